@@ -1,0 +1,70 @@
+#pragma once
+// The session: who is signed in, what is open, what is busy. One shared value of
+// each, read and written only on the user-interface thread.
+
+#include <QString>
+
+struct TRemetente {
+    // Who sent the live-channel command being handled, as the server reported it.
+    QString idUsuario;
+    bool mestre = false;
+    bool valido = false;
+};
+
+struct TSessao {
+    QString vID_USU;
+    QString vUsuario;
+    int vAcesso = 0;
+    QString vID_CMP;
+    QString vID_PER;
+    bool vMestre = false;
+    bool vPDJ = false;
+    QString vPlataforma;
+    QString vPasta;
+    int vTimer = 50;
+    QString vVersao;
+    QString vParamPer;
+    QString vAbrirPer;
+    QString vSTS;
+    int vID_LOGIN = 0;
+    int vTema = 1;
+    bool vTrace = false;
+    bool vVTTAberto = false;
+    bool vMontagemManual = false;
+    QString vID_QUIZ;
+    bool Crinado = false;
+    bool vMontando = false;
+    QString vCallDano;
+    bool FormReady = false;
+    QString CallingFormName;
+
+    // Hub lists and quick creation.
+    QString vID_CMPConvite;
+    QString vID_Convite;
+    bool vPerNovo = false;
+    bool vAbrirNiveis = false;
+    bool vPendentes = false;
+    bool vAvaliado = false;
+    bool vSoLeitura = false;
+    QString vNomePer;
+
+    // Question context handed from the asking form to the answer dispatcher.
+    int vQtdGrupo = 0;
+
+    // Server link: where the application server is and the session token it issued.
+    QString vServidor = QStringLiteral("http://127.0.0.1:6600");
+    QString vToken;
+
+    // Sender of the live-channel command whose handler is running.
+    TRemetente vRemetente;
+};
+
+// The one session of this process.
+TSessao &Sessao();
+
+namespace Sessoes {
+// Converts the command-line argument into vParamPer: a positive whole number or empty.
+QString ParamPer(const QString &argumento);
+// [Config] Timer into a base interval: 50 unless a whole number of 1 or more.
+int BaseTimer(const QString &texto);
+}
