@@ -1,0 +1,299 @@
+-- Base schema. Each table lives in the schema file the clients name it by
+-- (campanha, comum, imagens, logins); every file is attached on every connection.
+-- Text columns hold dates as "yyyy-mm-dd hh:mm:ss"; columns declared DATETIME are
+-- written day first in record text.
+
+-- Campaigns, one row each; ID_USU is the campaign's master.
+CREATE TABLE campanha.campanha (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_USU INTEGER,
+  NOME TEXT,
+  RESUMO TEXT,
+  OUTROS TEXT,
+  CONFIGS TEXT,
+  ANOTACOES TEXT,
+  LOG TEXT,
+  TURNOS TEXT,
+  INICIATIVAS TEXT,
+  MESTRE TEXT,
+  VTT TEXT,
+  ID_MUN INTEGER,
+  ID_CIT INTEGER
+);
+CREATE INDEX campanha.campanha_usu ON campanha(ID_USU);
+
+-- Characters: TP "PDJ" player characters (owner ID_USU), "PDM" non-player ones.
+CREATE TABLE campanha.personagem (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_USU INTEGER,
+  ID_CMP INTEGER,
+  TP TEXT,
+  NOME TEXT,
+  RESUMO TEXT,
+  OUTROS TEXT,
+  PV TEXT,
+  FICHA TEXT
+);
+CREATE INDEX campanha.personagem_cmp ON personagem(ID_CMP, TP);
+CREATE INDEX campanha.personagem_usu ON personagem(ID_USU);
+
+CREATE TABLE campanha.convite (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_CMP INTEGER,
+  ID_USU INTEGER,
+  ID_MST INTEGER,
+  SIT INTEGER,
+  CAMPANHA TEXT,
+  DATA_AT DATETIME
+);
+CREATE INDEX campanha.convite_cmp ON convite(ID_CMP);
+CREATE INDEX campanha.convite_usu ON convite(ID_USU);
+
+-- The ledger of items and money.
+CREATE TABLE campanha.itens (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_PER INTEGER,
+  ID_PER_MST INTEGER,
+  ID_CMP INTEGER,
+  ID_ITEM INTEGER,
+  ITEM TEXT,
+  IDENTIFICAR TEXT,
+  QTDE REAL,
+  ATUAL REAL,
+  VALOR REAL,
+  ORIGEM TEXT,
+  SOMA TEXT,
+  PERCENTUAL REAL,
+  CARGA TEXT,
+  FLUTUA TEXT,
+  CARGAS TEXT,
+  CLASSIFICACAO TEXT,
+  CONSUMO TEXT,
+  CUSTOM TEXT,
+  NOTA TEXT,
+  QUEBRAR TEXT,
+  PV TEXT
+);
+CREATE INDEX campanha.itens_per ON itens(ID_PER);
+CREATE INDEX campanha.itens_cmp ON itens(ID_CMP);
+
+-- Active effects of a campaign's combatants.
+CREATE TABLE campanha.ativos (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_CMP INTEGER,
+  ID_PER INTEGER,
+  DONO TEXT,
+  ORIGEM TEXT,
+  ID_ACAO INTEGER,
+  ACAO TEXT,
+  BENEFICIOS TEXT,
+  INICIO INTEGER,
+  DURACAO INTEGER
+);
+CREATE INDEX campanha.ativos_cmp ON ativos(ID_CMP);
+
+-- The combat target list.
+CREATE TABLE campanha.alvos (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_CMP INTEGER,
+  DADOS TEXT
+);
+CREATE INDEX campanha.alvos_cmp ON alvos(ID_CMP);
+
+-- The live channel's queue: one row per command per addressee. DEST is "MST"
+-- or "PDJ"; ID_DEST the character id ("0" for the master); ID_REM the sending
+-- user and REM_MESTRE whether that user was the campaign's master.
+CREATE TABLE campanha.callback (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_CMP INTEGER NOT NULL,
+  DEST TEXT NOT NULL,
+  ID_DEST INTEGER NOT NULL DEFAULT 0,
+  ID_PER INTEGER,
+  COMANDO TEXT,
+  ID_REM INTEGER,
+  REM_MESTRE INTEGER NOT NULL DEFAULT 0,
+  DATA DATETIME DEFAULT CURRENT_TIMESTAMP
+);
+CREATE INDEX campanha.callback_dest ON callback(ID_CMP, DEST, ID_DEST, ID);
+
+-- Places: worlds, cities and shops (COMUM = 1 marks a campaign's shared place).
+CREATE TABLE campanha.local (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_CMP INTEGER,
+  ID_USU INTEGER,
+  TIPO TEXT,
+  NOME TEXT,
+  COMUM INTEGER,
+  CONFIG TEXT
+);
+CREATE INDEX campanha.local_cmp ON local(ID_CMP);
+
+CREATE TABLE campanha.quiz (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_CMP INTEGER,
+  DATA DATETIME,
+  STS INTEGER,
+  PERGUNTA TEXT,
+  OPCOES TEXT
+);
+CREATE INDEX campanha.quiz_cmp ON quiz(ID_CMP);
+
+CREATE TABLE campanha.respquiz (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_QUIZ INTEGER,
+  ID_CMP INTEGER,
+  ID_USU INTEGER,
+  RESP TEXT
+);
+CREATE INDEX campanha.respquiz_quiz ON respquiz(ID_QUIZ);
+
+CREATE TABLE campanha.tokens (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_CMP INTEGER,
+  ID_PER INTEGER,
+  COMUM INTEGER,
+  NOME TEXT,
+  DADOS TEXT
+);
+
+CREATE TABLE campanha.magias (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_PER INTEGER,
+  ID_CMP INTEGER,
+  ID_MAG INTEGER,
+  DADOS TEXT
+);
+
+CREATE TABLE campanha.titulo (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_PER INTEGER,
+  ID_CMP INTEGER,
+  TITULO TEXT
+);
+
+-- Shared scenes of the tabletop library.
+CREATE TABLE comum.cenas (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_USU INTEGER,
+  NOME TEXT,
+  RESUMO TEXT,
+  CENA TEXT
+);
+
+-- Folders of the image store.
+CREATE TABLE comum.buckets (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  BUCKET TEXT,
+  TIPO TEXT
+);
+
+CREATE TABLE imagens.monstro (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  IMAGEM TEXT
+);
+
+-- Accounts. SENHA holds only an Argon2id hash; it is never readable or
+-- writable through the query methods.
+CREATE TABLE logins.usuario (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  EMAIL TEXT,
+  SENHA TEXT,
+  USUARIO TEXT,
+  FONE TEXT,
+  ACESSO INTEGER NOT NULL DEFAULT 0,
+  PARCEIRO TEXT,
+  CONVITE TEXT,
+  NAOVERFONE TEXT,
+  DATA_CADASTRO DATETIME
+);
+CREATE UNIQUE INDEX logins.usuario_email ON usuario(EMAIL);
+
+-- Open sessions: only a hash of each token is kept.
+CREATE TABLE logins.sessao (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_USU INTEGER NOT NULL,
+  TOKEN TEXT NOT NULL,
+  CRIADA DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  EXPIRA INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX logins.sessao_token ON sessao(TOKEN);
+
+-- Session rows written by the hub.
+CREATE TABLE logins.logins (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_USU INTEGER,
+  USUARIO TEXT,
+  CONEXAO DATETIME,
+  DESCONEXAO DATETIME,
+  SESSAO TEXT,
+  TCPIP TEXT,
+  PLATAFORMA TEXT,
+  VERSAO TEXT
+);
+
+CREATE TABLE logins.atualiza (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  VERSAO TEXT,
+  BANCO TEXT,
+  SQLEXEC TEXT,
+  TABELA TEXT,
+  ID_TAB INTEGER
+);
+
+CREATE TABLE logins.gerlinks (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_USU INTEGER,
+  LINK TEXT,
+  DATA DATETIME
+);
+
+CREATE TABLE logins.parceiros (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  PARCEIRO TEXT,
+  STATUS INTEGER
+);
+
+CREATE TABLE logins.report (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_USU INTEGER,
+  DATA_REP DATETIME,
+  DATA_ALT DATETIME,
+  DATA_RESP DATETIME,
+  RESUMO TEXT,
+  TIPO TEXT,
+  FORM TEXT,
+  RELATO TEXT,
+  RETORNO TEXT
+);
+
+CREATE TABLE logins.debug (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  FORM TEXT,
+  USUARIO TEXT,
+  DESCRICAO TEXT
+);
+
+CREATE TABLE logins.mensagem (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_USU INTEGER,
+  ID_MST INTEGER,
+  MENSAGEM TEXT,
+  LIDA INTEGER
+);
+
+CREATE TABLE logins.agenda (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_CMP INTEGER,
+  ID_USU INTEGER,
+  DATA DATETIME,
+  DESCRICAO TEXT
+);
+
+-- Evaluations between users (the table name is the one the clients use).
+CREATE TABLE logins.alaliacoes (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ID_CRITICO INTEGER,
+  ID_AVALIADO INTEGER,
+  NOTA INTEGER,
+  COMENTARIO TEXT
+);
