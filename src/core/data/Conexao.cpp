@@ -1,0 +1,155 @@
+#include "Conexao.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+EServidor::EServidor(const QString &mensagem, int status, bool conexao)
+    : std::runtime_error(mensagem.toStdString())
+    , m_mensagem(mensagem)
+    , m_status(status)
+    , m_conexao(conexao)
+{
+}
+
+TConexao::TConexao(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TConexao::~TConexao() = default;
+
+void TConexao::Open()
+{
+    if (!m_nam)
+        m_nam = new QNetworkAccessManager(this);
+    m_aberta = true;
+}
+
+void TConexao::Close()
+{
+    m_aberta = false;
+    delete m_nam;
+    m_nam = nullptr;
+}
+
+namespace {
+
+QString textoRede(QNetworkReply::NetworkError erro, const QString &detalhe)
+{
+    switch (erro) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("Falha de conexão com o servidor (Connection failed: %1)").arg(detalhe);
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+        return QStringLiteral("O servidor encerrou a conexão (Connection closed, read error: %1)").arg(detalhe);
+    default:
+        return QStringLiteral("Falha de comunicação com o servidor (Connection error: %1)").arg(detalhe);
+    }
+}
+
+}
+
+QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros)
+{
+    if (!m_aberta)
+        Open();
+
+    QUrl url(HostName + QStringLiteral("/datasnap/rest/TMetodos/") + metodo);
+    if (!url.isValid() || url.scheme().isEmpty())
+        throw EServidor(QStringLiteral("Endereço do servidor inválido (Connection failed: %1)").arg(HostName), 0, true);
+
+    QNetworkRequest req(url);
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    if (!Token.isEmpty())
+        req.setRawHeader("Authorization", "Bearer " + Token.toUtf8());
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
+    const QByteArray corpo = QJsonDocument(parametros).toJson(QJsonDocument::Compact);
+    QNetworkReply *reply = m_nam->post(req, corpo);
+
+    QEventLoop loop;
+    QTimer conecta;
+    QTimer chamada;
+    conecta.setSingleShot(true);
+    chamada.setSingleShot(true);
+    bool conectou = false;
+    enum { Nenhum, Conecta, Chamada } expirou = Nenhum;
+
+    // The request body leaves only once the connection stands: its first progress
+    // report ends the connect wait.
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&](qint64 enviados, qint64) {
+        if (enviados > 0 && !conectou) {
+            conectou = true;
+            conecta.stop();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        conectou = true;
+        conecta.stop();
+    });
+    QObject::connect(&conecta, &QTimer::timeout, &loop, [&] {
+        if (!conectou) {
+            expirou = Conecta;
+            reply->abort();
+        }
+    });
+    QObject::connect(&chamada, &QTimer::timeout, &loop, [&] {
+        expirou = Chamada;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    conecta.start(ConnectTimeout);
+    chamada.start(CommunicationTimeout);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    conecta.stop();
+    chamada.stop();
+
+    const auto erro = reply->error();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray resposta = reply->readAll();
+    const QString detalhe = reply->errorString();
+    reply->deleteLater();
+
+    if (expirou == Conecta)
+        throw EServidor(QStringLiteral("O servidor não respondeu a tempo (Connection timeout error)"), 0, true);
+    if (expirou == Chamada)
+        throw EServidor(QStringLiteral("O servidor não respondeu a tempo (Communication timeout error)"), 0, true);
+
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(resposta, &pe);
+    if (status == 0)
+        throw EServidor(textoRede(erro, detalhe), 0, true);
+    if (status == 200 && erro != QNetworkReply::NoError)
+        throw EServidor(QStringLiteral("Resposta do servidor interrompida (read error: %1)").arg(detalhe), status, true);
+
+    if (status != 200) {
+        QString msg;
+        if (doc.isObject())
+            msg = doc.object().value(QStringLiteral("error")).toString();
+        if (msg.isEmpty())
+            msg = QStringLiteral("Erro do servidor (HTTP %1)").arg(status);
+        throw EServidor(msg, status, false);
+    }
+    if (pe.error != QJsonParseError::NoError || !doc.isObject())
+        throw EServidor(QStringLiteral("Resposta inválida do servidor (read error)"), status, true);
+    const QJsonObject obj = doc.object();
+    if (!obj.contains(QStringLiteral("result"))) {
+        const QString msg = obj.value(QStringLiteral("error")).toString();
+        if (!msg.isEmpty())
+            throw EServidor(msg, status, false);
+        throw EServidor(QStringLiteral("Resposta inválida do servidor (read error)"), status, true);
+    }
+    return obj;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The link to the application server: one synchronous remote-method call at a time
+// over HTTP, "POST <server>/datasnap/rest/TMetodos/<Method>" with the parameters as a
+// JSON array, answered by {"result": value} or an error status with {"error": text}.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+#include <stdexcept>
+
+class QNetworkAccessManager;
+
+// A failed server call. Connection-like failures carry "onnection", "timeout error" or
+// "read error" in their text: the program-wide handler rebuilds the data module on them.
+class EServidor : public std::runtime_error {
+public:
+    EServidor(const QString &mensagem, int status = 0, bool conexao = false);
+    const QString &mensagem() const { return m_mensagem; }
+    // HTTP status of an answer the server gave; 0 when none came.
+    int status() const { return m_status; }
+    bool conexao() const { return m_conexao; }
+
+private:
+    QString m_mensagem;
+    int m_status;
+    bool m_conexao;
+};
+
+class TConexao : public QObject {
+    Q_OBJECT
+public:
+    explicit TConexao(QObject *parent = nullptr);
+    ~TConexao() override;
+
+    // Server address ("http://host:port") and session token; the data module sets them
+    // from the session when it opens the connection.
+    QString HostName;
+    QString Token;
+    int ConnectTimeout = 30000;
+    int CommunicationTimeout = 120000;
+
+    void Open();
+    void Close();
+    bool Connected() const { return m_aberta; }
+
+    // One call; the whole answer object ("result", and "sender" for the channel).
+    // Throws EServidor on any failure.
+    QJsonObject Chamar(const QString &metodo, const QJsonArray &parametros);
+
+private:
+    QNetworkAccessManager *m_nam = nullptr;
+    bool m_aberta = false;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The query facade: every form reads and writes through these routines. Schema "dados"
+// is the local rules database; every other schema is on the application server.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct TRemetente;
+
+namespace Uteis {
+
+// True when the schema name is the local rules database ("dados", any case).
+bool EhLocal(const QString &banco);
+
+QString SelectRows(const QString &banco, const QString &tabela, const QString &campos, const QString &condicao,
+                   const QString &limite);
+QString ListRows(const QString &banco, const QString &tabela, const QString &campo, const QString &criterio,
+                 bool asValues = false);
+int LookupID(const QString &banco, const QString &tabela, const QString &campo, const QString &valor);
+QString LookupName(const QString &banco, const QString &tabela, const QString &campo, const QString &id);
+// Empties both look-up caches (a fresh rules database, tests).
+void LimpaCacheLookup();
+// Number of entries in the id-and-name and description caches.
+int TamanhoCacheLookup();
+
+// Gravar on the server. The comma list of values is sent as a list of separate values.
+int ServerSave(const QString &banco, const QString &tabela, const QString &id, const QString &campos,
+               const QString &valores);
+int ServerSave(const QString &banco, const QString &tabela, const QString &id, const QString &campos,
+               const QStringList &valores);
+bool ServerExec(const QString &sql);
+QString ServerSession();
+QString SendEmail(const QString &arquivo, const QString &email, const QString &assunto, const QString &corpo);
+
+// "yyyy/mm/dd hh:nn:ss", in single quotes when asked.
+QString SqlDateTime(const QDateTime &dt, bool quoted);
+// Day-first or year-first text; an invalid date-time when unreadable.
+QDateTime ParseDateTime(const QString &texto);
+// value * factor (factor 0 counts as 1) with two decimals and a point: "12.50".
+QString MoneyText(double valor, double fator);
+// Commas become "¸" and single quotes a double quote, for value lists.
+QString EscapeQuotes(const QString &texto);
+// A text as an SQL string literal: single quotes around, each quote inside doubled.
+QString QuotedStr(const QString &texto);
+// A comma list of ids from a document, kept to its whole numbers and written again
+// ("1, 2,x;3" -> "1,2"), so it can be spliced into SQL without changing the statement.
+QString ListaInteiros(const QString &lista);
+
+// The live channel and the server logs.
+QString SendCallBack(const QString &tp, const QString &dest, const QString &idGrp, const QString &idDest,
+                     const QString &call);
+// The sender of the command the last "R" fetched, as the server reported it.
+TRemetente UltimoRemetente();
+// The test form's debug text: while not empty, every channel call adds two lines to it.
+QString &TestDebugText();
+void LogCampaign(const QString &idCmp, const QString &usuario, const QString &personagem, const QString &texto);
+void LogTurn(const QString &personagem, const QString &texto);
+// What the open tabletop runs to tell every board to reload its log ("|VTT|LOG|").
+void SetVttLogSender(std::function<void()> enviar);
+
+}
