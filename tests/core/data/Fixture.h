@@ -2,6 +2,7 @@
 // A small rules database made by each test in a folder of its own.
 
 #include "FrmModulo.h"
+#include "PrintQt.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "RecordText.h"
 #include "Tags.h"
+#include "PrintQt.h"
 
 #include <gtest/gtest.h>
 
