@@ -1,0 +1,179 @@
+#include "Auth.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+namespace srv {
+
+namespace {
+
+int64_t nowSeconds()
+{
+    return int64_t(std::time(nullptr));
+}
+
+std::string toHex(const unsigned char *p, size_t n)
+{
+    std::string s(n * 2 + 1, '\0');
+    sodium_bin2hex(s.data(), s.size(), p, n);
+    s.pop_back();
+    return s;
+}
+
+}
+
+Auth::Auth(Storage &storage, const Settings &settings) : m_storage(storage), m_settings(settings)
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium did not initialise");
+    // Verified against when the e-mail is unknown, so both failures cost the same.
+    m_dummyHash = hashPassword("tavro-dummy-password");
+}
+
+std::string Auth::hashPassword(const std::string &password) const
+{
+    char out[crypto_pwhash_STRBYTES];
+    const auto ops = std::max<unsigned long long>(m_settings.argon2Ops, crypto_pwhash_OPSLIMIT_MIN);
+    const auto mem = std::max<size_t>(m_settings.argon2MemBytes, crypto_pwhash_MEMLIMIT_MIN);
+    if (crypto_pwhash_str_alg(out, password.data(), password.size(), ops, mem, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("out of memory while hashing a password");
+    return out;
+}
+
+bool Auth::verifyPassword(const std::string &hash, const std::string &password)
+{
+    if (hash.empty())
+        return false;
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::string Auth::normaliseEmail(const std::string &email)
+{
+    std::string s = email;
+    const auto b = s.find_first_not_of(" \t\r\n");
+    const auto e = s.find_last_not_of(" \t\r\n");
+    s = b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::string Auth::tokenHash(const std::string &token)
+{
+    unsigned char h[crypto_generichash_BYTES];
+    crypto_generichash(h, sizeof h, reinterpret_cast<const unsigned char *>(token.data()), token.size(), nullptr, 0);
+    return toHex(h, sizeof h);
+}
+
+int64_t Auth::addAccount(const std::string &email, const std::string &name, const std::string &password,
+                         int acesso)
+{
+    const std::string key = normaliseEmail(email);
+    if (key.empty() || name.empty() || password.empty())
+        throw std::runtime_error("e-mail, name and password must not be empty");
+    const std::string hash = hashPassword(password);
+    auto c = m_storage.acquire();
+    int64_t id = 0;
+    c->writeTransaction([&] {
+        if (c->scalar("SELECT ID FROM logins.usuario WHERE EMAIL = ?", {Value(key)}))
+            throw std::runtime_error("an account with this e-mail already exists");
+        c->exec("INSERT INTO logins.usuario (EMAIL, SENHA, USUARIO, ACESSO, CONVITE, NAOVERFONE, DATA_CADASTRO)"
+                " VALUES (?, ?, ?, ?, '2', '0', strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'))",
+                {Value(key), Value(hash), Value(name), Value(int64_t(acesso))});
+        id = c->lastInsertId();
+    });
+    return id;
+}
+
+bool Auth::heldBack(const std::string &key, Clock::time_point now)
+{
+    const auto it = m_failures.find(key);
+    return it != m_failures.end() && now < it->second.until;
+}
+
+void Auth::noteFailure(const std::string &key, Clock::time_point now)
+{
+    auto &f = m_failures[key];
+    ++f.count;
+    const int over = f.count - m_settings.loginFailuresBeforeDelay;
+    if (over >= 0) {
+        // 1 s, 2 s, 4 s ... up to the ceiling.
+        const int secs = std::min(m_settings.loginMaxDelaySeconds, 1 << std::min(over, 16));
+        f.until = now + std::chrono::seconds(secs);
+    }
+    // Keep the map small: forget entries whose delay is long over.
+    if (m_failures.size() > 100000) {
+        for (auto i = m_failures.begin(); i != m_failures.end();)
+            i = now > i->second.until + std::chrono::minutes(10) ? m_failures.erase(i) : std::next(i);
+    }
+}
+
+SignIn Auth::signIn(const std::string &email, const std::string &password, const std::string &peer)
+{
+    SignIn out;
+    const std::string key = normaliseEmail(email);
+    const auto now = Clock::now();
+    {
+        std::lock_guard lock(m_failMutex);
+        if (heldBack("e:" + key, now) || heldBack("p:" + peer, now))
+            return out;
+    }
+    auto c = m_storage.acquire();
+    std::string hash;
+    c->query("SELECT ID, SENHA, USUARIO, ACESSO FROM logins.usuario WHERE EMAIL = ?", {Value(key)},
+             [&](const Row &r) {
+                 out.userId = valueInt(r[0]);
+                 hash = valueText(r[1]);
+                 out.usuario = valueText(r[2]);
+                 out.acesso = int(valueInt(r[3]));
+                 return false;
+             });
+    const bool good = verifyPassword(out.userId ? hash : m_dummyHash, password) && out.userId != 0;
+    if (!good) {
+        std::lock_guard lock(m_failMutex);
+        noteFailure("e:" + key, now);
+        noteFailure("p:" + peer, now);
+        return SignIn{};
+    }
+    {
+        std::lock_guard lock(m_failMutex);
+        m_failures.erase("e:" + key);
+        m_failures.erase("p:" + peer);
+    }
+    unsigned char raw[32];
+    randombytes_buf(raw, sizeof raw);
+    out.token = toHex(raw, sizeof raw);
+    const int64_t expires = nowSeconds() + int64_t(m_settings.sessionHours) * 3600;
+    c->writeTransaction([&] {
+        c->exec("DELETE FROM logins.sessao WHERE EXPIRA < ?", {Value(nowSeconds())});
+        c->exec("INSERT INTO logins.sessao (ID_USU, TOKEN, EXPIRA) VALUES (?, ?, ?)",
+                {Value(out.userId), Value(tokenHash(out.token)), Value(expires)});
+    });
+    out.ok = true;
+    return out;
+}
+
+std::optional<Caller> Auth::authenticate(const std::string &token)
+{
+    if (token.empty() || token.size() > 256)
+        return std::nullopt;
+    auto c = m_storage.acquire();
+    std::optional<Caller> out;
+    c->query("SELECT s.ID, s.ID_USU, u.ACESSO FROM logins.sessao s JOIN logins.usuario u ON u.ID = s.ID_USU"
+             " WHERE s.TOKEN = ? AND s.EXPIRA >= ?",
+             {Value(tokenHash(token)), Value(nowSeconds())}, [&](const Row &r) {
+                 out = Caller{valueInt(r[1]), int(valueInt(r[2])), valueInt(r[0])};
+                 return false;
+             });
+    return out;
+}
+
+void Auth::signOut(const Caller &caller)
+{
+    auto c = m_storage.acquire();
+    c->writeTransaction([&] { c->exec("DELETE FROM logins.sessao WHERE ID = ?", {Value(caller.sessionId)}); });
+}
+
+}

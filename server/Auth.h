@@ -1,0 +1,69 @@
+#pragma once
+// Accounts and sessions. Passwords are kept only as Argon2id hashes; a session
+// token is random (256 bits) and only its hash is stored, with an expiry.
+
+#include "Settings.h"
+#include "Storage.h"
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace srv {
+
+struct Caller {
+    int64_t userId = 0;
+    int acesso = 0;
+    int64_t sessionId = 0;
+};
+
+struct SignIn {
+    bool ok = false;
+    int64_t userId = 0;
+    std::string usuario;
+    int acesso = 0;
+    std::string token;
+};
+
+class Auth {
+public:
+    Auth(Storage &storage, const Settings &settings);
+
+    std::string hashPassword(const std::string &password) const;
+    static bool verifyPassword(const std::string &hash, const std::string &password);
+
+    // Creates an account; answers its id. Throws std::runtime_error when the
+    // e-mail is taken or the input is empty.
+    int64_t addAccount(const std::string &email, const std::string &name, const std::string &password,
+                       int acesso);
+
+    // Checks e-mail and password and opens a session. Refused when either is
+    // wrong, or while the e-mail or the peer is held back after repeated failures.
+    SignIn signIn(const std::string &email, const std::string &password, const std::string &peer);
+
+    // The caller of a bearer token, when the session exists and has not expired.
+    std::optional<Caller> authenticate(const std::string &token);
+    void signOut(const Caller &c);
+
+    static std::string normaliseEmail(const std::string &email);
+    static std::string tokenHash(const std::string &token);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Failures {
+        int count = 0;
+        Clock::time_point until{};
+    };
+    bool heldBack(const std::string &key, Clock::time_point now);
+    void noteFailure(const std::string &key, Clock::time_point now);
+
+    Storage &m_storage;
+    const Settings &m_settings;
+    std::string m_dummyHash;
+    std::mutex m_failMutex;
+    std::map<std::string, Failures> m_failures;
+};
+
+}

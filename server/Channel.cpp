@@ -1,0 +1,169 @@
+#include "Channel.h"
+
+#include <charconv>
+
+namespace srv {
+
+std::optional<int64_t> parseId(const std::string &text)
+{
+    const auto b = text.find_first_not_of(' ');
+    const auto e = text.find_last_not_of(' ');
+    if (b == std::string::npos)
+        return std::nullopt;
+    int64_t v = 0;
+    const char *first = text.data() + b;
+    const char *last = text.data() + e + 1;
+    auto [p, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || p != last)
+        return std::nullopt;
+    return v;
+}
+
+Membership membershipOf(Connection &c, int64_t userId, int64_t campaignId)
+{
+    Membership m;
+    const auto master = c.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = ?", {Value(campaignId)});
+    if (!master)
+        return m;
+    m.exists = true;
+    m.master = !isNull(*master) && valueInt(*master) == userId;
+    m.player = c.scalar("SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'",
+                        {Value(campaignId), Value(userId)})
+                   .has_value();
+    return m;
+}
+
+std::string Channel::escapeSlashes(const std::string &s)
+{
+    std::string out;
+    out.reserve(s.size() + 8);
+    for (char ch : s) {
+        if (ch == '/')
+            out += '\\';
+        out += ch;
+    }
+    return out;
+}
+
+namespace {
+
+const char *kNoCampaign = "Campanha não encontrada.";
+const char *kNotAllowed = "Sem permissão para este canal.";
+
+struct Target {
+    std::string dest;
+    int64_t idDest;
+};
+
+}
+
+Fetched Channel::call(const Caller &caller, const std::string &op, const std::string &dest,
+                      const std::string &idCmpText, const std::string &idDestText, const std::string &command)
+{
+    const auto idCmp = parseId(idCmpText);
+    if (!idCmp || *idCmp <= 0)
+        throw MethodError(400, "Campanha inválida.");
+    auto c = m_storage.acquire();
+    const Membership m = membershipOf(*c, caller.userId, *idCmp);
+    if (!m.exists)
+        throw MethodError(404, kNoCampaign);
+
+    if (op == "R") {
+        int64_t idDest = 0;
+        if (dest == "MST") {
+            if (!m.master)
+                throw MethodError(403, kNotAllowed);
+        } else if (dest == "PDJ") {
+            const auto id = parseId(idDestText);
+            if (!id)
+                throw MethodError(400, "Personagem inválido.");
+            idDest = *id;
+            const auto owner = c->scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?",
+                                         {Value(idDest), Value(*idCmp)});
+            const bool owns = owner && !isNull(*owner) && valueInt(*owner) == caller.userId;
+            if (!owns && !m.master)
+                throw MethodError(403, kNotAllowed);
+        } else {
+            throw MethodError(400, "Destino inválido.");
+        }
+        const Params key{Value(*idCmp), Value(dest), Value(idDest)};
+        Fetched out;
+        // A read first: most polls find nothing and then take no write lock.
+        if (!c->scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? LIMIT 1", key))
+            return out;
+        c->writeTransaction([&] {
+            c->query("DELETE FROM campanha.callback WHERE ID = (SELECT ID FROM campanha.callback"
+                     " WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? ORDER BY ID LIMIT 1)"
+                     " RETURNING COMANDO, ID_REM, REM_MESTRE",
+                     key, [&](const Row &r) {
+                         out.command = escapeSlashes(valueText(r[0]));
+                         out.senderId = valueInt(r[1]);
+                         out.senderMestre = valueInt(r[2]) != 0;
+                         return true;
+                     });
+        });
+        return out;
+    }
+
+    if (op != "E" && op != "L")
+        throw MethodError(400, "Operação inválida.");
+    if (op == "L" && !m.master)
+        throw MethodError(403, kNotAllowed);
+    if (!m.member())
+        throw MethodError(403, kNotAllowed);
+
+    std::vector<Target> targets;
+    auto group = [&] {
+        targets.push_back({"MST", 0});
+        c->query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND TP = 'PDJ' ORDER BY ID", {Value(*idCmp)},
+                 [&](const Row &r) {
+                     targets.push_back({"PDJ", valueInt(r[0])});
+                     return true;
+                 });
+    };
+    if (op == "L" || dest == "GRP") {
+        group();
+    } else if (dest == "MST") {
+        targets.push_back({"MST", 0});
+    } else if (dest == "PDJ" || dest == "ALI") {
+        const auto id = parseId(idDestText);
+        if (!id)
+            throw MethodError(400, "Personagem inválido.");
+        std::optional<int64_t> owner;
+        std::string tp;
+        c->query("SELECT ID_USU, TP FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?", {Value(*id), Value(*idCmp)},
+                 [&](const Row &r) {
+                     owner = valueInt(r[0]);
+                     tp = valueText(r[1]);
+                     return false;
+                 });
+        if (!owner)
+            throw MethodError(404, "Personagem não encontrado nesta campanha.");
+        if (dest == "PDJ" || tp == "PDJ") {
+            targets.push_back({"PDJ", *id});
+        } else {
+            // An ally is fetched by its owner's poller: the owner's player
+            // characters in this campaign, or the master's poller.
+            c->query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ' ORDER BY ID",
+                     {Value(*idCmp), Value(*owner)}, [&](const Row &r) {
+                         targets.push_back({"PDJ", valueInt(r[0])});
+                         return true;
+                     });
+            if (targets.empty())
+                targets.push_back({"MST", 0});
+        }
+    } else {
+        throw MethodError(400, "Destino inválido.");
+    }
+
+    c->writeTransaction([&] {
+        for (const auto &t : targets)
+            c->exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?)",
+                    {Value(*idCmp), Value(t.dest), Value(t.idDest), t.dest == "PDJ" ? Value(t.idDest) : Value(),
+                     Value(command), Value(caller.userId), Value(int64_t(m.master ? 1 : 0))});
+    });
+    return {};
+}
+
+}

@@ -1,0 +1,192 @@
+#include "Mailer.h"
+
+#include <sodium.h>
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace srv {
+
+std::string Mailer::headerSafe(const std::string &s)
+{
+    std::string out;
+    for (char c : s)
+        out += (c == '\r' || c == '\n') ? ' ' : c;
+    return out;
+}
+
+bool Mailer::plausibleAddress(const std::string &s)
+{
+    const auto at = s.find('@');
+    if (at == std::string::npos || at == 0 || at + 1 >= s.size() || s.size() > 254)
+        return false;
+    for (unsigned char c : s)
+        if (c <= ' ' || c == '<' || c == '>' || c == ',' || c == ';' || c == '"' || c == 127)
+            return false;
+    return s.find('@', at + 1) == std::string::npos;
+}
+
+std::string Mailer::compose(const Mail &m) const
+{
+    std::string msg;
+    msg += "From: " + headerSafe(m_settings.mailFrom) + "\r\n";
+    msg += "To: " + headerSafe(m.to) + "\r\n";
+    if (!m.replyTo.empty()) {
+        msg += "Reply-To: ";
+        if (!m.replyName.empty())
+            msg += "\"" + headerSafe(m.replyName) + "\" ";
+        msg += "<" + headerSafe(m.replyTo) + ">\r\n";
+    }
+    msg += "Subject: " + headerSafe(m.subject) + "\r\n";
+    msg += "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n";
+    // Normalise line ends and dot-stuff so the body cannot end the SMTP DATA early.
+    std::string line;
+    auto flush = [&] {
+        if (!line.empty() && line[0] == '.')
+            msg += '.';
+        msg += line + "\r\n";
+        line.clear();
+    };
+    for (size_t i = 0; i < m.body.size(); ++i) {
+        const char c = m.body[i];
+        if (c == '\r') {
+            if (i + 1 < m.body.size() && m.body[i + 1] == '\n')
+                ++i;
+            flush();
+        } else if (c == '\n') {
+            flush();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty())
+        flush();
+    return msg;
+}
+
+void Mailer::send(const Mail &mail)
+{
+    const std::string message = compose(mail);
+    if (m_settings.smtpRelay.empty())
+        writeOutbox(message);
+    else
+        sendSmtp(mail, message);
+}
+
+void Mailer::writeOutbox(const std::string &message)
+{
+    const auto dir = m_settings.dataDir / "outbox";
+    std::filesystem::create_directories(dir);
+    unsigned char rnd[6];
+    randombytes_buf(rnd, sizeof rnd);
+    char hex[13];
+    sodium_bin2hex(hex, sizeof hex, rnd, sizeof rnd);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    const auto tmp = dir / (std::to_string(ms) + "-" + hex + ".tmp");
+    {
+        std::ofstream out(tmp, std::ios::binary);
+        out << message;
+        if (!out)
+            throw std::runtime_error("cannot write " + tmp.string());
+    }
+    auto final = tmp;
+    final.replace_extension(".eml");
+    std::filesystem::rename(tmp, final);
+}
+
+namespace {
+
+struct Socket {
+    int fd = -1;
+    ~Socket() { if (fd >= 0) ::close(fd); }
+    std::string readReply()
+    {
+        // Reads one (possibly multi-line) SMTP reply.
+        std::string all, line;
+        char c;
+        while (true) {
+            const ssize_t n = ::recv(fd, &c, 1, 0);
+            if (n <= 0)
+                throw std::runtime_error("SMTP relay closed the connection");
+            line += c;
+            if (c == '\n') {
+                all += line;
+                if (line.size() < 4 || line[3] != '-')
+                    return all;
+                line.clear();
+            }
+        }
+    }
+    void write(const std::string &s)
+    {
+        size_t off = 0;
+        while (off < s.size()) {
+            const ssize_t n = ::send(fd, s.data() + off, s.size() - off, MSG_NOSIGNAL);
+            if (n <= 0)
+                throw std::runtime_error("SMTP relay write failed");
+            off += size_t(n);
+        }
+    }
+    void expect(char first, const std::string &what)
+    {
+        const std::string r = readReply();
+        if (r.empty() || r[0] != first)
+            throw std::runtime_error("SMTP relay refused " + what + ": " + headerSafeStatic(r));
+    }
+    static std::string headerSafeStatic(const std::string &s) { return Mailer::headerSafe(s); }
+};
+
+}
+
+void Mailer::sendSmtp(const Mail &mail, const std::string &message)
+{
+    const auto colon = m_settings.smtpRelay.rfind(':');
+    const std::string host = colon == std::string::npos ? m_settings.smtpRelay : m_settings.smtpRelay.substr(0, colon);
+    const std::string port = colon == std::string::npos ? "25" : m_settings.smtpRelay.substr(colon + 1);
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *res = nullptr;
+    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &res) != 0 || !res)
+        throw std::runtime_error("SMTP relay not found: " + m_settings.smtpRelay);
+    Socket s;
+    for (auto *a = res; a; a = a->ai_next) {
+        s.fd = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+        if (s.fd < 0)
+            continue;
+        timeval tv{30, 0};
+        setsockopt(s.fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        setsockopt(s.fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+        if (::connect(s.fd, a->ai_addr, a->ai_addrlen) == 0)
+            break;
+        ::close(s.fd);
+        s.fd = -1;
+    }
+    freeaddrinfo(res);
+    if (s.fd < 0)
+        throw std::runtime_error("SMTP relay unreachable: " + m_settings.smtpRelay);
+    s.expect('2', "greeting");
+    s.write("HELO tavro-server\r\n");
+    s.expect('2', "HELO");
+    s.write("MAIL FROM:<" + headerSafe(m_settings.mailFrom) + ">\r\n");
+    s.expect('2', "MAIL FROM");
+    s.write("RCPT TO:<" + headerSafe(mail.to) + ">\r\n");
+    s.expect('2', "RCPT TO");
+    s.write("DATA\r\n");
+    s.expect('3', "DATA");
+    s.write(message + ".\r\n");
+    s.expect('2', "message");
+    s.write("QUIT\r\n");
+}
+
+}

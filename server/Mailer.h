@@ -1,0 +1,37 @@
+#pragma once
+// Outgoing e-mail: through a plain SMTP relay when one is set, otherwise one
+// file per message in <data-dir>/outbox/.
+
+#include "Settings.h"
+
+#include <string>
+
+namespace srv {
+
+struct Mail {
+    std::string to;
+    std::string subject;
+    std::string body;
+    std::string replyTo;      // optional
+    std::string replyName;    // optional
+};
+
+class Mailer {
+public:
+    explicit Mailer(const Settings &settings) : m_settings(settings) {}
+    // Throws std::runtime_error when the message could not be handed over.
+    void send(const Mail &mail);
+
+    // Header values never carry line breaks (no header injection).
+    static std::string headerSafe(const std::string &s);
+    static bool plausibleAddress(const std::string &s);
+
+private:
+    std::string compose(const Mail &mail) const;
+    void writeOutbox(const std::string &message);
+    void sendSmtp(const Mail &mail, const std::string &message);
+
+    const Settings &m_settings;
+};
+
+}

@@ -1,0 +1,405 @@
+#include "Methods.h"
+
+#include <RecordText.h>
+#include <sodium.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace srv {
+
+namespace {
+
+const char *kNoSession = "Sessão inválida ou expirada. Entre novamente.";
+
+Params toParams(const std::vector<SqlGate::Value> &in)
+{
+    Params out;
+    out.reserve(in.size());
+    for (const auto &v : in) {
+        switch (v.type) {
+        case SqlGate::Value::Type::Null: out.emplace_back(); break;
+        case SqlGate::Value::Type::Integer: out.emplace_back(int64_t(v.integer)); break;
+        case SqlGate::Value::Type::Real: out.emplace_back(v.real); break;
+        case SqlGate::Value::Type::Text: out.emplace_back(v.text); break;
+        }
+    }
+    return out;
+}
+
+// Parameter i as text: strings as they are, numbers written out.
+std::string text(const nlohmann::json &p, size_t i)
+{
+    const auto &v = p.at(i);
+    if (v.is_string())
+        return v.get<std::string>();
+    if (v.is_number_integer())
+        return std::to_string(v.get<int64_t>());
+    if (v.is_number())
+        return RecordText::FormatReal(v.get<double>()).toStdString();
+    if (v.is_null())
+        return {};
+    if (v.is_boolean())
+        return v.get<bool>() ? "true" : "false";
+    throw MethodError(400, "Parâmetro inválido.");
+}
+
+// A comma list (a JSON string) or a JSON array of texts.
+std::vector<std::string> list(const nlohmann::json &p, size_t i)
+{
+    const auto &v = p.at(i);
+    if (v.is_array()) {
+        std::vector<std::string> out;
+        for (size_t k = 0; k < v.size(); ++k)
+            out.push_back(text(v, k));
+        return out;
+    }
+    return SqlGate::SplitList(text(p, i));
+}
+
+void needCount(const nlohmann::json &p, size_t n)
+{
+    if (p.size() != n)
+        throw MethodError(400, "Número de parâmetros inválido: esperados " + std::to_string(n) + ".");
+}
+
+std::string localTime(const char *fmt)
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[64];
+    std::strftime(buf, sizeof buf, fmt, &tm);
+    return buf;
+}
+
+Reply ok(nlohmann::json v)
+{
+    return Reply{200, nlohmann::json{{"result", std::move(v)}}};
+}
+
+Reply error(int status, const std::string &msg)
+{
+    return Reply{status, nlohmann::json{{"error", msg}}};
+}
+
+bool constantTimeEquals(const std::string &a, const std::string &b)
+{
+    return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}
+
+Methods::Methods(const Settings &settings, Storage &storage)
+    : m_settings(settings), m_storage(storage), m_auth(storage, settings), m_channel(storage), m_mailer(settings)
+{
+    auto c = m_storage.acquire();
+    m_gate = std::make_unique<SqlGate::Gate>(SqlGate::Catalog::FromConnection(c->sqliteHandle()));
+}
+
+SqlGate::Caller Methods::gateCaller(const Caller &c) const
+{
+    SqlGate::Caller g;
+    g.userId = c.userId;
+    return g;
+}
+
+Reply Methods::handle(const Request &req)
+{
+    if (!m_settings.serviceUser.empty() && !m_settings.servicePassword.empty()
+        && !constantTimeEquals(req.service, m_settings.serviceUser + ":" + m_settings.servicePassword))
+        return error(401, "Serviço não autorizado.");
+    json params;
+    if (req.body.empty()) {
+        params = json::array();
+    } else {
+        params = json::parse(req.body, nullptr, false);
+        if (params.is_discarded() || !params.is_array())
+            return error(400, "O corpo da chamada deve ser uma lista JSON de parâmetros.");
+    }
+    try {
+        return dispatch(req, params);
+    } catch (const MethodError &e) {
+        return error(e.status, e.what());
+    } catch (const StorageError &e) {
+        std::fprintf(stderr, "tavro-server: %s: %s\n", req.method.c_str(), e.what());
+        return error(500, std::string("Erro no banco de dados: ") + e.what());
+    } catch (const nlohmann::json::exception &) {
+        return error(400, "Parâmetros inválidos.");
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tavro-server: %s: %s\n", req.method.c_str(), e.what());
+        return error(500, std::string("Erro no servidor: ") + e.what());
+    }
+}
+
+Reply Methods::dispatch(const Request &req, const json &p)
+{
+    const std::string &m = req.method;
+    if (m == "GetSession") {
+        unsigned char raw[8];
+        randombytes_buf(raw, sizeof raw);
+        char hex[17];
+        sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
+        return ok("<" + std::string(hex) + "><" + req.peerAddress + ":" + std::to_string(req.peerPort) + ">");
+    }
+    if (m == "Entrar") {
+        needCount(p, 2);
+        const SignIn s = m_auth.signIn(text(p, 0), text(p, 1), req.peerAddress);
+        if (!s.ok)
+            return ok("");
+        RecordText::Writer w;
+        w.beginRow();
+        w.column("ID", QString::number(s.userId));
+        w.column("USUARIO", QString::fromStdString(s.usuario));
+        w.column("ACESSO", QString::number(s.acesso));
+        w.column("TOKEN", QString::fromStdString(s.token));
+        w.endRow();
+        return ok(w.text().toStdString());
+    }
+
+    static const char *const kNeverCalled[] = {"DSServerModuleCreate", "Codifica", "Delete",
+                                               "GetCanal", "ImpPDF", "DownloadFile"};
+    static const char *const kKnown[] = {"Sair", "Select", "Listar", "GetID", "GetNome", "Gravar", "Exec",
+                                         "CallBack", "LogTurnos", "LogCMP", "EnviarEmail"};
+    bool known = false, never = false;
+    for (const char *k : kKnown)
+        known = known || m == k;
+    for (const char *k : kNeverCalled)
+        never = never || m == k;
+    if (!known && !never)
+        return error(404, "Método desconhecido: " + m);
+
+    const std::string prefix = "Bearer ";
+    if (req.authorization.compare(0, prefix.size(), prefix) != 0)
+        return error(401, kNoSession);
+    const auto caller = m_auth.authenticate(req.authorization.substr(prefix.size()));
+    if (!caller)
+        return error(401, kNoSession);
+    if (never)
+        return error(501, "Método não disponível neste servidor: " + m);
+    return run(*caller, m, p, req);
+}
+
+Reply Methods::run(const Caller &c, const std::string &m, const json &p, const Request &)
+{
+    if (m == "Sair") {
+        m_auth.signOut(c);
+        return ok(true);
+    }
+    if (m == "Select")
+        return select(c, p);
+    if (m == "Listar")
+        return listar(c, p);
+    if (m == "GetID")
+        return getId(c, p);
+    if (m == "GetNome")
+        return getNome(c, p);
+    if (m == "Gravar")
+        return gravar(c, p);
+    if (m == "Exec")
+        return exec(c, p);
+    if (m == "CallBack")
+        return callBack(c, p);
+    if (m == "LogTurnos")
+        return logTurnos(c, p);
+    if (m == "LogCMP")
+        return logCmp(c, p);
+    if (m == "EnviarEmail")
+        return enviarEmail(c, p);
+    return error(404, "Método desconhecido: " + m);
+}
+
+namespace {
+
+const SqlGate::Compiled &compiled(const SqlGate::Outcome &o)
+{
+    if (!o)
+        throw MethodError(400, o.error);
+    return o.compiled;
+}
+
+}
+
+Reply Methods::select(const Caller &c, const json &p)
+{
+    needCount(p, 5);
+    const auto o = m_gate->select(gateCaller(c), text(p, 0), text(p, 1), text(p, 2), text(p, 3), text(p, 4));
+    const auto &q = compiled(o);
+    auto conn = m_storage.acquire();
+    return ok(conn->recordText(q.sql, toParams(q.params)));
+}
+
+Reply Methods::listar(const Caller &c, const json &p)
+{
+    needCount(p, 4);
+    const auto o = m_gate->listar(gateCaller(c), text(p, 0), text(p, 1), text(p, 2), text(p, 3));
+    const auto &q = compiled(o);
+    auto conn = m_storage.acquire();
+    RecordText::ListWriter w;
+    conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
+        const QString id = r.size() > 0 ? QString::fromStdString(r[0]) : QString();
+        const QString first = r.size() > 1 ? QString::fromStdString(r[1]) : QString();
+        if (q.listFields >= 2 && r.size() > 2) {
+            const QString second = QString::fromStdString(r[2]);
+            w.row(id, first, &second);
+        } else {
+            w.row(id, first);
+        }
+        return true;
+    });
+    return ok(w.text().toStdString());
+}
+
+Reply Methods::getId(const Caller &c, const json &p)
+{
+    needCount(p, 4);
+    const auto o = m_gate->getId(gateCaller(c), text(p, 0), text(p, 1), text(p, 2), text(p, 3));
+    const auto &q = compiled(o);
+    auto conn = m_storage.acquire();
+    const auto v = conn->scalar(q.sql, toParams(q.params));
+    return ok(v ? valueInt(*v) : 0);
+}
+
+Reply Methods::getNome(const Caller &c, const json &p)
+{
+    needCount(p, 4);
+    const auto o = m_gate->getNome(gateCaller(c), text(p, 0), text(p, 1), text(p, 2), text(p, 3));
+    const auto &q = compiled(o);
+    auto conn = m_storage.acquire();
+    std::string out;
+    conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
+        if (!r.empty())
+            out = r[0];
+        return false;
+    });
+    return ok(out);
+}
+
+Reply Methods::gravar(const Caller &c, const json &p)
+{
+    needCount(p, 5);
+    const std::string id = text(p, 2);
+    const auto o = m_gate->gravar(gateCaller(c), text(p, 0), text(p, 1), id, list(p, 3), list(p, 4));
+    const auto &q = compiled(o);
+    auto conn = m_storage.acquire();
+    int64_t rowId = 0;
+    conn->writeTransaction([&] {
+        const int64_t changed = conn->exec(q.sql, toParams(q.params));
+        if (changed == 0 && !q.noChangeError.empty())
+            throw MethodError(403, q.noChangeError);
+        rowId = q.kind == SqlGate::Kind::Insert ? conn->lastInsertId() : parseId(id).value_or(0);
+    });
+    return ok(rowId);
+}
+
+Reply Methods::exec(const Caller &c, const json &p)
+{
+    needCount(p, 1);
+    const auto o = m_gate->exec(gateCaller(c), text(p, 0));
+    const auto &q = compiled(o);
+    auto conn = m_storage.acquire();
+    conn->writeTransaction([&] {
+        const int64_t changed = conn->exec(q.sql, toParams(q.params));
+        if (changed == 0 && !q.noChangeError.empty())
+            throw MethodError(403, q.noChangeError);
+    });
+    return ok(true);
+}
+
+Reply Methods::callBack(const Caller &c, const json &p)
+{
+    needCount(p, 5);
+    const Fetched f = m_channel.call(c, text(p, 0), text(p, 1), text(p, 2), text(p, 3), text(p, 4));
+    Reply r = ok(f.command);
+    if (!f.command.empty())
+        r.body["sender"] = json{{"id", std::to_string(f.senderId)}, {"mestre", f.senderMestre}};
+    return r;
+}
+
+namespace {
+
+// Appends one entry to a log column of the caller's campaign.
+void appendLog(Storage &storage, const Caller &c, const std::string &idCmpText, const char *column,
+               const std::string &entry)
+{
+    const auto idCmp = parseId(idCmpText);
+    if (!idCmp || *idCmp <= 0)
+        throw MethodError(400, "Campanha inválida.");
+    auto conn = storage.acquire();
+    const Membership m = membershipOf(*conn, c.userId, *idCmp);
+    if (!m.exists)
+        throw MethodError(404, "Campanha não encontrada.");
+    if (!m.member())
+        throw MethodError(403, "Sem permissão nesta campanha.");
+    conn->writeTransaction([&] {
+        conn->exec(std::string("UPDATE campanha.campanha SET ") + column + " = COALESCE(" + column + ", '') || ? WHERE ID = ?",
+                   {Value(entry), Value(*idCmp)});
+    });
+}
+
+}
+
+Reply Methods::logTurnos(const Caller &c, const json &p)
+{
+    needCount(p, 3);
+    const std::string texto = text(p, 2);
+    if (!texto.empty())
+        appendLog(m_storage, c, text(p, 0), "TURNOS",
+                  localTime("%d/%m/%Y %H:%M:%S") + " - " + text(p, 1) + ": " + texto + "\r\n");
+    return ok(nullptr);
+}
+
+Reply Methods::logCmp(const Caller &c, const json &p)
+{
+    needCount(p, 4);
+    const std::string texto = text(p, 3);
+    if (!texto.empty())
+        appendLog(m_storage, c, text(p, 0), "LOG",
+                  localTime("%d/%m/%Y %H:%M:%S") + " - " + text(p, 1) + " - " + text(p, 2) + ": " + texto + "\r\n");
+    return ok(nullptr);
+}
+
+Reply Methods::enviarEmail(const Caller &c, const json &p)
+{
+    needCount(p, 4);
+    const std::string arquivo = text(p, 0);
+    const std::string to = Auth::normaliseEmail(text(p, 1));
+    if (!Mailer::plausibleAddress(to))
+        throw MethodError(400, "Endereço de e-mail inválido.");
+    auto conn = m_storage.acquire();
+    // Allowed: the caller's own address, or a user who plays in, or was
+    // invited to, a campaign the caller masters.
+    const auto allowed = conn->scalar(
+        "SELECT 1 FROM logins.usuario u WHERE lower(u.EMAIL) = ? AND (u.ID = ?"
+        " OR EXISTS (SELECT 1 FROM campanha.personagem p JOIN campanha.campanha k ON k.ID = p.ID_CMP"
+        "            WHERE p.ID_USU = u.ID AND p.TP = 'PDJ' AND k.ID_USU = ?)"
+        " OR EXISTS (SELECT 1 FROM campanha.convite v JOIN campanha.campanha k ON k.ID = v.ID_CMP"
+        "            WHERE v.ID_USU = u.ID AND k.ID_USU = ?))",
+        {Value(to), Value(c.userId), Value(c.userId), Value(c.userId)});
+    if (!allowed)
+        throw MethodError(403, "E-mail não enviado: destinatário não permitido.");
+    Mail mail;
+    mail.to = to;
+    mail.subject = text(p, 2);
+    mail.body = text(p, 3);
+    // Arquivo: "<Reply>" + address + "<Nome>" + name gives the reply address.
+    const auto r = arquivo.find("<Reply>");
+    if (r != std::string::npos) {
+        const auto n = arquivo.find("<Nome>", r);
+        const std::string addr = arquivo.substr(r + 7, n == std::string::npos ? std::string::npos : n - r - 7);
+        if (Mailer::plausibleAddress(addr)) {
+            mail.replyTo = addr;
+            if (n != std::string::npos)
+                mail.replyName = arquivo.substr(n + 6);
+        }
+    }
+    try {
+        m_mailer.send(mail);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tavro-server: EnviarEmail: %s\n", e.what());
+        return ok("Não foi possível enviar o e-mail. Tente novamente mais tarde.");
+    }
+    return ok("E-mail enviado com sucesso!");
+}
+
+}

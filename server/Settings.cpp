@@ -1,0 +1,79 @@
+#include "Settings.h"
+
+#include <fstream>
+#include <functional>
+#include <map>
+
+namespace srv {
+
+namespace {
+
+std::string trim(const std::string &s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+}
+
+std::string Settings::loadFile()
+{
+    const auto file = dataDir / "tavro-server.conf";
+    std::ifstream in(file);
+    if (!in)
+        return {};
+    auto num = [](auto &target) {
+        return [&target](const std::string &v) {
+            size_t used = 0;
+            const long long n = std::stoll(v, &used);
+            if (used != v.size() || n < 0)
+                throw std::invalid_argument(v);
+            target = static_cast<std::remove_reference_t<decltype(target)>>(n);
+        };
+    };
+    auto text = [](std::string &target) { return [&target](const std::string &v) { target = v; }; };
+    const std::map<std::string, std::function<void(const std::string &)>> keys{
+        {"threads", num(threads)},
+        {"idle_timeout", num(idleTimeoutSeconds)},
+        {"max_connections", num(maxConnections)},
+        {"max_body", num(maxBodyBytes)},
+        {"session_hours", num(sessionHours)},
+        {"argon2_ops", num(argon2Ops)},
+        {"argon2_mem", num(argon2MemBytes)},
+        {"login_failures_before_delay", num(loginFailuresBeforeDelay)},
+        {"login_max_delay", num(loginMaxDelaySeconds)},
+        {"service_user", text(serviceUser)},
+        {"service_password", text(servicePassword)},
+        {"smtp_relay", text(smtpRelay)},
+        {"mail_from", text(mailFrom)},
+    };
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        line = trim(line);
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            return file.string() + ":" + std::to_string(n) + ": expected key = value";
+        const std::string key = trim(line.substr(0, eq));
+        const std::string value = trim(line.substr(eq + 1));
+        const auto it = keys.find(key);
+        if (it == keys.end())
+            return file.string() + ":" + std::to_string(n) + ": unknown setting " + key;
+        try {
+            it->second(value);
+        } catch (...) {
+            return file.string() + ":" + std::to_string(n) + ": bad value for " + key;
+        }
+    }
+    if (threads < 1)
+        threads = 1;
+    return {};
+}
+
+}

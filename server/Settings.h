@@ -1,0 +1,42 @@
+#pragma once
+// Server settings: the command line, then "tavro-server.conf" in the data
+// folder (lines "key = value", "#" comments).
+
+#include <filesystem>
+#include <string>
+
+namespace srv {
+
+struct Settings {
+    std::filesystem::path dataDir = "tavro-data";
+    std::string bind = "127.0.0.1";
+    int port = 6600;
+    std::string tlsCert;
+    std::string tlsKey;
+
+    int threads = 4;                       // HTTP worker threads (each with its own event loop)
+    int idleTimeoutSeconds = 300;          // idle keep-alive connections are closed after this
+    int maxConnections = 4000;
+    size_t maxBodyBytes = 16 * 1024 * 1024;
+
+    int sessionHours = 24;
+    // Argon2id cost; tests lower it to the minimum.
+    unsigned long long argon2Ops = 2;      // crypto_pwhash_OPSLIMIT_INTERACTIVE
+    size_t argon2MemBytes = 64 * 1024 * 1024;
+    int loginFailuresBeforeDelay = 3;
+    int loginMaxDelaySeconds = 60;
+
+    // The service login of the remote-method transport. When both are set,
+    // every call must also carry "X-Tavro-Service: user:password".
+    std::string serviceUser;
+    std::string servicePassword;
+
+    // "host:port" of a plain SMTP relay; empty writes each message to outbox/.
+    std::string smtpRelay;
+    std::string mailFrom = "tavro@localhost";
+
+    // Reads dataDir/tavro-server.conf when it exists; returns an error text or "".
+    std::string loadFile();
+};
+
+}

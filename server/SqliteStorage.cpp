@@ -1,0 +1,308 @@
+#include "SqliteStorage.h"
+
+#include <RecordText.h>
+#include <sqlite3.h>
+
+#include <random>
+
+namespace srv {
+
+std::string valueText(const Value &v)
+{
+    if (auto *i = std::get_if<int64_t>(&v))
+        return std::to_string(*i);
+    if (auto *d = std::get_if<double>(&v))
+        return RecordText::FormatReal(*d).toStdString();
+    if (auto *s = std::get_if<std::string>(&v))
+        return *s;
+    return {};
+}
+
+int64_t valueInt(const Value &v)
+{
+    if (auto *i = std::get_if<int64_t>(&v))
+        return *i;
+    if (auto *d = std::get_if<double>(&v))
+        return static_cast<int64_t>(*d);
+    if (auto *s = std::get_if<std::string>(&v)) {
+        try {
+            return std::stoll(*s);
+        } catch (...) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+std::optional<Value> Connection::scalar(const std::string &sql, const Params &params)
+{
+    std::optional<Value> out;
+    query(sql, params, [&](const Row &r) {
+        if (!r.values.empty())
+            out = r.values[0];
+        return false;
+    });
+    return out;
+}
+
+namespace {
+
+void randFunc(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    thread_local std::mt19937_64 gen{std::random_device{}()};
+    sqlite3_result_double(ctx, std::uniform_real_distribution<double>(0.0, 1.0)(gen));
+}
+
+// LEFT(text, n): the first n characters (not bytes) of the text.
+void leftFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *s = reinterpret_cast<const unsigned char *>(sqlite3_value_text(argv[0]));
+    const int bytes = sqlite3_value_bytes(argv[0]);
+    const sqlite3_int64 n = sqlite3_value_int64(argv[1]);
+    int pos = 0;
+    sqlite3_int64 chars = 0;
+    while (pos < bytes && chars < n) {
+        ++pos;
+        while (pos < bytes && (s[pos] & 0xC0) == 0x80)
+            ++pos;
+        ++chars;
+    }
+    sqlite3_result_text(ctx, reinterpret_cast<const char *>(s), n <= 0 ? 0 : pos, SQLITE_TRANSIENT);
+}
+
+struct Stmt {
+    sqlite3_stmt *st = nullptr;
+    ~Stmt() { sqlite3_finalize(st); }
+};
+
+[[noreturn]] void fail(sqlite3 *db, const std::string &what)
+{
+    throw StorageError(what + ": " + sqlite3_errmsg(db));
+}
+
+}
+
+class SqliteConnection : public Connection {
+public:
+    SqliteConnection(SqliteStorage *owner, sqlite3 *db) : m_owner(owner), m_db(db) {}
+    ~SqliteConnection() override { sqlite3_close_v2(m_db); }
+
+    void prepare(Stmt &s, const std::string &sql, const Params &params)
+    {
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), int(sql.size()), &s.st, &tail) != SQLITE_OK)
+            fail(m_db, "prepare");
+        // Only one statement per call.
+        while (tail && *tail && std::isspace(static_cast<unsigned char>(*tail)))
+            ++tail;
+        if (tail && *tail)
+            throw StorageError("prepare: more than one statement");
+        for (size_t i = 0; i < params.size(); ++i) {
+            const int idx = int(i) + 1;
+            const Value &v = params[i];
+            int rc;
+            if (auto *n = std::get_if<int64_t>(&v))
+                rc = sqlite3_bind_int64(s.st, idx, *n);
+            else if (auto *d = std::get_if<double>(&v))
+                rc = sqlite3_bind_double(s.st, idx, *d);
+            else if (auto *t = std::get_if<std::string>(&v))
+                rc = sqlite3_bind_text(s.st, idx, t->data(), int(t->size()), SQLITE_TRANSIENT);
+            else
+                rc = sqlite3_bind_null(s.st, idx);
+            if (rc != SQLITE_OK)
+                fail(m_db, "bind");
+        }
+    }
+
+    int64_t exec(const std::string &sql, const Params &params) override
+    {
+        Stmt s;
+        prepare(s, sql, params);
+        int rc;
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            fail(m_db, "exec");
+        return sqlite3_changes64(m_db);
+    }
+
+    int64_t lastInsertId() override { return sqlite3_last_insert_rowid(m_db); }
+
+    void query(const std::string &sql, const Params &params,
+               const std::function<bool(const Row &)> &onRow) override
+    {
+        Stmt s;
+        prepare(s, sql, params);
+        const int n = sqlite3_column_count(s.st);
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i)
+            names.emplace_back(sqlite3_column_name(s.st, i));
+        Row row;
+        row.names = &names;
+        int rc;
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+            row.values.clear();
+            for (int i = 0; i < n; ++i) {
+                switch (sqlite3_column_type(s.st, i)) {
+                case SQLITE_NULL: row.values.emplace_back(); break;
+                case SQLITE_INTEGER: row.values.emplace_back(int64_t(sqlite3_column_int64(s.st, i))); break;
+                case SQLITE_FLOAT: row.values.emplace_back(sqlite3_column_double(s.st, i)); break;
+                default:
+                    row.values.emplace_back(std::string(
+                        reinterpret_cast<const char *>(sqlite3_column_text(s.st, i)),
+                        size_t(sqlite3_column_bytes(s.st, i))));
+                }
+            }
+            if (!onRow(row))
+                return;
+        }
+        if (rc != SQLITE_DONE)
+            fail(m_db, "query");
+    }
+
+    void textQuery(const std::string &sql, const Params &params,
+                   const std::function<bool(const std::vector<std::string> &)> &onRow) override
+    {
+        Stmt s;
+        prepare(s, sql, params);
+        const int n = sqlite3_column_count(s.st);
+        std::vector<std::string> values(static_cast<size_t>(n));
+        int rc;
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+            for (int i = 0; i < n; ++i)
+                values[size_t(i)] = RecordText::SqliteValue(s.st, i).toStdString();
+            if (!onRow(values))
+                return;
+        }
+        if (rc != SQLITE_DONE)
+            fail(m_db, "query");
+    }
+
+    std::string recordText(const std::string &sql, const Params &params) override
+    {
+        Stmt s;
+        prepare(s, sql, params);
+        RecordText::Writer w;
+        const int rc = RecordText::WriteRows(s.st, w);
+        if (rc != SQLITE_DONE)
+            fail(m_db, "query");
+        return w.text().toStdString();
+    }
+
+    void writeTransaction(const std::function<void()> &fn) override
+    {
+        std::lock_guard lock(m_owner->m_writeMutex);
+        exec("BEGIN IMMEDIATE", {});
+        try {
+            fn();
+            exec("COMMIT", {});
+        } catch (...) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    sqlite3 *sqliteHandle() override { return m_db; }
+
+private:
+    SqliteStorage *m_owner;
+    sqlite3 *m_db;
+};
+
+const std::vector<std::string> &SqliteStorage::schemas()
+{
+    static const std::vector<std::string> s{"campanha", "comum", "imagens", "logins"};
+    return s;
+}
+
+SqliteStorage::SqliteStorage(std::filesystem::path dataDir, const std::vector<Migration> &migrations)
+    : m_dir(std::move(dataDir))
+{
+    std::error_code ec;
+    std::filesystem::create_directories(m_dir, ec);
+    if (ec)
+        throw StorageError("cannot create " + m_dir.string() + ": " + ec.message());
+    migrate(migrations);
+}
+
+SqliteStorage::~SqliteStorage() = default;
+
+std::unique_ptr<Connection> SqliteStorage::open()
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
+        const std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        throw StorageError("open: " + msg);
+    }
+    std::unique_ptr<Connection> conn = std::make_unique<SqliteConnection>(this, db);
+    sqlite3_busy_timeout(db, 10000);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    for (const auto &s : schemas()) {
+        const std::string file = (m_dir / (s + ".db")).string();
+        conn->exec("ATTACH DATABASE ? AS " + s, {Value(file)});
+        conn->exec("PRAGMA " + s + ".journal_mode = WAL");
+        conn->exec("PRAGMA " + s + ".synchronous = NORMAL");
+    }
+    conn->exec("PRAGMA foreign_keys = ON");
+    sqlite3_create_function_v2(db, "RAND", 0, SQLITE_UTF8, nullptr, randFunc, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "LEFT", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, leftFunc,
+                               nullptr, nullptr, nullptr);
+    return conn;
+}
+
+Storage::Lease SqliteStorage::acquire()
+{
+    {
+        std::lock_guard lock(m_poolMutex);
+        if (!m_pool.empty()) {
+            auto c = std::move(m_pool.back());
+            m_pool.pop_back();
+            return Lease(this, std::move(c));
+        }
+    }
+    return Lease(this, open());
+}
+
+void SqliteStorage::release(std::unique_ptr<Connection> c)
+{
+    std::lock_guard lock(m_poolMutex);
+    m_pool.push_back(std::move(c));
+}
+
+int SqliteStorage::schemaVersion()
+{
+    auto c = acquire();
+    return int(valueInt(c->scalar("PRAGMA logins.user_version").value_or(Value())));
+}
+
+void SqliteStorage::migrate(const std::vector<Migration> &migrations)
+{
+    auto c = acquire();
+    sqlite3 *db = c->sqliteHandle();
+    const int current = int(valueInt(c->scalar("PRAGMA logins.user_version").value_or(Value())));
+    for (const auto &m : migrations) {
+        if (m.number <= current)
+            continue;
+        std::lock_guard lock(m_writeMutex);
+        // Several statements per file: run as a script inside one transaction.
+        char *err = nullptr;
+        const std::string script = "BEGIN IMMEDIATE;\n" + m.sql + "\nPRAGMA logins.user_version = "
+            + std::to_string(m.number) + ";\nCOMMIT;";
+        if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+            const std::string msg = err ? err : "unknown error";
+            sqlite3_free(err);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw StorageError("migration " + m.name + ": " + msg);
+        }
+    }
+}
+
+}

@@ -1,0 +1,51 @@
+#pragma once
+// SQLite storage: one file per schema in the data folder, attached under the
+// schema's name on every connection; WAL, busy timeout, foreign keys, RAND()
+// and LEFT(). Writes are serialised inside the process so that concurrent
+// requests never spin on the database lock.
+
+#include "Storage.h"
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace srv {
+
+struct Migration {
+    int number;
+    std::string name;
+    std::string sql;
+};
+// The migrations built into the program, in order.
+const std::vector<Migration> &builtinMigrations();
+
+class SqliteStorage : public Storage {
+public:
+    static const std::vector<std::string> &schemas();
+
+    // Opens (creating when missing) the data folder's files and applies the
+    // migrations not yet applied. Throws StorageError on failure.
+    explicit SqliteStorage(std::filesystem::path dataDir,
+                           const std::vector<Migration> &migrations = builtinMigrations());
+    ~SqliteStorage() override;
+
+    Lease acquire() override;
+    int schemaVersion();
+
+protected:
+    void release(std::unique_ptr<Connection> c) override;
+
+private:
+    std::unique_ptr<Connection> open();
+    void migrate(const std::vector<Migration> &migrations);
+
+    std::filesystem::path m_dir;
+    std::mutex m_poolMutex;
+    std::vector<std::unique_ptr<Connection>> m_pool;
+    std::mutex m_writeMutex;
+    friend class SqliteConnection;
+};
+
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The server's storage, behind one interface so that the methods do not depend
+// on the database engine. Statements reaching it are written by the server
+// itself (or by the SQL gate); values always travel as bound parameters.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace srv {
+
+using Value = std::variant<std::monostate, int64_t, double, std::string>;
+using Params = std::vector<Value>;
+
+inline bool isNull(const Value &v) { return std::holds_alternative<std::monostate>(v); }
+std::string valueText(const Value &v);
+int64_t valueInt(const Value &v);
+
+// A failure of the database itself (not of the caller's input).
+struct StorageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One result row: column names and values as the engine gives them.
+struct Row {
+    const std::vector<std::string> *names = nullptr;
+    std::vector<Value> values;
+    const Value &operator[](size_t i) const { return values[i]; }
+};
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+    // Runs a statement; answers the number of rows changed.
+    virtual int64_t exec(const std::string &sql, const Params &params = {}) = 0;
+    virtual int64_t lastInsertId() = 0;
+    // Calls onRow for every row; onRow returns false to stop early.
+    virtual void query(const std::string &sql, const Params &params,
+                       const std::function<bool(const Row &)> &onRow) = 0;
+    // Every row's values as record text writes them (reals with a decimal
+    // comma, dates day first, nulls empty).
+    virtual void textQuery(const std::string &sql, const Params &params,
+                           const std::function<bool(const std::vector<std::string> &)> &onRow) = 0;
+    // Record text of every row, as the clients read it (UTF-8).
+    virtual std::string recordText(const std::string &sql, const Params &params) = 0;
+    // The first column of the first row, if any.
+    std::optional<Value> scalar(const std::string &sql, const Params &params = {});
+    // Runs fn inside one write transaction; rolled back when fn throws.
+    virtual void writeTransaction(const std::function<void()> &fn) = 0;
+    // The engine handle for the SQL gate's catalogue (null for other engines).
+    virtual sqlite3 *sqliteHandle() { return nullptr; }
+};
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+    // A connection for the calling thread's current request, returned to the
+    // pool when the handle goes.
+    class Lease {
+    public:
+        Lease(Storage *s, std::unique_ptr<Connection> c) : m_s(s), m_c(std::move(c)) {}
+        Lease(Lease &&) = default;
+        ~Lease() { if (m_c) m_s->release(std::move(m_c)); }
+        Connection *operator->() const { return m_c.get(); }
+        Connection &operator*() const { return *m_c; }
+    private:
+        Storage *m_s;
+        std::unique_ptr<Connection> m_c;
+    };
+    virtual Lease acquire() = 0;
+
+protected:
+    virtual void release(std::unique_ptr<Connection> c) = 0;
+};
+
+}

@@ -1,0 +1,137 @@
+// tavro-server: the application server.
+//   tavro-server [--data-dir DIR] [--bind ADDR] [--port N] [--tls-cert F --tls-key F]
+//   tavro-server account add --email E --name N --password-file F [--access 5] [--data-dir DIR]
+
+#include "HttpServer.h"
+#include "Methods.h"
+#include "Settings.h"
+#include "SqliteStorage.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <pthread.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: tavro-server [--data-dir DIR] [--bind ADDR] [--port N] [--tls-cert FILE --tls-key FILE]\n"
+                 "       tavro-server account add --email E --name N --password-file F [--access N] [--data-dir DIR]\n";
+    return 2;
+}
+
+// "--key value" pairs; answers false on a stray word or a missing value.
+bool parseOptions(const std::vector<std::string> &args, size_t from, std::map<std::string, std::string> &out)
+{
+    for (size_t i = from; i < args.size(); i += 2) {
+        if (args[i].rfind("--", 0) != 0 || i + 1 >= args.size())
+            return false;
+        out[args[i].substr(2)] = args[i + 1];
+    }
+    return true;
+}
+
+int accountAdd(const std::vector<std::string> &args)
+{
+    std::map<std::string, std::string> o;
+    if (!parseOptions(args, 2, o) || !o.count("email") || !o.count("name") || !o.count("password-file"))
+        return usage();
+    srv::Settings settings;
+    if (o.count("data-dir"))
+        settings.dataDir = o["data-dir"];
+    if (const auto err = settings.loadFile(); !err.empty()) {
+        std::cerr << err << "\n";
+        return 1;
+    }
+    std::ifstream in(o["password-file"], std::ios::binary);
+    if (!in) {
+        std::cerr << "cannot read " << o["password-file"] << "\n";
+        return 1;
+    }
+    std::string password;
+    std::getline(in, password);
+    while (!password.empty() && (password.back() == '\r' || password.back() == '\n'))
+        password.pop_back();
+    int access = 0;
+    if (o.count("access")) {
+        try {
+            access = std::stoi(o["access"]);
+        } catch (...) {
+            return usage();
+        }
+    }
+    try {
+        srv::SqliteStorage storage(settings.dataDir);
+        srv::Auth auth(storage, settings);
+        const auto id = auth.addAccount(o["email"], o["name"], password, access);
+        std::cout << "account " << id << " created\n";
+        return 0;
+    } catch (const std::exception &e) {
+        std::cerr << "tavro-server: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "account") {
+        if (args.size() < 2 || args[1] != "add")
+            return usage();
+        return accountAdd(args);
+    }
+    std::map<std::string, std::string> o;
+    if (!parseOptions(args, 0, o))
+        return usage();
+    srv::Settings settings;
+    try {
+        for (const auto &[k, v] : o) {
+            if (k == "data-dir") settings.dataDir = v;
+            else if (k == "bind") settings.bind = v;
+            else if (k == "port") settings.port = std::stoi(v);
+            else if (k == "tls-cert") settings.tlsCert = v;
+            else if (k == "tls-key") settings.tlsKey = v;
+            else return usage();
+        }
+    } catch (...) {
+        return usage();
+    }
+    if (settings.port < 0 || settings.port > 65535)
+        return usage();
+    if (const auto err = settings.loadFile(); !err.empty()) {
+        std::cerr << err << "\n";
+        return 1;
+    }
+
+    // Signals are taken by sigwait below, never by the worker threads.
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    try {
+        srv::SqliteStorage storage(settings.dataDir);
+        srv::Methods methods(settings, storage);
+        srv::HttpServer http(settings, methods);
+        const int port = http.start();
+        std::printf("listening on %s:%d\n", settings.bind.c_str(), port);
+        std::fflush(stdout);
+        int sig = 0;
+        sigwait(&set, &sig);
+        http.stop();
+    } catch (const std::exception &e) {
+        std::cerr << "tavro-server: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
