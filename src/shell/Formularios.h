@@ -1,0 +1,30 @@
+#pragma once
+// The resident forms and the program-wide plumbing around them.
+
+#include <QApplication>
+#include <QString>
+
+class QWidget;
+
+namespace Shell {
+
+// Creates the resident forms in their order: FrmLogin, FrmInter, FrmModulo, Mensagem,
+// FrmRolagens, FrmTeste, FrmDano, and registers the answer steps of those that exist.
+// `argumento` is the first command-line argument (a character id) or empty.
+void CriarFormulariosResidentes(const QString &argumento);
+// Frees them again (tests and the end of the program).
+void DestruirFormulariosResidentes();
+
+// Shows a form the way every opener does: modally when vPlataforma is "Windows" (returns
+// when the form is hidden again), otherwise without blocking.
+void MostrarFormulario(QWidget *form);
+
+}
+
+// The application object: an exception that escapes an event handler goes to the
+// program-wide handler instead of ending the program.
+class TAplicacao : public QApplication {
+public:
+    TAplicacao(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
