@@ -1,40 +1,1089 @@
 #include "SqlGate.h"
+#include "Lexer.h"
+#include "Policy.h"
 
 #include <sqlite3.h>
 
+#include <charconv>
+#include <set>
+
 namespace SqlGate {
 
-Catalog Catalog::FromConnection(sqlite3 *) { return {}; }
-void Catalog::addTable(const std::string &, const std::string &, const std::vector<std::string> &) {}
-bool Catalog::hasSchema(std::string_view) const { return false; }
-std::string Catalog::tableName(std::string_view, std::string_view) const { return {}; }
-std::string Catalog::columnName(std::string_view, std::string_view, std::string_view) const { return {}; }
-std::vector<std::string> Catalog::columns(std::string_view, std::string_view) const { return {}; }
-std::vector<std::string> Catalog::schemasWith(std::string_view) const { return {}; }
+namespace {
+
+// The schemas clients name; "main" and anything else attached stay server-side.
+const char *const kClientSchemas[] = {"campanha", "comum", "imagens", "logins"};
+
+bool IsClientSchema(std::string_view s)
+{
+    for (const char *c : kClientSchemas)
+        if (SameName(s, c))
+            return true;
+    return false;
+}
+
+// Words that never name a column here.
+const std::set<std::string> kKeywords = {
+    "AND", "OR", "NOT", "IN", "IS", "NULL", "LIKE", "BETWEEN", "ESCAPE", "ORDER", "GROUP", "BY", "HAVING",
+    "LIMIT", "OFFSET", "ASC", "DESC", "AS", "DISTINCT", "ALL", "SELECT", "FROM", "WHERE", "INSERT", "INTO",
+    "VALUES", "VALUE", "UPDATE", "SET", "DELETE", "UNION", "INTERSECT", "EXCEPT", "EXISTS", "CASE", "WHEN",
+    "THEN", "ELSE", "END", "CAST", "COLLATE", "GLOB", "REGEXP", "MATCH", "CURRENT_TIMESTAMP", "CURRENT_DATE",
+    "CURRENT_TIME", "JOIN", "ON", "USING", "RETURNING", "WITH", "PRAGMA", "ATTACH", "DETACH", "CREATE", "DROP",
+    "ALTER", "REPLACE", "VACUUM", "ANALYZE", "REINDEX", "BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE"};
+
+// Refusals travel as exceptions inside the compiler and leave as Outcome errors.
+struct Refusal {
+    std::string message;
+};
+
+[[noreturn]] void Refuse(std::string message) { throw Refusal{std::move(message)}; }
+
+constexpr int kMaxDepth = 200;
+
+// A piece of the statement as the gate writes it.
+struct Expr {
+    std::string sql;
+    std::string column;     // set when the expression is a plain column reference
+    bool integer = false;   // a bare whole number (ORDER BY 1 stays a position)
+    std::string digits;
+    bool literal = false;   // a number, text or NULL, possibly negated
+    Value value;
+    int param = -1;         // index of the literal's parameter
+};
+
+struct Target {
+    std::string schema;   // lower case
+    std::string table;    // catalog spelling
+    TablePolicy policy;
+};
+
+bool ParseInt(std::string_view s, std::int64_t &out)
+{
+    if (s.empty())
+        return false;
+    const char *b = s.data(), *e = s.data() + s.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+std::string Trim(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n'))
+        ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n'))
+        --e;
+    return std::string(s.substr(b, e - b));
+}
+
+// A value written into a key column: a whole number, or null for "Null" and "".
+Value KeyValue(const std::string &column, const Value &v)
+{
+    if (v.type == Value::Type::Null || v.type == Value::Type::Integer)
+        return v;
+    if (v.type == Value::Type::Text) {
+        const std::string t = Trim(v.text);
+        std::int64_t n = 0;
+        if (t.empty() || SameName(t, "null"))
+            return Value::Null();
+        if (ParseInt(t[0] == '+' ? std::string_view(t).substr(1) : std::string_view(t), n))
+            return Value::Int(n);
+    }
+    if (v.type == Value::Type::Real && v.real == double(std::int64_t(v.real)))
+        return Value::Int(std::int64_t(v.real));
+    Refuse("Valor inválido para a coluna " + column + ": deve ser um número inteiro.");
+}
+
+class Compiler {
+public:
+    Compiler(const Catalog &catalog, const Caller &who, Compiled &out)
+        : m_catalog(catalog), m_who(who), m_out(out) {}
+
+    // --- tokens ---------------------------------------------------------
+    void load(std::string_view src)
+    {
+        m_src = std::string(src);
+        const std::string err = Tokenize(m_src, m_toks);
+        if (!err.empty())
+            Refuse(err);
+        m_pos = 0;
+    }
+    const Token &peek(std::size_t ahead = 0) const
+    {
+        const std::size_t i = std::min(m_pos + ahead, m_toks.size() - 1);
+        return m_toks[i];
+    }
+    bool atEnd() const { return peek().type == Tok::End; }
+    bool isWord(const char *w, std::size_t ahead = 0) const
+    {
+        const Token &t = peek(ahead);
+        return t.type == Tok::Ident && SameName(t.text, w);
+    }
+    bool isOp(const char *op, std::size_t ahead = 0) const
+    {
+        const Token &t = peek(ahead);
+        return t.type == Tok::Op && t.text == op;
+    }
+    bool acceptWord(const char *w)
+    {
+        if (!isWord(w))
+            return false;
+        ++m_pos;
+        return true;
+    }
+    bool acceptOp(const char *op)
+    {
+        if (!isOp(op))
+            return false;
+        ++m_pos;
+        return true;
+    }
+    void expectWord(const char *w)
+    {
+        if (!acceptWord(w))
+            unexpected(std::string("esperado ") + w);
+    }
+    void expectOp(const char *op)
+    {
+        if (!acceptOp(op))
+            unexpected(std::string("esperado \"") + op + "\"");
+    }
+    [[noreturn]] void unexpected(const std::string &what) const
+    {
+        const Token &t = peek();
+        if (t.type == Tok::Op && t.text == ";")
+            Refuse("Apenas um comando por chamada.");
+        if (t.type == Tok::Ident && (SameName(t.text, "SELECT") || SameName(t.text, "UNION") || SameName(t.text, "EXISTS")))
+            Refuse("Sub-consultas não são permitidas.");
+        if (t.type == Tok::End)
+            Refuse("Comando SQL incompleto: " + what + ".");
+        Refuse("Comando SQL inválido perto de \"" + m_src.substr(t.begin, std::min<std::size_t>(t.end - t.begin, 40)) +
+               "\": " + what + ".");
+    }
+    void expectEnd()
+    {
+        if (!atEnd())
+            unexpected("fim do comando");
+    }
+
+    // --- parameters -----------------------------------------------------
+    std::string param(Value v)
+    {
+        m_out.params.push_back(std::move(v));
+        return "?" + std::to_string(m_out.params.size());
+    }
+    std::string user()
+    {
+        if (m_user.empty())
+            m_user = param(Value::Int(m_who.userId));
+        return m_user;
+    }
+
+    // --- names ----------------------------------------------------------
+    Target resolveTable(std::string schema, const std::string &table)
+    {
+        if (schema.empty()) {
+            std::vector<std::string> found;
+            for (const std::string &s : m_catalog.schemasWith(table))
+                if (IsClientSchema(s))
+                    found.push_back(s);
+            if (found.size() != 1)
+                Refuse(found.empty() ? "Tabela desconhecida: " + table
+                                     : "Tabela " + table + " ambígua: informe o esquema.");
+            schema = found.front();
+        }
+        if (!IsClientSchema(schema) || !m_catalog.hasSchema(schema))
+            Refuse("Esquema desconhecido: " + schema);
+        Target t;
+        t.schema = Lower(schema);
+        t.table = m_catalog.tableName(t.schema, table);
+        if (t.table.empty())
+            Refuse("Tabela desconhecida: " + t.schema + "." + table);
+        t.policy = PolicyFor(m_catalog, t.schema, t.table);
+        if (t.policy.closed)
+            Refuse("Acesso negado à tabela " + t.schema + "." + t.table + ".");
+        return t;
+    }
+
+    // [schema.]table
+    Target tableName(const std::string &defaultSchema)
+    {
+        const Token &a = peek();
+        if (a.type != Tok::Ident || kKeywords.count(Upper(a.text)))
+            unexpected("esperado o nome de uma tabela");
+        ++m_pos;
+        if (acceptOp(".")) {
+            const Token &b = peek();
+            if (b.type != Tok::Ident)
+                unexpected("esperado o nome de uma tabela");
+            ++m_pos;
+            return resolveTable(a.text, b.text);
+        }
+        return resolveTable(defaultSchema, a.text);
+    }
+
+    void setTable(const Target &t)
+    {
+        m_table = t;
+        m_hasTable = true;
+        m_out.schema = t.schema;
+        m_out.table = t.table;
+    }
+    std::string tableSql() const { return QuoteIdent(m_table.schema) + "." + QuoteIdent(m_table.table); }
+
+    // The catalog's spelling of a column of the current table, checked against the policy.
+    std::string column(const std::string &name)
+    {
+        if (!m_hasTable)
+            Refuse("Colunas não são permitidas aqui: " + name);
+        const std::string c = m_catalog.columnName(m_table.schema, m_table.table, name);
+        if (c.empty())
+            Refuse("Coluna desconhecida: " + m_table.schema + "." + m_table.table + "." + name);
+        if (Contains(m_table.policy.hidden, c))
+            Refuse("Acesso negado à coluna " + c + ".");
+        return c;
+    }
+
+    // --- expressions ----------------------------------------------------
+    struct DepthGuard {
+        explicit DepthGuard(int &d) : depth(d)
+        {
+            if (++depth > kMaxDepth)
+                Refuse("Expressão aninhada demais.");
+        }
+        ~DepthGuard() { --depth; }
+        int &depth;
+    };
+
+    Expr expr()
+    {
+        DepthGuard g(m_depth);
+        return orExpr();
+    }
+
+    static Expr plain(std::string sql)
+    {
+        Expr e;
+        e.sql = std::move(sql);
+        return e;
+    }
+
+    Expr orExpr()
+    {
+        Expr l = andExpr();
+        while (acceptWord("OR")) {
+            Expr r = andExpr();
+            l = plain("(" + l.sql + " OR " + r.sql + ")");
+        }
+        return l;
+    }
+    Expr andExpr()
+    {
+        Expr l = notExpr();
+        while (acceptWord("AND")) {
+            Expr r = notExpr();
+            l = plain("(" + l.sql + " AND " + r.sql + ")");
+        }
+        return l;
+    }
+    Expr notExpr()
+    {
+        DepthGuard g(m_depth);
+        if (acceptWord("NOT"))
+            return plain("(NOT " + notExpr().sql + ")");
+        return comparison();
+    }
+    Expr comparison()
+    {
+        Expr l = additive();
+        static const char *const ops[] = {"=", "==", "<>", "!=", "<", "<=", ">", ">="};
+        for (const char *op : ops) {
+            if (acceptOp(op)) {
+                Expr r = additive();
+                return plain("(" + l.sql + " " + (std::string(op) == "==" ? "=" : op) + " " + r.sql + ")");
+            }
+        }
+        if (acceptWord("IS")) {
+            const bool neg = acceptWord("NOT");
+            Expr r = additive();
+            return plain("(" + l.sql + (neg ? " IS NOT " : " IS ") + r.sql + ")");
+        }
+        const bool neg = isWord("NOT") && (isWord("IN", 1) || isWord("LIKE", 1) || isWord("BETWEEN", 1));
+        if (neg)
+            ++m_pos;
+        const std::string no = neg ? " NOT" : "";
+        if (acceptWord("IN")) {
+            expectOp("(");
+            std::string list;
+            if (!isOp(")")) {
+                do {
+                    if (!list.empty())
+                        list += ", ";
+                    list += expr().sql;
+                } while (acceptOp(","));
+            }
+            expectOp(")");
+            return plain("(" + l.sql + no + " IN (" + list + "))");
+        }
+        if (acceptWord("LIKE")) {
+            Expr r = additive();
+            std::string s = "(" + l.sql + no + " LIKE " + r.sql;
+            if (acceptWord("ESCAPE"))
+                s += " ESCAPE " + additive().sql;
+            return plain(s + ")");
+        }
+        if (acceptWord("BETWEEN")) {
+            Expr a = additive();
+            expectWord("AND");
+            Expr b = additive();
+            return plain("(" + l.sql + no + " BETWEEN " + a.sql + " AND " + b.sql + ")");
+        }
+        if (neg)
+            unexpected("esperado IN, LIKE ou BETWEEN");
+        return l;
+    }
+    Expr additive()
+    {
+        Expr l = multiplicative();
+        while (isOp("+") || isOp("-")) {
+            const std::string op = peek().text;
+            ++m_pos;
+            Expr r = multiplicative();
+            l = plain("(" + l.sql + " " + op + " " + r.sql + ")");
+        }
+        return l;
+    }
+    Expr multiplicative()
+    {
+        Expr l = unary();
+        while (isOp("*") || isOp("/") || isOp("%")) {
+            const std::string op = peek().text;
+            ++m_pos;
+            Expr r = unary();
+            l = plain("(" + l.sql + " " + op + " " + r.sql + ")");
+        }
+        return l;
+    }
+    Expr unary()
+    {
+        DepthGuard g(m_depth);
+        if (isOp("-") || isOp("+")) {
+            const std::string op = peek().text;
+            ++m_pos;
+            Expr e = unary();
+            // A negated number stays one literal, so key columns can take it.
+            if (op == "-" && e.literal && e.param >= 0) {
+                Value &v = m_out.params[std::size_t(e.param)];
+                if (v.type == Value::Type::Integer && v.integer != INT64_MIN) {
+                    v.integer = -v.integer;
+                    e.value = v;
+                    e.integer = false;
+                    return e;
+                }
+                if (v.type == Value::Type::Real) {
+                    v.real = -v.real;
+                    e.value = v;
+                    return e;
+                }
+            }
+            return plain("(" + op + e.sql + ")");
+        }
+        return primary();
+    }
+
+    Expr number(const Token &t)
+    {
+        Expr e;
+        e.literal = true;
+        std::int64_t n = 0;
+        if (t.text.find_first_of(".eE") == std::string::npos && ParseInt(t.text, n)) {
+            e.value = Value::Int(n);
+            e.integer = true;
+            e.digits = std::to_string(n);
+        } else {
+            double d = 0;
+            const char *b = t.text.data(), *end = t.text.data() + t.text.size();
+            auto [p, ec] = std::from_chars(b, end, d);
+            if (ec != std::errc() || p != end)
+                Refuse("Número inválido: " + t.text);
+            e.value = Value::Real(d);
+        }
+        e.param = int(m_out.params.size());
+        e.sql = param(e.value);
+        return e;
+    }
+
+    Expr primary()
+    {
+        const Token t = peek();
+        if (t.type == Tok::Number) {
+            ++m_pos;
+            return number(t);
+        }
+        if (t.type == Tok::String) {
+            ++m_pos;
+            Expr e;
+            e.literal = true;
+            e.value = Value::Text(t.text);
+            e.param = int(m_out.params.size());
+            e.sql = param(e.value);
+            return e;
+        }
+        if (acceptOp("(")) {
+            if (isWord("SELECT") || isWord("WITH"))
+                Refuse("Sub-consultas não são permitidas.");
+            Expr e = expr();
+            if (isOp(","))
+                Refuse("Listas de valores só são permitidas depois de IN.");
+            expectOp(")");
+            e.sql = "(" + e.sql + ")";
+            e.integer = false;   // "(1)" in ORDER BY is an expression, not a position
+            return e;
+        }
+        if (t.type != Tok::Ident)
+            unexpected("esperado um valor, uma coluna ou uma função");
+        const std::string word = Upper(t.text);
+        if (word == "NULL") {
+            ++m_pos;
+            Expr e = plain("NULL");
+            e.literal = true;
+            return e;
+        }
+        if (word == "CURRENT_TIMESTAMP" || word == "CURRENT_DATE" || word == "CURRENT_TIME") {
+            ++m_pos;
+            return plain(word);
+        }
+        if (word == "SELECT" || word == "EXISTS" || word == "WITH")
+            Refuse("Sub-consultas não são permitidas.");
+        if (isOp("(", 1)) {
+            m_pos += 2;
+            return function(t.text);
+        }
+        if (kKeywords.count(word))
+            unexpected("palavra reservada fora de lugar");
+        return columnRef();
+    }
+
+    // name | table.name | schema.table.name, or a select-list alias where aliases are allowed.
+    Expr columnRef()
+    {
+        std::vector<std::string> parts;
+        parts.push_back(peek().text);
+        ++m_pos;
+        while (parts.size() < 3 && isOp(".") && peek(1).type == Tok::Ident) {
+            parts.push_back(peek(1).text);
+            m_pos += 2;
+        }
+        if (isOp("."))
+            unexpected("nome mal formado");
+        const std::string name = parts.back();
+        if (parts.size() == 1 && m_aliasesVisible) {
+            for (const std::string &a : m_aliases)
+                if (SameName(a, name) && m_catalog.columnName(m_table.schema, m_table.table, name).empty())
+                    return plain(QuoteIdent(a));
+        }
+        if (parts.size() >= 2) {
+            if (!m_hasTable || !SameName(parts[parts.size() - 2], m_table.table) ||
+                (parts.size() == 3 && !SameName(parts[0], m_table.schema)))
+                Refuse("Tabela não permitida nesta consulta: " +
+                       (parts.size() == 3 ? parts[0] + "." : std::string()) + parts[parts.size() - 2]);
+        }
+        Expr e;
+        e.column = column(name);
+        e.sql = QuoteIdent(e.column);
+        return e;
+    }
+
+    std::vector<Expr> args()
+    {
+        std::vector<Expr> out;
+        if (isOp(")")) {
+            ++m_pos;
+            return out;
+        }
+        do
+            out.push_back(expr());
+        while (acceptOp(","));
+        expectOp(")");
+        return out;
+    }
+
+    static std::string join(const std::vector<Expr> &a, const char *sep = ", ")
+    {
+        std::string s;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            s += (i ? sep : "") + a[i].sql;
+        return s;
+    }
+
+    // Functions the clients use, written in SQLite's own terms.
+    Expr function(const std::string &name)
+    {
+        const std::string f = Upper(name);
+        auto count = [&](const std::vector<Expr> &a, std::size_t lo, std::size_t hi) {
+            if (a.size() < lo || a.size() > hi)
+                Refuse("Número de argumentos inválido para " + f + ".");
+        };
+        if (f == "COUNT" || f == "SUM" || f == "MAX" || f == "MIN" || f == "AVG") {
+            if (f == "COUNT" && isOp("*") && isOp(")", 1)) {
+                m_pos += 2;
+                return plain("count(*)");
+            }
+            const bool distinct = acceptWord("DISTINCT");
+            std::vector<Expr> a = args();
+            count(a, 1, (f == "MAX" || f == "MIN") && !distinct ? 16 : 1);
+            return plain(Lower(f) + "(" + (distinct ? "DISTINCT " : "") + join(a) + ")");
+        }
+        std::vector<Expr> a = args();
+        if (f == "COALESCE" || f == "IFNULL") {
+            count(a, 2, 16);
+            return plain("coalesce(" + join(a) + ")");
+        }
+        if (f == "CONCAT") {
+            count(a, 1, 16);
+            return plain("(" + join(a, " || ") + ")");
+        }
+        if (f == "LEFT") {
+            count(a, 2, 2);
+            return plain("substr(" + a[0].sql + ", 1, " + a[1].sql + ")");
+        }
+        if (f == "SUBSTR" || f == "SUBSTRING") {
+            count(a, 2, 3);
+            return plain("substr(" + join(a) + ")");
+        }
+        if (f == "RAND") {
+            count(a, 0, 0);
+            // A real number in [0, 1), as clients expect from RAND().
+            return plain("(random() / 18446744073709551616.0 + 0.5)");
+        }
+        if (f == "ROUND") {
+            count(a, 1, 2);
+            return plain("round(" + join(a) + ")");
+        }
+        struct Fixed {
+            const char *name;
+            std::size_t args;
+        };
+        static const Fixed fixed[] = {{"ABS", 1}, {"UPPER", 1}, {"LOWER", 1}, {"LENGTH", 1}, {"TRIM", 1},
+                                      {"REPLACE", 3}, {"INSTR", 2}};
+        for (const Fixed &x : fixed) {
+            if (f == x.name) {
+                count(a, x.args, x.args);
+                return plain(Lower(f) + "(" + join(a) + ")");
+            }
+        }
+        Refuse("Função não permitida: " + name);
+    }
+
+    // --- clauses --------------------------------------------------------
+    // Select list: [DISTINCT] item, ...; item: * | table.* | expr [[AS] alias]
+    std::string selectList(std::string_view campos)
+    {
+        load(campos);
+        std::string out;
+        if (acceptWord("DISTINCT"))
+            out = "DISTINCT ";
+        else
+            acceptWord("ALL");
+        bool first = true;
+        do {
+            if (!first)
+                out += ", ";
+            first = false;
+            if (isOp("*") || (peek().type == Tok::Ident && isOp(".", 1) && isOp("*", 2))) {
+                if (!isOp("*") && !SameName(peek().text, m_table.table))
+                    Refuse("Tabela não permitida nesta consulta: " + peek().text);
+                m_pos += isOp("*") ? 1 : 3;
+                std::string all;
+                for (const std::string &c : m_catalog.columns(m_table.schema, m_table.table))
+                    if (!Contains(m_table.policy.hidden, c))
+                        all += (all.empty() ? "" : ", ") + QuoteIdent(c);
+                out += all;
+                continue;
+            }
+            const std::size_t from = peek().begin;
+            Expr e = expr();
+            const std::size_t to = m_toks[m_pos - 1].end;
+            std::string alias;
+            if (acceptWord("AS")) {
+                if (peek().type != Tok::Ident && peek().type != Tok::String)
+                    unexpected("esperado um apelido");
+                alias = peek().text;
+                ++m_pos;
+            } else if (peek().type == Tok::Ident && !kKeywords.count(Upper(peek().text))) {
+                alias = peek().text;
+                ++m_pos;
+            }
+            if (!alias.empty())
+                m_aliases.push_back(alias);
+            else if (e.column.empty())
+                alias = m_src.substr(from, to - from);   // the name the client reads back
+            out += e.sql + (alias.empty() ? "" : " AS " + QuoteIdent(alias));
+        } while (acceptOp(","));
+        expectEnd();
+        return out;
+    }
+
+    std::string orderTerm()
+    {
+        Expr e = expr();
+        std::string s = e.integer ? e.digits : e.sql;
+        if (e.integer)
+            m_out.params.pop_back();   // a position, written as digits
+        if (acceptWord("DESC"))
+            s += " DESC";
+        else if (acceptWord("ASC"))
+            s += " ASC";
+        return s;
+    }
+
+    // Condition: [expr] [GROUP BY ... [HAVING expr]] [ORDER BY ...] [LIMIT n[,m] | LIMIT n OFFSET m]
+    struct Tail {
+        std::string where, rest;
+        bool limited = false;
+    };
+    Tail condition(std::string_view condicao)
+    {
+        load(condicao);
+        Tail t;
+        if (!atEnd() && !isWord("GROUP") && !isWord("ORDER") && !isWord("LIMIT"))
+            t.where = expr().sql;
+        m_aliasesVisible = true;
+        if (acceptWord("GROUP")) {
+            expectWord("BY");
+            std::string g;
+            do
+                g += (g.empty() ? "" : ", ") + orderTerm();
+            while (acceptOp(","));
+            t.rest += " GROUP BY " + g;
+            if (acceptWord("HAVING"))
+                t.rest += " HAVING " + expr().sql;
+        }
+        if (acceptWord("ORDER")) {
+            expectWord("BY");
+            std::string o;
+            do
+                o += (o.empty() ? "" : ", ") + orderTerm();
+            while (acceptOp(","));
+            t.rest += " ORDER BY " + o;
+        }
+        if (acceptWord("LIMIT")) {
+            // "LIMIT a,b" is offset a, count b; "LIMIT a OFFSET b" count a, offset b.
+            std::int64_t countN = limitNumber(), offsetN = 0;
+            if (acceptOp(",")) {
+                offsetN = countN;
+                countN = limitNumber();
+            } else if (acceptWord("OFFSET")) {
+                offsetN = limitNumber();
+            }
+            t.rest += " LIMIT " + param(Value::Int(countN)) + " OFFSET " + param(Value::Int(offsetN));
+            t.limited = true;
+        }
+        m_aliasesVisible = false;
+        expectEnd();
+        return t;
+    }
+    std::int64_t limitNumber()
+    {
+        const Token t = peek();
+        std::int64_t n = 0;
+        if (t.type != Tok::Number || !ParseInt(t.text, n))
+            unexpected("esperado um número inteiro no LIMIT");
+        ++m_pos;
+        return n;
+    }
+
+    // A bare condition (Listar's Criterio, GetID-style parts).
+    std::string whereOnly(std::string_view text)
+    {
+        load(text);
+        if (atEnd())
+            return {};
+        std::string s = expr().sql;
+        expectEnd();
+        return s;
+    }
+
+    // --- writes ---------------------------------------------------------
+    void checkWritable(const std::string &col)
+    {
+        if (Contains(m_table.policy.fixed, col))
+            Refuse("A coluna " + col + " não pode ser gravada.");
+    }
+
+    // The policy condition for a write, "" when the table has none or the caller is internal.
+    std::string rule(Kind kind, const std::vector<std::pair<std::string, std::string>> &after)
+    {
+        if (!m_table.policy.rule || m_who.internal)
+            return {};
+        RowView v;
+        v.kind = kind;
+        v.user = user();
+        v.before = [&, kind](std::string_view c) -> std::string {
+            if (kind == Kind::Insert)
+                return "NULL";
+            return QuoteIdent(m_catalog.columnName(m_table.schema, m_table.table, c));
+        };
+        v.after = [&, kind](std::string_view c) -> std::string {
+            for (const auto &[name, sql] : after)
+                if (SameName(name, c))
+                    return sql;
+            if (kind == Kind::Insert)
+                return "NULL";
+            return QuoteIdent(m_catalog.columnName(m_table.schema, m_table.table, c));
+        };
+        return "(" + m_table.policy.rule(v) + ")";
+    }
+
+    // A written key column's value becomes a whole number or null.
+    std::string keyed(const std::string &col, const Expr &e)
+    {
+        if (!Contains(m_table.policy.keys, col))
+            return e.sql;
+        if (!e.literal)
+            Refuse("Valor inválido para a coluna " + col + ": deve ser um número inteiro.");
+        const Value v = KeyValue(col, e.value);
+        if (e.param >= 0) {
+            m_out.params[std::size_t(e.param)] = v;
+            return e.sql;
+        }
+        return "NULL";
+    }
+
+    void insertStatement(const std::vector<std::string> &cols, const std::vector<std::string> &vals)
+    {
+        std::vector<std::pair<std::string, std::string>> after;
+        std::string colSql, valSql;
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            colSql += (i ? ", " : "") + QuoteIdent(cols[i]);
+            valSql += (i ? ", " : "") + vals[i];
+            after.emplace_back(cols[i], vals[i]);
+        }
+        const std::string cond = rule(Kind::Insert, after);
+        m_out.kind = Kind::Insert;
+        m_out.sql = "INSERT INTO " + tableSql() + " (" + colSql + ") ";
+        if (cond.empty()) {
+            m_out.sql += "VALUES (" + valSql + ")";
+        } else {
+            m_out.sql += "SELECT " + valSql + " WHERE " + cond;
+            m_out.noChangeError = "Sem permissão para gravar este registro.";
+        }
+    }
+
+    void updateStatement(const std::vector<std::pair<std::string, std::string>> &sets, const std::string &where)
+    {
+        std::string setSql;
+        for (const auto &[c, v] : sets)
+            setSql += (setSql.empty() ? "" : ", ") + QuoteIdent(c) + " = " + v;
+        const std::string cond = rule(Kind::Update, sets);
+        m_out.kind = Kind::Update;
+        m_out.sql = "UPDATE " + tableSql() + " SET " + setSql;
+        std::string w = where;
+        if (!cond.empty())
+            w = w.empty() ? cond : "(" + w + ") AND " + cond;
+        if (!w.empty())
+            m_out.sql += " WHERE " + w;
+    }
+
+    void deleteStatement(const std::string &where)
+    {
+        const std::string cond = rule(Kind::Delete, {});
+        m_out.kind = Kind::Delete;
+        m_out.sql = "DELETE FROM " + tableSql();
+        std::string w = where;
+        if (!cond.empty())
+            w = w.empty() ? cond : "(" + w + ") AND " + cond;
+        if (!w.empty())
+            m_out.sql += " WHERE " + w;
+    }
+
+    // Exec: one INSERT, UPDATE or DELETE.
+    void exec(std::string_view sql)
+    {
+        load(sql);
+        // One trailing ";" is tolerated; anything after it is a second statement.
+        if (m_toks.size() >= 2 && m_toks[m_toks.size() - 2].type == Tok::Op && m_toks[m_toks.size() - 2].text == ";")
+            m_toks.erase(m_toks.end() - 2);
+        if (acceptWord("INSERT")) {
+            expectWord("INTO");
+            setTable(tableName({}));
+            if (!acceptOp("("))
+                unexpected("esperada a lista de colunas");
+            std::vector<std::string> cols;
+            do {
+                if (peek().type != Tok::Ident)
+                    unexpected("esperado o nome de uma coluna");
+                cols.push_back(column(peek().text));
+                ++m_pos;
+            } while (acceptOp(","));
+            expectOp(")");
+            if (!acceptWord("VALUES") && !acceptWord("VALUE"))
+                unexpected("esperado VALUES");
+            expectOp("(");
+            // Values are plain expressions; no row is in scope for them.
+            const Target keep = m_table;
+            m_hasTable = false;
+            std::vector<Expr> vals;
+            do
+                vals.push_back(expr());
+            while (acceptOp(","));
+            expectOp(")");
+            m_hasTable = true;
+            m_table = keep;
+            expectEnd();
+            if (vals.size() != cols.size())
+                Refuse("O número de colunas (" + std::to_string(cols.size()) + ") e de valores (" +
+                       std::to_string(vals.size()) + ") não confere.");
+            std::vector<std::string> sqls;
+            checkDistinct(cols);
+            for (std::size_t i = 0; i < cols.size(); ++i) {
+                checkWritable(cols[i]);
+                sqls.push_back(keyed(cols[i], vals[i]));
+            }
+            insertStatement(cols, sqls);
+            return;
+        }
+        if (acceptWord("UPDATE")) {
+            setTable(tableName({}));
+            expectWord("SET");
+            std::vector<std::pair<std::string, std::string>> sets;
+            std::vector<std::string> cols;
+            do {
+                if (peek().type != Tok::Ident)
+                    unexpected("esperado o nome de uma coluna");
+                const std::string c = column(peek().text);
+                ++m_pos;
+                expectOp("=");
+                checkWritable(c);
+                Expr e = expr();
+                cols.push_back(c);
+                sets.emplace_back(c, keyed(c, e));
+            } while (acceptOp(","));
+            checkDistinct(cols);
+            std::string where;
+            if (acceptWord("WHERE"))
+                where = expr().sql;
+            expectEnd();
+            updateStatement(sets, where);
+            return;
+        }
+        if (acceptWord("DELETE")) {
+            expectWord("FROM");
+            setTable(tableName({}));
+            std::string where;
+            if (acceptWord("WHERE"))
+                where = expr().sql;
+            expectEnd();
+            deleteStatement(where);
+            return;
+        }
+        if (isWord("SELECT") || isWord("WITH"))
+            Refuse("Exec aceita apenas INSERT, UPDATE ou DELETE; consultas vão por Select.");
+        Refuse("Comando não permitido: só são aceitos INSERT, UPDATE ou DELETE.");
+    }
+
+    void checkDistinct(const std::vector<std::string> &cols)
+    {
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            for (std::size_t j = i + 1; j < cols.size(); ++j)
+                if (SameName(cols[i], cols[j]))
+                    Refuse("Coluna repetida: " + cols[i]);
+    }
+
+    const Catalog &m_catalog;
+    const Caller &m_who;
+    Compiled &m_out;
+    std::string m_src;
+    std::vector<Token> m_toks;
+    std::size_t m_pos = 0;
+    int m_depth = 0;
+    Target m_table;
+    bool m_hasTable = false;
+    std::vector<std::string> m_aliases;
+    bool m_aliasesVisible = false;
+    std::string m_user;
+};
+
+template <typename F>
+Outcome Run(const Catalog &catalog, const Caller &who, F &&body)
+{
+    Outcome o;
+    try {
+        Compiler c(catalog, who, o.compiled);
+        body(c);
+        o.ok = true;
+    } catch (const Refusal &r) {
+        o = Outcome::Fail(r.message);
+    }
+    return o;
+}
+
+// Limit text: the count from the text after the first comma (or the whole
+// text), at most four characters, digits only; the offset from before it.
+void ParseLimite(const std::string &limite, std::int64_t &count, std::int64_t &offset)
+{
+    auto digits = [](std::string_view s) {
+        std::int64_t n = 0;
+        for (char c : s)
+            if (c >= '0' && c <= '9')
+                n = n * 10 + (c - '0');
+        return n;
+    };
+    const std::size_t comma = limite.find(',');
+    const std::string_view all(limite);
+    count = digits(comma == std::string::npos ? all.substr(0, 4) : all.substr(comma + 1, 4));
+    offset = comma == std::string::npos ? 0 : digits(all.substr(0, std::min<std::size_t>(comma, 9)));
+}
+
+}
 
 Gate::Gate(Catalog catalog) : m_catalog(std::move(catalog)) {}
 
-static Outcome NotYet() { return Outcome::Fail("Consulta recusada."); }
+Outcome Gate::select(const Caller &who, const std::string &campos, const std::string &tabela,
+                     const std::string &banco, const std::string &condicao, const std::string &limite) const
+{
+    return Run(m_catalog, who, [&](Compiler &c) {
+        c.load(tabela);
+        c.setTable(c.tableName(banco));
+        c.expectEnd();
+        if (Trim(campos).empty())
+            Refuse("Nenhuma coluna pedida.");
+        const std::string list = c.selectList(campos);
+        const Compiler::Tail t = c.condition(condicao);
+        std::string sql = "SELECT " + list + " FROM " + c.tableSql();
+        if (!t.where.empty())
+            sql += " WHERE " + t.where;
+        sql += t.rest;
+        std::int64_t count = 0, offset = 0;
+        ParseLimite(limite, count, offset);
+        // A limit inside the condition already bounds the rows.
+        if (count > 0 && !t.limited)
+            sql += " LIMIT " + c.param(Value::Int(count)) + " OFFSET " + c.param(Value::Int(offset));
+        c.m_out.kind = Kind::Select;
+        c.m_out.sql = sql;
+    });
+}
 
-Outcome Gate::select(const Caller &, const std::string &, const std::string &, const std::string &,
-                     const std::string &, const std::string &) const { return NotYet(); }
-Outcome Gate::listar(const Caller &, const std::string &, const std::string &, const std::string &,
-                     const std::string &) const { return NotYet(); }
-Outcome Gate::getId(const Caller &, const std::string &, const std::string &, const std::string &,
-                    const std::string &) const { return NotYet(); }
-Outcome Gate::getNome(const Caller &, const std::string &, const std::string &, const std::string &,
-                      const std::string &) const { return NotYet(); }
-Outcome Gate::gravar(const Caller &, const std::string &, const std::string &, const std::string &,
-                     const std::vector<std::string> &, const std::vector<std::string> &) const { return NotYet(); }
-Outcome Gate::exec(const Caller &, const std::string &) const { return NotYet(); }
+Outcome Gate::listar(const Caller &who, const std::string &banco, const std::string &tabela,
+                     const std::string &campo, const std::string &criterio) const
+{
+    return Run(m_catalog, who, [&](Compiler &c) {
+        c.load(tabela);
+        c.setTable(c.tableName(banco));
+        c.expectEnd();
+        const std::size_t comma = campo.find(',');
+        const std::string first = Trim(campo.substr(0, comma));
+        const std::string second = comma == std::string::npos ? std::string() : Trim(campo.substr(comma + 1));
+        if (first.empty())
+            Refuse("Nenhuma coluna pedida.");
+        const std::string f1 = c.whereOnly(first);
+        const std::string f2 = second.empty() ? std::string() : c.whereOnly(second);
+        const std::string id = QuoteIdent(c.column("ID"));
+        const std::string crit = c.whereOnly(criterio);
+        std::string sql = "SELECT " + id + ", " + f1 + (f2.empty() ? "" : ", " + f2) + " FROM " + c.tableSql() +
+                          " WHERE coalesce(" + f1 + ", '') <> ''";
+        if (!crit.empty())
+            sql += " AND " + crit;
+        sql += " ORDER BY " + f1;
+        c.m_out.kind = Kind::Select;
+        c.m_out.sql = sql;
+        c.m_out.listFields = f2.empty() ? 1 : 2;
+    });
+}
+
+Outcome Gate::getId(const Caller &who, const std::string &banco, const std::string &tabela,
+                    const std::string &campo, const std::string &valor) const
+{
+    return Run(m_catalog, who, [&](Compiler &c) {
+        c.load(tabela);
+        c.setTable(c.tableName(banco));
+        c.expectEnd();
+        const std::string id = QuoteIdent(c.column("ID"));
+        const std::string col = QuoteIdent(c.column(Trim(campo)));
+        c.m_out.kind = Kind::Select;
+        c.m_out.sql = "SELECT " + id + " FROM " + c.tableSql() + " WHERE " + col + " = " +
+                      c.param(Value::Text(valor)) + " LIMIT 1";
+    });
+}
+
+Outcome Gate::getNome(const Caller &who, const std::string &banco, const std::string &tabela,
+                      const std::string &campo, const std::string &id) const
+{
+    return Run(m_catalog, who, [&](Compiler &c) {
+        c.load(tabela);
+        c.setTable(c.tableName(banco));
+        c.expectEnd();
+        // "ID = 0" + id: an empty id reads as 0.
+        const std::string digits = Trim(id);
+        std::int64_t n = 0;
+        if (!digits.empty() && (digits.find_first_not_of("0123456789") != std::string::npos || !ParseInt(digits, n)))
+            Refuse("ID inválido: " + id);
+        const std::string col = QuoteIdent(c.column(Trim(campo)));
+        const std::string idCol = QuoteIdent(c.column("ID"));
+        c.m_out.kind = Kind::Select;
+        c.m_out.sql = "SELECT " + col + " FROM " + c.tableSql() + " WHERE " + idCol + " = " +
+                      c.param(Value::Int(n)) + " LIMIT 1";
+    });
+}
+
+Outcome Gate::gravar(const Caller &who, const std::string &banco, const std::string &tabela,
+                     const std::string &id, const std::vector<std::string> &campos,
+                     const std::vector<std::string> &valores) const
+{
+    return Run(m_catalog, who, [&](Compiler &c) {
+        c.load(tabela);
+        c.setTable(c.tableName(banco));
+        c.expectEnd();
+        const std::string idText = Trim(id);
+        std::int64_t rowId = 0;
+        if (idText.empty() || idText.find_first_not_of("0123456789") != std::string::npos || !ParseInt(idText, rowId))
+            Refuse("ID inválido: " + id);
+        if (campos.empty() || (campos.size() == 1 && Trim(campos[0]).empty()))
+            Refuse("Nenhuma coluna a gravar.");
+        if (campos.size() != valores.size())
+            Refuse("O número de colunas (" + std::to_string(campos.size()) + ") e de valores (" +
+                   std::to_string(valores.size()) + ") não confere.");
+        std::vector<std::string> cols;
+        std::vector<std::string> vals;
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            const std::string col = c.column(Trim(campos[i]));
+            c.checkWritable(col);
+            cols.push_back(col);
+            Value v = SameName(Trim(valores[i]), "null") ? Value::Null() : Value::Text(valores[i]);
+            if (Contains(c.m_table.policy.keys, col))
+                v = KeyValue(col, v);
+            vals.push_back(v.type == Value::Type::Null ? std::string("NULL") : c.param(std::move(v)));
+        }
+        c.checkDistinct(cols);
+        if (rowId == 0) {
+            c.insertStatement(cols, vals);
+            return;
+        }
+        std::vector<std::pair<std::string, std::string>> sets;
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            sets.emplace_back(cols[i], vals[i]);
+        c.updateStatement(sets, QuoteIdent(c.column("ID")) + " = " + c.param(Value::Int(rowId)));
+        c.m_out.rowId = rowId;
+        c.m_out.noChangeError = "Registro " + idText + " não encontrado ou sem permissão para gravá-lo.";
+    });
+}
+
+Outcome Gate::exec(const Caller &who, const std::string &sql) const
+{
+    return Run(m_catalog, who, [&](Compiler &c) { c.exec(sql); });
+}
 
 std::vector<std::string> SplitList(const std::string &text)
 {
     std::vector<std::string> out;
     std::string cur;
     for (char ch : text) {
-        if (ch == ',') { out.push_back(cur); cur.clear(); }
-        else cur += ch;
+        if (ch == ',') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
     }
     out.push_back(cur);
     return out;
@@ -42,7 +1091,9 @@ std::vector<std::string> SplitList(const std::string &text)
 
 int Bind(sqlite3_stmt *stmt, const Compiled &c)
 {
-    for (std::size_t i = 0; i < c.params.size(); ++i) {
+    // A trailing parameter the text ended up not using has no slot to bind.
+    const std::size_t slots = std::size_t(sqlite3_bind_parameter_count(stmt));
+    for (std::size_t i = 0; i < c.params.size() && i < slots; ++i) {
         const Value &v = c.params[i];
         const int at = int(i) + 1;
         int rc = SQLITE_OK;

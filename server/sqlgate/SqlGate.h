@@ -34,7 +34,8 @@ struct Value {
 
 enum class Kind { Select, Insert, Update, Delete };
 
-// A statement ready to prepare: bind params in order (Bind below), then step.
+// A statement ready to prepare: bind params (Bind below; the text numbers them
+// ?1, ?2, ... and may use one more than once), then step.
 struct Compiled {
     Kind kind = Kind::Select;
     std::string sql;
@@ -43,6 +44,8 @@ struct Compiled {
     std::string table;    // as the catalog names it
     // Listar: columns of each row are ID, first field[, second field].
     int listFields = 0;
+    // Gravar: the id an update answers (an insert answers the new row id).
+    std::int64_t rowId = 0;
     // When not empty and the statement changes no row, answer this error
     // (a write the row policy filtered out, or an update of a missing row).
     std::string noChangeError;

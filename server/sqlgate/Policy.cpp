@@ -1,0 +1,140 @@
+#include "Policy.h"
+#include "Lexer.h"
+
+// Who may write what. Reads stay open to signed-in users; credential columns
+// never leave the server; an account row is written only by its owner; rows of
+// a campaign only by its members: its master (campanha.ID_USU) or a player with
+// a character in it (personagem.ID_USU).
+
+namespace SqlGate {
+
+namespace {
+
+// Campaigns the caller belongs to.
+std::string Members(const RowView &v)
+{
+    return "(SELECT \"ID\" FROM \"campanha\".\"campanha\" WHERE \"ID_USU\" = " + v.user +
+           " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user + ")";
+}
+
+// Campaigns the caller belongs to or has been let into without a character yet:
+// a personal invitation still open or accepted (states 1, 3, 4, 5, 8).
+std::string Joinable(const RowView &v)
+{
+    return "(SELECT \"ID\" FROM \"campanha\".\"campanha\" WHERE \"ID_USU\" = " + v.user +
+           " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user +
+           " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user +
+           " AND \"SIT\" IN (1,3,4,5,8))";
+}
+
+// Before-row and after-row conditions joined as the kind of write needs them.
+std::string Split(const RowView &v, const std::string &before, const std::string &after)
+{
+    switch (v.kind) {
+    case Kind::Insert: return after;
+    case Kind::Delete: return before;
+    case Kind::Update: return "(" + before + ") AND (" + after + ")";
+    case Kind::Select: break;
+    }
+    return {};
+}
+
+// A row of campaign ID_CMP (0 or null: no campaign) is written by its members.
+std::string CampaignRule(const RowView &v)
+{
+    auto ok = [&](const std::string &c) { return "(COALESCE(" + c + ",0) = 0 OR " + c + " IN " + Members(v) + ")"; };
+    return Split(v, ok(v.before("ID_CMP")), ok(v.after("ID_CMP")));
+}
+
+// The campaign itself: members update it, its master alone deletes it, and it
+// never changes master; a new campaign is mastered by its creator.
+std::string CampanhaRule(const RowView &v)
+{
+    switch (v.kind) {
+    case Kind::Insert: return v.after("ID_USU") + " = " + v.user;
+    case Kind::Delete: return v.before("ID_USU") + " = " + v.user;
+    default:
+        return v.before("ID") + " IN " + Members(v) + " AND " + v.after("ID_USU") + " IS " + v.before("ID_USU");
+    }
+}
+
+// A character: its owner or a member of its campaign writes it. It may be
+// given only to its writer and moved only into a campaign its writer may join.
+std::string PersonagemRule(const RowView &v)
+{
+    const std::string before = v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_CMP") + " IN " + Members(v);
+    const std::string after = "(" + v.after("ID_USU") + " = " + v.user + " OR " + v.after("ID_USU") + " IS " +
+                              v.before("ID_USU") + ") AND (COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR " +
+                              v.after("ID_CMP") + " IS " + v.before("ID_CMP") + " OR " + v.after("ID_CMP") +
+                              " IN " + Joinable(v) + ")";
+    return Split(v, before, after);
+}
+
+// Invitations: members of the campaign manage them; the invitee answers his
+// own (accept, refuse, join), applies through an open one, and deletes his own.
+std::string ConviteRule(const RowView &v)
+{
+    const std::string members = Members(v);
+    const std::string u = v.user;
+    switch (v.kind) {
+    case Kind::Insert: return v.after("ID_CMP") + " IN " + members;
+    case Kind::Delete: return v.before("ID_CMP") + " IN " + members + " OR " + v.before("ID_USU") + " = " + u;
+    default: break;
+    }
+    const std::string sameCampaign = v.after("ID_CMP") + " IS " + v.before("ID_CMP");
+    const std::string byMember = "(" + v.before("ID_CMP") + " IN " + members + " AND " + v.after("ID_CMP") + " IN " + members + ")";
+    const std::string answer = "(" + v.before("ID_USU") + " = " + u + " AND " + v.before("SIT") + " IN (1,3,4,5,8) AND " +
+                               v.after("ID_USU") + " = " + u + " AND " + v.after("SIT") + " IN (3,4,5,6,8) AND " +
+                               sameCampaign + ")";
+    const std::string apply = "(COALESCE(" + v.before("ID_USU") + ",0) = 0 AND " + v.before("SIT") + " = 0 AND " +
+                              v.after("ID_USU") + " = " + u + " AND " + v.after("SIT") + " = 2 AND " + sameCampaign + ")";
+    return byMember + " OR " + answer + " OR " + apply;
+}
+
+// An account row: only its owner, and never a new one (accounts are made by
+// the account methods).
+std::string UsuarioRule(const RowView &v)
+{
+    if (v.kind == Kind::Insert)
+        return "0";
+    return v.before("ID") + " = " + v.user;
+}
+
+}
+
+bool Contains(const std::vector<std::string> &names, std::string_view name)
+{
+    for (const std::string &n : names)
+        if (SameName(n, name))
+            return true;
+    return false;
+}
+
+TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::string_view table)
+{
+    const std::string s = Lower(schema), t = Lower(table);
+    TablePolicy p;
+    if (s == "logins" && t == "sessao") {
+        p.closed = true;
+    } else if (s == "logins" && t == "usuario") {
+        p.hidden = {"SENHA"};
+        p.fixed = {"ID", "ACESSO"};
+        p.rule = UsuarioRule;
+    } else if (s == "campanha" && t == "campanha") {
+        p.fixed = {"ID"};
+        p.keys = {"ID_USU"};
+        p.rule = CampanhaRule;
+    } else if (s == "campanha" && t == "personagem") {
+        p.keys = {"ID_USU", "ID_CMP"};
+        p.rule = PersonagemRule;
+    } else if (s == "campanha" && t == "convite") {
+        p.keys = {"ID_USU", "ID_CMP", "SIT"};
+        p.rule = ConviteRule;
+    } else if (!catalog.columnName(schema, table, "ID_CMP").empty()) {
+        p.keys = {"ID_CMP"};
+        p.rule = CampaignRule;
+    }
+    return p;
+}
+
+}
