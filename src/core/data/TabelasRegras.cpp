@@ -1,0 +1,357 @@
+#include "TabelasRegras.h"
+
+#include "Consulta.h"
+#include "EstadoRegras.h"
+#include "FrmModulo.h"
+#include "RecordText.h"
+#include "Sessao.h"
+#include "Tags.h"
+
+#include <QVector>
+#include <array>
+
+namespace Uteis {
+
+namespace {
+
+int inteiro(const QString &t, bool *ok = nullptr)
+{
+    bool e = false;
+    const int n = t.trimmed().toInt(&e);
+    if (ok)
+        *ok = e;
+    return e ? n : 0;
+}
+
+// Whole number written again, or "" : for ids spliced into local conditions.
+QString numero(const QString &t)
+{
+    bool ok = false;
+    const qlonglong n = t.trimmed().toLongLong(&ok);
+    return ok ? QString::number(n) : QString();
+}
+
+using LinhaBonus = std::array<QString, 6>;
+
+QVector<LinhaBonus> &cacheBonus()
+{
+    static QVector<LinhaBonus> c;
+    return c;
+}
+
+QStringList &cacheFontes()
+{
+    static QStringList c;
+    return c;
+}
+
+// Row 0 is the header: "ID" and then every column asked for so far.
+using Grade = QVector<QStringList>;
+
+Grade &cacheTalentos()
+{
+    static Grade g;
+    return g;
+}
+
+Grade &cacheItens()
+{
+    static Grade g;
+    return g;
+}
+
+QString celula(const QStringList &linha, qsizetype col)
+{
+    return col < linha.size() ? linha[col] : QString();
+}
+
+void poe(QStringList &linha, qsizetype col, const QString &v)
+{
+    while (linha.size() <= col)
+        linha << QString();
+    linha[col] = v;
+}
+
+QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const QString &coluna,
+                      const QString &valor)
+{
+    bool temDigito = false;
+    for (QChar c : id)
+        temDigito |= c.isDigit();
+    if (!temDigito && valor.trimmed().isEmpty())
+        return QString();
+    if (g.isEmpty())
+        g.append(QStringList{QStringLiteral("ID")});
+
+    const bool comId = !id.isEmpty();
+    qsizetype col = g[0].indexOf(coluna);
+    qsizetype linha = -1;
+    QString cache;
+    if (col >= 0) {
+        for (qsizetype r = 1; r < g.size(); ++r) {
+            if (comId ? celula(g[r], 0) == id : celula(g[r], col) == valor) {
+                linha = r;
+                cache = comId ? celula(g[r], col) : celula(g[r], 0);
+                break;
+            }
+        }
+    } else {
+        g[0] << coluna;
+        col = g[0].size() - 1;
+    }
+
+    QString resposta = cache;
+    if (resposta.isEmpty()) {
+        resposta = comId ? Modulo()->GetNome(tabela, coluna, id)
+                         : QString::number(Modulo()->GetID(tabela, coluna, valor));
+        if (resposta.isEmpty())
+            resposta = QStringLiteral("#");
+        if (!comId) {
+            for (qsizetype r = 1; r < g.size(); ++r) {
+                if (celula(g[r], 0) == resposta) {
+                    poe(g[r], col, valor);
+                    return resposta;
+                }
+            }
+        }
+        if (linha >= 0) {
+            poe(g[linha], col, comId ? resposta : valor);
+            if (!comId)
+                poe(g[linha], 0, resposta);
+        } else {
+            QStringList nova;
+            poe(nova, 0, comId ? id : resposta);
+            poe(nova, col, comId ? resposta : valor);
+            g.append(nova);
+        }
+    }
+    return resposta == QLatin1String("#") ? QString() : resposta;
+}
+
+struct Tamanho {
+    const char *campos[16];
+};
+
+// ID, ANTERIOR, ATUAL, FORCA, DESTREZA, CONSTITUICAO, CA_NATURAL, AC_CA, MOD_TAM, CARGA,
+// QUADRUPEDES, ESPACO, ALCANCE, AGARRAR, ESCONDER, ATROPELAR
+const Tamanho tamanhos[10] = {
+    {{"1", "", "Minúsculo", "", "", "", "", "8", "-8", "0,125", "0,25", "0", "0", "-16", "16", "-20"}},
+    {{"2", "Minúsculo", "Diminuto", "", "-2", "", "", "4", "-4", "0,22", "0,5", "0", "0", "-12", "12", "-16"}},
+    {{"3", "Diminuto", "Miúdo", "2", "-2", "", "", "2", "-2", "0,5", "0,75", "0,75", "0", "-8", "8", "-8"}},
+    {{"4", "Miúdo", "Pequeno", "4", "-2", "", "", "1", "-1", "0,75", "1", "1,5", "1,5", "-4", "4", "-4"}},
+    {{"5", "Pequeno", "Médio", "4", "-2", "2", "", "0", "0", "1", "1,5", "1,5", "1,5", "0", "0", "0"}},
+    {{"6", "Médio", "Grande", "8", "-2", "4", "2", "-1", "1", "2", "3", "3", "1,5", "4", "-4", "4"}},
+    {{"7", "Grande", "Enorme", "8", "-2", "4", "3", "-2", "2", "4", "6", "4,5", "3", "8", "-8", "8"}},
+    {{"8", "Enorme", "Imenso", "8", "", "4", "4", "-4", "4", "8", "12", "6", "4,5", "12", "-12", "12"}},
+    {{"9", "Imenso", "Colossal", "8", "", "4", "5", "-8", "8", "16", "24", "9", "6", "16", "-16", "16"}},
+    {{"10", "Colossal", "Colossal+", "8", "", "4", "6", "-16", "16", "32", "48", "12", "6", "32", "-32", "20"}},
+};
+const char *const colunasTamanho[16] = {"ID",       "ANTERIOR", "ATUAL",       "FORCA",   "DESTREZA", "CONSTITUICAO",
+                                        "CA_NATURAL", "AC_CA",  "MOD_TAM",     "CARGA",   "QUADRUPEDES", "ESPACO",
+                                        "ALCANCE",  "AGARRAR",  "ESCONDER",    "ATROPELAR"};
+
+bool nomeDeTamanho(const QString &nome)
+{
+    for (const Tamanho &t : tamanhos)
+        if (nome == QString::fromUtf8(t.campos[2]))
+            return true;
+    return false;
+}
+
+}
+
+QString BonusTypeField(const QString &id, const QString &abrev, const QString &coluna)
+{
+    QVector<LinhaBonus> &c = cacheBonus();
+    if (c.isEmpty()) {
+        c.resize(50);
+        RecordReader r(SelectRows(QStringLiteral("dados"), QStringLiteral("bonus"),
+                                  QStringLiteral("ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA"), QString(),
+                                  QString()));
+        while (r.next()) {
+            const int n = inteiro(r.value(u"ID"));
+            if (n < 0 || n >= 50)
+                continue;
+            c[n] = {r.value(u"ID"), r.value(u"BONUS"), r.value(u"ABREV"), r.value(u"SURPRESA"), r.value(u"TOQUE"),
+                    r.value(u"ACUMULA")};
+        }
+    }
+    const QString p = coluna.left(2).toUpper();
+    int col = 0;
+    if (p == QLatin1String("BO"))
+        col = 1;
+    else if (p == QLatin1String("AB"))
+        col = 2;
+    else if (p == QLatin1String("SU"))
+        col = 3;
+    else if (p == QLatin1String("TO"))
+        col = 4;
+    else if (p == QLatin1String("AC"))
+        col = 5;
+
+    const int n = inteiro(id);
+    if (n != 0)
+        return n > 0 && n < 50 ? c[n][col] : QString();
+    const QString a = abrev.toUpper();
+    for (const LinhaBonus &l : c)
+        if (!l[0].isEmpty() && l[2] == a)
+            return l[col];
+    return QString();
+}
+
+QString SourceBooks(const QString &id)
+{
+    QStringList &c = cacheFontes();
+    if (c.isEmpty()) {
+        c.resize(102);
+        RecordReader r(
+            SelectRows(QStringLiteral("dados"), QStringLiteral("fonte"), QStringLiteral("ID, LIVRO"), {}, {}));
+        while (r.next()) {
+            const int n = inteiro(r.value(u"ID"));
+            if (n < 0)
+                continue;
+            if (n >= c.size())
+                c.resize(n + 1);
+            c[n] = r.value(u"LIVRO");
+        }
+    }
+    const int n = inteiro(id);
+    return n >= 0 && n < c.size() ? c[n] : QString();
+}
+
+QString FeatLookup(const QString &id, const QString &coluna, const QString &valor)
+{
+    return consultaGrade(cacheTalentos(), QStringLiteral("talento"), id, coluna, valor);
+}
+
+QString ItemLookup(const QString &id, const QString &coluna, const QString &valor)
+{
+    return consultaGrade(cacheItens(), QStringLiteral("item"), id, coluna, valor);
+}
+
+QString SizeRecord(const QString &tamanho)
+{
+    bool ok = false;
+    const int n = inteiro(tamanho, &ok);
+    const Tamanho *t = nullptr;
+    if (ok && n != 0) {
+        if (n >= 1 && n <= 10)
+            t = &tamanhos[n - 1];
+    } else {
+        for (const Tamanho &x : tamanhos)
+            if (tamanho == QString::fromUtf8(x.campos[2]))
+                t = &x;
+    }
+    if (!t)
+        return QString();
+    RecordText::Writer w;
+    w.beginRow();
+    for (int i = 0; i < 16; ++i)
+        w.column(QString::fromLatin1(colunasTamanho[i]), QString::fromUtf8(t->campos[i]));
+    w.endRow();
+    return w.take();
+}
+
+QString HitDie(const QString &tipo, const QString &id)
+{
+    QString tabela;
+    if (tipo == QLatin1String("C"))
+        tabela = QStringLiteral("classe");
+    else if (tipo == QLatin1String("M"))
+        tabela = QStringLiteral("monstro");
+    else
+        return QString();
+    QString r;
+    for (QChar c : LookupName(QStringLiteral("dados"), tabela, QStringLiteral("DV"), id))
+        if (c.isDigit())
+            r += c;
+    return r;
+}
+
+QString MaxSpellCircle(const QString &idClasse, const QString &nivel)
+{
+    const QString resposta = SelectRows(
+        QStringLiteral("dados"), QStringLiteral("classe_niv"),
+        QStringLiteral("MD0, MD1, MD2, MD3, MD4, MD5, MD6, MD7, MD8, MD9"),
+        QStringLiteral("ID_CLA = 0") + numero(idClasse) + QStringLiteral(" and NIVEL = ") +
+            (numero(nivel).isEmpty() ? QStringLiteral("0") : numero(nivel)),
+        QString());
+    if (resposta.isEmpty())
+        return QString();
+    for (int md = 9; md >= 0; --md) {
+        bool ok = false;
+        const int v = GetTag(resposta, QStringLiteral("MD%1").arg(md)).trimmed().toInt(&ok);
+        if (ok && v >= 0)
+            return QString::number(md);
+    }
+    return QString();
+}
+
+QString PrereqsBySource(const QString &tabela, const QString &alvo)
+{
+    const TLigacoesRegras &l = LigacoesRegras();
+    const bool classe = tabela.compare(QLatin1String("classe"), Qt::CaseInsensitive) == 0;
+    const bool talento = tabela.compare(QLatin1String("talento"), Qt::CaseInsensitive) == 0;
+    if (!classe && !talento)
+        return QString();
+    // The lists come from the campaign document: only their whole numbers are used.
+    const QString fontesDoc = l.fontes ? l.fontes() : QString();
+    const QString fontes = ListaInteiros(fontesDoc);
+    const QString banDoc = classe ? (l.banClasses ? l.banClasses() : QString())
+                                  : (l.banTalentos ? l.banTalentos() : QString());
+    const QString banidos = ',' + ListaInteiros(banDoc) + ',';
+
+    QString condicao;
+    if (!fontesDoc.trimmed().isEmpty())
+        condicao = QStringLiteral("ID_FON in (") + fontes + ')';
+    else if (talento)
+        condicao = QStringLiteral("ID_FON > 0");
+
+    QStringList ok;
+    RecordReader r(SelectRows(QStringLiteral("dados"), classe ? QStringLiteral("classe") : QStringLiteral("talento"),
+                              QStringLiteral("ID, PRE_REQUISITOS"), condicao, QString()));
+    while (r.next()) {
+        const QString id = r.value(u"ID");
+        if (banidos.contains(',' + id + ','))
+            continue;
+        QString pre = r.value(u"PRE_REQUISITOS");
+        bool qualifica = pre.trimmed().isEmpty();
+        if (!qualifica) {
+            if (classe && l.prereqsPericias)
+                pre += l.prereqsPericias(id);
+            qualifica = l.checaPrereqs && l.checaPrereqs(pre, alvo);
+        }
+        if (qualifica)
+            ok << id;
+    }
+    return ok.join(',');
+}
+
+QString DamageBySize(const QString &qtd, const QString &dado, const QString &de, const QString &para)
+{
+    static const QString natural = QStringLiteral("Natural");
+    QString origem = de;
+    if (origem == natural && Sessao().vPDJ)
+        origem = LookupName(QStringLiteral("dados"), QStringLiteral("tamanho"), QStringLiteral("ATUAL"),
+                            QString::number(PersonagemRegras().tamanho + 1));
+    if (origem != para && origem != natural && para != natural) {
+        // Size names become column names: only the ten known ones are spliced in.
+        if (!nomeDeTamanho(origem) || !nomeDeTamanho(para))
+            return QString();
+        const QString resposta =
+            SelectRows(QStringLiteral("dados"), QStringLiteral("dano"), '"' + para + '"',
+                       '"' + origem + QStringLiteral("\" = ") + QuotedStr(qtd + dado), QString());
+        return GetTag(resposta, para.toUpper());
+    }
+    return qtd + dado;
+}
+
+void LimpaCachesRegras()
+{
+    cacheBonus().clear();
+    cacheFontes().clear();
+    cacheTalentos().clear();
+    cacheItens().clear();
+}
+
+}

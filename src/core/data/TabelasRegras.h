@@ -1,0 +1,31 @@
+#pragma once
+// Small readers of the local rules tables that the rules code calls many times per
+// computation; bonus types, source books, feats and items are kept for the whole run.
+
+#include <QString>
+
+namespace Uteis {
+
+// Column by its first two letters (ID, BOnus, ABrev, SUrpresa, TOque, ACumula); an id
+// from 1 to 49 picks the row, otherwise the abbreviation does.
+QString BonusTypeField(const QString &id, const QString &abrev, const QString &coluna);
+QString SourceBooks(const QString &id);
+// With an id: the column's value for it. Without: the id of the first row whose column
+// equals the value ("0" when none).
+QString FeatLookup(const QString &id, const QString &coluna, const QString &valor);
+QString ItemLookup(const QString &id, const QString &coluna, const QString &valor);
+// One row of the size table as record text; by number "1".."10" or by name.
+QString SizeRecord(const QString &tamanho);
+// Digits of the hit die of a class ("C") or a monster ("M").
+QString HitDie(const QString &tipo, const QString &id);
+// Highest spell circle "0".."9" of a class at a class level; "" when it casts none.
+QString MaxSpellCircle(const QString &idClasse, const QString &nivel);
+// Ids of the classes or feats allowed by the campaign whose prerequisites the target meets.
+QString PrereqsBySource(const QString &tabela, const QString &alvo);
+// Damage of count and die for a weapon of one size used at another; "Natural" allowed.
+QString DamageBySize(const QString &qtd, const QString &dado, const QString &de, const QString &para);
+
+// Empties the four caches (a fresh rules database, tests).
+void LimpaCachesRegras();
+
+}
