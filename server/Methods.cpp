@@ -287,7 +287,7 @@ Reply Methods::gravar(const Caller &c, const json &p)
         const int64_t changed = conn->exec(q.sql, toParams(q.params));
         if (changed == 0 && !q.noChangeError.empty())
             throw MethodError(403, q.noChangeError);
-        rowId = q.kind == SqlGate::Kind::Insert ? conn->lastInsertId() : parseId(id).value_or(0);
+        rowId = q.kind == SqlGate::Kind::Insert ? conn->lastInsertId() : q.rowId;
     });
     return ok(rowId);
 }

@@ -1,0 +1,150 @@
+// Accounts, sessions and the bearer token, through the real server.
+#include "World.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryFile>
+
+#include <thread>
+
+using namespace test;
+using nlohmann::json;
+
+namespace {
+
+class AuthTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { world = new World("login_failures_before_delay = 100\n"); }
+    static void TearDownTestSuite() { delete world; }
+    static World *world;
+};
+World *AuthTest::world = nullptr;
+
+}
+
+TEST_F(AuthTest, HealthAndUnknownPaths)
+{
+    HttpClient http(world->server.port());
+    EXPECT_EQ(http.request("GET", "/health").status, 200);
+    EXPECT_EQ(http.request("GET", "/nada").status, 404);
+    EXPECT_EQ(callMethod(http, "NaoExiste", json::array(), world->tMestre).status, 404);
+    // A body that is not a JSON array of parameters.
+    EXPECT_EQ(http.request("POST", "/datasnap/rest/TMetodos/Select", "{\"a\":1}",
+                           {{"Authorization", "Bearer " + world->tMestre}})
+                  .status,
+              400);
+}
+
+TEST_F(AuthTest, EntrarAnswersOneRowWithTokenAndKeepsOnlyHashes)
+{
+    HttpClient http(world->server.port());
+    const auto r = callMethod(http, "Entrar", {"Jog1@Example.com ", "senha-jog1"});
+    ASSERT_EQ(r.status, 200);
+    const std::string text = r.json()["result"];
+    EXPECT_EQ(text.rfind("<Reg_0001><ID>" + world->s(world->jog1) + "</ID><USUARIO>Jogador Um</USUARIO><ACESSO>0</ACESSO><TOKEN>", 0), 0u)
+        << text;
+    EXPECT_TRUE(text.ends_with("</TOKEN></Reg_0001>     \r"));
+    const auto token = text.substr(text.find("<TOKEN>") + 7, 64);
+    EXPECT_EQ(token.size(), 64u);   // 256 bits in hex
+
+    const std::string stored = world->server.scalar("SELECT SENHA FROM logins.usuario WHERE ID = " + world->s(world->jog1));
+    EXPECT_TRUE(stored.starts_with("$argon2id$")) << stored;
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM logins.sessao WHERE TOKEN = '" + token + "'"), "0");
+}
+
+TEST_F(AuthTest, WrongEmailAndWrongPasswordGetTheSameAnswer)
+{
+    HttpClient http(world->server.port());
+    const auto badPass = callMethod(http, "Entrar", {"jog1@example.com", "errada"});
+    const auto badMail = callMethod(http, "Entrar", {"ninguem@example.com", "senha-jog1"});
+    EXPECT_EQ(badPass.status, 200);
+    EXPECT_EQ(badPass.body, badMail.body);
+    EXPECT_EQ(badPass.json()["result"], "");
+}
+
+TEST_F(AuthTest, TokenIsRequiredAndChecked)
+{
+    const json selectArgs = {"ID", "campanha", "campanha", "", ""};
+    HttpClient http(world->server.port());
+    EXPECT_EQ(callMethod(http, "Select", selectArgs).status, 401);
+    EXPECT_EQ(callMethod(http, "Select", selectArgs, std::string(64, 'a')).status, 401);
+    EXPECT_EQ(http.request("POST", "/datasnap/rest/TMetodos/Select", selectArgs.dump(),
+                           {{"Authorization", world->tMestre}})
+                  .status,
+              401);   // no "Bearer "
+    const auto r = callMethod(http, "Select", selectArgs);
+    EXPECT_FALSE(r.json()["error"].get<std::string>().empty());
+    // GetSession needs no token: "<id><address:port>".
+    const std::string s = callMethod(http, "GetSession", json::array()).json()["result"];
+    EXPECT_TRUE(s.starts_with("<")) << s;
+    EXPECT_NE(s.find("><127.0.0.1:"), std::string::npos) << s;
+    EXPECT_TRUE(s.ends_with(">"));
+}
+
+TEST_F(AuthTest, ExpiredTokenAndSairEndTheSession)
+{
+    const std::string t1 = signIn(world->server.port(), "jog2@example.com", "senha-jog2");
+    const std::string t2 = signIn(world->server.port(), "jog2@example.com", "senha-jog2");
+    ASSERT_FALSE(t1.empty());
+    ASSERT_NE(t1, t2);
+    Session s1(world->server.port(), t1), s2(world->server.port(), t2);
+    EXPECT_EQ(s1.call("GetNome", {"campanha", "campanha", "NOME", world->s(world->cmp)}).status, 200);
+    EXPECT_EQ(s1.call("Sair", json::array()).status, 200);
+    EXPECT_EQ(s1.call("GetNome", {"campanha", "campanha", "NOME", world->s(world->cmp)}).status, 401);
+    // The other session of the same user is untouched until it expires.
+    EXPECT_EQ(s2.call("GetNome", {"campanha", "campanha", "NOME", world->s(world->cmp)}).status, 200);
+    world->server.sql("UPDATE logins.sessao SET EXPIRA = 1");
+    EXPECT_EQ(s2.call("GetNome", {"campanha", "campanha", "NOME", world->s(world->cmp)}).status, 401);
+    // Sign the fixture users in again for the other tests.
+    world->tMestre = signIn(world->server.port(), "mestre@example.com", "senha-mestre");
+    world->tJog1 = signIn(world->server.port(), "jog1@example.com", "senha-jog1");
+    world->tJog2 = signIn(world->server.port(), "jog2@example.com", "senha-jog2");
+    world->tOutsider = signIn(world->server.port(), "fora@example.com", "senha-fora");
+}
+
+TEST_F(AuthTest, MethodsNeverCalledAnswerAnError)
+{
+    Session s(world->server.port(), world->tMestre);
+    for (const char *m : {"Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile", "DSServerModuleCreate"}) {
+        const auto r = s.call(m, json::array());
+        EXPECT_EQ(r.status, 501) << m;
+        EXPECT_TRUE(r.json().contains("error")) << m;
+    }
+}
+
+TEST(AuthThrottle, RepeatedFailuresHoldTheAccountBack)
+{
+    World w("login_failures_before_delay = 3\nlogin_max_delay = 1\n");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(signIn(w.server.port(), "jog1@example.com", "errada").empty());
+    // Even the right password is refused while held back...
+    EXPECT_TRUE(signIn(w.server.port(), "jog1@example.com", "senha-jog1").empty());
+    // ...and accepted once the delay is over.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_FALSE(signIn(w.server.port(), "jog1@example.com", "senha-jog1").empty());
+}
+
+TEST(AccountCommand, AddsAnAccountThatCanSignIn)
+{
+    Server server;
+    QTemporaryFile pw;
+    ASSERT_TRUE(pw.open());
+    pw.write("segredo forte\n");
+    pw.close();
+    auto run = [&](const QStringList &extra) {
+        QProcess p;
+        p.start(QString::fromStdString(Server::binary()),
+                QStringList{"account", "add", "--data-dir", QString::fromStdString(server.dataDir())} + extra);
+        p.waitForFinished(30000);
+        return p.exitCode();
+    };
+    const QStringList args{"--email", "admin@example.com", "--name", "Admin", "--password-file", pw.fileName(),
+                           "--access", "5"};
+    EXPECT_EQ(run(args), 0);
+    EXPECT_NE(run(args), 0);   // the e-mail is taken
+    EXPECT_NE(run({"--email", "x@example.com"}), 0);
+    HttpClient http(server.port());
+    const std::string text = callMethod(http, "Entrar", {"admin@example.com", "segredo forte"}).json()["result"];
+    EXPECT_NE(text.find("<USUARIO>Admin</USUARIO><ACESSO>5</ACESSO>"), std::string::npos) << text;
+}

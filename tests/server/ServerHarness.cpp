@@ -1,0 +1,245 @@
+#include "ServerHarness.h"
+
+#include <Auth.h>
+#include <SqliteStorage.h>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace test {
+
+HttpClient::HttpClient(int port) : m_port(port)
+{
+    connect();
+}
+
+HttpClient::~HttpClient()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool HttpClient::connect()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_buf.clear();
+    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(uint16_t(m_port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    int one = 1;
+    setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    timeval tv{30, 0};
+    setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    return true;
+}
+
+HttpReply HttpClient::request(const std::string &verb, const std::string &path, const std::string &body,
+                              const std::map<std::string, std::string> &headers)
+{
+    std::string req = verb + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto &[k, v] : headers)
+        req += k + ": " + v + "\r\n";
+    if (verb == "POST")
+        req += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+    req += "\r\n" + body;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (m_fd < 0 && !connect())
+            return {};
+        if (::send(m_fd, req.data(), req.size(), MSG_NOSIGNAL) != ssize_t(req.size())) {
+            connect();
+            continue;
+        }
+        HttpReply r;
+        // Headers.
+        size_t end;
+        char chunk[65536];
+        while ((end = m_buf.find("\r\n\r\n")) == std::string::npos) {
+            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (n <= 0)
+                break;
+            m_buf.append(chunk, size_t(n));
+        }
+        if (end == std::string::npos) {
+            // The server closed an idle keep-alive connection: try once more.
+            connect();
+            continue;
+        }
+        const std::string head = m_buf.substr(0, end);
+        m_buf.erase(0, end + 4);
+        r.status = std::stoi(head.substr(head.find(' ') + 1, 3));
+        size_t len = 0;
+        std::string lower = head;
+        for (auto &c : lower)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        const auto cl = lower.find("content-length:");
+        if (cl != std::string::npos)
+            len = std::stoul(head.substr(cl + 15));
+        while (m_buf.size() < len) {
+            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (n <= 0)
+                break;
+            m_buf.append(chunk, size_t(n));
+        }
+        r.body = m_buf.substr(0, len);
+        m_buf.erase(0, len);
+        if (lower.find("connection: close") != std::string::npos)
+            connect();
+        return r;
+    }
+    return {};
+}
+
+Server::Server(const std::string &conf)
+{
+    QFile f(m_dir.filePath("tavro-server.conf"));
+    f.open(QIODevice::WriteOnly);
+    f.write("argon2_ops = 1\nargon2_mem = 8192\n");
+    f.write(conf.c_str());
+    f.close();
+    start();
+}
+
+Server::~Server()
+{
+    stop();
+}
+
+std::string Server::binary()
+{
+    return std::string(TAVRO_BINARY_DIR) + "/server/tavro-server";
+}
+
+void Server::start()
+{
+    m_proc = std::make_unique<QProcess>();
+    m_proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_proc->start(QString::fromStdString(binary()),
+                  {"--data-dir", m_dir.path(), "--bind", "127.0.0.1", "--port", "0"});
+    if (!m_proc->waitForStarted(10000))
+        throw std::runtime_error("tavro-server did not start");
+    QByteArray out;
+    while (!out.contains('\n')) {
+        if (!m_proc->waitForReadyRead(20000))
+            throw std::runtime_error("tavro-server printed no port");
+        out += m_proc->readAllStandardOutput();
+    }
+    const QByteArray line = out.left(out.indexOf('\n')).trimmed();
+    const QByteArray prefix = "listening on 127.0.0.1:";
+    if (!line.startsWith(prefix))
+        throw std::runtime_error("unexpected first line: " + line.toStdString());
+    m_port = line.mid(prefix.size()).toInt();
+}
+
+void Server::stop()
+{
+    if (!m_proc)
+        return;
+    if (m_proc->state() != QProcess::NotRunning) {
+        ::kill(pid_t(m_proc->processId()), SIGTERM);
+        if (!m_proc->waitForFinished(10000))
+            m_proc->kill();
+        m_proc->waitForFinished(5000);
+    }
+    m_proc.reset();
+}
+
+namespace {
+
+srv::Settings fixtureSettings(const std::string &dir)
+{
+    srv::Settings s;
+    s.dataDir = dir;
+    s.argon2Ops = 1;
+    s.argon2MemBytes = 8192;
+    return s;
+}
+
+}
+
+int64_t Server::addAccount(const std::string &email, const std::string &name, const std::string &password,
+                           int acesso)
+{
+    const auto s = fixtureSettings(dataDir());
+    srv::SqliteStorage storage(s.dataDir);
+    srv::Auth auth(storage, s);
+    return auth.addAccount(email, name, password, acesso);
+}
+
+void Server::sql(const std::string &statement)
+{
+    srv::SqliteStorage storage(dataDir());
+    auto c = storage.acquire();
+    c->exec(statement);
+}
+
+int64_t Server::insert(const std::string &statement)
+{
+    srv::SqliteStorage storage(dataDir());
+    auto c = storage.acquire();
+    c->exec(statement);
+    return c->lastInsertId();
+}
+
+std::string Server::scalar(const std::string &query)
+{
+    srv::SqliteStorage storage(dataDir());
+    auto c = storage.acquire();
+    const auto v = c->scalar(query);
+    return v ? srv::valueText(*v) : std::string("<none>");
+}
+
+HttpReply callMethod(HttpClient &http, const std::string &method, const nlohmann::json &params,
+                     const std::string &token)
+{
+    std::map<std::string, std::string> h;
+    if (!token.empty())
+        h["Authorization"] = "Bearer " + token;
+    return http.request("POST", "/datasnap/rest/TMetodos/" + method, params.dump(), h);
+}
+
+HttpReply Session::call(const std::string &method, const nlohmann::json &params)
+{
+    return callMethod(m_http, method, params, m_token);
+}
+
+nlohmann::json Session::ok(const std::string &method, const nlohmann::json &params)
+{
+    const HttpReply r = call(method, params);
+    EXPECT_EQ(r.status, 200) << method << " " << params.dump() << " -> " << r.body;
+    const auto j = r.json();
+    return j.is_object() && j.contains("result") ? j["result"] : nlohmann::json();
+}
+
+std::string signIn(int port, const std::string &email, const std::string &password)
+{
+    HttpClient http(port);
+    const HttpReply r = callMethod(http, "Entrar", {email, password});
+    if (r.status != 200)
+        return {};
+    const std::string text = r.json().value("result", "");
+    const auto b = text.find("<TOKEN>");
+    const auto e = text.find("</TOKEN>");
+    if (b == std::string::npos || e == std::string::npos)
+        return {};
+    return text.substr(b + 7, e - b - 7);
+}
+
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Starts tavro-server on an ephemeral loopback port with a temporary data
+// folder, and talks to it over plain HTTP/1.1 keep-alive.
+
+#include <nlohmann/json.hpp>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace test {
+
+struct HttpReply {
+    int status = 0;
+    std::string body;
+    nlohmann::json json() const { return nlohmann::json::parse(body, nullptr, false); }
+};
+
+// One keep-alive connection.
+class HttpClient {
+public:
+    explicit HttpClient(int port);
+    ~HttpClient();
+    HttpClient(const HttpClient &) = delete;
+    HttpReply request(const std::string &verb, const std::string &path, const std::string &body = {},
+                      const std::map<std::string, std::string> &headers = {});
+    bool connected() const { return m_fd >= 0; }
+
+private:
+    bool connect();
+    int m_port;
+    int m_fd = -1;
+    std::string m_buf;
+};
+
+class Server {
+public:
+    // conf: extra lines of tavro-server.conf (the Argon2 cost is always minimal).
+    explicit Server(const std::string &conf = {});
+    ~Server();
+
+    void start();
+    void stop();   // SIGTERM, then wait
+    int port() const { return m_port; }
+    std::string dataDir() const { return m_dir.path().toStdString(); }
+    static std::string binary();
+
+    // Fixture data, written straight into the data folder.
+    int64_t addAccount(const std::string &email, const std::string &name, const std::string &password,
+                       int acesso = 0);
+    void sql(const std::string &statement);
+    int64_t insert(const std::string &statement);   // answers the new row id
+    std::string scalar(const std::string &query);
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_proc;
+    int m_port = 0;
+};
+
+// A signed-in user: calls methods with its token over its own connection.
+class Session {
+public:
+    Session(int port, const std::string &token) : m_http(port), m_token(token) {}
+    HttpReply call(const std::string &method, const nlohmann::json &params);
+    // The "result" of a call that must succeed.
+    nlohmann::json ok(const std::string &method, const nlohmann::json &params);
+    const std::string &token() const { return m_token; }
+    HttpClient &http() { return m_http; }
+
+private:
+    HttpClient m_http;
+    std::string m_token;
+};
+
+HttpReply callMethod(HttpClient &http, const std::string &method, const nlohmann::json &params,
+                     const std::string &token = {});
+// Signs in and answers the token ("" when refused).
+std::string signIn(int port, const std::string &email, const std::string &password);
+
+}
