@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QTextStream>
 
 namespace Uteis {
 
@@ -61,16 +60,20 @@ void AppendError(const QString &texto)
         buf += '\r' + texto;
 }
 
-void WriteProgLog(const QString &texto)
+bool WriteProgLog(const QString &texto)
 {
     if (Sessao().vPlataforma != QLatin1String("Windows"))
-        return;
+        return true;
+    // Opened, written and closed per line: several copies of the program may share it.
     QFile f(Sessao().vPasta + QStringLiteral("LogProg.txt"));
-    if (!f.open(QIODevice::Append | QIODevice::Text))
-        return;
-    QTextStream out(&f);
-    out << QDateTime::currentDateTime().toString(QStringLiteral("dd/MM hh:mm:ss")) << " - " << ProcAtual() << " - "
-        << texto << "\r\n";
+    if (!f.open(QIODevice::Append))
+        return false;
+    const QString linha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM hh:mm:ss")) + QStringLiteral(" - ")
+                          + ProcAtual() + QStringLiteral(" - ") + texto + QStringLiteral("\r\n");
+    const QByteArray bytes = linha.toUtf8();
+    const bool ok = f.write(bytes) == bytes.size();
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
 }
 
 }

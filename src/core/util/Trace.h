@@ -19,8 +19,10 @@ void TraceProc();
 // Sets the current procedure and traces it: the first and last statement of a handler.
 void Trace(const QString &procedimento);
 void AppendError(const QString &texto);
-// Appends one line to "LogProg.txt" in the program folder.
-void WriteProgLog(const QString &texto);
+// Appends one line to "LogProg.txt" in the program folder (only when vPlataforma is
+// "Windows", our desktop build). False when the file could not be opened or written:
+// the caller, itself on a failure path, decides what follows.
+bool WriteProgLog(const QString &texto);
 
 // Tests replace the clock; nullptr restores the real one.
 void SetTraceClock(std::function<QTime()> clock);

@@ -1,4 +1,5 @@
 #include "Sessao.h"
+#include "QtPrint.h"
 #include <gtest/gtest.h>
 
 TEST(Sessao, ParamPerAcceptsOnlyPositiveWholeNumbers)

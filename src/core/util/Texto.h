@@ -1,0 +1,29 @@
+#pragma once
+// Character filters and plain text changes. Pure: no state, no tracing, never throws.
+
+#include <QString>
+
+namespace Uteis {
+
+// Only the digits 0-9 of the text, in order ("PDJ_12" -> "12").
+QString DigitsOnly(const QString &texto);
+// Only A-Z, a-z, Ç and ç, in order (other accented letters are not letters here).
+QString LettersOnly(const QString &texto);
+// Without ' and ".
+QString StripQuotes(const QString &texto);
+// Without ', " and ,.
+QString StripQuotesCommas(const QString &texto);
+// à á â ã ä -> a and the like for a, e, i, o, u and ç, case kept; other characters stay.
+QString StripAccents(const QString &texto);
+// Without carriage returns (line feeds stay) and without "#SD" in any case.
+QString StripBreaks(const QString &texto);
+// Every occurrence of antigo replaced by novo, case-sensitive, left to right.
+QString ReplaceText(const QString &texto, const QString &antigo, const QString &novo);
+// Zeros in front until the text has at least largura characters.
+QString PadZeros(const QString &texto, int largura);
+// "  JOÃO  DA SILVA-COSTA " -> "João da Silva-Costa": short words (up to three
+// characters) after the first stay lower case.
+QString ProperCase(const QString &texto);
+QString IfThenText(bool condicao, const QString &a, const QString &b);
+
+}
