@@ -11,7 +11,7 @@
 // and is passed to it. Heads registered as master-only run only when the sender is
 // the campaign's master; otherwise the command is dropped and traced.
 
-#include "CallBack.h"
+#include "ICallbackSink.h"
 #include "Comando.h"
 
 #include <QList>
