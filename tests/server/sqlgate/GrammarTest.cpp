@@ -1,0 +1,220 @@
+// What the gate accepts from clients, what it writes for it, and what it refuses.
+
+#include "GateFixture.h"
+
+using namespace GateTest;
+
+namespace {
+
+std::string Flat(const Rows &rows)
+{
+    std::string s;
+    for (const auto &r : rows) {
+        if (!s.empty())
+            s += ";";
+        for (std::size_t i = 0; i < r.size(); ++i)
+            s += (i ? "|" : "") + r[i];
+    }
+    return s;
+}
+
+std::string Names(const std::vector<std::string> &names)
+{
+    std::string s;
+    for (const auto &n : names)
+        s += (s.empty() ? "" : ",") + n;
+    return s;
+}
+
+struct SelectCase {
+    const char *campos, *tabela, *banco, *condicao, *limite;
+    const char *names;   // result column names as SQLite reports them (record text upper-cases them)
+    const char *rows;
+};
+
+}
+
+class Grammar : public GateFixture {};
+
+TEST_F(Grammar, AcceptedSelectsRunWithBoundLiterals)
+{
+    const SelectCase cases[] = {
+        // The "= 0" + id convention and a trailing order clause.
+        {"ID,NOME", "personagem", "campanha", "ID_CMP = 010 order by NOME desc", "", "ID,NOME", "21|Bruxa;20|Ana"},
+        // Aggregates with aliases written without AS, as the clients do.
+        {"Count(ID) QTD", "personagem", "campanha", "TP = 'PDJ' and ID_CMP = 0", "", "QTD", "2"},
+        {"SUM(QTDE)/COUNT(ID) AVAL", "itens", "campanha", "", "", "AVAL", "1.33333333333333"},
+        {"Distinct(ID_CMP) ID_CMP", "personagem", "campanha", "ID_CMP > 0 order by 1", "", "ID_CMP", "10;11"},
+        // An expression without alias keeps the name the client wrote.
+        {"Max(ID)", "personagem", "campanha", "", "", "Max(ID)", "24"},
+        {"ID * 2 + 1 DOBRO, LEFT(NOME, 2) INI", "personagem", "campanha", "ID = 20", "", "DOBRO,INI", "41|An"},
+        // Names are matched without regard to letter case, schema included.
+        {"id, nome", "Personagem", "Campanha", "nome like 'a%'", "", "ID,NOME", "20|Ana"},
+        {"ID", "personagem", "campanha", "not ID_CMP in (10, 11) and RESUMO is null order by ID", "", "ID", "23;24"},
+        {"ID", "personagem", "campanha", "COALESCE(RESUMO,'') = '' and ID between 20 and 22", "", "ID", "20;21"},
+        {"ID", "personagem", "campanha", "ID_CMP = 10 or (ID_CMP = 11 and TP <> 'PDM')", "", "ID", "20;21;22"},
+        {"VALOR", "itens", "campanha", "VALOR < 1.5e1 and VALOR >= -1 order by VALOR", "", "VALOR", "0.125;1.0"},
+        // A text with a doubled quote is one bound value, not SQL.
+        {"ID", "personagem", "campanha", "NOME = 'D''Ana'' or ''1''=''1'", "", "ID", ""},
+        {"ID_CMP, count(*) N", "personagem", "campanha", "ID_CMP > 0 group by ID_CMP having count(*) > 1", "",
+         "ID_CMP,N", "10|2"},
+        {"ID", "personagem", "campanha", "TP = 'PDJ' order by Rand() Limit 1", "", "ID", "*"},
+        {"ID", "personagem", "campanha", "ID > 0 order by ID limit 1, 2", "", "ID", "21;22"},
+        {"ID", "personagem", "campanha", "ID > 0 order by ID limit 2 offset 3", "", "ID", "23;24"},
+        // The limit text: a count, or an offset and a count; an offset is always applied.
+        {"ID", "personagem", "campanha", "ID > 0 order by ID", "2", "ID", "20;21"},
+        {"ID", "personagem", "campanha", "ID > 0 order by ID", "3,20", "ID", "23;24"},
+        {"ID", "personagem", "campanha", "ID > 0 order by ID", "10,20", "ID", ""},
+        {"ID", "personagem", "campanha", "ID > 0 order by ID", "0", "ID", "20;21;22;23;24"},
+        // "*" never brings the password column.
+        {"*", "usuario", "logins", "ID = 1", "", "ID,EMAIL,USUARIO,FONE,ACESSO,PARCEIRO,CONVITE,NAOVERFONE,DATA_CADASTRO",
+         "1|m@x|Mestre|<null>|1|<null>|<null>|<null>|<null>"},
+        {"ID", "campanha.personagem", "campanha", "ID = 020", "", "ID", "20"},
+        {"CONCAT(NOME, '-', TP) R, UPPER(NOME) U", "personagem", "campanha", "ID = 20", "", "R,U", "Ana-PDJ|ANA"},
+        {"ID", "convite", "campanha", "DATA_AT is null and ID = 40 and CURRENT_TIMESTAMP > '2000'", "", "ID", "40"},
+    };
+    for (const SelectCase &c : cases) {
+        SCOPED_TRACE(std::string(c.campos) + " | " + c.condicao + " | " + c.limite);
+        const SqlGate::Outcome o = gate->select(User(2), c.campos, c.tabela, c.banco, c.condicao, c.limite);
+        const Result r = ok(o);
+        EXPECT_EQ(Names(r.names), c.names) << o.compiled.sql;
+        if (std::string(c.rows) == "*")
+            EXPECT_EQ(r.rows.size(), 1u);
+        else
+            EXPECT_EQ(Flat(r.rows), c.rows) << o.compiled.sql;
+        // Every literal travels as a parameter: the written text holds none of the client's values.
+        EXPECT_EQ(o.compiled.sql.find('\''), std::string::npos) << o.compiled.sql;
+    }
+    EXPECT_TRUE(violations.empty()) << violations.front();
+}
+
+TEST_F(Grammar, LookupsAndListsBindTheirValues)
+{
+    // A quote in the looked-up value is data.
+    EXPECT_EQ(Flat(ok(gate->getId(User(2), "campanha", "personagem", "NOME", "Ana")).rows), "20");
+    EXPECT_EQ(Flat(ok(gate->getId(User(2), "campanha", "personagem", "NOME", "x' or '1'='1")).rows), "");
+    EXPECT_EQ(Flat(ok(gate->getNome(User(2), "campanha", "personagem", "NOME", "20")).rows), "Ana");
+    EXPECT_EQ(Flat(ok(gate->getNome(User(2), "campanha", "personagem", "NOME", "")).rows), "");
+
+    const SqlGate::Outcome one = gate->listar(User(2), "campanha", "personagem", "NOME", "ID_CMP = 010");
+    EXPECT_EQ(one.compiled.listFields, 1);
+    EXPECT_EQ(Flat(ok(one).rows), "20|Ana;21|Bruxa");
+    // Rows whose first field is empty or null are never listed; two fields come back in order.
+    const SqlGate::Outcome two = gate->listar(User(2), "campanha", "personagem", "RESUMO, NOME", "");
+    EXPECT_EQ(two.compiled.listFields, 2);
+    EXPECT_EQ(Flat(ok(two).rows), "22|x|Caio");
+}
+
+TEST_F(Grammar, ExecWritesOneStatementOfTheThreeKinds)
+{
+    EXPECT_EQ(write(gate->exec(User(2), "update campanha.itens Set ITEM = IDENTIFICAR, ORIGEM = 'A' where ID = 030")),
+              "changed 1");
+    EXPECT_EQ(scalar("SELECT ITEM FROM campanha.itens WHERE ID = 30"), "Espada Flamejante");
+    // MySQL's VALUE, mixed-case schema, accented text and a trailing semicolon.
+    EXPECT_EQ(write(gate->exec(User(2), "Insert into Campanha.Ativos (ID_PER,ID_CMP,ACAO,BENEFICIOS) value "
+                                        "(20,10,'Fúria','<FOR>+4|');")),
+              "changed 1");
+    EXPECT_EQ(scalar("SELECT BENEFICIOS FROM campanha.ativos WHERE ACAO = 'Fúria'"), "<FOR>+4|");
+    EXPECT_EQ(write(gate->exec(User(1), "update campanha.convite set DATA_AT = CURRENT_TIMESTAMP where ID = 0")),
+              "changed 0");
+    EXPECT_EQ(write(gate->exec(User(2), "Delete From Campanha.Ativos where (ID_PER = 020 and ACAO like 'F%') and ID_CMP = 010")),
+              "changed 1");
+    EXPECT_TRUE(violations.empty()) << violations.front();
+}
+
+TEST_F(Grammar, GravarInsertsOnIdZeroAndUpdatesOtherwise)
+{
+    const SqlGate::Outcome ins = gate->gravar(User(2), "campanha", "itens", "0", {"ID_PER", "ID_CMP", "ITEM", "NOTA"},
+                                              {"20", "10", "Poção, de cura 'boa'", "Null"});
+    EXPECT_EQ(write(ins), "changed 1");
+    EXPECT_EQ(scalar("SELECT ITEM || '/' || coalesce(NOTA, 'nulo') FROM campanha.itens WHERE ID_PER = 20 AND ID <> 30"),
+              "Poção, de cura 'boa'/nulo");
+    const SqlGate::Outcome upd = gate->gravar(User(2), "campanha", "itens", "30", {"ATUAL"}, {"0"});
+    EXPECT_EQ(upd.compiled.rowId, 30);
+    EXPECT_EQ(write(upd), "changed 1");
+    // An update of a row that does not exist is reported, not answered as done.
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "itens", "999", {"ATUAL"}, {"0"})), "denied");
+}
+
+TEST(GrammarNames, AccentedColumnNamesAreNames)
+{
+    SqlGate::Catalog cat;
+    cat.addTable("campanha", "ativos", {"ID", "ID_AÇA", "ID_CMP"});
+    SqlGate::Gate g(cat);
+    const SqlGate::Outcome o = g.select(User(1), "ID_AÇA", "ativos", "campanha", "id_AÇA = 050", "");
+    ASSERT_TRUE(o.ok) << o.error;
+    EXPECT_EQ(o.compiled.sql, "SELECT \"ID_AÇA\" FROM \"campanha\".\"ativos\" WHERE (\"ID_AÇA\" = ?1)");
+    EXPECT_EQ(o.compiled.params, std::vector<SqlGate::Value>{SqlGate::Value::Int(50)});
+}
+
+TEST_F(Grammar, RefusedAttempts)
+{
+    struct Case {
+        const char *what;
+        SqlGate::Outcome outcome;
+        const char *error;   // a part of the message
+    };
+    const SqlGate::Caller u = User(2);
+    const Case cases[] = {
+        {"second statement", gate->exec(u, "delete from campanha.itens where ID = 1; drop table logins.usuario"),
+         "Apenas um comando"},
+        {"second statement in a condition", gate->select(u, "ID", "itens", "campanha", "ID = 1; delete from campanha.itens", ""),
+         "Apenas um comando"},
+        {"DDL", gate->exec(u, "drop table campanha.itens"), "só são aceitos INSERT, UPDATE ou DELETE"},
+        {"DDL create", gate->exec(u, "create table campanha.x (a)"), "só são aceitos"},
+        {"ATTACH", gate->exec(u, "attach database '/tmp/x.db' as x"), "só são aceitos"},
+        {"PRAGMA", gate->exec(u, "pragma writable_schema = 1"), "só são aceitos"},
+        {"select through Exec", gate->exec(u, "select * from logins.usuario"), "Exec aceita apenas"},
+        {"replace", gate->exec(u, "replace into campanha.itens (ID) values (1)"), "só são aceitos"},
+        {"insert from a select", gate->exec(u, "insert into campanha.itens (ITEM) select SENHA from logins.usuario"),
+         "Sub-consultas"},
+        {"sub-select into logins", gate->select(u, "ID", "personagem", "campanha", "ID_USU in (select ID from logins.usuario)", ""),
+         "Sub-consultas"},
+        {"sub-select in a field", gate->select(u, "(select SENHA from logins.usuario) S", "personagem", "campanha", "", ""),
+         "Sub-consultas"},
+        {"exists", gate->select(u, "ID", "personagem", "campanha", "exists (select 1)", ""), "Sub-consultas"},
+        {"union", gate->select(u, "ID", "personagem", "campanha", "ID = 1 union select SENHA from logins.usuario", ""),
+         "Sub-consultas"},
+        {"unknown table", gate->select(u, "ID", "nada", "campanha", "", ""), "Tabela desconhecida"},
+        {"unknown column", gate->select(u, "ID, NADA", "personagem", "campanha", "", ""), "Coluna desconhecida"},
+        {"unknown column in condition", gate->select(u, "ID", "personagem", "campanha", "NADA = 1", ""), "Coluna desconhecida"},
+        {"unknown schema", gate->select(u, "ID", "classe", "dados", "", ""), "Esquema desconhecido"},
+        {"server schema", gate->select(u, "name", "sqlite_schema", "main", "", ""), "Esquema desconhecido"},
+        {"another table's column", gate->select(u, "usuario.SENHA", "personagem", "campanha", "", ""), "Tabela não permitida"},
+        {"join", gate->select(u, "ID", "personagem, logins.usuario", "campanha", "", ""), "fim do comando"},
+        {"password column", gate->select(u, "SENHA", "usuario", "logins", "", ""), "Acesso negado à coluna SENHA"},
+        {"password in a condition", gate->select(u, "ID", "usuario", "logins", "SENHA like 'a%'", ""), "SENHA"},
+        {"password by lookup", gate->getNome(u, "logins", "usuario", "SENHA", "2"), "SENHA"},
+        {"password by id lookup", gate->getId(u, "logins", "usuario", "SENHA", "x"), "SENHA"},
+        {"password in a list", gate->listar(u, "logins", "usuario", "USUARIO,SENHA", ""), "SENHA"},
+        {"password written", gate->gravar(u, "logins", "usuario", "2", {"SENHA"}, {"x"}), "SENHA"},
+        {"password updated", gate->exec(u, "update logins.usuario set SENHA = 'x' where ID = 2"), "SENHA"},
+        {"session table", gate->select(u, "ID", "sessao", "logins", "", ""), "Acesso negado à tabela"},
+        {"access level", gate->exec(u, "update logins.usuario set ACESSO = 5 where ID = 2"), "não pode ser gravada"},
+        {"line comment", gate->select(u, "ID", "personagem", "campanha", "ID = 1 -- and ID_CMP = 2", ""), "Comentários"},
+        {"block comment", gate->exec(u, "delete from campanha.itens /* where ID = 1 */"), "Comentários"},
+        {"hash comment", gate->select(u, "ID", "personagem", "campanha", "ID = 1 # x", ""), "Comentários"},
+        {"open quote", gate->select(u, "ID", "personagem", "campanha", "NOME = 'x", ""), "aspas"},
+        {"quoted identifier", gate->select(u, "\"SENHA\"", "usuario", "logins", "", ""), "Caractere não permitido"},
+        {"backtick", gate->select(u, "`SENHA`", "usuario", "logins", "", ""), "Caractere não permitido"},
+        {"placeholder", gate->select(u, "ID", "personagem", "campanha", "ID = ?", ""), "Caractere não permitido"},
+        {"function", gate->select(u, "load_extension('x') X", "personagem", "campanha", "", ""), "Função não permitida"},
+        {"sqlite function", gate->select(u, "sqlite_version() V", "personagem", "campanha", "", ""), "Função não permitida"},
+        {"fields smuggling a FROM", gate->select(u, "ID FROM logins.usuario", "personagem", "campanha", "", ""),
+         "fim do comando"},
+        {"table smuggling a clause", gate->select(u, "ID", "personagem where 1=1", "campanha", "", ""), "fim do comando"},
+        {"bad id", gate->getNome(u, "campanha", "personagem", "NOME", "1 or 1=1"), "ID inválido"},
+        {"gravar count mismatch", gate->gravar(u, "campanha", "itens", "0", {"ITEM", "QTDE"}, {"a"}), "não confere"},
+        {"gravar bad id", gate->gravar(u, "campanha", "itens", "1;", {"ITEM"}, {"a"}), "ID inválido"},
+        {"campaign id not a number", gate->gravar(u, "campanha", "itens", "0", {"ID_CMP"}, {"10 or 1"}), "número inteiro"},
+        {"campaign id from an expression", gate->exec(u, "update campanha.itens set ID_CMP = ID_CMP + 1 where ID = 30"),
+         "número inteiro"},
+        {"repeated column", gate->exec(u, "update campanha.itens set ITEM = 'a', item = 'b' where ID = 30"), "repetida"},
+        {"deep nesting", gate->select(u, "ID", "personagem", "campanha", std::string(500, '(') + "1" + std::string(500, ')'), ""),
+         "aninhada"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_FALSE(c.outcome.ok) << c.what << ": " << c.outcome.compiled.sql;
+        EXPECT_NE(c.outcome.error.find(c.error), std::string::npos) << c.what << ": " << c.outcome.error;
+    }
+}
