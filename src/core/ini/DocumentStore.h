@@ -1,0 +1,59 @@
+#pragma once
+// Where the stores' documents live: text columns of rows on the server. The stores
+// reach them only through this interface, so that the query layer plugs in here and
+// tests use a fake.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class IDocumentStore {
+public:
+    virtual ~IDocumentStore() = default;
+
+    // Columns (upper case) of the row with this id in campanha.<tabela>; nullopt when
+    // the row does not exist. Throws std::exception on failure.
+    virtual std::optional<QHash<QString, QString>> lerLinha(const QString &tabela, const QStringList &colunas,
+                                                            qint64 id) = 0;
+    // Writes one column of that row; false when it was not written. Throws on failure.
+    virtual bool gravar(const QString &tabela, const QString &coluna, qint64 id, const QString &texto) = 0;
+    // LIVRO of the rules table fonte for these ids, in the order the database answers.
+    virtual QStringList livros(const QList<qint64> &ids) = 0;
+};
+
+namespace Uteis {
+// The program's document store; nullptr until the query layer is plugged in.
+IDocumentStore *DocumentStore();
+void SetDocumentStore(std::shared_ptr<IDocumentStore> store);
+}
+
+// The document store over the query layer's two calls: a select answering record
+// text (schema, table, fields, condition, limit) and a statement runner on the
+// server answering whether the statement ran.
+class FacadeDocumentStore : public IDocumentStore {
+public:
+    using Select = std::function<QString(const QString &banco, const QString &tabela, const QString &campos,
+                                         const QString &condicao, const QString &limite)>;
+    using Exec = std::function<bool(const QString &sql)>;
+
+    FacadeDocumentStore(Select select, Exec exec);
+
+    std::optional<QHash<QString, QString>> lerLinha(const QString &tabela, const QStringList &colunas,
+                                                    qint64 id) override;
+    bool gravar(const QString &tabela, const QString &coluna, qint64 id, const QString &texto) override;
+    QStringList livros(const QList<qint64> &ids) override;
+
+    // The text as an SQL string literal: in single quotes, each single quote doubled.
+    static QString quoted(const QString &texto);
+    // Value of the first element named tag: exact, empty when either marker is missing
+    // or the closing one comes first.
+    static QString tagValue(const QString &text, const QString &tag);
+
+private:
+    Select m_select;
+    Exec m_exec;
+};

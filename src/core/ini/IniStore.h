@@ -1,0 +1,39 @@
+#pragma once
+// An in-memory INI store: the document the forms read and write key by key, plus
+// what the savers need to write it back safely.
+
+#include "IniDocument.h"
+
+class IniStore {
+public:
+    enum class Estado {
+        Novo,         // created or cleared: a new document, saved whole into any row
+        Carregado,    // holds the document of one row
+        NaoCarregado, // the last load failed: empty, and savers refuse it
+    };
+
+    IniDocument doc;
+
+    Estado estado() const { return m_estado; }
+    // Document as stored in the origin row when this copy loaded or last saved it.
+    const IniDocument &base() const { return m_base; }
+    bool vemDe(const QString &tabela, const QString &coluna, qint64 id) const;
+
+    // Holds text now; stored is what the row held at that moment (the same text,
+    // except when a document is taken from elsewhere as a starting point).
+    void carrega(const QString &tabela, const QString &coluna, qint64 id, const QString &text, const QString &stored);
+    void carrega(const QString &tabela, const QString &coluna, qint64 id, const QString &text)
+    {
+        carrega(tabela, coluna, id, text, text);
+    }
+    // After a successful save: the store holds what was written.
+    void salvo(const QString &tabela, const QString &coluna, qint64 id, const IniDocument &written);
+    void falhou();
+    void limpa();
+
+private:
+    Estado m_estado = Estado::Novo;
+    IniDocument m_base;
+    QString m_tabela, m_coluna;
+    qint64 m_id = 0;
+};

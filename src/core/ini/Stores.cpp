@@ -1,0 +1,385 @@
+#include "Stores.h"
+
+#include "DocumentStore.h"
+#include "IniMerge.h"
+#include "Sessao.h"
+#include "Trace.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <array>
+#include <stdexcept>
+
+namespace Uteis {
+
+namespace {
+
+std::array<IniStore, 8> &stores()
+{
+    static std::array<IniStore, 8> s;
+    return s;
+}
+
+std::function<void(const QString &)> &alertaFn()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
+void alerta(const QString &texto)
+{
+    if (alertaFn())
+        alertaFn()(texto);
+    else
+        AppendError(texto);
+}
+
+QString blanks(QString name)
+{
+    return name.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+void erro(const QString &rotina, const QString &msg)
+{
+    AppendError(ProcAtual() + QStringLiteral(" - ") + rotina + QStringLiteral(": ") + msg);
+}
+
+IDocumentStore &ds()
+{
+    IDocumentStore *d = DocumentStore();
+    if (!d)
+        throw std::runtime_error("sem acesso aos dados do servidor");
+    return *d;
+}
+
+std::optional<QString> lerColuna(const QString &tabela, const QString &coluna, qint64 id)
+{
+    const auto row = ds().lerLinha(tabela, {coluna}, id);
+    if (!row)
+        return std::nullopt;
+    return row->value(coluna.toUpper());
+}
+
+const QString T_CAMPANHA = QStringLiteral("campanha");
+const QString T_PERSONAGEM = QStringLiteral("personagem");
+const QString T_LOCAL = QStringLiteral("local");
+
+// Loads one column into a store. A missing row loads an empty document; a failure
+// empties the store and marks it unloaded, so that no saver writes what it held before
+// into another row.
+bool carrega(const QString &rotina, IniStore &store, const QString &tabela, const QString &coluna, qint64 id,
+             bool *semLinha = nullptr)
+{
+    try {
+        const auto text = lerColuna(tabela, coluna, id);
+        if (semLinha)
+            *semLinha = !text;
+        store.carrega(tabela, coluna, id, text.value_or(QString()));
+        return true;
+    } catch (const std::exception &e) {
+        store.falhou();
+        erro(rotina, QString::fromUtf8(e.what()));
+    } catch (...) {
+        store.falhou();
+        erro(rotina, QStringLiteral("falha desconhecida"));
+    }
+    return false;
+}
+
+QString recusa(const QString &coluna, const QString &texto)
+{
+    return QStringLiteral("Erro ao gravar campanha.") + coluna + QStringLiteral("\rO arquivo esta com ")
+           + QString::number(texto.size()) + QStringLiteral(" caracteres.") + QStringLiteral("\r")
+           + QStringLiteral("Procedimento: ") + ProcAtual() + QStringLiteral("\r")
+           + QStringLiteral("Procedimento Anterior: ") + ProcAnterior() + QStringLiteral("O Arquivo NÂO foi Salvo!");
+}
+
+// Saves a store into one column. Two copies may save the same document: rather than
+// overwrite it whole (the last copy to save would silently undo the other's changes),
+// the saver reads the document as stored now, applies onto it the keys this copy
+// changed since it loaded, and writes the result (read, merge, write). The window
+// between the read and the write is one round trip.
+bool grava(const QString &rotina, IniStore &store, const QString &tabela, const QString &coluna, qint64 id)
+{
+    if (store.estado() == IniStore::Estado::NaoCarregado) {
+        erro(rotina, QStringLiteral("o documento não foi carregado; nada foi gravado"));
+        return false;
+    }
+    try {
+        IDocumentStore &d = ds();
+        const auto row = d.lerLinha(tabela, {coluna}, id);
+        if (!row) {
+            erro(rotina, QStringLiteral("registro ") + QString::number(id) + QStringLiteral(" não encontrado"));
+            return false;
+        }
+        IniDocument agora;
+        agora.setText(row->value(coluna.toUpper()));
+        // A store loaded from another row (or never loaded) is saved whole.
+        const IniDocument base = store.vemDe(tabela, coluna, id) ? store.base() : IniDocument();
+        const IniDocument merged = MergeIni(base, store.doc, agora);
+        if (!d.gravar(tabela, coluna, id, merged.text())) {
+            erro(rotina, QStringLiteral("o servidor não gravou o documento"));
+            return false;
+        }
+        store.salvo(tabela, coluna, id, merged);
+        return true;
+    } catch (const std::exception &e) {
+        erro(rotina, QString::fromUtf8(e.what()));
+    } catch (...) {
+        erro(rotina, QStringLiteral("falha desconhecida"));
+    }
+    return false;
+}
+
+std::optional<Doc> docLocal(const QString &tipo)
+{
+    if (tipo == QLatin1String("Mundo"))
+        return Doc::Mundo;
+    if (tipo == QLatin1String("Cidade"))
+        return Doc::Cidade;
+    if (tipo == QLatin1String("Comercio"))
+        return Doc::Comercio;
+    return std::nullopt;
+}
+
+}
+
+std::optional<qint64> IdValido(const QString &id)
+{
+    bool ok = false;
+    const qint64 v = id.toLongLong(&ok);
+    if (!ok || v == 0)
+        return std::nullopt;
+    return v;
+}
+
+void CreateStores() { stores(); }
+
+IniStore &Store(Doc d) { return stores()[static_cast<size_t>(d)]; }
+
+QString &CenaVTT()
+{
+    static QString s;
+    return s;
+}
+
+void SetAlerta(std::function<void(const QString &)> f) { alertaFn() = std::move(f); }
+
+QString MemIniOp(IniStore &store, const QString &op, const QString &secao, const QString &chave,
+                 const QString &valor)
+{
+    const QString s = blanks(secao), k = blanks(chave);
+    const QString o = op.toUpper();
+    if (o == QLatin1String("L"))
+        return store.doc.value(s, k, valor);
+    if (o == QLatin1String("G"))
+        store.doc.setValue(s, k, valor);
+    else if (o == QLatin1String("D"))
+        store.doc.deleteKey(s, k);
+    else if (o == QLatin1String("E"))
+        store.doc.eraseSection(s);
+    else if (o == QLatin1String("R"))
+        return store.doc.keys(s).join(QLatin1Char(';'));
+    return QString();
+}
+
+QString MemIniOp(Doc d, const QString &op, const QString &secao, const QString &chave, const QString &valor)
+{
+    return MemIniOp(Store(d), op, secao, chave, valor);
+}
+
+QString IniFileOp(const QString &arquivo, const QString &op, const QString &secao, const QString &chave,
+                  const QString &valor)
+{
+    if (arquivo.contains(QLatin1Char('/')) || arquivo.contains(QLatin1Char('\\')))
+        throw std::runtime_error("nome de arquivo de configuração inválido");
+    const QString path = Sessao().vPasta + arquivo + QStringLiteral(".ini");
+    const QString s = blanks(secao), k = blanks(chave);
+    const QString o = op.toUpper();
+
+    IniDocument doc;
+    {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            doc.setText(QString::fromUtf8(f.readAll()));
+    }
+    if (o == QLatin1String("L"))
+        return doc.value(s, k, valor);
+
+    const QString antes = doc.text();
+    if (o == QLatin1String("G"))
+        doc.setValue(s, k, valor);
+    else if (o == QLatin1String("D"))
+        doc.deleteKey(s, k);
+    else if (o == QLatin1String("E"))
+        doc.eraseSection(s);
+    else
+        return QString();
+    const QString depois = doc.text();
+    if (depois == antes && o != QLatin1String("G"))
+        return QString();
+
+    // Replaced whole through a temporary file: a copy reading at the same time never
+    // sees half a file. It holds the remembered login, so only its user may read it.
+    QSaveFile f(path);
+    const auto soDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(soDono) || f.write(depois.toUtf8()) < 0 || !f.commit())
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1: %2").arg(path, f.errorString()).toStdString());
+    QFile::setPermissions(path, soDono);
+    return QString();
+}
+
+bool LerINI()
+{
+    Trace(QStringLiteral("Uteis.LerINI"));
+    const auto id = IdValido(Sessao().vID_CMP);
+    if (!id)
+        return false;
+    return carrega(QStringLiteral("LerINI"), Store(Doc::Ini), T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id);
+}
+
+bool LerMST()
+{
+    Trace(QStringLiteral("Uteis.LerMST"));
+    const auto id = IdValido(Sessao().vID_CMP);
+    if (!id)
+        return false;
+    return carrega(QStringLiteral("LerMST"), Store(Doc::Mst), T_CAMPANHA, QStringLiteral("MESTRE"), *id);
+}
+
+bool LerPer(const QString &idTexto)
+{
+    Trace(QStringLiteral("Uteis.LerPer"));
+    const auto id = IdValido(idTexto);
+    if (!id)
+        return false;
+    bool semLinha = false;
+    const bool ok = carrega(QStringLiteral("LerPER"), Store(Doc::Ficha), T_PERSONAGEM, QStringLiteral("FICHA"), *id,
+                            &semLinha);
+    bool cmpOk = false;
+    if (ok && semLinha && Sessao().vID_CMP.toLongLong(&cmpOk) > 0 && cmpOk)
+        Sessao().vPerNovo = true;
+    return ok;
+}
+
+bool LerLocal(const QString &idTexto, const QString &tipo)
+{
+    Trace(QStringLiteral("Uteis.LerLocal"));
+    const auto id = IdValido(idTexto);
+    const auto doc = docLocal(tipo);
+    if (!id || !doc)
+        return false;
+    return carrega(QStringLiteral("LerLocal"), Store(*doc), T_LOCAL, QStringLiteral("CONFIG"), *id);
+}
+
+bool LerVTT()
+{
+    Trace(QStringLiteral("Uteis.LerVTT"));
+    const auto id = IdValido(Sessao().vID_CMP);
+    if (!id)
+        return false;
+    IniStore &store = Store(Doc::Vtt);
+    const QString coluna = QStringLiteral("VTT");
+    bool ok = false;
+    try {
+        const QString proprio = lerColuna(T_CAMPANHA, coluna, *id).value_or(QString());
+        if (!IniDocument::trimControls(proprio).isEmpty()) {
+            store.carrega(T_CAMPANHA, coluna, *id, proprio);
+        } else {
+            // A campaign without scenes starts from the scenes of campaign 1; they are
+            // new to this campaign's row, so its first save writes them all.
+            const QString modelo = lerColuna(T_CAMPANHA, coluna, 1).value_or(QString());
+            store.carrega(T_CAMPANHA, coluna, *id, modelo, proprio);
+        }
+        ok = true;
+    } catch (const std::exception &e) {
+        store.falhou();
+        erro(QStringLiteral("LerVTT"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        store.falhou();
+        erro(QStringLiteral("LerVTT"), QStringLiteral("falha desconhecida"));
+    }
+    CenaVTT() = MemIniOp(store, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Cena"));
+    return ok;
+}
+
+bool GravaConf()
+{
+    Trace(QStringLiteral("Uteis.GravaConf"));
+    const auto id = IdValido(Sessao().vID_CMP);
+    if (!id)
+        return false;
+    return grava(QStringLiteral("GravaConf"), Store(Doc::Conf), T_CAMPANHA, QStringLiteral("CONFIGS"), *id);
+}
+
+bool GravaINI()
+{
+    Trace(QStringLiteral("Uteis.GravaINI"));
+    const auto id = IdValido(Sessao().vID_CMP);
+    if (!id)
+        return false;
+    IniStore &store = Store(Doc::Ini);
+    const QString texto = store.doc.text();
+    // The combat tracker never has a legitimately tiny combat document; a short one
+    // means its store was emptied under it.
+    if (Sessao().CallingFormName == QLatin1String("FrmINI") && texto.size() < 200) {
+        alerta(recusa(QStringLiteral("INICIATIVAS"), texto));
+        return false;
+    }
+    return grava(QStringLiteral("GravaINI"), store, T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id);
+}
+
+bool GravaMST()
+{
+    Trace(QStringLiteral("Uteis.GravaMST"));
+    const auto id = IdValido(Sessao().vID_CMP);
+    if (!id)
+        return false;
+    return grava(QStringLiteral("GravaMST"), Store(Doc::Mst), T_CAMPANHA, QStringLiteral("MESTRE"), *id);
+}
+
+bool GravaVTT()
+{
+    Trace(QStringLiteral("Uteis.GravaVTT"));
+    const auto id = IdValido(Sessao().vID_CMP);
+    if (!id)
+        return false;
+    IniStore &store = Store(Doc::Vtt);
+    const QString texto = store.doc.text();
+    // Only a store the game master's tabletop opened carries the marker.
+    if (texto.size() < 200
+        || MemIniOp(store, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Seguranca"))
+               != QStringLiteral("Marcador de Segurança")) {
+        alerta(recusa(QStringLiteral("VTT"), texto));
+        return false;
+    }
+    return grava(QStringLiteral("GravaVTT"), store, T_CAMPANHA, QStringLiteral("VTT"), *id);
+}
+
+bool GravaFicha(const QString &idTexto)
+{
+    Trace(QStringLiteral("Uteis.GravaFicha"));
+    const auto id = IdValido(idTexto);
+    if (!id)
+        return false;
+    return grava(QStringLiteral("GravaFicha"), Store(Doc::Ficha), T_PERSONAGEM, QStringLiteral("FICHA"), *id);
+}
+
+bool GravaLocal(const QString &idTexto, const QString &tipo)
+{
+    Trace(QStringLiteral("Uteis.GravaLocal"));
+    const auto id = IdValido(idTexto);
+    const auto doc = docLocal(tipo);
+    if (!id || !doc)
+        return false;
+    return grava(QStringLiteral("GravaLocal"), Store(*doc), T_LOCAL, QStringLiteral("CONFIG"), *id);
+}
+
+void CopiaSecao(IniStore &origem, IniStore &destino, const QString &secao, const QString &novaSecao)
+{
+    Trace(QStringLiteral("Uteis.CopiaSecao"));
+    for (const QString &k : origem.doc.keys(secao))
+        destino.doc.setValue(novaSecao, k, origem.doc.value(secao, k));
+}
+
+}

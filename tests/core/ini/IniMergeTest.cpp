@@ -1,0 +1,52 @@
+#include "IniMerge.h"
+
+#include "FakeDocs.h"
+
+namespace {
+
+IniDocument parse(const QString &t)
+{
+    IniDocument d;
+    d.setText(t);
+    return d;
+}
+
+QString merge(const char *base, const char *mine, const char *theirs)
+{
+    return MergeIni(parse(QString::fromUtf8(base)), parse(QString::fromUtf8(mine)), parse(QString::fromUtf8(theirs)))
+        .text()
+        .replace(QStringLiteral("\r\n"), QStringLiteral("|"));
+}
+
+}
+
+TEST(MergeIni, Cases)
+{
+    const struct {
+        const char *what, *base, *mine, *theirs, *out;
+    } cases[] = {
+        {"nothing changed there: mine as it is", "[A]\na=1\nb=2", "[A]\nb=3\nc=4\n[B]\nx=1", "[A]\na=1\nb=2",
+         "[A]|b=3|c=4||[B]|x=1||"},
+        {"both changed different keys", "[A]\na=1\nb=2", "[A]\na=9\nb=2", "[A]\na=1\nb=7",
+         "[A]|a=9|b=7||"},
+        {"same key: this copy wins", "[A]\na=1", "[A]\na=2", "[A]\na=3", "[A]|a=2||"},
+        {"key added there keeps its place", "[A]\na=1\n--=x", "[A]\na=2\n--=x", "[A]\na=1\nUltima=hoje\n--=x",
+         "[A]|a=2|Ultima=hoje|--=x||"},
+        {"key deleted there and untouched here stays deleted", "[A]\na=1\nb=2", "[A]\na=1\nb=2", "[A]\na=1",
+         "[A]|a=1||"},
+        {"key deleted here stays deleted", "[A]\na=1\nb=2", "[A]\na=1", "[A]\na=1\nb=5", "[A]|a=1||"},
+        {"separator moved last here stays last", "[C]\nNome=x\n--=d", "[C]\nNome=y\nNovo=1\n--=d",
+         "[C]\nNome=x\n--=d\nUltima=z", "[C]|Nome=y|Novo=1|--=d|Ultima=z||"},
+        {"section added there", "[A]\na=1", "[A]\na=2", "[A]\na=1\n[XPs]\n7=100|",
+         "[A]|a=2||[XPs]|7=100|||"},
+        {"section erased here", "[A]\na=1\n[B]\nb=1", "[A]\na=1", "[A]\na=1\n[B]\nb=2", "[A]|a=1||"},
+        {"section erased there, untouched here", "[A]\na=1\n[B]\nb=1", "[A]\na=1\n[B]\nb=1", "[A]\na=1",
+         "[A]|a=1||"},
+        {"section erased there, changed here", "[A]\na=1\n[B]\nb=1", "[A]\na=1\n[B]\nb=2", "[A]\na=1",
+         "[A]|a=1||[B]|b=2||"},
+        {"never loaded: everything here is new", "", "[A]\na=1", "[A]\na=0\nz=9\n[Z]\nq=1",
+         "[A]|a=1|z=9||[Z]|q=1||"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(merge(c.base, c.mine, c.theirs), QString::fromUtf8(c.out)) << c.what;
+}

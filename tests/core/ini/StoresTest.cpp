@@ -1,0 +1,335 @@
+#include "FakeDocs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+using namespace Uteis;
+
+namespace {
+const QString C = QStringLiteral("campanha");
+const QString P = QStringLiteral("personagem");
+const QString LOC = QStringLiteral("local");
+
+// A combat document long enough for the tracker's guard.
+QString combate()
+{
+    QString t = QStringLiteral("[Geral]\r\nRodada=3\r\n\r\n[Aliados]\r\n");
+    for (int i = 1; i <= 10; ++i)
+        t += QStringLiteral("INI_%1=Combatente número %1|15|\r\n").arg(i, 2, 10, QChar('0'));
+    return t + QStringLiteral("\r\n");
+}
+}
+
+using Loaders = StoresFixture;
+
+TEST_F(Loaders, LoadEachDocumentIntoItsStore)
+{
+    Sessao().vID_CMP = "12";
+    fake->poe(C, 12, "INICIATIVAS", "[Geral]\r\nRodada=2\r\n");
+    fake->poe(C, 12, "MESTRE", "[Notas]\r\nA=1\r\n");
+    fake->poe(P, 40, "FICHA", "[Persona]\r\nNome=Bruna\r\n");
+    fake->poe(LOC, 7, "CONFIG", "[Cidade]\r\nNome=Vila\r\n");
+
+    EXPECT_TRUE(LerINI());
+    EXPECT_TRUE(LerMST());
+    EXPECT_TRUE(LerPer("40"));
+    EXPECT_TRUE(LerLocal("7", "Cidade"));
+    EXPECT_EQ(MemIniOp(Doc::Ini, "L", "Geral", "Rodada"), "2");
+    EXPECT_EQ(MemIniOp(Doc::Mst, "L", "Notas", "A"), "1");
+    EXPECT_EQ(MemIniOp(Doc::Ficha, "L", "Persona", "Nome"), "Bruna");
+    EXPECT_EQ(MemIniOp(Doc::Cidade, "L", "Cidade", "Nome"), "Vila");
+    EXPECT_TRUE(Store(Doc::Mundo).doc.isEmpty());
+    EXPECT_FALSE(Sessao().vPerNovo);
+    EXPECT_EQ(ProcAtual(), "Uteis.LerLocal");
+}
+
+TEST_F(Loaders, IdGuards)
+{
+    Store(Doc::Ini).doc.setValue("Geral", "Rodada", "9");
+    for (const char *id : {"", "0", "abc"}) {
+        Sessao().vID_CMP = id;
+        EXPECT_FALSE(LerINI()) << id;
+        EXPECT_FALSE(LerPer(id)) << id;
+    }
+    EXPECT_EQ(MemIniOp(Doc::Ini, "L", "Geral", "Rodada"), "9") << "the store is left as it was";
+    EXPECT_EQ(fake->leituras, 0);
+    EXPECT_FALSE(LerLocal("7", "Planeta")) << "an unknown kind touches no store";
+    EXPECT_EQ(fake->leituras, 0);
+}
+
+TEST_F(Loaders, MissingRowEmptiesStoreAndMarksNewCharacterInsideACampaign)
+{
+    Store(Doc::Ficha).doc.setValue("Persona", "Nome", "Anterior");
+    EXPECT_TRUE(LerPer("99"));
+    EXPECT_TRUE(Store(Doc::Ficha).doc.isEmpty());
+    EXPECT_FALSE(Sessao().vPerNovo) << "outside a campaign";
+
+    Sessao().vID_CMP = "5";
+    EXPECT_TRUE(LerPer("99"));
+    EXPECT_TRUE(Sessao().vPerNovo);
+}
+
+TEST_F(Loaders, FailedLoadEmptiesStoreAndSaverRefusesIt)
+{
+    Sessao().vID_CMP = "12";
+    fake->poe(C, 12, "INICIATIVAS", "[Geral]\r\nRodada=1\r\n");
+    Store(Doc::Ini).doc.setText(combate()); // the previous campaign's combat
+    fake->falhaLer = true;
+    EXPECT_FALSE(LerINI());
+    EXPECT_TRUE(Store(Doc::Ini).doc.isEmpty());
+    EXPECT_EQ(Store(Doc::Ini).estado(), IniStore::Estado::NaoCarregado);
+    EXPECT_EQ(ErrorBuffer(), "Uteis.LerINI - LerINI: conexão perdida");
+
+    fake->falhaLer = false;
+    MemIniOp(Doc::Ini, "G", "Geral", "Rodada", "2");
+    EXPECT_FALSE(GravaINI());
+    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), "[Geral]\r\nRodada=1\r\n") << "nothing written";
+    EXPECT_EQ(fake->gravacoes, 0);
+    EXPECT_TRUE(ErrorBuffer().endsWith("Uteis.GravaINI - GravaINI: o documento não foi carregado; nada foi gravado"));
+
+    EXPECT_TRUE(LerINI()) << "the next good load makes the store saveable again";
+    MemIniOp(Doc::Ini, "G", "Geral", "Rodada", "2");
+    EXPECT_TRUE(GravaINI());
+}
+
+TEST_F(Loaders, ErrorLabelsOfEachLoader)
+{
+    Sessao().vID_CMP = "3";
+    fake->falhaLer = true;
+    LerMST();
+    LerPer("4");
+    LerLocal("5", "Mundo");
+    LerVTT();
+    EXPECT_EQ(ErrorBuffer(), QStringLiteral("Uteis.LerMST - LerMST: conexão perdida\r"
+                                            "Uteis.LerPer - LerPER: conexão perdida\r"
+                                            "Uteis.LerLocal - LerLocal: conexão perdida\r"
+                                            "Uteis.LerVTT - LerVTT: conexão perdida"));
+    EXPECT_EQ(Store(Doc::Vtt).estado(), IniStore::Estado::NaoCarregado);
+}
+
+TEST_F(Loaders, VttWithoutScenesStartsFromCampaignOneAndSavesThemAll)
+{
+    const QString modelo = QStringLiteral("[Geral]\r\nCena=2\r\nSeguranca=Marcador de Segurança\r\n\r\n[Cena_2]\r\n"
+                                          "Nome=Estrada do Norte, marco de pedra e ponte velha\r\n"
+                                          "Fundo=https://exemplo.invalid/mapas/estrada-do-norte.png\r\n"
+                                          "Grid=50\r\nEscala=1,5\r\nNevoa=Sim\r\nLuz=Penumbra\r\n\r\n");
+    ASSERT_GE(modelo.size(), 200);
+    fake->poe(C, 1, "VTT", modelo);
+    fake->poe(C, 8, "VTT", "  \r\n");
+    Sessao().vID_CMP = "8";
+    EXPECT_TRUE(LerVTT());
+    EXPECT_EQ(Store(Doc::Vtt).doc.text(), modelo);
+    EXPECT_EQ(CenaVTT(), "2");
+
+    EXPECT_TRUE(GravaVTT());
+    EXPECT_EQ(fake->col(C, 8, "VTT"), modelo) << "campaign 8 gets the whole starting document";
+    EXPECT_EQ(fake->col(C, 1, "VTT"), modelo);
+}
+
+using Savers = StoresFixture;
+
+TEST_F(Savers, SaveWritesTheStoreAndReportsFailures)
+{
+    Sessao().vID_CMP = "12";
+    fake->poe(C, 12, "MESTRE", "");
+    LerMST();
+    MemIniOp(Doc::Mst, "G", "Notas", "Texto", "O 'rei' caiu");
+    EXPECT_TRUE(GravaMST());
+    EXPECT_EQ(fake->col(C, 12, "MESTRE"), QStringLiteral("[Notas]\r\nTexto=O 'rei' caiu\r\n\r\n"));
+
+    MemIniOp(Doc::Mst, "G", "Notas", "Texto", "outro");
+    fake->falhaGravar = true;
+    EXPECT_FALSE(GravaMST());
+    EXPECT_TRUE(ErrorBuffer().endsWith("Uteis.GravaMST - GravaMST: tempo esgotado"));
+    fake->falhaGravar = false;
+    fake->naoGrava = true;
+    EXPECT_FALSE(GravaMST());
+    fake->naoGrava = false;
+    EXPECT_EQ(fake->col(C, 12, "MESTRE"), QStringLiteral("[Notas]\r\nTexto=O 'rei' caiu\r\n\r\n"));
+    EXPECT_EQ(MemIniOp(Doc::Mst, "L", "Notas", "Texto"), "outro") << "the store keeps the change to try again";
+
+    EXPECT_FALSE(GravaFicha("77")) << "no such row";
+    EXPECT_TRUE(ErrorBuffer().endsWith("Uteis.GravaFicha - GravaFicha: registro 77 não encontrado"));
+    for (const char *id : {"", "0", "x1"}) {
+        Sessao().vID_CMP = id;
+        EXPECT_FALSE(GravaConf()) << id;
+    }
+    EXPECT_FALSE(GravaLocal("7", "Planeta"));
+}
+
+TEST_F(Savers, TwoCopiesKeepEachOthersChanges)
+{
+    // Copy A and copy B load the same campaign config; each changes its own key.
+    Sessao().vID_CMP = "12";
+    const QString inicial = QStringLiteral("[Config]\r\nNome=Terra Antiga\r\nUltima=01/04/2026\r\n--=--\r\n\r\n");
+    fake->poe(C, 12, "CONFIGS", inicial);
+    LerConf();
+    MemIniOp(Doc::Conf, "G", "Config", "Nome", "Terra Nova");
+
+    // Copy B saved meanwhile: a new last-session date and an XP entry.
+    fake->poe(C, 12, "CONFIGS",
+              "[Config]\r\nNome=Terra Antiga\r\nUltima=10/04/2026\r\n--=--\r\n\r\n[XPs]\r\n40=1000<I>00/00/0000|\r\n\r\n");
+    EXPECT_TRUE(GravaConf());
+    const QString esperado = QStringLiteral("[Config]\r\nNome=Terra Nova\r\nUltima=10/04/2026\r\n--=--\r\n\r\n"
+                                            "[XPs]\r\n40=1000<I>00/00/0000|\r\n\r\n");
+    EXPECT_EQ(fake->col(C, 12, "CONFIGS"), esperado);
+    EXPECT_EQ(Store(Doc::Conf).doc.text(), esperado) << "the store now holds what was saved";
+
+    // Saved again with no new change here: copy B's later edit survives.
+    fake->poe(C, 12, "CONFIGS", QString(esperado).replace("10/04/2026", "11/04/2026"));
+    EXPECT_TRUE(GravaConf());
+    EXPECT_TRUE(fake->col(C, 12, "CONFIGS").contains("Ultima=11/04/2026"));
+    EXPECT_TRUE(fake->col(C, 12, "CONFIGS").contains("Nome=Terra Nova"));
+}
+
+TEST_F(Savers, ClearedStoreIsSavedWholeIntoANewRow)
+{
+    // A new campaign: the store was cleared, keys written, then the row inserted.
+    LimpaCamp();
+    MemIniOp(Doc::Conf, "G", "Config", "Nome", "Nova");
+    fake->poe(C, 30, "CONFIGS", "");
+    Sessao().vID_CMP = "30";
+    EXPECT_TRUE(GravaConf());
+    EXPECT_EQ(fake->col(C, 30, "CONFIGS"), QStringLiteral("[Config]\r\nNome=Nova\r\n\r\n"));
+}
+
+TEST_F(Savers, CombatTrackerGuard)
+{
+    Sessao().vID_CMP = "12";
+    fake->poe(C, 12, "INICIATIVAS", "");
+    IniStore &ini = Store(Doc::Ini);
+    ini.doc.setValue("Geral", "Rodada", "3");
+    const int tamanho = ini.doc.text().size();
+    ASSERT_LT(tamanho, 200);
+
+    Sessao().CallingFormName = "FrmINI";
+    EXPECT_FALSE(GravaINI());
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_EQ(alertas[0], QStringLiteral("Erro ao gravar campanha.INICIATIVAS\rO arquivo esta com %1 caracteres.\r"
+                                         "Procedimento: Uteis.GravaINI\rProcedimento Anterior: Uteis.GravaINI"
+                                         "O Arquivo NÂO foi Salvo!")
+                              .arg(tamanho));
+    EXPECT_EQ(fake->gravacoes, 0);
+    EXPECT_EQ(MemIniOp(Doc::Ini, "L", "Geral", "Rodada"), "3");
+
+    Sessao().CallingFormName = "FrmCampanha";
+    EXPECT_TRUE(GravaINI()) << "from any other form a short document is saved";
+
+    Sessao().CallingFormName = "FrmINI";
+    ini.doc.setText(combate());
+    EXPECT_TRUE(GravaINI());
+    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), combate());
+}
+
+TEST_F(Savers, TabletopGuardNeedsLengthAndMarker)
+{
+    Sessao().vID_CMP = "12";
+    fake->poe(C, 12, "VTT", "");
+    IniStore &vtt = Store(Doc::Vtt);
+    for (int i = 0; i < 200; ++i)
+        vtt.doc.setValue(QStringLiteral("Cena_%1").arg(i), "Nome", QStringLiteral("Sala %1 do castelo").arg(i));
+    ASSERT_GT(vtt.doc.text().size(), 5000);
+    EXPECT_FALSE(GravaVTT());
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_TRUE(alertas[0].startsWith(
+        QStringLiteral("Erro ao gravar campanha.VTT\rO arquivo esta com %1 caracteres.").arg(vtt.doc.text().size())));
+
+    vtt.doc.setValue("Geral", "Seguranca", "Marcador de Segurança");
+    EXPECT_TRUE(GravaVTT());
+
+    vtt.doc.setText("[Geral]\r\nSeguranca=Marcador de Segurança\r\n");
+    EXPECT_FALSE(GravaVTT()) << "the marker alone is not enough";
+    EXPECT_EQ(alertas.size(), 2);
+}
+
+TEST(FacadeDocumentStore, StatementsAndAnswers)
+{
+    QStringList selects, execs;
+    QString resposta;
+    FacadeDocumentStore f(
+        [&](const QString &b, const QString &t, const QString &c, const QString &cond, const QString &lim) {
+            selects << QStringList{b, t, c, cond, lim}.join('|');
+            return resposta;
+        },
+        [&](const QString &sql) {
+            execs << sql;
+            return true;
+        });
+
+    EXPECT_TRUE(f.gravar("personagem", "FICHA", 40, "[Persona]\r\nNome=D'Artagnan\r\n"));
+    EXPECT_EQ(execs.last(),
+              "update campanha.personagem Set FICHA = '[Persona]\r\nNome=D''Artagnan\r\n' where ID = 040");
+
+    resposta = "<Reg_0001><ID_USU>3</ID_USU><CONFIGS>[Config]\r\nNome=<x></CONFIGS></Reg_0001>     \r";
+    const auto row = f.lerLinha("campanha", {"ID_USU", "CONFIGS", "ID_MUN"}, 12);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(selects.last(), "campanha|campanha|ID_USU,CONFIGS,ID_MUN|ID = 012|1");
+    EXPECT_EQ(row->value("ID_USU"), "3");
+    EXPECT_EQ(row->value("CONFIGS"), "[Config]\r\nNome=<x>");
+    EXPECT_EQ(row->value("ID_MUN"), "");
+    resposta.clear();
+    EXPECT_FALSE(f.lerLinha("campanha", {"VTT"}, 12)) << "no rows: no such row";
+
+    resposta = "<Reg_0001><LIVRO>Livro do Jogador</LIVRO></Reg_0001>     \r"
+               "<Reg_0002><LIVRO>Livro dos Monstros</LIVRO></Reg_0002>     \r";
+    EXPECT_EQ(f.livros({7, 3}), QStringList({"Livro do Jogador", "Livro dos Monstros"}));
+    EXPECT_EQ(selects.last(), "dados|fonte|LIVRO|ID in (7,3)|");
+}
+
+class ConfigFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Sessao() = TSessao{};
+        Sessao().vPasta = dir.path() + QDir::separator();
+    }
+    QString path() const { return dir.filePath("Config.ini"); }
+};
+
+TEST_F(ConfigFile, ReadWriteDeleteOnDisk)
+{
+    EXPECT_EQ(IniFileOp("Config", "L", "Login", "AutoTemp", "Sim"), "Sim") << "missing file reads as empty";
+    EXPECT_EQ(IniFileOp("Config", "D", "Login", "Nome"), "");
+    EXPECT_FALSE(QFile::exists(path())) << "only a write creates the file";
+
+    IniFileOp("Config", "G", "Login", "AutoTemp", "Não");
+    IniFileOp("Config", "g", "Per", "STS", "");
+    IniFileOp("Config", "G", "Pergunta Feita", "Resposta", "Não");
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("[Login]\r\nAutoTemp=Não\r\n\r\n[Per]\r\nSTS=\r\n\r\n"
+                                                             "[Pergunta_Feita]\r\nResposta=Não\r\n\r\n"));
+    f.close();
+    EXPECT_EQ(IniFileOp("Config", "l", "login", "autotemp", "Sim"), "Não");
+    EXPECT_EQ(IniFileOp("Config", "L", "Login", "Nome", "Sim"), "Sim");
+
+    IniFileOp("Config", "D", "Login", "AutoTemp");
+    IniFileOp("Config", "E", "Pergunta Feita", "");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("[Login]\r\n\r\n[Per]\r\nSTS=\r\n\r\n"));
+}
+
+TEST_F(ConfigFile, OnlyItsUserMayReadIt)
+{
+    IniFileOp("Config", "G", "Login", "Senha", "embaralhada");
+    struct stat st{};
+    ASSERT_EQ(::stat(path().toLocal8Bit().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600);
+
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    IniFileOp("Config", "G", "Login", "Tema", "Medieval");
+    ASSERT_EQ(::stat(path().toLocal8Bit().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600) << "a looser file is tightened on the next write";
+}
+
+TEST_F(ConfigFile, WriteFailureReachesTheCaller)
+{
+    Sessao().vPasta = dir.filePath("nao/existe/");
+    EXPECT_THROW(IniFileOp("Config", "G", "Login", "Tema", "Outline"), std::runtime_error);
+    EXPECT_EQ(IniFileOp("Config", "L", "Login", "Tema", "x"), "x");
+    EXPECT_THROW(IniFileOp("../Config", "G", "Login", "Tema", "Outline"), std::runtime_error);
+}
