@@ -10,6 +10,12 @@
 // The sender the server reported is in Sessao().vRemetente while the handler runs
 // and is passed to it. Heads registered as master-only run only when the sender is
 // the campaign's master; otherwise the command is dropped and traced.
+//
+//   Canal::TDespachante d(QStringLiteral("TFrmFichas.Retorno"));
+//   d.Registrar({"PV"}, [](const Canal::TComando &c, const TRemetente &) { SetaPV(c.Campo(0)); },
+//               Canal::TQuemEnvia::SoMestre);
+//   d.Registrar({"*", "TRN"}, [](const Canal::TComando &c, const TRemetente &) { Turno(c.Cabeca()[0], c.Campo(0)); });
+//   d.Despachar(Canal::Buscar(QStringLiteral("PDJ"), Sessao().vID_PER));
 
 #include "ICallbackSink.h"
 #include "Comando.h"
