@@ -1,0 +1,117 @@
+// Row policies of writes: who may write which rows, checked by running what
+// the gate writes against the scratch campaign of the fixture.
+
+#include "GateFixture.h"
+
+using namespace GateTest;
+
+class Policy : public GateFixture {};
+
+TEST_F(Policy, CampaignRowsAreWrittenOnlyByItsMembers)
+{
+    struct Case {
+        std::int64_t user;
+        const char *sql;
+        const char *effect;
+    };
+    const Case cases[] = {
+        // Campaign 10: user 1 masters it, user 2 plays in it, user 3 does not.
+        {1, "update campanha.itens set QTDE = 5 where ID = 30", "changed 1"},
+        {2, "update campanha.itens set QTDE = 5 where ID = 30", "changed 1"},
+        {3, "update campanha.itens set QTDE = 5 where ID = 30", "changed 0"},
+        {3, "delete from campanha.itens where ID_CMP = 10", "changed 0"},
+        {3, "delete from campanha.itens where ITEM <> 'Corda'", "changed 1"},   // only campaign 11's row
+        {3, "insert into campanha.itens (ID_PER, ID_CMP, ITEM) values (22, '10', 'x')", "denied"},
+        {3, "insert into campanha.itens (ID_PER, ID_CMP, ITEM) values (22, 11, 'x')", "changed 1"},
+        // Moving a row out of one's campaign into another is a write to both.
+        {3, "update campanha.itens set ID_CMP = 10 where ID = 31", "changed 0"},
+        {2, "update campanha.itens set ID_CMP = 11 where ID = 30", "changed 0"},
+        // Rows of no campaign stay open.
+        {3, "update campanha.itens set QTDE = 2 where ID = 32", "changed 1"},
+        {3, "insert into campanha.ativos (ID_PER, ID_CMP, ACAO) values (22, 0, 'x')", "changed 1"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(write(gate->exec(User(c.user), c.sql)), c.effect) << "user " << c.user << ": " << c.sql;
+    EXPECT_EQ(scalar("SELECT count(*) FROM campanha.itens WHERE ID_CMP = 10"), "1");
+    EXPECT_TRUE(violations.empty()) << violations.front();
+}
+
+TEST_F(Policy, GravarReportsAWriteThePolicyRefused)
+{
+    EXPECT_EQ(write(gate->gravar(User(3), "campanha", "itens", "0", {"ID_PER", "ID_CMP", "ITEM"}, {"20", "10", "x"})),
+              "denied");
+    EXPECT_EQ(write(gate->gravar(User(3), "campanha", "itens", "30", {"ITEM"}, {"x"})), "denied");
+    EXPECT_EQ(scalar("SELECT ITEM FROM campanha.itens WHERE ID = 30"), "Espada");
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "itens", "0", {"ID_PER", "ID_CMP", "ITEM"}, {"20", "10", "x"})),
+              "changed 1");
+}
+
+TEST_F(Policy, AccountRowIsWrittenOnlyByItsOwner)
+{
+    EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "2", {"FONE"}, {"123"})), "changed 1");
+    EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "1", {"FONE"}, {"123"})), "denied");
+    EXPECT_EQ(write(gate->exec(User(2), "update logins.usuario set USUARIO = 'x'")), "changed 1");
+    EXPECT_EQ(scalar("SELECT group_concat(USUARIO) FROM logins.usuario"), "Mestre,x,Outro,Convidado");
+    EXPECT_EQ(write(gate->exec(User(2), "delete from logins.usuario where ID = 1")), "changed 0");
+    // New accounts come from the account methods, never from a plain insert.
+    EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "0", {"EMAIL"}, {"n@x"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "2", {"ID"}, {"1"})),
+              "refused: A coluna ID não pode ser gravada.");
+}
+
+TEST_F(Policy, CampaignItselfKeepsItsMaster)
+{
+    EXPECT_EQ(write(gate->exec(User(2), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 1");
+    EXPECT_EQ(write(gate->exec(User(3), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 0");
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "campanha", "10", {"ID_USU"}, {"2"})), "denied");
+    EXPECT_EQ(write(gate->exec(User(2), "delete from campanha.campanha where ID = 10")), "changed 0");
+    EXPECT_EQ(write(gate->gravar(User(3), "campanha", "campanha", "0", {"ID_USU", "NOME"}, {"1", "Falsa"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(3), "campanha", "campanha", "0", {"ID_USU", "NOME"}, {"3", "Nova"})), "changed 1");
+    EXPECT_EQ(write(gate->exec(User(1), "delete from campanha.campanha where ID = 10")), "changed 1");
+}
+
+TEST_F(Policy, CharacterJoinsOnlyACampaignItsOwnerIsLetInto)
+{
+    // User 4 holds a personal invitation to campaign 11: a new character may join it...
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
+                                 {"4", "PDJ", "Fábio", "11"})),
+              "changed 1");
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "24", {"ID_CMP"}, {"11"})), "changed 1");
+    // ...but not campaign 10, and a character is never made for someone else.
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
+                                 {"4", "PDJ", "Gil", "10"})),
+              "denied");
+    EXPECT_EQ(write(gate->gravar(User(3), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome"}, {"2", "PDJ", "H"})),
+              "denied");
+    // User 2 was refused by campaign 11's master: no way in.
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "personagem", "23", {"ID_CMP"}, {"11"})), "denied");
+    // The master takes a player's character out of the campaign; an outsider cannot touch it.
+    EXPECT_EQ(write(gate->gravar(User(3), "campanha", "personagem", "20", {"PV"}, {"1"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(1), "campanha", "personagem", "20", {"ID_CMP"}, {"0"})), "changed 1");
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "personagem", "20", {"PV"}, {"7"})), "changed 1");
+}
+
+TEST_F(Policy, InvitationsAreAnsweredOnlyByTheirInvitee)
+{
+    // Open invitation 41 of campaign 11: anyone may apply, but only as an applicant.
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "convite", "41", {"SIT", "ID_USU"}, {"5", "2"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "convite", "41", {"SIT", "ID_USU"}, {"2", "1"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "convite", "41", {"SIT", "ID_USU"}, {"2", "2"})), "changed 1");
+    // Invitation 40 is user 4's: he accepts it; nobody else may.
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "convite", "40", {"SIT"}, {"5"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "convite", "40", {"SIT", "ID_USU"}, {"5", "4"})), "changed 1");
+    // A refused applicant cannot re-admit himself, only clear the row after being told.
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "convite", "42", {"SIT"}, {"5"})), "denied");
+    EXPECT_EQ(write(gate->exec(User(2), "delete from campanha.convite where SIT = 7 and ID = 042")), "changed 1");
+    // The master manages the campaign's invitations.
+    EXPECT_EQ(write(gate->exec(User(3), "update campanha.convite set SIT = 9 where ID_CMP = 011")), "changed 2");
+    EXPECT_EQ(write(gate->gravar(User(1), "campanha", "convite", "0", {"ID_CMP", "ID_MST", "SIT"}, {"11", "1", "0"})),
+              "denied");
+}
+
+TEST_F(Policy, InternalCallsSkipRowRulesButNotCredentials)
+{
+    const SqlGate::Caller server{0, true};
+    EXPECT_EQ(write(gate->exec(server, "update campanha.itens set QTDE = 9 where ID = 30")), "changed 1");
+    EXPECT_FALSE(gate->select(server, "SENHA", "usuario", "logins", "", "").ok);
+}
