@@ -149,10 +149,12 @@ void TMensagem::Posicionar()
     Btn03->setGeometry(lw - 30 - kBotaoLargura, 0, kBotaoLargura, kBarra);
     LayQTD->setGeometry(30, 0, qMin(329, qMax(0, lw - 30 - kBotaoLargura - 40)), kBarra);
 
-    // The panel's rounded corners are the window's edge.
-    QPainterPath contorno;
-    contorno.addRoundedRect(QRectF(0, 0, w, h), 14, 14);
-    setMask(QRegion(contorno.toFillPolygon().toPolygon()));
+    // The panel's rounded corners are the window's edge (where the platform has edges).
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QPainterPath contorno;
+        contorno.addRoundedRect(QRectF(0, 0, w, h), 14, 14);
+        setMask(QRegion(contorno.toFillPolygon().toPolygon()));
+    }
 }
 
 void TMensagem::resizeEvent(QResizeEvent *ev)
@@ -274,14 +276,25 @@ void TMensagem::Dimensionar(const QString &texto)
     resize(width(), alturaForm);
     const int topo = qMax(0, (tela.height() - alturaForm) / 2);
     move(tela.x() + (tela.width() - width()) / 2, tela.y() + topo);
-    raise();
-    activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
+}
+
+void TMensagem::Enfileirar(const TEntrada &entrada)
+{
+    // What a resumed step raises follows the answered message, ahead of older ones.
+    if (vRespondendo)
+        vFila.insert(vInsercao++, entrada);
+    else
+        vFila.append(entrada);
 }
 
 void TMensagem::MostrarAviso(const QString &tipo, const QString &Texto, int icone)
 {
     if (vExibindo) {
-        vFila.append(TEntrada{tipo, Texto, {}, {}, {}, -10, 0, {}});
+        Enfileirar(TEntrada{tipo, Texto, {}, {}, {}, -10, 0, {}});
         return;
     }
     vCodResposta = -10;
@@ -306,7 +319,7 @@ void TMensagem::Pergunta(const QString &Texto, const QString &TxtBtn1, const QSt
 {
     if (vExibindo) {
         // The context goes with the question, so a later asker cannot overwrite it.
-        vFila.append(TEntrada{QStringLiteral("Pergunta"), Texto, TxtBtn1, TxtBtn2, TxtBtn3, NPerg, Tag, TagString});
+        Enfileirar(TEntrada{QStringLiteral("Pergunta"), Texto, TxtBtn1, TxtBtn2, TxtBtn3, NPerg, Tag, TagString});
         return;
     }
     vCodResposta = -10;
@@ -367,7 +380,7 @@ void TMensagem::Btn01Click()
 void TMensagem::Btn02Click()
 {
     vCodResposta = vNumPergunta + 2;
-    if (vTextoOriginal.contains(QLatin1String("Não foi desta vez")) && FrmInter && FrmInter->TQuiz)
+    if (vTextoOriginal.contains(QStringLiteral("Não foi desta vez")) && FrmInter && FrmInter->TQuiz)
         FrmInter->TQuiz->start();
     Concluir();
 }
@@ -386,6 +399,7 @@ void TMensagem::Concluir()
         return;
     vRespondendo = true;
     vMostrouAgora = false;
+    vInsercao = 0;
 
     QString falha;
     bool falhou = false;

@@ -91,6 +91,7 @@ protected:
     void closeEvent(QCloseEvent *ev) override;
 
 private:
+    void Enfileirar(const TEntrada &entrada);
     void MostrarAviso(const QString &tipo, const QString &Texto, int icone);
     void Exibir(const QString &Texto);
     void FormShow();
@@ -103,6 +104,7 @@ private:
     int vFonte = 17;
     bool vRespondendo = false;
     bool vMostrouAgora = false;
+    int vInsercao = 0;
     int vTagPergunta = 0;
     QString vTagStringPergunta;
     QString vTextoOriginal;

@@ -1,0 +1,133 @@
+// Start-up: the resident forms, the settings the sign-in form reads and its first show.
+
+#include "Formularios.h"
+#include "FrmDano.h"
+#include "FrmInter.h"
+#include "FrmLogin.h"
+#include "FrmRolagens.h"
+#include "FrmTeste.h"
+#include "Ligacoes.h"
+#include "Mensagem.h"
+#include "Respostas.h"
+#include "Sessao.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ConfigFalsa {
+    QMap<QString, QString> valores;
+    QStringList gravados;
+    void Ligar()
+    {
+        Shell::Ligacoes().LerConfig = [this](const QString &s, const QString &k, const QString &padrao) {
+            return valores.value(s + QLatin1Char('/') + k, padrao);
+        };
+        Shell::Ligacoes().GravarConfig = [this](const QString &s, const QString &k, const QString &v) {
+            gravados << s + QLatin1Char('/') + k + QLatin1Char('=') + v;
+            valores[s + QLatin1Char('/') + k] = v;
+        };
+    }
+};
+
+class FormulariosTest : public ::testing::Test {
+protected:
+    void SetUp() override { Sessao() = TSessao{}; }
+    void TearDown() override
+    {
+        Shell::DestruirFormulariosResidentes();
+        Shell::Ligacoes() = Shell::TLigacoes{};
+        Shell::InstalarManipulador(nullptr);
+    }
+};
+
+TEST_F(FormulariosTest, StartCreatesTheResidentFormsAndReadsTheSettings)
+{
+    const struct {
+        const char *tema, *timer, *argumento;
+        int vTema, vTimer;
+        const char *paramPer;
+    } casos[] = {
+        {"Medieval", "120", "12", 1, 120, "12"},
+        {"", "abc", "0", 2, 50, ""},
+        {"medieval", "-5", "palavra", 2, 50, ""},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tema);
+        Sessao() = TSessao{};
+        ConfigFalsa config;
+        config.valores[QStringLiteral("Login/Tema")] = QLatin1String(caso.tema);
+        config.valores[QStringLiteral("Config/Timer")] = QLatin1String(caso.timer);
+        config.valores[QStringLiteral("Per/STS")] = QStringLiteral("Open");
+        config.Ligar();
+
+        Shell::CriarFormulariosResidentes(QLatin1String(caso.argumento));
+        ASSERT_TRUE(FrmLogin && FrmInter && Mensagem && FrmRolagens && FrmTeste && FrmDano);
+        EXPECT_TRUE(Sessao().Crinado);
+        EXPECT_EQ(Sessao().vPlataforma, QStringLiteral("Windows"));
+        EXPECT_TRUE(Sessao().vPasta.endsWith(QLatin1Char('/')));
+        EXPECT_EQ(Sessao().vTimer, caso.vTimer);
+        EXPECT_EQ(Sessao().vSTS, QStringLiteral("Open"));
+        EXPECT_TRUE(config.gravados.contains(QStringLiteral("Login/AutoTemp=Não")));
+        EXPECT_NE(Respostas().Passo(241, 3), nullptr);
+
+        FrmLogin->show();
+        EXPECT_FALSE(Sessao().Crinado);
+        EXPECT_EQ(Sessao().vVersao, QStringLiteral("26.06.11"));
+        EXPECT_EQ(FrmLogin->windowTitle(), QStringLiteral("Tavro       (26.06.11)"));
+        EXPECT_EQ(Sessao().vParamPer, QLatin1String(caso.paramPer));
+        EXPECT_EQ(Sessao().vTema, caso.vTema);
+        EXPECT_EQ(config.gravados.last(),
+                  caso.vTema == 1 ? QStringLiteral("Login/Tema=Medieval") : QStringLiteral("Login/Tema=Outline"));
+        EXPECT_EQ(FrmInter->Geometria().largura, 500);
+        EXPECT_FALSE(Mensagem->isVisible());
+        Shell::DestruirFormulariosResidentes();
+    }
+}
+
+TEST_F(FormulariosTest, ThemeChoiceOnTheSignInFormIsAppliedAndRemembered)
+{
+    ConfigFalsa config;
+    config.Ligar();
+    Shell::CriarFormulariosResidentes(QString());
+    FrmLogin->show();
+    ASSERT_EQ(Sessao().vTema, 2);
+    FrmLogin->RbMedieval->setChecked(true);
+    EXPECT_EQ(Sessao().vTema, 1);
+    EXPECT_EQ(config.valores.value(QStringLiteral("Login/Tema")), QStringLiteral("Medieval"));
+    EXPECT_FALSE(FrmLogin->ImgLogo01->pixmap().isNull());
+    EXPECT_FALSE(FrmInter->ImgBack.isNull());
+}
+
+TEST_F(FormulariosTest, OfflineAtTheFirstShowSaysSo)
+{
+    Shell::Ligacoes().IsOnline = [] { return false; };
+    Shell::CriarFormulariosResidentes(QString());
+    FrmLogin->show();
+    ASSERT_TRUE(Mensagem->isVisible());
+    EXPECT_EQ(Mensagem->LbPergunta->text(), QStringLiteral("Falha ao Conectar.\nVerifique sua Conexão com a Internet!"));
+}
+
+TEST_F(FormulariosTest, WindowsOpenerWaitsUntilTheFormIsHidden)
+{
+    Sessao().vPlataforma = QStringLiteral("Windows");
+    QWidget form;
+    bool visivelDentro = false;
+    QTimer::singleShot(0, &form, [&] {
+        visivelDentro = form.isVisible() && form.isModal();
+        form.hide();
+    });
+    Shell::MostrarFormulario(&form);
+    EXPECT_TRUE(visivelDentro);
+    EXPECT_FALSE(form.isVisible());
+
+    Sessao().vPlataforma = QStringLiteral("Android");
+    Shell::MostrarFormulario(&form);
+    EXPECT_TRUE(form.isVisible());
+}
+
+}

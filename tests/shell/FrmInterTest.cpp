@@ -1,0 +1,210 @@
+// Shared window geometry, the theme rules and the program-wide exception handler.
+
+#include "FrmInter.h"
+#include "Ligacoes.h"
+#include "Mensagem.h"
+#include "Sessao.h"
+#include "Trace.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrmInterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Sessao() = TSessao{};
+        Uteis::ErrorBuffer().clear();
+        hub = new TFrmInter;
+        FrmInter = hub;
+    }
+    void TearDown() override
+    {
+        FrmInter = nullptr;
+        delete hub;
+        Shell::Ligacoes() = Shell::TLigacoes{};
+        Shell::InstalarManipulador(nullptr);
+    }
+    TFrmInter *hub = nullptr;
+};
+
+TEST_F(FrmInterTest, GeometryIsSharedExceptTheWidthOfTheWideForms)
+{
+    const struct { const char *nome; bool gravaLargura; bool recebeLargura; } casos[] = {
+        {"FrmCampanha", true, true},
+        {"FrmVTT", false, true},
+        {"FrmINI", false, false},
+        {"FrmXP_PO", false, false},
+        {"FrmXP_SEC", false, false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        hub->Geometria() = TGeometria{0, 0, 0, 300, 444};
+        QWidget form;
+        form.setObjectName(QLatin1String(caso.nome));
+        form.resize(620, 410);
+        form.move(30, 40);
+        hub->GetSize(&form);
+        EXPECT_EQ(hub->Geometria().altura, 410);
+        EXPECT_EQ(hub->Geometria().esquerda, form.x());
+        EXPECT_EQ(hub->Geometria().largura, caso.gravaLargura ? 620 : 444);
+
+        QWidget outro;
+        outro.setObjectName(QLatin1String(caso.nome));
+        outro.resize(200, 100);
+        hub->Geometria() = TGeometria{0, 10, 20, 480, 700};
+        hub->SetSize(&outro);
+        EXPECT_EQ(outro.height(), 480);
+        EXPECT_EQ(outro.width(), caso.recebeLargura ? 700 : 200);
+        EXPECT_EQ(outro.pos(), QPoint(10, 20));
+    }
+}
+
+TEST_F(FrmInterTest, MinimisedFormKeepsTheRecordedState)
+{
+    QWidget form;
+    form.setObjectName(QStringLiteral("FrmFichas"));
+    hub->Geometria().estado = 1;
+    form.setWindowState(Qt::WindowMinimized);
+    hub->GetSize(&form);
+    EXPECT_EQ(hub->Geometria().estado, 1);
+    form.setWindowState(Qt::WindowNoState);
+    hub->GetSize(&form);
+    EXPECT_EQ(hub->Geometria().estado, 0);
+
+    hub->Geometria().estado = 1;
+    hub->SetSize(&form);
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+}
+
+// A small form with one rectangle of each kind the theme tells apart by name.
+struct Formulario {
+    Formulario()
+    {
+        raiz.setObjectName(QStringLiteral("FrmTeste"));
+        auto *l = new QVBoxLayout(&raiz);
+        for (const char *nome : {"PBrdCaixa", "BtnBrdOk", "BrdLinha", "Fundo", "BtnMedieval"}) {
+            auto *r = new QFrame(&raiz);
+            r->setObjectName(QLatin1String(nome));
+            r->setFixedHeight(60);
+            l->addWidget(r);
+            retangulos[QLatin1String(nome)] = r;
+        }
+        rotulo = new QLabel(QStringLiteral("Entrar"), retangulos[QStringLiteral("BtnBrdOk")]);
+        glifo = new QToolButton(&raiz);
+        glifo->setProperty("listaImagens", QStringLiteral("OutIComuns"));
+        glifo->setProperty("indiceImagem", 8);
+        fundo = new QLabel(&raiz);
+        fundo->setObjectName(QStringLiteral("ImgBack01"));
+        fundo->hide();
+        lista = new QListWidget(&raiz);
+        raiz.resize(400, 500);
+    }
+    QString Folha(const char *nome) { return retangulos[QLatin1String(nome)]->styleSheet(); }
+    QWidget raiz;
+    QMap<QString, QFrame *> retangulos;
+    QLabel *rotulo;
+    QToolButton *glifo;
+    QLabel *fundo;
+    QListWidget *lista;
+};
+
+TEST_F(FrmInterTest, ThemeStylesRectanglesByNameInTheOrderButtonPanelBorder)
+{
+    Sessao().vTema = 1;
+    Formulario f;
+    hub->ImgBack = QPixmap(8, 8);
+    hub->Tema(&f.raiz);
+
+    EXPECT_TRUE(f.Folha("PBrdCaixa").contains(QLatin1String("border-radius: 8px"))) << f.Folha("PBrdCaixa").toStdString();
+    EXPECT_TRUE(f.Folha("BtnBrdOk").contains(QLatin1String("botao_m.png")));
+    EXPECT_TRUE(f.Folha("BtnBrdOk").contains(QLatin1String("border-radius: 10px"))); // a sixth of 60
+    EXPECT_TRUE(f.Folha("BrdLinha").contains(QLatin1String("1px solid #8b4513")));
+    EXPECT_TRUE(f.Folha("Fundo").contains(QLatin1String("#d99c6f")));
+    EXPECT_TRUE(f.Folha("BtnMedieval").isEmpty());
+    EXPECT_TRUE(f.rotulo->styleSheet().contains(QLatin1String("#e7b68f")));
+    EXPECT_EQ(f.glifo->property("listaImagens").toString(), QStringLiteral("ImgIComuns"));
+    EXPECT_FALSE(f.fundo->isHidden());
+    EXPECT_EQ(f.lista->property("estilo").toString(), QStringLiteral("ListBoxM"));
+
+    Sessao().vTema = 2;
+    hub->Tema(&f.raiz);
+    EXPECT_TRUE(f.Folha("BtnBrdOk").contains(QLatin1String("border-radius: 30px"))); // half of 60
+    EXPECT_TRUE(f.Folha("Fundo").contains(QLatin1String("#ece9e1")));
+    EXPECT_EQ(f.glifo->property("listaImagens").toString(), QStringLiteral("OutIComuns"));
+    EXPECT_EQ(f.lista->property("estilo").toString(), QStringLiteral("ListBoxO"));
+}
+
+TEST_F(FrmInterTest, ThemeLeavesGlyphListsAloneWhileCreatingAndOnlyPicturesForAnUnknownTheme)
+{
+    Formulario f;
+    Sessao().vTema = 1;
+    Sessao().Crinado = true;
+    hub->Tema(&f.raiz);
+    EXPECT_EQ(f.glifo->property("listaImagens").toString(), QStringLiteral("OutIComuns"));
+    EXPECT_FALSE(f.Folha("Fundo").isEmpty());
+
+    Formulario g;
+    Sessao().Crinado = false;
+    Sessao().vTema = 3;
+    hub->Tema(&g.raiz);
+    EXPECT_FALSE(g.fundo->isHidden());
+    EXPECT_TRUE(g.Folha("Fundo").isEmpty());
+    EXPECT_EQ(g.glifo->property("listaImagens").toString(), QStringLiteral("OutIComuns"));
+}
+
+TEST_F(FrmInterTest, ConnectionLikeMessages)
+{
+    const struct { const char *mensagem; bool conexao; } casos[] = {
+        {"Connection reset by peer", true},
+        {"Socket Timeout Error #10060", true},
+        {"READ ERROR on socket", true},
+        {"CONNECTION LOST", false},
+        {"Access violation", false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TFrmInter::MensagemDeConexao(QLatin1String(c.mensagem)), c.conexao) << c.mensagem;
+}
+
+TEST_F(FrmInterTest, HandlerRebuildsTheDataModuleAfterConnectionFailuresAndShowsOtherErrors)
+{
+    TMensagem dialogo;
+    Mensagem = &dialogo;
+    int recriado = 0;
+    bool online = true;
+    Shell::Ligacoes().RecriarModulo = [&] { ++recriado; };
+    Shell::Ligacoes().IsOnline = [&] { return online; };
+    Uteis::ProcAtual() = QStringLiteral("TFrmCampanha.Salvar");
+
+    TFrmInter::ManipulaExcecoes(QStringLiteral("Connection closed gracefully"));
+    EXPECT_EQ(recriado, 1);
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_TRUE(Uteis::ErrorBuffer().startsWith(
+        QStringLiteral("Procedimento: TFrmCampanha.Salvar\rConnection closed gracefully\rProcedimento Anterior: ")));
+
+    online = false;
+    TFrmInter::ManipulaExcecoes(QStringLiteral("read error"));
+    EXPECT_EQ(recriado, 2);
+    EXPECT_EQ(dialogo.LbPergunta->text(), QStringLiteral("Falha ao Conectar.\nVerifique sua Conexão com a Internet!"));
+    dialogo.Btn02->click();
+
+    Shell::Ligacoes().RecriarModulo = [] { throw std::runtime_error("porta fechada"); };
+    TFrmInter::ManipulaExcecoes(QStringLiteral("Connection refused"), QStringLiteral("ExcecoesLogin"));
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("ExcecoesLogin reconectar: porta fechada")));
+    dialogo.Btn02->click();
+
+    TFrmInter::ManipulaExcecoes(QStringLiteral("Access violation"));
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.LbPergunta->text(), QStringLiteral("Access violation"));
+    EXPECT_EQ(dialogo.IconeAtual, 1);
+    Mensagem = nullptr;
+}
+
+}
