@@ -1,6 +1,8 @@
 #include "Campanha.h"
 
 #include "DocumentStore.h"
+#include "Listas.h"
+#include "Numeros.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Trace.h"
@@ -32,17 +34,9 @@ QList<std::function<void()>> &resetsPer()
     return l;
 }
 
-// The item of the comma list names at the position of key in the comma list keys.
-QString paired(const QString &key, const QString &keys, const QString &names)
-{
-    const qsizetype i = keys.split(QLatin1Char(',')).indexOf(key);
-    const QStringList n = names.split(QLatin1Char(','));
-    return i < 0 || i >= n.size() ? QString() : n[i];
-}
-
 QString paired(int key, const QString &keys, const QString &names)
 {
-    return paired(QString::number(key), keys, names);
+    return PairedListValue(QString::number(key), keys, names);
 }
 
 QString linha(bool on, const QString &texto)
@@ -72,11 +66,6 @@ QDate data(const QString &s)
     if (!d.isValid())
         d = QDate::fromString(s, QStringLiteral("d/M/yyyy"));
     return d.isValid() ? d : QDate(1899, 12, 31);
-}
-
-QString formatFloat2(double v)
-{
-    return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 bool temDigito(const QString &s)
@@ -173,7 +162,7 @@ QString MontaResumo(const TCampanha &c, const ResumoExtras &x)
                            : QString();
     QString t5;
     switch (c.vTpRecurso) {
-    case 0: t5 = QStringLiteral("Fixo e Igual pra todos ") + formatFloat2(c.vValRecurso); break;
+    case 0: t5 = QStringLiteral("Fixo e Igual pra todos ") + FormatFloat2(static_cast<float>(c.vValRecurso)); break;
     case 1: t5 = QStringLiteral("Conjuntos Iniciais"); break;
     case 2: t5 = QStringLiteral("Sorteado conforme Tabela 7-1"); break;
     case 3: t5 = QStringLiteral("Média da Tabala 7-1"); break;
@@ -198,7 +187,7 @@ QString MontaResumo(const TCampanha &c, const ResumoExtras &x)
                                    + QStringLiteral("Jogador Rola a iniciativa do Aliado"));
     const QString t13 = linha(c.vBlocos, sp + QStringLiteral("Iniciativas em 2 Blocos, pela média (PDMs x PDJs)"));
     const QString t14 =
-        paired(c.vSecessoFalahas, QStringLiteral("Automático,SomaDiminui,Misto,Normal"),
+        PairedListValue(c.vSecessoFalahas, QStringLiteral("Automático,SomaDiminui,Misto,Normal"),
                sp + QStringLiteral("20 Sempre Acerta e 1 Sempre erra (Acertos e Testes),") + sp
                    + QStringLiteral("20 Vale 30 e 1 vale -10 (Acertos e Testes),") + sp
                    + QStringLiteral("Acerto: 20 Sempre Acerta e 1 sempre erra | Testes: 20 Vale 30 e 1 vale -10,")

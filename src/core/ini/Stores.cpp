@@ -198,13 +198,19 @@ QString IniFileOp(const QString &arquivo, const QString &op, const QString &seca
     const QString o = op.toUpper();
 
     IniDocument doc;
+    bool ilegivel = false;
     {
         QFile f(path);
         if (f.open(QIODevice::ReadOnly))
             doc.setText(QString::fromUtf8(f.readAll()));
+        else
+            ilegivel = f.exists();
     }
     if (o == QLatin1String("L"))
         return doc.value(s, k, valor);
+    // Writing what little we know over a file we could not read would lose its other keys.
+    if (ilegivel)
+        throw std::runtime_error(QStringLiteral("Não foi possível ler %1").arg(path).toStdString());
 
     const QString antes = doc.text();
     if (o == QLatin1String("G"))

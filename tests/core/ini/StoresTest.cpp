@@ -333,3 +333,16 @@ TEST_F(ConfigFile, WriteFailureReachesTheCaller)
     EXPECT_EQ(IniFileOp("Config", "L", "Login", "Tema", "x"), "x");
     EXPECT_THROW(IniFileOp("../Config", "G", "Login", "Tema", "Outline"), std::runtime_error);
 }
+
+TEST_F(ConfigFile, UnreadableFileIsNotOverwritten)
+{
+    IniFileOp("Config", "G", "Login", "Nome", "guardado");
+    QFile::setPermissions(path(), QFileDevice::WriteOwner);
+    QFile probe(path());
+    if (probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "running with rights that read any file";
+    EXPECT_EQ(IniFileOp("Config", "L", "Login", "Nome", "padrao"), "padrao");
+    EXPECT_THROW(IniFileOp("Config", "G", "Login", "Tema", "Outline"), std::runtime_error);
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(IniFileOp("Config", "L", "Login", "Nome"), "guardado");
+}
