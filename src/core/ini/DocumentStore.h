@@ -33,7 +33,8 @@ void SetDocumentStore(std::shared_ptr<IDocumentStore> store);
 
 // The document store over the query layer's two calls: a select answering record
 // text (schema, table, fields, condition, limit) and a statement runner on the
-// server answering whether the statement ran.
+// server answering whether the statement ran. Wired at start-up with
+//   Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(Uteis::SelectRows, Uteis::ServerExec));
 class FacadeDocumentStore : public IDocumentStore {
 public:
     using Select = std::function<QString(const QString &banco, const QString &tabela, const QString &campos,
