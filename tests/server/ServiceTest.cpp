@@ -1,0 +1,144 @@
+// The campaign and turn logs, e-mail, and the HTTP front end's limits.
+#include "World.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+using namespace test;
+using nlohmann::json;
+
+namespace {
+
+class ServiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { world = new World("max_body = 65536\n"); }
+    static void TearDownTestSuite() { delete world; }
+    static World *world;
+    std::string cmp() const { return world->s(world->cmp); }
+};
+World *ServiceTest::world = nullptr;
+
+QStringList outbox(const std::string &dataDir)
+{
+    QDir d(QString::fromStdString(dataDir) + "/outbox");
+    return d.entryList({"*.eml"}, QDir::Files, QDir::Name);
+}
+
+std::string readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().toStdString();
+}
+
+}
+
+TEST_F(ServiceTest, LogsAppendEntriesForMembersOnly)
+{
+    auto player = world->as(world->tJog1);
+    player->ok("LogTurnos", {cmp(), "Aria", "<PDJ>acertou 12</PDJ>"});
+    player->ok("LogTurnos", {cmp(), "Aria", ""});   // an empty text adds nothing
+    world->as(world->tMestre)->ok("LogCMP", {cmp(), "Mestre", "Aria", "ganhou 300 XP"});
+    const std::string turnos = world->server.scalar("SELECT TURNOS FROM campanha.campanha WHERE ID = " + cmp());
+    EXPECT_TRUE(turnos.ends_with(" - Aria: <PDJ>acertou 12</PDJ>\r\n")) << turnos;
+    EXPECT_EQ(std::count(turnos.begin(), turnos.end(), '\n'), 1);
+    const std::string log = world->server.scalar("SELECT LOG FROM campanha.campanha WHERE ID = " + cmp());
+    EXPECT_TRUE(log.ends_with(" - Mestre - Aria: ganhou 300 XP\r\n")) << log;
+
+    const auto r = world->as(world->tOutsider)->call("LogTurnos", {cmp(), "Cyr", "intruso"});
+    EXPECT_EQ(r.status, 403);
+    EXPECT_EQ(world->server.scalar("SELECT TURNOS FROM campanha.campanha WHERE ID = " + cmp()), turnos);
+}
+
+TEST_F(ServiceTest, EnviarEmailOnlyToOwnAddressOrPlayersOfOwnCampaign)
+{
+    auto master = world->as(world->tMestre);
+    const auto before = outbox(world->server.dataDir()).size();
+    EXPECT_EQ(master->ok("EnviarEmail", {"<Reply>mestre@example.com<Nome>Mestre", "jog1@example.com",
+                                         "Sessão\r\nBcc: todos@example.com", "Olá\n.\nAté sábado"}),
+              "E-mail enviado com sucesso!");
+    EXPECT_EQ(master->call("EnviarEmail", {"", "mestre@example.com", "Para mim", "nota"}).status, 200);
+    const auto files = outbox(world->server.dataDir());
+    ASSERT_EQ(files.size(), before + 2);
+    std::string mail;
+    for (const auto &f : files) {
+        const std::string m = readAll(QString::fromStdString(world->server.dataDir()) + "/outbox/" + f);
+        if (m.find("To: jog1@example.com") != std::string::npos)
+            mail = m;
+    }
+    EXPECT_NE(mail.find("Reply-To: \"Mestre\" <mestre@example.com>\r\n"), std::string::npos) << mail;
+    // A line break in the subject cannot add a header; a lone dot cannot end the message.
+    EXPECT_NE(mail.find("Subject: Sessão  Bcc: todos@example.com\r\n"), std::string::npos) << mail;
+    EXPECT_EQ(mail.find("\r\nBcc:"), std::string::npos);
+    EXPECT_NE(mail.find("\r\n\r\nOlá\r\n..\r\nAté sábado\r\n"), std::string::npos) << mail;
+
+    // A player may not write to others, nor anyone to strangers.
+    EXPECT_EQ(world->as(world->tJog1)->call("EnviarEmail", {"", "jog2@example.com", "x", "y"}).status, 403);
+    EXPECT_EQ(master->call("EnviarEmail", {"", "fora@example.com", "x", "y"}).status, 403);
+    EXPECT_EQ(master->call("EnviarEmail", {"", "alguem@example.org", "x", "y"}).status, 403);
+    EXPECT_EQ(outbox(world->server.dataDir()).size(), before + 2);
+}
+
+TEST_F(ServiceTest, OversizedBodyIsRefused)
+{
+    HttpClient http(world->server.port());
+    const std::string big(70000, 'a');
+    const auto r = callMethod(http, "Exec", {big}, world->tMestre);
+    EXPECT_EQ(r.status, 413);
+    EXPECT_EQ(http.request("GET", "/health").status, 200);
+}
+
+TEST_F(ServiceTest, ThousandIdleConnectionsDoNotStallTheServer)
+{
+    std::vector<int> idle;
+    for (int i = 0; i < 1000; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(world->server.port()));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0) << i;
+        idle.push_back(fd);
+    }
+    HttpClient http(world->server.port());
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(callMethod(http, "GetNome", {"campanha", "campanha", "NOME", cmp()}, world->tMestre).status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+    for (int fd : idle)
+        ::close(fd);
+}
+
+TEST(ServerTls, AnswersOverTlsWithTheGivenCertificate)
+{
+    QTemporaryDir dir;
+    const QString cert = dir.filePath("cert.pem"), key = dir.filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-days", "1",
+                              "-keyout", key, "-out", cert});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        GTEST_SKIP() << "openssl is not available";
+    QProcess server;
+    server.start(QString::fromStdString(Server::binary()),
+                 {"--data-dir", dir.filePath("data"), "--port", "0", "--tls-cert", cert, "--tls-key", key});
+    ASSERT_TRUE(server.waitForReadyRead(20000));
+    const QByteArray line = server.readLine().trimmed();
+    const QByteArray port = line.mid(line.lastIndexOf(':') + 1);
+    QProcess curl;
+    curl.start("curl", {"-s", "--cacert", cert, "https://127.0.0.1:" + QString(port) + "/health"});
+    curl.waitForFinished(20000);
+    EXPECT_EQ(curl.readAllStandardOutput(), R"({"status":"ok"})");
+    server.terminate();
+    server.waitForFinished(10000);
+}
