@@ -293,9 +293,21 @@ public:
             return plain("(NOT " + notExpr().sql + ")");
         return comparison();
     }
+    // Comparisons chain left to right, as in SQLite: a = b = c is (a = b) = c.
     Expr comparison()
     {
         Expr l = additive();
+        for (;;) {
+            DepthGuard g(m_depth);
+            bool more = false;
+            l = comparisonStep(std::move(l), more);
+            if (!more)
+                return l;
+        }
+    }
+    Expr comparisonStep(Expr l, bool &more)
+    {
+        more = true;
         static const char *const ops[] = {"=", "==", "<>", "!=", "<", "<=", ">", ">="};
         for (const char *op : ops) {
             if (acceptOp(op)) {
@@ -338,8 +350,7 @@ public:
             Expr b = additive();
             return plain("(" + l.sql + no + " BETWEEN " + a.sql + " AND " + b.sql + ")");
         }
-        if (neg)
-            unexpected("esperado IN, LIKE ou BETWEEN");
+        more = false;
         return l;
     }
     Expr additive()
