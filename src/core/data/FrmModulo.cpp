@@ -1,5 +1,6 @@
 #include "FrmModulo.h"
 
+#include "CanalServidor.h"
 #include "RecordText.h"
 #include "Sessao.h"
 #include "Trace.h"
@@ -82,6 +83,8 @@ TFrmModulo::TFrmModulo(QObject *parent)
     : QObject(parent)
     , m_conexao(new TConexao(this))
 {
+    // The channel's pollers reach the server through this module's proxy.
+    Uteis::InstalaCanal();
 }
 
 TFrmModulo::~TFrmModulo()

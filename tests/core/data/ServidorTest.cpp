@@ -1,3 +1,4 @@
+#include "CanalServidor.h"
 #include "Consulta.h"
 #include "FakeServer.h"
 #include "Fixture.h"
@@ -281,4 +282,20 @@ TEST_F(Servidor, ChannelAndLogs)
     }
     EXPECT_EQ(vtt, 1);
     EXPECT_EQ(srv.pedidos.size(), n + 3);
+}
+
+// The channel's pollers fetch through the module's sink: the command with its slashes
+// restored and the sender the server reported.
+TEST_F(Servidor, ChannelSinkFetchesWithTheSender)
+{
+    ASSERT_NE(Canal::Sink(), nullptr);
+    srv.handler = [](const Pedido &) {
+        return Resposta{200, R"({"result":"|VTT|IMG|a\\/b|","sender":{"id":"4","mestre":false}})"};
+    };
+    Sessao().vID_CMP = "12";
+    const TRecebido r = Canal::Buscar("PDJ", "3");
+    EXPECT_EQ(r.texto, "|VTT|IMG|a/b|");
+    EXPECT_EQ(r.remetente.idUsuario, "4");
+    EXPECT_FALSE(r.remetente.mestre);
+    EXPECT_EQ(srv.pedidos.last().corpo, R"(["R","PDJ","12","3",""])");
 }

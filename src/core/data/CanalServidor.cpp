@@ -1,0 +1,24 @@
+#include "CanalServidor.h"
+
+#include "Consulta.h"
+
+TRespostaCanal TCanalServidor::CallBack(const QString &op, const QString &kind, const QString &idCmp,
+                                        const QString &idDest, const QString &command)
+{
+    TRespostaCanal r;
+    r.texto = Uteis::SendCallBack(op, kind, idCmp, idDest, command);
+    if (op == QLatin1String("R"))
+        r.remetente = Uteis::UltimoRemetente();
+    return r;
+}
+
+namespace Uteis {
+
+void InstalaCanal()
+{
+    static TCanalServidor canal;
+    if (!Canal::Sink())
+        Canal::SetSink(&canal);
+}
+
+}
