@@ -1,0 +1,395 @@
+// Checks the built rules database dd.dll: its shape, the ids the program uses as
+// constants, numeric storage and a few rules values taken from the SRD.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RulesDb : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const std::string path = TAVRO_BINARY_DIR "/data/dd.dll";
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK)
+            << path;
+    }
+    static void TearDownTestSuite()
+    {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+    // Rows of a query as text (NULL as empty), one vector per row.
+    static std::vector<std::vector<std::string>> rows(const std::string &sql)
+    {
+        std::vector<std::vector<std::string>> out;
+        sqlite3_stmt *st = nullptr;
+        const char *tail = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, &tail), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(db);
+        if (!st)
+            return out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const unsigned char *t = sqlite3_column_text(st, i);
+                row.emplace_back(t ? reinterpret_cast<const char *>(t) : "");
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+
+    static std::string one(const std::string &sql)
+    {
+        auto r = rows(sql);
+        return r.empty() || r[0].empty() ? std::string() : r[0][0];
+    }
+
+    static std::set<std::string> columns(const std::string &table)
+    {
+        std::set<std::string> out;
+        for (auto &r : rows("select name from pragma_table_info('" + table + "')"))
+            out.insert(r[0]);
+        return out;
+    }
+
+    static inline sqlite3 *db = nullptr;
+};
+
+// Every table and column that the program reads or writes must exist, with the spellings
+// the readers use (MATURAL, CALSSE, the accented dano columns, the INÇ bonus column).
+TEST_F(RulesDb, SchemaHasEveryColumnTheProgramNames)
+{
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"classe", {"ID", "CLASSE", "ABREV", "TIPO", "DV", "BBA", "FORT", "REFL", "VONT", "PRC_NIV",
+                    "ATRIBUTOS", "ID_FON", "PAGINA", "INICIAL", "MAG_TIPO", "MOD_MAG_CD",
+                    "MOD_MAG_QTD", "CONJ_LIST", "PRE_REQUISITOS", "ARM_SIM", "ARM_COM", "ARM_EXO",
+                    "ARM_LEV", "ARM_MED", "ARM_PES", "ESCUDOS", "BUSCA", "OUTROS", "DESCRICAO"}},
+        {"classe_arm", {"ID_CLA", "ID_ARM", "ID_TAL", "ID_ESP", "ID_DOM"}},
+        {"classe_niv", {"ID_CLA", "NIVEL", "MD0", "MD9", "MC0", "MC9", "CA", "NCA", "PODER"}},
+        {"classe_niv_tal", {"ID_CLA", "NIVEL", "ID_TAL", "ID_TB", "TAL_DIA", "TAL_DESC", "TAL_BONUS"}},
+        {"classe_prc", {"ID_CLA", "ID_PRC", "DE_CLASSE", "EXIGIDO", "TIPO"}},
+        {"talento", {"ID", "TALENTO", "BUSCA", "TIPO", "TP", "PRE_REQUISITOS", "BENEFICIOS",
+                     "DESCRICAO", "RESUMO", "ID_FON", "PAGINA", "ADD_GUER", "ADD_MAGO", "ADD_MONGE",
+                     "ID_ACAO", "MAX", "TEMPO", "OPORTUNIDADE", "AUTOMACAO"}},
+        {"pericias", {"ID", "PERICIA", "ATRIBUTO", "SEM_GRAD", "PENARD", "BUSCA", "ID_FON", "PAGINA",
+                      "DESCRICAO", "TEMPO", "OPORTUNIDADE", "SUBTIPO", "RENOMEAR"}},
+        {"sinergias", {"ID_PRC_GRAD", "ID_PRC_SIN", "CONDICAO"}},
+        {"per_cd", {"ID", "ID_PRC", "ACAO", "CD", "PROG", "MAX", "SOMA"}},
+        {"xppo", {"ID", "NIVEL", "XP", "PO", "ID_SIS"}},
+        {"xp_nep", {"ID", "ND1", "ND20"}},
+        {"carga", {"FORCA", "DD35_LEVE", "DD35_MEDIA", "DD35_PESADA"}},
+        {"tamanho", {"ID", "ANTERIOR", "ATUAL", "FORCA", "DESTREZA", "CONSTITUICAO", "CA_NATURAL",
+                     "AC_CA", "MOD_TAM", "CARGA", "QUADRUPEDES", "ESPACO", "ALCANCE", "AGARRAR",
+                     "ESCONDER", "ATROPELAR"}},
+        {"dano", {"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio", "Grande", "Enorme", "Imenso",
+                  "Colossal", "Colossal+"}},
+        {"bonus", {"ID", "BONUS", "ABREV", "SURPRESA", "TOQUE", "ACUMULA"}},
+        {"idiomas", {"ID", "IDIOMA"}},
+        {"raca", {"ID", "ID_MON", "RACA", "ID_CLA", "ID_CLAFAV1", "TIPO", "RACIAL", "ALTURA", "ALTURAF",
+                  "PESO", "PESOF", "ADULTO", "MADURO", "VELHO", "VENERAVEL", "TAMANHO"}},
+        {"raca_idm", {"ID", "ID_RAC", "ID_IDM", "TIPO"}},
+        {"vracas", {"ID", "RACA", "TP", "NEP", "ID_FON", "PAGINA", "ID_MON", "ID_CLA", "QTD_DV", "DV",
+                    "ID_RAC_OR", "TIPO", "SUBTIPO", "TAMANHO", "ESPACO", "ALCANCE", "BIPEDE",
+                    "AJUSTENIVEL", "FORCA", "CARISMA", "CA_MATURAL", "CA_BON", "CA_DEFLEXAO",
+                    "DESL_TERRA", "DESL_NADO", "DESL_ESCALA", "DESL_VOO", "DESL_ESCAVA", "TIPO_VOO",
+                    "RACIAL", "RD", "RD_TIPO", "RM", "TENDENCIA1", "TENDENCIA2", "TENDENCIAF",
+                    "ID_PLN", "AMBIENTE", "CLIMA", "ORGANIZACAO", "ND", "DESCRICAO", "BBA", "FORT",
+                    "REFL", "VONT", "PRC_NIV", "ARM_SIM", "ARM_COM", "ARM_LEV", "ARM_MED", "ARM_PES",
+                    "ESCUDOS", "ID_CLAFAV1", "ID_CLAFAV2", "ID_CLAFAVF", "BUSCA"}},
+        {"nomes", {"NOME", "TP", "RACIAL", "NACIONALIDADE", "SEXO", "SIGNIFICADO"}},
+        {"magias", {"ID", "MAGIA", "FILTRO", "ID_ESC", "TESTE", "RM", "EFEITO", "FORMULACAO", "COMP_V",
+                    "COMP_G", "COMP_M", "COMP_F", "COMP_FD", "COMP_XP", "ALCANCE", "RESUMO", "DESCRICAO",
+                    "BENEFICIOS", "FRACASSO", "ID_FON", "PAGINA", "ELEMENTO_TIPO", "MATERIAL", "FOCO",
+                    "CUSTO_PO", "AEA_DESC", "AEA_FIXO", "AEA_NUM", "AEA_NIV", "DUR_DESC", "DUR_FIXO",
+                    "DUR_NUM", "DUR_NIV", "DUR_MAX", "DISCIPAVEL", "DANO_DESC", "DANO_FIXO",
+                    "DANO_NUM", "DANO_NIV", "DANO_MAX", "ID_ITEM", "AUTOMACAO", "BUSCA"}},
+        {"magias_cla", {"ID_MAG", "ID_CLA", "ID_DOM", "NIVEL"}},
+        {"escola", {"ID", "ESCOLA", "TIPO", "ID_FON", "PAGINA", "ID_CEN", "DESCRICAO", "BUSCA"}},
+        {"dominio", {"ID", "DOMINIO", "ID_FON", "PAGINA", "ID_CEN", "DESCRICAO", "BENEFICIOS",
+                     "ID_ACAO", "TEMPO", "OPORTUNIDADE", "MAX", "AUTOMACAO", "BUSCA"}},
+        {"invocacoes", {"ID", "INVOCACAO", "CIRCULO", "TIPO", "BENEFICIOS"}},
+        {"hsm", {"ID_MON", "ID_MOD", "ID_TAL", "ID_ITM", "ID_MAG", "QTD_DIA", "NIV_CONJ", "ATRIBUTO",
+                 "TIPO", "ID_CLA", "CIRCULO"}},
+        {"item", {"ID", "ITEM", "CLASSIFICACAO", "VALOR", "PESO", "FLUTUA", "CARGAS", "CONSUMO",
+                  "BENEFICIOS", "ESPACO", "IDENTIFICAR", "QUEBRA", "DUR", "PV", "MAGICO", "MUNDANO",
+                  "MATERIAL", "TAMANHO", "SIMILAR", "BASE", "CATEGORIA", "TIPO", "CLASSE", "QTDD",
+                  "DANO", "DECISIVO", "MARGEM", "DISTANCIA", "HABILIDADES", "BONUS", "DESTREZA",
+                  "PENALIDADE", "FALHA_ARC", "DESLOCA", "ID_MUN", "ID_FON", "PAGINA", "DESCRICAO",
+                  "AUTOMACAO", "ID_ACAO", "TEMPO", "OPORTUNIDADE", "MAX", "X", "BUSCA"}},
+        {"materiais", {"ID", "NOME", "EQUIPAMENTO", "PRECO", "RENOMEAR", "PESO", "DUR", "PV",
+                       "BENEFICIOS", "ID_FON", "ID_CEN", "PAGINA", "DESCRICAO", "BUSCA"}},
+        {"habilidades", {"ID", "HABILIDADE", "TIPO", "BONUS", "CUSTO", "RENOMEAR", "BENEFICIOS",
+                         "ID_FON", "PAGINA", "DESCRICAO", "BUSCA"}},
+        {"monstro", {"ID", "MONSTRO", "BUSCA", "TIPO", "SUBTIPO", "TAMANHO", "DV", "QTD_DV", "BIPEDE",
+                     "AJUSTENIVEL", "ESPACO", "ALCANCE", "DESL_TERRA", "DESL_NADO", "DESL_ESCALA",
+                     "DESL_VOO", "DESL_ESCAVA", "TIPO_VOO", "FORCA", "DESTREZA", "CONSTITUICAO",
+                     "INTELIGENCIA", "SABEDORIA", "CARISMA", "FOR_MOD", "DES_MOD", "CON_MOD",
+                     "INT_MOD", "SAB_MOD", "CAR_MOD", "CA_MATURAL", "CA_DEFLEXAO", "CA_BON", "CA_OUT",
+                     "RD", "RD_TIPO", "RM", "FORTITUDE", "REFLEXOS", "VONTADE", "ND", "ID_CLA",
+                     "NIV_CLA", "PROG_CLAS", "PROG1_DE", "PROG1_A", "PROG2_DE", "PROG2_A", "PROG2_TM",
+                     "AMBIENTE", "CLIMA", "ORGANIZACAO", "ORG", "TENDENCIAF", "TENDENCIA1",
+                     "TENDENCIA2", "ID_PLN", "MOEDAS", "BENS", "ITENS", "TESOUROS", "RACIAL",
+                     "DESCRICAO", "IDENTIFICAR", "ID_FON", "PAGINA", "HUMANOIDE", "DATA_AT", "CLA"}},
+        {"monstro_atq", {"ID", "ORD", "ID_MON", "ID_MOD", "TIPO", "QTD", "ID_ARM", "BONUS", "BASE",
+                         "QTD_DADO", "DADO", "XFOR", "MAGICO", "USA_BBA"}},
+        {"monstro_item", {"ID", "ID_ITEM", "QTD", "ID_MON", "BONUS"}},
+        {"monstro_prc", {"ID", "ID_MON", "ID_PRC", "GRADUACAO", "BONUS", "TIPO", "MODIFICADOR"}},
+        {"monstro_tal", {"ID", "ID_MON", "ID_MOD", "ID_TAL", "TIPO"}},
+        {"monstro_pln", {"ID_PLN", "ID_MON"}},
+        {"especiais", {"ID", "ID_MON", "ID_MOD", "ID_STP", "AQ", "NOME", "COMPLEMENTO", "TESTE",
+                       "HAB_CD", "EFEITO", "QTD_DADO", "DADO", "XFOR", "TIPO", "BENEFICIOS"}},
+        {"modelo", {"ID", "MODELO", "MONSTRO", "TIPO_APLICA", "TIPO", "SUBTIPO", "DV", "QTD_DV",
+                    "FORCA", "CARISMA", "FOR_MOD", "CAR_MOD", "TAMANHO", "DESL_TERRA", "DESL_NADO",
+                    "DESL_ESCALA", "DESL_VOO", "TIPO_VOO", "TENDENCIAF", "TENDENCIA1", "TENDENCIA2",
+                    "AJUSTENIVEL", "ND", "RD", "RD_TIPO", "RM", "FORTITUDE", "REFLEXOS", "VONTADE",
+                    "CA_MATURAL", "CA_DEFLEXAO", "CA_BON", "CA_OUT", "AMBIENTE", "CLIMA",
+                    "ORGANIZACAO", "BENEFICIOS", "DESCRICAO", "ID_FON", "PAGINA", "TP", "ID_MON_BASE",
+                    "BUSCA"}},
+        {"modelo_dv", {"ID_MOD", "DV_I", "DV_F", "ND", "RM", "RD", "RD_TIPO", "ID_HSM", "QTD_DIA", "AQ",
+                       "QUAL_ESP", "COMPLEMENTO", "NOME"}},
+        {"modelo_tm", {"ID_MOD", "ID_MON", "TAMANHO", "CA_MATURAL", "OUTROS", "ID_ARM", "QTD_DADO",
+                       "DADO", "XFOR"}},
+        {"tipo", {"ID", "NOME", "DV", "BBA", "FORT", "REF", "VON", "PRC", "DESCRICAO", "ARM_LEV", "ND_DV",
+                  "BUSCA"}},
+        {"animal", {"ID", "TIPO_FAMILIAR", "NIVEL_FAMILIAR", "TIPO_MONT", "PES", "VALOR"}},
+        {"forma", {"ID", "NOME", "GUIA", "BUSCA", "METODO", "ID_TAL", "ID_MAG", "ID_FON", "PAGINA"}},
+        {"acoes", {"ID", "ACAO", "RAIZ", "ID_ACAO_RAIZ", "TEMPO", "OPORTUNIDADE", "BENEFICIOS", "MAX",
+                   "CD", "AUTOMACAO", "TIPO", "BUF_DEBUF", "ID_PRC", "DESCRICAO", "ID_FON", "PAGINA",
+                   "BUSCA"}},
+        {"listas", {"ID", "NOME", "LISTA", "ID_FON", "PAGINA", "ID_CEN", "DESCRICAO", "BUSCA"}},
+        {"fonte", {"ID", "LIVRO", "ID_CEN", "BASICO"}},
+        {"cenario", {"ID", "CENARIO", "PLANTEAO"}},
+        {"divindade", {"ID", "NOME", "ID_CEN", "ID_FON", "PAGINA", "LISTA", "POSTOT", "POSTOI",
+                       "PLANTEAO", "ID_PLN", "TENDENCIA1", "TENDENCIA2", "TENDENCIAS", "ASPECTO",
+                       "SIMBOLO", "ID_ARM", "DESCRICAO", "BUSCA"}},
+        {"divdom", {"ID_DIV", "ID_DOM", "DOMINIO", "DIVINDADE"}},
+        {"divrac", {"ID_DIV", "MONSTRO"}},
+        {"divcla", {"ID_DIV", "CALSSE"}},
+        {"planos", {"ID", "PLANO", "NOME", "TIPO", "TEMPO", "TAMANHO", "GRAVIDADE", "TENDENCIA",
+                    "ID_FON", "ID_CEN", "PAGINA", "DESCRICAO", "BUSCA"}},
+        {"climatempo", {"ZONA_CLIMATICA", "DESCRICAO", "NJAN", "NDEZ", "SJAN", "SDEZ", "CJAN", "CDEZ"}},
+        {"controle", {"ID", "ID_ATU", "DATA_AT"}},
+        {"beneficios", {"ID", "ID_PM", "TIPO", "ID_TP", "BFC", "ID_CMP", "ORG", "ALQ", "INÇ", "DBT",
+                        "DBP", "OUT"}},
+        {"benmon", {"ID", "ID_PM", "TIPO", "ID_TP", "BFC", "ID_CMP", "ORG", "ALQ", "INÇ", "DBT", "DBP",
+                    "OUT"}},
+    };
+    for (const auto &[table, cols] : expected) {
+        const auto have = columns(table);
+        EXPECT_FALSE(have.empty()) << "missing table " << table;
+        for (const auto &c : cols)
+            EXPECT_TRUE(have.count(c)) << table << "." << c;
+    }
+}
+
+// The benefit tables need one column per bonus-type abbreviation, and the program's cache
+// only keeps bonus ids 0..49.
+TEST_F(RulesDb, EveryBonusTypeHasItsBenefitColumn)
+{
+    const auto ben = columns("beneficios");
+    const auto mon = columns("benmon");
+    const auto bonus = rows("select ID, ABREV from bonus");
+    ASSERT_FALSE(bonus.empty());
+    for (const auto &r : bonus) {
+        EXPECT_LT(std::stoi(r[0]), 50) << r[1];
+        EXPECT_TRUE(ben.count(r[1])) << r[1];
+        EXPECT_TRUE(mon.count(r[1])) << r[1];
+    }
+    EXPECT_EQ(one("select ABREV from bonus where ID = 43"), "NAT");
+}
+
+TEST_F(RulesDb, FixedIdsBackedByTheSrdCarryTheirRows)
+{
+    struct Case {
+        const char *table, *nameColumn;
+        int id;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"classe", "CLASSE", 1, "Bárbaro"},    {"classe", "CLASSE", 2, "Bardo"},
+        {"classe", "CLASSE", 3, "Clérigo"},    {"classe", "CLASSE", 4, "Druida"},
+        {"classe", "CLASSE", 5, "Feiticeiro"}, {"classe", "CLASSE", 6, "Guerreiro"},
+        {"classe", "CLASSE", 7, "Ladino"},     {"classe", "CLASSE", 8, "Mago"},
+        {"classe", "CLASSE", 9, "Monge"},      {"classe", "CLASSE", 10, "Paladino"},
+        {"classe", "CLASSE", 11, "Ranger"},
+        {"pericias", "PERICIA", 2, "Acrobacia"},
+        {"pericias", "PERICIA", 3, "Adestrar Animais"},
+        {"pericias", "PERICIA", 4, "Arte da Fuga"},
+        {"pericias", "PERICIA", 6, "Avaliação"},
+        {"pericias", "PERICIA", 10, "Conhecimento (Arcano)"},
+        {"pericias", "PERICIA", 14, "Conhecimento (História)"},
+        {"pericias", "PERICIA", 30, "Falar Idioma"},
+        {"pericias", "PERICIA", 33, "Identificar Magia"},
+        {"pericias", "PERICIA", 42, "Procurar"},
+        {"talento", "TALENTO", 78, "Ataque Poderoso"},
+        {"talento", "TALENTO", 81, "Ataques Múltiplos"},
+        {"talento", "TALENTO", 115, "Combater com Duas Armas"},
+        {"talento", "TALENTO", 116, "Combater com Duas Armas Aprimorado"},
+        {"talento", "TALENTO", 120, "Combater com Múltiplas Armas Maior"},
+        {"talento", "TALENTO", 184, "Esquiva"},
+        {"talento", "TALENTO", 207, "Acuidade com Arma"},
+        {"talento", "TALENTO", 339, "Prontidão"},
+        {"talento", "TALENTO", 392, "Tiro Múltiplo"},
+        {"talento", "TALENTO", 393, "Tiro Preciso"},
+        {"item", "ITEM", 1, "Recursos Iniciais (Entrada)"},
+        {"item", "ITEM", 14, "Item pego pelo Mestre (Saidas)"},
+        {"item", "ITEM", 727, "Ataque Desarmado"},
+        {"item", "ITEM", 455, "Garra"},
+        {"item", "ITEM", 459, "Mordida"},
+        {"item", "ITEM", 648, "Manopla com Cravos"},
+        {"item", "ITEM", 1007, "Acomodação em Alojamento Boa"},
+        {"item", "ITEM", 2948, "Refeição Pobre"},
+        {"tamanho", "ATUAL", 5, "Médio"},
+        {"tamanho", "ATUAL", 10, "Colossal+"},
+        {"idiomas", "IDIOMA", 11, "Comum"},
+        {"idiomas", "IDIOMA", 51, "Druídico"},
+        {"escola", "ESCOLA", 1, "Abjuração"},
+        {"escola", "ESCOLA", 9, "Universal"},
+        {"raca", "RACA", 1, "Humano"},
+        {"monstro", "MONSTRO", 1, "Humano"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(one(std::string("select ") + c.nameColumn + " from " + c.table + " where ID = 0" +
+                      std::to_string(c.id)),
+                  c.name)
+            << c.table << " " << c.id;
+}
+
+// Conditions are written "ID = 0" + id and compare numeric columns with numbers: every value
+// stored in an INTEGER or REAL column must be a number (or NULL), never text such as 'Null'.
+TEST_F(RulesDb, NumericColumnsHoldNumbers)
+{
+    EXPECT_EQ(one("select CLASSE from classe where ID = 06"), "Guerreiro");
+    EXPECT_EQ(one("select PERICIA from pericias where ID = 033"), "Identificar Magia");
+    EXPECT_NE(one("select count(*) from monstro where QTD_DV <= 5"), "0");
+    EXPECT_EQ(one("select count(*) from monstro where QTD_DV <= 5 and QTD_DV > 5"), "0");
+
+    for (const auto &t : rows("select name from sqlite_master where type = 'table'")) {
+        for (const auto &c : rows("select name, type from pragma_table_info('" + t[0] + "')")) {
+            if (c[1] != "INTEGER" && c[1] != "REAL")
+                continue;
+            EXPECT_EQ(one("select count(*) from " + t[0] + " where typeof(\"" + c[0] +
+                          "\") not in ('integer','real','null')"),
+                      "0")
+                << t[0] << "." << c[0];
+        }
+    }
+}
+
+TEST_F(RulesDb, NoSourceNullMarkersOrHtmlEntitiesInNames)
+{
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"classe", "CLASSE"}, {"talento", "TALENTO"}, {"pericias", "PERICIA"}, {"item", "ITEM"},
+        {"magias", "MAGIA"},  {"monstro", "MONSTRO"}, {"dominio", "DOMINIO"},
+    };
+    for (const auto &[t, c] : names) {
+        EXPECT_EQ(one("select count(*) from " + t + " where " + c + " in ('Null','NULL','') or " + c +
+                      " is null or " + c + " like '%&amp;%' or " + c + " like '%&#%'"),
+                  "0")
+            << t;
+    }
+    EXPECT_EQ(one("select count(*) from magias where RESUMO = 'Null' or ALCANCE = 'Null'"), "0");
+}
+
+// User creatures are mirrored from 10000 up: rules rows must stay below.
+TEST_F(RulesDb, RulesCreaturesStayBelowTheUserRange)
+{
+    for (const char *t : {"monstro", "raca", "item", "talento", "classe", "magias"})
+        EXPECT_LT(std::stoi(one(std::string("select coalesce(max(ID),0) from ") + t)), 10000) << t;
+}
+
+TEST_F(RulesDb, SizeTableMatchesTheProgramConstants)
+{
+    const auto r = rows("select ID, ANTERIOR, ATUAL, AC_CA, MOD_TAM, CARGA, QUADRUPEDES, ESPACO, "
+                        "ALCANCE, AGARRAR from tamanho order by ID");
+    ASSERT_EQ(r.size(), 10u);
+    EXPECT_EQ(r[0], (std::vector<std::string>{"1", "", "Minúsculo", "8", "-8", "0.125", "0.25", "0.0",
+                                              "0.0", "-16"}));
+    EXPECT_EQ(r[5], (std::vector<std::string>{"6", "Médio", "Grande", "-1", "1", "2.0", "3.0", "3.0",
+                                              "1.5", "4"}));
+    EXPECT_EQ(r[9][2], "Colossal+");
+}
+
+TEST_F(RulesDb, SpellsPerDayOfATwentiethLevelWizard)
+{
+    const auto r = rows("select MD0,MD1,MD2,MD3,MD4,MD5,MD6,MD7,MD8,MD9 from classe_niv "
+                        "where ID_CLA = 08 and NIVEL = 20");
+    ASSERT_EQ(r.size(), 1u);
+    for (const auto &v : r[0])
+        EXPECT_EQ(v, "4");
+    // A first-level wizard casts no 2nd-circle spells: the column is empty, not "-" or "Null".
+    EXPECT_EQ(one("select coalesce(MD2,'vazio') from classe_niv where ID_CLA = 8 and NIVEL = 1"), "vazio");
+    EXPECT_EQ(one("select MD1 from classe_niv where ID_CLA = 3 and NIVEL = 1"), "1");
+}
+
+TEST_F(RulesDb, ClassProgressions)
+{
+    // A fighter's base attack at level 7 is BBA/20 per level.
+    EXPECT_EQ(one("select BBA * 7 / 20 from classe where ID = 6"), "7");
+    EXPECT_EQ(one("select BBA * 7 / 20 from classe where ID = 8"), "3");
+    EXPECT_EQ(one("select DV || '|' || FORT || '|' || REFL || '|' || VONT from classe where ID = 9"),
+              "d8|12|12|12");
+    EXPECT_EQ(one("select TIPO from classe where ID = 1"), "Inicial");
+    EXPECT_EQ(one("select count(*) from classe where TIPO = 'Prestígio'"), "24");
+    EXPECT_EQ(one("select CONJ_LIST from classe where ID = 3"), "3");
+    // Class skills: Spellcraft (33) is a wizard skill, Climb (28) is not.
+    EXPECT_EQ(one("select count(*) from classe_prc where DE_CLASSE = 1 and ID_CLA = 08 and ID_PRC = 33"), "1");
+    EXPECT_EQ(one("select count(*) from classe_prc where DE_CLASSE = 1 and ID_CLA = 08 and ID_PRC = 28"), "0");
+    // A rogue is proficient with the rapier through the class's weapon list.
+    EXPECT_EQ(one("select ARM_SIM || '|' || ARM_COM from classe where ID = 7"), "sim|lista");
+    EXPECT_EQ(one("select count(*) from classe_arm a join item i on i.ID = a.ID_ARM "
+                  "where a.ID_CLA = 7 and i.ITEM = 'Florete'"),
+              "1");
+}
+
+TEST_F(RulesDb, LongswordDamageAndCritical)
+{
+    EXPECT_EQ(one("select QTDD || DANO || '|' || MARGEM || '|' || DECISIVO || '|' || CLASSE || '|' || "
+                  "CATEGORIA || '|' || BASE from item where ITEM = 'Espada Longa'"),
+              "1d8|19|2|Comum|Uma Mão|CC");
+    EXPECT_EQ(one("select VALOR from item where ITEM = 'Espada Longa'"), "15.0");
+    EXPECT_EQ(one("select PESO from item where ITEM = 'Espada Longa'"), "2.0");
+}
+
+TEST_F(RulesDb, DamageBySizeOfAOneD8Weapon)
+{
+    EXPECT_EQ(one("select Grande from dano where \"Médio\" = '1d8'"), "2d6");
+    EXPECT_EQ(one("select Pequeno from dano where \"Médio\" = '1d8'"), "1d6");
+    EXPECT_EQ(one("select \"Médio\" from dano where Grande = '2d6' and Pequeno = '1d6'"), "1d8");
+}
+
+TEST_F(RulesDb, OgreHitDiceAndAttacks)
+{
+    const auto ogre = one("select ID from monstro where MONSTRO = 'Ogro'");
+    ASSERT_FALSE(ogre.empty());
+    EXPECT_EQ(one("select QTD_DV || DV || '|' || TAMANHO || '|' || TIPO || '|' || AJUSTENIVEL from monstro "
+                  "where ID = " + ogre),
+              "4d8|Grande|Gigante|2");
+    const auto atq = rows("select i.ITEM, a.QTD_DADO || a.DADO from monstro_atq a join item i "
+                          "on i.ID = a.ID_ARM where a.ID_MON = " + ogre + " order by a.ORD");
+    ASSERT_EQ(atq.size(), 1u);
+    EXPECT_EQ(atq[0], (std::vector<std::string>{"Clava Grande", "2d8"}));
+}
+
+TEST_F(RulesDb, RaceViewJoinsTheCreatureRow)
+{
+    const auto r = rows("select RACA, TAMANHO, TIPO, DESL_TERRA from vracas where RACA = 'Anão'");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], (std::vector<std::string>{"Anão", "Médio", "Humanoide", "6"}));
+}
+
+TEST_F(RulesDb, WorkingTablesAcceptTheProgramsRows)
+{
+    EXPECT_EQ(one("select count(*) from controle where ID = 1"), "1");
+}
+
+} // namespace

@@ -1,0 +1,1537 @@
+#!/usr/bin/env python3
+"""Writes the rows of the rules database (data/rows/*.sql) from the three SRD data sets.
+
+Run by hand from the repository root after changing this script or a table under
+tools/importer/pt/:
+
+    python3 tools/importer/import.py [--srd /work/shared/srd]
+
+Only the standard library is used. The output is plain SQL text so the build needs
+no Python and every change to the catalogue shows up in review.
+"""
+
+import argparse
+import html
+import json
+import os
+import re
+import sqlite3
+import sys
+import unicodedata
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
+PT = os.path.join(HERE, 'pt')
+ROWS = os.path.join(ROOT, 'data', 'rows')
+
+# Ids the program uses as constants: (table, id) -> what it expects. Rows from the SRD that
+# are not one of them take free ids around them.
+FIXED = {}
+
+
+def load_fixed():
+    with open(os.path.join(HERE, 'fixed_ids.tsv'), encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#') or not line.strip():
+                continue
+            table, ident, what = line.rstrip('\n').split('\t')
+            FIXED[(table, int(ident))] = what
+
+
+class Ids:
+    """Hands out ids per table: fixed ids on request, otherwise the lowest id that is
+    neither fixed nor taken."""
+
+    def __init__(self, table, start=1, limit=10000):
+        self.table = table
+        self.next = start
+        self.limit = limit
+        self.used = set()
+
+    def take(self, fixed=None):
+        if fixed is not None:
+            if fixed in self.used:
+                raise SystemExit(f'{self.table}: id {fixed} given twice')
+            self.used.add(fixed)
+            return fixed
+        while self.next in self.used or (self.table, self.next) in FIXED:
+            self.next += 1
+        if self.next >= self.limit:
+            raise SystemExit(f'{self.table}: ran out of ids below {self.limit}')
+        self.used.add(self.next)
+        return self.next
+
+
+# Text helpers --------------------------------------------------------------------------
+
+def null(v):
+    """The MS-SQL dump writes NULL as the text 'Null'; a dash means "none" in SRD tables."""
+    if v is None:
+        return None
+    if isinstance(v, str):
+        s = v.strip()
+        if s in ('', 'Null', 'NULL', '-', '—', '–'):
+            return None
+        return s
+    return v
+
+
+def unhtml(v):
+    v = null(v)
+    if v is None:
+        return None
+    # Some texts are escaped twice or three times ("&amp;#xE9;").
+    for _ in range(4):
+        u = html.unescape(v)
+        if u == v:
+            break
+        v = u
+    return v
+
+
+def plain(v):
+    """HTML reduced to plain text (short fields)."""
+    v = unhtml(v)
+    if v is None:
+        return None
+    v = re.sub(r'<[^>]+>', ' ', v)
+    return re.sub(r'\s+', ' ', v).strip() or None
+
+
+def busca(name):
+    """Search key: lower case without accents."""
+    if name is None:
+        return None
+    n = unicodedata.normalize('NFKD', name)
+    return ''.join(c for c in n if not unicodedata.combining(c)).lower()
+
+
+def to_int(v):
+    v = null(v)
+    if v is None:
+        return None
+    m = re.search(r'[-+–—]?\s*\d+', str(v).replace(',', ''))
+    if not m:
+        return None
+    return int(m.group(0).replace(' ', '').replace('–', '-').replace('—', '-'))
+
+
+def lb_to_kg(lb):
+    return round(lb * 0.5, 3)
+
+
+def ft_to_m(ft):
+    # Table-top convention: 5 ft = 1.5 m.
+    return round(ft * 0.3, 2)
+
+
+def read_tsv(name, ncols):
+    out = []
+    with open(os.path.join(PT, name), encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#') or not line.strip():
+                continue
+            cells = line.rstrip('\n').split('\t')
+            cells += [''] * (ncols - len(cells))
+            out.append([c.strip() for c in cells[:ncols]])
+    return out
+
+
+def pt_map(name):
+    """english -> (fixed id or None, portuguese name) from a two/three column table."""
+    out = {}
+    for eng, ident, nome in read_tsv(name, 3):
+        out[eng] = (int(ident) if ident else None, nome or eng)
+    return out
+
+
+# SQL output ----------------------------------------------------------------------------
+
+def lit(v):
+    if v is None:
+        return 'NULL'
+    if isinstance(v, bool):
+        return '1' if v else '0'
+    if isinstance(v, int):
+        return str(v)
+    if isinstance(v, float):
+        r = repr(v)
+        return r[:-2] if r.endswith('.0') else r
+    return "'" + str(v).replace("'", "''") + "'"
+
+
+class Out:
+    """Collects rows per table and writes one SQL file per group of tables."""
+
+    def __init__(self):
+        self.tables = {}
+
+    def add(self, table, row):
+        self.tables.setdefault(table, []).append(row)
+
+    def write(self, filename, tables, header):
+        path = os.path.join(ROWS, filename)
+        with open(path, 'w', encoding='utf-8', newline='\n') as f:
+            f.write(f'-- {header}\n-- Written by tools/importer/import.py; edit the importer, not this file.\n')
+            f.write('BEGIN;\n')
+            for table in tables:
+                rows = self.tables.get(table, [])
+                if not rows:
+                    continue
+                cols = []
+                for r in rows:
+                    for c in r:
+                        if c not in cols:
+                            cols.append(c)
+                key = cols[0]
+                if all(key in r for r in rows) and key in ('ID', 'FORCA'):
+                    rows = sorted(rows, key=lambda r: r[key])
+                qcols = ','.join(c if re.match(r'^[A-Z_0-9]+$', c) else f'"{c}"' for c in cols)
+                for i in range(0, len(rows), 200):
+                    f.write(f'INSERT INTO {table} ({qcols}) VALUES\n')
+                    chunk = rows[i:i + 200]
+                    f.write(',\n'.join('(' + ','.join(lit(r.get(c)) for c in cols) + ')' for r in chunk))
+                    f.write(';\n')
+            f.write('COMMIT;\n')
+
+
+OUT = Out()
+
+
+# Source data -----------------------------------------------------------------------------
+
+def load_andargor(srd):
+    base = os.path.join(srd, 'andargor-mssql')
+    db = sqlite3.connect(':memory:')
+    for f in sorted(os.listdir(os.path.join(base, 'SchemaFiles'))):
+        data = os.path.join(base, 'DataFiles', f)
+        if not os.path.exists(data):
+            continue
+        schema = open(os.path.join(base, 'SchemaFiles', f), encoding='utf-8-sig').read()
+        db.executescript(schema.replace('[dbo].', ''))
+        text = open(data, encoding='utf-8-sig').read()
+        text = re.sub(r'(?m)^GO\s*$', ';', text)
+        text = re.sub(r'(?m)^COMMIT\s*$', '', text)
+        db.executescript(text)
+    db.row_factory = sqlite3.Row
+    return db
+
+
+# Fixed rules tables ----------------------------------------------------------------------
+
+SIZES = ['Minúsculo', 'Diminuto', 'Miúdo', 'Pequeno', 'Médio', 'Grande', 'Enorme', 'Imenso',
+         'Colossal', 'Colossal+']
+SIZE_EN = {'Fine': 'Minúsculo', 'Diminutive': 'Diminuto', 'Tiny': 'Miúdo', 'Small': 'Pequeno',
+           'Medium': 'Médio', 'Large': 'Grande', 'Huge': 'Enorme', 'Gargantuan': 'Imenso',
+           'Colossal': 'Colossal'}
+
+
+def sizes():
+    # The program keeps the same table as constant data; both must agree.
+    t = [
+        (1, None, 'Minúsculo', None, None, None, None, 8, -8, 0.125, 0.25, 0, 0, -16, 16, -20),
+        (2, 'Minúsculo', 'Diminuto', None, -2, None, None, 4, -4, 0.22, 0.5, 0, 0, -12, 12, -16),
+        (3, 'Diminuto', 'Miúdo', 2, -2, None, None, 2, -2, 0.5, 0.75, 0.75, 0, -8, 8, -8),
+        (4, 'Miúdo', 'Pequeno', 4, -2, None, None, 1, -1, 0.75, 1, 1.5, 1.5, -4, 4, -4),
+        (5, 'Pequeno', 'Médio', 4, -2, 2, None, 0, 0, 1, 1.5, 1.5, 1.5, 0, 0, 0),
+        (6, 'Médio', 'Grande', 8, -2, 4, 2, -1, 1, 2, 3, 3, 1.5, 4, -4, 4),
+        (7, 'Grande', 'Enorme', 8, -2, 4, 3, -2, 2, 4, 6, 4.5, 3, 8, -8, 8),
+        (8, 'Enorme', 'Imenso', 8, None, 4, 4, -4, 4, 8, 12, 6, 4.5, 12, -12, 12),
+        (9, 'Imenso', 'Colossal', 8, None, 4, 5, -8, 8, 16, 24, 9, 6, 16, -16, 16),
+        (10, 'Colossal', 'Colossal+', 8, None, 4, 6, -16, 16, 32, 48, 12, 6, 32, -32, 20),
+    ]
+    cols = ['ID', 'ANTERIOR', 'ATUAL', 'FORCA', 'DESTREZA', 'CONSTITUICAO', 'CA_NATURAL', 'AC_CA',
+            'MOD_TAM', 'CARGA', 'QUADRUPEDES', 'ESPACO', 'ALCANCE', 'AGARRAR', 'ESCONDER',
+            'ATROPELAR']
+    for r in t:
+        row = dict(zip(cols, r))
+        for c in ('CARGA', 'QUADRUPEDES', 'ESPACO', 'ALCANCE'):
+            row[c] = float(row[c])
+        OUT.add('tamanho', row)
+
+
+def damage_by_size(srd):
+    """One row per base die of a Medium weapon, from the size progression lines."""
+    path = os.path.join(srd, 'pcgen-rsrd', 'gameMode-35e', 'miscinfo.lst')
+    n = 0
+    for line in open(path, encoding='utf-8', errors='replace'):
+        if not line.startswith('BASEDICE:'):
+            continue
+        parts = dict(p.split(':', 1) for p in line.split('\t') if ':' in p)
+        base = parts['BASEDICE'].strip()
+        up = [x for x in parts.get('UP', '').strip().split(',') if x]
+        down = [x for x in parts.get('DOWN', '').strip().split(',') if x]
+        row = {'Médio': base}
+        for name, v in zip(SIZES[5:], up):
+            row[name] = v
+        for name, v in zip(reversed(SIZES[:4]), down):
+            row[name] = None if v in ('0',) else ('1' if v == '1' else v)
+        n += 1
+        OUT.add('dano', dict(ID=n, **{s: row.get(s) for s in SIZES}))
+
+
+def carrying_capacity(srd):
+    path = os.path.join(srd, 'pcgen-rsrd', 'gameMode-35e', 'load.lst')
+    for line in open(path, encoding='utf-8', errors='replace'):
+        m = re.match(r'LOAD:(\d+)\|(\d+)', line)
+        if not m:
+            continue
+        score, heavy = int(m.group(1)), int(m.group(2))
+        if score == 0:
+            continue
+        light = heavy // 3
+        medium = heavy * 2 // 3
+        OUT.add('carga', dict(FORCA=score, DD35_LEVE=float(lb_to_kg(light)),
+                              DD35_MEDIA=float(lb_to_kg(medium)), DD35_PESADA=float(lb_to_kg(heavy))))
+
+
+def experience():
+    # Experience at which each level begins: (L*L - L) * 500.
+    for level in range(1, 41):
+        OUT.add('xppo', dict(ID=level, NIVEL=level, XP=(level * level - level) * 500, PO=None, ID_SIS=1))
+
+
+def bonus_types():
+    # Bonus types of the d20 rules. ABREV is the benefit-table column of the type.
+    # (id, name, abbreviation, counts flat-footed, counts against touch, stacks)
+    rows = [
+        (1, 'Alquímico', 'ALQ', '1', '1', '0'),
+        (2, 'Melhoria de Escudo', 'ESM', '1', '0', '0'),
+        (3, 'Armadura', 'ARD', '1', '0', '0'),
+        (5, 'Circunstância', 'COB', '1', '1', '0'),
+        (6, 'Competência', 'COM', '1', '1', '0'),
+        (7, 'Deflexão', 'DEF', '1', '1', '0'),
+        (8, 'Intuição', 'INÇ', '1', '1', '0'),
+        (9, 'Moral', 'MOR', '1', '1', '0'),
+        (10, 'Profano', 'PRF', '1', '1', '0'),
+        (11, 'Racial', 'RAC', '1', '1', '0'),
+        (12, 'Resistência', 'RES', '1', '1', '0'),
+        (13, 'Sagrado', 'SAG', '1', '1', '0'),
+        (14, 'Sorte', 'SOR', '1', '1', '0'),
+        (16, 'Tamanho', 'TAM', '1', '1', '0'),
+        (17, 'Sinergia', 'SIN', '1', '1', '0'),
+        (19, 'Escudo', 'ESC', '1', '0', '0'),
+        (20, 'Esquiva', 'ESQ', '0', '1', '1'),
+        (22, 'Inerente', 'INE', '1', '1', '0'),
+        (23, 'Penalidade', 'DEB', '1', '1', '1'),
+        (26, 'Melhoria', 'MEL', '1', '1', '0'),
+        (43, 'Natural', 'NAT', '1', '0', '1'),
+        (0, 'Sem Tipo', 'CUM', '1', '1', '1'),
+    ]
+    for r in rows:
+        OUT.add('bonus', dict(zip(['ID', 'BONUS', 'ABREV', 'SURPRESA', 'TOQUE', 'ACUMULA'], r)))
+
+
+def money_and_services():
+    ids = Ids('item')
+    kinds = [
+        (1, 'Recursos Iniciais (Entrada)'), (2, 'Ganhos e Expólios (Entrada)'),
+        (3, 'Gastos ou Perdas (Saida)'), (4, 'Emprestado para aliado (Saída)'),
+        (5, 'Recebido (Entrada)'), (7, 'Pagamento (Saída)'), (8, 'Dado para aliado (Saída)'),
+        (10, 'Outras (Entradas)'), (11, 'Outras (Saidas)'), (12, 'Ganho de aliado (Entrada)'),
+        (13, 'Emprestado de aliado (Entrada)'), (14, 'Item pego pelo Mestre (Saidas)'),
+        (15, 'Melhoria em Item Adiquirido'),
+    ]
+    for ident, name in kinds:
+        OUT.add('item', dict(ID=ident, ITEM=name, BUSCA=busca(name), CLASSIFICACAO='Recurso',
+                             VALOR=0.0, PESO=0.0, ID_FON=1, X=0, MUNDANO=1))
+    return ids
+
+
+# Classes, skills, feats ------------------------------------------------------------------
+
+SKILL_ID = {}      # english name (with Knowledge field) -> id
+SKILL_NAME = {}    # id -> portuguese name
+CLASS_ID = {}      # english -> id
+FEAT_ID = {}       # english -> id
+ITEM_ID = {}       # english -> id
+WEAPON_ALIAS = {}  # lower-case "short sword" style name -> item id
+ABILITY = {'Str': 'FORCA', 'Dex': 'DESTREZA', 'Con': 'CONSTITUICAO', 'Int': 'INTELIGENCIA',
+           'Wis': 'SABEDORIA', 'Cha': 'CARISMA'}
+
+
+def skills(db):
+    src = {r['name']: r for r in db.execute('select * from skill order by id')}
+    fields = [f.strip() for f in src['Knowledge']['subtype'].split(',')]
+    for eng, ident, nome, subtipo in read_tsv('skills.tsv', 4):
+        ident = int(ident)
+        base = eng.split(' (')[0]
+        r = src.get(base)
+        if base == 'Concentration':
+            r = db.execute("select * from skill where name='Concentration' and psionic='No'").fetchone()
+        row = dict(ID=ident, PERICIA=nome, BUSCA=busca(nome), ID_FON=1, SUBTIPO='1' if subtipo else None)
+        if r is not None:
+            key = r['key_ability']
+            row['ATRIBUTO'] = ABILITY.get(key)
+            row['SEM_GRAD'] = 1 if r['trained'] == 'Yes' else 0
+            row['PENARD'] = (2 if base == 'Swim' else 1) if r['armor_check'] == 'Yes' else None
+            row['DESCRICAO'] = unhtml(r['full_text'])
+        elif base == 'Control Shape':
+            row.update(ATRIBUTO='SABEDORIA', SEM_GRAD=0)
+        if base == 'Knowledge' and '(' in eng:
+            field = eng[eng.index('(') + 1:-1]
+            if field not in fields:
+                raise SystemExit(f'unknown Knowledge field {field}')
+        SKILL_ID[eng] = ident
+        SKILL_NAME[ident] = nome
+        OUT.add('pericias', row)
+    # Synergies of the d20 rules: 5 ranks in the first give +2 on the second.
+    syn = [
+        ('Bluff', 'Diplomacy', None), ('Bluff', 'Intimidate', None), ('Bluff', 'Sleight of Hand', None),
+        ('Bluff', 'Disguise', 'ao atuar em um personagem'),
+        ('Craft', 'Appraise', 'itens relacionados ao ofício'),
+        ('Decipher Script', 'Use Magic Device', 'pergaminhos'),
+        ('Escape Artist', 'Use Rope', 'amarrar alguém'),
+        ('Handle Animal', 'Ride', None),
+        ('Handle Animal', 'Knowledge (nature)', None),
+        ('Jump', 'Tumble', None), ('Tumble', 'Balance', None), ('Tumble', 'Jump', None),
+        ('Knowledge (arcana)', 'Spellcraft', None),
+        ('Knowledge (architecture and engineering)', 'Search', 'portas secretas e compartimentos'),
+        ('Knowledge (dungeoneering)', 'Survival', 'no subterrâneo'),
+        ('Knowledge (geography)', 'Survival', 'para não se perder e evitar perigos naturais'),
+        ('Knowledge (history)', 'Knowledge (history)', None),
+        ('Knowledge (local)', 'Gather Information', None),
+        ('Knowledge (nature)', 'Survival', 'em ambientes naturais'),
+        ('Knowledge (nobility and royalty)', 'Diplomacy', None),
+        ('Knowledge (religion)', 'Knowledge (religion)', None),
+        ('Knowledge (the planes)', 'Survival', 'em outros planos'),
+        ('Search', 'Survival', 'seguir rastros'),
+        ('Sense Motive', 'Diplomacy', None),
+        ('Spellcraft', 'Use Magic Device', 'pergaminhos'),
+        ('Survival', 'Knowledge (nature)', None),
+        ('Use Magic Device', 'Spellcraft', 'decifrar magias em pergaminhos'),
+        ('Use Rope', 'Climb', 'usando cordas'),
+        ('Use Rope', 'Escape Artist', 'escapar de cordas'),
+        ('Autohypnosis', 'Knowledge (psionics)', None),
+        ('Knowledge (psionics)', 'Psicraft', None),
+        ('Psicraft', 'Use Psionic Device', 'relativos a poderes'),
+        ('Use Psionic Device', 'Psicraft', 'decifrar poderes em tatuagens e cristais'),
+    ]
+    n = 0
+    for a, b, cond in syn:
+        if a == b:
+            continue
+        n += 1
+        OUT.add('sinergias', dict(ID=n, ID_PRC_GRAD=SKILL_ID[a], ID_PRC_SIN=SKILL_ID[b], CONDICAO=cond))
+
+
+def skill_ids_in(text):
+    """Skill ids named in a class-skill list ("Craft, Knowledge (all skills, taken
+    individually), Speak Language (n/a)")."""
+    text = plain(text) or ''
+    text = re.sub(r'\(all skills,? taken individually\)', '(all)', text)
+    text = text.replace('Handle Animals', 'Handle Animal')
+    out = []
+    for part in re.split(r',\s*(?![^()]*\))', text):
+        part = part.strip().rstrip('.')
+        if not part:
+            continue
+        name = re.sub(r'\s*\((n/a|all|[a-z ,]+ only)\)', '', part)
+        if part.startswith('Knowledge'):
+            if '(all)' in part or part == 'Knowledge':
+                out += [(SKILL_ID[k], None) for k in SKILL_ID if k.startswith('Knowledge (') and 'psionics' not in k]
+            else:
+                field = re.search(r'\(([^)]*)\)', part)
+                for f in re.split(r',| and (?=[a-z])', field.group(1)) if field else []:
+                    key = f'Knowledge ({f.strip()})'
+                    if key in SKILL_ID:
+                        out.append((SKILL_ID[key], None))
+            continue
+        spec = re.search(r'\(([^)]*)\)', name)
+        base = re.sub(r'\s*\(.*', '', name).strip()
+        if base in SKILL_ID:
+            out.append((SKILL_ID[base], spec.group(1) if spec else None))
+    seen, uniq = set(), []
+    for i, s in out:
+        if i not in seen:
+            seen.add(i)
+            uniq.append((i, s))
+    return uniq
+
+
+def bab_progression(db, name):
+    best = None
+    for r in db.execute('select level, base_attack_bonus from class_table where name=?', (name,)):
+        b = to_int(r['base_attack_bonus'])
+        lv = int(r['level'])
+        if b is not None and lv <= 20 and (best is None or lv > best[0]):
+            best = (lv, b)
+    if not best:
+        return 10
+    ratio = best[1] / best[0]
+    return 20 if ratio > 0.85 else (15 if ratio > 0.6 else 10)
+
+
+def good_save(db, name, col):
+    r = db.execute(f"select {col} from class_table where name=? and level='1'", (name,)).fetchone()
+    return '12' if r and to_int(r[0]) == 2 else '6'
+
+
+def classes(db):
+    ids = Ids('classe')
+    rows = read_tsv('classes.tsv', 5)
+    src = {r['name']: r for r in db.execute('select * from class')}
+    for eng, ident, nome, abrev, atrib in rows:
+        ident = ids.take(int(ident) if ident else None)
+        CLASS_ID[eng] = ident
+    for eng, ident, nome, abrev, atrib in rows:
+        r = src[eng]
+        cid = CLASS_ID[eng]
+        kind = r['type']
+        tipo = 'Prestígio' if 'prestige' in kind else 'Inicial'
+        if 'epic' in kind:
+            tipo = 'Épico'
+        spell_type = null(r['spell_type']) or ''
+        mag = None
+        if spell_type == 'Arcane':
+            mag = 'Arcanas'
+        elif spell_type == 'Divine':
+            mag = 'Divinas'
+        elif spell_type == 'Psionic':
+            mag = 'Psiônica'
+        stat = {'Int': 'Int', 'Wis': 'Sab', 'Cha': 'Car'}.get(null(r['spell_stat']) or '')
+        if eng in ('Psion',):
+            stat = 'Int'
+        if eng == 'Psychic Warrior':
+            stat = 'Sab'
+        if eng == 'Wilder':
+            stat = 'Car'
+        # Only classes with their own spells per day have a list; prestige casters add levels.
+        own_list = mag is not None and 'prestige' not in kind and 'epic' not in kind
+        if eng == 'Assassin' or eng == 'Blackguard':
+            own_list = True
+        prof = proficiencies(plain(r['proficiencies']) or '')
+        pre = prerequisites(r)
+        row = dict(ID=cid, CLASSE=nome, ABREV=abrev, TIPO=tipo, DV=null(r['hit_die']),
+                   BBA=bab_progression(db, eng),
+                   FORT=good_save(db, eng, 'fort_save'), REFL=good_save(db, eng, 'ref_save'),
+                   VONT=good_save(db, eng, 'will_save'), PRC_NIV=to_int(r['skill_points']),
+                   ATRIBUTOS=atrib or None, ID_FON=1, PAGINA=None,
+                   MAG_TIPO=mag if (own_list or mag == 'Psiônica') else None,
+                   MOD_MAG_CD=stat if own_list else None, MOD_MAG_QTD=stat if own_list else None,
+                   CONJ_LIST=cid if own_list else None,
+                   PRE_REQUISITOS=pre or None, BUSCA=busca(nome),
+                   OUTROS='Não Prepara' if eng in ('Sorcerer', 'Bard') else None,
+                   DESCRICAO=unhtml(r['full_text']), **prof['cols'])
+        OUT.add('classe', row)
+        for wid in prof['weapons']:
+            OUT.add('classe_arm', dict(ID_CLA=cid, ID_ARM=wid))
+        # Class skills and the skill ranks a prestige class requires.
+        for sid, spec in skill_ids_in(r['class_skills']):
+            OUT.add('classe_prc', dict(ID_CLA=cid, ID_PRC=sid, DE_CLASSE=1, EXIGIDO=None, TIPO=spec))
+        for m in re.finditer(r'([A-Z][A-Za-z ]+?(?: \([a-z ]+\))?) (\d+) ranks', plain(r['req_skill']) or ''):
+            name, ranks = m.group(1).strip(), int(m.group(2))
+            name = re.sub(r'^(and either|either|or|and) ', '', name)
+            sid = SKILL_ID.get(name)
+            if sid is None:
+                continue
+            OUT.add('classe_prc', dict(ID_CLA=cid, ID_PRC=sid, DE_CLASSE=0, EXIGIDO=ranks, TIPO=None))
+    class_levels(db)
+    return ids
+
+
+def proficiencies(text):
+    t = text.lower()
+    cols = dict(ARM_SIM=None, ARM_COM=None, ARM_EXO=None, ARM_LEV=None, ARM_MED=None,
+                ARM_PES=None, ESCUDOS=None)
+    weapons = []
+    if re.search(r'all simple (and martial )?weapons|simple and martial weapons|all simple', t):
+        cols['ARM_SIM'] = 'sim'
+    if re.search(r'simple and martial weapons|all martial weapons', t):
+        cols['ARM_COM'] = 'sim'
+    # Named weapons ("plus the longsword, rapier ..." or "the following weapons: club, ...").
+    m = re.search(r'(?:plus the|following weapons:|proficient with the|proficient with) ([^.]*)', t)
+    if m:
+        for name in re.split(r',|\band\b|\bor\b', m.group(1)):
+            name = name.strip().replace('(light ', '').replace('heavy)', '').strip()
+            wid = WEAPON_ALIAS.get(name) or WEAPON_ALIAS.get(name.rstrip('s'))
+            if name.startswith('crossbow'):
+                for k in ('light crossbow', 'heavy crossbow'):
+                    weapons.append(WEAPON_ALIAS[k])
+                continue
+            if wid:
+                weapons.append(wid)
+    for wid in weapons:
+        group = WEAPON_GROUP.get(wid)
+        col = {'Simples': 'ARM_SIM', 'Comum': 'ARM_COM', 'Exótica': 'ARM_EXO'}.get(group)
+        if col and cols[col] != 'sim':
+            cols[col] = 'lista'
+    if 'all types of armor' in t or 'all armor' in t or 'heavy armor' in t:
+        cols.update(ARM_LEV='sim', ARM_MED='sim', ARM_PES='sim')
+    if 'light armor' in t or 'light and medium armor' in t:
+        cols['ARM_LEV'] = 'sim'
+    if 'medium armor' in t:
+        cols['ARM_LEV'] = 'sim'
+        cols['ARM_MED'] = 'sim'
+    if 'not with any type of armor' in t or 'no armor' in t:
+        cols.update(ARM_LEV=None, ARM_MED=None, ARM_PES=None)
+    if 'tower shield' in t and 'except tower' not in t:
+        cols['ESCUDOS'] = 'tod'
+    elif re.search(r'with shields|and shields|all shields', t) and 'not with shields' not in t:
+        cols['ESCUDOS'] = 'sim'
+    weapons = [w for w in weapons if WEAPON_GROUP.get(w) and cols.get(
+        {'Simples': 'ARM_SIM', 'Comum': 'ARM_COM', 'Exótica': 'ARM_EXO'}[WEAPON_GROUP[w]]) == 'lista']
+    return dict(cols=cols, weapons=sorted(set(weapons)))
+
+
+def prerequisites(r):
+    """Entry requirements of a prestige class as a prerequisite string: base attack and
+    feats (skills come from classe_prc)."""
+    items = []
+    bab = to_int(r['req_base_attack_bonus'])
+    if bab:
+        items.append(f'<BBA>{bab}|')
+    feats = plain(r['req_feat'])
+    if feats:
+        ids = []
+        for name in re.split(r',\s*', feats):
+            base = re.sub(r'\s*\(.*', '', name).strip()
+            if base in FEAT_ID:
+                ids.append(str(FEAT_ID[base]))
+        if ids:
+            items.append('<TAL>' + ','.join(ids) + '|')
+    return ''.join(items)
+
+
+def class_levels(db):
+    for r in db.execute('select * from class_table order by name, cast(level as integer)'):
+        cid = CLASS_ID.get(r['name'])
+        if cid is None:
+            continue
+        row = dict(ID_CLA=cid, NIVEL=int(r['level']))
+        for n in range(10):
+            row[f'MD{n}'] = to_int(r[f'slots_{n}'])
+            row[f'MC{n}'] = to_int(r[f'spells_known_{n}'])
+        row['CA'] = to_int(r['ac_bonus'])
+        row['PODER'] = to_int(r['points_per_day'])
+        special = (r['caster_level'] or '') + ' ' + (r['special'] or '')
+        row['NCA'] = 1 if re.search(r'\+1 level of existing', special) else None
+        OUT.add('classe_niv', row)
+
+
+def feats(db, ids):
+    tr = pt_map('feats.tsv')
+    fighter = fighter_feats()
+    for r in db.execute('select * from feat order by id'):
+        eng = r['name']
+        if eng in ('Feat Name',) or r['type'] == 'Type of Feat':
+            continue
+        fixed, nome = tr.get(eng, (None, eng))
+        if eng in FEAT_ID:
+            continue
+        fid = ids.take(fixed)
+        FEAT_ID[eng] = fid
+        kind = r['type'] or ''
+        tipo = 'Geral'
+        if 'Metamagic' in kind:
+            tipo = 'Metamágico'
+        elif 'Item Creation' in kind:
+            tipo = 'Criação de Item'
+        elif 'Metapsionic' in kind:
+            tipo = 'Metapsiônico'
+        elif 'Psionic' in kind:
+            tipo = 'Psiônico'
+        elif 'Divine' in kind:
+            tipo = 'Divino'
+        elif 'Wild' in kind:
+            tipo = 'Selvagem'
+        if 'Epic' in kind:
+            tipo = 'Épico' if tipo == 'Geral' else tipo + ' Épico'
+        if eng in fighter:
+            tipo = 'Guerreiro'
+        text = unhtml(r['full_text'])
+        resumo = plain(r['benefit'])
+        OUT.add('talento', dict(ID=fid, TALENTO=nome, BUSCA=busca(nome), TIPO=tipo,
+                                TP=tipo[:3].upper(), PRE_REQUISITOS=None, BENEFICIOS=None,
+                                DESCRICAO=text, RESUMO=resumo[:250] if resumo else None,
+                                ID_FON=1,
+                                ADD_GUER=1 if eng in fighter else 0,
+                                ADD_MAGO=1 if tipo in ('Metamágico', 'Criação de Item') else 0,
+                                ADD_MONGE=0))
+    return FEAT_ID
+
+
+def fighter_feats():
+    """Feats a fighter may take as bonus feats (marked in the PCGen feat list)."""
+    out = set()
+    path = os.path.join(SRD, 'pcgen-rsrd', 'rsrd', 'basics', 'rsrd_feats.lst')
+    for line in open(path, encoding='utf-8', errors='replace'):
+        if line.startswith('#') or '\t' not in line:
+            continue
+        name = line.split('\t', 1)[0].strip()
+        m = re.search(r'TYPE:([^\t]*)', line)
+        if m and 'Fighter' in m.group(1).split('.'):
+            out.add(name)
+    return out
+
+
+def feat_prerequisites(db):
+    """Feat prerequisites as prerequisite strings (feats, ability scores, base attack)."""
+    rows = {r['ID']: r for r in OUT.tables['talento']}
+    stat = {'Str': 'FOR', 'Dex': 'DES', 'Con': 'CON', 'Int': 'INT', 'Wis': 'SAB', 'Cha': 'CAR'}
+    for r in db.execute('select name, prerequisite from feat'):
+        fid = FEAT_ID.get(r['name'])
+        text = plain(r['prerequisite'])
+        if fid is None or not text:
+            continue
+        items = []
+        feats = []
+        for part in re.split(r',\s*(?![^()]*\))|;', text):
+            part = part.strip().rstrip('.')
+            m = re.match(r'^(Str|Dex|Con|Int|Wis|Cha) (\d+)$', part)
+            if m:
+                items.append(f'<{stat[m.group(1)]}>{m.group(2)}|')
+                continue
+            m = re.match(r'^[Bb]ase attack bonus \+(\d+)$', part)
+            if m:
+                items.append(f'<BBA>{m.group(1)}|')
+                continue
+            m = re.match(r'^[Cc]haracter level (\d+)', part)
+            if m:
+                items.append(f'<NV>{m.group(1)}|')
+                continue
+            m = re.match(r'^(.+?) (\d+) ranks?$', part)
+            if m and m.group(1) in SKILL_ID:
+                items.append(f'<PRC>{SKILL_ID[m.group(1)]}[{m.group(2)}]|')
+                continue
+            base = re.sub(r'\s*\(.*', '', part).strip()
+            if base in FEAT_ID and FEAT_ID[base] != fid:
+                feats.append(str(FEAT_ID[base]))
+        if feats:
+            items.insert(0, '<TAL>' + ','.join(feats) + '|')
+        if items:
+            rows[fid]['PRE_REQUISITOS'] = ''.join(items)
+
+
+# Items -------------------------------------------------------------------------------
+
+WEAPON_GROUP = {}
+
+
+def money(text):
+    """Price text ("15 gp", "1,500 gp", "5 sp", "+50 gp") in gold pieces."""
+    t = null(text)
+    if t is None:
+        return None
+    m = re.search(r'([\d,]+(?:\.\d+)?)\s*(gp|sp|cp|pp)', t)
+    if not m:
+        return None
+    v = float(m.group(1).replace(',', ''))
+    return v * {'gp': 1, 'sp': 0.1, 'cp': 0.01, 'pp': 10}[m.group(2)]
+
+
+def weight(text):
+    t = null(text)
+    if t is None:
+        return None
+    m = re.search(r'([\d.]+|\d+/\d+)\s*lb', t)
+    if not m:
+        return None
+    v = m.group(1)
+    lb = (int(v.split('/')[0]) / int(v.split('/')[1])) if '/' in v else float(v)
+    return float(lb_to_kg(lb))
+
+
+def alias(eng):
+    """'Sword, short' -> 'short sword'; 'Crossbow, heavy' -> 'heavy crossbow'."""
+    e = eng.lower()
+    e = re.sub(r'\s*\(.*\)', '', e)
+    if ', ' in e:
+        a, b = e.split(', ', 1)
+        return f'{b} {a}'
+    return e
+
+
+def items(db, ids):
+    tr = pt_map('equipment.tsv')
+    dmg_type = {'Bludgeoning': 'Concussão', 'Piercing': 'Perfuração', 'Slashing': 'Corte'}
+    cat = {'Light Melee Weapons': 'Leve', 'One-Handed Melee Weapons': 'Uma Mão',
+           'Two-Handed Melee Weapons': 'Duas Mãos', 'Ranged Weapons': 'Distância',
+           'Unarmed Attacks': 'Leve', 'Ammunition': 'Munição'}
+    klass = {'Simple Weapons': 'Simples', 'Martial Weapons': 'Comum', 'Exotic Weapons': 'Exótica'}
+    ammo = {}
+    for r in db.execute('select * from equipment order by id'):
+        eng = r['name']
+        fixed, nome = tr.get(eng, (None, eng))
+        iid = ids.take(fixed)
+        ITEM_ID[eng] = iid
+        row = dict(ID=iid, ITEM=nome, BUSCA=busca(nome), VALOR=money(r['cost']),
+                   PESO=weight(r['weight']), ID_FON=1, X=1, MUNDANO=1, MAGICO=0,
+                   TAMANHO='Médio', DESCRICAO=unhtml(r['full_text']))
+        fam, sub, category = r['family'], r['subcategory'], r['category']
+        if fam == 'Weapons':
+            row['CLASSIFICACAO'] = 'Munição' if sub == 'Ammunition' else 'Arma'
+            row['CLASSE'] = klass.get(category)
+            row['CATEGORIA'] = cat.get(sub)
+            WEAPON_GROUP[iid] = row['CLASSE']
+            WEAPON_ALIAS[alias(eng)] = iid
+            WEAPON_ALIAS[eng.lower()] = iid
+            dice = null(r['dmg_m'])
+            m = re.match(r'^(\d+)(d\d+)', dice or '')
+            if m:
+                row['QTDD'], row['DANO'] = m.group(1), m.group(2)
+            crit = null(r['critical']) or ''
+            m = re.match(r'^(\d+)-20', crit)
+            row['MARGEM'] = int(m.group(1)) if m else (20 if crit else None)
+            m = re.search(r'x(\d)', crit)
+            row['DECISIVO'] = int(m.group(1)) if m else (2 if crit else None)
+            rng = to_int(r['range_increment'])
+            row['DISTANCIA'] = float(ft_to_m(rng)) if rng else None
+            types = [dmg_type[t] for t in dmg_type if t in (r['type'] or '')]
+            row['TIPO'] = ' ou '.join(types) if types else None
+            if sub == 'Ranged Weapons':
+                row['BASE'] = 'AD'
+                row['CATEGORIA'] = 'Duas Mãos' if 'bow' in eng.lower() or 'crossbow, heavy' in eng.lower() else 'Leve'
+                if eng in ('Dagger', 'Javelin', 'Dart', 'Axe, throwing', 'Shuriken (5)', 'Bolas', 'Net'):
+                    row['BASE'] = 'AA'
+            elif sub == 'Ammunition':
+                row['BASE'] = None
+                ammo[eng] = iid
+            else:
+                row['BASE'] = 'CC'
+                if rng:
+                    row['BASE'] = 'CC'
+            if eng in ('Axe, orc double', 'Chain, spiked', 'Flail, dire', 'Hammer, gnome hooked',
+                       'Sword, two-bladed', 'Urgrosh, dwarven', 'Quarterstaff'):
+                row['CATEGORIA'] = 'Dupla' if eng != 'Chain, spiked' else 'Duas Mãos'
+            row['QUEBRA'] = '1'
+            row['DUR'] = 10 if 'wood' not in (r['full_text'] or '') else 5
+            row['PV'] = 10
+            row['ESPACO'] = 'Off'
+        elif fam == 'Armor and Shields':
+            row['BONUS'] = to_int(r['armor_shield_bonus'])
+            row['DESTREZA'] = to_int(r['maximum_dex_bonus'])
+            row['PENALIDADE'] = to_int(r['armor_check_penalty'])
+            row['FALHA_ARC'] = to_int(r['arcane_spell_failure_chance'])
+            s30 = to_int(r['speed_30'])
+            row['DESLOCA'] = 'Reduz' if s30 is not None and s30 < 30 else None
+            row['CLASSIFICACAO'] = {'Light armor': 'Armadura Leve', 'Medium armor': 'Armadura Média',
+                                    'Heavy armor': 'Armadura Pesada', 'Shields': 'Escudo',
+                                    'Extras': 'Acessório de Armadura'}[sub]
+            row['SIMILAR'] = {'Buckler': 'Broquel', 'Shield, tower': 'Escudo de Corpo',
+                              'Shield, heavy wooden': 'Escudo Grande', 'Shield, heavy steel': 'Escudo Grande',
+                              'Shield, light wooden': 'Escudo', 'Shield, light steel': 'Escudo'}.get(eng)
+            row['ESPACO'] = 'Corpo' if 'Armadura' in row['CLASSIFICACAO'] else 'Off'
+            row['QUEBRA'] = '1'
+            row['DUR'] = 5 if 'wooden' in eng else 10
+            row['PV'] = (row['BONUS'] or 1) * 5
+        else:
+            row['CLASSIFICACAO'] = {
+                'Adventuring Gear': 'Equipamento', 'Clothing': 'Roupa',
+                'Food, Drink, and Lodging': 'Comida', 'Mounts and Related Gear': 'Montaria',
+                'Special Substances and Items': 'Alquímico', 'Tools and Skill Kits': 'Ferramenta',
+                'Transport': 'Transporte', 'Spellcasting and Services': 'Serviço',
+            }.get(sub, 'Bens de Troca')
+            if eng.startswith(('Dog,', 'Donkey', 'Horse,')):
+                row['CLASSIFICACAO'] = 'Animal'
+                row['SIMILAR'] = 'Animal'
+            if eng.startswith(('Inn stay', 'Meals', 'Stabling')):
+                row['CLASSIFICACAO'] = 'Serviço'
+            if category == 'Service':
+                row['CLASSIFICACAO'] = 'Serviço'
+            row['ESPACO'] = 'Off'
+        if row.get('CLASSIFICACAO') in ('Serviço',):
+            row['PESO'] = 0.0
+        OUT.add('item', row)
+    # Ranged weapons know the ammunition they shoot.
+    for w, a in (('Crossbow, heavy', 'Bolts, crossbow (10)'), ('Crossbow, light', 'Bolts, crossbow (10)'),
+                 ('Sling', 'Bullets, sling (10)'), ('Longbow', 'Arrows (20)'),
+                 ('Longbow, composite', 'Arrows (20)'), ('Shortbow', 'Arrows (20)'),
+                 ('Shortbow, composite', 'Arrows (20)'), ('Crossbow, hand', 'Bolts (10)'),
+                 ('Crossbow, repeating heavy', 'Bolts (5)'), ('Crossbow, repeating light', 'Bolts (5)')):
+        for row in OUT.tables['item']:
+            if row['ID'] == ITEM_ID[w]:
+                row['ID_MUN'] = ammo[a]
+
+
+NATURAL = [
+    # (fixed id, name, die for a Medium creature, damage type, english attack words)
+    (455, 'Garra', 'd4', 'Corte', ['claw']),
+    (456, 'Garras', 'd4', 'Corte', ['claws']),
+    (459, 'Mordida', 'd6', 'Perfuração', ['bite']),
+    (356, 'Chifres', 'd8', 'Perfuração', ['gore', 'horns']),
+    (366, 'Pancada', 'd6', 'Concussão', ['slam']),
+    (364, 'Pancadas', 'd6', 'Concussão', ['slams']),
+    (348, 'Cauda', 'd6', 'Concussão', ['tail slap', 'tail', 'tail sweep']),
+    (347, 'Cascos', 'd6', 'Concussão', ['hooves']),
+    (394, 'Casco', 'd6', 'Concussão', ['hoof']),
+    (None, 'Ferrão', 'd4', 'Perfuração', ['sting']),
+    (None, 'Tentáculo', 'd6', 'Concussão', ['tentacle', 'tentacles']),
+    (None, 'Pinça', 'd6', 'Concussão', ['pincer', 'pincers']),
+    (None, 'Asa', 'd6', 'Concussão', ['wing', 'wings']),
+    (None, 'Pancada com as Garras', 'd6', 'Corte', ['rake', 'rakes']),
+    (None, 'Pisão', 'd6', 'Concussão', ['stamp', 'trample']),
+    (None, 'Toque', 'd6', 'Concussão', ['touch', 'incorporeal touch']),
+    (None, 'Trombada', 'd6', 'Concussão', ['butt', 'head butt']),
+]
+NATURAL_ID = {}
+
+
+def natural_attacks(ids):
+    for fixed, name, die, kind, words in NATURAL:
+        iid = ids.take(fixed)
+        for w in words:
+            NATURAL_ID[w] = iid
+        OUT.add('item', dict(ID=iid, ITEM=name, BUSCA=busca(name), CLASSIFICACAO='Ataque Natural',
+                             VALOR=0.0, PESO=0.0, TAMANHO='Natural', BASE='CC', CATEGORIA='Leve',
+                             QTDD='1', DANO=die, DECISIVO=2, MARGEM=20, TIPO=kind, ID_FON=1, X=0,
+                             MUNDANO=1, MAGICO=0, ESPACO='Off'))
+
+
+# Spells ---------------------------------------------------------------------------------
+
+SCHOOLS = [(1, 'Abjuração', 'Abjuration'), (2, 'Adivinhação', 'Divination'),
+           (3, 'Conjuração', 'Conjuration'), (4, 'Encantamento', 'Enchantment'),
+           (5, 'Evocação', 'Evocation'), (6, 'Ilusão', 'Illusion'),
+           (7, 'Necromancia', 'Necromancy'), (8, 'Transmutação', 'Transmutation'),
+           (9, 'Universal', 'Universal'),
+           (20, 'Clarividência', 'Clairsentience'), (21, 'Metacriatividade', 'Metacreativity'),
+           (22, 'Psicocinese', 'Psychokinesis'), (23, 'Psicometabolismo', 'Psychometabolism'),
+           (24, 'Psicoportação', 'Psychoportation'), (25, 'Telepatia', 'Telepathy')]
+SCHOOL_ID = {eng: i for i, _, eng in SCHOOLS}
+SPELL_CLASS = {'Sorcerer/Wizard': 'Sorcerer', 'Sor/Wiz': 'Sorcerer', 'Bard': 'Bard', 'Cleric': 'Cleric',
+               'Clr': 'Cleric', 'Druid': 'Druid', 'Drd': 'Druid', 'Paladin': 'Paladin', 'Pal': 'Paladin',
+               'Ranger': 'Ranger', 'Rgr': 'Ranger', 'Brd': 'Bard', 'Adept': 'Adept',
+               'Assassin': 'Assassin', 'Blackguard': 'Blackguard', 'Psion/Wilder': 'Psion',
+               'Psion': 'Psion', 'Wilder': 'Wilder', 'Psychic Warrior': 'Psychic Warrior',
+               'Psychic warrior': 'Psychic Warrior'}
+
+
+def schools():
+    for i, nome, eng in SCHOOLS:
+        OUT.add('escola', dict(ID=i, ESCOLA=nome, BUSCA=busca(nome),
+                               TIPO='Disciplina Psiônica' if i >= 20 else 'Escola de Magia', ID_FON=1))
+
+
+def range_word(text):
+    t = (plain(text) or '').lower()
+    if t.startswith('close'):
+        return 'Curto'
+    if t.startswith('medium'):
+        return 'Médio'
+    if t.startswith('long'):
+        return 'Longo'
+    if t.startswith('personal'):
+        return 'Pessoal'
+    if t.startswith('touch'):
+        return 'Toque'
+    if t.startswith('unlimited'):
+        return 'Ilimitado'
+    return plain(text)
+
+
+def save_word(text):
+    t = (plain(text) or '').lower()
+    if t.startswith('fortitude'):
+        return 'Fort'
+    if t.startswith('reflex'):
+        return 'Ref'
+    if t.startswith('will'):
+        return 'Von'
+    return None
+
+
+def duration(text):
+    """'1 round/level (D)' -> (desc, fixed, num, per levels, dismissible)."""
+    t = plain(text)
+    if not t:
+        return dict()
+    units = [('round', 'Rod '), ('minute', 'Min '), ('hour', 'Hrs '), ('day', 'Dias '),
+             ('instantaneous', 'Inst '), ('permanent', 'Perm '), ('concentration', 'Conc ')]
+    low = t.lower()
+    out = dict(DUR_DESC=t, DISCIPAVEL='1' if '(d)' in low else None)
+    m = re.match(r'^(\d+) (round|minute|hour|day)s?/(\d+ )?levels?', low)
+    if m:
+        unit = dict(units)[m.group(2)]
+        per = int(m.group(3)) if m.group(3) else 1
+        out.update(DUR_DESC=unit + '$', DUR_NUM=m.group(1), DUR_NIV=str(per))
+        return out
+    m = re.match(r'^(\d+) (round|minute|hour|day)s?$', low)
+    if m:
+        out.update(DUR_DESC=dict(units)[m.group(2)] + '$', DUR_FIXO=m.group(1))
+        return out
+    for word, abbr in units[4:]:
+        if low.startswith(word):
+            out['DUR_DESC'] = abbr.strip()
+            return out
+    return out
+
+
+def spells(db):
+    tr = pt_map('spells.tsv') if os.path.exists(os.path.join(PT, 'spells.tsv')) else {}
+    ids = Ids('magias')
+    spell_id = {}
+    rows = list(db.execute('select * from spell order by id'))
+    for r in rows:
+        eng = plain(r['name'])
+        if eng in spell_id:
+            continue
+        fixed, nome = tr.get(eng, (None, eng))
+        sid = ids.take(fixed)
+        spell_id[eng] = sid
+        comps = [c.strip().split('/')[0].strip() for c in (plain(r['components']) or '').split(',')]
+        school = SCHOOL_ID.get((plain(r['school']) or '').split(' ')[0])
+        xp = to_int(r['xp_cost']) if null(r['xp_cost']) else None
+        mat = plain(r['material_components'])
+        cost = None
+        if mat:
+            m = re.search(r'([\d,]+) gp', mat)
+            cost = m.group(1).replace(',', '') if m else None
+        row = dict(ID=sid, MAGIA=nome, BUSCA=busca(nome), ID_ESC=school or 0,
+                   TESTE=save_word(r['saving_throw']), EFEITO=plain(r['saving_throw']),
+                   RM=('Sim' if (plain(r['spell_resistance']) or '').lower().startswith('yes') else 'Não')
+                   if null(r['spell_resistance']) else None,
+                   FORMULACAO=plain(r['casting_time']),
+                   COMP_V='1' if 'V' in comps else None, COMP_G='1' if 'S' in comps else None,
+                   COMP_M='1' if 'M' in comps else None, COMP_F='1' if 'F' in comps else None,
+                   COMP_FD='1' if 'DF' in comps else None, COMP_XP=xp,
+                   ALCANCE=range_word(r['range']), RESUMO=plain(r['short_description']),
+                   DESCRICAO=unhtml(r['full_text']), ID_FON=1,
+                   ELEMENTO_TIPO=plain(r['descriptor']), MATERIAL=mat, FOCO=plain(r['focus']),
+                   CUSTO_PO=cost,
+                   AEA_DESC=plain(r['area']) or plain(r['target']) or plain(r['effect']))
+        row.update(duration(r['duration']))
+        OUT.add('magias', row)
+    powers = list(db.execute('select * from power order by id'))
+    for r in powers:
+        eng = plain(r['name'])
+        if eng in spell_id:
+            continue
+        fixed, nome = tr.get(eng, (None, eng))
+        sid = ids.take(fixed)
+        spell_id[eng] = sid
+        row = dict(ID=sid, MAGIA=nome, BUSCA=busca(nome),
+                   ID_ESC=SCHOOL_ID.get((plain(r['discipline']) or '').split(' ')[0], 0),
+                   TESTE=save_word(r['saving_throw']), EFEITO=plain(r['saving_throw']),
+                   RM=('Sim' if (plain(r['power_resistance']) or '').lower().startswith('yes') else 'Não')
+                   if null(r['power_resistance']) else None,
+                   FORMULACAO=plain(r['manifesting_time']), ALCANCE=range_word(r['range']),
+                   RESUMO=plain(r['short_description']), DESCRICAO=unhtml(r['full_text']),
+                   ID_FON=1, ELEMENTO_TIPO=plain(r['descriptor']), FILTRO='Psiônico',
+                   AEA_DESC=plain(r['area']) or plain(r['target']) or plain(r['effect']),
+                   COMP_XP=to_int(r['xp_cost']) if null(r['xp_cost']) else None)
+        row.update(duration(r['duration']))
+        OUT.add('magias', row)
+    # Spell lists of classes.
+    for r in rows + powers:
+        sid = spell_id[plain(r['name'])]
+        for part in (plain(r['level']) or '').split(','):
+            m = re.match(r'^\s*(.+?)\s+(\d)\s*$', part)
+            if not m:
+                continue
+            who, lvl = m.group(1).strip(), int(m.group(2))
+            cls = SPELL_CLASS.get(who)
+            if cls:
+                lists = [CLASS_ID[cls]]
+                if who in ('Psion/Wilder',):
+                    lists = [CLASS_ID['Psion'], CLASS_ID['Wilder']]
+                for cl in lists:
+                    OUT.add('magias_cla', dict(ID_MAG=sid, ID_CLA=cl, ID_DOM=None, NIVEL=lvl))
+            elif who in DOMAIN_ID:
+                pass  # domain rows come from the domain table
+    return spell_id
+
+
+DOMAIN_ID = {}
+
+
+def domains(db, spell_id):
+    ids = Ids('dominio')
+    tr = pt_map('domains.tsv') if os.path.exists(os.path.join(PT, 'domains.tsv')) else {}
+    for r in db.execute('select * from domain order by name'):
+        eng = r['name']
+        fixed, nome = tr.get(eng, (None, eng))
+        did = ids.take(fixed)
+        DOMAIN_ID[eng] = did
+        OUT.add('dominio', dict(ID=did, DOMINIO=nome, BUSCA=busca(nome), ID_FON=1,
+                                DESCRICAO=unhtml(r['full_text'])))
+        for n in range(1, 10):
+            name = plain(r[f'spell_{n}'])
+            if not name:
+                continue
+            name = re.sub(r'\*+$', '', name).strip()
+            sid = spell_id.get(name) or spell_id.get(name.title())
+            if sid is None:
+                for k, v in spell_id.items():
+                    if k.lower() == name.lower():
+                        sid = v
+                        break
+            if sid is not None:
+                OUT.add('magias_cla', dict(ID_MAG=sid, ID_CLA=None, ID_DOM=did, NIVEL=n))
+
+
+# Creatures -------------------------------------------------------------------------------
+
+TYPES = [
+    # (id, name, english, hit die, BAB twentieths, good Fort, Ref, Will, skill points)
+    (1, 'Aberração', 'Aberration', 'd8', 15, 0, 0, 1, 2),
+    (2, 'Animal', 'Animal', 'd8', 15, 1, 1, 0, 2),
+    (3, 'Besta Mágica', 'Magical Beast', 'd10', 20, 1, 1, 0, 2),
+    (4, 'Constructo', 'Construct', 'd10', 15, 0, 0, 0, 2),
+    (5, 'Dragão', 'Dragon', 'd12', 20, 1, 1, 1, 6),
+    (6, 'Elemental', 'Elemental', 'd8', 15, 0, 0, 0, 2),
+    (7, 'Extra-Planar', 'Outsider', 'd8', 20, 1, 1, 1, 8),
+    (8, 'Fada', 'Fey', 'd6', 10, 0, 1, 1, 6),
+    (9, 'Gigante', 'Giant', 'd8', 15, 1, 0, 0, 2),
+    (10, 'Humanoide', 'Humanoid', 'd8', 15, 0, 1, 0, 2),
+    (11, 'Humanoide Monstruoso', 'Monstrous Humanoid', 'd8', 20, 0, 1, 1, 2),
+    (12, 'Inseto', 'Vermin', 'd8', 15, 1, 0, 0, 2),
+    (13, 'Limo', 'Ooze', 'd10', 15, 0, 0, 0, 2),
+    (14, 'Morto-Vivo', 'Undead', 'd12', 10, 0, 0, 1, 4),
+    (15, 'Planta', 'Plant', 'd8', 15, 1, 0, 0, 2),
+]
+TYPE_PT = {t[2]: t[1] for t in TYPES}
+RACE_CLASS = {}
+SUBTYPE_PT = {'Dwarf': 'Anão', 'Cold': 'Frio', 'Shapechanger': 'Metamorfo', 'Lawful': 'Leal',
+              'Incorporeal': 'Incorpóreo', 'Archon': 'Arconte', 'Gnoll': 'Gnoll', 'Evil': 'Mau',
+              'Goblinoid': 'Goblinoide', 'Gnome': 'Gnomo', 'Swarm': 'Enxame', 'Reptilian': 'Réptil',
+              'Water': 'Água', 'Good': 'Bom', 'Maenad': 'Maenad', 'Human': 'Humano', 'Xeph': 'Xeph',
+              'Orc': 'Orc', 'Earth': 'Terra', 'Native': 'Nativo', 'Elf': 'Elfo', 'Halfling': 'Halfling',
+              'Chaotic': 'Caótico', 'Aquatic': 'Aquático', 'Air': 'Ar', 'Angel': 'Anjo',
+              'Psionic': 'Psiônico', 'Fire': 'Fogo', 'Extraplanar': 'Extraplanar',
+              'Augmented Magical Beast': 'Besta Mágica Aumentada'}
+
+
+def creature_types(class_ids):
+    for i, nome, eng, dv, bba, f, r, w, prc in TYPES:
+        OUT.add('tipo', dict(ID=i, NOME=nome, DV=dv, BBA=bba, FORT=12 if f else 6, REF=12 if r else 6,
+                             VON=12 if w else 6, PRC=prc, BUSCA=busca(nome),
+                             ARM_LEV='sim' if eng in ('Humanoid', 'Monstrous Humanoid', 'Giant') else None))
+        # The racial hit dice of each creature type, as a "Raça" pseudo-class.
+        cid = class_ids.take()
+        RACE_CLASS[eng] = cid
+        OUT.add('classe', dict(ID=cid, CLASSE=f'{nome} (Raça)', ABREV=nome[:3], TIPO='Raça', DV=dv, BBA=bba,
+                               FORT='12' if f else '6', REFL='12' if r else '6', VONT='12' if w else '6',
+                               PRC_NIV=prc, ID_FON=1, BUSCA=busca(f'{nome} (Raça)')))
+
+
+def split_top(text, sep=','):
+    out, depth, cur = [], 0, ''
+    for ch in text:
+        if ch == '(':
+            depth += 1
+        elif ch == ')':
+            depth -= 1
+        if ch == sep and depth == 0:
+            out.append(cur)
+            cur = ''
+        else:
+            cur += ch
+    out.append(cur)
+    return [o.strip() for o in out if o.strip()]
+
+
+def num(text):
+    if text is None:
+        return None
+    t = text.replace('–', '-').replace('—', '-').replace('−', '-')
+    m = re.search(r'-?\d+', t)
+    return int(m.group(0)) if m else None
+
+
+def speeds(text):
+    """'30 ft. (6 squares), climb 30 ft., fly 60 ft. (good)' -> metres per mode."""
+    out = {}
+    t = (text or '').replace('’', "'")
+    t = t.split(';')[0]
+    for part in split_top(t):
+        m = re.match(r'^(?:(burrow|climb|fly|swim)\s+)?(\d+)\s*ft\.?(?:.*?\((\w+)\))?', part.strip())
+        if not m:
+            continue
+        mode, ft, man = m.group(1) or 'land', int(m.group(2)), m.group(3)
+        col = {'land': 'DESL_TERRA', 'burrow': 'DESL_ESCAVA', 'climb': 'DESL_ESCALA',
+               'fly': 'DESL_VOO', 'swim': 'DESL_NADO'}[mode]
+        if col in out:
+            continue
+        v = ft_to_m(ft)
+        out[col] = (str(v).rstrip('0').rstrip('.') if '.' in str(v) else str(v)).replace('.', ',')
+        if mode == 'fly' and man:
+            out['TIPO_VOO'] = {'perfect': 'Perfeita', 'good': 'Boa', 'average': 'Média',
+                               'poor': 'Ruim', 'clumsy': 'Desajeitada'}.get(man.lower())
+    return out
+
+
+def alignment(text):
+    t = (text or '').lower()
+    f = 'Sempre' if t.startswith('always') else ('Geralmente' if t.startswith('usually') else
+                                                   ('Frequentemente' if t.startswith('often') else None))
+    law = moral = None
+    if 'lawful' in t:
+        law = 'Leal'
+    elif 'chaotic' in t:
+        law = 'Caótico'
+    elif 'neutral' in t or 'any' in t:
+        law = 'Neutro'
+    if 'good' in t:
+        moral = 'Bom'
+    elif 'evil' in t:
+        moral = 'Mau'
+    elif 'neutral' in t:
+        moral = 'Neutro'
+    if t.strip().endswith('neutral') and law is None:
+        law = 'Neutro'
+    return f, law, moral
+
+
+ATTACK_WORDS = sorted([w for _, _, _, _, ws in NATURAL for w in ws], key=len, reverse=True)
+
+
+def attacks(text):
+    """'2 claws +7 melee (1d6+5) and bite +2 melee (1d6+2)' -> attack rows; only the
+    first routine (before ' or ') is kept."""
+    out = []
+    if not text:
+        return out
+    first = re.split(r'\s+or\s+(?![^()]*\))', text.replace('–', '-'))[0]
+    for i, part in enumerate(re.split(r',\s*(?![^()]*\))|\s+and\s+(?![^()]*\))', first)):
+        m = re.match(r'^\s*(?:(\d+)\s+)?(.+?)\s+([+-]\d+)(?:/[+-]\d+)*\s+(melee|ranged)(?:\s+touch)?\s*\(([^)]*)\)', part)
+        if not m:
+            continue
+        qty, name, _, kind, dmg = m.groups()
+        d = re.match(r'^(\d+)(d\d+)', dmg)
+        low = name.lower().strip()
+        iid = None
+        for w in ATTACK_WORDS:
+            if low == w or low.endswith(' ' + w) or low == w + 's':
+                iid = NATURAL_ID[w]
+                break
+        if iid is None:
+            iid = WEAPON_ALIAS.get(low) or WEAPON_ALIAS.get(re.sub(r'^(masterwork|\+\d) ', '', low))
+        mod = re.match(r'^\d+d\d+\s*([+-]\s*\d+)?', dmg)
+        extra = re.sub(r'^\d+d\d+\s*([+-]\s*\d+)?(/\d+-20)?(/x\d)?\s*', '', dmg).strip() if mod else dmg
+        out.append(dict(QTD=int(qty) if qty else 1, NOME=name, ID_ARM=iid,
+                        QTD_DADO=d.group(1) if d else None, DADO=d.group(2) if d else None,
+                        MOD=num(mod.group(1)) if mod and mod.group(1) else 0,
+                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP))
+    return out
+
+
+def creatures(srd, monster_ids):
+    tr = pt_map('monsters.tsv') if os.path.exists(os.path.join(PT, 'monsters.tsv')) else {}
+    data = json.load(open(os.path.join(srd, 'srd35-html-monsters', 'monsters.json'), encoding='utf-8'))
+    feat_pt = {e: FEAT_ID[e] for e in FEAT_ID}
+    seen = set()
+    for m in data:
+        eng = m['name']
+        if eng in seen:
+            continue
+        seen.add(eng)
+        fixed, nome = tr.get(eng, (None, None))
+        nome = nome or monster_pattern(eng)
+        mid = monster_ids.take(fixed)
+        hd = re.match(r'^\s*(\d+)(d\d+)', m['hit_dice'] or '')
+        # Fractional hit dice (1/4 d8, 1/2 d8) count as one die.
+        hd_half = re.match(r'^\s*(\d/\d)\s*(d\d+)', m['hit_dice'] or '')
+        ab = dict(re.findall(r'(Str|Dex|Con|Int|Wis|Cha)\s+([\d—–-]+)', m['abilities'] or ''))
+        row = dict(ID=mid, MONSTRO=nome, BUSCA=busca(nome), TIPO=TYPE_PT.get(m['type'], m['type']),
+                   TAMANHO=SIZE_EN.get(m['size']), ID_FON=1,
+                   DV=hd.group(2) if hd else (hd_half.group(2) if hd_half else None),
+                   QTD_DV=int(hd.group(1)) if hd else (1 if hd_half else None))
+        subs = [SUBTYPE_PT.get(s.strip(), s.strip()) for s in (m['subtypes'] or '').split(',') if s.strip()]
+        row['SUBTIPO'] = ', '.join(subs) or None
+        for k, col in ABILITY.items():
+            v = ab.get(k)
+            if v is None or not re.match(r'\d', v):
+                row[col] = None
+                row[col[:3] + '_MOD'] = 'N'
+            else:
+                row[col] = int(v)
+        # Space and reach.
+        sr = re.findall(r'(\d+½?|½)\s*ft', m['space_reach'] or '')
+        def feet(v):
+            return 0.5 if v in ('½', '1/2') else (2.5 if v == '2½' else float(v))
+        if len(sr) >= 2:
+            row['ESPACO'] = float(ft_to_m(feet(sr[0])))
+            row['ALCANCE'] = float(ft_to_m(feet(sr[1])))
+        row.update(speeds(m['speed']))
+        ac = m['armor_class'] or ''
+        row['CA_MATURAL'] = num((re.search(r'([+-]\d+) natural', ac) or [None, None])[1]) or None
+        row['CA_DEFLEXAO'] = num((re.search(r'([+-]\d+) deflection', ac) or [None, None])[1]) or None
+        row['ND'] = cr(m['challenge_rating'])
+        la = num(m['level_adjustment']) if re.search(r'\d', m['level_adjustment'] or '') else None
+        row['AJUSTENIVEL'] = la
+        row['ORGANIZACAO'] = m['organization'] or None
+        row['ORG'] = row['ORGANIZACAO']
+        row['AMBIENTE'] = m['environment'] or None
+        f, law, moral = alignment(m['alignment'])
+        row.update(TENDENCIAF=f, TENDENCIA1=law, TENDENCIA2=moral)
+        row['TESOUROS'] = m['treasure'] or None
+        rd = re.search(r'[Dd]amage reduction (\d+)/([^,;]+)', m['special_qualities'] or '')
+        if rd:
+            row['RD'], row['RD_TIPO'] = int(rd.group(1)), '/' + rd.group(2).strip()
+        rm = num(m['spell_resistance']) if re.search(r'\d', m['spell_resistance'] or '') else None
+        if rm is None:
+            s = re.search(r'[Ss]pell resistance (\d+)', m['special_qualities'] or '')
+            rm = int(s.group(1)) if s else None
+        row['RM'] = rm
+        adv = m['advancement'] or ''
+        ranges = re.findall(r'(\d+)[–-](\d+) HD \((\w+)\)', adv)
+        if ranges:
+            row['PROG1_DE'], row['PROG1_A'] = int(ranges[0][0]), int(ranges[0][1])
+            if len(ranges) > 1:
+                row['PROG2_DE'], row['PROG2_A'] = int(ranges[1][0]), int(ranges[1][1])
+                row['PROG2_TM'] = SIZE_EN.get(ranges[1][2])
+        row['PROG_CLAS'] = '1' if 'character class' in adv.lower() else None
+        row['ID_CLA'] = RACE_CLASS.get(m['type'])
+        saves = m['saves'] or ''
+        tinfo = next(t for t in TYPES if t[2] == m['type'])
+        row['FORTITUDE'] = 12 if tinfo[5] else 6
+        row['REFLEXOS'] = 12 if tinfo[6] else 6
+        row['VONTADE'] = 12 if tinfo[7] else 6
+        row['HUMANOIDE'] = 'S' if m['type'] in ('Humanoid', 'Monstrous Humanoid', 'Giant') else 'N'
+        row['BIPEDE'] = 'B' if row['HUMANOIDE'] == 'S' else ('Q' if m['type'] in ('Animal', 'Magical Beast', 'Vermin') else None)
+        row['DESCRICAO'] = None
+        OUT.add('monstro', row)
+        # Attack rows: the full attack routine.
+        strmod = (row['FORCA'] - 10) // 2 if row.get('FORCA') else 0
+        for i, a in enumerate(attacks(m['full_attack'] or m['attack'])):
+            # Strength multiplier from the listed damage: 1 primary, 0.5 secondary, 1.5 two-handed.
+            xfor = 1.0 if i == 0 else 0.5
+            if strmod > 0 and a['MOD']:
+                xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - a['MOD']))
+            OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else None,
+                                        QTD=a['QTD'], ID_ARM=a['ID_ARM'], BONUS=a['BONUS'],
+                                        BASE='1' if i == 0 or a['ARMA'] or xfor >= 1 else '2',
+                                        QTD_DADO=a['QTD_DADO'], DADO=a['DADO'], XFOR=xfor,
+                                        USA_BBA='1' if a['ARMA'] else None))
+        # Skills, feats, special abilities.
+        for part in split_top(m['skills'] or ''):
+            s = re.match(r'^(.+?)\s*([+-–]\d+)', part)
+            if not s:
+                continue
+            name = s.group(1).strip()
+            spec = None
+            k = re.match(r'^(Knowledge|Craft|Perform|Profession)\s*\(([^)]*)\)', name)
+            if k:
+                if k.group(1) == 'Knowledge':
+                    key = f'Knowledge ({k.group(2).strip().lower()})'
+                    sid = SKILL_ID.get(key)
+                else:
+                    sid, spec = SKILL_ID.get(k.group(1)), k.group(2)
+            else:
+                sid = SKILL_ID.get(re.sub(r'\s*\(.*', '', name))
+            if sid:
+                OUT.add('monstro_prc', dict(ID_MON=mid, ID_PRC=sid, BONUS=num(s.group(2)), TIPO=spec))
+        for part in split_top(m['feats'] or ''):
+            bonus = part.endswith('B') and not part.endswith(' B')
+            name = re.sub(r'B$', '', part).strip()
+            base = re.sub(r'\s*\(.*', '', name).strip()
+            fid = feat_pt.get(name) or feat_pt.get(base)
+            if fid:
+                OUT.add('monstro_tal', dict(ID_MON=mid, ID_TAL=fid, TIPO='<B>' if bonus else None))
+        for aq, field in (('A', 'special_attacks'), ('Q', 'special_qualities')):
+            for part in split_top(m[field] or ''):
+                if part in ('—', '-'):
+                    continue
+                OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=part[:120]))
+
+
+LANG_ID = {}
+
+
+def languages():
+    ids = Ids('idiomas')
+    for eng, ident, nome in read_tsv('languages.tsv', 3):
+        lid = ids.take(int(ident) if ident else None)
+        LANG_ID[eng] = lid
+        OUT.add('idiomas', dict(ID=lid, IDIOMA=nome))
+
+
+def biosettings(srd):
+    """Heights (in), weights (lb) by race from the PCGen bio settings."""
+    out = {}
+    path = os.path.join(srd, 'pcgen-rsrd', 'rsrd', 'basics', 'rsrd_biosettings.lst')
+    for line in open(path, encoding='utf-8', errors='replace'):
+        m = re.match(r'RACENAME:([^%]+)%\s+SEX:(.*)', line)
+        if not m:
+            continue
+        hts, wts = [], []
+        for sex in re.finditer(r'\[BASEHT:(\d+)\|HTDIEROLL:(\d+)d(\d+)\|BASEWT:(\d+)\|WTDIEROLL:(\d+)d(\d+)', m.group(2)):
+            bh, hn, hd, bw, wn, wd = map(int, sex.groups())
+            hts += [bh + hn, bh + hn * hd]
+            wts += [bw + hn * wn, bw + hn * hd * wn * wd]
+        out.setdefault(m.group(1), (min(hts), max(hts), min(wts), max(wts)))
+    return out
+
+
+def race_languages(srd):
+    out = {}
+    path = os.path.join(srd, 'pcgen-rsrd', 'rsrd', 'basics', 'rsrd_races.lst')
+    for line in open(path, encoding='utf-8', errors='replace'):
+        if line.startswith('#') or '\t' not in line:
+            continue
+        name = line.split('\t', 1)[0].strip()
+        auto = re.search(r'AUTO:LANG\|([^\t]*)', line)
+        bonus = re.search(r'LANGBONUS:([^\t]*)', line)
+        if auto:
+            out[name] = (auto.group(1).split('|'),
+                         [] if not bonus or bonus.group(1).startswith('TYPE') else bonus.group(1).split(','))
+    return out
+
+
+def races(srd, monster_ids):
+    race_ids = Ids('raca')
+    bio = biosettings(srd)
+    langs = race_languages(srd)
+    size = {'M': 'Médio', 'P': 'Pequeno'}
+    n = 0
+    for eng, rid, mid, nome, sz, speed, adj, fav, ages, sub, traits in read_tsv('races.tsv', 11):
+        rid = race_ids.take(int(rid) if rid else None)
+        mid = monster_ids.take(int(mid) if mid else None)
+        fo, de, co, in_, sa, ca = map(int, adj.split())
+        adult, middle, old, venerable = map(int, ages.split())
+        hmin, hmax, wmin, wmax = bio[eng]
+        small = sz == 'P'
+        OUT.add('monstro', dict(ID=mid, MONSTRO=nome, BUSCA=busca(nome), TIPO='Humanoide', SUBTIPO=sub,
+                                TAMANHO=size[sz], DV='d8', QTD_DV=0, BIPEDE='B', AJUSTENIVEL=0,
+                                ESPACO=1.5, ALCANCE=1.5, DESL_TERRA=str(ft_to_m(int(speed))).rstrip('0').rstrip('.'),
+                                FORCA=fo, DESTREZA=de, CONSTITUICAO=co, INTELIGENCIA=in_, SABEDORIA=sa,
+                                CARISMA=ca, FORTITUDE=6, REFLEXOS=12, VONTADE=6, ND=0.5, ID_FON=1,
+                                RACIAL=traits, HUMANOIDE='S', TENDENCIAF=None,
+                                ID_CLA=None, PROG_CLAS='1'))
+        OUT.add('raca', dict(ID=rid, ID_MON=mid, RACA=nome, ID_CLA=None,
+                             ID_CLAFAV1=CLASS_ID.get(fav) if fav else None,
+                             ID_CLAFAVF=None if fav else 'Qualquer', TIPO=1, TP=1, NEP=1, ID_RAC_OR=rid,
+                             RACIAL=traits, ALTURA=round(hmin * 2.54), ALTURAF=round(hmax * 2.54),
+                             PESO=float(lb_to_kg(wmin)), PESOF=float(lb_to_kg(wmax)),
+                             ADULTO=adult, MADURO=middle, VELHO=old, VENERAVEL=venerable,
+                             TAMANHO=size[sz], ID_FON=1))
+        auto, bonus = langs.get(eng, (['Common'], []))
+        for lang in auto:
+            n += 1
+            OUT.add('raca_idm', dict(ID=n, ID_RAC=rid, ID_IDM=LANG_ID[lang], TIPO=1))
+        for lang in bonus:
+            n += 1
+            OUT.add('raca_idm', dict(ID=n, ID_RAC=rid, ID_IDM=LANG_ID[lang], TIPO=2))
+
+
+DRAGON_COLOUR = {'Black': 'Negro', 'Blue': 'Azul', 'Green': 'Verde', 'Red': 'Vermelho', 'White': 'Branco',
+                 'Brass': 'de Latão', 'Bronze': 'de Bronze', 'Copper': 'de Cobre', 'Gold': 'de Ouro',
+                 'Silver': 'de Prata'}
+DRAGON_AGE = {'Wyrmling': 'Filhote', 'Very young': 'Muito Jovem', 'Young': 'Jovem',
+              'Juvenile': 'Adolescente', 'Young adult': 'Adulto Jovem', 'Adult': 'Adulto',
+              'Mature adult': 'Adulto Maduro', 'Old': 'Velho', 'Very old': 'Muito Velho',
+              'Ancient': 'Ancião', 'Wyrm': 'Venerável', 'Great wyrm': 'Grande Wyrm'}
+ELEMENT = {'Air': 'do Ar', 'Earth': 'da Terra', 'Fire': 'do Fogo', 'Water': 'da Água'}
+ELEMENT_SIZE = {'Small': 'Pequeno', 'Medium': 'Médio', 'Large': 'Grande', 'Huge': 'Enorme',
+                'Greater': 'Maior', 'Elder': 'Ancião', 'Primal': 'Primordial'}
+LYCANTHROPE = {'Werebear': 'Urso-Lobisomem', 'Wereboar': 'Javali-Lobisomem', 'Wererat': 'Homem-Rato',
+               'Weretiger': 'Homem-Tigre', 'Werewolf': 'Lobisomem', 'Werewolf Lord': 'Lorde Lobisomem'}
+LYC_FORM = {'Human Form': 'Forma Humana', 'Hybrid Form': 'Forma Híbrida', 'Bear Form': 'Forma de Urso',
+            'Boar Form': 'Forma de Javali', 'Dire Rat Form': 'Forma de Rato Atroz',
+            'Tiger Form': 'Forma de Tigre', 'Wolf Form': 'Forma de Lobo',
+            'Dire Wolf Form': 'Forma de Lobo Atroz'}
+
+
+def monster_pattern(eng):
+    """Names built from parts (dragon colour and age, elemental kind and size, lycanthrope
+    form); other names stay in English until translated."""
+    m = re.match(r'^(\w+) Dragon, (.+)$', eng)
+    if m and m.group(1) in DRAGON_COLOUR and m.group(2) in DRAGON_AGE:
+        return f'Dragão {DRAGON_COLOUR[m.group(1)]}, {DRAGON_AGE[m.group(2)]}'
+    m = re.match(r'^(\w+) Elemental, (\w+)$', eng)
+    if m and m.group(1) in ELEMENT and m.group(2) in ELEMENT_SIZE:
+        return f'Elemental {ELEMENT[m.group(1)]} {ELEMENT_SIZE[m.group(2)]}'
+    m = re.match(r'^(Were\w+(?: Lord)?), (.+)$', eng)
+    if m and m.group(1) in LYCANTHROPE and m.group(2) in LYC_FORM:
+        return f'{LYCANTHROPE[m.group(1)]}, {LYC_FORM[m.group(2)]}'
+    m = re.match(r'^(.+), (\d+)(?:st|nd|rd|th)-Level (\w+)$', eng)
+    if m:
+        cls = {'Warrior': 'Combatente', 'Fighter': 'Guerreiro', 'Wizard': 'Mago', 'Cleric': 'Clérigo',
+               'Ranger': 'Ranger', 'Paladin': 'Paladino', 'Blackguard': 'Cavaleiro Negro',
+               'Barbarian': 'Bárbaro'}.get(m.group(3))
+        if cls:
+            return f'{m.group(1)}, {cls} de {m.group(2)}º Nível'
+    return eng
+
+
+def cr(text):
+    t = (text or '').strip()
+    m = re.match(r'^(\d+)/(\d+)', t)
+    if m:
+        return round(int(m.group(1)) / int(m.group(2)), 3)
+    m = re.match(r'^(\d+)', t)
+    return float(m.group(1)) if m else None
+
+
+def number_child_rows():
+    # Child tables have their own integer ids (the mirror writes shared creatures into them
+    # from 10000 up), so rules rows are numbered from 1.
+    for table in ('monstro_atq', 'monstro_prc', 'monstro_tal', 'especiais', 'classe_prc',
+                  'classe_arm', 'classe_niv', 'magias_cla'):
+        for i, row in enumerate(OUT.tables.get(table, []), start=1):
+            row['ID'] = i
+            OUT.tables[table][i - 1] = dict(ID=i, **{k: v for k, v in row.items() if k != 'ID'})
+
+
+# Missing fixed ids ---------------------------------------------------------------------
+
+def missing_report():
+    present = {}
+    for table, rows in OUT.tables.items():
+        if rows and 'ID' in rows[0]:
+            present[table] = {r['ID'] for r in rows}
+    missing = [(t, i, w) for (t, i), w in sorted(FIXED.items()) if i not in present.get(t, set())]
+    path = os.path.join(ROOT, 'data', 'missing-fixed-ids.md')
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write('# Fixed ids without a row in the rules database\n\n')
+        f.write('The program uses these rows by id, but the SRD data sets have no counterpart for them\n'
+                '(or the counterpart could not be told apart with confidence). They are left to the\n'
+                'hand-authored tables. Written by tools/importer/import.py.\n\n')
+        current = None
+        for t, i, w in missing:
+            if t != current:
+                f.write(f'\n## {t}\n\n| id | what the program expects of it |\n|---|---|\n')
+                current = t
+            f.write(f'| {i} | {w.replace("|", "/")} |\n')
+    print(f'{len(missing)} fixed ids left without a row', file=sys.stderr)
+
+
+def main():
+    global SRD
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--srd', default='/work/shared/srd')
+    args = ap.parse_args()
+    SRD = args.srd
+    load_fixed()
+    db = load_andargor(SRD)
+    os.makedirs(ROWS, exist_ok=True)
+
+    sizes()
+    damage_by_size(SRD)
+    carrying_capacity(SRD)
+    experience()
+    bonus_types()
+    item_ids = money_and_services()
+    natural_attacks(item_ids)
+    items(db, item_ids)
+    skills(db)
+    feat_ids = Ids('talento')
+    feats(db, feat_ids)
+    feat_prerequisites(db)
+    class_ids = classes(db)
+    creature_types(class_ids)
+    schools()
+    spell_id = spells(db)
+    domains(db, spell_id)
+    languages()
+    monster_ids = Ids('monstro')
+    races(SRD, monster_ids)
+    creatures(SRD, monster_ids)
+    number_child_rows()
+
+    OUT.write('01-rules.sql', ['tamanho', 'dano', 'carga', 'xppo', 'bonus', 'tipo'], 'Sizes, damage by size, loads, experience, bonus and creature types')
+    OUT.write('02-items.sql', ['item'], 'Item catalogue: money kinds, natural attacks, mundane equipment')
+    OUT.write('03-characters.sql', ['pericias', 'sinergias', 'talento', 'classe', 'classe_arm', 'classe_niv',
+                                    'classe_niv_tal', 'classe_prc'], 'Skills, feats and classes')
+    OUT.write('04-spells.sql', ['escola', 'dominio', 'magias', 'magias_cla'], 'Schools, domains, spells and powers')
+    OUT.write('06-races.sql', ['idiomas', 'raca', 'raca_idm'], 'Languages and playable races')
+    OUT.write('05-creatures.sql', ['monstro', 'monstro_atq', 'monstro_prc', 'monstro_tal', 'especiais'],
+              'Creatures and their attacks, skills, feats and special abilities')
+    missing_report()
+
+
+SRD = None
+
+if __name__ == '__main__':
+    main()
