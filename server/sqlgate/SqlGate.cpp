@@ -915,6 +915,18 @@ public:
     std::string m_user;
 };
 
+// Whether the text uses parameter ?n.
+bool Uses(const std::string &sql, std::size_t n)
+{
+    const std::string mark = "?" + std::to_string(n);
+    for (std::size_t at = sql.find(mark); at != std::string::npos; at = sql.find(mark, at + 1)) {
+        const std::size_t after = at + mark.size();
+        if (after == sql.size() || sql[after] < '0' || sql[after] > '9')
+            return true;
+    }
+    return false;
+}
+
 template <typename F>
 Outcome Run(const Catalog &catalog, const Caller &who, F &&body)
 {
@@ -922,6 +934,11 @@ Outcome Run(const Catalog &catalog, const Caller &who, F &&body)
     try {
         Compiler c(catalog, who, o.compiled);
         body(c);
+        // A parameter past the last one the text uses would have no slot to bind
+        // (a rule that did not need the caller's id, for one).
+        auto &params = o.compiled.params;
+        while (!params.empty() && !Uses(o.compiled.sql, params.size()))
+            params.pop_back();
         o.ok = true;
     } catch (const Refusal &r) {
         o = Outcome::Fail(r.message);
@@ -1102,9 +1119,7 @@ std::vector<std::string> SplitList(const std::string &text)
 
 int Bind(sqlite3_stmt *stmt, const Compiled &c)
 {
-    // A trailing parameter the text ended up not using has no slot to bind.
-    const std::size_t slots = std::size_t(sqlite3_bind_parameter_count(stmt));
-    for (std::size_t i = 0; i < c.params.size() && i < slots; ++i) {
+    for (std::size_t i = 0; i < c.params.size(); ++i) {
         const Value &v = c.params[i];
         const int at = int(i) + 1;
         int rc = SQLITE_OK;

@@ -95,6 +95,8 @@ protected:
         r.prepared = true;
         EXPECT_TRUE(tail == nullptr || std::string(tail).find_first_not_of(" \t\r\n") == std::string::npos)
             << "second statement in: " << c.sql;
+        // The server binds every parameter by position: each must have its slot.
+        EXPECT_EQ(std::size_t(sqlite3_bind_parameter_count(st)), c.params.size()) << c.sql;
         EXPECT_EQ(SqlGate::Bind(st, c), SQLITE_OK) << c.sql;
         for (int i = 0; i < sqlite3_column_count(st); ++i)
             r.names.emplace_back(sqlite3_column_name(st, i));
