@@ -3360,6 +3360,7 @@ INSERT INTO sinergias (ID,ID_PRC_GRAD,ID_PRC_SIN,CONDICAO) VALUES
 (30,54,55,'relativos a poderes'),
 (31,55,54,'decifrar poderes em tatuagens e cristais');
 INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICAO,RESUMO,ID_FON,ADD_GUER,ADD_MAGO,ADD_MONGE) VALUES
+(1,'Forma Selvagem','forma selvagem','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (2,'Percepção às Cegas, Raio de 1,5 m','percepcao as cegas, raio de 1,5 m','Geral','GER','<TAL>232|<BBA>4|',NULL,'<div topic="Blindsight, 5-Ft. Radius" level="3"><p><h3>Blindsight, 5-Ft. Radius [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Base attack bonus +4, Blind-Fight, Wisdom 19.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Using senses such as acute hearing and sensitivity to vibrations, you detect the location of opponents who are no more than 5 feet away from you. <i>Invisibility</i> and <i>darkness</i> are irrelevant, though it you discern incorporeal beings.</p><p/>
 </div>
@@ -3413,6 +3414,8 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can rebuke or command plant creatures as an evil cleric rebukes undead. To command a plant, you must be able to speak with it via a <i>speak with plants</i> effect, though it may do so mentally if desired. This ability is usable a total number of times per day equal to 3 + your Charisma modifier. You use your highest caster level to determine the level at which you rebuke plants.</p><p/>
 </div>
 </div>','Benefit: You can rebuke or command plant creatures as an evil cleric rebukes undead. To command a plant, you must be able to speak with it via a speak with plants effect, though it may do so mentally if desired. This ability is usable a total number ',1,0,0,0),
+(19,'Expulsar ou Fascinar Mortos-Vivos','expulsar ou fascinar mortos-vivos','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(20,'Empatia Selvagem','empatia selvagem','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (21,'Repelir Plantas','repelir plantas','Geral','GER',NULL,NULL,'<div topic="Plant Defiance" level="3"><p><h3>Plant Defiance [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Ability to cast <i>detect animals or plants</i>.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can turn (but not destroy) plant creatures as a good cleric turns undead. When determining the result of a turning attempt, treat all destruction results as normal turning. Treat immobile plant creatures as creatures unable to flee. This ability is usable a total number of times per day equal to 3 + your Charisma modifier. You use your highest caster level to determine the level at which you turns plants.</p><p/>
 </div>
@@ -4017,6 +4020,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Special" level="8"><p><b>Special:</b> This feat only functions when the character is wearing medium armor, light armor, or no armor.</p><p/>
 </div>
 </div>','Benefit: The character''s speed increases by 30 feet. This benefit does not stack with increased speed granted by magic items or nonpermanent magical effects.',1,0,0,0),
+(72,'Evasão','evasao','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (73,'Epic Spell Focus','epic spell focus','Épico','ÉPI',NULL,NULL,'<div topic="Epic Spell Focus" level="3"><p><h3>Epic Spell Focus [Epic]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Greater Spell Focus and Spell Focus in the school selected, ability to cast at least one 9th-level spell of the school to be chosen.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Add +1 to the Difficulty Class for all saving throws against spells from the school of magic the character selects to focus on. This stacks with the bonuses from Spell Focus and Greater Spell Focus.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A character can gain this feat multiple times. Its effects do not stack. Each time the character takes the feat, it applies to a different school of magic.</p><p/>
@@ -4973,7 +4977,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> See the normal disarm rules.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Disarm as one of his fighter bonus feats.</p><p>A monk may select Improved Disarm as a bonus feat at 6th level, even if she does not meet the prerequisites.</p><p/>
 </div>
-</div>','Benefit: You do not provoke an attack of opportunity when you attempt to disarm an opponent, nor does the opponent have a chance to disarm you. You also gain a +4 bonus on the opposed attack roll you make to disarm your opponent.',1,1,0,0),
+</div>','Benefit: You do not provoke an attack of opportunity when you attempt to disarm an opponent, nor does the opponent have a chance to disarm you. You also gain a +4 bonus on the opposed attack roll you make to disarm your opponent.',1,1,0,6),
 (154,'Master Staff','master staff','Épico','ÉPI','<TAL>241|<PRC>33[15]|',NULL,'<div topic="Master Staff" level="3"><p><h3>Master Staff [Epic]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Craft Staff, Spellcraft 15 ranks.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When the character activates a staff, he or she can substitute a spell slot instead of using a charge. The spell slot must be one the character ahs not used for the day, though the character may lose a prepared spell to emulate a wand charge (the character may not lose prepared spells from his or her school of specialty, if any). The spell slot lost must be equal to or higher in level than the specific spell stored in the staff, including any level-increasing metamagic enhancements. A character cannot emulate a charge for a staff function that does not match a specific spell.</p><p/>
 </div>
@@ -4990,7 +4994,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You must declare that you are using this feat before you make your attack roll (thus, a failed attack roll ruins the attempt). Stunning Fist forces a foe damaged by your unarmed attack to make a Fortitude saving throw (DC 10 + 1/2 your character level + your Wis modifier), in addition to dealing damage normally. A defender who fails this saving throw is stunned for 1 round (until just before your next action). A stunned character can''t act, loses any Dexterity bonus to AC, and takes a -2 penalty to AC. You may attempt a stunning attack once per day for every four levels you have attained (but see Special), and no more than once per round. Constructs, oozes, plants, undead, incorporeal creatures, and creatures immune to critical hits cannot be stunned.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A monk may select Stunning Fist as a bonus feat at 1st level, even if she does not meet the prerequisites. A monk who selects this feat may attempt a stunning attack a number of times per day equal to her monk level, plus one more time per day for every four levels she has in classes other than monk.</p><p>A fighter may select Stunning Fist as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You must declare that you are using this feat before you make your attack roll (thus, a failed attack roll ruins the attempt). Stunning Fist forces a foe damaged by your unarmed attack to make a Fortitude saving throw (DC 10 + 1/2 your chara',1,1,0,0),
+</div>','Benefit: You must declare that you are using this feat before you make your attack roll (thus, a failed attack roll ruins the attempt). Stunning Fist forces a foe damaged by your unarmed attack to make a Fortitude saving throw (DC 10 + 1/2 your chara',1,1,0,1),
 (159,'Mobile Defense','mobile defense','Épico','ÉPI','<TAL>184,291,319|<DES>15|',NULL,'<div topic="Mobile Defense" level="3"><p><h3>Mobile Defense [Epic]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 15, Dodge, Mobility, Spring Attack, defensive stance 3/day class feature.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> While in a defensive stance, the character may take one 5-foot adjustment each round without losing the benefits of the stance.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, a character can''t move while in a defensive stance.</p><p/>
@@ -5048,7 +5052,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you provoke an attack of opportunity when you make a touch attack to start a grapple.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Grapple as one of his fighter bonus feats.</p><p>A monk may select Improved Grapple as a bonus feat at 1st level, even if she does not meet the prerequisites.</p><p/>
 </div>
-</div>','Benefit: You do not provoke an attack of opportunity when you make a touch attack to start a grapple. You also gain a +4 bonus on all grapple checks, regardless of whether you started the grapple.',1,1,0,0),
+</div>','Benefit: You do not provoke an attack of opportunity when you make a touch attack to start a grapple. You also gain a +4 bonus on all grapple checks, regardless of whether you started the grapple.',1,1,0,1),
 (174,'Permanent Emanation','permanent emanation','Épico','ÉPI','<PRC>33[25]|',NULL,'<div topic="Permanent Emanation" level="3"><p><h3>Permanent Emanation [Epic]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Spellcraft 25 ranks, ability to cast the spell to be made permanent.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Designate any one of the character''s spells whose area is an emanation from the character. This spell''s effect is permanent (though the character can dismiss or restart it as a free action). Effects that would normally dispel this spell instead suppress it for 2d4 rounds.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> This feat may be taken multiple times. Each time, select a different spell to become permanent.</p><p/>
@@ -5386,7 +5390,8 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div>','Benefit: You get a +2 bonus on all Jump checks and Tumble checks.',1,0,0,0),
 (226,'Ágil','agil','Geral','GER',NULL,NULL,'<div topic="Agile" level="3"><p><h3>Agile [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Balance checks and Escape Artist checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Balance checks and Escape Artist checks.',1,0,0,0),
+</div>','Benefit: You get a +2 bonus on all Balance checks and Escape Artist checks.',1,0,0,0);
+INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICAO,RESUMO,ID_FON,ADD_GUER,ADD_MAGO,ADD_MONGE) VALUES
 (227,'Afinidade com Animais','afinidade com animais','Geral','GER',NULL,NULL,'<div topic="Animal Affinity" level="3"><p><h3>Animal Affinity [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Handle Animal checks and Ride checks.</p><p/>
 </div>
 </div>','Benefit: You get a +2 bonus on all Handle Animal checks and Ride checks.',1,0,0,0),
@@ -5406,8 +5411,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> See Armor Proficiency (light).</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> Fighters, barbarians, paladins, clerics, druids, and bards automatically have Armor Proficiency (medium) as a bonus feat. They need not select it.</p><p/>
 </div>
-</div>','Benefit: See Armor Proficiency (light).',1,0,0,0);
-INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICAO,RESUMO,ID_FON,ADD_GUER,ADD_MAGO,ADD_MONGE) VALUES
+</div>','Benefit: See Armor Proficiency (light).',1,0,0,0),
 (231,'Atlético','atletico','Geral','GER',NULL,NULL,'<div topic="Athletic" level="3"><p><h3>Athletic [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Climb checks and Swim checks.</p><p/>
 </div>
 </div>','Benefit: You get a +2 bonus on all Climb checks and Swim checks.',1,0,0,0),
@@ -5438,7 +5442,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> A character without this feat can make only one attack of opportunity per round and can''t make attacks of opportunity while flat-footed.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> The Combat Reflexes feat does not allow a rogue to use her opportunist ability more than once per round.</p><p>A fighter may select Combat Reflexes as one of his fighter bonus feats.</p><p>A monk may select Combat Reflexes as a bonus feat at 2nd level.</p><p/>
 </div>
-</div>','Benefit: You may make a number of additional attacks of opportunity equal to your Dexterity bonus. With this feat, you may also make attacks of opportunity while flat-footed.',1,1,0,0),
+</div>','Benefit: You may make a number of additional attacks of opportunity equal to your Dexterity bonus. With this feat, you may also make attacks of opportunity while flat-footed.',1,1,0,2),
 (239,'Criar Armas e Armaduras Mágicas','criar armas e armaduras magicas','Criação de Item','CRI',NULL,NULL,'<div topic="Craft Magic Arms and Armor" level="3"><p><h3>Craft Magic Arms and Armor [Item Creation]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Caster level 5th.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can create any magic weapon, armor, or shield whose prerequisites you meet. Enhancing a weapon, suit of armor, or shield takes one day for each 1,000 gp in the price of its magical features. To enhance a weapon, suit of armor, or shield, you must spend 1/25 of its features'' total price in XP and use up raw materials costing one-half of this total price.</p><p>The weapon, armor, or shield to be enhanced must be a masterwork item that you provide. Its cost is not included in the above cost.</p><p>You can also mend a broken magic weapon, suit of armor, or shield if it is one that you could make. Doing so costs half the XP, half the raw materials, and half the time it would take to craft that item in the first place.</p><p/>
 </div>
@@ -5466,7 +5470,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You must have at least one hand free (holding nothing) to use this feat. Once per round when you would normally be hit with a ranged weapon, you may deflect it so that you take no damage from it. You must be aware of the attack and not flat-footed.</p><p>Attempting to deflect a ranged weapon doesn''t count as an action. Unusually massive ranged weapons and ranged attacks generated by spell effects can''t be deflected.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A monk may select Deflect Arrows as a bonus feat at 2nd level, even if she does not meet the prerequisites.</p><p>A fighter may select Deflect Arrows as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You must have at least one hand free (holding nothing) to use this feat. Once per round when you would normally be hit with a ranged weapon, you may deflect it so that you take no damage from it. You must be aware of the attack and not flat-',1,1,0,0),
+</div>','Benefit: You must have at least one hand free (holding nothing) to use this feat. Once per round when you would normally be hit with a ranged weapon, you may deflect it so that you take no damage from it. You must be aware of the attack and not flat-',1,1,0,2),
 (246,'Mãos Leves','maos leves','Geral','GER',NULL,NULL,'<div topic="Deft Hands" level="3"><p><h3>Deft Hands [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Sleight of Hand checks and Use Rope checks.</p><p/>
 </div>
 </div>','Benefit: You get a +2 bonus on all Sleight of Hand checks and Use Rope checks.',1,0,0,0),
@@ -6768,6 +6772,70 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> To use this feat, you must expend your psionic focus. You can make an attack with such vicious force that you wound your opponent. A wound deals 1 point of Constitution damage to your foe in addition to the usual damage dealt.</p><p>You must decide whether or not to use this feat prior to making an attack. If your attack misses, you still expend your psionic focus.</p><p/>
 </div>
 </div>','Your vicious attacks wound your foe. Benefit: To use this feat, you must expend your psionic focus. You can make an attack with such vicious force that you wound your opponent. A wound deals 1 point of Constitution damage to your foe in addition to t',1,0,0,0),
+(434,'Movimento Rápido','movimento rapido','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(435,'Analfabetismo','analfabetismo','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(436,'Fúria','furia','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(437,'Esquiva Sobrenatural','esquiva sobrenatural','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(438,'Sentir Armadilhas','sentir armadilhas','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(439,'Esquiva Sobrenatural Aprimorada','esquiva sobrenatural aprimorada','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(440,'Redução de Dano','reducao de dano','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(441,'Fúria Maior','furia maior','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(445,'Vontade Inabalável','vontade inabalavel','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(446,'Fúria Incansável','furia incansavel','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(448,'Fúria Poderosa','furia poderosa','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(449,'Música de Bardo','musica de bardo','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(450,'Conhecimento de Bardo','conhecimento de bardo','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0);
+INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICAO,RESUMO,ID_FON,ADD_GUER,ADD_MAGO,ADD_MONGE) VALUES
+(453,'Contramúsica','contramusica','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(454,'Fascinar','fascinar','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(455,'Inspirar Coragem','inspirar coragem','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(457,'Inspirar Competência','inspirar competencia','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(458,'Sugestão','sugestao','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(459,'Inspirar Grandeza','inspirar grandeza','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(460,'Canção da Liberdade','cancao da liberdade','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(461,'Inspirar Heroísmo','inspirar heroismo','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(463,'Sugestão em Massa','sugestao em massa','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(464,'Companheiro Animal','companheiro animal','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(465,'Sentido da Natureza','sentido da natureza','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(466,'Caminho da Floresta','caminho da floresta','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(467,'Rastro Invisível','rastro invisivel','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(468,'Resistir à Tentação da Natureza','resistir a tentacao da natureza','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(469,'Imunidade a Venenos','imunidade a venenos','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(470,'Mil Faces','mil faces','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(471,'Corpo Atemporal','corpo atemporal','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(472,'Invocar Familiar','invocar familiar','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(473,'Ataque Furtivo','ataque furtivo','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(474,'Encontrar Armadilhas','encontrar armadilhas','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(475,'Habilidade Especial','habilidade especial','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(476,'Rajada de Golpes','rajada de golpes','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(478,'Mente Tranquila','mente tranquila','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(479,'Golpe Ki','golpe ki','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(480,'Queda Lenta','queda lenta','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(481,'Pureza Corporal','pureza corporal','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(482,'Integridade Corporal','integridade corporal','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(483,'Corpo de Diamante','corpo de diamante','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(484,'Rajada de Golpes Maior','rajada de golpes maior','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(485,'Passo Etéreo','passo etereo','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(486,'Alma de Diamante','alma de diamante','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(487,'Palma Vibrante','palma vibrante','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(488,'Língua do Sol e da Lua','lingua do sol e da lua','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(489,'Corpo Vazio','corpo vazio','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(490,'Autoperfeição','autoperfeicao','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(491,'Aura do Bem','aura do bem','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(492,'Detectar o Mal','detectar o mal','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(493,'Destruir o Mal','destruir o mal','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(495,'Graça Divina','graca divina','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(496,'Cura pelas Mãos','cura pelas maos','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(497,'Aura de Coragem','aura de coragem','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(498,'Saúde Divina','saude divina','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(499,'Montaria Especial','montaria especial','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(500,'Remover Doença','remover doenca','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(501,'Inimigo Predileto','inimigo predileto','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(502,'Estilo de Combate Aprimorado','estilo de combate aprimorado','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(503,'Rastreador Veloz','rastreador veloz','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(505,'Maestria no Estilo de Combate','maestria no estilo de combate','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(506,'Camuflagem','camuflagem','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(507,'Esconder-se em Plena Vista','esconder-se em plena vista','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (553,'Combater com Duas Armas Perfeito','combater com duas armas perfeito','Épico','ÉPI','<TAL>118,116,115|<DES>25|',NULL,'<div topic="Perfect Two-Weapon Fighting" level="3"><p><h3>Perfect Two-Weapon Fighting [Epic]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 25, Greater Two-Weapon Fighting, Improved Two-Weapon Fighting, Two-Weapon Fighting.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The character can make as many attacks with his or her off-hand weapon as with his or her primary weapon, using the same base attack bonus. The character still takes the normal penalties for fighting with two weapons.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, a character can only get a single attack with an off-hand weapon (or two attacks with an off-hand weapon if he or she has Improved Two-Weapon Fighting, or three attacks with an off-hand weapon if he or she has Greater Two-Weapon Fighting).</p><p/>
@@ -6778,12 +6846,17 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you provoke an attack of opportunity when you attempt to trip an opponent while you are unarmed.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> At 6th level, a monk may select Improved Trip as a bonus feat, even if she does not have the prerequisites.</p><p>A fighter may select Improved Trip as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You do not provoke an attack of opportunity when you attempt to trip an opponent while you are unarmed. You also gain a +4 bonus on your Strength check to trip your opponent. If you trip an opponent in melee combat, you immediately get a mel',1,1,0,0),
+</div>','Benefit: You do not provoke an attack of opportunity when you attempt to trip an opponent while you are unarmed. You also gain a +4 bonus on your Strength check to trip your opponent. If you trip an opponent in melee combat, you immediately get a mel',1,1,0,6),
 (648,'Ataques Múltiplos Aprimorados','ataques multiplos aprimorados','Geral','GER','<TAL>81|',NULL,'<div topic="Improved Multiattack" level="3"><p><h3>Improved Multiattack [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Three or more natural weapons, Multiattack</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The creature''s secondary attacks with natural weapons have no penalty. They still add only one-half the creature''s Strength bonus, if any, to damage dealt.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, the creature''s secondary natural attacks have a -5 penalty (or a -2 penalty if it has the Multiattack feat).</p><p/>
 </div>
-</div>','Benefit: The creature''s secondary attacks with natural weapons have no penalty. They still add only one-half the creature''s Strength bonus, if any, to damage dealt.',1,0,0,0);
+</div>','Benefit: The creature''s secondary attacks with natural weapons have no penalty. They still add only one-half the creature''s Strength bonus, if any, to damage dealt.',1,0,0,0),
+(800,'Estilo de Combate','estilo de combate','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(1187,'Evasão Aprimorada','evasao aprimorada','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(2277,'Talento Adicional de Guerreiro','talento adicional de guerreiro','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(2432,'Talento Adicional de Mago','talento adicional de mago','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
+(2435,'Talento Adicional de Monge','talento adicional de monge','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0);
 INSERT INTO classe (ID,CLASSE,ABREV,TIPO,DV,BBA,FORT,REFL,VONT,PRC_NIV,ATRIBUTOS,ID_FON,PAGINA,MAG_TIPO,MOD_MAG_CD,MOD_MAG_QTD,CONJ_LIST,PRE_REQUISITOS,BUSCA,OUTROS,DESCRICAO,ARM_SIM,ARM_COM,ARM_EXO,ARM_LEV,ARM_MED,ARM_PES,ESCUDOS) VALUES
 (1,'Bárbaro','Bbr','Inicial','d12',20,'12','6','6',4,'132456',1,NULL,NULL,NULL,NULL,NULL,NULL,'barbaro',NULL,'<div topic="Barbarian" level="2"><p><h2>Barbarian</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonlawful.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p><p/>
@@ -19629,6 +19702,176 @@ INSERT INTO classe_niv (ID,ID_CLA,NIVEL,MD0,MC0,MD1,MC1,MD2,MC2,MD3,MC3,MD4,MC4,
 (983,8,28,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
 (984,8,29,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
 (985,8,30,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL);
+INSERT INTO classe_niv_tal (ID,ID_CLA,NIVEL,ID_TAL,TAL_DIA,TAL_DESC,TAL_BONUS) VALUES
+(1,1,1,434,NULL,'Movimento Rápido',NULL),
+(2,1,1,435,NULL,'Analfabetismo',NULL),
+(3,1,1,436,'1','Fúria $/dia',1),
+(4,1,2,437,NULL,'Esquiva Sobrenatural',NULL),
+(5,1,3,438,NULL,'Sentir Armadilhas +$',1),
+(6,1,4,436,'2','Fúria $/dia',2),
+(7,1,5,439,NULL,'Esquiva Sobrenatural Aprimorada',NULL),
+(8,1,6,438,NULL,'Sentir Armadilhas +$',2),
+(9,1,7,440,NULL,'Redução de Dano $',1),
+(10,1,8,436,'3','Fúria $/dia',3),
+(11,1,9,438,NULL,'Sentir Armadilhas +$',3),
+(12,1,10,440,NULL,'Redução de Dano $',2),
+(13,1,11,441,NULL,'Fúria Maior',NULL),
+(14,1,12,436,'4','Fúria $/dia',4),
+(15,1,12,438,NULL,'Sentir Armadilhas +$',4),
+(16,1,13,440,NULL,'Redução de Dano $',3),
+(17,1,14,445,NULL,'Vontade Inabalável',NULL),
+(18,1,15,438,NULL,'Sentir Armadilhas +$',5),
+(19,1,16,440,NULL,'Redução de Dano $',4),
+(20,1,16,436,'5','Fúria $/dia',5),
+(21,1,17,446,NULL,'Fúria Incansável',NULL),
+(22,1,18,438,NULL,'Sentir Armadilhas +$',6),
+(23,1,19,440,NULL,'Redução de Dano $',5),
+(24,1,20,448,NULL,'Fúria Poderosa',NULL),
+(25,1,20,436,'6','Fúria $/dia',6),
+(26,2,1,449,NULL,'Música de Bardo',NULL),
+(27,2,1,450,NULL,'Conhecimento de Bardo',NULL),
+(28,2,1,453,NULL,'Contramúsica',NULL),
+(29,2,1,454,NULL,'Fascinar',NULL),
+(30,2,1,455,NULL,'Inspirar Coragem +$',1),
+(31,2,3,457,NULL,'Inspirar Competência',NULL),
+(32,2,6,458,NULL,'Sugestão',NULL),
+(33,2,8,455,NULL,'Inspirar Coragem +$',2),
+(34,2,9,459,NULL,'Inspirar Grandeza',NULL),
+(35,2,12,460,NULL,'Canção da Liberdade',NULL),
+(36,2,14,455,NULL,'Inspirar Coragem +$',3),
+(37,2,15,461,NULL,'Inspirar Heroísmo',NULL),
+(38,2,18,463,NULL,'Sugestão em Massa',NULL),
+(39,2,20,455,NULL,'Inspirar Coragem +$',4),
+(40,3,1,19,NULL,'Expulsar ou Fascinar Mortos-Vivos',NULL),
+(41,4,1,464,NULL,'Companheiro Animal',NULL),
+(42,4,1,465,NULL,'Sentido da Natureza',NULL),
+(43,4,1,20,NULL,'Empatia Selvagem',NULL),
+(44,4,2,466,NULL,'Caminho da Floresta',NULL),
+(45,4,3,467,NULL,'Rastro Invisível',NULL),
+(46,4,4,468,NULL,'Resistir à Tentação da Natureza',NULL),
+(47,4,5,1,'1','Forma Selvagem $/dia',1),
+(48,4,6,1,'2','Forma Selvagem $/dia',2),
+(49,4,7,1,'3','Forma Selvagem $/dia',3),
+(50,4,8,1,NULL,'Forma Selvagem',NULL),
+(51,4,9,469,NULL,'Imunidade a Venenos',NULL),
+(52,4,10,1,'4','Forma Selvagem $/dia',4),
+(53,4,11,1,NULL,'Forma Selvagem',NULL),
+(54,4,12,1,NULL,'Forma Selvagem',NULL),
+(55,4,13,470,NULL,'Mil Faces',NULL),
+(56,4,14,1,'5','Forma Selvagem $/dia',5),
+(57,4,15,471,NULL,'Corpo Atemporal',NULL),
+(58,4,15,1,NULL,'Forma Selvagem',NULL),
+(59,4,16,1,'1','Forma Selvagem $/dia',1),
+(60,4,18,1,'6','Forma Selvagem $/dia',6),
+(61,4,20,1,'3','Forma Selvagem $/dia',3),
+(62,5,1,472,NULL,'Invocar Familiar',NULL),
+(63,6,1,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(64,6,2,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(65,6,4,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(66,6,6,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(67,6,8,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(68,6,10,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(69,6,12,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(70,6,14,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(71,6,16,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(72,6,18,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(73,6,20,2277,NULL,'Talento Adicional de Guerreiro',NULL),
+(74,7,1,473,NULL,'Ataque Furtivo +$d6',1),
+(75,7,1,474,NULL,'Encontrar Armadilhas',NULL),
+(76,7,2,72,NULL,'Evasão',NULL),
+(77,7,3,473,NULL,'Ataque Furtivo +$d6',2),
+(78,7,3,438,NULL,'Sentir Armadilhas +$',1),
+(79,7,4,437,NULL,'Esquiva Sobrenatural',NULL),
+(80,7,5,473,NULL,'Ataque Furtivo +$d6',3),
+(81,7,6,438,NULL,'Sentir Armadilhas +$',2),
+(82,7,7,473,NULL,'Ataque Furtivo +$d6',4),
+(83,7,8,439,NULL,'Esquiva Sobrenatural Aprimorada',NULL),
+(84,7,9,473,NULL,'Ataque Furtivo +$d6',5),
+(85,7,9,438,NULL,'Sentir Armadilhas +$',3),
+(86,7,10,475,NULL,'Habilidade Especial',NULL),
+(87,7,11,473,NULL,'Ataque Furtivo +$d6',6),
+(88,7,12,438,NULL,'Sentir Armadilhas +$',4),
+(89,7,13,473,NULL,'Ataque Furtivo +$d6',7),
+(90,7,13,475,NULL,'Habilidade Especial',NULL),
+(91,7,15,473,NULL,'Ataque Furtivo +$d6',8),
+(92,7,15,438,NULL,'Sentir Armadilhas +$',5),
+(93,7,16,475,NULL,'Habilidade Especial',NULL),
+(94,7,17,473,NULL,'Ataque Furtivo +$d6',9),
+(95,7,18,438,NULL,'Sentir Armadilhas +$',6),
+(96,7,19,473,NULL,'Ataque Furtivo +$d6',10),
+(97,7,19,475,NULL,'Habilidade Especial',NULL),
+(98,8,1,472,NULL,'Invocar Familiar',NULL),
+(99,8,1,308,NULL,'Escrever Pergaminho',NULL),
+(100,8,5,2432,NULL,'Talento Adicional de Mago',NULL),
+(101,8,10,2432,NULL,'Talento Adicional de Mago',NULL),
+(102,8,15,2432,NULL,'Talento Adicional de Mago',NULL),
+(103,8,20,2432,NULL,'Talento Adicional de Mago',NULL),
+(104,9,1,2435,NULL,'Talento Adicional de Monge',NULL),
+(105,9,1,476,NULL,'Rajada de Golpes',NULL),
+(106,9,1,283,NULL,'Ataque Desarmado Aprimorado',NULL),
+(107,9,2,2435,NULL,'Talento Adicional de Monge',NULL),
+(108,9,2,72,NULL,'Evasão',NULL),
+(109,9,3,478,NULL,'Mente Tranquila',NULL),
+(110,9,4,479,NULL,'Golpe Ki',NULL),
+(111,9,4,480,NULL,'Queda Lenta $',6),
+(112,9,5,481,NULL,'Pureza Corporal',NULL),
+(113,9,6,2435,NULL,'Talento Adicional de Monge',NULL),
+(114,9,6,480,NULL,'Queda Lenta $',9),
+(115,9,7,482,NULL,'Integridade Corporal',NULL),
+(116,9,8,480,NULL,'Queda Lenta $',12),
+(117,9,9,1187,NULL,'Evasão Aprimorada',NULL),
+(118,9,10,479,NULL,'Golpe Ki',NULL),
+(119,9,10,480,NULL,'Queda Lenta $',15),
+(120,9,11,483,NULL,'Corpo de Diamante',NULL),
+(121,9,11,484,NULL,'Rajada de Golpes Maior',NULL),
+(122,9,12,485,NULL,'Passo Etéreo',NULL),
+(123,9,12,480,NULL,'Queda Lenta $',18),
+(124,9,13,486,NULL,'Alma de Diamante',NULL),
+(125,9,14,480,NULL,'Queda Lenta $',21),
+(126,9,15,487,NULL,'Palma Vibrante',NULL),
+(127,9,16,479,NULL,'Golpe Ki',NULL),
+(128,9,16,480,NULL,'Queda Lenta $',24),
+(129,9,17,471,NULL,'Corpo Atemporal',NULL),
+(130,9,17,488,NULL,'Língua do Sol e da Lua',NULL),
+(131,9,18,480,NULL,'Queda Lenta $',27),
+(132,9,19,489,NULL,'Corpo Vazio',NULL),
+(133,9,20,490,NULL,'Autoperfeição',NULL),
+(134,9,20,480,NULL,'Queda Lenta',NULL),
+(135,10,1,491,NULL,'Aura do Bem',NULL),
+(136,10,1,492,NULL,'Detectar o Mal',NULL),
+(137,10,1,493,'1','Destruir o Mal $/dia',1),
+(138,10,2,495,NULL,'Graça Divina',NULL),
+(139,10,2,496,NULL,'Cura pelas Mãos',NULL),
+(140,10,3,497,NULL,'Aura de Coragem',NULL),
+(141,10,3,498,NULL,'Saúde Divina',NULL),
+(142,10,4,19,NULL,'Expulsar ou Fascinar Mortos-Vivos',NULL),
+(143,10,5,493,'2','Destruir o Mal $/dia',2),
+(144,10,5,499,NULL,'Montaria Especial',NULL),
+(145,10,6,500,NULL,'Remover Doença $/semana',1),
+(146,10,9,500,NULL,'Remover Doença $/semana',2),
+(147,10,10,493,'3','Destruir o Mal $/dia',3),
+(148,10,12,500,NULL,'Remover Doença $/semana',3),
+(149,10,15,500,NULL,'Remover Doença $/semana',4),
+(150,10,15,493,'4','Destruir o Mal $/dia',4),
+(151,10,18,500,NULL,'Remover Doença $/semana',5),
+(152,10,20,493,'5','Destruir o Mal $/dia',5),
+(153,11,1,501,NULL,'Inimigo Predileto',NULL),
+(154,11,1,324,NULL,'Rastrear',NULL),
+(155,11,1,20,NULL,'Empatia Selvagem',NULL),
+(156,11,2,800,NULL,'Estilo de Combate',NULL),
+(157,11,3,249,NULL,'Tolerância',NULL),
+(158,11,4,464,NULL,'Companheiro Animal',NULL),
+(159,11,5,501,NULL,'Inimigo Predileto',NULL),
+(160,11,6,502,NULL,'Estilo de Combate Aprimorado',NULL),
+(161,11,7,466,NULL,'Caminho da Floresta',NULL),
+(162,11,8,503,NULL,'Rastreador Veloz',NULL),
+(163,11,9,72,NULL,'Evasão',NULL),
+(164,11,10,501,NULL,'Inimigo Predileto',NULL),
+(165,11,11,505,NULL,'Maestria no Estilo de Combate',NULL),
+(166,11,13,506,NULL,'Camuflagem',NULL),
+(167,11,15,501,NULL,'Inimigo Predileto',NULL),
+(168,11,17,507,NULL,'Esconder-se em Plena Vista',NULL),
+(169,11,20,501,NULL,'Inimigo Predileto',NULL);
 INSERT INTO classe_prc (ID,ID_CLA,ID_PRC,DE_CLASSE,EXIGIDO,TIPO) VALUES
 (1,1,28,1,NULL,NULL),
 (2,1,38,1,NULL,NULL),

@@ -351,6 +351,30 @@ TEST_F(RulesDb, ClassProgressions)
               "1");
 }
 
+TEST_F(RulesDb, ClassFeaturesPerLevel)
+{
+    // The turning classes are the ones with feature 19.
+    EXPECT_EQ(one("select group_concat(ID_CLA || ':' || NIVEL) from (select ID_CLA, NIVEL from classe_niv_tal "
+                  "where ID_TAL = 19 order by ID_CLA)"),
+              "3:1,10:4");
+    EXPECT_EQ(one("select TALENTO from talento where ID = 19"), "Expulsar ou Fascinar Mortos-Vivos");
+    EXPECT_EQ(one("select count(*) from classe_niv_tal where ID_CLA = 6 and ID_TAL = 2277"), "11");
+    EXPECT_EQ(one("select ID_TAL from classe_niv_tal where ID_CLA = 11 and NIVEL = 2"), "800");
+    // Rage: uses per day grow with the level; sneak attack dice are the bonus value.
+    EXPECT_EQ(one("select TAL_DIA from classe_niv_tal n join talento t on t.ID = n.ID_TAL "
+                  "where n.ID_CLA = 1 and n.NIVEL <= 8 and t.TALENTO = 'Fúria' order by n.NIVEL desc"),
+              "3");
+    EXPECT_EQ(one("select TAL_BONUS from classe_niv_tal n join talento t on t.ID = n.ID_TAL "
+                  "where n.ID_CLA = 7 and n.NIVEL = 9 and t.TALENTO = 'Ataque Furtivo'"),
+              "5");
+    EXPECT_EQ(one("select count(*) from talento where ADD_GUER > 0 and ID = 78"), "1");
+    EXPECT_EQ(one("select ADD_MONGE from talento where ID = 173"), "1");
+    EXPECT_EQ(one("select count(*) from talento where ADD_MAGO > 0 and TIPO = 'Metamágico'"),
+              one("select count(*) from talento where TIPO = 'Metamágico'"));
+    // Prerequisites are prerequisite strings over feat ids: Cleave needs Power Attack and Str 13.
+    EXPECT_EQ(one("select PRE_REQUISITOS from talento where TALENTO = 'Trespassar'"), "<TAL>78|<FOR>13|");
+}
+
 TEST_F(RulesDb, LongswordDamageAndCritical)
 {
     EXPECT_EQ(one("select QTDD || DANO || '|' || MARGEM || '|' || DECISIVO || '|' || CLASSE || '|' || "

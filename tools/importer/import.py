@@ -333,8 +333,20 @@ def money_and_services():
         (15, 'Melhoria em Item Adiquirido'),
     ]
     for ident, name in kinds:
+        ids.take(ident)
         OUT.add('item', dict(ID=ident, ITEM=name, BUSCA=busca(name), CLASSIFICACAO='Recurso',
                              VALOR=0.0, PESO=0.0, ID_FON=1, X=0, MUNDANO=1))
+    # Services the program charges by id (the charge carries its own name and price), and
+    # the cost of writing a spell into a spellbook (100 PO per spell level).
+    special = [
+        dict(ID=1908, ITEM='Conjuração de Magia (Serviço)', CLASSIFICACAO='Serviço', VALOR=None),
+        dict(ID=2026, ITEM='Ferreiro (Serviço)', CLASSIFICACAO='Serviço', VALOR=None),
+        dict(ID=3472, ITEM='Custo de Escrever Magia', CLASSIFICACAO='Componente', VALOR=100.0),
+    ]
+    for row in special:
+        ids.take(row['ID'])
+        row.update(BUSCA=busca(row['ITEM']), PESO=0.0, ID_FON=1, X=0, MUNDANO=1, MAGICO=0, ESPACO='Off')
+        OUT.add('item', row)
     return ids
 
 
@@ -609,6 +621,77 @@ def class_levels(db):
         OUT.add('classe_niv', row)
 
 
+CORE = ['Barbarian', 'Bard', 'Cleric', 'Druid', 'Sorcerer', 'Fighter', 'Rogue', 'Wizard', 'Monk',
+        'Paladin', 'Ranger']
+# Bonus-feat slots of the classes whose bonus feats come from a list of their own.
+BONUS_SLOT = {'Fighter': (2277, 'Talento Adicional de Guerreiro'),
+              'Wizard': (2432, 'Talento Adicional de Mago'),
+              'Monk': (2435, 'Talento Adicional de Monge')}
+
+
+def class_features(db, feat_ids):
+    """Features gained per class level (classe_niv_tal) of the base classes, each feature a
+    talento row of kind "Classe"."""
+    table = {}
+    for key, ident, nome, feat in read_tsv('features.tsv', 4):
+        table[key] = (int(ident) if ident else None, nome, feat or None)
+    made = {}
+    names = {r['TALENTO'] for r in OUT.tables['talento']}
+
+    def feature(key, cls):
+        if key == 'bonus feat' and cls in BONUS_SLOT:
+            fixed, nome = BONUS_SLOT[cls]
+            feat = None
+        else:
+            fixed, nome, feat = table[key]
+        if feat:
+            return FEAT_ID[feat]
+        if nome in made:
+            return made[nome]
+        if nome in names:
+            nome = f'{nome} (Classe)'
+        fid = feat_ids.take(fixed)
+        made[nome] = fid
+        names.add(nome)
+        OUT.add('talento', dict(ID=fid, TALENTO=nome, BUSCA=busca(nome), TIPO='Classe', TP='CLA',
+                                ID_FON=1, ADD_GUER=0, ADD_MAGO=0, ADD_MONGE=0))
+        return fid
+
+    for cls in CORE:
+        for r in db.execute("select level, special from class_table where name = ? and special <> 'Null' "
+                            "order by cast(level as integer)", (cls,)):
+            level = int(r['level'])
+            if level > 20:
+                continue
+            for item in split_top(re.sub(r'\s+', ' ', r['special'])):
+                low = item.lower().strip()
+                low = re.sub(r'^\d+(st|nd|rd|th) ', '', low)
+                key = re.sub(r'\s*\(.*?\)', '', low)
+                key = re.sub(r'\s*[+]?\d+(d\d+)?(/day|/week|/-| ft\.)?', '', key)
+                key = key.replace('any distance', '').strip()
+                if key not in table:
+                    raise SystemExit(f'{cls} {level}: unknown class feature "{item}"')
+                fid = feature(key, cls)
+                m = re.search(r'(\d+)', re.sub(r'^\d+(st|nd|rd|th) ', '', low))
+                value = int(m.group(1)) if m else None
+                if value is not None and 'ft.' in low:
+                    value = round(value * 0.3)
+                nome = next(t for t in OUT.tables['talento'] if t['ID'] == fid)['TALENTO']
+                desc = nome
+                dia = None
+                if '/day' in low:
+                    dia = str(value)
+                    desc = nome + ' $/dia'
+                elif '/week' in low:
+                    desc = nome + ' $/semana'
+                elif '+' in low:
+                    desc = nome + ' +$' + ('d6' if 'd6' in low else '')
+                elif value is not None:
+                    desc = nome + ' $'
+                OUT.add('classe_niv_tal', dict(ID_CLA=CLASS_ID[cls], NIVEL=level, ID_TAL=fid,
+                                               TAL_DIA=dia, TAL_DESC=desc, TAL_BONUS=value))
+
+
 def feats(db, ids):
     tr = pt_map('feats.tsv')
     fighter = fighter_feats()
@@ -647,8 +730,13 @@ def feats(db, ids):
                                 ID_FON=1,
                                 ADD_GUER=1 if eng in fighter else 0,
                                 ADD_MAGO=1 if tipo in ('Metamágico', 'Criação de Item') else 0,
-                                ADD_MONGE=0))
+                                ADD_MONGE=MONK_BONUS.get(eng, 0)))
     return FEAT_ID
+
+
+# Monk bonus feats and the monk level from which each may be chosen.
+MONK_BONUS = {'Improved Grapple': 1, 'Stunning Fist': 1, 'Combat Reflexes': 2, 'Deflect Arrows': 2,
+              'Improved Disarm': 6, 'Improved Trip': 6}
 
 
 def fighter_feats():
@@ -845,6 +933,7 @@ def items(db, ids):
 
 
 NATURAL = [
+    (100, 'Arma Improvisada', 'd4', 'Concussão', []),
     # (fixed id, name, die for a Medium creature, damage type, english attack words)
     (455, 'Garra', 'd4', 'Corte', ['claw']),
     (456, 'Garras', 'd4', 'Corte', ['claws']),
@@ -868,6 +957,11 @@ NATURAL_ID = {}
 
 
 def natural_attacks(ids):
+    # A ranged touch attack (rays and similar) is listed as an attack of its own.
+    ids.take(391)
+    OUT.add('item', dict(ID=391, ITEM='Toque à Distância', BUSCA=busca('Toque à Distância'),
+                         CLASSIFICACAO='Ataque Natural', VALOR=0.0, PESO=0.0, TAMANHO='Natural', BASE='TD',
+                         DECISIVO=2, MARGEM=20, ID_FON=1, X=0, MUNDANO=1, MAGICO=0, ESPACO='Off'))
     for fixed, name, die, kind, words in NATURAL:
         iid = ids.take(fixed)
         for w in words:
@@ -1457,7 +1551,7 @@ def cr(text):
 def number_child_rows():
     # Child tables have their own integer ids (the mirror writes shared creatures into them
     # from 10000 up), so rules rows are numbered from 1.
-    for table in ('monstro_atq', 'monstro_prc', 'monstro_tal', 'especiais', 'classe_prc',
+    for table in ('monstro_atq', 'monstro_prc', 'monstro_tal', 'especiais', 'classe_prc', 'classe_niv_tal',
                   'classe_arm', 'classe_niv', 'magias_cla'):
         for i, row in enumerate(OUT.tables.get(table, []), start=1):
             row['ID'] = i
@@ -1510,6 +1604,7 @@ def main():
     feats(db, feat_ids)
     feat_prerequisites(db)
     class_ids = classes(db)
+    class_features(db, feat_ids)
     creature_types(class_ids)
     schools()
     spell_id = spells(db)
