@@ -214,6 +214,22 @@ QString aplicaFuncoes(QString s)
 
 const char *const kGrupos[] = {"!<=>", "^", "*Xx/:", "+"};
 
+bool ehOperador(QChar c)
+{
+    for (const char *grupo : kGrupos)
+        if (c.unicode() > 0 && c.unicode() < 128 && std::strchr(grupo, c.toLatin1()))
+            return true;
+    return false;
+}
+
+int contaOperadores(const QString &s)
+{
+    int n = 0;
+    for (const QChar c : s)
+        n += ehOperador(c);
+    return n;
+}
+
 // An operand with no number character counts as 0; one that does not read is a failure.
 bool operando(const QString &texto, double &valor)
 {
@@ -278,7 +294,13 @@ QString aplicaOperadores(QString s)
             default: resultado = escreveReal(a + b); break;
             }
         }
-        s = corta(s.left(inicioTroca) + resultado + s.mid(r));
+        const QString novo = corta(s.left(inicioTroca) + resultado + s.mid(r));
+        // In a well-formed formula every turn removes an operator. A negative result with
+        // no number just before it ("A+-1" -> "A-1" -> "A+-1") brings its "+" back, and
+        // may keep adding an operand it never removes: the rewriting stops there.
+        if (contaOperadores(NormaliseSigns(novo)) >= contaOperadores(s))
+            return s;
+        s = novo;
     }
     return QStringLiteral("0");
 }
@@ -438,7 +460,8 @@ QString BalanceParentheses(const QString &texto)
             int j = i - 1;
             while (j >= 0 && s[j] == QLatin1Char(' '))
                 --j;
-            if (j >= 0 && numero(s[j]))
+            // ")(" multiplies too; otherwise "(1+2)(3+4)" would be read as the number 37.
+            if (j >= 0 && (numero(s[j]) || s[j] == QLatin1Char(')')))
                 r += QLatin1Char('*');
             r += c;
         } else if (c == QLatin1Char(')')) {

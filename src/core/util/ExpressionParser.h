@@ -13,7 +13,8 @@ double EvaluateExpression(const QString &formula);
 
 // The building blocks, exposed for their own tests.
 
-// Closes or opens the missing parentheses and writes implicit products: "2(3)" -> "2*(3)".
+// Closes or opens the missing parentheses and writes implicit products: "2(3)" -> "2*(3)",
+// "(1)(2)" -> "(1)*(2)".
 QString BalanceParentheses(const QString &texto);
 // Drops blanks and rewrites signs so that every binary minus is "+-": "10-2" -> "10+-2".
 QString NormaliseSigns(const QString &texto);

@@ -2,6 +2,8 @@
 #include "QtPrint.h"
 
 #include <QElapsedTimer>
+#include <cmath>
+#include <random>
 #include <gtest/gtest.h>
 
 using ExpressionParser::EvaluateExpression;
@@ -24,6 +26,7 @@ TEST(ExpressionParser, PrecedenceAndAssociativity)
 {
     const Caso casos[] = {
         {"2+3*4", 14},   {"(2+3)*4", 20}, {"2(3+4)", 14},  {"(2)3", 6},     {"10-2-3", 5},
+        {"(1+2)(3+4)", 21}, {"1(2)(3)", 6},
         {"2^3^2", 64},   {"-2^2", 4},     {"2^-1", 0.5},   {"2*3^2", 18},   {"8/2/2", 2},
         {"1+2<3", 2},    {"3=3", 1},      {"3!3", 0},      {"5>7", 0},      {"7:2", 3.5},
         {"2x3", 6},      {"2X3", 6},      {"1,5*2", 3},    {"2*-3", -6},    {"1 + 2 * 3", 7},
@@ -47,6 +50,7 @@ TEST(ExpressionParser, BalancesParentheses)
     const Caso casos[] = {{"((2+3)", 5}, {"2+3)", 5}, {"((1+1)*(2+2))", 8}, {"((((((1))))))", 1}};
     confere(casos, std::size(casos));
     EXPECT_EQ(ExpressionParser::BalanceParentheses("2(3)4"), "2*(3)*4");
+    EXPECT_EQ(ExpressionParser::BalanceParentheses("(1)(2)"), "(1)*(2)");
     EXPECT_EQ(ExpressionParser::BalanceParentheses("(1"), "(1)");
     EXPECT_EQ(ExpressionParser::BalanceParentheses("1)"), "(1)");
 }
@@ -107,6 +111,8 @@ TEST(ExpressionParser, HostileTextsEndWithZeroOrANumber)
         QStringLiteral("1e+20*1e+20"),
         QString(QChar(0)) + QStringLiteral("+1"),
         QStringLiteral("ÇÃÉ+2"),
+        QStringLiteral("ARCCOS-SEN(2)"), // "ARCCOS+-0,909..." would be rewritten into itself
+        QStringLiteral("-1]-2"),          // "-1]+-2" would add -1 to the right number forever
     };
     QElapsedTimer t;
     t.start();
@@ -118,4 +124,21 @@ TEST(ExpressionParser, HostileTextsEndWithZeroOrANumber)
     EXPECT_EQ(EvaluateExpression("1)+(2"), 0);
     EXPECT_EQ(EvaluateExpression(""), 0);
     EXPECT_LT(t.elapsed(), 2000);
+}
+
+// Random formulas from the evaluator's own pieces: under the sanitizers this shows that no
+// step reads outside its text, and every one of them ends with a finite number.
+TEST(ExpressionParser, RandomFormulasAlwaysEnd)
+{
+    const char *const pecas[] = {"0", "1", "9", ",", ".", "-", "+", "*", "/", ":", "^", "<", ">", "=",
+                                 "!", "x", "X", "(", ")", "[", "]", " ", "PI", "E", "MEDIA", "HIPOTENUSA",
+                                 "DIV", "MOD", "SEN", "ARCCOS", "LOG2", "LOG10", "RAIZ", "PAR", "ROUND", "Ç"};
+    std::mt19937 rng(20261213);
+    for (int n = 0; n < 3000; ++n) {
+        QString f;
+        const int tamanho = static_cast<int>(rng() % 80);
+        for (int i = 0; i < tamanho; ++i)
+            f += QString::fromUtf8(pecas[rng() % std::size(pecas)]);
+        ASSERT_TRUE(std::isfinite(EvaluateExpression(f))) << f.toStdString();
+    }
 }
