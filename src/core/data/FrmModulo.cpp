@@ -54,9 +54,18 @@ int prepara(sqlite3 *db, const QString &sql, Stmt &st, QString &erro)
         erro = QStringLiteral("comando vazio");
         return SQLITE_MISUSE;
     }
-    if (!soBrancos(resto)) {
-        erro = QStringLiteral("mais de um comando no mesmo texto");
-        return SQLITE_MISUSE;
+    // What follows may only be blanks, semicolons or comments: nothing that runs.
+    while (!soBrancos(resto)) {
+        sqlite3_stmt *outro = nullptr;
+        const char *depois = nullptr;
+        sqlite3_prepare_v2(db, resto, -1, &outro, &depois);
+        const bool vazio = !outro && depois != resto;
+        sqlite3_finalize(outro);
+        if (!vazio) {
+            erro = QStringLiteral("mais de um comando no mesmo texto");
+            return SQLITE_MISUSE;
+        }
+        resto = depois;
     }
     return SQLITE_OK;
 }

@@ -81,6 +81,8 @@ TEST_F(Local, FailuresAreReportedAndAnswered)
     EXPECT_FALSE(FrmModulo->ExecDD("delete from classe where ID = 1; delete from classe"));
     EXPECT_EQ(FrmModulo->Select("classe", "ID", "", "").count("<Reg_"), 5);
     EXPECT_EQ(FrmModulo->Select("classe", "ID", "1=1; delete from classe", ""), "");
+    // Trailing semicolons and comments are not statements.
+    EXPECT_TRUE(FrmModulo->ExecDD("update classe set DV = 'd12' where ID = 1; -- bárbaro\n/* fim */ ;"));
 }
 
 TEST_F(Local, ExecDDAndUPDMemo)
