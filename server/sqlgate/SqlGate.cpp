@@ -268,23 +268,27 @@ public:
         return e;
     }
 
+    // Operands of one precedence level are joined once, so long chains (a
+    // client's "ID = 1 or ID = 2 or ...") cost linear time.
     Expr orExpr()
     {
         Expr l = andExpr();
-        while (acceptWord("OR")) {
-            Expr r = andExpr();
-            l = plain("(" + l.sql + " OR " + r.sql + ")");
-        }
-        return l;
+        if (!isWord("OR"))
+            return l;
+        std::string s = "(" + l.sql;
+        while (acceptWord("OR"))
+            s += " OR " + andExpr().sql;
+        return plain(s + ")");
     }
     Expr andExpr()
     {
         Expr l = notExpr();
-        while (acceptWord("AND")) {
-            Expr r = notExpr();
-            l = plain("(" + l.sql + " AND " + r.sql + ")");
-        }
-        return l;
+        if (!isWord("AND"))
+            return l;
+        std::string s = "(" + l.sql;
+        while (acceptWord("AND"))
+            s += " AND " + notExpr().sql;
+        return plain(s + ")");
     }
     Expr notExpr()
     {
@@ -356,24 +360,28 @@ public:
     Expr additive()
     {
         Expr l = multiplicative();
+        if (!isOp("+") && !isOp("-"))
+            return l;
+        std::string s = "(" + l.sql;
         while (isOp("+") || isOp("-")) {
-            const std::string op = peek().text;
+            s += " " + peek().text + " ";
             ++m_pos;
-            Expr r = multiplicative();
-            l = plain("(" + l.sql + " " + op + " " + r.sql + ")");
+            s += multiplicative().sql;
         }
-        return l;
+        return plain(s + ")");
     }
     Expr multiplicative()
     {
         Expr l = unary();
+        if (!isOp("*") && !isOp("/") && !isOp("%"))
+            return l;
+        std::string s = "(" + l.sql;
         while (isOp("*") || isOp("/") || isOp("%")) {
-            const std::string op = peek().text;
+            s += " " + peek().text + " ";
             ++m_pos;
-            Expr r = unary();
-            l = plain("(" + l.sql + " " + op + " " + r.sql + ")");
+            s += unary().sql;
         }
-        return l;
+        return plain(s + ")");
     }
     Expr unary()
     {

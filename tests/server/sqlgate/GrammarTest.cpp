@@ -136,6 +136,18 @@ TEST_F(Grammar, GravarInsertsOnIdZeroAndUpdatesOtherwise)
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "itens", "999", {"ATUAL"}, {"0"})), "denied");
 }
 
+TEST_F(Grammar, LongListsFromCommaLists)
+{
+    // Callers build IN lists and OR chains from comma lists of ids.
+    std::string in = "ID in (", chain;
+    for (int i = 1; i <= 3000; ++i)
+        in += std::to_string(i) + (i < 3000 ? "," : ")");
+    for (int i = 1; i <= 300; ++i)
+        chain += (i > 1 ? " or ID = 0" : "ID = 0") + std::to_string(i);
+    EXPECT_EQ(Flat(ok(gate->select(User(2), "count(*) N", "personagem", "campanha", in, "")).rows), "5");
+    EXPECT_EQ(Flat(ok(gate->select(User(2), "count(*) N", "personagem", "campanha", chain, "")).rows), "5");
+}
+
 TEST(GrammarNames, AccentedColumnNamesAreNames)
 {
     SqlGate::Catalog cat;
