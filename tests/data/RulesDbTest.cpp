@@ -375,6 +375,26 @@ TEST_F(RulesDb, ClassFeaturesPerLevel)
     EXPECT_EQ(one("select PRE_REQUISITOS from talento where TALENTO = 'Trespassar'"), "<TAL>78|<FOR>13|");
 }
 
+TEST_F(RulesDb, SpellsAndTheirLists)
+{
+    const auto fireball = one("select ID from magias where MAGIA = 'Bola de Fogo'");
+    ASSERT_FALSE(fireball.empty());
+    EXPECT_EQ(one("select NIVEL from magias_cla where ID_MAG = " + fireball + " and ID_CLA = 5"), "3");
+    EXPECT_EQ(one("select ESCOLA from escola e join magias m on m.ID_ESC = e.ID where m.ID = " + fireball),
+              "Evocação");
+    EXPECT_EQ(one("select TESTE || '|' || RM || '|' || ALCANCE || '|' || COMP_V || COMP_G || COMP_M "
+                  "from magias where ID = " + fireball),
+              "Ref|Sim|Longo|111");
+    // Domain rows carry the domain, not a class list.
+    EXPECT_EQ(one("select c.NIVEL from magias_cla c join dominio d on d.ID = c.ID_DOM join magias m "
+                  "on m.ID = c.ID_MAG where d.DOMINIO = 'Fogo' and m.MAGIA = 'Muralha de Fogo'"),
+              "4");
+    EXPECT_EQ(one("select count(*) from magias_cla where ID_CLA is not null and ID_DOM is not null"), "0");
+    // Durations per level are split into the amount and the levels per step.
+    EXPECT_EQ(one("select DUR_DESC || '|' || DUR_NUM || '|' || DUR_NIV from magias where MAGIA = 'Armadura Arcana'"),
+              "Hrs $|1|1");
+}
+
 TEST_F(RulesDb, LongswordDamageAndCritical)
 {
     EXPECT_EQ(one("select QTDD || DANO || '|' || MARGEM || '|' || DECISIVO || '|' || CLASSE || '|' || "

@@ -1114,10 +1114,10 @@ def spells(db):
             if not m:
                 continue
             who, lvl = m.group(1).strip(), int(m.group(2))
-            cls = SPELL_CLASS.get(who)
+            cls = {k.lower(): v for k, v in SPELL_CLASS.items()}.get(who.lower())
             if cls:
                 lists = [CLASS_ID[cls]]
-                if who in ('Psion/Wilder',):
+                if who.lower() == 'psion/wilder':
                     lists = [CLASS_ID['Psion'], CLASS_ID['Wilder']]
                 for cl in lists:
                     OUT.add('magias_cla', dict(ID_MAG=sid, ID_CLA=cl, ID_DOM=None, NIVEL=lvl))
