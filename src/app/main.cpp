@@ -2,6 +2,7 @@
 
 #include "Formularios.h"
 #include "FrmLogin.h"
+#include "FrmModulo.h"
 #include "Sessao.h"
 
 int main(int argc, char **argv)
@@ -9,12 +10,18 @@ int main(int argc, char **argv)
     TAplicacao app(argc, argv);
     TAplicacao::setApplicationName(QStringLiteral("Tavro"));
 
-    // The one optional argument: a character id for a copy that opens that character.
-    const QStringList args = TAplicacao::arguments();
+    // Where the application server is (./run points it at the one it started).
     if (qEnvironmentVariableIsSet("TAVRO_SERVIDOR"))
         Sessao().vServidor = qEnvironmentVariable("TAVRO_SERVIDOR");
 
+    Shell::LigarServicos();
+    // The one optional argument: a character id for a copy that opens that character.
+    const QStringList args = TAplicacao::arguments();
     Shell::CriarFormulariosResidentes(args.size() > 1 ? args.at(1) : QString());
+    // A program folder given from outside also holds its rules database.
+    if (qEnvironmentVariableIsSet("TAVRO_PASTA"))
+        TFrmModulo::PastaBanco() = Sessao().vPasta;
+
     FrmLogin->show();
     const int fim = app.exec();
     Shell::DestruirFormulariosResidentes();

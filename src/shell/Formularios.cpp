@@ -1,6 +1,9 @@
 #include "Formularios.h"
 
+#include "Consulta.h"
+#include "Contas.h"
 #include "FrmDano.h"
+#include "FrmModulo.h"
 #include "FrmInter.h"
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
@@ -9,6 +12,7 @@
 #include "Mensagem.h"
 #include "Respostas.h"
 #include "Sessao.h"
+#include "Stores.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -19,14 +23,40 @@ void CriarFormulariosResidentes(const QString &argumento)
 {
     FrmLogin = new TFrmLogin(argumento);
     FrmInter = new TFrmInter;
-    // FrmModulo (the data module with the server connection and the rules database) is
-    // created here, third, once the data access library provides it; until then the
-    // hooks in Ligacoes() stand for it.
+    // The data module opens its connections only on the first data call.
+    if (!FrmModulo)
+        FrmModulo = new TFrmModulo;
     Mensagem = new TMensagem;
     FrmRolagens = new TFrmRolagens;
     FrmTeste = new TFrmTeste;
     FrmDano = new TFrmDano;
     RegistrarRespostasResidentes(Respostas());
+}
+
+void LigarServicos()
+{
+    TLigacoes &l = Ligacoes();
+    l.LerConfig = [](const QString &secao, const QString &chave, const QString &padrao) {
+        const QString v = Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), secao, chave, padrao);
+        return v.isEmpty() ? padrao : v;
+    };
+    l.GravarConfig = [](const QString &secao, const QString &chave, const QString &valor) {
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), secao, chave, valor);
+    };
+    l.IsOnline = [] { return Uteis::IsOnline(); };
+    l.RecriarModulo = [] { Uteis::RecriaModulo(); };
+    l.FecharModulo = [] {
+        if (FrmModulo) {
+            FrmModulo->Conexao()->Close();
+            delete FrmModulo;
+            FrmModulo = nullptr;
+        }
+    };
+    l.GravarDesconexao = [](int idLogin, const QString &quando) {
+        if (idLogin > 0)
+            Uteis::ServerSave(QStringLiteral("logins"), QStringLiteral("logins"), QString::number(idLogin),
+                              QStringLiteral("DESCONEXAO"), QStringList{quando});
+    };
 }
 
 void DestruirFormulariosResidentes()
@@ -42,6 +72,8 @@ void DestruirFormulariosResidentes()
     Mensagem = nullptr;
     delete FrmInter;
     FrmInter = nullptr;
+    delete FrmModulo;
+    FrmModulo = nullptr;
     delete FrmLogin;
     FrmLogin = nullptr;
 }

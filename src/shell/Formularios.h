@@ -12,6 +12,9 @@ namespace Shell {
 // FrmRolagens, FrmTeste, FrmDano, and registers the answer steps of those that exist.
 // `argumento` is the first command-line argument (a character id) or empty.
 void CriarFormulariosResidentes(const QString &argumento);
+// Points the shell at the real services: Config.ini, the reachability probe and the data
+// module. Tests leave them unwired or put fakes in their place.
+void LigarServicos();
 // Frees them again (tests and the end of the program).
 void DestruirFormulariosResidentes();
 

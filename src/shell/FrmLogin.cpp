@@ -7,6 +7,7 @@
 #include "Temas.h"
 #include "Trace.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
@@ -105,6 +106,10 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     TemOut = criaTile("TemOut", RbOutLine, "RbOutLine", QStringLiteral("Minimalista"));
     temas->addWidget(TemMed);
     temas->addWidget(TemOut);
+    // The two choices sit in separate tiles, so they need a group to exclude each other.
+    auto *grupo = new QButtonGroup(this);
+    grupo->addButton(RbMedieval);
+    grupo->addButton(RbOutLine);
     entrada->addLayout(temas);
     coluna->addWidget(PEntrada);
 
@@ -196,11 +201,7 @@ void TFrmLogin::FormShow()
     resize(500, AlturaInicial());
     s.vParamPer = Sessoes::ParamPer(vArgumento);
 
-    if (!Shell::IsOnline() && Mensagem)
-        Mensagem->Erro(QStringLiteral("Falha ao Conectar.\rVerifique sua Conexão com a Internet!"));
-
     s.Crinado = false;
-    Uteis::Trace(QStringLiteral("TFrmLogin.FormShow_End"));
     if (FrmInter) {
         TGeometria &g = FrmInter->Geometria();
         g.estado = 0;
@@ -208,7 +209,12 @@ void TFrmLogin::FormShow()
         g.topo = 0;
         FrmInter->GetSize(this);
     }
+    // The theme goes first so that a message raised below already wears it.
     RbMedievalChange();
+
+    if (!Shell::IsOnline() && Mensagem)
+        Mensagem->Erro(QStringLiteral("Falha ao Conectar.\rVerifique sua Conexão com a Internet!"));
+    Uteis::Trace(QStringLiteral("TFrmLogin.FormShow_End"));
 }
 
 void TFrmLogin::resizeEvent(QResizeEvent *ev)

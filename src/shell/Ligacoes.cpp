@@ -2,6 +2,8 @@
 
 #include "Trace.h"
 
+#include <exception>
+
 namespace Shell {
 
 TLigacoes &Ligacoes()
@@ -18,8 +20,13 @@ QString LerConfig(const QString &secao, const QString &chave, const QString &pad
 
 void GravarConfig(const QString &secao, const QString &chave, const QString &valor)
 {
-    if (const auto &gravar = Ligacoes().GravarConfig)
-        gravar(secao, chave, valor);
+    // A settings file that cannot be written must not stop the program.
+    try {
+        if (const auto &gravar = Ligacoes().GravarConfig)
+            gravar(secao, chave, valor);
+    } catch (const std::exception &e) {
+        TratarExcecao(QString::fromUtf8(e.what()));
+    }
 }
 
 bool IsOnline()

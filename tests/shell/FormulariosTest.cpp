@@ -98,6 +98,7 @@ TEST_F(FormulariosTest, ThemeChoiceOnTheSignInFormIsAppliedAndRemembered)
     ASSERT_EQ(Sessao().vTema, 2);
     FrmLogin->RbMedieval->setChecked(true);
     EXPECT_EQ(Sessao().vTema, 1);
+    EXPECT_FALSE(FrmLogin->RbOutLine->isChecked());
     EXPECT_EQ(config.valores.value(QStringLiteral("Login/Tema")), QStringLiteral("Medieval"));
     EXPECT_FALSE(FrmLogin->ImgLogo01->pixmap().isNull());
     EXPECT_FALSE(FrmInter->ImgBack.isNull());
