@@ -46,15 +46,16 @@ std::string CampaignRule(const RowView &v)
     return Split(v, ok(v.before("ID_CMP")), ok(v.after("ID_CMP")));
 }
 
-// The campaign itself: members update it, its master alone deletes it, and it
-// never changes master; a new campaign is mastered by its creator.
+// The campaign itself: members update it; its master alone deletes it or hands
+// it to another master; a new campaign is mastered by its creator.
 std::string CampanhaRule(const RowView &v)
 {
     switch (v.kind) {
     case Kind::Insert: return v.after("ID_USU") + " = " + v.user;
     case Kind::Delete: return v.before("ID_USU") + " = " + v.user;
     default:
-        return v.before("ID") + " IN " + Members(v) + " AND " + v.after("ID_USU") + " IS " + v.before("ID_USU");
+        return v.before("ID") + " IN " + Members(v) + " AND (" + v.after("ID_USU") + " IS " + v.before("ID_USU") +
+               " OR " + v.before("ID_USU") + " = " + v.user + ")";
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(Policy, AccountRowIsWrittenOnlyByItsOwner)
               "refused: A coluna ID não pode ser gravada.");
 }
 
-TEST_F(Policy, CampaignItselfKeepsItsMaster)
+TEST_F(Policy, CampaignChangesMasterOnlyByItsMaster)
 {
     EXPECT_EQ(write(gate->exec(User(2), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 1");
     EXPECT_EQ(write(gate->exec(User(3), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 0");
@@ -67,7 +67,10 @@ TEST_F(Policy, CampaignItselfKeepsItsMaster)
     EXPECT_EQ(write(gate->exec(User(2), "delete from campanha.campanha where ID = 10")), "changed 0");
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "campanha", "0", {"ID_USU", "NOME"}, {"1", "Falsa"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "campanha", "0", {"ID_USU", "NOME"}, {"3", "Nova"})), "changed 1");
-    EXPECT_EQ(write(gate->exec(User(1), "delete from campanha.campanha where ID = 10")), "changed 1");
+    // The master hands the campaign over; from then on the old master is a member like any other.
+    EXPECT_EQ(write(gate->exec(User(1), "Update Campanha.campanha set ID_USU = 02 Where ID = 010")), "changed 1");
+    EXPECT_EQ(write(gate->exec(User(1), "delete from campanha.campanha where ID = 10")), "changed 0");
+    EXPECT_EQ(write(gate->exec(User(2), "delete from campanha.campanha where ID = 10")), "changed 1");
 }
 
 TEST_F(Policy, CharacterJoinsOnlyACampaignItsOwnerIsLetInto)
