@@ -1,0 +1,109 @@
+#include "BeneficioTexto.h"
+
+#include "Formulas.h"
+#include "TabelasRegras.h"
+#include "Tags.h"
+#include "Texto.h"
+
+#include <cmath>
+
+namespace Uteis {
+
+QStringList BenefitStatements(const QString &campo)
+{
+    QStringList out;
+    const QStringList partes = campo.split(QLatin1Char('@'));
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        QString d = partes[i];
+        if (i > 0) {
+            const qsizetype a = d.indexOf(QLatin1Char('<'));
+            d = a < 0 ? QString() : d.mid(a);
+        }
+        if (!d.trimmed().isEmpty())
+            out << d;
+    }
+    return out;
+}
+
+bool HasTag(const QString &tag, const QString &declaracao)
+{
+    return !tag.isEmpty() && declaracao.contains(tag);
+}
+
+int TagInteger(const QString &tag, const QString &declaracao, int padrao)
+{
+    bool ok = false;
+    const int n = TagValue(tag, declaracao).trimmed().toInt(&ok);
+    return ok ? n : padrao;
+}
+
+int FormulaValue(const QString &formula, int modo, int idClasse)
+{
+    QString t = ValorVariavel(formula, modo, idClasse, 0).trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::fabs(v) > 2.0e9)
+        return 0;
+    return static_cast<int>(std::trunc(v));
+}
+
+int TagFormula(const QString &tag, const QString &declaracao, int modo, int idClasse)
+{
+    return FormulaValue(TagValue(tag, declaracao), modo, idClasse);
+}
+
+IdValor ReadIdValue(const QString &elemento)
+{
+    IdValor r;
+    const qsizetype a = elemento.indexOf(QLatin1Char('['));
+    bool ok = false;
+    const int id = DigitsOnly(a < 0 ? elemento : elemento.left(a)).left(9).toInt(&ok);
+    r.id = ok ? id : 0;
+    if (a >= 0) {
+        const qsizetype f = elemento.indexOf(QLatin1Char(']'), a + 1);
+        if (f >= 0)
+            r.valor = elemento.mid(a + 1, f - a - 1);
+    }
+    return r;
+}
+
+QStringList ListElements(const QString &valor, bool umPontoEVirgula)
+{
+    QString t = valor;
+    if (umPontoEVirgula) {
+        const qsizetype p = t.indexOf(QLatin1Char(';'));
+        if (p >= 0)
+            t[p] = QLatin1Char(',');
+    }
+    QStringList out;
+    for (const QString &e : t.split(QLatin1Char(',')))
+        if (!e.trimmed().isEmpty())
+            out << e;
+    return out;
+}
+
+QString StatementBonusType(const QString &declaracao)
+{
+    if (!HasTag(TagBen::BTP, declaracao))
+        return TagBen::SemTipo;
+    const QString id = TagValue(TagBen::BTP, declaracao).trimmed();
+    bool ok = false;
+    const int n = id.toInt(&ok);
+    if (!ok)
+        return QString();
+    // Row 0 ("Sem Tipo") is the always-stacking type; the cache answers ids 1 to 49.
+    if (n == 0)
+        return TagBen::SemTipo;
+    return BonusTypeField(QString::number(n), QString(), QStringLiteral("AB"));
+}
+
+QString WriteBenefit(const QString &marcador, const QList<QPair<QString, QString>> &itens)
+{
+    QString t = marcador + QLatin1Char('|');
+    for (const auto &i : itens)
+        t += i.first + i.second + QLatin1Char('|');
+    return t;
+}
+
+}

@@ -1,0 +1,99 @@
+#pragma once
+// Benefit rows: every typed bonus of a player character, its assumed shape or a creature
+// is one contribution to a row of the local tables beneficios (characters, shapes) or
+// benmon (creatures), one integer column per bonus-type code; statistics are totalled
+// with the 3.5 stacking rules.
+//
+//   Uteis::SetBEN("<CA>", "1", "BC", "MOR", "2", "P", "MAG_12", "PDJ_7", 0);
+//   int ca = Uteis::SumBenefits("<CA>", "1", "PDJ_7", "P");
+//   QString porTipo = EstadoBeneficios().detalheBonus;   // "ALQ>0|ARD>0|...|MOR>2|..."
+//
+// Each origin's contribution is kept beside its row (beneficios_org, benmon_org), so a
+// column is always the stacking of the contributions it holds, and taking one origin
+// back ("BC-") recomputes it from the ones left.
+
+#include <QString>
+#include <QStringList>
+
+// The sheet's hit-point refresh (the sheet form provides it).
+class IFichaPV {
+public:
+    virtual ~IFichaPV() = default;
+    // TP 0 with DAN "0" recomputes the maximum and current hit points and shows them.
+    virtual void SetaPV(int tp, const QString &dan, const QString &atu) = 0;
+};
+
+// The combat tracker's initiative grid: row 0 holds the titles, rows 1.. one combatant.
+class IGradeIniciativa {
+public:
+    virtual ~IGradeIniciativa() = default;
+    virtual int RowCount() const = 0;
+    virtual QString Cell(int coluna, int linha) const = 0;
+    virtual void SetCell(int coluna, int linha, const QString &texto) = 0;
+};
+
+// Grid columns read here: kind, key, and hit points from conditional Constitution.
+namespace ColunaGrade {
+inline constexpr int TP = 6;
+inline constexpr int ID = 7;
+inline constexpr int CONTmp = 31;
+}
+
+struct TPontosVida {
+    int PV_MAX = 0;
+    int PV_ATU = 0;
+    int PV_TMP = 0;
+    int PV_DD = 0;
+    int PV_BF = 0;
+    int PV_CON = 0;
+    int PV_DN = 0;
+};
+
+struct TEstadoBeneficios {
+    // ORG of the current owner's active effects, comma list ("AÇA_207,MAG_3,").
+    QString origensAtivas;
+    // Second results of the last SumBenefits: sorted names of the origins, and one
+    // "code>contribution|" entry per totalled bonus type.
+    QString nomesOrigens;
+    QString detalheBonus;
+    // Bonus of the conditional Constitution changes in force; 0 at start.
+    int conTemporaria = 0;
+    // Worn armour's class without "Armadura " ("Leve", "Média", "Pesada"), empty without
+    // armour; the load category is PersonagemRegras().carga.
+    QString classeArmadura;
+    // Hit-point components of the open character.
+    TPontosVida pv;
+    // The sheet and the tracker, when they exist.
+    IFichaPV *ficha = nullptr;
+    IGradeIniciativa *grade = nullptr;
+};
+
+// The one benefit state of this process.
+TEstadoBeneficios &EstadoBeneficios();
+
+namespace Uteis {
+
+// The bonus-type codes with a column in both tables, and the codes totalled, in order.
+const QStringList &BonusColumns();
+const QStringList &SummedBonusTypes();
+// The column of a code ("mor" -> "MOR"); empty for a code with no column.
+QString BonusColumn(const QString &codigo);
+
+// Stores one contribution. classe "BF" fixed or "BC" conditional adds it (the same
+// origin storing the same value of the same type again changes nothing); "BC-" takes
+// back that origin's contribution from the conditional row. valor is a number or a
+// formula. modo "M" a creature (benmon); "F" the character's shape (the first "PDJ_" of
+// the key becomes "FRM_"); any other a player character. idTp not a whole number counts
+// as 1. Failures go to the error buffer as "<procedure> - SetBEN: <message>" and leave
+// the tables as they were.
+void SetBEN(const QString &tipo, const QString &idTp, const QString &classe, const QString &codigo,
+            const QString &valor, const QString &modo, const QString &origem, const QString &dono, int idClasse);
+
+// The total of one statistic of one owner under the stacking rules; modo "M" reads
+// benmon, any other beneficios. Rewrites EstadoBeneficios().nomesOrigens and detalheBonus.
+int SumBenefits(const QString &tipo, const QString &idTp, const QString &dono, const QString &modo);
+
+// Hit points after a conditional Constitution change of valor ("BC" on, "BC-" off).
+void PvCon(const QString &classe, int valor, const QString &modo, const QString &dono);
+
+}
