@@ -1,5 +1,6 @@
 #include "Auth.h"
 
+#include <Contas.h>
 #include <sodium.h>
 
 #include <algorithm>
@@ -67,6 +68,20 @@ std::string Auth::tokenHash(const std::string &token)
     return toHex(h, sizeof h);
 }
 
+std::string Auth::scramble(const std::string &text)
+{
+    return Uteis::PersonalDataScrambler(QStringLiteral("E"), QString::fromStdString(text)).toStdString();
+}
+
+std::vector<std::string> Auth::emailForms(const std::string &email)
+{
+    const std::string lower = normaliseEmail(email);
+    const auto b = email.find_first_not_of(" \t\r\n");
+    const auto e = email.find_last_not_of(" \t\r\n");
+    const std::string asSent = b == std::string::npos ? std::string() : email.substr(b, e - b + 1);
+    return {scramble(lower), lower, asSent};
+}
+
 int64_t Auth::addAccount(const std::string &email, const std::string &name, const std::string &password,
                          int acesso)
 {
@@ -77,11 +92,13 @@ int64_t Auth::addAccount(const std::string &email, const std::string &name, cons
     auto c = m_storage.acquire();
     int64_t id = 0;
     c->writeTransaction([&] {
-        if (c->scalar("SELECT ID FROM logins.usuario WHERE EMAIL = ?", {Value(key)}))
+        const auto forms = emailForms(email);
+        if (c->scalar("SELECT ID FROM logins.usuario WHERE EMAIL IN (?, ?, ?)",
+                      {Value(forms[0]), Value(forms[1]), Value(forms[2])}))
             throw std::runtime_error("an account with this e-mail already exists");
         c->exec("INSERT INTO logins.usuario (EMAIL, SENHA, USUARIO, ACESSO, CONVITE, NAOVERFONE, DATA_CADASTRO)"
                 " VALUES (?, ?, ?, ?, '2', '0', strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'))",
-                {Value(key), Value(hash), Value(name), Value(int64_t(acesso))});
+                {Value(scramble(key)), Value(hash), Value(scramble(name)), Value(int64_t(acesso))});
         id = c->lastInsertId();
     });
     return id;
@@ -122,7 +139,9 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
     }
     auto c = m_storage.acquire();
     std::string hash;
-    c->query("SELECT ID, SENHA, USUARIO, ACESSO FROM logins.usuario WHERE EMAIL = ?", {Value(key)},
+    const auto forms = emailForms(email);
+    c->query("SELECT ID, SENHA, USUARIO, ACESSO FROM logins.usuario WHERE EMAIL IN (?, ?, ?) ORDER BY ID",
+             {Value(forms[0]), Value(forms[1]), Value(forms[2])},
              [&](const Row &r) {
                  out.userId = valueInt(r[0]);
                  hash = valueText(r[1]);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace srv {
 
@@ -48,6 +49,11 @@ public:
     void signOut(const Caller &c);
 
     static std::string normaliseEmail(const std::string &email);
+    // The stored forms an e-mail may match: accounts keep EMAIL (and USUARIO)
+    // through the clients' personal-data scrambler, lower-cased first; a caller
+    // may also send the stored form itself.
+    static std::vector<std::string> emailForms(const std::string &email);
+    static std::string scramble(const std::string &text);
     static std::string tokenHash(const std::string &token);
 
 private:

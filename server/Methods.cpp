@@ -370,12 +370,12 @@ Reply Methods::enviarEmail(const Caller &c, const json &p)
     // Allowed: the caller's own address, or a user who plays in, or was
     // invited to, a campaign the caller masters.
     const auto allowed = conn->scalar(
-        "SELECT 1 FROM logins.usuario u WHERE lower(u.EMAIL) = ? AND (u.ID = ?"
+        "SELECT 1 FROM logins.usuario u WHERE u.EMAIL IN (?, ?) AND (u.ID = ?"
         " OR EXISTS (SELECT 1 FROM campanha.personagem p JOIN campanha.campanha k ON k.ID = p.ID_CMP"
         "            WHERE p.ID_USU = u.ID AND p.TP = 'PDJ' AND k.ID_USU = ?)"
         " OR EXISTS (SELECT 1 FROM campanha.convite v JOIN campanha.campanha k ON k.ID = v.ID_CMP"
         "            WHERE v.ID_USU = u.ID AND k.ID_USU = ?))",
-        {Value(to), Value(c.userId), Value(c.userId), Value(c.userId)});
+        {Value(Auth::scramble(to)), Value(to), Value(c.userId), Value(c.userId), Value(c.userId)});
     if (!allowed)
         throw MethodError(403, "E-mail não enviado: destinatário não permitido.");
     Mail mail;

@@ -1,6 +1,8 @@
 // Accounts, sessions and the bearer token, through the real server.
 #include "World.h"
 
+#include <Auth.h>
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -42,12 +44,18 @@ TEST_F(AuthTest, EntrarAnswersOneRowWithTokenAndKeepsOnlyHashes)
     const auto r = callMethod(http, "Entrar", {"Jog1@Example.com ", "senha-jog1"});
     ASSERT_EQ(r.status, 200);
     const std::string text = r.json()["result"];
-    EXPECT_EQ(text.rfind("<Reg_0001><ID>" + world->s(world->jog1) + "</ID><USUARIO>Jogador Um</USUARIO><ACESSO>0</ACESSO><TOKEN>", 0), 0u)
+    // USUARIO as stored: through the clients' personal-data scrambler.
+    EXPECT_EQ(text.rfind("<Reg_0001><ID>" + world->s(world->jog1) + "</ID><USUARIO>" + srv::Auth::scramble("Jogador Um")
+                             + "</USUARIO><ACESSO>0</ACESSO><TOKEN>",
+                         0),
+              0u)
         << text;
     EXPECT_TRUE(text.ends_with("</TOKEN></Reg_0001>     \r"));
     const auto token = text.substr(text.find("<TOKEN>") + 7, 64);
     EXPECT_EQ(token.size(), 64u);   // 256 bits in hex
 
+    EXPECT_EQ(world->server.scalar("SELECT EMAIL FROM logins.usuario WHERE ID = " + world->s(world->jog1)),
+              srv::Auth::scramble("jog1@example.com"));
     const std::string stored = world->server.scalar("SELECT SENHA FROM logins.usuario WHERE ID = " + world->s(world->jog1));
     EXPECT_TRUE(stored.starts_with("$argon2id$")) << stored;
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM logins.sessao WHERE TOKEN = '" + token + "'"), "0");
@@ -146,5 +154,8 @@ TEST(AccountCommand, AddsAnAccountThatCanSignIn)
     EXPECT_NE(run({"--email", "x@example.com"}), 0);
     HttpClient http(server.port());
     const std::string text = callMethod(http, "Entrar", {"admin@example.com", "segredo forte"}).json()["result"];
-    EXPECT_NE(text.find("<USUARIO>Admin</USUARIO><ACESSO>5</ACESSO>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<USUARIO>" + srv::Auth::scramble("Admin") + "</USUARIO><ACESSO>5</ACESSO>"), std::string::npos)
+        << text;
+    // The stored form of the e-mail signs in too.
+    EXPECT_FALSE(signIn(server.port(), srv::Auth::scramble("admin@example.com"), "segredo forte").empty());
 }

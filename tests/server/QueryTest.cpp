@@ -2,6 +2,8 @@
 // record text as the clients read it, limits, writes and refused attempts.
 #include "World.h"
 
+#include <Auth.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,7 +189,8 @@ TEST_F(QueryTest, RefusedAttemptsChangeNothing)
     s->call("Exec", {"delete from campanha.callback where ID_CMP = 0" + other});
     EXPECT_EQ(world->server.scalar("SELECT NOME FROM campanha.campanha WHERE ID = " + other), "Campanha B");
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.callback WHERE ID_CMP = " + other), "1");
-    EXPECT_EQ(world->server.scalar("SELECT USUARIO FROM logins.usuario WHERE ID = " + world->s(world->jog2)), "Jogador Dois");
+    EXPECT_EQ(world->server.scalar("SELECT USUARIO FROM logins.usuario WHERE ID = " + world->s(world->jog2)),
+              srv::Auth::scramble("Jogador Dois"));
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM logins.usuario"), "4");
     EXPECT_NE(world->server.scalar("PRAGMA logins.user_version"), "0");
 }
