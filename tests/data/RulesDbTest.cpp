@@ -248,6 +248,18 @@ TEST_F(RulesDb, FixedIdsBackedByTheSrdCarryTheirRows)
         {"item", "ITEM", 648, "Manopla com Cravos"},
         {"item", "ITEM", 1007, "Acomodação em Alojamento Boa"},
         {"item", "ITEM", 2948, "Refeição Pobre"},
+        {"item", "ITEM", 391, "Toque à Distância"},
+        {"item", "ITEM", 834, "Lâmina da Sorte (sem desejos)"},
+        {"item", "ITEM", 837, "Lâmina da Sorte (3 desejos)"},
+        {"item", "ITEM", 1504, "Bastão Metamágico de Maximizar Menor"},
+        {"item", "ITEM", 1508, "Bastão Metamágico de Potencializar"},
+        {"talento", "TALENTO", 19, "Expulsar ou Fascinar Mortos-Vivos"},
+        {"talento", "TALENTO", 72, "Evasão"},
+        {"talento", "TALENTO", 1187, "Evasão Aprimorada"},
+        {"monstro", "MONSTRO", 23, "Urso Atroz"},
+        {"monstro", "MONSTRO", 510, "Coruja"},
+        {"monstro", "MONSTRO", 542, "Sapo"},
+        {"dominio", "DOMINIO", 83, "Sorte"},
         {"tamanho", "ATUAL", 5, "Médio"},
         {"tamanho", "ATUAL", 10, "Colossal+"},
         {"idiomas", "IDIOMA", 11, "Comum"},
@@ -402,6 +414,18 @@ TEST_F(RulesDb, LongswordDamageAndCritical)
               "1d8|19|2|Comum|Uma Mão|CC");
     EXPECT_EQ(one("select VALOR from item where ITEM = 'Espada Longa'"), "15.0");
     EXPECT_EQ(one("select PESO from item where ITEM = 'Espada Longa'"), "2.0");
+}
+
+TEST_F(RulesDb, MagicItemsCarryPricesAndUses)
+{
+    EXPECT_EQ(one("select VALOR || '|' || ESPACO || '|' || CLASSIFICACAO from item where ITEM = 'Anel de Proteção +2'"),
+              "8000.0|Dedo|Anel Mágico");
+    EXPECT_EQ(one("select VALOR || '|' || CONSUMO || '|' || CARGAS from item "
+                  "where ITEM = 'Poção de Curar Ferimentos Leves'"),
+              "50.0|1|1");
+    // A wand's price follows spell level x caster level x 750 when the source gives none.
+    EXPECT_EQ(one("select VALOR || '|' || CARGAS from item where ITEM = 'Varinha de Mísseis Mágicos (NC 1)'"), "750.0|50");
+    EXPECT_EQ(one("select count(*) from item where CLASSIFICACAO like '%Mágic%' and VALOR is null"), "0");
 }
 
 TEST_F(RulesDb, DamageBySizeOfAOneD8Weapon)

@@ -972,6 +972,123 @@ def natural_attacks(ids):
                              MUNDANO=1, MAGICO=0, ESPACO='Off'))
 
 
+# Metamagic rods: maximising every die and raising the total by half are read by id.
+METAMAGIC_ROD = {
+    'Maximize/Lesser': (1504, 'Maximizar', ' Menor'), 'Maximize': (1505, 'Maximizar', ''),
+    'Maximize/Greater': (1506, 'Maximizar', ' Maior'),
+    'Empower/Lesser': (1507, 'Potencializar', ' Menor'), 'Empower': (1508, 'Potencializar', ''),
+    'Empower/Greater': (1509, 'Potencializar', ' Maior'),
+    'Enlarge/Lesser': (None, 'Ampliar', ' Menor'), 'Enlarge': (None, 'Ampliar', ''),
+    'Enlarge/Greater': (None, 'Ampliar', ' Maior'), 'Extend/Lesser': (None, 'Estender', ' Menor'),
+    'Extend': (None, 'Estender', ''), 'Extend/Greater': (None, 'Estender', ' Maior'),
+    'Silent/Lesser': (None, 'Silenciar', ' Menor'), 'Silent': (None, 'Silenciar', ''),
+    'Silent/Greater': (None, 'Silenciar', ' Maior'), 'Quicken/Lesser': (None, 'Acelerar', ' Menor'),
+    'Quicken': (None, 'Acelerar', ''), 'Quicken/Greater': (None, 'Acelerar', ' Maior'),
+}
+SLOT = {'Amulet': 'Pescoço', 'Belt': 'Cintura', 'Cape': 'Ombros', 'Headgear': 'Cabeça',
+        'Bracer': 'Pulsos', 'Eyegear': 'Olhos', 'Boot': 'Pés', 'Robe': 'Corpo', 'Glove': 'Mãos',
+        'Ring': 'Dedo'}
+
+
+def spell_pt(name, spell_names):
+    """Portuguese name of a spell written as "Dispel Magic/Greater" or "Dispel Magic, Greater"."""
+    for cand in (name, name.replace('/', ', ', 1)):
+        if cand in spell_names:
+            return spell_names[cand]
+    return name
+
+
+def pcgen_fields(line):
+    cells = [c for c in line.rstrip('\n').split('\t') if c.strip()]
+    fields = {}
+    for c in cells[1:]:
+        if ':' in c:
+            k, v = c.split(':', 1)
+            fields.setdefault(k.strip(), v.strip())
+    return cells[0].strip(), fields
+
+
+def magic_items(srd, ids, spell_names):
+    """Potions, scrolls, wands, rings, rods, staffs and wondrous items with their prices."""
+    tr = pt_map('magic_items.tsv')
+    base = os.path.join(srd, 'pcgen-rsrd', 'rsrd', 'basics')
+    lines = [l for l in open(os.path.join(base, 'rsrd_equip_magic_items.lst'), encoding='utf-8', errors='replace')
+             if l.strip() and not l.startswith(('#', 'SOURCELONG'))]
+    lines += [l for l in open(os.path.join(base, 'rsrd_equip_arms_and_armor.lst'), encoding='utf-8',
+                              errors='replace') if l.startswith('Luck Blade')]
+    seen = set()
+    for line in lines:
+        eng, f = pcgen_fields(line)
+        if eng in seen or '.MOD' in eng or 'TYPE' not in f:
+            continue
+        seen.add(eng)
+        types = f['TYPE'].split('.')
+        spell = re.search(r'SPELLNAME\[([^\]]+)\]SPELLLEVEL\[(\d+)\]CASTERLEVEL\[(\d+)\]', f.get('EQMOD', ''))
+        cost = float(f['COST']) if re.match(r'^[\d.]+$', f.get('COST', '')) else None
+        fixed = None
+        m = re.match(r'^(Potion|Oil|Scroll|Wand) \((.+)\)$', eng)
+        if m:
+            kind, inner = m.groups()
+            marker = ''
+            parts = inner.split('/')
+            if parts[-1] in ('Arcane', 'Divine'):
+                marker = ' (Arcano)' if parts[-1] == 'Arcane' else ' (Divino)'
+                parts = parts[:-1]
+            lv = re.match(r'^(\d+)\w\w level caster$', parts[-1])
+            if lv:
+                marker = f' (NC {lv.group(1)})' + marker
+                parts = parts[:-1]
+            nome = {'Potion': 'Poção de ', 'Oil': 'Óleo de ', 'Scroll': 'Pergaminho de ',
+                    'Wand': 'Varinha de '}[kind] + spell_pt('/'.join(parts), spell_names) + marker
+            if cost is None and spell:
+                sl, cl = int(spell.group(2)), int(spell.group(3))
+                unit = {'Scroll': 25, 'Wand': 750, 'Potion': 50, 'Oil': 50}[kind]
+                cost = unit * (sl if sl else 0.5) * cl
+        elif eng.startswith('Rod (') and eng[5:-1] in METAMAGIC_ROD:
+            fixed, verb, grade = METAMAGIC_ROD[eng[5:-1]]
+            nome = f'Bastão Metamágico de {verb}{grade}'
+        elif eng.startswith('Rod ('):
+            nome = 'Bastão ' + eng[4:]
+        elif eng.startswith('Staff ('):
+            nome = 'Cajado ' + eng[6:]
+        else:
+            m = re.match(r'^(.*?)( \+\d+)?$', eng)
+            key, plus = m.group(1), m.group(2) or ''
+            fixed, nome = tr.get(eng, tr.get(key, (None, None)))
+            nome = (nome + (plus if eng not in tr else '')) if nome else eng
+        if 'Potion' in types or 'Oil' in eng:
+            klass, consumo, cargas = 'Poção Mágica', 1, 1
+        elif 'Scroll' in types:
+            klass, consumo, cargas = 'Pergaminho Mágico', 1, 1
+        elif 'Wand' in types:
+            klass, consumo, cargas = 'Varinha', 2, 50
+        elif 'Ring' in types:
+            klass, consumo, cargas = 'Anel Mágico', None, None
+        elif 'Rod' in types:
+            klass, consumo, cargas = 'Bastão Mágico', None, None
+        elif 'Staff' in types:
+            klass, consumo, cargas = 'Cajado Mágico', 2, 50
+        elif 'Artifact' in types:
+            klass, consumo, cargas = 'Artefato', None, None
+        elif 'Weapon' in types:
+            klass, consumo, cargas = 'Arma Mágica', None, None
+        else:
+            klass, consumo, cargas = 'Item Mágico Maravilhoso', (1 if 'Consumable' in types else None), None
+        if 'Cursed' in types:
+            klass = 'Amaldiçoado'
+        slot = next((SLOT[t] for t in types if t in SLOT), 'Off')
+        iid = ids.take(fixed)
+        row = dict(ID=iid, ITEM=nome, BUSCA=busca(nome), CLASSIFICACAO=klass, VALOR=cost,
+                   PESO=float(lb_to_kg(float(f['WT']))) if re.match(r'^[\d.]+$', f.get('WT', '')) else 0.0,
+                   CONSUMO=consumo, CARGAS=cargas, ESPACO=slot, MUNDANO=0, ID_FON=1, X=1,
+                   TAMANHO='Médio', IDENTIFICAR=nome)
+        if eng.startswith('Luck Blade'):
+            row.update(CLASSIFICACAO='Arma', MAGICO=2, BASE='CC', CATEGORIA='Leve', CLASSE='Comum',
+                       QTDD='1', DANO='d6', MARGEM=19, DECISIVO=2, TIPO='Perfuração', SIMILAR='Espada Curta',
+                       ESPACO='Off', QUEBRA='1', DUR=10, PV=10)
+        OUT.add('item', row)
+
+
 # Spells ---------------------------------------------------------------------------------
 
 SCHOOLS = [(1, 'Abjuração', 'Abjuration'), (2, 'Adivinhação', 'Divination'),
@@ -1609,6 +1726,9 @@ def main():
     schools()
     spell_id = spells(db)
     domains(db, spell_id)
+    spell_names = {eng: next(r['MAGIA'] for r in OUT.tables['magias'] if r['ID'] == sid)
+                   for eng, sid in spell_id.items()}
+    magic_items(SRD, item_ids, spell_names)
     languages()
     monster_ids = Ids('monstro')
     races(SRD, monster_ids)
@@ -1616,7 +1736,7 @@ def main():
     number_child_rows()
 
     OUT.write('01-rules.sql', ['tamanho', 'dano', 'carga', 'xppo', 'bonus', 'tipo'], 'Sizes, damage by size, loads, experience, bonus and creature types')
-    OUT.write('02-items.sql', ['item'], 'Item catalogue: money kinds, natural attacks, mundane equipment')
+    OUT.write('02-items.sql', ['item'], 'Item catalogue: money kinds, services, natural attacks, equipment, magic items')
     OUT.write('03-characters.sql', ['pericias', 'sinergias', 'talento', 'classe', 'classe_arm', 'classe_niv',
                                     'classe_niv_tal', 'classe_prc'], 'Skills, feats and classes')
     OUT.write('04-spells.sql', ['escola', 'dominio', 'magias', 'magias_cla'], 'Schools, domains, spells and powers')
