@@ -1,7 +1,6 @@
 #include "ExpressionParser.h"
 
 #include <QStringList>
-#include <cfenv>
 #include <cmath>
 #include <cstring>
 
@@ -100,15 +99,8 @@ QString escreveInteiro(double v)
     return QString::number(static_cast<qint64>(v));
 }
 
-// Halves go to the even neighbour.
-double arredondaPar(double v)
-{
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    std::fesetround(modo);
-    return r;
-}
+// Halves go to the even neighbour (the default rounding mode, which nothing here changes).
+double arredondaPar(double v) { return std::nearbyint(v); }
 
 double avalia(const QString &formula, int profundidade);
 
