@@ -46,9 +46,38 @@ std::string QuoteIdent(std::string_view name)
     return r;
 }
 
+bool ValidUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + len > s.size() || (len == 2 && c < 0xC2))
+            return false;
+        for (std::size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += len;
+    }
+    return true;
+}
+
+std::string Utf8Prefix(std::string_view s, std::size_t max)
+{
+    if (s.size() <= max)
+        return std::string(s);
+    std::size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+        --n;
+    return std::string(s.substr(0, n));
+}
+
 std::string Tokenize(std::string_view src, std::vector<Token> &out)
 {
     out.clear();
+    // Error texts quote the input back; they must stay valid UTF-8.
+    if (!ValidUtf8(src))
+        return "Texto com codificação inválida (UTF-8) no comando.";
     std::size_t i = 0;
     const std::size_t n = src.size();
     while (i < n) {
@@ -85,8 +114,11 @@ std::string Tokenize(std::string_view src, std::vector<Token> &out)
                 }
             }
             // "12abc" is neither a number nor a name.
-            if (i < n && IsIdentStart(static_cast<unsigned char>(src[i])))
-                return "Número mal formado no comando: " + std::string(src.substr(t.begin, i - t.begin + 1));
+            if (i < n && IsIdentStart(static_cast<unsigned char>(src[i]))) {
+                while (i < n && IsIdentChar(static_cast<unsigned char>(src[i])))
+                    ++i;
+                return "Número mal formado no comando: " + Utf8Prefix(src.substr(t.begin, i - t.begin), 40);
+            }
             t.type = Tok::Number;
             t.text = std::string(src.substr(t.begin, i - t.begin));
         } else if (c == '\'') {

@@ -26,6 +26,10 @@ std::string Upper(std::string_view s);
 std::string Lower(std::string_view s);
 bool SameName(std::string_view a, std::string_view b);
 
+bool ValidUtf8(std::string_view s);
+// At most max bytes of s, never cutting a character in two.
+std::string Utf8Prefix(std::string_view s, std::size_t max);
+
 // "name" with embedded quotes doubled.
 std::string QuoteIdent(std::string_view name);
 

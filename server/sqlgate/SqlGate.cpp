@@ -89,7 +89,7 @@ Value KeyValue(const std::string &column, const Value &v)
         if (ParseInt(t[0] == '+' ? std::string_view(t).substr(1) : std::string_view(t), n))
             return Value::Int(n);
     }
-    if (v.type == Value::Type::Real && v.real == double(std::int64_t(v.real)))
+    if (v.type == Value::Type::Real && v.real > -9e18 && v.real < 9e18 && v.real == double(std::int64_t(v.real)))
         return Value::Int(std::int64_t(v.real));
     Refuse("Valor inválido para a coluna " + column + ": deve ser um número inteiro.");
 }
@@ -157,7 +157,7 @@ public:
             Refuse("Sub-consultas não são permitidas.");
         if (t.type == Tok::End)
             Refuse("Comando SQL incompleto: " + what + ".");
-        Refuse("Comando SQL inválido perto de \"" + m_src.substr(t.begin, std::min<std::size_t>(t.end - t.begin, 40)) +
+        Refuse("Comando SQL inválido perto de \"" + Utf8Prefix(std::string_view(m_src).substr(t.begin, t.end - t.begin), 40) +
                "\": " + what + ".");
     }
     void expectEnd()

@@ -3,6 +3,7 @@
 // authorizer forbids.
 
 #include "GateFixture.h"
+#include "Lexer.h"
 
 #include <random>
 
@@ -93,6 +94,8 @@ protected:
         total += structured;
         if (!o.ok) {
             EXPECT_FALSE(o.error.empty()) << input;
+            // The server sends the text back in JSON, which must be valid UTF-8.
+            EXPECT_TRUE(SqlGate::ValidUtf8(o.error)) << input << "\n" << o.error;
             return;
         }
         accepted += structured;

@@ -222,6 +222,8 @@ TEST_F(Grammar, RefusedAttempts)
         {"campaign id from an expression", gate->exec(u, "update campanha.itens set ID_CMP = ID_CMP + 1 where ID = 30"),
          "número inteiro"},
         {"repeated column", gate->exec(u, "update campanha.itens set ITEM = 'a', item = 'b' where ID = 30"), "repetida"},
+        {"broken UTF-8", gate->select(u, "ID", "personagem", "campanha", "NOME = '\xC3('", ""), "UTF-8"},
+        {"number glued to a name", gate->select(u, "ID", "personagem", "campanha", "ID = 12Ção", ""), "12Ção"},
         {"deep nesting", gate->select(u, "ID", "personagem", "campanha", std::string(500, '(') + "1" + std::string(500, ')'), ""),
          "aninhada"},
     };
