@@ -5,7 +5,25 @@
 // bound parameter, and the statement text is written here. Row policies
 // (Policy.cpp) add their conditions to the statements written.
 //
-// Plain C++ on UTF-8 std::string; the only dependency is sqlite3.
+// Plain C++ on UTF-8 std::string; the only dependency is sqlite3. A Gate is
+// immutable once built: worker threads may share one.
+//
+// What clients may write (keywords in any letter case):
+//   fields     [DISTINCT] item, ...   item: * | table.* | expr [[AS] alias]
+//   condition  [expr] [GROUP BY terms [HAVING expr]] [ORDER BY term [ASC|DESC], ...]
+//              [LIMIT n | LIMIT offset, n | LIMIT n OFFSET offset]
+//   expr       OR, AND, NOT; = == <> != < <= > >=; IS [NOT]; [NOT] IN (list);
+//              [NOT] LIKE [ESCAPE]; [NOT] BETWEEN; + - * / %; unary -;
+//              numbers, 'texts' ('' inside), NULL, CURRENT_TIMESTAMP/DATE/TIME,
+//              [[schema.]table.]column, (expr), and the functions COUNT SUM MAX
+//              MIN AVG COALESCE IFNULL CONCAT LEFT SUBSTR SUBSTRING RAND ROUND
+//              ABS UPPER LOWER LENGTH TRIM REPLACE INSTR
+//   Exec       INSERT INTO s.t (cols) VALUES|VALUE (exprs)
+//              UPDATE s.t SET col = expr, ... [WHERE expr]
+//              DELETE FROM s.t [WHERE expr]        (one statement, one table)
+// Refused: a second statement, comments, quoted identifiers, placeholders,
+// sub-selects, joins, any other statement kind or function, and any name the
+// catalog does not hold.
 
 #include <cstdint>
 #include <map>
