@@ -602,7 +602,8 @@ void PvCon(const QString &classe, int valor, const QString &modo, const QString 
                 int atual = g.Cell(ColunaGrade::CONTmp, r).trimmed().toInt(&ok);
                 if (!ok)
                     atual = 0;
-                const int novo = std::max(0, liga ? atual + mudanca : atual - mudanca);
+                // The change carries its sign: taking a bonus back lowers the column.
+                const int novo = std::max(0, atual + mudanca);
                 g.SetCell(ColunaGrade::CONTmp, r, QString::number(novo));
             }
         }
