@@ -159,3 +159,14 @@ TEST(AccountCommand, AddsAnAccountThatCanSignIn)
     // The stored form of the e-mail signs in too.
     EXPECT_FALSE(signIn(server.port(), srv::Auth::scramble("admin@example.com"), "segredo forte").empty());
 }
+
+TEST(ServiceLogin, WhenConfiguredEveryCallCarriesIt)
+{
+    Server server("service_user = tavro001\nservice_password = 12345678\n");
+    HttpClient http(server.port());
+    const std::string path = "/datasnap/rest/TMetodos/GetSession";
+    EXPECT_EQ(http.request("POST", path, "[]").status, 401);
+    EXPECT_EQ(http.request("POST", path, "[]", {{"X-Tavro-Service", "tavro001:00000000"}}).status, 401);
+    EXPECT_EQ(http.request("POST", path, "[]", {{"X-Tavro-Service", "tavro001:12345678"}}).status, 200);
+    EXPECT_EQ(http.request("GET", "/health").status, 200);
+}
