@@ -87,7 +87,7 @@ std::string Mutate(std::mt19937 &rng, std::string s)
 
 }
 
-class Fuzz : public GateFixture {
+class SqlGateFuzz : public GateFixture {
 protected:
     void check(const SqlGate::Outcome &o, const std::string &input, bool structured = false)
     {
@@ -114,7 +114,7 @@ protected:
     int total = 0, accepted = 0;
 };
 
-TEST_F(Fuzz, TokenSoupsAreRefusedOrWrittenSoundly)
+TEST_F(SqlGateFuzz, TokenSoupsAreRefusedOrWrittenSoundly)
 {
     std::mt19937 rng(20261213);
     const SqlGate::Caller u = User(2);

@@ -34,9 +34,9 @@ struct SelectCase {
 
 }
 
-class Grammar : public GateFixture {};
+class SqlGateGrammar : public GateFixture {};
 
-TEST_F(Grammar, AcceptedSelectsRunWithBoundLiterals)
+TEST_F(SqlGateGrammar, AcceptedSelectsRunWithBoundLiterals)
 {
     const SelectCase cases[] = {
         // The "= 0" + id convention and a trailing order clause.
@@ -88,7 +88,7 @@ TEST_F(Grammar, AcceptedSelectsRunWithBoundLiterals)
     EXPECT_TRUE(violations.empty()) << violations.front();
 }
 
-TEST_F(Grammar, LookupsAndListsBindTheirValues)
+TEST_F(SqlGateGrammar, LookupsAndListsBindTheirValues)
 {
     // A quote in the looked-up value is data.
     EXPECT_EQ(Flat(ok(gate->getId(User(2), "campanha", "personagem", "NOME", "Ana")).rows), "20");
@@ -105,7 +105,7 @@ TEST_F(Grammar, LookupsAndListsBindTheirValues)
     EXPECT_EQ(Flat(ok(two).rows), "22|x|Caio");
 }
 
-TEST_F(Grammar, ExecWritesOneStatementOfTheThreeKinds)
+TEST_F(SqlGateGrammar, ExecWritesOneStatementOfTheThreeKinds)
 {
     EXPECT_EQ(write(gate->exec(User(2), "update campanha.itens Set ITEM = IDENTIFICAR, ORIGEM = 'A' where ID = 030")),
               "changed 1");
@@ -122,7 +122,7 @@ TEST_F(Grammar, ExecWritesOneStatementOfTheThreeKinds)
     EXPECT_TRUE(violations.empty()) << violations.front();
 }
 
-TEST_F(Grammar, GravarInsertsOnIdZeroAndUpdatesOtherwise)
+TEST_F(SqlGateGrammar, GravarInsertsOnIdZeroAndUpdatesOtherwise)
 {
     const SqlGate::Outcome ins = gate->gravar(User(2), "campanha", "itens", "0", {"ID_PER", "ID_CMP", "ITEM", "NOTA"},
                                               {"20", "10", "Poção, de cura 'boa'", "Null"});
@@ -136,7 +136,7 @@ TEST_F(Grammar, GravarInsertsOnIdZeroAndUpdatesOtherwise)
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "itens", "999", {"ATUAL"}, {"0"})), "denied");
 }
 
-TEST_F(Grammar, LongListsFromCommaLists)
+TEST_F(SqlGateGrammar, LongListsFromCommaLists)
 {
     // Callers build IN lists and OR chains from comma lists of ids.
     std::string in = "ID in (", chain;
@@ -148,7 +148,7 @@ TEST_F(Grammar, LongListsFromCommaLists)
     EXPECT_EQ(Flat(ok(gate->select(User(2), "count(*) N", "personagem", "campanha", chain, "")).rows), "5");
 }
 
-TEST(GrammarNames, AccentedColumnNamesAreNames)
+TEST(SqlGateNames, AccentedColumnNamesAreNames)
 {
     SqlGate::Catalog cat;
     cat.addTable("campanha", "ativos", {"ID", "ID_AÇA", "ID_CMP"});
@@ -159,7 +159,7 @@ TEST(GrammarNames, AccentedColumnNamesAreNames)
     EXPECT_EQ(o.compiled.params, std::vector<SqlGate::Value>{SqlGate::Value::Int(50)});
 }
 
-TEST_F(Grammar, RefusedAttempts)
+TEST_F(SqlGateGrammar, RefusedAttempts)
 {
     struct Case {
         const char *what;

@@ -5,9 +5,9 @@
 
 using namespace GateTest;
 
-class Policy : public GateFixture {};
+class SqlGatePolicy : public GateFixture {};
 
-TEST_F(Policy, CampaignRowsAreWrittenOnlyByItsMembers)
+TEST_F(SqlGatePolicy, CampaignRowsAreWrittenOnlyByItsMembers)
 {
     struct Case {
         std::int64_t user;
@@ -36,7 +36,7 @@ TEST_F(Policy, CampaignRowsAreWrittenOnlyByItsMembers)
     EXPECT_TRUE(violations.empty()) << violations.front();
 }
 
-TEST_F(Policy, GravarReportsAWriteThePolicyRefused)
+TEST_F(SqlGatePolicy, GravarReportsAWriteThePolicyRefused)
 {
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "itens", "0", {"ID_PER", "ID_CMP", "ITEM"}, {"20", "10", "x"})),
               "denied");
@@ -46,7 +46,7 @@ TEST_F(Policy, GravarReportsAWriteThePolicyRefused)
               "changed 1");
 }
 
-TEST_F(Policy, AccountRowIsWrittenOnlyByItsOwner)
+TEST_F(SqlGatePolicy, AccountRowIsWrittenOnlyByItsOwner)
 {
     EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "2", {"FONE"}, {"123"})), "changed 1");
     EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "1", {"FONE"}, {"123"})), "denied");
@@ -59,7 +59,7 @@ TEST_F(Policy, AccountRowIsWrittenOnlyByItsOwner)
               "refused: A coluna ID não pode ser gravada.");
 }
 
-TEST_F(Policy, CampaignChangesMasterOnlyByItsMaster)
+TEST_F(SqlGatePolicy, CampaignChangesMasterOnlyByItsMaster)
 {
     EXPECT_EQ(write(gate->exec(User(2), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 1");
     EXPECT_EQ(write(gate->exec(User(3), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 0");
@@ -73,7 +73,7 @@ TEST_F(Policy, CampaignChangesMasterOnlyByItsMaster)
     EXPECT_EQ(write(gate->exec(User(2), "delete from campanha.campanha where ID = 10")), "changed 1");
 }
 
-TEST_F(Policy, CharacterJoinsOnlyACampaignItsOwnerIsLetInto)
+TEST_F(SqlGatePolicy, CharacterJoinsOnlyACampaignItsOwnerIsLetInto)
 {
     // User 4 holds a personal invitation to campaign 11: a new character may join it...
     EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
@@ -94,7 +94,7 @@ TEST_F(Policy, CharacterJoinsOnlyACampaignItsOwnerIsLetInto)
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "personagem", "20", {"PV"}, {"7"})), "changed 1");
 }
 
-TEST_F(Policy, InvitationsAreAnsweredOnlyByTheirInvitee)
+TEST_F(SqlGatePolicy, InvitationsAreAnsweredOnlyByTheirInvitee)
 {
     // Open invitation 41 of campaign 11: anyone may apply, but only as an applicant.
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "convite", "41", {"SIT", "ID_USU"}, {"5", "2"})), "denied");
@@ -112,7 +112,7 @@ TEST_F(Policy, InvitationsAreAnsweredOnlyByTheirInvitee)
               "denied");
 }
 
-TEST_F(Policy, InternalCallsSkipRowRulesButNotCredentials)
+TEST_F(SqlGatePolicy, InternalCallsSkipRowRulesButNotCredentials)
 {
     const SqlGate::Caller server{0, true};
     EXPECT_EQ(write(gate->exec(server, "update campanha.itens set QTDE = 9 where ID = 30")), "changed 1");
