@@ -293,6 +293,7 @@ CREATE TABLE raca (
   TAMANHO     TEXT,
   ID_FON      INTEGER,
   PAGINA      TEXT,
+  BUSCA       TEXT,
   DATA_AT     TEXT
 );
 CREATE INDEX raca_nome ON raca(RACA);
@@ -991,7 +992,7 @@ SELECT r.ID            AS ID,
        r.ID_CLAFAV1    AS ID_CLAFAV1,
        r.ID_CLAFAV2    AS ID_CLAFAV2,
        r.ID_CLAFAVF    AS ID_CLAFAVF,
-       lower(r.RACA)   AS BUSCA
+       coalesce(r.BUSCA, lower(r.RACA)) AS BUSCA
   FROM raca r
   LEFT JOIN monstro m ON m.ID = r.ID_MON
   LEFT JOIN classe c ON c.ID = r.ID_CLA;

@@ -6857,8 +6857,8 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (2277,'Talento Adicional de Guerreiro','talento adicional de guerreiro','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (2432,'Talento Adicional de Mago','talento adicional de mago','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (2435,'Talento Adicional de Monge','talento adicional de monge','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0);
-INSERT INTO classe (ID,CLASSE,ABREV,TIPO,DV,BBA,FORT,REFL,VONT,PRC_NIV,ATRIBUTOS,ID_FON,PAGINA,MAG_TIPO,MOD_MAG_CD,MOD_MAG_QTD,CONJ_LIST,PRE_REQUISITOS,BUSCA,OUTROS,DESCRICAO,ARM_SIM,ARM_COM,ARM_EXO,ARM_LEV,ARM_MED,ARM_PES,ESCUDOS) VALUES
-(1,'Bárbaro','Bbr','Inicial','d12',20,'12','6','6',4,'132456',1,NULL,NULL,NULL,NULL,NULL,NULL,'barbaro',NULL,'<div topic="Barbarian" level="2"><p><h2>Barbarian</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonlawful.</p>
+INSERT INTO classe (ID,CLASSE,ABREV,TIPO,DV,BBA,FORT,REFL,VONT,PRC_NIV,ATRIBUTOS,ID_FON,PAGINA,MAG_TIPO,MOD_MAG_CD,MOD_MAG_QTD,CONJ_LIST,PRE_REQUISITOS,BUSCA,INICIAL,OUTROS,DESCRICAO,ARM_SIM,ARM_COM,ARM_EXO,ARM_LEV,ARM_MED,ARM_PES,ESCUDOS) VALUES
+(1,'Bárbaro','Bbr','Inicial','d12',20,'12','6','6',4,'132456',1,NULL,NULL,NULL,NULL,NULL,NULL,'barbaro','<PO>40|160</PO>',NULL,'<div topic="Barbarian" level="2"><p><h2>Barbarian</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonlawful.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The barbarian''s class skills (and the key ability for each skill) are Climb (Str), Craft (Int), Handle Animal (Cha), Intimidate (Cha), Jump (Str), Listen (Wis), Ride (Dex), Survival (Wis), and Swim (Str).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (4 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 4 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -7076,7 +7076,7 @@ INSERT INTO classe (ID,CLASSE,ABREV,TIPO,DV,BBA,FORT,REFL,VONT,PRC_NIV,ATRIBUTOS
 </div><div topic="Ex-Barbarians" level="5"><p><h5><b>Ex-Barbarians</b></h5></p><p>A barbarian who becomes lawful loses the ability to rage and cannot gain more levels as a barbarian. He retains all the other benefits of the class (damage reduction, fast movement, trap sense, and uncanny dodge).</p><p/>
 </div>
 </div>','sim','sim',NULL,'sim','sim',NULL,'sim'),
-(2,'Bardo','Brd','Inicial','d6',15,'6','12','12',6,'523416',1,NULL,'Arcanas','Car','Car',2,NULL,'bardo','Não Prepara','<div topic="Bard" level="2"><p><h2>Bard</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonlawful.</p>
+(2,'Bardo','Brd','Inicial','d6',15,'6','12','12',6,'523416',1,NULL,'Arcanas','Car','Car',2,NULL,'bardo','<PO>40|160</PO>','Não Prepara','<div topic="Bard" level="2"><p><h2>Bard</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonlawful.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The bard''s class skills (and the key ability for each skill) are Appraise (Int), Balance (Dex), Bluff (Cha), Climb (Str), Concentration (Con), Craft (Int), Decipher Script (Int), Diplomacy (Cha), Disguise (Cha), Escape Artist (Dex), Gather Information (Cha), Hide (Dex), Jump (Str), Knowledge (all skills, taken individually) (Int), Listen (Wis), Move Silently (Dex), Perform (Cha), Profession (Wis), Sense Motive (Wis), Sleight of Hand (Dex), Speak Language (n/a), Spellcraft (Int), Swim (Str), Tumble (Dex), and Use Magic Device (Cha).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (6 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 6 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -7721,7 +7721,7 @@ INSERT INTO classe (ID,CLASSE,ABREV,TIPO,DV,BBA,FORT,REFL,VONT,PRC_NIV,ATRIBUTOS
 </div><div topic="Ex-Bards" level="5"><p><h5><b>Ex-Bards</b></h5></p><p>A bard who becomes lawful in alignment cannot progress in levels as a bard, though he retains all his bard abilities.</p><p/>
 </div>
 </div>','sim','lista','lista','sim','sim','sim','sim'),
-(3,'Clérigo','Clr','Inicial','d8',15,'12','6','12',2,'452613',1,NULL,'Divinas','Sab','Sab',3,NULL,'clerigo',NULL,'<div topic="Cleric" level="2"><p><h2>Cleric</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> A cleric''s alignment must be within one step of his deity''s (that is, it may be one step away on either the lawful-chaotic axis or the good-evil axis, but not both). A cleric may not be neutral unless his deity''s alignment is also neutral.</p>
+(3,'Clérigo','Clr','Inicial','d8',15,'12','6','12',2,'452613',1,NULL,'Divinas','Sab','Sab',3,NULL,'clerigo','<PO>50|200</PO>',NULL,'<div topic="Cleric" level="2"><p><h2>Cleric</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> A cleric''s alignment must be within one step of his deity''s (that is, it may be one step away on either the lawful-chaotic axis or the good-evil axis, but not both). A cleric may not be neutral unless his deity''s alignment is also neutral.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The cleric''s class skills (and the key ability for each skill) are Concentration (Con), Craft (Int), Diplomacy (Cha), Heal (Wis), Knowledge (arcana) (Int), Knowledge (history) (Int), Knowledge (religion) (Int), Knowledge (the planes) (Int), Profession (Wis), and Spellcraft (Int).</p><div topic="Domains and Class Skills" level="8"><p><b>Domains and Class Skills:</b> A cleric who chooses the Animal or Plant domain adds Knowledge (nature) (Int) to the cleric class skills listed above. A cleric who chooses the Knowledge domain adds all Knowledge (Int) skills to the list. A cleric who chooses the Travel domain adds Survival (Wis) to the list. A cleric who chooses the Trickery domain adds Bluff (Cha), Disguise (Cha), and Hide (Dex) to the list. See Deity, Domains, and Domain Spells, below, for more information.</p>
 </div><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (2 + Int modifier) x4.</p>
@@ -8163,7 +8163,7 @@ The ''+1'' in the entries on this table represents that spell. Domain spells are
 </div><div topic="Ex-Clerics" level="5"><p><h5><b>Ex-Clerics</b></h5></p><p>A cleric who grossly violates the code of conduct required by his god loses all spells and class features, except for armor and shield proficiencies and proficiency with simple weapons. He cannot thereafter gain levels as a cleric of that god until he atones (see the <i>atonement</i> spell description).</p><p/>
 </div>
 </div>','sim',NULL,NULL,'sim','sim','sim','sim'),
-(4,'Druida','Drd','Inicial','d8',15,'12','6','12',4,'453612',1,NULL,'Divinas','Sab','Sab',4,NULL,'druida',NULL,'<div topic="Druid" level="2"><p><h2>Druid</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Neutral good, lawful neutral, neutral, chaotic neutral, or neutral evil.</p>
+(4,'Druida','Drd','Inicial','d8',15,'12','6','12',4,'453612',1,NULL,'Divinas','Sab','Sab',4,NULL,'druida','<PO>20|80</PO>',NULL,'<div topic="Druid" level="2"><p><h2>Druid</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Neutral good, lawful neutral, neutral, chaotic neutral, or neutral evil.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The druid''s class skills (and the key ability for each skill) are Concentration (Con), Craft (Int), Diplomacy (Cha), Handle Animal (Cha), Heal (Wis), Knowledge (nature) (Int), Listen (Wis), Profession (Wis), Ride (Dex), Spellcraft (Int), Spot (Wis), Survival (Wis), and Swim (Str).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (4 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 4 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -8705,7 +8705,7 @@ The ''+1'' in the entries on this table represents that spell. Domain spells are
 </div>
 </div>
 </div>','lista','lista',NULL,'sim','sim',NULL,'sim'),
-(5,'Feiticeiro','Fet','Inicial','d4',10,'6','6','12',2,'542631',1,NULL,'Arcanas','Car','Car',5,NULL,'feiticeiro','Não Prepara','<div topic="Sorcerer" level="2"><p><h2>Sorcerer</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
+(5,'Feiticeiro','Fet','Inicial','d4',10,'6','6','12',2,'542631',1,NULL,'Arcanas','Car','Car',5,NULL,'feiticeiro','<PO>30|120</PO>','Não Prepara','<div topic="Sorcerer" level="2"><p><h2>Sorcerer</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The sorcerer''s class skills (and the key ability for each skill) are Bluff (Cha), Concentration (Con), Craft (Int), Knowledge (arcana) (Int), Profession (Wis), and Spellcraft (Int).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (2 + Int modifier) x 4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 2 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -9442,7 +9442,7 @@ The ''+1'' in the entries on this table represents that spell. Domain spells are
 </div>
 </div>
 </div>','sim',NULL,NULL,NULL,NULL,NULL,NULL),
-(6,'Guerreiro','Gue','Inicial','d10',20,'12','6','6',2,'132645',1,NULL,NULL,NULL,NULL,NULL,NULL,'guerreiro',NULL,'<div topic="Fighter" level="2"><p><h2>Fighter</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
+(6,'Guerreiro','Gue','Inicial','d10',20,'12','6','6',2,'132645',1,NULL,NULL,NULL,NULL,NULL,NULL,'guerreiro','<PO>60|240</PO>',NULL,'<div topic="Fighter" level="2"><p><h2>Fighter</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The fighter''s class skills (and the key ability for each skill) are Climb (Str), Craft (Int), Handle Animal (Cha), Intimidate (Cha), Jump (Str), Ride (Dex), and Swim (Str).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (2 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 2 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -9648,7 +9648,7 @@ The ''+1'' in the entries on this table represents that spell. Domain spells are
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','tod'),
-(7,'Ladino','Lad','Inicial','d6',15,'6','12','6',8,'416235',1,NULL,NULL,NULL,NULL,NULL,NULL,'ladino',NULL,'<div topic="Rogue" level="2"><p><h2>Rogue</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
+(7,'Ladino','Lad','Inicial','d6',15,'6','12','6',8,'416235',1,NULL,NULL,NULL,NULL,NULL,NULL,'ladino','<PO>50|200</PO>',NULL,'<div topic="Rogue" level="2"><p><h2>Rogue</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The rogue''s class skills (and the key ability for each skill) are Appraise (Int), Balance (Dex), Bluff (Cha), Climb (Str), Craft (Int), Decipher Script (Int), Diplomacy (Cha), Disable Device (Int), Disguise (Cha), Escape Artist (Dex), Forgery (Int), Gather Information (Cha), Hide (Dex), Intimidate (Cha), Jump (Str), Knowledge (local) (Int), Listen (Wis), Move Silently (Dex), Open Lock (Dex), Perform (Cha), Profession (Wis), Search (Int), Sense Motive (Wis), Sleight of Hand (Dex), Spot (Wis), Swim (Str), Tumble (Dex), Use Magic Device (Cha), and Use Rope (Dex).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (8 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 8 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -9860,7 +9860,7 @@ The ''+1'' in the entries on this table represents that spell. Domain spells are
 </div>
 </div>
 </div>','sim','lista',NULL,'sim',NULL,NULL,NULL),
-(8,'Mago','Mag','Inicial','d4',10,'6','6','12',2,'542163',1,NULL,'Arcanas','Int','Int',8,NULL,'mago',NULL,'<div topic="Wizard" level="2"><p><h2>Wizard</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
+(8,'Mago','Mag','Inicial','d4',10,'6','6','12',2,'542163',1,NULL,'Arcanas','Int','Int',8,NULL,'mago','<PO>30|120</PO>',NULL,'<div topic="Wizard" level="2"><p><h2>Wizard</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The wizard''s class skills (and the key ability for each skill) are Concentration (Con), Craft (Int), Decipher Script (Int), Knowledge (all skills, taken individually) (Int), Profession (Wis), and Spellcraft (Int). See Chapter 4: Skills for skill descriptions.</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (2 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 2 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -10445,7 +10445,7 @@ Scribe Scroll<br/></td> <td>3<br/></td>
 </div><div topic="Arcane Spells and Armor" level="3"><p><h3>Arcane Spells and Armor</h3></p><p>Wizards and sorcerers do not know how to wear armor effectively.</p><p>If desired, they can wear armor anyway (though they''ll be clumsy in it), or they can gain training in the proper use of armor (with the various Armor Proficiency feats-light, medium, and heavy-and the Shield Proficiency feat), or they can multiclass to add a class that grants them armor proficiency. Even if a wizard or sorcerer is wearing armor with which he or she is proficient, however, it might still interfere with spellcasting.</p><p>Armor restricts the complicated gestures that a wizards or sorcerer must make while casting any spell that has a somatic component (most do). The armor and shield descriptions list the arcane spell failure chance for different armors and shields.</p><p>By contrast, bards not only know how to wear light armor effectively, but they can also ignore the arcane spell failure chance for such armor. A bard wearing armor heavier than light or using any type of shield incurs the normal arcane spell failure chance, even if he becomes proficient with that armor.</p><p>If a spell doesn''t have a somatic component, an arcane spellcaster can cast it with no problem while wearing armor. Such spells can also be cast even if the caster''s hands are bound or if he or she is grappling (although Concentration checks still apply normally). Also, the metamagic feat Still Spell allows a spellcaster to prepare or cast a spell at one spell level higher than normal without the somatic component. This also provides a way to cast a spell while wearing armor without risking arcane spell failure.</p><p/>
 </div>
 </div>','lista',NULL,NULL,NULL,NULL,NULL,NULL),
-(9,'Monge','Mng','Inicial','d8',15,'12','12','12',4,'231645',1,NULL,NULL,NULL,NULL,NULL,NULL,'monge',NULL,'<div topic="Monk" level="2"><p><h2>Monk</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any lawful.</p>
+(9,'Monge','Mng','Inicial','d8',15,'12','12','12',4,'231645',1,NULL,NULL,NULL,NULL,NULL,NULL,'monge','<PO>5|20</PO>',NULL,'<div topic="Monk" level="2"><p><h2>Monk</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any lawful.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The monk''s class skills (and the key ability for each skill) are Balance (Dex), Climb (Str), Concentration (Con), Craft (Int), Diplomacy (Cha), Escape Artist (Dex), Hide (Dex), Jump (Str), Knowledge (arcana) (Int), Knowledge (religion) (Int), Listen (Wis), Move Silently (Dex), Perform (Cha), Profession (Wis), Sense Motive (Wis), Spot (Wis), Swim (Str), and Tumble (Dex).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (4 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 4 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -10811,7 +10811,7 @@ slow fall any distance<br/></td> <td>+15/+15/+15/+10/+5<br/></td>
 </div><div topic="Ex-Monks" level="5"><p><h5><b>Ex-Monks</b></h5></p><p>A monk who becomes nonlawful cannot gain new levels as a monk but retains all monk abilities.</p><p>Like a member of any other class, a monk may be a multiclass character, but multiclass monks face a special restriction. A monk who gains a new class or (if already multiclass) raises another class by a level may never again raise her monk level, though she retains all her monk abilities.</p><p/>
 </div>
 </div>','lista','lista','lista',NULL,NULL,NULL,NULL),
-(10,'Paladino','Pal','Inicial','d10',20,'12','6','6',2,'153642',1,NULL,'Divinas','Sab','Sab',10,NULL,'paladino',NULL,'<div topic="Paladin" level="2"><p><h2>Paladin</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Lawful good.</p>
+(10,'Paladino','Pal','Inicial','d10',20,'12','6','6',2,'153642',1,NULL,'Divinas','Sab','Sab',10,NULL,'paladino','<PO>60|240</PO>',NULL,'<div topic="Paladin" level="2"><p><h2>Paladin</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Lawful good.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The paladin''s class skills (and the key ability for each skill) are Concentration (Con), Craft (Int), Diplomacy (Cha), Handle Animal (Cha), Heal (Wis), Knowledge (nobility and royalty) (Int), Knowledge (religion) (Int), Profession (Wis), Ride (Dex), and Sense Motive (Wis).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (2 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 2 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -11178,7 +11178,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(11,'Ranger','Rgr','Inicial','d8',20,'12','12','6',6,'213645',1,NULL,'Divinas','Sab','Sab',11,NULL,'ranger',NULL,'<div topic="Ranger" level="2"><p><h2>Ranger</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
+(11,'Ranger','Rgr','Inicial','d8',20,'12','12','6',6,'213645',1,NULL,'Divinas','Sab','Sab',11,NULL,'ranger','<PO>60|240</PO>',NULL,'<div topic="Ranger" level="2"><p><h2>Ranger</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The ranger''s class skills (and the key ability for each skill) are Climb (Str), Concentration (Con), Craft (Int), Handle Animal (Cha), Heal (Wis), Hide (Dex), Jump (Str), Knowledge (dungeoneering) (Int), Knowledge (geography) (Int), Knowledge (nature) (Int), Listen (Wis), Move Silently (Dex), Profession (Wis), Ride (Dex), Search (Int), Spot (Wis), Survival (Wis), Swim (Str), and Use Rope (Dex).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (6 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 6 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -11588,7 +11588,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim',NULL,NULL,'sim'),
-(12,'Adepto','Adp','Inicial','d6',10,'6','6','12',2,'543612',1,NULL,'Divinas','Sab','Sab',12,NULL,'adepto',NULL,'<div topic="Adept" level="2"><p><h2>Adept</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(12,'Adepto','Adp','Inicial','d6',10,'6','6','12',2,'543612',1,NULL,'Divinas','Sab','Sab',12,NULL,'adepto',NULL,NULL,'<div topic="Adept" level="2"><p><h2>Adept</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The adept''s class skills (and the key ability for each skill) are Concentration (Con), Craft (Int), Handle Animal (Cha), Heal (Wis), Knowledge (all skills taken individually) (Int), Profession (Wis), Spellcraft (Int), and Survival (Wis).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (2 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 2 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
 
@@ -11933,7 +11933,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div><div topic="Adept Spell List" level="5"><p><h5><b>Adept Spell List</b></h5></p><p>Adepts choose their spells from the following list.</p><p>0 Level: <i>create water</i>,  <i>cure minor wounds</i>,  <i>detect magic</i>,  <i>ghost sound</i>,  <i>guidance</i>,  <i>light</i>,  <i>mending</i>,  <i>purify food and drink</i>,  <i>read magic</i>,  <i>touch of fatigue</i>.</p><p>1st Level: <i>bless</i>,  <i>burning hands</i>,  <i>cause fear</i>,  <i>command</i>,  <i>comprehend languages</i>,  <i>cure light wounds</i>,  <i>detect chaos</i>,  <i>detect evil</i>,  <i>detect good</i>,  <i>detect law</i>,  <i>endure elements</i>,  <i>obscuring mist</i>,  <i>protection from chaos</i>,  <i>protection from evil</i>,  <i>protection from good</i>,  <i>protection from law</i>,  <i>sleep</i>.</p><p>2nd Level: <i>aid</i>,  <i>animal trance</i>,  <i>bear''s endurance</i>,  <i>bull''s strength</i>,  <i>cat''s grace</i>,  <i>cure moderate wounds</i>,  <i>darkness</i>,  <i>delay poison</i>,  <i>invisibility</i>,  <i>mirror image</i>,  <i>resist energy</i>,  <i>scorching ray</i>,  <i>see invisibility</i>,  <i>web</i>.</p><p>3rd Level: <i>animate dead</i>,  <i>bestow curse</i>,  <i>contagion</i>,  <i>continual flame</i>,  <i>cure serious wounds</i>,  <i>daylight</i>,  <i>deeper darkness</i>,  <i>lightning bolt</i>,  <i>neutralize poison</i>,  <i>remove curse</i>,  <i>remove disease</i>,  <i>tongues</i>.</p><p>4th Level: <i>cure critical wounds</i>,  <i>minor creation</i>,  <i>polymorph</i>,  <i>restoration</i>,  <i>stoneskin</i>,  <i>wall of fire</i>.</p><p>5th Level: <i>baleful polymorph</i>,  <i>break enchantment</i>,  <i>commune</i>,  <i>heal</i>,  <i>major creation</i>,  <i>raise dead</i>,  <i>true seeing</i>,  <i>wall of stone</i>.</p><p/>
 </div>
 </div>','sim',NULL,NULL,NULL,NULL,NULL,'sim'),
-(13,'Aristocrata','Ari','Inicial','d8',15,'6','6','12',4,'543216',1,NULL,NULL,NULL,NULL,NULL,NULL,'aristocrata',NULL,'<div topic="Aristocrat" level="2"><p><h2>Aristocrat</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
+(13,'Aristocrata','Ari','Inicial','d8',15,'6','6','12',4,'543216',1,NULL,NULL,NULL,NULL,NULL,NULL,'aristocrata',NULL,NULL,'<div topic="Aristocrat" level="2"><p><h2>Aristocrat</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The aristocrat''s class skills (and the key ability for each skill) are Appraise (Int), Bluff (Cha), Diplomacy (Cha), Disguise (Cha), Forgery (Int), Gather Information (Cha), Handle Animal (Cha), Intimidate (Cha), Knowledge (all skills taken individually) (Int), Listen (Wis), Perform (Cha), Ride (Dex), Sense Motive (Wis), Speak Language, Spot (Wis), Swim (Str), and Survival (Wis).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (4 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 4 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
 
@@ -12118,7 +12118,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(14,'Plebeu','Plb','Inicial','d4',10,'6','6','6',2,'213456',1,NULL,NULL,NULL,NULL,NULL,NULL,'plebeu',NULL,'<div topic="Commoner" level="2"><p><h2>Commoner</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
+(14,'Plebeu','Plb','Inicial','d4',10,'6','6','6',2,'213456',1,NULL,NULL,NULL,NULL,NULL,NULL,'plebeu',NULL,NULL,'<div topic="Commoner" level="2"><p><h2>Commoner</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The commoner''s class skills (and the key ability for each skill) are Climb (Str), Craft (Int), Handle Animal (Cha), Jump (Str), Listen (Wis), Profession (Wis), Ride (Dex), Spot (Wis), Swim (Str), and Use Rope (Dex).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (2 + Int modifier) x 4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 2 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
 
@@ -12302,7 +12302,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(15,'Especialista','Esp','Inicial','d6',15,'6','6','12',6,'423165',1,NULL,NULL,NULL,NULL,NULL,NULL,'especialista',NULL,'<div topic="Expert" level="2"><p><h2>Expert</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(15,'Especialista','Esp','Inicial','d6',15,'6','6','12',6,'423165',1,NULL,NULL,NULL,NULL,NULL,NULL,'especialista',NULL,NULL,'<div topic="Expert" level="2"><p><h2>Expert</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The expert can choose any ten skills to be class skills.</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (6 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 6 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
 
@@ -12486,7 +12486,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim',NULL,NULL,'sim',NULL,NULL,NULL),
-(18,'Combatente','Cmb','Inicial','d8',20,'12','6','6',2,'132645',1,NULL,NULL,NULL,NULL,NULL,NULL,'combatente',NULL,'<div topic="Warrior" level="2"><p><h2>Warrior</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
+(18,'Combatente','Cmb','Inicial','d8',20,'12','6','6',2,'132645',1,NULL,NULL,NULL,NULL,NULL,NULL,'combatente',NULL,NULL,'<div topic="Warrior" level="2"><p><h2>Warrior</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The warrior''s class skills (and the key ability for each skill) are Climb (Str), Handle Animal (Cha), Intimidate (Cha), Jump (Str), Ride (Dex), and Swim (Str).</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (2 + Int modifier) x 4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 2 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
 
@@ -12670,7 +12670,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(19,'Agente Recuperador','AgR','Épico','d6',10,'6','6','6',6,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>324|','agente recuperador',NULL,'<div topic="Agent Retriever" level="3"><p><h3>Agent Retriever</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(19,'Agente Recuperador','AgR','Épico','d6',10,'6','6','6',6,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>324|','agente recuperador',NULL,NULL,'<div topic="Agent Retriever" level="3"><p><h3>Agent Retriever</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an agent retriever, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any lawful.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Gather Information 24 ranks, Knowledge (the planes) 15 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Track.</p>
@@ -12757,7 +12757,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(20,'Observador Cósmico','ObC','Épico','d4',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>316|','observador cosmico',NULL,'<div topic="Cosmic Descryer" level="3"><p><h3>Cosmic Descryer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
+(20,'Observador Cósmico','ObC','Épico','d4',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>316|','observador cosmico',NULL,NULL,'<div topic="Cosmic Descryer" level="3"><p><h3>Cosmic Descryer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a cosmic descryer, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (the planes) 24 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Spell Focus (Conjuration).</p>
 </div><div topic="Epic Feats" level="8"><p><b>Epic Feats:</b> Energy Resistance.</p>
@@ -12846,7 +12846,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(23,'Emissário Divino','EmD','Épico','d10',10,'6','6','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>23|<TAL>327|','emissario divino',NULL,'<div topic="Divine Emissary" level="3"><p><h3>Divine Emissary</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
+(23,'Emissário Divino','EmD','Épico','d10',10,'6','6','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>23|<TAL>327|','emissario divino',NULL,NULL,'<div topic="Divine Emissary" level="3"><p><h3>Divine Emissary</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To become a divine emissary, the character must fulfill all the following criteria.</p><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +23.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Weapon Focus (deity''s favored weapon).</p>
 </div><div topic="Epic Feat" level="8"><p><b>Epic Feat:</b> Great Smiting.</p>
@@ -12925,7 +12925,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(25,'Infiltrador Épico','InE','Épico','d6',10,'6','6','6',8,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>339|','infiltrador epico',NULL,'<div topic="Epic Infiltrator" level="3"><p><h3>Epic Infiltrator</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(25,'Infiltrador Épico','InE','Épico','d6',10,'6','6','6',8,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>339|','infiltrador epico',NULL,NULL,'<div topic="Epic Infiltrator" level="3"><p><h3>Epic Infiltrator</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an epic infiltrator, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonchaotic.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Bluff 24 ranks, Diplomacy 10 ranks, Disguise 24 ranks, Spot 10 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Alertness.</p>
@@ -13003,7 +13003,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(26,'Guardião Supremo','GuS','Épico','d10',10,'6','6','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>15|<TAL>339,287|','guardiao supremo',NULL,'<div topic="Guardian Paramount" level="3"><p><h3>Guardian Paramount</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
+(26,'Guardião Supremo','GuS','Épico','d10',10,'6','6','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>15|<TAL>339,287|','guardiao supremo',NULL,NULL,'<div topic="Guardian Paramount" level="3"><p><h3>Guardian Paramount</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a guardian paramount, a character must fulfill all the following criteria.</p><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +15.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Spot 13 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Alertness, Lightning Reflexes.</p>
@@ -13082,7 +13082,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(28,'Grande Proselitista','GrP','Épico','d8',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>286|','grande proselitista',NULL,'<div topic="High Proselytizer" level="3"><p><h3>High Proselytizer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
+(28,'Grande Proselitista','GrP','Épico','d8',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>286|','grande proselitista',NULL,NULL,'<div topic="High Proselytizer" level="3"><p><h3>High Proselytizer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a high proselytizer, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Diplomacy 12 ranks and either Knowledge (religion) 24 ranks or Knowledge (nature) 24 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Leadership.</p>
 </div><div topic="Epic Feats" level="8"><p><b>Epic Feats:</b> Epic Leadership.</p>
@@ -13193,7 +13193,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim',NULL,NULL,'sim','sim','sim','sim'),
-(29,'Couraçado Lendário','CoL','Épico','d12',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>23|<TAL>238,263,170,271|','couracado lendario',NULL,'<div topic="Legendary Dreadnought" level="3"><p><h3>Legendary Dreadnought</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p>
+(29,'Couraçado Lendário','CoL','Épico','d12',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>23|<TAL>238,263,170,271|','couracado lendario',NULL,NULL,'<div topic="Legendary Dreadnought" level="3"><p><h3>Legendary Dreadnought</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a legendary dreadnought, a character must fulfill all the following criteria.</p><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +23.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Intimidate 15 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Combat Reflexes, Great Cleave, Improved Bull Rush, Improved Critical.</p>
@@ -13268,7 +13268,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(32,'Aparição Perfeita','ApP','Épico','d6',10,'6','6','6',8,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'aparicao perfeita',NULL,'<div topic="Perfect Wight" level="3"><p><h3>Perfect Wight</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(32,'Aparição Perfeita','ApP','Épico','d6',10,'6','6','6',8,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'aparicao perfeita',NULL,NULL,'<div topic="Perfect Wight" level="3"><p><h3>Perfect Wight</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a perfect wight, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Hide 24 ranks, Move Silently 24 ranks.</p>
 </div><div topic="Epic Feats" level="8"><p><b>Epic Feats:</b> Self-Concealment.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> Sneak attack +10d6.</p>
@@ -13343,7 +13343,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(33,'Sentinela da União','SeU','Épico','d10',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>21|<TAL>339,153|','sentinela da uniao',NULL,'<div topic="Union Sentinel" level="3"><p><h3>Union Sentinel</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
+(33,'Sentinela da União','SeU','Épico','d10',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>21|<TAL>339,153|','sentinela da uniao',NULL,NULL,'<div topic="Union Sentinel" level="3"><p><h3>Union Sentinel</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a Union Sentinel, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any lawful.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +21.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Diplomacy 8 ranks, Knowledge (local) 8 ranks.</p>
@@ -13425,7 +13425,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(35,'Arqueiro Arcano','ArA','Prestígio','d8',20,'12','12','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>6|<TAL>301,393,327|','arqueiro arcano',NULL,'<div topic="Arcane Archer" level="2"><p><h2>Arcane Archer</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
+(35,'Arqueiro Arcano','ArA','Prestígio','d8',20,'12','12','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>6|<TAL>301,393,327|','arqueiro arcano',NULL,NULL,'<div topic="Arcane Archer" level="2"><p><h2>Arcane Archer</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an arcane archer, a character must fulfill all the following criteria.</p><div topic="Race" level="8"><p><b>Race:</b> Elf or half-elf.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +6.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Point Blank Shot, Precise Shot, Weapon Focus (longbow or shortbow).</p>
@@ -13552,7 +13552,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim',NULL,'sim'),
-(36,'Trapaceiro Arcano','TrA','Prestígio','d4',10,'6','12','12',4,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'trapaceiro arcano',NULL,'<div topic="Arcane Trickster" level="2"><p><h2>Arcane Trickster</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
+(36,'Trapaceiro Arcano','TrA','Prestígio','d4',10,'6','12','12',4,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'trapaceiro arcano',NULL,NULL,'<div topic="Arcane Trickster" level="2"><p><h2>Arcane Trickster</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an arcane trickster, a character must fulfill all of the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonlawful.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Decipher Script 7 ranks, Disable Device 7 ranks, Escape Artist 7 ranks, Knowledge (arcana) 4 ranks.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Ability to cast <i>mage hand</i> and at least one arcane spell of 3rd level or higher.</p>
@@ -13688,7 +13688,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(37,'Arquimago','Arq','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>314|','arquimago',NULL,'<div topic="Archmage" level="2"><p><h2>Archmage</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
+(37,'Arquimago','Arq','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>314|','arquimago',NULL,NULL,'<div topic="Archmage" level="2"><p><h2>Archmage</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an archmage, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p> <b>Skills:</b> Knowledge (arcana) 15 ranks, Spellcraft 15 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Skill Focus (Spellcraft), Spell Focus in two schools of magic.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Ability to cast 7th-level arcane spells, knowledge of 5th-level or higher spells from at least five schools.</p><p/>
@@ -13772,7 +13772,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(38,'Assassino','Ass','Prestígio','d6',15,'6','12','6',4,NULL,1,NULL,'Arcanas','Int','Int',38,NULL,'assassino',NULL,'<div topic="Assassin" level="2"><p><h2>Assassin</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(38,'Assassino','Ass','Prestígio','d6',15,'6','12','6',4,NULL,1,NULL,'Arcanas','Int','Int',38,NULL,'assassino',NULL,NULL,'<div topic="Assassin" level="2"><p><h2>Assassin</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an assassin, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any evil.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Disguise 4 ranks, Hide 8 ranks, Move Silently 8 ranks.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> The character must kill someone for no other reason than to join the assassins.</p><p/>
@@ -14064,7 +14064,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div><div topic="Assassin Spell List" level="5"><p><h5><b>Assassin Spell List</b></h5></p><p>Assassins choose their spells from the following list:</p><p>1st Level: <i>disguise self</i>,  <i>detect poison</i>,  <i>feather fall</i>,  <i>ghost sound</i>,  <i>jump</i>,  <i>obscuring mist</i>,  <i>sleep</i>,  <i>true strike</i>.</p><p>2nd Level: <i>alter self</i>,  <i>cat''s grace</i>,  <i>darkness</i>,  <i>fox''s cunning</i>,  <i>illusory script</i>,  <i>invisibility</i>,  <i>pass without trace</i>,  <i>spider climb</i>,  <i>undetectable alignment</i>.</p><p>3rd Level: <i>deep slumber</i>,  <i>deeper darkness</i>,  <i>false life</i>,  <i>magic circle against good</i>,  <i>misdirection</i>,  <i>nondetection</i>.</p><p>4th Level: <i>clairaudience/clairvoyance</i>,  <i>dimension door</i>,  <i>freedom of movement</i>,  <i>glibness</i>,  <i>greater invisibility</i>,  <i>locate creature</i>,  <i>modify memory</i>,  <i>poison</i>.</p><p/>
 </div>
 </div>','lista','lista',NULL,'sim',NULL,NULL,NULL),
-(40,'Cavaleiro Negro','CvN','Prestígio','d10',20,'12','6','6',2,NULL,1,NULL,'Divinas','Sab','Sab',40,'<BBA>6|<TAL>234,373,78|','cavaleiro negro',NULL,'<div topic="Blackguard" level="2"><p><h2>Blackguard</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
+(40,'Cavaleiro Negro','CvN','Prestígio','d10',20,'12','6','6',2,NULL,1,NULL,'Divinas','Sab','Sab',40,'<BBA>6|<TAL>234,373,78|','cavaleiro negro',NULL,NULL,'<div topic="Blackguard" level="2"><p><h2>Blackguard</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a blackguard, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any evil.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +6.</p>
 </div><div topic="Skills" level="8"><p> <b>Skills:</b> Hide 5 ranks, Knowledge (religion) 2 ranks.</p>
@@ -14311,7 +14311,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(41,'Discípulo do Dragão','DiD','Prestígio','d12',15,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'discipulo do dragao',NULL,'<div topic="Dragon Disciple" level="2"><p><h2>Dragon Disciple</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p>
+(41,'Discípulo do Dragão','DiD','Prestígio','d12',15,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'discipulo do dragao',NULL,NULL,'<div topic="Dragon Disciple" level="2"><p><h2>Dragon Disciple</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a dragon disciple, a character must fulfill all the following criteria.</p><div topic="Race" level="8"><p><b>Race:</b> Any nondragon (cannot already be a half-dragon).</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (arcana) 8 ranks.</p>
 </div><div topic="Languages" level="8"><p><b>Languages:</b> Draconic.</p>
@@ -14541,7 +14541,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(42,'Duelista','Due','Prestígio','d10',20,'6','12','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>6|<TAL>184,291,207|','duelista',NULL,'<div topic="Duelist" level="2"><p><h2>Duelist</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
+(42,'Duelista','Due','Prestígio','d10',20,'6','12','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>6|<TAL>184,291,207|','duelista',NULL,NULL,'<div topic="Duelist" level="2"><p><h2>Duelist</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a duelist, a character must fulfill all the following criteria.</p><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +6.</p>
 </div><div topic="Skills" level="8"><p> <b>Skills:</b> Perform 3 ranks, Tumble 5 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Dodge, Mobility, Weapon Finesse.</p>
@@ -14669,7 +14669,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,NULL,NULL,NULL,NULL),
-(43,'Defensor Anão','DfA','Prestígio','d12',20,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>7|<TAL>184,249,322|','defensor anao',NULL,'<div topic="Dwarven Defender" level="2"><p><h2>Dwarven Defender</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p>
+(43,'Defensor Anão','DfA','Prestígio','d12',20,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>7|<TAL>184,249,322|','defensor anao',NULL,NULL,'<div topic="Dwarven Defender" level="2"><p><h2>Dwarven Defender</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a defender, a character must fulfill all the following criteria.</p><div topic="Race" level="8"><p><b>Race:</b> Dwarf.</p>
 </div><div topic="Alignment" level="8"><p><b>Alignment:</b> Any lawful.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +7.</p>
@@ -14808,7 +14808,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(44,'Cavaleiro Místico','CvM','Prestígio','d6',20,'12','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'cavaleiro mistico',NULL,'<div topic="Eldritch Knight" level="2"><p><h2>Eldritch Knight</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(44,'Cavaleiro Místico','CvM','Prestígio','d6',20,'12','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'cavaleiro mistico',NULL,NULL,'<div topic="Eldritch Knight" level="2"><p><h2>Eldritch Knight</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an eldritch knight, a character must fulfill all the following criteria.</p><div topic="Weapon Proficiency" level="8"><p><b>Weapon Proficiency:</b> Must be proficient with all martial weapons.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Able to cast 3rd-level arcane spells.</p>
 </div>
@@ -14930,7 +14930,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(45,'Hierofante','Hie','Prestígio','d8',10,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'hierofante',NULL,'<div topic="Hierophant" level="2"><p><h2>Hierophant</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
+(45,'Hierofante','Hie','Prestígio','d8',10,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'hierofante',NULL,NULL,'<div topic="Hierophant" level="2"><p><h2>Hierophant</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a hierophant, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (religion) 15 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Any metamagic feat.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Able to cast 7th-level divine spells.</p>
@@ -15066,7 +15066,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(46,'Andarilho do Horizonte','AnH','Prestígio','d8',20,'12','6','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>249|','andarilho do horizonte',NULL,'<div topic="Horizon Walker" level="2"><p><h2>Horizon Walker</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
+(46,'Andarilho do Horizonte','AnH','Prestígio','d8',20,'12','6','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>249|','andarilho do horizonte',NULL,NULL,'<div topic="Horizon Walker" level="2"><p><h2>Horizon Walker</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a horizon walker, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (geography) 8 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Endurance.</p>
 </div>
@@ -15204,7 +15204,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(47,'Mestre do Conhecimento','MdC','Prestígio','d4',10,'6','6','12',4,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'mestre do conhecimento',NULL,'<div topic="Loremaster" level="2"><p><h2>Loremaster</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
+(47,'Mestre do Conhecimento','MdC','Prestígio','d4',10,'6','6','12',4,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'mestre do conhecimento',NULL,NULL,'<div topic="Loremaster" level="2"><p><h2>Loremaster</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a loremaster, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (any two) 10 ranks in each.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Any three metamagic or item creation feats, plus Skill Focus (Knowledge [any individual Knowledge skill]).</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Able to cast seven different divination spells, one of which must be 3rd level or higher.</p>
@@ -15421,7 +15421,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(48,'Teurgista Místico','TeM','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'teurgista mistico',NULL,'<div topic="Mystic Theurge" level="2"><p><h2>Mystic Theurge</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
+(48,'Teurgista Místico','TeM','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'teurgista mistico',NULL,NULL,'<div topic="Mystic Theurge" level="2"><p><h2>Mystic Theurge</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a mystic theurge, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (arcana) 6 ranks, Knowledge (religion) 6 ranks.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Able to cast 2nd-level divine spells and 2nd-level arcane spells.</p>
 </div>
@@ -15541,7 +15541,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(49,'Dançarino das Sombras','DdS','Prestígio','d8',15,'6','12','6',6,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>238,184,291|','dancarino das sombras',NULL,'<div topic="Shadowdancer" level="2"><p><h2>Shadowdancer</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
+(49,'Dançarino das Sombras','DdS','Prestígio','d8',15,'6','12','6',6,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>238,184,291|','dancarino das sombras',NULL,NULL,'<div topic="Shadowdancer" level="2"><p><h2>Shadowdancer</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a shadowdancer, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Move Silently 8 ranks, Hide 10 ranks, Perform (dance) 5 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Combat Reflexes, Dodge, Mobility.</p>
 </div>
@@ -15671,7 +15671,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','lista','lista',NULL,'sim',NULL,NULL,NULL),
-(50,'Taumaturgista','Tau','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>316|','taumaturgista',NULL,'<div topic="Thaumaturgist" level="2"><p><h2>Thaumaturgist</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
+(50,'Taumaturgista','Tau','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>316|','taumaturgista',NULL,NULL,'<div topic="Thaumaturgist" level="2"><p><h2>Thaumaturgist</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a thaumaturgist, a character must fulfill all the following criteria.</p><div topic="Feats" level="8"><p><b>Feats:</b> Spell Focus (conjuration).</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Able to cast <i>lesser planar ally</i>.</p>
 </div>
@@ -15758,7 +15758,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(51,'Psion','Psi','Inicial','d4',10,'6','6','12',2,'542163',1,NULL,'Psiônica','Int','Int',51,NULL,'psion',NULL,'<div topic="Psion" level="2"><p><h2>Psion</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
+(51,'Psion','Psi','Inicial','d4',10,'6','6','12',2,'542163',1,NULL,'Psiônica','Int','Int',51,NULL,'psion','<PO>30|120</PO>',NULL,'<div topic="Psion" level="2"><p><h2>Psion</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The psion''s class skills (and the key ability for each skill) are Concentration* (Con), Craft (Int), Knowledge (all skills, taken individually)* (Int), Profession (Wis), and Psicraft* (Int). In addition, a psion gains access to additional class skills based on his discipline:</p><p><i>Seer (Clairsentience):</i> Gather Information (Cha), Listen (Wis), and Spot (Wis).</p><p><i>Shaper (Metacreativity):</i> Bluff (Cha), Disguise (Cha), and Use Psionic Device* (Cha).</p><p><i>Kineticist (Psychokinesis):</i> Autohypnosis* (Wis), Disable Device (Dex), and Intimidate (Cha).</p><p><i>Egoist (Psychometabolism):</i> Autohypnosis* (Wis), Balance (Dex) and Heal (Wis).</p><p><i>Nomad (Psychoportation):</i> Climb (Str), Jump (Str), Ride (Dex), Survival (Wis), and Swim (Str).</p><p><i>Telepath (Telepathy):</i> Bluff (Cha), Diplomacy (Cha), Gather Information (Cha), and Sense Motive (Wis).</p><p>*New skill or expanded use of existing skill.</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (2 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 2 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -16220,7 +16220,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','lista',NULL,NULL,NULL,NULL,NULL,NULL),
-(52,'Guerreiro Psíquico','GPs','Inicial','d8',15,'12','6','6',2,'143526',1,NULL,'Psiônica','Sab','Sab',52,NULL,'guerreiro psiquico',NULL,'<div topic="Psychic Warrior" level="2"><p><h2>Psychic Warrior</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
+(52,'Guerreiro Psíquico','GPs','Inicial','d8',15,'12','6','6',2,'143526',1,NULL,'Psiônica','Sab','Sab',52,NULL,'guerreiro psiquico','<PO>50|200</PO>',NULL,'<div topic="Psychic Warrior" level="2"><p><h2>Psychic Warrior</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The psychic warrior''s class skills (and the key ability for each skill) are Autohypnosis* (Wis), Climb (Str), Concentration* (Con), Craft (Int), Jump (Str), Knowledge (psionics)* (Int), Profession (Wis), Ride (Dex), Search (Int), and Swim (Str).</p><p>*New skill or expanded use of existing skill.</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (2 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 2 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -16498,7 +16498,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(53,'Lâmina da Alma','LdA','Inicial','d10',15,'6','12','12',4,'213645',1,NULL,NULL,NULL,NULL,NULL,NULL,'lamina da alma',NULL,'<div topic="Soulknife" level="2"><p><h2>Soulknife</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
+(53,'Lâmina da Alma','LdA','Inicial','d10',15,'6','12','12',4,'213645',1,NULL,NULL,NULL,NULL,NULL,NULL,'lamina da alma','<PO>50|200</PO>',NULL,'<div topic="Soulknife" level="2"><p><h2>Soulknife</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The soulknife''s class skills (and the key ability for each skill) are Autohypnosis* (Wis), Climb (Str), Concentration* (Con), Craft (Int), Hide (Dex), Jump (Str), Knowledge (psionics)* (Int), Listen (Wis), Move Silently (Dex), Profession (Wis), Spot (Wis), and Tumble (Dex).</p><p>*New skill or expanded use of existing skill.</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (4 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 4 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -16805,7 +16805,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim',NULL,NULL,'sim',NULL,NULL,'sim'),
-(54,'Desvairado','Dsv','Inicial','d6',15,'6','6','12',4,'542631',1,NULL,'Psiônica','Car','Car',54,NULL,'desvairado',NULL,'<div topic="Wilder" level="2"><p><h2>Wilder</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
+(54,'Desvairado','Dsv','Inicial','d6',15,'6','6','12',4,'542631',1,NULL,'Psiônica','Car','Car',54,NULL,'desvairado','<PO>40|160</PO>',NULL,'<div topic="Wilder" level="2"><p><h2>Wilder</h2></p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any.</p>
 </div><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
 </div><div topic="Class Skills" level="5"><p><h5><b>Class Skills</b></h5></p><p>The wilder''s class skills (and the key ability for each skill) are Autohypnosis* (Wis), Balance (Dex), Bluff (Cha), Climb (Str), Concentration* (Con), Craft (Int), Escape Artist (Dex), Intimidate (Cha), Jump (Str), Knowledge (psionics)* (Int), Listen (Wis), Profession (Wis), Psicraft* (Int), Sense Motive (Wis), Spot (Wis), Swim (Str), and Tumble (Dex).</p><p>*New skill or expanded use of existing skill.</p><div topic="Skill Points at 1st Level" level="8"><p><b>Skill Points at 1st Level:</b> (4 + Int modifier) x4.</p>
 </div><div topic="Skill Points at Each Additional Level" level="8"><p><b>Skill Points at Each Additional Level:</b> 4 + Int modifier.</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -17083,7 +17083,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim',NULL,NULL,'sim',NULL,NULL,'sim'),
-(55,'Cerebromante','Crb','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'cerebromante',NULL,'<div topic="Cerebremancer" level="3"><p><h3>Cerebremancer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
+(55,'Cerebromante','Crb','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'cerebromante',NULL,NULL,'<div topic="Cerebremancer" level="3"><p><h3>Cerebremancer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a cerebremancer, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (arcana) 6 ranks, Knowledge (psionics) 6 ranks.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Able to cast 2nd-level arcane spells.</p>
 </div><div topic="Psionics" level="8"><p><b>Psionics:</b> Able to manifest 2nd-level powers.</p><p/>
@@ -17202,7 +17202,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(56,'Elocador','Elo','Prestígio','d6',15,'6','12','12',6,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>3|<TAL>291,319|','elocador',NULL,'<div topic="Elocater" level="3"><p><h3>Elocater</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
+(56,'Elocador','Elo','Prestígio','d6',15,'6','12','12',6,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>3|<TAL>291,319|','elocador',NULL,NULL,'<div topic="Elocater" level="3"><p><h3>Elocater</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an elocater, a character must fulfill all the following criteria.</p><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +3.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Concentration 8 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Mobility, Spring Attack.</p>
@@ -17343,7 +17343,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim',NULL,NULL,NULL),
-(57,'Punho Psiônico','PPs','Prestígio','d6',15,'6','12','12',4,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>4|<TAL>432|','punho psionico',NULL,'<div topic="Psionic Fist" level="3"><p><h3>Psionic Fist</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
+(57,'Punho Psiônico','PPs','Prestígio','d6',15,'6','12','12',4,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>4|<TAL>432|','punho psionico',NULL,NULL,'<div topic="Psionic Fist" level="3"><p><h3>Psionic Fist</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a Psionic Fist, a character must fulfill all the following criteria.</p><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +4.</p>
 </div><div topic="Skill" level="8"><p><b>Skill:</b> Concentration 9 ranks.</p>
 </div><div topic="Feat" level="8"><p><b>Feat:</b> Wild Talent.</p>
@@ -17502,7 +17502,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(58,'Exterminador','Ext','Prestígio','d8',20,'6','6','12',4,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>4|<TAL>324|','exterminador',NULL,'<div topic="Slayer" level="3"><p><h3>Slayer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
+(58,'Exterminador','Ext','Prestígio','d8',20,'6','6','12',4,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>4|<TAL>324|','exterminador',NULL,NULL,'<div topic="Slayer" level="3"><p><h3>Slayer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a slayer, a character must fulfill all the following criteria.</p><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +4.</p>
 </div><div topic="Skill" level="8"><p><b>Skill:</b> Knowledge (dungeoneering) 4 ranks.</p>
 </div><div topic="Feat" level="8"><p><b>Feat:</b> Track.</p>
@@ -17641,7 +17641,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim',NULL),
-(59,'Metamente','Mtm','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TAL>404|','metamente',NULL,'<div topic="Metamind" level="3"><p><h3>Metamind</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
+(59,'Metamente','Mtm','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TAL>404|','metamente',NULL,NULL,'<div topic="Metamind" level="3"><p><h3>Metamind</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a metamind, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (psionics) 8 ranks, Psicraft 4 ranks.</p>
 </div><div topic="Feat" level="8"><p><b>Feat:</b> Psicrystal Affinity.</p>
 </div><div topic="Psionics" level="8"><p><b>Psionics:</b> Manifester level 4th.</p><p/>
@@ -17775,7 +17775,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(60,'Psion Desencarnado','PsD','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TAL>407|','psion desencarnado',NULL,'<div topic="Psion Uncarnate" level="3"><p><h3>Psion Uncarnate</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
+(60,'Psion Desencarnado','PsD','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TAL>407|','psion desencarnado',NULL,NULL,'<div topic="Psion Uncarnate" level="3"><p><h3>Psion Uncarnate</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a psion uncarnate, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (psionics) 8 ranks, Psicraft 8 ranks.</p>
 </div><div topic="Feat" level="8"><p><b>Feat:</b> Psionic Body.</p>
 </div><div topic="Psionics" level="8"><p><b>Psionics:</b> Able to manifest 3rd-level powers.</p>
@@ -17916,7 +17916,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(61,'Piromante Cinético','PiC','Prestígio','d8',15,'12','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'piromante cinetico',NULL,'<div topic="Pyrokineticist" level="3"><p><h3>Pyrokineticist</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
+(61,'Piromante Cinético','PiC','Prestígio','d8',15,'12','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'piromante cinetico',NULL,NULL,'<div topic="Pyrokineticist" level="3"><p><h3>Pyrokineticist</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a pyrokineticist, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any chaotic.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Concentration 8 ranks, Craft (alchemy) 1 rank, Knowledge (psionics) 2 ranks.</p>
 </div><div topic="Psionics" level="8"><p><b>Psionics:</b> Must have a power point reserve of at least 1 power point.</p>
@@ -18046,7 +18046,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(62,'Pastor de Servos','PdS','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TAL>389|','pastor de servos',NULL,'<div topic="Thrallherd" level="3"><p><h3>Thrallherd</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
+(62,'Pastor de Servos','PdS','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TAL>389|','pastor de servos',NULL,NULL,'<div topic="Thrallherd" level="3"><p><h3>Thrallherd</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a thrallherd, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Diplomacy 4 ranks, Knowledge (psionics) 8 ranks.</p>
 </div><div topic="Feat" level="8"><p><b>Feat:</b> Inquisitor.</p>
 </div><div topic="Psionics" level="8"><p><b>Psionics:</b> Manifester level 5th and able to manifest <i>mindlink</i>.</p><p/>
@@ -18479,7 +18479,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(63,'Mente de Guerra','MdG','Prestígio','d10',20,'12','12','6',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>3|','mente de guerra',NULL,'<div topic="War Mind" level="3"><p><h3>War Mind</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p><p/>
+(63,'Mente de Guerra','MdG','Prestígio','d10',20,'12','12','6',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>3|','mente de guerra',NULL,NULL,'<div topic="War Mind" level="3"><p><h3>War Mind</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a war mind, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonchaotic.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +3.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (history) 2 ranks, Knowledge (psionics) 8 ranks.</p>
@@ -18640,21 +18640,21 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(64,'Aberração (Raça)','Abe','Raça','d8',15,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'aberracao (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(65,'Animal (Raça)','Ani','Raça','d8',15,'12','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'animal (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(66,'Besta Mágica (Raça)','Bes','Raça','d10',20,'12','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'besta magica (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(67,'Constructo (Raça)','Con','Raça','d10',15,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'constructo (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(68,'Dragão (Raça)','Dra','Raça','d12',20,'12','12','12',6,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'dragao (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(69,'Elemental (Raça)','Ele','Raça','d8',15,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'elemental (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(70,'Extra-Planar (Raça)','Ext','Raça','d8',20,'12','12','12',8,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'extra-planar (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(71,'Fada (Raça)','Fad','Raça','d6',10,'6','12','12',6,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'fada (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(72,'Gigante (Raça)','Gig','Raça','d8',15,'12','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'gigante (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(73,'Humanoide (Raça)','Hum','Raça','d8',15,'6','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'humanoide (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(74,'Humanoide Monstruoso (Raça)','Hum','Raça','d8',20,'6','12','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'humanoide monstruoso (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(75,'Inseto (Raça)','Ins','Raça','d8',15,'12','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'inseto (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(76,'Limo (Raça)','Lim','Raça','d10',15,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'limo (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(77,'Morto-Vivo (Raça)','Mor','Raça','d12',10,'6','6','12',4,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'morto-vivo (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(78,'Planta (Raça)','Pla','Raça','d8',15,'12','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'planta (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL);
+(64,'Aberração (Raça)','Abe','Raça','d8',15,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'aberracao (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(65,'Animal (Raça)','Ani','Raça','d8',15,'12','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'animal (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(66,'Besta Mágica (Raça)','Bes','Raça','d10',20,'12','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'besta magica (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(67,'Constructo (Raça)','Con','Raça','d10',15,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'constructo (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(68,'Dragão (Raça)','Dra','Raça','d12',20,'12','12','12',6,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'dragao (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(69,'Elemental (Raça)','Ele','Raça','d8',15,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'elemental (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(70,'Extra-Planar (Raça)','Ext','Raça','d8',20,'12','12','12',8,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'extra-planar (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(71,'Fada (Raça)','Fad','Raça','d6',10,'6','12','12',6,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'fada (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(72,'Gigante (Raça)','Gig','Raça','d8',15,'12','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'gigante (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(73,'Humanoide (Raça)','Hum','Raça','d8',15,'6','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'humanoide (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(74,'Humanoide Monstruoso (Raça)','Hum','Raça','d8',20,'6','12','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'humanoide monstruoso (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(75,'Inseto (Raça)','Ins','Raça','d8',15,'12','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'inseto (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(76,'Limo (Raça)','Lim','Raça','d10',15,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'limo (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(77,'Morto-Vivo (Raça)','Mor','Raça','d12',10,'6','6','12',4,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'morto-vivo (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),
+(78,'Planta (Raça)','Pla','Raça','d8',15,'12','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'planta (raca)',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL);
 INSERT INTO classe_arm (ID,ID_CLA,ID_ARM) VALUES
 (1,2,63),
 (2,2,67),

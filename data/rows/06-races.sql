@@ -34,14 +34,14 @@ INSERT INTO idiomas (ID,IDIOMA) VALUES
 (30,'Maenad'),
 (31,'Xeph'),
 (51,'Druídico');
-INSERT INTO raca (ID,ID_MON,RACA,ID_CLA,ID_CLAFAV1,ID_CLAFAVF,TIPO,TP,NEP,ID_RAC_OR,RACIAL,ALTURA,ALTURAF,PESO,PESOF,ADULTO,MADURO,VELHO,VENERAVEL,TAMANHO,ID_FON) VALUES
-(1,1,'Humano',NULL,NULL,'Qualquer',1,1,1,1,'Humano: 1 talento adicional no 1º nível; 4 pontos de perícia adicionais no 1º nível e 1 a cada nível seguinte; classe favorecida: qualquer.',140,198,44.5,140,15,35,53,70,'Médio',1),
-(2,2,'Anão',NULL,6,NULL,1,1,1,2,'Anão: visão no escuro 18 m; estabilidade; ligação com pedras; familiaridade com armas (Machado de Guerra Anão, Urgrosh Anão); +2 contra venenos, magias e efeitos similares; +1 de ataque contra orcs e goblinoides; +4 de esquiva contra gigantes; deslocamento não reduzido por armadura ou carga.',114,135,52,113,40,125,188,250,'Médio',1),
-(3,3,'Elfo',NULL,8,NULL,1,1,1,3,'Elfo: imune a sono mágico; +2 contra encantamentos; visão na penumbra; usar espada longa, florete e arcos; +2 em Ouvir, Procurar e Observar; percebe portas secretas a 1,5 m.',140,165,41,78.5,110,175,263,350,'Médio',1),
-(4,4,'Gnomo',NULL,2,NULL,1,1,1,4,'Gnomo: visão na penumbra; familiaridade com armas (Martelo Gnomo com Gancho); +2 contra ilusões; +1 na CD de ilusões; +1 de ataque contra kobolds e goblinoides; +4 de esquiva contra gigantes; +2 em Ouvir e Ofícios (alquimia); falar com animais (mamíferos escavadores) 1/dia; prestidigitação, globos de luz e som fantasma 1/dia.',91,112,18.5,24,40,100,150,200,'Pequeno',1),
-(5,5,'Meio-Elfo',NULL,NULL,'Qualquer',1,1,1,5,'Meio-Elfo: imune a sono mágico; +2 contra encantamentos; visão na penumbra; +1 em Ouvir, Procurar e Observar; +2 em Diplomacia e Obter Informação; sangue élfico; classe favorecida: qualquer.',140,180,42,114,20,62,93,125,'Médio',1),
-(6,6,'Meio-Orc',NULL,1,NULL,1,1,1,6,'Meio-Orc: visão no escuro 18 m; sangue orc.',137,198,47,145,14,30,45,60,'Médio',1),
-(7,7,'Halfling',NULL,7,NULL,1,1,1,7,'Halfling: +2 em Escalar, Saltar e Furtividade; +1 em todos os testes de resistência; +2 contra medo; +1 de ataque com armas de arremesso e fundas; +2 em Ouvir.',81,102,16,19,20,50,75,100,'Pequeno',1);
+INSERT INTO raca (ID,ID_MON,RACA,ID_CLA,ID_CLAFAV1,ID_CLAFAVF,TIPO,TP,NEP,ID_RAC_OR,RACIAL,ALTURA,ALTURAF,PESO,PESOF,ADULTO,MADURO,VELHO,VENERAVEL,TAMANHO,ID_FON,BUSCA) VALUES
+(1,1,'Humano',NULL,NULL,'Qualquer',1,1,1,1,'Humano: 1 talento adicional no 1º nível; 4 pontos de perícia adicionais no 1º nível e 1 a cada nível seguinte; classe favorecida: qualquer.',140,198,44.5,140,15,35,53,70,'Médio',1,'humano'),
+(2,2,'Anão',NULL,6,NULL,1,1,1,2,'Anão: visão no escuro 18 m; estabilidade; ligação com pedras; familiaridade com armas (Machado de Guerra Anão, Urgrosh Anão); +2 contra venenos, magias e efeitos similares; +1 de ataque contra orcs e goblinoides; +4 de esquiva contra gigantes; deslocamento não reduzido por armadura ou carga.',114,135,52,113,40,125,188,250,'Médio',1,'anao'),
+(3,3,'Elfo',NULL,8,NULL,1,1,1,3,'Elfo: imune a sono mágico; +2 contra encantamentos; visão na penumbra; usar espada longa, florete e arcos; +2 em Ouvir, Procurar e Observar; percebe portas secretas a 1,5 m.',140,165,41,78.5,110,175,263,350,'Médio',1,'elfo'),
+(4,4,'Gnomo',NULL,2,NULL,1,1,1,4,'Gnomo: visão na penumbra; familiaridade com armas (Martelo Gnomo com Gancho); +2 contra ilusões; +1 na CD de ilusões; +1 de ataque contra kobolds e goblinoides; +4 de esquiva contra gigantes; +2 em Ouvir e Ofícios (alquimia); falar com animais (mamíferos escavadores) 1/dia; prestidigitação, globos de luz e som fantasma 1/dia.',91,112,18.5,24,40,100,150,200,'Pequeno',1,'gnomo'),
+(5,5,'Meio-Elfo',NULL,NULL,'Qualquer',1,1,1,5,'Meio-Elfo: imune a sono mágico; +2 contra encantamentos; visão na penumbra; +1 em Ouvir, Procurar e Observar; +2 em Diplomacia e Obter Informação; sangue élfico; classe favorecida: qualquer.',140,180,42,114,20,62,93,125,'Médio',1,'meio-elfo'),
+(6,6,'Meio-Orc',NULL,1,NULL,1,1,1,6,'Meio-Orc: visão no escuro 18 m; sangue orc.',137,198,47,145,14,30,45,60,'Médio',1,'meio-orc'),
+(7,7,'Halfling',NULL,7,NULL,1,1,1,7,'Halfling: +2 em Escalar, Saltar e Furtividade; +1 em todos os testes de resistência; +2 contra medo; +1 de ataque com armas de arremesso e fundas; +2 em Ouvir.',81,102,16,19,20,50,75,100,'Pequeno',1,'halfling');
 INSERT INTO raca_idm (ID,ID_RAC,ID_IDM,TIPO) VALUES
 (1,1,11,1),
 (2,2,11,1),

@@ -455,6 +455,21 @@ TEST_F(RulesDb, RaceViewJoinsTheCreatureRow)
     EXPECT_EQ(r[0], (std::vector<std::string>{"Anão", "Médio", "Humanoide", "6"}));
 }
 
+TEST_F(RulesDb, TemplatesNamedByTheProgram)
+{
+    for (const char *name : {"Celestial", "Abissal", "Lich", "Zumbi", "Esqueleto"})
+        EXPECT_EQ(one(std::string("select count(*) from modelo where MODELO = '") + name + "'"), "1") << name;
+    EXPECT_EQ(one("select MODELO from modelo where ID = 2"), "Celestial");
+    EXPECT_EQ(one("select MODELO from modelo where ID = 1"), "Abissal");
+    // A Medium zombie gains +2 natural armour; its Constitution is lost.
+    EXPECT_EQ(one("select t.CA_MATURAL || '|' || m.CON_MOD from modelo_tm t join modelo m on m.ID = t.ID_MOD "
+                  "where m.MODELO = 'Zumbi' and t.TAMANHO = 'Médio'"),
+              "2|N");
+    // Lists of creature types keep a comma on each side of every id.
+    EXPECT_EQ(one("select count(*) from modelo where TIPO_APLICA not like ',%,'"), "0");
+    EXPECT_NE(one("select count(*) from modelo where TIPO_APLICA like '%,10,%'"), "0");
+}
+
 TEST_F(RulesDb, WorkingTablesAcceptTheProgramsRows)
 {
     EXPECT_EQ(one("select count(*) from controle where ID = 1"), "1");

@@ -513,6 +513,9 @@ def classes(db):
         if eng == 'Assassin' or eng == 'Blackguard':
             own_list = True
         prof = proficiencies(plain(r['proficiencies']) or '')
+        # Starting money of the class, in gold pieces: the lowest and highest roll.
+        gold = STARTING_GOLD.get(eng)
+        inicial = f'<PO>{gold[0]}|{gold[1]}</PO>' if gold else None
         pre = prerequisites(r)
         row = dict(ID=cid, CLASSE=nome, ABREV=abrev, TIPO=tipo, DV=null(r['hit_die']),
                    BBA=bab_progression(db, eng),
@@ -522,7 +525,7 @@ def classes(db):
                    MAG_TIPO=mag if (own_list or mag == 'Psiônica') else None,
                    MOD_MAG_CD=stat if own_list else None, MOD_MAG_QTD=stat if own_list else None,
                    CONJ_LIST=cid if own_list else None,
-                   PRE_REQUISITOS=pre or None, BUSCA=busca(nome),
+                   PRE_REQUISITOS=pre or None, BUSCA=busca(nome), INICIAL=inicial,
                    OUTROS='Não Prepara' if eng in ('Sorcerer', 'Bard') else None,
                    DESCRICAO=unhtml(r['full_text']), **prof['cols'])
         OUT.add('classe', row)
@@ -540,6 +543,14 @@ def classes(db):
             OUT.add('classe_prc', dict(ID_CLA=cid, ID_PRC=sid, DE_CLASSE=0, EXIGIDO=ranks, TIPO=None))
     class_levels(db)
     return ids
+
+
+# Starting gold of the base classes (4d4 x 10 for a barbarian: 40 to 160).
+STARTING_GOLD = {'Barbarian': (40, 160), 'Bard': (40, 160), 'Cleric': (50, 200), 'Druid': (20, 80),
+                 'Fighter': (60, 240), 'Monk': (5, 20), 'Paladin': (60, 240), 'Ranger': (60, 240),
+                 'Rogue': (50, 200), 'Sorcerer': (30, 120), 'Wizard': (30, 120),
+                 'Psion': (30, 120), 'Psychic Warrior': (50, 200), 'Soulknife': (50, 200),
+                 'Wilder': (40, 160)}
 
 
 def proficiencies(text):
@@ -1606,7 +1617,7 @@ def races(srd, monster_ids):
                              RACIAL=traits, ALTURA=round(hmin * 2.54), ALTURAF=round(hmax * 2.54),
                              PESO=float(lb_to_kg(wmin)), PESOF=float(lb_to_kg(wmax)),
                              ADULTO=adult, MADURO=middle, VELHO=old, VENERAVEL=venerable,
-                             TAMANHO=size[sz], ID_FON=1))
+                             TAMANHO=size[sz], ID_FON=1, BUSCA=busca(nome)))
         auto, bonus = langs.get(eng, (['Common'], []))
         for lang in auto:
             n += 1
@@ -1654,6 +1665,82 @@ def monster_pattern(eng):
         if cls:
             return f'{m.group(1)}, {cls} de {m.group(2)}º Nível'
     return eng
+
+
+# Creature templates of the SRD. Ability entries: "+4" adds (mode S), "N" loses the ability,
+# "=10" sets it (mode A). Types the template applies to are tipo ids.
+LIVING = [1, 2, 3, 5, 8, 9, 10, 11, 12, 15]
+TEMPLATES = [
+    dict(ID=1, MODELO='Abissal', TIPO='<Variável>', SUBTIPO='Extraplanar', AJUSTENIVEL=2, TENDENCIA2='Mau',
+         aplica=LIVING + [13], ab={},
+         dv=[(1, 3, 0, None, None), (4, 7, 1, 5, '/mágica'), (8, 11, 2, 5, '/mágica'), (12, 999, 2, 10, '/mágica')]),
+    dict(ID=2, MODELO='Celestial', TIPO='<Variável>', SUBTIPO='Extraplanar', AJUSTENIVEL=2, TENDENCIA2='Bom',
+         aplica=LIVING, ab={},
+         dv=[(1, 3, 0, None, None), (4, 7, 1, 5, '/mágica'), (8, 11, 2, 5, '/mágica'), (12, 999, 2, 10, '/mágica')]),
+    dict(ID=4, MODELO='Fantasma', TIPO='Morto-Vivo', SUBTIPO='Incorpóreo, Aumentado', AJUSTENIVEL=5, ND=2,
+         DV='d12', aplica=[1, 2, 3, 5, 9, 10, 11, 15], ab={'CONSTITUICAO': 'N', 'CARISMA': '+4'}),
+    dict(ID=27, MODELO='Meio-Abissal', TIPO='Extra-Planar', SUBTIPO='Nativo, Aumentado', AJUSTENIVEL=4,
+         TENDENCIA2='Mau', CA_MATURAL=1, DESL_VOO='MOV', TIPO_VOO='Média', aplica=LIVING,
+         ab={'FORCA': '+4', 'DESTREZA': '+4', 'CONSTITUICAO': '+2', 'INTELIGENCIA': '+4', 'CARISMA': '+2'},
+         dv=[(1, 4, 1, 5, '/mágica'), (5, 10, 2, 5, '/mágica'), (11, 11, 3, 5, '/mágica'), (12, 999, 3, 10, '/mágica')]),
+    dict(ID=28, MODELO='Meio-Celestial', TIPO='Extra-Planar', SUBTIPO='Nativo, Aumentado', AJUSTENIVEL=4,
+         TENDENCIA2='Bom', CA_MATURAL=1, DESL_VOO='MOV*2', TIPO_VOO='Boa', aplica=LIVING,
+         ab={'FORCA': '+4', 'DESTREZA': '+2', 'CONSTITUICAO': '+4', 'INTELIGENCIA': '+2', 'SABEDORIA': '+4',
+             'CARISMA': '+4'},
+         dv=[(1, 5, 1, 5, '/mágica'), (6, 10, 2, 5, '/mágica'), (11, 11, 3, 5, '/mágica'), (12, 999, 3, 10, '/mágica')]),
+    dict(ID=None, MODELO='Meio-Dragão', TIPO='Dragão', SUBTIPO='Aumentado', AJUSTENIVEL=3, ND=2, CA_MATURAL=4,
+         aplica=[t for t in LIVING if t != 5], ab={'FORCA': '+8', 'CONSTITUICAO': '+2', 'INTELIGENCIA': '+2',
+                                                   'CARISMA': '+2'}),
+    dict(ID=None, MODELO='Lich', TIPO='Morto-Vivo', SUBTIPO='Aumentado', AJUSTENIVEL=4, ND=2, CA_MATURAL=5,
+         DV='d12', RD=15, RD_TIPO='/concussão e mágica', TENDENCIA2='Mau', aplica=[10],
+         ab={'CONSTITUICAO': 'N', 'INTELIGENCIA': '+2', 'SABEDORIA': '+2', 'CARISMA': '+2'}),
+    dict(ID=None, MODELO='Vampiro', TIPO='Morto-Vivo', SUBTIPO='Aumentado', AJUSTENIVEL=8, ND=2, CA_MATURAL=6,
+         DV='d12', RD=10, RD_TIPO='/prata e mágica', TENDENCIA2='Mau', aplica=[10, 11],
+         ab={'FORCA': '+6', 'DESTREZA': '+4', 'CONSTITUICAO': 'N', 'INTELIGENCIA': '+2', 'SABEDORIA': '+2',
+             'CARISMA': '+4'}),
+    dict(ID=None, MODELO='Esqueleto', TIPO='Morto-Vivo', DV='d12', RD=5, RD_TIPO='/concussão',
+         TENDENCIAF='Sempre', TENDENCIA1='Neutro', TENDENCIA2='Mau', aplica=LIVING,
+         ab={'DESTREZA': '+2', 'CONSTITUICAO': 'N', 'INTELIGENCIA': 'N', 'SABEDORIA': '=10', 'CARISMA': '=1'},
+         tm={'Miúdo': 0, 'Pequeno': 1, 'Médio': 2, 'Grande': 2, 'Enorme': 3, 'Imenso': 6, 'Colossal': 10}),
+    dict(ID=None, MODELO='Zumbi', TIPO='Morto-Vivo', DV='d12', RD=5, RD_TIPO='/cortante',
+         TENDENCIAF='Sempre', TENDENCIA1='Neutro', TENDENCIA2='Mau', aplica=LIVING,
+         ab={'FORCA': '+2', 'DESTREZA': '-2', 'CONSTITUICAO': 'N', 'INTELIGENCIA': 'N', 'SABEDORIA': '=10',
+             'CARISMA': '=1'},
+         tm={'Miúdo': 0, 'Pequeno': 1, 'Médio': 2, 'Grande': 3, 'Enorme': 4, 'Imenso': 7, 'Colossal': 11}),
+]
+# Lycanthropes: the five animals of the SRD, only Small, Medium or Large humanoids and giants.
+for _id, _animal, _la in ((64, 'Urso', 3), (65, 'Javali', 3), (66, 'Rato', 2), (67, 'Tigre', 3), (68, 'Lobo', 2)):
+    TEMPLATES.append(dict(ID=_id, MODELO=f'Licantropo ({_animal})', SUBTIPO='Metamorfo', AJUSTENIVEL=_la, ND=2,
+                          CA_MATURAL=2, RD=10, RD_TIPO='/prata', aplica=[9, 10], ab={'SABEDORIA': '+2'}))
+
+
+def templates():
+    ids = Ids('modelo')
+    dv_id = tm_id = 0
+    for t in TEMPLATES:
+        t = dict(t)
+        mid = ids.take(t.pop('ID'))
+        aplica = t.pop('aplica')
+        ab = t.pop('ab')
+        dv = t.pop('dv', [])
+        tm = t.pop('tm', {})
+        row = dict(ID=mid, BUSCA=busca(t['MODELO']), TIPO_APLICA=',' + ','.join(map(str, aplica)) + ',',
+                   ID_FON=1, TP=1, **t)
+        for col, v in ab.items():
+            mode_col = col[:3] + '_MOD'
+            if v == 'N':
+                row[mode_col] = 'N'
+            elif v.startswith('='):
+                row[col], row[mode_col] = int(v[1:]), 'A'
+            else:
+                row[col], row[mode_col] = int(v), 'S'
+        OUT.add('modelo', row)
+        for lo, hi, nd, rd, rd_tipo in dv:
+            dv_id += 1
+            OUT.add('modelo_dv', dict(ID=dv_id, ID_MOD=mid, DV_I=lo, DV_F=hi, ND=float(nd), RD=rd, RD_TIPO=rd_tipo))
+        for size, na in tm.items():
+            tm_id += 1
+            OUT.add('modelo_tm', dict(ID=tm_id, ID_MOD=mid, TAMANHO=size, CA_MATURAL=na))
 
 
 def cr(text):
@@ -1729,6 +1816,7 @@ def main():
     spell_names = {eng: next(r['MAGIA'] for r in OUT.tables['magias'] if r['ID'] == sid)
                    for eng, sid in spell_id.items()}
     magic_items(SRD, item_ids, spell_names)
+    templates()
     languages()
     monster_ids = Ids('monstro')
     races(SRD, monster_ids)
@@ -1741,6 +1829,7 @@ def main():
                                     'classe_niv_tal', 'classe_prc'], 'Skills, feats and classes')
     OUT.write('04-spells.sql', ['escola', 'dominio', 'magias', 'magias_cla'], 'Schools, domains, spells and powers')
     OUT.write('06-races.sql', ['idiomas', 'raca', 'raca_idm'], 'Languages and playable races')
+    OUT.write('07-templates.sql', ['modelo', 'modelo_dv', 'modelo_tm'], 'Creature templates')
     OUT.write('05-creatures.sql', ['monstro', 'monstro_atq', 'monstro_prc', 'monstro_tal', 'especiais'],
               'Creatures and their attacks, skills, feats and special abilities')
     missing_report()
