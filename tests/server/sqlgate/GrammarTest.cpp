@@ -72,6 +72,9 @@ TEST_F(SqlGateGrammar, AcceptedSelectsRunWithBoundLiterals)
         {"ID", "campanha.personagem", "campanha", "ID = 020", "", "ID", "20"},
         {"CONCAT(NOME, '-', TP) R, UPPER(NOME) U", "personagem", "campanha", "ID = 20", "", "R,U", "Ana-PDJ|ANA"},
         {"ID", "convite", "campanha", "DATA_AT is null and ID = 40 and CURRENT_TIMESTAMP > '2000'", "", "ID", "40"},
+        // One open invitation per campaign not yet listed: a bare column beside GROUP BY.
+        {"ID", "convite", "campanha", "SIT = 0 and not ID_CMP in(10) Group By ID_CMP", "", "ID", "41"},
+        {"ID", "convite", "campanha", "CAMPANHA like'%err%' and SIT in (1,3,5) and ID_USU = 04", "", "ID", "40"},
     };
     for (const SelectCase &c : cases) {
         SCOPED_TRACE(std::string(c.campos) + " | " + c.condicao + " | " + c.limite);
@@ -115,6 +118,12 @@ TEST_F(SqlGateGrammar, ExecWritesOneStatementOfTheThreeKinds)
                                         "(20,10,'Fúria','<FOR>+4|');")),
               "changed 1");
     EXPECT_EQ(scalar("SELECT BENEFICIOS FROM campanha.ativos WHERE ACAO = 'Fúria'"), "<FOR>+4|");
+    EXPECT_EQ(write(gate->exec(User(2), "Insert into logins.report (ID_USU,DATA_REP,RESUMO,TIPO,FORM,RELATO) value "
+                                        "(2,'2026/12/31 23:59:59','Dano','Reportar Erro','FrmDano','Call:|D|3; x')")),
+              "changed 1");
+    EXPECT_EQ(write(gate->exec(User(2), "update campanha.personagem Set FICHA = '[Persona]\r\nNome=Ana' where ID = 020")),
+              "changed 1");
+    EXPECT_EQ(scalar("SELECT FICHA FROM campanha.personagem WHERE ID = 20"), "[Persona]\r\nNome=Ana");
     EXPECT_EQ(write(gate->exec(User(1), "update campanha.convite set DATA_AT = CURRENT_TIMESTAMP where ID = 0")),
               "changed 0");
     EXPECT_EQ(write(gate->exec(User(2), "Delete From Campanha.Ativos where (ID_PER = 020 and ACAO like 'F%') and ID_CMP = 010")),
