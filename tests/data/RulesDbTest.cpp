@@ -470,9 +470,34 @@ TEST_F(RulesDb, TemplatesNamedByTheProgram)
     EXPECT_NE(one("select count(*) from modelo where TIPO_APLICA like '%,10,%'"), "0");
 }
 
+// The program writes its benefit rows into the same file: one row per (owner, tag, sub-id,
+// campaign, class), one integer column per bonus code, the non-ASCII INÇ included.
 TEST_F(RulesDb, WorkingTablesAcceptTheProgramsRows)
 {
     EXPECT_EQ(one("select count(*) from controle where ID = 1"), "1");
+
+    sqlite3 *mem = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &mem), SQLITE_OK);
+    sqlite3_backup *b = sqlite3_backup_init(mem, "main", db, "main");
+    ASSERT_NE(b, nullptr);
+    sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    auto exec = [&](const std::string &sql) { return sqlite3_exec(mem, sql.c_str(), nullptr, nullptr, nullptr); };
+    for (const char *t : {"beneficios", "benmon"}) {
+        const std::string table = t;
+        EXPECT_EQ(exec("insert into " + table + " (ID, ID_PM, TIPO, ID_TP, BFC, ID_CMP, ORG, \"INÇ\", NAT) "
+                       "values (1, 'PDJ_7', '<CA>', 1, 'BF', 0, 'TAL_12,', 2, 3)"),
+                  SQLITE_OK)
+            << sqlite3_errmsg(mem);
+        EXPECT_EQ(exec("insert into " + table + " (ID, ID_PM, TIPO, ID_TP, BFC, ID_CMP) "
+                       "values (2, 'PDJ_7', '<CA>', 1, 'BF', 0)"),
+                  SQLITE_CONSTRAINT)
+            << table;
+        EXPECT_EQ(exec("insert into " + table + " (ID, ID_PM, TIPO, ID_TP, BFC, ID_CMP) "
+                       "values (2, 'PDJ_7', '<CA>', 1, 'BC', 0)"),
+                  SQLITE_OK);
+    }
+    sqlite3_close(mem);
 }
 
 } // namespace
