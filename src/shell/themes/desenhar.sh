@@ -7,7 +7,7 @@ mkdir -p img
 c() { convert "${@:1:$#-1}" -strip -define png:exclude-chunks=date,time "${@: -1}"; }
 
 # Backgrounds: parchment for Medieval, plain paper for Outline.
-c -seed 11 -size 256x256 plasma:fractal -blur 0x4 -colorspace gray -auto-level +level-colors '#D9BC8E','#F7EBD3' -colors 48 img/fundo_m.png
+c -seed 11 -size 256x256 xc: +noise Random -virtual-pixel tile -blur 0x12 -colorspace gray -auto-level +level-colors '#D9BC8E','#F7EBD3' -colors 48 img/fundo_m.png
 c -size 64x64 xc:'#ECE9E1' img/fundo_o.png
 
 # Button faces.

@@ -1,0 +1,59 @@
+// The dialog as drawn: each theme's frame and fill reach the screen.
+
+#include "Mensagem.h"
+#include "Respostas.h"
+#include "Sessao.h"
+#include "Temas.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Set TAVRO_SCREENS to a folder to keep the pictures for a look.
+void Guardar(const QImage &img, const char *nome)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_SCREENS");
+    if (!pasta.isEmpty())
+        img.save(pasta + QLatin1Char('/') + QLatin1String(nome));
+}
+
+TEST(Aparencia, EachThemeDrawsItsFrameAndFill)
+{
+    const struct { int tema; QColor borda; QColor fundo; const char *arquivo; } casos[] = {
+        {Temas::Medieval, Temas::Sela, QColor(), "mensagem-medieval.png"},
+        {Temas::Outline, Qt::black, Temas::Papel, "mensagem-outline.png"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        Sessao() = TSessao{};
+        Sessao().vTema = caso.tema;
+        TRespostas tabela;
+        TMensagem dialogo;
+        dialogo.SetRespostas(&tabela);
+        dialogo.SetTela(QSize(1280, 1024));
+        dialogo.Pergunta(QStringLiteral("Deseja remover o personagem da campanha?\rOs itens dele voltam ao mestre."),
+                         QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 40);
+        const QImage img = dialogo.grab().toImage();
+        Guardar(img, caso.arquivo);
+
+        // Middle of the left edge: the panel's frame; just inside the frame, left of the icon: the fill.
+        EXPECT_EQ(img.pixelColor(2, img.height() / 2).name(), caso.borda.name());
+        if (caso.fundo.isValid())
+            EXPECT_EQ(img.pixelColor(8, 12).name(), caso.fundo.name());
+        else // the parchment picture: light and warm
+            EXPECT_GT(img.pixelColor(8, 12).red(), img.pixelColor(8, 12).blue());
+    }
+
+    Sessao().vTema = Temas::Medieval;
+    TMensagem quantidade;
+    quantidade.SetTela(QSize(1280, 1024));
+    quantidade.Pergunta(QStringLiteral("Quantas criaturas do grupo atacam?"), QStringLiteral("<GRP>6</GRP>"), QString(),
+                        QStringLiteral("Rolar"), 241);
+    Guardar(quantidade.grab().toImage(), "mensagem-quantidade.png");
+    EXPECT_EQ(quantidade.CmbQtd->currentText(), QStringLiteral("6"));
+}
+
+}
