@@ -61,8 +61,12 @@ TEST_F(QueryTest, RecordTextOfNullsRealsAndDates)
                                               "ID = 0" + world->s(id), ""});
     EXPECT_EQ(text, "<Reg_0001><ID>" + world->s(id) + "</ID><ITEM>Espada <longa></ITEM><VALOR>0,125</VALOR>"
                     "<QTDE>2</QTDE><PERCENTUAL>1,5</PERCENTUAL><NOTA></NOTA></Reg_0001>     \r");
-    EXPECT_EQ(s->ok("Select", {"DATA_AT", "convite", "campanha", "ID_CMP = 0" + cmp(), "1"}),
-              "<Reg_0001><DATA_AT>04/03/2026 05:06:07</DATA_AT></Reg_0001>     \r");
+    // Date-times as SQLite writes them and as clients write them both read day first.
+    world->server.sql("INSERT INTO campanha.convite (ID_CMP, SIT, DATA_AT) VALUES (" + cmp()
+                      + ", 2, '2026/12/31 23:59:58')");
+    EXPECT_EQ(s->ok("Select", {"DATA_AT", "convite", "campanha", "ID_CMP = 0" + cmp() + " order by SIT", ""}),
+              "<Reg_0001><DATA_AT>04/03/2026 05:06:07</DATA_AT></Reg_0001>     \r"
+              "<Reg_0002><DATA_AT>31/12/2026 23:59:58</DATA_AT></Reg_0002>     \r");
 }
 
 TEST_F(QueryTest, TenThousandRows)

@@ -39,8 +39,11 @@ QString FormatDateTime(const QDateTime &dt)
 QString SqlDateTimeToText(const QString &stored)
 {
     QString s = stored.trimmed();
-    if (s.size() < 10 || s[4] != '-' || s[7] != '-')
+    // Clients write date-times "yyyy/mm/dd hh:nn:ss"; SQLite's own are "yyyy-mm-dd".
+    if (s.size() < 10 || !((s[4] == '-' && s[7] == '-') || (s[4] == '/' && s[7] == '/')))
         return stored;
+    s[4] = '-';
+    s[7] = '-';
     s.replace('T', ' ');
     const int dot = s.indexOf('.');
     if (dot > 0)

@@ -16,7 +16,8 @@ namespace RecordText {
 QString FormatReal(double v);
 // Day first: "dd/MM/yyyy hh:mm:ss".
 QString FormatDateTime(const QDateTime &dt);
-// "YYYY-MM-DD[ T]HH:MM[:SS[.fff]]" as SQLite stores it -> day-first text; other texts unchanged.
+// "YYYY-MM-DD[ T]HH:MM[:SS[.fff]]" as SQLite stores it (or "YYYY/MM/DD ..." as clients
+// write it) -> day-first text; other texts unchanged.
 QString SqlDateTimeToText(const QString &stored);
 
 // The row tag name for a 1-based row number: "Reg_0001", "Reg_10000".
