@@ -158,6 +158,15 @@ TEST_F(FrmInterTest, ThemeLeavesGlyphListsAloneWhileCreatingAndOnlyPicturesForAn
     EXPECT_FALSE(g.fundo->isHidden());
     EXPECT_TRUE(g.Folha("Fundo").isEmpty());
     EXPECT_EQ(g.glifo->property("listaImagens").toString(), QStringLiteral("OutIComuns"));
+
+    // The sign-in form keeps its own pictures and button faces.
+    Formulario login;
+    login.raiz.setObjectName(QStringLiteral("FrmLogin"));
+    Sessao().vTema = 1;
+    hub->Tema(&login.raiz);
+    EXPECT_TRUE(login.fundo->isHidden());
+    EXPECT_FALSE(login.Folha("BtnBrdOk").contains(QLatin1String("botao_m.png")));
+    EXPECT_FALSE(login.Folha("BtnBrdOk").isEmpty());
 }
 
 TEST_F(FrmInterTest, ConnectionLikeMessages)
