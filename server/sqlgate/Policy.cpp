@@ -4,7 +4,8 @@
 // Who may write what. Reads stay open to signed-in users; credential columns
 // never leave the server; an account row is written only by its owner; rows of
 // a campaign only by its members: its master (campanha.ID_USU) or a player with
-// a character in it (personagem.ID_USU).
+// a character in it (personagem.ID_USU); a character's rows outside any
+// campaign only by the character's owner.
 
 namespace SqlGate {
 
@@ -44,6 +45,18 @@ std::string CampaignRule(const RowView &v)
 {
     auto ok = [&](const std::string &c) { return "(COALESCE(" + c + ",0) = 0 OR " + c + " IN " + Members(v) + ")"; };
     return Split(v, ok(v.before("ID_CMP")), ok(v.after("ID_CMP")));
+}
+
+// The same for rows that also name a character (ID_PER): out of any campaign,
+// such a row is written only by the character's owner.
+std::string CampaignOrOwnerRule(const RowView &v)
+{
+    auto ok = [&](const std::string &c, const std::string &p) {
+        return "(CASE WHEN COALESCE(" + c + ",0) = 0 THEN COALESCE(" + p + ",0) = 0 OR " + p +
+               " IN (SELECT \"ID\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user + ") ELSE " + c +
+               " IN " + Members(v) + " END)";
+    };
+    return Split(v, ok(v.before("ID_CMP"), v.before("ID_PER")), ok(v.after("ID_CMP"), v.after("ID_PER")));
 }
 
 // The campaign itself: members update it; its master alone deletes it or hands
@@ -131,6 +144,9 @@ TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::stri
     } else if (s == "campanha" && t == "convite") {
         p.keys = {"ID_USU", "ID_CMP", "SIT"};
         p.rule = ConviteRule;
+    } else if (!catalog.columnName(schema, table, "ID_CMP").empty() && !catalog.columnName(schema, table, "ID_PER").empty()) {
+        p.keys = {"ID_CMP", "ID_PER"};
+        p.rule = CampaignOrOwnerRule;
     } else if (!catalog.columnName(schema, table, "ID_CMP").empty()) {
         p.keys = {"ID_CMP"};
         p.rule = CampaignRule;

@@ -26,9 +26,14 @@ TEST_F(SqlGatePolicy, CampaignRowsAreWrittenOnlyByItsMembers)
         // Moving a row out of one's campaign into another is a write to both.
         {3, "update campanha.itens set ID_CMP = 10 where ID = 31", "changed 0"},
         {2, "update campanha.itens set ID_CMP = 11 where ID = 30", "changed 0"},
-        // Rows of no campaign stay open.
-        {3, "update campanha.itens set QTDE = 2 where ID = 32", "changed 1"},
+        // Out of any campaign, a character's rows belong to the character's owner (23 is user 2's).
+        {3, "update campanha.itens set QTDE = 2 where ID = 32", "changed 0"},
+        {2, "update campanha.itens set QTDE = 2 where ID = 32", "changed 1"},
         {3, "insert into campanha.ativos (ID_PER, ID_CMP, ACAO) values (22, 0, 'x')", "changed 1"},
+        {3, "insert into campanha.ativos (ID_PER, ID_CMP, ACAO) values (23, 0, 'x')", "denied"},
+        {2, "update campanha.itens set ID_CMP = 0, ID_PER = 22 where ID = 30", "changed 0"},
+        // A table with no character column: rows of no campaign stay open.
+        {3, "insert into campanha.alvos (ID_CMP, DADOS) values (0, 'x')", "changed 1"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(write(gate->exec(User(c.user), c.sql)), c.effect) << "user " << c.user << ": " << c.sql;
