@@ -448,6 +448,17 @@ TEST_F(RulesDb, OgreHitDiceAndAttacks)
     EXPECT_EQ(atq[0], (std::vector<std::string>{"Clava Grande", "2d8"}));
 }
 
+// Special qualities are matched by name and their amount read from the complement.
+TEST_F(RulesDb, CreatureSpecialQualities)
+{
+    EXPECT_EQ(one("select e.COMPLEMENTO from especiais e join monstro m on m.ID = e.ID_MON "
+                  "where m.MONSTRO = 'Troll' and e.NOME = 'Regeneração' and e.AQ = 'Q'"),
+              "5");
+    EXPECT_EQ(one("select RD || RD_TIPO from monstro where MONSTRO = 'Homem-Urso, Forma de Urso'"), "10/prata");
+    EXPECT_EQ(one("select count(*) from especiais where NOME = 'Visão no Escuro' and COMPLEMENTO = '18 m'"),
+              one("select count(*) from especiais where NOME = 'Visão no Escuro' and COMPLEMENTO like '18%'"));
+}
+
 TEST_F(RulesDb, RaceViewJoinsTheCreatureRow)
 {
     const auto r = rows("select RACA, TAMANHO, TIPO, DESL_TERRA from vracas where RACA = 'Anão'");

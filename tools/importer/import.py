@@ -1478,9 +1478,9 @@ def creatures(srd, monster_ids):
         f, law, moral = alignment(m['alignment'])
         row.update(TENDENCIAF=f, TENDENCIA1=law, TENDENCIA2=moral)
         row['TESOUROS'] = m['treasure'] or None
-        rd = re.search(r'[Dd]amage reduction (\d+)/([^,;]+)', m['special_qualities'] or '')
+        rd = re.search(r'(?:[Dd]amage reduction|DR) (\d+)/([^,;]+)', m['special_qualities'] or '')
         if rd:
-            row['RD'], row['RD_TIPO'] = int(rd.group(1)), '/' + rd.group(2).strip()
+            row['RD'], row['RD_TIPO'] = int(rd.group(1)), '/' + words_pt(rd.group(2).strip())
         rm = num(m['spell_resistance']) if re.search(r'\d', m['spell_resistance'] or '') else None
         if rm is None:
             s = re.search(r'[Ss]pell resistance (\d+)', m['special_qualities'] or '')
@@ -1545,7 +1545,8 @@ def creatures(srd, monster_ids):
             for part in split_top(m[field] or ''):
                 if part in ('—', '-'):
                     continue
-                OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=part[:120]))
+                nome_esp, compl = special_pt(part[:120])
+                OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=nome_esp, COMPLEMENTO=compl))
 
 
 LANG_ID = {}
@@ -1637,7 +1638,7 @@ DRAGON_AGE = {'Wyrmling': 'Filhote', 'Very young': 'Muito Jovem', 'Young': 'Jove
 ELEMENT = {'Air': 'do Ar', 'Earth': 'da Terra', 'Fire': 'do Fogo', 'Water': 'da Água'}
 ELEMENT_SIZE = {'Small': 'Pequeno', 'Medium': 'Médio', 'Large': 'Grande', 'Huge': 'Enorme',
                 'Greater': 'Maior', 'Elder': 'Ancião', 'Primal': 'Primordial'}
-LYCANTHROPE = {'Werebear': 'Urso-Lobisomem', 'Wereboar': 'Javali-Lobisomem', 'Wererat': 'Homem-Rato',
+LYCANTHROPE = {'Werebear': 'Homem-Urso', 'Wereboar': 'Homem-Javali', 'Wererat': 'Homem-Rato',
                'Weretiger': 'Homem-Tigre', 'Werewolf': 'Lobisomem', 'Werewolf Lord': 'Lorde Lobisomem'}
 LYC_FORM = {'Human Form': 'Forma Humana', 'Hybrid Form': 'Forma Híbrida', 'Bear Form': 'Forma de Urso',
             'Boar Form': 'Forma de Javali', 'Dire Rat Form': 'Forma de Rato Atroz',
@@ -1741,6 +1742,81 @@ def templates():
         for size, na in tm.items():
             tm_id += 1
             OUT.add('modelo_tm', dict(ID=tm_id, ID_MOD=mid, TAMANHO=size, CA_MATURAL=na))
+
+
+# Special attacks and qualities: English name pattern -> Portuguese name; the rest of the
+# entry (amount, range, type) goes to COMPLEMENTO.
+SPECIAL_PT = [
+    (r'darkvision', 'Visão no Escuro'), (r'low-?light vision', 'Visão na Penumbra'), (r'scent', 'Faro'),
+    (r'spell-like abilities', 'Habilidades Similares à Magia'), (r'psi-like abilities', 'Habilidades Similares a Poderes'),
+    (r'improved grab', 'Agarrar Aprimorado'), (r'poison', 'Veneno'), (r'undead traits', 'Traços de Morto-Vivo'),
+    (r'construct traits', 'Traços de Constructo'), (r'vermin traits', 'Traços de Inseto'),
+    (r'elemental traits', 'Traços de Elemental'), (r'plant traits', 'Traços de Planta'),
+    (r'ooze traits', 'Traços de Limo'), (r'incorporeal traits', 'Traços Incorpóreos'),
+    (r'swarm traits', 'Traços de Enxame'), (r'abomination traits', 'Traços de Abominação'),
+    (r'immunity to critical hits', 'Imunidade a Sucesso Decisivo'),
+    (r'immunity to ', 'Imunidade a '), (r'immunities', 'Imunidades'), (r'vulnerability to ', 'Vulnerabilidade a '),
+    (r'resistance to ', 'Resistência a '), (r'alternate form', 'Forma Alternativa'), (r'change shape', 'Mudar de Forma'),
+    (r'telepathy', 'Telepatia'), (r'tremorsense', 'Sentido Sísmico'), (r'blindsense', 'Sentido Cego'),
+    (r'blindsight', 'Percepção às Cegas'), (r'spells', 'Magias'), (r'breath weapon', 'Sopro'), (r'pounce', 'Bote'),
+    (r'fast healing', 'Cura Acelerada'), (r'regeneration', 'Regeneração'),
+    (r'(dr|damage reduction)', 'Redução de Dano'), (r'(sr|spell resistance)', 'Resistência à Magia'),
+    (r'curse of lycanthropy', 'Maldição da Licantropia'), (r'swallow whole', 'Engolir Inteiro'), (r'web', 'Teia'),
+    (r'trip', 'Derrubar'), (r'tongues', 'Idiomas'), (r'summon', 'Invocar'), (r'earth glide', 'Deslizar na Terra'),
+    (r'create spawn', 'Criar Cria'), (r'whirlwind', 'Redemoinho'), (r'vortex', 'Vórtice'),
+    (r'rock catching', 'Apanhar Rochas'), (r'rock throwing', 'Arremessar Rochas'), (r'magic immunity', 'Imunidade a Magia'),
+    (r'ink cloud', 'Nuvem de Tinta'), (r'hold breath', 'Prender a Respiração'), (r'ferocity', 'Ferocidade'),
+    (r'energy drain', 'Drenar Energia'), (r'burn', 'Queimar'), (r'turn resistance', 'Resistência à Expulsão'),
+    (r'\+\d+ turn resistance', 'Resistência à Expulsão'), (r'see in darkness', 'Ver na Escuridão'),
+    (r'all-around vision', 'Visão Completa'), (r'wild empathy', 'Empatia Selvagem'), (r'water breathing', 'Respirar na Água'),
+    (r'fear aura', 'Aura de Medo'), (r'disease', 'Doença'), (r'amphibious', 'Anfíbio'), (r'true seeing', 'Visão da Verdade'),
+    (r'constrict', 'Constrição'), (r'rend', 'Dilacerar'), (r'trample', 'Pisotear'), (r'rake', 'Rasgar'),
+    (r'frightful presence', 'Presença Aterradora'), (r'sneak attack', 'Ataque Furtivo'), (r'evasion', 'Evasão'),
+    (r'improved evasion', 'Evasão Aprimorada'), (r'uncanny dodge', 'Esquiva Sobrenatural'), (r'rage', 'Fúria'),
+    (r'paralysis', 'Paralisia'), (r'light sensitivity', 'Sensibilidade à Luz'), (r'light blindness', 'Cegueira à Luz'),
+    (r'stench', 'Fedor'), (r'smite evil', 'Destruir o Mal'), (r'smite good', 'Destruir o Bem'),
+    (r'turn undead', 'Expulsar ou Fascinar Mortos-Vivos'), (r'rebuke undead', 'Expulsar ou Fascinar Mortos-Vivos'),
+    (r'stability', 'Estabilidade'), (r'stonecunning', 'Ligação com Pedras'), (r'petrification', 'Petrificação'),
+    (r'petrifying gaze', 'Olhar Petrificante'), (r'gaze', 'Olhar'), (r'distraction', 'Distração'),
+    (r'ethereal jaunt', 'Passeio Etéreo'), (r'hive mind', 'Mente Coletiva'), (r'protective aura', 'Aura Protetora'),
+    (r'cold', 'Frio'), (r'heat', 'Calor'), (r'acid', 'Ácido'), (r'electricity', 'Eletricidade'), (r'fire', 'Fogo'),
+    (r'blood drain', 'Drenar Sangue'), (r'attach', 'Prender-se'), (r'powerful charge', 'Investida Poderosa'),
+    (r'natural cunning', 'Astúcia Natural'), (r'sound imitation', 'Imitar Sons'), (r'keen sight', 'Visão Aguçada'),
+]
+
+
+WORDS_PT = [('cold iron', 'ferro frio'), ('mind-affecting effects', 'efeitos de ação mental'),
+            ('critical hits', 'sucessos decisivos'), ('electricity', 'eletricidade'), ('fire', 'fogo'),
+            ('cold', 'frio'), ('acid', 'ácido'), ('sonic', 'sônico'), ('poison', 'venenos'), ('magic', 'mágica'),
+            ('silver', 'prata'), ('bludgeoning', 'concussão'), ('slashing', 'cortante'), ('piercing', 'perfurante'),
+            ('epic', 'épica'), ('good', 'bem'), ('evil', 'mal'), ('lawful', 'ordem'), ('chaotic', 'caos'),
+            ('adamantine', 'adamante'), ('petrification', 'petrificação'), ('sleep', 'sono'),
+            ('paralysis', 'paralisia'), ('disease', 'doenças'), ('and', 'e'), ('or', 'ou'), ('ft.', 'pés')]
+
+
+def words_pt(text):
+    if not text:
+        return text
+    out = text
+    for en, pt in WORDS_PT:
+        out = re.sub(r'(?<![\w])' + re.escape(en) + r'(?![\w])', pt, out, flags=re.IGNORECASE)
+    return out
+
+
+def special_pt(text):
+    """'Darkvision 60 ft.' -> ('Visão no Escuro', '18 m'); unknown entries stay as they are."""
+    low = text.lower().strip()
+    for pat, nome in SPECIAL_PT:
+        m = re.match(r'^' + pat + r'(.*)$', low)
+        if m:
+            rest = text.strip()[len(text.strip()) - len(m.group(m.lastindex)):].strip() if m.lastindex else ''
+            if nome.endswith(' a '):
+                return nome + words_pt(rest), None
+            ft = re.match(r'^(\d+)\s*ft\.?$', rest)
+            if ft:
+                rest = str(ft_to_m(int(ft.group(1)))).replace('.0', '').replace('.', ',') + ' m'
+            return nome, words_pt(rest) or None
+    return text.strip(), None
 
 
 def cr(text):
