@@ -110,11 +110,11 @@ bool Auth::heldBack(const std::string &key, Clock::time_point now)
     return it != m_failures.end() && now < it->second.until;
 }
 
-void Auth::noteFailure(const std::string &key, Clock::time_point now)
+void Auth::noteFailure(const std::string &key, int threshold, Clock::time_point now)
 {
     auto &f = m_failures[key];
     ++f.count;
-    const int over = f.count - m_settings.loginFailuresBeforeDelay;
+    const int over = f.count - threshold;
     if (over >= 0) {
         // 1 s, 2 s, 4 s ... up to the ceiling.
         const int secs = std::min(m_settings.loginMaxDelaySeconds, 1 << std::min(over, 16));
@@ -152,8 +152,9 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
     const bool good = verifyPassword(out.userId ? hash : m_dummyHash, password) && out.userId != 0;
     if (!good) {
         std::lock_guard lock(m_failMutex);
-        noteFailure("e:" + key, now);
-        noteFailure("p:" + peer, now);
+        noteFailure("e:" + key, m_settings.loginFailuresBeforeDelay, now);
+        // Many users may share one address: it is held back only after many more failures.
+        noteFailure("p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
         return SignIn{};
     }
     {

@@ -63,7 +63,7 @@ private:
         Clock::time_point until{};
     };
     bool heldBack(const std::string &key, Clock::time_point now);
-    void noteFailure(const std::string &key, Clock::time_point now);
+    void noteFailure(const std::string &key, int threshold, Clock::time_point now);
 
     Storage &m_storage;
     const Settings &m_settings;

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -73,6 +74,7 @@ std::string Settings::loadFile()
     }
     if (threads < 1)
         threads = 1;
+    loginFailuresBeforeDelay = std::clamp(loginFailuresBeforeDelay, 1, 100000000);
     return {};
 }
 

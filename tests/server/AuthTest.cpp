@@ -128,6 +128,8 @@ TEST(AuthThrottle, RepeatedFailuresHoldTheAccountBack)
         EXPECT_TRUE(signIn(w.server.port(), "jog1@example.com", "errada").empty());
     // Even the right password is refused while held back...
     EXPECT_TRUE(signIn(w.server.port(), "jog1@example.com", "senha-jog1").empty());
+    // Other accounts signing in from the same address are not held back.
+    EXPECT_FALSE(signIn(w.server.port(), "jog2@example.com", "senha-jog2").empty());
     // ...and accepted once the delay is over.
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     EXPECT_FALSE(signIn(w.server.port(), "jog1@example.com", "senha-jog1").empty());
