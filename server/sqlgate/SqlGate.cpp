@@ -643,12 +643,17 @@ public:
         return out;
     }
 
-    std::string orderTerm()
+    std::string groupTerm()
     {
         Expr e = expr();
-        std::string s = e.integer ? e.digits : e.sql;
-        if (e.integer)
-            m_out.params.pop_back();   // a position, written as digits
+        if (!e.integer)
+            return e.sql;
+        m_out.params.pop_back();   // a position, written as digits
+        return e.digits;
+    }
+    std::string orderTerm()
+    {
+        std::string s = groupTerm();
         if (acceptWord("DESC"))
             s += " DESC";
         else if (acceptWord("ASC"))
@@ -672,7 +677,7 @@ public:
             expectWord("BY");
             std::string g;
             do
-                g += (g.empty() ? "" : ", ") + orderTerm();
+                g += (g.empty() ? "" : ", ") + groupTerm();
             while (acceptOp(","));
             t.rest += " GROUP BY " + g;
             if (acceptWord("HAVING"))

@@ -132,7 +132,7 @@ TEST_F(SqlGateFuzz, TokenSoupsAreRefusedOrWrittenSoundly)
         check(gate->gravar(u, "campanha", "itens", b, SqlGate::SplitList(a), SqlGate::SplitList(b)), a + " | " + b);
 
         const std::string c = Mutate(rng, Expression(rng, 0)), d = Mutate(rng, Expression(rng, 0));
-        const std::string tail = Mutate(rng, " group by ID having count(*) > 0 order by 1 desc, " + Expression(rng, 2) + " limit 2, 3");
+        const std::string tail = Mutate(rng, " group by ID, 2 having count(*) > 0 order by 1 desc, " + Expression(rng, 2) + " limit 2, 3");
         check(gate->select(u, Mutate(rng, Expression(rng, 1) + " A, " + Expression(rng, 1)), "personagem", "campanha", c + tail, "1,5"),
               c + tail, true);
         check(gate->exec(u, Mutate(rng, "update campanha.personagem set NOME = " + c + ", ID_CMP = 10 where " + d)), c + " / " + d, true);
