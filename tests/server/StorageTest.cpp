@@ -1,0 +1,77 @@
+// The SQLite storage on its own: migrations, registered functions, transactions.
+#include <SqliteStorage.h>
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace srv;
+
+namespace {
+
+std::string text(Connection &c, const std::string &sql, const Params &p = {})
+{
+    const auto v = c.scalar(sql, p);
+    return v ? valueText(*v) : "<none>";
+}
+
+}
+
+TEST(SqliteStorage, MigrationsRunOnceInOrderAndAFailedOneChangesNothing)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path path = dir.path().toStdString();
+    std::vector<Migration> m{{1, "0001_a.sql", "CREATE TABLE comum.t (A);"},
+                             {2, "0002_b.sql", "ALTER TABLE comum.t ADD COLUMN B; INSERT INTO comum.t VALUES (1, 2);"}};
+    {
+        SqliteStorage s(path, m);
+        EXPECT_EQ(s.schemaVersion(), 2);
+    }
+    {
+        // Opening again applies nothing twice.
+        SqliteStorage s(path, m);
+        auto c = s.acquire();
+        EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.t"), "1");
+    }
+    m.push_back({3, "0003_bad.sql", "INSERT INTO comum.t VALUES (3, 4); CREATE TABLE comum.t (X);"});
+    EXPECT_THROW(SqliteStorage(path, m), StorageError);
+    SqliteStorage s(path, {});
+    EXPECT_EQ(s.schemaVersion(), 2);
+    auto c = s.acquire();
+    EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.t"), "1");
+    // Each schema is its own file in the data folder, in WAL mode.
+    for (const auto &name : SqliteStorage::schemas())
+        EXPECT_TRUE(std::filesystem::exists(path / (name + ".db"))) << name;
+    EXPECT_EQ(text(*c, "PRAGMA campanha.journal_mode"), "wal");
+}
+
+TEST(SqliteStorage, LeftAndRandAreRegistered)
+{
+    QTemporaryDir dir;
+    SqliteStorage s(dir.path().toStdString());
+    auto c = s.acquire();
+    EXPECT_EQ(text(*c, "SELECT \"LEFT\"(?, 3)", {Value("Ávila")}), "Ávi");
+    EXPECT_EQ(text(*c, "SELECT \"LEFT\"(?, 10)", {Value("abc")}), "abc");
+    EXPECT_EQ(text(*c, "SELECT \"LEFT\"(?, 0)", {Value("abc")}), "");
+    EXPECT_EQ(text(*c, "SELECT typeof(\"LEFT\"(NULL, 2))"), "null");
+    EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM (SELECT RAND() r FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL"
+                       " SELECT i + 1 FROM n WHERE i < 200) SELECT i FROM n)) WHERE r >= 0 AND r < 1"),
+              "200");
+    EXPECT_EQ(text(*c, "PRAGMA foreign_keys"), "1");
+}
+
+TEST(SqliteStorage, AFailedWriteTransactionLeavesNoTrace)
+{
+    QTemporaryDir dir;
+    SqliteStorage s(dir.path().toStdString());
+    auto c = s.acquire();
+    EXPECT_THROW(c->writeTransaction([&] {
+        c->exec("INSERT INTO comum.buckets (BUCKET) VALUES ('x')");
+        throw std::runtime_error("falhou");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.buckets"), "0");
+    // One statement per call: a second one is refused, not run.
+    EXPECT_THROW(c->exec("INSERT INTO comum.buckets (BUCKET) VALUES ('a'); DELETE FROM comum.buckets"), StorageError);
+    EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.buckets"), "0");
+}
