@@ -117,6 +117,9 @@ TEST_F(QueryTest, ListarGetIdGetNome)
     EXPECT_EQ(s->ok("GetID", {"campanha", "campanha", "NOME", "Campanha A"}), world->cmp);
     EXPECT_EQ(s->ok("GetID", {"campanha", "campanha", "NOME", "Nenhuma' or '1'='1"}), 0);
     EXPECT_EQ(s->ok("GetNome", {"campanha", "campanha", "NOME", cmp()}), "Campanha A");
+    // The dialect the clients write: LEFT() and RAND() reach SQLite's registered functions.
+    EXPECT_EQ(s->ok("Select", {"LEFT(NOME, 4) as INI", "campanha", "campanha", "ID = 0" + cmp() + " order by RAND()", ""}),
+              "<Reg_0001><INI>Camp</INI></Reg_0001>     \r");
     EXPECT_EQ(s->ok("GetNome", {"campanha", "campanha", "NOME", ""}), "");
     EXPECT_EQ(s->ok("GetNome", {"campanha", "campanha", "NOME", "999999"}), "");
 }
