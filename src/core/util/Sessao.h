@@ -2,7 +2,9 @@
 // The session: who is signed in, what is open, what is busy. One shared value of
 // each, read and written only on the user-interface thread.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 struct TRemetente {
     // Who sent the live-channel command being handled, as the server reported it.
@@ -43,10 +45,15 @@ struct TSessao {
     QString vID_Convite;
     bool vPerNovo = false;
     bool vAbrirNiveis = false;
-    bool vPendentes = false;
-    bool vAvaliado = false;
+    // Pending feat and ability choices, three values each, for the next assembly.
+    QList<QStringList> vPendentes;
+    QString vAvaliado;
     bool vSoLeitura = false;
     QString vNomePer;
+    // Addresses the hub's top, middle and bottom banners open.
+    QString vLinkTop;
+    QString vLinkMid;
+    QString vLinkBot;
 
     // Question context handed from the asking form to the answer dispatcher.
     int vQtdGrupo = 0;
