@@ -260,6 +260,9 @@ TEST_F(RulesDb, FixedIdsBackedByTheSrdCarryTheirRows)
         {"monstro", "MONSTRO", 510, "Coruja"},
         {"monstro", "MONSTRO", 542, "Sapo"},
         {"dominio", "DOMINIO", 83, "Sorte"},
+        {"materiais", "NOME", 3, "Ferro-Frio"},
+        {"materiais", "NOME", 5, "Mitral"},
+        {"modelo", "MODELO", 28, "Meio-Celestial"},
         {"tamanho", "ATUAL", 5, "Médio"},
         {"tamanho", "ATUAL", 10, "Colossal+"},
         {"idiomas", "IDIOMA", 11, "Comum"},
@@ -426,6 +429,11 @@ TEST_F(RulesDb, MagicItemsCarryPricesAndUses)
     // A wand's price follows spell level x caster level x 750 when the source gives none.
     EXPECT_EQ(one("select VALOR || '|' || CARGAS from item where ITEM = 'Varinha de Mísseis Mágicos (NC 1)'"), "750.0|50");
     EXPECT_EQ(one("select count(*) from item where CLASSIFICACAO like '%Mágic%' and VALOR is null"), "0");
+    // Special abilities are priced either as a bonus equivalent or in gold.
+    EXPECT_EQ(one("select BONUS from habilidades where HABILIDADE = 'Vorpal' and TIPO = 'Arma CC'"), "5");
+    EXPECT_EQ(one("select count(*) from habilidades where BONUS is null and CUSTO is null"), "0");
+    // Material price rules carry one section per kind of equipment.
+    EXPECT_EQ(one("select PRECO from materiais where ID = 3"), "ARM>X2|");
 }
 
 TEST_F(RulesDb, DamageBySizeOfAOneD8Weapon)

@@ -897,6 +897,10 @@ def items(db, ids):
             row['DUR'] = 10 if 'wood' not in (r['full_text'] or '') else 5
             row['PV'] = 10
             row['ESPACO'] = 'Off'
+            # Base kind for proficiency, breakage and shops: the weapon itself unless it belongs
+            # to a family the program knows by name.
+            row['SIMILAR'] = {'Whip': 'Chicote', 'Chain, spiked': 'Corrente', 'Shortspear': 'Lança',
+                              'Longspear': 'Lança', 'Spear': 'Lança', 'Lance': 'Lança'}.get(eng, nome)
         elif fam == 'Armor and Shields':
             row['BONUS'] = to_int(r['armor_shield_bonus'])
             row['DESTREZA'] = to_int(r['maximum_dex_bonus'])
@@ -909,7 +913,7 @@ def items(db, ids):
                                     'Extras': 'Acessório de Armadura'}[sub]
             row['SIMILAR'] = {'Buckler': 'Broquel', 'Shield, tower': 'Escudo de Corpo',
                               'Shield, heavy wooden': 'Escudo Grande', 'Shield, heavy steel': 'Escudo Grande',
-                              'Shield, light wooden': 'Escudo', 'Shield, light steel': 'Escudo'}.get(eng)
+                              'Shield, light wooden': 'Escudo', 'Shield, light steel': 'Escudo'}.get(eng, nome)
             row['ESPACO'] = 'Corpo' if 'Armadura' in row['CLASSIFICACAO'] else 'Off'
             row['QUEBRA'] = '1'
             row['DUR'] = 5 if 'wooden' in eng else 10
@@ -1098,6 +1102,34 @@ def magic_items(srd, ids, spell_names):
                        QTDD='1', DANO='d6', MARGEM=19, DECISIVO=2, TIPO='Perfuração', SIMILAR='Espada Curta',
                        ESPACO='Off', QUEBRA='1', DUR=10, PV=10)
         OUT.add('item', row)
+
+
+def materials():
+    """Special materials of the SRD with their price rules: sections "ARM>", "ARML>", "ARMM>",
+    "ARMD>", "ARDL>", "ARDM>", "ARDP>", "ESC>", "MUN>", "ALL>" each holding "FX,amount",
+    "KGamount" (per kilogram) or "X2"."""
+    rows = [
+        (3, 'Ferro-Frio', 'ARM', 'ARM>X2|', 'de Ferro-Frio', None, 10, 30),
+        (5, 'Mitral', 'ARD,ESC,ARM', 'ARDL>FX,1000|ARDM>FX,4000|ARDP>FX,9000|ESC>FX,1000|ALL>KG1000|',
+         'de Mitral', '/2', 15, 30),
+        (None, 'Adamante', 'ARM,ARD,MUN', 'ARM>FX,3000|ARDL>FX,5000|ARDM>FX,10000|ARDP>FX,15000|ESC>FX,5000|MUN>FX,60|',
+         'de Adamante', None, 20, 40),
+        (None, 'Madeira Negra', 'ARM,ESC', 'ALL>KG20|', 'de Madeira Negra', '/2', 5, 10),
+        (None, 'Couro de Dragão', 'ARD,ESC', 'ARD>X2|ESC>X2|', 'de Couro de Dragão', None, 10, 10),
+        (None, 'Prata Alquímica', 'ARM,MUN', 'ARML>FX,20|ARMM>FX,90|ARMD>FX,180|MUN>FX,2|', 'de Prata', None, 8, 10),
+    ]
+    ids = Ids('materiais')
+    for fixed, nome, equip, preco, renomear, peso, dur, pv in rows:
+        OUT.add('materiais', dict(ID=ids.take(fixed), NOME=nome, BUSCA=busca(nome), EQUIPAMENTO=equip, PRECO=preco,
+                                  RENOMEAR=renomear, PESO=peso, DUR=dur, PV=pv, ID_FON=1))
+
+
+def item_abilities():
+    ids = Ids('habilidades')
+    for ident, nome, tipo, bonus, custo, renomear in read_tsv('abilities.tsv', 6):
+        OUT.add('habilidades', dict(ID=ids.take(int(ident) if ident else None), HABILIDADE=nome,
+                                    BUSCA=busca(nome), TIPO=tipo, BONUS=int(bonus) if bonus else None,
+                                    CUSTO=float(custo) if custo else None, RENOMEAR=renomear, ID_FON=1))
 
 
 # Spells ---------------------------------------------------------------------------------
@@ -1851,7 +1883,17 @@ def missing_report():
         f.write('# Fixed ids without a row in the rules database\n\n')
         f.write('The program uses these rows by id, but the SRD data sets have no counterpart for them\n'
                 '(or the counterpart could not be told apart with confidence). They are left to the\n'
-                'hand-authored tables. Written by tools/importer/import.py.\n\n')
+                'hand-authored tables. Written by tools/importer/import.py from its own rows only;\n'
+                'data/catalogue-report.sh on the built dd.dll lists what the whole database still lacks.\n\n')
+        empty = sorted(t for t in ('acoes', 'listas', 'cenario', 'divindade', 'divdom', 'divrac', 'divcla',
+                                   'planos', 'climatempo', 'nomes', 'per_cd', 'xp_nep', 'forma', 'invocacoes',
+                                   'hsm', 'animal', 'monstro_pln', 'monstro_item')
+                       if not OUT.tables.get(t))
+        f.write('Tables this importer does not fill (no SRD source; their rows are written by hand in '
+                'data/rows/6*.sql): ' + ', '.join(empty) + '.\n')
+        f.write('Columns left empty everywhere (the system\'s own tag languages or judgements): '
+                'BENEFICIOS of every table, magias.FILTRO/AUTOMACAO/FRACASSO, talento.ID_ACAO/TEMPO/MAX, '
+                'xppo.PO, especiais TESTE/HAB_CD/EFEITO.\n')
         current = None
         for t, i, w in missing:
             if t != current:
@@ -1878,6 +1920,8 @@ def main():
     bonus_types()
     item_ids = money_and_services()
     natural_attacks(item_ids)
+    materials()
+    item_abilities()
     items(db, item_ids)
     skills(db)
     feat_ids = Ids('talento')
@@ -1900,7 +1944,7 @@ def main():
     number_child_rows()
 
     OUT.write('01-rules.sql', ['tamanho', 'dano', 'carga', 'xppo', 'bonus', 'tipo'], 'Sizes, damage by size, loads, experience, bonus and creature types')
-    OUT.write('02-items.sql', ['item'], 'Item catalogue: money kinds, services, natural attacks, equipment, magic items')
+    OUT.write('02-items.sql', ['item', 'materiais', 'habilidades'], 'Item catalogue: money kinds, services, natural attacks, equipment, magic items')
     OUT.write('03-characters.sql', ['pericias', 'sinergias', 'talento', 'classe', 'classe_arm', 'classe_niv',
                                     'classe_niv_tal', 'classe_prc'], 'Skills, feats and classes')
     OUT.write('04-spells.sql', ['escola', 'dominio', 'magias', 'magias_cla'], 'Schools, domains, spells and powers')
