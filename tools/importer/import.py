@@ -1427,6 +1427,17 @@ def alignment(text):
     return f, law, moral
 
 
+# Armour named in stat blocks ("+3 hide armor") -> item id, filled from the equipment rows.
+ARMOR_ALIAS = {}
+ARMOR_WORDS = {'light shield': 'Shield, light wooden', 'heavy shield': 'Shield, heavy wooden',
+               'light wooden shield': 'Shield, light wooden', 'heavy steel shield': 'Shield, heavy steel',
+               'buckler': 'Buckler', 'studded leather': 'Studded leather', 'studded leather armor': 'Studded leather',
+               'chain shirt': 'Chain shirt', 'scale mail': 'Scale mail', 'hide armor': 'Hide', 'hide': 'Hide',
+               'leather armor': 'Leather', 'leather': 'Leather', 'half-plate armor': 'Half-plate',
+               'full plate armor': 'Full plate', 'chainmail': 'Chainmail', 'breastplate': 'Breastplate',
+               'banded mail': 'Banded mail'}
+
+
 ATTACK_WORDS = sorted([w for _, _, _, _, ws in NATURAL for w in ws], key=len, reverse=True)
 
 
@@ -1461,18 +1472,19 @@ def attacks(text):
 
 
 def creatures(srd, monster_ids):
+    """Creature rows; returns english name -> id."""
     tr = pt_map('monsters.tsv') if os.path.exists(os.path.join(PT, 'monsters.tsv')) else {}
     data = json.load(open(os.path.join(srd, 'srd35-html-monsters', 'monsters.json'), encoding='utf-8'))
     feat_pt = {e: FEAT_ID[e] for e in FEAT_ID}
-    seen = set()
+    seen = {}
     for m in data:
         eng = m['name']
         if eng in seen:
             continue
-        seen.add(eng)
         fixed, nome = tr.get(eng, (None, None))
         nome = nome or monster_pattern(eng)
         mid = monster_ids.take(fixed)
+        seen[eng] = mid
         hd = re.match(r'^\s*(\d+)(d\d+)', m['hit_dice'] or '')
         # Fractional hit dice (1/4 d8, 1/2 d8) count as one die.
         hd_half = re.match(r'^\s*(\d/\d)\s*(d\d+)', m['hit_dice'] or '')
@@ -1537,12 +1549,20 @@ def creatures(srd, monster_ids):
         row['DESCRICAO'] = None
         OUT.add('monstro', row)
         # Attack rows: the full attack routine.
+        # Equipment: worn armour and shields named in the armour class, and the manufactured
+        # weapons of the attack routine.
+        for arm in re.findall(r'\+\d+ ([a-z ,\-]+?)(?=[,)])', ac):
+            iid = ARMOR_ALIAS.get(arm.strip())
+            if iid:
+                OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=iid, QTD=1, BONUS=0))
         strmod = (row['FORCA'] - 10) // 2 if row.get('FORCA') else 0
         for i, a in enumerate(attacks(m['full_attack'] or m['attack'])):
             # Strength multiplier from the listed damage: 1 primary, 0.5 secondary, 1.5 two-handed.
             xfor = 1.0 if i == 0 else 0.5
             if strmod > 0 and a['MOD']:
                 xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - a['MOD']))
+            if a['ARMA']:
+                OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=a['ID_ARM'], QTD=1, BONUS=0))
             OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else None,
                                         QTD=a['QTD'], ID_ARM=a['ID_ARM'], BONUS=a['BONUS'],
                                         BASE='1' if i == 0 or a['ARMA'] or xfor >= 1 else '2',
@@ -1579,6 +1599,7 @@ def creatures(srd, monster_ids):
                     continue
                 nome_esp, compl = special_pt(part[:120])
                 OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=nome_esp, COMPLEMENTO=compl))
+    return seen
 
 
 LANG_ID = {}
@@ -1851,6 +1872,27 @@ def special_pt(text):
     return text.strip(), None
 
 
+# Familiars: the common ones (any arcane caster of level 1) and those the Improved Familiar
+# feat opens at a given arcane caster level.
+FAMILIARS = [('Bat', 'Comum', 1), ('Cat', 'Comum', 1), ('Hawk', 'Comum', 1), ('Lizard', 'Comum', 1),
+             ('Owl', 'Comum', 1), ('Rat', 'Comum', 1), ('Raven', 'Comum', 1), ('Snake, Tiny Viper', 'Comum', 1),
+             ('Toad', 'Comum', 1), ('Weasel', 'Comum', 1),
+             ('Shocker Lizard', 'Aprimorado', 5), ('Stirge', 'Aprimorado', 5),
+             ('Air Elemental, Small', 'Aprimorado', 7), ('Earth Elemental, Small', 'Aprimorado', 7),
+             ('Fire Elemental, Small', 'Aprimorado', 7), ('Water Elemental, Small', 'Aprimorado', 7),
+             ('Formian Worker', 'Aprimorado', 7), ('Homunculus', 'Aprimorado', 7), ('Imp', 'Aprimorado', 7),
+             ('Pseudodragon', 'Aprimorado', 7), ('Quasit', 'Aprimorado', 7)]
+# Special mounts of the paladin.
+MOUNTS = ['Warhorse, Heavy', 'Pony, War']
+
+
+def familiars(monster_id):
+    for eng, kind, level in FAMILIARS:
+        OUT.add('animal', dict(ID=monster_id[eng], TIPO_FAMILIAR=kind, NIVEL_FAMILIAR=level))
+    for eng in MOUNTS:
+        OUT.add('animal', dict(ID=monster_id[eng], TIPO_MONT='Esp'))
+
+
 def cr(text):
     t = (text or '').strip()
     m = re.match(r'^(\d+)/(\d+)', t)
@@ -1863,7 +1905,7 @@ def cr(text):
 def number_child_rows():
     # Child tables have their own integer ids (the mirror writes shared creatures into them
     # from 10000 up), so rules rows are numbered from 1.
-    for table in ('monstro_atq', 'monstro_prc', 'monstro_tal', 'especiais', 'classe_prc', 'classe_niv_tal',
+    for table in ('monstro_atq', 'monstro_prc', 'monstro_tal', 'monstro_item', 'especiais', 'classe_prc', 'classe_niv_tal',
                   'classe_arm', 'classe_niv', 'magias_cla'):
         for i, row in enumerate(OUT.tables.get(table, []), start=1):
             row['ID'] = i
@@ -1887,7 +1929,7 @@ def missing_report():
                 'data/catalogue-report.sh on the built dd.dll lists what the whole database still lacks.\n\n')
         empty = sorted(t for t in ('acoes', 'listas', 'cenario', 'divindade', 'divdom', 'divrac', 'divcla',
                                    'planos', 'climatempo', 'nomes', 'per_cd', 'xp_nep', 'forma', 'invocacoes',
-                                   'hsm', 'animal', 'monstro_pln', 'monstro_item')
+                                   'hsm', 'monstro_pln')
                        if not OUT.tables.get(t))
         f.write('Tables this importer does not fill (no SRD source; their rows are written by hand in '
                 'data/rows/6*.sql): ' + ', '.join(empty) + '.\n')
@@ -1940,7 +1982,8 @@ def main():
     languages()
     monster_ids = Ids('monstro')
     races(SRD, monster_ids)
-    creatures(SRD, monster_ids)
+    ARMOR_ALIAS.update({k: ITEM_ID[v] for k, v in ARMOR_WORDS.items()})
+    familiars(creatures(SRD, monster_ids))
     number_child_rows()
 
     OUT.write('01-rules.sql', ['tamanho', 'dano', 'carga', 'xppo', 'bonus', 'tipo'], 'Sizes, damage by size, loads, experience, bonus and creature types')
@@ -1950,7 +1993,8 @@ def main():
     OUT.write('04-spells.sql', ['escola', 'dominio', 'magias', 'magias_cla'], 'Schools, domains, spells and powers')
     OUT.write('06-races.sql', ['idiomas', 'raca', 'raca_idm'], 'Languages and playable races')
     OUT.write('07-templates.sql', ['modelo', 'modelo_dv', 'modelo_tm'], 'Creature templates')
-    OUT.write('05-creatures.sql', ['monstro', 'monstro_atq', 'monstro_prc', 'monstro_tal', 'especiais'],
+    OUT.write('05-creatures.sql', ['monstro', 'monstro_atq', 'monstro_item', 'monstro_prc', 'monstro_tal', 'especiais',
+                                   'animal'],
               'Creatures and their attacks, skills, feats and special abilities')
     missing_report()
 
