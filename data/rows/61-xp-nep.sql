@@ -1,5 +1,9 @@
 -- Experience award by character level (ID) and challenge rating (NDn): the award one
 -- creature of that rating gives a character of that level, to be divided among the party.
+-- Levels 1-3 use the level-3 row. On the diagonal the award is 300 x level; ratings above
+-- it multiply by 1.5, 2, 3, 4, 6, 8, 12 (then x2 every two ratings); ratings below by
+-- 2/3, 1/2, 1/3, 1/4, 1/6, 1/8, 1/12, and 0 from eight below. Halves round up; the CR 1
+-- column never exceeds 300.
 
 INSERT INTO xp_nep (ID,ND1,ND2,ND3,ND4,ND5,ND6,ND7,ND8,ND9,ND10,ND11,ND12,ND13,ND14,ND15,ND16,ND17,ND18,ND19,ND20,ND21,ND22,ND23,ND24,ND25,ND26,ND27,ND28,ND29,ND30) VALUES
 (1,300,600,900,1350,1800,2700,3600,5400,7200,10800,14400,21600,28800,43200,57600,86400,115200,172800,230400,345600,460800,691200,921600,1382400,1843200,2764800,3686400,5529600,7372800,11059200),
