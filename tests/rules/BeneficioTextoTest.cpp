@@ -78,6 +78,10 @@ TEST(BeneficioTexto, FormulasForTheOwner)
         {"<CA>|", 1, 0, 0},
         {"<CA>isto não|", 1, 0, 0},
         {"<CA>3", 1, 0, 0},        // unclosed
+        {"<CA>+2|", 1, 0, 2},
+        {"<CA>2,5|", 1, 0, 2},     // decimal comma, cut
+        {"<CA>-2,5|", 1, 0, -2},
+        {"<CA>max(1,NIV)|", 1, 0, 7},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(TagFormula(TagBen::CA, QString::fromUtf8(c.declaracao), c.modo, c.classe), c.esperado)

@@ -313,8 +313,9 @@ TEST_F(Beneficios, TotalOfFixedAndConditional)
         if (*c.condicional)
             aplica({{"BC", c.codigo, c.condicional, "B"}});
         EXPECT_EQ(SumBenefits("<CA>", "1", "PDJ_7", "P"), c.total) << c.codigo << c.fixo << c.condicional;
-        if (QString::fromUtf8(c.codigo) != QLatin1String("OUT"))
+        if (QString::fromUtf8(c.codigo) != QLatin1String("OUT")) {
             EXPECT_TRUE(EstadoBeneficios().detalheBonus.contains(QStringLiteral("|%1>%2|").arg(c.codigo).arg(c.total)));
+        }
     }
 }
 
