@@ -381,4 +381,18 @@ TEST_F(HandTables, ShapeAndAllyConditionsRunOnTheCreatureTable)
         EXPECT_GT(std::stoi(one("select count(*) from forma where GUIA = " + q(guia))), 0) << guia;
 }
 
+// The spell form opens the grades by caster level: Mínima, then Menor, then everything
+// but Sombria, then all.
+TEST_F(HandTables, InvocationsCoverEveryGrade)
+{
+    auto r = rows("select TIPO, min(CIRCULO), max(CIRCULO) from invocacoes group by TIPO "
+                  "order by min(CIRCULO)");
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0][0], "Mínima");
+    EXPECT_EQ(r[1][0], "Menor");
+    EXPECT_EQ(r[3][0], "Sombria");
+    for (size_t i = 1; i < r.size(); ++i)
+        EXPECT_GE(std::stoi(r[i][1]), std::stoi(r[i - 1][2])) << r[i][0];
+}
+
 } // namespace
