@@ -653,8 +653,14 @@ def class_features(db, feat_ids):
         if key == 'bonus feat' and cls in BONUS_SLOT:
             fixed, nome = BONUS_SLOT[cls]
             feat = None
-        else:
+        elif key == 'bonus feat':
+            # Other classes choose from a list of their own: the generic bonus-feat slot.
+            fixed, nome, feat = 1664, 'Talento Adicional', None
+        elif key in table:
             fixed, nome, feat = table[key]
+        else:
+            # Features without a Portuguese name yet keep the source wording.
+            fixed, nome, feat = None, key[:1].upper() + key[1:], None
         if feat:
             return FEAT_ID[feat]
         if nome in made:
@@ -668,7 +674,8 @@ def class_features(db, feat_ids):
                                 ID_FON=1, ADD_GUER=0, ADD_MAGO=0, ADD_MONGE=0))
         return fid
 
-    for cls in CORE:
+    others = [r[0] for r in db.execute('select distinct name from class_table order by name') if r[0] not in CORE]
+    for cls in CORE + others:
         for r in db.execute("select level, special from class_table where name = ? and special <> 'Null' "
                             "order by cast(level as integer)", (cls,)):
             level = int(r['level'])
@@ -680,7 +687,9 @@ def class_features(db, feat_ids):
                 key = re.sub(r'\s*\(.*?\)', '', low)
                 key = re.sub(r'\s*[+]?\d+(d\d+)?(/day|/week|/-| ft\.)?', '', key)
                 key = key.replace('any distance', '').strip()
-                if key not in table:
+                if not key or key.startswith(('+', 'level of')):
+                    continue
+                if key not in table and cls in CORE:
                     raise SystemExit(f'{cls} {level}: unknown class feature "{item}"')
                 fid = feature(key, cls)
                 m = re.search(r'(\d+)', re.sub(r'^\d+(st|nd|rd|th) ', '', low))
