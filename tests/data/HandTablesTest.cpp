@@ -177,6 +177,9 @@ TEST_F(HandTables, ExperienceAwardsFollowTheD20Table)
     // The worked example: four level-3 characters beat two creatures of CR 2.
     EXPECT_EQ(2 * std::stoi(one("select ND2 from xp_nep where ID = 3")) / 4, 300);
     EXPECT_EQ(one("select count(*) from xp_nep where ID between 1 and 20"), "20");
+    // Expected wealth by level rides on the experience rows.
+    EXPECT_EQ(one("select cast(PO as integer) from xppo where ID_SIS = 1 and NIVEL = 5"), "9000");
+    EXPECT_EQ(one("select cast(PO as integer) from xppo where ID_SIS = 1 and NIVEL = 20"), "760000");
 }
 
 TEST_F(HandTables, ClimateZonesMatchTheZoneListAndSeasons)
