@@ -147,7 +147,9 @@ CREATE INDEX talento_busca ON talento(BUSCA);
 
 -- SEM_GRAD: 0 usable untrained, 1 trained only, 2 and 3 special untrained rules.
 -- 17 is the "every Knowledge" pseudo-skill. SUBTIPO "1" and the typed ids (5, 15, 17, 30,
--- 38, 43, 52) agree.
+-- 38, 43, 52) agree. Ids follow the Portuguese alphabetical order of the skills: 14 is
+-- Knowledge (history), 21 Knowledge (religion) (the skill whose ranks help turning), 33
+-- Spellcraft.
 CREATE TABLE pericias (
   ID            INTEGER PRIMARY KEY,
   PERICIA       TEXT NOT NULL UNIQUE,

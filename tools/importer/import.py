@@ -685,6 +685,7 @@ def class_features(db, feat_ids):
                 low = item.lower().strip()
                 low = re.sub(r'^\d+(st|nd|rd|th) ', '', low)
                 key = re.sub(r'\s*\(.*?\)', '', low)
+                key = re.sub(r'\s*\d+(st|nd|rd|th)\b', '', key)
                 key = re.sub(r'\s*[+]?\d+(d\d+)?(/day|/week|/-| ft\.)?', '', key)
                 key = key.replace('any distance', '').strip()
                 if not key or key.startswith(('+', 'level of')):
@@ -1548,6 +1549,7 @@ def creatures(srd, monster_ids):
                 row['PROG2_TM'] = SIZE_EN.get(ranges[1][2])
         row['PROG_CLAS'] = '1' if 'character class' in adv.lower() else None
         row['ID_CLA'] = RACE_CLASS.get(m['type'])
+        row['NIV_CLA'] = row['QTD_DV']
         saves = m['saves'] or ''
         tinfo = next(t for t in TYPES if t[2] == m['type'])
         row['FORTITUDE'] = 12 if tinfo[5] else 6
