@@ -149,6 +149,11 @@ TEST_F(HandTables, ActionTreeHasNoOrphans)
                   "(select 1 from acoes p where p.ID = a.ID_ACAO_RAIZ and coalesce(p.RAIZ,0) > 0)"),
               "0");
     EXPECT_EQ(one("select count(*) from acoes where coalesce(ID_FON,0) <> 1"), "0");
+    // The rules browser's guide line takes a parent below 12 as a root and below 31 as a
+    // heading, so every pickable action hangs from one of those.
+    EXPECT_EQ(one("select count(*) from acoes where ID > 11 and coalesce(RAIZ,0) = 0 "
+                  "and ID not in (50, 97) and ID_ACAO_RAIZ >= 31"),
+              "0");
     for (int id : {145, 146, 149, 155, 175, 180, 181, 185, 300})
         EXPECT_EQ(one("select TIPO || '/' || coalesce(RAIZ,0) from acoes where ID = "
                       + std::to_string(id)),
