@@ -221,6 +221,8 @@ def load_andargor(srd):
 
 SIZES = ['Minúsculo', 'Diminuto', 'Miúdo', 'Pequeno', 'Médio', 'Grande', 'Enorme', 'Imenso',
          'Colossal', 'Colossal+']
+HIDE_BY_SIZE = {'Minúsculo': 16, 'Diminuto': 12, 'Miúdo': 8, 'Pequeno': 4, 'Médio': 0, 'Grande': -4,
+                'Enorme': -8, 'Imenso': -12, 'Colossal': -16, 'Colossal+': -32}
 SIZE_EN = {'Fine': 'Minúsculo', 'Diminutive': 'Diminuto', 'Tiny': 'Miúdo', 'Small': 'Pequeno',
            'Medium': 'Médio', 'Large': 'Grande', 'Huge': 'Enorme', 'Gargantuan': 'Imenso',
            'Colossal': 'Colossal'}
@@ -354,6 +356,7 @@ def money_and_services():
 
 SKILL_ID = {}      # english name (with Knowledge field) -> id
 SKILL_NAME = {}    # id -> portuguese name
+SKILL_KEY = {}     # id -> key ability column (FORCA ...)
 CLASS_ID = {}      # english -> id
 FEAT_ID = {}       # english -> id
 ITEM_ID = {}       # english -> id
@@ -386,6 +389,7 @@ def skills(db):
                 raise SystemExit(f'unknown Knowledge field {field}')
         SKILL_ID[eng] = ident
         SKILL_NAME[ident] = nome
+        SKILL_KEY[ident] = row.get('ATRIBUTO')
         OUT.add('pericias', row)
     # Synergies of the d20 rules: 5 ranks in the first give +2 on the second.
     syn = [
@@ -1596,7 +1600,19 @@ def creatures(srd, monster_ids):
             else:
                 sid = SKILL_ID.get(re.sub(r'\s*\(.*', '', name))
             if sid:
-                OUT.add('monstro_prc', dict(ID_MON=mid, ID_PRC=sid, BONUS=num(s.group(2)), TIPO=spec))
+                # The stat block gives the total; split it into ranks (at most HD + 3) and a racial
+                # or other modifier, the key ability's modifier being computed by the program.
+                total = num(s.group(2))
+                key = SKILL_KEY.get(sid)
+                score = row.get(key) if key else None
+                abmod = (score - 10) // 2 if isinstance(score, int) else 0
+                if sid == SKILL_ID['Hide']:
+                    # The size modifier to Hide comes from the size table.
+                    abmod += HIDE_BY_SIZE.get(row.get('TAMANHO'), 0)
+                cap = (row.get('QTD_DV') or 1) + 3
+                ranks = max(0, min(total - abmod, cap))
+                OUT.add('monstro_prc', dict(ID_MON=mid, ID_PRC=sid, GRADUACAO=ranks,
+                                            MODIFICADOR=(total - abmod - ranks) or None, TIPO=spec))
         for part in split_top(m['feats'] or ''):
             bonus = part.endswith('B') and not part.endswith(' B')
             name = re.sub(r'B$', '', part).strip()
