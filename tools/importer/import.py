@@ -1050,6 +1050,10 @@ def magic_items(srd, ids, spell_names):
         eng, f = pcgen_fields(line)
         if eng in seen or '.MOD' in eng or 'TYPE' not in f:
             continue
+        # Parts of other items (the patches of a robe, the spheres of a necklace) and the
+        # container copies of an item are not items of their own.
+        if not f['TYPE'].startswith('Magic') or f.get('SPROP', '').startswith('for ') or re.search(r' \d$', eng):
+            continue
         seen.add(eng)
         types = f['TYPE'].split('.')
         spell = re.search(r'SPELLNAME\[([^\]]+)\]SPELLLEVEL\[(\d+)\]CASTERLEVEL\[(\d+)\]', f.get('EQMOD', ''))
@@ -1076,10 +1080,8 @@ def magic_items(srd, ids, spell_names):
         elif eng.startswith('Rod (') and eng[5:-1] in METAMAGIC_ROD:
             fixed, verb, grade = METAMAGIC_ROD[eng[5:-1]]
             nome = f'Bastão Metamágico de {verb}{grade}'
-        elif eng.startswith('Rod ('):
-            nome = 'Bastão ' + eng[4:]
-        elif eng.startswith('Staff ('):
-            nome = 'Cajado ' + eng[6:]
+        elif eng in tr:
+            fixed, nome = tr[eng]
         else:
             m = re.match(r'^(.*?)( \+\d+)?$', eng)
             key, plus = m.group(1), m.group(2) or ''
