@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -122,6 +123,8 @@ TEST_F(ServiceTest, ThousandIdleConnectionsDoNotStallTheServer)
 
 TEST(ServerTls, AnswersOverTlsWithTheGivenCertificate)
 {
+    if (QStandardPaths::findExecutable("openssl").isEmpty() || QStandardPaths::findExecutable("curl").isEmpty())
+        GTEST_SKIP() << "openssl or curl is not installed";
     QTemporaryDir dir;
     const QString cert = dir.filePath("cert.pem"), key = dir.filePath("key.pem");
     QProcess openssl;
