@@ -80,8 +80,11 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
         p = new Pending;
         *state = p;
         const char *len = MHD_lookup_connection_value(conn, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-        if (len && std::strtoull(len, nullptr, 10) > m_settings.maxBodyBytes)
+        if (len && std::strtoull(len, nullptr, 10) > m_settings.maxBodyBytes) {
+            // Answered before the body is read; the connection is then closed.
             p->tooLarge = true;
+            return respond(conn, 413, errorBody("Chamada grande demais."));
+        }
         return MHD_YES;
     }
     if (*uploadSize) {
