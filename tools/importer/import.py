@@ -1021,7 +1021,11 @@ SLOT = {'Amulet': 'Pescoço', 'Belt': 'Cintura', 'Cape': 'Ombros', 'Headgear': '
 
 def spell_pt(name, spell_names):
     """Portuguese name of a spell written as "Dispel Magic/Greater" or "Dispel Magic, Greater"."""
-    for cand in (name, name.replace('/', ', ', 1)):
+    cands = [name, name.replace('/', ', ', 1)]
+    m = re.match(r'^(Greater|Lesser|Mass) (.+)$', name)
+    if m:
+        cands.append(f'{m.group(2)}, {m.group(1)}')
+    for cand in cands:
         if cand in spell_names:
             return spell_names[cand]
     return name
@@ -1064,15 +1068,30 @@ def magic_items(srd, ids, spell_names):
             kind, inner = m.groups()
             marker = ''
             parts = inner.split('/')
+            lvl = [p for p in parts if re.match(r'^Lvl \d+$', p)]
+            parts = [p for p in parts if not re.match(r'^Lvl \d+$', p)]
+            if lvl:
+                marker = f' ({lvl[0][4:]}º nível)'
             if parts[-1] in ('Arcane', 'Divine'):
-                marker = ' (Arcano)' if parts[-1] == 'Arcane' else ' (Divino)'
+                marker = (' (Arcano)' if parts[-1] == 'Arcane' else ' (Divino)') + marker
                 parts = parts[:-1]
             lv = re.match(r'^(\d+)\w\w level caster$', parts[-1])
             if lv:
                 marker = f' (NC {lv.group(1)})' + marker
                 parts = parts[:-1]
+            if parts[-1].startswith('heightened to '):
+                hl = re.match(r'heightened to (\d)', parts[-1])
+                marker = f' (elevada ao {hl.group(1)}º nível)' + marker if hl else marker
+                parts = parts[:-1]
+            inner = '/'.join(parts)
+            if inner.startswith('Oil of '):
+                kind, inner = 'Oil', inner[7:]
+            plus = re.search(r' (\+\d)$', inner)
+            if plus:
+                inner = inner[:plus.start()]
+                marker = ' ' + plus.group(1) + marker
             nome = {'Potion': 'Poção de ', 'Oil': 'Óleo de ', 'Scroll': 'Pergaminho de ',
-                    'Wand': 'Varinha de '}[kind] + spell_pt('/'.join(parts), spell_names) + marker
+                    'Wand': 'Varinha de '}[kind] + spell_pt(inner, spell_names) + marker
             if cost is None and spell:
                 sl, cl = int(spell.group(2)), int(spell.group(3))
                 unit = {'Scroll': 25, 'Wand': 750, 'Potion': 50, 'Oil': 50}[kind]
