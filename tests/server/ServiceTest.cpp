@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace test;
 using nlohmann::json;
@@ -144,4 +145,83 @@ TEST(ServerTls, AnswersOverTlsWithTheGivenCertificate)
     EXPECT_EQ(curl.readAllStandardOutput(), R"({"status":"ok"})");
     server.terminate();
     server.waitForFinished(10000);
+}
+
+namespace {
+
+// A minimal SMTP relay on loopback that accepts one message and keeps it.
+struct FakeRelay {
+    int listenFd = -1;
+    int port = 0;
+    std::string transcript;
+    std::thread thread;
+
+    FakeRelay()
+    {
+        listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listenFd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        ::listen(listenFd, 1);
+        socklen_t len = sizeof a;
+        ::getsockname(listenFd, reinterpret_cast<sockaddr *>(&a), &len);
+        port = ntohs(a.sin_port);
+        thread = std::thread([this] { serve(); });
+    }
+    ~FakeRelay()
+    {
+        ::shutdown(listenFd, SHUT_RDWR);
+        ::close(listenFd);
+        thread.join();
+    }
+    void serve()
+    {
+        const int fd = ::accept(listenFd, nullptr, nullptr);
+        if (fd < 0)
+            return;
+        auto say = [&](const std::string &s) { ::send(fd, s.data(), s.size(), MSG_NOSIGNAL); };
+        say("220 fake\r\n");
+        std::string buf;
+        bool data = false;
+        char c;
+        while (::recv(fd, &c, 1, 0) == 1) {
+            buf += c;
+            if (!buf.ends_with("\r\n"))
+                continue;
+            transcript += buf;
+            if (data) {
+                if (buf == ".\r\n") {
+                    data = false;
+                    say("250 queued\r\n");
+                }
+            } else if (buf.starts_with("DATA")) {
+                data = true;
+                say("354 go on\r\n");
+            } else if (buf.starts_with("QUIT")) {
+                say("221 bye\r\n");
+                break;
+            } else {
+                say("250 ok\r\n");
+            }
+            buf.clear();
+        }
+        ::close(fd);
+    }
+};
+
+}
+
+TEST(ServerMail, HandsMessagesToTheConfiguredRelay)
+{
+    FakeRelay relay;
+    World w("smtp_relay = 127.0.0.1:" + std::to_string(relay.port) + "\nmail_from = tavro@example.com\n");
+    EXPECT_EQ(w.as(w.tMestre)->ok("EnviarEmail", {"", "jog1@example.com", "Convite", "Venha jogar"}),
+              "E-mail enviado com sucesso!");
+    w.server.stop();
+    const std::string &t = relay.transcript;
+    EXPECT_NE(t.find("MAIL FROM:<tavro@example.com>\r\nRCPT TO:<jog1@example.com>\r\nDATA\r\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("Subject: Convite\r\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\r\n\r\nVenha jogar\r\n.\r\nQUIT\r\n"), std::string::npos) << t;
+    EXPECT_TRUE(outbox(w.server.dataDir()).isEmpty());
 }
