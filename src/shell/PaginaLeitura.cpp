@@ -1,0 +1,158 @@
+#include "PaginaLeitura.h"
+
+#include "Pagina.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <memory>
+
+namespace {
+
+bool Web(const QUrl &url)
+{
+    const QString s = url.scheme().toLower();
+    return s == QLatin1String("http") || s == QLatin1String("https");
+}
+
+// "data:[type][;base64],payload"
+QByteArray DadosDoEndereco(const QUrl &url)
+{
+    const QString texto = url.toString(QUrl::FullyEncoded);
+    const qsizetype virgula = texto.indexOf(QLatin1Char(','));
+    if (virgula < 0)
+        return {};
+    const QString cabeca = texto.left(virgula);
+    const QByteArray corpo = QByteArray::fromPercentEncoding(texto.mid(virgula + 1).toLatin1());
+    return cabeca.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive) ? QByteArray::fromBase64(corpo) : corpo;
+}
+
+// Every picture a document names: inline images and the page background.
+QList<QUrl> Imagens(QTextDocument *doc)
+{
+    QList<QUrl> urls;
+    const QVariant fundo = doc->rootFrame()->frameFormat().property(QTextFormat::BackgroundImageUrl);
+    if (fundo.isValid())
+        urls << QUrl(fundo.toString());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat())
+                urls << QUrl(f.toImageFormat().name());
+        }
+    return urls;
+}
+
+}
+
+TPaginaLeitura::TPaginaLeitura(QWidget *parent) : QTextBrowser(parent)
+{
+    setObjectName(QStringLiteral("WebBrowser"));
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &TPaginaLeitura::Clicado);
+}
+
+bool TPaginaLeitura::Carregar(const QString &nome)
+{
+    return CarregarArquivo(Uteis::ArquivoPagina(nome));
+}
+
+bool TPaginaLeitura::CarregarArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    vPedidos.clear();
+    document()->clear();
+    document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(caminho).absolutePath() + QLatin1Char('/')));
+    setHtml(QString::fromUtf8(f.readAll()));
+    return true;
+}
+
+void TPaginaLeitura::Clicado(const QUrl &url)
+{
+    if (url.scheme().compare(QLatin1String("lnk"), Qt::CaseInsensitive) == 0) {
+        const QString texto = QUrl::fromPercentEncoding(url.toString(QUrl::FullyEncoded).toUtf8());
+        emit Link(texto.mid(texto.indexOf(QLatin1Char(':')) + 1));
+    } else if (Web(url)) {
+        QDesktopServices::openUrl(url);
+    }
+    // Anything else (files, scripts, other schemes) opens nothing.
+}
+
+QVariant TPaginaLeitura::loadResource(int type, const QUrl &name)
+{
+    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
+        const QByteArray dados = DadosDoEndereco(name);
+        if (type == QTextDocument::ImageResource) {
+            QImage img;
+            img.loadFromData(dados); // the format comes from the bytes, whatever the label says
+            return img;
+        }
+        return dados;
+    }
+    if (Web(name) || Web(document()->baseUrl().resolved(name))) {
+        if (vPropria && type == QTextDocument::ImageResource)
+            Baixar(name);
+        return {};
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+void TPaginaLeitura::Baixar(const QUrl &url)
+{
+    if (vPedidos.contains(url))
+        return;
+    vPedidos.insert(url, true);
+    if (!vRede)
+        vRede = new QNetworkAccessManager(this);
+    QNetworkRequest pedido(url);
+    pedido.setTransferTimeout(20000);
+    QNetworkReply *r = vRede->get(pedido);
+    connect(r, &QNetworkReply::finished, this, [this, r, url] {
+        r->deleteLater();
+        QImage img;
+        if (r->error() != QNetworkReply::NoError || !img.loadFromData(r->readAll()))
+            return;
+        document()->addResource(QTextDocument::ImageResource, url, img);
+        // Lay the page out again now that the picture has a size.
+        document()->markContentsDirty(0, document()->characterCount());
+        viewport()->update();
+    });
+}
+
+void TPaginaLeitura::Imprimir(QPrinter *printer)
+{
+    if (!printer)
+        return;
+    // The printed copy does not ask this view for pictures: hand them over.
+    std::unique_ptr<QTextDocument> copia(document()->clone());
+    for (const QUrl &url : Imagens(document())) {
+        QVariant r = document()->resource(QTextDocument::ImageResource, url);
+        if (!r.isValid())
+            r = loadResource(QTextDocument::ImageResource, url);
+        if (r.isValid())
+            copia->addResource(QTextDocument::ImageResource, url, r);
+    }
+    copia->print(printer);
+}
+
+bool TPaginaLeitura::ImprimirComDialogo()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dlg(&printer, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    Imprimir(&printer);
+    return true;
+}
