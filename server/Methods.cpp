@@ -1,5 +1,7 @@
 #include "Methods.h"
 
+#include "Accounts.h"
+
 #include <RecordText.h>
 #include <sodium.h>
 
@@ -157,6 +159,9 @@ Reply Methods::dispatch(const Request &req, const json &p)
         return ok(w.text().toStdString());
     }
 
+    if (Accounts::isPublic(m))
+        return ok(Accounts(m_storage, m_auth, m_mailer).callPublic(m, p, req.peerAddress));
+
     static const char *const kNeverCalled[] = {"DSServerModuleCreate", "Codifica", "Delete",
                                                "GetCanal", "ImpPDF", "DownloadFile"};
     static const char *const kKnown[] = {"Sair", "Select", "Listar", "GetID", "GetNome", "Gravar", "Exec",
@@ -164,6 +169,7 @@ Reply Methods::dispatch(const Request &req, const json &p)
     bool known = false, never = false;
     for (const char *k : kKnown)
         known = known || m == k;
+    known = known || Accounts::isOwn(m);
     for (const char *k : kNeverCalled)
         never = never || m == k;
     if (!known && !never)
@@ -206,6 +212,8 @@ Reply Methods::run(const Caller &c, const std::string &m, const json &p, const R
         return logCmp(c, p);
     if (m == "EnviarEmail")
         return enviarEmail(c, p);
+    if (Accounts::isOwn(m))
+        return ok(Accounts(m_storage, m_auth, m_mailer).callOwn(c, m, p));
     return error(404, "Método desconhecido: " + m);
 }
 

@@ -130,9 +130,12 @@ TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::stri
     TablePolicy p;
     if (s == "logins" && t == "sessao") {
         p.closed = true;
+    } else if (s == "logins" && t == "chave") {
+        p.closed = true;
     } else if (s == "logins" && t == "usuario") {
         p.hidden = {"SENHA"};
-        p.fixed = {"ID", "ACESSO"};
+        // The e-mail changes only through the key sent to the new address.
+        p.fixed = {"ID", "ACESSO", "EMAIL"};
         p.rule = UsuarioRule;
     } else if (s == "campanha" && t == "campanha") {
         p.fixed = {"ID"};

@@ -59,7 +59,9 @@ TEST_F(SqlGatePolicy, AccountRowIsWrittenOnlyByItsOwner)
     EXPECT_EQ(scalar("SELECT group_concat(USUARIO) FROM logins.usuario"), "Mestre,x,Outro,Convidado");
     EXPECT_EQ(write(gate->exec(User(2), "delete from logins.usuario where ID = 1")), "changed 0");
     // New accounts come from the account methods, never from a plain insert.
-    EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "0", {"EMAIL"}, {"n@x"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "0", {"USUARIO"}, {"n"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "2", {"EMAIL"}, {"n@x"})),
+              "refused: A coluna EMAIL não pode ser gravada.");
     EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "2", {"ID"}, {"1"})),
               "refused: A coluna ID não pode ser gravada.");
 }

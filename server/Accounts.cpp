@@ -1,0 +1,558 @@
+#include "Accounts.h"
+
+#include <Contas.h>
+#include <RecordText.h>
+#include <Texto.h>
+#include <sodium.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace srv {
+
+namespace {
+
+using json = nlohmann::json;
+
+const char *kTaken = "e-Mail já Cadastrado, Solicite a Recuperação da Senha!";
+const char *kTakenOther = "e-Mail já Cadastrado em outra conta, Solicite a Recuperação da Senha!";
+const char *kKeyMissing = "Chave inválida ou expirada. Solicite uma nova chave.";
+const char *kKeyWrong = "A Chave Não Confere.";
+const char *kKeyExhausted = "Tentativas esgotadas. Solicite uma nova chave.";
+const char *kTooMany = "Muitas chaves pedidas. Aguarde alguns minutos e tente novamente.";
+const char *kConfirm = "A Senha Não Confere.";
+const char *kName = "Informe o Nome ou Apelido.";
+const char *kPhone = "Deve ser um número de Telefone completo para recuperar a Senha.";
+const char *kRecovery = "Se o e-mail e o telefone conferirem com um cadastro, a chave para criar uma nova senha "
+                        "foi enviada para o e-mail.";
+
+int64_t now()
+{
+    return int64_t(std::time(nullptr));
+}
+
+std::string arg(const json &p, size_t i)
+{
+    const auto &v = p.at(i);
+    if (v.is_string())
+        return v.get<std::string>();
+    if (v.is_number_integer())
+        return std::to_string(v.get<int64_t>());
+    if (v.is_boolean())
+        return v.get<bool>() ? "1" : "0";
+    if (v.is_null())
+        return {};
+    throw MethodError(400, "Parâmetro inválido.");
+}
+
+void needCount(const json &p, size_t n)
+{
+    if (p.size() != n)
+        throw MethodError(400, "Número de parâmetros inválido: esperados " + std::to_string(n) + ".");
+}
+
+void needLength(const std::string &s, size_t max, const char *what)
+{
+    if (s.size() > max)
+        throw MethodError(400, std::string(what) + " longo demais.");
+}
+
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string trimmed(const std::string &s)
+{
+    return q(s).trimmed().toStdString();
+}
+
+std::string localNow()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return buf;
+}
+
+// The address as stored, or a refusal with the format check's text.
+std::string checkedEmail(const std::string &email)
+{
+    needLength(email, 254, "E-mail");
+    const std::string lower = Auth::normaliseEmail(email);
+    const QString problem = Uteis::ValidateEmail(q(lower));
+    if (!problem.isEmpty())
+        throw MethodError(400, problem.trimmed().toStdString());
+    return lower;
+}
+
+void checkNewPassword(const std::string &senha, const std::string &confirma)
+{
+    needLength(senha, 512, "Senha");
+    const std::string problem = Accounts::passwordProblem(senha);
+    if (!problem.empty())
+        throw MethodError(400, problem);
+    if (senha != confirma)
+        throw MethodError(400, kConfirm);
+}
+
+void checkName(const std::string &nome)
+{
+    needLength(nome, 200, "Nome");
+    if (trimmed(nome).empty())
+        throw MethodError(400, kName);
+}
+
+// The phone as the page shows it, with its mask: complete when longer than 9.
+void checkPhone(const std::string &fone)
+{
+    needLength(fone, 40, "Telefone");
+    if (q(fone).trimmed().size() <= 9 || Accounts::phoneDigits(fone).size() < 8)
+        throw MethodError(400, kPhone);
+}
+
+std::string keyHash(const std::string &tipo, int64_t idUsu, const std::string &alvo, const std::string &key)
+{
+    const std::string material = tipo + '\n' + std::to_string(idUsu) + '\n' + alvo + '\n' + key;
+    unsigned char h[crypto_generichash_BYTES];
+    crypto_generichash(h, sizeof h, reinterpret_cast<const unsigned char *>(material.data()), material.size(),
+                       nullptr, 0);
+    char hex[sizeof h * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, h, sizeof h);
+    return hex;
+}
+
+// Keys are compared in capitals and without the blanks a mail program may add.
+std::string normaliseKey(const std::string &key)
+{
+    return q(key).trimmed().toUpper().toStdString();
+}
+
+}
+
+bool Accounts::isPublic(const std::string &m)
+{
+    return m == "Parceiros" || m == "CadastroChave" || m == "CadastroConcluir" || m == "RecuperaChave"
+           || m == "RecuperaSenha";
+}
+
+bool Accounts::isOwn(const std::string &m)
+{
+    return m == "ContaDados" || m == "ContaGravar" || m == "ContaSenha" || m == "ContaEmailChave"
+           || m == "ContaEmailConfirma" || m == "ContaExcluir";
+}
+
+std::string Accounts::passwordProblem(const std::string &senha)
+{
+    const QString s = q(senha);
+    if (s.size() < 4)
+        return "A Senha deve ter no mínimo 4 Caracteres, com letra, número e caracter especial!";
+    if (Uteis::DigitsOnly(s).isEmpty() || Uteis::LettersOnly(s).isEmpty() || Uteis::SymbolsOnly(s).isEmpty())
+        return "A Senha deve conter Letras, Números e Caracteres Especiais";
+    return {};
+}
+
+std::string Accounts::phoneDigits(const std::string &fone)
+{
+    std::string d = Uteis::DigitsOnly(q(fone)).toStdString();
+    if (d.rfind("55", 0) == 0)
+        d.erase(0, 2);
+    return d;
+}
+
+json Accounts::callPublic(const std::string &m, const json &p, const std::string &peer)
+{
+    if (m == "Parceiros")
+        return parceiros();
+    if (m == "CadastroChave")
+        return cadastroChave(p);
+    if (m == "CadastroConcluir")
+        return cadastroConcluir(p, peer);
+    if (m == "RecuperaChave")
+        return recuperaChave(p);
+    if (m == "RecuperaSenha")
+        return recuperaSenha(p);
+    throw MethodError(404, "Método desconhecido: " + m);
+}
+
+json Accounts::callOwn(const Caller &c, const std::string &m, const json &p)
+{
+    if (m == "ContaDados")
+        return contaDados(c);
+    if (m == "ContaGravar")
+        return contaGravar(c, p);
+    if (m == "ContaSenha")
+        return contaSenha(c, p);
+    if (m == "ContaEmailChave")
+        return contaEmailChave(c, p);
+    if (m == "ContaEmailConfirma")
+        return contaEmailConfirma(c, p);
+    if (m == "ContaExcluir")
+        return contaExcluir(c, p);
+    throw MethodError(404, "Método desconhecido: " + m);
+}
+
+int64_t Accounts::accountOf(Connection &c, const std::string &email)
+{
+    const auto forms = Auth::emailForms(email);
+    const auto id = c.scalar("SELECT ID FROM logins.usuario WHERE EMAIL IN (?, ?, ?) ORDER BY ID",
+                             {Value(forms[0]), Value(forms[1]), Value(forms[2])});
+    return id ? valueInt(*id) : 0;
+}
+
+bool Accounts::issueKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, std::string &key)
+{
+    static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    key.clear();
+    for (int i = 0; i < 6; ++i)
+        key += alphabet[randombytes_uniform(36)];
+    bool issued = false;
+    auto c = m_storage.acquire();
+    c->writeTransaction([&] {
+        c->exec("DELETE FROM logins.chave WHERE EXPIRA < ?", {Value(now())});
+        const auto pending = c->scalar("SELECT COUNT(*) FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ?",
+                                       {Value(tipo), Value(idUsu), Value(alvo)});
+        if (pending && valueInt(*pending) >= kMaxPending)
+            return;
+        c->exec("INSERT INTO logins.chave (TIPO, ID_USU, ALVO, HASH, EXPIRA) VALUES (?, ?, ?, ?, ?)",
+                {Value(tipo), Value(idUsu), Value(alvo), Value(keyHash(tipo, idUsu, alvo, key)),
+                 Value(now() + kKeyMinutes * 60)});
+        issued = true;
+    });
+    return issued;
+}
+
+void Accounts::useKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, const std::string &typed,
+                      const std::function<void(Connection &)> &work)
+{
+    const std::string hash = keyHash(tipo, idUsu, alvo, normaliseKey(typed));
+    auto c = m_storage.acquire();
+    const char *refusal = nullptr;
+    // The try is counted in its own transaction, so a refusal still uses it up.
+    c->writeTransaction([&] {
+        c->exec("DELETE FROM logins.chave WHERE EXPIRA < ?", {Value(now())});
+        int64_t match = 0;
+        int rows = 0;
+        c->query("SELECT ID, HASH FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ?",
+                 {Value(tipo), Value(idUsu), Value(alvo)}, [&](const Row &r) {
+                     ++rows;
+                     const std::string h = valueText(r[1]);
+                     if (h.size() == hash.size() && sodium_memcmp(h.data(), hash.data(), h.size()) == 0)
+                         match = valueInt(r[0]);
+                     return true;
+                 });
+        if (rows == 0) {
+            refusal = kKeyMissing;
+            return;
+        }
+        if (match == 0) {
+            c->exec("UPDATE logins.chave SET TENTATIVAS = TENTATIVAS + 1 WHERE TIPO = ? AND ID_USU = ? AND ALVO = ?",
+                    {Value(tipo), Value(idUsu), Value(alvo)});
+            const int64_t gone = c->exec("DELETE FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ?"
+                                         " AND TENTATIVAS >= ?",
+                                         {Value(tipo), Value(idUsu), Value(alvo), Value(int64_t(kMaxTries))});
+            refusal = gone > 0 ? kKeyExhausted : kKeyWrong;
+        }
+    });
+    if (refusal)
+        throw MethodError(403, refusal);
+    c->writeTransaction([&] {
+        // Single use: every key of this kind for this target goes with it; a
+        // concurrent use that got here first leaves nothing to delete.
+        const int64_t gone = c->exec("DELETE FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ? AND HASH = ?",
+                                     {Value(tipo), Value(idUsu), Value(alvo), Value(hash)});
+        if (gone == 0)
+            throw MethodError(403, kKeyMissing);
+        c->exec("DELETE FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ?",
+                {Value(tipo), Value(idUsu), Value(alvo)});
+        work(*c);
+    });
+}
+
+void Accounts::send(const std::string &to, const std::string &subject, const std::string &body)
+{
+    Mail mail;
+    mail.to = to;
+    mail.subject = subject;
+    mail.body = body;
+    m_mailer.send(mail);
+}
+
+json Accounts::parceiros()
+{
+    auto c = m_storage.acquire();
+    return c->recordText("SELECT PARCEIRO FROM logins.parceiros WHERE STATUS > 0 ORDER BY 1", {});
+}
+
+// CadastroChave(email): e-mails a registration key to an address not yet taken.
+json Accounts::cadastroChave(const json &p)
+{
+    needCount(p, 1);
+    const std::string email = checkedEmail(arg(p, 0));
+    {
+        auto c = m_storage.acquire();
+        if (accountOf(*c, email))
+            throw MethodError(409, kTaken);
+    }
+    std::string key;
+    if (!issueKey("C", 0, email, key))
+        throw MethodError(429, kTooMany);
+    try {
+        send(email, "Chave de Liberação para o Aplicativo Tavro", "Sua Chave de liberação é " + key);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tavro-server: CadastroChave: %s\n", e.what());
+        return "Não foi possível enviar o e-mail. Tente novamente mais tarde.";
+    }
+    return "Chave enviada para " + email + ". Digite-a no campo Chave de Validação.";
+}
+
+// CadastroConcluir(email, chave, nome, senha, confirma, fone, naoverfone, parceiro):
+// creates the account and answers the sign-in record (ID, USUARIO, ACESSO, TOKEN).
+json Accounts::cadastroConcluir(const json &p, const std::string &peer)
+{
+    needCount(p, 8);
+    const std::string email = checkedEmail(arg(p, 0));
+    const std::string chave = arg(p, 1), nome = arg(p, 2), senha = arg(p, 3), confirma = arg(p, 4),
+                      fone = arg(p, 5), naoVerFone = arg(p, 6) == "1" ? "1" : "0", parceiro = arg(p, 7);
+    needLength(chave, 64, "Chave");
+    needLength(parceiro, 200, "Parceiro");
+    checkName(nome);
+    checkNewPassword(senha, confirma);
+    checkPhone(fone);
+    {
+        auto c = m_storage.acquire();
+        if (accountOf(*c, email))
+            throw MethodError(409, kTaken);
+    }
+    const std::string hash = m_auth.hashPassword(senha);
+    useKey("C", 0, email, chave, [&](Connection &c) {
+        // Checked again inside the transaction: two completions cannot both win.
+        if (accountOf(c, email))
+            throw MethodError(409, kTaken);
+        c.exec("INSERT INTO logins.usuario (DATA_CADASTRO, ACESSO, FONE, EMAIL, SENHA, USUARIO, PARCEIRO, NAOVERFONE)"
+               " VALUES (?, 0, ?, ?, ?, ?, ?, ?)",
+               {Value(localNow()), Value(Auth::scramble(fone)), Value(Auth::scramble(email)), Value(hash),
+                Value(Auth::scramble(nome)), parceiro.empty() ? Value() : Value(parceiro), Value(naoVerFone)});
+    });
+    const SignIn s = m_auth.signIn(email, senha, peer);
+    if (!s.ok)
+        return "";
+    RecordText::Writer w;
+    w.beginRow();
+    w.column("ID", QString::number(s.userId));
+    w.column("USUARIO", q(s.usuario));
+    w.column("ACESSO", QString::number(s.acesso));
+    w.column("TOKEN", q(s.token));
+    w.endRow();
+    return w.text().toStdString();
+}
+
+// RecuperaChave(email, fone): the same answer whether or not the account exists.
+json Accounts::recuperaChave(const json &p)
+{
+    needCount(p, 2);
+    const std::string email = checkedEmail(arg(p, 0));
+    const std::string fone = arg(p, 1);
+    needLength(fone, 40, "Telefone");
+    int64_t id = 0;
+    std::string stored;
+    {
+        auto c = m_storage.acquire();
+        const auto forms = Auth::emailForms(email);
+        c->query("SELECT ID, FONE FROM logins.usuario WHERE EMAIL IN (?, ?, ?) ORDER BY ID",
+                 {Value(forms[0]), Value(forms[1]), Value(forms[2])}, [&](const Row &r) {
+                     id = valueInt(r[0]);
+                     stored = valueText(r[1]);
+                     return false;
+                 });
+    }
+    const std::string storedDigits =
+        phoneDigits(Uteis::PersonalDataScrambler(QStringLiteral("D"), q(stored)).toStdString());
+    const std::string typedDigits = phoneDigits(fone);
+    std::string key;
+    if (id != 0 && !typedDigits.empty() && storedDigits.size() == typedDigits.size()
+        && sodium_memcmp(storedDigits.data(), typedDigits.data(), typedDigits.size()) == 0
+        && issueKey("R", id, "", key)) {
+        try {
+            send(email, "Recuperação de Conta",
+                 "Sua chave para criar uma nova senha é " + key + "\rEla vale por " + std::to_string(kKeyMinutes)
+                     + " minutos. Caso não tenha pedido a recuperação, ignore esta mensagem: sua senha continua a mesma.");
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "tavro-server: RecuperaChave: %s\n", e.what());
+        }
+    }
+    return kRecovery;
+}
+
+// RecuperaSenha(email, chave, senha, confirma): sets a new password with a reset key.
+json Accounts::recuperaSenha(const json &p)
+{
+    needCount(p, 4);
+    const std::string email = checkedEmail(arg(p, 0));
+    const std::string chave = arg(p, 1), senha = arg(p, 2), confirma = arg(p, 3);
+    needLength(chave, 64, "Chave");
+    checkNewPassword(senha, confirma);
+    int64_t id = 0;
+    {
+        auto c = m_storage.acquire();
+        id = accountOf(*c, email);
+    }
+    // An unknown address answers as a key that does not exist.
+    if (id == 0)
+        throw MethodError(403, kKeyMissing);
+    const std::string hash = m_auth.hashPassword(senha);
+    useKey("R", id, "", chave, [&](Connection &c) {
+        c.exec("UPDATE logins.usuario SET SENHA = ? WHERE ID = ?", {Value(hash), Value(id)});
+        c.exec("DELETE FROM logins.sessao WHERE ID_USU = ?", {Value(id)});
+    });
+    return "Senha alterada com sucesso! Entre com a nova senha.";
+}
+
+json Accounts::contaDados(const Caller &c)
+{
+    auto conn = m_storage.acquire();
+    return conn->recordText("SELECT ID, EMAIL, USUARIO, FONE, PARCEIRO, CONVITE, NAOVERFONE FROM logins.usuario"
+                            " WHERE ID = ?",
+                            {Value(c.userId)});
+}
+
+// ContaGravar(nome, fone, parceiro, convite, naoverfone): the caller's own row.
+json Accounts::contaGravar(const Caller &c, const json &p)
+{
+    needCount(p, 5);
+    const std::string nome = arg(p, 0), fone = arg(p, 1), parceiro = arg(p, 2), convite = arg(p, 3),
+                      naoVerFone = arg(p, 4) == "1" ? "1" : "0";
+    checkName(nome);
+    checkPhone(fone);
+    needLength(parceiro, 200, "Parceiro");
+    if (!convite.empty() && convite != "0" && convite != "1" && convite != "2")
+        throw MethodError(400, "Opção de convites inválida.");
+    auto conn = m_storage.acquire();
+    conn->writeTransaction([&] {
+        // The partner is kept when the page leaves it on the first entry.
+        conn->exec("UPDATE logins.usuario SET DATA_CADASTRO = ?, FONE = ?, USUARIO = ?,"
+                   " PARCEIRO = CASE WHEN ? = '' THEN PARCEIRO ELSE ? END, CONVITE = ?, NAOVERFONE = ? WHERE ID = ?",
+                   {Value(localNow()), Value(Auth::scramble(fone)), Value(Auth::scramble(nome)), Value(parceiro),
+                    Value(parceiro), convite.empty() ? Value() : Value(convite), Value(naoVerFone), Value(c.userId)});
+    });
+    return true;
+}
+
+// ContaSenha(atual, nova, confirma)
+json Accounts::contaSenha(const Caller &c, const json &p)
+{
+    needCount(p, 3);
+    const std::string atual = arg(p, 0), nova = arg(p, 1), confirma = arg(p, 2);
+    needLength(atual, 512, "Senha");
+    checkNewPassword(nova, confirma);
+    std::string stored;
+    {
+        auto conn = m_storage.acquire();
+        const auto v = conn->scalar("SELECT SENHA FROM logins.usuario WHERE ID = ?", {Value(c.userId)});
+        stored = v ? valueText(*v) : std::string();
+    }
+    if (!Auth::verifyPassword(stored, atual))
+        throw MethodError(403, "A Senha atual não confere.");
+    const std::string hash = m_auth.hashPassword(nova);
+    auto conn = m_storage.acquire();
+    conn->writeTransaction([&] {
+        conn->exec("UPDATE logins.usuario SET SENHA = ? WHERE ID = ?", {Value(hash), Value(c.userId)});
+        // Other sessions opened with the old password end; this one stays.
+        conn->exec("DELETE FROM logins.sessao WHERE ID_USU = ? AND ID <> ?", {Value(c.userId), Value(c.sessionId)});
+    });
+    return "Senha alterada com sucesso!";
+}
+
+// ContaEmailChave(novo): e-mails a key to the new address.
+json Accounts::contaEmailChave(const Caller &c, const json &p)
+{
+    needCount(p, 1);
+    const std::string email = checkedEmail(arg(p, 0));
+    {
+        auto conn = m_storage.acquire();
+        const int64_t owner = accountOf(*conn, email);
+        if (owner == c.userId)
+            throw MethodError(400, "Este já é o e-mail da sua conta.");
+        if (owner != 0)
+            throw MethodError(409, kTakenOther);
+    }
+    std::string key;
+    if (!issueKey("E", c.userId, email, key))
+        throw MethodError(429, kTooMany);
+    try {
+        send(email, "Confirmação de E-mail", "Sua chave para confirmar o novo e-mail da sua conta é " + key);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tavro-server: ContaEmailChave: %s\n", e.what());
+        return "Não foi possível enviar o e-mail. Tente novamente mais tarde.";
+    }
+    return "Chave enviada para " + email + ". Digite-a para confirmar o novo e-mail.";
+}
+
+// ContaEmailConfirma(novo, chave)
+json Accounts::contaEmailConfirma(const Caller &c, const json &p)
+{
+    needCount(p, 2);
+    const std::string email = checkedEmail(arg(p, 0));
+    const std::string chave = arg(p, 1);
+    needLength(chave, 64, "Chave");
+    useKey("E", c.userId, email, chave, [&](Connection &conn) {
+        const int64_t owner = accountOf(conn, email);
+        if (owner != 0 && owner != c.userId)
+            throw MethodError(409, kTakenOther);
+        conn.exec("UPDATE logins.usuario SET EMAIL = ? WHERE ID = ?", {Value(Auth::scramble(email)), Value(c.userId)});
+    });
+    return "E-mail alterado com sucesso!";
+}
+
+// ContaExcluir(confirmacao): the account with its campaigns and characters, in
+// one transaction. Answers the ids removed, for the client's local clean-up.
+json Accounts::contaExcluir(const Caller &c, const json &p)
+{
+    needCount(p, 1);
+    if (q(arg(p, 0)).trimmed().toLower() != QLatin1String("confirmo"))
+        throw MethodError(400, "Digite Confirmo na caixa acima");
+    json campanhas = json::array(), personagens = json::array();
+    auto conn = m_storage.acquire();
+    conn->writeTransaction([&] {
+        const Value u(c.userId);
+        conn->query("SELECT ID FROM campanha.campanha WHERE ID_USU = ? ORDER BY ID", {u}, [&](const Row &r) {
+            campanhas.push_back(valueInt(r[0]));
+            return true;
+        });
+        conn->query("SELECT ID FROM campanha.personagem WHERE ID_USU = ? ORDER BY ID", {u}, [&](const Row &r) {
+            personagens.push_back(valueInt(r[0]));
+            return true;
+        });
+        for (const auto &id : campanhas) {
+            const Value k(id.get<int64_t>());
+            conn->exec("DELETE FROM campanha.ativos WHERE ID_CMP = ?", {k});
+            conn->exec("DELETE FROM campanha.alvos WHERE ID_CMP = ?", {k});
+            conn->exec("DELETE FROM campanha.callback WHERE ID_CMP = ?", {k});
+            conn->exec("DELETE FROM campanha.convite WHERE ID_CMP = ?", {k});
+            // The party's shared items; the characters' own go with them.
+            conn->exec("DELETE FROM campanha.itens WHERE ID_PER = 0 AND ID_CMP = ?", {k});
+            // Places shared with other campaigns (COMUM 2 or more) stay.
+            conn->exec("DELETE FROM campanha.local WHERE COMUM < 2 AND ID_CMP = ?", {k});
+            conn->exec("DELETE FROM campanha.campanha WHERE ID = ?", {k});
+        }
+        for (const auto &id : personagens) {
+            const Value k(id.get<int64_t>());
+            conn->exec("DELETE FROM campanha.ativos WHERE ID_PER = ?", {k});
+            conn->exec("DELETE FROM campanha.itens WHERE ID_PER = ?", {k});
+            conn->exec("DELETE FROM campanha.magias WHERE ID_PER = ?", {k});
+            conn->exec("DELETE FROM campanha.titulo WHERE ID_PER = ?", {k});
+            conn->exec("DELETE FROM campanha.callback WHERE ID_PER = ?", {k});
+            conn->exec("DELETE FROM campanha.personagem WHERE ID = ?", {k});
+        }
+        conn->exec("DELETE FROM logins.alaliacoes WHERE ID_CRITICO = ? OR ID_AVALIADO = ?", {u, u});
+        conn->exec("DELETE FROM logins.chave WHERE ID_USU = ?", {u});
+        conn->exec("DELETE FROM logins.sessao WHERE ID_USU = ?", {u});
+        if (conn->exec("DELETE FROM logins.usuario WHERE ID = ?", {u}) != 1)
+            throw MethodError(404, "Conta não encontrada.");
+    });
+    return json{{"campanhas", campanhas}, {"personagens", personagens}};
+}
+
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Account methods: registration and password reset before sign-in, and the
+// signed-in user's own account (data, password, e-mail, deletion). Every
+// decision is taken here; the client's field checks only help the user.
+// Keys sent by e-mail are drawn with libsodium, kept only as hashes, expire and
+// allow a limited number of wrong tries.
+
+#include "Auth.h"
+#include "Channel.h"
+#include "Mailer.h"
+#include "Settings.h"
+#include "Storage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+#include <string>
+
+namespace srv {
+
+class Accounts {
+public:
+    static constexpr int kKeyMinutes = 30;
+    static constexpr int kMaxTries = 5;
+    static constexpr int kMaxPending = 5;
+
+    Accounts(Storage &storage, Auth &auth, Mailer &mailer) : m_storage(storage), m_auth(auth), m_mailer(mailer) {}
+
+    // Methods callable without a session.
+    static bool isPublic(const std::string &method);
+    // Methods on the caller's own account.
+    static bool isOwn(const std::string &method);
+
+    // Both answer the "result" value or throw MethodError with a Portuguese text.
+    nlohmann::json callPublic(const std::string &method, const nlohmann::json &p, const std::string &peer);
+    nlohmann::json callOwn(const Caller &c, const std::string &method, const nlohmann::json &p);
+
+    // Password rules: at least 4 characters with a digit, a letter and another
+    // character. "" when acceptable, else the message.
+    static std::string passwordProblem(const std::string &senha);
+    // The phone's digits without a leading country code 55.
+    static std::string phoneDigits(const std::string &fone);
+
+private:
+    nlohmann::json parceiros();
+    nlohmann::json cadastroChave(const nlohmann::json &p);
+    nlohmann::json cadastroConcluir(const nlohmann::json &p, const std::string &peer);
+    nlohmann::json recuperaChave(const nlohmann::json &p);
+    nlohmann::json recuperaSenha(const nlohmann::json &p);
+
+    nlohmann::json contaDados(const Caller &c);
+    nlohmann::json contaGravar(const Caller &c, const nlohmann::json &p);
+    nlohmann::json contaSenha(const Caller &c, const nlohmann::json &p);
+    nlohmann::json contaEmailChave(const Caller &c, const nlohmann::json &p);
+    nlohmann::json contaEmailConfirma(const Caller &c, const nlohmann::json &p);
+    nlohmann::json contaExcluir(const Caller &c, const nlohmann::json &p);
+
+    // Draws a key, stores its hash and answers it; false when too many are pending.
+    bool issueKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, std::string &key);
+    // Checks a typed key and, when right, consumes it inside `work`'s transaction.
+    // Throws MethodError for a missing, expired, wrong or exhausted key.
+    void useKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, const std::string &typed,
+                const std::function<void(Connection &)> &work);
+    int64_t accountOf(Connection &c, const std::string &email);
+    void send(const std::string &to, const std::string &subject, const std::string &body);
+
+    Storage &m_storage;
+    Auth &m_auth;
+    Mailer &m_mailer;
+};
+
+}
