@@ -2,10 +2,13 @@
 
 #include "Accounts.h"
 
+#include "Dispositivos.h"
+
 #include <RecordText.h>
 #include <sodium.h>
 
 #include <cstdio>
+#include <strings.h>
 #include <ctime>
 
 namespace srv {
@@ -85,6 +88,21 @@ Reply error(int status, const std::string &msg)
     return Reply{status, nlohmann::json{{"error", msg}}};
 }
 
+// The answer of a sign-in: one row with ID, USUARIO, ACESSO and TOKEN, or "".
+std::string signInRecord(const SignIn &s)
+{
+    if (!s.ok)
+        return {};
+    RecordText::Writer w;
+    w.beginRow();
+    w.column("ID", QString::number(s.userId));
+    w.column("USUARIO", QString::fromStdString(s.usuario));
+    w.column("ACESSO", QString::number(s.acesso));
+    w.column("TOKEN", QString::fromStdString(s.token));
+    w.endRow();
+    return w.text().toStdString();
+}
+
 bool constantTimeEquals(const std::string &a, const std::string &b)
 {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -146,17 +164,23 @@ Reply Methods::dispatch(const Request &req, const json &p)
     }
     if (m == "Entrar") {
         needCount(p, 2);
-        const SignIn s = m_auth.signIn(text(p, 0), text(p, 1), req.peerAddress);
-        if (!s.ok)
-            return ok("");
-        RecordText::Writer w;
-        w.beginRow();
-        w.column("ID", QString::number(s.userId));
-        w.column("USUARIO", QString::fromStdString(s.usuario));
-        w.column("ACESSO", QString::number(s.acesso));
-        w.column("TOKEN", QString::fromStdString(s.token));
-        w.endRow();
-        return ok(w.text().toStdString());
+        return ok(signInRecord(m_auth.signIn(text(p, 0), text(p, 1), req.peerAddress)));
+    }
+    // Device keys: holding the key is what allows these two.
+    if (m == "RevogarDispositivo") {
+        needCount(p, 1);
+        Dispositivos(m_storage, m_settings).revogar(text(p, 0));
+        return ok(true);
+    }
+    if (m == "EntrarDispositivo") {
+        needCount(p, 2);
+        return ok(signInRecord(Dispositivos(m_storage, m_settings).entrar(text(p, 0), text(p, 1))));
+    }
+    // The newest version and its notes, asked before anyone signs in.
+    if (m == "Versao") {
+        needCount(p, 0);
+        auto conn = m_storage.acquire();
+        return ok(conn->recordText("SELECT VERSAO, SQLEXEC FROM logins.atualiza WHERE ID = 1", {}));
     }
 
     if (Accounts::isPublic(m))
@@ -165,7 +189,8 @@ Reply Methods::dispatch(const Request &req, const json &p)
     static const char *const kNeverCalled[] = {"DSServerModuleCreate", "Codifica", "Delete",
                                                "GetCanal", "ImpPDF", "DownloadFile"};
     static const char *const kKnown[] = {"Sair", "Select", "Listar", "GetID", "GetNome", "Gravar", "Exec",
-                                         "CallBack", "LogTurnos", "LogCMP", "EnviarEmail"};
+                                         "CallBack", "LogTurnos", "LogCMP", "EnviarEmail",
+                                         "ChaveDispositivo"};
     bool known = false, never = false;
     for (const char *k : kKnown)
         known = known || m == k;
@@ -175,10 +200,13 @@ Reply Methods::dispatch(const Request &req, const json &p)
     if (!known && !never)
         return error(404, "Método desconhecido: " + m);
 
-    const std::string prefix = "Bearer ";
-    if (req.authorization.compare(0, prefix.size(), prefix) != 0)
+    // "Bearer <token>"; the scheme's letter case does not matter.
+    const std::string &h = req.authorization;
+    if (h.size() < 7 || strncasecmp(h.c_str(), "bearer ", 7) != 0)
         return error(401, kNoSession);
-    const auto caller = m_auth.authenticate(req.authorization.substr(prefix.size()));
+    const auto b = h.find_first_not_of(' ', 7);
+    const auto e = h.find_last_not_of(' ');
+    const auto caller = m_auth.authenticate(b == std::string::npos ? std::string() : h.substr(b, e - b + 1));
     if (!caller)
         return error(401, kNoSession);
     if (never)
@@ -212,6 +240,8 @@ Reply Methods::run(const Caller &c, const std::string &m, const json &p, const R
         return logCmp(c, p);
     if (m == "EnviarEmail")
         return enviarEmail(c, p);
+    if (m == "ChaveDispositivo")
+        return ok(Dispositivos(m_storage, m_settings).emitir(c));
     if (Accounts::isOwn(m))
         return ok(Accounts(m_storage, m_auth, m_mailer).callOwn(c, m, p));
     return error(404, "Método desconhecido: " + m);

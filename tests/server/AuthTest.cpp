@@ -81,6 +81,11 @@ TEST_F(AuthTest, TokenIsRequiredAndChecked)
                            {{"Authorization", world->tMestre}})
                   .status,
               401);   // no "Bearer "
+    EXPECT_EQ(http.request("POST", "/datasnap/rest/TMetodos/GetNome",
+                           json({"campanha", "campanha", "NOME", world->s(world->cmp)}).dump(),
+                           {{"Authorization", "bearer  " + world->tMestre}})
+                  .status,
+              200);
     const auto r = callMethod(http, "Select", selectArgs);
     EXPECT_FALSE(r.json()["error"].get<std::string>().empty());
     // GetSession needs no token: "<id><address:port>".
