@@ -408,6 +408,11 @@ TEST_F(RulesDb, SpellsAndTheirLists)
     // Durations per level are split into the amount and the levels per step.
     EXPECT_EQ(one("select DUR_DESC || '|' || DUR_NUM || '|' || DUR_NIV from magias where MAGIA = 'Armadura Arcana'"),
               "Hrs $|1|1");
+    // Damage that grows with the caster level: 1d6 per level up to 10d6; healing 1d8 + level up to +5.
+    EXPECT_EQ(one("select DANO_DESC || '|' || DANO_NUM || '|' || DANO_NIV || '|' || DANO_MAX from magias "
+                  "where ID = " + fireball),
+              "$d6 de dano de fogo|1|1|10");
+    EXPECT_EQ(one("select DANO_DESC || '|' || DANO_MAX from magias where MAGIA = 'Curar Ferimentos Leves'"), "1d8+$|5");
 }
 
 TEST_F(RulesDb, LongswordDamageAndCritical)

@@ -1246,6 +1246,27 @@ def duration(text):
     return out
 
 
+ENERGY_PT = {'fire': 'fogo', 'cold': 'frio', 'acid': 'ácido', 'electricity': 'eletricidade', 'sonic': 'sônico',
+             'force': 'energia', 'negative': 'energia negativa', 'positive': 'energia positiva'}
+
+
+def damage(description):
+    """Damage or healing that grows with the caster level, in the form the spell description
+    computes: FIXO + NUM x (caster level / NIV), capped by MAX; "$" in the text is the value."""
+    d = plain(description) or ''
+    m = re.search(r'(\d+)d(\d+) points? of ([a-z]+ )?damage per (?:caster )?level \(maximum (\d+)d\d+\)', d)
+    if m and re.search(r'points? of [a-z ]*damage per two', d[:m.start()]):
+        m = None  # the scaling damage belongs to a special case, not to the spell's main effect
+    if m:
+        kind = (m.group(3) or '').strip()
+        text = f'$d{m.group(2)} de dano' + (f' de {ENERGY_PT[kind]}' if kind in ENERGY_PT else '')
+        return dict(DANO_DESC=text, DANO_NUM=m.group(1), DANO_NIV='1', DANO_MAX=int(m.group(4)))
+    m = re.search(r'(\d+)d(\d+) points? of damage \+1 point per caster level \(maximum \+(\d+)\)', d)
+    if m:
+        return dict(DANO_DESC=f'{m.group(1)}d{m.group(2)}+$', DANO_NUM='1', DANO_NIV='1', DANO_MAX=int(m.group(3)))
+    return {}
+
+
 def spells(db):
     tr = pt_map('spells.tsv') if os.path.exists(os.path.join(PT, 'spells.tsv')) else {}
     ids = Ids('magias')
@@ -1280,6 +1301,7 @@ def spells(db):
                    CUSTO_PO=cost,
                    AEA_DESC=plain(r['area']) or plain(r['target']) or plain(r['effect']))
         row.update(duration(r['duration']))
+        row.update(damage(r['description']))
         OUT.add('magias', row)
     powers = list(db.execute('select * from power order by id'))
     for r in powers:
