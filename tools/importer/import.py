@@ -1255,7 +1255,7 @@ def damage(description):
     computes: FIXO + NUM x (caster level / NIV), capped by MAX; "$" in the text is the value."""
     d = plain(description) or ''
     m = re.search(r'(\d+)d(\d+) points? of ([a-z]+ )?damage per (?:caster )?level \(maximum (\d+)d\d+\)', d)
-    if m and re.search(r'points? of [a-z ]*damage per two', d[:m.start()]):
+    if m and re.search(r'\d+d\d+ points? of', d[:m.start()]):
         m = None  # the scaling damage belongs to a special case, not to the spell's main effect
     if m:
         kind = (m.group(3) or '').strip()
