@@ -1268,7 +1268,8 @@ def damage(description):
 
 
 def spells(db):
-    tr = pt_map('spells.tsv') if os.path.exists(os.path.join(PT, 'spells.tsv')) else {}
+    tr = pt_map('spells.tsv')
+    tr_powers = pt_map('powers.tsv')
     ids = Ids('magias')
     spell_id = {}
     rows = list(db.execute('select * from spell order by id'))
@@ -1308,7 +1309,7 @@ def spells(db):
         eng = plain(r['name'])
         if eng in spell_id:
             continue
-        fixed, nome = tr.get(eng, (None, eng))
+        fixed, nome = tr_powers.get(eng, (None, eng))
         sid = ids.take(fixed)
         spell_id[eng] = sid
         row = dict(ID=sid, MAGIA=nome, BUSCA=busca(nome),
