@@ -1574,12 +1574,12 @@ def creatures(srd, monster_ids):
         row['ND'] = cr(m['challenge_rating'])
         la = num(m['level_adjustment']) if re.search(r'\d', m['level_adjustment'] or '') else None
         row['AJUSTENIVEL'] = la
-        row['ORGANIZACAO'] = m['organization'] or None
+        row['ORGANIZACAO'] = words_pt(m['organization'], ORG_WORDS) or None
         row['ORG'] = row['ORGANIZACAO']
-        row['AMBIENTE'] = m['environment'] or None
+        row['AMBIENTE'], row['CLIMA'] = environment(m['environment'])
         f, law, moral = alignment(m['alignment'])
         row.update(TENDENCIAF=f, TENDENCIA1=law, TENDENCIA2=moral)
-        row['TESOUROS'] = m['treasure'] or None
+        row['TESOUROS'] = words_pt(m['treasure'], TREASURE_PT) or None
         rd = re.search(r'(?:[Dd]amage reduction|DR) (\d+)/([^,;]+)', m['special_qualities'] or '')
         if rd:
             row['RD'], row['RD_TIPO'] = int(rd.group(1)), '/' + words_pt(rd.group(2).strip())
@@ -1918,13 +1918,69 @@ WORDS_PT = [('cold iron', 'ferro frio'), ('mind-affecting effects', 'efeitos de 
             ('paralysis', 'paralisia'), ('disease', 'doenças'), ('and', 'e'), ('or', 'ou'), ('ft.', 'pés')]
 
 
-def words_pt(text):
+def words_pt(text, table=None):
     if not text:
         return text
     out = text
-    for en, pt in WORDS_PT:
+    for en, pt in (table or WORDS_PT):
         out = re.sub(r'(?<![\w])' + re.escape(en) + r'(?![\w])', pt, out, flags=re.IGNORECASE)
     return out
+
+
+CLIMATE_PT = {'warm': 'Quente', 'temperate': 'Temperado', 'cold': 'Frio'}
+TERRAIN_PT = {'forests': 'Florestas', 'forest': 'Florestas', 'hills': 'Colinas', 'hill': 'Colinas',
+              'mountains': 'Montanhas', 'plains': 'Planícies', 'deserts': 'Desertos', 'desert': 'Desertos',
+              'marshes': 'Pântanos', 'aquatic': 'Aquático', 'underground': 'Subterrâneo'}
+
+
+def environment(text):
+    """'Warm forests' -> ('Florestas', 'Quente'); planes and compound entries keep their text,
+    with the common words translated."""
+    t = (text or '').strip()
+    if not t:
+        return None, None
+    m = re.match(r'^(Warm|Temperate|Cold) (forests?|hills?|mountains|plains|deserts?|marshes|aquatic)$', t)
+    if m:
+        return TERRAIN_PT[m.group(2).lower()], CLIMATE_PT[m.group(1).lower()]
+    if t == 'Underground':
+        return 'Subterrâneo', None
+    if t == 'Any':
+        return 'Qualquer', 'Qualquer'
+    m = re.match(r'^(?:An?|Any) ([a-z ]+?)(?:-aligned)? plane\.?$', t)
+    if m:
+        align = {'lawful': 'leal', 'chaotic': 'caótico', 'chaos': 'caótico', 'good': 'bom', 'evil': 'mau',
+                 'neutral': 'neutro'}
+        words = [align.get(w, w) for w in m.group(1).split()]
+        return 'Plano de tendência ' + ' e '.join(words), None
+    return words_pt(t, [('Elemental Plane of Fire', 'Plano Elemental do Fogo'),
+                        ('Elemental Plane of Air', 'Plano Elemental do Ar'),
+                        ('Elemental Plane of Earth', 'Plano Elemental da Terra'),
+                        ('Elemental Plane of Water', 'Plano Elemental da Água'),
+                        ('Ethereal Plane', 'Plano Etéreo'), ('Plane of Shadow', 'Plano das Sombras'),
+                        ('Positive Energy Plane', 'Plano de Energia Positiva'),
+                        ('Any', 'Qualquer'), ('land', 'terra'), ('Warm', 'quente'), ('Temperate', 'temperado'),
+                        ('Cold', 'frio'), ('marshes', 'pântanos'), ('forests', 'florestas'),
+                        ('forest', 'floresta'), ('mountains', 'montanhas'), ('hills', 'colinas'),
+                        ('hill', 'colina'), ('plains', 'planícies'), ('deserts', 'desertos'),
+                        ('aquatic', 'aquático'), ('underground', 'subterrâneo')] + ORG_WORDS), None
+
+
+ORG_WORDS = [('solitary', 'solitário'), ('pair', 'dupla'), ('gang', 'gangue'), ('pack', 'matilha'),
+             ('band', 'bando'), ('squad', 'esquadrão'), ('colony', 'colônia'), ('company', 'companhia'),
+             ('cluster', 'aglomerado'), ('tribe', 'tribo'), ('team', 'equipe'), ('mob', 'turba'),
+             ('troupe', 'trupe'), ('herd', 'manada'), ('pride', 'alcateia'), ('flock', 'revoada'),
+             ('flight', 'revoada'), ('school', 'cardume'), ('covey', 'bando'), ('nest', 'ninho'),
+             ('brood', 'ninhada'), ('patrol', 'patrulha'), ('troop', 'tropa'), ('clutch', 'ninhada'),
+             ('family', 'família'), ('swarms', 'enxames'), ('swarm', 'enxame'), ('domesticated', 'domesticado'),
+             ('noncombatants', 'não combatentes'), ('leader', 'líder'), ('lieutenants', 'tenentes'),
+             ('sergeants', 'sargentos'), ('sergeant', 'sargento'), ('captains', 'capitães'), ('adults', 'adultos'),
+             ('young', 'jovens'), ('mixed', 'misto'), ('plus', 'mais'), ('per', 'por'), ('with', 'com'),
+             ('crew', 'tripulação'), ('plague', 'praga'), ('and', 'e'), ('or', 'ou'), ('of', 'de'),
+             ('any', 'qualquer')]
+TREASURE_PT = [('Triple standard', 'Triplo do padrão'), ('Double standard', 'Dobro do padrão'),
+               ('Standard', 'Padrão'), ('None', 'Nenhum'), ('No coins', 'Sem moedas'),
+               ('coins', 'moedas'), ('goods', 'bens'), ('items', 'itens'), ('double', 'dobro de'),
+               ('standard', 'padrão'), ('plus', 'mais'), ('and', 'e')]
 
 
 def special_pt(text):
