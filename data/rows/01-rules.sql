@@ -101,7 +101,7 @@ INSERT INTO bonus (ID,BONUS,ABREV,SURPRESA,TOQUE,ACUMULA) VALUES
 (1,'Alquímico','ALQ','1','1','0'),
 (2,'Melhoria de Escudo','ESM','1','0','0'),
 (3,'Armadura','ARD','1','0','0'),
-(5,'Circunstância','COB','1','1','0'),
+(5,'Cobertura','COB','1','1','0'),
 (6,'Competência','COM','1','1','0'),
 (7,'Deflexão','DEF','1','1','0'),
 (8,'Intuição','INÇ','1','1','0'),
