@@ -105,6 +105,12 @@ std::string ConviteRule(const RowView &v)
     return byMember + " OR " + answer + " OR " + apply;
 }
 
+// A row that names its user (ID_USU): written only by that user.
+std::string OwnRowRule(const RowView &v)
+{
+    return Split(v, v.before("ID_USU") + " = " + v.user, v.after("ID_USU") + " = " + v.user);
+}
+
 // An account row: only its owner, and never a new one (accounts are made by
 // the account methods).
 std::string UsuarioRule(const RowView &v)
@@ -128,8 +134,11 @@ TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::stri
 {
     const std::string s = Lower(schema), t = Lower(table);
     TablePolicy p;
-    if (s == "logins" && t == "sessao") {
+    if (s == "logins" && (t == "sessao" || t == "dispositivo")) {
         p.closed = true;
+    } else if (s == "logins" && t == "logins") {
+        p.keys = {"ID_USU"};
+        p.rule = OwnRowRule;
     } else if (s == "logins" && t == "chave") {
         p.closed = true;
     } else if (s == "logins" && t == "usuario") {
