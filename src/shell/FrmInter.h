@@ -1,13 +1,22 @@
 #pragma once
-// The hub. For now it holds what every other form shares: the theme (Tema), the window
-// geometry (GetSize/SetSize), the pictures of the chosen theme, the program-wide exception
-// handler and the shutdown sequence. Its lists and pages come with later work.
+// The hub: the window the user lands on after sign-in and returns to whenever a campaign
+// or character closes. It holds what every other form shares (the theme, the window
+// geometry, the pictures of the chosen theme, the program-wide exception handler), opens
+// a session row on each show, runs the background checks of each start (picture links,
+// invitations, polls, one unread message, then a touch of the server every minute) and
+// ends the program cleanly. Its lists are hosted in LayLista.
 
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QSystemTrayIcon;
 
 struct TGeometria {
     int estado = 0; // 0 normal, 1 maximised
@@ -15,6 +24,18 @@ struct TGeometria {
     int topo = 0;
     int altura = 0;
     int largura = 0;
+};
+
+// Forms of other parts that the hub opens; each is wired when that part exists.
+struct TGanchosHub {
+    // Creates the character engine form and shows it on Sessao().vID_PER.
+    std::function<void()> AbrirPersonagem;
+    // Lists the open personal invitations (the inbox re-arms TQuiz when it is done).
+    std::function<void()> MostrarConvites;
+    // Shows the poll form for Sessao().vID_QUIZ; `pendentes` unanswered polls were found.
+    std::function<void(int pendentes)> MostrarQuiz;
+    // Opens the problem-report form.
+    std::function<void()> AbrirReport;
 };
 
 class TFrmInter : public QWidget {
@@ -39,21 +60,73 @@ public:
     // "onnection" exactly as written, or "timeout error" / "read error" in any case.
     static bool MensagemDeConexao(const QString &mensagem);
 
+    // One desktop notification through the desktop's notification service, or a tray
+    // message where there is none. False when neither could show it.
+    bool Notificar(const QString &nome, const QString &titulo, const QString &texto);
+    // Whether an address answers HEAD with status 200 and an image content type. A
+    // request that fails outright raises its error.
+    static bool VerificarImagem(const QString &URL);
+    // Loads a web picture into a label; false when it is refused or cannot be read.
+    static bool WebImg(QLabel *Img, const QString &URL);
+
+    void BtnReportClick();
+    void BtnCloseClick();
+
+    static TGanchosHub &Ganchos();
+
     // Pictures of the chosen theme, taken from the sign-in form when the hub is shown.
     QPixmap ImgBack;
     QPixmap ImgAgrd;
 
-    // Pending poll check of the start-up chain; the message dialog re-arms it.
+    // Components.
+    QLabel *ImgBackLbl = nullptr;
+    QStackedWidget *TabControl1 = nullptr;
+    QWidget *TabInter = nullptr;
+    QLabel *LbBemVindo = nullptr;
+    QWidget *LayImgs = nullptr;
+    QLabel *ImgTop = nullptr;
+    QLabel *ImgMid = nullptr;
+    QLabel *ImgBot = nullptr;
+    // Where the hub's lists live.
+    QWidget *LayLista = nullptr;
+    QWidget *LayNovo = nullptr;
+    QLineEdit *EdtID_Per = nullptr;
+    QFrame *PExcluir = nullptr;
+    QWidget *LayReport = nullptr;
+    QFrame *BtnReport = nullptr;
+    QLabel *Tutorial = nullptr;
+    QFrame *PAguarde = nullptr;
+    QLabel *ImgAgrdLbl = nullptr;
+    QLabel *lblStatus = nullptr;
+
+    QTimer *TShow = nullptr;
+    QTimer *TMontaConvite = nullptr;
+    // Pending poll check of the start-up chain; the message dialog and the inbox re-arm it.
     QTimer *TQuiz = nullptr;
+    QTimer *TConexao = nullptr;
+    QTimer *TResize = nullptr;
+
+    // Addresses the three pictures open.
+    QString vLinkTop, vLinkMid, vLinkBot;
+    bool PrimeiroShow() const { return vPrimeiroShow; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void FormShow();
+    void TShowTimer();
+    void TMontaConviteTimer();
     void TQuizTimer();
+    void TConexaoTimer();
+    void TResizeTimer();
+    void Status(const QString &texto);
 
     TGeometria vGeometria;
-    QLabel *lblStatus = nullptr;
+    bool vPrimeiroShow = false;
+    QSystemTrayIcon *vBandeja = nullptr;
 };
 
 extern TFrmInter *FrmInter;

@@ -1,24 +1,38 @@
 #include "FrmLogin.h"
 
+#include "Contas.h"
+#include "Entrada.h"
+#include "Formularios.h"
 #include "FrmInter.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Sessao.h"
+#include "Tags.h"
 #include "Temas.h"
 #include "Trace.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 TFrmLogin *FrmLogin = nullptr;
 
@@ -36,6 +50,10 @@ QString PastaDoPrograma()
 }
 
 namespace {
+
+const QString kLogin = QStringLiteral("Login");
+const QString kSim = QStringLiteral("Sim");
+const QString kNao = QStringLiteral("Não");
 
 QLabel *Rotulo(const QString &texto, const char *nome, int tamanho, bool negrito, QWidget *pai)
 {
@@ -57,6 +75,58 @@ QFrame *Retangulo(const char *nome, QWidget *pai)
     return r;
 }
 
+QLineEdit *Campo(const char *nome, const QString &dica, QWidget *pai)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setPlaceholderText(dica);
+    e->setMinimumHeight(34);
+    QFont f = e->font();
+    f.setPixelSize(16);
+    e->setFont(f);
+    return e;
+}
+
+// A failure a handler cannot deal with goes to the program-wide handler.
+void Falha(const std::exception &e)
+{
+    Shell::TratarExcecao(QString::fromUtf8(e.what()));
+}
+
+}
+
+TBotaoRet::TBotaoRet(const char *nome, const QString &texto, QWidget *pai) : QFrame(pai)
+{
+    setObjectName(QLatin1String(nome));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    auto *l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    Rotulo = ::Rotulo(texto, nome == QByteArray("BtnVersao") ? "EdtVersao" : "LbBotao", 16, true, this);
+    l->addWidget(Rotulo);
+}
+
+void TBotaoRet::mouseReleaseEvent(QMouseEvent *ev)
+{
+    QFrame::mouseReleaseEvent(ev);
+    if (isEnabled() && ev->button() == Qt::LeftButton && rect().contains(ev->position().toPoint()))
+        emit clicked();
+}
+
+void TBotaoRet::keyPressEvent(QKeyEvent *ev)
+{
+    if (ev->key() == Qt::Key_Space || ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter) {
+        emit clicked();
+        return;
+    }
+    QFrame::keyPressEvent(ev);
+}
+
+void TBotaoRet::changeEvent(QEvent *ev)
+{
+    QFrame::changeEvent(ev);
+    if (ev->type() == QEvent::EnabledChange)
+        Rotulo->setEnabled(isEnabled());
 }
 
 TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent), vArgumento(argumento)
@@ -67,32 +137,98 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     ImgBack01->setObjectName(QStringLiteral("ImgBack01"));
     ImgBack01->setScaledContents(true);
 
-    auto *coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(40, 40, 40, 24);
-    coluna->setSpacing(18);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    TabControl = new QStackedWidget(this);
+    TabControl->setObjectName(QStringLiteral("TabControl"));
+    raiz->addWidget(TabControl);
+    TabLogin = new QWidget(TabControl);
+    TabLogin->setObjectName(QStringLiteral("TabLogin"));
+    TabCadastro = new QWidget(TabControl);
+    TabCadastro->setObjectName(QStringLiteral("TabCadastro"));
+    TabEsqueci = new QWidget(TabControl);
+    TabEsqueci->setObjectName(QStringLiteral("TabEsqueci"));
+    TabControl->addWidget(TabLogin);
+    TabControl->addWidget(TabCadastro);
+    TabControl->addWidget(TabEsqueci);
 
-    ImgLogo01 = new QLabel(this);
+    auto *coluna = new QVBoxLayout(TabLogin);
+    coluna->setContentsMargins(40, 28, 40, 20);
+    coluna->setSpacing(14);
+
+    ImgLogo01 = new QLabel(TabLogin);
     ImgLogo01->setObjectName(QStringLiteral("ImgLogo01"));
     ImgLogo01->setAlignment(Qt::AlignCenter);
+    MemoInfos = new QPlainTextEdit(TabLogin);
+    MemoInfos->setObjectName(QStringLiteral("MemoInfos"));
+    MemoInfos->setReadOnly(true);
+    MemoInfos->setMaximumHeight(220);
+    MemoInfos->hide();
     coluna->addStretch(1);
     coluna->addWidget(ImgLogo01);
+    coluna->addWidget(MemoInfos);
 
-    PEntrada = Retangulo("PEntrada", this);
+    PEntrada = Retangulo("PEntrada", TabLogin);
     auto *entrada = new QVBoxLayout(PEntrada);
-    entrada->setContentsMargins(24, 20, 24, 20);
-    entrada->setSpacing(12);
+    entrada->setContentsMargins(24, 18, 24, 18);
+    entrada->setSpacing(10);
     entrada->addWidget(Rotulo(QStringLiteral("Bem-vindo ao Tavro"), "LbTitulo", 22, true, PEntrada));
-    entrada->addWidget(Rotulo(QStringLiteral("Campanhas de DeD 3.5 com seus jogadores, fichas, combates e mesa virtual."),
-                              "LbSubtitulo", 15, false, PEntrada));
-    entrada->addWidget(Rotulo(QStringLiteral("Tema"), "LbTema", 15, true, PEntrada));
 
+    EdtEmail = Campo("EdtEmail", QStringLiteral("e-Mail"), PEntrada);
+    EdtEmail->installEventFilter(this);
+    entrada->addWidget(EdtEmail);
+
+    auto *linhaSenha = new QHBoxLayout;
+    linhaSenha->setSpacing(6);
+    EdtSenha = Campo("EdtSenha", QStringLiteral("Senha"), PEntrada);
+    EdtSenha->setEchoMode(QLineEdit::Password);
+    BtnPass = new QToolButton(PEntrada);
+    BtnPass->setObjectName(QStringLiteral("BtnPass"));
+    BtnPass->setProperty("listaImagens", QStringLiteral("ImgRaros"));
+    BtnPass->setProperty("indiceImagem", 31);
+    BtnPass->setIcon(QIcon(Temas::Imagem(QStringLiteral("ImgRaros"), 31)));
+    BtnPass->setIconSize(QSize(24, 24));
+    BtnPass->setToolTip(QStringLiteral("Mostrar a senha"));
+    BtnPass->setAutoRaise(true);
+    linhaSenha->addWidget(EdtSenha, 1);
+    linhaSenha->addWidget(BtnPass);
+    entrada->addLayout(linhaSenha);
+
+    ChkLembrar = new QCheckBox(QStringLiteral("Lembrar meu Login"), PEntrada);
+    ChkLembrar->setObjectName(QStringLiteral("ChkLembrar"));
+    ChkSenha = new QCheckBox(QStringLiteral("Lembrar minha Senha"), PEntrada);
+    ChkSenha->setObjectName(QStringLiteral("ChkSenha"));
+    auto *lembrar = new QHBoxLayout;
+    lembrar->addWidget(ChkLembrar);
+    lembrar->addWidget(ChkSenha);
+    entrada->addLayout(lembrar);
+
+    BtnEntrar = new TBotaoRet("BtnEntrar", QStringLiteral("Entrar"), PEntrada);
+    BtnEntrar->setFixedHeight(42);
+    entrada->addWidget(BtnEntrar);
+
+    auto *contas = new QHBoxLayout;
+    BtnEsqueci = new QPushButton(QStringLiteral("Esqueci minha Senha"), PEntrada);
+    BtnEsqueci->setObjectName(QStringLiteral("BtnEsqueci"));
+    BtnEsqueci->setFlat(true);
+    BtnEsqueci->setCursor(Qt::PointingHandCursor);
+    BtnCadastro = new QPushButton(QStringLiteral("Cadastrar"), PEntrada);
+    BtnCadastro->setObjectName(QStringLiteral("BtnCadastro"));
+    BtnCadastro->setFlat(true);
+    BtnCadastro->setCursor(Qt::PointingHandCursor);
+    contas->addWidget(BtnEsqueci);
+    contas->addStretch(1);
+    contas->addWidget(BtnCadastro);
+    entrada->addLayout(contas);
+
+    entrada->addWidget(Rotulo(QStringLiteral("Tema"), "LbTema", 15, true, PEntrada));
     auto *temas = new QHBoxLayout;
     temas->setSpacing(16);
     auto criaTile = [this](const char *nome, QRadioButton *&rb, const char *nomeRb, const QString &texto) {
         QFrame *tile = Retangulo(nome, PEntrada);
-        tile->setMinimumHeight(44);
+        tile->setMinimumHeight(40);
         auto *l = new QHBoxLayout(tile);
-        l->setContentsMargins(14, 6, 14, 6);
+        l->setContentsMargins(14, 4, 14, 4);
         rb = new QRadioButton(texto, tile);
         rb->setObjectName(QLatin1String(nomeRb));
         l->addWidget(rb);
@@ -113,16 +249,13 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     entrada->addLayout(temas);
     coluna->addWidget(PEntrada);
 
-    BtnVersao = Retangulo("BtnVersao", this);
+    BtnVersao = new TBotaoRet("BtnVersao", QLatin1String(Versao), TabLogin);
     BtnVersao->setFixedSize(160, 36);
-    auto *versao = new QHBoxLayout(BtnVersao);
-    versao->setContentsMargins(0, 0, 0, 0);
-    EdtVersao = Rotulo(QLatin1String(Versao), "EdtVersao", 15, true, BtnVersao);
-    versao->addWidget(EdtVersao);
+    EdtVersao = BtnVersao->Rotulo;
     coluna->addWidget(BtnVersao, 0, Qt::AlignHCenter);
     coluna->addStretch(2);
 
-    BtnClose = new QToolButton(this);
+    BtnClose = new QToolButton(TabLogin);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
     BtnClose->setText(QStringLiteral("Sair"));
     BtnClose->setCursor(Qt::PointingHandCursor);
@@ -131,20 +264,65 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
 
     PAguarde = Retangulo("PAguarde", this);
     auto *aguarde = new QVBoxLayout(PAguarde);
+    aguarde->addStretch(1);
     ImgAguarde = new QLabel(PAguarde);
     ImgAguarde->setObjectName(QStringLiteral("ImgAguarde"));
     ImgAguarde->setAlignment(Qt::AlignCenter);
+    ImgAguarde->installEventFilter(this);
+    ImgAguarde->setToolTip(QStringLiteral("Clique duas vezes para entrar sem esperar"));
     lblStatus = Rotulo(QStringLiteral("Montando"), "lblStatus", 16, false, PAguarde);
+    Progresso = new QProgressBar(PAguarde);
+    Progresso->setObjectName(QStringLiteral("Progresso"));
+    Progresso->setTextVisible(false);
+    Progresso->setFixedHeight(8);
     aguarde->addWidget(ImgAguarde);
     aguarde->addWidget(lblStatus);
+    aguarde->addWidget(Progresso);
+    aguarde->addStretch(1);
     PAguarde->hide();
 
-    TResize = new QTimer(this);
-    TResize->setSingleShot(true);
-    TResize->setInterval(250);
+    auto timer = [this](const char *nome, int intervalo) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QLatin1String(nome));
+        t->setSingleShot(true);
+        t->setInterval(intervalo);
+        return t;
+    };
+    TPreAtu = timer("TPreAtu", 250);
+    TAtualiza = timer("TAtualiza", 50);
+    TAtuBD = timer("TAtuBD", 50);
+    TOpen = timer("TOpen", 300);
+    TResize = timer("TResize", 250);
     connect(TResize, &QTimer::timeout, this, [this] {
         if (FrmInter)
             FrmInter->GetSize(this);
+    });
+    connect(TOpen, &QTimer::timeout, this, &TFrmLogin::BtnEntrarClick);
+    connect(TPreAtu, &QTimer::timeout, this, &TFrmLogin::TPreAtuTimer);
+
+    connect(BtnEntrar, &TBotaoRet::clicked, this, &TFrmLogin::BtnEntrarClick);
+    connect(BtnVersao, &TBotaoRet::clicked, this, &TFrmLogin::BtnVersaoClick);
+    connect(BtnEsqueci, &QPushButton::clicked, this, &TFrmLogin::ActEsqueci);
+    connect(BtnCadastro, &QPushButton::clicked, this, &TFrmLogin::ActCadastro);
+    connect(BtnPass, &QToolButton::pressed, this, &TFrmLogin::BtnPassMouseDown);
+    connect(BtnPass, &QToolButton::released, this, &TFrmLogin::BtnPassMouseUp);
+    connect(EdtSenha, &QLineEdit::textChanged, this, &TFrmLogin::EdtSenhaChange);
+    // The login is kept in lower case as it is typed.
+    connect(EdtEmail, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const QString minusculo = t.toLower();
+        if (minusculo != t) {
+            const int cursor = EdtEmail->cursorPosition();
+            EdtEmail->setText(minusculo);
+            EdtEmail->setCursorPosition(cursor);
+        }
+    });
+    connect(EdtEmail, &QLineEdit::returnPressed, this, [this] {
+        if (!Sessao().Crinado)
+            EdtSenha->setFocus();
+    });
+    connect(EdtSenha, &QLineEdit::returnPressed, this, [this] {
+        if (!Sessao().Crinado)
+            BtnEntrarClick();
     });
 
     FormCreate();
@@ -169,16 +347,32 @@ void TFrmLogin::FormCreate()
     s.vPlataforma = QStringLiteral("Windows");
     resize(500, AlturaInicial());
 
-    const QString tema = Shell::LerConfig(QStringLiteral("Login"), QStringLiteral("Tema"));
+    ChkLembrar->setChecked(Shell::LerConfig(kLogin, QStringLiteral("LembraNome")) == kSim);
+    ChkSenha->setChecked(Shell::LerConfig(kLogin, QStringLiteral("LembraSenha")) == kSim);
+    const QString tema = Shell::LerConfig(kLogin, QStringLiteral("Tema"));
     if (Temas::DeNome(tema) == Temas::Medieval)
         RbMedieval->setChecked(true);
     else
         RbOutLine->setChecked(true);
 
+    if (ChkLembrar->isChecked()) {
+        vEmailLembrado = Uteis::PersonalDataScrambler(QStringLiteral("D"), Shell::LerConfig(kLogin, QStringLiteral("Nome")));
+        EdtEmail->setText(vEmailLembrado);
+    }
+    // [Login] Senha holds a device key that the server can revoke, never the password:
+    // the password field stays empty and the key signs in while it is.
+    if (ChkSenha->isChecked())
+        vChave = Uteis::PersonalDataScrambler(QStringLiteral("D"), Shell::LerConfig(kLogin, QStringLiteral("Senha")));
+    if (!vChave.isEmpty())
+        EdtSenha->setPlaceholderText(QStringLiteral("Senha lembrada neste computador"));
+
     s.vTrace = false;
-    Shell::GravarConfig(QStringLiteral("Login"), QStringLiteral("AutoTemp"), QStringLiteral("Não"));
+    Shell::GravarConfig(kLogin, QStringLiteral("AutoTemp"), kNao);
     s.vSTS = Shell::LerConfig(QStringLiteral("Per"), QStringLiteral("STS"));
+    TPreAtu->setInterval(250);
     s.vTimer = Sessoes::BaseTimer(Shell::LerConfig(QStringLiteral("Config"), QStringLiteral("Timer")));
+    TabControl->setCurrentWidget(TabLogin);
+    Progresso->hide();
     Uteis::Trace(QStringLiteral("TFrmLogin.FormCreate_End"));
 }
 
@@ -201,6 +395,26 @@ void TFrmLogin::FormShow()
     resize(500, AlturaInicial());
     s.vParamPer = Sessoes::ParamPer(vArgumento);
 
+    // The embedded browser's emulation mode lives in the Windows registry; our web view
+    // does not read it, so nothing is written here.
+
+    TAtualiza->setInterval(qMax(1, s.vTimer));
+    TAtuBD->setInterval(qMax(1, s.vTimer));
+
+    if (!Shell::IsOnline()) {
+        if (Mensagem)
+            Mensagem->Erro(QStringLiteral("Falha ao Conectar.\rVerifique sua Conexão com a Internet!"));
+    } else if (!s.vParamPer.isEmpty()) {
+        // A copy opened on one character signs in by itself with the remembered login.
+        if (!EdtEmail->text().isEmpty() && (!EdtSenha->text().isEmpty() || TemChave()))
+            TOpen->start();
+    } else {
+        TPreAtu->start();
+        lblStatus->setText(QStringLiteral("Buscando Novas Versões do Aplicativo"));
+        PAguarde->raise();
+        PAguarde->show();
+    }
+
     s.Crinado = false;
     if (FrmInter) {
         TGeometria &g = FrmInter->Geometria();
@@ -209,12 +423,22 @@ void TFrmLogin::FormShow()
         g.topo = 0;
         FrmInter->GetSize(this);
     }
-    // The theme goes first so that a message raised below already wears it.
     RbMedievalChange();
-
-    if (!Shell::IsOnline() && Mensagem)
-        Mensagem->Erro(QStringLiteral("Falha ao Conectar.\rVerifique sua Conexão com a Internet!"));
     Uteis::Trace(QStringLiteral("TFrmLogin.FormShow_End"));
+}
+
+void TFrmLogin::TPreAtuTimer()
+{
+    TPreAtu->stop();
+    FimAtualizacao();
+}
+
+void TFrmLogin::FimAtualizacao()
+{
+    PAguarde->hide();
+    Progresso->hide();
+    Sessao().FormReady = true;
+    Sessao().vMontando = false;
 }
 
 void TFrmLogin::resizeEvent(QResizeEvent *ev)
@@ -224,6 +448,219 @@ void TFrmLogin::resizeEvent(QResizeEvent *ev)
     ImgBack01->lower();
     PAguarde->setGeometry(rect());
     TResize->start();
+}
+
+bool TFrmLogin::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == EdtEmail && ev->type() == QEvent::FocusOut)
+        EdtEmailExit();
+    else if (obj == ImgAguarde && ev->type() == QEvent::MouseButtonDblClick)
+        ImgAguardeDblClick();
+    return QWidget::eventFilter(obj, ev);
+}
+
+void TFrmLogin::ActLogin()
+{
+    Uteis::Trace(QStringLiteral("TFrmLogin.LbLoginCClick"));
+    TabControl->setCurrentWidget(TabLogin);
+    Uteis::Trace(QStringLiteral("TFrmLogin.LbLoginCClick_End"));
+}
+
+void TFrmLogin::ActCadastro()
+{
+    TabControl->setCurrentWidget(TabCadastro);
+}
+
+void TFrmLogin::ActEsqueci()
+{
+    Uteis::Trace(QStringLiteral("TFrmLogin.LbEsqueciClick"));
+    TabControl->setCurrentWidget(TabEsqueci);
+    Uteis::Trace(QStringLiteral("TFrmLogin.LbEsqueciClick_End"));
+}
+
+void TFrmLogin::EstiloEmail(bool valido, const QString &dica)
+{
+    EdtEmail->setProperty("estilo", valido ? QStringLiteral("EditWinAzul") : QStringLiteral("EditWinVermelho"));
+    EdtEmail->setStyleSheet(valido ? QStringLiteral("QLineEdit#EdtEmail { border: 2px solid #1E5AA8; }")
+                                   : QStringLiteral("QLineEdit#EdtEmail { border: 2px solid #C0392B; }"));
+    EdtEmail->setToolTip(dica);
+}
+
+void TFrmLogin::EdtEmailExit()
+{
+    Uteis::Trace(QStringLiteral("TFrmLogin.EdtEmailExit"));
+    // Only the address's form is checked here: asking the server whether an account
+    // exists would let anyone list the accounts.
+    const QString email = EdtEmail->text().trimmed().toLower();
+    if (email.isEmpty()) {
+        EdtEmail->setProperty("estilo", QVariant());
+        EdtEmail->setStyleSheet(QString());
+        EdtEmail->setToolTip(QString());
+    } else {
+        const QString erro = Uteis::ValidateEmail(email);
+        EstiloEmail(erro.isEmpty(), erro.trimmed());
+    }
+    Uteis::Trace(QStringLiteral("TFrmLogin.EdtEmailExit_End"));
+}
+
+void TFrmLogin::EdtSenhaChange()
+{
+    const TSessao &s = Sessao();
+    if (s.Crinado || !s.FormReady || s.vMontando)
+        return;
+    Uteis::Trace(QStringLiteral("TFrmLogin.EdtSenhaChange"));
+    const QString t = EdtSenha->text();
+    if ((t.contains(QLatin1Char('\'')) || t.contains(QLatin1Char('/'))) && Mensagem)
+        Mensagem->Alerta(QStringLiteral("Caracteress proibidos / e ' "));
+    Uteis::Trace(QStringLiteral("TFrmLogin.EdtSenhaChange_End"));
+}
+
+void TFrmLogin::BtnPassMouseDown()
+{
+    EdtSenha->setEchoMode(QLineEdit::Normal);
+    for (auto *e : findChildren<QLineEdit *>(QStringLiteral("EdtSenhaC")) + findChildren<QLineEdit *>(QStringLiteral("EdtSenhaCC")))
+        e->setEchoMode(QLineEdit::Normal);
+    for (auto *b : findChildren<QToolButton *>())
+        if (b->objectName().startsWith(QLatin1String("BtnPass"))) {
+            b->setProperty("indiceImagem", 34);
+            b->setIcon(QIcon(Temas::Imagem(b->property("listaImagens").toString(), 34)));
+        }
+}
+
+void TFrmLogin::BtnPassMouseUp()
+{
+    EdtSenha->setEchoMode(QLineEdit::Password);
+    for (auto *e : findChildren<QLineEdit *>(QStringLiteral("EdtSenhaC")) + findChildren<QLineEdit *>(QStringLiteral("EdtSenhaCC")))
+        e->setEchoMode(QLineEdit::Password);
+    for (auto *b : findChildren<QToolButton *>())
+        if (b->objectName().startsWith(QLatin1String("BtnPass"))) {
+            b->setProperty("indiceImagem", 31);
+            b->setIcon(QIcon(Temas::Imagem(b->property("listaImagens").toString(), 31)));
+        }
+}
+
+void TFrmLogin::ImgAguardeDblClick()
+{
+    PAguarde->hide();
+}
+
+void TFrmLogin::BtnVersaoClick()
+{
+    if (BtnVersao->property("tag").toInt() == 0) {
+        try {
+            MemoInfos->setPlainText(Uteis::GetTag(Entrada::Versao(), QStringLiteral("SQLEXEC")));
+        } catch (const std::exception &e) {
+            Falha(e);
+            return;
+        }
+        MemoInfos->show();
+        ImgLogo01->hide();
+        BtnVersao->setProperty("tag", 1);
+    } else {
+        MemoInfos->hide();
+        ImgLogo01->show();
+        BtnVersao->setProperty("tag", 0);
+    }
+}
+
+void TFrmLogin::Lembrar(const QString &email, bool porChave)
+{
+    if (ChkLembrar->isChecked()) {
+        Shell::GravarConfig(kLogin, QStringLiteral("LembraNome"), kSim);
+        Shell::GravarConfig(kLogin, QStringLiteral("Nome"), Uteis::PersonalDataScrambler(QStringLiteral("E"), email));
+    } else {
+        Shell::GravarConfig(kLogin, QStringLiteral("LembraNome"), kNao);
+        Shell::GravarConfig(kLogin, QStringLiteral("Nome"), QString());
+    }
+
+    const QString antiga = vChave;
+    if (ChkSenha->isChecked()) {
+        // A password sign-in gets a new key for this device; the one it replaces is revoked.
+        if (!porChave) {
+            try {
+                vChave = Entrada::EmitirChave();
+            } catch (const std::exception &e) {
+                vChave.clear();
+                Uteis::AppendError(QStringLiteral("TFrmLogin.Lembrar - EmitirChave: ") + QString::fromUtf8(e.what()));
+            }
+        }
+    } else {
+        vChave.clear();
+    }
+    if (!antiga.isEmpty() && antiga != vChave) {
+        try {
+            Entrada::RevogarChave(antiga);
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmLogin.Lembrar - RevogarChave: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    if (!vChave.isEmpty()) {
+        Shell::GravarConfig(kLogin, QStringLiteral("LembraSenha"), kSim);
+        Shell::GravarConfig(kLogin, QStringLiteral("Senha"), Uteis::PersonalDataScrambler(QStringLiteral("E"), vChave));
+    } else {
+        Shell::GravarConfig(kLogin, QStringLiteral("LembraSenha"), kNao);
+        Shell::GravarConfig(kLogin, QStringLiteral("Senha"), QString());
+    }
+    vEmailLembrado = email;
+}
+
+void TFrmLogin::BtnEntrarClick()
+{
+    TOpen->stop();
+    BtnEntrar->setEnabled(false);
+    struct Reativa {
+        TBotaoRet *b;
+        ~Reativa() { b->setEnabled(true); }
+    } reativa{BtnEntrar};
+    Uteis::Trace(QStringLiteral("TFrmLogin.BtnEntrarClick"));
+    TSessao &s = Sessao();
+
+    Shell::GravarConfig(kLogin, QStringLiteral("Tema"), RbOutLine->isChecked() ? QStringLiteral("Outline") : QStringLiteral("Medieval"));
+
+    const QString email = EdtEmail->text().trimmed().toLower();
+    const QString senha = EdtSenha->text();
+    const bool porChave = senha.isEmpty() && TemChave();
+    Entrada::TConta conta;
+    try {
+        conta = porChave ? Entrada::ComChave(email, vChave) : Entrada::ComSenha(email, senha);
+    } catch (const std::exception &e) {
+        Falha(e);
+        return;
+    }
+    if (!conta.ok) {
+        if (porChave) {
+            // The key was revoked or has expired: the password is needed again.
+            vChave.clear();
+            Shell::GravarConfig(kLogin, QStringLiteral("Senha"), QString());
+            EdtSenha->setPlaceholderText(QStringLiteral("Senha"));
+            EdtSenha->setFocus();
+            if (Mensagem)
+                Mensagem->Alerta(QStringLiteral("Sua senha lembrada não vale mais.\rDigite sua senha para entrar."));
+        } else if (Mensagem) {
+            // One text for an unknown e-mail and a wrong password: which one it was is not told.
+            Mensagem->Alerta(QStringLiteral("e-Mail ou Senha Inválidos."));
+        }
+        return;
+    }
+
+    s.vToken = conta.token;
+    s.vID_USU = conta.id.trimmed();
+    s.vUsuario = Uteis::PersonalDataScrambler(QStringLiteral("D"), conta.usuario);
+    s.vAcesso = conta.acesso;
+    Lembrar(email, porChave);
+    EdtSenha->clear();
+    if (TemChave())
+        EdtSenha->setPlaceholderText(QStringLiteral("Senha lembrada neste computador"));
+
+    hide();
+    s.FormReady = false;
+    if (FrmInter) {
+        FrmInter->GetSize(this);
+        Uteis::Trace(QStringLiteral("TFrmLogin.BtnEntrarClick_End"));
+        Shell::MostrarFormulario(FrmInter);
+        return;
+    }
+    Uteis::Trace(QStringLiteral("TFrmLogin.BtnEntrarClick_End"));
 }
 
 void TFrmLogin::RbMedievalChange()
@@ -247,21 +684,27 @@ void TFrmLogin::RbMedievalChange()
                               .arg(Temas::Papel.name())
                               .arg(h / 2));
 
-    Shell::GravarConfig(QStringLiteral("Login"), QStringLiteral("Tema"), Temas::Nome(s.vTema));
+    Shell::GravarConfig(kLogin, QStringLiteral("Tema"), Temas::Nome(s.vTema));
     ImgLogo01->setPixmap(Temas::Logo(s.vTema));
     ImgAguarde->setPixmap(Temas::Aguarde(s.vTema));
     ImgBack01->setPixmap(Temas::Fundo(s.vTema));
     ImgBack01->setVisible(true);
     // The button faces of the chosen theme; %1 stays for the outline the press handlers set.
-    const QString face = QStringLiteral("QFrame#BtnVersao { border-image: url(:/temas/img/botao_%1.png) 0 0 0 0 stretch stretch;"
-                                        " border-radius: %2px; border: %3px solid black; }"
-                                        "QLabel { color: %4; }")
-                             .arg(medieval ? QStringLiteral("m") : QStringLiteral("o"),
-                                  QString::number(medieval ? BtnVersao->height() / 6 : BtnVersao->height() / 2),
-                                  QStringLiteral("%1"),
-                                  medieval ? Temas::Pergaminho.name() : QStringLiteral("black"));
-    BtnVersao->setProperty("tavroFolhaBase", face);
-    BtnVersao->setStyleSheet(face.arg(0));
+    static const char *const botoes[] = {"BtnVersao", "BtnEntrar", "BtnChaveC", "BtnConcluir", "BtnRecupera"};
+    for (const char *nome : botoes) {
+        auto *b = findChild<QFrame *>(QLatin1String(nome));
+        if (!b)
+            continue;
+        const QString face = QStringLiteral("QFrame#%1 { border-image: url(:/temas/img/botao_%2.png) 0 0 0 0 stretch stretch;"
+                                            " border-radius: %3px; border: %4px solid black; }"
+                                            "QLabel { color: %5; background: transparent; border: none; }")
+                                 .arg(QLatin1String(nome), medieval ? QStringLiteral("m") : QStringLiteral("o"),
+                                      QString::number(medieval ? b->height() / 6 : b->height() / 2),
+                                      QStringLiteral("%1"),
+                                      medieval ? Temas::Pergaminho.name() : QStringLiteral("black"));
+        b->setProperty("tavroFolhaBase", face);
+        b->setStyleSheet(face.arg(0));
+    }
     if (FrmInter) {
         FrmInter->ImgBack = Temas::Fundo(s.vTema);
         FrmInter->ImgAgrd = Temas::Aguarde(s.vTema);

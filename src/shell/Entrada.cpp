@@ -1,0 +1,60 @@
+#include "Entrada.h"
+
+#include "FrmModulo.h"
+#include "Tags.h"
+
+#include <QJsonArray>
+
+namespace Entrada {
+
+namespace {
+
+QJsonValue chamar(const QString &metodo, const QJsonArray &parametros)
+{
+    TFrmModulo *m = Uteis::Modulo();
+    m->MetodosClient(); // opens the link and hands it the session's token
+    return m->Conexao()->Chamar(metodo, parametros).value(QStringLiteral("result"));
+}
+
+}
+
+TConta LerConta(const QString &registro)
+{
+    TConta c;
+    c.id = Uteis::GetTag(registro, QStringLiteral("ID"));
+    c.token = Uteis::GetTag(registro, QStringLiteral("TOKEN"));
+    c.usuario = Uteis::GetTag(registro, QStringLiteral("USUARIO"));
+    bool ok = false;
+    c.acesso = Uteis::GetTag(registro, QStringLiteral("ACESSO")).trimmed().toInt(&ok);
+    if (!ok)
+        c.acesso = 0;
+    c.ok = !c.id.trimmed().isEmpty() && !c.token.isEmpty();
+    return c;
+}
+
+TConta ComSenha(const QString &email, const QString &senha)
+{
+    return LerConta(Uteis::Modulo()->MetodosClient()->Entrar(email, senha));
+}
+
+TConta ComChave(const QString &email, const QString &chave)
+{
+    return LerConta(chamar(QStringLiteral("EntrarDispositivo"), {email, chave}).toString());
+}
+
+QString EmitirChave()
+{
+    return chamar(QStringLiteral("ChaveDispositivo"), {}).toString();
+}
+
+void RevogarChave(const QString &chave)
+{
+    chamar(QStringLiteral("RevogarDispositivo"), {chave});
+}
+
+QString Versao()
+{
+    return chamar(QStringLiteral("Versao"), {}).toString();
+}
+
+}
