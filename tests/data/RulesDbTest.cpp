@@ -242,6 +242,9 @@ TEST_F(RulesDb, FixedIdsBackedByTheSrdCarryTheirRows)
         {"talento", "TALENTO", 393, "Tiro Preciso"},
         {"item", "ITEM", 1, "Recursos Iniciais (Entrada)"},
         {"item", "ITEM", 14, "Item pego pelo Mestre (Saidas)"},
+        {"item", "ITEM", 7, "Pagamento para aliado (Saída)"},
+        {"item", "ITEM", 1908, "Conjuração de Magia (Serviço)"},
+        {"item", "ITEM", 3472, "Custo de Escrever Magia"},
         {"item", "ITEM", 727, "Ataque Desarmado"},
         {"item", "ITEM", 455, "Garra"},
         {"item", "ITEM", 459, "Mordida"},
@@ -422,6 +425,21 @@ TEST_F(RulesDb, LongswordDamageAndCritical)
               "1d8|19|2|Comum|Uma Mão|CC");
     EXPECT_EQ(one("select VALOR from item where ITEM = 'Espada Longa'"), "15.0");
     EXPECT_EQ(one("select PESO from item where ITEM = 'Espada Longa'"), "2.0");
+}
+
+// The equipment page finds these money kinds by name; the direction of a typed entry is
+// "E" exactly when the name holds "(Entrada".
+TEST_F(RulesDb, MoneyKindsFoundByName)
+{
+    for (const char *name : {"Gastos ou Perdas (Saida)", "Outras (Entradas)", "Outras (Saidas)", "Pagamento (Saída)",
+                             "Recebido (Entrada)", "Dado para aliado (Saída)", "Emprestado para aliado (Saída)",
+                             "Pagamento para aliado (Saída)"})
+        EXPECT_EQ(one(std::string("select count(*) from item where CLASSIFICACAO = 'Recurso' and ITEM = '") + name + "'"),
+                  "1")
+            << name;
+    EXPECT_EQ(one("select group_concat(ID) from (select ID from item where CLASSIFICACAO = 'Recurso' "
+                  "and ITEM like '%(Entrada%' and ID <= 16 order by ID)"),
+              "1,2,5,10,12,13");
 }
 
 TEST_F(RulesDb, MagicItemsCarryPricesAndUses)

@@ -329,13 +329,16 @@ def money_and_services():
     kinds = [
         (1, 'Recursos Iniciais (Entrada)'), (2, 'Ganhos e Expólios (Entrada)'),
         (3, 'Gastos ou Perdas (Saida)'), (4, 'Emprestado para aliado (Saída)'),
-        (5, 'Recebido (Entrada)'), (7, 'Pagamento (Saída)'), (8, 'Dado para aliado (Saída)'),
+        (5, 'Recebido de aliado (Entrada)'), (7, 'Pagamento para aliado (Saída)'),
+        (8, 'Dado para aliado (Saída)'),
         (10, 'Outras (Entradas)'), (11, 'Outras (Saidas)'), (12, 'Ganho de aliado (Entrada)'),
         (13, 'Emprestado de aliado (Entrada)'), (14, 'Item pego pelo Mestre (Saidas)'),
         (15, 'Melhoria em Item Adiquirido'),
     ]
+    # Kinds the equipment page offers by name only.
+    kinds += [(None, 'Pagamento (Saída)'), (None, 'Recebido (Entrada)')]
     for ident, name in kinds:
-        ids.take(ident)
+        ident = ids.take(ident)
         OUT.add('item', dict(ID=ident, ITEM=name, BUSCA=busca(name), CLASSIFICACAO='Recurso',
                              VALOR=0.0, PESO=0.0, ID_FON=1, X=0, MUNDANO=1))
     # Services the program charges by id (the charge carries its own name and price), and
