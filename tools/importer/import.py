@@ -456,10 +456,10 @@ def skill_ids_in(text):
                     if key in SKILL_ID:
                         out.append((SKILL_ID[key], None))
             continue
-        spec = re.search(r'\(([^)]*)\)', name)
+        specialty = re.search(r'\(([^)]*)\)', name)
         base = re.sub(r'\s*\(.*', '', name).strip()
         if base in SKILL_ID:
-            out.append((SKILL_ID[base], spec.group(1) if spec else None))
+            out.append((SKILL_ID[base], specialty.group(1) if specialty else None))
     seen, uniq = set(), []
     for i, s in out:
         if i not in seen:
@@ -539,8 +539,8 @@ def classes(db):
         for wid in prof['weapons']:
             OUT.add('classe_arm', dict(ID_CLA=cid, ID_ARM=wid))
         # Class skills and the skill ranks a prestige class requires.
-        for sid, spec in skill_ids_in(r['class_skills']):
-            OUT.add('classe_prc', dict(ID_CLA=cid, ID_PRC=sid, DE_CLASSE=1, EXIGIDO=None, TIPO=spec))
+        for sid, specialty in skill_ids_in(r['class_skills']):
+            OUT.add('classe_prc', dict(ID_CLA=cid, ID_PRC=sid, DE_CLASSE=1, EXIGIDO=None, TIPO=specialty))
         for m in re.finditer(r'([A-Z][A-Za-z ]+?(?: \([a-z ]+\))?) (\d+) ranks', plain(r['req_skill']) or ''):
             name, ranks = m.group(1).strip(), int(m.group(2))
             name = re.sub(r'^(and either|either|or|and) ', '', name)
@@ -1636,14 +1636,14 @@ def creatures(srd, monster_ids):
             if not s:
                 continue
             name = s.group(1).strip()
-            spec = None
+            specialty = None
             k = re.match(r'^(Knowledge|Craft|Perform|Profession)\s*\(([^)]*)\)', name)
             if k:
                 if k.group(1) == 'Knowledge':
                     key = f'Knowledge ({k.group(2).strip().lower()})'
                     sid = SKILL_ID.get(key)
                 else:
-                    sid, spec = SKILL_ID.get(k.group(1)), k.group(2)
+                    sid, specialty = SKILL_ID.get(k.group(1)), k.group(2)
             else:
                 sid = SKILL_ID.get(re.sub(r'\s*\(.*', '', name))
             if sid:
@@ -1659,7 +1659,7 @@ def creatures(srd, monster_ids):
                 cap = (row.get('QTD_DV') or 1) + 3
                 ranks = max(0, min(total - abmod, cap))
                 OUT.add('monstro_prc', dict(ID_MON=mid, ID_PRC=sid, GRADUACAO=ranks,
-                                            MODIFICADOR=(total - abmod - ranks) or None, TIPO=spec))
+                                            MODIFICADOR=(total - abmod - ranks) or None, TIPO=specialty))
         for part in split_top(m['feats'] or ''):
             bonus = part.endswith('B') and not part.endswith(' B')
             name = re.sub(r'B$', '', part).strip()
