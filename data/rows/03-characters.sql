@@ -12834,7 +12834,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(19,'Agente Recuperador','AgR','Épico','d6',10,'6','6','6',6,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>316|','agente recuperador',NULL,NULL,'<div topic="Agent Retriever" level="3"><p><h3>Agent Retriever</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(19,'Agente Recuperador','AgR','Épico','d6',10,'6','6','6',6,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TEN>10|<TAL>316|','agente recuperador',NULL,NULL,'<div topic="Agent Retriever" level="3"><p><h3>Agent Retriever</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an agent retriever, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any lawful.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Gather Information 24 ranks, Knowledge (the planes) 15 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Track.</p>
@@ -13089,7 +13089,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(25,'Infiltrador Épico','InE','Épico','d6',10,'6','6','6',8,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>339|','infiltrador epico',NULL,NULL,'<div topic="Epic Infiltrator" level="3"><p><h3>Epic Infiltrator</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(25,'Infiltrador Épico','InE','Épico','d6',10,'6','6','6',8,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TEN>50|<TAL>339|','infiltrador epico',NULL,NULL,'<div topic="Epic Infiltrator" level="3"><p><h3>Epic Infiltrator</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an epic infiltrator, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonchaotic.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Bluff 24 ranks, Diplomacy 10 ranks, Disguise 24 ranks, Spot 10 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Alertness.</p>
@@ -13246,7 +13246,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(28,'Grande Proselitista','GrP','Épico','d8',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>272|','grande proselitista',NULL,NULL,'<div topic="High Proselytizer" level="3"><p><h3>High Proselytizer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
+(28,'Grande Proselitista','GrP','Épico','d8',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<MCC>D5|<TAL>272|','grande proselitista',NULL,NULL,'<div topic="High Proselytizer" level="3"><p><h3>High Proselytizer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a high proselytizer, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Diplomacy 12 ranks and either Knowledge (religion) 24 ranks or Knowledge (nature) 24 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Leadership.</p>
 </div><div topic="Epic Feats" level="8"><p><b>Epic Feats:</b> Epic Leadership.</p>
@@ -13507,7 +13507,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(33,'Sentinela da União','SeU','Épico','d10',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>21|<TAL>339,153|','sentinela da uniao',NULL,NULL,'<div topic="Union Sentinel" level="3"><p><h3>Union Sentinel</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
+(33,'Sentinela da União','SeU','Épico','d10',10,'6','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TEN>10|<BBA>21|<TAL>339,153|','sentinela da uniao',NULL,NULL,'<div topic="Union Sentinel" level="3"><p><h3>Union Sentinel</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a Union Sentinel, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any lawful.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +21.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Diplomacy 8 ranks, Knowledge (local) 8 ranks.</p>
@@ -13589,7 +13589,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(35,'Arqueiro Arcano','ArA','Prestígio','d8',20,'12','12','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>6|<TAL>290,393,319|','arqueiro arcano',NULL,NULL,'<div topic="Arcane Archer" level="2"><p><h2>Arcane Archer</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
+(35,'Arqueiro Arcano','ArA','Prestígio','d8',20,'12','12','6',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<RAC>Meio-Elfo,Elfo|<MCC>A1|<BBA>6|<TAL>290,393,319|','arqueiro arcano',NULL,NULL,'<div topic="Arcane Archer" level="2"><p><h2>Arcane Archer</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an arcane archer, a character must fulfill all the following criteria.</p><div topic="Race" level="8"><p><b>Race:</b> Elf or half-elf.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +6.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Point Blank Shot, Precise Shot, Weapon Focus (longbow or shortbow).</p>
@@ -13716,7 +13716,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim',NULL,'sim'),
-(36,'Trapaceiro Arcano','TrA','Prestígio','d4',10,'6','12','12',4,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'trapaceiro arcano',NULL,NULL,'<div topic="Arcane Trickster" level="2"><p><h2>Arcane Trickster</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
+(36,'Trapaceiro Arcano','TrA','Prestígio','d4',10,'6','12','12',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TEN>40|','trapaceiro arcano',NULL,NULL,'<div topic="Arcane Trickster" level="2"><p><h2>Arcane Trickster</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an arcane trickster, a character must fulfill all of the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonlawful.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Decipher Script 7 ranks, Disable Device 7 ranks, Escape Artist 7 ranks, Knowledge (arcana) 4 ranks.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Ability to cast <i>mage hand</i> and at least one arcane spell of 3rd level or higher.</p>
@@ -13852,7 +13852,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(37,'Arquimago','Arq','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>306|','arquimago',NULL,NULL,'<div topic="Archmage" level="2"><p><h2>Archmage</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
+(37,'Arquimago','Arq','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<MCC>A7|<TAL>306|','arquimago',NULL,NULL,'<div topic="Archmage" level="2"><p><h2>Archmage</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an archmage, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p> <b>Skills:</b> Knowledge (arcana) 15 ranks, Spellcraft 15 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Skill Focus (Spellcraft), Spell Focus in two schools of magic.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Ability to cast 7th-level arcane spells, knowledge of 5th-level or higher spells from at least five schools.</p><p/>
@@ -13936,7 +13936,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(38,'Assassino','Ass','Prestígio','d6',15,'6','12','6',4,NULL,1,NULL,'Arcanas','Int','Int',38,NULL,'assassino',NULL,NULL,'<div topic="Assassin" level="2"><p><h2>Assassin</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(38,'Assassino','Ass','Prestígio','d6',15,'6','12','6',4,NULL,1,NULL,'Arcanas','Int','Int',38,'<TEN>03|','assassino',NULL,NULL,'<div topic="Assassin" level="2"><p><h2>Assassin</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an assassin, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any evil.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Disguise 4 ranks, Hide 8 ranks, Move Silently 8 ranks.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> The character must kill someone for no other reason than to join the assassins.</p><p/>
@@ -14228,7 +14228,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div><div topic="Assassin Spell List" level="5"><p><h5><b>Assassin Spell List</b></h5></p><p>Assassins choose their spells from the following list:</p><p>1st Level: <i>disguise self</i>,  <i>detect poison</i>,  <i>feather fall</i>,  <i>ghost sound</i>,  <i>jump</i>,  <i>obscuring mist</i>,  <i>sleep</i>,  <i>true strike</i>.</p><p>2nd Level: <i>alter self</i>,  <i>cat''s grace</i>,  <i>darkness</i>,  <i>fox''s cunning</i>,  <i>illusory script</i>,  <i>invisibility</i>,  <i>pass without trace</i>,  <i>spider climb</i>,  <i>undetectable alignment</i>.</p><p>3rd Level: <i>deep slumber</i>,  <i>deeper darkness</i>,  <i>false life</i>,  <i>magic circle against good</i>,  <i>misdirection</i>,  <i>nondetection</i>.</p><p>4th Level: <i>clairaudience/clairvoyance</i>,  <i>dimension door</i>,  <i>freedom of movement</i>,  <i>glibness</i>,  <i>greater invisibility</i>,  <i>locate creature</i>,  <i>modify memory</i>,  <i>poison</i>.</p><p/>
 </div>
 </div>','lista','lista',NULL,'sim',NULL,NULL,NULL),
-(40,'Cavaleiro Negro','CvN','Prestígio','d10',20,'12','6','6',2,NULL,1,NULL,'Divinas','Sab','Sab',40,'<BBA>6|<TAL>226,373,78|','cavaleiro negro',NULL,NULL,'<div topic="Blackguard" level="2"><p><h2>Blackguard</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
+(40,'Cavaleiro Negro','CvN','Prestígio','d10',20,'12','6','6',2,NULL,1,NULL,'Divinas','Sab','Sab',40,'<TEN>03|<BBA>6|<TAL>226,373,78|','cavaleiro negro',NULL,NULL,'<div topic="Blackguard" level="2"><p><h2>Blackguard</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a blackguard, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any evil.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +6.</p>
 </div><div topic="Skills" level="8"><p> <b>Skills:</b> Hide 5 ranks, Knowledge (religion) 2 ranks.</p>
@@ -14475,7 +14475,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(41,'Discípulo do Dragão','DiD','Prestígio','d12',15,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'discipulo do dragao',NULL,NULL,'<div topic="Dragon Disciple" level="2"><p><h2>Dragon Disciple</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p>
+(41,'Discípulo do Dragão','DiD','Prestígio','d12',15,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<IDM>5|','discipulo do dragao',NULL,NULL,'<div topic="Dragon Disciple" level="2"><p><h2>Dragon Disciple</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a dragon disciple, a character must fulfill all the following criteria.</p><div topic="Race" level="8"><p><b>Race:</b> Any nondragon (cannot already be a half-dragon).</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (arcana) 8 ranks.</p>
 </div><div topic="Languages" level="8"><p><b>Languages:</b> Draconic.</p>
@@ -14833,7 +14833,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,NULL,NULL,NULL,NULL),
-(43,'Defensor Anão','DfA','Prestígio','d12',20,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>7|<TAL>184,241,314|','defensor anao',NULL,NULL,'<div topic="Dwarven Defender" level="2"><p><h2>Dwarven Defender</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p>
+(43,'Defensor Anão','DfA','Prestígio','d12',20,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TEN>10|<RAC>Anão|<BBA>7|<TAL>184,241,314|','defensor anao',NULL,NULL,'<div topic="Dwarven Defender" level="2"><p><h2>Dwarven Defender</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d12.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a defender, a character must fulfill all the following criteria.</p><div topic="Race" level="8"><p><b>Race:</b> Dwarf.</p>
 </div><div topic="Alignment" level="8"><p><b>Alignment:</b> Any lawful.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +7.</p>
@@ -14972,7 +14972,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim','sim'),
-(44,'Cavaleiro Místico','CvM','Prestígio','d6',20,'12','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'cavaleiro mistico',NULL,NULL,'<div topic="Eldritch Knight" level="2"><p><h2>Eldritch Knight</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
+(44,'Cavaleiro Místico','CvM','Prestígio','d6',20,'12','6','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<MCC>A3|','cavaleiro mistico',NULL,NULL,'<div topic="Eldritch Knight" level="2"><p><h2>Eldritch Knight</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an eldritch knight, a character must fulfill all the following criteria.</p><div topic="Weapon Proficiency" level="8"><p><b>Weapon Proficiency:</b> Must be proficient with all martial weapons.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Able to cast 3rd-level arcane spells.</p>
 </div>
@@ -15094,7 +15094,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(45,'Hierofante','Hie','Prestígio','d8',10,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'hierofante',NULL,NULL,'<div topic="Hierophant" level="2"><p><h2>Hierophant</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
+(45,'Hierofante','Hie','Prestígio','d8',10,'12','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<MCC>D7|','hierofante',NULL,NULL,'<div topic="Hierophant" level="2"><p><h2>Hierophant</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a hierophant, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (religion) 15 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Any metamagic feat.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Able to cast 7th-level divine spells.</p>
@@ -15585,7 +15585,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(48,'Teurgista Místico','TeM','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'teurgista mistico',NULL,NULL,'<div topic="Mystic Theurge" level="2"><p><h2>Mystic Theurge</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
+(48,'Teurgista Místico','TeM','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<MCC>A2|<NCJ>D3|','teurgista mistico',NULL,NULL,'<div topic="Mystic Theurge" level="2"><p><h2>Mystic Theurge</h2></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a mystic theurge, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (arcana) 6 ranks, Knowledge (religion) 6 ranks.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Able to cast 2nd-level divine spells and 2nd-level arcane spells.</p>
 </div>
@@ -17247,7 +17247,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim',NULL,NULL,'sim',NULL,NULL,'sim'),
-(55,'Cerebromante','Crb','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'cerebromante',NULL,NULL,'<div topic="Cerebremancer" level="3"><p><h3>Cerebremancer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
+(55,'Cerebromante','Crb','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<MCC>A2|','cerebromante',NULL,NULL,'<div topic="Cerebremancer" level="3"><p><h3>Cerebremancer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a cerebremancer, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (arcana) 6 ranks, Knowledge (psionics) 6 ranks.</p>
 </div><div topic="Spells" level="8"><p><b>Spells:</b> Able to cast 2nd-level arcane spells.</p>
 </div><div topic="Psionics" level="8"><p><b>Psionics:</b> Able to manifest 2nd-level powers.</p><p/>
@@ -18080,7 +18080,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(61,'Piromante Cinético','PiC','Prestígio','d8',15,'12','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,NULL,'piromante cinetico',NULL,NULL,'<div topic="Pyrokineticist" level="3"><p><h3>Pyrokineticist</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
+(61,'Piromante Cinético','PiC','Prestígio','d8',15,'12','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TEN>30|','piromante cinetico',NULL,NULL,'<div topic="Pyrokineticist" level="3"><p><h3>Pyrokineticist</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a pyrokineticist, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any chaotic.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Concentration 8 ranks, Craft (alchemy) 1 rank, Knowledge (psionics) 2 ranks.</p>
 </div><div topic="Psionics" level="8"><p><b>Psionics:</b> Must have a power point reserve of at least 1 power point.</p>
@@ -18643,7 +18643,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(63,'Mente de Guerra','MdG','Prestígio','d10',20,'12','12','6',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>3|','mente de guerra',NULL,NULL,'<div topic="War Mind" level="3"><p><h3>War Mind</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p><p/>
+(63,'Mente de Guerra','MdG','Prestígio','d10',20,'12','12','6',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TEN>50|<BBA>3|','mente de guerra',NULL,NULL,'<div topic="War Mind" level="3"><p><h3>War Mind</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a war mind, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonchaotic.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +3.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (history) 2 ranks, Knowledge (psionics) 8 ranks.</p>

@@ -389,6 +389,13 @@ TEST_F(RulesDb, ClassFeaturesPerLevel)
     EXPECT_EQ(one("select ADD_MONGE from talento where ID = 173"), "1");
     EXPECT_EQ(one("select count(*) from talento where ADD_MAGO > 0 and TIPO = 'Metamágico'"),
               one("select count(*) from talento where TIPO = 'Metamágico'"));
+    // Entry requirements of prestige classes: alignment digits (law, moral), feats by id,
+    // base attack; base classes have none.
+    EXPECT_EQ(one("select PRE_REQUISITOS from classe where CLASSE = 'Cavaleiro Negro'"), "<TEN>03|<BBA>6|<TAL>226,373,78|");
+    EXPECT_EQ(one("select count(*) from classe where TIPO = 'Inicial' and PRE_REQUISITOS is not null"), "0");
+    EXPECT_EQ(one("select group_concat(p.PERICIA || ':' || c.EXIGIDO) from classe_prc c join pericias p on p.ID = c.ID_PRC "
+                  "join classe k on k.ID = c.ID_CLA where k.CLASSE = 'Cavaleiro Negro' and c.EXIGIDO > 0"),
+              "Esconder-se:5,Conhecimento (Religião):2");
     // Prerequisites are prerequisite strings over feat ids: Cleave needs Power Attack and Str 13.
     EXPECT_EQ(one("select PRE_REQUISITOS from talento where TALENTO = 'Trespassar'"), "<TAL>78|<FOR>13|");
 }

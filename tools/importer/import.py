@@ -604,10 +604,61 @@ def proficiencies(text):
     return dict(cols=cols, weapons=sorted(set(weapons)))
 
 
+def alignment_rule(text):
+    """Allowed alignments of a class as the two digits of the alignment item: law then moral,
+    0 any, 1 lawful/good, 2 neutral, 3 chaotic/evil, 4 not lawful/good, 5 not chaotic/evil."""
+    t = (plain(text) or '').lower()
+    if not t or t.startswith('any') and ',' not in t:
+        return None
+    allowed = [a.strip() for a in re.split(r',|\bor\b', t) if a.strip()]
+    laws = {('lawful' if a.startswith('lawful') else 'chaotic' if a.startswith('chaotic') else 'neutral') for a in allowed}
+    morals = {('good' if a.endswith('good') else 'evil' if a.endswith('evil') else 'neutral') for a in allowed}
+    def digit(axis, first, last):
+        if len(axis) == 3:
+            return '0'
+        if axis == {first}:
+            return '1'
+        if axis == {'neutral'}:
+            return '2'
+        if axis == {last}:
+            return '3'
+        if axis == {'neutral', last}:
+            return '4'
+        if axis == {first, 'neutral'}:
+            return '5'
+        return '0'
+    law, moral = digit(laws, 'lawful', 'chaotic'), digit(morals, 'good', 'evil')
+    if law == '0' and moral == '0':
+        return None
+    return law + moral
+
+
 def prerequisites(r):
-    """Entry requirements of a prestige class as a prerequisite string: base attack and
-    feats (skills come from classe_prc)."""
+    """Entry requirements of a prestige class as a prerequisite string: base attack, feats,
+    alignment, race, language and spellcasting (skills come from classe_prc)."""
     items = []
+    if 'prestige' in (r['type'] or ''):
+        rule = alignment_rule(r['alignment'])
+        if rule:
+            items.append(f'<TEN>{rule}|')
+        race = (plain(r['req_race']) or '').lower()
+        words = [w for w, pt in (('half-elf', 'Meio-Elfo'), ('elf', 'Elfo'), ('dwarf', 'Anão')) if w in race]
+        if words and 'nondragon' not in race:
+            items.append('<RAC>' + ','.join({'half-elf': 'Meio-Elfo', 'elf': 'Elfo', 'dwarf': 'Anão'}[w]
+                                            for w in words) + '|')
+        langs = [LANG_ID[l.strip()] for l in (plain(r['req_languages']) or '').split(',') if l.strip() in LANG_ID]
+        if langs:
+            items.append('<IDM>' + ','.join(map(str, langs)) + '|')
+        spells = (plain(r['req_spells']) or '').lower()
+        m = re.search(r'(\d)(?:st|nd|rd|th)-level (arcane|divine) spells', spells)
+        if m:
+            kinds = dict((k, int(n)) for n, k in re.findall(r'(\d)(?:st|nd|rd|th)-level (arcane|divine) spells', spells))
+            if len(kinds) > 1:
+                # Both kinds required: the arcane circle, and the divine caster level that
+                # first reaches the divine circle.
+                items.append(f"<MCC>A{kinds['arcane']}|<NCJ>D{kinds['divine'] * 2 - 1}|")
+            else:
+                items.append(f"<MCC>{'A' if m.group(2) == 'arcane' else 'D'}{m.group(1)}|")
     bab = to_int(r['req_base_attack_bonus'])
     if bab:
         items.append(f'<BBA>{bab}|')
@@ -2099,6 +2150,7 @@ def main():
     feat_ids = Ids('talento')
     feats(db, feat_ids)
     feat_prerequisites(db)
+    languages()
     class_ids = classes(db)
     class_features(db, feat_ids)
     creature_types(class_ids)
@@ -2109,7 +2161,6 @@ def main():
                    for eng, sid in spell_id.items()}
     magic_items(SRD, item_ids, spell_names)
     templates()
-    languages()
     monster_ids = Ids('monstro')
     races(SRD, monster_ids)
     ARMOR_ALIAS.update({k: ITEM_ID[v] for k, v in ARMOR_WORDS.items()})
