@@ -2,6 +2,7 @@
 
 #include "Consulta.h"
 #include "Contas.h"
+#include "DocumentStore.h"
 #include "FrmDano.h"
 #include "FrmModulo.h"
 #include "FrmInter.h"
@@ -44,6 +45,15 @@ void LigarServicos()
         Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), secao, chave, valor);
     };
     l.IsOnline = [] { return Uteis::IsOnline(); };
+    // Campaign, sheet, place and scene documents live in server columns.
+    Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
+        [](const QString &banco, const QString &tabela, const QString &campos, const QString &condicao,
+           const QString &limite) { return Uteis::SelectRows(banco, tabela, campos, condicao, limite); },
+        [](const QString &sql) { return Uteis::ServerExec(sql); }));
+    Uteis::SetAlerta([](const QString &texto) {
+        if (Mensagem)
+            Mensagem->Alerta(texto);
+    });
     l.RecriarModulo = [] { Uteis::RecriaModulo(); };
     l.FecharModulo = [] {
         if (FrmModulo) {
