@@ -2,7 +2,9 @@
 
 #include "Consulta.h"
 #include "Contas.h"
+#include "Campanha.h"
 #include "DocumentStore.h"
+#include "EstadoRegras.h"
 #include "FrmDano.h"
 #include "FrmModulo.h"
 #include "FrmInter.h"
@@ -50,6 +52,11 @@ void LigarServicos()
         [](const QString &banco, const QString &tabela, const QString &campos, const QString &condicao,
            const QString &limite) { return Uteis::SelectRows(banco, tabela, campos, condicao, limite); },
         [](const QString &sql) { return Uteis::ServerExec(sql); }));
+    // The rules look-ups filter by the open campaign's sources and bans.
+    TLigacoesRegras &regras = LigacoesRegras();
+    regras.fontes = [] { return Campanha().vFontes; };
+    regras.banClasses = [] { return Campanha().vBanCLA; };
+    regras.banTalentos = [] { return Campanha().vBanTAL; };
     Uteis::SetAlerta([](const QString &texto) {
         if (Mensagem)
             Mensagem->Alerta(texto);
