@@ -1,0 +1,85 @@
+#include "ContaServidor.h"
+
+#include "Conexao.h"
+#include "Contas.h"
+#include "FrmModulo.h"
+#include "Ligacoes.h"
+#include "Mensagem.h"
+#include "Texto.h"
+
+#include <QJsonObject>
+#include <QLineEdit>
+
+namespace ContaServidor {
+
+TChamada &Chamada()
+{
+    static TChamada c;
+    return c;
+}
+
+QJsonValue Chamar(const QString &metodo, const QJsonArray &parametros)
+{
+    if (Chamada())
+        return Chamada()(metodo, parametros);
+    // The proxy request sets the server address and the current token.
+    Uteis::Modulo()->MetodosClient();
+    return Uteis::Modulo()->Conexao()->Chamar(metodo, parametros).value(QStringLiteral("result"));
+}
+
+bool Tentar(const std::function<void()> &passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const std::exception &e) {
+        Relatar(e);
+    }
+    return false;
+}
+
+void Relatar(const std::exception &e)
+{
+    // An answer with a status is the server's refusal, already in words for the user.
+    if (const auto *s = dynamic_cast<const EServidor *>(&e)) {
+        if (s->status() > 0 && !s->conexao())
+            Alerta(s->mensagem());
+        else
+            Shell::TratarExcecao(s->mensagem());
+        return;
+    }
+    Shell::TratarExcecao(QString::fromUtf8(e.what()));
+}
+
+void Alerta(const QString &texto)
+{
+    if (Mensagem)
+        Mensagem->Alerta(texto);
+}
+
+void Estilo(QLineEdit *campo, const QString &estilo)
+{
+    campo->setProperty("estilo", estilo);
+    campo->setStyleSheet(estilo == QLatin1String("EditWinVermelho")
+                             ? QStringLiteral("QLineEdit { border: 2px solid #C0392B; }")
+                             : QString());
+}
+
+int ProblemaSenha(const QString &senha)
+{
+    if (senha.size() < 4)
+        return 1;
+    if (Uteis::DigitsOnly(senha).isEmpty() || Uteis::LettersOnly(senha).isEmpty() || Uteis::SymbolsOnly(senha).isEmpty())
+        return 2;
+    return 0;
+}
+
+QString DigitosFone(const QString &fone)
+{
+    QString d = Uteis::DigitsOnly(fone);
+    if (d.startsWith(QLatin1String("55")))
+        d.remove(0, 2);
+    return d;
+}
+
+}

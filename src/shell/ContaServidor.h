@@ -1,0 +1,40 @@
+#pragma once
+// What the account pages share: the account methods of the server, the field looks
+// and the checks that help the user before the server decides.
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QLineEdit;
+
+namespace ContaServidor {
+
+// Calls an account method and answers its "result"; throws EServidor. Tests put a
+// fake in Chamada().
+using TChamada = std::function<QJsonValue(const QString &metodo, const QJsonArray &parametros)>;
+TChamada &Chamada();
+QJsonValue Chamar(const QString &metodo, const QJsonArray &parametros);
+
+// Runs a server step. A refusal the server explained is shown with TMensagem.Alerta;
+// a failure of the link goes to the program-wide handler. True when it ran through.
+bool Tentar(const std::function<void()> &passo);
+
+// Reports a failure as Tentar does.
+void Relatar(const std::exception &e);
+
+// TMensagem.Alerta when the dialog exists.
+void Alerta(const QString &texto);
+
+// "EditWinVermelho" (in error), "EdtWin" or "EditWin" (accepted).
+void Estilo(QLineEdit *campo, const QString &estilo);
+
+// 0 when the password has at least 4 characters with a digit, a letter and another
+// character; 1 when it is too short, 2 when a kind is missing.
+int ProblemaSenha(const QString &senha);
+// Digits of a phone without a leading country code 55.
+QString DigitosFone(const QString &fone);
+
+}
