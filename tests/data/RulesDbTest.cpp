@@ -365,8 +365,12 @@ TEST_F(RulesDb, ClassProgressions)
     // A rogue is proficient with the rapier through the class's weapon list.
     EXPECT_EQ(one("select ARM_SIM || '|' || ARM_COM from classe where ID = 7"), "sim|lista");
     EXPECT_EQ(one("select count(*) from classe_arm a join item i on i.ID = a.ID_ARM "
-                  "where a.ID_CLA = 7 and i.ITEM = 'Florete'"),
-              "1");
+                  "where a.ID_CLA = 7 and i.ITEM in ('Florete', 'Besta de Mão', 'Espada Curta')"),
+              "3");
+    // A bard wears light armour only (the text about spell failure in heavier armour grants nothing).
+    EXPECT_EQ(one("select ARM_LEV || '|' || coalesce(ARM_MED, '') || '|' || coalesce(ARM_PES, '') || '|' || ESCUDOS "
+                  "from classe where ID = 2"),
+              "sim|||sim");
 }
 
 TEST_F(RulesDb, ClassFeaturesPerLevel)

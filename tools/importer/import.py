@@ -561,7 +561,8 @@ STARTING_GOLD = {'Barbarian': (40, 160), 'Bard': (40, 160), 'Cleric': (50, 200),
 
 
 def proficiencies(text):
-    t = text.lower()
+    # Only the sentences that grant proficiencies (the others talk about spell failure).
+    t = '. '.join(x for x in text.lower().split('.') if 'proficient' in x and 'not proficient' not in x) + '.'
     cols = dict(ARM_SIM=None, ARM_COM=None, ARM_EXO=None, ARM_LEV=None, ARM_MED=None,
                 ARM_PES=None, ESCUDOS=None)
     weapons = []
@@ -573,7 +574,8 @@ def proficiencies(text):
     m = re.search(r'(?:plus the|following weapons:|proficient with the|proficient with) ([^.]*)', t)
     if m:
         for name in re.split(r',|\band\b|\bor\b', m.group(1)):
-            name = name.strip().replace('(light ', '').replace('heavy)', '').strip()
+            name = name.split(':')[-1].strip().replace('(light ', '').replace('heavy)', '').strip()
+            name = re.sub(r'^(plus )?(the )?', '', name)
             wid = WEAPON_ALIAS.get(name) or WEAPON_ALIAS.get(name.rstrip('s'))
             if name.startswith('crossbow'):
                 for k in ('light crossbow', 'heavy crossbow'):
