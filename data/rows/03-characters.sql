@@ -17366,7 +17366,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(56,'Elocador','Elo','Prestígio','d6',15,'6','12','12',6,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>3|<TAL>283,311|','elocador',NULL,NULL,'<div topic="Elocater" level="3"><p><h3>Elocater</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
+(56,'Elocador','Elo','Prestígio','d6',15,'6','12','12',6,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>3|<TAL>283,311|','elocador',NULL,NULL,'<div topic="Elocater" level="3"><p><h3>Elocater</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become an elocater, a character must fulfill all the following criteria.</p><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +3.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Concentration 8 ranks.</p>
 </div><div topic="Feats" level="8"><p><b>Feats:</b> Mobility, Spring Attack.</p>
@@ -17507,7 +17507,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim',NULL,NULL,NULL),
-(57,'Punho Psiônico','PPs','Prestígio','d6',15,'6','12','12',4,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>4|<TAL>424|','punho psionico',NULL,NULL,'<div topic="Psionic Fist" level="3"><p><h3>Psionic Fist</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
+(57,'Punho Psiônico','PPs','Prestígio','d6',15,'6','12','12',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>4|<TAL>424|','punho psionico',NULL,NULL,'<div topic="Psionic Fist" level="3"><p><h3>Psionic Fist</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d6.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a Psionic Fist, a character must fulfill all the following criteria.</p><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +4.</p>
 </div><div topic="Skill" level="8"><p><b>Skill:</b> Concentration 9 ranks.</p>
 </div><div topic="Feat" level="8"><p><b>Feat:</b> Wild Talent.</p>
@@ -17666,7 +17666,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(58,'Exterminador','Ext','Prestígio','d8',20,'6','6','12',4,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<BBA>4|<TAL>316|','exterminador',NULL,NULL,'<div topic="Slayer" level="3"><p><h3>Slayer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
+(58,'Exterminador','Ext','Prestígio','d8',20,'6','6','12',4,NULL,1,NULL,NULL,NULL,NULL,NULL,'<BBA>4|<TAL>316|','exterminador',NULL,NULL,'<div topic="Slayer" level="3"><p><h3>Slayer</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d8.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a slayer, a character must fulfill all the following criteria.</p><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +4.</p>
 </div><div topic="Skill" level="8"><p><b>Skill:</b> Knowledge (dungeoneering) 4 ranks.</p>
 </div><div topic="Feat" level="8"><p><b>Feat:</b> Track.</p>
@@ -17805,7 +17805,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>','sim','sim',NULL,'sim','sim','sim',NULL),
-(59,'Metamente','Mtm','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TAL>395|','metamente',NULL,NULL,'<div topic="Metamind" level="3"><p><h3>Metamind</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
+(59,'Metamente','Mtm','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>395|','metamente',NULL,NULL,'<div topic="Metamind" level="3"><p><h3>Metamind</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a metamind, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (psionics) 8 ranks, Psicraft 4 ranks.</p>
 </div><div topic="Feat" level="8"><p><b>Feat:</b> Psicrystal Affinity.</p>
 </div><div topic="Psionics" level="8"><p><b>Psionics:</b> Manifester level 4th.</p><p/>
@@ -17939,7 +17939,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(60,'Psion Desencarnado','PsD','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TAL>399|','psion desencarnado',NULL,NULL,'<div topic="Psion Uncarnate" level="3"><p><h3>Psion Uncarnate</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
+(60,'Psion Desencarnado','PsD','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>399|','psion desencarnado',NULL,NULL,'<div topic="Psion Uncarnate" level="3"><p><h3>Psion Uncarnate</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a psion uncarnate, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (psionics) 8 ranks, Psicraft 8 ranks.</p>
 </div><div topic="Feat" level="8"><p><b>Feat:</b> Psionic Body.</p>
 </div><div topic="Psionics" level="8"><p><b>Psionics:</b> Able to manifest 3rd-level powers.</p>
@@ -18210,7 +18210,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(62,'Pastor de Servos','PdS','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TAL>380|','pastor de servos',NULL,NULL,'<div topic="Thrallherd" level="3"><p><h3>Thrallherd</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
+(62,'Pastor de Servos','PdS','Prestígio','d4',10,'6','6','12',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TAL>380|','pastor de servos',NULL,NULL,'<div topic="Thrallherd" level="3"><p><h3>Thrallherd</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d4.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a thrallherd, a character must fulfill all the following criteria.</p><div topic="Skills" level="8"><p><b>Skills:</b> Diplomacy 4 ranks, Knowledge (psionics) 8 ranks.</p>
 </div><div topic="Feat" level="8"><p><b>Feat:</b> Inquisitor.</p>
 </div><div topic="Psionics" level="8"><p><b>Psionics:</b> Manifester level 5th and able to manifest <i>mindlink</i>.</p><p/>
@@ -18643,7 +18643,7 @@ smite evil 4/day<br/></td> <td>2<br/></td>
 </div>
 </div>
 </div>',NULL,NULL,NULL,NULL,NULL,NULL,NULL),
-(63,'Mente de Guerra','MdG','Prestígio','d10',20,'12','12','6',2,NULL,1,NULL,'Psiônica',NULL,NULL,NULL,'<TEN>50|<BBA>3|','mente de guerra',NULL,NULL,'<div topic="War Mind" level="3"><p><h3>War Mind</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p><p/>
+(63,'Mente de Guerra','MdG','Prestígio','d10',20,'12','12','6',2,NULL,1,NULL,NULL,NULL,NULL,NULL,'<TEN>50|<BBA>3|','mente de guerra',NULL,NULL,'<div topic="War Mind" level="3"><p><h3>War Mind</h3></p><div topic="Hit Die" level="8"><p><b>Hit Die:</b> d10.</p><p/>
 </div><div topic="Requirements" level="5"><p><h5><b>Requirements</b></h5></p><p>To qualify to become a war mind, a character must fulfill all the following criteria.</p><div topic="Alignment" level="8"><p><b>Alignment:</b> Any nonchaotic.</p>
 </div><div topic="Base Attack Bonus" level="8"><p><b>Base Attack Bonus:</b> +3.</p>
 </div><div topic="Skills" level="8"><p><b>Skills:</b> Knowledge (history) 2 ranks, Knowledge (psionics) 8 ranks.</p>

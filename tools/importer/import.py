@@ -529,7 +529,7 @@ def classes(db):
                    FORT=good_save(db, eng, 'fort_save'), REFL=good_save(db, eng, 'ref_save'),
                    VONT=good_save(db, eng, 'will_save'), PRC_NIV=to_int(r['skill_points']),
                    ATRIBUTOS=atrib or None, ID_FON=1, PAGINA=None,
-                   MAG_TIPO=mag if (own_list or mag == 'Psiônica') else None,
+                   MAG_TIPO=mag if own_list else None,
                    MOD_MAG_CD=stat if own_list else None, MOD_MAG_QTD=stat if own_list else None,
                    CONJ_LIST=cid if own_list else None,
                    PRE_REQUISITOS=pre or None, BUSCA=busca(nome), INICIAL=inicial,
