@@ -1743,8 +1743,11 @@ def languages():
 def biosettings(srd):
     """Heights (in), weights (lb) by race from the PCGen bio settings."""
     out = {}
-    path = os.path.join(srd, 'pcgen-rsrd', 'rsrd', 'basics', 'rsrd_biosettings.lst')
-    for line in open(path, encoding='utf-8', errors='replace'):
+    lines = []
+    for part in ('basics', 'psionics'):
+        path = os.path.join(srd, 'pcgen-rsrd', 'rsrd', part, 'rsrd_biosettings.lst')
+        lines += open(path, encoding='utf-8', errors='replace').readlines()
+    for line in lines:
         m = re.match(r'RACENAME:([^%]+)%\s+SEX:(.*)', line)
         if not m:
             continue
@@ -1759,34 +1762,43 @@ def biosettings(srd):
 
 def race_languages(srd):
     out = {}
-    path = os.path.join(srd, 'pcgen-rsrd', 'rsrd', 'basics', 'rsrd_races.lst')
-    for line in open(path, encoding='utf-8', errors='replace'):
+    lines = []
+    for part in ('basics', 'psionics'):
+        path = os.path.join(srd, 'pcgen-rsrd', 'rsrd', part, 'rsrd_races.lst')
+        lines += open(path, encoding='utf-8', errors='replace').readlines()
+    for line in lines:
         if line.startswith('#') or '\t' not in line:
             continue
         name = line.split('\t', 1)[0].strip()
         auto = re.search(r'AUTO:LANG\|([^\t]*)', line)
         bonus = re.search(r'LANGBONUS:([^\t]*)', line)
         if auto:
-            out[name] = (auto.group(1).split('|'),
-                         [] if not bonus or bonus.group(1).startswith('TYPE') else bonus.group(1).split(','))
+            out.setdefault(name, (auto.group(1).split('|'),
+                                  [] if not bonus or bonus.group(1).startswith(('TYPE', 'ALL'))
+                                  else bonus.group(1).split(',')))
     return out
 
 
-def races(srd, monster_ids):
-    race_ids = Ids('raca')
+RACE_IDS = Ids('raca')
+
+
+def races(srd, monster_ids, table):
+    race_ids = RACE_IDS
     bio = biosettings(srd)
     langs = race_languages(srd)
     size = {'M': 'Médio', 'P': 'Pequeno'}
-    n = 0
-    for eng, rid, mid, nome, sz, speed, adj, fav, ages, sub, traits in read_tsv('races.tsv', 11):
+    n = len(OUT.tables.get('raca_idm', []))
+    for eng, rid, mid, nome, sz, speed, adj, fav, ages, sub, traits, kind, la in read_tsv(table, 13):
+        la = int(la or 0)
+        category = 1 if table == 'races.tsv' else (3 if la else 2)
         rid = race_ids.take(int(rid) if rid else None)
         mid = monster_ids.take(int(mid) if mid else None)
         fo, de, co, in_, sa, ca = map(int, adj.split())
         adult, middle, old, venerable = map(int, ages.split())
         hmin, hmax, wmin, wmax = bio[eng]
         small = sz == 'P'
-        OUT.add('monstro', dict(ID=mid, MONSTRO=nome, BUSCA=busca(nome), TIPO='Humanoide', SUBTIPO=sub,
-                                TAMANHO=size[sz], DV='d8', QTD_DV=0, BIPEDE='B', AJUSTENIVEL=0,
+        OUT.add('monstro', dict(ID=mid, MONSTRO=nome, BUSCA=busca(nome), TIPO=TYPE_PT[kind], SUBTIPO=sub or None,
+                                TAMANHO=size[sz], DV='d8', QTD_DV=0, BIPEDE='B', AJUSTENIVEL=la,
                                 ESPACO=1.5, ALCANCE=1.5, DESL_TERRA=str(ft_to_m(int(speed))).rstrip('0').rstrip('.'),
                                 FORCA=fo, DESTREZA=de, CONSTITUICAO=co, INTELIGENCIA=in_, SABEDORIA=sa,
                                 CARISMA=ca, FORTITUDE=6, REFLEXOS=12, VONTADE=6, ND=0.5, ID_FON=1,
@@ -1794,7 +1806,8 @@ def races(srd, monster_ids):
                                 ID_CLA=None, PROG_CLAS='1'))
         OUT.add('raca', dict(ID=rid, ID_MON=mid, RACA=nome, ID_CLA=None,
                              ID_CLAFAV1=CLASS_ID.get(fav) if fav else None,
-                             ID_CLAFAVF=None if fav else 'Qualquer', TIPO=1, TP=1, NEP=1, ID_RAC_OR=rid,
+                             ID_CLAFAVF=None if fav else 'Qualquer', TIPO=category, TP=category, NEP=1 + la,
+                             ID_RAC_OR=rid,
                              RACIAL=traits, ALTURA=round(hmin * 2.54), ALTURAF=round(hmax * 2.54),
                              PESO=float(lb_to_kg(wmin)), PESOF=float(lb_to_kg(wmax)),
                              ADULTO=adult, MADURO=middle, VELHO=old, VENERAVEL=venerable,
@@ -2164,9 +2177,11 @@ def main():
     magic_items(SRD, item_ids, spell_names)
     templates()
     monster_ids = Ids('monstro')
-    races(SRD, monster_ids)
+    races(SRD, monster_ids, 'races.tsv')
     ARMOR_ALIAS.update({k: ITEM_ID[v] for k, v in ARMOR_WORDS.items()})
     familiars(creatures(SRD, monster_ids))
+    # Races added later take creature ids after the SRD creatures, so no id moves.
+    races(SRD, monster_ids, 'races_psionic.tsv')
     number_child_rows()
 
     OUT.write('01-rules.sql', ['tamanho', 'dano', 'carga', 'xppo', 'bonus', 'tipo'], 'Sizes, damage by size, loads, experience, bonus and creature types')
