@@ -77,7 +77,7 @@ bool DentroDeLista(QWidget *w)
 
 bool ERetangulo(QWidget *w)
 {
-    return w->metaObject() == &QFrame::staticMetaObject;
+    return w->metaObject() == &QFrame::staticMetaObject || w->metaObject() == &TBotaoRet::staticMetaObject;
 }
 
 // The rectangle named "Btn..." that holds w, if any (stopping at the form).
@@ -536,12 +536,13 @@ void TFrmInter::TResizeTimer()
     TResize->stop();
     GetSize(this);
     try {
-        const int terco = qRound(LayImgs->height() / 3.0);
+        // The layout gives each picture a third of LayImgs; a fixed height here would
+        // grow the window on every resize.
+        const int terco = qMax(1, qRound(LayImgs->height() / 3.0));
         for (QLabel *img : {ImgTop, ImgMid, ImgBot}) {
-            img->setFixedHeight(qMax(1, terco));
             const QPixmap p = img->property("original").value<QPixmap>();
             if (!p.isNull())
-                img->setPixmap(p.scaled(img->width(), img->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                img->setPixmap(p.scaled(qMax(1, img->width()), terco, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     } catch (...) {

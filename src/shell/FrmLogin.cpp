@@ -416,6 +416,10 @@ void TFrmLogin::FormShow()
     }
 
     s.Crinado = false;
+    if (EdtEmail->text().isEmpty())
+        EdtEmail->setFocus();
+    else
+        EdtSenha->setFocus();
     if (FrmInter) {
         TGeometria &g = FrmInter->Geometria();
         g.estado = 0;
