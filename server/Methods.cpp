@@ -357,8 +357,10 @@ Reply Methods::callBack(const Caller &c, const json &p)
 namespace {
 
 // Appends one entry to a log column of the caller's campaign.
+// invitee: a user let into the campaign by an invitation still open or accepted
+// (no character yet) may write too; the campaign log records his answers.
 void appendLog(Storage &storage, const Caller &c, const std::string &idCmpText, const char *column,
-               const std::string &entry)
+               const std::string &entry, bool invitee = false)
 {
     const auto idCmp = parseId(idCmpText);
     if (!idCmp || *idCmp <= 0)
@@ -367,7 +369,11 @@ void appendLog(Storage &storage, const Caller &c, const std::string &idCmpText, 
     const Membership m = membershipOf(*conn, c.userId, *idCmp);
     if (!m.exists)
         throw MethodError(404, "Campanha não encontrada.");
-    if (!m.member())
+    const bool invited = invitee && !m.member() &&
+                         conn->scalar("SELECT 1 FROM campanha.convite WHERE ID_CMP = ? AND ID_USU = ? AND SIT IN (1,3,4,5,8)",
+                                      {Value(*idCmp), Value(c.userId)})
+                             .has_value();
+    if (!m.member() && !invited)
         throw MethodError(403, "Sem permissão nesta campanha.");
     conn->writeTransaction([&] {
         conn->exec(std::string("UPDATE campanha.campanha SET ") + column + " = COALESCE(" + column + ", '') || ? WHERE ID = ?",
@@ -393,7 +399,7 @@ Reply Methods::logCmp(const Caller &c, const json &p)
     const std::string texto = text(p, 3);
     if (!texto.empty())
         appendLog(m_storage, c, text(p, 0), "LOG",
-                  localTime("%d/%m/%Y %H:%M:%S") + " - " + text(p, 1) + " - " + text(p, 2) + ": " + texto + "\r\n");
+                  localTime("%d/%m/%Y %H:%M:%S") + " - " + text(p, 1) + " - " + text(p, 2) + ": " + texto + "\r\n", true);
     return ok(nullptr);
 }
 

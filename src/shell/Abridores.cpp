@@ -1,0 +1,11 @@
+#include "Abridores.h"
+
+namespace Shell {
+
+TAbridores &Abridores()
+{
+    static TAbridores a;
+    return a;
+}
+
+}

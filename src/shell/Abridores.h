@@ -1,0 +1,32 @@
+#pragma once
+// Forms of other parts that the hub's lists and buttons open. Each part wires its own
+// opener when its form exists; until then the hub says the form is not available.
+// An opener creates its form into its program-wide variable and shows it the usual way
+// (Shell::MostrarFormulario); the hub has already set FormReady false and recorded its
+// geometry.
+
+#include <QDate>
+#include <functional>
+
+namespace Shell {
+
+struct TAbridores {
+    // The campaign form on its campaign page, for Sessao().vID_CMP.
+    std::function<void()> Campanha;
+    // The campaign form for a new campaign (vID_CMP "0"), starting on these dates.
+    std::function<void(const QDate &inicio, const QDate &dataCamp)> NovaCampanha;
+    // The character engine form, for Sessao().vID_PER.
+    std::function<void()> Personagem;
+    // The invitation inbox.
+    std::function<void()> Convites;
+    // The rules reference browser.
+    std::function<void()> Descricao;
+    // The shared calendar, with its title.
+    std::function<void(const QString &titulo)> Agenda;
+    // The rating form for Sessao().vAvaliado.
+    std::function<void()> Avalia;
+};
+
+TAbridores &Abridores();
+
+}
