@@ -506,6 +506,15 @@ TEST_F(RulesDb, RaceViewJoinsTheCreatureRow)
     const auto r = rows("select RACA, TAMANHO, TIPO, DESL_TERRA from vracas where RACA = 'Anão'");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], (std::vector<std::string>{"Anão", "Médio", "Humanoide", "6"}));
+    // Every race has its creature row, and a dwarf speaks Common and Dwarven, favours the
+    // fighter and reaches venerable age at 250.
+    EXPECT_EQ(one("select count(*) from vracas where TIPO is null or TAMANHO is null"), "0");
+    EXPECT_EQ(one("select group_concat(i.IDIOMA) from raca_idm x join idiomas i on i.ID = x.ID_IDM "
+                  "join raca r on r.ID = x.ID_RAC where r.RACA = 'Anão' and x.TIPO = 1"),
+              "Comum,Anão");
+    EXPECT_EQ(one("select ID_CLAFAV1 || '|' || ADULTO || '|' || VENERAVEL from raca where RACA = 'Anão'"), "6|40|250");
+    // Races with a level adjustment count it in their effective level.
+    EXPECT_EQ(one("select NEP || '|' || TP from vracas where RACA = 'Meio-Gigante'"), "2|3");
 }
 
 TEST_F(RulesDb, TemplatesNamedByTheProgram)
