@@ -932,7 +932,8 @@ CREATE TABLE climatempo (
   CJUL INTEGER, CAGO INTEGER, CSET INTEGER, COUT INTEGER, CNOV INTEGER, CDEZ INTEGER
 );
 
--- Playable races: race data joined with its creature row and its racial class.
+-- Playable races: race data joined with its creature row and its racial class. The ability
+-- flags (FOR_MOD ... CAR_MOD) are carried too, since the race record is tested for them.
 CREATE VIEW vracas AS
 SELECT r.ID            AS ID,
        r.RACA          AS RACA,
@@ -958,6 +959,12 @@ SELECT r.ID            AS ID,
        m.INTELIGENCIA  AS INTELIGENCIA,
        m.SABEDORIA     AS SABEDORIA,
        m.CARISMA       AS CARISMA,
+       m.FOR_MOD       AS FOR_MOD,
+       m.DES_MOD       AS DES_MOD,
+       m.CON_MOD       AS CON_MOD,
+       m.INT_MOD       AS INT_MOD,
+       m.SAB_MOD       AS SAB_MOD,
+       m.CAR_MOD       AS CAR_MOD,
        m.CA_MATURAL    AS CA_MATURAL,
        m.CA_BON        AS CA_BON,
        m.CA_DEFLEXAO   AS CA_DEFLEXAO,

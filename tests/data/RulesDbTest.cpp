@@ -102,7 +102,7 @@ TEST_F(RulesDb, SchemaHasEveryColumnTheProgramNames)
                     "AJUSTENIVEL", "FORCA", "CARISMA", "CA_MATURAL", "CA_BON", "CA_DEFLEXAO",
                     "DESL_TERRA", "DESL_NADO", "DESL_ESCALA", "DESL_VOO", "DESL_ESCAVA", "TIPO_VOO",
                     "RACIAL", "RD", "RD_TIPO", "RM", "TENDENCIA1", "TENDENCIA2", "TENDENCIAF",
-                    "ID_PLN", "AMBIENTE", "CLIMA", "ORGANIZACAO", "ND", "DESCRICAO", "BBA", "FORT",
+                    "ID_PLN", "AMBIENTE", "CLIMA", "ORGANIZACAO", "ND", "DESCRICAO", "BBA", "FORT", "INT_MOD", "SAB_MOD", "CAR_MOD",
                     "REFL", "VONT", "PRC_NIV", "ARM_SIM", "ARM_COM", "ARM_LEV", "ARM_MED", "ARM_PES",
                     "ESCUDOS", "ID_CLAFAV1", "ID_CLAFAV2", "ID_CLAFAVF", "BUSCA"}},
         {"nomes", {"NOME", "TP", "RACIAL", "NACIONALIDADE", "SEXO", "SIGNIFICADO"}},
