@@ -1,6 +1,7 @@
 #include "FrmLogin.h"
 
 #include "Contas.h"
+#include "ContasHospedagem.h"
 #include "Entrada.h"
 #include "Formularios.h"
 #include "FrmInter.h"
@@ -303,7 +304,8 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     connect(BtnEntrar, &TBotaoRet::clicked, this, &TFrmLogin::BtnEntrarClick);
     connect(BtnVersao, &TBotaoRet::clicked, this, &TFrmLogin::BtnVersaoClick);
     connect(BtnEsqueci, &QPushButton::clicked, this, &TFrmLogin::ActEsqueci);
-    connect(BtnCadastro, &QPushButton::clicked, this, &TFrmLogin::ActCadastro);
+    // The registration and recovery pages; "Cadastrar" fills the partner list first.
+    Shell::HospedarContasLogin(this);
     connect(BtnPass, &QToolButton::pressed, this, &TFrmLogin::BtnPassMouseDown);
     connect(BtnPass, &QToolButton::released, this, &TFrmLogin::BtnPassMouseUp);
     connect(EdtSenha, &QLineEdit::textChanged, this, &TFrmLogin::EdtSenhaChange);
