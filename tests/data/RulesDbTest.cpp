@@ -419,6 +419,13 @@ TEST_F(RulesDb, SpellsAndTheirLists)
                   "on m.ID = c.ID_MAG where d.DOMINIO = 'Fogo' and m.MAGIA = 'Muralha de Fogo'"),
               "4");
     EXPECT_EQ(one("select count(*) from magias_cla where ID_CLA is not null and ID_DOM is not null"), "0");
+    // Every class that casts from a list of its own has rows in that list (the wizard's list 8
+    // reads list 5); lists of classes that only add caster levels stay empty.
+    EXPECT_EQ(one("select group_concat(CLASSE) from classe c where MAG_TIPO is not null and CONJ_LIST is not null "
+                  "and not exists (select 1 from magias_cla m where m.ID_CLA = (case c.CONJ_LIST when 8 then 5 "
+                  "else c.CONJ_LIST end))"),
+              "");
+    EXPECT_EQ(one("select count(*) from classe where MAG_TIPO is not null and CONJ_LIST is null"), "0");
     // Durations per level are split into the amount and the levels per step.
     EXPECT_EQ(one("select DUR_DESC || '|' || DUR_NUM || '|' || DUR_NIV from magias where MAGIA = 'Armadura Arcana'"),
               "Hrs $|1|1");

@@ -1395,8 +1395,24 @@ def spells(db):
                     lists = [CLASS_ID['Psion'], CLASS_ID['Wilder']]
                 for cl in lists:
                     OUT.add('magias_cla', dict(ID_MAG=sid, ID_CLA=cl, ID_DOM=None, NIVEL=lvl))
-            elif who in DOMAIN_ID:
-                pass  # domain rows come from the domain table
+    # Classes whose list is given with the class itself (adept, assassin, blackguard).
+    by_lower = {k.lower(): v for k, v in spell_id.items()}
+    have = {(r['ID_MAG'], r['ID_CLA']) for r in OUT.tables.get('magias_cla', [])}
+    for r in db.execute("select name, spell_list_1, spell_list_2, spell_list_3, spell_list_4, spell_list_5 "
+                        "from class where spell_list_1 <> 'Null'"):
+        cid = CLASS_ID[r['name']]
+        for lvl in range(1, 6):
+            for name in (plain(r[f'spell_list_{lvl}']) or '').split(','):
+                name = name.strip().lower()
+                if not name:
+                    continue
+                m = re.match(r'^(greater|lesser|mass) (.+)$', name)
+                sid = by_lower.get(name) or (by_lower.get(f'{m.group(2)}, {m.group(1)}') if m else None)
+                if sid is None:
+                    raise SystemExit(f'{r["name"]}: unknown spell "{name}"')
+                if (sid, cid) not in have:
+                    have.add((sid, cid))
+                    OUT.add('magias_cla', dict(ID_MAG=sid, ID_CLA=cid, ID_DOM=None, NIVEL=lvl))
     return spell_id
 
 
