@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -316,6 +317,51 @@ TEST_F(RulesDb, NoSourceNullMarkersOrHtmlEntitiesInNames)
             << t;
     }
     EXPECT_EQ(one("select count(*) from magias where RESUMO = 'Null' or ALCANCE = 'Null'"), "0");
+}
+
+// Every id a catalogue row points at names an existing row.
+TEST_F(RulesDb, ReferencesPointAtExistingRows)
+{
+    struct Ref {
+        const char *table, *column, *target;
+    };
+    const Ref refs[] = {
+        {"classe_niv", "ID_CLA", "classe"},   {"classe_niv_tal", "ID_CLA", "classe"},
+        {"classe_niv_tal", "ID_TAL", "talento"}, {"classe_prc", "ID_PRC", "pericias"},
+        {"classe_prc", "ID_CLA", "classe"},   {"classe_arm", "ID_ARM", "item"},
+        {"magias_cla", "ID_MAG", "magias"},   {"magias_cla", "ID_CLA", "classe"},
+        {"magias_cla", "ID_DOM", "dominio"},  {"magias", "ID_ESC", "escola"},
+        {"monstro_atq", "ID_MON", "monstro"}, {"monstro_atq", "ID_ARM", "item"},
+        {"monstro_item", "ID_ITEM", "item"},  {"monstro_prc", "ID_PRC", "pericias"},
+        {"monstro_tal", "ID_TAL", "talento"}, {"monstro_tal", "ID_MON", "monstro"},
+        {"especiais", "ID_MON", "monstro"},   {"monstro", "ID_CLA", "classe"},
+        {"raca", "ID_MON", "monstro"},        {"raca", "ID_CLAFAV1", "classe"},
+        {"raca_idm", "ID_IDM", "idiomas"},    {"raca_idm", "ID_RAC", "raca"},
+        {"animal", "ID", "monstro"},          {"item", "ID_MUN", "item"},
+        {"modelo_dv", "ID_MOD", "modelo"},    {"modelo_tm", "ID_MOD", "modelo"},
+        {"sinergias", "ID_PRC_GRAD", "pericias"}, {"sinergias", "ID_PRC_SIN", "pericias"},
+    };
+    for (const auto &r : refs) {
+        const std::string sql = std::string("select count(*) from ") + r.table + " where coalesce(" + r.column +
+                                ", 0) > 0 and " + r.column + " not in (select ID from " + r.target + ")";
+        EXPECT_EQ(one(sql), "0") << r.table << "." << r.column << " -> " << r.target;
+    }
+    // Feat ids inside prerequisite strings name existing feats.
+    for (const auto &row : rows("select ID, PRE_REQUISITOS from talento where PRE_REQUISITOS like '%<TAL>%' "
+                                "union all select ID, PRE_REQUISITOS from classe where PRE_REQUISITOS like '%<TAL>%'")) {
+        const auto &pre = row[1];
+        const auto from = pre.find("<TAL>") + 5;
+        const auto list = pre.substr(from, pre.find('|', from) - from);
+        size_t start = 0;
+        while (start <= list.size()) {
+            const auto end = std::min(list.find(',', start), list.size());
+            const auto id = list.substr(start, end - start);
+            if (!id.empty() && id != "ou") {
+                EXPECT_EQ(one("select count(*) from talento where ID = " + id), "1") << pre;
+            }
+            start = end + 1;
+        }
+    }
 }
 
 // User creatures are mirrored from 10000 up: rules rows must stay below.
