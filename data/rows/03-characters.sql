@@ -4046,7 +4046,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> On your action, before making attack rolls for a round, you may choose to subtract a number from all melee attack rolls and add the same number to all melee damage rolls. This number may not exceed your base attack bonus. The penalty on attacks and bonus on damage apply until your next turn.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> If you attack with a two-handed weapon, or with a one-handed weapon wielded in two hands, instead add twice the number subtracted from your attack rolls. You can''t add the bonus from Power Attack to the damage dealt with a light weapon (except with unarmed strikes or natural weapon attacks), even though the penalty on attack rolls still applies. (Normally, you treat a double weapon as a one-handed weapon and a light weapon. If you choose to use a double weapon like a two-handed weapon, attacking with only one end of it in a round, you treat it as a two-handed weapon.)</p><p>A fighter may select Power Attack as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: On your action, before making attack rolls for a round, you may choose to subtract a number from all melee attack rolls and add the same number to all melee damage rolls. This number may not exceed your base attack bonus. The penalty on atta',1,1,0,0),
+</div>','Troca bônus de ataque corpo a corpo por dano.',1,1,0,0),
 (80,'Longevidade','longevidade','Épico','ÉPI',NULL,NULL,'<div topic="Extended Life Span" level="3"><p><h3>Extended Life Span [Epic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> Add one-half the maximum result of the character''s race''s maximum age modifier to the character''s normal middle age, old, and venerable age categories. Calculate the character''s maximum age using the new venerable number. This feat can''t lower the character''s current age category.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A character can gain this feat multiple times. Its effects stack.</p><p/>
 </div>
@@ -4055,13 +4055,13 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The creature''s secondary attacks with natural weapons take only a -2 penalty.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, the creature''s secondary attacks with natural weapons take a -5 penalty.</p><p/>
 </div>
-</div>','Benefit: The creature''s secondary attacks with natural weapons take only a -2 penalty.',1,0,0,0),
+</div>','Ataques naturais secundários a -2.',1,0,0,0),
 (82,'Atropelar Aprimorado','atropelar aprimorado','Guerreiro','GUE','<TAL>78|<FOR>13|',NULL,'<div topic="Improved Overrun" level="3"><p><h3>Improved Overrun [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Str 13, Power Attack.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When you attempt to overrun an opponent, the target may not choose to avoid you. You also gain a +4 bonus on your Strength check to knock down your opponent.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, the target of an overrun can choose to avoid you or to block you.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Overrun as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When you attempt to overrun an opponent, the target may not choose to avoid you. You also gain a +4 bonus on your Strength check to knock down your opponent.',1,1,0,0),
+</div>','Atropelar sem que o alvo possa evitar; +4 no teste.',1,1,0,0),
 (83,'Magia do Familiar','magia do familiar','Épico','ÉPI',NULL,NULL,'<div topic="Familiar Spell" level="3"><p><h3>Familiar Spell [Epic]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Int 25 (if the character''s spellcasting is controlled by Intelligence) or Cha 25 (if the character''s spellcasting is controlled by Charisma).</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Choose one arcane spell the character knows of 8th level or lower. The character''s familiar can now use this spell once per day as a spell-like ability, at a caster level equal to the character''s caster level. A character cannot bestow a spell to his or her familiar if the spell normally has a material component cost of more than 1 gp or an XP cost.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A character can gain this feat multiple times. Each time the character takes the feat, he or she can give his or her familiar a different spell-like ability or another daily use of the same spell-like ability.</p><p/>
@@ -4197,13 +4197,13 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> If you wield a second weapon in your off hand, you can get one extra attack per round with that weapon. When fighting in this way you suffer a -6 penalty with your regular attack or attacks with your primary hand and a -10 penalty to the attack with your off hand. If your off-hand weapon is light the penalties are reduced by 2 each. (An unarmed strike is always considered light.)</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A 2nd-level ranger who has chosen the two-weapon combat style is treated as having Two-Weapon Fighting, even if he does not have the prerequisite for it, but only when he is wearing light or no armor.</p><p>A fighter may select Two-Weapon Fighting as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','You can fight with a weapon in each hand. You can make one extra attack each round with the second weapon. Benefit: Your penalties on attack rolls for fighting with two weapons are reduced. The penalty for your primary hand lessens by 2 and the one f',1,1,0,0),
+</div>','Reduz as penalidades de lutar com duas armas.',1,1,0,0),
 (116,'Combater com Duas Armas Aprimorado','combater com duas armas aprimorado','Guerreiro','GUE','<TAL>115|<DES>17|<BBA>6|',NULL,'<div topic="Improved Two-Weapon Fighting" level="3"><p><h3>Improved Two-Weapon Fighting [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 17, Two-Weapon Fighting, base attack bonus +6.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> In addition to the standard single extra attack you get with an off-hand weapon, you get a second attack with it, albeit at a -5 penalty.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you can only get a single extra attack with an off-hand weapon.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Two-Weapon Fighting as one of his fighter bonus feats.</p><p>A 6th-level ranger who has chosen the two-weapon combat style is treated as having Improved Two-Weapon Fighting, even if he does not have the prerequisites for it, but only when he is wearing light or no armor.</p><p/>
 </div>
-</div>','Benefit: In addition to the standard single extra attack you get with an off-hand weapon, you get a second attack with it, albeit at a -5 penalty.',1,1,0,0),
+</div>','Segundo ataque com a arma da mão inábil, a -5.',1,1,0,0),
 (117,'Metapsiônica Aprimorada','metapsionica aprimorada','Psiônico Épico','PSI','<NV>21|<PRC>54[30]|',NULL,'<div topic="Improved Metapsionics" level="3"><p><h3>Improved Metapsionics [Epic, Psionic]</h3></p><p>You can manifest powers using metapsionic feats more easily than normal.</p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Character level 21st, four metapsionic feats, Psicraft 30 ranks.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Metapsionic powers you manifest cost 2 power points less than normal (to a minimum of 1 power point).</p><p>This feat has no effect on metapsionic powers that inflate the cost by only 2 power points.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain this feat multiple times. The effects stack, though you can''t lower the cost of any metapsionic power to less than 1 power point.</p><p/>
@@ -4213,7 +4213,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a third attack with your off-hand weapon, albeit at a -10 penalty.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Greater Two-Weapon Fighting as one of his fighter bonus feats.</p><p>An 11th-level ranger who has chosen the two-weapon combat style is treated as having Greater Two-Weapon Fighting, even if he does not have the prerequisites for it, but only when he is wearing light or no armor.</p><p/>
 </div>
-</div>','Benefit: You get a third attack with your off-hand weapon, albeit at a -10 penalty.',1,1,0,0),
+</div>','Terceiro ataque com a arma da mão inábil, a -10.',1,1,0,0),
 (119,'Ataque Furtivo Aprimorado','ataque furtivo aprimorado','Épico','ÉPI',NULL,NULL,'<div topic="Improved Sneak Attack" level="3"><p><h3>Improved Sneak Attack [Epic]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Sneak attack +8d6.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Add +1d6 to the character''s sneak attack damage.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> This feat may be taken multiple times. Its effects stack.</p><p/>
@@ -4223,7 +4223,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The creature may make up to three extra attacks with each extra offhand weapon it wields, albeit at a -10 penalty on the third attack with each weapon.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> This feat replaces the Greater Two-Weapon Fighting feat for creatures with more than two arms.</p><p/>
 </div>
-</div>','Benefit: The creature may make up to three extra attacks with each extra offhand weapon it wields, albeit at a -10 penalty on the third attack with each weapon.',1,0,0,0),
+</div>','Ataque adicional com cada mão extra, a -10.',1,0,0,0),
 (121,'Capacidade de Magia Aprimorada','capacidade de magia aprimorada','Épico','ÉPI',NULL,NULL,'<div topic="Improved Spell Capacity" level="3"><p><h3>Improved Spell Capacity [Epic]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Ability to cast spells of the normal maximum spell level in at least one spellcasting class.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When the character selects this feat, he or she gains one spell slot per day of any level up to one level higher than the highest-level spell the character can already cast in a particular class. The character must still have the requisite ability score (10 + spell level) in order to cast any spell stored in this slot. If the character has a high enough ability modifier to gain one or more bonus spells for this spell level, he or she also gains the bonus spells for this spell level. The character must use the spell slot as a member of the class in which he or she can already cast spells of the normal maximum spell level.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A character can gain this feat multiple times.</p><p/>
@@ -4975,7 +4975,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> See the normal disarm rules.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Disarm as one of his fighter bonus feats.</p><p>A monk may select Improved Disarm as a bonus feat at 6th level, even if she does not meet the prerequisites.</p><p/>
 </div>
-</div>','Benefit: You do not provoke an attack of opportunity when you attempt to disarm an opponent, nor does the opponent have a chance to disarm you. You also gain a +4 bonus on the opposed attack roll you make to disarm your opponent.',1,1,0,6),
+</div>','Desarmar sem ataque de oportunidade; +4 no teste.',1,1,0,6),
 (154,'Explosão de Energia Negativa','explosao de energia negativa','Divino Épico','DIV','<CAR>25|',NULL,'<div topic="Negative Energy Burst" level="3"><p><h3>Negative Energy Burst [Divine] [Epic]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Cha 25, ability to rebuke or command undead, ability to cast <i>inflict critical wounds</i>, any evil alignment.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The character can use one rebuke or command undead attempt to unleash a wave of negative energy in a 60-foot-burst. Roll a normal rebuke (or command) check, except that the negative energy burst affects living creatures rather than undead. Any creature that would be rebuked by this result gains one negative level. Any creature that would be commanded by this check gains two negative levels. The Fortitude save DC to remove these levels one day later is equal to 10 + 1/2 the character''s effective turning level + the character''s Charisma modifier.</p><p/>
 </div>
@@ -4993,7 +4993,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You must declare that you are using this feat before you make your attack roll (thus, a failed attack roll ruins the attempt). Stunning Fist forces a foe damaged by your unarmed attack to make a Fortitude saving throw (DC 10 + 1/2 your character level + your Wis modifier), in addition to dealing damage normally. A defender who fails this saving throw is stunned for 1 round (until just before your next action). A stunned character can''t act, loses any Dexterity bonus to AC, and takes a -2 penalty to AC. You may attempt a stunning attack once per day for every four levels you have attained (but see Special), and no more than once per round. Constructs, oozes, plants, undead, incorporeal creatures, and creatures immune to critical hits cannot be stunned.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A monk may select Stunning Fist as a bonus feat at 1st level, even if she does not meet the prerequisites. A monk who selects this feat may attempt a stunning attack a number of times per day equal to her monk level, plus one more time per day for every four levels she has in classes other than monk.</p><p>A fighter may select Stunning Fist as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You must declare that you are using this feat before you make your attack roll (thus, a failed attack roll ruins the attempt). Stunning Fist forces a foe damaged by your unarmed attack to make a Fortitude saving throw (DC 10 + 1/2 your chara',1,1,0,1),
+</div>','Ataque desarmado que atordoa o alvo.',1,1,0,1),
 (159,'Saúde Perfeita','saude perfeita','Épico','ÉPI','<TAL>250|<CON>25|',NULL,'<div topic="Perfect Health" level="3"><p><h3>Perfect Health [Epic]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Con 25, Great Fortitude.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The character is immune to all nonmagical diseases, as well as to all poisons whose Fortitude save DC is 25 or less.</p><p/>
 </div>
@@ -5025,7 +5025,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When reduced to between -1 and -9 hit points, you automatically become stable. You don''t have to roll d% to see if you lose 1 hit point each round.</p><p>When reduced to negative hit points, you may choose to act as if you were disabled, rather than dying. You must make this decision as soon as you are reduced to negative hit points (even if it isn''t your turn). If you do not choose to act as if you were disabled, you immediately fall unconscious.</p><p>When using this feat, you can take either a single move or standard action each turn, but not both, and you cannot take a full round action. You can take a move action without further injuring yourself, but if you perform any standard action (or any other action deemed as strenuous, including some free actions, such as casting a quickened spell) you take 1 point of damage after completing the act. If you reach -10 hit points, you immediately die.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> A character without this feat who is reduced to between -1 and -9 hit points is unconscious and dying.</p><p/>
 </div>
-</div>','Benefit: When reduced to between -1 and -9 hit points, you automatically become stable. You don''t have to roll d% to see if you lose 1 hit point each round. When reduced to negative hit points, you may choose to act as if you were disabled, rather th',1,0,0,0),
+</div>','Permanece consciente entre -1 e -9 pontos de vida.',1,0,0,0),
 (166,'Aura de Energia Positiva','aura de energia positiva','Épico','ÉPI','<CAR>25|',NULL,'<div topic="Positive Energy Aura" level="3"><p><h3>Positive Energy Aura [Epic]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Cha 25, ability to turn undead, ability to cast <i>dispel evil</i>. </p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Every undead creature that comes within 15 feet of the character is automatically affected as if the character had turned it. This doesn''t cost a turning attempt, and the character doesn''t have to roll turning damage (it automatically affects all undead in a 15-foot burst), but it only turns undead with Hit Dice equal to or less than the character''s effective cleric level minus 10 (and automatically destroys undead with Hit Dice equal to or less than the character''s effective cleric level minus 20). Just as with normal turning, the character can''t affect undead that have total cover relative to him or her.</p><p/>
 </div>
@@ -5034,7 +5034,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When you perform a bull rush you do not provoke an attack of opportunity from the defender. You also gain a +4 bonus on the opposed Strength check you make to push back the defender.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Bull Rush as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When you perform a bull rush you do not provoke an attack of opportunity from the defender. You also gain a +4 bonus on the opposed Strength check you make to push back the defender.',1,1,0,0),
+</div>','Encontrão sem ataque de oportunidade; +4 no teste.',1,1,0,0),
 (171,'Conhecimento de Poderes','conhecimento de poderes','Psiônico Épico','PSI','<NV>21|',NULL,'<div topic="Power Knowledge" level="3"><p><h3>Power Knowledge [Epic, Psionic]</h3></p><p>You add two additional powers to your list of powers known.</p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Character level 21st, ability to manifest powers of the normal maximum power level in at least one psionic class.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You learn two new powers of any level up to the highest level of power you can manifest. The powers you select must be on your class list or the list for your discipline.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain this feat multiple times. Each time, you learn two new powers at any level up to the highest level of power you can manifest.</p><p/>
@@ -5050,7 +5050,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you provoke an attack of opportunity when you make a touch attack to start a grapple.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Grapple as one of his fighter bonus feats.</p><p>A monk may select Improved Grapple as a bonus feat at 1st level, even if she does not meet the prerequisites.</p><p/>
 </div>
-</div>','Benefit: You do not provoke an attack of opportunity when you make a touch attack to start a grapple. You also gain a +4 bonus on all grapple checks, regardless of whether you started the grapple.',1,1,0,1),
+</div>','Agarrar sem ataque de oportunidade; +4 nos testes de agarrar.',1,1,0,1),
 (174,'Inspiração à Distância','inspiracao a distancia','Épico','ÉPI','<PRC>5[25]|',NULL,'<div topic="Ranged Inspiration" level="3"><p><h3>Ranged Inspiration [Epic]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Bardic music class feature, Perform 25 ranks</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Double the range of any bardic music ability that has a range. (If the creature must hear the bard to be affected by the ability, that requirement doesn''t change regardless of any extended range the bard''s ability may have.)</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A character can gain this feat multiple times. Its effects stack. Remember that two doublings equals a tripling, and so forth.</p><p/>
@@ -5073,7 +5073,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You gain a +2 bonus on all damage rolls you make using the selected weapon.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain this feat multiple times. Its effects do not stack. Each time you take the feat, it applies to a new type of weapon.</p><p>A fighter may select Weapon Specialization as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Choose one type of weapon for which you have already selected the Weapon Focus feat. You can also choose unarmed strike or grapple as your weapon for purposes of this feat. You deal extra damage when using this weapon. Benefit: You gain a +2 bonus on',1,1,0,0),
+</div>','+2 de dano com a arma escolhida.',1,1,0,0),
 (179,'Golpe Justo','golpe justo','Épico','ÉPI','<TAL>269,158|<SAB>19|',NULL,'<div topic="Righteous Strike" level="3"><p><h3>Righteous Strike [Epic]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Wis 19, Improved Unarmed Strike, Stunning Fist, any lawful alignment.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The character''s unarmed strike is treated as an axiomatic weapon (it is lawfully aligned and deals an extra 2d6 points of damage against creatures of chaotic alignment). This ability doesn''t stack with similar abilities.</p><p/>
 </div>
@@ -5099,7 +5099,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> During your action, you designate an opponent and receive a +1 dodge bonus to Armor Class against attacks from that opponent. You can select a new opponent on any action.</p><p>A condition that makes you lose your Dexterity bonus to Armor Class (if any) also makes you lose dodge bonuses. Also, dodge bonuses stack with each other, unlike most other types of bonuses.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Dodge as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: During your action, you designate an opponent and receive a +1 dodge bonus to Armor Class against attacks from that opponent. You can select a new opponent on any action. A condition that makes you lose your Dexterity bonus to Armor Class (i',1,1,0,0),
+</div>','+1 de esquiva na CA contra um oponente escolhido.',1,1,0,0),
 (186,'Ataque Furtivo de Oportunidade','ataque furtivo de oportunidade','Épico','ÉPI',NULL,NULL,'<div topic="Sneak Attack of Opportunity" level="3"><p><h3>Sneak Attack of Opportunity [Epic]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Sneak attack +8d6, opportunist class feature.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Any attack of opportunity the character makes is considered a sneak attack.</p><p/>
 </div>
@@ -5259,7 +5259,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </tr>
 </table><p/>
 </div>
-</div>','This feat allows spellcasters to acquire a new familiar from a nonstandard list, but only when they could normally acquire a new familiar. Benefit: When choosing a familiar, the creatures listed below are also available to the spellcaster. The spellc',1,0,0,0),
+</div>','Permite familiares mais poderosos.',1,0,0,0),
 (195,'Magia Espontânea','magia espontanea','Épico','ÉPI','<PRC>33[25]|',NULL,'<div topic="Spontaneous Spell" level="3"><p><h3>Spontaneous Spell [Epic]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Spellcraft 25 ranks, ability to cast the maximum normal spell level of at least one spell-casting class.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Select a spell the character can cast. The character may spontaneously convert any prepared spell of the selected spell''s level into the selected spell, just as a cleric channels energy to convert spells into <i>cure</i> spells.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A character can gain this feat multiple times. Each time he or she takes the feat, it applies to a different spell.</p><p/>
@@ -5316,7 +5316,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> With a light weapon, rapier, whip, or spiked chain made for a creature of your size category, you may use your Dexterity modifier instead of your Strength modifier on attack rolls. If you carry a shield, its armor check penalty applies to your attack rolls.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Weapon Finesse as one of his fighter bonus feats.</p><p>Natural weapons are always considered light weapons.</p><p/>
 </div>
-</div>','Benefit: With a light weapon, rapier, whip, or spiked chain made for a creature of your size category, you may use your Dexterity modifier instead of your Strength modifier on attack rolls. If you carry a shield, its armor check penalty applies to yo',1,1,0,0),
+</div>','Usa Destreza em vez de Força no ataque com armas leves.',1,1,0,0),
 (209,'Golpe Profano','golpe profano','Épico','ÉPI',NULL,NULL,'<div topic="Unholy Strike" level="3"><p><h3>Unholy Strike [Epic]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Smite good class feature, any evil alignment.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Any weapon the character wields is treated as an unholy weapon (it is evil-aligned and deals an extra 2d6 points of damage against creatures of good alignment). This ability doesn''t stack with similar abilities. If the weapon already has an alignment, this feat has no effect on the weapon.</p><p/>
 </div>
@@ -5347,216 +5347,216 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> With only Multiweapon Fighting, a creater can only get a single attack with each extra weapon.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> This feat replaces the Improved Two-Weapon Fighting feat for creatures with more than two arms.</p><p/>
 </div>
-</div>','Benefit: In addition to the single extra attack a creature gets with each extra weapon from Multiweapon Fighting, it gets a second attack with each extra weapon, albeit at a -5 penalty.',1,0,0,0),
+</div>','Segundo ataque com cada mão extra, a -5.',1,0,0,0),
 (217,'Acrobático','acrobatico','Geral','GER',NULL,NULL,'<div topic="Acrobatic" level="3"><p><h3>Acrobatic [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Jump checks and Tumble checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Jump checks and Tumble checks.',1,0,0,0),
+</div>','+2 em Saltar e Acrobacia.',1,0,0,0),
 (218,'Ágil','agil','Geral','GER',NULL,NULL,'<div topic="Agile" level="3"><p><h3>Agile [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Balance checks and Escape Artist checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Balance checks and Escape Artist checks.',1,0,0,0),
+</div>','+2 em Equilíbrio e Arte da Fuga.',1,0,0,0),
 (219,'Afinidade com Animais','afinidade com animais','Geral','GER',NULL,NULL,'<div topic="Animal Affinity" level="3"><p><h3>Animal Affinity [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Handle Animal checks and Ride checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Handle Animal checks and Ride checks.',1,0,0,0),
+</div>','+2 em Adestrar Animais e Cavalgar.',1,0,0,0),
 (220,'Usar Armadura (Pesada)','usar armadura (pesada)','Geral','GER',NULL,NULL,'<div topic="Armor Proficiency" level="3"><p><h3>Armor Proficiency (Heavy) [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Armor Proficiency (light), Armor Proficiency (medium).</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> See Armor Proficiency (light).</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> See Armor Proficiency (light).</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> Fighters, paladins, and clerics automatically have Armor Proficiency (heavy) as a bonus feat. They need not select it.</p><p/>
 </div>
-</div>','Benefit: See Armor Proficiency (light).',1,0,0,0),
+</div>','Sem penalidade de ataque ao usar armadura pesada.',1,0,0,0),
 (221,'Usar Armadura (Leve)','usar armadura (leve)','Geral','GER',NULL,NULL,'<div topic="Armor Proficiency" level="3"><p><h3>Armor Proficiency (Light) [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> When you wear a type of armor with which you are proficient, the armor check penalty for that armor applies only to Balance, Climb, Escape Artist, Hide, Jump, Move Silently, Sleight of Hand, and Tumble checks.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> A character who is wearing armor with which she is not proficient applies its armor check penalty to attack rolls and to all skill checks that involve moving, including Ride.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> All characters except wizards, sorcerers, and monks automatically have Armor Proficiency (light) as a bonus feat. They need not select it.</p><p/>
 </div>
-</div>','Benefit: When you wear a type of armor with which you are proficient, the armor check penalty for that armor applies only to Balance, Climb, Escape Artist, Hide, Jump, Move Silently, Sleight of Hand, and Tumble checks.',1,0,0,0),
+</div>','Sem penalidade de ataque ao usar armadura leve.',1,0,0,0),
 (222,'Usar Armadura (Média)','usar armadura (media)','Geral','GER',NULL,NULL,'<div topic="Armor Proficiency" level="3"><p><h3>Armor Proficiency (Medium) [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Armor Proficiency (light).</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> See Armor Proficiency (light).</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> See Armor Proficiency (light).</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> Fighters, barbarians, paladins, clerics, druids, and bards automatically have Armor Proficiency (medium) as a bonus feat. They need not select it.</p><p/>
 </div>
-</div>','Benefit: See Armor Proficiency (light).',1,0,0,0),
+</div>','Sem penalidade de ataque ao usar armadura média.',1,0,0,0),
 (223,'Atlético','atletico','Geral','GER',NULL,NULL,'<div topic="Athletic" level="3"><p><h3>Athletic [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Climb checks and Swim checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Climb checks and Swim checks.',1,0,0,0),
+</div>','+2 em Escalar e Natação.',1,0,0,0),
 (224,'Lutar às Cegas','lutar as cegas','Guerreiro','GUE',NULL,NULL,'<div topic="Blind-Fight" level="3"><p><h3>Blind-Fight [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> In melee, every time you miss because of concealment, you can reroll your miss chance percentile roll one time to see if you actually hit.</p><p>An invisible attacker gets no advantages related to hitting you in melee. That is, you don''t lose your Dexterity bonus to Armor Class, and the attacker doesn''t get the usual +2 bonus for being invisible. The invisible attacker''s bonuses do still apply for ranged attacks, however.</p><p>You take only half the usual penalty to speed for being unable to see. Darkness and poor visibility in general reduces your speed to three-quarters normal, instead of one-half.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Regular attack roll modifiers for invisible attackers trying to hit you apply, and you lose your Dexterity bonus to AC. The speed reduction for darkness and poor visibility also applies.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> The Blind-Fight feat is of no use against a character who is the subject of a <i>blink</i> spell.</p><p>A fighter may select Blind-Fight as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: In melee, every time you miss because of concealment, you can reroll your miss chance percentile roll one time to see if you actually hit. An invisible attacker gets no advantages related to hitting you in melee. That is, you don''t lose your',1,1,0,0),
+</div>','Rola novamente a chance de falha por camuflagem; menos penalidades contra invisíveis.',1,1,0,0),
 (225,'Preparar Poção','preparar pocao','Criação de Item','CRI',NULL,NULL,'<div topic="Brew Potion" level="3"><p><h3>Brew Potion [Item Creation]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Caster level 3rd.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can create a potion of any 3rd-level or lower spell that you know and that targets one or more creatures. Brewing a potion takes one day. When you create a potion, you set the caster level, which must be sufficient to cast the spell in question and no higher than your own level. The base price of a potion is its spell level x ?its caster level x 50 gp. To brew a potion, you must spend 1/25 of this base price in XP and use up raw materials costing one half this base price.</p><p>When you create a potion, you make any choices that you would normally make when casting the spell. Whoever drinks the potion is the target of the spell.</p><p>Any potion that stores a spell with a costly material component or an XP cost also carries a commensurate cost. In addition to the costs derived from the base price, you must expend the material component or pay the XP when creating the potion.</p><p/>
 </div>
-</div>','Benefit: You can create a potion of any 3rd-level or lower spell that you know and that targets one or more creatures. Brewing a potion takes one day. When you create a potion, you set the caster level, which must be sufficient to cast the spell in q',1,0,1,0),
+</div>','Cria poções de magias de até 3º nível.',1,0,1,0),
 (226,'Trespassar','trespassar','Guerreiro','GUE','<TAL>78|<FOR>13|',NULL,'<div topic="Cleave" level="3"><p><h3>Cleave [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Str 13, Power Attack.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> If you deal a creature enough damage to make it drop (typically by dropping it to below 0 hit points or killing it), you get an immediate, extra melee attack against another creature within reach. You cannot take a 5-foot step before making this extra attack. The extra attack is with the same weapon and at the same bonus as the attack that dropped the previous creature. You can use this ability once per round.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Cleave as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: If you deal a creature enough damage to make it drop (typically by dropping it to below 0 hit points or killing it), you get an immediate, extra melee attack against another creature within reach. You cannot take a 5-foot step before making ',1,1,0,0);
+</div>','Ataque extra corpo a corpo após derrubar um oponente.',1,1,0,0);
 INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICAO,RESUMO,ID_FON,ADD_GUER,ADD_MAGO,ADD_MONGE) VALUES
 (227,'Conjurar em Combate','conjurar em combate','Geral','GER',NULL,NULL,'<div topic="Combat Casting" level="3"><p><h3>Combat Casting [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +4 bonus on Concentration checks made to cast a spell or use a spell-like ability while on the defensive or while you are grappling or pinned.</p><p/>
 </div>
-</div>','Benefit: You get a +4 bonus on Concentration checks made to cast a spell or use a spell-like ability while on the defensive or while you are grappling or pinned.',1,0,0,0),
+</div>','+4 em Concentração para conjurar na defensiva ou agarrado.',1,0,0,0),
 (228,'Especialização em Combate','especializacao em combate','Guerreiro','GUE','<INT>13|',NULL,'<div topic="Combat Expertise" level="3"><p><h3>Combat Expertise [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Int 13.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When you use the attack action or the full attack action in melee, you can take a penalty of as much as -5 on your attack roll and add the same number (+5 or less) as a dodge bonus to your Armor Class. This number may not exceed your base attack bonus. The changes to attack rolls and Armor Class last until your next action.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> A character without the Combat Expertise feat can fight defensively while using the attack or full attack action to take a -4 penalty on attack rolls and gain a +2 dodge bonus to Armor Class.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Combat Expertise as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When you use the attack action or the full attack action in melee, you can take a penalty of as much as -5 on your attack roll and add the same number (+5 or less) as a dodge bonus to your Armor Class. This number may not exceed your base at',1,1,0,0),
+</div>','Troca até -5 de ataque por bônus de esquiva na CA.',1,1,0,0),
 (229,'Reflexos de Combate','reflexos de combate','Guerreiro','GUE',NULL,NULL,'<div topic="Combat Reflexes" level="3"><p><h3>Combat Reflexes [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You may make a number of additional attacks of opportunity equal to your Dexterity bonus.</p><p>With this feat, you may also make attacks of opportunity while flat-footed.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> A character without this feat can make only one attack of opportunity per round and can''t make attacks of opportunity while flat-footed.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> The Combat Reflexes feat does not allow a rogue to use her opportunist ability more than once per round.</p><p>A fighter may select Combat Reflexes as one of his fighter bonus feats.</p><p>A monk may select Combat Reflexes as a bonus feat at 2nd level.</p><p/>
 </div>
-</div>','Benefit: You may make a number of additional attacks of opportunity equal to your Dexterity bonus. With this feat, you may also make attacks of opportunity while flat-footed.',1,1,0,2),
+</div>','Ataques de oportunidade adicionais (modificador de Destreza).',1,1,0,2),
 (230,'Criar Armas e Armaduras Mágicas','criar armas e armaduras magicas','Criação de Item','CRI',NULL,NULL,'<div topic="Craft Magic Arms and Armor" level="3"><p><h3>Craft Magic Arms and Armor [Item Creation]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Caster level 5th.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can create any magic weapon, armor, or shield whose prerequisites you meet. Enhancing a weapon, suit of armor, or shield takes one day for each 1,000 gp in the price of its magical features. To enhance a weapon, suit of armor, or shield, you must spend 1/25 of its features'' total price in XP and use up raw materials costing one-half of this total price.</p><p>The weapon, armor, or shield to be enhanced must be a masterwork item that you provide. Its cost is not included in the above cost.</p><p>You can also mend a broken magic weapon, suit of armor, or shield if it is one that you could make. Doing so costs half the XP, half the raw materials, and half the time it would take to craft that item in the first place.</p><p/>
 </div>
-</div>','Benefit: You can create any magic weapon, armor, or shield whose prerequisites you meet. Enhancing a weapon, suit of armor, or shield takes one day for each 1,000 gp in the price of its magical features. To enhance a weapon, suit of armor, or shield,',1,0,1,0),
+</div>','Cria armas, armaduras e escudos mágicos.',1,0,1,0),
 (231,'Criar Bastão','criar bastao','Criação de Item','CRI',NULL,NULL,'<div topic="Craft Rod" level="3"><p><h3>Craft Rod [Item Creation]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Caster level 9th.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can create any rod whose prerequisites you meet. Crafting a rod takes one day for each 1,000 gp in its base price. To craft a rod, you must spend 1/25 of its base price in XP and use up raw materials costing one-half of its base price.</p><p>Some rods incur extra costs in material components or XP, as noted in their descriptions. These costs are in addition to those derived from the rod''s base price.</p><p/>
 </div>
-</div>','Benefit: You can create any rod whose prerequisites you meet. Crafting a rod takes one day for each 1,000 gp in its base price. To craft a rod, you must spend 1/25 of its base price in XP and use up raw materials costing one-half of its base price. S',1,0,1,0),
+</div>','Cria bastões mágicos.',1,0,1,0),
 (232,'Criar Cajado','criar cajado','Criação de Item','CRI',NULL,NULL,'<div topic="Craft Staff" level="3"><p><h3>Craft Staff [Item Creation]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Caster level 12th.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can create any staff whose prerequisites you meet.</p><p>Crafting a staff takes one day for each 1,000 gp in its base price. To craft a staff, you must spend 1/25 of its base price in XP and use up raw materials costing one-half of its base price. A newly created staff has 50 charges.</p><p>Some staffs incur extra costs in material components or XP, as noted in their descriptions. These costs are in addition to those derived from the staff''s base price.</p><p/>
 </div>
-</div>','Benefit: You can create any staff whose prerequisites you meet. Crafting a staff takes one day for each 1,000 gp in its base price. To craft a staff, you must spend 1/25 of its base price in XP and use up raw materials costing one-half of its base pr',1,0,1,0),
+</div>','Cria cajados mágicos.',1,0,1,0),
 (233,'Criar Varinha','criar varinha','Criação de Item','CRI',NULL,NULL,'<div topic="Craft Wand" level="3"><p><h3>Craft Wand [Item Creation]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Caster level 5th.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can create a wand of any 4th-level or lower spell that you know. Crafting a wand takes one day for each 1,000 gp in its base price. The base price of a wand is its caster level x ?the spell level x 750 gp. To craft a wand, you must spend 1/25 of this base price in XP and use up raw materials costing one-half of this base price. A newly created wand has 50 charges.</p><p>Any wand that stores a spell with a costly material component or an XP cost also carries a commensurate cost. In addition to the cost derived from the base price, you must expend fifty copies of the material component or pay fifty times the XP cost.</p><p/>
 </div>
-</div>','Benefit: You can create a wand of any 4th-level or lower spell that you know. Crafting a wand takes one day for each 1,000 gp in its base price. The base price of a wand is its caster level x ?the spell level x 750 gp. To craft a wand, you must spend',1,0,1,0),
+</div>','Cria varinhas de magias de até 4º nível.',1,0,1,0),
 (234,'Criar Item Maravilhoso','criar item maravilhoso','Criação de Item','CRI',NULL,NULL,'<div topic="Craft Wondrous Item" level="3"><p><h3>Craft Wondrous Item [Item Creation]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Caster level 3rd.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can create any wondrous item whose prerequisites you meet. Enchanting a wondrous item takes one day for each 1,000 gp in its price. To enchant a wondrous item, you must spend 1/25 of the item''s price in XP and use up raw materials costing half of this price.</p><p>You can also mend a broken wondrous item if it is one that you could make. Doing so costs half the XP, half the raw materials, and half the time it would take to craft that item in the first place.</p><p>Some wondrous items incur extra costs in material components or XP, as noted in their descriptions. These costs are in addition to those derived from the item''s base price. You must pay such a cost to create an item or to mend a broken one.</p><p/>
 </div>
-</div>','Benefit: You can create any wondrous item whose prerequisites you meet. Enchanting a wondrous item takes one day for each 1,000 gp in its price. To enchant a wondrous item, you must spend 1/25 of the item''s price in XP and use up raw materials costin',1,0,1,0),
+</div>','Cria itens maravilhosos.',1,0,1,0),
 (236,'Enganador','enganador','Geral','GER',NULL,NULL,'<div topic="Deceitful" level="3"><p><h3>Deceitful [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Disguise checks and Forgery checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Disguise checks and Forgery checks.',1,0,0,0),
+</div>','+2 em Disfarce e Falsificação.',1,0,0,0),
 (237,'Desviar Objetos','desviar objetos','Guerreiro','GUE','<TAL>269|<DES>13|',NULL,'<div topic="Deflect Arrows" level="3"><p><h3>Deflect Arrows [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 13, Improved Unarmed Strike.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You must have at least one hand free (holding nothing) to use this feat. Once per round when you would normally be hit with a ranged weapon, you may deflect it so that you take no damage from it. You must be aware of the attack and not flat-footed.</p><p>Attempting to deflect a ranged weapon doesn''t count as an action. Unusually massive ranged weapons and ranged attacks generated by spell effects can''t be deflected.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A monk may select Deflect Arrows as a bonus feat at 2nd level, even if she does not meet the prerequisites.</p><p>A fighter may select Deflect Arrows as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You must have at least one hand free (holding nothing) to use this feat. Once per round when you would normally be hit with a ranged weapon, you may deflect it so that you take no damage from it. You must be aware of the attack and not flat-',1,1,0,2),
+</div>','Desvia um ataque à distância por rodada.',1,1,0,2),
 (238,'Mãos Leves','maos leves','Geral','GER',NULL,NULL,'<div topic="Deft Hands" level="3"><p><h3>Deft Hands [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Sleight of Hand checks and Use Rope checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Sleight of Hand checks and Use Rope checks.',1,0,0,0),
+</div>','+2 em Prestidigitação e Usar Cordas.',1,0,0,0),
 (239,'Diligente','diligente','Geral','GER',NULL,NULL,'<div topic="Diligent" level="3"><p><h3>Diligent [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Appraise checks and Decipher Script checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Appraise checks and Decipher Script checks.',1,0,0,0),
+</div>','+2 em Avaliação e Decifrar Escrita.',1,0,0,0),
 (240,'Potencializar Magia','potencializar magia','Metamágico','MET',NULL,NULL,'<div topic="Empower Spell" level="3"><p><h3>Empower Spell [Metamagic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> All variable, numeric effects of an empowered spell are increased by one-half.</p><p>Saving throws and opposed rolls are not affected, nor are spells without random variables. An empowered spell uses up a spell slot two levels higher than the spell''s actual level.</p><p/>
 </div>
-</div>','Benefit: All variable, numeric effects of an empowered spell are increased by one-half. Saving throws and opposed rolls are not affected, nor are spells without random variables. An empowered spell uses up a spell slot two levels higher than the spel',1,0,1,0),
+</div>','Efeitos numéricos variáveis da magia aumentam em metade; +2 níveis.',1,0,1,0),
 (241,'Tolerância','tolerancia','Geral','GER',NULL,NULL,'<div topic="Endurance" level="3"><p><h3>Endurance [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You gain a +4 bonus on the following checks and saves: Swim checks made to resist nonlethal damage, Constitution checks made to continue running, Constitution checks made to avoid nonlethal damage from a forced march, Constitution checks made to hold your breath, Constitution checks made to avoid nonlethal damage from starvation or thirst, Fortitude saves made to avoid nonlethal damage from hot or cold environments, and Fortitude saves made to resist damage from suffocation. Also, you may sleep in light or medium armor without becoming fatigued.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> A character without this feat who sleeps in medium or heavier armor is automatically fatigued the next day.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A ranger automatically gains Endurance as a bonus feat at 3rd level. He need not select it.</p><p/>
 </div>
-</div>','Benefit: You gain a +4 bonus on the following checks and saves: Swim checks made to resist nonlethal damage, Constitution checks made to continue running, Constitution checks made to avoid nonlethal damage from a forced march, Constitution checks mad',1,0,0,0),
+</div>','+4 em testes para resistir a dano não letal e fadiga; dorme de armadura.',1,0,0,0),
 (242,'Ampliar Magia','ampliar magia','Metamágico','MET',NULL,NULL,'<div topic="Enlarge Spell" level="3"><p><h3>Enlarge Spell [Metamagic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You can alter a spell with a range of close, medium, or long to increase its range by 100%. An enlarged spell with a range of close now has a range of 50 ft. + 5 ft./level, while medium-range spells have a range of 200 ft. + 20 ft./level and long-range spells have a range of 800 ft. + 80 ft./level. An enlarged spell uses up a spell slot one level higher than the spell''s actual level.</p><p>Spells whose ranges are not defined by distance, as well as spells whose ranges are not close, medium, or long, do not have increased ranges.</p><p/>
 </div>
-</div>','Benefit: You can alter a spell with a range of close, medium, or long to increase its range by 100%. An enlarged spell with a range of close now has a range of 50 ft. + 5 ft./level, while medium-range spells have a range of 200 ft. + 20 ft./level and',1,0,1,0),
+</div>','Dobra o alcance da magia; +1 nível.',1,0,1,0),
 (243,'Dispensar Componentes Materiais','dispensar componentes materiais','Geral','GER',NULL,NULL,'<div topic="Eschew Materials" level="3"><p><h3>Eschew Materials [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You can cast any spell that has a material component costing 1 gp or less without needing that component. (The casting of the spell still provokes attacks of opportunity as normal.) If the spell requires a material component that costs more than 1 gp, you must have the material component at hand to cast the spell, just as normal.</p><p/>
 </div>
-</div>','Benefit: You can cast any spell that has a material component costing 1 gp or less without needing that component. (The casting of the spell still provokes attacks of opportunity as normal.) If the spell requires a material component that costs more ',1,0,0,0),
+</div>','Conjura sem componentes materiais de até 1 PO.',1,0,0,0),
 (244,'Usar Arma Exótica','usar arma exotica','Guerreiro','GUE',NULL,NULL,'<div topic="Exotic Weapon Proficiency" level="3"><p><h3>Exotic Weapon Proficiency [General]</h3></p><p>Choose a type of exotic weapon. You understand how to use that type of exotic weapon in combat.</p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Base attack bonus +1 (plus Str 13 for bastard sword or dwarven waraxe).</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You make attack rolls with the weapon normally.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> A character who uses a weapon with which he or she is not proficient takes a -4 penalty on attack rolls.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain Exotic Weapon Proficiency multiple times. Each time you take the feat, it applies to a new type of exotic weapon. Proficiency with the bastard sword or the dwarven waraxe has an additional prerequisite of Str 13.</p><p>A fighter may select Exotic Weapon Proficiency as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Choose a type of exotic weapon. You understand how to use that type of exotic weapon in combat. Benefit: You make attack rolls with the weapon normally.',1,1,0,0),
+</div>','Sem penalidade de ataque com uma arma exótica.',1,1,0,0),
 (245,'Estender Magia','estender magia','Metamágico','MET',NULL,NULL,'<div topic="Extend Spell" level="3"><p><h3>Extend Spell [Metamagic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> An extended spell lasts twice as long as normal. A spell with a duration of concentration, instantaneous, or permanent is not affected by this feat. An extended spell uses up a spell slot one level higher than the spell''s actual level.</p><p/>
 </div>
-</div>','Benefit: An extended spell lasts twice as long as normal. A spell with a duration of concentration, instantaneous, or permanent is not affected by this feat. An extended spell uses up a spell slot one level higher than the spell''s actual level.',1,0,1,0),
+</div>','Dobra a duração da magia; +1 nível.',1,0,1,0),
 (246,'Expulsão Adicional','expulsao adicional','Geral','GER',NULL,NULL,'<div topic="Extra Turning" level="3"><p><h3>Extra Turning [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Ability to turn or rebuke creatures.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Each time you take this feat, you can use your ability to turn or rebuke creatures four more times per day than normal.</p><p>If you have the ability to turn or rebuke more than one kind of creature each of your turning or rebuking abilities gains four additional uses per day.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, a character can typically turn or rebuke undead (or other creatures) a number of times per day equal to 3 + his or her Charisma modifier.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain Extra Turning multiple times. Its effects stack. Each time you take the feat, you can use each of your turning or rebuking abilities four additional times per day.</p><p/>
 </div>
-</div>','Benefit: Each time you take this feat, you can use your ability to turn or rebuke creatures four more times per day than normal. If you have the ability to turn or rebuke more than one kind of creature each of your turning or rebuking abilities gains',1,0,0,0),
+</div>','+4 tentativas diárias de expulsar ou fascinar mortos-vivos.',1,0,0,0),
 (247,'Tiro Longo','tiro longo','Guerreiro','GUE','<TAL>290|',NULL,'<div topic="Far Shot" level="3"><p><h3>Far Shot [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Point Blank Shot.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When you use a projectile weapon, such as a bow, its range increment increases by one-half (multiply by 1-1/2). When you use a thrown weapon, its range increment is doubled.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Far Shot as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When you use a projectile weapon, such as a bow, its range increment increases by one-half (multiply by 1-1/2). When you use a thrown weapon, its range increment is doubled.',1,1,0,0),
+</div>','Incremento de distância aumenta em metade (dobra em armas de arremesso).',1,1,0,0),
 (248,'Forjar Anel','forjar anel','Criação de Item','CRI',NULL,NULL,'<div topic="Forge Ring" level="3"><p><h3>Forge Ring [Item Creation]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Caster level 12th.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can create any ring whose prerequisites you meet. Crafting a ring takes one day for each 1,000 gp in its base price. To craft a ring, you must spend 1/25 of its base price in XP and use up raw materials costing one-half of its base price.</p><p>You can also mend a broken ring if it is one that you could make. Doing so costs half the XP, half the raw materials, and half the time it would take to forge that ring in the first place.</p><p>Some magic rings incur extra costs in material components or XP, as noted in their descriptions. You must pay such a cost to forge such a ring or to mend a broken one.</p><p/>
 </div>
-</div>','Benefit: You can create any ring whose prerequisites you meet. Crafting a ring takes one day for each 1,000 gp in its base price. To craft a ring, you must spend 1/25 of its base price in XP and use up raw materials costing one-half of its base price',1,0,1,0),
+</div>','Cria anéis mágicos.',1,0,1,0),
 (249,'Trespassar Aprimorado','trespassar aprimorado','Guerreiro','GUE','<TAL>226,78|<FOR>13|<BBA>4|',NULL,'<div topic="Great Cleave" level="3"><p><h3>Great Cleave [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Str 13, Cleave, Power Attack, base attack bonus +4.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> This feat works like Cleave, except that there is no limit to the number of times you can use it per round.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Great Cleave as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: This feat works like Cleave, except that there is no limit to the number of times you can use it per round.',1,1,0,0),
+</div>','Sem limite de ataques extras de Trespassar por rodada.',1,1,0,0),
 (250,'Fortitude Maior','fortitude maior','Geral','GER',NULL,NULL,'<div topic="Great Fortitude" level="3"><p><h3>Great Fortitude [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Fortitude saving throws.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Fortitude saving throws.',1,0,0,0),
+</div>','+2 em testes de Fortitude.',1,0,0,0),
 (251,'Foco em Magia Maior','foco em magia maior','Geral','GER',NULL,NULL,'<div topic="Greater Spell Focus" level="3"><p><h3>Greater Spell Focus [General]</h3></p><p>Choose a school of magic to which you already have applied the Spell Focus feat.</p><div topic="Benefit" level="8"><p><b>Benefit:</b> Add +1 to the Difficulty Class for all saving throws against spells from the school of magic you select. This bonus stacks with the bonus from Spell Focus.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain this feat multiple times. Its effects do not stack. Each time you take the feat, it applies to a new school of magic to which you already have applied the Spell Focus feat.</p><p/>
 </div>
-</div>','Choose a school of magic to which you already have applied the Spell Focus feat. Benefit: Add +1 to the Difficulty Class for all saving throws against spells from the school of magic you select. This bonus stacks with the bonus from Spell Focus.',1,0,0,0),
+</div>','+1 adicional na CD das magias da escola escolhida.',1,0,0,0),
 (253,'Investida Montada','investida montada','Guerreiro','GUE','<TAL>285,295|<PRC>8[1]|',NULL,'<div topic="Spirited Charge" level="3"><p><h3>Spirited Charge [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Ride 1 rank, Mounted Combat, Ride-by Attack.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When mounted and using the charge action, you deal double damage with a melee weapon (or triple damage with a lance).</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Spirited Charge as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When mounted and using the charge action, you deal double damage with a melee weapon (or triple damage with a lance).',1,1,0,0),
+</div>','Dobra o dano de uma investida montada (triplica com lança de montaria).',1,1,0,0),
 (257,'Magia Penetrante Maior','magia penetrante maior','Geral','GER','<TAL>310|',NULL,'<div topic="Greater Spell Penetration" level="3"><p><h3>Greater Spell Penetration [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Spell Penetration.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on caster level checks (1d20 + caster level) made to overcome a creature''s spell resistance. This bonus stacks with the one from Spell Penetration.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on caster level checks (1d20 + caster level) made to overcome a creature''s spell resistance. This bonus stacks with the one from Spell Penetration.',1,0,0,0),
+</div>','+2 adicional nos testes de conjurador contra resistência à magia.',1,0,0,0),
 (259,'Foco em Arma Maior','foco em arma maior','Guerreiro','GUE',NULL,NULL,'<div topic="Greater Weapon Focus" level="3"><p><h3>Greater Weapon Focus [General]</h3></p><p>Choose one type of weapon for which you have already selected Weapon Focus. You can also choose unarmed strike or grapple as your weapon for purposes of this feat.</p><div topic="Prerequisites" level="8"><p> <b>Prerequisites:</b> Proficiency with selected weapon, Weapon Focus with selected weapon, fighter level 8th.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You gain a +1 bonus on all attack rolls you make using the selected weapon. This bonus stacks with other bonuses on attack rolls, including the one from Weapon Focus (see below).</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain Greater Weapon Focus multiple times. Its effects do not stack. Each time you take the feat, it applies to a new type of weapon.</p><p>A fighter must have Greater Weapon Focus with a given weapon to gain the Greater Weapon Specialization feat for that weapon.</p><p>A fighter may select Greater Weapon Focus as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Choose one type of weapon for which you have already selected Weapon Focus. You can also choose unarmed strike or grapple as your weapon for purposes of this feat. Benefit: You gain a +1 bonus on all attack rolls you make using the selected weapon. T',1,1,0,0),
+</div>','+1 adicional de ataque com a arma escolhida.',1,1,0,0),
 (260,'Especialização em Arma Maior','especializacao em arma maior','Guerreiro','GUE',NULL,NULL,'<div topic="Greater Weapon Specialization" level="3"><p><h3>Greater Weapon Specialization [General]</h3></p><p>Choose one type of weapon for which you have already selected Weapon Specialization. You can also choose unarmed strike or grapple as your weapon for purposes of this feat.</p><div topic="Prerequisites" level="8"><p> <b>Prerequisites:</b> Proficiency with selected weapon, Greater Weapon Focus with selected weapon, Weapon Focus with selected weapon, Weapon Specialization with selected weapon, fighter level 12th.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You gain a +2 bonus on all damage rolls you make using the selected weapon. This bonus stacks with other bonuses on damage rolls, including the one from Weapon Specialization (see below).</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain Greater Weapon Specialization multiple times. Its effects do not stack. Each time you take the feat, it applies to a new type of weapon.</p><p>A fighter may select Greater Weapon Specialization as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Choose one type of weapon for which you have already selected Weapon Specialization. You can also choose unarmed strike or grapple as your weapon for purposes of this feat. Benefit: You gain a +2 bonus on all damage rolls you make using the selected ',1,1,0,0),
+</div>','+2 adicional de dano com a arma escolhida.',1,1,0,0),
 (261,'Elevar Magia','elevar magia','Metamágico','MET',NULL,NULL,'<div topic="Heighten Spell" level="3"><p><h3>Heighten Spell [Metamagic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> A heightened spell has a higher spell level than normal (up to a maximum of 9th level). Unlike other metamagic feats, Heighten Spell actually increases the effective level of the spell that it modifies. All effects dependent on spell level (such as saving throw DCs and ability to penetrate a <i>lesser globe of invulnerability</i>) are calculated according to the heightened level. The heightened spell is as difficult to prepare and cast as a spell of its effective level.</p><p/>
 </div>
-</div>','Benefit: A heightened spell has a higher spell level than normal (up to a maximum of 9th level). Unlike other metamagic feats, Heighten Spell actually increases the effective level of the spell that it modifies. All effects dependent on spell level (',1,0,1,0),
+</div>','Conjura a magia como se fosse de nível maior.',1,0,1,0),
 (262,'Contramágica Aprimorada','contramagica aprimorada','Geral','GER',NULL,NULL,'<div topic="Improved Counterspell" level="3"><p><h3>Improved Counterspell [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> When counterspelling, you may use a spell of the same school that is one or more spell levels higher than the target spell.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you may counter a spell only with the same spell or with a spell specifically designated as countering the target spell.</p><p/>
 </div>
-</div>','Benefit: When counterspelling, you may use a spell of the same school that is one or more spell levels higher than the target spell.',1,0,0,0),
+</div>','Contramágica com magia da mesma escola de nível maior.',1,0,0,0),
 (263,'Sucesso Decisivo Aprimorado','sucesso decisivo aprimorado','Guerreiro','GUE','<BBA>8|',NULL,'<div topic="Improved Critical" level="3"><p><h3>Improved Critical [General]</h3></p><p>Choose one type of weapon.</p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Proficient with weapon, base attack bonus +8.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When using the weapon you selected, your threat range is doubled.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain Improved Critical multiple times. The effects do not stack. Each time you take the feat, it applies to a new type of weapon.</p><p>This effect doesn''t stack with any other effect that expands the threat range of a weapon.</p><p>A fighter may select Improved Critical as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Choose one type of weapon. Benefit: When using the weapon you selected, your threat range is doubled.',1,1,0,0),
+</div>','Dobra a margem de ameaça da arma escolhida.',1,1,0,0),
 (264,'Fintar Aprimorado','fintar aprimorado','Guerreiro','GUE','<TAL>228|<INT>13|',NULL,'<div topic="Improved Feint" level="3"><p><h3>Improved Feint [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Int 13, Combat Expertise.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can make a Bluff check to feint in combat as a move action.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Feinting in combat is a standard action.</p><p>A fighter may select Improved Feint as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You can make a Bluff check to feint in combat as a move action.',1,1,0,0),
+</div>','Fintar como ação de movimento.',1,1,0,0),
 (265,'Iniciativa Aprimorada','iniciativa aprimorada','Guerreiro','GUE',NULL,NULL,'<div topic="Improved Initiative" level="3"><p><h3>Improved Initiative [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +4 bonus on initiative checks.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Initiative as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You get a +4 bonus on initiative checks.',1,1,0,0),
+</div>','+4 em Iniciativa.',1,1,0,0),
 (266,'Tiro Preciso Aprimorado','tiro preciso aprimorado','Guerreiro','GUE','<TAL>290,393|<DES>19|<BBA>11|',NULL,'<div topic="Improved Precise Shot" level="3"><p><h3>Improved Precise Shot [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 19, Point Blank Shot, Precise Shot, base attack bonus +11.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Your ranged attacks ignore the AC bonus granted to targets by anything less than total cover, and the miss chance granted to targets by anything less than total concealment. Total cover and total concealment provide their normal benefits against your ranged attacks.</p><p>In addition, when you shoot or throw ranged weapons at a grappling opponent, you automatically strike at the opponent you have chosen.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> See the normal rules on the effects of cover and concealment. Without this feat, a character who shoots or throws a ranged weapon at a target involved in a grapple must roll randomly to see which grappling combatant the attack strikes.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Precise Shot as one of his fighter bonus feats.</p><p>An 11th-level ranger who has chosen the archery combat style is treated as having Improved Precise Shot, even if he does not have the prerequisites for it, but only when he is wearing light or no armor.</p><p/>
 </div>
-</div>','Benefit: Your ranged attacks ignore the AC bonus granted to targets by anything less than total cover, and the miss chance granted to targets by anything less than total concealment. Total cover and total concealment provide their normal benefits aga',1,1,0,0),
+</div>','Ignora cobertura e camuflagem (exceto total) em ataques à distância.',1,1,0,0),
 (267,'Ataque com Escudo Aprimorado','ataque com escudo aprimorado','Guerreiro','GUE','<TAL>301|',NULL,'<div topic="Improved Shield Bash" level="3"><p><h3>Improved Shield Bash [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Shield Proficiency.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When you perform a shield bash, you may still apply the shield''s shield bonus to your AC.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, a character who performs a shield bash loses the shield''s shield bonus to AC until his or her next turn.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Shield Bash as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When you perform a shield bash, you may still apply the shield''s shield bonus to your AC.',1,1,0,0),
+</div>','Mantém o bônus do escudo na CA ao atacar com ele.',1,1,0,0),
 (268,'Expulsão Aprimorada','expulsao aprimorada','Geral','GER',NULL,NULL,'<div topic="Improved Turning" level="3"><p><h3>Improved Turning [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Ability to turn or rebuke creatures.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You turn or rebuke creatures as if you were one level higher than you are in the class that grants you the ability.</p><p/>
 </div>
-</div>','Benefit: You turn or rebuke creatures as if you were one level higher than you are in the class that grants you the ability.',1,0,0,0),
+</div>','+1 de nível efetivo para expulsar ou fascinar mortos-vivos.',1,0,0,0),
 (269,'Ataque Desarmado Aprimorado','ataque desarmado aprimorado','Guerreiro','GUE',NULL,NULL,'<div topic="Improved Unarmed Strike" level="3"><p><h3>Improved Unarmed Strike [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You are considered to be armed even when unarmed -that is, you do not provoke attacks or opportunity from armed opponents when you attack them while unarmed. However, you still get an attack of opportunity against any opponent who makes an unarmed attack on you.</p><p>In addition, your unarmed strikes can deal lethal or nonlethal damage, at your option.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you are considered unarmed when attacking with an unarmed strike, and you can deal only nonlethal damage with such an attack.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A monk automatically gains Improved Unarmed Strike as a bonus feat at 1st level. She need not select it.</p><p>A fighter may select Improved Unarmed Strike as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You are considered to be armed even when unarmed -that is, you do not provoke attacks or opportunity from armed opponents when you attack them while unarmed. However, you still get an attack of opportunity against any opponent who makes an u',1,1,0,0),
+</div>','Ataque desarmado sem provocar ataque de oportunidade; dano letal.',1,1,0,0),
 (270,'Investigador','investigador','Geral','GER',NULL,NULL,'<div topic="Investigator" level="3"><p><h3>Investigator [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Gather Information checks and Search checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Gather Information checks and Search checks.',1,0,0,0),
+</div>','+2 em Obter Informação e Procurar.',1,0,0,0),
 (271,'Vontade de Ferro','vontade de ferro','Geral','GER',NULL,NULL,'<div topic="Iron Will" level="3"><p><h3>Iron Will [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Will saving throws.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Will saving throws.',1,0,0,0),
+</div>','+2 em testes de Vontade.',1,0,0,0),
 (272,'Liderança','lideranca','Geral','GER','<NV>6|',NULL,'<div topic="Leadership" level="3"><p><h3>Leadership [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Character level 6th.</p>
 </div><div topic="Benefits" level="8"><p><b>Benefits:</b> Having this feat enables the character to attract loyal companions and devoted followers, subordinates who assist her. See the table below for what sort of cohort and how many followers the character can recruit.</p>
 </div><div topic="Leadership Modifiers" level="8"><p><b>Leadership Modifiers:</b> Several factors can affect a character''s Leadership score, causing it to vary from the base score (character level + Cha modifier). A character''s reputation (from the point of view of the cohort or follower he is trying to attract) raises or lowers his Leadership score:</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
@@ -5946,149 +5946,149 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </tr>
 </table><p/><p><i>Leadership Score:</i> A character''s base Leadership score equals his level plus any Charisma modifier. In order to take into account negative Charisma modifiers, this table allows for very low Leadership scores, but the character must still be 6th level or higher in order to gain the Leadership feat. Outside factors can affect a character''s Leadership score, as detailed above.</p><p><i>Cohort Level:</i> The character can attract a cohort of up to this level. Regardless of a character''s Leadership score, he can only recruit a cohort who is two or more levels lower than himself. The cohort should be equipped with gear appropriate for its level. A character can try to attract a cohort of a particular race, class, and alignment. The cohort''s alignment may not be opposed to the leader''s alignment on either the law-vs-chaos or good-vs-evil axis, and the leader takes a Leadership penalty if he recruits a cohort of an alignment different from his own.</p><p>Cohorts earn XP as follows:</p><p>The cohort does not count as a party member when determining the party''s XP.</p><p>Divide the cohort''s level by the level of the PC with whom he or she is associated (the character with the Leadership feat who attracted the cohort).</p><p>Multiply this result by the total XP awarded to the PC and add that number of experience points to the cohort''s total.</p><p>If a cohort gains enough XP to bring it to a level one lower than the associated PC''s character level, the cohort does not gain the new level-its new XP total is 1 less than the amount needed attain the next level.</p><p/><p><i>Number of Followers by Level:</i> The character can lead up to the indicated number of characters of each level. Followers are similar to cohorts, except they''re generally low-level NPCs. Because they''re generally five or more levels behind the character they follow, they''re rarely effective in combat.</p><p>Followers don''t earn experience and thus don''t gain levels. However, when a character with Leadership attains a new level, the player consults the table above to determine if she has acquired more followers, some of which may be higher level than the existing followers. (You don''t consult the table to see if your cohort gains levels, however, because cohorts earn experience on their own.)</p><p/>
 </div>
-</div>','Benefits: Having this feat enables the character to attract loyal companions and devoted followers, subordinates who assist her. See the table below for what sort of cohort and how many followers the character can recruit. Leadership Modifiers: Sever',1,0,0,0),
+</div>','Atrai um parceiro e seguidores.',1,0,0,0),
 (274,'Magia de Alcance','magia de alcance','Metamágico','MET',NULL,NULL,'<div topic="Reach Spell" level="3"><p><h3>Reach Spell [Metamagic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You may cast a spell that normally has a range of touch at any distance up to 30 feet. The spell effectively becomes a ray, so you must succeed at a ranged touch attack to bestow the spell upon the recipient. A reach spell uses up a spell slot two levels higher than the spell''s actual level.</p><p/>
 </div>
 </div>','Benefit: You may cast a spell that normally has a range of touch at any distance up to 30 feet. The spell effectively becomes a ray, so you must succeed at a ranged touch attack to bestow the spell upon the recipient. A reach spell uses up a spell sl',1,0,1,0),
 (275,'Reflexos Rápidos','reflexos rapidos','Geral','GER',NULL,NULL,'<div topic="Lightning Reflexes" level="3"><p><h3>Lightning Reflexes [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Reflex saving throws.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Reflex saving throws.',1,0,0,0),
+</div>','+2 em testes de Reflexos.',1,0,0,0),
 (276,'Aptidão Mágica','aptidao magica','Geral','GER',NULL,NULL,'<div topic="Magical Aptitude" level="3"><p><h3>Magical Aptitude [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Spellcraft checks and Use Magic Device checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Spellcraft checks and Use Magic Device checks.',1,0,0,0),
+</div>','+2 em Identificar Magia e Usar Instrumento Mágico.',1,0,0,0),
 (277,'Usar Arma Comum','usar arma comum','Geral','GER',NULL,NULL,'<div topic="Martial Weapon Proficiency" level="3"><p><h3>Martial Weapon Proficiency [General]</h3></p><p>Choose a type of martial weapon. You understand how to use that type of martial weapon in combat.</p><div topic="Benefit" level="8"><p><b>Benefit:</b> You make attack rolls with the selected weapon normally.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> When using a weapon with which you are not proficient, you take a -4 penalty on attack rolls.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> Barbarians, fighters, paladins, and rangers are proficient with all martial weapons. They need not select this feat.</p><p>You can gain Martial Weapon Proficiency multiple times. Each time you take the feat, it applies to a new type of weapon.</p><p>A cleric who chooses the War domain automatically gains the Martial Weapon Proficiency feat related to his deity''s favored weapon as a bonus feat, if the weapon is a martial one. He need not select it.</p><p/>
 </div>
-</div>','Choose a type of martial weapon. You understand how to use that type of martial weapon in combat. Benefit: You make attack rolls with the selected weapon normally.',1,0,0,0),
+</div>','Sem penalidade de ataque com uma arma comum.',1,0,0,0),
 (282,'Maximizar Magia','maximizar magia','Metamágico','MET',NULL,NULL,'<div topic="Maximize Spell" level="3"><p><h3>Maximize Spell [Metamagic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> All variable, numeric effects of a spell modified by this feat are maximized. Saving throws and opposed rolls are not affected, nor are spells without random variables. A maximized spell uses up a spell slot three levels higher than the spell''s actual level.</p><p>An empowered, maximized spell gains the separate benefits of each feat: the maximum result plus one-half the normally rolled result.</p><p/>
 </div>
-</div>','Benefit: All variable, numeric effects of a spell modified by this feat are maximized. Saving throws and opposed rolls are not affected, nor are spells without random variables. A maximized spell uses up a spell slot three levels higher than the spel',1,0,1,0),
+</div>','Efeitos numéricos variáveis da magia são máximos; +3 níveis.',1,0,1,0),
 (283,'Mobilidade','mobilidade','Guerreiro','GUE','<TAL>184|<DES>13|',NULL,'<div topic="Mobility" level="3"><p><h3>Mobility [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 13, Dodge.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +4 dodge bonus to Armor Class against attacks of opportunity caused when you move out of or within a threatened area. A condition that makes you lose your Dexterity bonus to Armor Class (if any) also makes you lose dodge bonuses.</p><p>Dodge bonuses stack with each other, unlike most types of bonuses.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Mobility as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You get a +4 dodge bonus to Armor Class against attacks of opportunity caused when you move out of or within a threatened area. A condition that makes you lose your Dexterity bonus to Armor Class (if any) also makes you lose dodge bonuses. D',1,1,0,0),
+</div>','+4 de esquiva na CA contra ataques de oportunidade ao se mover.',1,1,0,0),
 (284,'Arquearia Montada','arquearia montada','Guerreiro','GUE','<TAL>285|<PRC>8[1]|',NULL,'<div topic="Mounted Archery" level="3"><p><h3>Mounted Archery [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Ride 1 rank, Mounted Combat.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The penalty you take when using a ranged weapon while mounted is halved: -2 instead of -4 if your mount is taking a double move, and -4 instead of -8 if your mount is running.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Mounted Archery as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: The penalty you take when using a ranged weapon while mounted is halved: -2 instead of -4 if your mount is taking a double move, and -4 instead of -8 if your mount is running.',1,1,0,0),
+</div>','Metade da penalidade ao atacar à distância montado.',1,1,0,0),
 (285,'Combate Montado','combate montado','Guerreiro','GUE','<PRC>8[1]|',NULL,'<div topic="Mounted Combat" level="3"><p><h3>Mounted Combat [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Ride 1 rank.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Once per round when your mount is hit in combat, you may attempt a Ride check (as a reaction) to negate the hit. The hit is negated if your Ride check result is greater than the opponent''s attack roll. (Essentially, the Ride check result becomes the mount''s Armor Class if it''s higher than the mount''s regular AC.)</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Mounted Combat as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: Once per round when your mount is hit in combat, you may attempt a Ride check (as a reaction) to negate the hit. The hit is negated if your Ride check result is greater than the opponent''s attack roll. (Essentially, the Ride check result bec',1,1,0,0),
+</div>','Teste de Cavalgar para anular um ataque contra a montaria.',1,1,0,0),
 (286,'Magia Natural','magia natural','Geral','GER','<SAB>13|',NULL,'<div topic="Natural Spell" level="3"><p><h3>Natural Spell [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Wis 13, wild shape ability.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can complete the verbal and somatic components of spells while in a wild shape. You substitute various noises and gestures for the normal verbal and somatic components of a spell.</p><p>You can also use any material components or focuses you possess, even if such items are melded within your current form. This feat does not permit the use of magic items while you are in a form that could not ordinarily use them, and you do not gain the ability to speak while in a wild shape.</p><p/>
 </div>
-</div>','Benefit: You can complete the verbal and somatic components of spells while in a wild shape. You substitute various noises and gestures for the normal verbal and somatic components of a spell. You can also use any material components or focuses you p',1,0,0,0),
+</div>','Conjura magias em forma selvagem.',1,0,0,0),
 (287,'Negociador','negociador','Geral','GER',NULL,NULL,'<div topic="Negotiator" level="3"><p><h3>Negotiator [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Diplomacy checks and Sense Motive checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Diplomacy checks and Sense Motive checks.',1,0,0,0),
+</div>','+2 em Diplomacia e Sentir Motivação.',1,0,0,0),
 (288,'Dedos Ágeis','dedos ageis','Geral','GER',NULL,NULL,'<div topic="Nimble Fingers" level="3"><p><h3>Nimble Fingers [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Disable Device checks and Open Lock checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Disable Device checks and Open Lock checks.',1,0,0,0),
+</div>','+2 em Operar Mecanismo e Abrir Fechaduras.',1,0,0,0),
 (289,'Persuasivo','persuasivo','Geral','GER',NULL,NULL,'<div topic="Persuasive" level="3"><p><h3>Persuasive [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Bluff checks and Intimidate checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Bluff checks and Intimidate checks.',1,0,0,0),
+</div>','+2 em Blefar e Intimidação.',1,0,0,0),
 (290,'Tiro Certeiro à Queima-Roupa','tiro certeiro a queima-roupa','Guerreiro','GUE',NULL,NULL,'<div topic="Point Blank Shot" level="3"><p><h3>Point Blank Shot [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +1 bonus on attack and damage rolls with ranged weapons at ranges of up to 30 feet.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Point Blank Shot as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You get a +1 bonus on attack and damage rolls with ranged weapons at ranges of up to 30 feet.',1,1,0,0),
+</div>','+1 de ataque e dano à distância até 9 m.',1,1,0,0),
 (291,'Sacar Rápido','sacar rapido','Guerreiro','GUE','<BBA>1|',NULL,'<div topic="Quick Draw" level="3"><p><h3>Quick Draw [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Base attack bonus +1.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can draw a weapon as a free action instead of as a move action. You can draw a hidden weapon (see the Sleight of Hand skill) as a move action.</p><p>A character who has selected this feat may throw weapons at his full normal rate of attacks (much like a character with a bow).</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you may draw a weapon as a move action, or (if your base attack bonus is +1 or higher) as a free action as part of movement. Without this feat, you can draw a hidden weapon as a standard action.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Quick Draw as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You can draw a weapon as a free action instead of as a move action. You can draw a hidden weapon (see the Sleight of Hand skill) as a move action. A character who has selected this feat may throw weapons at his full normal rate of attacks (m',1,1,0,0),
+</div>','Saca uma arma como ação livre.',1,1,0,0),
 (292,'Acelerar Magia','acelerar magia','Metamágico','MET',NULL,NULL,'<div topic="Quicken Spell" level="3"><p><h3>Quicken Spell [Metamagic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> Casting a quickened spell is a free action. You can perform another action, even casting another spell, in the same round as you cast a quickened spell. You may cast only one quickened spell per round. A spell whose casting time is more than 1 full round action cannot be quickened. A quickened spell uses up a spell slot four levels higher than the spell''s actual level. Casting a quickened spell doesn''t provoke an attack of opportunity.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> This feat can''t be applied to any spell cast spontaneously (including sorcerer spells, bard spells, and cleric or druid spells cast spontaneously), since applying a metamagic feat to a spontaneously cast spell automatically increases the casting time to a full-round action.</p><p/>
 </div>
-</div>','Benefit: Casting a quickened spell is a free action. You can perform another action, even casting another spell, in the same round as you cast a quickened spell. You may cast only one quickened spell per round. A spell whose casting time is more than',1,0,1,0),
+</div>','Conjura a magia como ação livre; +4 níveis.',1,0,1,0),
 (294,'Recarga Rápida','recarga rapida','Guerreiro','GUE',NULL,NULL,'<div topic="Rapid Reload" level="3"><p><h3>Rapid Reload [General]</h3></p><p>Choose a type of crossbow (hand, light, or heavy).</p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Weapon Proficiency (crossbow type chosen).</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The time required for you to reload your chosen type of crossbow is reduced to a free action (for a hand or light crossbow) or a move action (for a heavy crossbow). Reloading a crossbow still provokes an attack of opportunity.</p><p>If you have selected this feat for hand crossbow or light crossbow, you may fire that weapon as many times in a full attack action as you could attack if you were using a bow.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> A character without this feat needs a move action to reload a hand or light crossbow, or a full-round action to reload a heavy crossbow.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain Rapid Reload multiple times. Each time you take the feat, it applies to a new type of crossbow.</p><p>A fighter may select Rapid Reload as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Choose a type of crossbow (hand, light, or heavy). Benefit: The time required for you to reload your chosen type of crossbow is reduced to a free action (for a hand or light crossbow) or a move action (for a heavy crossbow). Reloading a crossbow stil',1,1,0,0),
+</div>','Recarrega bestas mais rápido.',1,1,0,0),
 (295,'Investida Montada em Movimento','investida montada em movimento','Geral','GER','<TAL>285|<PRC>8[1]|',NULL,'<div topic="Ride-by Attack" level="3"><p><h3>Ride-by Attack [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Ride 1 rank, Mounted Combat.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When you are mounted and use the charge action, you may move and attack as if with a standard charge and then move again (continuing the straight line of the charge). Your total movement for the round can''t exceed double your mounted speed. You and your mount do not provoke an attack of opportunity from the opponent that you attack.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Ride-by Attack as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When you are mounted and use the charge action, you may move and attack as if with a standard charge and then move again (continuing the straight line of the charge). Your total movement for the round can''t exceed double your mounted speed. ',1,0,0,0),
+</div>','Move-se antes e depois de uma investida montada.',1,0,0,0),
 (296,'Corrida','corrida','Geral','GER',NULL,NULL,'<div topic="Run" level="3"><p><h3>Run [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> When running, you move five times your normal speed (if wearing medium, light, or no armor and carrying no more than a medium load) or four times your speed (if wearing heavy armor or carrying a heavy load). If you make a jump after a running start (see the Jump skill description), you gain a +4 bonus on your Jump check. While running, you retain your Dexterity bonus to AC.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> You move four times your speed while running (if wearing medium, light, or no armor and carrying no more than a medium load) or three times your speed (if wearing heavy armor or carrying a heavy load), and you lose your Dexterity bonus to AC.</p><p/>
 </div>
-</div>','Benefit: When running, you move five times your normal speed (if wearing medium, light, or no armor and carrying no more than a medium load) or four times your speed (if wearing heavy armor or carrying a heavy load). If you make a jump after a runnin',1,0,0,0),
+</div>','Corre a cinco vezes o deslocamento; +4 em Saltar com corrida.',1,0,0,0),
 (297,'Escrever Pergaminho','escrever pergaminho','Criação de Item','CRI',NULL,NULL,'<div topic="Scribe Scroll" level="3"><p><h3>Scribe Scroll [Item Creation]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Caster level 1st.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can create a scroll of any spell that you know. Scribing a scroll takes one day for each 1,000 gp in its base price. The base price of a scroll is its spell level x ?its caster level x 25 gp. To scribe a scroll, you must spend 1/25 of this base price in XP and use up raw materials costing one-half of this base price.</p><p>Any scroll that stores a spell with a costly material component or an XP cost also carries a commensurate cost. In addition to the costs derived from the base price, you must expend the material component or pay the XP when scribing the scroll.</p><p/>
 </div>
-</div>','Benefit: You can create a scroll of any spell that you know. Scribing a scroll takes one day for each 1,000 gp in its base price. The base price of a scroll is its spell level x ?its caster level x 25 gp. To scribe a scroll, you must spend 1/25 of th',1,0,1,0),
+</div>','Cria pergaminhos mágicos.',1,0,1,0),
 (300,'Autossuficiente','autossuficiente','Geral','GER',NULL,NULL,'<div topic="Self-Sufficient" level="3"><p><h3>Self-Sufficient [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Heal checks and Survival checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Heal checks and Survival checks.',1,0,0,0),
+</div>','+2 em Cura e Sobrevivência.',1,0,0,0),
 (301,'Usar Escudo','usar escudo','Geral','GER',NULL,NULL,'<div topic="Shield Proficiency" level="3"><p><h3>Shield Proficiency [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You can use a shield and take only the standard penalties.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> When you are using a shield with which you are not proficient, you take the shield''s armor check penalty on attack rolls and on all skill checks that involve moving, including Ride checks.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> Barbarians, bards, clerics, druids, fighters, paladins, and rangers automatically have Shield Proficiency as a bonus feat. They need not select it.</p><p/>
 </div>
-</div>','Benefit: You can use a shield and take only the standard penalties.',1,0,0,0),
+</div>','Sem penalidade de ataque ao usar escudo.',1,0,0,0),
 (302,'Tiro em Movimento','tiro em movimento','Guerreiro','GUE','<TAL>184,283,290|<DES>13|<BBA>4|',NULL,'<div topic="Shot on the Run" level="3"><p><h3>Shot on the Run [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 13, Dodge, Mobility, Point Blank Shot, base attack bonus +4.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When using the attack action with a ranged weapon, you can move both before and after the attack, provided that your total distance moved is not greater than your speed.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Shot on the Run as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When using the attack action with a ranged weapon, you can move both before and after the attack, provided that your total distance moved is not greater than your speed.',1,1,0,0),
+</div>','Move-se antes e depois de um ataque à distância.',1,1,0,0),
 (304,'Magia Silenciosa','magia silenciosa','Metamágico','MET',NULL,NULL,'<div topic="Silent Spell" level="3"><p><h3>Silent Spell [Metamagic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> A silent spell can be cast with no verbal components. Spells without verbal components are not affected. A silent spell uses up a spell slot one level higher than the spell''s actual level.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> Bard spells cannot be enhanced by this metamagic feat.</p><p/>
 </div>
-</div>','Benefit: A silent spell can be cast with no verbal components. Spells without verbal components are not affected. A silent spell uses up a spell slot one level higher than the spell''s actual level.',1,0,1,0),
+</div>','Conjura a magia sem componentes verbais; +1 nível.',1,0,1,0),
 (305,'Usar Arma Simples','usar arma simples','Geral','GER',NULL,NULL,'<div topic="Simple Weapon Proficiency" level="3"><p><h3>Simple Weapon Proficiency [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You make attack rolls with simple weapons normally.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> When using a weapon with which you are not proficient, you take a -4 penalty on attack rolls.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> All characters except for druids, monks, and wizards are automatically proficient with all simple weapons. They need not select this feat.</p><p/>
 </div>
-</div>','Benefit: You make attack rolls with simple weapons normally.',1,0,0,0),
+</div>','Sem penalidade de ataque com armas simples.',1,0,0,0),
 (306,'Foco em Perícia','foco em pericia','Geral','GER',NULL,NULL,'<div topic="Skill Focus" level="3"><p><h3>Skill Focus [General]</h3></p><p>Choose a skill.</p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +3 bonus on all checks involving that skill.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain this feat multiple times. Its effects do not stack. Each time you take the feat, it applies to a new skill.</p><p/>
 </div>
-</div>','Choose a skill. Benefit: You get a +3 bonus on all checks involving that skill.',1,0,0,0),
+</div>','+3 na perícia escolhida.',1,0,0,0),
 (307,'Apanhar Objetos','apanhar objetos','Guerreiro','GUE','<TAL>237,269|<DES>15|',NULL,'<div topic="Snatch Arrows" level="3"><p><h3>Snatch Arrows [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 15, Deflect Arrows, Improved Unarmed Strike.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When using the Deflect Arrows feat you may catch the weapon instead of just deflecting it. Thrown weapons can immediately be thrown back at the original attacker (even though it isn''t your turn) or kept for later use.</p><p>You must have at least one hand free (holding nothing) to use this feat.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Snatch Arrows as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When using the Deflect Arrows feat you may catch the weapon instead of just deflecting it. Thrown weapons can immediately be thrown back at the original attacker (even though it isn''t your turn) or kept for later use. You must have at least ',1,1,0,0),
+</div>','Apanha uma arma arremessada ou projétil.',1,1,0,0),
 (308,'Foco em Magia','foco em magia','Geral','GER',NULL,NULL,'<div topic="Spell Focus" level="3"><p><h3>Spell Focus [General]</h3></p><p>Choose a school of magic.</p><div topic="Benefit" level="8"><p><b>Benefit:</b> Add +1 to the Difficulty Class for all saving throws against spells from the school of magic you select.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain this feat multiple times. Its effects do not stack. Each time you take the feat, it applies to a new school of magic.</p><p/>
 </div>
-</div>','Choose a school of magic. Benefit: Add +1 to the Difficulty Class for all saving throws against spells from the school of magic you select.',1,0,0,0),
+</div>','+1 na CD das magias da escola escolhida.',1,0,0,0),
 (309,'Domínio de Magia','dominio de magia','Geral','GER',NULL,NULL,'<div topic="Spell Mastery" level="3"><p><h3>Spell Mastery [Special]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Wizard level 1st.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Each time you take this feat, choose a number of spells equal to your Intelligence modifier that you already know. From that point on, you can prepare these spells without referring to a spellbook.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you must use a spellbook to prepare all your spells, except <i>read magic</i>.</p><p/>
 </div>
-</div>','Benefit: Each time you take this feat, choose a number of spells equal to your Intelligence modifier that you already know. From that point on, you can prepare these spells without referring to a spellbook.',1,0,0,0),
+</div>','Prepara magias escolhidas sem o grimório.',1,0,0,0),
 (310,'Magia Penetrante','magia penetrante','Geral','GER',NULL,NULL,'<div topic="Spell Penetration" level="3"><p><h3>Spell Penetration [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on caster level checks (1d20 + caster level) made to overcome a creature''s spell resistance.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on caster level checks (1d20 + caster level) made to overcome a creature''s spell resistance.',1,0,0,0),
+</div>','+2 nos testes de conjurador contra resistência à magia.',1,0,0,0),
 (311,'Ataque em Movimento','ataque em movimento','Guerreiro','GUE','<TAL>184,283|<DES>13|<BBA>4|',NULL,'<div topic="Spring Attack" level="3"><p><h3>Spring Attack [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 13, Dodge, Mobility, base attack bonus +4.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When using the attack action with a melee weapon, you can move both before and after the attack, provided that your total distance moved is not greater than your speed. Moving in this way does not provoke an attack of opportunity from the defender you attack, though it might provoke attacks of opportunity from other creatures, if appropriate. You can''t use this feat if you are wearing heavy armor.</p><p>You must move at least 5 feet both before and after you make your attack in order to utilize the benefits of Spring Attack.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Spring Attack as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When using the attack action with a melee weapon, you can move both before and after the attack, provided that your total distance moved is not greater than your speed. Moving in this way does not provoke an attack of opportunity from the de',1,1,0,0),
+</div>','Move-se antes e depois de um ataque corpo a corpo.',1,1,0,0),
 (312,'Furtivo','furtivo','Geral','GER',NULL,NULL,'<div topic="Stealthy" level="3"><p><h3>Stealthy [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Hide checks and Move Silently checks.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Hide checks and Move Silently checks.',1,0,0,0),
+</div>','+2 em Esconder-se e Furtividade.',1,0,0,0),
 (313,'Magia sem Gestos','magia sem gestos','Metamágico','MET',NULL,NULL,'<div topic="Still Spell" level="3"><p><h3>Still Spell [Metamagic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> A stilled spell can be cast with no somatic components.</p><p>Spells without somatic components are not affected. A stilled spell uses up a spell slot one level higher than the spell''s actual level.</p><p/>
 </div>
-</div>','Benefit: A stilled spell can be cast with no somatic components. Spells without somatic components are not affected. A stilled spell uses up a spell slot one level higher than the spell''s actual level.',1,0,1,0),
+</div>','Conjura a magia sem componentes gestuais; +1 nível.',1,0,1,0),
 (314,'Vitalidade','vitalidade','Geral','GER',NULL,NULL,'<div topic="Toughness" level="3"><p><h3>Toughness [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You gain +3 hit points.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A character may gain this feat multiple times. Its effects stack.</p><p/>
 </div>
-</div>','Benefit: You gain +3 hit points.',1,0,0,0),
+</div>','+3 pontos de vida.',1,0,0,0),
 (315,'Usar Escudo de Corpo','usar escudo de corpo','Geral','GER','<TAL>301|',NULL,'<div topic="Tower Shield Proficiency" level="3"><p><h3>Tower Shield Proficiency [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Shield Proficiency.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can use a tower shield and suffer only the standard penalties.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> A character who is using a shield with which he or she is not proficient takes the shield''s armor check penalty on attack rolls and on all skill checks that involve moving, including Ride.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> Fighters automatically have Tower Shield Proficiency as a bonus feat. They need not select it.</p><p/>
 </div>
-</div>','Benefit: You can use a tower shield and suffer only the standard penalties.',1,0,0,0),
+</div>','Usa o escudo de corpo sem penalidade de ataque.',1,0,0,0),
 (316,'Rastrear','rastrear','Geral','GER',NULL,NULL,'<div topic="Track" level="3"><p><h3>Track [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> To find tracks or to follow them for 1 mile requires a successful Survival check. You must make another Survival check every time the tracks become difficult to follow.</p><p>You move at half your normal speed (or at your normal speed with a -5 penalty on the check, or at up to twice your normal speed with a -20 penalty on the check). The DC depends on the surface and the prevailing conditions, as given on the table below:</p><p/><table width="100%" border="1" cellpadding="2" cellspacing="2" frame="VOID" rules="ROWS">
 
 <tr maxcol="5" curcol="5">
@@ -6229,73 +6229,73 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you can use the Survival skill to find tracks, but you can follow them only if the DC for the task is 10 or lower. Alternatively, you can use the Search skill to find a footprint or similar sign of a creature''s passage using the DCs given above, but you can''t use Search to follow tracks, even if someone else has already found them.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A ranger automatically has Track as a bonus feat. He need not select it.</p><p>This feat does not allow you to find or follow the tracks made by a subject of a <i>pass without trace</i> spell.</p><p/>
 </div>
-</div>','Benefit: To find tracks or to follow them for 1 mile requires a successful Survival check. You must make another Survival check every time the tracks become difficult to follow. You move at half your normal speed (or at your normal speed with a -5 pe',1,0,0,0),
+</div>','Usa Sobrevivência para seguir rastros.',1,0,0,0),
 (317,'Pisotear','pisotear','Guerreiro','GUE','<TAL>285|<PRC>8[1]|',NULL,'<div topic="Trample" level="3"><p><h3>Trample [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Ride 1 rank, Mounted Combat.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When you attempt to overrun an opponent while mounted, your target may not choose to avoid you. Your mount may make one hoof attack against any target you knock down, gaining the standard +4 bonus on attack rolls against prone targets.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Trample as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When you attempt to overrun an opponent while mounted, your target may not choose to avoid you. Your mount may make one hoof attack against any target you knock down, gaining the standard +4 bonus on attack rolls against prone targets.',1,1,0,0),
+</div>','Atropelar montado; o alvo não pode evitar; ataque de casco.',1,1,0,0),
 (318,'Defesa com Duas Armas','defesa com duas armas','Guerreiro','GUE','<TAL>115|<DES>15|',NULL,'<div topic="Two-Weapon Defense" level="3"><p><h3>Two-Weapon Defense [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 15, Two-Weapon Fighting.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When wielding a double weapon or two weapons (not including natural weapons or unarmed strikes), you gain a +1 shield bonus to your AC.</p><p>When you are fighting defensively or using the total defense action, this shield bonus increases to +2.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Two-Weapon Defense as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When wielding a double weapon or two weapons (not including natural weapons or unarmed strikes), you gain a +1 shield bonus to your AC. When you are fighting defensively or using the total defense action, this shield bonus increases to +2.',1,1,0,0),
+</div>','+1 de escudo na CA ao lutar com duas armas.',1,1,0,0),
 (319,'Foco em Arma','foco em arma','Guerreiro','GUE','<BBA>1|',NULL,'<div topic="Weapon Focus" level="3"><p><h3>Weapon Focus [General]</h3></p><p>Choose one type of weapon. You can also choose unarmed strike or grapple (or ray, if you are a spellcaster) as your weapon for purposes of this feat.</p><div topic="Prerequisites" level="8"><p> <b>Prerequisites:</b> Proficiency with selected weapon, base attack bonus +1.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You gain a +1 bonus on all attack rolls you make using the selected weapon.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> You can gain this feat multiple times. Its effects do not stack. Each time you take the feat, it applies to a new type of weapon.</p><p>A fighter may select Weapon Focus as one of his fighter bonus feats. He must have Weapon Focus with a weapon to gain the Weapon Specialization feat for that weapon.</p><p/>
 </div>
-</div>','Choose one type of weapon. You can also choose unarmed strike or grapple (or ray, if you are a spellcaster) as your weapon for purposes of this feat. Benefit: You gain a +1 bonus on all attack rolls you make using the selected weapon.',1,1,0,0),
+</div>','+1 de ataque com a arma escolhida.',1,1,0,0),
 (320,'Ataque Giratório','ataque giratorio','Guerreiro','GUE','<TAL>228,184,283,311|<DES>13|<INT>13|<BBA>4|',NULL,'<div topic="Whirlwind Attack" level="3"><p><h3>Whirlwind Attack [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 13, Int 13, Combat Expertise, Dodge, Mobility, Spring Attack, base attack bonus +4.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When you use the full attack action, you can give up your regular attacks and instead make one melee attack at your full base attack bonus against each opponent within reach.</p><p>When you use the Whirlwind Attack feat, you also forfeit any bonus or extra attacks granted by other feats, spells, or abilities.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Whirlwind Attack as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When you use the full attack action, you can give up your regular attacks and instead make one melee attack at your full base attack bonus against each opponent within reach. When you use the Whirlwind Attack feat, you also forfeit any bonus',1,1,0,0),
+</div>','Um ataque corpo a corpo contra cada oponente ao alcance.',1,1,0,0),
 (321,'Expandir Magia','expandir magia','Metamágico','MET',NULL,NULL,'<div topic="Widen Spell" level="3"><p><h3>Widen Spell [Metamagic]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You can alter a burst, emanation, line, or spread shaped spell to increase its area. Any numeric measurements of the spell''s area increase by 100%. A widened spell uses up a spell slot three levels higher than the spell''s actual level.</p><p>Spells that do not have an area of one of these four sorts are not affected by this feat.</p><p/>
 </div>
-</div>','Benefit: You can alter a burst, emanation, line, or spread shaped spell to increase its area. Any numeric measurements of the spell''s area increase by 100%. A widened spell uses up a spell slot three levels higher than the spell''s actual level. Spell',1,0,1,0),
+</div>','Dobra a área da magia; +3 níveis.',1,0,1,0),
 (322,'Foco em Habilidade','foco em habilidade','Geral','GER',NULL,NULL,'<div topic="Ability Focus" level="3"><p><h3>Ability Focus [General]</h3></p><p>Choose one of the creature''s special attacks.</p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Special attack.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Add +2 to the DC for all saving throws against the special attack on which the creature focuses.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A creature can gain this feat multiple times. Its effects do not stack. Each time the creature takes the feat it applies to a different special attack.</p><p/>
 </div>
-</div>','Choose one of the creature''s special attacks. Benefit: Add +2 to the DC for all saving throws against the special attack on which the creature focuses.',1,0,0,0),
+</div>','+2 na CD de um ataque especial.',1,0,0,0),
 (323,'Golpe Devastador','golpe devastador','Guerreiro','GUE','<TAL>78,170|<FOR>25|',NULL,'<div topic="Awesome Blow" level="3"><p><h3>Awesome Blow [General, Fighter]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Str 25, Power Attack, Improved Bull Rush, size Large or larger.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> As a standard action, the creature may choose to subtract 4 from its melee attack roll and deliver an awesome blow. If the creature hits a corporeal opponent smaller than itself with an awesome blow, its opponent must succeed on a Reflex save (DC = damage dealt) or be knocked flying 10 feet in a direction of the attacking creature''s choice and fall prone. The attacking creature can only push the opponent in a straight line, and the opponent can''t move closer to the attacking creature than the square it started in. If an obstacle prevents the completion of the opponent''s move, the opponent and the obstacle each take 1d6 points of damage, and the opponent stops in the space adjacent to the obstacle.</p><p/>
 </div>
-</div>','Benefit: As a standard action, the creature may choose to subtract 4 from its melee attack roll and deliver an awesome blow. If the creature hits a corporeal opponent smaller than itself with an awesome blow, its opponent must succeed on a Reflex sav',1,1,0,0),
+</div>','Golpe que arremessa o oponente.',1,1,0,0),
 (324,'Criar Constructo','criar constructo','Criação de Item','CRI','<TAL>230,234|',NULL,'<div topic="Craft Construct" level="3"><p><h3>Craft Construct [Item Creation]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Craft Magic Arms and Armor, Craft Wondrous Item.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> A creature with this feat can create any construct whose prerequisites it meets. Enchanting a construct takes one day for each 1,000 gp in its market price. To enchant a construct, a spellcaster must spend 1/25 the item''s price in XP and use up raw materials costing half of this price (see individual construct monster entries for details).</p><p>A creature with this feat can repair constructs that have taken damage. In one day of work, the creature can repair up to 20 points of damage by expending 50 gp per point of damage repaired.</p><p>A newly created construct has average hit points for its Hit Dice.</p><p/>
 </div>
-</div>','Benefit: A creature with this feat can create any construct whose prerequisites it meets. Enchanting a construct takes one day for each 1,000 gp in its market price. To enchant a construct, a spellcaster must spend 1/25 the item''s price in XP and use',1,0,1,0),
+</div>','Cria constructos.',1,0,1,0),
 (325,'Potencializar Habilidade Similar a Magia','potencializar habilidade similar a magia','Geral','GER',NULL,NULL,'<div topic="Empower Spell-Like Ability" level="3"><p><h3>Empower Spell-Like Ability [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Spell-like ability at caster level 6th or higher.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Choose one of the creature''s spell-like abilities, subject to the restrictions below. The creature can use that ability as an empowered spell-like ability three times per day (or less, if the ability is normally usable only once or twice per day).</p><p>When a creature uses an empowered spell-like ability, all variable, numeric effects of the spell-like ability are increased by one half. Saving throws and opposed rolls are not affected. Spell-like abilities without random variables are not affected.</p><p>The creature can only select a spell-like ability duplicating a spell with a level less than or equal to half its caster level (round down) -2. For a summary, see the table in the description of the Quicken Spell-Like Ability feat.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> This feat can be taken multiple times. Each time it is taken, the creature can apply it to a different one of its spell-like abilities.</p><p/>
 </div>
-</div>','Benefit: Choose one of the creature''s spell-like abilities, subject to the restrictions below. The creature can use that ability as an empowered spell-like ability three times per day (or less, if the ability is normally usable only once or twice per',1,0,0,0),
+</div>','Potencializa uma habilidade similar a magia.',1,0,0,0),
 (326,'Ataque em Voo','ataque em voo','Geral','GER',NULL,NULL,'<div topic="Flyby Attack" level="3"><p><h3>Flyby Attack [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Fly speed.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When flying, the creature can take a move action (including a dive) and another standard action at any point during the move. The creature cannot take a second move action during a round when it makes a flyby attack.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, the creature takes a standard action either before or after its move.</p><p/>
 </div>
-</div>','Benefit: When flying, the creature can take a move action (including a dive) and another standard action at any point during the move. The creature cannot take a second move action during a round when it makes a flyby attack.',1,0,0,0),
+</div>','Move-se antes e depois de um ataque em voo.',1,0,0,0),
 (327,'Pairar','pairar','Geral','GER',NULL,NULL,'<div topic="Hover" level="3"><p><h3>Hover [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Fly speed.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When flying, the creature can halt its forward motion and hover in place as a move action. It can then fly in any direction, including straight down or straight up, at half speed, regardless of its maneuverability.</p><p>If a creature begins its turn hovering, it can hover in place for the turn and take a full-round action. A hovering creature cannot make wing attacks, but it can attack with all other limbs and appendages it could use in a full attack. The creature can instead use a breath weapon or cast a spell instead of making physical attacks, if it could normally do so.</p><p>If a creature of Large size or larger hovers within 20 feet of the ground in an area with lots of loose debris, the draft from its wings creates a hemispherical cloud with a radius of 60 feet. The winds so generated can snuff torches, small campfires, exposed lanterns, and other small, open flames of non-magical origin. Clear vision within the cloud is limited to 10 feet. Creatures have concealment at 15 to 20 feet (20% miss chance). At 25 feet or more, creatures have total concealment (50% miss chance, and opponents cannot use sight to locate the creature).</p><p>Those caught in the cloud must succeed on a Concentration check (DC 10 + 1/2 creature''s HD) to cast a spell.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, a creature must keep moving while flying unless it has perfect maneuverability.</p><p/>
 </div>
-</div>','Benefit: When flying, the creature can halt its forward motion and hover in place as a move action. It can then fly in any direction, including straight down or straight up, at half speed, regardless of its maneuverability. If a creature begins its t',1,0,0,0),
+</div>','Paira no ar.',1,0,0,0),
 (328,'Armadura Natural Aprimorada','armadura natural aprimorada','Geral','GER','<CON>13|',NULL,'<div topic="Improved Natural Armor" level="3"><p><h3>Improved Natural Armor [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Natural armor, Con 13.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The creature''s natural armor bonus increases by 1.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A creature can gain this feat multiple times. Each time the creature takes the feat its natural armor bonus increases by another point.</p><p/>
 </div>
-</div>','Benefit: The creature''s natural armor bonus increases by 1.',1,0,0,0),
+</div>','+1 de armadura natural.',1,0,0,0),
 (329,'Ataque Natural Aprimorado','ataque natural aprimorado','Geral','GER','<BBA>4|',NULL,'<div topic="Improved Natural Attack" level="3"><p><h3>Improved Natural Attack [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Natural weapon, base attack bonus +4.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Choose one of the creature''s natural attack forms. The damage for this natural weapon increases by one step, as if the creature''s size had increased by one category: 1d2, 1d3, 1d4, 1d6, 1d8, 2d6, 3d6, 4d6, 6d6, 8d6, 12d6.</p><p>A weapon or attack that deals 1d10 points of damage increases as follows: 1d10, 2d8, 3d8, 4d8, 6d8, 8d8, 12d8.</p><p/>
 </div>
-</div>','Benefit: Choose one of the creature''s natural attack forms. The damage for this natural weapon increases by one step, as if the creature''s size had increased by one category: 1d2, 1d3, 1d4, 1d6, 1d8, 2d6, 3d6, 4d6, 6d6, 8d6, 12d6. A weapon or attack ',1,0,0,0),
+</div>','Dano de um ataque natural como de criatura um tamanho maior.',1,0,0,0),
 (330,'Combater com Múltiplas Armas','combater com multiplas armas','Geral','GER','<DES>13|',NULL,'<div topic="Multiweapon Fighting" level="3"><p><h3>Multiweapon Fighting [General]</h3></p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Dex 13, three or more hands.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Penalties for fighting with multiple weapons are reduced by 2 with the primary hand and reduced by 6 with off hands.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> A creature without this feat takes a -6 penalty on attacks made with its primary hand and a -10 penalty on attacks made with its off hands. (It has one primary hand, and all the others are off hands.) See Two-Weapon Fighting.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> This feat replaces the Two-Weapon Fighting feat for creatures with more than two arms.</p><p/>
 </div>
-</div>','Benefit: Penalties for fighting with multiple weapons are reduced by 2 with the primary hand and reduced by 6 with off hands.',1,0,0,0),
+</div>','Reduz as penalidades de lutar com várias armas.',1,0,0,0),
 (331,'Acelerar Habilidade Similar a Magia','acelerar habilidade similar a magia','Geral','GER',NULL,NULL,'<div topic="Quicken Spell-Like Ability" level="3"><p><h3>Quicken Spell-Like Ability [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Spell-like ability at caster level 10th or higher.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Choose one of the creature''s spell-like abilities, subject to the restrictions described below. The creature can use that ability as a quickened spell-like ability three times per day (or less, if the ability is normally usable only once or twice per day).</p><p>Using a quickened spell-like ability is a free action that does not provoke an attack of opportunity. The creature can perform another action-including the use of another spell-like ability-in the same round that it uses a quickened spell-like ability. The creature may use only one quickened spell-like ability per round.</p><p>The creature can only select a spell-like ability duplicating a spell with a level less than or equal to half its caster level (round down) -4. For a summary, see the table below.</p><p>In addition, a spell-like ability that duplicates a spell with a casting time greater than 1 full round cannot be quickened.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Normally the use of a spell-like ability requires a standard action and provokes an attack of opportunity unless noted otherwise.</p>
@@ -6374,19 +6374,19 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </tr>
 </table><p/>
 </div>
-</div>','Benefit: Choose one of the creature''s spell-like abilities, subject to the restrictions described below. The creature can use that ability as a quickened spell-like ability three times per day (or less, if the ability is normally usable only once or ',1,0,0,0),
+</div>','Usa uma habilidade similar a magia como ação livre.',1,0,0,0),
 (333,'Aumentar Invocação','aumentar invocacao','Geral','GER','<TAL>308|',NULL,'<div topic="Augment Summoning" level="3"><p><h3>Augment Summoning [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Spell Focus (conjuration).</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> Each creature you conjure with any <i>summon</i> spell gains a +4 enhancement bonus to Strength and Constitution for the duration of the spell that summoned it.</p><p/>
 </div>
-</div>','Benefit: Each creature you conjure with any summon spell gains a +4 enhancement bonus to Strength and Constitution for the duration of the spell that summoned it.',1,0,0,0),
+</div>','Criaturas invocadas recebem +4 de Força e Constituição.',1,0,0,0),
 (334,'Apanhar','apanhar','Geral','GER',NULL,NULL,'<div topic="Snatch" level="3"><p><h3>Snatch [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Size Huge or larger.</p>
 </div><div topic="Benefits" level="8"><p><b>Benefits:</b> The creature can choose to start a grapple when it hits with a claw or bite attack, as though it had the improved grab special attack. If the creature gets a hold on a creature three or more sizes smaller, it squeezes each round for automatic bite or claw damage. A snatched opponent held in the creature''s mouth is not allowed a Reflex save against the creature''s breath weapon, if it has one.</p><p>The creature can drop a creature it has snatched as a free action or use a standard action to fling it aside. A flung creature travels 1d6 x 10 feet, and takes 1d6 points of damage per 10 feet traveled. If the creature flings a snatched opponent while flying, the opponent takes this amount or falling damage, whichever is greater.</p><p/>
 </div>
-</div>','Benefits: The creature can choose to start a grapple when it hits with a claw or bite attack, as though it had the improved grab special attack. If the creature gets a hold on a creature three or more sizes smaller, it squeezes each round for automat',1,0,0,0),
+</div>','Agarra criaturas menores com garras ou mordida.',1,0,0,0),
 (335,'Mergulho Aéreo','mergulho aereo','Geral','GER',NULL,NULL,'<div topic="Wingover" level="3"><p><h3>Wingover [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Fly speed.</p>
 </div><div topic="Benefits" level="8"><p><b>Benefits:</b> A flying creature with this feat can change direction quickly once each round as a free action. This feat allows it to turn up to 180 degrees regardless of its maneuverability, in addition to any other turns it is normally allowed. A creature cannot gain altitude during a round when it executes a wingover, but it can dive.</p><p>The change of direction consumes 10 feet of flying movement.</p><p/>
 </div>
-</div>','Benefits: A flying creature with this feat can change direction quickly once each round as a free action. This feat allows it to turn up to 180 degrees regardless of its maneuverability, in addition to any other turns it is normally allowed. A creatu',1,0,0,0),
+</div>','Faz uma curva de até 180° em voo.',1,0,0,0),
 (336,'Ataque Tendencioso','ataque tendencioso','Psiônico','PSI','<BBA>6|',NULL,'<div topic="Aligned Attack" level="3"><p><h3>Aligned Attack [Psionic]</h3></p><p>Your melee or ranged attack overcomes your opponent''s alignment-based damage reduction and deals additional damage.</p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Base attack bonus +6.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When you take this feat, choose either chaos, good, evil or law. (Your choice must match one of your alignment components. Once you''ve made this alignment choice, it cannot be changed.</p><p>To use this feat, you must expend your psionic focus. When you make a successful melee or ranged attack, you deal an extra 1d6 points of damage, and your attack is treated as either a good, evil, chaotic, or lawful attack (depending on your original choice) for the purpose of overcoming damage reduction.</p><p>You must decide whether or not to use this feat prior to making an attack. If your attack misses, you still expend your psionic focus.</p><p/>
 </div>
@@ -6402,7 +6402,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (339,'Prontidão','prontidao','Geral','GER',NULL,NULL,'<div topic="Alertness" level="3"><p><h3>Alertness [General]</h3></p><div topic="Benefit" level="8"><p><b>Benefit:</b> You get a +2 bonus on all Listen checks and Spot checks.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> The master of a familiar gains the benefit of the Alertness feat whenever the familiar is within arm''s reach.</p><p/>
 </div>
-</div>','Benefit: You get a +2 bonus on all Listen checks and Spot checks.',1,0,0,0),
+</div>','+2 em Ouvir e Observar.',1,0,0,0),
 (340,'Combustível Corporal','combustivel corporal','Psiônico','PSI',NULL,NULL,'<div topic="Body Fuel" level="3"><p><h3>Body Fuel [Psionic]</h3></p><p>You can expand your power point total at the expense of your health.</p><div topic="Benefit" level="8"><p><b>Benefit:</b> You can recover 2 power points by taking 1 point of ability burn damage to each of your three ability scores: Strength, Dexterity, and Constitution.</p><p>You can recover additional power points for a proportional cost to Strength, Dexterity, and Constitution. These recovered points are added to your power point reserve as if you had gained them by resting overnight.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> Only living creatures can use this feat. You can take advantage of this feat only while in your own body.</p><p/>
 </div>
@@ -6525,7 +6525,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you provoke an attack of opportunity when you strike at an object held or carried by another character.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Improved Sunder as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: When you strike at an object held or carried by an opponent (such as a weapon or shield), you do not provoke an attack of opportunity. You also gain a +4 bonus on any attack roll made to attack an object held or carried by another character.',1,1,0,0),
+</div>','Separar sem ataque de oportunidade; +4 no teste.',1,1,0,0),
 (374,'Punho Psiônico Maior','punho psionico maior','Psiônico','PSI','<TAL>403|<FOR>13|<BBA>5|',NULL,'<div topic="Greater Psionic Fist" level="3"><p><h3>Greater Psionic Fist [Psionic]</h3></p><p>You can charge your unarmed strike or natural weapon with additional damage potential.</p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Str 13, Psionic Fist, base attack bonus +5.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> When you use the Psionic Fist feat, your unarmed attack or attack with a natural weapon deals an extra 4d6 points of damage instead of an extra 2d6 points.</p><p/>
 </div>
@@ -6591,7 +6591,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can get one extra attack per round with a ranged weapon. The attack is at your highest base attack bonus, but each attack you make in that round (the extra one and the normal ones) takes a -2 penalty. You must use the full attack action to use this feat.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Rapid Shot as one of his fighter bonus feats.</p><p>A 2nd-level ranger who has chosen the archery combat style is treated as having Rapid Shot, even if he does not have the prerequisites for it, but only when he is wearing light or no armor.</p><p/>
 </div>
-</div>','Benefit: You can get one extra attack per round with a ranged weapon. The attack is at your highest base attack bonus, but each attack you make in that round (the extra one and the normal ones) takes a -2 penalty. You must use the full attack action ',1,1,0,0),
+</div>','Um ataque à distância extra por rodada, todos a -2.',1,1,0,0),
 (389,'Poder de Oportunidade','poder de oportunidade','Metapsiônico','MET',NULL,NULL,'<div topic="Opportunity Power" level="3"><p><h3>Opportunity Power [Metapsionic]</h3></p><p>You can make power-enhanced attacks of opportunity.</p><div topic="Benefit" level="8"><p><b>Benefit:</b> To use this feat, you must expend your psionic focus. When you make an attack of opportunity, you can use any power you know with a range of touch, if you have at least one hand free.</p><p>Manifesting this power is an immediate action.</p><p>You cannot use this feat with a touch power whose manifesting time is longer than 1 full-round action.</p><p>Using this feat increases the power point cost of the power by 6. The power''s total cost cannot exceed your manifester level.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Attacks of opportunity can be made only with melee weapons.</p><p/>
 </div>
@@ -6607,12 +6607,12 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> As a standard action, you may fire two arrows at a single opponent within 30 feet. Both arrows use the same attack roll (with a -4 penalty) to determine success and deal damage normally (but see Special).</p><p>For every five points of base attack bonus you have above +6, you may add one additional arrow to this attack, to a maximum of four arrows at a base attack bonus of +16. However, each arrow after the second adds a cumulative -2 penalty on the attack roll (for a total penalty of -6 for three arrows and -8 for four).</p><p>Damage reduction and other resistances apply separately against each arrow fired.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> Regardless of the number of arrows you fire, you apply precision-based damage only once. If you score a critical hit, only the first arrow fired deals critical damage; all others deal regular damage.</p><p>A fighter may select Manyshot as one of his fighter bonus feats.</p><p>A 6th-level ranger who has chosen the archery combat style is treated as having Manyshot even if he does not have the prerequisites for it, but only when he is wearing light or no armor.</p><p/>
 </div>
-</div>','Benefit: As a standard action, you may fire two arrows at a single opponent within 30 feet. Both arrows use the same attack roll (with a -4 penalty) to determine success and deal damage normally (but see Special). For every five points of base attack',1,1,0,0),
+</div>','Dispara duas ou mais flechas em um único ataque.',1,1,0,0),
 (393,'Tiro Preciso','tiro preciso','Guerreiro','GUE','<TAL>290|',NULL,'<div topic="Precise Shot" level="3"><p><h3>Precise Shot [General]</h3></p><div topic="Prerequisite" level="8"><p><b>Prerequisite:</b> Point Blank Shot.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> You can shoot or throw ranged weapons at an opponent engaged in melee without taking the standard -4 penalty on your attack roll.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> A fighter may select Precise Shot as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You can shoot or throw ranged weapons at an opponent engaged in melee without taking the standard -4 penalty on your attack roll.',1,1,0,0),
+</div>','Sem penalidade de -4 ao disparar contra alvos em combate corpo a corpo.',1,1,0,0),
 (394,'Especialização em Poder','especializacao em poder','Psiônico','PSI','<TAL>319|',NULL,'<div topic="Power Specialization" level="3"><p><h3>Power Specialization [Psionic]</h3></p><p>You deal more damage with your powers.</p><div topic="Prerequisites" level="8"><p><b>Prerequisites:</b> Weapon Focus (ray), manifester level 4th.</p>
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> With rays and ranged touch attack powers that deal damage, you deal an extra 2 points of damage. If you expend your psionic focus when you manifest a ray or a ranged touch attack power that deals damage, you add your key ability bonus to the damage (instead of adding 2).</p><p/>
 </div>
@@ -6853,7 +6853,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The character can make as many attacks with his or her off-hand weapon as with his or her primary weapon, using the same base attack bonus. The character still takes the normal penalties for fighting with two weapons.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, a character can only get a single attack with an off-hand weapon (or two attacks with an off-hand weapon if he or she has Improved Two-Weapon Fighting, or three attacks with an off-hand weapon if he or she has Greater Two-Weapon Fighting).</p><p/>
 </div>
-</div>','Benefit: The character can make as many attacks with his or her off-hand weapon as with his or her primary weapon, using the same base attack bonus. The character still takes the normal penalties for fighting with two weapons.',1,0,0,0),
+</div>','Tantos ataques com a mão inábil quanto com a hábil.',1,0,0,0),
 (554,'Graça','graca','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (555,'Golpe Preciso','golpe preciso','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (556,'Investida Acrobática','investida acrobatica','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
@@ -6879,7 +6879,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, you provoke an attack of opportunity when you attempt to trip an opponent while you are unarmed.</p>
 </div><div topic="Special" level="8"><p><b>Special:</b> At 6th level, a monk may select Improved Trip as a bonus feat, even if she does not have the prerequisites.</p><p>A fighter may select Improved Trip as one of his fighter bonus feats.</p><p/>
 </div>
-</div>','Benefit: You do not provoke an attack of opportunity when you attempt to trip an opponent while you are unarmed. You also gain a +4 bonus on your Strength check to trip your opponent. If you trip an opponent in melee combat, you immediately get a mel',1,1,0,6),
+</div>','Derrubar sem ataque de oportunidade; +4 no teste; ataque imediato.',1,1,0,6),
 (575,'Aura Protetora','aura protetora','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (576,'Ajuste de Probabilidade','ajuste de probabilidade','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (577,'Chamar de Volta','chamar de volta','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
@@ -6968,7 +6968,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 </div><div topic="Benefit" level="8"><p><b>Benefit:</b> The creature''s secondary attacks with natural weapons have no penalty. They still add only one-half the creature''s Strength bonus, if any, to damage dealt.</p>
 </div><div topic="Normal" level="8"><p><b>Normal:</b> Without this feat, the creature''s secondary natural attacks have a -5 penalty (or a -2 penalty if it has the Multiattack feat).</p><p/>
 </div>
-</div>','Benefit: The creature''s secondary attacks with natural weapons have no penalty. They still add only one-half the creature''s Strength bonus, if any, to damage dealt.',1,0,0,0),
+</div>','Ataques naturais secundários sem penalidade.',1,0,0,0),
 (649,'Arremessar Lâmina Mental','arremessar lamina mental','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (651,'Golpe Psíquico','golpe psiquico','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
 (652,'Sacar Livre','sacar livre','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),

@@ -775,6 +775,7 @@ def class_features(db, feat_ids):
 
 def feats(db, ids):
     tr = pt_map('feats.tsv')
+    summaries = {eng: text for eng, text in read_tsv('feat_summaries.tsv', 2)}
     fighter = fighter_feats()
     for r in db.execute('select * from feat order by id'):
         eng = r['name']
@@ -804,7 +805,7 @@ def feats(db, ids):
         if eng in fighter:
             tipo = 'Guerreiro'
         text = unhtml(r['full_text'])
-        resumo = plain(r['benefit'])
+        resumo = summaries.get(eng) or plain(r['benefit'])
         OUT.add('talento', dict(ID=fid, TALENTO=nome, BUSCA=busca(nome), TIPO=tipo,
                                 TP=tipo[:3].upper(), PRE_REQUISITOS=None, BENEFICIOS=None,
                                 DESCRICAO=text, RESUMO=resumo[:250] if resumo else None,
