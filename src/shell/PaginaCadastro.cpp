@@ -225,8 +225,9 @@ bool TPaginaCadastro::PodeCadasrar()
 void TPaginaCadastro::EmailJaCadastrado(const QString &mensagem)
 {
     ContaServidor::Alerta(mensagem);
-    EdtEmailC->clear();
+    // The recovery page takes the address before the field is emptied.
     emit ActEsqueci();
+    EdtEmailC->clear();
 }
 
 void TPaginaCadastro::BtnChaveCClick()
