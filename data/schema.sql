@@ -324,8 +324,9 @@ CREATE INDEX nomes_racial ON nomes(RACIAL, TP, SEXO);
 -- Spells, domains, spell-like abilities -------------------------------------------------
 
 -- FRACASSO (benefits applied to a target that fails its save) is read by the cast effect
--- although the spell contract omits it. There is no NIVEL column: a spell's circle belongs
--- to a list (magias_cla), so readers take it from there.
+-- although the spell contract omits it. A spell's circle belongs to a list (magias_cla) and
+-- readers should take it from there; NIVEL only holds the lowest circle over all lists, so
+-- the one reader that asks the spell row for it gets a number, not an error.
 CREATE TABLE magias (
   ID             INTEGER PRIMARY KEY,
   MAGIA          TEXT NOT NULL,
@@ -369,7 +370,8 @@ CREATE TABLE magias (
   DANO_NIV       TEXT,
   DANO_MAX       INTEGER,
   ID_ITEM        TEXT,
-  AUTOMACAO      TEXT
+  AUTOMACAO      TEXT,
+  NIVEL          INTEGER
 );
 CREATE INDEX magias_nome ON magias(MAGIA);
 CREATE INDEX magias_busca ON magias(BUSCA);

@@ -112,7 +112,7 @@ TEST_F(RulesDb, SchemaHasEveryColumnTheProgramNames)
                     "BENEFICIOS", "FRACASSO", "ID_FON", "PAGINA", "ELEMENTO_TIPO", "MATERIAL", "FOCO",
                     "CUSTO_PO", "AEA_DESC", "AEA_FIXO", "AEA_NUM", "AEA_NIV", "DUR_DESC", "DUR_FIXO",
                     "DUR_NUM", "DUR_NIV", "DUR_MAX", "DISCIPAVEL", "DANO_DESC", "DANO_FIXO",
-                    "DANO_NUM", "DANO_NIV", "DANO_MAX", "ID_ITEM", "AUTOMACAO", "BUSCA"}},
+                    "DANO_NUM", "DANO_NIV", "DANO_MAX", "ID_ITEM", "AUTOMACAO", "BUSCA", "NIVEL"}},
         {"magias_cla", {"ID_MAG", "ID_CLA", "ID_DOM", "NIVEL"}},
         {"escola", {"ID", "ESCOLA", "TIPO", "ID_FON", "PAGINA", "ID_CEN", "DESCRICAO", "BUSCA"}},
         {"dominio", {"ID", "DOMINIO", "ID_FON", "PAGINA", "ID_CEN", "DESCRICAO", "BENEFICIOS",

@@ -2189,6 +2189,11 @@ def main():
     schools()
     spell_id = spells(db)
     domains(db, spell_id)
+    lowest = {}
+    for r in OUT.tables['magias_cla']:
+        lowest[r['ID_MAG']] = min(r['NIVEL'], lowest.get(r['ID_MAG'], 99))
+    for r in OUT.tables['magias']:
+        r['NIVEL'] = lowest.get(r['ID'])
     spell_names = {eng: next(r['MAGIA'] for r in OUT.tables['magias'] if r['ID'] == sid)
                    for eng, sid in spell_id.items()}
     magic_items(SRD, item_ids, spell_names)
