@@ -3,6 +3,7 @@
 #include "Campanha.h"
 #include "Consulta.h"
 #include "FrmLogin.h"
+#include "HubListas.h"
 #include "FrmModulo.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -130,6 +131,8 @@ TFrmInter::TFrmInter(QWidget *parent) : QWidget(parent)
     LayLista->setObjectName(QStringLiteral("LayLista"));
     auto *lista = new QVBoxLayout(LayLista);
     lista->setContentsMargins(0, 0, 0, 0);
+    Listas = new THubListas(LayLista);
+    lista->addWidget(Listas);
     meio->addWidget(LayLista, 3);
 
     LayImgs = new QWidget(TabInter);
@@ -147,13 +150,14 @@ TFrmInter::TFrmInter(QWidget *parent) : QWidget(parent)
     ImgTop->setObjectName(QStringLiteral("ImgTop"));
     ImgMid->setObjectName(QStringLiteral("ImgMid"));
     ImgBot->setObjectName(QStringLiteral("ImgBot"));
+    Listas->LigarBanners(ImgTop, ImgMid, ImgBot);
     meio->addWidget(LayImgs, 2);
     coluna->addLayout(meio, 1);
 
-    LayNovo = new QWidget(TabInter);
-    LayNovo->setObjectName(QStringLiteral("LayNovo"));
-    LayNovo->hide();
-    coluna->addWidget(LayNovo);
+    // The new-character panel, the id field and the callout belong to the lists.
+    LayNovo = Listas->LayNovo;
+    EdtID_Per = Listas->EdtID_Per;
+    Tutorial = Listas->Tutorial;
 
     PExcluir = new QFrame(TabInter);
     PExcluir->setObjectName(QStringLiteral("PExcluir"));
@@ -161,16 +165,6 @@ TFrmInter::TFrmInter(QWidget *parent) : QWidget(parent)
     coluna->addWidget(PExcluir);
 
     auto *rodape = new QHBoxLayout;
-    EdtID_Per = new QLineEdit(TabInter);
-    EdtID_Per->setObjectName(QStringLiteral("EdtID_Per"));
-    EdtID_Per->setPlaceholderText(QStringLiteral("ID do Personagem"));
-    EdtID_Per->setMaximumWidth(160);
-    EdtID_Per->hide();
-    rodape->addWidget(EdtID_Per);
-    Tutorial = new QLabel(QStringLiteral("Veja o tutorial para começar."), TabInter);
-    Tutorial->setObjectName(QStringLiteral("Tutorial"));
-    Tutorial->hide();
-    rodape->addWidget(Tutorial);
     rodape->addStretch(1);
     LayReport = new QWidget(TabInter);
     LayReport->setObjectName(QStringLiteral("LayReport"));

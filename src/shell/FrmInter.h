@@ -13,6 +13,7 @@
 
 class QFrame;
 class QLabel;
+class THubListas;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -89,6 +90,7 @@ public:
     QLabel *ImgBot = nullptr;
     // Where the hub's lists live.
     QWidget *LayLista = nullptr;
+    THubListas *Listas = nullptr;
     QWidget *LayNovo = nullptr;
     QLineEdit *EdtID_Per = nullptr;
     QFrame *PExcluir = nullptr;

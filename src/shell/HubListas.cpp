@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
@@ -205,6 +206,14 @@ bool THubListas::eventFilter(QObject *obj, QEvent *ev)
 {
     if (obj == EdtID_Per && ev->type() == QEvent::FocusOut)
         EdtID_PerExit();
+    if (ev->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(ev)->button() == Qt::LeftButton) {
+        if (obj == vBanners[0])
+            ImgTopClick();
+        else if (obj == vBanners[1])
+            ImgMidClick();
+        else if (obj == vBanners[2])
+            ImgBotClick();
+    }
     return QWidget::eventFilter(obj, ev);
 }
 
@@ -557,9 +566,19 @@ void THubListas::BtnAvaliaClick()
     abrir();
 }
 
-void THubListas::ImgTopClick() { BannerClick(Sessao().vLinkTop); }
-void THubListas::ImgMidClick() { BannerClick(Sessao().vLinkMid); }
-void THubListas::ImgBotClick() { BannerClick(Sessao().vLinkBot); }
+void THubListas::ImgTopClick() { BannerClick(FrmInter ? FrmInter->vLinkTop : QString()); }
+void THubListas::ImgMidClick() { BannerClick(FrmInter ? FrmInter->vLinkMid : QString()); }
+void THubListas::ImgBotClick() { BannerClick(FrmInter ? FrmInter->vLinkBot : QString()); }
+
+void THubListas::LigarBanners(QLabel *top, QLabel *mid, QLabel *bot)
+{
+    vBanners[0] = top;
+    vBanners[1] = mid;
+    vBanners[2] = bot;
+    for (QLabel *img : vBanners)
+        if (img)
+            img->installEventFilter(this);
+}
 
 void THubListas::BannerClick(const QString &link)
 {

@@ -51,12 +51,15 @@ public:
     void BtnAgendaClick();
     void BtnAvaliaClick();
     void BtnReturnClick();
-    // Banner clicks: a click row in logins.gerlinks, then the address in the browser.
+    // Banner clicks on the hub's three pictures, with the addresses the hub read.
     void ImgTopClick();
     void ImgMidClick();
     void ImgBotClick();
-    // The same for any banner address; only http and https addresses are taken.
+    // A click row in logins.gerlinks, then the address in the browser; only http and
+    // https addresses are taken.
     void BannerClick(const QString &link);
+    // Makes the hub's three pictures clickable.
+    void LigarBanners(QLabel *top, QLabel *mid, QLabel *bot);
 
     // Components, named as in the hub's design.
     QStackedWidget *Paginas = nullptr;
@@ -107,4 +110,5 @@ private:
     static void Indisponivel(const QString &oQue);
 
     QChar vModo = QLatin1Char('X');
+    QLabel *vBanners[3] = {nullptr, nullptr, nullptr};
 };

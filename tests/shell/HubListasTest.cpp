@@ -397,12 +397,10 @@ TEST_F(HubListas, BannerClicksAreCountedAndOnlyWebAddressesOpen)
     Abertos abertos;
     for (const char *s : {"http", "https", "file", "javascript"})
         QDesktopServices::setUrlHandler(s, &abertos, "abrir");
-    Sessao().vLinkMid = "https://exemplo.com/meio?x=1";
-    Sessao().vLinkTop = "javascript:alert(1)";
-    Sessao().vLinkBot = "file:///etc/passwd";
-    hub->ImgTopClick();
-    hub->ImgMidClick();
-    hub->ImgBotClick();
+    hub->BannerClick("javascript:alert(1)");
+    hub->BannerClick("https://exemplo.com/meio?x=1");
+    hub->BannerClick("file:///etc/passwd");
+    hub->BannerClick("");
     for (const char *s : {"http", "https", "file", "javascript"})
         QDesktopServices::unsetUrlHandler(s);
 

@@ -50,10 +50,6 @@ struct TSessao {
     QString vAvaliado;
     bool vSoLeitura = false;
     QString vNomePer;
-    // Addresses the hub's top, middle and bottom banners open.
-    QString vLinkTop;
-    QString vLinkMid;
-    QString vLinkBot;
 
     // Question context handed from the asking form to the answer dispatcher.
     int vQtdGrupo = 0;
