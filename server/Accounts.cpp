@@ -405,7 +405,9 @@ json Accounts::recuperaSenha(const json &p)
     const std::string hash = m_auth.hashPassword(senha);
     useKey("R", id, "", chave, [&](Connection &c) {
         c.exec("UPDATE logins.usuario SET SENHA = ? WHERE ID = ?", {Value(hash), Value(id)});
+        // Whoever knew the old password may hold a session or a remembered device: both end.
         c.exec("DELETE FROM logins.sessao WHERE ID_USU = ?", {Value(id)});
+        c.exec("DELETE FROM logins.dispositivo WHERE ID_USU = ?", {Value(id)});
     });
     return "Senha alterada com sucesso! Entre com a nova senha.";
 }
@@ -549,6 +551,7 @@ json Accounts::contaExcluir(const Caller &c, const json &p)
         conn->exec("DELETE FROM logins.alaliacoes WHERE ID_CRITICO = ? OR ID_AVALIADO = ?", {u, u});
         conn->exec("DELETE FROM logins.chave WHERE ID_USU = ?", {u});
         conn->exec("DELETE FROM logins.sessao WHERE ID_USU = ?", {u});
+        conn->exec("DELETE FROM logins.dispositivo WHERE ID_USU = ?", {u});
         if (conn->exec("DELETE FROM logins.usuario WHERE ID = ?", {u}) != 1)
             throw MethodError(404, "Conta não encontrada.");
     });

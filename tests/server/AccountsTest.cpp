@@ -204,6 +204,8 @@ TEST_F(AccountsTest, RecoveryAnswersAlikeAndResetsWithASingleUseKey)
     const std::string email = "esqueci@example.com", fone = "(21)91234-5678";
     const std::string record = registerAccount(email, "velha1!", "Esquecido", fone);
     const std::string oldToken = tokenOf(record);
+    const std::string id = count("SELECT ID FROM logins.usuario WHERE EMAIL = '" + srv::Auth::scramble(email) + "'");
+    world->server.sql("INSERT INTO logins.dispositivo (ID_USU, CHAVE, CRIADA, USADA) VALUES (" + id + ", 'h', 0, 0)");
 
     const auto unknown = pub("RecuperaChave", {"ninguem@example.com", fone});
     const auto wrongPhone = pub("RecuperaChave", {email, "(21)91234-0000"});
@@ -229,9 +231,10 @@ TEST_F(AccountsTest, RecoveryAnswersAlikeAndResetsWithASingleUseKey)
     EXPECT_EQ(pub("RecuperaSenha", {email, key, "outra3#", "outra3#"}).status, 403);
     EXPECT_TRUE(signIn(world->server.port(), email, "velha1!").empty());
     EXPECT_FALSE(signIn(world->server.port(), email, "nova2@").empty());
-    // Sessions opened with the old password end.
+    // Sessions and remembered devices of the old password end.
     Session old(world->server.port(), oldToken);
     EXPECT_EQ(old.call("ContaDados", json::array()).status, 401);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM logins.dispositivo WHERE ID_USU = " + id), "0");
 }
 
 TEST_F(AccountsTest, OwnDataPasswordAndOnlyTheOwnRow)
@@ -330,6 +333,7 @@ TEST_F(AccountsTest, DeletionRemovesTheAccountWithItsCampaignsAndCharactersInOne
     sv.sql("INSERT INTO logins.alaliacoes (ID_CRITICO, ID_AVALIADO) VALUES (" + u + ", " + world->s(world->jog1) + "), ("
            + world->s(world->jog1) + ", " + u + "), (" + world->s(world->jog1) + ", " + world->s(world->jog2) + ")");
     sv.sql("INSERT INTO logins.mensagem (ID_USU, MENSAGEM) VALUES (" + u + ", 'fica')");
+    sv.sql("INSERT INTO logins.dispositivo (ID_USU, CHAVE, CRIADA, USADA) VALUES (" + u + ", 'd', 0, 0)");
     const std::string others = "SELECT (SELECT COUNT(*) FROM campanha.campanha) || '/' || (SELECT COUNT(*) FROM campanha.personagem)"
                                " || '/' || (SELECT COUNT(*) FROM campanha.itens) || '/' || (SELECT COUNT(*) FROM logins.usuario)";
     const std::string before = sv.scalar(others);
@@ -352,7 +356,8 @@ TEST_F(AccountsTest, DeletionRemovesTheAccountWithItsCampaignsAndCharactersInOne
         + in + " OR ID_PER IN " + pin + ") + (SELECT COUNT(*) FROM campanha.convite WHERE ID_CMP IN " + in
         + ") + (SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP IN " + in + " OR ID_PER IN " + pin
         + ") + (SELECT COUNT(*) FROM campanha.magias WHERE ID_PER IN " + pin + ") + (SELECT COUNT(*) FROM campanha.titulo WHERE ID_PER IN "
-        + pin + ") + (SELECT COUNT(*) FROM logins.alaliacoes WHERE " + u + " IN (ID_CRITICO, ID_AVALIADO))";
+        + pin + ") + (SELECT COUNT(*) FROM logins.alaliacoes WHERE " + u + " IN (ID_CRITICO, ID_AVALIADO))"
+        + " + (SELECT COUNT(*) FROM logins.dispositivo WHERE ID_USU = " + u + ")";
     EXPECT_EQ(sv.scalar(left), "0");
     // What the account does not own stays: shared places, other players' characters, other evaluations, messages.
     EXPECT_EQ(sv.scalar("SELECT NOME FROM campanha.local WHERE ID_CMP = " + c1), "compartilhado");
