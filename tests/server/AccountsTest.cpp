@@ -342,6 +342,15 @@ TEST_F(AccountsTest, DeletionRemovesTheAccountWithItsCampaignsAndCharactersInOne
     auto r = s.call("ContaExcluir", {"confirmar"});
     EXPECT_EQ(error(r), "Digite Confirmo na caixa acima");
     EXPECT_EQ(sv.scalar(others), before);
+    // A failure at the last step undoes every earlier one.
+    sv.sql("CREATE TRIGGER logins.falha BEFORE DELETE ON usuario BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    r = s.call("ContaExcluir", {"confirmo"});
+    EXPECT_EQ(r.status, 500);
+    EXPECT_NE(error(r).find("disco cheio"), std::string::npos) << r.body;
+    EXPECT_EQ(sv.scalar(others), before);
+    EXPECT_EQ(sv.scalar("SELECT COUNT(*) FROM campanha.magias WHERE ID_PER = " + pers[0]), "1");
+    sv.sql("DROP TRIGGER logins.falha");
+
     r = s.call("ContaExcluir", {"ConFirmo"});
     ASSERT_EQ(r.status, 200) << r.body;
     EXPECT_EQ(r.json()["result"]["campanhas"], json::array({std::stoll(c1), std::stoll(c2)}));
