@@ -280,6 +280,7 @@ void TFrmInter::FormShow()
     LbBemVindo->setText(QStringLiteral("Olá, %1!").arg(s.vUsuario));
 
     try {
+        TEmCurso emCurso;
         // "<session><address:port>": the id up to the first "><", the address up to ":".
         const QString sessao = Uteis::ServerSession();
         const int sep = sessao.indexOf(QLatin1String("><"));
@@ -314,6 +315,7 @@ void TFrmInter::FormShow()
     TMontaConvite->setInterval(qMax(1, s.vTimer));
 
     try {
+        TEmCurso emCurso;
         // A character from the command line opens directly only for its campaign's master.
         if (!s.vParamPer.isEmpty()) {
             const QString cmp = Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("personagem"),
@@ -380,6 +382,7 @@ void TFrmInter::TShowTimer()
     if (!vPrimeiroShow) {
         setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QLatin1Char(')'));
         try {
+            TEmCurso emCurso;
             const QString links = Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("gerlinks"),
                                                     QStringLiteral("LINK"), QStringLiteral("ID < 9"), QString());
             QStringList link;
@@ -418,9 +421,14 @@ void TFrmInter::TShowTimer()
 void TFrmInter::TMontaConviteTimer()
 {
     TMontaConvite->stop();
+    if (TEmCurso::Ocupado()) {
+        TMontaConvite->start();
+        return;
+    }
     Uteis::Trace(QStringLiteral("TFrmInter.TMontaConviteTimer"));
     const TSessao &s = Sessao();
     try {
+        TEmCurso emCurso;
         const QString convite = Uteis::LookupName(QStringLiteral("logins"), QStringLiteral("usuario"),
                                                   QStringLiteral("CONVITE"), s.vID_USU);
         if (convite.trimmed() == QLatin1String("0")) {
@@ -445,9 +453,14 @@ void TFrmInter::TMontaConviteTimer()
 void TFrmInter::TQuizTimer()
 {
     TQuiz->stop();
+    if (TEmCurso::Ocupado()) {
+        TQuiz->start();
+        return;
+    }
     Uteis::Trace(QStringLiteral("TFrmInter.TQuizTimer"));
     TSessao &s = Sessao();
     try {
+        TEmCurso emCurso;
         const QString pendentes = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("respquiz"),
                                                     QStringLiteral("ID_QUIZ"),
                                                     QStringLiteral("Coalesce(RESP,'') = '' and ID_USU = 0") + s.vID_USU,
@@ -489,9 +502,14 @@ void TFrmInter::TQuizTimer()
 void TFrmInter::TConexaoTimer()
 {
     TConexao->stop();
+    if (TEmCurso::Ocupado()) {
+        TConexao->start();
+        return;
+    }
     TConexao->setInterval(60000);
     const TSessao &s = Sessao();
     try {
+        TEmCurso emCurso;
         if (TConexao->property("tag").toString() == QLatin1String("Iniciando")) {
             TConexao->setProperty("tag", QStringLiteral("Lida"));
             const QString msg = Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("mensagem"),

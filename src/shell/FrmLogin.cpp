@@ -1,6 +1,8 @@
 #include "FrmLogin.h"
 
+#include "Atualizacao.h"
 #include "Contas.h"
+#include "FrmModulo.h"
 #include "ContasHospedagem.h"
 #include "Entrada.h"
 #include "Formularios.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +36,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <exception>
 
 TFrmLogin *FrmLogin = nullptr;
@@ -300,6 +304,8 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     });
     connect(TOpen, &QTimer::timeout, this, &TFrmLogin::BtnEntrarClick);
     connect(TPreAtu, &QTimer::timeout, this, &TFrmLogin::TPreAtuTimer);
+    connect(TAtualiza, &QTimer::timeout, this, &TFrmLogin::TAtualizaTimer);
+    connect(TAtuBD, &QTimer::timeout, this, &TFrmLogin::TAtuBDTimer);
 
     connect(BtnEntrar, &TBotaoRet::clicked, this, &TFrmLogin::BtnEntrarClick);
     connect(BtnVersao, &TBotaoRet::clicked, this, &TFrmLogin::BtnVersaoClick);
@@ -436,7 +442,118 @@ void TFrmLogin::FormShow()
 void TFrmLogin::TPreAtuTimer()
 {
     TPreAtu->stop();
+    Uteis::Trace(QStringLiteral("TFrmLogin.TPreAtuTimer"));
+    const TSessao &s = Sessao();
+    if (TEmCurso::Ocupado()) {
+        TPreAtu->start();
+        return;
+    }
+    try {
+        TEmCurso emCurso;
+        vVersaoNova = Uteis::GetTag(Entrada::Versao(), QStringLiteral("VERSAO")).trimmed();
+    } catch (const std::exception &e) {
+        Falha(e);
+        return;
+    }
+    if (Atualizacao::MaisNova(s.vVersao, vVersaoNova))
+        lblStatus->setText(QStringLiteral("Baixando uma Nova Versão do Aplicativo"));
+    TAtualiza->setInterval(qMax(1, s.vTimer));
+    TAtualiza->start();
+    Uteis::Trace(QStringLiteral("TFrmLogin.TPreAtuTimer_End"));
+}
+
+void TFrmLogin::TAtualizaTimer()
+{
+    TAtualiza->stop();
+    Uteis::Trace(QStringLiteral("TFrmLogin.TAtualizaTimer"));
+    const TSessao &s = Sessao();
+    if (Atualizacao::MaisNova(s.vVersao, vVersaoNova)) {
+        Progresso->setValue(0);
+        Progresso->show();
+        const QString programa = QCoreApplication::applicationFilePath();
+        const QString motivo = Atualizacao::Instalar(Atualizacao::Loja(), Atualizacao::ChavePublica(), programa, s.vVersao,
+                                                     [this](qint64 recebidos, qint64 total) {
+                                                         Progresso->setMaximum(int(qMin<qint64>(total, INT_MAX)));
+                                                         Progresso->setValue(int(qMin<qint64>(recebidos, INT_MAX)));
+                                                         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                                     });
+        Progresso->hide();
+        if (motivo.isEmpty()) {
+            // The new program starts with the same arguments; the old file stays for rollback.
+            QProcess::startDetached(programa, QCoreApplication::arguments().mid(1));
+            Uteis::Trace(QStringLiteral("TFrmLogin.TAtualizaTimer_end"));
+            close();
+            QCoreApplication::quit();
+            return;
+        }
+        // Nothing was replaced: the program goes on as it was and the database waits.
+        Uteis::AppendError(QStringLiteral("FrmLogin.TAtualizaTimer ") + motivo);
+        FimAtualizacao();
+        if (Mensagem)
+            Mensagem->Erro(QStringLiteral("Não foi possível atualizar o programa para a versão %1.\r%2")
+                               .arg(vVersaoNova, motivo));
+        return;
+    }
+    lblStatus->setText(QStringLiteral("Buscando Atualizações de Banco"));
+    TAtuBD->setInterval(qMax(1, 3 * s.vTimer));
+    TAtuBD->start();
+    Uteis::Trace(QStringLiteral("TFrmLogin.TAtualizaTimer_end"));
+}
+
+void TFrmLogin::TAtuBDTimer()
+{
+    TAtuBD->stop();
+    if (TEmCurso::Ocupado()) {
+        TAtuBD->start();
+        return;
+    }
+    Uteis::Trace(QStringLiteral("TFrmLogin.TAtuBDTimer"));
+    TSessao &s = Sessao();
+    // Statements from the server run locally only when they arrive over the signed-in
+    // link: until then the form is usable and the update waits.
+    if (s.vToken.isEmpty()) {
+        FimAtualizacao();
+        TAtuBD->setInterval(1000);
+        TAtuBD->start();
+        return;
+    }
+    QString erro;
+    int n = 0;
+    try {
+        TEmCurso emCurso;
+        n = Atualizacao::LoteBD(Uteis::Modulo()->Dados(), &erro, [this](const QString &t) { lblStatus->setText(t); });
+    } catch (const std::exception &e) {
+        s.FormReady = true;
+        s.vMontando = false;
+        Falha(e);
+        return;
+    }
+    TAtuBD->setInterval(qMax(1, s.vTimer));
+    if (n < 0) {
+        // The failed row stays unapplied: the next start tries it again.
+        FimAtualizacao();
+        Uteis::AppendError(QStringLiteral("TFrmLogin.TAtuBDTimer - ") + erro);
+        if (Mensagem)
+            Mensagem->Alerta(QStringLiteral("Não foi possível atualizar o banco de dados local (%1).\r"
+                                            "A atualização será retomada no próximo início.").arg(erro));
+        Uteis::Trace(QStringLiteral("TFrmLogin.TAtuBDTimer_End"));
+        return;
+    }
+    if (n > 0) {
+        TAtuBD->start();
+        s.FormReady = true;
+        s.vMontando = false;
+        Uteis::Trace(QStringLiteral("TFrmLogin.TAtuBDTimer_End_Continuar"));
+        return;
+    }
     FimAtualizacao();
+    if (Shell::LerConfig(QStringLiteral("Notifica"), QStringLiteral("Notificado")) != QLatin1String("True")) {
+        Shell::GravarConfig(QStringLiteral("Notifica"), QStringLiteral("Notificado"), QStringLiteral("True"));
+        if (FrmInter)
+            FrmInter->Notificar(QStringLiteral("Login"), QStringLiteral("Tavro RPG"),
+                                QStringLiteral("Solicitação de Liberação de Notificações"));
+    }
+    Uteis::Trace(QStringLiteral("TFrmLogin.TAtuBDTimer_End"));
 }
 
 void TFrmLogin::FimAtualizacao()
@@ -628,6 +745,7 @@ void TFrmLogin::BtnEntrarClick()
     const bool porChave = senha.isEmpty() && TemChave();
     Entrada::TConta conta;
     try {
+        TEmCurso emCurso;
         conta = porChave ? Entrada::ComChave(email, vChave) : Entrada::ComSenha(email, senha);
     } catch (const std::exception &e) {
         Falha(e);
@@ -653,7 +771,10 @@ void TFrmLogin::BtnEntrarClick()
     s.vID_USU = conta.id.trimmed();
     s.vUsuario = Uteis::PersonalDataScrambler(QStringLiteral("D"), conta.usuario);
     s.vAcesso = conta.acesso;
-    Lembrar(email, porChave);
+    {
+        TEmCurso emCurso;
+        Lembrar(email, porChave);
+    }
     EdtSenha->clear();
     if (TemChave())
         EdtSenha->setPlaceholderText(QStringLiteral("Senha lembrada neste computador"));

@@ -103,6 +103,8 @@ private:
     void FormShow();
     int AlturaInicial() const;
     void TPreAtuTimer();
+    void TAtualizaTimer();
+    void TAtuBDTimer();
     // End of the start-up chain: the wait panel goes and the form is ready.
     void FimAtualizacao();
     // The remember-me keys after a successful sign-in.
@@ -111,6 +113,8 @@ private:
 
     QString vArgumento;
     bool vMostrado = false;
+    // The newest version the server publishes.
+    QString vVersaoNova;
     // The device key read from [Login] Senha, and the e-mail it was issued for.
     QString vChave;
     QString vEmailLembrado;

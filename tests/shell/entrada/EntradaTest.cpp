@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -50,6 +51,12 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         qputenv("TAVRO_PASTA", pasta.path().toUtf8());
         TFrmModulo::PastaBanco() = pasta.path();
+        // A local rules database already up to date.
+        sqlite3 *db = nullptr;
+        sqlite3_open(pasta.filePath(QStringLiteral("dd.dll")).toUtf8().constData(), &db);
+        sqlite3_exec(db, "CREATE TABLE controle (ID INTEGER PRIMARY KEY, ID_ATU INTEGER, DATA_AT TEXT);"
+                         "INSERT INTO controle VALUES (1, NULL, NULL)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
         Uteis::LimpaCacheLookup();
         Uteis::ErrorBuffer().clear();
         TFrmInter::Ganchos() = TGanchosHub{};
