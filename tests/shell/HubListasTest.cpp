@@ -7,6 +7,7 @@
 #include "HubListas.h"
 #include "Mensagem.h"
 #include "Sessao.h"
+#include "Stores.h"
 #include "Tags.h"
 
 #include <QCheckBox>
@@ -111,6 +112,7 @@ protected:
         s.vPlataforma.clear();
         s.vPerNovo = false;
         s.vMestre = false;
+        s.vMontagemManual = false;
         s.vTema = 1;
     }
 
@@ -258,10 +260,21 @@ TEST_F(HubListas, CharactersAndTheAdministratorsIdField)
     EXPECT_FALSE(Sessao().FormReady);
     EXPECT_FALSE(janela->isVisible());
 
+    // Opening a character forgets the one remembered in Config.ini.
+    EXPECT_EQ(Uteis::IniFileOp("Config", "L", "Per", "ID", "nada"), "");
+    EXPECT_FALSE(Sessao().vMontagemManual);
+
+    // "Montagem Manual" exists on Android only; ticked, the character is assembled by hand.
     janela->show();
+    Sessao().vPlataforma = "Android";
+    hub->ListaCP();
+    EXPECT_TRUE(hub->CHkManu->isVisible());
+    hub->CHkManu->setChecked(true);
     hub->ListBoxItem1Click(itemDe(meu));
     EXPECT_EQ(Sessao().vID_PER, QString::number(meu));
     EXPECT_FALSE(Sessao().vMestre);
+    EXPECT_TRUE(Sessao().vMontagemManual);
+    Sessao().vPlataforma = "Linux";
 
     // An ordinary user's typed id is not used.
     Sessao().vAcesso = 0;
