@@ -105,11 +105,12 @@ void checkName(const std::string &nome)
         throw MethodError(400, kName);
 }
 
-// The phone as the page shows it, with its mask: complete when longer than 9.
+// The phone as the page shows it, with its mask: complete when longer than 9, as the
+// page judges it (a text such as "Não informar" passes there too).
 void checkPhone(const std::string &fone)
 {
     needLength(fone, 40, "Telefone");
-    if (q(fone).trimmed().size() <= 9 || Accounts::phoneDigits(fone).size() < 8)
+    if (q(fone).trimmed().size() <= 9)
         throw MethodError(400, kPhone);
 }
 
