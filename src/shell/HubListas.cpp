@@ -65,8 +65,12 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
 
     // New-character panel: above the list, outside the list page so it stays usable
     // while that page is disabled.
-    LayNovo = new QFrame(this);
+    // A plain widget: the theme gives framed rectangles its own round outline.
+    LayNovo = new QWidget(this);
     LayNovo->setObjectName(QStringLiteral("LayNovo"));
+    LayNovo->setAttribute(Qt::WA_StyledBackground, true);
+    LayNovo->setStyleSheet(QStringLiteral("QWidget#LayNovo { background: rgba(255, 255, 255, 150);"
+                                          " border: 2px solid #8B4513; border-radius: 8px; }"));
     auto *novo = new QVBoxLayout(LayNovo);
     novo->setContentsMargins(10, 6, 10, 6);
     auto *tituloNovo = new QHBoxLayout;

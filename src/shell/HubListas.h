@@ -82,7 +82,7 @@ public:
     QLabel *Tutorial = nullptr;
     QListWidget *lbGrid = nullptr;
 
-    QFrame *LayNovo = nullptr;
+    QWidget *LayNovo = nullptr;
     QLabel *LbMewPer = nullptr;
     QLineEdit *EdtNmPer = nullptr;
     QPushButton *BtnNovoPer = nullptr;
