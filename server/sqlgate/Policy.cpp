@@ -120,6 +120,25 @@ std::string UsuarioRule(const RowView &v)
     return v.before("ID") + " = " + v.user;
 }
 
+// Rows kept by the server's operator: clients only read them.
+std::string NoWriteRule(const RowView &)
+{
+    return "0";
+}
+
+// The channel's queue: only the channel queues commands, and it records who
+// sent each one; members may still withdraw their campaign's waiting commands.
+std::string CallbackRule(const RowView &v)
+{
+    return v.kind == Kind::Delete ? CampaignOrOwnerRule(v) : "0";
+}
+
+// Banner clicks: each user appends his own; the banner rows are the operator's.
+std::string GerlinksRule(const RowView &v)
+{
+    return v.kind == Kind::Insert ? v.after("ID_USU") + " = " + v.user : "0";
+}
+
 }
 
 bool Contains(const std::vector<std::string> &names, std::string_view name)
@@ -141,6 +160,16 @@ TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::stri
         p.rule = OwnRowRule;
     } else if (s == "logins" && t == "chave") {
         p.closed = true;
+    } else if (s == "logins" && t == "atualiza") {
+        // Its rows are run as SQL by every client that updates itself.
+        p.rule = NoWriteRule;
+    } else if (s == "logins" && t == "gerlinks") {
+        p.fixed = {"ID"};
+        p.keys = {"ID_USU"};
+        p.rule = GerlinksRule;
+    } else if (s == "campanha" && t == "callback") {
+        p.keys = {"ID_CMP", "ID_PER"};
+        p.rule = CallbackRule;
     } else if (s == "logins" && t == "usuario") {
         p.hidden = {"SENHA"};
         // The e-mail changes only through the key sent to the new address.

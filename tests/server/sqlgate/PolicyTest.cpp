@@ -125,3 +125,49 @@ TEST_F(SqlGatePolicy, InternalCallsSkipRowRulesButNotCredentials)
     EXPECT_EQ(write(gate->exec(server, "update campanha.itens set QTDE = 9 where ID = 30")), "changed 1");
     EXPECT_FALSE(gate->select(server, "SENHA", "usuario", "logins", "", "").ok);
 }
+
+TEST_F(SqlGatePolicy, ServerKeptRowsAreNotWrittenByClients)
+{
+    exec("INSERT INTO logins.atualiza (ID, VERSAO, SQLEXEC) VALUES (1, '2.0', 'Novidades'), (2, NULL, 'UPDATE regras SET X = 1')");
+    exec("INSERT INTO logins.gerlinks (ID, ID_USU, LINK) VALUES (1, NULL, 'https://banner')");
+    exec("INSERT INTO campanha.callback (ID, ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE) VALUES"
+         " (50, 10, 'PDJ', 20, 20, '|VTT|LOG|', 1, 1)");
+    struct Case {
+        std::int64_t user;
+        const char *sql;
+        const char *effect;
+    };
+    const Case cases[] = {
+        // Update rows are run as SQL by every client: nobody adds or changes one.
+        {1, "insert into logins.atualiza (ID, SQLEXEC) values (3, 'DROP TABLE regras')", "denied"},
+        {1, "update logins.atualiza set SQLEXEC = 'DROP TABLE regras' where ID = 2", "changed 0"},
+        {1, "delete from logins.atualiza", "changed 0"},
+        // Banner rows are the operator's; a click row is its user's own.
+        {2, "update logins.gerlinks set LINK = 'https://outro' where ID = 1", "changed 0"},
+        {2, "delete from logins.gerlinks where ID = 1", "changed 0"},
+        {2, "insert into logins.gerlinks (ID, ID_USU, LINK) values (2, 2, 'https://outro')",
+         "refused: A coluna ID não pode ser gravada."},
+        {2, "insert into logins.gerlinks (ID_USU, LINK) values (1, 'https://banner')", "denied"},
+        {2, "insert into logins.gerlinks (ID_USU, LINK) values (2, 'https://banner')", "changed 1"},
+        // Commands are queued only by the channel, which records the sender: a
+        // player cannot pass one off as the master's.
+        {2, "insert into campanha.callback (ID_CMP, DEST, ID_DEST, COMANDO, ID_REM, REM_MESTRE)"
+            " values (10, 'PDJ', 20, '|CONTROL|', 1, 1)", "denied"},
+        {2, "update campanha.callback set COMANDO = '|CONTROL|' where ID = 50", "changed 0"},
+        // Members withdraw their campaign's waiting commands; outsiders cannot.
+        {3, "delete from campanha.callback where ID_CMP = 10", "changed 0"},
+        {1, "delete from campanha.callback where ID_PER = 020", "changed 1"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(write(gate->exec(User(c.user), c.sql)), c.effect) << "user " << c.user << ": " << c.sql;
+    EXPECT_EQ(write(gate->gravar(User(1), "logins", "atualiza", "2", {"SQLEXEC"}, {"x"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(2), "logins", "gerlinks", "0", {"ID_USU", "LINK", "DATA"},
+                                 {"2", "https://banner", "2026-01-02 03:04:05"})),
+              "changed 1");
+    EXPECT_EQ(scalar("SELECT group_concat(SQLEXEC, '|') FROM logins.atualiza"), "Novidades|UPDATE regras SET X = 1");
+    EXPECT_EQ(scalar("SELECT LINK FROM logins.gerlinks WHERE ID = 1"), "https://banner");
+    EXPECT_EQ(scalar("SELECT count(*) FROM campanha.callback"), "0");
+    // Reading stays open.
+    EXPECT_EQ(ok(gate->select(User(2), "LINK", "gerlinks", "logins", "ID_USU = 2", "")).rows.size(), 2u);
+    EXPECT_TRUE(violations.empty()) << violations.front();
+}
