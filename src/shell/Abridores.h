@@ -3,7 +3,8 @@
 // opener when its form exists; until then the hub says the form is not available.
 // An opener creates its form into its program-wide variable and shows it the usual way
 // (Shell::MostrarFormulario); the hub has already set FormReady false and recorded its
-// geometry.
+// geometry. The character engine form is opened through TFrmInter::Ganchos().AbrirPersonagem,
+// which the hub's direct opening uses too.
 
 #include <QDate>
 #include <functional>
@@ -15,8 +16,6 @@ struct TAbridores {
     std::function<void()> Campanha;
     // The campaign form for a new campaign (vID_CMP "0"), starting on these dates.
     std::function<void(const QDate &inicio, const QDate &dataCamp)> NovaCampanha;
-    // The character engine form, for Sessao().vID_PER.
-    std::function<void()> Personagem;
     // The invitation inbox.
     std::function<void()> Convites;
     // The rules reference browser.

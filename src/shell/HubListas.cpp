@@ -380,7 +380,7 @@ void THubListas::ListBoxItem1Click(QListWidgetItem *item)
         abrir();
         window()->hide();
     } else if (vModo == QLatin1Char('P')) {
-        const auto &abrir = Shell::Abridores().Personagem;
+        const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
         if (!abrir)
             return Indisponivel(QStringLiteral("A ficha de personagem"));
         Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("ID"),
@@ -502,7 +502,7 @@ void THubListas::BtnNovoPerClick()
     Tutorial->hide();
     s.vMestre = false;
     s.vID_CMPConvite.clear();
-    const auto &abrir = Shell::Abridores().Personagem;
+    const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
     if (!abrir) {
         // The new character is listed at least.
         if (vModo == QLatin1Char('P'))

@@ -3,6 +3,7 @@
 
 #include "Abridores.h"
 #include "Consulta.h"
+#include "FrmInter.h"
 #include "FrmModulo.h"
 #include "HubListas.h"
 #include "Mensagem.h"
@@ -93,6 +94,7 @@ protected:
         delete Mensagem;
         Mensagem = nullptr;
         Shell::Abridores() = {};
+        TFrmInter::Ganchos().AbrirPersonagem = nullptr;
         if (proc.state() != QProcess::NotRunning) {
             proc.terminate();
             proc.waitForFinished(5000);
@@ -250,7 +252,7 @@ TEST_F(HubListas, CharactersAndTheAdministratorsIdField)
     EXPECT_EQ(aviso(), "A ficha de personagem ainda não está disponível nesta versão do Tavro.");
 
     int aberturas = 0;
-    Shell::Abridores().Personagem = [&] { ++aberturas; };
+    TFrmInter::Ganchos().AbrirPersonagem = [&] { ++aberturas; };
     Sessao().vPendentes = {{"Esquiva", "1", ""}};
     hub->ListBoxItem1Click(itemDe(alheio));
     EXPECT_EQ(aberturas, 1);
@@ -360,7 +362,7 @@ TEST_F(HubListas, CharacterForAnInvitedCampaignAndItsCancel)
 
     int aberturas = 0;
     QString cmpAoAbrir;
-    Shell::Abridores().Personagem = [&] {
+    TFrmInter::Ganchos().AbrirPersonagem = [&] {
         ++aberturas;
         cmpAoAbrir = Sessao().vID_CMP;
     };
