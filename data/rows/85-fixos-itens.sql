@@ -62,3 +62,15 @@ INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,ID_FON,X,MUNDANO,MAGICO
  'Companhia barata das tavernas mais simples, por noite.'),
 (3384,'Execução Artistica de Música ou Dança Boa','execucao artistica de musica ou danca boa','Serviço',1,0,1,1,1,0,'Off','Médio',
  'Apresentação de um bom músico ou dançarino contratado para uma noite na estalagem ou taverna.');
+
+-- Armour pieces worn with body armour; their AC, check penalty and arcane failure are applied
+-- by the armour code for these ids (one +1 even when both are worn).
+INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,ID_FON,X,MUNDANO,MAGICO,ESPACO,TAMANHO,SIMILAR,IDENTIFICAR,DESCRICAO) VALUES
+(1796,'Chahar-Aina','chahar-aina','Acessório de Armadura',NULL,NULL,1,1,1,0,'Corpo','Médio','Chahar-Aina','Chahar-Aina',
+ 'Quatro placas de metal polido presas sobre a armadura, no peito, nas costas e nos flancos. Usadas com '
+ || 'uma armadura, dão +1 na CA (também surpreso), aumentam em 1 a penalidade de armadura e em 5% a '
+ || 'chance de falha de magia arcana da armadura. Não se acumulam com a Dastana.'),
+(1973,'Dastana','dastana','Acessório de Armadura',NULL,NULL,1,1,1,0,'Corpo','Médio','Dastana','Dastana',
+ 'Braçadeiras de metal que cobrem os antebraços. Usadas com uma armadura, dão +1 na CA (também surpreso), '
+ || 'aumentam em 1 a penalidade de armadura e em 5% a chance de falha de magia arcana da armadura. '
+ || 'Não se acumulam com o Chahar-Aina.');

@@ -1,0 +1,223 @@
+// Checks the items and creatures that the program reads by id and that the import alone left
+// without a row: moved SRD rows (metamagic rods, monk's belt, animal companions) and the
+// hand-written items, their formats, and that moving a row took its child rows along.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+class FixedItemsCreatures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const std::string path = TAVRO_BINARY_DIR "/data/dd.dll";
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK)
+            << path;
+    }
+    static void TearDownTestSuite()
+    {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+    static Rows rows(const std::string &sql)
+    {
+        Rows out;
+        sqlite3_stmt *st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(db);
+        if (!st)
+            return out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const unsigned char *t = sqlite3_column_text(st, i);
+                row.emplace_back(t ? reinterpret_cast<const char *>(t) : "");
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+
+    static std::string one(const std::string &sql)
+    {
+        auto r = rows(sql);
+        return r.empty() || r[0].empty() ? std::string() : r[0][0];
+    }
+
+    static sqlite3 *db;
+};
+
+sqlite3 *FixedItemsCreatures::db = nullptr;
+
+TEST_F(FixedItemsCreatures, ItemsHaveTheMeaningTheProgramGivesTheirIds)
+{
+    struct Case {
+        int id;
+        const char *name;
+        const char *classification;
+        const char *price; // empty = not checked
+    };
+    const Case cases[] = {
+        // range doubled by 1495-1497, duration doubled by 1501-1503
+        {1495, "Bastão Metamágico de Ampliar Menor", "Bastão Mágico", "3000.0"},
+        {1496, "Bastão Metamágico de Ampliar", "Bastão Mágico", "11000.0"},
+        {1497, "Bastão Metamágico de Ampliar Maior", "Bastão Mágico", "24500.0"},
+        {1501, "Bastão Metamágico de Estender Menor", "Bastão Mágico", "3000.0"},
+        {1502, "Bastão Metamágico de Estender", "Bastão Mágico", "11000.0"},
+        {1503, "Bastão Metamágico de Estender Maior", "Bastão Mágico", "24500.0"},
+        // imported at these ids already; the rods above sit between them
+        {1504, "Bastão Metamágico de Maximizar Menor", "Bastão Mágico", ""},
+        {1507, "Bastão Metamágico de Potencializar Menor", "Bastão Mágico", ""},
+        {1837, "Cinto do Monge", "Item Mágico Maravilhoso", "13000.0"},
+        {1359, "Armadura de Couro de Rinoceronte", "Armadura Média", "5165.0"},
+        {1796, "Chahar-Aina", "Acessório de Armadura", ""},
+        {1973, "Dastana", "Acessório de Armadura", ""},
+        {3333, "Meretriz de Luxo", "Serviço", "20.0"},
+        {3334, "Meretriz Bonita", "Serviço", "5.0"},
+        {3335, "Meretriz Comum", "Serviço", "2.0"},
+        {3336, "Meretriz Vulgar", "Serviço", "1.0"},
+        {3384, "Execução Artistica de Música ou Dança Boa", "Serviço", "1.0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto r = rows("select ITEM, CLASSIFICACAO, VALOR from item where ID = "
+                            + std::to_string(c.id));
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0][0], c.name);
+        EXPECT_EQ(r[0][1], c.classification);
+        if (*c.price) {
+            EXPECT_EQ(r[0][2], c.price);
+        }
+    }
+}
+
+TEST_F(FixedItemsCreatures, MovedItemsLeaveNoCopyBehind)
+{
+    EXPECT_EQ(one("select count(*) from item where ITEM = 'Cinto do Monge'"), "1");
+    EXPECT_EQ(one("select group_concat(ID) from (select ID from item where ITEM like "
+                  "'Bastão Metamágico de Ampliar%' order by ID)"),
+              "1495,1496,1497");
+    EXPECT_EQ(one("select group_concat(ID) from (select ID from item where ITEM like "
+                  "'Bastão Metamágico de Estender%' order by ID)"),
+              "1501,1502,1503");
+}
+
+TEST_F(FixedItemsCreatures, HandWrittenItemsAreReadable)
+{
+    // Prices numeric (the shop compares VALOR < 800), search keys accent-free lower case,
+    // the rhino hide a +2 hide armour with the hide's armour values.
+    const auto r = rows("select ID, typeof(VALOR), BUSCA, lower(BUSCA) = BUSCA from item "
+                        "where ID in (1359,1796,1973,3333,3334,3335,3336,3384)");
+    ASSERT_EQ(r.size(), 8u);
+    for (const auto &row : r) {
+        SCOPED_TRACE(row[0]);
+        if (row[0] != "1796" && row[0] != "1973") {
+            EXPECT_TRUE(row[1] == "integer" || row[1] == "real") << row[1];
+        }
+        EXPECT_EQ(row[2].find_first_of("ÁÂÃÉÊÍÓÔÕÚÇáâãéêíóôõúç"), std::string::npos) << row[2];
+        EXPECT_EQ(row[3], "1");
+    }
+    EXPECT_EQ(rows("select MAGICO, BONUS, DESTREZA, PENALIDADE, FALHA_ARC, typeof(PESO) "
+                   "from item where ID = 1359"),
+              (Rows{{"2", "3", "4", "-2", "20", "real"}}));
+}
+
+// The six candidate lists of the animal companion, by effective druid level, as the ally
+// form writes them.
+const char *const kBands[] = {
+    "490,498,499,500,503,504,508,510,513,518,530,538,540,543",
+    "18,20,490,498,499,500,501,503,504,506,508,510,512,513,515,518,521,522,524,526,529,530,"
+    "538,540,543,546,549",
+    "13,14,15,17,18,20,99,100,490,498,499,500,501,503,504,506,508,510,511,512,513,515,516,"
+    "518,521,522,524,526,528,529,530,538,540,541,543,544,546,548,549",
+    "13,14,15,16,17,18,20,99,100,101,490,498,499,500,501,503,504,506,507,508,510,511,512,513,"
+    "515,516,518,521,522,524,526,528,529,530,538,540,541,543,544,546,548,496,545,549,550",
+    "13,14,15,16,17,18,20,23,99,100,101,490,498,499,500,501,503,504,506,507,508,510,511,512,"
+    "513,515,516,517,518,521,522,524,526,528,529,530,537,538,540,541,543,544,546,548,496,545,"
+    "549,550",
+    "13,14,15,16,17,18,20,21,23,99,100,101,104,490,498,499,500,501,503,504,506,507,508,510,"
+    "511,512,513,515,516,517,518,521,522,524,526,528,529,530,532,537,538,540,541,543,544,546,"
+    "548,496,545,549,550",
+};
+
+TEST_F(FixedItemsCreatures, EveryCompanionCandidateIsAnAnimalRow)
+{
+    for (const char *band : kBands) {
+        SCOPED_TRACE(band);
+        const std::string ids = band;
+        const auto listed = 1 + std::count(ids.begin(), ids.end(), ',');
+        EXPECT_EQ(one("select count(*) from monstro where TIPO = 'Animal' and ID in (" + ids + ")"),
+                  std::to_string(listed));
+    }
+}
+
+TEST_F(FixedItemsCreatures, CompanionsSitInTheBandOfTheirDruidLevel)
+{
+    // The band an id first appears in is the druid level the animal needs.
+    struct Case {
+        int id;
+        const char *name;
+        int band; // index into kBands
+    };
+    const Case cases[] = {
+        {490, "Águia", 0},          {498, "Cachorro", 0},       {500, "Cão de Montaria", 0},
+        {503, "Cavalo Leve", 0},    {530, "Lobo", 0},           {538, "Pônei", 0},
+        {18, "Morcego Atroz", 1},   {20, "Texugo Atroz", 1},    {512, "Víbora Grande", 1},
+        {521, "Gorila", 1},         {546, "Tubarão Grande", 1}, {13, "Carcaju Atroz", 2},
+        {17, "Lobo Atroz", 2},      {99, "Deinonico", 2},       {511, "Víbora Enorme", 2},
+        {541, "Rinoceronte", 2},    {16, "Leão Atroz", 3},      {101, "Megaraptor", 3},
+        {496, "Orca", 3},           {550, "Urso Polar", 3},     {517, "Elefante", 4},
+        {537, "Polvo Gigante", 4},  {21, "Tigre Atroz", 5},     {104, "Tiranossauro", 5},
+        {532, "Lula Gigante", 5},
+    };
+    auto inBand = [](int id, int band) {
+        const std::string list = std::string(",") + kBands[band] + ",";
+        return list.find("," + std::to_string(id) + ",") != std::string::npos;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(one("select MONSTRO from monstro where ID = " + std::to_string(c.id)), c.name);
+        EXPECT_TRUE(inBand(c.id, c.band));
+        if (c.band > 0) {
+            EXPECT_FALSE(inBand(c.id, c.band - 1));
+        }
+        EXPECT_EQ(one("select count(*) from monstro where MONSTRO = '" + std::string(c.name) + "'"),
+                  "1");
+    }
+}
+
+TEST_F(FixedItemsCreatures, MovedCreaturesKeepTheirChildRows)
+{
+    // The wolf's bite, qualities, skills and feats follow it to its new id.
+    for (const char *table : {"monstro_atq", "especiais", "monstro_prc", "monstro_tal"}) {
+        SCOPED_TRACE(table);
+        EXPECT_NE(one(std::string("select count(*) from ") + table + " where ID_MON = 530"), "0");
+    }
+    // And nothing points at a creature that is no longer there.
+    for (const char *sql : {
+             "select count(*) from monstro_atq where ID_MON not in (select ID from monstro)",
+             "select count(*) from monstro_prc where ID_MON not in (select ID from monstro)",
+             "select count(*) from monstro_tal where ID_MON not in (select ID from monstro)",
+             "select count(*) from monstro_item where ID_MON not in (select ID from monstro)",
+             "select count(*) from monstro_pln where ID_MON not in (select ID from monstro)",
+             "select count(*) from especiais where ID_MON not in (select ID from monstro)",
+             "select count(*) from animal where ID not in (select ID from monstro)",
+             "select count(*) from raca where ID_MON not in (select ID from monstro)",
+         }) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(one(sql), "0");
+    }
+    EXPECT_EQ(one("select typeof(QTD_DV) || typeof(ND) from monstro where ID = 530"),
+              "integerreal");
+}
+
+} // namespace
