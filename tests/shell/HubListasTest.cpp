@@ -413,9 +413,19 @@ TEST_F(HubListas, BannerClicksAreCountedAndOnlyWebAddressesOpen)
     for (const char *s : {"http", "https", "file", "javascript"})
         QDesktopServices::setUrlHandler(s, &abertos, "abrir");
     hub->BannerClick("javascript:alert(1)");
-    hub->BannerClick("https://exemplo.com/meio?x=1");
     hub->BannerClick("file:///etc/passwd");
     hub->BannerClick("");
+    // The hub's own pictures, with the addresses the hub read from the server.
+    {
+        TFrmInter hubForm;
+        FrmInter = &hubForm;
+        ASSERT_NE(hubForm.Listas, nullptr);
+        EXPECT_EQ(hubForm.EdtID_Per, hubForm.Listas->EdtID_Per);
+        hubForm.vLinkTop = "https://exemplo.com/topo";
+        hubForm.vLinkMid = "https://exemplo.com/meio?x=1";
+        QTest::mouseClick(hubForm.ImgMid, Qt::LeftButton);
+        FrmInter = nullptr;
+    }
     for (const char *s : {"http", "https", "file", "javascript"})
         QDesktopServices::unsetUrlHandler(s);
 
