@@ -94,25 +94,25 @@ bool RecordReader::next()
 {
     static const QLatin1String abre("<Reg_");
     const QStringView t(m_texto);
-    const qsizetype a = t.indexOf(abre, m_pos);
-    if (a < 0) {
-        m_pos = t.size();
-        m_row = {};
-        return false;
-    }
-    const qsizetype gt = t.indexOf('>', a + abre.size());
-    if (gt < 0) {
-        m_pos = t.size();
-        m_row = {};
-        return false;
-    }
-    const QStringView numero = t.mid(a + abre.size(), gt - a - abre.size());
-    bool ok = false;
-    m_numero = numero.toInt(&ok);
-    if (!ok) {
+    qsizetype gt;
+    QStringView numero;
+    // A loop, not a call per false tag: values are unescaped and may hold any number
+    // of them.
+    for (;;) {
+        const qsizetype a = t.indexOf(abre, m_pos);
+        gt = a < 0 ? -1 : t.indexOf('>', a + abre.size());
+        if (gt < 0) {
+            m_pos = t.size();
+            m_row = {};
+            return false;
+        }
+        numero = t.mid(a + abre.size(), gt - a - abre.size());
+        bool ok = false;
+        m_numero = numero.toInt(&ok);
+        if (ok)
+            break;
         // Not a row tag after all; look further on.
         m_pos = gt + 1;
-        return next();
     }
     QString fecha;
     fecha.reserve(numero.size() + 7);

@@ -133,3 +133,19 @@ TEST(Tags, RowReaderOnOddTexts)
     EXPECT_EQ(c.value(u"T"), "a");
     EXPECT_FALSE(c.next());
 }
+
+TEST(Tags, RowReaderPassesOverManyFalseRowTags)
+{
+    // Values are not escaped: a stored note can close its row early and then hold
+    // "<Reg_x>" as often as it likes. Passing over them must not grow the stack.
+    QString texto = QStringLiteral("<Reg_0001><T>a</T></Reg_0001>     \r");
+    texto += QStringLiteral("<Reg_x>").repeated(400000);
+    texto += QStringLiteral("<Reg_0002><T>b</T></Reg_0002>     \r");
+    RecordReader r(texto);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.value(u"T"), "a");
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.rowNumber(), 2);
+    EXPECT_EQ(r.value(u"T"), "b");
+    EXPECT_FALSE(r.next());
+}
