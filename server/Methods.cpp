@@ -3,6 +3,7 @@
 #include "Accounts.h"
 
 #include "Dispositivos.h"
+#include "Reports.h"
 
 #include <RecordText.h>
 #include <sodium.h>
@@ -190,7 +191,8 @@ Reply Methods::dispatch(const Request &req, const json &p)
                                                "GetCanal", "ImpPDF", "DownloadFile"};
     static const char *const kKnown[] = {"Sair", "Select", "Listar", "GetID", "GetNome", "Gravar", "Exec",
                                          "CallBack", "LogTurnos", "LogCMP", "EnviarEmail",
-                                         "ChaveDispositivo"};
+                                         "ChaveDispositivo", "ListarReports", "LerReport", "GravarReport",
+                                         "ResponderReport", "EnviarLog"};
     bool known = false, never = false;
     for (const char *k : kKnown)
         known = known || m == k;
@@ -242,6 +244,28 @@ Reply Methods::run(const Caller &c, const std::string &m, const json &p, const R
         return enviarEmail(c, p);
     if (m == "ChaveDispositivo")
         return ok(Dispositivos(m_storage, m_settings).emitir(c));
+    if (m == "ListarReports") {
+        needCount(p, 1);
+        return ok(Reports(m_storage).listar(c, text(p, 0) == "1"));
+    }
+    if (m == "LerReport") {
+        needCount(p, 1);
+        return ok(Reports(m_storage).ler(c, parseId(text(p, 0)).value_or(0)));
+    }
+    if (m == "GravarReport") {
+        needCount(p, 5);
+        return ok(Reports(m_storage).gravar(c, parseId(text(p, 0)).value_or(0), text(p, 1), text(p, 2), text(p, 3),
+                                           text(p, 4)));
+    }
+    if (m == "ResponderReport") {
+        needCount(p, 2);
+        Reports(m_storage).responder(c, parseId(text(p, 0)).value_or(0), text(p, 1));
+        return ok(true);
+    }
+    if (m == "EnviarLog") {
+        needCount(p, 1);
+        return ok(Reports(m_storage).enviarLog(c, text(p, 0)));
+    }
     if (Accounts::isOwn(m))
         return ok(Accounts(m_storage, m_auth, m_mailer).callOwn(c, m, p));
     return error(404, "Método desconhecido: " + m);

@@ -153,9 +153,9 @@ TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::stri
 {
     const std::string s = Lower(schema), t = Lower(table);
     TablePolicy p;
-    if (s == "logins" && (t == "sessao" || t == "dispositivo")) {
+    if (s == "logins" && (t == "sessao" || t == "dispositivo" || t == "debug")) {
         p.closed = true;
-    } else if (s == "logins" && t == "logins") {
+    } else if (s == "logins" && (t == "logins" || t == "report")) {
         p.keys = {"ID_USU"};
         p.rule = OwnRowRule;
     } else if (s == "logins" && t == "chave") {

@@ -4,7 +4,9 @@
 #include "Consulta.h"
 #include "FrmLogin.h"
 #include "HubListas.h"
+#include "Formularios.h"
 #include "FrmModulo.h"
+#include "FrmReport.h"
 #include "Stores.h"
 #include "Tags.h"
 #include "Ligacoes.h"
@@ -571,8 +573,16 @@ void TFrmInter::BtnReportClick()
     Uteis::Trace(QStringLiteral("TFrmInter.BtnReportClick"));
     Sessao().FormReady = false;
     GetSize(this);
-    if (const auto &abrir = Ganchos().AbrirReport)
+    if (const auto &abrir = Ganchos().AbrirReport) {
         abrir();
+    } else {
+        if (!FrmReport) {
+            FrmReport = new TFrmReport(this);
+            FrmReport->setWindowFlag(Qt::Window);
+            connect(FrmReport, &QObject::destroyed, [] { FrmReport = nullptr; });
+        }
+        Shell::MostrarFormulario(FrmReport);
+    }
     Uteis::Trace(QStringLiteral("TFrmInter.BtnReportClick_End"));
 }
 
