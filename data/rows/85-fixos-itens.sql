@@ -74,3 +74,14 @@ INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,ID_FON,X,MUNDANO,MAGICO
  'Braçadeiras de metal que cobrem os antebraços. Usadas com uma armadura, dão +1 na CA (também surpreso), '
  || 'aumentam em 1 a penalidade de armadura e em 5% a chance de falha de magia arcana da armadura. '
  || 'Não se acumulam com o Chahar-Aina.');
+
+-- Blank potion and scroll: the bases that a brewed potion or a written scroll bought in a shop
+-- is customised from ("*" marks a customisable item). Both are used up at once.
+INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,CARGAS,CONSUMO,ID_FON,X,MUNDANO,ESPACO,TAMANHO,DESCRICAO) VALUES
+(74,'Poção*','pocao*','Poção Mágica',0,0.05,1,1,1,1,0,'Off','Médio',
+ 'Poção feita sob encomenda: frasco com uma magia de até 3º nível, de alvo em criaturas, que faz efeito '
+ || 'em quem a bebe. Beber é uma ação padrão que provoca ataques de oportunidade; o preço é nível da '
+ || 'magia × nível do conjurador × 50 PO.'),
+(2796,'Pergaminho*','pergaminho*','Pergaminho Mágico',0,0.005,1,1,1,1,0,'Off','Médio',
+ 'Pergaminho escrito sob encomenda com uma magia, lida uma única vez. Ler é uma ação com o tempo de '
+ || 'execução da magia; o preço é nível da magia × nível do conjurador × 25 PO.');

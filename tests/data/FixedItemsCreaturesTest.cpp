@@ -86,6 +86,9 @@ TEST_F(FixedItemsCreatures, ItemsHaveTheMeaningTheProgramGivesTheirIds)
         {3335, "Meretriz Comum", "Serviço", "2.0"},
         {3336, "Meretriz Vulgar", "Serviço", "1.0"},
         {3384, "Execução Artistica de Música ou Dança Boa", "Serviço", "1.0"},
+        // bases of the potions and scrolls a shop sells to order
+        {74, "Poção*", "Poção Mágica", "0.0"},
+        {2796, "Pergaminho*", "Pergaminho Mágico", "0.0"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
@@ -111,13 +114,20 @@ TEST_F(FixedItemsCreatures, MovedItemsLeaveNoCopyBehind)
               "1501,1502,1503");
 }
 
+TEST_F(FixedItemsCreatures, PotionAndScrollBasesAreSingleUseAndCustomisable)
+{
+    EXPECT_EQ(rows("select ID, CONSUMO, CARGAS, instr(ITEM, '*') > 0 from item "
+                   "where ID in (74, 2796) order by ID"),
+              (Rows{{"74", "1", "1", "1"}, {"2796", "1", "1", "1"}}));
+}
+
 TEST_F(FixedItemsCreatures, HandWrittenItemsAreReadable)
 {
     // Prices numeric (the shop compares VALOR < 800), search keys accent-free lower case,
     // the rhino hide a +2 hide armour with the hide's armour values.
     const auto r = rows("select ID, typeof(VALOR), BUSCA, lower(BUSCA) = BUSCA from item "
-                        "where ID in (1359,1796,1973,3333,3334,3335,3336,3384)");
-    ASSERT_EQ(r.size(), 8u);
+                        "where ID in (74,1359,1796,1973,2796,3333,3334,3335,3336,3384)");
+    ASSERT_EQ(r.size(), 10u);
     for (const auto &row : r) {
         SCOPED_TRACE(row[0]);
         if (row[0] != "1796" && row[0] != "1973") {
