@@ -13,6 +13,7 @@ CREATE TEMP TABLE mover_item (
 
 -- Spell range doubles with the enlarge rods; duration doubles with the extend rods.
 -- The monk's belt counts as five monk levels even for a character without any.
+-- The tower shield is the one that costs -2 on attacks.
 INSERT INTO mover_item (NOVO, NOME, ACHOU, ANTIGO)
 SELECT n.NOVO, n.NOME,
        (SELECT count(*) FROM item WHERE ITEM = n.NOME),
@@ -23,7 +24,8 @@ FROM (SELECT 1495 AS NOVO, 'Bastão Metamágico de Ampliar Menor' AS NOME
       UNION ALL SELECT 1501, 'Bastão Metamágico de Estender Menor'
       UNION ALL SELECT 1502, 'Bastão Metamágico de Estender'
       UNION ALL SELECT 1503, 'Bastão Metamágico de Estender Maior'
-      UNION ALL SELECT 1837, 'Cinto do Monge') n;
+      UNION ALL SELECT 1837, 'Cinto do Monge'
+      UNION ALL SELECT 2060, 'Escudo de Corpo') n;
 
 UPDATE item SET ID = (SELECT NOVO FROM mover_item WHERE ANTIGO = item.ID)
  WHERE ID IN (SELECT ANTIGO FROM mover_item);
@@ -34,6 +36,10 @@ UPDATE monstro_item SET ID_ITEM = (SELECT NOVO FROM mover_item WHERE ANTIGO = mo
 UPDATE monstro_atq SET ID_ARM = (SELECT NOVO FROM mover_item WHERE ANTIGO = monstro_atq.ID_ARM)
  WHERE ID_ARM IN (SELECT ANTIGO FROM mover_item);
 UPDATE modelo_tm SET ID_ARM = (SELECT NOVO FROM mover_item WHERE ANTIGO = modelo_tm.ID_ARM)
+ WHERE ID_ARM IN (SELECT ANTIGO FROM mover_item);
+UPDATE classe_arm SET ID_ARM = (SELECT NOVO FROM mover_item WHERE ANTIGO = classe_arm.ID_ARM)
+ WHERE ID_ARM IN (SELECT ANTIGO FROM mover_item);
+UPDATE divindade SET ID_ARM = (SELECT NOVO FROM mover_item WHERE ANTIGO = divindade.ID_ARM)
  WHERE ID_ARM IN (SELECT ANTIGO FROM mover_item);
 UPDATE hsm SET ID_ITM = (SELECT NOVO FROM mover_item WHERE ANTIGO = hsm.ID_ITM)
  WHERE ID_ITM IN (SELECT ANTIGO FROM mover_item);

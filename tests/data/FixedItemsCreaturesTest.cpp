@@ -78,6 +78,7 @@ TEST_F(FixedItemsCreatures, ItemsHaveTheMeaningTheProgramGivesTheirIds)
         {1504, "Bastão Metamágico de Maximizar Menor", "Bastão Mágico", ""},
         {1507, "Bastão Metamágico de Potencializar Menor", "Bastão Mágico", ""},
         {1837, "Cinto do Monge", "Item Mágico Maravilhoso", "13000.0"},
+        {2060, "Escudo de Corpo", "Escudo", "30.0"},
         {1359, "Armadura de Couro de Rinoceronte", "Armadura Média", "5165.0"},
         {1796, "Chahar-Aina", "Acessório de Armadura", ""},
         {1973, "Dastana", "Acessório de Armadura", ""},
@@ -106,6 +107,7 @@ TEST_F(FixedItemsCreatures, ItemsHaveTheMeaningTheProgramGivesTheirIds)
 TEST_F(FixedItemsCreatures, MovedItemsLeaveNoCopyBehind)
 {
     EXPECT_EQ(one("select count(*) from item where ITEM = 'Cinto do Monge'"), "1");
+    EXPECT_EQ(one("select count(*) from item where SIMILAR = 'Escudo de Corpo'"), "1");
     EXPECT_EQ(one("select group_concat(ID) from (select ID from item where ITEM like "
                   "'Bastão Metamágico de Ampliar%' order by ID)"),
               "1495,1496,1497");
