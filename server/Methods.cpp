@@ -143,13 +143,14 @@ Reply Methods::handle(const Request &req)
     } catch (const MethodError &e) {
         return error(e.status, e.what());
     } catch (const StorageError &e) {
+        // The engine's text names tables and statements: it stays in the server's log.
         std::fprintf(stderr, "tavro-server: %s: %s\n", req.method.c_str(), e.what());
-        return error(500, std::string("Erro no banco de dados: ") + e.what());
+        return error(500, "Erro no banco de dados. Tente novamente mais tarde.");
     } catch (const nlohmann::json::exception &) {
         return error(400, "Parâmetros inválidos.");
     } catch (const std::exception &e) {
         std::fprintf(stderr, "tavro-server: %s: %s\n", req.method.c_str(), e.what());
-        return error(500, std::string("Erro no servidor: ") + e.what());
+        return error(500, "Erro interno no servidor. Tente novamente mais tarde.");
     }
 }
 

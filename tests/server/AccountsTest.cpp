@@ -346,7 +346,7 @@ TEST_F(AccountsTest, DeletionRemovesTheAccountWithItsCampaignsAndCharactersInOne
     sv.sql("CREATE TRIGGER logins.falha BEFORE DELETE ON usuario BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
     r = s.call("ContaExcluir", {"confirmo"});
     EXPECT_EQ(r.status, 500);
-    EXPECT_NE(error(r).find("disco cheio"), std::string::npos) << r.body;
+    EXPECT_EQ(error(r), "Erro no banco de dados. Tente novamente mais tarde.") << r.body;
     EXPECT_EQ(sv.scalar(others), before);
     EXPECT_EQ(sv.scalar("SELECT COUNT(*) FROM campanha.magias WHERE ID_PER = " + pers[0]), "1");
     sv.sql("DROP TRIGGER logins.falha");

@@ -201,3 +201,14 @@ TEST_F(QueryTest, RefusedAttemptsChangeNothing)
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM logins.usuario"), "4");
     EXPECT_NE(world->server.scalar("PRAGMA logins.user_version"), "0");
 }
+
+TEST_F(QueryTest, DatabaseFailureAnswersWithoutTheEnginesText)
+{
+    // A row id already taken: the engine refuses the insert and names the table and key.
+    const auto taken = world->server.insert("INSERT INTO campanha.itens (ID_CMP, ITEM) VALUES (" + cmp() + ", 'ocupado')");
+    const auto r = master()->call("Gravar", {"campanha", "itens", "0", "ID,ID_CMP,ITEM",
+                                             json::array({world->s(taken), cmp(), "x"})});
+    EXPECT_EQ(r.status, 500) << r.body;
+    EXPECT_EQ(r.json().value("error", ""), "Erro no banco de dados. Tente novamente mais tarde.");
+    EXPECT_EQ(world->server.scalar("SELECT ITEM FROM campanha.itens WHERE ID = " + world->s(taken)), "ocupado");
+}
