@@ -2,6 +2,9 @@
 
 #include "Consulta.h"
 #include "Contas.h"
+#include "ContasHospedagem.h"
+#include "FrmConta.h"
+#include "HubListas.h"
 #include "Campanha.h"
 #include "DocumentStore.h"
 #include "EstadoRegras.h"
@@ -26,6 +29,9 @@ void CriarFormulariosResidentes(const QString &argumento)
 {
     FrmLogin = new TFrmLogin(argumento);
     FrmInter = new TFrmInter;
+    // "Meus Dados" on the hub's lists opens the account page.
+    if (TFrmConta *conta = HospedarContaHub(FrmInter); conta && FrmInter->Listas)
+        QObject::connect(FrmInter->Listas, &THubListas::Cadastro, conta, &TFrmConta::BtnCadastroClick);
     // The data module opens its connections only on the first data call.
     if (!FrmModulo)
         FrmModulo = new TFrmModulo;
