@@ -544,13 +544,23 @@ public:
                 Refuse("Número de argumentos inválido para " + f + ".");
         };
         if (f == "COUNT" || f == "SUM" || f == "MAX" || f == "MIN" || f == "AVG") {
+            // Without rows in scope (an insert's values) an aggregate would make a
+            // row of its own, one the row policy's condition cannot filter out.
+            auto rowsInScope = [&] {
+                if (!m_hasTable)
+                    Refuse("Funções de agregação não são permitidas aqui: " + f + ".");
+            };
             if (f == "COUNT" && isOp("*") && isOp(")", 1)) {
+                rowsInScope();
                 m_pos += 2;
                 return plain("count(*)");
             }
             const bool distinct = acceptWord("DISTINCT");
             std::vector<Expr> a = args();
             count(a, 1, (f == "MAX" || f == "MIN") && !distinct ? 16 : 1);
+            // MAX and MIN of several values are plain functions.
+            if (a.size() == 1)
+                rowsInScope();
             return plain(Lower(f) + "(" + (distinct ? "DISTINCT " : "") + join(a) + ")");
         }
         std::vector<Expr> a = args();

@@ -171,3 +171,17 @@ TEST_F(SqlGatePolicy, ServerKeptRowsAreNotWrittenByClients)
     EXPECT_EQ(ok(gate->select(User(2), "LINK", "gerlinks", "logins", "ID_USU = 2", "")).rows.size(), 2u);
     EXPECT_TRUE(violations.empty()) << violations.front();
 }
+
+TEST_F(SqlGatePolicy, AnAggregateInValuesCannotOutrunTheRowRule)
+{
+    // The policy's condition filters the one row of "SELECT values WHERE rule";
+    // an aggregate would make a row of its own even when the rule fails.
+    for (const char *values : {"(10, count(*))", "(10, max('x'))", "(sum(10), 'x')", "(10, avg(1))"}) {
+        const std::string sql = std::string("insert into campanha.itens (ID_CMP, ITEM) values ") + values;
+        EXPECT_EQ(write(gate->exec(User(3), sql)).rfind("refused: ", 0), 0u) << sql;
+    }
+    // Functions of several values stay plain ones.
+    EXPECT_EQ(write(gate->exec(User(1), "insert into campanha.itens (ID_CMP, ITEM, QTDE) values (10, 'x', max(1, 2))")),
+              "changed 1");
+    EXPECT_EQ(scalar("SELECT count(*) FROM campanha.itens WHERE ID_CMP = 10"), "2");
+}
