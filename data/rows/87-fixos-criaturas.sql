@@ -63,7 +63,7 @@ FROM (
   UNION ALL SELECT 537, 'Polvo Gigante'
   -- 16 and up
   UNION ALL SELECT 21,  'Tigre Atroz'
-  UNION ALL SELECT 104, 'Tiranossauro'
+  UNION ALL SELECT 104, 'Tricerátopo'
   UNION ALL SELECT 532, 'Lula Gigante'
 ) n;
 

@@ -188,7 +188,7 @@ TEST_F(FixedItemsCreatures, CompanionsSitInTheBandOfTheirDruidLevel)
         {17, "Lobo Atroz", 2},      {99, "Deinonico", 2},       {511, "Víbora Enorme", 2},
         {541, "Rinoceronte", 2},    {16, "Leão Atroz", 3},      {101, "Megaraptor", 3},
         {496, "Orca", 3},           {550, "Urso Polar", 3},     {517, "Elefante", 4},
-        {537, "Polvo Gigante", 4},  {21, "Tigre Atroz", 5},     {104, "Tiranossauro", 5},
+        {537, "Polvo Gigante", 4},  {21, "Tigre Atroz", 5},     {104, "Tricerátopo", 5},
         {532, "Lula Gigante", 5},
     };
     auto inBand = [](int id, int band) {
