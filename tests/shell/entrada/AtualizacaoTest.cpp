@@ -5,10 +5,14 @@
 
 #include "Atualizacao.h"
 #include "Consulta.h"
+#include "FrmInter.h"
 #include "FrmModulo.h"
 #include "Sessao.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QLabel>
+#include <QPixmap>
 #include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -42,6 +46,7 @@ public:
         int status = 200;
         QByteArray corpo;
         qint64 anunciado = -1; // Content-Length sent; -1 is the body's own
+        QByteArray tipo = "application/octet-stream";
     };
     QMap<QString, Resposta> arquivos;
     Loja()
@@ -59,7 +64,8 @@ public:
                     const qint64 tam = r.anunciado >= 0 ? r.anunciado : r.corpo.size();
                     QByteArray resp = "HTTP/1.1 " + QByteArray::number(r.status)
                         + (r.status == 200 ? " OK" : " Not Found") + "\r\nContent-Length: " + QByteArray::number(tam)
-                        + "\r\nConnection: close\r\n\r\n" + r.corpo;
+                        + "\r\nContent-Type: " + r.tipo + "\r\nConnection: close\r\n\r\n"
+                        + (linha.startsWith("HEAD") ? QByteArray() : r.corpo);
                     s->write(resp);
                     s->disconnectFromHost();
                 });
@@ -70,6 +76,32 @@ public:
     QString endereco() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
     QMap<QTcpSocket *, QByteArray> pedido;
 };
+
+TEST(WebImg, OnlyAnImageAnsweringHeadWith200IsLoaded)
+{
+    Loja loja;
+    QPixmap p(4, 4);
+    p.fill(Qt::red);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    p.save(&b, "PNG");
+    loja.arquivos[QStringLiteral("/a.png")] = {200, png, -1, "image/png"};
+    loja.arquivos[QStringLiteral("/pagina")] = {200, "<html>", -1, "text/html"};
+    const QString base = loja.endereco();
+    QLabel img;
+    EXPECT_TRUE(TFrmInter::WebImg(&img, QStringLiteral("  ") + base + QStringLiteral("/a.png ")));
+    EXPECT_FALSE(img.pixmap().isNull());
+    EXPECT_EQ(img.property("original").value<QPixmap>().size(), QSize(4, 4));
+    QLabel outra;
+    for (const QString &u : {base + QStringLiteral("/pagina"), base + QStringLiteral("/nada.png"), QStringLiteral("a.png"),
+                             QString()})
+        EXPECT_FALSE(TFrmInter::WebImg(&outra, u)) << u.toStdString();
+    EXPECT_TRUE(outra.pixmap().isNull());
+    // A host that cannot be reached is the caller's failure to handle.
+    loja.close();
+    EXPECT_THROW(TFrmInter::VerificarImagem(base + QStringLiteral("/a.png")), std::exception);
+}
 
 class SelfUpdate : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "Trace.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -332,6 +333,45 @@ TEST_F(EntradaTest, ConnectionKeeperShowsOneUnreadMessageAndMarksItRead)
     FrmInter->TConexao->start();
     ASSERT_TRUE(Esperar([] { return FrmInter->TConexao->interval() == 60000 && FrmInter->TConexao->isActive(); }));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM logins.mensagem WHERE LIDA = 1"), "1");
+}
+
+TEST_F(EntradaTest, ExpiredOrClosedPollsAreClearedOneTickEachEvenWithoutInvitations)
+{
+    const std::string u = std::to_string(mundo.jog1), c = std::to_string(mundo.cmp);
+    // The user takes no invitations; two polls he never answered, one closed, one expired.
+    mundo.server.sql("UPDATE logins.usuario SET CONVITE = '0' WHERE ID = " + u);
+    const int64_t fechada = mundo.server.insert("INSERT INTO campanha.quiz (ID_CMP, DATA, STS) VALUES (" + c
+                                                + ", '2099/01/01 00:00:00', 0)");
+    const int64_t vencida = mundo.server.insert("INSERT INTO campanha.quiz (ID_CMP, DATA, STS) VALUES (" + c
+                                                + ", '2020/01/01 00:00:00', 1)");
+    for (int64_t q : {fechada, vencida})
+        mundo.server.sql("INSERT INTO campanha.respquiz (ID_QUIZ, ID_CMP, ID_USU, RESP) VALUES (" + std::to_string(q)
+                         + ", " + c + ", " + u + ", NULL), (" + std::to_string(q) + ", " + c + ", "
+                         + std::to_string(mundo.jog2) + ", '')");
+    bool convites = false;
+    TFrmInter::Ganchos().MostrarConvites = [&] { convites = true; };
+    int quiz = 0;
+    TFrmInter::Ganchos().MostrarQuiz = [&](int) { ++quiz; };
+    Iniciar();
+    Entrar(QStringLiteral("jog1@example.com"), QStringLiteral("senha-jog1"), false, false);
+    ASSERT_TRUE(Esperar([] { return FrmInter->TConexao->isActive(); }));
+    EXPECT_FALSE(convites);
+    EXPECT_EQ(quiz, 0);
+    // Nobody can answer those polls any more: every unanswered invitation to them is gone.
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM campanha.respquiz"), "0");
+
+    // An open poll dated today is shown.
+    const int64_t hoje = mundo.server.insert("INSERT INTO campanha.quiz (ID_CMP, DATA, STS) VALUES (" + c + ", '"
+                                             + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString()
+                                             + " 00:00:01', 1)");
+    mundo.server.sql("INSERT INTO campanha.respquiz (ID_QUIZ, ID_CMP, ID_USU) VALUES (" + std::to_string(hoje) + ", " + c
+                     + ", " + u + ")");
+    FrmInter->TConexao->stop();
+    FrmInter->TQuiz->start();
+    ASSERT_TRUE(Esperar([] { return FrmInter->TConexao->isActive(); }));
+    EXPECT_EQ(quiz, 1);
+    EXPECT_EQ(Sessao().vID_QUIZ, QString::number(hoje));
+    EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmInter"));
 }
 
 }
