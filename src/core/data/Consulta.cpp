@@ -101,9 +101,11 @@ int LookupID(const QString &banco, const QString &tabela, const QString &campo, 
             if (e.banco == b && e.tabela == t && e.campo == c && e.valor == valor)
                 return e.id.toInt();
     }
+    // A failed statement answers 0 like a missing row; only a real answer is kept.
+    const int falhas = Modulo()->Falhas();
     const int id = b == QLatin1String("dados") ? Modulo()->GetID(t, c, valor)
                                                : Modulo()->MetodosClient()->GetID(b, t, c, valor);
-    if (cache)
+    if (cache && Modulo()->Falhas() == falhas)
         cacheNomes().append({b, t, c, QString::number(id), valor});
     return id;
 }
@@ -128,9 +130,10 @@ QString LookupName(const QString &banco, const QString &tabela, const QString &c
                     return e.valor;
         }
     }
+    const int falhas = Modulo()->Falhas();
     const QString valor = b == QLatin1String("dados") ? Modulo()->GetNome(t, c, id)
                                                       : Modulo()->MetodosClient()->GetNome(b, t, c, id);
-    if (cache) {
+    if (cache && Modulo()->Falhas() == falhas) {
         if (descricao)
             cacheDescricoes().append({b, t, id, valor});
         else

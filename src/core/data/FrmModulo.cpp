@@ -173,6 +173,7 @@ void TFrmModulo::FechaDados()
 
 void TFrmModulo::falha(const QString &prefixo, const QString &mensagem, const QString &sql)
 {
+    ++m_falhas;
     const QString linha = prefixo + mensagem + QStringLiteral(" SQL: ") + sql;
     Uteis::WriteProgLog(linha);
     Uteis::AppendError(prefixo + mensagem);

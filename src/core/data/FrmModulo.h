@@ -40,6 +40,9 @@ public:
     bool ExecDD(const QString &sql);
     void UPDMemo(const QString &tabela, const QString &id, const QString &descricao);
     void ReconectarDataSnap() {}
+    // How many local statements have failed so far: a caller compares it before and
+    // after a call to tell a failure from an empty answer.
+    int Falhas() const { return m_falhas; }
 
 private:
     void falha(const QString &prefixo, const QString &mensagem, const QString &sql);
@@ -49,6 +52,7 @@ private:
     TConexao *m_conexao;
     std::unique_ptr<TMetodosClient> FMetodosClient;
     sqlite3 *m_dados = nullptr;
+    int m_falhas = 0;
 };
 
 // The one data module of the program.

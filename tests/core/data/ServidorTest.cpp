@@ -243,6 +243,20 @@ TEST_F(Servidor, LookupCaches)
     EXPECT_EQ(Uteis::LookupName("dados", "beneficios", "ID_PM", "3"), "PDJ_2");
 }
 
+// A look-up whose statement failed is not kept: once the table is there, it is read.
+TEST_F(Servidor, FailedLocalLookupIsNotCached)
+{
+    EXPECT_EQ(Uteis::LookupName("dados", "raca", "RACA", "3"), "");
+    EXPECT_EQ(Uteis::LookupName("dados", "raca", "DESCRICAO", "3"), "");
+    EXPECT_EQ(Uteis::LookupID("dados", "raca", "RACA", "Anão"), 0);
+    EXPECT_EQ(Uteis::TamanhoCacheLookup(), 0);
+    EXPECT_TRUE(FrmModulo->ExecDD("create table raca (ID integer primary key, RACA text, DESCRICAO text)"));
+    EXPECT_TRUE(FrmModulo->ExecDD("insert into raca values (3, 'Anão', 'Robusto')"));
+    EXPECT_EQ(Uteis::LookupName("dados", "raca", "RACA", "3"), "Anão");
+    EXPECT_EQ(Uteis::LookupName("dados", "raca", "DESCRICAO", "3"), "Robusto");
+    EXPECT_EQ(Uteis::LookupID("dados", "raca", "RACA", "Anão"), 3);
+}
+
 TEST_F(Servidor, ChannelAndLogs)
 {
     srv.handler = [](const Pedido &p) {
