@@ -149,10 +149,20 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
                  out.acesso = int(valueInt(r[3]));
                  return false;
              });
-    const bool good = verifyPassword(out.userId ? hash : m_dummyHash, password) && out.userId != 0;
+    // Several texts reach one account (the address as typed, its stored form):
+    // the account itself is held back too, whichever text the tries use.
+    const std::string account = out.userId ? "u:" + std::to_string(out.userId) : std::string();
+    bool held = false;
+    if (!account.empty()) {
+        std::lock_guard lock(m_failMutex);
+        held = heldBack(account, now);
+    }
+    const bool good = verifyPassword(out.userId ? hash : m_dummyHash, password) && out.userId != 0 && !held;
     if (!good) {
         std::lock_guard lock(m_failMutex);
         noteFailure("e:" + key, m_settings.loginFailuresBeforeDelay, now);
+        if (!account.empty())
+            noteFailure(account, m_settings.loginFailuresBeforeDelay, now);
         // Many users may share one address: it is held back only after many more failures.
         noteFailure("p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
         return SignIn{};
@@ -160,6 +170,7 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
     {
         std::lock_guard lock(m_failMutex);
         m_failures.erase("e:" + key);
+        m_failures.erase(account);
         m_failures.erase("p:" + peer);
     }
     unsigned char raw[32];

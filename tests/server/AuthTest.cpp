@@ -140,6 +140,24 @@ TEST(AuthThrottle, RepeatedFailuresHoldTheAccountBack)
     EXPECT_FALSE(signIn(w.server.port(), "jog1@example.com", "senha-jog1").empty());
 }
 
+TEST(AuthThrottle, TheStoredFormOfTheEmailSharesTheHoldBack)
+{
+    // Accounts keep EMAIL in its stored form, which signed-in users can read and
+    // which also signs in: it must not open a second series of tries.
+    World w("login_failures_before_delay = 3\nlogin_max_delay = 60\n");
+    const std::string stored = srv::Auth::scramble("jog1@example.com");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(signIn(w.server.port(), "jog1@example.com", "errada").empty());
+    EXPECT_TRUE(signIn(w.server.port(), stored, "senha-jog1").empty());
+    EXPECT_TRUE(signIn(w.server.port(), " JOG1@example.com", "senha-jog1").empty());
+
+    World v("login_failures_before_delay = 3\nlogin_max_delay = 60\n");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(signIn(v.server.port(), stored, "errada").empty());
+    EXPECT_TRUE(signIn(v.server.port(), "jog1@example.com", "senha-jog1").empty());
+    EXPECT_FALSE(signIn(v.server.port(), "jog2@example.com", "senha-jog2").empty());
+}
+
 TEST(AccountCommand, AddsAnAccountThatCanSignIn)
 {
     Server server;
