@@ -312,9 +312,11 @@ void Registrar(sqlite3 *db, qint64 id)
 
 qint64 UltimaAplicada(sqlite3 *db)
 {
+    if (!db)
+        throw Erro(QStringLiteral("O banco de regras local (dd.dll) não pôde ser aberto."));
     Stmt st;
-    if (!db || sqlite3_prepare_v2(db, "SELECT ID_ATU FROM controle WHERE ID = 1", -1, &st.p, nullptr) != SQLITE_OK)
-        throw Erro(QStringLiteral("Banco local sem a tabela controle: %1").arg(db ? ErroDe(db) : QString()));
+    if (sqlite3_prepare_v2(db, "SELECT ID_ATU FROM controle WHERE ID = 1", -1, &st.p, nullptr) != SQLITE_OK)
+        throw Erro(QStringLiteral("Banco local sem a tabela controle: %1").arg(ErroDe(db)));
     if (sqlite3_step(st.p) == SQLITE_ROW)
         return sqlite3_column_int64(st.p, 0);
     return 0;
