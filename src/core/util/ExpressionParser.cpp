@@ -44,32 +44,6 @@ QString maiusculas(const QString &s)
     return r;
 }
 
-// "-12,5", "7", "3,": optional minus, digits, optional decimal comma; nothing else.
-bool lerNumero(const QString &s, double &valor)
-{
-    int i = 0;
-    const int n = s.size();
-    if (i < n && s[i] == QLatin1Char('-'))
-        ++i;
-    int digitos = 0;
-    bool virgula = false;
-    for (; i < n; ++i) {
-        if (ehDigito(s[i]))
-            ++digitos;
-        else if (s[i] == QLatin1Char(',') && !virgula)
-            virgula = true;
-        else
-            return false;
-    }
-    if (digitos == 0)
-        return false;
-    QString c = s;
-    c.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    valor = c.toDouble(&ok);
-    return ok && std::isfinite(valor);
-}
-
 // General format: up to 15 significant digits, decimal comma, no exponent. Values the
 // evaluator could not read back (non-finite, or 1E15 and beyond) are written as a failure.
 QString escreveReal(double v)
@@ -192,7 +166,7 @@ QString aplicaFuncoes(QString s)
             ++r;
         double x = 0;
         QString resultado = QStringLiteral("0");
-        if (lerNumero(s.mid(inicio, r - inicio), x)) {
+        if (ReadNumber(s.mid(inicio, r - inicio), x)) {
             const double v = calculaFuncao(nome, x);
             if (std::isfinite(v))
                 resultado = f->inteiro ? escreveInteiro(v) : escreveReal(v);
@@ -228,7 +202,7 @@ bool operando(const QString &texto, double &valor)
     valor = 0;
     if (texto.isEmpty())
         return true;
-    return lerNumero(texto, valor);
+    return ReadNumber(texto, valor);
 }
 
 QString aplicaOperadores(QString s)
@@ -362,7 +336,7 @@ QString calculaColchetes(const QString &nome, const QString &args, int profundid
         return escreveReal(avalia(f, profundidade + 1));
     }
     double x = 0, y = 0;
-    if (!lerNumero(partes[0], x) || !lerNumero(partes[1], y))
+    if (!ReadNumber(partes[0], x) || !ReadNumber(partes[1], y))
         return falha;
     x = arredondaPar(x);
     y = arredondaPar(y);
@@ -415,12 +389,37 @@ double avalia(const QString &formula, int profundidade)
     s = aplicaFuncoes(s);
     s = aplicaOperadores(s);
     double v = 0;
-    return lerNumero(s, v) ? v : 0;
+    return ReadNumber(s, v) ? v : 0;
 }
 
 } // namespace
 
 double EvaluateExpression(const QString &formula) { return avalia(formula, 0); }
+
+bool ReadNumber(const QString &s, double &valor)
+{
+    int i = 0;
+    const int n = s.size();
+    if (i < n && s[i] == QLatin1Char('-'))
+        ++i;
+    int digitos = 0;
+    bool virgula = false;
+    for (; i < n; ++i) {
+        if (ehDigito(s[i]))
+            ++digitos;
+        else if (s[i] == QLatin1Char(',') && !virgula)
+            virgula = true;
+        else
+            return false;
+    }
+    if (digitos == 0)
+        return false;
+    QString c = s;
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    valor = c.toDouble(&ok);
+    return ok && std::isfinite(valor);
+}
 
 int CountChar(const QString &texto, QChar c) { return static_cast<int>(texto.count(c)); }
 

@@ -22,5 +22,8 @@ QString NormaliseSigns(const QString &texto);
 // case), or -1 when absent or when a letter stands just before it ("COS" in "ARCCOS").
 int FindName(const QString &nome, const QString &texto);
 int CountChar(const QString &texto, QChar c);
+// "-12,5", "7", "3,": an optional minus, digits and at most one decimal comma, nothing
+// else (no blanks, no "+", no exponent); false for anything else or a non-finite value.
+bool ReadNumber(const QString &texto, double &valor);
 
 }

@@ -15,27 +15,13 @@ bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); 
 // Optional sign, digits, optional decimal comma with digits; blanks around are allowed.
 bool lerReal(const QString &texto, double &valor)
 {
-    const QString s = texto.trimmed();
-    int i = 0;
-    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
-        ++i;
-    int digitos = 0;
-    bool virgula = false;
-    for (; i < s.size(); ++i) {
-        if (ehDigito(s[i]))
-            ++digitos;
-        else if (s[i] == QLatin1Char(',') && !virgula)
-            virgula = true;
-        else
+    QString s = texto.trimmed();
+    if (s.startsWith(QLatin1Char('+'))) {
+        s.remove(0, 1);
+        if (s.startsWith(QLatin1Char('-')))
             return false;
     }
-    if (digitos == 0)
-        return false;
-    QString c = s;
-    c.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    valor = c.toDouble(&ok);
-    return ok && std::isfinite(valor);
+    return ExpressionParser::ReadNumber(s, valor);
 }
 
 bool lerInteiro(const QString &texto, int &valor)
