@@ -13,7 +13,8 @@ CREATE TEMP TABLE mover_item (
 
 -- Spell range doubles with the enlarge rods; duration doubles with the extend rods.
 -- The monk's belt counts as five monk levels even for a character without any.
--- The tower shield is the one that costs -2 on attacks.
+-- The tower shield is the one that costs -2 on attacks; the locked gauntlet the one that
+-- gives +10 against being disarmed.
 INSERT INTO mover_item (NOVO, NOME, ACHOU, ANTIGO)
 SELECT n.NOVO, n.NOME,
        (SELECT count(*) FROM item WHERE ITEM = n.NOME),
@@ -25,7 +26,8 @@ FROM (SELECT 1495 AS NOVO, 'Bastão Metamágico de Ampliar Menor' AS NOME
       UNION ALL SELECT 1502, 'Bastão Metamágico de Estender'
       UNION ALL SELECT 1503, 'Bastão Metamágico de Estender Maior'
       UNION ALL SELECT 1837, 'Cinto do Monge'
-      UNION ALL SELECT 2060, 'Escudo de Corpo') n;
+      UNION ALL SELECT 2060, 'Escudo de Corpo'
+      UNION ALL SELECT 2484, 'Manopla de Travas') n;
 
 UPDATE item SET ID = (SELECT NOVO FROM mover_item WHERE ANTIGO = item.ID)
  WHERE ID IN (SELECT ANTIGO FROM mover_item);
@@ -91,3 +93,51 @@ INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,CARGAS,CONSUMO,ID_FON,X
 (2796,'Pergaminho*','pergaminho*','Pergaminho Mágico',0,0.005,1,1,1,1,0,'Off','Médio',
  'Pergaminho escrito sob encomenda com uma magia, lida uma única vez. Ler é uma ação com o tempo de '
  || 'execução da magia; o preço é nível da magia × nível do conjurador × 25 PO.');
+
+-- Wondrous items whose whole effect is applied by the engines for these ids; the rows carry
+-- the name, the slot, the rules text and a price set against items of similar power.
+INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,ID_FON,X,MUNDANO,ESPACO,TAMANHO,IDENTIFICAR,DESCRICAO) VALUES
+(435,'Faixa do Mestre das Artes Marciais','faixa do mestre das artes marciais','Item Mágico Maravilhoso',10000,0.5,1,1,0,'Cintura','Médio',
+ 'Faixa do Mestre das Artes Marciais',
+ 'Um monge que a usa conta como 5 níveis acima do seu nível de monge para o dano desarmado e o deslocamento '
+ || 'rápido. Não tem efeito para quem não tem níveis de monge.'),
+(3062,'Faixa do Discípulo das Artes Marciais','faixa do discipulo das artes marciais','Item Mágico Maravilhoso',6500,0.5,1,1,0,'Cintura','Médio',
+ 'Faixa do Discípulo das Artes Marciais',
+ 'Um monge que a usa conta como 4 níveis acima do seu nível de monge para o dano desarmado e o deslocamento '
+ || 'rápido. Não tem efeito para quem não tem níveis de monge, nem junto com a Faixa do Mestre das Artes '
+ || 'Marciais ou o Cinto do Monge.'),
+(1170,'Amuleto da Recuperação','amuleto da recuperacao','Item Mágico Maravilhoso',3000,0,1,1,0,'Pescoço','Médio',
+ 'Amuleto da Recuperação',
+ 'Enquanto usado, o portador recupera 1 ponto de vida adicional por nível de personagem a cada dia de descanso.'),
+(1611,'Manoplas do Golpe Poderoso','manoplas do golpe poderoso','Item Mágico Maravilhoso',4000,1,1,1,0,'Mãos','Médio',
+ 'Manoplas do Golpe Poderoso',
+ 'Ao usar Ataque Poderoso trocando 2 ou mais pontos de bônus de ataque, o portador causa +2 de dano adicional.'),
+(3513,'Braçadeiras da Arma Avantajada','bracadeiras da arma avantajada','Item Mágico Maravilhoso',5000,0.5,1,1,0,'Pulsos','Médio',
+ 'Braçadeiras da Arma Avantajada',
+ 'Uma arma maior que o portador conta como uma categoria de tamanho menor para a penalidade de arma de '
+ || 'tamanho inadequado.'),
+(3476,'Amuleto da Forma Selvagem','amuleto da forma selvagem','Item Mágico Maravilhoso',12000,0,1,1,0,'Pescoço','Médio',
+ 'Amuleto da Forma Selvagem',
+ 'O nível de druida do portador conta como 5 níveis mais alto (no máximo 20) para as formas que a Forma '
+ || 'Selvagem permite assumir.'),
+(3477,'Tiara da Forma Selvagem','tiara da forma selvagem','Item Mágico Maravilhoso',9000,0,1,1,0,'Cabeça','Médio',
+ 'Tiara da Forma Selvagem',
+ 'O nível de druida do portador conta como 4 níveis mais alto para as formas que a Forma Selvagem permite '
+ || 'assumir; soma-se ao Amuleto da Forma Selvagem, mesmo além do 20º nível.'),
+(2771,'Símbolo Sagrado da Expulsão Menor','simbolo sagrado da expulsao menor','Item Mágico Maravilhoso',1500,0.5,1,1,0,'Off','Médio',
+ 'Símbolo Sagrado da Expulsão Menor',
+ 'Usado ao expulsar ou fascinar mortos-vivos, soma +2 ao dano de expulsão.'),
+(1100,'Símbolo Sagrado da Expulsão','simbolo sagrado da expulsao','Item Mágico Maravilhoso',3000,0.5,1,1,0,'Off','Médio',
+ 'Símbolo Sagrado da Expulsão',
+ 'Usado ao expulsar ou fascinar mortos-vivos, soma +3 ao dano de expulsão.'),
+(1065,'Símbolo Sagrado da Expulsão Maior','simbolo sagrado da expulsao maior','Item Mágico Maravilhoso',5000,0.5,1,1,0,'Off','Médio',
+ 'Símbolo Sagrado da Expulsão Maior',
+ 'Usado ao expulsar ou fascinar mortos-vivos, soma +4 ao dano de expulsão.'),
+(1731,'Relicário da Expulsão','relicario da expulsao','Item Mágico Maravilhoso',5000,0.5,1,1,0,'Pescoço','Médio',
+ 'Relicário da Expulsão',
+ 'Relicário com um fragmento sagrado. Ao expulsar ou fascinar mortos-vivos, soma +4 ao dano de expulsão. '
+ || 'Não se acumula com outros itens de expulsão.'),
+(2188,'Manto da Luz Sagrada','manto da luz sagrada','Item Mágico Maravilhoso',5000,0.5,1,1,0,'Ombros','Médio',
+ 'Manto da Luz Sagrada',
+ 'Ao expulsar ou fascinar mortos-vivos, soma +4 ao dano de expulsão. Não se acumula com outros itens de '
+ || 'expulsão.');

@@ -87,6 +87,20 @@ TEST_F(FixedItemsCreatures, ItemsHaveTheMeaningTheProgramGivesTheirIds)
         {3335, "Meretriz Comum", "Serviço", "2.0"},
         {3336, "Meretriz Vulgar", "Serviço", "1.0"},
         {3384, "Execução Artistica de Música ou Dança Boa", "Serviço", "1.0"},
+        {2484, "Manopla de Travas", "Acessório de Armadura", "8.0"},
+        // items whose effect the engines apply by id
+        {435, "Faixa do Mestre das Artes Marciais", "Item Mágico Maravilhoso", ""},
+        {3062, "Faixa do Discípulo das Artes Marciais", "Item Mágico Maravilhoso", ""},
+        {1170, "Amuleto da Recuperação", "Item Mágico Maravilhoso", ""},
+        {1611, "Manoplas do Golpe Poderoso", "Item Mágico Maravilhoso", ""},
+        {3513, "Braçadeiras da Arma Avantajada", "Item Mágico Maravilhoso", ""},
+        {3476, "Amuleto da Forma Selvagem", "Item Mágico Maravilhoso", ""},
+        {3477, "Tiara da Forma Selvagem", "Item Mágico Maravilhoso", ""},
+        {2771, "Símbolo Sagrado da Expulsão Menor", "Item Mágico Maravilhoso", ""},
+        {1100, "Símbolo Sagrado da Expulsão", "Item Mágico Maravilhoso", ""},
+        {1065, "Símbolo Sagrado da Expulsão Maior", "Item Mágico Maravilhoso", ""},
+        {1731, "Relicário da Expulsão", "Item Mágico Maravilhoso", ""},
+        {2188, "Manto da Luz Sagrada", "Item Mágico Maravilhoso", ""},
         // bases of the potions and scrolls a shop sells to order
         {74, "Poção*", "Poção Mágica", "0.0"},
         {2796, "Pergaminho*", "Pergaminho Mágico", "0.0"},
@@ -127,12 +141,16 @@ TEST_F(FixedItemsCreatures, HandWrittenItemsAreReadable)
 {
     // Prices numeric (the shop compares VALOR < 800), search keys accent-free lower case,
     // the rhino hide a +2 hide armour with the hide's armour values.
-    const auto r = rows("select ID, typeof(VALOR), BUSCA, lower(BUSCA) = BUSCA from item "
-                        "where ID in (74,1359,1796,1973,2796,3333,3334,3335,3336,3384)");
-    ASSERT_EQ(r.size(), 10u);
+    // Only the two armour pieces have no price of their own; nothing holds a price as text.
+    const auto r = rows("select ID, typeof(VALOR), BUSCA, lower(BUSCA) = BUSCA from item where ID in "
+                        "(74,435,1065,1100,1170,1359,1611,1731,1796,1973,2188,2771,2796,3062,"
+                        "3333,3334,3335,3336,3384,3476,3477,3513)");
+    ASSERT_EQ(r.size(), 22u);
     for (const auto &row : r) {
         SCOPED_TRACE(row[0]);
-        if (row[0] != "1796" && row[0] != "1973") {
+        if (row[0] == "1796" || row[0] == "1973") {
+            EXPECT_EQ(row[1], "null");
+        } else {
             EXPECT_TRUE(row[1] == "integer" || row[1] == "real") << row[1];
         }
         EXPECT_EQ(row[2].find_first_of("ÁÂÃÉÊÍÓÔÕÚÇáâãéêíóôõúç"), std::string::npos) << row[2];
