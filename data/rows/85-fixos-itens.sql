@@ -141,3 +141,14 @@ INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,ID_FON,X,MUNDANO,ESPACO
  'Manto da Luz Sagrada',
  'Ao expulsar ou fascinar mortos-vivos, soma +4 ao dano de expulsão. Não se acumula com outros itens de '
  || 'expulsão.');
+
+-- The unarmed strike as an item that can be customised: while it is in use it takes the place
+-- of the plain unarmed attack and brings its own enhancement and abilities.
+INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,ID_FON,X,MUNDANO,MAGICO,ESPACO,QUEBRA,DUR,PV,TAMANHO,
+                  SIMILAR,BASE,CATEGORIA,TIPO,CLASSE,QTDD,DANO,DECISIVO,MARGEM,IDENTIFICAR,DESCRICAO)
+SELECT 3517,'Ataque Desarmado*','ataque desarmado*','Arma',0,0,1,1,1,0,'Off',QUEBRA,DUR,PV,TAMANHO,
+       SIMILAR,BASE,CATEGORIA,TIPO,CLASSE,QTDD,DANO,DECISIVO,MARGEM,'Ataque Desarmado*',
+       'Ataque desarmado personalizável. Enquanto estiver em uso, substitui o Ataque Desarmado comum e leva '
+       || 'consigo o bônus de melhoria, as habilidades especiais e o material escolhidos; o dano continua o '
+       || 'do ataque desarmado (o do monge, para quem tem níveis de monge).'
+  FROM item WHERE ID = 727;

@@ -101,6 +101,7 @@ TEST_F(FixedItemsCreatures, ItemsHaveTheMeaningTheProgramGivesTheirIds)
         {1065, "Símbolo Sagrado da Expulsão Maior", "Item Mágico Maravilhoso", ""},
         {1731, "Relicário da Expulsão", "Item Mágico Maravilhoso", ""},
         {2188, "Manto da Luz Sagrada", "Item Mágico Maravilhoso", ""},
+        {3517, "Ataque Desarmado*", "Arma", "0.0"},
         // bases of the potions and scrolls a shop sells to order
         {74, "Poção*", "Poção Mágica", "0.0"},
         {2796, "Pergaminho*", "Pergaminho Mágico", "0.0"},
@@ -128,6 +129,14 @@ TEST_F(FixedItemsCreatures, MovedItemsLeaveNoCopyBehind)
     EXPECT_EQ(one("select group_concat(ID) from (select ID from item where ITEM like "
                   "'Bastão Metamágico de Estender%' order by ID)"),
               "1501,1502,1503");
+}
+
+TEST_F(FixedItemsCreatures, CustomisableUnarmedStrikeFightsAsTheUnarmedAttack)
+{
+    const char *cols = "BASE, CATEGORIA, TIPO, CLASSE, QTDD, DANO, DECISIVO, MARGEM";
+    EXPECT_EQ(rows(std::string("select ") + cols + " from item where ID = 3517"),
+              rows(std::string("select ") + cols + " from item where ID = 727"));
+    EXPECT_EQ(one("select DANO from item where ID = 3517"), "d3");
 }
 
 TEST_F(FixedItemsCreatures, PotionAndScrollBasesAreSingleUseAndCustomisable)
