@@ -126,6 +126,7 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
     EdtData->setObjectName(QStringLiteral("EdtData"));
     EdtData->setReadOnly(true);
     EdtData->setPlaceholderText(QStringLiteral("Data"));
+    EdtData->setMinimumWidth(110);
     EdtData->setMaximumWidth(120);
     EdtResumo = new QLineEdit(this);
     EdtResumo->setObjectName(QStringLiteral("EdtResumo"));
@@ -212,7 +213,8 @@ void TFrmReport::FormShow()
         FrmInter->SetSize(this);
         FrmInter->Tema(this);
     }
-    GridReport->setColumnWidth(2, qMax(50, width() - 115));
+    // The subject takes what the date leaves.
+    GridReport->setColumnWidth(1, 100);
     BtnErro->setVisible(!Uteis::ErrorBuffer().trimmed().isEmpty());
     ChpPend->setChecked(true);
     vMostrando = false;
