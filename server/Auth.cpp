@@ -11,6 +11,9 @@ namespace srv {
 
 namespace {
 
+// An address has at most 254 characters; a little room for spaces around it.
+constexpr size_t kMaxEmailBytes = 320;
+
 int64_t nowSeconds()
 {
     return int64_t(std::time(nullptr));
@@ -130,8 +133,15 @@ void Auth::noteFailure(const std::string &key, int threshold, Clock::time_point 
 SignIn Auth::signIn(const std::string &email, const std::string &password, const std::string &peer)
 {
     SignIn out;
-    const std::string key = normaliseEmail(email);
     const auto now = Clock::now();
+    // No address is this long: refused before it is scrambled, looked up or
+    // kept as a key of the failure counts.
+    if (email.size() > kMaxEmailBytes) {
+        std::lock_guard lock(m_failMutex);
+        noteFailure("p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
+        return out;
+    }
+    const std::string key = normaliseEmail(email);
     {
         std::lock_guard lock(m_failMutex);
         if (heldBack("e:" + key, now) || heldBack("p:" + peer, now))

@@ -2,6 +2,7 @@
 #include "World.h"
 
 #include <Auth.h>
+#include <SqliteStorage.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,12 @@
 #include <QTemporaryFile>
 
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 using namespace test;
 using nlohmann::json;
@@ -156,6 +163,39 @@ TEST(AuthThrottle, TheStoredFormOfTheEmailSharesTheHoldBack)
         EXPECT_TRUE(signIn(v.server.port(), stored, "errada").empty());
     EXPECT_TRUE(signIn(v.server.port(), "jog1@example.com", "senha-jog1").empty());
     EXPECT_FALSE(signIn(v.server.port(), "jog2@example.com", "senha-jog2").empty());
+}
+
+namespace {
+
+// Bytes the process holds allocated right now (freed blocks not counted).
+size_t liveHeapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+}
+
+TEST(AuthThrottle, HugeAddressesLeaveNothingBehind)
+{
+    // Anyone may call Entrar: what a refused try leaves in memory must not grow
+    // with the size of the text sent.
+    QTemporaryDir dir;
+    srv::Settings settings;
+    settings.argon2Ops = 1;
+    settings.argon2MemBytes = 8192;
+    srv::SqliteStorage storage(dir.path().toStdString());
+    srv::Auth auth(storage, settings);
+    const size_t before = liveHeapBytes();
+    for (int i = 0; i < 20; ++i) {
+        const std::string email = std::to_string(i) + std::string(1 << 20, 'a') + "@example.com";
+        EXPECT_FALSE(auth.signIn(email, "x", "10.0.0.1").ok);
+    }
+    const size_t after = liveHeapBytes();
+    EXPECT_LT(after, before + (4u << 20)) << "held " << (after - before) / 1024 << " KiB";
 }
 
 TEST(AccountCommand, AddsAnAccountThatCanSignIn)
