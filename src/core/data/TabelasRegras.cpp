@@ -89,7 +89,7 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
     QString cache;
     if (col >= 0) {
         for (qsizetype r = 1; r < g.size(); ++r) {
-            if (comId ? celula(g[r], 0) == id : celula(g[r], col) == valor) {
+            if (comId ? celula(g[r], 0) == id && id != QLatin1String("#") : celula(g[r], col) == valor) {
                 linha = r;
                 cache = comId ? celula(g[r], col) : celula(g[r], 0);
                 break;
@@ -104,9 +104,11 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
     if (resposta.isEmpty()) {
         resposta = comId ? Modulo()->GetNome(tabela, coluna, id)
                          : QString::number(Modulo()->GetID(tabela, coluna, valor));
-        if (resposta.isEmpty())
+        // A value no row has is kept under "#", not under id 0: that row would answer a
+        // later look-up of id 0 with the name that was not found.
+        if (resposta.isEmpty() || (!comId && resposta == QLatin1String("0")))
             resposta = QStringLiteral("#");
-        if (!comId) {
+        if (!comId && resposta != QLatin1String("#")) {
             for (qsizetype r = 1; r < g.size(); ++r) {
                 if (celula(g[r], 0) == resposta) {
                     poe(g[r], col, valor);
@@ -125,7 +127,9 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
             g.append(nova);
         }
     }
-    return resposta == QLatin1String("#") ? QString() : resposta;
+    if (resposta == QLatin1String("#"))
+        return comId ? QString() : QStringLiteral("0");
+    return resposta;
 }
 
 struct Tamanho {

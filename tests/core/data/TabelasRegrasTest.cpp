@@ -91,6 +91,11 @@ TEST_F(Regras, FeatAndItemCaches)
     EXPECT_EQ(ItemLookup("727", "ITEM", ""), "Espada Longa");
     EXPECT_EQ(ItemLookup("", "ITEM", "Espada Longa"), "727");
     EXPECT_EQ(ItemLookup("", "ITEM", "Nada"), "0");
+    EXPECT_EQ(ItemLookup("", "ITEM", "Nada"), "0");
+    // A name that was not found is no answer for an id: there is no item 0.
+    EXPECT_EQ(ItemLookup("0", "ITEM", ""), "");
+    EXPECT_EQ(ItemLookup("", "ITEM", "Outra"), "0");
+    EXPECT_EQ(ItemLookup("", "ITEM", "Nada"), "0");
     // The feat and item caches are apart.
     EXPECT_EQ(FeatLookup("727", "ITEM", ""), "");
 }
