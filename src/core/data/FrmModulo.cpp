@@ -58,8 +58,9 @@ int prepara(sqlite3 *db, const QString &sql, Stmt &st, QString &erro)
     while (!soBrancos(resto)) {
         sqlite3_stmt *outro = nullptr;
         const char *depois = nullptr;
-        sqlite3_prepare_v2(db, resto, -1, &outro, &depois);
-        const bool vazio = !outro && depois != resto;
+        const int rcResto = sqlite3_prepare_v2(db, resto, -1, &outro, &depois);
+        // Text that does not even compile is no comment either.
+        const bool vazio = rcResto == SQLITE_OK && !outro && depois != resto;
         sqlite3_finalize(outro);
         if (!vazio) {
             erro = QStringLiteral("mais de um comando no mesmo texto");

@@ -81,6 +81,10 @@ TEST_F(Local, FailuresAreReportedAndAnswered)
     EXPECT_FALSE(FrmModulo->ExecDD("delete from classe where ID = 1; delete from classe"));
     EXPECT_EQ(FrmModulo->Select("classe", "ID", "", "").count("<Reg_"), 5);
     EXPECT_EQ(FrmModulo->Select("classe", "ID", "1=1; delete from classe", ""), "");
+    // Nor is text after the statement that does not compile.
+    EXPECT_FALSE(FrmModulo->ExecDD("update classe set DV = 'd4' where ID = 1; isto não é sql"));
+    EXPECT_EQ(FrmModulo->GetNome("classe", "DV", "1"), "d12");
+    EXPECT_EQ(FrmModulo->Select("classe", "ID", "ID = 1; drop tabela", ""), "");
     // Trailing semicolons and comments are not statements.
     EXPECT_TRUE(FrmModulo->ExecDD("update classe set DV = 'd12' where ID = 1; -- bárbaro\n/* fim */ ;"));
 }
