@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -372,6 +373,26 @@ TEST_F(EntradaTest, ExpiredOrClosedPollsAreClearedOneTickEachEvenWithoutInvitati
     EXPECT_EQ(quiz, 1);
     EXPECT_EQ(Sessao().vID_QUIZ, QString::number(hoje));
     EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmInter"));
+}
+
+TEST_F(EntradaTest, NewerVersionThatCannotBeFetchedLeavesTheProgramAsItWasAndSaysWhy)
+{
+    mundo.server.sql("INSERT INTO logins.atualiza (ID, VERSAO, SQLEXEC) VALUES (1, '27.01.01', 'Novidades da 27')");
+    Iniciar();
+    EXPECT_TRUE(FrmLogin->PAguarde->isVisible());
+    ASSERT_TRUE(Esperar([] { return Mensagem->isVisible(); }));
+    EXPECT_TRUE(Mensagem->LbPergunta->text().contains(QStringLiteral("27.01.01")));
+    EXPECT_TRUE(Mensagem->LbPergunta->text().contains(QStringLiteral("não está configurado")));
+    EXPECT_FALSE(FrmLogin->PAguarde->isVisible());
+    EXPECT_FALSE(FrmLogin->TAtuBD->isActive());
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("FrmLogin.TAtualizaTimer ")));
+
+    // The version button shows the newest version's notes before anyone signs in.
+    FrmLogin->BtnVersaoClick();
+    EXPECT_FALSE(FrmLogin->MemoInfos->isHidden());
+    EXPECT_EQ(FrmLogin->MemoInfos->toPlainText(), QStringLiteral("Novidades da 27"));
+    FrmLogin->BtnVersaoClick();
+    EXPECT_TRUE(FrmLogin->MemoInfos->isHidden());
 }
 
 }
