@@ -301,12 +301,22 @@ public:
     Expr comparison()
     {
         Expr l = additive();
+        // Every link of a chain nests the written text one level deeper (and
+        // copies it once), so links count against the depth until the chain ends.
+        struct Links {
+            int &depth;
+            int n = 0;
+            ~Links() { depth -= n; }
+        } links{m_depth};
         for (;;) {
             DepthGuard g(m_depth);
             bool more = false;
             l = comparisonStep(std::move(l), more);
             if (!more)
                 return l;
+            ++links.n;
+            if (++m_depth > kMaxDepth)
+                Refuse("Expressão aninhada demais.");
         }
     }
     Expr comparisonStep(Expr l, bool &more)

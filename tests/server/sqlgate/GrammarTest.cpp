@@ -235,6 +235,14 @@ TEST_F(SqlGateGrammar, RefusedAttempts)
         {"number glued to a name", gate->select(u, "ID", "personagem", "campanha", "ID = 12Ção", ""), "12Ção"},
         {"deep nesting", gate->select(u, "ID", "personagem", "campanha", std::string(500, '(') + "1" + std::string(500, ')'), ""),
          "aninhada"},
+        // Every link of a chain nests the written text one level deeper (and
+        // rewriting it per link made long chains cost quadratic time).
+        {"long comparison chain", gate->select(u, "ID", "personagem", "campanha", "1" + [] {
+             std::string s;
+             for (int i = 0; i < 2000; ++i)
+                 s += i % 2 ? " = 1" : " is not null";
+             return s;
+         }(), ""), "aninhada"},
     };
     for (const Case &c : cases) {
         EXPECT_FALSE(c.outcome.ok) << c.what << ": " << c.outcome.compiled.sql;
