@@ -403,7 +403,7 @@ TEST_F(RulesDb, ClassProgressions)
     EXPECT_EQ(one("select DV || '|' || FORT || '|' || REFL || '|' || VONT from classe where ID = 9"),
               "d8|12|12|12");
     EXPECT_EQ(one("select TIPO from classe where ID = 1"), "Inicial");
-    EXPECT_EQ(one("select count(*) from classe where TIPO = 'Prestígio'"), "24");
+    EXPECT_EQ(one("select count(*) from classe where TIPO = 'Prestígio' and ID_FON = 1"), "24");
     EXPECT_EQ(one("select CONJ_LIST from classe where ID = 3"), "3");
     // Class skills: Spellcraft (33) is a wizard skill, Climb (28) is not.
     EXPECT_EQ(one("select count(*) from classe_prc where DE_CLASSE = 1 and ID_CLA = 08 and ID_PRC = 33"), "1");
@@ -423,7 +423,7 @@ TEST_F(RulesDb, ClassFeaturesPerLevel)
 {
     // The turning classes are the ones with feature 19.
     EXPECT_EQ(one("select group_concat(ID_CLA || ':' || NIVEL) from (select ID_CLA, NIVEL from classe_niv_tal "
-                  "where ID_TAL = 19 order by ID_CLA)"),
+                  "where ID_TAL = 19 and ID_CLA in (select ID from classe where ID_FON = 1) order by ID_CLA)"),
               "3:1,10:4");
     EXPECT_EQ(one("select TALENTO from talento where ID = 19"), "Expulsar ou Fascinar Mortos-Vivos");
     EXPECT_EQ(one("select count(*) from classe_niv_tal where ID_CLA = 6 and ID_TAL = 2277"), "11");
@@ -466,8 +466,9 @@ TEST_F(RulesDb, SpellsAndTheirLists)
               "4");
     EXPECT_EQ(one("select count(*) from magias_cla where ID_CLA is not null and ID_DOM is not null"), "0");
     // Every class that casts from a list of its own has rows in that list (the wizard's list 8
-    // reads list 5); lists of classes that only add caster levels stay empty.
-    EXPECT_EQ(one("select group_concat(CLASSE) from classe c where MAG_TIPO is not null and CONJ_LIST is not null "
+    // reads list 5); lists of classes that only add caster levels stay empty, and the
+    // manoeuvre classes have no manoeuvres in the catalogue.
+    EXPECT_EQ(one("select group_concat(CLASSE) from classe c where MAG_TIPO is not null and MAG_TIPO <> 'Manobras' and CONJ_LIST is not null "
                   "and not exists (select 1 from magias_cla m where m.ID_CLA = (case c.CONJ_LIST when 8 then 5 "
                   "else c.CONJ_LIST end))"),
               "");

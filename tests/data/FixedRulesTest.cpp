@@ -1,0 +1,351 @@
+// Checks the rows written by hand for the ids the engines use as constants in the feat,
+// class, bonus, discipline, skill, domain, spell, item-ability and material tables: each
+// id is present with the meaning the engines give it, and its columns are in the formats
+// the readers parse.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+class FixedRules : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const std::string path = TAVRO_BINARY_DIR "/data/dd.dll";
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK)
+            << path;
+    }
+    static void TearDownTestSuite()
+    {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+    static Rows rows(const std::string &sql)
+    {
+        Rows out;
+        sqlite3_stmt *st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(db);
+        if (!st)
+            return out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const unsigned char *t = sqlite3_column_text(st, i);
+                row.emplace_back(t ? reinterpret_cast<const char *>(t) : "");
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+
+    static std::string one(const std::string &sql)
+    {
+        auto r = rows(sql);
+        return r.empty() || r[0].empty() ? std::string() : r[0][0];
+    }
+
+    static sqlite3 *db;
+};
+sqlite3 *FixedRules::db = nullptr;
+
+// A prerequisite or parameter text is a run of "<TAG>value|" items.
+bool wellFormedTags(const std::string &s)
+{
+    if (s.empty())
+        return false;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] != '<')
+            return false;
+        const size_t close = s.find('>', i);
+        const size_t bar = s.find('|', i);
+        if (close == std::string::npos || bar == std::string::npos || close > bar || close == i + 1)
+            return false;
+        if (s.find('<', i + 1) < bar)
+            return false;
+        i = bar + 1;
+    }
+    return true;
+}
+
+TEST(FixedRulesFormat, TagParserAcceptsItemsAndRejectsBrokenText)
+{
+    EXPECT_TRUE(wellFormedTags("<BBA>4|"));
+    EXPECT_TRUE(wellFormedTags("<PRC>8[4]|<TAL>285|"));
+    EXPECT_FALSE(wellFormedTags(""));
+    EXPECT_FALSE(wellFormedTags("<TAL>|<BBA>4"));
+    EXPECT_FALSE(wellFormedTags("<TAL><BBA>4|"));
+    EXPECT_FALSE(wellFormedTags("BBA>4|"));
+}
+
+// Every id of these tables that the program names must have its row; the few left out
+// are the metamagic rods 1501-1503 (items, not feats) and school 10 (no meaning given).
+TEST_F(FixedRules, EveryFixedIdOfTheseTablesHasItsRow)
+{
+    const std::set<std::string> tables = {"talento", "classe", "bonus", "escola", "pericias",
+                                          "dominio", "magias", "habilidades", "materiais"};
+    const std::set<std::pair<std::string, int>> leftOut = {
+        {"talento", 1501}, {"talento", 1502}, {"talento", 1503}, {"escola", 10}};
+    std::ifstream in(TAVRO_SOURCE_DIR "/tools/importer/fixed_ids.tsv");
+    ASSERT_TRUE(in) << "fixed_ids.tsv";
+    std::string line;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream f(line);
+        std::string table, id;
+        std::getline(f, table, '\t');
+        std::getline(f, id, '\t');
+        if (!tables.count(table) || leftOut.count({table, std::stoi(id)}))
+            continue;
+        ++checked;
+        EXPECT_EQ(one("select count(*) from " + table + " where ID = " + id), "1")
+            << table << " " << id;
+    }
+    EXPECT_GT(checked, 250);
+}
+
+// Names the engines show or match literally, and names that fix which row is which.
+TEST_F(FixedRules, IdsCarryTheNamesTheEnginesUse)
+{
+    struct Case {
+        const char *sql;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"select TALENTO from talento where ID = 56", "Arquearia Zen"},
+        {"select TALENTO from talento where ID = 60", "Arremesso Brutal"},
+        {"select TALENTO from talento where ID = 756", "Arremessar Machado"},
+        {"select TALENTO from talento where ID = 647", "Surto Fervoroso"},
+        {"select TALENTO from talento where ID = 1113", "Sorte dos Mártires"},
+        {"select TALENTO from talento where ID = 1587", "Resistir ao Destino"},
+        {"select TALENTO from talento where ID = 1740", "Dançando com as Fortunas"},
+        {"select TALENTO from talento where ID = 2373", "Sorte"},
+        {"select TALENTO from talento where ID = 2173", "Sorte do Vento"},
+        {"select TALENTO from talento where ID = 1632", "Comandar Criaturas do Mesmo Tipo"},
+        {"select TALENTO from talento where ID = 1633", "Partilhar Testes de Resistência"},
+        {"select TALENTO from talento where ID = 1635", "Falar com o Mestre"},
+        {"select TALENTO from talento where ID = 1638", "Vínculo Empático"},
+        {"select TALENTO from talento where ID = 1790", "Partilhar Magias"},
+        {"select TALENTO from talento where ID = 2469", "Transmitir Magias de Toque"},
+        {"select TALENTO from talento where ID = 2470", "Falar com Animais de sua Espécie"},
+        {"select TALENTO from talento where ID = 2471", "Vidência no Familiar"},
+        {"select TALENTO from talento where ID = 2472", "Deslocamento aprimorado"},
+        {"select TALENTO from talento where ID = 2473", "Vínculo Com Companheiro Animal"},
+        {"select TALENTO from talento where ID = 2474", "DevoÇão"},
+        {"select TALENTO from talento where ID = 2475", "Bajulação Extrema"},
+        {"select TALENTO from talento where ID = 2476", "Vínculo Empático Aprimorado"},
+        {"select TALENTO from talento where ID = 2477", "Sacrifício do Servo"},
+        {"select TALENTO from talento where ID = 1830", "Servos Mephit"},
+        {"select CLASSE from classe where ID = 109", "Multiclasse"},
+        {"select DOMINIO from dominio where ID = 124", "Corrompida"},
+        {"select MAGIA from magias where ID = 919", "Ressurgimento"},
+        {"select MAGIA from magias where ID = 613", "Alterar Tamanho"},
+        {"select NOME from materiais where ID = 82", "Couro de Rinoceronte"},
+        // The benefit editor's type list holds these names; the engines total by ABREV.
+        {"select ABREV from bonus where BONUS = 'Natural Melhoria'", "NTM"},
+        {"select ABREV from bonus where BONUS = 'Merito'", "MER"},
+        {"select ABREV from bonus where BONUS = 'Não Cumulativo'", "NCL"},
+        {"select ABREV from bonus where BONUS = 'Circunstância Disfarce'", "DIS"},
+        {"select ABREV from bonus where BONUS = 'Circunstância Equipamento'", "EQP"},
+        {"select ABREV from bonus where BONUS = 'Circunstância Movimento'", "MOV"},
+        {"select ABREV from bonus where BONUS = 'Circunstância Outras'", "OUT"},
+        {"select ABREV from bonus where BONUS = 'Circunstância Posição'", "POS"},
+        {"select ABREV from bonus where BONUS = 'Circunstância Visão'", "VER"},
+        {"select ABREV from bonus where BONUS = 'Dano ou Bônus Temporário'", "DBT"},
+        {"select ABREV from bonus where BONUS = 'Inimigo Predileto'", "PRE"},
+        {"select ABREV from bonus where BONUS = 'Percepção'", "PER"},
+        {"select ABREV from bonus where BONUS = 'Velocidade'", "VEL"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(one(c.sql), c.expected) << c.sql;
+}
+
+// The stacking flag agrees with the codes the totals treat as stacking, and a bonus that
+// armour or a shield gives never counts against touch attacks.
+TEST_F(FixedRules, BonusFlagsFollowTheStackingAndTouchRules)
+{
+    const std::set<std::string> stacking = {"CUM", "DEB", "ESQ", "MER", "NAT", "OUT", "DBT", "DBP"};
+    for (const auto &r : rows("select ID, ABREV, ACUMULA, TOQUE, SURPRESA from bonus")) {
+        EXPECT_LT(std::stoi(r[0]), 50) << r[1];
+        EXPECT_EQ(r[2], stacking.count(r[1]) ? "1" : "0") << r[1];
+        if (r[1] == "ARD" || r[1] == "ESC" || r[1] == "ESM" || r[1] == "NTM" || r[1] == "NAT")
+            EXPECT_EQ(r[3], "0") << r[1];
+    }
+    // Hybrid shapes, the crab's shell and the summoning feat's bonus use these ids.
+    EXPECT_EQ(one("select ABREV from bonus where ID = 4"), "NTM");
+    EXPECT_EQ(one("select ABREV from bonus where ID = 15"), "MER");
+    EXPECT_EQ(one("select ABREV from bonus where ID = 42"), "NCL");
+}
+
+// The feat chooser lists the disciplines by these names, ids 11 to 19 in this order, and
+// each manoeuvre class reaches its own disciplines.
+TEST_F(FixedRules, MartialDisciplinesFollowTheChooserList)
+{
+    const std::vector<std::string> names = {"Coração de Ferro", "Corvo Branco", "Dragão de Pedra",
+                                            "Espírito Devotado", "Garra de Tigre", "Mão Sombria",
+                                            "Mente Diamantina", "Sol Poente", "Vento Desértico"};
+    const auto got = rows("select ID, ESCOLA from escola where ID between 11 and 19 order by ID");
+    ASSERT_EQ(got.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(got[i][0], std::to_string(11 + i));
+        EXPECT_EQ(got[i][1], names[i]);
+    }
+    for (const char *id : {"426", "427", "428"})
+        EXPECT_EQ(one(std::string("select MAG_TIPO from classe where ID = ") + id), "Manobras") << id;
+    const auto crusader = one("select DESCRICAO from classe where ID = 426");
+    for (const char *d : {"Corvo Branco", "Dragão de Pedra", "Espírito Devotado"})
+        EXPECT_NE(crusader.find(d), std::string::npos) << d;
+}
+
+// Turning starts at the class level where (level - k) first reaches 1, and the row that
+// grants it is what makes a class a turning class.
+TEST_F(FixedRules, TurningClassesGetTheFeatureWhereTheirLevelCounts)
+{
+    const std::map<int, int> firstLevel = {{24, 4}, {424, 4}, {39, 3}, {308, 3}, {320, 3},
+                                           {383, 2}, {384, 2}, {159, 1}, {165, 1}};
+    for (const auto &[cls, level] : firstLevel)
+        EXPECT_EQ(one("select min(NIVEL) from classe_niv_tal where ID_TAL = 19 and ID_CLA = " +
+                      std::to_string(cls)),
+                  std::to_string(level))
+            << cls;
+}
+
+// The ranger's style features and the paladin's mount moved to the ids the engines
+// resolve, and the class tables follow them.
+TEST_F(FixedRules, CoreClassTablesUseTheResolvedFeatureIds)
+{
+    EXPECT_EQ(one("select TALENTO from talento where ID = 799"), "Estilo de Combate Aprimorado");
+    EXPECT_EQ(one("select TALENTO from talento where ID = 781"), "Maestria no Estilo de Combate");
+    EXPECT_EQ(one("select TALENTO from talento where ID = 1452"), "Montaria Especial");
+    EXPECT_EQ(one("select NIVEL from classe_niv_tal where ID_CLA = 11 and ID_TAL = 799"), "6");
+    EXPECT_EQ(one("select NIVEL from classe_niv_tal where ID_CLA = 11 and ID_TAL = 781"), "11");
+    EXPECT_EQ(one("select NIVEL from classe_niv_tal where ID_CLA = 10 and ID_TAL = 1452"), "5");
+    EXPECT_EQ(one("select NIVEL from classe_niv_tal where ID_CLA = 17 and ID_TAL = 2371"), "1");
+}
+
+// Classes: numbers numeric, saves "12"/"6", a level row per class level, and every caster
+// has a spell list and spells per day to cast from.
+TEST_F(FixedRules, ClassRowsAreReadable)
+{
+    const auto cls = rows(
+        "select ID, TIPO, typeof(BBA), BBA, typeof(PRC_NIV), FORT, REFL, VONT, DV, "
+        "coalesce(PRE_REQUISITOS,''), coalesce(MAG_TIPO,''), coalesce(CONJ_LIST,''), BUSCA, CLASSE "
+        "from classe where ID in (16,17,21,22,24,27,30,31,34,39,88,90,101,105,117,143,145,149,151,156,"
+        "159,160,165,166,192,193,201,205,215,216,217,226,265,276,285,287,288,289,290,308,320,327,334,"
+        "383,384,409,422,424,426,427,428,430,435,446,450,466,485,491,492)");
+    ASSERT_EQ(cls.size(), 59u);
+    for (const auto &r : cls) {
+        const std::string id = r[0];
+        EXPECT_EQ(r[2], "integer") << id;
+        EXPECT_TRUE(r[3] == "10" || r[3] == "15" || r[3] == "20") << id;
+        EXPECT_EQ(r[4], "integer") << id;
+        for (int i : {5, 6, 7})
+            EXPECT_TRUE(r[i] == "12" || r[i] == "6") << id;
+        EXPECT_TRUE(r[8] == "d4" || r[8] == "d6" || r[8] == "d8" || r[8] == "d10" || r[8] == "d12") << id;
+        if (r[1] == "Prestígio")
+            EXPECT_TRUE(wellFormedTags(r[9])) << id << " " << r[9];
+        else
+            EXPECT_EQ(r[1], "Inicial") << id;
+        EXPECT_EQ(one("select count(*) from classe_niv where ID_CLA = " + id),
+                  r[1] == "Inicial" ? "20" : "10") << id;
+        EXPECT_NE(one("select count(*) from classe_prc where DE_CLASSE = 1 and ID_CLA = " + id), "0") << id;
+        if (r[10] == "Arcanas" || r[10] == "Divinas") {
+            ASSERT_FALSE(r[11].empty()) << id;
+            EXPECT_NE(one("select count(*) from magias_cla where ID_CLA = " + r[11]), "0") << id;
+            EXPECT_NE(one("select max(MD1) from classe_niv where ID_CLA = " + id), "") << id;
+        }
+    }
+    EXPECT_EQ(one("select MOD_MAG_QTD from classe where ID = 327"), "Mac");
+    EXPECT_EQ(one("select MOD_MAG_QTD from classe where ID = 276"), "Mac");
+    EXPECT_EQ(one("select ARM_LEV from classe where ID = 21"), "sim");
+    EXPECT_EQ(one("select OUTROS from classe where ID = 21"), "Não Prepara");
+    EXPECT_NE(one("select TIPO from classe where ID = 109"), "Inicial");
+}
+
+// Feats: prerequisites resolved to ids (a failed name look-up would leave the text empty),
+// parameter lists naming the chooser keyword the engines expect, metamagic marked as such.
+TEST_F(FixedRules, FeatRowsAreReadable)
+{
+    for (const auto &r : rows("select ID, PRE_REQUISITOS from talento where ID_FON = 3 and "
+                              "PRE_REQUISITOS is not null and ID in (6,17,79,110,139,252,2412,2618,258)"))
+        EXPECT_TRUE(wellFormedTags(r[1])) << r[0] << " " << r[1];
+    EXPECT_EQ(one("select count(*) from talento where ID in (17,110,139,258,2407) and "
+                  "coalesce(PRE_REQUISITOS,'') = ''"),
+              "0");
+    const std::map<int, std::string> lists = {{494, "<LST>DOMINIOS|"}, {303, "<LST>TALENTOS|"},
+                                              {702, "<LST>CLASSES|"}, {132, "<LST>CLASSES|"},
+                                              {715, "<LST>CLASSES|"}, {847, "<LST>MAGIAS|"},
+                                              {447, "<LST>CIRCULO|"}, {508, "<LST>DOMINIOS|"}};
+    for (const auto &[id, spec] : lists)
+        EXPECT_EQ(one("select BENEFICIOS from talento where ID = " + std::to_string(id)), spec) << id;
+    for (int id : {168, 185, 208, 273, 280, 298, 299, 332, 456, 462, 523, 606, 807, 2365, 2618,
+                   2657, 2660, 2671, 2672, 2675})
+        EXPECT_EQ(one("select TIPO from talento where ID = " + std::to_string(id)), "Metamágico") << id;
+    // Search keys are the lower-case name without accents.
+    EXPECT_EQ(one("select BUSCA from talento where ID = 1740"), "dancando com as fortunas");
+    EXPECT_EQ(one("select BUSCA from classe where ID = 30"), "alma favorecida");
+}
+
+// Spells: numbers numeric, schools valid, and the castable ones are on some list.
+TEST_F(FixedRules, SpellRowsAreReadable)
+{
+    for (const auto &r : rows("select ID, typeof(ID_ESC), ID_ESC, typeof(NIVEL), DUR_DESC, RM "
+                              "from magias where ID in (12,23,262,375,376,450,580,613,786,919,920,"
+                              "1395,1620,1651)")) {
+        EXPECT_EQ(r[1], "integer") << r[0];
+        EXPECT_GE(std::stoi(r[2]), 1) << r[0];
+        EXPECT_LE(std::stoi(r[2]), 9) << r[0];
+        EXPECT_EQ(r[3], "integer") << r[0];
+        EXPECT_FALSE(r[4].empty()) << r[0];
+        EXPECT_TRUE(r[5] == "Sim" || r[5] == "Não") << r[0];
+        EXPECT_NE(one("select count(*) from magias_cla where ID_MAG = " + r[0]), "0") << r[0];
+    }
+    for (const char *id : {"23", "262", "375", "376", "1620"})
+        EXPECT_EQ(one(std::string("select FILTRO from magias where ID = ") + id), "Metamorfose") << id;
+    EXPECT_EQ(one("select DUR_FIXO from magias where ID = 1666"), "999");
+}
+
+// Item abilities and materials: price and bonus columns numeric, equipment kinds and
+// price sections in the codes the pricing reads.
+TEST_F(FixedRules, AbilityAndMaterialRowsAreReadable)
+{
+    for (const auto &r : rows("select ID, TIPO, typeof(BONUS), typeof(CUSTO) from habilidades "
+                              "where ID in (45,138,139,246,247,269)")) {
+        EXPECT_TRUE(r[1] == "Arma CC" || r[1] == "Arma AD" || r[1] == "Armadura" || r[1] == "Escudo") << r[0];
+        EXPECT_TRUE(r[2] == "integer" || r[3] == "real") << r[0];
+    }
+    EXPECT_EQ(one("select TIPO from habilidades where ID = 45"), "Escudo");
+    EXPECT_EQ(one("select TIPO from habilidades where ID = 269"), "Armadura");
+    for (const auto &r : rows("select ID, EQUIPAMENTO, PRECO, typeof(DUR), typeof(PV) from materiais "
+                              "where ID in (11,82,91)")) {
+        EXPECT_EQ(r[3], "integer") << r[0];
+        EXPECT_EQ(r[4], "integer") << r[0];
+        std::istringstream sections(r[2]);
+        std::string s;
+        while (std::getline(sections, s, '|')) {
+            const auto gt = s.find('>');
+            ASSERT_NE(gt, std::string::npos) << r[0] << " " << s;
+            const std::string rule = s.substr(gt + 1);
+            EXPECT_TRUE(rule.rfind("FX,", 0) == 0 || rule.rfind("KG", 0) == 0 || rule == "X2") << s;
+        }
+    }
+    EXPECT_EQ(one("select ATRIBUTO || '/' || SEM_GRAD || '/' || SUBTIPO from pericias where ID = 52"),
+              "INTELIGENCIA/1/1");
+}
+
+} // namespace
