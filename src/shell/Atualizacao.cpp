@@ -249,8 +249,17 @@ void Executar(sqlite3 *db, const QString &sql)
         throw Erro(ErroDe(db));
     if (!st.p)
         throw Erro(QStringLiteral("comando vazio"));
-    if (!SoBrancos(resto))
-        throw Erro(QStringLiteral("mais de um comando no mesmo texto"));
+    // What follows may be blanks, semicolons or comments: nothing that runs.
+    while (!SoBrancos(resto)) {
+        sqlite3_stmt *outro = nullptr;
+        const char *depois = nullptr;
+        const int rc = sqlite3_prepare_v2(db, resto, -1, &outro, &depois);
+        const bool vazio = rc == SQLITE_OK && !outro && depois != resto;
+        sqlite3_finalize(outro);
+        if (!vazio)
+            throw Erro(QStringLiteral("mais de um comando no mesmo texto"));
+        resto = depois;
+    }
     const int rc = sqlite3_step(st.p);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         throw Erro(ErroDe(db));

@@ -306,9 +306,12 @@ TEST_F(MigracaoBD, DescriptionRowsNeedATableOfTheLocalDatabase)
     EXPECT_TRUE(erro.contains(QLatin1String("sqlite_master"))) << erro.toStdString();
 }
 
-TEST_F(MigracaoBD, ARowHoldingTwoStatementsRunsNeither)
+TEST_F(MigracaoBD, ARowHoldingTwoStatementsRunsNeitherButATrailingCommentIsFine)
 {
-    mundo.server.sql("INSERT INTO logins.atualiza (ID, SQLEXEC) VALUES (2, 'INSERT INTO t (V) VALUES (1); DROP TABLE classe')");
+    mundo.server.sql("INSERT INTO logins.atualiza (ID, SQLEXEC) VALUES (2, 'INSERT INTO t (V) VALUES (2); -- nota')");
+    EXPECT_EQ(Tick(), 1);
+    Local("DELETE FROM t");
+    mundo.server.sql("INSERT INTO logins.atualiza (ID, SQLEXEC) VALUES (3, 'INSERT INTO t (V) VALUES (1); DROP TABLE classe')");
     EXPECT_EQ(Tick(), -1);
     EXPECT_EQ(LocalValor("SELECT COUNT(*) FROM t"), "0");
     EXPECT_EQ(LocalValor("SELECT COUNT(*) FROM classe"), "1");
