@@ -242,25 +242,6 @@ QString EscapeQuotes(const QString &texto)
     return r;
 }
 
-QString QuotedStr(const QString &texto)
-{
-    QString r = texto;
-    r.replace('\'', QLatin1String("''"));
-    return '\'' + r + '\'';
-}
-
-QString ListaInteiros(const QString &lista)
-{
-    QStringList ok;
-    for (const QString &parte : lista.split(',', Qt::SkipEmptyParts)) {
-        bool e = false;
-        const qlonglong n = parte.trimmed().toLongLong(&e);
-        if (e)
-            ok << QString::number(n);
-    }
-    return ok.join(',');
-}
-
 QString &TestDebugText()
 {
     static QString t;

@@ -2,6 +2,8 @@
 // The query facade: every form reads and writes through these routines. Schema "dados"
 // is the local rules database; every other schema is on the application server.
 
+#include "Texto.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -42,11 +44,6 @@ QDateTime ParseDateTime(const QString &texto);
 QString MoneyText(double valor, double fator);
 // Commas become "¸" and single quotes a double quote, for value lists.
 QString EscapeQuotes(const QString &texto);
-// A text as an SQL string literal: single quotes around, each quote inside doubled.
-QString QuotedStr(const QString &texto);
-// A comma list of ids from a document, kept to its whole numbers and written again
-// ("1, 2,x;3" -> "1,2"), so it can be spliced into SQL without changing the statement.
-QString ListaInteiros(const QString &lista);
 
 // The live channel and the server logs.
 QString SendCallBack(const QString &tp, const QString &dest, const QString &idGrp, const QString &idDest,

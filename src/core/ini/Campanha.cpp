@@ -4,6 +4,8 @@
 #include "Listas.h"
 #include "Numeros.h"
 #include "Sessao.h"
+#include "Tags.h"
+#include "Texto.h"
 #include "Stores.h"
 #include "Trace.h"
 
@@ -80,12 +82,8 @@ bool temDigito(const QString &s)
 QList<qint64> idsFontes(const QString &fontes)
 {
     QList<qint64> ids;
-    for (const QString &item : fontes.split(QLatin1Char(','))) {
-        bool ok = false;
-        const qint64 v = item.trimmed().toLongLong(&ok);
-        if (ok)
-            ids.append(v);
-    }
+    for (const QString &n : ListaInteiros(fontes).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids.append(n.toLongLong());
     return ids;
 }
 
@@ -277,8 +275,8 @@ void LerConf()
         c.vIdMundo = col("ID_MUN");
         c.vIdCidade = col("ID_CIT");
         const QString anotacoes = col("ANOTACOES");
-        c.vRegras = FacadeDocumentStore::tagValue(anotacoes, QStringLiteral("REGRAS"));
-        c.vNotas = FacadeDocumentStore::tagValue(anotacoes, QStringLiteral("NOTAS"));
+        c.vRegras = GetTag(anotacoes, QStringLiteral("REGRAS"));
+        c.vNotas = GetTag(anotacoes, QStringLiteral("NOTAS"));
         conf.carrega(QStringLiteral("campanha"), QStringLiteral("CONFIGS"), *id, col("CONFIGS"));
 
         auto L = [&](const QString &key) { return MemIniOp(conf, QStringLiteral("L"), QStringLiteral("Config"), key); };

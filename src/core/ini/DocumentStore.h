@@ -48,12 +48,6 @@ public:
     bool gravar(const QString &tabela, const QString &coluna, qint64 id, const QString &texto) override;
     QStringList livros(const QList<qint64> &ids) override;
 
-    // The text as an SQL string literal: in single quotes, each single quote doubled.
-    static QString quoted(const QString &texto);
-    // Value of the first element named tag: exact, empty when either marker is missing
-    // or the closing one comes first.
-    static QString tagValue(const QString &text, const QString &tag);
-
 private:
     Select m_select;
     Exec m_exec;

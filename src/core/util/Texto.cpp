@@ -123,4 +123,23 @@ QString ProperCase(const QString &texto)
 
 QString IfThenText(bool condicao, const QString &a, const QString &b) { return condicao ? a : b; }
 
+QString QuotedStr(const QString &texto)
+{
+    QString r = texto;
+    r.replace('\'', QLatin1String("''"));
+    return '\'' + r + '\'';
+}
+
+QString ListaInteiros(const QString &lista)
+{
+    QStringList ok;
+    for (const QString &parte : lista.split(',', Qt::SkipEmptyParts)) {
+        bool e = false;
+        const qlonglong n = parte.trimmed().toLongLong(&e);
+        if (e)
+            ok << QString::number(n);
+    }
+    return ok.join(',');
+}
+
 }

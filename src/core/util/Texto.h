@@ -26,4 +26,10 @@ QString PadZeros(const QString &texto, int largura);
 QString ProperCase(const QString &texto);
 QString IfThenText(bool condicao, const QString &a, const QString &b);
 
+// A text as an SQL string literal: single quotes around, each quote inside doubled.
+QString QuotedStr(const QString &texto);
+// A comma list of ids from a document, kept to its whole numbers and written again
+// ("1, 2,x;3" -> "1,2"), so it can be spliced into SQL without changing the statement.
+QString ListaInteiros(const QString &lista);
+
 }
