@@ -10,6 +10,18 @@ namespace Uteis {
 
 namespace {
 
+// A field may open with "||" before its first tag; what comes before that tag goes.
+QString semAbertura(const QString &campo)
+{
+    QString t = campo;
+    if (t.startsWith(QLatin1String("||"))) {
+        const qsizetype a = t.indexOf(QLatin1Char('<'));
+        if (a >= 0)
+            t.remove(0, a);
+    }
+    return t;
+}
+
 // Whether the load condition n holds for the armour class and load category.
 bool condicaoCarga(int n, const QString &armadura, const QString &carga)
 {
@@ -103,12 +115,7 @@ QString DivideBFC(const QString &campo, const QString &parte)
 {
     ProcAtual() = QStringLiteral("Uteis.DivideBFC");
     TraceProc();
-    QString t = campo;
-    if (t.startsWith(QLatin1String("||"))) {
-        const qsizetype a = t.indexOf(QLatin1Char('<'));
-        if (a >= 0)
-            t.remove(0, a);
-    }
+    QString t = semAbertura(campo);
     if (!t.contains(TagBen::BFC))
         return QString();
 
@@ -137,12 +144,7 @@ QString DivideVA(const QString &campo, const QString &marca)
 {
     ProcAtual() = QStringLiteral("Uteis.DivideVA");
     TraceProc();
-    QString t = campo;
-    if (t.startsWith(QLatin1String("||"))) {
-        const qsizetype a = t.indexOf(QLatin1Char('<'));
-        if (a >= 0)
-            t.remove(0, a);
-    }
+    QString t = semAbertura(campo);
     QString r = QStringLiteral("<BC>|");
     t = t.mid(t.indexOf(QLatin1Char('|')) + 1) + QLatin1Char('|');
     t.replace(QLatin1String("||"), QLatin1String("|"));
