@@ -1,6 +1,8 @@
 #include "Despachante.h"
 #include "Trace.h"
 
+#include <algorithm>
+
 namespace Canal {
 
 namespace {
@@ -19,6 +21,22 @@ private:
     TRemetente m_anterior;
 };
 
+// Which of two heads that both match a command it runs under. Read from the left, the
+// first place where one has a word and the other "*" decides for the word: the words
+// a command starts with are its head, so "|MSG|TRN|" is a message reading "TRN", never a
+// turn of a combatant keyed "MSG". Otherwise the longer head wins.
+bool Precede(const QStringList &a, const QStringList &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool palavraA = a[i] != Curinga;
+        const bool palavraB = b[i] != Curinga;
+        if (palavraA != palavraB)
+            return palavraA;
+    }
+    return a.size() > b.size();
+}
+
 // A short, single-line picture of a command for the error buffer: its first words.
 QString Resumo(const TComando &c)
 {
@@ -35,7 +53,6 @@ TDespachante::TDespachante(QString nome) : m_nome(std::move(nome)) {}
 
 void TDespachante::Registrar(const QStringList &cabeca, TManipulador manipulador, TQuemEnvia quem)
 {
-    const int curingas = int(cabeca.count(Curinga));
     for (TEntrada &e : m_entradas) {
         if (e.cabeca == cabeca) {
             e.manipulador = std::move(manipulador);
@@ -43,7 +60,7 @@ void TDespachante::Registrar(const QStringList &cabeca, TManipulador manipulador
             return;
         }
     }
-    m_entradas.append({cabeca, std::move(manipulador), quem, curingas});
+    m_entradas.append({cabeca, std::move(manipulador), quem});
 }
 
 const TDespachante::TEntrada *TDespachante::Escolher(const TComando &comando) const
@@ -58,8 +75,7 @@ const TDespachante::TEntrada *TDespachante::Escolher(const TComando &comando) co
             casa = e.cabeca[i] == Curinga || e.cabeca[i] == p[i];
         if (!casa)
             continue;
-        if (!melhor || e.cabeca.size() > melhor->cabeca.size()
-            || (e.cabeca.size() == melhor->cabeca.size() && e.curingas < melhor->curingas))
+        if (!melhor || Precede(e.cabeca, melhor->cabeca))
             melhor = &e;
     }
     return melhor;

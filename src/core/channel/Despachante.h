@@ -3,9 +3,10 @@
 //
 // Each handler is registered under the words a command starts with ({"VTT", "POS"},
 // {"RSP", "DN"}, {"*", "TRN"} where "*" stands for any one word, such as a
-// combatant key). A command runs the one handler whose head is the longest that
-// matches its leading words (at equal length, the one with fewer "*"); nothing found
-// further inside the command, in a field or a tag, ever selects a handler.
+// combatant key). A command runs the one handler whose head matches its leading words:
+// of several, the one with a word where the others have "*" at the first place they
+// differ, then the longest; nothing found further inside the command, in a field or a
+// tag, ever selects a handler.
 //
 // The sender the server reported is in Sessao().vRemetente while the handler runs
 // and is passed to it. Heads registered as master-only run only when the sender is
@@ -62,7 +63,6 @@ private:
         QStringList cabeca;
         TManipulador manipulador;
         TQuemEnvia quem;
-        int curingas;
     };
     const TEntrada *Escolher(const TComando &comando) const;
     void Descartar(const QString &motivo) const;

@@ -79,9 +79,18 @@ TEST_F(Despacho, TheLongestMatchingHeadWins)
         {"|PDJ_7|TRN|3|", "*|TRN:3"},
         {"|ALL|TRN|4|", "ALL|TRN:4"},
         {"|MSG|<ALV>x</ALV>", "MSG:"},
+        // A word in the first place beats "*": a message reading "TRN" is a message.
+        {"|MSG|TRN|", "MSG:TRN"},
+        {"|PV|TRN|", nullptr},
     };
     for (const Caso &c : casos) {
         chamadas.clear();
+        if (!c.chamada) {
+            // The master's PV from a player: refused, not run under another head.
+            EXPECT_EQ(d.Despachar(TRecebido{QString::fromUtf8(c.texto), Jogador()}), TDespacho::Recusado) << c.texto;
+            EXPECT_TRUE(chamadas.isEmpty()) << c.texto;
+            continue;
+        }
         EXPECT_EQ(d.Despachar(TRecebido{QString::fromUtf8(c.texto), Jogador()}), TDespacho::Executado) << c.texto;
         EXPECT_EQ(chamadas, QStringList{QString::fromUtf8(c.chamada)}) << c.texto;
     }
