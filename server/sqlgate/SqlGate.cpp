@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <map>
 #include <set>
 
 namespace SqlGate {
@@ -507,9 +508,9 @@ public:
             unexpected("nome mal formado");
         const std::string name = parts.back();
         if (parts.size() == 1 && m_aliasesVisible) {
-            for (const std::string &a : m_aliases)
-                if (SameName(a, name) && m_catalog.columnName(m_table.schema, m_table.table, name).empty())
-                    return plain(QuoteIdent(a));
+            const auto a = m_aliases.find(Upper(name));
+            if (a != m_aliases.end() && m_catalog.columnName(m_table.schema, m_table.table, name).empty())
+                return plain(QuoteIdent(a->second));
         }
         if (parts.size() >= 2) {
             if (!m_hasTable || !SameName(parts[parts.size() - 2], m_table.table) ||
@@ -654,7 +655,7 @@ public:
                 ++m_pos;
             }
             if (!alias.empty())
-                m_aliases.push_back(alias);
+                m_aliases.emplace(Upper(alias), alias);   // the first of a name wins
             else if (e.column.empty())
                 alias = m_src.substr(from, to - from);   // the name the client reads back
             out += e.sql + (alias.empty() ? "" : " AS " + QuoteIdent(alias));
@@ -943,7 +944,8 @@ public:
     int m_depth = 0;
     Target m_table;
     bool m_hasTable = false;
-    std::vector<std::string> m_aliases;
+    // Select-list aliases by upper-case name; a client may send thousands.
+    std::map<std::string, std::string> m_aliases;
     bool m_aliasesVisible = false;
     std::string m_user;
 };

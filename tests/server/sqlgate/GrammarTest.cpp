@@ -2,6 +2,8 @@
 
 #include "GateFixture.h"
 
+#include <chrono>
+
 using namespace GateTest;
 
 namespace {
@@ -155,6 +157,27 @@ TEST_F(SqlGateGrammar, LongListsFromCommaLists)
         chain += (i > 1 ? " or ID = 0" : "ID = 0") + std::to_string(i);
     EXPECT_EQ(Flat(ok(gate->select(User(2), "count(*) N", "personagem", "campanha", in, "")).rows), "5");
     EXPECT_EQ(Flat(ok(gate->select(User(2), "count(*) N", "personagem", "campanha", chain, "")).rows), "5");
+}
+
+TEST_F(SqlGateGrammar, ManyAliasesCostLinearTime)
+{
+    // A client's text of a few hundred kilobytes: thousands of aliases, each
+    // named again in the ORDER BY, must compile at once, not in seconds.
+    const int n = 6000;
+    std::string campos, order;
+    for (int i = 0; i < n; ++i) {
+        campos += (i ? ", ID A" : "ID A") + std::to_string(i);
+        order += (i ? ", a" : "order by a") + std::to_string(n - 1 - i);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto o = gate->select(User(2), campos, "personagem", "campanha", order, "");
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_TRUE(o.ok) << o.error;
+    EXPECT_NE(o.compiled.sql.find("ORDER BY \"A5999\", \"A5998\""), std::string::npos);
+    EXPECT_LT(took.count(), 3000);
+    // The first alias of a name is the one the order refers to, in any letter case.
+    EXPECT_EQ(Flat(ok(gate->select(User(2), "NOME x, ID X", "personagem", "campanha", "ID < 22 order by X desc", "")).rows),
+              "Bruxa|21;Ana|20");
 }
 
 TEST(SqlGateNames, AccentedColumnNamesAreNames)
