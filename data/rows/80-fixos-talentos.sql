@@ -40,28 +40,21 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (256,'Carga de Cavalaria','carga de cavalaria','Guerreiro','GUE','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Combate Montado') || '|<BBA>4|',NULL,'Quando você e aliados montados fazem investida contra o mesmo alvo, cada um recebe +1 de ataque. Ao ser ativado montado, a montaria também realiza a investida.','Investida montada em grupo.',3,NULL,1,0,0),
 (258,'Invocação Reforçada','invocacao reforcada','Geral','GER','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Aumentar Invocação') || '|',NULL,'Criaturas invocadas por você têm +1 Dado de Vida racial e +1 nas jogadas de ataque e dano.','Criaturas invocadas: +1 DV e +1 ataque e dano.',3,NULL,0,0,0),
 (273,'Magia Perfurante','magia perfurante','Metamágico','MET',NULL,NULL,'+2 no teste para vencer a Resistência à Magia. Talento metamágico: some ao teste de conjurador para vencer a Resistência à Magia.','+2 para vencer a RM.',3,NULL,0,1,0),
-(278,'Penetração Arcana','penetracao arcana','Geral','GER',NULL,NULL,'+2 no nível de conjurador para vencer a Resistência à Magia. Soma ao nível de conjurador para vencer a Resistência à Magia.','+2 no nível de conjurador contra RM.',3,NULL,0,0,0),
-(279,'Penetração Arcana Maior','penetracao arcana maior','Geral','GER','<TAL>278|',NULL,'+4 no nível de conjurador para vencer a Resistência à Magia (não soma com Penetração Arcana). Soma ao nível de conjurador para vencer a Resistência à Magia.','+4 no nível de conjurador contra RM.',3,NULL,0,0,0),
 (280,'Magia Perfurante Maior','magia perfurante maior','Metamágico','MET','<TAL>273|',NULL,'+4 no teste para vencer a Resistência à Magia. Talento metamágico: some ao teste de conjurador para vencer a Resistência à Magia.','+4 para vencer a RM.',3,NULL,0,1,0),
-(281,'Magia de Um Dia','magia de um dia','Metamágico','MET','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Estender Magia') || '|',NULL,'Uma magia com duração em rodadas, minutos, horas ou concentração passa a durar 24 horas. Talento metamágico.','Durações em minutos ou horas passam a 24 horas.',3,NULL,0,1,0),
 (293,'Memória Arcana','memoria arcana','Geral','GER','<INT>15|',NULL,'O número de magias conhecidas por círculo é dobrado; um mago aprende mais magias por nível.','Dobra as magias conhecidas.',3,NULL,0,0,0),
 (298,'Maximizar Dano','maximizar dano','Metamágico','MET',NULL,NULL,'Os dados de dano da magia são maximizados. Talento metamágico: todos os dados variáveis da magia assumem o valor máximo.','Dados da magia no máximo.',3,NULL,0,1,0),
 (299,'Maximizar Cura','maximizar cura','Metamágico','MET',NULL,NULL,'Os dados de cura da magia são maximizados. Talento metamágico: todos os dados variáveis da magia assumem o valor máximo.','Dados da magia no máximo.',3,NULL,0,1,0),
 (303,'Especialização Metamágica','especializacao metamagica','Geral','GER',NULL,'<LST>TALENTOS|','Escolha um talento metamágico que você possui. Uma vez por dia, aplique-o sem aumentar o círculo da magia.','Escolha um talento metamágico que você possui.',3,NULL,0,0,0),
 (332,'Potencializar Dano','potencializar dano','Metamágico','MET',NULL,NULL,'Aumenta em metade o dano da magia. Talento metamágico: o total variável da magia é multiplicado por 1,5 (Maximizada).','Total x1,5.',3,NULL,0,1,0),
-(350,'Bloqueio de Mãos Vazias','bloqueio de maos vazias','Guerreiro','GUE','<DES>13|',NULL,'Uma vez por rodada, pode aparar um ataque corpo a corpo contra você com um teste de Reflexos.','Bloqueia um ataque corpo a corpo por rodada.',3,NULL,1,0,2),
 (352,'Reflexos Mentais','reflexos mentais','Geral','GER','<INT>13|',NULL,'Você usa o modificador de Inteligência em vez do de Destreza nos testes de resistência de Reflexos, quando for maior.','Usa Inteligência nos testes de Reflexos.',3,NULL,0,0,0),
 (364,'Golpe Frenético','golpe frenetico','Classe','CLA',NULL,NULL,'Enquanto este poder estiver ativo, o multiplicador do dano extra do Ataque Poderoso aumenta em 1 (uma mão) ou em 2 (duas mãos).','Enquanto ativo, aumenta o multiplicador do Ataque Poderoso.',3,NULL,0,0,0),
-(397,'Chute Giratório','chute giratorio','Guerreiro','GUE',NULL,NULL,'Quando derruba um oponente com ataque desarmado, pode fazer um ataque adicional contra ele.','Ataque desarmado extra ao derrubar.',3,NULL,1,0,2),
 (442,'Magia Duradoura','magia duradoura','Metamágico','MET',NULL,NULL,'A magia dura mais que o normal. A duração pode ultrapassar o limite máximo normal da magia (até o dobro). Talento metamágico.','Duração acima do limite normal.',3,NULL,0,1,0),
 (443,'Magia Rompedora','magia rompedora','Metamágico','MET',NULL,NULL,'+2 no teste para vencer a Resistência à Magia. Talento metamágico: some ao teste de conjurador para vencer a Resistência à Magia.','+2 para vencer a RM.',3,NULL,0,1,0),
 (444,'Garras Afiadas','garras afiadas','Geral','GER',NULL,NULL,'Seu ataque de Garras causa 1d6 de dano em vez de 1d4.','Garras causam 1d6.',3,NULL,0,0,0),
-(447,'Espaço de Magia Adicional','espaco de magia adicional','Geral','GER','<NCJ>1|','<LST>CIRCULO|','Escolha um círculo que você pode conjurar; recebe uma magia adicional por dia desse círculo. Pode ser escolhido várias vezes.','+1 magia por dia de um círculo escolhido.',3,NULL,0,0,0),
 (451,'Magia Ascendente','magia ascendente','Metamágico','MET',NULL,NULL,'A magia é tratada como de um círculo acima para todos os efeitos dependentes do círculo, até o 9º. Talento metamágico.','A magia conta um círculo acima.',3,NULL,0,1,0),
 (452,'Magia Contínua','magia continua','Metamágico','MET',NULL,NULL,'A magia dura mais que o normal. A duração pode ultrapassar o limite máximo normal da magia (até o dobro). Talento metamágico.','Duração acima do limite normal.',3,NULL,0,1,0),
 (456,'Maximizar Energia','maximizar energia','Metamágico','MET',NULL,NULL,'Os dados de magias de energia são maximizados. Talento metamágico: todos os dados variáveis da magia assumem o valor máximo.','Dados da magia no máximo.',3,NULL,0,1,0),
 (462,'Potencializar Energia','potencializar energia','Metamágico','MET',NULL,NULL,'Aumenta em metade o efeito de magias de energia. Talento metamágico: o total variável da magia é multiplicado por 1,5 (Maximizada).','Total x1,5.',3,NULL,0,1,0),
-(477,'Magia Ilimitada','magia ilimitada','Metamágico','MET',NULL,NULL,'O número máximo de dados de dano ou de cura da magia aumenta em 10. Talento metamágico.','O limite de dano da magia aumenta em 10 dados.',3,NULL,0,1,0),
 (494,'Devoto do Domínio','devoto do dominio','Divino','DIV','<TAL>19|','<LST>DOMINIOS|','Escolha um domínio. Ao aplicar este talento a uma magia, recebe +1 no teste para vencer a Resistência à Magia.','Escolha um domínio; +1 para vencer a RM.',3,NULL,0,0,0),
 (504,'Fé Inabalável','fe inabalavel','Geral','GER',NULL,NULL,'Permite gastar pontos de fé como pontos de ação.','Permite usar pontos de fé.',3,NULL,0,0,0),
 (508,'Domínio Extra','dominio extra','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
@@ -73,8 +66,6 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (584,'Forma Selvagem Bestial','forma selvagem bestial','Selvagem','SEL','<TAL>1|',NULL,'A sua forma selvagem pode assumir a forma de Bestas Mágicas.','Forma selvagem em Bestas Mágicas.',3,NULL,0,0,0),
 (585,'Forma Selvagem Bestial Maior','forma selvagem bestial maior','Selvagem','SEL','<TAL>584|',NULL,'A sua forma selvagem pode assumir a forma de Bestas Mágicas maiores.','Forma selvagem em Bestas Mágicas.',3,NULL,0,0,0),
 (597,'Visão do Falcão','visao do falcao','Selvagem','SEL','<TAL>1|',NULL,'Gaste um uso diário para receber +5 de bônus em Observar e reduzir à metade as penalidades de distância dos ataques à distância por 1 hora, mantendo a sua forma. Pré-requisito: Forma Selvagem. Cada uso consome um uso diário do talento; não abre a lista de formas.','Gasta um uso diário para +5 em Observar e reduzir à metade as penalidades de distância.',3,NULL,0,0,0),
-(606,'Magia Reforçada','magia reforcada','Metamágico','MET',NULL,NULL,'O total variável da magia (dano ou cura) é dobrado; a rolagem é marcada como Intensificada. Talento metamágico.','Total de dano dobrado (Intensificada).',3,NULL,0,1,0),
-(614,'Penetração Suprema','penetracao suprema','Geral','GER','<TAL>279|',NULL,'+6 no nível de conjurador para vencer a Resistência à Magia (não soma com os anteriores). Soma ao nível de conjurador para vencer a Resistência à Magia.','+6 no nível de conjurador contra RM.',3,NULL,0,0,0),
 (635,'Golpe Crítico Elemental','golpe critico elemental','Classe','CLA',NULL,'<LST>ELEMENTOS|','Escolha um tipo de rolagem; em sucessos decisivos desse tipo você rola dados de d6 extras.','Dados de d6 extras no crítico com o tipo escolhido.',3,NULL,0,0,0),
 (646,'Reflexos Sobre-Humanos','reflexos sobre-humanos','Classe','CLA',NULL,NULL,'Nos testes de resistência de Fortitude e de Vontade você usa o seu bônus de Reflexos.','Usa o valor de Reflexos nos testes de Fortitude e Vontade.',3,NULL,0,0,0),
 (647,'Surto Fervoroso','surto fervoroso','Divino','DIV','<TAL>19|',NULL,'Gaste um uso de expulsar mortos-vivos. Uma vez por dia, quando falhar num teste de d20, você pode rolar de novo.','Repete um d20 fracassado.',3,NULL,0,0,0),
@@ -162,8 +153,10 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (2675,'Potencializar Magia Épica','potencializar magia epica','Metamágico','MET','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Potencializar Magia') || '|',NULL,'Aumenta em metade o efeito da magia. Talento metamágico: o total variável da magia é multiplicado por 1,5 (Maximizada).','Total x1,5.',3,NULL,0,1,0),
 (2735,'Magia Corrompida','magia corrompida','Geral','GER',NULL,NULL,'Você pode preparar e conjurar magias da lista Corrompida.','Permite conjurar magias corrompidas.',3,NULL,0,0,0);
 
--- The ranger's combat-style features and the paladin's mount were imported under other ids;
--- they move to the ids the engines resolve, found by name (a missing name stops the build).
+-- Open-rules feats and features imported under other ids move to the ids the engines
+-- resolve, found by name (a missing name stops the build). Every reference follows them:
+-- the id columns of the class, creature, shape and spell-like tables, and the feat id
+-- lists of the prerequisite strings ("<TAL>a,b|").
 CREATE TEMP TABLE mover_talento (
   NOVO    INTEGER PRIMARY KEY,
   NOME    TEXT NOT NULL,
@@ -172,9 +165,155 @@ CREATE TEMP TABLE mover_talento (
 INSERT INTO mover_talento (NOVO, NOME, ANTIGO)
 SELECT 799, 'Estilo de Combate Aprimorado', (SELECT ID FROM talento WHERE TALENTO = 'Estilo de Combate Aprimorado')
 UNION ALL SELECT 781, 'Maestria no Estilo de Combate', (SELECT ID FROM talento WHERE TALENTO = 'Maestria no Estilo de Combate')
-UNION ALL SELECT 1452, 'Montaria Especial', (SELECT ID FROM talento WHERE TALENTO = 'Montaria Especial');
+UNION ALL SELECT 1452, 'Montaria Especial', (SELECT ID FROM talento WHERE TALENTO = 'Montaria Especial')
+-- The monk's second-level bonus feats.
+UNION ALL SELECT 397, 'Reflexos de Combate', (SELECT ID FROM talento WHERE TALENTO = 'Reflexos de Combate')
+UNION ALL SELECT 350, 'Desviar Objetos', (SELECT ID FROM talento WHERE TALENTO = 'Desviar Objetos')
+-- Spell penetration: +2, +4 with the greater feat, +6 with the epic one.
+UNION ALL SELECT 278, 'Magia Penetrante', (SELECT ID FROM talento WHERE TALENTO = 'Magia Penetrante')
+UNION ALL SELECT 279, 'Magia Penetrante Maior', (SELECT ID FROM talento WHERE TALENTO = 'Magia Penetrante Maior')
+UNION ALL SELECT 614, 'Magia Penetrante Épica', (SELECT ID FROM talento WHERE TALENTO = 'Magia Penetrante Épica')
+-- Metamagic: intensify (maximised, then doubled), enhance (10 more damage dice),
+-- persistent (24 hours), and the extra slot of a chosen circle.
+UNION ALL SELECT 606, 'Magia Intensificada', (SELECT ID FROM talento WHERE TALENTO = 'Magia Intensificada')
+UNION ALL SELECT 477, 'Intensificar Magia', (SELECT ID FROM talento WHERE TALENTO = 'Intensificar Magia')
+UNION ALL SELECT 281, 'Magia Persistente', (SELECT ID FROM talento WHERE TALENTO = 'Magia Persistente')
+UNION ALL SELECT 447, 'Capacidade de Magia Aprimorada', (SELECT ID FROM talento WHERE TALENTO = 'Capacidade de Magia Aprimorada');
 UPDATE classe_niv_tal SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_niv_tal.ID_TAL)
  WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
+UPDATE classe_niv_tal SET ID_TB = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_niv_tal.ID_TB)
+ WHERE ID_TB IN (SELECT ANTIGO FROM mover_talento);
+UPDATE classe_arm SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_arm.ID_TAL)
+ WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
+UPDATE monstro_tal SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = monstro_tal.ID_TAL)
+ WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
+UPDATE forma SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = forma.ID_TAL)
+ WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
+UPDATE hsm SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = hsm.ID_TAL)
+ WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 799) || ',', ',799,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 799) || ',', ',799,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 781) || ',', ',781,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 781) || ',', ',781,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1452) || ',', ',1452,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1452) || ',', ',1452,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 397) || ',', ',397,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 397) || ',', ',397,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 350) || ',', ',350,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 350) || ',', ',350,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 278) || ',', ',278,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 278) || ',', ',278,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 279) || ',', ',279,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 279) || ',', ',279,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 614) || ',', ',614,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 614) || ',', ',614,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 606) || ',', ',606,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 606) || ',', ',606,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 477) || ',', ',477,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 477) || ',', ',477,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 281) || ',', ',281,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 281) || ',', ',281,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 447) || ',', ',447,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 447) || ',', ',447,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
 UPDATE talento SET ID = (SELECT NOVO FROM mover_talento WHERE ANTIGO = talento.ID)
  WHERE ID IN (SELECT ANTIGO FROM mover_talento);
 DROP TABLE mover_talento;
+
+-- The extra slot is taken for a circle: the chooser offers them.
+UPDATE talento SET BENEFICIOS = '<LST>CIRCULO|' WHERE ID = 447 AND coalesce(BENEFICIOS, '') = '';

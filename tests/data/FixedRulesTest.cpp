@@ -238,6 +238,30 @@ TEST_F(FixedRules, CoreClassTablesUseTheResolvedFeatureIds)
     EXPECT_EQ(one("select NIVEL from classe_niv_tal where ID_CLA = 17 and ID_TAL = 2371"), "1");
 }
 
+// Open-rules feats the engines know by id sit at those ids, and every reference to them
+// (prerequisite id lists, class and creature feat rows) followed the move.
+TEST_F(FixedRules, OpenRulesFeatsSitAtTheIdsTheEnginesUse)
+{
+    const std::map<int, std::string> moved = {
+        {397, "Reflexos de Combate"}, {350, "Desviar Objetos"},
+        {278, "Magia Penetrante"}, {279, "Magia Penetrante Maior"}, {614, "Magia Penetrante Épica"},
+        {606, "Magia Intensificada"}, {477, "Intensificar Magia"}, {281, "Magia Persistente"},
+        {447, "Capacidade de Magia Aprimorada"}};
+    for (const auto &[id, name] : moved)
+        EXPECT_EQ(one("select TALENTO from talento where ID = " + std::to_string(id)), name) << id;
+    // The monk picks them at level 2; the epic penetration needs the other two.
+    EXPECT_EQ(one("select ADD_MONGE from talento where ID = 397"), "2");
+    EXPECT_EQ(one("select ADD_MONGE from talento where ID = 350"), "2");
+    EXPECT_EQ(one("select PRE_REQUISITOS from talento where ID = 614"), "<TAL>279,278|");
+    EXPECT_EQ(one("select PRE_REQUISITOS from talento where TALENTO = 'Deflexão Infinita'"),
+              "<TAL>397,350,269|<DES>25|");
+    for (const char *t : {"classe_niv_tal", "monstro_tal", "classe_arm", "forma", "hsm"})
+        EXPECT_EQ(one(std::string("select count(*) from ") + t +
+                      " where ID_TAL > 0 and ID_TAL not in (select ID from talento)"),
+                  "0")
+            << t;
+}
+
 // Classes: numbers numeric, saves "12"/"6", a level row per class level, and every caster
 // has a spell list and spells per day to cast from.
 TEST_F(FixedRules, ClassRowsAreReadable)
@@ -295,7 +319,7 @@ TEST_F(FixedRules, FeatRowsAreReadable)
         EXPECT_EQ(one("select BENEFICIOS from talento where ID = " + std::to_string(id)), spec) << id;
     for (int id : {168, 185, 208, 273, 280, 298, 299, 332, 456, 462, 523, 606, 807, 2365, 2618,
                    2657, 2660, 2671, 2672, 2675})
-        EXPECT_EQ(one("select TIPO from talento where ID = " + std::to_string(id)), "Metamágico") << id;
+        EXPECT_EQ(one("select TIPO from talento where ID = " + std::to_string(id)).rfind("Metamágico", 0), 0u) << id;
     // Search keys are the lower-case name without accents.
     EXPECT_EQ(one("select BUSCA from talento where ID = 1740"), "dancando com as fortunas");
     EXPECT_EQ(one("select BUSCA from classe where ID = 30"), "alma favorecida");
