@@ -102,8 +102,12 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
 
     QString resposta = cache;
     if (resposta.isEmpty()) {
+        const int falhas = Modulo()->Falhas();
         resposta = comId ? Modulo()->GetNome(tabela, coluna, id)
                          : QString::number(Modulo()->GetID(tabela, coluna, valor));
+        // A statement that failed found nothing out: nothing is kept, so it is asked again.
+        if (Modulo()->Falhas() != falhas)
+            return comId ? QString() : QStringLiteral("0");
         // A value no row has is kept under "#", not under id 0: that row would answer a
         // later look-up of id 0 with the name that was not found.
         if (resposta.isEmpty() || (!comId && resposta == QLatin1String("0")))

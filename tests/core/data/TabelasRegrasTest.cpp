@@ -98,6 +98,15 @@ TEST_F(Regras, FeatAndItemCaches)
     EXPECT_EQ(ItemLookup("", "ITEM", "Nada"), "0");
     // The feat and item caches are apart.
     EXPECT_EQ(FeatLookup("727", "ITEM", ""), "");
+
+    // A look-up whose statement failed is asked again, not kept as "nothing there".
+    EXPECT_EQ(FeatLookup("", "RESUMO_NOVO", "Forte"), "0");
+    EXPECT_EQ(FeatLookup("20", "RESUMO_NOVO", ""), "");
+    EXPECT_TRUE(FrmModulo->ExecDD("alter table talento add column RESUMO_NOVO text"));
+    EXPECT_TRUE(FrmModulo->ExecDD("update talento set RESUMO_NOVO = 'Forte' where ID = 10"));
+    EXPECT_TRUE(FrmModulo->ExecDD("update talento set RESUMO_NOVO = 'Ágil' where ID = 20"));
+    EXPECT_EQ(FeatLookup("", "RESUMO_NOVO", "Forte"), "10");
+    EXPECT_EQ(FeatLookup("20", "RESUMO_NOVO", ""), "Ágil");
 }
 
 TEST_F(Regras, SizesAndHitDice)
