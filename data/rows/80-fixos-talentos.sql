@@ -26,7 +26,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (145,'Cura Aumentada','cura aumentada','Geral','GER','<PRC>23[4]|',NULL,'Suas magias de cura restauram 2 pontos de vida adicionais por nível (círculo) da magia.','Magias de cura curam +2 PV por nível da magia.',3,NULL,0,0,0),
 (150,'Escudo Ágil','escudo agil','Guerreiro','GUE','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Usar Escudo') || '|<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Ataque com Escudo Aprimorado') || '|',NULL,'Você pode atacar com o escudo e ainda manter o bônus de escudo na CA.','Atacar com o escudo não remove o bônus dele na CA.',3,NULL,1,0,0),
 (156,'Mestre do Escudo','mestre do escudo','Guerreiro','GUE','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Usar Escudo') || '|<BBA>6|',NULL,'Você domina o combate com escudo: atacar com ele não remove o seu bônus na CA.','Ataca com o escudo sem perder a defesa.',3,NULL,1,0,0),
-(167,'Expulsão Potencializada','expulsao potencializada','Divino','DIV','<TAL>19|',NULL,'Gaste um uso de expulsar mortos-vivos para aumentar o dano de expulsão em metade (x1,5).','Dano de expulsão maior.',3,NULL,0,0,0),
+(167,'Elevar Expulsão','elevar expulsao','Divino','DIV','<TAL>19|',NULL,'Ao expulsar ou fascinar mortos-vivos, você pode reduzir o dano de expulsão e somar ao teste de expulsão (d20) o valor retirado do dado de dano.','Troca dano de expulsão por bônus no teste.',3,NULL,0,0,0),
 (168,'Magia Sobrecarregada','magia sobrecarregada','Metamágico','MET',NULL,NULL,'A magia é conjurada como se fosse de um círculo acima (CD e efeitos), até o 9º círculo; ocupa um espaço 1 círculo acima. Talento metamágico.','A magia conta um círculo acima.',3,NULL,0,1,0),
 (169,'Empunhadura de Macaco','empunhadura de macaco','Guerreiro','GUE','<BBA>1|',NULL,'Você pode usar armas feitas para criaturas uma categoria de tamanho maior como se fossem do seu tamanho, com apenas -2 no ataque.','Usa armas de uma categoria de tamanho maior com menos penalidade.',3,NULL,1,0,0),
 (185,'Magia Prolongada','magia prolongada','Metamágico','MET',NULL,NULL,'A magia dura mais que o normal. A duração pode ultrapassar o limite máximo normal da magia (até o dobro). Talento metamágico.','Duração acima do limite normal.',3,NULL,0,1,0),
@@ -81,7 +81,6 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (807,'Potencializar Magia Rápida','potencializar magia rapida','Metamágico','MET',NULL,NULL,'Aumenta em metade o efeito da magia sem aumento de tempo de execução. Talento metamágico: o total variável da magia é multiplicado por 1,5 (Maximizada).','Total x1,5.',3,NULL,0,1,0),
 (847,'Evocador Adepto','evocador adepto','Geral','GER','<NCJ>1|','<LST>MAGIAS|','Escolha uma magia de Evocação da lista de feiticeiro/mago de círculo que você possa conjurar; ela recebe +1 na CD.','Escolha uma magia de Evocação da lista de feiticeiro/mago.',3,NULL,0,0,0),
 (856,'Ambidestria Perfeita','ambidestria perfeita','Guerreiro','GUE','<DES>17|<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Combater com Duas Armas') || '|',NULL,'Você não sofre penalidade nos ataques com a mão inábil.','Sem penalidade na mão inábil.',3,NULL,1,0,0),
-(1033,'Manipular Probabilidade','manipular probabilidade','Geral','GER',NULL,NULL,'Você altera a probabilidade a seu favor. Uma vez por dia, quando falhar num teste de d20, você pode rolar de novo.','Repete um d20 fracassado.',3,NULL,0,0,0),
 (1042,'Vigor Eterno','vigor eterno','Geral','GER',NULL,NULL,'Você não sofre as penalidades nos atributos físicos por envelhecimento.','Sem penalidades de idade.',3,NULL,0,0,0),
 (1044,'Domínio Sagrado','dominio sagrado','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
 (1049,'Domínio do Campeão','dominio do campeao','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
@@ -91,7 +90,7 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (1201,'Familiar Pseudonatural','familiar pseudonatural','Geral','GER','<NCJ>5|',NULL,'O seu familiar pode receber o modelo Pseudonatural.','O familiar pode ter o modelo Pseudonatural.',3,NULL,0,0,0),
 (1204,'Montaria Dracônica','montaria draconica','Geral','GER','<PRC>8[8]|',NULL,'Permite escolher uma montaria da lista Montaria Dracônica.','Permite uma montaria dracônica.',3,NULL,0,0,0),
 (1211,'Corpo Amorfo','corpo amorfo','Classe','CLA',NULL,NULL,'Você é imune a sucessos decisivos e ataques furtivos.','Imune a sucessos decisivos.',3,NULL,0,0,0),
-(1242,'Expulsão Maximizada','expulsao maximizada','Divino','DIV','<TAL>19|<TAL>167|',NULL,'Gaste um uso de expulsar mortos-vivos para que o dano de expulsão seja o máximo: nível + Carisma + 12 (os dados de expulsão são maximizados).','Dano de expulsão máximo (+12).',3,NULL,0,0,0),
+(1242,'Expulsão Maximizada','expulsao maximizada','Divino','DIV','<TAL>19|',NULL,'Ao expulsar ou fascinar mortos-vivos, os dados de dano de expulsão são maximizados: o dano passa a ser nível + Carisma + 12. Informe o valor ao Mestre antes da rolagem.','Dano de expulsão máximo (+12).',3,NULL,0,0,0),
 (1284,'Idiomas Adicionais','idiomas adicionais','Classe','CLA',NULL,NULL,'Aprende novos idiomas; a quantidade é dada pela classe ($).','Idiomas adicionais pela classe.',3,NULL,0,0,0),
 (1297,'Golpe Traiçoeiro','golpe traicoeiro','Geral','GER','<PRC>7[4]|',NULL,'Após uma finta bem-sucedida, o ataque seguinte é tratado como ataque surpresa. Ao ser ativado, o ataque passa a ser do tipo Surpresa (o alvo é tratado como desprevenido).','Usa Blefar para transformar o ataque em surpresa.',3,NULL,0,0,0),
 (1308,'Cavaleiro de Dragão','cavaleiro de dragao','Classe','CLA',NULL,NULL,'Permite escolher uma montaria da lista Montaria Dracônica.','Permite uma montaria dracônica.',3,NULL,0,0,0),
@@ -178,7 +177,9 @@ UNION ALL SELECT 614, 'Magia Penetrante Épica', (SELECT ID FROM talento WHERE T
 UNION ALL SELECT 606, 'Magia Intensificada', (SELECT ID FROM talento WHERE TALENTO = 'Magia Intensificada')
 UNION ALL SELECT 477, 'Intensificar Magia', (SELECT ID FROM talento WHERE TALENTO = 'Intensificar Magia')
 UNION ALL SELECT 281, 'Magia Persistente', (SELECT ID FROM talento WHERE TALENTO = 'Magia Persistente')
-UNION ALL SELECT 447, 'Capacidade de Magia Aprimorada', (SELECT ID FROM talento WHERE TALENTO = 'Capacidade de Magia Aprimorada');
+UNION ALL SELECT 447, 'Capacidade de Magia Aprimorada', (SELECT ID FROM talento WHERE TALENTO = 'Capacidade de Magia Aprimorada')
+-- The reroll of a failed d20.
+UNION ALL SELECT 1033, 'Ajuste de Probabilidade', (SELECT ID FROM talento WHERE TALENTO = 'Ajuste de Probabilidade');
 UPDATE classe_niv_tal SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_niv_tal.ID_TAL)
  WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
 UPDATE classe_niv_tal SET ID_TB = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_niv_tal.ID_TB)
@@ -309,6 +310,126 @@ UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
 UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
     replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
     ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 447) || ',', ',447,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 799) || ',', ',799,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 799) || ',', ',799,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 781) || ',', ',781,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 781) || ',', ',781,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1452) || ',', ',1452,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1452) || ',', ',1452,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 397) || ',', ',397,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 397) || ',', ',397,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 350) || ',', ',350,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 350) || ',', ',350,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 278) || ',', ',278,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 278) || ',', ',278,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 279) || ',', ',279,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 279) || ',', ',279,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 614) || ',', ',614,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 614) || ',', ',614,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 606) || ',', ',606,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 606) || ',', ',606,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 477) || ',', ',477,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 477) || ',', ',477,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 281) || ',', ',281,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 281) || ',', ',281,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1033) || ',', ',1033,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1033) || ',', ',1033,'),
     ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
  WHERE PRE_REQUISITOS LIKE '%<TAL>%';
 UPDATE talento SET ID = (SELECT NOVO FROM mover_talento WHERE ANTIGO = talento.ID)

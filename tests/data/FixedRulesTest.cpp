@@ -131,6 +131,7 @@ TEST_F(FixedRules, IdsCarryTheNamesTheEnginesUse)
         {"select TALENTO from talento where ID = 60", "Arremesso Brutal"},
         {"select TALENTO from talento where ID = 756", "Arremessar Machado"},
         {"select TALENTO from talento where ID = 647", "Surto Fervoroso"},
+        {"select TALENTO from talento where ID = 1033", "Ajuste de Probabilidade"},
         {"select TALENTO from talento where ID = 1113", "Sorte dos Mártires"},
         {"select TALENTO from talento where ID = 1587", "Resistir ao Destino"},
         {"select TALENTO from talento where ID = 1740", "Dançando com as Fortunas"},
