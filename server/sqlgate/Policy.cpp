@@ -168,6 +168,8 @@ TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::stri
         p.keys = {"ID_USU"};
         p.rule = GerlinksRule;
     } else if (s == "campanha" && t == "callback") {
+        // Commands reach their addressee through the channel, which checks who polls.
+        p.unread = true;
         p.keys = {"ID_CMP", "ID_PER"};
         p.rule = CallbackRule;
     } else if (s == "logins" && t == "usuario") {

@@ -24,6 +24,7 @@ struct RowView {
 
 struct TablePolicy {
     bool closed = false;                  // not reachable through the query methods at all
+    bool unread = false;                  // rows never read back through them (writes may still filter on them)
     std::vector<std::string> hidden;      // credentials: never read nor written
     std::vector<std::string> fixed;       // readable, never written
     std::vector<std::string> keys;        // written only as whole numbers or null: the rule compares them

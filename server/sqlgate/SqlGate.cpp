@@ -231,6 +231,13 @@ public:
         m_out.table = t.table;
     }
     std::string tableSql() const { return QuoteIdent(m_table.schema) + "." + QuoteIdent(m_table.table); }
+    // A table read through Select, Listar, GetID or GetNome.
+    void setReadTable(const Target &t)
+    {
+        if (t.policy.unread && !m_who.internal)
+            Refuse("Acesso negado à tabela " + t.schema + "." + t.table + ".");
+        setTable(t);
+    }
 
     // The catalog's spelling of a column of the current table, checked against the policy.
     std::string column(const std::string &name)
@@ -1007,7 +1014,7 @@ Outcome Gate::select(const Caller &who, const std::string &campos, const std::st
 {
     return Run(m_catalog, who, [&](Compiler &c) {
         c.load(tabela);
-        c.setTable(c.tableName(banco));
+        c.setReadTable(c.tableName(banco));
         c.expectEnd();
         if (Trim(campos).empty())
             Refuse("Nenhuma coluna pedida.");
@@ -1032,7 +1039,7 @@ Outcome Gate::listar(const Caller &who, const std::string &banco, const std::str
 {
     return Run(m_catalog, who, [&](Compiler &c) {
         c.load(tabela);
-        c.setTable(c.tableName(banco));
+        c.setReadTable(c.tableName(banco));
         c.expectEnd();
         const std::size_t comma = campo.find(',');
         const std::string first = Trim(campo.substr(0, comma));
@@ -1059,7 +1066,7 @@ Outcome Gate::getId(const Caller &who, const std::string &banco, const std::stri
 {
     return Run(m_catalog, who, [&](Compiler &c) {
         c.load(tabela);
-        c.setTable(c.tableName(banco));
+        c.setReadTable(c.tableName(banco));
         c.expectEnd();
         const std::string id = QuoteIdent(c.column("ID"));
         const std::string col = QuoteIdent(c.column(Trim(campo)));
@@ -1074,7 +1081,7 @@ Outcome Gate::getNome(const Caller &who, const std::string &banco, const std::st
 {
     return Run(m_catalog, who, [&](Compiler &c) {
         c.load(tabela);
-        c.setTable(c.tableName(banco));
+        c.setReadTable(c.tableName(banco));
         c.expectEnd();
         // "ID = 0" + id: an empty id reads as 0.
         const std::string digits = Trim(id);

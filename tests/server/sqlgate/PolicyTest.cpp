@@ -185,3 +185,20 @@ TEST_F(SqlGatePolicy, AnAggregateInValuesCannotOutrunTheRowRule)
               "changed 1");
     EXPECT_EQ(scalar("SELECT count(*) FROM campanha.itens WHERE ID_CMP = 10"), "2");
 }
+
+TEST_F(SqlGatePolicy, QueuedCommandsAreNotReadThroughTheQueryMethods)
+{
+    // The master's queue of campaign 10 holds a command only he may fetch.
+    exec("INSERT INTO campanha.callback (ID, ID_CMP, DEST, ID_DEST, COMANDO, ID_REM, REM_MESTRE) VALUES"
+         " (60, 10, 'MST', 0, '|ROLAGEM|secreta', 2, 0)");
+    for (const SqlGate::Caller &who : {User(2), User(3)}) {
+        EXPECT_FALSE(gate->select(who, "COMANDO", "callback", "campanha", "", "").ok);
+        EXPECT_FALSE(gate->select(who, "count(*)", "Campanha.CallBack", "", "DEST = 'MST'", "").ok);
+        EXPECT_FALSE(gate->listar(who, "campanha", "callback", "COMANDO", "").ok);
+        EXPECT_FALSE(gate->getId(who, "campanha", "callback", "COMANDO", "|ROLAGEM|secreta").ok);
+        EXPECT_FALSE(gate->getNome(who, "campanha", "callback", "COMANDO", "60").ok);
+    }
+    // Members still withdraw their campaign's waiting commands by what they hold.
+    EXPECT_EQ(write(gate->exec(User(2), "delete from campanha.callback where ID_CMP = 10 and COMANDO like '|ROLAGEM|%'")),
+              "changed 1");
+}
