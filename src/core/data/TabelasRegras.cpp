@@ -98,6 +98,13 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
     } else {
         g[0] << coluna;
         col = g[0].size() - 1;
+        // An id asked before for other columns keeps its one row, where later questions look.
+        for (qsizetype r = 1; comId && r < g.size(); ++r) {
+            if (celula(g[r], 0) == id) {
+                linha = r;
+                break;
+            }
+        }
     }
 
     QString resposta = cache;

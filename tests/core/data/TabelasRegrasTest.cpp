@@ -85,6 +85,8 @@ TEST_F(Regras, FeatAndItemCaches)
     EXPECT_EQ(FeatLookup("10", "TALENTO", ""), "Ataque Poderoso");
     EXPECT_EQ(FeatLookup("99", "TALENTO", ""), "");
     EXPECT_EQ(FeatLookup("10", "BENEFICIOS", ""), "<BTP>0|"); // a new column for a known id
+    EXPECT_TRUE(FrmModulo->ExecDD("update talento set BENEFICIOS = 'mudou' where ID = 10"));
+    EXPECT_EQ(FeatLookup("10", "BENEFICIOS", ""), "<BTP>0|") << "asked once, kept in the id's own row";
 
     EXPECT_EQ(ItemLookup("", "ITEM", "Espada Longa"), "727");
     EXPECT_TRUE(FrmModulo->ExecDD("update item set ITEM = 'Mudou' where ID = 727"));
