@@ -24,17 +24,13 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (132,'Conjurador Praticante','conjurador praticante','Geral','GER','<PRC>33[4]|','<LST>CLASSES|','Escolha uma classe conjuradora. O seu nível de conjurador nessa classe aumenta em 4, sem exceder os seus Dados de Vida. Pode ser escolhido várias vezes, cada vez para uma classe.','+4 no nível de conjurador de uma classe, até os Dados de Vida.',3,NULL,0,0,0),
 (139,'Montaria de Guerra Treinada','montaria de guerra treinada','Geral','GER','<PRC>8[6]|<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Combate Montado') || '|',NULL,'Sua montaria foi adestrada para a guerra e ataca ao seu comando durante a carga. Quando você faz uma investida montado, a montaria também realiza a investida.','A montaria acompanha a sua investida.',3,NULL,0,0,0),
 (145,'Cura Aumentada','cura aumentada','Geral','GER','<PRC>23[4]|',NULL,'Suas magias de cura restauram 2 pontos de vida adicionais por nível (círculo) da magia.','Magias de cura curam +2 PV por nível da magia.',3,NULL,0,0,0),
-(150,'Escudo Ágil','escudo agil','Guerreiro','GUE','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Usar Escudo') || '|<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Ataque com Escudo Aprimorado') || '|',NULL,'Você pode atacar com o escudo e ainda manter o bônus de escudo na CA.','Atacar com o escudo não remove o bônus dele na CA.',3,NULL,1,0,0),
 (156,'Mestre do Escudo','mestre do escudo','Guerreiro','GUE','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Usar Escudo') || '|<BBA>6|',NULL,'Você domina o combate com escudo: atacar com ele não remove o seu bônus na CA.','Ataca com o escudo sem perder a defesa.',3,NULL,1,0,0),
 (167,'Elevar Expulsão','elevar expulsao','Divino','DIV','<TAL>19|',NULL,'Ao expulsar ou fascinar mortos-vivos, você pode reduzir o dano de expulsão e somar ao teste de expulsão (d20) o valor retirado do dado de dano.','Troca dano de expulsão por bônus no teste.',3,NULL,0,0,0),
 (168,'Magia Sobrecarregada','magia sobrecarregada','Metamágico','MET',NULL,NULL,'A magia é conjurada como se fosse de um círculo acima (CD e efeitos), até o 9º círculo; ocupa um espaço 1 círculo acima. Talento metamágico.','A magia conta um círculo acima.',3,NULL,0,1,0),
 (169,'Empunhadura de Macaco','empunhadura de macaco','Guerreiro','GUE','<BBA>1|',NULL,'Você pode usar armas feitas para criaturas uma categoria de tamanho maior como se fossem do seu tamanho, com apenas -2 no ataque.','Usa armas de uma categoria de tamanho maior com menos penalidade.',3,NULL,1,0,0),
-(185,'Magia Prolongada','magia prolongada','Metamágico','MET',NULL,NULL,'A magia dura mais que o normal. A duração pode ultrapassar o limite máximo normal da magia (até o dobro). Talento metamágico.','Duração acima do limite normal.',3,NULL,0,1,0),
 (192,'Vínculo Guardião','vinculo guardiao','Geral','GER','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Familiar Aprimorado') || '|',NULL,'Junto com Familiar Aprimorado, permite escolher um Familiar Guardião.','Com Familiar Aprimorado, permite o Familiar Guardião.',3,NULL,0,0,0),
 (208,'Conjuração Penetrante','conjuracao penetrante','Metamágico','MET',NULL,NULL,'+1 no teste para vencer a Resistência à Magia. Talento metamágico: some ao teste de conjurador para vencer a Resistência à Magia.','+1 para vencer a RM.',3,NULL,0,1,0),
 (213,'Forma Selvagem Ampliada','forma selvagem ampliada','Selvagem','SEL','<TAL>1|',NULL,'A sua forma selvagem pode assumir animais do seu tamanho ou de uma categoria maior.','Forma selvagem do seu tamanho ou um maior.',3,NULL,0,0,0),
-(235,'Dispensar Materiais','dispensar materiais','Geral','GER',NULL,NULL,'Você conjura magias sem os componentes materiais que valham até 1000 PO (os componentes presentes ainda são gastos).','Dispensa componentes materiais de até 1000 PO.',3,NULL,0,0,0),
-(252,'Investida Esmagadora','investida esmagadora','Guerreiro','GUE','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Combate Montado') || '|<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Investida Montada') || '|',NULL,'Ao fazer uma investida montado, você pode tentar derrubar o alvo atingido sem provocar ataque de oportunidade. Ao ser ativado montado, a montaria também realiza a investida.','Investida montada que derruba o alvo.',3,NULL,1,0,0),
 (254,'Investida Pisoteadora','investida pisoteadora','Guerreiro','GUE','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Combate Montado') || '|<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Investida Montada') || '|',NULL,'Depois de uma investida montada bem-sucedida, a montaria pode fazer um ataque de casco contra o mesmo alvo. Ao ser ativado montado, a montaria também realiza a investida.','A montaria pisoteia o alvo na investida.',3,NULL,1,0,0),
 (255,'Investida Selvagem','investida selvagem','Guerreiro','GUE','<FOR>13|<BBA>4|',NULL,'Quando faz uma investida, o dano do ataque é multiplicado por 2.','Dano dobrado na investida.',3,NULL,1,0,0),
 (256,'Carga de Cavalaria','carga de cavalaria','Guerreiro','GUE','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Combate Montado') || '|<BBA>4|',NULL,'Quando você e aliados montados fazem investida contra o mesmo alvo, cada um recebe +1 de ataque. Ao ser ativado montado, a montaria também realiza a investida.','Investida montada em grupo.',3,NULL,1,0,0),
@@ -42,10 +38,8 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (273,'Magia Perfurante','magia perfurante','Metamágico','MET',NULL,NULL,'+2 no teste para vencer a Resistência à Magia. Talento metamágico: some ao teste de conjurador para vencer a Resistência à Magia.','+2 para vencer a RM.',3,NULL,0,1,0),
 (280,'Magia Perfurante Maior','magia perfurante maior','Metamágico','MET','<TAL>273|',NULL,'+4 no teste para vencer a Resistência à Magia. Talento metamágico: some ao teste de conjurador para vencer a Resistência à Magia.','+4 para vencer a RM.',3,NULL,0,1,0),
 (293,'Memória Arcana','memoria arcana','Geral','GER','<INT>15|',NULL,'O número de magias conhecidas por círculo é dobrado; um mago aprende mais magias por nível.','Dobra as magias conhecidas.',3,NULL,0,0,0),
-(298,'Maximizar Dano','maximizar dano','Metamágico','MET',NULL,NULL,'Os dados de dano da magia são maximizados. Talento metamágico: todos os dados variáveis da magia assumem o valor máximo.','Dados da magia no máximo.',3,NULL,0,1,0),
 (299,'Maximizar Cura','maximizar cura','Metamágico','MET',NULL,NULL,'Os dados de cura da magia são maximizados. Talento metamágico: todos os dados variáveis da magia assumem o valor máximo.','Dados da magia no máximo.',3,NULL,0,1,0),
 (303,'Especialização Metamágica','especializacao metamagica','Geral','GER',NULL,'<LST>TALENTOS|','Escolha um talento metamágico que você possui. Uma vez por dia, aplique-o sem aumentar o círculo da magia.','Escolha um talento metamágico que você possui.',3,NULL,0,0,0),
-(332,'Potencializar Dano','potencializar dano','Metamágico','MET',NULL,NULL,'Aumenta em metade o dano da magia. Talento metamágico: o total variável da magia é multiplicado por 1,5 (Maximizada).','Total x1,5.',3,NULL,0,1,0),
 (352,'Reflexos Mentais','reflexos mentais','Geral','GER','<INT>13|',NULL,'Você usa o modificador de Inteligência em vez do de Destreza nos testes de resistência de Reflexos, quando for maior.','Usa Inteligência nos testes de Reflexos.',3,NULL,0,0,0),
 (364,'Golpe Frenético','golpe frenetico','Classe','CLA',NULL,NULL,'Enquanto este poder estiver ativo, o multiplicador do dano extra do Ataque Poderoso aumenta em 1 (uma mão) ou em 2 (duas mãos).','Enquanto ativo, aumenta o multiplicador do Ataque Poderoso.',3,NULL,0,0,0),
 (442,'Magia Duradoura','magia duradoura','Metamágico','MET',NULL,NULL,'A magia dura mais que o normal. A duração pode ultrapassar o limite máximo normal da magia (até o dobro). Talento metamágico.','Duração acima do limite normal.',3,NULL,0,1,0),
@@ -81,7 +75,6 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (807,'Potencializar Magia Rápida','potencializar magia rapida','Metamágico','MET',NULL,NULL,'Aumenta em metade o efeito da magia sem aumento de tempo de execução. Talento metamágico: o total variável da magia é multiplicado por 1,5 (Maximizada).','Total x1,5.',3,NULL,0,1,0),
 (847,'Evocador Adepto','evocador adepto','Geral','GER','<NCJ>1|','<LST>MAGIAS|','Escolha uma magia de Evocação da lista de feiticeiro/mago de círculo que você possa conjurar; ela recebe +1 na CD.','Escolha uma magia de Evocação da lista de feiticeiro/mago.',3,NULL,0,0,0),
 (856,'Ambidestria Perfeita','ambidestria perfeita','Guerreiro','GUE','<DES>17|<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Combater com Duas Armas') || '|',NULL,'Você não sofre penalidade nos ataques com a mão inábil.','Sem penalidade na mão inábil.',3,NULL,1,0,0),
-(1042,'Vigor Eterno','vigor eterno','Geral','GER',NULL,NULL,'Você não sofre as penalidades nos atributos físicos por envelhecimento.','Sem penalidades de idade.',3,NULL,0,0,0),
 (1044,'Domínio Sagrado','dominio sagrado','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
 (1049,'Domínio do Campeão','dominio do campeao','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
 (1097,'Domínio Menor','dominio menor','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
@@ -97,7 +90,6 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (1353,'Invocar Sombras','invocar sombras','Geral','GER','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Aumentar Invocação') || '|',NULL,'Criaturas do tipo Sombra invocadas por você têm +4 Dados de Vida raciais.','Sombras invocadas têm +4 DV.',3,NULL,0,0,0),
 (1423,'Domínio Herdado','dominio herdado','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
 (1425,'Penetração Persistente','penetracao persistente','Geral','GER','<TAL>278|',NULL,'+2 adicional no nível de conjurador para vencer a Resistência à Magia, somando com os outros talentos. Soma ao nível de conjurador para vencer a Resistência à Magia.','+2 adicional no nível de conjurador contra RM.',3,NULL,0,0,0),
-(1459,'Componentes Sublimes','componentes sublimes','Geral','GER','<NCJ>5|',NULL,'Você conjura magias sem os componentes materiais que valham até 1000 PO.','Dispensa componentes materiais de até 1000 PO.',3,NULL,0,0,0),
 (1587,'Resistir ao Destino','resistir ao destino','Geral','GER',NULL,NULL,'Você se recusa a aceitar o destino. Uma vez por dia, quando falhar num teste de d20, você pode rolar de novo.','Repete um d20 fracassado.',3,NULL,0,0,0),
 (1622,'Domínio Elemental','dominio elemental','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
 (1627,'Domínio Profano','dominio profano','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
@@ -179,7 +171,20 @@ UNION ALL SELECT 477, 'Intensificar Magia', (SELECT ID FROM talento WHERE TALENT
 UNION ALL SELECT 281, 'Magia Persistente', (SELECT ID FROM talento WHERE TALENTO = 'Magia Persistente')
 UNION ALL SELECT 447, 'Capacidade de Magia Aprimorada', (SELECT ID FROM talento WHERE TALENTO = 'Capacidade de Magia Aprimorada')
 -- The reroll of a failed d20.
-UNION ALL SELECT 1033, 'Ajuste de Probabilidade', (SELECT ID FROM talento WHERE TALENTO = 'Ajuste de Probabilidade');
+UNION ALL SELECT 1033, 'Ajuste de Probabilidade', (SELECT ID FROM talento WHERE TALENTO = 'Ajuste de Probabilidade')
+-- Timeless body: no ageing penalties.
+UNION ALL SELECT 1042, 'Corpo Atemporal', (SELECT ID FROM talento WHERE TALENTO = 'Corpo Atemporal')
+-- The open-rules metamagic the spell engine knows by these ids.
+UNION ALL SELECT 298, 'Maximizar Magia', (SELECT ID FROM talento WHERE TALENTO = 'Maximizar Magia')
+UNION ALL SELECT 332, 'Potencializar Magia', (SELECT ID FROM talento WHERE TALENTO = 'Potencializar Magia')
+UNION ALL SELECT 185, 'Estender Magia', (SELECT ID FROM talento WHERE TALENTO = 'Estender Magia')
+-- Shield bash that keeps the shield's bonus.
+UNION ALL SELECT 150, 'Ataque com Escudo Aprimorado', (SELECT ID FROM talento WHERE TALENTO = 'Ataque com Escudo Aprimorado')
+-- Spells without their material components.
+UNION ALL SELECT 235, 'Dispensar Componentes Materiais', (SELECT ID FROM talento WHERE TALENTO = 'Dispensar Componentes Materiais')
+UNION ALL SELECT 1459, 'Ignorar Componentes Materiais', (SELECT ID FROM talento WHERE TALENTO = 'Ignorar Componentes Materiais')
+-- A mounted charge the mount follows.
+UNION ALL SELECT 252, 'Investida Montada em Movimento', (SELECT ID FROM talento WHERE TALENTO = 'Investida Montada em Movimento');
 UPDATE classe_niv_tal SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_niv_tal.ID_TAL)
  WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
 UPDATE classe_niv_tal SET ID_TB = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_niv_tal.ID_TB)
@@ -430,6 +435,86 @@ UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
 UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
     replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
     ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1033) || ',', ',1033,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1042) || ',', ',1042,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1042) || ',', ',1042,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 298) || ',', ',298,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 298) || ',', ',298,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 332) || ',', ',332,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 332) || ',', ',332,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 185) || ',', ',185,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 185) || ',', ',185,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 150) || ',', ',150,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 150) || ',', ',150,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 235) || ',', ',235,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 235) || ',', ',235,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1459) || ',', ',1459,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1459) || ',', ',1459,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 252) || ',', ',252,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 252) || ',', ',252,'),
     ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
  WHERE PRE_REQUISITOS LIKE '%<TAL>%';
 UPDATE talento SET ID = (SELECT NOVO FROM mover_talento WHERE ANTIGO = talento.ID)

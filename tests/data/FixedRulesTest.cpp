@@ -247,13 +247,21 @@ TEST_F(FixedRules, OpenRulesFeatsSitAtTheIdsTheEnginesUse)
         {397, "Reflexos de Combate"}, {350, "Desviar Objetos"},
         {278, "Magia Penetrante"}, {279, "Magia Penetrante Maior"}, {614, "Magia Penetrante Épica"},
         {606, "Magia Intensificada"}, {477, "Intensificar Magia"}, {281, "Magia Persistente"},
-        {447, "Capacidade de Magia Aprimorada"}};
+        {447, "Capacidade de Magia Aprimorada"}, {1033, "Ajuste de Probabilidade"},
+        {1042, "Corpo Atemporal"}, {298, "Maximizar Magia"}, {332, "Potencializar Magia"},
+        {185, "Estender Magia"}, {150, "Ataque com Escudo Aprimorado"},
+        {235, "Dispensar Componentes Materiais"}, {1459, "Ignorar Componentes Materiais"},
+        {252, "Investida Montada em Movimento"}};
     for (const auto &[id, name] : moved)
         EXPECT_EQ(one("select TALENTO from talento where ID = " + std::to_string(id)), name) << id;
     // The monk picks them at level 2; the epic penetration needs the other two.
     EXPECT_EQ(one("select ADD_MONGE from talento where ID = 397"), "2");
     EXPECT_EQ(one("select ADD_MONGE from talento where ID = 350"), "2");
     EXPECT_EQ(one("select PRE_REQUISITOS from talento where ID = 614"), "<TAL>279,278|");
+    EXPECT_EQ(one("select PRE_REQUISITOS from talento where ID = 1459"), "<TAL>235|<PRC>33[25]|");
+    EXPECT_EQ(one("select group_concat(ID_CLA || ':' || NIVEL) from (select ID_CLA, NIVEL from classe_niv_tal "
+                  "where ID_TAL = 1042 order by ID_CLA)"),
+              "4:15,9:17");
     EXPECT_EQ(one("select PRE_REQUISITOS from talento where TALENTO = 'Deflexão Infinita'"),
               "<TAL>397,350,269|<DES>25|");
     for (const char *t : {"classe_niv_tal", "monstro_tal", "classe_arm", "forma", "hsm"})
