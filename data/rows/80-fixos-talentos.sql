@@ -51,10 +51,8 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (462,'Potencializar Energia','potencializar energia','Metamágico','MET',NULL,NULL,'Aumenta em metade o efeito de magias de energia. Talento metamágico: o total variável da magia é multiplicado por 1,5 (Maximizada).','Total x1,5.',3,NULL,0,1,0),
 (494,'Devoto do Domínio','devoto do dominio','Divino','DIV','<TAL>19|','<LST>DOMINIOS|','Escolha um domínio. Ao aplicar este talento a uma magia, recebe +1 no teste para vencer a Resistência à Magia.','Escolha um domínio; +1 para vencer a RM.',3,NULL,0,0,0),
 (504,'Fé Inabalável','fe inabalavel','Geral','GER',NULL,NULL,'Permite gastar pontos de fé como pontos de ação.','Permite usar pontos de fé.',3,NULL,0,0,0),
-(508,'Domínio Extra','dominio extra','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
 (518,'Chamas Interiores','chamas interiores','Classe','CLA',NULL,NULL,'Enquanto este poder e Golpe Ardente estiverem ativos, seus ataques causam +1d6 de dano de fogo.','Com Golpe Ardente ativo, +1d6 de dano de fogo.',3,NULL,0,0,0),
 (523,'Potencializar Magia Sagrada','potencializar magia sagrada','Metamágico','MET',NULL,NULL,'Aumenta em metade o efeito de magias divinas. Talento metamágico: o total variável da magia é multiplicado por 1,5 (Maximizada).','Total x1,5.',3,NULL,0,1,0),
-(529,'Domínio da Ordem','dominio da ordem','Classe','CLA',NULL,'<LST>DOMINIOS|','Escolha um domínio; ele passa a fazer parte dos seus domínios e concede o seu poder.','Concede um domínio escolhido.',3,NULL,0,0,0),
 (537,'Golpe Aproveitador','golpe aproveitador','Geral','GER','<DES>13|<BBA>3|',NULL,'Uma vez por rodada, ao atacar um oponente que ainda não agiu no combate, você o trata como desprevenido. Ao ser ativado, o ataque passa a ser do tipo Surpresa (o alvo é tratado como desprevenido).','Ataque surpresa contra oponente distraído.',3,NULL,0,0,0),
 (540,'Emboscada','emboscada','Geral','GER','<PRC>29[4]|',NULL,'Quando ataca de um esconderijo antes de ser notado, o ataque é tratado como ataque surpresa. Ao ser ativado, o ataque passa a ser do tipo Surpresa (o alvo é tratado como desprevenido).','Ataques surpresa a partir de esconderijo.',3,NULL,0,0,0),
 (584,'Forma Selvagem Bestial','forma selvagem bestial','Selvagem','SEL','<TAL>1|',NULL,'A sua forma selvagem pode assumir a forma de Bestas Mágicas.','Forma selvagem em Bestas Mágicas.',3,NULL,0,0,0),
@@ -184,7 +182,10 @@ UNION ALL SELECT 150, 'Ataque com Escudo Aprimorado', (SELECT ID FROM talento WH
 UNION ALL SELECT 235, 'Dispensar Componentes Materiais', (SELECT ID FROM talento WHERE TALENTO = 'Dispensar Componentes Materiais')
 UNION ALL SELECT 1459, 'Ignorar Componentes Materiais', (SELECT ID FROM talento WHERE TALENTO = 'Ignorar Componentes Materiais')
 -- A mounted charge the mount follows.
-UNION ALL SELECT 252, 'Investida Montada em Movimento', (SELECT ID FROM talento WHERE TALENTO = 'Investida Montada em Movimento');
+UNION ALL SELECT 252, 'Investida Montada em Movimento', (SELECT ID FROM talento WHERE TALENTO = 'Investida Montada em Movimento')
+-- Domain-granting features: the domain chosen for them joins the character's domains.
+UNION ALL SELECT 508, 'Domínio Adicional', (SELECT ID FROM talento WHERE TALENTO = 'Domínio Adicional')
+UNION ALL SELECT 529, 'Domínio Concedido', (SELECT ID FROM talento WHERE TALENTO = 'Domínio Concedido');
 UPDATE classe_niv_tal SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_niv_tal.ID_TAL)
  WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
 UPDATE classe_niv_tal SET ID_TB = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_niv_tal.ID_TB)
@@ -517,9 +518,31 @@ UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
     ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 252) || ',', ',252,'),
     ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
  WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 508) || ',', ',508,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 508) || ',', ',508,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 529) || ',', ',529,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 529) || ',', ',529,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
 UPDATE talento SET ID = (SELECT NOVO FROM mover_talento WHERE ANTIGO = talento.ID)
  WHERE ID IN (SELECT ANTIGO FROM mover_talento);
 DROP TABLE mover_talento;
 
--- The extra slot is taken for a circle: the chooser offers them.
+-- Moved features taken for something name their chooser: the extra slot a circle, the
+-- domain features a domain.
 UPDATE talento SET BENEFICIOS = '<LST>CIRCULO|' WHERE ID = 447 AND coalesce(BENEFICIOS, '') = '';
+UPDATE talento SET BENEFICIOS = '<LST>DOMINIOS|' WHERE ID IN (508, 529) AND coalesce(BENEFICIOS, '') = '';

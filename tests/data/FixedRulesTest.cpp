@@ -251,7 +251,7 @@ TEST_F(FixedRules, OpenRulesFeatsSitAtTheIdsTheEnginesUse)
         {1042, "Corpo Atemporal"}, {298, "Maximizar Magia"}, {332, "Potencializar Magia"},
         {185, "Estender Magia"}, {150, "Ataque com Escudo Aprimorado"},
         {235, "Dispensar Componentes Materiais"}, {1459, "Ignorar Componentes Materiais"},
-        {252, "Investida Montada em Movimento"}};
+        {252, "Investida Montada em Movimento"}, {508, "Domínio Adicional"}, {529, "Domínio Concedido"}};
     for (const auto &[id, name] : moved)
         EXPECT_EQ(one("select TALENTO from talento where ID = " + std::to_string(id)), name) << id;
     // The monk picks them at level 2; the epic penetration needs the other two.
