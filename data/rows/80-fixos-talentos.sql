@@ -82,7 +82,6 @@ INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,PRE_REQUISITOS,BENEFICIOS,DESCRICA
 (1204,'Montaria Dracônica','montaria draconica','Geral','GER','<PRC>8[8]|',NULL,'Permite escolher uma montaria da lista Montaria Dracônica.','Permite uma montaria dracônica.',3,NULL,0,0,0),
 (1211,'Corpo Amorfo','corpo amorfo','Classe','CLA',NULL,NULL,'Você é imune a sucessos decisivos e ataques furtivos.','Imune a sucessos decisivos.',3,NULL,0,0,0),
 (1242,'Expulsão Maximizada','expulsao maximizada','Divino','DIV','<TAL>19|',NULL,'Ao expulsar ou fascinar mortos-vivos, os dados de dano de expulsão são maximizados: o dano passa a ser nível + Carisma + 12. Informe o valor ao Mestre antes da rolagem.','Dano de expulsão máximo (+12).',3,NULL,0,0,0),
-(1284,'Idiomas Adicionais','idiomas adicionais','Classe','CLA',NULL,NULL,'Aprende novos idiomas; a quantidade é dada pela classe ($).','Idiomas adicionais pela classe.',3,NULL,0,0,0),
 (1297,'Golpe Traiçoeiro','golpe traicoeiro','Geral','GER','<PRC>7[4]|',NULL,'Após uma finta bem-sucedida, o ataque seguinte é tratado como ataque surpresa. Ao ser ativado, o ataque passa a ser do tipo Surpresa (o alvo é tratado como desprevenido).','Usa Blefar para transformar o ataque em surpresa.',3,NULL,0,0,0),
 (1308,'Cavaleiro de Dragão','cavaleiro de dragao','Classe','CLA',NULL,NULL,'Permite escolher uma montaria da lista Montaria Dracônica.','Permite uma montaria dracônica.',3,NULL,0,0,0),
 (1353,'Invocar Sombras','invocar sombras','Geral','GER','<TAL>' || (SELECT ID FROM talento WHERE TALENTO = 'Aumentar Invocação') || '|',NULL,'Criaturas do tipo Sombra invocadas por você têm +4 Dados de Vida raciais.','Sombras invocadas têm +4 DV.',3,NULL,0,0,0),
@@ -185,7 +184,9 @@ UNION ALL SELECT 1459, 'Ignorar Componentes Materiais', (SELECT ID FROM talento 
 UNION ALL SELECT 252, 'Investida Montada em Movimento', (SELECT ID FROM talento WHERE TALENTO = 'Investida Montada em Movimento')
 -- Domain-granting features: the domain chosen for them joins the character's domains.
 UNION ALL SELECT 508, 'Domínio Adicional', (SELECT ID FROM talento WHERE TALENTO = 'Domínio Adicional')
-UNION ALL SELECT 529, 'Domínio Concedido', (SELECT ID FROM talento WHERE TALENTO = 'Domínio Concedido');
+UNION ALL SELECT 529, 'Domínio Concedido', (SELECT ID FROM talento WHERE TALENTO = 'Domínio Concedido')
+-- Bonus languages of a class: one slot per row so far.
+UNION ALL SELECT 1284, 'Idioma Adicional', (SELECT ID FROM talento WHERE TALENTO = 'Idioma Adicional');
 UPDATE classe_niv_tal SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_niv_tal.ID_TAL)
  WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
 UPDATE classe_niv_tal SET ID_TB = (SELECT NOVO FROM mover_talento WHERE ANTIGO = classe_niv_tal.ID_TB)
@@ -538,6 +539,16 @@ UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
     ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 529) || ',', ',529,'),
     ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
  WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1284) || ',', ',1284,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
+    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
+    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1284) || ',', ',1284,'),
+    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
+ WHERE PRE_REQUISITOS LIKE '%<TAL>%';
 UPDATE talento SET ID = (SELECT NOVO FROM mover_talento WHERE ANTIGO = talento.ID)
  WHERE ID IN (SELECT ANTIGO FROM mover_talento);
 DROP TABLE mover_talento;
@@ -546,3 +557,7 @@ DROP TABLE mover_talento;
 -- domain features a domain.
 UPDATE talento SET BENEFICIOS = '<LST>CIRCULO|' WHERE ID = 447 AND coalesce(BENEFICIOS, '') = '';
 UPDATE talento SET BENEFICIOS = '<LST>DOMINIOS|' WHERE ID IN (508, 529) AND coalesce(BENEFICIOS, '') = '';
+-- The language slots a class grants are counted in TAL_BONUS, one more on each row.
+UPDATE classe_niv_tal SET TAL_BONUS = (SELECT count(*) FROM classe_niv_tal b WHERE b.ID_TAL = 1284
+    AND b.ID_CLA = classe_niv_tal.ID_CLA AND b.NIVEL <= classe_niv_tal.NIVEL)
+ WHERE ID_TAL = 1284 AND TAL_BONUS IS NULL;

@@ -251,7 +251,8 @@ TEST_F(FixedRules, OpenRulesFeatsSitAtTheIdsTheEnginesUse)
         {1042, "Corpo Atemporal"}, {298, "Maximizar Magia"}, {332, "Potencializar Magia"},
         {185, "Estender Magia"}, {150, "Ataque com Escudo Aprimorado"},
         {235, "Dispensar Componentes Materiais"}, {1459, "Ignorar Componentes Materiais"},
-        {252, "Investida Montada em Movimento"}, {508, "Domínio Adicional"}, {529, "Domínio Concedido"}};
+        {252, "Investida Montada em Movimento"}, {508, "Domínio Adicional"}, {529, "Domínio Concedido"},
+        {1284, "Idioma Adicional"}};
     for (const auto &[id, name] : moved)
         EXPECT_EQ(one("select TALENTO from talento where ID = " + std::to_string(id)), name) << id;
     // The monk picks them at level 2; the epic penetration needs the other two.
@@ -262,6 +263,10 @@ TEST_F(FixedRules, OpenRulesFeatsSitAtTheIdsTheEnginesUse)
     EXPECT_EQ(one("select group_concat(ID_CLA || ':' || NIVEL) from (select ID_CLA, NIVEL from classe_niv_tal "
                   "where ID_TAL = 1042 order by ID_CLA)"),
               "4:15,9:17");
+    // The loremaster's language slots: one at level 4, two at level 8.
+    EXPECT_EQ(one("select group_concat(NIVEL || ':' || TAL_BONUS) from (select NIVEL, TAL_BONUS from classe_niv_tal "
+                  "where ID_TAL = 1284 and ID_CLA = 47 order by NIVEL)"),
+              "4:1,8:2");
     EXPECT_EQ(one("select PRE_REQUISITOS from talento where TALENTO = 'Deflexão Infinita'"),
               "<TAL>397,350,269|<DES>25|");
     for (const char *t : {"classe_niv_tal", "monstro_tal", "classe_arm", "forma", "hsm"})
