@@ -30,6 +30,15 @@ void TConexao::Open()
     m_aberta = true;
 }
 
+void TConexao::Descartar()
+{
+    m_descartar = true;
+    m_aberta = false;
+    for (const QPointer<QNetworkReply> &r : std::as_const(m_pendentes))
+        if (r)
+            r->abort();
+}
+
 void TConexao::Close()
 {
     m_aberta = false;
@@ -77,6 +86,25 @@ QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros
 
     const QByteArray corpo = QJsonDocument(parametros).toJson(QJsonDocument::Compact);
     QNetworkReply *reply = m_nam->post(req, corpo);
+
+    // While this call waits, timers may rebuild the data module; it is then only
+    // marked, and deleted after the last waiting call has unwound.
+    ++m_emChamada;
+    m_pendentes.append(reply);
+    struct Saida {
+        TConexao *c;
+        QNetworkReply *r;
+        ~Saida()
+        {
+            c->m_pendentes.removeAll(r);
+            if (--c->m_emChamada == 0 && c->m_descartar) {
+                if (c->parent())
+                    c->parent()->deleteLater();
+                else
+                    c->deleteLater();
+            }
+        }
+    } saida{this, reply};
 
     QEventLoop loop;
     QTimer conecta;

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QString>
 #include <stdexcept>
 
@@ -45,6 +47,13 @@ public:
     void Close();
     bool Connected() const { return m_aberta; }
 
+    // A call is waiting for its answer (its local event loop may run other handlers).
+    bool EmChamada() const { return m_emChamada > 0; }
+    // Ends the calls under way (they fail as connection errors) and deletes the owner
+    // (the data module) once the last of them has returned: deleting it at once would
+    // pull the connection from under the waiting call.
+    void Descartar();
+
     // One call; the whole answer object ("result", and "sender" for the channel).
     // Throws EServidor on any failure.
     QJsonObject Chamar(const QString &metodo, const QJsonArray &parametros);
@@ -52,4 +61,7 @@ public:
 private:
     QNetworkAccessManager *m_nam = nullptr;
     bool m_aberta = false;
+    int m_emChamada = 0;
+    bool m_descartar = false;
+    QList<QPointer<QNetworkReply>> m_pendentes;
 };

@@ -351,8 +351,13 @@ TFrmModulo *Modulo()
 void RecriaModulo()
 {
     if (FrmModulo) {
-        FrmModulo->Conexao()->Close();
-        delete FrmModulo;
+        TConexao *c = FrmModulo->Conexao();
+        if (c->EmChamada()) {
+            c->Descartar(); // the waiting calls fail and the old module goes once they return
+        } else {
+            c->Close();
+            delete FrmModulo;
+        }
     }
     FrmModulo = new TFrmModulo();
 }

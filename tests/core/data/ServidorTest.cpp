@@ -5,7 +5,10 @@
 #include "Sessao.h"
 #include "Tags.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -312,4 +315,30 @@ TEST_F(Servidor, ChannelSinkFetchesWithTheSender)
     EXPECT_EQ(r.remetente.idUsuario, "4");
     EXPECT_FALSE(r.remetente.mestre);
     EXPECT_EQ(srv.pedidos.last().corpo, R"(["R","PDJ","12","3",""])");
+}
+
+// A timer that rebuilds the data module while a call waits for its answer must not pull
+// the connection from under it: the waiting call fails as a connection error and the old
+// module goes only after it has returned.
+TEST_F(Servidor, RebuildWhileACallWaits)
+{
+    srv.handler = [](const Pedido &p) {
+        if (p.nomeMetodo() == "GetNome")
+            return Resposta{200, {}, Resposta::Silencio};
+        return Resposta::resultado("ok");
+    };
+    TFrmModulo *antigo = FrmModulo;
+    QPointer<TFrmModulo> vigia(antigo);
+    QTimer::singleShot(100, [] { Uteis::RecriaModulo(); });
+    bool conexao = false;
+    try {
+        antigo->MetodosClient()->GetNome("campanha", "campanha", "NOME", "1");
+    } catch (const EServidor &e) {
+        conexao = e.conexao();
+    }
+    EXPECT_TRUE(conexao);
+    EXPECT_NE(FrmModulo, antigo);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vigia.isNull());
+    EXPECT_EQ(proxy()->Select("ID", "campanha", "campanha", "", ""), QString("ok"));
 }
