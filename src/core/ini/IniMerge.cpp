@@ -1,36 +1,47 @@
 #include "IniMerge.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace {
 
 using Section = IniDocument::Section;
 using Entry = IniDocument::Entry;
 
 // Result order: the kept items of mine in mine's order, then each item only theirs
-// holds inserted right after the nearest item that precedes it in theirs and is
-// already placed (or first, when none does).
+// holds placed right after the nearest item that precedes it in theirs and is already
+// placed (or first, when none does). One pass over theirs files each such item under
+// that anchor; consecutive ones share it and keep their order.
 template <typename Item, typename NameOf>
 QList<Item> weave(const QList<Item> &fromMine, const QList<Item> &theirs, const QList<bool> &theirsOnly, NameOf nameOf)
 {
-    QList<Item> out = fromMine;
+    QSet<QString> placed;
+    for (const Item &i : fromMine)
+        placed.insert(IniDocument::fold(nameOf(i)));
+
+    QList<Item> first;                     // no anchor: at the very start
+    QHash<QString, QList<Item>> afterItem; // folded name of a kept item -> what follows it
+    QString anchor;
+    bool anchored = false;
     for (qsizetype t = 0; t < theirs.size(); ++t) {
-        if (!theirsOnly[t])
+        if (theirsOnly[t]) {
+            (anchored ? afterItem[anchor] : first).append(theirs[t]);
             continue;
-        qsizetype pos = 0;
-        for (qsizetype p = t - 1; p >= 0; --p) {
-            const QString prev = IniDocument::fold(nameOf(theirs[p]));
-            qsizetype found = -1;
-            for (qsizetype o = 0; o < out.size(); ++o) {
-                if (IniDocument::fold(nameOf(out[o])) == prev) {
-                    found = o;
-                    break;
-                }
-            }
-            if (found >= 0) {
-                pos = found + 1;
-                break;
-            }
         }
-        out.insert(pos, theirs[t]);
+        const QString name = IniDocument::fold(nameOf(theirs[t]));
+        if (placed.contains(name)) {
+            anchor = name;
+            anchored = true;
+        }
+    }
+
+    QList<Item> out = first;
+    out.reserve(fromMine.size() + theirs.size());
+    for (const Item &i : fromMine) {
+        out.append(i);
+        const auto f = afterItem.constFind(IniDocument::fold(nameOf(i)));
+        if (f != afterItem.constEnd())
+            out.append(*f);
     }
     return out;
 }

@@ -2,6 +2,8 @@
 
 #include "FakeDocs.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 IniDocument parse(const QString &t)
@@ -46,7 +48,32 @@ TEST(MergeIni, Cases)
          "[A]|a=1||[B]|b=2||"},
         {"never loaded: everything here is new", "", "[A]\na=1", "[A]\na=0\nz=9\n[Z]\nq=1",
          "[A]|a=1|z=9||[Z]|q=1||"},
+        {"keys added there before all of ours go first", "[A]\na=1", "[A]\na=2", "[A]\nz=0\ny=0\na=1",
+         "[A]|z=0|y=0|a=2||"},
+        {"added there after a key deleted here: after the key before that", "[A]\na=1\nb=2\nc=3",
+         "[A]\na=1\nc=3", "[A]\na=1\nb=2\nn=5\nc=3\nd=4", "[A]|a=1|n=5|c=3|d=4||"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(merge(c.base, c.mine, c.theirs), QString::fromUtf8(c.out)) << c.what;
+}
+
+// A save runs on the user's thread: a document that grew by thousands of keys in another
+// copy merges in time proportional to its size.
+TEST(MergeIni, ManyKeysAddedThereMergeQuickly)
+{
+    IniDocument base, mine, theirs;
+    for (int i = 0; i < 20000; ++i) {
+        const QString k = QStringLiteral("m%1").arg(i);
+        base.setValue("Cena", k, "x");
+        mine.setValue("Cena", k, "x");
+        theirs.setValue("Cena", k, "x");
+        theirs.setValue("Cena", QStringLiteral("t%1").arg(i), "y");
+    }
+    QElapsedTimer t;
+    t.start();
+    const IniDocument r = MergeIni(base, mine, theirs);
+    EXPECT_LT(t.elapsed(), 5000);
+    const QStringList k = r.keys("Cena");
+    ASSERT_EQ(k.size(), 40000);
+    EXPECT_EQ(k.mid(0, 4), (QStringList{"m0", "t0", "m1", "t1"}));
 }
