@@ -158,6 +158,8 @@ TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::stri
     } else if (s == "logins" && (t == "logins" || t == "report")) {
         p.keys = {"ID_USU"};
         p.rule = OwnRowRule;
+        // Problem reports are read through the report methods, which decide who sees which.
+        p.unread = t == "report";
     } else if (s == "logins" && t == "chave") {
         p.closed = true;
     } else if (s == "logins" && t == "atualiza") {

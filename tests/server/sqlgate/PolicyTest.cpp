@@ -202,3 +202,11 @@ TEST_F(SqlGatePolicy, QueuedCommandsAreNotReadThroughTheQueryMethods)
     EXPECT_EQ(write(gate->exec(User(2), "delete from campanha.callback where ID_CMP = 10 and COMANDO like '|ROLAGEM|%'")),
               "changed 1");
 }
+
+TEST_F(SqlGatePolicy, ProblemReportsAreNotReadThroughTheQueryMethods)
+{
+    for (const SqlGate::Caller &who : {User(2), User(3)}) {
+        EXPECT_FALSE(gate->select(who, "count(*)", "report", "logins", "", "").ok);
+        EXPECT_FALSE(gate->getNome(who, "logins", "report", "ID_USU", "1").ok);
+    }
+}
