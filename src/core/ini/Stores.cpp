@@ -112,11 +112,14 @@ bool grava(const QString &rotina, IniStore &store, const QString &tabela, const 
             erro(rotina, QStringLiteral("registro ") + QString::number(id) + QStringLiteral(" não encontrado"));
             return false;
         }
-        IniDocument agora;
-        agora.setText(row->value(coluna.toUpper()));
-        // A store loaded from another row (or never loaded) is saved whole.
-        const IniDocument base = store.vemDe(tabela, coluna, id) ? store.base() : IniDocument();
-        const IniDocument merged = MergeIni(base, store.doc, agora);
+        // A store loaded from another row (or never loaded) is a document of its own and
+        // replaces the row's whole; only a store loaded from this row is merged.
+        IniDocument merged = store.doc;
+        if (store.vemDe(tabela, coluna, id)) {
+            IniDocument agora;
+            agora.setText(row->value(coluna.toUpper()));
+            merged = MergeIni(store.base(), store.doc, agora);
+        }
         if (!d.gravar(tabela, coluna, id, merged.text())) {
             erro(rotina, QStringLiteral("o servidor não gravou o documento"));
             return false;

@@ -195,6 +195,23 @@ TEST_F(Savers, ClearedStoreIsSavedWholeIntoANewRow)
     EXPECT_EQ(fake->col(C, 30, "CONFIGS"), QStringLiteral("[Config]\r\nNome=Nova\r\n\r\n"));
 }
 
+TEST_F(Savers, StoreFromAnotherRowReplacesTheDocumentWhole)
+{
+    // A sheet built afresh is written as it is: nothing of the row's old sheet comes back.
+    fake->poe(P, 5, "FICHA", "[Ficha]\r\nNome=Ana\r\n\r\n");
+    fake->poe(P, 7, "FICHA", "[Ficha]\r\nNome=Velho\r\nTalentos=10,15\r\n\r\n[Itens]\r\n727=1\r\n\r\n");
+    LerPer("5");
+    LimpaPer();
+    MemIniOp(Doc::Ficha, "G", "Ficha", "Nome", "Novo");
+    EXPECT_TRUE(GravaFicha("7"));
+    EXPECT_EQ(fake->col(P, 7, "FICHA"), QStringLiteral("[Ficha]\r\nNome=Novo\r\n\r\n"));
+
+    // Loaded from one row and saved into another: the same.
+    LerPer("5");
+    EXPECT_TRUE(GravaFicha("7"));
+    EXPECT_EQ(fake->col(P, 7, "FICHA"), QStringLiteral("[Ficha]\r\nNome=Ana\r\n\r\n"));
+}
+
 TEST_F(Savers, CombatTrackerGuard)
 {
     Sessao().vID_CMP = "12";
