@@ -43,7 +43,7 @@ std::string Dispositivos::emitir(const Caller &c)
 SignIn Dispositivos::entrar(const std::string &email, const std::string &chave)
 {
     SignIn out;
-    if (!formaValida(chave))
+    if (!formaValida(chave) || email.size() > 320) // no account has a longer address
         return out;
     const int64_t t = agora();
     const int64_t limite = t - kDiasSemUso * 86400;
