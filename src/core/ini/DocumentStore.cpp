@@ -31,6 +31,16 @@ std::optional<QHash<QString, QString>> FacadeDocumentStore::lerLinha(const QStri
     if (!rec.contains(QLatin1String("<Reg_")))
         return std::nullopt;
     QHash<QString, QString> row;
+    if (colunas.size() == 1) {
+        // One column of one row: its value runs from the first opening tag to the last
+        // closing one, whatever the (unescaped) document holds in between.
+        const QString c = colunas.first().toUpper();
+        const QString abre = QLatin1Char('<') + c + QLatin1Char('>');
+        const qsizetype a = rec.indexOf(abre);
+        const qsizetype f = rec.lastIndexOf(QStringLiteral("</") + c + QLatin1Char('>'));
+        row.insert(c, a >= 0 && f >= a + abre.size() ? rec.mid(a + abre.size(), f - a - abre.size()) : QString());
+        return row;
+    }
     for (const QString &c : colunas)
         row.insert(c.toUpper(), Uteis::GetTag(rec, c.toUpper()));
     return row;

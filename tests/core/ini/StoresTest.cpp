@@ -289,6 +289,12 @@ TEST(FacadeDocumentStore, StatementsAndAnswers)
     resposta.clear();
     EXPECT_FALSE(f.lerLinha("campanha", {"VTT"}, 12)) << "no rows: no such row";
 
+    // Values are not escaped in record text: a combatant named after the column's closing
+    // tag must not cut the document short (a save would then write the cut text back).
+    const QString combate = QStringLiteral("[Aliados]\r\nINI_01=</INICIATIVAS></Reg_0001>|15|\r\nINI_02=Orc|9|\r\n");
+    resposta = "<Reg_0001><INICIATIVAS>" + combate + "</INICIATIVAS></Reg_0001>     \r";
+    EXPECT_EQ(f.lerLinha("campanha", {"INICIATIVAS"}, 12)->value("INICIATIVAS"), combate);
+
     resposta = "<Reg_0001><LIVRO>Livro do Jogador</LIVRO></Reg_0001>     \r"
                "<Reg_0002><LIVRO>Livro dos Monstros</LIVRO></Reg_0002>     \r";
     EXPECT_EQ(f.livros({7, 3}), QStringList({"Livro do Jogador", "Livro dos Monstros"}));
