@@ -1,12 +1,13 @@
 #include "Accounts.h"
 
+#include "Util.h"
+
 #include <Contas.h>
 #include <RecordText.h>
 #include <Texto.h>
 #include <sodium.h>
 
 #include <cstdio>
-#include <ctime>
 
 namespace srv {
 
@@ -25,11 +26,6 @@ const char *kName = "Informe o Nome ou Apelido.";
 const char *kPhone = "Deve ser um número de Telefone completo para recuperar a Senha.";
 const char *kRecovery = "Se o e-mail e o telefone conferirem com um cadastro, a chave para criar uma nova senha "
                         "foi enviada para o e-mail.";
-
-int64_t now()
-{
-    return int64_t(std::time(nullptr));
-}
 
 std::string arg(const json &p, size_t i)
 {
@@ -65,16 +61,6 @@ QString q(const std::string &s)
 std::string trimmed(const std::string &s)
 {
     return q(s).trimmed().toStdString();
-}
-
-std::string localNow()
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-    return buf;
 }
 
 // The address as stored, or a refusal with the format check's text.
@@ -212,14 +198,14 @@ bool Accounts::issueKey(const std::string &tipo, int64_t idUsu, const std::strin
     bool issued = false;
     auto c = m_storage.acquire();
     c->writeTransaction([&] {
-        c->exec("DELETE FROM logins.chave WHERE EXPIRA < ?", {Value(now())});
+        c->exec("DELETE FROM logins.chave WHERE EXPIRA < ?", {Value(nowSeconds())});
         const auto pending = c->scalar("SELECT COUNT(*) FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ?",
                                        {Value(tipo), Value(idUsu), Value(alvo)});
         if (pending && valueInt(*pending) >= kMaxPending)
             return;
         c->exec("INSERT INTO logins.chave (TIPO, ID_USU, ALVO, HASH, EXPIRA) VALUES (?, ?, ?, ?, ?)",
                 {Value(tipo), Value(idUsu), Value(alvo), Value(keyHash(tipo, idUsu, alvo, key)),
-                 Value(now() + kKeyMinutes * 60)});
+                 Value(nowSeconds() + kKeyMinutes * 60)});
         issued = true;
     });
     return issued;
@@ -233,7 +219,7 @@ void Accounts::useKey(const std::string &tipo, int64_t idUsu, const std::string 
     const char *refusal = nullptr;
     // The try is counted in its own transaction, so a refusal still uses it up.
     c->writeTransaction([&] {
-        c->exec("DELETE FROM logins.chave WHERE EXPIRA < ?", {Value(now())});
+        c->exec("DELETE FROM logins.chave WHERE EXPIRA < ?", {Value(nowSeconds())});
         int64_t match = 0;
         int rows = 0;
         c->query("SELECT ID, HASH FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ?",
@@ -334,7 +320,7 @@ json Accounts::cadastroConcluir(const json &p, const std::string &peer)
             throw MethodError(409, kTaken);
         c.exec("INSERT INTO logins.usuario (DATA_CADASTRO, ACESSO, FONE, EMAIL, SENHA, USUARIO, PARCEIRO, NAOVERFONE)"
                " VALUES (?, 0, ?, ?, ?, ?, ?, ?)",
-               {Value(localNow()), Value(Auth::scramble(fone)), Value(Auth::scramble(email)), Value(hash),
+               {Value(localTime("%Y-%m-%d %H:%M:%S")), Value(Auth::scramble(fone)), Value(Auth::scramble(email)), Value(hash),
                 Value(Auth::scramble(nome)), parceiro.empty() ? Value() : Value(parceiro), Value(naoVerFone)});
     });
     const SignIn s = m_auth.signIn(email, senha, peer);
@@ -437,7 +423,7 @@ json Accounts::contaGravar(const Caller &c, const json &p)
         // The partner is kept when the page leaves it on the first entry.
         conn->exec("UPDATE logins.usuario SET DATA_CADASTRO = ?, FONE = ?, USUARIO = ?,"
                    " PARCEIRO = CASE WHEN ? = '' THEN PARCEIRO ELSE ? END, CONVITE = ?, NAOVERFONE = ? WHERE ID = ?",
-                   {Value(localNow()), Value(Auth::scramble(fone)), Value(Auth::scramble(nome)), Value(parceiro),
+                   {Value(localTime("%Y-%m-%d %H:%M:%S")), Value(Auth::scramble(fone)), Value(Auth::scramble(nome)), Value(parceiro),
                     Value(parceiro), convite.empty() ? Value() : Value(convite), Value(naoVerFone), Value(c.userId)});
     });
     return true;

@@ -1,10 +1,11 @@
 #include "Auth.h"
 
+#include "Util.h"
+
 #include <Contas.h>
 #include <sodium.h>
 
 #include <algorithm>
-#include <ctime>
 #include <stdexcept>
 
 namespace srv {
@@ -13,11 +14,6 @@ namespace {
 
 // An address has at most 254 characters; a little room for spaces around it.
 constexpr size_t kMaxEmailBytes = 320;
-
-int64_t nowSeconds()
-{
-    return int64_t(std::time(nullptr));
-}
 
 std::string toHex(const unsigned char *p, size_t n)
 {

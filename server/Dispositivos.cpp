@@ -1,17 +1,13 @@
 #include "Dispositivos.h"
 
+#include "Util.h"
+
 #include <sodium.h>
 
-#include <ctime>
 
 namespace srv {
 
 namespace {
-
-int64_t agora()
-{
-    return int64_t(std::time(nullptr));
-}
 
 std::string chaveNova()
 {
@@ -35,7 +31,7 @@ std::string Dispositivos::emitir(const Caller &c)
     auto conn = m_storage.acquire();
     conn->writeTransaction([&] {
         conn->exec("INSERT INTO logins.dispositivo (ID_USU, CHAVE, CRIADA, USADA) VALUES (?, ?, ?, ?)",
-                   {Value(c.userId), Value(Auth::tokenHash(chave)), Value(agora()), Value(agora())});
+                   {Value(c.userId), Value(Auth::tokenHash(chave)), Value(nowSeconds()), Value(nowSeconds())});
     });
     return chave;
 }
@@ -45,7 +41,7 @@ SignIn Dispositivos::entrar(const std::string &email, const std::string &chave)
     SignIn out;
     if (!formaValida(chave) || email.size() > 320) // no account has a longer address
         return out;
-    const int64_t t = agora();
+    const int64_t t = nowSeconds();
     const int64_t limite = t - kDiasSemUso * 86400;
     auto conn = m_storage.acquire();
     int64_t idChave = 0;

@@ -4,13 +4,13 @@
 
 #include "Dispositivos.h"
 #include "Reports.h"
+#include "Util.h"
 
 #include <RecordText.h>
 #include <sodium.h>
 
 #include <cstdio>
 #include <strings.h>
-#include <ctime>
 
 namespace srv {
 
@@ -67,16 +67,6 @@ void needCount(const nlohmann::json &p, size_t n)
 {
     if (p.size() != n)
         throw MethodError(400, "Número de parâmetros inválido: esperados " + std::to_string(n) + ".");
-}
-
-std::string localTime(const char *fmt)
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[64];
-    std::strftime(buf, sizeof buf, fmt, &tm);
-    return buf;
 }
 
 Reply ok(nlohmann::json v)

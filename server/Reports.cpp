@@ -1,22 +1,12 @@
 #include "Reports.h"
 
 #include "Channel.h"
+#include "Util.h"
 
-#include <ctime>
 
 namespace srv {
 
 namespace {
-
-std::string agora()
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y/%m/%d %H:%M:%S", &tm);
-    return buf;
-}
 
 // At most n bytes, not cutting a UTF-8 character in two.
 std::string corta(const std::string &s, size_t n)
@@ -73,7 +63,7 @@ int64_t Reports::gravar(const Caller &c, int64_t id, const std::string &resumo, 
     if (resumo.empty() || relato.empty() || form.empty() || !tipoValido)
         throw MethodError(400, "Relato incompleto: assunto, tipo, tela e relato são necessários.");
     const std::string r = corta(resumo, 100);
-    const std::string quando = agora();
+    const std::string quando = localTime("%Y/%m/%d %H:%M:%S");
     auto conn = m_storage.acquire();
     int64_t out = id;
     conn->writeTransaction([&] {
@@ -100,7 +90,7 @@ void Reports::responder(const Caller &c, int64_t id, const std::string &retorno)
     auto conn = m_storage.acquire();
     conn->writeTransaction([&] {
         if (conn->exec("UPDATE logins.report SET DATA_RESP = ?, RETORNO = ? WHERE ID = ?",
-                       {Value(agora()), Value(retorno), Value(id)})
+                       {Value(localTime("%Y/%m/%d %H:%M:%S")), Value(retorno), Value(id)})
             == 0)
             throw MethodError(404, "Relato não encontrado.");
     });

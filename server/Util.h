@@ -1,0 +1,14 @@
+#pragma once
+// Small helpers the server's method classes share.
+
+#include <cstdint>
+#include <string>
+
+namespace srv {
+
+// Seconds since the epoch, as the expiry columns keep them.
+int64_t nowSeconds();
+// The server's local time written with a strftime format.
+std::string localTime(const char *fmt);
+
+}
