@@ -3,21 +3,11 @@
 #include "Channel.h"
 #include "Util.h"
 
+#include <Lexer.h>
 
 namespace srv {
 
 namespace {
-
-// At most n bytes, not cutting a UTF-8 character in two.
-std::string corta(const std::string &s, size_t n)
-{
-    if (s.size() <= n)
-        return s;
-    size_t fim = n;
-    while (fim > 0 && (static_cast<unsigned char>(s[fim]) & 0xC0) == 0x80)
-        --fim;
-    return s.substr(0, fim);
-}
 
 // The last n bytes, starting on a whole UTF-8 character.
 std::string ultimos(const std::string &s, size_t n)
@@ -62,7 +52,7 @@ int64_t Reports::gravar(const Caller &c, int64_t id, const std::string &resumo, 
         tipoValido = tipoValido || tipo == t;
     if (resumo.empty() || relato.empty() || form.empty() || !tipoValido)
         throw MethodError(400, "Relato incompleto: assunto, tipo, tela e relato são necessários.");
-    const std::string r = corta(resumo, 100);
+    const std::string r = SqlGate::Utf8Prefix(resumo, 100);
     const std::string quando = localTime("%Y/%m/%d %H:%M:%S");
     auto conn = m_storage.acquire();
     int64_t out = id;
