@@ -10,6 +10,7 @@
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Sessao.h"
+#include "Sobre.h"
 #include "Tags.h"
 #include "Temas.h"
 #include "Trace.h"
@@ -265,7 +266,11 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     BtnClose->setText(QStringLiteral("Sair"));
     BtnClose->setCursor(Qt::PointingHandCursor);
     connect(BtnClose, &QToolButton::clicked, this, &QWidget::close);
-    coluna->addWidget(BtnClose, 0, Qt::AlignRight);
+    auto *rodape = new QHBoxLayout;
+    rodape->addWidget(Shell::BotaoSobre(TabLogin));
+    rodape->addStretch(1);
+    rodape->addWidget(BtnClose);
+    coluna->addLayout(rodape);
 
     PAguarde = Retangulo("PAguarde", this);
     auto *aguarde = new QVBoxLayout(PAguarde);

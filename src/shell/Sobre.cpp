@@ -1,0 +1,95 @@
+#include "Sobre.h"
+
+#include "FrmLogin.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Recurso(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+}
+
+QString TFrmSobre::TextoLicenca()
+{
+    return Recurso(QStringLiteral(":/licenca/NOTICE")) + QStringLiteral("\n\n\n")
+           + Recurso(QStringLiteral(":/licenca/OGL.txt")) + QLatin1Char('\n');
+}
+
+TFrmSobre::TFrmSobre(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmSobre"));
+    setWindowTitle(QStringLiteral("Sobre o Tavro"));
+    resize(720, 560);
+
+    auto *coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(24, 20, 24, 16);
+    coluna->setSpacing(8);
+
+    LbNome = new QLabel(QStringLiteral("Tavro"), this);
+    LbNome->setObjectName(QStringLiteral("LbNome"));
+    // The themes set every label's font, so the title's size goes in a sheet of its own.
+    LbNome->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold;"));
+    LbVersao = new QLabel(QStringLiteral("Versão %1").arg(QLatin1String(TFrmLogin::Versao)), this);
+    LbVersao->setObjectName(QStringLiteral("LbVersao"));
+    LbDescricao = new QLabel(QStringLiteral("Companheiro de mesa para campanhas de RPG d20, edição 3.5: personagens, "
+                                            "magias, combates, criaturas e a mesa de jogo compartilhada."),
+                             this);
+    LbDescricao->setObjectName(QStringLiteral("LbDescricao"));
+    LbDescricao->setWordWrap(true);
+    auto *lbLicenca = new QLabel(QStringLiteral("As regras do banco de dados são Conteúdo de Jogo Aberto, usadas sob a "
+                                                "Open Game License 1.0a:"),
+                                 this);
+    lbLicenca->setObjectName(QStringLiteral("LbLicenca"));
+    lbLicenca->setWordWrap(true);
+
+    MemoLicenca = new QPlainTextEdit(this);
+    MemoLicenca->setObjectName(QStringLiteral("MemoLicenca"));
+    MemoLicenca->setReadOnly(true);
+    MemoLicenca->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoLicenca->setPlainText(TextoLicenca());
+
+    BtnFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    BtnFechar->setObjectName(QStringLiteral("BtnFechar"));
+    BtnFechar->setDefault(true);
+    connect(BtnFechar, &QPushButton::clicked, this, &QDialog::accept);
+    auto *rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    rodape->addWidget(BtnFechar);
+
+    coluna->addWidget(LbNome);
+    coluna->addWidget(LbVersao);
+    coluna->addWidget(LbDescricao);
+    coluna->addSpacing(8);
+    coluna->addWidget(lbLicenca);
+    coluna->addWidget(MemoLicenca, 1);
+    coluna->addLayout(rodape);
+}
+
+namespace Shell {
+
+QToolButton *BotaoSobre(QWidget *pai)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QStringLiteral("BtnSobre"));
+    b->setText(QStringLiteral("Sobre o Tavro"));
+    b->setCursor(Qt::PointingHandCursor);
+    QObject::connect(b, &QToolButton::clicked, b, [b] {
+        TFrmSobre sobre(b->window());
+        sobre.exec();
+    });
+    return b;
+}
+
+}
