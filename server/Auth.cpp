@@ -12,9 +12,6 @@ namespace srv {
 
 namespace {
 
-// An address has at most 254 characters; a little room for spaces around it.
-constexpr size_t kMaxEmailBytes = 320;
-
 std::string toHex(const unsigned char *p, size_t n)
 {
     std::string s(n * 2 + 1, '\0');
@@ -179,17 +176,25 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
         m_failures.erase(account);
         m_failures.erase("p:" + peer);
     }
-    unsigned char raw[32];
-    randombytes_buf(raw, sizeof raw);
-    out.token = toHex(raw, sizeof raw);
-    const int64_t expires = nowSeconds() + int64_t(m_settings.sessionHours) * 3600;
-    c->writeTransaction([&] {
-        c->exec("DELETE FROM logins.sessao WHERE EXPIRA < ?", {Value(nowSeconds())});
-        c->exec("INSERT INTO logins.sessao (ID_USU, TOKEN, EXPIRA) VALUES (?, ?, ?)",
-                {Value(out.userId), Value(tokenHash(out.token)), Value(expires)});
-    });
+    c->writeTransaction([&] { openSession(*c, m_settings, out); });
     out.ok = true;
     return out;
+}
+
+std::string Auth::newToken()
+{
+    unsigned char raw[32];
+    randombytes_buf(raw, sizeof raw);
+    return toHex(raw, sizeof raw);
+}
+
+void Auth::openSession(Connection &c, const Settings &settings, SignIn &s)
+{
+    s.token = newToken();
+    const int64_t t = nowSeconds();
+    c.exec("DELETE FROM logins.sessao WHERE EXPIRA < ?", {Value(t)});
+    c.exec("INSERT INTO logins.sessao (ID_USU, TOKEN, EXPIRA) VALUES (?, ?, ?)",
+           {Value(s.userId), Value(tokenHash(s.token)), Value(t + int64_t(settings.sessionHours) * 3600)});
 }
 
 std::optional<Caller> Auth::authenticate(const std::string &token)

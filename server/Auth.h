@@ -55,6 +55,14 @@ public:
     static std::vector<std::string> emailForms(const std::string &email);
     static std::string scramble(const std::string &text);
     static std::string tokenHash(const std::string &token);
+    // 256 random bits in hex: session tokens and device keys.
+    static std::string newToken();
+    // Gives s a new token and stores its session for s.userId, expiring after the
+    // configured hours; run inside the caller's write transaction.
+    static void openSession(Connection &c, const Settings &settings, SignIn &s);
+
+    // An address has at most 254 characters; a little room for spaces around it.
+    static constexpr size_t kMaxEmailBytes = 320;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -2,21 +2,9 @@
 
 #include "Util.h"
 
-#include <sodium.h>
-
-
 namespace srv {
 
 namespace {
-
-std::string chaveNova()
-{
-    unsigned char raw[32];
-    randombytes_buf(raw, sizeof raw);
-    char hex[sizeof raw * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
-    return hex;
-}
 
 bool formaValida(const std::string &chave)
 {
@@ -27,7 +15,7 @@ bool formaValida(const std::string &chave)
 
 std::string Dispositivos::emitir(const Caller &c)
 {
-    const std::string chave = chaveNova();
+    const std::string chave = Auth::newToken();
     auto conn = m_storage.acquire();
     conn->writeTransaction([&] {
         conn->exec("INSERT INTO logins.dispositivo (ID_USU, CHAVE, CRIADA, USADA) VALUES (?, ?, ?, ?)",
@@ -39,7 +27,7 @@ std::string Dispositivos::emitir(const Caller &c)
 SignIn Dispositivos::entrar(const std::string &email, const std::string &chave)
 {
     SignIn out;
-    if (!formaValida(chave) || email.size() > 320) // no account has a longer address
+    if (!formaValida(chave) || email.size() > Auth::kMaxEmailBytes)
         return out;
     const int64_t t = nowSeconds();
     const int64_t limite = t - kDiasSemUso * 86400;
@@ -59,18 +47,10 @@ SignIn Dispositivos::entrar(const std::string &email, const std::string &chave)
                 });
     if (!idChave)
         return SignIn{};
-    unsigned char raw[32];
-    randombytes_buf(raw, sizeof raw);
-    char hex[sizeof raw * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
-    out.token = hex;
-    const int64_t expira = t + int64_t(m_settings.sessionHours) * 3600;
     conn->writeTransaction([&] {
         conn->exec("DELETE FROM logins.dispositivo WHERE USADA < ?", {Value(limite)});
         conn->exec("UPDATE logins.dispositivo SET USADA = ? WHERE ID = ?", {Value(t), Value(idChave)});
-        conn->exec("DELETE FROM logins.sessao WHERE EXPIRA < ?", {Value(t)});
-        conn->exec("INSERT INTO logins.sessao (ID_USU, TOKEN, EXPIRA) VALUES (?, ?, ?)",
-                   {Value(out.userId), Value(Auth::tokenHash(out.token)), Value(expira)});
+        Auth::openSession(*conn, m_settings, out);
     });
     out.ok = true;
     return out;
