@@ -8,6 +8,7 @@
 #include "Ligacoes.h"
 #include "Sessao.h"
 #include "Tags.h"
+#include "Temas.h"
 #include "Trace.h"
 
 #include <QButtonGroup>
@@ -53,8 +54,11 @@ QToolButton *Olho(QLineEdit *campo, const char *nome)
 {
     auto *b = new QToolButton(campo);
     b->setObjectName(QLatin1String(nome));
-    b->setText(QStringLiteral("👁"));
-    b->setProperty("indiceImagem", 31);
+    // A picture, not a glyph: no font on a fresh machine is sure to have an eye.
+    Temas::Olho(b, false);
+    b->setIconSize(QSize(18, 18));
+    b->setAutoRaise(true);
+    b->setToolTip(QStringLiteral("Mostrar a senha"));
     b->setFocusPolicy(Qt::NoFocus);
     auto *l = new QHBoxLayout(campo);
     l->setContentsMargins(0, 0, 2, 0);
@@ -317,7 +321,7 @@ void TFrmConta::BtnPassMouseDown()
     for (QLineEdit *e : {EdtSenhaC, EdtSenhaCC})
         e->setEchoMode(QLineEdit::Normal);
     for (QToolButton *b : {BtnPass, SpeedButton2})
-        b->setProperty("indiceImagem", 34);
+        Temas::Olho(b, true);
 }
 
 void TFrmConta::BtnPassMouseUp()
@@ -325,7 +329,7 @@ void TFrmConta::BtnPassMouseUp()
     for (QLineEdit *e : {EdtSenhaC, EdtSenhaCC})
         e->setEchoMode(QLineEdit::Password);
     for (QToolButton *b : {BtnPass, SpeedButton2})
-        b->setProperty("indiceImagem", 31);
+        Temas::Olho(b, false);
 }
 
 bool TFrmConta::ValidaDados()

@@ -4,6 +4,7 @@
 #include "ContaServidor.h"
 #include "Contas.h"
 #include "Tags.h"
+#include "Temas.h"
 #include "Trace.h"
 
 #include <QCheckBox>
@@ -34,7 +35,11 @@ QToolButton *Olho(QLineEdit *campo, const char *nome)
 {
     auto *b = new QToolButton(campo);
     b->setObjectName(QLatin1String(nome));
-    b->setText(QStringLiteral("👁"));
+    // A picture, not a glyph: no font on a fresh machine is sure to have an eye.
+    Temas::Olho(b, false);
+    b->setIconSize(QSize(18, 18));
+    b->setAutoRaise(true);
+    b->setToolTip(QStringLiteral("Mostrar a senha"));
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
     auto *l = new QHBoxLayout(campo);
@@ -129,6 +134,8 @@ void TPaginaCadastro::MostrarSenha(bool mostrar)
     const auto modo = mostrar ? QLineEdit::Normal : QLineEdit::Password;
     EdtSenhaC->setEchoMode(modo);
     EdtSenhaCC->setEchoMode(modo);
+    for (QToolButton *b : {BtnPassC, BtnPassCC})
+        Temas::Olho(b, mostrar);
 }
 
 void TPaginaCadastro::BtnCadastroClick()

@@ -1,6 +1,8 @@
 #include "Temas.h"
 
 #include <QFile>
+#include <QIcon>
+#include <QToolButton>
 
 namespace Temas {
 
@@ -27,6 +29,18 @@ QString Folha(int tema)
 QPixmap Imagem(const QString &lista, int indice)
 {
     return QPixmap(QStringLiteral(":/temas/img/%1_%2.png").arg(lista).arg(indice));
+}
+
+void Olho(QToolButton *botao, bool aberto)
+{
+    QString lista = botao->property("listaImagens").toString();
+    if (lista.isEmpty()) {
+        lista = QStringLiteral("ImgRaros");
+        botao->setProperty("listaImagens", lista);
+    }
+    const int indice = aberto ? 34 : 31;
+    botao->setProperty("indiceImagem", indice);
+    botao->setIcon(QIcon(Imagem(lista, indice)));
 }
 
 QString Parceira(const QString &lista)

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QToolButton;
+
 namespace Temas {
 
 constexpr int Medieval = 1;
@@ -31,6 +33,10 @@ QPixmap Imagem(const QString &lista, int indice);
 QString Parceira(const QString &lista);
 // The list of the same family for a theme: ListaDoTema("ImgRaros", Outline) == "OutRaros".
 QString ListaDoTema(const QString &lista, int tema);
+
+// Shows the eye of a password field closed (text hidden) or open (text shown), from the
+// button's own image list ("ImgRaros" until a theme sets another).
+void Olho(QToolButton *botao, bool aberto);
 
 // Background, button face, logo and wait picture of a theme.
 QPixmap Fundo(int tema);

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -345,4 +346,27 @@ TEST_F(PaginasContaTest, DeletionNeedsConfirmoAndEndsTheProgramOnlyAfterTheServe
     EXPECT_EQ(encerrou, 1);
     f.BtnCancelaClick();
     EXPECT_TRUE(f.PExcluir->isHidden());
+}
+
+TEST_F(PaginasContaTest, PasswordEyesArePicturesThatOpenWhilePressed)
+{
+    TPaginaCadastro cadastro;
+    TFrmConta conta;
+    const struct { QToolButton *olho; QLineEdit *campo; } casos[] = {
+        {cadastro.BtnPassC, cadastro.EdtSenhaC}, {cadastro.BtnPassCC, cadastro.EdtSenhaCC},
+        {conta.BtnPass, conta.EdtSenhaC}, {conta.SpeedButton2, conta.EdtSenhaCC},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.olho->objectName().toStdString());
+        // A glyph in the text showed as a missing-character box where no font has it.
+        EXPECT_TRUE(c.olho->text().isEmpty());
+        EXPECT_FALSE(c.olho->icon().isNull());
+        emit c.olho->pressed();
+        EXPECT_EQ(c.campo->echoMode(), QLineEdit::Normal);
+        EXPECT_EQ(c.olho->property("indiceImagem").toInt(), 34);
+        EXPECT_FALSE(c.olho->icon().isNull());
+        emit c.olho->released();
+        EXPECT_EQ(c.campo->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(c.olho->property("indiceImagem").toInt(), 31);
+    }
 }
