@@ -41,12 +41,6 @@ std::string arg(const json &p, size_t i)
     throw MethodError(400, "Parâmetro inválido.");
 }
 
-void needCount(const json &p, size_t n)
-{
-    if (p.size() != n)
-        throw MethodError(400, "Número de parâmetros inválido: esperados " + std::to_string(n) + ".");
-}
-
 void needLength(const std::string &s, size_t max, const char *what)
 {
     if (s.size() > max)

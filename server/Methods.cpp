@@ -63,12 +63,6 @@ std::vector<std::string> list(const nlohmann::json &p, size_t i)
     return SqlGate::SplitList(text(p, i));
 }
 
-void needCount(const nlohmann::json &p, size_t n)
-{
-    if (p.size() != n)
-        throw MethodError(400, "Número de parâmetros inválido: esperados " + std::to_string(n) + ".");
-}
-
 Reply ok(nlohmann::json v)
 {
     return Reply{200, nlohmann::json{{"result", std::move(v)}}};

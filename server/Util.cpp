@@ -19,4 +19,10 @@ std::string localTime(const char *fmt)
     return buf;
 }
 
+void needCount(const nlohmann::json &p, size_t n)
+{
+    if (p.size() != n)
+        throw MethodError(400, "Número de parâmetros inválido: esperados " + std::to_string(n) + ".");
+}
+
 }

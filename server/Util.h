@@ -1,6 +1,10 @@
 #pragma once
 // Small helpers the server's method classes share.
 
+#include "Channel.h"
+
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -10,5 +14,8 @@ namespace srv {
 int64_t nowSeconds();
 // The server's local time written with a strftime format.
 std::string localTime(const char *fmt);
+
+// Refuses a call whose parameter list does not hold exactly n values.
+void needCount(const nlohmann::json &p, size_t n);
 
 }
