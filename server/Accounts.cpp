@@ -3,7 +3,6 @@
 #include "Util.h"
 
 #include <Contas.h>
-#include <RecordText.h>
 #include <Texto.h>
 #include <sodium.h>
 
@@ -317,17 +316,7 @@ json Accounts::cadastroConcluir(const json &p, const std::string &peer)
                {Value(localTime("%Y-%m-%d %H:%M:%S")), Value(Auth::scramble(fone)), Value(Auth::scramble(email)), Value(hash),
                 Value(Auth::scramble(nome)), parceiro.empty() ? Value() : Value(parceiro), Value(naoVerFone)});
     });
-    const SignIn s = m_auth.signIn(email, senha, peer);
-    if (!s.ok)
-        return "";
-    RecordText::Writer w;
-    w.beginRow();
-    w.column("ID", QString::number(s.userId));
-    w.column("USUARIO", q(s.usuario));
-    w.column("ACESSO", QString::number(s.acesso));
-    w.column("TOKEN", q(s.token));
-    w.endRow();
-    return w.text().toStdString();
+    return signInRecord(m_auth.signIn(email, senha, peer));
 }
 
 // RecuperaChave(email, fone): the same answer whether or not the account exists.

@@ -73,21 +73,6 @@ Reply error(int status, const std::string &msg)
     return Reply{status, nlohmann::json{{"error", msg}}};
 }
 
-// The answer of a sign-in: one row with ID, USUARIO, ACESSO and TOKEN, or "".
-std::string signInRecord(const SignIn &s)
-{
-    if (!s.ok)
-        return {};
-    RecordText::Writer w;
-    w.beginRow();
-    w.column("ID", QString::number(s.userId));
-    w.column("USUARIO", QString::fromStdString(s.usuario));
-    w.column("ACESSO", QString::number(s.acesso));
-    w.column("TOKEN", QString::fromStdString(s.token));
-    w.endRow();
-    return w.text().toStdString();
-}
-
 bool constantTimeEquals(const std::string &a, const std::string &b)
 {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;

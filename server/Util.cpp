@@ -1,5 +1,7 @@
 #include "Util.h"
 
+#include <RecordText.h>
+
 #include <ctime>
 
 namespace srv {
@@ -23,6 +25,20 @@ void needCount(const nlohmann::json &p, size_t n)
 {
     if (p.size() != n)
         throw MethodError(400, "Número de parâmetros inválido: esperados " + std::to_string(n) + ".");
+}
+
+std::string signInRecord(const SignIn &s)
+{
+    if (!s.ok)
+        return {};
+    RecordText::Writer w;
+    w.beginRow();
+    w.column("ID", QString::number(s.userId));
+    w.column("USUARIO", QString::fromStdString(s.usuario));
+    w.column("ACESSO", QString::number(s.acesso));
+    w.column("TOKEN", QString::fromStdString(s.token));
+    w.endRow();
+    return w.text().toStdString();
 }
 
 }

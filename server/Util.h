@@ -18,4 +18,7 @@ std::string localTime(const char *fmt);
 // Refuses a call whose parameter list does not hold exactly n values.
 void needCount(const nlohmann::json &p, size_t n);
 
+// The answer of a sign-in: one row with ID, USUARIO, ACESSO and TOKEN, or "".
+std::string signInRecord(const SignIn &s);
+
 }
