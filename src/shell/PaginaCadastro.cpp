@@ -66,7 +66,7 @@ TPaginaCadastro::TPaginaCadastro(QWidget *parent)
     EdtSenhaCC->setEchoMode(QLineEdit::Password);
     BtnPassCC = Olho(EdtSenhaCC, "BtnPassCC");
     EdtFoneC = Campo(l, this, "EdtFoneC", QStringLiteral("DDD e Celular"),
-                     QStringLiteral("NÃºmero para o contado do mestre e jogadores"));
+                     QStringLiteral("Número para o contato do mestre e jogadores"));
     ChkFone = new QCheckBox(QStringLiteral("Não exibir o número para o mestre e os jogadores"), this);
     ChkFone->setObjectName(QStringLiteral("ChkFone"));
     l->addWidget(ChkFone);

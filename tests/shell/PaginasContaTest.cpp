@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -368,5 +369,26 @@ TEST_F(PaginasContaTest, PasswordEyesArePicturesThatOpenWhilePressed)
         emit c.olho->released();
         EXPECT_EQ(c.campo->echoMode(), QLineEdit::Password);
         EXPECT_EQ(c.olho->property("indiceImagem").toInt(), 31);
+    }
+}
+
+TEST_F(PaginasContaTest, NoTextOfTheAccountPagesIsDoublyEncoded)
+{
+    TPaginaCadastro cadastro;
+    TPaginaRecupera recupera;
+    TFrmConta conta;
+    for (QWidget *pagina : {static_cast<QWidget *>(&cadastro), static_cast<QWidget *>(&recupera),
+                            static_cast<QWidget *>(&conta)}) {
+        QStringList textos;
+        for (auto *l : pagina->findChildren<QLabel *>())
+            textos << l->text();
+        for (auto *e : pagina->findChildren<QLineEdit *>())
+            textos << e->placeholderText();
+        for (auto *b : pagina->findChildren<QAbstractButton *>())
+            textos << b->text();
+        // UTF-8 read as Latin-1 turns "ú" into "Ãº"; a real "Ã" ("NÃO") is followed by a letter.
+        static const QRegularExpression dobrado(QStringLiteral("[\\x{C2}\\x{C3}][\\x{80}-\\x{BF}]"));
+        for (const QString &t : textos)
+            EXPECT_FALSE(t.contains(dobrado)) << t.toStdString();
     }
 }
