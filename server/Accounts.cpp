@@ -95,13 +95,7 @@ void checkPhone(const std::string &fone)
 
 std::string keyHash(const std::string &tipo, int64_t idUsu, const std::string &alvo, const std::string &key)
 {
-    const std::string material = tipo + '\n' + std::to_string(idUsu) + '\n' + alvo + '\n' + key;
-    unsigned char h[crypto_generichash_BYTES];
-    crypto_generichash(h, sizeof h, reinterpret_cast<const unsigned char *>(material.data()), material.size(),
-                       nullptr, 0);
-    char hex[sizeof h * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, h, sizeof h);
-    return hex;
+    return Auth::tokenHash(tipo + '\n' + std::to_string(idUsu) + '\n' + alvo + '\n' + key);
 }
 
 // Keys are compared in capitals and without the blanks a mail program may add.
