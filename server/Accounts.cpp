@@ -212,8 +212,7 @@ void Accounts::useKey(const std::string &tipo, int64_t idUsu, const std::string 
         c->query("SELECT ID, HASH FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ?",
                  {Value(tipo), Value(idUsu), Value(alvo)}, [&](const Row &r) {
                      ++rows;
-                     const std::string h = valueText(r[1]);
-                     if (h.size() == hash.size() && sodium_memcmp(h.data(), hash.data(), h.size()) == 0)
+                     if (constantTimeEquals(valueText(r[1]), hash))
                          match = valueInt(r[0]);
                      return true;
                  });
@@ -336,9 +335,7 @@ json Accounts::recuperaChave(const json &p)
         phoneDigits(Uteis::PersonalDataScrambler(QStringLiteral("D"), q(stored)).toStdString());
     const std::string typedDigits = phoneDigits(fone);
     std::string key;
-    if (id != 0 && !typedDigits.empty() && storedDigits.size() == typedDigits.size()
-        && sodium_memcmp(storedDigits.data(), typedDigits.data(), typedDigits.size()) == 0
-        && issueKey("R", id, "", key)) {
+    if (id != 0 && !typedDigits.empty() && constantTimeEquals(storedDigits, typedDigits) && issueKey("R", id, "", key)) {
         try {
             send(email, "Recuperação de Conta",
                  "Sua chave para criar uma nova senha é " + key + "\rEla vale por " + std::to_string(kKeyMinutes)

@@ -73,11 +73,6 @@ Reply error(int status, const std::string &msg)
     return Reply{status, nlohmann::json{{"error", msg}}};
 }
 
-bool constantTimeEquals(const std::string &a, const std::string &b)
-{
-    return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
 }
 
 Methods::Methods(const Settings &settings, Storage &storage)

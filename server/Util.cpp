@@ -1,6 +1,7 @@
 #include "Util.h"
 
 #include <RecordText.h>
+#include <sodium.h>
 
 #include <ctime>
 
@@ -39,6 +40,11 @@ std::string signInRecord(const SignIn &s)
     w.column("TOKEN", QString::fromStdString(s.token));
     w.endRow();
     return w.text().toStdString();
+}
+
+bool constantTimeEquals(const std::string &a, const std::string &b)
+{
+    return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }

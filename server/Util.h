@@ -21,4 +21,7 @@ void needCount(const nlohmann::json &p, size_t n);
 // The answer of a sign-in: one row with ID, USUARIO, ACESSO and TOKEN, or "".
 std::string signInRecord(const SignIn &s);
 
+// Equal texts, compared in a time that does not tell where they differ.
+bool constantTimeEquals(const std::string &a, const std::string &b);
+
 }
