@@ -11,6 +11,7 @@
 #include "Temas.h"
 #include "Trace.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,7 +194,9 @@ TFrmConta::TFrmConta(QWidget *parent)
 
 bool TFrmConta::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (ev->type() == QEvent::FocusOut) {
+    // Leaving a field for the back button leaves the page: checking the field then would
+    // raise an alert that swallows the click.
+    if (ev->type() == QEvent::FocusOut && QApplication::focusWidget() != BtnReturn) {
         if (obj == EdtNomeC)
             EdtNomeCExit();
         else if (obj == EdtEmailC)

@@ -7,6 +7,7 @@
 #include "Temas.h"
 #include "Trace.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -112,7 +113,9 @@ TPaginaCadastro::TPaginaCadastro(QWidget *parent)
 
 bool TPaginaCadastro::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (ev->type() == QEvent::FocusOut) {
+    // Leaving a field for the back button leaves the page: checking the field then would
+    // raise an alert that swallows the click.
+    if (ev->type() == QEvent::FocusOut && QApplication::focusWidget() != Button1) {
         if (obj == EdtNomeC)
             EdtNomeCExit();
         else if (obj == EdtEmailC)

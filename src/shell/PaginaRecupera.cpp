@@ -4,6 +4,7 @@
 #include "Contas.h"
 #include "Trace.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QJsonArray>
 #include <QLabel>
@@ -63,7 +64,9 @@ TPaginaRecupera::TPaginaRecupera(QWidget *parent)
 
 bool TPaginaRecupera::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (ev->type() == QEvent::FocusOut) {
+    // Leaving a field for the back button leaves the page: checking the field then would
+    // raise an alert that swallows the click.
+    if (ev->type() == QEvent::FocusOut && QApplication::focusWidget() != BtnVoltar) {
         if (obj == EdtEmailE)
             EdtEmailEExit();
         else if (obj == EdtFoneE)

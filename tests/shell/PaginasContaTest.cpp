@@ -392,3 +392,39 @@ TEST_F(PaginasContaTest, NoTextOfTheAccountPagesIsDoublyEncoded)
             EXPECT_FALSE(t.contains(dobrado)) << t.toStdString();
     }
 }
+
+TEST_F(PaginasContaTest, TheBackButtonLeavesAPageWithoutCheckingTheFieldItTookFocusFrom)
+{
+    TPaginaCadastro cadastro;
+    TPaginaRecupera recupera;
+    TFrmConta conta;
+    QSignalSpy voltouCadastro(&cadastro, &TPaginaCadastro::ActLogin);
+    QSignalSpy voltouRecupera(&recupera, &TPaginaRecupera::ActLogin);
+    QSignalSpy voltouConta(&conta, &TFrmConta::ActInter);
+    const struct { QWidget *pagina; QLineEdit *campo; QPushButton *voltar; QWidget *outro; QSignalSpy *voltou; } casos[] = {
+        {&cadastro, cadastro.EdtNomeC, cadastro.Button1, cadastro.EdtEmailC, &voltouCadastro},
+        {&recupera, recupera.EdtEmailE, recupera.BtnVoltar, recupera.EdtFoneE, &voltouRecupera},
+        {&conta, conta.EdtNomeC, conta.BtnReturn, conta.EdtEmailC, &voltouConta},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pagina->objectName().toStdString());
+        dialogo->vFila.clear();
+        dialogo->vExibindo = false;
+        c.pagina->show();
+        c.pagina->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.pagina));
+        // An empty field left for another field is still checked...
+        c.campo->clear();
+        c.campo->setFocus();
+        c.outro->setFocus();
+        EXPECT_FALSE(Avisos().isEmpty());
+        // ...but left for the back button it is not, and the click goes back.
+        c.campo->setFocus();
+        dialogo->vFila.clear();
+        dialogo->vExibindo = false;
+        QTest::mouseClick(c.voltar, Qt::LeftButton);
+        EXPECT_EQ(Avisos().toStdString(), "");
+        EXPECT_EQ(c.voltou->count(), 1);
+        c.pagina->hide();
+    }
+}
