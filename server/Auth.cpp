@@ -49,10 +49,7 @@ bool Auth::verifyPassword(const std::string &hash, const std::string &password)
 
 std::string Auth::normaliseEmail(const std::string &email)
 {
-    std::string s = email;
-    const auto b = s.find_first_not_of(" \t\r\n");
-    const auto e = s.find_last_not_of(" \t\r\n");
-    s = b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+    std::string s = trimBlanks(email);
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
@@ -72,10 +69,7 @@ std::string Auth::scramble(const std::string &text)
 std::vector<std::string> Auth::emailForms(const std::string &email)
 {
     const std::string lower = normaliseEmail(email);
-    const auto b = email.find_first_not_of(" \t\r\n");
-    const auto e = email.find_last_not_of(" \t\r\n");
-    const std::string asSent = b == std::string::npos ? std::string() : email.substr(b, e - b + 1);
-    return {scramble(lower), lower, asSent};
+    return {scramble(lower), lower, trimBlanks(email)};
 }
 
 int64_t Auth::addAccount(const std::string &email, const std::string &name, const std::string &password,

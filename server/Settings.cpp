@@ -1,24 +1,13 @@
 #include "Settings.h"
 
+#include "Util.h"
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
 
 namespace srv {
-
-namespace {
-
-std::string trim(const std::string &s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
-}
 
 std::string Settings::loadFile()
 {
@@ -55,14 +44,14 @@ std::string Settings::loadFile()
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
-        line = trim(line);
+        line = trimBlanks(line);
         if (line.empty() || line[0] == '#')
             continue;
         const auto eq = line.find('=');
         if (eq == std::string::npos)
             return file.string() + ":" + std::to_string(n) + ": expected key = value";
-        const std::string key = trim(line.substr(0, eq));
-        const std::string value = trim(line.substr(eq + 1));
+        const std::string key = trimBlanks(line.substr(0, eq));
+        const std::string value = trimBlanks(line.substr(eq + 1));
         const auto it = keys.find(key);
         if (it == keys.end())
             return file.string() + ":" + std::to_string(n) + ": unknown setting " + key;

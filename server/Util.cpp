@@ -7,6 +7,15 @@
 
 namespace srv {
 
+std::string trimBlanks(const std::string &s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
 int64_t nowSeconds()
 {
     return int64_t(std::time(nullptr));

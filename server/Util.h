@@ -10,6 +10,9 @@
 
 namespace srv {
 
+// s without the spaces, tabs and line ends around it.
+std::string trimBlanks(const std::string &s);
+
 // Seconds since the epoch, as the expiry columns keep them.
 int64_t nowSeconds();
 // The server's local time written with a strftime format.
