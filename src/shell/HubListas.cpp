@@ -201,6 +201,9 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     // Enter moves on to the list, which makes the field lose focus and refill the list.
     connect(EdtID_Per, &QLineEdit::returnPressed, this, [this] { lbGrid->setFocus(); });
     EdtID_Per->installEventFilter(this);
+    // The callout hangs under the new-entry button: it follows that button wherever the
+    // layout puts it, which on the first opening is only after the list was filled.
+    LayAdd->installEventFilter(this);
     connect(lbGrid, &QListWidget::itemClicked, this, &THubListas::ListBoxItem1Click);
 
     Paginas->setCurrentWidget(TabMenu);
@@ -210,6 +213,8 @@ bool THubListas::eventFilter(QObject *obj, QEvent *ev)
 {
     if (obj == EdtID_Per && ev->type() == QEvent::FocusOut)
         EdtID_PerExit();
+    if (obj == LayAdd && (ev->type() == QEvent::Move || ev->type() == QEvent::Resize))
+        PosicionaTutorial();
     if (ev->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(ev)->button() == Qt::LeftButton) {
         if (obj == vBanners[0])
             ImgTopClick();

@@ -195,6 +195,10 @@ TEST_F(HubListas, CampaignsInNameOrderCutTo50WithTheCalloutOnlyWhenEmpty)
     EXPECT_EQ(hub->lbGrid->count(), 0);
     EXPECT_TRUE(hub->Tutorial->isVisible());
     EXPECT_EQ(hub->Tutorial->text(), "Antes de começar\nAssista o TUTORIAL\ne não tenha duvidas!");
+    // Shown before the page was first laid out, the callout once sat on the back button.
+    QTest::qWait(50);
+    EXPECT_FALSE(hub->Tutorial->geometry().intersects(hub->BtnReturn2->geometry()));
+    EXPECT_GT(hub->Tutorial->y(), hub->LayAdd->geometry().bottom());
 
     const QString longo = QString("Alfa ") + QString(55, 'x'); // 60 characters
     salva("campanha", "ID_USU,NOME,RESUMO,OUTROS", {ana, "Beta", "Resumo <b>B</b>", "Outros B"});
