@@ -33,6 +33,18 @@ Membership membershipOf(Connection &c, int64_t userId, int64_t campaignId)
     return m;
 }
 
+Membership membershipOf(Connection &c, int64_t userId, const std::string &campaignIdText, int64_t &campaignId)
+{
+    const auto id = parseId(campaignIdText);
+    if (!id || *id <= 0)
+        throw MethodError(400, "Campanha inválida.");
+    campaignId = *id;
+    const Membership m = membershipOf(c, userId, campaignId);
+    if (!m.exists)
+        throw MethodError(404, "Campanha não encontrada.");
+    return m;
+}
+
 std::string Channel::escapeSlashes(const std::string &s)
 {
     std::string out;
@@ -47,7 +59,6 @@ std::string Channel::escapeSlashes(const std::string &s)
 
 namespace {
 
-const char *kNoCampaign = "Campanha não encontrada.";
 const char *kNotAllowed = "Sem permissão para este canal.";
 
 struct Target {
@@ -60,13 +71,9 @@ struct Target {
 Fetched Channel::call(const Caller &caller, const std::string &op, const std::string &dest,
                       const std::string &idCmpText, const std::string &idDestText, const std::string &command)
 {
-    const auto idCmp = parseId(idCmpText);
-    if (!idCmp || *idCmp <= 0)
-        throw MethodError(400, "Campanha inválida.");
     auto c = m_storage.acquire();
-    const Membership m = membershipOf(*c, caller.userId, *idCmp);
-    if (!m.exists)
-        throw MethodError(404, kNoCampaign);
+    int64_t idCmp = 0;
+    const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
 
     if (op == "R") {
         int64_t idDest = 0;
@@ -79,14 +86,14 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
                 throw MethodError(400, "Personagem inválido.");
             idDest = *id;
             const auto owner = c->scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?",
-                                         {Value(idDest), Value(*idCmp)});
+                                         {Value(idDest), Value(idCmp)});
             const bool owns = owner && !isNull(*owner) && valueInt(*owner) == caller.userId;
             if (!owns && !m.master)
                 throw MethodError(403, kNotAllowed);
         } else {
             throw MethodError(400, "Destino inválido.");
         }
-        const Params key{Value(*idCmp), Value(dest), Value(idDest)};
+        const Params key{Value(idCmp), Value(dest), Value(idDest)};
         Fetched out;
         // A read first: most polls find nothing and then take no write lock.
         if (!c->scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? LIMIT 1", key))
@@ -115,7 +122,7 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
     std::vector<Target> targets;
     auto group = [&] {
         targets.push_back({"MST", 0});
-        c->query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND TP = 'PDJ' ORDER BY ID", {Value(*idCmp)},
+        c->query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND TP = 'PDJ' ORDER BY ID", {Value(idCmp)},
                  [&](const Row &r) {
                      targets.push_back({"PDJ", valueInt(r[0])});
                      return true;
@@ -131,7 +138,7 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
             throw MethodError(400, "Personagem inválido.");
         std::optional<int64_t> owner;
         std::string tp;
-        c->query("SELECT ID_USU, TP FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?", {Value(*id), Value(*idCmp)},
+        c->query("SELECT ID_USU, TP FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?", {Value(*id), Value(idCmp)},
                  [&](const Row &r) {
                      owner = valueInt(r[0]);
                      tp = valueText(r[1]);
@@ -145,7 +152,7 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
             // An ally is fetched by its owner's poller: the owner's player
             // characters in this campaign, or the master's poller.
             c->query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ' ORDER BY ID",
-                     {Value(*idCmp), Value(*owner)}, [&](const Row &r) {
+                     {Value(idCmp), Value(*owner)}, [&](const Row &r) {
                          targets.push_back({"PDJ", valueInt(r[0])});
                          return true;
                      });
@@ -160,7 +167,7 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
         for (const auto &t : targets)
             c->exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE)"
                     " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    {Value(*idCmp), Value(t.dest), Value(t.idDest), t.dest == "PDJ" ? Value(t.idDest) : Value(),
+                    {Value(idCmp), Value(t.dest), Value(t.idDest), t.dest == "PDJ" ? Value(t.idDest) : Value(),
                      Value(command), Value(caller.userId), Value(int64_t(m.master ? 1 : 0))});
     });
     return {};

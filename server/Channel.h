@@ -46,6 +46,9 @@ struct Membership {
     bool member() const { return master || player; }
 };
 Membership membershipOf(Connection &c, int64_t userId, int64_t campaignId);
+// The same for a campaign id as a client sends it, which it sets in campaignId.
+// MethodError 400 when the text is no id, 404 when the campaign does not exist.
+Membership membershipOf(Connection &c, int64_t userId, const std::string &campaignIdText, int64_t &campaignId);
 
 // A whole number read from a client's text ("12", " 12"); nullopt otherwise.
 std::optional<int64_t> parseId(const std::string &text);

@@ -351,22 +351,18 @@ namespace {
 void appendLog(Storage &storage, const Caller &c, const std::string &idCmpText, const char *column,
                const std::string &entry, bool invitee = false)
 {
-    const auto idCmp = parseId(idCmpText);
-    if (!idCmp || *idCmp <= 0)
-        throw MethodError(400, "Campanha inválida.");
     auto conn = storage.acquire();
-    const Membership m = membershipOf(*conn, c.userId, *idCmp);
-    if (!m.exists)
-        throw MethodError(404, "Campanha não encontrada.");
+    int64_t idCmp = 0;
+    const Membership m = membershipOf(*conn, c.userId, idCmpText, idCmp);
     const bool invited = invitee && !m.member() &&
                          conn->scalar("SELECT 1 FROM campanha.convite WHERE ID_CMP = ? AND ID_USU = ? AND SIT IN (1,3,4,5,8)",
-                                      {Value(*idCmp), Value(c.userId)})
+                                      {Value(idCmp), Value(c.userId)})
                              .has_value();
     if (!m.member() && !invited)
         throw MethodError(403, "Sem permissão nesta campanha.");
     conn->writeTransaction([&] {
         conn->exec(std::string("UPDATE campanha.campanha SET ") + column + " = COALESCE(" + column + ", '') || ? WHERE ID = ?",
-                   {Value(entry), Value(*idCmp)});
+                   {Value(entry), Value(idCmp)});
     });
 }
 
