@@ -16,10 +16,11 @@ using nlohmann::json;
 
 namespace {
 
-class AccountsTest : public ::testing::Test {
+class AccountsTest : public WorldSuite<AccountsTest> {
+public:
+    static constexpr const char *kSettings = "login_failures_before_delay = 100\n";
+
 protected:
-    static void SetUpTestSuite() { world = new World("login_failures_before_delay = 100\n"); }
-    static void TearDownTestSuite() { delete world; }
     void SetUp() override { takeMail(""); }
 
     static HttpReply pub(const std::string &method, const json &params)
@@ -81,10 +82,7 @@ protected:
         const auto b = record.find("<TOKEN>");
         return b == std::string::npos ? std::string() : record.substr(b + 7, 64);
     }
-
-    static World *world;
 };
-World *AccountsTest::world = nullptr;
 
 }
 

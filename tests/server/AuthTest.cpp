@@ -22,13 +22,10 @@ using nlohmann::json;
 
 namespace {
 
-class AuthTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { world = new World("login_failures_before_delay = 100\n"); }
-    static void TearDownTestSuite() { delete world; }
-    static World *world;
+class AuthTest : public WorldSuite<AuthTest> {
+public:
+    static constexpr const char *kSettings = "login_failures_before_delay = 100\n";
 };
-World *AuthTest::world = nullptr;
 
 }
 

@@ -13,11 +13,14 @@ using nlohmann::json;
 
 namespace {
 
-class QueryTest : public ::testing::Test {
+class QueryTest : public WorldSuite<QueryTest> {
+public:
+    static constexpr const char *kSettings = "";
+
 protected:
     static void SetUpTestSuite()
     {
-        world = new World();
+        WorldSuite::SetUpTestSuite();
         auto &s = world->server;
         // comum.buckets: 30 rows of kind T30, 12 of T12, 10,000 of kind MIL.
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
@@ -27,12 +30,9 @@ protected:
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
               " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT 'm' || i, 'MIL' FROM n");
     }
-    static void TearDownTestSuite() { delete world; }
-    static World *world;
     std::unique_ptr<Session> master() { return world->as(world->tMestre); }
     std::string cmp() const { return world->s(world->cmp); }
 };
-World *QueryTest::world = nullptr;
 
 // The BUCKET values of a record text, in order.
 std::vector<std::string> buckets(const std::string &text)

@@ -22,14 +22,13 @@ using nlohmann::json;
 
 namespace {
 
-class ServiceTest : public ::testing::Test {
+class ServiceTest : public WorldSuite<ServiceTest> {
+public:
+    static constexpr const char *kSettings = "max_body = 65536\n";
+
 protected:
-    static void SetUpTestSuite() { world = new World("max_body = 65536\n"); }
-    static void TearDownTestSuite() { delete world; }
-    static World *world;
     std::string cmp() const { return world->s(world->cmp); }
 };
-World *ServiceTest::world = nullptr;
 
 QStringList outbox(const std::string &dataDir)
 {

@@ -4,6 +4,8 @@
 
 #include "ServerHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace test {
@@ -40,6 +42,20 @@ struct World {
     int64_t mestre = 0, jog1 = 0, jog2 = 0, outsider = 0;
     int64_t cmp = 0, otherCmp = 0, per1 = 0, per2 = 0, perOther = 0;
     std::string tMestre, tJog1, tJog2, tOutsider;
+};
+
+// A suite whose tests share one World, started before its first test with the
+// server settings in Suite::kSettings.
+template <class Suite>
+class WorldSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { world = new World(Suite::kSettings); }
+    static void TearDownTestSuite()
+    {
+        delete world;
+        world = nullptr;
+    }
+    static inline World *world = nullptr;
 };
 
 }
