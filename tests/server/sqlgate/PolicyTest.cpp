@@ -5,16 +5,25 @@
 
 using namespace GateTest;
 
-class SqlGatePolicy : public GateFixture {};
+// A client's exec and what it does to the rows.
+struct WriteCase {
+    std::int64_t user;
+    const char *sql;
+    const char *effect;
+};
+
+class SqlGatePolicy : public GateFixture {
+protected:
+    void expectWrites(std::initializer_list<WriteCase> cases)
+    {
+        for (const WriteCase &c : cases)
+            EXPECT_EQ(write(gate->exec(User(c.user), c.sql)), c.effect) << "user " << c.user << ": " << c.sql;
+    }
+};
 
 TEST_F(SqlGatePolicy, CampaignRowsAreWrittenOnlyByItsMembers)
 {
-    struct Case {
-        std::int64_t user;
-        const char *sql;
-        const char *effect;
-    };
-    const Case cases[] = {
+    expectWrites({
         // Campaign 10: user 1 masters it, user 2 plays in it, user 3 does not.
         {1, "update campanha.itens set QTDE = 5 where ID = 30", "changed 1"},
         {2, "update campanha.itens set QTDE = 5 where ID = 30", "changed 1"},
@@ -34,9 +43,7 @@ TEST_F(SqlGatePolicy, CampaignRowsAreWrittenOnlyByItsMembers)
         {2, "update campanha.itens set ID_CMP = 0, ID_PER = 22 where ID = 30", "changed 0"},
         // A table with no character column: rows of no campaign stay open.
         {3, "insert into campanha.alvos (ID_CMP, DADOS) values (0, 'x')", "changed 1"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(write(gate->exec(User(c.user), c.sql)), c.effect) << "user " << c.user << ": " << c.sql;
+    });
     EXPECT_EQ(scalar("SELECT count(*) FROM campanha.itens WHERE ID_CMP = 10"), "1");
     EXPECT_TRUE(violations.empty()) << violations.front();
 }
@@ -132,12 +139,7 @@ TEST_F(SqlGatePolicy, ServerKeptRowsAreNotWrittenByClients)
     exec("INSERT INTO logins.gerlinks (ID, ID_USU, LINK) VALUES (1, NULL, 'https://banner')");
     exec("INSERT INTO campanha.callback (ID, ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE) VALUES"
          " (50, 10, 'PDJ', 20, 20, '|VTT|LOG|', 1, 1)");
-    struct Case {
-        std::int64_t user;
-        const char *sql;
-        const char *effect;
-    };
-    const Case cases[] = {
+    expectWrites({
         // Update rows are run as SQL by every client: nobody adds or changes one.
         {1, "insert into logins.atualiza (ID, SQLEXEC) values (3, 'DROP TABLE regras')", "denied"},
         {1, "update logins.atualiza set SQLEXEC = 'DROP TABLE regras' where ID = 2", "changed 0"},
@@ -157,9 +159,7 @@ TEST_F(SqlGatePolicy, ServerKeptRowsAreNotWrittenByClients)
         // Members withdraw their campaign's waiting commands; outsiders cannot.
         {3, "delete from campanha.callback where ID_CMP = 10", "changed 0"},
         {1, "delete from campanha.callback where ID_PER = 020", "changed 1"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(write(gate->exec(User(c.user), c.sql)), c.effect) << "user " << c.user << ": " << c.sql;
+    });
     EXPECT_EQ(write(gate->gravar(User(1), "logins", "atualiza", "2", {"SQLEXEC"}, {"x"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(2), "logins", "gerlinks", "0", {"ID_USU", "LINK", "DATA"},
                                  {"2", "https://banner", "2026-01-02 03:04:05"})),
