@@ -5,7 +5,9 @@
 #include "FrmLogin.h"
 #include "PaginaCadastro.h"
 #include "PaginaRecupera.h"
+#include "Sessao.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -65,7 +67,11 @@ TFrmConta *HospedarContaHub(TFrmInter *hub)
     auto *conta = new TFrmConta(hub->TabControl1);
     hub->TabControl1->addWidget(conta);
     QObject::connect(conta, &TFrmConta::ActCadastro, hub, [hub, conta] { hub->TabControl1->setCurrentWidget(conta); });
-    QObject::connect(conta, &TFrmConta::ActInter, hub, [hub] { hub->TabControl1->setCurrentWidget(hub->TabInter); });
+    QObject::connect(conta, &TFrmConta::ActInter, hub, [hub] {
+        // A saved name greets the user at once, not only from the next sign-in.
+        hub->LbBemVindo->setText(QStringLiteral("Olá, %1!").arg(Sessao().vUsuario));
+        hub->TabControl1->setCurrentWidget(hub->TabInter);
+    });
     return conta;
 }
 

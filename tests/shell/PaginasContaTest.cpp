@@ -4,8 +4,10 @@
 
 #include "Conexao.h"
 #include "ContaServidor.h"
+#include "ContasHospedagem.h"
 #include "Contas.h"
 #include "FrmConta.h"
+#include "FrmInter.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "PaginaCadastro.h"
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -427,4 +430,22 @@ TEST_F(PaginasContaTest, TheBackButtonLeavesAPageWithoutCheckingTheFieldItTookFo
         EXPECT_EQ(c.voltou->count(), 1);
         c.pagina->hide();
     }
+}
+
+TEST_F(PaginasContaTest, TheHubGreetsTheSavedNameOnReturningFromTheAccountPage)
+{
+    Sessao().vID_USU = QStringLiteral("7");
+    Sessao().vUsuario = QStringLiteral("Velho");
+    respostas[QStringLiteral("ContaDados")] =
+        QStringLiteral("<Reg_0001><ID>7</ID><EMAIL>%1</EMAIL><FONE>%2</FONE></Reg_0001>     \r")
+            .arg(E(QStringLiteral("eu@example.com")), E(QStringLiteral("(11)98765-4321")));
+    TFrmInter hub;
+    TFrmConta *conta = Shell::HospedarContaHub(&hub);
+    hub.LbBemVindo->setText(QStringLiteral("Olá, Velho!"));
+    conta->BtnCadastroClick();
+    ASSERT_EQ(hub.TabControl1->currentWidget(), conta);
+    conta->EdtNomeC->setText(QStringLiteral("Novo"));
+    conta->BtnConcluirClick();
+    EXPECT_EQ(hub.TabControl1->currentWidget(), hub.TabInter);
+    EXPECT_EQ(hub.LbBemVindo->text(), QStringLiteral("Olá, Novo!"));
 }
