@@ -177,9 +177,7 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
 
 std::string Auth::newToken()
 {
-    unsigned char raw[32];
-    randombytes_buf(raw, sizeof raw);
-    return toHex(raw, sizeof raw);
+    return randomHex(32);
 }
 
 void Auth::openSession(Connection &c, const Settings &settings, SignIn &s)

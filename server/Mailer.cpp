@@ -1,6 +1,6 @@
 #include "Mailer.h"
 
-#include <sodium.h>
+#include "Util.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -86,14 +86,10 @@ void Mailer::writeOutbox(const std::string &message)
 {
     const auto dir = m_settings.dataDir / "outbox";
     std::filesystem::create_directories(dir);
-    unsigned char rnd[6];
-    randombytes_buf(rnd, sizeof rnd);
-    char hex[13];
-    sodium_bin2hex(hex, sizeof hex, rnd, sizeof rnd);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
-    const auto tmp = dir / (std::to_string(ms) + "-" + hex + ".tmp");
+    const auto tmp = dir / (std::to_string(ms) + "-" + randomHex(6) + ".tmp");
     {
         std::ofstream out(tmp, std::ios::binary);
         out << message;

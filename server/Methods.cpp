@@ -7,7 +7,6 @@
 #include "Util.h"
 
 #include <RecordText.h>
-#include <sodium.h>
 
 #include <cstdio>
 #include <strings.h>
@@ -122,11 +121,7 @@ Reply Methods::dispatch(const Request &req, const json &p)
 {
     const std::string &m = req.method;
     if (m == "GetSession") {
-        unsigned char raw[8];
-        randombytes_buf(raw, sizeof raw);
-        char hex[17];
-        sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
-        return ok("<" + std::string(hex) + "><" + req.peerAddress + ":" + std::to_string(req.peerPort) + ">");
+        return ok("<" + randomHex(8) + "><" + req.peerAddress + ":" + std::to_string(req.peerPort) + ">");
     }
     if (m == "Entrar") {
         needCount(p, 2);

@@ -4,6 +4,7 @@
 #include <sodium.h>
 
 #include <ctime>
+#include <vector>
 
 namespace srv {
 
@@ -14,6 +15,16 @@ std::string trimBlanks(const std::string &s)
         return {};
     const auto e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
+}
+
+std::string randomHex(size_t n)
+{
+    std::vector<unsigned char> raw(n);
+    randombytes_buf(raw.data(), n);
+    std::string hex(n * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), raw.data(), n);
+    hex.pop_back();
+    return hex;
 }
 
 int64_t nowSeconds()

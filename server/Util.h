@@ -13,6 +13,9 @@ namespace srv {
 // s without the spaces, tabs and line ends around it.
 std::string trimBlanks(const std::string &s);
 
+// n random bytes (libsodium's generator) written in lower-case hex.
+std::string randomHex(size_t n);
+
 // Seconds since the epoch, as the expiry columns keep them.
 int64_t nowSeconds();
 // The server's local time written with a strftime format.
