@@ -162,6 +162,8 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     add->setContentsMargins(0, 0, 0, 0);
     BtnNovo = Botao("BtnNovo", QStringLiteral("+"), LayAdd);
     BtnNovo->setFixedSize(36, 36);
+    // The themes' button padding would leave the "+" a sliver of this small square.
+    BtnNovo->setStyleSheet(QStringLiteral("QPushButton#BtnNovo { padding: 0px; font-size: 20px; }"));
     LbNovo = new QLabel(LayAdd);
     LbNovo->setObjectName(QStringLiteral("LbNovo"));
     add->addWidget(BtnNovo);

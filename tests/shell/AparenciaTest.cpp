@@ -1,5 +1,6 @@
 // The dialog as drawn: each theme's frame and fill reach the screen.
 
+#include "HubListas.h"
 #include "Mensagem.h"
 #include "Respostas.h"
 #include "Sessao.h"
@@ -8,6 +9,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +57,27 @@ TEST(Aparencia, EachThemeDrawsItsFrameAndFill)
                         QStringLiteral("Rolar"), 241);
     Guardar(quantidade.grab().toImage(), "mensagem-quantidade.png");
     EXPECT_EQ(quantidade.CmbQtd->currentText(), QStringLiteral("6"));
+}
+
+TEST(Aparencia, TheHubsNewEntryButtonHasRoomForItsSign)
+{
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        SCOPED_TRACE(tema);
+        QWidget janela;
+        janela.setStyleSheet(Temas::Folha(tema));
+        THubListas hub(&janela);
+        janela.resize(480, 900);
+        hub.resize(480, 900);
+        janela.show();
+        hub.ActListar();
+        QPushButton *novo = hub.BtnNovo;
+        QStyleOptionButton opcao;
+        opcao.initFrom(novo);
+        opcao.text = novo->text();
+        const QRect conteudo = novo->style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, novo);
+        // The button's padding once left the "+" a one-pixel sliver.
+        EXPECT_GE(conteudo.width(), novo->fontMetrics().horizontalAdvance(novo->text()));
+    }
 }
 
 }
