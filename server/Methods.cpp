@@ -240,6 +240,14 @@ const SqlGate::Compiled &compiled(const SqlGate::Outcome &o)
     return o.compiled;
 }
 
+// Runs a compiled write inside the caller's transaction; when it changes no row
+// the gate may have named that a refusal.
+void runWrite(Connection &conn, const SqlGate::Compiled &q)
+{
+    if (conn.exec(q.sql, toParams(q.params)) == 0 && !q.noChangeError.empty())
+        throw MethodError(403, q.noChangeError);
+}
+
 }
 
 Reply Methods::select(const Caller &c, const json &p)
@@ -306,9 +314,7 @@ Reply Methods::gravar(const Caller &c, const json &p)
     auto conn = m_storage.acquire();
     int64_t rowId = 0;
     conn->writeTransaction([&] {
-        const int64_t changed = conn->exec(q.sql, toParams(q.params));
-        if (changed == 0 && !q.noChangeError.empty())
-            throw MethodError(403, q.noChangeError);
+        runWrite(*conn, q);
         rowId = q.kind == SqlGate::Kind::Insert ? conn->lastInsertId() : q.rowId;
     });
     return ok(rowId);
@@ -320,11 +326,7 @@ Reply Methods::exec(const Caller &c, const json &p)
     const auto o = m_gate->exec(gateCaller(c), text(p, 0));
     const auto &q = compiled(o);
     auto conn = m_storage.acquire();
-    conn->writeTransaction([&] {
-        const int64_t changed = conn->exec(q.sql, toParams(q.params));
-        if (changed == 0 && !q.noChangeError.empty())
-            throw MethodError(403, q.noChangeError);
-    });
+    conn->writeTransaction([&] { runWrite(*conn, q); });
     return ok(true);
 }
 
