@@ -65,13 +65,19 @@ bool Catalog::hasSchema(std::string_view schema) const
     return m_schemas.count(Lower(schema)) > 0;
 }
 
-std::string Catalog::tableName(std::string_view schema, std::string_view table) const
+const Catalog::Table *Catalog::find(std::string_view schema, std::string_view table) const
 {
     auto s = m_schemas.find(Lower(schema));
     if (s == m_schemas.end())
-        return {};
+        return nullptr;
     auto t = s->second.find(Lower(table));
-    return t == s->second.end() ? std::string() : t->second.name;
+    return t == s->second.end() ? nullptr : &t->second;
+}
+
+std::string Catalog::tableName(std::string_view schema, std::string_view table) const
+{
+    const Table *t = find(schema, table);
+    return t ? t->name : std::string();
 }
 
 std::string Catalog::columnName(std::string_view schema, std::string_view table, std::string_view column) const
@@ -84,11 +90,8 @@ std::string Catalog::columnName(std::string_view schema, std::string_view table,
 
 std::vector<std::string> Catalog::columns(std::string_view schema, std::string_view table) const
 {
-    auto s = m_schemas.find(Lower(schema));
-    if (s == m_schemas.end())
-        return {};
-    auto t = s->second.find(Lower(table));
-    return t == s->second.end() ? std::vector<std::string>() : t->second.columns;
+    const Table *t = find(schema, table);
+    return t ? t->columns : std::vector<std::string>();
 }
 
 std::vector<std::string> Catalog::schemasWith(std::string_view table) const

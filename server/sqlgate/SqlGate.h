@@ -110,6 +110,7 @@ private:
     };
     // schema (lower) -> table (lower) -> table
     std::map<std::string, std::map<std::string, Table>> m_schemas;
+    const Table *find(std::string_view schema, std::string_view table) const;
 };
 
 class Gate {
