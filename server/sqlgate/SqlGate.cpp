@@ -276,28 +276,30 @@ public:
         return e;
     }
 
-    // Operands of one precedence level are joined once, so long chains (a
-    // client's "ID = 1 or ID = 2 or ...") cost linear time.
-    Expr orExpr()
+    // One precedence level: operands of `next` joined by any of `ops` (keywords
+    // when `words`, else operators). Joined once, so long chains (a client's
+    // "ID = 1 or ID = 2 or ...") cost linear time.
+    Expr level(Expr (Compiler::*next)(), std::initializer_list<const char *> ops, bool words)
     {
-        Expr l = andExpr();
-        if (!isWord("OR"))
+        const auto match = [&]() -> const char * {
+            for (const char *o : ops)
+                if (words ? isWord(o) : isOp(o))
+                    return o;
+            return nullptr;
+        };
+        Expr l = (this->*next)();
+        if (!match())
             return l;
         std::string s = "(" + l.sql;
-        while (acceptWord("OR"))
-            s += " OR " + andExpr().sql;
+        while (const char *o = match()) {
+            ++m_pos;
+            s += std::string(" ") + o + " ";
+            s += (this->*next)().sql;
+        }
         return plain(s + ")");
     }
-    Expr andExpr()
-    {
-        Expr l = notExpr();
-        if (!isWord("AND"))
-            return l;
-        std::string s = "(" + l.sql;
-        while (acceptWord("AND"))
-            s += " AND " + notExpr().sql;
-        return plain(s + ")");
-    }
+    Expr orExpr() { return level(&Compiler::andExpr, {"OR"}, true); }
+    Expr andExpr() { return level(&Compiler::notExpr, {"AND"}, true); }
     Expr notExpr()
     {
         DepthGuard g(m_depth);
@@ -375,32 +377,8 @@ public:
         more = false;
         return l;
     }
-    Expr additive()
-    {
-        Expr l = multiplicative();
-        if (!isOp("+") && !isOp("-"))
-            return l;
-        std::string s = "(" + l.sql;
-        while (isOp("+") || isOp("-")) {
-            s += " " + peek().text + " ";
-            ++m_pos;
-            s += multiplicative().sql;
-        }
-        return plain(s + ")");
-    }
-    Expr multiplicative()
-    {
-        Expr l = unary();
-        if (!isOp("*") && !isOp("/") && !isOp("%"))
-            return l;
-        std::string s = "(" + l.sql;
-        while (isOp("*") || isOp("/") || isOp("%")) {
-            s += " " + peek().text + " ";
-            ++m_pos;
-            s += unary().sql;
-        }
-        return plain(s + ")");
-    }
+    Expr additive() { return level(&Compiler::multiplicative, {"+", "-"}, false); }
+    Expr multiplicative() { return level(&Compiler::unary, {"*", "/", "%"}, false); }
     Expr unary()
     {
         DepthGuard g(m_depth);
