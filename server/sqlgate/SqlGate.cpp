@@ -808,11 +808,7 @@ public:
         const std::string cond = rule(Kind::Update, sets);
         m_out.kind = Kind::Update;
         m_out.sql = "UPDATE " + tableSql() + " SET " + setSql;
-        std::string w = where;
-        if (!cond.empty())
-            w = w.empty() ? cond : "(" + w + ") AND " + cond;
-        if (!w.empty())
-            m_out.sql += " WHERE " + w;
+        appendWhere(where, cond);
     }
 
     void deleteStatement(const std::string &where)
@@ -820,6 +816,12 @@ public:
         const std::string cond = rule(Kind::Delete, {});
         m_out.kind = Kind::Delete;
         m_out.sql = "DELETE FROM " + tableSql();
+        appendWhere(where, cond);
+    }
+
+    // The client's condition and the policy's, both required.
+    void appendWhere(const std::string &where, const std::string &cond)
+    {
         std::string w = where;
         if (!cond.empty())
             w = w.empty() ? cond : "(" + w + ") AND " + cond;
