@@ -749,18 +749,18 @@ public:
         RowView v;
         v.kind = kind;
         v.user = user();
-        v.before = [&, kind](std::string_view c) -> std::string {
+        // A column's value in the stored row: none before an insert.
+        const auto stored = [this, kind](std::string_view c) -> std::string {
             if (kind == Kind::Insert)
                 return "NULL";
             return QuoteIdent(m_catalog.columnName(m_table.schema, m_table.table, c));
         };
-        v.after = [&, kind](std::string_view c) -> std::string {
+        v.before = stored;
+        v.after = [&after, stored](std::string_view c) -> std::string {
             for (const auto &[name, sql] : after)
                 if (SameName(name, c))
                     return sql;
-            if (kind == Kind::Insert)
-                return "NULL";
-            return QuoteIdent(m_catalog.columnName(m_table.schema, m_table.table, c));
+            return stored(c);
         };
         return "(" + m_table.policy.rule(v) + ")";
     }
