@@ -168,14 +168,6 @@ json Accounts::callOwn(const Caller &c, const std::string &m, const json &p)
     throw MethodError(404, "Método desconhecido: " + m);
 }
 
-int64_t Accounts::accountOf(Connection &c, const std::string &email)
-{
-    const auto forms = Auth::emailForms(email);
-    const auto id = c.scalar("SELECT ID FROM logins.usuario WHERE EMAIL IN (?, ?, ?) ORDER BY ID",
-                             {Value(forms[0]), Value(forms[1]), Value(forms[2])});
-    return id ? valueInt(*id) : 0;
-}
-
 bool Accounts::issueKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, std::string &key)
 {
     static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -266,7 +258,7 @@ json Accounts::cadastroChave(const json &p)
     const std::string email = checkedEmail(arg(p, 0));
     {
         auto c = m_storage.acquire();
-        if (accountOf(*c, email))
+        if (Auth::accountOf(*c, email))
             throw MethodError(409, kTaken);
     }
     std::string key;
@@ -296,13 +288,13 @@ json Accounts::cadastroConcluir(const json &p, const std::string &peer)
     checkPhone(fone);
     {
         auto c = m_storage.acquire();
-        if (accountOf(*c, email))
+        if (Auth::accountOf(*c, email))
             throw MethodError(409, kTaken);
     }
     const std::string hash = m_auth.hashPassword(senha);
     useKey("C", 0, email, chave, [&](Connection &c) {
         // Checked again inside the transaction: two completions cannot both win.
-        if (accountOf(c, email))
+        if (Auth::accountOf(c, email))
             throw MethodError(409, kTaken);
         c.exec("INSERT INTO logins.usuario (DATA_CADASTRO, ACESSO, FONE, EMAIL, SENHA, USUARIO, PARCEIRO, NAOVERFONE)"
                " VALUES (?, 0, ?, ?, ?, ?, ?, ?)",
@@ -358,7 +350,7 @@ json Accounts::recuperaSenha(const json &p)
     int64_t id = 0;
     {
         auto c = m_storage.acquire();
-        id = accountOf(*c, email);
+        id = Auth::accountOf(*c, email);
     }
     // An unknown address answers as a key that does not exist.
     if (id == 0)
@@ -435,7 +427,7 @@ json Accounts::contaEmailChave(const Caller &c, const json &p)
     const std::string email = checkedEmail(arg(p, 0));
     {
         auto conn = m_storage.acquire();
-        const int64_t owner = accountOf(*conn, email);
+        const int64_t owner = Auth::accountOf(*conn, email);
         if (owner == c.userId)
             throw MethodError(400, "Este já é o e-mail da sua conta.");
         if (owner != 0)
@@ -461,7 +453,7 @@ json Accounts::contaEmailConfirma(const Caller &c, const json &p)
     const std::string chave = arg(p, 1);
     needLength(chave, 64, "Chave");
     useKey("E", c.userId, email, chave, [&](Connection &conn) {
-        const int64_t owner = accountOf(conn, email);
+        const int64_t owner = Auth::accountOf(conn, email);
         if (owner != 0 && owner != c.userId)
             throw MethodError(409, kTakenOther);
         conn.exec("UPDATE logins.usuario SET EMAIL = ? WHERE ID = ?", {Value(Auth::scramble(email)), Value(c.userId)});

@@ -62,7 +62,6 @@ private:
     // Throws MethodError for a missing, expired, wrong or exhausted key.
     void useKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, const std::string &typed,
                 const std::function<void(Connection &)> &work);
-    int64_t accountOf(Connection &c, const std::string &email);
     void send(const std::string &to, const std::string &subject, const std::string &body);
 
     Storage &m_storage;

@@ -72,6 +72,14 @@ std::vector<std::string> Auth::emailForms(const std::string &email)
     return {scramble(lower), lower, trimBlanks(email)};
 }
 
+int64_t Auth::accountOf(Connection &c, const std::string &email)
+{
+    const auto forms = emailForms(email);
+    const auto id = c.scalar("SELECT ID FROM logins.usuario WHERE EMAIL IN (?, ?, ?) ORDER BY ID",
+                             {Value(forms[0]), Value(forms[1]), Value(forms[2])});
+    return id ? valueInt(*id) : 0;
+}
+
 int64_t Auth::addAccount(const std::string &email, const std::string &name, const std::string &password,
                          int acesso)
 {
@@ -82,9 +90,7 @@ int64_t Auth::addAccount(const std::string &email, const std::string &name, cons
     auto c = m_storage.acquire();
     int64_t id = 0;
     c->writeTransaction([&] {
-        const auto forms = emailForms(email);
-        if (c->scalar("SELECT ID FROM logins.usuario WHERE EMAIL IN (?, ?, ?)",
-                      {Value(forms[0]), Value(forms[1]), Value(forms[2])}))
+        if (accountOf(*c, email))
             throw std::runtime_error("an account with this e-mail already exists");
         c->exec("INSERT INTO logins.usuario (EMAIL, SENHA, USUARIO, ACESSO, CONVITE, NAOVERFONE, DATA_CADASTRO)"
                 " VALUES (?, ?, ?, ?, '2', '0', strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'))",

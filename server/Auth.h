@@ -53,6 +53,8 @@ public:
     // through the clients' personal-data scrambler, lower-cased first; a caller
     // may also send the stored form itself.
     static std::vector<std::string> emailForms(const std::string &email);
+    // The id of the account with this e-mail in any of its forms, or 0.
+    static int64_t accountOf(Connection &c, const std::string &email);
     static std::string scramble(const std::string &text);
     static std::string tokenHash(const std::string &token);
     // 256 random bits in hex: session tokens and device keys.
