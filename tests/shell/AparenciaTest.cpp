@@ -80,4 +80,25 @@ TEST(Aparencia, TheHubsNewEntryButtonHasRoomForItsSign)
     }
 }
 
+TEST(Aparencia, ListsToChooseFromDrawTheirArrowInTheThemesColour)
+{
+    const struct { int tema; QColor seta; } casos[] = {{Temas::Medieval, Temas::Sela}, {Temas::Outline, Qt::black}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tema);
+        QWidget janela;
+        janela.setStyleSheet(Temas::Folha(caso.tema));
+        QComboBox lista(&janela);
+        lista.resize(200, 30);
+        janela.resize(220, 40);
+        janela.show();
+        const QImage img = lista.grab().toImage();
+        // The arrow is drawn from the theme's own picture inside the field's border.
+        int pontos = 0;
+        for (int x = img.width() - 20; x < img.width() - 2; ++x)
+            for (int y = 2; y < img.height() - 2; ++y)
+                pontos += img.pixelColor(x, y).name() == caso.seta.name();
+        EXPECT_GE(pontos, 10);
+    }
+}
+
 }

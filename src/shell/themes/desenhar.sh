@@ -77,3 +77,7 @@ c -size 64x64 xc:none -fill none -stroke '#FBF3E4' -strokewidth 8 -draw 'polylin
 c -size 64x64 xc:none -fill none -stroke '#FBF3E4' -strokewidth 8 -draw 'line 16,16 48,48' -draw 'line 48,16 16,48' img/ImgIComuns_6.png
 c -size 64x64 xc:none -fill none -stroke '#0000FF' -strokewidth 6 -draw 'polyline 12,34 26,48 52,18' img/OutIComuns_8.png
 c -size 64x64 xc:none -fill none -stroke black -strokewidth 6 -draw 'line 16,16 48,48' -draw 'line 48,16 16,48' img/OutIComuns_6.png
+
+# The drop-down arrow of the lists to choose from.
+c -size 10x6 xc:none -fill '#8B4513' -stroke none -draw 'polygon 0,0 10,0 5,6' img/seta_m.png
+c -size 10x6 xc:none -fill black -stroke none -draw 'polygon 0,0 10,0 5,6' img/seta_o.png
