@@ -10,18 +10,6 @@
 
 namespace srv {
 
-namespace {
-
-std::string toHex(const unsigned char *p, size_t n)
-{
-    std::string s(n * 2 + 1, '\0');
-    sodium_bin2hex(s.data(), s.size(), p, n);
-    s.pop_back();
-    return s;
-}
-
-}
-
 Auth::Auth(Storage &storage, const Settings &settings) : m_storage(storage), m_settings(settings)
 {
     if (sodium_init() < 0)

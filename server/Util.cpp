@@ -17,14 +17,19 @@ std::string trimBlanks(const std::string &s)
     return s.substr(b, e - b + 1);
 }
 
+std::string toHex(const unsigned char *p, size_t n)
+{
+    std::string s(n * 2 + 1, '\0');
+    sodium_bin2hex(s.data(), s.size(), p, n);
+    s.pop_back();
+    return s;
+}
+
 std::string randomHex(size_t n)
 {
     std::vector<unsigned char> raw(n);
     randombytes_buf(raw.data(), n);
-    std::string hex(n * 2 + 1, '\0');
-    sodium_bin2hex(hex.data(), hex.size(), raw.data(), n);
-    hex.pop_back();
-    return hex;
+    return toHex(raw.data(), n);
 }
 
 int64_t nowSeconds()

@@ -13,6 +13,8 @@ namespace srv {
 // s without the spaces, tabs and line ends around it.
 std::string trimBlanks(const std::string &s);
 
+// Bytes written in lower-case hex.
+std::string toHex(const unsigned char *p, size_t n);
 // n random bytes (libsodium's generator) written in lower-case hex.
 std::string randomHex(size_t n);
 
