@@ -1,9 +1,10 @@
 #include "Policy.h"
 #include "Lexer.h"
 
-// Who may write what. Reads stay open to signed-in users; credential columns
-// never leave the server; an account row is written only by its owner; rows of
-// a campaign only by its members: its master (campanha.ID_USU) or a player with
+// Who may write what. Reads stay open to signed-in users, but for stored
+// messages, seen only by their sender and addressee; credential columns never
+// leave the server; an account row is written only by its owner; rows of a
+// campaign only by its members: its master (campanha.ID_USU) or a player with
 // a character in it (personagem.ID_USU); a character's rows outside any
 // campaign only by the character's owner.
 
@@ -126,6 +127,36 @@ std::string NoWriteRule(const RowView &)
     return "0";
 }
 
+// Stored messages (ID_USU addressee, ID_MST sender): seen only by the two of
+// them. The sender posts them in his own name and may rewrite the text (the
+// composer stores it in two steps); the addressee alone marks them read;
+// either may delete one. Nobody moves a message to other people.
+std::string MensagemReadRule(const RowView &v)
+{
+    return v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_MST") + " = " + v.user;
+}
+
+std::string MensagemRule(const RowView &v)
+{
+    const std::string u = v.user;
+    switch (v.kind) {
+    case Kind::Insert: return v.after("ID_MST") + " = " + u;
+    case Kind::Delete: return MensagemReadRule(v);
+    default: break;
+    }
+    auto same = [&](const char *c) { return v.after(c) + " IS " + v.before(c); };
+    const std::string people = same("ID_USU") + " AND " + same("ID_MST");
+    const std::string bySender = "(" + v.before("ID_MST") + " = " + u + " AND " + same("LIDA") + ")";
+    const std::string byAddressee = "(" + v.before("ID_USU") + " = " + u + " AND " + same("MENSAGEM") + ")";
+    return people + " AND (" + bySender + " OR " + byAddressee + ")";
+}
+
+// Ratings between users: a row is written only in its rater's (ID_CRITICO) name.
+std::string AvaliacaoRule(const RowView &v)
+{
+    return Split(v, v.before("ID_CRITICO") + " = " + v.user, v.after("ID_CRITICO") + " = " + v.user);
+}
+
 // The channel's queue: only the channel queues commands, and it records who
 // sent each one; members may still withdraw their campaign's waiting commands.
 std::string CallbackRule(const RowView &v)
@@ -165,6 +196,18 @@ TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::stri
     } else if (s == "logins" && t == "atualiza") {
         // Its rows are run as SQL by every client that updates itself.
         p.rule = NoWriteRule;
+    } else if (s == "logins" && t == "parceiros") {
+        // Kept by the operator; clients only list it.
+        p.rule = NoWriteRule;
+    } else if (s == "logins" && t == "mensagem") {
+        p.fixed = {"ID"};
+        p.keys = {"ID_USU", "ID_MST", "LIDA"};
+        p.rule = MensagemRule;
+        p.readable = MensagemReadRule;
+    } else if (s == "logins" && t == "alaliacoes") {
+        p.fixed = {"ID"};
+        p.keys = {"ID_CRITICO"};
+        p.rule = AvaliacaoRule;
     } else if (s == "logins" && t == "gerlinks") {
         p.fixed = {"ID"};
         p.keys = {"ID_USU"};

@@ -30,6 +30,9 @@ struct TablePolicy {
     std::vector<std::string> keys;        // written only as whole numbers or null: the rule compares them
     // The condition every written row must meet; "" when writes are open.
     std::function<std::string(const RowView &)> rule;
+    // The condition every row read must meet (kind Select, columns through
+    // before); "" when every row may be read.
+    std::function<std::string(const RowView &)> readable;
 };
 
 // The policy of a table of the catalog.

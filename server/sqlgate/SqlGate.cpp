@@ -765,6 +765,30 @@ public:
         return "(" + m_table.policy.rule(v) + ")";
     }
 
+    // The policy's condition on the rows a read may see, "" when every row may be read.
+    std::string readFilter()
+    {
+        if (!m_table.policy.readable || m_who.internal)
+            return {};
+        RowView v;
+        v.kind = Kind::Select;
+        v.user = user();
+        // Qualified, so that an alias of the select list cannot stand in for the column.
+        v.before = [this](std::string_view c) -> std::string {
+            return tableSql() + "." + QuoteIdent(m_catalog.columnName(m_table.schema, m_table.table, c));
+        };
+        v.after = v.before;
+        return "(" + m_table.policy.readable(v) + ")";
+    }
+    // A read's WHERE condition with the policy's filter in front of it.
+    std::string readWhere(const std::string &where)
+    {
+        const std::string f = readFilter();
+        if (f.empty())
+            return where;
+        return where.empty() ? f : f + " AND (" + where + ")";
+    }
+
     // A written key column's value becomes a whole number or null.
     std::string keyed(const std::string &col, const Expr &e)
     {
@@ -1001,8 +1025,9 @@ Outcome Gate::select(const Caller &who, const std::string &campos, const std::st
         const std::string list = c.selectList(campos);
         const Compiler::Tail t = c.condition(condicao);
         std::string sql = "SELECT " + list + " FROM " + c.tableSql();
-        if (!t.where.empty())
-            sql += " WHERE " + t.where;
+        const std::string where = c.readWhere(t.where);
+        if (!where.empty())
+            sql += " WHERE " + where;
         sql += t.rest;
         std::int64_t count = 0, offset = 0;
         ParseLimite(limite, count, offset);
@@ -1029,7 +1054,7 @@ Outcome Gate::listar(const Caller &who, const std::string &banco, const std::str
         const std::string f1 = c.whereOnly(first);
         const std::string f2 = second.empty() ? std::string() : c.whereOnly(second);
         const std::string id = QuoteIdent(c.column("ID"));
-        const std::string crit = c.whereOnly(criterio);
+        const std::string crit = c.readWhere(c.whereOnly(criterio));
         std::string sql = "SELECT " + id + ", " + f1 + (f2.empty() ? "" : ", " + f2) + " FROM " + c.tableSql() +
                           " WHERE coalesce(" + f1 + ", '') <> ''";
         if (!crit.empty())
@@ -1051,8 +1076,8 @@ Outcome Gate::getId(const Caller &who, const std::string &banco, const std::stri
         const std::string id = QuoteIdent(c.column("ID"));
         const std::string col = QuoteIdent(c.column(Trim(campo)));
         c.m_out.kind = Kind::Select;
-        c.m_out.sql = "SELECT " + id + " FROM " + c.tableSql() + " WHERE " + col + " = " +
-                      c.param(Value::Text(valor)) + " LIMIT 1";
+        c.m_out.sql = "SELECT " + id + " FROM " + c.tableSql() + " WHERE " +
+                      c.readWhere(col + " = " + c.param(Value::Text(valor))) + " LIMIT 1";
     });
 }
 
@@ -1071,8 +1096,8 @@ Outcome Gate::getNome(const Caller &who, const std::string &banco, const std::st
         const std::string col = QuoteIdent(c.column(Trim(campo)));
         const std::string idCol = QuoteIdent(c.column("ID"));
         c.m_out.kind = Kind::Select;
-        c.m_out.sql = "SELECT " + col + " FROM " + c.tableSql() + " WHERE " + idCol + " = " +
-                      c.param(Value::Int(n)) + " LIMIT 1";
+        c.m_out.sql = "SELECT " + col + " FROM " + c.tableSql() + " WHERE " +
+                      c.readWhere(idCol + " = " + c.param(Value::Int(n))) + " LIMIT 1";
     });
 }
 

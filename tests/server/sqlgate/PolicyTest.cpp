@@ -210,3 +210,85 @@ TEST_F(SqlGatePolicy, ProblemReportsAreNotReadThroughTheQueryMethods)
         EXPECT_FALSE(gate->getNome(who, "logins", "report", "ID_USU", "1").ok);
     }
 }
+
+TEST_F(SqlGatePolicy, MessagesAreSeenOnlyByTheirSenderAndAddressee)
+{
+    // 70: from the master (1) to the player (2), unread; 71: from 1 to 3, read.
+    exec("INSERT INTO logins.mensagem (ID, ID_USU, ID_MST, MENSAGEM, LIDA) VALUES (70, 2, 1, 'Olá', 0), (71, 3, 1, 'Oi', 1)");
+    const auto ids = [this](std::int64_t user, const char *cond) {
+        std::string s;
+        for (const auto &r : ok(gate->select(User(user), "ID", "mensagem", "logins", cond, "")).rows)
+            s += (s.empty() ? "" : ",") + r[0];
+        return s;
+    };
+    EXPECT_EQ(ids(1, ""), "70,71");
+    EXPECT_EQ(ids(2, "LIDA <> 1 and ID_USU = 02"), "70");   // the hub's unread check
+    EXPECT_EQ(ids(3, ""), "71");
+    EXPECT_EQ(ids(4, ""), "");
+    // A condition cannot widen the filter, nor can an alias stand in for its column.
+    EXPECT_EQ(ids(3, "1 = 1 or ID_USU = 2"), "71");
+    EXPECT_EQ(ok(gate->select(User(4), "4 AS ID_USU, MENSAGEM", "mensagem", "logins", "", "")).rows.size(), 0u);
+    EXPECT_EQ(ok(gate->select(User(4), "count(*)", "mensagem", "logins", "", "")).rows, Rows({{"0"}}));
+    EXPECT_TRUE(ok(gate->listar(User(4), "logins", "mensagem", "MENSAGEM", "")).rows.empty());
+    EXPECT_TRUE(ok(gate->getId(User(4), "logins", "mensagem", "MENSAGEM", "Olá")).rows.empty());
+    EXPECT_TRUE(ok(gate->getNome(User(3), "logins", "mensagem", "MENSAGEM", "70")).rows.empty());
+    EXPECT_EQ(ok(gate->getNome(User(2), "logins", "mensagem", "MENSAGEM", "70")).rows, Rows({{"Olá"}}));
+    EXPECT_EQ(ok(gate->listar(User(3), "logins", "mensagem", "MENSAGEM", "ID > 0")).rows.size(), 1u);
+    EXPECT_EQ(ok(gate->select(SqlGate::Caller{0, true}, "ID", "mensagem", "logins", "", "")).rows.size(), 2u);
+}
+
+TEST_F(SqlGatePolicy, MessagesAreSentInTheCallersNameAndMarkedReadByTheAddressee)
+{
+    exec("INSERT INTO logins.mensagem (ID, ID_USU, ID_MST, MENSAGEM, LIDA) VALUES (70, 2, 1, 'Olá', 0), (71, 3, 1, 'Oi', 1)");
+    // The composer: a row in the sender's name, then its text rewritten with its commas.
+    EXPECT_EQ(write(gate->gravar(User(1), "logins", "mensagem", "0", {"ID_USU", "ID_MST", "MENSAGEM"}, {"4", "1", "a; b"})),
+              "changed 1");
+    EXPECT_EQ(write(gate->gravar(User(2), "logins", "mensagem", "0", {"ID_USU", "ID_MST", "MENSAGEM"}, {"4", "1", "x"})),
+              "denied");
+    EXPECT_EQ(write(gate->gravar(User(1), "logins", "mensagem", "0", {"ID", "ID_USU", "ID_MST"}, {"90", "4", "1"})),
+              "refused: A coluna ID não pode ser gravada.");
+    expectWrites({
+        {1, "update logins.mensagem Set MENSAGEM = 'a, b' where ID = 072", "changed 1"},
+        {4, "update logins.mensagem Set MENSAGEM = 'trocada' where ID = 72", "changed 0"},
+        {2, "update logins.mensagem Set MENSAGEM = 'trocada' where ID = 70", "changed 0"},
+        // Only the addressee marks a message read.
+        {1, "update logins.mensagem set LIDA = 1 where ID = 070", "changed 0"},
+        {3, "update logins.mensagem set LIDA = 1 where ID = 070", "changed 0"},
+        {2, "update logins.mensagem set LIDA = 1 where ID = 070", "changed 1"},
+        // Nobody hands a message to other people.
+        {2, "update logins.mensagem set ID_USU = 3, LIDA = 0 where ID = 70", "changed 0"},
+        {1, "update logins.mensagem set ID_MST = 3 where ID = 70", "changed 0"},
+        {1, "update logins.mensagem set ID_USU = 3, MENSAGEM = 'x' where ID = 70", "changed 0"},
+        // Sender or addressee deletes it; nobody else.
+        {4, "delete from logins.mensagem where ID = 70", "changed 0"},
+        {3, "delete from logins.mensagem", "changed 1"},
+        {1, "delete from logins.mensagem where ID = 70", "changed 1"},
+    });
+    EXPECT_EQ(scalar("SELECT ID || ':' || ID_USU || ':' || ID_MST || ':' || MENSAGEM || ':' || ifnull(LIDA, '-')"
+                     " FROM logins.mensagem"),
+              "72:4:1:a, b:-");
+    EXPECT_TRUE(violations.empty()) << violations.front();
+}
+
+TEST_F(SqlGatePolicy, RatingsAreWrittenOnlyByTheirRaterAndPartnersByNobody)
+{
+    exec("INSERT INTO logins.alaliacoes (ID, ID_CRITICO, ID_AVALIADO, NOTA) VALUES (80, 1, 2, 3)");
+    exec("INSERT INTO logins.parceiros (ID, PARCEIRO, STATUS) VALUES (1, 'Loja', 1)");
+    expectWrites({
+        {2, "insert into logins.alaliacoes (ID_CRITICO, ID_AVALIADO, NOTA) values (2, 1, 5)", "changed 1"},
+        {2, "insert into logins.alaliacoes (ID_CRITICO, ID_AVALIADO, NOTA) values (1, 2, 5)", "denied"},
+        {2, "update logins.alaliacoes set NOTA = 5 where ID = 80", "changed 0"},
+        {1, "update logins.alaliacoes set ID_CRITICO = 3 where ID = 80", "changed 0"},
+        {1, "update logins.alaliacoes set NOTA = 4, COMENTARIO = 'ok' where ID = 80", "changed 1"},
+        {2, "delete from logins.alaliacoes where ID_AVALIADO = 2", "changed 0"},
+        {2, "delete from logins.alaliacoes where ID_CRITICO = 2", "changed 1"},
+        {1, "insert into logins.parceiros (PARCEIRO, STATUS) values ('Minha', 1)", "denied"},
+        {1, "update logins.parceiros set STATUS = 0", "changed 0"},
+        {1, "delete from logins.parceiros", "changed 0"},
+    });
+    EXPECT_EQ(scalar("SELECT NOTA || COMENTARIO FROM logins.alaliacoes"), "4ok");
+    // Both stay readable.
+    EXPECT_EQ(ok(gate->listar(User(2), "logins", "parceiros", "PARCEIRO", "STATUS > 0")).rows.size(), 1u);
+    EXPECT_EQ(ok(gate->select(User(3), "NOTA", "alaliacoes", "logins", "ID_AVALIADO = 2", "")).rows, Rows({{"4"}}));
+    EXPECT_TRUE(violations.empty()) << violations.front();
+}
