@@ -5,10 +5,15 @@
 #include "FrmModulo.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
+#include "Temas.h"
 #include "Texto.h"
 
+#include <QHBoxLayout>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace ContaServidor {
 
@@ -80,6 +85,36 @@ QString DigitosFone(const QString &fone)
     if (d.startsWith(QLatin1String("55")))
         d.remove(0, 2);
     return d;
+}
+
+QLineEdit *Campo(QVBoxLayout *l, QWidget *pai, const char *nome, const QString &rotulo, const QString &dica)
+{
+    auto *r = new QLabel(rotulo, pai);
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setPlaceholderText(dica);
+    r->setBuddy(e);
+    l->addWidget(r);
+    l->addWidget(e);
+    return e;
+}
+
+QToolButton *Olho(QLineEdit *campo, const char *nome)
+{
+    auto *b = new QToolButton(campo);
+    b->setObjectName(QLatin1String(nome));
+    // A picture, not a glyph: no font on a fresh machine is sure to have an eye.
+    Temas::Olho(b, false);
+    b->setIconSize(QSize(18, 18));
+    b->setAutoRaise(true);
+    b->setToolTip(QStringLiteral("Mostrar a senha"));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    auto *l = new QHBoxLayout(campo);
+    l->setContentsMargins(0, 0, 2, 0);
+    l->addStretch();
+    l->addWidget(b);
+    return b;
 }
 
 }

@@ -9,6 +9,9 @@
 #include <functional>
 
 class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
 
 namespace ContaServidor {
 
@@ -36,5 +39,11 @@ void Estilo(QLineEdit *campo, const QString &estilo);
 int ProblemaSenha(const QString &senha);
 // Digits of a phone without a leading country code 55.
 QString DigitosFone(const QString &fone);
+
+// A labelled field of an account page, added to `l` under its caption.
+QLineEdit *Campo(QVBoxLayout *l, QWidget *pai, const char *nome, const QString &rotulo,
+                 const QString &dica = QString());
+// The eye inside a password field that shows the password while it is held down.
+QToolButton *Olho(QLineEdit *campo, const char *nome);
 
 }

@@ -39,35 +39,6 @@ QString Decodifica(const QString &texto)
     return Uteis::PersonalDataScrambler(QStringLiteral("D"), texto);
 }
 
-QLineEdit *Campo(QVBoxLayout *l, QWidget *pai, const char *nome, const QString &rotulo, const QString &dica = QString())
-{
-    auto *r = new QLabel(rotulo, pai);
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setPlaceholderText(dica);
-    r->setBuddy(e);
-    l->addWidget(r);
-    l->addWidget(e);
-    return e;
-}
-
-QToolButton *Olho(QLineEdit *campo, const char *nome)
-{
-    auto *b = new QToolButton(campo);
-    b->setObjectName(QLatin1String(nome));
-    // A picture, not a glyph: no font on a fresh machine is sure to have an eye.
-    Temas::Olho(b, false);
-    b->setIconSize(QSize(18, 18));
-    b->setAutoRaise(true);
-    b->setToolTip(QStringLiteral("Mostrar a senha"));
-    b->setFocusPolicy(Qt::NoFocus);
-    auto *l = new QHBoxLayout(campo);
-    l->setContentsMargins(0, 0, 2, 0);
-    l->addStretch();
-    l->addWidget(b);
-    return b;
-}
-
 template <class T>
 T *Nomeado(T *w, const char *nome)
 {
@@ -84,25 +55,26 @@ TFrmConta::TFrmConta(QWidget *parent)
     auto *l = new QVBoxLayout(this);
     LbDados = Nomeado(new QLabel(QStringLiteral("Meus Dados"), this), "LbDados");
     l->addWidget(LbDados);
-    EdtNomeC = Campo(l, this, "EdtNomeC", QStringLiteral("Nome ou Apelido (Nick)"),
-                     QStringLiteral("Nome que será identificado para o Mestre e Jogadores"));
-    EdtEmailC = Campo(l, this, "EdtEmailC", QStringLiteral("E-mail (Login)"));
+    EdtNomeC = ContaServidor::Campo(l, this, "EdtNomeC", QStringLiteral("Nome ou Apelido (Nick)"),
+                                    QStringLiteral("Nome que será identificado para o Mestre e Jogadores"));
+    EdtEmailC = ContaServidor::Campo(l, this, "EdtEmailC", QStringLiteral("E-mail (Login)"));
     BtnChaveEmail = Nomeado(new QPushButton(QStringLiteral("Enviar Chave para o novo e-mail"), this), "BtnChaveEmail");
     l->addWidget(BtnChaveEmail);
-    EdtChaveEmail = Campo(l, this, "EdtChaveEmail", QStringLiteral("Chave enviada ao novo e-mail"));
+    EdtChaveEmail = ContaServidor::Campo(l, this, "EdtChaveEmail", QStringLiteral("Chave enviada ao novo e-mail"));
     BtnConfirmaEmail = Nomeado(new QPushButton(QStringLiteral("Confirmar novo e-mail"), this), "BtnConfirmaEmail");
     l->addWidget(BtnConfirmaEmail);
-    EdtSenhaAtual = Campo(l, this, "EdtSenhaAtual", QStringLiteral("Senha Atual"),
-                          QStringLiteral("Só para trocar a senha"));
+    EdtSenhaAtual = ContaServidor::Campo(l, this, "EdtSenhaAtual", QStringLiteral("Senha Atual"),
+                                         QStringLiteral("Só para trocar a senha"));
     EdtSenhaAtual->setEchoMode(QLineEdit::Password);
-    EdtSenhaC = Campo(l, this, "EdtSenhaC", QStringLiteral("Senha"), QStringLiteral("Em branco mantém a senha"));
+    EdtSenhaC = ContaServidor::Campo(l, this, "EdtSenhaC", QStringLiteral("Senha"),
+                                     QStringLiteral("Em branco mantém a senha"));
     EdtSenhaC->setEchoMode(QLineEdit::Password);
-    BtnPass = Olho(EdtSenhaC, "BtnPass");
-    EdtSenhaCC = Campo(l, this, "EdtSenhaCC", QStringLiteral("Confirme a Senha"));
+    BtnPass = ContaServidor::Olho(EdtSenhaC, "BtnPass");
+    EdtSenhaCC = ContaServidor::Campo(l, this, "EdtSenhaCC", QStringLiteral("Confirme a Senha"));
     EdtSenhaCC->setEchoMode(QLineEdit::Password);
-    SpeedButton2 = Olho(EdtSenhaCC, "SpeedButton2");
-    EdtFoneC = Campo(l, this, "EdtFoneC", QStringLiteral("DDD e Celular"),
-                     QStringLiteral("Número de contato para o Mestre e Jogadores"));
+    SpeedButton2 = ContaServidor::Olho(EdtSenhaCC, "SpeedButton2");
+    EdtFoneC = ContaServidor::Campo(l, this, "EdtFoneC", QStringLiteral("DDD e Celular"),
+                                    QStringLiteral("Número de contato para o Mestre e Jogadores"));
     ChkFone = Nomeado(new QCheckBox(QStringLiteral("Não exibir o número para o mestre e os jogadores"), this), "ChkFone");
     l->addWidget(ChkFone);
     l->addWidget(new QLabel(QStringLiteral("Parceiro ou Como cheguei aqui"), this));

@@ -18,56 +18,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit *Campo(QVBoxLayout *l, QWidget *pai, const char *nome, const QString &rotulo, const QString &dica)
-{
-    auto *r = new QLabel(rotulo, pai);
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setPlaceholderText(dica);
-    r->setBuddy(e);
-    l->addWidget(r);
-    l->addWidget(e);
-    return e;
-}
-
-QToolButton *Olho(QLineEdit *campo, const char *nome)
-{
-    auto *b = new QToolButton(campo);
-    b->setObjectName(QLatin1String(nome));
-    // A picture, not a glyph: no font on a fresh machine is sure to have an eye.
-    Temas::Olho(b, false);
-    b->setIconSize(QSize(18, 18));
-    b->setAutoRaise(true);
-    b->setToolTip(QStringLiteral("Mostrar a senha"));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    auto *l = new QHBoxLayout(campo);
-    l->setContentsMargins(0, 0, 2, 0);
-    l->addStretch();
-    l->addWidget(b);
-    return b;
-}
-
-}
-
 TPaginaCadastro::TPaginaCadastro(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PaginaCadastro"));
     auto *l = new QVBoxLayout(this);
-    EdtNomeC = Campo(l, this, "EdtNomeC", QStringLiteral("Nome ou Apelido (Nick)"),
-                     QStringLiteral("Nome que será identificado pelo mestre e jogadores"));
-    EdtEmailC = Campo(l, this, "EdtEmailC", QStringLiteral("E-mail (Login)"), QString());
-    EdtSenhaC = Campo(l, this, "EdtSenhaC", QStringLiteral("Senha"), QString());
+    EdtNomeC = ContaServidor::Campo(l, this, "EdtNomeC", QStringLiteral("Nome ou Apelido (Nick)"),
+                                    QStringLiteral("Nome que será identificado pelo mestre e jogadores"));
+    EdtEmailC = ContaServidor::Campo(l, this, "EdtEmailC", QStringLiteral("E-mail (Login)"), QString());
+    EdtSenhaC = ContaServidor::Campo(l, this, "EdtSenhaC", QStringLiteral("Senha"), QString());
     EdtSenhaC->setEchoMode(QLineEdit::Password);
-    BtnPassC = Olho(EdtSenhaC, "BtnPassC");
-    EdtSenhaCC = Campo(l, this, "EdtSenhaCC", QStringLiteral("Confirme a Senha"), QString());
+    BtnPassC = ContaServidor::Olho(EdtSenhaC, "BtnPassC");
+    EdtSenhaCC = ContaServidor::Campo(l, this, "EdtSenhaCC", QStringLiteral("Confirme a Senha"), QString());
     EdtSenhaCC->setEchoMode(QLineEdit::Password);
-    BtnPassCC = Olho(EdtSenhaCC, "BtnPassCC");
-    EdtFoneC = Campo(l, this, "EdtFoneC", QStringLiteral("DDD e Celular"),
-                     QStringLiteral("Número para o contato do mestre e jogadores"));
+    BtnPassCC = ContaServidor::Olho(EdtSenhaCC, "BtnPassCC");
+    EdtFoneC = ContaServidor::Campo(l, this, "EdtFoneC", QStringLiteral("DDD e Celular"),
+                                    QStringLiteral("Número para o contato do mestre e jogadores"));
     ChkFone = new QCheckBox(QStringLiteral("Não exibir o número para o mestre e os jogadores"), this);
     ChkFone->setObjectName(QStringLiteral("ChkFone"));
     l->addWidget(ChkFone);
@@ -79,7 +45,7 @@ TPaginaCadastro::TPaginaCadastro(QWidget *parent)
     BtnChaveC->setObjectName(QStringLiteral("BtnChaveC"));
     BtnChaveC->setEnabled(false);
     l->addWidget(BtnChaveC);
-    EdtChave = Campo(l, this, "EdtChave", QStringLiteral("Chave de Validação"), QString());
+    EdtChave = ContaServidor::Campo(l, this, "EdtChave", QStringLiteral("Chave de Validação"), QString());
     BtnConcluir = new QPushButton(QStringLiteral("Concluir Cadastro"), this);
     BtnConcluir->setObjectName(QStringLiteral("BtnConcluir"));
     l->addWidget(BtnConcluir);
