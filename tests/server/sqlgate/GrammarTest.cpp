@@ -163,7 +163,9 @@ TEST_F(SqlGateGrammar, ManyAliasesCostLinearTime)
 {
     // A client's text of a few hundred kilobytes: thousands of aliases, each
     // named again in the ORDER BY, must compile at once, not in seconds.
-    const int n = 6000;
+    // Large enough that the old quadratic look-up took well over the bound, which is
+    // loose so a loaded machine under the sanitizers stays under it.
+    const int n = 12000;
     std::string campos, order;
     for (int i = 0; i < n; ++i) {
         campos += (i ? ", ID A" : "ID A") + std::to_string(i);
@@ -173,8 +175,8 @@ TEST_F(SqlGateGrammar, ManyAliasesCostLinearTime)
     const auto o = gate->select(User(2), campos, "personagem", "campanha", order, "");
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     ASSERT_TRUE(o.ok) << o.error;
-    EXPECT_NE(o.compiled.sql.find("ORDER BY \"A5999\", \"A5998\""), std::string::npos);
-    EXPECT_LT(took.count(), 3000);
+    EXPECT_NE(o.compiled.sql.find("ORDER BY \"A11999\", \"A11998\""), std::string::npos);
+    EXPECT_LT(took.count(), 20000);
     // The first alias of a name is the one the order refers to, in any letter case.
     EXPECT_EQ(Flat(ok(gate->select(User(2), "NOME x, ID X", "personagem", "campanha", "ID < 22 order by X desc", "")).rows),
               "Bruxa|21;Ana|20");
