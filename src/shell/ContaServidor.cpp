@@ -117,4 +117,16 @@ QToolButton *Olho(QLineEdit *campo, const char *nome)
     return b;
 }
 
+void LoginMinusculo(QLineEdit *campo)
+{
+    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString &t) {
+        const QString minusculo = t.toLower();
+        if (minusculo != t) {
+            const int cursor = campo->cursorPosition();
+            campo->setText(minusculo);
+            campo->setCursorPosition(cursor);
+        }
+    });
+}
+
 }

@@ -45,5 +45,7 @@ QLineEdit *Campo(QVBoxLayout *l, QWidget *pai, const char *nome, const QString &
                  const QString &dica = QString());
 // The eye inside a password field that shows the password while it is held down.
 QToolButton *Olho(QLineEdit *campo, const char *nome);
+// Keeps a login field in lower case as it is typed, the cursor where it was.
+void LoginMinusculo(QLineEdit *campo);
 
 }

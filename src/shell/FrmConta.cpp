@@ -128,13 +128,7 @@ TFrmConta::TFrmConta(QWidget *parent)
         if (!Sessao().Crinado)
             EdtSenhaCCExit();
     });
-    connect(EdtEmailC, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t != t.toLower()) {
-            const int cursor = EdtEmailC->cursorPosition();
-            EdtEmailC->setText(t.toLower());
-            EdtEmailC->setCursorPosition(cursor);
-        }
-    });
+    ContaServidor::LoginMinusculo(EdtEmailC);
     for (QToolButton *b : {BtnPass, SpeedButton2}) {
         connect(b, &QToolButton::pressed, this, &TFrmConta::BtnPassMouseDown);
         connect(b, &QToolButton::released, this, &TFrmConta::BtnPassMouseUp);

@@ -1,6 +1,7 @@
 #include "FrmLogin.h"
 
 #include "Atualizacao.h"
+#include "ContaServidor.h"
 #include "Contas.h"
 #include "FrmModulo.h"
 #include "ContasHospedagem.h"
@@ -320,15 +321,7 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     connect(BtnPass, &QToolButton::pressed, this, &TFrmLogin::BtnPassMouseDown);
     connect(BtnPass, &QToolButton::released, this, &TFrmLogin::BtnPassMouseUp);
     connect(EdtSenha, &QLineEdit::textChanged, this, &TFrmLogin::EdtSenhaChange);
-    // The login is kept in lower case as it is typed.
-    connect(EdtEmail, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const QString minusculo = t.toLower();
-        if (minusculo != t) {
-            const int cursor = EdtEmail->cursorPosition();
-            EdtEmail->setText(minusculo);
-            EdtEmail->setCursorPosition(cursor);
-        }
-    });
+    ContaServidor::LoginMinusculo(EdtEmail);
     connect(EdtEmail, &QLineEdit::returnPressed, this, [this] {
         if (!Sessao().Crinado)
             EdtSenha->setFocus();

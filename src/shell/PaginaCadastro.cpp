@@ -60,14 +60,7 @@ TPaginaCadastro::TPaginaCadastro(QWidget *parent)
                        static_cast<QWidget *>(EdtFoneC), static_cast<QWidget *>(EdtChave),
                        static_cast<QWidget *>(CmbParceiro)})
         w->installEventFilter(this);
-    // The login is kept in lower case as it is typed.
-    connect(EdtEmailC, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t != t.toLower()) {
-            const int cursor = EdtEmailC->cursorPosition();
-            EdtEmailC->setText(t.toLower());
-            EdtEmailC->setCursorPosition(cursor);
-        }
-    });
+    ContaServidor::LoginMinusculo(EdtEmailC);
     for (QToolButton *b : {BtnPassC, BtnPassCC}) {
         connect(b, &QToolButton::pressed, this, [this] { MostrarSenha(true); });
         connect(b, &QToolButton::released, this, [this] { MostrarSenha(false); });

@@ -8,6 +8,7 @@
 #include "Contas.h"
 #include "FrmConta.h"
 #include "FrmInter.h"
+#include "FrmLogin.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "PaginaCadastro.h"
@@ -372,6 +373,23 @@ TEST_F(PaginasContaTest, PasswordEyesArePicturesThatOpenWhilePressed)
         emit c.olho->released();
         EXPECT_EQ(c.campo->echoMode(), QLineEdit::Password);
         EXPECT_EQ(c.olho->property("indiceImagem").toInt(), 31);
+    }
+}
+
+TEST_F(PaginasContaTest, LoginFieldsTurnToLowerCaseAsTypedWithoutMovingTheCursor)
+{
+    TPaginaCadastro cadastro;
+    TFrmConta conta;
+    TFrmLogin login;
+    for (QLineEdit *campo : {cadastro.EdtEmailC, conta.EdtEmailC, login.EdtEmail}) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        QTest::keyClicks(campo, QStringLiteral("Ana@Exemplo.COM"));
+        EXPECT_EQ(campo->text(), QStringLiteral("ana@exemplo.com"));
+        // A capital typed in the middle is lowered where it was typed.
+        campo->setCursorPosition(3);
+        QTest::keyClicks(campo, QStringLiteral("B"));
+        EXPECT_EQ(campo->text(), QStringLiteral("anab@exemplo.com"));
+        EXPECT_EQ(campo->cursorPosition(), 4);
     }
 }
 
