@@ -53,7 +53,7 @@ void Relatar(const std::exception &e)
             Shell::TratarExcecao(s->mensagem());
         return;
     }
-    Shell::TratarExcecao(QString::fromUtf8(e.what()));
+    Shell::TratarExcecao(e);
 }
 
 void Alerta(const QString &texto)

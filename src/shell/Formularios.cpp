@@ -145,7 +145,7 @@ bool TAplicacao::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        Shell::TratarExcecao(QString::fromUtf8(e.what()));
+        Shell::TratarExcecao(e);
     } catch (...) {
         Shell::TratarExcecao(QStringLiteral("Erro desconhecido."));
     }

@@ -235,12 +235,6 @@ TGanchosHub &TFrmInter::Ganchos()
 
 namespace {
 
-// A failure inside a handler goes to the program-wide handler.
-void Falha(const std::exception &e)
-{
-    Shell::TratarExcecao(QString::fromUtf8(e.what()));
-}
-
 QString Agora()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
@@ -299,7 +293,7 @@ void TFrmInter::FormShow()
                                         QStringList{s.vID_USU, s.vUsuario, Agora(), idSessao, endereco,
                                                     QStringLiteral("WINDOWS"), s.vVersao});
     } catch (const std::exception &e) {
-        Falha(e);
+        Shell::TratarExcecao(e);
     }
 
     LayNovo->hide();
@@ -339,7 +333,7 @@ void TFrmInter::FormShow()
         // Without an answer nothing opens by itself.
         s.vParamPer.clear();
         s.vAbrirPer.clear();
-        Falha(e);
+        Shell::TratarExcecao(e);
     }
 
     Status(QStringLiteral("Montando Buscando Convites"));
@@ -372,7 +366,7 @@ void TFrmInter::TShowTimer()
                 abrir();
             } catch (const std::exception &e) {
                 show();
-                Falha(e);
+                Shell::TratarExcecao(e);
             }
         } else {
             Uteis::AppendError(QStringLiteral("TFrmInter.TShowTimer - AbrirPersonagem: a ficha não está disponível"));
@@ -406,7 +400,7 @@ void TFrmInter::TShowTimer()
             vLinkBot = link.value(5);
         } catch (const std::exception &e) {
             TMontaConvite->start();
-            Falha(e);
+            Shell::TratarExcecao(e);
             vPrimeiroShow = true;
             Status(QStringLiteral("Redimensionando"));
             TResize->start();
@@ -447,7 +441,7 @@ void TFrmInter::TMontaConviteTimer()
             TQuiz->start();
     } catch (const std::exception &e) {
         TQuiz->start();
-        Falha(e);
+        Shell::TratarExcecao(e);
     }
     Uteis::Trace(QStringLiteral("TFrmInter.TMontaConviteTimer_End"));
 }
@@ -496,7 +490,7 @@ void TFrmInter::TQuizTimer()
             TConexao->start();
     } catch (const std::exception &e) {
         TConexao->start();
-        Falha(e);
+        Shell::TratarExcecao(e);
     }
     Uteis::Trace(QStringLiteral("TFrmInter.TQuizTimer_End"));
 }
@@ -530,7 +524,7 @@ void TFrmInter::TConexaoTimer()
                                                        QStringLiteral("ID_QUIZ"), QStringLiteral("1")));
     } catch (const std::exception &e) {
         TConexao->start();
-        Falha(e);
+        Shell::TratarExcecao(e);
         return;
     }
     TConexao->start();

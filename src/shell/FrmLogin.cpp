@@ -94,12 +94,6 @@ QLineEdit *Campo(const char *nome, const QString &dica, QWidget *pai)
     return e;
 }
 
-// A failure a handler cannot deal with goes to the program-wide handler.
-void Falha(const std::exception &e)
-{
-    Shell::TratarExcecao(QString::fromUtf8(e.what()));
-}
-
 }
 
 TBotaoRet::TBotaoRet(const char *nome, const QString &texto, QWidget *pai) : QFrame(pai)
@@ -450,7 +444,7 @@ void TFrmLogin::TPreAtuTimer()
         TEmCurso emCurso;
         vVersaoNova = Uteis::GetTag(Entrada::Versao(), QStringLiteral("VERSAO")).trimmed();
     } catch (const std::exception &e) {
-        Falha(e);
+        Shell::TratarExcecao(e);
         return;
     }
     if (Atualizacao::MaisNova(s.vVersao, vVersaoNova))
@@ -523,7 +517,7 @@ void TFrmLogin::TAtuBDTimer()
     } catch (const std::exception &e) {
         s.FormReady = true;
         s.vMontando = false;
-        Falha(e);
+        Shell::TratarExcecao(e);
         return;
     }
     TAtuBD->setInterval(qMax(1, s.vTimer));
@@ -671,7 +665,7 @@ void TFrmLogin::BtnVersaoClick()
         try {
             MemoInfos->setPlainText(Uteis::GetTag(Entrada::Versao(), QStringLiteral("SQLEXEC")));
         } catch (const std::exception &e) {
-            Falha(e);
+            Shell::TratarExcecao(e);
             return;
         }
         MemoInfos->show();
@@ -746,7 +740,7 @@ void TFrmLogin::BtnEntrarClick()
         TEmCurso emCurso;
         conta = porChave ? Entrada::ComChave(email, vChave) : Entrada::ComSenha(email, senha);
     } catch (const std::exception &e) {
-        Falha(e);
+        Shell::TratarExcecao(e);
         return;
     }
     if (!conta.ok) {

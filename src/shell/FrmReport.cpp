@@ -40,11 +40,6 @@ QJsonValue Chamar(const QString &metodo, const QJsonArray &parametros)
     return m->Conexao()->Chamar(metodo, parametros).value(QStringLiteral("result"));
 }
 
-void Falha(const std::exception &e)
-{
-    Shell::TratarExcecao(QString::fromUtf8(e.what()));
-}
-
 void Alerta(const QString &t)
 {
     if (Mensagem)
@@ -235,7 +230,7 @@ void TFrmReport::MontaGrid()
         registros = Chamar(QStringLiteral("ListarReports"), {ChpPend->isChecked() ? QStringLiteral("1") : QStringLiteral("0")})
                         .toString();
     } catch (const std::exception &e) {
-        Falha(e);
+        Shell::TratarExcecao(e);
         return;
     }
     Uteis::RecordReader r(registros);
@@ -259,7 +254,7 @@ void TFrmReport::GridReportCellClick(int, int Row)
         TEmCurso emCurso;
         reg = Chamar(QStringLiteral("LerReport"), {id}).toString();
     } catch (const std::exception &e) {
-        Falha(e);
+        Shell::TratarExcecao(e);
         return;
     }
     if (Uteis::RecordCount(reg) == 0)
@@ -281,7 +276,7 @@ void TFrmReport::GridReportCellClick(int, int Row)
                                                    QStringLiteral("USUARIO"), Uteis::GetTag(reg, QStringLiteral("ID_USU")));
             LbRelato->setText(QStringLiteral("Relatante: ") + Uteis::PersonalDataScrambler(QStringLiteral("D"), nome));
         } catch (const std::exception &e) {
-            Falha(e);
+            Shell::TratarExcecao(e);
         }
     }
     Uteis::Trace(QStringLiteral("TFrmReport.GridReportCellClick_End"));
@@ -341,7 +336,7 @@ void TFrmReport::BtnEnviaClick()
         vID = QString::number(id);
         vModo = QStringLiteral("Edit");
     } catch (const std::exception &e) {
-        Falha(e);
+        Shell::TratarExcecao(e);
         return;
     }
     if (Mensagem)
@@ -374,7 +369,7 @@ void TFrmReport::BtnRetornoClick()
         TEmCurso emCurso;
         Chamar(QStringLiteral("ResponderReport"), {vID, MemRet->toPlainText()});
     } catch (const std::exception &e) {
-        Falha(e);
+        Shell::TratarExcecao(e);
         return;
     }
     if (Mensagem)
@@ -417,7 +412,7 @@ void TFrmReport::BtnLogClick()
             if (Chamar(QStringLiteral("EnviarLog"), {texto}).toInt() <= 0)
                 throw std::runtime_error("O servidor não confirmou o log.");
         } catch (const std::exception &e) {
-            Falha(e);
+            Shell::TratarExcecao(e);
             return;
         }
         trace.clear();

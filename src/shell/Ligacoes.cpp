@@ -25,7 +25,7 @@ void GravarConfig(const QString &secao, const QString &chave, const QString &val
         if (const auto &gravar = Ligacoes().GravarConfig)
             gravar(secao, chave, valor);
     } catch (const std::exception &e) {
-        TratarExcecao(QString::fromUtf8(e.what()));
+        TratarExcecao(e);
     }
 }
 
@@ -52,6 +52,11 @@ void TratarExcecao(const QString &mensagem)
         Manipulador()(mensagem);
     else
         Uteis::AppendError(mensagem);
+}
+
+void TratarExcecao(const std::exception &e)
+{
+    TratarExcecao(QString::fromUtf8(e.what()));
 }
 
 }

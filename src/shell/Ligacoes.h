@@ -4,6 +4,7 @@
 // run without a server, a settings file or a data module.
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace Shell {
@@ -33,5 +34,7 @@ bool IsOnline();
 using TManipulador = std::function<void(const QString &mensagem)>;
 void InstalarManipulador(TManipulador manipulador);
 void TratarExcecao(const QString &mensagem);
+// The same for a caught exception: its text goes to the handler.
+void TratarExcecao(const std::exception &e);
 
 }
