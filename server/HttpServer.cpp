@@ -13,8 +13,10 @@
 namespace srv {
 
 struct HttpServer::Pending {
-    std::string body;
+    Request req;
+    Admission admission;
     bool tooLarge = false;
+    bool answered = false;   // refused from the headers: the body is never read
 };
 
 namespace {
@@ -85,16 +87,44 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
             p->tooLarge = true;
             return respond(conn, 413, errorBody("Chamada grande demais."));
         }
+        // Routing and the session are settled from the headers, so nobody
+        // without a valid token gets a body buffered.
+        const std::string path = url ? url : "";
+        const std::string verb = method ? method : "";
+        p->answered = true;
+        if (path == "/health") {
+            if (verb != "GET" && verb != "HEAD")
+                return respond(conn, 405, errorBody("Método HTTP não permitido."));
+            return respond(conn, 200, R"({"status":"ok"})");
+        }
+        if (path.rfind(kMethodPrefix, 0) != 0)
+            return respond(conn, 404, errorBody("Endereço desconhecido."));
+        if (verb != "POST")
+            return respond(conn, 405, errorBody("Use POST."));
+        Request &req = p->req;
+        req.method = path.substr(std::strlen(kMethodPrefix));
+        if (const char *a = MHD_lookup_connection_value(conn, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION))
+            req.authorization = a;
+        if (const char *s = MHD_lookup_connection_value(conn, MHD_HEADER_KIND, "X-Tavro-Service"))
+            req.service = s;
+        p->admission = m_methods.admit(req);
+        if (const auto &r = p->admission.refusal)
+            return respond(conn, r->status, r->body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        p->answered = false;
+        return MHD_YES;
+    }
+    if (p->answered) {
+        *uploadSize = 0;
         return MHD_YES;
     }
     if (*uploadSize) {
         if (!p->tooLarge) {
-            if (p->body.size() + *uploadSize > m_settings.maxBodyBytes) {
+            if (p->req.body.size() + *uploadSize > m_settings.maxBodyBytes) {
                 p->tooLarge = true;
-                p->body.clear();
-                p->body.shrink_to_fit();
+                p->req.body.clear();
+                p->req.body.shrink_to_fit();
             } else {
-                p->body.append(upload, *uploadSize);
+                p->req.body.append(upload, *uploadSize);
             }
         }
         *uploadSize = 0;
@@ -103,25 +133,7 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
     if (p->tooLarge)
         return respond(conn, 413, errorBody("Chamada grande demais."));
 
-    const std::string path = url ? url : "";
-    const std::string verb = method ? method : "";
-    if (path == "/health") {
-        if (verb != "GET" && verb != "HEAD")
-            return respond(conn, 405, errorBody("Método HTTP não permitido."));
-        return respond(conn, 200, R"({"status":"ok"})");
-    }
-    if (path.rfind(kMethodPrefix, 0) != 0)
-        return respond(conn, 404, errorBody("Endereço desconhecido."));
-    if (verb != "POST")
-        return respond(conn, 405, errorBody("Use POST."));
-
-    Request req;
-    req.method = path.substr(std::strlen(kMethodPrefix));
-    req.body = std::move(p->body);
-    if (const char *a = MHD_lookup_connection_value(conn, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION))
-        req.authorization = a;
-    if (const char *s = MHD_lookup_connection_value(conn, MHD_HEADER_KIND, "X-Tavro-Service"))
-        req.service = s;
+    Request &req = p->req;
     if (const auto *info = MHD_get_connection_info(conn, MHD_CONNECTION_INFO_CLIENT_ADDRESS)) {
         const sockaddr *sa = info->client_addr;
         char buf[INET6_ADDRSTRLEN] = {};
@@ -136,7 +148,7 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
         }
         req.peerAddress = buf;
     }
-    const Reply r = m_methods.handle(req);
+    const Reply r = m_methods.handle(req, p->admission);
     return respond(conn, r.status, r.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 

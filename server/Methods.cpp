@@ -88,11 +88,103 @@ SqlGate::Caller Methods::gateCaller(const Caller &c) const
     return g;
 }
 
+namespace {
+
+enum class Access { Open, Session, NeverCalled, Unknown };
+
+Access accessOf(const std::string &m)
+{
+    // Asked before sign-in. Device keys: holding the key is what allows
+    // revoking it and signing in with it. Versao: the newest version and its notes.
+    if (m == "GetSession" || m == "Entrar" || m == "RevogarDispositivo" || m == "EntrarDispositivo" || m == "Versao"
+        || Accounts::isPublic(m))
+        return Access::Open;
+    static const char *const kKnown[] = {"Sair", "Select", "Listar", "GetID", "GetNome", "Gravar", "Exec",
+                                         "CallBack", "LogTurnos", "LogCMP", "EnviarEmail",
+                                         "ChaveDispositivo", "ListarReports", "LerReport", "GravarReport",
+                                         "ResponderReport", "EnviarLog"};
+    static const char *const kNeverCalled[] = {"DSServerModuleCreate", "Codifica", "Delete",
+                                               "GetCanal", "ImpPDF", "DownloadFile"};
+    for (const char *k : kKnown)
+        if (m == k)
+            return Access::Session;
+    if (Accounts::isOwn(m))
+        return Access::Session;
+    for (const char *k : kNeverCalled)
+        if (m == k)
+            return Access::NeverCalled;
+    return Access::Unknown;
+}
+
+// Runs f, turning what it throws into the error answer.
+template <class F>
+Reply guarded(const std::string &method, F &&f)
+{
+    try {
+        return f();
+    } catch (const MethodError &e) {
+        return error(e.status, e.what());
+    } catch (const StorageError &e) {
+        // The engine's text names tables and statements: it stays in the server's log.
+        std::fprintf(stderr, "tavro-server: %s: %s\n", method.c_str(), e.what());
+        return error(500, "Erro no banco de dados. Tente novamente mais tarde.");
+    } catch (const nlohmann::json::exception &) {
+        return error(400, "Parâmetros inválidos.");
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tavro-server: %s: %s\n", method.c_str(), e.what());
+        return error(500, "Erro interno no servidor. Tente novamente mais tarde.");
+    }
+}
+
+}
+
 Reply Methods::handle(const Request &req)
 {
+    return handle(req, admit(req));
+}
+
+Admission Methods::admit(const Request &req)
+{
+    Admission a;
     if (!m_settings.serviceUser.empty() && !m_settings.servicePassword.empty()
-        && !constantTimeEquals(req.service, m_settings.serviceUser + ":" + m_settings.servicePassword))
-        return error(401, "Serviço não autorizado.");
+        && !constantTimeEquals(req.service, m_settings.serviceUser + ":" + m_settings.servicePassword)) {
+        a.refusal = error(401, "Serviço não autorizado.");
+        return a;
+    }
+    const std::string &m = req.method;
+    const Access access = accessOf(m);
+    if (access == Access::Open)
+        return a;
+    if (access == Access::Unknown) {
+        a.refusal = error(404, "Método desconhecido: " + m);
+        return a;
+    }
+    // An empty reply admits the call.
+    Reply r = guarded(m, [&] {
+        // "Bearer <token>"; the scheme's letter case does not matter.
+        const std::string &h = req.authorization;
+        if (h.size() < 7 || strncasecmp(h.c_str(), "bearer ", 7) != 0)
+            return error(401, kNoSession);
+        const auto b = h.find_first_not_of(' ', 7);
+        const auto e = h.find_last_not_of(' ');
+        a.caller = m_auth.authenticate(b == std::string::npos ? std::string() : h.substr(b, e - b + 1));
+        if (!a.caller)
+            return error(401, kNoSession);
+        if (access == Access::NeverCalled)
+            return error(501, "Método não disponível neste servidor: " + m);
+        return Reply{};
+    });
+    if (!r.body.is_null()) {
+        a.caller.reset();
+        a.refusal = std::move(r);
+    }
+    return a;
+}
+
+Reply Methods::handle(const Request &req, const Admission &admission)
+{
+    if (admission.refusal)
+        return *admission.refusal;
     json params;
     if (req.body.empty()) {
         params = json::array();
@@ -101,23 +193,10 @@ Reply Methods::handle(const Request &req)
         if (params.is_discarded() || !params.is_array())
             return error(400, "O corpo da chamada deve ser uma lista JSON de parâmetros.");
     }
-    try {
-        return dispatch(req, params);
-    } catch (const MethodError &e) {
-        return error(e.status, e.what());
-    } catch (const StorageError &e) {
-        // The engine's text names tables and statements: it stays in the server's log.
-        std::fprintf(stderr, "tavro-server: %s: %s\n", req.method.c_str(), e.what());
-        return error(500, "Erro no banco de dados. Tente novamente mais tarde.");
-    } catch (const nlohmann::json::exception &) {
-        return error(400, "Parâmetros inválidos.");
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "tavro-server: %s: %s\n", req.method.c_str(), e.what());
-        return error(500, "Erro interno no servidor. Tente novamente mais tarde.");
-    }
+    return guarded(req.method, [&] { return dispatch(req, params, admission.caller); });
 }
 
-Reply Methods::dispatch(const Request &req, const json &p)
+Reply Methods::dispatch(const Request &req, const json &p, const std::optional<Caller> &caller)
 {
     const std::string &m = req.method;
     if (m == "GetSession") {
@@ -127,7 +206,6 @@ Reply Methods::dispatch(const Request &req, const json &p)
         needCount(p, 2);
         return ok(signInRecord(m_auth.signIn(text(p, 0), text(p, 1), req.peerAddress)));
     }
-    // Device keys: holding the key is what allows these two.
     if (m == "RevogarDispositivo") {
         needCount(p, 1);
         Dispositivos(m_storage, m_settings).revogar(text(p, 0));
@@ -137,42 +215,17 @@ Reply Methods::dispatch(const Request &req, const json &p)
         needCount(p, 2);
         return ok(signInRecord(Dispositivos(m_storage, m_settings).entrar(text(p, 0), text(p, 1))));
     }
-    // The newest version and its notes, asked before anyone signs in.
     if (m == "Versao") {
         needCount(p, 0);
         auto conn = m_storage.acquire();
         return ok(conn->recordText("SELECT VERSAO, SQLEXEC FROM logins.atualiza WHERE ID = 1", {}));
     }
-
     if (Accounts::isPublic(m))
         return ok(Accounts(m_storage, m_auth, m_mailer).callPublic(m, p, req.peerAddress));
 
-    static const char *const kNeverCalled[] = {"DSServerModuleCreate", "Codifica", "Delete",
-                                               "GetCanal", "ImpPDF", "DownloadFile"};
-    static const char *const kKnown[] = {"Sair", "Select", "Listar", "GetID", "GetNome", "Gravar", "Exec",
-                                         "CallBack", "LogTurnos", "LogCMP", "EnviarEmail",
-                                         "ChaveDispositivo", "ListarReports", "LerReport", "GravarReport",
-                                         "ResponderReport", "EnviarLog"};
-    bool known = false, never = false;
-    for (const char *k : kKnown)
-        known = known || m == k;
-    known = known || Accounts::isOwn(m);
-    for (const char *k : kNeverCalled)
-        never = never || m == k;
-    if (!known && !never)
-        return error(404, "Método desconhecido: " + m);
-
-    // "Bearer <token>"; the scheme's letter case does not matter.
-    const std::string &h = req.authorization;
-    if (h.size() < 7 || strncasecmp(h.c_str(), "bearer ", 7) != 0)
-        return error(401, kNoSession);
-    const auto b = h.find_first_not_of(' ', 7);
-    const auto e = h.find_last_not_of(' ');
-    const auto caller = m_auth.authenticate(b == std::string::npos ? std::string() : h.substr(b, e - b + 1));
+    // Every other method was admitted with its session.
     if (!caller)
         return error(401, kNoSession);
-    if (never)
-        return error(501, "Método não disponível neste servidor: " + m);
     return run(*caller, m, p, req);
 }
 

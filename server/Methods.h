@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace srv {
@@ -30,16 +31,27 @@ struct Reply {
     nlohmann::json body;
 };
 
+// What a request's headers decide before its body is read: a refusal to
+// answer at once, or the session owner of a method that needs one.
+struct Admission {
+    std::optional<Reply> refusal;
+    std::optional<Caller> caller;
+};
+
 class Methods {
 public:
     Methods(const Settings &settings, Storage &storage);
+    // admit() then handle(req, admission).
     Reply handle(const Request &req);
+    // Looks only at the method name and the headers (req.body is not used).
+    Admission admit(const Request &req);
+    Reply handle(const Request &req, const Admission &admission);
 
     Auth &auth() { return m_auth; }
 
 private:
     using json = nlohmann::json;
-    Reply dispatch(const Request &req, const json &params);
+    Reply dispatch(const Request &req, const json &params, const std::optional<Caller> &caller);
     Reply run(const Caller &caller, const std::string &method, const json &params, const Request &req);
 
     Reply select(const Caller &c, const json &p);
