@@ -350,12 +350,7 @@ void TMensagem::Pergunta(const QString &Texto, const QString &TxtBtn1, const QSt
         LayQTD->hide();
     }
     Exibir(Texto);
-    if (!Btn02->isHidden())
-        Btn02->setFocus();
-    else if (!Btn01->isHidden())
-        Btn01->setFocus();
-    else if (!Btn03->isHidden())
-        Btn03->setFocus();
+    FocarBotao();
     vExibindo = true;
 }
 
@@ -473,14 +468,19 @@ void TMensagem::PPerguntaDblClick()
     ProximaMensagem();
 }
 
-void TMensagem::LbPerguntaClick()
+void TMensagem::FocarBotao()
 {
-    if (QClipboard *c = QGuiApplication::clipboard())
-        c->setText(vTextoOriginal);
     if (!Btn02->isHidden())
         Btn02->setFocus();
     else if (!Btn01->isHidden())
         Btn01->setFocus();
     else if (!Btn03->isHidden())
         Btn03->setFocus();
+}
+
+void TMensagem::LbPerguntaClick()
+{
+    if (QClipboard *c = QGuiApplication::clipboard())
+        c->setText(vTextoOriginal);
+    FocarBotao();
 }

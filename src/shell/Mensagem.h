@@ -94,6 +94,8 @@ private:
     void Enfileirar(const TEntrada &entrada);
     void MostrarAviso(const QString &tipo, const QString &Texto, int icone);
     void Exibir(const QString &Texto);
+    // Focus goes to the first visible button of 02, 01, 03.
+    void FocarBotao();
     void FormShow();
     void MostrarIcone(int indice);
     void EstilizarBotao(QPushButton *botao, int glifo);
