@@ -3,6 +3,7 @@
 // the outbox as a user reads them from mail.
 
 #include "ServerHarness.h"
+#include "Correio.h"
 
 #include "Contas.h"
 #include "FrmConta.h"
@@ -67,25 +68,7 @@ protected:
             l << e.texto;
         return l.join(QLatin1Char('|'));
     }
-    // The key of the newest message to `para`; every message read is removed.
-    static QString Chave(const QString &para)
-    {
-        QDir dir(QString::fromStdString(servidor->dataDir()) + QStringLiteral("/outbox"));
-        QString chave;
-        for (const QString &nome : dir.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(nome));
-            f.open(QIODevice::ReadOnly);
-            const QString m = QString::fromUtf8(f.readAll());
-            f.close();
-            if (m.contains(QStringLiteral("To: ") + para + QStringLiteral("\r\n"))) {
-                const auto r = QRegularExpression(QStringLiteral("é ([0-9A-Z]{6})")).match(m);
-                if (r.hasMatch())
-                    chave = r.captured(1);
-            }
-            f.remove();
-        }
-        return chave;
-    }
+    static QString Chave(const QString &para) { return test::ChaveEnviada(*servidor, para); }
     // Signs in as the sign-in form does and keeps the session.
     static bool Entrar(const QString &email, const QString &senha)
     {

@@ -3,6 +3,7 @@
 // recovery with the address filled in.
 
 #include "ServerHarness.h"
+#include "Correio.h"
 
 #include "Contas.h"
 #include "Formularios.h"
@@ -48,22 +49,7 @@ protected:
         Shell::InstalarManipulador(nullptr);
         qunsetenv("TAVRO_PASTA");
     }
-    QString Chave(const QString &para)
-    {
-        QDir dir(QString::fromStdString(servidor.dataDir()) + QStringLiteral("/outbox"));
-        QString chave;
-        for (const QString &nome : dir.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(nome));
-            f.open(QIODevice::ReadOnly);
-            const QString m = QString::fromUtf8(f.readAll());
-            f.close();
-            const auto r = QRegularExpression(QStringLiteral("é ([0-9A-Z]{6})")).match(m);
-            if (m.contains(QStringLiteral("To: ") + para + QStringLiteral("\r\n")) && r.hasMatch())
-                chave = r.captured(1);
-            f.remove();
-        }
-        return chave;
-    }
+    QString Chave(const QString &para) { return test::ChaveEnviada(servidor, para); }
 
     QTemporaryDir pasta;
     test::Server servidor{"login_failures_before_delay = 100\n"};
