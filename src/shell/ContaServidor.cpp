@@ -79,6 +79,18 @@ int ProblemaSenha(const QString &senha)
     return 0;
 }
 
+bool ChecarEmail(QLineEdit *campo, const QString &aceito)
+{
+    const QString problema = Uteis::ValidateEmail(campo->text().trimmed().toLower());
+    if (problema.isEmpty()) {
+        Estilo(campo, aceito);
+        return true;
+    }
+    Estilo(campo, QStringLiteral("EditWinVermelho"));
+    Alerta(problema);
+    return false;
+}
+
 QString DigitosFone(const QString &fone)
 {
     QString d = Uteis::DigitsOnly(fone);

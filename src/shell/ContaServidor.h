@@ -37,6 +37,10 @@ void Estilo(QLineEdit *campo, const QString &estilo);
 // 0 when the password has at least 4 characters with a digit, a letter and another
 // character; 1 when it is too short, 2 when a kind is missing.
 int ProblemaSenha(const QString &senha);
+// Checks an address field as it is left: with a valid address (trimmed, in lower case)
+// the field takes the look `aceito` and true is answered; otherwise it is marked in error
+// and the reason is shown.
+bool ChecarEmail(QLineEdit *campo, const QString &aceito);
 // Digits of a phone without a leading country code 55.
 QString DigitosFone(const QString &fone);
 

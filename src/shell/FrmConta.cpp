@@ -234,13 +234,7 @@ void TFrmConta::EdtEmailCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmInter.EdtEmailCExit"));
     // Whether another account holds the address is answered when the key is asked for.
-    const QString problema = Uteis::ValidateEmail(EdtEmailC->text().trimmed().toLower());
-    if (problema.isEmpty()) {
-        ContaServidor::Estilo(EdtEmailC, QStringLiteral("EdtWin"));
-    } else {
-        ContaServidor::Estilo(EdtEmailC, QStringLiteral("EditWinVermelho"));
-        ContaServidor::Alerta(problema);
-    }
+    ContaServidor::ChecarEmail(EdtEmailC, QStringLiteral("EdtWin"));
     Uteis::Trace(QStringLiteral("TFrmInter.EdtEmailCExit_End"));
 }
 

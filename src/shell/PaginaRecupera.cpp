@@ -80,13 +80,7 @@ void TPaginaRecupera::EdtEmailEExit()
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtEmailEExit"));
     // No account look-up: the page tells nobody whether an address has an account, nor
     // any digit of its phone.
-    const QString problema = Uteis::ValidateEmail(EdtEmailE->text().trimmed().toLower());
-    if (problema.isEmpty()) {
-        ContaServidor::Estilo(EdtEmailE, QStringLiteral("EditWin"));
-    } else {
-        ContaServidor::Estilo(EdtEmailE, QStringLiteral("EditWinVermelho"));
-        ContaServidor::Alerta(problema);
-    }
+    ContaServidor::ChecarEmail(EdtEmailE, QStringLiteral("EditWin"));
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtEmailEExit_End"));
 }
 

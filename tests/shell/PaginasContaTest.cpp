@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +157,29 @@ TEST_F(PaginasContaTest, FieldChecksOnLeavingMarkTheFieldAndMaskThePhone)
     EXPECT_EQ(p.EdtFoneC->text(), QStringLiteral("9876-5432"));
     EXPECT_NE(Avisos(), antes);
     EXPECT_TRUE(Avisos().endsWith(QStringLiteral("Deve ser um número de Telefone completo para recuperar a Senha.")));
+}
+
+TEST_F(PaginasContaTest, LeavingAnAddressFieldMarksAnInvalidOneAndAcceptsATrimmedOne)
+{
+    TPaginaRecupera recupera;
+    TFrmConta conta;
+    const struct { QLineEdit *campo; std::function<void()> sair; QString aceito; } casos[] = {
+        {recupera.EdtEmailE, [&] { recupera.EdtEmailEExit(); }, QStringLiteral("EditWin")},
+        {conta.EdtEmailC, [&] { conta.EdtEmailCExit(); }, QStringLiteral("EdtWin")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString());
+        const QString antes = Avisos();
+        c.campo->setText(QStringLiteral("ana@"));
+        c.sair();
+        EXPECT_EQ(c.campo->property("estilo").toString(), QStringLiteral("EditWinVermelho"));
+        EXPECT_NE(Avisos(), antes);
+        const QString depois = Avisos();
+        c.campo->setText(QStringLiteral(" Ana@Example.com "));
+        c.sair();
+        EXPECT_EQ(c.campo->property("estilo").toString(), c.aceito);
+        EXPECT_EQ(Avisos(), depois);
+    }
 }
 
 TEST_F(PaginasContaTest, CompletingRegistrationSendsTheFieldsAsTypedAndSignsIn)
