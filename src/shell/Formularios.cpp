@@ -22,6 +22,7 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 
 namespace Shell {
 
@@ -134,6 +135,15 @@ void MostrarFormulario(QWidget *form)
         guarda->removeEventFilter(&fim);
         guarda->setWindowModality(Qt::NonModal);
     }
+}
+
+QTimer *Temporizador(QObject *dono, const char *nome, int intervalo)
+{
+    auto *t = new QTimer(dono);
+    t->setObjectName(QLatin1String(nome));
+    t->setSingleShot(true);
+    t->setInterval(intervalo);
+    return t;
 }
 
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QString>
 
+class QTimer;
 class QWidget;
 
 namespace Shell {
@@ -21,6 +22,9 @@ void DestruirFormulariosResidentes();
 // Shows a form the way every opener does: modally when vPlataforma is "Windows" (returns
 // when the form is hidden again), otherwise without blocking.
 void MostrarFormulario(QWidget *form);
+
+// A form's single-shot timer, named so that tests can find it.
+QTimer *Temporizador(QObject *dono, const char *nome, int intervalo);
 
 }
 

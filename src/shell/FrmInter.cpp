@@ -200,18 +200,11 @@ TFrmInter::TFrmInter(QWidget *parent) : QWidget(parent)
     aguarde->addStretch(1);
     PAguarde->hide();
 
-    auto timer = [this](const char *nome, int intervalo) {
-        auto *t = new QTimer(this);
-        t->setObjectName(QLatin1String(nome));
-        t->setSingleShot(true);
-        t->setInterval(intervalo);
-        return t;
-    };
-    TShow = timer("TShow", 50);
-    TMontaConvite = timer("TMontaConvite", 50);
-    TQuiz = timer("TQuiz", 250);
-    TConexao = timer("TConexao", 10000);
-    TResize = timer("TResize", 250);
+    TShow = Shell::Temporizador(this, "TShow", 50);
+    TMontaConvite = Shell::Temporizador(this, "TMontaConvite", 50);
+    TQuiz = Shell::Temporizador(this, "TQuiz", 250);
+    TConexao = Shell::Temporizador(this, "TConexao", 10000);
+    TResize = Shell::Temporizador(this, "TResize", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmInter::TShowTimer);
     connect(TMontaConvite, &QTimer::timeout, this, &TFrmInter::TMontaConviteTimer);
     connect(TQuiz, &QTimer::timeout, this, &TFrmInter::TQuizTimer);

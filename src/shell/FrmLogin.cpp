@@ -286,18 +286,11 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     aguarde->addStretch(1);
     PAguarde->hide();
 
-    auto timer = [this](const char *nome, int intervalo) {
-        auto *t = new QTimer(this);
-        t->setObjectName(QLatin1String(nome));
-        t->setSingleShot(true);
-        t->setInterval(intervalo);
-        return t;
-    };
-    TPreAtu = timer("TPreAtu", 250);
-    TAtualiza = timer("TAtualiza", 50);
-    TAtuBD = timer("TAtuBD", 50);
-    TOpen = timer("TOpen", 300);
-    TResize = timer("TResize", 250);
+    TPreAtu = Shell::Temporizador(this, "TPreAtu", 250);
+    TAtualiza = Shell::Temporizador(this, "TAtualiza", 50);
+    TAtuBD = Shell::Temporizador(this, "TAtuBD", 50);
+    TOpen = Shell::Temporizador(this, "TOpen", 300);
+    TResize = Shell::Temporizador(this, "TResize", 250);
     connect(TResize, &QTimer::timeout, this, [this] {
         if (FrmInter)
             FrmInter->GetSize(this);
