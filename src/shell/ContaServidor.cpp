@@ -91,6 +91,15 @@ bool ChecarEmail(QLineEdit *campo, const QString &aceito)
     return false;
 }
 
+bool SenhasConferem(QLineEdit *senha, QLineEdit *confirmacao)
+{
+    if (confirmacao->text() == senha->text())
+        return true;
+    Alerta(QStringLiteral("A Senha Não Confere."));
+    Estilo(confirmacao, QStringLiteral("EditWinVermelho"));
+    return false;
+}
+
 QString DigitosFone(const QString &fone)
 {
     QString d = Uteis::DigitsOnly(fone);

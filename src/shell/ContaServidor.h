@@ -41,6 +41,9 @@ int ProblemaSenha(const QString &senha);
 // the field takes the look `aceito` and true is answered; otherwise it is marked in error
 // and the reason is shown.
 bool ChecarEmail(QLineEdit *campo, const QString &aceito);
+// True when the confirmation repeats the password; otherwise it is marked in error and
+// "A Senha Não Confere." is shown.
+bool SenhasConferem(QLineEdit *senha, QLineEdit *confirmacao);
 // Digits of a phone without a leading country code 55.
 QString DigitosFone(const QString &fone);
 

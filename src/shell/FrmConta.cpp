@@ -261,10 +261,7 @@ void TFrmConta::EdtSenhaCExit()
 void TFrmConta::EdtSenhaCCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmInter.EdtSenhaCCExit"));
-    if (EdtSenhaCC->text() != EdtSenhaC->text()) {
-        ContaServidor::Alerta(QStringLiteral("A Senha Não Confere."));
-        ContaServidor::Estilo(EdtSenhaCC, QStringLiteral("EditWinVermelho"));
-    } else {
+    if (ContaServidor::SenhasConferem(EdtSenhaC, EdtSenhaCC)) {
         ContaServidor::Estilo(EdtSenhaCC, QStringLiteral("EdtWin"));
     }
     Uteis::Trace(QStringLiteral("TFrmInter.EdtSenhaCCExit_End"));
@@ -334,11 +331,8 @@ void TFrmConta::BtnConcluirClick()
         return;
     }
     const QString senha = EdtSenhaC->text();
-    if (!senha.isEmpty() && EdtSenhaCC->text() != senha) {
-        ContaServidor::Alerta(QStringLiteral("A Senha Não Confere."));
-        ContaServidor::Estilo(EdtSenhaCC, QStringLiteral("EditWinVermelho"));
+    if (!senha.isEmpty() && !ContaServidor::SenhasConferem(EdtSenhaC, EdtSenhaCC))
         return;
-    }
     if (!senha.isEmpty() && EdtSenhaAtual->text().isEmpty()) {
         ContaServidor::Alerta(QStringLiteral("Digite a Senha Atual para trocar a senha."));
         return;

@@ -159,10 +159,7 @@ void TPaginaCadastro::EdtSenhaCExit()
 void TPaginaCadastro::EdtSenhaCCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtSenhaCCExit"));
-    if (EdtSenhaCC->text() != EdtSenhaC->text()) {
-        ContaServidor::Alerta(QStringLiteral("A Senha Não Confere."));
-        ContaServidor::Estilo(EdtSenhaCC, QStringLiteral("EditWinVermelho"));
-    } else {
+    if (ContaServidor::SenhasConferem(EdtSenhaC, EdtSenhaCC)) {
         ContaServidor::Estilo(EdtSenhaCC, QStringLiteral("EditWin"));
         PodeCadasrar();
     }
@@ -232,11 +229,8 @@ void TPaginaCadastro::BtnConcluirClick()
         ContaServidor::Alerta(QStringLiteral("Digie a chave enviada por email no campo acima"));
         return;
     }
-    if (EdtSenhaCC->text() != EdtSenhaC->text()) {
-        ContaServidor::Alerta(QStringLiteral("A Senha Não Confere."));
-        ContaServidor::Estilo(EdtSenhaCC, QStringLiteral("EditWinVermelho"));
+    if (!ContaServidor::SenhasConferem(EdtSenhaC, EdtSenhaCC))
         return;
-    }
     if (!PodeCadasrar())
         return;
     const QString email = EdtEmailC->text().trimmed().toLower();

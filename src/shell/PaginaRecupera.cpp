@@ -132,11 +132,8 @@ void TPaginaRecupera::BtnRedefineClick()
                                   : QStringLiteral("A Senha deve conter Letras, Números e Caracteres Especiais"));
         return;
     }
-    if (EdtSenhaEC->text() != EdtSenhaE->text()) {
-        ContaServidor::Estilo(EdtSenhaEC, QStringLiteral("EditWinVermelho"));
-        ContaServidor::Alerta(QStringLiteral("A Senha Não Confere."));
+    if (!ContaServidor::SenhasConferem(EdtSenhaE, EdtSenhaEC))
         return;
-    }
     const bool ok = ContaServidor::Tentar([&] {
         ContaServidor::Alerta(ContaServidor::Chamar(QStringLiteral("RecuperaSenha"),
                                                     {email, EdtChaveE->text().trimmed().toUpper(), EdtSenhaE->text(),

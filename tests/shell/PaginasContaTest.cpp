@@ -182,6 +182,30 @@ TEST_F(PaginasContaTest, LeavingAnAddressFieldMarksAnInvalidOneAndAcceptsATrimme
     }
 }
 
+TEST_F(PaginasContaTest, CompletingWithAMismatchedConfirmationMarksItAndCallsNothing)
+{
+    TPaginaCadastro cadastro;
+    cadastro.vEmailChave = QStringLiteral("ana@example.com");
+    cadastro.EdtChave->setText(QStringLiteral("ABC123"));
+    TPaginaRecupera recupera;
+    recupera.EdtEmailE->setText(QStringLiteral("ana@example.com"));
+    recupera.EdtChaveE->setText(QStringLiteral("ABC123"));
+    const struct { QLineEdit *senha; QLineEdit *confirmacao; std::function<void()> concluir; } casos[] = {
+        {cadastro.EdtSenhaC, cadastro.EdtSenhaCC, [&] { cadastro.BtnConcluirClick(); }},
+        {recupera.EdtSenhaE, recupera.EdtSenhaEC, [&] { recupera.BtnRedefineClick(); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.confirmacao->objectName().toStdString());
+        chamadas.clear();
+        c.senha->setText(QStringLiteral("nova1!"));
+        c.confirmacao->setText(QStringLiteral("nova1?"));
+        c.concluir();
+        EXPECT_TRUE(chamadas.isEmpty());
+        EXPECT_EQ(c.confirmacao->property("estilo").toString(), QStringLiteral("EditWinVermelho"));
+        EXPECT_TRUE(Avisos().endsWith(QStringLiteral("A Senha Não Confere.")));
+    }
+}
+
 TEST_F(PaginasContaTest, CompletingRegistrationSendsTheFieldsAsTypedAndSignsIn)
 {
     TPaginaCadastro p;
