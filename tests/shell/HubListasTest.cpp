@@ -1,6 +1,7 @@
 // The hub's lists driven offscreen against a real tavro-server on a free loopback port
 // with a fresh data folder. Skipped when the server has not been built in this tree.
 
+#include "Abertos.h"
 #include "Abridores.h"
 #include "Consulta.h"
 #include "FrmInter.h"
@@ -26,14 +27,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-class Abertos : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void abrir(const QUrl &u) { urls << u; }
-};
 
 struct Conta {
     QString email, id;
@@ -413,9 +406,7 @@ TEST_F(HubListas, NewCampaignStartsSevenHundredYearsBack)
 TEST_F(HubListas, BannerClicksAreCountedAndOnlyWebAddressesOpen)
 {
     const QString ana = entra("ana@exemplo.com");
-    Abertos abertos;
-    for (const char *s : {"http", "https", "file", "javascript"})
-        QDesktopServices::setUrlHandler(s, &abertos, "abrir");
+    test::Abertos abertos;
     hub->BannerClick("javascript:alert(1)");
     hub->BannerClick("file:///etc/passwd");
     hub->BannerClick("");
@@ -466,5 +457,3 @@ TEST_F(HubListas, NavigationOpensThroughOpenersOrSaysSo)
     EXPECT_EQ(Sessao().vAvaliado, Sessao().vID_USU);
     EXPECT_FALSE(Sessao().vSoLeitura);
 }
-
-#include "HubListasTest.moc"

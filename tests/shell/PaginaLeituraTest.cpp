@@ -1,3 +1,4 @@
+#include "Abertos.h"
 #include "Pagina.h"
 #include "PaginaLeitura.h"
 #include "Sessao.h"
@@ -12,14 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Abertos : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void abrir(const QUrl &u) { urls << u; }
-};
 
 class PaginaLeitura : public ::testing::Test {
 protected:
@@ -56,9 +49,7 @@ TEST_F(PaginaLeitura, LinksGoToTheCallerOrTheBrowserOnly)
 {
     TPaginaLeitura view;
     QSignalSpy links(&view, &TPaginaLeitura::Link);
-    Abertos abertos;
-    for (const char *s : {"http", "https", "file", "javascript"})
-        QDesktopServices::setUrlHandler(s, &abertos, "abrir");
+    test::Abertos abertos;
 
     for (const char *u : {"lnk:Magia|12", "https://exemplo.com/a", "http://exemplo.com/b", "file:///etc/passwd",
                           "javascript:alert(1)", "outro:x"})
@@ -119,5 +110,3 @@ TEST_F(PaginaLeitura, PrintsWithPictures)
     EXPECT_TRUE(dados.startsWith("%PDF"));
     EXPECT_TRUE(dados.contains("/Subtype /Image")) << "the parchment was not printed";
 }
-
-#include "PaginaLeituraTest.moc"
