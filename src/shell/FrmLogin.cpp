@@ -623,28 +623,31 @@ void TFrmLogin::EdtSenhaChange()
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtSenhaChange_End"));
 }
 
+namespace {
+
+// The eye of the sign-in password and those of the hosted account pages open together.
+void MostrarSenhas(QWidget *form, QLineEdit *senha, bool mostrar)
+{
+    const auto modo = mostrar ? QLineEdit::Normal : QLineEdit::Password;
+    senha->setEchoMode(modo);
+    for (auto *e : form->findChildren<QLineEdit *>(QStringLiteral("EdtSenhaC"))
+                       + form->findChildren<QLineEdit *>(QStringLiteral("EdtSenhaCC")))
+        e->setEchoMode(modo);
+    for (auto *b : form->findChildren<QToolButton *>())
+        if (b->objectName().startsWith(QLatin1String("BtnPass")))
+            Temas::Olho(b, mostrar);
+}
+
+}
+
 void TFrmLogin::BtnPassMouseDown()
 {
-    EdtSenha->setEchoMode(QLineEdit::Normal);
-    for (auto *e : findChildren<QLineEdit *>(QStringLiteral("EdtSenhaC")) + findChildren<QLineEdit *>(QStringLiteral("EdtSenhaCC")))
-        e->setEchoMode(QLineEdit::Normal);
-    for (auto *b : findChildren<QToolButton *>())
-        if (b->objectName().startsWith(QLatin1String("BtnPass"))) {
-            b->setProperty("indiceImagem", 34);
-            b->setIcon(QIcon(Temas::Imagem(b->property("listaImagens").toString(), 34)));
-        }
+    MostrarSenhas(this, EdtSenha, true);
 }
 
 void TFrmLogin::BtnPassMouseUp()
 {
-    EdtSenha->setEchoMode(QLineEdit::Password);
-    for (auto *e : findChildren<QLineEdit *>(QStringLiteral("EdtSenhaC")) + findChildren<QLineEdit *>(QStringLiteral("EdtSenhaCC")))
-        e->setEchoMode(QLineEdit::Password);
-    for (auto *b : findChildren<QToolButton *>())
-        if (b->objectName().startsWith(QLatin1String("BtnPass"))) {
-            b->setProperty("indiceImagem", 31);
-            b->setIcon(QIcon(Temas::Imagem(b->property("listaImagens").toString(), 31)));
-        }
+    MostrarSenhas(this, EdtSenha, false);
 }
 
 void TFrmLogin::ImgAguardeDblClick()

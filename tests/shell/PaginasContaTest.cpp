@@ -441,6 +441,27 @@ TEST_F(PaginasContaTest, LoginFieldsTurnToLowerCaseAsTypedWithoutMovingTheCursor
     }
 }
 
+TEST_F(PaginasContaTest, TheSignInEyeOpensItsPasswordAndThoseOfTheHostedPages)
+{
+    TFrmLogin login;
+    const auto senhas = login.findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^EdtSenhaC{0,2}$")));
+    const auto olhos = login.findChildren<QToolButton *>(QRegularExpression(QStringLiteral("^BtnPass")));
+    ASSERT_EQ(senhas.size(), 3);
+    ASSERT_EQ(olhos.size(), 3);
+    for (const bool aberto : {true, false}) {
+        if (aberto)
+            emit login.BtnPass->pressed();
+        else
+            emit login.BtnPass->released();
+        for (QLineEdit *e : senhas)
+            EXPECT_EQ(e->echoMode(), aberto ? QLineEdit::Normal : QLineEdit::Password) << e->objectName().toStdString();
+        for (QToolButton *b : olhos) {
+            EXPECT_EQ(b->property("indiceImagem").toInt(), aberto ? 34 : 31) << b->objectName().toStdString();
+            EXPECT_FALSE(b->icon().isNull());
+        }
+    }
+}
+
 TEST_F(PaginasContaTest, NoTextOfTheAccountPagesIsDoublyEncoded)
 {
     TPaginaCadastro cadastro;
