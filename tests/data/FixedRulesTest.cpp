@@ -3,6 +3,8 @@
 // id is present with the meaning the engines give it, and its columns are in the formats
 // the readers parse.
 
+#include "RulesDbFixture.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -15,51 +17,7 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-class FixedRules : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        const std::string path = TAVRO_BINARY_DIR "/data/dd.dll";
-        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK)
-            << path;
-    }
-    static void TearDownTestSuite()
-    {
-        sqlite3_close(db);
-        db = nullptr;
-    }
-
-    static Rows rows(const std::string &sql)
-    {
-        Rows out;
-        sqlite3_stmt *st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK)
-            << sql << ": " << sqlite3_errmsg(db);
-        if (!st)
-            return out;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<std::string> row;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const unsigned char *t = sqlite3_column_text(st, i);
-                row.emplace_back(t ? reinterpret_cast<const char *>(t) : "");
-            }
-            out.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-        return out;
-    }
-
-    static std::string one(const std::string &sql)
-    {
-        auto r = rows(sql);
-        return r.empty() || r[0].empty() ? std::string() : r[0][0];
-    }
-
-    static sqlite3 *db;
-};
-sqlite3 *FixedRules::db = nullptr;
+class FixedRules : public RulesDbFixture {};
 
 // A prerequisite or parameter text is a run of "<TAG>value|" items.
 bool wellFormedTags(const std::string &s)

@@ -1,6 +1,8 @@
 // Checks the built rules database dd.dll: its shape, the ids the program uses as
 // constants, numeric storage and a few rules values taken from the SRD.
 
+#include "RulesDbFixture.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -12,58 +14,7 @@
 
 namespace {
 
-class RulesDb : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        const std::string path = TAVRO_BINARY_DIR "/data/dd.dll";
-        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK)
-            << path;
-    }
-    static void TearDownTestSuite()
-    {
-        sqlite3_close(db);
-        db = nullptr;
-    }
-
-    // Rows of a query as text (NULL as empty), one vector per row.
-    static std::vector<std::vector<std::string>> rows(const std::string &sql)
-    {
-        std::vector<std::vector<std::string>> out;
-        sqlite3_stmt *st = nullptr;
-        const char *tail = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, &tail), SQLITE_OK)
-            << sql << ": " << sqlite3_errmsg(db);
-        if (!st)
-            return out;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<std::string> row;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const unsigned char *t = sqlite3_column_text(st, i);
-                row.emplace_back(t ? reinterpret_cast<const char *>(t) : "");
-            }
-            out.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-        return out;
-    }
-
-    static std::string one(const std::string &sql)
-    {
-        auto r = rows(sql);
-        return r.empty() || r[0].empty() ? std::string() : r[0][0];
-    }
-
-    static std::set<std::string> columns(const std::string &table)
-    {
-        std::set<std::string> out;
-        for (auto &r : rows("select name from pragma_table_info('" + table + "')"))
-            out.insert(r[0]);
-        return out;
-    }
-
-    static inline sqlite3 *db = nullptr;
-};
+class RulesDb : public RulesDbFixture {};
 
 // Every table and column that the program reads or writes must exist, with the spellings
 // the readers use (MATURAL, CALSSE, the accented dano columns, the INÇ bonus column).
