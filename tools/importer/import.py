@@ -27,6 +27,9 @@ ROWS = os.path.join(ROOT, 'data', 'rows')
 # Ids the program uses as constants: (table, id) -> what it expects. Rows from the SRD that
 # are not one of them take free ids around them.
 FIXED = {}
+# The extend rods (items 1501-1503) sit in the same metamagic lists as feat ids, so no feat
+# may take those ids either.
+RESERVED = {('talento', 1501), ('talento', 1502), ('talento', 1503)}
 
 
 def load_fixed():
@@ -54,7 +57,7 @@ class Ids:
                 raise SystemExit(f'{self.table}: id {fixed} given twice')
             self.used.add(fixed)
             return fixed
-        while self.next in self.used or (self.table, self.next) in FIXED:
+        while self.next in self.used or (self.table, self.next) in FIXED or (self.table, self.next) in RESERVED:
             self.next += 1
         if self.next >= self.limit:
             raise SystemExit(f'{self.table}: ran out of ids below {self.limit}')
