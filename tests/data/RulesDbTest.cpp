@@ -455,7 +455,7 @@ TEST_F(RulesDb, MoneyKindsFoundByName)
             << name;
     EXPECT_EQ(one("select group_concat(ID) from (select ID from item where CLASSIFICACAO = 'Recurso' "
                   "and ITEM like '%(Entrada%' and ID <= 16 order by ID)"),
-              "1,2,5,10,12,13");
+              "1,2,5,9,10,12,13,16");
 }
 
 TEST_F(RulesDb, MagicItemsCarryPricesAndUses)
