@@ -132,14 +132,15 @@ INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,ESPACO,MAGICO,MUNDANO,T
  'Faixa de tecido cuja cor mostra a graduação de quem a usa na escola de artes marciais em que treina. '
  || 'Não é mágica nem altera o nível de monge; ocupa a cintura, como qualquer faixa ou cinto.');
 
--- Rod used as a weapon, the base of a customised rod: priced from 90 PO plus its quality.
+-- Rod used as a weapon, the base of a customised rod: priced from 90 PO plus its quality;
+-- it fights as a light mace.
 INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,ESPACO,QUEBRA,DUR,PV,MUNDANO,TAMANHO,
                   SIMILAR,BASE,CATEGORIA,TIPO,CLASSE,QTDD,DANO,DECISIVO,MARGEM,ID_FON,X,IDENTIFICAR,DESCRICAO)
 SELECT 78,'Bastão de Combate*','bastao de combate*','Bastão Mágico',90,2.5,'Off',QUEBRA,DUR,PV,0,TAMANHO,
-       'Bastão',BASE,CATEGORIA,TIPO,CLASSE,QTDD,DANO,DECISIVO,MARGEM,1,1,'Bastão de Combate*',
+       SIMILAR,BASE,CATEGORIA,TIPO,CLASSE,QTDD,DANO,DECISIVO,MARGEM,1,1,'Bastão de Combate*',
        'Bastão de metal feito sob encomenda para ser também uma arma: luta como uma maça leve e pode ser '
        || 'obra-prima ou receber bônus de melhoria, além da magia que lança por dia ou por cargas.'
-  FROM item WHERE ID = 44;
+  FROM item WHERE ITEM = 'Maça Leve';
 
 -- Metamagic rods: three spells a day with the feat's effect and no higher spell level, up to
 -- 3rd level (lesser), 6th (normal) or 9th (greater). The price follows the feat's level

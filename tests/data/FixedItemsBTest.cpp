@@ -107,6 +107,10 @@ TEST_F(FixedItemsB, WeaponsKeepTheRulesTheAttackCodeAssumes)
     EXPECT_EQ(rows("select BASE, CATEGORIA, BENEFICIOS from item where ID = 519"),
               (Rows{{"CC", "Leve", "<BF><BTP>21|<PRC>28[2]|<ALV>0|"}}));
     EXPECT_EQ(one("select PERICIA from pericias where ID = 28"), "Escalar");
+    // The weapon rod's base fights as a light mace.
+    const char *cols = "SIMILAR, BASE, CATEGORIA, TIPO, CLASSE, QTDD, DANO, DECISIVO, MARGEM";
+    EXPECT_EQ(rows(std::string("select ") + cols + " from item where ID = 78"),
+              rows(std::string("select ") + cols + " from item where ITEM = 'Maça Leve'"));
 }
 
 TEST_F(FixedItemsB, ShieldsThatLeaveTheHandFreeAreBucklers)
