@@ -27,7 +27,7 @@ protected:
         sql(schema.readAll());
         sql(R"(
 insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values
-  (0,'Sem Tipo','CUM','1','1','1'), (9,'Moral','MOR','1','1','0'), (20,'Esquiva','ESQ','0','1','1'),
+  (0,'Cumulativo','CUM','1','1','1'), (9,'Moral','MOR','1','1','0'), (20,'Esquiva','ESQ','0','1','1'),
   (8,'Intuição','INÇ','1','1','0'), (43,'Natural','NAT','1','0','1');
 insert into talento (ID, TALENTO) values (12, 'Esquiva');
 insert into item (ID, ITEM) values (5, 'Anel de Proteção');

@@ -133,7 +133,7 @@ TEST_F(BeneficioTextoBanco, BonusTypeOfAStatement)
     } casos[] = {
         {"<BC>|<CA>2|", "CUM"},        // no type: always adds up
         {"<BC>|<BTP>9|<CA>2|", "MOR"}, {"<BF><BTP>43|<CA>2|", "NAT"}, {"<BC>|<BTP>8|", "INÇ"},
-        {"<BC>|<BTP>0|<CA>2|", "CUM"}, // row 0 is "Sem Tipo"
+        {"<BC>|<BTP>0|<CA>2|", "CUM"}, // row 0 is "Cumulativo"
         {"<BC>|<BTP>30|<CA>2|", ""},   // no such row
         {"<BC>|<BTP>x|<CA>2|", ""},
     };

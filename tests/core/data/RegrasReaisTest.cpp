@@ -57,8 +57,8 @@ TEST_F(RegrasReais, ReadersOnRealRows)
     EXPECT_EQ(Uteis::HitDie("C", "1"), "12");
     EXPECT_EQ(Uteis::LookupName("dados", "classe", "CLASSE", "1"), "Bárbaro");
     EXPECT_EQ(Uteis::LookupID("dados", "classe", "CLASSE", "Bárbaro"), 1);
-    EXPECT_EQ(Uteis::BonusTypeField("", "alq", "BONUS"), "Alquímico");
+    EXPECT_EQ(Uteis::BonusTypeField("", "alq", "BONUS"), "Alquimico");
     EXPECT_EQ(Uteis::ItemLookup("727", "ITEM", ""), "Ataque Desarmado");
     const QString lista = Uteis::ListRows("dados", "bonus", "BONUS", "ID < 4", false);
-    EXPECT_TRUE(lista.contains("1#Alquímico|")) << lista.toStdString();
+    EXPECT_TRUE(lista.contains("1#Alquimico|")) << lista.toStdString();
 }
