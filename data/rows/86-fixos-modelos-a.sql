@@ -15,8 +15,8 @@
 --   51            at most 2 hit dice and no score above 18, which the program enforces.
 -- The half-dragons copy the SRD half-dragon row by name; a missing or doubled base row stops
 -- the build (the CHECK below) rather than copying nothing.
--- Child rows (hit-dice ranges, special qualities) use their own id blocks, 901+ in modelo_dv
--- and 9001+ in especiais, so rows appended by other files cannot collide with them.
+-- Child rows use their own id blocks (901+ in modelo_dv, 9001+ in especiais and hsm), so rows
+-- appended by other files cannot collide with them.
 
 CREATE TEMP TABLE base_modelo_a (
   NOME  TEXT PRIMARY KEY,
@@ -226,5 +226,34 @@ INSERT INTO especiais (ID, ID_MOD, AQ, NOME, COMPLEMENTO, TESTE, HAB_CD, EFEITO,
 (9060, 50, 'Q', 'Aura Protetora', 'contra o mal', NULL, NULL, NULL, NULL, NULL),
 (9061, 50, 'Q', 'Imunidade a doenças e venenos', NULL, NULL, NULL, NULL, NULL, NULL);
 
+-- The demilich's spell-like abilities, caster level = hit dice, keyed to Charisma. Spells are
+-- found by name; a missing or doubled name stops the build.
+CREATE TEMP TABLE hsm_demilich (
+  ID     INTEGER PRIMARY KEY,
+  NOME   TEXT NOT NULL,
+  USOS   TEXT NOT NULL,
+  ACHOU  INTEGER CHECK (ACHOU = 1),
+  ID_MAG INTEGER
+);
+INSERT INTO hsm_demilich (ID, NOME, USOS, ACHOU, ID_MAG)
+SELECT n.ID, n.NOME, n.USOS,
+       (SELECT count(*) FROM magias WHERE MAGIA = n.NOME),
+       (SELECT ID FROM magias WHERE MAGIA = n.NOME)
+FROM (SELECT 9001 AS ID, 'Alterar-se' AS NOME, 'à vontade' AS USOS
+      UNION ALL SELECT 9002, 'Projeção Astral', 'à vontade'
+      UNION ALL SELECT 9003, 'Criar Mortos-Vivos', 'à vontade'
+      UNION ALL SELECT 9004, 'Criar Mortos-Vivos Maiores', 'à vontade'
+      UNION ALL SELECT 9005, 'Sentença de Morte', 'à vontade'
+      UNION ALL SELECT 9006, 'Dissipar Magia Maior', 'à vontade'
+      UNION ALL SELECT 9007, 'Enervação', 'à vontade'
+      UNION ALL SELECT 9008, 'Infligir Ferimentos Supremos', 'à vontade'
+      UNION ALL SELECT 9009, 'Telecinésia', 'à vontade'
+      UNION ALL SELECT 9010, 'Massacre Fantasmagórico', 'à vontade'
+      UNION ALL SELECT 9011, 'Aliado Extraplanar Maior', '2/dia') n;
+
+INSERT INTO hsm (ID, ID_MOD, ID_MAG, QTD_DIA, NIV_CONJ, ATRIBUTO, TIPO)
+SELECT ID, 44, ID_MAG, USOS, NULL, 'Carisma', '1' FROM hsm_demilich;
+
+DROP TABLE hsm_demilich;
 DROP TABLE cor_dragao;
 DROP TABLE base_modelo_a;

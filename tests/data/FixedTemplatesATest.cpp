@@ -187,6 +187,20 @@ TEST_F(FixedTemplatesA, HitDiceRowsCoverEveryHitDieOnce)
     }
 }
 
+// The builders take a template's spell-like abilities from the rows whose ID_MAG holds a digit.
+TEST_F(FixedTemplatesA, DemilichSpellLikeAbilitiesAreRealSpells)
+{
+    const auto r = rows("select h.ID_MAG, m.ID, h.QTD_DIA, h.TIPO, coalesce(h.ID_MON,'') from hsm h "
+                        "left join magias m on m.ID = h.ID_MAG where h.ID_MOD = 44");
+    EXPECT_EQ(r.size(), 11u);
+    for (const auto &v : r) {
+        EXPECT_EQ(v[0], v[1]) << "spell " << v[0] << " missing";
+        EXPECT_TRUE(v[2] == "à vontade" || v[2] == "2/dia") << v[2];
+        EXPECT_EQ(v[3], "1");
+        EXPECT_EQ(v[4], "");
+    }
+}
+
 TEST_F(FixedTemplatesA, HalfDragonsBreatheTheirDragonsEnergy)
 {
     const struct {
