@@ -92,7 +92,7 @@ QString StatementBonusType(const QString &declaracao)
     const int n = id.toInt(&ok);
     if (!ok)
         return QString();
-    // Row 0 ("Sem Tipo") is the always-stacking type; the cache answers ids 1 to 49.
+    // Row 0 ("Cumulativo") is the always-stacking type; the cache answers ids 1 to 49.
     if (n == 0)
         return TagBen::SemTipo;
     return BonusTypeField(QString::number(n), QString(), QStringLiteral("AB"));
