@@ -4,7 +4,8 @@
 -- The item pricing treats the races below as bodies that need made-to-measure gear, so each
 -- is a creature whose shape is not humanoid (four legs, a serpent's body, a spider's or a
 -- horse's lower half). A race reads its body from a creature row whose abilities are the
--- racial adjustments (score − 10, odd scores rounded down), not the creature's scores; those
+-- racial adjustments (score − 10, odd scores rounded down), not the creature's scores, each
+-- flagged "S" (added to the character's score; "N" for an ability the creature lacks); those
 -- rows are copied here from the open-rules creature, with its natural attacks and special
 -- abilities, under ids 8800 + race id. A source creature that is missing or not unique stops
 -- the build (the CHECKs below) rather than leaving a race without a body.
@@ -189,7 +190,7 @@ FROM (
 -- The race's body: the creature with its scores turned into racial adjustments.
 INSERT INTO monstro (ID,MONSTRO,BUSCA,TIPO,SUBTIPO,TAMANHO,DV,QTD_DV,BIPEDE,AJUSTENIVEL,ESPACO,ALCANCE,
   DESL_TERRA,DESL_NADO,DESL_ESCALA,DESL_VOO,DESL_ESCAVA,TIPO_VOO,
-  FORCA,DESTREZA,CONSTITUICAO,INTELIGENCIA,SABEDORIA,CARISMA,
+  FORCA,DESTREZA,CONSTITUICAO,INTELIGENCIA,SABEDORIA,CARISMA,FOR_MOD,DES_MOD,CON_MOD,INT_MOD,SAB_MOD,CAR_MOD,
   CA_MATURAL,CA_DEFLEXAO,CA_BON,CA_OUT,RD,RD_TIPO,RM,FORTITUDE,REFLEXOS,VONTADE,ND,ID_CLA,NIV_CLA,CLA,PROG_CLAS,
   AMBIENTE,CLIMA,ORGANIZACAO,ORG,TENDENCIAF,TENDENCIA1,TENDENCIA2,ID_PLN,TESOUROS,RACIAL,DESCRICAO,ID_FON,PAGINA,HUMANOIDE)
 SELECT 8800 + r.ID, r.RACA || ' (Raça)', lower(r.RACA) || ' (raca)', m.TIPO, m.SUBTIPO, m.TAMANHO, m.DV, m.QTD_DV, m.BIPEDE,
@@ -201,6 +202,12 @@ SELECT 8800 + r.ID, r.RACA || ' (Raça)', lower(r.RACA) || ' (raca)', m.TIPO, m.
        CASE WHEN typeof(m.INTELIGENCIA) = 'integer' THEN m.INTELIGENCIA - 10 - abs(m.INTELIGENCIA % 2) END,
        CASE WHEN typeof(m.SABEDORIA) = 'integer' THEN m.SABEDORIA - 10 - abs(m.SABEDORIA % 2) END,
        CASE WHEN typeof(m.CARISMA) = 'integer' THEN m.CARISMA - 10 - abs(m.CARISMA % 2) END,
+       CASE WHEN typeof(m.FORCA) = 'integer' THEN 'S' ELSE 'N' END,
+       CASE WHEN typeof(m.DESTREZA) = 'integer' THEN 'S' ELSE 'N' END,
+       CASE WHEN typeof(m.CONSTITUICAO) = 'integer' THEN 'S' ELSE 'N' END,
+       CASE WHEN typeof(m.INTELIGENCIA) = 'integer' THEN 'S' ELSE 'N' END,
+       CASE WHEN typeof(m.SABEDORIA) = 'integer' THEN 'S' ELSE 'N' END,
+       CASE WHEN typeof(m.CARISMA) = 'integer' THEN 'S' ELSE 'N' END,
        m.CA_MATURAL, m.CA_DEFLEXAO, m.CA_BON, m.CA_OUT, m.RD, m.RD_TIPO, m.RM, m.FORTITUDE, m.REFLEXOS, m.VONTADE,
        m.ND, m.ID_CLA, m.NIV_CLA, m.CLA, m.PROG_CLAS,
        m.AMBIENTE, m.CLIMA, m.ORGANIZACAO, m.ORG, m.TENDENCIAF, m.TENDENCIA1, m.TENDENCIA2, m.ID_PLN, m.TESOUROS,
@@ -219,16 +226,16 @@ SELECT 8800 + r.ID, e.AQ, e.NOME, e.COMPLEMENTO, e.TESTE, e.HAB_CD, e.EFEITO, e.
 
 -- The two shape-changing races have no open-rules creature: their bodies are written here.
 INSERT INTO monstro (ID,MONSTRO,BUSCA,TIPO,SUBTIPO,TAMANHO,DV,QTD_DV,BIPEDE,AJUSTENIVEL,ESPACO,ALCANCE,DESL_TERRA,
-  FORCA,DESTREZA,CONSTITUICAO,INTELIGENCIA,SABEDORIA,CARISMA,FORTITUDE,REFLEXOS,VONTADE,ND,PROG_CLAS,
+  FORCA,DESTREZA,CONSTITUICAO,INTELIGENCIA,SABEDORIA,CARISMA,FOR_MOD,DES_MOD,CON_MOD,INT_MOD,SAB_MOD,CAR_MOD,FORTITUDE,REFLEXOS,VONTADE,ND,PROG_CLAS,
   AMBIENTE,CLIMA,ORGANIZACAO,TENDENCIAF,TENDENCIA1,TENDENCIA2,RACIAL,DESCRICAO,ID_FON,HUMANOIDE) VALUES
 (8852,'Irda','irda','Humanoide','Metamorfo','Médio','d8',0,'B',2,1.5,1.5,'9',
-  0,2,-2,2,0,2,6,12,6,1,1,
+  0,2,-2,2,0,2,'S','S','S','S','S','S',6,12,6,1,1,
   'Ilhas e terras isoladas','Temperado','solitário ou comunidade (10–40)','Geralmente','Neutro','Bom',
   'Irda: metamorfo; alterar forma à vontade em humanoide Pequeno ou Médio (mantém as próprias Força, Destreza e Constituição quando a forma não as define); visão na penumbra; +2 nos testes de resistência contra encantamentos; +2 em Blefar e Disfarces; classe favorecida: feiticeiro.',
   'Povo alto e gracioso de pele azulada e cabelos escuros, aparentado aos ogros mas de beleza serena; vive afastado dos outros povos e esconde sua verdadeira forma.',
   3,'S'),
 (8945,'Hengeyokai','hengeyokai','Humanoide','Metamorfo','Médio','d8',0,'B',0,1.5,1.5,'9',
-  0,2,0,0,0,0,6,12,6,1,1,
+  0,2,0,0,0,0,'S','S','S','S','S','S',6,12,6,1,1,
   'Florestas, campos e cidades','Temperado','solitário ou família (2–6)','Geralmente','Caótico','Neutro',
   'Hengeyokai: metamorfo; muda entre as formas humana, híbrida e animal como ação padrão (a forma animal é a do seu animal de origem: arminho, cachorro, caranguejo, carpa, garça, gato, guaxinim, lebre, macaco, pardal, raposa, rato ou texugo); a forma híbrida concede os benefícios do animal; visão na penumbra; classe favorecida: ladino.',
   'Animal capaz de assumir forma humana, curioso e inconstante, que vive entre os humanos sem revelar sua origem.',

@@ -93,6 +93,8 @@ TEST_F(FixedRaces, ARaceBodyCarriesAdjustmentsAndTheCreaturesAttacks)
     // the scores, and the race body keeps the hooves and weapon attacks.
     EXPECT_EQ(rows("select FORCA,DESTREZA,CONSTITUICAO,INTELIGENCIA,SABEDORIA,CARISMA from vracas where ID = 22"),
               (Rows{{"8", "4", "4", "-2", "2", "0"}}));
+    EXPECT_EQ(rows("select FOR_MOD||DES_MOD||CON_MOD||INT_MOD||SAB_MOD||CAR_MOD from vracas where ID in (22,52,145)"),
+              (Rows{{"SSSSSS"}, {"SSSSSS"}, {"SSSSSS"}})); // adjustments add to the character's scores
     EXPECT_EQ(one("select FORCA from monstro where MONSTRO = 'Centauro'"), "18");
     EXPECT_EQ(one("select count(*) from monstro_atq where ID_MON = (select ID_MON from raca where ID = 22)"),
               one("select count(*) from monstro_atq where ID_MON = (select ID from monstro where MONSTRO = 'Centauro')"));
@@ -108,6 +110,7 @@ TEST_F(FixedRaces, ShapeChangingRacesAndTheirShapeRows)
     EXPECT_EQ(one("select count(*) from vracas v join monstro m on m.ID = v.ID_MON "
                   "where v.ID in (52,145) and m.SUBTIPO like '%Metamorfo%'"),
               "2");
+    EXPECT_EQ(one("select count(distinct ID_RAC) from raca_idm where TIPO = 1 and ID_RAC in (52,145)"), "2");
 
     struct Case {
         const char *name;
