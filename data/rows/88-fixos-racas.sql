@@ -397,6 +397,13 @@ SELECT a.ID, e.AQ, e.NOME, e.COMPLEMENTO, e.TESTE, e.HAB_CD, e.EFEITO, e.QTD_DAD
   FROM animal_forma a JOIN especiais e ON e.ID_MON = a.ID_BASE
  ORDER BY a.ID, e.ID;
 
+-- A crab fights with its pincers and a hare only bites.
+UPDATE monstro_atq SET ID_ARM = (SELECT ID FROM item WHERE ITEM = 'Garras'), QTD = 2, DADO = 'd2'
+ WHERE ID_MON = 8701;
+DELETE FROM monstro_atq
+ WHERE ID_MON = 8705 AND ID_ARM = (SELECT ID FROM item WHERE ITEM = 'Garras');
+UPDATE monstro_atq SET TIPO = 'Ataque:' WHERE ID_MON = 8705;
+
 DROP TABLE animal_forma;
 
 -- Shape abilities -------------------------------------------------------------------------
