@@ -34,7 +34,7 @@ VALUES
  'Ser de posto divino 0, como um herói elevado pelos deuses ou o filho mortal de uma '
  || 'divindade. Recebe o máximo de pontos de vida em cada Dado de Vida, em todos os níveis, '
  || 'é imortal (não envelhece nem morre de causas naturais, mas pode ser morto) e tem redução '
- || 'de dano 10/épica. Ainda não concede magias aos fiéis nem tem poderes divinos.', 1, 1),
+ || 'de dano 10/épica. Ainda não concede magias aos fiéis nem tem poderes divinos.', 3, 3),
 
 (57, 'Meio-Elemental do Ar', 'meio-elemental do ar', '% Meio-Elemental do Ar',
  ',1,2,3,5,8,9,10,11,12,15,', 'Extra-Planar', 'Nativo, Aumentado, Ar', NULL, NULL,
