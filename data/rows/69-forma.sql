@@ -4,9 +4,9 @@
 
 INSERT INTO forma (ID,NOME,GUIA,BUSCA,METODO,ID_TAL,ID_MAG,ID_FON,PAGINA) VALUES
 (1,'Forma Selvagem','Forma','TIPO in (:TIPO) and TAMANHO in (:TAM) and QTD_DV <= :DV','Forma Selvagem',1,NULL,1,NULL),
-(2,'Alterar-se','Forma','TIPO = ''Humanoide'' and TAMANHO in (:TAM) and QTD_DV <= 5','Alterar-se',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Alterar-se'),1,NULL),
-(3,'Metamorfose','Forma','TIPO in (''Aberração'',''Animal'',''Besta Mágica'',''Dragão'',''Fada'',''Gigante'',''Humanoide'',''Humanoide Monstruoso'',''Limo'',''Planta'',''Inseto'') and QTD_DV <= :DV and coalesce(SUBTIPO,'''') not like ''%Incorpóreo%''','Alterar Forma',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Metamorfose'),1,NULL),
-(4,'Metamorfosear Objetos','Forma','TIPO in (''Aberração'',''Animal'',''Besta Mágica'',''Dragão'',''Fada'',''Gigante'',''Humanoide'',''Humanoide Monstruoso'',''Limo'',''Planta'',''Inseto'') and QTD_DV <= :DV and coalesce(SUBTIPO,'''') not like ''%Incorpóreo%''','Alterar Forma',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Metamorfosear Objetos'),1,NULL),
+(2,'Alterar-se','Forma','TIPO = ''Humanóide'' and TAMANHO in (:TAM) and QTD_DV <= 5','Alterar-se',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Alterar-se'),1,NULL),
+(3,'Metamorfose','Forma','TIPO in (''Aberração'',''Animal'',''Besta Mágica'',''Dragão'',''Fada'',''Gigante'',''Humanóide'',''Humanóide Monstruoso'',''Limo'',''Planta'',''Inseto'') and QTD_DV <= :DV and coalesce(SUBTIPO,'''') not like ''%Incorpóreo%''','Alterar Forma',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Metamorfose'),1,NULL),
+(4,'Metamorfosear Objetos','Forma','TIPO in (''Aberração'',''Animal'',''Besta Mágica'',''Dragão'',''Fada'',''Gigante'',''Humanóide'',''Humanóide Monstruoso'',''Limo'',''Planta'',''Inseto'') and QTD_DV <= :DV and coalesce(SUBTIPO,'''') not like ''%Incorpóreo%''','Alterar Forma',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Metamorfosear Objetos'),1,NULL),
 (5,'Metamorfose Completa','Forma','QTD_DV <= 25 and coalesce(SUBTIPO,'''') not like ''%Incorpóreo%''','Alterar Forma',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Metamorfose Completa'),1,NULL),
 (6,'Aumentar Pessoa','Transformação','<BC>|<BTP>16|<FOR>2|<DES>-2|<ATM>|<ALV>0|',NULL,NULL,(SELECT ID FROM magias WHERE MAGIA = 'Aumentar Pessoa'),1,NULL),
 (7,'Reduzir Pessoa','Transformação','<BC>|<BTP>16|<FOR>-2|<DES>2|<DTM>|<ALV>0|',NULL,NULL,(SELECT ID FROM magias WHERE MAGIA = 'Reduzir Pessoa'),1,NULL),

@@ -228,13 +228,13 @@ SELECT 8800 + r.ID, e.AQ, e.NOME, e.COMPLEMENTO, e.TESTE, e.HAB_CD, e.EFEITO, e.
 INSERT INTO monstro (ID,MONSTRO,BUSCA,TIPO,SUBTIPO,TAMANHO,DV,QTD_DV,BIPEDE,AJUSTENIVEL,ESPACO,ALCANCE,DESL_TERRA,
   FORCA,DESTREZA,CONSTITUICAO,INTELIGENCIA,SABEDORIA,CARISMA,FOR_MOD,DES_MOD,CON_MOD,INT_MOD,SAB_MOD,CAR_MOD,FORTITUDE,REFLEXOS,VONTADE,ND,PROG_CLAS,
   AMBIENTE,CLIMA,ORGANIZACAO,TENDENCIAF,TENDENCIA1,TENDENCIA2,RACIAL,DESCRICAO,ID_FON,HUMANOIDE) VALUES
-(8852,'Irda','irda','Humanoide','Metamorfo','Médio','d8',0,'B',2,1.5,1.5,'9',
+(8852,'Irda','irda','Humanóide','Metamorfo','Médio','d8',0,'B',2,1.5,1.5,'9',
   0,2,-2,2,0,2,'S','S','S','S','S','S',6,12,6,1,1,
   'Ilhas e terras isoladas','Temperado','solitário ou comunidade (10–40)','Geralmente','Neutro','Bom',
   'Irda: metamorfo; alterar forma à vontade em humanoide Pequeno ou Médio (mantém as próprias Força, Destreza e Constituição quando a forma não as define); visão na penumbra; +2 nos testes de resistência contra encantamentos; +2 em Blefar e Disfarces; classe favorecida: feiticeiro.',
   'Povo alto e gracioso de pele azulada e cabelos escuros, aparentado aos ogros mas de beleza serena; vive afastado dos outros povos e esconde sua verdadeira forma.',
   3,'S'),
-(8945,'Hengeyokai','hengeyokai','Humanoide','Metamorfo','Médio','d8',0,'B',0,1.5,1.5,'9',
+(8945,'Hengeyokai','hengeyokai','Humanóide','Metamorfo','Médio','d8',0,'B',0,1.5,1.5,'9',
   0,2,0,0,0,0,'S','S','S','S','S','S',6,12,6,1,1,
   'Florestas, campos e cidades','Temperado','solitário ou família (2–6)','Geralmente','Caótico','Neutro',
   'Hengeyokai: metamorfo; muda entre as formas humana, híbrida e animal como ação padrão (a forma animal é a do seu animal de origem: arminho, cachorro, caranguejo, carpa, garça, gato, guaxinim, lebre, macaco, pardal, raposa, rato ou texugo); a forma híbrida concede os benefícios do animal; visão na penumbra; classe favorecida: ladino.',
@@ -431,11 +431,9 @@ SELECT 215, 1, t.ID FROM talento t
    AND EXISTS (SELECT 1 FROM classe WHERE ID = 215)
    AND NOT EXISTS (SELECT 1 FROM classe_niv_tal n WHERE n.ID_CLA = 215 AND n.ID_TAL = t.ID);
 
--- The improved wild shape's type list names humanoids with the older accent ("Humanóide"):
--- the condition compares the creature's type in that spelling so that they are found.
 INSERT INTO forma (NOME,GUIA,BUSCA,METODO,ID_TAL,ID_MAG,ID_FON,PAGINA) VALUES
-('Alterar Forma (Irda)','Forma','TIPO = ''Humanoide'' and TAMANHO in (''Pequeno'',''Médio'') and coalesce(SUBTIPO,'''') not like ''%Incorpóreo%''','Alterar Forma (Irda)',NULL,NULL,3,NULL),
+('Alterar Forma (Irda)','Forma','TIPO = ''Humanóide'' and TAMANHO in (''Pequeno'',''Médio'') and coalesce(SUBTIPO,'''') not like ''%Incorpóreo%''','Alterar Forma (Irda)',NULL,NULL,3,NULL),
 ('Hengeyokai','Forma','MONSTRO in (''Doninha'',''Cachorro'',''Caranguejo'',''Carpa'',''Garça'',''Gato'',''Guaxinim'',''Lebre'',''Macaco'',''Pardal'',''Raposa'',''Rato'',''Texugo'')','Alterar Forma',NULL,NULL,3,NULL),
 ('Forma de Urso','Forma','ID in (23,548,549)','Forma de Urso',(SELECT ID FROM talento WHERE TALENTO = 'Forma de Urso'),NULL,3,NULL),
-('Forma Selvagem Aprimorada','Forma','replace(TIPO,''Humanoide'',''Humanóide'') in (:TIPO) and TAMANHO in (:TAM) and QTD_DV <= :DV','Forma Selvagem Aprimorada',(SELECT ID FROM talento WHERE TALENTO = 'Forma Selvagem Aprimorada'),NULL,3,NULL),
+('Forma Selvagem Aprimorada','Forma','TIPO in (:TIPO) and TAMANHO in (:TAM) and QTD_DV <= :DV','Forma Selvagem Aprimorada',(SELECT ID FROM talento WHERE TALENTO = 'Forma Selvagem Aprimorada'),NULL,3,NULL),
 ('Forma de Dragão','Forma','TIPO = ''Dragão'' and QTD_DV <= :DV','Forma de Dragão',(SELECT ID FROM talento WHERE TALENTO = 'Forma de Dragão'),NULL,3,NULL);

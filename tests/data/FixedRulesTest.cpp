@@ -49,14 +49,9 @@ TEST(FixedRulesFormat, TagParserAcceptsItemsAndRejectsBrokenText)
     EXPECT_FALSE(wellFormedTags("BBA>4|"));
 }
 
-// Every id of these tables that the program names must have its row; the few left out
-// are the metamagic rods 1501-1503 (items, not feats) and school 10 (no meaning given).
-TEST_F(FixedRules, EveryFixedIdOfTheseTablesHasItsRow)
+// Every id the program names as a constant must have its row, in every table.
+TEST_F(FixedRules, EveryFixedIdHasItsRow)
 {
-    const std::set<std::string> tables = {"talento", "classe", "bonus", "escola", "pericias",
-                                          "dominio", "magias", "habilidades", "materiais"};
-    const std::set<std::pair<std::string, int>> leftOut = {
-        {"talento", 1501}, {"talento", 1502}, {"talento", 1503}, {"escola", 10}};
     std::ifstream in(TAVRO_SOURCE_DIR "/tools/importer/fixed_ids.tsv");
     ASSERT_TRUE(in) << "fixed_ids.tsv";
     std::string line;
@@ -68,13 +63,11 @@ TEST_F(FixedRules, EveryFixedIdOfTheseTablesHasItsRow)
         std::string table, id;
         std::getline(f, table, '\t');
         std::getline(f, id, '\t');
-        if (!tables.count(table) || leftOut.count({table, std::stoi(id)}))
-            continue;
         ++checked;
-        EXPECT_EQ(one("select count(*) from " + table + " where ID = " + id), "1")
+        EXPECT_EQ(one("select count(*) from " + table + " where ID = " + std::to_string(std::stoi(id))), "1")
             << table << " " << id;
     }
-    EXPECT_GT(checked, 250);
+    EXPECT_GT(checked, 700);
 }
 
 // Names the engines show or match literally, and names that fix which row is which.
@@ -142,8 +135,9 @@ TEST_F(FixedRules, BonusFlagsFollowTheStackingAndTouchRules)
     for (const auto &r : rows("select ID, ABREV, ACUMULA, TOQUE, SURPRESA from bonus")) {
         EXPECT_LT(std::stoi(r[0]), 50) << r[1];
         EXPECT_EQ(r[2], stacking.count(r[1]) ? "1" : "0") << r[1];
-        if (r[1] == "ARD" || r[1] == "ESC" || r[1] == "ESM" || r[1] == "NTM" || r[1] == "NAT")
+        if (r[1] == "ARD" || r[1] == "ESC" || r[1] == "ESM" || r[1] == "NTM" || r[1] == "NAT") {
             EXPECT_EQ(r[3], "0") << r[1];
+        }
     }
     // Hybrid shapes, the crab's shell and the summoning feat's bonus use these ids.
     EXPECT_EQ(one("select ABREV from bonus where ID = 4"), "NTM");
