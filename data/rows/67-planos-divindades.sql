@@ -1,5 +1,5 @@
 -- Planes (NOME is the entry of the world editor's plane list, PLANO the short name the
--- creature editor lists), creatures by plane, and the pantheon of the Valdória setting
+-- creature editor lists) and the pantheon of the Valdória setting
 -- with its domains, races and classes. Every alignment and every domain has a deity.
 
 INSERT INTO planos (ID,PLANO,BUSCA,NOME,TIPO,TEMPO,TAMANHO,GRAVIDADE,TENDENCIA,ID_FON,ID_CEN,PAGINA,DESCRICAO) VALUES
@@ -101,24 +101,6 @@ Magia: Normal'),
 Magia: Ampliada (magias boas e leais)'),
 (49,'Terra das Luzes Suaves','terra das luzes suaves','Terra de luzes suaves e desejos cruéis','Semiplano','Fluido','Finito','Leve','Caótico [suave]',1,1,NULL,'Reino das fadas, belo e traiçoeiro; o tempo ali corre diferente do mundo material.
 Magia: Ampliada (encantamento e ilusão)');
-
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 40, ID FROM monstro WHERE (TIPO = 'Elemental' OR (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%')) AND SUBTIPO LIKE '%Fogo%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 36, ID FROM monstro WHERE (TIPO = 'Elemental' OR (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%')) AND SUBTIPO LIKE '%Água%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 39, ID FROM monstro WHERE (TIPO = 'Elemental' OR (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%')) AND (SUBTIPO = 'Ar' OR SUBTIPO LIKE 'Ar,%' OR SUBTIPO LIKE '%, Ar,%' OR SUBTIPO LIKE '%, Ar') ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 38, ID FROM monstro WHERE (TIPO = 'Elemental' OR (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%')) AND SUBTIPO LIKE '%Terra%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 8, ID FROM monstro WHERE (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%') AND SUBTIPO LIKE '%Caótico%' AND SUBTIPO LIKE '%Mau%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 23, ID FROM monstro WHERE (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%') AND SUBTIPO LIKE '%Leal%' AND SUBTIPO LIKE '%Mau%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 48, ID FROM monstro WHERE (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%') AND SUBTIPO LIKE '%Leal%' AND SUBTIPO LIKE '%Bom%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 12, ID FROM monstro WHERE (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%') AND SUBTIPO LIKE '%Caótico%' AND SUBTIPO LIKE '%Bom%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 5, ID FROM monstro WHERE (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%') AND SUBTIPO LIKE '%Bom%' AND SUBTIPO NOT LIKE '%Leal%' AND SUBTIPO NOT LIKE '%Caótico%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 11, ID FROM monstro WHERE (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%') AND SUBTIPO LIKE '%Caótico%' AND SUBTIPO NOT LIKE '%Mau%' AND SUBTIPO NOT LIKE '%Bom%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 22, ID FROM monstro WHERE (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%') AND SUBTIPO LIKE '%Leal%' AND SUBTIPO NOT LIKE '%Mau%' AND SUBTIPO NOT LIKE '%Bom%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 14, ID FROM monstro WHERE (TIPO = 'Extra-Planar' OR SUBTIPO LIKE '%Extraplanar%') AND SUBTIPO LIKE '%Mau%' AND SUBTIPO NOT LIKE '%Leal%' AND SUBTIPO NOT LIKE '%Caótico%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 33, ID FROM monstro WHERE AMBIENTE LIKE '%Shadow%' OR AMBIENTE LIKE '%Sombras%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 42, ID FROM monstro WHERE AMBIENTE LIKE '%Ethereal%' OR AMBIENTE LIKE '%Etéreo%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 32, ID FROM monstro WHERE AMBIENTE LIKE '%Positive%' OR AMBIENTE LIKE '%Energia Positiva%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 31, ID FROM monstro WHERE AMBIENTE LIKE '%Negative Energy%' OR AMBIENTE LIKE '%Energia Negativa%' ORDER BY ID;
-INSERT INTO monstro_pln (ID_PLN, ID_MON) SELECT 43, ID FROM monstro WHERE TIPO <> 'Extra-Planar' AND coalesce(SUBTIPO,'') NOT LIKE '%Extraplanar%' ORDER BY ID;
 
 INSERT INTO divindade (ID,NOME,BUSCA,ID_CEN,ID_FON,PAGINA,LISTA,POSTOT,POSTOI,PLANTEAO,ID_PLN,TENDENCIA1,TENDENCIA2,TENDENCIAS,ASPECTO,SIMBOLO,ID_ARM,DESCRICAO) VALUES
 (1,'Auren','auren',2,2,NULL,'Divindades','Divindade Maior',18,'Panteão de Valdória',48,'Leal','Bom','LB, NB, LN','Sol, justiça, nobreza e glória','Disco dourado com sete raios',(SELECT ID FROM item WHERE ITEM = 'Espada Longa'),'Senhor do sol nascente e patrono dos reis justos. Exige que os fiéis cumpram a palavra dada e protejam os fracos. Seus templos ficam no alto das colinas, voltados para o leste.'),
