@@ -199,356 +199,52 @@ UPDATE forma SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = forma.I
  WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
 UPDATE hsm SET ID_TAL = (SELECT NOVO FROM mover_talento WHERE ANTIGO = hsm.ID_TAL)
  WHERE ID_TAL IN (SELECT ANTIGO FROM mover_talento);
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 799) || ',', ',799,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 799) || ',', ',799,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 781) || ',', ',781,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 781) || ',', ',781,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1452) || ',', ',1452,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1452) || ',', ',1452,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 397) || ',', ',397,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 397) || ',', ',397,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 350) || ',', ',350,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 350) || ',', ',350,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 278) || ',', ',278,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 278) || ',', ',278,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 279) || ',', ',279,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 279) || ',', ',279,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 614) || ',', ',614,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 614) || ',', ',614,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 606) || ',', ',606,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 606) || ',', ',606,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 477) || ',', ',477,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 477) || ',', ',477,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 281) || ',', ',281,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 281) || ',', ',281,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 447) || ',', ',447,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 447) || ',', ',447,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 799) || ',', ',799,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 799) || ',', ',799,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 781) || ',', ',781,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 781) || ',', ',781,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1452) || ',', ',1452,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1452) || ',', ',1452,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 397) || ',', ',397,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 397) || ',', ',397,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 350) || ',', ',350,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 350) || ',', ',350,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 278) || ',', ',278,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 278) || ',', ',278,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 279) || ',', ',279,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 279) || ',', ',279,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 614) || ',', ',614,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 614) || ',', ',614,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 606) || ',', ',606,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 606) || ',', ',606,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 477) || ',', ',477,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 477) || ',', ',477,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 281) || ',', ',281,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 281) || ',', ',281,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1033) || ',', ',1033,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1033) || ',', ',1033,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1042) || ',', ',1042,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1042) || ',', ',1042,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 298) || ',', ',298,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 298) || ',', ',298,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 332) || ',', ',332,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 332) || ',', ',332,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 185) || ',', ',185,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 185) || ',', ',185,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 150) || ',', ',150,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 150) || ',', ',150,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 235) || ',', ',235,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 235) || ',', ',235,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1459) || ',', ',1459,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1459) || ',', ',1459,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 252) || ',', ',252,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 252) || ',', ',252,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 508) || ',', ',508,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 508) || ',', ',508,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 529) || ',', ',529,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 529) || ',', ',529,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE talento SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1284) || ',', ',1284,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-UPDATE classe SET PRE_REQUISITOS = replace(replace(replace(replace(
-    replace(replace(replace(PRE_REQUISITOS, '<TAL>', '<TAL>,'), ',', ',,'), '|', ',|'),
-    ',' || (SELECT ANTIGO FROM mover_talento WHERE NOVO = 1284) || ',', ',1284,'),
-    ',|', '|'), ',,', ','), '<TAL>,', '<TAL>')
- WHERE PRE_REQUISITOS LIKE '%<TAL>%';
+-- Prerequisite strings follow moved feats: only the elements of "<TAL>" items are feat ids
+-- ("<TAL>a,ou,b|"; "<RAC>" and other items hold other ids in the same shape). The view walks
+-- the text one element at a time, an element ending at "," or "|"; DENTRO says the element
+-- belongs to a "<TAL>" item opened earlier in the same item. A file that moves feats fills
+-- mover_pre, copies the view into a table, writes it back and empties mover_pre; both are
+-- dropped once every file has loaded.
+CREATE TABLE mover_pre (
+  NOVO    INTEGER NOT NULL UNIQUE,
+  ANTIGO  INTEGER NOT NULL UNIQUE
+);
+CREATE VIEW pre_movido AS
+WITH RECURSIVE pre_base (TABELA, ID, TEXTO) AS (
+  SELECT 'talento', ID, PRE_REQUISITOS FROM talento WHERE PRE_REQUISITOS LIKE '%<TAL>%'
+  UNION ALL SELECT 'classe', ID, PRE_REQUISITOS FROM classe WHERE PRE_REQUISITOS LIKE '%<TAL>%'),
+passo (TABELA, ID, FEITO, RESTO, DENTRO, Q) AS (
+  -- Q: length of the next element, its "," or "|" included (one past the end for the last).
+  SELECT TABELA, ID, '', TEXTO, 0, instr(replace(TEXTO, '|', ',') || ',', ',') FROM pre_base
+  UNION ALL
+  SELECT TABELA, ID,
+         FEITO || CASE
+           WHEN DENTRO OR RESTO LIKE '<TAL>%' OR RESTO LIKE 'ou<TAL>%' THEN
+             -- prefix, element (moved when it is a moved feat's id), delimiter
+             substr(RESTO, 1, CASE WHEN RESTO LIKE 'ou<TAL>%' THEN 7 WHEN RESTO LIKE '<TAL>%' THEN 5 ELSE 0 END)
+             || coalesce((SELECT CAST(NOVO AS TEXT) FROM mover_pre WHERE CAST(ANTIGO AS TEXT) =
+                  substr(RESTO, 1 + CASE WHEN RESTO LIKE 'ou<TAL>%' THEN 7 WHEN RESTO LIKE '<TAL>%' THEN 5 ELSE 0 END,
+                         Q - length(substr(RESTO, Q, 1))
+                           - CASE WHEN RESTO LIKE 'ou<TAL>%' THEN 7 WHEN RESTO LIKE '<TAL>%' THEN 5 ELSE 0 END)),
+                substr(RESTO, 1 + CASE WHEN RESTO LIKE 'ou<TAL>%' THEN 7 WHEN RESTO LIKE '<TAL>%' THEN 5 ELSE 0 END,
+                       Q - length(substr(RESTO, Q, 1))
+                         - CASE WHEN RESTO LIKE 'ou<TAL>%' THEN 7 WHEN RESTO LIKE '<TAL>%' THEN 5 ELSE 0 END))
+             || substr(RESTO, Q, 1)
+           ELSE substr(RESTO, 1, Q)
+         END,
+         substr(RESTO, Q + 1),
+         (DENTRO OR RESTO LIKE '<TAL>%' OR RESTO LIKE 'ou<TAL>%') AND substr(RESTO, Q, 1) = ',',
+         instr(replace(substr(RESTO, Q + 1), '|', ',') || ',', ',')
+  FROM passo WHERE RESTO <> '')
+SELECT TABELA, ID, FEITO AS TEXTO FROM passo WHERE RESTO = '';
+INSERT INTO mover_pre (NOVO, ANTIGO) SELECT NOVO, ANTIGO FROM mover_talento;
+CREATE TEMP TABLE pre_novo AS SELECT * FROM pre_movido;
+UPDATE talento SET PRE_REQUISITOS = (SELECT TEXTO FROM pre_novo WHERE TABELA = 'talento' AND ID = talento.ID)
+ WHERE ID IN (SELECT ID FROM pre_novo WHERE TABELA = 'talento');
+UPDATE classe SET PRE_REQUISITOS = (SELECT TEXTO FROM pre_novo WHERE TABELA = 'classe' AND ID = classe.ID)
+ WHERE ID IN (SELECT ID FROM pre_novo WHERE TABELA = 'classe');
+DROP TABLE pre_novo;
+DELETE FROM mover_pre;
 UPDATE talento SET ID = (SELECT NOVO FROM mover_talento WHERE ANTIGO = talento.ID)
  WHERE ID IN (SELECT ANTIGO FROM mover_talento);
 DROP TABLE mover_talento;

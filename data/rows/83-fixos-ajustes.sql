@@ -58,40 +58,9 @@ UPDATE forma SET ID_TAL = (SELECT NOVO FROM mover_ajuste WHERE ANTIGO = forma.ID
 UPDATE hsm SET ID_TAL = (SELECT NOVO FROM mover_ajuste WHERE ANTIGO = hsm.ID_TAL)
  WHERE ID_TAL IN (SELECT ANTIGO FROM mover_ajuste);
 
--- Prerequisite strings: only the elements of "<TAL>" items are feat ids ("<TAL>a,ou,b|";
--- "<RAC>" and other items hold other ids in the same shape). The text is walked one element
--- at a time, an element ending at "," or "|"; DENTRO says the element belongs to a "<TAL>"
--- item opened earlier in the same item.
-CREATE TEMP TABLE pre_ajuste (TABELA TEXT, ID INTEGER, TEXTO TEXT);
-INSERT INTO pre_ajuste
-SELECT 'talento', ID, PRE_REQUISITOS FROM talento WHERE PRE_REQUISITOS LIKE '%<TAL>%'
-UNION ALL SELECT 'classe', ID, PRE_REQUISITOS FROM classe WHERE PRE_REQUISITOS LIKE '%<TAL>%';
-
-CREATE TEMP TABLE pre_ajuste_novo AS
-WITH RECURSIVE passo (TABELA, ID, FEITO, RESTO, DENTRO, Q) AS (
-  -- Q: length of the next element, its "," or "|" included (one past the end for the last).
-  SELECT TABELA, ID, '', TEXTO, 0, instr(replace(TEXTO, '|', ',') || ',', ',') FROM pre_ajuste
-  UNION ALL
-  SELECT TABELA, ID,
-         FEITO || CASE
-           WHEN DENTRO OR RESTO LIKE '<TAL>%' OR RESTO LIKE 'ou<TAL>%' THEN
-             -- prefix, element (moved when it is a moved feat's id), delimiter
-             substr(RESTO, 1, CASE WHEN RESTO LIKE 'ou<TAL>%' THEN 7 WHEN RESTO LIKE '<TAL>%' THEN 5 ELSE 0 END)
-             || coalesce((SELECT CAST(NOVO AS TEXT) FROM mover_ajuste WHERE CAST(ANTIGO AS TEXT) =
-                  substr(RESTO, 1 + CASE WHEN RESTO LIKE 'ou<TAL>%' THEN 7 WHEN RESTO LIKE '<TAL>%' THEN 5 ELSE 0 END,
-                         Q - length(substr(RESTO, Q, 1))
-                           - CASE WHEN RESTO LIKE 'ou<TAL>%' THEN 7 WHEN RESTO LIKE '<TAL>%' THEN 5 ELSE 0 END)),
-                substr(RESTO, 1 + CASE WHEN RESTO LIKE 'ou<TAL>%' THEN 7 WHEN RESTO LIKE '<TAL>%' THEN 5 ELSE 0 END,
-                       Q - length(substr(RESTO, Q, 1))
-                         - CASE WHEN RESTO LIKE 'ou<TAL>%' THEN 7 WHEN RESTO LIKE '<TAL>%' THEN 5 ELSE 0 END))
-             || substr(RESTO, Q, 1)
-           ELSE substr(RESTO, 1, Q)
-         END,
-         substr(RESTO, Q + 1),
-         (DENTRO OR RESTO LIKE '<TAL>%' OR RESTO LIKE 'ou<TAL>%') AND substr(RESTO, Q, 1) = ',',
-         instr(replace(substr(RESTO, Q + 1), '|', ',') || ',', ',')
-  FROM passo WHERE RESTO <> '')
-SELECT TABELA, ID, FEITO AS TEXTO FROM passo WHERE RESTO = '';
+-- Prerequisite strings follow the moves (the walk is the view pre_movido).
+INSERT INTO mover_pre (NOVO, ANTIGO) SELECT NOVO, ANTIGO FROM mover_ajuste;
+CREATE TEMP TABLE pre_ajuste_novo AS SELECT * FROM pre_movido;
 
 UPDATE talento SET PRE_REQUISITOS = (SELECT TEXTO FROM pre_ajuste_novo WHERE TABELA = 'talento' AND ID = talento.ID)
  WHERE ID IN (SELECT ID FROM pre_ajuste_novo WHERE TABELA = 'talento');
@@ -99,7 +68,7 @@ UPDATE classe SET PRE_REQUISITOS = (SELECT TEXTO FROM pre_ajuste_novo WHERE TABE
  WHERE ID IN (SELECT ID FROM pre_ajuste_novo WHERE TABELA = 'classe');
 
 DROP TABLE pre_ajuste_novo;
-DROP TABLE pre_ajuste;
+DELETE FROM mover_pre;
 DROP TABLE guarda_ajuste;
 DROP TABLE mover_ajuste;
 
