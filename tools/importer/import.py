@@ -1252,32 +1252,23 @@ def schools():
                                TIPO='Disciplina Psiônica' if i >= 20 else 'Escola de Magia', ID_FON=1))
 
 
-def range_word(text):
+def word_by_prefix(text, words):
+    """The Portuguese word of the first English prefix the text starts with, or None."""
     t = (plain(text) or '').lower()
-    if t.startswith('close'):
-        return 'Curto'
-    if t.startswith('medium'):
-        return 'Médio'
-    if t.startswith('long'):
-        return 'Longo'
-    if t.startswith('personal'):
-        return 'Pessoal'
-    if t.startswith('touch'):
-        return 'Toque'
-    if t.startswith('unlimited'):
-        return 'Ilimitado'
-    return plain(text)
+    return next((pt for en, pt in words if t.startswith(en)), None)
+
+
+RANGE_WORDS = (('close', 'Curto'), ('medium', 'Médio'), ('long', 'Longo'), ('personal', 'Pessoal'),
+               ('touch', 'Toque'), ('unlimited', 'Ilimitado'))
+SAVE_WORDS = (('fortitude', 'Fort'), ('reflex', 'Ref'), ('will', 'Von'))
+
+
+def range_word(text):
+    return word_by_prefix(text, RANGE_WORDS) or plain(text)
 
 
 def save_word(text):
-    t = (plain(text) or '').lower()
-    if t.startswith('fortitude'):
-        return 'Fort'
-    if t.startswith('reflex'):
-        return 'Ref'
-    if t.startswith('will'):
-        return 'Von'
-    return None
+    return word_by_prefix(text, SAVE_WORDS)
 
 
 def duration(text):
