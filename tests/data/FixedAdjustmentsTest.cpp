@@ -80,11 +80,7 @@ TEST_F(FixedAdjustments, DisplacedFeatsKeptAndReferencesFollowed)
     EXPECT_EQ(one("select count(*) from monstro_tal t join monstro m on m.ID = t.ID_MON "
                   "where m.MONSTRO = 'Semilich' and t.ID_TAL = 64"),
               "1");
-    for (const char *t : {"classe_niv_tal", "monstro_tal", "classe_arm", "forma", "hsm"})
-        EXPECT_EQ(one(std::string("select count(*) from ") + t +
-                      " where ID_TAL > 0 and ID_TAL not in (select ID from talento)"),
-                  "0")
-            << t;
+    expectFeatReferencesResolve();
 }
 
 // Each skill id the engines name holds the skill they mean: synergies, turning (21) and

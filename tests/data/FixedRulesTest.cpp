@@ -221,11 +221,7 @@ TEST_F(FixedRules, OpenRulesFeatsSitAtTheIdsTheEnginesUse)
               "4:1,8:2");
     EXPECT_EQ(one("select PRE_REQUISITOS from talento where TALENTO = 'Deflexão Infinita'"),
               "<TAL>397,350,269|<DES>25|");
-    for (const char *t : {"classe_niv_tal", "monstro_tal", "classe_arm", "forma", "hsm"})
-        EXPECT_EQ(one(std::string("select count(*) from ") + t +
-                      " where ID_TAL > 0 and ID_TAL not in (select ID from talento)"),
-                  "0")
-            << t;
+    expectFeatReferencesResolve();
 }
 
 // Classes: numbers numeric, saves "12"/"6", a level row per class level, and every caster

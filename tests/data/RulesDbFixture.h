@@ -62,5 +62,15 @@ protected:
         return out;
     }
 
+    // Every table that names a feat by id still finds it (after feats were moved).
+    static void expectFeatReferencesResolve()
+    {
+        for (const char *t : {"classe_niv_tal", "monstro_tal", "classe_arm", "forma", "hsm"})
+            EXPECT_EQ(one(std::string("select count(*) from ") + t +
+                          " where ID_TAL > 0 and ID_TAL not in (select ID from talento)"),
+                      "0")
+                << t;
+    }
+
     static inline sqlite3 *db = nullptr;
 };
