@@ -85,6 +85,7 @@ SqlGate::Caller Methods::gateCaller(const Caller &c) const
 {
     SqlGate::Caller g;
     g.userId = c.userId;
+    g.access = c.acesso;
     return g;
 }
 
@@ -293,6 +294,22 @@ const SqlGate::Compiled &compiled(const SqlGate::Outcome &o)
     return o.compiled;
 }
 
+// A client statement that fails while it runs (an overflow, a bad ESCAPE, a
+// limit) answers this one refusal, whatever the rows hold: the engine's text or
+// a status of its own would tell the caller something about the rows.
+const char *kStatementFailed = "Não foi possível executar o comando.";
+
+template <class F>
+auto runClient(const char *method, F &&f)
+{
+    try {
+        return f();
+    } catch (const StorageError &e) {
+        std::fprintf(stderr, "tavro-server: %s: %s\n", method, e.what());
+        throw MethodError(400, kStatementFailed);
+    }
+}
+
 // Runs a compiled write inside the caller's transaction; when it changes no row
 // the gate may have named that a refusal.
 void runWrite(Connection &conn, const SqlGate::Compiled &q)
@@ -309,7 +326,7 @@ Reply Methods::select(const Caller &c, const json &p)
     const auto o = m_gate->select(gateCaller(c), text(p, 0), text(p, 1), text(p, 2), text(p, 3), text(p, 4));
     const auto &q = compiled(o);
     auto conn = m_storage.acquire();
-    return ok(conn->recordText(q.sql, toParams(q.params)));
+    return runClient("Select", [&] { return ok(conn->recordText(q.sql, toParams(q.params))); });
 }
 
 Reply Methods::listar(const Caller &c, const json &p)
@@ -319,16 +336,18 @@ Reply Methods::listar(const Caller &c, const json &p)
     const auto &q = compiled(o);
     auto conn = m_storage.acquire();
     RecordText::ListWriter w;
-    conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
-        const QString id = r.size() > 0 ? QString::fromStdString(r[0]) : QString();
-        const QString first = r.size() > 1 ? QString::fromStdString(r[1]) : QString();
-        if (q.listFields >= 2 && r.size() > 2) {
-            const QString second = QString::fromStdString(r[2]);
-            w.row(id, first, &second);
-        } else {
-            w.row(id, first);
-        }
-        return true;
+    runClient("Listar", [&] {
+        conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
+            const QString id = r.size() > 0 ? QString::fromStdString(r[0]) : QString();
+            const QString first = r.size() > 1 ? QString::fromStdString(r[1]) : QString();
+            if (q.listFields >= 2 && r.size() > 2) {
+                const QString second = QString::fromStdString(r[2]);
+                w.row(id, first, &second);
+            } else {
+                w.row(id, first);
+            }
+            return true;
+        });
     });
     return ok(w.text().toStdString());
 }
@@ -339,7 +358,7 @@ Reply Methods::getId(const Caller &c, const json &p)
     const auto o = m_gate->getId(gateCaller(c), text(p, 0), text(p, 1), text(p, 2), text(p, 3));
     const auto &q = compiled(o);
     auto conn = m_storage.acquire();
-    const auto v = conn->scalar(q.sql, toParams(q.params));
+    const auto v = runClient("GetID", [&] { return conn->scalar(q.sql, toParams(q.params)); });
     return ok(v ? valueInt(*v) : 0);
 }
 
@@ -350,10 +369,12 @@ Reply Methods::getNome(const Caller &c, const json &p)
     const auto &q = compiled(o);
     auto conn = m_storage.acquire();
     std::string out;
-    conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
-        if (!r.empty())
-            out = r[0];
-        return false;
+    runClient("GetNome", [&] {
+        conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
+            if (!r.empty())
+                out = r[0];
+            return false;
+        });
     });
     return ok(out);
 }
@@ -366,9 +387,11 @@ Reply Methods::gravar(const Caller &c, const json &p)
     const auto &q = compiled(o);
     auto conn = m_storage.acquire();
     int64_t rowId = 0;
-    conn->writeTransaction([&] {
-        runWrite(*conn, q);
-        rowId = q.kind == SqlGate::Kind::Insert ? conn->lastInsertId() : q.rowId;
+    runClient("Gravar", [&] {
+        conn->writeTransaction([&] {
+            runWrite(*conn, q);
+            rowId = q.kind == SqlGate::Kind::Insert ? conn->lastInsertId() : q.rowId;
+        });
     });
     return ok(rowId);
 }
@@ -379,7 +402,7 @@ Reply Methods::exec(const Caller &c, const json &p)
     const auto o = m_gate->exec(gateCaller(c), text(p, 0));
     const auto &q = compiled(o);
     auto conn = m_storage.acquire();
-    conn->writeTransaction([&] { runWrite(*conn, q); });
+    runClient("Exec", [&] { conn->writeTransaction([&] { runWrite(*conn, q); }); });
     return ok(true);
 }
 

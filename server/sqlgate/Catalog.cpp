@@ -103,4 +103,14 @@ std::vector<std::string> Catalog::schemasWith(std::string_view table) const
     return out;
 }
 
+std::vector<std::string> Catalog::tables(std::string_view schema) const
+{
+    std::vector<std::string> out;
+    const auto s = m_schemas.find(Lower(schema));
+    if (s != m_schemas.end())
+        for (const auto &[key, t] : s->second)
+            out.push_back(t.name);
+    return out;
+}
+
 }

@@ -1,67 +1,152 @@
 #include "Policy.h"
 #include "Lexer.h"
 
-// Who may write what. Reads stay open to signed-in users, but for stored
-// messages, seen only by their sender and addressee; credential columns never
-// leave the server; an account row is written only by its owner; rows of a
-// campaign only by its members: its master (campanha.ID_USU) or a player with
-// a character in it (personagem.ID_USU); a character's rows outside any
-// campaign only by the character's owner.
+#include <map>
+
+// Who may read and write what through the query methods. Every table a client
+// reaches has an entry below; a table without one is closed. Rows of a
+// campaign belong to its members: its master (campanha.ID_USU), the owners of
+// its characters and the players who accepted an invitation to it. A row out
+// of any campaign (ID_CMP 0 or null) belongs to the owner of its character or
+// to its user; with neither, to nobody. Access level 5 (support) reads what
+// support needs. Credential columns never leave the server.
 
 namespace SqlGate {
 
 namespace {
 
-// Campaigns the caller belongs to.
-std::string Members(const RowView &v)
+// Invitation states of a player let into the campaign (accepted, with or without a character).
+const char *const kAccepted = "(3,4,5,8)";
+
+std::string Mastered(const RowView &v)
 {
-    return "(SELECT \"ID\" FROM \"campanha\".\"campanha\" WHERE \"ID_USU\" = " + v.user +
-           " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user + ")";
+    return "(SELECT \"ID\" FROM \"campanha\".\"campanha\" WHERE \"ID_USU\" = " + v.user + ")";
 }
 
-// Campaigns the caller belongs to or has been let into without a character yet:
-// a personal invitation still open or accepted (states 1, 3, 4, 5, 8).
+// Campaigns the caller belongs to, as the body of a sub-select. No campaign
+// has id 0, so 0 never matches.
+std::string MemberIds(const RowView &v)
+{
+    return "SELECT \"ID\" FROM \"campanha\".\"campanha\" WHERE \"ID_USU\" = " + v.user +
+           " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user +
+           " AND \"ID_CMP\" > 0 UNION SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user +
+           " AND \"SIT\" IN " + kAccepted + " AND \"ID_CMP\" > 0";
+}
+
+std::string Members(const RowView &v)
+{
+    return "(" + MemberIds(v) + ")";
+}
+
+// Campaigns the caller belongs to or holds a personal invitation to.
 std::string Joinable(const RowView &v)
 {
-    return "(SELECT \"ID\" FROM \"campanha\".\"campanha\" WHERE \"ID_USU\" = " + v.user +
-           " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user +
-           " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user +
-           " AND \"SIT\" IN (1,3,4,5,8))";
+    return "(" + MemberIds(v) + " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " +
+           v.user + " AND \"SIT\" = 1 AND \"ID_CMP\" > 0)";
 }
+
+std::string OwnCharacters(const RowView &v)
+{
+    return "(SELECT \"ID\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user + ")";
+}
+
+// Users whose contact data a master reads: the members and applicants of his campaigns.
+std::string Players(const RowView &v)
+{
+    const std::string mine = Mastered(v);
+    return "(SELECT \"ID_USU\" FROM \"campanha\".\"personagem\" WHERE \"ID_CMP\" IN " + mine +
+           " UNION SELECT \"ID_USU\" FROM \"campanha\".\"convite\" WHERE \"SIT\" IN (2,3,4,5,8) AND \"ID_CMP\" IN " +
+           mine + ")";
+}
+
+std::string All(const RowView &) { return "1"; }
 
 // Before-row and after-row conditions joined as the kind of write needs them.
 std::string Split(const RowView &v, const std::string &before, const std::string &after)
 {
     switch (v.kind) {
     case Kind::Insert: return after;
-    case Kind::Delete: return before;
+    case Kind::Delete:
+    case Kind::Select: return before;
     case Kind::Update: return "(" + before + ") AND (" + after + ")";
-    case Kind::Select: break;
     }
     return {};
 }
 
-// A row of campaign ID_CMP (0 or null: no campaign) is written by its members.
-std::string CampaignRule(const RowView &v)
+// A row of campaign `c`: its members. Out of any campaign: the owner of its
+// character `p` or its user `u` (columns the table may lack: ""); else nobody.
+std::string Scope(const RowView &v, const std::string &c, const std::string &p, const std::string &u)
 {
-    auto ok = [&](const std::string &c) { return "(COALESCE(" + c + ",0) = 0 OR " + c + " IN " + Members(v) + ")"; };
-    return Split(v, ok(v.before("ID_CMP")), ok(v.after("ID_CMP")));
+    std::string outside;
+    if (!p.empty())
+        outside = p + " IN " + OwnCharacters(v);
+    if (!u.empty())
+        outside += (outside.empty() ? "" : " OR ") + u + " = " + v.user;
+    return "(CASE WHEN COALESCE(" + c + ",0) = 0 THEN " + (outside.empty() ? "0" : outside) + " ELSE " + c + " IN " +
+           Members(v) + " END)";
 }
 
-// The same for rows that also name a character (ID_PER): out of any campaign,
-// such a row is written only by the character's owner.
-std::string CampaignOrOwnerRule(const RowView &v)
+// The scope of a table's row through the columns it has.
+Rule ScopeRule(bool character, bool user)
 {
-    auto ok = [&](const std::string &c, const std::string &p) {
-        return "(CASE WHEN COALESCE(" + c + ",0) = 0 THEN COALESCE(" + p + ",0) = 0 OR " + p +
-               " IN (SELECT \"ID\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user + ") ELSE " + c +
-               " IN " + Members(v) + " END)";
+    return [character, user](const RowView &v) {
+        auto at = [&](auto col) {
+            return Scope(v, col("ID_CMP"), character ? col("ID_PER") : std::string(),
+                         user ? col("ID_USU") : std::string());
+        };
+        return Split(v, at(v.before), at(v.after));
     };
-    return Split(v, ok(v.before("ID_CMP"), v.before("ID_PER")), ok(v.after("ID_CMP"), v.after("ID_PER")));
 }
 
-// The campaign itself: members update it; its master alone deletes it or hands
-// it to another master; a new campaign is mastered by its creator.
+Rule ScopeRead(Rule scope)
+{
+    return [scope](const RowView &v) { return v.access >= 5 ? std::string("1") : scope(v); };
+}
+
+// Rows kept in their user's name (ID_USU): new ones in the caller's, and never handed to another.
+Rule InOwnName(Rule inner)
+{
+    return [inner](const RowView &v) {
+        const std::string r = inner(v);
+        switch (v.kind) {
+        case Kind::Insert: return "(" + r + ") AND " + v.after("ID_USU") + " = " + v.user;
+        case Kind::Update: return "(" + r + ") AND " + v.after("ID_USU") + " IS " + v.before("ID_USU");
+        default: return r;
+        }
+    };
+}
+
+// A row that names its user (ID_USU): only that user.
+std::string OwnRowRule(const RowView &v)
+{
+    return Split(v, v.before("ID_USU") + " = " + v.user, v.after("ID_USU") + " = " + v.user);
+}
+
+std::string OwnOrSupport(const RowView &v)
+{
+    return v.access >= 5 ? "1" : v.before("ID_USU") + " = " + v.user;
+}
+
+// --- campaigns --------------------------------------------------------------
+
+// A campaign is read whole by its members; the inbox shows whoever holds an
+// invitation to it, or could apply through an open one, its name, summary and
+// rules (the columns below); everything else reads as null to them.
+std::string CampanhaMember(const RowView &v)
+{
+    return v.access >= 5 ? "1" : v.before("ID") + " IN " + Members(v);
+}
+
+std::string CampanhaReadable(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    return CampanhaMember(v) + " OR " + v.before("ID") +
+           " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"SIT\" = 0 OR \"ID_USU\" = " + v.user + ")";
+}
+
+// Members update it; its master alone deletes it or hands it to another
+// master; a new campaign is mastered by its creator.
 std::string CampanhaRule(const RowView &v)
 {
     switch (v.kind) {
@@ -73,20 +158,50 @@ std::string CampanhaRule(const RowView &v)
     }
 }
 
-// A character: its owner or a member of its campaign writes it. It may be
-// given only to its writer and moved only into a campaign its writer may join.
+// A character: its owner and the members of its campaign. The inbox shows an
+// invitee the names of the campaign's player characters.
+std::string PersonagemFull(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    return v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_CMP") + " IN " + Members(v);
+}
+
+std::string PersonagemReadable(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    return PersonagemFull(v) + " OR (" + v.before("TP") + " = " + v.text("PDJ") + " AND " + v.before("ID_CMP") +
+           " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user + " AND \"ID_CMP\" > 0))";
+}
+
+// It keeps its owner (a later method hands a character over) and moves only
+// into a campaign its owner may join.
 std::string PersonagemRule(const RowView &v)
 {
-    const std::string before = v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_CMP") + " IN " + Members(v);
-    const std::string after = "(" + v.after("ID_USU") + " = " + v.user + " OR " + v.after("ID_USU") + " IS " +
-                              v.before("ID_USU") + ") AND (COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR " +
-                              v.after("ID_CMP") + " IS " + v.before("ID_CMP") + " OR " + v.after("ID_CMP") +
-                              " IN " + Joinable(v) + ")";
+    RowView stored = v;
+    stored.after = v.before;
+    stored.access = 0;   // support reads characters, it does not write them
+    const std::string before = PersonagemFull(stored);
+    const std::string owner = v.kind == Kind::Insert ? v.after("ID_USU") + " = " + v.user
+                                                     : v.after("ID_USU") + " IS " + v.before("ID_USU");
+    const std::string after = owner + " AND (COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR " + v.after("ID_CMP") +
+                              " IS " + v.before("ID_CMP") + " OR " + v.after("ID_CMP") + " IN " + Joinable(v) + ")";
     return Split(v, before, after);
 }
 
-// Invitations: members of the campaign manage them; the invitee answers his
-// own (accept, refuse, join), applies through an open one, and deletes his own.
+// Invitations: members of the campaign, the invitee, and anyone for the open
+// ones (the inbox lists them).
+std::string ConviteReadable(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    return v.before("ID_CMP") + " IN " + Members(v) + " OR " + v.before("ID_USU") + " = " + v.user + " OR " +
+           v.before("SIT") + " = 0";
+}
+
+// Members manage them; the invitee answers his own (accept, refuse, join),
+// applies through an open one, and deletes his own.
 std::string ConviteRule(const RowView &v)
 {
     const std::string members = Members(v);
@@ -106,25 +221,38 @@ std::string ConviteRule(const RowView &v)
     return byMember + " OR " + answer + " OR " + apply;
 }
 
-// A row that names its user (ID_USU): written only by that user.
-std::string OwnRowRule(const RowView &v)
+// Places: those of the caller's campaigns, his own, and the shared ones (COMUM above 0).
+std::string LocalReadable(const RowView &v)
 {
-    return Split(v, v.before("ID_USU") + " = " + v.user, v.after("ID_USU") + " = " + v.user);
+    if (v.access >= 5)
+        return "1";
+    return ScopeRule(false, true)(v) + " OR " + v.before("COMUM") + " > 0";
 }
 
-// An account row: only its owner, and never a new one (accounts are made by
-// the account methods).
-std::string UsuarioRule(const RowView &v)
+// The channel's queue is read by nobody here (the channel delivers it). A
+// member withdraws what he sent, what waits for his characters, and, as the
+// master, his campaign's whole queue.
+std::string CallbackSeen(const RowView &v)
 {
-    if (v.kind == Kind::Insert)
-        return "0";
-    return v.before("ID") + " = " + v.user;
+    return "(" + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + v.before("ID_REM") + " = " + v.user + " OR " +
+           v.before("ID_PER") + " IN " + OwnCharacters(v) + ")";
 }
 
-// Rows kept by the server's operator: clients only read them.
-std::string NoWriteRule(const RowView &)
+// --- accounts -----------------------------------------------------------------
+
+// Every user reads the names (ID, USUARIO) shown in lists; the rest of a row
+// only its owner, support, and, for e-mail and phone, the master of a
+// campaign the user plays in or applied to.
+Rule UsuarioColumn(const char *column, bool masterSees)
 {
-    return "0";
+    return [column, masterSees](const RowView &v) {
+        if (v.access >= 5)
+            return v.before(column);
+        std::string who = v.before("ID") + " = " + v.user;
+        if (masterSees)
+            who += " OR " + v.before("ID") + " IN " + Players(v);
+        return "CASE WHEN " + who + " THEN " + v.before(column) + " END";
+    };
 }
 
 // Stored messages (ID_USU addressee, ID_MST sender): seen only by the two of
@@ -157,17 +285,174 @@ std::string AvaliacaoRule(const RowView &v)
     return Split(v, v.before("ID_CRITICO") + " = " + v.user, v.after("ID_CRITICO") + " = " + v.user);
 }
 
-// The channel's queue: only the channel queues commands, and it records who
-// sent each one; members may still withdraw their campaign's waiting commands.
-std::string CallbackRule(const RowView &v)
+// Banner rows (no user) are the operator's and read by all; a click row is its user's.
+std::string GerlinksReadable(const RowView &v)
 {
-    return v.kind == Kind::Delete ? CampaignOrOwnerRule(v) : "0";
+    if (v.access >= 5)
+        return "1";
+    return "COALESCE(" + v.before("ID_USU") + ",0) = 0 OR " + v.before("ID_USU") + " = " + v.user;
 }
 
-// Banner clicks: each user appends his own; the banner rows are the operator's.
-std::string GerlinksRule(const RowView &v)
+// --- write kinds --------------------------------------------------------------
+
+std::function<bool(Kind, int)> Kinds(std::initializer_list<Kind> kinds, int minAccess = 0)
 {
-    return v.kind == Kind::Insert ? v.after("ID_USU") + " = " + v.user : "0";
+    const std::vector<Kind> k(kinds);
+    return [k, minAccess](Kind kind, int access) {
+        if (access < minAccess)
+            return false;
+        for (Kind x : k)
+            if (x == kind)
+                return true;
+        return false;
+    };
+}
+
+const auto kAnyWrite = {Kind::Insert, Kind::Update, Kind::Delete};
+
+// One entry per table a client reaches; schema.table in lower case.
+using Entry = std::function<void(TablePolicy &)>;
+
+const std::map<std::string, Entry> &Entries()
+{
+    static const std::map<std::string, Entry> entries = {
+        // --- campaigns ---
+        {"campanha.campanha", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_USU"};
+             p.readable = CampanhaReadable;
+             for (const char *c : {"OUTROS", "ANOTACOES", "LOG", "TURNOS", "INICIATIVAS", "MESTRE", "VTT", "ID_MUN", "ID_CIT"})
+                 p.readAs[c] = [c](const RowView &v) {
+                     return "CASE WHEN " + CampanhaMember(v) + " THEN " + v.before(c) + " END";
+                 };
+             p.writes = Kinds(kAnyWrite);
+             p.rule = CampanhaRule;
+         }},
+        {"campanha.personagem", [](TablePolicy &p) {
+             p.keys = {"ID_USU", "ID_CMP"};
+             p.readable = PersonagemReadable;
+             for (const char *c : {"RESUMO", "OUTROS", "PV", "FICHA"})
+                 p.readAs[c] = [c](const RowView &v) {
+                     return "CASE WHEN " + PersonagemFull(v) + " THEN " + v.before(c) + " END";
+                 };
+             p.writes = Kinds(kAnyWrite);
+             p.rule = PersonagemRule;
+         }},
+        {"campanha.convite", [](TablePolicy &p) {
+             p.keys = {"ID_USU", "ID_CMP", "SIT"};
+             p.readable = ConviteReadable;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = ConviteRule;
+         }},
+        // A character's rows: in a campaign its members', outside its owner's.
+        {"campanha.itens", nullptr}, {"campanha.ativos", nullptr}, {"campanha.tokens", nullptr},
+        {"campanha.magias", nullptr}, {"campanha.titulo", nullptr},
+        // A campaign's rows with no owner: out of any campaign nobody's.
+        {"campanha.alvos", nullptr}, {"campanha.quiz", nullptr},
+        // Poll answers: the master asks each player; out of a campaign the voter's.
+        {"campanha.respquiz", nullptr},
+        {"campanha.local", [](TablePolicy &p) {
+             p.keys = {"ID_CMP", "ID_USU"};
+             p.readable = LocalReadable;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = InOwnName(ScopeRule(false, true));
+         }},
+        {"campanha.callback", [](TablePolicy &p) {
+             p.unread = true;
+             p.keys = {"ID_CMP", "ID_PER"};
+             p.readable = CallbackSeen;
+             // Only the channel queues commands, and it records who sent each one.
+             p.writes = Kinds({Kind::Delete});
+             p.rule = ScopeRule(true, false);
+         }},
+        {"logins.agenda", [](TablePolicy &p) {
+             p.keys = {"ID_CMP", "ID_USU"};
+             p.readable = ScopeRead(ScopeRule(false, true));
+             p.writes = Kinds(kAnyWrite);
+             p.rule = InOwnName(ScopeRule(false, true));
+         }},
+        // --- shared libraries ---
+        // Scenes shared by their authors: read by all, written by the author.
+        {"comum.cenas", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_USU"};
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = OwnRowRule;
+         }},
+        // Storage settings: read by the pickers, kept by support.
+        {"comum.buckets", [](TablePolicy &p) {
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite, 5);
+         }},
+        // Creature pictures: read by all, kept by the editors (level above 3).
+        {"imagens.monstro", [](TablePolicy &p) {
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite, 4);
+         }},
+        // --- accounts ---
+        // New accounts and their deletion belong to the account methods; the
+        // e-mail changes only through the key sent to the new address.
+        {"logins.usuario", [](TablePolicy &p) {
+             p.hidden = {"SENHA"};
+             p.fixed = {"ID", "ACESSO", "EMAIL"};
+             p.readable = All;
+             for (const char *c : {"EMAIL", "FONE", "NAOVERFONE"})
+                 p.readAs[c] = UsuarioColumn(c, true);
+             for (const char *c : {"ACESSO", "PARCEIRO", "CONVITE", "DATA_CADASTRO"})
+                 p.readAs[c] = UsuarioColumn(c, false);
+             p.writes = Kinds({Kind::Update});
+             p.rule = [](const RowView &v) { return v.before("ID") + " = " + v.user; };
+         }},
+        // Sign-in records (times, addresses): their user and support.
+        {"logins.logins", [](TablePolicy &p) {
+             p.keys = {"ID_USU"};
+             p.readable = OwnOrSupport;
+             p.writes = Kinds({Kind::Insert, Kind::Update});
+             p.rule = OwnRowRule;
+         }},
+        // Problem reports are read through the report methods, which decide who sees which.
+        {"logins.report", [](TablePolicy &p) {
+             p.unread = true;
+             p.keys = {"ID_USU"};
+             p.readable = OwnOrSupport;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = OwnRowRule;
+         }},
+        {"logins.mensagem", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_USU", "ID_MST", "LIDA"};
+             p.readable = MensagemReadRule;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = MensagemRule;
+         }},
+        // Ratings are shown to everyone; each is written by its rater.
+        {"logins.alaliacoes", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_CRITICO"};
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = AvaliacaoRule;
+         }},
+        // Its rows are run as SQL by every client that updates itself: read only.
+        {"logins.atualiza", [](TablePolicy &p) { p.readable = All; }},
+        // Partners: kept by the operator, listed by the account pages.
+        {"logins.parceiros", [](TablePolicy &p) { p.readable = All; }},
+        // Banner rows and the clicks each user appends.
+        {"logins.gerlinks", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_USU"};
+             p.readable = GerlinksReadable;
+             p.writes = Kinds({Kind::Insert});
+             p.rule = OwnRowRule;
+         }},
+        // Server-side only: sessions, device keys, mailed keys, the debug log.
+        {"logins.sessao", [](TablePolicy &p) { p.closed = true; }},
+        {"logins.dispositivo", [](TablePolicy &p) { p.closed = true; }},
+        {"logins.chave", [](TablePolicy &p) { p.closed = true; }},
+        {"logins.debug", [](TablePolicy &p) { p.closed = true; }},
+    };
+    return entries;
 }
 
 }
@@ -182,63 +467,28 @@ bool Contains(const std::vector<std::string> &names, std::string_view name)
 
 TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::string_view table)
 {
-    const std::string s = Lower(schema), t = Lower(table);
     TablePolicy p;
-    if (s == "logins" && (t == "sessao" || t == "dispositivo" || t == "debug")) {
+    const auto e = Entries().find(Lower(schema) + "." + Lower(table));
+    if (e == Entries().end()) {
         p.closed = true;
-    } else if (s == "logins" && (t == "logins" || t == "report")) {
-        p.keys = {"ID_USU"};
-        p.rule = OwnRowRule;
-        // Problem reports are read through the report methods, which decide who sees which.
-        p.unread = t == "report";
-    } else if (s == "logins" && t == "chave") {
-        p.closed = true;
-    } else if (s == "logins" && t == "atualiza") {
-        // Its rows are run as SQL by every client that updates itself.
-        p.rule = NoWriteRule;
-    } else if (s == "logins" && t == "parceiros") {
-        // Kept by the operator; clients only list it.
-        p.rule = NoWriteRule;
-    } else if (s == "logins" && t == "mensagem") {
-        p.fixed = {"ID"};
-        p.keys = {"ID_USU", "ID_MST", "LIDA"};
-        p.rule = MensagemRule;
-        p.readable = MensagemReadRule;
-    } else if (s == "logins" && t == "alaliacoes") {
-        p.fixed = {"ID"};
-        p.keys = {"ID_CRITICO"};
-        p.rule = AvaliacaoRule;
-    } else if (s == "logins" && t == "gerlinks") {
-        p.fixed = {"ID"};
-        p.keys = {"ID_USU"};
-        p.rule = GerlinksRule;
-    } else if (s == "campanha" && t == "callback") {
-        // Commands reach their addressee through the channel, which checks who polls.
-        p.unread = true;
-        p.keys = {"ID_CMP", "ID_PER"};
-        p.rule = CallbackRule;
-    } else if (s == "logins" && t == "usuario") {
-        p.hidden = {"SENHA"};
-        // The e-mail changes only through the key sent to the new address.
-        p.fixed = {"ID", "ACESSO", "EMAIL"};
-        p.rule = UsuarioRule;
-    } else if (s == "campanha" && t == "campanha") {
-        p.fixed = {"ID"};
-        p.keys = {"ID_USU"};
-        p.rule = CampanhaRule;
-    } else if (s == "campanha" && t == "personagem") {
-        p.keys = {"ID_USU", "ID_CMP"};
-        p.rule = PersonagemRule;
-    } else if (s == "campanha" && t == "convite") {
-        p.keys = {"ID_USU", "ID_CMP", "SIT"};
-        p.rule = ConviteRule;
-    } else if (!catalog.columnName(schema, table, "ID_CMP").empty() && !catalog.columnName(schema, table, "ID_PER").empty()) {
-        p.keys = {"ID_CMP", "ID_PER"};
-        p.rule = CampaignOrOwnerRule;
-    } else if (!catalog.columnName(schema, table, "ID_CMP").empty()) {
-        p.keys = {"ID_CMP"};
-        p.rule = CampaignRule;
+        return p;
     }
+    p.declared = true;
+    if (e->second) {
+        e->second(p);
+        return p;
+    }
+    // A campaign's rows, scoped through the columns the table has.
+    const bool character = !catalog.columnName(schema, table, "ID_PER").empty();
+    const bool user = !character && !catalog.columnName(schema, table, "ID_USU").empty();
+    p.keys = {"ID_CMP"};
+    if (character)
+        p.keys.push_back("ID_PER");
+    if (user)
+        p.keys.push_back("ID_USU");
+    p.readable = ScopeRead(ScopeRule(character, user));
+    p.writes = Kinds(kAnyWrite);
+    p.rule = ScopeRule(character, user);
     return p;
 }
 

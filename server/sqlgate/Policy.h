@@ -1,9 +1,11 @@
 #pragma once
-// Row policies of the query methods, one entry per table (Policy.cpp).
+// Row policies of the query methods, one entry per table (Policy.cpp). A table
+// without an entry is closed: no read and no write through the query methods.
 
 #include "SqlGate.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,25 +16,39 @@ namespace SqlGate {
 // returns SQL text written by the gate (columns, bound parameters, literals).
 struct RowView {
     Kind kind = Kind::Update;
-    // A column of the row before the write ("NULL" for an insert).
+    // A column of the row before the write ("NULL" for an insert); in reads, the stored row.
     std::function<std::string(std::string_view)> before;
     // A column of the row after the write (insert, update).
     std::function<std::string(std::string_view)> after;
     // The caller's user id.
     std::string user;
+    // The caller's access level (5: support).
+    int access = 0;
+    // A text constant of the rule, bound as a parameter.
+    std::function<std::string(const std::string &)> text;
 };
 
+using Rule = std::function<std::string(const RowView &)>;
+
 struct TablePolicy {
+    bool declared = false;                // named by an entry of Policy.cpp
     bool closed = false;                  // not reachable through the query methods at all
-    bool unread = false;                  // rows never read back through them (writes may still filter on them)
+    bool unread = false;                  // rows never read back through them (writes still see `readable` rows)
     std::vector<std::string> hidden;      // credentials: never read nor written
     std::vector<std::string> fixed;       // readable, never written
     std::vector<std::string> keys;        // written only as whole numbers or null: the rule compares them
-    // The condition every written row must meet; "" when writes are open.
-    std::function<std::string(const RowView &)> rule;
-    // The condition every row read must meet (kind Select, columns through
-    // before); "" when every row may be read.
-    std::function<std::string(const RowView &)> readable;
+    // The rows a caller may see: his expressions run only on them, in reads and
+    // in the conditions of writes. Unset: no row.
+    Rule readable;
+    // What the caller sees in place of a column (upper-case name), wherever a
+    // statement names it: the column itself, part of it, or NULL.
+    std::map<std::string, Rule> readAs;
+    // The write kinds a caller of that access level may ask for at all; any
+    // other is refused with an error. Unset: no writes.
+    std::function<bool(Kind, int access)> writes;
+    // The condition every written row must meet, besides `readable` for the
+    // stored row; unset when that is all.
+    Rule rule;
 };
 
 // The policy of a table of the catalog.

@@ -179,6 +179,14 @@ public:
             m_user = param(Value::Int(m_who.userId));
         return m_user;
     }
+    // A text constant of a policy rule, bound once per value.
+    std::string constant(const std::string &text)
+    {
+        auto &p = m_constants[text];
+        if (p.empty())
+            p = param(Value::Text(text));
+        return p;
+    }
 
     // --- names ----------------------------------------------------------
     Target resolveTable(std::string schema, const std::string &table)
@@ -234,7 +242,7 @@ public:
     // A table read through Select, Listar, GetID or GetNome.
     void setReadTable(const Target &t)
     {
-        if (t.policy.unread && !m_who.internal)
+        if ((t.policy.unread || !t.policy.readable) && !m_who.internal)
             Refuse("Acesso negado à tabela " + t.schema + "." + t.table + ".");
         setTable(t);
     }
@@ -505,7 +513,7 @@ public:
         }
         Expr e;
         e.column = column(name);
-        e.sql = QuoteIdent(e.column);
+        e.sql = readColumn(e.column);
         return e;
     }
 
@@ -622,7 +630,7 @@ public:
                 std::string all;
                 for (const std::string &c : m_catalog.columns(m_table.schema, m_table.table))
                     if (!Contains(m_table.policy.hidden, c))
-                        all += (all.empty() ? "" : ", ") + QuoteIdent(c);
+                        all += (all.empty() ? "" : ", ") + namedColumn(c);
                 out += all;
                 continue;
             }
@@ -643,6 +651,8 @@ public:
                 m_aliases.emplace(Upper(alias), alias);   // the first of a name wins
             else if (e.column.empty())
                 alias = m_src.substr(from, to - from);   // the name the client reads back
+            else if (e.sql != QuoteIdent(e.column))
+                alias = e.column;   // a column read through its rule keeps its name
             out += e.sql + (alias.empty() ? "" : " AS " + QuoteIdent(alias));
         } while (acceptOp(","));
         expectEnd();
@@ -741,6 +751,19 @@ public:
             Refuse("A coluna " + col + " não pode ser gravada.");
     }
 
+    // Refuses a write kind the table never takes from this caller.
+    void checkKind(Kind kind)
+    {
+        if (m_who.internal)
+            return;
+        const auto &w = m_table.policy.writes;
+        if (!w || !w(kind, m_who.access)) {
+            const char *what = kind == Kind::Insert ? "incluir" : kind == Kind::Update ? "alterar" : "excluir";
+            Refuse(std::string("Sem permissão para ") + what + " registros na tabela " + m_table.schema + "." +
+                   m_table.table + ".");
+        }
+    }
+
     // The policy condition for a write, "" when the table has none or the caller is internal.
     std::string rule(Kind kind, const std::vector<std::pair<std::string, std::string>> &after)
     {
@@ -749,6 +772,8 @@ public:
         RowView v;
         v.kind = kind;
         v.user = user();
+        v.access = m_who.access;
+        v.text = [this](const std::string &t) { return constant(t); };
         // A column's value in the stored row: none before an insert.
         const auto stored = [this, kind](std::string_view c) -> std::string {
             if (kind == Kind::Insert)
@@ -765,28 +790,57 @@ public:
         return "(" + m_table.policy.rule(v) + ")";
     }
 
-    // The policy's condition on the rows a read may see, "" when every row may be read.
-    std::string readFilter()
+    // The stored row as the read rules see it. Qualified, so that an alias of
+    // the select list cannot stand in for a column.
+    RowView readView()
     {
-        if (!m_table.policy.readable || m_who.internal)
-            return {};
         RowView v;
         v.kind = Kind::Select;
         v.user = user();
-        // Qualified, so that an alias of the select list cannot stand in for the column.
+        v.access = m_who.access;
+        v.text = [this](const std::string &t) { return constant(t); };
         v.before = [this](std::string_view c) -> std::string {
             return tableSql() + "." + QuoteIdent(m_catalog.columnName(m_table.schema, m_table.table, c));
         };
         v.after = v.before;
-        return "(" + m_table.policy.readable(v) + ")";
+        return v;
     }
-    // A read's WHERE condition with the policy's filter in front of it.
+
+    // What the caller reads in place of a column.
+    std::string readColumn(const std::string &c)
+    {
+        if (m_who.internal)
+            return QuoteIdent(c);
+        const auto r = m_table.policy.readAs.find(Upper(c));
+        if (r == m_table.policy.readAs.end())
+            return QuoteIdent(c);
+        return "(" + r->second(readView()) + ")";
+    }
+    // The same in a select list, under the column's name.
+    std::string namedColumn(const std::string &c)
+    {
+        const std::string sql = readColumn(c);
+        return sql == QuoteIdent(c) ? sql : sql + " AS " + QuoteIdent(c);
+    }
+
+    // The policy's condition on the rows the caller may see, "" when every row may be.
+    std::string readFilter()
+    {
+        if (m_who.internal || !m_table.policy.readable)
+            return {};
+        const std::string f = m_table.policy.readable(readView());
+        return f == "1" ? std::string() : "(" + f + ")";
+    }
+    // A condition guarded by the read filter. SQLite may reorder the terms of
+    // an AND, so a plain "filter AND condition" could still evaluate the
+    // client's expressions (and their run-time errors) on hidden rows; a CASE
+    // evaluates its THEN only when its WHEN holds.
     std::string readWhere(const std::string &where)
     {
         const std::string f = readFilter();
         if (f.empty())
             return where;
-        return where.empty() ? f : f + " AND (" + where + ")";
+        return where.empty() ? f : "CASE WHEN " + f + " THEN " + where + " END";
     }
 
     // A written key column's value becomes a whole number or null.
@@ -813,6 +867,7 @@ public:
             valSql += (i ? ", " : "") + vals[i];
             after.emplace_back(cols[i], vals[i]);
         }
+        checkKind(Kind::Insert);
         const std::string cond = rule(Kind::Insert, after);
         m_out.kind = Kind::Insert;
         m_out.sql = "INSERT INTO " + tableSql() + " (" + colSql + ") ";
@@ -829,6 +884,7 @@ public:
         std::string setSql;
         for (const auto &[c, v] : sets)
             setSql += (setSql.empty() ? "" : ", ") + QuoteIdent(c) + " = " + v;
+        checkKind(Kind::Update);
         const std::string cond = rule(Kind::Update, sets);
         m_out.kind = Kind::Update;
         m_out.sql = "UPDATE " + tableSql() + " SET " + setSql;
@@ -837,18 +893,21 @@ public:
 
     void deleteStatement(const std::string &where)
     {
+        checkKind(Kind::Delete);
         const std::string cond = rule(Kind::Delete, {});
         m_out.kind = Kind::Delete;
         m_out.sql = "DELETE FROM " + tableSql();
         appendWhere(where, cond);
     }
 
-    // The client's condition and the policy's, both required.
+    // The client's condition and the policy's, both required, and evaluated
+    // only on rows the caller may see.
     void appendWhere(const std::string &where, const std::string &cond)
     {
         std::string w = where;
         if (!cond.empty())
             w = w.empty() ? cond : "(" + w + ") AND " + cond;
+        w = readWhere(w);
         if (!w.empty())
             m_out.sql += " WHERE " + w;
     }
@@ -959,6 +1018,7 @@ public:
     std::map<std::string, std::string> m_aliases;
     bool m_aliasesVisible = false;
     std::string m_user;
+    std::map<std::string, std::string> m_constants;
 };
 
 // Whether the text uses parameter ?n.
@@ -1053,13 +1113,13 @@ Outcome Gate::listar(const Caller &who, const std::string &banco, const std::str
             Refuse("Nenhuma coluna pedida.");
         const std::string f1 = c.whereOnly(first);
         const std::string f2 = second.empty() ? std::string() : c.whereOnly(second);
-        const std::string id = QuoteIdent(c.column("ID"));
-        const std::string crit = c.readWhere(c.whereOnly(criterio));
-        std::string sql = "SELECT " + id + ", " + f1 + (f2.empty() ? "" : ", " + f2) + " FROM " + c.tableSql() +
-                          " WHERE coalesce(" + f1 + ", '') <> ''";
+        const std::string id = c.readColumn(c.column("ID"));
+        const std::string crit = c.whereOnly(criterio);
+        std::string where = "coalesce(" + f1 + ", '') <> ''";
         if (!crit.empty())
-            sql += " AND " + crit;
-        sql += " ORDER BY " + f1;
+            where += " AND " + crit;
+        std::string sql = "SELECT " + id + ", " + f1 + (f2.empty() ? "" : ", " + f2) + " FROM " + c.tableSql() +
+                          " WHERE " + c.readWhere(where) + " ORDER BY " + f1;
         c.m_out.kind = Kind::Select;
         c.m_out.sql = sql;
         c.m_out.listFields = f2.empty() ? 1 : 2;
@@ -1073,8 +1133,8 @@ Outcome Gate::getId(const Caller &who, const std::string &banco, const std::stri
         c.load(tabela);
         c.setReadTable(c.tableName(banco));
         c.expectEnd();
-        const std::string id = QuoteIdent(c.column("ID"));
-        const std::string col = QuoteIdent(c.column(Trim(campo)));
+        const std::string id = c.readColumn(c.column("ID"));
+        const std::string col = c.readColumn(c.column(Trim(campo)));
         c.m_out.kind = Kind::Select;
         c.m_out.sql = "SELECT " + id + " FROM " + c.tableSql() + " WHERE " +
                       c.readWhere(col + " = " + c.param(Value::Text(valor))) + " LIMIT 1";
@@ -1093,8 +1153,8 @@ Outcome Gate::getNome(const Caller &who, const std::string &banco, const std::st
         std::int64_t n = 0;
         if (!digits.empty() && (digits.find_first_not_of("0123456789") != std::string::npos || !ParseInt(digits, n)))
             Refuse("ID inválido: " + id);
-        const std::string col = QuoteIdent(c.column(Trim(campo)));
-        const std::string idCol = QuoteIdent(c.column("ID"));
+        const std::string col = c.readColumn(c.column(Trim(campo)));
+        const std::string idCol = c.readColumn(c.column("ID"));
         c.m_out.kind = Kind::Select;
         c.m_out.sql = "SELECT " + col + " FROM " + c.tableSql() + " WHERE " +
                       c.readWhere(idCol + " = " + c.param(Value::Int(n))) + " LIMIT 1";

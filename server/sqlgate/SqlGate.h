@@ -79,10 +79,11 @@ struct Outcome {
 };
 
 // Who is calling. Internal calls (the server's own methods) skip the row
-// policies of writes; credential columns stay closed to everyone.
+// policies; closed tables and credential columns stay closed to everyone.
 struct Caller {
     std::int64_t userId = 0;
     bool internal = false;
+    int access = 0;   // the account's access level (5: support)
 };
 
 // Schemas, tables and columns a statement may name. Names compare without
@@ -102,6 +103,8 @@ public:
     std::vector<std::string> columns(std::string_view schema, std::string_view table) const;
     // Schemas holding a table of that name.
     std::vector<std::string> schemasWith(std::string_view table) const;
+    // Every table of a schema, as the catalog spells it.
+    std::vector<std::string> tables(std::string_view schema) const;
 
 private:
     struct Table {

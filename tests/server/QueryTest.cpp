@@ -208,7 +208,7 @@ TEST_F(QueryTest, DatabaseFailureAnswersWithoutTheEnginesText)
     const auto taken = world->server.insert("INSERT INTO campanha.itens (ID_CMP, ITEM) VALUES (" + cmp() + ", 'ocupado')");
     const auto r = master()->call("Gravar", {"campanha", "itens", "0", "ID,ID_CMP,ITEM",
                                              json::array({world->s(taken), cmp(), "x"})});
-    EXPECT_EQ(r.status, 500) << r.body;
-    EXPECT_EQ(r.json().value("error", ""), "Erro no banco de dados. Tente novamente mais tarde.");
+    EXPECT_EQ(r.status, 400) << r.body;
+    EXPECT_EQ(r.json().value("error", ""), "Não foi possível executar o comando.");
     EXPECT_EQ(world->server.scalar("SELECT ITEM FROM campanha.itens WHERE ID = " + world->s(taken)), "ocupado");
 }

@@ -194,5 +194,7 @@ protected:
 };
 
 inline SqlGate::Caller User(std::int64_t id) { return SqlGate::Caller{id, false}; }
+// A support account (access level 5): reads every row, writes as any user.
+inline SqlGate::Caller Support(std::int64_t id) { return SqlGate::Caller{id, false, 5}; }
 
 }

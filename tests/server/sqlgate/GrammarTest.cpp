@@ -80,7 +80,8 @@ TEST_F(SqlGateGrammar, AcceptedSelectsRunWithBoundLiterals)
     };
     for (const SelectCase &c : cases) {
         SCOPED_TRACE(std::string(c.campos) + " | " + c.condicao + " | " + c.limite);
-        const SqlGate::Outcome o = gate->select(User(2), c.campos, c.tabela, c.banco, c.condicao, c.limite);
+        // Support reads every row: these cases are about the grammar, PolicyTest about who sees what.
+        const SqlGate::Outcome o = gate->select(Support(2), c.campos, c.tabela, c.banco, c.condicao, c.limite);
         const Result r = ok(o);
         EXPECT_EQ(Names(r.names), c.names) << o.compiled.sql;
         if (std::string(c.rows) == "*")
@@ -105,7 +106,7 @@ TEST_F(SqlGateGrammar, LookupsAndListsBindTheirValues)
     EXPECT_EQ(one.compiled.listFields, 1);
     EXPECT_EQ(Flat(ok(one).rows), "20|Ana;21|Bruxa");
     // Rows whose first field is empty or null are never listed; two fields come back in order.
-    const SqlGate::Outcome two = gate->listar(User(2), "campanha", "personagem", "RESUMO, NOME", "");
+    const SqlGate::Outcome two = gate->listar(Support(2), "campanha", "personagem", "RESUMO, NOME", "");
     EXPECT_EQ(two.compiled.listFields, 2);
     EXPECT_EQ(Flat(ok(two).rows), "22|x|Caio");
 }
@@ -155,8 +156,8 @@ TEST_F(SqlGateGrammar, LongListsFromCommaLists)
         in += std::to_string(i) + (i < 3000 ? "," : ")");
     for (int i = 1; i <= 300; ++i)
         chain += (i > 1 ? " or ID = 0" : "ID = 0") + std::to_string(i);
-    EXPECT_EQ(Flat(ok(gate->select(User(2), "count(*) N", "personagem", "campanha", in, "")).rows), "5");
-    EXPECT_EQ(Flat(ok(gate->select(User(2), "count(*) N", "personagem", "campanha", chain, "")).rows), "5");
+    EXPECT_EQ(Flat(ok(gate->select(Support(2), "count(*) N", "personagem", "campanha", in, "")).rows), "5");
+    EXPECT_EQ(Flat(ok(gate->select(Support(2), "count(*) N", "personagem", "campanha", chain, "")).rows), "5");
 }
 
 TEST_F(SqlGateGrammar, ManyAliasesCostLinearTime)
@@ -187,7 +188,7 @@ TEST(SqlGateNames, AccentedColumnNamesAreNames)
     SqlGate::Catalog cat;
     cat.addTable("campanha", "ativos", {"ID", "ID_AÇA", "ID_CMP"});
     SqlGate::Gate g(cat);
-    const SqlGate::Outcome o = g.select(User(1), "ID_AÇA", "ativos", "campanha", "id_AÇA = 050", "");
+    const SqlGate::Outcome o = g.select(Support(1), "ID_AÇA", "ativos", "campanha", "id_AÇA = 050", "");
     ASSERT_TRUE(o.ok) << o.error;
     EXPECT_EQ(o.compiled.sql, "SELECT \"ID_AÇA\" FROM \"campanha\".\"ativos\" WHERE (\"ID_AÇA\" = ?1)");
     EXPECT_EQ(o.compiled.params, std::vector<SqlGate::Value>{SqlGate::Value::Int(50)});

@@ -41,8 +41,8 @@ TEST_F(SqlGatePolicy, CampaignRowsAreWrittenOnlyByItsMembers)
         {3, "insert into campanha.ativos (ID_PER, ID_CMP, ACAO) values (22, 0, 'x')", "changed 1"},
         {3, "insert into campanha.ativos (ID_PER, ID_CMP, ACAO) values (23, 0, 'x')", "denied"},
         {2, "update campanha.itens set ID_CMP = 0, ID_PER = 22 where ID = 30", "changed 0"},
-        // A table with no character column: rows of no campaign stay open.
-        {3, "insert into campanha.alvos (ID_CMP, DADOS) values (0, 'x')", "changed 1"},
+        // Out of any campaign, a row with neither character nor user belongs to nobody.
+        {3, "insert into campanha.alvos (ID_CMP, DADOS) values (0, 'x')", "denied"},
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM campanha.itens WHERE ID_CMP = 10"), "1");
     EXPECT_TRUE(violations.empty()) << violations.front();
@@ -64,9 +64,11 @@ TEST_F(SqlGatePolicy, AccountRowIsWrittenOnlyByItsOwner)
     EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "1", {"FONE"}, {"123"})), "denied");
     EXPECT_EQ(write(gate->exec(User(2), "update logins.usuario set USUARIO = 'x'")), "changed 1");
     EXPECT_EQ(scalar("SELECT group_concat(USUARIO) FROM logins.usuario"), "Mestre,x,Outro,Convidado");
-    EXPECT_EQ(write(gate->exec(User(2), "delete from logins.usuario where ID = 1")), "changed 0");
-    // New accounts come from the account methods, never from a plain insert.
-    EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "0", {"USUARIO"}, {"n"})), "denied");
+    // Accounts are made and deleted by the account methods, never by a plain write, not even one's own.
+    for (const char *sql : {"delete from logins.usuario where ID = 1", "delete from logins.usuario where ID = 2"})
+        EXPECT_EQ(write(gate->exec(User(2), sql)), "refused: Sem permissão para excluir registros na tabela logins.usuario.");
+    EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "0", {"USUARIO"}, {"n"})),
+              "refused: Sem permissão para incluir registros na tabela logins.usuario.");
     EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "2", {"EMAIL"}, {"n@x"})),
               "refused: A coluna EMAIL não pode ser gravada.");
     EXPECT_EQ(write(gate->gravar(User(2), "logins", "usuario", "2", {"ID"}, {"1"})),
@@ -141,12 +143,16 @@ TEST_F(SqlGatePolicy, ServerKeptRowsAreNotWrittenByClients)
          " (50, 10, 'PDJ', 20, 20, '|VTT|LOG|', 1, 1)");
     expectWrites({
         // Update rows are run as SQL by every client: nobody adds or changes one.
-        {1, "insert into logins.atualiza (ID, SQLEXEC) values (3, 'DROP TABLE regras')", "denied"},
-        {1, "update logins.atualiza set SQLEXEC = 'DROP TABLE regras' where ID = 2", "changed 0"},
-        {1, "delete from logins.atualiza", "changed 0"},
+        {1, "insert into logins.atualiza (ID, SQLEXEC) values (3, 'DROP TABLE regras')",
+         "refused: Sem permissão para incluir registros na tabela logins.atualiza."},
+        {1, "update logins.atualiza set SQLEXEC = 'DROP TABLE regras' where ID = 2",
+         "refused: Sem permissão para alterar registros na tabela logins.atualiza."},
+        {1, "delete from logins.atualiza", "refused: Sem permissão para excluir registros na tabela logins.atualiza."},
         // Banner rows are the operator's; a click row is its user's own.
-        {2, "update logins.gerlinks set LINK = 'https://outro' where ID = 1", "changed 0"},
-        {2, "delete from logins.gerlinks where ID = 1", "changed 0"},
+        {2, "update logins.gerlinks set LINK = 'https://outro' where ID = 1",
+         "refused: Sem permissão para alterar registros na tabela logins.gerlinks."},
+        {2, "delete from logins.gerlinks where ID = 1",
+         "refused: Sem permissão para excluir registros na tabela logins.gerlinks."},
         {2, "insert into logins.gerlinks (ID, ID_USU, LINK) values (2, 2, 'https://outro')",
          "refused: A coluna ID não pode ser gravada."},
         {2, "insert into logins.gerlinks (ID_USU, LINK) values (1, 'https://banner')", "denied"},
@@ -154,13 +160,15 @@ TEST_F(SqlGatePolicy, ServerKeptRowsAreNotWrittenByClients)
         // Commands are queued only by the channel, which records the sender: a
         // player cannot pass one off as the master's.
         {2, "insert into campanha.callback (ID_CMP, DEST, ID_DEST, COMANDO, ID_REM, REM_MESTRE)"
-            " values (10, 'PDJ', 20, '|CONTROL|', 1, 1)", "denied"},
-        {2, "update campanha.callback set COMANDO = '|CONTROL|' where ID = 50", "changed 0"},
+            " values (10, 'PDJ', 20, '|CONTROL|', 1, 1)", "refused: Sem permissão para incluir registros na tabela campanha.callback."},
+        {2, "update campanha.callback set COMANDO = '|CONTROL|' where ID = 50",
+         "refused: Sem permissão para alterar registros na tabela campanha.callback."},
         // Members withdraw their campaign's waiting commands; outsiders cannot.
         {3, "delete from campanha.callback where ID_CMP = 10", "changed 0"},
         {1, "delete from campanha.callback where ID_PER = 020", "changed 1"},
     });
-    EXPECT_EQ(write(gate->gravar(User(1), "logins", "atualiza", "2", {"SQLEXEC"}, {"x"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(1), "logins", "atualiza", "2", {"SQLEXEC"}, {"x"})),
+              "refused: Sem permissão para alterar registros na tabela logins.atualiza.");
     EXPECT_EQ(write(gate->gravar(User(2), "logins", "gerlinks", "0", {"ID_USU", "LINK", "DATA"},
                                  {"2", "https://banner", "2026-01-02 03:04:05"})),
               "changed 1");
@@ -282,9 +290,10 @@ TEST_F(SqlGatePolicy, RatingsAreWrittenOnlyByTheirRaterAndPartnersByNobody)
         {1, "update logins.alaliacoes set NOTA = 4, COMENTARIO = 'ok' where ID = 80", "changed 1"},
         {2, "delete from logins.alaliacoes where ID_AVALIADO = 2", "changed 0"},
         {2, "delete from logins.alaliacoes where ID_CRITICO = 2", "changed 1"},
-        {1, "insert into logins.parceiros (PARCEIRO, STATUS) values ('Minha', 1)", "denied"},
-        {1, "update logins.parceiros set STATUS = 0", "changed 0"},
-        {1, "delete from logins.parceiros", "changed 0"},
+        {1, "insert into logins.parceiros (PARCEIRO, STATUS) values ('Minha', 1)",
+         "refused: Sem permissão para incluir registros na tabela logins.parceiros."},
+        {1, "update logins.parceiros set STATUS = 0", "refused: Sem permissão para alterar registros na tabela logins.parceiros."},
+        {1, "delete from logins.parceiros", "refused: Sem permissão para excluir registros na tabela logins.parceiros."},
     });
     EXPECT_EQ(scalar("SELECT NOTA || COMENTARIO FROM logins.alaliacoes"), "4ok");
     // Both stay readable.
