@@ -1,0 +1,136 @@
+// Writes through the query methods: every table declares who may read and
+// write it, rows out of any campaign belong to their owner, and a write kind a
+// table never takes is refused outright.
+#include "World.h"
+
+#include <Policy.h>
+#include <SqliteStorage.h>
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace test;
+using nlohmann::json;
+
+namespace {
+
+class OwnerRulesTest : public WorldSuite<OwnerRulesTest> {
+public:
+    static constexpr const char *kSettings = "";
+
+protected:
+    static void SetUpTestSuite()
+    {
+        WorldSuite::SetUpTestSuite();
+        auto &s = world->server;
+        const std::string j1 = world->s(world->jog1), j2 = world->s(world->jog2);
+        // Player one's things out of any campaign, and player two's character of the same kind.
+        solo1 = s.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME, FICHA) VALUES (" + j1 +
+                         ", 0, 'PDJ', 'Solo1', 'ficha-1')");
+        s.sql("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" + j2 + ", 0, 'PDJ', 'Solo2')");
+        s.sql("INSERT INTO comum.cenas (ID_USU, NOME) VALUES (" + j1 + ", 'cena-1')");
+        s.sql("INSERT INTO campanha.local (ID_CMP, ID_USU, NOME, COMUM) VALUES (0, " + j1 + ", 'local-1', 1)");
+        s.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, DESCRICAO) VALUES (0, " + j1 + ", 'agenda-1')");
+        s.sql("INSERT INTO comum.buckets (BUCKET, TIPO) VALUES ('balde-1', 'Token')");
+        s.sql("INSERT INTO imagens.monstro (IMAGEM) VALUES ('imagem-1')");
+    }
+    static inline int64_t solo1 = 0;
+};
+
+}
+
+TEST_F(OwnerRulesTest, EveryTableOfAFreshServerDeclaresItsRules)
+{
+    // A table a later migration adds without an entry in the policies fails here.
+    QTemporaryDir dir;
+    srv::SqliteStorage storage(dir.path().toStdString());
+    auto conn = storage.acquire();
+    const auto catalog = SqlGate::Catalog::FromConnection(conn->sqliteHandle());
+    int tables = 0;
+    for (const char *schema : {"campanha", "comum", "imagens", "logins"}) {
+        for (const std::string &t : catalog.tables(schema)) {
+            ++tables;
+            const SqlGate::TablePolicy p = SqlGate::PolicyFor(catalog, schema, t);
+            EXPECT_TRUE(p.declared) << schema << "." << t << " has no entry in the policies";
+            if (!p.closed)
+                EXPECT_TRUE(p.readable && (p.writes || p.rule == nullptr)) << schema << "." << t;
+        }
+    }
+    EXPECT_GE(tables, 20);
+    // Anything undeclared is closed, reads and writes alike.
+    SqlGate::Catalog extra = catalog;
+    extra.addTable("campanha", "nova", {"ID", "ID_CMP", "DADOS"});
+    SqlGate::Gate gate(extra);
+    EXPECT_FALSE(gate.select(SqlGate::Caller{1, false, 5}, "*", "nova", "campanha", "", "").ok);
+    EXPECT_FALSE(gate.exec(SqlGate::Caller{1, false, 5}, "insert into campanha.nova (ID_CMP) values (1)").ok);
+}
+
+TEST_F(OwnerRulesTest, OthersRowsOutOfAnyCampaignAreNotWritten)
+{
+    const std::string j1 = world->s(world->jog1), j2 = world->s(world->jog2), s1 = world->s(solo1);
+    // Player two owns a character out of any campaign too; that makes him no member of "campaign 0".
+    auto other = world->as(world->tJog2);
+    auto outsider = world->as(world->tOutsider);
+    const std::vector<std::string> writes = {
+        "update campanha.personagem set FICHA = 'tomada' where ID = " + s1,
+        "update campanha.personagem set ID_USU = " + j2 + " where ID = " + s1,
+        "delete from campanha.personagem where ID = " + s1,
+        "update comum.cenas set NOME = 'tomada' where ID_USU = " + j1,
+        "delete from comum.cenas where ID_USU = " + j1,
+        "update campanha.local set NOME = 'tomada' where ID_USU = " + j1,
+        "update logins.agenda set DESCRICAO = 'tomada' where ID_USU = " + j1,
+        "delete from logins.agenda where ID_USU = " + j1,
+    };
+    for (auto *s : {other.get(), outsider.get()})
+        for (const std::string &sql : writes)
+            EXPECT_EQ(s->call("Exec", {sql}).status, 200) << sql;   // filtered row by row: true, nothing changed
+    EXPECT_EQ(other->call("Gravar", {"campanha", "personagem", s1, "FICHA", "tomada"}).status, 403);
+    auto &db = world->server;
+    EXPECT_EQ(db.scalar("SELECT ID_USU || FICHA FROM campanha.personagem WHERE ID = " + s1), j1 + "ficha-1");
+    EXPECT_EQ(db.scalar("SELECT NOME FROM comum.cenas WHERE ID_USU = " + j1), "cena-1");
+    EXPECT_EQ(db.scalar("SELECT NOME FROM campanha.local WHERE ID_USU = " + j1), "local-1");
+    EXPECT_EQ(db.scalar("SELECT DESCRICAO FROM logins.agenda WHERE ID_USU = " + j1), "agenda-1");
+
+    // New rows only in the caller's name.
+    for (const std::string &sql : {"insert into comum.cenas (ID_USU, NOME) values (" + j1 + ", 'falsa')",
+                                   "insert into campanha.local (ID_CMP, ID_USU, NOME) values (0, " + j1 + ", 'falso')",
+                                   "insert into logins.agenda (ID_CMP, ID_USU, DESCRICAO) values (0, " + j1 + ", 'falsa')",
+                                   "insert into campanha.personagem (ID_USU, TP, NOME) values (" + j1 + ", 'PDJ', 'falso')"})
+        EXPECT_EQ(other->call("Exec", {sql}).status, 403) << sql;
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.cenas WHERE NOME = 'falsa'"), "0");
+    // The owner keeps writing his own, and keeps his character.
+    auto owner = world->as(world->tJog1);
+    owner->ok("Exec", {"update campanha.personagem set FICHA = 'nova' where ID = " + s1});
+    owner->ok("Exec", {"update campanha.personagem set ID_USU = " + j2 + " where ID = " + s1});
+    owner->ok("Exec", {"update comum.cenas set NOME = 'cena-nova' where ID_USU = " + j1});
+    EXPECT_EQ(db.scalar("SELECT ID_USU || FICHA FROM campanha.personagem WHERE ID = " + s1), j1 + "nova");
+    EXPECT_EQ(db.scalar("SELECT NOME FROM comum.cenas WHERE ID_USU = " + j1), "cena-nova");
+}
+
+TEST_F(OwnerRulesTest, WriteKindsATableNeverTakesAreRefused)
+{
+    struct Case {
+        std::string token, sql;
+        int status;
+    };
+    const std::string j1 = world->s(world->jog1);
+    const Case cases[] = {
+        // Storage settings: support only; creature pictures: access above 3.
+        {world->tJog1, "update comum.buckets set BUCKET = 'x'", 400},
+        {world->tJog1, "insert into comum.buckets (BUCKET, TIPO) values ('x', 'Token')", 400},
+        {world->tJog1, "delete from imagens.monstro", 400},
+        {world->tJog1, "insert into imagens.monstro (IMAGEM) values ('x')", 400},
+        {world->tMestre, "update comum.buckets set TIPO = 'Assets' where BUCKET = 'balde-1'", 200},
+        {world->tMestre, "update imagens.monstro set IMAGEM = 'imagem-2' where IMAGEM = 'imagem-1'", 200},
+        // One's own account row is deleted only by the account deletion, with its clean-up.
+        {world->tJog1, "delete from logins.usuario where ID = " + j1, 400},
+        {world->tJog1, "update logins.usuario set FONE = '123' where ID = " + j1, 200},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(world->as(c.token)->call("Exec", {c.sql}).status, c.status) << c.sql;
+    auto &db = world->server;
+    EXPECT_EQ(db.scalar("SELECT BUCKET || TIPO FROM comum.buckets"), "balde-1Assets");
+    EXPECT_EQ(db.scalar("SELECT group_concat(IMAGEM) FROM imagens.monstro"), "imagem-2");
+    EXPECT_EQ(db.scalar("SELECT FONE FROM logins.usuario WHERE ID = " + j1), "123");
+}
