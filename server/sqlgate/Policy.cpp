@@ -285,12 +285,14 @@ std::string AvaliacaoRule(const RowView &v)
     return Split(v, v.before("ID_CRITICO") + " = " + v.user, v.after("ID_CRITICO") + " = " + v.user);
 }
 
-// Banner rows (no user) are the operator's and read by all; a click row is its user's.
+// Banner rows (ids below 9, or no user) are the operator's and read by all; a
+// click row is its user's.
 std::string GerlinksReadable(const RowView &v)
 {
     if (v.access >= 5)
         return "1";
-    return "COALESCE(" + v.before("ID_USU") + ",0) = 0 OR " + v.before("ID_USU") + " = " + v.user;
+    return v.before("ID") + " < 9 OR COALESCE(" + v.before("ID_USU") + ",0) = 0 OR " + v.before("ID_USU") + " = " +
+           v.user;
 }
 
 // --- write kinds --------------------------------------------------------------
