@@ -20,6 +20,7 @@ const char *kKeyMissing = "Chave inválida ou expirada. Solicite uma nova chave.
 const char *kKeyWrong = "A Chave Não Confere.";
 const char *kKeyExhausted = "Tentativas esgotadas. Solicite uma nova chave.";
 const char *kTooMany = "Muitas chaves pedidas. Aguarde alguns minutos e tente novamente.";
+const char *kTooManyTries = "Muitas tentativas de chave. Aguarde alguns minutos e tente novamente.";
 const char *kConfirm = "A Senha Não Confere.";
 const char *kName = "Informe o Nome ou Apelido.";
 const char *kPhone = "Deve ser um número de Telefone completo para recuperar a Senha.";
@@ -141,17 +142,17 @@ json Accounts::callPublic(const std::string &m, const json &p, const std::string
     if (m == "Parceiros")
         return parceiros();
     if (m == "CadastroChave")
-        return cadastroChave(p);
+        return cadastroChave(p, peer);
     if (m == "CadastroConcluir")
         return cadastroConcluir(p, peer);
     if (m == "RecuperaChave")
-        return recuperaChave(p);
+        return recuperaChave(p, peer);
     if (m == "RecuperaSenha")
-        return recuperaSenha(p);
+        return recuperaSenha(p, peer);
     throw MethodError(404, "Método desconhecido: " + m);
 }
 
-json Accounts::callOwn(const Caller &c, const std::string &m, const json &p)
+json Accounts::callOwn(const Caller &c, const std::string &m, const json &p, const std::string &peer)
 {
     if (m == "ContaDados")
         return contaDados(c);
@@ -160,12 +161,28 @@ json Accounts::callOwn(const Caller &c, const std::string &m, const json &p)
     if (m == "ContaSenha")
         return contaSenha(c, p);
     if (m == "ContaEmailChave")
-        return contaEmailChave(c, p);
+        return contaEmailChave(c, p, peer);
     if (m == "ContaEmailConfirma")
-        return contaEmailConfirma(c, p);
+        return contaEmailConfirma(c, p, peer);
     if (m == "ContaExcluir")
         return contaExcluir(c, p);
     throw MethodError(404, "Método desconhecido: " + m);
+}
+
+void Accounts::limitRequests(const std::string &email, const std::string &peer)
+{
+    const auto &s = m_auth.settings();
+    if (!m_auth.withinLimits({{"kr:e:" + email, s.keyRequestsPerEmail}, {"kr:p:" + peer, s.keyRequestsPerPeer}},
+                             std::chrono::minutes(s.keyWindowMinutes)))
+        throw MethodError(429, kTooMany);
+}
+
+void Accounts::limitTries(const std::string &email, const std::string &peer)
+{
+    const auto &s = m_auth.settings();
+    if (!m_auth.withinLimits({{"kt:e:" + email, s.keyTriesPerEmail}, {"kt:p:" + peer, s.keyTriesPerPeer}},
+                             std::chrono::minutes(s.keyWindowMinutes)))
+        throw MethodError(429, kTooManyTries);
 }
 
 bool Accounts::issueKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, std::string &key)
@@ -190,8 +207,8 @@ bool Accounts::issueKey(const std::string &tipo, int64_t idUsu, const std::strin
     return issued;
 }
 
-void Accounts::useKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, const std::string &typed,
-                      const std::function<void(Connection &)> &work)
+std::string Accounts::checkKey(const std::string &tipo, int64_t idUsu, const std::string &alvo,
+                               const std::string &typed)
 {
     const std::string hash = keyHash(tipo, idUsu, alvo, normaliseKey(typed));
     auto c = m_storage.acquire();
@@ -223,11 +240,19 @@ void Accounts::useKey(const std::string &tipo, int64_t idUsu, const std::string 
     });
     if (refusal)
         throw MethodError(403, refusal);
+    return hash;
+}
+
+void Accounts::spendKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, const std::string &hash,
+                        const std::function<void(Connection &)> &work)
+{
+    auto c = m_storage.acquire();
     c->writeTransaction([&] {
         // Single use: every key of this kind for this target goes with it; a
         // concurrent use that got here first leaves nothing to delete.
-        const int64_t gone = c->exec("DELETE FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ? AND HASH = ?",
-                                     {Value(tipo), Value(idUsu), Value(alvo), Value(hash)});
+        const int64_t gone = c->exec("DELETE FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ? AND HASH = ?"
+                                     " AND EXPIRA >= ?",
+                                     {Value(tipo), Value(idUsu), Value(alvo), Value(hash), Value(nowSeconds())});
         if (gone == 0)
             throw MethodError(403, kKeyMissing);
         c->exec("DELETE FROM logins.chave WHERE TIPO = ? AND ID_USU = ? AND ALVO = ?",
@@ -252,10 +277,11 @@ json Accounts::parceiros()
 }
 
 // CadastroChave(email): e-mails a registration key to an address not yet taken.
-json Accounts::cadastroChave(const json &p)
+json Accounts::cadastroChave(const json &p, const std::string &peer)
 {
     needCount(p, 1);
     const std::string email = checkedEmail(arg(p, 0));
+    limitRequests(email, peer);
     {
         auto c = m_storage.acquire();
         if (Auth::accountOf(*c, email))
@@ -286,13 +312,16 @@ json Accounts::cadastroConcluir(const json &p, const std::string &peer)
     checkName(nome);
     checkNewPassword(senha, confirma);
     checkPhone(fone);
+    limitTries(email, peer);
     {
         auto c = m_storage.acquire();
         if (Auth::accountOf(*c, email))
             throw MethodError(409, kTaken);
     }
+    // The key first: a wrong one costs no hashing.
+    const std::string keyHashed = checkKey("C", 0, email, chave);
     const std::string hash = m_auth.hashPassword(senha);
-    useKey("C", 0, email, chave, [&](Connection &c) {
+    spendKey("C", 0, email, keyHashed, [&](Connection &c) {
         // Checked again inside the transaction: two completions cannot both win.
         if (Auth::accountOf(c, email))
             throw MethodError(409, kTaken);
@@ -305,12 +334,13 @@ json Accounts::cadastroConcluir(const json &p, const std::string &peer)
 }
 
 // RecuperaChave(email, fone): the same answer whether or not the account exists.
-json Accounts::recuperaChave(const json &p)
+json Accounts::recuperaChave(const json &p, const std::string &peer)
 {
     needCount(p, 2);
     const std::string email = checkedEmail(arg(p, 0));
     const std::string fone = arg(p, 1);
     needLength(fone, 40, "Telefone");
+    limitRequests(email, peer);
     int64_t id = 0;
     std::string stored;
     {
@@ -340,29 +370,32 @@ json Accounts::recuperaChave(const json &p)
 }
 
 // RecuperaSenha(email, chave, senha, confirma): sets a new password with a reset key.
-json Accounts::recuperaSenha(const json &p)
+json Accounts::recuperaSenha(const json &p, const std::string &peer)
 {
     needCount(p, 4);
     const std::string email = checkedEmail(arg(p, 0));
     const std::string chave = arg(p, 1), senha = arg(p, 2), confirma = arg(p, 3);
     needLength(chave, 64, "Chave");
     checkNewPassword(senha, confirma);
+    limitTries(email, peer);
     int64_t id = 0;
     {
         auto c = m_storage.acquire();
         id = Auth::accountOf(*c, email);
     }
-    // An unknown address answers as a key that does not exist.
-    if (id == 0)
-        throw MethodError(403, kKeyMissing);
+    // An unknown address takes the same path, against account 0, which never
+    // holds a reset key: the same answer in the same time. A password is hashed
+    // only for a right key.
+    const std::string keyHashed = checkKey("R", id, "", chave);
     const std::string hash = m_auth.hashPassword(senha);
-    useKey("R", id, "", chave, [&](Connection &c) {
+    spendKey("R", id, "", keyHashed, [&](Connection &c) {
         c.exec("UPDATE logins.usuario SET SENHA = ? WHERE ID = ?", {Value(hash), Value(id)});
         // Whoever knew the old password may hold a session or a remembered device: both end.
         c.exec("DELETE FROM logins.sessao WHERE ID_USU = ?", {Value(id)});
         c.exec("DELETE FROM logins.dispositivo WHERE ID_USU = ?", {Value(id)});
     });
-    return "Senha alterada com sucesso! Entre com a nova senha.";
+    return "Senha alterada com sucesso! Entre com a nova senha. Por segurança, todas as sessões desta conta foram "
+           "encerradas e os logins lembrados nos dispositivos foram esquecidos.";
 }
 
 json Accounts::contaDados(const Caller &c)
@@ -414,17 +447,21 @@ json Accounts::contaSenha(const Caller &c, const json &p)
     auto conn = m_storage.acquire();
     conn->writeTransaction([&] {
         conn->exec("UPDATE logins.usuario SET SENHA = ? WHERE ID = ?", {Value(hash), Value(c.userId)});
-        // Other sessions opened with the old password end; this one stays.
+        // Whoever knew the old password may hold a session or a remembered device:
+        // other sessions end and every device key goes; this session stays.
         conn->exec("DELETE FROM logins.sessao WHERE ID_USU = ? AND ID <> ?", {Value(c.userId), Value(c.sessionId)});
+        conn->exec("DELETE FROM logins.dispositivo WHERE ID_USU = ?", {Value(c.userId)});
     });
-    return "Senha alterada com sucesso!";
+    return "Senha alterada com sucesso! Por segurança, as outras sessões desta conta foram encerradas e os logins "
+           "lembrados nos dispositivos foram esquecidos: entre neles com a nova senha.";
 }
 
 // ContaEmailChave(novo): e-mails a key to the new address.
-json Accounts::contaEmailChave(const Caller &c, const json &p)
+json Accounts::contaEmailChave(const Caller &c, const json &p, const std::string &peer)
 {
     needCount(p, 1);
     const std::string email = checkedEmail(arg(p, 0));
+    limitRequests(email, peer);
     {
         auto conn = m_storage.acquire();
         const int64_t owner = Auth::accountOf(*conn, email);
@@ -446,13 +483,15 @@ json Accounts::contaEmailChave(const Caller &c, const json &p)
 }
 
 // ContaEmailConfirma(novo, chave)
-json Accounts::contaEmailConfirma(const Caller &c, const json &p)
+json Accounts::contaEmailConfirma(const Caller &c, const json &p, const std::string &peer)
 {
     needCount(p, 2);
     const std::string email = checkedEmail(arg(p, 0));
     const std::string chave = arg(p, 1);
     needLength(chave, 64, "Chave");
-    useKey("E", c.userId, email, chave, [&](Connection &conn) {
+    limitTries(email, peer);
+    const std::string keyHashed = checkKey("E", c.userId, email, chave);
+    spendKey("E", c.userId, email, keyHashed, [&](Connection &conn) {
         const int64_t owner = Auth::accountOf(conn, email);
         if (owner != 0 && owner != c.userId)
             throw MethodError(409, kTakenOther);

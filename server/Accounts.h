@@ -33,8 +33,10 @@ public:
     static bool isOwn(const std::string &method);
 
     // Both answer the "result" value or throw MethodError with a Portuguese text.
+    // peer: the caller's network address, for the limits on mailed keys.
     nlohmann::json callPublic(const std::string &method, const nlohmann::json &p, const std::string &peer);
-    nlohmann::json callOwn(const Caller &c, const std::string &method, const nlohmann::json &p);
+    nlohmann::json callOwn(const Caller &c, const std::string &method, const nlohmann::json &p,
+                           const std::string &peer);
 
     // Password rules: at least 4 characters with a digit, a letter and another
     // character. "" when acceptable, else the message.
@@ -44,24 +46,33 @@ public:
 
 private:
     nlohmann::json parceiros();
-    nlohmann::json cadastroChave(const nlohmann::json &p);
+    nlohmann::json cadastroChave(const nlohmann::json &p, const std::string &peer);
     nlohmann::json cadastroConcluir(const nlohmann::json &p, const std::string &peer);
-    nlohmann::json recuperaChave(const nlohmann::json &p);
-    nlohmann::json recuperaSenha(const nlohmann::json &p);
+    nlohmann::json recuperaChave(const nlohmann::json &p, const std::string &peer);
+    nlohmann::json recuperaSenha(const nlohmann::json &p, const std::string &peer);
 
     nlohmann::json contaDados(const Caller &c);
     nlohmann::json contaGravar(const Caller &c, const nlohmann::json &p);
     nlohmann::json contaSenha(const Caller &c, const nlohmann::json &p);
-    nlohmann::json contaEmailChave(const Caller &c, const nlohmann::json &p);
-    nlohmann::json contaEmailConfirma(const Caller &c, const nlohmann::json &p);
+    nlohmann::json contaEmailChave(const Caller &c, const nlohmann::json &p, const std::string &peer);
+    nlohmann::json contaEmailConfirma(const Caller &c, const nlohmann::json &p, const std::string &peer);
     nlohmann::json contaExcluir(const Caller &c, const nlohmann::json &p);
 
+    // Count one key request, or one typed key, against the address and the
+    // caller's network address; refused (429) once either had its share in the
+    // window, before the address is looked up, so accounts and strangers alike.
+    void limitRequests(const std::string &email, const std::string &peer);
+    void limitTries(const std::string &email, const std::string &peer);
     // Draws a key, stores its hash and answers it; false when too many are pending.
     bool issueKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, std::string &key);
-    // Checks a typed key and, when right, consumes it inside `work`'s transaction.
-    // Throws MethodError for a missing, expired, wrong or exhausted key.
-    void useKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, const std::string &typed,
-                const std::function<void(Connection &)> &work);
+    // Checks a typed key, a wrong one using up a try; answers its hash when right.
+    // Throws MethodError for a missing, expired, wrong or exhausted key. Cheap:
+    // callers check the key before any password is hashed.
+    std::string checkKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, const std::string &typed);
+    // Consumes a checked key inside `work`'s transaction; refused as missing when
+    // a concurrent call consumed it first.
+    void spendKey(const std::string &tipo, int64_t idUsu, const std::string &alvo, const std::string &hash,
+                  const std::function<void(Connection &)> &work);
     void send(const std::string &to, const std::string &subject, const std::string &body);
 
     Storage &m_storage;

@@ -6,14 +6,19 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace srv {
 
-Auth::Auth(Storage &storage, const Settings &settings) : m_storage(storage), m_settings(settings)
+Auth::Auth(Storage &storage, const Settings &settings)
+    : m_storage(storage), m_settings(settings), m_clock(settings.testClockFile)
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium did not initialise");
+    if (m_clock.shifted())
+        std::fprintf(stderr, "tavro-server: test_clock_file is set: the clock of hold-backs and key limits follows %s\n",
+                     settings.testClockFile.c_str());
     // Verified against when the e-mail is unknown, so both failures cost the same.
     m_dummyHash = hashPassword("tavro-dummy-password");
 }
@@ -54,6 +59,11 @@ std::string Auth::scramble(const std::string &text)
     return Uteis::PersonalDataScrambler(QStringLiteral("E"), QString::fromStdString(text)).toStdString();
 }
 
+std::string Auth::unscramble(const std::string &stored)
+{
+    return Uteis::PersonalDataScrambler(QStringLiteral("D"), QString::fromStdString(stored)).toStdString();
+}
+
 std::vector<std::string> Auth::emailForms(const std::string &email)
 {
     const std::string lower = normaliseEmail(email);
@@ -88,13 +98,13 @@ int64_t Auth::addAccount(const std::string &email, const std::string &name, cons
     return id;
 }
 
-bool Auth::heldBack(const std::string &key, Clock::time_point now)
+bool Auth::heldBack(const std::string &key, TimePoint now)
 {
     const auto it = m_failures.find(key);
     return it != m_failures.end() && now < it->second.until;
 }
 
-void Auth::noteFailure(const std::string &key, int threshold, Clock::time_point now)
+void Auth::noteFailure(const std::string &key, int threshold, TimePoint now)
 {
     auto &f = m_failures[key];
     ++f.count;
@@ -114,7 +124,7 @@ void Auth::noteFailure(const std::string &key, int threshold, Clock::time_point 
 SignIn Auth::signIn(const std::string &email, const std::string &password, const std::string &peer)
 {
     SignIn out;
-    const auto now = Clock::now();
+    const auto now = m_clock.now();
     // No address is this long: refused before it is scrambled, looked up or
     // kept as a key of the failure counts.
     if (email.size() > kMaxEmailBytes) {
@@ -167,6 +177,32 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
     c->writeTransaction([&] { openSession(*c, m_settings, out); });
     out.ok = true;
     return out;
+}
+
+bool Auth::withinLimits(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window)
+{
+    const auto now = m_clock.now();
+    std::lock_guard lock(m_eventMutex);
+    auto recent = [&](std::deque<TimePoint> &events) {
+        while (!events.empty() && events.front() <= now - window)
+            events.pop_front();
+        return events.size();
+    };
+    for (const auto &[key, limit] : limits) {
+        const auto it = m_events.find(key);
+        if (it != m_events.end() && recent(it->second) >= size_t(std::max(limit, 0)))
+            return false;
+        if (it == m_events.end() && limit <= 0)
+            return false;
+    }
+    for (const auto &[key, limit] : limits)
+        m_events[key].push_back(now);
+    // Keep the map small: forget keys with nothing left in the window.
+    if (m_events.size() > 100000) {
+        for (auto i = m_events.begin(); i != m_events.end();)
+            i = recent(i->second) == 0 ? m_events.erase(i) : std::next(i);
+    }
+    return true;
 }
 
 std::string Auth::newToken()

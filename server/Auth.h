@@ -2,14 +2,17 @@
 // Accounts and sessions. Passwords are kept only as Argon2id hashes; a session
 // token is random (256 bits) and only its hash is stored, with an expiry.
 
+#include "Clock.h"
 #include "Settings.h"
 #include "Storage.h"
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace srv {
@@ -56,6 +59,8 @@ public:
     // The id of the account with this e-mail in any of its forms, or 0.
     static int64_t accountOf(Connection &c, const std::string &email);
     static std::string scramble(const std::string &text);
+    // The text of a scrambled column (USUARIO, EMAIL, FONE) as the user typed it.
+    static std::string unscramble(const std::string &stored);
     static std::string tokenHash(const std::string &token);
     // 256 random bits in hex: session tokens and device keys.
     static std::string newToken();
@@ -66,20 +71,30 @@ public:
     // An address has at most 254 characters; a little room for spaces around it.
     static constexpr size_t kMaxEmailBytes = 320;
 
+    // Counts one event under every key when none of them has reached its limit
+    // within the window; otherwise counts nothing and answers false.
+    bool withinLimits(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window);
+
+    const Clock &clock() const { return m_clock; }
+    const Settings &settings() const { return m_settings; }
+
 private:
-    using Clock = std::chrono::steady_clock;
+    using TimePoint = Clock::time_point;
     struct Failures {
         int count = 0;
-        Clock::time_point until{};
+        TimePoint until{};
     };
-    bool heldBack(const std::string &key, Clock::time_point now);
-    void noteFailure(const std::string &key, int threshold, Clock::time_point now);
+    bool heldBack(const std::string &key, TimePoint now);
+    void noteFailure(const std::string &key, int threshold, TimePoint now);
 
     Storage &m_storage;
     const Settings &m_settings;
+    Clock m_clock;
     std::string m_dummyHash;
     std::mutex m_failMutex;
     std::map<std::string, Failures> m_failures;
+    std::mutex m_eventMutex;
+    std::map<std::string, std::deque<TimePoint>> m_events;
 };
 
 }

@@ -2,12 +2,15 @@
 
 #include "Util.h"
 
+#include <sodium.h>
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -35,19 +38,57 @@ bool Mailer::plausibleAddress(const std::string &s)
     return s.find('@', at + 1) == std::string::npos;
 }
 
+std::string Mailer::mailbox(const std::string &raw, const std::string &address)
+{
+    // Control characters, line breaks among them, become blanks.
+    std::string name;
+    for (unsigned char c : raw)
+        name += (c < 0x20 || c == 0x7f) ? ' ' : char(c);
+    name = trimBlanks(name);
+    const std::string addr = "<" + headerSafe(address) + ">";
+    if (name.empty())
+        return addr;
+    const bool ascii = std::all_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x80; });
+    std::string out;
+    if (ascii) {
+        out = "\"";
+        for (char c : name) {
+            if (c == '"' || c == '\\')
+                out += '\\';
+            out += c;
+        }
+        out += '"';
+    } else {
+        // Encoded words of at most 45 bytes (60 base64 characters), cut between characters.
+        constexpr size_t kChunk = 45;
+        char b64[sodium_base64_ENCODED_LEN(kChunk, sodium_base64_VARIANT_ORIGINAL)];
+        for (size_t i = 0; i < name.size();) {
+            size_t n = std::min(kChunk, name.size() - i);
+            while (n > 0 && i + n < name.size() && (static_cast<unsigned char>(name[i + n]) & 0xC0) == 0x80)
+                --n;
+            if (n == 0)
+                n = std::min(kChunk, name.size() - i);
+            sodium_bin2base64(b64, sizeof b64, reinterpret_cast<const unsigned char *>(name.data() + i), n,
+                              sodium_base64_VARIANT_ORIGINAL);
+            out += (out.empty() ? "=?UTF-8?B?" : " =?UTF-8?B?") + std::string(b64) + "?=";
+            i += n;
+        }
+    }
+    return out + " " + addr;
+}
+
 std::string Mailer::compose(const Mail &m) const
 {
     std::string msg;
     msg += "From: " + headerSafe(m_settings.mailFrom) + "\r\n";
     msg += "To: " + headerSafe(m.to) + "\r\n";
-    if (!m.replyTo.empty()) {
-        msg += "Reply-To: ";
-        if (!m.replyName.empty())
-            msg += "\"" + headerSafe(m.replyName) + "\" ";
-        msg += "<" + headerSafe(m.replyTo) + ">\r\n";
-    }
+    if (!m.replyTo.empty())
+        msg += "Reply-To: " + mailbox(m.replyName, m.replyTo) + "\r\n";
     msg += "Subject: " + headerSafe(m.subject) + "\r\n";
     msg += "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n";
+    const std::string body =
+        m.sentBy.empty() ? m.body
+                         : "Mensagem enviada pelo Tavro a pedido do usuário " + headerSafe(m.sentBy) + ".\r\n\r\n" + m.body;
     // Normalise line ends and dot-stuff so the body cannot end the SMTP DATA early.
     std::string line;
     auto flush = [&] {
@@ -56,10 +97,10 @@ std::string Mailer::compose(const Mail &m) const
         msg += line + "\r\n";
         line.clear();
     };
-    for (size_t i = 0; i < m.body.size(); ++i) {
-        const char c = m.body[i];
+    for (size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
         if (c == '\r') {
-            if (i + 1 < m.body.size() && m.body[i + 1] == '\n')
+            if (i + 1 < body.size() && body[i + 1] == '\n')
                 ++i;
             flush();
         } else if (c == '\n') {

@@ -14,6 +14,9 @@ struct Mail {
     std::string body;
     std::string replyTo;      // optional
     std::string replyName;    // optional
+    // The user on whose behalf the system writes ("" for its own mail): named at
+    // the top of the body, so no user's mail passes for the system's.
+    std::string sentBy;
 };
 
 class Mailer {
@@ -25,6 +28,9 @@ public:
     // Header values never carry line breaks (no header injection).
     static std::string headerSafe(const std::string &s);
     static bool plausibleAddress(const std::string &s);
+    // "name <address>" with the name as one quoted string (plain ASCII) or as
+    // UTF-8 encoded words, so whatever the name holds the header names one address.
+    static std::string mailbox(const std::string &name, const std::string &address);
 
 private:
     std::string compose(const Mail &mail) const;

@@ -230,7 +230,7 @@ Reply Methods::dispatch(const Request &req, const json &p, const std::optional<C
     return run(*caller, m, p, req);
 }
 
-Reply Methods::run(const Caller &c, const std::string &m, const json &p, const Request &)
+Reply Methods::run(const Caller &c, const std::string &m, const json &p, const Request &req)
 {
     if (m == "Sair") {
         m_auth.signOut(c);
@@ -281,7 +281,7 @@ Reply Methods::run(const Caller &c, const std::string &m, const json &p, const R
         return ok(Reports(m_storage).enviarLog(c, text(p, 0)));
     }
     if (Accounts::isOwn(m))
-        return ok(Accounts(m_storage, m_auth, m_mailer).callOwn(c, m, p));
+        return ok(Accounts(m_storage, m_auth, m_mailer).callOwn(c, m, p, req.peerAddress));
     return error(404, "Método desconhecido: " + m);
 }
 
@@ -461,6 +461,10 @@ Reply Methods::logCmp(const Caller &c, const json &p)
     return ok(nullptr);
 }
 
+// EnviarEmail(arquivo, email, assunto, corpo). A user writes to himself or, as
+// master of a campaign, to its players and to the invitees of its invitations
+// who take invitations. The reply address and name are the caller's own,
+// whatever "<Reply>...<Nome>..." the client sends, and the mail names him.
 Reply Methods::enviarEmail(const Caller &c, const json &p)
 {
     needCount(p, 4);
@@ -469,31 +473,37 @@ Reply Methods::enviarEmail(const Caller &c, const json &p)
     if (!Mailer::plausibleAddress(to))
         throw MethodError(400, "Endereço de e-mail inválido.");
     auto conn = m_storage.acquire();
-    // Allowed: the caller's own address, or a user who plays in, or was
-    // invited to, a campaign the caller masters.
+    // An invitation row is written by the master alone until the invitee answers,
+    // so it proves only what the invitation flow itself checks: that the invitee
+    // takes invitations (CONVITE not "0"). A player's character, instead, was put
+    // in the campaign by its owner.
     const auto allowed = conn->scalar(
         "SELECT 1 FROM logins.usuario u WHERE u.EMAIL IN (?, ?) AND (u.ID = ?"
         " OR EXISTS (SELECT 1 FROM campanha.personagem p JOIN campanha.campanha k ON k.ID = p.ID_CMP"
-        "            WHERE p.ID_USU = u.ID AND p.TP = 'PDJ' AND k.ID_USU = ?)"
-        " OR EXISTS (SELECT 1 FROM campanha.convite v JOIN campanha.campanha k ON k.ID = v.ID_CMP"
-        "            WHERE v.ID_USU = u.ID AND k.ID_USU = ?))",
+        "            WHERE p.ID_USU = u.ID AND p.TP = 'PDJ' AND p.ID_CMP > 0 AND k.ID_USU = ?)"
+        " OR (TRIM(COALESCE(u.CONVITE, '')) <> '0'"
+        "     AND EXISTS (SELECT 1 FROM campanha.convite v JOIN campanha.campanha k ON k.ID = v.ID_CMP"
+        "                 WHERE v.ID_USU = u.ID AND v.ID_CMP > 0 AND v.SIT IN (1, 2, 3, 4, 5, 8) AND k.ID_USU = ?)))",
         {Value(Auth::scramble(to)), Value(to), Value(c.userId), Value(c.userId), Value(c.userId)});
     if (!allowed)
         throw MethodError(403, "E-mail não enviado: destinatário não permitido.");
+    std::string senderEmail, senderName;
+    conn->query("SELECT EMAIL, USUARIO FROM logins.usuario WHERE ID = ?", {Value(c.userId)}, [&](const Row &r) {
+        const std::string stored = valueText(r[0]);
+        senderEmail = Auth::unscramble(stored);
+        if (!Mailer::plausibleAddress(senderEmail))
+            senderEmail = stored;
+        senderName = trimBlanks(Auth::unscramble(valueText(r[1])));
+        return false;
+    });
     Mail mail;
     mail.to = to;
     mail.subject = text(p, 2);
     mail.body = text(p, 3);
-    // Arquivo: "<Reply>" + address + "<Nome>" + name gives the reply address.
-    const auto r = arquivo.find("<Reply>");
-    if (r != std::string::npos) {
-        const auto n = arquivo.find("<Nome>", r);
-        const std::string addr = arquivo.substr(r + 7, n == std::string::npos ? std::string::npos : n - r - 7);
-        if (Mailer::plausibleAddress(addr)) {
-            mail.replyTo = addr;
-            if (n != std::string::npos)
-                mail.replyName = arquivo.substr(n + 6);
-        }
+    mail.sentBy = senderName + " (ID " + std::to_string(c.userId) + ")";
+    if (arquivo.find("<Reply>") != std::string::npos && Mailer::plausibleAddress(senderEmail)) {
+        mail.replyTo = senderEmail;
+        mail.replyName = senderName;
     }
     try {
         m_mailer.send(mail);

@@ -39,6 +39,12 @@ std::string Settings::loadFile()
         {"service_password", text(servicePassword)},
         {"smtp_relay", text(smtpRelay)},
         {"mail_from", text(mailFrom)},
+        {"key_requests_per_email", num(keyRequestsPerEmail)},
+        {"key_requests_per_peer", num(keyRequestsPerPeer)},
+        {"key_tries_per_email", num(keyTriesPerEmail)},
+        {"key_tries_per_peer", num(keyTriesPerPeer)},
+        {"key_window_minutes", num(keyWindowMinutes)},
+        {"test_clock_file", text(testClockFile)},
     };
     std::string line;
     int n = 0;

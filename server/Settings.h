@@ -35,6 +35,16 @@ struct Settings {
     std::string smtpRelay;
     std::string mailFrom = "tavro@localhost";
 
+    // Mailed keys: how many may be asked and how many typed per e-mail address
+    // and per caller address within the window, whether the address has an account or not.
+    int keyRequestsPerEmail = 5;
+    int keyRequestsPerPeer = 30;
+    int keyTriesPerEmail = 20;
+    int keyTriesPerPeer = 100;
+    int keyWindowMinutes = 60;
+    // Tests only: a file whose number of seconds is added to the server's clock.
+    std::string testClockFile;
+
     // Reads dataDir/tavro-server.conf when it exists; returns an error text or "".
     std::string loadFile();
 };

@@ -351,9 +351,16 @@ void TFrmConta::BtnConcluirClick()
             // The hub shows the new name from now on, and the next save keeps it.
             Sessao().vUsuario = nome;
             if (!senha.isEmpty()) {
-                ContaServidor::Chamar(QStringLiteral("ContaSenha"), {EdtSenhaAtual->text(), senha, EdtSenhaCC->text()});
+                const QString aviso =
+                    ContaServidor::Chamar(QStringLiteral("ContaSenha"), {EdtSenhaAtual->text(), senha, EdtSenhaCC->text()})
+                        .toString();
                 for (QLineEdit *e : {EdtSenhaAtual, EdtSenhaC, EdtSenhaCC})
                     e->clear();
+                // The server forgot every remembered login of the account, this device's too:
+                // the next sign-in here asks for the new password (and remembers it again).
+                Shell::GravarConfig(kLogin, QStringLiteral("Senha"), QString());
+                // The server's answer tells that the other sessions and devices were signed out.
+                ContaServidor::Alerta(aviso);
             }
         });
         if (ok)

@@ -6,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 using namespace test;
 using nlohmann::json;
@@ -18,7 +15,10 @@ namespace {
 
 class AccountsTest : public WorldSuite<AccountsTest> {
 public:
-    static constexpr const char *kSettings = "login_failures_before_delay = 100\n";
+    // These tests ask many keys from one address; the limits have tests of their own.
+    static constexpr const char *kSettings = "login_failures_before_delay = 100\nkey_requests_per_email = 100\n"
+                                             "key_requests_per_peer = 1000\nkey_tries_per_email = 100\n"
+                                             "key_tries_per_peer = 1000\n";
 
 protected:
     void SetUp() override { takeMail(""); }
@@ -31,40 +31,8 @@ protected:
     static std::string error(const HttpReply &r) { return r.json().value("error", std::string("<none>")); }
     static std::string count(const std::string &query) { return world->server.scalar(query); }
 
-    // Every message waiting for `to` ("" for all), removed from the outbox.
-    static std::vector<std::string> takeMail(const std::string &to)
-    {
-        std::vector<std::filesystem::path> files;
-        const auto dir = std::filesystem::path(world->server.dataDir()) / "outbox";
-        if (std::filesystem::exists(dir))
-            for (const auto &e : std::filesystem::directory_iterator(dir))
-                if (e.path().extension() == ".eml")
-                    files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        std::vector<std::string> out;
-        for (const auto &f : files) {
-            std::ifstream in(f, std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            const std::string m = ss.str();
-            if (to.empty() || m.find("To: " + to + "\r\n") != std::string::npos) {
-                out.push_back(m);
-                std::filesystem::remove(f);
-            }
-        }
-        return out;
-    }
-    // The key of the one message waiting for `to`.
-    static std::string keyFor(const std::string &to)
-    {
-        const auto mails = takeMail(to);
-        EXPECT_EQ(mails.size(), 1u) << to;
-        if (mails.empty())
-            return {};
-        std::smatch m;
-        EXPECT_TRUE(std::regex_search(mails.back(), m, std::regex("é ([0-9A-Z]{6})"))) << mails.back();
-        return m.size() > 1 ? m[1].str() : std::string();
-    }
+    static std::vector<std::string> takeMail(const std::string &to) { return test::takeMail(world->server, to); }
+    static std::string keyFor(const std::string &to) { return mailedKey(world->server, to); }
     static std::string otherKey(const std::string &key) { return key == "AAAAAA" ? "BBBBBB" : "AAAAAA"; }
 
     // Registers an account through both steps; answers the sign-in record.
@@ -264,12 +232,23 @@ TEST_F(AccountsTest, OwnDataPasswordAndOnlyTheOwnRow)
     EXPECT_EQ(error(s.call("ContaSenha", {"errada1!", "nova1!", "nova1!"})), "A Senha atual não confere.");
     EXPECT_EQ(error(s.call("ContaSenha", {"dados1!", "nova1!", "nova1?"})), "A Senha Não Confere.");
     const std::string other = signIn(world->server.port(), email, "dados1!");
-    EXPECT_EQ(s.call("ContaSenha", {"dados1!", "nova1!", "nova1!"}).status, 200);
+    // Remembered logins of this device and of another one.
+    const std::string deviceHere = s.ok("ChaveDispositivo", json::array());
+    const std::string deviceThere = Session(world->server.port(), other).ok("ChaveDispositivo", json::array());
+    HttpClient http(world->server.port());
+    ASSERT_NE(callMethod(http, "EntrarDispositivo", {email, deviceThere}).json()["result"], "");
+    const auto changed = s.call("ContaSenha", {"dados1!", "nova1!", "nova1!"});
+    EXPECT_EQ(changed.status, 200);
+    EXPECT_NE(changed.json().value("result", std::string()).find("logins lembrados nos dispositivos foram esquecidos"),
+              std::string::npos)
+        << changed.body;
     EXPECT_TRUE(signIn(world->server.port(), email, "dados1!").empty());
     EXPECT_FALSE(signIn(world->server.port(), email, "nova1!").empty());
-    // This session goes on; the one opened with the old password does not.
+    // This session goes on; the one opened with the old password does not, nor any device key.
     EXPECT_EQ(s.call("ContaDados", json::array()).status, 200);
     EXPECT_EQ(Session(world->server.port(), other).call("ContaDados", json::array()).status, 401);
+    for (const std::string &key : {deviceHere, deviceThere})
+        EXPECT_EQ(callMethod(http, "EntrarDispositivo", {email, key}).json()["result"], "");
 }
 
 TEST_F(AccountsTest, EmailChangeIsConfirmedByAKeySentToTheNewAddress)

@@ -9,8 +9,6 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
-#include <thread>
-
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
@@ -132,15 +130,18 @@ TEST_F(AuthTest, MethodsNeverCalledAnswerAnError)
 
 TEST(AuthThrottle, RepeatedFailuresHoldTheAccountBack)
 {
-    World w("login_failures_before_delay = 3\nlogin_max_delay = 1\n");
+    ShiftedClock clock;
+    World w(clock.setting() + "login_failures_before_delay = 3\nlogin_max_delay = 60\n");
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(signIn(w.server.port(), "jog1@example.com", "errada").empty());
     // Even the right password is refused while held back...
     EXPECT_TRUE(signIn(w.server.port(), "jog1@example.com", "senha-jog1").empty());
     // Other accounts signing in from the same address are not held back.
     EXPECT_FALSE(signIn(w.server.port(), "jog2@example.com", "senha-jog2").empty());
-    // ...and accepted once the delay is over.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    // ...until the delay (1 s after the third failure) is over.
+    clock.advance(0.5);
+    EXPECT_TRUE(signIn(w.server.port(), "jog1@example.com", "senha-jog1").empty());
+    clock.advance(1.0);
     EXPECT_FALSE(signIn(w.server.port(), "jog1@example.com", "senha-jog1").empty());
 }
 

@@ -6,7 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -42,6 +51,60 @@ struct World {
     int64_t mestre = 0, jog1 = 0, jog2 = 0, outsider = 0;
     int64_t cmp = 0, otherCmp = 0, per1 = 0, per2 = 0, perOther = 0;
     std::string tMestre, tJog1, tJog2, tOutsider;
+};
+
+// Every message in the server's outbox for `to` ("" for all), removed from it.
+inline std::vector<std::string> takeMail(const Server &server, const std::string &to)
+{
+    std::vector<std::filesystem::path> files;
+    const auto dir = std::filesystem::path(server.dataDir()) / "outbox";
+    if (std::filesystem::exists(dir))
+        for (const auto &e : std::filesystem::directory_iterator(dir))
+            if (e.path().extension() == ".eml")
+                files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> out;
+    for (const auto &f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string m = ss.str();
+        if (to.empty() || m.find("To: " + to + "\r\n") != std::string::npos) {
+            out.push_back(m);
+            std::filesystem::remove(f);
+        }
+    }
+    return out;
+}
+
+// The key of the one message waiting for `to`, as a user reads it from the mail.
+inline std::string mailedKey(const Server &server, const std::string &to)
+{
+    const auto mails = takeMail(server, to);
+    EXPECT_EQ(mails.size(), 1u) << to;
+    if (mails.empty())
+        return {};
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(mails.back(), m, std::regex("é ([0-9A-Z]{6})"))) << mails.back();
+    return m.size() > 1 ? m[1].str() : std::string();
+}
+
+// Moves the running server's clock on instead of sleeping: its setting names a
+// file whose seconds the server adds to its clock.
+class ShiftedClock {
+public:
+    ShiftedClock() { advance(0); }
+    std::string setting() const { return "test_clock_file = " + m_file + "\n"; }
+    void advance(double seconds)
+    {
+        m_offset += seconds;
+        std::ofstream(m_file, std::ios::trunc) << m_offset << "\n";
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::string m_file = m_dir.filePath("relogio").toStdString();
+    double m_offset = 0;
 };
 
 // A suite whose tests share one World, started before its first test with the

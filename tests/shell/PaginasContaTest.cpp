@@ -365,6 +365,38 @@ TEST_F(PaginasContaTest, AccountPageLoadsTheOwnRowAndSavesThroughTheServer)
     EXPECT_EQ(config[QStringLiteral("Login/Nome")], E(QStringLiteral("novo@example.com")));
 }
 
+TEST_F(PaginasContaTest, ChangingThePasswordSaysThatDevicesWereSignedOutAndForgetsThisDevicesKey)
+{
+    Sessao().vID_USU = QStringLiteral("7");
+    config[QStringLiteral("Login/LembraSenha")] = QStringLiteral("Sim");
+    config[QStringLiteral("Login/Senha")] = E(QStringLiteral("chave-do-aparelho"));
+    respostas[QStringLiteral("ContaDados")] =
+        QStringLiteral("<Reg_0001><ID>7</ID><EMAIL>%1</EMAIL><USUARIO>x</USUARIO><FONE>%2</FONE><PARCEIRO></PARCEIRO>"
+                       "<CONVITE>2</CONVITE><NAOVERFONE>0</NAOVERFONE></Reg_0001>     \r")
+            .arg(E(QStringLiteral("eu@example.com")), E(QStringLiteral("(11)98765-4321")));
+    const QString aviso = QStringLiteral("Senha alterada com sucesso! Por segurança, as outras sessões desta conta foram "
+                                         "encerradas e os logins lembrados nos dispositivos foram esquecidos.");
+    respostas[QStringLiteral("ContaSenha")] = aviso;
+    TFrmConta f;
+    f.BtnCadastroClick();
+    f.EdtNomeC->setText(QStringLiteral("Eu"));
+
+    // A save without a new password keeps this device's remembered login.
+    f.BtnConcluirClick();
+    EXPECT_EQ(config[QStringLiteral("Login/Senha")], E(QStringLiteral("chave-do-aparelho")));
+    EXPECT_FALSE(Avisos().contains(aviso));
+
+    f.EdtSenhaAtual->setText(QStringLiteral("velha1!"));
+    f.EdtSenhaC->setText(QStringLiteral("nova1!"));
+    f.EdtSenhaCC->setText(QStringLiteral("nova1!"));
+    f.BtnConcluirClick();
+    EXPECT_TRUE(Avisos().contains(aviso)) << Avisos().toStdString();
+    // The server revoked this device's key too: the next sign-in asks for the
+    // password and remembers the login again.
+    EXPECT_TRUE(config[QStringLiteral("Login/Senha")].isEmpty());
+    EXPECT_EQ(config[QStringLiteral("Login/LembraSenha")], QStringLiteral("Sim"));
+}
+
 TEST_F(PaginasContaTest, DeletionNeedsConfirmoAndEndsTheProgramOnlyAfterTheServerDidIt)
 {
     Sessao().vID_USU = QStringLiteral("7");
