@@ -1,0 +1,46 @@
+// The query facade on the rules database the build makes. Skipped when it has not been
+// built.
+
+#include "Consulta.h"
+#include "FrmModulo.h"
+#include "PrintQt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RegrasReais : public ::testing::Test {
+protected:
+    QTemporaryDir pasta;
+
+    void SetUp() override
+    {
+        const QString origem = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
+        if (!QFile::exists(origem))
+            GTEST_SKIP() << "rules database not built";
+        // A copy: the connection's journal files must not land in the build tree.
+        ASSERT_TRUE(QFile::copy(origem, pasta.filePath("dd.dll")));
+        TFrmModulo::PastaBanco() = pasta.path();
+        Uteis::RecriaModulo();
+        Uteis::LimpaCacheLookup();
+    }
+    void TearDown() override
+    {
+        delete FrmModulo;
+        FrmModulo = nullptr;
+        TFrmModulo::PastaBanco().clear();
+        Uteis::LimpaCacheLookup();
+    }
+};
+
+}
+
+TEST_F(RegrasReais, LookupsOnRealRows)
+{
+    EXPECT_EQ(Uteis::LookupName("dados", "classe", "CLASSE", "1"), "Bárbaro");
+    EXPECT_EQ(Uteis::LookupID("dados", "classe", "CLASSE", "Bárbaro"), 1);
+    const QString lista = Uteis::ListRows("dados", "bonus", "BONUS", "ID < 4", false);
+    EXPECT_TRUE(lista.contains("1#Alquimico|")) << lista.toStdString();
+}
