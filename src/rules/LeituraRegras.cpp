@@ -26,17 +26,6 @@ QString Registros(Sql::Comando &q)
     return out.take();
 }
 
-void LigaId(Sql::Comando &q, int i, const QString &id)
-{
-    const QString t = id.trimmed();
-    bool ok = t.isEmpty();
-    const qlonglong n = ok ? 0 : t.toLongLong(&ok);
-    if (ok)
-        q.bind(i, n);
-    else
-        q.bind(i, t);
-}
-
 QString Nome(const QString &tabela, const QString &campo, const QString &id)
 {
     bool ok = false;

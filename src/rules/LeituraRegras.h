@@ -14,8 +14,6 @@ QString Registros(Sql::Comando &q);
 // One column of the row with this id ("" for an id that is no whole number, id 0, no
 // row, or a failed statement). Answers are kept for the run.
 QString Nome(const QString &tabela, const QString &campo, const QString &id);
-// Binds an id from outside as a whole number; "" binds 0, other text stays text.
-void LigaId(Sql::Comando &q, int i, const QString &id);
 // The log line with the statement, the error buffer and the trace: "<prefixo><message>".
 void RegistraFalha(const QString &prefixo, const Sql::Erro &e);
 void LimpaNomes();

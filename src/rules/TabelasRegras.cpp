@@ -129,7 +129,7 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
             if (comId) {
                 Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("Select ") + coluna + QStringLiteral(" From ") +
                                                          tabela + QStringLiteral(" Where ID = ?"));
-                Regras::LigaId(q, 1, id);
+                q.bindId(1, id);
                 resposta = q.step() ? RecordText::SqliteValue(q.handle(), 0) : QString();
             } else {
                 Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("Select ID From ") + tabela +

@@ -31,18 +31,6 @@ Sql::Comando abre(sqlite3 *db, const QString &sql)
     return Sql::Comando(db, sql);
 }
 
-// An id from outside, bound as a whole number; "" reads as 0 like "ID = 0" + "" did.
-void ligaId(Sql::Comando &q, int i, const QString &id)
-{
-    const QString t = id.trimmed();
-    bool ok = t.isEmpty();
-    const qlonglong n = ok ? 0 : t.toLongLong(&ok);
-    if (ok)
-        q.bind(i, n);
-    else
-        q.bind(i, t);
-}
-
 }
 
 TFrmModulo::TFrmModulo(QObject *parent)
@@ -200,7 +188,7 @@ QString TFrmModulo::GetNome(const QString &tabela, const QString &campo, const Q
                         QStringLiteral(" Where ID = ?");
     try {
         Sql::Comando q = abre(Dados(), sql);
-        ligaId(q, 1, id);
+        q.bindId(1, id);
         return q.step() ? RecordText::SqliteValue(q.handle(), 0) : QString();
     } catch (const Sql::Erro &e) {
         falha(QStringLiteral("GetNome: "), e.mensagem, e.sql);
@@ -255,7 +243,7 @@ void TFrmModulo::UPDMemo(const QString &tabela, const QString &id, const QString
     try {
         Sql::Comando q = abre(Dados(), sql);
         q.bind(1, descricao);
-        ligaId(q, 2, id);
+        q.bindId(2, id);
         q.run();
     } catch (const Sql::Erro &e) {
         falha(QStringLiteral("UPDMemo: "), e.mensagem, e.sql);

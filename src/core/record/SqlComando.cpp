@@ -172,6 +172,14 @@ Comando &Comando::bindNulo(int i)
     return *this;
 }
 
+Comando &Comando::bindId(int i, const QString &id)
+{
+    const QString t = id.trimmed();
+    bool ok = t.isEmpty();
+    const qlonglong n = ok ? 0 : t.toLongLong(&ok);
+    return ok ? bind(i, n) : bind(i, t);
+}
+
 bool Comando::step()
 {
     const int rc = sqlite3_step(m_st);

@@ -65,6 +65,8 @@ public:
     Comando &bind(int i, std::string_view v);
     Comando &bind(int i, const char *v) { return bind(i, std::string_view(v)); }
     Comando &bindNulo(int i);
+    // An id from outside: a whole number binds as one, "" as 0, any other text as text.
+    Comando &bindId(int i, const QString &id);
 
     // True with a row to read, false at the end.
     bool step();

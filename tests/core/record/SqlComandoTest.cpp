@@ -90,6 +90,14 @@ TEST_F(SqlComando, BindStepAndRead)
     q.reset();
     EXPECT_FALSE(q.step());
 
+    // Ids from outside: a whole number as one, blank as 0, other text as text.
+    Sql::Comando tipo(db, "select typeof(?1) || ':' || ?1");
+    for (const auto &[id, esperado] : {std::pair{" 7 ", "integer:7"}, {"", "integer:0"}, {"7 or 1=1", "text:7 or 1=1"}}) {
+        tipo.reset();
+        tipo.bindId(1, QString::fromUtf8(id)).step();
+        EXPECT_EQ(tipo.texto(0).toStdString(), esperado) << id;
+    }
+
     // A failing step and a bad index throw with the statement.
     ins.reset();
     ins.bind(1, 8).bind(2, QStringLiteral("Médio 'x'"));
