@@ -1,6 +1,7 @@
 #include "SqliteStorage.h"
 
 #include <RecordText.h>
+#include <SqlComando.h>
 #include <sqlite3.h>
 
 #include <random>
@@ -74,11 +75,6 @@ void leftFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_text(ctx, reinterpret_cast<const char *>(s), n <= 0 ? 0 : pos, SQLITE_TRANSIENT);
 }
 
-struct Stmt {
-    sqlite3_stmt *st = nullptr;
-    ~Stmt() { sqlite3_finalize(st); }
-};
-
 [[noreturn]] void fail(sqlite3 *db, const std::string &what)
 {
     throw StorageError(what + ": " + sqlite3_errmsg(db));
@@ -91,39 +87,38 @@ public:
     SqliteConnection(SqliteStorage *owner, sqlite3 *db) : m_owner(owner), m_db(db) {}
     ~SqliteConnection() override { sqlite3_close_v2(m_db); }
 
-    void prepare(Stmt &s, const std::string &sql, const Params &params)
+    // Only one statement per call.
+    Sql::Comando prepare(const std::string &sql, const Params &params)
     {
-        const char *tail = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), int(sql.size()), &s.st, &tail) != SQLITE_OK)
-            fail(m_db, "prepare");
-        // Only one statement per call.
-        while (tail && *tail && std::isspace(static_cast<unsigned char>(*tail)))
-            ++tail;
-        if (tail && *tail)
-            throw StorageError("prepare: more than one statement");
+        Sql::Comando s;
+        try {
+            s = Sql::Comando(m_db, std::string_view(sql));
+        } catch (const Sql::Erro &e) {
+            throw StorageError(std::string("prepare: ") + e.what());
+        }
         for (size_t i = 0; i < params.size(); ++i) {
             const int idx = int(i) + 1;
             const Value &v = params[i];
             int rc;
             if (auto *n = std::get_if<int64_t>(&v))
-                rc = sqlite3_bind_int64(s.st, idx, *n);
+                rc = sqlite3_bind_int64(s.handle(), idx, *n);
             else if (auto *d = std::get_if<double>(&v))
-                rc = sqlite3_bind_double(s.st, idx, *d);
+                rc = sqlite3_bind_double(s.handle(), idx, *d);
             else if (auto *t = std::get_if<std::string>(&v))
-                rc = sqlite3_bind_text(s.st, idx, t->data(), int(t->size()), SQLITE_TRANSIENT);
+                rc = sqlite3_bind_text(s.handle(), idx, t->data(), int(t->size()), SQLITE_TRANSIENT);
             else
-                rc = sqlite3_bind_null(s.st, idx);
+                rc = sqlite3_bind_null(s.handle(), idx);
             if (rc != SQLITE_OK)
                 fail(m_db, "bind");
         }
+        return s;
     }
 
     int64_t exec(const std::string &sql, const Params &params) override
     {
-        Stmt s;
-        prepare(s, sql, params);
+        Sql::Comando s = prepare(sql, params);
         int rc;
-        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+        while ((rc = sqlite3_step(s.handle())) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE)
             fail(m_db, "exec");
@@ -135,26 +130,25 @@ public:
     void query(const std::string &sql, const Params &params,
                const std::function<bool(const Row &)> &onRow) override
     {
-        Stmt s;
-        prepare(s, sql, params);
-        const int n = sqlite3_column_count(s.st);
+        Sql::Comando s = prepare(sql, params);
+        const int n = sqlite3_column_count(s.handle());
         std::vector<std::string> names;
         for (int i = 0; i < n; ++i)
-            names.emplace_back(sqlite3_column_name(s.st, i));
+            names.emplace_back(sqlite3_column_name(s.handle(), i));
         Row row;
         row.names = &names;
         int rc;
-        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+        while ((rc = sqlite3_step(s.handle())) == SQLITE_ROW) {
             row.values.clear();
             for (int i = 0; i < n; ++i) {
-                switch (sqlite3_column_type(s.st, i)) {
+                switch (sqlite3_column_type(s.handle(), i)) {
                 case SQLITE_NULL: row.values.emplace_back(); break;
-                case SQLITE_INTEGER: row.values.emplace_back(int64_t(sqlite3_column_int64(s.st, i))); break;
-                case SQLITE_FLOAT: row.values.emplace_back(sqlite3_column_double(s.st, i)); break;
+                case SQLITE_INTEGER: row.values.emplace_back(int64_t(sqlite3_column_int64(s.handle(), i))); break;
+                case SQLITE_FLOAT: row.values.emplace_back(sqlite3_column_double(s.handle(), i)); break;
                 default:
                     row.values.emplace_back(std::string(
-                        reinterpret_cast<const char *>(sqlite3_column_text(s.st, i)),
-                        size_t(sqlite3_column_bytes(s.st, i))));
+                        reinterpret_cast<const char *>(sqlite3_column_text(s.handle(), i)),
+                        size_t(sqlite3_column_bytes(s.handle(), i))));
                 }
             }
             if (!onRow(row))
@@ -167,14 +161,13 @@ public:
     void textQuery(const std::string &sql, const Params &params,
                    const std::function<bool(const std::vector<std::string> &)> &onRow) override
     {
-        Stmt s;
-        prepare(s, sql, params);
-        const int n = sqlite3_column_count(s.st);
+        Sql::Comando s = prepare(sql, params);
+        const int n = sqlite3_column_count(s.handle());
         std::vector<std::string> values(static_cast<size_t>(n));
         int rc;
-        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+        while ((rc = sqlite3_step(s.handle())) == SQLITE_ROW) {
             for (int i = 0; i < n; ++i)
-                values[size_t(i)] = RecordText::SqliteValue(s.st, i).toStdString();
+                values[size_t(i)] = RecordText::SqliteValue(s.handle(), i).toStdString();
             if (!onRow(values))
                 return;
         }
@@ -184,10 +177,9 @@ public:
 
     std::string recordText(const std::string &sql, const Params &params) override
     {
-        Stmt s;
-        prepare(s, sql, params);
+        Sql::Comando s = prepare(sql, params);
         RecordText::Writer w;
-        const int rc = RecordText::WriteRows(s.st, w);
+        const int rc = RecordText::WriteRows(s.handle(), w);
         if (rc != SQLITE_DONE)
             fail(m_db, "query");
         return w.text().toStdString();

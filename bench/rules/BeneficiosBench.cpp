@@ -1,7 +1,9 @@
 // Stores and totals the benefit rows of a level-20 character with 40 feats and 15 magic
 // items, the way a full recalculation of the sheet does: the owner's rows are deleted,
 // every source stores its contributions through SetBEN, then every statistic the derived
-// values show is totalled with SumBenefits.
+// values show is totalled with SumBenefits. Measured twice on the data module's own
+// connection: with every SetBEN its own transaction (as the sheet recomputed before
+// batches), and in one TLoteBeneficios.
 //
 //   tavro_bench_rules [runs]      (default 20; prints the median of each phase)
 
@@ -19,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 
 namespace {
@@ -145,29 +148,44 @@ int main(int argc, char **argv)
 
     const QVector<Contribuicao> contribuicoes = personagem();
     const QVector<QPair<QString, QString>> totais = estatisticas();
-    QVector<double> tGrava, tSoma;
-    int soma = 0;
-    for (int r = 0; r < rodadas; ++r) {
-        QElapsedTimer t;
-        t.start();
-        Uteis::Modulo()->ExecDD(QStringLiteral("Delete from beneficios Where ID_PM = 'PDJ_20'"));
-        for (const Contribuicao &c : contribuicoes)
-            Uteis::SetBEN(c.tipo, c.sub, c.classe, c.codigo, c.valor, "P", c.origem, dono, 0);
-        tGrava.append(t.nsecsElapsed() / 1e6);
-        t.restart();
-        soma = 0;
-        for (const auto &e : totais)
-            soma += Uteis::SumBenefits(e.first, e.second, dono, "P");
-        tSoma.append(t.nsecsElapsed() / 1e6);
+    int somas[2] = {0, 0};
+    for (const bool emLote : {false, true}) {
+        QVector<double> tGrava, tSoma, tTudo;
+        int &soma = somas[emLote];
+        for (int r = 0; r < rodadas; ++r) {
+            QElapsedTimer t, tudo;
+            tudo.start();
+            t.start();
+            std::optional<Uteis::TLoteBeneficios> lote;
+            if (emLote)
+                lote.emplace();
+            Uteis::Modulo()->ExecDD(QStringLiteral("Delete from beneficios Where ID_PM = 'PDJ_20'"));
+            for (const Contribuicao &c : contribuicoes)
+                Uteis::SetBEN(c.tipo, c.sub, c.classe, c.codigo, c.valor, "P", c.origem, dono, 0);
+            tGrava.append(t.nsecsElapsed() / 1e6);
+            t.restart();
+            soma = 0;
+            for (const auto &e : totais)
+                soma += Uteis::SumBenefits(e.first, e.second, dono, "P");
+            lote.reset();
+            tSoma.append(t.nsecsElapsed() / 1e6);
+            tTudo.append(tudo.nsecsElapsed() / 1e6);
+        }
+        if (!Uteis::ErrorBuffer().isEmpty()) {
+            std::fprintf(stderr, "errors: %s\n", qPrintable(Uteis::ErrorBuffer()));
+            return 1;
+        }
+        if (!emLote)
+            std::printf("contributions stored: %lld, statistics totalled: %lld (sum of totals %d)\n",
+                        static_cast<long long>(contribuicoes.size()), static_cast<long long>(totais.size()), soma);
+        std::printf("%-32s median of %d runs: store %.2f ms, sum %.2f ms, whole recalculation %.2f ms\n",
+                    emLote ? "new, one batch (TLoteBeneficios):" : "old, one transaction per SetBEN:", rodadas,
+                    mediana(tGrava), mediana(tSoma), mediana(tTudo));
     }
-    if (!Uteis::ErrorBuffer().isEmpty()) {
-        std::fprintf(stderr, "errors: %s\n", qPrintable(Uteis::ErrorBuffer()));
+    if (somas[0] != somas[1]) {
+        std::fprintf(stderr, "the batch totals %d, one by one %d\n", somas[1], somas[0]);
         return 1;
     }
-    std::printf("contributions stored: %lld, statistics totalled: %lld (sum of totals %d)\n",
-                static_cast<long long>(contribuicoes.size()), static_cast<long long>(totais.size()), soma);
-    std::printf("median of %d runs: store %.2f ms, sum %.2f ms, together %.2f ms\n", rodadas, mediana(tGrava),
-                mediana(tSoma), mediana(tGrava) + mediana(tSoma));
     delete FrmModulo;
     FrmModulo = nullptr;
     return 0;

@@ -1,9 +1,9 @@
 #include "Beneficios.h"
 
 #include "BeneficioTexto.h"
-#include "Consulta.h"
 #include "EstadoRegras.h"
-#include "FrmModulo.h"
+#include "IBancoRegras.h"
+#include "LeituraRegras.h"
 #include "Listas.h"
 #include "Sessao.h"
 #include "Texto.h"
@@ -27,116 +27,33 @@ namespace Uteis {
 
 namespace {
 
-// A statement the rules database refused, with the statement for the log.
-struct ErroBanco {
-    QString mensagem;
-    QString sql;
-};
-
 // A call that cannot be carried out as asked.
 struct ErroChamada {
     QString mensagem;
 };
 
-class Comando {
-public:
-    Comando(sqlite3 *db, const QString &sql)
-        : m_db(db)
-        , m_sql(sql)
-    {
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_st, nullptr) != SQLITE_OK)
-            throw ErroBanco{QString::fromUtf8(sqlite3_errmsg(db)), sql};
-    }
-    ~Comando() { sqlite3_finalize(m_st); }
-    Comando(const Comando &) = delete;
-    Comando &operator=(const Comando &) = delete;
-
-    Comando &bind(int i, qint64 v)
-    {
-        sqlite3_bind_int64(m_st, i, v);
-        return *this;
-    }
-    Comando &bind(int i, const QString &v)
-    {
-        const QByteArray u = v.toUtf8();
-        sqlite3_bind_text(m_st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    // True for a row, false at the end.
-    bool step()
-    {
-        const int rc = sqlite3_step(m_st);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc == SQLITE_DONE)
-            return false;
-        throw ErroBanco{QString::fromUtf8(sqlite3_errmsg(m_db)), m_sql};
-    }
-    qint64 inteiro(int col) const { return sqlite3_column_int64(m_st, col); }
-    QString texto(int col) const
-    {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, col));
-        return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_st, col)) : QString();
-    }
-    // A bonus column: NULL, empty or a non-number count 0; fractions are cut.
-    int valor(int col) const
-    {
-        switch (sqlite3_column_type(m_st, col)) {
-        case SQLITE_INTEGER:
-            return int(sqlite3_column_int64(m_st, col));
-        case SQLITE_FLOAT:
-            return int(sqlite3_column_double(m_st, col));
-        case SQLITE_TEXT: {
-            bool ok = false;
-            const int n = texto(col).trimmed().toInt(&ok);
-            return ok ? n : 0;
-        }
-        default:
-            return 0;
-        }
-    }
-
-private:
-    sqlite3 *m_db;
-    QString m_sql;
-    sqlite3_stmt *m_st = nullptr;
-};
-
-void exec(sqlite3 *db, const char *sql)
+Sql::Comando comando(const QString &sql)
 {
-    char *erro = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &erro) != SQLITE_OK) {
-        const QString m = QString::fromUtf8(erro ? erro : sqlite3_errmsg(db));
-        sqlite3_free(erro);
-        throw ErroBanco{m, QString::fromUtf8(sql)};
-    }
+    return Regras::Banco().Prepara(sql);
 }
 
-// Everything SetBEN writes for one call lands together or not at all.
-class Savepoint {
-public:
-    explicit Savepoint(sqlite3 *db)
-        : m_db(db)
-    {
-        exec(db, "SAVEPOINT setben");
+// A bonus column: NULL, empty or a non-number count 0; fractions are cut.
+int valorBonus(const Sql::Comando &q, int col)
+{
+    switch (q.tipo(col)) {
+    case SQLITE_INTEGER:
+        return int(q.inteiro(col));
+    case SQLITE_FLOAT:
+        return int(q.real(col));
+    case SQLITE_TEXT: {
+        bool ok = false;
+        const int n = q.texto(col).trimmed().toInt(&ok);
+        return ok ? n : 0;
     }
-    ~Savepoint()
-    {
-        if (!m_feito) {
-            sqlite3_exec(m_db, "ROLLBACK TO setben", nullptr, nullptr, nullptr);
-            sqlite3_exec(m_db, "RELEASE setben", nullptr, nullptr, nullptr);
-        }
+    default:
+        return 0;
     }
-    void confirma()
-    {
-        exec(m_db, "RELEASE setben");
-        m_feito = true;
-    }
-
-private:
-    sqlite3 *m_db;
-    bool m_feito = false;
-};
+}
 
 const QStringList &somados()
 {
@@ -241,7 +158,7 @@ QString origensDaLinha(const QVector<Contribuicao> &todas)
     return org;
 }
 
-void registraFalha(const QString &rotina, const ErroBanco &e)
+void registraFalha(const QString &rotina, const Sql::Erro &e)
 {
     WriteProgLog(rotina + QStringLiteral(": ") + e.mensagem + QStringLiteral(" SQL: ") + e.sql);
 }
@@ -292,16 +209,13 @@ void SetBEN(const QString &tipo, const QString &idTp, const QString &classe, con
             throw ErroChamada{QStringLiteral("classe de benefício inválida: ") + classe};
         const QString bfc = classe == QLatin1String("BF") ? QStringLiteral("BF") : QStringLiteral("BC");
 
-        sqlite3 *db = Modulo()->Dados();
-        if (!db)
-            throw ErroChamada{QStringLiteral("banco de regras indisponível")};
-        Savepoint sp(db);
+        Sql::Savepoint sp(comando, QStringLiteral("setben"));
 
         qint64 idLinha = 0;
         {
-            Comando q(db, QStringLiteral("SELECT ID FROM %1 WHERE ID_PM = ? AND TIPO = ? AND ID_TP = ? AND "
-                                         "ID_CMP = ? AND BFC = ?")
-                              .arg(tabela));
+            Sql::Comando q = comando(QStringLiteral("SELECT ID FROM %1 WHERE ID_PM = ? AND TIPO = ? AND ID_TP = ? AND "
+                                                    "ID_CMP = ? AND BFC = ?")
+                                         .arg(tabela));
             q.bind(1, chave).bind(2, tipo).bind(3, sub).bind(4, *cmp).bind(5, bfc);
             if (q.step())
                 idLinha = q.inteiro(0);
@@ -312,28 +226,28 @@ void SetBEN(const QString &tipo, const QString &idTp, const QString &classe, con
                 Trace(QStringLiteral("Uteis.SetBEN_End"));
                 return;
             }
-            Comando ins(db, QStringLiteral("INSERT INTO %1 (ID_PM, TIPO, ID_TP, BFC, ID_CMP, ORG) "
-                                           "VALUES (?, ?, ?, ?, ?, ?)")
-                                .arg(tabela));
+            Sql::Comando ins = comando(QStringLiteral("INSERT INTO %1 (ID_PM, TIPO, ID_TP, BFC, ID_CMP, ORG) "
+                                                      "VALUES (?, ?, ?, ?, ?, ?)")
+                                           .arg(tabela));
             ins.bind(1, chave).bind(2, tipo).bind(3, sub).bind(4, bfc).bind(5, *cmp).bind(6, origem);
-            ins.step();
-            idLinha = sqlite3_last_insert_rowid(db);
+            ins.run();
+            idLinha = ins.ultimoId();
         }
 
         QVector<Contribuicao> todas;
         {
-            Comando q(db, QStringLiteral("SELECT ID, ORIGEM, BONUS, VALOR FROM %1 WHERE ID_BEN = ? ORDER BY ID")
-                              .arg(tabelaOrg));
+            Sql::Comando q = comando(
+                QStringLiteral("SELECT ID, ORIGEM, BONUS, VALOR FROM %1 WHERE ID_BEN = ? ORDER BY ID").arg(tabelaOrg));
             q.bind(1, idLinha);
             while (q.step())
                 todas.append({q.inteiro(0), q.texto(1), q.texto(2), int(q.inteiro(3))});
         }
         int antes = 0;
         {
-            Comando q(db, QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(colunaSql(coluna), tabela));
+            Sql::Comando q = comando(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(colunaSql(coluna), tabela));
             q.bind(1, idLinha);
             if (q.step())
-                antes = q.valor(0);
+                antes = valorBonus(q, 0);
         }
 
         if (retira) {
@@ -355,9 +269,9 @@ void SetBEN(const QString &tipo, const QString &idTp, const QString &classe, con
                 Trace(QStringLiteral("Uteis.SetBEN_End"));
                 return;
             }
-            Comando del(db, QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(tabelaOrg));
+            Sql::Comando del = comando(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(tabelaOrg));
             del.bind(1, todas[achada].id);
-            del.step();
+            del.run();
             todas.removeAt(achada);
         } else {
             for (const Contribuicao &c : todas) {
@@ -368,18 +282,19 @@ void SetBEN(const QString &tipo, const QString &idTp, const QString &classe, con
                     return;
                 }
             }
-            Comando ins(db, QStringLiteral("INSERT INTO %1 (ID_BEN, ORIGEM, BONUS, VALOR) VALUES (?, ?, ?, ?)")
-                                .arg(tabelaOrg));
+            Sql::Comando ins = comando(
+                QStringLiteral("INSERT INTO %1 (ID_BEN, ORIGEM, BONUS, VALOR) VALUES (?, ?, ?, ?)").arg(tabelaOrg));
             ins.bind(1, idLinha).bind(2, origem).bind(3, coluna).bind(4, v);
-            ins.step();
-            todas.append({sqlite3_last_insert_rowid(db), origem, coluna, v});
+            ins.run();
+            todas.append({ins.ultimoId(), origem, coluna, v});
         }
 
         const int depois = empilha(coluna, todas, nullptr);
         {
-            Comando up(db, QStringLiteral("UPDATE %1 SET %2 = ?, ORG = ? WHERE ID = ?").arg(tabela, colunaSql(coluna)));
+            Sql::Comando up =
+                comando(QStringLiteral("UPDATE %1 SET %2 = ?, ORG = ? WHERE ID = ?").arg(tabela, colunaSql(coluna)));
             up.bind(1, depois).bind(2, origensDaLinha(todas)).bind(3, idLinha);
-            up.step();
+            up.run();
         }
         sp.confirma();
 
@@ -391,7 +306,7 @@ void SetBEN(const QString &tipo, const QString &idTp, const QString &classe, con
             else if (retira && depois < antes)
                 PvCon(QStringLiteral("BC-"), antes - depois, modo, chave);
         }
-    } catch (const ErroBanco &e) {
+    } catch (const Sql::Erro &e) {
         registraFalha(QStringLiteral("SetBEN"), e);
         AppendError(ProcAtual() + QStringLiteral(" - SetBEN: ") + e.mensagem);
         return;
@@ -410,7 +325,7 @@ struct LinhaSoma {
     QHash<QString, int> valores;
 };
 
-LinhaSoma leLinha(sqlite3 *db, const QString &tabela, const QString &dono, const QString &tipo, qint64 sub,
+LinhaSoma leLinha(const QString &tabela, const QString &dono, const QString &tipo, qint64 sub,
                   qint64 cmp, const QString &bfc)
 {
     static const QString campos = [] {
@@ -420,15 +335,15 @@ LinhaSoma leLinha(sqlite3 *db, const QString &tabela, const QString &dono, const
         return c.join(QStringLiteral(", "));
     }();
     LinhaSoma l;
-    Comando q(db, QStringLiteral("SELECT ORG, %1 FROM %2 WHERE ID_PM = ? AND BFC = ? AND TIPO = ? AND ID_TP = ? "
-                                 "AND ID_CMP = ?")
-                      .arg(campos, tabela));
+    Sql::Comando q = comando(QStringLiteral("SELECT ORG, %1 FROM %2 WHERE ID_PM = ? AND BFC = ? AND TIPO = ? AND "
+                                            "ID_TP = ? AND ID_CMP = ?")
+                                 .arg(campos, tabela));
     q.bind(1, dono).bind(2, bfc).bind(3, tipo).bind(4, sub).bind(5, cmp);
     if (q.step()) {
         l.achou = true;
         l.org = q.texto(0);
         for (qsizetype i = 0; i < somados().size(); ++i)
-            l.valores.insert(somados()[i], q.valor(int(i) + 1));
+            l.valores.insert(somados()[i], valorBonus(q, int(i) + 1));
     }
     return l;
 }
@@ -440,20 +355,19 @@ QString nomeOrigem(const QString &item)
         return item;
     const qsizetype s = item.indexOf(QLatin1Char('_'));
     const QString prefixo = s < 0 ? item : item.left(s);
-    const QString dados = QStringLiteral("dados");
     if (prefixo == QLatin1String("TAL"))
-        return QStringLiteral("Talento ") + LookupName(dados, QStringLiteral("talento"), QStringLiteral("TALENTO"), id);
+        return QStringLiteral("Talento ") + Regras::Nome(QStringLiteral("talento"), QStringLiteral("TALENTO"), id);
     if (prefixo == QLatin1String("ITM"))
-        return QStringLiteral("Item ") + LookupName(dados, QStringLiteral("item"), QStringLiteral("ITEM"), id);
+        return QStringLiteral("Item ") + Regras::Nome(QStringLiteral("item"), QStringLiteral("ITEM"), id);
     if (prefixo == QLatin1String("MAG"))
-        return QStringLiteral("Magia ") + LookupName(dados, QStringLiteral("magias"), QStringLiteral("MAGIA"), id);
+        return QStringLiteral("Magia ") + Regras::Nome(QStringLiteral("magias"), QStringLiteral("MAGIA"), id);
     if (prefixo == QStringLiteral("AÇA"))
-        return QStringLiteral("Ação ") + LookupName(dados, QStringLiteral("acoes"), QStringLiteral("ACAO"), id);
+        return QStringLiteral("Ação ") + Regras::Nome(QStringLiteral("acoes"), QStringLiteral("ACAO"), id);
     if (prefixo == QLatin1String("DOM"))
-        return QStringLiteral("Domínio ") + LookupName(dados, QStringLiteral("dominio"), QStringLiteral("DOMINIO"), id);
+        return QStringLiteral("Domínio ") + Regras::Nome(QStringLiteral("dominio"), QStringLiteral("DOMINIO"), id);
     if (prefixo == QLatin1String("HAB"))
         return QStringLiteral("Habilidade ") +
-               LookupName(dados, QStringLiteral("habilidades"), QStringLiteral("HABILIDADE"), id);
+               Regras::Nome(QStringLiteral("habilidades"), QStringLiteral("HABILIDADE"), id);
     if (prefixo == QLatin1String("TAM"))
         return QStringLiteral("Tamanho");
     if (prefixo == QLatin1String("MST"))
@@ -496,16 +410,13 @@ int SumBenefits(const QString &tipo, const QString &idTp, const QString &dono, c
     const bool dano = tipo == TagBen::ADN;
     LinhaSoma f, c, a, d;
     try {
-        sqlite3 *db = Modulo()->Dados();
-        if (!db)
-            return 0;
-        f = leLinha(db, tabela, dono, tipo, sub, *cmp, QStringLiteral("BF"));
-        c = leLinha(db, tabela, dono, tipo, sub, *cmp, QStringLiteral("BC"));
+        f = leLinha(tabela, dono, tipo, sub, *cmp, QStringLiteral("BF"));
+        c = leLinha(tabela, dono, tipo, sub, *cmp, QStringLiteral("BC"));
         if (ataque || dano) {
-            a = leLinha(db, tabela, dono, TagBen::AC, 1, *cmp, QStringLiteral("BF"));
-            d = leLinha(db, tabela, dono, TagBen::DN, 1, *cmp, QStringLiteral("BF"));
+            a = leLinha(tabela, dono, TagBen::AC, 1, *cmp, QStringLiteral("BF"));
+            d = leLinha(tabela, dono, TagBen::DN, 1, *cmp, QStringLiteral("BF"));
         }
-    } catch (const ErroBanco &e) {
+    } catch (const Sql::Erro &e) {
         registraFalha(QStringLiteral("SumBenefits"), e);
         AppendError(QStringLiteral("SumBenefits: ") + e.mensagem);
         return 0;
@@ -610,6 +521,35 @@ void PvCon(const QString &classe, int valor, const QString &modo, const QString 
     }
     ProcAtual() = QStringLiteral(" Uteis.PvCon_END") + valores();
     TraceProc();
+}
+
+TLoteBeneficios::TLoteBeneficios()
+{
+    try {
+        comando(QStringLiteral("SAVEPOINT lote_beneficios")).run();
+        m_aberto = true;
+    } catch (const Sql::Erro &e) {
+        // Without the batch every SetBEN is its own transaction again: slower, still right.
+        registraFalha(QStringLiteral("TLoteBeneficios"), e);
+    }
+}
+
+TLoteBeneficios::~TLoteBeneficios()
+{
+    if (!m_aberto)
+        return;
+    try {
+        comando(QStringLiteral("RELEASE lote_beneficios")).run();
+    } catch (const Sql::Erro &e) {
+        registraFalha(QStringLiteral("TLoteBeneficios"), e);
+        AppendError(QStringLiteral("TLoteBeneficios: ") + e.mensagem);
+        // No transaction is left open behind the caller's back.
+        try {
+            comando(QStringLiteral("ROLLBACK TO lote_beneficios")).run();
+            comando(QStringLiteral("RELEASE lote_beneficios")).run();
+        } catch (const Sql::Erro &) {
+        }
+    }
 }
 
 }

@@ -96,4 +96,21 @@ int SumBenefits(const QString &tipo, const QString &idTp, const QString &dono, c
 // Hit points after a conditional Constitution change of valor ("BC" on, "BC-" off).
 void PvCon(const QString &classe, int valor, const QString &modo, const QString &dono);
 
+// A recomputation of the benefits (an owner's rows deleted, every source stored again,
+// every statistic totalled) in one transaction of the rules database, so the file is
+// written once at the end instead of once per SetBEN. Each SetBEN still lands or fails
+// on its own; what was stored lands when the batch goes.
+//
+//   { Uteis::TLoteBeneficios lote; for (...) SetBEN(...); for (...) SumBenefits(...); }
+class TLoteBeneficios {
+public:
+    TLoteBeneficios();
+    ~TLoteBeneficios();
+    TLoteBeneficios(const TLoteBeneficios &) = delete;
+    TLoteBeneficios &operator=(const TLoteBeneficios &) = delete;
+
+private:
+    bool m_aberto = false;
+};
+
 }

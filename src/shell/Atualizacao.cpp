@@ -2,6 +2,7 @@
 
 #include "Consulta.h"
 #include "Ligacoes.h"
+#include "SqlComando.h"
 #include "Tags.h"
 #include "Texto.h"
 
@@ -221,61 +222,12 @@ QList<TLinha> LerLinhas(const QString &registro)
 
 namespace {
 
-struct Stmt {
-    sqlite3_stmt *p = nullptr;
-    ~Stmt() { sqlite3_finalize(p); }
-};
-
-QString ErroDe(sqlite3 *db)
-{
-    return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
-bool SoBrancos(const char *p)
-{
-    for (; p && *p; ++p)
-        if (!(*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ';'))
-            return false;
-    return true;
-}
-
-// Runs exactly one statement; a second one in the same text is refused.
-void Executar(sqlite3 *db, const QString &sql)
-{
-    const QByteArray u = sql.toUtf8();
-    Stmt st;
-    const char *resto = nullptr;
-    if (sqlite3_prepare_v2(db, u.constData(), int(u.size()), &st.p, &resto) != SQLITE_OK)
-        throw Erro(ErroDe(db));
-    if (!st.p)
-        throw Erro(QStringLiteral("comando vazio"));
-    // What follows may be blanks, semicolons or comments: nothing that runs.
-    while (!SoBrancos(resto)) {
-        sqlite3_stmt *outro = nullptr;
-        const char *depois = nullptr;
-        const int rc = sqlite3_prepare_v2(db, resto, -1, &outro, &depois);
-        const bool vazio = rc == SQLITE_OK && !outro && depois != resto;
-        sqlite3_finalize(outro);
-        if (!vazio)
-            throw Erro(QStringLiteral("mais de um comando no mesmo texto"));
-        resto = depois;
-    }
-    const int rc = sqlite3_step(st.p);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw Erro(ErroDe(db));
-}
-
 // The name of a local table as the database spells it; empty when there is none.
 QString TabelaLocal(sqlite3 *db, const QString &nome)
 {
-    Stmt st;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", -1,
-                       &st.p, nullptr);
-    const QByteArray n = nome.toUtf8();
-    sqlite3_bind_text(st.p, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(st.p) == SQLITE_ROW)
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.p, 0)));
-    return QString();
+    Sql::Comando q(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    q.bind(1, nome);
+    return q.step() ? q.texto(0) : QString();
 }
 
 void Aplicar(sqlite3 *db, const TLinha &l)
@@ -286,35 +238,21 @@ void Aplicar(sqlite3 *db, const TLinha &l)
         const QString tabela = TabelaLocal(db, l.tabela);
         if (tabela.isEmpty())
             throw Erro(QStringLiteral("tabela local inexistente: %1").arg(l.tabela));
-        Stmt st;
-        const QByteArray sql = QStringLiteral("UPDATE \"%1\" SET DESCRICAO = ?1 WHERE ID = ?2")
-                                   .arg(QString(tabela).replace(QLatin1Char('"'), QLatin1String("\"\"")))
-                                   .toUtf8();
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st.p, nullptr) != SQLITE_OK)
-            throw Erro(ErroDe(db));
-        const QByteArray d = l.sql.toUtf8();
-        sqlite3_bind_text(st.p, 1, d.constData(), int(d.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(st.p, 2, l.idTab.toLongLong());
-        if (sqlite3_step(st.p) != SQLITE_DONE)
-            throw Erro(ErroDe(db));
+        Sql::Comando q(db, QStringLiteral("UPDATE \"%1\" SET DESCRICAO = ?1 WHERE ID = ?2")
+                               .arg(QString(tabela).replace(QLatin1Char('"'), QLatin1String("\"\""))));
+        q.bind(1, l.sql).bind(2, l.idTab.toLongLong()).run();
     } else {
-        Executar(db, l.sql);
+        // Exactly one statement: a second one in the same text is refused.
+        Sql::Comando(db, l.sql).step();
     }
 }
 
 void Registrar(sqlite3 *db, qint64 id)
 {
-    const QByteArray agora = Uteis::SqlDateTime(QDateTime::currentDateTime(), false).toUtf8();
+    const QString agora = Uteis::SqlDateTime(QDateTime::currentDateTime(), false);
     for (const char *sql : {"UPDATE controle SET ID_ATU = ?1, DATA_AT = ?2 WHERE ID = 1",
-                            "INSERT INTO controle (ID, ID_ATU, DATA_AT) SELECT 1, ?1, ?2 WHERE changes() = 0"}) {
-        Stmt st;
-        if (sqlite3_prepare_v2(db, sql, -1, &st.p, nullptr) != SQLITE_OK)
-            throw Erro(ErroDe(db));
-        sqlite3_bind_int64(st.p, 1, id);
-        sqlite3_bind_text(st.p, 2, agora.constData(), int(agora.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st.p) != SQLITE_DONE)
-            throw Erro(ErroDe(db));
-    }
+                            "INSERT INTO controle (ID, ID_ATU, DATA_AT) SELECT 1, ?1, ?2 WHERE changes() = 0"})
+        Sql::Comando(db, sql).bind(1, id).bind(2, agora).run();
 }
 
 }
@@ -323,12 +261,12 @@ qint64 UltimaAplicada(sqlite3 *db)
 {
     if (!db)
         throw Erro(QStringLiteral("O banco de regras local (dd.dll) não pôde ser aberto."));
-    Stmt st;
-    if (sqlite3_prepare_v2(db, "SELECT ID_ATU FROM controle WHERE ID = 1", -1, &st.p, nullptr) != SQLITE_OK)
-        throw Erro(QStringLiteral("Banco local sem a tabela controle: %1").arg(ErroDe(db)));
-    if (sqlite3_step(st.p) == SQLITE_ROW)
-        return sqlite3_column_int64(st.p, 0);
-    return 0;
+    try {
+        Sql::Comando q(db, "SELECT ID_ATU FROM controle WHERE ID = 1");
+        return q.step() ? q.inteiro(0) : 0;
+    } catch (const Sql::Erro &e) {
+        throw Erro(QStringLiteral("Banco local sem a tabela controle: %1").arg(e.mensagem));
+    }
 }
 
 int Aplicar(sqlite3 *db, const QList<TLinha> &linhas, QString *erro, const std::function<void(const TLinha &)> &antes)
@@ -337,19 +275,13 @@ int Aplicar(sqlite3 *db, const QList<TLinha> &linhas, QString *erro, const std::
     for (const TLinha &l : linhas) {
         if (antes)
             antes(l);
-        if (sqlite3_exec(db, "SAVEPOINT atualiza", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            if (erro)
-                *erro = QStringLiteral("atualização %1: %2").arg(l.id).arg(ErroDe(db));
-            return aplicadas;
-        }
         try {
+            Sql::Savepoint sp([db](const QString &sql) { return Sql::Comando(db, sql); }, QStringLiteral("atualiza"));
             Aplicar(db, l);
             Registrar(db, l.id);
-            sqlite3_exec(db, "RELEASE atualiza", nullptr, nullptr, nullptr);
+            sp.confirma();
             ++aplicadas;
         } catch (const std::exception &e) {
-            sqlite3_exec(db, "ROLLBACK TO atualiza", nullptr, nullptr, nullptr);
-            sqlite3_exec(db, "RELEASE atualiza", nullptr, nullptr, nullptr);
             if (erro)
                 *erro = QStringLiteral("atualização %1: %2").arg(l.id).arg(QString::fromUtf8(e.what()));
             return aplicadas;

@@ -1,5 +1,6 @@
 #include "Formularios.h"
 
+#include "Alcance.h"
 #include "Consulta.h"
 #include "Contas.h"
 #include "ContasHospedagem.h"

@@ -1,27 +1,25 @@
 #pragma once
-// A scratch rules database made from data/schema.sql in a folder of its own, with a few
-// names for the origin texts, and the benefit state of a freshly started program.
+// A scratch rules database in memory made from data/schema.sql, with a few names for the
+// origin texts, and the benefit state of a freshly started program.
 
+#include "BancoMemoria.h"
 #include "Beneficios.h"
-#include "Consulta.h"
 #include "EstadoRegras.h"
-#include "FrmModulo.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
 #include "Trace.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sqlite3.h>
 
 class BancoRegras : public ::testing::Test {
 protected:
-    QTemporaryDir pasta;
+    std::unique_ptr<BancoMemoria> banco = std::make_unique<BancoMemoria>();
 
     void SetUp() override
     {
-        ASSERT_TRUE(pasta.isValid());
         QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
         ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
         sql(schema.readAll());
@@ -34,8 +32,6 @@ insert into item (ID, ITEM) values (5, 'Anel de Proteção');
 insert into magias (ID, MAGIA) values (3, 'Escudo da Fé');
 insert into acoes (ID, ACAO) values (207, 'Sem Armadura');
 )");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Uteis::LimpaCacheLookup();
         Uteis::LimpaCachesRegras();
         Uteis::ErrorBuffer().clear();
         EstadoBeneficios() = TEstadoBeneficios();
@@ -45,30 +41,19 @@ insert into acoes (ID, ACAO) values (207, 'Sem Armadura');
     }
     void TearDown() override
     {
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        TFrmModulo::PastaBanco().clear();
         EstadoBeneficios() = TEstadoBeneficios();
+        Uteis::LimpaCachesRegras();
     }
 
-    QString arquivo() const { return pasta.filePath(QStringLiteral("dd.dll")); }
+    // Tests reach the database as the data module's ExecDD did.
+    BancoMemoria *Modulo() { return banco.get(); }
 
-    void sql(const QByteArray &texto)
-    {
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(arquivo().toUtf8().constData(), &db), SQLITE_OK);
-        sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-        char *erro = nullptr;
-        const int rc = sqlite3_exec(db, texto.constData(), nullptr, nullptr, &erro);
-        EXPECT_EQ(rc, SQLITE_OK) << (erro ? erro : "");
-        sqlite3_free(erro);
-        sqlite3_close(db);
-    }
+    void sql(const QByteArray &texto) { banco->ExecDD(QString::fromUtf8(texto)); }
 
-    // One value of one row, through the program's own connection; "-" when no row.
+    // One value of one row, through the engines' own connection; "-" when no row.
     QString valor(const QString &tabela, const QString &coluna, const QString &condicao)
     {
-        sqlite3 *db = Uteis::Modulo()->Dados();
+        sqlite3 *db = banco->db();
         const QString q = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(coluna, tabela, condicao);
         sqlite3_stmt *st = nullptr;
         EXPECT_EQ(sqlite3_prepare_v2(db, q.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK) << q.toStdString();

@@ -19,72 +19,16 @@ void rand(sqlite3_context *ctx, int, sqlite3_value **)
     sqlite3_result_double(ctx, QRandomGenerator::global()->generateDouble());
 }
 
-// A prepared statement released whatever happens.
-struct Stmt {
-    sqlite3_stmt *p = nullptr;
-    ~Stmt() { sqlite3_finalize(p); }
-};
-
 QString erroDe(sqlite3 *db)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("banco de dados local indisponível");
 }
 
-bool soBrancos(const char *p)
+Sql::Comando abre(sqlite3 *db, const QString &sql)
 {
-    if (!p)
-        return true;
-    for (; *p; ++p)
-        if (!(*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ';'))
-            return false;
-    return true;
-}
-
-// Compiles exactly one statement: a second one after it is refused.
-int prepara(sqlite3 *db, const QString &sql, Stmt &st, QString &erro)
-{
-    const QByteArray u = sql.toUtf8();
-    const char *resto = nullptr;
-    int rc = sqlite3_prepare_v2(db, u.constData(), int(u.size()), &st.p, &resto);
-    if (rc != SQLITE_OK) {
-        erro = erroDe(db);
-        return rc;
-    }
-    if (!st.p) {
-        erro = QStringLiteral("comando vazio");
-        return SQLITE_MISUSE;
-    }
-    // What follows may only be blanks, semicolons or comments: nothing that runs.
-    while (!soBrancos(resto)) {
-        sqlite3_stmt *outro = nullptr;
-        const char *depois = nullptr;
-        const int rcResto = sqlite3_prepare_v2(db, resto, -1, &outro, &depois);
-        // Text that does not even compile is no comment either.
-        const bool vazio = rcResto == SQLITE_OK && !outro && depois != resto;
-        sqlite3_finalize(outro);
-        if (!vazio) {
-            erro = QStringLiteral("mais de um comando no mesmo texto");
-            return SQLITE_MISUSE;
-        }
-        resto = depois;
-    }
-    return SQLITE_OK;
-}
-
-// An id from outside, bound as a whole number; "" reads as 0 like "ID = 0" + "" did.
-void ligaId(sqlite3_stmt *st, int i, const QString &id)
-{
-    const QString t = id.trimmed();
-    if (t.isEmpty()) {
-        sqlite3_bind_int64(st, i, 0);
-        return;
-    }
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    if (ok)
-        sqlite3_bind_int64(st, i, n);
-    else
-        sqlite3_bind_text(st, i, t.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    if (!db)
+        throw Sql::Erro(erroDe(nullptr), sql);
+    return Sql::Comando(db, sql);
 }
 
 }
@@ -95,6 +39,8 @@ TFrmModulo::TFrmModulo(QObject *parent)
 {
     // The channel's pollers reach the server through this module's proxy.
     Uteis::InstalaCanal();
+    // The rules engines read the rules database of the module of the moment.
+    Regras::UsaBanco([]() -> IBancoRegras * { return Uteis::Modulo(); });
 }
 
 TFrmModulo::~TFrmModulo()
@@ -155,6 +101,7 @@ bool TFrmModulo::configuraDados()
                  nullptr, nullptr, nullptr);
     sqlite3_create_function(db, "RAND", 0, SQLITE_UTF8, nullptr, rand, nullptr, nullptr);
     m_dados = db;
+    m_comandos.reabre(db);
     return true;
 }
 
@@ -167,9 +114,17 @@ sqlite3 *TFrmModulo::Dados()
 void TFrmModulo::FechaDados()
 {
     if (m_dados) {
+        m_comandos.reabre(nullptr);
         sqlite3_close_v2(m_dados);
         m_dados = nullptr;
     }
+}
+
+Sql::Comando TFrmModulo::Prepara(const QString &sql)
+{
+    if (!Dados())
+        throw Sql::Erro(erroDe(nullptr), sql);
+    return m_comandos.prepara(sql);
 }
 
 void TFrmModulo::falha(const QString &prefixo, const QString &mensagem, const QString &sql)
@@ -189,85 +144,56 @@ QString TFrmModulo::Select(const QString &tabela, const QString &campos, const Q
     QString sql = QStringLiteral("Select ") + campos + QStringLiteral(" From ") + tabela;
     if (!condicao.isEmpty())
         sql += QStringLiteral(" Where ") + condicao;
-    sqlite3 *db = Dados();
-    if (!db) {
-        falha(QStringLiteral("Select: "), erroDe(nullptr), sql);
-        return QString();
-    }
-    Stmt st;
-    QString erro;
-    if (prepara(db, sql, st, erro) != SQLITE_OK) {
-        falha(QStringLiteral("Select: "), erro, sql);
-        return QString();
-    }
-    if (lim.count > 0) {
-        // The limit applies only when the statement yields more rows than the count.
-        qsizetype total = 0;
-        int rc;
-        while ((rc = sqlite3_step(st.p)) == SQLITE_ROW)
-            ++total;
-        if (rc != SQLITE_DONE) {
-            falha(QStringLiteral("Select: "), erroDe(db), sql);
-            return QString();
-        }
-        sqlite3_reset(st.p);
-        if (lim.count < total) {
-            // Rebuilt from the numbers read, so the limit text cannot add to the statement.
-            const QString limitado = sql + QStringLiteral(" Limit %1,%2").arg(lim.offset).arg(lim.count);
-            Stmt st2;
-            if (prepara(db, limitado, st2, erro) != SQLITE_OK) {
-                falha(QStringLiteral("Select: "), erro, limitado);
-                return QString();
+    try {
+        Sql::Comando q = abre(Dados(), sql);
+        if (lim.count > 0) {
+            // The limit applies only when the statement yields more rows than the count.
+            qsizetype total = 0;
+            while (q.step())
+                ++total;
+            q.reset();
+            if (lim.count < total) {
+                // Rebuilt from the numbers read, so the limit text cannot add to the statement.
+                sql += QStringLiteral(" Limit %1,%2").arg(lim.offset).arg(lim.count);
+                q = abre(Dados(), sql);
             }
-            std::swap(st.p, st2.p);
-            sql = limitado;
         }
+        RecordText::Writer out;
+        if (RecordText::WriteRows(q.handle(), out) != SQLITE_DONE)
+            falha(QStringLiteral("Select: "), erroDe(Dados()), sql);
+        return out.take();
+    } catch (const Sql::Erro &e) {
+        falha(QStringLiteral("Select: "), e.mensagem, e.sql);
+        return QString();
     }
-    RecordText::Writer out;
-    const int rc = RecordText::WriteRows(st.p, out);
-    if (rc != SQLITE_DONE)
-        falha(QStringLiteral("Select: "), erroDe(db), sql);
-    return out.take();
 }
 
 int TFrmModulo::GetID(const QString &tabela, const QString &campo, const QString &valor)
 {
     const QString sql = QStringLiteral("Select ID From ") + tabela + QStringLiteral(" Where ") + campo +
                         QStringLiteral(" = ?");
-    sqlite3 *db = Dados();
-    Stmt st;
-    QString erro;
-    if (!db || prepara(db, sql, st, erro) != SQLITE_OK) {
-        falha(QStringLiteral("GetID: "), db ? erro : erroDe(nullptr), sql);
+    try {
+        Sql::Comando q = abre(Dados(), sql);
+        q.bind(1, valor);
+        return q.step() ? int(q.inteiro(0)) : 0;
+    } catch (const Sql::Erro &e) {
+        falha(QStringLiteral("GetID: "), e.mensagem, e.sql);
         return 0;
     }
-    sqlite3_bind_text(st.p, 1, valor.toUtf8().constData(), -1, SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(st.p);
-    if (rc == SQLITE_ROW)
-        return int(sqlite3_column_int64(st.p, 0));
-    if (rc != SQLITE_DONE)
-        falha(QStringLiteral("GetID: "), erroDe(db), sql);
-    return 0;
 }
 
 QString TFrmModulo::GetNome(const QString &tabela, const QString &campo, const QString &id)
 {
     const QString sql = QStringLiteral("Select ") + campo + QStringLiteral(" From ") + tabela +
                         QStringLiteral(" Where ID = ?");
-    sqlite3 *db = Dados();
-    Stmt st;
-    QString erro;
-    if (!db || prepara(db, sql, st, erro) != SQLITE_OK) {
-        falha(QStringLiteral("GetNome: "), db ? erro : erroDe(nullptr), sql);
+    try {
+        Sql::Comando q = abre(Dados(), sql);
+        q.bindId(1, id);
+        return q.step() ? RecordText::SqliteValue(q.handle(), 0) : QString();
+    } catch (const Sql::Erro &e) {
+        falha(QStringLiteral("GetNome: "), e.mensagem, e.sql);
         return QString();
     }
-    ligaId(st.p, 1, id);
-    const int rc = sqlite3_step(st.p);
-    if (rc == SQLITE_ROW)
-        return RecordText::SqliteValue(st.p, 0);
-    if (rc != SQLITE_DONE)
-        falha(QStringLiteral("GetNome: "), erroDe(db), sql);
-    return QString();
 }
 
 QString TFrmModulo::Listar(const QString &tabela, const QString &campo, const QString &criterio)
@@ -285,58 +211,43 @@ QString TFrmModulo::Listar(const QString &tabela, const QString &campo, const QS
         sql += QStringLiteral(" and ") + criterio;
     sql += QStringLiteral(" order by ") + primeiro;
 
-    sqlite3 *db = Dados();
-    Stmt st;
-    QString erro;
-    if (!db || prepara(db, sql, st, erro) != SQLITE_OK) {
-        falha(QStringLiteral("Listar: "), db ? erro : erroDe(nullptr), sql);
-        return QString();
-    }
     RecordText::ListWriter out;
-    int rc;
-    while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
-        const QString s2 = temSegundo ? RecordText::SqliteValue(st.p, 2) : QString();
-        out.row(RecordText::SqliteValue(st.p, 0), RecordText::SqliteValue(st.p, 1), temSegundo ? &s2 : nullptr);
+    try {
+        Sql::Comando q = abre(Dados(), sql);
+        while (q.step()) {
+            const QString s2 = temSegundo ? RecordText::SqliteValue(q.handle(), 2) : QString();
+            out.row(RecordText::SqliteValue(q.handle(), 0), RecordText::SqliteValue(q.handle(), 1),
+                    temSegundo ? &s2 : nullptr);
+        }
+    } catch (const Sql::Erro &e) {
+        falha(QStringLiteral("Listar: "), e.mensagem, e.sql);
     }
-    if (rc != SQLITE_DONE)
-        falha(QStringLiteral("Listar: "), erroDe(db), sql);
     return out.text();
 }
 
 bool TFrmModulo::ExecDD(const QString &sql)
 {
-    sqlite3 *db = Dados();
-    Stmt st;
-    QString erro;
-    if (!db || prepara(db, sql, st, erro) != SQLITE_OK) {
-        falha(QStringLiteral("ExecDD: "), db ? erro : erroDe(nullptr), sql);
+    try {
+        abre(Dados(), sql).run();
+        return true;
+    } catch (const Sql::Erro &e) {
+        falha(QStringLiteral("ExecDD: "), e.mensagem, e.sql);
         return false;
     }
-    int rc;
-    while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-        falha(QStringLiteral("ExecDD: "), erroDe(db), sql);
-        return false;
-    }
-    return true;
 }
 
 void TFrmModulo::UPDMemo(const QString &tabela, const QString &id, const QString &descricao)
 {
     const QString sql =
         QStringLiteral("Update ") + tabela + QStringLiteral(" Set DESCRICAO = ? Where ID = ?");
-    sqlite3 *db = Dados();
-    Stmt st;
-    QString erro;
-    if (!db || prepara(db, sql, st, erro) != SQLITE_OK) {
-        falha(QStringLiteral("UPDMemo: "), db ? erro : erroDe(nullptr), sql);
-        return;
+    try {
+        Sql::Comando q = abre(Dados(), sql);
+        q.bind(1, descricao);
+        q.bindId(2, id);
+        q.run();
+    } catch (const Sql::Erro &e) {
+        falha(QStringLiteral("UPDMemo: "), e.mensagem, e.sql);
     }
-    sqlite3_bind_text(st.p, 1, descricao.toUtf8().constData(), -1, SQLITE_TRANSIENT);
-    ligaId(st.p, 2, id);
-    if (sqlite3_step(st.p) != SQLITE_DONE)
-        falha(QStringLiteral("UPDMemo: "), erroDe(db), sql);
 }
 
 namespace Uteis {

@@ -4,7 +4,9 @@
 // statement routines that answer in record text and list text.
 
 #include "Conexao.h"
+#include "IBancoRegras.h"
 #include "MetodosClient.h"
+#include "SqlComando.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +14,7 @@
 
 struct sqlite3;
 
-class TFrmModulo : public QObject {
+class TFrmModulo : public QObject, public IBancoRegras {
     Q_OBJECT
 public:
     explicit TFrmModulo(QObject *parent = nullptr);
@@ -32,6 +34,8 @@ public:
     // module re-created after a connection failure works before any server call.
     sqlite3 *Dados();
     void FechaDados();
+    // The rules engines' statements, kept per text on the local connection.
+    Sql::Comando Prepara(const QString &sql) override;
 
     QString Select(const QString &tabela, const QString &campos, const QString &condicao, const QString &limite);
     int GetID(const QString &tabela, const QString &campo, const QString &valor);
@@ -52,6 +56,7 @@ private:
     TConexao *m_conexao;
     std::unique_ptr<TMetodosClient> FMetodosClient;
     sqlite3 *m_dados = nullptr;
+    Sql::Cache m_comandos;
     int m_falhas = 0;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Account input checks, the personal-data scrambler and the reachability probe.
+// Account input checks and the personal-data scrambler.
 
 #include <QString>
 
@@ -17,11 +17,5 @@ QString SymbolsOnly(const QString &texto);
 // Mode "E" scrambles, any other mode unscrambles; what one copy stores every copy reads.
 // Obfuscation only: nothing secret may rely on it.
 QString PersonalDataScrambler(const QString &modo, const QString &texto);
-
-// Whether the address answers an HTTP HEAD request within the time-out (any status
-// counts). False, never an exception, when offline.
-bool IsOnline(const QString &endereco, int timeoutMs = 2000);
-// The application server's health address: Sessao().vServidor + "/health".
-bool IsOnline();
 
 }

@@ -1,6 +1,6 @@
-#include "Consulta.h"
+#include "BancoMemoria.h"
 #include "EstadoRegras.h"
-#include "Fixture.h"
+#include "PrintQt.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
 #include "Tags.h"
@@ -9,15 +9,19 @@ using namespace Uteis;
 
 namespace {
 
-class Regras : public BancoLocal {
+class Regras : public ::testing::Test {
 protected:
+    BancoMemoria banco;
+
     void SetUp() override
     {
-        BancoLocal::SetUp();
         LimpaCachesRegras();
-        LimpaCacheLookup();
         LigacoesRegras() = TLigacoesRegras();
-        execSql(arquivo(), R"(
+        banco.ExecDD(R"(
+create table classe (ID integer primary key, CLASSE text, DV text, ID_FON integer, PRE_REQUISITOS text,
+                     DESCRICAO text);
+insert into classe values (1,'Bárbaro','d12',1,'',''),(2,'Bardo','d6',1,'',''),(5,'Guerreiro','d10',1,'','Luta'),
+                          (7,'O''Brien','d8',3,'<TEN>Leal|',''),(9,'',null,2,'','');
 create table bonus (ID integer primary key, BONUS text, ABREV text, SURPRESA text, TOQUE text, ACUMULA text);
 insert into bonus values (0,'Sem tipo','',1,1,1),(7,'Natural','NAT',1,0,0),(12,'Sorte','SOR',1,1,0),
                          (55,'Fora','FOR',0,0,0);
@@ -45,7 +49,6 @@ insert into dano values (1,'1d6','1d8','2d6'),(2,'1d4','1d6','1d8');
         PersonagemRegras() = TPersonagemRegras();
         LigacoesRegras() = TLigacoesRegras();
         LimpaCachesRegras();
-        BancoLocal::TearDown();
     }
 };
 
@@ -61,7 +64,7 @@ TEST_F(Regras, BonusTypes)
     EXPECT_EQ(BonusTypeField("55", "", "BONUS"), "");  // outside the cache's 50 rows
     EXPECT_EQ(BonusTypeField("", "FOR", "BONUS"), "");
     // Read once per run.
-    EXPECT_TRUE(FrmModulo->ExecDD("update bonus set BONUS = 'Outro' where ID = 7"));
+    EXPECT_TRUE(banco.ExecDD("update bonus set BONUS = 'Outro' where ID = 7"));
     EXPECT_EQ(BonusTypeField("7", "", "BONUS"), "Natural");
 }
 
@@ -80,16 +83,16 @@ TEST_F(Regras, FeatAndItemCaches)
     EXPECT_EQ(FeatLookup("99", "TALENTO", ""), "");
     EXPECT_EQ(FeatLookup("", "TALENTO", ""), "");
     // Answers, found or not, come from the cache once asked.
-    EXPECT_TRUE(FrmModulo->ExecDD("update talento set TALENTO = 'Mudou' where ID = 10"));
-    EXPECT_TRUE(FrmModulo->ExecDD("insert into talento (ID, TALENTO) values (99, 'Novo')"));
+    EXPECT_TRUE(banco.ExecDD("update talento set TALENTO = 'Mudou' where ID = 10"));
+    EXPECT_TRUE(banco.ExecDD("insert into talento (ID, TALENTO) values (99, 'Novo')"));
     EXPECT_EQ(FeatLookup("10", "TALENTO", ""), "Ataque Poderoso");
     EXPECT_EQ(FeatLookup("99", "TALENTO", ""), "");
     EXPECT_EQ(FeatLookup("10", "BENEFICIOS", ""), "<BTP>0|"); // a new column for a known id
-    EXPECT_TRUE(FrmModulo->ExecDD("update talento set BENEFICIOS = 'mudou' where ID = 10"));
+    EXPECT_TRUE(banco.ExecDD("update talento set BENEFICIOS = 'mudou' where ID = 10"));
     EXPECT_EQ(FeatLookup("10", "BENEFICIOS", ""), "<BTP>0|") << "asked once, kept in the id's own row";
 
     EXPECT_EQ(ItemLookup("", "ITEM", "Espada Longa"), "727");
-    EXPECT_TRUE(FrmModulo->ExecDD("update item set ITEM = 'Mudou' where ID = 727"));
+    EXPECT_TRUE(banco.ExecDD("update item set ITEM = 'Mudou' where ID = 727"));
     EXPECT_EQ(ItemLookup("727", "ITEM", ""), "Espada Longa");
     EXPECT_EQ(ItemLookup("", "ITEM", "Espada Longa"), "727");
     EXPECT_EQ(ItemLookup("", "ITEM", "Nada"), "0");
@@ -104,9 +107,9 @@ TEST_F(Regras, FeatAndItemCaches)
     // A look-up whose statement failed is asked again, not kept as "nothing there".
     EXPECT_EQ(FeatLookup("", "RESUMO_NOVO", "Forte"), "0");
     EXPECT_EQ(FeatLookup("20", "RESUMO_NOVO", ""), "");
-    EXPECT_TRUE(FrmModulo->ExecDD("alter table talento add column RESUMO_NOVO text"));
-    EXPECT_TRUE(FrmModulo->ExecDD("update talento set RESUMO_NOVO = 'Forte' where ID = 10"));
-    EXPECT_TRUE(FrmModulo->ExecDD("update talento set RESUMO_NOVO = 'Ágil' where ID = 20"));
+    EXPECT_TRUE(banco.ExecDD("alter table talento add column RESUMO_NOVO text"));
+    EXPECT_TRUE(banco.ExecDD("update talento set RESUMO_NOVO = 'Forte' where ID = 10"));
+    EXPECT_TRUE(banco.ExecDD("update talento set RESUMO_NOVO = 'Ágil' where ID = 20"));
     EXPECT_EQ(FeatLookup("", "RESUMO_NOVO", "Forte"), "10");
     EXPECT_EQ(FeatLookup("20", "RESUMO_NOVO", ""), "Ágil");
 }

@@ -1,14 +1,16 @@
 #include "TabelasRegras.h"
 
-#include "Consulta.h"
 #include "EstadoRegras.h"
-#include "FrmModulo.h"
+#include "LeituraRegras.h"
+#include "Listas.h"
 #include "RecordText.h"
 #include "Sessao.h"
 #include "Tags.h"
+#include "Texto.h"
 
 #include <QVector>
 #include <array>
+#include <functional>
 
 namespace Uteis {
 
@@ -60,6 +62,20 @@ Grade &cacheItens()
     return g;
 }
 
+// The answer of a statement as record text; "" (and the failure reported) when it fails.
+QString registros(const QString &sql, const std::function<void(Sql::Comando &)> &liga = {})
+{
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(sql);
+        if (liga)
+            liga(q);
+        return Regras::Registros(q);
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("Select: "), e);
+        return QString();
+    }
+}
+
 QString celula(const QStringList &linha, qsizetype col)
 {
     return col < linha.size() ? linha[col] : QString();
@@ -109,12 +125,23 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
 
     QString resposta = cache;
     if (resposta.isEmpty()) {
-        const int falhas = Modulo()->Falhas();
-        resposta = comId ? Modulo()->GetNome(tabela, coluna, id)
-                         : QString::number(Modulo()->GetID(tabela, coluna, valor));
-        // A statement that failed found nothing out: nothing is kept, so it is asked again.
-        if (Modulo()->Falhas() != falhas)
+        try {
+            if (comId) {
+                Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("Select ") + coluna + QStringLiteral(" From ") +
+                                                         tabela + QStringLiteral(" Where ID = ?"));
+                q.bindId(1, id);
+                resposta = q.step() ? RecordText::SqliteValue(q.handle(), 0) : QString();
+            } else {
+                Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("Select ID From ") + tabela +
+                                                         QStringLiteral(" Where ") + coluna + QStringLiteral(" = ?"));
+                q.bind(1, valor);
+                resposta = QString::number(q.step() ? int(q.inteiro(0)) : 0);
+            }
+        } catch (const Sql::Erro &e) {
+            // A statement that failed found nothing out: nothing is kept, so it is asked again.
+            Regras::RegistraFalha(comId ? QStringLiteral("GetNome: ") : QStringLiteral("GetID: "), e);
             return comId ? QString() : QStringLiteral("0");
+        }
         // A value no row has is kept under "#", not under id 0: that row would answer a
         // later look-up of id 0 with the name that was not found.
         if (resposta.isEmpty() || (!comId && resposta == QLatin1String("0")))
@@ -180,9 +207,7 @@ QString BonusTypeField(const QString &id, const QString &abrev, const QString &c
     QVector<LinhaBonus> &c = cacheBonus();
     if (c.isEmpty()) {
         c.resize(50);
-        RecordReader r(SelectRows(QStringLiteral("dados"), QStringLiteral("bonus"),
-                                  QStringLiteral("ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA"), QString(),
-                                  QString()));
+        RecordReader r(registros(QStringLiteral("Select ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA From bonus")));
         while (r.next()) {
             const int n = inteiro(r.value(u"ID"));
             if (n < 0 || n >= 50)
@@ -219,8 +244,7 @@ QString SourceBooks(const QString &id)
     QStringList &c = cacheFontes();
     if (c.isEmpty()) {
         c.resize(102);
-        RecordReader r(
-            SelectRows(QStringLiteral("dados"), QStringLiteral("fonte"), QStringLiteral("ID, LIVRO"), {}, {}));
+        RecordReader r(registros(QStringLiteral("Select ID, LIVRO From fonte")));
         while (r.next()) {
             const int n = inteiro(r.value(u"ID"));
             if (n < 0)
@@ -277,7 +301,7 @@ QString HitDie(const QString &tipo, const QString &id)
     else
         return QString();
     QString r;
-    for (QChar c : LookupName(QStringLiteral("dados"), tabela, QStringLiteral("DV"), id))
+    for (QChar c : Regras::Nome(tabela, QStringLiteral("DV"), id))
         if (c.isDigit())
             r += c;
     return r;
@@ -285,12 +309,11 @@ QString HitDie(const QString &tipo, const QString &id)
 
 QString MaxSpellCircle(const QString &idClasse, const QString &nivel)
 {
-    const QString resposta = SelectRows(
-        QStringLiteral("dados"), QStringLiteral("classe_niv"),
-        QStringLiteral("MD0, MD1, MD2, MD3, MD4, MD5, MD6, MD7, MD8, MD9"),
-        QStringLiteral("ID_CLA = 0") + numero(idClasse) + QStringLiteral(" and NIVEL = ") +
-            (numero(nivel).isEmpty() ? QStringLiteral("0") : numero(nivel)),
-        QString());
+    // Text that is no whole number reads as 0, as it always has.
+    const QString resposta = registros(
+        QStringLiteral("Select MD0, MD1, MD2, MD3, MD4, MD5, MD6, MD7, MD8, MD9 From classe_niv "
+                       "Where ID_CLA = ? and NIVEL = ?"),
+        [&](Sql::Comando &q) { q.bind(1, numero(idClasse).toLongLong()).bind(2, numero(nivel).toLongLong()); });
     if (resposta.isEmpty())
         return QString();
     for (int md = 9; md >= 0; --md) {
@@ -316,15 +339,19 @@ QString PrereqsBySource(const QString &tabela, const QString &alvo)
                                   : (l.banTalentos ? l.banTalentos() : QString());
     const QString banidos = ',' + ListaInteiros(banDoc) + ',';
 
-    QString condicao;
-    if (!fontesDoc.trimmed().isEmpty())
-        condicao = QStringLiteral("ID_FON in (") + fontes + ')';
-    else if (talento)
-        condicao = QStringLiteral("ID_FON > 0");
+    // Only whole numbers are spliced in; a list with none allows no book.
+    QString sql = QStringLiteral("Select ID, PRE_REQUISITOS From ") +
+                  (classe ? QStringLiteral("classe") : QStringLiteral("talento"));
+    if (!fontesDoc.trimmed().isEmpty()) {
+        if (fontes.isEmpty())
+            return QString();
+        sql += QStringLiteral(" Where ID_FON in (") + fontes + ')';
+    } else if (talento) {
+        sql += QStringLiteral(" Where ID_FON > 0");
+    }
 
     QStringList ok;
-    RecordReader r(SelectRows(QStringLiteral("dados"), classe ? QStringLiteral("classe") : QStringLiteral("talento"),
-                              QStringLiteral("ID, PRE_REQUISITOS"), condicao, QString()));
+    RecordReader r(registros(sql));
     while (r.next()) {
         const QString id = r.value(u"ID");
         if (banidos.contains(',' + id + ','))
@@ -347,15 +374,15 @@ QString DamageBySize(const QString &qtd, const QString &dado, const QString &de,
     static const QString natural = QStringLiteral("Natural");
     QString origem = de;
     if (origem == natural && Sessao().vPDJ)
-        origem = LookupName(QStringLiteral("dados"), QStringLiteral("tamanho"), QStringLiteral("ATUAL"),
-                            QString::number(PersonagemRegras().tamanho + 1));
+        origem = Regras::Nome(QStringLiteral("tamanho"), QStringLiteral("ATUAL"),
+                              QString::number(PersonagemRegras().tamanho + 1));
     if (origem != para && origem != natural && para != natural) {
         // Size names become column names: only the ten known ones are spliced in.
         if (!nomeDeTamanho(origem) || !nomeDeTamanho(para))
             return QString();
         const QString resposta =
-            SelectRows(QStringLiteral("dados"), QStringLiteral("dano"), '"' + para + '"',
-                       '"' + origem + QStringLiteral("\" = ") + QuotedStr(qtd + dado), QString());
+            registros(QStringLiteral("Select \"%1\" From dano Where \"%2\" = ?").arg(para, origem),
+                      [&](Sql::Comando &q) { q.bind(1, qtd + dado); });
         return GetTag(resposta, para.toUpper());
     }
     return qtd + dado;
@@ -367,6 +394,7 @@ void LimpaCachesRegras()
     cacheFontes().clear();
     cacheTalentos().clear();
     cacheItens().clear();
+    Regras::LimpaNomes();
 }
 
 }

@@ -1,0 +1,69 @@
+#include "LeituraRegras.h"
+
+#include "RecordText.h"
+#include "Trace.h"
+
+#include <QHash>
+#include <sqlite3.h>
+
+namespace Regras {
+
+namespace {
+
+QHash<QString, QString> &nomes()
+{
+    static QHash<QString, QString> c;
+    return c;
+}
+
+}
+
+QString Registros(Sql::Comando &q)
+{
+    RecordText::Writer out;
+    if (RecordText::WriteRows(q.handle(), out) != SQLITE_DONE)
+        throw Sql::Erro(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(q.handle()))), q.sql());
+    return out.take();
+}
+
+QString Nome(const QString &tabela, const QString &campo, const QString &id)
+{
+    bool ok = false;
+    const qlonglong n = id.trimmed().toLongLong(&ok);
+    if (!ok || n == 0)
+        return QString();
+    const QString t = tabela.toLower();
+    const QString c = campo.toUpper();
+    const QString chave = t + QLatin1Char('\x1f') + c + QLatin1Char('\x1f') + id;
+    const auto achado = nomes().constFind(chave);
+    if (achado != nomes().constEnd())
+        return *achado;
+    try {
+        Sql::Comando q = Banco().Prepara(QStringLiteral("Select ") + c + QStringLiteral(" From ") + t +
+                                         QStringLiteral(" Where ID = ?"));
+        q.bind(1, n);
+        const QString v = q.step() ? RecordText::SqliteValue(q.handle(), 0) : QString();
+        // Only a real answer is kept: a failed statement is asked again.
+        nomes().insert(chave, v);
+        return v;
+    } catch (const Sql::Erro &e) {
+        RegistraFalha(QStringLiteral("GetNome: "), e);
+        return QString();
+    }
+}
+
+void RegistraFalha(const QString &prefixo, const Sql::Erro &e)
+{
+    const QString linha = prefixo + e.mensagem + QStringLiteral(" SQL: ") + e.sql;
+    Uteis::WriteProgLog(linha);
+    Uteis::AppendError(prefixo + e.mensagem);
+    Uteis::ProcAtual() = linha;
+    Uteis::TraceProc();
+}
+
+void LimpaNomes()
+{
+    nomes().clear();
+}
+
+}
