@@ -115,12 +115,16 @@ void instrFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
     const int hayLen = sqlite3_value_bytes(argv[0]);
     const void *needle = bytes ? sqlite3_value_blob(argv[1]) : static_cast<const void *>(sqlite3_value_text(argv[1]));
     const int needleLen = sqlite3_value_bytes(argv[1]);
-    if (needleLen > 0 && (!hay || !needle)) {
+    if (needleLen == 0) {
+        sqlite3_result_int(ctx, 1);
+        return;
+    }
+    if (!needle || (hayLen > 0 && !hay)) {
         sqlite3_result_error_nomem(ctx);
         return;
     }
-    if (needleLen == 0) {
-        sqlite3_result_int(ctx, 1);
+    if (hayLen < needleLen) {
+        sqlite3_result_int(ctx, 0);
         return;
     }
     const auto *found = static_cast<const unsigned char *>(memmem(hay, size_t(hayLen), needle, size_t(needleLen)));
