@@ -3,12 +3,27 @@
 #include <microhttpd.h>
 
 #include <arpa/inet.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace srv {
 
@@ -17,19 +32,24 @@ struct HttpServer::Pending {
     Admission admission;
     bool tooLarge = false;
     bool answered = false;   // refused from the headers: the body is never read
+    std::optional<Reply> reply;   // set by a worker before the connection resumes
 };
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 const char *kMethodPrefix = "/datasnap/rest/TMetodos/";
 
-MHD_Result respond(MHD_Connection *conn, int status, const std::string &body)
+MHD_Result respond(MHD_Connection *conn, int status, const std::string &body, bool close = false)
 {
     MHD_Response *r = MHD_create_response_from_buffer(body.size(), const_cast<char *>(body.data()),
                                                       MHD_RESPMEM_MUST_COPY);
     if (!r)
         return MHD_NO;
     MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
+    if (close)
+        MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result rc = MHD_queue_response(conn, unsigned(status), r);
     MHD_destroy_response(r);
     return rc;
@@ -40,17 +60,81 @@ std::string errorBody(const std::string &msg)
     return nlohmann::json{{"error", msg}}.dump();
 }
 
-MHD_Result accessHandler(void *cls, MHD_Connection *conn, const char *url, const char *method, const char *,
-                         const char *upload, size_t *uploadSize, void **state)
+std::string replyBody(const Reply &r)
 {
-    auto *self = static_cast<HttpServer *>(cls);
-    return self->handle(conn, url, method, upload, uploadSize, state) ? MHD_YES : MHD_NO;
+    return r.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void completed(void *, MHD_Connection *, void **state, MHD_RequestTerminationCode)
+// Methods that run a client's SQL: at most half of the workers take them, so
+// sign-in, the channel and the rest always find one free.
+bool runsClientSql(const std::string &method)
 {
-    delete static_cast<HttpServer::Pending *>(*state);
-    *state = nullptr;
+    static const char *const kSql[] = {"Select", "Listar", "GetID", "GetNome", "Gravar", "Exec"};
+    for (const char *m : kSql)
+        if (method == m)
+            return true;
+    return false;
+}
+
+std::string addressText(const sockaddr *sa, int *port = nullptr)
+{
+    char buf[INET6_ADDRSTRLEN] = {};
+    if (sa->sa_family == AF_INET) {
+        const auto *in = reinterpret_cast<const sockaddr_in *>(sa);
+        inet_ntop(AF_INET, &in->sin_addr, buf, sizeof buf);
+        if (port)
+            *port = ntohs(in->sin_port);
+    } else if (sa->sa_family == AF_INET6) {
+        const auto *in6 = reinterpret_cast<const sockaddr_in6 *>(sa);
+        inet_ntop(AF_INET6, &in6->sin6_addr, buf, sizeof buf);
+        if (port)
+            *port = ntohs(in6->sin6_port);
+    }
+    return buf;
+}
+
+// Bytes the peer has sent on this socket so far (0 when unknown).
+uint64_t bytesReceived(int fd)
+{
+    tcp_info info{};
+    socklen_t len = sizeof info;
+    if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &len) != 0
+        || len < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+        return 0;
+    return info.tcpi_bytes_received;
+}
+
+// What the headers say about the body's framing: an error answer, or nothing.
+struct Framing {
+    int contentLengths = 0;
+    bool badLength = false;
+    int transferEncodings = 0;
+    std::string transferEncoding;
+
+    std::optional<std::pair<int, std::string>> refusal() const
+    {
+        if (contentLengths > 1 || badLength)
+            return std::pair{400, std::string("Cabeçalho Content-Length inválido ou repetido.")};
+        if (transferEncodings > 0 && contentLengths > 0)
+            return std::pair{400, std::string("Content-Length e Transfer-Encoding na mesma chamada.")};
+        if (transferEncodings > 1 || (transferEncodings == 1 && strcasecmp(transferEncoding.c_str(), "chunked") != 0))
+            return std::pair{501, std::string("Transfer-Encoding não suportado.")};
+        return std::nullopt;
+    }
+};
+
+MHD_Result countFraming(void *cls, MHD_ValueKind, const char *key, const char *value)
+{
+    auto *f = static_cast<Framing *>(cls);
+    const std::string v = value ? value : "";
+    if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+        ++f->contentLengths;
+        f->badLength = f->badLength || v.empty() || v.find_first_not_of("0123456789") != std::string::npos;
+    } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
+        ++f->transferEncodings;
+        f->transferEncoding = v;
+    }
+    return MHD_YES;
 }
 
 std::string readFile(const std::string &path)
@@ -65,7 +149,282 @@ std::string readFile(const std::string &path)
 
 }
 
-HttpServer::HttpServer(const Settings &settings, Methods &methods) : m_settings(settings), m_methods(methods) {}
+// Every open connection: how many each address holds, whether a request is
+// being handled, and since when its next request header has been arriving.
+// libmicrohttpd's own time-out only measures silence, so a client sending one
+// byte now and then would keep a connection for ever; and its caps refuse new
+// callers when full. Here the header gets a deadline, and a full cap closes the
+// connection idle the longest instead of refusing the newcomer.
+class HttpServer::Watch {
+public:
+    explicit Watch(const Settings &s) : m_settings(s) {}
+    ~Watch() { stop(); }
+
+    void start()
+    {
+        m_thread = std::thread([this] {
+            std::unique_lock lock(m_mutex);
+            while (!m_stopping) {
+                m_wake.wait_for(lock, std::chrono::milliseconds(250));
+                if (!m_stopping)
+                    tick();
+            }
+        });
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void opened(MHD_Connection *c)
+    {
+        const auto *fdInfo = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const auto *addrInfo = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        if (!fdInfo)
+            return;
+        std::lock_guard lock(m_mutex);
+        Conn &n = m_conns[c];
+        n.fd = fdInfo->connect_fd;
+        n.address = addrInfo ? addressText(addrInfo->client_addr) : std::string();
+        n.since = Clock::now();
+        ++m_total;
+        if (++m_perAddress[n.address] > m_settings.maxConnectionsPerAddress)
+            cutOldest(&n.address);
+        if (m_total > m_settings.maxConnections)
+            cutOldest(nullptr);
+    }
+
+    void closed(MHD_Connection *c)
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_conns.find(c);
+        if (it == m_conns.end())
+            return;
+        if (!it->second.cut)
+            forget(it->second);
+        m_conns.erase(it);
+    }
+
+    void requestStarted(MHD_Connection *c)
+    {
+        std::lock_guard lock(m_mutex);
+        if (const auto it = m_conns.find(c); it != m_conns.end())
+            it->second.inRequest = true;
+    }
+
+    void requestDone(MHD_Connection *c)
+    {
+        std::lock_guard lock(m_mutex);
+        if (const auto it = m_conns.find(c); it != m_conns.end()) {
+            Conn &n = it->second;
+            n.inRequest = false;
+            n.headerArriving = false;
+            n.bytesWhenIdle = bytesReceived(n.fd);
+            n.since = Clock::now();
+        }
+    }
+
+private:
+    struct Conn {
+        int fd = -1;
+        std::string address;
+        bool inRequest = false;          // headers read, not yet answered
+        bool headerArriving = true;      // a new connection owes its first header
+        uint64_t bytesWhenIdle = 0;
+        Clock::time_point since;         // idle since, or header arriving since
+        bool cut = false;
+    };
+
+    void forget(const Conn &n)
+    {
+        --m_total;
+        if (--m_perAddress[n.address] <= 0)
+            m_perAddress.erase(n.address);
+    }
+
+    // The peer sees the connection closed; libmicrohttpd notices and frees it.
+    void cut(Conn &n)
+    {
+        ::shutdown(n.fd, SHUT_RDWR);
+        n.cut = true;
+        forget(n);
+    }
+
+    // Closes the connection of that address (any, when null) that has waited
+    // the longest without a request being handled.
+    void cutOldest(const std::string *address)
+    {
+        Conn *oldest = nullptr;
+        for (auto &[c, n] : m_conns)
+            if (!n.cut && !n.inRequest && (!address || n.address == *address)
+                && (!oldest || n.since < oldest->since))
+                oldest = &n;
+        if (oldest)
+            cut(*oldest);
+    }
+
+    void tick()
+    {
+        const auto now = Clock::now();
+        const auto deadline = std::chrono::seconds(m_settings.headerTimeoutSeconds);
+        for (auto &[c, n] : m_conns) {
+            if (n.cut || n.inRequest)
+                continue;
+            if (!n.headerArriving && bytesReceived(n.fd) > n.bytesWhenIdle) {
+                n.headerArriving = true;
+                n.since = now;
+            }
+            if (n.headerArriving && m_settings.headerTimeoutSeconds > 0 && now - n.since > deadline)
+                cut(n);
+        }
+    }
+
+    const Settings &m_settings;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    std::thread m_thread;
+    std::unordered_map<MHD_Connection *, Conn> m_conns;
+    std::unordered_map<std::string, int> m_perAddress;
+    int m_total = 0;
+};
+
+// The threads that run methods. A connection waits suspended while its call
+// is queued or running, and is resumed with the reply.
+class HttpServer::Workers {
+public:
+    Workers(int count, Methods &methods) : m_methods(methods), m_sqlCap(std::max(1, count / 2))
+    {
+        for (int i = 0; i < count; ++i)
+            m_threads.emplace_back([this] { run(); });
+    }
+    ~Workers() { stop(); }
+
+    // False when stopping: the caller answers at once.
+    bool submit(MHD_Connection *conn, Pending *p)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return false;
+            (runsClientSql(p->req.method) ? m_sql : m_other).push_back(Job{conn, p});
+        }
+        m_wake.notify_one();
+        return true;
+    }
+
+    // Lets the running calls finish, then answers what is still queued.
+    void stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping && m_threads.empty())
+                return;
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (auto &t : m_threads)
+            t.join();
+        m_threads.clear();
+        for (auto *q : {&m_sql, &m_other})
+            for (const Job &j : *q) {
+                j.p->reply = Reply{503, nlohmann::json{{"error", "Servidor encerrando. Tente novamente em instantes."}}};
+                MHD_resume_connection(j.conn);
+            }
+        m_sql.clear();
+        m_other.clear();
+    }
+
+private:
+    struct Job {
+        MHD_Connection *conn;
+        Pending *p;
+    };
+
+    void run()
+    {
+        for (;;) {
+            Job job{};
+            bool sql = false;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stopping || !m_other.empty() || (!m_sql.empty() && m_sqlRunning < m_sqlCap); });
+                if (m_stopping)
+                    return;
+                if (!m_other.empty()) {
+                    job = m_other.front();
+                    m_other.pop_front();
+                } else {
+                    job = m_sql.front();
+                    m_sql.pop_front();
+                    sql = true;
+                    ++m_sqlRunning;
+                }
+            }
+            try {
+                job.p->reply = m_methods.handle(job.p->req, job.p->admission);
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "tavro-server: %s: %s\n", job.p->req.method.c_str(), e.what());
+                job.p->reply = Reply{500, nlohmann::json{{"error", "Erro interno no servidor. Tente novamente mais tarde."}}};
+            }
+            if (sql) {
+                std::lock_guard lock(m_mutex);
+                --m_sqlRunning;
+            }
+            if (sql)
+                m_wake.notify_one();
+            MHD_resume_connection(job.conn);
+        }
+    }
+
+    Methods &m_methods;
+    const int m_sqlCap;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    int m_sqlRunning = 0;
+    std::deque<Job> m_sql, m_other;
+    std::vector<std::thread> m_threads;
+};
+
+namespace {
+
+MHD_Result accessHandler(void *cls, MHD_Connection *conn, const char *url, const char *method, const char *,
+                         const char *upload, size_t *uploadSize, void **state)
+{
+    auto *self = static_cast<HttpServer *>(cls);
+    return self->handle(conn, url, method, upload, uploadSize, state) ? MHD_YES : MHD_NO;
+}
+
+void completed(void *cls, MHD_Connection *conn, void **state, MHD_RequestTerminationCode)
+{
+    delete static_cast<HttpServer::Pending *>(*state);
+    *state = nullptr;
+    static_cast<HttpServer *>(cls)->watch().requestDone(conn);
+}
+
+void connectionNotice(void *cls, MHD_Connection *conn, void **, MHD_ConnectionNotificationCode code)
+{
+    auto &watch = static_cast<HttpServer *>(cls)->watch();
+    if (code == MHD_CONNECTION_NOTIFY_STARTED)
+        watch.opened(conn);
+    else
+        watch.closed(conn);
+}
+
+}
+
+HttpServer::HttpServer(const Settings &settings, Methods &methods)
+    : m_settings(settings), m_methods(methods), m_watch(std::make_unique<Watch>(settings))
+{
+}
 
 HttpServer::~HttpServer()
 {
@@ -81,17 +440,22 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
         // First call for this request: only the headers are known.
         p = new Pending;
         *state = p;
+        m_watch->requestStarted(conn);
+        p->answered = true;
+        // A body whose length is ambiguous is never read: refused and closed.
+        Framing framing;
+        MHD_get_connection_values(conn, MHD_HEADER_KIND, &countFraming, &framing);
+        if (const auto r = framing.refusal())
+            return respond(conn, r->first, errorBody(r->second), true);
         const char *len = MHD_lookup_connection_value(conn, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
         if (len && std::strtoull(len, nullptr, 10) > m_settings.maxBodyBytes) {
             // Answered before the body is read; the connection is then closed.
-            p->tooLarge = true;
-            return respond(conn, 413, errorBody("Chamada grande demais."));
+            return respond(conn, 413, errorBody("Chamada grande demais."), true);
         }
         // Routing and the session are settled from the headers, so nobody
         // without a valid token gets a body buffered.
         const std::string path = url ? url : "";
         const std::string verb = method ? method : "";
-        p->answered = true;
         if (path == "/health") {
             if (verb != "GET" && verb != "HEAD")
                 return respond(conn, 405, errorBody("Método HTTP não permitido."));
@@ -109,7 +473,7 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
             req.service = s;
         p->admission = m_methods.admit(req);
         if (const auto &r = p->admission.refusal)
-            return respond(conn, r->status, r->body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            return respond(conn, r->status, replyBody(*r));
         p->answered = false;
         return MHD_YES;
     }
@@ -132,41 +496,33 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
     }
     if (p->tooLarge)
         return respond(conn, 413, errorBody("Chamada grande demais."));
+    if (p->reply)   // resumed by the worker that ran the method
+        return respond(conn, p->reply->status, replyBody(*p->reply));
 
     Request &req = p->req;
-    if (const auto *info = MHD_get_connection_info(conn, MHD_CONNECTION_INFO_CLIENT_ADDRESS)) {
-        const sockaddr *sa = info->client_addr;
-        char buf[INET6_ADDRSTRLEN] = {};
-        if (sa->sa_family == AF_INET) {
-            const auto *in = reinterpret_cast<const sockaddr_in *>(sa);
-            inet_ntop(AF_INET, &in->sin_addr, buf, sizeof buf);
-            req.peerPort = ntohs(in->sin_port);
-        } else if (sa->sa_family == AF_INET6) {
-            const auto *in6 = reinterpret_cast<const sockaddr_in6 *>(sa);
-            inet_ntop(AF_INET6, &in6->sin6_addr, buf, sizeof buf);
-            req.peerPort = ntohs(in6->sin6_port);
-        }
-        req.peerAddress = buf;
-    }
-    const Reply r = m_methods.handle(req, p->admission);
-    return respond(conn, r.status, r.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (const auto *info = MHD_get_connection_info(conn, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
+        req.peerAddress = addressText(info->client_addr, &req.peerPort);
+    // Suspended before it is queued: a worker may resume it at once.
+    MHD_suspend_connection(conn);
+    if (m_workers && m_workers->submit(conn, p))
+        return MHD_YES;
+    MHD_resume_connection(conn);
+    return respond(conn, 503, errorBody("Servidor encerrando. Tente novamente em instantes."), true);
 }
 
 int HttpServer::start()
 {
     sockaddr_storage addr{};
-    socklen_t addrLen = 0;
-    unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ERROR_LOG;
+    // The inter-thread channel wakes every event loop at once on stop and on resume.
+    unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ITC | MHD_USE_ERROR_LOG;
     auto *v4 = reinterpret_cast<sockaddr_in *>(&addr);
     auto *v6 = reinterpret_cast<sockaddr_in6 *>(&addr);
     if (inet_pton(AF_INET, m_settings.bind.c_str(), &v4->sin_addr) == 1) {
         v4->sin_family = AF_INET;
         v4->sin_port = htons(uint16_t(m_settings.port));
-        addrLen = sizeof *v4;
     } else if (inet_pton(AF_INET6, m_settings.bind.c_str(), &v6->sin6_addr) == 1) {
         v6->sin6_family = AF_INET6;
         v6->sin6_port = htons(uint16_t(m_settings.port));
-        addrLen = sizeof *v6;
         flags |= MHD_USE_IPv6;
     } else {
         throw std::runtime_error("bad bind address: " + m_settings.bind);
@@ -179,31 +535,47 @@ int HttpServer::start()
         m_key = readFile(m_settings.tlsKey);
         flags |= MHD_USE_TLS;
     }
-    (void)addrLen;
+    // The library's own cap is split between its threads and refuses the
+    // newcomer; the watch keeps the real cap, so this one only backs it up.
+    const unsigned hardCap = unsigned(m_settings.maxConnections) * 2u + 64u * unsigned(m_settings.threads);
     MHD_OptionItem opts[] = {
         {MHD_OPTION_SOCK_ADDR, 0, &addr},
         {MHD_OPTION_THREAD_POOL_SIZE, m_settings.threads, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, m_settings.idleTimeoutSeconds, nullptr},
-        {MHD_OPTION_CONNECTION_LIMIT, m_settings.maxConnections, nullptr},
-        {MHD_OPTION_NOTIFY_COMPLETED, intptr_t(&completed), nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, intptr_t(hardCap), nullptr},
+        {MHD_OPTION_NOTIFY_COMPLETED, intptr_t(&completed), this},
+        {MHD_OPTION_NOTIFY_CONNECTION, intptr_t(&connectionNotice), this},
         {tls ? MHD_OPTION_HTTPS_MEM_CERT : MHD_OPTION_END, 0, tls ? const_cast<char *>(m_cert.c_str()) : nullptr},
         {MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char *>(m_key.c_str())},
         {MHD_OPTION_END, 0, nullptr},
     };
+    m_workers = std::make_unique<Workers>(m_settings.workers, m_methods);
     m_daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &accessHandler, this, MHD_OPTION_ARRAY, opts,
                                 MHD_OPTION_END);
-    if (!m_daemon)
+    if (!m_daemon) {
+        m_workers.reset();
         throw std::runtime_error("cannot listen on " + m_settings.bind + ":" + std::to_string(m_settings.port));
+    }
+    m_watch->start();
     const MHD_DaemonInfo *info = MHD_get_daemon_info(m_daemon, MHD_DAEMON_INFO_BIND_PORT);
     return info ? info->port : m_settings.port;
 }
 
 void HttpServer::stop()
 {
-    if (m_daemon) {
-        MHD_stop_daemon(m_daemon);
-        m_daemon = nullptr;
-    }
+    if (!m_daemon)
+        return;
+    // No new connections; the calls running finish (the storage is told to
+    // cut them short), the queued ones are answered, then every connection,
+    // idle or not, is closed at once.
+    const MHD_socket listener = MHD_quiesce_daemon(m_daemon);
+    m_watch->stop();
+    m_workers->stop();
+    MHD_stop_daemon(m_daemon);
+    m_daemon = nullptr;
+    if (listener != MHD_INVALID_SOCKET)
+        ::close(listener);
+    m_workers.reset();
 }
 
 }

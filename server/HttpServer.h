@@ -1,10 +1,13 @@
 #pragma once
 // HTTP/1.1 front end on libmicrohttpd: a few threads, each with its own epoll
-// loop, so idle keep-alive connections cost no thread.
+// loop, so idle keep-alive connections cost no thread. Those threads only read
+// and write: each method runs on a separate pool of workers while its
+// connection is suspended, so a slow statement never stalls the others.
 
 #include "Methods.h"
 #include "Settings.h"
 
+#include <memory>
 #include <string>
 
 struct MHD_Daemon;
@@ -17,18 +20,25 @@ public:
     ~HttpServer();
     // Starts listening; throws std::runtime_error on failure. Answers the port.
     int start();
+    // Stops accepting, answers or cancels what is queued, closes every connection.
     void stop();
 
     // Internal: the request handler's entry point.
     struct Pending;
     int handle(void *connection, const char *url, const char *method, const char *upload, size_t *uploadSize,
                void **state);
+    // Internal: connection and request bookkeeping.
+    class Watch;
+    class Workers;
+    Watch &watch() { return *m_watch; }
 
 private:
     const Settings &m_settings;
     Methods &m_methods;
     MHD_Daemon *m_daemon = nullptr;
     std::string m_cert, m_key;
+    std::unique_ptr<Watch> m_watch;
+    std::unique_ptr<Workers> m_workers;
 };
 
 }

@@ -30,6 +30,13 @@ std::string Settings::loadFile()
         {"idle_timeout", num(idleTimeoutSeconds)},
         {"max_connections", num(maxConnections)},
         {"max_body", num(maxBodyBytes)},
+        {"max_connections_per_address", num(maxConnectionsPerAddress)},
+        {"header_timeout", num(headerTimeoutSeconds)},
+        {"workers", num(workers)},
+        {"max_value", num(maxValueBytes)},
+        {"statement_timeout_ms", num(statementMillis)},
+        {"max_answer", num(maxAnswerBytes)},
+        {"max_db_memory", num(maxDbMemoryBytes)},
         {"session_hours", num(sessionHours)},
         {"argon2_ops", num(argon2Ops)},
         {"argon2_mem", num(argon2MemBytes)},
@@ -69,6 +76,10 @@ std::string Settings::loadFile()
     }
     if (threads < 1)
         threads = 1;
+    workers = std::max(workers, 2);
+    maxConnections = std::max(maxConnections, 1);
+    maxConnectionsPerAddress = std::max(maxConnectionsPerAddress, 1);
+    maxValueBytes = std::clamp<int64_t>(maxValueBytes, 1024, 1000000000);
     loginFailuresBeforeDelay = std::clamp(loginFailuresBeforeDelay, 1, 100000000);
     return {};
 }

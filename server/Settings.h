@@ -2,6 +2,7 @@
 // Server settings: the command line, then "tavro-server.conf" in the data
 // folder (lines "key = value", "#" comments).
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -16,8 +17,15 @@ struct Settings {
 
     int threads = 4;                       // HTTP worker threads (each with its own event loop)
     int idleTimeoutSeconds = 300;          // idle keep-alive connections are closed after this
-    int maxConnections = 4000;
+    int maxConnections = 4000;             // past this the longest-idle connections are closed
+    int maxConnectionsPerAddress = 128;    // a house or a club behind one address still fits
+    int headerTimeoutSeconds = 10;         // the whole request header must arrive within this
+    int workers = 8;                       // threads that run the methods; client SQL takes at most half
     size_t maxBodyBytes = 16 * 1024 * 1024;
+    int64_t maxValueBytes = 16 * 1024 * 1024;   // longest text a statement may build
+    int statementMillis = 5000;                  // time budget of each statement
+    size_t maxAnswerBytes = 32 * 1024 * 1024;   // values one query may answer in all
+    int64_t maxDbMemoryBytes = 512 * 1024 * 1024;   // the database engine's heap, all statements together
 
     int sessionHours = 24;
     // Argon2id cost; tests lower it to the minimum.

@@ -4,6 +4,10 @@
 #include <SqlComando.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <atomic>
+#include <cstring>
 #include <random>
 
 namespace srv {
@@ -75,6 +79,68 @@ void leftFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_text(ctx, reinterpret_cast<const char *>(s), n <= 0 ? 0 : pos, SQLITE_TRANSIENT);
 }
 
+// The running statement's deadline on this thread. Besides the progress
+// handler (which the engine only calls between rows and at loops), every
+// allocation checks it: a single function call over a long text cannot run on
+// unnoticed, since each text it makes is allocated.
+using Clock = std::chrono::steady_clock;
+thread_local Clock::time_point t_deadline = Clock::time_point::max();
+std::atomic<bool> g_stopping{false};
+sqlite3_mem_methods g_baseMalloc;
+
+bool overBudget()
+{
+    return t_deadline != Clock::time_point::max() && (g_stopping || Clock::now() > t_deadline);
+}
+
+void *budgetMalloc(int n)
+{
+    return overBudget() ? nullptr : g_baseMalloc.xMalloc(n);
+}
+
+void *budgetRealloc(void *p, int n)
+{
+    return overBudget() ? nullptr : g_baseMalloc.xRealloc(p, n);
+}
+
+// instr() in linear time: the engine's own compares at every position, so a
+// long needle in a long haystack takes hours inside one call.
+void instrFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const int t0 = sqlite3_value_type(argv[0]);
+    const int t1 = sqlite3_value_type(argv[1]);
+    if (t0 == SQLITE_NULL || t1 == SQLITE_NULL)
+        return;
+    const bool bytes = t0 == SQLITE_BLOB && t1 == SQLITE_BLOB;
+    const void *hay = bytes ? sqlite3_value_blob(argv[0]) : static_cast<const void *>(sqlite3_value_text(argv[0]));
+    const int hayLen = sqlite3_value_bytes(argv[0]);
+    const void *needle = bytes ? sqlite3_value_blob(argv[1]) : static_cast<const void *>(sqlite3_value_text(argv[1]));
+    const int needleLen = sqlite3_value_bytes(argv[1]);
+    if (needleLen == 0) {
+        sqlite3_result_int(ctx, 1);
+        return;
+    }
+    if (!needle || (hayLen > 0 && !hay)) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    if (hayLen < needleLen) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const auto *found = static_cast<const unsigned char *>(memmem(hay, size_t(hayLen), needle, size_t(needleLen)));
+    if (!found) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const auto *p = static_cast<const unsigned char *>(hay);
+    sqlite3_int64 pos = 1;
+    for (; p < found; ++p)
+        if (bytes || (*p & 0xC0) != 0x80)
+            ++pos;
+    sqlite3_result_int64(ctx, pos);
+}
+
 [[noreturn]] void fail(sqlite3 *db, const std::string &what)
 {
     throw StorageError(what + ": " + sqlite3_errmsg(db));
@@ -84,8 +150,47 @@ void leftFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 class SqliteConnection : public Connection {
 public:
-    SqliteConnection(SqliteStorage *owner, sqlite3 *db) : m_owner(owner), m_db(db) {}
+    SqliteConnection(SqliteStorage *owner, sqlite3 *db) : m_owner(owner), m_db(db)
+    {
+        sqlite3_progress_handler(m_db, 100, &SqliteConnection::progress, this);
+    }
     ~SqliteConnection() override { sqlite3_close_v2(m_db); }
+
+    void applyLimits(const StorageLimits &l)
+    {
+        m_limits = l;
+        sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, int(std::clamp<int64_t>(l.maxValueBytes, 1, 1000000000)));
+        // LIKE walks the text once per wildcard: keep patterns short.
+        sqlite3_limit(m_db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 1000);
+    }
+
+    // The time budget of one statement, from its prepare to its last step.
+    class Budget {
+    public:
+        explicit Budget(SqliteConnection &c)
+        {
+            t_deadline = c.m_limits.handle()atementMillis > 0
+                ? Clock::now() + std::chrono::milliseconds(c.m_limits.handle()atementMillis)
+                : Clock::time_point::max();
+            c.m_answerBytes = 0;
+        }
+        ~Budget() { t_deadline = Clock::time_point::max(); }
+    };
+
+    static int progress(void *self)
+    {
+        auto *c = static_cast<SqliteConnection *>(self);
+        return c->m_owner->m_stopping || g_stopping || Clock::now() > t_deadline ? 1 : 0;
+    }
+
+    // Counts the current row's values against the answer cap.
+    void countRow(sqlite3_stmt *st, int columns)
+    {
+        for (int i = 0; i < columns; ++i)
+            m_answerBytes += size_t(sqlite3_column_bytes(st, i)) + 1;
+        if (m_answerBytes > m_limits.maxAnswerBytes)
+            throw StorageError("query: answer larger than " + std::to_string(m_limits.maxAnswerBytes) + " bytes");
+    }
 
     // Only one statement per call.
     Sql::Comando prepare(const std::string &sql, const Params &params)
@@ -116,7 +221,9 @@ public:
 
     int64_t exec(const std::string &sql, const Params &params) override
     {
-        Sql::Comando s = prepare(sql, params);
+        Sql::Comando s;   // finalized after the budget ends
+        Budget b(*this);
+        s = prepare(sql, params);
         int rc;
         while ((rc = sqlite3_step(s.handle())) == SQLITE_ROW) {
         }
@@ -130,7 +237,9 @@ public:
     void query(const std::string &sql, const Params &params,
                const std::function<bool(const Row &)> &onRow) override
     {
-        Sql::Comando s = prepare(sql, params);
+        Sql::Comando s;   // finalized after the budget ends
+        Budget b(*this);
+        s = prepare(sql, params);
         const int n = sqlite3_column_count(s.handle());
         std::vector<std::string> names;
         for (int i = 0; i < n; ++i)
@@ -139,6 +248,7 @@ public:
         row.names = &names;
         int rc;
         while ((rc = sqlite3_step(s.handle())) == SQLITE_ROW) {
+            countRow(s.handle(), n);
             row.values.clear();
             for (int i = 0; i < n; ++i) {
                 switch (sqlite3_column_type(s.handle(), i)) {
@@ -161,11 +271,14 @@ public:
     void textQuery(const std::string &sql, const Params &params,
                    const std::function<bool(const std::vector<std::string> &)> &onRow) override
     {
-        Sql::Comando s = prepare(sql, params);
+        Sql::Comando s;   // finalized after the budget ends
+        Budget b(*this);
+        s = prepare(sql, params);
         const int n = sqlite3_column_count(s.handle());
         std::vector<std::string> values(static_cast<size_t>(n));
         int rc;
         while ((rc = sqlite3_step(s.handle())) == SQLITE_ROW) {
+            countRow(s.handle(), n);
             for (int i = 0; i < n; ++i)
                 values[size_t(i)] = RecordText::SqliteValue(s.handle(), i).toStdString();
             if (!onRow(values))
@@ -177,9 +290,22 @@ public:
 
     std::string recordText(const std::string &sql, const Params &params) override
     {
-        Sql::Comando s = prepare(sql, params);
+        Sql::Comando s;   // finalized after the budget ends
+        Budget b(*this);
+        s = prepare(sql, params);
         RecordText::Writer w;
-        const int rc = RecordText::WriteRows(s.handle(), w);
+        const int n = sqlite3_column_count(s.handle());
+        std::vector<QString> names;
+        for (int i = 0; i < n; ++i)
+            names.push_back(QString::fromUtf8(sqlite3_column_name(s.handle(), i)));
+        int rc;
+        while ((rc = sqlite3_step(s.handle())) == SQLITE_ROW) {
+            countRow(s.handle(), n);
+            w.beginRow();
+            for (int i = 0; i < n; ++i)
+                w.column(names[size_t(i)], RecordText::SqliteValue(s.handle(), i));
+            w.endRow();
+        }
         if (rc != SQLITE_DONE)
             fail(m_db, "query");
         return w.text().toStdString();
@@ -203,6 +329,8 @@ public:
 private:
     SqliteStorage *m_owner;
     sqlite3 *m_db;
+    StorageLimits m_limits;
+    size_t m_answerBytes = 0;
 };
 
 const std::vector<std::string> &SqliteStorage::schemas()
@@ -232,7 +360,9 @@ std::unique_ptr<Connection> SqliteStorage::open()
         sqlite3_close_v2(db);
         throw StorageError("open: " + msg);
     }
-    std::unique_ptr<Connection> conn = std::make_unique<SqliteConnection>(this, db);
+    auto sc = std::make_unique<SqliteConnection>(this, db);
+    sc->applyLimits(limits());
+    std::unique_ptr<Connection> conn = std::move(sc);
     sqlite3_busy_timeout(db, 10000);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
@@ -245,6 +375,8 @@ std::unique_ptr<Connection> SqliteStorage::open()
     }
     conn->exec("PRAGMA foreign_keys = ON");
     sqlite3_create_function_v2(db, "RAND", 0, SQLITE_UTF8, nullptr, randFunc, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "instr", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, instrFunc, nullptr,
+                               nullptr, nullptr);
     sqlite3_create_function_v2(db, "LEFT", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, leftFunc,
                                nullptr, nullptr, nullptr);
     return conn;
@@ -257,6 +389,8 @@ Storage::Lease SqliteStorage::acquire()
         if (!m_pool.empty()) {
             auto c = std::move(m_pool.back());
             m_pool.pop_back();
+            std::lock_guard l(m_limitsMutex);
+            static_cast<SqliteConnection *>(c.get())->applyLimits(m_limits);
             return Lease(this, std::move(c));
         }
     }
@@ -267,6 +401,37 @@ void SqliteStorage::release(std::unique_ptr<Connection> c)
 {
     std::lock_guard lock(m_poolMutex);
     m_pool.push_back(std::move(c));
+}
+
+bool SqliteStorage::installProcessLimits(int64_t heapBytes)
+{
+    if (sqlite3_config(SQLITE_CONFIG_GETMALLOC, &g_baseMalloc) != SQLITE_OK)
+        return false;
+    sqlite3_mem_methods m = g_baseMalloc;
+    m.xMalloc = budgetMalloc;
+    m.xRealloc = budgetRealloc;
+    if (sqlite3_config(SQLITE_CONFIG_MALLOC, &m) != SQLITE_OK)
+        return false;
+    sqlite3_hard_heap_limit64(heapBytes);
+    return true;
+}
+
+void SqliteStorage::interruptAll()
+{
+    m_stopping = true;
+    g_stopping = true;
+}
+
+void SqliteStorage::setLimits(const StorageLimits &limits)
+{
+    std::lock_guard l(m_limitsMutex);
+    m_limits = limits;
+}
+
+StorageLimits SqliteStorage::limits()
+{
+    std::lock_guard l(m_limitsMutex);
+    return m_limits;
 }
 
 int SqliteStorage::schemaVersion()

@@ -6,6 +6,7 @@
 
 #include "Storage.h"
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -34,6 +35,15 @@ public:
     Lease acquire() override;
     int schemaVersion();
 
+    // Applies to every statement started afterwards, on every connection.
+    void setLimits(const StorageLimits &limits);
+    StorageLimits limits();
+    // Interrupts running statements and fails new ones: the server is stopping.
+    void interruptAll();
+    // Process-wide, before any database is opened: the engine's heap never
+    // exceeds heapBytes, and allocations check the statement's time budget.
+    static bool installProcessLimits(int64_t heapBytes);
+
 protected:
     void release(std::unique_ptr<Connection> c) override;
 
@@ -45,6 +55,9 @@ private:
     std::mutex m_poolMutex;
     std::vector<std::unique_ptr<Connection>> m_pool;
     std::mutex m_writeMutex;
+    std::mutex m_limitsMutex;
+    StorageLimits m_limits;
+    std::atomic<bool> m_stopping{false};
     friend class SqliteConnection;
 };
 

@@ -29,6 +29,15 @@ struct StorageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Bounds on what one statement may cost. Client statements are written by the
+// SQL gate but their expressions are the caller's: without these one of them
+// can build gigabyte strings or run for minutes.
+struct StorageLimits {
+    int64_t maxValueBytes = 16 * 1024 * 1024;   // longest text or blob a statement may make
+    int statementMillis = 5000;                  // each statement's time budget (0: none)
+    size_t maxAnswerBytes = 32 * 1024 * 1024;   // values one query may hand back in all
+};
+
 // One result row: column names and values as the engine gives them.
 struct Row {
     const std::vector<std::string> *names = nullptr;

@@ -126,8 +126,11 @@ int main(int argc, char **argv)
         setrlimit(RLIMIT_NOFILE, &rl);
     }
 
+    if (!srv::SqliteStorage::installProcessLimits(settings.maxDbMemoryBytes))
+        std::cerr << "tavro-server: the database engine's memory limits could not be set\n";
     try {
         srv::SqliteStorage storage(settings.dataDir);
+        storage.setLimits({settings.maxValueBytes, settings.statementMillis, settings.maxAnswerBytes});
         srv::Methods methods(settings, storage);
         srv::HttpServer http(settings, methods);
         const int port = http.start();
@@ -135,6 +138,7 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         int sig = 0;
         sigwait(&set, &sig);
+        storage.interruptAll();
         http.stop();
     } catch (const std::exception &e) {
         std::cerr << "tavro-server: " << e.what() << "\n";

@@ -148,17 +148,26 @@ void Server::start()
     m_port = line.mid(prefix.size()).toInt();
 }
 
-void Server::stop()
+std::chrono::milliseconds Server::stop()
 {
+    std::chrono::milliseconds took{};
     if (!m_proc)
-        return;
+        return took;
     if (m_proc->state() != QProcess::NotRunning) {
+        const auto t0 = std::chrono::steady_clock::now();
         ::kill(pid_t(m_proc->processId()), SIGTERM);
         if (!m_proc->waitForFinished(10000))
             m_proc->kill();
         m_proc->waitForFinished(5000);
+        took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
     }
     m_proc.reset();
+    return took;
+}
+
+int64_t Server::pid() const
+{
+    return m_proc ? int64_t(m_proc->processId()) : 0;
 }
 
 namespace {

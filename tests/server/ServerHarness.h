@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -44,8 +45,10 @@ public:
     ~Server();
 
     void start();
-    void stop();   // SIGTERM, then wait
+    // SIGTERM, then wait; answers how long the server took to exit.
+    std::chrono::milliseconds stop();
     int port() const { return m_port; }
+    int64_t pid() const;
     std::string dataDir() const { return m_dir.path().toStdString(); }
     static std::string binary();
 

@@ -1,0 +1,50 @@
+// SIGTERM stops the server at once, however many clients keep connections open.
+#include "RawSocket.h"
+#include "ServerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <vector>
+
+using namespace test;
+using namespace std::chrono_literals;
+
+TEST(Shutdown, ExitsPromptlyWithTwoThousandKeepAliveConnections)
+{
+    rlimit rl{};
+    getrlimit(RLIMIT_NOFILE, &rl);
+    if (rl.rlim_cur < 4500 && rl.rlim_max >= 4500) {
+        rl.rlim_cur = rl.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &rl);
+    }
+    if (rl.rlim_cur < 4500)
+        GTEST_SKIP() << "too few file descriptors allowed";
+
+    Server server("max_connections_per_address = 5000\n");
+    std::vector<int> fds;
+    const std::string ask
+        = "POST /datasnap/rest/TMetodos/GetSession HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n[]";
+    for (int i = 0; i < 2000; ++i) {
+        const int fd = dial(server.port());
+        ASSERT_GE(fd, 0) << i;
+        ::send(fd, ask.data(), ask.size(), MSG_NOSIGNAL);
+        fds.push_back(fd);
+    }
+    // Every one answered and kept open, as a polling client leaves it.
+    int answered = 0;
+    for (int fd : fds)
+        answered += statusOf(exchange(fd, {}, 5s)) == 200;
+    EXPECT_EQ(answered, 2000);
+    int open = 0;
+    for (int fd : fds)
+        open += !closedByPeer(fd);
+    EXPECT_EQ(open, 2000);
+
+    const auto took = server.stop();
+    std::printf("exit after SIGTERM with 2000 connections: %lld ms\n", (long long)took.count());
+    EXPECT_LT(took, 2s);
+    for (int fd : fds)
+        ::close(fd);
+}
