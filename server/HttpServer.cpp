@@ -37,7 +37,7 @@ struct HttpServer::Pending {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 const char *kMethodPrefix = "/datasnap/rest/TMetodos/";
 
@@ -193,7 +193,7 @@ public:
         Conn &n = m_conns[c];
         n.fd = fdInfo->connect_fd;
         n.address = addrInfo ? addressText(addrInfo->client_addr) : std::string();
-        n.since = Clock::now();
+        n.since = SteadyClock::now();
         ++m_total;
         if (++m_perAddress[n.address] > m_settings.maxConnectionsPerAddress)
             cutOldest(&n.address);
@@ -227,7 +227,7 @@ public:
             n.inRequest = false;
             n.headerArriving = false;
             n.bytesWhenIdle = bytesReceived(n.fd);
-            n.since = Clock::now();
+            n.since = SteadyClock::now();
         }
     }
 
@@ -238,7 +238,7 @@ private:
         bool inRequest = false;          // headers read, not yet answered
         bool headerArriving = true;      // a new connection owes its first header
         uint64_t bytesWhenIdle = 0;
-        Clock::time_point since;         // idle since, or header arriving since
+        SteadyClock::time_point since;         // idle since, or header arriving since
         bool cut = false;
     };
 
@@ -272,7 +272,7 @@ private:
 
     void tick()
     {
-        const auto now = Clock::now();
+        const auto now = SteadyClock::now();
         const auto deadline = std::chrono::seconds(m_settings.headerTimeoutSeconds);
         for (auto &[c, n] : m_conns) {
             if (n.cut || n.inRequest)

@@ -169,8 +169,8 @@ public:
     public:
         explicit Budget(SqliteConnection &c)
         {
-            t_deadline = c.m_limits.handle()atementMillis > 0
-                ? Clock::now() + std::chrono::milliseconds(c.m_limits.handle()atementMillis)
+            t_deadline = c.m_limits.statementMillis > 0
+                ? Clock::now() + std::chrono::milliseconds(c.m_limits.statementMillis)
                 : Clock::time_point::max();
             c.m_answerBytes = 0;
         }
