@@ -22,7 +22,7 @@ TRespostaCanal TCanalServidor::Buscar(const QString &kind, const QString &idCmp,
     if (!dbg.isEmpty())
         dbg += QStringLiteral("CallBack: TP: R DEST: ") + kind + QStringLiteral(" ID_GRP: ") + idCmp +
                QStringLiteral(" ID_DEST: ") + idDest + QStringLiteral("\rCALL: ");
-    return Modulo()->MetodosClient()->BuscarCanal(kind, idCmp, idDest, recibo);
+    return Uteis::Modulo()->MetodosClient()->BuscarCanal(kind, idCmp, idDest, recibo);
 }
 
 namespace Uteis {

@@ -316,7 +316,8 @@ TEST_F(Servidor, ChannelSinkFetchesWithTheSenderAndAReceipt)
     EXPECT_FALSE(r.remetente.mestre);
     const QJsonArray primeira = srv.pedidos.last().parametros();
     ASSERT_EQ(primeira.size(), 7);
-    EXPECT_EQ(primeira.mid(0, 5), (QJsonArray{"R", "PDJ", "12", "3", ""}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(primeira.at(i), (QJsonArray{"R", "PDJ", "12", "3", ""}).at(i)) << i;
     EXPECT_FALSE(primeira.at(5).toString().isEmpty());
     EXPECT_EQ(primeira.at(6), "");
 
