@@ -2,13 +2,13 @@
 //
 //   tavro_server_bench [--campaigns 200] [--copies 6] [--seconds 30] [--threads 4]
 //                      [--server-cpus 0,1] [--server PATH] [--timeout-ms 2000]
-//                      [--sweep 1200,2400,3600,...]
+//                      [--sweep 1200,2400,3600,...] [--receipts no]
 //
 // Starts tavro-server on a fresh data folder (pinned to --server-cpus with
 // taskset; the bench itself runs on the other cores), creates one master and
 // copies-1 players per campaign, and runs one simulated copy of the program per
 // user over its own keep-alive connection: it polls CallBack "R" every 500 ms
-// (with its receipt, as the program does), every player sends one command to
+// (with its receipt, as the program does; --receipts no fetches the old way), every player sends one command to
 // the master every 5 s and every master one group command every 10 s. A copy
 // makes one call at a time, as the program does; a call that is due while the
 // previous one is still out waits, and its latency counts from when it was
@@ -219,9 +219,10 @@ std::vector<int> cpuList(const std::string &s)
 
 class Step {
 public:
-    Step(std::vector<Copy> &copies, size_t count, size_t copiesPer, int port, int threads, int timeoutMs)
+    Step(std::vector<Copy> &copies, size_t count, size_t copiesPer, int port, int threads, int timeoutMs,
+         bool receipts)
         : m_copies(copies), m_count(count), m_copiesPer(copiesPer), m_port(port), m_threads(threads),
-          m_timeout(std::chrono::milliseconds(timeoutMs))
+          m_timeout(std::chrono::milliseconds(timeoutMs)), m_receipts(receipts)
     {
     }
 
@@ -421,9 +422,14 @@ private:
             const Call &c = cp.calls.front();
             const std::string cmp = std::to_string(cp.campaignId);
             json p;
-            if (c.kind == Kind::Poll)
-                p = cp.master ? json::array({"R", "MST", cmp, "0", "", cp.name, cp.ack})
-                              : json::array({"R", "PDJ", cmp, std::to_string(cp.perId), "", cp.name, cp.ack});
+            if (c.kind == Kind::Poll) {
+                p = cp.master ? json::array({"R", "MST", cmp, "0", ""})
+                              : json::array({"R", "PDJ", cmp, std::to_string(cp.perId), ""});
+                if (m_receipts) {
+                    p.push_back(cp.name);
+                    p.push_back(cp.ack);
+                }
+            }
             else
                 p = cp.master ? json::array({"L", "GRP", cmp, "", c.command})
                               : json::array({"E", "MST", cmp, "0", c.command});
@@ -535,8 +541,12 @@ private:
                 const std::string cmd = j.value("result", "");
                 const std::string id = j.value("id", "");
                 cp.ack = id;
-                if (!id.empty() && cp.seenIds.insert(id).second)
+                if (!m_receipts) {
+                    if (!cmd.empty())
+                        st.received.insert(std::to_string(i) + cmd);
+                } else if (!id.empty() && cp.seenIds.insert(id).second) {
                     st.received.insert(std::to_string(i) + cmd);
+                }
             }
         }
         sendFront(ep, i, st);
@@ -546,6 +556,7 @@ private:
     size_t m_count, m_copiesPer;
     int m_port, m_threads;
     Clock::duration m_timeout;
+    bool m_receipts;
     Clock::time_point m_measureEnd, m_drainEnd;
 };
 
@@ -564,6 +575,7 @@ int main(int argc, char **argv)
     const std::string cpus = arg(argc, argv, "server-cpus", "0,1");
     const std::string serverBin = arg(argc, argv, "server", TAVRO_SERVER_BIN);
     const std::string sweepArg = arg(argc, argv, "sweep", "");
+    const bool receipts = arg(argc, argv, "receipts", "yes") != "no";
     const int seconds = std::stoi(arg(argc, argv, "seconds", sweepArg.empty() ? "30" : "10"));
 
     std::vector<size_t> steps;   // copies per step, whole campaigns
@@ -710,7 +722,7 @@ int main(int argc, char **argv)
     std::vector<StepResult> results;
     int failing = 0;
     for (size_t n : steps) {
-        Step step(copies, n, copiesPer, port, threads, timeoutMs);
+        Step step(copies, n, copiesPer, port, threads, timeoutMs, receipts);
         const StepResult r = step.run(seconds);
         results.push_back(r);
         std::printf("%8zu %12.0f %12.0f %9.2f %9.2f %9.2f %8ld %6ld %6ld %10.2f  %s\n", r.copies, r.offeredRate,
