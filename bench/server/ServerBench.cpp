@@ -1,6 +1,6 @@
 // Live channel benchmark (not a test).
 //
-//   tavro_server_bench [--campaigns 200] [--copies 6] [--seconds 30] [--threads 4]
+//   tavro_server_bench [--campaigns 200] [--copies 6] [--seconds 30] [--threads 8]
 //                      [--server-cpus 0,1] [--server PATH] [--timeout-ms 2000]
 //                      [--sweep 1200,2400,3600,...] [--receipts no]
 //
@@ -570,7 +570,7 @@ int main(int argc, char **argv)
         std::printf("[%5.1f s] %s\n", std::chrono::duration<double>(Clock::now() - began).count(), what);
     };
     const size_t copiesPer = std::stoul(arg(argc, argv, "copies", "6"));
-    const int threads = std::stoi(arg(argc, argv, "threads", "4"));
+    const int threads = std::stoi(arg(argc, argv, "threads", "8"));
     const int timeoutMs = std::stoi(arg(argc, argv, "timeout-ms", "2000"));
     const std::string cpus = arg(argc, argv, "server-cpus", "0,1");
     const std::string serverBin = arg(argc, argv, "server", TAVRO_SERVER_BIN);
