@@ -1,6 +1,9 @@
 #include "Channel.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <chrono>
 
 namespace srv {
 
@@ -68,8 +71,82 @@ struct Target {
 
 }
 
+Channel::Channel(Storage &storage, Clock now, int64_t leaseMs)
+    : m_storage(storage), m_now(std::move(now)), m_leaseMs(leaseMs)
+{
+    if (!m_now)
+        m_now = [] {
+            using namespace std::chrono;
+            return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        };
+}
+
+std::optional<Receipt> Channel::parseReceipt(const std::string &copy, const std::string &ack)
+{
+    if (copy.empty())
+        return std::nullopt;
+    const bool nameOk = copy.size() <= 64 && std::all_of(copy.begin(), copy.end(), [](unsigned char ch) {
+                            return std::isalnum(ch) || ch == '-' || ch == '_' || ch == '{' || ch == '}';
+                        });
+    if (!nameOk)
+        throw MethodError(400, "Cópia inválida.");
+    Receipt r{copy, 0};
+    if (ack.find_first_not_of(' ') != std::string::npos) {
+        const auto id = parseId(ack);
+        if (!id || *id < 0)
+            throw MethodError(400, "Confirmação inválida.");
+        r.ack = *id;
+    }
+    return r;
+}
+
+Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
+                       const std::optional<Receipt> &receipt)
+{
+    const int64_t now = m_now();
+    const std::string holder = receipt ? receipt->copy : std::string();
+    // What this poller may take: free commands, those held for it, and those
+    // whose holder has said nothing for a whole lease.
+    const std::string free = " ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
+                             " AND (ENTREGUE_A IS NULL OR ENTREGUE_A = ? OR ENTREGUE_EM <= ?)";
+    const Params key{Value(idCmp), Value(dest), Value(idDest), Value(holder), Value(now - m_leaseMs)};
+    Fetched out;
+    auto take = [&](const Row &r) {
+        out.id = valueInt(r[0]);
+        out.command = escapeSlashes(valueText(r[1]));
+        out.senderId = valueInt(r[2]);
+        out.senderMestre = valueInt(r[3]) != 0;
+        return true;
+    };
+    const bool confirms = receipt && receipt->ack > 0;
+    // A read first: most polls find nothing and confirm nothing, and then take no write lock.
+    if (!confirms && !c.scalar("SELECT ID FROM campanha.callback WHERE" + free + " LIMIT 1", key))
+        return out;
+    c.writeTransaction([&] {
+        const std::string oldest = "(SELECT ID FROM campanha.callback WHERE" + free + " ORDER BY ID LIMIT 1)";
+        if (!receipt) {
+            c.query("DELETE FROM campanha.callback WHERE ID = " + oldest + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
+                    key, take);
+            return;
+        }
+        // Only the copy it was handed to confirms a command: an id from
+        // elsewhere, or one handed on after its lease ran out, deletes nothing.
+        if (confirms)
+            c.exec("DELETE FROM campanha.callback WHERE ID = ? AND ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
+                   " AND ENTREGUE_A = ?",
+                   {Value(receipt->ack), Value(idCmp), Value(dest), Value(idDest), Value(holder)});
+        Params p{Value(holder), Value(now)};
+        p.insert(p.end(), key.begin(), key.end());
+        c.query("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = " + oldest
+                    + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
+                p, take);
+    });
+    return out;
+}
+
 Fetched Channel::call(const Caller &caller, const std::string &op, const std::string &dest,
-                      const std::string &idCmpText, const std::string &idDestText, const std::string &command)
+                      const std::string &idCmpText, const std::string &idDestText, const std::string &command,
+                      const std::optional<Receipt> &receipt)
 {
     auto c = m_storage.acquire();
     int64_t idCmp = 0;
@@ -93,23 +170,7 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
         } else {
             throw MethodError(400, "Destino inválido.");
         }
-        const Params key{Value(idCmp), Value(dest), Value(idDest)};
-        Fetched out;
-        // A read first: most polls find nothing and then take no write lock.
-        if (!c->scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? LIMIT 1", key))
-            return out;
-        c->writeTransaction([&] {
-            c->query("DELETE FROM campanha.callback WHERE ID = (SELECT ID FROM campanha.callback"
-                     " WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? ORDER BY ID LIMIT 1)"
-                     " RETURNING COMANDO, ID_REM, REM_MESTRE",
-                     key, [&](const Row &r) {
-                         out.command = escapeSlashes(valueText(r[0]));
-                         out.senderId = valueInt(r[1]);
-                         out.senderMestre = valueInt(r[2]) != 0;
-                         return true;
-                     });
-        });
-        return out;
+        return fetch(*c, idCmp, dest, idDest, receipt);
     }
 
     if (op != "E" && op != "L")

@@ -5,6 +5,8 @@
 #include "Auth.h"
 #include "Storage.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,24 +20,50 @@ struct MethodError : std::runtime_error {
 
 struct Fetched {
     std::string command;   // empty when nothing was waiting
+    int64_t id = 0;        // the command's queue id
     int64_t senderId = 0;
     bool senderMestre = false;
 };
 
+// How a copy fetches with confirmation: its own id (any short name it keeps
+// for its whole run) and the queue id of the last command it received, 0 for none.
+struct Receipt {
+    std::string copy;
+    int64_t ack = 0;
+};
+
 class Channel {
 public:
-    explicit Channel(Storage &storage) : m_storage(storage) {}
+    using Clock = std::function<int64_t()>;   // milliseconds since the epoch
+    static constexpr int64_t kLeaseMs = 60000;
+
+    explicit Channel(Storage &storage, Clock now = {}, int64_t leaseMs = kLeaseMs);
 
     // op "E" queues for one addressee (or the group with "GRP"), "L" for the
     // whole group, "R" fetches the caller's oldest command. Throws MethodError.
+    //
+    // A fetch without a receipt takes the command off the queue as it answers.
+    // With one, the command stays, held for that copy, until the copy's next
+    // fetch names it; until then that copy is handed it again, and after
+    // leaseMs without a word any poller of the addressee may take it.
     Fetched call(const Caller &caller, const std::string &op, const std::string &dest,
-                 const std::string &idCmp, const std::string &idDest, const std::string &command);
+                 const std::string &idCmp, const std::string &idDest, const std::string &command,
+                 const std::optional<Receipt> &receipt = std::nullopt);
+
+    // The receipt of a fetch's extra parameters (copy, last id); nullopt
+    // when the copy is empty. MethodError 400 on malformed values.
+    static std::optional<Receipt> parseReceipt(const std::string &copy, const std::string &ack);
 
     // Every "/" written as "\/", as the pollers expect.
     static std::string escapeSlashes(const std::string &s);
 
 private:
+    Fetched fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
+                  const std::optional<Receipt> &receipt);
+
     Storage &m_storage;
+    Clock m_now;
+    int64_t m_leaseMs;
 };
 
 // Campaign membership as the server checks it.

@@ -408,11 +408,19 @@ Reply Methods::exec(const Caller &c, const json &p)
 
 Reply Methods::callBack(const Caller &c, const json &p)
 {
-    needCount(p, 5);
-    const Fetched f = m_channel.call(c, text(p, 0), text(p, 1), text(p, 2), text(p, 3), text(p, 4));
+    // Five texts; a fetch may add its receipt: the copy's name and the id of the
+    // last command it received.
+    if (p.size() < 5 || p.size() > 7)
+        needCount(p, 5);
+    const std::optional<Receipt> receipt =
+        p.size() > 5 ? Channel::parseReceipt(text(p, 5), p.size() > 6 ? text(p, 6) : std::string()) : std::nullopt;
+    const Fetched f = m_channel.call(c, text(p, 0), text(p, 1), text(p, 2), text(p, 3), text(p, 4), receipt);
     Reply r = ok(f.command);
-    if (!f.command.empty())
+    // An empty command has its id too: a copy with a receipt must confirm it.
+    if (f.id != 0) {
         r.body["sender"] = json{{"id", std::to_string(f.senderId)}, {"mestre", f.senderMestre}};
+        r.body["id"] = std::to_string(f.id);
+    }
     return r;
 }
 

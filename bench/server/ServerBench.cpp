@@ -1,15 +1,27 @@
 // Live channel benchmark (not a test).
 //
-//   tavro_server_bench [--campaigns 200] [--copies 6] [--seconds 30] [--threads 16]
-//                      [--server-cpus 0,1] [--server PATH]
+//   tavro_server_bench [--campaigns 200] [--copies 6] [--seconds 30] [--threads 8]
+//                      [--server-cpus 0,1] [--server PATH] [--timeout-ms 2000]
+//                      [--sweep 1200,2400,3600,...] [--receipts no]
 //
 // Starts tavro-server on a fresh data folder (pinned to --server-cpus with
-// taskset), creates one master and copies-1 players per campaign, and runs one
-// simulated copy of the program per user: it polls CallBack "R" every 500 ms
-// over its own keep-alive connection; every player sends one command to the
-// master every 5 s and every master one group command every 10 s. At the end
-// the queues are drained and every command must have arrived exactly once at
-// each of its addressees.
+// taskset; the bench itself runs on the other cores), creates one master and
+// copies-1 players per campaign, and runs one simulated copy of the program per
+// user over its own keep-alive connection: it polls CallBack "R" every 500 ms
+// (with its receipt, as the program does; --receipts no fetches the old way), every player sends one command to
+// the master every 5 s and every master one group command every 10 s. A copy
+// makes one call at a time, as the program does; a call that is due while the
+// previous one is still out waits, and its latency counts from when it was
+// due, not from when it went out. A call that gets no answer within
+// --timeout-ms fails and its connection is opened again.
+//
+// After the measured seconds nothing more is sent and the pollers drain the
+// queues; every command must then have arrived exactly once at each of its
+// addressees.
+//
+// --sweep runs one such step per number of copies (whole campaigns), on one
+// server, and reports the capacity: the highest offered rate whose p99 stays
+// under 20 ms with nothing lost, duplicated or failed.
 
 #include <Auth.h>
 #include <SqliteStorage.h>
@@ -19,90 +31,165 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/epoll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <optional>
+#include <tuple>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
-#include <map>
-#include <mutex>
+#include <queue>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
 using nlohmann::json;
+using namespace std::chrono_literals;
 
 namespace {
 
-struct Conn {
-    int fd = -1;
+constexpr double kP99LimitMs = 20.0;
+const std::string kPath = "/datasnap/rest/TMetodos/";
+
+int openConn(int port, int timeoutMs)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    // Bounds connect() and send() too: a full backlog must not hang the bench.
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(uint16_t(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string request(const std::string &method, const std::string &body, const std::string &token)
+{
+    std::string req = "POST " + kPath + method + " HTTP/1.1\r\nHost: b\r\nContent-Type: application/json\r\n";
+    if (!token.empty())
+        req += "Authorization: Bearer " + token + "\r\n";
+    req += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    return req;
+}
+
+// Takes one whole answer off the front of buf: its status and body. False when
+// buf does not hold a whole one yet.
+bool takeAnswer(std::string &buf, int &status, std::string &body)
+{
+    const size_t end = buf.find("\r\n\r\n");
+    if (end == std::string::npos)
+        return false;
+    std::string lower = buf.substr(0, end);
+    std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+    const auto cl = lower.find("content-length:");
+    const size_t len = cl == std::string::npos ? 0 : std::stoul(lower.substr(cl + 15));
+    if (buf.size() < end + 4 + len)
+        return false;
+    status = std::atoi(buf.c_str() + buf.find(' ') + 1);
+    body = buf.substr(end + 4, len);
+    buf.erase(0, end + 4 + len);
+    return true;
+}
+
+// One blocking call, for the set-up.
+int blockingCall(int fd, const std::string &method, const std::string &body, const std::string &token,
+                 std::string &out)
+{
+    const std::string req = request(method, body, token);
+    if (::send(fd, req.data(), req.size(), MSG_NOSIGNAL) != ssize_t(req.size()))
+        return 0;
     std::string buf;
-    bool open(int port)
-    {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(uint16_t(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
-            return false;
-        int one = 1;
-        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        return true;
-    }
-    // One POST; answers the status and fills body. 0 on a broken connection.
-    int post(const std::string &path, const std::string &body, const std::string &token, std::string &out)
-    {
-        std::string req = "POST " + path + " HTTP/1.1\r\nHost: b\r\nContent-Type: application/json\r\n";
-        if (!token.empty())
-            req += "Authorization: Bearer " + token + "\r\n";
-        req += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-        if (::send(fd, req.data(), req.size(), MSG_NOSIGNAL) != ssize_t(req.size()))
+    char chunk[16384];
+    int status = 0;
+    while (!takeAnswer(buf, status, out)) {
+        const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0)
             return 0;
-        char chunk[16384];
-        size_t end;
-        while ((end = buf.find("\r\n\r\n")) == std::string::npos) {
-            const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-            if (n <= 0)
-                return 0;
-            buf.append(chunk, size_t(n));
-        }
-        const std::string head = buf.substr(0, end);
-        buf.erase(0, end + 4);
-        const int status = std::atoi(head.c_str() + head.find(' ') + 1);
-        std::string lower = head;
-        std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
-        const auto cl = lower.find("content-length:");
-        const size_t len = cl == std::string::npos ? 0 : std::stoul(head.substr(cl + 15));
-        while (buf.size() < len) {
-            const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-            if (n <= 0)
-                return 0;
-            buf.append(chunk, size_t(n));
-        }
-        out = buf.substr(0, len);
-        buf.erase(0, len);
-        return status;
+        buf.append(chunk, size_t(n));
     }
+    return status;
+}
+
+enum class Kind { Poll, Send };
+
+struct Call {
+    Kind kind;
+    Clock::time_point due;
+    std::string command;   // for a send
 };
 
 struct Copy {
+    // Fixed for the whole run.
     std::string token;
-    int campaign = 0;     // index
+    size_t campaign = 0;
     int64_t campaignId = 0;
     bool master = false;
-    int64_t perId = 0;    // the player's character
-    Conn conn;
-    Clock::time_point nextPoll, nextSend;
+    int64_t perId = 0;
+    std::string name;      // the receipt's copy name
+    // Per step.
+    int fd = -1;
+    std::string in;
+    std::deque<Call> calls;   // the front one is out when outAt is set
+    std::optional<Clock::time_point> outAt;
+    bool queued = false;      // the front call waited behind another
+    bool connecting = false;
+    Clock::time_point connectAt;
+    std::string ack;
+    std::set<std::string> seenIds;
     int seq = 0;
+};
+
+struct Stats {
+    std::vector<double> latMs;
+    std::vector<double> lagMs;   // due to sent, for calls that waited for no earlier one
+
+    long offered = 0, answered = 0, failed = 0;
+    std::multiset<std::string> expected, received, uncertain;
+    void merge(Stats &o)
+    {
+        latMs.insert(latMs.end(), o.latMs.begin(), o.latMs.end());
+        lagMs.insert(lagMs.end(), o.lagMs.begin(), o.lagMs.end());
+        offered += o.offered;
+        answered += o.answered;
+        failed += o.failed;
+        expected.insert(o.expected.begin(), o.expected.end());
+        received.insert(o.received.begin(), o.received.end());
+        uncertain.insert(o.uncertain.begin(), o.uncertain.end());
+    }
+};
+
+struct StepResult {
+    size_t copies = 0;
+    double offeredRate = 0, answeredRate = 0;
+    double p50 = 0, p99 = 0, max = 0;
+    double lag99 = 0;   // the bench's own delay in sending: large means the figures are the bench's
+    long lost = 0, dup = 0, failed = 0, expected = 0;
+    bool pass() const { return p99 < kP99LimitMs && lost == 0 && dup == 0 && failed == 0; }
 };
 
 std::string arg(int argc, char **argv, const std::string &name, const std::string &def)
@@ -113,22 +200,413 @@ std::string arg(int argc, char **argv, const std::string &name, const std::strin
     return def;
 }
 
+std::vector<int> cpuList(const std::string &s)
+{
+    std::vector<int> out;
+    std::stringstream ss(s);
+    std::string part;
+    while (std::getline(ss, part, ',')) {
+        const auto dash = part.find('-');
+        if (dash == std::string::npos) {
+            out.push_back(std::stoi(part));
+        } else {
+            for (int c = std::stoi(part.substr(0, dash)); c <= std::stoi(part.substr(dash + 1)); ++c)
+                out.push_back(c);
+        }
+    }
+    return out;
+}
+
+class Step {
+public:
+    Step(std::vector<Copy> &copies, size_t count, size_t copiesPer, int port, int threads, int timeoutMs,
+         bool receipts)
+        : m_copies(copies), m_count(count), m_copiesPer(copiesPer), m_port(port), m_threads(threads),
+          m_timeout(std::chrono::milliseconds(timeoutMs)), m_receipts(receipts)
+    {
+    }
+
+    StepResult run(int seconds)
+    {
+        const auto start = Clock::now() + 1s;   // time to open the connections
+        m_measureEnd = start + std::chrono::seconds(seconds);
+        // Drained: nothing is sent after m_measureEnd, polls go on until then.
+        m_drainEnd = m_measureEnd + 6s;
+        std::vector<std::thread> pool;
+        std::vector<Stats> stats(static_cast<size_t>(m_threads));
+        const size_t per = (m_count + size_t(m_threads) - 1) / size_t(m_threads);
+        for (int t = 0; t < m_threads; ++t) {
+            const size_t from = size_t(t) * per, to = std::min(m_count, from + per);
+            if (from < to)
+                pool.emplace_back([this, from, to, start, &stats, t] { worker(from, to, start, stats[size_t(t)]); });
+        }
+        for (auto &t : pool)
+            t.join();
+        Stats all;
+        for (auto &s : stats)
+            all.merge(s);
+
+        StepResult r;
+        r.copies = m_count;
+        const double secs = std::chrono::duration<double>(m_measureEnd - start).count();
+        r.offeredRate = double(all.offered) / secs;
+        r.answeredRate = double(all.answered) / secs;
+        std::sort(all.latMs.begin(), all.latMs.end());
+        auto pct = [&](double p) { return all.latMs.empty() ? 0.0 : all.latMs[size_t(p * double(all.latMs.size() - 1))]; };
+        r.p50 = pct(0.5);
+        r.p99 = pct(0.99);
+        r.max = pct(1.0);
+        std::sort(all.lagMs.begin(), all.lagMs.end());
+        r.lag99 = all.lagMs.empty() ? 0.0 : all.lagMs[size_t(0.99 * double(all.lagMs.size() - 1))];
+        r.failed = all.failed;
+        r.expected = long(all.expected.size());
+        for (auto it = all.expected.begin(); it != all.expected.end(); it = all.expected.upper_bound(*it)) {
+            const auto e = all.expected.count(*it), got = all.received.count(*it);
+            if (got < e)
+                r.lost += long(e - got);
+            if (got > e)
+                r.dup += long(got - e);
+        }
+        for (auto it = all.received.begin(); it != all.received.end(); it = all.received.upper_bound(*it)) {
+            const auto got = long(all.received.count(*it));
+            // A send that timed out may still have been queued.
+            if (!all.expected.count(*it) && !all.uncertain.count(*it))
+                r.dup += got;
+            else if (all.uncertain.count(*it) && got > 1)
+                r.dup += got - 1;
+        }
+        return r;
+    }
+
+private:
+    void worker(size_t from, size_t to, Clock::time_point start, Stats &st)
+    {
+        const int ep = epoll_create1(EPOLL_CLOEXEC);
+        // Each copy's next poll (0) and next send (1), soonest first.
+        std::priority_queue<std::tuple<Clock::time_point, size_t, int>,
+                            std::vector<std::tuple<Clock::time_point, size_t, int>>, std::greater<>>
+            timers;
+        std::mt19937 rng{static_cast<unsigned>(from + 1)};
+        for (size_t i = from; i < to; ++i) {
+            Copy &cp = m_copies[i];
+            cp.fd = -1;
+            cp.calls.clear();
+            cp.outAt.reset();
+            connect(ep, i);
+            timers.emplace(start + std::chrono::milliseconds(rng() % 500), i, 0);
+            timers.emplace(start + std::chrono::milliseconds(1000 + rng() % (cp.master ? 10000 : 5000)), i, 1);
+        }
+        auto lastSweep = Clock::now();
+        std::vector<epoll_event> events(256);
+        for (;;) {
+            auto now = Clock::now();
+            // Calls that fall due.
+            while (!timers.empty() && std::get<0>(timers.top()) <= now) {
+                auto [due, i, what] = timers.top();
+                timers.pop();
+                Copy &cp = m_copies[i];
+                if (what == 0) {
+                    if (due >= m_drainEnd)
+                        continue;
+                    cp.calls.push_back({Kind::Poll, due, {}});
+                    if (due < m_measureEnd)
+                        ++st.offered;
+                    timers.emplace(due + 500ms, i, 0);
+                } else {
+                    if (due >= m_measureEnd)
+                        continue;
+                    const std::string cmd = "|BEN|" + std::to_string(i) + "|" + std::to_string(cp.seq++) + "|";
+                    cp.calls.push_back({Kind::Send, due, cmd});
+                    ++st.offered;
+                    timers.emplace(due + (cp.master ? 10s : 5s), i, 1);
+                }
+                if (!cp.outAt) {
+                    cp.queued = false;
+                    sendFront(ep, i, st);
+                }
+            }
+            bool busy = false;
+            for (size_t i = from; i < to && !busy; ++i)
+                busy = m_copies[i].outAt.has_value() || !m_copies[i].calls.empty();
+            if (timers.empty() && !busy)
+                break;
+            int waitMs = 10;
+            if (!timers.empty())
+                waitMs = int(std::clamp<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::get<0>(timers.top()) - now).count() + 1,
+                                              0, 10));
+            const int n = epoll_wait(ep, events.data(), int(events.size()), waitMs);
+            now = Clock::now();
+            for (int k = 0; k < n; ++k)
+                event(ep, size_t(events[size_t(k)].data.u64), events[size_t(k)].events, st, now);
+            // Calls out (or connections under way) for too long fail; the copy
+            // starts over on a new connection.
+            if (now - lastSweep > 50ms) {
+                lastSweep = now;
+                for (size_t i = from; i < to; ++i) {
+                    Copy &cp = m_copies[i];
+                    if (cp.outAt && now - *cp.outAt > m_timeout) {
+                        fail(ep, i, st);
+                        sendFront(ep, i, st);
+                    } else if (cp.connecting && now - cp.connectAt > m_timeout) {
+                        if (!cp.calls.empty())
+                            fail(ep, i, st);
+                        else
+                            drop(ep, i);
+                        sendFront(ep, i, st);
+                    }
+                }
+            }
+        }
+        for (size_t i = from; i < to; ++i)
+            if (m_copies[i].fd >= 0) {
+                ::close(m_copies[i].fd);
+                m_copies[i].fd = -1;
+            }
+        ::close(ep);
+    }
+
+    // Starts a connection without waiting for it: a server slow to accept must
+    // hold up only the copies that wait for it.
+    void connect(int ep, size_t i)
+    {
+        Copy &cp = m_copies[i];
+        drop(ep, i);
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return;
+        int one = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(m_port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int rc = ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        if (rc != 0 && errno != EINPROGRESS) {
+            ::close(fd);
+            return;
+        }
+        cp.fd = fd;
+        cp.connecting = rc != 0;
+        cp.connectAt = Clock::now();
+        epoll_event e{};
+        e.events = EPOLLIN | (cp.connecting ? EPOLLOUT : 0u);
+        e.data.u64 = i;
+        epoll_ctl(ep, EPOLL_CTL_ADD, fd, &e);
+    }
+
+    void drop(int ep, size_t i)
+    {
+        Copy &cp = m_copies[i];
+        if (cp.fd >= 0) {
+            epoll_ctl(ep, EPOLL_CTL_DEL, cp.fd, nullptr);
+            ::close(cp.fd);
+        }
+        cp.fd = -1;
+        cp.connecting = false;
+        cp.in.clear();
+    }
+
+    void sendFront(int ep, size_t i, Stats &st)
+    {
+        Copy &cp = m_copies[i];
+        while (!cp.calls.empty() && !cp.outAt) {
+            if (cp.fd < 0)
+                connect(ep, i);
+            if (cp.fd < 0) {
+                fail(ep, i, st);
+                continue;
+            }
+            if (cp.connecting)
+                return;   // sent once connected
+            const Call &c = cp.calls.front();
+            const std::string cmp = std::to_string(cp.campaignId);
+            json p;
+            if (c.kind == Kind::Poll) {
+                p = cp.master ? json::array({"R", "MST", cmp, "0", ""})
+                              : json::array({"R", "PDJ", cmp, std::to_string(cp.perId), ""});
+                if (m_receipts) {
+                    p.push_back(cp.name);
+                    p.push_back(cp.ack);
+                }
+            }
+            else
+                p = cp.master ? json::array({"L", "GRP", cmp, "", c.command})
+                              : json::array({"E", "MST", cmp, "0", c.command});
+            const std::string req = request("CallBack", p.dump(), cp.token);
+            if (::send(cp.fd, req.data(), req.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == ssize_t(req.size())) {
+                cp.outAt = Clock::now();
+                if (c.due < m_measureEnd && !cp.queued)
+                    st.lagMs.push_back(std::chrono::duration<double, std::milli>(*cp.outAt - c.due).count());
+            } else {
+                fail(ep, i, st);
+            }
+        }
+    }
+
+    // The front call failed (out too long, refused, or could not go out); the
+    // copy's next call opens a new connection.
+    void fail(int ep, size_t i, Stats &st)
+    {
+        Copy &cp = m_copies[i];
+        const Call c = cp.calls.front();
+        cp.calls.pop_front();
+        cp.outAt.reset();
+        if (c.due < m_measureEnd)
+            ++st.failed;
+        if (c.kind == Kind::Send)
+            for (const auto &a : addressees(i))
+                st.uncertain.insert(a + c.command);
+        drop(ep, i);
+    }
+
+    void event(int ep, size_t i, uint32_t what, Stats &st, Clock::time_point now)
+    {
+        Copy &cp = m_copies[i];
+        if (!cp.connecting) {
+            readable(ep, i, st, now);
+            return;
+        }
+        int err = 0;
+        socklen_t len = sizeof err;
+        getsockopt(cp.fd, SOL_SOCKET, SO_ERROR, &err, &len);
+        if (err != 0 || (what & (EPOLLERR | EPOLLHUP))) {
+            if (!cp.calls.empty())
+                fail(ep, i, st);
+            else
+                drop(ep, i);
+        } else {
+            cp.connecting = false;
+            epoll_event e{};
+            e.events = EPOLLIN;
+            e.data.u64 = i;
+            epoll_ctl(ep, EPOLL_CTL_MOD, cp.fd, &e);
+        }
+        sendFront(ep, i, st);
+    }
+
+    std::vector<std::string> addressees(size_t i) const
+    {
+        const Copy &cp = m_copies[i];
+        const size_t base = cp.campaign * m_copiesPer;
+        std::vector<std::string> out;
+        if (cp.master)
+            for (size_t j = 0; j < m_copiesPer; ++j)
+                out.push_back(std::to_string(base + j));
+        else
+            out.push_back(std::to_string(base));
+        return out;
+    }
+
+    void readable(int ep, size_t i, Stats &st, Clock::time_point now)
+    {
+        Copy &cp = m_copies[i];
+        char chunk[16384];
+        for (;;) {
+            const ssize_t n = ::recv(cp.fd, chunk, sizeof chunk, MSG_DONTWAIT);
+            if (n > 0) {
+                cp.in.append(chunk, size_t(n));
+                continue;
+            }
+            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                if (cp.outAt)
+                    fail(ep, i, st);
+                else
+                    drop(ep, i);
+                sendFront(ep, i, st);
+                return;
+            }
+            break;
+        }
+        int status = 0;
+        std::string body;
+        while (cp.outAt && takeAnswer(cp.in, status, body)) {
+            const Call c = cp.calls.front();
+            if (status != 200) {
+                fail(ep, i, st);
+                continue;
+            }
+            cp.calls.pop_front();
+            cp.outAt.reset();
+            cp.queued = true;
+            if (c.due < m_measureEnd) {
+                ++st.answered;
+                st.latMs.push_back(std::chrono::duration<double, std::milli>(now - c.due).count());
+            }
+            if (c.kind == Kind::Send) {
+                for (const auto &a : addressees(i))
+                    st.expected.insert(a + c.command);
+            } else {
+                const json j = json::parse(body, nullptr, false);
+                const std::string cmd = j.value("result", "");
+                const std::string id = j.value("id", "");
+                cp.ack = id;
+                if (!m_receipts) {
+                    if (!cmd.empty())
+                        st.received.insert(std::to_string(i) + cmd);
+                } else if (!id.empty() && cp.seenIds.insert(id).second) {
+                    st.received.insert(std::to_string(i) + cmd);
+                }
+            }
+        }
+        sendFront(ep, i, st);
+    }
+
+    std::vector<Copy> &m_copies;
+    size_t m_count, m_copiesPer;
+    int m_port, m_threads;
+    Clock::duration m_timeout;
+    bool m_receipts;
+    Clock::time_point m_measureEnd, m_drainEnd;
+};
+
 }
 
 int main(int argc, char **argv)
 {
-    const int campaigns = std::stoi(arg(argc, argv, "campaigns", "200"));
-    const int copiesPer = std::stoi(arg(argc, argv, "copies", "6"));
-    const int seconds = std::stoi(arg(argc, argv, "seconds", "30"));
-    const int threads = std::stoi(arg(argc, argv, "threads", "16"));
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const auto began = Clock::now();
+    auto stage = [&](const char *what) {
+        std::printf("[%5.1f s] %s\n", std::chrono::duration<double>(Clock::now() - began).count(), what);
+    };
+    const size_t copiesPer = std::stoul(arg(argc, argv, "copies", "6"));
+    const int threads = std::stoi(arg(argc, argv, "threads", "8"));
+    const int timeoutMs = std::stoi(arg(argc, argv, "timeout-ms", "2000"));
     const std::string cpus = arg(argc, argv, "server-cpus", "0,1");
     const std::string serverBin = arg(argc, argv, "server", TAVRO_SERVER_BIN);
+    const std::string sweepArg = arg(argc, argv, "sweep", "");
+    const bool receipts = arg(argc, argv, "receipts", "yes") != "no";
+    const int seconds = std::stoi(arg(argc, argv, "seconds", sweepArg.empty() ? "30" : "10"));
+
+    std::vector<size_t> steps;   // copies per step, whole campaigns
+    if (sweepArg.empty()) {
+        steps.push_back(std::stoul(arg(argc, argv, "campaigns", "200")) * copiesPer);
+    } else {
+        std::stringstream ss(sweepArg);
+        std::string part;
+        while (std::getline(ss, part, ','))
+            steps.push_back((std::stoul(part) + copiesPer - 1) / copiesPer * copiesPer);
+    }
+    const size_t total = *std::max_element(steps.begin(), steps.end());
+    const size_t campaigns = total / copiesPer;
+
+    // One socket per copy here and one in the server.
+    rlimit rl{};
+    if (getrlimit(RLIMIT_NOFILE, &rl) == 0) {
+        rl.rlim_cur = rl.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &rl);
+        if (rl.rlim_cur < total + 64)
+            std::fprintf(stderr, "warning: %lu open files allowed for %zu copies\n", (unsigned long)rl.rlim_cur,
+                         total);
+    }
 
     const auto dir = std::filesystem::temp_directory_path() / ("tavro-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     {
         FILE *f = std::fopen((dir / "tavro-server.conf").c_str(), "w");
-        std::fputs("argon2_ops = 1\nargon2_mem = 8192\nlogin_failures_before_delay = 1000000\n", f);
+        std::fprintf(f, "argon2_ops = 1\nargon2_mem = 8192\nlogin_failures_before_delay = 1000000\n"
+                        "max_connections = %zu\n",
+                     total + 64);
         std::fclose(f);
     }
 
@@ -142,19 +620,20 @@ int main(int argc, char **argv)
         srv::SqliteStorage storage(dir);
         srv::Auth auth(storage, s);
         auto c = storage.acquire();
-        for (int k = 0; k < campaigns; ++k) {
-            for (int j = 0; j < copiesPer; ++j) {
+        for (size_t k = 0; k < campaigns; ++k) {
+            for (size_t j = 0; j < copiesPer; ++j) {
                 const std::string email = "u" + std::to_string(k) + "_" + std::to_string(j) + "@bench";
                 const int64_t user = auth.addAccount(email, "U", "pw", 0);
                 Copy cp;
                 cp.campaign = k;
                 cp.master = j == 0;
                 cp.token = email;   // replaced by the token after sign-in
+                cp.name = "bench-" + std::to_string(copies.size());
                 if (cp.master) {
                     c->exec("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (?, 'B')", {srv::Value(user)});
                     cp.campaignId = c->lastInsertId();
                 } else {
-                    cp.campaignId = copies[size_t(k * copiesPer)].campaignId;
+                    cp.campaignId = copies[k * copiesPer].campaignId;
                     c->exec("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (?, ?, 'PDJ', 'P')",
                             {srv::Value(user), srv::Value(cp.campaignId)});
                     cp.perId = c->lastInsertId();
@@ -164,12 +643,15 @@ int main(int argc, char **argv)
         }
     }
 
-    // The server, pinned to the given cores.
+    stage("accounts made");
+    // The server, pinned to the given cores; the bench keeps off them.
     int pipefd[2];
     if (pipe(pipefd) != 0)
         return 1;
     const pid_t pid = fork();
     if (pid == 0) {
+        // The server goes with the bench, however the bench ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(pipefd[1], 1);
         close(pipefd[0]);
         const std::string d = dir.string();
@@ -181,6 +663,17 @@ int main(int argc, char **argv)
         _exit(127);
     }
     close(pipefd[1]);
+    if (!cpus.empty()) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        const auto serverCpus = cpuList(cpus);
+        const long n = sysconf(_SC_NPROCESSORS_ONLN);
+        for (int c = 0; c < n; ++c)
+            if (std::find(serverCpus.begin(), serverCpus.end(), c) == serverCpus.end())
+                CPU_SET(c, &set);
+        if (CPU_COUNT(&set) > 0)
+            sched_setaffinity(0, sizeof set, &set);
+    }
     std::string line;
     char ch;
     while (read(pipefd[0], &ch, 1) == 1 && ch != '\n')
@@ -190,120 +683,75 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "server did not start: %s\n", line.c_str());
         return 1;
     }
-    std::printf("server on port %d (cpus %s); %d campaigns x %d copies = %zu copies\n", port,
-                cpus.empty() ? "all" : cpus.c_str(), campaigns, copiesPer, copies.size());
+    std::printf("server on port %d (cpus %s); up to %zu campaigns x %zu copies = %zu copies; %d s a step\n", port,
+                cpus.empty() ? "all" : cpus.c_str(), campaigns, copiesPer, total, seconds);
 
-    // Sign everybody in, one connection per copy.
-    for (auto &cp : copies) {
-        if (!cp.conn.open(port)) {
-            std::fprintf(stderr, "connect failed\n");
+    // Sign everybody in, over a few connections at once.
+    {
+        std::atomic<size_t> next{0};
+        std::atomic<bool> failed{false};
+        std::vector<std::thread> pool;
+        for (int t = 0; t < 8; ++t)
+            pool.emplace_back([&] {
+                const int fd = openConn(port, 10000);
+                for (size_t i; !failed && (i = next++) < copies.size();) {
+                    std::string out;
+                    if (fd < 0 || blockingCall(fd, "Entrar", json::array({copies[i].token, "pw"}).dump(), "", out) != 200) {
+                        failed = true;
+                        break;
+                    }
+                    const std::string t = json::parse(out)["result"];
+                    copies[i].token = t.substr(t.find("<TOKEN>") + 7, 64);
+                }
+                if (fd >= 0)
+                    ::close(fd);
+            });
+        for (auto &t : pool)
+            t.join();
+        if (failed) {
+            std::fprintf(stderr, "sign-in failed\n");
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            std::filesystem::remove_all(dir);
             return 1;
         }
-        std::string out;
-        cp.conn.post("/datasnap/rest/TMetodos/Entrar", json::array({cp.token, "pw"}).dump(), "", out);
-        const std::string t = json::parse(out)["result"];
-        cp.token = t.substr(t.find("<TOKEN>") + 7, 64);
+    }
+    stage("signed in");
+    std::printf("%8s %12s %12s %9s %9s %9s %8s %6s %6s %10s\n", "copies", "offered/s", "answered/s", "p50 ms",
+                "p99 ms", "max ms", "lost", "dup", "failed", "lag p99");
+    std::vector<StepResult> results;
+    int failing = 0;
+    for (size_t n : steps) {
+        Step step(copies, n, copiesPer, port, threads, timeoutMs, receipts);
+        const StepResult r = step.run(seconds);
+        results.push_back(r);
+        std::printf("%8zu %12.0f %12.0f %9.2f %9.2f %9.2f %8ld %6ld %6ld %10.2f  %s\n", r.copies, r.offeredRate,
+                    r.answeredRate, r.p50, r.p99, r.max, r.lost, r.dup, r.failed, r.lag99, r.pass() ? "ok" : "over");
+        std::fflush(stdout);
+        // Two steps over in a row: the larger ones would only take longer to fail.
+        failing = r.pass() ? 0 : failing + 1;
+        if (failing == 2)
+            break;
     }
 
-    std::mutex m;
-    std::multiset<std::string> expected, received;
-    std::vector<double> pollMs;
-    std::atomic<long> polls{0}, errors{0}, sends{0};
-    std::atomic<bool> sending{true}, running{true};
-
-    auto worker = [&](size_t from, size_t to) {
-        std::mt19937 rng{static_cast<unsigned>(from)};
-        const auto start = Clock::now();
-        for (size_t i = from; i < to; ++i) {
-            copies[i].nextPoll = start + std::chrono::milliseconds(rng() % 500);
-            copies[i].nextSend = start + std::chrono::milliseconds(1000 + rng() % (copies[i].master ? 10000 : 5000));
-        }
-        std::vector<double> lat;
-        std::multiset<std::string> exp, rec;
-        std::string out;
-        while (running) {
-            auto now = Clock::now();
-            auto soonest = now + std::chrono::milliseconds(50);
-            for (size_t i = from; i < to; ++i) {
-                Copy &cp = copies[i];
-                const std::string cmp = std::to_string(cp.campaignId);
-                if (sending && now >= cp.nextSend) {
-                    const std::string cmd = "|BEN|" + std::to_string(i) + "|" + std::to_string(cp.seq++) + "|";
-                    json p = cp.master ? json::array({"L", "GRP", cmp, "", cmd}) : json::array({"E", "MST", cmp, "0", cmd});
-                    if (cp.conn.post("/datasnap/rest/TMetodos/CallBack", p.dump(), cp.token, out) == 200) {
-                        ++sends;
-                        // Expected deliveries, keyed by addressee.
-                        const size_t base = size_t(cp.campaign * copiesPer);
-                        if (cp.master)
-                            for (int j = 0; j < copiesPer; ++j)
-                                exp.insert(std::to_string(base + size_t(j)) + cmd);
-                        else
-                            exp.insert(std::to_string(base) + cmd);
-                    } else {
-                        ++errors;
-                    }
-                    cp.nextSend += std::chrono::milliseconds(cp.master ? 10000 : 5000);
-                }
-                if (now >= cp.nextPoll) {
-                    json p = cp.master ? json::array({"R", "MST", cmp, "0", ""})
-                                       : json::array({"R", "PDJ", cmp, std::to_string(cp.perId), ""});
-                    const auto t0 = Clock::now();
-                    const int st = cp.conn.post("/datasnap/rest/TMetodos/CallBack", p.dump(), cp.token, out);
-                    lat.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-                    ++polls;
-                    if (st != 200) {
-                        ++errors;
-                    } else {
-                        std::string cmd = json::parse(out)["result"];
-                        if (!cmd.empty())
-                            rec.insert(std::to_string(i) + cmd);
-                    }
-                    cp.nextPoll += std::chrono::milliseconds(500);
-                    now = Clock::now();
-                }
-                soonest = std::min({soonest, cp.nextPoll, sending ? cp.nextSend : soonest});
-            }
-            std::this_thread::sleep_until(soonest);
-        }
-        std::lock_guard lock(m);
-        expected.insert(exp.begin(), exp.end());
-        received.insert(rec.begin(), rec.end());
-        pollMs.insert(pollMs.end(), lat.begin(), lat.end());
-    };
-
-    std::vector<std::thread> pool;
-    const size_t per = (copies.size() + size_t(threads) - 1) / size_t(threads);
-    const auto t0 = Clock::now();
-    for (size_t f = 0; f < copies.size(); f += per)
-        pool.emplace_back(worker, f, std::min(copies.size(), f + per));
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const long pollsAtEnd = polls;
-    const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
-    sending = false;
-    // Let the pollers drain the queues (a copy takes one command per poll).
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    running = false;
-    for (auto &t : pool)
-        t.join();
-
-    std::sort(pollMs.begin(), pollMs.end());
-    auto pct = [&](double p) { return pollMs.empty() ? 0.0 : pollMs[size_t(p * double(pollMs.size() - 1))]; };
-    long lost = 0, dup = 0;
-    for (auto it = expected.begin(); it != expected.end(); it = expected.upper_bound(*it)) {
-        const auto e = expected.count(*it), r = received.count(*it);
-        if (r < e) lost += long(e - r);
-        if (r > e) dup += long(r - e);
+    int rc = 0;
+    if (steps.size() > 1) {
+        const StepResult *best = nullptr;
+        for (const auto &r : results)
+            if (r.pass() && (!best || r.offeredRate > best->offeredRate))
+                best = &r;
+        if (best)
+            std::printf("capacity: %.0f calls/s (%zu copies): p99 %.2f ms under %.0f ms, 0 lost\n", best->offeredRate,
+                        best->copies, best->p99, kP99LimitMs);
+        else
+            std::printf("capacity: below the smallest step\n");
+    } else {
+        const auto &r = results.front();
+        rc = r.lost || r.dup || r.failed ? 1 : 0;
     }
-    for (auto it = received.begin(); it != received.end(); it = received.upper_bound(*it))
-        if (!expected.count(*it))
-            dup += long(received.count(*it));
-    std::printf("polls: %ld in %.1f s = %.0f polls/s; commands sent: %ld, deliveries expected: %zu\n", pollsAtEnd,
-                elapsed, double(pollsAtEnd) / elapsed, sends.load(), expected.size());
-    std::printf("poll latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", pct(0.5), pct(0.99), pct(1.0));
-    std::printf("lost: %ld, duplicated: %ld, errors: %ld\n", lost, dup, errors.load());
 
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     std::filesystem::remove_all(dir);
-    return lost || dup || errors ? 1 : 0;
+    return rc;
 }

@@ -1,10 +1,20 @@
 // The live channel: who may queue and fetch what, delivery exactly once
-// across concurrent pollers, and a queue that outlives a restart.
+// across concurrent pollers and over a link that loses calls, and a queue
+// that outlives a restart.
 #include "World.h"
 
+#include <Channel.h>
+#include <Despachante.h>
+#include <ICallbackSink.h>
+#include <SqliteStorage.h>
+
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -93,6 +103,8 @@ TEST_F(ChannelTest, RefusedCalls)
     EXPECT_EQ(cb(w->tMestre, "R", "PDJ", p1)["result"], "|MSG|oi|");
 }
 
+// Half the pollers fetch with receipts, half without: a command held for one
+// copy is never taken by another, and the confirmed ones leave the queue.
 TEST_F(ChannelTest, ConcurrentPollersTakeEachCommandExactlyOnce)
 {
     constexpr int kCommands = 400;
@@ -107,15 +119,25 @@ TEST_F(ChannelTest, ConcurrentPollersTakeEachCommandExactlyOnce)
     std::vector<std::thread> pollers;
     std::atomic<bool> sending{true};
     for (int p = 0; p < kPollers; ++p)
-        pollers.emplace_back([&] {
+        pollers.emplace_back([&, p] {
             Session s(w->server.port(), w->tMestre);
+            const bool receipts = p % 2 == 0;
+            std::string last;
             int empty = 0;
             while (sending || empty < 3) {
-                const auto r = s.call("CallBack", {"R", "MST", w->s(w->cmp), "0", ""});
+                json params = {"R", "MST", w->s(w->cmp), "0", ""};
+                if (receipts) {
+                    params.push_back("copia-" + std::to_string(p));
+                    params.push_back(last);
+                }
+                const auto r = s.call("CallBack", params);
                 ASSERT_EQ(r.status, 200) << r.body;
-                const std::string cmd = r.json()["result"];
+                const json j = r.json();
+                const std::string cmd = j["result"];
+                last = j.value("id", "");
                 if (cmd.empty()) {
                     ++empty;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
                     continue;
                 }
                 empty = 0;
@@ -130,6 +152,158 @@ TEST_F(ChannelTest, ConcurrentPollersTakeEachCommandExactlyOnce)
     ASSERT_EQ(got.size(), size_t(kCommands));
     for (int i = 0; i < kCommands; ++i)
         EXPECT_EQ(got.count("|CMD|" + std::to_string(i) + "|"), 1u) << i;
+    EXPECT_EQ(w->server.scalar("SELECT COUNT(*) FROM campanha.callback"), "0");
+}
+
+namespace {
+
+// Loses one fetch in three on the way: half before the server sees it, half
+// after it has answered.
+class LossyLink : public ICallbackSink {
+public:
+    LossyLink(int port, const std::string &token, unsigned seed) : m_session(port, token), m_rng(seed) {}
+    TRespostaCanal CallBack(const QString &, const QString &, const QString &, const QString &,
+                            const QString &) override
+    {
+        throw std::logic_error("only fetches here");
+    }
+    TRespostaCanal Buscar(const QString &kind, const QString &idCmp, const QString &idDest,
+                          const TRecibo &recibo) override
+    {
+        const unsigned roll = m_rng() % 6;
+        if (roll == 0)
+            throw std::runtime_error("pedido perdido");
+        const auto r = m_session.call("CallBack", {"R", kind.toStdString(), idCmp.toStdString(),
+                                                   idDest.toStdString(), "", recibo.copia.toStdString(),
+                                                   recibo.ultimo.toStdString()});
+        if (r.status != 200)
+            throw std::runtime_error(r.body);
+        if (roll == 1) {
+            ++lostReplies;
+            throw std::runtime_error("resposta perdida");
+        }
+        const json j = r.json();
+        TRespostaCanal out;
+        out.texto = QString::fromStdString(j["result"]);
+        out.id = QString::fromStdString(j.value("id", ""));
+        if (j.contains("sender"))
+            out.remetente = {QString::fromStdString(j["sender"]["id"]), j["sender"]["mestre"], true};
+        return out;
+    }
+    int lostReplies = 0;
+
+private:
+    Session m_session;
+    std::mt19937 m_rng;
+};
+
+}
+
+TEST_F(ChannelTest, OverALossyLinkEveryCommandRunsExactlyOnce)
+{
+    constexpr int kCommands = 150;
+    constexpr int kCopies = 3;   // the master's program open three times
+    std::map<std::string, int> runs;
+    struct Copy {
+        std::unique_ptr<LossyLink> link;
+        Canal::TEntrega entrega;
+        Canal::TDespachante despachante{QStringLiteral("Teste.Retorno")};
+    };
+    std::vector<Copy> copies(kCopies);
+    for (int k = 0; k < kCopies; ++k) {
+        copies[size_t(k)].link = std::make_unique<LossyLink>(w->server.port(), w->tMestre, 7u + unsigned(k));
+        copies[size_t(k)].despachante.Registrar({"CMD"}, [&](const Canal::TComando &c, const TRemetente &) {
+            ++runs[c.Campo(0).toStdString()];
+        });
+    }
+    Session sender(w->server.port(), w->tJog1);
+    const QString cmp = QString::number(w->cmp);
+    int queued = 0;
+    for (int round = 0; round < 2000; ++round) {
+        for (int i = 0; i < 2 && queued < kCommands; ++i, ++queued)
+            sender.ok("CallBack", {"E", "MST", w->s(w->cmp), "0", "|CMD|" + std::to_string(queued) + "|"});
+        for (auto &c : copies) {
+            try {
+                c.despachante.Despachar(c.entrega.Buscar(*c.link, "MST", cmp, "0"));
+            } catch (const std::runtime_error &) {
+                // The poller's next tick tries again.
+            }
+        }
+        if (queued == kCommands && runs.size() == size_t(kCommands)
+            && w->server.scalar("SELECT COUNT(*) FROM campanha.callback") == "0")
+            break;
+    }
+    ASSERT_EQ(runs.size(), size_t(kCommands));
+    for (const auto &[cmd, n] : runs)
+        EXPECT_EQ(n, 1) << cmd;
+    EXPECT_EQ(w->server.scalar("SELECT COUNT(*) FROM campanha.callback"), "0");
+    int lost = 0;
+    for (const auto &c : copies)
+        lost += c.link->lostReplies;
+    EXPECT_GT(lost, 10);
+}
+
+TEST_F(ChannelTest, ReceiptParameters)
+{
+    struct Case {
+        json extra;
+        int status;
+    };
+    const Case cases[] = {
+        {{"", ""}, 200},                         // no copy: fetched the old way
+        {{"a1-B_{x}"}, 200},
+        {{"c", " 12 "}, 200},
+        {{"com espaço", ""}, 400},
+        {{std::string(65, 'a'), ""}, 400},
+        {{"c", "x"}, 400},
+        {{"c", "-1"}, 400},
+        {{"c", "1", "a mais"}, 400},
+    };
+    for (const auto &c : cases) {
+        json params = {"R", "MST", w->s(w->cmp), "0", ""};
+        for (const auto &e : c.extra)
+            params.push_back(e);
+        Session s(w->server.port(), w->tMestre);
+        const auto r = s.call("CallBack", params);
+        EXPECT_EQ(r.status, c.status) << params.dump() << ": " << r.body;
+    }
+}
+
+// Hand-outs and confirmations against the queue itself, on a clock the test moves.
+TEST(ChannelReceipts, AHeldCommandWaitsForItsCopyOrItsLeaseToRunOut)
+{
+    QTemporaryDir dir;
+    srv::SqliteStorage storage(dir.path().toStdString());
+    int64_t cmp = 0;
+    {
+        auto c = storage.acquire();
+        c->exec("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (1, 'C')", {});
+        cmp = c->lastInsertId();
+    }
+    int64_t now = 1'000'000;
+    srv::Channel ch(storage, [&] { return now; }, 1000);
+    const srv::Caller mestre{1, 0, 1};
+    const std::string id = std::to_string(cmp);
+    auto fetch = [&](const char *copy, int64_t ack) {
+        return ch.call(mestre, "R", "MST", id, "0", "", srv::Receipt{copy, ack});
+    };
+    ch.call(mestre, "E", "MST", id, "0", "|UM|");
+    ch.call(mestre, "E", "MST", id, "0", "|DOIS|");
+
+    const srv::Fetched um = fetch("A", 0);
+    EXPECT_EQ(um.command, "|UM|");
+    EXPECT_EQ(fetch("A", 0).id, um.id) << "an answer lost: the same copy gets it again";
+    const srv::Fetched dois = fetch("B", 0);
+    EXPECT_EQ(dois.command, "|DOIS|") << "another copy passes over the held command";
+    EXPECT_EQ(fetch("B", um.id).id, dois.id) << "a copy cannot confirm what it was not handed";
+    EXPECT_EQ(ch.call(mestre, "R", "MST", id, "0", "").command, "") << "nor can a fetch without a receipt take it";
+    EXPECT_EQ(fetch("A", um.id).command, "");
+
+    now += 1000;   // B fell silent for a whole lease
+    EXPECT_EQ(fetch("A", 0).id, dois.id);
+    EXPECT_EQ(fetch("B", dois.id).command, "") << "B's late word no longer counts";
+    EXPECT_EQ(fetch("A", dois.id).command, "");
+    EXPECT_EQ(srv::valueInt(*storage.acquire()->scalar("SELECT COUNT(*) FROM campanha.callback")), 0);
 }
 
 TEST_F(ChannelTest, QueuedCommandsSurviveARestartInOrder)

@@ -1,6 +1,8 @@
 #include "CanalServidor.h"
 
 #include "Consulta.h"
+#include "FrmModulo.h"
+#include "MetodosClient.h"
 
 TRespostaCanal TCanalServidor::CallBack(const QString &op, const QString &kind, const QString &idCmp,
                                         const QString &idDest, const QString &command)
@@ -10,6 +12,17 @@ TRespostaCanal TCanalServidor::CallBack(const QString &op, const QString &kind, 
     if (op == QLatin1String("R"))
         r.remetente = Uteis::UltimoRemetente();
     return r;
+}
+
+TRespostaCanal TCanalServidor::Buscar(const QString &kind, const QString &idCmp, const QString &idDest,
+                                      const TRecibo &recibo)
+{
+    // The same debug lines as every other channel call: the envelope, not the receipt.
+    QString &dbg = Uteis::TestDebugText();
+    if (!dbg.isEmpty())
+        dbg += QStringLiteral("CallBack: TP: R DEST: ") + kind + QStringLiteral(" ID_GRP: ") + idCmp +
+               QStringLiteral(" ID_DEST: ") + idDest + QStringLiteral("\rCALL: ");
+    return Uteis::Modulo()->MetodosClient()->BuscarCanal(kind, idCmp, idDest, recibo);
 }
 
 namespace Uteis {

@@ -1,6 +1,6 @@
 #pragma once
-// The live channel's calls through the server proxy: Uteis::SendCallBack with the
-// sender the proxy kept for each fetch.
+// The live channel's calls through the server proxy: Uteis::SendCallBack for the
+// envelope, and fetches with this copy's receipt whose answer carries its own sender.
 
 #include "ICallbackSink.h"
 
@@ -8,6 +8,8 @@ class TCanalServidor : public ICallbackSink {
 public:
     TRespostaCanal CallBack(const QString &op, const QString &kind, const QString &idCmp, const QString &idDest,
                             const QString &command) override;
+    TRespostaCanal Buscar(const QString &kind, const QString &idCmp, const QString &idDest,
+                          const TRecibo &recibo) override;
 };
 
 namespace Uteis {

@@ -154,21 +154,43 @@ QByteArray TMetodosClient::DownloadFile(const QString &arquivo, qint64 &size)
     return dados;
 }
 
+namespace {
+
+TRemetente remetenteDe(const QJsonObject &inteira, const QString &comando)
+{
+    TRemetente r;
+    const QJsonValue s = inteira.value(QStringLiteral("sender"));
+    if (s.isObject() && !comando.isEmpty()) {
+        const QJsonObject o = s.toObject();
+        r.idUsuario = texto(o.value(QStringLiteral("id")));
+        r.mestre = o.value(QStringLiteral("mestre")).toBool();
+        r.valido = !r.idUsuario.isEmpty();
+    }
+    return r;
+}
+
+}
+
 QString TMetodosClient::CallBack(const QString &tp, const QString &dest, const QString &idGrp,
                                  const QString &idDest, const QString &call)
 {
     QJsonObject inteira;
     const QString r = texto(chamar(QStringLiteral("CallBack"), {tp, dest, idGrp, idDest, call}, &inteira));
-    if (tp == QLatin1String("R")) {
-        m_remetente = TRemetente();
-        const QJsonValue s = inteira.value(QStringLiteral("sender"));
-        if (s.isObject() && !r.isEmpty()) {
-            const QJsonObject o = s.toObject();
-            m_remetente.idUsuario = texto(o.value(QStringLiteral("id")));
-            m_remetente.mestre = o.value(QStringLiteral("mestre")).toBool();
-            m_remetente.valido = !m_remetente.idUsuario.isEmpty();
-        }
-    }
+    if (tp == QLatin1String("R"))
+        m_remetente = remetenteDe(inteira, r);
+    return r;
+}
+
+TRespostaCanal TMetodosClient::BuscarCanal(const QString &dest, const QString &idGrp, const QString &idDest,
+                                           const TRecibo &recibo)
+{
+    QJsonObject inteira;
+    TRespostaCanal r;
+    r.texto = texto(chamar(QStringLiteral("CallBack"),
+                           {QStringLiteral("R"), dest, idGrp, idDest, QString(), recibo.copia, recibo.ultimo},
+                           &inteira));
+    r.remetente = remetenteDe(inteira, r.texto);
+    r.id = texto(inteira.value(QStringLiteral("id")));
     return r;
 }
 

@@ -3,6 +3,7 @@
 // synchronous call through the connection. Failures come back as EServidor.
 
 #include "Conexao.h"
+#include "ICallbackSink.h"
 #include "Sessao.h"
 
 #include <QByteArray>
@@ -42,6 +43,10 @@ public:
     // For "R" the sender of the fetched command is kept in UltimoRemetente().
     QString CallBack(const QString &tp, const QString &dest, const QString &idGrp, const QString &idDest,
                      const QString &call);
+    // "R" with this copy's receipt as two extra texts; the command comes back with its
+    // sender and queue id, nothing kept in the proxy.
+    TRespostaCanal BuscarCanal(const QString &dest, const QString &idGrp, const QString &idDest,
+                               const TRecibo &recibo);
     void LogTurnos(const QString &idCmp, const QString &personagem, const QString &texto);
     void LogCMP(const QString &idCmp, const QString &usuario, const QString &personagem, const QString &texto);
 

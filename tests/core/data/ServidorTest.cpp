@@ -302,19 +302,38 @@ TEST_F(Servidor, ChannelAndLogs)
 }
 
 // The channel's pollers fetch through the module's sink: the command with its slashes
-// restored and the sender the server reported.
-TEST_F(Servidor, ChannelSinkFetchesWithTheSender)
+// restored and the sender of that answer, and the copy's receipt on every fetch.
+TEST_F(Servidor, ChannelSinkFetchesWithTheSenderAndAReceipt)
 {
     ASSERT_NE(Canal::Sink(), nullptr);
     srv.handler = [](const Pedido &) {
-        return Resposta{200, R"({"result":"|VTT|IMG|a\\/b|","sender":{"id":"4","mestre":false}})"};
+        return Resposta{200, R"({"result":"|VTT|IMG|a\\/b|","sender":{"id":"4","mestre":false},"id":"31"})"};
     };
     Sessao().vID_CMP = "12";
     const TRecebido r = Canal::Buscar("PDJ", "3");
     EXPECT_EQ(r.texto, "|VTT|IMG|a/b|");
     EXPECT_EQ(r.remetente.idUsuario, "4");
     EXPECT_FALSE(r.remetente.mestre);
-    EXPECT_EQ(srv.pedidos.last().corpo, R"(["R","PDJ","12","3",""])");
+    const QJsonArray primeira = srv.pedidos.last().parametros();
+    ASSERT_EQ(primeira.size(), 7);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(primeira.at(i), (QJsonArray{"R", "PDJ", "12", "3", ""}).at(i)) << i;
+    EXPECT_FALSE(primeira.at(5).toString().isEmpty());
+    EXPECT_EQ(primeira.at(6), "");
+
+    // The next fetch confirms 31; the server handing 31 out again runs nothing.
+    srv.handler = [n = 0](const Pedido &) mutable {
+        if (n++ == 0)
+            return Resposta{200, R"({"result":"|VTT|IMG|a\\/b|","sender":{"id":"4","mestre":false},"id":"31"})"};
+        return Resposta::resultado("");
+    };
+    const qsizetype antes = srv.pedidos.size();
+    EXPECT_EQ(Canal::Buscar("PDJ", "3").texto, "");
+    ASSERT_EQ(srv.pedidos.size(), antes + 2);
+    for (qsizetype i = antes; i < antes + 2; ++i) {
+        EXPECT_EQ(srv.pedidos[i].parametros().at(5), primeira.at(5));
+        EXPECT_EQ(srv.pedidos[i].parametros().at(6), "31");
+    }
 }
 
 // A timer that rebuilds the data module while a call waits for its answer must not pull
