@@ -2,7 +2,7 @@
 // Where the channel's calls go. The pollers fetch through Canal::Buscar, which needs
 // the sender of each command beside its text; the sink gives both. The data module
 // installs one over its Uteis::SendCallBack (which keeps the envelope's contract and
-// the test debug text) and the sender its proxy kept; tests install a fake.
+// the test debug text), the sender coming back with each fetch; tests install a fake.
 
 #include "Sessao.h"
 

@@ -155,18 +155,18 @@ QByteArray TMetodosClient::DownloadFile(const QString &arquivo, qint64 &size)
 }
 
 QString TMetodosClient::CallBack(const QString &tp, const QString &dest, const QString &idGrp,
-                                 const QString &idDest, const QString &call)
+                                 const QString &idDest, const QString &call, TRemetente *remetente)
 {
     QJsonObject inteira;
     const QString r = texto(chamar(QStringLiteral("CallBack"), {tp, dest, idGrp, idDest, call}, &inteira));
-    if (tp == QLatin1String("R")) {
-        m_remetente = TRemetente();
+    if (remetente && tp == QLatin1String("R")) {
+        *remetente = TRemetente();
         const QJsonValue s = inteira.value(QStringLiteral("sender"));
         if (s.isObject() && !r.isEmpty()) {
             const QJsonObject o = s.toObject();
-            m_remetente.idUsuario = texto(o.value(QStringLiteral("id")));
-            m_remetente.mestre = o.value(QStringLiteral("mestre")).toBool();
-            m_remetente.valido = !m_remetente.idUsuario.isEmpty();
+            remetente->idUsuario = texto(o.value(QStringLiteral("id")));
+            remetente->mestre = o.value(QStringLiteral("mestre")).toBool();
+            remetente->valido = !remetente->idUsuario.isEmpty();
         }
     }
     return r;
