@@ -1,9 +1,10 @@
 #include "Formularios.h"
 
 #include "Alcance.h"
+#include "Aparencia.h"
 #include "Consulta.h"
 #include "Contas.h"
-#include "ContasHospedagem.h"
+#include "ContaHub.h"
 #include "FrmConta.h"
 #include "HubListas.h"
 #include "Campanha.h"
@@ -21,16 +22,18 @@
 #include "Sessao.h"
 #include "Stores.h"
 
-#include <QEventLoop>
-#include <QPointer>
 #include <QTimer>
 
 namespace Shell {
 
 void CriarFormulariosResidentes(const QString &argumento)
 {
+    Aparencia::Reiniciar();
     FrmLogin = new TFrmLogin(argumento);
     FrmInter = new TFrmInter;
+    // Once the hub is up (and when it ends the program) the sign-in form goes.
+    QObject::connect(FrmInter, &TFrmInter::Principal, FrmLogin, &QWidget::close);
+    QObject::connect(FrmInter, &TFrmInter::Encerrado, FrmLogin, &QWidget::close);
     // "Meus Dados" on the hub's lists opens the account page.
     if (TFrmConta *conta = HospedarContaHub(FrmInter); conta && FrmInter->Listas)
         QObject::connect(FrmInter->Listas, &THubListas::Cadastro, conta, &TFrmConta::BtnCadastroClick);
@@ -38,6 +41,8 @@ void CriarFormulariosResidentes(const QString &argumento)
     if (!FrmModulo)
         FrmModulo = new TFrmModulo;
     Mensagem = new TMensagem;
+    // A poll put off for later is checked again by the hub.
+    QObject::connect(Mensagem, &TMensagem::QuizAdiado, FrmInter->TQuiz, qOverload<>(&QTimer::start));
     FrmRolagens = new TFrmRolagens;
     FrmTeste = new TFrmTeste;
     FrmDano = new TFrmDano;
@@ -101,50 +106,6 @@ void DestruirFormulariosResidentes()
     FrmModulo = nullptr;
     delete FrmLogin;
     FrmLogin = nullptr;
-}
-
-namespace {
-class TFimModal : public QObject {
-public:
-    explicit TFimModal(QEventLoop *loop) : loop(loop) {}
-    bool eventFilter(QObject *, QEvent *ev) override
-    {
-        if (ev->type() == QEvent::Hide || ev->type() == QEvent::Destroy)
-            loop->quit();
-        return false;
-    }
-    QEventLoop *loop;
-};
-}
-
-void MostrarFormulario(QWidget *form)
-{
-    if (!form)
-        return;
-    if (Sessao().vPlataforma != QLatin1String("Windows")) {
-        form->show();
-        return;
-    }
-    QEventLoop loop;
-    TFimModal fim(&loop);
-    QPointer<QWidget> guarda(form);
-    form->setWindowModality(Qt::ApplicationModal);
-    form->installEventFilter(&fim);
-    form->show();
-    loop.exec();
-    if (guarda) {
-        guarda->removeEventFilter(&fim);
-        guarda->setWindowModality(Qt::NonModal);
-    }
-}
-
-QTimer *Temporizador(QObject *dono, const char *nome, int intervalo)
-{
-    auto *t = new QTimer(dono);
-    t->setObjectName(QLatin1String(nome));
-    t->setSingleShot(true);
-    t->setInterval(intervalo);
-    return t;
 }
 
 }

@@ -4,9 +4,6 @@
 #include <QApplication>
 #include <QString>
 
-class QTimer;
-class QWidget;
-
 namespace Shell {
 
 // Creates the resident forms in their order: FrmLogin, FrmInter, FrmModulo, Mensagem,
@@ -18,13 +15,6 @@ void CriarFormulariosResidentes(const QString &argumento);
 void LigarServicos();
 // Frees them again (tests and the end of the program).
 void DestruirFormulariosResidentes();
-
-// Shows a form the way every opener does: modally when vPlataforma is "Windows" (returns
-// when the form is hidden again), otherwise without blocking.
-void MostrarFormulario(QWidget *form);
-
-// A form's single-shot timer, named so that tests can find it.
-QTimer *Temporizador(QObject *dono, const char *nome, int intervalo);
 
 }
 

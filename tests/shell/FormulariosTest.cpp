@@ -1,6 +1,7 @@
 // Start-up: the resident forms, the settings the sign-in form reads and its first show.
 
 #include "Formularios.h"
+#include "Aparencia.h"
 #include "FrmDano.h"
 #include "FrmInter.h"
 #include "FrmLogin.h"
@@ -12,6 +13,7 @@
 #include "Sessao.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QMap>
 #include <QRadioButton>
 #include <QTimer>
@@ -83,7 +85,7 @@ TEST_F(FormulariosTest, StartCreatesTheResidentFormsAndReadsTheSettings)
         EXPECT_EQ(Sessao().vTema, caso.vTema);
         EXPECT_EQ(config.gravados.last(),
                   caso.vTema == 1 ? QStringLiteral("Login/Tema=Medieval") : QStringLiteral("Login/Tema=Outline"));
-        EXPECT_EQ(FrmInter->Geometria().largura, 500);
+        EXPECT_EQ(Aparencia::Geometria().largura, 500);
         EXPECT_FALSE(Mensagem->isVisible());
         Shell::DestruirFormulariosResidentes();
     }
@@ -101,7 +103,7 @@ TEST_F(FormulariosTest, ThemeChoiceOnTheSignInFormIsAppliedAndRemembered)
     EXPECT_FALSE(FrmLogin->RbOutLine->isChecked());
     EXPECT_EQ(config.valores.value(QStringLiteral("Login/Tema")), QStringLiteral("Medieval"));
     EXPECT_FALSE(FrmLogin->ImgLogo01->pixmap().isNull());
-    EXPECT_FALSE(FrmInter->ImgBack.isNull());
+    EXPECT_FALSE(Aparencia::Fundo().isNull());
 }
 
 TEST_F(FormulariosTest, OfflineAtTheFirstShowSaysSo)
@@ -113,22 +115,19 @@ TEST_F(FormulariosTest, OfflineAtTheFirstShowSaysSo)
     EXPECT_EQ(Mensagem->LbPergunta->text(), QStringLiteral("Falha ao Conectar.\nVerifique sua Conexão com a Internet!"));
 }
 
-TEST_F(FormulariosTest, WindowsOpenerWaitsUntilTheFormIsHidden)
+TEST_F(FormulariosTest, TheHubTakesOverFromTheSignInFormAndChecksAPutOffPollAgain)
 {
-    Sessao().vPlataforma = QStringLiteral("Windows");
-    QWidget form;
-    bool visivelDentro = false;
-    QTimer::singleShot(0, &form, [&] {
-        visivelDentro = form.isVisible() && form.isModal();
-        form.hide();
-    });
-    Shell::MostrarFormulario(&form);
-    EXPECT_TRUE(visivelDentro);
-    EXPECT_FALSE(form.isVisible());
+    ConfigFalsa config;
+    config.Ligar();
+    Shell::CriarFormulariosResidentes(QString());
+    FrmLogin->show();
+    emit FrmInter->Principal();
+    EXPECT_FALSE(FrmLogin->isVisible());
 
-    Sessao().vPlataforma = QStringLiteral("Android");
-    Shell::MostrarFormulario(&form);
-    EXPECT_TRUE(form.isVisible());
+    FrmInter->TQuiz->stop();
+    Mensagem->OK(QStringLiteral("Não foi desta vez!"));
+    Mensagem->Btn02->click();
+    EXPECT_TRUE(FrmInter->TQuiz->isActive());
 }
 
 }

@@ -8,9 +8,7 @@ TRespostaCanal TCanalServidor::CallBack(const QString &op, const QString &kind, 
                                         const QString &idDest, const QString &command)
 {
     TRespostaCanal r;
-    r.texto = Uteis::SendCallBack(op, kind, idCmp, idDest, command);
-    if (op == QLatin1String("R"))
-        r.remetente = Uteis::UltimoRemetente();
+    r.texto = Uteis::SendCallBack(op, kind, idCmp, idDest, command, &r.remetente);
     return r;
 }
 

@@ -248,16 +248,8 @@ QString &TestDebugText()
     return t;
 }
 
-namespace {
-TRemetente &remetente()
-{
-    static TRemetente r;
-    return r;
-}
-}
-
 QString SendCallBack(const QString &tp, const QString &dest, const QString &idGrp, const QString &idDest,
-                     const QString &call)
+                     const QString &call, TRemetente *remetente)
 {
     QString &dbg = TestDebugText();
     if (!dbg.isEmpty())
@@ -265,15 +257,7 @@ QString SendCallBack(const QString &tp, const QString &dest, const QString &idGr
                QStringLiteral(" ID_GRP: ") + idGrp + QStringLiteral(" ID_DEST: ") + idDest + '\r' +
                QStringLiteral("CALL: ") + call;
     TMetodosClient *p = Modulo()->MetodosClient();
-    const QString r = p->CallBack(tp, dest, idGrp, idDest, call);
-    if (tp == QLatin1String("R"))
-        remetente() = p->UltimoRemetente();
-    return r;
-}
-
-TRemetente UltimoRemetente()
-{
-    return remetente();
+    return p->CallBack(tp, dest, idGrp, idDest, call, remetente);
 }
 
 void LogCampaign(const QString &idCmp, const QString &usuario, const QString &personagem, const QString &texto)

@@ -46,10 +46,10 @@ QString MoneyText(double valor, double fator);
 QString EscapeQuotes(const QString &texto);
 
 // The live channel and the server logs.
+// For "R" the sender of the fetched command, as the server reported it, comes back in
+// `remetente` beside its text.
 QString SendCallBack(const QString &tp, const QString &dest, const QString &idGrp, const QString &idDest,
-                     const QString &call);
-// The sender of the command the last "R" fetched, as the server reported it.
-TRemetente UltimoRemetente();
+                     const QString &call, TRemetente *remetente = nullptr);
 // The test form's debug text: while not empty, every channel call adds two lines to it.
 QString &TestDebugText();
 void LogCampaign(const QString &idCmp, const QString &usuario, const QString &personagem, const QString &texto);

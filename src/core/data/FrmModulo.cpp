@@ -65,7 +65,7 @@ QString TFrmModulo::CaminhoBanco()
     return QDir(pasta).filePath(QStringLiteral("dd.dll"));
 }
 
-TMetodosClient *TFrmModulo::MetodosClient()
+TConexao *TFrmModulo::Ligacao()
 {
     if (!FMetodosClient) {
         configuraDados();
@@ -78,6 +78,12 @@ TMetodosClient *TFrmModulo::MetodosClient()
     }
     // The token changes at sign-in and sign-out; every call carries the current one.
     m_conexao->Token = Sessao().vToken;
+    return m_conexao;
+}
+
+TMetodosClient *TFrmModulo::MetodosClient()
+{
+    Ligacao();
     return FMetodosClient.get();
 }
 

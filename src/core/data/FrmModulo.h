@@ -25,7 +25,11 @@ public:
     static QString CaminhoBanco();
 
     bool InstanceOwner() const { return FInstanceOwner; }
-    // The server proxy; the first request configures and opens both connections.
+    // The server link, configured and opened (with the local connection) on first use,
+    // carrying the session's current token. The typed proxy and Uteis::ServerCall both
+    // go over it.
+    TConexao *Ligacao();
+    // The typed proxy for the contract's methods, over Ligacao().
     TMetodosClient *MetodosClient();
     TConexao *Conexao() { return m_conexao; }
     bool TemProxy() const { return bool(FMetodosClient); }

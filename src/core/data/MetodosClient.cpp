@@ -172,12 +172,12 @@ TRemetente remetenteDe(const QJsonObject &inteira, const QString &comando)
 }
 
 QString TMetodosClient::CallBack(const QString &tp, const QString &dest, const QString &idGrp,
-                                 const QString &idDest, const QString &call)
+                                 const QString &idDest, const QString &call, TRemetente *remetente)
 {
     QJsonObject inteira;
     const QString r = texto(chamar(QStringLiteral("CallBack"), {tp, dest, idGrp, idDest, call}, &inteira));
-    if (tp == QLatin1String("R"))
-        m_remetente = remetenteDe(inteira, r);
+    if (remetente && tp == QLatin1String("R"))
+        *remetente = remetenteDe(inteira, r);
     return r;
 }
 

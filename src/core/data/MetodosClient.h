@@ -40,9 +40,10 @@ public:
     QString Listar(const QString &banco, const QString &tabela, const QString &campo, const QString &criterio);
     bool ImpPDF(const QString &idPer);
     QByteArray DownloadFile(const QString &arquivo, qint64 &size);
-    // For "R" the sender of the fetched command is kept in UltimoRemetente().
+    // For "R" the sender of the fetched command comes back in `remetente` with it, so
+    // nothing another call makes meanwhile can stand in for it.
     QString CallBack(const QString &tp, const QString &dest, const QString &idGrp, const QString &idDest,
-                     const QString &call);
+                     const QString &call, TRemetente *remetente = nullptr);
     // "R" with this copy's receipt as two extra texts; the command comes back with its
     // sender and queue id, nothing kept in the proxy.
     TRespostaCanal BuscarCanal(const QString &dest, const QString &idGrp, const QString &idDest,
@@ -50,7 +51,6 @@ public:
     void LogTurnos(const QString &idCmp, const QString &personagem, const QString &texto);
     void LogCMP(const QString &idCmp, const QString &usuario, const QString &personagem, const QString &texto);
 
-    const TRemetente &UltimoRemetente() const { return m_remetente; }
     bool InstanceOwner() const { return m_instanceOwner; }
     // How many distinct methods this proxy has called: the prepared commands it keeps.
     int Preparados() const { return m_preparados.size(); }
@@ -60,6 +60,5 @@ private:
 
     TConexao *m_conexao;
     bool m_instanceOwner;
-    TRemetente m_remetente;
     QHash<QString, int> m_preparados;
 };

@@ -123,10 +123,11 @@ TEST_F(ServidorReal, ChannelAndLogs)
     Sessao().vID_CMP = cmp;
     EXPECT_EQ(Uteis::SendCallBack("R", "MST", cmp, "0", ""), "");
     Uteis::SendCallBack("E", "MST", cmp, "0", "|VTT|IMG|http://x/a.png|");
-    EXPECT_EQ(Uteis::SendCallBack("R", "MST", cmp, "0", ""), "|VTT|IMG|http:\\/\\/x\\/a.png|");
-    EXPECT_TRUE(Uteis::UltimoRemetente().valido);
-    EXPECT_EQ(Uteis::UltimoRemetente().idUsuario, usu);
-    EXPECT_TRUE(Uteis::UltimoRemetente().mestre);
+    TRemetente remetente;
+    EXPECT_EQ(Uteis::SendCallBack("R", "MST", cmp, "0", "", &remetente), "|VTT|IMG|http:\\/\\/x\\/a.png|");
+    EXPECT_TRUE(remetente.valido);
+    EXPECT_EQ(remetente.idUsuario, usu);
+    EXPECT_TRUE(remetente.mestre);
     EXPECT_EQ(Uteis::SendCallBack("R", "MST", cmp, "0", ""), "");
 
     Uteis::LogTurn("Ragnar", "rolou 20");

@@ -2,6 +2,7 @@
 #include "Consulta.h"
 #include "FakeServer.h"
 #include "Fixture.h"
+#include "ServerCall.h"
 #include "Sessao.h"
 #include "Tags.h"
 
@@ -127,6 +128,38 @@ TEST_F(Servidor, ServerErrorsReachTheCaller)
         EXPECT_FALSE(e.conexao());
     }
     EXPECT_FALSE(srv.pedidos.last().cabecalhos.contains("authorization"));
+}
+
+// Named methods go over the same link, with the current token, and answer "result";
+// while a fake is set nothing reaches the link.
+TEST_F(Servidor, ServerCallAnswersTheResultOrThrowsAndYieldsToAFake)
+{
+    srv.handler = [](const Pedido &p) {
+        if (p.nomeMetodo() == "Recusa")
+            return Resposta::erro(409, "Já existe");
+        return Resposta::resultado(p.parametros().at(0).toString() + "!");
+    };
+    EXPECT_EQ(Uteis::ServerCall("Eco", {"oi"}).toString(), "oi!");
+    EXPECT_EQ(srv.pedidos.last().nomeMetodo(), "Eco");
+    EXPECT_EQ(srv.pedidos.last().cabecalhos.value("authorization"), "Bearer tok123");
+    try {
+        Uteis::ServerCall("Recusa");
+        FAIL();
+    } catch (const EServidor &e) {
+        EXPECT_EQ(e.status(), 409);
+        EXPECT_EQ(e.mensagem(), "Já existe");
+    }
+
+    const qsizetype antes = srv.pedidos.size();
+    QStringList chamados;
+    Uteis::SetServerCallFake([&](const QString &metodo, const QJsonArray &) -> QJsonValue {
+        chamados << metodo;
+        return 5;
+    });
+    EXPECT_EQ(Uteis::ServerCall("Qualquer").toInt(), 5);
+    Uteis::SetServerCallFake(nullptr);
+    EXPECT_EQ(chamados, QStringList{"Qualquer"});
+    EXPECT_EQ(srv.pedidos.size(), antes);
 }
 
 // Failures of the link carry the words on which the program-wide handler rebuilds the module.
@@ -269,10 +302,11 @@ TEST_F(Servidor, ChannelAndLogs)
         return Resposta::resultado(QJsonValue());
     };
     Sessao().vID_CMP = "12";
-    EXPECT_EQ(Uteis::SendCallBack("R", "PDJ", "12", "3", ""), "|VTT|IMG|http:\\/\\/x\\/a.png|");
-    EXPECT_TRUE(Uteis::UltimoRemetente().valido);
-    EXPECT_EQ(Uteis::UltimoRemetente().idUsuario, "7");
-    EXPECT_TRUE(Uteis::UltimoRemetente().mestre);
+    TRemetente remetente;
+    EXPECT_EQ(Uteis::SendCallBack("R", "PDJ", "12", "3", "", &remetente), "|VTT|IMG|http:\\/\\/x\\/a.png|");
+    EXPECT_TRUE(remetente.valido);
+    EXPECT_EQ(remetente.idUsuario, "7");
+    EXPECT_TRUE(remetente.mestre);
 
     Uteis::TestDebugText() = "Teste\r";
     Uteis::SendCallBack("E", "MST", "12", "0", "|RSP|TST|");

@@ -1,0 +1,74 @@
+#pragma once
+// What the account pages share: the account methods of the server, the field looks
+// and the checks that help the user before the server decides.
+
+#include <QJsonObject>
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace ContaServidor {
+
+// The account methods of the server, over Uteis::ServerCall; failures throw EServidor.
+// Record texts come back as the server wrote them.
+QString Parceiros();
+QString ContaDados();
+void ContaGravar(const QString &nome, const QString &fone, const QString &parceiro, const QString &convite,
+                 bool foneVisivel);
+// The answer says that the other sessions and remembered logins were signed out.
+QString ContaSenha(const QString &atual, const QString &nova, const QString &confirmacao);
+// Both answer the text to show the user.
+QString ContaEmailChave(const QString &novo);
+QString ContaEmailConfirma(const QString &novo, const QString &chave);
+// The ids of what went with the account: {"campanhas": [...], "personagens": [...]}.
+QJsonObject ContaExcluir(const QString &confirmacao);
+QString RecuperaChave(const QString &email, const QString &fone);
+QString RecuperaSenha(const QString &email, const QString &chave, const QString &senha, const QString &confirmacao);
+QString CadastroChave(const QString &email);
+struct TCadastro {
+    QString email, chave, nome, senha, confirmacao, fone;
+    bool foneVisivel = false;
+    QString parceiro;
+};
+void CadastroConcluir(const TCadastro &c);
+
+// Runs a server step. A refusal the server explained is shown with TMensagem.Alerta;
+// a failure of the link goes to the program-wide handler. True when it ran through.
+bool Tentar(const std::function<void()> &passo);
+
+// Reports a failure as Tentar does.
+void Relatar(const std::exception &e);
+
+// TMensagem.Alerta when the dialog exists.
+void Alerta(const QString &texto);
+
+// "EditWinVermelho" (in error), "EdtWin" or "EditWin" (accepted).
+void Estilo(QLineEdit *campo, const QString &estilo);
+
+// 0 when the password has at least 4 characters with a digit, a letter and another
+// character; 1 when it is too short, 2 when a kind is missing.
+int ProblemaSenha(const QString &senha);
+// Checks an address field as it is left: with a valid address (trimmed, in lower case)
+// the field takes the look `aceito` and true is answered; otherwise it is marked in error
+// and the reason is shown.
+bool ChecarEmail(QLineEdit *campo, const QString &aceito);
+// True when the confirmation repeats the password; otherwise it is marked in error and
+// "A Senha Não Confere." is shown.
+bool SenhasConferem(QLineEdit *senha, QLineEdit *confirmacao);
+// Digits of a phone without a leading country code 55.
+QString DigitosFone(const QString &fone);
+
+// A labelled field of an account page, added to `l` under its caption.
+QLineEdit *Campo(QVBoxLayout *l, QWidget *pai, const char *nome, const QString &rotulo,
+                 const QString &dica = QString());
+// The eye inside a password field that shows the password while it is held down.
+QToolButton *Olho(QLineEdit *campo, const char *nome);
+// Keeps a login field in lower case as it is typed, the cursor where it was.
+void LoginMinusculo(QLineEdit *campo);
+
+}

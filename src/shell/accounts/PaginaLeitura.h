@@ -1,0 +1,48 @@
+#pragma once
+// The view of a reading page: shows a page that Uteis::BuildPage saved, hands "lnk:"
+// links to the form that shows it, opens web links in the desktop's browser and prints.
+// Pictures come from the page itself (data addresses), the program's resources or local
+// files; pictures from the web are fetched only for the system's own pages.
+
+#include <QHash>
+#include <QTextBrowser>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QPrinter;
+
+class TPaginaLeitura : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit TPaginaLeitura(QWidget *parent = nullptr);
+
+    // Shows the page saved under that name in the program folder; false when unreadable.
+    bool Carregar(const QString &nome);
+    bool CarregarArquivo(const QString &caminho);
+
+    // The system's own pages (news, help from our server) may show web pictures.
+    void SetPaginaPropria(bool propria) { vPropria = propria; }
+    bool PaginaPropria() const { return vPropria; }
+    // Web pictures this page has asked for, each once.
+    QList<QUrl> PedidosWeb() const { return vPedidos.keys(); }
+
+    // Prints the page as shown, pictures included.
+    void Imprimir(QPrinter *printer);
+    // Asks for a printer and prints; false when the user gives up.
+    bool ImprimirComDialogo();
+
+signals:
+    // A "lnk:" link was clicked; alvo is what follows "lnk:".
+    void Link(const QString &alvo);
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    void Clicado(const QUrl &url);
+    void Baixar(const QUrl &url);
+
+    bool vPropria = false;
+    QNetworkAccessManager *vRede = nullptr;
+    QHash<QUrl, bool> vPedidos;
+};

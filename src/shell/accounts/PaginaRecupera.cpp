@@ -1,0 +1,147 @@
+#include "PaginaRecupera.h"
+
+#include "ContaServidor.h"
+#include "Contas.h"
+#include "Trace.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *Campo(QVBoxLayout *l, QWidget *pai, const char *nome, QLabel *rotulo)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    rotulo->setBuddy(e);
+    l->addWidget(rotulo);
+    l->addWidget(e);
+    return e;
+}
+
+QPushButton *Botao(QVBoxLayout *l, QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    l->addWidget(b);
+    return b;
+}
+
+}
+
+TPaginaRecupera::TPaginaRecupera(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PaginaRecupera"));
+    auto *l = new QVBoxLayout(this);
+    EdtEmailE = Campo(l, this, "EdtEmailE", new QLabel(QStringLiteral("Confirme o E-mail"), this));
+    LbFoneE = new QLabel(QStringLiteral("DDD e Celular"), this);
+    LbFoneE->setObjectName(QStringLiteral("LbFoneE"));
+    EdtFoneE = Campo(l, this, "EdtFoneE", LbFoneE);
+    BtnRecupera = Botao(l, this, "BtnRecupera", QStringLiteral("Enviar para o e-mail"));
+    EdtChaveE = Campo(l, this, "EdtChaveE", new QLabel(QStringLiteral("Chave recebida por e-mail"), this));
+    EdtSenhaE = Campo(l, this, "EdtSenhaE", new QLabel(QStringLiteral("Nova Senha"), this));
+    EdtSenhaE->setEchoMode(QLineEdit::Password);
+    EdtSenhaEC = Campo(l, this, "EdtSenhaEC", new QLabel(QStringLiteral("Confirme a Nova Senha"), this));
+    EdtSenhaEC->setEchoMode(QLineEdit::Password);
+    BtnRedefine = Botao(l, this, "BtnRedefine", QStringLiteral("Gravar Nova Senha"));
+    Button2 = Botao(l, this, "Button2", QStringLiteral("Cadastrar"));
+    BtnVoltar = Botao(l, this, "BtnVoltar", QStringLiteral("Voltar ao Login"));
+    l->addStretch();
+
+    EdtEmailE->installEventFilter(this);
+    EdtFoneE->installEventFilter(this);
+    connect(BtnRecupera, &QPushButton::clicked, this, &TPaginaRecupera::BtnRecuperaClick);
+    connect(BtnRedefine, &QPushButton::clicked, this, &TPaginaRecupera::BtnRedefineClick);
+    connect(Button2, &QPushButton::clicked, this, &TPaginaRecupera::Cadastrar);
+    connect(BtnVoltar, &QPushButton::clicked, this, &TPaginaRecupera::ActLogin);
+}
+
+bool TPaginaRecupera::eventFilter(QObject *obj, QEvent *ev)
+{
+    // Leaving a field for the back button leaves the page: checking the field then would
+    // raise an alert that swallows the click.
+    if (ev->type() == QEvent::FocusOut && QApplication::focusWidget() != BtnVoltar) {
+        if (obj == EdtEmailE)
+            EdtEmailEExit();
+        else if (obj == EdtFoneE)
+            EdtFoneEExit();
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+void TPaginaRecupera::EdtEmailEExit()
+{
+    Uteis::Trace(QStringLiteral("TFrmLogin.EdtEmailEExit"));
+    // No account look-up: the page tells nobody whether an address has an account, nor
+    // any digit of its phone.
+    ContaServidor::ChecarEmail(EdtEmailE, QStringLiteral("EditWin"));
+    Uteis::Trace(QStringLiteral("TFrmLogin.EdtEmailEExit_End"));
+}
+
+void TPaginaRecupera::EdtFoneEExit()
+{
+    Uteis::Trace(QStringLiteral("TFrmLogin.EdtFoneEExit"));
+    const QString digitos = ContaServidor::DigitosFone(EdtFoneE->text());
+    // Ten digits (area code and number) are a complete phone, as on the registration page.
+    if (digitos.size() < 10)
+        ContaServidor::Alerta(QStringLiteral("Deve ser um número de Telefone completo para recuperar a Senha."));
+    EdtFoneE->setText(Uteis::PhoneMask(digitos));
+    Uteis::Trace(QStringLiteral("TFrmLogin.EdtFoneEExit_End"));
+}
+
+void TPaginaRecupera::BtnRecuperaClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmLogin.BtnRecuperaClick"));
+    const QString email = EdtEmailE->text().trimmed().toLower();
+    const QString problema = Uteis::ValidateEmail(email);
+    if (!problema.isEmpty()) {
+        ContaServidor::Estilo(EdtEmailE, QStringLiteral("EditWinVermelho"));
+        ContaServidor::Alerta(problema);
+    } else {
+        ContaServidor::Tentar([&] {
+            ContaServidor::Alerta(
+                ContaServidor::RecuperaChave(email, EdtFoneE->text()));
+            EdtChaveE->setFocus();
+        });
+    }
+    Uteis::Trace(QStringLiteral("TFrmLogin.BtnRecuperaClick_End"));
+}
+
+void TPaginaRecupera::BtnRedefineClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmLogin.BtnRedefineClick"));
+    struct Fim {
+        ~Fim() { Uteis::Trace(QStringLiteral("TFrmLogin.BtnRedefineClick_End")); }
+    } fim;
+    const QString email = EdtEmailE->text().trimmed().toLower();
+    if (EdtChaveE->text().trimmed().isEmpty()) {
+        ContaServidor::Alerta(QStringLiteral("Digite a chave enviada por e-mail."));
+        return;
+    }
+    const int problema = ContaServidor::ProblemaSenha(EdtSenhaE->text());
+    if (problema != 0) {
+        ContaServidor::Estilo(EdtSenhaE, QStringLiteral("EditWinVermelho"));
+        ContaServidor::Alerta(problema == 1
+                                  ? QStringLiteral("A Senha deve ter no mínimo 4 Caracteres, com letra, número e caracter especial!")
+                                  : QStringLiteral("A Senha deve conter Letras, Números e Caracteres Especiais"));
+        return;
+    }
+    if (!ContaServidor::SenhasConferem(EdtSenhaE, EdtSenhaEC))
+        return;
+    const bool ok = ContaServidor::Tentar([&] {
+        ContaServidor::Alerta(ContaServidor::RecuperaSenha(email, EdtChaveE->text().trimmed().toUpper(),
+                                                           EdtSenhaE->text(), EdtSenhaEC->text()));
+    });
+    if (ok) {
+        EdtChaveE->clear();
+        EdtSenhaE->clear();
+        EdtSenhaEC->clear();
+        emit SenhaRedefinida(email);
+    }
+}

@@ -1,0 +1,422 @@
+#include "FrmReport.h"
+
+#include "ReportServidor.h"
+#include "Consulta.h"
+#include "Contas.h"
+#include "Aparencia.h"
+#include "EmCurso.h"
+#include "FrmModulo.h"
+#include "Ligacoes.h"
+#include "Mensagem.h"
+#include "Sessao.h"
+#include "Tags.h"
+#include "Trace.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+TFrmReport *FrmReport = nullptr;
+
+namespace {
+
+void Alerta(const QString &t)
+{
+    if (Mensagem)
+        Mensagem->Alerta(t);
+}
+
+const QString kRetorno = QStringLiteral("Retorno ou Andamento da Solução ");
+
+}
+
+const QStringList &TFrmReport::Telas()
+{
+    static const QStringList t = {
+        QStringLiteral("Qualquer"), QStringLiteral("Login"), QStringLiteral("Intermediaria"),
+        QStringLiteral("Campanha - Configuração"), QStringLiteral("Campanha - Criaturas / PDM"),
+        QStringLiteral("Campanha - Sessão e Iniciativas"), QStringLiteral("Campanha - Itens"),
+        QStringLiteral("Campanha - Mundo"), QStringLiteral("Campanha - XP e Espólios de Combate"),
+        QStringLiteral("Campanha - XP da Sesão"), QStringLiteral("Convites de Campanha"),
+        QStringLiteral("Personagem - Persona"), QStringLiteral("Personagem - Níveis"),
+        QStringLiteral("Personagem - Itens"), QStringLiteral("Personagem - Espaços no Corpo"),
+        QStringLiteral("Personagem - Atques"), QStringLiteral("Personagem - Fichas"),
+        QStringLiteral("Personagem - Formas"), QStringLiteral("Personagem - Animais e Aliados"),
+        QStringLiteral("Ações"), QStringLiteral("Magias e HSM"), QStringLiteral("Customização de Itens"),
+        QStringLiteral("Descrições"), QStringLiteral("Meus Dados"), QStringLiteral("Avaliação de Jogador")};
+    return t;
+}
+
+const QStringList &TFrmReport::Tipos()
+{
+    static const QStringList t = {QStringLiteral("Duvida"), QStringLiteral("Reportar Erro"),
+                                  QStringLiteral("Sujestão de Melhoria")};
+    return t;
+}
+
+TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmReport"));
+    setWindowTitle(QStringLiteral("Relato de Erros ou Sugestões"));
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(16, 12, 16, 12);
+
+    auto *topo = new QHBoxLayout;
+    BtnAddITM = new QPushButton(QStringLiteral("Novo"), this);
+    BtnAddITM->setObjectName(QStringLiteral("BtnAddITM"));
+    topo->addWidget(BtnAddITM);
+    topo->addStretch(1);
+    BtnClose = new QToolButton(this);
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+    BtnClose->setText(QStringLiteral("Fechar"));
+    topo->addWidget(BtnClose);
+    raiz->addLayout(topo);
+
+    GridReport = new QTableWidget(0, 3, this);
+    GridReport->setObjectName(QStringLiteral("GridReport"));
+    GridReport->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("DATA"), QStringLiteral("RESUMO")});
+    GridReport->setColumnHidden(0, true);
+    GridReport->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridReport->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridReport->verticalHeader()->hide();
+    GridReport->horizontalHeader()->setStretchLastSection(true);
+    GridReport->setMaximumHeight(180);
+    raiz->addWidget(GridReport);
+
+    LayRetorno = new QWidget(this);
+    LayRetorno->setObjectName(QStringLiteral("LayRetorno"));
+    auto *adm = new QHBoxLayout(LayRetorno);
+    adm->setContentsMargins(0, 0, 0, 0);
+    ChpPend = new QCheckBox(QStringLiteral("Pendentes"), LayRetorno);
+    ChpPend->setObjectName(QStringLiteral("ChpPend"));
+    BtnRetorno = new QPushButton(QStringLiteral("Retorno"), LayRetorno);
+    BtnRetorno->setObjectName(QStringLiteral("BtnRetorno"));
+    adm->addWidget(ChpPend);
+    adm->addStretch(1);
+    adm->addWidget(BtnRetorno);
+    raiz->addWidget(LayRetorno);
+
+    auto *campos = new QGridLayout;
+    EdtData = new QLineEdit(this);
+    EdtData->setObjectName(QStringLiteral("EdtData"));
+    EdtData->setReadOnly(true);
+    EdtData->setPlaceholderText(QStringLiteral("Data"));
+    EdtData->setMinimumWidth(110);
+    EdtData->setMaximumWidth(120);
+    EdtResumo = new QLineEdit(this);
+    EdtResumo->setObjectName(QStringLiteral("EdtResumo"));
+    EdtResumo->setPlaceholderText(QStringLiteral("Assunto"));
+    EdtResumo->setMaxLength(100);
+    campos->addWidget(EdtData, 0, 0);
+    campos->addWidget(EdtResumo, 0, 1, 1, 3);
+    CmbTipo = new QComboBox(this);
+    CmbTipo->setObjectName(QStringLiteral("CmbTipo"));
+    CmbTipo->addItems(Tipos());
+    CmbTela = new QComboBox(this);
+    CmbTela->setObjectName(QStringLiteral("CmbTela"));
+    CmbTela->addItems(Telas());
+    campos->addWidget(new QLabel(QStringLiteral("Tipo:"), this), 1, 0);
+    campos->addWidget(CmbTipo, 1, 1);
+    campos->addWidget(new QLabel(QStringLiteral("Tela:"), this), 1, 2);
+    campos->addWidget(CmbTela, 1, 3);
+    raiz->addLayout(campos);
+
+    LbRelato = new QLabel(QStringLiteral("Relate o Problema,  o melhor possível!"), this);
+    LbRelato->setObjectName(QStringLiteral("LbRelato"));
+    raiz->addWidget(LbRelato);
+    MemDesc = new QPlainTextEdit(this);
+    MemDesc->setObjectName(QStringLiteral("MemDesc"));
+    raiz->addWidget(MemDesc, 2);
+    LbRetorno = new QLabel(kRetorno, this);
+    LbRetorno->setObjectName(QStringLiteral("LbRetorno"));
+    raiz->addWidget(LbRetorno);
+    MemRet = new QPlainTextEdit(this);
+    MemRet->setObjectName(QStringLiteral("MemRet"));
+    MemRet->setReadOnly(true);
+    MemRet->installEventFilter(this);
+    raiz->addWidget(MemRet, 1);
+
+    auto *baixo = new QHBoxLayout;
+    BtnErro = new QPushButton(QStringLiteral("Anexar Erros"), this);
+    BtnErro->setObjectName(QStringLiteral("BtnErro"));
+    BtnLog = new QPushButton(QStringLiteral("Logs em Memória"), this);
+    BtnLog->setObjectName(QStringLiteral("BtnLog"));
+    EdtTimer = new QLineEdit(this);
+    EdtTimer->setObjectName(QStringLiteral("EdtTimer"));
+    EdtTimer->setPlaceholderText(QStringLiteral("Intervalo Timers"));
+    EdtTimer->setToolTip(QStringLiteral("Intervalo Timers"));
+    EdtTimer->setInputMethodHints(Qt::ImhDigitsOnly);
+    EdtTimer->setMaximumWidth(90);
+    BtnEnvia = new QPushButton(QStringLiteral("Salvar Enviar"), this);
+    BtnEnvia->setObjectName(QStringLiteral("BtnEnvia"));
+    baixo->addWidget(BtnErro);
+    baixo->addWidget(BtnLog);
+    baixo->addWidget(new QLabel(QStringLiteral("Intervalo Timers"), this));
+    baixo->addWidget(EdtTimer);
+    baixo->addStretch(1);
+    baixo->addWidget(BtnEnvia);
+    raiz->addLayout(baixo);
+
+    connect(BtnAddITM, &QPushButton::clicked, this, &TFrmReport::BtnAddITMClick);
+    connect(BtnErro, &QPushButton::clicked, this, &TFrmReport::BtnErroClick);
+    connect(BtnEnvia, &QPushButton::clicked, this, &TFrmReport::BtnEnviaClick);
+    connect(BtnRetorno, &QPushButton::clicked, this, &TFrmReport::BtnRetornoClick);
+    connect(BtnLog, &QPushButton::clicked, this, &TFrmReport::BtnLogClick);
+    connect(BtnClose, &QToolButton::clicked, this, &TFrmReport::BtnCloseClick);
+    connect(ChpPend, &QCheckBox::toggled, this, [this] {
+        if (!vMostrando)
+            MontaGrid();
+    });
+    connect(EdtTimer, &QLineEdit::textEdited, this, &TFrmReport::EdtTimerChange);
+    connect(GridReport, &QTableWidget::cellClicked, this, [this](int r, int c) { GridReportCellClick(c, r); });
+}
+
+void TFrmReport::showEvent(QShowEvent *ev)
+{
+    QWidget::showEvent(ev);
+    FormShow();
+}
+
+void TFrmReport::FormShow()
+{
+    Uteis::Trace(QStringLiteral("TFrmReport.FormShow"));
+    const TSessao &s = Sessao();
+    vMostrando = true;
+    const bool adm = s.vAcesso == 5;
+    LayRetorno->setVisible(adm);
+    Aparencia::SetSize(this);
+    Aparencia::Tema(this);
+    // The subject takes what the date leaves.
+    GridReport->setColumnWidth(1, 100);
+    BtnErro->setVisible(!Uteis::ErrorBuffer().trimmed().isEmpty());
+    ChpPend->setChecked(true);
+    vMostrando = false;
+    MontaGrid();
+    BtnAddITMClick();
+    MemRet->setReadOnly(!adm);
+    EdtTimer->setText(QString::number(s.vTimer));
+    Uteis::Trace(QStringLiteral("TFrmReport.FormShow_End"));
+}
+
+void TFrmReport::MontaGrid()
+{
+    GridReport->setRowCount(0);
+    QString registros;
+    try {
+        TEmCurso emCurso;
+        // The server picks the rows: the user's own, or for the administrator all of them.
+        registros = ReportServidor::Listar(ChpPend->isChecked());
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
+        return;
+    }
+    Uteis::RecordReader r(registros);
+    while (r.next()) {
+        const int linha = GridReport->rowCount();
+        GridReport->insertRow(linha);
+        GridReport->setItem(linha, 0, new QTableWidgetItem(r.value(u"ID").trimmed()));
+        GridReport->setItem(linha, 1, new QTableWidgetItem(r.value(u"DATA_REP").left(10)));
+        GridReport->setItem(linha, 2, new QTableWidgetItem(r.value(u"RESUMO")));
+    }
+}
+
+void TFrmReport::GridReportCellClick(int, int Row)
+{
+    Uteis::Trace(QStringLiteral("TFrmReport.GridReportCellClick"));
+    if (Row < 0 || Row >= GridReport->rowCount() || !GridReport->item(Row, 0))
+        return;
+    const QString id = GridReport->item(Row, 0)->text();
+    QString reg;
+    try {
+        TEmCurso emCurso;
+        reg = ReportServidor::Ler(id);
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
+        return;
+    }
+    if (Uteis::RecordCount(reg) == 0)
+        return;
+    vModo = QStringLiteral("Edit");
+    vID = id;
+    EdtData->setText(Uteis::GetTag(reg, QStringLiteral("DATA_REP")).left(10));
+    EdtResumo->setText(Uteis::GetTag(reg, QStringLiteral("RESUMO")));
+    CmbTipo->setCurrentIndex(CmbTipo->findText(Uteis::GetTag(reg, QStringLiteral("TIPO"))));
+    CmbTela->setCurrentIndex(CmbTela->findText(Uteis::GetTag(reg, QStringLiteral("FORM"))));
+    MemDesc->setPlainText(Uteis::GetTag(reg, QStringLiteral("RELATO")));
+    MemRet->setPlainText(Uteis::GetTag(reg, QStringLiteral("RETORNO")));
+    const QString resp = Uteis::GetTag(reg, QStringLiteral("DATA_RESP")).trimmed();
+    LbRetorno->setText(resp.isEmpty() || resp == QLatin1String("30/12/1899 00:00:00") ? kRetorno : kRetorno + resp);
+    if (Sessao().vAcesso == 5) {
+        try {
+            TEmCurso emCurso;
+            const QString nome = Uteis::LookupName(QStringLiteral("logins"), QStringLiteral("usuario"),
+                                                   QStringLiteral("USUARIO"), Uteis::GetTag(reg, QStringLiteral("ID_USU")));
+            LbRelato->setText(QStringLiteral("Relatante: ") + Uteis::PersonalDataScrambler(QStringLiteral("D"), nome));
+        } catch (const std::exception &e) {
+            Shell::TratarExcecao(e);
+        }
+    }
+    Uteis::Trace(QStringLiteral("TFrmReport.GridReportCellClick_End"));
+}
+
+void TFrmReport::BtnAddITMClick()
+{
+    vModo = QStringLiteral("Insert");
+    vID = QStringLiteral("0");
+    EdtData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EdtResumo->clear();
+    CmbTipo->setCurrentIndex(-1);
+    CmbTela->setCurrentIndex(-1);
+    MemDesc->clear();
+    MemRet->clear();
+    LbRetorno->setText(kRetorno);
+    LbRelato->setText(QStringLiteral("Relate o Problema,  o melhor possível!"));
+}
+
+void TFrmReport::BtnErroClick()
+{
+    MemDesc->setPlainText(MemDesc->toPlainText() + QLatin1Char('\r') + Uteis::ErrorBuffer());
+}
+
+void TFrmReport::BtnEnviaClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmReport.BtnEnviaClick"));
+    if (EdtResumo->text().trimmed().isEmpty()) {
+        Alerta(QStringLiteral("Descreva o Assunto"));
+        EdtResumo->setFocus();
+        return;
+    }
+    if (CmbTipo->currentIndex() < 0) {
+        Alerta(QStringLiteral("Defina o Tipo"));
+        CmbTipo->setFocus();
+        return;
+    }
+    if (CmbTela->currentIndex() < 0) {
+        Alerta(QStringLiteral("Defina a Tela"));
+        CmbTela->setFocus();
+        return;
+    }
+    if (MemDesc->toPlainText().trimmed().isEmpty()) {
+        Alerta(QStringLiteral("Relate o Problema"));
+        MemDesc->setFocus();
+        return;
+    }
+    try {
+        TEmCurso emCurso;
+        // The server answers the report's id: a new report learns its own, never another's.
+        const int id = ReportServidor::Gravar(vModo == QLatin1String("Edit") ? vID : QStringLiteral("0"),
+                                              EdtResumo->text().left(100), CmbTipo->currentText(),
+                                              CmbTela->currentText(), MemDesc->toPlainText());
+        if (id <= 0)
+            throw std::runtime_error("O servidor não confirmou o relato.");
+        vID = QString::number(id);
+        vModo = QStringLiteral("Edit");
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
+        return;
+    }
+    if (Mensagem)
+        Mensagem->OK(QStringLiteral("O Reporte Foi Salvo, Responderemos em breve"));
+    Uteis::Trace(QStringLiteral("TFrmReport.BtnEnviaClick_End"));
+}
+
+bool TFrmReport::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == MemRet && ev->type() == QEvent::FocusIn)
+        MemRetEnter();
+    return QWidget::eventFilter(obj, ev);
+}
+
+void TFrmReport::MemRetEnter()
+{
+    if (MemRet->isReadOnly())
+        return;
+    const QString carimbo = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    if (MemRet->toPlainText().trimmed().isEmpty())
+        MemRet->setPlainText(carimbo);
+    else
+        MemRet->setPlainText(MemRet->toPlainText() + QLatin1Char('\n') + carimbo);
+}
+
+void TFrmReport::BtnRetornoClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmReport.BtnRetornoClick"));
+    try {
+        TEmCurso emCurso;
+        ReportServidor::Responder(vID, MemRet->toPlainText());
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
+        return;
+    }
+    if (Mensagem)
+        Mensagem->OK(QStringLiteral("O Retorno Foi Salvo"));
+    Uteis::Trace(QStringLiteral("TFrmReport.BtnRetornoClick_End"));
+}
+
+void TFrmReport::EdtTimerChange()
+{
+    bool ok = false;
+    const int n = EdtTimer->text().trimmed().toInt(&ok);
+    Sessao().vTimer = ok && n > 0 ? n : 250;
+    Shell::GravarConfig(QStringLiteral("Config"), QStringLiteral("Timer"), EdtTimer->text());
+}
+
+QString TFrmReport::CortaLog(const QString &texto)
+{
+    if (texto.size() <= 65500)
+        return texto;
+    const int marca = texto.indexOf(QLatin1String("|X|"));
+    return (marca >= 0 ? texto.left(marca) : QString()) + texto.right(60001);
+}
+
+void TFrmReport::BtnLogClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmReport.BtnLogClick"));
+    TSessao &s = Sessao();
+    QString &trace = Uteis::TraceBuffer();
+    // The trace is read from its own buffer, never from the clipboard, which may hold
+    // anything the user copied.
+    if (!s.vTrace) {
+        s.vTrace = true;
+        if (Mensagem)
+            Mensagem->OK(QStringLiteral("Modo Debugação Ativo\rVersão: ") + s.vVersao);
+        trace = QStringLiteral("Versão: ") + s.vVersao + QStringLiteral(";\rUsuário: ") + s.vUsuario + QLatin1Char(';');
+    } else {
+        const QString texto = CortaLog(trace + QStringLiteral("\rERROS:\r") + Uteis::ErrorBuffer());
+        try {
+            TEmCurso emCurso;
+            if (ReportServidor::EnviarLog(texto) <= 0)
+                throw std::runtime_error("O servidor não confirmou o log.");
+        } catch (const std::exception &e) {
+            Shell::TratarExcecao(e);
+            return;
+        }
+        trace.clear();
+        s.vTrace = false;
+        if (Mensagem)
+            Mensagem->OK(QStringLiteral("O Log anterior foi salvo\rModo Debugação Desativado"));
+    }
+    trace += QStringLiteral("Sistema: WINDOWS;|X|\rHORA;PROCEDIMENTO;TEMPO;PROCEDIMENTO;\r");
+}
+
+void TFrmReport::BtnCloseClick()
+{
+    Aparencia::GetSize(this);
+    hide();
+    emit Fechado();
+}

@@ -1,0 +1,244 @@
+#include "Aparencia.h"
+
+#include "BotaoRet.h"
+#include "Sessao.h"
+#include "Temas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+const QStringList kSemLarguraGet = {"FrmINI", "FrmXP_PO", "FrmXP_SEC", "FrmVTT"};
+const QStringList kSemLarguraSet = {"FrmINI", "FrmXP_PO", "FrmXP_SEC"};
+
+QString Cor(const QColor &c) { return c.name(); }
+
+// Outline of a button rectangle: 4 while pressed, the theme's own on release.
+class TPressao : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (w && (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease)) {
+            const bool preso = ev->type() == QEvent::MouseButtonPress;
+            const int espessura = preso ? 4 : (Sessao().vTema == Temas::Medieval ? 0 : 1);
+            const QString base = w->property("tavroFolhaBase").toString();
+            w->setStyleSheet(base.arg(espessura));
+        }
+        return false;
+    }
+};
+
+TPressao *Pressao()
+{
+    static TPressao *p = new TPressao(qApp);
+    return p;
+}
+
+bool DentroDeLista(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(p))
+            return true;
+    return false;
+}
+
+bool ERetangulo(QWidget *w)
+{
+    return w->metaObject() == &QFrame::staticMetaObject || w->metaObject() == &TBotaoRet::staticMetaObject;
+}
+
+// The rectangle named "Btn..." that holds w, if any (stopping at the form).
+QWidget *BotaoQueContem(QWidget *w, QWidget *form)
+{
+    for (QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (ERetangulo(p) && p->objectName().contains(QLatin1String("Btn")))
+            return p;
+    return nullptr;
+}
+
+}
+
+namespace Aparencia {
+
+TGeometria &Geometria()
+{
+    static TGeometria g;
+    return g;
+}
+
+QPixmap &Fundo()
+{
+    static QPixmap p;
+    return p;
+}
+
+QPixmap &Aguarde()
+{
+    static QPixmap p;
+    return p;
+}
+
+void Reiniciar()
+{
+    Geometria() = TGeometria{};
+    Fundo() = QPixmap();
+    Aguarde() = QPixmap();
+}
+
+void GetSize(QWidget *Form)
+{
+    if (!Form)
+        return;
+    Geometria().esquerda = Form->x();
+    Geometria().topo = Form->y();
+    Geometria().altura = Form->height();
+    if (!kSemLarguraGet.contains(Form->objectName()))
+        Geometria().largura = Form->width();
+    const Qt::WindowStates s = Form->windowState();
+    if (s & Qt::WindowMinimized)
+        return; // a minimised form says nothing about the state to restore
+    Geometria().estado = (s & Qt::WindowMaximized) ? 1 : 0;
+}
+
+void SetSize(QWidget *Form)
+{
+    if (!Form)
+        return;
+    const int largura = kSemLarguraSet.contains(Form->objectName()) ? Form->width() : Geometria().largura;
+    Form->move(Geometria().esquerda, Geometria().topo);
+    if (Geometria().altura > 0 && largura > 0)
+        Form->resize(largura, Geometria().altura);
+    Qt::WindowStates s = Form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
+    if (Geometria().estado == 1)
+        s |= Qt::WindowMaximized;
+    Form->setWindowState(s);
+}
+
+void Tema(QWidget *Form)
+{
+    if (!Form)
+        return;
+    const int tema = Sessao().vTema;
+    const bool login = Form->objectName() == QLatin1String("FrmLogin");
+    const bool medieval = tema == Temas::Medieval;
+    const QList<QWidget *> filhos = Form->findChildren<QWidget *>();
+
+    // 1. Pictures: every form but the sign-in form, which keeps its own theme choice.
+    if (!login) {
+        for (QWidget *w : filhos) {
+            auto *img = qobject_cast<QLabel *>(w);
+            if (!img)
+                continue;
+            if (img->objectName().contains(QLatin1String("ImgBack0"))) {
+                img->setVisible(true);
+                img->setPixmap(Fundo());
+            } else if (img->objectName().contains(QLatin1String("ImgAguarde"))) {
+                img->setPixmap(Aguarde());
+            }
+        }
+    }
+    if (tema != Temas::Medieval && tema != Temas::Outline)
+        return;
+
+    // 3. Components by kind and name; each rectangle gets its own sheet.
+    for (QWidget *w : filhos) {
+        const QString nome = w->objectName();
+        if (auto *lista = qobject_cast<QAbstractItemView *>(w)) {
+            QWidget *botao = BotaoQueContem(lista, Form);
+            if (botao && !login && !DentroDeLista(botao))
+                lista->setProperty("estilo", medieval ? QStringLiteral("GridWin") : QString());
+            else
+                lista->setProperty("estilo", medieval ? QStringLiteral("ListBoxM") : QStringLiteral("ListBoxO"));
+            continue;
+        }
+        if (auto *glifo = qobject_cast<QToolButton *>(w)) {
+            const QString listaAtual = glifo->property("listaImagens").toString();
+            if (!Sessao().Crinado && !listaAtual.isEmpty()) {
+                const QString nova = Temas::ListaDoTema(listaAtual, tema);
+                glifo->setProperty("listaImagens", nova);
+                glifo->setIcon(QIcon(Temas::Imagem(nova, glifo->property("indiceImagem").toInt())));
+            }
+            QWidget *botao = BotaoQueContem(glifo, Form);
+            if (botao && !login && !DentroDeLista(botao)) {
+                const int h = botao->height();
+                const int lado = medieval ? h - h / 5 : h;
+                glifo->setFixedWidth(qMax(1, lado));
+                glifo->setIconSize(QSize(lado, lado));
+                glifo->setContentsMargins(medieval ? h / 6 : 0, medieval ? h / 10 : 0, 0, medieval ? h / 10 : 0);
+            }
+            continue;
+        }
+        if (auto *rotulo = qobject_cast<QLabel *>(w)) {
+            if (!login && BotaoQueContem(rotulo, Form)) {
+                if (rotulo->pixmap().isNull())
+                    rotulo->setStyleSheet(QStringLiteral("color: %1;").arg(medieval ? Cor(Temas::Pergaminho) : QStringLiteral("black")));
+                else if (!medieval) {
+                    const int h = BotaoQueContem(rotulo, Form)->height();
+                    rotulo->setFixedWidth(qMax(1, h - 2));
+                    rotulo->setContentsMargins(1, 1, 1, 1);
+                }
+            }
+            continue;
+        }
+        if (!ERetangulo(w) || nome.isEmpty() || nome == QLatin1String("BtnMedieval") || nome == QLatin1String("BtnOutline"))
+            continue;
+
+        const int h = w->height();
+        QString folha;
+        if (nome.contains(QLatin1String("Btn"))) {
+            const QString face = login ? QString()
+                                       : QStringLiteral("border-image: url(:/temas/img/botao_%1.png) 0 0 0 0 stretch stretch;")
+                                             .arg(medieval ? "m" : "o");
+            const QString contorno = medieval && DentroDeLista(w) ? Cor(Temas::Sela) : QStringLiteral("black");
+            // %1 is the outline thickness, which the press handlers change.
+            folha = QStringLiteral("QFrame#%1 { %2 border-radius: %3px; border: %5px solid %4; }")
+                        .arg(nome, face)
+                        .arg(medieval ? h / 6 : h / 2)
+                        .arg(contorno);
+            folha.replace(QLatin1String("%5"), QLatin1String("%1"));
+            w->setProperty("tavroFolhaBase", folha);
+            const int espessura = medieval ? (DentroDeLista(w) ? 2 : 0) : 0;
+            w->setStyleSheet(folha.arg(espessura));
+            w->removeEventFilter(Pressao());
+            w->installEventFilter(Pressao());
+            continue;
+        }
+        if (nome.startsWith(QLatin1Char('P'), Qt::CaseInsensitive)) {
+            folha = medieval
+                ? QStringLiteral("QFrame#%1 { border: 2px solid %2; border-radius: 8px; %3 }")
+                      .arg(nome, Cor(Temas::Sela),
+                           login ? QString() : QStringLiteral("border-image: url(:/temas/img/fundo_m.png) 2 2 2 2 stretch stretch;"))
+                : QStringLiteral("QFrame#%1 { border: 2px solid black; border-radius: 8px; background-color: %2; }")
+                      .arg(nome, Cor(Temas::Papel));
+        } else if (nome.contains(QLatin1String("Brd"))) {
+            folha = QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 0px; }")
+                        .arg(nome, medieval ? Cor(Temas::Sela) : QStringLiteral("black"));
+        } else {
+            folha = medieval
+                ? QStringLiteral("QFrame#%1 { border: 2px solid %2; border-radius: %3px; background-color: %4; }")
+                      .arg(nome, Cor(Temas::Sela)).arg(h / 6).arg(Cor(Temas::Couro))
+                : QStringLiteral("QFrame#%1 { border: 1px solid black; border-radius: %2px; background-color: %3; }")
+                      .arg(nome).arg(h / 2).arg(Cor(Temas::Papel));
+        }
+        w->setStyleSheet(folha);
+    }
+
+    // 2. Form background and the theme's sheet; setting it re-polishes the properties above.
+    QString fundo;
+    if (medieval)
+        fundo = login ? QString()
+                      : QStringLiteral("#%1 { border-image: url(:/temas/img/fundo_m.png) 0 0 0 0 stretch stretch; }")
+                            .arg(Form->objectName());
+    else
+        fundo = QStringLiteral("#%1 { background-color: %2; }").arg(Form->objectName(), Cor(Temas::Papel));
+    Form->setAttribute(Qt::WA_StyledBackground, true);
+    Form->setStyleSheet(Temas::Folha(tema) + QLatin1Char('\n') + fundo);
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+// A rectangle that acts as a button (the themes paint its face and outline).
+class TBotaoRet : public QFrame {
+    Q_OBJECT
+public:
+    TBotaoRet(const char *nome, const QString &texto, QWidget *pai);
+    QLabel *Rotulo = nullptr;
+signals:
+    void clicked();
+protected:
+    void mouseReleaseEvent(QMouseEvent *ev) override;
+    void keyPressEvent(QKeyEvent *ev) override;
+    void changeEvent(QEvent *ev) override;
+};

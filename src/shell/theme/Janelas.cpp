@@ -1,0 +1,57 @@
+#include "Janelas.h"
+
+#include "Sessao.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace Shell {
+
+namespace {
+class TFimModal : public QObject {
+public:
+    explicit TFimModal(QEventLoop *loop) : loop(loop) {}
+    bool eventFilter(QObject *, QEvent *ev) override
+    {
+        if (ev->type() == QEvent::Hide || ev->type() == QEvent::Destroy)
+            loop->quit();
+        return false;
+    }
+    QEventLoop *loop;
+};
+}
+
+void MostrarFormulario(QWidget *form)
+{
+    if (!form)
+        return;
+    if (Sessao().vPlataforma != QLatin1String("Windows")) {
+        form->show();
+        return;
+    }
+    QEventLoop loop;
+    TFimModal fim(&loop);
+    QPointer<QWidget> guarda(form);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->installEventFilter(&fim);
+    form->show();
+    loop.exec();
+    if (guarda) {
+        guarda->removeEventFilter(&fim);
+        guarda->setWindowModality(Qt::NonModal);
+    }
+}
+
+QTimer *Temporizador(QObject *dono, const char *nome, int intervalo)
+{
+    auto *t = new QTimer(dono);
+    t->setObjectName(QLatin1String(nome));
+    t->setSingleShot(true);
+    t->setInterval(intervalo);
+    return t;
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+// How a form is shown and timed, the same for every form.
+
+class QObject;
+class QTimer;
+class QWidget;
+
+namespace Shell {
+
+// Shows a form the way every opener does: modally when vPlataforma is "Windows" (returns
+// when the form is hidden again), otherwise without blocking.
+void MostrarFormulario(QWidget *form);
+
+// A form's single-shot timer, named so that tests can find it.
+QTimer *Temporizador(QObject *dono, const char *nome, int intervalo);
+
+}

@@ -1,0 +1,161 @@
+// The shared window geometry and the theme rules.
+
+#include "Aparencia.h"
+#include "BotaoRet.h"
+#include "Sessao.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AparenciaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Sessao() = TSessao{};
+        Aparencia::Reiniciar();
+    }
+    void TearDown() override { Aparencia::Reiniciar(); }
+};
+
+TEST_F(AparenciaTest, GeometryIsSharedExceptTheWidthOfTheWideForms)
+{
+    const struct { const char *nome; bool gravaLargura; bool recebeLargura; } casos[] = {
+        {"FrmCampanha", true, true},
+        {"FrmVTT", false, true},
+        {"FrmINI", false, false},
+        {"FrmXP_PO", false, false},
+        {"FrmXP_SEC", false, false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Aparencia::Geometria() = TGeometria{0, 0, 0, 300, 444};
+        QWidget form;
+        form.setObjectName(QLatin1String(caso.nome));
+        form.resize(620, 410);
+        form.move(30, 40);
+        Aparencia::GetSize(&form);
+        EXPECT_EQ(Aparencia::Geometria().altura, 410);
+        EXPECT_EQ(Aparencia::Geometria().esquerda, form.x());
+        EXPECT_EQ(Aparencia::Geometria().largura, caso.gravaLargura ? 620 : 444);
+
+        QWidget outro;
+        outro.setObjectName(QLatin1String(caso.nome));
+        outro.resize(200, 100);
+        Aparencia::Geometria() = TGeometria{0, 10, 20, 480, 700};
+        Aparencia::SetSize(&outro);
+        EXPECT_EQ(outro.height(), 480);
+        EXPECT_EQ(outro.width(), caso.recebeLargura ? 700 : 200);
+        EXPECT_EQ(outro.pos(), QPoint(10, 20));
+    }
+}
+
+TEST_F(AparenciaTest, MinimisedFormKeepsTheRecordedState)
+{
+    QWidget form;
+    form.setObjectName(QStringLiteral("FrmFichas"));
+    Aparencia::Geometria().estado = 1;
+    form.setWindowState(Qt::WindowMinimized);
+    Aparencia::GetSize(&form);
+    EXPECT_EQ(Aparencia::Geometria().estado, 1);
+    form.setWindowState(Qt::WindowNoState);
+    Aparencia::GetSize(&form);
+    EXPECT_EQ(Aparencia::Geometria().estado, 0);
+
+    Aparencia::Geometria().estado = 1;
+    Aparencia::SetSize(&form);
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+}
+
+// A small form with one rectangle of each kind the theme tells apart by name.
+struct Formulario {
+    Formulario()
+    {
+        raiz.setObjectName(QStringLiteral("FrmTeste"));
+        auto *l = new QVBoxLayout(&raiz);
+        for (const char *nome : {"PBrdCaixa", "BtnBrdOk", "BrdLinha", "Fundo", "BtnMedieval"}) {
+            auto *r = new QFrame(&raiz);
+            r->setObjectName(QLatin1String(nome));
+            r->setFixedHeight(60);
+            l->addWidget(r);
+            retangulos[QLatin1String(nome)] = r;
+        }
+        rotulo = new QLabel(QStringLiteral("Entrar"), retangulos[QStringLiteral("BtnBrdOk")]);
+        glifo = new QToolButton(&raiz);
+        glifo->setProperty("listaImagens", QStringLiteral("OutIComuns"));
+        glifo->setProperty("indiceImagem", 8);
+        fundo = new QLabel(&raiz);
+        fundo->setObjectName(QStringLiteral("ImgBack01"));
+        fundo->hide();
+        lista = new QListWidget(&raiz);
+        raiz.resize(400, 500);
+    }
+    QString Folha(const char *nome) { return retangulos[QLatin1String(nome)]->styleSheet(); }
+    QWidget raiz;
+    QMap<QString, QFrame *> retangulos;
+    QLabel *rotulo;
+    QToolButton *glifo;
+    QLabel *fundo;
+    QListWidget *lista;
+};
+
+TEST_F(AparenciaTest, ThemeStylesRectanglesByNameInTheOrderButtonPanelBorder)
+{
+    Sessao().vTema = 1;
+    Formulario f;
+    Aparencia::Fundo() = QPixmap(8, 8);
+    Aparencia::Tema(&f.raiz);
+
+    EXPECT_TRUE(f.Folha("PBrdCaixa").contains(QLatin1String("border-radius: 8px"))) << f.Folha("PBrdCaixa").toStdString();
+    EXPECT_TRUE(f.Folha("BtnBrdOk").contains(QLatin1String("botao_m.png")));
+    EXPECT_TRUE(f.Folha("BtnBrdOk").contains(QLatin1String("border-radius: 10px"))); // a sixth of 60
+    EXPECT_TRUE(f.Folha("BrdLinha").contains(QLatin1String("1px solid #8b4513")));
+    EXPECT_TRUE(f.Folha("Fundo").contains(QLatin1String("#d99c6f")));
+    EXPECT_TRUE(f.Folha("BtnMedieval").isEmpty());
+    EXPECT_TRUE(f.rotulo->styleSheet().contains(QLatin1String("#e7b68f")));
+    EXPECT_EQ(f.glifo->property("listaImagens").toString(), QStringLiteral("ImgIComuns"));
+    EXPECT_FALSE(f.fundo->isHidden());
+    EXPECT_EQ(f.lista->property("estilo").toString(), QStringLiteral("ListBoxM"));
+
+    Sessao().vTema = 2;
+    Aparencia::Tema(&f.raiz);
+    EXPECT_TRUE(f.Folha("BtnBrdOk").contains(QLatin1String("border-radius: 30px"))); // half of 60
+    EXPECT_TRUE(f.Folha("Fundo").contains(QLatin1String("#ece9e1")));
+    EXPECT_EQ(f.glifo->property("listaImagens").toString(), QStringLiteral("OutIComuns"));
+    EXPECT_EQ(f.lista->property("estilo").toString(), QStringLiteral("ListBoxO"));
+}
+
+TEST_F(AparenciaTest, ThemeLeavesGlyphListsAloneWhileCreatingAndOnlyPicturesForAnUnknownTheme)
+{
+    Formulario f;
+    Sessao().vTema = 1;
+    Sessao().Crinado = true;
+    Aparencia::Tema(&f.raiz);
+    EXPECT_EQ(f.glifo->property("listaImagens").toString(), QStringLiteral("OutIComuns"));
+    EXPECT_FALSE(f.Folha("Fundo").isEmpty());
+
+    Formulario g;
+    Sessao().Crinado = false;
+    Sessao().vTema = 3;
+    Aparencia::Tema(&g.raiz);
+    EXPECT_FALSE(g.fundo->isHidden());
+    EXPECT_TRUE(g.Folha("Fundo").isEmpty());
+    EXPECT_EQ(g.glifo->property("listaImagens").toString(), QStringLiteral("OutIComuns"));
+
+    // The sign-in form keeps its own pictures and button faces.
+    Formulario login;
+    login.raiz.setObjectName(QStringLiteral("FrmLogin"));
+    Sessao().vTema = 1;
+    Aparencia::Tema(&login.raiz);
+    EXPECT_TRUE(login.fundo->isHidden());
+    EXPECT_FALSE(login.Folha("BtnBrdOk").contains(QLatin1String("botao_m.png")));
+    EXPECT_FALSE(login.Folha("BtnBrdOk").isEmpty());
+}
+
+}
