@@ -10,6 +10,7 @@
 #include "FrmInter.h"
 #include "FrmModulo.h"
 #include "HubListas.h"
+#include "Ligacoes.h"
 #include "Mensagem.h"
 #include "RegrasCampanha.h"
 #include "Respostas.h"
@@ -119,9 +120,10 @@ std::function<bool(const QUrl &)> &TFrmCampanha::AbreEndereco()
     return f;
 }
 
+// The video's address is the operator's to publish: [Tutorial] Campanha of Config.ini.
 QString TFrmCampanha::EnderecoTutorial()
 {
-    return QStringLiteral("https://www.youtube.com/results?search_query=Tavro+campanha+tutorial");
+    return Shell::LerConfig(QStringLiteral("Tutorial"), QStringLiteral("Campanha"));
 }
 
 TFrmCampanha::TFrmCampanha(QWidget *parent) : QWidget(parent)
@@ -1185,7 +1187,12 @@ void TFrmCampanha::BtnConfigClick() { TabControl1->setCurrentWidget(TabConfig); 
 
 void TFrmCampanha::BtnTutoriaClick()
 {
-    const QUrl url(EnderecoTutorial(), QUrl::StrictMode);
+    const QString endereco = EnderecoTutorial().trimmed();
+    if (endereco.isEmpty()) {
+        Alerta(QStringLiteral("O tutorial ainda não está disponível nesta versão do Tavro."));
+        return;
+    }
+    const QUrl url(endereco, QUrl::StrictMode);
     const QString esquema = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()
         || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))

@@ -465,11 +465,21 @@ TEST_F(FrmCampanhaTest, SideButtonsOpenTheirFormOrSayTheyAreNotAvailable)
     EXPECT_FALSE(Sessao().vMestre);
     EXPECT_TRUE(Sessao().vID_CMP.isEmpty());
 
-    // Tutorial addresses go to the desktop's opener.
+    // Tutorial addresses come from Config.ini and go to the desktop's opener, web addresses only.
     QUrl aberta;
     TFrmCampanha::AbreEndereco() = [&](const QUrl &u) { aberta = u; return true; };
-    form->BtnTutoriaClick();
-    EXPECT_EQ(aberta.scheme(), QStringLiteral("https"));
+    QString endereco;
+    const auto lerAntes = Shell::Ligacoes().LerConfig;
+    Shell::Ligacoes().LerConfig = [&](const QString &secao, const QString &chave, const QString &padrao) {
+        return secao == QLatin1String("Tutorial") && chave == QLatin1String("Campanha") ? endereco : padrao;
+    };
+    for (const char *e : {"", "file:///etc/passwd", "https://videos.example.org/campanha"}) {
+        endereco = QString::fromLatin1(e);
+        aberta = QUrl();
+        form->BtnTutoriaClick();
+        EXPECT_EQ(aberta.isValid(), endereco.startsWith(QLatin1String("https"))) << e;
+    }
+    Shell::Ligacoes().LerConfig = lerAntes;
     TFrmCampanha::AbreEndereco() = nullptr;
 }
 
