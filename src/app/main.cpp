@@ -1,6 +1,7 @@
 // Tavro: the program's entry point.
 
 #include "Formularios.h"
+#include "FrmCampanha.h"
 #include "FrmLogin.h"
 #include "FrmModulo.h"
 #include "Sessao.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
         Sessao().vServidor = qEnvironmentVariable("TAVRO_SERVIDOR");
 
     Shell::LigarServicos();
+    CampanhaUi::LigarAbridores();
     // The one optional argument: a character id for a copy that opens that character.
     const QStringList args = TAplicacao::arguments();
     Shell::CriarFormulariosResidentes(args.size() > 1 ? args.at(1) : QString());

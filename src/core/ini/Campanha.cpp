@@ -1,5 +1,6 @@
 #include "Campanha.h"
 
+#include "Anotacoes.h"
 #include "DocumentStore.h"
 #include "Listas.h"
 #include "Numeros.h"
@@ -275,8 +276,9 @@ void LerConf()
         c.vIdMundo = col("ID_MUN");
         c.vIdCidade = col("ID_CIT");
         const QString anotacoes = col("ANOTACOES");
-        c.vRegras = GetTag(anotacoes, QStringLiteral("REGRAS"));
-        c.vNotas = GetTag(anotacoes, QStringLiteral("NOTAS"));
+        const TAnotacoes blocos = LerAnotacoes(anotacoes);
+        c.vRegras = blocos.regras;
+        c.vNotas = blocos.notas;
         conf.carrega(QStringLiteral("campanha"), QStringLiteral("CONFIGS"), *id, col("CONFIGS"));
 
         auto L = [&](const QString &key) { return MemIniOp(conf, QStringLiteral("L"), QStringLiteral("Config"), key); };

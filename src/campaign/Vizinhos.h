@@ -1,0 +1,37 @@
+#pragma once
+// Forms of other parts that the campaign form opens. Each part wires its opener when
+// its form exists; until then the campaign form says it is not available. An opener
+// creates its form and shows it the usual way; the campaign form has already cleared
+// FormReady and recorded its geometry.
+
+#include <QString>
+#include <functional>
+
+struct TVizinhosCampanha {
+    // The rules browser in ban mode for a kind word; `banir` is called with the picked
+    // entry's id and name.
+    std::function<void(const QString &tipo, std::function<void(const QString &id, const QString &nome)> banir)>
+        EscolherBanido;
+    // The rules browser's reading page: topic id, title, kind (12 help topic, 0 action).
+    std::function<void(const QString &topico, const QString &titulo, int tipo)> MontaLeitura;
+    std::function<void()> Monstros;
+    std::function<void()> Locais;
+    std::function<void()> Guilda;
+    std::function<void()> Quests;
+    std::function<void()> CarDef;
+    std::function<void(const QString &titulo)> Agenda;
+    std::function<void()> Quiz;
+    // The combat tracker, with the actions and spells forms it needs.
+    std::function<void()> INI;
+    // Closes the tabletop when it is open.
+    std::function<void()> FecharVTT;
+    // Stops the tracker's channel polling when the tracker exists.
+    std::function<void()> PararTracker;
+};
+
+TVizinhosCampanha &VizinhosCampanha();
+
+namespace Vizinhos {
+// "<o que> ainda não está disponível nesta versão do Tavro."
+QString Indisponivel(const QString &oQue);
+}
