@@ -1,7 +1,7 @@
 #include "ServidorCampanha.h"
 
 #include "Conexao.h"
-#include "FrmModulo.h"
+#include "ServerCall.h"
 
 #include <QJsonArray>
 #include <exception>
@@ -11,10 +11,7 @@ namespace {
 bool chamar(const QString &metodo, const QJsonArray &parametros, QString &erro)
 {
     try {
-        TFrmModulo *m = Uteis::Modulo();
-        // The proxy request sets the server address and the current token.
-        m->MetodosClient();
-        m->Conexao()->Chamar(metodo, parametros);
+        Uteis::ServerCall(metodo, parametros);
         return true;
     } catch (const EServidor &e) {
         erro = e.mensagem();

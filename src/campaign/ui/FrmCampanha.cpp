@@ -2,6 +2,7 @@
 
 #include "Abridores.h"
 #include "Anotacoes.h"
+#include "Aparencia.h"
 #include "Banidos.h"
 #include "Campanha.h"
 #include "ConfigCampanha.h"
@@ -10,6 +11,7 @@
 #include "FrmInter.h"
 #include "FrmModulo.h"
 #include "HubListas.h"
+#include "Janelas.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "RegrasCampanha.h"
@@ -729,8 +731,7 @@ void TFrmCampanha::FormShow()
 {
     trace("FormShow");
     vFechando = false;
-    if (FrmInter)
-        FrmInter->Tema(this);
+    Aparencia::Tema(this);
     TabControl1->setEnabled(false);
     PAguarde->setGeometry(rect().adjusted(width() / 4, height() / 3, -width() / 4, -height() / 3));
     PAguarde->raise();
@@ -740,8 +741,7 @@ void TFrmCampanha::FormShow()
     Sessao().vMestre = true;
     Sessao().FormReady = false;
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
-    if (FrmInter)
-        FrmInter->SetSize(this);
+    Aparencia::SetSize(this);
     if (!vArvoreMontada) {
         vAtualizandoArvore = true;
         try {
@@ -796,8 +796,8 @@ void TFrmCampanha::resizeEvent(QResizeEvent *ev)
 void TFrmCampanha::TResizeTimer()
 {
     TResize->stop();
-    if (FrmInter && isVisible())
-        FrmInter->GetSize(this);
+    if (isVisible())
+        Aparencia::GetSize(this);
     RegraGrade();
     TabControl1->setEnabled(true);
     PAguarde->hide();
@@ -1055,8 +1055,7 @@ void TFrmCampanha::BtnBaneClick()
         return Alerta(Vizinhos::Indisponivel(QStringLiteral("O navegador de regras")));
     const QString tipo = CmbBans->currentText();
     Sessao().FormReady = false;
-    if (FrmInter)
-        FrmInter->GetSize(this);
+    Aparencia::GetSize(this);
     escolher(tipo, [this, tipo](const QString &id, const QString &nome) {
         Sessao().FormReady = true;
         Banir(id, tipo, nome);
@@ -1370,8 +1369,7 @@ bool TFrmCampanha::AbreVizinho(const std::function<void()> &abrir, const QString
         Alerta(Vizinhos::Indisponivel(oQue));
         return false;
     }
-    if (FrmInter)
-        FrmInter->GetSize(this);
+    Aparencia::GetSize(this);
     Sessao().FormReady = false;
     abrir();
     return true;
@@ -1508,8 +1506,7 @@ void TFrmCampanha::BtnConfirmaClick()
             Uteis::AppendError(QStringLiteral("TFrmCampanha.BtnConfirmaClick - ListaCP: ") + QString::fromUtf8(e.what()));
         }
     }
-    if (FrmInter)
-        FrmInter->GetSize(this);
+    Aparencia::GetSize(this);
     LayExclui->hide();
     MemoInfos->show();
     close();
@@ -1525,8 +1522,7 @@ void TFrmCampanha::BtnCancelaClick()
 
 void TFrmCampanha::BtnCloseClick()
 {
-    if (FrmInter)
-        FrmInter->GetSize(this);
+    Aparencia::GetSize(this);
     if (VizinhosCampanha().FecharVTT)
         VizinhosCampanha().FecharVTT();
     Uteis::LimpaCamp();
