@@ -124,5 +124,6 @@ void registrarEmail(Registro &r);
 void registrarSessoes(Registro &r);
 void registrarContas(Registro &r);
 void registrarRelatos(Registro &r);
+void registrarCampanhas(Registro &r);
 
 }
