@@ -1,5 +1,7 @@
 #include "Accounts.h"
 
+#include "Campanhas.h"
+
 #include "Util.h"
 
 #include <Contas.h>
@@ -520,16 +522,7 @@ json Accounts::contaExcluir(const Caller &c, const json &p)
             return true;
         });
         for (const auto &id : campanhas) {
-            const Value k(id.get<int64_t>());
-            conn->exec("DELETE FROM campanha.ativos WHERE ID_CMP = ?", {k});
-            conn->exec("DELETE FROM campanha.alvos WHERE ID_CMP = ?", {k});
-            conn->exec("DELETE FROM campanha.callback WHERE ID_CMP = ?", {k});
-            conn->exec("DELETE FROM campanha.convite WHERE ID_CMP = ?", {k});
-            // The party's shared items; the characters' own go with them.
-            conn->exec("DELETE FROM campanha.itens WHERE ID_PER = 0 AND ID_CMP = ?", {k});
-            // Places shared with other campaigns (COMUM 2 or more) stay.
-            conn->exec("DELETE FROM campanha.local WHERE COMUM < 2 AND ID_CMP = ?", {k});
-            conn->exec("DELETE FROM campanha.campanha WHERE ID = ?", {k});
+            excluirCampanha(*conn, id.get<int64_t>());
         }
         for (const auto &id : personagens) {
             const Value k(id.get<int64_t>());

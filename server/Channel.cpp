@@ -7,47 +7,6 @@
 
 namespace srv {
 
-std::optional<int64_t> parseId(const std::string &text)
-{
-    const auto b = text.find_first_not_of(' ');
-    const auto e = text.find_last_not_of(' ');
-    if (b == std::string::npos)
-        return std::nullopt;
-    int64_t v = 0;
-    const char *first = text.data() + b;
-    const char *last = text.data() + e + 1;
-    auto [p, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || p != last)
-        return std::nullopt;
-    return v;
-}
-
-Membership membershipOf(Connection &c, int64_t userId, int64_t campaignId)
-{
-    Membership m;
-    const auto master = c.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = ?", {Value(campaignId)});
-    if (!master)
-        return m;
-    m.exists = true;
-    m.master = !isNull(*master) && valueInt(*master) == userId;
-    m.player = c.scalar("SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'",
-                        {Value(campaignId), Value(userId)})
-                   .has_value();
-    return m;
-}
-
-Membership membershipOf(Connection &c, int64_t userId, const std::string &campaignIdText, int64_t &campaignId)
-{
-    const auto id = parseId(campaignIdText);
-    if (!id || *id <= 0)
-        throw MethodError(400, "Campanha inválida.");
-    campaignId = *id;
-    const Membership m = membershipOf(c, userId, campaignId);
-    if (!m.exists)
-        throw MethodError(404, "Campanha não encontrada.");
-    return m;
-}
-
 std::string Channel::escapeSlashes(const std::string &s)
 {
     std::string out;

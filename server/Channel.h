@@ -3,6 +3,7 @@
 // campanha.callback so that it survives a restart.
 
 #include "Auth.h"
+#include "MethodTypes.h"
 #include "Storage.h"
 
 #include <cstdint>
@@ -11,12 +12,6 @@
 #include <string>
 
 namespace srv {
-
-// A refusal or bad input, with the Portuguese text and the HTTP status.
-struct MethodError : std::runtime_error {
-    MethodError(int status, const std::string &msg) : std::runtime_error(msg), status(status) {}
-    int status;
-};
 
 struct Fetched {
     std::string command;   // empty when nothing was waiting
@@ -65,20 +60,5 @@ private:
     Clock m_now;
     int64_t m_leaseMs;
 };
-
-// Campaign membership as the server checks it.
-struct Membership {
-    bool exists = false;
-    bool master = false;
-    bool player = false;   // has a player character in it
-    bool member() const { return master || player; }
-};
-Membership membershipOf(Connection &c, int64_t userId, int64_t campaignId);
-// The same for a campaign id as a client sends it, which it sets in campaignId.
-// MethodError 400 when the text is no id, 404 when the campaign does not exist.
-Membership membershipOf(Connection &c, int64_t userId, const std::string &campaignIdText, int64_t &campaignId);
-
-// A whole number read from a client's text ("12", " 12"); nullopt otherwise.
-std::optional<int64_t> parseId(const std::string &text);
 
 }

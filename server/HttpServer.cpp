@@ -65,17 +65,6 @@ std::string replyBody(const Reply &r)
     return r.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// Methods that run a client's SQL: at most half of the workers take them, so
-// sign-in, the channel and the rest always find one free.
-bool runsClientSql(const std::string &method)
-{
-    static const char *const kSql[] = {"Select", "Listar", "GetID", "GetNome", "Gravar", "Exec"};
-    for (const char *m : kSql)
-        if (method == m)
-            return true;
-    return false;
-}
-
 std::string addressText(const sockaddr *sa, int *port = nullptr)
 {
     char buf[INET6_ADDRSTRLEN] = {};
@@ -314,7 +303,9 @@ public:
             std::lock_guard lock(m_mutex);
             if (m_stopping)
                 return false;
-            (runsClientSql(p->req.method) ? m_sql : m_other).push_back(Job{conn, p});
+            // Client SQL waits for at most half of the workers, so sign-in, the
+            // channel and the rest always find one free.
+            (Methods::runsClientSql(p->req.method) ? m_sql : m_other).push_back(Job{conn, p});
         }
         m_wake.notify_one();
         return true;

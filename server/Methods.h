@@ -1,12 +1,15 @@
 #pragma once
 // The remote methods of class TMetodos: each takes the JSON array of its
 // parameters and answers {"result": ...} or {"error": ...} with a status.
+// Which methods exist, and who may call them, is the registry's table
+// (methods/Registro.h).
 
 #include "Auth.h"
 #include "Channel.h"
 #include "Mailer.h"
 #include "Settings.h"
 #include "Storage.h"
+#include "methods/Registro.h"
 
 #include <SqlGate.h>
 #include <nlohmann/json.hpp>
@@ -16,20 +19,6 @@
 #include <string>
 
 namespace srv {
-
-struct Request {
-    std::string method;
-    std::string body;           // the JSON array of parameters
-    std::string authorization;  // the Authorization header
-    std::string service;        // the X-Tavro-Service header
-    std::string peerAddress;
-    int peerPort = 0;
-};
-
-struct Reply {
-    int status = 200;
-    nlohmann::json body;
-};
 
 // What a request's headers decide before its body is read: a refusal to
 // answer at once, or the session owner of a method that needs one.
@@ -49,30 +38,17 @@ public:
 
     Auth &auth() { return m_auth; }
 
+    // Whether a method runs a client's SQL (the HTTP layer keeps workers free of them).
+    static bool runsClientSql(const std::string &method);
+
 private:
-    using json = nlohmann::json;
-    Reply dispatch(const Request &req, const json &params, const std::optional<Caller> &caller);
-    Reply run(const Caller &caller, const std::string &method, const json &params, const Request &req);
-
-    Reply select(const Caller &c, const json &p);
-    Reply listar(const Caller &c, const json &p);
-    Reply getId(const Caller &c, const json &p);
-    Reply getNome(const Caller &c, const json &p);
-    Reply gravar(const Caller &c, const json &p);
-    Reply exec(const Caller &c, const json &p);
-    Reply callBack(const Caller &c, const json &p);
-    Reply logTurnos(const Caller &c, const json &p);
-    Reply logCmp(const Caller &c, const json &p);
-    Reply enviarEmail(const Caller &c, const json &p);
-
-    SqlGate::Caller gateCaller(const Caller &c) const;
-
     const Settings &m_settings;
     Storage &m_storage;
     Auth m_auth;
     Channel m_channel;
     Mailer m_mailer;
     std::unique_ptr<SqlGate::Gate> m_gate;
+    std::unique_ptr<Servicos> m_servicos;
 };
 
 }

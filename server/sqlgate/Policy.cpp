@@ -145,17 +145,34 @@ std::string CampanhaReadable(const RowView &v)
            " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"SIT\" = 0 OR \"ID_USU\" = " + v.user + ")";
 }
 
-// Members update it; its master alone deletes it or hands it to another
-// master; a new campaign is mastered by its creator.
+// The campaign's own master.
+std::string CampanhaMaster(const RowView &v)
+{
+    return v.before("ID_USU") + " = " + v.user;
+}
+
+// ANOTACOES holds "<REGRAS>…</REGRAS><NOTAS>…</NOTAS>" with "<" escaped inside
+// the texts, so the first "</REGRAS>" after "<REGRAS>" ends the rules. Anyone
+// but the master reads the rules block and an empty notes block.
+std::string AnotacoesRead(const RowView &v)
+{
+    const std::string a = v.before("ANOTACOES");
+    const std::string open = "instr(" + a + ", " + v.text("<REGRAS>") + ")";
+    const std::string close = "instr(" + a + ", " + v.text("</REGRAS>") + ")";
+    const std::string empty = v.text("<NOTAS></NOTAS>");
+    return "CASE WHEN " + CampanhaMaster(v) + " THEN " + a + " WHEN " + a + " IS NULL THEN NULL WHEN " + open +
+           " > 0 AND " + close + " > " + open + " THEN substr(" + a + ", " + open + ", " + close + " + 9 - " + open +
+           ") || " + empty + " ELSE " + v.text("<REGRAS></REGRAS>") + " || " + empty + " END";
+}
+
+// A new campaign is mastered by its creator; its master alone updates it, and
+// never hands it over here (TransferirCampanha does); deletion goes through
+// ExcluirCampanha, which takes its rows with it.
 std::string CampanhaRule(const RowView &v)
 {
-    switch (v.kind) {
-    case Kind::Insert: return v.after("ID_USU") + " = " + v.user;
-    case Kind::Delete: return v.before("ID_USU") + " = " + v.user;
-    default:
-        return v.before("ID") + " IN " + Members(v) + " AND (" + v.after("ID_USU") + " IS " + v.before("ID_USU") +
-               " OR " + v.before("ID_USU") + " = " + v.user + ")";
-    }
+    if (v.kind == Kind::Insert)
+        return v.after("ID_USU") + " = " + v.user;
+    return CampanhaMaster(v) + " AND " + v.after("ID_USU") + " IS " + v.before("ID_USU");
 }
 
 // A character: its owner and the members of its campaign. The inbox shows an
@@ -323,11 +340,16 @@ const std::map<std::string, Entry> &Entries()
              p.fixed = {"ID"};
              p.keys = {"ID_USU"};
              p.readable = CampanhaReadable;
-             for (const char *c : {"OUTROS", "ANOTACOES", "LOG", "TURNOS", "INICIATIVAS", "MESTRE", "VTT", "ID_MUN", "ID_CIT"})
+             // ID, ID_USU, NOME, RESUMO, OUTROS and CONFIGS: whoever reads the row.
+             p.readAs["ANOTACOES"] = AnotacoesRead;
+             p.readAs["MESTRE"] = [](const RowView &v) {
+                 return "CASE WHEN " + CampanhaMaster(v) + " THEN " + v.before("MESTRE") + " END";
+             };
+             for (const char *c : {"LOG", "TURNOS", "INICIATIVAS", "VTT", "ID_MUN", "ID_CIT"})
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + CampanhaMember(v) + " THEN " + v.before(c) + " END";
                  };
-             p.writes = Kinds(kAnyWrite);
+             p.writes = Kinds({Kind::Insert, Kind::Update});
              p.rule = CampanhaRule;
          }},
         {"campanha.personagem", [](TablePolicy &p) {

@@ -297,7 +297,7 @@ TEST_F(AccountsTest, DeletionRemovesTheAccountWithItsCampaignsAndCharactersInOne
         sv.sql("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST) VALUES (" + cmp + ", 'MST', 0)");
         sv.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU) VALUES (" + cmp + ", " + world->s(world->jog1) + ")");
         sv.sql("INSERT INTO campanha.itens (ID_CMP, ID_PER, ITEM) VALUES (" + cmp + ", 0, 'grupo')");
-        sv.sql("INSERT INTO campanha.local (ID_CMP, COMUM, NOME) VALUES (" + cmp + ", 1, 'proprio')");
+        sv.sql("INSERT INTO campanha.local (ID_CMP, COMUM, NOME) VALUES (" + cmp + ", 0, 'proprio')");
     }
     sv.sql("INSERT INTO campanha.local (ID_CMP, COMUM, NOME) VALUES (" + c1 + ", 2, 'compartilhado')");
     for (const auto &p : pers) {

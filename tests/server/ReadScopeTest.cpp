@@ -25,8 +25,8 @@ protected:
         const std::string m = world->s(world->mestre), j1 = world->s(world->jog1), j2 = world->s(world->jog2);
         const std::string p1 = world->s(world->per1);
         // Campaign A's secrets, one distinct word per place.
-        s.sql("UPDATE campanha.campanha SET RESUMO = 'resumo-a', ANOTACOES = 'segredo-notas', LOG = 'segredo-log',"
-              " MESTRE = 'segredo-mestre', INICIATIVAS = 'segredo-iniciativa', VTT = 'segredo-mesa' WHERE ID = " + a);
+        s.sql("UPDATE campanha.campanha SET RESUMO = 'resumo-a', ANOTACOES = '<REGRAS>segredo-regras</REGRAS><NOTAS></NOTAS>', LOG = 'segredo-log',"
+              " MESTRE = 'segredo-mestre', TURNOS = 'segredo-turnos', INICIATIVAS = 'segredo-iniciativa', VTT = 'segredo-mesa' WHERE ID = " + a);
         s.sql("UPDATE campanha.personagem SET FICHA = 'segredo-ficha' WHERE ID = " + p1);
         s.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT, CAMPANHA) VALUES (" + a + ", " + j1 + ", " + m +
               ", 8, 'segredo-convite')");
@@ -40,7 +40,7 @@ protected:
         s.sql("INSERT INTO logins.logins (ID_USU, TCPIP) VALUES (" + j1 + ", '203.0.113.9')");
         // Campaign B (the outsider's): player two accepted an invitation, player
         // one holds a personal one still open, and anyone may apply.
-        s.sql("UPDATE campanha.campanha SET RESUMO = 'resumo-b', ANOTACOES = 'notas-b' WHERE ID = " + b);
+        s.sql("UPDATE campanha.campanha SET RESUMO = 'resumo-b', ANOTACOES = '<REGRAS>regras-b</REGRAS><NOTAS>notas-b</NOTAS>' WHERE ID = " + b);
         s.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, SIT, CAMPANHA) VALUES (" + b + ", " + j2 + ", 5, 'aceito-b'), (" +
               b + ", " + j1 + ", 1, 'pessoal-b'), (" + b + ", NULL, 0, 'aberto-b')");
         // A character outside any campaign.
@@ -64,8 +64,8 @@ TEST_F(ReadScopeTest, AnOutsiderReadsNothingOfACampaignAndAMemberReadsAll)
         const char *schema, *table, *column, *secret;
     };
     const Case cases[] = {
-        {"campanha", "campanha", "ANOTACOES", "segredo-notas"}, {"campanha", "campanha", "LOG", "segredo-log"},
-        {"campanha", "campanha", "MESTRE", "segredo-mestre"},   {"campanha", "campanha", "INICIATIVAS", "segredo-iniciativa"},
+        {"campanha", "campanha", "ANOTACOES", "segredo-regras"}, {"campanha", "campanha", "LOG", "segredo-log"},
+        {"campanha", "campanha", "TURNOS", "segredo-turnos"},   {"campanha", "campanha", "INICIATIVAS", "segredo-iniciativa"},
         {"campanha", "campanha", "VTT", "segredo-mesa"},        {"campanha", "campanha", "RESUMO", "resumo-a"},
         {"campanha", "convite", "CAMPANHA", "segredo-convite"}, {"campanha", "itens", "ITEM", "segredo-item"},
         {"campanha", "ativos", "ACAO", "segredo-ativo"},        {"campanha", "local", "NOME", "segredo-local"},
@@ -133,12 +133,14 @@ TEST_F(ReadScopeTest, TheInboxReadsTheInvitingCampaignsNameAndSummary)
     EXPECT_EQ(invites, "<Reg_0001><CAMPANHA>aberto-b</CAMPANHA><SIT>0</SIT></Reg_0001>     \r"
                        "<Reg_0002><CAMPANHA>pessoal-b</CAMPANHA><SIT>1</SIT></Reg_0002>     \r");
     EXPECT_EQ(select(world->tJog1, "NOME,RESUMO,ANOTACOES", "campanha", "campanha", "ID = " + b),
-              "<Reg_0001><NOME>Campanha B</NOME><RESUMO>resumo-b</RESUMO><ANOTACOES></ANOTACOES></Reg_0001>     \r");
+              "<Reg_0001><NOME>Campanha B</NOME><RESUMO>resumo-b</RESUMO><ANOTACOES><REGRAS>regras-b</REGRAS><NOTAS></NOTAS></ANOTACOES></Reg_0001>     \r");
     // ... and the names of its player characters, not their sheets.
     EXPECT_EQ(select(world->tJog1, "NOME,FICHA", "personagem", "campanha", "ID_CMP = " + b),
               "<Reg_0001><NOME>Cyr</NOME><FICHA></FICHA></Reg_0001>     \r");
-    // Player two was accepted into B: a member reads it whole.
-    EXPECT_TRUE(has(select(world->tJog2, "ANOTACOES", "campanha", "campanha", "ID = " + b), "notas-b"));
+    // Player two was accepted into B: a member reads the rules, the notes stay the master's.
+    const std::string member = select(world->tJog2, "ANOTACOES", "campanha", "campanha", "ID = " + b);
+    EXPECT_TRUE(has(member, "regras-b")) << member;
+    EXPECT_FALSE(has(member, "notas-b")) << member;
     // A character outside any campaign: its owner only.
     EXPECT_TRUE(has(select(world->tJog2, "FICHA", "personagem", "campanha", "NOME = 'Solo'"), "ficha-solo"));
     for (const std::string &token : {world->tJog1, world->tOutsider})

@@ -547,3 +547,34 @@ TEST_F(FrmCampanhaTest, DeletionAndTransferCloseOnlyAfterTheServerAgrees)
     // Nothing of the campaign went: the seam was the fake.
     EXPECT_EQ(Col("NOME"), "Campanha A");
 }
+
+TEST_F(FrmCampanhaTest, DeletionThroughTheRealServerLeavesNoneOfTheCampaignsRows)
+{
+    auto &sv = world->server;
+    const std::string m = world->s(world->mestre);
+    const int64_t id = sv.insert("INSERT INTO campanha.campanha (ID_USU, NOME, CONFIGS) VALUES (" + m + ", 'Apagar', '"
+                                 + std::string(kConfigs) + "')");
+    const std::string a = std::to_string(id);
+    const int64_t pdm = sv.insert("INSERT INTO campanha.personagem (ID_CMP, TP, NOME) VALUES (" + a + ", 'PDM', 'Orc')");
+    sv.sql("INSERT INTO campanha.itens (ID_CMP, ID_PER) VALUES (" + a + ", " + std::to_string(pdm) + ")");
+    sv.sql("INSERT INTO campanha.tokens (ID_CMP) VALUES (" + a + ")");
+    sv.sql("INSERT INTO campanha.local (ID_CMP, COMUM, NOME) VALUES (" + a + ", 0, 'so-dela')");
+    sv.sql("INSERT INTO campanha.convite (ID_CMP, SIT) VALUES (" + a + ", 0)");
+    sv.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU) VALUES (" + a + ", " + m + ")");
+
+    Abrir(QString::number(id));
+    form->show();
+    form->BtnExcluirClick();
+    form->EdtConfirma->setText(QStringLiteral("confirmo"));
+    form->BtnConfirmaClick();
+    EXPECT_FALSE(form->isVisible()) << form->LbErroExclui->text().toStdString();
+    EXPECT_EQ(sv.scalar("SELECT (SELECT COUNT(*) FROM campanha.campanha WHERE ID = " + a + ")"
+                        " + (SELECT COUNT(*) FROM campanha.personagem WHERE ID_CMP = " + a + ")"
+                        " + (SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + a + ")"
+                        " + (SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + a + ")"
+                        " + (SELECT COUNT(*) FROM campanha.local WHERE ID_CMP = " + a + ")"
+                        " + (SELECT COUNT(*) FROM campanha.convite WHERE ID_CMP = " + a + ")"
+                        " + (SELECT COUNT(*) FROM logins.agenda WHERE ID_CMP = " + a + ")"),
+              "0");
+    EXPECT_EQ(Col("NOME"), "Campanha A");
+}

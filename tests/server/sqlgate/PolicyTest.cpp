@@ -77,16 +77,18 @@ TEST_F(SqlGatePolicy, AccountRowIsWrittenOnlyByItsOwner)
 
 TEST_F(SqlGatePolicy, CampaignChangesMasterOnlyByItsMaster)
 {
-    EXPECT_EQ(write(gate->exec(User(2), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 1");
+    // Its master alone updates it; a player or an outsider changes nothing.
+    EXPECT_EQ(write(gate->exec(User(1), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 1");
+    EXPECT_EQ(write(gate->exec(User(2), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 0");
     EXPECT_EQ(write(gate->exec(User(3), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 0");
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "campanha", "10", {"ID_USU"}, {"2"})), "denied");
-    EXPECT_EQ(write(gate->exec(User(2), "delete from campanha.campanha where ID = 10")), "changed 0");
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "campanha", "0", {"ID_USU", "NOME"}, {"1", "Falsa"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "campanha", "0", {"ID_USU", "NOME"}, {"3", "Nova"})), "changed 1");
-    // The master hands the campaign over; from then on the old master is a member like any other.
-    EXPECT_EQ(write(gate->exec(User(1), "Update Campanha.campanha set ID_USU = 02 Where ID = 010")), "changed 1");
-    EXPECT_EQ(write(gate->exec(User(1), "delete from campanha.campanha where ID = 10")), "changed 0");
-    EXPECT_EQ(write(gate->exec(User(2), "delete from campanha.campanha where ID = 10")), "changed 1");
+    // Handing it over and deleting it belong to the campaign methods, not to the query methods.
+    EXPECT_EQ(write(gate->exec(User(1), "Update Campanha.campanha set ID_USU = 02 Where ID = 010")), "changed 0");
+    EXPECT_EQ(write(gate->gravar(User(1), "campanha", "campanha", "10", {"ID_USU"}, {"2"})), "denied");
+    EXPECT_EQ(write(gate->exec(User(1), "delete from campanha.campanha where ID = 10")).rfind("refused: ", 0), 0u);
+    EXPECT_EQ(scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = 10"), "1");
 }
 
 TEST_F(SqlGatePolicy, CharacterJoinsOnlyACampaignItsOwnerIsLetInto)

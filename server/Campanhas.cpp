@@ -1,0 +1,23 @@
+#include "Campanhas.h"
+
+namespace srv {
+
+void excluirCampanha(Connection &conn, int64_t idCmp)
+{
+    const Value k(idCmp);
+    // The non-player characters and what hangs on them.
+    const char *pdm = "(SELECT ID FROM campanha.personagem WHERE TP = 'PDM' AND ID_CMP = ?)";
+    for (const char *t : {"ativos", "itens", "magias", "titulo", "callback"})
+        conn.exec(std::string("DELETE FROM campanha.") + t + " WHERE ID_PER IN " + pdm, {k});
+    conn.exec("DELETE FROM campanha.personagem WHERE TP = 'PDM' AND ID_CMP = ?", {k});
+    for (const char *t : {"ativos", "alvos", "callback", "convite", "itens", "tokens"})
+        conn.exec(std::string("DELETE FROM campanha.") + t + " WHERE ID_CMP = ?", {k});
+    conn.exec("DELETE FROM campanha.local WHERE COALESCE(COMUM, 0) = 0 AND ID_CMP = ?", {k});
+    conn.exec("DELETE FROM campanha.respquiz WHERE ID_CMP = ? OR ID_QUIZ IN (SELECT ID FROM campanha.quiz WHERE ID_CMP = ?)",
+              {k, k});
+    conn.exec("DELETE FROM campanha.quiz WHERE ID_CMP = ?", {k});
+    conn.exec("DELETE FROM logins.agenda WHERE ID_CMP = ?", {k});
+    conn.exec("DELETE FROM campanha.campanha WHERE ID = ?", {k});
+}
+
+}

@@ -1,0 +1,62 @@
+// Deleting a campaign and handing it to another master: its current master only.
+#include "Registro.h"
+
+#include "Campanhas.h"
+
+namespace srv {
+
+namespace {
+
+// The campaign of parameter 0, refused unless the caller masters it.
+int64_t mastered(Connection &conn, Chamada &c, const char *refusal)
+{
+    int64_t idCmp = 0;
+    if (!membershipOf(conn, c.quem().userId, c.args.texto(0), idCmp).master)
+        throw MethodError(403, refusal);
+    return idCmp;
+}
+
+Reply excluir(Chamada &c)
+{
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const int64_t idCmp = mastered(*conn, c, "Somente o mestre da campanha pode excluí-la.");
+        excluirCampanha(*conn, idCmp);
+    });
+    return ok(true);
+}
+
+// Only to a user who plays in the campaign or holds an invitation to it.
+Reply transferir(Chamada &c)
+{
+    const auto novo = parseId(c.args.texto(1));
+    if (!novo || *novo <= 0)
+        throw MethodError(400, "Usuário inválido.");
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const int64_t idCmp = mastered(*conn, c, "Somente o mestre da campanha pode transferi-la.");
+        if (*novo == c.quem().userId)
+            throw MethodError(400, "A campanha já é sua: escolha outro jogador.");
+        const Value k(idCmp), u(*novo);
+        const bool ligado =
+            conn->scalar("SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'"
+                         " UNION SELECT 1 FROM campanha.convite WHERE ID_CMP = ? AND ID_USU = ? AND SIT IN (1,3,4,5,8)",
+                         {k, u, k, u})
+                .has_value();
+        if (!ligado)
+            throw MethodError(403, "A campanha só pode ser transferida a um jogador ou convidado dela.");
+        conn->exec("UPDATE campanha.campanha SET ID_USU = ? WHERE ID = ?", {u, k});
+    });
+    return ok(true);
+}
+
+}
+
+void registrarCampanhas(Registro &r)
+{
+    const Param T = Param::Texto;
+    r.add({"ExcluirCampanha", Acesso::Sessao, {T}, {}, false, excluir});
+    r.add({"TransferirCampanha", Acesso::Sessao, {T, T}, {}, false, transferir});
+}
+
+}

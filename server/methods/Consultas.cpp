@@ -1,0 +1,167 @@
+// The query methods: client SQL parsed, checked and filtered by the gate.
+#include "Registro.h"
+
+#include "Storage.h"
+#include "Util.h"
+
+#include <RecordText.h>
+#include <SqlGate.h>
+
+#include <cstdio>
+
+namespace srv {
+
+namespace {
+
+Params toParams(const std::vector<SqlGate::Value> &in)
+{
+    Params out;
+    out.reserve(in.size());
+    for (const auto &v : in) {
+        switch (v.type) {
+        case SqlGate::Value::Type::Null: out.emplace_back(); break;
+        case SqlGate::Value::Type::Integer: out.emplace_back(int64_t(v.integer)); break;
+        case SqlGate::Value::Type::Real: out.emplace_back(v.real); break;
+        case SqlGate::Value::Type::Text: out.emplace_back(v.text); break;
+        }
+    }
+    return out;
+}
+
+SqlGate::Caller gateCaller(const Caller &c)
+{
+    SqlGate::Caller g;
+    g.userId = c.userId;
+    g.access = c.acesso;
+    return g;
+}
+
+const SqlGate::Compiled &compiled(const SqlGate::Outcome &o)
+{
+    if (!o)
+        throw MethodError(400, o.error);
+    return o.compiled;
+}
+
+// A client statement that fails while it runs (an overflow, a bad ESCAPE, a
+// limit) answers this one refusal, whatever the rows hold: the engine's text or
+// a status of its own would tell the caller something about the rows.
+const char *kStatementFailed = "Não foi possível executar o comando.";
+
+template <class F>
+auto runClient(const char *method, F &&f)
+{
+    try {
+        return f();
+    } catch (const StorageError &e) {
+        std::fprintf(stderr, "tavro-server: %s: %s\n", method, e.what());
+        throw MethodError(400, kStatementFailed);
+    }
+}
+
+// Runs a compiled write inside the caller's transaction; when it changes no row
+// the gate may have named that a refusal.
+void runWrite(Connection &conn, const SqlGate::Compiled &q)
+{
+    if (conn.exec(q.sql, toParams(q.params)) == 0 && !q.noChangeError.empty())
+        throw MethodError(403, q.noChangeError);
+}
+
+Reply select(Chamada &c)
+{
+    const Args &a = c.args;
+    const auto o = c.srv.gate.select(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.texto(3), a.texto(4));
+    const auto &q = compiled(o);
+    auto conn = c.srv.storage.acquire();
+    return runClient("Select", [&] { return ok(conn->recordText(q.sql, toParams(q.params))); });
+}
+
+Reply listar(Chamada &c)
+{
+    const Args &a = c.args;
+    const auto o = c.srv.gate.listar(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.texto(3));
+    const auto &q = compiled(o);
+    auto conn = c.srv.storage.acquire();
+    RecordText::ListWriter w;
+    runClient("Listar", [&] {
+        conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
+            const QString id = r.size() > 0 ? QString::fromStdString(r[0]) : QString();
+            const QString first = r.size() > 1 ? QString::fromStdString(r[1]) : QString();
+            if (q.listFields >= 2 && r.size() > 2) {
+                const QString second = QString::fromStdString(r[2]);
+                w.row(id, first, &second);
+            } else {
+                w.row(id, first);
+            }
+            return true;
+        });
+    });
+    return ok(w.text().toStdString());
+}
+
+Reply getId(Chamada &c)
+{
+    const Args &a = c.args;
+    const auto o = c.srv.gate.getId(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.texto(3));
+    const auto &q = compiled(o);
+    auto conn = c.srv.storage.acquire();
+    const auto v = runClient("GetID", [&] { return conn->scalar(q.sql, toParams(q.params)); });
+    return ok(v ? valueInt(*v) : 0);
+}
+
+Reply getNome(Chamada &c)
+{
+    const Args &a = c.args;
+    const auto o = c.srv.gate.getNome(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.texto(3));
+    const auto &q = compiled(o);
+    auto conn = c.srv.storage.acquire();
+    std::string out;
+    runClient("GetNome", [&] {
+        conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
+            if (!r.empty())
+                out = r[0];
+            return false;
+        });
+    });
+    return ok(out);
+}
+
+Reply gravar(Chamada &c)
+{
+    const Args &a = c.args;
+    const auto o = c.srv.gate.gravar(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.lista(3), a.lista(4));
+    const auto &q = compiled(o);
+    auto conn = c.srv.storage.acquire();
+    int64_t rowId = 0;
+    runClient("Gravar", [&] {
+        conn->writeTransaction([&] {
+            runWrite(*conn, q);
+            rowId = q.kind == SqlGate::Kind::Insert ? conn->lastInsertId() : q.rowId;
+        });
+    });
+    return ok(rowId);
+}
+
+Reply exec(Chamada &c)
+{
+    const auto o = c.srv.gate.exec(gateCaller(c.quem()), c.args.texto(0));
+    const auto &q = compiled(o);
+    auto conn = c.srv.storage.acquire();
+    runClient("Exec", [&] { conn->writeTransaction([&] { runWrite(*conn, q); }); });
+    return ok(true);
+}
+
+}
+
+void registrarConsultas(Registro &r)
+{
+    const Param T = Param::Texto, L = Param::Lista;
+    r.add({"Select", Acesso::Sessao, {T, T, T, T, T}, {}, true, select});
+    r.add({"Listar", Acesso::Sessao, {T, T, T, T}, {}, true, listar});
+    r.add({"GetID", Acesso::Sessao, {T, T, T, T}, {}, true, getId});
+    r.add({"GetNome", Acesso::Sessao, {T, T, T, T}, {}, true, getNome});
+    r.add({"Gravar", Acesso::Sessao, {T, T, T, L, L}, {}, true, gravar});
+    r.add({"Exec", Acesso::Sessao, {T}, {}, true, exec});
+}
+
+}

@@ -1,0 +1,199 @@
+// A campaign row: who reads which column, who writes it, and the master's
+// deletion and hand-over of the whole campaign.
+#include "World.h"
+
+#include <gtest/gtest.h>
+
+using namespace test;
+using nlohmann::json;
+
+namespace {
+
+const std::string kAnotacoes = "<REGRAS>regra-da-casa</REGRAS><NOTAS>nota-secreta &lt;/REGRAS></NOTAS>";
+
+struct Campanha {
+    World w;
+    std::string a = w.s(w.cmp);
+    Campanha()
+    {
+        w.server.sql("UPDATE campanha.campanha SET ANOTACOES = '" + kAnotacoes + "', MESTRE = 'mestre-secreto',"
+                     " LOG = 'log-da-mesa', INICIATIVAS = 'ordem', CONFIGS = 'conf', OUTROS = 'outros' WHERE ID = " + a);
+        // Anyone may apply: the outsider reads the row.
+        w.server.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, SIT, CAMPANHA) VALUES (" + a + ", NULL, 0, 'aberto')");
+    }
+    std::string select(const std::string &token, const std::string &campos, const std::string &cond)
+    {
+        return w.as(token)->ok("Select", {campos, "campanha", "campanha", cond, ""}).get<std::string>();
+    }
+    std::string row() { return w.server.scalar("SELECT ID_USU || '|' || CONFIGS || '|' || ANOTACOES FROM campanha.campanha WHERE ID = " + a); }
+};
+
+bool has(const std::string &text, const std::string &word) { return text.find(word) != std::string::npos; }
+
+}
+
+TEST(CampanhaGate, TheNotesBlockAndTheMastersNotesStayWithTheMaster)
+{
+    Campanha c;
+    const std::string id = "ID = " + c.a;
+    for (const std::string &token : {c.w.tJog1, c.w.tOutsider}) {
+        for (const auto &[campos, cond] : std::vector<std::pair<std::string, std::string>>{
+                 {"ANOTACOES", id},
+                 {"*", id},
+                 {"ID", id + " and ANOTACOES like '%nota-secreta%'"},
+                 {"ID", id + " and MESTRE = 'mestre-secreto'"},
+                 {"instr(ANOTACOES, 'nota') AS P, length(ANOTACOES) L", id},
+                 {"ID", id + " order by ANOTACOES"}}) {
+            const std::string r = c.select(token, campos, cond);
+            EXPECT_FALSE(has(r, "nota-secreta")) << campos << " / " << cond << ": " << r;
+            EXPECT_FALSE(has(r, "mestre-secreto")) << campos << " / " << cond << ": " << r;
+            EXPECT_FALSE(has(r, "<P>1")) << r;
+        }
+        EXPECT_EQ(c.select(token, "ANOTACOES", id),
+                  "<Reg_0001><ANOTACOES><REGRAS>regra-da-casa</REGRAS><NOTAS></NOTAS></ANOTACOES></Reg_0001>     \r");
+        EXPECT_EQ(c.select(token, "ID", id + " and ANOTACOES like '%nota-secreta%'"), "");
+        EXPECT_EQ(c.w.as(token)->ok("GetNome", {"campanha", "campanha", "MESTRE", c.a}), "");
+        // The name, summary, settings and the rest of the inbox's columns are for whoever reads the row.
+        EXPECT_TRUE(has(c.select(token, "CONFIGS,OUTROS", id), "<CONFIGS>conf</CONFIGS><OUTROS>outros</OUTROS>"));
+    }
+    EXPECT_EQ(c.select(c.w.tMestre, "ANOTACOES,MESTRE", id),
+              "<Reg_0001><ANOTACOES>" + kAnotacoes + "</ANOTACOES><MESTRE>mestre-secreto</MESTRE></Reg_0001>     \r");
+    // The play columns: the campaign's players, not an outsider.
+    EXPECT_EQ(c.select(c.w.tOutsider, "LOG,INICIATIVAS", id), "<Reg_0001><LOG></LOG><INICIATIVAS></INICIATIVAS></Reg_0001>     \r");
+    EXPECT_EQ(c.select(c.w.tJog1, "LOG,INICIATIVAS", id),
+              "<Reg_0001><LOG>log-da-mesa</LOG><INICIATIVAS>ordem</INICIATIVAS></Reg_0001>     \r");
+    // A text the master never structured shows nobody else anything of it.
+    c.w.server.sql("UPDATE campanha.campanha SET ANOTACOES = 'solto' WHERE ID = " + c.a);
+    EXPECT_EQ(c.select(c.w.tJog1, "ANOTACOES", id),
+              "<Reg_0001><ANOTACOES><REGRAS></REGRAS><NOTAS></NOTAS></ANOTACOES></Reg_0001>     \r");
+}
+
+TEST(CampanhaGate, OnlyTheMasterUpdatesAndNobodyDeletesOrHandsItOverThroughQueries)
+{
+    Campanha c;
+    const std::string before = c.row();
+    const std::string j1 = c.w.s(c.w.jog1);
+    const struct {
+        const char *name;
+        std::string token, method;
+        json params;
+    } refused[] = {
+        {"player CONFIGS", c.w.tJog1, "Gravar", {"campanha", "campanha", c.a, "CONFIGS", "x"}},
+        {"player ANOTACOES", c.w.tJog1, "Exec", {"UPDATE campanha.campanha SET ANOTACOES = 'x' WHERE ID = " + c.a}},
+        {"outsider CONFIGS", c.w.tOutsider, "Exec", {"UPDATE campanha.campanha SET CONFIGS = 'x' WHERE ID = " + c.a}},
+        {"master hands over", c.w.tMestre, "Gravar", {"campanha", "campanha", c.a, "ID_USU", j1}},
+        {"master deletes", c.w.tMestre, "Exec", {"DELETE FROM campanha.campanha WHERE ID = " + c.a}},
+        {"insert for another", c.w.tJog1, "Gravar", {"campanha", "campanha", "0", "ID_USU,NOME", c.w.s(c.w.mestre) + ",X"}},
+    };
+    for (const auto &r : refused) {
+        const auto reply = c.w.as(r.token)->call(r.method, r.params);
+        // Gravar names its row and answers the refusal; an UPDATE of Exec writes the rows the
+        // caller may write, here none; a DELETE is refused outright.
+        if (r.method == "Gravar" || has(r.params[0].dump(), "DELETE"))
+            EXPECT_GE(reply.status, 400) << r.name << ": " << reply.body;
+        EXPECT_EQ(c.row(), before) << r.name;
+    }
+    EXPECT_EQ(c.w.server.scalar("SELECT COUNT(*) FROM campanha.campanha"), "2");
+    // The master's own save goes through, naming himself as before.
+    c.w.as(c.w.tMestre)->ok("Gravar", {"campanha", "campanha", c.a, "ID_USU,CONFIGS", c.w.s(c.w.mestre) + ",nova"});
+    EXPECT_EQ(c.w.server.scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = " + c.a), "nova");
+    EXPECT_GT(c.w.as(c.w.tJog1)->ok("Gravar", {"campanha", "campanha", "0", "ID_USU,NOME", j1 + ",Minha"}).get<int64_t>(), 0);
+}
+
+namespace {
+
+// Every row that hangs on campaign `a`, as one count.
+std::string rowsOf(Server &s, const std::string &a)
+{
+    return s.scalar("SELECT (SELECT COUNT(*) FROM campanha.campanha WHERE ID = " + a + ")"
+                    " + (SELECT COUNT(*) FROM campanha.ativos WHERE ID_CMP = " + a + ")"
+                    " + (SELECT COUNT(*) FROM campanha.alvos WHERE ID_CMP = " + a + ")"
+                    " + (SELECT COUNT(*) FROM campanha.callback WHERE ID_CMP = " + a + ")"
+                    " + (SELECT COUNT(*) FROM campanha.convite WHERE ID_CMP = " + a + ")"
+                    " + (SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + a + ")"
+                    " + (SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + a + ")"
+                    " + (SELECT COUNT(*) FROM campanha.local WHERE COMUM = 0 AND ID_CMP = " + a + ")"
+                    " + (SELECT COUNT(*) FROM campanha.quiz WHERE ID_CMP = " + a + ")"
+                    " + (SELECT COUNT(*) FROM campanha.respquiz)"
+                    " + (SELECT COUNT(*) FROM campanha.personagem WHERE TP = 'PDM' AND ID_CMP = " + a + ")"
+                    " + (SELECT COUNT(*) FROM campanha.magias)"
+                    " + (SELECT COUNT(*) FROM logins.agenda WHERE ID_CMP = " + a + ")");
+}
+
+void fill(Server &s, const std::string &a)
+{
+    const std::string pdm = std::to_string(
+        s.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (NULL, " + a + ", 'PDM', 'Orc')"));
+    s.sql("INSERT INTO campanha.magias (ID_PER) VALUES (" + pdm + ")");
+    for (const char *t : {"ativos", "alvos", "itens", "tokens", "quiz", "agenda"})
+        s.sql(std::string("INSERT INTO ") + (std::string(t) == "agenda" ? "logins." : "campanha.") + t + " (ID_CMP) VALUES (" + a + ")");
+    s.sql("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST) VALUES (" + a + ", 'MST', 0)");
+    s.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, SIT) VALUES (" + a + ", NULL, 0)");
+    s.sql("INSERT INTO campanha.respquiz (ID_QUIZ) SELECT ID FROM campanha.quiz WHERE ID_CMP = " + a);
+    s.sql("INSERT INTO campanha.local (ID_CMP, COMUM, NOME) VALUES (" + a + ", 0, 'proprio'), (" + a + ", 1, 'de-todos')");
+}
+
+}
+
+TEST(CampanhaMetodos, DeletionTakesEverythingOfTheCampaignOrNothing)
+{
+    World w;
+    Server &s = w.server;
+    const std::string a = w.s(w.cmp);
+    fill(s, a);
+    const std::string all = rowsOf(s, a);
+    const std::string everything = "SELECT (SELECT COUNT(*) FROM campanha.campanha) || '/' || (SELECT COUNT(*) FROM campanha.personagem)"
+                                   " || '/' || (SELECT COUNT(*) FROM campanha.local)";
+    const std::string before = s.scalar(everything);
+
+    for (const std::string &token : {w.tJog1, w.tOutsider}) {
+        EXPECT_EQ(w.as(token)->call("ExcluirCampanha", {w.cmp}).status, 403);
+        EXPECT_EQ(w.as(token)->call("TransferirCampanha", {w.cmp, w.jog2}).status, 403);
+    }
+    EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = " + a), w.s(w.mestre));
+    // A failure at the last step undoes every earlier one.
+    s.sql("CREATE TRIGGER campanha.falha BEFORE DELETE ON campanha BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    EXPECT_EQ(w.as(w.tMestre)->call("ExcluirCampanha", {w.cmp}).status, 500);
+    s.sql("DROP TRIGGER campanha.falha");
+    EXPECT_EQ(rowsOf(s, a), all);
+    EXPECT_EQ(s.scalar(everything), before);
+
+    EXPECT_EQ(w.as(w.tMestre)->ok("ExcluirCampanha", {a}), true);
+    EXPECT_EQ(rowsOf(s, a), "0");
+    // The players' characters, the places shared with everyone and the other campaign stay.
+    EXPECT_EQ(s.scalar("SELECT COUNT(*) FROM campanha.personagem WHERE TP = 'PDJ'"), "3");
+    EXPECT_EQ(s.scalar("SELECT NOME FROM campanha.local"), "de-todos");
+    EXPECT_EQ(s.scalar("SELECT NOME FROM campanha.campanha"), "Campanha B");
+    EXPECT_EQ(w.as(w.tMestre)->call("ExcluirCampanha", {a}).status, 404);
+}
+
+TEST(CampanhaMetodos, TheMasterHandsTheCampaignOnlyToOneOfItsPeople)
+{
+    World w;
+    Server &s = w.server;
+    const std::string a = w.s(w.cmp);
+    const int64_t convidado = s.addAccount("conv@example.com", "Convidado", "senha-conv");
+    s.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, SIT) VALUES (" + a + ", " + std::to_string(convidado) + ", 1)");
+    auto master = w.as(w.tMestre);
+    const struct {
+        const char *name;
+        json params;
+        int status;
+    } refused[] = {
+        {"an outsider", {a, w.outsider}, 403},
+        {"himself", {a, w.mestre}, 400},
+        {"no user", {a, "x"}, 400},
+        {"another master's campaign", {w.otherCmp, w.jog1}, 403},
+    };
+    for (const auto &r : refused)
+        EXPECT_EQ(master->call("TransferirCampanha", r.params).status, r.status) << r.name;
+    EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = " + a), w.s(w.mestre));
+
+    EXPECT_EQ(master->ok("TransferirCampanha", {a, convidado}), true);
+    EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = " + a), std::to_string(convidado));
+    // The old master is no longer its master; the new one hands it on to a player.
+    EXPECT_EQ(master->call("TransferirCampanha", {a, w.jog1}).status, 403);
+    const std::string t = signIn(s.port(), "conv@example.com", "senha-conv");
+    EXPECT_EQ(w.as(t)->ok("TransferirCampanha", {a, w.jog1}), true);
+    EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = " + a), w.s(w.jog1));
+}
