@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <cmath>
@@ -58,7 +59,7 @@ TFrmInter::TFrmInter(QWidget *parent) : QWidget(parent)
     raiz->setContentsMargins(0, 0, 0, 0);
     TabControl1 = new QStackedWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    raiz->addWidget(TabControl1);
+    raiz->addWidget(Aparencia::Rolagem(TabControl1, this));
     TabInter = new QWidget(TabControl1);
     TabInter->setObjectName(QStringLiteral("TabInter"));
     TabControl1->addWidget(TabInter);
@@ -162,7 +163,7 @@ TFrmInter::TFrmInter(QWidget *parent) : QWidget(parent)
     // Creation: first-show flag false, the hub's page, top left, no account panel.
     vPrimeiroShow = false;
     TabControl1->setCurrentWidget(TabInter);
-    move(0, 0);
+    Aparencia::Colocar(this, QRect(QPoint(0, 0), size()));
     PExcluir->hide();
     TConexao->setProperty("tag", QStringLiteral("Iniciando"));
     Uteis::Trace(QStringLiteral("TFrmInter.FormCreate_End"));

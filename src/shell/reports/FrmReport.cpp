@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QRegularExpression>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -258,7 +260,7 @@ void TFrmReport::GridReportCellClick(int, int Row)
     CmbTipo->setCurrentIndex(CmbTipo->findText(Uteis::GetTag(reg, QStringLiteral("TIPO"))));
     CmbTela->setCurrentIndex(CmbTela->findText(Uteis::GetTag(reg, QStringLiteral("FORM"))));
     MemDesc->setPlainText(Uteis::GetTag(reg, QStringLiteral("RELATO")));
-    MemRet->setPlainText(Uteis::GetTag(reg, QStringLiteral("RETORNO")));
+    MemRet->setPlainText(SepararRetorno(Uteis::GetTag(reg, QStringLiteral("RETORNO"))));
     const QString resp = Uteis::GetTag(reg, QStringLiteral("DATA_RESP")).trimmed();
     LbRetorno->setText(resp.isEmpty() || resp == QLatin1String("30/12/1899 00:00:00") ? kRetorno : kRetorno + resp);
     if (Sessao().vAcesso == 5) {
@@ -330,6 +332,11 @@ void TFrmReport::BtnEnviaClick()
         Shell::TratarExcecao(e);
         return;
     }
+    // The list shows the saved report at once, selected.
+    MontaGrid();
+    for (int i = 0; i < GridReport->rowCount(); ++i)
+        if (GridReport->item(i, 0) && GridReport->item(i, 0)->text() == vID)
+            GridReport->selectRow(i);
     if (Mensagem)
         Mensagem->OK(QStringLiteral("O Reporte Foi Salvo, Responderemos em breve"));
     Uteis::Trace(QStringLiteral("TFrmReport.BtnEnviaClick_End"));
@@ -347,10 +354,12 @@ void TFrmReport::MemRetEnter()
     if (MemRet->isReadOnly())
         return;
     const QString carimbo = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    // The answer is typed on the line under its date (SepararRetorno's layout).
     if (MemRet->toPlainText().trimmed().isEmpty())
-        MemRet->setPlainText(carimbo);
+        MemRet->setPlainText(carimbo + QLatin1Char('\n'));
     else
-        MemRet->setPlainText(MemRet->toPlainText() + QLatin1Char('\n') + carimbo);
+        MemRet->setPlainText(MemRet->toPlainText() + QLatin1Char('\n') + carimbo + QLatin1Char('\n'));
+    MemRet->moveCursor(QTextCursor::End);
 }
 
 void TFrmReport::BtnRetornoClick()
@@ -358,7 +367,7 @@ void TFrmReport::BtnRetornoClick()
     Uteis::Trace(QStringLiteral("TFrmReport.BtnRetornoClick"));
     try {
         TEmCurso emCurso;
-        ReportServidor::Responder(vID, MemRet->toPlainText());
+        ReportServidor::Responder(vID, JuntarRetorno(MemRet->toPlainText()));
     } catch (const std::exception &e) {
         Shell::TratarExcecao(e);
         return;
@@ -374,6 +383,46 @@ void TFrmReport::EdtTimerChange()
     const int n = EdtTimer->text().trimmed().toInt(&ok);
     Sessao().vTimer = ok && n > 0 ? n : 250;
     Shell::GravarConfig(QStringLiteral("Config"), QStringLiteral("Timer"), EdtTimer->text());
+}
+
+namespace {
+// "dd/mm/yyyy hh:nn" opening a line of the answer.
+const QRegularExpression &Carimbo()
+{
+    static const QRegularExpression r(QStringLiteral("^(\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2})(.*)$"));
+    return r;
+}
+}
+
+QString TFrmReport::SepararRetorno(const QString &retorno)
+{
+    QStringList linhas;
+    for (const QString &linha : QString(retorno).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'))) {
+        const auto m = Carimbo().match(linha);
+        if (m.hasMatch() && !m.captured(2).trimmed().isEmpty())
+            linhas << m.captured(1) << m.captured(2).trimmed();
+        else
+            linhas << linha;
+    }
+    return linhas.join(QLatin1Char('\n'));
+}
+
+QString TFrmReport::JuntarRetorno(const QString &texto)
+{
+    // Stored as before: the stamp and the answer on one line.
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    QStringList saida;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const auto m = Carimbo().match(linhas[i]);
+        if (m.hasMatch() && m.captured(2).isEmpty() && i + 1 < linhas.size() && !linhas[i + 1].trimmed().isEmpty()
+            && !Carimbo().match(linhas[i + 1]).hasMatch()) {
+            saida << linhas[i] + QLatin1Char(' ') + linhas[i + 1].trimmed();
+            ++i;
+        } else {
+            saida << linhas[i];
+        }
+    }
+    return saida.join(QLatin1Char('\n'));
 }
 
 QString TFrmReport::CortaLog(const QString &texto)

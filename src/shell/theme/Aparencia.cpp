@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace {
@@ -91,6 +93,76 @@ void Reiniciar()
     Aguarde() = QPixmap();
 }
 
+namespace {
+QRect &AreaDeTeste()
+{
+    static QRect r;
+    return r;
+}
+}
+
+QRect AreaUtil(const QWidget *Form)
+{
+    if (AreaDeTeste().isValid())
+        return AreaDeTeste();
+    const QScreen *s = Form && Form->screen() ? Form->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void DefinirAreaUtil(const QRect &area)
+{
+    AreaDeTeste() = area;
+}
+
+QRect Caber(const QRect &r, const QRect &area)
+{
+    QRect c(r.topLeft(), QSize(qMin(r.width(), area.width()), qMin(r.height(), area.height())));
+    if (c.right() > area.right())
+        c.moveRight(area.right());
+    if (c.bottom() > area.bottom())
+        c.moveBottom(area.bottom());
+    if (c.left() < area.left())
+        c.moveLeft(area.left());
+    if (c.top() < area.top())
+        c.moveTop(area.top());
+    return c;
+}
+
+void Colocar(QWidget *Form, const QRect &r)
+{
+    if (!Form)
+        return;
+    const QRect area = AreaUtil(Form);
+    // The window frame takes its share of the area too.
+    const QRect moldura = Form->frameGeometry();
+    const QRect dentro = Form->geometry();
+    const int extraL = moldura.width() > dentro.width() ? moldura.width() - dentro.width() : 0;
+    const int extraA = moldura.height() > dentro.height() ? moldura.height() - dentro.height() : 0;
+    const QRect util = area.adjusted(0, 0, -extraL, -extraA);
+    const QRect c = Caber(r, util);
+    // A layout's minimum larger than the area would push the window past it.
+    const QSize minimo = Form->minimumSize();
+    if (minimo.width() > c.width() || minimo.height() > c.height())
+        Form->setMinimumSize(qMin(minimo.width(), c.width()), qMin(minimo.height(), c.height()));
+    Form->move(c.topLeft());
+    Form->resize(c.size());
+}
+
+QScrollArea *Rolagem(QWidget *conteudo, QWidget *pai)
+{
+    auto *s = new QScrollArea(pai);
+    s->setObjectName(conteudo->objectName() + QStringLiteral("Rolagem"));
+    s->setFrameShape(QFrame::NoFrame);
+    s->setWidgetResizable(true);
+    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The form's background shows through: the theme paints the form, not the view.
+    s->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    s->viewport()->setAutoFillBackground(false);
+    s->setWidget(conteudo);
+    conteudo->setAutoFillBackground(false);
+    return s;
+}
+
 void GetSize(QWidget *Form)
 {
     if (!Form)
@@ -111,9 +183,10 @@ void SetSize(QWidget *Form)
     if (!Form)
         return;
     const int largura = kSemLarguraSet.contains(Form->objectName()) ? Form->width() : Geometria().largura;
-    Form->move(Geometria().esquerda, Geometria().topo);
     if (Geometria().altura > 0 && largura > 0)
-        Form->resize(largura, Geometria().altura);
+        Colocar(Form, QRect(Geometria().esquerda, Geometria().topo, largura, Geometria().altura));
+    else
+        Colocar(Form, QRect(QPoint(Geometria().esquerda, Geometria().topo), Form->size()));
     Qt::WindowStates s = Form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
     if (Geometria().estado == 1)
         s |= Qt::WindowMaximized;
@@ -238,6 +311,12 @@ void Tema(QWidget *Form)
     else
         fundo = QStringLiteral("#%1 { background-color: %2; }").arg(Form->objectName(), Cor(Temas::Papel));
     Form->setAttribute(Qt::WA_StyledBackground, true);
+    // Selections and whatever the platform style still draws in its highlight colour take
+    // the theme's, not the system's blue.
+    QPalette paleta = Form->palette();
+    paleta.setColor(QPalette::Highlight, medieval ? Temas::Sela : Temas::Azul);
+    paleta.setColor(QPalette::HighlightedText, medieval ? QColor(0xFB, 0xF3, 0xE4) : QColor(Qt::white));
+    Form->setPalette(paleta);
     Form->setStyleSheet(Temas::Folha(tema) + QLatin1Char('\n') + fundo);
 }
 
