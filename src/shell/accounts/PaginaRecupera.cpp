@@ -57,8 +57,8 @@ TPaginaRecupera::TPaginaRecupera(QWidget *parent)
     BtnVoltar = Botao(l, this, "BtnVoltar", QStringLiteral("Voltar ao Login"));
     l->addStretch();
 
-    EdtEmailE->installEventFilter(this);
-    EdtFoneE->installEventFilter(this);
+    for (QLineEdit *e : {EdtEmailE, EdtFoneE, EdtSenhaE, EdtSenhaEC})
+        e->installEventFilter(this);
     connect(BtnRecupera, &QPushButton::clicked, this, &TPaginaRecupera::BtnRecuperaClick);
     connect(BtnRedefine, &QPushButton::clicked, this, &TPaginaRecupera::BtnRedefineClick);
     connect(Button2, &QPushButton::clicked, this, &TPaginaRecupera::Cadastrar);
@@ -84,6 +84,10 @@ bool TPaginaRecupera::eventFilter(QObject *obj, QEvent *ev)
             EdtEmailEExit();
         else if (obj == EdtFoneE)
             EdtFoneEExit();
+        else if (obj == EdtSenhaE)
+            EdtSenhaEExit();
+        else if (obj == EdtSenhaEC && !EdtSenhaEC->text().isEmpty())
+            ContaServidor::SenhasConferem(EdtSenhaE, EdtSenhaEC);
     }
     return QWidget::eventFilter(obj, ev);
 }
@@ -109,6 +113,15 @@ void TPaginaRecupera::EdtFoneEExit()
         ContaServidor::Reprovar(EdtFoneE, motivo);
     EdtFoneE->setText(Uteis::PhoneMask(digitos));
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtFoneEExit_End"));
+}
+
+void TPaginaRecupera::EdtSenhaEExit()
+{
+    const QString motivo = ContaServidor::MotivoSenha(EdtSenhaE->text());
+    if (motivo.isEmpty())
+        ContaServidor::Aprovar(EdtSenhaE, QStringLiteral("EditWin"));
+    else
+        ContaServidor::Reprovar(EdtSenhaE, motivo);
 }
 
 void TPaginaRecupera::BtnRecuperaClick()
@@ -138,11 +151,7 @@ void TPaginaRecupera::BtnRedefineClick()
         ContaServidor::Alerta(QStringLiteral("Digite a chave enviada por e-mail."));
         return;
     }
-    const QString motivo = ContaServidor::MotivoSenha(EdtSenhaE->text());
-    if (motivo.isEmpty())
-        ContaServidor::Aprovar(EdtSenhaE, QStringLiteral("EditWin"));
-    else
-        ContaServidor::Reprovar(EdtSenhaE, motivo);
+    EdtSenhaEExit();
     ContaServidor::SenhasConferem(EdtSenhaE, EdtSenhaEC);
     if (!Campos::Conferir({EdtSenhaE, EdtSenhaEC}))
         return;

@@ -17,6 +17,7 @@ public:
 
     void EdtEmailEExit();
     void EdtFoneEExit();
+    void EdtSenhaEExit();
     void BtnRecuperaClick();
     // Sets the new password with the key received.
     void BtnRedefineClick();

@@ -651,6 +651,8 @@ TEST_F(PaginasContaTest, ARefusedSaveOfTheAccountPageSaysWhyAndMarksTheField)
     f.EdtEmailC->setText(f.vEmailAtual);
     f.EdtNomeC->setText(QStringLiteral("Ana"));
     f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     // A missing phone: the field is marked, says it is needed, and nothing is sent.
     f.BtnConcluirClick();
     EXPECT_TRUE(chamadas.isEmpty());
@@ -658,7 +660,7 @@ TEST_F(PaginasContaTest, ARefusedSaveOfTheAccountPageSaysWhyAndMarksTheField)
     EXPECT_EQ(Campos::Motivo(f.EdtFoneC),
               QStringLiteral("Informe o DDD e Celular: o número é necessário para recuperar a Senha."));
     EXPECT_EQ(Avisos(), Campos::Motivo(f.EdtFoneC));
-    EXPECT_TRUE(f.EdtFoneC->hasFocus() || QApplication::focusWidget() == f.EdtFoneC);
+    EXPECT_EQ(QApplication::focusWidget(), f.EdtFoneC);
     dialogo->PPerguntaDblClick();
 
     // A refusal of the server is shown as the server put it.
