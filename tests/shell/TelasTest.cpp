@@ -238,6 +238,9 @@ TEST_F(TelasTest, EachThemeKeepsToItsPaletteWithReadableLabelsAndButtons)
             t.mostrar();
             QApplication::processEvents();
             const QImage imagem = t.janela->grab().toImage();
+            // TAVRO_CAPTURAS=<folder> keeps what was checked, to be looked at.
+            if (const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS"); !pasta.isEmpty())
+                imagem.save(QStringLiteral("%1/%2-%3.png").arg(pasta, Temas::Nome(tema), t.nome));
             const QList<QWidget *> todos = QList<QWidget *>{t.janela} + t.janela->findChildren<QWidget *>();
             for (QWidget *w : todos) {
                 if (!w->isVisibleTo(t.janela) && w != t.janela)

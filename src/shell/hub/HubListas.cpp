@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kAlturaItem = 66;
 constexpr int kCorte = 50;
-constexpr int kLarguraMenu = 190;
+constexpr int kLarguraMenu = 210;
 
 QPushButton *Botao(const char *nome, const QString &texto, QWidget *pai)
 {
@@ -113,7 +113,7 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     LayNovo->hide();
     PainelNovo(false);
 
-    Paginas = new QStackedWidget(this);
+    Paginas = new TPilhaAtual(this);
     Paginas->setObjectName(QStringLiteral("TabControl1"));
     raiz->addWidget(Paginas, 1);
 

@@ -109,7 +109,7 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    TabControl = new QStackedWidget(this);
+    TabControl = new TPilhaAtual(this);
     TabControl->setObjectName(QStringLiteral("TabControl"));
     raiz->addWidget(Aparencia::Rolagem(TabControl, this));
     TabLogin = new QWidget(TabControl);

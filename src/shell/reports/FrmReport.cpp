@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -75,7 +76,12 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmReport"));
     setWindowTitle(QStringLiteral("Relato de Erros ou Sugestões"));
-    auto *raiz = new QVBoxLayout(this);
+    // The page scrolls where the screen is shorter than the form.
+    auto *conteudo = new QWidget(this);
+    conteudo->setObjectName(QStringLiteral("LayConteudo"));
+    auto *fora = new QVBoxLayout(this);
+    fora->setContentsMargins(0, 0, 0, 0);
+    auto *raiz = new QVBoxLayout(conteudo);
     raiz->setContentsMargins(16, 12, 16, 12);
 
     auto *topo = new QHBoxLayout;
@@ -132,6 +138,11 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
     CmbTela = new QComboBox(this);
     CmbTela->setObjectName(QStringLiteral("CmbTela"));
     CmbTela->addItems(Telas());
+    // The longest screen name would otherwise set the form's least width.
+    for (QComboBox *c : {CmbTipo, CmbTela}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
+    }
     campos->addWidget(new QLabel(QStringLiteral("Tipo:"), this), 1, 0);
     campos->addWidget(CmbTipo, 1, 1);
     campos->addWidget(new QLabel(QStringLiteral("Tela:"), this), 1, 2);
@@ -166,13 +177,20 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
     EdtTimer->setMaximumWidth(90);
     BtnEnvia = new QPushButton(QStringLiteral("Salvar Enviar"), this);
     BtnEnvia->setObjectName(QStringLiteral("BtnEnvia"));
+    // Two rows, so that no caption is cut on a narrow window.
     baixo->addWidget(BtnErro);
     baixo->addWidget(BtnLog);
-    baixo->addWidget(new QLabel(QStringLiteral("Intervalo Timers"), this));
-    baixo->addWidget(EdtTimer);
     baixo->addStretch(1);
-    baixo->addWidget(BtnEnvia);
     raiz->addLayout(baixo);
+    auto *envio = new QHBoxLayout;
+    envio->addWidget(new QLabel(QStringLiteral("Intervalo Timers"), this));
+    envio->addWidget(EdtTimer);
+    envio->addStretch(1);
+    envio->addWidget(BtnEnvia);
+    raiz->addLayout(envio);
+    for (QPushButton *b : {BtnErro, BtnLog, BtnEnvia, BtnAddITM})
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    fora->addWidget(Aparencia::Rolagem(conteudo, this));
 
     connect(BtnAddITM, &QPushButton::clicked, this, &TFrmReport::BtnAddITMClick);
     connect(BtnErro, &QPushButton::clicked, this, &TFrmReport::BtnErroClick);

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -64,6 +66,47 @@ QWidget *BotaoQueContem(QWidget *w, QWidget *form)
     return nullptr;
 }
 
+}
+
+TPilhaAtual::TPilhaAtual(QWidget *pai) : QStackedWidget(pai)
+{
+    connect(this, &QStackedWidget::currentChanged, this, &TPilhaAtual::Ajustar);
+}
+
+bool TPilhaAtual::event(QEvent *ev)
+{
+    if (ev->type() == QEvent::ChildAdded || ev->type() == QEvent::ChildPolished)
+        Ajustar();
+    return QStackedWidget::event(ev);
+}
+
+void TPilhaAtual::Ajustar()
+{
+    for (int i = 0; i < count(); ++i) {
+        QWidget *p = widget(i);
+        const auto politica = p == currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        if (p->sizePolicy().verticalPolicy() != politica)
+            p->setSizePolicy(politica, politica);
+    }
+    updateGeometry();
+
+}
+
+QSize TPilhaAtual::sizeHint() const
+{
+    return currentWidget() ? currentWidget()->sizeHint() : QStackedWidget::sizeHint();
+}
+
+bool TPilhaAtual::hasHeightForWidth() const
+{
+    // A layout around the stack would ask the stack's own layout, which answers the
+    // tallest page's height; the page on show is sized by its hints instead.
+    return false;
+}
+
+QSize TPilhaAtual::minimumSizeHint() const
+{
+    return currentWidget() ? currentWidget()->minimumSizeHint() : QStackedWidget::minimumSizeHint();
 }
 
 namespace Aparencia {
@@ -158,7 +201,14 @@ QScrollArea *Rolagem(QWidget *conteudo, QWidget *pai)
     // The form's background shows through: the theme paints the form, not the view.
     s->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
     s->viewport()->setAutoFillBackground(false);
-    s->setWidget(conteudo);
+    // Held in a plain box: a stack's own layout would answer the tallest page's height.
+    auto *caixa = new QWidget;
+    caixa->setObjectName(conteudo->objectName() + QStringLiteral("Caixa"));
+    auto *l = new QVBoxLayout(caixa);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(conteudo);
+    s->setWidget(caixa);
+    caixa->setAutoFillBackground(false);
     conteudo->setAutoFillBackground(false);
     return s;
 }

@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QRect>
+#include <QStackedWidget>
 
 class QScrollArea;
 class QWidget;
@@ -15,6 +16,23 @@ struct TGeometria {
     int topo = 0;
     int altura = 0;
     int largura = 0;
+};
+
+// A stack of pages sized by the page on show alone: a tall page does not make the short
+// ones scroll, nor a wide one widen the others. Forms stack their pages in it.
+class TPilhaAtual : public QStackedWidget {
+public:
+    explicit TPilhaAtual(QWidget *pai = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+
+protected:
+    bool event(QEvent *ev) override;
+
+private:
+    // The pages not on show are ignored by the stack's layout.
+    void Ajustar();
 };
 
 namespace Aparencia {
@@ -47,6 +65,7 @@ void Colocar(QWidget *Form, const QRect &r);
 // A frameless, see-through scroll area that holds `conteudo` and grows it to fill the
 // view; scroll bars appear only when the view is smaller than the content's minimum.
 QScrollArea *Rolagem(QWidget *conteudo, QWidget *pai);
+
 // Restyles a form for the theme in Sessao().vTema.
 void Tema(QWidget *Form);
 
