@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -303,6 +304,20 @@ TEST_F(TelasTest, CreatingACharacterWithoutANameSaysThatANameIsNeeded)
     EXPECT_EQ(Mensagem->LbPergunta->text(), QStringLiteral("Digite o nome do personagem para criá-lo."));
     EXPECT_EQ(Mensagem->IconeAtual, 12);
     EXPECT_TRUE(l->EdtNmPer->property("erro").toBool());
+}
+
+
+TEST_F(TelasTest, EscOnTheHubsAccountPageGoesBackAsVoltarDoes)
+{
+    Abrir(Temas::Medieval);
+    FrmInter->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FrmInter));
+    FrmInter->Listas->BtnCadastro->click();
+    auto *conta = FrmInter->findChild<TFrmConta *>();
+    ASSERT_EQ(FrmInter->TabControl1->currentWidget(), conta);
+    ASSERT_TRUE(conta->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(FrmInter->TabControl1->currentWidget(), FrmInter->TabInter);
 }
 
 }
