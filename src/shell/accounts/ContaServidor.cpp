@@ -1,5 +1,6 @@
 #include "ContaServidor.h"
 
+#include "Campos.h"
 #include "Conexao.h"
 #include "Contas.h"
 #include "ServerCall.h"
@@ -100,12 +101,51 @@ void Alerta(const QString &texto)
         Mensagem->Alerta(texto);
 }
 
+void Sucesso(const QString &texto)
+{
+    if (Mensagem)
+        Mensagem->OK(texto);
+}
+
 void Estilo(QLineEdit *campo, const QString &estilo)
 {
+    // The theme draws the red outline of a marked field (Campos); no sheet of its own here,
+    // which would keep one theme's colours under the other.
     campo->setProperty("estilo", estilo);
-    campo->setStyleSheet(estilo == QLatin1String("EditWinVermelho")
-                             ? QStringLiteral("QLineEdit { border: 2px solid #C0392B; }")
-                             : QString());
+}
+
+void Reprovar(QLineEdit *campo, const QString &motivo)
+{
+    Estilo(campo, QStringLiteral("EditWinVermelho"));
+    Campos::Marcar(campo, motivo);
+}
+
+void Aprovar(QLineEdit *campo, const QString &estilo)
+{
+    Estilo(campo, estilo);
+    Campos::Limpar(campo);
+}
+
+QString MotivoSenha(const QString &senha)
+{
+    switch (ProblemaSenha(senha)) {
+    case 1:
+        return QStringLiteral("A Senha deve ter no mínimo 4 Caracteres, com letra, número e caracter especial!");
+    case 2:
+        return QStringLiteral("A Senha deve conter Letras, Números e Caracteres Especiais");
+    default:
+        return {};
+    }
+}
+
+QString MotivoFone(const QString &fone)
+{
+    const QString d = DigitosFone(fone);
+    if (d.isEmpty())
+        return QStringLiteral("Informe o DDD e Celular: o número é necessário para recuperar a Senha.");
+    if (d.size() < 10)
+        return QStringLiteral("Deve ser um número de Telefone completo para recuperar a Senha.");
+    return {};
 }
 
 int ProblemaSenha(const QString &senha)
@@ -121,20 +161,20 @@ bool ChecarEmail(QLineEdit *campo, const QString &aceito)
 {
     const QString problema = Uteis::ValidateEmail(campo->text().trimmed().toLower());
     if (problema.isEmpty()) {
-        Estilo(campo, aceito);
+        Aprovar(campo, aceito);
         return true;
     }
-    Estilo(campo, QStringLiteral("EditWinVermelho"));
-    Alerta(problema);
+    Reprovar(campo, problema);
     return false;
 }
 
 bool SenhasConferem(QLineEdit *senha, QLineEdit *confirmacao)
 {
-    if (confirmacao->text() == senha->text())
+    if (confirmacao->text() == senha->text()) {
+        Campos::Limpar(confirmacao);
         return true;
-    Alerta(QStringLiteral("A Senha Não Confere."));
-    Estilo(confirmacao, QStringLiteral("EditWinVermelho"));
+    }
+    Reprovar(confirmacao, QStringLiteral("A Senha Não Confere."));
     return false;
 }
 

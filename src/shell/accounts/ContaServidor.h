@@ -44,21 +44,34 @@ bool Tentar(const std::function<void()> &passo);
 // Reports a failure as Tentar does.
 void Relatar(const std::exception &e);
 
-// TMensagem.Alerta when the dialog exists.
+// TMensagem.Alerta when the dialog exists (a warning: something was refused or is missing).
 void Alerta(const QString &texto);
+// TMensagem.OK: a step that went through (the success picture).
+void Sucesso(const QString &texto);
 
 // "EditWinVermelho" (in error), "EdtWin" or "EditWin" (accepted).
 void Estilo(QLineEdit *campo, const QString &estilo);
+// A field that fails its check: marked in error with the reason under it (Campos), no
+// dialog; the page's completing button shows the reason with Campos::Conferir.
+void Reprovar(QLineEdit *campo, const QString &motivo);
+// A field that passes: the look `estilo` and no reason.
+void Aprovar(QLineEdit *campo, const QString &estilo);
+// Why a password or a phone fails its check; empty when it passes.
+QString MotivoSenha(const QString &senha);
+QString MotivoFone(const QString &fone);
+// The rules a new password follows, shown under its field before the user types.
+inline const QString kRegrasSenha =
+    QStringLiteral("Mínimo de 4 caracteres, com letra, número e caracter especial.");
 
 // 0 when the password has at least 4 characters with a digit, a letter and another
 // character; 1 when it is too short, 2 when a kind is missing.
 int ProblemaSenha(const QString &senha);
 // Checks an address field as it is left: with a valid address (trimmed, in lower case)
 // the field takes the look `aceito` and true is answered; otherwise it is marked in error
-// and the reason is shown.
+// with the reason under it.
 bool ChecarEmail(QLineEdit *campo, const QString &aceito);
-// True when the confirmation repeats the password; otherwise it is marked in error and
-// "A Senha Não Confere." is shown.
+// True when the confirmation repeats the password; otherwise it is marked in error with
+// "A Senha Não Confere." under it.
 bool SenhasConferem(QLineEdit *senha, QLineEdit *confirmacao);
 // Digits of a phone without a leading country code 55.
 QString DigitosFone(const QString &fone);

@@ -1,5 +1,6 @@
 #include "FrmConta.h"
 
+#include "Campos.h"
 #include "Conexao.h"
 #include "ContaServidor.h"
 #include "Contas.h"
@@ -69,6 +70,7 @@ TFrmConta::TFrmConta(QWidget *parent)
                                      QStringLiteral("Em branco mantém a senha"));
     EdtSenhaC->setEchoMode(QLineEdit::Password);
     BtnPass = ContaServidor::Olho(EdtSenhaC, "BtnPass");
+    Campos::Dica(EdtSenhaC, ContaServidor::kRegrasSenha);
     EdtSenhaCC = ContaServidor::Campo(l, this, "EdtSenhaCC", QStringLiteral("Confirme a Senha"));
     EdtSenhaCC->setEchoMode(QLineEdit::Password);
     SpeedButton2 = ContaServidor::Olho(EdtSenhaCC, "SpeedButton2");
@@ -178,6 +180,19 @@ bool TFrmConta::eventFilter(QObject *obj, QEvent *ev)
     return QWidget::eventFilter(obj, ev);
 }
 
+void TFrmConta::keyPressEvent(QKeyEvent *ev)
+{
+    // Esc leaves the deletion panel, or the page as "Voltar" does.
+    if (ev->key() == Qt::Key_Escape) {
+        if (PExcluir->isVisible())
+            BtnCancelaClick();
+        else
+            emit ActInter();
+        return;
+    }
+    QWidget::keyPressEvent(ev);
+}
+
 void TFrmConta::BtnCadastroClick()
 {
     Uteis::Trace(QStringLiteral("TFrmInter.BtnCadastroClick"));
@@ -221,7 +236,9 @@ void TFrmConta::EdtNomeCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmInter.EdtNomeCExit"));
     if (EdtNomeC->text().trimmed().size() < 2)
-        ContaServidor::Alerta(QStringLiteral("O Nome deve ter no mínimo 2 caracteres."));
+        ContaServidor::Reprovar(EdtNomeC, QStringLiteral("O Nome deve ter no mínimo 2 caracteres."));
+    else
+        ContaServidor::Aprovar(EdtNomeC, QStringLiteral("EdtWin"));
     Uteis::Trace(QStringLiteral("TFrmInter.EdtNomeCExit_End"));
 }
 
@@ -237,36 +254,31 @@ void TFrmConta::EdtSenhaCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmInter.EdtSenhaCExit"));
     const QString senha = EdtSenhaC->text();
-    if (senha.isEmpty()) {
-        ContaServidor::Estilo(EdtSenhaC, QString());
-    } else if (senha.size() <= 3) {
-        ContaServidor::Alerta(
-            QStringLiteral("A Senha deve ter no mínimo 4 Caracteres, entre letra, número e caracter especial."));
-        ContaServidor::Estilo(EdtSenhaC, QStringLiteral("EditWinVermelho"));
-    } else {
-        ContaServidor::Estilo(EdtSenhaC, QStringLiteral("EdtWin"));
-        if (ContaServidor::ProblemaSenha(senha) != 0) {
-            ContaServidor::Alerta(QStringLiteral("a Senha deve conter Letras, Numeros e Caracteres Especiais"));
-            ContaServidor::Estilo(EdtSenhaC, QStringLiteral("EditWinVermelho"));
-        }
-    }
+    // A blank password keeps the current one.
+    const QString motivo = senha.isEmpty() ? QString() : ContaServidor::MotivoSenha(senha);
+    if (motivo.isEmpty())
+        ContaServidor::Aprovar(EdtSenhaC, senha.isEmpty() ? QString() : QStringLiteral("EdtWin"));
+    else
+        ContaServidor::Reprovar(EdtSenhaC, motivo);
     Uteis::Trace(QStringLiteral("TFrmInter.EdtSenhaCExit_End"));
 }
 
 void TFrmConta::EdtSenhaCCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmInter.EdtSenhaCCExit"));
-    if (ContaServidor::SenhasConferem(EdtSenhaC, EdtSenhaCC)) {
-        ContaServidor::Estilo(EdtSenhaCC, QStringLiteral("EdtWin"));
-    }
+    if (ContaServidor::SenhasConferem(EdtSenhaC, EdtSenhaCC))
+        ContaServidor::Aprovar(EdtSenhaCC, QStringLiteral("EdtWin"));
     Uteis::Trace(QStringLiteral("TFrmInter.EdtSenhaCCExit_End"));
 }
 
 void TFrmConta::EdtFoneCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmInter.EdtFoneCExit"));
-    if (ContaServidor::DigitosFone(EdtFoneC->text()).size() <= 9)
-        ContaServidor::Alerta(QStringLiteral("Deve ser um número de telefone completo para recuperar a Senha."));
+    const QString motivo = ContaServidor::MotivoFone(EdtFoneC->text());
+    if (motivo.isEmpty())
+        ContaServidor::Aprovar(EdtFoneC, QStringLiteral("EdtWin"));
+    else
+        ContaServidor::Reprovar(EdtFoneC, motivo);
     EdtFoneC->setText(Uteis::PhoneMask(EdtFoneC->text()));
     Uteis::Trace(QStringLiteral("TFrmInter.EdtFoneCExit_End"));
 }
@@ -326,12 +338,22 @@ void TFrmConta::BtnConcluirClick()
         return;
     }
     const QString senha = EdtSenhaC->text();
-    if (!senha.isEmpty() && !ContaServidor::SenhasConferem(EdtSenhaC, EdtSenhaCC))
+    // Every check marks its field; the first reason is shown and the caret goes there, so
+    // a refused save always says why.
+    EdtNomeCExit();
+    EdtEmailCExit();
+    EdtSenhaCExit();
+    EdtFoneCExit();
+    if (senha.isEmpty() && EdtSenhaCC->text().isEmpty())
+        ContaServidor::Aprovar(EdtSenhaCC, QString());
+    else
+        EdtSenhaCCExit();
+    if (!senha.isEmpty() && EdtSenhaAtual->text().isEmpty())
+        ContaServidor::Reprovar(EdtSenhaAtual, QStringLiteral("Digite a Senha Atual para trocar a senha."));
+    else
+        ContaServidor::Aprovar(EdtSenhaAtual, QString());
+    if (!Campos::Conferir({EdtNomeC, EdtEmailC, EdtSenhaC, EdtSenhaCC, EdtSenhaAtual, EdtFoneC}))
         return;
-    if (!senha.isEmpty() && EdtSenhaAtual->text().isEmpty()) {
-        ContaServidor::Alerta(QStringLiteral("Digite a Senha Atual para trocar a senha."));
-        return;
-    }
     if (ValidaDados()) {
         const QString convite = RbNeg->isChecked() ? QStringLiteral("0")
                                 : RbID->isChecked() ? QStringLiteral("1")
@@ -353,7 +375,7 @@ void TFrmConta::BtnConcluirClick()
                 // the next sign-in here asks for the new password (and remembers it again).
                 Shell::GravarConfig(kLogin, QStringLiteral("Senha"), QString());
                 // The server's answer tells that the other sessions and devices were signed out.
-                ContaServidor::Alerta(aviso);
+                ContaServidor::Sucesso(aviso);
             }
         });
         if (ok)
@@ -374,7 +396,7 @@ void TFrmConta::BtnChaveEmailClick()
         ContaServidor::Alerta(problema);
     } else {
         try {
-            ContaServidor::Alerta(ContaServidor::ContaEmailChave(novo));
+            ContaServidor::Sucesso(ContaServidor::ContaEmailChave(novo));
             EdtChaveEmail->setFocus();
         } catch (const EServidor &e) {
             ContaServidor::Relatar(e);
@@ -394,7 +416,7 @@ void TFrmConta::BtnConfirmaEmailClick()
         ContaServidor::Alerta(QStringLiteral("Digite a chave enviada para o novo e-mail."));
     } else {
         const bool ok = ContaServidor::Tentar([&] {
-            ContaServidor::Alerta(ContaServidor::ContaEmailConfirma(novo, EdtChaveEmail->text().trimmed().toUpper()));
+            ContaServidor::Sucesso(ContaServidor::ContaEmailConfirma(novo, EdtChaveEmail->text().trimmed().toUpper()));
         });
         if (ok) {
             vEmailAtual = novo;

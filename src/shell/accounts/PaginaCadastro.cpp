@@ -1,5 +1,6 @@
 #include "PaginaCadastro.h"
 
+#include "Campos.h"
 #include "Conexao.h"
 #include "ContaServidor.h"
 #include "Contas.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,7 @@ TPaginaCadastro::TPaginaCadastro(QWidget *parent)
     EdtSenhaC = ContaServidor::Campo(l, this, "EdtSenhaC", QStringLiteral("Senha"), QString());
     EdtSenhaC->setEchoMode(QLineEdit::Password);
     BtnPassC = ContaServidor::Olho(EdtSenhaC, "BtnPassC");
+    Campos::Dica(EdtSenhaC, ContaServidor::kRegrasSenha);
     EdtSenhaCC = ContaServidor::Campo(l, this, "EdtSenhaCC", QStringLiteral("Confirme a Senha"), QString());
     EdtSenhaCC->setEchoMode(QLineEdit::Password);
     BtnPassCC = ContaServidor::Olho(EdtSenhaCC, "BtnPassCC");
@@ -68,6 +71,17 @@ TPaginaCadastro::TPaginaCadastro(QWidget *parent)
     connect(BtnChaveC, &QPushButton::clicked, this, &TPaginaCadastro::BtnChaveCClick);
     connect(BtnConcluir, &QPushButton::clicked, this, &TPaginaCadastro::BtnConcluirClick);
     connect(Button1, &QPushButton::clicked, this, &TPaginaCadastro::ActLogin);
+    PodeCadasrar();
+}
+
+void TPaginaCadastro::keyPressEvent(QKeyEvent *ev)
+{
+    // Esc leaves the page as "Voltar ao Login" does.
+    if (ev->key() == Qt::Key_Escape) {
+        emit ActLogin();
+        return;
+    }
+    QWidget::keyPressEvent(ev);
 }
 
 bool TPaginaCadastro::eventFilter(QObject *obj, QEvent *ev)
@@ -117,7 +131,9 @@ void TPaginaCadastro::EdtNomeCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtNomeCExit"));
     if (EdtNomeC->text().trimmed().size() < 2)
-        ContaServidor::Alerta(QStringLiteral("O Nome deve ter no mínimo 2 caracteres!"));
+        ContaServidor::Reprovar(EdtNomeC, QStringLiteral("O Nome deve ter no mínimo 2 caracteres!"));
+    else
+        ContaServidor::Aprovar(EdtNomeC, QStringLiteral("EditWin"));
     PodeCadasrar();
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtNomeCExit_End"));
 }
@@ -127,64 +143,74 @@ void TPaginaCadastro::EdtEmailCExit()
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtEmailCExit"));
     // Whether the address is taken is the server's answer when the key is asked for:
     // a look-up here would let anyone list the accounts.
-    const QString problema = Uteis::ValidateEmail(EdtEmailC->text().toLower());
-    if (problema.isEmpty()) {
-        ContaServidor::Estilo(EdtEmailC, QStringLiteral("EdtWin"));
-        PodeCadasrar();
-    } else {
-        ContaServidor::Estilo(EdtEmailC, QStringLiteral("EditWinVermelho"));
-        ContaServidor::Alerta(problema);
-    }
+    ContaServidor::ChecarEmail(EdtEmailC, QStringLiteral("EdtWin"));
+    PodeCadasrar();
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtEmailCExit_End"));
 }
 
 void TPaginaCadastro::EdtSenhaCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtSenhaCExit"));
-    const int problema = ContaServidor::ProblemaSenha(EdtSenhaC->text());
-    if (problema == 1) {
-        ContaServidor::Alerta(
-            QStringLiteral("A Senha deve ter no mínimo 4 Caracteres, com letra, número e caracter especial!"));
-        ContaServidor::Estilo(EdtSenhaC, QStringLiteral("EditWinVermelho"));
-    } else if (problema == 2) {
-        ContaServidor::Alerta(QStringLiteral("A Senha deve conter Letras, Números e Caracteres Especiais"));
-        ContaServidor::Estilo(EdtSenhaC, QStringLiteral("EditWinVermelho"));
-    } else {
-        ContaServidor::Estilo(EdtSenhaC, QStringLiteral("EditWin"));
-        PodeCadasrar();
-    }
+    const QString motivo = ContaServidor::MotivoSenha(EdtSenhaC->text());
+    if (motivo.isEmpty())
+        ContaServidor::Aprovar(EdtSenhaC, QStringLiteral("EditWin"));
+    else
+        ContaServidor::Reprovar(EdtSenhaC, motivo);
+    // A confirmation typed first is checked again against the changed password.
+    if (!EdtSenhaCC->text().isEmpty())
+        EdtSenhaCCExit();
+    PodeCadasrar();
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtSenhaCExit_End"));
 }
 
 void TPaginaCadastro::EdtSenhaCCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtSenhaCCExit"));
-    if (ContaServidor::SenhasConferem(EdtSenhaC, EdtSenhaCC)) {
-        ContaServidor::Estilo(EdtSenhaCC, QStringLiteral("EditWin"));
-        PodeCadasrar();
-    }
+    if (ContaServidor::SenhasConferem(EdtSenhaC, EdtSenhaCC))
+        ContaServidor::Aprovar(EdtSenhaCC, QStringLiteral("EditWin"));
+    PodeCadasrar();
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtSenhaCCExit_End"));
 }
 
 void TPaginaCadastro::EdtFoneCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtFoneCExit"));
-    if (ContaServidor::DigitosFone(EdtFoneC->text()).size() >= 10)
-        PodeCadasrar();
+    const QString motivo = ContaServidor::MotivoFone(EdtFoneC->text());
+    if (motivo.isEmpty())
+        ContaServidor::Aprovar(EdtFoneC, QStringLiteral("EditWin"));
     else
-        ContaServidor::Alerta(QStringLiteral("Deve ser um número de Telefone completo para recuperar a Senha."));
+        ContaServidor::Reprovar(EdtFoneC, motivo);
     EdtFoneC->setText(Uteis::PhoneMask(EdtFoneC->text()));
     PodeCadasrar();
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtFoneCExit_End"));
 }
 
+void TPaginaCadastro::Checar()
+{
+    EdtNomeCExit();
+    EdtEmailCExit();
+    EdtSenhaCExit();
+    EdtSenhaCCExit();
+    EdtFoneCExit();
+}
+
 bool TPaginaCadastro::PodeCadasrar()
 {
     Uteis::Trace(QStringLiteral("TFrmLogin.PodeCadasrar"));
-    const bool pode = !EdtNomeC->text().trimmed().isEmpty()
-                      && Uteis::ValidateEmail(EdtEmailC->text().toLower()).isEmpty()
-                      && ContaServidor::ProblemaSenha(EdtSenhaC->text()) == 0 && EdtFoneC->text().size() > 9;
+    // The tooltip of the disabled button names what is still missing.
+    QStringList falta;
+    if (EdtNomeC->text().trimmed().isEmpty())
+        falta << QStringLiteral("o nome");
+    if (!Uteis::ValidateEmail(EdtEmailC->text().toLower()).isEmpty())
+        falta << QStringLiteral("um e-mail válido");
+    if (ContaServidor::ProblemaSenha(EdtSenhaC->text()) != 0)
+        falta << QStringLiteral("uma senha com letra, número e caracter especial");
+    if (EdtFoneC->text().size() <= 9)
+        falta << QStringLiteral("o DDD e Celular completo");
+    const bool pode = falta.isEmpty();
     BtnChaveC->setEnabled(pode);
+    BtnChaveC->setToolTip(pode ? QStringLiteral("Envia a chave de validação para o e-mail informado")
+                               : QStringLiteral("Preencha ") + falta.join(QStringLiteral(", ")) + QLatin1Char('.'));
     return pode;
 }
 
@@ -199,12 +225,13 @@ void TPaginaCadastro::EmailJaCadastrado(const QString &mensagem)
 void TPaginaCadastro::BtnChaveCClick()
 {
     Uteis::Trace(QStringLiteral("TFrmLogin.BtnChaveCClick"));
-    if (PodeCadasrar()) {
+    Checar();
+    if (Campos::Conferir({EdtNomeC, EdtEmailC, EdtSenhaC, EdtFoneC}) && PodeCadasrar()) {
         const QString email = EdtEmailC->text().trimmed().toLower();
         try {
             const QString resposta = ContaServidor::CadastroChave(email);
             vEmailChave = email;
-            ContaServidor::Alerta(resposta);
+            ContaServidor::Sucesso(resposta);
         } catch (const EServidor &e) {
             if (e.status() == 409)
                 EmailJaCadastrado(e.mensagem());
@@ -229,9 +256,8 @@ void TPaginaCadastro::BtnConcluirClick()
         ContaServidor::Alerta(QStringLiteral("Digie a chave enviada por email no campo acima"));
         return;
     }
-    if (!ContaServidor::SenhasConferem(EdtSenhaC, EdtSenhaCC))
-        return;
-    if (!PodeCadasrar())
+    Checar();
+    if (!Campos::Conferir({EdtNomeC, EdtEmailC, EdtSenhaC, EdtSenhaCC, EdtFoneC}) || !PodeCadasrar())
         return;
     const QString email = EdtEmailC->text().trimmed().toLower();
     const QString parceiro = CmbParceiro->currentIndex() > 0 ? CmbParceiro->currentText() : QString();

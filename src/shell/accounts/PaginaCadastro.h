@@ -28,6 +28,8 @@ public:
     bool PodeCadasrar();
     void BtnChaveCClick();
     void BtnConcluirClick();
+    // Runs every field check (marks only; the completing buttons show the first reason).
+    void Checar();
 
     QLineEdit *EdtNomeC = nullptr;
     QLineEdit *EdtEmailC = nullptr;
@@ -56,6 +58,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
+    void keyPressEvent(QKeyEvent *ev) override;
 
 private:
     void MostrarSenha(bool mostrar);

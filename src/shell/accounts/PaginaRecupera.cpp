@@ -1,5 +1,6 @@
 #include "PaginaRecupera.h"
 
+#include "Campos.h"
 #include "ContaServidor.h"
 #include "Contas.h"
 #include "Trace.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +49,7 @@ TPaginaRecupera::TPaginaRecupera(QWidget *parent)
     EdtChaveE = Campo(l, this, "EdtChaveE", new QLabel(QStringLiteral("Chave recebida por e-mail"), this));
     EdtSenhaE = Campo(l, this, "EdtSenhaE", new QLabel(QStringLiteral("Nova Senha"), this));
     EdtSenhaE->setEchoMode(QLineEdit::Password);
+    Campos::Dica(EdtSenhaE, ContaServidor::kRegrasSenha);
     EdtSenhaEC = Campo(l, this, "EdtSenhaEC", new QLabel(QStringLiteral("Confirme a Nova Senha"), this));
     EdtSenhaEC->setEchoMode(QLineEdit::Password);
     BtnRedefine = Botao(l, this, "BtnRedefine", QStringLiteral("Gravar Nova Senha"));
@@ -54,12 +57,22 @@ TPaginaRecupera::TPaginaRecupera(QWidget *parent)
     BtnVoltar = Botao(l, this, "BtnVoltar", QStringLiteral("Voltar ao Login"));
     l->addStretch();
 
-    EdtEmailE->installEventFilter(this);
-    EdtFoneE->installEventFilter(this);
+    for (QLineEdit *e : {EdtEmailE, EdtFoneE, EdtSenhaE, EdtSenhaEC})
+        e->installEventFilter(this);
     connect(BtnRecupera, &QPushButton::clicked, this, &TPaginaRecupera::BtnRecuperaClick);
     connect(BtnRedefine, &QPushButton::clicked, this, &TPaginaRecupera::BtnRedefineClick);
     connect(Button2, &QPushButton::clicked, this, &TPaginaRecupera::Cadastrar);
     connect(BtnVoltar, &QPushButton::clicked, this, &TPaginaRecupera::ActLogin);
+}
+
+void TPaginaRecupera::keyPressEvent(QKeyEvent *ev)
+{
+    // Esc leaves the page as "Voltar ao Login" does.
+    if (ev->key() == Qt::Key_Escape) {
+        emit ActLogin();
+        return;
+    }
+    QWidget::keyPressEvent(ev);
 }
 
 bool TPaginaRecupera::eventFilter(QObject *obj, QEvent *ev)
@@ -71,6 +84,10 @@ bool TPaginaRecupera::eventFilter(QObject *obj, QEvent *ev)
             EdtEmailEExit();
         else if (obj == EdtFoneE)
             EdtFoneEExit();
+        else if (obj == EdtSenhaE)
+            EdtSenhaEExit();
+        else if (obj == EdtSenhaEC && !EdtSenhaEC->text().isEmpty())
+            ContaServidor::SenhasConferem(EdtSenhaE, EdtSenhaEC);
     }
     return QWidget::eventFilter(obj, ev);
 }
@@ -89,23 +106,33 @@ void TPaginaRecupera::EdtFoneEExit()
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtFoneEExit"));
     const QString digitos = ContaServidor::DigitosFone(EdtFoneE->text());
     // Ten digits (area code and number) are a complete phone, as on the registration page.
-    if (digitos.size() < 10)
-        ContaServidor::Alerta(QStringLiteral("Deve ser um número de Telefone completo para recuperar a Senha."));
+    const QString motivo = ContaServidor::MotivoFone(digitos);
+    if (motivo.isEmpty())
+        ContaServidor::Aprovar(EdtFoneE, QStringLiteral("EditWin"));
+    else
+        ContaServidor::Reprovar(EdtFoneE, motivo);
     EdtFoneE->setText(Uteis::PhoneMask(digitos));
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtFoneEExit_End"));
+}
+
+void TPaginaRecupera::EdtSenhaEExit()
+{
+    const QString motivo = ContaServidor::MotivoSenha(EdtSenhaE->text());
+    if (motivo.isEmpty())
+        ContaServidor::Aprovar(EdtSenhaE, QStringLiteral("EditWin"));
+    else
+        ContaServidor::Reprovar(EdtSenhaE, motivo);
 }
 
 void TPaginaRecupera::BtnRecuperaClick()
 {
     Uteis::Trace(QStringLiteral("TFrmLogin.BtnRecuperaClick"));
     const QString email = EdtEmailE->text().trimmed().toLower();
-    const QString problema = Uteis::ValidateEmail(email);
-    if (!problema.isEmpty()) {
-        ContaServidor::Estilo(EdtEmailE, QStringLiteral("EditWinVermelho"));
-        ContaServidor::Alerta(problema);
-    } else {
+    EdtEmailEExit();
+    EdtFoneEExit();
+    if (Campos::Conferir({EdtEmailE, EdtFoneE})) {
         ContaServidor::Tentar([&] {
-            ContaServidor::Alerta(
+            ContaServidor::Sucesso(
                 ContaServidor::RecuperaChave(email, EdtFoneE->text()));
             EdtChaveE->setFocus();
         });
@@ -124,18 +151,12 @@ void TPaginaRecupera::BtnRedefineClick()
         ContaServidor::Alerta(QStringLiteral("Digite a chave enviada por e-mail."));
         return;
     }
-    const int problema = ContaServidor::ProblemaSenha(EdtSenhaE->text());
-    if (problema != 0) {
-        ContaServidor::Estilo(EdtSenhaE, QStringLiteral("EditWinVermelho"));
-        ContaServidor::Alerta(problema == 1
-                                  ? QStringLiteral("A Senha deve ter no mínimo 4 Caracteres, com letra, número e caracter especial!")
-                                  : QStringLiteral("A Senha deve conter Letras, Números e Caracteres Especiais"));
-        return;
-    }
-    if (!ContaServidor::SenhasConferem(EdtSenhaE, EdtSenhaEC))
+    EdtSenhaEExit();
+    ContaServidor::SenhasConferem(EdtSenhaE, EdtSenhaEC);
+    if (!Campos::Conferir({EdtSenhaE, EdtSenhaEC}))
         return;
     const bool ok = ContaServidor::Tentar([&] {
-        ContaServidor::Alerta(ContaServidor::RecuperaSenha(email, EdtChaveE->text().trimmed().toUpper(),
+        ContaServidor::Sucesso(ContaServidor::RecuperaSenha(email, EdtChaveE->text().trimmed().toUpper(),
                                                            EdtSenhaE->text(), EdtSenhaEC->text()));
     });
     if (ok) {

@@ -17,6 +17,7 @@ public:
 
     void EdtEmailEExit();
     void EdtFoneEExit();
+    void EdtSenhaEExit();
     void BtnRecuperaClick();
     // Sets the new password with the key received.
     void BtnRedefineClick();
@@ -41,4 +42,5 @@ signals:
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
+    void keyPressEvent(QKeyEvent *ev) override;
 };

@@ -130,8 +130,21 @@ QRect TMensagem::Tela() const
 {
     if (vTela.isValid())
         return QRect(QPoint(0, 0), vTela);
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+    return Aparencia::AreaUtil(this);
+}
+
+QRect TMensagem::Dono() const
+{
+    QWidget *w = QApplication::activeWindow();
+    if (!w || w == this)
+        w = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!w || w == this || !w->isVisible()) {
+        // The last visible form that is not a dialog.
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != this && t->isVisible() && t->windowType() != Qt::Dialog)
+                w = t;
+    }
+    return w && w != this && w->isVisible() ? w->frameGeometry() : QRect();
 }
 
 void TMensagem::Posicionar()
@@ -231,8 +244,12 @@ void TMensagem::FormShow()
                  : QStringLiteral("QFrame#PPergunta { border: %1px solid black; border-radius: 14px; background-color: %2; }")
                        .arg(kBorda)
                        .arg(Temas::Papel.name()));
-    const QString cor = medieval ? Temas::Sela.name() : QStringLiteral("black");
+    // Saddle brown on the parchment is too faint to read; the body text colour is not.
+    const QString cor = medieval ? QStringLiteral("#4A2409") : QStringLiteral("black");
     LbPergunta->setStyleSheet(QStringLiteral("background: transparent; border: none; color: %1;").arg(cor));
+    // The theme's highlight, not the system's blue.
+    setStyleSheet(QStringLiteral("QWidget { selection-background-color: %1; }")
+                      .arg(medieval ? Temas::Sela.name() : Temas::Azul.name()));
     LbQTD->setStyleSheet(QStringLiteral("background: transparent; border: none; color: %1;").arg(cor));
     int largura = Aparencia::Geometria().largura;
     if (largura <= 0)
@@ -274,8 +291,12 @@ void TMensagem::Dimensionar(const QString &texto)
     LbPergunta->setFont(FonteMensagem(vFonte));
     const int alturaForm = qMin(qMax(altura + 63, 130), tela.height());
     resize(width(), alturaForm);
-    const int topo = qMax(0, (tela.height() - alturaForm) / 2);
-    move(tela.x() + (tela.width() - width()) / 2, tela.y() + topo);
+    // Over the window that raised it, inside the usable screen area.
+    const QRect dono = Dono();
+    const QRect centro = dono.isValid() ? dono : tela;
+    const QRect alvo(centro.x() + (centro.width() - width()) / 2, centro.y() + (centro.height() - alturaForm) / 2,
+                     width(), alturaForm);
+    move(Aparencia::Caber(alvo, tela).topLeft());
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
         activateWindow();

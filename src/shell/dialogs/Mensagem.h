@@ -107,6 +107,8 @@ private:
     void EstilizarBotao(QPushButton *botao, int glifo);
     void Posicionar();
     QRect Tela() const;
+    // The window the dialog sits over: the active form, else the last visible one.
+    QRect Dono() const;
     TRespostas &Tabela() const;
 
     int vFonte = 17;

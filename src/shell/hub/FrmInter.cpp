@@ -35,12 +35,18 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <cmath>
 #include <memory>
 
 TFrmInter *FrmInter = nullptr;
+
+namespace {
+// Below this width the pictures would squeeze the buttons.
+constexpr int kLarguraComImagens = 760;
+}
 
 TFrmInter::TFrmInter(QWidget *parent) : QWidget(parent)
 {
@@ -56,9 +62,9 @@ TFrmInter::TFrmInter(QWidget *parent) : QWidget(parent)
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    TabControl1 = new QStackedWidget(this);
+    TabControl1 = new TPilhaAtual(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    raiz->addWidget(TabControl1);
+    raiz->addWidget(Aparencia::Rolagem(TabControl1, this));
     TabInter = new QWidget(TabControl1);
     TabInter->setObjectName(QStringLiteral("TabInter"));
     TabControl1->addWidget(TabInter);
@@ -102,6 +108,8 @@ TFrmInter::TFrmInter(QWidget *parent) : QWidget(parent)
     ImgBot->setObjectName(QStringLiteral("ImgBot"));
     Listas->LigarBanners(ImgTop, ImgMid, ImgBot);
     meio->addWidget(LayImgs, 2);
+    // Shown once a picture arrives (and there is room beside the buttons).
+    LayImgs->hide();
     coluna->addLayout(meio, 1);
 
     // The new-character panel, the id field and the callout belong to the lists.
@@ -162,7 +170,7 @@ TFrmInter::TFrmInter(QWidget *parent) : QWidget(parent)
     // Creation: first-show flag false, the hub's page, top left, no account panel.
     vPrimeiroShow = false;
     TabControl1->setCurrentWidget(TabInter);
-    move(0, 0);
+    Aparencia::Colocar(this, QRect(QPoint(0, 0), size()));
     PExcluir->hide();
     TConexao->setProperty("tag", QStringLiteral("Iniciando"));
     Uteis::Trace(QStringLiteral("TFrmInter.FormCreate_End"));
@@ -331,6 +339,7 @@ void TFrmInter::TShowTimer()
                     // A picture that cannot be fetched leaves the design's one.
                 }
             }
+            MostrarImagens();
             vLinkTop = link.value(3);
             vLinkMid = link.value(4);
             vLinkBot = link.value(5);
@@ -466,9 +475,18 @@ void TFrmInter::TConexaoTimer()
     TConexao->start();
 }
 
+void TFrmInter::MostrarImagens()
+{
+    bool alguma = false;
+    for (QLabel *img : {ImgTop, ImgMid, ImgBot})
+        alguma = alguma || !img->property("original").value<QPixmap>().isNull();
+    LayImgs->setVisible(alguma && width() >= kLarguraComImagens);
+}
+
 void TFrmInter::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    MostrarImagens();
     ImgBackLbl->setGeometry(rect());
     PAguarde->setGeometry(rect());
     if (Sessao().FormReady)

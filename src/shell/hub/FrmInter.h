@@ -108,6 +108,7 @@ private:
     void TConexaoTimer();
     void TResizeTimer();
     void Status(const QString &texto);
+    void MostrarImagens();
 
     bool vPrimeiroShow = false;
     QSystemTrayIcon *vBandeja = nullptr;

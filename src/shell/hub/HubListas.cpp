@@ -1,5 +1,7 @@
 #include "HubListas.h"
 
+#include "Campos.h"
+
 #include "Abridores.h"
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -38,6 +40,7 @@ namespace {
 
 constexpr int kAlturaItem = 66;
 constexpr int kCorte = 50;
+constexpr int kLarguraMenu = 210;
 
 QPushButton *Botao(const char *nome, const QString &texto, QWidget *pai)
 {
@@ -69,9 +72,8 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     // A plain widget: the theme gives framed rectangles its own round outline.
     LayNovo = new QWidget(this);
     LayNovo->setObjectName(QStringLiteral("LayNovo"));
+    // Its fill and border come from the theme's sheet.
     LayNovo->setAttribute(Qt::WA_StyledBackground, true);
-    LayNovo->setStyleSheet(QStringLiteral("QWidget#LayNovo { background: rgba(255, 255, 255, 150);"
-                                          " border: 2px solid #8B4513; border-radius: 8px; }"));
     auto *novo = new QVBoxLayout(LayNovo);
     novo->setContentsMargins(10, 6, 10, 6);
     auto *tituloNovo = new QHBoxLayout;
@@ -111,7 +113,7 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     LayNovo->hide();
     PainelNovo(false);
 
-    Paginas = new QStackedWidget(this);
+    Paginas = new TPilhaAtual(this);
     Paginas->setObjectName(QStringLiteral("TabControl1"));
     raiz->addWidget(Paginas, 1);
 
@@ -126,12 +128,17 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     BtnDescs = Botao("BtnDescs", QStringLiteral("Descrições"), TabMenu);
     BtnAgenda = Botao("BtnAgenda", QStringLiteral("Agenda"), TabMenu);
     BtnCadastro = Botao("BtnCadastro", QStringLiteral("Meus Dados"), TabMenu);
-    menu->addWidget(BtnCamp, 0, 0);
-    menu->addWidget(BtnPersona, 0, 1);
-    menu->addWidget(BtnConvites, 1, 0);
-    menu->addWidget(BtnDescs, 1, 1);
-    menu->addWidget(BtnAgenda, 2, 0);
-    menu->addWidget(BtnCadastro, 2, 1);
+    // The grid sits centred at one width, whatever the list page asked of the stack.
+    for (QPushButton *b : {BtnCamp, BtnPersona, BtnConvites, BtnDescs, BtnAgenda, BtnCadastro})
+        b->setFixedWidth(kLarguraMenu);
+    menu->setColumnStretch(0, 1);
+    menu->addWidget(BtnCamp, 0, 1);
+    menu->addWidget(BtnPersona, 0, 2);
+    menu->addWidget(BtnConvites, 1, 1);
+    menu->addWidget(BtnDescs, 1, 2);
+    menu->addWidget(BtnAgenda, 2, 1);
+    menu->addWidget(BtnCadastro, 2, 2);
+    menu->setColumnStretch(3, 1);
     menu->setRowStretch(3, 1);
     Paginas->addWidget(TabMenu);
 
@@ -183,8 +190,6 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     Tutorial = new QLabel(QStringLiteral("Antes de começar\nAssista o TUTORIAL\ne não tenha duvidas!"), TabListar);
     Tutorial->setObjectName(QStringLiteral("Tutorial"));
     Tutorial->setAlignment(Qt::AlignCenter);
-    Tutorial->setStyleSheet(QStringLiteral("QLabel#Tutorial { background: #FFF8DC; border: 2px solid #8B4513;"
-                                           " border-radius: 8px; padding: 6px; color: black; }"));
     Tutorial->hide();
     Paginas->addWidget(TabListar);
 
@@ -466,8 +471,12 @@ void THubListas::BtnExpClick()
 void THubListas::BtnNovoPerClick()
 {
     const QString nome = EdtNmPer->text();
-    if (nome.trimmed().isEmpty())
+    if (nome.trimmed().isEmpty()) {
+        Campos::Marcar(EdtNmPer, QStringLiteral("Digite o nome do personagem para criá-lo."));
+        Campos::Conferir({EdtNmPer});
         return;
+    }
+    Campos::Limpar(EdtNmPer);
     Uteis::Trace(QStringLiteral("TFrmInter.BtnNovoPerClick"));
     TSessao &s = Sessao();
     TabListar->setEnabled(true);

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -108,9 +109,9 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    TabControl = new QStackedWidget(this);
+    TabControl = new TPilhaAtual(this);
     TabControl->setObjectName(QStringLiteral("TabControl"));
-    raiz->addWidget(TabControl);
+    raiz->addWidget(Aparencia::Rolagem(TabControl, this));
     TabLogin = new QWidget(TabControl);
     TabLogin->setObjectName(QStringLiteral("TabLogin"));
     TabCadastro = new QWidget(TabControl);
@@ -301,11 +302,10 @@ void TFrmLogin::FormCreate()
     s.Crinado = true;
     // Covers the creation of the first two forms; the hub installs its own at once.
     Shell::InstalarManipulador([](const QString &m) { TFrmInter::ManipulaExcecoes(m, QStringLiteral("ExcecoesLogin")); });
-    move(0, 0);
     s.vTema = Temas::Medieval;
     s.vPasta = Shell::PastaDoPrograma();
     s.vPlataforma = QStringLiteral("Windows");
-    resize(500, AlturaInicial());
+    Aparencia::Colocar(this, QRect(0, 0, 500, AlturaInicial()));
 
     ChkLembrar->setChecked(Shell::LerConfig(kLogin, QStringLiteral("LembraNome")) == kSim);
     ChkSenha->setChecked(Shell::LerConfig(kLogin, QStringLiteral("LembraSenha")) == kSim);
@@ -351,8 +351,7 @@ void TFrmLogin::FormShow()
     TSessao &s = Sessao();
     s.vVersao = EdtVersao->text();
     setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QLatin1Char(')'));
-    move(0, 0);
-    resize(500, AlturaInicial());
+    Aparencia::Colocar(this, QRect(0, 0, 500, AlturaInicial()));
     s.vParamPer = Sessoes::ParamPer(vArgumento);
 
     // The embedded browser's emulation mode lives in the Windows registry; our web view
@@ -755,9 +754,10 @@ void TFrmLogin::RbMedievalChange()
     // The two tiles preview their themes whatever is chosen.
     const int h = qMax(TemMed->height(), TemMed->minimumHeight());
     TemMed->setStyleSheet(QStringLiteral("QFrame#TemMed { background-color: %1; border: 2px solid %2; border-radius: %3px; }"
-                                         "QRadioButton { color: %2; font-weight: bold; }")
+                                         "QRadioButton { color: %4; font-weight: bold; }")
                               .arg(Temas::Couro.name(), Temas::Sela.name())
-                              .arg(h / 6));
+                              .arg(h / 6)
+                              .arg(QStringLiteral("#2B1405")));
     TemOut->setStyleSheet(QStringLiteral("QFrame#TemOut { background-color: %1; border: 1px solid black; border-radius: %2px; }"
                                          "QRadioButton { color: black; }")
                               .arg(Temas::Papel.name())

@@ -1,6 +1,7 @@
 #include "Sobre.h"
 
 #include "FrmLogin.h"
+#include "Janelas.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -22,8 +23,9 @@ QString Recurso(const QString &caminho)
 
 QString TFrmSobre::TextoLicenca()
 {
-    return Recurso(QStringLiteral(":/licenca/NOTICE")) + QStringLiteral("\n\n\n")
-           + Recurso(QStringLiteral(":/licenca/OGL.txt")) + QLatin1Char('\n');
+    // The licence stays in English, as it must be reproduced; what it covers is told in
+    // Portuguese above it.
+    return Recurso(QStringLiteral(":/licenca/OGL.txt")) + QLatin1Char('\n');
 }
 
 TFrmSobre::TFrmSobre(QWidget *parent)
@@ -48,9 +50,19 @@ TFrmSobre::TFrmSobre(QWidget *parent)
                              this);
     LbDescricao->setObjectName(QStringLiteral("LbDescricao"));
     LbDescricao->setWordWrap(true);
-    auto *lbLicenca = new QLabel(QStringLiteral("As regras do banco de dados são Conteúdo de Jogo Aberto, usadas sob a "
-                                                "Open Game License 1.0a:"),
-                                 this);
+    auto *lbOrigem = new QLabel(
+        QStringLiteral("De onde vêm as regras: os valores e textos de regras (classes, perícias, talentos, magias, "
+                       "poderes, itens, criaturas e raças) vêm do System Reference Document 3.5, por meio de "
+                       "conversões públicas desse documento, traduzidos e organizados para o português pela equipe "
+                       "do Tavro."),
+        this);
+    lbOrigem->setObjectName(QStringLiteral("LbOrigem"));
+    lbOrigem->setWordWrap(true);
+    auto *lbLicenca = new QLabel(
+        QStringLiteral("Licença: esses valores e textos de regras são Conteúdo de Jogo Aberto, usados sob a Open Game "
+                       "License 1.0a, cujo texto integral segue abaixo em inglês, como a licença exige. O programa, "
+                       "seus textos de tela, o nome e o logotipo do Tavro não são Conteúdo de Jogo Aberto."),
+        this);
     lbLicenca->setObjectName(QStringLiteral("LbLicenca"));
     lbLicenca->setWordWrap(true);
 
@@ -72,6 +84,7 @@ TFrmSobre::TFrmSobre(QWidget *parent)
     coluna->addWidget(LbVersao);
     coluna->addWidget(LbDescricao);
     coluna->addSpacing(8);
+    coluna->addWidget(lbOrigem);
     coluna->addWidget(lbLicenca);
     coluna->addWidget(MemoLicenca, 1);
     coluna->addLayout(rodape);
@@ -87,6 +100,7 @@ QToolButton *BotaoSobre(QWidget *pai)
     b->setCursor(Qt::PointingHandCursor);
     QObject::connect(b, &QToolButton::clicked, b, [b] {
         TFrmSobre sobre(b->window());
+        Shell::AbrirDialogo(&sobre);
         sobre.exec();
     });
     return b;

@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -73,7 +76,12 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmReport"));
     setWindowTitle(QStringLiteral("Relato de Erros ou Sugestões"));
-    auto *raiz = new QVBoxLayout(this);
+    // The page scrolls where the screen is shorter than the form.
+    auto *conteudo = new QWidget(this);
+    conteudo->setObjectName(QStringLiteral("LayConteudo"));
+    auto *fora = new QVBoxLayout(this);
+    fora->setContentsMargins(0, 0, 0, 0);
+    auto *raiz = new QVBoxLayout(conteudo);
     raiz->setContentsMargins(16, 12, 16, 12);
 
     auto *topo = new QHBoxLayout;
@@ -130,6 +138,11 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
     CmbTela = new QComboBox(this);
     CmbTela->setObjectName(QStringLiteral("CmbTela"));
     CmbTela->addItems(Telas());
+    // The longest screen name would otherwise set the form's least width.
+    for (QComboBox *c : {CmbTipo, CmbTela}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
+    }
     campos->addWidget(new QLabel(QStringLiteral("Tipo:"), this), 1, 0);
     campos->addWidget(CmbTipo, 1, 1);
     campos->addWidget(new QLabel(QStringLiteral("Tela:"), this), 1, 2);
@@ -164,13 +177,20 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
     EdtTimer->setMaximumWidth(90);
     BtnEnvia = new QPushButton(QStringLiteral("Salvar Enviar"), this);
     BtnEnvia->setObjectName(QStringLiteral("BtnEnvia"));
+    // Two rows, so that no caption is cut on a narrow window.
     baixo->addWidget(BtnErro);
     baixo->addWidget(BtnLog);
-    baixo->addWidget(new QLabel(QStringLiteral("Intervalo Timers"), this));
-    baixo->addWidget(EdtTimer);
     baixo->addStretch(1);
-    baixo->addWidget(BtnEnvia);
     raiz->addLayout(baixo);
+    auto *envio = new QHBoxLayout;
+    envio->addWidget(new QLabel(QStringLiteral("Intervalo Timers"), this));
+    envio->addWidget(EdtTimer);
+    envio->addStretch(1);
+    envio->addWidget(BtnEnvia);
+    raiz->addLayout(envio);
+    for (QPushButton *b : {BtnErro, BtnLog, BtnEnvia, BtnAddITM})
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    fora->addWidget(Aparencia::Rolagem(conteudo, this));
 
     connect(BtnAddITM, &QPushButton::clicked, this, &TFrmReport::BtnAddITMClick);
     connect(BtnErro, &QPushButton::clicked, this, &TFrmReport::BtnErroClick);
@@ -258,7 +278,7 @@ void TFrmReport::GridReportCellClick(int, int Row)
     CmbTipo->setCurrentIndex(CmbTipo->findText(Uteis::GetTag(reg, QStringLiteral("TIPO"))));
     CmbTela->setCurrentIndex(CmbTela->findText(Uteis::GetTag(reg, QStringLiteral("FORM"))));
     MemDesc->setPlainText(Uteis::GetTag(reg, QStringLiteral("RELATO")));
-    MemRet->setPlainText(Uteis::GetTag(reg, QStringLiteral("RETORNO")));
+    MemRet->setPlainText(SepararRetorno(Uteis::GetTag(reg, QStringLiteral("RETORNO"))));
     const QString resp = Uteis::GetTag(reg, QStringLiteral("DATA_RESP")).trimmed();
     LbRetorno->setText(resp.isEmpty() || resp == QLatin1String("30/12/1899 00:00:00") ? kRetorno : kRetorno + resp);
     if (Sessao().vAcesso == 5) {
@@ -330,6 +350,11 @@ void TFrmReport::BtnEnviaClick()
         Shell::TratarExcecao(e);
         return;
     }
+    // The list shows the saved report at once, selected.
+    MontaGrid();
+    for (int i = 0; i < GridReport->rowCount(); ++i)
+        if (GridReport->item(i, 0) && GridReport->item(i, 0)->text() == vID)
+            GridReport->selectRow(i);
     if (Mensagem)
         Mensagem->OK(QStringLiteral("O Reporte Foi Salvo, Responderemos em breve"));
     Uteis::Trace(QStringLiteral("TFrmReport.BtnEnviaClick_End"));
@@ -347,10 +372,12 @@ void TFrmReport::MemRetEnter()
     if (MemRet->isReadOnly())
         return;
     const QString carimbo = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    // The answer is typed on the line under its date (SepararRetorno's layout).
     if (MemRet->toPlainText().trimmed().isEmpty())
-        MemRet->setPlainText(carimbo);
+        MemRet->setPlainText(carimbo + QLatin1Char('\n'));
     else
-        MemRet->setPlainText(MemRet->toPlainText() + QLatin1Char('\n') + carimbo);
+        MemRet->setPlainText(MemRet->toPlainText() + QLatin1Char('\n') + carimbo + QLatin1Char('\n'));
+    MemRet->moveCursor(QTextCursor::End);
 }
 
 void TFrmReport::BtnRetornoClick()
@@ -358,7 +385,7 @@ void TFrmReport::BtnRetornoClick()
     Uteis::Trace(QStringLiteral("TFrmReport.BtnRetornoClick"));
     try {
         TEmCurso emCurso;
-        ReportServidor::Responder(vID, MemRet->toPlainText());
+        ReportServidor::Responder(vID, JuntarRetorno(MemRet->toPlainText()));
     } catch (const std::exception &e) {
         Shell::TratarExcecao(e);
         return;
@@ -374,6 +401,46 @@ void TFrmReport::EdtTimerChange()
     const int n = EdtTimer->text().trimmed().toInt(&ok);
     Sessao().vTimer = ok && n > 0 ? n : 250;
     Shell::GravarConfig(QStringLiteral("Config"), QStringLiteral("Timer"), EdtTimer->text());
+}
+
+namespace {
+// "dd/mm/yyyy hh:nn" opening a line of the answer.
+const QRegularExpression &Carimbo()
+{
+    static const QRegularExpression r(QStringLiteral("^(\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2})(.*)$"));
+    return r;
+}
+}
+
+QString TFrmReport::SepararRetorno(const QString &retorno)
+{
+    QStringList linhas;
+    for (const QString &linha : QString(retorno).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'))) {
+        const auto m = Carimbo().match(linha);
+        if (m.hasMatch() && !m.captured(2).trimmed().isEmpty())
+            linhas << m.captured(1) << m.captured(2).trimmed();
+        else
+            linhas << linha;
+    }
+    return linhas.join(QLatin1Char('\n'));
+}
+
+QString TFrmReport::JuntarRetorno(const QString &texto)
+{
+    // Stored as before: the stamp and the answer on one line.
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    QStringList saida;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const auto m = Carimbo().match(linhas[i]);
+        if (m.hasMatch() && m.captured(2).isEmpty() && i + 1 < linhas.size() && !linhas[i + 1].trimmed().isEmpty()
+            && !Carimbo().match(linhas[i + 1]).hasMatch()) {
+            saida << linhas[i] + QLatin1Char(' ') + linhas[i + 1].trimmed();
+            ++i;
+        } else {
+            saida << linhas[i];
+        }
+    }
+    return saida.join(QLatin1Char('\n'));
 }
 
 QString TFrmReport::CortaLog(const QString &texto)

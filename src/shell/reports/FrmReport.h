@@ -33,6 +33,10 @@ public:
 
     // The trace text as it is sent: at most 65,500 characters, keeping the header up to the
     // first "|X|" and the newest 60,001 characters.
+    // The answer as shown: each date on its own line and the answer under it; Juntar gives
+    // back the stored form (the date and the answer on one line).
+    static QString SepararRetorno(const QString &retorno);
+    static QString JuntarRetorno(const QString &texto);
     static QString CortaLog(const QString &texto);
 
     static const QStringList &Telas();

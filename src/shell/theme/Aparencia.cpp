@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -64,6 +68,47 @@ QWidget *BotaoQueContem(QWidget *w, QWidget *form)
 
 }
 
+TPilhaAtual::TPilhaAtual(QWidget *pai) : QStackedWidget(pai)
+{
+    connect(this, &QStackedWidget::currentChanged, this, &TPilhaAtual::Ajustar);
+}
+
+bool TPilhaAtual::event(QEvent *ev)
+{
+    if (ev->type() == QEvent::ChildAdded || ev->type() == QEvent::ChildPolished)
+        Ajustar();
+    return QStackedWidget::event(ev);
+}
+
+void TPilhaAtual::Ajustar()
+{
+    for (int i = 0; i < count(); ++i) {
+        QWidget *p = widget(i);
+        const auto politica = p == currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        if (p->sizePolicy().verticalPolicy() != politica)
+            p->setSizePolicy(politica, politica);
+    }
+    updateGeometry();
+
+}
+
+QSize TPilhaAtual::sizeHint() const
+{
+    return currentWidget() ? currentWidget()->sizeHint() : QStackedWidget::sizeHint();
+}
+
+bool TPilhaAtual::hasHeightForWidth() const
+{
+    // A layout around the stack would ask the stack's own layout, which answers the
+    // tallest page's height; the page on show is sized by its hints instead.
+    return false;
+}
+
+QSize TPilhaAtual::minimumSizeHint() const
+{
+    return currentWidget() ? currentWidget()->minimumSizeHint() : QStackedWidget::minimumSizeHint();
+}
+
 namespace Aparencia {
 
 TGeometria &Geometria()
@@ -91,6 +136,83 @@ void Reiniciar()
     Aguarde() = QPixmap();
 }
 
+namespace {
+QRect &AreaDeTeste()
+{
+    static QRect r;
+    return r;
+}
+}
+
+QRect AreaUtil(const QWidget *Form)
+{
+    if (AreaDeTeste().isValid())
+        return AreaDeTeste();
+    const QScreen *s = Form && Form->screen() ? Form->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void DefinirAreaUtil(const QRect &area)
+{
+    AreaDeTeste() = area;
+}
+
+QRect Caber(const QRect &r, const QRect &area)
+{
+    QRect c(r.topLeft(), QSize(qMin(r.width(), area.width()), qMin(r.height(), area.height())));
+    if (c.right() > area.right())
+        c.moveRight(area.right());
+    if (c.bottom() > area.bottom())
+        c.moveBottom(area.bottom());
+    if (c.left() < area.left())
+        c.moveLeft(area.left());
+    if (c.top() < area.top())
+        c.moveTop(area.top());
+    return c;
+}
+
+void Colocar(QWidget *Form, const QRect &r)
+{
+    if (!Form)
+        return;
+    const QRect area = AreaUtil(Form);
+    // The window frame takes its share of the area too.
+    const QRect moldura = Form->frameGeometry();
+    const QRect dentro = Form->geometry();
+    const int extraL = moldura.width() > dentro.width() ? moldura.width() - dentro.width() : 0;
+    const int extraA = moldura.height() > dentro.height() ? moldura.height() - dentro.height() : 0;
+    const QRect util = area.adjusted(0, 0, -extraL, -extraA);
+    const QRect c = Caber(r, util);
+    // A layout's minimum larger than the area would push the window past it.
+    const QSize minimo = Form->minimumSize();
+    if (minimo.width() > c.width() || minimo.height() > c.height())
+        Form->setMinimumSize(qMin(minimo.width(), c.width()), qMin(minimo.height(), c.height()));
+    Form->move(c.topLeft());
+    Form->resize(c.size());
+}
+
+QScrollArea *Rolagem(QWidget *conteudo, QWidget *pai)
+{
+    auto *s = new QScrollArea(pai);
+    s->setObjectName(conteudo->objectName() + QStringLiteral("Rolagem"));
+    s->setFrameShape(QFrame::NoFrame);
+    s->setWidgetResizable(true);
+    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The form's background shows through: the theme paints the form, not the view.
+    s->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    s->viewport()->setAutoFillBackground(false);
+    // Held in a plain box: a stack's own layout would answer the tallest page's height.
+    auto *caixa = new QWidget;
+    caixa->setObjectName(conteudo->objectName() + QStringLiteral("Caixa"));
+    auto *l = new QVBoxLayout(caixa);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(conteudo);
+    s->setWidget(caixa);
+    caixa->setAutoFillBackground(false);
+    conteudo->setAutoFillBackground(false);
+    return s;
+}
+
 void GetSize(QWidget *Form)
 {
     if (!Form)
@@ -111,9 +233,10 @@ void SetSize(QWidget *Form)
     if (!Form)
         return;
     const int largura = kSemLarguraSet.contains(Form->objectName()) ? Form->width() : Geometria().largura;
-    Form->move(Geometria().esquerda, Geometria().topo);
     if (Geometria().altura > 0 && largura > 0)
-        Form->resize(largura, Geometria().altura);
+        Colocar(Form, QRect(Geometria().esquerda, Geometria().topo, largura, Geometria().altura));
+    else
+        Colocar(Form, QRect(QPoint(Geometria().esquerda, Geometria().topo), Form->size()));
     Qt::WindowStates s = Form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
     if (Geometria().estado == 1)
         s |= Qt::WindowMaximized;
@@ -238,6 +361,12 @@ void Tema(QWidget *Form)
     else
         fundo = QStringLiteral("#%1 { background-color: %2; }").arg(Form->objectName(), Cor(Temas::Papel));
     Form->setAttribute(Qt::WA_StyledBackground, true);
+    // Selections and whatever the platform style still draws in its highlight colour take
+    // the theme's, not the system's blue.
+    QPalette paleta = Form->palette();
+    paleta.setColor(QPalette::Highlight, medieval ? Temas::Sela : Temas::Azul);
+    paleta.setColor(QPalette::HighlightedText, medieval ? QColor(0xFB, 0xF3, 0xE4) : QColor(Qt::white));
+    Form->setPalette(paleta);
     Form->setStyleSheet(Temas::Folha(tema) + QLatin1Char('\n') + fundo);
 }
 

@@ -4,7 +4,10 @@
 // and the pictures of that theme.
 
 #include <QPixmap>
+#include <QRect>
+#include <QStackedWidget>
 
+class QScrollArea;
 class QWidget;
 
 struct TGeometria {
@@ -13,6 +16,23 @@ struct TGeometria {
     int topo = 0;
     int altura = 0;
     int largura = 0;
+};
+
+// A stack of pages sized by the page on show alone: a tall page does not make the short
+// ones scroll, nor a wide one widen the others. Forms stack their pages in it.
+class TPilhaAtual : public QStackedWidget {
+public:
+    explicit TPilhaAtual(QWidget *pai = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+
+protected:
+    bool event(QEvent *ev) override;
+
+private:
+    // The pages not on show are ignored by the stack's layout.
+    void Ajustar();
 };
 
 namespace Aparencia {
@@ -27,8 +47,25 @@ void Reiniciar();
 
 // Records a form's position, size and state in the one shared record.
 void GetSize(QWidget *Form);
-// Gives a form the recorded position, size and state.
+// Gives a form the recorded position, size and state, fitted into the usable screen area.
 void SetSize(QWidget *Form);
+
+// Layout rule of every window: no window is placed or sized beyond the usable screen
+// area (the desktop minus its panels). A form whose content can be taller than that
+// hosts it in Rolagem, so the content scrolls and its buttons stay on the screen; the
+// form's minimum size then stays small enough to fit. Forms get this by placing
+// themselves with SetSize or Colocar and by hosting their pages in Rolagem.
+QRect AreaUtil(const QWidget *Form = nullptr);
+// Tests pretend a smaller screen; an empty rectangle gives the real one back.
+void DefinirAreaUtil(const QRect &area);
+// A rectangle no larger than the area and moved inside it.
+QRect Caber(const QRect &r, const QRect &area);
+// Places a form at `r`, fitted into the usable area.
+void Colocar(QWidget *Form, const QRect &r);
+// A frameless, see-through scroll area that holds `conteudo` and grows it to fill the
+// view; scroll bars appear only when the view is smaller than the content's minimum.
+QScrollArea *Rolagem(QWidget *conteudo, QWidget *pai);
+
 // Restyles a form for the theme in Sessao().vTema.
 void Tema(QWidget *Form);
 

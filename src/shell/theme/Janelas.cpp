@@ -1,5 +1,6 @@
 #include "Janelas.h"
 
+#include "Aparencia.h"
 #include "Sessao.h"
 
 #include <QEvent>
@@ -43,6 +44,19 @@ void MostrarFormulario(QWidget *form)
         guarda->removeEventFilter(&fim);
         guarda->setWindowModality(Qt::NonModal);
     }
+}
+
+void AbrirDialogo(QWidget *dialogo)
+{
+    if (!dialogo)
+        return;
+    Aparencia::Tema(dialogo);
+    QWidget *dono = dialogo->parentWidget() ? dialogo->parentWidget()->window() : nullptr;
+    const QRect centro = dono && dono->isVisible() ? dono->frameGeometry() : Aparencia::AreaUtil(dialogo);
+    const QSize tamanho = dialogo->size();
+    Aparencia::Colocar(dialogo, QRect(centro.x() + (centro.width() - tamanho.width()) / 2,
+                                      centro.y() + (centro.height() - tamanho.height()) / 2, tamanho.width(),
+                                      tamanho.height()));
 }
 
 QTimer *Temporizador(QObject *dono, const char *nome, int intervalo)

@@ -11,6 +11,11 @@ namespace Shell {
 // when the form is hidden again), otherwise without blocking.
 void MostrarFormulario(QWidget *form);
 
+// Dialog rule: every dialog but the message dialog (which places itself the same way)
+// takes the chosen theme and sits centred over the window that opened it (its parent's
+// window), its size fitted into the usable screen area. Call it before showing.
+void AbrirDialogo(QWidget *dialogo);
+
 // A form's single-shot timer, named so that tests can find it.
 QTimer *Temporizador(QObject *dono, const char *nome, int intervalo);
 

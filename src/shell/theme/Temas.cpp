@@ -1,5 +1,7 @@
 #include "Temas.h"
 
+#include <QList>
+
 #include <QFile>
 #include <QIcon>
 #include <QToolButton>
@@ -16,6 +18,22 @@ int DeNome(const QString &nome)
 QString Nome(int tema)
 {
     return tema == Medieval ? QStringLiteral("Medieval") : QStringLiteral("Outline");
+}
+
+QList<QColor> Paleta(int tema)
+{
+    static const QStringList medieval = {
+        // text, outlines and fills of the parchment look
+        "#4A2409", "#8B4513", "#5C2E0D", "#2B1405", "#3D1C05", "#A31515", "#E7B68F", "#D99C6F",
+        "#F3DFC1", "#F8EAD5", "#FBF3E4", "#F6E7CC", "#EFD9B4", "#C79A73", "#B8764A", "#A98C73",
+        // the parchment and button-face pictures
+        "#D9BC8E", "#F7EBD3", "#753810", "#4A2206"};
+    static const QStringList outline = {"#000000", "#0000FF", "#ECE9E1", "#F6F4EF", "#FFFFFF", "#F4F2ED",
+                                        "#C9D3FF", "#8C8C8C", "#9A9A9A", "#B00020"};
+    QList<QColor> cores;
+    for (const QString &c : tema == Medieval ? medieval : outline)
+        cores << QColor(c);
+    return cores;
 }
 
 QString Folha(int tema)

@@ -24,6 +24,11 @@ inline const QColor Pergaminho{0xE7, 0xB6, 0x8F}; // labels on Medieval buttons
 inline const QColor Papel{0xEC, 0xE9, 0xE1};      // every fill under Outline
 inline const QColor Azul{0x00, 0x00, 0xFF};       // button text under Outline
 
+// Every colour a theme may paint with: its sheet, the rectangles, the message dialog and
+// the pictures' text all keep to it, so no control shows the other theme's colours.
+// Text on the theme's backgrounds reaches a contrast of 4.5:1.
+QList<QColor> Paleta(int tema);
+
 // The application style sheet of a theme (fonts with fallbacks, lists, edits, buttons).
 QString Folha(int tema);
 

@@ -2,6 +2,7 @@
 // a fake server: what they check before calling, what they send, and what they do with
 // the server's answer or refusal.
 
+#include "Campos.h"
 #include "Conexao.h"
 #include "ContaServidor.h"
 #include "ContaHub.h"
@@ -17,6 +18,7 @@
 #include "ServerCall.h"
 #include "Sessao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -136,7 +138,12 @@ TEST_F(PaginasContaTest, KeyButtonFollowsNameAddressPasswordRulesAndMaskedPhone)
     p.EdtSenhaCCExit();
     EXPECT_TRUE(p.BtnChaveC->isEnabled());
     EXPECT_EQ(p.EdtSenhaCC->property("estilo").toString(), QStringLiteral("EditWinVermelho"));
-    EXPECT_TRUE(Avisos().contains(QStringLiteral("A Senha Não Confere.")));
+    EXPECT_EQ(Campos::Motivo(p.EdtSenhaCC), QStringLiteral("A Senha Não Confere."));
+    // A disabled key button says what is missing.
+    p.EdtFoneC->clear();
+    p.PodeCadasrar();
+    EXPECT_FALSE(p.BtnChaveC->isEnabled());
+    EXPECT_EQ(p.BtnChaveC->toolTip(), QStringLiteral("Preencha o DDD e Celular completo."));
 }
 
 TEST_F(PaginasContaTest, FieldChecksOnLeavingMarkTheFieldAndMaskThePhone)
@@ -145,10 +152,12 @@ TEST_F(PaginasContaTest, FieldChecksOnLeavingMarkTheFieldAndMaskThePhone)
     p.EdtSenhaC->setText(QStringLiteral("abcd"));
     p.EdtSenhaCExit();
     EXPECT_EQ(p.EdtSenhaC->property("estilo").toString(), QStringLiteral("EditWinVermelho"));
-    EXPECT_TRUE(Avisos().contains(QStringLiteral("A Senha deve conter Letras, Números e Caracteres Especiais")));
+    EXPECT_EQ(Campos::Nota(p.EdtSenhaC)->text(), QStringLiteral("A Senha deve conter Letras, Números e Caracteres Especiais"));
     p.EdtSenhaC->setText(QStringLiteral("ab1!"));
     p.EdtSenhaCExit();
     EXPECT_EQ(p.EdtSenhaC->property("estilo").toString(), QStringLiteral("EditWin"));
+    // Passing, the note shows the rules again.
+    EXPECT_EQ(Campos::Nota(p.EdtSenhaC)->text(), ContaServidor::kRegrasSenha);
 
     p.EdtFoneC->setText(QStringLiteral("11 98765 4321"));
     p.EdtFoneCExit();
@@ -157,8 +166,9 @@ TEST_F(PaginasContaTest, FieldChecksOnLeavingMarkTheFieldAndMaskThePhone)
     p.EdtFoneC->setText(QStringLiteral("98765432"));
     p.EdtFoneCExit();
     EXPECT_EQ(p.EdtFoneC->text(), QStringLiteral("9876-5432"));
-    EXPECT_NE(Avisos(), antes);
-    EXPECT_TRUE(Avisos().endsWith(QStringLiteral("Deve ser um número de Telefone completo para recuperar a Senha.")));
+    EXPECT_EQ(Campos::Motivo(p.EdtFoneC), QStringLiteral("Deve ser um número de Telefone completo para recuperar a Senha."));
+    // Leaving a field raises no dialog: the reason waits for the completing button.
+    EXPECT_EQ(Avisos(), antes);
 }
 
 TEST_F(PaginasContaTest, LeavingAnAddressFieldMarksAnInvalidOneAndAcceptsATrimmedOne)
@@ -175,12 +185,13 @@ TEST_F(PaginasContaTest, LeavingAnAddressFieldMarksAnInvalidOneAndAcceptsATrimme
         c.campo->setText(QStringLiteral("ana@"));
         c.sair();
         EXPECT_EQ(c.campo->property("estilo").toString(), QStringLiteral("EditWinVermelho"));
-        EXPECT_NE(Avisos(), antes);
-        const QString depois = Avisos();
+        EXPECT_FALSE(Campos::Motivo(c.campo).isEmpty());
+        EXPECT_EQ(Avisos(), antes);
         c.campo->setText(QStringLiteral(" Ana@Example.com "));
         c.sair();
         EXPECT_EQ(c.campo->property("estilo").toString(), c.aceito);
-        EXPECT_EQ(Avisos(), depois);
+        EXPECT_TRUE(Campos::Motivo(c.campo).isEmpty());
+        EXPECT_EQ(Avisos(), antes);
     }
 }
 
@@ -189,6 +200,7 @@ TEST_F(PaginasContaTest, CompletingWithAMismatchedConfirmationMarksItAndCallsNot
     TPaginaCadastro cadastro;
     cadastro.vEmailChave = QStringLiteral("ana@example.com");
     cadastro.EdtChave->setText(QStringLiteral("ABC123"));
+    Preencher(cadastro, QStringLiteral("Ana"), QStringLiteral("ana@example.com"), QString(), QStringLiteral("(11)98765-4321"));
     TPaginaRecupera recupera;
     recupera.EdtEmailE->setText(QStringLiteral("ana@example.com"));
     recupera.EdtChaveE->setText(QStringLiteral("ABC123"));
@@ -537,11 +549,12 @@ TEST_F(PaginasContaTest, TheBackButtonLeavesAPageWithoutCheckingTheFieldItTookFo
         c.pagina->show();
         c.pagina->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(c.pagina));
-        // An empty field left for another field is still checked...
+        // An empty field left for another field is still checked, beside the field...
         c.campo->clear();
         c.campo->setFocus();
         c.outro->setFocus();
-        EXPECT_FALSE(Avisos().isEmpty());
+        EXPECT_FALSE(Campos::Motivo(c.campo).isEmpty());
+        EXPECT_TRUE(Avisos().isEmpty());
         // ...but left for the back button it is not, and the click goes back.
         c.campo->setFocus();
         dialogo->vFila.clear();
@@ -569,4 +582,123 @@ TEST_F(PaginasContaTest, TheHubGreetsTheSavedNameOnReturningFromTheAccountPage)
     conta->BtnConcluirClick();
     EXPECT_EQ(hub.TabControl1->currentWidget(), hub.TabInter);
     EXPECT_EQ(hub.LbBemVindo->text(), QStringLiteral("Olá, Novo!"));
+}
+
+TEST_F(PaginasContaTest, AWeakPasswordLeftForTheConfirmationLetsTheClickAndTypingLandThere)
+{
+    TPaginaCadastro cadastro;
+    Preencher(cadastro, QStringLiteral("Ana"), QStringLiteral("ana@example.com"), QString(), QStringLiteral("(11)98765-4321"));
+    cadastro.vEmailChave = QStringLiteral("ana@example.com");
+    cadastro.EdtChave->setText(QStringLiteral("ABC123"));
+    TPaginaRecupera recupera;
+    recupera.EdtEmailE->setText(QStringLiteral("ana@example.com"));
+    recupera.EdtChaveE->setText(QStringLiteral("ABC123"));
+    TFrmConta conta;
+    conta.EdtNomeC->setText(QStringLiteral("Ana"));
+    conta.EdtFoneC->setText(QStringLiteral("(11)98765-4321"));
+    conta.EdtSenhaAtual->setText(QStringLiteral("velha1!"));
+    conta.vEmailAtual = QStringLiteral("ana@example.com");
+    conta.EdtEmailC->setText(conta.vEmailAtual);
+    const struct { QWidget *pagina; QLineEdit *senha, *confirmacao; std::function<void()> concluir; } casos[] = {
+        {&cadastro, cadastro.EdtSenhaC, cadastro.EdtSenhaCC, [&] { cadastro.BtnConcluirClick(); }},
+        {&recupera, recupera.EdtSenhaE, recupera.EdtSenhaEC, [&] { recupera.BtnRedefineClick(); }},
+        {&conta, conta.EdtSenhaC, conta.EdtSenhaCC, [&] { conta.BtnConcluirClick(); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pagina->objectName().toStdString());
+        dialogo->vFila.clear();
+        dialogo->vExibindo = false;
+        c.pagina->show();
+        c.pagina->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.pagina));
+        // The rules show under the field before anything is typed.
+        EXPECT_TRUE(Campos::Nota(c.senha)->isVisible());
+        EXPECT_EQ(Campos::Nota(c.senha)->text(), ContaServidor::kRegrasSenha);
+
+        c.senha->setFocus();
+        QTest::keyClicks(c.senha, QStringLiteral("abcd"));
+        QTest::mouseClick(c.confirmacao, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abcd"));
+        EXPECT_EQ(QApplication::focusWidget(), c.confirmacao);
+        EXPECT_EQ(c.confirmacao->text(), QStringLiteral("abcd"));
+        EXPECT_EQ(c.senha->text(), QStringLiteral("abcd"));
+        EXPECT_EQ(Campos::Nota(c.senha)->text(), QStringLiteral("A Senha deve conter Letras, Números e Caracteres Especiais"));
+        EXPECT_TRUE(Campos::Nota(c.senha)->isVisible());
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_TRUE(Avisos().isEmpty());
+        // Going back to the field raises nothing either.
+        QTest::mouseClick(c.senha, Qt::LeftButton);
+        QTest::mouseClick(c.confirmacao, Qt::LeftButton);
+        EXPECT_TRUE(Avisos().isEmpty());
+
+        // Completing the page shows the reason and puts the caret in the field.
+        chamadas.clear();
+        c.concluir();
+        EXPECT_TRUE(chamadas.isEmpty());
+        EXPECT_EQ(Avisos(), QStringLiteral("A Senha deve conter Letras, Números e Caracteres Especiais"));
+        EXPECT_EQ(dialogo->IconeAtual, 12);
+        EXPECT_EQ(QApplication::focusWidget(), c.senha);
+        dialogo->PPerguntaDblClick();
+        c.pagina->hide();
+    }
+}
+
+TEST_F(PaginasContaTest, ARefusedSaveOfTheAccountPageSaysWhyAndMarksTheField)
+{
+    Sessao().vID_USU = QStringLiteral("7");
+    TFrmConta f;
+    f.vEmailAtual = QStringLiteral("eu@example.com");
+    f.EdtEmailC->setText(f.vEmailAtual);
+    f.EdtNomeC->setText(QStringLiteral("Ana"));
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // A missing phone: the field is marked, says it is needed, and nothing is sent.
+    f.BtnConcluirClick();
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_EQ(f.EdtFoneC->property("estilo").toString(), QStringLiteral("EditWinVermelho"));
+    EXPECT_EQ(Campos::Motivo(f.EdtFoneC),
+              QStringLiteral("Informe o DDD e Celular: o número é necessário para recuperar a Senha."));
+    EXPECT_EQ(Avisos(), Campos::Motivo(f.EdtFoneC));
+    EXPECT_EQ(QApplication::focusWidget(), f.EdtFoneC);
+    dialogo->PPerguntaDblClick();
+
+    // A refusal of the server is shown as the server put it.
+    f.EdtFoneC->setText(QStringLiteral("(11)98765-4321"));
+    recusa[QStringLiteral("ContaGravar")] = {400, QStringLiteral("O nome já está em uso.")};
+    QSignalSpy inter(&f, &TFrmConta::ActInter);
+    f.BtnConcluirClick();
+    EXPECT_EQ(Metodos(), QStringList{QStringLiteral("ContaGravar")});
+    EXPECT_EQ(Avisos(), QStringLiteral("O nome já está em uso."));
+    EXPECT_EQ(inter.count(), 0);
+    EXPECT_TRUE(Campos::Motivo(f.EdtFoneC).isEmpty());
+}
+
+TEST_F(PaginasContaTest, EscLeavesTheAccountPagesAsTheirBackButtons)
+{
+    TPaginaCadastro cadastro;
+    TPaginaRecupera recupera;
+    TFrmConta conta;
+    QSignalSpy voltouCadastro(&cadastro, &TPaginaCadastro::ActLogin);
+    QSignalSpy voltouRecupera(&recupera, &TPaginaRecupera::ActLogin);
+    QSignalSpy voltouConta(&conta, &TFrmConta::ActInter);
+    const struct { QWidget *pagina; QLineEdit *campo; QSignalSpy *voltou; } casos[] = {
+        {&cadastro, cadastro.EdtEmailC, &voltouCadastro},
+        {&recupera, recupera.EdtFoneE, &voltouRecupera},
+        {&conta, conta.EdtNomeC, &voltouConta},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pagina->objectName().toStdString());
+        c.pagina->show();
+        c.campo->setFocus();
+        QTest::keyClick(c.campo, Qt::Key_Escape);
+        EXPECT_EQ(c.voltou->count(), 1);
+        c.pagina->hide();
+    }
+    // On the deletion panel Esc cancels the panel first.
+    conta.show();
+    conta.BtnApagaClick();
+    QTest::keyClick(conta.EdtConfirma, Qt::Key_Escape);
+    EXPECT_FALSE(conta.PExcluir->isVisible());
+    EXPECT_EQ(voltouConta.count(), 1);
 }

@@ -305,10 +305,12 @@ TEST_F(HubListas, NewCharacterByNameStripsQuotesAndPurgesLeftovers)
     hub->BtnExpClick();
     EXPECT_TRUE(hub->BtnNovoPer->isVisible());
 
-    // A blank name creates nothing.
+    // A blank name creates nothing and says that a name is needed.
     QTest::keyClicks(hub->EdtNmPer, "   ");
     hub->BtnNovoPerClick();
     EXPECT_TRUE(hub->LayNovo->isVisible());
+    EXPECT_EQ(aviso(), "Digite o nome do personagem para criá-lo.");
+    Mensagem->PPerguntaDblClick();
     EXPECT_EQ(Uteis::RecordCount(Uteis::SelectRows("campanha", "personagem", "ID", "ID_USU = 0" + ana, "")), 1);
 
     hub->EdtNmPer->clear();

@@ -23,21 +23,29 @@ QStringList Linhas(const char *arquivo)
     return l;
 }
 
-TEST(Sobre, HoldsTheVersionTheNoticeAndTheWholeLicence)
+TEST(Sobre, SpeaksPortugueseAndHoldsTheVersionAndTheWholeLicence)
 {
     TFrmSobre sobre;
     EXPECT_EQ(sobre.windowTitle(), QStringLiteral("Sobre o Tavro"));
     EXPECT_TRUE(sobre.LbVersao->text().contains(QLatin1String(TFrmLogin::Versao)));
 
+    // The user reads what the rules are and where they come from; the developer notes
+    // (file names, import steps) stay in the repository.
+    QString falado;
+    for (const QLabel *l : sobre.findChildren<QLabel *>())
+        falado += l->text() + QLatin1Char('\n');
+    for (const char *s : {"Licença", "Open Game License 1.0a", "System Reference Document 3.5", "Conteúdo de Jogo Aberto"})
+        EXPECT_TRUE(falado.contains(QString::fromUtf8(s))) << s;
     const QString texto = sobre.MemoLicenca->toPlainText();
-    const QStringList aviso = Linhas("NOTICE");
+    for (const char *s : {"dd.dll", ".sql", "importer", "tools/"})
+        EXPECT_FALSE((falado + texto).contains(QLatin1String(s))) << s;
+
+    // The licence itself, every line of it, in English as it must be reproduced.
     const QStringList licenca = Linhas("OGL.txt");
-    ASSERT_FALSE(aviso.isEmpty());
     ASSERT_FALSE(licenca.isEmpty());
-    EXPECT_TRUE(texto.startsWith(aviso.first())) << texto.left(200).toStdString();
     EXPECT_EQ(licenca.first(), QStringLiteral("OPEN GAME LICENSE Version 1.0a"));
-    // Every line of both files, the licence's section 15 last, is shown.
-    for (const QString &l : aviso + licenca)
+    EXPECT_TRUE(texto.startsWith(licenca.first()));
+    for (const QString &l : licenca)
         EXPECT_TRUE(texto.contains(l)) << l.toStdString();
     EXPECT_TRUE(texto.trimmed().endsWith(licenca.last()));
     EXPECT_TRUE(sobre.MemoLicenca->isReadOnly());

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -105,6 +106,10 @@ TEST_F(FrmReportTest, UserSavesOnceThenUpdatesAndSeesOnlyOwnReports)
     form->BtnEnviaClick();
     const std::string id = form->IdAtual().toStdString();
     EXPECT_EQ(form->Modo(), QStringLiteral("Edit"));
+    // The list shows the saved report at once, selected.
+    EXPECT_EQ(Resumos(), QStringList{QStringLiteral("Dado não rola")});
+    ASSERT_FALSE(form->GridReport->selectedItems().isEmpty());
+    EXPECT_EQ(form->GridReport->selectedItems().first()->row(), 0);
     EXPECT_EQ(Sql("SELECT ID_USU || '|' || RESUMO || '|' || FORM FROM logins.report WHERE ID = " + id),
               std::to_string(mundo.jog1) + "|Dado não rola|Ações");
     form->EdtResumo->setText(QStringLiteral("Dado não rola no VTT"));
@@ -160,7 +165,31 @@ TEST_F(FrmReportTest, AdministratorSeesAllOrPendingAndAnswers)
     Como(mundo.jog1, mundo.tJog1, 0, "Jogador Um");
     form->GridReportCellClick(2, 0);
     EXPECT_GT(form->LbRetorno->text().size(), QStringLiteral("Retorno ou Andamento da Solução ").size());
-    EXPECT_TRUE(form->MemRet->toPlainText().contains(QStringLiteral("Use o e-mail")));
+    // Stored as one line, shown with the answer on the line under its date.
+    const QRegularExpression carimbo(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}$"));
+    const QStringList linhas = form->MemRet->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.size(), 2) << form->MemRet->toPlainText().toStdString();
+    EXPECT_TRUE(carimbo.match(linhas[0]).hasMatch()) << linhas[0].toStdString();
+    EXPECT_EQ(linhas[1], QStringLiteral("Use o e-mail do cadastro."));
+    EXPECT_EQ(QString::fromStdString(Sql("SELECT RETORNO FROM logins.report WHERE ID = " + id)),
+              linhas[0] + QStringLiteral(" Use o e-mail do cadastro."));
+}
+
+TEST(RetornoReport, EachDateOnItsOwnLineAndBackAsStored)
+{
+    const struct { const char *guardado, *mostrado, *regravado; } casos[] = {
+        {"01/02/2026 10:00Veja o manual.", "01/02/2026 10:00\nVeja o manual.", "01/02/2026 10:00 Veja o manual."},
+        {"01/02/2026 10:00 Primeira\r02/02/2026 11:30 Segunda", "01/02/2026 10:00\nPrimeira\n02/02/2026 11:30\nSegunda",
+         "01/02/2026 10:00 Primeira\n02/02/2026 11:30 Segunda"},
+        {"01/02/2026 10:00", "01/02/2026 10:00", "01/02/2026 10:00"},
+        {"Sem data", "Sem data", "Sem data"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.guardado);
+        const QString mostrado = TFrmReport::SepararRetorno(QString::fromUtf8(c.guardado));
+        EXPECT_EQ(mostrado, QString::fromUtf8(c.mostrado));
+        EXPECT_EQ(TFrmReport::JuntarRetorno(mostrado), QString::fromUtf8(c.regravado));
+    }
 }
 
 TEST_F(FrmReportTest, TraceIsUploadedOnlyWhenAskedAndCut)

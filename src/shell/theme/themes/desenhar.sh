@@ -11,10 +11,10 @@ c -seed 11 -size 256x256 xc: +noise Random -virtual-pixel tile -blur 0x12 -color
 c -size 64x64 xc:'#ECE9E1' img/fundo_o.png
 
 # Button faces.
-c -size 260x60 gradient:'#B5764A'-'#7A3E12' \
+c -size 260x60 gradient:'#753810'-'#4A2206' \
   \( -size 260x60 xc:black -fill white -draw 'roundrectangle 0,0 259,59 10,10' \) \
   -alpha off -compose copy_opacity -composite \
-  -fill none -stroke '#5A2A08' -strokewidth 2 -draw 'roundrectangle 1,1 258,58 10,10' img/botao_m.png
+  -fill none -stroke '#3D1C05' -strokewidth 2 -draw 'roundrectangle 1,1 258,58 10,10' img/botao_m.png
 c -size 260x60 xc:none -fill '#ECE9E1' -stroke black -strokewidth 2 \
   -draw 'roundrectangle 1,1 258,58 29,29' img/botao_o.png
 

@@ -1,0 +1,323 @@
+// Every landed window as a new user meets it: on a laptop screen its buttons can be
+// reached, and each theme paints it in its own colours with readable text.
+
+#include "Aparencia.h"
+#include "Formularios.h"
+#include "FrmConta.h"
+#include "FrmInter.h"
+#include "FrmLogin.h"
+#include "FrmReport.h"
+#include "HubListas.h"
+#include "Ligacoes.h"
+#include "Mensagem.h"
+#include "ServerCall.h"
+#include "Sessao.h"
+#include "Sobre.h"
+#include "Janelas.h"
+#include "Temas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One window (or one page of it) as the user sees it.
+struct TTela {
+    QString nome;
+    QWidget *janela;
+    std::function<void()> mostrar; // brings the page to the front
+};
+
+class TelasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Sessao() = TSessao{};
+        Aparencia::Reiniciar();
+        Shell::Ligacoes().LerConfig = [this](const QString &s, const QString &k, const QString &padrao) {
+            return config.value(s + QLatin1Char('/') + k, padrao);
+        };
+        Shell::Ligacoes().GravarConfig = [this](const QString &s, const QString &k, const QString &v) {
+            config[s + QLatin1Char('/') + k] = v;
+        };
+        Shell::Ligacoes().IsOnline = [] { return true; };
+        Uteis::SetServerCallFake([](const QString &, const QJsonArray &) -> QJsonValue { return QString(); });
+    }
+    void TearDown() override
+    {
+        delete sobre;
+        delete report;
+        Shell::DestruirFormulariosResidentes();
+        Uteis::SetServerCallFake(nullptr);
+        Shell::Ligacoes() = Shell::TLigacoes{};
+        Shell::InstalarManipulador(nullptr);
+        Aparencia::DefinirAreaUtil(QRect());
+    }
+
+    // The program's windows, created and shown as the program does, in theme `tema`.
+    QList<TTela> Abrir(int tema)
+    {
+        config[QStringLiteral("Login/Tema")] = Temas::Nome(tema);
+        Shell::CriarFormulariosResidentes(QString());
+        FrmLogin->show();
+        FrmLogin->TPreAtu->stop();
+        FrmLogin->PAguarde->hide();
+        Shell::InstalarManipulador([](const QString &) {});
+
+        Sessao().vUsuario = QStringLiteral("Ana");
+        FrmInter->show();
+        Shell::InstalarManipulador([](const QString &) {});
+        FrmInter->TShow->stop();
+        FrmInter->PAguarde->hide();
+        FrmInter->TabControl1->setEnabled(true);
+        auto *conta = FrmInter->findChild<TFrmConta *>();
+
+        report = new TFrmReport;
+        report->show();
+        sobre = new TFrmSobre(FrmInter);
+        Shell::AbrirDialogo(sobre);
+        sobre->show();
+
+        auto pagina = [](QStackedWidget *pilha, QWidget *p) { return [pilha, p] { pilha->setCurrentWidget(p); }; };
+        return {
+            {QStringLiteral("entrada"), FrmLogin, pagina(FrmLogin->TabControl, FrmLogin->TabLogin)},
+            {QStringLiteral("cadastro"), FrmLogin, pagina(FrmLogin->TabControl, FrmLogin->TabCadastro)},
+            {QStringLiteral("recuperação"), FrmLogin, pagina(FrmLogin->TabControl, FrmLogin->TabEsqueci)},
+            {QStringLiteral("hub"), FrmInter, pagina(FrmInter->TabControl1, FrmInter->TabInter)},
+            {QStringLiteral("novo personagem"), FrmInter,
+             [] {
+                 FrmInter->TabControl1->setCurrentWidget(FrmInter->TabInter);
+                 FrmInter->LayNovo->show();
+             }},
+            {QStringLiteral("meus dados"), FrmInter, pagina(FrmInter->TabControl1, conta)},
+            {QStringLiteral("relatos"), report, [] {}},
+            {QStringLiteral("sobre"), sobre, [] {}},
+            {QStringLiteral("mensagem"), Mensagem, [] { Mensagem->Alerta(QStringLiteral("Defina o Tipo")); }},
+        };
+    }
+
+    QMap<QString, QString> config;
+    TFrmReport *report = nullptr;
+    TFrmSobre *sobre = nullptr;
+};
+
+// A button the user can bring into view (scrolling where the page scrolls) lies wholly
+// inside its window and the usable screen area.
+void ConferirAlcance(QWidget *janela, const QRect &area)
+{
+    const QRect moldura = janela->frameGeometry();
+    EXPECT_TRUE(area.contains(moldura)) << "janela fora da tela";
+    for (QAbstractButton *b : janela->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(janela) || b->text().isEmpty())
+            continue;
+        for (QWidget *p = b->parentWidget(); p && p != janela; p = p->parentWidget())
+            if (auto *rolagem = qobject_cast<QScrollArea *>(p))
+                rolagem->ensureWidgetVisible(b, 0, 0);
+        QApplication::processEvents();
+        QRect visivel(b->mapTo(janela, QPoint(0, 0)), b->size());
+        // What the scroll areas on the way clip away cannot be clicked.
+        for (QWidget *p = b->parentWidget(); p && p != janela; p = p->parentWidget())
+            if (auto *rolagem = qobject_cast<QScrollArea *>(p))
+                visivel &= QRect(rolagem->viewport()->mapTo(janela, QPoint(0, 0)), rolagem->viewport()->size());
+        EXPECT_EQ(visivel.size(), b->size()) << b->objectName().toStdString() << " \"" << b->text().toStdString()
+                                             << "\" não cabe à vista";
+        EXPECT_TRUE(janela->rect().contains(visivel)) << b->objectName().toStdString();
+        EXPECT_TRUE(area.contains(visivel.translated(janela->geometry().topLeft())))
+            << b->objectName().toStdString();
+    }
+}
+
+TEST_F(TelasTest, EveryButtonCanBeReachedOnLaptopScreensAndTheDefaultOne)
+{
+    const QRect padrao = QGuiApplication::primaryScreen()->availableGeometry();
+    // The usable area of common laptops, a panel at the top and one at the bottom.
+    for (const QRect &area : {QRect(0, 27, 1366, 741), QRect(0, 0, 1280, 690), padrao}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());
+        Aparencia::DefinirAreaUtil(area == padrao ? QRect() : area);
+        // A geometry recorded on a larger screen must not carry over.
+        for (const TTela &t : Abrir(Temas::Outline)) {
+            SCOPED_TRACE(t.nome.toStdString());
+            t.mostrar();
+            if (t.janela == FrmInter || t.janela == report) {
+                Aparencia::Geometria() = TGeometria{0, 0, 0, 1400, 1900};
+                Aparencia::SetSize(t.janela);
+            }
+            QApplication::processEvents();
+            ConferirAlcance(t.janela, area);
+        }
+        delete sobre;
+        sobre = nullptr;
+        delete report;
+        report = nullptr;
+        Shell::DestruirFormulariosResidentes();
+    }
+}
+
+TEST_F(TelasTest, DialogsSitOverTheWindowThatRaisedThem)
+{
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    Abrir(Temas::Medieval);
+    FrmInter->setGeometry(700, 100, 500, 600);
+    QApplication::setActiveWindow(FrmInter);
+    Mensagem->PPerguntaDblClick();
+    Mensagem->Alerta(QStringLiteral("Defina a Tela"));
+    EXPECT_LE(std::abs(Mensagem->geometry().center().x() - FrmInter->geometry().center().x()), 2);
+    EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(Mensagem->frameGeometry()));
+
+    TFrmSobre d(FrmInter);
+    Shell::AbrirDialogo(&d);
+    EXPECT_LE(std::abs(d.geometry().center().x() - FrmInter->frameGeometry().center().x()), 2);
+    EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(d.geometry()));
+}
+
+// WCAG relative luminance and contrast.
+double Luminancia(const QColor &c)
+{
+    auto canal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+double Contraste(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The colours a widget's own sheet names, except an outline of width 0 (not drawn).
+QStringList CoresDaFolha(const QString &folha)
+{
+    QString f = folha;
+    f.remove(QRegularExpression(QStringLiteral("border:\\s*0px\\s+solid\\s+[^;}]+")));
+    f.remove(QRegularExpression(QStringLiteral("url\\([^)]*\\)")));
+    f.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+    QStringList cores;
+    auto it = QRegularExpression(QStringLiteral("#[0-9A-Fa-f]{6}\\b|\\b(black|white|blue|red)\\b|rgba?\\([^)]*\\)"))
+                  .globalMatch(f);
+    while (it.hasNext())
+        cores << it.next().captured(0);
+    return cores;
+}
+
+bool NaPaleta(const QColor &c, const QList<QColor> &paleta)
+{
+    return std::any_of(paleta.begin(), paleta.end(), [&](const QColor &p) { return p.rgb() == c.rgb(); });
+}
+
+// The two tiles of the sign-in form preview both themes on purpose.
+bool EPrevia(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (p->objectName() == QLatin1String("TemMed") || p->objectName() == QLatin1String("TemOut"))
+            return true;
+    return false;
+}
+
+TEST_F(TelasTest, EachThemeKeepsToItsPaletteWithReadableLabelsAndButtons)
+{
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        SCOPED_TRACE(Temas::Nome(tema).toStdString());
+        const QList<QColor> paleta = Temas::Paleta(tema);
+        for (const TTela &t : Abrir(tema)) {
+            SCOPED_TRACE(t.nome.toStdString());
+            t.mostrar();
+            QApplication::processEvents();
+            const QImage imagem = t.janela->grab().toImage();
+            // TAVRO_CAPTURAS=<folder> keeps what was checked, to be looked at.
+            if (const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS"); !pasta.isEmpty())
+                imagem.save(QStringLiteral("%1/%2-%3.png").arg(pasta, Temas::Nome(tema), t.nome));
+            const QList<QWidget *> todos = QList<QWidget *>{t.janela} + t.janela->findChildren<QWidget *>();
+            for (QWidget *w : todos) {
+                if (!w->isVisibleTo(t.janela) && w != t.janela)
+                    continue;
+                if (EPrevia(w))
+                    continue;
+                for (const QString &cor : CoresDaFolha(w->styleSheet()))
+                    EXPECT_TRUE(NaPaleta(QColor::fromString(cor), paleta))
+                        << w->objectName().toStdString() << " usa " << cor.toStdString();
+                EXPECT_TRUE(NaPaleta(w->palette().color(QPalette::Highlight), paleta))
+                    << w->objectName().toStdString() << " realça com "
+                    << w->palette().color(QPalette::Highlight).name().toStdString();
+
+                QString texto;
+                if (auto *l = qobject_cast<QLabel *>(w); l && l->pixmap().isNull())
+                    texto = l->text();
+                else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                    texto = b->text();
+                if (texto.trimmed().isEmpty() || !w->isEnabled())
+                    continue;
+                const QColor frente = w->palette().color(w->foregroundRole());
+                EXPECT_TRUE(NaPaleta(frente, paleta))
+                    << w->objectName().toStdString() << " escreve em " << frente.name().toStdString();
+                // The background is what most of the widget's pixels show (text is the minority).
+                QRect r = QRect(w->mapTo(t.janela, QPoint(0, 0)), w->size()).adjusted(3, 3, -3, -3);
+                if (auto *b = qobject_cast<QCheckBox *>(w); b)
+                    r.setLeft(r.left() + 24); // the tick box is not the background
+                if (auto *b = qobject_cast<QRadioButton *>(w); b)
+                    r.setLeft(r.left() + 22);
+                r &= imagem.rect();
+                std::vector<double> fundo;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        fundo.push_back(Luminancia(QColor(imagem.pixel(x, y))));
+                if (fundo.empty())
+                    continue;
+                std::nth_element(fundo.begin(), fundo.begin() + fundo.size() / 2, fundo.end());
+                const double c = Contraste(Luminancia(frente), fundo[fundo.size() / 2]);
+                EXPECT_GE(c, 4.5) << w->objectName().toStdString() << " \"" << texto.toStdString() << "\" "
+                                  << frente.name().toStdString() << " contraste " << c;
+            }
+        }
+        delete sobre;
+        sobre = nullptr;
+        delete report;
+        report = nullptr;
+        Shell::DestruirFormulariosResidentes();
+    }
+}
+
+
+TEST_F(TelasTest, CreatingACharacterWithoutANameSaysThatANameIsNeeded)
+{
+    Abrir(Temas::Outline);
+    THubListas *l = FrmInter->Listas;
+    l->LayNovo->show();
+    l->EdtNmPer->clear();
+    l->BtnNovoPer->click();
+    ASSERT_TRUE(Mensagem->isVisible());
+    EXPECT_EQ(Mensagem->LbPergunta->text(), QStringLiteral("Digite o nome do personagem para criá-lo."));
+    EXPECT_EQ(Mensagem->IconeAtual, 12);
+    EXPECT_TRUE(l->EdtNmPer->property("erro").toBool());
+}
+
+
+TEST_F(TelasTest, EscOnTheHubsAccountPageGoesBackAsVoltarDoes)
+{
+    Abrir(Temas::Medieval);
+    FrmInter->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FrmInter));
+    FrmInter->Listas->BtnCadastro->click();
+    auto *conta = FrmInter->findChild<TFrmConta *>();
+    ASSERT_EQ(FrmInter->TabControl1->currentWidget(), conta);
+    ASSERT_TRUE(conta->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(FrmInter->TabControl1->currentWidget(), FrmInter->TabInter);
+}
+
+}
