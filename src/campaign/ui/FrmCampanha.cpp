@@ -312,6 +312,11 @@ QWidget *TFrmCampanha::CriaConfig()
 
     LayScroll = nomeado(new QScrollArea(pag), "LayScroll");
     LayScroll->setWidgetResizable(true);
+    // The theme paints the form; the settings page lets it show through.
+    LayScroll->setFrameShape(QFrame::NoFrame);
+    LayScroll->setStyleSheet(QStringLiteral("QScrollArea#LayScroll { background: transparent; border: none; }"
+                                            " QWidget#LayFundo { background: transparent; }"));
+    LayScroll->viewport()->setAutoFillBackground(false);
     LayFundo = nomeado(new QWidget, "LayFundo");
     auto *v = new QVBoxLayout(LayFundo);
     LayScroll->setWidget(LayFundo);
