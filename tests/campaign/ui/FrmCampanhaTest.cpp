@@ -3,6 +3,7 @@
 // confirmation panel.
 
 #include "World.h"
+#include "Avisos.h"
 
 #include "Anotacoes.h"
 #include "Campanha.h"
@@ -120,15 +121,7 @@ protected:
         form->TResizeTimer();
         return form;
     }
-    QString Avisos() const
-    {
-        QStringList l;
-        if (dialogo->vExibindo)
-            l << dialogo->LbPergunta->text();
-        for (const auto &e : dialogo->vFila)
-            l << e.texto;
-        return l.join(QLatin1Char('|'));
-    }
+    QString Avisos() const { return test::Avisos(dialogo); }
     void LimpaAvisos()
     {
         dialogo->vFila.clear();

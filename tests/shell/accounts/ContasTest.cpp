@@ -3,6 +3,7 @@
 // the outbox as a user reads them from mail.
 
 #include "ServerHarness.h"
+#include "Avisos.h"
 #include "Correio.h"
 
 #include "Contas.h"
@@ -59,15 +60,7 @@ protected:
         delete FrmModulo;
         FrmModulo = nullptr;
     }
-    QString Avisos() const
-    {
-        QStringList l;
-        if (dialogo->vExibindo)
-            l << dialogo->LbPergunta->text();
-        for (const auto &e : dialogo->vFila)
-            l << e.texto;
-        return l.join(QLatin1Char('|'));
-    }
+    QString Avisos() const { return test::Avisos(dialogo); }
     static QString Chave(const QString &para) { return test::ChaveEnviada(*servidor, para); }
     // Signs in as the sign-in form does and keeps the session.
     static bool Entrar(const QString &email, const QString &senha)

@@ -3,6 +3,7 @@
 // the server's answer or refusal.
 
 #include "Campos.h"
+#include "Avisos.h"
 #include "Conexao.h"
 #include "ContaServidor.h"
 #include "ContaHub.h"
@@ -73,15 +74,7 @@ protected:
         delete dialogo;
     }
     // Every message raised so far, in order.
-    QString Avisos() const
-    {
-        QStringList l;
-        if (dialogo->vExibindo)
-            l << dialogo->LbPergunta->text();
-        for (const auto &e : dialogo->vFila)
-            l << e.texto;
-        return l.join(QLatin1Char('|'));
-    }
+    QString Avisos() const { return test::Avisos(dialogo); }
     QStringList Metodos() const
     {
         QStringList l;
