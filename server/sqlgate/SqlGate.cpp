@@ -879,7 +879,10 @@ public:
         }
     }
 
-    void updateStatement(const std::vector<std::pair<std::string, std::string>> &sets, const std::string &where)
+    // An update of the rows `where` picks, or of the one row `key` names (a
+    // lookup written by the gate, see keyedWhere).
+    void updateStatement(const std::vector<std::pair<std::string, std::string>> &sets, const std::string &where,
+                         const std::string &key = {})
     {
         std::string setSql;
         for (const auto &[c, v] : sets)
@@ -888,7 +891,10 @@ public:
         const std::string cond = rule(Kind::Update, sets);
         m_out.kind = Kind::Update;
         m_out.sql = "UPDATE " + tableSql() + " SET " + setSql;
-        appendWhere(where, cond);
+        if (key.empty())
+            appendWhere(where, cond);
+        else
+            m_out.sql += " WHERE " + keyedWhere(key, cond);
     }
 
     void deleteStatement(const std::string &where)
@@ -910,6 +916,18 @@ public:
         w = readWhere(w);
         if (!w.empty())
             m_out.sql += " WHERE " + w;
+    }
+
+    // A lookup the gate writes itself: a plain column equal to a bound value.
+    // It cannot fail on any row, so it needs no guard, and left outside one it
+    // lets the engine find the row by its index instead of reading the table.
+    // Only the rest of the condition (rules, client text) goes under the guard.
+    std::string keyedWhere(const std::string &key, const std::string &rest = {})
+    {
+        const std::string f = readFilter();
+        if (f.empty())
+            return rest.empty() ? key : key + " AND " + rest;
+        return key + " AND " + (rest.empty() ? f : readWhere(rest));
     }
 
     // Exec: one INSERT, UPDATE or DELETE.
@@ -1134,10 +1152,13 @@ Outcome Gate::getId(const Caller &who, const std::string &banco, const std::stri
         c.setReadTable(c.tableName(banco));
         c.expectEnd();
         const std::string id = c.readColumn(c.column("ID"));
-        const std::string col = c.readColumn(c.column(Trim(campo)));
+        const std::string name = c.column(Trim(campo));
+        const std::string col = c.readColumn(name);
+        const std::string key = col + " = " + c.param(Value::Text(valor));
         c.m_out.kind = Kind::Select;
+        // A column the caller sees in another form stays wholly under the guard.
         c.m_out.sql = "SELECT " + id + " FROM " + c.tableSql() + " WHERE " +
-                      c.readWhere(col + " = " + c.param(Value::Text(valor))) + " LIMIT 1";
+                      (col == QuoteIdent(name) ? c.keyedWhere(key) : c.readWhere(key)) + " LIMIT 1";
     });
 }
 
@@ -1154,10 +1175,12 @@ Outcome Gate::getNome(const Caller &who, const std::string &banco, const std::st
         if (!digits.empty() && (digits.find_first_not_of("0123456789") != std::string::npos || !ParseInt(digits, n)))
             Refuse("ID inválido: " + id);
         const std::string col = c.readColumn(c.column(Trim(campo)));
-        const std::string idCol = c.readColumn(c.column("ID"));
+        const std::string idName = c.column("ID");
+        const std::string idCol = c.readColumn(idName);
+        const std::string key = idCol + " = " + c.param(Value::Int(n));
         c.m_out.kind = Kind::Select;
         c.m_out.sql = "SELECT " + col + " FROM " + c.tableSql() + " WHERE " +
-                      c.readWhere(idCol + " = " + c.param(Value::Int(n))) + " LIMIT 1";
+                      (idCol == QuoteIdent(idName) ? c.keyedWhere(key) : c.readWhere(key)) + " LIMIT 1";
     });
 }
 
@@ -1197,7 +1220,7 @@ Outcome Gate::gravar(const Caller &who, const std::string &banco, const std::str
         std::vector<std::pair<std::string, std::string>> sets;
         for (std::size_t i = 0; i < cols.size(); ++i)
             sets.emplace_back(cols[i], vals[i]);
-        c.updateStatement(sets, QuoteIdent(c.column("ID")) + " = " + c.param(Value::Int(rowId)));
+        c.updateStatement(sets, {}, QuoteIdent(c.column("ID")) + " = " + c.param(Value::Int(rowId)));
         c.m_out.rowId = rowId;
         c.m_out.noChangeError = "Registro " + idText + " não encontrado ou sem permissão para gravá-lo.";
     });

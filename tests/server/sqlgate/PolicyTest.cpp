@@ -303,3 +303,27 @@ TEST_F(SqlGatePolicy, RatingsAreWrittenOnlyByTheirRaterAndPartnersByNobody)
     EXPECT_EQ(ok(gate->select(User(3), "NOTA", "alaliacoes", "logins", "ID_AVALIADO = 2", "")).rows, Rows({{"4"}}));
     EXPECT_TRUE(violations.empty()) << violations.front();
 }
+
+// A row named by its id is found through the table's key, not by reading every
+// row under the guard: the lookups the gate writes itself stand outside it.
+TEST_F(SqlGatePolicy, RowsNamedByIdAreFoundByTheirKey)
+{
+    auto plan = [&](SqlGate::Outcome o) {
+        EXPECT_TRUE(o.ok) << o.error;
+        o.compiled.sql = "EXPLAIN QUERY PLAN " + o.compiled.sql;
+        std::string all;
+        for (const auto &row : run(o.compiled).rows)
+            all += row.back() + "\n";
+        return all;
+    };
+    const std::string byKey = "SEARCH campanha.itens USING INTEGER PRIMARY KEY";
+    EXPECT_NE(plan(gate->getNome(User(2), "campanha", "itens", "ITEM", "30")).find(byKey), std::string::npos);
+    EXPECT_NE(plan(gate->gravar(User(2), "campanha", "itens", "30", {"QTDE"}, {"3"})).find(byKey), std::string::npos);
+    EXPECT_NE(plan(gate->getId(User(2), "campanha", "itens", "ID", "30")).find(byKey), std::string::npos);
+    // And the answers stay those of the row rules.
+    EXPECT_EQ(write(gate->gravar(User(3), "campanha", "itens", "30", {"QTDE"}, {"9"})), "denied");
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "itens", "30", {"QTDE"}, {"3"})), "changed 1");
+    EXPECT_EQ(ok(gate->getNome(User(3), "campanha", "itens", "ITEM", "30")).rows.size(), 0u);
+    EXPECT_EQ(ok(gate->getNome(User(2), "campanha", "itens", "ITEM", "30")).rows.size(), 1u);
+    EXPECT_TRUE(violations.empty()) << violations.front();
+}
