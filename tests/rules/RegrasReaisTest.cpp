@@ -2,6 +2,7 @@
 // not been built.
 
 #include "BancoMemoria.h"
+#include "CopiaBancoRegras.h"
 #include "LeituraRegras.h"
 #include "PrintQt.h"
 #include "TabelasRegras.h"
@@ -20,12 +21,10 @@ protected:
 
     void SetUp() override
     {
-        const QString origem = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
-        if (!QFile::exists(origem))
+        const QString copia = CopiaBancoRegras(pasta);
+        if (copia.isEmpty())
             GTEST_SKIP() << "rules database not built";
-        // A copy: the connection's journal files must not land in the build tree.
-        ASSERT_TRUE(QFile::copy(origem, pasta.filePath("dd.dll")));
-        banco = std::make_unique<BancoMemoria>(pasta.filePath("dd.dll"));
+        banco = std::make_unique<BancoMemoria>(copia);
         Uteis::LimpaCachesRegras();
     }
     void TearDown() override

@@ -65,19 +65,6 @@ const QString kLogin = QStringLiteral("Login");
 const QString kSim = QStringLiteral("Sim");
 const QString kNao = QStringLiteral("Não");
 
-QLabel *Rotulo(const QString &texto, const char *nome, int tamanho, bool negrito, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(tamanho);
-    f.setBold(negrito);
-    l->setFont(f);
-    return l;
-}
-
 QFrame *Retangulo(const char *nome, QWidget *pai)
 {
     auto *r = new QFrame(pai);
@@ -142,7 +129,7 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     auto *entrada = new QVBoxLayout(PEntrada);
     entrada->setContentsMargins(24, 18, 24, 18);
     entrada->setSpacing(10);
-    entrada->addWidget(Rotulo(QStringLiteral("Bem-vindo ao Tavro"), "LbTitulo", 22, true, PEntrada));
+    entrada->addWidget(Shell::RotuloCentrado(QStringLiteral("Bem-vindo ao Tavro"), "LbTitulo", 22, true, PEntrada));
 
     EdtEmail = Campo("EdtEmail", QStringLiteral("e-Mail"), PEntrada);
     EdtEmail->installEventFilter(this);
@@ -191,7 +178,7 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     contas->addWidget(BtnCadastro);
     entrada->addLayout(contas);
 
-    entrada->addWidget(Rotulo(QStringLiteral("Tema"), "LbTema", 15, true, PEntrada));
+    entrada->addWidget(Shell::RotuloCentrado(QStringLiteral("Tema"), "LbTema", 15, true, PEntrada));
     auto *temas = new QHBoxLayout;
     temas->setSpacing(16);
     auto criaTile = [this](const char *nome, QRadioButton *&rb, const char *nomeRb, const QString &texto) {
@@ -244,7 +231,7 @@ TFrmLogin::TFrmLogin(const QString &argumento, QWidget *parent) : QWidget(parent
     ImgAguarde->setAlignment(Qt::AlignCenter);
     ImgAguarde->installEventFilter(this);
     ImgAguarde->setToolTip(QStringLiteral("Clique duas vezes para entrar sem esperar"));
-    lblStatus = Rotulo(QStringLiteral("Montando"), "lblStatus", 16, false, PAguarde);
+    lblStatus = Shell::RotuloCentrado(QStringLiteral("Montando"), "lblStatus", 16, false, PAguarde);
     Progresso = new QProgressBar(PAguarde);
     Progresso->setObjectName(QStringLiteral("Progresso"));
     Progresso->setTextVisible(false);

@@ -5,9 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace {
-
-QLabel *Rotulo(const QString &texto, const char *nome, int tamanho, bool negrito, QWidget *pai)
+QLabel *Shell::RotuloCentrado(const QString &texto, const char *nome, int tamanho, bool negrito, QWidget *pai)
 {
     auto *l = new QLabel(texto, pai);
     l->setObjectName(QLatin1String(nome));
@@ -20,8 +18,6 @@ QLabel *Rotulo(const QString &texto, const char *nome, int tamanho, bool negrito
     return l;
 }
 
-}
-
 TBotaoRet::TBotaoRet(const char *nome, const QString &texto, QWidget *pai) : QFrame(pai)
 {
     setObjectName(QLatin1String(nome));
@@ -29,7 +25,7 @@ TBotaoRet::TBotaoRet(const char *nome, const QString &texto, QWidget *pai) : QFr
     setFocusPolicy(Qt::StrongFocus);
     auto *l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    Rotulo = ::Rotulo(texto, nome == QByteArray("BtnVersao") ? "EdtVersao" : "LbBotao", 16, true, this);
+    Rotulo = Shell::RotuloCentrado(texto, nome == QByteArray("BtnVersao") ? "EdtVersao" : "LbBotao", 16, true, this);
     l->addWidget(Rotulo);
 }
 

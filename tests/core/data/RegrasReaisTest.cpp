@@ -2,6 +2,7 @@
 // built.
 
 #include "Consulta.h"
+#include "CopiaBancoRegras.h"
 #include "FrmModulo.h"
 #include "PrintQt.h"
 
@@ -17,11 +18,8 @@ protected:
 
     void SetUp() override
     {
-        const QString origem = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
-        if (!QFile::exists(origem))
+        if (CopiaBancoRegras(pasta).isEmpty())
             GTEST_SKIP() << "rules database not built";
-        // A copy: the connection's journal files must not land in the build tree.
-        ASSERT_TRUE(QFile::copy(origem, pasta.filePath("dd.dll")));
         TFrmModulo::PastaBanco() = pasta.path();
         Uteis::RecriaModulo();
         Uteis::LimpaCacheLookup();

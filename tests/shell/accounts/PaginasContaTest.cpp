@@ -522,14 +522,20 @@ TEST_F(PaginasContaTest, NoTextOfTheAccountPagesIsDoublyEncoded)
     }
 }
 
-TEST_F(PaginasContaTest, TheBackButtonLeavesAPageWithoutCheckingTheFieldItTookFocusFrom)
-{
+// The three account pages, each with a spy on the signal that leaves it.
+struct TresPaginas {
     TPaginaCadastro cadastro;
     TPaginaRecupera recupera;
     TFrmConta conta;
-    QSignalSpy voltouCadastro(&cadastro, &TPaginaCadastro::ActLogin);
-    QSignalSpy voltouRecupera(&recupera, &TPaginaRecupera::ActLogin);
-    QSignalSpy voltouConta(&conta, &TFrmConta::ActInter);
+    QSignalSpy voltouCadastro{&cadastro, &TPaginaCadastro::ActLogin};
+    QSignalSpy voltouRecupera{&recupera, &TPaginaRecupera::ActLogin};
+    QSignalSpy voltouConta{&conta, &TFrmConta::ActInter};
+};
+
+TEST_F(PaginasContaTest, TheBackButtonLeavesAPageWithoutCheckingTheFieldItTookFocusFrom)
+{
+    TresPaginas p;
+    auto &[cadastro, recupera, conta, voltouCadastro, voltouRecupera, voltouConta] = p;
     const struct { QWidget *pagina; QLineEdit *campo; QPushButton *voltar; QWidget *outro; QSignalSpy *voltou; } casos[] = {
         {&cadastro, cadastro.EdtNomeC, cadastro.Button1, cadastro.EdtEmailC, &voltouCadastro},
         {&recupera, recupera.EdtEmailE, recupera.BtnVoltar, recupera.EdtFoneE, &voltouRecupera},
@@ -669,12 +675,8 @@ TEST_F(PaginasContaTest, ARefusedSaveOfTheAccountPageSaysWhyAndMarksTheField)
 
 TEST_F(PaginasContaTest, EscLeavesTheAccountPagesAsTheirBackButtons)
 {
-    TPaginaCadastro cadastro;
-    TPaginaRecupera recupera;
-    TFrmConta conta;
-    QSignalSpy voltouCadastro(&cadastro, &TPaginaCadastro::ActLogin);
-    QSignalSpy voltouRecupera(&recupera, &TPaginaRecupera::ActLogin);
-    QSignalSpy voltouConta(&conta, &TFrmConta::ActInter);
+    TresPaginas p;
+    auto &[cadastro, recupera, conta, voltouCadastro, voltouRecupera, voltouConta] = p;
     const struct { QWidget *pagina; QLineEdit *campo; QSignalSpy *voltou; } casos[] = {
         {&cadastro, cadastro.EdtEmailC, &voltouCadastro},
         {&recupera, recupera.EdtFoneE, &voltouRecupera},
