@@ -271,6 +271,15 @@ bool LerPer(const QString &idTexto)
     return ok;
 }
 
+bool LerPer(IniStore &store, const QString &idTexto)
+{
+    Trace(QStringLiteral("Uteis.LerPer"));
+    const auto id = IdValido(idTexto);
+    if (!id)
+        return false;
+    return carrega(QStringLiteral("LerPER"), store, T_PERSONAGEM, QStringLiteral("FICHA"), *id);
+}
+
 bool LerLocal(const QString &idTexto, const QString &tipo)
 {
     Trace(QStringLiteral("Uteis.LerLocal"));
@@ -372,6 +381,15 @@ bool GravaFicha(const QString &idTexto)
     if (!id)
         return false;
     return grava(QStringLiteral("GravaFicha"), Store(Doc::Ficha), T_PERSONAGEM, QStringLiteral("FICHA"), *id);
+}
+
+bool GravaFicha(IniStore &store, const QString &idTexto)
+{
+    Trace(QStringLiteral("Uteis.GravaFicha"));
+    const auto id = IdValido(idTexto);
+    if (!id)
+        return false;
+    return grava(QStringLiteral("GravaFicha"), store, T_PERSONAGEM, QStringLiteral("FICHA"), *id);
 }
 
 bool GravaLocal(const QString &idTexto, const QString &tipo)

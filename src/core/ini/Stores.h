@@ -47,6 +47,9 @@ bool LerINI();
 bool LerMST();
 bool LerVTT();
 bool LerPer(const QString &id);
+// Another character's sheet, into a store of the caller's own: the open character's
+// sheet store is left as it is.
+bool LerPer(IniStore &store, const QString &id);
 bool LerLocal(const QString &id, const QString &tipo);
 
 // Savers: true only when the document was written. They refuse a store whose load
@@ -56,6 +59,7 @@ bool GravaINI();
 bool GravaMST();
 bool GravaVTT();
 bool GravaFicha(const QString &id);
+bool GravaFicha(IniStore &store, const QString &id);
 bool GravaLocal(const QString &id, const QString &tipo);
 
 // Copies the keys of one section into a section of another store; keys the target

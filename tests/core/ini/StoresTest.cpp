@@ -212,6 +212,21 @@ TEST_F(Savers, StoreFromAnotherRowReplacesTheDocumentWhole)
     EXPECT_EQ(fake->col(P, 7, "FICHA"), QStringLiteral("[Ficha]\r\nNome=Ana\r\n\r\n"));
 }
 
+TEST_F(Savers, AnotherCharactersSheetUsesItsOwnStore)
+{
+    fake->poe(P, 5, "FICHA", "[Ficha]\r\nNome=Ana\r\n\r\n");
+    fake->poe(P, 9, "FICHA", "[Niveis]\r\nNEP=3\r\n\r\n");
+    ASSERT_TRUE(LerPer("5"));
+    IniStore outro;
+    ASSERT_TRUE(LerPer(outro, "9"));
+    MemIniOp(outro, "G", "Niveis", "NEP", "4");
+    EXPECT_TRUE(GravaFicha(outro, "9"));
+    EXPECT_EQ(fake->col(P, 9, "FICHA"), QStringLiteral("[Niveis]\r\nNEP=4\r\n\r\n"));
+    EXPECT_EQ(MemIniOp(Doc::Ficha, "L", "Ficha", "Nome"), "Ana") << "the open sheet is untouched";
+    EXPECT_FALSE(Sessao().vPerNovo);
+    EXPECT_FALSE(LerPer(outro, "x"));
+}
+
 TEST_F(Savers, CombatTrackerGuard)
 {
     Sessao().vID_CMP = "12";
