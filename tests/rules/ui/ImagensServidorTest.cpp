@@ -1,0 +1,93 @@
+// Entry pictures read from a real tavro-server: only web addresses are ever loaded; a
+// file or script address the table holds shows no picture.
+#include "FrmModulo.h"
+#include "Loja.h"
+#include "MontaLeitura.h"
+#include "Pagina.h"
+#include "PaginaLeitura.h"
+#include "ServerHarness.h"
+#include "Sessao.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Descricoes;
+
+namespace {
+
+QByteArray png()
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray dados;
+    QBuffer b(&dados);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return dados;
+}
+
+}
+
+TEST(ImagensServidor, OnlyWebPicturesAreLoaded)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath("local.png");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(png());
+    }
+    test::Loja loja;
+    loja.arquivos["/espada.png"] = {200, png(), -1, "image/png"};
+
+    test::Server server;
+    server.addAccount("leitor@example.com", "Leitor", "senha-l");
+    const std::string token = test::signIn(server.port(), "leitor@example.com", "senha-l");
+    ASSERT_FALSE(token.empty());
+    const std::string web = (loja.endereco() + "/espada.png").toStdString();
+    server.sql("INSERT INTO imagens.arma (ID, IMAGEM) VALUES (1, 'file://" + arquivo.toStdString() + "'), "
+               "(2, 'javascript:alert(1)'), (3, '" + web + "'), (4, 'data:image/png;base64,"
+               + png().toBase64().toStdString() + "')");
+
+    Sessao() = TSessao{};
+    Sessao().vTema = 2;
+    Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    Sessao().vToken = QString::fromStdString(token);
+    TFrmModulo::PastaBanco() = pasta.path();
+    Uteis::RecriaModulo();
+
+    for (int id : {1, 2, 4, 3}) {
+        SCOPED_TRACE(id);
+        Uteis::BuildPage("Iniciar");
+        TContextoPagina c;
+        c.id = id;
+        Blocos::Imagem(c, "arma");
+        const QString html = Uteis::FecharPagina();
+        ASSERT_TRUE(html.contains("<img src=\"")) << "the address came from the server";
+
+        TPaginaLeitura view;
+        view.resize(500, 400);
+        view.MostrarTexto(html, c.imagens);
+        view.show();
+        view.grab();
+        if (id == 3) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !view.ImagensMostradas().isEmpty(); }, 5000));
+            EXPECT_EQ(view.ImagensMostradas(), QList<QUrl>{QUrl(QString::fromStdString(web))});
+        } else {
+            QTest::qWait(50);
+            EXPECT_TRUE(view.ImagensMostradas().isEmpty());
+            EXPECT_TRUE(view.PedidosWeb().isEmpty());
+        }
+    }
+    EXPECT_EQ(loja.pedidos.size(), 1);
+
+    delete FrmModulo;
+    FrmModulo = nullptr;
+    TFrmModulo::PastaBanco().clear();
+    Sessao() = TSessao{};
+}
