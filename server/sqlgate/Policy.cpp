@@ -414,6 +414,23 @@ const std::map<std::string, Entry> &Entries()
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
          }},
+        // Pictures of rules entries: read by all, kept by the editors (level above 3).
+        {"imagens.arma", [](TablePolicy &p) {
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite, 4);
+         }},
+        {"imagens.item", [](TablePolicy &p) {
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite, 4);
+         }},
+        {"imagens.divindade", [](TablePolicy &p) {
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite, 4);
+         }},
+        {"imagens.modelo", [](TablePolicy &p) {
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite, 4);
+         }},
         // --- accounts ---
         // New accounts and their deletion belong to the account methods; the
         // e-mail changes only through the key sent to the new address.
