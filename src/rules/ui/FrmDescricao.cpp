@@ -1,6 +1,5 @@
 #include "FrmDescricao.h"
 
-#include "Abridores.h"
 #include "Aparencia.h"
 #include "Janelas.h"
 #include "Ligacoes.h"
@@ -308,7 +307,7 @@ void LigarAbridores()
 {
     static TAbridorUi abridor;
     Descricoes::DefinirAbridor(&abridor);
-    Shell::Abridores().Descricao = [] { Descricoes::Navegar(nullptr); };
+    // The hub's browse button waits for the list page: until then it says so.
 }
 
 }

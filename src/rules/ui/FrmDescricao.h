@@ -80,7 +80,7 @@ protected:
 extern QPointer<TFrmDescricao> FrmDescricao;
 
 namespace DescricaoUi {
-// Installs the browser as the opener of Descricoes::Abridor() and of the hub's button.
+// Installs the browser as the opener of Descricoes::Abridor().
 void LigarAbridores();
 // A fresh browser in FrmDescricao; the earlier one is closed and released.
 TFrmDescricao *NovaInstancia();
