@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST_F(FrmDescricaoTest, AReadingOpeningShowsItsPageAtOnceAndBackCloses)
     EXPECT_TRUE(texto.contains("O jogador aceita.")) << texto.toStdString();
     EXPECT_EQ(f->vTextoLeitura, "Convites: o mestre envia.\nO jogador aceita.");
 
-    QTest::qWait(300); // the show timer leaves a reading opening alone
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->TShow->isActive(); }, 5000)); // it leaves a reading opening alone
     EXPECT_EQ(pagina(f), f->TabLeitura);
     if (qEnvironmentVariableIsSet("TAVRO_CAPTURA")) {
         f->resize(900, 680);
@@ -105,7 +106,8 @@ TEST_F(FrmDescricaoTest, WithTheFlagClearBackLeadsToTheList)
     ASSERT_TRUE(f);
     EXPECT_EQ(pagina(f), f->TabLeitura);
     f->LayLeitGrd->show();
-    QTest::qWait(300); // the show timer prepares the list page and hides the class tables
+    // The show timer prepares the list page and hides the class tables.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->TShow->isActive(); }, 5000));
     EXPECT_FALSE(f->LayLeitGrd->isVisible());
     f->BtnVolta->click();
     EXPECT_TRUE(f->isVisible());
