@@ -1,5 +1,7 @@
-// Entry pictures read from a real tavro-server: only web addresses are ever loaded; a
-// file or script address the table holds shows no picture.
+// The reading page through the real query facade: its main row from the local rules
+// database, and entry pictures from a real tavro-server, of which only web addresses are
+// ever loaded; a file or script address the table holds shows no picture.
+#include "AberturaDescricao.h"
 #include "FrmModulo.h"
 #include "Loja.h"
 #include "MontaLeitura.h"
@@ -7,6 +9,7 @@
 #include "PaginaLeitura.h"
 #include "ServerHarness.h"
 #include "Sessao.h"
+#include "TabelasRegras.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace Descricoes;
 
@@ -32,7 +36,7 @@ QByteArray png()
 
 }
 
-TEST(ImagensServidor, OnlyWebPicturesAreLoaded)
+TEST(LeituraReal, PagesReadThroughTheFacade)
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
@@ -85,6 +89,27 @@ TEST(ImagensServidor, OnlyWebPicturesAreLoaded)
         }
     }
     EXPECT_EQ(loja.pedidos.size(), 1);
+
+    // A help topic read from the local rules database.
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(pasta.filePath("dd.dll").toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "create table listas (ID integer primary key, NOME text, LISTA text, ID_FON integer, "
+                           "PAGINA text, ID_CEN integer, DESCRICAO text);"
+                           "insert into listas values (124, 'Capacidade de Carga', 'Mecânica de Jogo', 2, '161', 0, "
+                           "'Carga leve: <sem penalidade>.');"
+                           "create table fonte (ID integer primary key, LIVRO text, ID_CEN integer, BASICO integer);"
+                           "insert into fonte values (2, 'Livro do Jogador', 1, 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Uteis::RecriaModulo();
+    Uteis::LimpaCachesRegras();
+    const TPaginaLida topico = MontaLeitura("124", "Capacidade de Carga", Mecanicas, 1);
+    EXPECT_TRUE(topico.html.contains("Livro do Jogador  <b>Pag:</b> 161")) << topico.html.toStdString();
+    EXPECT_TRUE(topico.html.contains("<b>Carga leve:</b> &lt;sem penalidade&gt;."));
+    EXPECT_EQ(topico.textoLeitura, "Carga leve: <sem penalidade>.");
+    Uteis::LimpaCachesRegras();
 
     delete FrmModulo;
     FrmModulo = nullptr;
