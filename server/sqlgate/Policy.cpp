@@ -277,9 +277,11 @@ std::string ItensDono(const RowView &v, const std::function<std::string(std::str
            " WHERE \"ID_USU\" = " + v.user + ")))";
 }
 
-// Read by the campaign's master and by the owner of the row's character.
+// Read by the campaign's master and by the owner of the row's character (and support).
 std::string ItensReadable(const RowView &v)
 {
+    if (v.access >= 5)
+        return "1";
     return "(" + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + v.before("ID_PER") + " IN " +
            OwnCharacters(v) + ")";
 }
@@ -289,8 +291,9 @@ std::string ItensReadable(const RowView &v)
 std::string ItensRule(const RowView &v)
 {
     const std::string mestre = Split(v, ItensMestre(v, v.before), ItensMestre(v, v.after));
-    const std::string same = v.after("ID_PER") + " IS " + v.before("ID_PER") + " AND " + v.after("ID_PER_MST") +
-                             " IS " + v.before("ID_PER_MST");
+    std::string same;
+    for (const char *c : {"ID_PER", "ID_PER_MST", "ID_CMP"})
+        same += std::string(same.empty() ? "" : " AND ") + v.after(c) + " IS " + v.before(c);
     std::string dono;
     switch (v.kind) {
     case Kind::Insert: dono = ItensDono(v, v.after) + " AND COALESCE(" + v.after("ID_PER_MST") + ",0) = 0"; break;
