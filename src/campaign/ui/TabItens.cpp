@@ -154,7 +154,6 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
 
     auto *meio = new QHBoxLayout;
     GridCustom = nomeado(new QTableWidget(1, cColunas, this), "GridCustom");
-    GridCustom->horizontalHeader()->hide();
     GridCustom->verticalHeader()->hide();
     GridCustom->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridCustom->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -584,6 +583,7 @@ void TTabItens::ListaCustom()
             GridCustom->setItem(linha, c, new QTableWidgetItem(valores.value(c)));
     };
     poe(0, cab);
+    GridCustom->setHorizontalHeaderLabels(cab);
     vLinha = -1;
     const bool mestre = VisaoMestre();
     QString texto;
@@ -791,7 +791,7 @@ void TTabItens::NewCst()
     TSessao &s = Sessao();
     const TItemEntregue &h = s.vItem;
     const bool editar = h.vModoItem == QLatin1String("Edit");
-    const qint64 id = IdLinha();
+    const qint64 id = editar ? vCustomizando : 0;
     if (editar && id <= 0)
         return;
     const auto cmp = idCampanha();
@@ -854,6 +854,7 @@ void TTabItens::BtnCstClick()
     h.vCstFlutua = v("FLUTUA") == QLatin1String("1") || v("FLUTUA") == QLatin1String("S");
     h.vModoItem = QStringLiteral("Edit");
     s.vItem = h;
+    vCustomizando = id;
     EdtItmIdent->setText(v("IDENTIFICAR"));
     s.vID_PER = v("ID_PER");
     const QString origem = v("ORIGEM");

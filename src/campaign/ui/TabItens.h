@@ -135,4 +135,6 @@ private:
     TPersonagens vPersonagens;
     int vLinha = -1;
     qint64 vReparo = 0;
+    // The row being customised, kept while the pricing form is open.
+    qint64 vCustomizando = 0;
 };

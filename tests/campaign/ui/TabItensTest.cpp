@@ -269,6 +269,16 @@ TEST_F(TabItensTest, SendingItemsAndMoneyWritesTheRowAsTyped)
               world->s(world->per2) + "|n|I|n|100.0|Lâmina, 'rúnica'|Espada Longa +1|1.0|1.0|5.0");
     EXPECT_TRUE(Avisos().contains(QStringLiteral("Item Enviado par ao Jogador: Bran")));
 
+    // The fixed money rows carry id 0: deleting, taking or editing one writes and asks nothing.
+    LimpaAvisos();
+    t->GridCustomCellClick(3, 2);
+    t->BtnItmDelClick();
+    t->BtnPegarClick();
+    t->BtnEdtITMClick();
+    EXPECT_EQ(Avisos(), QString());
+    EXPECT_FALSE(t->PEdita->isVisibleTo(t));
+    EXPECT_FALSE(t->LayPegar->isEnabled());
+
     // Money rows: "12,5" in and out.
     for (int linhaGrade : {1, 3}) {
         LimpaAvisos();
