@@ -298,7 +298,11 @@ std::string ItensRule(const RowView &v)
     switch (v.kind) {
     case Kind::Insert: dono = ItensDono(v, v.after) + " AND COALESCE(" + v.after("ID_PER_MST") + ",0) = 0"; break;
     case Kind::Update: dono = ItensDono(v, v.before) + " AND " + ItensDono(v, v.after) + " AND " + same; break;
-    default: dono = ItensDono(v, v.before); break;
+    default:
+        // Deleting moves nothing: the master clears his campaign's rows, an owner his
+        // characters' rows wherever they lie (a new character purges what an old id left).
+        return "(" + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + v.before("ID_PER") + " IN " +
+               OwnCharacters(v) + ")";
     }
     return "(" + mestre + ") OR (" + dono + ")";
 }
