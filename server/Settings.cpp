@@ -52,6 +52,7 @@ std::string Settings::loadFile()
         {"key_tries_per_peer", num(keyTriesPerPeer)},
         {"key_window_minutes", num(keyWindowMinutes)},
         {"test_clock_file", text(testClockFile)},
+        {"test_fail_method", text(testFailMethod)},
     };
     std::string line;
     int n = 0;

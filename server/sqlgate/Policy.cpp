@@ -255,6 +255,58 @@ std::string CallbackSeen(const RowView &v)
            v.before("ID_PER") + " IN " + OwnCharacters(v) + ")";
 }
 
+// --- the party's ledger ---------------------------------------------------------
+
+// A row the master of its campaign holds: his stock (no character) or a character of
+// that very campaign; a master never reaches characters of other campaigns through it.
+std::string ItensMestre(const RowView &v, const std::function<std::string(std::string_view)> &col)
+{
+    const std::string doCampanha = "(SELECT \"ID\", \"ID_CMP\" FROM \"campanha\".\"personagem\")";
+    auto naCampanha = [&](const char *c) {
+        return "(COALESCE(" + col(c) + ",0) = 0 OR (" + col(c) + ", " + col("ID_CMP") + ") IN " + doCampanha + ")";
+    };
+    return "(" + col("ID_CMP") + " IN " + Mastered(v) + " AND " + naCampanha("ID_PER") + " AND " +
+           naCampanha("ID_PER_MST") + ")";
+}
+
+// A row of one of the caller's own characters, in that character's campaign or in none.
+std::string ItensDono(const RowView &v, const std::function<std::string(std::string_view)> &col)
+{
+    return "(" + col("ID_PER") + " IN " + OwnCharacters(v) + " AND (COALESCE(" + col("ID_CMP") + ",0) = 0 OR (" +
+           col("ID_PER") + ", " + col("ID_CMP") + ") IN (SELECT \"ID\", \"ID_CMP\" FROM \"campanha\".\"personagem\"" +
+           " WHERE \"ID_USU\" = " + v.user + ")))";
+}
+
+// Read by the campaign's master and by the owner of the row's character (and support).
+std::string ItensReadable(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    return "(" + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + v.before("ID_PER") + " IN " +
+           OwnCharacters(v) + ")";
+}
+
+// Written by the master; a player writes only his characters' rows and never moves one
+// to another character or into or out of the master's stock.
+std::string ItensRule(const RowView &v)
+{
+    const std::string mestre = Split(v, ItensMestre(v, v.before), ItensMestre(v, v.after));
+    std::string same;
+    for (const char *c : {"ID_PER", "ID_PER_MST", "ID_CMP"})
+        same += std::string(same.empty() ? "" : " AND ") + v.after(c) + " IS " + v.before(c);
+    std::string dono;
+    switch (v.kind) {
+    case Kind::Insert: dono = ItensDono(v, v.after) + " AND COALESCE(" + v.after("ID_PER_MST") + ",0) = 0"; break;
+    case Kind::Update: dono = ItensDono(v, v.before) + " AND " + ItensDono(v, v.after) + " AND " + same; break;
+    default:
+        // Deleting moves nothing: the master clears his campaign's rows, an owner his
+        // characters' rows wherever they lie (a new character purges what an old id left).
+        return "(" + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + v.before("ID_PER") + " IN " +
+               OwnCharacters(v) + ")";
+    }
+    return "(" + mestre + ") OR (" + dono + ")";
+}
+
 // --- accounts -----------------------------------------------------------------
 
 // Every user reads the names (ID, USUARIO) shown in lists; the rest of a row
@@ -368,8 +420,14 @@ const std::map<std::string, Entry> &Entries()
              p.writes = Kinds(kAnyWrite);
              p.rule = ConviteRule;
          }},
+        {"campanha.itens", [](TablePolicy &p) {
+             p.keys = {"ID_PER", "ID_PER_MST", "ID_CMP"};
+             p.readable = ItensReadable;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = ItensRule;
+         }},
         // A character's rows: in a campaign its members', outside its owner's.
-        {"campanha.itens", nullptr}, {"campanha.ativos", nullptr}, {"campanha.tokens", nullptr},
+        {"campanha.ativos", nullptr}, {"campanha.tokens", nullptr},
         {"campanha.magias", nullptr}, {"campanha.titulo", nullptr},
         // A campaign's rows with no owner: out of any campaign nobody's.
         {"campanha.alvos", nullptr}, {"campanha.quiz", nullptr},

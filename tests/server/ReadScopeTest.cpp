@@ -30,7 +30,8 @@ protected:
         s.sql("UPDATE campanha.personagem SET FICHA = 'segredo-ficha' WHERE ID = " + p1);
         s.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT, CAMPANHA) VALUES (" + a + ", " + j1 + ", " + m +
               ", 8, 'segredo-convite')");
-        s.sql("INSERT INTO campanha.itens (ID_CMP, ID_PER, ITEM) VALUES (" + a + ", " + p1 + ", 'segredo-item')");
+        // Ledger rows are read by the master and the character's owner: player two's.
+        s.sql("INSERT INTO campanha.itens (ID_CMP, ID_PER, ITEM) VALUES (" + a + ", " + world->s(world->per2) + ", 'segredo-item')");
         s.sql("INSERT INTO campanha.ativos (ID_CMP, ID_PER, ACAO) VALUES (" + a + ", " + p1 + ", 'segredo-ativo')");
         s.sql("INSERT INTO campanha.local (ID_CMP, ID_USU, NOME, COMUM) VALUES (" + a + ", " + m + ", 'segredo-local', 0)");
         s.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, DESCRICAO) VALUES (" + a + ", " + m + ", 'segredo-agenda')");

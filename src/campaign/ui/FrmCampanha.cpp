@@ -19,6 +19,7 @@
 #include "ServidorCampanha.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TabItens.h"
 #include "Texto.h"
 #include "Trace.h"
 #include "Vizinhos.h"
@@ -161,6 +162,10 @@ TFrmCampanha::TFrmCampanha(QWidget *parent) : QWidget(parent)
     TabControl1->addWidget(TabConfig);
     TabControl1->addWidget(TabLogs);
     TabControl1->addWidget(TabNotas);
+    Itens = new TTabItens(TabControl1, [this] { BtnVoltaClick(); }, this);
+    TabControl1->addWidget(Itens);
+    TabControl1->addWidget(Itens->TabConserta);
+    connect(BtnItens, &QPushButton::clicked, Itens, &TTabItens::BtnItensClick);
     raiz->addWidget(TabControl1, 1);
 
     PAguarde = nomeado(new QFrame(this), "PAguarde");
@@ -213,6 +218,7 @@ QWidget *TFrmCampanha::CriaCampanha()
     BtnConfig = botao("BtnConfig", QStringLiteral("Configurações"));
     BtnAnotacoes = botao("BtnAnotacoes", QStringLiteral("Anotações"));
     BtnLogs = botao("BtnLogs", QStringLiteral("Log's das Fichas"));
+    BtnItens = botao("BtnItens", QStringLiteral("Itens dos Personagens"));
     BtnMonstros = botao("BtnMonstros", QStringLiteral("Criaturas / PDMs"));
     BtnLocais = botao("BtnLocais", QStringLiteral("Mundo, Cidades e Comércio"));
     BtnOrgs = botao("BtnOrgs", QStringLiteral("Guildas e Organizações"));

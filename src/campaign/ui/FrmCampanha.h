@@ -28,6 +28,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct TBanido;
+class TTabItens;
 
 class TFrmCampanha : public QWidget {
     Q_OBJECT
@@ -106,6 +107,9 @@ public:
     QFrame *PAguarde = nullptr;
     QLabel *lblStatus = nullptr;
     QPlainTextEdit *MemoInfos = nullptr;
+    // The party's items and money, and their repair page.
+    QPushButton *BtnItens = nullptr;
+    TTabItens *Itens = nullptr;
     QPushButton *BtnConfig = nullptr, *BtnAnotacoes = nullptr, *BtnLogs = nullptr, *BtnMonstros = nullptr,
                 *BtnLocais = nullptr, *BtnOrgs = nullptr, *BtnQuest = nullptr, *BtnCarDef = nullptr,
                 *BtnAgenda = nullptr, *BtnQuiz = nullptr, *BtnINI = nullptr, *BtnClose = nullptr;
