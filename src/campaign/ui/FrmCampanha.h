@@ -28,6 +28,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct TBanido;
+class TPainelJogadores;
 
 class TFrmCampanha : public QWidget {
     Q_OBJECT
@@ -148,6 +149,8 @@ public:
                  *GrpPD = nullptr, *GrpIni = nullptr, *GrpCompra = nullptr, *GrpMapa = nullptr,
                  *GrpLista = nullptr, *GrpRM = nullptr;
     QList<QToolButton *> BotoesInfo;
+    // Players and invitations, below the house rules.
+    TPainelJogadores *Jogadores = nullptr;
 
     // Log and notes pages.
     QPlainTextEdit *MemoLogs = nullptr, *MemoNotas = nullptr;
