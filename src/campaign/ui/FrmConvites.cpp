@@ -371,9 +371,12 @@ void TFrmConvites::MontaConvites(int resposta)
                 }
                 QString personagem;
                 if (resposta == 1) {
-                    Uteis::LimpaCamp();
-                    Uteis::LimpaPer();
-                    s.vID_PER = QStringLiteral("0");
+                    // The character made for an earlier invitation of this pass stays open.
+                    if (!criou) {
+                        Uteis::LimpaCamp();
+                        Uteis::LimpaPer();
+                        s.vID_PER = QStringLiteral("0");
+                    }
                     // Asked for every such invitation; the first name given makes the character.
                     if (!PedeNome()(personagem))
                         personagem.clear();
