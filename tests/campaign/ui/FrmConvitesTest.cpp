@@ -4,11 +4,13 @@
 
 #include "JogadoresFixture.h"
 
+#include "FrmAvalia.h"
 #include "FrmConvites.h"
 #include "FrmInter.h"
 #include "PaginaLeitura.h"
 #include "Temas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QTableWidget>
@@ -199,4 +201,36 @@ TEST_F(FrmConvitesTest, APickedMemberRowListsTheCampaignAndNoRefusesIt)
     EXPECT_TRUE(Avisos().contains("Você já está na Campanha: Campanha A\nDeseja criar um personagem agora?"));
     dialogo->Btn03Click();
     EXPECT_EQ(Sit(m), "6");
+}
+
+// Pictures of the inbox with a campaign's page and of the rating form in both themes,
+// for a person to look at: written only when TAVRO_CAPTURAS names a folder.
+TEST_F(FrmConvitesTest, Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    const int64_t m = Convite(5, conv);
+    Convite(0, 0, W().otherCmp, "Campanha B");
+    W().server.sql("UPDATE campanha.campanha SET CONFIGS = '[Config]\nNome=Campanha A\nDescricao=Uma mesa às sextas\n"
+                   "TpRecurso=0\nValRecurso=100\nNumCovidados=4\n' WHERE ID = " + S(W().cmp));
+    W().server.sql("INSERT INTO logins.alaliacoes (ID_CRITICO, ID_AVALIADO, AVALIACAO, OBS) VALUES (" + S(conv) + ", " +
+                   S(conv) + ", '3425543050', 'Gosto de mesas calmas')");
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        TFrmConvites *f = Nova();
+        f->resize(1000, 760);
+        f->show();
+        f->GridConvitesCellClick(0, Linha(f, m));
+        LimpaAvisos();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/convites-tema%1.png").arg(tema)));
+        Sessao().vAvaliado = QString::number(conv);
+        Sessao().vSoLeitura = false;
+        AbridoresJogadores().Avalia();
+        FrmAvalia->resize(800, 900);
+        FrmAvalia->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(FrmAvalia->grab().save(pasta + QStringLiteral("/avaliacao-tema%1.png").arg(tema)));
+    }
 }

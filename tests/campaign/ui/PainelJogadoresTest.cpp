@@ -125,6 +125,13 @@ TEST_F(PainelJogadoresTest, InvitingByIdAndOpenPlaces)
         int criados;
         bool aviso;
     } casos[] = {{"4", 1, true}, {"3", 0, true}, {"2", 0, false}};
+    // Handing the campaign over goes to the confirmation panel with the picked player; never to oneself.
+    using P = TPainelJogadores;
+    Escolhe(p->GridPlays, int(Coluna(p->GridPlays, P::ScCID_USU).indexOf(QString::number(W().jog2))));
+    p->BtnTransfClick();
+    EXPECT_EQ(form->TagConfirma(), 2);
+    EXPECT_EQ(form->AlvoTransferencia(), W().jog2);
+    EXPECT_TRUE(form->Memo->toPlainText().contains("para o Usuário Jogador Dois."));
     for (const Caso &c : casos) {
         W().server.sql("DELETE FROM campanha.convite WHERE SIT = 0");
         p->MontaConvites();

@@ -44,7 +44,7 @@ const Step kSteps[] = {
     {{0}, 2, 'A', 0},               // applying through an open invitation
     {{2}, 5, 'M', kInvitee},        // the master accepts the applicant...
     {{2}, 7, 'M', kInvitee},        // ...or refuses him
-    {{1, 3}, 5, 'I', kInvitee},     // accepted without a character
+    {{1, 3, 5}, 5, 'I', kInvitee},  // accepted without a character (5: the hub's cancelled creation)
     {{1, 3, 4, 5}, 6, 'I', kInvitee},
     {{1, 3, 5}, 8, 'I', kPlayer},   // joined with his character
     {{3, 4, 5}, 8, 'M', kPlayer},   // the master's listing found his character
@@ -80,7 +80,8 @@ TEST_F(ConvitePolicy, EveryStepOnlyFromItsStatesAndByItsRole)
             else
                 wrong = {{'M', kMaster}};   // anyone else may apply, but not the master to his own campaign
             for (const auto &[r, user] : wrong) {
-                if (Allowed(r, from, st.to))
+                // The master rewrites any row's name and date without moving it.
+                if (Allowed(r, from, st.to) || (r == 'M' && from == st.to))
                     continue;
                 const std::string id = Row(from, st.invitee);
                 EXPECT_EQ(Set(user, id, std::to_string(st.to), st.by == 'A' ? user : usuAfter), "denied") << r;
