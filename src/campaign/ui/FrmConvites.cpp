@@ -273,9 +273,11 @@ void TFrmConvites::FormShow()
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QStringLiteral(")"));
     Aparencia::Tema(this);
     Aparencia::SetSize(this);
-    GridConvites->setColumnWidth(ScCampanha, qMax(80, width() - 140));
+    // The kind takes what it needs, the campaign's name the rest; the members' two columns share the grid.
+    GridConvites->horizontalHeader()->setSectionResizeMode(ScTipo, QHeaderView::ResizeToContents);
+    GridConvites->horizontalHeader()->setSectionResizeMode(ScCampanha, QHeaderView::Stretch);
     for (int c : {ScCUsu, ScCPer})
-        GridPlays->setColumnWidth(c, qMax(60, width() / 2 - 20));
+        GridPlays->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     MontaConvites(0);
     Sessao().FormReady = true;
 }
