@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QDate>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -159,6 +160,7 @@ TFrmAvalia::TFrmAvalia(QWidget *parent) : QWidget(parent)
 
     Scroll = new QScrollArea(this);
     Scroll->setWidgetResizable(true);
+    Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Layfundo = new QWidget(Scroll);
     Layfundo->setObjectName(QStringLiteral("Layfundo"));
     auto *f = new QVBoxLayout(Layfundo);
@@ -179,10 +181,19 @@ TFrmAvalia::TFrmAvalia(QWidget *parent) : QWidget(parent)
         auto *gl = new QVBoxLayout(g);
         auto *grupo = new QButtonGroup(g);
         for (const auto &[d, texto] : p.opcoes) {
-            auto *rb = new QRadioButton(QString::fromUtf8(texto), g);
+            // The option's text wraps beside its button; a click on it chooses the option.
+            auto *linha = new QHBoxLayout;
+            auto *rb = new QRadioButton(g);
             rb->setObjectName(QStringLiteral("Rb") + QString::number(q * 10 + d).rightJustified(3, u'0'));
+            rb->setAccessibleName(QString::fromUtf8(texto));
+            auto *rotulo = new QLabel(QString::fromUtf8(texto), g);
+            rotulo->setWordWrap(true);
+            rotulo->setProperty("opcao", QVariant::fromValue<QObject *>(rb));
+            rotulo->installEventFilter(this);
+            linha->addWidget(rb, 0, Qt::AlignTop);
+            linha->addWidget(rotulo, 1);
             grupo->addButton(rb, d);
-            gl->addWidget(rb);
+            gl->addLayout(linha);
             connect(rb, &QRadioButton::toggled, this, [this](bool) { Rb011Change(); });
         }
         vGrupos << grupo;
@@ -447,6 +458,15 @@ void TFrmAvalia::BtnInfClick()
     Sessao().FormReady = false;
     Aparencia::GetSize(this);
     ajuda(QStringLiteral("151"), QStringLiteral("Convites Para Campanha"), 12);
+}
+
+bool TFrmAvalia::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::MouseButtonRelease)
+        if (auto *rb = qobject_cast<QRadioButton *>(obj->property("opcao").value<QObject *>()))
+            if (rb->isEnabled())
+                rb->setChecked(true);
+    return QWidget::eventFilter(obj, ev);
 }
 
 void TFrmAvalia::resizeEvent(QResizeEvent *ev)

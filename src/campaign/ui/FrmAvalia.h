@@ -55,6 +55,7 @@ protected:
     void showEvent(QShowEvent *ev) override;
     void resizeEvent(QResizeEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
     void Limpa();
