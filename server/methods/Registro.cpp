@@ -119,6 +119,7 @@ const Registro &Registro::instancia()
         registrarRelatos(x);
         registrarCampanhas(x);
         registrarItens(x);
+        registrarConvites(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})
             x.add(Metodo{n, Acesso::Indisponivel, {}, {}, false, {}});

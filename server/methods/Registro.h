@@ -126,5 +126,6 @@ void registrarContas(Registro &r);
 void registrarRelatos(Registro &r);
 void registrarCampanhas(Registro &r);
 void registrarItens(Registro &r);
+void registrarConvites(Registro &r);
 
 }

@@ -1,4 +1,6 @@
 #include "FrmCampanha.h"
+#include "FrmConvites.h"
+#include "PainelJogadores.h"
 
 #include "Abridores.h"
 #include "Anotacoes.h"
@@ -650,6 +652,8 @@ QWidget *TFrmCampanha::CriaConfig()
         linha(gl, {radio(GrpPD, 2, g, "RbPdBom", QStringLiteral("Permitir após Fracasso entre 1 e 6 pontos (Regra Alternativa)")),
                    Info("BtnInfPD", QStringLiteral("314"), QStringLiteral("Bastidores dos Pontos de Ação e Pontos de Fé"), 12)});
     }
+    Jogadores = new TPainelJogadores(this, LayFundo);
+    v->addWidget(Jogadores);
     v->addStretch(1);
 
     // The save bar stays below the scrolling page, always on screen.
@@ -880,6 +884,11 @@ void TFrmCampanha::Montar()
         }
         MemoInfos->appendPlainText(QStringLiteral("Montando Históricos"));
         MemoRegras->setPlainText(c.vRegras);
+        try {
+            Jogadores->MontaConvites();
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmCampanha.MontaConvites: ") + QString::fromUtf8(e.what()));
+        }
         MemoInfos->appendPlainText(QStringLiteral("Finalizando"));
         BtnSalvaNotas->setEnabled(false);
         HabilitaSalvar(false);
@@ -1578,6 +1587,7 @@ TFrmCampanha *novaInstancia()
 
 void LigarAbridores()
 {
+    LigarConvites();
     Shell::Abridores().Campanha = [] { Shell::MostrarFormulario(novaInstancia()); };
     Shell::Abridores().NovaCampanha = [](const QDate &inicio, const QDate &dataCamp) {
         TFrmCampanha *f = novaInstancia();

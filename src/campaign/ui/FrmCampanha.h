@@ -29,6 +29,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 struct TBanido;
 class TTabItens;
+class TPainelJogadores;
 
 class TFrmCampanha : public QWidget {
     Q_OBJECT
@@ -152,6 +153,8 @@ public:
                  *GrpPD = nullptr, *GrpIni = nullptr, *GrpCompra = nullptr, *GrpMapa = nullptr,
                  *GrpLista = nullptr, *GrpRM = nullptr;
     QList<QToolButton *> BotoesInfo;
+    // Players and invitations, below the house rules.
+    TPainelJogadores *Jogadores = nullptr;
 
     // Log and notes pages.
     QPlainTextEdit *MemoLogs = nullptr, *MemoNotas = nullptr;

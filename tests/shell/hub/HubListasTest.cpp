@@ -353,8 +353,8 @@ TEST_F(HubListas, CharacterForAnInvitedCampaignAndItsCancel)
     const int cmp2 = salva("campanha", "ID_USU,NOME", {mestre, "Outra Mesa"});
     const QString ana = entra("ana@exemplo.com"); // the master invites once Ana exists
     entra("bia@exemplo.com");
-    const int conv = salva("convite", "ID_CMP,ID_USU,ID_MST,SIT", {QString::number(cmp), ana, mestre, "5"});
-    const int conv2 = salva("convite", "ID_CMP,ID_USU,ID_MST,SIT", {QString::number(cmp2), ana, mestre, "4"});
+    const int conv = salva("convite", "ID_CMP,ID_USU,ID_MST,SIT", {QString::number(cmp), ana, mestre, "1"});
+    const int conv2 = salva("convite", "ID_CMP,ID_USU,ID_MST,SIT", {QString::number(cmp2), ana, mestre, "1"});
     entra("ana@exemplo.com");
 
     // Cancelling puts the invitation back to "accepted, no character yet".
