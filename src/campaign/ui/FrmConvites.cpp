@@ -503,8 +503,12 @@ void TFrmConvites::MontaPagina()
     x.danoConsequencia = conf("DanoConsequencia");
     x.listar = conf("Listar");
     x.testeRM = conf("TesteRM");
-    // No file is written: the page goes straight into the view.
-    WBConvite->setHtml(Convites::PaginaRegras(Campanha(), x));
+    // No file is written: the page goes straight into the view, which fetches only the
+    // invitation's own web picture.
+    QList<QUrl> imagens;
+    if (Convites::ImagemPermitida(x.urlConvite))
+        imagens.append(QUrl(x.urlConvite.trimmed()));
+    WBConvite->MostrarTexto(Convites::PaginaRegras(Campanha(), x), imagens);
 }
 
 void TFrmConvites::BtnAceitaClick()

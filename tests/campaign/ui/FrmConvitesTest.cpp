@@ -196,6 +196,8 @@ TEST_F(FrmConvitesTest, APickedMemberRowListsTheCampaignAndNoRefusesIt)
     EXPECT_TRUE(texto.contains("Fixo e Igual pra todos 100,00"));
     EXPECT_TRUE(texto.contains("Campanha para Até: 4 Jogadores"));
     EXPECT_FALSE(f->WBConvite->toHtml().contains("<img"));
+    for (const QUrl &u : f->WBConvite->ImagensMostradas())
+        EXPECT_FALSE(u.toString().contains("convite.png")) << u.toString().toStdString();
     EXPECT_FALSE(f->WBConvite->toHtml().contains("<script>"));
     // The question of a member row; "Não" refuses.
     EXPECT_TRUE(Avisos().contains("Você já está na Campanha: Campanha A\nDeseja criar um personagem agora?"));
