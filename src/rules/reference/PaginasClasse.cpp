@@ -19,11 +19,11 @@ QString TipoClasse(const QString &tipo)
 {
     if (tipo == QLatin1String("Inicial"))
         return QStringLiteral("Classe ") + tipo;
-    if (tipo == QLatin1String("Épico"))
+    if (tipo == QStringLiteral("Épico"))
         return QStringLiteral("Classe Épica");
-    if (tipo == QLatin1String("Prestígio"))
+    if (tipo == QStringLiteral("Prestígio"))
         return QStringLiteral("Classe de Prestígio");
-    if (tipo == QLatin1String("Raça"))
+    if (tipo == QStringLiteral("Raça"))
         return QStringLiteral("Raça com Dados de Vida");
     return QString();
 }
