@@ -218,15 +218,12 @@ QStringList ParagrafosComRotulos(const QString &texto)
         qsizetype inicio = 0;
         QString html;
         const qsizetype doisPontos = l.indexOf(QLatin1Char(':'));
-        bool dentroDeRotulo = false;
-        for (qsizetype p = 0; p <= doisPontos && doisPontos >= 0; ++p) {
-            const int i = rotuloEm(p);
-            if (i >= 0 && p + qsizetype(qstrlen(rotulos[i][0])) > doisPontos) {
-                dentroDeRotulo = true;
-                break;
-            }
+        bool deRotulo = false;
+        for (const auto &r : rotulos) {
+            const QString rotulo = QString::fromUtf8(r[0]);
+            deRotulo = deRotulo || QStringView(l).left(doisPontos + 1).endsWith(rotulo);
         }
-        if (doisPontos >= 0 && doisPontos < 99 && !dentroDeRotulo) {
+        if (doisPontos >= 0 && doisPontos < 99 && !deRotulo) {
             html = QStringLiteral("<b>") + Uteis::HtmlTexto(l.left(doisPontos + 1)) + QStringLiteral("</b>");
             inicio = doisPontos + 1;
         }

@@ -147,18 +147,18 @@ TEST_F(PaginasMagiaTest, GoldenSpellPowerAndManoeuvre)
 
     Magia("30", {{"ID_ESC", "12"}, {"FORMULACAO", "1 Ação Rápida"}, {"ALCANCE", "Pessoal"},
                  {"AEA_DESC", "Cubo de $ m"}, {"AEA_NUM", "3"}, {"AEA_NIV", "2"}, {"DUR_DESC", "Rod $"},
-                 {"DUR_NUM", "2"}, {"DUR_NIV", "1"}, {"DUR_MAX", "10"}, {"DISCIPAVEL", "1"}, {"TESTE", "Vontade"},
+                 {"DUR_FIXO", "5"}, {"DUR_NUM", "1"}, {"DUR_NIV", "1"}, {"DUR_MAX", "10"}, {"DISCIPAVEL", "1"}, {"TESTE", "Vontade"},
                  {"RM", "Sim"}, {"DANO_DESC", "não se aplica"}, {"ID_ITEM", "3"}, {"AUTOMACAO", "1"},
                  {"DESCRICAO", "Postura firme. Foco: sem negrito aqui."}},
           {{{"ID_CLA", "30"}, {"NIVEL", "4"}}});
     const TPaginaLida neutra = MontaLeitura("30", "Postura da Montanha", Manobras, 0);
     EXPECT_EQ(Linha(neutra.html, "Alvos, Área ou Efeito: "), "Cubo de 6 m");
-    EXPECT_EQ(Linha(neutra.html, "Duração: "), "Rodada(s) Completa(s) 2(Dissipável)");
+    EXPECT_EQ(Linha(neutra.html, "Duração: "), "Rodada(s) Completa(s) 6(Dissipável)");
     ConfereGolden("manobra_lista.htm", neutra.html);
 
     PersonagemRegras().nivel = 7;
     const TPaginaLida personagem = MontaLeitura("30", "Postura da Montanha", Manobras, 1);
     EXPECT_EQ(Linha(personagem.html, "Alvos, Área ou Efeito: "), "Cubo de 42 m");
-    EXPECT_EQ(Linha(personagem.html, "Duração: "), "Rodada(s) Completa(s) 10(Dissipável)") << "14 capped at 10";
+    EXPECT_EQ(Linha(personagem.html, "Duração: "), "Rodada(s) Completa(s) 10(Dissipável)") << "5 + 7 = 12, capped at 10";
     ConfereGolden("manobra_personagem.htm", personagem.html);
 }
