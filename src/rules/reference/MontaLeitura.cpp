@@ -4,6 +4,8 @@
 #include "Consulta.h"
 #include "Formulas.h"
 #include "Pagina.h"
+#include "PaginasClasse.h"
+#include "PaginasMagia.h"
 #include "PaginasRegistro.h"
 #include "TabelasRegras.h"
 
@@ -39,6 +41,8 @@ QHash<int, TConstrutorPagina> &paginas()
     static QHash<int, TConstrutorPagina> p = [] {
         QHash<int, TConstrutorPagina> iniciais;
         RegistrarPaginasRegistro(iniciais);
+        RegistrarPaginasClasse(iniciais);
+        RegistrarPaginasMagia(iniciais);
         return iniciais;
     }();
     return p;
@@ -64,6 +68,16 @@ bool EnderecoWeb(const QUrl &u)
     return u.isValid() && (s == QLatin1String("http") || s == QLatin1String("https")) && !u.host().isEmpty();
 }
 
+}
+
+QString IFonteLeitura::FeatLookup(const QString &id, const QString &coluna)
+{
+    return Uteis::FeatLookup(id, coluna, QString());
+}
+
+QString IFonteLeitura::ItemLookup(const QString &id, const QString &coluna)
+{
+    return Uteis::ItemLookup(id, coluna, QString());
 }
 
 IFonteLeitura &Fonte()
@@ -268,6 +282,7 @@ TPaginaLida MontaLeitura(const QString &id, const QString &nome, int tipo, int o
     r.html = Uteis::FecharPagina();
     r.textoLeitura = c.Coluna(QStringLiteral("DESCRICAO"));
     r.idClasse = c.idClasse;
+    r.tabelas = c.tabelas;
     r.imagens = c.imagens;
     r.montada = true;
     return r;

@@ -3,6 +3,7 @@
 // blocks several kinds use, and one page builder per kind, registered so that each
 // kind's page can be added on its own. Builds the page text; the form shows it.
 
+#include "TabelasClasse.h"
 #include "Tags.h"
 
 #include <QList>
@@ -22,6 +23,9 @@ public:
     virtual QString LookupName(const QString &banco, const QString &tabela, const QString &campo,
                                const QString &id) = 0;
     virtual QString SourceBooks(const QString &id) = 0;
+    // A column of a feat or an item by id, through the rules caches.
+    virtual QString FeatLookup(const QString &id, const QString &coluna);
+    virtual QString ItemLookup(const QString &id, const QString &coluna);
 };
 IFonteLeitura &Fonte();
 // nullptr puts the query facade back.
@@ -52,6 +56,7 @@ struct TContextoPagina {
     QList<QUrl> imagens;
     // Set by the class page.
     QString idClasse;
+    TTabelasClasse tabelas;
 
     // A column of the main record; empty when absent.
     QString Coluna(const QString &coluna) const { return Uteis::GetTag(registro, coluna); }
@@ -91,6 +96,7 @@ struct TPaginaLida {
     QString titulo;         // LbListar
     QString textoLeitura;   // vTextoLeitura: the entry's description
     QString idClasse;       // vIdClasse, when a class page set it
+    TTabelasClasse tabelas; // the grids under a class page
     QList<QUrl> imagens;    // web pictures the page may load
 };
 

@@ -4,6 +4,7 @@
 #include "Janelas.h"
 #include "Ligacoes.h"
 #include "MontaLeitura.h"
+#include "PaginasClasse.h"
 #include "PaginaLeitura.h"
 #include "Sessao.h"
 #include "Trace.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -83,27 +85,50 @@ TFrmDescricao::TFrmDescricao(QWidget *parent) : QWidget(parent)
     barra->addWidget(LbListar, 1);
     barra->addWidget(BtnOuvir);
     leitura->addLayout(barra);
-    LayLeitura = nomeado(new QWidget(TabLeitura), "LayLeitura");
+    // The page and, under a class page, its tables scroll together.
+    ScrollBox1 = nomeado(new QScrollArea(TabLeitura), "ScrollBox1");
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    auto *conteudo = new QWidget(ScrollBox1);
+    auto *rolagem = new QVBoxLayout(conteudo);
+    rolagem->setContentsMargins(0, 0, 0, 0);
+    LayLeitura = nomeado(new QWidget(conteudo), "LayLeitura");
     auto *layLeitura = new QVBoxLayout(LayLeitura);
     layLeitura->setContentsMargins(0, 0, 0, 0);
     Leitor = nomeado(new TPaginaLeitura(LayLeitura), "Leitor");
     layLeitura->addWidget(Leitor);
-    leitura->addWidget(LayLeitura, 1);
-    LayLeitGrd = nomeado(new QWidget(TabLeitura), "LayLeitGrd");
+    rolagem->addWidget(LayLeitura);
+    LayLeitGrd = nomeado(new QWidget(conteudo), "LayLeitGrd");
     auto *grades = new QVBoxLayout(LayLeitGrd);
+    grades->setContentsMargins(0, 0, 30, 0); // the right margin leaves room to scroll by touch
+    grades->setSpacing(0);
     GridCLA = grade(LayLeitGrd, "GridCLA", 6);
     for (int c = 0; c < 5; ++c)
         GridCLA->setColumnWidth(c, 25);
     GridCLA->setColumnWidth(5, 300);
+    GridCLA->horizontalHeader()->setStretchLastSection(true);
     GridDia = grade(LayLeitGrd, "GridDia", 11);
     GridCon = grade(LayLeitGrd, "GridCon", 11);
+    LbDia = nomeado(new QLabel(QStringLiteral("Magias por dia"), LayLeitGrd), "LbDia");
+    LbCon = nomeado(new QLabel(QStringLiteral("Magias conhecidas"), LayLeitGrd), "LbCon");
+    for (QTableWidget *g : {GridCLA, GridDia, GridCon}) {
+        g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setSelectionMode(QAbstractItemView::NoSelection);
+    }
     grades->addWidget(GridCLA);
-    grades->addWidget(new QLabel(QStringLiteral("Magias por dia"), LayLeitGrd));
+    grades->addSpacing(10);
+    grades->addWidget(LbDia);
     grades->addWidget(GridDia);
-    grades->addWidget(new QLabel(QStringLiteral("Magias conhecidas"), LayLeitGrd));
+    grades->addWidget(LbCon);
     grades->addWidget(GridCon);
+    grades->addStretch(1);
     LayLeitGrd->hide();
-    leitura->addWidget(LayLeitGrd);
+    rolagem->addWidget(LayLeitGrd);
+    rolagem->addStretch(1);
+    ScrollBox1->setWidget(conteudo);
+    ScrollBox1->viewport()->installEventFilter(this);
+    leitura->addWidget(ScrollBox1, 1);
     TabControl1->addWidget(TabLeitura);
 
     // List page: filled by the listing.
@@ -130,6 +155,7 @@ TFrmDescricao::TFrmDescricao(QWidget *parent) : QWidget(parent)
     connect(BtnVolta, &QPushButton::clicked, this, &TFrmDescricao::BtnVoltaClick);
     connect(BtnVolta2, &QPushButton::clicked, this, &TFrmDescricao::BtnVolta2Click);
     connect(BtnOuvir, &QPushButton::clicked, this, &TFrmDescricao::BtnOuvirClick);
+    connect(GridCLA, &QTableWidget::cellClicked, this, [this](int row, int) { GridCLACellClick(row); });
 
     FormCreate();
 }
@@ -187,6 +213,7 @@ void TFrmDescricao::TShowTimer()
         return;
     // The list page is prepared here once it exists; the class tables go under the page.
     LayLeitGrd->hide();
+    AjustaLeitura();
 }
 
 void TFrmDescricao::MontaLeitura(const QString &id, const QString &nome, int tipo, int origem)
@@ -200,9 +227,96 @@ void TFrmDescricao::MontaLeitura(const QString &id, const QString &nome, int tip
     vTextoLeitura = p.textoLeitura;
     if (!p.idClasse.isEmpty())
         vIdClasse = p.idClasse;
+    if (p.tabelas.classe)
+        MostraTabelasClasse(p.tabelas);
+    AjustaLeitura();
     Leitor->MostrarTexto(p.html, p.imagens);
     TabControl1->setCurrentWidget(TabLeitura);
     trace("MontaLeitura_End");
+}
+
+namespace {
+
+void Copia(QTableWidget *g, const Descricoes::TGrade &linhas)
+{
+    g->clearContents();
+    g->setRowCount(int(linhas.size()));
+    for (int r = 0; r < linhas.size(); ++r)
+        for (int c = 0; c < linhas[r].size() && c < g->columnCount(); ++c)
+            g->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
+}
+
+}
+
+void TFrmDescricao::GridDiaDrawColumnCell(QTableWidget *grid)
+{
+    const QColor fundo = QColor::fromRgba(Sessao().vTema != 0 ? 0xFFDAD6CC : 0xFFD99C6F);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (QTableWidgetItem *it = grid->item(0, c)) {
+            it->setBackground(fundo);
+            it->setForeground(Qt::black);
+        }
+}
+
+void TFrmDescricao::MostraTabelasClasse(const Descricoes::TTabelasClasse &t)
+{
+    int altura = 0;
+    const auto magias = [&](QLabel *rotulo, QTableWidget *g, const Descricoes::TGrade &linhas) {
+        const bool tem = !linhas.isEmpty();
+        rotulo->setVisible(tem);
+        g->setVisible(tem);
+        if (!tem)
+            return;
+        Copia(g, linhas);
+        GridDiaDrawColumnCell(g);
+        for (int r = 0; r < g->rowCount(); ++r)
+            g->setRowHeight(r, 24);
+        g->setFixedHeight(24 * g->rowCount() + 2 * g->frameWidth());
+        altura += g->height() + rotulo->sizeHint().height();
+    };
+    magias(LbDia, GridDia, t.dia);
+    magias(LbCon, GridCon, t.con);
+
+    Copia(GridCLA, t.niveis);
+    GridDiaDrawColumnCell(GridCLA);
+    for (int r = 0; r < GridCLA->rowCount(); ++r)
+        GridCLA->setRowHeight(r, 25);
+    GridCLA->setFixedHeight(25 * GridCLA->rowCount() + 2 * GridCLA->frameWidth());
+    altura += GridCLA->height() + 10;
+    LayLeitGrd->setFixedHeight(altura);
+    LayLeitGrd->show();
+}
+
+void TFrmDescricao::AjustaLeitura()
+{
+    const int h = ScrollBox1->viewport()->height();
+    // Under a class page the page keeps four fifths, so the tables peek out below it.
+    LayLeitura->setFixedHeight(LayLeitGrd->isVisibleTo(this) ? qRound(h / 5.0) * 4 : qMax(h - 1, 0));
+    const int coluna = qRound(LayLeitura->width() / 12.0);
+    for (QTableWidget *g : {GridDia, GridCon})
+        for (int c = 0; c < 11; ++c)
+            g->setColumnWidth(c, coluna);
+}
+
+bool TFrmDescricao::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == ScrollBox1->viewport() && ev->type() == QEvent::Resize)
+        AjustaLeitura();
+    return QWidget::eventFilter(obj, ev);
+}
+
+void TFrmDescricao::GridCLACellClick(int row)
+{
+    trace("GridCLACellClick");
+    if (row <= 0 || !GridCLA->item(row, 0)) {
+        trace("GridCLACellClick_End");
+        return;
+    }
+    const Descricoes::TPaginaNivel p = Descricoes::MontaNivelClasse(vIdClasse, GridCLA->item(row, 0)->text());
+    LbExtra->setText(p.nomes);
+    WBTal->MostrarTexto(p.html);
+    TabControl1->setCurrentWidget(TabExtra);
+    trace("GridCLACellClick_End");
 }
 
 void TFrmDescricao::BtnVoltaClick()

@@ -4,6 +4,7 @@
 // own request (AberturaDescricao.h).
 
 #include "AberturaDescricao.h"
+#include "TabelasClasse.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -12,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 class QTimer;
@@ -41,6 +43,10 @@ public:
     void BtnCloseClick();
     void FormClose();
     void BtnOuvirClick();
+    // A click on a level row of the class table: that level's features on the extra page.
+    void GridCLACellClick(int row);
+    // Paints the title row of a class table by the theme.
+    static void GridDiaDrawColumnCell(QTableWidget *grid);
 
     // How the desktop opens an address; tests replace it.
     static std::function<bool(const QUrl &)> &AbreEndereco();
@@ -56,12 +62,15 @@ public:
     QLabel *LbListar = nullptr;
     QPushButton *BtnVolta = nullptr;
     QPushButton *BtnOuvir = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;
     QWidget *LayLeitura = nullptr;
     TPaginaLeitura *Leitor = nullptr;
     QWidget *LayLeitGrd = nullptr;
     QTableWidget *GridCLA = nullptr;
     QTableWidget *GridDia = nullptr;
     QTableWidget *GridCon = nullptr;
+    QLabel *LbDia = nullptr;
+    QLabel *LbCon = nullptr;
     // List page (built by the listing).
     QWidget *TabDescricoes = nullptr;
     // Extra page.
@@ -72,8 +81,14 @@ public:
     QTimer *TShow = nullptr;
 
 protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override;
     void showEvent(QShowEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
+
+private:
+    void MostraTabelasClasse(const Descricoes::TTabelasClasse &t);
+    // The page's height over the scroll box and the spell columns' widths.
+    void AjustaLeitura();
 };
 
 // The browser of the moment: each opening replaces it.

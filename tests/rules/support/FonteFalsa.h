@@ -43,4 +43,13 @@ public:
         return nomes.value(banco + '.' + tabela + '.' + campo + '|' + id);
     }
     QString SourceBooks(const QString &id) override { return livros.value(id); }
+    // Feats and items read like any other name: "dados.talento.TALENTO|id".
+    QString FeatLookup(const QString &id, const QString &coluna) override
+    {
+        return LookupName(QStringLiteral("dados"), QStringLiteral("talento"), coluna, id);
+    }
+    QString ItemLookup(const QString &id, const QString &coluna) override
+    {
+        return LookupName(QStringLiteral("dados"), QStringLiteral("item"), coluna, id);
+    }
 };

@@ -109,6 +109,32 @@ TEST(LeituraReal, PagesReadThroughTheFacade)
     EXPECT_TRUE(topico.html.contains("Livro do Jogador  <b>Pag:</b> 161")) << topico.html.toStdString();
     EXPECT_TRUE(topico.html.contains("<b>Carga leve:</b> &lt;sem penalidade&gt;."));
     EXPECT_EQ(topico.textoLeitura, "Carga leve: <sem penalidade>.");
+
+    // A class page: its skills, its level table with the feature names from the feat cache.
+    ASSERT_EQ(sqlite3_open(pasta.filePath("dd.dll").toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "create table classe (ID integer primary key, CLASSE text, TIPO text, DV text, BBA text, "
+                           "FORT text, REFL text, VONT text, MAG_TIPO text, DESCRICAO text);"
+                           "insert into classe values (1, 'Guerreiro', 'Inicial', '10', '20', '12', '6', '6', '', 'x');"
+                           "create table pericias (ID integer primary key, PERICIA text, ATRIBUTO text);"
+                           "insert into pericias values (3, 'Escalar', 'Força');"
+                           "create table classe_prc (ID integer primary key, ID_CLA integer, ID_PRC integer, "
+                           "TIPO text, DE_CLASSE integer);"
+                           "insert into classe_prc values (1, 1, 3, '', 1);"
+                           "create table talento (ID integer primary key, TALENTO text);"
+                           "insert into talento values (7, 'Bravura');"
+                           "create table classe_niv_tal (ID integer primary key, ID_CLA integer, NIVEL integer, "
+                           "ID_TAL integer, TAL_DIA text, TAL_BONUS text, TAL_DESC text);"
+                           "insert into classe_niv_tal values (1, 1, 2, 7, '', '1', '');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Uteis::RecriaModulo();
+    Uteis::LimpaCachesRegras();
+    const TPaginaLida classe = MontaLeitura("1", "Guerreiro", Classes, 1);
+    EXPECT_TRUE(classe.html.contains("Escalar (For).")) << classe.html.toStdString();
+    ASSERT_EQ(classe.tabelas.niveis.size(), 21);
+    EXPECT_EQ(classe.tabelas.niveis[2], QStringList({"2", "2", "3", "0", "0", "Bravura +1"}));
     Uteis::LimpaCachesRegras();
 
     delete FrmModulo;
