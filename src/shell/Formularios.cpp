@@ -18,6 +18,7 @@
 #include "FrmTeste.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
+#include "Personagem.h"
 #include "Respostas.h"
 #include "ServerCall.h"
 #include "Sessao.h"
@@ -52,6 +53,8 @@ void CriarFormulariosResidentes(const QString &argumento)
 
 void LigarServicos()
 {
+    // Clearing the open character clears its whole state.
+    Personagem::RegistraEstado();
     TLigacoes &l = Ligacoes();
     l.LerConfig = [](const QString &secao, const QString &chave, const QString &padrao) {
         const QString v = Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), secao, chave, padrao);
