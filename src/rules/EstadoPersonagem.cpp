@@ -46,6 +46,11 @@ void LimpaEstadoPersonagem()
     ActivatableBenefits().clear();
 }
 
+QList<QStringList> &EscolhasPendentes()
+{
+    return Sessao().vPendentes;
+}
+
 QString DonoPersonagem()
 {
     return QStringLiteral("PDJ_") + Sessao().vID_PER;
