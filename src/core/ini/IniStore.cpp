@@ -1,5 +1,7 @@
 #include "IniStore.h"
 
+#include <algorithm>
+
 bool IniStore::vemDe(const QString &tabela, const QString &coluna, qint64 id) const
 {
     return m_estado == Estado::Carregado && m_tabela == tabela && m_coluna == coluna && m_id == id;
@@ -9,7 +11,7 @@ void IniStore::carrega(const QString &tabela, const QString &coluna, qint64 id, 
                        const QString &stored)
 {
     doc.setText(text);
-    m_ops.clear();
+    esquece();
     if (&text == &stored || text == stored)
         m_base = doc;
     else
@@ -24,7 +26,7 @@ void IniStore::salvo(const QString &tabela, const QString &coluna, qint64 id, co
 {
     doc = written;
     m_base = written;
-    m_ops.clear();
+    esquece();
     m_estado = Estado::Carregado;
     m_tabela = tabela;
     m_coluna = coluna;
@@ -35,7 +37,7 @@ void IniStore::falhou()
 {
     doc.clear();
     m_base.clear();
-    m_ops.clear();
+    esquece();
     m_estado = Estado::NaoCarregado;
     m_tabela.clear();
     m_coluna.clear();
@@ -46,7 +48,7 @@ void IniStore::limpa()
 {
     doc.clear();
     m_base.clear();
-    m_ops.clear();
+    esquece();
     m_estado = Estado::Novo;
     m_tabela.clear();
     m_coluna.clear();
@@ -55,59 +57,78 @@ void IniStore::limpa()
 
 namespace {
 
-bool mesmo(const QString &a, const QString &b)
+QString chaveDe(const QString &secao, const QString &chave)
 {
-    return IniDocument::fold(a) == IniDocument::fold(b);
+    return IniDocument::fold(secao) + QLatin1Char('\n') + IniDocument::fold(chave);
 }
 
-// The last operation that decides the key's value: a write or delete of it, or the erase
+}
+
+void IniStore::esquece()
+{
+    m_ops.clear();
+    m_ultimaChave.clear();
+    m_ultimoApaga.clear();
+    m_porSecao.clear();
+}
+
+// The operation that last decided the key's value: a write or delete of it, or the erase
 // of its section; -1 when none.
-qsizetype ultima(const QList<IniOperacao> &ops, const QString &secao, const QString &chave)
+qsizetype IniStore::ultima(const QString &secao, const QString &chave) const
 {
-    for (qsizetype i = ops.size() - 1; i >= 0; --i) {
-        const IniOperacao &o = ops[i];
-        if (!mesmo(o.secao, secao))
-            continue;
-        if (o.op == QLatin1String("E") || mesmo(o.chave, chave))
-            return i;
-    }
-    return -1;
+    return std::max(m_ultimaChave.value(chaveDe(secao, chave), -1), m_ultimoApaga.value(IniDocument::fold(secao), -1));
 }
 
+void IniStore::acrescenta(const IniOperacao &o)
+{
+    const qsizetype i = m_ops.size();
+    m_ops.append({o, true});
+    const QString s = IniDocument::fold(o.secao);
+    m_porSecao[s].append(i);
+    if (o.op == QLatin1String("E"))
+        m_ultimoApaga.insert(s, i);
+    else
+        m_ultimaChave.insert(chaveDe(o.secao, o.chave), i);
 }
 
 void IniStore::grava(const QString &secao, const QString &chave, const QString &valor)
 {
     doc.setValue(secao, chave, valor);
-    const qsizetype i = ultima(m_ops, secao, chave);
+    const qsizetype i = ultima(secao, chave);
     // Nothing touched the key since its last write: that write takes the new value.
-    if (i >= 0 && m_ops[i].op == QLatin1String("G"))
-        m_ops[i].valor = valor;
+    if (i >= 0 && m_ops[i].o.op == QLatin1String("G"))
+        m_ops[i].o.valor = valor;
     else
-        m_ops.append({QStringLiteral("G"), secao, chave, valor});
+        acrescenta({QStringLiteral("G"), secao, chave, valor});
 }
 
 void IniStore::apaga(const QString &secao, const QString &chave)
 {
     doc.deleteKey(secao, chave);
-    const qsizetype i = ultima(m_ops, secao, chave);
-    if (i >= 0 && m_ops[i].op != QLatin1String("G"))
+    const qsizetype i = ultima(secao, chave);
+    if (i >= 0 && m_ops[i].o.op != QLatin1String("G"))
         return; // already deleted or erased
     if (i >= 0)
-        m_ops.removeAt(i);
-    m_ops.append({QStringLiteral("D"), secao, chave, QString()});
+        m_ops[i].viva = false;
+    acrescenta({QStringLiteral("D"), secao, chave, QString()});
 }
 
 void IniStore::apagaSecao(const QString &secao)
 {
     doc.eraseSection(secao);
-    m_ops.removeIf([&](const IniOperacao &o) { return mesmo(o.secao, secao); });
-    m_ops.append({QStringLiteral("E"), secao, QString(), QString()});
+    const QString s = IniDocument::fold(secao);
+    for (qsizetype i : m_porSecao.value(s))
+        m_ops[i].viva = false;
+    m_porSecao.remove(s);
+    acrescenta({QStringLiteral("E"), secao, QString(), QString()});
 }
 
 QList<IniOperacao> IniStore::alteracoes() const
 {
-    QList<IniOperacao> ops = m_ops;
+    QList<IniOperacao> ops;
+    for (const Op &o : m_ops)
+        if (o.viva)
+            ops.append(o.o);
     IniDocument esperado = m_base;
     for (const IniOperacao &o : ops)
         esperado.apply(o);

@@ -44,7 +44,19 @@ public:
 private:
     Estado m_estado = Estado::Novo;
     IniDocument m_base;
-    QList<IniOperacao> m_ops;
+    // The operations in order; one undone by a later one stays in place, dead, so that
+    // positions never move. Each write finds what last touched its key in constant time.
+    struct Op {
+        IniOperacao o;
+        bool viva = true;
+    };
+    QList<Op> m_ops;
+    QHash<QString, qsizetype> m_ultimaChave;       // folded section \n folded key -> last "G" or "D"
+    QHash<QString, qsizetype> m_ultimoApaga;       // folded section -> last "E"
+    QHash<QString, QList<qsizetype>> m_porSecao;   // folded section -> its operations
+    qsizetype ultima(const QString &secao, const QString &chave) const;
+    void acrescenta(const IniOperacao &o);
+    void esquece();
     QString m_tabela, m_coluna;
     qint64 m_id = 0;
 };

@@ -122,3 +122,4 @@ TEST_F(DuasCopias, FailedSaveKeepsTheChangesForTheNextTry)
     EXPECT_TRUE(GravaFicha(a, "7"));
     EXPECT_EQ(fake->col("personagem", 7, "FICHA"), "[Persona]\r\nNome=Bia\r\n\r\n");
 }
+
