@@ -1,5 +1,6 @@
 #include "EstadoPersonagem.h"
 
+#include "Beneficio.h"
 #include "ClassesBeneficio.h"
 #include "Sessao.h"
 
@@ -59,7 +60,7 @@ QString &DonoAtuante()
 
 FuncaoBeneficio &GanchoBeneficio()
 {
-    static FuncaoBeneficio f;
+    static FuncaoBeneficio f = &Beneficio_;
     return f;
 }
 

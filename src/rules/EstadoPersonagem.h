@@ -292,8 +292,8 @@ QString DonoPersonagem();
 QString &DonoAtuante();
 
 // The benefit interpreter as the rules helpers call it: text, owner mode ("P", "A", "M",
-// "MA"), class ("BF", "BC", "BC-"), origin key, class id. The interpreter sets it when it
-// is linked in (tests set a fake); while it is empty the call does nothing.
+// "MA"), class ("BF", "BC", "BC-"), origin key, class id. It starts as Uteis::Beneficio_;
+// tests may set a fake; while it is empty the call does nothing.
 using FuncaoBeneficio = std::function<void(const QString &beneficio, const QString &modo, const QString &classe,
                                            const QString &origem, int idClasse)>;
 FuncaoBeneficio &GanchoBeneficio();
