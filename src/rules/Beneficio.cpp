@@ -82,9 +82,11 @@ int inteiro(const QString &t, int padrao)
     return ok ? n : padrao;
 }
 
+// A speed in metres; what no table could hold counts 0.
 double real(const QString &t)
 {
-    return TextToFloat(t.trimmed(), 0);
+    const double v = TextToFloat(t.trimmed(), 0);
+    return std::isfinite(v) && std::fabs(v) < 1.0e6 ? v : 0;
 }
 
 QString numeroMov(double v)
@@ -115,11 +117,13 @@ using Regra = std::function<QString(const QString &, const QString &)>;
 void camada(const QString &chave, QString &valor, const QString &classe, const QString &origem,
             const QString &item, const Regra &regra, const Regra &retira = {})
 {
+    using Camada = TEstadoInterpretador::Camada;
     auto &camadas = EstadoInterpretador().camadas;
-    auto dobra = [&regra](const TEstadoInterpretador::Camada &c) {
-        QString v = c.base;
-        for (const auto &i : c.itens)
-            v = regra(v, i.second);
+    // Each entry keeps the value after it, so switching on and off the last is O(1).
+    auto dobra = [&regra](Camada &c, qsizetype de) {
+        QString v = de == 0 ? c.base : c.itens[de - 1].depois;
+        for (qsizetype k = de; k < c.itens.size(); ++k)
+            v = c.itens[k].depois = regra(v, c.itens[k].item);
         return v;
     };
     auto achada = camadas.find(chave);
@@ -128,15 +132,15 @@ void camada(const QString &chave, QString &valor, const QString &classe, const Q
             valor = regra(valor, item);
         } else {
             achada->base = regra(achada->base, item);
-            valor = dobra(*achada);
+            valor = dobra(*achada, 0);
         }
         return;
     }
     if (classe == BC) {
         if (achada == camadas.end())
             achada = camadas.insert(chave, {valor, {}});
-        achada->itens.append({origem, item});
-        valor = dobra(*achada);
+        valor = regra(valor, item);
+        achada->itens.append({origem, item, valor});
         return;
     }
     if (classe != BCm)
@@ -144,10 +148,10 @@ void camada(const QString &chave, QString &valor, const QString &classe, const Q
     qsizetype i = -1;
     if (achada != camadas.end()) {
         for (qsizetype k = achada->itens.size() - 1; k >= 0 && i < 0; --k)
-            if (achada->itens[k].first == origem && achada->itens[k].second == item)
+            if (achada->itens[k].origem == origem && achada->itens[k].item == item)
                 i = k;
         for (qsizetype k = achada->itens.size() - 1; k >= 0 && i < 0; --k)
-            if (achada->itens[k].first == origem)
+            if (achada->itens[k].origem == origem)
                 i = k;
     }
     if (i < 0) {
@@ -156,7 +160,7 @@ void camada(const QString &chave, QString &valor, const QString &classe, const Q
         return;
     }
     achada->itens.removeAt(i);
-    valor = dobra(*achada);
+    valor = dobra(*achada, i);
     if (achada->itens.isEmpty())
         camadas.erase(achada);
 }
@@ -785,7 +789,7 @@ void deslocamento(const Stmt &s)
             cam.base = numeroMov(real(cam.base) + quantia);
             double maior = 0;
             for (const auto &i : cam.itens)
-                maior = std::max(maior, real(i.second));
+                maior = std::max(maior, real(i.item));
             poe(t, c.fl, c.fc, numeroMov(real(cam.base) + maior));
         } else {
             poe(t, c.fl, c.fc, numeroMov(real(celula(t, c.fl, c.fc)) + quantia));
@@ -793,10 +797,12 @@ void deslocamento(const Stmt &s)
     } else {
         QString celulaCond = celula(t, c.cl, c.cc);
         const bool ativa = camadas.contains(chaveCond);
-        if (s.classe == BCm && !ativa) {
-            // Nothing of this origin is on: as it always was, the fixed value shows.
-            if (!mesmaCelula)
-                poe(t, c.cl, c.cc, celula(t, c.fl, c.fc));
+        bool daOrigem = false;
+        if (ativa)
+            for (const auto &i : camadas[chaveCond].itens)
+                daOrigem |= i.origem == s.origem;
+        if (s.classe == BCm && !daOrigem) {
+            // Nothing of this origin is on: the others stay as they are.
         } else {
             camada(chaveCond, celulaCond, s.classe, s.origem, numeroMov(quantia),
                    [mesmaCelula](const QString &atual, const QString &i) {
@@ -807,7 +813,7 @@ void deslocamento(const Stmt &s)
                 bool alguma = false;
                 if (camadas.contains(chaveCond))
                     for (const auto &i : camadas[chaveCond].itens) {
-                        maior = std::max(maior, real(i.second));
+                        maior = std::max(maior, real(i.item));
                         alguma = true;
                     }
                 celulaCond = alguma ? numeroMov(real(camadas[chaveCond].base) + maior) : celulaCond;
@@ -1025,6 +1031,8 @@ void ataqueEspecial(const Stmt &s)
     TEstadoInterpretador &ei = EstadoInterpretador();
     Tabela &t = EstadoPersonagem().qualidadesEspeciais;
     const QString nome = s.valor(TagBen::AES);
+    if (nome.trimmed().isEmpty())
+        return;
     const QPair<QString, QString> marca{s.origem, nome};
     const QString sid = QStringLiteral("10050");
     if (s.classe == BCm) {

@@ -47,7 +47,12 @@ struct TEstadoInterpretador {
     // one (origin, item) per statement switched on, in order.
     struct Camada {
         QString base;
-        QList<QPair<QString, QString>> itens;
+        struct Item {
+            QString origem;
+            QString item;
+            QString depois; // the value with this entry applied
+        };
+        QList<Item> itens;
     };
     QHash<QString, Camada> camadas;
     // Attack-list entries a "BC" added, so that its "BC-" removes them.
