@@ -19,6 +19,7 @@
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Respostas.h"
+#include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
 
@@ -64,7 +65,8 @@ void LigarServicos()
     Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
         [](const QString &banco, const QString &tabela, const QString &campos, const QString &condicao,
            const QString &limite) { return Uteis::SelectRows(banco, tabela, campos, condicao, limite); },
-        [](const QString &sql) { return Uteis::ServerExec(sql); }));
+        [](const QString &sql) { return Uteis::ServerExec(sql); },
+        [](const QString &metodo, const QJsonArray &p) { return Uteis::ServerCall(metodo, p); }));
     // The rules look-ups filter by the open campaign's sources and bans.
     TLigacoesRegras &regras = LigacoesRegras();
     regras.fontes = [] { return Campanha().vFontes; };

@@ -12,7 +12,17 @@ public:
         NaoCarregado, // the last load failed: empty, and savers refuse it
     };
 
+    // Read freely. Write through grava, apaga and apagaSecao, so the change reaches the
+    // next save as an operation; a direct write is sent as the keys it changed.
     IniDocument doc;
+
+    void grava(const QString &secao, const QString &chave, const QString &valor);
+    void apaga(const QString &secao, const QString &chave);
+    void apagaSecao(const QString &secao);
+    // The changes since the load or the last save, in the order made: a key written
+    // again keeps one "G" with the last value; a delete or an erase drops the earlier
+    // operations it undoes.
+    QList<IniOperacao> alteracoes() const;
 
     Estado estado() const { return m_estado; }
     // Document as stored in the origin row when this copy loaded or last saved it.
@@ -34,6 +44,7 @@ public:
 private:
     Estado m_estado = Estado::Novo;
     IniDocument m_base;
+    QList<IniOperacao> m_ops;
     QString m_tabela, m_coluna;
     qint64 m_id = 0;
 };
