@@ -5,6 +5,7 @@
 #include "ClassesBeneficio.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
+#include "Especiais.h"
 #include "Formulas.h"
 #include "IBancoRegras.h"
 #include "LeituraRegras.h"
@@ -882,7 +883,7 @@ void talento(const Stmt &s)
         p.PerAllTal = ListInsertSorted(id, p.PerAllTal);
         const qsizetype nova = t.size();
         const QString dv = nova <= 1 ? QStringLiteral("1") : t[nova - 1].value(ColTalento::DV);
-        const QString texto = FeatLookup(id, QStringLiteral("BENEFICIOS"), QString());
+        const QString texto = ClassFeatureText(id, QString(), s.origem);
         const QString textoClasse = texto == QLatin1String("#") ? QString() : texto;
         t.append({id, s.origem, nome, QString(), QStringLiteral("S"), QString(), dv, textoClasse, QString(),
                   QString()});
