@@ -612,6 +612,44 @@ void metamagia(const Stmt &s)
 
 }
 
+namespace {
+
+void apagaCamadas(const QString &dono)
+{
+    auto &c = EstadoInterpretador().camadas;
+    const QString prefixo = dono + QLatin1Char('|');
+    for (auto i = c.begin(); i != c.end();)
+        i = i.key().startsWith(prefixo) ? c.erase(i) : std::next(i);
+}
+
+}
+
+void LimpaBeneficiosPersonagem()
+{
+    TEstadoInterpretador &e = EstadoInterpretador();
+    // Character keys are "PDJ_" and "FRM_" keys; the creature's stay.
+    auto &c = e.camadas;
+    for (auto i = c.begin(); i != c.end();)
+        i = !e.donoCriatura.isEmpty() && i.key().startsWith(e.donoCriatura + QLatin1Char('|')) ? std::next(i)
+                                                                                             : c.erase(i);
+    e.entradasAtaqueCondicionais.clear();
+    e.ataquesEspeciais.clear();
+    e.penalidades.clear();
+    e.profundidade = 0;
+}
+
+void IniciaCriatura(const QString &dono)
+{
+    TEstadoInterpretador &e = EstadoInterpretador();
+    if (!e.donoCriatura.isEmpty())
+        apagaCamadas(e.donoCriatura);
+    apagaCamadas(dono);
+    e.donoCriatura = dono;
+    e.reducaoDanoCriatura.clear();
+    e.movimentoCriatura = QVector<QStringList>(4, QStringList(6));
+    e.surpresaCriatura = false;
+}
+
 QString MergeDamageReduction(const QString &texto, const QString &valor, bool personagem)
 {
     QString v = valor.trimmed();

@@ -91,6 +91,13 @@ namespace Uteis {
 void Beneficio_(const QString &beneficio, const QString &modo, const QString &classe, const QString &origem,
                 int idClasse);
 
+// Another character is opened: what conditional statements of the last one left behind
+// goes (called by LimpaEstadoPersonagem).
+void LimpaBeneficiosPersonagem();
+// Another creature is assembled under this owner key: its damage reduction, movement
+// table, surprise flag and conditional entries start empty.
+void IniciaCriatura(const QString &dono);
+
 // Damage reduction text after one more entry: "5/magia" then "10/magia" gives
 // "10/magia"; a bare number adds to every entry's amount (personagem) or changes nothing.
 QString MergeDamageReduction(const QString &texto, const QString &valor, bool personagem);

@@ -45,6 +45,7 @@ void LimpaEstadoPersonagem()
     b = novo;
 
     ActivatableBenefits().clear();
+    LimpaBeneficiosPersonagem();
 }
 
 QString DonoPersonagem()

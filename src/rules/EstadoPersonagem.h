@@ -281,7 +281,8 @@ namespace Uteis {
 
 // Back to a cleared character: every value above, PersonagemRegras(), the character part
 // of EstadoBeneficios() (the sheet and tracker links stay), the activatable benefit
-// table. Tables get their heading rows; the movement table is 7 × 7 empty cells.
+// table, what the benefit interpreter keeps of the last character's conditional
+// statements. Tables get their heading rows; the movement table is 7 × 7 empty cells.
 void LimpaEstadoPersonagem();
 
 // Owner key of the open character's benefit rows: "PDJ_" + vID_PER.

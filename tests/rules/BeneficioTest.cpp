@@ -90,8 +90,7 @@ insert into talento (ID, TALENTO, BENEFICIOS) values (31, 'Eco', '<BF>|<TAL>31[]
         Sessao().CallingFormName.clear();
         LimpaEstadoPersonagem();
         EstadoInterpretador() = TEstadoInterpretador();
-        EstadoInterpretador().donoCriatura = QStringLiteral("CRI_4");
-        EstadoInterpretador().movimentoCriatura = Tabela(4, QStringList(6));
+        IniciaCriatura(QStringLiteral("CRI_4"));
         EstadoBeneficios().ficha = &ficha;
         EstadoBeneficios().grade = &grade;
         LigacoesBeneficio() = TLigacoesBeneficio();
@@ -565,6 +564,24 @@ TEST_F(Beneficio, EverySwitchOnIsTakenBackExactly)
     }
     EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
     consistente();
+}
+
+TEST_F(Beneficio, AnotherCharacterOrCreatureStartsWithoutTheLastOnesConditionals)
+{
+    pdj("<BC>|<RD>5/magia|<ACD>1|", "BC", "MAG_3");
+    cri("<BC>|<RD>5/magia|<MOV>0[6]|", "BC", "MAG_3");
+    EXPECT_EQ(EstadoInterpretador().camadas.size(), 3);
+    LimpaEstadoPersonagem();
+    EXPECT_EQ(EstadoInterpretador().camadas.size(), 2);
+    EXPECT_TRUE(EstadoInterpretador().entradasAtaqueCondicionais.isEmpty());
+    EXPECT_EQ(s(EstadoInterpretador().reducaoDanoCriatura), "5/magia");
+    IniciaCriatura(QStringLiteral("CRI_5"));
+    EXPECT_TRUE(EstadoInterpretador().camadas.isEmpty());
+    EXPECT_EQ(s(EstadoInterpretador().reducaoDanoCriatura), "");
+    EXPECT_EQ(s(tabela(EstadoInterpretador().movimentoCriatura)), ";;;;;\n;;;;;\n;;;;;\n;;;;;");
+    // The new creature's rows are its own.
+    cri("<BF>|<FOR>2|");
+    EXPECT_EQ(contagem("benmon", "ID_PM = 'CRI_5' and TIPO = '<FOR>'"), 1);
 }
 
 TEST_F(Beneficio, HostileTextsStoreNothingUnexpected)

@@ -1,5 +1,5 @@
-#include "Beneficio.h"
 #include "BancoRegras.h"
+#include "Beneficio.h"
 #include "Especiais.h"
 #include "EstadoPersonagem.h"
 #include "PrintQt.h"
