@@ -617,7 +617,8 @@ TEST_F(Beneficio, HostileTextsStoreNothingUnexpected)
         relogio.start();
         for (const char *classe : {"BC", "BC-"})
             Beneficio_(c.texto, c.modo, classe, c.origem, 0);
-        EXPECT_LT(relogio.elapsed(), 5000) << c.texto.left(40).toStdString();
+        // Linear: about a second here under the sanitizers; a quadratic walk takes minutes.
+        EXPECT_LT(relogio.elapsed(), 20000) << c.texto.left(40).toStdString();
         EXPECT_EQ(s(estado()), s(antes)) << c.texto.left(40).toStdString();
     }
     consistente();

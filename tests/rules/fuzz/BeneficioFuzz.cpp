@@ -11,6 +11,7 @@
 #include "Beneficios.h"
 #include "EstadoPersonagem.h"
 #include "IBancoRegras.h"
+#include "LeituraRegras.h"
 #include "SqlComando.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
@@ -132,6 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Sessao().vID_CMP = QStringLiteral("0");
     Uteis::ErrorBuffer().clear();
     Uteis::TraceBuffer().clear();
+    // Look-up answers are kept for the run; random ids would keep them growing.
+    Uteis::LimpaCachesRegras();
+    Regras::LimpaNomes();
     banco.exec("delete from beneficios; delete from benmon;");
 
     const uint8_t b = data[0];
