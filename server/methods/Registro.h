@@ -125,5 +125,6 @@ void registrarSessoes(Registro &r);
 void registrarContas(Registro &r);
 void registrarRelatos(Registro &r);
 void registrarCampanhas(Registro &r);
+void registrarDocumentos(Registro &r);
 
 }

@@ -264,6 +264,8 @@ struct TEstadoPersonagem {
 
     // Written by ClassLevelFeats for the gatherers: "(3/dia)" and the like.
     QString sufixoNivel;
+
+    bool operator==(const TEstadoPersonagem &) const = default;
 };
 
 // The one character state of this process.

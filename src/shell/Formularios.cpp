@@ -19,6 +19,7 @@
 #include "FrmTeste.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
+#include "Personagem.h"
 #include "Respostas.h"
 #include "ServerCall.h"
 #include "Sessao.h"
@@ -53,6 +54,8 @@ void CriarFormulariosResidentes(const QString &argumento)
 
 void LigarServicos()
 {
+    // Clearing the open character clears its whole state.
+    Personagem::RegistraEstado();
     TLigacoes &l = Ligacoes();
     l.LerConfig = [](const QString &secao, const QString &chave, const QString &padrao) {
         const QString v = Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), secao, chave, padrao);
