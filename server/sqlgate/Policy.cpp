@@ -200,8 +200,8 @@ std::string PersonagemPrivate(const RowView &v)
     return v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_CMP") + " IN " + Mastered(v);
 }
 
-// A new character is its creator's, alone or in a campaign he masters (a player joins
-// through EntrarCampanha). Its columns are written by its owner, the master of its
+// A new character is its creator's, alone, in a campaign he masters, or in one that
+// accepted his invitation. Its columns are written by its owner, the master of its
 // campaign and support; its owner and kind change only through the transfer method;
 // its campaign is only cleared, by its owner or that master. The owner or the master
 // deletes it.
@@ -211,8 +211,12 @@ std::string PersonagemRule(const RowView &v)
     const std::string master = v.before("ID_CMP") + " IN " + Mastered(v);
     switch (v.kind) {
     case Kind::Insert:
+        // The hub still makes the character of an accepted invitation itself; that clause
+        // goes once EntrarCampanha makes it.
         return v.after("ID_USU") + " = " + v.user + " AND (COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR " +
-               v.after("ID_CMP") + " IN " + Mastered(v) + ")";
+               v.after("ID_CMP") + " IN " + Mastered(v) + " OR " + v.after("ID_CMP") +
+               " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user +
+               " AND \"SIT\" IN " + kAccepted + "))";
     case Kind::Delete: return owner + " OR " + master;
     default: break;
     }

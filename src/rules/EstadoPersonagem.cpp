@@ -48,6 +48,11 @@ void LimpaEstadoPersonagem()
     LimpaBeneficiosPersonagem();
 }
 
+QList<QStringList> &EscolhasPendentes()
+{
+    return Sessao().vPendentes;
+}
+
 QString DonoPersonagem()
 {
     return QStringLiteral("PDJ_") + Sessao().vID_PER;

@@ -287,6 +287,11 @@ namespace Uteis {
 // statements. Tables get their heading rows; the movement table is 7 × 7 empty cells.
 void LimpaEstadoPersonagem();
 
+// The carried choices, kept in Sessao().vPendentes: rows ("Atributo", ability, level) and
+// (feat name, level, ""), filled by the forms that offer the choice and applied and
+// emptied by the feat step.
+QList<QStringList> &EscolhasPendentes();
+
 // Owner key of the open character's benefit rows: "PDJ_" + vID_PER.
 QString DonoPersonagem();
 

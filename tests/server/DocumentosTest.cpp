@@ -117,13 +117,14 @@ TEST_F(Documentos, ChangesOfTwoCopiesAreReplayedOnTheStoredText)
 {
     w.server.sql("UPDATE campanha.personagem SET FICHA = '[Persona]\r\nNome=Aria\r\n--=--\r\nIdade=20\r\n\r\n"
                  "[Talentos]\r\nTal01=a\r\nTal02=b\r\n\r\n[Dia]\r\nTAL_5=2\r\n\r\n' WHERE ID = " + p1);
-    // Copy A (the player) rebuilt his feats and wrote "--" again; copy B (the master) started a new day.
+    // Copy B (the master) started a new day; copy A (the player), loaded before that,
+    // rebuilt his feats and wrote "--" again, which puts it last.
+    ASSERT_EQ(alterar(w.tMestre, "ficha", p1, {"E", "Dia", "", "", "D", "Persona", "Idade", "", "G", "Persona", "Sexo", "4"}).status, 200);
     const HttpReply ra = alterar(w.tJog1, "FICHA", p1,
                                  {"E", "Talentos", "", "", "G", "Talentos", "Tal01", "c", "D", "Persona", "--", "",
                                   "G", "Persona", "--", "--"});
     ASSERT_EQ(ra.status, 200) << ra.body;
-    ASSERT_EQ(alterar(w.tMestre, "ficha", p1, {"E", "Dia", "", "", "D", "Persona", "Idade", "", "G", "Persona", "Sexo", "4"}).status, 200);
-    const std::string esperado = "[Persona]\r\nNome=Aria\r\n--=--\r\nSexo=4\r\n\r\n[Talentos]\r\nTal01=c\r\n\r\n";
+    const std::string esperado = "[Persona]\r\nNome=Aria\r\nSexo=4\r\n--=--\r\n\r\n[Talentos]\r\nTal01=c\r\n\r\n";
     EXPECT_EQ(col("personagem", "FICHA", p1), esperado);
     EXPECT_EQ(w.as(w.tJog1)->ok("AlterarDocumento", {"FICHA", p1, json::array()}), esperado)
         << "the answer is the stored text";

@@ -97,8 +97,8 @@ TEST_F(SqlGatePolicy, CampaignChangesMasterOnlyByItsMaster)
 
 TEST_F(SqlGatePolicy, CharacterEntersOnlyACampaignItsCreatorMasters)
 {
-    // User 4 holds a personal invitation to campaign 11, but a player joins through
-    // EntrarCampanha: neither a new character nor his own one enters it here.
+    // User 4 holds a personal invitation to campaign 11 he has not accepted: neither a
+    // new character nor his own one enters it here.
     EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
                                  {"4", "PDJ", "Fábio", "11"})),
               "denied");
@@ -113,6 +113,12 @@ TEST_F(SqlGatePolicy, CharacterEntersOnlyACampaignItsCreatorMasters)
                                  {"3", "PDM", "Lobo", "11"})),
               "changed 1");
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "personagem", "23", {"ID_CMP"}, {"11"})), "denied");
+    // Once the invitation is accepted the hub makes his new character in it.
+    exec("UPDATE campanha.convite SET SIT = 5 WHERE ID = 40");
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
+                                 {"4", "PDJ", "Fábio", "11"})),
+              "changed 1");
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "24", {"ID_CMP"}, {"11"})), "denied");
     // The master takes a player's character out of the campaign; an outsider cannot touch it.
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "personagem", "20", {"PV"}, {"1"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(1), "campanha", "personagem", "20", {"ID_CMP"}, {"0"})), "changed 1");
