@@ -3,6 +3,7 @@
 // campaign and two players in it, an outsider, and an invitee with no character. The
 // session switches between them; forms answer through the real message dialog.
 
+#include "ServerCall.h"
 #include "World.h"
 #include "Avisos.h"
 
@@ -18,6 +19,7 @@
 #include "Tags.h"
 #include "Vizinhos.h"
 
+#include <QJsonArray>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -51,7 +53,8 @@ protected:
             [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
                 return Uteis::SelectRows(b, t, c, wh, l);
             },
-            [](const QString &sql) { return Uteis::ServerExec(sql); }));
+            [](const QString &sql) { return Uteis::ServerExec(sql); },
+            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
         dialogo = new TMensagem;
         dialogo->SetTela(QSize(1366, 768));
         Mensagem = dialogo;

@@ -3,6 +3,7 @@
 // through a recording fake of the pricing form, deleting an item that grants an
 // inherent bonus, repairs, the edit panel and the undo of a sale.
 
+#include "ServerCall.h"
 #include "World.h"
 #include "Avisos.h"
 
@@ -21,6 +22,7 @@
 #include "Trace.h"
 #include "Vizinhos.h"
 
+#include <QJsonArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -65,7 +67,8 @@ protected:
             [](const QString &b, const QString &t, const QString &c, const QString &w, const QString &l) {
                 return Uteis::SelectRows(b, t, c, w, l);
             },
-            [](const QString &sql) { return Uteis::ServerExec(sql); }));
+            [](const QString &sql) { return Uteis::ServerExec(sql); },
+            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
         // The rules rows the page reads.
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open(TFrmModulo::CaminhoBanco().toUtf8().constData(), &db), SQLITE_OK);
