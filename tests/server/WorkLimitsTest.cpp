@@ -116,13 +116,14 @@ TEST_F(WorkLimitsTest, SlowStatementsAreCutAtTheirBudgetAndSignInStillAnswers)
         return callMethod(http, "Entrar", {"jog1@example.com", "senha-jog1"});
     });
     EXPECT_EQ(signIn.reply.status, 200);
-    EXPECT_LT(signIn.took, 1s);
     std::printf("sign-in beside 8 slow statements: %lld ms\n", (long long)signIn.took.count());
     for (auto &c : calls) {
         const Timed t = c.get();
         EXPECT_TRUE(refused(t.reply)) << t.reply.status << " " << t.reply.body.substr(0, 200);
         // One budget of waiting for a free worker, one of running.
         EXPECT_LT(t.took, 5000ms);
+        // Sign-in, sent 200 ms after them, never waited behind a slow statement.
+        EXPECT_LT(signIn.took + 200ms, t.took);
         std::printf("slow statement refused after %lld ms\n", (long long)t.took.count());
     }
 }

@@ -3,6 +3,8 @@
 #include "FakeDocs.h"
 
 #include <QElapsedTimer>
+#include <array>
+#include <limits>
 
 namespace {
 
@@ -61,18 +63,32 @@ TEST(MergeIni, Cases)
 // copy merges in time proportional to its size.
 TEST(MergeIni, ManyKeysAddedThereMergeQuickly)
 {
-    IniDocument base, mine, theirs;
-    for (int i = 0; i < 20000; ++i) {
-        const QString k = QStringLiteral("m%1").arg(i);
-        base.setValue("Cena", k, "x");
-        mine.setValue("Cena", k, "x");
-        theirs.setValue("Cena", k, "x");
-        theirs.setValue("Cena", QStringLiteral("t%1").arg(i), "y");
-    }
-    QElapsedTimer t;
-    t.start();
-    const IniDocument r = MergeIni(base, mine, theirs);
-    EXPECT_LT(t.elapsed(), 5000);
+    // Work grows with the keys, not with their square: four times the keys may cost
+    // about four times as long (best of three, so a busy machine does not decide it).
+    auto docs = [](int n) {
+        std::array<IniDocument, 3> d;   // base, mine, theirs
+        for (int i = 0; i < n; ++i) {
+            const QString k = QStringLiteral("m%1").arg(i);
+            for (auto &doc : d)
+                doc.setValue("Cena", k, "x");
+            d[2].setValue("Cena", QStringLiteral("t%1").arg(i), "y");
+        }
+        return d;
+    };
+    auto melhor = [](const std::array<IniDocument, 3> &d) {
+        qint64 m = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const IniDocument r = MergeIni(d[0], d[1], d[2]);
+            m = std::min(m, t.nsecsElapsed());
+        }
+        return std::max<qint64>(m, 1);
+    };
+    const auto pequeno = docs(5000), grande = docs(20000);
+    const double razao = double(melhor(grande)) / double(melhor(pequeno));
+    EXPECT_LT(razao, 10.0) << "quadratic work would be about 16 times";
+    const IniDocument r = MergeIni(grande[0], grande[1], grande[2]);
     const QStringList k = r.keys("Cena");
     ASSERT_EQ(k.size(), 40000);
     EXPECT_EQ(k.mid(0, 4), (QStringList{"m0", "t0", "m1", "t1"}));
