@@ -148,7 +148,8 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
 
     MemPer = nomeado(new QPlainTextEdit(this), "MemPer");
     MemPer->setReadOnly(true);
-    MemPer->setMaximumHeight(70);
+    // Room for the three summary lines without scrolling.
+    MemPer->setFixedHeight(100);
     MemPer->hide();
     raiz->addWidget(MemPer);
 

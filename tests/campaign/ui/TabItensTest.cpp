@@ -5,6 +5,7 @@
 
 #include "ServerCall.h"
 #include "World.h"
+#include "Aparencia.h"
 #include "Avisos.h"
 
 #include "Campanha.h"
@@ -24,6 +25,8 @@
 
 #include <QJsonArray>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -467,4 +470,33 @@ TEST_F(TabItensTest, UndoingASaleFromTheList)
     t->RbAtuais->setChecked(true);
     Clica(orfa);
     EXPECT_FALSE(t->LayDesfaz->isEnabled());
+}
+
+// Pictures of the items page and the repair page in both themes, for a person to look
+// at: written only when TAVRO_CAPTURAS names a folder.
+TEST_F(TabItensTest, Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    const int64_t espada = linha("ID_PER, ID_CMP, ID_ITEM, ITEM, VALOR, ORIGEM, ATUAL, PV, QUEBRAR, CLASSIFICACAO",
+                                 p1() + ", " + c() + ", 700, 'Espada Longa +1', 2315, 'A', 1, '15', 'Aço|5|', 'Arma'");
+    linha("ID_PER, ID_CMP, ID_ITEM, ITEM, VALOR, ORIGEM, SOMA, ATUAL", p1() + ", " + c() + ", 1, 'Recursos', 100, 'D', 'E', 1");
+    Campanha().vItensQuebram = true;
+    form->show();
+    QTest::qWait(600);   // the form's own start-up timers run first
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        Aparencia::Tema(form);
+        VerPersonagem(QStringLiteral("Bran"));
+        VerPersonagem(QStringLiteral("Aria"));
+        Clica(espada);
+        LimpaAvisos();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/itens-tema%1.png").arg(tema)));
+        t->BtnConsertarClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/conserto-tema%1.png").arg(tema)));
+        form->TabControl1->setCurrentWidget(t);
+    }
 }
