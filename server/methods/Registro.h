@@ -127,5 +127,6 @@ void registrarRelatos(Registro &r);
 void registrarCampanhas(Registro &r);
 void registrarItens(Registro &r);
 void registrarConvites(Registro &r);
+void registrarDocumentos(Registro &r);
 
 }

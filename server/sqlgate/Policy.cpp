@@ -39,7 +39,7 @@ std::string Members(const RowView &v)
 }
 
 // Campaigns the caller belongs to or holds a personal invitation to.
-std::string Joinable(const RowView &v)
+[[maybe_unused]] std::string Joinable(const RowView &v)
 {
     return "(" + MemberIds(v) + " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " +
            v.user + " AND \"SIT\" = 1 AND \"ID_CMP\" > 0)";
@@ -192,19 +192,40 @@ std::string PersonagemReadable(const RowView &v)
            " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user + " AND \"ID_CMP\" > 0))";
 }
 
-// It keeps its owner (a later method hands a character over) and moves only
-// into a campaign its owner may join.
+// The sheet and the notes of a character: its owner, the master of its campaign, support.
+std::string PersonagemPrivate(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    return v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_CMP") + " IN " + Mastered(v);
+}
+
+// A new character is its creator's, alone, in a campaign he masters, or in one that
+// accepted his invitation. Its columns are written by its owner, the master of its
+// campaign and support; its owner and kind change only through the transfer method;
+// its campaign is only cleared, by its owner or that master. The owner or the master
+// deletes it.
 std::string PersonagemRule(const RowView &v)
 {
-    RowView stored = v;
-    stored.after = v.before;
-    stored.access = 0;   // support reads characters, it does not write them
-    const std::string before = PersonagemFull(stored);
-    const std::string owner = v.kind == Kind::Insert ? v.after("ID_USU") + " = " + v.user
-                                                     : v.after("ID_USU") + " IS " + v.before("ID_USU");
-    const std::string after = owner + " AND (COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR " + v.after("ID_CMP") +
-                              " IS " + v.before("ID_CMP") + " OR " + v.after("ID_CMP") + " IN " + Joinable(v) + ")";
-    return Split(v, before, after);
+    const std::string owner = v.before("ID_USU") + " = " + v.user;
+    const std::string master = v.before("ID_CMP") + " IN " + Mastered(v);
+    switch (v.kind) {
+    case Kind::Insert:
+        // The hub still makes the character of an accepted invitation itself; that clause
+        // goes once EntrarCampanha makes it.
+        return v.after("ID_USU") + " = " + v.user + " AND (COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR " +
+               v.after("ID_CMP") + " IN " + Mastered(v) + " OR " + v.after("ID_CMP") +
+               " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user +
+               " AND \"SIT\" IN " + kAccepted + "))";
+    case Kind::Delete: return owner + " OR " + master;
+    default: break;
+    }
+    const std::string writer = "(" + owner + " OR " + master + (v.access >= 5 ? " OR 1" : "") + ")";
+    const std::string kept = v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + v.after("TP") + " IS " +
+                             v.before("TP");
+    const std::string campaign = "(" + v.after("ID_CMP") + " IS " + v.before("ID_CMP") + " OR (COALESCE(" +
+                                 v.after("ID_CMP") + ",0) = 0 AND (" + owner + " OR " + master + ")))";
+    return writer + " AND " + kept + " AND " + campaign;
 }
 
 // Invitations: members of the campaign and the invitee; open ones (SIT 0) any
@@ -457,7 +478,8 @@ const std::map<std::string, Entry> &Entries()
     static const std::map<std::string, Entry> entries = {
         // --- campaigns ---
         {"campanha.campanha", [](TablePolicy &p) {
-             p.fixed = {"ID"};
+             // Its documents change only through AlterarDocumento.
+             p.fixed = {"ID", "CONFIGS", "INICIATIVAS", "MESTRE", "VTT"};
              p.keys = {"ID_USU"};
              p.readable = CampanhaReadable;
              // ID, ID_USU, NOME, RESUMO, OUTROS and CONFIGS: whoever reads the row.
@@ -473,11 +495,18 @@ const std::map<std::string, Entry> &Entries()
              p.rule = CampanhaRule;
          }},
         {"campanha.personagem", [](TablePolicy &p) {
+             // The sheet changes only through AlterarDocumento.
+             p.fixed = {"FICHA"};
              p.keys = {"ID_USU", "ID_CMP"};
              p.readable = PersonagemReadable;
-             for (const char *c : {"RESUMO", "OUTROS", "PV", "FICHA"})
+             // ID, NOME, ID_USU, ID_CMP and TP: whoever reads the row (member lists).
+             for (const char *c : {"RESUMO", "OUTROS", "PV", "STATUS", "INICIATIVA"})
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + PersonagemFull(v) + " THEN " + v.before(c) + " END";
+                 };
+             for (const char *c : {"FICHA", "ANOTACOES"})
+                 p.readAs[c] = [c](const RowView &v) {
+                     return "CASE WHEN " + PersonagemPrivate(v) + " THEN " + v.before(c) + " END";
                  };
              p.writes = Kinds(kAnyWrite);
              p.rule = PersonagemRule;
@@ -502,6 +531,7 @@ const std::map<std::string, Entry> &Entries()
         // Poll answers: the master asks each player; out of a campaign the voter's.
         {"campanha.respquiz", nullptr},
         {"campanha.local", [](TablePolicy &p) {
+             p.fixed = {"CONFIG"};
              p.keys = {"ID_CMP", "ID_USU"};
              p.readable = LocalReadable;
              p.writes = Kinds(kAnyWrite);

@@ -47,6 +47,8 @@ struct TPontosVida {
     int PV_BF = 0;
     int PV_CON = 0;
     int PV_DN = 0;
+
+    bool operator==(const TPontosVida &) const = default;
 };
 
 struct TEstadoBeneficios {
@@ -66,6 +68,8 @@ struct TEstadoBeneficios {
     // The sheet and the tracker, when they exist.
     IFichaPV *ficha = nullptr;
     IGradeIniciativa *grade = nullptr;
+
+    bool operator==(const TEstadoBeneficios &) const = default;
 };
 
 // The one benefit state of this process.

@@ -27,7 +27,7 @@ protected:
         // Campaign A's secrets, one distinct word per place.
         s.sql("UPDATE campanha.campanha SET RESUMO = 'resumo-a', ANOTACOES = '<REGRAS>segredo-regras</REGRAS><NOTAS></NOTAS>', LOG = 'segredo-log',"
               " MESTRE = 'segredo-mestre', TURNOS = 'segredo-turnos', INICIATIVAS = 'segredo-iniciativa', VTT = 'segredo-mesa' WHERE ID = " + a);
-        s.sql("UPDATE campanha.personagem SET FICHA = 'segredo-ficha' WHERE ID = " + p1);
+        s.sql("UPDATE campanha.personagem SET FICHA = 'segredo-ficha', PV = 'segredo-pv' WHERE ID = " + p1);
         s.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT, CAMPANHA) VALUES (" + a + ", " + j1 + ", " + m +
               ", 8, 'segredo-convite')");
         // Ledger rows are read by the master and the character's owner: player two's.
@@ -71,7 +71,7 @@ TEST_F(ReadScopeTest, AnOutsiderReadsNothingOfACampaignAndAMemberReadsAll)
         {"campanha", "convite", "CAMPANHA", "segredo-convite"}, {"campanha", "itens", "ITEM", "segredo-item"},
         {"campanha", "ativos", "ACAO", "segredo-ativo"},        {"campanha", "local", "NOME", "segredo-local"},
         {"logins", "agenda", "DESCRICAO", "segredo-agenda"},    {"campanha", "quiz", "PERGUNTA", "segredo-quiz"},
-        {"campanha", "personagem", "FICHA", "segredo-ficha"},
+        {"campanha", "personagem", "PV", "segredo-pv"},
     };
     struct Call {
         const char *method;

@@ -78,9 +78,13 @@ TEST_F(SqlGatePolicy, AccountRowIsWrittenOnlyByItsOwner)
 TEST_F(SqlGatePolicy, CampaignChangesMasterOnlyByItsMaster)
 {
     // Its master alone updates it; a player or an outsider changes nothing.
-    EXPECT_EQ(write(gate->exec(User(1), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 1");
-    EXPECT_EQ(write(gate->exec(User(2), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 0");
-    EXPECT_EQ(write(gate->exec(User(3), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 0");
+    EXPECT_EQ(write(gate->exec(User(1), "update campanha.campanha Set OUTROS = Null where ID = 010")), "changed 1");
+    EXPECT_EQ(write(gate->exec(User(2), "update campanha.campanha Set OUTROS = Null where ID = 010")), "changed 0");
+    EXPECT_EQ(write(gate->exec(User(3), "update campanha.campanha Set OUTROS = Null where ID = 010")), "changed 0");
+    // Its documents change only through AlterarDocumento, for everyone.
+    for (const char *c : {"CONFIGS", "INICIATIVAS", "MESTRE", "VTT"})
+        EXPECT_EQ(write(gate->exec(User(1), std::string("update campanha.campanha Set ") + c + " = Null where ID = 010")),
+                  std::string("refused: A coluna ") + c + " não pode ser gravada.");
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "campanha", "10", {"ID_USU"}, {"2"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "campanha", "0", {"ID_USU", "NOME"}, {"1", "Falsa"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "campanha", "0", {"ID_USU", "NOME"}, {"3", "Nova"})), "changed 1");
@@ -91,21 +95,30 @@ TEST_F(SqlGatePolicy, CampaignChangesMasterOnlyByItsMaster)
     EXPECT_EQ(scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = 10"), "1");
 }
 
-TEST_F(SqlGatePolicy, CharacterJoinsOnlyACampaignItsOwnerIsLetInto)
+TEST_F(SqlGatePolicy, CharacterEntersOnlyACampaignItsCreatorMasters)
 {
-    // User 4 holds a personal invitation to campaign 11: a new character may join it...
+    // User 4 holds a personal invitation to campaign 11 he has not accepted: neither a
+    // new character nor his own one enters it here.
     EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
                                  {"4", "PDJ", "Fábio", "11"})),
-              "changed 1");
-    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "24", {"ID_CMP"}, {"11"})), "changed 1");
-    // ...but not campaign 10, and a character is never made for someone else.
+              "denied");
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "24", {"ID_CMP"}, {"11"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
                                  {"4", "PDJ", "Gil", "10"})),
               "denied");
+    // A character is never made for someone else; its master makes one in his own campaign.
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome"}, {"2", "PDJ", "H"})),
               "denied");
-    // User 2 was refused by campaign 11's master: no way in.
+    EXPECT_EQ(write(gate->gravar(User(3), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
+                                 {"3", "PDM", "Lobo", "11"})),
+              "changed 1");
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "personagem", "23", {"ID_CMP"}, {"11"})), "denied");
+    // Once the invitation is accepted the hub makes his new character in it.
+    exec("UPDATE campanha.convite SET SIT = 5 WHERE ID = 40");
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
+                                 {"4", "PDJ", "Fábio", "11"})),
+              "changed 1");
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "24", {"ID_CMP"}, {"11"})), "denied");
     // The master takes a player's character out of the campaign; an outsider cannot touch it.
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "personagem", "20", {"PV"}, {"1"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(1), "campanha", "personagem", "20", {"ID_CMP"}, {"0"})), "changed 1");
