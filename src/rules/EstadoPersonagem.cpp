@@ -1,5 +1,6 @@
 #include "EstadoPersonagem.h"
 
+#include "Beneficio.h"
 #include "ClassesBeneficio.h"
 #include "Sessao.h"
 
@@ -44,6 +45,7 @@ void LimpaEstadoPersonagem()
     b = novo;
 
     ActivatableBenefits().clear();
+    LimpaBeneficiosPersonagem();
 }
 
 QList<QStringList> &EscolhasPendentes()
@@ -64,7 +66,7 @@ QString &DonoAtuante()
 
 FuncaoBeneficio &GanchoBeneficio()
 {
-    static FuncaoBeneficio f;
+    static FuncaoBeneficio f = &Beneficio_;
     return f;
 }
 

@@ -283,7 +283,8 @@ namespace Uteis {
 
 // Back to a cleared character: every value above, PersonagemRegras(), the character part
 // of EstadoBeneficios() (the sheet and tracker links stay), the activatable benefit
-// table. Tables get their heading rows; the movement table is 7 × 7 empty cells.
+// table, what the benefit interpreter keeps of the last character's conditional
+// statements. Tables get their heading rows; the movement table is 7 × 7 empty cells.
 void LimpaEstadoPersonagem();
 
 // The carried choices, kept in Sessao().vPendentes: rows ("Atributo", ability, level) and
@@ -299,8 +300,8 @@ QString DonoPersonagem();
 QString &DonoAtuante();
 
 // The benefit interpreter as the rules helpers call it: text, owner mode ("P", "A", "M",
-// "MA"), class ("BF", "BC", "BC-"), origin key, class id. The interpreter sets it when it
-// is linked in (tests set a fake); while it is empty the call does nothing.
+// "MA"), class ("BF", "BC", "BC-"), origin key, class id. It starts as Uteis::Beneficio_;
+// tests may set a fake; while it is empty the call does nothing.
 using FuncaoBeneficio = std::function<void(const QString &beneficio, const QString &modo, const QString &classe,
                                            const QString &origem, int idClasse)>;
 FuncaoBeneficio &GanchoBeneficio();

@@ -2,6 +2,7 @@
 
 #include "Alcance.h"
 #include "Aparencia.h"
+#include "Beneficio.h"
 #include "Consulta.h"
 #include "Contas.h"
 #include "ContaHub.h"
@@ -79,6 +80,10 @@ void LigarServicos()
         if (Mensagem)
             Mensagem->Alerta(texto);
     });
+    LigacoesBeneficio().alerta = [](const QString &texto) {
+        if (Mensagem)
+            Mensagem->Alerta(texto);
+    };
     l.RecriarModulo = [] { Uteis::RecriaModulo(); };
     l.FecharModulo = [] {
         if (FrmModulo) {

@@ -1,4 +1,5 @@
 #include "BancoRegras.h"
+#include "Beneficio.h"
 #include "Especiais.h"
 #include "EstadoPersonagem.h"
 #include "PrintQt.h"
@@ -45,7 +46,7 @@ insert into classe_niv_tal (ID, ID_CLA, NIVEL, ID_TAL, TAL_DIA, TAL_DESC, TAL_BO
     }
     void TearDown() override
     {
-        GanchoBeneficio() = nullptr;
+        GanchoBeneficio() = &Beneficio_;
         DonoAtuante() = QStringLiteral("Ficha");
         Sessao().vPDJ = false;
         Store(Doc::Ficha).limpa();
