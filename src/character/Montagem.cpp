@@ -8,6 +8,7 @@
 #include "FrmModulo.h"
 #include "Listas.h"
 #include "Numeros.h"
+#include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -15,6 +16,7 @@
 #include "Trace.h"
 
 #include <QDate>
+#include <QJsonArray>
 
 namespace Montagem {
 
@@ -309,6 +311,27 @@ qint64 &UltimoCarregado()
 
 }
 
+QString Junta(const TServicosMontagem &s, int pergunta, qint64 idConvite, const QString &idCmp)
+{
+    TSessao &ss = Sessao();
+    try {
+        s.EntrarCampanha(idConvite, ss.vID_PER);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+    const QString cmp = idCmp.trimmed();
+    if (pergunta == 135)
+        ss.vID_CMP = cmp.isEmpty() ? QStringLiteral("0") : cmp;
+    else
+        ss.vID_CMP = idCmp;
+    s.LogCampaign(ss.vID_CMP, ss.vUsuario, EstadoPersonagem().PerNome,
+                  pergunta == 135 ? QStringLiteral("Entrou da Campanha e associou o personagem")
+                                  : QStringLiteral("Associou seu Personagem"));
+    // The house rules are the new campaign's from now on.
+    s.LerConf();
+    return QString();
+}
+
 QStringList Celulas(QString texto, int n)
 {
     QStringList c;
@@ -355,6 +378,11 @@ TServicosMontagem ServicosPadrao()
         Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), secao, chave, valor);
     };
     s.Hoje = [] { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); };
+    s.EntrarCampanha = [](qint64 idConvite, const QString &idPer) {
+        Uteis::ServerCall(QStringLiteral("EntrarCampanha"), QJsonArray{QString::number(idConvite), idPer, QString()});
+    };
+    s.LogCampaign = [](const QString &idCmp, const QString &usuario, const QString &personagem,
+                       const QString &texto) { Uteis::LogCampaign(idCmp, usuario, personagem, texto); };
     return s;
 }
 

@@ -37,6 +37,12 @@ struct TServicosMontagem {
     std::function<void(const QString &secao, const QString &chave, const QString &valor)> GravaConfigLocal;
     // Today's date, "dd/mm/yyyy".
     std::function<QString()> Hoje;
+    // The server's EntrarCampanha in attach mode: the caller's own invitation, his own
+    // character without a campaign. A refusal is thrown.
+    std::function<void(qint64 idConvite, const QString &idPer)> EntrarCampanha;
+    std::function<void(const QString &idCmp, const QString &usuario, const QString &personagem,
+                       const QString &texto)>
+        LogCampaign;
 };
 
 // The character window as the loader uses it.
@@ -86,6 +92,11 @@ TServicosMontagem ServicosPadrao();
 // master of its campaign, access below 5), or one the server hides, is refused with
 // SemAcesso and nothing changed. The forms may be null.
 TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IFormNiveisMontagem *niveis);
+
+// Answers 136 and 139 ("Sim" to questions 135 and 138): the open character joins the
+// invitation that was asked about, whose ids the question carried. Empty when joined,
+// else the server's refusal, with nothing changed here.
+QString Junta(const TServicosMontagem &s, int pergunta, qint64 idConvite, const QString &idCmp);
 
 // Splits "a|b|c" into n cells the way the sheet stores them: each cell the text before
 // the next "|", and the last cell whatever remains.

@@ -440,3 +440,49 @@ TEST_F(Montagem_, SkillTable)
     EXPECT_EQ(t[2][ColPericia::Graduacoes], "0");
     EXPECT_EQ(t[3][ColPericia::Graduacoes], "4");
 }
+
+TEST_F(Montagem_, AnswersJoinTheInvitationAsked)
+{
+    QList<QPair<qint64, QString>> entradas;
+    QStringList logs;
+    int leiturasConf = 0;
+    bool recusa = false;
+    s.EntrarCampanha = [&](qint64 id, const QString &per) {
+        if (recusa)
+            throw std::runtime_error("Este convite não é seu.");
+        entradas.append({id, per});
+    };
+    s.LogCampaign = [&](const QString &cmp, const QString &, const QString &per, const QString &texto) {
+        logs << cmp + "|" + per + "|" + texto;
+    };
+    s.LerConf = [&] { ++leiturasConf; };
+    Sessao().vUsuario = "ana";
+
+    // The question carries its invitation: a second one asked before the answer does
+    // not change which invitation the first answer joins.
+    convite = Registro({{"ID", "31"}, {"ID_CMP", "9"}, {"SIT", "1"}, {"CAMPANHA", "Vale"}});
+    monta();
+    convite = Registro({{"ID", "44"}, {"ID_CMP", "12"}, {"SIT", "3"}, {"CAMPANHA", "Serra"}});
+    monta();
+    ASSERT_EQ(form.perguntas.size(), 2);
+    const auto [pergunta, id, cmp] = form.perguntas[0];
+    leiturasConf = 0;
+    EXPECT_EQ(Montagem::Junta(s, pergunta, id, cmp), "");
+    EXPECT_EQ(entradas, (QList<QPair<qint64, QString>>{{31, "7"}}));
+    EXPECT_EQ(Sessao().vID_CMP, "9");
+    EXPECT_EQ(logs, QStringList{"9|Aldo|Entrou da Campanha e associou o personagem"});
+    EXPECT_EQ(leiturasConf, 1);
+
+    const auto [pergunta2, id2, cmp2] = form.perguntas[1];
+    EXPECT_EQ(Montagem::Junta(s, pergunta2, id2, cmp2), "");
+    EXPECT_EQ(entradas.last(), (QPair<qint64, QString>{44, "7"}));
+    EXPECT_EQ(logs.last(), "12|Aldo|Associou seu Personagem");
+
+    // A refusal changes nothing here.
+    recusa = true;
+    Sessao().vID_CMP = "0";
+    EXPECT_EQ(Montagem::Junta(s, 135, 50, "13"), "Este convite não é seu.");
+    EXPECT_EQ(Sessao().vID_CMP, "0");
+    EXPECT_EQ(logs.size(), 2);
+    EXPECT_EQ(leiturasConf, 2);
+}
