@@ -3,6 +3,9 @@
 #include "Campanha.h"
 #include "ClassesBeneficio.h"
 #include "Consulta.h"
+#include "Especiais.h"
+#include "Formulas.h"
+#include "TextosRegras.h"
 #include "EstadoPersonagem.h"
 #include "Ficha.h"
 #include "FrmModulo.h"
@@ -16,7 +19,9 @@
 #include "Trace.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QJsonArray>
+#include <QMap>
 
 namespace Montagem {
 
@@ -121,36 +126,276 @@ void Convite(const TServicosMontagem &s, IFormMontagem *form)
                        idConvite, idCmp);
 }
 
-// Step 11, the race record and what it names. A form's and templates' details follow it.
+double Metros(const QString &texto, double padrao)
+{
+    bool ok = false;
+    const double v = QString(texto).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? v : padrao;
+}
+
+QString TextoMetros(double v, int casas)
+{
+    QString t = QString::number(v, 'f', casas);
+    if (casas == 0)
+        t = QString::number(v);
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString Cond(qint64 id)
+{
+    return QStringLiteral("ID = 0") + QString::number(id);
+}
+
+// Natural armour and spell resistance of a race or form record.
+void BeneficiosRaciais(const QString &registro)
+{
+    const QString dono = Uteis::DonoPersonagem();
+    const QString ca = Uteis::GetTag(registro, QStringLiteral("CA_MATURAL"));
+    if (Numero(ca, 0) > 0)
+        Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("NAT"), ca,
+                      QStringLiteral("P"), QStringLiteral("Raça"), dono, 0);
+    const QString rm = Uteis::GetTag(registro, QStringLiteral("RM"));
+    if (Numero(rm, 0) > 0)
+        Uteis::SetBEN(QStringLiteral("<RM>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("RES"), rm,
+                      QStringLiteral("P"), QStringLiteral("Raça"), dono, 0);
+}
+
+// The spell-like abilities of the hsm rows that match, under one origin code.
+void HabilidadesMagicas(const TServicosMontagem &s, const QString &condicao, const QString &origem,
+                        const QString &nivelConj)
+{
+    const QString hsm = s.SelectRows(QStringLiteral("dados"), QStringLiteral("HSM"),
+                                     QStringLiteral("ID_MAG,QTD_DIA,NIV_CONJ,ATRIBUTO,TIPO,ID_CLA,CIRCULO"), condicao);
+    Uteis::RecordReader r(hsm);
+    while (r.next()) {
+        const QString idMag = r.value(u"ID_MAG");
+        if (idMag.isEmpty())
+            continue;
+        Uteis::AddSpellLikeAbility(origem, idMag, r.value(u"QTD_DIA"), nivelConj, r.value(u"ATRIBUTO"),
+                                   r.value(u"TIPO"), r.value(u"ID_CLA"), r.value(u"CIRCULO"), QString());
+    }
+}
+
+// Movement row 0 from a race or form record.
+void MovimentoBase(const QString &registro)
+{
+    QStringList &l = PersonagemRegras().movimento[LinhaMovimento::Raca];
+    l[0] = Uteis::GetTag(registro, QStringLiteral("DESL_TERRA"));
+    l[1] = Uteis::GetTag(registro, QStringLiteral("DESL_NADO"));
+    l[2] = Uteis::GetTag(registro, QStringLiteral("DESL_ESCALA"));
+    l[3] = Uteis::GetTag(registro, QStringLiteral("DESL_VOO"));
+    l[4] = Uteis::GetTag(registro, QStringLiteral("TIPO_VOO"));
+    l[6] = Uteis::GetTag(registro, QStringLiteral("DESL_ESCAVA"));
+}
+
+QString Reducao(const QString &registro)
+{
+    const QString rd = Uteis::GetTag(registro, QStringLiteral("RD"));
+    const QString tipo = Uteis::GetTag(registro, QStringLiteral("RD_TIPO"));
+    const QString t = tipo.contains(QLatin1Char('/')) ? rd + tipo : rd + QLatin1Char('/') + tipo;
+    return t == QLatin1String("0") || t == QLatin1String("/") ? QString() : t;
+}
+
+// One source of damage reduction merged into the text: a larger amount of the same
+// kind replaces it, another kind is added with " e ".
+void JuntaReducao(const QString &rd, const QString &tipo)
+{
+    QString &atual = EstadoPersonagem().reducaoDano;
+    const QString candidato = rd + QLatin1Char('/') + tipo;
+    if (candidato == atual)
+        return;
+    if (atual.isEmpty()) {
+        atual = candidato;
+        return;
+    }
+    const qsizetype barra = atual.indexOf(QLatin1Char('/'));
+    if (barra >= 0 && atual.mid(barra + 1, 25) == tipo) {
+        QString digitos;
+        for (const QChar c : atual)
+            if (c.isDigit())
+                digitos += c;
+        if (Numero(digitos, 0) < Numero(rd, 0))
+            atual = candidato;
+        return;
+    }
+    atual += QStringLiteral(" e ") + candidato;
+}
+
+// Step 11: race or permanent form. Without a race the values of the last load stay.
 void Raca(const TServicosMontagem &s, const TFicha &f)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
     TPersonagemRegras &r = PersonagemRegras();
     const qint64 idRaca = f.IdRaca();
+    const qint64 idForma = f.IdForma();
     e.idRaca = IdTexto(idRaca);
-    e.idForma = IdTexto(f.IdForma());
+    e.idForma = IdTexto(idForma);
     e.tipoForma = f.TipoForma();
-    r.idCorpoAlt = int(f.IdForma());
+    r.idCorpoAlt = int(idForma);
     e.idModelo = IdTexto(f.IdModelo(1));
     e.idModelo2 = IdTexto(f.IdModelo(2));
     if (idRaca <= 0)
         return;
-    const QString raca = s.SelectRows(QStringLiteral("dados"), QStringLiteral("vracas"), QStringLiteral("*"),
-                                      QStringLiteral("ID = 0") + QString::number(idRaca));
+    const QString nivelConj = f.Texto(QStringLiteral("Niveis"), QString::fromUtf8("Nível"));
+    const QString raca = s.SelectRows(QStringLiteral("dados"), QStringLiteral("vracas"), QStringLiteral("*"), Cond(idRaca));
     r.registroRaca = raca;
     e.nomeRaca = Uteis::GetTag(raca, QStringLiteral("RACA"));
-    e.idMonstroRaca = IdTexto(Id(Uteis::GetTag(raca, QStringLiteral("ID_MON"))));
+    const qint64 idMon = Id(Uteis::GetTag(raca, QStringLiteral("ID_MON")));
+    e.idMonstroRaca = IdTexto(idMon);
     e.dadosVidaRaciais = Numero(Uteis::GetTag(raca, QStringLiteral("QTD_DV")), 0);
     QString fonte = raca;
-    if (f.IdForma() > 0) {
-        fonte = s.SelectRows(QStringLiteral("dados"), QStringLiteral("monstro"), QStringLiteral("*"),
-                             QStringLiteral("ID = 0") + QString::number(f.IdForma()));
+    if (idForma > 0) {
+        fonte = s.SelectRows(QStringLiteral("dados"), QStringLiteral("monstro"), QStringLiteral("*"), Cond(idForma));
         r.registroCorpoAlt = fonte;
+    } else {
+        r.registroCorpoAlt.clear();
     }
     e.tipoCriatura = Uteis::GetTag(fonte, QStringLiteral("TIPO"));
     e.subtiposCriatura = Uteis::GetTag(fonte, QStringLiteral("SUBTIPO"));
     e.espacoAlcance =
         Uteis::GetTag(fonte, QStringLiteral("ESPACO")) + QLatin1Char('/') + Uteis::GetTag(fonte, QStringLiteral("ALCANCE"));
+    MovimentoBase(fonte);
+    BeneficiosRaciais(fonte);
+    if (idForma > 0) {
+        const qint64 criatura = e.tipoForma == QLatin1String("Desejo") ? idForma : idMon;
+        HabilidadesMagicas(s, QStringLiteral("ID_MON = 0") + QString::number(criatura),
+                           QStringLiteral("FRM") + QString::number(idForma), nivelConj);
+    } else {
+        HabilidadesMagicas(s, QStringLiteral("ID_MON = 0") + QString::number(idMon),
+                           QStringLiteral("RAC") + QString::number(idRaca), nivelConj);
+    }
+}
+
+// Step 12: age category; without a computation the last value stays.
+void Idade(const TServicosMontagem &s, const TFicha &f)
+{
+    TEstadoPersonagem &e = EstadoPersonagem();
+    const int idade = f.Idade();
+    if (f.IdForma() != 0 || idade <= 0 || Uteis::ListContains(QStringLiteral("1042"), e.PerAllTal, true, true, true))
+        return;
+    const QString r = s.SelectRows(QStringLiteral("dados"), QStringLiteral("raca"),
+                                   QStringLiteral("ADULTO,MADURO,VELHO,VENERAVEL"), Cond(f.IdRaca()));
+    auto limite = [&](const char *campo, int padrao) { return Numero(Uteis::GetTag(r, QLatin1String(campo)), padrao); };
+    if (idade > limite("VENERAVEL", 100000))
+        e.categoriaIdade = 3;
+    else if (idade > limite("VELHO", 10000))
+        e.categoriaIdade = 2;
+    else if (idade > limite("MADURO", 10000))
+        e.categoriaIdade = 1;
+    else if (idade > limite("ADULTO", 10000))
+        e.categoriaIdade = 0;
+    else
+        e.categoriaIdade = -1;
+}
+
+// Step 13: the templates that apply, in order.
+void Modelos(const TServicosMontagem &s, const TFicha &f)
+{
+    TEstadoPersonagem &e = EstadoPersonagem();
+    Tabela &mov = PersonagemRegras().movimento;
+    e.registroModelo.clear();
+    e.registroModelo2.clear();
+    for (int n = 1; n <= 2; ++n) {
+        const qint64 id = f.IdModelo(n);
+        if (id <= 0 || (f.IdForma() != 0 && f.NivelModelo(n) < f.NivelForma()))
+            continue;
+        const QString m = s.SelectRows(QStringLiteral("dados"), QStringLiteral("modelo"), QStringLiteral("*"), Cond(id));
+        (n == 1 ? e.registroModelo : e.registroModelo2) = m;
+        const QString tipo = Uteis::GetTag(m, QStringLiteral("TIPO"));
+        const QString subtipo = Uteis::GetTag(m, QStringLiteral("SUBTIPO"));
+        if (!tipo.isEmpty() && tipo != QString::fromUtf8("<Variável>")) {
+            e.tipoCriatura = tipo;
+            e.subtiposCriatura = subtipo;
+        } else {
+            e.subtiposCriatura += QStringLiteral(", ") + subtipo;
+        }
+        const double terra = Metros(mov[LinhaMovimento::Raca][0], 1.5);
+        QStringList &l = mov[LinhaMovimento::Modelo];
+        const QString dt = Uteis::GetTag(m, QStringLiteral("DESL_TERRA")).trimmed();
+        static const QMap<QString, double> fatores{{QStringLiteral("MOV*3"), 3}, {QStringLiteral("MOV*2"), 2},
+                                                    {QStringLiteral("MOV*1.5"), 1.5}};
+        l[0] = fatores.contains(dt) ? TextoMetros(terra * fatores[dt], 0) : dt;
+        l[1] = Uteis::GetTag(m, QStringLiteral("DESL_NADO"));
+        l[2].clear();
+        const QString voo = Uteis::GetTag(m, QStringLiteral("DESL_VOO"));
+        l[3] = voo.trimmed() == QLatin1String("MOV*2") ? TextoMetros(terra * 2, 0) : voo;
+        l[4] = Uteis::GetTag(m, QStringLiteral("TIPO_VOO"));
+        HabilidadesMagicas(s, QStringLiteral("ID_MOD = 0") + QString::number(id), QStringLiteral("MOD") + QString::number(id),
+                           f.Texto(QStringLiteral("Niveis"), QString::fromUtf8("Nível")));
+    }
+}
+
+// Step 14: the speeds that result from race and templates.
+void Deslocamentos()
+{
+    Tabela &mov = PersonagemRegras().movimento;
+    const QStringList &raca = mov[LinhaMovimento::Raca];
+    const QStringList &modelo = mov[LinhaMovimento::Modelo];
+    QStringList &fixo = mov[LinhaMovimento::Fixo];
+    double terra = 0;
+    if (modelo[0].contains(QLatin1String("MOV"), Qt::CaseInsensitive)) {
+        QString formula = modelo[0];
+        formula.replace(QRegularExpression(QStringLiteral("MOV"), QRegularExpression::CaseInsensitiveOption), raca[0]);
+        terra = Metros(Uteis::ValorVariavel(formula, 1, 0, 1), 0);
+    } else {
+        terra = std::max(Metros(raca[0], 0), Metros(modelo[0], 0));
+    }
+    fixo[0] = TextoMetros(terra, 3);
+    for (int c = 1; c <= 3; ++c)
+        fixo[c] = TextoMetros(std::max(Metros(raca[c], 0), Metros(modelo[c], 0)), 3);
+    fixo[4] = Uteis::ManeuverabilityName(raca[4], modelo[4], 0);
+    for (int linha : {int(LinhaMovimento::Condicional), int(LinhaMovimento::Origens)})
+        for (int c = 0; c <= 4; ++c)
+            mov[linha][c].clear();
+}
+
+// Step 19: damage reduction of the race or form and the templates.
+void ReducaoDano(const TFicha &f)
+{
+    TEstadoPersonagem &e = EstadoPersonagem();
+    const TPersonagemRegras &r = PersonagemRegras();
+    e.reducaoDano = Reducao(f.IdForma() > 0 ? r.registroCorpoAlt : r.registroRaca);
+    for (const QString *m : {&e.registroModelo, &e.registroModelo2}) {
+        const QString rd = Uteis::GetTag(*m, QStringLiteral("RD"));
+        if (!rd.isEmpty())
+            JuntaReducao(rd, Uteis::GetTag(*m, QStringLiteral("RD_TIPO")));
+    }
+}
+
+// Step 25: printed ability values and the template rows of the character's level.
+void NiveisModelo(const TServicosMontagem &s, const TFicha &f)
+{
+    TEstadoPersonagem &e = EstadoPersonagem();
+    if (e.idModelo.isEmpty())
+        return;
+    static const char *const nomes[] = {"For", "Des", "Con", "Int", "Sab", "Car"};
+    for (int i = 0; i < 6; ++i)
+        e.atributosImpressos[i] = f.Inteiro(QStringLiteral("Imprimir"), QLatin1String(nomes[i]), 10);
+    const int nivel = PersonagemRegras().nivel;
+    const QString dono = Uteis::DonoPersonagem();
+    for (const QString &id : {e.idModelo, e.idModelo2}) {
+        const QString idNum = QString::number(Id(id));
+        const QString linhas = s.SelectRows(
+            QStringLiteral("dados"), QStringLiteral("modelo_dv"), QStringLiteral("RM,RD,RD_TIPO,ID_HSM,QTD_DIA,AQ,QUAL_ESP,COMPLEMENTO"),
+            QStringLiteral("ID_MOD = 0") + idNum + QStringLiteral(" and DV_I <= ") + QString::number(nivel) +
+                QStringLiteral(" and DV_F >= ") + QString::number(nivel));
+        Uteis::RecordReader r(linhas);
+        while (r.next()) {
+            const QString rm = r.value(u"RM"), rd = r.value(u"RD"), hsm = r.value(u"ID_HSM"), aq = r.value(u"AQ");
+            if (!rm.isEmpty())
+                Uteis::SetBEN(QStringLiteral("<RM>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("RES"), rm,
+                              QStringLiteral("P"), QStringLiteral("MOD_") + idNum, dono, 0);
+            if (!rd.isEmpty())
+                JuntaReducao(rd, r.value(u"RD_TIPO"));
+            if (!hsm.isEmpty())
+                Uteis::AddSpellLikeAbility(QStringLiteral("MOD") + idNum, hsm, r.value(u"QTD_DIA"), QString::number(nivel),
+                                           QString(), QString(), QString(), QString(), QString());
+            if (!aq.isEmpty())
+                Uteis::AddSpecialQuality(QString(), aq, r.value(u"QUAL_ESP"), r.value(u"COMPLEMENTO"), QString(),
+                                         QStringLiteral("P"), QString(), QString(), QString(), QString(), QString(),
+                                         QString());
+        }
+    }
 }
 
 // Step 17: experience, level, adjustment, highest and effective level.
@@ -465,8 +710,11 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
     Convite(s, form);
     s.LerConf();
 
-    // Step 11.
+    // Steps 11 to 14.
     Raca(s, f);
+    Idade(s, f);
+    Modelos(s, f);
+    Deslocamentos();
 
     // Step 15.
     if (form)
@@ -491,6 +739,7 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
     // Steps 17 and 18.
     Experiencia(s, f, niveis);
     PersonagemRegras().tamanho = f.Tamanho();
+    ReducaoDano(f);
 
     // Step 20: a number outside 0..2 leaves the word as it was.
     static const char *const lei[] = {"Leal", "Neutro", "Caótico"};
@@ -507,6 +756,7 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
     Atributos(f, niveis);
     Pericias(s, f);
     res.estagio = e.idRaca.isEmpty() ? 8 : 2;
+    NiveisModelo(s, f);
 
     Uteis::Trace(QStringLiteral("TFrmCamPer.Montar_End"));
     return res;

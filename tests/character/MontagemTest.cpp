@@ -60,6 +60,7 @@ protected:
     QString convite;
     QString ficha;
     QString raca;
+    QMap<QString, QString> tabelas; // other rules tables by name
     QString pericias = "Acrobacia,Blefar,Cavalgar,";
     TCampanha regras; // what LerConf puts in Campanha()
 
@@ -90,6 +91,8 @@ protected:
                 return convite;
             if (t == "vracas")
                 return raca;
+            if (tabelas.contains(t))
+                return tabelas[t];
             return QString();
         };
         s.ListRows = [this](const QString &, const QString &, const QString &criterio) {
@@ -485,4 +488,77 @@ TEST_F(Montagem_, AnswersJoinTheInvitationAsked)
     EXPECT_EQ(Sessao().vID_CMP, "0");
     EXPECT_EQ(logs.size(), 2);
     EXPECT_EQ(leiturasConf, 2);
+}
+
+TEST_F(Montagem_, RaceFormAndTemplates)
+{
+    const struct {
+        const char *nome, *ficha;
+        QString raca, forma, modelo;
+        const char *tipo, *subtipo, *terraModelo, *terra, *rd;
+        bool modeloAplicado;
+    } casos[] = {
+        {"modelo <Variável>", "[Modelo]\r\nID_MOD=5\r\n",
+         Registro({{"TIPO", "Humanoide"}, {"SUBTIPO", "Anão"}, {"DESL_TERRA", "9"}}), "",
+         Registro({{"TIPO", "<Variável>"}, {"SUBTIPO", "Frio"}, {"DESL_TERRA", "MOV*2"}}), "Humanoide", "Anão, Frio",
+         "18", "18,000", "", true},
+        {"modelo com tipo", "[Modelo]\r\nID_MOD=5\r\n",
+         Registro({{"TIPO", "Humanoide"}, {"SUBTIPO", "Anão"}, {"DESL_TERRA", ""}}), "",
+         Registro({{"TIPO", "Morto-vivo"}, {"SUBTIPO", "Incorpóreo"}, {"DESL_TERRA", "MOV*2"}}), "Morto-vivo",
+         "Incorpóreo", "3", "3,000", "", true},
+        {"fórmula de MOV", "[Modelo]\r\nID_MOD=5\r\n", Registro({{"DESL_TERRA", "9"}}), "",
+         Registro({{"DESL_TERRA", "MOV+3"}}), "", ", ", "MOV+3", "12,000", "", true},
+        {"modelo antes da forma", "[Forma]\r\nID_FRM=33\r\nFRM_NV=7\r\n[Modelo]\r\nID_MOD=5\r\nMOD_NV=5\r\n",
+         Registro({{"TIPO", "Humanoide"}}), Registro({{"TIPO", "Dragão"}, {"DESL_TERRA", "12"}}),
+         Registro({{"TIPO", "Morto-vivo"}}), "Dragão", "", "", "12,000", "", false},
+        {"modelo depois da forma", "[Forma]\r\nID_FRM=33\r\nFRM_NV=7\r\n[Modelo]\r\nID_MOD=5\r\nMOD_NV=7\r\n",
+         Registro({{"TIPO", "Humanoide"}}), Registro({{"TIPO", "Dragão"}, {"DESL_TERRA", "12"}}),
+         Registro({{"TIPO", "Morto-vivo"}, {"DESL_TERRA", "9"}}), "Morto-vivo", "", "9", "12,000", "", true},
+        {"RD mesma espécie", "[Modelo]\r\nID_MOD=5\r\n", Registro({{"RD", "5"}, {"RD_TIPO", "magia"}}), "",
+         Registro({{"RD", "10"}, {"RD_TIPO", "magia"}}), "", ", ", "", "0,000", "10/magia", true},
+        {"RD outra espécie", "[Modelo]\r\nID_MOD=5\r\n", Registro({{"RD", "5"}, {"RD_TIPO", "magia"}}), "",
+         Registro({{"RD", "10"}, {"RD_TIPO", "prata"}}), "", ", ", "", "0,000", "5/magia e 10/prata", true},
+        {"RD 0 sem tipo", "", Registro({{"RD", "0"}, {"RD_TIPO", ""}}), "", "", "", "", "", "0,000", "0/", false},
+        {"sem RD", "", Registro({{"RD", ""}, {"RD_TIPO", ""}}), "", "", "", "", "", "0,000", "", false},
+    };
+    for (const auto &c : casos) {
+        ficha = QString("[Raça]\r\nID_RAC=2\r\n") + c.ficha;
+        raca = c.raca;
+        tabelas["monstro"] = c.forma;
+        tabelas["modelo"] = c.modelo;
+        ASSERT_EQ(monta().estagio, 2) << c.nome;
+        const TEstadoPersonagem &e = EstadoPersonagem();
+        const Tabela &mov = PersonagemRegras().movimento;
+        EXPECT_EQ(e.tipoCriatura, c.tipo) << c.nome;
+        EXPECT_EQ(e.subtiposCriatura, c.subtipo) << c.nome;
+        EXPECT_EQ(mov[LinhaMovimento::Modelo][0], c.terraModelo) << c.nome;
+        EXPECT_EQ(mov[LinhaMovimento::Fixo][0], c.terra) << c.nome;
+        EXPECT_EQ(e.reducaoDano, c.rd) << c.nome;
+        EXPECT_EQ(e.registroModelo.isEmpty(), !c.modeloAplicado) << c.nome;
+        // No printed values on the sheet: every score reads 10.
+        EXPECT_EQ(e.atributosImpressos, (std::array<int, 6>{10, 10, 10, 10, 10, 10})) << c.nome;
+    }
+}
+
+TEST_F(Montagem_, AgeCategory)
+{
+    const struct {
+        int idade;
+        const char *veneravel;
+        int categoria;
+    } casos[] = {
+        {10, "70", -1}, {20, "70", -1}, {21, "70", 0}, {35, "70", 0}, {36, "70", 1},
+        {70, "70", 2},  {71, "70", 3},  {100000, "", 2}, {100001, "", 3},
+    };
+    for (const auto &c : casos) {
+        ficha = QString("[Raça]\r\nID_RAC=2\r\n[Persona]\r\nIdade=%1\r\n").arg(c.idade);
+        tabelas["raca"] = Registro({{"ADULTO", "20"}, {"MADURO", "35"}, {"VELHO", "53"}, {"VENERAVEL", c.veneravel}});
+        monta();
+        EXPECT_EQ(EstadoPersonagem().categoriaIdade, c.categoria) << c.idade << " " << c.veneravel;
+    }
+    // Feat 1042 held: the category stays as it was.
+    EstadoPersonagem().PerAllTal = "12, 1042";
+    ficha = "[Raça]\r\nID_RAC=2\r\n[Persona]\r\nIdade=10\r\n";
+    monta();
+    EXPECT_EQ(EstadoPersonagem().categoriaIdade, 3);
 }
