@@ -13,6 +13,7 @@
 #include "FrmModulo.h"
 #include "Mensagem.h"
 #include "Respostas.h"
+#include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -51,7 +52,8 @@ protected:
             [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
                 return Uteis::SelectRows(b, t, c, wh, l);
             },
-            [](const QString &sql) { return Uteis::ServerExec(sql); }));
+            [](const QString &sql) { return Uteis::ServerExec(sql); },
+            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
         dialogo = new TMensagem;
         dialogo->SetTela(QSize(1366, 768));
         Mensagem = dialogo;

@@ -14,6 +14,7 @@
 #include "IniStore.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
+#include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabItens.h"
@@ -65,7 +66,8 @@ protected:
             [](const QString &b, const QString &t, const QString &c, const QString &w, const QString &l) {
                 return Uteis::SelectRows(b, t, c, w, l);
             },
-            [](const QString &sql) { return Uteis::ServerExec(sql); }));
+            [](const QString &sql) { return Uteis::ServerExec(sql); },
+            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
         // The rules rows the page reads.
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open(TFrmModulo::CaminhoBanco().toUtf8().constData(), &db), SQLITE_OK);
