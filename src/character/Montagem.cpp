@@ -657,6 +657,12 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
 
     TEstadoPersonagem &e = EstadoPersonagem();
     TEstadoBeneficios &b = EstadoBeneficios();
+    // The spell-like abilities and qualities stored below are the sheet's.
+    struct Atuante {
+        QString antes = Uteis::DonoAtuante();
+        Atuante() { Uteis::DonoAtuante() = QStringLiteral("Ficha"); }
+        ~Atuante() { Uteis::DonoAtuante() = antes; }
+    } atuante;
 
     // Step 2.
     e.simulacaoAtiva = false;
