@@ -81,7 +81,7 @@ void ResetaTabelas(IFormNiveisMontagem *niveis)
     if (e.idiomas.isEmpty())
         e.idiomas = {{QStringLiteral("ID"), QStringLiteral("Idioma"), QStringLiteral("Origem")}};
     e.idiomas.resize(1);
-    e.idiomas[0] = Celulas(e.idiomas[0].join(QLatin1Char('|')), 3);
+    e.idiomas[0].resize(3);
     Tabela &mov = PersonagemRegras().movimento;
     mov.resize(LinhaMovimento::Linhas);
     for (QStringList &linha : mov)
