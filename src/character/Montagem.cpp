@@ -369,8 +369,12 @@ void NiveisModelo(const TServicosMontagem &s, const TFicha &f)
     if (e.idModelo.isEmpty())
         return;
     static const char *const nomes[] = {"For", "Des", "Con", "Int", "Sab", "Car"};
-    for (int i = 0; i < 6; ++i)
+    // A missing modifier is 0, not 10: formulas would otherwise see +10.
+    for (int i = 0; i < 6; ++i) {
         e.atributosImpressos[i] = f.Inteiro(QStringLiteral("Imprimir"), QLatin1String(nomes[i]), 10);
+        e.modificadoresImpressos[i] =
+            f.Inteiro(QStringLiteral("Imprimir"), QStringLiteral("B") + QLatin1String(nomes[i]), 0);
+    }
     const int nivel = PersonagemRegras().nivel;
     const QString dono = Uteis::DonoPersonagem();
     for (const QString &id : {e.idModelo, e.idModelo2}) {

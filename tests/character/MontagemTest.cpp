@@ -540,6 +540,15 @@ TEST_F(Montagem_, RaceFormAndTemplates)
     }
 }
 
+TEST_F(Montagem_, PrintedValuesOfATemplatedCharacter)
+{
+    ficha = "[Modelo]\r\nID_MOD=5\r\n[Imprimir]\r\nFor=14\r\nBFor=2\r\nDes=x\r\n";
+    tabelas["modelo"] = Registro({{"TIPO", "Morto-vivo"}});
+    monta();
+    EXPECT_EQ(EstadoPersonagem().atributosImpressos, (std::array<int, 6>{14, 10, 10, 10, 10, 10}));
+    EXPECT_EQ(EstadoPersonagem().modificadoresImpressos, (std::array<int, 6>{2, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(Montagem_, AgeCategory)
 {
     const struct {
