@@ -190,6 +190,7 @@ struct TEstadoPersonagem {
     int categoriaIdade = -1;  // -1 until the age is read
     QString reducaoDano;      // entries "amount/kind" joined by ","
     std::array<int, 6> atributosImpressos{10, 10, 10, 10, 10, 10};
+    std::array<int, 6> modificadoresImpressos{0, 0, 0, 0, 0, 0}; // [Imprimir] BFor .. BCar
 
     // --- Level (the level itself: PersonagemRegras().nivel).
     int nivelSimulado = 1;

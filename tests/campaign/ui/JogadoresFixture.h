@@ -14,6 +14,7 @@
 #include "FrmModulo.h"
 #include "Mensagem.h"
 #include "Respostas.h"
+#include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"

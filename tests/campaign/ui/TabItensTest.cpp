@@ -16,6 +16,7 @@
 #include "IniStore.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
+#include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabItens.h"
