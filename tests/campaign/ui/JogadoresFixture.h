@@ -3,7 +3,6 @@
 // campaign and two players in it, an outsider, and an invitee with no character. The
 // session switches between them; forms answer through the real message dialog.
 
-#include "ServerCall.h"
 #include "World.h"
 #include "Avisos.h"
 

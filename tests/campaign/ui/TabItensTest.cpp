@@ -3,7 +3,6 @@
 // through a recording fake of the pricing form, deleting an item that grants an
 // inherent bonus, repairs, the edit panel and the undo of a sale.
 
-#include "ServerCall.h"
 #include "World.h"
 #include "Aparencia.h"
 #include "Avisos.h"
