@@ -744,42 +744,39 @@ int idTipo(const QString &nome)
     return l.isEmpty() ? 0 : inteiro(l.first(), 0);
 }
 
+// Layers the dados.tipo row whose id `tag` holds onto `valor` (a bad id is reported and
+// layers nothing); `junta` folds the row's name into the text, unless it is already there.
+void camadaTipo(const Stmt &s, const QString &tag, const QString &chave, QString &valor, const Regra &junta)
+{
+    const int id = WholeId(s.valor(tag));
+    if (id <= 0) {
+        s.semId(tag, s.valor(tag));
+        return;
+    }
+    camada(s.chave(chave), valor, s.classe, s.origem, QString::number(id),
+           [&junta](const QString &atual, const QString &i) {
+               if (idTipo(atual) == inteiro(i, 0))
+                   return atual;
+               const QString nome = Regras::Nome(QStringLiteral("tipo"), QStringLiteral("NOME"), i);
+               return nome.isEmpty() ? atual : junta(atual, nome);
+           });
+}
+
 void tipoCriatura(const Stmt &s)
 {
     TEstadoPersonagem &p = EstadoPersonagem();
     if (!DigitsOnly(p.idModelo).isEmpty())
         return;
-    const int id = WholeId(s.valor(TagBen::CTP));
-    if (id <= 0) {
-        s.semId(TagBen::CTP, s.valor(TagBen::CTP));
-        return;
-    }
-    camada(s.chave(QStringLiteral("CTP")), p.tipoCriatura, s.classe, s.origem, QString::number(id),
-           [](const QString &atual, const QString &i) {
-               if (idTipo(atual) == inteiro(i, 0))
-                   return atual;
-               const QString nome = Regras::Nome(QStringLiteral("tipo"), QStringLiteral("NOME"), i);
-               return nome.isEmpty() ? atual : nome;
-           });
+    camadaTipo(s, TagBen::CTP, QStringLiteral("CTP"), p.tipoCriatura,
+               [](const QString &, const QString &nome) { return nome; });
 }
 
 void subtipo(const Stmt &s)
 {
-    TEstadoPersonagem &p = EstadoPersonagem();
-    const int id = WholeId(s.valor(TagBen::CST));
-    if (id <= 0) {
-        s.semId(TagBen::CST, s.valor(TagBen::CST));
-        return;
-    }
-    camada(s.chave(QStringLiteral("CST")), p.subtiposCriatura, s.classe, s.origem, QString::number(id),
-           [](const QString &atual, const QString &i) {
-               if (idTipo(atual) == inteiro(i, 0))
-                   return atual;
-               const QString nome = Regras::Nome(QStringLiteral("tipo"), QStringLiteral("NOME"), i);
-               if (nome.isEmpty())
-                   return atual;
-               return atual.isEmpty() ? nome : atual + QLatin1Char(',') + nome;
-           });
+    camadaTipo(s, TagBen::CST, QStringLiteral("CST"), EstadoPersonagem().subtiposCriatura,
+               [](const QString &atual, const QString &nome) {
+                   return atual.isEmpty() ? nome : atual + QLatin1Char(',') + nome;
+               });
 }
 
 // Movement cells of one kind: fixed, conditional and applied origins (row -1: none).
