@@ -6,6 +6,7 @@
 #include "Conexao.h"
 #include "Consulta.h"
 #include "Contas.h"
+#include "ControlesJogadores.h"
 #include "Convites.h"
 #include "FrmAvalia.h"
 #include "FrmCampanha.h"
@@ -65,27 +66,8 @@ TConta contaDe(const QString &registro)
     return c;
 }
 
-QTableWidget *grade(QWidget *pai, const char *nome, const QStringList &titulos, QList<int> ocultas)
-{
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->verticalHeader()->hide();
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->setStretchLastSection(true);
-    for (int c : ocultas)
-        g->setColumnHidden(c, true);
-    return g;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
+using CampanhaUi::botao;
+using CampanhaUi::grade;
 
 }
 
