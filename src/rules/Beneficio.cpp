@@ -1127,25 +1127,46 @@ void ataqueEspecial(const Stmt &s)
     ei.ataquesEspeciais.append(marca);
 }
 
-void ramoPersonagem(const Stmt &s)
+// The pieces a character's and a creature's statements read alike, in the same order.
+void periciasEAcao(const Stmt &s)
 {
-    if (s.tem(TagBen::MAG))
-        magias(s);
     if (s.tem(TagBen::PRC))
         pericias(s);
     if (s.tem(TagBen::PRCATR) || s.tem(TagBen::TT))
         periciasPorAtributo(s);
     if (s.tem(TagBen::ACA))
         acao(s);
-    reservas(s);
-    if (s.tem(TagBen::LID))
-        lideranca(s);
+}
+
+void atributosETestes(const Stmt &s)
+{
     atributos(s);
     resistencias(s);
     if (s.tem(TagBen::TT))
         todosTestes(s);
     if (s.tem(TagBen::INI))
         s.grava(TagBen::INI, QStringLiteral("1"), s.valor(TagBen::INI));
+}
+
+void resistenciaEVida(const Stmt &s)
+{
+    if (s.tem(TagBen::RM))
+        s.grava(TagBen::RM, QStringLiteral("1"), s.avalia(s.valor(TagBen::RM)), QStringLiteral("RES"));
+    if (s.tem(TagBen::RD))
+        reducaoDano(s);
+    if (s.tem(TagBen::PV))
+        pontosVida(s);
+}
+
+void ramoPersonagem(const Stmt &s)
+{
+    if (s.tem(TagBen::MAG))
+        magias(s);
+    periciasEAcao(s);
+    reservas(s);
+    if (s.tem(TagBen::LID))
+        lideranca(s);
+    atributosETestes(s);
     if (s.tem(TagBen::CA) || s.tem(TagBen::TT))
         classeArmadura(s);
     if (s.tem(TagBen::AC))
@@ -1157,12 +1178,7 @@ void ramoPersonagem(const Stmt &s)
             criticos(s, *t);
     if (s.tem(TagBen::ACD))
         listaAtaque(s);
-    if (s.tem(TagBen::RM))
-        s.grava(TagBen::RM, QStringLiteral("1"), s.avalia(s.valor(TagBen::RM)), QStringLiteral("RES"));
-    if (s.tem(TagBen::RD))
-        reducaoDano(s);
-    if (s.tem(TagBen::PV))
-        pontosVida(s);
+    resistenciaEVida(s);
     if (s.tem(TagBen::RCA))
         regeneracao(s);
     if (s.tem(TagBen::ENM))
@@ -1192,22 +1208,12 @@ void ramoPersonagem(const Stmt &s)
 
 void ramoCriatura(const Stmt &s)
 {
-    if (s.tem(TagBen::PRC))
-        pericias(s);
-    if (s.tem(TagBen::PRCATR) || s.tem(TagBen::TT))
-        periciasPorAtributo(s);
-    if (s.tem(TagBen::ACA))
-        acao(s);
+    periciasEAcao(s);
     if (s.tem(TagBen::PFE))
         alerta(QStringLiteral("O App não controla Pontos de Fé dos PDM!"));
     if (s.tem(TagBen::MAC))
         alerta(QStringLiteral("O App não controla Pontos de Mácula dos PDM!"));
-    atributos(s);
-    resistencias(s);
-    if (s.tem(TagBen::TT))
-        todosTestes(s);
-    if (s.tem(TagBen::INI))
-        s.grava(TagBen::INI, QStringLiteral("1"), s.valor(TagBen::INI));
+    atributosETestes(s);
     if (s.tem(TagBen::CUR) && s.noTracker() && s.classe == BC)
         cura(s);
     if (s.tem(TagBen::CA))
@@ -1218,12 +1224,7 @@ void ramoCriatura(const Stmt &s)
         criticos(s, TagBen::CSD);
     if (s.tem(TagBen::DN))
         ataqueDano(s, TagBen::DN);
-    if (s.tem(TagBen::RM))
-        s.grava(TagBen::RM, QStringLiteral("1"), s.avalia(s.valor(TagBen::RM)), QStringLiteral("RES"));
-    if (s.tem(TagBen::RD))
-        reducaoDano(s);
-    if (s.tem(TagBen::PV))
-        pontosVida(s);
+    resistenciaEVida(s);
     if (s.tem(TagBen::NV) && s.noTracker())
         celulaTracker(s, ColunaGrade::DVT, FormulaValue(s.valor(TagBen::NV), 2, s.idClasse));
     if (s.tem(TagBen::RCA))
