@@ -12,6 +12,7 @@
 #include "FrmModulo.h"
 #include "Mensagem.h"
 #include "Sessao.h"
+#include "Trace.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -27,6 +28,15 @@ inline void SessaoNoServidor(const QTemporaryDir &pasta, World &w)
     Campanha() = TCampanha{};
     Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(w.server.port());
     Sessao().vPlataforma = QStringLiteral("Linux");
+}
+
+// The same, signed in as the world's master, with no failure left from an earlier test.
+inline void MestreNoServidor(const QTemporaryDir &pasta, World &w)
+{
+    SessaoNoServidor(pasta, w);
+    Uteis::ErrorBuffer().clear();
+    Sessao().vToken = QString::fromStdString(w.tMestre);
+    Sessao().vID_USU = QString::number(w.mestre);
 }
 
 // The forms' documents as the program keeps them: rows, statements and calls on the server.

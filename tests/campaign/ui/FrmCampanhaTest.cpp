@@ -66,10 +66,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        test::SessaoNoServidor(pasta, *world);
-        Uteis::ErrorBuffer().clear();
-        Sessao().vToken = QString::fromStdString(world->tMestre);
-        Sessao().vID_USU = QString::number(world->mestre);
+        test::MestreNoServidor(pasta, *world);
         Uteis::RecriaModulo();
         Uteis::CreateStores();
         Uteis::Store(Uteis::Doc::Conf).limpa();

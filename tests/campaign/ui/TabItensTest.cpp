@@ -52,10 +52,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        test::SessaoNoServidor(pasta, *world);
-        Uteis::ErrorBuffer().clear();
-        Sessao().vToken = QString::fromStdString(world->tMestre);
-        Sessao().vID_USU = QString::number(world->mestre);
+        test::MestreNoServidor(pasta, *world);
         Uteis::LimpaCachesRegras();
         Uteis::LimpaCacheLookup();
         Uteis::CreateStores();
