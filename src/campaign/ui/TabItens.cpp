@@ -735,13 +735,18 @@ void TTabItens::BtnNewCstClick()
                 QStringLiteral("A escolha de itens no navegador de regras"));
 }
 
-void TTabItens::TCustomTimer()
+void TTabItens::AbreCustomizar()
 {
-    TCustom->stop();
     const auto &customizar = VizinhosCampanha().Customizar;
     AbreVizinho(customizar ? std::function<void()>([this, &customizar] { customizar([this] { NewCst(); }); })
                            : std::function<void()>(),
                 QStringLiteral("A customização de itens"));
+}
+
+void TTabItens::TCustomTimer()
+{
+    TCustom->stop();
+    AbreCustomizar();
 }
 
 void TTabItens::AddItem()
@@ -869,10 +874,7 @@ void TTabItens::BtnCstClick()
             "do personagem, caso deseje que ele pague pela melhoria:\nOpção 1 - Ele deve Vender o Item por 100% do "
             "valor e você o criará e enviará outro melhorado\nOpção 2 - Ele deve alterar o item para compra e lançar "
             "um valor igual ao preço como entrada.\nSe continuar e fará a customização de graça!"));
-    const auto &customizar = VizinhosCampanha().Customizar;
-    AbreVizinho(customizar ? std::function<void()>([this, &customizar] { customizar([this] { NewCst(); }); })
-                           : std::function<void()>(),
-                QStringLiteral("A customização de itens"));
+    AbreCustomizar();
 }
 
 // --- deleting, taking and giving back ---------------------------------------------

@@ -126,6 +126,8 @@ private:
     void AtualizaResumo();
     void HabilitaAcoes(bool on);
     bool AbreVizinho(const std::function<void()> &abrir, const QString &oQue);
+    // The pricing form on the item being customised; NewCst takes its answer.
+    void AbreCustomizar();
     void Alerta(const QString &texto);
     void Falhou(const char *onde, const QString &erro);
     void Pergunta(const QString &texto, int numero, qint64 tag, const QString &tagString);
