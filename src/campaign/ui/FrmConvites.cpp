@@ -577,18 +577,7 @@ void TFrmConvites::BtnRecusaClick()
 
 void TFrmConvites::BtnAvaliacoesClick()
 {
-    const QString id = Uteis::DigitsOnly(Celula(GridPlays, GridPlays->currentRow(), ScCID_USU));
-    if (id.isEmpty())
-        return;
-    TSessao &s = Sessao();
-    s.vAvaliado = id;
-    s.vSoLeitura = true;
-    const auto &abrir = AbridoresJogadores().Avalia;
-    if (!abrir)
-        return Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A avaliação")));
-    s.FormReady = false;
-    Aparencia::GetSize(this);
-    abrir();
+    CampanhaUi::AvaliaUsuario(Celula(GridPlays, GridPlays->currentRow(), ScCID_USU), true, this);
 }
 
 void TFrmConvites::BtnTutoriaClick()
