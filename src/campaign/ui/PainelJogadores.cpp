@@ -484,19 +484,7 @@ void TPainelJogadores::BtnMsgPDJClick()
 
 void TPainelJogadores::AbreAvalia(const QString &idUsu, bool soLeitura)
 {
-    const QString id = Uteis::DigitsOnly(idUsu);
-    if (id.isEmpty())
-        return;
-    TSessao &s = Sessao();
-    s.vAvaliado = id;
-    s.vSoLeitura = soLeitura;
-    const auto &abrir = AbridoresJogadores().Avalia;
-    if (!abrir)
-        return Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A avaliação")));
-    s.FormReady = false;
-    if (vForm)
-        Aparencia::GetSize(vForm);
-    abrir();
+    CampanhaUi::AvaliaUsuario(idUsu, soLeitura, vForm);
 }
 
 void TPainelJogadores::BtnAvaliacoesClick()
@@ -509,30 +497,26 @@ void TPainelJogadores::BtnAvaliarClick()
     AbreAvalia(Celula(GridPlays, GridPlays->currentRow(), ScCID_USU), false);
 }
 
-void TPainelJogadores::BtnAceitaClick()
+void TPainelJogadores::RespondeSolicitacao(const QString &sit, const QString &log)
 {
     const int r = GridConvites->currentRow();
     const QString id = Uteis::DigitsOnly(Celula(GridConvites, r, ScID_CON));
     if (Celula(GridConvites, r, ScSit) != QLatin1String("2") || id.isEmpty())
         return;
     Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("convite"), id, QStringLiteral("SIT"),
-                      QStringList{QStringLiteral("5")});
-    Uteis::LogCampaign(Uteis::DigitsOnly(Sessao().vID_CMP), Celula(GridConvites, r, ScUsua), QString(),
-                       QStringLiteral("Você aceitou o usuário para unir-se a campanha"));
+                      QStringList{sit});
+    Uteis::LogCampaign(Uteis::DigitsOnly(Sessao().vID_CMP), Celula(GridConvites, r, ScUsua), QString(), log);
     MontaConvites();
+}
+
+void TPainelJogadores::BtnAceitaClick()
+{
+    RespondeSolicitacao(QStringLiteral("5"), QStringLiteral("Você aceitou o usuário para unir-se a campanha"));
 }
 
 void TPainelJogadores::BtnRecusaClick()
 {
-    const int r = GridConvites->currentRow();
-    const QString id = Uteis::DigitsOnly(Celula(GridConvites, r, ScID_CON));
-    if (Celula(GridConvites, r, ScSit) != QLatin1String("2") || id.isEmpty())
-        return;
-    Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("convite"), id, QStringLiteral("SIT"),
-                      QStringList{QStringLiteral("7")});
-    Uteis::LogCampaign(Uteis::DigitsOnly(Sessao().vID_CMP), Celula(GridConvites, r, ScUsua), QString(),
-                       QStringLiteral("Você Recusou o usuário a unir-se a campanha"));
-    MontaConvites();
+    RespondeSolicitacao(QStringLiteral("7"), QStringLiteral("Você Recusou o usuário a unir-se a campanha"));
 }
 
 void TPainelJogadores::BtnFichasClick()
