@@ -101,42 +101,46 @@ void descompensa(Connection &conn, const Linha &l, int64_t per, int64_t cmp)
               {Value(per), Value(cmp), Value(kPegoMestre), Value(valueText(l.idItem)), l.valor});
 }
 
-Reply pegarItem(Chamada &c)
+// One item's move in one write transaction: the row is read inside it, and the test
+// hook can still fail the move before it commits.
+template <typename F>
+Reply mudaItem(Chamada &c, F corpo)
 {
     const int64_t id = idParam(c, 0, "Item");
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
-        const Linha l = ler(*conn, id);
-        if (l.per <= 0)
-            throw MethodError(400, "O item não está com um personagem.");
-        const int64_t cmp = campanhaDe(*conn, l.per);
-        exigeMestre(*conn, c, cmp);
-        if (l.cmp != 0 && l.cmp != cmp)
-            throw MethodError(403, "O item é de outra campanha.");
-        if (l.origem == "C")
-            compensa(*conn, l, l.per, cmp);
-        conn->exec("UPDATE campanha.itens SET ID_PER_MST = ID_PER, ID_PER = 0, ID_CMP = ? WHERE ID = ?",
-                   {Value(cmp), Value(id)});
+        corpo(*conn, ler(*conn, id), id);
         falhaDeTeste(c);
     });
     return ok(true);
 }
 
+Reply pegarItem(Chamada &c)
+{
+    return mudaItem(c, [&](Connection &conn, const Linha &l, int64_t id) {
+        if (l.per <= 0)
+            throw MethodError(400, "O item não está com um personagem.");
+        const int64_t cmp = campanhaDe(conn, l.per);
+        exigeMestre(conn, c, cmp);
+        if (l.cmp != 0 && l.cmp != cmp)
+            throw MethodError(403, "O item é de outra campanha.");
+        if (l.origem == "C")
+            compensa(conn, l, l.per, cmp);
+        conn.exec("UPDATE campanha.itens SET ID_PER_MST = ID_PER, ID_PER = 0, ID_CMP = ? WHERE ID = ?",
+                  {Value(cmp), Value(id)});
+    });
+}
+
 Reply devolverItem(Chamada &c)
 {
-    const int64_t id = idParam(c, 0, "Item");
-    auto conn = c.srv.storage.acquire();
-    conn->writeTransaction([&] {
-        const Linha l = ler(*conn, id);
-        exigeMestre(*conn, c, l.cmp);
+    return mudaItem(c, [&](Connection &conn, const Linha &l, int64_t id) {
+        exigeMestre(conn, c, l.cmp);
         if (l.per != 0 || l.perMst <= 0)
             throw MethodError(400, "O item não foi pego de um personagem.");
         if (l.origem == "C")
-            descompensa(*conn, l, l.perMst, l.cmp);
-        conn->exec("UPDATE campanha.itens SET ID_PER = ID_PER_MST, ID_PER_MST = NULL WHERE ID = ?", {Value(id)});
-        falhaDeTeste(c);
+            descompensa(conn, l, l.perMst, l.cmp);
+        conn.exec("UPDATE campanha.itens SET ID_PER = ID_PER_MST, ID_PER_MST = NULL WHERE ID = ?", {Value(id)});
     });
-    return ok(true);
 }
 
 // The campaign of parameter 0 (its master only) and a character of it in parameter 1.
@@ -253,35 +257,30 @@ Reply repararItem(Chamada &c)
 
 Reply desfazerVenda(Chamada &c)
 {
-    const int64_t id = idParam(c, 0, "Item");
-    auto conn = c.srv.storage.acquire();
-    conn->writeTransaction([&] {
-        const Linha l = ler(*conn, id);
+    return mudaItem(c, [&](Connection &conn, const Linha &l, int64_t id) {
         const bool dono = l.per > 0
-                          && conn->scalar("SELECT 1 FROM campanha.personagem WHERE ID = ? AND ID_USU = ?",
-                                          {Value(l.per), Value(c.quem().userId)})
+                          && conn.scalar("SELECT 1 FROM campanha.personagem WHERE ID = ? AND ID_USU = ?",
+                                         {Value(l.per), Value(c.quem().userId)})
                                  .has_value();
-        if (!dono && !mestre(*conn, c, l.cmp))
+        if (!dono && !mestre(conn, c, l.cmp))
             throw MethodError(403, "Somente o mestre da campanha ou o dono do personagem pode desfazer a venda.");
         if (l.origem != "V" || l.soma != "E")
             throw MethodError(400, "O item escolhido não é o dinheiro de uma venda.");
         std::vector<int64_t> vendidos;
-        conn->query("SELECT ID FROM campanha.itens WHERE ITEM = ? AND ID_ITEM = ? AND ATUAL = 0 AND ORIGEM = 'V'"
-                    " AND ID < ? AND ID_PER = ? AND QTDE = ? ORDER BY ID DESC LIMIT 2",
-                    {l.item, l.idItem, Value(id), Value(l.per), l.qtde}, [&](const Row &r) {
-                        vendidos.push_back(valueInt(r[0]));
-                        return true;
-                    });
+        conn.query("SELECT ID FROM campanha.itens WHERE ITEM = ? AND ID_ITEM = ? AND ATUAL = 0 AND ORIGEM = 'V'"
+                   " AND ID < ? AND ID_PER = ? AND QTDE = ? ORDER BY ID DESC LIMIT 2",
+                   {l.item, l.idItem, Value(id), Value(l.per), l.qtde}, [&](const Row &r) {
+                       vendidos.push_back(valueInt(r[0]));
+                       return true;
+                   });
         if (vendidos.empty())
             throw MethodError(404, "Não foi possivel localizar o Item original");
         if (vendidos.size() > 1)
             throw MethodError(409, "Não foi possivel definir o Item original");
-        conn->exec("UPDATE campanha.itens SET ATUAL = QTDE, ORIGEM = 'C', CARGA = 'S' WHERE ID = ?",
-                   {Value(vendidos.front())});
-        conn->exec("DELETE FROM campanha.itens WHERE ID = ?", {Value(id)});
-        falhaDeTeste(c);
+        conn.exec("UPDATE campanha.itens SET ATUAL = QTDE, ORIGEM = 'C', CARGA = 'S' WHERE ID = ?",
+                  {Value(vendidos.front())});
+        conn.exec("DELETE FROM campanha.itens WHERE ID = ?", {Value(id)});
     });
-    return ok(true);
 }
 
 }

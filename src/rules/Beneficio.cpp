@@ -744,42 +744,39 @@ int idTipo(const QString &nome)
     return l.isEmpty() ? 0 : inteiro(l.first(), 0);
 }
 
+// Layers the dados.tipo row whose id `tag` holds onto `valor` (a bad id is reported and
+// layers nothing); `junta` folds the row's name into the text, unless it is already there.
+void camadaTipo(const Stmt &s, const QString &tag, const QString &chave, QString &valor, const Regra &junta)
+{
+    const int id = WholeId(s.valor(tag));
+    if (id <= 0) {
+        s.semId(tag, s.valor(tag));
+        return;
+    }
+    camada(s.chave(chave), valor, s.classe, s.origem, QString::number(id),
+           [&junta](const QString &atual, const QString &i) {
+               if (idTipo(atual) == inteiro(i, 0))
+                   return atual;
+               const QString nome = Regras::Nome(QStringLiteral("tipo"), QStringLiteral("NOME"), i);
+               return nome.isEmpty() ? atual : junta(atual, nome);
+           });
+}
+
 void tipoCriatura(const Stmt &s)
 {
     TEstadoPersonagem &p = EstadoPersonagem();
     if (!DigitsOnly(p.idModelo).isEmpty())
         return;
-    const int id = WholeId(s.valor(TagBen::CTP));
-    if (id <= 0) {
-        s.semId(TagBen::CTP, s.valor(TagBen::CTP));
-        return;
-    }
-    camada(s.chave(QStringLiteral("CTP")), p.tipoCriatura, s.classe, s.origem, QString::number(id),
-           [](const QString &atual, const QString &i) {
-               if (idTipo(atual) == inteiro(i, 0))
-                   return atual;
-               const QString nome = Regras::Nome(QStringLiteral("tipo"), QStringLiteral("NOME"), i);
-               return nome.isEmpty() ? atual : nome;
-           });
+    camadaTipo(s, TagBen::CTP, QStringLiteral("CTP"), p.tipoCriatura,
+               [](const QString &, const QString &nome) { return nome; });
 }
 
 void subtipo(const Stmt &s)
 {
-    TEstadoPersonagem &p = EstadoPersonagem();
-    const int id = WholeId(s.valor(TagBen::CST));
-    if (id <= 0) {
-        s.semId(TagBen::CST, s.valor(TagBen::CST));
-        return;
-    }
-    camada(s.chave(QStringLiteral("CST")), p.subtiposCriatura, s.classe, s.origem, QString::number(id),
-           [](const QString &atual, const QString &i) {
-               if (idTipo(atual) == inteiro(i, 0))
-                   return atual;
-               const QString nome = Regras::Nome(QStringLiteral("tipo"), QStringLiteral("NOME"), i);
-               if (nome.isEmpty())
-                   return atual;
-               return atual.isEmpty() ? nome : atual + QLatin1Char(',') + nome;
-           });
+    camadaTipo(s, TagBen::CST, QStringLiteral("CST"), EstadoPersonagem().subtiposCriatura,
+               [](const QString &atual, const QString &nome) {
+                   return atual.isEmpty() ? nome : atual + QLatin1Char(',') + nome;
+               });
 }
 
 // Movement cells of one kind: fixed, conditional and applied origins (row -1: none).
@@ -1130,25 +1127,46 @@ void ataqueEspecial(const Stmt &s)
     ei.ataquesEspeciais.append(marca);
 }
 
-void ramoPersonagem(const Stmt &s)
+// The pieces a character's and a creature's statements read alike, in the same order.
+void periciasEAcao(const Stmt &s)
 {
-    if (s.tem(TagBen::MAG))
-        magias(s);
     if (s.tem(TagBen::PRC))
         pericias(s);
     if (s.tem(TagBen::PRCATR) || s.tem(TagBen::TT))
         periciasPorAtributo(s);
     if (s.tem(TagBen::ACA))
         acao(s);
-    reservas(s);
-    if (s.tem(TagBen::LID))
-        lideranca(s);
+}
+
+void atributosETestes(const Stmt &s)
+{
     atributos(s);
     resistencias(s);
     if (s.tem(TagBen::TT))
         todosTestes(s);
     if (s.tem(TagBen::INI))
         s.grava(TagBen::INI, QStringLiteral("1"), s.valor(TagBen::INI));
+}
+
+void resistenciaEVida(const Stmt &s)
+{
+    if (s.tem(TagBen::RM))
+        s.grava(TagBen::RM, QStringLiteral("1"), s.avalia(s.valor(TagBen::RM)), QStringLiteral("RES"));
+    if (s.tem(TagBen::RD))
+        reducaoDano(s);
+    if (s.tem(TagBen::PV))
+        pontosVida(s);
+}
+
+void ramoPersonagem(const Stmt &s)
+{
+    if (s.tem(TagBen::MAG))
+        magias(s);
+    periciasEAcao(s);
+    reservas(s);
+    if (s.tem(TagBen::LID))
+        lideranca(s);
+    atributosETestes(s);
     if (s.tem(TagBen::CA) || s.tem(TagBen::TT))
         classeArmadura(s);
     if (s.tem(TagBen::AC))
@@ -1160,12 +1178,7 @@ void ramoPersonagem(const Stmt &s)
             criticos(s, *t);
     if (s.tem(TagBen::ACD))
         listaAtaque(s);
-    if (s.tem(TagBen::RM))
-        s.grava(TagBen::RM, QStringLiteral("1"), s.avalia(s.valor(TagBen::RM)), QStringLiteral("RES"));
-    if (s.tem(TagBen::RD))
-        reducaoDano(s);
-    if (s.tem(TagBen::PV))
-        pontosVida(s);
+    resistenciaEVida(s);
     if (s.tem(TagBen::RCA))
         regeneracao(s);
     if (s.tem(TagBen::ENM))
@@ -1195,22 +1208,12 @@ void ramoPersonagem(const Stmt &s)
 
 void ramoCriatura(const Stmt &s)
 {
-    if (s.tem(TagBen::PRC))
-        pericias(s);
-    if (s.tem(TagBen::PRCATR) || s.tem(TagBen::TT))
-        periciasPorAtributo(s);
-    if (s.tem(TagBen::ACA))
-        acao(s);
+    periciasEAcao(s);
     if (s.tem(TagBen::PFE))
         alerta(QStringLiteral("O App não controla Pontos de Fé dos PDM!"));
     if (s.tem(TagBen::MAC))
         alerta(QStringLiteral("O App não controla Pontos de Mácula dos PDM!"));
-    atributos(s);
-    resistencias(s);
-    if (s.tem(TagBen::TT))
-        todosTestes(s);
-    if (s.tem(TagBen::INI))
-        s.grava(TagBen::INI, QStringLiteral("1"), s.valor(TagBen::INI));
+    atributosETestes(s);
     if (s.tem(TagBen::CUR) && s.noTracker() && s.classe == BC)
         cura(s);
     if (s.tem(TagBen::CA))
@@ -1221,12 +1224,7 @@ void ramoCriatura(const Stmt &s)
         criticos(s, TagBen::CSD);
     if (s.tem(TagBen::DN))
         ataqueDano(s, TagBen::DN);
-    if (s.tem(TagBen::RM))
-        s.grava(TagBen::RM, QStringLiteral("1"), s.avalia(s.valor(TagBen::RM)), QStringLiteral("RES"));
-    if (s.tem(TagBen::RD))
-        reducaoDano(s);
-    if (s.tem(TagBen::PV))
-        pontosVida(s);
+    resistenciaEVida(s);
     if (s.tem(TagBen::NV) && s.noTracker())
         celulaTracker(s, ColunaGrade::DVT, FormulaValue(s.valor(TagBen::NV), 2, s.idClasse));
     if (s.tem(TagBen::RCA))

@@ -3,7 +3,10 @@
 #include "Aparencia.h"
 #include "FrmAvalia.h"
 #include "Janelas.h"
+#include "Mensagem.h"
 #include "Sessao.h"
+#include "Texto.h"
+#include "Vizinhos.h"
 
 TAbridoresJogadores &AbridoresJogadores()
 {
@@ -23,6 +26,23 @@ void AbrirAvalia()
     const auto &mostrar = AbridoresJogadores().Mostrar;
     if (mostrar)
         mostrar(FrmAvalia);
+}
+
+void AvaliaUsuario(const QString &idUsu, bool soLeitura, QWidget *medida)
+{
+    const QString id = Uteis::DigitsOnly(idUsu);
+    if (id.isEmpty())
+        return;
+    TSessao &s = Sessao();
+    s.vAvaliado = id;
+    s.vSoLeitura = soLeitura;
+    const auto &abrir = AbridoresJogadores().Avalia;
+    if (!abrir)
+        return Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A avaliação")));
+    s.FormReady = false;
+    if (medida)
+        Aparencia::GetSize(medida);
+    abrir();
 }
 
 }

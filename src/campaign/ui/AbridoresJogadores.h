@@ -24,4 +24,7 @@ TAbridoresJogadores &AbridoresJogadores();
 namespace CampanhaUi {
 // A new rating form, shown the usual way.
 void AbrirAvalia();
+// Rates user idUsu (read-only: sees the ratings) through the opener, sizing the form to
+// `medida` when given; an id that is no number opens nothing.
+void AvaliaUsuario(const QString &idUsu, bool soLeitura, QWidget *medida);
 }

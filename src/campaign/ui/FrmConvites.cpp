@@ -7,6 +7,7 @@
 #include "Conexao.h"
 #include "Consulta.h"
 #include "Contas.h"
+#include "ControlesJogadores.h"
 #include "Convites.h"
 #include "FrmCampanha.h"
 #include "FrmInter.h"
@@ -64,29 +65,16 @@ QString nomeUsuario(const QString &id)
         .trimmed();
 }
 
+using CampanhaUi::botao;
+
+// Here the grids' headers take the theme's colour.
 QTableWidget *grade(QWidget *pai, const char *nome, const QStringList &titulos, const QList<int> &ocultas)
 {
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->verticalHeader()->hide();
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->setStretchLastSection(true);
-    for (int c : ocultas)
-        g->setColumnHidden(c, true);
+    auto *g = CampanhaUi::grade(pai, nome, titulos, ocultas);
     g->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; }")
                                              .arg(Sessao().vTema == 0 ? QStringLiteral("#D99C6F")
                                                                       : QStringLiteral("#DAD6CC")));
     return g;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
 }
 
 // The invitation and campaign a question was asked about, as its answer reads them.
@@ -589,18 +577,7 @@ void TFrmConvites::BtnRecusaClick()
 
 void TFrmConvites::BtnAvaliacoesClick()
 {
-    const QString id = Uteis::DigitsOnly(Celula(GridPlays, GridPlays->currentRow(), ScCID_USU));
-    if (id.isEmpty())
-        return;
-    TSessao &s = Sessao();
-    s.vAvaliado = id;
-    s.vSoLeitura = true;
-    const auto &abrir = AbridoresJogadores().Avalia;
-    if (!abrir)
-        return Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A avaliação")));
-    s.FormReady = false;
-    Aparencia::GetSize(this);
-    abrir();
+    CampanhaUi::AvaliaUsuario(Celula(GridPlays, GridPlays->currentRow(), ScCID_USU), true, this);
 }
 
 void TFrmConvites::BtnTutoriaClick()

@@ -6,6 +6,7 @@
 #include "Conexao.h"
 #include "Consulta.h"
 #include "Contas.h"
+#include "ControlesJogadores.h"
 #include "Convites.h"
 #include "FrmAvalia.h"
 #include "FrmCampanha.h"
@@ -65,27 +66,8 @@ TConta contaDe(const QString &registro)
     return c;
 }
 
-QTableWidget *grade(QWidget *pai, const char *nome, const QStringList &titulos, QList<int> ocultas)
-{
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->verticalHeader()->hide();
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->setStretchLastSection(true);
-    for (int c : ocultas)
-        g->setColumnHidden(c, true);
-    return g;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
+using CampanhaUi::botao;
+using CampanhaUi::grade;
 
 }
 
@@ -502,19 +484,7 @@ void TPainelJogadores::BtnMsgPDJClick()
 
 void TPainelJogadores::AbreAvalia(const QString &idUsu, bool soLeitura)
 {
-    const QString id = Uteis::DigitsOnly(idUsu);
-    if (id.isEmpty())
-        return;
-    TSessao &s = Sessao();
-    s.vAvaliado = id;
-    s.vSoLeitura = soLeitura;
-    const auto &abrir = AbridoresJogadores().Avalia;
-    if (!abrir)
-        return Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A avaliação")));
-    s.FormReady = false;
-    if (vForm)
-        Aparencia::GetSize(vForm);
-    abrir();
+    CampanhaUi::AvaliaUsuario(idUsu, soLeitura, vForm);
 }
 
 void TPainelJogadores::BtnAvaliacoesClick()
@@ -527,30 +497,26 @@ void TPainelJogadores::BtnAvaliarClick()
     AbreAvalia(Celula(GridPlays, GridPlays->currentRow(), ScCID_USU), false);
 }
 
-void TPainelJogadores::BtnAceitaClick()
+void TPainelJogadores::RespondeSolicitacao(const QString &sit, const QString &log)
 {
     const int r = GridConvites->currentRow();
     const QString id = Uteis::DigitsOnly(Celula(GridConvites, r, ScID_CON));
     if (Celula(GridConvites, r, ScSit) != QLatin1String("2") || id.isEmpty())
         return;
     Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("convite"), id, QStringLiteral("SIT"),
-                      QStringList{QStringLiteral("5")});
-    Uteis::LogCampaign(Uteis::DigitsOnly(Sessao().vID_CMP), Celula(GridConvites, r, ScUsua), QString(),
-                       QStringLiteral("Você aceitou o usuário para unir-se a campanha"));
+                      QStringList{sit});
+    Uteis::LogCampaign(Uteis::DigitsOnly(Sessao().vID_CMP), Celula(GridConvites, r, ScUsua), QString(), log);
     MontaConvites();
+}
+
+void TPainelJogadores::BtnAceitaClick()
+{
+    RespondeSolicitacao(QStringLiteral("5"), QStringLiteral("Você aceitou o usuário para unir-se a campanha"));
 }
 
 void TPainelJogadores::BtnRecusaClick()
 {
-    const int r = GridConvites->currentRow();
-    const QString id = Uteis::DigitsOnly(Celula(GridConvites, r, ScID_CON));
-    if (Celula(GridConvites, r, ScSit) != QLatin1String("2") || id.isEmpty())
-        return;
-    Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("convite"), id, QStringLiteral("SIT"),
-                      QStringList{QStringLiteral("7")});
-    Uteis::LogCampaign(Uteis::DigitsOnly(Sessao().vID_CMP), Celula(GridConvites, r, ScUsua), QString(),
-                       QStringLiteral("Você Recusou o usuário a unir-se a campanha"));
-    MontaConvites();
+    RespondeSolicitacao(QStringLiteral("7"), QStringLiteral("Você Recusou o usuário a unir-se a campanha"));
 }
 
 void TPainelJogadores::BtnFichasClick()

@@ -56,6 +56,8 @@ private:
     void Progresso(const QString &texto);
     void VaiParaLista();
     void AbreAvalia(const QString &idUsu, bool soLeitura);
+    // Answers the request picked in GridConvites (only one still waiting) with `sit`.
+    void RespondeSolicitacao(const QString &sit, const QString &log);
     void AbreEnviar(const QString &idUsu);
 
     TFrmCampanha *vForm;

@@ -736,13 +736,18 @@ void TTabItens::BtnNewCstClick()
                 QStringLiteral("A escolha de itens no navegador de regras"));
 }
 
-void TTabItens::TCustomTimer()
+void TTabItens::AbreCustomizar()
 {
-    TCustom->stop();
     const auto &customizar = VizinhosCampanha().Customizar;
     AbreVizinho(customizar ? std::function<void()>([this, &customizar] { customizar([this] { NewCst(); }); })
                            : std::function<void()>(),
                 QStringLiteral("A customização de itens"));
+}
+
+void TTabItens::TCustomTimer()
+{
+    TCustom->stop();
+    AbreCustomizar();
 }
 
 void TTabItens::AddItem()
@@ -870,10 +875,7 @@ void TTabItens::BtnCstClick()
             "do personagem, caso deseje que ele pague pela melhoria:\nOpção 1 - Ele deve Vender o Item por 100% do "
             "valor e você o criará e enviará outro melhorado\nOpção 2 - Ele deve alterar o item para compra e lançar "
             "um valor igual ao preço como entrada.\nSe continuar e fará a customização de graça!"));
-    const auto &customizar = VizinhosCampanha().Customizar;
-    AbreVizinho(customizar ? std::function<void()>([this, &customizar] { customizar([this] { NewCst(); }); })
-                           : std::function<void()>(),
-                QStringLiteral("A customização de itens"));
+    AbreCustomizar();
 }
 
 // --- deleting, taking and giving back ---------------------------------------------
@@ -944,7 +946,7 @@ void TTabItens::PegaItem(qint64 idLinha)
     RbMSTChange();
 }
 
-void TTabItens::BtnPegAllClick()
+void TTabItens::PerguntaTodos(const QString &pergunta, int numero)
 {
     if (CmbItmPDJ->currentIndex() < 0) {
         Alerta(QStringLiteral("Defina o Personagem!"));
@@ -953,45 +955,39 @@ void TTabItens::BtnPegAllClick()
     }
     const qint64 per = IdPorNome(CmbItmPDJ->currentText());
     Sessao().vID_PER = QString::number(per);
-    Pergunta(QStringLiteral("Confirma pegar o item Todos os Itens do Personagem do personagem ") + CmbItmPDJ->currentText()
-                 + QStringLiteral("?"),
-             25, per, CmbItmPDJ->currentText());
+    Pergunta(pergunta + CmbItmPDJ->currentText() + QStringLiteral("?"), numero, per, CmbItmPDJ->currentText());
+}
+
+void TTabItens::BtnPegAllClick()
+{
+    PerguntaTodos(QStringLiteral("Confirma pegar o item Todos os Itens do Personagem do personagem "), 25);
 }
 
 void TTabItens::BtnDevolverClick()
 {
-    if (CmbItmPDJ->currentIndex() < 0) {
-        Alerta(QStringLiteral("Defina o Personagem!"));
-        CmbItmPDJ->setFocus();
+    PerguntaTodos(QStringLiteral("Confirma devolver Todos os Itens do Personagem "), 30);
+}
+
+void TTabItens::MoveTodos(qint64 idPer, const std::function<bool(qint64, qint64, QString &)> &chamada,
+                          const char *onde)
+{
+    const auto cmp = idCampanha();
+    if (!cmp || idPer <= 0)
         return;
-    }
-    const qint64 per = IdPorNome(CmbItmPDJ->currentText());
-    Sessao().vID_PER = QString::number(per);
-    Pergunta(QStringLiteral("Confirma devolver Todos os Itens do Personagem ") + CmbItmPDJ->currentText()
-                 + QStringLiteral("?"),
-             30, per, CmbItmPDJ->currentText());
+    QString erro;
+    if (!chamada || !chamada(*cmp, idPer, erro))
+        Falhou(onde, erro);
+    RbMSTChange();
 }
 
 void TTabItens::PegaTudo(qint64 idPer)
 {
-    const auto cmp = idCampanha();
-    if (!cmp || idPer <= 0)
-        return;
-    QString erro;
-    if (!ServidorItens().PegarTudo || !ServidorItens().PegarTudo(*cmp, idPer, erro))
-        Falhou("PegaTudo", erro);
-    RbMSTChange();
+    MoveTodos(idPer, ServidorItens().PegarTudo, "PegaTudo");
 }
 
 void TTabItens::DevolveTudo(qint64 idPer)
 {
-    const auto cmp = idCampanha();
-    if (!cmp || idPer <= 0)
-        return;
-    QString erro;
-    if (!ServidorItens().DevolverTudo || !ServidorItens().DevolverTudo(*cmp, idPer, erro))
-        Falhou("DevolveTudo", erro);
-    RbMSTChange();
+    MoveTodos(idPer, ServidorItens().DevolverTudo, "DevolveTudo");
 }
 
 // --- sending ----------------------------------------------------------------------

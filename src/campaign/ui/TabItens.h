@@ -126,9 +126,15 @@ private:
     void AtualizaResumo();
     void HabilitaAcoes(bool on);
     bool AbreVizinho(const std::function<void()> &abrir, const QString &oQue);
+    // The pricing form on the item being customised; NewCst takes its answer.
+    void AbreCustomizar();
     void Alerta(const QString &texto);
     void Falhou(const char *onde, const QString &erro);
     void Pergunta(const QString &texto, int numero, qint64 tag, const QString &tagString);
+    // Asks `pergunta` about all the items of the character picked in CmbItmPDJ.
+    void PerguntaTodos(const QString &pergunta, int numero);
+    // Moves all of character idPer's items through `chamada`, then shows the list again.
+    void MoveTodos(qint64 idPer, const std::function<bool(qint64, qint64, QString &)> &chamada, const char *onde);
 
     QStackedWidget *vPilha;
     std::function<void()> vVoltar;

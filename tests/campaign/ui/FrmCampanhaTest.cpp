@@ -2,6 +2,7 @@
 // campaign row, what a save writes there, notes and log, the side buttons and the
 // confirmation panel.
 
+#include "FormServidor.h"
 #include "World.h"
 #include "Avisos.h"
 
@@ -65,26 +66,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Campanha() = TCampanha{};
-        Uteis::ErrorBuffer().clear();
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vToken = QString::fromStdString(world->tMestre);
-        Sessao().vID_USU = QString::number(world->mestre);
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        test::MestreNoServidor(pasta, *world);
         Uteis::RecriaModulo();
         Uteis::CreateStores();
         Uteis::Store(Uteis::Doc::Conf).limpa();
-        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-            [](const QString &b, const QString &t, const QString &c, const QString &w, const QString &l) {
-                return Uteis::SelectRows(b, t, c, w, l);
-            },
-            [](const QString &sql) { return Uteis::ServerExec(sql); },
-            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
-        dialogo = new TMensagem;
-        dialogo->SetTela(QSize(1366, 768));
-        Mensagem = dialogo;
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         Shell::InstalarManipulador([this](const QString &m) { falhas << m; });
         RegrasCampanha() = TRegrasCampanha{cenarios, [](int nivel) {
                                                return nivel == 5 ? QStringLiteral("9000") : QString();
@@ -101,11 +88,7 @@ protected:
         ServidorCampanha() = servidorPadrao;
         VizinhosCampanha() = TVizinhosCampanha{};
         Shell::InstalarManipulador(nullptr);
-        Uteis::SetDocumentStore(nullptr);
-        Mensagem = nullptr;
-        delete dialogo;
-        delete FrmModulo;
-        FrmModulo = nullptr;
+        test::DesfazFormServidor(dialogo);
     }
 
     // Opens the form as the hub does, through the deferred set-up.

@@ -3,6 +3,7 @@
 // campaign and two players in it, an outsider, and an invitee with no character. The
 // session switches between them; forms answer through the real message dialog.
 
+#include "FormServidor.h"
 #include "World.h"
 #include "Avisos.h"
 
@@ -13,7 +14,6 @@
 #include "FrmModulo.h"
 #include "Mensagem.h"
 #include "Respostas.h"
-#include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -40,24 +40,13 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         test::World &w = *Base::world;
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Campanha() = TCampanha{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(w.server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        test::SessaoNoServidor(pasta, w);
         Sessao().vPasta = pasta.path() + QLatin1Char('/');
         Como(w.tMestre, w.mestre, QStringLiteral("Mestre"));
         Uteis::RecriaModulo();
         Uteis::CreateStores();
-        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-            [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
-                return Uteis::SelectRows(b, t, c, wh, l);
-            },
-            [](const QString &sql) { return Uteis::ServerExec(sql); },
-            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
-        dialogo = new TMensagem;
-        dialogo->SetTela(QSize(1366, 768));
-        Mensagem = dialogo;
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         abridoresPadrao = AbridoresJogadores();
         AbridoresJogadores().Mostrar = [this](QWidget *f) { mostrados << f; };
         auto &s = w.server;
@@ -78,11 +67,7 @@ protected:
         for (const QPointer<QWidget> &f : mostrados)
             delete f.data();
         mostrados.clear();
-        Uteis::SetDocumentStore(nullptr);
-        Mensagem = nullptr;
-        delete dialogo;
-        delete FrmModulo;
-        FrmModulo = nullptr;
+        test::DesfazFormServidor(dialogo);
     }
 
     // Signs the session in as that user.

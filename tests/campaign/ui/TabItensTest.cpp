@@ -3,6 +3,7 @@
 // through a recording fake of the pricing form, deleting an item that grants an
 // inherent bonus, repairs, the edit panel and the undo of a sale.
 
+#include "FormServidor.h"
 #include "World.h"
 #include "Aparencia.h"
 #include "Avisos.h"
@@ -15,7 +16,6 @@
 #include "IniStore.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
-#include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabItens.h"
@@ -54,24 +54,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Campanha() = TCampanha{};
-        Uteis::ErrorBuffer().clear();
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vToken = QString::fromStdString(world->tMestre);
-        Sessao().vID_USU = QString::number(world->mestre);
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        test::MestreNoServidor(pasta, *world);
         Uteis::LimpaCachesRegras();
         Uteis::LimpaCacheLookup();
         Uteis::CreateStores();
         Uteis::Store(Uteis::Doc::Ficha).limpa();
-        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-            [](const QString &b, const QString &t, const QString &c, const QString &w, const QString &l) {
-                return Uteis::SelectRows(b, t, c, w, l);
-            },
-            [](const QString &sql) { return Uteis::ServerExec(sql); },
-            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
+        test::DocumentosNoServidor();
         // The rules rows the page reads.
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open(TFrmModulo::CaminhoBanco().toUtf8().constData(), &db), SQLITE_OK);
@@ -89,9 +77,7 @@ protected:
         sqlite3_free(erro);
         sqlite3_close(db);
         Uteis::RecriaModulo();
-        dialogo = new TMensagem;
-        dialogo->SetTela(QSize(1366, 768));
-        Mensagem = dialogo;
+        dialogo = test::NovoDialogo();
         Shell::InstalarManipulador([this](const QString &m) { falhas << m; });
         VizinhosCampanha() = TVizinhosCampanha{};
         world->server.sql("DELETE FROM campanha.itens");
@@ -113,11 +99,7 @@ protected:
         FrmCampanha = nullptr;
         VizinhosCampanha() = TVizinhosCampanha{};
         Shell::InstalarManipulador(nullptr);
-        Uteis::SetDocumentStore(nullptr);
-        Mensagem = nullptr;
-        delete dialogo;
-        delete FrmModulo;
-        FrmModulo = nullptr;
+        test::DesfazFormServidor(dialogo);
     }
 
     static std::string c() { return world->s(world->cmp); }

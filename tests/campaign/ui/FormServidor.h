@@ -1,0 +1,73 @@
+#pragma once
+// What every campaign form test sets up the same way against the world's tavro-server:
+// a fresh session on it, the document store that goes to it, and the message dialog
+// the forms answer through.
+
+#include "ServerCall.h"
+#include "World.h"
+
+#include "Campanha.h"
+#include "Consulta.h"
+#include "DocumentStore.h"
+#include "FrmModulo.h"
+#include "Mensagem.h"
+#include "Sessao.h"
+#include "Trace.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace test {
+
+// A new session and campaign, the local database in `pasta`, talking to the world's server.
+inline void SessaoNoServidor(const QTemporaryDir &pasta, World &w)
+{
+    TFrmModulo::PastaBanco() = pasta.path();
+    Sessao() = TSessao{};
+    Campanha() = TCampanha{};
+    Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(w.server.port());
+    Sessao().vPlataforma = QStringLiteral("Linux");
+}
+
+// The same, signed in as the world's master, with no failure left from an earlier test.
+inline void MestreNoServidor(const QTemporaryDir &pasta, World &w)
+{
+    SessaoNoServidor(pasta, w);
+    Uteis::ErrorBuffer().clear();
+    Sessao().vToken = QString::fromStdString(w.tMestre);
+    Sessao().vID_USU = QString::number(w.mestre);
+}
+
+// The forms' documents as the program keeps them: rows, statements and calls on the server.
+inline void DocumentosNoServidor()
+{
+    Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
+        [](const QString &b, const QString &t, const QString &c, const QString &w, const QString &l) {
+            return Uteis::SelectRows(b, t, c, w, l);
+        },
+        [](const QString &sql) { return Uteis::ServerExec(sql); },
+        [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
+}
+
+// The real message dialog on a laptop-sized screen, installed as the one forms use.
+inline TMensagem *NovoDialogo()
+{
+    auto *dialogo = new TMensagem;
+    dialogo->SetTela(QSize(1366, 768));
+    Mensagem = dialogo;
+    return dialogo;
+}
+
+// Undoes the three above and drops the module the forms opened.
+inline void DesfazFormServidor(TMensagem *&dialogo)
+{
+    Uteis::SetDocumentStore(nullptr);
+    Mensagem = nullptr;
+    delete dialogo;
+    dialogo = nullptr;
+    delete FrmModulo;
+    FrmModulo = nullptr;
+}
+
+}
