@@ -91,8 +91,9 @@ int64_t Auth::addAccount(const std::string &email, const std::string &name, cons
         if (accountOf(*c, email))
             throw std::runtime_error("an account with this e-mail already exists");
         c->exec("INSERT INTO logins.usuario (EMAIL, SENHA, USUARIO, ACESSO, CONVITE, NAOVERFONE, DATA_CADASTRO)"
-                " VALUES (?, ?, ?, ?, '2', '0', strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'))",
-                {Value(scramble(key)), Value(hash), Value(scramble(name)), Value(int64_t(acesso))});
+                " VALUES (?, ?, ?, ?, '2', '0', ?)",
+                {Value(scramble(key)), Value(hash), Value(scramble(name)), Value(int64_t(acesso)),
+                 Value(localTime("%Y-%m-%d %H:%M:%S"))});
         id = c->lastInsertId();
     });
     return id;

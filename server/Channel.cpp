@@ -82,6 +82,9 @@ Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, in
     if (!confirms && !c.scalar("SELECT ID FROM campanha.callback WHERE" + free + " LIMIT 1", key))
         return out;
     c.writeTransaction([&] {
+        // Run again when another process's transaction conflicts: only the
+        // last run's answer counts.
+        out = Fetched{};
         // Several server processes may poll one queue: the row is claimed for
         // this transaction, and the outer statement checks it is still free.
         const std::string oldest = "(SELECT ID FROM campanha.callback WHERE" + free + " ORDER BY ID LIMIT 1" +

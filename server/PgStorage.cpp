@@ -293,14 +293,8 @@ private:
                 } catch (const std::exception &e) {
                     error = e.what();
                 }
-                if ((!more || !error.empty()) && !m_inTx) {
-                    // The rest is not wanted: stop the statement rather than read it.
-                    if (PGcancel *c = PQgetCancel(m_db)) {
-                        char buf[256];
-                        PQcancel(c, buf, sizeof buf);
-                        PQfreeCancel(c);
-                    }
-                }
+                // The rest, if any, is read and dropped: a cancel request costs a
+                // connection of its own, more than the few rows a caller leaves.
             } else if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && more &&
                        error.empty()) {
                 error = "query: " + firstLine(PQresultErrorMessage(r));

@@ -371,6 +371,15 @@ public:
 
     // --- engine spelling --------------------------------------------------
     static std::string asText(const std::string &sql) { return "CAST(" + sql + " AS text)"; }
+    // A text PostgreSQL reads as a number where one is wanted, as SQLite converts it.
+    static bool numeric(const std::string &t)
+    {
+        const std::string v = Trim(t);
+        double d = 0;
+        const char *b = v.data(), *e = v.data() + v.size();
+        auto [p, ec] = std::from_chars(b, e, d);
+        return !v.empty() && ec == std::errc() && p == e;
+    }
     static std::string asInt(const std::string &sql) { return "CAST(" + sql + " AS integer)"; }
 
     // A plain column compared with a literal: SQLite converts the literal to
@@ -803,6 +812,23 @@ public:
         std::vector<Expr> a = args();
         if (f == "COALESCE" || f == "IFNULL") {
             count(a, 2, 16);
+            // SQLite takes the first value whatever its kind; PostgreSQL needs
+            // one kind: a text among numbers makes every value its text.
+            if (pg()) {
+                bool text = false, number = false;
+                for (const Expr &x : a) {
+                    const std::string k = !x.column.empty() ? m_catalog.columnType(m_table.schema, m_table.table, x.column)
+                                          : !x.literal || x.param < 0 ? std::string()
+                                          : m_out.params[std::size_t(x.param)].type != Value::Type::Text ? "integer"
+                                          : numeric(m_out.params[std::size_t(x.param)].text) ? std::string()
+                                                                                             : "text";
+                    text = text || k == "text" || k == "datetime";
+                    number = number || k == "integer" || k == "real";
+                }
+                if (text && number)
+                    for (Expr &x : a)
+                        x.sql = asText(x.sql);
+            }
             return plain("coalesce(" + join(a) + ")");
         }
         if (f == "CONCAT") {

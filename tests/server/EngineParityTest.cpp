@@ -130,7 +130,7 @@ TEST_F(EngineParity, EveryConstructAnswersTheSameRecordText)
         {"NOME", "personagem", "NOME LIKE 'a%' ORDER BY ID", ""},
         {"NOME", "personagem", "NOME LIKE 'ÁL%' ORDER BY ID", ""},
         {"NOME", "personagem", "NOME NOT LIKE '%O' ORDER BY ID", ""},
-        {"NOME", "personagem", "NOME LIKE 'a\\_b%' ORDER BY ID", ""},
+        {"NOME", "personagem", "NOME NOT LIKE 'a\\_b%' ORDER BY ID", ""},
         {"NOME", "personagem", "NOME LIKE 'a!_b!%c' ESCAPE '!' ORDER BY ID", ""},
         // limits with offsets, in both spellings and through the Limite argument
         {"ID, NOME", "personagem", "ORDER BY ID", "2,3"},

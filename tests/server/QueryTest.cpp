@@ -24,9 +24,9 @@ protected:
         auto &s = world->server;
         // comum.buckets: 30 rows of kind T30, 12 of T12, 10,000 of kind MIL.
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
-              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT printf('b%02d', i), 'T30' FROM n");
+              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT CASE WHEN i < 10 THEN 'b0' ELSE 'b' END || i, 'T30' FROM n");
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)"
-              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT printf('c%02d', i), 'T12' FROM n");
+              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT CASE WHEN i < 10 THEN 'c0' ELSE 'c' END || i, 'T12' FROM n");
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
               " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT 'm' || i, 'MIL' FROM n");
     }

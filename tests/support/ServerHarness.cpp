@@ -440,3 +440,25 @@ std::string signIn(int port, const std::string &email, const std::string &passwo
 }
 
 }
+
+namespace test {
+
+void Server::failDeletes(const std::string &schema, const std::string &table, bool fail)
+{
+    if (!onPostgres()) {
+        sql(fail ? "CREATE TRIGGER " + schema + ".falha_teste BEFORE DELETE ON " + table +
+                       " BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"
+                 : "DROP TRIGGER " + schema + ".falha_teste");
+        return;
+    }
+    if (fail) {
+        sql("CREATE OR REPLACE FUNCTION " + schema + ".falha_teste() RETURNS trigger LANGUAGE plpgsql"
+            " AS $$BEGIN RAISE EXCEPTION 'disco cheio'; END$$");
+        sql("CREATE TRIGGER falha_teste BEFORE DELETE ON " + schema + "." + table +
+            " FOR EACH ROW EXECUTE FUNCTION " + schema + ".falha_teste()");
+    } else {
+        sql("DROP TRIGGER falha_teste ON " + schema + "." + table);
+    }
+}
+
+}

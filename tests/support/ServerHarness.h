@@ -92,6 +92,8 @@ public:
     void sql(const std::string &statement);
     int64_t insert(const std::string &statement);   // answers the new row id
     std::string scalar(const std::string &query);
+    // Every delete from schema.table fails (a full disk, say) until allowed again.
+    void failDeletes(const std::string &schema, const std::string &table, bool fail = true);
 
     // The server's PostgreSQL database ("" on SQLite).
     std::string conninfo() const { return m_db->conninfo(); }

@@ -180,8 +180,9 @@ TEST_F(SqlGateGrammar, ManyAliasesCostLinearTime)
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     ASSERT_TRUE(o.ok) << o.error;
     // PostgreSQL reads an output name only alone: the gate writes what it stands for.
-    EXPECT_NE(o.compiled.sql.find(test::onPostgres() ? "ORDER BY (\"id\"), (\"id\")" : "ORDER BY \"A11999\", \"A11998\""),
-              std::string::npos);
+    EXPECT_NE(o.compiled.sql.find(test::onPostgres() ? "ORDER BY (\"id\") NULLS FIRST, (\"id\") NULLS FIRST" : "ORDER BY \"A11999\", \"A11998\""),
+              std::string::npos)
+        << o.compiled.sql.substr(o.compiled.sql.find("ORDER BY"), 60);
     EXPECT_LT(took.count(), 20000);
     // The first alias of a name is the one the order refers to, in any letter case.
     EXPECT_EQ(Flat(ok(gate->select(User(2), "NOME x, ID X", "personagem", "campanha", "ID < 22 order by X desc", "")).rows),
