@@ -58,6 +58,7 @@ std::string Settings::loadFile()
              storage = v;
          }},
         {"pg_conninfo", text(pgConninfo)},
+        {"test_fail_method", text(testFailMethod)},
     };
     std::string line;
     int n = 0;

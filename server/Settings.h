@@ -57,6 +57,8 @@ struct Settings {
     int keyWindowMinutes = 60;
     // Tests only: a file whose number of seconds is added to the server's clock.
     std::string testClockFile;
+    // Tests only: the ledger methods of this comma list fail after their writes, before the commit.
+    std::string testFailMethod;
 
     // Reads dataDir/tavro-server.conf when it exists; returns an error text or "".
     std::string loadFile();

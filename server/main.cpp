@@ -130,6 +130,8 @@ int main(int argc, char **argv)
         std::cerr << err << "\n";
         return 1;
     }
+    if (!settings.testFailMethod.empty())
+        std::cerr << "tavro-server: test_fail_method is set: " << settings.testFailMethod << " always fail\n";
 
     // Signals are taken by sigwait below, never by the worker threads.
     sigset_t set;

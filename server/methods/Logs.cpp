@@ -8,8 +8,8 @@ namespace srv {
 namespace {
 
 // Appends one entry to a log column of the caller's campaign.
-// invitee: a user let into the campaign by an invitation still open or accepted
-// (no character yet) may write too; the campaign log records his answers.
+// invitee: a user who holds an invitation to the campaign, applied to it or
+// answered it may write too; the campaign log records his answers.
 void appendLog(Storage &storage, const Caller &c, const std::string &idCmpText, const char *column,
                const std::string &entry, bool invitee = false)
 {
@@ -17,7 +17,7 @@ void appendLog(Storage &storage, const Caller &c, const std::string &idCmpText, 
     int64_t idCmp = 0;
     const Membership m = membershipOf(*conn, c.userId, idCmpText, idCmp);
     const bool invited = invitee && !m.member() &&
-                         conn->scalar("SELECT 1 FROM campanha.convite WHERE ID_CMP = ? AND ID_USU = ? AND SIT IN (1,3,4,5,8)",
+                         conn->scalar("SELECT 1 FROM campanha.convite WHERE ID_CMP = ? AND ID_USU = ? AND SIT IN (1,2,3,4,5,6,8)",
                                       {Value(idCmp), Value(c.userId)})
                              .has_value();
     if (!m.member() && !invited)

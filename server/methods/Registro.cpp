@@ -118,6 +118,9 @@ const Registro &Registro::instancia()
         registrarContas(x);
         registrarRelatos(x);
         registrarCampanhas(x);
+        registrarItens(x);
+        registrarConvites(x);
+        registrarDocumentos(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})
             x.add(Metodo{n, Acesso::Indisponivel, {}, {}, false, {}});

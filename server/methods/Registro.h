@@ -125,5 +125,8 @@ void registrarSessoes(Registro &r);
 void registrarContas(Registro &r);
 void registrarRelatos(Registro &r);
 void registrarCampanhas(Registro &r);
+void registrarItens(Registro &r);
+void registrarConvites(Registro &r);
+void registrarDocumentos(Registro &r);
 
 }

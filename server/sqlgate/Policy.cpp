@@ -39,7 +39,7 @@ std::string Members(const RowView &v)
 }
 
 // Campaigns the caller belongs to or holds a personal invitation to.
-std::string Joinable(const RowView &v)
+[[maybe_unused]] std::string Joinable(const RowView &v)
 {
     return "(" + MemberIds(v) + " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " +
            v.user + " AND \"SIT\" = 1 AND \"ID_CMP\" > 0)";
@@ -192,50 +192,101 @@ std::string PersonagemReadable(const RowView &v)
            " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user + " AND \"ID_CMP\" > 0))";
 }
 
-// It keeps its owner (a later method hands a character over) and moves only
-// into a campaign its owner may join.
-std::string PersonagemRule(const RowView &v)
+// The sheet and the notes of a character: its owner, the master of its campaign, support.
+std::string PersonagemPrivate(const RowView &v)
 {
-    RowView stored = v;
-    stored.after = v.before;
-    stored.access = 0;   // support reads characters, it does not write them
-    const std::string before = PersonagemFull(stored);
-    const std::string owner = v.kind == Kind::Insert ? v.after("ID_USU") + " = " + v.user
-                                                     : v.after("ID_USU") + " IS " + v.before("ID_USU");
-    const std::string after = owner + " AND (COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR " + v.after("ID_CMP") +
-                              " IS " + v.before("ID_CMP") + " OR " + v.after("ID_CMP") + " IN " + Joinable(v) + ")";
-    return Split(v, before, after);
+    if (v.access >= 5)
+        return "1";
+    return v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_CMP") + " IN " + Mastered(v);
 }
 
-// Invitations: members of the campaign, the invitee, and anyone for the open
-// ones (the inbox lists them).
+// A new character is its creator's, alone, in a campaign he masters, or in one that
+// accepted his invitation. Its columns are written by its owner, the master of its
+// campaign and support; its owner and kind change only through the transfer method;
+// its campaign is only cleared, by its owner or that master. The owner or the master
+// deletes it.
+std::string PersonagemRule(const RowView &v)
+{
+    const std::string owner = v.before("ID_USU") + " = " + v.user;
+    const std::string master = v.before("ID_CMP") + " IN " + Mastered(v);
+    switch (v.kind) {
+    case Kind::Insert:
+        // The hub still makes the character of an accepted invitation itself; that clause
+        // goes once EntrarCampanha makes it.
+        return v.after("ID_USU") + " = " + v.user + " AND (COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR " +
+               v.after("ID_CMP") + " IN " + Mastered(v) + " OR " + v.after("ID_CMP") +
+               " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user +
+               " AND \"SIT\" IN " + kAccepted + "))";
+    case Kind::Delete: return owner + " OR " + master;
+    default: break;
+    }
+    const std::string writer = "(" + owner + " OR " + master + (v.access >= 5 ? " OR 1" : "") + ")";
+    const std::string kept = v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + v.after("TP") + " IS " +
+                             v.before("TP");
+    const std::string campaign = "(" + v.after("ID_CMP") + " IS " + v.before("ID_CMP") + " OR (COALESCE(" +
+                                 v.after("ID_CMP") + ",0) = 0 AND (" + owner + " OR " + master + ")))";
+    return writer + " AND " + kept + " AND " + campaign;
+}
+
+// Invitations: members of the campaign and the invitee; open ones (SIT 0) any
+// signed-in user; members without a character (4, 5) whoever reads the
+// campaign's row, so the inbox lists them with the campaign's players.
 std::string ConviteReadable(const RowView &v)
 {
     if (v.access >= 5)
         return "1";
     return v.before("ID_CMP") + " IN " + Members(v) + " OR " + v.before("ID_USU") + " = " + v.user + " OR " +
-           v.before("SIT") + " = 0";
+           v.before("SIT") + " = 0 OR (" + v.before("SIT") + " IN (4,5) AND " + v.before("ID_CMP") +
+           " IN (SELECT \"ID\" FROM \"campanha\".\"campanha\" WHERE \"ID\" IN " + Members(v) +
+           " OR \"ID\" IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"SIT\" = 0 OR \"ID_USU\" = " +
+           v.user + ")))";
 }
 
-// Members manage them; the invitee answers his own (accept, refuse, join),
-// applies through an open one, and deletes his own.
+// Rows change only along the invitation's life, each step by the role that
+// takes it: the campaign's master invites, opens places, answers applicants,
+// closes refusals and removals and clears the rows of members who joined; the
+// invitee answers his own; anyone applies through an open one, in his own name.
 std::string ConviteRule(const RowView &v)
 {
-    const std::string members = Members(v);
     const std::string u = v.user;
+    auto b = v.before;
+    auto a = v.after;
+    // The row's columns stay outside the sub-select, where they name the invitation.
+    auto pdj = [&](const std::string &usu, const std::string &cmp) {
+        return "(" + usu + ", " + cmp + ") IN (SELECT \"ID_USU\", \"ID_CMP\" FROM \"campanha\".\"personagem\" WHERE \"TP\" = " +
+               v.text("PDJ") + ")";
+    };
+    auto step = [&](const char *from, const char *to) {
+        return "(" + b("SIT") + " IN " + from + " AND " + a("SIT") + " IN " + to + ")";
+    };
     switch (v.kind) {
-    case Kind::Insert: return v.after("ID_CMP") + " IN " + members;
-    case Kind::Delete: return v.before("ID_CMP") + " IN " + members + " OR " + v.before("ID_USU") + " = " + u;
+    case Kind::Insert: {
+        const std::string invitee = "(SELECT TRIM(COALESCE(\"CONVITE\", " + v.text("") + ")) FROM \"logins\".\"usuario\" WHERE \"ID\" = " +
+                                    a("ID_USU") + ")";
+        const std::string open = "(" + a("SIT") + " = 0 AND COALESCE(" + a("ID_USU") + ",0) = 0)";
+        const std::string personal = "(" + a("SIT") + " = 1 AND " + a("ID_USU") + " > 0 AND " + a("ID_USU") + " <> " + u +
+                                     " AND " + invitee + " <> " + v.text("0") + ")";
+        return a("ID_CMP") + " IN " + Mastered(v) + " AND " + a("ID_MST") + " = " + u + " AND (" + open + " OR " +
+               personal + ")";
+    }
+    case Kind::Delete:
+        return "(" + b("SIT") + " = 8 AND " + b("ID_CMP") + " IN " + Mastered(v) + ") OR (" + b("SIT") + " = 7 AND " +
+               b("ID_USU") + " = " + u + ")";
     default: break;
     }
-    const std::string sameCampaign = v.after("ID_CMP") + " IS " + v.before("ID_CMP");
-    const std::string byMember = "(" + v.before("ID_CMP") + " IN " + members + " AND " + v.after("ID_CMP") + " IN " + members + ")";
-    const std::string answer = "(" + v.before("ID_USU") + " = " + u + " AND " + v.before("SIT") + " IN (1,3,4,5,8) AND " +
-                               v.after("ID_USU") + " = " + u + " AND " + v.after("SIT") + " IN (3,4,5,6,8) AND " +
-                               sameCampaign + ")";
-    const std::string apply = "(COALESCE(" + v.before("ID_USU") + ",0) = 0 AND " + v.before("SIT") + " = 0 AND " +
-                              v.after("ID_USU") + " = " + u + " AND " + v.after("SIT") + " = 2 AND " + sameCampaign + ")";
-    return byMember + " OR " + answer + " OR " + apply;
+    const std::string same = a("ID_CMP") + " IS " + b("ID_CMP") + " AND " + a("ID_MST") + " IS " + b("ID_MST");
+    const std::string people = a("ID_USU") + " IS " + b("ID_USU");
+    const std::string byMaster = "(" + b("ID_CMP") + " IN " + Mastered(v) + " AND " + people + " AND (" + a("SIT") +
+                                 " IS " + b("SIT") + " OR " + step("(2)", "(5,7)") + " OR " + step("(4)", "(5)") + " OR " +
+                                 step("(5,6)", "(9)") + " OR (" + step("(3,4,5)", "(8)") + " AND " +
+                                 pdj(b("ID_USU"), b("ID_CMP")) + ")))";
+    // 5 to 5: the hub puts back "accepted, no character yet" when its new character is cancelled.
+    const std::string byInvitee = "(" + b("ID_USU") + " = " + u + " AND " + people + " AND (" + step("(1,3,5)", "(5)") +
+                                  " OR " + step("(1,3,4,5)", "(6)") + " OR (" + step("(1,3,5)", "(8)") + " AND " +
+                                  pdj(u, b("ID_CMP")) + ")))";
+    const std::string apply = "(COALESCE(" + b("ID_USU") + ",0) = 0 AND " + a("ID_USU") + " = " + u + " AND " +
+                              step("(0)", "(2)") + " AND NOT " + b("ID_CMP") + " IN " + Mastered(v) + ")";
+    return same + " AND (" + byMaster + " OR " + byInvitee + " OR " + apply + ")";
 }
 
 // Places: those of the caller's campaigns, his own, and the shared ones (COMUM above 0).
@@ -255,11 +306,64 @@ std::string CallbackSeen(const RowView &v)
            v.before("ID_PER") + " IN " + OwnCharacters(v) + ")";
 }
 
+// --- the party's ledger ---------------------------------------------------------
+
+// A row the master of its campaign holds: his stock (no character) or a character of
+// that very campaign; a master never reaches characters of other campaigns through it.
+std::string ItensMestre(const RowView &v, const std::function<std::string(std::string_view)> &col)
+{
+    const std::string doCampanha = "(SELECT \"ID\", \"ID_CMP\" FROM \"campanha\".\"personagem\")";
+    auto naCampanha = [&](const char *c) {
+        return "(COALESCE(" + col(c) + ",0) = 0 OR (" + col(c) + ", " + col("ID_CMP") + ") IN " + doCampanha + ")";
+    };
+    return "(" + col("ID_CMP") + " IN " + Mastered(v) + " AND " + naCampanha("ID_PER") + " AND " +
+           naCampanha("ID_PER_MST") + ")";
+}
+
+// A row of one of the caller's own characters, in that character's campaign or in none.
+std::string ItensDono(const RowView &v, const std::function<std::string(std::string_view)> &col)
+{
+    return "(" + col("ID_PER") + " IN " + OwnCharacters(v) + " AND (COALESCE(" + col("ID_CMP") + ",0) = 0 OR (" +
+           col("ID_PER") + ", " + col("ID_CMP") + ") IN (SELECT \"ID\", \"ID_CMP\" FROM \"campanha\".\"personagem\"" +
+           " WHERE \"ID_USU\" = " + v.user + ")))";
+}
+
+// Read by the campaign's master and by the owner of the row's character (and support).
+std::string ItensReadable(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    return "(" + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + v.before("ID_PER") + " IN " +
+           OwnCharacters(v) + ")";
+}
+
+// Written by the master; a player writes only his characters' rows and never moves one
+// to another character or into or out of the master's stock.
+std::string ItensRule(const RowView &v)
+{
+    const std::string mestre = Split(v, ItensMestre(v, v.before), ItensMestre(v, v.after));
+    std::string same;
+    for (const char *c : {"ID_PER", "ID_PER_MST", "ID_CMP"})
+        same += std::string(same.empty() ? "" : " AND ") + v.after(c) + " IS " + v.before(c);
+    std::string dono;
+    switch (v.kind) {
+    case Kind::Insert: dono = ItensDono(v, v.after) + " AND COALESCE(" + v.after("ID_PER_MST") + ",0) = 0"; break;
+    case Kind::Update: dono = ItensDono(v, v.before) + " AND " + ItensDono(v, v.after) + " AND " + same; break;
+    default:
+        // Deleting moves nothing: the master clears his campaign's rows, an owner his
+        // characters' rows wherever they lie (a new character purges what an old id left).
+        return "(" + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + v.before("ID_PER") + " IN " +
+               OwnCharacters(v) + ")";
+    }
+    return "(" + mestre + ") OR (" + dono + ")";
+}
+
 // --- accounts -----------------------------------------------------------------
 
-// Every user reads the names (ID, USUARIO) shown in lists; the rest of a row
-// only its owner, support, and, for e-mail and phone, the master of a
-// campaign the user plays in or applied to.
+// Every user reads the names (ID, USUARIO) shown in lists and whether a user
+// takes invitations (CONVITE); the rest of a row only its owner, support, and,
+// for the hidden-phone mark, the master of a campaign the user plays in or
+// applied to.
 Rule UsuarioColumn(const char *column, bool masterSees)
 {
     return [column, masterSees](const RowView &v) {
@@ -272,10 +376,26 @@ Rule UsuarioColumn(const char *column, bool masterSees)
     };
 }
 
+// A phone reaches its owner and the master of a campaign the user applied to,
+// answered or plays in, unless the user hides it (NAOVERFONE "1").
+std::string FoneRead(const RowView &v)
+{
+    return "CASE WHEN " + v.before("ID") + " = " + v.user + " OR (" + v.before("ID") + " IN " + Players(v) +
+           " AND COALESCE(" + v.before("NAOVERFONE") + ", " + v.text("") + ") <> " + v.text("1") + ") THEN " +
+           v.before("FONE") + " END";
+}
+
+// An address reaches its owner and the players of a campaign its owner masters.
+std::string EmailRead(const RowView &v)
+{
+    return "CASE WHEN " + v.before("ID") + " = " + v.user + " OR " + v.before("ID") +
+           " IN (SELECT \"ID_USU\" FROM \"campanha\".\"campanha\" WHERE \"ID\" IN " + Members(v) + ") THEN " +
+           v.before("EMAIL") + " END";
+}
+
 // Stored messages (ID_USU addressee, ID_MST sender): seen only by the two of
-// them. The sender posts them in his own name and may rewrite the text (the
-// composer stores it in two steps); the addressee alone marks them read;
-// either may delete one. Nobody moves a message to other people.
+// them. Only EnviarMensagem posts them; the addressee alone marks them read;
+// either may delete one. Nobody moves a message to other people or rewrites it.
 std::string MensagemReadRule(const RowView &v)
 {
     return v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_MST") + " = " + v.user;
@@ -284,22 +404,43 @@ std::string MensagemReadRule(const RowView &v)
 std::string MensagemRule(const RowView &v)
 {
     const std::string u = v.user;
-    switch (v.kind) {
-    case Kind::Insert: return v.after("ID_MST") + " = " + u;
-    case Kind::Delete: return MensagemReadRule(v);
-    default: break;
-    }
+    if (v.kind == Kind::Delete)
+        return MensagemReadRule(v);
     auto same = [&](const char *c) { return v.after(c) + " IS " + v.before(c); };
-    const std::string people = same("ID_USU") + " AND " + same("ID_MST");
-    const std::string bySender = "(" + v.before("ID_MST") + " = " + u + " AND " + same("LIDA") + ")";
-    const std::string byAddressee = "(" + v.before("ID_USU") + " = " + u + " AND " + same("MENSAGEM") + ")";
-    return people + " AND (" + bySender + " OR " + byAddressee + ")";
+    return same("ID_USU") + " AND " + same("ID_MST") + " AND " + same("MENSAGEM") + " AND " + v.before("ID_USU") +
+           " = " + u;
 }
 
-// Ratings between users: a row is written only in its rater's (ID_CRITICO) name.
+// Users the caller shares a campaign with, as its master, a player or the
+// holder of an invitation row of it.
+std::string Linked(const RowView &v)
+{
+    const std::string u = v.user;
+    const std::string mine = "(SELECT \"ID\" FROM \"campanha\".\"campanha\" WHERE \"ID_USU\" = " + u +
+                             " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + u +
+                             " AND \"TP\" = " + v.text("PDJ") +
+                             " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + u + ")";
+    return "(SELECT \"ID_USU\" FROM \"campanha\".\"campanha\" WHERE \"ID\" IN " + mine +
+           " UNION SELECT \"ID_USU\" FROM \"campanha\".\"personagem\" WHERE \"TP\" = " + v.text("PDJ") +
+           " AND \"ID_CMP\" IN " + mine + " UNION SELECT \"ID_USU\" FROM \"campanha\".\"convite\" WHERE \"ID_CMP\" IN " +
+           mine + ")";
+}
+
+// Ratings: read by the rater, the rated user and the users linked to the rated
+// user through a campaign.
+std::string AvaliacaoReadable(const RowView &v)
+{
+    return v.before("ID_CRITICO") + " = " + v.user + " OR " + v.before("ID_AVALIADO") + " = " + v.user + " OR " +
+           v.before("ID_AVALIADO") + " IN " + Linked(v);
+}
+
+// Written only in the rater's (ID_CRITICO) name, with ten answer digits.
 std::string AvaliacaoRule(const RowView &v)
 {
-    return Split(v, v.before("ID_CRITICO") + " = " + v.user, v.after("ID_CRITICO") + " = " + v.user);
+    const std::string digits = v.after("AVALIACAO");
+    return Split(v, v.before("ID_CRITICO") + " = " + v.user,
+                 v.after("ID_CRITICO") + " = " + v.user + " AND length(" + digits + ") = 10 AND trim(" + digits +
+                     ", " + v.text("0123456789") + ") = " + v.text(""));
 }
 
 // Banner rows (ids below 9, or no user) are the operator's and read by all; a
@@ -337,7 +478,8 @@ const std::map<std::string, Entry> &Entries()
     static const std::map<std::string, Entry> entries = {
         // --- campaigns ---
         {"campanha.campanha", [](TablePolicy &p) {
-             p.fixed = {"ID"};
+             // Its documents change only through AlterarDocumento.
+             p.fixed = {"ID", "CONFIGS", "INICIATIVAS", "MESTRE", "VTT"};
              p.keys = {"ID_USU"};
              p.readable = CampanhaReadable;
              // ID, ID_USU, NOME, RESUMO, OUTROS and CONFIGS: whoever reads the row.
@@ -353,29 +495,43 @@ const std::map<std::string, Entry> &Entries()
              p.rule = CampanhaRule;
          }},
         {"campanha.personagem", [](TablePolicy &p) {
+             // The sheet changes only through AlterarDocumento.
+             p.fixed = {"FICHA"};
              p.keys = {"ID_USU", "ID_CMP"};
              p.readable = PersonagemReadable;
-             for (const char *c : {"RESUMO", "OUTROS", "PV", "FICHA"})
+             // ID, NOME, ID_USU, ID_CMP and TP: whoever reads the row (member lists).
+             for (const char *c : {"RESUMO", "OUTROS", "PV", "STATUS", "INICIATIVA"})
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + PersonagemFull(v) + " THEN " + v.before(c) + " END";
+                 };
+             for (const char *c : {"FICHA", "ANOTACOES"})
+                 p.readAs[c] = [c](const RowView &v) {
+                     return "CASE WHEN " + PersonagemPrivate(v) + " THEN " + v.before(c) + " END";
                  };
              p.writes = Kinds(kAnyWrite);
              p.rule = PersonagemRule;
          }},
         {"campanha.convite", [](TablePolicy &p) {
-             p.keys = {"ID_USU", "ID_CMP", "SIT"};
+             p.keys = {"ID_USU", "ID_CMP", "SIT", "ID_MST"};
              p.readable = ConviteReadable;
              p.writes = Kinds(kAnyWrite);
              p.rule = ConviteRule;
          }},
+        {"campanha.itens", [](TablePolicy &p) {
+             p.keys = {"ID_PER", "ID_PER_MST", "ID_CMP"};
+             p.readable = ItensReadable;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = ItensRule;
+         }},
         // A character's rows: in a campaign its members', outside its owner's.
-        {"campanha.itens", nullptr}, {"campanha.ativos", nullptr}, {"campanha.tokens", nullptr},
+        {"campanha.ativos", nullptr}, {"campanha.tokens", nullptr},
         {"campanha.magias", nullptr}, {"campanha.titulo", nullptr},
         // A campaign's rows with no owner: out of any campaign nobody's.
         {"campanha.alvos", nullptr}, {"campanha.quiz", nullptr},
         // Poll answers: the master asks each player; out of a campaign the voter's.
         {"campanha.respquiz", nullptr},
         {"campanha.local", [](TablePolicy &p) {
+             p.fixed = {"CONFIG"};
              p.keys = {"ID_CMP", "ID_USU"};
              p.readable = LocalReadable;
              p.writes = Kinds(kAnyWrite);
@@ -414,6 +570,23 @@ const std::map<std::string, Entry> &Entries()
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
          }},
+        // Pictures of rules entries: read by all, kept by the editors (level above 3).
+        {"imagens.arma", [](TablePolicy &p) {
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite, 4);
+         }},
+        {"imagens.item", [](TablePolicy &p) {
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite, 4);
+         }},
+        {"imagens.divindade", [](TablePolicy &p) {
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite, 4);
+         }},
+        {"imagens.modelo", [](TablePolicy &p) {
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite, 4);
+         }},
         // --- accounts ---
         // New accounts and their deletion belong to the account methods; the
         // e-mail changes only through the key sent to the new address.
@@ -421,9 +594,10 @@ const std::map<std::string, Entry> &Entries()
              p.hidden = {"SENHA"};
              p.fixed = {"ID", "ACESSO", "EMAIL"};
              p.readable = All;
-             for (const char *c : {"EMAIL", "FONE", "NAOVERFONE"})
-                 p.readAs[c] = UsuarioColumn(c, true);
-             for (const char *c : {"ACESSO", "PARCEIRO", "CONVITE", "DATA_CADASTRO"})
+             p.readAs["EMAIL"] = EmailRead;
+             p.readAs["FONE"] = FoneRead;
+             p.readAs["NAOVERFONE"] = UsuarioColumn("NAOVERFONE", true);
+             for (const char *c : {"ACESSO", "PARCEIRO", "DATA_CADASTRO"})
                  p.readAs[c] = UsuarioColumn(c, false);
              p.writes = Kinds({Kind::Update});
              p.rule = [](const RowView &v) { return v.before("ID") + " = " + v.user; };
@@ -447,15 +621,15 @@ const std::map<std::string, Entry> &Entries()
              p.fixed = {"ID"};
              p.keys = {"ID_USU", "ID_MST", "LIDA"};
              p.readable = MensagemReadRule;
-             p.writes = Kinds(kAnyWrite);
+             p.writes = Kinds({Kind::Update, Kind::Delete});
              p.rule = MensagemRule;
          }},
-        // Ratings are shown to everyone; each is written by its rater.
+        // Ratings: each written by its rater; deleted only with an account.
         {"logins.alaliacoes", [](TablePolicy &p) {
              p.fixed = {"ID"};
-             p.keys = {"ID_CRITICO"};
-             p.readable = All;
-             p.writes = Kinds(kAnyWrite);
+             p.keys = {"ID_CRITICO", "ID_AVALIADO"};
+             p.readable = AvaliacaoReadable;
+             p.writes = Kinds({Kind::Insert, Kind::Update});
              p.rule = AvaliacaoRule;
          }},
         // Its rows are run as SQL by every client that updates itself: read only.

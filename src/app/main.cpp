@@ -2,9 +2,11 @@
 
 #include "Formularios.h"
 #include "FrmCampanha.h"
+#include "FrmDescricao.h"
 #include "FrmLogin.h"
 #include "FrmModulo.h"
 #include "Sessao.h"
+#include "Vizinhos.h"
 
 int main(int argc, char **argv)
 {
@@ -17,6 +19,10 @@ int main(int argc, char **argv)
 
     Shell::LigarServicos();
     CampanhaUi::LigarAbridores();
+    DescricaoUi::LigarAbridores();
+    VizinhosCampanha().MontaLeitura = [](const QString &topico, const QString &titulo, int tipo) {
+        Descricoes::Ler(FrmCampanha, topico, titulo, tipo);
+    };
     // The one optional argument: a character id for a copy that opens that character.
     const QStringList args = TAplicacao::arguments();
     Shell::CriarFormulariosResidentes(args.size() > 1 ? args.at(1) : QString());

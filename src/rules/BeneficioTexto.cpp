@@ -57,15 +57,34 @@ IdValor ReadIdValue(const QString &elemento)
 {
     IdValor r;
     const qsizetype a = elemento.indexOf(QLatin1Char('['));
-    bool ok = false;
-    const int id = DigitsOnly(a < 0 ? elemento : elemento.left(a)).left(9).toInt(&ok);
-    r.id = ok ? id : 0;
+    // The id ends at the first "[" or "(": "5(Escolher 10)" is skill 5, not 510.
+    qsizetype fim = elemento.indexOf(QLatin1Char('('));
+    if (fim < 0 || (a >= 0 && a < fim))
+        fim = a;
+    r.id = WholeId(fim < 0 ? elemento : elemento.left(fim));
     if (a >= 0) {
         const qsizetype f = elemento.indexOf(QLatin1Char(']'), a + 1);
         if (f >= 0)
             r.valor = elemento.mid(a + 1, f - a - 1);
     }
     return r;
+}
+
+int WholeId(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 9)
+        return 0;
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    return t.toInt();
+}
+
+int OriginId(const QString &origem)
+{
+    const qsizetype s = origem.indexOf(QLatin1Char('_'));
+    return s < 0 ? 0 : WholeId(origem.mid(s + 1));
 }
 
 QStringList ListElements(const QString &valor, bool umPontoEVirgula)

@@ -128,13 +128,19 @@ int FormulaValue(const QString &formula, int modo, int idClasse);
 // The same over the tag's value.
 int TagFormula(const QString &tag, const QString &declaracao, int modo, int idClasse);
 
-// "46[2](Faro)" -> id 46, value "2". The id is the digits before the first "[" (0 when
-// none); the value is the text between that "[" and the next "]" (empty without them).
+// "46[2](Faro)" -> id 46, value "2". The id is the whole number before the first "[" or
+// "(" (0 when that text is anything else: "3;", "x", "5 or 1=1"); the value is the text
+// between the first "[" and the next "]" (empty without them).
 struct IdValor {
     int id = 0;
     QString valor;
 };
 IdValor ReadIdValue(const QString &elemento);
+// A text that is only a whole number of up to nine digits (blanks around allowed); else 0.
+int WholeId(const QString &texto);
+// The id of an origin key, the whole number after its first "_" ("ITM_5" -> 5); 0 when
+// there is none ("ITM_5 or 1=1", "ATQ_x").
+int OriginId(const QString &origem);
 
 // Elements of a list value: split at ",". With umPontoEVirgula the first ";" separates
 // too (the skill list accepts one); later ones stay inside their element.

@@ -5,6 +5,7 @@
 #include "IBancoRegras.h"
 #include "LeituraRegras.h"
 #include "Listas.h"
+#include "Numeros.h"
 #include "Sessao.h"
 #include "Texto.h"
 #include "Trace.h"
@@ -484,8 +485,8 @@ void PvCon(const QString &classe, int valor, const QString &modo, const QString 
         m = c.modificadores[2];
         h = c.dadosVida;
     }
-    // Integer division cuts toward zero, as this adjustment always has.
-    const auto mod = [](int x) { return (x - 10) / 2; };
+    // The one ability modifier (floor): a Constitution of 9 costs a hit point per die.
+    const auto mod = [](int x) { return AbilityModifier(x); };
     const bool liga = classe == QLatin1String("BC");
     const bool desliga = classe == QLatin1String("BC-");
     if (liga || desliga) {

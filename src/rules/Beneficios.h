@@ -21,6 +21,9 @@ public:
     virtual ~IFichaPV() = default;
     // TP 0 with DAN "0" recomputes the maximum and current hit points and shows them.
     virtual void SetaPV(int tp, const QString &dan, const QString &atu) = 0;
+    // Shows "current/maximum" in the hit-point box with the box's edit guard set, so its
+    // own handlers ignore the change.
+    virtual void MostraPV(const QString &texto) {}
 };
 
 // The combat tracker's initiative grid: row 0 holds the titles, rows 1.. one combatant.
@@ -30,13 +33,24 @@ public:
     virtual int RowCount() const = 0;
     virtual QString Cell(int coluna, int linha) const = 0;
     virtual void SetCell(int coluna, int linha, const QString &texto) = 0;
+    // The row of the combatant being added or selected, and the one the damage, test and
+    // actions forms act on; -1 for none.
+    virtual int CurrentRow() const { return -1; }
+    virtual int TargetRow() const { return -1; }
 };
 
-// Grid columns read here: kind, key, and hit points from conditional Constitution.
+// Grid columns read here: kind, key, and hit points from conditional Constitution;
+// hit points ("current/..."), maximum hit points, temporary hit dice, regeneration and
+// temporary hit points.
 namespace ColunaGrade {
 inline constexpr int TP = 6;
 inline constexpr int ID = 7;
 inline constexpr int CONTmp = 31;
+inline constexpr int PV = 3;
+inline constexpr int PVO = 9;
+inline constexpr int DVT = 26;
+inline constexpr int RCA = 27;
+inline constexpr int PVT = 28;
 }
 
 struct TPontosVida {
@@ -47,6 +61,8 @@ struct TPontosVida {
     int PV_BF = 0;
     int PV_CON = 0;
     int PV_DN = 0;
+
+    bool operator==(const TPontosVida &) const = default;
 };
 
 struct TEstadoBeneficios {
@@ -66,6 +82,8 @@ struct TEstadoBeneficios {
     // The sheet and the tracker, when they exist.
     IFichaPV *ficha = nullptr;
     IGradeIniciativa *grade = nullptr;
+
+    bool operator==(const TEstadoBeneficios &) const = default;
 };
 
 // The one benefit state of this process.

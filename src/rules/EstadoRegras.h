@@ -32,6 +32,8 @@ struct TPersonagemRegras {
     std::array<int, 6> modificadores{0, 0, 0, 0, 0, 0};
     // One row per class: class id, level in that class.
     QVector<QStringList> niveisClasse;
+
+    bool operator==(const TPersonagemRegras &) const = default;
 };
 
 struct TCriaturaRegras {

@@ -2,6 +2,7 @@
 
 #include "Alcance.h"
 #include "Aparencia.h"
+#include "Beneficio.h"
 #include "Consulta.h"
 #include "Contas.h"
 #include "ContaHub.h"
@@ -18,7 +19,9 @@
 #include "FrmTeste.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
+#include "Personagem.h"
 #include "Respostas.h"
+#include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
 
@@ -51,6 +54,8 @@ void CriarFormulariosResidentes(const QString &argumento)
 
 void LigarServicos()
 {
+    // Clearing the open character clears its whole state.
+    Personagem::RegistraEstado();
     TLigacoes &l = Ligacoes();
     l.LerConfig = [](const QString &secao, const QString &chave, const QString &padrao) {
         const QString v = Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), secao, chave, padrao);
@@ -64,7 +69,8 @@ void LigarServicos()
     Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
         [](const QString &banco, const QString &tabela, const QString &campos, const QString &condicao,
            const QString &limite) { return Uteis::SelectRows(banco, tabela, campos, condicao, limite); },
-        [](const QString &sql) { return Uteis::ServerExec(sql); }));
+        [](const QString &sql) { return Uteis::ServerExec(sql); },
+        [](const QString &metodo, const QJsonArray &p) { return Uteis::ServerCall(metodo, p); }));
     // The rules look-ups filter by the open campaign's sources and bans.
     TLigacoesRegras &regras = LigacoesRegras();
     regras.fontes = [] { return Campanha().vFontes; };
@@ -74,6 +80,10 @@ void LigarServicos()
         if (Mensagem)
             Mensagem->Alerta(texto);
     });
+    LigacoesBeneficio().alerta = [](const QString &texto) {
+        if (Mensagem)
+            Mensagem->Alerta(texto);
+    };
     l.RecriarModulo = [] { Uteis::RecriaModulo(); };
     l.FecharModulo = [] {
         if (FrmModulo) {

@@ -99,6 +99,9 @@ TEST(BeneficioTexto, IdAndValueAndLists)
     } casos[] = {
         {"46[2](Faro)", 46, "2"}, {"14[NIV/2]", 14, "NIV/2"}, {"12[CLA]", 12, "CLA"}, {"0[]", 0, ""},
         {"33", 33, ""},           {"[4]", 0, "4"},            {"7[5", 7, ""},
+        // The id ends at "(" and is a whole number or nothing.
+        {"5(Escolher 10)", 5, ""}, {" 12[1]", 12, "1"},       {"3;", 0, ""},
+        {"x[2]", 0, "2"},         {"1 or 1=1[2]", 0, "2"},    {"99999999999[1]", 0, "1"},
     };
     for (const Caso &c : casos) {
         const IdValor r = ReadIdValue(QString::fromUtf8(c.elemento));

@@ -442,6 +442,18 @@ TEST_F(Beneficios, ConditionalConstitutionOfTheCharacter)
     EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
 }
 
+TEST_F(Beneficios, ConditionalConstitutionRoundsTheModifierDown)
+{
+    // A score of 9 has modifier -1, not 0: the hit points lose one per hit die.
+    PersonagemRegras().atributos[2] = 7;
+    PersonagemRegras().dadosVida = 3;
+    PvCon("BC", 2, "P", "PDJ_7");
+    EXPECT_EQ(EstadoBeneficios().pv.PV_CON, -3);
+    PersonagemRegras().atributos[2] = 11;
+    PvCon("BC-", 2, "P", "PDJ_7");
+    EXPECT_EQ(EstadoBeneficios().pv.PV_CON, -3);
+}
+
 TEST_F(Beneficios, ConditionalConstitutionOfACreatureInTheTracker)
 {
     GradeFalsa grade;

@@ -94,9 +94,12 @@ TEST(CampanhaGate, OnlyTheMasterUpdatesAndNobodyDeletesOrHandsItOverThroughQueri
         EXPECT_EQ(c.row(), before) << r.name;
     }
     EXPECT_EQ(c.w.server.scalar("SELECT COUNT(*) FROM campanha.campanha"), "2");
-    // The master's own save goes through, naming himself as before.
-    c.w.as(c.w.tMestre)->ok("Gravar", {"campanha", "campanha", c.a, "ID_USU,CONFIGS", c.w.s(c.w.mestre) + ",nova"});
-    EXPECT_EQ(c.w.server.scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = " + c.a), "nova");
+    // The master's own save goes through, naming himself as before; his documents change
+    // only through AlterarDocumento.
+    c.w.as(c.w.tMestre)->ok("Gravar", {"campanha", "campanha", c.a, "ID_USU,OUTROS", c.w.s(c.w.mestre) + ",nova"});
+    EXPECT_EQ(c.w.server.scalar("SELECT OUTROS FROM campanha.campanha WHERE ID = " + c.a), "nova");
+    EXPECT_EQ(c.w.as(c.w.tMestre)->call("Gravar", {"campanha", "campanha", c.a, "CONFIGS", "nova"}).status, 400);
+    EXPECT_EQ(c.row(), before);
     EXPECT_GT(c.w.as(c.w.tJog1)->ok("Gravar", {"campanha", "campanha", "0", "ID_USU,NOME", j1 + ",Minha"}).get<int64_t>(), 0);
 }
 

@@ -73,7 +73,7 @@ TEST_F(OwnerRulesTest, OthersRowsOutOfAnyCampaignAreNotWritten)
     auto other = world->as(world->tJog2);
     auto outsider = world->as(world->tOutsider);
     const std::vector<std::string> writes = {
-        "update campanha.personagem set FICHA = 'tomada' where ID = " + s1,
+        "update campanha.personagem set NOME = 'tomada' where ID = " + s1,
         "update campanha.personagem set ID_USU = " + j2 + " where ID = " + s1,
         "delete from campanha.personagem where ID = " + s1,
         "update comum.cenas set NOME = 'tomada' where ID_USU = " + j1,
@@ -85,9 +85,9 @@ TEST_F(OwnerRulesTest, OthersRowsOutOfAnyCampaignAreNotWritten)
     for (auto *s : {other.get(), outsider.get()})
         for (const std::string &sql : writes)
             EXPECT_EQ(s->call("Exec", {sql}).status, 200) << sql;   // filtered row by row: true, nothing changed
-    EXPECT_EQ(other->call("Gravar", {"campanha", "personagem", s1, "FICHA", "tomada"}).status, 403);
+    EXPECT_EQ(other->call("Gravar", {"campanha", "personagem", s1, "NOME", "tomada"}).status, 403);
     auto &db = world->server;
-    EXPECT_EQ(db.scalar("SELECT ID_USU || FICHA FROM campanha.personagem WHERE ID = " + s1), j1 + "ficha-1");
+    EXPECT_EQ(db.scalar("SELECT ID_USU || NOME || FICHA FROM campanha.personagem WHERE ID = " + s1), j1 + "Solo1ficha-1");
     EXPECT_EQ(db.scalar("SELECT NOME FROM comum.cenas WHERE ID_USU = " + j1), "cena-1");
     EXPECT_EQ(db.scalar("SELECT NOME FROM campanha.local WHERE ID_USU = " + j1), "local-1");
     EXPECT_EQ(db.scalar("SELECT DESCRICAO FROM logins.agenda WHERE ID_USU = " + j1), "agenda-1");
@@ -101,10 +101,10 @@ TEST_F(OwnerRulesTest, OthersRowsOutOfAnyCampaignAreNotWritten)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.cenas WHERE NOME = 'falsa'"), "0");
     // The owner keeps writing his own, and keeps his character.
     auto owner = world->as(world->tJog1);
-    owner->ok("Exec", {"update campanha.personagem set FICHA = 'nova' where ID = " + s1});
+    owner->ok("Exec", {"update campanha.personagem set NOME = 'nova' where ID = " + s1});
     owner->ok("Exec", {"update campanha.personagem set ID_USU = " + j2 + " where ID = " + s1});
     owner->ok("Exec", {"update comum.cenas set NOME = 'cena-nova' where ID_USU = " + j1});
-    EXPECT_EQ(db.scalar("SELECT ID_USU || FICHA FROM campanha.personagem WHERE ID = " + s1), j1 + "nova");
+    EXPECT_EQ(db.scalar("SELECT ID_USU || NOME FROM campanha.personagem WHERE ID = " + s1), j1 + "nova");
     EXPECT_EQ(db.scalar("SELECT NOME FROM comum.cenas WHERE ID_USU = " + j1), "cena-nova");
 }
 

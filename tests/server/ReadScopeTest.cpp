@@ -27,10 +27,11 @@ protected:
         // Campaign A's secrets, one distinct word per place.
         s.sql("UPDATE campanha.campanha SET RESUMO = 'resumo-a', ANOTACOES = '<REGRAS>segredo-regras</REGRAS><NOTAS></NOTAS>', LOG = 'segredo-log',"
               " MESTRE = 'segredo-mestre', TURNOS = 'segredo-turnos', INICIATIVAS = 'segredo-iniciativa', VTT = 'segredo-mesa' WHERE ID = " + a);
-        s.sql("UPDATE campanha.personagem SET FICHA = 'segredo-ficha' WHERE ID = " + p1);
+        s.sql("UPDATE campanha.personagem SET FICHA = 'segredo-ficha', PV = 'segredo-pv' WHERE ID = " + p1);
         s.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT, CAMPANHA) VALUES (" + a + ", " + j1 + ", " + m +
               ", 8, 'segredo-convite')");
-        s.sql("INSERT INTO campanha.itens (ID_CMP, ID_PER, ITEM) VALUES (" + a + ", " + p1 + ", 'segredo-item')");
+        // Ledger rows are read by the master and the character's owner: player two's.
+        s.sql("INSERT INTO campanha.itens (ID_CMP, ID_PER, ITEM) VALUES (" + a + ", " + world->s(world->per2) + ", 'segredo-item')");
         s.sql("INSERT INTO campanha.ativos (ID_CMP, ID_PER, ACAO) VALUES (" + a + ", " + p1 + ", 'segredo-ativo')");
         s.sql("INSERT INTO campanha.local (ID_CMP, ID_USU, NOME, COMUM) VALUES (" + a + ", " + m + ", 'segredo-local', 0)");
         s.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, DESCRICAO) VALUES (" + a + ", " + m + ", 'segredo-agenda')");
@@ -70,7 +71,7 @@ TEST_F(ReadScopeTest, AnOutsiderReadsNothingOfACampaignAndAMemberReadsAll)
         {"campanha", "convite", "CAMPANHA", "segredo-convite"}, {"campanha", "itens", "ITEM", "segredo-item"},
         {"campanha", "ativos", "ACAO", "segredo-ativo"},        {"campanha", "local", "NOME", "segredo-local"},
         {"logins", "agenda", "DESCRICAO", "segredo-agenda"},    {"campanha", "quiz", "PERGUNTA", "segredo-quiz"},
-        {"campanha", "personagem", "FICHA", "segredo-ficha"},
+        {"campanha", "personagem", "PV", "segredo-pv"},
     };
     struct Call {
         const char *method;
@@ -116,10 +117,15 @@ TEST_F(ReadScopeTest, OtherUsersReadOnlyTheNameOfAnAccount)
     const std::string own = select(world->tJog1, "EMAIL,FONE,ACESSO", "usuario", "logins", "ID = " + j1);
     EXPECT_EQ(own, "<Reg_0001><EMAIL>" + email + "</EMAIL><FONE>fone-jog1</FONE><ACESSO>2</ACESSO></Reg_0001>     \r");
     EXPECT_TRUE(has(select(world->tJog1, "TCPIP", "logins", "logins", ""), "203.0.113.9"));
-    // The master reads the e-mail of his campaign's players: player two (accepted into B), not player one.
-    const std::string j2 = world->s(world->jog2);
-    EXPECT_TRUE(has(select(world->tOutsider, "EMAIL", "usuario", "logins", "ID = " + j2),
-                    srv::Auth::scramble("jog2@example.com")));
+    // No master reads his players' addresses; a player reads his master's: player two
+    // (accepted into B) reads B's master, player one does not.
+    const std::string j2 = world->s(world->jog2), o = world->s(world->outsider);
+    EXPECT_FALSE(has(select(world->tOutsider, "EMAIL", "usuario", "logins", "ID = " + j2),
+                     srv::Auth::scramble("jog2@example.com")));
+    EXPECT_TRUE(has(select(world->tJog2, "EMAIL", "usuario", "logins", "ID = " + o),
+                    srv::Auth::scramble("fora@example.com")));
+    EXPECT_FALSE(has(select(world->tJog1, "EMAIL", "usuario", "logins", "ID = " + o),
+                     srv::Auth::scramble("fora@example.com")));
     // Support reads what it needs.
     EXPECT_TRUE(has(select(world->tMestre, "FONE,ACESSO", "usuario", "logins", "ID = " + j1), "fone-jog1"));
     EXPECT_TRUE(has(select(world->tMestre, "TCPIP", "logins", "logins", "ID_USU = " + j1), "203.0.113.9"));
@@ -128,10 +134,12 @@ TEST_F(ReadScopeTest, OtherUsersReadOnlyTheNameOfAnAccount)
 TEST_F(ReadScopeTest, TheInboxReadsTheInvitingCampaignsNameAndSummary)
 {
     const std::string b = world->s(world->otherCmp);
-    // Player one holds a personal invitation to B: he reads it, the open one, and B's name and summary, not its notes.
+    // Player one holds a personal invitation to B: he reads it, the open one, B's members
+    // without a character, and B's name and summary, not its notes.
     const std::string invites = select(world->tJog1, "CAMPANHA,SIT", "convite", "campanha", "ID_CMP = " + b + " order by SIT");
     EXPECT_EQ(invites, "<Reg_0001><CAMPANHA>aberto-b</CAMPANHA><SIT>0</SIT></Reg_0001>     \r"
-                       "<Reg_0002><CAMPANHA>pessoal-b</CAMPANHA><SIT>1</SIT></Reg_0002>     \r");
+                       "<Reg_0002><CAMPANHA>pessoal-b</CAMPANHA><SIT>1</SIT></Reg_0002>     \r"
+                       "<Reg_0003><CAMPANHA>aceito-b</CAMPANHA><SIT>5</SIT></Reg_0003>     \r");
     EXPECT_EQ(select(world->tJog1, "NOME,RESUMO,ANOTACOES", "campanha", "campanha", "ID = " + b),
               "<Reg_0001><NOME>Campanha B</NOME><RESUMO>resumo-b</RESUMO><ANOTACOES><REGRAS>regras-b</REGRAS><NOTAS></NOTAS></ANOTACOES></Reg_0001>     \r");
     // ... and the names of its player characters, not their sheets.

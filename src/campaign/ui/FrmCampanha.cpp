@@ -1,4 +1,6 @@
 #include "FrmCampanha.h"
+#include "FrmConvites.h"
+#include "PainelJogadores.h"
 
 #include "Abridores.h"
 #include "Anotacoes.h"
@@ -19,6 +21,7 @@
 #include "ServidorCampanha.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TabItens.h"
 #include "Texto.h"
 #include "Trace.h"
 #include "Vizinhos.h"
@@ -161,6 +164,10 @@ TFrmCampanha::TFrmCampanha(QWidget *parent) : QWidget(parent)
     TabControl1->addWidget(TabConfig);
     TabControl1->addWidget(TabLogs);
     TabControl1->addWidget(TabNotas);
+    Itens = new TTabItens(TabControl1, [this] { BtnVoltaClick(); }, this);
+    TabControl1->addWidget(Itens);
+    TabControl1->addWidget(Itens->TabConserta);
+    connect(BtnItens, &QPushButton::clicked, Itens, &TTabItens::BtnItensClick);
     raiz->addWidget(TabControl1, 1);
 
     PAguarde = nomeado(new QFrame(this), "PAguarde");
@@ -213,6 +220,7 @@ QWidget *TFrmCampanha::CriaCampanha()
     BtnConfig = botao("BtnConfig", QStringLiteral("Configurações"));
     BtnAnotacoes = botao("BtnAnotacoes", QStringLiteral("Anotações"));
     BtnLogs = botao("BtnLogs", QStringLiteral("Log's das Fichas"));
+    BtnItens = botao("BtnItens", QStringLiteral("Itens dos Personagens"));
     BtnMonstros = botao("BtnMonstros", QStringLiteral("Criaturas / PDMs"));
     BtnLocais = botao("BtnLocais", QStringLiteral("Mundo, Cidades e Comércio"));
     BtnOrgs = botao("BtnOrgs", QStringLiteral("Guildas e Organizações"));
@@ -644,6 +652,8 @@ QWidget *TFrmCampanha::CriaConfig()
         linha(gl, {radio(GrpPD, 2, g, "RbPdBom", QStringLiteral("Permitir após Fracasso entre 1 e 6 pontos (Regra Alternativa)")),
                    Info("BtnInfPD", QStringLiteral("314"), QStringLiteral("Bastidores dos Pontos de Ação e Pontos de Fé"), 12)});
     }
+    Jogadores = new TPainelJogadores(this, LayFundo);
+    v->addWidget(Jogadores);
     v->addStretch(1);
 
     // The save bar stays below the scrolling page, always on screen.
@@ -874,6 +884,11 @@ void TFrmCampanha::Montar()
         }
         MemoInfos->appendPlainText(QStringLiteral("Montando Históricos"));
         MemoRegras->setPlainText(c.vRegras);
+        try {
+            Jogadores->MontaConvites();
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmCampanha.MontaConvites: ") + QString::fromUtf8(e.what()));
+        }
         MemoInfos->appendPlainText(QStringLiteral("Finalizando"));
         BtnSalvaNotas->setEnabled(false);
         HabilitaSalvar(false);
@@ -1572,6 +1587,7 @@ TFrmCampanha *novaInstancia()
 
 void LigarAbridores()
 {
+    LigarConvites();
     Shell::Abridores().Campanha = [] { Shell::MostrarFormulario(novaInstancia()); };
     Shell::Abridores().NovaCampanha = [](const QDate &inicio, const QDate &dataCamp) {
         TFrmCampanha *f = novaInstancia();

@@ -28,6 +28,8 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct TBanido;
+class TTabItens;
+class TPainelJogadores;
 
 class TFrmCampanha : public QWidget {
     Q_OBJECT
@@ -106,6 +108,9 @@ public:
     QFrame *PAguarde = nullptr;
     QLabel *lblStatus = nullptr;
     QPlainTextEdit *MemoInfos = nullptr;
+    // The party's items and money, and their repair page.
+    QPushButton *BtnItens = nullptr;
+    TTabItens *Itens = nullptr;
     QPushButton *BtnConfig = nullptr, *BtnAnotacoes = nullptr, *BtnLogs = nullptr, *BtnMonstros = nullptr,
                 *BtnLocais = nullptr, *BtnOrgs = nullptr, *BtnQuest = nullptr, *BtnCarDef = nullptr,
                 *BtnAgenda = nullptr, *BtnQuiz = nullptr, *BtnINI = nullptr, *BtnClose = nullptr;
@@ -148,6 +153,8 @@ public:
                  *GrpPD = nullptr, *GrpIni = nullptr, *GrpCompra = nullptr, *GrpMapa = nullptr,
                  *GrpLista = nullptr, *GrpRM = nullptr;
     QList<QToolButton *> BotoesInfo;
+    // Players and invitations, below the house rules.
+    TPainelJogadores *Jogadores = nullptr;
 
     // Log and notes pages.
     QPlainTextEdit *MemoLogs = nullptr, *MemoNotas = nullptr;

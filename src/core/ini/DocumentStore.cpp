@@ -3,6 +3,8 @@
 #include "Tags.h"
 #include "Texto.h"
 
+#include <stdexcept>
+
 namespace Uteis {
 
 namespace {
@@ -18,8 +20,8 @@ void SetDocumentStore(std::shared_ptr<IDocumentStore> store) { storeSlot() = std
 
 }
 
-FacadeDocumentStore::FacadeDocumentStore(Select select, Exec exec)
-    : m_select(std::move(select)), m_exec(std::move(exec))
+FacadeDocumentStore::FacadeDocumentStore(Select select, Exec exec, Call call)
+    : m_select(std::move(select)), m_exec(std::move(exec)), m_call(std::move(call))
 {
 }
 
@@ -67,4 +69,19 @@ QStringList FacadeDocumentStore::livros(const QList<qint64> &ids)
     while (r.next())
         out.append(r.value(u"LIVRO"));
     return out;
+}
+
+QString FacadeDocumentStore::alterarDocumento(const QString &documento, qint64 id,
+                                              const QList<IniOperacao> &alteracoes)
+{
+    if (!m_call)
+        throw std::runtime_error("sem acesso ao servidor");
+    // Four values per change: letter, section, key, value.
+    QJsonArray lista;
+    for (const IniOperacao &o : alteracoes)
+        lista << o.op << o.secao << o.chave << o.valor;
+    const QJsonValue r = m_call(QStringLiteral("AlterarDocumento"), QJsonArray{documento, QString::number(id), lista});
+    if (!r.isString())
+        throw std::runtime_error("resposta inválida do servidor");
+    return r.toString();
 }

@@ -193,3 +193,18 @@ void IniDocument::appendSection(Section s)
     m_index.insert(fold(s.name), m_sections.size());
     m_sections.append(std::move(s));
 }
+
+bool IniDocument::apply(const IniOperacao &o)
+{
+    if (o.op == QLatin1String("G"))
+        setValue(o.secao, o.chave, o.valor);
+    else if (o.op == QLatin1String("D"))
+        deleteKey(o.secao, o.chave);
+    else if (o.op == QLatin1String("E"))
+        eraseSection(o.secao);
+    else if (o.op == QLatin1String("S"))
+        setText(o.valor);
+    else
+        return false;
+    return true;
+}

@@ -8,6 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+// One change of a document, as a store records it and the server replays it: "G" sets
+// the key to valor, "D" deletes the key, "E" erases the section, "S" replaces the whole
+// text with valor.
+struct IniOperacao {
+    QString op, secao, chave, valor;
+    bool operator==(const IniOperacao &o) const = default;
+};
+
 class IniDocument {
 public:
     struct Entry {
@@ -51,6 +59,9 @@ public:
     const Section *section(const QString &name) const;
     // Appends a section built elsewhere (the merge); the name must not exist yet.
     void appendSection(Section s);
+
+    // Applies one change; false (and nothing changed) for an unknown letter.
+    bool apply(const IniOperacao &o);
 
     bool operator==(const IniDocument &o) const { return text() == o.text(); }
 

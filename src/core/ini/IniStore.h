@@ -12,7 +12,17 @@ public:
         NaoCarregado, // the last load failed: empty, and savers refuse it
     };
 
+    // Read freely. Write through grava, apaga and apagaSecao, so the change reaches the
+    // next save as an operation; a direct write is sent as the keys it changed.
     IniDocument doc;
+
+    void grava(const QString &secao, const QString &chave, const QString &valor);
+    void apaga(const QString &secao, const QString &chave);
+    void apagaSecao(const QString &secao);
+    // The changes since the load or the last save, in the order made: a key written
+    // again keeps one "G" with the last value; a delete or an erase drops the earlier
+    // operations it undoes.
+    QList<IniOperacao> alteracoes() const;
 
     Estado estado() const { return m_estado; }
     // Document as stored in the origin row when this copy loaded or last saved it.
@@ -34,6 +44,19 @@ public:
 private:
     Estado m_estado = Estado::Novo;
     IniDocument m_base;
+    // The operations in order; one undone by a later one stays in place, dead, so that
+    // positions never move. Each write finds what last touched its key in constant time.
+    struct Op {
+        IniOperacao o;
+        bool viva = true;
+    };
+    QList<Op> m_ops;
+    QHash<QString, qsizetype> m_ultimaChave;       // folded section \n folded key -> last "G" or "D"
+    QHash<QString, qsizetype> m_ultimoApaga;       // folded section -> last "E"
+    QHash<QString, QList<qsizetype>> m_porSecao;   // folded section -> its operations
+    qsizetype ultima(const QString &secao, const QString &chave) const;
+    void acrescenta(const IniOperacao &o);
+    void esquece();
     QString m_tabela, m_coluna;
     qint64 m_id = 0;
 };

@@ -1,7 +1,6 @@
 #include "Stores.h"
 
 #include "DocumentStore.h"
-#include "IniMerge.h"
 #include "Sessao.h"
 #include "Trace.h"
 
@@ -94,11 +93,21 @@ QString recusa(const QString &coluna, const QString &texto)
            + QStringLiteral("Procedimento Anterior: ") + ProcAnterior() + QStringLiteral("O Arquivo NÂO foi Salvo!");
 }
 
-// Saves a store into one column. Two copies may save the same document: rather than
-// overwrite it whole (the last copy to save would silently undo the other's changes),
-// the saver reads the document as stored now, applies onto it the keys this copy
-// changed since it loaded, and writes the result (read, merge, write). The window
-// between the read and the write is one round trip.
+// The server's name of the document kept in a column.
+QString documento(const QString &tabela, const QString &coluna)
+{
+    if (tabela == T_PERSONAGEM)
+        return QStringLiteral("FICHA");
+    if (tabela == T_LOCAL)
+        return QStringLiteral("LOCAL");
+    return coluna.toUpper();
+}
+
+// Saves a store into one column. Two copies may save the same document: the server
+// replays this copy's changes since it loaded (keys written, keys deleted, sections
+// erased) on the document as stored at that moment, in one step, so neither copy
+// loses the other's changes. A store loaded from another row, or cleared, is a
+// document of its own and replaces the row's whole.
 bool grava(const QString &rotina, IniStore &store, const QString &tabela, const QString &coluna, qint64 id)
 {
     if (store.estado() == IniStore::Estado::NaoCarregado) {
@@ -106,25 +115,13 @@ bool grava(const QString &rotina, IniStore &store, const QString &tabela, const 
         return false;
     }
     try {
-        IDocumentStore &d = ds();
-        const auto row = d.lerLinha(tabela, {coluna}, id);
-        if (!row) {
-            erro(rotina, QStringLiteral("registro ") + QString::number(id) + QStringLiteral(" não encontrado"));
-            return false;
-        }
-        // A store loaded from another row (or never loaded) is a document of its own and
-        // replaces the row's whole; only a store loaded from this row is merged.
-        IniDocument merged = store.doc;
-        if (store.vemDe(tabela, coluna, id)) {
-            IniDocument agora;
-            agora.setText(row->value(coluna.toUpper()));
-            merged = MergeIni(store.base(), store.doc, agora);
-        }
-        if (!d.gravar(tabela, coluna, id, merged.text())) {
-            erro(rotina, QStringLiteral("o servidor não gravou o documento"));
-            return false;
-        }
-        store.salvo(tabela, coluna, id, merged);
+        const QList<IniOperacao> ops = store.vemDe(tabela, coluna, id)
+                                           ? store.alteracoes()
+                                           : QList<IniOperacao>{{QStringLiteral("S"), QString(), QString(),
+                                                                 store.doc.text()}};
+        IniDocument escrito;
+        escrito.setText(ds().alterarDocumento(documento(tabela, coluna), id, ops));
+        store.salvo(tabela, coluna, id, escrito);
         return true;
     } catch (const std::exception &e) {
         erro(rotina, QString::fromUtf8(e.what()));
@@ -176,11 +173,11 @@ QString MemIniOp(IniStore &store, const QString &op, const QString &secao, const
     if (o == QLatin1String("L"))
         return store.doc.value(s, k, valor);
     if (o == QLatin1String("G"))
-        store.doc.setValue(s, k, valor);
+        store.grava(s, k, valor);
     else if (o == QLatin1String("D"))
-        store.doc.deleteKey(s, k);
+        store.apaga(s, k);
     else if (o == QLatin1String("E"))
-        store.doc.eraseSection(s);
+        store.apagaSecao(s);
     else if (o == QLatin1String("R"))
         return store.doc.keys(s).join(QLatin1Char(';'));
     return QString();
@@ -406,7 +403,7 @@ void CopiaSecao(IniStore &origem, IniStore &destino, const QString &secao, const
 {
     Trace(QStringLiteral("Uteis.CopiaSecao"));
     for (const QString &k : origem.doc.keys(secao))
-        destino.doc.setValue(novaSecao, k, origem.doc.value(secao, k));
+        destino.grava(novaSecao, k, origem.doc.value(secao, k));
 }
 
 }

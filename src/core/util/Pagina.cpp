@@ -12,6 +12,8 @@ namespace Uteis {
 
 namespace {
 
+void BuildPageHtml(const QString &comando, const QString &texto, const QString &v);
+
 std::optional<QStringList> &pagina()
 {
     static std::optional<QStringList> p;
@@ -112,7 +114,40 @@ bool PaginaEmConstrucao()
     return pagina().has_value();
 }
 
+THtml THtml::Texto(const QString &dado)
+{
+    return THtml(HtmlTexto(dado));
+}
+
+THtml THtml::Negrito(const QString &rotulo)
+{
+    return THtml(QStringLiteral("<b>") + HtmlTexto(rotulo) + QStringLiteral("</b>"));
+}
+
+QString FecharPagina()
+{
+    QStringList &p = PaginaAtual();
+    p << "" << "</div>" << "" << "</body>" << "" << "</html>";
+    QString texto;
+    for (const QString &l : p)
+        texto += l + QStringLiteral("\r\n");
+    pagina().reset();
+    return texto;
+}
+
+void BuildPage(const QString &comando, const QString &texto, const THtml &valor)
+{
+    BuildPageHtml(comando, texto, valor.html());
+}
+
 void BuildPage(const QString &comando, const QString &texto, const QString &valor)
+{
+    BuildPageHtml(comando, texto, HtmlTexto(valor));
+}
+
+namespace {
+
+void BuildPageHtml(const QString &comando, const QString &texto, const QString &v)
 {
     if (comando == QLatin1String("Iniciar")) {
         pagina().emplace();
@@ -121,7 +156,6 @@ void BuildPage(const QString &comando, const QString &texto, const QString &valo
     }
     QStringList &p = PaginaAtual();
     const QString t = HtmlTexto(texto);
-    const QString v = HtmlTexto(valor);
     if (comando == QLatin1String("Titulo")) {
         p << "" << "<p class=MsoNormal style=\"text-align:center\">"
           << "<b><u><span style='font-size:24.0pt;mso-bidi-font-size:21.0pt;"
@@ -162,6 +196,8 @@ void BuildPage(const QString &comando, const QString &texto, const QString &valo
         }
         pagina().reset();
     }
+}
+
 }
 
 }

@@ -28,4 +28,34 @@ QString ArquivoPagina(const QString &nome);
 // & < > " and ' as entities: a text that is safe between tags and inside quoted attributes.
 QString HtmlTexto(const QString &texto);
 
+// A piece of page text that is safe to put into a page as it is: data always goes in
+// escaped, and the only markup it can hold is the builder's own labels.
+//   Uteis::THtml::Texto(livro) + Uteis::THtml::Texto("  ") + Uteis::THtml::Negrito("Pag:")
+class THtml {
+public:
+    THtml() = default;
+    static THtml Texto(const QString &dado);
+    static THtml Negrito(const QString &rotulo);
+    THtml operator+(const THtml &outro) const { return THtml(m_html + outro.m_html); }
+    THtml &operator+=(const THtml &outro)
+    {
+        m_html += outro.m_html;
+        return *this;
+    }
+    const QString &html() const { return m_html; }
+
+private:
+    explicit THtml(QString html) : m_html(std::move(html)) {}
+    QString m_html;
+};
+
+// A command whose value joins escaped data with the builder's labels; the text is
+// escaped as in every other command.
+void BuildPage(const QString &comando, const QString &texto, const THtml &valor);
+
+// Closes the page under construction and hands its whole text back without writing a
+// file; there is no page under construction afterwards. Throws std::logic_error when
+// no page is being built.
+QString FecharPagina();
+
 }

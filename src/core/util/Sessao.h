@@ -13,6 +13,24 @@ struct TRemetente {
     bool valido = false;
 };
 
+struct TItemEntregue {
+    // An item travelling between the rules browser, the pricing form and the items,
+    // campaign, loot and places forms. The form that asks fills it, the one that
+    // answers writes back into it.
+    QString vCstOrigem;   // who asked: "FrmItens", "XP_PO", "Campanha", "Persona"
+    QString vCstItem;     // item name (ITEM)
+    QString vCstIdItem;   // rules item id (dados.item ID)
+    QString vCstClassif;  // CLASSIFICACAO
+    double vCstValor = 0; // price in gold pieces
+    QString vCstCargas;   // CARGAS
+    QString vCstCodigo;   // custom item code; empty for a plain item
+    bool vCstConfirmado = false;
+    int vCstConsumo = 0;  // CONSUMO
+    bool vCstFlutua = false;
+    QString vModoItem;    // "Insert" or "Edit"
+    QString vIdMagia;     // spell chosen by a spell search or a browser pick
+};
+
 struct TSessao {
     QString vID_USU;
     QString vUsuario;
@@ -60,6 +78,9 @@ struct TSessao {
 
     // Sender of the live-channel command whose handler is running.
     TRemetente vRemetente;
+
+    // The item being handed from one form to another.
+    TItemEntregue vItem;
 };
 
 // The one session of this process.

@@ -1,6 +1,8 @@
 #include "PaginaLeitura.h"
 
+#include "Ligacoes.h"
 #include "Pagina.h"
+#include "PaginaFundo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
@@ -22,6 +24,18 @@ bool Web(const QUrl &url)
 {
     const QString s = url.scheme().toLower();
     return s == QLatin1String("http") || s == QLatin1String("https");
+}
+
+bool WebComHost(const QUrl &url)
+{
+    return url.isValid() && Web(url) && !url.host().isEmpty();
+}
+
+// The parchment the page builder puts behind every page of the first theme.
+const QUrl &FundoDoConstrutor()
+{
+    static const QUrl u(QStringLiteral("data:image/png;base64,") + QLatin1String(Uteis::kFundoPergaminho));
+    return u;
 }
 
 // "data:[type][;base64],payload"
@@ -60,6 +74,28 @@ TPaginaLeitura::TPaginaLeitura(QWidget *parent) : QTextBrowser(parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &TPaginaLeitura::Clicado);
+    vLimite = LimitePadrao();
+}
+
+qint64 TPaginaLeitura::LimitePadrao()
+{
+    bool ok = false;
+    const qint64 n = Shell::LerConfig(QStringLiteral("Leitura"), QStringLiteral("LimiteImagem")).trimmed().toLongLong(&ok);
+    return ok && n > 0 ? n : 2 * 1024 * 1024;
+}
+
+void TPaginaLeitura::MostrarTexto(const QString &html, const QList<QUrl> &imagens)
+{
+    vPedidos.clear();
+    vMostradas.clear();
+    vPermitidas.clear();
+    for (const QUrl &u : imagens)
+        if (WebComHost(u))
+            vPermitidas << u;
+    vTexto = true;
+    document()->clear();
+    document()->setBaseUrl(QUrl());
+    setHtml(html);
 }
 
 bool TPaginaLeitura::Carregar(const QString &nome)
@@ -73,6 +109,9 @@ bool TPaginaLeitura::CarregarArquivo(const QString &caminho)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     vPedidos.clear();
+    vMostradas.clear();
+    vPermitidas.clear();
+    vTexto = false;
     document()->clear();
     document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(caminho).absolutePath() + QLatin1Char('/')));
     setHtml(QString::fromUtf8(f.readAll()));
@@ -92,6 +131,20 @@ void TPaginaLeitura::Clicado(const QUrl &url)
 
 QVariant TPaginaLeitura::loadResource(int type, const QUrl &name)
 {
+    if (vTexto) {
+        if (type != QTextDocument::ImageResource)
+            return {};
+        if (name == FundoDoConstrutor()) {
+            QImage img;
+            img.loadFromData(DadosDoEndereco(name));
+            if (!vMostradas.contains(name))
+                vMostradas << name;
+            return img;
+        }
+        if (vPermitidas.contains(name))
+            Baixar(name);
+        return {};
+    }
     if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
         const QByteArray dados = DadosDoEndereco(name);
         if (type == QTextDocument::ImageResource) {
@@ -118,13 +171,27 @@ void TPaginaLeitura::Baixar(const QUrl &url)
         vRede = new QNetworkAccessManager(this);
     QNetworkRequest pedido(url);
     pedido.setTransferTimeout(20000);
+    pedido.setMaximumRedirectsAllowed(3);
     QNetworkReply *r = vRede->get(pedido);
-    connect(r, &QNetworkReply::finished, this, [this, r, url] {
+    const qint64 limite = vLimite;
+    auto grande = std::make_shared<bool>(false);
+    connect(r, &QNetworkReply::downloadProgress, r, [r, limite, grande](qint64 recebidos, qint64 total) {
+        if (recebidos > limite || total > limite) {
+            *grande = true;
+            r->abort();
+        }
+    });
+    connect(r, &QNetworkReply::finished, this, [this, r, url, limite, grande] {
         r->deleteLater();
+        if (*grande || r->error() != QNetworkReply::NoError)
+            return;
+        const QByteArray dados = r->read(limite + 1);
         QImage img;
-        if (r->error() != QNetworkReply::NoError || !img.loadFromData(r->readAll()))
+        if (dados.size() > limite || !img.loadFromData(dados))
             return;
         document()->addResource(QTextDocument::ImageResource, url, img);
+        if (!vMostradas.contains(url))
+            vMostradas << url;
         // Lay the page out again now that the picture has a size.
         document()->markContentsDirty(0, document()->characterCount());
         viewport()->update();

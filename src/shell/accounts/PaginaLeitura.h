@@ -3,6 +3,9 @@
 // links to the form that shows it, opens web links in the desktop's browser and prints.
 // Pictures come from the page itself (data addresses), the program's resources or local
 // files; pictures from the web are fetched only for the system's own pages.
+// A page given as text (MostrarTexto) loads no file, no resource and no data address but
+// the builder's own background; of the web it loads only the pictures the page allows,
+// http or https with a host, each fetched in the background within 20 s and the byte cap.
 
 #include <QHash>
 #include <QTextBrowser>
@@ -19,6 +22,15 @@ public:
     // Shows the page saved under that name in the program folder; false when unreadable.
     bool Carregar(const QString &nome);
     bool CarregarArquivo(const QString &caminho);
+    // Shows a page built in memory; `imagens` are the web pictures it may show.
+    void MostrarTexto(const QString &html, const QList<QUrl> &imagens = {});
+
+    // Largest web picture taken, in bytes: [Leitura] LimiteImagem of Config.ini, 2 MiB
+    // when unset. A larger one, or one that fails, shows nothing.
+    static qint64 LimitePadrao();
+    void SetLimiteImagem(qint64 bytes) { vLimite = bytes; }
+    // Pictures this view has handed to its page, web ones once they arrived.
+    QList<QUrl> ImagensMostradas() const { return vMostradas; }
 
     // The system's own pages (news, help from our server) may show web pictures.
     void SetPaginaPropria(bool propria) { vPropria = propria; }
@@ -43,6 +55,10 @@ private:
     void Baixar(const QUrl &url);
 
     bool vPropria = false;
+    bool vTexto = false;
+    QList<QUrl> vPermitidas;
+    QList<QUrl> vMostradas;
+    qint64 vLimite = 0;
     QNetworkAccessManager *vRede = nullptr;
     QHash<QUrl, bool> vPedidos;
 };

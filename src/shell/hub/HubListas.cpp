@@ -3,6 +3,7 @@
 #include "Campos.h"
 
 #include "Abridores.h"
+#include "ServerCall.h"
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "ConfigCampanha.h"
@@ -17,6 +18,7 @@
 #include "Texto.h"
 #include "Trace.h"
 
+#include <QJsonArray>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QEvent>
@@ -490,18 +492,21 @@ void THubListas::BtnNovoPerClick()
         s.vID_PER = QString::number(Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"),
                                                       QStringLiteral("0"), QStringLiteral("ID_USU,TP,Nome"),
                                                       QStringList{usu, QStringLiteral("PDJ"), nome}));
+    } else if (Positivo(s.vID_Convite)) {
+        // A character for the campaign whose invitation the user just accepted: the
+        // server creates it and closes the invitation in one step.
+        s.vID_PER = QString::number(Uteis::ServerCall(QStringLiteral("EntrarCampanha"),
+                                                      QJsonArray{s.vID_Convite.trimmed(), QStringLiteral("0"), nome})
+                                        .toVariant()
+                                        .toLongLong());
+        s.vID_CMP = convite;
+        Uteis::LogCampaign(convite, s.vUsuario, nome, QStringLiteral("Criou o Personagem para a Campanha"));
     } else {
-        // A character for the campaign whose invitation the user just accepted.
         s.vID_PER = QString::number(Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"),
                                                       QStringLiteral("0"), QStringLiteral("ID_USU,TP,Nome,ID_CMP"),
                                                       QStringList{usu, QStringLiteral("PDJ"), nome, convite}));
         s.vID_CMP = convite;
         Uteis::LogCampaign(convite, s.vUsuario, nome, QStringLiteral("Criou o Personagem para a Campanha"));
-        // Situation 8: answered with a new character. Without an invitation id there is no
-        // row to mark (an empty id would add one).
-        if (Positivo(s.vID_Convite))
-            Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("convite"), s.vID_Convite.trimmed(),
-                              QStringLiteral("SIT,ID_USU"), QStringList{QStringLiteral("8"), usu});
     }
     if (!Positivo(s.vID_PER))
         return;

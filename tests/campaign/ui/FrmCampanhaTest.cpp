@@ -14,6 +14,7 @@
 #include "Mensagem.h"
 #include "RegrasCampanha.h"
 #include "Respostas.h"
+#include "ServerCall.h"
 #include "ServidorCampanha.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -79,7 +80,8 @@ protected:
             [](const QString &b, const QString &t, const QString &c, const QString &w, const QString &l) {
                 return Uteis::SelectRows(b, t, c, w, l);
             },
-            [](const QString &sql) { return Uteis::ServerExec(sql); }));
+            [](const QString &sql) { return Uteis::ServerExec(sql); },
+            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
         dialogo = new TMensagem;
         dialogo->SetTela(QSize(1366, 768));
         Mensagem = dialogo;

@@ -62,6 +62,28 @@ public:
         rows[tabela][id][coluna] = texto;
         return true;
     }
+    // The server's AlterarDocumento: the changes replayed on the row's document as it is.
+    QList<QList<IniOperacao>> enviadas;
+    QString alterarDocumento(const QString &documento, qint64 id, const QList<IniOperacao> &ops) override
+    {
+        const QString tabela = documento == "FICHA" ? "personagem" : documento == "LOCAL" ? "local" : "campanha";
+        const QString coluna = documento == "LOCAL" ? "CONFIG" : documento;
+        if (antesDeLer)
+            antesDeLer();
+        if (falhaGravar)
+            throw std::runtime_error("tempo esgotado");
+        if (naoGrava)
+            throw std::runtime_error("o servidor não gravou o documento");
+        if (!rows.value(tabela).contains(id))
+            throw std::runtime_error(QStringLiteral("registro %1 não encontrado").arg(id).toStdString());
+        enviadas.append(ops);
+        IniDocument d;
+        d.setText(rows[tabela][id].value(coluna));
+        for (const IniOperacao &o : ops)
+            d.apply(o);
+        ++gravacoes;
+        return rows[tabela][id][coluna] = d.text();
+    }
     QStringList livros(const QList<qint64> &ids) override
     {
         idsLivros = ids;

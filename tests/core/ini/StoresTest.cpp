@@ -1,5 +1,7 @@
 #include "FakeDocs.h"
 
+#include <QJsonDocument>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -278,8 +280,9 @@ TEST_F(Savers, TabletopGuardNeedsLengthAndMarker)
 
 TEST(FacadeDocumentStore, StatementsAndAnswers)
 {
-    QStringList selects, execs;
+    QStringList selects, execs, chamadas;
     QString resposta;
+    QJsonValue respostaMetodo;
     FacadeDocumentStore f(
         [&](const QString &b, const QString &t, const QString &c, const QString &cond, const QString &lim) {
             selects << QStringList{b, t, c, cond, lim}.join('|');
@@ -288,7 +291,19 @@ TEST(FacadeDocumentStore, StatementsAndAnswers)
         [&](const QString &sql) {
             execs << sql;
             return true;
+        },
+        [&](const QString &metodo, const QJsonArray &p) -> QJsonValue {
+            chamadas << metodo + ':' + QString::fromUtf8(QJsonDocument(p).toJson(QJsonDocument::Compact));
+            return respostaMetodo;
         });
+
+    // Four values per change, the id as text; the answer is the document as written.
+    respostaMetodo = QStringLiteral("[XPs]\r\n40=10\r\n\r\n");
+    EXPECT_EQ(f.alterarDocumento("CONFIGS", 12, {{"G", "XPs", "40", "10"}, {"E", "Dia", "", ""}}),
+              respostaMetodo.toString());
+    EXPECT_EQ(chamadas.last(), R"(AlterarDocumento:["CONFIGS","12",["G","XPs","40","10","E","Dia","",""]])");
+    respostaMetodo = QJsonValue(true);
+    EXPECT_THROW(f.alterarDocumento("CONFIGS", 12, {}), std::runtime_error) << "an answer that is no text";
 
     EXPECT_TRUE(f.gravar("personagem", "FICHA", 40, "[Persona]\r\nNome=D'Artagnan\r\n"));
     EXPECT_EQ(execs.last(),

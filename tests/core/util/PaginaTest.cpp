@@ -179,3 +179,31 @@ TEST_F(Pagina, FailedSaveKeepsThePageForAnotherTry)
     EXPECT_TRUE(dados.contains("Guardada"));
     EXPECT_EQ(dados.count("</html>"), 1);
 }
+
+TEST_F(Pagina, ClosedInMemoryWithoutAFile)
+{
+    EXPECT_THROW(FecharPagina(), std::logic_error);
+    BuildPage("Iniciar");
+    BuildPage("Titulo", "Em memória");
+    const QString texto = FecharPagina();
+    EXPECT_FALSE(PaginaEmConstrucao());
+    EXPECT_TRUE(texto.contains("Em memória"));
+    EXPECT_TRUE(texto.endsWith("</div>\r\n\r\n</body>\r\n\r\n</html>\r\n"));
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Labels of the builder's own stay markup; data joined to them is escaped all the same.
+TEST_F(Pagina, MarkupAwareValueEscapesItsData)
+{
+    const QStringList linhas = [] {
+        BuildPage("Iniciar");
+        const qsizetype antes = PaginaAtual().size();
+        BuildPage("CampoValor", "Fonte: <i>",
+                  THtml::Texto("Livro <script>  ") + THtml::Negrito("Pag:") + THtml::Texto(" 12 & <b>13</b>"));
+        return PaginaAtual().mid(antes);
+    }();
+    const QString l = linhas.join('\n');
+    EXPECT_TRUE(l.contains("Fonte: &lt;i&gt;")) << l.toStdString();
+    EXPECT_TRUE(l.contains(" Livro &lt;script&gt;  <b>Pag:</b> 12 &amp; &lt;b&gt;13&lt;/b&gt;</span></p>")) << l.toStdString();
+    EXPECT_EQ(THtml::Negrito("<x>").html(), "<b>&lt;x&gt;</b>");
+}

@@ -127,9 +127,9 @@ TEST_F(SqlGateGrammar, ExecWritesOneStatementOfTheThreeKinds)
     EXPECT_EQ(write(gate->exec(User(2), "Insert into logins.report (ID_USU,DATA_REP,RESUMO,TIPO,FORM,RELATO) value "
                                         "(2,'2026/12/31 23:59:59','Dano','Reportar Erro','FrmDano','Call:|D|3; x')")),
               "changed 1");
-    EXPECT_EQ(write(gate->exec(User(2), "update campanha.personagem Set FICHA = '[Persona]\r\nNome=Ana' where ID = 020")),
+    EXPECT_EQ(write(gate->exec(User(2), "update campanha.personagem Set RESUMO = '[Persona]\r\nNome=Ana' where ID = 020")),
               "changed 1");
-    EXPECT_EQ(scalar("SELECT FICHA FROM campanha.personagem WHERE ID = 20"), "[Persona]\r\nNome=Ana");
+    EXPECT_EQ(scalar("SELECT RESUMO FROM campanha.personagem WHERE ID = 20"), "[Persona]\r\nNome=Ana");
     EXPECT_EQ(write(gate->exec(User(1), "update campanha.convite set DATA_AT = CURRENT_TIMESTAMP where ID = 0")),
               "changed 0");
     EXPECT_EQ(write(gate->exec(User(2), "Delete From Campanha.Ativos where (ID_PER = 020 and ACAO like 'F%') and ID_CMP = 010")),

@@ -78,9 +78,13 @@ TEST_F(SqlGatePolicy, AccountRowIsWrittenOnlyByItsOwner)
 TEST_F(SqlGatePolicy, CampaignChangesMasterOnlyByItsMaster)
 {
     // Its master alone updates it; a player or an outsider changes nothing.
-    EXPECT_EQ(write(gate->exec(User(1), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 1");
-    EXPECT_EQ(write(gate->exec(User(2), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 0");
-    EXPECT_EQ(write(gate->exec(User(3), "update campanha.campanha Set VTT = Null where ID = 010")), "changed 0");
+    EXPECT_EQ(write(gate->exec(User(1), "update campanha.campanha Set OUTROS = Null where ID = 010")), "changed 1");
+    EXPECT_EQ(write(gate->exec(User(2), "update campanha.campanha Set OUTROS = Null where ID = 010")), "changed 0");
+    EXPECT_EQ(write(gate->exec(User(3), "update campanha.campanha Set OUTROS = Null where ID = 010")), "changed 0");
+    // Its documents change only through AlterarDocumento, for everyone.
+    for (const char *c : {"CONFIGS", "INICIATIVAS", "MESTRE", "VTT"})
+        EXPECT_EQ(write(gate->exec(User(1), std::string("update campanha.campanha Set ") + c + " = Null where ID = 010")),
+                  std::string("refused: A coluna ") + c + " não pode ser gravada.");
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "campanha", "10", {"ID_USU"}, {"2"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "campanha", "0", {"ID_USU", "NOME"}, {"1", "Falsa"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "campanha", "0", {"ID_USU", "NOME"}, {"3", "Nova"})), "changed 1");
@@ -91,21 +95,30 @@ TEST_F(SqlGatePolicy, CampaignChangesMasterOnlyByItsMaster)
     EXPECT_EQ(scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = 10"), "1");
 }
 
-TEST_F(SqlGatePolicy, CharacterJoinsOnlyACampaignItsOwnerIsLetInto)
+TEST_F(SqlGatePolicy, CharacterEntersOnlyACampaignItsCreatorMasters)
 {
-    // User 4 holds a personal invitation to campaign 11: a new character may join it...
+    // User 4 holds a personal invitation to campaign 11 he has not accepted: neither a
+    // new character nor his own one enters it here.
     EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
                                  {"4", "PDJ", "Fábio", "11"})),
-              "changed 1");
-    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "24", {"ID_CMP"}, {"11"})), "changed 1");
-    // ...but not campaign 10, and a character is never made for someone else.
+              "denied");
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "24", {"ID_CMP"}, {"11"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
                                  {"4", "PDJ", "Gil", "10"})),
               "denied");
+    // A character is never made for someone else; its master makes one in his own campaign.
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome"}, {"2", "PDJ", "H"})),
               "denied");
-    // User 2 was refused by campaign 11's master: no way in.
+    EXPECT_EQ(write(gate->gravar(User(3), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
+                                 {"3", "PDM", "Lobo", "11"})),
+              "changed 1");
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "personagem", "23", {"ID_CMP"}, {"11"})), "denied");
+    // Once the invitation is accepted the hub makes his new character in it.
+    exec("UPDATE campanha.convite SET SIT = 5 WHERE ID = 40");
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
+                                 {"4", "PDJ", "Fábio", "11"})),
+              "changed 1");
+    EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "24", {"ID_CMP"}, {"11"})), "denied");
     // The master takes a player's character out of the campaign; an outsider cannot touch it.
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "personagem", "20", {"PV"}, {"1"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(1), "campanha", "personagem", "20", {"ID_CMP"}, {"0"})), "changed 1");
@@ -125,7 +138,8 @@ TEST_F(SqlGatePolicy, InvitationsAreAnsweredOnlyByTheirInvitee)
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "convite", "42", {"SIT"}, {"5"})), "denied");
     EXPECT_EQ(write(gate->exec(User(2), "delete from campanha.convite where SIT = 7 and ID = 042")), "changed 1");
     // The master manages the campaign's invitations.
-    EXPECT_EQ(write(gate->exec(User(3), "update campanha.convite set SIT = 9 where ID_CMP = 011")), "changed 2");
+    // The master closes the member's row (5 to 9); the applicant's waits for his answer.
+    EXPECT_EQ(write(gate->exec(User(3), "update campanha.convite set SIT = 9 where ID_CMP = 011")), "changed 1");
     EXPECT_EQ(write(gate->gravar(User(1), "campanha", "convite", "0", {"ID_CMP", "ID_MST", "SIT"}, {"11", "1", "0"})),
               "denied");
 }
@@ -247,19 +261,17 @@ TEST_F(SqlGatePolicy, MessagesAreSeenOnlyByTheirSenderAndAddressee)
     EXPECT_EQ(ok(gate->select(SqlGate::Caller{0, true}, "ID", "mensagem", "logins", "", "")).rows.size(), 2u);
 }
 
-TEST_F(SqlGatePolicy, MessagesAreSentInTheCallersNameAndMarkedReadByTheAddressee)
+TEST_F(SqlGatePolicy, MessagesArePostedOnlyByTheServerAndMarkedReadByTheAddressee)
 {
     exec("INSERT INTO logins.mensagem (ID, ID_USU, ID_MST, MENSAGEM, LIDA) VALUES (70, 2, 1, 'Olá', 0), (71, 3, 1, 'Oi', 1)");
-    // The composer: a row in the sender's name, then its text rewritten with its commas.
-    EXPECT_EQ(write(gate->gravar(User(1), "logins", "mensagem", "0", {"ID_USU", "ID_MST", "MENSAGEM"}, {"4", "1", "a; b"})),
-              "changed 1");
-    EXPECT_EQ(write(gate->gravar(User(2), "logins", "mensagem", "0", {"ID_USU", "ID_MST", "MENSAGEM"}, {"4", "1", "x"})),
-              "denied");
-    EXPECT_EQ(write(gate->gravar(User(1), "logins", "mensagem", "0", {"ID", "ID_USU", "ID_MST"}, {"90", "4", "1"})),
-              "refused: A coluna ID não pode ser gravada.");
+    // The composer's server method posts messages; no client inserts one.
+    EXPECT_EQ(write(gate->gravar(User(1), "logins", "mensagem", "0", {"ID_USU", "ID_MST", "MENSAGEM"}, {"4", "1", "a"})),
+              "refused: Sem permissão para incluir registros na tabela logins.mensagem.");
     expectWrites({
-        {1, "update logins.mensagem Set MENSAGEM = 'a, b' where ID = 072", "changed 1"},
-        {4, "update logins.mensagem Set MENSAGEM = 'trocada' where ID = 72", "changed 0"},
+        {1, "insert into logins.mensagem (ID_USU, ID_MST, MENSAGEM, LIDA) values (4, 1, 'x', 0)",
+         "refused: Sem permissão para incluir registros na tabela logins.mensagem."},
+        // Nobody rewrites a message, its sender included.
+        {1, "update logins.mensagem Set MENSAGEM = 'a, b' where ID = 070", "changed 0"},
         {2, "update logins.mensagem Set MENSAGEM = 'trocada' where ID = 70", "changed 0"},
         // Only the addressee marks a message read.
         {1, "update logins.mensagem set LIDA = 1 where ID = 070", "changed 0"},
@@ -268,39 +280,47 @@ TEST_F(SqlGatePolicy, MessagesAreSentInTheCallersNameAndMarkedReadByTheAddressee
         // Nobody hands a message to other people.
         {2, "update logins.mensagem set ID_USU = 3, LIDA = 0 where ID = 70", "changed 0"},
         {1, "update logins.mensagem set ID_MST = 3 where ID = 70", "changed 0"},
-        {1, "update logins.mensagem set ID_USU = 3, MENSAGEM = 'x' where ID = 70", "changed 0"},
         // Sender or addressee deletes it; nobody else.
         {4, "delete from logins.mensagem where ID = 70", "changed 0"},
         {3, "delete from logins.mensagem", "changed 1"},
-        {1, "delete from logins.mensagem where ID = 70", "changed 1"},
     });
     EXPECT_EQ(scalar("SELECT ID || ':' || ID_USU || ':' || ID_MST || ':' || MENSAGEM || ':' || ifnull(LIDA, '-')"
                      " FROM logins.mensagem"),
-              "72:4:1:a, b:-");
+              "70:2:1:Olá:1");
     EXPECT_TRUE(violations.empty()) << violations.front();
 }
 
 TEST_F(SqlGatePolicy, RatingsAreWrittenOnlyByTheirRaterAndPartnersByNobody)
 {
-    exec("INSERT INTO logins.alaliacoes (ID, ID_CRITICO, ID_AVALIADO, NOTA) VALUES (80, 1, 2, 3)");
+    exec("INSERT INTO logins.alaliacoes (ID, ID_CRITICO, ID_AVALIADO, AVALIACAO) VALUES (80, 1, 2, '3333300000')");
     exec("INSERT INTO logins.parceiros (ID, PARCEIRO, STATUS) VALUES (1, 'Loja', 1)");
     expectWrites({
-        {2, "insert into logins.alaliacoes (ID_CRITICO, ID_AVALIADO, NOTA) values (2, 1, 5)", "changed 1"},
-        {2, "insert into logins.alaliacoes (ID_CRITICO, ID_AVALIADO, NOTA) values (1, 2, 5)", "denied"},
-        {2, "update logins.alaliacoes set NOTA = 5 where ID = 80", "changed 0"},
+        {2, "insert into logins.alaliacoes (ID_CRITICO, ID_AVALIADO, AVALIACAO) values (2, 1, '5555555000')", "changed 1"},
+        {2, "insert into logins.alaliacoes (ID_CRITICO, ID_AVALIADO, AVALIACAO) values (1, 2, '5555555000')", "denied"},
+        // Ten digits, nothing else.
+        {3, "insert into logins.alaliacoes (ID_CRITICO, ID_AVALIADO, AVALIACAO) values (3, 1, '555555500')", "denied"},
+        {3, "insert into logins.alaliacoes (ID_CRITICO, ID_AVALIADO, AVALIACAO) values (3, 1, '55555x5000')", "denied"},
+        {3, "insert into logins.alaliacoes (ID_CRITICO, ID_AVALIADO) values (3, 1)", "denied"},
+        {2, "update logins.alaliacoes set AVALIACAO = '5555555000' where ID = 80", "changed 0"},
         {1, "update logins.alaliacoes set ID_CRITICO = 3 where ID = 80", "changed 0"},
-        {1, "update logins.alaliacoes set NOTA = 4, COMENTARIO = 'ok' where ID = 80", "changed 1"},
-        {2, "delete from logins.alaliacoes where ID_AVALIADO = 2", "changed 0"},
-        {2, "delete from logins.alaliacoes where ID_CRITICO = 2", "changed 1"},
+        {1, "update logins.alaliacoes set AVALIACAO = '4444444000', OBS = 'ok' where ID = 80", "changed 1"},
+        {1, "update logins.alaliacoes set AVALIACAO = '44444440001' where ID = 80", "changed 0"},
+        // Deleted only with an account.
+        {1, "delete from logins.alaliacoes where ID = 80",
+         "refused: Sem permissão para excluir registros na tabela logins.alaliacoes."},
         {1, "insert into logins.parceiros (PARCEIRO, STATUS) values ('Minha', 1)",
          "refused: Sem permissão para incluir registros na tabela logins.parceiros."},
         {1, "update logins.parceiros set STATUS = 0", "refused: Sem permissão para alterar registros na tabela logins.parceiros."},
         {1, "delete from logins.parceiros", "refused: Sem permissão para excluir registros na tabela logins.parceiros."},
     });
-    EXPECT_EQ(scalar("SELECT NOTA || COMENTARIO FROM logins.alaliacoes"), "4ok");
-    // Both stay readable.
+    EXPECT_EQ(scalar("SELECT AVALIACAO || OBS FROM logins.alaliacoes WHERE ID = 80"), "4444444000ok");
     EXPECT_EQ(ok(gate->listar(User(2), "logins", "parceiros", "PARCEIRO", "STATUS > 0")).rows.size(), 1u);
-    EXPECT_EQ(ok(gate->select(User(3), "NOTA", "alaliacoes", "logins", "ID_AVALIADO = 2", "")).rows, Rows({{"4"}}));
+    // The rated player's campaign master reads it; user 3 shares no campaign with user 2
+    // once user 2's refused application to campaign 11 is gone.
+    exec("DELETE FROM campanha.convite WHERE ID = 42");
+    EXPECT_EQ(ok(gate->select(User(2), "AVALIACAO", "alaliacoes", "logins", "ID_AVALIADO = 2", "")).rows,
+              Rows({{"4444444000"}}));
+    EXPECT_EQ(ok(gate->select(User(3), "AVALIACAO", "alaliacoes", "logins", "ID_AVALIADO = 2", "")).rows.size(), 0u);
     EXPECT_TRUE(violations.empty()) << violations.front();
 }
 

@@ -289,7 +289,18 @@ TEST_F(HubListas, NewCharacterByNameStripsQuotesAndPurgesLeftovers)
     const int antes = salva("personagem", "ID_USU,TP,NOME", {ana, "PDJ", "Primeiro"});
     const QString proximo = QString::number(antes + 1);
     // Rows left behind by an earlier character with the id the next one will get.
-    salva("itens", "ID_PER,ID_CMP,ITEM", {proximo, QString::number(cmp), "Corda"});
+    // A ledger row of a character that does not exist yet is refused to clients: it goes
+    // straight into the server's data folder.
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(qPrintable(dados.filePath("campanha.db")), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 10000);
+        const QString sql = "INSERT INTO itens (ID_PER, ID_CMP, ITEM) VALUES (" + proximo + ", " + QString::number(cmp) +
+                            ", 'Corda')";
+        EXPECT_EQ(sqlite3_exec(db, qPrintable(sql), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    EXPECT_EQ(Uteis::RecordCount(Uteis::SelectRows("campanha", "itens", "ID", "ID_PER = 0" + proximo, "")), 1);
     salva("ativos", "ID_PER,ID_CMP,DONO", {proximo, QString::number(cmp), "x"});
     exec(qPrintable("insert into beneficios (ID_PM) values ('PDJ_" + proximo + "'), ('PDJ_" + QString::number(antes) +
                     "');"));
@@ -342,8 +353,8 @@ TEST_F(HubListas, CharacterForAnInvitedCampaignAndItsCancel)
     const int cmp2 = salva("campanha", "ID_USU,NOME", {mestre, "Outra Mesa"});
     const QString ana = entra("ana@exemplo.com"); // the master invites once Ana exists
     entra("bia@exemplo.com");
-    const int conv = salva("convite", "ID_CMP,ID_USU,ID_MST,SIT", {QString::number(cmp), ana, mestre, "5"});
-    const int conv2 = salva("convite", "ID_CMP,ID_USU,ID_MST,SIT", {QString::number(cmp2), ana, mestre, "4"});
+    const int conv = salva("convite", "ID_CMP,ID_USU,ID_MST,SIT", {QString::number(cmp), ana, mestre, "1"});
+    const int conv2 = salva("convite", "ID_CMP,ID_USU,ID_MST,SIT", {QString::number(cmp2), ana, mestre, "1"});
     entra("ana@exemplo.com");
 
     // Cancelling puts the invitation back to "accepted, no character yet".

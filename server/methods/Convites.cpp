@@ -1,0 +1,219 @@
+// A campaign's players and invitations: joining through an invitation,
+// removing a member, and the master's messages to the people of his campaign.
+#include "Registro.h"
+
+#include "Mailer.h"
+#include "Util.h"
+
+#include <cstdio>
+
+namespace srv {
+
+namespace {
+
+const char *const kSemAvaliacao = "Antes de removê-lo da campanha, avalie o Jogador e diga-nos porque que removê-lo.";
+
+bool sim(const std::string &t)
+{
+    const std::string s = trimBlanks(t);
+    return s == "1" || s == "true" || s == "True" || s == "S";
+}
+
+std::string semAspasVirgulas(const std::string &s)
+{
+    std::string out;
+    for (char ch : s)
+        if (ch != '\'' && ch != '"' && ch != ',')
+            out += ch;
+    return trimBlanks(out);
+}
+
+// EntrarCampanha(id_convite, id_per, nome): the invitee joins the invitation's
+// campaign with a new player character named `nome` (id_per 0) or with a
+// character of his own that has no campaign; the invitation ends in state 8.
+// All or nothing, so a failed insert leaves the invitation as it was.
+Reply entrar(Chamada &c)
+{
+    const int64_t usu = c.quem().userId;
+    const auto idConvite = parseId(c.args.texto(0));
+    if (!idConvite || *idConvite <= 0)
+        throw MethodError(400, "Convite inválido.");
+    const auto idPer = parseId(c.args.texto(1));
+    if (!idPer || *idPer < 0)
+        throw MethodError(400, "Personagem inválido.");
+    const std::string nome = semAspasVirgulas(c.args.texto(2));
+    int64_t resultado = 0;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        int64_t idCmp = 0, dono = 0, sit = -1;
+        bool achou = false;
+        conn->query("SELECT ID_CMP, ID_USU, SIT FROM campanha.convite WHERE ID = ?", {Value(*idConvite)},
+                    [&](const Row &r) {
+                        achou = true;
+                        idCmp = valueInt(r[0]);
+                        dono = isNull(r[1]) ? 0 : valueInt(r[1]);
+                        sit = isNull(r[2]) ? -1 : valueInt(r[2]);
+                        return false;
+                    });
+        if (!achou || dono != usu)
+            throw MethodError(403, "Este convite não é seu.");
+        if (sit != 1 && sit != 3 && sit != 5)
+            throw MethodError(409, "Este convite não pode mais ser aceito.");
+        if (!membershipOf(*conn, usu, idCmp).exists)
+            throw MethodError(404, "Campanha não encontrada.");
+        if (*idPer == 0) {
+            if (nome.empty())
+                throw MethodError(400, "Digite o nome do personagem para criá-lo.");
+            conn->exec("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (?, ?, 'PDJ', ?)",
+                       {Value(usu), Value(idCmp), Value(nome)});
+            resultado = conn->lastInsertId();
+        } else {
+            bool proprio = false, livre = false;
+            conn->query("SELECT ID_USU, ID_CMP FROM campanha.personagem WHERE ID = ? AND TP = 'PDJ'", {Value(*idPer)},
+                        [&](const Row &r) {
+                            proprio = !isNull(r[0]) && valueInt(r[0]) == usu;
+                            livre = isNull(r[1]) || valueInt(r[1]) == 0;
+                            return false;
+                        });
+            if (!proprio)
+                throw MethodError(403, "Este personagem não é seu.");
+            if (!livre)
+                throw MethodError(409, "Este personagem já está em uma campanha.");
+            conn->exec("UPDATE campanha.personagem SET ID_CMP = ? WHERE ID = ?", {Value(idCmp), Value(*idPer)});
+            resultado = *idPer;
+        }
+        conn->exec("UPDATE campanha.convite SET SIT = 8 WHERE ID = ?", {Value(*idConvite)});
+    });
+    return ok(resultado);
+}
+
+// RemoverMembro(id_cmp, id_usu[, id_per]): the master takes a member out of
+// his campaign once he has rated him. With id_per, that player character leaves
+// the campaign; without, the member's invitation rows are closed (state 9).
+Reply remover(Chamada &c)
+{
+    const int64_t usu = c.quem().userId;
+    const auto alvo = parseId(c.args.texto(1));
+    if (!alvo || *alvo <= 0)
+        throw MethodError(400, "Usuário inválido.");
+    const auto idPer = parseId(c.args.texto(2)).value_or(0);
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        int64_t idCmp = 0;
+        if (!membershipOf(*conn, usu, c.args.texto(0), idCmp).master)
+            throw MethodError(403, "Somente o mestre da campanha pode remover jogadores.");
+        const bool avaliado =
+            conn->scalar("SELECT 1 FROM logins.alaliacoes WHERE ID_CRITICO = ? AND ID_AVALIADO = ?"
+                         " AND TRIM(COALESCE(AVALIACAO, '')) <> ''",
+                         {Value(usu), Value(*alvo)})
+                .has_value();
+        if (!avaliado)
+            throw MethodError(409, kSemAvaliacao);
+        if (idPer > 0) {
+            const int64_t n =
+                conn->exec("UPDATE campanha.personagem SET ID_CMP = NULL WHERE ID = ? AND ID_CMP = ? AND ID_USU = ?"
+                           " AND TP = 'PDJ'",
+                           {Value(idPer), Value(idCmp), Value(*alvo)});
+            if (n == 0)
+                throw MethodError(404, "Personagem não encontrado nesta campanha.");
+        } else {
+            conn->exec("UPDATE campanha.convite SET SIT = 9 WHERE ID_CMP = ? AND ID_USU = ?", {Value(idCmp), Value(*alvo)});
+        }
+    });
+    return ok(true);
+}
+
+// EnviarMensagem(id_usu, id_cmp, texto, mensagem, email): the master of the
+// campaign writes to one of its players, applicants or invitees; the text is
+// stored as typed and/or mailed to the address the server knows, with the
+// caller's own address to answer to.
+Reply enviarMensagem(Chamada &c)
+{
+    const int64_t usu = c.quem().userId;
+    const auto alvo = parseId(c.args.texto(0));
+    if (!alvo || *alvo <= 0)
+        throw MethodError(400, "Usuário inválido.");
+    const std::string texto = c.args.texto(2);
+    const bool mensagem = sim(c.args.texto(3)), email = sim(c.args.texto(4));
+    if (!mensagem && !email)
+        throw MethodError(400, "Marque pelo menos um tipo de mensagem");
+    auto conn = c.srv.storage.acquire();
+    int64_t idCmp = 0;
+    if (!membershipOf(*conn, usu, c.args.texto(1), idCmp).master)
+        throw MethodError(403, "Somente o mestre da campanha pode escrever aos jogadores dela.");
+    // An invitee who takes no invitations any more is not written to.
+    const Value k(idCmp), a(*alvo);
+    const bool ligado =
+        conn->scalar("SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'"
+                     " UNION SELECT 1 FROM campanha.convite v JOIN logins.usuario u ON u.ID = v.ID_USU"
+                     " WHERE v.ID_CMP = ? AND v.ID_USU = ? AND v.SIT IN (1,2,3,4,5,8)"
+                     " AND TRIM(COALESCE(u.CONVITE, '')) <> '0'",
+                     {k, a, k, a})
+            .has_value();
+    if (!ligado)
+        throw MethodError(403, "Mensagem não enviada: o usuário não participa desta campanha.");
+    std::string resultado;
+    if (mensagem) {
+        conn->writeTransaction([&] {
+            conn->exec("INSERT INTO logins.mensagem (ID_USU, ID_MST, MENSAGEM, LIDA) VALUES (?, ?, ?, 0)",
+                       {a, Value(usu), Value(texto)});
+        });
+        resultado = "Mensagem Enviada!";
+    }
+    if (email) {
+        auto endereco = [&](int64_t id, std::string *nome) {
+            std::string e;
+            conn->query("SELECT EMAIL, USUARIO FROM logins.usuario WHERE ID = ?", {Value(id)}, [&](const Row &r) {
+                const std::string stored = valueText(r[0]);
+                e = Auth::unscramble(stored);
+                if (!Mailer::plausibleAddress(e))
+                    e = stored;
+                if (nome)
+                    *nome = trimBlanks(Auth::unscramble(valueText(r[1])));
+                return false;
+            });
+            return e;
+        };
+        std::string nomeMestre;
+        const std::string para = endereco(*alvo, nullptr);
+        const std::string de = endereco(usu, &nomeMestre);
+        std::string assunto;
+        if (const auto n = conn->scalar("SELECT NOME FROM campanha.campanha WHERE ID = ?", {k}))
+            assunto = valueText(*n);
+        std::string res;
+        if (!Mailer::plausibleAddress(para)) {
+            res = "E-mail não enviado: o usuário não tem um endereço válido.";
+        } else {
+            Mail mail;
+            mail.to = para;
+            mail.subject = assunto;
+            mail.body = texto;
+            mail.sentBy = nomeMestre + " (ID " + std::to_string(usu) + ")";
+            if (Mailer::plausibleAddress(de)) {
+                mail.replyTo = de;
+                mail.replyName = nomeMestre;
+            }
+            try {
+                c.srv.mailer.send(mail);
+                res = "E-mail enviado com sucesso!";
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "tavro-server: EnviarMensagem: %s\n", e.what());
+                res = "Não foi possível enviar o e-mail. Tente novamente mais tarde.";
+            }
+        }
+        resultado += (resultado.empty() ? "" : "\n") + res;
+    }
+    return ok(resultado);
+}
+
+}
+
+void registrarConvites(Registro &r)
+{
+    const Param T = Param::Texto;
+    r.add({"EntrarCampanha", Acesso::Sessao, {T, T, T}, {}, false, entrar});
+    r.add({"RemoverMembro", Acesso::Sessao, {T, T}, {T}, false, remover});
+    r.add({"EnviarMensagem", Acesso::Sessao, {T, T, T, T, T}, {}, false, enviarMensagem});
+}
+
+}

@@ -1,0 +1,204 @@
+// The INI documents kept in server columns (campaign settings, combat, master's notes,
+// tabletop, character sheet, place): a client sends the changes its store made since it
+// loaded, and the server replays them on the document as stored, in one write
+// transaction, so two copies saving one document lose nothing of each other's.
+#include "Registro.h"
+
+#include <IniDocument.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+
+namespace srv {
+
+namespace {
+
+struct Documento {
+    const char *nome;
+    const char *tabela;
+    const char *coluna;
+};
+
+const Documento kDocumentos[] = {
+    {"CONFIGS", "campanha.campanha", "CONFIGS"}, {"INICIATIVAS", "campanha.campanha", "INICIATIVAS"},
+    {"MESTRE", "campanha.campanha", "MESTRE"},   {"VTT", "campanha.campanha", "VTT"},
+    {"FICHA", "campanha.personagem", "FICHA"},   {"LOCAL", "campanha.local", "CONFIG"},
+};
+
+// What the caller may change in a document.
+enum class Direito {
+    Nenhum,
+    Tudo,          // every key, and the whole text
+    ChavesProprias // CONFIGS: only his own characters' keys of the experience sections
+};
+
+std::string upper(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return s;
+}
+
+bool masterOf(Connection &conn, int64_t user, const Value &campanha)
+{
+    if (isNull(campanha))
+        return false;
+    const auto m = conn.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = ?", {campanha});
+    return m && !isNull(*m) && valueInt(*m) == user;
+}
+
+struct Alvo {
+    std::string texto;
+    Direito direito = Direito::Nenhum;
+    std::vector<std::string> proprias; // CONFIGS: the ids of the caller's characters in the campaign
+};
+
+Alvo avalia(Connection &conn, const Documento &d, int64_t id, const Caller &quem)
+{
+    Alvo a;
+    const Value k(id), u(quem.userId);
+    const std::string doc = d.nome;
+    if (doc == "FICHA") {
+        std::optional<Value> texto, dono, cmp;
+        conn.query("SELECT FICHA, ID_USU, ID_CMP FROM campanha.personagem WHERE ID = ?", {k}, [&](const Row &r) {
+            texto = r[0];
+            dono = r[1];
+            cmp = r[2];
+            return false;
+        });
+        if (!texto)
+            throw MethodError(404, "Personagem não encontrado.");
+        a.texto = valueText(*texto);
+        if ((!isNull(*dono) && valueInt(*dono) == quem.userId) || masterOf(conn, quem.userId, *cmp) ||
+            quem.acesso >= 5)
+            a.direito = Direito::Tudo;
+        return a;
+    }
+    if (doc == "LOCAL") {
+        std::optional<Value> texto, dono, cmp;
+        conn.query("SELECT CONFIG, ID_USU, ID_CMP FROM campanha.local WHERE ID = ?", {k}, [&](const Row &r) {
+            texto = r[0];
+            dono = r[1];
+            cmp = r[2];
+            return false;
+        });
+        if (!texto)
+            throw MethodError(404, "Local não encontrado.");
+        a.texto = valueText(*texto);
+        if ((!isNull(*dono) && valueInt(*dono) == quem.userId) || masterOf(conn, quem.userId, *cmp))
+            a.direito = Direito::Tudo;
+        return a;
+    }
+    std::optional<Value> texto, mestre;
+    conn.query("SELECT " + std::string(d.coluna) + ", ID_USU FROM campanha.campanha WHERE ID = ?", {k},
+               [&](const Row &r) {
+                   texto = r[0];
+                   mestre = r[1];
+                   return false;
+               });
+    if (!texto)
+        throw MethodError(404, "Campanha não encontrada.");
+    a.texto = valueText(*texto);
+    if (!isNull(*mestre) && valueInt(*mestre) == quem.userId) {
+        a.direito = Direito::Tudo;
+    } else if (doc == "CONFIGS") {
+        conn.query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'", {k, u},
+                   [&](const Row &r) {
+                       a.proprias.push_back(std::to_string(valueInt(r[0])));
+                       return true;
+                   });
+        if (!a.proprias.empty())
+            a.direito = Direito::ChavesProprias;
+    }
+    return a;
+}
+
+// One line of INI text each: a name or value that breaks a line, or a section name that
+// closes its bracket, would write keys the caller was not allowed to change.
+bool umaLinha(const std::string &s)
+{
+    return s.find('\r') == std::string::npos && s.find('\n') == std::string::npos;
+}
+
+IniOperacao operacao(const std::vector<std::string> &l, size_t i)
+{
+    IniOperacao o{QString::fromStdString(upper(l[i])), QString::fromStdString(l[i + 1]),
+                  QString::fromStdString(l[i + 2]), QString::fromStdString(l[i + 3])};
+    const bool conhecida = o.op == "G" || o.op == "D" || o.op == "E" || o.op == "S";
+    if (!conhecida)
+        throw MethodError(400, "Alteração inválida: " + l[i] + ".");
+    if (o.op != "S") {
+        const QString s = IniDocument::trimControls(o.secao), k = IniDocument::trimControls(o.chave);
+        if (s.isEmpty() || s != o.secao || o.secao.contains(']') || !umaLinha(l[i + 1]) || !umaLinha(l[i + 3]))
+            throw MethodError(400, "Seção inválida na alteração do documento.");
+        if (o.op != "E" && (k.isEmpty() || k != o.chave || o.chave.contains('=') || !umaLinha(l[i + 2])))
+            throw MethodError(400, "Chave inválida na alteração do documento.");
+    }
+    return o;
+}
+
+bool chavePropria(const IniOperacao &o, const std::vector<std::string> &proprias)
+{
+    if (o.op != "G" && o.op != "D")
+        return false;
+    const QString s = IniDocument::fold(o.secao);
+    if (s != "xps" && s != "xptotal" && s != "ajustenivel")
+        return false;
+    const std::string k = o.chave.toStdString();
+    return std::find(proprias.begin(), proprias.end(), k) != proprias.end();
+}
+
+Reply alterar(Chamada &c)
+{
+    const std::string nome = upper(c.args.texto(0));
+    const Documento *d = nullptr;
+    for (const Documento &x : kDocumentos)
+        if (nome == x.nome)
+            d = &x;
+    if (!d)
+        throw MethodError(400, "Documento inválido: " + c.args.texto(0) + ".");
+    const auto id = parseId(c.args.texto(1));
+    if (!id || *id <= 0)
+        throw MethodError(400, "Registro inválido.");
+    const std::vector<std::string> lista = c.args.lista(2);
+    if (lista.size() % 4 != 0)
+        throw MethodError(400, "Alterações inválidas: quatro valores por alteração.");
+    std::vector<IniOperacao> ops;
+    for (size_t i = 0; i < lista.size(); i += 4)
+        ops.push_back(operacao(lista, i));
+
+    const Caller &quem = c.quem();
+    std::string resposta;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Alvo a = avalia(*conn, *d, *id, quem);
+        // All or nothing: one change the caller may not make refuses the whole list.
+        if (a.direito == Direito::Nenhum)
+            throw MethodError(403, "Sem permissão para alterar este documento.");
+        if (a.direito == Direito::ChavesProprias)
+            for (const IniOperacao &o : ops)
+                if (!chavePropria(o, a.proprias))
+                    throw MethodError(403, "Sem permissão para alterar " + o.secao.toStdString() +
+                                               (o.chave.isEmpty() ? "" : " " + o.chave.toStdString()) + ".");
+        IniDocument doc;
+        doc.setText(QString::fromStdString(a.texto));
+        for (const IniOperacao &o : ops)
+            doc.apply(o);
+        resposta = doc.text().toStdString();
+        if (resposta != a.texto)
+            conn->exec("UPDATE " + std::string(d->tabela) + " SET " + d->coluna + " = ? WHERE ID = ?",
+                       {Value(resposta), Value(*id)});
+    });
+    return ok(resposta);
+}
+
+}
+
+void registrarDocumentos(Registro &r)
+{
+    const Param T = Param::Texto, L = Param::Lista;
+    r.add({"AlterarDocumento", Acesso::Sessao, {T, T, L}, {}, false, alterar});
+}
+
+}

@@ -1,0 +1,300 @@
+// The party's ledger moves that write several rows: taking items from a character and
+// giving them back (with the compensation rows that keep its money as it was),
+// repairs with their charge row, and undoing a sale. One transaction each; the
+// campaign's master only, but a character's owner may undo his own sale.
+#include "Registro.h"
+
+#include "Settings.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace srv {
+
+namespace {
+
+constexpr int64_t kPegoMestre = 14;
+
+struct Linha {
+    int64_t id = 0, per = 0, perMst = 0, cmp = 0;
+    Value idItem, valor, qtde, item;
+    std::string origem, soma;
+};
+
+Linha ler(Connection &conn, int64_t id)
+{
+    Linha l;
+    bool achou = false;
+    conn.query("SELECT ID, COALESCE(ID_PER,0), COALESCE(ID_PER_MST,0), COALESCE(ID_CMP,0), ID_ITEM, VALOR, QTDE, ITEM,"
+               " COALESCE(ORIGEM,''), COALESCE(SOMA,'') FROM campanha.itens WHERE ID = ?",
+               {Value(id)}, [&](const Row &r) {
+                   achou = true;
+                   l.id = valueInt(r[0]);
+                   l.per = valueInt(r[1]);
+                   l.perMst = valueInt(r[2]);
+                   l.cmp = valueInt(r[3]);
+                   l.idItem = r[4];
+                   l.valor = r[5];
+                   l.qtde = r[6];
+                   l.item = r[7];
+                   l.origem = valueText(r[8]);
+                   l.soma = valueText(r[9]);
+                   return false;
+               });
+    if (!achou)
+        throw MethodError(404, "Item não encontrado.");
+    return l;
+}
+
+int64_t idParam(Chamada &c, size_t i, const char *oQue)
+{
+    const auto id = parseId(c.args.texto(i));
+    if (!id || *id <= 0)
+        throw MethodError(400, std::string(oQue) + " inválido.");
+    return *id;
+}
+
+bool mestre(Connection &conn, Chamada &c, int64_t idCmp)
+{
+    return idCmp > 0 && membershipOf(conn, c.quem().userId, idCmp).master;
+}
+
+void exigeMestre(Connection &conn, Chamada &c, int64_t idCmp)
+{
+    if (!mestre(conn, c, idCmp))
+        throw MethodError(403, "Somente o mestre da campanha pode mover os itens do grupo.");
+}
+
+// The campaign a character plays in (0 when none).
+int64_t campanhaDe(Connection &conn, int64_t idPer)
+{
+    const auto v = conn.scalar("SELECT COALESCE(ID_CMP,0) FROM campanha.personagem WHERE ID = ?", {Value(idPer)});
+    return v ? valueInt(*v) : 0;
+}
+
+// Tests name methods in test_fail_method (a comma list): each throws after its writes,
+// before the commit, so that the rollback is seen.
+void falhaDeTeste(Chamada &c)
+{
+    const std::string &lista = c.srv.settings.testFailMethod;
+    if (!lista.empty() && ("," + lista + ",").find("," + c.req.method + ",") != std::string::npos)
+        throw StorageError("falha de teste depois das gravações");
+}
+
+// The compensation row of a bought item the master holds: it costs the character what
+// the item cost him, so taking it changes no money.
+void compensa(Connection &conn, const Linha &l, int64_t per, int64_t cmp)
+{
+    conn.exec("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, ORIGEM, NOTA, SOMA, CARGA, FLUTUA,"
+              " CLASSIFICACAO, VALOR) VALUES (?, ?, ?, 'Item pego pelo Mestre (Saidas)', 'D', ?, 'S', 'S', 'N',"
+              " 'Recurso', ?)",
+              {Value(per), Value(cmp), Value(kPegoMestre), Value(valueText(l.idItem)), l.valor});
+}
+
+// Removes one compensation row of a bought item being given back, matched by the
+// stored number, never by a text of it.
+void descompensa(Connection &conn, const Linha &l, int64_t per, int64_t cmp)
+{
+    conn.exec("DELETE FROM campanha.itens WHERE ID = (SELECT ID FROM campanha.itens WHERE ID_PER = ? AND ID_CMP = ?"
+              " AND ID_ITEM = ? AND NOTA = ? AND VALOR = ? ORDER BY ID DESC LIMIT 1)",
+              {Value(per), Value(cmp), Value(kPegoMestre), Value(valueText(l.idItem)), l.valor});
+}
+
+Reply pegarItem(Chamada &c)
+{
+    const int64_t id = idParam(c, 0, "Item");
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Linha l = ler(*conn, id);
+        if (l.per <= 0)
+            throw MethodError(400, "O item não está com um personagem.");
+        const int64_t cmp = campanhaDe(*conn, l.per);
+        exigeMestre(*conn, c, cmp);
+        if (l.cmp != 0 && l.cmp != cmp)
+            throw MethodError(403, "O item é de outra campanha.");
+        if (l.origem == "C")
+            compensa(*conn, l, l.per, cmp);
+        conn->exec("UPDATE campanha.itens SET ID_PER_MST = ID_PER, ID_PER = 0, ID_CMP = ? WHERE ID = ?",
+                   {Value(cmp), Value(id)});
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+Reply devolverItem(Chamada &c)
+{
+    const int64_t id = idParam(c, 0, "Item");
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Linha l = ler(*conn, id);
+        exigeMestre(*conn, c, l.cmp);
+        if (l.per != 0 || l.perMst <= 0)
+            throw MethodError(400, "O item não foi pego de um personagem.");
+        if (l.origem == "C")
+            descompensa(*conn, l, l.perMst, l.cmp);
+        conn->exec("UPDATE campanha.itens SET ID_PER = ID_PER_MST, ID_PER_MST = NULL WHERE ID = ?", {Value(id)});
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+// The campaign of parameter 0 (its master only) and a character of it in parameter 1.
+std::pair<int64_t, int64_t> campanhaEPersonagem(Connection &conn, Chamada &c)
+{
+    int64_t cmp = 0;
+    if (!membershipOf(conn, c.quem().userId, c.args.texto(0), cmp).master)
+        throw MethodError(403, "Somente o mestre da campanha pode mover os itens do grupo.");
+    const int64_t per = idParam(c, 1, "Personagem");
+    return {cmp, per};
+}
+
+Reply pegarTudo(Chamada &c)
+{
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const auto [cmp, per] = campanhaEPersonagem(*conn, c);
+        if (campanhaDe(*conn, per) != cmp)
+            throw MethodError(403, "O personagem não está nesta campanha.");
+        // The whole ledger goes, money rows too; what carries an inherent bonus stays.
+        conn->exec("DELETE FROM campanha.itens WHERE ID_ITEM = ? AND ID_PER = ?", {Value(kPegoMestre), Value(per)});
+        conn->exec("UPDATE campanha.itens SET ID_PER_MST = ID_PER, ID_PER = 0, ID_CMP = ? WHERE ID_PER = ?"
+                   " AND COALESCE(CUSTOM,'') NOT LIKE '%<BTP>22|%'",
+                   {Value(cmp), Value(per)});
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+Reply devolverTudo(Chamada &c)
+{
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const auto [cmp, per] = campanhaEPersonagem(*conn, c);
+        std::vector<int64_t> ids;
+        conn->query("SELECT ID FROM campanha.itens WHERE ID_PER_MST = ? AND COALESCE(ID_PER,0) = 0 AND ID_CMP = ?"
+                    " AND ORIGEM = 'C' ORDER BY ID",
+                    {Value(per), Value(cmp)}, [&](const Row &r) {
+                        ids.push_back(valueInt(r[0]));
+                        return true;
+                    });
+        for (int64_t id : ids)
+            descompensa(*conn, ler(*conn, id), per, cmp);
+        conn->exec("UPDATE campanha.itens SET ID_PER = ID_PER_MST, ID_PER_MST = NULL WHERE ID_PER_MST = ?"
+                   " AND COALESCE(ID_PER,0) = 0 AND ID_CMP = ?",
+                   {Value(per), Value(cmp)});
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+// A repair's charge: rules item, name, price, CONSUMO and CARGAS; empty for none.
+struct Cobranca {
+    int64_t idItem = 0;
+    std::string item;
+    double valor = 0;
+    bool servico = false;   // a smith's work: CONSUMO and CARGAS Null
+};
+
+Reply repararItem(Chamada &c)
+{
+    const int64_t id = idParam(c, 0, "Item");
+    const std::string pvTexto = c.args.texto(1);
+    const auto opcao = parseId(c.args.texto(2));
+    if (!opcao || *opcao < 1 || *opcao > 9)
+        throw MethodError(400, "Opção de reparo inválida.");
+    std::string digitos;
+    for (char ch : pvTexto)
+        if (ch >= '0' && ch <= '9')
+            digitos += ch;
+    const bool parcial = *opcao == 8 || *opcao == 9;
+    const int64_t pv = parcial && !digitos.empty() ? std::strtoll(digitos.substr(0, 9).c_str(), nullptr, 10) : 0;
+    double custo = 0;
+    if (*opcao == 7 || *opcao == 8) {
+        std::string t = c.args.texto(3);
+        for (char &ch : t)
+            if (ch == ',')
+                ch = '.';
+        char *fim = nullptr;
+        custo = std::strtod(t.c_str(), &fim);
+        if (t.empty() || fim == t.c_str() || *fim != '\0' || !std::isfinite(custo) || custo < 0)
+            throw MethodError(400, "Custo do reparo inválido.");
+    }
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Linha l = ler(*conn, id);
+        exigeMestre(*conn, c, l.cmp);
+        conn->exec("UPDATE campanha.itens SET PV = ? WHERE ID = ?", {Value(std::to_string(pv)), Value(id)});
+        Cobranca cb;
+        switch (*opcao) {
+        case 1: cb = {1908, "Conjuração de Conserto", 5, false}; break;
+        case 2: cb = {1908, "Conjuração de Tornar Inteiro", 20, false}; break;
+        case 3: cb = {1908, "Conjuração de Tornar Inteiro", 50, false}; break;
+        case 4: cb = {1908, "Conjuração de Tornar Inteiro", 80, false}; break;
+        case 7:
+        case 8: cb = {2026, "Ferreiro - " + valueText(l.item), custo, true}; break;
+        default: break;
+        }
+        // The charge goes to whoever owns the item: its character, or the one the master
+        // took it from; an item of the master's own stock is repaired at no one's cost.
+        const int64_t dono = l.per > 0 ? l.per : l.perMst;
+        if (cb.idItem && dono > 0) {
+            const Value nada;
+            conn->exec("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, VALOR, CLASSIFICACAO, QTDE, ATUAL,"
+                       " CONSUMO, CARGAS, ORIGEM, PERCENTUAL, FLUTUA, CARGA, SOMA) VALUES (?, ?, ?, ?, ?, 'Serviço', 1, 0,"
+                       " ?, ?, 'C', 100, 'S', 'N', 'S')",
+                       {Value(dono), Value(l.cmp), Value(cb.idItem), Value(cb.item), Value(cb.valor),
+                        cb.servico ? nada : Value(std::string("1")), cb.servico ? nada : Value(std::string("1"))});
+        }
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+Reply desfazerVenda(Chamada &c)
+{
+    const int64_t id = idParam(c, 0, "Item");
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Linha l = ler(*conn, id);
+        const bool dono = l.per > 0
+                          && conn->scalar("SELECT 1 FROM campanha.personagem WHERE ID = ? AND ID_USU = ?",
+                                          {Value(l.per), Value(c.quem().userId)})
+                                 .has_value();
+        if (!dono && !mestre(*conn, c, l.cmp))
+            throw MethodError(403, "Somente o mestre da campanha ou o dono do personagem pode desfazer a venda.");
+        if (l.origem != "V" || l.soma != "E")
+            throw MethodError(400, "O item escolhido não é o dinheiro de uma venda.");
+        std::vector<int64_t> vendidos;
+        conn->query("SELECT ID FROM campanha.itens WHERE ITEM = ? AND ID_ITEM = ? AND ATUAL = 0 AND ORIGEM = 'V'"
+                    " AND ID < ? AND ID_PER = ? AND QTDE = ? ORDER BY ID DESC LIMIT 2",
+                    {l.item, l.idItem, Value(id), Value(l.per), l.qtde}, [&](const Row &r) {
+                        vendidos.push_back(valueInt(r[0]));
+                        return true;
+                    });
+        if (vendidos.empty())
+            throw MethodError(404, "Não foi possivel localizar o Item original");
+        if (vendidos.size() > 1)
+            throw MethodError(409, "Não foi possivel definir o Item original");
+        conn->exec("UPDATE campanha.itens SET ATUAL = QTDE, ORIGEM = 'C', CARGA = 'S' WHERE ID = ?",
+                   {Value(vendidos.front())});
+        conn->exec("DELETE FROM campanha.itens WHERE ID = ?", {Value(id)});
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+}
+
+void registrarItens(Registro &r)
+{
+    const Param T = Param::Texto;
+    r.add({"PegarItem", Acesso::Sessao, {T}, {}, false, pegarItem});
+    r.add({"DevolverItem", Acesso::Sessao, {T}, {}, false, devolverItem});
+    r.add({"PegarTudo", Acesso::Sessao, {T, T}, {}, false, pegarTudo});
+    r.add({"DevolverTudo", Acesso::Sessao, {T, T}, {}, false, devolverTudo});
+    r.add({"RepararItem", Acesso::Sessao, {T, T, T}, {T}, false, repararItem});
+    r.add({"DesfazerVenda", Acesso::Sessao, {T}, {}, false, desfazerVenda});
+}
+
+}

@@ -1,0 +1,1244 @@
+#include "TabItens.h"
+
+#include "Aparencia.h"
+#include "Campanha.h"
+#include "Consulta.h"
+#include "IniStore.h"
+#include "LivroItens.h"
+#include "Mensagem.h"
+#include "Respostas.h"
+#include "ServidorItens.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "TabelasRegras.h"
+#include "Tags.h"
+#include "Texto.h"
+#include "Trace.h"
+#include "Vizinhos.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+using namespace LivroItens;
+
+namespace {
+
+const QString kDono = QStringLiteral("FrmCampanha.Itens");
+
+// Columns of the list.
+enum { cID, cITM, cVALOR, cITEM, cPER, cCLASS, cORIGEM, cSOMA, cColunas };
+
+void trace(const char *nome) { Uteis::Trace(QStringLiteral("TFrmCampanha.") + QLatin1String(nome)); }
+
+std::optional<qint64> idCampanha()
+{
+    const auto id = Uteis::IdValido(Sessao().vID_CMP);
+    return id && *id > 0 ? id : std::nullopt;
+}
+
+template <class T> T *nomeado(T *w, const char *nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+// A whole number of a grid cell or a record; 0 for anything else.
+qint64 inteiro(const QString &t)
+{
+    bool ok = false;
+    const qint64 v = t.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+QString nulo(const QString &t) { return t.trimmed().isEmpty() ? QStringLiteral("Null") : t; }
+
+// One row of campanha.itens by id, as record text.
+QString linhaItens(qint64 id, const QString &campos)
+{
+    return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"), campos,
+                             QStringLiteral("ID = ") + QString::number(id), QString());
+}
+
+QString valorRegistro(const QString &registro, const QString &campo)
+{
+    return Uteis::GetTag(Uteis::GetTag(registro, QStringLiteral("Reg_0001")), campo);
+}
+
+// A real of record text ("12,5").
+double real(const QString &t) { return LerValor(t).value_or(0); }
+
+}
+
+std::function<TTabItens::TPersonagens()> &TTabItens::Personagens()
+{
+    static std::function<TPersonagens()> f = [] {
+        TPersonagens r;
+        const auto cmp = idCampanha();
+        if (!cmp)
+            return r;
+        Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                                 QStringLiteral("ID,NOME"),
+                                                 QStringLiteral("TP = 'PDJ' and ID_CMP = ") + QString::number(*cmp)
+                                                     + QStringLiteral(" order by ID"),
+                                                 QString()));
+        while (rr.next())
+            r.append({inteiro(rr.value(QStringLiteral("ID"))), rr.value(QStringLiteral("NOME"))});
+        return r;
+    };
+    return f;
+}
+
+TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidget *parent)
+    : QWidget(parent), vPilha(pilha), vVoltar(std::move(voltar))
+{
+    setObjectName(QStringLiteral("TabItens"));
+    auto *raiz = new QVBoxLayout(this);
+    auto *topo = new QHBoxLayout;
+    BtnVolta = nomeado(new QPushButton(QStringLiteral("Voltar"), this), "BtnVoltaItens");
+    LbTop = nomeado(new QLabel(QStringLiteral("Itens do Mestre"), this), "LbTop");
+    LbTop->setAlignment(Qt::AlignCenter);
+    topo->addWidget(BtnVolta);
+    topo->addWidget(LbTop, 1);
+    raiz->addLayout(topo);
+
+    auto *visao = new QHBoxLayout;
+    auto *grpVisao = new QButtonGroup(this);
+    RbMST = nomeado(new QRadioButton(QStringLiteral("do Mestre"), this), "RbMST");
+    RbPDJ = nomeado(new QRadioButton(QStringLiteral("do  PDJ"), this), "RbPDJ");
+    grpVisao->addButton(RbMST);
+    grpVisao->addButton(RbPDJ);
+    RbMST->setChecked(true);
+    visao->addWidget(RbMST);
+    visao->addWidget(RbPDJ);
+    CmbItmPDJ = nomeado(new QComboBox(this), "CmbItmPDJ");
+    CmbItmPDJ->setMinimumWidth(180);
+    visao->addWidget(CmbItmPDJ);
+    LayItmPDJ = nomeado(new QWidget(this), "LayItmPDJ");
+    auto *li = new QHBoxLayout(LayItmPDJ);
+    li->setContentsMargins(0, 0, 0, 0);
+    auto *grpAtuais = new QButtonGroup(LayItmPDJ);
+    RbTudo = nomeado(new QRadioButton(QStringLiteral("Tudo"), LayItmPDJ), "RbTudo");
+    RbAtuais = nomeado(new QRadioButton(QStringLiteral("Apenas Itens atuais"), LayItmPDJ), "RbAtuais");
+    grpAtuais->addButton(RbTudo);
+    grpAtuais->addButton(RbAtuais);
+    RbAtuais->setChecked(true);
+    li->addWidget(RbTudo);
+    li->addWidget(RbAtuais);
+    LayItmPDJ->hide();
+    visao->addWidget(LayItmPDJ);
+    visao->addStretch(1);
+    raiz->addLayout(visao);
+
+    MemPer = nomeado(new QPlainTextEdit(this), "MemPer");
+    MemPer->setReadOnly(true);
+    MemPer->setMaximumHeight(70);
+    MemPer->hide();
+    raiz->addWidget(MemPer);
+
+    auto *meio = new QHBoxLayout;
+    GridCustom = nomeado(new QTableWidget(1, cColunas, this), "GridCustom");
+    GridCustom->verticalHeader()->hide();
+    GridCustom->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridCustom->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridCustom->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c = 0; c < cColunas; ++c)
+        GridCustom->setColumnHidden(c, c != cVALOR && c != cITEM);
+    GridCustom->horizontalHeader()->setStretchLastSection(false);
+    GridCustom->horizontalHeader()->setSectionResizeMode(cITEM, QHeaderView::Stretch);
+    meio->addWidget(GridCustom, 1);
+
+    auto *lado = new QVBoxLayout;
+    auto camada = [&](QWidget *&lay, QPushButton *&b, const char *nomeLay, const char *nomeBtn, const QString &texto) {
+        lay = nomeado(new QWidget(this), nomeLay);
+        auto *l = new QHBoxLayout(lay);
+        l->setContentsMargins(0, 0, 0, 0);
+        b = nomeado(new QPushButton(texto, lay), nomeBtn);
+        l->addWidget(b);
+        lay->setEnabled(false);
+        lado->addWidget(lay);
+    };
+    BtnNewCst = nomeado(new QPushButton(QStringLiteral("Adicionar"), this), "BtnNewCst");
+    lado->addWidget(BtnNewCst);
+    camada(LayCst, BtnCst, "LayCst", "BtnCst", QStringLiteral("Customizar"));
+    camada(LayItmDell, BtnItmDel, "LayItmDell", "BtnItmDel", QStringLiteral("Excluir"));
+    camada(LayPegar, BtnPegar, "LayPegar", "BtnPegar", QStringLiteral("Pegar"));
+    camada(LayPegAll, BtnPegAll, "LayPegAll", "BtnPegAll", QStringLiteral("Pega Tudo"));
+    camada(LayDevolv, BtnDevolver, "LayDevolv", "BtnDevolver", QStringLiteral("Devolve Tudo"));
+    camada(LayEdtIt, BtnEdtITM, "LayEdtIt", "BtnEdtITM", QStringLiteral("Editar"));
+    camada(LayDesfaz, BtnDesfaz, "LayDesfaz", "BtnDesfaz", QStringLiteral("Desfazer a Venda"));
+    camada(LayConserta, BtnConsertar, "LayConserta", "BtnConsertar", QStringLiteral("Reparar"));
+    LayConserta->setEnabled(true);
+    LayConserta->hide();
+    lado->addStretch(1);
+    meio->addLayout(lado);
+    raiz->addLayout(meio, 1);
+
+    LayPDJ = nomeado(new QGroupBox(QStringLiteral("Enviar Para um Personagem"), this), "LayPDJ");
+    auto *ep = new QVBoxLayout(LayPDJ);
+    auto *l1 = new QHBoxLayout;
+    auto *grpPaga = new QButtonGroup(LayPDJ);
+    RbGratis = nomeado(new QRadioButton(QStringLiteral("de Graça (Adiquirido)"), LayPDJ), "RbGratis");
+    BbCobra = nomeado(new QRadioButton(QStringLiteral("Cobrando (Compra)"), LayPDJ), "BbCobra");
+    grpPaga->addButton(RbGratis);
+    grpPaga->addButton(BbCobra);
+    BbCobra->setChecked(true);
+    CmbPct = nomeado(new QComboBox(LayPDJ), "CmbPct");
+    for (int p = 0; p <= 100; ++p)
+        CmbPct->addItem(QString::number(p));
+    for (int p = 105; p <= 200; p += 5)
+        CmbPct->addItem(QString::number(p));
+    CmbPct->setCurrentText(QStringLiteral("100"));
+    l1->addWidget(RbGratis);
+    l1->addWidget(BbCobra);
+    l1->addWidget(CmbPct);
+    l1->addWidget(new QLabel(QStringLiteral("%"), LayPDJ));
+    l1->addStretch(1);
+    ep->addLayout(l1);
+    LayIdent = nomeado(new QWidget(LayPDJ), "LayIdent");
+    auto *idl = new QVBoxLayout(LayIdent);
+    idl->setContentsMargins(0, 0, 0, 0);
+    auto *grpIden = new QButtonGroup(LayIdent);
+    RbIden = nomeado(new QRadioButton(QStringLiteral("Identificado"), LayIdent), "RbIden");
+    RbNIF = nomeado(new QRadioButton(QStringLiteral("Não Identificado pode Usar"), LayIdent), "RbNIF");
+    RbNINF = nomeado(new QRadioButton(QStringLiteral("Não Identificado e NÃO pode Usar"), LayIdent), "RbNINF");
+    for (QRadioButton *r : {RbIden, RbNIF, RbNINF}) {
+        grpIden->addButton(r);
+        idl->addWidget(r);
+    }
+    RbIden->setChecked(true);
+    EdtItmIdent = nomeado(new QLineEdit(LayIdent), "EdtItmIdent");
+    EdtItmIdent->setPlaceholderText(QStringLiteral("Descrição Identificar"));
+    idl->addWidget(EdtItmIdent);
+    LayIdent->hide();
+    ep->addWidget(LayIdent);
+    auto *l2 = new QHBoxLayout;
+    CmbPDJItm = nomeado(new QComboBox(LayPDJ), "CmbPDJItm");
+    CmbPDJItm->setMinimumWidth(160);
+    EdtITMQDT = nomeado(new QLineEdit(LayPDJ), "EdtITMQDT");
+    EdtITMQDT->setPlaceholderText(QStringLiteral("QTD"));
+    EdtITMQDT->setMaximumWidth(60);
+    BtnEnviaITM = nomeado(new QPushButton(QStringLiteral("Enviar"), LayPDJ), "BtnEnviaITM");
+    l2->addWidget(new QLabel(QStringLiteral("Para"), LayPDJ));
+    l2->addWidget(CmbPDJItm, 1);
+    l2->addWidget(EdtITMQDT);
+    l2->addWidget(BtnEnviaITM);
+    ep->addLayout(l2);
+    raiz->addWidget(LayPDJ);
+
+    PEdita = CriaEdita();
+    TabConserta = CriaConserta();
+
+    TCustom = new QTimer(this);
+    TCustom->setObjectName(QStringLiteral("TCustom"));
+    TCustom->setSingleShot(true);
+    TCustom->setInterval(1000);
+
+    connect(BtnVolta, &QPushButton::clicked, this, [this] {
+        if (vVoltar)
+            vVoltar();
+    });
+    connect(RbMST, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RbMSTChange();
+    });
+    connect(RbPDJ, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RbMSTChange();
+    });
+    connect(CmbItmPDJ, &QComboBox::currentIndexChanged, this, &TTabItens::CmbItmPDJChange);
+    connect(RbTudo, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            CmbItmPDJChange();
+    });
+    connect(RbAtuais, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            CmbItmPDJChange();
+    });
+    connect(GridCustom, &QTableWidget::cellClicked, this, [this](int r, int c) { GridCustomCellClick(c, r); });
+    connect(BtnNewCst, &QPushButton::clicked, this, &TTabItens::BtnNewCstClick);
+    connect(TCustom, &QTimer::timeout, this, &TTabItens::TCustomTimer);
+    connect(BtnCst, &QPushButton::clicked, this, &TTabItens::BtnCstClick);
+    connect(BtnItmDel, &QPushButton::clicked, this, &TTabItens::BtnItmDelClick);
+    connect(BtnPegar, &QPushButton::clicked, this, &TTabItens::BtnPegarClick);
+    connect(BtnPegAll, &QPushButton::clicked, this, &TTabItens::BtnPegAllClick);
+    connect(BtnDevolver, &QPushButton::clicked, this, &TTabItens::BtnDevolverClick);
+    connect(RbGratis, &QRadioButton::toggled, this, &TTabItens::RbGratisChange);
+    connect(BtnEnviaITM, &QPushButton::clicked, this, &TTabItens::BtnEnviaITMClick);
+    connect(BtnConsertar, &QPushButton::clicked, this, &TTabItens::BtnConsertarClick);
+    connect(BtnEdtITM, &QPushButton::clicked, this, &TTabItens::BtnEdtITMClick);
+    connect(BtnDesfaz, &QPushButton::clicked, this, &TTabItens::BtnDesfazClick);
+
+    // The answers resume on the row and character the question was asked about.
+    Respostas().Remover(kDono);
+    Respostas().Registrar(20, 1, kDono, [this](const TContextoResposta &c) { DeletaItem(c.tag, inteiro(c.tagString)); });
+    Respostas().Registrar(25, 1, kDono, [this](const TContextoResposta &c) { PegaTudo(c.tag); });
+    Respostas().Registrar(30, 1, kDono, [this](const TContextoResposta &c) { DevolveTudo(c.tag); });
+    Respostas().Registrar(85, 1, kDono, [this](const TContextoResposta &c) { PegaItem(c.tag); });
+}
+
+TTabItens::~TTabItens()
+{
+    Respostas().Remover(kDono);
+}
+
+QFrame *TTabItens::CriaEdita()
+{
+    auto *p = nomeado(new QFrame(this), "PEdita");
+    p->setFrameShape(QFrame::StyledPanel);
+    p->setAutoFillBackground(true);
+    auto *l = new QGridLayout(p);
+    LbClass = nomeado(new QLabel(p), "LbClass");
+    EdtItem = nomeado(new QLineEdit(p), "EdtItem");
+    EdtItem->setPlaceholderText(QStringLiteral("Nome"));
+    EdtItem->setMaxLength(100);
+    ChkFlutua = nomeado(new QCheckBox(QStringLiteral("Flutua"), p), "ChkFlutua");
+    EdtValor = nomeado(new QLineEdit(p), "EdtValor");
+    EdtValor->setPlaceholderText(QStringLiteral("Valor"));
+    LayCargas = nomeado(new QWidget(p), "LayCargas");
+    auto *lc = new QHBoxLayout(LayCargas);
+    lc->setContentsMargins(0, 0, 0, 0);
+    EdtCargas = nomeado(new QLineEdit(LayCargas), "EdtCargas");
+    EdtCargas->setPlaceholderText(QStringLiteral("Cargas  /        Kg / Litro"));
+    lc->addWidget(EdtCargas);
+    EdtQTD = nomeado(new QLineEdit(p), "EdtQTD");
+    EdtQTD->setPlaceholderText(QStringLiteral("QTD Compra"));
+    EdtAtual = nomeado(new QLineEdit(p), "EdtAtual");
+    EdtAtual->setPlaceholderText(QStringLiteral("QTD Atual"));
+    BtnSalvItm = nomeado(new QPushButton(QStringLiteral("Salvar"), p), "BtnSalvItm");
+    BtnCancelar = nomeado(new QPushButton(QStringLiteral("Cancela"), p), "BtnCancelar");
+    l->addWidget(LbClass, 0, 0, 1, 2);
+    l->addWidget(EdtItem, 1, 0, 1, 2);
+    l->addWidget(EdtValor, 2, 0);
+    l->addWidget(ChkFlutua, 2, 1);
+    l->addWidget(LayCargas, 3, 0, 1, 2);
+    l->addWidget(EdtQTD, 4, 0);
+    l->addWidget(EdtAtual, 4, 1);
+    l->addWidget(BtnCancelar, 5, 0);
+    l->addWidget(BtnSalvItm, 5, 1);
+    p->resize(360, 220);
+    p->hide();
+    connect(BtnSalvItm, &QPushButton::clicked, this, &TTabItens::BtnSalvItmClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &TTabItens::BtnCancelarClick);
+    return p;
+}
+
+QWidget *TTabItens::CriaConserta()
+{
+    auto *pag = nomeado(new QWidget, "TabConserta");
+    auto *l = new QVBoxLayout(pag);
+    auto *topo = new QHBoxLayout;
+    VoltaItem = nomeado(new QPushButton(QStringLiteral("Voltar"), pag), "VoltaItem");
+    LbTitRep = nomeado(new QLabel(pag), "LbTitRep");
+    LbTitRep->setAlignment(Qt::AlignCenter);
+    topo->addWidget(VoltaItem);
+    topo->addWidget(LbTitRep, 1);
+    l->addLayout(topo);
+    LayNmItem = nomeado(new QLabel(pag), "LayNmItem");
+    l->addWidget(LayNmItem);
+    auto *memos = new QHBoxLayout;
+    MetMagico = nomeado(new QPlainTextEdit(pag), "MetMagico");
+    Memo1 = nomeado(new QPlainTextEdit(pag), "Memo1");
+    for (QPlainTextEdit *m : {MetMagico, Memo1})
+        m->setReadOnly(true);
+    MetMagico->setPlainText(QStringList{
+        QStringLiteral("Método Mágico: "),
+        QStringLiteral("Magia Consertar (Druida 0, Bardo 0, Feiticeiro 0, Mago 0, Clérigo 0, Shugenja 0, Vigilante 1, Xamã 1)."),
+        QStringLiteral("Repara itens de até 500g, no máximo Adagas."),
+        QStringLiteral("Tornar Inteiro (Clérigo 2, Soldado da Luz 2, Shugenja 2)."),
+        QStringLiteral("Repara 30 cm³ / Nível de Conjurador."),
+        QStringLiteral("Uma armadura para criaturas médias tem de 100 a 120 cm³, reparáveo por conjuradores de 4º nível, "
+                       "armas e escudos pode ser consertado por um conjurador de 1º Nível e escudos de corpo por um "
+                       "conjurador de 2º nível."),
+        QStringLiteral("Caso o Jogador opte pela compra de pergaminhos com estas magias, o mestre deverá aguardar o seu "
+                       "uso e os devidos testes para o mesmo, antes de concluir o reparo.")}
+                               .join(QLatin1Char('\n')));
+    Memo1->setPlainText(QStringList{
+        QStringLiteral("Método Mundano (LDJ pag 69)."),
+        QStringLiteral("Reparando Itens: É possível consertar um item quebrado por meio de um teste de Ofícios com a "
+                       "mesma CD da fabricação do objeto."),
+        QStringLiteral("O custo do reparo equivale a 1/5 do preço de mercado ( aqui multiplicado pelo percentual do dano)."),
+        QStringLiteral("Na tabela a seguir, apresentamos a CD dos testes de Ofícios para a fabricação de itens e "
+                       "equipamentos comuns."),
+        QStringLiteral("Armadura ou escudo / Armoraria / CD 10 + bônus na CA"),
+        QStringLiteral("Armas simples: branca ou de arremesso / Armeiro / CD 12"),
+        QStringLiteral("Armas comuns: branca ou de arremesso / Armeiro / CD 12"),
+        QStringLiteral("Armas exóticas: branca ou de arremesso / Armeiro / CD 18 ")}
+                           .join(QLatin1Char('\n')));
+    memos->addWidget(MetMagico);
+    memos->addWidget(Memo1);
+    l->addLayout(memos, 1);
+
+    auto *grupo = nomeado(new QGroupBox(pag), "GrpMetMag");
+    auto *gl = new QGridLayout(grupo);
+    MetMag = new QButtonGroup(grupo);
+    MetMag->setObjectName(QStringLiteral("MetMag"));
+    EdtRpCst = nomeado(new QLineEdit(grupo), "EdtRpCst");
+    EdtNvPVn = nomeado(new QLineEdit(grupo), "EdtNvPVn");
+    EdtRpCstP = nomeado(new QLineEdit(grupo), "EdtRpCstP");
+    EdtNvPVj = nomeado(new QLineEdit(grupo), "EdtNvPVj");
+    EdtRpCstP->setPlaceholderText(QStringLiteral("Custo"));
+    for (QLineEdit *e : {EdtRpCst, EdtNvPVn, EdtRpCstP, EdtNvPVj}) {
+        e->setMaximumWidth(90);
+        if (e->placeholderText().isEmpty())
+            e->setPlaceholderText(QStringLiteral("0"));
+    }
+    LbVal = nomeado(new QLabel(QStringLiteral("de xxx PO"), grupo), "LbVal");
+    int r = 0;
+    for (const TOpcaoReparo &o : OpcoesReparo()) {
+        auto *rb = nomeado(new QRadioButton(QString::fromUtf8(o.texto), grupo), o.nome);
+        MetMag->addButton(rb, o.numero);
+        gl->addWidget(rb, r, 0);
+        if (o.numero == 7) {
+            gl->addWidget(EdtRpCst, r, 1);
+            gl->addWidget(LbVal, r, 2);
+        } else if (o.numero == 8) {
+            gl->addWidget(EdtNvPVn, r, 1);
+            gl->addWidget(EdtRpCstP, r, 2);
+        } else if (o.numero == 9) {
+            gl->addWidget(EdtNvPVj, r, 1);
+        }
+        ++r;
+    }
+    MetMag->button(6)->setChecked(true);
+    l->addWidget(grupo);
+    auto *barra = new QHBoxLayout;
+    LbRepSav = nomeado(new QLabel(QStringLiteral("Repearar sem Custo"), pag), "LbRepSav");
+    BtnRepSalv = nomeado(new QPushButton(QStringLiteral("Salvar"), pag), "BtnRepSalv");
+    barra->addStretch(1);
+    barra->addWidget(LbRepSav);
+    barra->addWidget(BtnRepSalv);
+    l->addLayout(barra);
+
+    connect(VoltaItem, &QPushButton::clicked, this, &TTabItens::VoltaItemClick);
+    connect(BtnRepSalv, &QPushButton::clicked, this, &TTabItens::BtnRepSalvClick);
+    connect(MetMag, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            RbRepPDJChange();
+    });
+    return pag;
+}
+
+bool TTabItens::Pronto() const { return !Sessao().Crinado && Sessao().FormReady; }
+
+bool TTabItens::VisaoMestre() const { return RbMST->isChecked() || CmbItmPDJ->currentIndex() < 0; }
+
+qint64 TTabItens::IdPorNome(const QString &nome) const
+{
+    // The last match wins, as the players list is read.
+    qint64 id = 0;
+    for (const auto &p : vPersonagens)
+        if (p.second == nome)
+            id = p.first;
+    return id;
+}
+
+QString TTabItens::Celula(int linha, int coluna) const
+{
+    const QTableWidgetItem *i = GridCustom->item(linha, coluna);
+    return i ? i->text() : QString();
+}
+
+qint64 TTabItens::IdLinha() const
+{
+    return vLinha > 0 ? inteiro(Celula(vLinha, cID)) : 0;
+}
+
+void TTabItens::Alerta(const QString &texto)
+{
+    if (Mensagem)
+        Mensagem->Alerta(texto);
+}
+
+void TTabItens::Falhou(const char *onde, const QString &erro)
+{
+    Uteis::AppendError(QStringLiteral("TFrmCampanha.") + QLatin1String(onde) + QStringLiteral(": ") + erro);
+    Alerta(erro.isEmpty() ? QStringLiteral("O servidor recusou a operação.") : erro);
+}
+
+void TTabItens::Pergunta(const QString &texto, int numero, qint64 tag, const QString &tagString)
+{
+    if (!Mensagem)
+        return;
+    Mensagem->Tag = int(tag);
+    Mensagem->TagString = tagString;
+    Mensagem->Pergunta(texto, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), numero);
+}
+
+bool TTabItens::AbreVizinho(const std::function<void()> &abrir, const QString &oQue)
+{
+    if (!abrir) {
+        Alerta(Vizinhos::Indisponivel(oQue));
+        return false;
+    }
+    Aparencia::GetSize(window());
+    Sessao().FormReady = false;
+    abrir();
+    return true;
+}
+
+void TTabItens::HabilitaAcoes(bool on)
+{
+    for (QWidget *w : {LayEdtIt, LayCst, LayItmDell, LayPegar, LayPegAll, LayDevolv})
+        w->setEnabled(on);
+}
+
+// --- the list --------------------------------------------------------------------
+
+void TTabItens::BtnItensClick()
+{
+    trace("BtnItensClick");
+    TSessao &s = Sessao();
+    const bool crinado = s.Crinado;
+    s.Crinado = true;
+    CmbItmPDJ->clear();
+    CmbPDJItm->clear();
+    try {
+        vPersonagens = Personagens() ? Personagens()() : TPersonagens{};
+    } catch (const std::exception &e) {
+        vPersonagens.clear();
+        Uteis::AppendError(QStringLiteral("TFrmCampanha.BtnItensClick: ") + QString::fromUtf8(e.what()));
+    }
+    for (const auto &p : vPersonagens) {
+        CmbItmPDJ->addItem(p.second);
+        CmbPDJItm->addItem(p.second);
+    }
+    CmbItmPDJ->setCurrentIndex(-1);
+    CmbPDJItm->setCurrentIndex(-1);
+    s.Crinado = crinado;
+    LayConserta->hide();
+    vPilha->setCurrentWidget(this);
+    ListaCustom();
+}
+
+void TTabItens::CmbItmPDJChange()
+{
+    if (Sessao().Crinado || CmbItmPDJ->currentIndex() < 0)
+        return;
+    if (RbPDJ->isChecked())
+        RbMSTChange();
+    else
+        RbPDJ->setChecked(true);
+}
+
+void TTabItens::RbMSTChange()
+{
+    if (!Pronto())
+        return;
+    trace("RbMSTChange");
+    if (vPilha->currentWidget() == this)
+        ListaCustom();
+    const bool escolhido = CmbItmPDJ->currentIndex() >= 0;
+    LayPegAll->setEnabled(escolhido && RbPDJ->isChecked() && GridCustom->rowCount() > 1);
+    if (VisaoMestre()) {
+        LbTop->setText(QStringLiteral("Itens do Mestre"));
+        LayItmPDJ->hide();
+        MemPer->hide();
+        return;
+    }
+    LbTop->setText(QStringLiteral("Itens de ") + CmbItmPDJ->currentText());
+    if (const auto cmp = idCampanha()) {
+        try {
+            const QString r = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("ID_ITEM"),
+                                                QStringLiteral("ID_PER_MST = ") + QString::number(IdPorNome(CmbItmPDJ->currentText()))
+                                                    + QStringLiteral(" and ID_PER = 0 and ID_CMP = ") + QString::number(*cmp),
+                                                QString());
+            const QString primeiro = valorRegistro(r, QStringLiteral("ID_ITEM"));
+            LayDevolv->setEnabled(!primeiro.isEmpty() && primeiro.at(0).isDigit());
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmCampanha.RbMSTChange: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    LayItmPDJ->show();
+    MemPer->show();
+}
+
+void TTabItens::ListaCustom()
+{
+    trace("ListaCustom");
+    TSessao &s = Sessao();
+    GridCustom->clearContents();
+    GridCustom->setRowCount(1);
+    const QStringList cab = {QStringLiteral("ID_ITS"), QStringLiteral("ID_ITM"), QStringLiteral("Valor"),
+                             QStringLiteral("Item"), QStringLiteral("ID_PER"), QStringLiteral("CLASSIFICAÇÃO"),
+                             QStringLiteral("ORIGEM"), QStringLiteral("SOMA")};
+    auto poe = [this](int linha, const QStringList &valores) {
+        for (int c = 0; c < cColunas; ++c)
+            GridCustom->setItem(linha, c, new QTableWidgetItem(valores.value(c)));
+    };
+    poe(0, cab);
+    GridCustom->setHorizontalHeaderLabels(cab);
+    vLinha = -1;
+    const bool mestre = VisaoMestre();
+    QString texto;
+    if (const auto cmp = idCampanha()) {
+        QString cond;
+        if (mestre) {
+            cond = QStringLiteral("ID_PER = 0 and ID_CMP = ") + QString::number(*cmp);
+        } else {
+            s.vID_PER = QString::number(IdPorNome(CmbItmPDJ->currentText()));
+            cond = (RbAtuais->isChecked() ? QStringLiteral("ATUAL > 0 and ID_PER = ") : QStringLiteral("ID_PER = "))
+                   + s.vID_PER;
+        }
+        try {
+            texto = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                      QStringLiteral("ID,ID_ITEM,ID_PER,ID_PER_MST,ITEM,VALOR,CLASSIFICACAO,ORIGEM,SOMA"),
+                                      cond + QStringLiteral(" order by ID"), QString());
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmCampanha.ListaCustom: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    if (mestre) {
+        for (qint64 id : {kGanhos, kEntradas, kGastos, kSaidas}) {
+            const int l = GridCustom->rowCount();
+            GridCustom->setRowCount(l + 1);
+            poe(l, {QStringLiteral("0"), QString::number(id), QStringLiteral("0"), NomeDinheiro(id), QStringLiteral("0"),
+                    QStringLiteral("Recurso"), QString(), QString()});
+        }
+        s.vID_PER = QStringLiteral("0");
+    }
+    Uteis::RecordReader rr(texto);
+    while (rr.next()) {
+        const int l = GridCustom->rowCount();
+        GridCustom->setRowCount(l + 1);
+        poe(l, {rr.value(QStringLiteral("ID")), rr.value(QStringLiteral("ID_ITEM")),
+                Virgula(real(rr.value(QStringLiteral("VALOR")))), rr.value(QStringLiteral("ITEM")),
+                rr.value(mestre ? QStringLiteral("ID_PER_MST") : QStringLiteral("ID_PER")),
+                rr.value(QStringLiteral("CLASSIFICACAO")), rr.value(QStringLiteral("ORIGEM")),
+                rr.value(QStringLiteral("SOMA"))});
+    }
+    GridCustom->setRowHidden(0, true);
+    LayPDJ->setVisible(mestre);
+    HabilitaAcoes(false);
+    LayDesfaz->setEnabled(false);
+    AtualizaResumo();
+}
+
+void TTabItens::AtualizaResumo()
+{
+    MemPer->clear();
+    const auto per = Uteis::IdValido(Sessao().vID_PER);
+    if (VisaoMestre() || !per || *per <= 0)
+        return;
+    try {
+        QList<TLinha> linhas;
+        Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                                 QStringLiteral("ID_ITEM,VALOR,ORIGEM,SOMA"),
+                                                 QStringLiteral("ID_PER = ") + QString::number(*per), QString()));
+        while (rr.next())
+            linhas.append({inteiro(rr.value(QStringLiteral("ID_ITEM"))), real(rr.value(QStringLiteral("VALOR"))),
+                           rr.value(QStringLiteral("ORIGEM")), rr.value(QStringLiteral("SOMA"))});
+        // The listed character's sheet goes into a store of its own: the open
+        // character's sheet stays as it is.
+        IniStore ficha;
+        Uteis::LerPer(ficha, QString::number(*per));
+        const int nep = Uteis::MemIniOp(ficha, QStringLiteral("L"), QStringLiteral("Niveis"), QStringLiteral("NEP"))
+                            .trimmed()
+                            .toInt();
+        auto po = [](int nivel) {
+            return valorRegistro(Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("xppo"), QStringLiteral("PO"),
+                                                   QStringLiteral("NIVEL = ") + QString::number(nivel), QString()),
+                                 QStringLiteral("PO"));
+        };
+        const QString cargas = Uteis::MemIniOp(ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), QStringLiteral("Cargas"));
+        for (const QString &l : Resumo(linhas, po(nep), po(nep + 1), cargas))
+            MemPer->appendPlainText(l);
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmCampanha.AtualizaResumo: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TTabItens::GridCustomCellClick(int, int linha)
+{
+    if (linha < 0 || linha >= GridCustom->rowCount())
+        return;
+    vLinha = linha;
+    GridCustom->selectRow(linha);
+    const bool cab = linha == 0;
+    const QString classe = Celula(linha, cCLASS);
+    const QString nome = Celula(linha, cITEM);
+    LayCst->setEnabled(!cab
+                       && (classe == QLatin1String("Escudo") || classe == QStringLiteral("Munição")
+                           || classe.contains(QLatin1String("Arma")) || nome.contains(QLatin1Char('*'))));
+    LayEdtIt->setEnabled(!cab);
+    LayItmDell->setEnabled(!cab);
+    if (CmbItmPDJ->currentIndex() >= 0)
+        CmbPDJItm->setCurrentText(CmbItmPDJ->currentText());
+    Sessao().vID_PER = Celula(linha, cPER);
+    EdtITMQDT->setMaximumWidth(60);
+    EdtITMQDT->setPlaceholderText(QStringLiteral("QTD"));
+    const qint64 id = inteiro(Celula(linha, cID));
+    const qint64 idItm = inteiro(Celula(linha, cITM));
+    if (!VisaoMestre()) {
+        BtnPegar->setText(QStringLiteral("Pegar"));
+        LayPegar->setEnabled(!cab);
+    } else {
+        BtnPegar->setText(QStringLiteral("Devolver"));
+        LayPegar->setEnabled(!cab && inteiro(Celula(linha, cPER)) > 0);
+        try {
+            EdtITMQDT->setText(id > 0 ? Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                                          QStringLiteral("ATUAL"), QString::number(id))
+                                      : QString());
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmCampanha.GridCustomCellClick: ") + QString::fromUtf8(e.what()));
+        }
+        if (!cab && EhDinheiro(idItm)) {
+            EdtITMQDT->setMaximumWidth(120);
+            EdtITMQDT->setPlaceholderText(QStringLiteral("VALOR"));
+            EdtITMQDT->clear();
+        }
+    }
+    LayDesfaz->setEnabled(!cab && RbTudo->isChecked() && RbPDJ->isChecked()
+                          && Celula(linha, cORIGEM) == QLatin1String("V") && Celula(linha, cSOMA) == QLatin1String("E"));
+    EdtItmIdent->setText(idItm > 0 && !cab ? Uteis::ItemLookup(QString::number(idItm), QStringLiteral("IDENTIFICAR"), QString())
+                                           : QString());
+    AtualizaReparo();
+}
+
+// --- adding and customising -------------------------------------------------------
+
+void TTabItens::BtnNewCstClick()
+{
+    const auto &escolher = VizinhosCampanha().EscolherItem;
+    if (escolher) {
+        TSessao &s = Sessao();
+        s.CallingFormName = QStringLiteral("FrmCampanha");
+        s.vItem = TItemEntregue{};
+        s.vItem.vCstOrigem = QStringLiteral("Campanha");
+        s.vItem.vModoItem = QStringLiteral("Insert");
+    }
+    AbreVizinho(escolher ? std::function<void()>([this, &escolher] {
+        escolher(QStringLiteral(" and Item like '%*%'"), [this](bool customizar) {
+            if (customizar)
+                TCustom->start();
+            else
+                AddItem();
+        });
+    })
+                         : std::function<void()>(),
+                QStringLiteral("A escolha de itens no navegador de regras"));
+}
+
+void TTabItens::TCustomTimer()
+{
+    TCustom->stop();
+    const auto &customizar = VizinhosCampanha().Customizar;
+    AbreVizinho(customizar ? std::function<void()>([this, &customizar] { customizar([this] { NewCst(); }); })
+                           : std::function<void()>(),
+                QStringLiteral("A customização de itens"));
+}
+
+void TTabItens::AddItem()
+{
+    const auto cmp = idCampanha();
+    const qint64 idItem = inteiro(Sessao().vItem.vCstIdItem);
+    if (!cmp || idItem <= 0)
+        return;
+    trace("AddItem");
+    const QString dono = VisaoMestre() ? QStringLiteral("0") : QString::number(IdPorNome(CmbItmPDJ->currentText()));
+    Sessao().vID_PER = dono;
+    try {
+        const QString r = Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("item"),
+                                            QStringLiteral("CARGAS,CLASSIFICACAO,CONSUMO,FLUTUA,ITEM,VALOR,BENEFICIOS"),
+                                            QStringLiteral("ID = ") + QString::number(idItem), QString());
+        auto v = [&](const char *c) { return valorRegistro(r, QLatin1String(c)); };
+        if (v("ITEM").isEmpty())
+            return Alerta(QStringLiteral("Item não encontrado nas regras."));
+        const QStringList valores = {dono,
+                                     QString::number(*cmp),
+                                     QString::number(idItem),
+                                     v("ITEM"),
+                                     QStringLiteral("1"),
+                                     QStringLiteral("1"),
+                                     QStringLiteral("C"),
+                                     QStringLiteral("100"),
+                                     Uteis::MoneyText(real(v("VALOR")), 1),
+                                     QStringLiteral("S"),
+                                     nulo(v("FLUTUA")),
+                                     QStringLiteral("S"),
+                                     nulo(v("CARGAS")),
+                                     nulo(v("CLASSIFICACAO")),
+                                     nulo(v("CONSUMO")),
+                                     nulo(v("BENEFICIOS"))};
+        Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("0"),
+                          QStringLiteral("ID_PER,ID_CMP,ID_ITEM,ITEM,QTDE,ATUAL,ORIGEM,PERCENTUAL,VALOR,CARGA,FLUTUA,SOMA,"
+                                         "CARGAS,CLASSIFICACAO,CONSUMO,CUSTOM"),
+                          valores);
+    } catch (const std::exception &e) {
+        return Falhou("AddItem", QString::fromUtf8(e.what()));
+    }
+    ListaCustom();
+}
+
+void TTabItens::NewCst()
+{
+    TSessao &s = Sessao();
+    const TItemEntregue &h = s.vItem;
+    const bool editar = h.vModoItem == QLatin1String("Edit");
+    const qint64 id = editar ? vCustomizando : 0;
+    if (editar && id <= 0)
+        return;
+    const auto cmp = idCampanha();
+    if (!cmp)
+        return ListaCustom();
+    trace("NewCst");
+    const QString flutua = h.vCstFlutua ? QStringLiteral("S") : QStringLiteral("N");
+    try {
+        if (editar) {
+            // The row keeps its owner, quantities and how it came about; only what the
+            // item is changes.
+            Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("itens"), QString::number(id),
+                              QStringLiteral("ID_ITEM,ITEM,VALOR,FLUTUA,CARGAS,CUSTOM,CLASSIFICACAO,CONSUMO"),
+                              QStringList{nulo(h.vCstIdItem), h.vCstItem, Uteis::MoneyText(h.vCstValor, 1), flutua,
+                                          nulo(h.vCstCargas), nulo(h.vCstCodigo), nulo(h.vCstClassif),
+                                          QString::number(h.vCstConsumo)});
+        } else {
+            // A new customised item enters the master's stock as bought, like an added one.
+            s.vID_PER = QStringLiteral("0");
+            Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("0"),
+                              QStringLiteral("ID_PER,ID_CMP,ID_ITEM,ITEM,QTDE,ATUAL,ORIGEM,PERCENTUAL,VALOR,CARGA,FLUTUA,"
+                                             "CARGAS,CUSTOM,CLASSIFICACAO,CONSUMO"),
+                              QStringList{QStringLiteral("0"), QString::number(*cmp), nulo(h.vCstIdItem), h.vCstItem,
+                                          QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("C"),
+                                          QStringLiteral("100"), Uteis::MoneyText(h.vCstValor, 1), QStringLiteral("S"),
+                                          flutua, nulo(h.vCstCargas), nulo(h.vCstCodigo), nulo(h.vCstClassif),
+                                          QString::number(h.vCstConsumo)});
+        }
+    } catch (const std::exception &e) {
+        Falhou("NewCst", QString::fromUtf8(e.what()));
+    }
+    ListaCustom();
+}
+
+void TTabItens::BtnCstClick()
+{
+    const qint64 id = IdLinha();
+    if (id <= 0)
+        return;
+    trace("BtnCstClick");
+    QString r;
+    try {
+        r = linhaItens(id, QStringLiteral("ITEM,CUSTOM,ID_ITEM,VALOR,CARGAS,CLASSIFICACAO,IDENTIFICAR,ID_PER,ORIGEM,"
+                                          "CONSUMO,FLUTUA"));
+    } catch (const std::exception &e) {
+        return Falhou("BtnCstClick", QString::fromUtf8(e.what()));
+    }
+    auto v = [&](const char *c) { return valorRegistro(r, QLatin1String(c)); };
+    TSessao &s = Sessao();
+    TItemEntregue h;
+    h.vCstOrigem = QStringLiteral("Campanha");
+    h.vCstItem = v("ITEM");
+    h.vCstCodigo = v("CUSTOM");
+    h.vCstConfirmado = !h.vCstCodigo.isEmpty();
+    h.vCstIdItem = v("ID_ITEM");
+    h.vCstValor = real(v("VALOR"));
+    h.vCstCargas = v("CARGAS");
+    h.vCstClassif = v("CLASSIFICACAO");
+    h.vCstConsumo = v("CONSUMO").toInt();
+    h.vCstFlutua = v("FLUTUA") == QLatin1String("1") || v("FLUTUA") == QLatin1String("S");
+    h.vModoItem = QStringLiteral("Edit");
+    s.vItem = h;
+    vCustomizando = id;
+    EdtItmIdent->setText(v("IDENTIFICAR"));
+    s.vID_PER = v("ID_PER");
+    const QString origem = v("ORIGEM");
+    (origem == QLatin1String("X") ? RbNINF : origem == QLatin1String("I") ? RbNIF : RbIden)->setChecked(true);
+    const QString classe = h.vCstClassif;
+    if (!classe.contains(QLatin1String("Arma")) && classe != QLatin1String("Escudo") && classe != QStringLiteral("Munição")
+        && !h.vCstItem.contains(QLatin1Char('*')))
+        return Alerta(QStringLiteral("O item selecionado Não pode ser customizado"));
+    if (RbPDJ->isChecked() && origem != QLatin1String("C"))
+        Alerta(QStringLiteral(
+            "## ATENÇÃO ##\nO Item Selecionado, não foi comprado pelo personagem, Ao customiza-lo NÃO será cobrado nada "
+            "do personagem, caso deseje que ele pague pela melhoria:\nOpção 1 - Ele deve Vender o Item por 100% do "
+            "valor e você o criará e enviará outro melhorado\nOpção 2 - Ele deve alterar o item para compra e lançar "
+            "um valor igual ao preço como entrada.\nSe continuar e fará a customização de graça!"));
+    const auto &customizar = VizinhosCampanha().Customizar;
+    AbreVizinho(customizar ? std::function<void()>([this, &customizar] { customizar([this] { NewCst(); }); })
+                           : std::function<void()>(),
+                QStringLiteral("A customização de itens"));
+}
+
+// --- deleting, taking and giving back ---------------------------------------------
+
+void TTabItens::BtnItmDelClick()
+{
+    const qint64 id = IdLinha();
+    if (id <= 0)
+        return;
+    const qint64 per = VisaoMestre() ? 0 : IdPorNome(CmbItmPDJ->currentText());
+    Pergunta(QStringLiteral("Confirma Excluir o Item ") + Celula(vLinha, cITEM) + QStringLiteral(" Permanentemente?"), 20,
+             id, QString::number(per));
+}
+
+void TTabItens::DeletaItem(qint64 idLinha, qint64 idPer)
+{
+    if (idLinha <= 0)
+        return;
+    trace("DeletaItem");
+    try {
+        if (idPer > 0) {
+            const QString custom = valorRegistro(linhaItens(idLinha, QStringLiteral("CUSTOM,ID_PER")), QStringLiteral("CUSTOM"));
+            if (custom.contains(QLatin1String("<BTP>22|")) && custom.contains(QLatin1String("<INT>"))) {
+                // The inherent Intelligence bonus goes with the item: that character's sheet, not the open one.
+                IniStore ficha;
+                const QString per = QString::number(idPer);
+                if (Uteis::LerPer(ficha, per)) {
+                    Uteis::MemIniOp(ficha, QStringLiteral("G"), QStringLiteral("Niveis"), QStringLiteral("Int22"), QString());
+                    Uteis::MemIniOp(ficha, QStringLiteral("G"), QStringLiteral("Niveis"), QStringLiteral("Int22Nv"),
+                                    QStringLiteral("99"));
+                    if (!Uteis::GravaFicha(ficha, per))
+                        return Falhou("DeletaItem", QStringLiteral("A ficha do personagem não foi gravada; o item não foi excluído."));
+                }
+            }
+        }
+        if (!Uteis::ServerExec(QStringLiteral("Delete from campanha.itens where ID = ") + QString::number(idLinha)))
+            return Falhou("DeletaItem", QStringLiteral("O item não foi excluído."));
+    } catch (const std::exception &e) {
+        return Falhou("DeletaItem", QString::fromUtf8(e.what()));
+    }
+    ListaCustom();
+}
+
+void TTabItens::BtnPegarClick()
+{
+    const qint64 id = IdLinha();
+    if (id <= 0 || !idCampanha())
+        return;
+    if (!VisaoMestre()) {
+        Pergunta(QStringLiteral("Confirma pegar o item ") + Celula(vLinha, cITEM) + QStringLiteral(" do personagem ")
+                     + CmbItmPDJ->currentText() + QStringLiteral("?"),
+                 85, id, Celula(vLinha, cPER));
+        return;
+    }
+    QString erro;
+    if (!ServidorItens().DevolverItem || !ServidorItens().DevolverItem(id, erro))
+        Falhou("BtnPegarClick", erro);
+    RbMSTChange();
+}
+
+void TTabItens::PegaItem(qint64 idLinha)
+{
+    if (idLinha <= 0 || !idCampanha())
+        return;
+    QString erro;
+    if (!ServidorItens().PegarItem || !ServidorItens().PegarItem(idLinha, erro))
+        Falhou("PegaItem", erro);
+    RbMSTChange();
+}
+
+void TTabItens::BtnPegAllClick()
+{
+    if (CmbItmPDJ->currentIndex() < 0) {
+        Alerta(QStringLiteral("Defina o Personagem!"));
+        CmbItmPDJ->setFocus();
+        return;
+    }
+    const qint64 per = IdPorNome(CmbItmPDJ->currentText());
+    Sessao().vID_PER = QString::number(per);
+    Pergunta(QStringLiteral("Confirma pegar o item Todos os Itens do Personagem do personagem ") + CmbItmPDJ->currentText()
+                 + QStringLiteral("?"),
+             25, per, CmbItmPDJ->currentText());
+}
+
+void TTabItens::BtnDevolverClick()
+{
+    if (CmbItmPDJ->currentIndex() < 0) {
+        Alerta(QStringLiteral("Defina o Personagem!"));
+        CmbItmPDJ->setFocus();
+        return;
+    }
+    const qint64 per = IdPorNome(CmbItmPDJ->currentText());
+    Sessao().vID_PER = QString::number(per);
+    Pergunta(QStringLiteral("Confirma devolver Todos os Itens do Personagem ") + CmbItmPDJ->currentText()
+                 + QStringLiteral("?"),
+             30, per, CmbItmPDJ->currentText());
+}
+
+void TTabItens::PegaTudo(qint64 idPer)
+{
+    const auto cmp = idCampanha();
+    if (!cmp || idPer <= 0)
+        return;
+    QString erro;
+    if (!ServidorItens().PegarTudo || !ServidorItens().PegarTudo(*cmp, idPer, erro))
+        Falhou("PegaTudo", erro);
+    RbMSTChange();
+}
+
+void TTabItens::DevolveTudo(qint64 idPer)
+{
+    const auto cmp = idCampanha();
+    if (!cmp || idPer <= 0)
+        return;
+    QString erro;
+    if (!ServidorItens().DevolverTudo || !ServidorItens().DevolverTudo(*cmp, idPer, erro))
+        Falhou("DevolveTudo", erro);
+    RbMSTChange();
+}
+
+// --- sending ----------------------------------------------------------------------
+
+void TTabItens::RbGratisChange()
+{
+    if (!Pronto())
+        return;
+    LayIdent->setVisible(RbGratis->isChecked());
+}
+
+void TTabItens::BtnEnviaITMClick()
+{
+    QString idTexto;
+    if (vLinha > 0)
+        for (QChar c : Celula(vLinha, cID))
+            if (c.isDigit())
+                idTexto += c;
+    if (idTexto.isEmpty())
+        return Alerta(QStringLiteral("Marque o Item a ser Enviado"));
+    if (CmbPDJItm->currentIndex() < 0)
+        return Alerta(QStringLiteral("Defina o Personagem"));
+    const qint64 alvo = IdPorNome(CmbPDJItm->currentText());
+    const QString nomeAlvo = CmbPDJItm->currentText();
+    const qint64 idItm = inteiro(Celula(vLinha, cITM));
+    const qint64 id = idTexto.toLongLong();
+    const auto cmp = idCampanha();
+    if (!cmp || alvo <= 0)
+        return;
+    trace("BtnEnviaITMClick");
+    try {
+        if (RbMST->isChecked() && EhDinheiro(idItm)) {
+            const TEnvioDinheiro e = EnvioDinheiro(idItm, EdtITMQDT->text());
+            if (!e.erro.isEmpty())
+                return Alerta(e.erro);
+            EdtITMQDT->setText(QString(EdtITMQDT->text()).replace(QLatin1Char(','), QLatin1Char('.')));
+            Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("0"),
+                              QStringLiteral("ORIGEM,FLUTUA,CARGA,CLASSIFICACAO,ID_ITEM,ID_PER,ID_CMP,ITEM,VALOR,SOMA"),
+                              QStringList{QStringLiteral("D"), QStringLiteral("N"), QStringLiteral("N"),
+                                          QStringLiteral("Recurso"), QString::number(idItm), QString::number(alvo),
+                                          QString::number(*cmp), Celula(vLinha, cITEM), Uteis::MoneyText(e.valor, 1),
+                                          e.soma});
+            if (Mensagem)
+                Mensagem->OK((e.soma == QLatin1String("E") ? QStringLiteral("Valor enviado para o Personagem: ")
+                                                           : QStringLiteral("Valor retirado do Personagem: "))
+                             + nomeAlvo);
+            return;
+        }
+        // Header and fixed money rows carry id 0: nothing of the ledger to move.
+        if (id <= 0)
+            return Alerta(QStringLiteral("Marque o Item a ser Enviado"));
+        const QString r = linhaItens(id, QStringLiteral("ITEM,VALOR"));
+        TPedidoEnvio p;
+        p.cobrando = BbCobra->isChecked();
+        p.identificacao = RbNINF->isChecked()  ? Identificacao::NaoIdentificadoNaoUsa
+                          : RbNIF->isChecked() ? Identificacao::NaoIdentificadoUsa
+                                               : Identificacao::Identificado;
+        p.percentual = CmbPct->currentText().toInt();
+        p.nome = valorRegistro(r, QStringLiteral("ITEM"));
+        p.descricao = EdtItmIdent->text();
+        p.descricaoRegras = idItm > 0 ? Uteis::ItemLookup(QString::number(idItm), QStringLiteral("IDENTIFICAR"), QString())
+                                      : QString();
+        p.quantidade = EdtITMQDT->text();
+        p.valor = real(valorRegistro(r, QStringLiteral("VALOR")));
+        const TEnvio e = Envio(p);
+        if (!e.erro.isEmpty())
+            return Alerta(e.erro);
+        const QString qtd = QString::number(e.quantidade);
+        // Sent on, the row is no longer the one taken from its former owner.
+        Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("itens"), QString::number(id),
+                          QStringLiteral("ID_PER,ID_PER_MST,ORIGEM,SOMA,PERCENTUAL,ITEM,IDENTIFICAR,QTDE,ATUAL,VALOR"),
+                          QStringList{QString::number(alvo), QStringLiteral("Null"), e.origem, nulo(e.soma),
+                                      QString::number(e.percentual), e.item, nulo(e.identificar), qtd, qtd,
+                                      Uteis::MoneyText(e.valor, 1)});
+    } catch (const std::exception &e) {
+        return Falhou("BtnEnviaITMClick", QString::fromUtf8(e.what()));
+    }
+    if (Mensagem)
+        Mensagem->OK(QStringLiteral("Item Enviado par ao Jogador: ") + nomeAlvo);
+    ListaCustom();
+}
+
+// --- repairs ----------------------------------------------------------------------
+
+void TTabItens::AtualizaReparo()
+{
+    const qint64 id = IdLinha();
+    if (!Campanha().vItensQuebram || id <= 0) {
+        LayConserta->hide();
+        return;
+    }
+    try {
+        const QString r = linhaItens(id, QStringLiteral("QUEBRAR,PV,CLASSIFICACAO"));
+        const int pv = valorRegistro(r, QStringLiteral("PV")).trimmed().toInt();
+        if (pv <= 0) {
+            LayConserta->hide();
+            return;
+        }
+        const int total = PvTotal(valorRegistro(r, QStringLiteral("QUEBRAR")));
+        const double p = PercentualDano(pv, total);
+        BtnConsertar->setText(RotuloReparo(pv, total, p));
+        const int g = LivroItens::Glifo(valorRegistro(r, QStringLiteral("CLASSIFICACAO")), p);
+        if (g >= 0)
+            Glifo = g;
+        BtnConsertar->setProperty("glifo", Glifo);
+        LayConserta->show();
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmCampanha.AtualizaReparo: ") + QString::fromUtf8(e.what()));
+        LayConserta->hide();
+    }
+}
+
+void TTabItens::BtnConsertarClick()
+{
+    if (IdLinha() <= 0)
+        return;
+    vPilha->setCurrentWidget(TabConserta);
+    InfoConcerto();
+}
+
+void TTabItens::InfoConcerto()
+{
+    trace("InfoConcerto");
+    vReparo = IdLinha();
+    LbTitRep->setText(QStringLiteral("Reparar ") + Celula(vLinha, cITEM));
+    try {
+        const QString r = linhaItens(vReparo, QStringLiteral("PV,QUEBRAR"));
+        const int pv = valorRegistro(r, QStringLiteral("PV")).trimmed().toInt();
+        const double p = PercentualDano(pv, PvTotal(valorRegistro(r, QStringLiteral("QUEBRAR"))));
+        const QString idItm = QString::number(inteiro(Celula(vLinha, cITM)));
+        auto item = [](const QString &cond) {
+            return Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("item"), QStringLiteral("SIMILAR,VALOR"), cond,
+                                     QString());
+        };
+        const QString proprio = item(QStringLiteral("ID = ") + idItm);
+        const QString similar = valorRegistro(proprio, QStringLiteral("SIMILAR"));
+        QString base = similar.isEmpty() ? QString() : item(QStringLiteral("ITEM = ") + Uteis::QuotedStr(similar));
+        if (valorRegistro(base, QStringLiteral("VALOR")).trimmed().isEmpty())
+            base = proprio;
+        const double valor = real(valorRegistro(base, QStringLiteral("VALOR")));
+        LayNmItem->setText(QStringLiteral("Item Base ") + valorRegistro(base, QStringLiteral("SIMILAR")) + QStringLiteral(" (")
+                           + valorRegistro(base, QStringLiteral("VALOR")) + QStringLiteral(" PO)"));
+        const double quinto = Quinto(valor);
+        EdtNvPVj->setText(QString::number(pv));
+        EdtNvPVn->setText(QString::number(pv));
+        LbVal->setText(QStringLiteral(" de ") + Virgula(quinto) + QStringLiteral(" PO"));
+        const QString custo = Virgula(CustoProposto(quinto, p));
+        EdtRpCst->setText(custo);
+        EdtRpCstP->setText(custo);
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmCampanha.InfoConcerto: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TTabItens::RbRepPDJChange()
+{
+    if (!Pronto())
+        return;
+    const int o = MetMag->checkedId();
+    LbRepSav->setText(o == 6 || o == 5 ? QStringLiteral("Repearar sem Custo") : QStringLiteral("Repearar e cobrar"));
+}
+
+void TTabItens::BtnRepSalvClick()
+{
+    LayConserta->hide();
+    const auto cmp = idCampanha();
+    const int opcao = MetMag->checkedId();
+    if (cmp && vReparo > 0 && opcao >= 1) {
+        const QString pv = opcao == 8 ? EdtNvPVn->text() : opcao == 9 ? EdtNvPVj->text() : QString();
+        const QString custo = opcao == 7 ? EdtRpCst->text() : opcao == 8 ? EdtRpCstP->text() : QString();
+        if ((opcao == 7 || opcao == 8) && (!LerValor(custo) || *LerValor(custo) < 0)) {
+            LayConserta->show();
+            return Alerta(QStringLiteral("Digite o custo do reparo em PO (um número)."));
+        }
+        QString erro;
+        if (!ServidorItens().RepararItem || !ServidorItens().RepararItem(vReparo, pv, opcao, custo, erro))
+            Falhou("BtnRepSalvClick", erro);
+    }
+    vPilha->setCurrentWidget(this);
+}
+
+void TTabItens::VoltaItemClick() { vPilha->setCurrentWidget(this); }
+
+// --- editing a row and undoing a sale ----------------------------------------------
+
+void TTabItens::BtnEdtITMClick()
+{
+    const qint64 id = IdLinha();
+    if (id <= 0)
+        return;
+    QString r;
+    try {
+        r = linhaItens(id, QStringLiteral("ID,ITEM,VALOR,FLUTUA,CARGAS,CLASSIFICACAO,CONSUMO,QTDE,ATUAL"));
+    } catch (const std::exception &e) {
+        return Falhou("BtnEdtITMClick", QString::fromUtf8(e.what()));
+    }
+    auto v = [&](const char *c) { return valorRegistro(r, QLatin1String(c)); };
+    PEditaTag = id;
+    LbClass->setText(v("CLASSIFICACAO"));
+    EdtItem->setText(v("ITEM"));
+    EdtValor->setText(Virgula(real(v("VALOR"))));
+    EdtQTD->setText(Virgula(real(v("QTDE"))));
+    EdtAtual->setText(Virgula(real(v("ATUAL"))));
+    EdtCargas->setText(v("CARGAS"));
+    ChkFlutua->setChecked(v("FLUTUA") == QLatin1String("1") || v("FLUTUA") == QLatin1String("S"));
+    LayCargas->setVisible(v("CONSUMO").trimmed().toInt() > 0);
+    const QRect g = GridCustom->geometry();
+    const int topo = vLinha >= 11 ? g.top() + 3 : height() - 115 - PEdita->height();
+    PEdita->move(g.left() + (g.width() - PEdita->width()) / 2, qMax(0, topo));
+    PEdita->show();
+    PEdita->raise();
+}
+
+void TTabItens::BtnSalvItmClick()
+{
+    if (PEditaTag <= 0)
+        return;
+    const auto valor = LerValor(EdtValor->text());
+    const auto qtd = LerValor(EdtQTD->text());
+    const auto atual = LerValor(EdtAtual->text());
+    if (!valor || !qtd || !atual)
+        return Alerta(QStringLiteral("Valor, QTD Compra e QTD Atual devem ser números."));
+    try {
+        Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("itens"), QString::number(PEditaTag),
+                          QStringLiteral("ITEM,VALOR,QTDE,ATUAL,FLUTUA,CARGAS"),
+                          QStringList{EdtItem->text(), Uteis::MoneyText(*valor, 1), Uteis::MoneyText(*qtd, 1),
+                                      Uteis::MoneyText(*atual, 1),
+                                      ChkFlutua->isChecked() ? QStringLiteral("1") : QStringLiteral("Null"),
+                                      nulo(EdtCargas->text())});
+    } catch (const std::exception &e) {
+        return Falhou("BtnSalvItmClick", QString::fromUtf8(e.what()));
+    }
+    PEdita->hide();
+    if (vPilha->currentWidget() == this)
+        ListaCustom();
+}
+
+void TTabItens::BtnCancelarClick() { PEdita->hide(); }
+
+void TTabItens::BtnDesfazClick()
+{
+    const qint64 id = IdLinha();
+    if (id <= 0)
+        return;
+    QString erro;
+    if (!ServidorItens().DesfazerVenda || !ServidorItens().DesfazerVenda(id, erro))
+        return Falhou("BtnDesfazClick", erro);
+    if (Mensagem)
+        Mensagem->OK(QStringLiteral("Venda Desfeita"));
+    ListaCustom();
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The players-and-invitations screens against a real tavro-server: a master with one
+// campaign and two players in it, an outsider, and an invitee with no character. The
+// session switches between them; forms answer through the real message dialog.
+
+#include "ServerCall.h"
+#include "World.h"
+#include "Avisos.h"
+
+#include "AbridoresJogadores.h"
+#include "Campanha.h"
+#include "Consulta.h"
+#include "DocumentStore.h"
+#include "FrmModulo.h"
+#include "Mensagem.h"
+#include "Respostas.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Vizinhos.h"
+
+#include <QJsonArray>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+template <class Suite>
+class JogadoresFixture : public test::WorldSuite<Suite> {
+protected:
+    using Base = test::WorldSuite<Suite>;
+    static void SetUpTestSuite()
+    {
+        Base::SetUpTestSuite();
+        conv = Base::world->server.addAccount("conv@example.com", "Convidado", "senha-conv");
+        tConv = test::signIn(Base::world->server.port(), "conv@example.com", "senha-conv");
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        test::World &w = *Base::world;
+        TFrmModulo::PastaBanco() = pasta.path();
+        Sessao() = TSessao{};
+        Campanha() = TCampanha{};
+        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(w.server.port());
+        Sessao().vPlataforma = QStringLiteral("Linux");
+        Sessao().vPasta = pasta.path() + QLatin1Char('/');
+        Como(w.tMestre, w.mestre, QStringLiteral("Mestre"));
+        Uteis::RecriaModulo();
+        Uteis::CreateStores();
+        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
+            [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
+                return Uteis::SelectRows(b, t, c, wh, l);
+            },
+            [](const QString &sql) { return Uteis::ServerExec(sql); },
+            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
+        dialogo = new TMensagem;
+        dialogo->SetTela(QSize(1366, 768));
+        Mensagem = dialogo;
+        abridoresPadrao = AbridoresJogadores();
+        AbridoresJogadores().Mostrar = [this](QWidget *f) { mostrados << f; };
+        auto &s = w.server;
+        for (const char *t : {"DELETE FROM campanha.convite", "DELETE FROM logins.mensagem", "DELETE FROM logins.alaliacoes"})
+            s.sql(t);
+        s.sql("DELETE FROM campanha.personagem WHERE ID_USU = " + w.s(conv));
+        s.sql("UPDATE campanha.personagem SET ID_CMP = " + w.s(w.cmp) + " WHERE ID IN (" + w.s(w.per1) + ", " +
+              w.s(w.per2) + ")");
+        s.sql("UPDATE campanha.personagem SET ID_CMP = " + w.s(w.otherCmp) + " WHERE ID = " + w.s(w.perOther));
+        s.sql("UPDATE logins.usuario SET FONE = NULL, NAOVERFONE = NULL, CONVITE = NULL");
+        s.sql("UPDATE campanha.campanha SET LOG = NULL, NOME = 'Campanha A', CONFIGS = '[Config]\nNome=Campanha A\n'"
+              " WHERE ID = " + w.s(w.cmp));
+        test::takeMail(s, "");
+    }
+    void TearDown() override
+    {
+        AbridoresJogadores() = abridoresPadrao;
+        for (const QPointer<QWidget> &f : mostrados)
+            delete f.data();
+        mostrados.clear();
+        Uteis::SetDocumentStore(nullptr);
+        Mensagem = nullptr;
+        delete dialogo;
+        delete FrmModulo;
+        FrmModulo = nullptr;
+    }
+
+    // Signs the session in as that user.
+    static void Como(const std::string &token, int64_t id, const QString &nome)
+    {
+        Sessao().vToken = QString::fromStdString(token);
+        Sessao().vID_USU = QString::number(id);
+        Sessao().vUsuario = nome;
+    }
+    static test::World &W() { return *Base::world; }
+    static std::string S(int64_t id) { return std::to_string(id); }
+    static int64_t Convite(int sit, int64_t usu, int64_t cmp = 0, const char *nome = "Campanha A")
+    {
+        return W().server.insert("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT, CAMPANHA) VALUES (" +
+                                 S(cmp ? cmp : W().cmp) + ", " + (usu ? S(usu) : std::string("NULL")) + ", " +
+                                 S(cmp && cmp != W().cmp ? W().outsider : W().mestre) + ", " + S(sit) + ", '" + nome +
+                                 "')");
+    }
+    static std::string Db(const std::string &sql) { return W().server.scalar(sql); }
+    static std::string Sit(int64_t id) { return Db("SELECT SIT FROM campanha.convite WHERE ID = " + S(id)); }
+    QString Avisos() const { return test::Avisos(dialogo); }
+    void LimpaAvisos()
+    {
+        dialogo->vFila.clear();
+        dialogo->vExibindo = false;
+        dialogo->hide();
+    }
+
+    QTemporaryDir pasta;
+    TMensagem *dialogo = nullptr;
+    TAbridoresJogadores abridoresPadrao;
+    QList<QPointer<QWidget>> mostrados;
+    static inline int64_t conv = 0;
+    static inline std::string tConv;
+};

@@ -1,0 +1,273 @@
+// Joining a campaign through an invitation, removing a member, the master's
+// messages, and who reads a user's phone and address, through the real server.
+#include "World.h"
+
+#include "Auth.h"
+#include "SqliteStorage.h"
+
+#include <gtest/gtest.h>
+
+using namespace test;
+using nlohmann::json;
+
+namespace {
+
+class ConvitesTest : public WorldSuite<ConvitesTest> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    static void SetUpTestSuite()
+    {
+        WorldSuite::SetUpTestSuite();
+        conv = world->server.addAccount("conv@example.com", "Convidado", "senha-conv");
+        tConv = signIn(world->server.port(), "conv@example.com", "senha-conv");
+    }
+    void SetUp() override
+    {
+        auto &s = world->server;
+        s.sql("DELETE FROM campanha.convite");
+        s.sql("DELETE FROM logins.mensagem");
+        s.sql("DELETE FROM logins.alaliacoes");
+        s.sql("DELETE FROM campanha.personagem WHERE ID_USU = " + w(conv));
+        s.sql("UPDATE campanha.personagem SET ID_CMP = " + w(world->cmp) + " WHERE ID IN (" + w(world->per1) + ", " +
+              w(world->per2) + ")");
+        s.sql("UPDATE logins.usuario SET FONE = 'fone-' || ID, NAOVERFONE = NULL, CONVITE = NULL");
+        takeMail(s, "");
+    }
+    static std::string w(int64_t id) { return std::to_string(id); }
+    int64_t Convite(int sit, int64_t usu, int64_t cmp = 0)
+    {
+        return world->server.insert("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT) VALUES (" +
+                                    w(cmp ? cmp : world->cmp) + ", " + w(usu) + ", " + w(world->mestre) + ", " +
+                                    w(sit) + ")");
+    }
+    int64_t Personagem(int64_t usu, const std::string &cmp, const char *nome = "Sem Mesa")
+    {
+        return world->server.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" + w(usu) +
+                                    ", " + cmp + ", 'PDJ', '" + nome + "')");
+    }
+    std::string Sit(int64_t id) { return world->server.scalar("SELECT SIT FROM campanha.convite WHERE ID = " + w(id)); }
+    std::string Per(const std::string &cond)
+    {
+        return world->server.scalar("SELECT group_concat(NOME || ':' || ifnull(ID_CMP, '-'), ';') FROM"
+                                    " campanha.personagem WHERE " + cond);
+    }
+    static void Avalia(int64_t critico, int64_t avaliado, const char *digitos = "3333333000")
+    {
+        world->server.sql("INSERT INTO logins.alaliacoes (ID_CRITICO, ID_AVALIADO, AVALIACAO) VALUES (" + w(critico) +
+                          ", " + w(avaliado) + ", '" + digitos + "')");
+    }
+    static std::string Erro(const HttpReply &r)
+    {
+        const json j = r.json();
+        return j.is_object() && j.contains("error") ? j["error"].get<std::string>() : r.body;
+    }
+
+    static inline int64_t conv = 0;
+    static inline std::string tConv;
+};
+
+}
+
+TEST_F(ConvitesTest, EntrarCampanhaWithANewOrAnOwnCharacterEndsInEight)
+{
+    auto s = world->as(tConv);
+    for (int sit : {1, 3, 5}) {
+        const int64_t id = Convite(sit, conv);
+        const json novo = s->ok("EntrarCampanha", {w(id), "0", " Nó,'me\" "});
+        EXPECT_EQ(Per("ID = " + novo.dump()), "Nóme:" + w(world->cmp)) << sit;
+        EXPECT_EQ(Sit(id), "8");
+    }
+    const int64_t livre = Personagem(conv, "NULL");
+    const int64_t id = Convite(3, conv);
+    EXPECT_EQ(s->ok("EntrarCampanha", {w(id), w(livre), ""}), livre);
+    EXPECT_EQ(Per("ID = " + w(livre)), "Sem Mesa:" + w(world->cmp));
+    EXPECT_EQ(Sit(id), "8");
+}
+
+TEST_F(ConvitesTest, EntrarCampanhaIsOneTransaction)
+{
+    auto s = world->as(tConv);
+    const int64_t id = Convite(1, conv);
+    // The character's insert fails: the invitation stays as it was.
+    world->server.sql("CREATE TRIGGER campanha.falha BEFORE INSERT ON personagem BEGIN SELECT RAISE(ABORT, 'falha'); END");
+    EXPECT_NE(s->call("EntrarCampanha", {w(id), "0", "Eva"}).status, 200);
+    world->server.sql("DROP TRIGGER campanha.falha");
+    EXPECT_EQ(Sit(id), "1");
+    // The invitation's update fails: no character is left behind.
+    world->server.sql("CREATE TRIGGER campanha.falha BEFORE UPDATE ON convite BEGIN SELECT RAISE(ABORT, 'falha'); END");
+    EXPECT_NE(s->call("EntrarCampanha", {w(id), "0", "Eva"}).status, 200);
+    world->server.sql("DROP TRIGGER campanha.falha");
+    EXPECT_EQ(Per("ID_USU = " + w(conv)), "");
+    EXPECT_EQ(Sit(id), "1");
+}
+
+TEST_F(ConvitesTest, EntrarCampanhaRefusals)
+{
+    const int64_t livre = Personagem(conv, "NULL");
+    const int64_t ocupado = Personagem(conv, w(world->otherCmp), "Ocupado");
+    const int64_t pessoal = Convite(1, conv);
+    struct Caso {
+        const char *oQue;
+        std::string token;
+        int sit;            // a fresh invitation of conv in this state; -1: `pessoal`
+        int64_t per;
+    } casos[] = {
+        {"someone else's invitation", world->tJog2, -1, 0},
+        {"someone else's character", tConv, -1, world->perOther},
+        {"a character already in a campaign", tConv, -1, ocupado},
+        {"state 2", tConv, 2, 0},
+        {"state 6", tConv, 6, livre},
+        {"state 7", tConv, 7, 0},
+        {"state 8", tConv, 8, 0},
+    };
+    for (const Caso &c : casos) {
+        const int64_t id = c.sit < 0 ? pessoal : Convite(c.sit, conv);
+        const std::string antes = Sit(id);
+        const auto r = world->as(c.token)->call("EntrarCampanha", {w(id), w(c.per), "Novo"});
+        EXPECT_GE(r.status, 400) << c.oQue << ": " << r.body;
+        EXPECT_EQ(Sit(id), antes) << c.oQue;
+    }
+    EXPECT_EQ(Per("ID_USU = " + w(conv) + " ORDER BY ID"), "Sem Mesa:-;Ocupado:" + w(world->otherCmp));
+    EXPECT_EQ(Per("ID = " + w(world->perOther)), "Cyr:" + w(world->otherCmp));
+}
+
+TEST_F(ConvitesTest, RemoverMembroOnlyByTheMasterAfterRatingTheUser)
+{
+    auto mestre = world->as(world->tMestre);
+    const std::string cmp = w(world->cmp);
+    // Not rated yet: refused with the reason, nothing changes.
+    auto r = mestre->call("RemoverMembro", {cmp, w(world->jog1), w(world->per1)});
+    EXPECT_EQ(r.status, 409);
+    EXPECT_EQ(Erro(r), "Antes de removê-lo da campanha, avalie o Jogador e diga-nos porque que removê-lo.");
+    EXPECT_EQ(Per("ID = " + w(world->per1)), "Aria:" + cmp);
+    // A rating without answers does not count.
+    world->server.sql("INSERT INTO logins.alaliacoes (ID_CRITICO, ID_AVALIADO, AVALIACAO) VALUES (" + w(world->mestre) +
+                      ", " + w(world->jog1) + ", '')");
+    EXPECT_EQ(mestre->call("RemoverMembro", {cmp, w(world->jog1), w(world->per1)}).status, 409);
+    world->server.sql("DELETE FROM logins.alaliacoes");
+    // A player may not remove another, rated or not.
+    Avalia(world->jog2, world->jog1);
+    EXPECT_EQ(world->as(world->tJog2)->call("RemoverMembro", {cmp, w(world->jog1), w(world->per1)}).status, 403);
+    // Rated: his character leaves the campaign.
+    Avalia(world->mestre, world->jog1);
+    EXPECT_EQ(mestre->ok("RemoverMembro", {cmp, w(world->jog1), w(world->per1)}), true);
+    EXPECT_EQ(Per("ID = " + w(world->per1)), "Aria:-");
+    // A member without a character: every row of his in the campaign is closed.
+    const int64_t a = Convite(5, conv), b = Convite(1, conv), outra = Convite(5, conv, world->otherCmp);
+    Avalia(world->mestre, conv);
+    EXPECT_EQ(mestre->ok("RemoverMembro", {cmp, w(conv)}), true);
+    EXPECT_EQ(Sit(a) + Sit(b) + Sit(outra), "995");
+}
+
+TEST_F(ConvitesTest, EnviarMensagemStoresTheTextAsTypedAndMailsFromTheMaster)
+{
+    auto mestre = world->as(world->tMestre);
+    const std::string texto = "Olá, Jogador; \"quero\" d'água,\nsegunda linha";
+    EXPECT_EQ(mestre->ok("EnviarMensagem", {w(world->jog1), w(world->cmp), texto, "1", "0"}), "Mensagem Enviada!");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM logins.mensagem"), "1");
+    EXPECT_EQ(world->server.scalar("SELECT MENSAGEM FROM logins.mensagem"), texto);
+    EXPECT_EQ(world->server.scalar("SELECT ID_USU || ':' || ID_MST || ':' || LIDA FROM logins.mensagem"),
+              w(world->jog1) + ":" + w(world->mestre) + ":0");
+    EXPECT_TRUE(takeMail(world->server, "").empty());
+
+    EXPECT_EQ(mestre->ok("EnviarMensagem", {w(world->jog1), w(world->cmp), "Oi", "1", "1"}),
+              "Mensagem Enviada!\nE-mail enviado com sucesso!");
+    const auto mails = takeMail(world->server, "jog1@example.com");
+    ASSERT_EQ(mails.size(), 1u);
+    const auto replyTo = mails[0].find("Reply-To: ");
+    ASSERT_NE(replyTo, std::string::npos) << mails[0];
+    const std::string linha = mails[0].substr(replyTo, mails[0].find("\r\n", replyTo) - replyTo);
+    EXPECT_NE(linha.find("<mestre@example.com>"), std::string::npos) << linha;
+    EXPECT_NE(mails[0].find("Subject: Campanha A"), std::string::npos) << mails[0];
+
+    // An applicant is written to; an unrelated user, a bare invitee who takes no invitations
+    // and a caller who is not the master are refused, and nothing is stored.
+    Convite(2, conv);
+    EXPECT_EQ(mestre->ok("EnviarMensagem", {w(conv), w(world->cmp), "Candidato", "0", "1"}), "E-mail enviado com sucesso!");
+    EXPECT_EQ(takeMail(world->server, "conv@example.com").size(), 1u);
+    world->server.sql("UPDATE logins.usuario SET CONVITE = '0' WHERE ID = " + w(conv));
+    const std::string antes = world->server.scalar("SELECT count(*) FROM logins.mensagem");
+    EXPECT_EQ(mestre->call("EnviarMensagem", {w(conv), w(world->cmp), "x", "1", "1"}).status, 403);
+    EXPECT_EQ(mestre->call("EnviarMensagem", {w(world->outsider), w(world->cmp), "x", "1", "1"}).status, 403);
+    EXPECT_EQ(world->as(world->tJog1)->call("EnviarMensagem", {w(world->jog2), w(world->cmp), "x", "1", "0"}).status,
+              403);
+    const auto nenhum = mestre->call("EnviarMensagem", {w(world->jog1), w(world->cmp), "x", "0", "0"});
+    EXPECT_EQ(Erro(nenhum), "Marque pelo menos um tipo de mensagem");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM logins.mensagem"), antes);
+    EXPECT_TRUE(takeMail(world->server, "").empty());
+    // Nobody posts one through the query methods any more.
+    EXPECT_NE(mestre->call("Gravar", {"logins", "mensagem", "0", "ID_USU,ID_MST,MENSAGEM", json::array({w(world->jog1),
+                                                                                                     w(world->mestre), "x"})})
+                  .status,
+              200);
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM logins.mensagem"), antes);
+}
+
+TEST_F(ConvitesTest, PhoneAndAddressReachOnlyWhomTheyShould)
+{
+    const std::string c = w(conv);
+    const std::string email = srv::Auth::scramble("conv@example.com");
+    auto le = [&](const std::string &token, const std::string &campos, const std::string &cond) {
+        return world->as(token)->ok("Select", {campos, "usuario", "logins", cond, ""}).get<std::string>();
+    };
+    auto has = [](const std::string &t, const std::string &w) { return t.find(w) != std::string::npos; };
+    const std::string fone = "fone-" + c;
+    // A personal invitation alone: the master typed an id, the phone stays hidden.
+    struct Caso {
+        int sit;            // conv's invitation to the master's campaign (-1: none)
+        const char *naoVer;
+        bool mestreVe;
+    } casos[] = {{-1, "", false}, {1, "", false}, {6, "", false}, {2, "", true}, {5, "", true}, {8, "", true},
+                 {2, "1", false}, {5, "0", true}};
+    for (const Caso &k : casos) {
+        world->server.sql("DELETE FROM campanha.convite");
+        world->server.sql("UPDATE logins.usuario SET NAOVERFONE = '" + std::string(k.naoVer) + "' WHERE ID = " + c);
+        if (k.sit >= 0)
+            Convite(k.sit, conv);
+        for (const auto &[campos, cond] : std::vector<std::pair<std::string, std::string>>{
+                 {"FONE", "ID = " + c}, {"*", "ID = " + c}, {"ID", "ID = " + c + " and FONE like 'fone%'"}}) {
+            const std::string r = le(world->tMestre, campos, cond);
+            EXPECT_EQ(has(r, fone) || (campos == "ID" && has(r, "<ID>")), k.mestreVe) << k.sit << " " << campos << r;
+            EXPECT_FALSE(has(le(world->tJog1, campos, cond), fone)) << campos;
+            EXPECT_FALSE(has(r, email)) << r;
+        }
+    }
+    // Nobody else's address: not the master's of his players, not a fellow player's.
+    for (const std::string &token : {world->tMestre, world->tJog2, world->tOutsider}) {
+        EXPECT_FALSE(has(le(token, "*", "ID = " + w(world->jog1)), srv::Auth::scramble("jog1@example.com")));
+        EXPECT_EQ(le(token, "ID", "ID = " + w(world->jog1) + " and EMAIL is not null"), "");
+    }
+    // The owner reads his own; a player reads his master's.
+    EXPECT_TRUE(has(le(tConv, "EMAIL,FONE", "ID = " + c), email));
+    EXPECT_TRUE(has(le(world->tJog1, "EMAIL", "ID = " + w(world->mestre)), srv::Auth::scramble("mestre@example.com")));
+}
+
+TEST(ConvitesMigration, RatingsKeepTheirRowsAndMoveTheCommentIntoTheNotes)
+{
+    QTemporaryDir dir;
+    std::vector<srv::Migration> ate4;
+    for (const auto &m : srv::builtinMigrations())
+        if (m.number <= 4)
+            ate4.push_back(m);
+    {
+        srv::SqliteStorage velho(dir.path().toStdString(), ate4);
+        velho.acquire()->exec("INSERT INTO logins.alaliacoes (ID, ID_CRITICO, ID_AVALIADO, NOTA, COMENTARIO) VALUES"
+                              " (1, 7, 8, 5, 'bom, \"muito\"'), (2, 7, 9, 3, NULL), (3, 9, 9, 1, 'antigo'),"
+                              " (4, 9, 9, 2, 'recente')");
+    }
+    srv::SqliteStorage novo(dir.path().toStdString());
+    auto c = novo.acquire();
+    std::string linhas;
+    c->textQuery("SELECT ID, ID_CRITICO, ID_AVALIADO, OBS, AVALIACAO FROM logins.alaliacoes ORDER BY ID", {},
+                 [&](const std::vector<std::string> &r) {
+                     for (const auto &v : r)
+                         linhas += v + "|";
+                     linhas += ";";
+                     return true;
+                 });
+    EXPECT_EQ(linhas, "1|7|8|bom, \"muito\"||;2|7|9|||;4|9|9|recente||;");
+    EXPECT_THROW(c->exec("INSERT INTO logins.alaliacoes (ID_CRITICO, ID_AVALIADO) VALUES (7, 8)"), srv::StorageError);
+    EXPECT_THROW(c->exec("SELECT NOTA FROM logins.alaliacoes"), srv::StorageError);
+}
