@@ -220,7 +220,7 @@ std::string PersonagemRule(const RowView &v)
     case Kind::Delete: return owner + " OR " + master;
     default: break;
     }
-    const std::string writer = "(" + owner + " OR " + master + (v.access >= 5 ? " OR 1" : "") + ")";
+    const std::string writer = "(" + owner + " OR " + master + (v.access >= 5 ? " OR 1 = 1" : "") + ")";
     const std::string kept = v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + v.after("TP") + " IS " +
                              v.before("TP");
     const std::string campaign = "(" + v.after("ID_CMP") + " IS " + v.before("ID_CMP") + " OR (COALESCE(" +

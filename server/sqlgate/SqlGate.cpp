@@ -156,7 +156,16 @@ std::string PgText(const std::string &sql)
             i = j + 1;
             continue;
         }
-        if (ch == '(' && i + 2 < sql.size() && (sql[i + 1] == '1' || sql[i + 1] == '0') && sql[i + 2] == ')') {
+        // "(1)" / "(0)" as a truth value; "IN (0)" is a list and a call's "(1)" an argument.
+        auto afterIn = [&] {
+            std::size_t e = out.size();
+            while (e > 0 && out[e - 1] == ' ')
+                --e;
+            return e >= 2 && SameName(out.substr(e - 2, 2), "IN") &&
+                   (e == 2 || !(std::isalnum(static_cast<unsigned char>(out[e - 3])) || out[e - 3] == '_'));
+        };
+        if (ch == '(' && i + 2 < sql.size() && (sql[i + 1] == '1' || sql[i + 1] == '0') && sql[i + 2] == ')' &&
+            !afterIn() && !(i > 0 && (std::isalnum(static_cast<unsigned char>(sql[i - 1])) || sql[i - 1] == '_'))) {
             out += sql[i + 1] == '1' ? "(1 = 1)" : "(1 = 0)";
             i += 3;
             continue;

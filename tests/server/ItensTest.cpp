@@ -45,10 +45,10 @@ protected:
     static std::string tudo()
     {
         return world->server.scalar(
-            "SELECT group_concat(r, ';') FROM (SELECT ID || '|' || COALESCE(ID_PER,'n') || '|' || COALESCE(ID_PER_MST,'n')"
-            " || '|' || COALESCE(ID_CMP,'n') || '|' || COALESCE(ID_ITEM,'n') || '|' || COALESCE(VALOR,'n') || '|'"
-            " || COALESCE(ATUAL,'n') || '|' || COALESCE(ORIGEM,'n') || '|' || COALESCE(PV,'n') AS r FROM campanha.itens"
-            " ORDER BY ID)");
+            "SELECT group_concat(r, ';') FROM (SELECT ID, ID || '|' || ifnull(ID_PER,'n') || '|' || ifnull(ID_PER_MST,'n')"
+            " || '|' || ifnull(ID_CMP,'n') || '|' || ifnull(ID_ITEM,'n') || '|' || ifnull(VALOR,'n') || '|'"
+            " || ifnull(ATUAL,'n') || '|' || ifnull(ORIGEM,'n') || '|' || ifnull(PV,'n') AS r FROM campanha.itens"
+            " ORDER BY ID) t");
     }
     static std::unique_ptr<Session> mestre() { return world->as(world->tMestre); }
 };
@@ -156,7 +156,7 @@ TEST_F(ItensTest, RepairOptionsWriteTheDamageAndChargeTheOwner)
             continue;
         }
         EXPECT_EQ(world->server.scalar("SELECT ID_ITEM || '|' || ITEM || '|' || printf('%.2f', VALOR) || '|' ||"
-                                       " COALESCE(CONSUMO,'n') || '|' || ORIGEM || SOMA || '|' || ATUAL || '|' || ID_CMP"
+                                       " ifnull(CONSUMO,'n') || '|' || ORIGEM || SOMA || '|' || printf('%.1f', ATUAL) || '|' || ID_CMP"
                                        " FROM campanha.itens WHERE ID <> " + s(espada)),
                   std::to_string(c.idItem) + "|" + c.item + "|" + c.valor + "|" + c.consumo + "|CS|0.0|" + cmp());
         EXPECT_DOUBLE_EQ(std::stod(antes) - std::stod(dinheiro(world->per1)), std::stod(c.valor));
@@ -288,8 +288,8 @@ TEST_F(ItensFalhaTest, AFailureInsideEachMoveLeavesEveryRowAsItWas)
     srv.sql("INSERT INTO campanha.itens (" + col + ") VALUES (" + p + ", NULL, " + c + ", 702, 'Elmo', 1, 0, 8, 'V', NULL)");
     const int64_t venda = srv.insert("INSERT INTO campanha.itens (" + col + ") VALUES (" + p + ", NULL, " + c +
                                      ", 702, 'Elmo', 1, 1, 4, 'V', 'E')");
-    const std::string tudo = "SELECT group_concat(ID || COALESCE(ID_PER,'n') || COALESCE(ID_PER_MST,'n') || COALESCE(PV,'n')"
-                             " || COALESCE(ATUAL,'n') || ORIGEM, ';') FROM campanha.itens";
+    const std::string tudo = "SELECT group_concat(ID || ifnull(ID_PER,'n') || ifnull(ID_PER_MST,'n') || ifnull(PV,'n')"
+                             " || ifnull(ATUAL,'n') || ORIGEM, ';') FROM campanha.itens";
     const std::string antes = srv.scalar(tudo);
     auto m = world->as(world->tMestre);
     const struct {

@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <arpa/inet.h>
+#include <cctype>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -64,6 +65,28 @@ std::string portableSql(const std::string &sql)
         const std::string arg = out.substr(at + fn.size(), argEnd - at - fn.size());
         const std::string sep = comma == std::string::npos ? "','" : out.substr(comma + 1, i - comma - 1);
         const std::string repl = "string_agg(CAST(" + arg + " AS text), " + sep + " ORDER BY ID)";
+        out.replace(at, i + 1 - at, repl);
+        // The rows' order is the aggregate's now; an ORDER BY of the statement would need a GROUP BY.
+        const std::string tail = " ORDER BY ID";
+        if (out.size() > tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0)
+            out.erase(out.size() - tail.size());
+    }
+    // printf('%.Nf', x): N decimals with a point, as SQLite prints them.
+    const std::string pf = "printf('%.";
+    for (size_t at = out.find(pf); at != std::string::npos; at = out.find(pf, at + 1)) {
+        const size_t digits = at + pf.size();
+        const int n = out[digits] - '0';
+        const size_t argAt = out.find(',', digits) + 1;
+        size_t i = argAt;
+        for (int depth = 0; i < out.size(); ++i) {
+            if (out[i] == '(')
+                ++depth;
+            else if (out[i] == ')' && depth-- == 0)
+                break;
+        }
+        const std::string arg = out.substr(argAt, i - argAt);
+        const std::string repl = "to_char(CAST(" + arg + " AS double precision), 'FM999999999990" +
+                                 (n > 0 ? "." + std::string(n, '0') : std::string()) + "')";
         out.replace(at, i + 1 - at, repl);
     }
     return out;
@@ -445,19 +468,27 @@ namespace test {
 
 void Server::failDeletes(const std::string &schema, const std::string &table, bool fail)
 {
+    failWrites(schema, table, "DELETE", fail);
+}
+
+void Server::failWrites(const std::string &schema, const std::string &table, const std::string &kind, bool fail)
+{
+    std::string name = "falha_";
+    for (char ch : kind)
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (!onPostgres()) {
-        sql(fail ? "CREATE TRIGGER " + schema + ".falha_teste BEFORE DELETE ON " + table +
+        sql(fail ? "CREATE TRIGGER " + schema + "." + name + " BEFORE " + kind + " ON " + table +
                        " BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"
-                 : "DROP TRIGGER " + schema + ".falha_teste");
+                 : "DROP TRIGGER " + schema + "." + name);
         return;
     }
     if (fail) {
         sql("CREATE OR REPLACE FUNCTION " + schema + ".falha_teste() RETURNS trigger LANGUAGE plpgsql"
             " AS $$BEGIN RAISE EXCEPTION 'disco cheio'; END$$");
-        sql("CREATE TRIGGER falha_teste BEFORE DELETE ON " + schema + "." + table +
+        sql("CREATE TRIGGER " + name + " BEFORE " + kind + " ON " + schema + "." + table +
             " FOR EACH ROW EXECUTE FUNCTION " + schema + ".falha_teste()");
     } else {
-        sql("DROP TRIGGER falha_teste ON " + schema + "." + table);
+        sql("DROP TRIGGER " + name + " ON " + schema + "." + table);
     }
 }
 

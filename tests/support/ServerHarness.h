@@ -94,6 +94,8 @@ public:
     std::string scalar(const std::string &query);
     // Every delete from schema.table fails (a full disk, say) until allowed again.
     void failDeletes(const std::string &schema, const std::string &table, bool fail = true);
+    // The same for INSERT, UPDATE or DELETE.
+    void failWrites(const std::string &schema, const std::string &table, const std::string &kind, bool fail);
 
     // The server's PostgreSQL database ("" on SQLite).
     std::string conninfo() const { return m_db->conninfo(); }
