@@ -46,8 +46,8 @@ protected:
     {
         return world->server.scalar(
             "SELECT group_concat(r, ';') FROM (SELECT ID, ID || '|' || ifnull(ID_PER,'n') || '|' || ifnull(ID_PER_MST,'n')"
-            " || '|' || ifnull(ID_CMP,'n') || '|' || ifnull(ID_ITEM,'n') || '|' || ifnull(VALOR,'n') || '|'"
-            " || ifnull(ATUAL,'n') || '|' || ifnull(ORIGEM,'n') || '|' || ifnull(PV,'n') AS r FROM campanha.itens"
+            " || '|' || ifnull(ID_CMP,'n') || '|' || ifnull(ID_ITEM,'n') || '|' || CASE WHEN VALOR IS NULL THEN 'n' ELSE printf('%.2f', VALOR) END || '|'"
+            " || CASE WHEN ATUAL IS NULL THEN 'n' ELSE printf('%.2f', ATUAL) END || '|' || ifnull(ORIGEM,'n') || '|' || ifnull(PV,'n') AS r FROM campanha.itens"
             " ORDER BY ID) t");
     }
     static std::unique_ptr<Session> mestre() { return world->as(world->tMestre); }
@@ -167,7 +167,7 @@ TEST_F(ItensTest, RepairOfTheMastersOwnStockChargesNobodyAndBadInputChangesNothi
 {
     const int64_t proprio = linha("ID_PER, ID_CMP, ID_ITEM, ITEM, VALOR, PV", "0, " + cmp() + ", 700, 'Escudo', 30, '9'");
     EXPECT_EQ(mestre()->ok("RepararItem", {proprio, "", 1, ""}), true);
-    EXPECT_EQ(tudo(), s(proprio) + "|0|n|" + cmp() + "|700|30.0|n|n|0");
+    EXPECT_EQ(tudo(), s(proprio) + "|0|n|" + cmp() + "|700|30.00|n|n|0");
     world->server.sql("UPDATE campanha.itens SET PV = '9'");
     const std::string antes = tudo();
     for (const json &p : {json{proprio, "", 0, ""}, json{proprio, "", 10, ""}, json{proprio, "", 7, "caro"},
@@ -208,7 +208,7 @@ TEST_F(ItensTest, UndoingASaleNeedsExactlyOneSoldRow)
     // Not the money row of a sale.
     EXPECT_EQ(world->as(world->tJog1)->call("DesfazerVenda", {item}).status, 400);
     EXPECT_EQ(world->as(world->tJog1)->ok("DesfazerVenda", {dinheiroVenda}), true);
-    EXPECT_EQ(tudo(), s(item) + "|" + per1() + "|n|" + cmp() + "|700|30.0|2.0|C|n");
+    EXPECT_EQ(tudo(), s(item) + "|" + per1() + "|n|" + cmp() + "|700|30.00|2.00|C|n");
     EXPECT_EQ(world->server.scalar("SELECT CARGA FROM campanha.itens WHERE ID = " + s(item)), "S");
 }
 
