@@ -91,54 +91,68 @@ int64_t Auth::addAccount(const std::string &email, const std::string &name, cons
         if (accountOf(*c, email))
             throw std::runtime_error("an account with this e-mail already exists");
         c->exec("INSERT INTO logins.usuario (EMAIL, SENHA, USUARIO, ACESSO, CONVITE, NAOVERFONE, DATA_CADASTRO)"
-                " VALUES (?, ?, ?, ?, '2', '0', strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'))",
-                {Value(scramble(key)), Value(hash), Value(scramble(name)), Value(int64_t(acesso))});
+                " VALUES (?, ?, ?, ?, '2', '0', ?)",
+                {Value(scramble(key)), Value(hash), Value(scramble(name)), Value(int64_t(acesso)),
+                 Value(localTime("%Y-%m-%d %H:%M:%S"))});
         id = c->lastInsertId();
     });
     return id;
 }
 
-bool Auth::heldBack(const std::string &key, TimePoint now)
+bool Auth::heldBack(Connection &c, const std::vector<std::string> &keys, int64_t now)
 {
-    const auto it = m_failures.find(key);
-    return it != m_failures.end() && now < it->second.until;
+    for (const auto &key : keys) {
+        const auto until = c.scalar("SELECT ATE FROM logins.falha WHERE CHAVE = ?", {Value(key)});
+        if (until && now < valueInt(*until))
+            return true;
+    }
+    return false;
 }
 
-void Auth::noteFailure(const std::string &key, int threshold, TimePoint now)
+void Auth::noteFailure(Connection &c, const std::string &key, int threshold, int64_t now)
 {
-    auto &f = m_failures[key];
-    ++f.count;
-    const int over = f.count - threshold;
-    if (over >= 0) {
-        // 1 s, 2 s, 4 s ... up to the ceiling.
-        const int secs = std::min(m_settings.loginMaxDelaySeconds, 1 << std::min(over, 16));
-        f.until = now + std::chrono::seconds(secs);
-    }
-    // Keep the map small: forget entries whose delay is long over.
-    if (m_failures.size() > 100000) {
-        for (auto i = m_failures.begin(); i != m_failures.end();)
-            i = now > i->second.until + std::chrono::minutes(10) ? m_failures.erase(i) : std::next(i);
-    }
+    c.writeTransaction([&] {
+        const auto had = c.scalar("SELECT CONTAGEM FROM logins.falha WHERE CHAVE = ?", {Value(key)});
+        const int64_t count = (had ? valueInt(*had) : 0) + 1;
+        int64_t until = 0;
+        if (const int64_t over = count - threshold; over >= 0) {
+            // 1 s, 2 s, 4 s ... up to the ceiling.
+            until = now + 1000 * int64_t(std::min<int64_t>(m_settings.loginMaxDelaySeconds, int64_t(1) << std::min<int64_t>(over, 16)));
+        }
+        if (had)
+            c.exec("UPDATE logins.falha SET CONTAGEM = ?, ATE = ?, ULTIMA = ? WHERE CHAVE = ?",
+                   {Value(count), Value(until), Value(now), Value(key)});
+        else
+            c.exec("INSERT INTO logins.falha (CHAVE, CONTAGEM, ATE, ULTIMA) VALUES (?, ?, ?, ?)",
+                   {Value(key), Value(count), Value(until), Value(now)});
+        // Keep the table small: a key with no failure for a day starts afresh.
+        if (count % 64 == 1)
+            c.exec("DELETE FROM logins.falha WHERE ULTIMA < ? AND ATE < ?", {Value(now - 86400000), Value(now)});
+    });
+}
+
+void Auth::forgetFailures(Connection &c, const std::vector<std::string> &keys)
+{
+    c.writeTransaction([&] {
+        for (const auto &key : keys)
+            c.exec("DELETE FROM logins.falha WHERE CHAVE = ?", {Value(key)});
+    });
 }
 
 SignIn Auth::signIn(const std::string &email, const std::string &password, const std::string &peer)
 {
     SignIn out;
-    const auto now = m_clock.now();
+    const int64_t now = m_clock.epochMillis();
+    auto c = m_storage.acquire();
     // No address is this long: refused before it is scrambled, looked up or
     // kept as a key of the failure counts.
     if (email.size() > kMaxEmailBytes) {
-        std::lock_guard lock(m_failMutex);
-        noteFailure("p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
+        noteFailure(*c, "p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
         return out;
     }
     const std::string key = normaliseEmail(email);
-    {
-        std::lock_guard lock(m_failMutex);
-        if (heldBack("e:" + key, now) || heldBack("p:" + peer, now))
-            return out;
-    }
-    auto c = m_storage.acquire();
+    if (heldBack(*c, {"e:" + key, "p:" + peer}, now))
+        return out;
     std::string hash;
     const auto forms = emailForms(email);
     c->query("SELECT ID, SENHA, USUARIO, ACESSO FROM logins.usuario WHERE EMAIL IN (?, ?, ?) ORDER BY ID",
@@ -153,27 +167,17 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
     // Several texts reach one account (the address as typed, its stored form):
     // the account itself is held back too, whichever text the tries use.
     const std::string account = out.userId ? "u:" + std::to_string(out.userId) : std::string();
-    bool held = false;
-    if (!account.empty()) {
-        std::lock_guard lock(m_failMutex);
-        held = heldBack(account, now);
-    }
+    const bool held = !account.empty() && heldBack(*c, {account}, now);
     const bool good = verifyPassword(out.userId ? hash : m_dummyHash, password) && out.userId != 0 && !held;
     if (!good) {
-        std::lock_guard lock(m_failMutex);
-        noteFailure("e:" + key, m_settings.loginFailuresBeforeDelay, now);
+        noteFailure(*c, "e:" + key, m_settings.loginFailuresBeforeDelay, now);
         if (!account.empty())
-            noteFailure(account, m_settings.loginFailuresBeforeDelay, now);
+            noteFailure(*c, account, m_settings.loginFailuresBeforeDelay, now);
         // Many users may share one address: it is held back only after many more failures.
-        noteFailure("p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
+        noteFailure(*c, "p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
         return SignIn{};
     }
-    {
-        std::lock_guard lock(m_failMutex);
-        m_failures.erase("e:" + key);
-        m_failures.erase(account);
-        m_failures.erase("p:" + peer);
-    }
+    forgetFailures(*c, {"e:" + key, account, "p:" + peer});
     c->writeTransaction([&] { openSession(*c, m_settings, out); });
     out.ok = true;
     return out;
@@ -181,28 +185,26 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
 
 bool Auth::withinLimits(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window)
 {
-    const auto now = m_clock.now();
-    std::lock_guard lock(m_eventMutex);
-    auto recent = [&](std::deque<TimePoint> &events) {
-        while (!events.empty() && events.front() <= now - window)
-            events.pop_front();
-        return events.size();
-    };
-    for (const auto &[key, limit] : limits) {
-        const auto it = m_events.find(key);
-        if (it != m_events.end() && recent(it->second) >= size_t(std::max(limit, 0)))
-            return false;
-        if (it == m_events.end() && limit <= 0)
-            return false;
-    }
-    for (const auto &[key, limit] : limits)
-        m_events[key].push_back(now);
-    // Keep the map small: forget keys with nothing left in the window.
-    if (m_events.size() > 100000) {
-        for (auto i = m_events.begin(); i != m_events.end();)
-            i = recent(i->second) == 0 ? m_events.erase(i) : std::next(i);
-    }
-    return true;
+    const int64_t now = m_clock.epochMillis();
+    const int64_t since = now - int64_t(window.count()) * 1000;
+    auto c = m_storage.acquire();
+    bool within = true;
+    c->writeTransaction([&] {
+        within = true;
+        for (const auto &[key, limit] : limits) {
+            const auto n = c->scalar("SELECT count(*) FROM logins.evento WHERE CHAVE = ? AND EM > ?",
+                                     {Value(key), Value(since)});
+            if ((n ? valueInt(*n) : 0) >= std::max(limit, 0)) {
+                within = false;
+                return;
+            }
+        }
+        for (const auto &[key, limit] : limits) {
+            c->exec("DELETE FROM logins.evento WHERE CHAVE = ? AND EM <= ?", {Value(key), Value(since)});
+            c->exec("INSERT INTO logins.evento (CHAVE, EM) VALUES (?, ?)", {Value(key), Value(now)});
+        }
+    });
+    return within;
 }
 
 std::string Auth::newToken()

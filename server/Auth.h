@@ -79,22 +79,16 @@ public:
     const Settings &settings() const { return m_settings; }
 
 private:
-    using TimePoint = Clock::time_point;
-    struct Failures {
-        int count = 0;
-        TimePoint until{};
-    };
-    bool heldBack(const std::string &key, TimePoint now);
-    void noteFailure(const std::string &key, int threshold, TimePoint now);
+    // Failure counts and counted events live in the database: every server
+    // process on one database holds back the same addresses and accounts.
+    bool heldBack(Connection &c, const std::vector<std::string> &keys, int64_t now);
+    void noteFailure(Connection &c, const std::string &key, int threshold, int64_t now);
+    void forgetFailures(Connection &c, const std::vector<std::string> &keys);
 
     Storage &m_storage;
     const Settings &m_settings;
     Clock m_clock;
     std::string m_dummyHash;
-    std::mutex m_failMutex;
-    std::map<std::string, Failures> m_failures;
-    std::mutex m_eventMutex;
-    std::map<std::string, std::deque<TimePoint>> m_events;
 };
 
 }

@@ -82,10 +82,18 @@ Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, in
     if (!confirms && !c.scalar("SELECT ID FROM campanha.callback WHERE" + free + " LIMIT 1", key))
         return out;
     c.writeTransaction([&] {
-        const std::string oldest = "(SELECT ID FROM campanha.callback WHERE" + free + " ORDER BY ID LIMIT 1)";
+        // Run again when another process's transaction conflicts: only the
+        // last run's answer counts.
+        out = Fetched{};
+        // Several server processes may poll one queue: the row is claimed for
+        // this transaction, and the outer statement checks it is still free.
+        const std::string oldest = "(SELECT ID FROM campanha.callback WHERE" + free + " ORDER BY ID LIMIT 1" +
+                                   c.claimClause() + ") AND" + free;
         if (!receipt) {
+            Params twice = key;
+            twice.insert(twice.end(), key.begin(), key.end());
             c.query("DELETE FROM campanha.callback WHERE ID = " + oldest + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
-                    key, take);
+                    twice, take);
             return;
         }
         // Only the copy it was handed to confirms a command: an id from
@@ -95,6 +103,7 @@ Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, in
                    " AND ENTREGUE_A = ?",
                    {Value(receipt->ack), Value(idCmp), Value(dest), Value(idDest), Value(holder)});
         Params p{Value(holder), Value(now)};
+        p.insert(p.end(), key.begin(), key.end());
         p.insert(p.end(), key.begin(), key.end());
         c.query("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = " + oldest
                     + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",

@@ -5,6 +5,7 @@
 // Only the operator's configuration can name that file.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 namespace srv {
@@ -15,9 +16,13 @@ public:
 
     explicit Clock(std::filesystem::path offsetFile = {}) : m_offsetFile(std::move(offsetFile)) {}
     time_point now() const;
+    // Wall-clock milliseconds since the epoch, shifted the same way: what is
+    // kept in the database, which several processes read.
+    int64_t epochMillis() const;
     bool shifted() const { return !m_offsetFile.empty(); }
 
 private:
+    double offsetSeconds() const;
     std::filesystem::path m_offsetFile;
 };
 

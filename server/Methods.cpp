@@ -36,8 +36,7 @@ Reply guarded(const std::string &method, F &&f)
 Methods::Methods(const Settings &settings, Storage &storage)
     : m_settings(settings), m_storage(storage), m_auth(storage, settings), m_channel(storage), m_mailer(settings)
 {
-    auto c = m_storage.acquire();
-    m_gate = std::make_unique<SqlGate::Gate>(SqlGate::Catalog::FromConnection(c->sqliteHandle()));
+    m_gate = std::make_unique<SqlGate::Gate>(m_storage.catalog(), m_storage.dialect());
     m_servicos = std::make_unique<Servicos>(Servicos{m_settings, m_storage, m_auth, m_channel, m_mailer, *m_gate});
 }
 

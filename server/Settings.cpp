@@ -52,6 +52,12 @@ std::string Settings::loadFile()
         {"key_tries_per_peer", num(keyTriesPerPeer)},
         {"key_window_minutes", num(keyWindowMinutes)},
         {"test_clock_file", text(testClockFile)},
+        {"storage", [this](const std::string &v) {
+             if (v != "sqlite" && v != "postgres")
+                 throw std::invalid_argument(v);
+             storage = v;
+         }},
+        {"pg_conninfo", text(pgConninfo)},
         {"test_fail_method", text(testFailMethod)},
     };
     std::string line;
@@ -75,6 +81,8 @@ std::string Settings::loadFile()
             return file.string() + ":" + std::to_string(n) + ": bad value for " + key;
         }
     }
+    if (storage == "postgres" && pgConninfo.empty())
+        return file.string() + ": storage = postgres needs pg_conninfo";
     if (threads < 1)
         threads = 1;
     workers = std::max(workers, 2);

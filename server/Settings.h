@@ -10,6 +10,11 @@ namespace srv {
 
 struct Settings {
     std::filesystem::path dataDir = "tavro-data";
+    // "sqlite": one file per schema in dataDir; "postgres": the database
+    // pg_conninfo names (a libpq connection string; its password, if any, in
+    // the standard password file), which several server processes may share.
+    std::string storage = "sqlite";
+    std::string pgConninfo;
     std::string bind = "127.0.0.1";
     int port = 6600;
     std::string tlsCert;

@@ -434,6 +434,12 @@ StorageLimits SqliteStorage::limits()
     return m_limits;
 }
 
+SqlGate::Catalog SqliteStorage::catalog()
+{
+    auto c = acquire();
+    return SqlGate::Catalog::FromConnection(c->sqliteHandle());
+}
+
 int SqliteStorage::schemaVersion()
 {
     auto c = acquire();

@@ -14,14 +14,6 @@
 
 namespace srv {
 
-struct Migration {
-    int number;
-    std::string name;
-    std::string sql;
-};
-// The migrations built into the program, in order.
-const std::vector<Migration> &builtinMigrations();
-
 class SqliteStorage : public Storage {
 public:
     static const std::vector<std::string> &schemas();
@@ -33,13 +25,12 @@ public:
     ~SqliteStorage() override;
 
     Lease acquire() override;
-    int schemaVersion();
-
-    // Applies to every statement started afterwards, on every connection.
-    void setLimits(const StorageLimits &limits);
-    StorageLimits limits();
-    // Interrupts running statements and fails new ones: the server is stopping.
-    void interruptAll();
+    SqlGate::Catalog catalog() override;
+    SqlGate::Dialect dialect() const override { return SqlGate::Dialect::Sqlite; }
+    int schemaVersion() override;
+    void setLimits(const StorageLimits &limits) override;
+    StorageLimits limits() override;
+    void interruptAll() override;
     // Process-wide, before any database is opened: the engine's heap never
     // exceeds heapBytes, and allocations check the statement's time budget.
     static bool installProcessLimits(int64_t heapBytes);

@@ -3,6 +3,8 @@
 // on the database engine. Statements reaching it are written by the server
 // itself (or by the SQL gate); values always travel as bound parameters.
 
+#include <SqlGate.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +40,17 @@ struct StorageLimits {
     size_t maxAnswerBytes = 32 * 1024 * 1024;   // values one query may hand back in all
 };
 
+// A numbered schema change. sql runs on every engine unless the engine has
+// its own text for the same number (pgSql: server/migrations/postgres/).
+struct Migration {
+    int number;
+    std::string name;
+    std::string sql;
+    std::string pgSql;
+};
+// The migrations built into the program, in order.
+const std::vector<Migration> &builtinMigrations();
+
 // One result row: column names and values as the engine gives them.
 struct Row {
     const std::vector<std::string> *names = nullptr;
@@ -66,6 +79,9 @@ public:
     virtual void writeTransaction(const std::function<void()> &fn) = 0;
     // The engine handle for the SQL gate's catalogue (null for other engines).
     virtual sqlite3 *sqliteHandle() { return nullptr; }
+    // Appended to a sub-select that picks one row for this transaction to
+    // claim: other processes skip the rows it holds instead of waiting for them.
+    virtual std::string claimClause() const { return {}; }
 };
 
 class Storage {
@@ -85,6 +101,17 @@ public:
         std::unique_ptr<Connection> m_c;
     };
     virtual Lease acquire() = 0;
+
+    // The schemas, tables and columns clients may name, and how the gate
+    // writes statements for this engine.
+    virtual SqlGate::Catalog catalog() = 0;
+    virtual SqlGate::Dialect dialect() const = 0;
+    virtual int schemaVersion() = 0;
+    // Applies to every statement started afterwards, on every connection.
+    virtual void setLimits(const StorageLimits &limits) = 0;
+    virtual StorageLimits limits() = 0;
+    // Interrupts running statements and fails new ones: the server is stopping.
+    virtual void interruptAll() = 0;
 
 protected:
     virtual void release(std::unique_ptr<Connection> c) = 0;

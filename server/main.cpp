@@ -1,11 +1,13 @@
 // tavro-server: the application server.
 //   tavro-server [--data-dir DIR] [--bind ADDR] [--port N] [--tls-cert F --tls-key F]
 //   tavro-server account add --email E --name N --password-file F [--access 5] [--data-dir DIR]
+//   tavro-server migrate-data --from DATA-DIR --to PG-CONNINFO
 
 #include "HttpServer.h"
 #include "Methods.h"
 #include "Settings.h"
 #include "SqliteStorage.h"
+#include "StorageOpen.h"
 
 #include <csignal>
 #include <cstdio>
@@ -23,7 +25,8 @@ namespace {
 int usage()
 {
     std::cerr << "usage: tavro-server [--data-dir DIR] [--bind ADDR] [--port N] [--tls-cert FILE --tls-key FILE]\n"
-                 "       tavro-server account add --email E --name N --password-file F [--access N] [--data-dir DIR]\n";
+                 "       tavro-server account add --email E --name N --password-file F [--access N] [--data-dir DIR]\n"
+                 "       tavro-server migrate-data --from DATA-DIR --to PG-CONNINFO\n";
     return 2;
 }
 
@@ -68,8 +71,8 @@ int accountAdd(const std::vector<std::string> &args)
         }
     }
     try {
-        srv::SqliteStorage storage(settings.dataDir);
-        srv::Auth auth(storage, settings);
+        const auto storage = srv::openStorage(settings);
+        srv::Auth auth(*storage, settings);
         const auto id = auth.addAccount(o["email"], o["name"], password, access);
         std::cout << "account " << id << " created\n";
         return 0;
@@ -81,9 +84,25 @@ int accountAdd(const std::vector<std::string> &args)
 
 }
 
+int migrateData(const std::vector<std::string> &args)
+{
+    std::map<std::string, std::string> o;
+    if (!parseOptions(args, 1, o) || !o.count("from") || !o.count("to") || o.size() != 2)
+        return usage();
+    try {
+        srv::migrateData(o["from"], o["to"], [](const std::string &line) { std::cout << line << "\n"; });
+        return 0;
+    } catch (const std::exception &e) {
+        std::cerr << "tavro-server: migrate-data: " << e.what() << "\n";
+        return 1;
+    }
+}
+
 int main(int argc, char **argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "migrate-data")
+        return migrateData(args);
     if (!args.empty() && args[0] == "account") {
         if (args.size() < 2 || args[1] != "add")
             return usage();
@@ -128,10 +147,11 @@ int main(int argc, char **argv)
         setrlimit(RLIMIT_NOFILE, &rl);
     }
 
-    if (!srv::SqliteStorage::installProcessLimits(settings.maxDbMemoryBytes))
+    if (settings.storage == "sqlite" && !srv::SqliteStorage::installProcessLimits(settings.maxDbMemoryBytes))
         std::cerr << "tavro-server: the database engine's memory limits could not be set\n";
     try {
-        srv::SqliteStorage storage(settings.dataDir);
+        const auto storagePtr = srv::openStorage(settings);
+        srv::Storage &storage = *storagePtr;
         storage.setLimits({settings.maxValueBytes, settings.statementMillis, settings.maxAnswerBytes});
         srv::Methods methods(settings, storage);
         srv::HttpServer http(settings, methods);

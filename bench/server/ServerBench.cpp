@@ -3,6 +3,7 @@
 //   tavro_server_bench [--campaigns 200] [--copies 6] [--seconds 30] [--threads 8]
 //                      [--server-cpus 0,1] [--server PATH] [--timeout-ms 2000]
 //                      [--sweep 1200,2400,3600,...] [--receipts no]
+//                      [--engine postgres --pg CONNINFO] [--processes 2]
 //
 // Starts tavro-server on a fresh data folder (pinned to --server-cpus with
 // taskset; the bench itself runs on the other cores), creates one master and
@@ -24,6 +25,7 @@
 // under 20 ms with nothing lost, duplicated or failed.
 
 #include <Auth.h>
+#include <PgStorage.h>
 #include <SqliteStorage.h>
 
 #include <nlohmann/json.hpp>
@@ -219,9 +221,9 @@ std::vector<int> cpuList(const std::string &s)
 
 class Step {
 public:
-    Step(std::vector<Copy> &copies, size_t count, size_t copiesPer, int port, int threads, int timeoutMs,
+    Step(std::vector<Copy> &copies, size_t count, size_t copiesPer, std::vector<int> ports, int threads, int timeoutMs,
          bool receipts)
-        : m_copies(copies), m_count(count), m_copiesPer(copiesPer), m_port(port), m_threads(threads),
+        : m_copies(copies), m_count(count), m_copiesPer(copiesPer), m_ports(std::move(ports)), m_threads(threads),
           m_timeout(std::chrono::milliseconds(timeoutMs)), m_receipts(receipts)
     {
     }
@@ -379,7 +381,8 @@ private:
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         sockaddr_in a{};
         a.sin_family = AF_INET;
-        a.sin_port = htons(uint16_t(m_port));
+        // Copies spread over the server processes, as behind one address.
+        a.sin_port = htons(uint16_t(m_ports[i % m_ports.size()]));
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         const int rc = ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
         if (rc != 0 && errno != EINPROGRESS) {
@@ -554,7 +557,8 @@ private:
 
     std::vector<Copy> &m_copies;
     size_t m_count, m_copiesPer;
-    int m_port, m_threads;
+    std::vector<int> m_ports;
+    int m_threads;
     Clock::duration m_timeout;
     bool m_receipts;
     Clock::time_point m_measureEnd, m_drainEnd;
@@ -577,6 +581,13 @@ int main(int argc, char **argv)
     const std::string sweepArg = arg(argc, argv, "sweep", "");
     const bool receipts = arg(argc, argv, "receipts", "yes") != "no";
     const int seconds = std::stoi(arg(argc, argv, "seconds", sweepArg.empty() ? "30" : "10"));
+    const std::string engine = arg(argc, argv, "engine", "sqlite");
+    const std::string pgConninfo = arg(argc, argv, "pg", "");
+    const int processes = std::max(1, std::stoi(arg(argc, argv, "processes", "1")));
+    if (engine != "sqlite" && (engine != "postgres" || pgConninfo.empty())) {
+        std::fprintf(stderr, "--engine sqlite, or --engine postgres with --pg CONNINFO of an empty database\n");
+        return 2;
+    }
 
     std::vector<size_t> steps;   // copies per step, whole campaigns
     if (sweepArg.empty()) {
@@ -607,6 +618,8 @@ int main(int argc, char **argv)
         std::fprintf(f, "argon2_ops = 1\nargon2_mem = 8192\nlogin_failures_before_delay = 1000000\n"
                         "max_connections = %zu\n",
                      total + 64);
+        if (engine == "postgres")
+            std::fprintf(f, "storage = postgres\npg_conninfo = %s\n", pgConninfo.c_str());
         std::fclose(f);
     }
 
@@ -617,7 +630,12 @@ int main(int argc, char **argv)
         s.dataDir = dir;
         s.argon2Ops = 1;
         s.argon2MemBytes = 8192;
-        srv::SqliteStorage storage(dir);
+        std::unique_ptr<srv::Storage> storagePtr;
+        if (engine == "postgres")
+            storagePtr = std::make_unique<srv::PgStorage>(pgConninfo);
+        else
+            storagePtr = std::make_unique<srv::SqliteStorage>(dir);
+        srv::Storage &storage = *storagePtr;
         srv::Auth auth(storage, s);
         auto c = storage.acquire();
         for (size_t k = 0; k < campaigns; ++k) {
@@ -644,25 +662,50 @@ int main(int argc, char **argv)
     }
 
     stage("accounts made");
-    // The server, pinned to the given cores; the bench keeps off them.
-    int pipefd[2];
-    if (pipe(pipefd) != 0)
-        return 1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // The server goes with the bench, however the bench ends.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        dup2(pipefd[1], 1);
+    // The servers, pinned to the given cores; the bench keeps off them. Several
+    // processes share the data folder's settings (and so the database).
+    std::vector<pid_t> pids;
+    std::vector<int> ports;
+    for (int k = 0; k < processes; ++k) {
+        int pipefd[2];
+        if (pipe(pipefd) != 0)
+            return 1;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // The server goes with the bench, however the bench ends.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            dup2(pipefd[1], 1);
+            close(pipefd[0]);
+            const std::string d = dir.string();
+            if (cpus.empty())
+                execl(serverBin.c_str(), serverBin.c_str(), "--data-dir", d.c_str(), "--port", "0", (char *)nullptr);
+            else
+                execlp("taskset", "taskset", "-c", cpus.c_str(), serverBin.c_str(), "--data-dir", d.c_str(), "--port",
+                       "0", (char *)nullptr);
+            _exit(127);
+        }
+        close(pipefd[1]);
+        pids.push_back(pid);
+        std::string line;
+        char ch;
+        while (read(pipefd[0], &ch, 1) == 1 && ch != '\n')
+            line += ch;
         close(pipefd[0]);
-        const std::string d = dir.string();
-        if (cpus.empty())
-            execl(serverBin.c_str(), serverBin.c_str(), "--data-dir", d.c_str(), "--port", "0", (char *)nullptr);
-        else
-            execlp("taskset", "taskset", "-c", cpus.c_str(), serverBin.c_str(), "--data-dir", d.c_str(), "--port",
-                   "0", (char *)nullptr);
-        _exit(127);
+        const int port = std::atoi(line.c_str() + line.rfind(':') + 1);
+        if (port <= 0) {
+            std::fprintf(stderr, "server did not start: %s\n", line.c_str());
+            for (pid_t p : pids)
+                kill(p, SIGTERM);
+            return 1;
+        }
+        ports.push_back(port);
     }
-    close(pipefd[1]);
+    auto stopServers = [&] {
+        for (pid_t p : pids)
+            kill(p, SIGTERM);
+        for (pid_t p : pids)
+            waitpid(p, nullptr, 0);
+    };
     if (!cpus.empty()) {
         cpu_set_t set;
         CPU_ZERO(&set);
@@ -674,17 +717,9 @@ int main(int argc, char **argv)
         if (CPU_COUNT(&set) > 0)
             sched_setaffinity(0, sizeof set, &set);
     }
-    std::string line;
-    char ch;
-    while (read(pipefd[0], &ch, 1) == 1 && ch != '\n')
-        line += ch;
-    const int port = std::atoi(line.c_str() + line.rfind(':') + 1);
-    if (port <= 0) {
-        std::fprintf(stderr, "server did not start: %s\n", line.c_str());
-        return 1;
-    }
-    std::printf("server on port %d (cpus %s); up to %zu campaigns x %zu copies = %zu copies; %d s a step\n", port,
-                cpus.empty() ? "all" : cpus.c_str(), campaigns, copiesPer, total, seconds);
+    const int port = ports.front();
+    std::printf("%s: %d server process(es) from port %d (cpus %s); up to %zu campaigns x %zu copies = %zu copies; %d s a step\n",
+                engine.c_str(), processes, port, cpus.empty() ? "all" : cpus.c_str(), campaigns, copiesPer, total, seconds);
 
     // Sign everybody in, over a few connections at once.
     {
@@ -710,8 +745,7 @@ int main(int argc, char **argv)
             t.join();
         if (failed) {
             std::fprintf(stderr, "sign-in failed\n");
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
+            stopServers();
             std::filesystem::remove_all(dir);
             return 1;
         }
@@ -722,7 +756,7 @@ int main(int argc, char **argv)
     std::vector<StepResult> results;
     int failing = 0;
     for (size_t n : steps) {
-        Step step(copies, n, copiesPer, port, threads, timeoutMs, receipts);
+        Step step(copies, n, copiesPer, ports, threads, timeoutMs, receipts);
         const StepResult r = step.run(seconds);
         results.push_back(r);
         std::printf("%8zu %12.0f %12.0f %9.2f %9.2f %9.2f %8ld %6ld %6ld %10.2f  %s\n", r.copies, r.offeredRate,
@@ -750,8 +784,7 @@ int main(int argc, char **argv)
         rc = r.lost || r.dup || r.failed ? 1 : 0;
     }
 
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    stopServers();
     std::filesystem::remove_all(dir);
     return rc;
 }

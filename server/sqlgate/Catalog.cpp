@@ -43,21 +43,53 @@ Catalog Catalog::FromConnection(sqlite3 *db)
             // The columns as a statement over the table reports them; no pragma needed.
             sqlite3_stmt *st = nullptr;
             const std::string sql = "SELECT * FROM " + q + "." + QuoteIdent(table);
-            std::vector<std::string> cols;
+            std::vector<std::string> cols, types;
             if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-                for (int i = 0; i < sqlite3_column_count(st); ++i)
+                for (int i = 0; i < sqlite3_column_count(st); ++i) {
                     cols.emplace_back(sqlite3_column_name(st, i));
+                    const char *t = sqlite3_column_decltype(st, i);
+                    types.push_back(TypeClass(t ? t : ""));
+                }
             }
             sqlite3_finalize(st);
-            cat.addTable(schema, table, cols);
+            cat.addTable(schema, table, cols, types);
         }
     }
     return cat;
 }
 
-void Catalog::addTable(const std::string &schema, const std::string &table, const std::vector<std::string> &columns)
+void Catalog::addTable(const std::string &schema, const std::string &table, const std::vector<std::string> &columns,
+                       const std::vector<std::string> &types)
 {
-    m_schemas[Lower(schema)][Lower(table)] = Table{table, columns};
+    Table t{table, columns, types};
+    t.types.resize(columns.size());
+    m_schemas[Lower(schema)][Lower(table)] = std::move(t);
+}
+
+std::string Catalog::TypeClass(std::string_view declared)
+{
+    const std::string t = Upper(declared);
+    auto has = [&](const char *w) { return t.find(w) != std::string::npos; };
+    if (has("DATE") || has("TIME"))
+        return "datetime";
+    if (has("INT"))
+        return "integer";
+    if (has("REAL") || has("FLOA") || has("DOUB") || has("NUMERIC"))
+        return "real";
+    if (has("CHAR") || has("CLOB") || has("TEXT"))
+        return "text";
+    return {};
+}
+
+std::string Catalog::columnType(std::string_view schema, std::string_view table, std::string_view column) const
+{
+    const Table *t = find(schema, table);
+    if (!t)
+        return {};
+    for (std::size_t i = 0; i < t->columns.size(); ++i)
+        if (SameName(t->columns[i], column))
+            return t->types[i];
+    return {};
 }
 
 bool Catalog::hasSchema(std::string_view schema) const

@@ -82,7 +82,7 @@ std::string Scope(const RowView &v, const std::string &c, const std::string &p, 
         outside = p + " IN " + OwnCharacters(v);
     if (!u.empty())
         outside += (outside.empty() ? "" : " OR ") + u + " = " + v.user;
-    return "(CASE WHEN COALESCE(" + c + ",0) = 0 THEN " + (outside.empty() ? "0" : outside) + " ELSE " + c + " IN " +
+    return "(CASE WHEN COALESCE(" + c + ",0) = 0 THEN " + (outside.empty() ? "(0)" : outside) + " ELSE " + c + " IN " +
            Members(v) + " END)";
 }
 
@@ -220,7 +220,7 @@ std::string PersonagemRule(const RowView &v)
     case Kind::Delete: return owner + " OR " + master;
     default: break;
     }
-    const std::string writer = "(" + owner + " OR " + master + (v.access >= 5 ? " OR 1" : "") + ")";
+    const std::string writer = "(" + owner + " OR " + master + (v.access >= 5 ? " OR 1 = 1" : "") + ")";
     const std::string kept = v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + v.after("TP") + " IS " +
                              v.before("TP");
     const std::string campaign = "(" + v.after("ID_CMP") + " IS " + v.before("ID_CMP") + " OR (COALESCE(" +
@@ -648,6 +648,8 @@ const std::map<std::string, Entry> &Entries()
         {"logins.sessao", [](TablePolicy &p) { p.closed = true; }},
         {"logins.dispositivo", [](TablePolicy &p) { p.closed = true; }},
         {"logins.chave", [](TablePolicy &p) { p.closed = true; }},
+        {"logins.falha", [](TablePolicy &p) { p.closed = true; }},
+        {"logins.evento", [](TablePolicy &p) { p.closed = true; }},
         {"logins.debug", [](TablePolicy &p) { p.closed = true; }},
     };
     return entries;

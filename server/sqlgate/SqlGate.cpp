@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -95,10 +97,126 @@ Value KeyValue(const std::string &column, const Value &v)
     Refuse("Valor inválido para a coluna " + column + ": deve ser um número inteiro.");
 }
 
+// SQLite's text for a real number (as it converts one for a text comparison).
+std::string RealText(double d)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    std::string s = buf;
+    if (s.find_first_of(".eEni") == std::string::npos)
+        s += ".0";
+    return s;
+}
+
+// The PostgreSQL type a column's kind is stored as.
+const char *PgType(const std::string &kind)
+{
+    if (kind == "integer")
+        return "bigint";
+    if (kind == "real")
+        return "double precision";
+    return "text";
+}
+
+// The final text for PostgreSQL. The statement is the gate's own (client
+// literals are parameters), so a scan by tokens is exact: quoted names are
+// matched case-insensitively (the tables were made with unquoted names),
+// "a IS b" becomes the null-safe comparison, instr() is strpos(), and a
+// rule's constant truth "(1)" / "(0)" becomes a boolean.
+std::string PgText(const std::string &sql)
+{
+    std::string out;
+    out.reserve(sql.size() + 32);
+    auto word = [&](std::size_t at, std::size_t &end) {
+        end = at;
+        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
+            ++end;
+        return sql.substr(at, end - at);
+    };
+    auto skipBlanks = [&](std::size_t at) {
+        while (at < sql.size() && sql[at] == ' ')
+            ++at;
+        return at;
+    };
+    for (std::size_t i = 0; i < sql.size();) {
+        const char ch = sql[i];
+        if (ch == '"' || ch == '\'') {
+            std::size_t j = i + 1;
+            for (; j < sql.size(); ++j) {
+                if (sql[j] == ch) {
+                    if (j + 1 < sql.size() && sql[j + 1] == ch) {
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+            }
+            const std::string lit = sql.substr(i, j + 1 - i);
+            out += ch == '"' ? Lower(lit) : lit;
+            i = j + 1;
+            continue;
+        }
+        // "(1)" / "(0)" as a truth value; "IN (0)" is a list and a call's "(1)" an argument.
+        auto afterIn = [&] {
+            std::size_t e = out.size();
+            while (e > 0 && out[e - 1] == ' ')
+                --e;
+            return e >= 2 && SameName(out.substr(e - 2, 2), "IN") &&
+                   (e == 2 || !(std::isalnum(static_cast<unsigned char>(out[e - 3])) || out[e - 3] == '_'));
+        };
+        if (ch == '(' && i + 2 < sql.size() && (sql[i + 1] == '1' || sql[i + 1] == '0') && sql[i + 2] == ')' &&
+            !afterIn() && !(i > 0 && (std::isalnum(static_cast<unsigned char>(sql[i - 1])) || sql[i - 1] == '_'))) {
+            out += sql[i + 1] == '1' ? "(1 = 1)" : "(1 = 0)";
+            i += 3;
+            continue;
+        }
+        // "CASE WHEN 1 THEN": a rule that lets every caller through.
+        if ((ch == '1' || ch == '0') && out.size() >= 5 && out.compare(out.size() - 5, 5, "WHEN ") == 0 &&
+            sql.compare(i + 1, 6, " THEN ") == 0) {
+            out += ch == '1' ? "(1 = 1)" : "(1 = 0)";
+            ++i;
+            continue;
+        }
+        if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '_') {
+            std::size_t end;
+            const std::string w = word(i, end);
+            if (w.size() && (i == 0 || !(std::isalnum(static_cast<unsigned char>(sql[i - 1])) || sql[i - 1] == '_' || sql[i - 1] == '?'))) {
+                if (SameName(w, "IS")) {
+                    std::size_t e2;
+                    std::size_t at = skipBlanks(end);
+                    std::string next = word(at, e2);
+                    bool neg = false;
+                    if (SameName(next, "NOT")) {
+                        neg = true;
+                        at = skipBlanks(e2);
+                        next = word(at, e2);
+                    }
+                    if (!SameName(next, "NULL") && !SameName(next, "DISTINCT")) {
+                        out += neg ? "IS DISTINCT FROM " : "IS NOT DISTINCT FROM ";
+                        i = at;
+                        continue;
+                    }
+                } else if (SameName(w, "instr") && end < sql.size() && sql[end] == '(') {
+                    out += "strpos";
+                    i = end;
+                    continue;
+                }
+            }
+            out += w;
+            i = end;
+            continue;
+        }
+        out += ch;
+        ++i;
+    }
+    return out;
+}
+
 class Compiler {
 public:
-    Compiler(const Catalog &catalog, const Caller &who, Compiled &out)
-        : m_catalog(catalog), m_who(who), m_out(out) {}
+    Compiler(const Catalog &catalog, const Caller &who, Compiled &out, Dialect dialect = Dialect::Sqlite)
+        : m_catalog(catalog), m_who(who), m_out(out), m_dialect(dialect) {}
+    bool pg() const { return m_dialect == Dialect::Postgres; }
 
     // --- tokens ---------------------------------------------------------
     void load(std::string_view src)
@@ -260,6 +378,90 @@ public:
         return c;
     }
 
+    // --- engine spelling --------------------------------------------------
+    static std::string asText(const std::string &sql) { return "CAST(" + sql + " AS text)"; }
+    // A text PostgreSQL reads as a number where one is wanted, as SQLite converts it.
+    static bool numeric(const std::string &t)
+    {
+        const std::string v = Trim(t);
+        double d = 0;
+        const char *b = v.data(), *e = v.data() + v.size();
+        auto [p, ec] = std::from_chars(b, e, d);
+        return !v.empty() && ec == std::errc() && p == e;
+    }
+    static std::string asInt(const std::string &sql) { return "CAST(" + sql + " AS integer)"; }
+
+    // A plain column compared with a literal: SQLite converts the literal to
+    // the column's kind (ID = '5' finds row 5, NOME = 5 finds the text "5").
+    // PostgreSQL compares only like with like, so the bound value takes the
+    // column's kind here.
+    void matchTypes(Expr &l, Expr &r)
+    {
+        if (!pg() || !m_hasTable)
+            return;
+        if (!l.column.empty() && r.literal && r.param >= 0)
+            retype(l, r);
+        else if (!r.column.empty() && l.literal && l.param >= 0)
+            retype(r, l);
+    }
+    void retype(Expr &col, Expr &lit)
+    {
+        const std::string kind = m_catalog.columnType(m_table.schema, m_table.table, col.column);
+        Value &v = m_out.params[std::size_t(lit.param)];
+        if (kind == "integer" || kind == "real") {
+            if (v.type != Value::Type::Text)
+                return;
+            const std::string t = Trim(v.text);
+            std::int64_t n = 0;
+            double d = 0;
+            const char *b = t.data(), *e = t.data() + t.size();
+            if (ParseInt(t, n)) {
+                v = Value::Int(n);
+            } else if (auto [p, ec] = std::from_chars(b, e, d); !t.empty() && ec == std::errc() && p == e) {
+                v = Value::Real(d);
+            } else {
+                // Not a number: compared as texts, as SQLite ends up doing.
+                col.sql = asText(col.sql);
+            }
+        } else if (kind == "text" || kind == "datetime") {
+            if (v.type == Value::Type::Integer)
+                v = Value::Text(std::to_string(v.integer));
+            else if (v.type == Value::Type::Real)
+                v = Value::Text(RealText(v.real));
+        }
+    }
+    // A text written into a number column. SQLite keeps a text it cannot read
+    // as a number as it came; PostgreSQL cannot, so "15,5" (the comma the
+    // clients write) is read as 15.5 and an empty text as no value, which
+    // read back the same; anything else is refused.
+    Value numberFor(const std::string &col, const Value &v) const
+    {
+        const std::string kind = m_catalog.columnType(m_table.schema, m_table.table, col);
+        if (v.type != Value::Type::Text || (kind != "integer" && kind != "real"))
+            return v;
+        std::string t = Trim(v.text);
+        if (t.empty())
+            return Value::Null();
+        std::int64_t n = 0;
+        if (ParseInt(t[0] == '+' ? std::string_view(t).substr(1) : std::string_view(t), n))
+            return Value::Int(n);
+        for (char &ch : t)
+            if (ch == ',')
+                ch = '.';
+        double d = 0;
+        const char *b = t.data() + (t[0] == '+' ? 1 : 0), *e = t.data() + t.size();
+        if (auto [p, ec] = std::from_chars(b, e, d); ec == std::errc() && p == e)
+            return Value::Real(d);
+        Refuse("Valor inválido para a coluna " + col + ": deve ser um número.");
+    }
+    // A value written into a column, as the column's type.
+    std::string stored(const std::string &col, const std::string &sql) const
+    {
+        if (!pg())
+            return sql;
+        return "CAST(" + sql + " AS " + PgType(m_catalog.columnType(m_table.schema, m_table.table, col)) + ")";
+    }
+
     // --- expressions ----------------------------------------------------
     struct DepthGuard {
         explicit DepthGuard(int &d) : depth(d)
@@ -344,12 +546,14 @@ public:
         for (const char *op : ops) {
             if (acceptOp(op)) {
                 Expr r = additive();
+                matchTypes(l, r);
                 return plain("(" + l.sql + " " + (std::string(op) == "==" ? "=" : op) + " " + r.sql + ")");
             }
         }
         if (acceptWord("IS")) {
             const bool neg = acceptWord("NOT");
             Expr r = additive();
+            matchTypes(l, r);
             return plain("(" + l.sql + (neg ? " IS NOT " : " IS ") + r.sql + ")");
         }
         const bool neg = isWord("NOT") && (isWord("IN", 1) || isWord("LIKE", 1) || isWord("BETWEEN", 1));
@@ -363,7 +567,10 @@ public:
                 do {
                     if (!list.empty())
                         list += ", ";
-                    list += expr().sql;
+                    Expr item = expr();
+                    Expr left = l;
+                    matchTypes(left, item);
+                    list += item.sql;
                 } while (acceptOp(","));
             }
             expectOp(")");
@@ -371,6 +578,13 @@ public:
         }
         if (acceptWord("LIKE")) {
             Expr r = additive();
+            // SQLite's LIKE folds ASCII letters only and has no escape
+            // character unless one is named; ILIKE on "C" texts does the same.
+            if (pg()) {
+                std::string s = "(" + asText(l.sql) + no + " ILIKE " + asText(r.sql) + " ESCAPE ";
+                s += acceptWord("ESCAPE") ? asText(additive().sql) : param(Value::Text(""));
+                return plain(s + ")");
+            }
             std::string s = "(" + l.sql + no + " LIKE " + r.sql;
             if (acceptWord("ESCAPE"))
                 s += " ESCAPE " + additive().sql;
@@ -380,13 +594,30 @@ public:
             Expr a = additive();
             expectWord("AND");
             Expr b = additive();
+            Expr la = l, lb = l;
+            matchTypes(la, a);
+            matchTypes(lb, b);
             return plain("(" + l.sql + no + " BETWEEN " + a.sql + " AND " + b.sql + ")");
         }
         more = false;
         return l;
     }
     Expr additive() { return level(&Compiler::multiplicative, {"+", "-"}, false); }
-    Expr multiplicative() { return level(&Compiler::unary, {"*", "/", "%"}, false); }
+    Expr multiplicative()
+    {
+        if (!pg())
+            return level(&Compiler::unary, {"*", "/", "%"}, false);
+        // SQLite answers NULL for a division by zero where PostgreSQL fails.
+        Expr l = unary();
+        while (isOp("*") || isOp("/") || isOp("%")) {
+            const std::string op = peek().text;
+            ++m_pos;
+            const Expr r = unary();
+            l = plain(op == "*" ? "(" + l.sql + " * " + r.sql + ")"
+                                : "(" + l.sql + " " + op + " NULLIF(" + r.sql + ", 0))");
+        }
+        return l;
+    }
     Expr unary()
     {
         DepthGuard g(m_depth);
@@ -474,6 +705,13 @@ public:
         }
         if (word == "CURRENT_TIMESTAMP" || word == "CURRENT_DATE" || word == "CURRENT_TIME") {
             ++m_pos;
+            if (pg()) {
+                // The texts SQLite answers, in UTC.
+                const char *fmt = word == "CURRENT_DATE" ? "YYYY-MM-DD"
+                                  : word == "CURRENT_TIME" ? "HH24:MI:SS" : "YYYY-MM-DD HH24:MI:SS";
+                return plain("to_char(CURRENT_TIMESTAMP AT TIME ZONE " + param(Value::Text("UTC")) + ", " +
+                             param(Value::Text(fmt)) + ")");
+            }
             return plain(word);
         }
         if (word == "SELECT" || word == "EXISTS" || word == "WITH")
@@ -502,8 +740,13 @@ public:
         const std::string name = parts.back();
         if (parts.size() == 1 && m_aliasesVisible) {
             const auto a = m_aliases.find(Upper(name));
-            if (a != m_aliases.end() && m_catalog.columnName(m_table.schema, m_table.table, name).empty())
+            if (a != m_aliases.end() && m_catalog.columnName(m_table.schema, m_table.table, name).empty()) {
+                // PostgreSQL reads an output name only alone in ORDER BY, and
+                // not when two share it: the expression itself says the same.
+                if (pg())
+                    return plain("(" + m_aliasSql[a->first] + ")");
                 return plain(QuoteIdent(a->second));
+            }
         }
         if (parts.size() >= 2) {
             if (!m_hasTable || !SameName(parts[parts.size() - 2], m_table.table) ||
@@ -565,33 +808,85 @@ public:
             // MAX and MIN of several values are plain functions.
             if (a.size() == 1)
                 rowsInScope();
+            if (a.size() > 1 && pg()) {
+                // SQLite's answers NULL when any value is NULL; greatest() skips them.
+                std::string anyNull;
+                for (const Expr &x : a)
+                    anyNull += (anyNull.empty() ? "" : " OR ") + x.sql + " IS NULL";
+                return plain("(CASE WHEN " + anyNull + " THEN NULL ELSE " + (f == "MAX" ? "greatest(" : "least(") +
+                             join(a) + ") END)");
+            }
             return plain(Lower(f) + "(" + (distinct ? "DISTINCT " : "") + join(a) + ")");
         }
         std::vector<Expr> a = args();
         if (f == "COALESCE" || f == "IFNULL") {
             count(a, 2, 16);
+            // SQLite takes the first value whatever its kind; PostgreSQL needs
+            // one kind: a text among numbers makes every value its text.
+            if (pg()) {
+                bool text = false, number = false;
+                for (const Expr &x : a) {
+                    const std::string k = !x.column.empty() ? m_catalog.columnType(m_table.schema, m_table.table, x.column)
+                                          : !x.literal || x.param < 0 ? std::string()
+                                          : m_out.params[std::size_t(x.param)].type != Value::Type::Text ? "integer"
+                                          : numeric(m_out.params[std::size_t(x.param)].text) ? std::string()
+                                                                                             : "text";
+                    text = text || k == "text" || k == "datetime";
+                    number = number || k == "integer" || k == "real";
+                }
+                if (text && number)
+                    for (Expr &x : a)
+                        x.sql = asText(x.sql);
+            }
             return plain("coalesce(" + join(a) + ")");
         }
         if (f == "CONCAT") {
             count(a, 1, 16);
+            if (pg())
+                for (Expr &x : a)
+                    x.sql = asText(x.sql);
             return plain("(" + join(a, " || ") + ")");
         }
         if (f == "LEFT") {
             count(a, 2, 2);
+            if (pg())
+                return plain("substr(" + asText(a[0].sql) + ", 1, greatest(" + asInt(a[1].sql) + ", 0))");
             return plain("substr(" + a[0].sql + ", 1, " + a[1].sql + ")");
         }
         if (f == "SUBSTR" || f == "SUBSTRING") {
             count(a, 2, 3);
+            if (pg())
+                return plain("substr(" + asText(a[0].sql) + ", " + asInt(a[1].sql) +
+                             (a.size() > 2 ? ", greatest(" + asInt(a[2].sql) + ", 0))" : std::string(")")));
             return plain("substr(" + join(a) + ")");
         }
         if (f == "RAND") {
             count(a, 0, 0);
             // A real number in [0, 1), as clients expect from RAND().
+            if (pg())
+                return plain("random()");
             return plain("(random() / 18446744073709551616.0 + 0.5)");
         }
         if (f == "ROUND") {
             count(a, 1, 2);
+            // SQLite rounds half away from zero and answers a real, as numeric does here.
+            if (pg())
+                return plain("CAST(round(CAST(" + a[0].sql + " AS numeric)" +
+                             (a.size() > 1 ? ", " + asInt(a[1].sql) : std::string()) + ") AS double precision)");
             return plain("round(" + join(a) + ")");
+        }
+        if (pg()) {
+            // Text functions take any value as its text, as SQLite's do.
+            static const std::map<std::string, std::pair<const char *, std::size_t>> text = {
+                {"UPPER", {"upper", 1}}, {"LOWER", {"lower", 1}}, {"LENGTH", {"length", 1}},
+                {"TRIM", {"trim", 1}}, {"REPLACE", {"replace", 3}}, {"INSTR", {"strpos", 2}}};
+            const auto t = text.find(f);
+            if (t != text.end()) {
+                count(a, t->second.second, t->second.second);
+                for (Expr &x : a)
+                    x.sql = asText(x.sql);
+                return plain(std::string(t->second.first) + "(" + join(a) + ")");
+            }
         }
         struct Fixed {
             const char *name;
@@ -614,10 +909,12 @@ public:
     {
         load(campos);
         std::string out;
+        m_items.clear();
         if (acceptWord("DISTINCT"))
             out = "DISTINCT ";
         else
             acceptWord("ALL");
+        m_listPrefix = out;
         bool first = true;
         do {
             if (!first)
@@ -629,8 +926,11 @@ public:
                 m_pos += isOp("*") ? 1 : 3;
                 std::string all;
                 for (const std::string &c : m_catalog.columns(m_table.schema, m_table.table))
-                    if (!Contains(m_table.policy.hidden, c))
+                    if (!Contains(m_table.policy.hidden, c)) {
                         all += (all.empty() ? "" : ", ") + namedColumn(c);
+                        const std::string sql = readColumn(c);
+                        m_items.push_back({sql, c, sql == QuoteIdent(c) ? std::string() : c});
+                    }
                 out += all;
                 continue;
             }
@@ -647,13 +947,15 @@ public:
                 alias = peek().text;
                 ++m_pos;
             }
-            if (!alias.empty())
+            if (!alias.empty()) {
                 m_aliases.emplace(Upper(alias), alias);   // the first of a name wins
-            else if (e.column.empty())
+                m_aliasSql.emplace(Upper(alias), e.sql);
+            } else if (e.column.empty())
                 alias = m_src.substr(from, to - from);   // the name the client reads back
             else if (e.sql != QuoteIdent(e.column))
                 alias = e.column;   // a column read through its rule keeps its name
             out += e.sql + (alias.empty() ? "" : " AS " + QuoteIdent(alias));
+            m_items.push_back({e.sql, e.column, alias});
         } while (acceptOp(","));
         expectEnd();
         return out;
@@ -662,18 +964,47 @@ public:
     std::string groupTerm()
     {
         Expr e = expr();
+        if (!e.column.empty())
+            m_groupColumns.insert(Upper(e.column));
         if (!e.integer)
             return e.sql;
         m_out.params.pop_back();   // a position, written as digits
+        m_groupPositions.insert(e.digits);
         return e.digits;
+    }
+
+    // The select list of a grouped query on PostgreSQL. SQLite answers a plain
+    // column left out of GROUP BY with one of the group's values; PostgreSQL
+    // refuses it. min() picks one too (the same one when the group agrees, as
+    // in "ID_CMP, NOME ... GROUP BY ID_CMP" of one campaign).
+    std::string groupedList() const
+    {
+        std::string out = m_listPrefix;
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            const SelectItem &it = m_items[i];
+            out += i ? ", " : "";
+            const bool bare = !it.column.empty() && !m_groupColumns.count(Upper(it.column)) &&
+                              !m_groupPositions.count(std::to_string(i + 1));
+            if (bare)
+                out += "min(" + it.sql + ") AS " + QuoteIdent(it.alias.empty() ? it.column : it.alias);
+            else
+                out += it.sql + (it.alias.empty() ? "" : " AS " + QuoteIdent(it.alias));
+        }
+        return out;
     }
     std::string orderTerm()
     {
         std::string s = groupTerm();
-        if (acceptWord("DESC"))
+        bool desc = false;
+        if (acceptWord("DESC")) {
             s += " DESC";
-        else if (acceptWord("ASC"))
+            desc = true;
+        } else if (acceptWord("ASC")) {
             s += " ASC";
+        }
+        // SQLite puts NULLs before every value.
+        if (pg())
+            s += desc ? " NULLS LAST" : " NULLS FIRST";
         return s;
     }
 
@@ -681,6 +1012,7 @@ public:
     struct Tail {
         std::string where, rest;
         bool limited = false;
+        bool grouped = false;
     };
     Tail condition(std::string_view condicao)
     {
@@ -691,6 +1023,7 @@ public:
         m_aliasesVisible = true;
         if (acceptWord("GROUP")) {
             expectWord("BY");
+            t.grouped = true;
             std::string g;
             do
                 g += (g.empty() ? "" : ", ") + groupTerm();
@@ -863,9 +1196,10 @@ public:
         std::vector<std::pair<std::string, std::string>> after;
         std::string colSql, valSql;
         for (std::size_t i = 0; i < cols.size(); ++i) {
+            const std::string v = stored(cols[i], vals[i]);
             colSql += (i ? ", " : "") + QuoteIdent(cols[i]);
-            valSql += (i ? ", " : "") + vals[i];
-            after.emplace_back(cols[i], vals[i]);
+            valSql += (i ? ", " : "") + v;
+            after.emplace_back(cols[i], v);
         }
         checkKind(Kind::Insert);
         const std::string cond = rule(Kind::Insert, after);
@@ -881,9 +1215,11 @@ public:
 
     // An update of the rows `where` picks, or of the one row `key` names (a
     // lookup written by the gate, see keyedWhere).
-    void updateStatement(const std::vector<std::pair<std::string, std::string>> &sets, const std::string &where,
+    void updateStatement(std::vector<std::pair<std::string, std::string>> sets, const std::string &where,
                          const std::string &key = {})
     {
+        for (auto &[c, v] : sets)
+            v = stored(c, v);
         std::string setSql;
         for (const auto &[c, v] : sets)
             setSql += (setSql.empty() ? "" : ", ") + QuoteIdent(c) + " = " + v;
@@ -1026,6 +1362,7 @@ public:
     const Catalog &m_catalog;
     const Caller &m_who;
     Compiled &m_out;
+    Dialect m_dialect;
     std::string m_src;
     std::vector<Token> m_toks;
     std::size_t m_pos = 0;
@@ -1034,6 +1371,13 @@ public:
     bool m_hasTable = false;
     // Select-list aliases by upper-case name; a client may send thousands.
     std::map<std::string, std::string> m_aliases;
+    std::map<std::string, std::string> m_aliasSql;
+    struct SelectItem {
+        std::string sql, column, alias;
+    };
+    std::vector<SelectItem> m_items;
+    std::string m_listPrefix;
+    std::set<std::string> m_groupColumns, m_groupPositions;
     bool m_aliasesVisible = false;
     std::string m_user;
     std::map<std::string, std::string> m_constants;
@@ -1052,12 +1396,14 @@ bool Uses(const std::string &sql, std::size_t n)
 }
 
 template <typename F>
-Outcome Run(const Catalog &catalog, const Caller &who, F &&body)
+Outcome Run(const Catalog &catalog, Dialect dialect, const Caller &who, F &&body)
 {
     Outcome o;
     try {
-        Compiler c(catalog, who, o.compiled);
+        Compiler c(catalog, who, o.compiled, dialect);
         body(c);
+        if (dialect == Dialect::Postgres)
+            o.compiled.sql = PgText(o.compiled.sql);
         // A parameter past the last one the text uses would have no slot to bind
         // (a rule that did not need the caller's id, for one).
         auto &params = o.compiled.params;
@@ -1089,19 +1435,21 @@ void ParseLimite(const std::string &limite, std::int64_t &count, std::int64_t &o
 
 }
 
-Gate::Gate(Catalog catalog) : m_catalog(std::move(catalog)) {}
+Gate::Gate(Catalog catalog, Dialect dialect) : m_catalog(std::move(catalog)), m_dialect(dialect) {}
 
 Outcome Gate::select(const Caller &who, const std::string &campos, const std::string &tabela,
                      const std::string &banco, const std::string &condicao, const std::string &limite) const
 {
-    return Run(m_catalog, who, [&](Compiler &c) {
+    return Run(m_catalog, m_dialect, who, [&](Compiler &c) {
         c.load(tabela);
         c.setReadTable(c.tableName(banco));
         c.expectEnd();
         if (Trim(campos).empty())
             Refuse("Nenhuma coluna pedida.");
-        const std::string list = c.selectList(campos);
+        std::string list = c.selectList(campos);
         const Compiler::Tail t = c.condition(condicao);
+        if (t.grouped && c.pg())
+            list = c.groupedList();
         std::string sql = "SELECT " + list + " FROM " + c.tableSql();
         const std::string where = c.readWhere(t.where);
         if (!where.empty())
@@ -1120,7 +1468,7 @@ Outcome Gate::select(const Caller &who, const std::string &campos, const std::st
 Outcome Gate::listar(const Caller &who, const std::string &banco, const std::string &tabela,
                      const std::string &campo, const std::string &criterio) const
 {
-    return Run(m_catalog, who, [&](Compiler &c) {
+    return Run(m_catalog, m_dialect, who, [&](Compiler &c) {
         c.load(tabela);
         c.setReadTable(c.tableName(banco));
         c.expectEnd();
@@ -1147,7 +1495,7 @@ Outcome Gate::listar(const Caller &who, const std::string &banco, const std::str
 Outcome Gate::getId(const Caller &who, const std::string &banco, const std::string &tabela,
                     const std::string &campo, const std::string &valor) const
 {
-    return Run(m_catalog, who, [&](Compiler &c) {
+    return Run(m_catalog, m_dialect, who, [&](Compiler &c) {
         c.load(tabela);
         c.setReadTable(c.tableName(banco));
         c.expectEnd();
@@ -1165,7 +1513,7 @@ Outcome Gate::getId(const Caller &who, const std::string &banco, const std::stri
 Outcome Gate::getNome(const Caller &who, const std::string &banco, const std::string &tabela,
                       const std::string &campo, const std::string &id) const
 {
-    return Run(m_catalog, who, [&](Compiler &c) {
+    return Run(m_catalog, m_dialect, who, [&](Compiler &c) {
         c.load(tabela);
         c.setReadTable(c.tableName(banco));
         c.expectEnd();
@@ -1188,7 +1536,7 @@ Outcome Gate::gravar(const Caller &who, const std::string &banco, const std::str
                      const std::string &id, const std::vector<std::string> &campos,
                      const std::vector<std::string> &valores) const
 {
-    return Run(m_catalog, who, [&](Compiler &c) {
+    return Run(m_catalog, m_dialect, who, [&](Compiler &c) {
         c.load(tabela);
         c.setTable(c.tableName(banco));
         c.expectEnd();
@@ -1210,6 +1558,8 @@ Outcome Gate::gravar(const Caller &who, const std::string &banco, const std::str
             Value v = SameName(Trim(valores[i]), "null") ? Value::Null() : Value::Text(valores[i]);
             if (Contains(c.m_table.policy.keys, col))
                 v = KeyValue(col, v);
+            else if (c.pg())
+                v = c.numberFor(col, v);
             vals.push_back(v.type == Value::Type::Null ? std::string("NULL") : c.param(std::move(v)));
         }
         c.checkDistinct(cols);
@@ -1228,7 +1578,7 @@ Outcome Gate::gravar(const Caller &who, const std::string &banco, const std::str
 
 Outcome Gate::exec(const Caller &who, const std::string &sql) const
 {
-    return Run(m_catalog, who, [&](Compiler &c) { c.exec(sql); });
+    return Run(m_catalog, m_dialect, who, [&](Compiler &c) { c.exec(sql); });
 }
 
 std::vector<std::string> SplitList(const std::string &text)

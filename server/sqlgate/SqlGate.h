@@ -52,6 +52,11 @@ struct Value {
 
 enum class Kind { Select, Insert, Update, Delete };
 
+// The engine the written statements run on. Both answer the same for the same
+// rows: the PostgreSQL text spells out what SQLite does implicitly (text and
+// number comparisons, ASCII-only LIKE without an escape, NULL on division by zero).
+enum class Dialect { Sqlite, Postgres };
+
 // A statement ready to prepare: bind params (Bind below; the text numbers them
 // ?1, ?2, ... and may use one more than once), then step.
 struct Compiled {
@@ -93,7 +98,8 @@ public:
     // Tables and views of "main" and of every attached schema.
     static Catalog FromConnection(sqlite3 *db);
 
-    void addTable(const std::string &schema, const std::string &table, const std::vector<std::string> &columns);
+    void addTable(const std::string &schema, const std::string &table, const std::vector<std::string> &columns,
+                  const std::vector<std::string> &types = {});
     bool hasSchema(std::string_view schema) const;
     // The catalog's spelling of the table, or "" when unknown.
     std::string tableName(std::string_view schema, std::string_view table) const;
@@ -101,6 +107,11 @@ public:
     std::string columnName(std::string_view schema, std::string_view table, std::string_view column) const;
     // Columns in declared order; empty when the table is unknown.
     std::vector<std::string> columns(std::string_view schema, std::string_view table) const;
+    // A column's kind: "integer", "real", "text", "datetime", or "" when the
+    // declaration names none of these.
+    std::string columnType(std::string_view schema, std::string_view table, std::string_view column) const;
+    // The kind a declared type reads as (SQLite or PostgreSQL spelling).
+    static std::string TypeClass(std::string_view declared);
     // Schemas holding a table of that name.
     std::vector<std::string> schemasWith(std::string_view table) const;
     // Every table of a schema, as the catalog spells it.
@@ -110,6 +121,7 @@ private:
     struct Table {
         std::string name;
         std::vector<std::string> columns;
+        std::vector<std::string> types;   // TypeClass of each column
     };
     // schema (lower) -> table (lower) -> table
     std::map<std::string, std::map<std::string, Table>> m_schemas;
@@ -118,7 +130,7 @@ private:
 
 class Gate {
 public:
-    explicit Gate(Catalog catalog);
+    explicit Gate(Catalog catalog, Dialect dialect = Dialect::Sqlite);
 
     // Select(Campos, Tabela, Banco, Condicao, Limite). Condicao may end with
     // GROUP BY / ORDER BY; Limite is "count" or "offset,count" (0 = no limit).
@@ -142,9 +154,11 @@ public:
     Outcome exec(const Caller &who, const std::string &sql) const;
 
     const Catalog &catalog() const { return m_catalog; }
+    Dialect dialect() const { return m_dialect; }
 
 private:
     Catalog m_catalog;
+    Dialect m_dialect;
 };
 
 // Splits the contract's comma lists (TCampos, TValores) at every comma.

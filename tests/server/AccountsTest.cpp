@@ -320,13 +320,13 @@ TEST_F(AccountsTest, DeletionRemovesTheAccountWithItsCampaignsAndCharactersInOne
     EXPECT_EQ(error(r), "Digite Confirmo na caixa acima");
     EXPECT_EQ(sv.scalar(others), before);
     // A failure at the last step undoes every earlier one.
-    sv.sql("CREATE TRIGGER logins.falha BEFORE DELETE ON usuario BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    sv.failDeletes("logins", "usuario");
     r = s.call("ContaExcluir", {"confirmo"});
     EXPECT_EQ(r.status, 500);
     EXPECT_EQ(error(r), "Erro no banco de dados. Tente novamente mais tarde.") << r.body;
     EXPECT_EQ(sv.scalar(others), before);
     EXPECT_EQ(sv.scalar("SELECT COUNT(*) FROM campanha.magias WHERE ID_PER = " + pers[0]), "1");
-    sv.sql("DROP TRIGGER logins.falha");
+    sv.failDeletes("logins", "usuario", false);
 
     r = s.call("ContaExcluir", {"ConFirmo"});
     ASSERT_EQ(r.status, 200) << r.body;

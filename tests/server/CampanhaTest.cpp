@@ -155,9 +155,9 @@ TEST(CampanhaMetodos, DeletionTakesEverythingOfTheCampaignOrNothing)
     }
     EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = " + a), w.s(w.mestre));
     // A failure at the last step undoes every earlier one.
-    s.sql("CREATE TRIGGER campanha.falha BEFORE DELETE ON campanha BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    s.failDeletes("campanha", "campanha");
     EXPECT_EQ(w.as(w.tMestre)->call("ExcluirCampanha", {w.cmp}).status, 500);
-    s.sql("DROP TRIGGER campanha.falha");
+    s.failDeletes("campanha", "campanha", false);
     EXPECT_EQ(rowsOf(s, a), all);
     EXPECT_EQ(s.scalar(everything), before);
 

@@ -91,14 +91,14 @@ TEST_F(ConvitesTest, EntrarCampanhaIsOneTransaction)
     auto s = world->as(tConv);
     const int64_t id = Convite(1, conv);
     // The character's insert fails: the invitation stays as it was.
-    world->server.sql("CREATE TRIGGER campanha.falha BEFORE INSERT ON personagem BEGIN SELECT RAISE(ABORT, 'falha'); END");
+    world->server.failWrites("campanha", "personagem", "INSERT", true);
     EXPECT_NE(s->call("EntrarCampanha", {w(id), "0", "Eva"}).status, 200);
-    world->server.sql("DROP TRIGGER campanha.falha");
+    world->server.failWrites("campanha", "personagem", "INSERT", false);
     EXPECT_EQ(Sit(id), "1");
     // The invitation's update fails: no character is left behind.
-    world->server.sql("CREATE TRIGGER campanha.falha BEFORE UPDATE ON convite BEGIN SELECT RAISE(ABORT, 'falha'); END");
+    world->server.failWrites("campanha", "convite", "UPDATE", true);
     EXPECT_NE(s->call("EntrarCampanha", {w(id), "0", "Eva"}).status, 200);
-    world->server.sql("DROP TRIGGER campanha.falha");
+    world->server.failWrites("campanha", "convite", "UPDATE", false);
     EXPECT_EQ(Per("ID_USU = " + w(conv)), "");
     EXPECT_EQ(Sit(id), "1");
 }

@@ -25,7 +25,7 @@ protected:
 
     std::string col(const std::string &tabela, const std::string &coluna, const std::string &id)
     {
-        return w.server.scalar("SELECT COALESCE(" + coluna + ", '') FROM campanha." + tabela + " WHERE ID = " + id);
+        return w.server.scalar("SELECT ifnull(" + coluna + ", '') FROM campanha." + tabela + " WHERE ID = " + id);
     }
     HttpReply alterar(const std::string &token, const std::string &doc, const std::string &id, const json &ops)
     {
@@ -72,7 +72,7 @@ TEST_F(Documentos, CharacterWritesOfOthersChangeNothing)
 {
     const std::string j1 = w.s(w.jog1), j2 = w.s(w.jog2), m = w.s(w.mestre), b = w.s(w.otherCmp);
     const auto linhas = [&] {
-        return w.server.scalar("SELECT group_concat(ID || ID_USU || ID_CMP || TP || NOME || COALESCE(FICHA,'') || "
+        return w.server.scalar("SELECT group_concat(ID || '/' || ID_USU || '/' || ID_CMP || TP || NOME || COALESCE(FICHA,'') || "
                                "COALESCE(ANOTACOES,''), '|') FROM campanha.personagem");
     };
     const std::string antes = linhas();

@@ -45,10 +45,10 @@ protected:
     static std::string tudo()
     {
         return world->server.scalar(
-            "SELECT group_concat(r, ';') FROM (SELECT ID || '|' || COALESCE(ID_PER,'n') || '|' || COALESCE(ID_PER_MST,'n')"
-            " || '|' || COALESCE(ID_CMP,'n') || '|' || COALESCE(ID_ITEM,'n') || '|' || COALESCE(VALOR,'n') || '|'"
-            " || COALESCE(ATUAL,'n') || '|' || COALESCE(ORIGEM,'n') || '|' || COALESCE(PV,'n') AS r FROM campanha.itens"
-            " ORDER BY ID)");
+            "SELECT group_concat(r, ';') FROM (SELECT ID, ID || '|' || ifnull(ID_PER,'n') || '|' || ifnull(ID_PER_MST,'n')"
+            " || '|' || ifnull(ID_CMP,'n') || '|' || ifnull(ID_ITEM,'n') || '|' || CASE WHEN VALOR IS NULL THEN 'n' ELSE printf('%.2f', VALOR) END || '|'"
+            " || CASE WHEN ATUAL IS NULL THEN 'n' ELSE printf('%.2f', ATUAL) END || '|' || ifnull(ORIGEM,'n') || '|' || ifnull(PV,'n') AS r FROM campanha.itens"
+            " ORDER BY ID) t");
     }
     static std::unique_ptr<Session> mestre() { return world->as(world->tMestre); }
 };
@@ -156,7 +156,7 @@ TEST_F(ItensTest, RepairOptionsWriteTheDamageAndChargeTheOwner)
             continue;
         }
         EXPECT_EQ(world->server.scalar("SELECT ID_ITEM || '|' || ITEM || '|' || printf('%.2f', VALOR) || '|' ||"
-                                       " COALESCE(CONSUMO,'n') || '|' || ORIGEM || SOMA || '|' || ATUAL || '|' || ID_CMP"
+                                       " ifnull(CONSUMO,'n') || '|' || ORIGEM || SOMA || '|' || printf('%.1f', ATUAL) || '|' || ID_CMP"
                                        " FROM campanha.itens WHERE ID <> " + s(espada)),
                   std::to_string(c.idItem) + "|" + c.item + "|" + c.valor + "|" + c.consumo + "|CS|0.0|" + cmp());
         EXPECT_DOUBLE_EQ(std::stod(antes) - std::stod(dinheiro(world->per1)), std::stod(c.valor));
@@ -167,7 +167,7 @@ TEST_F(ItensTest, RepairOfTheMastersOwnStockChargesNobodyAndBadInputChangesNothi
 {
     const int64_t proprio = linha("ID_PER, ID_CMP, ID_ITEM, ITEM, VALOR, PV", "0, " + cmp() + ", 700, 'Escudo', 30, '9'");
     EXPECT_EQ(mestre()->ok("RepararItem", {proprio, "", 1, ""}), true);
-    EXPECT_EQ(tudo(), s(proprio) + "|0|n|" + cmp() + "|700|30.0|n|n|0");
+    EXPECT_EQ(tudo(), s(proprio) + "|0|n|" + cmp() + "|700|30.00|n|n|0");
     world->server.sql("UPDATE campanha.itens SET PV = '9'");
     const std::string antes = tudo();
     for (const json &p : {json{proprio, "", 0, ""}, json{proprio, "", 10, ""}, json{proprio, "", 7, "caro"},
@@ -208,7 +208,7 @@ TEST_F(ItensTest, UndoingASaleNeedsExactlyOneSoldRow)
     // Not the money row of a sale.
     EXPECT_EQ(world->as(world->tJog1)->call("DesfazerVenda", {item}).status, 400);
     EXPECT_EQ(world->as(world->tJog1)->ok("DesfazerVenda", {dinheiroVenda}), true);
-    EXPECT_EQ(tudo(), s(item) + "|" + per1() + "|n|" + cmp() + "|700|30.0|2.0|C|n");
+    EXPECT_EQ(tudo(), s(item) + "|" + per1() + "|n|" + cmp() + "|700|30.00|2.00|C|n");
     EXPECT_EQ(world->server.scalar("SELECT CARGA FROM campanha.itens WHERE ID = " + s(item)), "S");
 }
 
@@ -288,8 +288,8 @@ TEST_F(ItensFalhaTest, AFailureInsideEachMoveLeavesEveryRowAsItWas)
     srv.sql("INSERT INTO campanha.itens (" + col + ") VALUES (" + p + ", NULL, " + c + ", 702, 'Elmo', 1, 0, 8, 'V', NULL)");
     const int64_t venda = srv.insert("INSERT INTO campanha.itens (" + col + ") VALUES (" + p + ", NULL, " + c +
                                      ", 702, 'Elmo', 1, 1, 4, 'V', 'E')");
-    const std::string tudo = "SELECT group_concat(ID || COALESCE(ID_PER,'n') || COALESCE(ID_PER_MST,'n') || COALESCE(PV,'n')"
-                             " || COALESCE(ATUAL,'n') || ORIGEM, ';') FROM campanha.itens";
+    const std::string tudo = "SELECT group_concat(ID || ifnull(ID_PER,'n') || ifnull(ID_PER_MST,'n') || ifnull(PV,'n')"
+                             " || ifnull(ATUAL,'n') || ORIGEM, ';') FROM campanha.itens";
     const std::string antes = srv.scalar(tudo);
     auto m = world->as(world->tMestre);
     const struct {

@@ -24,9 +24,9 @@ protected:
         auto &s = world->server;
         // comum.buckets: 30 rows of kind T30, 12 of T12, 10,000 of kind MIL.
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
-              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT printf('b%02d', i), 'T30' FROM n");
+              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT CASE WHEN i < 10 THEN 'b0' ELSE 'b' END || i, 'T30' FROM n");
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)"
-              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT printf('c%02d', i), 'T12' FROM n");
+              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT CASE WHEN i < 10 THEN 'c0' ELSE 'c' END || i, 'T12' FROM n");
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
               " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT 'm' || i, 'MIL' FROM n");
     }
@@ -107,9 +107,11 @@ TEST_F(QueryTest, ListarGetIdGetNome)
     auto s = master();
     world->server.sql("INSERT INTO logins.parceiros (PARCEIRO, STATUS) VALUES ('Zeta', 1), ('', 1), ('Alfa', 2), (NULL, 1)");
     const std::string list = s->ok("Listar", {"logins", "parceiros", "PARCEIRO,STATUS", ""});
-    EXPECT_EQ(list, world->server.scalar("SELECT group_concat(ID || '#' || PARCEIRO || '#' || STATUS || '|', '')"
-                                         " FROM (SELECT * FROM logins.parceiros WHERE PARCEIRO = 'Alfa' UNION ALL"
-                                         " SELECT * FROM logins.parceiros WHERE PARCEIRO = 'Zeta')"));
+    auto entry = [&](const char *name) {
+        return world->server.scalar(std::string("SELECT ID || '#' || PARCEIRO || '#' || STATUS || '|'"
+                                                " FROM logins.parceiros WHERE PARCEIRO = '") + name + "'");
+    };
+    EXPECT_EQ(list, entry("Alfa") + entry("Zeta"));
     const std::string one = s->ok("Listar", {"logins", "parceiros", "PARCEIRO", "STATUS > 1"});
     EXPECT_TRUE(one.ends_with("#Alfa|")) << one;
     EXPECT_EQ(std::count(one.begin(), one.end(), '|'), 1);
@@ -133,7 +135,7 @@ TEST_F(QueryTest, GravarInsertsUpdatesAndKeepsNulls)
     ASSERT_GT(id.get<int64_t>(), 0);
     const std::string sid = std::to_string(id.get<int64_t>());
     EXPECT_EQ(world->server.scalar("SELECT ITEM FROM campanha.itens WHERE ID = " + sid), "Corda, 15 m, 'boa'");
-    EXPECT_EQ(world->server.scalar("SELECT typeof(NOTA) FROM campanha.itens WHERE ID = " + sid), "null");
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.itens WHERE NOTA IS NULL AND ID = " + sid), "1");
     // The contract's comma list, and an update answering the same id.
     EXPECT_EQ(s->ok("Gravar", {"campanha", "itens", sid, "ITEM,VALOR", "Corda curta,2.5"}), id);
     EXPECT_EQ(world->server.scalar("SELECT ITEM || '/' || VALOR FROM campanha.itens WHERE ID = " + sid), "Corda curta/2.5");
@@ -199,7 +201,7 @@ TEST_F(QueryTest, RefusedAttemptsChangeNothing)
     EXPECT_EQ(world->server.scalar("SELECT USUARIO FROM logins.usuario WHERE ID = " + world->s(world->jog2)),
               srv::Auth::scramble("Jogador Dois"));
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM logins.usuario"), "4");
-    EXPECT_NE(world->server.scalar("PRAGMA logins.user_version"), "0");
+    EXPECT_NE(world->server.storage()->schemaVersion(), 0);
 }
 
 TEST_F(QueryTest, DatabaseFailureAnswersWithoutTheEnginesText)

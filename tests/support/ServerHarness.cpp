@@ -1,22 +1,198 @@
 #include "ServerHarness.h"
 
 #include <Auth.h>
+#include <PgStorage.h>
 #include <SqliteStorage.h>
+
+#include <libpq-fe.h>
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include <arpa/inet.h>
+#include <cctype>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 
 namespace test {
+
+bool onPostgres()
+{
+    const char *e = std::getenv("TAVRO_TEST_ENGINE");
+    return e && std::string(e) == "postgres";
+}
+
+std::string portableSql(const std::string &sql)
+{
+    if (!onPostgres())
+        return sql;
+    std::string out = sql;
+    // ifnull(a, b): a as text, as the checks read it.
+    for (size_t at = out.find("ifnull("); at != std::string::npos; at = out.find("ifnull(", at + 1)) {
+        const size_t comma = out.find(',', at);
+        out.replace(comma, 1, " AS text),");
+        out.replace(at, 7, "coalesce(CAST(");
+    }
+    const std::string fn = "group_concat(";
+    for (size_t at = out.find(fn); at != std::string::npos; at = out.find(fn, at + 1)) {
+        size_t i = at + fn.size(), comma = std::string::npos;
+        int depth = 0;
+        bool quoted = false;
+        for (; i < out.size(); ++i) {
+            const char ch = out[i];
+            if (ch == '\'')
+                quoted = !quoted;
+            else if (quoted)
+                continue;
+            else if (ch == '(')
+                ++depth;
+            else if (ch == ')' && depth-- == 0)
+                break;
+            else if (ch == ',' && depth == 0)
+                comma = i;
+        }
+        const size_t argEnd = comma == std::string::npos ? i : comma;
+        const std::string arg = out.substr(at + fn.size(), argEnd - at - fn.size());
+        const std::string sep = comma == std::string::npos ? "','" : out.substr(comma + 1, i - comma - 1);
+        const std::string repl = "string_agg(CAST(" + arg + " AS text), " + sep + " ORDER BY ID)";
+        out.replace(at, i + 1 - at, repl);
+        // The rows' order is the aggregate's now; an ORDER BY of the statement would need a GROUP BY.
+        const std::string tail = " ORDER BY ID";
+        if (out.size() > tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0)
+            out.erase(out.size() - tail.size());
+    }
+    // printf('%.Nf', x): N decimals with a point, as SQLite prints them.
+    const std::string pf = "printf('%.";
+    for (size_t at = out.find(pf); at != std::string::npos; at = out.find(pf, at + 1)) {
+        const size_t digits = at + pf.size();
+        const int n = out[digits] - '0';
+        const size_t argAt = out.find(',', digits) + 1;
+        size_t i = argAt;
+        for (int depth = 0; i < out.size(); ++i) {
+            if (out[i] == '(')
+                ++depth;
+            else if (out[i] == ')' && depth-- == 0)
+                break;
+        }
+        const std::string arg = out.substr(argAt, i - argAt);
+        const std::string repl = "to_char(CAST(" + arg + " AS double precision), 'FM999999999990" +
+                                 (n > 0 ? "." + std::string(n, '0') : std::string()) + "')";
+        out.replace(at, i + 1 - at, repl);
+    }
+    return out;
+}
+
+namespace {
+
+std::string adminConninfo()
+{
+    const char *c = std::getenv("TAVRO_TEST_PG");
+    if (!c || !*c)
+        throw std::runtime_error("TAVRO_TEST_ENGINE=postgres needs TAVRO_TEST_PG (./test sets both)");
+    return c;
+}
+
+std::string withDb(const std::string &conninfo, const std::string &db)
+{
+    return conninfo + " dbname=" + db;
+}
+
+void admin(const std::string &sql, const std::string &db = "postgres")
+{
+    PGconn *c = PQconnectdb(withDb(adminConninfo(), db).c_str());
+    if (PQstatus(c) != CONNECTION_OK) {
+        const std::string e = PQerrorMessage(c);
+        PQfinish(c);
+        throw std::runtime_error("PostgreSQL: " + e);
+    }
+    PGresult *r = PQexec(c, sql.c_str());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string e = PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(c);
+    if (!ok)
+        throw std::runtime_error("PostgreSQL: " + e + sql);
+}
+
+// One migrated template per set of migrations; every test database is a copy,
+// which costs far less than migrating each.
+std::string templateName()
+{
+    std::string all;
+    for (const auto &m : srv::builtinMigrations())
+        all += m.sql + m.pgSql;
+    const std::string name = "tavro_tpl_" + std::to_string(std::hash<std::string>{}(all) % 100000000000ULL);
+    static std::once_flag once;
+    std::call_once(once, [&] {
+        PGconn *c = PQconnectdb(withDb(adminConninfo(), "postgres").c_str());
+        PQclear(PQexec(c, "SELECT pg_advisory_lock(7249023)"));
+        PGresult *r = PQexecParams(c, "SELECT 1 FROM pg_database WHERE datname = $1", 1, nullptr,
+                                   std::vector<const char *>{name.c_str()}.data(), nullptr, nullptr, 0);
+        const bool exists = PQntuples(r) > 0;
+        PQclear(r);
+        std::string error;
+        if (!exists) {
+            try {
+                admin("CREATE DATABASE " + name + "_new");
+                { srv::PgStorage migrated(withDb(adminConninfo(), name + "_new")); }
+                admin("ALTER DATABASE " + name + "_new RENAME TO " + name);
+            } catch (const std::exception &e) {
+                error = e.what();
+            }
+        }
+        PQclear(PQexec(c, "SELECT pg_advisory_unlock(7249023)"));
+        PQfinish(c);
+        if (!error.empty())
+            throw std::runtime_error(error);
+    });
+    return name;
+}
+
+}
+
+ScratchDatabase::ScratchDatabase(const std::string &dir) : m_dir(dir)
+{
+    if (!onPostgres())
+        return;
+    static std::atomic<int> counter{0};
+    const std::string tpl = templateName();
+    m_name = "t_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+    admin("DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
+    admin("CREATE DATABASE " + m_name + " TEMPLATE " + tpl);
+    m_conninfo = withDb(adminConninfo(), m_name);
+}
+
+ScratchDatabase::~ScratchDatabase()
+{
+    if (m_name.empty())
+        return;
+    try {
+        admin("DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
+    } catch (...) {
+    }
+}
+
+std::string ScratchDatabase::confLines() const
+{
+    return m_name.empty() ? std::string() : "storage = postgres\npg_conninfo = " + m_conninfo + "\n";
+}
+
+std::unique_ptr<srv::Storage> ScratchDatabase::open() const
+{
+    if (m_name.empty())
+        return std::make_unique<srv::SqliteStorage>(m_dir);
+    return std::make_unique<srv::PgStorage>(m_conninfo);
+}
 
 HttpClient::HttpClient(int port) : m_port(port)
 {
@@ -107,14 +283,30 @@ HttpReply HttpClient::request(const std::string &verb, const std::string &path, 
     return {};
 }
 
-Server::Server(const std::string &conf)
+Server::Server(const std::string &conf) : m_dataDir(m_dir.path().toStdString())
 {
+    m_db = std::make_shared<ScratchDatabase>(dataDir());
     QFile f(m_dir.filePath("tavro-server.conf"));
     f.open(QIODevice::WriteOnly);
     f.write("argon2_ops = 1\nargon2_mem = 8192\n");
+    f.write(m_db->confLines().c_str());
     f.write(conf.c_str());
     f.close();
     start();
+}
+
+Server::Server(const Server &primary) : m_dataDir(primary.m_dataDir), m_db(primary.m_db)
+{
+    start();
+}
+
+void Server::kill()
+{
+    if (!m_proc)
+        return;
+    ::kill(pid_t(m_proc->processId()), SIGKILL);
+    m_proc->waitForFinished(10000);
+    m_proc.reset();
 }
 
 Server::~Server()
@@ -132,7 +324,7 @@ void Server::start()
     m_proc = std::make_unique<QProcess>();
     m_proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_proc->start(QString::fromStdString(binary()),
-                  {"--data-dir", m_dir.path(), "--bind", "127.0.0.1", "--port", "0"});
+                  {"--data-dir", QString::fromStdString(m_dataDir), "--bind", "127.0.0.1", "--port", "0"});
     if (!m_proc->waitForStarted(10000))
         throw std::runtime_error("tavro-server did not start");
     QByteArray out;
@@ -187,31 +379,50 @@ int64_t Server::addAccount(const std::string &email, const std::string &name, co
                            int acesso)
 {
     const auto s = fixtureSettings(dataDir());
-    srv::SqliteStorage storage(s.dataDir);
-    srv::Auth auth(storage, s);
+    const auto storage = m_db->open();
+    srv::Auth auth(*storage, s);
     return auth.addAccount(email, name, password, acesso);
+}
+
+namespace {
+
+// Fixture rows are written with their ids: identity counters move past them.
+void afterFixture(srv::Storage &s)
+{
+    if (auto *pg = dynamic_cast<srv::PgStorage *>(&s))
+        pg->advanceSequences();
+}
+
 }
 
 void Server::sql(const std::string &statement)
 {
-    srv::SqliteStorage storage(dataDir());
-    auto c = storage.acquire();
-    c->exec(statement);
+    const auto storage = m_db->open();
+    {
+        auto c = storage->acquire();
+        c->exec(statement);
+    }
+    afterFixture(*storage);
 }
 
 int64_t Server::insert(const std::string &statement)
 {
-    srv::SqliteStorage storage(dataDir());
-    auto c = storage.acquire();
-    c->exec(statement);
-    return c->lastInsertId();
+    const auto storage = m_db->open();
+    int64_t id = 0;
+    {
+        auto c = storage->acquire();
+        c->exec(statement);
+        id = c->lastInsertId();
+    }
+    afterFixture(*storage);
+    return id;
 }
 
 std::string Server::scalar(const std::string &query)
 {
-    srv::SqliteStorage storage(dataDir());
-    auto c = storage.acquire();
-    const auto v = c->scalar(query);
+    const auto storage = m_db->open();
+    auto c = storage->acquire();
+    const auto v = c->scalar(portableSql(query));
     return v ? srv::valueText(*v) : std::string("<none>");
 }
 
@@ -249,6 +460,36 @@ std::string signIn(int port, const std::string &email, const std::string &passwo
     if (b == std::string::npos || e == std::string::npos)
         return {};
     return text.substr(b + 7, e - b - 7);
+}
+
+}
+
+namespace test {
+
+void Server::failDeletes(const std::string &schema, const std::string &table, bool fail)
+{
+    failWrites(schema, table, "DELETE", fail);
+}
+
+void Server::failWrites(const std::string &schema, const std::string &table, const std::string &kind, bool fail)
+{
+    std::string name = "falha_";
+    for (char ch : kind)
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (!onPostgres()) {
+        sql(fail ? "CREATE TRIGGER " + schema + "." + name + " BEFORE " + kind + " ON " + table +
+                       " BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"
+                 : "DROP TRIGGER " + schema + "." + name);
+        return;
+    }
+    if (fail) {
+        sql("CREATE OR REPLACE FUNCTION " + schema + ".falha_teste() RETURNS trigger LANGUAGE plpgsql"
+            " AS $$BEGIN RAISE EXCEPTION 'disco cheio'; END$$");
+        sql("CREATE TRIGGER " + name + " BEFORE " + kind + " ON " + schema + "." + table +
+            " FOR EACH ROW EXECUTE FUNCTION " + schema + ".falha_teste()");
+    } else {
+        sql("DROP TRIGGER " + name + " ON " + schema + "." + table);
+    }
 }
 
 }

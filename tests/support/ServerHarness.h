@@ -2,6 +2,7 @@
 // Starts tavro-server on an ephemeral loopback port with a temporary data
 // folder, and talks to it over plain HTTP/1.1 keep-alive.
 
+#include <Storage.h>
 #include <nlohmann/json.hpp>
 
 #include <QProcess>
@@ -14,6 +15,34 @@
 #include <string>
 
 namespace test {
+
+// The engine the server suites run on: TAVRO_TEST_ENGINE=postgres runs them on
+// the PostgreSQL cluster TAVRO_TEST_PG names (a libpq connection string of a
+// user that may create databases), one fresh database per server.
+bool onPostgres();
+
+// A check written for SQLite, for the engine under test: group_concat(x[, sep])
+// becomes string_agg in id order on PostgreSQL.
+std::string portableSql(const std::string &sql);
+
+// A fresh, migrated database of the engine under test, dropped with it. On
+// SQLite the files live in dir.
+class ScratchDatabase {
+public:
+    explicit ScratchDatabase(const std::string &dir);
+    ~ScratchDatabase();
+    ScratchDatabase(const ScratchDatabase &) = delete;
+    // What tavro-server.conf needs to open it ("" on SQLite).
+    std::string confLines() const;
+    const std::string &conninfo() const { return m_conninfo; }
+    // A storage on it (migrated); a new one per call.
+    std::unique_ptr<srv::Storage> open() const;
+
+private:
+    std::string m_dir;
+    std::string m_name;
+    std::string m_conninfo;
+};
 
 struct HttpReply {
     int status = 0;
@@ -42,14 +71,19 @@ class Server {
 public:
     // conf: extra lines of tavro-server.conf (the Argon2 cost is always minimal).
     explicit Server(const std::string &conf = {});
+    // A second server process on primary's database and settings (its data
+    // folder), as several processes run behind one address.
+    explicit Server(const Server &primary);
     ~Server();
 
     void start();
     // SIGTERM, then wait; answers how long the server took to exit.
     std::chrono::milliseconds stop();
+    // SIGKILL: the process dies mid-work, as on a crash.
+    void kill();
     int port() const { return m_port; }
     int64_t pid() const;
-    std::string dataDir() const { return m_dir.path().toStdString(); }
+    std::string dataDir() const { return m_dataDir; }
     static std::string binary();
 
     // Fixture data, written straight into the data folder.
@@ -58,9 +92,20 @@ public:
     void sql(const std::string &statement);
     int64_t insert(const std::string &statement);   // answers the new row id
     std::string scalar(const std::string &query);
+    // Every delete from schema.table fails (a full disk, say) until allowed again.
+    void failDeletes(const std::string &schema, const std::string &table, bool fail = true);
+    // The same for INSERT, UPDATE or DELETE.
+    void failWrites(const std::string &schema, const std::string &table, const std::string &kind, bool fail);
+
+    // The server's PostgreSQL database ("" on SQLite).
+    std::string conninfo() const { return m_db->conninfo(); }
+    // A storage on the server's own database, for fixtures and checks.
+    std::unique_ptr<srv::Storage> storage() const { return m_db->open(); }
 
 private:
     QTemporaryDir m_dir;
+    std::string m_dataDir;
+    std::shared_ptr<ScratchDatabase> m_db;
     std::unique_ptr<QProcess> m_proc;
     int m_port = 0;
 };

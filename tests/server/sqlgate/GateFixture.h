@@ -6,6 +6,11 @@
 
 #include "SqlGate.h"
 
+#include <PgStorage.h>
+#include <ServerHarness.h>
+#include <Storage.h>
+
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -35,6 +40,15 @@ protected:
     // campaign 11 and is an outsider to 10, 4 holds a personal invitation to 11.
     void SetUp() override
     {
+        if (test::onPostgres()) {
+            // The same rows in a fresh PostgreSQL database, and the gate writing for it.
+            pgdb = std::make_unique<test::ScratchDatabase>(scratch.path().toStdString());
+            pg = pgdb->open();
+            fill();
+            catalog = pg->catalog();
+            gate = std::make_unique<SqlGate::Gate>(catalog, SqlGate::Dialect::Postgres);
+            return;
+        }
         ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         for (const char *s : {"campanha", "comum", "imagens", "logins"})
             exec(std::string("ATTACH ':memory:' AS ") + s);
@@ -50,6 +64,14 @@ protected:
             ss << in.rdbuf();
             exec(ss.str());
         }
+        fill();
+        catalog = SqlGate::Catalog::FromConnection(db);
+        gate = std::make_unique<SqlGate::Gate>(catalog);
+        sqlite3_set_authorizer(db, &GateFixture::Authorize, this);
+    }
+
+    void fill()
+    {
         exec("INSERT INTO logins.usuario (ID, EMAIL, SENHA, USUARIO, ACESSO) VALUES"
              " (1,'m@x','hash1','Mestre',1),(2,'p@x','hash2','Jogador',1),(3,'o@x','hash3','Outro',1),"
              " (4,'c@x','hash4','Convidado',1)");
@@ -62,19 +84,86 @@ protected:
              " (32,23,0,'Corda',NULL,1,1)");
         exec("INSERT INTO campanha.convite (ID, ID_CMP, ID_USU, ID_MST, SIT, CAMPANHA) VALUES"
              " (40,11,4,3,1,'Serra'),(41,11,NULL,3,0,'Serra'),(42,11,2,3,7,'Serra')");
-        catalog = SqlGate::Catalog::FromConnection(db);
-        gate = std::make_unique<SqlGate::Gate>(catalog);
-        sqlite3_set_authorizer(db, &GateFixture::Authorize, this);
     }
 
     void TearDown() override
     {
         gate.reset();
-        sqlite3_close(db);
+        if (db)
+            sqlite3_close(db);
+        pg.reset();
+        pgdb.reset();
+    }
+
+    static srv::Params Params(const std::vector<SqlGate::Value> &in)
+    {
+        srv::Params out;
+        for (const auto &v : in) {
+            switch (v.type) {
+            case SqlGate::Value::Type::Null: out.emplace_back(); break;
+            case SqlGate::Value::Type::Integer: out.emplace_back(int64_t(v.integer)); break;
+            case SqlGate::Value::Type::Real: out.emplace_back(v.real); break;
+            case SqlGate::Value::Type::Text: out.emplace_back(v.text); break;
+            }
+        }
+        return out;
+    }
+    // A value as SQLite's sqlite3_column_text writes it.
+    static std::string Text(const srv::Value &v)
+    {
+        if (srv::isNull(v))
+            return "<null>";
+        if (auto *d = std::get_if<double>(&v)) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.15g", *d);
+            std::string s = buf;
+            if (s.find_first_of(".eEni") == std::string::npos)
+                s += ".0";
+            return s;
+        }
+        if (auto *i = std::get_if<int64_t>(&v))
+            return std::to_string(*i);
+        return std::get<std::string>(v);
+    }
+
+    Result runPg(const SqlGate::Compiled &c)
+    {
+        Result r;
+        auto conn = pg->acquire();
+        try {
+            if (c.kind == SqlGate::Kind::Select) {
+                conn->query(c.sql, Params(c.params), [&](const srv::Row &row) {
+                    if (r.names.empty())
+                        r.names = *row.names;
+                    std::vector<std::string> out;
+                    for (const auto &v : row.values)
+                        out.push_back(Text(v));
+                    r.rows.push_back(out);
+                    return true;
+                });
+            } else {
+                r.changes = int(conn->exec(c.sql, Params(c.params)));
+            }
+            r.prepared = true;
+        } catch (const srv::StorageError &e) {
+            r.error = e.what();
+            // A value PostgreSQL cannot convert is reported as "invalid input syntax": not the gate's text.
+            r.prepared = r.error.find("syntax error") == std::string::npos;
+        }
+        return r;
     }
 
     void exec(const std::string &sql)
     {
+        if (pg) {
+            {
+                auto c = pg->acquire();
+                ASSERT_NO_THROW(c->exec(sql)) << sql;
+            }
+            // Rows written with their ids: the id counters move past them.
+            static_cast<srv::PgStorage &>(*pg).advanceSequences();
+            return;
+        }
         char *err = nullptr;
         const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
         ASSERT_EQ(rc, SQLITE_OK) << (err ? err : "") << "\n" << sql;
@@ -84,6 +173,8 @@ protected:
     // Prepares, binds and runs what the gate wrote.
     Result run(const SqlGate::Compiled &c)
     {
+        if (pg)
+            return runPg(c);
         Result r;
         sqlite3_stmt *st = nullptr;
         const char *tail = nullptr;
@@ -143,6 +234,11 @@ protected:
 
     std::string scalar(const std::string &sql)
     {
+        if (pg) {
+            auto c = pg->acquire();
+            const auto v = c->scalar(test::portableSql(sql));
+            return v ? Text(*v) : "<none>";
+        }
         sqlite3_set_authorizer(db, nullptr, nullptr);
         sqlite3_stmt *st = nullptr;
         std::string v = "<none>";
@@ -188,6 +284,9 @@ protected:
     }
 
     sqlite3 *db = nullptr;
+    QTemporaryDir scratch;
+    std::unique_ptr<test::ScratchDatabase> pgdb;
+    std::unique_ptr<srv::Storage> pg;   // set when the suite runs on PostgreSQL
     SqlGate::Catalog catalog;
     std::unique_ptr<SqlGate::Gate> gate;
     std::vector<std::string> violations;

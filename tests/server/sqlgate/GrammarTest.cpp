@@ -1,6 +1,7 @@
 // What the gate accepts from clients, what it writes for it, and what it refuses.
 
 #include "GateFixture.h"
+#include "Lexer.h"
 
 #include <chrono>
 
@@ -83,7 +84,9 @@ TEST_F(SqlGateGrammar, AcceptedSelectsRunWithBoundLiterals)
         // Support reads every row: these cases are about the grammar, PolicyTest about who sees what.
         const SqlGate::Outcome o = gate->select(Support(2), c.campos, c.tabela, c.banco, c.condicao, c.limite);
         const Result r = ok(o);
-        EXPECT_EQ(Names(r.names), c.names) << o.compiled.sql;
+        // (Names come with the first row on PostgreSQL.)
+        if (!r.rows.empty() || !test::onPostgres())
+            EXPECT_EQ(SqlGate::Upper(Names(r.names)), SqlGate::Upper(c.names)) << o.compiled.sql;
         if (std::string(c.rows) == "*")
             EXPECT_EQ(r.rows.size(), 1u);
         else
@@ -176,7 +179,10 @@ TEST_F(SqlGateGrammar, ManyAliasesCostLinearTime)
     const auto o = gate->select(User(2), campos, "personagem", "campanha", order, "");
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     ASSERT_TRUE(o.ok) << o.error;
-    EXPECT_NE(o.compiled.sql.find("ORDER BY \"A11999\", \"A11998\""), std::string::npos);
+    // PostgreSQL reads an output name only alone: the gate writes what it stands for.
+    EXPECT_NE(o.compiled.sql.find(test::onPostgres() ? "ORDER BY (\"id\") NULLS FIRST, (\"id\") NULLS FIRST" : "ORDER BY \"A11999\", \"A11998\""),
+              std::string::npos)
+        << o.compiled.sql.substr(o.compiled.sql.find("ORDER BY"), 60);
     EXPECT_LT(took.count(), 20000);
     // The first alias of a name is the one the order refers to, in any letter case.
     EXPECT_EQ(Flat(ok(gate->select(User(2), "NOME x, ID X", "personagem", "campanha", "ID < 22 order by X desc", "")).rows),

@@ -57,7 +57,7 @@ TEST_F(SqlGateItens, OnlyTheMasterMovesRowsAndOnlyWithinHisCampaign)
         EXPECT_EQ(write(gate->exec(User(c.user), c.sql)), c.effect) << "user " << c.user << ": " << c.sql;
     // Of the four new rows only the player's own, in his character's campaign, was written.
     EXPECT_EQ(scalar("SELECT group_concat(ID_PER || '/' || ID_CMP) FROM campanha.itens WHERE ITEM = 'x'"), "20/10");
-    EXPECT_EQ(scalar("SELECT ID_PER || '/' || COALESCE(ID_PER_MST, 'n') FROM campanha.itens WHERE ID = 33"), "20/n");
-    EXPECT_EQ(scalar("SELECT ID_PER || '/' || ID_CMP || '/' || QTDE FROM campanha.itens WHERE ID = 30"), "20/10/4.0");
+    EXPECT_EQ(scalar("SELECT ID_PER || '/' || ifnull(ID_PER_MST,'n') FROM campanha.itens WHERE ID = 33"), "20/n");
+    EXPECT_EQ(scalar("SELECT ID_PER || '/' || ID_CMP || '/' || printf('%.1f', QTDE) FROM campanha.itens WHERE ID = 30"), "20/10/4.0");
     EXPECT_TRUE(violations.empty()) << violations.front();
 }

@@ -336,10 +336,13 @@ TEST_F(SqlGatePolicy, RowsNamedByIdAreFoundByTheirKey)
             all += row.back() + "\n";
         return all;
     };
-    const std::string byKey = "SEARCH campanha.itens USING INTEGER PRIMARY KEY";
-    EXPECT_NE(plan(gate->getNome(User(2), "campanha", "itens", "ITEM", "30")).find(byKey), std::string::npos);
-    EXPECT_NE(plan(gate->gravar(User(2), "campanha", "itens", "30", {"QTDE"}, {"3"})).find(byKey), std::string::npos);
-    EXPECT_NE(plan(gate->getId(User(2), "campanha", "itens", "ID", "30")).find(byKey), std::string::npos);
+    // (SQLite's plans; PostgreSQL's planner reads a table this small whole whatever the text.)
+    if (!test::onPostgres()) {
+        const std::string byKey = "SEARCH campanha.itens USING INTEGER PRIMARY KEY";
+        EXPECT_NE(plan(gate->getNome(User(2), "campanha", "itens", "ITEM", "30")).find(byKey), std::string::npos);
+        EXPECT_NE(plan(gate->gravar(User(2), "campanha", "itens", "30", {"QTDE"}, {"3"})).find(byKey), std::string::npos);
+        EXPECT_NE(plan(gate->getId(User(2), "campanha", "itens", "ID", "30")).find(byKey), std::string::npos);
+    }
     // And the answers stay those of the row rules.
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "itens", "30", {"QTDE"}, {"9"})), "denied");
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "itens", "30", {"QTDE"}, {"3"})), "changed 1");

@@ -1,0 +1,549 @@
+#include "PgStorage.h"
+
+#include <RecordText.h>
+#include <libpq-fe.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <thread>
+
+namespace srv {
+
+namespace {
+
+constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+              kNumeric = 1700;
+// Serialises migrations between processes starting at the same time.
+constexpr const char *kMigrationLock = "SELECT pg_advisory_xact_lock(7249022)";
+const char *const kClientSchemas = "('campanha', 'comum', 'imagens', 'logins')";
+
+struct PgError : StorageError {
+    PgError(const std::string &what, std::string s) : StorageError(what), state(std::move(s)) {}
+    std::string state;
+};
+
+std::string firstLine(const char *text)
+{
+    std::string s = text ? text : "";
+    const auto nl = s.find('\n');
+    if (nl != std::string::npos)
+        s.resize(nl);
+    return s;
+}
+
+// "?" and "?N" outside quoted texts and names become "$N".
+std::string placeholders(const std::string &sql)
+{
+    std::string out;
+    out.reserve(sql.size() + 16);
+    int next = 0;
+    for (size_t i = 0; i < sql.size(); ++i) {
+        const char ch = sql[i];
+        if (ch == '\'' || ch == '"') {
+            const size_t end = sql.find(ch, i + 1);
+            const size_t stop = end == std::string::npos ? sql.size() : end + 1;
+            out.append(sql, i, stop - i);
+            i = stop - 1;
+            continue;
+        }
+        if (ch != '?') {
+            out += ch;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < sql.size() && sql[j] >= '0' && sql[j] <= '9')
+            ++j;
+        out += '$';
+        if (j > i + 1) {
+            out.append(sql, i + 1, j - i - 1);
+        } else {
+            out += std::to_string(++next);
+        }
+        i = j - 1;
+    }
+    return out;
+}
+
+// Parameters as texts with their types: numbers typed, texts left for the
+// statement to type (so "ID = ?" takes a text holding a number, as on SQLite).
+struct Bound {
+    std::vector<std::string> texts;
+    std::vector<const char *> values;
+    std::vector<Oid> types;
+
+    explicit Bound(const Params &params)
+    {
+        texts.reserve(params.size());
+        for (const auto &v : params) {
+            if (auto *i = std::get_if<int64_t>(&v)) {
+                texts.push_back(std::to_string(*i));
+                types.push_back(kInt8);
+            } else if (auto *d = std::get_if<double>(&v)) {
+                char buf[64];
+                std::snprintf(buf, sizeof buf, "%.17g", *d);
+                texts.emplace_back(buf);
+                types.push_back(kFloat8);
+            } else {
+                texts.push_back(std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string());
+                types.push_back(0);
+            }
+        }
+        for (size_t i = 0; i < params.size(); ++i)
+            values.push_back(isNull(params[i]) ? nullptr : texts[i].c_str());
+    }
+};
+
+bool retryable(const std::string &state)
+{
+    return state == "40001" || state == "40P01";
+}
+
+using Clock = std::chrono::steady_clock;
+
+}
+
+class PgConnection : public Connection {
+public:
+    PgConnection(PgStorage *owner, PGconn *db) : m_owner(owner), m_db(db)
+    {
+        // Notices (a long name cut short, IF NOT EXISTS) are not errors: kept out of the log.
+        PQsetNoticeProcessor(m_db, [](void *, const char *) {}, nullptr);
+    }
+    ~PgConnection() override { PQfinish(m_db); }
+
+    void applyLimits(const StorageLimits &l)
+    {
+        if (l.statementMillis != m_limits.statementMillis || !m_limitsSet)
+            simple("SET statement_timeout = " + std::to_string(std::max(0, l.statementMillis)));
+        m_limits = l;
+        m_limitsSet = true;
+    }
+    bool healthy() const { return PQstatus(m_db) == CONNECTION_OK && !m_inTx; }
+
+    // A statement without parameters (several allowed).
+    void simple(const std::string &sql)
+    {
+        PGresult *r = PQexec(m_db, sql.c_str());
+        check(r, "exec");
+        PQclear(r);
+    }
+
+    int64_t exec(const std::string &sql, const Params &params) override
+    {
+        stopping();
+        Bound b(params);
+        PGresult *r = PQexecParams(m_db, placeholders(sql).c_str(), int(params.size()), b.types.data(),
+                                   b.values.data(), nullptr, nullptr, 0);
+        check(r, "exec");
+        const char *n = PQcmdTuples(r);
+        const int64_t changed = n && *n ? std::atoll(n) : 0;
+        PQclear(r);
+        return changed;
+    }
+
+    int64_t lastInsertId() override
+    {
+        // lastval() fails when nothing was inserted; inside a transaction that
+        // failure must not abort the caller's work.
+        if (m_inTx)
+            simple("SAVEPOINT tavro_lastval");
+        PGresult *r = PQexec(m_db, "SELECT lastval()");
+        int64_t id = 0;
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
+            id = std::atoll(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        if (m_inTx)
+            simple(id ? "RELEASE SAVEPOINT tavro_lastval" : "ROLLBACK TO SAVEPOINT tavro_lastval");
+        return id;
+    }
+
+    void query(const std::string &sql, const Params &params,
+               const std::function<bool(const Row &)> &onRow) override
+    {
+        std::vector<std::string> names;
+        Row row;
+        row.names = &names;
+        stream(sql, params, [&](PGresult *r) {
+            const int n = PQnfields(r);
+            if (names.empty())
+                for (int i = 0; i < n; ++i)
+                    names.emplace_back(PQfname(r, i));
+            row.values.clear();
+            for (int i = 0; i < n; ++i)
+                row.values.push_back(value(r, i));
+            return onRow(row);
+        });
+    }
+
+    void textQuery(const std::string &sql, const Params &params,
+                   const std::function<bool(const std::vector<std::string> &)> &onRow) override
+    {
+        std::vector<std::string> values;
+        stream(sql, params, [&](PGresult *r) {
+            const int n = PQnfields(r);
+            values.resize(size_t(n));
+            for (int i = 0; i < n; ++i)
+                values[size_t(i)] = text(r, i).toStdString();
+            return onRow(values);
+        });
+    }
+
+    std::string recordText(const std::string &sql, const Params &params) override
+    {
+        RecordText::Writer w;
+        std::vector<QString> names;
+        stream(sql, params, [&](PGresult *r) {
+            const int n = PQnfields(r);
+            if (names.empty())
+                for (int i = 0; i < n; ++i)
+                    names.push_back(QString::fromUtf8(PQfname(r, i)));
+            w.beginRow();
+            for (int i = 0; i < n; ++i)
+                w.column(names[size_t(i)], text(r, i));
+            w.endRow();
+            return true;
+        });
+        return w.text().toStdString();
+    }
+
+    void writeTransaction(const std::function<void()> &fn) override
+    {
+        thread_local std::mt19937 gen{std::random_device{}()};
+        for (int attempt = 0;; ++attempt) {
+            simple("BEGIN ISOLATION LEVEL SERIALIZABLE");
+            m_inTx = true;
+            try {
+                fn();
+                PGresult *r = PQexec(m_db, "COMMIT");
+                m_inTx = false;
+                check(r, "commit");
+                const bool rolledBack = std::strcmp(PQcmdStatus(r), "ROLLBACK") == 0;
+                PQclear(r);
+                if (rolledBack)
+                    throw StorageError("commit: the transaction was rolled back");
+                return;
+            } catch (const PgError &e) {
+                rollback();
+                // Another transaction touched the same rows: run again, a little later.
+                if (!retryable(e.state) || attempt >= 30)
+                    throw;
+                std::this_thread::sleep_for(
+                    std::chrono::microseconds(std::uniform_int_distribution<int>(100, 2000 * (1 + attempt % 5))(gen)));
+            } catch (...) {
+                rollback();
+                throw;
+            }
+        }
+    }
+
+    std::string claimClause() const override { return " FOR UPDATE SKIP LOCKED"; }
+
+private:
+    void rollback()
+    {
+        if (PQtransactionStatus(m_db) != PQTRANS_IDLE)
+            PQclear(PQexec(m_db, "ROLLBACK"));
+        m_inTx = false;
+    }
+
+    void stopping()
+    {
+        if (m_owner->m_stopping)
+            throw StorageError("the server is stopping");
+    }
+
+    void check(PGresult *r, const char *what)
+    {
+        const auto st = PQresultStatus(r);
+        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_SINGLE_TUPLE)
+            return;
+        const std::string msg = r ? firstLine(PQresultErrorMessage(r)) : firstLine(PQerrorMessage(m_db));
+        const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        const std::string s = state ? state : "";
+        PQclear(r);
+        throw PgError(std::string(what) + ": " + msg, s);
+    }
+
+    // Runs a query one row at a time; onRow answers false to stop.
+    void stream(const std::string &sql, const Params &params, const std::function<bool(PGresult *)> &onRow)
+    {
+        stopping();
+        Bound b(params);
+        if (!PQsendQueryParams(m_db, placeholders(sql).c_str(), int(params.size()), b.types.data(), b.values.data(),
+                               nullptr, nullptr, 0))
+            throw PgError("query: " + firstLine(PQerrorMessage(m_db)), "");
+        PQsetSingleRowMode(m_db);
+        size_t bytes = 0;
+        bool more = true;
+        std::string error, state;
+        while (PGresult *r = PQgetResult(m_db)) {
+            const auto st = PQresultStatus(r);
+            if (st == PGRES_SINGLE_TUPLE && more && error.empty()) {
+                for (int i = 0; i < PQnfields(r); ++i)
+                    bytes += size_t(PQgetlength(r, 0, i)) + 1;
+                try {
+                    if (bytes > m_limits.maxAnswerBytes)
+                        throw StorageError("query: answer larger than " + std::to_string(m_limits.maxAnswerBytes) +
+                                           " bytes");
+                    more = onRow(r);
+                } catch (const std::exception &e) {
+                    error = e.what();
+                }
+                // The rest, if any, is read and dropped: a cancel request costs a
+                // connection of its own, more than the few rows a caller leaves.
+            } else if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && more &&
+                       error.empty()) {
+                error = "query: " + firstLine(PQresultErrorMessage(r));
+                const char *s = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+                state = s ? s : "";
+            }
+            PQclear(r);
+        }
+        if (!error.empty())
+            throw PgError(error, state);
+    }
+
+    Value value(PGresult *r, int i)
+    {
+        if (PQgetisnull(r, 0, i))
+            return {};
+        const char *v = PQgetvalue(r, 0, i);
+        switch (PQftype(r, i)) {
+        case kInt2:
+        case kInt4:
+        case kInt8:
+        case kOid: return int64_t(std::atoll(v));
+        case kBool: return int64_t(v[0] == 't' ? 1 : 0);
+        case kFloat4:
+        case kFloat8: return std::strtod(v, nullptr);
+        case kNumeric:
+            // Sums of whole numbers are whole; averages and the like are reals.
+            if (!std::strpbrk(v, ".eEN"))
+                return int64_t(std::atoll(v));
+            return std::strtod(v, nullptr);
+        default: return std::string(v, size_t(PQgetlength(r, 0, i)));
+        }
+    }
+
+    // As the embedded engine writes the value in record text.
+    QString text(PGresult *r, int i)
+    {
+        const Value v = value(r, i);
+        if (isNull(v))
+            return {};
+        if (auto *s = std::get_if<std::string>(&v)) {
+            const QString t = QString::fromStdString(*s);
+            const Oid table = PQftable(r, i);
+            if (table != InvalidOid && m_owner->isDateColumn(table, PQftablecol(r, i)))
+                return RecordText::SqlDateTimeToText(t);
+            return t;
+        }
+        return QString::fromStdString(valueText(v));
+    }
+
+    PgStorage *m_owner;
+    PGconn *m_db;
+    StorageLimits m_limits;
+    bool m_limitsSet = false;
+    bool m_inTx = false;
+};
+
+bool PgStorage::isDateColumn(unsigned table, int column)
+{
+    std::lock_guard l(m_datesMutex);
+    return m_dateColumns.count((uint64_t(table) << 16) | uint64_t(column & 0xffff)) > 0;
+}
+
+std::string PgStorage::checkConninfo(const std::string &conninfo)
+{
+    char *err = nullptr;
+    PQconninfoOption *opts = PQconninfoParse(conninfo.c_str(), &err);
+    if (!opts) {
+        const std::string msg = err ? firstLine(err) : "invalid connection string";
+        PQfreemem(err);
+        return "pg_conninfo: " + msg;
+    }
+    std::string out;
+    for (PQconninfoOption *o = opts; o->keyword; ++o)
+        if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val)
+            out = "pg_conninfo must not hold a password: put it in the PostgreSQL password file (~/.pgpass or PGPASSFILE)";
+    PQconninfoFree(opts);
+    return out;
+}
+
+PgStorage::PgStorage(std::string conninfo, const std::vector<Migration> &migrations)
+    : m_conninfo(std::move(conninfo))
+{
+    if (const auto err = checkConninfo(m_conninfo); !err.empty())
+        throw StorageError(err);
+    migrate(migrations);
+    loadDateColumns();
+}
+
+PgStorage::~PgStorage() = default;
+
+std::unique_ptr<Connection> PgStorage::open()
+{
+    PGconn *db = PQconnectdb(m_conninfo.c_str());
+    if (PQstatus(db) != CONNECTION_OK) {
+        const std::string msg = firstLine(PQerrorMessage(db));
+        PQfinish(db);
+        throw StorageError("cannot connect to PostgreSQL: " + msg);
+    }
+    auto c = std::make_unique<PgConnection>(this, db);
+    // Texts compare and sort by their bytes and dates are UTC, as on the
+    // embedded engine; functions come only from the system catalogue.
+    c->simple("SET TimeZone = 'UTC'; SET DateStyle = 'ISO, YMD'; SET extra_float_digits = 1;"
+              " SET client_encoding = 'UTF8'; SET search_path = pg_catalog, pg_temp");
+    c->applyLimits(limits());
+    return c;
+}
+
+Storage::Lease PgStorage::acquire()
+{
+    {
+        std::lock_guard lock(m_poolMutex);
+        while (!m_pool.empty()) {
+            auto c = std::move(m_pool.back());
+            m_pool.pop_back();
+            auto *pc = static_cast<PgConnection *>(c.get());
+            if (!pc->healthy())
+                continue;
+            pc->applyLimits(limits());
+            return Lease(this, std::move(c));
+        }
+    }
+    return Lease(this, open());
+}
+
+void PgStorage::release(std::unique_ptr<Connection> c)
+{
+    std::lock_guard lock(m_poolMutex);
+    m_pool.push_back(std::move(c));
+}
+
+void PgStorage::setLimits(const StorageLimits &limits)
+{
+    std::lock_guard l(m_limitsMutex);
+    m_limits = limits;
+}
+
+StorageLimits PgStorage::limits()
+{
+    std::lock_guard l(m_limitsMutex);
+    return m_limits;
+}
+
+void PgStorage::interruptAll()
+{
+    m_stopping = true;
+}
+
+int PgStorage::schemaVersion()
+{
+    auto c = acquire();
+    return int(valueInt(c->scalar("SELECT coalesce(max(numero), 0) FROM tavro.versao").value_or(Value())));
+}
+
+void PgStorage::migrate(const std::vector<Migration> &migrations)
+{
+    auto lease = acquire();
+    auto &c = static_cast<PgConnection &>(*lease);
+    int known = 0;
+    for (const auto &m : migrations)
+        known = std::max(known, m.number);
+    c.writeTransaction([&] {
+        c.simple(kMigrationLock);
+        c.simple("CREATE SCHEMA IF NOT EXISTS tavro;"
+                 " CREATE TABLE IF NOT EXISTS tavro.versao (numero integer NOT NULL)");
+        const int current = int(valueInt(c.scalar("SELECT coalesce(max(numero), 0) FROM tavro.versao").value_or(Value())));
+        if (current > known)
+            throw StorageError("the database's schema (" + std::to_string(current) + ") is newer than this program's (" +
+                               std::to_string(known) + ")");
+        for (const auto &m : migrations) {
+            if (m.number <= current)
+                continue;
+            try {
+                c.simple(m.pgSql.empty() ? m.sql : m.pgSql);
+            } catch (const StorageError &e) {
+                throw StorageError("migration " + m.name + ": " + e.what());
+            }
+            c.exec("INSERT INTO tavro.versao (numero) VALUES (?)", {Value(int64_t(m.number))});
+        }
+    });
+}
+
+void PgStorage::loadDateColumns()
+{
+    auto c = acquire();
+    std::set<uint64_t> cols;
+    c->query("SELECT a.attrelid::bigint, a.attnum FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid"
+             " JOIN pg_namespace n ON n.oid = t.typnamespace"
+             " WHERE n.nspname = 'tavro' AND t.typname = 'datetime' AND NOT a.attisdropped",
+             {}, [&](const Row &r) {
+                 cols.insert((uint64_t(valueInt(r[0])) << 16) | uint64_t(valueInt(r[1]) & 0xffff));
+                 return true;
+             });
+    std::lock_guard l(m_datesMutex);
+    m_dateColumns = std::move(cols);
+}
+
+SqlGate::Catalog PgStorage::catalog()
+{
+    auto c = acquire();
+    SqlGate::Catalog cat;
+    std::string schema, table;
+    std::vector<std::string> cols, types;
+    auto flush = [&] {
+        if (!table.empty())
+            cat.addTable(schema, table, cols, types);
+        cols.clear();
+        types.clear();
+    };
+    c->query(std::string("SELECT table_schema, table_name, column_name, data_type, coalesce(domain_name, '')"
+                         " FROM information_schema.columns WHERE table_schema IN ") + kClientSchemas +
+                 " ORDER BY table_schema, table_name, ordinal_position",
+             {}, [&](const Row &r) {
+                 const std::string s = valueText(r[0]), t = valueText(r[1]);
+                 if (s != schema || t != table) {
+                     flush();
+                     schema = s;
+                     table = t;
+                 }
+                 // Stored lower case (unquoted names); the gate names columns in
+                 // its answers and refusals as the shared migrations declare them.
+                 std::string col = valueText(r[2]);
+                 for (auto &ch : col)
+                     ch = char(std::toupper(static_cast<unsigned char>(ch)));
+                 cols.push_back(col);
+                 types.push_back(valueText(r[4]) == "datetime" ? "datetime"
+                                                               : SqlGate::Catalog::TypeClass(valueText(r[3])));
+                 return true;
+             });
+    flush();
+    return cat;
+}
+
+void PgStorage::advanceSequences()
+{
+    auto c = acquire();
+    std::vector<std::array<std::string, 3>> ids;
+    c->query(std::string("SELECT table_schema, table_name, column_name FROM information_schema.columns"
+                         " WHERE is_identity = 'YES' AND table_schema IN ") + kClientSchemas,
+             {}, [&](const Row &r) {
+                 ids.push_back({valueText(r[0]), valueText(r[1]), valueText(r[2])});
+                 return true;
+             });
+    for (const auto &[s, t, col] : ids) {
+        const std::string name = s + "." + t;
+        c->query("SELECT setval(pg_get_serial_sequence(?, ?), greatest(coalesce(max(" + col + "), 0), 1),"
+                 " coalesce(max(" + col + "), 0) > 0) FROM " + name,
+                 {Value(name), Value(col)}, [](const Row &) { return true; });
+    }
+}
+
+}

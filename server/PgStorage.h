@@ -1,0 +1,62 @@
+#pragma once
+// PostgreSQL storage: the four schemas of one database, shared by every server
+// process that points at it. Statements are the same the embedded engine runs:
+// "?" and "?N" placeholders become "$N", every value is bound, and answers are
+// written in the same record text. Write transactions are serializable and run
+// again when the database reports a conflict with another transaction.
+
+#include "Storage.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace srv {
+
+class PgStorage : public Storage {
+public:
+    // Connects, checks the database and applies the migrations not yet
+    // applied (one process at a time). Throws StorageError with one line.
+    explicit PgStorage(std::string conninfo, const std::vector<Migration> &migrations = builtinMigrations());
+    ~PgStorage() override;
+
+    Lease acquire() override;
+    SqlGate::Catalog catalog() override;
+    SqlGate::Dialect dialect() const override { return SqlGate::Dialect::Postgres; }
+    int schemaVersion() override;
+    void setLimits(const StorageLimits &limits) override;
+    StorageLimits limits() override;
+    void interruptAll() override;
+
+    // Moves every identity counter past the largest id its table holds (after
+    // rows were written with their ids).
+    void advanceSequences();
+
+    // Refused: a password belongs in the password file, never in settings or logs.
+    static std::string checkConninfo(const std::string &conninfo);
+
+protected:
+    void release(std::unique_ptr<Connection> c) override;
+
+private:
+    std::unique_ptr<Connection> open();
+    void migrate(const std::vector<Migration> &migrations);
+    void loadDateColumns();
+    bool isDateColumn(unsigned table, int column);
+
+    std::string m_conninfo;
+    std::mutex m_poolMutex;
+    std::vector<std::unique_ptr<Connection>> m_pool;
+    std::mutex m_limitsMutex;
+    StorageLimits m_limits;
+    std::atomic<bool> m_stopping{false};
+    // (table oid << 16 | column number) of columns written day first.
+    std::mutex m_datesMutex;
+    std::set<uint64_t> m_dateColumns;
+    friend class PgConnection;
+};
+
+}

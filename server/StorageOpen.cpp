@@ -1,0 +1,54 @@
+#include "StorageOpen.h"
+
+#include "PgStorage.h"
+#include "SqliteStorage.h"
+
+namespace srv {
+
+std::unique_ptr<Storage> openStorage(const Settings &settings)
+{
+    if (settings.storage == "postgres")
+        return std::make_unique<PgStorage>(settings.pgConninfo);
+    return std::make_unique<SqliteStorage>(settings.dataDir);
+}
+
+void migrateData(const std::filesystem::path &from, const std::string &to,
+                 const std::function<void(const std::string &)> &note)
+{
+    if (!std::filesystem::exists(from / "logins.db"))
+        throw StorageError("no data folder at " + from.string());
+    SqliteStorage source(from);
+    PgStorage target(to);
+    const SqlGate::Catalog src = source.catalog(), dst = target.catalog();
+    for (const std::string schema : {"campanha", "comum", "imagens", "logins"}) {
+        for (const auto &table : src.tables(schema)) {
+            const std::string name = schema + "." + table;
+            if (dst.tableName(schema, table).empty())
+                throw StorageError(name + ": no such table on PostgreSQL");
+            const auto cols = src.columns(schema, table);
+            std::string list, marks;
+            for (const auto &c : cols) {
+                list += (list.empty() ? "" : ", ") + c;
+                marks += marks.empty() ? "?" : ", ?";
+            }
+            auto in = source.acquire();
+            auto out = target.acquire();
+            int64_t rows = 0;
+            out->writeTransaction([&] {
+                rows = 0;
+                if (out->scalar("SELECT 1 FROM " + name + " LIMIT 1"))
+                    throw StorageError(name + " already holds rows on PostgreSQL");
+                const std::string insert = "INSERT INTO " + name + " (" + list + ") VALUES (" + marks + ")";
+                in->query("SELECT " + list + " FROM " + name, {}, [&](const Row &r) {
+                    out->exec(insert, r.values);
+                    ++rows;
+                    return true;
+                });
+            });
+            note(name + ": " + std::to_string(rows) + " rows");
+        }
+    }
+    target.advanceSequences();
+}
+
+}

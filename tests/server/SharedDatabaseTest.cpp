@@ -1,0 +1,101 @@
+// Several server processes on one database, as behind one address: the
+// channel hands every command to exactly one poller across the processes,
+// also when one of them dies and comes back, and the sign-in slow-down counts
+// failures made on any of them.
+#include "World.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+
+using namespace test;
+using nlohmann::json;
+
+TEST(SharedDatabase, SignInSlowDownCountsFailuresOnEveryProcess)
+{
+    Server a;
+    Server b(a);
+    a.addAccount("ana@example.com", "Ana", "certa");
+    // Three failures (the threshold) alternating between the processes: each
+    // process alone has seen fewer than three.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(signIn((i % 2 ? b : a).port(), "ana@example.com", "errada"), "") << i;
+    EXPECT_EQ(signIn(b.port(), "ana@example.com", "certa"), "") << "held back on the other process too";
+    EXPECT_EQ(signIn(a.port(), "ana@example.com", "certa"), "");
+}
+
+TEST(SharedDatabase, PollersOnTwoProcessesTakeEveryCommandOnceAcrossAKilledProcess)
+{
+    World w;
+    Server b(w.server);
+    std::array<std::atomic<int>, 2> ports;
+    ports[0] = w.server.port();
+    ports[1] = b.port();
+    constexpr int kCommands = 300;
+    constexpr int kPollers = 8;
+    std::atomic<bool> sending{true};
+    std::thread sender([&] {
+        Session s(ports[0], w.tJog1);
+        for (int i = 0; i < kCommands; ++i)
+            s.ok("CallBack", {"E", "MST", w.s(w.cmp), "0", "|CMD|" + std::to_string(i) + "|"});
+        sending = false;
+    });
+    std::mutex m;
+    std::multiset<std::string> got;
+    std::vector<std::thread> pollers;
+    for (int p = 0; p < kPollers; ++p)
+        pollers.emplace_back([&, p] {
+            const int side = p % 2;
+            int port = ports[side];
+            auto s = std::make_unique<Session>(port, w.tMestre);
+            std::string last;
+            int empty = 0;
+            while (sending || empty < 3) {
+                if (port != ports[side]) {
+                    port = ports[side];
+                    s = std::make_unique<Session>(port, w.tMestre);
+                }
+                const auto r = s->call("CallBack", {"R", "MST", w.s(w.cmp), "0", "", "copia-" + std::to_string(p), last});
+                if (r.status != 200) {
+                    // The process is down: the copy keeps its name and its receipt.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    continue;
+                }
+                const json j = r.json();
+                const std::string cmd = j["result"];
+                last = j.value("id", "");
+                if (cmd.empty()) {
+                    ++empty;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    continue;
+                }
+                empty = 0;
+                std::lock_guard lock(m);
+                got.insert(cmd);
+            }
+        });
+    // Kill one process while commands flow, then bring it back on a new port.
+    for (;;) {
+        {
+            std::lock_guard lock(m);
+            if (got.size() >= kCommands / 3)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    b.kill();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    b.start();
+    ports[1] = b.port();
+    sender.join();
+    for (auto &t : pollers)
+        t.join();
+    EXPECT_EQ(got.size(), size_t(kCommands));
+    for (int i = 0; i < kCommands; ++i)
+        EXPECT_EQ(got.count("|CMD|" + std::to_string(i) + "|"), 1u) << i;
+    EXPECT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.callback"), "0");
+}
