@@ -1,6 +1,7 @@
 // The query methods: client SQL parsed, checked and filtered by the gate.
 #include "Registro.h"
 
+#include "ParametrosGate.h"
 #include "Storage.h"
 #include "Util.h"
 
@@ -12,21 +13,6 @@
 namespace srv {
 
 namespace {
-
-Params toParams(const std::vector<SqlGate::Value> &in)
-{
-    Params out;
-    out.reserve(in.size());
-    for (const auto &v : in) {
-        switch (v.type) {
-        case SqlGate::Value::Type::Null: out.emplace_back(); break;
-        case SqlGate::Value::Type::Integer: out.emplace_back(int64_t(v.integer)); break;
-        case SqlGate::Value::Type::Real: out.emplace_back(v.real); break;
-        case SqlGate::Value::Type::Text: out.emplace_back(v.text); break;
-        }
-    }
-    return out;
-}
 
 SqlGate::Caller gateCaller(const Caller &c)
 {

@@ -4,6 +4,7 @@
 // Runs in the PostgreSQL pass of the suite (it needs the cluster).
 #include "ServerHarness.h"
 
+#include <ParametrosGate.h>
 #include <PgStorage.h>
 #include <SqlGate.h>
 #include <SqliteStorage.h>
@@ -17,20 +18,6 @@
 using namespace test;
 
 namespace {
-
-srv::Params toParams(const std::vector<SqlGate::Value> &in)
-{
-    srv::Params out;
-    for (const auto &v : in) {
-        switch (v.type) {
-        case SqlGate::Value::Type::Null: out.emplace_back(); break;
-        case SqlGate::Value::Type::Integer: out.emplace_back(int64_t(v.integer)); break;
-        case SqlGate::Value::Type::Real: out.emplace_back(v.real); break;
-        case SqlGate::Value::Type::Text: out.emplace_back(v.text); break;
-        }
-    }
-    return out;
-}
 
 // The rows of record text, sorted: for lists whose order is random.
 std::string sortedRows(const std::string &text)
@@ -102,7 +89,7 @@ protected:
         if (!o)
             return "refused: " + o.error;
         try {
-            return e.storage->acquire()->recordText(o.compiled.sql, toParams(o.compiled.params));
+            return e.storage->acquire()->recordText(o.compiled.sql, srv::toParams(o.compiled.params));
         } catch (const srv::StorageError &err) {
             return std::string("failed: ") + err.what() + "\n" + o.compiled.sql;
         }
@@ -186,7 +173,7 @@ TEST_F(EngineParity, RowRulesAndListsAnswerTheSame)
         const auto o = e.gate->listar(SqlGate::Caller{1, false, 0}, "campanha", "personagem", campo, criterio);
         EXPECT_TRUE(o.ok) << o.error;
         std::string out;
-        e.storage->acquire()->textQuery(o.compiled.sql, toParams(o.compiled.params),
+        e.storage->acquire()->textQuery(o.compiled.sql, srv::toParams(o.compiled.params),
                                         [&](const std::vector<std::string> &r) {
                                             for (const auto &v : r)
                                                 out += v + "#";

@@ -6,6 +6,7 @@
 
 #include "SqlGate.h"
 
+#include <ParametrosGate.h>
 #include <PgStorage.h>
 #include <ServerHarness.h>
 #include <Storage.h>
@@ -95,19 +96,7 @@ protected:
         pgdb.reset();
     }
 
-    static srv::Params Params(const std::vector<SqlGate::Value> &in)
-    {
-        srv::Params out;
-        for (const auto &v : in) {
-            switch (v.type) {
-            case SqlGate::Value::Type::Null: out.emplace_back(); break;
-            case SqlGate::Value::Type::Integer: out.emplace_back(int64_t(v.integer)); break;
-            case SqlGate::Value::Type::Real: out.emplace_back(v.real); break;
-            case SqlGate::Value::Type::Text: out.emplace_back(v.text); break;
-            }
-        }
-        return out;
-    }
+    static srv::Params Params(const std::vector<SqlGate::Value> &in) { return srv::toParams(in); }
     // A value as SQLite's sqlite3_column_text writes it.
     static std::string Text(const srv::Value &v)
     {
