@@ -76,6 +76,23 @@ QString StripBreaks(const QString &texto)
     return r;
 }
 
+QString StripBracedBlocks(const QString &texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    qsizetype pos = 0;
+    while (pos < texto.size()) {
+        const qsizetype abre = texto.indexOf(QLatin1Char('{'), pos);
+        const qsizetype fecha = abre < 0 ? -1 : texto.indexOf(QLatin1Char('}'), abre + 1);
+        if (fecha < 0)
+            break;
+        r += QStringView(texto).mid(pos, abre - pos);
+        pos = fecha + 1;
+    }
+    r += QStringView(texto).mid(pos);
+    return r;
+}
+
 QString ReplaceText(const QString &texto, const QString &antigo, const QString &novo)
 {
     if (antigo.isEmpty())

@@ -17,6 +17,10 @@ QString StripQuotesCommas(const QString &texto);
 QString StripAccents(const QString &texto);
 // Without carriage returns (line feeds stay) and without "#SD" in any case.
 QString StripBreaks(const QString &texto);
+// Without the blocks between "{" and the next "}" (braces included), left to right, the
+// text around them joined with nothing added. A "}" with no "{" before it and a "{" with
+// no "}" after it stay. One pass, so any text ends.
+QString StripBracedBlocks(const QString &texto);
 // Every occurrence of antigo replaced by novo, case-sensitive, left to right.
 QString ReplaceText(const QString &texto, const QString &antigo, const QString &novo);
 // Zeros in front until the text has at least largura characters.

@@ -109,3 +109,31 @@ TEST(Texto, ProperCase)
     for (const auto &c : casos)
         EXPECT_EQ(ProperCase(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
+
+TEST(Texto, StripBracedBlocks)
+{
+    const Par casos[] = {
+        {"Corda{CARGA=5} de seda{PESO=1}.", "Corda de seda."}, // two blocks, joined as they are
+        {"a}b{c}d", "a}bd"},                                  // a "}" before any "{" stays
+        {"a{b", "a{b"},                                       // an unclosed "{" stays
+        {"a{b}c{d", "ac{d"},
+        {"a{b{c}d}e", "ad}e"},                                // up to the next "}" only
+        {"}{", "}{"},
+        {"{}", ""},
+        {"{}}{{}", "}"},
+        {"sem chaves", "sem chaves"},
+        {"", ""},
+        {"ç{é}ã", "çã"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(StripBracedBlocks(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(Texto, StripBracedBlocksEndsOnLongHostileTexts)
+{
+    // Many closers before the openers and many unclosed openers: one pass, nothing lost.
+    const QString fechos(40000, QLatin1Char('}'));
+    const QString aberturas(40000, QLatin1Char('{'));
+    EXPECT_EQ(StripBracedBlocks(fechos + aberturas), fechos + aberturas);
+    EXPECT_EQ(StripBracedBlocks(QStringLiteral("{x}").repeated(40000) + QStringLiteral("fim")), "fim");
+}
