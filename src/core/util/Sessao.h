@@ -68,6 +68,8 @@ struct TSessao {
     QString vAvaliado;
     bool vSoLeitura = false;
     QString vNomePer;
+    // The class a feat is being taken for, as the level form's feat row names it.
+    QString vClasseTalento;
 
     // Question context handed from the asking form to the answer dispatcher.
     int vQtdGrupo = 0;

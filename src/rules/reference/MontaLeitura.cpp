@@ -4,7 +4,9 @@
 #include "Consulta.h"
 #include "Formulas.h"
 #include "Pagina.h"
+#include "PaginasAcao.h"
 #include "PaginasClasse.h"
+#include "PaginasCriatura.h"
 #include "PaginasMagia.h"
 #include "PaginasRegistro.h"
 #include "TabelasRegras.h"
@@ -43,6 +45,8 @@ QHash<int, TConstrutorPagina> &paginas()
         RegistrarPaginasRegistro(iniciais);
         RegistrarPaginasClasse(iniciais);
         RegistrarPaginasMagia(iniciais);
+        RegistrarPaginasCriatura(iniciais);
+        RegistrarPaginasAcao(iniciais);
         return iniciais;
     }();
     return p;
@@ -73,6 +77,11 @@ bool EnderecoWeb(const QUrl &u)
 QString IFonteLeitura::FeatLookup(const QString &id, const QString &coluna)
 {
     return Uteis::FeatLookup(id, coluna, QString());
+}
+
+int IFonteLeitura::LookupID(const QString &banco, const QString &tabela, const QString &campo, const QString &valor)
+{
+    return Uteis::LookupID(banco, tabela, campo, valor);
 }
 
 QString IFonteLeitura::ItemLookup(const QString &id, const QString &coluna)
@@ -175,11 +184,15 @@ void LinhaCenario(const TContextoPagina &c)
 
 void Imagem(TContextoPagina &c, const QString &tabela)
 {
-    if (!c.id)
-        return;
+    if (c.id)
+        Imagem(c, tabela, *c.id);
+}
+
+void Imagem(TContextoPagina &c, const QString &tabela, qint64 id)
+{
     const QString endereco = Fonte()
                                  .LookupName(QStringLiteral("imagens"), tabela, QStringLiteral("IMAGEM"),
-                                             QString::number(*c.id))
+                                             QString::number(id))
                                  .trimmed();
     if (endereco.isEmpty())
         return;
@@ -252,7 +265,7 @@ void ParaCadaLinha(const QString &registro, bool pularVazias, const std::functio
     }
 }
 
-TPaginaLida MontaLeitura(const QString &id, const QString &nome, int tipo, int origem)
+TPaginaLida MontaLeitura(const QString &id, const QString &nome, int tipo, int origem, bool somenteLeitura)
 {
     TPaginaLida r;
     Uteis::BuildPage(QStringLiteral("Iniciar"));
@@ -266,6 +279,7 @@ TPaginaLida MontaLeitura(const QString &id, const QString &nome, int tipo, int o
     c.nome = nome;
     c.tipo = tipo;
     c.origem = origem;
+    c.somenteLeitura = somenteLeitura;
     const TTabelaTipo t = TabelaDoTipo(tipo);
     // An id that is not a whole number is a missing entry and never reaches SQL.
     if (!t.tabela.isEmpty() && c.id)

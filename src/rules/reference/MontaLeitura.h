@@ -22,6 +22,8 @@ public:
                                const QString &condicao, const QString &limite) = 0;
     virtual QString LookupName(const QString &banco, const QString &tabela, const QString &campo,
                                const QString &id) = 0;
+    // The id of the first row whose column holds the value; 0 when none.
+    virtual int LookupID(const QString &banco, const QString &tabela, const QString &campo, const QString &valor);
     virtual QString SourceBooks(const QString &id) = 0;
     // A column of a feat or an item by id, through the rules caches.
     virtual QString FeatLookup(const QString &id, const QString &coluna);
@@ -51,6 +53,8 @@ struct TContextoPagina {
     QString nome;
     int tipo = 0;
     int origem = 1;
+    // The form was opened on this one page (ReadingOnly).
+    bool somenteLeitura = false;
     QString registro; // the main record text; empty when there is none
     // Web pictures the page names and may show.
     QList<QUrl> imagens;
@@ -77,6 +81,8 @@ void LinhaFonte(const TContextoPagina &c);
 void LinhaCenario(const TContextoPagina &c);
 // The picture of the entry from imagens.<tabela>, when it has one.
 void Imagem(TContextoPagina &c, const QString &tabela);
+// The same for a picture kept under another id than the entry's.
+void Imagem(TContextoPagina &c, const QString &tabela, qint64 id);
 // Blank line, the heading, the description, blank line.
 void Descricao(const TContextoPagina &c, const QString &cabecalho = QStringLiteral("Descrição"));
 // The automation note of kinds 0, 8, 9, 10, 17 and 19 from AUTOMACAO.
@@ -101,7 +107,7 @@ struct TPaginaLida {
 };
 
 // Builds the page of entry `id` of kind `tipo`. `origem` 0: the browser's own list;
-// 1: any other part of the program.
-TPaginaLida MontaLeitura(const QString &id, const QString &nome, int tipo, int origem);
+// 1: any other part of the program. `somenteLeitura`: the form was opened on this page.
+TPaginaLida MontaLeitura(const QString &id, const QString &nome, int tipo, int origem, bool somenteLeitura = false);
 
 }

@@ -219,7 +219,7 @@ void TFrmDescricao::TShowTimer()
 void TFrmDescricao::MontaLeitura(const QString &id, const QString &nome, int tipo, int origem)
 {
     trace("MontaLeitura");
-    const Descricoes::TPaginaLida p = Descricoes::MontaLeitura(id, nome, tipo, origem);
+    const Descricoes::TPaginaLida p = Descricoes::MontaLeitura(id, nome, tipo, origem, ReadingOnly);
     if (!p.montada)
         return;
     LbListar->setText(p.titulo);

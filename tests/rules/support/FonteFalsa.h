@@ -19,6 +19,8 @@ public:
     // "banco.tabela.CAMPO|id" -> value.
     QMap<QString, QString> nomes;
     QMap<QString, QString> livros;
+    // "banco.tabela.CAMPO|valor" -> id.
+    QMap<QString, int> ids;
     QStringList consultas;
 
     // One row of record text from column/value pairs.
@@ -41,6 +43,11 @@ public:
     {
         consultas << banco + '.' + tabela + '.' + campo + '|' + id;
         return nomes.value(banco + '.' + tabela + '.' + campo + '|' + id);
+    }
+    int LookupID(const QString &banco, const QString &tabela, const QString &campo, const QString &valor) override
+    {
+        consultas << banco + '.' + tabela + '.' + campo + "=" + valor;
+        return ids.value(banco + '.' + tabela + '.' + campo + '|' + valor);
     }
     QString SourceBooks(const QString &id) override { return livros.value(id); }
     // Feats and items read like any other name: "dados.talento.TALENTO|id".
