@@ -74,7 +74,7 @@ bool PodeAbrir(const TServicosMontagem &s, const QString &registro)
     return Uteis::RecordCount(campanha) > 0 && Id(Uteis::GetTag(campanha, QStringLiteral("ID_USU"))) == usuario;
 }
 
-void ResetaTabelas(IFormNiveisMontagem *niveis)
+void ResetaTabelas(IFormNiveis *niveis)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
     Uteis::ActivatableBenefits().clear();
@@ -406,7 +406,7 @@ void NiveisModelo(const TServicosMontagem &s, const TFicha &f)
 }
 
 // Step 17: experience, level, adjustment, highest and effective level.
-void Experiencia(const TServicosMontagem &s, TFicha &f, IFormNiveisMontagem *niveis)
+void Experiencia(const TServicosMontagem &s, TFicha &f, IFormNiveis *niveis)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
     TPersonagemRegras &r = PersonagemRegras();
@@ -485,7 +485,7 @@ void TabelaNiveis(const TFicha &f)
 }
 
 // Step 22: the three stored ability sets into the levels form.
-void Atributos(const TFicha &f, IFormNiveisMontagem *niveis)
+void Atributos(const TFicha &f, IFormNiveis *niveis)
 {
     if (!niveis)
         return;
@@ -639,7 +639,7 @@ TServicosMontagem ServicosPadrao()
     return s;
 }
 
-TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IFormNiveisMontagem *niveis)
+TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IFormNiveis *niveis)
 {
     Uteis::Trace(QStringLiteral("TFrmCamPer.Montar"));
     TResultadoMontagem res;

@@ -8,8 +8,10 @@
 //   if (!r.erro.isEmpty()) show(r.erro); else timer->setTag(r.estagio);
 //
 // The engine reaches the server, the local rules database and the stores only through
-// TServicosMontagem, and the forms only through the two interfaces below, so tests run
-// it with fakes.
+// TServicosMontagem, and the forms only through IFormMontagem below and the levels
+// form's IFormNiveis, so tests run it with fakes.
+
+#include "IFormNiveis.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,24 +59,6 @@ public:
     virtual void Pergunta(int numero, const QString &texto, qint64 idConvite, const QString &idCmp) = 0;
 };
 
-// The levels form's edits the loader fills.
-class IFormNiveisMontagem {
-public:
-    virtual ~IFormNiveisMontagem() = default;
-    virtual void LimpaLog() = 0;               // pending change-log text
-    virtual void SetAjuste(const QString &) = 0; // EdtAjuste
-    virtual void SetNV(const QString &) = 0;     // EdtNV
-    virtual void SetXP(const QString &) = 0;     // EdtXP
-    virtual void SetNEP(const QString &) = 0;    // EdtNEP
-    virtual void SetDvTmp(const QString &texto) = 0; // CmbDvTmp item with that text
-    // Six edits each: EdtFor1.., EdtForOut.., EdtForNiv..
-    virtual void SetIniciais(const QStringList &v) = 0;
-    virtual void SetPermanentes(const QStringList &v) = 0;
-    virtual void SetPermNivel(const QStringList &v) = 0;
-    virtual void MostraSorteio() = 0;  // BtnAtrSort
-    virtual void RecontaPontos() = 0;  // EdtFor1Change
-};
-
 struct TResultadoMontagem {
     QString erro;    // empty when loaded
     int estagio = 0; // 2 with a race, 8 without
@@ -91,7 +75,7 @@ TServicosMontagem ServicosPadrao();
 // Loads Sessao().vID_PER. A character the caller may not open (not its owner, not the
 // master of its campaign, access below 5), or one the server hides, is refused with
 // SemAcesso and nothing changed. The forms may be null.
-TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IFormNiveisMontagem *niveis);
+TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IFormNiveis *niveis);
 
 // Answers 136 and 139 ("Sim" to questions 135 and 138): the open character joins the
 // invitation that was asked about, whose ids the question carried. Empty when joined,

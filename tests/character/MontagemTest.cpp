@@ -34,11 +34,14 @@ struct FormFalso : IFormMontagem {
     void Pergunta(int n, const QString &, qint64 id, const QString &cmp) override { perguntas.append({n, id, cmp}); }
 };
 
-struct NiveisFalso : IFormNiveisMontagem {
+struct NiveisFalso : IFormNiveis {
     QMap<QString, QString> edits;
     QStringList iniciais = QStringList(6, "x"), perm = QStringList(6, "p"), permNiv = QStringList(6, "q");
     bool sorteio = false;
     int recontas = 0;
+    QString AjustePermanente(int) const override { return {}; }
+    void SetAjustePermanente(int, const QString &) override {}
+    void AtrPerm(bool) override {}
     void LimpaLog() override {}
     void SetAjuste(const QString &v) override { edits["Ajuste"] = v; }
     void SetNV(const QString &v) override { edits["NV"] = v; }

@@ -88,8 +88,11 @@ struct FormLog : IFormMontagem {
     }
 };
 
-struct NiveisLog : IFormNiveisMontagem {
+struct NiveisLog : IFormNiveis {
     QStringList log;
+    QString AjustePermanente(int) const override { return {}; }
+    void SetAjustePermanente(int a, const QString &t) override { log << QStringLiteral("ajuste %1 %2").arg(a).arg(t); }
+    void AtrPerm(bool salva) override { log << QStringLiteral("AtrPerm %1").arg(salva); }
     void LimpaLog() override { log << "limpaLog"; }
     void SetAjuste(const QString &v) override { log << "EdtAjuste " + v; }
     void SetNV(const QString &v) override { log << "EdtNV " + v; }
