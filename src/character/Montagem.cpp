@@ -74,7 +74,7 @@ bool PodeAbrir(const TServicosMontagem &s, const QString &registro)
     return Uteis::RecordCount(campanha) > 0 && Id(Uteis::GetTag(campanha, QStringLiteral("ID_USU"))) == usuario;
 }
 
-void ResetaTabelas(IFormNiveis *niveis)
+void ResetaTabelas(IFormMontagem *form, IFormNiveis *niveis)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
     Uteis::ActivatableBenefits().clear();
@@ -88,6 +88,8 @@ void ResetaTabelas(IFormNiveis *niveis)
         while (linha.size() < LinhaMovimento::Colunas)
             linha.append(QString());
     mov[LinhaMovimento::Modelo] = QStringList(LinhaMovimento::Colunas);
+    if (form)
+        form->LimpaMagias();
     if (niveis)
         niveis->LimpaLog();
 }
@@ -720,7 +722,7 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
     Uteis::TraceProc();
 
     // Steps 8 to 10.
-    ResetaTabelas(niveis);
+    ResetaTabelas(form, niveis);
     Convite(s, form);
     s.LerConf();
 

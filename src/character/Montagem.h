@@ -55,6 +55,8 @@ public:
     virtual void SetTopo(const QString &texto) = 0; // LbTopo
     // The identity form rebuilds its controls on its next show.
     virtual void RecarregarIdentidade() = 0;
+    // The spells form's spell table (ten columns) left with no rows.
+    virtual void LimpaMagias() = 0;
     // Asks question 135 or 138 about one invitation; the answer carries both ids back.
     virtual void Pergunta(int numero, const QString &texto, qint64 idConvite, const QString &idCmp) = 0;
 };

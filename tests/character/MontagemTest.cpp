@@ -31,6 +31,8 @@ struct FormFalso : IFormMontagem {
     void SetTitulo(const QString &t) override { titulo = t; }
     void SetTopo(const QString &t) override { topo = t; }
     void RecarregarIdentidade() override {}
+    int limpezasMagias = 0;
+    void LimpaMagias() override { ++limpezasMagias; }
     void Pergunta(int n, const QString &, qint64 id, const QString &cmp) override { perguntas.append({n, id, cmp}); }
 };
 
@@ -265,6 +267,7 @@ TEST_F(Montagem_, BenefitRowsGoFirstAndReloadGivesTheSameState)
     EXPECT_EQ(monta().estagio, 2);
     EXPECT_EQ(locais.size(), 2);
     EXPECT_TRUE(Uteis::ActivatableBenefits().isEmpty());
+    EXPECT_EQ(form.limpezasMagias, 2);
     EXPECT_TRUE(EstadoPersonagem() == primeiro);
     EXPECT_TRUE(PersonagemRegras() == regrasPrimeiro);
 

@@ -76,12 +76,14 @@ inline const QList<TPersonagem> &Personagens()
     return lista;
 }
 
-// The character window's and levels form's calls, in order.
+// The character window's and levels form's calls, in the order made, in one list.
 struct FormLog : IFormMontagem {
-    QStringList log;
+    explicit FormLog(QStringList &l) : log(l) {}
+    QStringList &log;
     void SetTitulo(const QString &t) override { log << "titulo " + t; }
     void SetTopo(const QString &t) override { log << "topo " + t; }
     void RecarregarIdentidade() override { log << "recarregarIdentidade"; }
+    void LimpaMagias() override { log << "limpaMagias"; }
     void Pergunta(int n, const QString &texto, qint64 id, const QString &cmp) override
     {
         log << QStringLiteral("pergunta %1 %2 %3 %4").arg(n).arg(id).arg(cmp, texto);
@@ -89,7 +91,8 @@ struct FormLog : IFormMontagem {
 };
 
 struct NiveisLog : IFormNiveis {
-    QStringList log;
+    explicit NiveisLog(QStringList &l) : log(l) {}
+    QStringList &log;
     QString AjustePermanente(int) const override { return {}; }
     void SetAjustePermanente(int a, const QString &t) override { log << QStringLiteral("ajuste %1 %2").arg(a).arg(t); }
     void AtrPerm(bool salva) override { log << QStringLiteral("AtrPerm %1").arg(salva); }
@@ -143,8 +146,9 @@ class PersonagemReferencia : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
     std::shared_ptr<FakeDocs> docs = std::make_shared<FakeDocs>();
-    FormLog form;
-    NiveisLog niveis;
+    QStringList chamadas; // the forms' calls
+    FormLog form{chamadas};
+    NiveisLog niveis{chamadas};
     TServicosMontagem s;
     TResultadoMontagem resultado;
     QStringList entradas; // EntrarCampanha calls
@@ -187,7 +191,7 @@ protected:
             return LinhaServidor(tabela, condicao);
         };
         s.GravaConfigLocal = [this](const QString &sec, const QString &k, const QString &v) {
-            form.log << "Config.ini " + sec + "/" + k + "=" + v;
+            chamadas << "Config.ini " + sec + "/" + k + "=" + v;
         };
         s.Hoje = [] { return QString("14/12/2026"); };
         s.EntrarCampanha = [this](qint64 id, const QString &per) { entradas << QString::number(id) + ":" + per; };
@@ -357,7 +361,7 @@ protected:
                  .texto();
         t += "[beneficios]\n" + LinhasBeneficio(Uteis::DonoPersonagem());
         t += "[formularios]\n";
-        for (const QString &l : form.log + niveis.log)
+        for (const QString &l : chamadas)
             t += "  " + QString(l).replace('\r', "\\r") + "\n";
         t += "[ficha]\n" + Uteis::Store(Uteis::Doc::Ficha).doc.text().replace("\r\n", "\n");
         t += "[campanha]\n" + Uteis::Store(Uteis::Doc::Conf).doc.text().replace("\r\n", "\n");
