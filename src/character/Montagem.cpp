@@ -78,6 +78,9 @@ void ResetaTabelas(IFormMontagem *form, IFormNiveis *niveis)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
     Uteis::ActivatableBenefits().clear();
+    // The sheet's spell-like abilities are gathered again from race, form and templates;
+    // a form or template dropped since the last load must not leave its own behind.
+    e.habilidadesMagicas.clear();
     if (e.idiomas.isEmpty())
         e.idiomas = {{QStringLiteral("ID"), QStringLiteral("Idioma"), QStringLiteral("Origem")}};
     e.idiomas.resize(1);

@@ -320,6 +320,7 @@ TEST_F(Montagem_, ExperienceAndLevel)
     } casos[] = {
         {"nível inicial 3", "4", "", nullptr, 3, 0, 0, 3, 3, 3, 0, false, "3", nullptr},
         {"nível inicial 1", "4", "", nullptr, 1, 0, 0, 1, 1, 1, 0, false, "1", nullptr},
+        {"nível inicial 0", "4", "", nullptr, 0, 0, 0, 1, 1, 1, 0, false, "1", nullptr},
         {"XP 10000 sobe para 5", "0", "Nível=2\r\nXP=10000\r\n", nullptr, 1, 0, 0, 5, 5, 5, 0, false, "5", nullptr},
         {"XP da campanha", "4", "Nível=1\r\nXP=0\r\n", "10000", 1, 0, 0, 5, 5, 5, 0, false, "5", nullptr},
         {"ajuste", "0", "Nível=1\r\nAjuste=1\r\nAjustado=2\r\n", nullptr, 1, 0, 0, 1, 1, 1, 0, false, "3", nullptr},
