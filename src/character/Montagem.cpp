@@ -662,6 +662,17 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
         return res;
     }
 
+    // Step 5 comes first: a sheet that cannot be read must not leave a half-built
+    // character behind. The sheet reader needs the campaign id of step 4.
+    const QString cmp = Uteis::GetTag(registro, QStringLiteral("ID_CMP")).trimmed();
+    const QString cmpAntes = ss.vID_CMP;
+    ss.vID_CMP = cmp.isEmpty() ? QStringLiteral("0") : cmp;
+    if (!s.LerPer(QString::number(idPer))) {
+        ss.vID_CMP = cmpAntes;
+        res.erro = QString::fromUtf8(FichaIlegivel);
+        return res;
+    }
+
     // Another character starts from the cleared state; a reload keeps what it keeps.
     if (UltimoCarregado() != idPer) {
         Uteis::LimpaEstadoPersonagem();
@@ -693,13 +704,8 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
     if (!s.ExecDD(QStringLiteral("Delete from beneficios Where ID_PM = ") + Uteis::QuotedStr(dono)))
         Uteis::AppendError(QStringLiteral("TFrmCamPer.Montar - beneficios de ") + dono);
 
-    // Step 4.
+    // Steps 4 and 5 (the campaign id and the sheet were read above).
     e.registroPersonagem = registro;
-    const QString cmp = Uteis::GetTag(registro, QStringLiteral("ID_CMP")).trimmed();
-    ss.vID_CMP = cmp.isEmpty() ? QStringLiteral("0") : cmp;
-
-    // Step 5.
-    s.LerPer(QString::number(idPer));
     TFicha f;
 
     // Step 6.

@@ -69,6 +69,7 @@ struct TResultadoMontagem {
 namespace Montagem {
 
 inline constexpr const char *SemAcesso = "Você não tem acesso a esta ficha.";
+inline constexpr const char *FichaIlegivel = "Não foi possível ler a ficha deste personagem.";
 inline constexpr const char *CompraPontos = "Compra de Pontos Padrão (LdM)";
 
 // The facade's routines (Uteis::SelectRows, LerPer, LerConf, GravaConf, ...).
@@ -76,7 +77,8 @@ TServicosMontagem ServicosPadrao();
 
 // Loads Sessao().vID_PER. A character the caller may not open (not its owner, not the
 // master of its campaign, access below 5), or one the server hides, is refused with
-// SemAcesso and nothing changed. The forms may be null.
+// SemAcesso and nothing changed; a sheet that cannot be read ends the load with
+// FichaIlegivel before anything else changes. The forms may be null.
 TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IFormNiveis *niveis);
 
 // Answers 136 and 139 ("Sim" to questions 135 and 138): the open character joins the

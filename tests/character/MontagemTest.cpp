@@ -248,6 +248,26 @@ TEST_F(Montagem_, RefusedCharacterChangesNothing)
     }
 }
 
+TEST_F(Montagem_, UnreadableSheetEndsTheLoadBeforeAnythingChanges)
+{
+    ficha = "[Persona]\r\nTamanho=6\r\n";
+    ASSERT_TRUE(monta().erro.isEmpty());
+    const TEstadoPersonagem antes = EstadoPersonagem();
+    const TPersonagemRegras regrasAntes = PersonagemRegras();
+    s.LerPer = [](const QString &) { return false; };
+    registro.replace("<ID_CMP>0</ID_CMP>", "<ID_CMP>4</ID_CMP>");
+    Uteis::ActivatableBenefits().append({"fica"});
+    locais.clear();
+    form = FormFalso();
+    EXPECT_EQ(monta().erro, Montagem::FichaIlegivel);
+    EXPECT_TRUE(locais.isEmpty());
+    EXPECT_TRUE(form.titulo.isEmpty());
+    EXPECT_EQ(Uteis::ActivatableBenefits().size(), 1);
+    EXPECT_TRUE(EstadoPersonagem() == antes);
+    EXPECT_TRUE(PersonagemRegras() == regrasAntes);
+    EXPECT_EQ(Sessao().vID_CMP, "0");
+}
+
 TEST_F(Montagem_, BenefitRowsGoFirstAndReloadGivesTheSameState)
 {
     ficha = "[Raça]\r\nID_RAC=2\r\n[Persona]\r\nTendencia1=0\r\nTendencia2=2\r\nOrganização=Guilda\r\n"
