@@ -278,6 +278,17 @@ protected:
             out += "  " + campos.join(' ') + "\n";
         }
         sqlite3_finalize(st);
+        const QString origens = "SELECT b.TIPO, b.BFC, o.ORIGEM, o.BONUS, o.VALOR FROM beneficios_org o JOIN beneficios b "
+                                "ON b.ID = o.ID_BEN WHERE b.ID_PM = '" + dono + "' ORDER BY 1, 2, 3, 4, 5";
+        st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, origens.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK);
+        while (st && sqlite3_step(st) == SQLITE_ROW) {
+            QStringList campos;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                campos << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+            out += "  origem " + campos.join(' ') + "\n";
+        }
+        sqlite3_finalize(st);
         return out;
     }
 
@@ -355,6 +366,9 @@ protected:
                                                                                     e.recarregarNiveis)(
                  "recarregarIdentidade", e.recarregarIdentidade)("recarregarMagias", e.recarregarMagias)(
                  "sinergiaPendente", e.sinergiaPendente)
+                 .texto();
+        t += Linhas("estadoBeneficios")("origensAtivas", b.origensAtivas)("nomesOrigens", b.nomesOrigens)(
+                 "detalheBonus", b.detalheBonus)("conTemporaria", b.conTemporaria)("classeArmadura", b.classeArmadura)
                  .texto();
         t += Linhas("pv")("PV_MAX", b.pv.PV_MAX)("PV_ATU", b.pv.PV_ATU)("PV_TMP", b.pv.PV_TMP)("PV_DD", b.pv.PV_DD)(
                  "PV_BF", b.pv.PV_BF)("PV_CON", b.pv.PV_CON)("PV_DN", b.pv.PV_DN)
