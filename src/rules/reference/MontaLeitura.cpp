@@ -5,6 +5,8 @@
 #include "Formulas.h"
 #include "Pagina.h"
 #include "PaginasClasse.h"
+#include "PaginasFichas.h"
+#include "PaginasItem.h"
 #include "PaginasMagia.h"
 #include "PaginasRegistro.h"
 #include "TabelasRegras.h"
@@ -43,6 +45,8 @@ QHash<int, TConstrutorPagina> &paginas()
         RegistrarPaginasRegistro(iniciais);
         RegistrarPaginasClasse(iniciais);
         RegistrarPaginasMagia(iniciais);
+        RegistrarPaginasFichas(iniciais);
+        RegistrarPaginasItem(iniciais);
         return iniciais;
     }();
     return p;
@@ -78,6 +82,11 @@ QString IFonteLeitura::FeatLookup(const QString &id, const QString &coluna)
 QString IFonteLeitura::ItemLookup(const QString &id, const QString &coluna)
 {
     return Uteis::ItemLookup(id, coluna, QString());
+}
+
+QString IFonteLeitura::NomeUsuario(const QString &id)
+{
+    return Uteis::UserDisplayName(id);
 }
 
 IFonteLeitura &Fonte()
@@ -151,14 +160,15 @@ void Titulo(const TContextoPagina &c)
     Uteis::BuildPage(QStringLiteral("Titulo"), c.nome);
 }
 
-void LinhaFonte(const TContextoPagina &c)
+void LinhaFonte(const TContextoPagina &c, const QString &edicao)
 {
     const QString fon = c.Coluna(QStringLiteral("ID_FON"));
     if (Inteiro(fon) <= 0)
         return;
     using Uteis::THtml;
+    const QString numero = Inteiro(edicao) > 0 ? QStringLiteral(" nº ") + edicao : QString();
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Fonte: "),
-                     THtml::Texto(Fonte().SourceBooks(QString::number(Inteiro(fon))) + QStringLiteral("  "))
+                     THtml::Texto(Fonte().SourceBooks(QString::number(Inteiro(fon))) + numero + QStringLiteral("  "))
                          + THtml::Negrito(QStringLiteral("Pag:"))
                          + THtml::Texto(QStringLiteral(" ") + c.Coluna(QStringLiteral("PAGINA"))));
 }

@@ -19,6 +19,8 @@ public:
     // "banco.tabela.CAMPO|id" -> value.
     QMap<QString, QString> nomes;
     QMap<QString, QString> livros;
+    // Account id -> the name the server answers for it.
+    QMap<QString, QString> usuarios;
     QStringList consultas;
 
     // One row of record text from column/value pairs.
@@ -43,6 +45,11 @@ public:
         return nomes.value(banco + '.' + tabela + '.' + campo + '|' + id);
     }
     QString SourceBooks(const QString &id) override { return livros.value(id); }
+    QString NomeUsuario(const QString &id) override
+    {
+        consultas << "LerNomeUsuario|" + id;
+        return usuarios.value(id);
+    }
     // Feats and items read like any other name: "dados.talento.TALENTO|id".
     QString FeatLookup(const QString &id, const QString &coluna) override
     {
