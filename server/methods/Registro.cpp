@@ -121,6 +121,7 @@ const Registro &Registro::instancia()
         registrarItens(x);
         registrarConvites(x);
         registrarDocumentos(x);
+        registrarUsuarios(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})
             x.add(Metodo{n, Acesso::Indisponivel, {}, {}, false, {}});

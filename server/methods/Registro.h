@@ -128,5 +128,6 @@ void registrarCampanhas(Registro &r);
 void registrarItens(Registro &r);
 void registrarConvites(Registro &r);
 void registrarDocumentos(Registro &r);
+void registrarUsuarios(Registro &r);
 
 }

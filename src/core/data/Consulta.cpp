@@ -142,6 +142,11 @@ QString LookupName(const QString &banco, const QString &tabela, const QString &c
     return valor;
 }
 
+QString UserDisplayName(const QString &idUsuario)
+{
+    return Modulo()->MetodosClient()->LerNomeUsuario(idUsuario);
+}
+
 void LimpaCacheLookup()
 {
     cacheNomes().clear();

@@ -22,6 +22,9 @@ QString ListRows(const QString &banco, const QString &tabela, const QString &cam
                  bool asValues = false);
 int LookupID(const QString &banco, const QString &tabela, const QString &campo, const QString &valor);
 QString LookupName(const QString &banco, const QString &tabela, const QString &campo, const QString &id);
+// The name other users see for an account, decoded by the server; "" when there is none.
+// Account rows are never read by the client.
+QString UserDisplayName(const QString &idUsuario);
 // Empties both look-up caches (a fresh rules database, tests).
 void LimpaCacheLookup();
 // Number of entries in the id-and-name and description caches.

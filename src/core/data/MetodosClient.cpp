@@ -130,6 +130,11 @@ QString TMetodosClient::GetNome(const QString &banco, const QString &tabela, con
     return texto(chamar(QStringLiteral("GetNome"), {banco, tabela, campo, id}));
 }
 
+QString TMetodosClient::LerNomeUsuario(const QString &idUsuario)
+{
+    return texto(chamar(QStringLiteral("LerNomeUsuario"), {idUsuario}));
+}
+
 int TMetodosClient::GetCanal(int idCmp)
 {
     return inteiro(chamar(QStringLiteral("GetCanal"), {idCmp}));

@@ -50,6 +50,8 @@ public:
                                const TRecibo &recibo);
     void LogTurnos(const QString &idCmp, const QString &personagem, const QString &texto);
     void LogCMP(const QString &idCmp, const QString &usuario, const QString &personagem, const QString &texto);
+    // The name other users see for an account; "" when there is none.
+    QString LerNomeUsuario(const QString &idUsuario);
 
     bool InstanceOwner() const { return m_instanceOwner; }
     // How many distinct methods this proxy has called: the prepared commands it keeps.

@@ -7,6 +7,8 @@
 #include "PaginasAcao.h"
 #include "PaginasClasse.h"
 #include "PaginasCriatura.h"
+#include "PaginasFichas.h"
+#include "PaginasItem.h"
 #include "PaginasMagia.h"
 #include "PaginasRegistro.h"
 #include "TabelasRegras.h"
@@ -47,6 +49,8 @@ QHash<int, TConstrutorPagina> &paginas()
         RegistrarPaginasMagia(iniciais);
         RegistrarPaginasCriatura(iniciais);
         RegistrarPaginasAcao(iniciais);
+        RegistrarPaginasFichas(iniciais);
+        RegistrarPaginasItem(iniciais);
         return iniciais;
     }();
     return p;
@@ -87,6 +91,11 @@ int IFonteLeitura::LookupID(const QString &banco, const QString &tabela, const Q
 QString IFonteLeitura::ItemLookup(const QString &id, const QString &coluna)
 {
     return Uteis::ItemLookup(id, coluna, QString());
+}
+
+QString IFonteLeitura::NomeUsuario(const QString &id)
+{
+    return Uteis::UserDisplayName(id);
 }
 
 IFonteLeitura &Fonte()
@@ -160,14 +169,15 @@ void Titulo(const TContextoPagina &c)
     Uteis::BuildPage(QStringLiteral("Titulo"), c.nome);
 }
 
-void LinhaFonte(const TContextoPagina &c)
+void LinhaFonte(const TContextoPagina &c, const QString &edicao)
 {
     const QString fon = c.Coluna(QStringLiteral("ID_FON"));
     if (Inteiro(fon) <= 0)
         return;
     using Uteis::THtml;
+    const QString numero = Inteiro(edicao) > 0 ? QStringLiteral(" nº ") + edicao : QString();
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Fonte: "),
-                     THtml::Texto(Fonte().SourceBooks(QString::number(Inteiro(fon))) + QStringLiteral("  "))
+                     THtml::Texto(Fonte().SourceBooks(QString::number(Inteiro(fon))) + numero + QStringLiteral("  "))
                          + THtml::Negrito(QStringLiteral("Pag:"))
                          + THtml::Texto(QStringLiteral(" ") + c.Coluna(QStringLiteral("PAGINA"))));
 }

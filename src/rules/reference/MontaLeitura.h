@@ -28,6 +28,8 @@ public:
     // A column of a feat or an item by id, through the rules caches.
     virtual QString FeatLookup(const QString &id, const QString &coluna);
     virtual QString ItemLookup(const QString &id, const QString &coluna);
+    // The name other users see for an account, as the server answers it.
+    virtual QString NomeUsuario(const QString &id);
 };
 IFonteLeitura &Fonte();
 // nullptr puts the query facade back.
@@ -75,8 +77,9 @@ bool TemPaginaPropria(int tipo);
 // Blocks shared by the kinds' pages, written into the page under construction.
 namespace Blocos {
 void Titulo(const TContextoPagina &c);
-// "Fonte: <book>  <b>Pag:</b> <page>" when ID_FON is a whole number above 0.
-void LinhaFonte(const TContextoPagina &c);
+// "Fonte: <book>  <b>Pag:</b> <page>" when ID_FON is a whole number above 0; an issue
+// number above 0 (periodicals) goes after the book as " nº <edicao>".
+void LinhaFonte(const TContextoPagina &c, const QString &edicao = QString());
 // "Cenário: <setting>" when ID_CEN is a whole number above 0.
 void LinhaCenario(const TContextoPagina &c);
 // The picture of the entry from imagens.<tabela>, when it has one.

@@ -21,6 +21,24 @@ inline QString Linhas(const QList<TColunas> &linhas)
     return r;
 }
 
+// A "CampoValor" or "Centro" line as the page writes it: the label, then the value (HTML).
+inline QString CampoHtml(const QString &rotulo, const QString &valor)
+{
+    return rotulo + QStringLiteral("</span></b><span\r\nstyle='font-family:\"Calisto MT\",\"serif\"'> ") + valor
+           + QStringLiteral("</span></p>");
+}
+// Whether the page has a "CampoValor" or "Centro" line with this label.
+inline bool TemRotulo(const QString &html, const QString &rotulo)
+{
+    return html.contains(rotulo + QStringLiteral("</span></b><span"));
+}
+// A "LinhaSimples" line as the page writes it.
+inline QString LinhaHtml(const QString &texto)
+{
+    return QStringLiteral("normal'><span style='font-family:\"Calisto MT\",\"serif\"'>") + texto
+           + QStringLiteral("</span></p>");
+}
+
 class PaginasTest : public ::testing::Test {
 protected:
     FonteFalsa fonte;

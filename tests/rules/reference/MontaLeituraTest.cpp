@@ -276,10 +276,16 @@ TEST_F(MontaLeituraTest, KindsWithoutTheirOwnPageShowTitleSourceAndDescription)
 {
     EXPECT_TRUE(TemPaginaPropria(Mecanicas));
     EXPECT_TRUE(TemPaginaPropria(Organizacoes));
-    EXPECT_FALSE(TemPaginaPropria(Divindades));
-    fonte.registros["dados.divindade|ID = 4"] =
+    // Whichever kind is still waiting for its page.
+    int tipo = 0;
+    while (tipo <= Talentos && TemPaginaPropria(tipo))
+        ++tipo;
+    if (tipo > Talentos)
+        GTEST_SKIP() << "every kind has its own page";
+    const TTabelaTipo t = TabelaDoTipo(tipo);
+    fonte.registros[t.banco + '.' + t.tabela + "|ID = 4"] =
         FonteFalsa::Linha({{"ID_FON", "3"}, {"PAGINA", "9"}, {"DESCRICAO", "Deus do sol"}});
-    const TPaginaLida r = MontaLeitura("4", "Pelor", Divindades, 1);
+    const TPaginaLida r = MontaLeitura("4", "Pelor", tipo, 1);
     EXPECT_TRUE(r.html.contains("Pelor"));
     EXPECT_TRUE(r.html.contains("Livro do Jogador  <b>Pag:</b> 9"));
     EXPECT_TRUE(r.html.contains("Deus do sol"));

@@ -21,6 +21,8 @@ public:
     QMap<QString, QString> livros;
     // "banco.tabela.CAMPO|valor" -> id.
     QMap<QString, int> ids;
+    // Account id -> the name the server answers for it.
+    QMap<QString, QString> usuarios;
     QStringList consultas;
 
     // One row of record text from column/value pairs.
@@ -50,6 +52,11 @@ public:
         return ids.value(banco + '.' + tabela + '.' + campo + '|' + valor);
     }
     QString SourceBooks(const QString &id) override { return livros.value(id); }
+    QString NomeUsuario(const QString &id) override
+    {
+        consultas << "LerNomeUsuario|" + id;
+        return usuarios.value(id);
+    }
     // Feats and items read like any other name: "dados.talento.TALENTO|id".
     QString FeatLookup(const QString &id, const QString &coluna) override
     {
