@@ -198,8 +198,11 @@ QString Reducao(const QString &registro)
 
 // One source of damage reduction merged into the text: a larger amount of the same
 // kind replaces it, another kind is added with " e ".
-void JuntaReducao(const QString &rd, const QString &tipo)
+void JuntaReducao(const QString &rd, const QString &tipoLido)
 {
+    // The catalogue stores most kinds with their slash ("/mágica"), as the base record's
+    // reading allows; one slash is enough in the text and in the comparison.
+    const QString tipo = tipoLido.startsWith(QLatin1Char('/')) ? tipoLido.mid(1) : tipoLido;
     QString &atual = EstadoPersonagem().reducaoDano;
     const QString candidato = rd + QLatin1Char('/') + tipo;
     if (candidato == atual)
@@ -611,7 +614,8 @@ TServicosMontagem ServicosPadrao()
         return Uteis::SelectRows(banco, tabela, campos, condicao, QString());
     };
     s.ListRows = [](const QString &tabela, const QString &campo, const QString &criterio) {
-        return Uteis::ListRows(QStringLiteral("dados"), tabela, campo, criterio, false);
+        // Names only, each followed by ",": the plain form carries ids and "|".
+        return Uteis::ListRows(QStringLiteral("dados"), tabela, campo, criterio, true);
     };
     s.LookupID = [](const QString &tabela, const QString &campo, const QString &valor) {
         return Uteis::LookupID(QStringLiteral("dados"), tabela, campo, valor);

@@ -518,6 +518,13 @@ TEST_F(Montagem_, RaceFormAndTemplates)
          Registro({{"RD", "10"}, {"RD_TIPO", "magia"}}), "", ", ", "", "0,000", "10/magia", true},
         {"RD outra espécie", "[Modelo]\r\nID_MOD=5\r\n", Registro({{"RD", "5"}, {"RD_TIPO", "magia"}}), "",
          Registro({{"RD", "10"}, {"RD_TIPO", "prata"}}), "", ", ", "", "0,000", "5/magia e 10/prata", true},
+        // The catalogue's kinds carry their slash: one slash in the text, and the same
+        // kind still recognised.
+        {"RD tipo com barra", "[Modelo]\r\nID_MOD=5\r\n", Registro({{"RD", "5"}, {"RD_TIPO", "/magia"}}), "",
+         Registro({{"RD", "10"}, {"RD_TIPO", "/magia"}}), "", ", ", "", "0,000", "10/magia", true},
+        {"RD tipo com barra, outra espécie", "[Modelo]\r\nID_MOD=5\r\n",
+         Registro({{"RD", "5"}, {"RD_TIPO", "/magia"}}), "", Registro({{"RD", "10"}, {"RD_TIPO", "/prata"}}), "",
+         ", ", "", "0,000", "5/magia e 10/prata", true},
         {"RD 0 sem tipo", "", Registro({{"RD", "0"}, {"RD_TIPO", ""}}), "", "", "", "", "", "0,000", "0/", false},
         {"sem RD", "", Registro({{"RD", ""}, {"RD_TIPO", ""}}), "", "", "", "", "", "0,000", "", false},
     };
