@@ -412,6 +412,16 @@ void Parametro(QStringList &linha, const QString &tp)
         linha[ColTalento::Tipo] = tp;
 }
 
+// The ranger's level-2 choice row. The rules database grants it as choice feature 800,
+// whose origin is "Ranger_2" at whatever character level the ranger took his second
+// level; a row named "Ranger" at character level 2 is the form other choice ids take.
+bool EscolhaEstilo(const QStringList &linha)
+{
+    const QString &origem = linha[ColTalento::Origem];
+    return origem == QLatin1String("Ranger_2")
+           || (origem == QLatin1String("Ranger") && linha[ColTalento::DV] == QLatin1String("2"));
+}
+
 // Step 2.1: each carried choice fills the first row that fits, and a row takes one.
 bool AplicaPendentes()
 {
@@ -486,7 +496,7 @@ void MontaTalentos()
         if (bruto.trimmed().isEmpty())
             continue;
         if (linha[ColTalento::Edita] == QLatin1String("S") && !s.id.isEmpty()) {
-            if (linha[ColTalento::Origem] == QLatin1String("Ranger") && linha[ColTalento::DV] == QLatin1String("2"))
+            if (EscolhaEstilo(linha))
                 estiloCDA = s.id == QLatin1String(EstiloCDA);
             linha[ColTalento::Id] = s.id;
             linha[ColTalento::Texto] = s.tal;

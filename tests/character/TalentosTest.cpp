@@ -5,6 +5,7 @@
 
 #include "LeituraRegras.h"
 #include "Listas.h"
+#include "Texto.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -269,7 +270,8 @@ TEST_F(Talentos_, SlotParametersOnAbilityAndCasterLevelRows)
 
 TEST_F(Talentos_, RangerStylesFollowTheLevelTwoChoiceAndStoredChoicesFillRows)
 {
-    sql(R"(insert into classe_niv_tal (ID_CLA, NIVEL, ID_TAL) values (9, 2, 2435), (9, 6, 781), (9, 6, 799);)");
+    sql(R"(insert into classe_niv_tal (ID_CLA, NIVEL, ID_TAL) values (9, 2, 800), (9, 6, 781), (9, 6, 799);
+           insert into talento (ID, TALENTO) values (800, 'Estilo de Combate do Ranger');)");
     niveis("9", 6);
     struct Caso {
         const char *escolha; // the level-2 choice, "" for none
@@ -288,7 +290,7 @@ TEST_F(Talentos_, RangerStylesFollowTheLevelTwoChoiceAndStoredChoicesFillRows)
         EstadoPersonagem().PerAllTal.clear();
         monta();
         const Tabela &t = EstadoPersonagem().talentos;
-        ASSERT_EQ(t[2][ColTalento::Origem], "Ranger");
+        ASSERT_EQ(t[2][ColTalento::Origem], "Ranger_2");
         EXPECT_EQ(QStringList({t[5][ColTalento::Id], t[6][ColTalento::Id]}), c.ids) << c.escolha;
         EXPECT_EQ(QStringList({t[5][ColTalento::Texto], t[6][ColTalento::Texto]}), c.nomes) << c.escolha;
         EXPECT_EQ(t[5][ColTalento::Tipo], "");
@@ -301,6 +303,23 @@ TEST_F(Talentos_, RangerStylesFollowTheLevelTwoChoiceAndStoredChoicesFillRows)
     // Without carried choices nothing is written back.
     EXPECT_EQ(gravacoes, 0);
     EXPECT_EQ(le("Talentos", "Tal00"), "");
+}
+
+TEST_F(Talentos_, RangerStyleChosenAtRangerLevelTwoOnAnyCharacterLevel)
+{
+    // Fighter 1, then ranger: the style row comes at character level 3.
+    sql(R"(insert into classe_niv_tal (ID_CLA, NIVEL, ID_TAL) values (9, 2, 800), (9, 5, 781);
+           insert into talento (ID, TALENTO) values (800, 'Estilo de Combate do Ranger');)");
+    niveis({{"1", 1}, {"9", 1}, {"9", 2}, {"9", 3}, {"9", 4}, {"9", 5}});
+    Talentos::SetaTalentos();
+    const int estilo = linha("Escolher - Estilo de Combate do Ranger 03");
+    const int maior = linha("Estilo Maior");
+    ASSERT_GT(estilo, 0);
+    ASSERT_GT(maior, estilo);
+    ficha("[Talentos]\r\nTal" + Uteis::PadZeros(QString::number(estilo), 2) + "=" + Slot("115", "CDA", "", "3")
+          + "\r\nTal" + Uteis::PadZeros(QString::number(maior), 2) + "=" + Slot("781", "Estilo Maior", "", "6") + "\r\n");
+    Talentos::MontaTalentos();
+    EXPECT_EQ(EstadoPersonagem().talentos[maior][ColTalento::Id], "120");
 }
 
 TEST_F(Talentos_, CarriedChoicesFillTheFirstFittingRowThenTheSheetIsSavedOnce)
