@@ -3,7 +3,7 @@
 #include "PersonagemRegras.h"
 
 #include "Atributos.h"
-#include "IFormNiveis.h"
+#include "EdicoesNiveis.h"
 
 #include <functional>
 
@@ -17,22 +17,13 @@ QString Registro(const QList<QPair<QString, QString>> &campos)
     return "<Reg_0001>" + linha + "</Reg_0001>     \r";
 }
 
-struct NiveisFalso : IFormNiveis {
-    QStringList iniciais = QStringList(6);
-    QStringList permanentes = QStringList(6);
-    QString AjustePermanente(int i) const override { return permanentes.value(i); }
-    void SetAjustePermanente(int i, const QString &t) override { permanentes[i] = t; }
-    void AtrPerm(bool) override {}
-    QString AtributoInicial(int i) const override { return iniciais.value(i); }
-};
-
 constexpr int FOR = 0, CON = 2, INT = 3, SAB = 4, CAR = 5;
 
 class Atributos_ : public PersonagemRegras_ {
 public:
     // The cases' set-up lambdas reach these.
     using PersonagemRegras_::ficha;
-    NiveisFalso niveis;
+    EdicoesNiveis niveis;
 
 protected:
 
@@ -243,7 +234,7 @@ TEST_F(Atributos_, FiveStepsInOrder)
     for (const Caso &c : casos) {
         Uteis::LimpaPer();
         ficha(QString());
-        niveis = NiveisFalso();
+        niveis = EdicoesNiveis();
         c.prepara(*this);
         EXPECT_EQ(Atributos::GetAtrib(c.atributo, &niveis), c.esperado) << c.nome;
     }

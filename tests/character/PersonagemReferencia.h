@@ -76,20 +76,26 @@ inline const QList<TPersonagem> &Personagens()
     return lista;
 }
 
-// The character window's and levels form's calls, in order.
+// The character window's and levels form's calls, in the order made, in one list.
 struct FormLog : IFormMontagem {
-    QStringList log;
+    explicit FormLog(QStringList &l) : log(l) {}
+    QStringList &log;
     void SetTitulo(const QString &t) override { log << "titulo " + t; }
     void SetTopo(const QString &t) override { log << "topo " + t; }
     void RecarregarIdentidade() override { log << "recarregarIdentidade"; }
+    void LimpaMagias() override { log << "limpaMagias"; }
     void Pergunta(int n, const QString &texto, qint64 id, const QString &cmp) override
     {
         log << QStringLiteral("pergunta %1 %2 %3 %4").arg(n).arg(id).arg(cmp, texto);
     }
 };
 
-struct NiveisLog : IFormNiveisMontagem {
-    QStringList log;
+struct NiveisLog : IFormNiveis {
+    explicit NiveisLog(QStringList &l) : log(l) {}
+    QStringList &log;
+    QString AjustePermanente(int) const override { return {}; }
+    void SetAjustePermanente(int a, const QString &t) override { log << QStringLiteral("ajuste %1 %2").arg(a).arg(t); }
+    void AtrPerm(bool salva) override { log << QStringLiteral("AtrPerm %1").arg(salva); }
     void LimpaLog() override { log << "limpaLog"; }
     void SetAjuste(const QString &v) override { log << "EdtAjuste " + v; }
     void SetNV(const QString &v) override { log << "EdtNV " + v; }
@@ -140,8 +146,9 @@ class PersonagemReferencia : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
     std::shared_ptr<FakeDocs> docs = std::make_shared<FakeDocs>();
-    FormLog form;
-    NiveisLog niveis;
+    QStringList chamadas; // the forms' calls
+    FormLog form{chamadas};
+    NiveisLog niveis{chamadas};
     TServicosMontagem s;
     TResultadoMontagem resultado;
     QStringList entradas; // EntrarCampanha calls
@@ -184,7 +191,7 @@ protected:
             return LinhaServidor(tabela, condicao);
         };
         s.GravaConfigLocal = [this](const QString &sec, const QString &k, const QString &v) {
-            form.log << "Config.ini " + sec + "/" + k + "=" + v;
+            chamadas << "Config.ini " + sec + "/" + k + "=" + v;
         };
         s.Hoje = [] { return QString("14/12/2026"); };
         s.EntrarCampanha = [this](qint64 id, const QString &per) { entradas << QString::number(id) + ":" + per; };
@@ -271,6 +278,17 @@ protected:
             out += "  " + campos.join(' ') + "\n";
         }
         sqlite3_finalize(st);
+        const QString origens = "SELECT b.TIPO, b.BFC, o.ORIGEM, o.BONUS, o.VALOR FROM beneficios_org o JOIN beneficios b "
+                                "ON b.ID = o.ID_BEN WHERE b.ID_PM = '" + dono + "' ORDER BY 1, 2, 3, 4, 5";
+        st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, origens.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK);
+        while (st && sqlite3_step(st) == SQLITE_ROW) {
+            QStringList campos;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                campos << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+            out += "  origem " + campos.join(' ') + "\n";
+        }
+        sqlite3_finalize(st);
         return out;
     }
 
@@ -349,12 +367,15 @@ protected:
                  "recarregarIdentidade", e.recarregarIdentidade)("recarregarMagias", e.recarregarMagias)(
                  "sinergiaPendente", e.sinergiaPendente)
                  .texto();
+        t += Linhas("estadoBeneficios")("origensAtivas", b.origensAtivas)("nomesOrigens", b.nomesOrigens)(
+                 "detalheBonus", b.detalheBonus)("conTemporaria", b.conTemporaria)("classeArmadura", b.classeArmadura)
+                 .texto();
         t += Linhas("pv")("PV_MAX", b.pv.PV_MAX)("PV_ATU", b.pv.PV_ATU)("PV_TMP", b.pv.PV_TMP)("PV_DD", b.pv.PV_DD)(
                  "PV_BF", b.pv.PV_BF)("PV_CON", b.pv.PV_CON)("PV_DN", b.pv.PV_DN)
                  .texto();
         t += "[beneficios]\n" + LinhasBeneficio(Uteis::DonoPersonagem());
         t += "[formularios]\n";
-        for (const QString &l : form.log + niveis.log)
+        for (const QString &l : chamadas)
             t += "  " + QString(l).replace('\r', "\\r") + "\n";
         t += "[ficha]\n" + Uteis::Store(Uteis::Doc::Ficha).doc.text().replace("\r\n", "\n");
         t += "[campanha]\n" + Uteis::Store(Uteis::Doc::Conf).doc.text().replace("\r\n", "\n");

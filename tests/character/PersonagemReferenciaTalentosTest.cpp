@@ -5,7 +5,7 @@
 
 #include "Atributos.h"
 #include "Ficha.h"
-#include "IFormNiveis.h"
+#include "EdicoesNiveis.h"
 #include "Idiomas.h"
 #include "Numeros.h"
 #include "Talentos.h"
@@ -14,15 +14,17 @@ using referencia::PersonagemReferencia;
 
 namespace {
 
-// The levels form's edits as the load fills them from the sheet.
-struct NiveisDaFicha : IFormNiveis {
-    std::array<int, 6> iniciais = TFicha().Atributos(QStringLiteral("Atributos_Iniciais"));
-    std::array<int, 6> permanentes = TFicha().Atributos(QStringLiteral("Atributos_Permantes"));
-    QString AjustePermanente(int i) const override { return QString::number(permanentes[i]); }
-    void SetAjustePermanente(int i, const QString &t) override { permanentes[i] = t.toInt(); }
-    void AtrPerm(bool) override {}
-    QString AtributoInicial(int i) const override { return QString::number(iniciais[i]); }
-};
+// The levels form's ability edits as the load fills them from the sheet.
+EdicoesNiveis NiveisDaFicha()
+{
+    EdicoesNiveis n;
+    const TFicha f;
+    for (int i = 0; i < 6; ++i) {
+        n.iniciais[i] = QString::number(f.Atributos(QStringLiteral("Atributos_Iniciais"))[i]);
+        n.permanentes[i] = QString::number(f.Atributos(QStringLiteral("Atributos_Permantes"))[i]);
+    }
+    return n;
+}
 
 class ReferenciaTalentos : public PersonagemReferencia, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -59,7 +61,7 @@ protected:
         static const char *const nomes[] = {"FORCA", "DESTREZA", "CONSTITUICAO", "INTELIGENCIA", "SABEDORIA", "CARISMA"};
         Talentos::SetaTalentos();
         Talentos::MontaTalentos();
-        const NiveisDaFicha niveis;
+        const EdicoesNiveis niveis = NiveisDaFicha();
         TPersonagemRegras &r = PersonagemRegras();
         for (int i = 0; i < 6; ++i) {
             r.atributos[i] = Atributos::GetAtrib(nomes[i], &niveis);

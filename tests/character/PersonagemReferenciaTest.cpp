@@ -20,8 +20,7 @@ TEST_P(Referencia, LoadingTwiceGivesTheSameStateAndRows)
 {
     ASSERT_TRUE(carrega(GetParam()));
     const QString primeiro = Despejo();
-    form.log.clear();
-    niveis.log.clear();
+    chamadas.clear();
     ASSERT_TRUE(carrega(GetParam()));
     EXPECT_EQ(Despejo(), primeiro);
 }
