@@ -1,0 +1,100 @@
+// The reference characters after the load: their feat table, base ability scores and
+// languages on the built rules database, compared with the reviewed files
+// referencia/esperado/<name>-talentos.txt.
+#include "PersonagemReferencia.h"
+
+#include "Atributos.h"
+#include "Ficha.h"
+#include "EdicoesNiveis.h"
+#include "Idiomas.h"
+#include "Numeros.h"
+#include "Talentos.h"
+
+using referencia::PersonagemReferencia;
+
+namespace {
+
+// The levels form's ability edits as the load fills them from the sheet.
+EdicoesNiveis NiveisDaFicha()
+{
+    EdicoesNiveis n;
+    const TFicha f;
+    for (int i = 0; i < 6; ++i) {
+        n.iniciais[i] = QString::number(f.Atributos(QStringLiteral("Atributos_Iniciais"))[i]);
+        n.permanentes[i] = QString::number(f.Atributos(QStringLiteral("Atributos_Permantes"))[i]);
+    }
+    return n;
+}
+
+class ReferenciaTalentos : public PersonagemReferencia, public ::testing::WithParamInterface<const char *> {
+protected:
+    int gravacoes = 0;
+
+    void SetUp() override
+    {
+        PersonagemReferencia::SetUp();
+        if (IsSkipped())
+            return;
+        // Race and type rows the catalogue does not hold yet: the human's choice, the
+        // elf's feats and qualities, a quality of the humanoid type.
+        Uteis::Modulo()->ExecDD(
+            "insert into monstro_tal (ID, ID_MON, ID_MOD, ID_TAL, TIPO) values "
+            "(99101, 1, null, 1664, '<A><S>'), (99102, 3, null, 339, '<A>'), (99103, 3, null, 277, '<A>Espada Longa')");
+        Uteis::Modulo()->ExecDD(
+            "insert into especiais (ID, ID_MON, ID_MOD, ID_STP, AQ, NOME, COMPLEMENTO) values "
+            "(99101, 3, null, null, 'Q', 'Imunidade a sono', ''), (99102, 3, null, null, 'Q', 'Visão na Penumbra', ''),"
+            "(99103, null, null, 10, 'Q', 'Sentidos humanoides', '')");
+        Talentos::GanchoGravaFicha() = [this] {
+            ++gravacoes;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        Talentos::GanchoGravaFicha() = [] { return Uteis::GravaFicha(Sessao().vID_PER); };
+        PersonagemReferencia::TearDown();
+    }
+
+    // The three steps after the load, and what they leave.
+    QString Monta()
+    {
+        static const char *const nomes[] = {"FORCA", "DESTREZA", "CONSTITUICAO", "INTELIGENCIA", "SABEDORIA", "CARISMA"};
+        Talentos::SetaTalentos();
+        Talentos::MontaTalentos();
+        const EdicoesNiveis niveis = NiveisDaFicha();
+        TPersonagemRegras &r = PersonagemRegras();
+        for (int i = 0; i < 6; ++i) {
+            r.atributos[i] = Atributos::GetAtrib(nomes[i], &niveis);
+            r.modificadores[i] = Uteis::AbilityModifier(r.atributos[i]);
+        }
+        Idiomas::MontaIdiomas();
+        const TEstadoPersonagem &e = EstadoPersonagem();
+        QStringList qualidades;
+        for (const QStringList &q : e.qualidadesEspeciais)
+            qualidades << q.value(ColQualidade::Nome) + " " + q.value(ColQualidade::Complemento);
+        return referencia::Linhas("talentos")("talentos", e.talentos)("PerAllTal", e.PerAllTal)("dominio", e.dominio)(
+                   "qualidades", qualidades.join(", "))("gravacoes", gravacoes)
+                   .texto()
+               + referencia::Linhas("atributos")("atributos", r.atributos)("modificadores", r.modificadores).texto()
+               + referencia::Linhas("idiomas")("idiomas", e.idiomas)("idiomasEscolha", e.idiomasEscolha).texto();
+    }
+};
+
+}
+
+TEST_P(ReferenciaTalentos, FeatsAbilitiesAndLanguagesMatchTheReviewedDump)
+{
+    ASSERT_TRUE(carrega(GetParam())) << resultado.erro.toStdString();
+    const QString primeiro = Monta();
+    confere(QString(GetParam()) + "-talentos", primeiro);
+    // Built again (the identity form after a race change), nothing moves.
+    EXPECT_EQ(Monta(), primeiro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Personagens, ReferenciaTalentos,
+                         ::testing::Values("guerreiro-humano", "elfo-multiclasse", "forma-permanente"),
+                         [](const auto &info) {
+                             std::string n = info.param;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
