@@ -21,6 +21,7 @@
 #include "Mensagem.h"
 #include "Personagem.h"
 #include "Respostas.h"
+#include "SepararBeneficios.h"
 #include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -84,6 +85,12 @@ void LigarServicos()
         if (Mensagem)
             Mensagem->Alerta(texto);
     };
+    // The benefit gathering reads the shared traits and flaws from the server.
+    static FontesSepararConsulta fontesSeparar(
+        [](const QString &banco, const QString &tabela, const QString &campos, const QString &condicao) {
+            return Uteis::SelectRows(banco, tabela, campos, condicao, QString());
+        });
+    Uteis::FontesSeparar() = &fontesSeparar;
     l.RecriarModulo = [] { Uteis::RecriaModulo(); };
     l.FecharModulo = [] {
         if (FrmModulo) {

@@ -468,3 +468,116 @@ TEST_F(Separar, CreatureClassNameAndEntries)
     SepararBenMon({QString(), "36", "4", "Mon_0"});
     EXPECT_EQ(j(ativaveis()), j(QStringList({"TAL_36:Posturas:", "TAL_36:Alta:<BC>|<CA>1|"})));
 }
+
+namespace {
+
+// Everything a gathering leaves behind, sorted: the character's benefit rows and their
+// contributions, the activatable table, the spell-like abilities and the special qualities.
+class SepararGolden : public Separar {
+protected:
+    QStringList linhas(const QString &sql)
+    {
+        QStringList out;
+        sqlite3_stmt *st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(banco->db(), sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList celulas;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                if (sqlite3_column_type(st, i) == SQLITE_NULL)
+                    continue;
+                celulas.append(QString::fromUtf8(sqlite3_column_name(st, i)) + '=' +
+                               QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))));
+            }
+            out.append(celulas.join(' '));
+        }
+        sqlite3_finalize(st);
+        out.sort();
+        return out;
+    }
+    static QStringList tabela(const Tabela &t)
+    {
+        QStringList out;
+        for (const QStringList &l : t)
+            out.append(l.join('|'));
+        out.sort();
+        return out;
+    }
+    QString dump()
+    {
+        QString s;
+        auto parte = [&s](const char *titulo, const QStringList &l) {
+            s += QStringLiteral("--- %1 (%2)\n").arg(QLatin1String(titulo)).arg(l.size());
+            for (const QString &x : l)
+                s += x + '\n';
+        };
+        parte("beneficios", linhas("SELECT ID_PM, TIPO, ID_TP, BFC, ID_CMP, ORG, ALQ, ARD, ATR, COB, COM, CUM, DEB, DEF, "
+                                   "DIS, EQP, ESC, ESQ, \"INÇ\", INE, MEL, MER, MOR, MOV, NAT, NCL, NTM, PER, POS, PRE, "
+                                   "PRF, RAC, RES, SAG, SIN, SOR, TAM, VEL, VER, ESM, OUT, DBT, DBP FROM beneficios"));
+        parte("beneficios_org", linhas("SELECT b.TIPO, b.BFC, o.ORIGEM, o.BONUS, o.VALOR FROM beneficios_org o JOIN "
+                                       "beneficios b ON b.ID = o.ID_BEN"));
+        parte("ativaveis", tabela(ActivatableBenefits()));
+        parte("habilidades magicas", tabela(EstadoPersonagem().habilidadesMagicas));
+        parte("qualidades especiais", tabela(EstadoPersonagem().qualidadesEspeciais));
+        return s;
+    }
+    // What loading a sheet clears before the gathering runs again.
+    void limpezaDaCarga()
+    {
+        sql("delete from beneficios");
+        ActivatableBenefits().clear();
+        EstadoPersonagem().habilidadesMagicas.clear();
+        EstadoPersonagem().qualidadesEspeciais.clear();
+        LimpaBeneficiosPersonagem();
+    }
+    void confere(const char *nome)
+    {
+        GanchoBeneficio() = &Beneficio_;
+        Sessao().vPDJ = true;
+        Sessao().vID_PER = QStringLiteral("41");
+        SepararBeneficios();
+        const QString primeira = dump();
+        const QString caminho = QStringLiteral(TAVRO_SOURCE_DIR "/tests/rules/golden/") + QLatin1String(nome);
+        if (qEnvironmentVariableIsSet("TAVRO_GOLDEN_NOVO")) {
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(primeira.toUtf8());
+        }
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        EXPECT_EQ(primeira.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
+        limpezaDaCarga();
+        SepararBeneficios();
+        EXPECT_EQ(dump().toStdString(), primeira.toStdString()) << "second run after the loading clean-up";
+        Sessao().vPDJ = false;
+        Sessao().vID_PER.clear();
+    }
+};
+
+}
+
+TEST_F(SepararGolden, ClericWithDomainsFeatsAndTraits)
+{
+    ficha("Grupo", "Bonus", "<BF>|<BTP>9|<SAB>2|");
+    ficha("Persona", "Carcact01", "Devoto");
+    ficha("Persona", "Defeito01", "Frágil");
+    fontes.entradas = {{"0|Devoto", registro({"ID", "11", "BENEFICIOS", "<BF>|<BTP>9|<VON>1|"})},
+                       {"1|Frágil", registro({"ID", "14", "BENEFICIOS", "<BC>|<PV>-2|", "ID_ACAO", "5"})}};
+    EstadoPersonagem().dominios = QStringLiteral("1,2,3,4");
+    talentos({{"20", "Clérigo_1", "Maça"}, {"24", "Clérigo_1", ""}, {"27", "", "Fogo"}, {"31", "", ""}, {"33", "", ""}});
+    confere("separar-clerigo.txt");
+}
+
+TEST_F(SepararGolden, CharacterWithWornAndCustomItems)
+{
+    ficha("Espaco", "Ombros", "Manto");
+    ficha("Espaco", "Torso", "Cota de Malha");
+    fontes.ataques = {"Espada Longa +1"};
+    itens({{"60", "Manto", "1"},
+           {"61", "Espada Longa +1", "1"},
+           {"62", "Cota de Malha", "1"},
+           {"63", "Anel Feito", "1", "<BFC>|<CHAB>72|<CMAT>80|<CA>F#1C#3|<ESP>Luz[1],"},
+           {"64", "Varinha", "1"},
+           {"65", "Amuleto", "1"},
+           {"66", "Escudo Pesado", "0"}});
+    confere("separar-itens.txt");
+}
