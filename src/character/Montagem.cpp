@@ -74,10 +74,13 @@ bool PodeAbrir(const TServicosMontagem &s, const QString &registro)
     return Uteis::RecordCount(campanha) > 0 && Id(Uteis::GetTag(campanha, QStringLiteral("ID_USU"))) == usuario;
 }
 
-void ResetaTabelas(IFormNiveisMontagem *niveis)
+void ResetaTabelas(IFormMontagem *form, IFormNiveis *niveis)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
     Uteis::ActivatableBenefits().clear();
+    // The sheet's spell-like abilities are gathered again from race, form and templates;
+    // a form or template dropped since the last load must not leave its own behind.
+    e.habilidadesMagicas.clear();
     if (e.idiomas.isEmpty())
         e.idiomas = {{QStringLiteral("ID"), QStringLiteral("Idioma"), QStringLiteral("Origem")}};
     e.idiomas.resize(1);
@@ -88,6 +91,8 @@ void ResetaTabelas(IFormNiveisMontagem *niveis)
         while (linha.size() < LinhaMovimento::Colunas)
             linha.append(QString());
     mov[LinhaMovimento::Modelo] = QStringList(LinhaMovimento::Colunas);
+    if (form)
+        form->LimpaMagias();
     if (niveis)
         niveis->LimpaLog();
 }
@@ -198,8 +203,11 @@ QString Reducao(const QString &registro)
 
 // One source of damage reduction merged into the text: a larger amount of the same
 // kind replaces it, another kind is added with " e ".
-void JuntaReducao(const QString &rd, const QString &tipo)
+void JuntaReducao(const QString &rd, const QString &tipoLido)
 {
+    // The catalogue stores most kinds with their slash ("/mágica"), as the base record's
+    // reading allows; one slash is enough in the text and in the comparison.
+    const QString tipo = tipoLido.startsWith(QLatin1Char('/')) ? tipoLido.mid(1) : tipoLido;
     QString &atual = EstadoPersonagem().reducaoDano;
     const QString candidato = rd + QLatin1Char('/') + tipo;
     if (candidato == atual)
@@ -403,7 +411,7 @@ void NiveisModelo(const TServicosMontagem &s, const TFicha &f)
 }
 
 // Step 17: experience, level, adjustment, highest and effective level.
-void Experiencia(const TServicosMontagem &s, TFicha &f, IFormNiveisMontagem *niveis)
+void Experiencia(const TServicosMontagem &s, TFicha &f, IFormNiveis *niveis)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
     TPersonagemRegras &r = PersonagemRegras();
@@ -482,7 +490,7 @@ void TabelaNiveis(const TFicha &f)
 }
 
 // Step 22: the three stored ability sets into the levels form.
-void Atributos(const TFicha &f, IFormNiveisMontagem *niveis)
+void Atributos(const TFicha &f, IFormNiveis *niveis)
 {
     if (!niveis)
         return;
@@ -611,7 +619,8 @@ TServicosMontagem ServicosPadrao()
         return Uteis::SelectRows(banco, tabela, campos, condicao, QString());
     };
     s.ListRows = [](const QString &tabela, const QString &campo, const QString &criterio) {
-        return Uteis::ListRows(QStringLiteral("dados"), tabela, campo, criterio, false);
+        // Names only, each followed by ",": the plain form carries ids and "|".
+        return Uteis::ListRows(QStringLiteral("dados"), tabela, campo, criterio, true);
     };
     s.LookupID = [](const QString &tabela, const QString &campo, const QString &valor) {
         return Uteis::LookupID(QStringLiteral("dados"), tabela, campo, valor);
@@ -635,7 +644,7 @@ TServicosMontagem ServicosPadrao()
     return s;
 }
 
-TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IFormNiveisMontagem *niveis)
+TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IFormNiveis *niveis)
 {
     Uteis::Trace(QStringLiteral("TFrmCamPer.Montar"));
     TResultadoMontagem res;
@@ -650,6 +659,17 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
                   : QString();
     if (Uteis::RecordCount(registro) < 1 || !PodeAbrir(s, registro)) {
         res.erro = QString::fromUtf8(SemAcesso);
+        return res;
+    }
+
+    // Step 5 comes first: a sheet that cannot be read must not leave a half-built
+    // character behind. The sheet reader needs the campaign id of step 4.
+    const QString cmp = Uteis::GetTag(registro, QStringLiteral("ID_CMP")).trimmed();
+    const QString cmpAntes = ss.vID_CMP;
+    ss.vID_CMP = cmp.isEmpty() ? QStringLiteral("0") : cmp;
+    if (!s.LerPer(QString::number(idPer))) {
+        ss.vID_CMP = cmpAntes;
+        res.erro = QString::fromUtf8(FichaIlegivel);
         return res;
     }
 
@@ -684,13 +704,8 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
     if (!s.ExecDD(QStringLiteral("Delete from beneficios Where ID_PM = ") + Uteis::QuotedStr(dono)))
         Uteis::AppendError(QStringLiteral("TFrmCamPer.Montar - beneficios de ") + dono);
 
-    // Step 4.
+    // Steps 4 and 5 (the campaign id and the sheet were read above).
     e.registroPersonagem = registro;
-    const QString cmp = Uteis::GetTag(registro, QStringLiteral("ID_CMP")).trimmed();
-    ss.vID_CMP = cmp.isEmpty() ? QStringLiteral("0") : cmp;
-
-    // Step 5.
-    s.LerPer(QString::number(idPer));
     TFicha f;
 
     // Step 6.
@@ -716,7 +731,7 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
     Uteis::TraceProc();
 
     // Steps 8 to 10.
-    ResetaTabelas(niveis);
+    ResetaTabelas(form, niveis);
     Convite(s, form);
     s.LerConf();
 

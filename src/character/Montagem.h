@@ -8,8 +8,10 @@
 //   if (!r.erro.isEmpty()) show(r.erro); else timer->setTag(r.estagio);
 //
 // The engine reaches the server, the local rules database and the stores only through
-// TServicosMontagem, and the forms only through the two interfaces below, so tests run
-// it with fakes.
+// TServicosMontagem, and the forms only through IFormMontagem below and the levels
+// form's IFormNiveis, so tests run it with fakes.
+
+#include "IFormNiveis.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,26 +55,10 @@ public:
     virtual void SetTopo(const QString &texto) = 0; // LbTopo
     // The identity form rebuilds its controls on its next show.
     virtual void RecarregarIdentidade() = 0;
+    // The spells form's spell table (ten columns) left with no rows.
+    virtual void LimpaMagias() = 0;
     // Asks question 135 or 138 about one invitation; the answer carries both ids back.
     virtual void Pergunta(int numero, const QString &texto, qint64 idConvite, const QString &idCmp) = 0;
-};
-
-// The levels form's edits the loader fills.
-class IFormNiveisMontagem {
-public:
-    virtual ~IFormNiveisMontagem() = default;
-    virtual void LimpaLog() = 0;               // pending change-log text
-    virtual void SetAjuste(const QString &) = 0; // EdtAjuste
-    virtual void SetNV(const QString &) = 0;     // EdtNV
-    virtual void SetXP(const QString &) = 0;     // EdtXP
-    virtual void SetNEP(const QString &) = 0;    // EdtNEP
-    virtual void SetDvTmp(const QString &texto) = 0; // CmbDvTmp item with that text
-    // Six edits each: EdtFor1.., EdtForOut.., EdtForNiv..
-    virtual void SetIniciais(const QStringList &v) = 0;
-    virtual void SetPermanentes(const QStringList &v) = 0;
-    virtual void SetPermNivel(const QStringList &v) = 0;
-    virtual void MostraSorteio() = 0;  // BtnAtrSort
-    virtual void RecontaPontos() = 0;  // EdtFor1Change
 };
 
 struct TResultadoMontagem {
@@ -83,6 +69,7 @@ struct TResultadoMontagem {
 namespace Montagem {
 
 inline constexpr const char *SemAcesso = "Você não tem acesso a esta ficha.";
+inline constexpr const char *FichaIlegivel = "Não foi possível ler a ficha deste personagem.";
 inline constexpr const char *CompraPontos = "Compra de Pontos Padrão (LdM)";
 
 // The facade's routines (Uteis::SelectRows, LerPer, LerConf, GravaConf, ...).
@@ -90,8 +77,9 @@ TServicosMontagem ServicosPadrao();
 
 // Loads Sessao().vID_PER. A character the caller may not open (not its owner, not the
 // master of its campaign, access below 5), or one the server hides, is refused with
-// SemAcesso and nothing changed. The forms may be null.
-TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IFormNiveisMontagem *niveis);
+// SemAcesso and nothing changed; a sheet that cannot be read ends the load with
+// FichaIlegivel before anything else changes. The forms may be null.
+TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IFormNiveis *niveis);
 
 // Answers 136 and 139 ("Sim" to questions 135 and 138): the open character joins the
 // invitation that was asked about, whose ids the question carried. Empty when joined,

@@ -1,8 +1,10 @@
 #pragma once
 // What the rules engines use of the levels form: the row of permanent ability
-// adjustments ("Bônus ou Dreno Permanente de Atributo") and its recording routine.
+// adjustments ("Bônus ou Dreno Permanente de Atributo") and its recording routine, and
+// the edits the character loader fills.
 
 #include <QString>
+#include <QStringList>
 
 class IFormNiveis {
 public:
@@ -13,4 +15,18 @@ public:
     virtual void SetAjustePermanente(int atributo, const QString &texto) = 0;
     // Records the permanent adjustments in the sheet; with salva, saves it and reassembles.
     virtual void AtrPerm(bool salva) = 0;
+
+    // Filled when a character is loaded.
+    virtual void LimpaLog() = 0;                 // pending change-log text
+    virtual void SetAjuste(const QString &) = 0; // EdtAjuste
+    virtual void SetNV(const QString &) = 0;     // EdtNV
+    virtual void SetXP(const QString &) = 0;     // EdtXP
+    virtual void SetNEP(const QString &) = 0;    // EdtNEP
+    virtual void SetDvTmp(const QString &texto) = 0; // CmbDvTmp item with that text
+    // Six edits each, Strength to Charisma: EdtFor1.., EdtForOut.., EdtForNiv..
+    virtual void SetIniciais(const QStringList &v) = 0;
+    virtual void SetPermanentes(const QStringList &v) = 0;
+    virtual void SetPermNivel(const QStringList &v) = 0;
+    virtual void MostraSorteio() = 0; // BtnAtrSort
+    virtual void RecontaPontos() = 0; // EdtFor1Change
 };

@@ -21,6 +21,7 @@
 #include "Mensagem.h"
 #include "Personagem.h"
 #include "Respostas.h"
+#include "RespostasPersonagem.h"
 #include "SepararBeneficios.h"
 #include "ServerCall.h"
 #include "Sessao.h"
@@ -51,6 +52,7 @@ void CriarFormulariosResidentes(const QString &argumento)
     FrmTeste = new TFrmTeste;
     FrmDano = new TFrmDano;
     RegistrarRespostasResidentes(Respostas());
+    PersonagemUi::RegistrarRespostas(Respostas());
 }
 
 void LigarServicos()
@@ -109,6 +111,7 @@ void LigarServicos()
 void DestruirFormulariosResidentes()
 {
     Respostas().Remover(QStringLiteral("Mensagem"));
+    Respostas().Remover(QLatin1String(PersonagemUi::DonoRespostas));
     delete FrmDano;
     FrmDano = nullptr;
     delete FrmTeste;

@@ -43,6 +43,10 @@ protected:
             if (t == "HSM" && c == "ID_MON = 040")
                 return Registro({{"ID_MAG", "3"}, {"QTD_DIA", "1"}, {"NIV_CONJ", ""}, {"ATRIBUTO", "Car"},
                                  {"TIPO", "SM"}, {"ID_CLA", "5"}, {"CIRCULO", "1"}});
+            // The form creature's own ability, told apart by its uses.
+            if (t == "HSM" && c == "ID_MON = 033")
+                return Registro({{"ID_MAG", "3"}, {"QTD_DIA", "sempre ativa"}, {"NIV_CONJ", ""}, {"ATRIBUTO", "Car"},
+                                 {"TIPO", "SM"}, {"ID_CLA", "5"}, {"CIRCULO", "1"}});
             if (t == "modelo_dv")
                 return c == "ID_MOD = 05 and DV_I <= 3 and DV_F >= 3"
                            ? Registro({{"RM", "14"}, {"RD", "10"}, {"RD_TIPO", "prata"}, {"AQ", "Q"},
@@ -101,4 +105,20 @@ TEST_F(MontagemRegras, RaceAndTemplateRowsStoredOnceAcrossReloads)
     ASSERT_EQ(Montagem::Montar(s, nullptr, nullptr).estagio, 2);
     EXPECT_EQ(linhas(), primeiro);
     EXPECT_TRUE(EstadoPersonagem() == estado);
+}
+
+TEST_F(MontagemRegras, FormSpellLikeAbilitiesComeFromTheWishedCreatureOnly)
+{
+    tabelas["monstro"] = Registro({{"TIPO", "Dragão"}});
+    const struct {
+        const char *tipo, *usos;
+    } casos[] = {{"Desejo", "sempre ativa"}, {"Metamorfose", "1"}, {"Objetos", "1"}};
+    for (const auto &c : casos) {
+        ficha = QString("[Raça]\r\nID_RAC=2\r\n[Forma]\r\nID_FRM=33\r\nTIPO=%1\r\n").arg(c.tipo);
+        ASSERT_EQ(Montagem::Montar(s, nullptr, nullptr).erro, "") << c.tipo;
+        const Tabela &h = EstadoPersonagem().habilidadesMagicas;
+        ASSERT_EQ(h.size(), 1) << c.tipo;
+        EXPECT_EQ(h[0][ColHabMagica::Fonte], "FRM33") << c.tipo;
+        EXPECT_EQ(h[0][ColHabMagica::UsosDia], c.usos) << c.tipo;
+    }
 }

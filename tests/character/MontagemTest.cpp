@@ -31,14 +31,19 @@ struct FormFalso : IFormMontagem {
     void SetTitulo(const QString &t) override { titulo = t; }
     void SetTopo(const QString &t) override { topo = t; }
     void RecarregarIdentidade() override {}
+    int limpezasMagias = 0;
+    void LimpaMagias() override { ++limpezasMagias; }
     void Pergunta(int n, const QString &, qint64 id, const QString &cmp) override { perguntas.append({n, id, cmp}); }
 };
 
-struct NiveisFalso : IFormNiveisMontagem {
+struct NiveisFalso : IFormNiveis {
     QMap<QString, QString> edits;
     QStringList iniciais = QStringList(6, "x"), perm = QStringList(6, "p"), permNiv = QStringList(6, "q");
     bool sorteio = false;
     int recontas = 0;
+    QString AjustePermanente(int) const override { return {}; }
+    void SetAjustePermanente(int, const QString &) override {}
+    void AtrPerm(bool) override {}
     void LimpaLog() override {}
     void SetAjuste(const QString &v) override { edits["Ajuste"] = v; }
     void SetNV(const QString &v) override { edits["NV"] = v; }
@@ -243,6 +248,26 @@ TEST_F(Montagem_, RefusedCharacterChangesNothing)
     }
 }
 
+TEST_F(Montagem_, UnreadableSheetEndsTheLoadBeforeAnythingChanges)
+{
+    ficha = "[Persona]\r\nTamanho=6\r\n";
+    ASSERT_TRUE(monta().erro.isEmpty());
+    const TEstadoPersonagem antes = EstadoPersonagem();
+    const TPersonagemRegras regrasAntes = PersonagemRegras();
+    s.LerPer = [](const QString &) { return false; };
+    registro.replace("<ID_CMP>0</ID_CMP>", "<ID_CMP>4</ID_CMP>");
+    Uteis::ActivatableBenefits().append({"fica"});
+    locais.clear();
+    form = FormFalso();
+    EXPECT_EQ(monta().erro, Montagem::FichaIlegivel);
+    EXPECT_TRUE(locais.isEmpty());
+    EXPECT_TRUE(form.titulo.isEmpty());
+    EXPECT_EQ(Uteis::ActivatableBenefits().size(), 1);
+    EXPECT_TRUE(EstadoPersonagem() == antes);
+    EXPECT_TRUE(PersonagemRegras() == regrasAntes);
+    EXPECT_EQ(Sessao().vID_CMP, "0");
+}
+
 TEST_F(Montagem_, BenefitRowsGoFirstAndReloadGivesTheSameState)
 {
     ficha = "[Raça]\r\nID_RAC=2\r\n[Persona]\r\nTendencia1=0\r\nTendencia2=2\r\nOrganização=Guilda\r\n"
@@ -262,6 +287,7 @@ TEST_F(Montagem_, BenefitRowsGoFirstAndReloadGivesTheSameState)
     EXPECT_EQ(monta().estagio, 2);
     EXPECT_EQ(locais.size(), 2);
     EXPECT_TRUE(Uteis::ActivatableBenefits().isEmpty());
+    EXPECT_EQ(form.limpezasMagias, 2);
     EXPECT_TRUE(EstadoPersonagem() == primeiro);
     EXPECT_TRUE(PersonagemRegras() == regrasPrimeiro);
 
@@ -314,6 +340,7 @@ TEST_F(Montagem_, ExperienceAndLevel)
     } casos[] = {
         {"nível inicial 3", "4", "", nullptr, 3, 0, 0, 3, 3, 3, 0, false, "3", nullptr},
         {"nível inicial 1", "4", "", nullptr, 1, 0, 0, 1, 1, 1, 0, false, "1", nullptr},
+        {"nível inicial 0", "4", "", nullptr, 0, 0, 0, 1, 1, 1, 0, false, "1", nullptr},
         {"XP 10000 sobe para 5", "0", "Nível=2\r\nXP=10000\r\n", nullptr, 1, 0, 0, 5, 5, 5, 0, false, "5", nullptr},
         {"XP da campanha", "4", "Nível=1\r\nXP=0\r\n", "10000", 1, 0, 0, 5, 5, 5, 0, false, "5", nullptr},
         {"ajuste", "0", "Nível=1\r\nAjuste=1\r\nAjustado=2\r\n", nullptr, 1, 0, 0, 1, 1, 1, 0, false, "3", nullptr},
@@ -518,6 +545,13 @@ TEST_F(Montagem_, RaceFormAndTemplates)
          Registro({{"RD", "10"}, {"RD_TIPO", "magia"}}), "", ", ", "", "0,000", "10/magia", true},
         {"RD outra espécie", "[Modelo]\r\nID_MOD=5\r\n", Registro({{"RD", "5"}, {"RD_TIPO", "magia"}}), "",
          Registro({{"RD", "10"}, {"RD_TIPO", "prata"}}), "", ", ", "", "0,000", "5/magia e 10/prata", true},
+        // The catalogue's kinds carry their slash: one slash in the text, and the same
+        // kind still recognised.
+        {"RD tipo com barra", "[Modelo]\r\nID_MOD=5\r\n", Registro({{"RD", "5"}, {"RD_TIPO", "/magia"}}), "",
+         Registro({{"RD", "10"}, {"RD_TIPO", "/magia"}}), "", ", ", "", "0,000", "10/magia", true},
+        {"RD tipo com barra, outra espécie", "[Modelo]\r\nID_MOD=5\r\n",
+         Registro({{"RD", "5"}, {"RD_TIPO", "/magia"}}), "", Registro({{"RD", "10"}, {"RD_TIPO", "/prata"}}), "",
+         ", ", "", "0,000", "5/magia e 10/prata", true},
         {"RD 0 sem tipo", "", Registro({{"RD", "0"}, {"RD_TIPO", ""}}), "", "", "", "", "", "0,000", "0/", false},
         {"sem RD", "", Registro({{"RD", ""}, {"RD_TIPO", ""}}), "", "", "", "", "", "0,000", "", false},
     };

@@ -44,6 +44,18 @@ public:
     QString AjustePermanente(int a) const override { return caixas[a]; }
     void SetAjustePermanente(int a, const QString &t) override { caixas[a] = t; }
     void AtrPerm(bool salva) override { gravacoes += salva ? 1 : 0; }
+    // The loader's edits are not used here.
+    void LimpaLog() override {}
+    void SetAjuste(const QString &) override {}
+    void SetNV(const QString &) override {}
+    void SetXP(const QString &) override {}
+    void SetNEP(const QString &) override {}
+    void SetDvTmp(const QString &) override {}
+    void SetIniciais(const QStringList &) override {}
+    void SetPermanentes(const QStringList &) override {}
+    void SetPermNivel(const QStringList &) override {}
+    void MostraSorteio() override {}
+    void RecontaPontos() override {}
 };
 
 QString tabela(const QVector<QStringList> &t)

@@ -105,6 +105,18 @@ public:
         caixas[a] = t;
     }
     void AtrPerm(bool) override {}
+    // The loader's edits are not used here.
+    void LimpaLog() override {}
+    void SetAjuste(const QString &) override {}
+    void SetNV(const QString &) override {}
+    void SetXP(const QString &) override {}
+    void SetNEP(const QString &) override {}
+    void SetDvTmp(const QString &) override {}
+    void SetIniciais(const QStringList &) override {}
+    void SetPermanentes(const QStringList &) override {}
+    void SetPermNivel(const QStringList &) override {}
+    void MostraSorteio() override {}
+    void RecontaPontos() override {}
 };
 
 }
