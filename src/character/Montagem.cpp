@@ -81,6 +81,9 @@ void ResetaTabelas(IFormMontagem *form, IFormNiveis *niveis)
     // The sheet's spell-like abilities are gathered again from race, form and templates;
     // a form or template dropped since the last load must not leave its own behind.
     e.habilidadesMagicas.clear();
+    // So are its special qualities: the last character's would otherwise stay, and the
+    // gathering would add a second copy of those it finds again.
+    e.qualidadesEspeciais.clear();
     if (e.idiomas.isEmpty())
         e.idiomas = {{QStringLiteral("ID"), QStringLiteral("Idioma"), QStringLiteral("Origem")}};
     e.idiomas.resize(1);

@@ -555,7 +555,7 @@ void SepararBeneficios()
         garanteColunas(tal[i], ColTalento::Colunas);
         for (int c : {ColTalento::TextoClasse, ColTalento::Extra, ColTalento::UsosDia})
             tal[i][c].clear();
-        ids.append(tal[i][ColTalento::Id].trimmed());
+        ids.append(QString::number(inteiro(DigitsOnly(tal[i][ColTalento::Id])).value_or(0)));
     }
     const QString mapa = mapaModificadores(ids);
 
@@ -563,7 +563,7 @@ void SepararBeneficios()
     for (int i = 1; i < tal.size(); ++i) {
         if (!temDigito(celula(tal[i], ColTalento::Id)))
             continue;
-        const QString id = tal[i][ColTalento::Id].trimmed();
+        const QString id = QString::number(inteiro(DigitsOnly(tal[i][ColTalento::Id])).value_or(0));
         const QString origem = QStringLiteral("TAL_") + id;
         const QString parametro = tal[i][ColTalento::Tipo];
         const QString origemLinha = tal[i][ColTalento::Origem];
@@ -629,9 +629,9 @@ void SepararBeneficios()
     // Step 7: carried items.
     QString habilidades, materiais;
     for (QStringList &linha : st.itens) {
-        const QString id = celula(linha, 1).trimmed();
-        if (inteiroOu0(celula(linha, 4)) <= 0 || !temDigito(id))
+        if (inteiroOu0(celula(linha, 4)) <= 0 || !temDigito(celula(linha, 1)))
             continue;
+        const QString id = QString::number(inteiro(DigitsOnly(celula(linha, 1))).value_or(0));
         garanteColunas(linha, 16);
         if (linha[15].isEmpty())
             linha[15] = ItemLookup(id, QStringLiteral("CLASSIFICACAO"), QString());

@@ -22,6 +22,7 @@
 #include "Personagem.h"
 #include "Respostas.h"
 #include "RespostasPersonagem.h"
+#include "SepararBeneficios.h"
 #include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -86,6 +87,12 @@ void LigarServicos()
         if (Mensagem)
             Mensagem->Alerta(texto);
     };
+    // The benefit gathering reads the shared traits and flaws from the server.
+    static FontesSepararConsulta fontesSeparar(
+        [](const QString &banco, const QString &tabela, const QString &campos, const QString &condicao) {
+            return Uteis::SelectRows(banco, tabela, campos, condicao, QString());
+        });
+    Uteis::FontesSeparar() = &fontesSeparar;
     l.RecriarModulo = [] { Uteis::RecriaModulo(); };
     l.FecharModulo = [] {
         if (FrmModulo) {
