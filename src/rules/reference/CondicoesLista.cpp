@@ -274,10 +274,11 @@ QString kind9e17(int tipo, const TPainelLista &p, const TContextoLista &ctx)
         if (tipo == 9) {
             const QList<QPair<bool, const char *>> caixas = {
                 {p.Chk_V, "COMP_V"}, {p.Chk_G, "COMP_G"}, {p.Chk_M, "COMP_M"}, {p.Chk_F, "COMP_F"}, {p.Chk_FD, "COMP_FD"}};
+            // The catalogue writes the marks as the text '1'; an unmarked component is empty.
             for (const auto &cx : caixas)
                 if (cx.first)
                     c += QStringLiteral(" and coalesce(") + QLatin1String(cx.second) +
-                         (tem ? QStringLiteral(",0) = 1") : QStringLiteral(",0) = 0"));
+                         (tem ? QStringLiteral(",'') = '1'") : QStringLiteral(",'') <> '1'"));
         }
         // COMP_XP holds the cost itself: any cost counts, 1 included.
         if (p.Chk_XP)
