@@ -1,5 +1,6 @@
 #include "SqliteStorage.h"
 
+#include <Policy.h>
 #include <RecordText.h>
 #include <SqlComando.h>
 #include <sqlite3.h>
@@ -77,6 +78,18 @@ void leftFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
         ++chars;
     }
     sqlite3_result_text(ctx, reinterpret_cast<const char *>(s), n <= 0 ? 0 : pos, SQLITE_TRANSIENT);
+}
+
+// tavro_sem_acento(text): the text with its accented letters made plain (search keys).
+void semAcentoFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *s = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const std::string plain = SqlGate::WithoutAccents(std::string_view(s, std::size_t(sqlite3_value_bytes(argv[0]))));
+    sqlite3_result_text(ctx, plain.data(), int(plain.size()), SQLITE_TRANSIENT);
 }
 
 // The running statement's deadline on this thread. Besides the progress
@@ -379,6 +392,8 @@ std::unique_ptr<Connection> SqliteStorage::open()
                                nullptr, nullptr);
     sqlite3_create_function_v2(db, "LEFT", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, leftFunc,
                                nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "tavro_sem_acento", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, semAcentoFunc, nullptr, nullptr, nullptr);
     return conn;
 }
 

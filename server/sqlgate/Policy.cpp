@@ -453,6 +453,52 @@ std::string GerlinksReadable(const RowView &v)
            v.user;
 }
 
+// --- traits and flaws ----------------------------------------------------------
+
+// Shared entries (COMUM 1 to 3) reach every signed-in user; an entry kept to
+// its author's campaigns (0) reaches him and the members of the campaigns he masters.
+std::string CaracteristicaReadable(const RowView &v)
+{
+    return v.before("COMUM") + " IN (1,2,3) OR " + v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_USU") +
+           " IN (SELECT \"ID_USU\" FROM \"campanha\".\"campanha\" WHERE \"ID\" IN " + Members(v) + ")";
+}
+
+// New entries are in the caller's name. The author changes his entry; others
+// change it only where its sharing level lets their access level (3: COMUM 2,
+// 4 and above: COMUM 2 or 3), and leave its sharing level alone. Whoever
+// writes is named as the last to change it; the author never changes.
+std::string CaracteristicaRule(const RowView &v)
+{
+    const std::string alt = v.after("ID_ALT") + " = " + v.user;
+    if (v.kind == Kind::Insert)
+        return v.after("ID_USU") + " = " + v.user + " AND " + alt;
+    const std::string author = v.before("ID_USU") + " = " + v.user;
+    std::string levels;
+    if (v.access >= 4)
+        levels = "(2,3)";
+    else if (v.access == 3)
+        levels = "(2)";
+    std::string writer = author;
+    if (!levels.empty())
+        writer += " OR (" + v.before("COMUM") + " IN " + levels + " AND " + v.after("COMUM") + " IS " +
+                  v.before("COMUM") + ")";
+    return "(" + writer + ") AND " + v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + alt;
+}
+
+// The search key of a name: trimmed, lower case, without accents, the same on both engines.
+std::string SearchKey(const RowView &v)
+{
+    const std::string name = "CAST(" + v.after("CARACTERISTICA") + " AS TEXT)";
+    if (!v.postgres)
+        return "lower(trim(tavro_sem_acento(" + name + ")))";
+    std::string from, to;
+    for (const auto &[accented, plain] : AccentedLetters()) {
+        from += accented;
+        to += plain;
+    }
+    return "lower(trim(translate(" + name + ", " + v.text(from) + ", " + v.text(to) + ")))";
+}
+
 // --- write kinds --------------------------------------------------------------
 
 std::function<bool(Kind, int)> Kinds(std::initializer_list<Kind> kinds, int minAccess = 0)
@@ -560,6 +606,17 @@ const std::map<std::string, Entry> &Entries()
              p.writes = Kinds(kAnyWrite);
              p.rule = OwnRowRule;
          }},
+        // Traits and flaws: written by their authors and, by sharing level, by
+        // higher access levels; never deleted through the query methods.
+        {"comum.caracteristicas", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_USU", "ID_ALT", "COMUM"};
+             p.readable = CaracteristicaReadable;
+             p.writes = Kinds({Kind::Insert, Kind::Update});
+             p.rule = CaracteristicaRule;
+             p.derived["BUSCA"] = SearchKey;
+             p.stamped = {"ID_ALT"};
+         }},
         // Storage settings: read by the pickers, kept by support.
         {"comum.buckets", [](TablePolicy &p) {
              p.readable = All;
@@ -655,6 +712,40 @@ const std::map<std::string, Entry> &Entries()
     return entries;
 }
 
+}
+
+const std::vector<std::pair<std::string, std::string>> &AccentedLetters()
+{
+    static const std::vector<std::pair<std::string, std::string>> letters = {
+        {"á", "a"}, {"à", "a"}, {"â", "a"}, {"ã", "a"}, {"ä", "a"}, {"Á", "a"}, {"À", "a"}, {"Â", "a"},
+        {"Ã", "a"}, {"Ä", "a"}, {"é", "e"}, {"è", "e"}, {"ê", "e"}, {"ë", "e"}, {"É", "e"}, {"È", "e"},
+        {"Ê", "e"}, {"Ë", "e"}, {"í", "i"}, {"ì", "i"}, {"î", "i"}, {"ï", "i"}, {"Í", "i"}, {"Ì", "i"},
+        {"Î", "i"}, {"Ï", "i"}, {"ó", "o"}, {"ò", "o"}, {"ô", "o"}, {"õ", "o"}, {"ö", "o"}, {"Ó", "o"},
+        {"Ò", "o"}, {"Ô", "o"}, {"Õ", "o"}, {"Ö", "o"}, {"ú", "u"}, {"ù", "u"}, {"û", "u"}, {"ü", "u"},
+        {"Ú", "u"}, {"Ù", "u"}, {"Û", "u"}, {"Ü", "u"}, {"ç", "c"}, {"Ç", "c"}, {"ñ", "n"}, {"Ñ", "n"},
+    };
+    return letters;
+}
+
+std::string WithoutAccents(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        bool done = false;
+        // Every accented letter here is two bytes of UTF-8 starting at 0xC3.
+        if (static_cast<unsigned char>(text[i]) == 0xC3 && i + 1 < text.size())
+            for (const auto &[accented, plain] : AccentedLetters())
+                if (text.compare(i, accented.size(), accented) == 0) {
+                    out += plain;
+                    i += accented.size();
+                    done = true;
+                    break;
+                }
+        if (!done)
+            out += text[i++];
+    }
+    return out;
 }
 
 bool Contains(const std::vector<std::string> &names, std::string_view name)

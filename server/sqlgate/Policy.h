@@ -26,6 +26,8 @@ struct RowView {
     int access = 0;
     // A text constant of the rule, bound as a parameter.
     std::function<std::string(const std::string &)> text;
+    // The statement runs on PostgreSQL (else SQLite, with the server's functions).
+    bool postgres = false;
 };
 
 using Rule = std::function<std::string(const RowView &)>;
@@ -49,11 +51,23 @@ struct TablePolicy {
     // The condition every written row must meet, besides `readable` for the
     // stored row; unset when that is all.
     Rule rule;
+    // Columns the server writes on every insert and update, from the row after
+    // the write; whatever a client sends for them is dropped.
+    std::map<std::string, Rule> derived;
+    // Columns that name the caller when a client's write leaves them out (the
+    // rule still checks a value the client sends).
+    std::vector<std::string> stamped;
 };
 
 // The policy of a table of the catalog.
 TablePolicy PolicyFor(const Catalog &catalog, std::string_view schema, std::string_view table);
 
 bool Contains(const std::vector<std::string> &names, std::string_view name);
+
+// The accented letters of names and their plain lower-case letters (UTF-8).
+const std::vector<std::pair<std::string, std::string>> &AccentedLetters();
+// The text with those letters made plain: the server's SQLite function
+// "tavro_sem_acento"; PostgreSQL translates the same letters.
+std::string WithoutAccents(std::string_view text);
 
 }

@@ -1097,16 +1097,15 @@ public:
         }
     }
 
-    // The policy condition for a write, "" when the table has none or the caller is internal.
-    std::string rule(Kind kind, const std::vector<std::pair<std::string, std::string>> &after)
+    // The row of a write as the rules see it: `after` holds the columns written.
+    RowView writeView(Kind kind, const std::vector<std::pair<std::string, std::string>> &after)
     {
-        if (!m_table.policy.rule || m_who.internal)
-            return {};
         RowView v;
         v.kind = kind;
         v.user = user();
         v.access = m_who.access;
         v.text = [this](const std::string &t) { return constant(t); };
+        v.postgres = pg();
         // A column's value in the stored row: none before an insert.
         const auto stored = [this, kind](std::string_view c) -> std::string {
             if (kind == Kind::Insert)
@@ -1120,7 +1119,59 @@ public:
                     return sql;
             return stored(c);
         };
-        return "(" + m_table.policy.rule(v) + ")";
+        return v;
+    }
+
+    // The policy condition for a write, "" when the table has none or the caller is internal.
+    std::string rule(Kind kind, const std::vector<std::pair<std::string, std::string>> &after)
+    {
+        if (!m_table.policy.rule || m_who.internal)
+            return {};
+        return "(" + m_table.policy.rule(writeView(kind, after)) + ")";
+    }
+
+    // Columns the server writes itself join the written ones, in place of any
+    // value the client sent for them.
+    void serverColumns(Kind kind, std::vector<std::pair<std::string, std::string>> &after)
+    {
+        const TablePolicy &p = m_table.policy;
+        if (p.derived.empty() && p.stamped.empty())
+            return;
+        std::string dropped;
+        std::erase_if(after, [&p, &dropped](const auto &w) {
+            for (const auto &[name, r] : p.derived)
+                if (SameName(name, w.first)) {
+                    dropped += w.second + " ";
+                    return true;
+                }
+            return false;
+        });
+        // The values of dropped columns stay bound but unused: as numbers, so that
+        // PostgreSQL need not guess their type.
+        for (std::size_t at = dropped.find('?'); at != std::string::npos; at = dropped.find('?', at + 1)) {
+            std::size_t end = at + 1;
+            while (end < dropped.size() && std::isdigit(static_cast<unsigned char>(dropped[end])))
+                ++end;
+            std::int64_t n = 0;
+            if (ParseInt(dropped.substr(at + 1, end - at - 1), n) && n >= 1 && std::size_t(n) <= m_out.params.size())
+                m_out.params[std::size_t(n - 1)] = Value::Int(0);
+        }
+        auto written = [&after](const std::string &c) {
+            for (const auto &w : after)
+                if (SameName(w.first, c))
+                    return true;
+            return false;
+        };
+        if (!m_who.internal)
+            for (const std::string &c : p.stamped)
+                if (!written(c))
+                    after.emplace_back(m_catalog.columnName(m_table.schema, m_table.table, c), user());
+        std::vector<std::pair<std::string, std::string>> added;
+        for (const auto &[c, r] : p.derived) {
+            const std::string name = m_catalog.columnName(m_table.schema, m_table.table, c);
+            added.emplace_back(name, stored(name, r(writeView(kind, after))));
+        }
+        after.insert(after.end(), added.begin(), added.end());
     }
 
     // The stored row as the read rules see it. Qualified, so that an alias of
@@ -1194,14 +1245,15 @@ public:
     void insertStatement(const std::vector<std::string> &cols, const std::vector<std::string> &vals)
     {
         std::vector<std::pair<std::string, std::string>> after;
-        std::string colSql, valSql;
-        for (std::size_t i = 0; i < cols.size(); ++i) {
-            const std::string v = stored(cols[i], vals[i]);
-            colSql += (i ? ", " : "") + QuoteIdent(cols[i]);
-            valSql += (i ? ", " : "") + v;
-            after.emplace_back(cols[i], v);
-        }
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            after.emplace_back(cols[i], stored(cols[i], vals[i]));
         checkKind(Kind::Insert);
+        serverColumns(Kind::Insert, after);
+        std::string colSql, valSql;
+        for (const auto &[c, v] : after) {
+            colSql += (colSql.empty() ? "" : ", ") + QuoteIdent(c);
+            valSql += (valSql.empty() ? "" : ", ") + v;
+        }
         const std::string cond = rule(Kind::Insert, after);
         m_out.kind = Kind::Insert;
         m_out.sql = "INSERT INTO " + tableSql() + " (" + colSql + ") ";
@@ -1220,10 +1272,11 @@ public:
     {
         for (auto &[c, v] : sets)
             v = stored(c, v);
+        checkKind(Kind::Update);
+        serverColumns(Kind::Update, sets);
         std::string setSql;
         for (const auto &[c, v] : sets)
             setSql += (setSql.empty() ? "" : ", ") + QuoteIdent(c) + " = " + v;
-        checkKind(Kind::Update);
         const std::string cond = rule(Kind::Update, sets);
         m_out.kind = Kind::Update;
         m_out.sql = "UPDATE " + tableSql() + " SET " + setSql;
