@@ -71,6 +71,14 @@ public:
         }
         return w;
     }
+    // A widget on a row of its own, across the whole panel.
+    template <class T> T *linhaInteira(T *w, const char *nome)
+    {
+        quebra();
+        nomeado(w, nome);
+        grade->addWidget(w, linha++, 0, 1, 8);
+        return w;
+    }
     void quebra()
     {
         if (coluna > 0) {
@@ -116,6 +124,7 @@ void TFrmDescricao::CriaPaginaLista()
     auto *rolagem = nomeado(new QScrollArea(TabDescricoes), "ScrollLista");
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *conteudo = new QWidget(rolagem);
     auto *lista = new QVBoxLayout(conteudo);
     lista->setContentsMargins(0, 0, 0, 0);
@@ -135,7 +144,7 @@ void TFrmDescricao::CriaPaginaLista()
     fonte->setContentsMargins(0, 0, 0, 0);
     CmbFnt = nomeado(new QComboBox(Lay03Fonte), "CmbFnt");
     CmbCEN = nomeado(new QComboBox(Lay03Fonte), "CmbCEN");
-    auto *layLeftFonte = nomeado(new QWidget(Lay03Fonte), "LayLeftFonte");
+    auto *layLeftFonte = nomeado(new QWidget(Lay03Fonte), "LayFonteLivro");
     auto *lf = new QHBoxLayout(layLeftFonte);
     lf->setContentsMargins(0, 0, 0, 0);
     lf->addWidget(new QLabel(QStringLiteral("Fonte:"), layLeftFonte));
@@ -169,7 +178,7 @@ void TFrmDescricao::CriaPaginaLista()
     }
     {
         TMontaPainel m(conteudo, "Lay02CarDef");
-        auto *tipo = nomeado(new QWidget(m.painel), "LayLeftCarDef");
+        auto *tipo = nomeado(new QWidget(m.painel), "LayCarDefTipo");
         auto *lt = new QHBoxLayout(tipo);
         lt->setContentsMargins(0, 0, 0, 0);
         RbCar = nomeado(new QRadioButton(QStringLiteral("Característica"), tipo), "RbCar");
@@ -183,7 +192,7 @@ void TFrmDescricao::CriaPaginaLista()
         RbFam = nomeado(new QRadioButton(QStringLiteral("de outros mestres"), origem), "RbFam");
         lo->addWidget(BbOfc);
         lo->addWidget(RbFam);
-        m.caixa(tipo, "LayLeftCarDef");
+        m.caixa(tipo, "LayCarDefTipo");
         m.caixa(origem, "LayCarDefOrigem");
         Lay02CarDef = m.painel;
     }
@@ -231,8 +240,7 @@ void TFrmDescricao::CriaPaginaLista()
         CmbItemEsp = m.combo("CmbItemEsp", QStringLiteral("Espaço no Corpo:"));
         RdItemMAG = m.caixa(new QRadioButton(QStringLiteral("Magicos"), m.painel), "RdItemMAG");
         RdItemNAT = m.caixa(new QRadioButton(QStringLiteral("Mundanos"), m.painel), "RdItemNAT");
-        m.quebra();
-        LayArmadura = m.caixa(new QWidget(m.painel), "LayArmadura");
+        LayArmadura = m.linhaInteira(new QWidget(m.painel), "LayArmadura");
         auto *arm = new QHBoxLayout(LayArmadura);
         arm->setContentsMargins(0, 0, 0, 0);
         CmbARDMax = nomeado(new QComboBox(LayArmadura), "CmbARDMax");
@@ -254,7 +262,7 @@ void TFrmDescricao::CriaPaginaLista()
         CmbMAGTst = m.combo("CmbMAGTst", QStringLiteral("Teste:"));
         CmbMAGRM = m.combo("CmbMAGRM", QStringLiteral("RM:"));
         CmbMAGAlcance = m.combo("CmbMAGAlcance", QStringLiteral("Alcance:"));
-        auto *comp = m.caixa(new QWidget(m.painel), "LayCompMag");
+        auto *comp = m.linhaInteira(new QWidget(m.painel), "LayCompMag");
         auto *lc = new QHBoxLayout(comp);
         lc->setContentsMargins(0, 0, 0, 0);
         RbCompMagT = nomeado(new QRadioButton(QStringLiteral("Tem"), comp), "RbCompMagT");
@@ -305,8 +313,7 @@ void TFrmDescricao::CriaPaginaLista()
                             {QStringLiteral("Todas"), QStringLiteral("Força"), QStringLiteral("Destreza"),
                              QStringLiteral("Constituição"), QStringLiteral("Inteligência"), QStringLiteral("Sabedoria"),
                              QStringLiteral("Carisma")});
-        m.quebra();
-        auto *tem = m.caixa(new QWidget(m.painel), "LayRacTem");
+        auto *tem = m.linhaInteira(new QWidget(m.painel), "LayRacTem");
         auto *lt = new QHBoxLayout(tem);
         lt->setContentsMargins(0, 0, 0, 0);
         RbRacT = nomeado(new QRadioButton(QStringLiteral("Tem ou "), tem), "RbRacT");
