@@ -1,5 +1,6 @@
 #include "FrmDescricao.h"
 
+#include "Abridores.h"
 #include "Aparencia.h"
 #include "Janelas.h"
 #include "Ligacoes.h"
@@ -14,7 +15,9 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -131,9 +134,10 @@ TFrmDescricao::TFrmDescricao(QWidget *parent) : QWidget(parent)
     leitura->addWidget(ScrollBox1, 1);
     TabControl1->addWidget(TabLeitura);
 
-    // List page: filled by the listing.
+    // List page.
     TabDescricoes = nomeado(new QWidget(TabControl1), "TabDescricoes");
     TabControl1->addWidget(TabDescricoes);
+    CriaPaginaLista();
 
     // Extra page.
     TabExtra = nomeado(new QWidget(TabControl1), "TabExtra");
@@ -201,6 +205,7 @@ void TFrmDescricao::FormShow()
     if (ReadingOnly)
         TabControl1->setCurrentWidget(TabLeitura);
     LbTopo->setText(kTitulo);
+    PreparaLista();
     TShow->start();
     Sessao().FormReady = true;
     trace("FormShow_End");
@@ -211,9 +216,10 @@ void TFrmDescricao::TShowTimer()
     TShow->stop();
     if (ReadingOnly)
         return;
-    // The list page is prepared here once it exists; the class tables go under the page.
+    // The class tables go under the page.
     LayLeitGrd->hide();
     AjustaLeitura();
+    MostraLista();
 }
 
 void TFrmDescricao::MontaLeitura(const QString &id, const QString &nome, int tipo, int origem)
@@ -302,6 +308,13 @@ bool TFrmDescricao::eventFilter(QObject *obj, QEvent *ev)
 {
     if (obj == ScrollBox1->viewport() && ev->type() == QEvent::Resize)
         AjustaLeitura();
+    if (obj == EdtContendo && ev->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(ev)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            EdtContendoKeyDown(k);
+            return true;
+        }
+    }
     return QWidget::eventFilter(obj, ev);
 }
 
@@ -421,7 +434,8 @@ void LigarAbridores()
 {
     static TAbridorUi abridor;
     Descricoes::DefinirAbridor(&abridor);
-    // The hub's browse button waits for the list page: until then it says so.
+    // The hub has already recorded its geometry.
+    Shell::Abridores().Descricao = [] { abridor.Navegar(nullptr); };
 }
 
 }
