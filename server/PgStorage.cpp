@@ -3,6 +3,7 @@
 #include <RecordText.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -35,8 +36,14 @@ std::string firstLine(const char *text)
     return s;
 }
 
-// "?" and "?N" outside quoted texts and names become "$N".
-std::string placeholders(const std::string &sql)
+// PostgreSQL cuts names at 63 bytes; an output name may be a client's whole expression.
+constexpr size_t kMaxName = 63;
+const std::string kLongName = "tavro_long_name_";
+
+// "?" and "?N" outside quoted texts and names become "$N". With longNames, a
+// quoted name too long for PostgreSQL becomes a short stand-in, and
+// longNames[k] the name that kLongName + k stands for.
+std::string placeholders(const std::string &sql, std::vector<std::string> *longNames = nullptr)
 {
     std::string out;
     out.reserve(sql.size() + 16);
@@ -44,9 +51,22 @@ std::string placeholders(const std::string &sql)
     for (size_t i = 0; i < sql.size(); ++i) {
         const char ch = sql[i];
         if (ch == '\'' || ch == '"') {
-            const size_t end = sql.find(ch, i + 1);
+            // A doubled quote stays inside.
+            size_t end = sql.find(ch, i + 1);
+            while (end != std::string::npos && end + 1 < sql.size() && sql[end + 1] == ch)
+                end = sql.find(ch, end + 2);
             const size_t stop = end == std::string::npos ? sql.size() : end + 1;
-            out.append(sql, i, stop - i);
+            if (ch == '"' && longNames && end != std::string::npos && end - i - 1 > kMaxName) {
+                std::string name = sql.substr(i + 1, end - i - 1);
+                for (size_t q = name.find("\"\""); q != std::string::npos; q = name.find("\"\"", q + 1))
+                    name.erase(q, 1);
+                auto at = std::find(longNames->begin(), longNames->end(), name);
+                if (at == longNames->end())
+                    at = longNames->insert(longNames->end(), name);
+                out += '"' + kLongName + std::to_string(at - longNames->begin()) + '"';
+            } else {
+                out.append(sql, i, stop - i);
+            }
             i = stop - 1;
             continue;
         }
@@ -171,7 +191,7 @@ public:
             const int n = PQnfields(r);
             if (names.empty())
                 for (int i = 0; i < n; ++i)
-                    names.emplace_back(PQfname(r, i));
+                    names.emplace_back(fieldName(r, i));
             row.values.clear();
             for (int i = 0; i < n; ++i)
                 row.values.push_back(value(r, i));
@@ -200,7 +220,7 @@ public:
             const int n = PQnfields(r);
             if (names.empty())
                 for (int i = 0; i < n; ++i)
-                    names.push_back(QString::fromUtf8(PQfname(r, i)));
+                    names.push_back(QString::fromUtf8(fieldName(r, i).c_str()));
             w.beginRow();
             for (int i = 0; i < n; ++i)
                 w.column(names[size_t(i)], text(r, i));
@@ -273,8 +293,9 @@ private:
     {
         stopping();
         Bound b(params);
-        if (!PQsendQueryParams(m_db, placeholders(sql).c_str(), int(params.size()), b.types.data(), b.values.data(),
-                               nullptr, nullptr, 0))
+        m_longNames.clear();
+        if (!PQsendQueryParams(m_db, placeholders(sql, &m_longNames).c_str(), int(params.size()), b.types.data(),
+                               b.values.data(), nullptr, nullptr, 0))
             throw PgError("query: " + firstLine(PQerrorMessage(m_db)), "");
         PQsetSingleRowMode(m_db);
         size_t bytes = 0;
@@ -305,6 +326,18 @@ private:
         }
         if (!error.empty())
             throw PgError(error, state);
+    }
+
+    // A column's output name, the long one where a stand-in was sent.
+    std::string fieldName(PGresult *r, int i) const
+    {
+        const std::string n = PQfname(r, i);
+        if (n.compare(0, kLongName.size(), kLongName) == 0) {
+            const size_t k = std::strtoul(n.c_str() + kLongName.size(), nullptr, 10);
+            if (k < m_longNames.size())
+                return m_longNames[k];
+        }
+        return n;
     }
 
     Value value(PGresult *r, int i)
@@ -350,6 +383,7 @@ private:
     StorageLimits m_limits;
     bool m_limitsSet = false;
     bool m_inTx = false;
+    std::vector<std::string> m_longNames;   // of the statement being read
 };
 
 bool PgStorage::isDateColumn(unsigned table, int column)
