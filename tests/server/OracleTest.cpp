@@ -122,9 +122,8 @@ TEST_F(OracleTest, OnAVisibleRowTheProbeFailsWithTheGenericRefusal)
         const json yes = Params(p, "MENSAGEM like 'segredo%'"), no = Params(p, "MENSAGEM like 'zzz%'");
         EXPECT_EQ(answer(*player, p.method, yes), R"(400 {"error":"Não foi possível executar o comando."})")
             << yes.dump();
-        // On PostgreSQL a truth value is no number: these probes fail whatever
-        // the row holds, which tells nothing either.
-        EXPECT_EQ(answer(*player, p.method, no).substr(0, 3), onPostgres() ? "400" : "200") << no.dump();
+        // A truth value is 1 or 0 on both engines: a false probe answers.
+        EXPECT_EQ(answer(*player, p.method, no).substr(0, 3), "200") << no.dump();
     }
     EXPECT_EQ(world->server.scalar("SELECT MENSAGEM FROM logins.mensagem WHERE ID = " + world->s(message)),
               "segredo do mestre");
