@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A throwaway PostgreSQL cluster for the tests.
-#   scripts/pg-cluster.sh start DIR   initdb + pg_ctl start in DIR on a free port;
-#                                     prints the conninfo of its superuser
+#   scripts/pg-cluster.sh start DIR [--bench]
+#                                     initdb + pg_ctl start in DIR on a free port;
+#                                     prints the conninfo of its superuser. --bench
+#                                     keeps fsync on, with commits as durable as
+#                                     the SQLite files' (synchronous_commit off)
 #   scripts/pg-cluster.sh stop DIR    stops it (quietly when it is not running)
 # PostgreSQL refuses to run as root: as root the cluster runs as the "postgres"
 # system user the package creates (or "tavro-pg", created when missing).
 set -euo pipefail
-cmd=${1:-}; dir=${2:-}
+cmd=${1:-}; dir=${2:-}; mode=${3:-}
 [[ -n "$cmd" && -n "$dir" ]] || { echo "usage: $0 start|stop DIR" >&2; exit 2; }
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
 [[ -x "$bin/initdb" ]] || { echo "PostgreSQL server binaries not found (package postgresql)" >&2; exit 1; }
@@ -31,9 +34,11 @@ start)
     || { cat "$dir/initdb.log" >&2; exit 1; }
   # Unix socket only (listen_addresses empty): the port just names the socket in DIR.
   port=$((20000 + RANDOM % 20000))
-  # Sized for many test processes at once; durability is not needed here.
+  # Sized for many test processes at once; durability is not needed for tests.
+  durability="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  [[ "$mode" == --bench ]] && durability="-c synchronous_commit=off"
   as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-p $port -k $dir -c listen_addresses='' -c max_connections=400 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c shared_buffers=64MB" \
+    -o "-p $port -k $dir -c listen_addresses='' -c max_connections=400 $durability -c shared_buffers=64MB" \
     start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
   echo "host=$dir port=$port user=tavro dbname=postgres"
   ;;

@@ -3,6 +3,7 @@
 #include <RecordText.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -10,13 +11,15 @@
 #include <cstring>
 #include <random>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace srv {
 
 namespace {
 
 constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
-              kNumeric = 1700;
+              kNumeric = 1700, kBytea = 17;
 // Serialises migrations between processes starting at the same time.
 constexpr const char *kMigrationLock = "SELECT pg_advisory_xact_lock(7249022)";
 const char *const kClientSchemas = "('campanha', 'comum', 'imagens', 'logins')";
@@ -35,8 +38,14 @@ std::string firstLine(const char *text)
     return s;
 }
 
-// "?" and "?N" outside quoted texts and names become "$N".
-std::string placeholders(const std::string &sql)
+// PostgreSQL cuts names at 63 bytes; an output name may be a client's whole expression.
+constexpr size_t kMaxName = 63;
+const std::string kLongName = "tavro_long_name_";
+
+// "?" and "?N" outside quoted texts and names become "$N". With longNames, a
+// quoted name too long for PostgreSQL becomes a short stand-in, and
+// longNames[k] the name that kLongName + k stands for.
+std::string placeholders(const std::string &sql, std::vector<std::string> *longNames = nullptr)
 {
     std::string out;
     out.reserve(sql.size() + 16);
@@ -44,9 +53,22 @@ std::string placeholders(const std::string &sql)
     for (size_t i = 0; i < sql.size(); ++i) {
         const char ch = sql[i];
         if (ch == '\'' || ch == '"') {
-            const size_t end = sql.find(ch, i + 1);
+            // A doubled quote stays inside.
+            size_t end = sql.find(ch, i + 1);
+            while (end != std::string::npos && end + 1 < sql.size() && sql[end + 1] == ch)
+                end = sql.find(ch, end + 2);
             const size_t stop = end == std::string::npos ? sql.size() : end + 1;
-            out.append(sql, i, stop - i);
+            if (ch == '"' && longNames && end != std::string::npos && end - i - 1 > kMaxName) {
+                std::string name = sql.substr(i + 1, end - i - 1);
+                for (size_t q = name.find("\"\""); q != std::string::npos; q = name.find("\"\"", q + 1))
+                    name.erase(q, 1);
+                auto at = std::find(longNames->begin(), longNames->end(), name);
+                if (at == longNames->end())
+                    at = longNames->insert(longNames->end(), name);
+                out += '"' + kLongName + std::to_string(at - longNames->begin()) + '"';
+            } else {
+                out.append(sql, i, stop - i);
+            }
             i = stop - 1;
             continue;
         }
@@ -119,6 +141,10 @@ public:
     {
         if (l.statementMillis != m_limits.statementMillis || !m_limitsSet)
             simple("SET statement_timeout = " + std::to_string(std::max(0, l.statementMillis)));
+        if (l.sortMemoryBytes != m_limits.sortMemoryBytes || !m_limitsSet)
+            simple(l.sortMemoryBytes > 0
+                       ? "SET work_mem = '" + std::to_string(std::max<int64_t>(l.sortMemoryBytes / 1024, 64)) + "kB'"
+                       : std::string("RESET work_mem"));
         m_limits = l;
         m_limitsSet = true;
     }
@@ -136,9 +162,19 @@ public:
     {
         stopping();
         Bound b(params);
-        PGresult *r = PQexecParams(m_db, placeholders(sql).c_str(), int(params.size()), b.types.data(),
-                                   b.values.data(), nullptr, nullptr, 0);
-        check(r, "exec");
+        const std::string text = placeholders(sql);
+        const std::string key = statementKey(text, b);
+        const std::string name = prepared(text, key, b);
+        PGresult *r = name.empty() ? PQexecParams(m_db, text.c_str(), int(params.size()), b.types.data(),
+                                                  b.values.data(), nullptr, nullptr, 0)
+                                   : PQexecPrepared(m_db, name.c_str(), int(params.size()), b.values.data(), nullptr,
+                                                    nullptr, 0);
+        try {
+            check(r, "exec");
+        } catch (const PgError &e) {
+            forgetStale(e, key);
+            throw;
+        }
         const char *n = PQcmdTuples(r);
         const int64_t changed = n && *n ? std::atoll(n) : 0;
         PQclear(r);
@@ -171,7 +207,7 @@ public:
             const int n = PQnfields(r);
             if (names.empty())
                 for (int i = 0; i < n; ++i)
-                    names.emplace_back(PQfname(r, i));
+                    names.emplace_back(fieldName(r, i));
             row.values.clear();
             for (int i = 0; i < n; ++i)
                 row.values.push_back(value(r, i));
@@ -200,7 +236,7 @@ public:
             const int n = PQnfields(r);
             if (names.empty())
                 for (int i = 0; i < n; ++i)
-                    names.push_back(QString::fromUtf8(PQfname(r, i)));
+                    names.push_back(QString::fromUtf8(fieldName(r, i).c_str()));
             w.beginRow();
             for (int i = 0; i < n; ++i)
                 w.column(names[size_t(i)], text(r, i));
@@ -256,11 +292,14 @@ private:
             throw StorageError("the server is stopping");
     }
 
-    void check(PGresult *r, const char *what)
+    void check(PGresult *r, const char *what, bool clear = false)
     {
         const auto st = PQresultStatus(r);
-        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_SINGLE_TUPLE)
+        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_SINGLE_TUPLE) {
+            if (clear)
+                PQclear(r);
             return;
+        }
         const std::string msg = r ? firstLine(PQresultErrorMessage(r)) : firstLine(PQerrorMessage(m_db));
         const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         const std::string s = state ? state : "";
@@ -273,8 +312,14 @@ private:
     {
         stopping();
         Bound b(params);
-        if (!PQsendQueryParams(m_db, placeholders(sql).c_str(), int(params.size()), b.types.data(), b.values.data(),
-                               nullptr, nullptr, 0))
+        m_longNames.clear();
+        const std::string text = placeholders(sql, &m_longNames);
+        const std::string key = statementKey(text, b);
+        const std::string name = prepared(text, key, b);
+        if (!(name.empty() ? PQsendQueryParams(m_db, text.c_str(), int(params.size()), b.types.data(),
+                                               b.values.data(), nullptr, nullptr, 0)
+                           : PQsendQueryPrepared(m_db, name.c_str(), int(params.size()), b.values.data(), nullptr,
+                                                 nullptr, 0)))
             throw PgError("query: " + firstLine(PQerrorMessage(m_db)), "");
         PQsetSingleRowMode(m_db);
         size_t bytes = 0;
@@ -283,9 +328,19 @@ private:
         while (PGresult *r = PQgetResult(m_db)) {
             const auto st = PQresultStatus(r);
             if (st == PGRES_SINGLE_TUPLE && more && error.empty()) {
-                for (int i = 0; i < PQnfields(r); ++i)
+                int64_t longest = 0;
+                for (int i = 0; i < PQnfields(r); ++i) {
                     bytes += size_t(PQgetlength(r, 0, i)) + 1;
+                    // A blob arrives as "\x" and two hex digits a byte.
+                    const int64_t n = PQgetlength(r, 0, i);
+                    longest = std::max<int64_t>(longest, PQftype(r, i) == kBytea ? (n - 2) / 2 : n);
+                }
                 try {
+                    // PostgreSQL has no bound of its own below 1 GB: a value the
+                    // statement built past max_value fails it, as on SQLite.
+                    if (longest > m_limits.maxValueBytes)
+                        throw StorageError("query: a value longer than " + std::to_string(m_limits.maxValueBytes) +
+                                           " bytes");
                     if (bytes > m_limits.maxAnswerBytes)
                         throw StorageError("query: answer larger than " + std::to_string(m_limits.maxAnswerBytes) +
                                            " bytes");
@@ -303,8 +358,64 @@ private:
             }
             PQclear(r);
         }
-        if (!error.empty())
-            throw PgError(error, state);
+        if (!error.empty()) {
+            PgError e(error, state);
+            forgetStale(e, key);
+            throw e;
+        }
+    }
+
+    // A statement the server runs again and again (the channel's polls, the
+    // session check) is parsed and planned once per connection: from its
+    // second run it is prepared under a name. The key holds the parameters'
+    // types, which the statement's plan depends on.
+    static std::string statementKey(const std::string &text, const Bound &b)
+    {
+        std::string key = text;
+        key += '\0';
+        for (const Oid t : b.types)
+            key += std::to_string(t) + ',';
+        return key;
+    }
+    // The prepared statement's name, or "" to run it unnamed this time.
+    std::string prepared(const std::string &text, const std::string &key, const Bound &b)
+    {
+        constexpr size_t kMaxPrepared = 256;
+        if (const auto at = m_prepared.find(key); at != m_prepared.end())
+            return at->second;
+        // Clients' own statements are seldom the same twice: not worth a round trip at first.
+        if (m_seen.insert(key).second) {
+            if (m_seen.size() > 4 * kMaxPrepared)
+                m_seen.clear();
+            return {};
+        }
+        if (m_prepared.size() >= kMaxPrepared) {
+            simple("DEALLOCATE ALL");
+            m_prepared.clear();
+        }
+        const std::string name = "tavro_" + std::to_string(++m_preparedCount);
+        check(PQprepare(m_db, name.c_str(), text.c_str(), int(b.types.size()), b.types.data()), "prepare", true);
+        m_prepared.emplace(key, name);
+        return name;
+    }
+    // A plan made before the tables changed under it (another process's
+    // migration) cannot answer rows of a new shape: it is made again next time.
+    void forgetStale(const PgError &e, const std::string &key)
+    {
+        if (e.state == "0A000")
+            m_prepared.erase(key);
+    }
+
+    // A column's output name, the long one where a stand-in was sent.
+    std::string fieldName(PGresult *r, int i) const
+    {
+        const std::string n = PQfname(r, i);
+        if (n.compare(0, kLongName.size(), kLongName) == 0) {
+            const size_t k = std::strtoul(n.c_str() + kLongName.size(), nullptr, 10);
+            if (k < m_longNames.size())
+                return m_longNames[k];
+        }
+        return n;
     }
 
     Value value(PGresult *r, int i)
@@ -350,6 +461,10 @@ private:
     StorageLimits m_limits;
     bool m_limitsSet = false;
     bool m_inTx = false;
+    std::vector<std::string> m_longNames;   // of the statement being read
+    std::unordered_map<std::string, std::string> m_prepared;   // statement key -> name
+    std::unordered_set<std::string> m_seen;                   // keys run once
+    uint64_t m_preparedCount = 0;
 };
 
 bool PgStorage::isDateColumn(unsigned table, int column)

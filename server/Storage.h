@@ -38,6 +38,10 @@ struct StorageLimits {
     int64_t maxValueBytes = 16 * 1024 * 1024;   // longest text or blob a statement may make
     int statementMillis = 5000;                  // each statement's time budget (0: none)
     size_t maxAnswerBytes = 32 * 1024 * 1024;   // values one query may hand back in all
+    // Memory one sort or hash of a statement takes before it spills to disk
+    // (PostgreSQL's work_mem; 0 keeps the database's setting). SQLite's heap
+    // is bounded for the whole process instead.
+    int64_t sortMemoryBytes = 0;
 };
 
 // A numbered schema change. sql runs on every engine unless the engine has

@@ -152,7 +152,10 @@ int main(int argc, char **argv)
     try {
         const auto storagePtr = srv::openStorage(settings);
         srv::Storage &storage = *storagePtr;
-        storage.setLimits({settings.maxValueBytes, settings.statementMillis, settings.maxAnswerBytes});
+        // On PostgreSQL the heap is the database server's: each worker's statements get a
+        // share of max_db_memory for their sorts and hashes (a statement may run several).
+        storage.setLimits({settings.maxValueBytes, settings.statementMillis, settings.maxAnswerBytes,
+                           settings.maxDbMemoryBytes / (4 * int64_t(settings.workers))});
         srv::Methods methods(settings, storage);
         srv::HttpServer http(settings, methods);
         const int port = http.start();

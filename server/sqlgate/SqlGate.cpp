@@ -52,6 +52,7 @@ struct Expr {
     bool literal = false;   // a number, text or NULL, possibly negated
     Value value;
     int param = -1;         // index of the literal's parameter
+    bool truth = false;     // a comparison's or a logical operator's value
 };
 
 struct Target {
@@ -390,6 +391,37 @@ public:
         return !v.empty() && ec == std::errc() && p == e;
     }
     static std::string asInt(const std::string &sql) { return "CAST(" + sql + " AS integer)"; }
+    // A number's integer part, cut toward zero as SQLite converts a real to an integer.
+    static std::string truncInt(const std::string &sql)
+    {
+        return "CAST(trunc(CAST(" + sql + " AS numeric)) AS bigint)";
+    }
+    // PostgreSQL's substr() counts in integer; a longer reach is the whole text anyway.
+    static std::string pgInt(const std::string &sql)
+    {
+        return "CAST(least(" + sql + ", 2147483647) AS integer)";
+    }
+    // SQLite's substr(X, Y[, Z]): a start below 1 counts from the end (0 is just
+    // before the first character) and a negative length takes the characters
+    // before the start; PostgreSQL's substr knows neither.
+    static std::string pgSubstr(const std::vector<Expr> &a)
+    {
+        const std::string x = asText(a[0].sql), y = truncInt(a[1].sql);
+        const std::string len = "length(" + x + ")";
+        // First character (0-based) and count before a negative length is applied.
+        const std::string p1 = "(CASE WHEN " + y + " < 0 THEN greatest(" + len + " + " + y + ", 0) WHEN " + y +
+                               " > 0 THEN " + y + " - 1 ELSE 0 END)";
+        // A null start or length answers null (greatest() would skip it).
+        if (a.size() < 3)
+            return "(CASE WHEN " + y + " IS NULL THEN NULL ELSE substr(" + x + ", " + pgInt(p1 + " + 1") + ") END)";
+        const std::string z = truncInt(a[2].sql);
+        const std::string p2 = "(CASE WHEN " + y + " < 0 AND " + len + " + " + y + " < 0 THEN greatest(abs(" + z +
+                               ") + " + len + " + " + y + ", 0) WHEN " + y + " = 0 THEN greatest(abs(" + z +
+                               ") - 1, 0) ELSE abs(" + z + ") END)";
+        return "(CASE WHEN " + y + " IS NULL OR " + z + " IS NULL THEN NULL WHEN " + z + " < 0 THEN substr(" + x + ", " +
+               pgInt("greatest(" + p1 + " - " + p2 + ", 0) + 1") + ", " + pgInt(p2 + " + least(" + p1 + " - " + p2 + ", 0)") +
+               ") ELSE substr(" + x + ", " + pgInt(p1 + " + 1") + ", " + pgInt(p2) + ") END)";
+    }
 
     // A plain column compared with a literal: SQLite converts the literal to
     // the column's kind (ID = '5' finds row 5, NOME = 5 finds the text "5").
@@ -430,10 +462,10 @@ public:
                 v = Value::Text(RealText(v.real));
         }
     }
-    // A text written into a number column. SQLite keeps a text it cannot read
-    // as a number as it came; PostgreSQL cannot, so "15,5" (the comma the
-    // clients write) is read as 15.5 and an empty text as no value, which
-    // read back the same; anything else is refused.
+    // A text written into a number column: "15,5" (the comma the clients
+    // write) is read as 15.5 and an empty text as no value, which read back
+    // the same; anything else is refused. SQLite would keep such a text as it
+    // came, where it sorts after every number and sums as its first digits.
     Value numberFor(const std::string &col, const Value &v) const
     {
         const std::string kind = m_catalog.columnType(m_table.schema, m_table.table, col);
@@ -485,6 +517,22 @@ public:
         e.sql = std::move(sql);
         return e;
     }
+    static Expr truthValue(std::string sql)
+    {
+        Expr e = plain(std::move(sql));
+        e.truth = true;
+        return e;
+    }
+    // A truth value where a number is wanted: SQLite's is 1 or 0, PostgreSQL's
+    // a boolean that arithmetic and functions refuse.
+    Expr asNumber(Expr e) const
+    {
+        if (pg() && e.truth) {
+            e.sql = "CAST(" + e.sql + " AS integer)";
+            e.truth = false;
+        }
+        return e;
+    }
 
     // One precedence level: operands of `next` joined by any of `ops` (keywords
     // when `words`, else operators). Joined once, so long chains (a client's
@@ -500,13 +548,13 @@ public:
         Expr l = (this->*next)();
         if (!match())
             return l;
-        std::string s = "(" + l.sql;
+        std::string s = "(" + (words ? l.sql : asNumber(l).sql);
         while (const char *o = match()) {
             ++m_pos;
             s += std::string(" ") + o + " ";
-            s += (this->*next)().sql;
+            s += words ? (this->*next)().sql : asNumber((this->*next)()).sql;
         }
-        return plain(s + ")");
+        return words ? truthValue(s + ")") : plain(s + ")");
     }
     Expr orExpr() { return level(&Compiler::andExpr, {"OR"}, true); }
     Expr andExpr() { return level(&Compiler::notExpr, {"AND"}, true); }
@@ -514,7 +562,7 @@ public:
     {
         DepthGuard g(m_depth);
         if (acceptWord("NOT"))
-            return plain("(NOT " + notExpr().sql + ")");
+            return truthValue("(NOT " + notExpr().sql + ")");
         return comparison();
     }
     // Comparisons chain left to right, as in SQLite: a = b = c is (a = b) = c.
@@ -541,11 +589,22 @@ public:
     }
     Expr comparisonStep(Expr l, bool &more)
     {
+        Expr e = comparisonLink(std::move(l), more);
+        if (more)
+            e.truth = true;
+        return e;
+    }
+    Expr comparisonLink(Expr l, bool &more)
+    {
         more = true;
         static const char *const ops[] = {"=", "==", "<>", "!=", "<", "<=", ">", ">="};
         for (const char *op : ops) {
             if (acceptOp(op)) {
                 Expr r = additive();
+                if (l.truth != r.truth) {
+                    l = asNumber(std::move(l));
+                    r = asNumber(std::move(r));
+                }
                 matchTypes(l, r);
                 return plain("(" + l.sql + " " + (std::string(op) == "==" ? "=" : op) + " " + r.sql + ")");
             }
@@ -553,6 +612,10 @@ public:
         if (acceptWord("IS")) {
             const bool neg = acceptWord("NOT");
             Expr r = additive();
+            if (l.truth != r.truth) {
+                l = asNumber(std::move(l));
+                r = asNumber(std::move(r));
+            }
             matchTypes(l, r);
             return plain("(" + l.sql + (neg ? " IS NOT " : " IS ") + r.sql + ")");
         }
@@ -560,6 +623,8 @@ public:
         if (neg)
             ++m_pos;
         const std::string no = neg ? " NOT" : "";
+        if (isWord("IN") || isWord("LIKE") || isWord("BETWEEN"))
+            l = asNumber(std::move(l));
         if (acceptWord("IN")) {
             expectOp("(");
             std::string list;
@@ -567,7 +632,7 @@ public:
                 do {
                     if (!list.empty())
                         list += ", ";
-                    Expr item = expr();
+                    Expr item = asNumber(expr());
                     Expr left = l;
                     matchTypes(left, item);
                     list += item.sql;
@@ -591,9 +656,9 @@ public:
             return plain(s + ")");
         }
         if (acceptWord("BETWEEN")) {
-            Expr a = additive();
+            Expr a = asNumber(additive());
             expectWord("AND");
-            Expr b = additive();
+            Expr b = asNumber(additive());
             Expr la = l, lb = l;
             matchTypes(la, a);
             matchTypes(lb, b);
@@ -612,9 +677,17 @@ public:
         while (isOp("*") || isOp("/") || isOp("%")) {
             const std::string op = peek().text;
             ++m_pos;
-            const Expr r = unary();
+            l = asNumber(std::move(l));
+            const Expr r = asNumber(unary());
+            if (op == "%") {
+                // SQLite takes the remainder of the operands' integer parts, and answers
+                // a real when either operand is one: adding zero times each keeps that type.
+                l = plain("((" + truncInt(l.sql) + " % NULLIF(" + truncInt(r.sql) + ", 0)) + 0 * " + l.sql +
+                          " + 0 * " + r.sql + ")");
+                continue;
+            }
             l = plain(op == "*" ? "(" + l.sql + " * " + r.sql + ")"
-                                : "(" + l.sql + " " + op + " NULLIF(" + r.sql + ", 0))");
+                                : "(" + l.sql + " / NULLIF(" + r.sql + ", 0))");
         }
         return l;
     }
@@ -624,7 +697,7 @@ public:
         if (isOp("-") || isOp("+")) {
             const std::string op = peek().text;
             ++m_pos;
-            Expr e = unary();
+            Expr e = asNumber(unary());
             // A negated number stays one literal, so key columns can take it.
             if (op == "-" && e.literal && e.param >= 0) {
                 Value &v = m_out.params[std::size_t(e.param)];
@@ -768,7 +841,7 @@ public:
             return out;
         }
         do
-            out.push_back(expr());
+            out.push_back(asNumber(expr()));
         while (acceptOp(","));
         expectOp(")");
         return out;
@@ -856,8 +929,7 @@ public:
         if (f == "SUBSTR" || f == "SUBSTRING") {
             count(a, 2, 3);
             if (pg())
-                return plain("substr(" + asText(a[0].sql) + ", " + asInt(a[1].sql) +
-                             (a.size() > 2 ? ", greatest(" + asInt(a[2].sql) + ", 0))" : std::string(")")));
+                return plain(pgSubstr(a));
             return plain("substr(" + join(a) + ")");
         }
         if (f == "RAND") {
@@ -1611,7 +1683,7 @@ Outcome Gate::gravar(const Caller &who, const std::string &banco, const std::str
             Value v = SameName(Trim(valores[i]), "null") ? Value::Null() : Value::Text(valores[i]);
             if (Contains(c.m_table.policy.keys, col))
                 v = KeyValue(col, v);
-            else if (c.pg())
+            else
                 v = c.numberFor(col, v);
             vals.push_back(v.type == Value::Type::Null ? std::string("NULL") : c.param(std::move(v)));
         }

@@ -137,9 +137,23 @@ TEST_F(EngineParity, EveryConstructAnswersTheSameRecordText)
         {"CONCAT(NOME, '-', ID), IFNULL(NOME, ID)", "personagem", "ORDER BY ID", ""},
         {"ROUND(VALOR, 1), ROUND(QTDE), ABS(VALOR), INSTR(ITEM, 'a'), REPLACE(ITEM, 'a', 'o'), TRIM(NOTA),"
          " SUBSTR(ITEM, 2, 3), SUBSTRING(ITEM, 3)", "itens", "ORDER BY ID", ""},
+        // starts below 1 count from the end, negative lengths take what comes before, nulls stay null
+        {"SUBSTR(ITEM, -3), SUBSTR(ITEM, -3, 2), SUBSTR(ITEM, 0, 2), SUBSTR(ITEM, 0), SUBSTR(ITEM, 3, -2),"
+         " SUBSTR(ITEM, 1, -1), SUBSTR(ITEM, -10, 8), SUBSTR(ITEM, -10), SUBSTR(ITEM, 2, QTDE), SUBSTR(ITEM, QTDE),"
+         " SUBSTR(ITEM, 2.9, 1.9)", "itens", "ORDER BY ID", ""},
         {"LENGTH(CURRENT_TIMESTAMP), LENGTH(CURRENT_DATE), LENGTH(CURRENT_TIME)", "campanha", "ID = 10", ""},
         // arithmetic: integer division, remainders, division by zero
+        {"VALOR % 2, QTDE % 2, ID % QTDE, 7.5 % 2, -7.5 % 2, 7 % -3, ID % 0.5, 7 % 2.5", "itens", "ORDER BY ID", ""},
         {"7 / 2 AS D, 7 % 3 AS M, 7.0 / 2 AS R, 1 / 0 AS Z, ID / 3, ID_PER - 20 + 0.5, -ID", "itens", "ORDER BY ID", ""},
+        // a truth value used as a number is 1 or 0, in arithmetic, functions, aggregates and chains
+        {"(ID = 21) + 1, -(ID < 22), (ID > 21) * 2 AS D, CONCAT(ID = 21, '-'), COALESCE(NOME = 'ana', 5),"
+         " ID = 21 = 1, (ID > 22) IN (1), (ID > 22) BETWEEN 1 AND 2, NOT ID = 21 = 0", "personagem", "ORDER BY ID", ""},
+        {"SUM(ID > 22), AVG(TP = 'PDJ'), MAX(ID < 23), COUNT(*)", "personagem", "", ""},
+        {"ID", "personagem", "(ID > 22) + (TP = 'PDJ') = 1 AND (RESUMO IS NULL) < 1 ORDER BY ID", ""},
+        // output names longer than PostgreSQL's 63 bytes
+        {"ID AS Nome_de_saida_muito_comprido_que_passa_dos_sessenta_e_tres_bytes_de_um_nome,"
+         " COALESCE(RESUMO, 'um texto que faz o nome desta coluna passar dos sessenta e tres bytes')", "personagem",
+         "ORDER BY ID", ""},
         // a text literal against a number column and the other way round
         {"ID", "personagem", "ID = '21' OR ID IN ('23', 24)", ""},
         {"ID, NOME", "personagem", "NOME = 5", ""},

@@ -122,9 +122,13 @@ TEST_F(OracleTest, OnAVisibleRowTheProbeFailsWithTheGenericRefusal)
         const json yes = Params(p, "MENSAGEM like 'segredo%'"), no = Params(p, "MENSAGEM like 'zzz%'");
         EXPECT_EQ(answer(*player, p.method, yes), R"(400 {"error":"Não foi possível executar o comando."})")
             << yes.dump();
-        // On PostgreSQL a truth value is no number: these probes fail whatever
-        // the row holds, which tells nothing either.
-        EXPECT_EQ(answer(*player, p.method, no).substr(0, 3), onPostgres() ? "400" : "200") << no.dump();
+        // A false probe answers on SQLite; on PostgreSQL the Listar and Exec
+        // forms still fail whatever the row holds, which tells nothing either.
+        const std::string status = answer(*player, p.method, no).substr(0, 3);
+        if (onPostgres())
+            EXPECT_TRUE(status == "200" || status == "400") << no.dump();
+        else
+            EXPECT_EQ(status, "200") << no.dump();
     }
     EXPECT_EQ(world->server.scalar("SELECT MENSAGEM FROM logins.mensagem WHERE ID = " + world->s(message)),
               "segredo do mestre");

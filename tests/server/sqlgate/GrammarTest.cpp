@@ -151,6 +151,23 @@ TEST_F(SqlGateGrammar, GravarInsertsOnIdZeroAndUpdatesOtherwise)
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "itens", "999", {"ATUAL"}, {"0"})), "denied");
 }
 
+TEST_F(SqlGateGrammar, GravarReadsNumberColumnsAsNumbersOnEveryEngine)
+{
+    // The clients write decimals with a comma; an empty text is no value.
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "itens", "30", {"VALOR", "QTDE"}, {" 15,5 ", ""})), "changed 1");
+    const std::string row30 = "SELECT count(*) FROM campanha.itens WHERE ID = 30 AND ";
+    EXPECT_EQ(scalar(row30 + "QTDE IS NULL AND VALOR = 15.5"), "1");
+    EXPECT_EQ(write(gate->gravar(User(2), "campanha", "itens", "30", {"QTDE", "VALOR"}, {"+3", "-0,25"})), "changed 1");
+    EXPECT_EQ(scalar(row30 + "QTDE = 3 AND VALOR = -0.25"), "1");
+    // Anything else is refused the same way, and the row keeps its values.
+    for (const char *bad : {"abc", "15,5,1", "1 0", "12x"}) {
+        const auto o = gate->gravar(User(2), "campanha", "itens", "30", {"VALOR"}, {bad});
+        EXPECT_FALSE(o.ok) << bad;
+        EXPECT_NE(o.error.find("deve ser um número"), std::string::npos) << bad << ": " << o.error;
+    }
+    EXPECT_EQ(scalar(row30 + "QTDE = 3 AND VALOR = -0.25"), "1");
+}
+
 TEST_F(SqlGateGrammar, LongListsFromCommaLists)
 {
     // Callers build IN lists and OR chains from comma lists of ids.
