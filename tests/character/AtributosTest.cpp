@@ -1,5 +1,6 @@
 // Base ability scores: race or form, templates, age and level increases over the levels
 // form's edits and the sheet's inherent bonuses.
+#include "RegistroTexto.h"
 #include "PersonagemRegras.h"
 
 #include "Atributos.h"
@@ -8,14 +9,6 @@
 #include <functional>
 
 namespace {
-
-QString Registro(const QList<QPair<QString, QString>> &campos)
-{
-    QString linha;
-    for (const auto &[k, v] : campos)
-        linha += "<" + k + ">" + v + "</" + k + ">";
-    return "<Reg_0001>" + linha + "</Reg_0001>     \r";
-}
 
 constexpr int FOR = 0, CON = 2, INT = 3, SAB = 4, CAR = 5;
 

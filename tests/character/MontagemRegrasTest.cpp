@@ -1,5 +1,6 @@
 // Loading a character against a scratch rules database: the benefit rows and spell-like
 // abilities of the race and templates, and a reload that stores the same rows again.
+#include "RegistroTexto.h"
 #include "../rules/BancoRegras.h"
 
 #include "Campanha.h"
@@ -12,14 +13,6 @@
 #include <QMap>
 
 namespace {
-
-QString Registro(const QList<QPair<QString, QString>> &campos)
-{
-    QString linha;
-    for (const auto &[k, v] : campos)
-        linha += "<" + k + ">" + v + "</" + k + ">";
-    return "<Reg_0001>" + linha + "</Reg_0001>     \r";
-}
 
 class MontagemRegras : public BancoRegras {
 protected:

@@ -1,5 +1,6 @@
 // Loading a character: record and sheet into the state, the invitation question, the
 // access rule, experience and levels, ability sets and skills, with a fake server.
+#include "RegistroTexto.h"
 #include "Montagem.h"
 
 #include "Beneficios.h"
@@ -16,14 +17,6 @@
 #include <functional>
 
 namespace {
-
-QString Registro(const QList<QPair<QString, QString>> &campos)
-{
-    QString linha;
-    for (const auto &[k, v] : campos)
-        linha += "<" + k + ">" + v + "</" + k + ">";
-    return "<Reg_0001>" + linha + "</Reg_0001>     \r";
-}
 
 struct FormFalso : IFormMontagem {
     QString titulo, topo;
