@@ -835,7 +835,9 @@ void TFrmDescricao::TlistarTimer()
     QList<TLinhaResultado> linhas;
     try {
         linhas = Listar(tipo, Painel(), TContextoLista::DaCampanha(), CmbFnt->currentIndex(), CmbFnt->currentText(),
-                        CmbCEN->currentIndex(), CmbCEN->currentText())
+                        CmbCEN->currentIndex(), CmbCEN->currentText(),
+                        EscolhaDoPedido(vPedido, ChkPre->isChecked(), ChkCustom->isChecked(), ChkUsar->isChecked(),
+                                        CmbItemCla->currentIndex()))
                      .linhas;
     } catch (...) {
         linhas.clear();
