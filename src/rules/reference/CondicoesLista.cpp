@@ -97,6 +97,7 @@ QString escolhaArmas(const TContextoLista &ctx, const TEscolhaLista &esc)
         c += QStringLiteral(" and coalesce(MAGICO,'') = ''");
     c += semBanidos(ctx.banArm);
     c += ParteFontes(ctx);
+    c += semArtefato(esc);
     return c;
 }
 

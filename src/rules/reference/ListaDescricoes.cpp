@@ -104,6 +104,25 @@ QStringList ValoresColuna(const QString &tabela, const QString &coluna, const QS
     return r;
 }
 
+int TipoDaEscolha(const QString &k)
+{
+    if (k == QLatin1String("Armas") || k == QLatin1String("Arma"))
+        return Armas;
+    if (k == QLatin1String("Classes") || k == QLatin1String("Classe"))
+        return Classes;
+    if (k == QLatin1String("Habilidade"))
+        return Habilidades;
+    if (k == QLatin1String("Itens") || k == QLatin1String("Item"))
+        return Itens;
+    if (k == QLatin1String("Magia") || k.left(10) == QLatin1String("Magia para"))
+        return Magias;
+    if (k == QStringLiteral("Raça"))
+        return Racas;
+    if (k == QLatin1String("Talentos") || k == QLatin1String("Talento"))
+        return Talentos;
+    return -1;
+}
+
 TEscolhaLista EscolhaDoPedido(TPedidoEscolha &pedido, bool chkPre, bool chkCustom, bool chkUsar, int indiceItemCla)
 {
     TEscolhaLista e;

@@ -33,6 +33,9 @@ struct TListagem {
 TListagem Listar(int tipo, const TPainelLista &p, const TContextoLista &ctx, int indiceFonte, const QString &livro,
                  int indiceCenario, const QString &cenario, const TEscolhaLista &esc = {});
 
+// The kind a picker opens on (-1 for a text that names none).
+int TipoDaEscolha(const QString &pickKind);
+
 // What a picker request adds to a listing, with the requirement boxes as ticked. A class
 // chosen in the items panel (index 0 included) drops the request's item condition for
 // the rest of the picker. With "meets the requirements" ticked and no qualifying classes
