@@ -48,7 +48,9 @@ TItemParaItens ItemParaItens(const QString &id, const QString &mostrado, const T
     const QString &c = l.CLASSIFICACAO;
     const bool melhoravel = c.contains(QStringLiteral("Arma")) || c == QLatin1String("Escudo") ||
                             c == QStringLiteral("Munição") || mostrado.contains(QLatin1Char('*'));
-    const bool magico = !Uteis::DigitsOnly(l.MAGICO).isEmpty();
+    // MAGICO 0 is how the catalogue marks a mundane item, as the items panel reads it.
+    const QString digitos = Uteis::DigitsOnly(l.MAGICO);
+    const bool magico = !digitos.isEmpty() && digitos.toLongLong() > 0;
     r.LayMelhor = melhoravel && !magico && (custom != QLatin1String("Mestre") || mestre);
     return r;
 }
