@@ -230,14 +230,18 @@ TEST_F(FrmDescricaoLista, OpeningAnEntryFromTheList)
     f->GridCellClick(linha(f, "Espada Longa"), 1);
     EXPECT_EQ(f->TabControl1->currentWidget(), f->TabLeitura);
     EXPECT_EQ(f->LbListar->text(), "Espada Longa");
-    ASSERT_FALSE(fonte.consultas.isEmpty());
-    EXPECT_TRUE(fonte.consultas.last().startsWith("dados.item|PESO,")) << fonte.consultas.last().toStdString();
-    EXPECT_TRUE(fonte.consultas.last().endsWith("|ID = 10|99"));
+    // The page reads its picture after the row, so the row's query is the last on dados.item.
+    const auto ultimaItem = [this] {
+        const QStringList l = fonte.consultas.filter(QRegularExpression("^dados\\.item\\|"));
+        return l.isEmpty() ? QString() : l.last();
+    };
+    EXPECT_TRUE(ultimaItem().startsWith("dados.item|PESO,")) << ultimaItem().toStdString();
+    EXPECT_TRUE(ultimaItem().endsWith("|ID = 10|99"));
     EXPECT_EQ(f->vUltimoId, "10");
     f->BtnVoltaClick();
     EXPECT_EQ(f->TabControl1->currentWidget(), f->TabDescricoes);
     f->GridCellClick(linha(f, "Corda de Seda"), 1);
-    EXPECT_TRUE(fonte.consultas.last().endsWith("dados.item|*|ID = 13|1")) << fonte.consultas.last().toStdString();
+    EXPECT_TRUE(ultimaItem().endsWith("dados.item|*|ID = 13|1")) << ultimaItem().toStdString();
 
     // A suffixed name opens without the suffix and without the blank before it.
     f->BtnVoltaClick();
