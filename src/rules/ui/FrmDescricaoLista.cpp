@@ -817,7 +817,9 @@ void TFrmDescricao::BtnComparaClick()
     Grid->setRowCount(1);
     for (int c = 0; c < Grid->columnCount() && c < t.titulos.size(); ++c) {
         Grid->setItem(0, c, new QTableWidgetItem(t.titulos[c]));
-        Grid->setColumnHidden(c, t.larguras[c] == 0);
+        // The mark column stays for the places form's multi-pick.
+        Grid->setColumnHidden(c, t.larguras[c] == 0 &&
+                                     !(c == 2 && vPedido.PickTargetForm() == QLatin1String("FrmLocais")));
         if (t.larguras[c] > 0)
             Grid->setColumnWidth(c, t.larguras[c]);
     }
