@@ -69,7 +69,39 @@ QString kind0(const TPainelLista &p)
     return c;
 }
 
-QString kind1(const TPainelLista &p)
+// Artefacts cannot be bought.
+QString semArtefato(const TEscolhaLista &esc)
+{
+    if (esc.pickTargetForm == QLatin1String("FrmItens") && esc.comprando)
+        return QStringLiteral(" and not Coalesce(DESCRICAO,'') Like '%ARTEFATO%' ");
+    return QString();
+}
+
+QString semBanidos(const QString &ban)
+{
+    const QString l = Uteis::ListaInteiros(ban);
+    return l.isEmpty() ? QString() : QStringLiteral(" and not ID in (") + l + ')';
+}
+
+// The weapons picker's clauses (kind 1 and the weapon comparison).
+QString escolhaArmas(const TContextoLista &ctx, const TEscolhaLista &esc)
+{
+    if (esc.pickKind != QLatin1String("Armas"))
+        return QString();
+    QString c;
+    if (esc.pickTargetForm == QLatin1String("FrmItens") && esc.ChkPre)
+        c += CondicaoOuro(esc.ouro);
+    if (esc.ChkUsar)
+        c += CondicaoProficiencia(esc.proficiencias);
+    if (esc.ChkCustom)
+        c += QStringLiteral(" and coalesce(MAGICO,'') = ''");
+    c += semBanidos(ctx.banArm);
+    c += ParteFontes(ctx);
+    c += semArtefato(esc);
+    return c;
+}
+
+QString kind1(const TPainelLista &p, const TContextoLista &ctx, const TEscolhaLista &esc)
 {
     QString c;
     static const char *bases[] = {"", "CC", "AA", "AD"};
@@ -102,6 +134,7 @@ QString kind1(const TPainelLista &p)
     if (p.CmbARMCat.Definida())
         c += E + QStringLiteral("CATEGORIA = ") + q(p.CmbARMCat.texto);
     c += CondicaoTexto({QStringLiteral("ITEM"), QStringLiteral("DESCRICAO")}, p.EdtContendo);
+    c += escolhaArmas(ctx, esc);
     return c;
 }
 
@@ -120,7 +153,7 @@ QString kind2(const TPainelLista &p)
     return c;
 }
 
-QString kind3(const TPainelLista &p)
+QString kind3(const TPainelLista &p, const TContextoLista &ctx, const TEscolhaLista &esc)
 {
     QString c;
     if (p.ComCLAEX.Definida()) {
@@ -186,6 +219,14 @@ QString kind3(const TPainelLista &p)
     c += QStringLiteral(" and TIPO <> 'Raça'");
     if (!p.EdtContendo.trimmed().isEmpty())
         c += QStringLiteral(" and (CLASSE like ") + q('%' + p.EdtContendo + '%') + ClausulaBusca(p.EdtContendo) + ')';
+    if (esc.pickKind == QLatin1String("Classes")) {
+        if (esc.ChkPre) {
+            c += idEm(Uteis::ListaInteiros(esc.classes));
+        } else {
+            c += semBanidos(ctx.banCla);
+            c += ParteFontes(ctx);
+        }
+    }
     return c;
 }
 
@@ -217,7 +258,7 @@ QString kind4(const TPainelLista &p, const TContextoLista &ctx)
     return c;
 }
 
-QString kind8(const TPainelLista &p)
+QString kind8(const TPainelLista &p, const TContextoLista &ctx, const TEscolhaLista &esc)
 {
     QString c;
     if (p.CmbItemCla.Definida())
@@ -229,17 +270,31 @@ QString kind8(const TPainelLista &p)
     else if (p.RdItemNAT)
         c += QStringLiteral(" and coalesce(MAGICO,0) = 0");
     c += CondicaoTexto({QStringLiteral("ITEM"), QStringLiteral("DESCRICAO")}, p.EdtContendo);
-    if (p.CmbItemCla.indice >= 0 && p.CmbItemCla.texto.contains(QStringLiteral("Armadura"))) {
+    // A chosen class (even "Todas") replaces the picker's own item condition.
+    const bool classeEscolhida = p.CmbItemCla.indice >= 0;
+    const QString emVigor = classeEscolhida ? p.CmbItemCla.texto : esc.pickItemFilter;
+    if (emVigor.contains(QStringLiteral("Armadura"))) {
         if (p.CmbARDMax.Definida())
             c += QStringLiteral(" and coalesce(DESTREZA,0) = ") + numeroOuTexto(p.CmbARDMax.texto);
         if (p.CmbARDBON.Definida())
             c += QStringLiteral(" and coalesce(BONUS,0) = ") + numeroOuTexto(p.CmbARDBON.texto);
     }
+    if (esc.pickKind == QLatin1String("Itens")) {
+        if (!classeEscolhida)
+            c += esc.pickItemFilter;
+        if (esc.pickTargetForm == QLatin1String("FrmItens") && esc.ChkPre)
+            c += CondicaoOuro(esc.ouro);
+        if (esc.ChkCustom)
+            c += QStringLiteral(" and Item like '%*%'");
+        c += semBanidos(ctx.banArm);
+        c += CondicaoFontesItens(ctx);
+        c += semArtefato(esc);
+    }
     c += QStringLiteral(" and X = 1");
     return c;
 }
 
-QString kind9e17(int tipo, const TPainelLista &p, const TContextoLista &ctx)
+QString kind9e17(int tipo, const TPainelLista &p, const TContextoLista &ctx, const TEscolhaLista &esc)
 {
     QString c = tipo == 9 ? QStringLiteral(" and ID_ESC < 11") : QStringLiteral(" and ID_ESC > 19");
     if (p.CmbMAGFil.Definida())
@@ -283,6 +338,16 @@ QString kind9e17(int tipo, const TPainelLista &p, const TContextoLista &ctx)
         // COMP_XP holds the cost itself: any cost counts, 1 included.
         if (p.Chk_XP)
             c += tem ? QStringLiteral(" and coalesce(COMP_XP,0) > 0") : QStringLiteral(" and coalesce(COMP_XP,0) = 0");
+    }
+    if (tipo == 9 && esc.pickKind == QStringLiteral("Magia para Poções")) {
+        // Circles 0 to 3, not personal, of the effect families, no per-level area, cast
+        // in an action or a round.
+        c += QStringLiteral(" and ALCANCE <> 'Pessoal'") +
+             idEm(valores(QStringLiteral("magias_cla"), QStringLiteral("ID_MAG"), QStringLiteral("ID_CLA > 0 and NIVEL < 4"))) +
+             QStringLiteral(" and (FILTRO = 'Buff' or FILTRO = 'Cura' or FILTRO = 'Debuff' or MAGIA LIKE 'Infligir%')"
+                            " and coalesce(AEA_NIV,0) = 0 and (FORMULACAO like '%Ação%' or FORMULACAO like '%Rod%')");
+    } else if (tipo == 9 && esc.pickKind == QLatin1String("Magia para Varinhas")) {
+        c += idEm(valores(QStringLiteral("magias_cla"), QStringLiteral("ID_MAG"), QStringLiteral("ID_CLA > 0 and NIVEL < 5")));
     }
     c += CondicaoTexto({QStringLiteral("MAGIA"), QStringLiteral("DESCRICAO"), QStringLiteral("MATERIAL")}, p.EdtContendo);
     c += ParteFontes(ctx);
@@ -399,12 +464,21 @@ QString kind16(const TPainelLista &p)
     return c;
 }
 
-QString kind19(const TPainelLista &p, const TContextoLista &ctx)
+QString kind19(const TPainelLista &p, const TContextoLista &ctx, const TEscolhaLista &esc)
 {
     QString c = CondicaoTexto({QStringLiteral("TALENTO"), QStringLiteral("DESCRICAO")}, p.EdtContendo);
     if (p.CmbTALTp.Definida())
         c += E + QStringLiteral("TIPO = ") + q(p.CmbTALTp.texto);
     c += QStringLiteral(" and TIPO <> 'Classe'");
+    if (esc.pickKind == QLatin1String("Talentos")) {
+        if (esc.ChkPre && !esc.condicaoTalentos.trimmed().isEmpty())
+            c += esc.condicaoTalentos;
+        else
+            c += semBanidos(ctx.banTal);
+        const QString meus = Uteis::ListaInteiros(esc.talentos);
+        if (esc.ChkUsar && !meus.isEmpty())
+            c += QStringLiteral(" and not ID in (") + meus + ')';
+    }
     c += ParteFontes(ctx);
     return c;
 }
@@ -423,6 +497,72 @@ TContextoLista TContextoLista::DaCampanha()
 }
 
 QString NadaConfere() { return QStringLiteral(" and 0 = 1"); }
+
+namespace {
+IPersonagemLista *g_personagem = nullptr;
+}
+IPersonagemLista *PersonagemLista() { return g_personagem; }
+void DefinirPersonagemLista(IPersonagemLista *p) { g_personagem = p; }
+
+QString CondicaoOuro(const QString &ouro)
+{
+    QString t = ouro.trimmed();
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (!ok || t.isEmpty())
+        v = 999999;
+    return QStringLiteral(" and Valor < ") + Uteis::MoneyText(v, 1);
+}
+
+QString CondicaoProficiencia(const QString &lista)
+{
+    bool sim = false, com = false, exo = false;
+    QStringList ids;
+    for (const QString &bruto : lista.split(QLatin1Char(','))) {
+        QString t = bruto;
+        t.remove(QLatin1Char(' '));
+        t = t.toUpper();
+        if (t == QLatin1String("SIM"))
+            sim = true;
+        else if (t == QLatin1String("COM"))
+            com = true;
+        else if (t == QLatin1String("EXO"))
+            exo = true;
+        else if (!t.isEmpty())
+            ids << t;
+    }
+    // Only whole numbers go into the statement.
+    const QString numeros = Uteis::ListaInteiros(ids.join(QLatin1Char(',')));
+    QString c;
+    const auto classe = [&c](const QString &nome) {
+        c += (c.isEmpty() ? QStringLiteral(" and (CLASSE = ") : QStringLiteral("or CLASSE = ")) + q(nome) + ' ';
+    };
+    if (sim)
+        classe(QStringLiteral("Simples"));
+    if (com)
+        classe(QStringLiteral("Comum"));
+    if (exo)
+        classe(QStringLiteral("Exótica"));
+    if (!numeros.isEmpty())
+        c += c.isEmpty() ? QStringLiteral(" and ID in (") + numeros + ')'
+                         : QStringLiteral("or ID in (") + numeros + QStringLiteral("))");
+    else if (!c.isEmpty())
+        c += ')';
+    return c;
+}
+
+QString CondicaoFontesItens(const TContextoLista &ctx)
+{
+    const QString f = Uteis::ListaInteiros(ctx.fontes);
+    if (!ctx.mundanos)
+        return ParteFontes(ctx);
+    // Every source allowed: every item, mundane or not.
+    if (f.isEmpty())
+        return QString();
+    return QStringLiteral(" and ((ID_FON in (") + f + QStringLiteral(")) or (MUNDANO = 1))");
+}
 
 QString ClausulaBusca(const QString &contendo)
 {
@@ -501,7 +641,7 @@ TConsultaLista ConsultaBaseDoTipo(int tipo)
     return r;
 }
 
-TConsultaLista ConsultaDoTipo(int tipo, const TPainelLista &p, const TContextoLista &ctx)
+TConsultaLista ConsultaDoTipo(int tipo, const TPainelLista &p, const TContextoLista &ctx, const TEscolhaLista &esc)
 {
     TConsultaLista r = ConsultaBaseDoTipo(tipo);
     if (!r.Valida())
@@ -509,9 +649,9 @@ TConsultaLista ConsultaDoTipo(int tipo, const TPainelLista &p, const TContextoLi
     const QString &t = p.EdtContendo;
     switch (tipo) {
     case 0: r.condicao = kind0(p); break;
-    case 1: r.condicao = kind1(p); break;
+    case 1: r.condicao = kind1(p, ctx, esc); break;
     case 2: r.condicao = kind2(p); break;
-    case 3: r.condicao = kind3(p); break;
+    case 3: r.condicao = kind3(p, ctx, esc); break;
     case 4: r.condicao = kind4(p, ctx); break;
     case 5: r.condicao = CondicaoTexto({QStringLiteral("DOMINIO"), QStringLiteral("DESCRICAO")}, t) + ParteFontes(ctx); break;
     case 6: r.condicao = CondicaoTexto({QStringLiteral("ESCOLA"), QStringLiteral("DESCRICAO")}, t); break;
@@ -520,9 +660,9 @@ TConsultaLista ConsultaDoTipo(int tipo, const TPainelLista &p, const TContextoLi
             r.condicao = QStringLiteral(" and TIPO = ") + q(p.CmbHABTipo.texto);
         r.condicao += CondicaoTexto({QStringLiteral("HABILIDADE"), QStringLiteral("DESCRICAO")}, t) + ParteFontes(ctx);
         break;
-    case 8: r.condicao = kind8(p); break;
+    case 8: r.condicao = kind8(p, ctx, esc); break;
     case 9:
-    case 17: r.condicao = kind9e17(tipo, p, ctx); break;
+    case 17: r.condicao = kind9e17(tipo, p, ctx, esc); break;
     case 10: r.condicao = kind10(p); break;
     case 11: r.condicao = CondicaoTexto({QStringLiteral("NOME"), QStringLiteral("DESCRICAO")}, t) + ParteFontes(ctx); break;
     case 12:
@@ -537,7 +677,7 @@ TConsultaLista ConsultaDoTipo(int tipo, const TPainelLista &p, const TContextoLi
     case 13:
     case 18: r.condicao = kind13e18(tipo, p, ctx); break;
     case 16: r.condicao = kind16(p); break;
-    case 19: r.condicao = kind19(p, ctx); break;
+    case 19: r.condicao = kind19(p, ctx, esc); break;
     default: break;
     }
     return r;

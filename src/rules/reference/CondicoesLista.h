@@ -66,6 +66,35 @@ struct TContextoLista {
     static TContextoLista DaCampanha();
 };
 
+// The character a picker works for, read from the character state; a fake in tests.
+class IPersonagemLista {
+public:
+    virtual ~IPersonagemLista() = default;
+    // Comma list of "SIM", "COM", "EXO" and single weapon ids.
+    virtual QString WeaponProficiencies() const = 0;
+    // Comma list of the character's feat ids.
+    virtual QString CharacterFeats() const = 0;
+};
+// The installed character; nullptr (no proficiencies, no feats) until one is installed.
+IPersonagemLista *PersonagemLista();
+void DefinirPersonagemLista(IPersonagemLista *p);
+
+// What a picker adds to the listing; all empty while browsing.
+struct TEscolhaLista {
+    QString pickKind;
+    QString pickTargetForm;
+    QString pickItemFilter; // the request's item condition, already rendered
+    bool ChkPre = false, ChkCustom = false, ChkUsar = false;
+    QString ouro;           // the items form's gold text
+    bool comprando = false; // the items form is buying
+    QString proficiencias;  // WeaponProficiencies
+    QString talentos;       // CharacterFeats
+    QString condicaoTalentos; // the level form's feat condition (" and ID in (…)")
+    QString classes;          // the level form's qualifying class ids
+
+    bool Escolhendo() const { return !pickKind.isEmpty(); }
+};
+
 struct TConsultaLista {
     QString banco;   // "dados", or "comum" for kind 2 (on the server)
     QString tabela;
@@ -90,7 +119,16 @@ QString CondicaoDoTipo(int tipo);
 // Schema and table of a kind; an empty table for kind 20 and unknown kinds.
 TConsultaLista ConsultaBaseDoTipo(int tipo);
 // The kind's conditions appended after the source and setting parts, and its query.
-TConsultaLista ConsultaDoTipo(int tipo, const TPainelLista &p, const TContextoLista &ctx);
+TConsultaLista ConsultaDoTipo(int tipo, const TPainelLista &p, const TContextoLista &ctx,
+                             const TEscolhaLista &esc = {});
+
+// " and Valor < 1234.50" from the gold text; 999999 when it is not a number.
+QString CondicaoOuro(const QString &ouro);
+// One group: the simple, common and exotic classes, or one of the weapon ids; empty
+// without proficiencies.
+QString CondicaoProficiencia(const QString &lista);
+// The item clauses of an items or weapons picker with the campaign's sources.
+QString CondicaoFontesItens(const TContextoLista &ctx);
 
 // The prestige-class patterns added for a base class ("" when it has none).
 QString ExtraPrestigio(const QString &classeBase);

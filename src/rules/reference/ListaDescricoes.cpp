@@ -1,5 +1,8 @@
 #include "ListaDescricoes.h"
 
+#include "TabelasRegras.h"
+#include "Texto.h"
+
 #include "Consulta.h"
 #include "Listas.h"
 #include "Tags.h"
@@ -101,11 +104,64 @@ QStringList ValoresColuna(const QString &tabela, const QString &coluna, const QS
     return r;
 }
 
+int TipoDaEscolha(const QString &k)
+{
+    if (k == QLatin1String("Armas") || k == QLatin1String("Arma"))
+        return Armas;
+    if (k == QLatin1String("Classes") || k == QLatin1String("Classe"))
+        return Classes;
+    if (k == QLatin1String("Habilidade"))
+        return Habilidades;
+    if (k == QLatin1String("Itens") || k == QLatin1String("Item"))
+        return Itens;
+    if (k == QLatin1String("Magia") || k.left(10) == QLatin1String("Magia para"))
+        return Magias;
+    if (k == QStringLiteral("Raça"))
+        return Racas;
+    if (k == QLatin1String("Talentos") || k == QLatin1String("Talento"))
+        return Talentos;
+    return -1;
+}
+
+TEscolhaLista EscolhaDoPedido(TPedidoEscolha &pedido, bool chkPre, bool chkCustom, bool chkUsar, int indiceItemCla)
+{
+    TEscolhaLista e;
+    e.pickKind = pedido.PickKind;
+    if (e.pickKind.isEmpty())
+        return e;
+    e.pickTargetForm = pedido.PickTargetForm();
+    e.ChkPre = chkPre;
+    e.ChkCustom = chkCustom;
+    e.ChkUsar = chkUsar;
+    if (e.pickKind == QLatin1String("Itens") && indiceItemCla >= 0)
+        pedido.PickItemFilter = TFiltroItem{};
+    e.pickItemFilter = pedido.PickItemFilter.Sql();
+    const bool vivo = pedido.destino.Vivo();
+    if (vivo && pedido.destino.itens) {
+        e.ouro = pedido.destino.itens->OuroTexto();
+        e.comprando = pedido.destino.itens->Comprando();
+    }
+    if (const IPersonagemLista *pers = PersonagemLista()) {
+        e.proficiencias = pers->WeaponProficiencies();
+        e.talentos = pers->CharacterFeats();
+    }
+    e.condicaoTalentos = pedido.CondicaoTalentos();
+    if (chkPre && e.pickKind == QLatin1String("Classes") && pedido.LevelClassList.isEmpty()) {
+        for (const QString &id : Uteis::ListaInteiros(Uteis::PrereqsBySource(QStringLiteral("classe"), QStringLiteral("P")))
+                                     .split(',', Qt::SkipEmptyParts))
+            pedido.LevelClassList << id.toLongLong();
+        if (vivo && pedido.destino.niveis)
+            pedido.destino.niveis->ClassesElegiveis(pedido.LevelClassList);
+    }
+    e.classes = pedido.ListaClasses();
+    return e;
+}
+
 TListagem Listar(int tipo, const TPainelLista &p, const TContextoLista &ctx, int indiceFonte, const QString &livro,
-                 int indiceCenario, const QString &cenario)
+                 int indiceCenario, const QString &cenario, const TEscolhaLista &esc)
 {
     TListagem r;
-    r.consulta = ConsultaDoTipo(tipo, p, ctx);
+    r.consulta = ConsultaDoTipo(tipo, p, ctx, esc);
     if (!r.consulta.Valida())
         return r;
     r.consulta.condicao =

@@ -143,6 +143,10 @@ public:
     void CmbItemClaChange();
     void BtnListarClick();
     void BtnComparaClick();
+    // Paints the title row of a comparison table by the theme.
+    void GridDrawColumnCell();
+    // Hands the current row (the marked rows for the places form) to the form that asked.
+    void BtnEscolherClick();
     void TlistarTimer();
     void TResizeTimer();
     void TDescTimer();
@@ -170,6 +174,8 @@ private:
     void CriaPaginaLista();
     void PreparaLista();
     void MostraLista();
+    // TShowTimer's picker set-up: the kind, captions and bars of the request.
+    void PreparaEscolha();
     void PreencheCombosDoTipo(int tipo);
     void EsvaziaGrid();
     bool m_listasDivindade = true;

@@ -3,9 +3,12 @@
 #include "FrmDescricao.h"
 
 #include "Aparencia.h"
+#include "Campanha.h"
 #include "Consulta.h"
 #include "Mensagem.h"
 #include "Janelas.h"
+#include "Comparacao.h"
+#include "EntregaEscolha.h"
 #include "ListaDescricoes.h"
 #include "Listas.h"
 #include "Tags.h"
@@ -419,6 +422,7 @@ void TFrmDescricao::CriaPaginaLista()
     connect(ChkCustom, &QCheckBox::toggled, this, [this] { ChkCustomChange(); });
     connect(ChkUsar, &QCheckBox::toggled, this, [this] { ChkCustomChange(); });
     connect(Grid, &QTableWidget::cellClicked, this, &TFrmDescricao::GridCellClick);
+    connect(BtnEscolher, &QPushButton::clicked, this, &TFrmDescricao::BtnEscolherClick);
     for (QPushButton *b : {BtnListar, BtnCompara}) {
         BtnEscolherMouseUp(b);
         connect(b, &QPushButton::pressed, this, [b] { BtnEscolherMouseDown(b); });
@@ -521,8 +525,68 @@ void TFrmDescricao::MostraLista()
     for (QComboBox *c : TabDescricoes->findChildren<QComboBox *>())
         c->setCurrentIndex(-1);
     vMontando = false;
+    if (!vPedido.PickKind.isEmpty())
+        PreparaEscolha();
+    else
+        CmbTpDesc->setCurrentIndex(-1);
+    // The level form's lists ask for what the character may take.
+    if (vPedido.LevelFeatFilter.has_value() || !vPedido.LevelClassList.isEmpty() || vPedido.PrimeiroNivel) {
+        vMontando = true;
+        if (vPedido.PrimeiroNivel)
+            ComCLATp->setCurrentIndex(ComCLATp->findText(QStringLiteral("Inicial")));
+        ChkPre->setChecked(true);
+        vMontando = false;
+        BtnListarClick();
+    }
     TResize->start();
     Grid->setColumnHidden(2, vPedido.PickTargetForm() != QLatin1String("FrmLocais"));
+}
+
+void TFrmDescricao::PreparaEscolha()
+{
+    const QString k = vPedido.PickKind;
+    const bool ban = !vPedido.CampaignBanKind.isEmpty();
+    TabControl1->setCurrentWidget(TabDescricoes);
+    LbTopo->setText(QStringLiteral("Escolha de ") + k);
+    // The feat picker's box is "that I do not have", which it needs shown as well.
+    ChkUsar->setVisible(k.contains(QStringLiteral("Arma")) || k.contains(QStringLiteral("Escudo")) ||
+                        k == QLatin1String("Talentos"));
+    if (k == QLatin1String("Armas") || k == QLatin1String("Itens")) {
+        ChkPre->setText(QStringLiteral("Que eu possa pagar"));
+        ChkPre->setFixedWidth(185);
+        ChkUsar->setText(QStringLiteral("Que eu saiba Usar"));
+    } else {
+        ChkPre->setText(QStringLiteral("Que eu atenda os Requisitos"));
+        ChkPre->setFixedWidth(250);
+        ChkUsar->setText(k == QLatin1String("Talentos") || k == QLatin1String("Talento") ? QStringLiteral("Que eu não tenha")
+                                                                                          : QStringLiteral("Que eu saiba Usar"));
+    }
+    const bool armadura = vPedido.PickItemFilter.Contem(QStringLiteral("Armadura"));
+    const int tipo = TipoDaEscolha(k);
+    vMontando = true;
+    CmbTpDesc->setCurrentIndex(tipo);
+    vMontando = false;
+    CmbTpDescChange();
+    LayArmadura->setVisible(armadura && tipo == Itens);
+    vMontando = true;
+    const QString citada = vPedido.PickItemFilter.ClasseCitada();
+    CmbItemCla->setCurrentIndex(citada.isEmpty() ? -1 : CmbItemCla->findText(citada));
+    ChkPre->setChecked(false);
+    ChkUsar->setChecked(false);
+    vMontando = false;
+    // The kind and the source stay as the picker opened them.
+    Lay03Fonte->hide();
+    Lay02TPDesc->hide();
+    LayRequisitos->setVisible(!ban);
+    Lay17Escolher->show();
+    if (ban)
+        LbEscolher->setText(QStringLiteral("Banir"));
+    if (tipo < 0)
+        return;
+    if (armadura || vPedido.PickItemFilter.Contem(QStringLiteral("Escudo")) || tipo == Armas)
+        BtnComparaClick();
+    else
+        BtnListarClick();
 }
 
 int TFrmDescricao::TipoEscolhido() const { return CmbTpDesc->currentIndex(); }
@@ -725,9 +789,209 @@ void TFrmDescricao::BtnListarClick()
     Tlistar->start();
 }
 
-// The comparison tables come with the weapon and armour comparison; until then the
-// comparison button lists the kind plainly, so weapons and armour can be listed at all.
-void TFrmDescricao::BtnComparaClick() { BtnListarClick(); }
+void TFrmDescricao::BtnComparaClick()
+{
+    struct Fim {
+        TFrmDescricao *f;
+        ~Fim()
+        {
+            f->LayComp->setEnabled(true);
+            f->PAguarde->hide();
+            trace("BtnComparaClick_End");
+        }
+    } fim{this};
+    trace("BtnComparaClick");
+    LayComp->setEnabled(false);
+    TComparacaoLista t;
+    try {
+        const TEscolhaLista esc = EscolhaDoPedido(vPedido, ChkPre->isChecked(), ChkCustom->isChecked(),
+                                                  ChkUsar->isChecked(), CmbItemCla->currentIndex());
+        t = MontaComparacao(TipoEscolhido(), Painel(), TContextoLista::DaCampanha(), esc,
+                            ParteFonte(CmbFnt->currentIndex(), CmbFnt->currentText()),
+                            ParteCenario(CmbCEN->currentIndex(), CmbCEN->currentText()));
+    } catch (...) {
+        t.linhas.clear();
+    }
+    Grid->setUpdatesEnabled(false);
+    Grid->clearContents();
+    Grid->setRowCount(1);
+    for (int c = 0; c < Grid->columnCount() && c < t.titulos.size(); ++c) {
+        Grid->setItem(0, c, new QTableWidgetItem(t.titulos[c]));
+        // The mark column stays for the places form's multi-pick.
+        Grid->setColumnHidden(c, t.larguras[c] == 0 &&
+                                     !(c == 2 && vPedido.PickTargetForm() == QLatin1String("FrmLocais")));
+        if (t.larguras[c] > 0)
+            Grid->setColumnWidth(c, t.larguras[c]);
+    }
+    Grid->setRowCount(int(t.linhas.size()) + 1);
+    for (int r = 0; r < t.linhas.size(); ++r)
+        for (int c = 0; c < Grid->columnCount() && c < t.linhas[r].size(); ++c)
+            Grid->setItem(r + 1, c, new QTableWidgetItem(t.linhas[r][c]));
+    GridDrawColumnCell();
+    Grid->setUpdatesEnabled(true);
+    LbCount->setText(QLatin1Char('(') + QString::number(t.linhas.size()) + QLatin1Char(')'));
+    if (!vPedido.PickPreselect.isEmpty()) {
+        for (int r = 1; r < Grid->rowCount(); ++r)
+            if (Grid->item(r, 1) && Grid->item(r, 1)->text().contains(vPedido.PickPreselect)) {
+                Grid->selectRow(r);
+                break;
+            }
+        EdtContendo->setText(vPedido.PickPreselect);
+        vPedido.PickPreselect.clear();
+    }
+}
+
+void TFrmDescricao::BtnEscolherClick()
+{
+    struct Fim {
+        TFrmDescricao *f;
+        ~Fim()
+        {
+            if (f->BtnEscolher)
+                f->BtnEscolher->setEnabled(true);
+            trace("BtnEscolherClick_End");
+        }
+    } fim{this};
+    trace("BtnEscolherClick");
+    Sessao().vMontando = false;
+    BtnEscolher->setEnabled(false);
+    const auto texto = [this](int r, int c) { return Grid->item(r, c) ? Grid->item(r, c)->text() : QString(); };
+    const int linha = Grid->currentRow();
+    const bool titulo = linha == 0 && texto(0, 1) == QLatin1String("Nome");
+    const QString id = linha < 0 || titulo ? QString() : texto(linha, 0);
+    const QString nome = linha < 0 || titulo ? QString() : texto(linha, 1);
+    const bool tem = !nome.isEmpty() && !id.isEmpty();
+    const TDestino &d = vPedido.destino;
+    const QString alvo = vPedido.PickTargetForm();
+    const QString k = vPedido.PickKind;
+    const bool locais = alvo == QLatin1String("FrmLocais");
+    // The places form without a shop type: the pick is ignored and the browser stays as it is.
+    const QString loja = locais && d.Vivo() && d.locais ? d.locais->TipoLoja() : QString();
+    if (locais && loja.isEmpty())
+        return;
+    if (!locais)
+        Lay17Escolher->hide();
+    Lay02TPDesc->show();
+    Lay03Fonte->show();
+    LayRequisitos->hide();
+    LbTopo->setText(QStringLiteral("Descrições Gerais"));
+    TItemEntregue &ent = Sessao().vItem;
+    const bool vivo = d.Vivo();
+
+    if (tem && k == QLatin1String("Magia para HSM")) {
+        ent.vIdMagia = id;
+        if (vivo && d.bonus)
+            d.bonus->MagiaEscolhida(Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("magias"),
+                                                      QStringLiteral("MAGIA"), id));
+    } else if (tem && k.contains(QStringLiteral("Magia para"))) {
+        ent.vIdMagia = id;
+        if (vivo && d.custom)
+            d.custom->MagiaEscolhida(Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("magias"),
+                                                       QStringLiteral("MAGIA"), id));
+    }
+
+    if (tem && alvo == QLatin1String("FrmItens") && (k == QLatin1String("Armas") || k == QLatin1String("Itens"))) {
+        const TItemLido l = LeItem(id);
+        ent.vCstConfirmado = false;
+        ent.vCstOrigem = QStringLiteral("Persona");
+        ent.vCstItem = nome;
+        ent.vCstClassif = l.CLASSIFICACAO;
+        ent.vCstIdItem = id;
+        ent.vCstCodigo.clear();
+        ent.vCstValor = l.valor;
+        ent.vCstCargas = l.CARGAS;
+        ent.vCstConsumo = l.consumo;
+        // Only what the form shows: whether a custom code may be stored is the server's call.
+        if (vivo && d.itens)
+            d.itens->ItemEscolhido(ItemParaItens(id, nome, l, Campanha().vCustom, Sessao().vMestre));
+    }
+
+    const bool banindo = !vPedido.CampaignBanKind.isEmpty();
+    if (tem && alvo == QLatin1String("FrmCampanha") && banindo && vivo && d.campanha) {
+        static const QStringList porNome = {QStringLiteral("Arma"),       QStringLiteral("Item"),
+                                            QStringLiteral("Classe"),     QStringLiteral("Habilidade"),
+                                            QStringLiteral("Magia"),      QStringLiteral("Raça")};
+        if (porNome.contains(k))
+            d.campanha->Banir(id, k, nome);
+        else if (k == QLatin1String("Talento"))
+            d.campanha->Banir(id, k, Uteis::FeatLookup(id, QStringLiteral("TALENTO"), QString()));
+    }
+
+    if (tem && alvo == QLatin1String("FrmNiveis") && vivo && d.niveis) {
+        if (k == QLatin1String("Classes"))
+            d.niveis->ClasseEscolhida(nome);
+        else if (k == QLatin1String("Talentos"))
+            d.niveis->TalentoEscolhido(Uteis::FeatLookup(id, QStringLiteral("TALENTO"), QString()));
+    }
+
+    if (locais) {
+        const int base = BaseEstoque(loja);
+        int n = 0;
+        for (int r = 0; r < Grid->rowCount(); ++r) {
+            if (texto(r, 2) != QStringLiteral("«") || texto(r, 0).isEmpty())
+                continue;
+            const TItemLido l = LeItem(texto(r, 0));
+            ent.vCstIdItem = texto(r, 0);
+            ent.vCstValor = l.valor;
+            ent.vCstClassif = l.CLASSIFICACAO;
+            ent.vCstCodigo.clear();
+            d.locais->AdicionarEstoque(texto(r, 1), QuantidadeEstoque(base));
+            Grid->setItem(r, 2, new QTableWidgetItem(QString()));
+            ++n;
+        }
+        if (Mensagem) {
+            if (n == 0)
+                Mensagem->Erro(QStringLiteral("Clique nos Itens para selecionar os desejados depois em Adicionar"));
+            else if (n == 1)
+                Mensagem->OK(QStringLiteral("Item adicionado, selecione outros ou feche a busca"));
+            else
+                Mensagem->OK(QString::number(n) + QStringLiteral(" itens adicionados, selecione outros ou feche a busca"));
+        }
+        d.locais->Organiza();
+    }
+
+    // A ban hands its entry over through Banir only.
+    if (tem && !banindo && (alvo == QLatin1String("FrmXP_PO") || alvo == QLatin1String("FrmCampanha"))) {
+        ent.vCstIdItem = id;
+        const bool campanha = alvo == QLatin1String("FrmCampanha");
+        if (nome.contains(QLatin1Char('*'))) {
+            const TItemLido l = LeItem(id);
+            ent.vCstConfirmado = false;
+            ent.vCstItem = nome;
+            ent.vCstClassif = l.CLASSIFICACAO;
+            ent.vCstCodigo.clear();
+            ent.vCstValor = l.valor;
+            ent.vCstCargas = l.CARGAS;
+            ent.vCstConsumo = l.consumo;
+            ent.vCstFlutua = l.FLUTUA == QLatin1String("1");
+            if (vivo && campanha && d.campanha)
+                d.campanha->IniciarCustom();
+            else if (vivo && !campanha && d.saque)
+                d.saque->IniciarCustom();
+        } else if (vivo && !campanha && d.saque) {
+            d.saque->AddItem();
+        } else if (vivo && campanha && d.campanha && k == QLatin1String("Itens")) {
+            d.campanha->AddItem();
+        }
+    }
+
+    vPedido.PickKind.clear();
+    vPedido.PickPreselect.clear();
+    if (!locais) {
+        Aparencia::GetSize(this);
+        close();
+    }
+}
+
+void TFrmDescricao::GridDrawColumnCell()
+{
+    const QString classe = CmbItemCla->currentIndex() >= 0 ? CmbItemCla->currentText() : QString();
+    const bool comparando = TipoEscolhido() == Armas || classe == QLatin1String("Arma") ||
+                            classe.contains(QStringLiteral("Armadura")) ||
+                            (Grid->item(0, 1) && Grid->item(0, 1)->text() == QLatin1String("Nome"));
+    if (comparando)
+        GridDiaDrawColumnCell(Grid);
+}
 
 TPainelLista TFrmDescricao::Painel() const
 {
@@ -835,7 +1099,9 @@ void TFrmDescricao::TlistarTimer()
     QList<TLinhaResultado> linhas;
     try {
         linhas = Listar(tipo, Painel(), TContextoLista::DaCampanha(), CmbFnt->currentIndex(), CmbFnt->currentText(),
-                        CmbCEN->currentIndex(), CmbCEN->currentText())
+                        CmbCEN->currentIndex(), CmbCEN->currentText(),
+                        EscolhaDoPedido(vPedido, ChkPre->isChecked(), ChkCustom->isChecked(), ChkUsar->isChecked(),
+                                        CmbItemCla->currentIndex()))
                      .linhas;
     } catch (...) {
         linhas.clear();

@@ -1,7 +1,6 @@
 // The browser's list page offscreen over a small rules database: the kinds, the listing
 // with its count, widening, settings and sorts, the wait panel, opening an entry, and the
 // bestiary and hub openings.
-#include <algorithm>
 #include "Abridores.h"
 #include "AberturaDescricao.h"
 #include "Campanha.h"
@@ -231,18 +230,18 @@ TEST_F(FrmDescricaoLista, OpeningAnEntryFromTheList)
     f->GridCellClick(linha(f, "Espada Longa"), 1);
     EXPECT_EQ(f->TabControl1->currentWidget(), f->TabLeitura);
     EXPECT_EQ(f->LbListar->text(), "Espada Longa");
-    // The page reads its record first; pictures and names may follow.
-    const auto registro = [this](const QString &inicio, const QString &fim) {
-        return std::any_of(fonte.consultas.cbegin(), fonte.consultas.cend(),
-                           [&](const QString &c) { return c.startsWith(inicio) && c.endsWith(fim); });
+    // The page reads its picture after the row, so the row's query is the last on dados.item.
+    const auto ultimaItem = [this] {
+        const QStringList l = fonte.consultas.filter(QRegularExpression("^dados\\.item\\|"));
+        return l.isEmpty() ? QString() : l.last();
     };
-    EXPECT_TRUE(registro("dados.item|PESO,", "|ID = 10|99")) << fonte.consultas.join('\n').toStdString();
+    EXPECT_TRUE(ultimaItem().startsWith("dados.item|PESO,")) << ultimaItem().toStdString();
+    EXPECT_TRUE(ultimaItem().endsWith("|ID = 10|99"));
     EXPECT_EQ(f->vUltimoId, "10");
     f->BtnVoltaClick();
     EXPECT_EQ(f->TabControl1->currentWidget(), f->TabDescricoes);
-    fonte.consultas.clear();
     f->GridCellClick(linha(f, "Corda de Seda"), 1);
-    EXPECT_TRUE(registro("dados.item|*|", "|ID = 13|1")) << fonte.consultas.join('\n').toStdString();
+    EXPECT_TRUE(ultimaItem().endsWith("dados.item|*|ID = 13|1")) << ultimaItem().toStdString();
 
     // A suffixed name opens without the suffix and without the blank before it.
     f->BtnVoltaClick();
