@@ -1,4 +1,5 @@
 #include "FrmDescricao.h"
+#include "FrmDescricaoInterno.h"
 
 #include "Abridores.h"
 #include "Aparencia.h"
@@ -30,15 +31,7 @@ QPointer<TFrmDescricao> FrmDescricao;
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Descrições Gerais");
-
-void trace(const char *nome) { Uteis::Trace(QStringLiteral("TFrmDescricao.") + QLatin1String(nome)); }
-
-template <class T> T *nomeado(T *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
+using namespace DescricaoInterno;
 
 QTableWidget *grade(QWidget *pai, const char *nome, int colunas)
 {

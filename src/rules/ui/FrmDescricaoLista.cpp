@@ -1,6 +1,7 @@
 // The browser's list page: kinds, filter panels, sources and settings, the listing, its
 // sorts and the opening of an entry.
 #include "FrmDescricao.h"
+#include "FrmDescricaoInterno.h"
 
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -38,15 +39,7 @@ using namespace Descricoes;
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Descrições Gerais");
-
-void trace(const char *nome) { Uteis::Trace(QStringLiteral("TFrmDescricao.") + QLatin1String(nome)); }
-
-template <class T> T *nomeado(T *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
+using namespace DescricaoInterno;
 
 // A panel whose controls sit in a grid of label and control pairs, four pairs a row.
 class TMontaPainel {
