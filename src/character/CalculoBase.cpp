@@ -254,6 +254,15 @@ void Imagem(const TServicosCalculo &s, ImagemDano i, int largura, int indice)
         s.imagens->SetImagem(i, largura, indice);
 }
 
+// Takes back the last run's fixed contribution of an origin: damage and what is worn
+// change between runs, and a contribution stored beside an older one would keep the
+// larger of them standing.
+void Retira(const char *tipo, const char *codigo, const char *origem)
+{
+    Uteis::SetBEN(QLatin1String(tipo), QStringLiteral("1"), QStringLiteral("BF-"), QLatin1String(codigo), QStringLiteral("0"),
+                  QStringLiteral("P"), QLatin1String(origem), Uteis::DonoPersonagem(), 0);
+}
+
 struct TFlagsClasse {
     bool semFalha = false;  // class 2
     bool leve = false;      // class 21
@@ -267,6 +276,13 @@ void Armadura(const TServicosCalculo &s, const TFlagsClasse &fl, int idClasse)
     const QString dono = Uteis::DonoPersonagem();
     const bool itensEspeciais = Uteis::ListContains(QStringLiteral("1973"), e.PerAllItm, true, true, true)
         || Uteis::ListContains(QStringLiteral("1796"), e.PerAllItm, true, true, true);
+
+    for (const char *codigo : {"ARD", "MEL"})
+        Retira("<CA>", codigo, "ARD_1");
+    Retira("<CFA>", "ARD", "ARD_1");
+    for (const char *codigo : {"ESC", "ESM"})
+        Retira("<CA>", codigo, "ESC_1");
+    Retira("<CFA>", "ESC", "ESC_1");
 
     const TItemUsado a = LeItem(s, QStringLiteral("ID,ID_ITEM,QUEBRAR,PV,CUSTOM,CLASSIFICACAO"), QStringLiteral("TorsoSobre"));
     e.idArmadura = a.id;

@@ -390,3 +390,201 @@ TEST_F(CalculoBase_, NoCharacterDoesNothing)
     EXPECT_EQ(PersonagemRegras().bba, 0);
     EXPECT_EQ(PersonagemRegras().niveisClasse.size(), 1);
 }
+
+namespace {
+
+// Worn armour and shield rows of character 7, over armours and shields of the rules
+// database: medium (failure 30, penalty -5, Dexterity 2, slows), light, heavy, a buckler
+// and a body shield; material 5 lowers failure by 10 and the penalty by 3 and raises the
+// Dexterity limit by 2.
+class Armadura_ : public CalculoBase_ {
+protected:
+    void SetUp() override
+    {
+        CalculoBase_::SetUp();
+        sql(R"(
+insert into item (ID, ITEM, CLASSIFICACAO, BONUS, DESTREZA, PENALIDADE, FALHA_ARC, DESLOCA, MAGICO, SIMILAR) values
+  (900, 'Cota de Malha', 'Armadura Média', 5, 2, -5, 30, 'Reduz', 1, 'Cota de Malha'),
+  (901, 'Corselete de Couro', 'Armadura Leve', 2, 6, 0, 10, null, 0, 'Corselete de Couro'),
+  (902, 'Armadura de Placas', 'Armadura Pesada', 8, 1, -6, 35, 'Reduz', 0, 'Armadura de Placas'),
+  (910, 'Broquel', 'Escudo', 1, null, -1, 5, null, 0, 'Broquel'),
+  (911, 'Escudo de Corpo', 'Escudo', 4, 2, -10, 50, null, 2, 'Escudo de Corpo');
+insert into materiais (ID, NOME, PRECO) values (5, 'Mitral', '<P>9000|FA10|PA3|MD02|');
+)");
+        Uteis::LimpaCachesRegras();
+    }
+
+    // The armour (item 900, 901 or 902) worn as "Armadura", with its campaign row.
+    void armadura(const QString &idItem, const QString &classificacao, const QString &pv = "0",
+                  const QString &quebrar = "||20|", const QString &custom = "")
+    {
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "TorsoSobre", "Armadura");
+        servidor.itens["Armadura"] = Registro({{"ID", "41"}, {"ID_ITEM", idItem}, {"QUEBRAR", quebrar}, {"PV", pv},
+                                               {"CUSTOM", custom}, {"CLASSIFICACAO", classificacao}});
+    }
+    void escudo(const QString &idItem, const QString &pv = "0", const QString &custom = "")
+    {
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "Escudo", "Escudo");
+        servidor.itens["Escudo"] = Registro({{"ID", "42"}, {"ID_ITEM", idItem}, {"QUEBRAR", "||20|"}, {"PV", pv},
+                                             {"CUSTOM", custom}});
+    }
+    void limpaLinhas()
+    {
+        sql("delete from beneficios_org");
+        sql("delete from beneficios");
+    }
+    // One bonus-type column of the character's row of a statistic; "-" when no row.
+    QString coluna(const QString &tipo, const QString &bonus)
+    {
+        return valor("beneficios", bonus, "ID_PM = 'PDJ_7' and ID_TP = 1 and TIPO = '" + tipo + "'");
+    }
+    // Whether an origin stored a failure contribution.
+    bool falha(const char *origem)
+    {
+        return contagem("beneficios_org o join beneficios b on b.ID = o.ID_BEN",
+                        QStringLiteral("b.TIPO = '<CFA>' and o.ORIGEM = '%1'").arg(QLatin1String(origem)))
+            > 0;
+    }
+};
+
+}
+
+TEST_F(Armadura_, DamageRaisesPenaltyAndFailureAndLowersTheBonus)
+{
+    struct Caso {
+        const char *nome;
+        const char *pv, *quebrar;
+        bool quebram, naoJogador;
+        const char *falha, *ard;
+        int penalidade;
+        std::pair<int, int> imagem;
+    };
+    const QList<Caso> casos = {
+        {"75 %", "15", "||20|", true, false, "67", "4", 12, {28, 1}},
+        {"destroyed", "20", "||20|", true, false, "80", "3", 15, {28, 2}},
+        {"a total of 0 counts 30", "15", "||0|", true, false, "55", "5", 10, {28, 0}},
+        {"a total that is no number counts 30", "15", "||x|", true, false, "55", "5", 10, {28, 0}},
+        {"items do not break", "20", "||20|", false, false, "30", "5", 5, {0, 0}},
+        {"non-player character", "20", "||20|", true, true, "30", "5", 5, {0, 0}},
+        {"undamaged again", "0", "||20|", true, false, "30", "5", 5, {0, 0}},
+    };
+    classes({{"1", 3}});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Campanha().vItensQuebram = c.quebram;
+        EstadoPersonagem().naoJogador = c.naoJogador;
+        armadura("900", QString::fromUtf8("Armadura Média"), c.pv, c.quebrar);
+        roda();
+        roda();
+        EXPECT_EQ(coluna("<CFA>", "ARD"), c.falha);
+        EXPECT_EQ(coluna("<CA>", "ARD"), c.ard);
+        EXPECT_EQ(coluna("<CA>", "MEL"), "1");
+        EXPECT_EQ(EstadoPersonagem().penalidadeArmadura, c.penalidade);
+        EXPECT_EQ(imagens.estado[ImagemDano::Armadura], c.imagem);
+    }
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    EXPECT_EQ(e.idArmadura, "41");
+    EXPECT_EQ(EstadoBeneficios().classeArmadura, QString::fromUtf8("Média"));
+    EXPECT_EQ(e.destrezaMaxima, 2);
+    EXPECT_TRUE(PersonagemRegras().deslocamentoReduzido);
+    EXPECT_EQ(le("Imprimir", "ARDInf"), "30|-5|2|Reduz");
+    EXPECT_TRUE(servidor.condicoes.contains("campanha.itens ID_PER = 07 and ITEM = 'Armadura'"));
+}
+
+TEST_F(Armadura_, ArcaneFailureDependsOnClassLevelAndLoad)
+{
+    struct Caso {
+        const char *classe;
+        int nivel;
+        const char *item;
+        const char *classificacao;
+        const char *escudoItem;
+        bool falhaArmadura, falhaEscudo;
+    };
+    const QList<Caso> casos = {
+        {"2", 3, "900", "Armadura Média", "910", false, true},
+        {"21", 3, "901", "Armadura Leve", "910", false, false},
+        {"21", 3, "900", "Armadura Média", "911", true, true},
+        {"21", 8, "900", "Armadura Média", "910", false, false},
+        {"21", 8, "902", "Armadura Pesada", "911", true, true},
+        {"1", 8, "901", "Armadura Leve", "910", true, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + std::to_string(c.nivel) + " " + c.item + " " + c.escudoItem);
+        limpaLinhas();
+        classes({{c.classe, c.nivel}});
+        armadura(c.item, QString::fromUtf8(c.classificacao));
+        escudo(c.escudoItem);
+        roda();
+        EXPECT_EQ(falha("ARD_1"), c.falhaArmadura);
+        EXPECT_EQ(falha("ESC_1"), c.falhaEscudo);
+    }
+}
+
+TEST_F(Armadura_, MasterworkMaterialsAndTheSpecialItems)
+{
+    classes({{"1", 1}});
+    struct Caso {
+        const char *nome;
+        const char *item, *classificacao, *custom, *itens;
+        int penalidade;
+        const char *falha;
+        int destreza;
+        bool lento;
+    };
+    const QList<Caso> casos = {
+        {"masterwork light, penalty 0", "901", "Armadura Leve", "<CA>", "", 0, "10", 6, false},
+        {"masterwork medium", "900", "Armadura Média", "<CA>", "", 4, "30", 2, true},
+        {"material 5 in medium", "900", "Armadura Média", "<CMAT>5|", "", 2, "20", 4, false},
+        {"material 5 in heavy", "902", "Armadura Pesada", "<CMAT>5|", "", 3, "25", 3, true},
+        {"ability 269", "902", "Armadura Pesada", "<CHAB>12-269-|", "", 6, "35", 3, true},
+        {"item 1796 carried", "900", "Armadura Média", "", "7,1796", 6, "35", 2, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EstadoPersonagem().PerAllItm = c.itens;
+        armadura(c.item, QString::fromUtf8(c.classificacao), "0", "||20|", c.custom);
+        roda();
+        EXPECT_EQ(EstadoPersonagem().penalidadeArmadura, c.penalidade);
+        EXPECT_EQ(coluna("<CFA>", "ARD"), c.falha);
+        EXPECT_EQ(EstadoPersonagem().destrezaMaxima, c.destreza);
+        EXPECT_EQ(PersonagemRegras().deslocamentoReduzido, c.lento);
+    }
+}
+
+TEST_F(Armadura_, ShieldWithAbility45KeepsTheDexterityLimit)
+{
+    classes({{"1", 1}});
+    armadura("901", "Armadura Leve");
+    escudo("911", "0", "<CHAB>45-|");
+    roda();
+    EXPECT_TRUE(EstadoPersonagem().escudo45);
+    EXPECT_EQ(EstadoPersonagem().destrezaMaxima, 6);
+    EXPECT_EQ(le("Imprimir", "ESCInf"), "50|-10|2");
+    EXPECT_EQ(EstadoPersonagem().penalidadeEscudo, 10);
+    EXPECT_EQ(coluna("<CA>", "ESC"), "4");
+    EXPECT_EQ(coluna("<CA>", "ESM"), "2");
+
+    escudo("911", "0", "<CHAB>145-|<CMAT>5|<CA>");
+    roda();
+    EXPECT_FALSE(EstadoPersonagem().escudo45);
+    EXPECT_EQ(EstadoPersonagem().destrezaMaxima, 4);
+    EXPECT_EQ(le("Imprimir", "ESCInf"), "50|-10|99");
+    EXPECT_EQ(EstadoPersonagem().penalidadeEscudo, 10 - 1 - 3);
+    EXPECT_EQ(coluna("<CFA>", "ESC"), "40");
+}
+
+TEST_F(Armadura_, NothingWornWritesEmptySummaries)
+{
+    classes({{"1", 1}});
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "ARDInf", "x");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "TorsoSobre", "Sumiu");
+    roda();
+    EXPECT_EQ(le("Imprimir", "ARDInf"), "");
+    EXPECT_EQ(le("Imprimir", "ESCInf"), "");
+    EXPECT_EQ(EstadoPersonagem().idArmadura, "");
+    EXPECT_EQ(EstadoBeneficios().classeArmadura, "");
+    EXPECT_EQ(EstadoPersonagem().destrezaMaxima, 99);
+    EXPECT_EQ(linhas("TIPO = '<CFA>'"), 0);
+    EXPECT_EQ(imagens.estado[ImagemDano::Armadura], std::make_pair(0, 0));
+}
