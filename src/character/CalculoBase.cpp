@@ -445,8 +445,10 @@ void Calcular(const TServicosCalculo &s)
     e.destrezaMaxima = 99;
     for (ImagemDano i : {ImagemDano::Armadura, ImagemDano::Escudo, ImagemDano::Arma})
         Imagem(s, i, 0, 0);
-    e.proficienciaArmas = QStringLiteral(",");
-    e.proficienciaArmaduras = QStringLiteral(",");
+    // Uteis::ListInsertSorted builds the lists from nothing; a starting "," would stay as
+    // an empty first item on some of them.
+    e.proficienciaArmas.clear();
+    e.proficienciaArmaduras.clear();
 
     // Step 2.
     e.ultimaClasse = e.niveis.size() > 1 ? e.niveis.last().value(ColNivel::IdClasse) : QString();
@@ -461,8 +463,8 @@ void Calcular(const TServicosCalculo &s)
     if (e.idModelo == QLatin1String("46") || e.idModelo2 == QLatin1String("46")) {
         pv.PV_DD = 0;
         for (int n = 1; n < e.niveis.size(); ++n)
-            pv.PV_DD += InteiroOu(Regras::Nome(QStringLiteral("classe"), QStringLiteral("DV"),
-                                               e.niveis[n].value(ColNivel::IdClasse)),
+            pv.PV_DD += InteiroOu(Uteis::DigitsOnly(Regras::Nome(QStringLiteral("classe"), QStringLiteral("DV"),
+                                                                 e.niveis[n].value(ColNivel::IdClasse))),
                                   0);
     }
     TracePV(QStringLiteral("Soma dos DAdos de Vida PV_DD PV_MAX="));
@@ -541,7 +543,8 @@ void Calcular(const TServicosCalculo &s)
         const Registro &c = classes[k - 1];
         QStringList &l = t[k];
         const QString id = l[ColResumoClasse::ID];
-        l[ColResumoClasse::DV] = QStringLiteral("d") + c.value(QStringLiteral("DV"));
+        // The rules database writes the die as "d10"; older rows held the bare number.
+        l[ColResumoClasse::DV] = QStringLiteral("d") + Uteis::DigitsOnly(c.value(QStringLiteral("DV")));
         const int L = InteiroOu(l[ColResumoClasse::NV], 1);
         e.linhaStatus += QStringLiteral(" - ") + c.value(QStringLiteral("CLASSE")) + QLatin1Char(' ') + l[ColResumoClasse::NV];
         if (id == QLatin1String("2"))
