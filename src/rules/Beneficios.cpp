@@ -205,10 +205,10 @@ void SetBEN(const QString &tipo, const QString &idTp, const QString &classe, con
         const QString coluna = BonusColumn(codigo);
         if (coluna.isEmpty())
             throw ErroChamada{QStringLiteral("tipo de bônus sem coluna: ") + codigo};
-        const bool retira = classe == QLatin1String("BC-");
+        const bool retira = classe == QLatin1String("BC-") || classe == QLatin1String("BF-");
         if (classe != QLatin1String("BF") && classe != QLatin1String("BC") && !retira)
             throw ErroChamada{QStringLiteral("classe de benefício inválida: ") + classe};
-        const QString bfc = classe == QLatin1String("BF") ? QStringLiteral("BF") : QStringLiteral("BC");
+        const QString bfc = classe.startsWith(QLatin1String("BF")) ? QStringLiteral("BF") : QStringLiteral("BC");
 
         Sql::Savepoint sp(comando, QStringLiteral("setben"));
 

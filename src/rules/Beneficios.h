@@ -99,7 +99,8 @@ QString BonusColumn(const QString &codigo);
 
 // Stores one contribution. classe "BF" fixed or "BC" conditional adds it (the same
 // origin storing the same value of the same type again changes nothing); "BC-" takes
-// back that origin's contribution from the conditional row. valor is a number or a
+// back that origin's contribution from the conditional row, "BF-" from the fixed one
+// (a fixed contribution that changes between recomputations, such as worn armour). valor is a number or a
 // formula. modo "M" a creature (benmon); "F" the character's shape (the first "PDJ_" of
 // the key becomes "FRM_"); any other a player character. idTp not a whole number counts
 // as 1. Failures go to the error buffer as "<procedure> - SetBEN: <message>" and leave

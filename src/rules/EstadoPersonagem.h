@@ -230,6 +230,8 @@ struct TEstadoPersonagem {
     int penalidadeArmadura = 0;
     int penalidadeEscudo = 0;
     int destrezaMaxima = 99; // 99: no limit
+    bool escudo45 = false;   // the worn shield's abilities hold 45: it sets no Dexterity limit
+    QString linhaStatus;     // "NEP: 5 - Humano - Guerreiro 5", full length (RESUMO keeps 99)
 
     // --- Load and derived values (load word: PersonagemRegras().carga).
     double multiplicadorCarga = 1;

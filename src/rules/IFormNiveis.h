@@ -28,6 +28,9 @@ public:
     virtual void SetNV(const QString &) = 0;     // EdtNV
     virtual void SetXP(const QString &) = 0;     // EdtXP
     virtual void SetNEP(const QString &) = 0;    // EdtNEP
+    virtual QString NEP() const { return QString(); } // EdtNEP's text
+    // BtnInfPen, the multiclass experience penalty's information button.
+    virtual void MostraInfPen(bool mostra) { (void)mostra; }
     virtual void SetDvTmp(const QString &texto) = 0; // CmbDvTmp item with that text
     // Six edits each, Strength to Charisma: EdtFor1.., EdtForOut.., EdtForNiv..
     virtual void SetIniciais(const QStringList &v) = 0;

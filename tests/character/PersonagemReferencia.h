@@ -100,7 +100,14 @@ struct NiveisLog : IFormNiveis {
     void SetAjuste(const QString &v) override { log << "EdtAjuste " + v; }
     void SetNV(const QString &v) override { log << "EdtNV " + v; }
     void SetXP(const QString &v) override { log << "EdtXP " + v; }
-    void SetNEP(const QString &v) override { log << "EdtNEP " + v; }
+    void SetNEP(const QString &v) override
+    {
+        log << "EdtNEP " + v;
+        nep = v;
+    }
+    QString NEP() const override { return nep; }
+    void MostraInfPen(bool m) override { log << QStringLiteral("BtnInfPen %1").arg(m); }
+    QString nep;
     void SetDvTmp(const QString &v) override { log << "CmbDvTmp " + v; }
     void SetIniciais(const QStringList &v) override { log << "EdtFor1.. " + v.join('|'); }
     void SetPermanentes(const QStringList &v) override { log << "EdtForOut.. " + v.join('|'); }

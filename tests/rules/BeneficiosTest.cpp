@@ -166,6 +166,33 @@ TEST_F(Beneficios, TakingBackAContribution)
     EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
 }
 
+// A fixed contribution that changed since the last recomputation (damaged armour) is
+// taken back before the new one is stored, so the larger old one does not stand.
+TEST_F(Beneficios, TakingBackAFixedContribution)
+{
+    struct Caso {
+        const char *nome;
+        QVector<Passo> passos;
+        const char *valor;
+        const char *org;
+    } casos[] = {
+        {"a lower value replaces a higher one", {{"BF", "ARD", "5", "ARD_1"}, {"BF-", "ARD", "0", "ARD_1"}, {"BF", "ARD", "3", "ARD_1"}},
+         "3", "ARD_1,"},
+        {"another origin stays", {{"BF", "ARD", "4", "A"}, {"BF", "ARD", "5", "ARD_1"}, {"BF-", "ARD", "0", "ARD_1"}}, "4",
+         "A,"},
+        {"the conditional row is not touched", {{"BC", "ARD", "6", "ARD_1"}, {"BF", "ARD", "2", "ARD_1"}, {"BF-", "ARD", "0", "ARD_1"}},
+         "0", ""},
+    };
+    for (const Caso &c : casos) {
+        sql("delete from beneficios");
+        aplica(c.passos);
+        EXPECT_EQ(s(valor("beneficios", "ARD", fixaCA)), c.valor) << c.nome;
+        EXPECT_EQ(s(valor("beneficios", "ORG", fixaCA)), c.org) << c.nome;
+    }
+    EXPECT_EQ(s(valor("beneficios", "ARD", condCA)), "6");
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+}
+
 // Whatever the order in which origins are taken back, the row is the one the remaining
 // contributions would have made alone.
 TEST_F(Beneficios, TakeBackInEveryOrderRestoresTheStatistic)
