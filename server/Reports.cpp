@@ -31,7 +31,7 @@ std::string Reports::listar(const Caller &c, bool pendentes)
         return conn->recordText("SELECT ID, DATA_REP, RESUMO FROM logins.report WHERE ID_USU = ? ORDER BY ID DESC",
                                 {Value(c.userId)});
     if (pendentes)
-        return conn->recordText("SELECT ID, DATA_REP, RESUMO FROM logins.report WHERE coalesce(DATA_RESP, 0) = 0"
+        return conn->recordText("SELECT ID, DATA_REP, RESUMO FROM logins.report WHERE DATA_RESP IS NULL"
                                 " ORDER BY ID DESC", {});
     return conn->recordText("SELECT ID, DATA_REP, RESUMO FROM logins.report ORDER BY ID DESC", {});
 }

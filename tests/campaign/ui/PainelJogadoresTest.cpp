@@ -233,7 +233,7 @@ TEST_F(PainelJogadoresTest, TheComposerWritesToThePickedUser)
     LimpaAvisos();
     f->BtnEnviarClick();
     EXPECT_EQ(Avisos(), "Mensagem Enviada!\nE-mail enviado com sucesso!");
-    EXPECT_EQ(QString::fromStdString(Db("SELECT MENSAGEM || '|' || LIDA || '|' || count(*) FROM logins.mensagem")),
+    EXPECT_EQ(QString::fromStdString(Db("SELECT max(MENSAGEM) || '|' || max(LIDA) || '|' || count(*) FROM logins.mensagem")),
               texto + "|0|1");
     EXPECT_EQ(test::takeMail(W().server, "jog1@example.com").size(), 1u);
     EXPECT_FALSE(f->isVisible());

@@ -109,6 +109,19 @@ protected:
         return world->server.insert("INSERT INTO campanha.itens (" + colunas + ") VALUES (" + valores + ")");
     }
     static std::string q(const std::string &sql) { return world->server.scalar(sql); }
+    // A row's columns joined by '|', each read on its own so numbers read as the records show them
+    // (2315, 12,5) whatever the engine prints for a REAL inside SQL text; NULL reads "n".
+    static std::string campos(const std::string &where, std::initializer_list<const char *> colunas)
+    {
+        std::string out;
+        for (const std::string col : colunas) {
+            std::string v = q("SELECT " + col + " FROM campanha.itens WHERE " + where);
+            if (v.empty() && q("SELECT count(*) FROM campanha.itens WHERE " + where + " AND " + col + " IS NULL") != "0")
+                v = "n";
+            out += (out.empty() ? "" : "|") + v;
+        }
+        return out;
+    }
     static std::string dinheiro(const std::string &per)
     {
         return q("SELECT printf('%.2f', COALESCE(SUM(CASE SOMA WHEN 'E' THEN VALOR WHEN 'S' THEN -VALOR END), 0))"
@@ -251,10 +264,9 @@ TEST_F(TabItensTest, SendingItemsAndMoneyWritesTheRowAsTyped)
     t->CmbPDJItm->setCurrentText(QStringLiteral("Bran"));
     t->EdtITMQDT->setText(QStringLiteral("2,5"));
     t->BtnEnviaITMClick();
-    EXPECT_EQ(q("SELECT ID_PER || '|' || COALESCE(ID_PER_MST,'n') || '|' || ORIGEM || '|' || COALESCE(SOMA,'n') || '|'"
-                " || PERCENTUAL || '|' || ITEM || '|' || IDENTIFICAR || '|' || QTDE || '|' || ATUAL || '|' || VALOR"
-                " FROM campanha.itens WHERE ID = " + world->s(anel)),
-              world->s(world->per2) + "|n|I|n|100.0|Lâmina, 'rúnica'|Espada Longa +1|1.0|1.0|5.0");
+    EXPECT_EQ(campos("ID = " + world->s(anel), {"ID_PER", "ID_PER_MST", "ORIGEM", "SOMA", "PERCENTUAL", "ITEM",
+                                                  "IDENTIFICAR", "QTDE", "ATUAL", "VALOR"}),
+              world->s(world->per2) + "|n|I|n|100|Lâmina, 'rúnica'|Espada Longa +1|1|1|5");
     EXPECT_TRUE(Avisos().contains(QStringLiteral("Item Enviado par ao Jogador: Bran")));
 
     // The fixed money rows carry id 0: deleting, taking or editing one writes and asks nothing.
@@ -315,16 +327,14 @@ TEST_F(TabItensTest, AddingAndCustomisingThroughTheOpeners)
     // A plain pick goes to the listed character, charged at the rules price.
     VerPersonagem(QStringLiteral("Aria"));
     t->BtnNewCstClick();
-    EXPECT_EQ(q("SELECT ITEM || '|' || VALOR || '|' || ORIGEM || SOMA || '|' || CUSTOM FROM campanha.itens WHERE ID_PER = " + p1()),
-              "Espada Longa +1|2315.0|CS|<BTP>1|");
+    EXPECT_EQ(campos("ID_PER = " + p1(), {"ITEM", "VALOR", "ORIGEM", "SOMA", "CUSTOM"}), "Espada Longa +1|2315|C|S|<BTP>1|");
     // A "*" pick waits for the timer, then the pricing form; the new item enters the stock as bought.
     customizar = true;
     Sessao().FormReady = true;
     t->BtnNewCstClick();
     EXPECT_TRUE(t->TCustom->isActive());
     t->TCustomTimer();
-    EXPECT_EQ(q("SELECT ITEM || '|' || ORIGEM || '|' || QTDE || '|' || CUSTOM FROM campanha.itens WHERE ID_PER = 0"),
-              "Flecha +1, \"certeira\"|C|1.0|<CST>1|");
+    EXPECT_EQ(campos("ID_PER = 0", {"ITEM", "ORIGEM", "QTDE", "CUSTOM"}), "Flecha +1, \"certeira\"|C|1|<CST>1|");
 
     // Customising a stack of 20 arrows keeps 20; given free, it charges nothing (and says so).
     const int64_t flechas = linha("ID_PER, ID_CMP, ID_ITEM, ITEM, VALOR, ORIGEM, QTDE, ATUAL, CLASSIFICACAO, CONSUMO",
@@ -337,9 +347,8 @@ TEST_F(TabItensTest, AddingAndCustomisingThroughTheOpeners)
     t->BtnCstClick();
     EXPECT_TRUE(Avisos().startsWith(QStringLiteral("## ATENÇÃO ##")));
     EXPECT_EQ(chamadas.last(), QStringLiteral("customizar:Edit:Flecha"));
-    EXPECT_EQ(q("SELECT ITEM || '|' || QTDE || '|' || ATUAL || '|' || ORIGEM || '|' || VALOR || '|' || CONSUMO"
-                " FROM campanha.itens WHERE ID = " + world->s(flechas)),
-              "Flecha +1, \"certeira\"|20.0|20.0|A|47.0|3");
+    EXPECT_EQ(campos("ID = " + world->s(flechas), {"ITEM", "QTDE", "ATUAL", "ORIGEM", "VALOR", "CONSUMO"}),
+              "Flecha +1, \"certeira\"|20|20|A|47|3");
     EXPECT_EQ(q("SELECT count(*) FROM campanha.itens WHERE ID_PER = " + world->s(world->per2)), "1");
     EXPECT_EQ(chamadas.first(), QStringLiteral("escolher: and Item like '%*%':Insert"));
 }
@@ -426,9 +435,8 @@ TEST_F(TabItensTest, EditPanelRefusesNonNumbersAndKeepsTheNameAsTyped)
     t->ChkFlutua->setChecked(true);
     t->BtnSalvItmClick();
     EXPECT_FALSE(t->PEdita->isVisibleTo(t));
-    EXPECT_EQ(q("SELECT ITEM || '|' || VALOR || '|' || QTDE || '|' || ATUAL || '|' || FLUTUA || '|' || CARGAS"
-                " FROM campanha.itens WHERE ID = " + world->s(espada)),
-              "Espada, \"a velha\"|12.5|1.0|0.0|1|50");
+    EXPECT_EQ(campos("ID = " + world->s(espada), {"ITEM", "VALOR", "QTDE", "ATUAL", "FLUTUA", "CARGAS"}),
+              "Espada, \"a velha\"|12,5|1|0|1|50");
 }
 
 TEST_F(TabItensTest, UndoingASaleFromTheList)
@@ -446,7 +454,7 @@ TEST_F(TabItensTest, UndoingASaleFromTheList)
     Clica(venda);
     t->BtnDesfazClick();
     EXPECT_EQ(Avisos(), QStringLiteral("Venda Desfeita"));
-    EXPECT_EQ(q("SELECT ATUAL || ORIGEM FROM campanha.itens WHERE ID = " + world->s(vendido)), "1.0C");
+    EXPECT_EQ(campos("ID = " + world->s(vendido), {"ATUAL", "ORIGEM"}), "1|C");
     EXPECT_EQ(q("SELECT count(*) FROM campanha.itens WHERE ID = " + world->s(venda)), "0");
     // Only all rows of a character show the undo.
     t->RbAtuais->setChecked(true);
