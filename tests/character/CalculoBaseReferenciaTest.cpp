@@ -10,15 +10,9 @@
 #include "TabelasRegras.h"
 #include "Talentos.h"
 
-using referencia::PersonagemReferencia;
+using referencia::ReferenciaSemFontes;
 
 namespace {
-
-class SemFontes : public IFontesSeparar {
-public:
-    QString Caracteristica(int, const QString &) override { return {}; }
-    QStringList NomesAtaque() override { return {}; }
-};
 
 struct FormsLog : IFormAcoes, IImagensFicha {
     QStringList &log;
@@ -46,23 +40,9 @@ struct NiveisCarregados : EdicoesNiveis {
     void MostraInfPen(bool m) override { log << QStringLiteral("BtnInfPen %1").arg(m); }
 };
 
-class BaseReferencia : public PersonagemReferencia, public ::testing::WithParamInterface<const char *> {
+class BaseReferencia : public ReferenciaSemFontes, public ::testing::WithParamInterface<const char *> {
 protected:
-    SemFontes fontes;
     FormsLog forms{chamadas};
-
-    void SetUp() override
-    {
-        PersonagemReferencia::SetUp();
-        if (IsSkipped())
-            return;
-        Uteis::FontesSeparar() = &fontes;
-    }
-    void TearDown() override
-    {
-        Uteis::FontesSeparar() = nullptr;
-        PersonagemReferencia::TearDown();
-    }
 
     // The fighter wears a damaged masterwork chainmail (rules item 122) and the wizard
     // keeps a cat familiar; the rest is as loaded.

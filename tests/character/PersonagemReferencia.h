@@ -27,6 +27,7 @@
 #include "FrmModulo.h"
 #include "Montagem.h"
 #include "Personagem.h"
+#include "SepararBeneficios.h"
 #include "Sessao.h"
 #include "Stores.h"
 
@@ -412,6 +413,31 @@ protected:
                               << "\n  actual:   " << b.value(i).toStdString();
                 return;
             }
+    }
+};
+
+// The gathering's outside sources (traits, attack names) answer nothing: the reference
+// characters carry none.
+class ReferenciaSemFontes : public PersonagemReferencia {
+protected:
+    class SemFontes : public IFontesSeparar {
+    public:
+        QString Caracteristica(int, const QString &) override { return {}; }
+        QStringList NomesAtaque() override { return {}; }
+    };
+    SemFontes fontes;
+
+    void SetUp() override
+    {
+        PersonagemReferencia::SetUp();
+        if (IsSkipped())
+            return;
+        Uteis::FontesSeparar() = &fontes;
+    }
+    void TearDown() override
+    {
+        Uteis::FontesSeparar() = nullptr;
+        PersonagemReferencia::TearDown();
     }
 };
 

@@ -8,33 +8,11 @@
 #include "SepararBeneficios.h"
 #include "TabelasRegras.h"
 
-using referencia::PersonagemReferencia;
+using referencia::ReferenciaSemFontes;
 
 namespace {
 
-class SemFontes : public IFontesSeparar {
-public:
-    QString Caracteristica(int, const QString &) override { return {}; }
-    QStringList NomesAtaque() override { return {}; }
-};
-
-class SepararReferencia : public PersonagemReferencia, public ::testing::WithParamInterface<const char *> {
-protected:
-    SemFontes fontes;
-
-    void SetUp() override
-    {
-        PersonagemReferencia::SetUp();
-        if (IsSkipped())
-            return;
-        Uteis::FontesSeparar() = &fontes;
-    }
-    void TearDown() override
-    {
-        Uteis::FontesSeparar() = nullptr;
-        PersonagemReferencia::TearDown();
-    }
-};
+class SepararReferencia : public ReferenciaSemFontes, public ::testing::WithParamInterface<const char *> {};
 
 }
 
