@@ -3,6 +3,7 @@
 // copy of the same character is refused the status line and sees none of its items.
 #include "World.h"
 
+#include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
 
 #include "CalculoBase.h"
@@ -43,34 +44,12 @@ protected:
                    "VALUES (" + w(world->per1) + ", " + w(world->cmp) +
                    ", 122, 'Cota d''Aria', 'Armadura Média', '||30|', '0', '')");
 
-        TFrmModulo::PastaBanco() = pasta.path();
+        clienteservidor::Liga(pasta.path(), srv.port());
         Uteis::RecriaModulo();
-        Sessao() = TSessao{};
-        Campanha() = TCampanha{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(srv.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
-        Uteis::ErrorBuffer().clear();
-        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-            [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
-                return Uteis::SelectRows(b, t, c, wh, l);
-            },
-            [](const QString &sql) { return Uteis::ServerExec(sql); },
-            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
-        Personagem::RegistraEstado();
-        Uteis::CreateStores();
         Uteis::Store(Uteis::Doc::Ficha).limpa();
         Uteis::LimpaPer();
     }
-    void TearDown() override
-    {
-        Uteis::SetDocumentStore(nullptr);
-        Uteis::LimpaPer();
-        Sessao() = TSessao{};
-        Campanha() = TCampanha{};
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        TFrmModulo::PastaBanco().clear();
-    }
+    void TearDown() override { clienteservidor::Desliga(); }
 
     static std::string w(int64_t id) { return std::to_string(id); }
     static std::string Resumo()

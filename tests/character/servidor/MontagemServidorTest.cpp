@@ -5,6 +5,7 @@
 // state as they were.
 #include "World.h"
 
+#include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
 
 #include "Campanha.h"
@@ -58,39 +59,17 @@ protected:
                 w(world->per1) + ", " + w(world->per2) + ")");
         srv.sql("UPDATE campanha.campanha SET CONFIGS = NULL");
 
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Campanha() = TCampanha{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(srv.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        clienteservidor::Liga(pasta.path(), srv.port());
         Sessao().vToken = QString::fromStdString(world->tJog1);
         Sessao().vID_USU = QString::number(world->jog1);
         Sessao().vUsuario = "Jogador Um";
-        Uteis::ErrorBuffer().clear();
-        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-            [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
-                return Uteis::SelectRows(b, t, c, wh, l);
-            },
-            [](const QString &sql) { return Uteis::ServerExec(sql); },
-            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
-        Personagem::RegistraEstado();
-        Uteis::CreateStores();
         for (auto d : {Uteis::Doc::Conf, Uteis::Doc::Ficha})
             Uteis::Store(d).limpa();
         Uteis::LimpaPer();
         s = Montagem::ServicosPadrao();
         s.GravaConfigLocal = [](const QString &, const QString &, const QString &) {};
     }
-    void TearDown() override
-    {
-        Uteis::SetDocumentStore(nullptr);
-        Uteis::LimpaPer();
-        Sessao() = TSessao{};
-        Campanha() = TCampanha{};
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        TFrmModulo::PastaBanco().clear();
-    }
+    void TearDown() override { clienteservidor::Desliga(); }
 
     static std::string w(int64_t id) { return std::to_string(id); }
     static int64_t Convite(int sit, int64_t usu)
