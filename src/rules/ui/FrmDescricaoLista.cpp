@@ -378,10 +378,12 @@ void TFrmDescricao::CriaPaginaLista()
     Lay17Escolher = nomeado(new QWidget(conteudo), "Lay17Escolher");
     auto *esc = new QHBoxLayout(Lay17Escolher);
     esc->setContentsMargins(0, 0, 0, 0);
-    BtnEscolher = nomeado(new QPushButton(Lay17Escolher), "BtnEscolher");
+    BtnEscolher = nomeado(new QPushButton(QStringLiteral("Selecionar"), Lay17Escolher), "BtnEscolher");
+    // The caption lives on the button itself; the label keeps the word for the handlers.
     LbEscolher = nomeado(new QLabel(QStringLiteral("Selecionar"), Lay17Escolher), "LbEscolher");
+    LbEscolher->hide();
     esc->addWidget(BtnEscolher);
-    esc->addWidget(LbEscolher, 1);
+    esc->addStretch(1);
     lista->addWidget(Lay17Escolher);
     LayRequisitos = nomeado(new QWidget(conteudo), "LayRequisitos");
     auto *req = new QHBoxLayout(LayRequisitos);
@@ -508,6 +510,7 @@ void TFrmDescricao::MostraLista()
 {
     LbEscolher->setText(vPedido.PickTargetForm() == QLatin1String("FrmLocais") ? QStringLiteral("Adicionar")
                                                                                : QStringLiteral("Selecionar"));
+    BtnEscolher->setText(LbEscolher->text());
     Grid->setColumnWidth(1, qMax(Grid->viewport()->width() - 20, 100));
     vMontando = true;
     for (QLineEdit *e : TabDescricoes->findChildren<QLineEdit *>())
@@ -572,8 +575,10 @@ void TFrmDescricao::PreparaEscolha()
     Lay02TPDesc->hide();
     LayRequisitos->setVisible(!ban);
     Lay17Escolher->show();
-    if (ban)
+    if (ban) {
         LbEscolher->setText(QStringLiteral("Banir"));
+        BtnEscolher->setText(LbEscolher->text());
+    }
     if (tipo < 0)
         return;
     if (armadura || vPedido.PickItemFilter.Contem(QStringLiteral("Escudo")) || tipo == Armas)
