@@ -247,16 +247,28 @@ private:
     }
 
     // Closes the connection of that address (any, when null) that has waited
-    // the longest without a request being handled.
+    // the longest without a request being handled. One whose next request has
+    // started to arrive is passed over: cutting it would lose a call the
+    // client has already sent.
     void cutOldest(const std::string *address)
     {
-        Conn *oldest = nullptr;
-        for (auto &[c, n] : m_conns)
-            if (!n.cut && !n.inRequest && (!address || n.address == *address)
-                && (!oldest || n.since < oldest->since))
-                oldest = &n;
-        if (oldest)
+        std::vector<const Conn *> arriving;
+        for (;;) {
+            Conn *oldest = nullptr;
+            for (auto &[c, n] : m_conns)
+                if (!n.cut && !n.inRequest && (!address || n.address == *address)
+                    && (!oldest || n.since < oldest->since)
+                    && std::find(arriving.begin(), arriving.end(), &n) == arriving.end())
+                    oldest = &n;
+            if (!oldest)
+                return;
+            if (bytesReceived(oldest->fd) > oldest->bytesWhenIdle) {
+                arriving.push_back(oldest);
+                continue;
+            }
             cut(*oldest);
+            return;
+        }
     }
 
     void tick()

@@ -616,8 +616,8 @@ int main(int argc, char **argv)
     {
         FILE *f = std::fopen((dir / "tavro-server.conf").c_str(), "w");
         std::fprintf(f, "argon2_ops = 1\nargon2_mem = 8192\nlogin_failures_before_delay = 1000000\n"
-                        "max_connections = %zu\n",
-                     total + 64);
+                        "max_connections = %zu\nmax_connections_per_address = %zu\n",
+                     total + 64, total + 64);
         if (engine == "postgres")
             std::fprintf(f, "storage = postgres\npg_conninfo = %s\n", pgConninfo.c_str());
         std::fclose(f);

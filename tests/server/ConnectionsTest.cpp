@@ -78,6 +78,30 @@ TEST(Connections, AnIdleSocketFloodIsCutWhileANormalCallAnswers)
     }
 }
 
+TEST(Connections, AFullCapPassesOverAConnectionWhoseNextCallIsArriving)
+{
+    Server server("max_connections_per_address = 3\nheader_timeout = 60\n");
+    const std::string call = "POST /datasnap/rest/TMetodos/GetSession HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n[]";
+    const std::string head = call.substr(0, call.find("Content-Length"));
+    // The connection idle the longest has finished a call...
+    const int busy = dial(server.port(), "127.0.0.3");
+    ASSERT_EQ(statusOf(exchange(busy, call)), 200);
+    Flood idle;
+    for (int i = 0; i < 2; ++i) {
+        idle.fds.push_back(dial(server.port(), "127.0.0.3"));
+        ASSERT_GE(idle.fds.back(), 0);
+    }
+    std::this_thread::sleep_for(100ms);
+    // ...and is sending its next one when a newcomer goes over the cap.
+    ASSERT_EQ(::send(busy, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
+    idle.fds.push_back(dial(server.port(), "127.0.0.3"));
+    EXPECT_EQ(idle.waitClosed(1, 3s), 1);
+    EXPECT_TRUE(closedByPeer(idle.fds[0]));
+    EXPECT_FALSE(closedByPeer(busy));
+    EXPECT_EQ(statusOf(test::exchange(busy, call.substr(head.size()))), 200);
+    ::close(busy);
+}
+
 TEST(Connections, TheRequestHeaderHasADeadlineButAnIdleKeepAliveConnectionStays)
 {
     Server server("header_timeout = 2\n");
