@@ -1302,8 +1302,12 @@ public:
     // A written key column's value becomes a whole number or null.
     std::string keyed(const std::string &col, const Expr &e)
     {
-        if (!Contains(m_table.policy.keys, col))
+        if (!Contains(m_table.policy.keys, col)) {
+            // A typed text goes into a number column as Gravar writes it.
+            if (e.literal && e.param >= 0)
+                m_out.params[std::size_t(e.param)] = numberFor(col, e.value);
             return e.sql;
+        }
         if (!e.literal)
             Refuse("Valor inválido para a coluna " + col + ": deve ser um número inteiro.");
         const Value v = KeyValue(col, e.value);

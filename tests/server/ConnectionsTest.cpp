@@ -88,6 +88,8 @@ TEST(Connections, AFullCapPassesOverAConnectionWhoseNextCallIsArriving)
     ASSERT_EQ(statusOf(exchange(busy, call)), 200);
     Flood idle;
     for (int i = 0; i < 2; ++i) {
+        // Apart, so the server's threads take them in this order.
+        std::this_thread::sleep_for(100ms);
         idle.fds.push_back(dial(server.port(), "127.0.0.3"));
         ASSERT_GE(idle.fds.back(), 0);
     }

@@ -166,6 +166,16 @@ TEST_F(SqlGateGrammar, GravarReadsNumberColumnsAsNumbersOnEveryEngine)
         EXPECT_NE(o.error.find("deve ser um número"), std::string::npos) << bad << ": " << o.error;
     }
     EXPECT_EQ(scalar(row30 + "QTDE = 3 AND VALOR = -0.25"), "1");
+    // A text typed into an Exec's SET or VALUES is read the same way.
+    EXPECT_EQ(write(gate->exec(User(2), "update campanha.itens set VALOR = '2,5', QTDE = '' where ID = 30")), "changed 1");
+    EXPECT_EQ(scalar(row30 + "QTDE IS NULL AND VALOR = 2.5"), "1");
+    for (const char *bad : {"update campanha.itens set QTDE = 'x' where ID = 30",
+                            "update campanha.itens set VALOR = '1 0' where ID = 30"}) {
+        const auto o = gate->exec(User(2), bad);
+        EXPECT_FALSE(o.ok) << bad;
+        EXPECT_NE(o.error.find("deve ser um número"), std::string::npos) << bad << ": " << o.error;
+    }
+    EXPECT_EQ(scalar(row30 + "QTDE IS NULL AND VALOR = 2.5"), "1");
 }
 
 TEST_F(SqlGateGrammar, LongListsFromCommaLists)
