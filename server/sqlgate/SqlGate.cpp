@@ -391,6 +391,15 @@ public:
         return !v.empty() && ec == std::errc() && p == e;
     }
     static std::string asInt(const std::string &sql) { return "CAST(" + sql + " AS integer)"; }
+    // PostgreSQL: a real as the record text writes one, 15 significant
+    // digits, no exponent, a decimal comma.
+    std::string realAsRecordText(const std::string &sql)
+    {
+        const std::string n = "CAST(" + sql + " AS numeric)";
+        return "(CASE WHEN " + n + " = 0 THEN " + param(Value::Text("0")) + " ELSE replace(CAST(trim_scale(round(" + n +
+               ", 14 - CAST(floor(log(abs(" + n + "))) AS integer))) AS text), " + param(Value::Text(".")) + ", " +
+               param(Value::Text(",")) + ") END)";
+    }
     // A number's integer part, cut toward zero as SQLite converts a real to an integer.
     static std::string truncInt(const std::string &sql)
     {
@@ -898,18 +907,23 @@ public:
             // one kind: a text among numbers makes every value its text.
             if (pg()) {
                 bool text = false, number = false;
+                std::vector<bool> real;
                 for (const Expr &x : a) {
+                    const Value *lit = x.literal && x.param >= 0 ? &m_out.params[std::size_t(x.param)] : nullptr;
                     const std::string k = !x.column.empty() ? m_catalog.columnType(m_table.schema, m_table.table, x.column)
-                                          : !x.literal || x.param < 0 ? std::string()
-                                          : m_out.params[std::size_t(x.param)].type != Value::Type::Text ? "integer"
-                                          : numeric(m_out.params[std::size_t(x.param)].text) ? std::string()
-                                                                                             : "text";
+                                          : !lit ? std::string()
+                                          : lit->type == Value::Type::Real ? "real"
+                                          : lit->type != Value::Type::Text ? "integer"
+                                          : numeric(lit->text) ? std::string()
+                                                               : "text";
                     text = text || k == "text" || k == "datetime";
                     number = number || k == "integer" || k == "real";
+                    real.push_back(k == "real");
                 }
+                // A real becomes the text the record would have shown for it.
                 if (text && number)
-                    for (Expr &x : a)
-                        x.sql = asText(x.sql);
+                    for (std::size_t i = 0; i < a.size(); ++i)
+                        a[i].sql = real[i] ? realAsRecordText(a[i].sql) : asText(a[i].sql);
             }
             return plain("coalesce(" + join(a) + ")");
         }

@@ -135,6 +135,8 @@ TEST_F(EngineParity, EveryConstructAnswersTheSameRecordText)
         // functions
         {"COALESCE(RESUMO, 'sem'), LEFT(NOME, 2), UPPER(NOME), LOWER(NOME), LENGTH(NOME)", "personagem", "ORDER BY ID", ""},
         {"CONCAT(NOME, '-', ID), IFNULL(NOME, ID)", "personagem", "ORDER BY ID", ""},
+        {"COALESCE(NOTA, VALOR), IFNULL(NOTA, QTDE), COALESCE(NOTA, 2.5), COALESCE(NULL, VALOR, ITEM)", "itens",
+         "ORDER BY ID", ""},
         {"ROUND(VALOR, 1), ROUND(QTDE), ABS(VALOR), INSTR(ITEM, 'a'), REPLACE(ITEM, 'a', 'o'), TRIM(NOTA),"
          " SUBSTR(ITEM, 2, 3), SUBSTRING(ITEM, 3)", "itens", "ORDER BY ID", ""},
         // starts below 1 count from the end, negative lengths take what comes before, nulls stay null
