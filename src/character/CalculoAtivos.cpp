@@ -342,7 +342,15 @@ void Iniciativa(TExecucaoAtivos &run)
 void Deslocamento(TExecucaoAtivos &run)
 {
     TPersonagemRegras &r = PersonagemRegras();
+    TEstadoPersonagem &e = EstadoPersonagem();
+    // The load rule maps a speed to a lower one; applied to its own result it would lower
+    // it again at every run. Each run reads, and lowers, the speeds as they were before it.
+    QStringList semCarga = r.movimento.value(LinhaMovimento::Fixo);
+    if (!e.deslocamentoComCarga.isEmpty() && semCarga == e.deslocamentoComCarga)
+        semCarga = e.deslocamentoSemCarga;
     auto celula = [&](int linha, int coluna, double padrao = 0) {
+        if (linha == LinhaMovimento::Fixo)
+            return RealOu(semCarga.value(coluna), padrao);
         return linha < r.movimento.size() ? RealOu(r.movimento[linha].value(coluna), padrao) : padrao;
     };
     double terrestre = celula(LinhaMovimento::Fixo, 0, 9) + celula(LinhaMovimento::Condicional, 0);
@@ -357,8 +365,12 @@ void Deslocamento(TExecucaoAtivos &run)
     if (run.nivelMonge > 2 && run.carga == QLatin1String("Leve") && EstadoBeneficios().classeArmadura.isEmpty())
         terrestre += 3 * (run.nivelMonge / 3);
 
-    if (EstadoPersonagem().fichaAlterada)
+    if (e.fichaAlterada && r.movimento.size() > LinhaMovimento::Fixo) {
+        r.movimento[LinhaMovimento::Fixo] = semCarga;
         Uteis::RacialSpeedRule(QStringLiteral("P"));
+        e.deslocamentoSemCarga = semCarga;
+        e.deslocamentoComCarga = r.movimento[LinhaMovimento::Fixo];
+    }
 
     QString texto;
     if (terrestre > 0)
@@ -372,7 +384,7 @@ void Deslocamento(TExecucaoAtivos &run)
     };
     modo(celula(2, 1), celula(3, 1), QStringLiteral("N"));
     modo(celula(2, 2), celula(3, 2), QStringLiteral("L"));
-    modo(celula(2, 3), celula(3, 3), r.movimento.size() > 2 ? r.movimento[2].value(4) : QString());
+    modo(celula(2, 3), celula(3, 3), semCarga.value(4));
     modo(celula(6, 1), celula(6, 2), QStringLiteral("E"));
     Imprime(run, QStringLiteral("Deslocamento"), texto);
 }

@@ -409,6 +409,31 @@ TEST_F(CalculoAtivos_, SpeedOfMonksLoadsArmourAndOtherModes)
     }
 }
 
+TEST_F(CalculoAtivos_, LoadLowersTheSpeedsOncePerRunNotAgainAndAgain)
+{
+    Tabela &mov = PersonagemRegras().movimento;
+    mov[LinhaMovimento::Fixo][0] = QStringLiteral("9");
+    mov[LinhaMovimento::Fixo][1] = QStringLiteral("6");
+    PersonagemRegras().registroRaca = QStringLiteral("<RACIAL>Humano</RACIAL>");
+    equipamento.peso = 20; // medium
+    for (int vez = 1; vez <= 2; ++vez) {
+        roda();
+        EXPECT_EQ(imp("Deslocamento"), "9 m (6 quadrados)(Reduzido), natação 6 m") << vez;
+        EXPECT_EQ(mov[LinhaMovimento::Fixo].mid(0, 2), QStringList({"6", "4,5"})) << vez;
+    }
+    // A light run reads the same speeds and leaves the lowered ones in place.
+    EstadoPersonagem().fichaAlterada = false;
+    roda();
+    EXPECT_EQ(imp("Deslocamento"), "9 m (6 quadrados)(Reduzido), natação 6 m");
+    EXPECT_EQ(mov[LinhaMovimento::Fixo][0], "6");
+    // Back to a light load: the full speeds again.
+    EstadoPersonagem().fichaAlterada = true;
+    equipamento.peso = 1;
+    roda();
+    EXPECT_EQ(imp("Deslocamento"), "9 m (6 quadrados), natação 6 m");
+    EXPECT_EQ(mov[LinhaMovimento::Fixo][0], "9");
+}
+
 TEST_F(CalculoAtivos_, ArmourClassTouchFlatFootedAndDescription)
 {
     struct Caso {
