@@ -358,6 +358,36 @@ std::string ItensRule(const RowView &v)
     return "(" + mestre + ") OR (" + dono + ")";
 }
 
+// --- active effects -----------------------------------------------------------
+
+// The owner keys ("PDJ_" + id) of the caller's characters, as a sub-select.
+std::string OwnCharacterKeys(const RowView &v)
+{
+    return "(SELECT CAST(" + v.text("PDJ_") + " AS TEXT) || CAST(\"ID\" AS TEXT) FROM \"campanha\".\"personagem\"" +
+           " WHERE \"ID_USU\" = " + v.user + ")";
+}
+
+// Read by the members of the row's campaign; out of any campaign only by the owner of
+// the character its TIPO names.
+std::string AtivosReadable(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    return "(CASE WHEN COALESCE(" + v.before("ID_CMP") + ",0) = 0 THEN " + v.before("TIPO") + " IN " +
+           OwnCharacterKeys(v) + " ELSE " + v.before("ID_CMP") + " IN " + Members(v) + " END)";
+}
+
+// Written by the master of the row's campaign, and by a player for his own characters'
+// rows, in a campaign he belongs to or in none.
+std::string AtivosRule(const RowView &v)
+{
+    auto at = [&](const std::function<std::string(std::string_view)> &col) {
+        return "(" + col("ID_CMP") + " IN " + Mastered(v) + " OR (" + col("TIPO") + " IN " + OwnCharacterKeys(v) +
+               " AND (COALESCE(" + col("ID_CMP") + ",0) = 0 OR " + col("ID_CMP") + " IN " + Members(v) + ")))";
+    };
+    return Split(v, at(v.before), at(v.after));
+}
+
 // --- accounts -----------------------------------------------------------------
 
 // Every user reads the names (ID, USUARIO) shown in lists and whether a user
@@ -569,8 +599,15 @@ const std::map<std::string, Entry> &Entries()
              p.writes = Kinds(kAnyWrite);
              p.rule = ItensRule;
          }},
+        // Active effects, by owner key (TIPO).
+        {"campanha.ativos", [](TablePolicy &p) {
+             p.keys = {"ID_CMP", "ID_PER"};
+             p.readable = AtivosReadable;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = AtivosRule;
+         }},
         // A character's rows: in a campaign its members', outside its owner's.
-        {"campanha.ativos", nullptr}, {"campanha.tokens", nullptr},
+        {"campanha.tokens", nullptr},
         {"campanha.magias", nullptr}, {"campanha.titulo", nullptr},
         // A campaign's rows with no owner: out of any campaign nobody's.
         {"campanha.alvos", nullptr}, {"campanha.quiz", nullptr},

@@ -244,6 +244,10 @@ struct TEstadoPersonagem {
     int bonusConhecimento = 0;
     int valorPoder = 0;
     int iniciativa = 0;
+    // The current speeds (movement row 2) before the last full recalculation lowered them
+    // for the load, and as it left them: the next run starts again from the first.
+    QStringList deslocamentoSemCarga;
+    QStringList deslocamentoComCarga;
 
     // --- Changed by the benefit interpreter.
     QString magiasConcedidas;  // spell ids, sorted comma list

@@ -120,8 +120,8 @@ TEST_F(SqlGateGrammar, ExecWritesOneStatementOfTheThreeKinds)
               "changed 1");
     EXPECT_EQ(scalar("SELECT ITEM FROM campanha.itens WHERE ID = 30"), "Espada Flamejante");
     // MySQL's VALUE, mixed-case schema, accented text and a trailing semicolon.
-    EXPECT_EQ(write(gate->exec(User(2), "Insert into Campanha.Ativos (ID_PER,ID_CMP,ACAO,BENEFICIOS) value "
-                                        "(20,10,'Fúria','<FOR>+4|');")),
+    EXPECT_EQ(write(gate->exec(User(2), "Insert into Campanha.Ativos (ID_PER,ID_CMP,TIPO,ACAO,BENEFICIOS) value "
+                                        "(20,10,'PDJ_20','Fúria','<FOR>+4|');")),
               "changed 1");
     EXPECT_EQ(scalar("SELECT BENEFICIOS FROM campanha.ativos WHERE ACAO = 'Fúria'"), "<FOR>+4|");
     EXPECT_EQ(write(gate->exec(User(2), "Insert into logins.report (ID_USU,DATA_REP,RESUMO,TIPO,FORM,RELATO) value "

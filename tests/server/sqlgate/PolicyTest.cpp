@@ -38,8 +38,8 @@ TEST_F(SqlGatePolicy, CampaignRowsAreWrittenOnlyByItsMembers)
         // Out of any campaign, a character's rows belong to the character's owner (23 is user 2's).
         {3, "update campanha.itens set QTDE = 2 where ID = 32", "changed 0"},
         {2, "update campanha.itens set QTDE = 2 where ID = 32", "changed 1"},
-        {3, "insert into campanha.ativos (ID_PER, ID_CMP, ACAO) values (22, 0, 'x')", "changed 1"},
-        {3, "insert into campanha.ativos (ID_PER, ID_CMP, ACAO) values (23, 0, 'x')", "denied"},
+        {3, "insert into campanha.ativos (ID_PER, ID_CMP, TIPO, ACAO) values (22, 0, 'PDJ_22', 'x')", "changed 1"},
+        {3, "insert into campanha.ativos (ID_PER, ID_CMP, TIPO, ACAO) values (23, 0, 'PDJ_23', 'x')", "denied"},
         {2, "update campanha.itens set ID_CMP = 0, ID_PER = 22 where ID = 30", "changed 0"},
         // Out of any campaign, a row with neither character nor user belongs to nobody.
         {3, "insert into campanha.alvos (ID_CMP, DADOS) values (0, 'x')", "denied"},
