@@ -491,6 +491,68 @@ INSERT INTO guarda_{tabela} SELECT count(*) FROM {tabela} e
 DROP TABLE guarda_{tabela};"""
 
 
+# Starting kits of the base classes: catalogue ids with their quantity, and the spare money
+# ("<POK>" least|most) rolled on top. Kit price plus the most spare money stays within the
+# average of the class's starting gold ("<PO>").
+MOCHILA = [(137, 1), (140, 1), (158, 1), (201, 1), (186, 4), (199, 3), (184, 1)]
+PALADINO = ([(72, 1), (121, 1), (132, 1), (52, 1), (220, 1)] + MOCHILA, (10, 40))
+KITS = {
+    1: ('Bárbaro', [(84, 1), (57, 4), (117, 1), (239, 1)] + MOCHILA, (10, 40)),
+    2: ('Bardo', [(75, 1), (55, 1), (54, 1), (117, 1), (224, 1)] + MOCHILA, (5, 20)),
+    3: ('Clérigo', [(47, 1), (121, 1), (131, 1), (55, 1), (54, 1), (220, 1)] + MOCHILA, (2, 10)),
+    4: ('Druida', [(45, 1), (58, 1), (129, 1), (117, 1)] + MOCHILA, (5, 20)),
+    5: ('Feiticeiro', [(49, 1), (55, 1), (54, 1), (227, 1)] + MOCHILA, (5, 20)),
+    6: ('Guerreiro', [(72, 1), (121, 1), (132, 1), (95, 1), (94, 1)] + MOCHILA, (5, 20)),
+    7: ('Ladino', [(69, 1), (95, 1), (94, 1), (117, 1), (41, 1), (229, 1)] + MOCHILA, (10, 30)),
+    8: ('Mago', [(51, 1), (55, 1), (54, 1), (41, 1), (228, 1), (227, 1)] + MOCHILA, (2, 8)),
+    9: ('Monge', [(58, 1), (115, 1), (240, 1), (137, 1), (201, 1), (186, 2)], (1, 2)),
+    10: ('Paladino',) + PALADINO,
+    11: ('Ranger', [(72, 1), (69, 1), (93, 1), (94, 1), (117, 1)] + MOCHILA, (5, 25)),
+    16: ('Mercenário', [(48, 1), (117, 1), (129, 1), (55, 1), (54, 1)] + MOCHILA, (2, 10)),
+    17: ('Espadachim', [(75, 1), (41, 1), (117, 1), (237, 1)] + MOCHILA, (20, 60)),
+    21: ('Mago de Guerra', [(55, 1), (54, 1), (44, 1), (117, 1), (227, 1)] + MOCHILA, (10, 30)),
+    22: ('Ninja', [(69, 1), (115, 1), (229, 1), (239, 1)] + MOCHILA, (10, 50)),
+    24: ('Paladino da Liberdade',) + PALADINO,
+    27: ('Caçador Selvagem', [(95, 1), (94, 1), (52, 1), (117, 1)] + MOCHILA, (10, 40)),
+    30: ('Alma Favorecida', [(47, 1), (121, 1), (131, 1), (55, 1), (54, 1)] + MOCHILA, (2, 10)),
+    31: ('Curandeiro', [(65, 1), (117, 1), (218, 1), (220, 1)] + MOCHILA, (5, 25)),
+    51: ('Psion', [(55, 1), (54, 1), (41, 1), (244, 1)] + MOCHILA, (5, 20)),
+    52: ('Guerreiro Psíquico', [(72, 1), (121, 1), (131, 1), (55, 1), (54, 1)] + MOCHILA, (2, 8)),
+    53: ('Lâmina da Alma', [(119, 1), (129, 1)] + MOCHILA, (2, 10)),
+    54: ('Desvairado', [(49, 1), (55, 1), (54, 1), (117, 1)] + MOCHILA, (10, 40)),
+    143: ('Lutador de Arena', [(70, 1), (131, 1), (118, 1), (114, 1)] + MOCHILA, (10, 30)),
+    409: ('Xamã Espiritual', [(52, 1), (129, 1), (120, 1)] + MOCHILA, (20, 70)),
+    424: ('Paladino da Tirania',) + PALADINO,
+    426: ('Cruzado', [(47, 1), (121, 1), (132, 1), (55, 1), (54, 1)] + MOCHILA, (5, 20)),
+    427: ('Lâmina de Guerra', [(72, 1), (119, 1), (57, 3)] + MOCHILA, (5, 20)),
+    428: ('Sábio da Espada', [(76, 1), (117, 1), (95, 1), (94, 1)] + MOCHILA, (10, 30)),
+    485: ('Pugilista', [(40, 1), (117, 1)] + MOCHILA, (10, 50)),
+}
+
+
+def kits(db, out):
+    valor = dict(db.execute('select ID, coalesce(VALOR, 0) from item'))
+    linhas = []
+    for cid, (nome, itens, (menor, maior)) in sorted(KITS.items()):
+        row = db.execute('select CLASSE, INICIAL from classe where ID = ?', (cid,)).fetchone()
+        if not row or row[0] != nome:
+            raise SystemExit(f'class {cid}: expected {nome!r}')
+        po = re.search(r'<PO>(\d+)\|(\d+)</PO>', row[1] or '')
+        media = (int(po.group(1)) + int(po.group(2))) / 2
+        total = sum(valor[i] * q for i, q in itens) + maior
+        if total > media:
+            raise SystemExit(f'{nome}: kit {total} above the average {media}')
+        itm = ','.join(f'{i}[{q}]' if q > 1 else str(i) for i, q in itens)
+        linhas.append((cid, nome, f'<POK>{menor}|{maior}</POK><ITM>{itm}</ITM>'))
+    out.append('CREATE TEMP TABLE kit_classe (ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, KIT TEXT NOT NULL);')
+    out.append('INSERT INTO kit_classe (ID, NOME, KIT) VALUES\n' +
+               ',\n'.join(f'({a},{lit(b)},{lit(c)})' for a, b, c in linhas) + ';')
+    out.append(GUARD.format(tabela='kit_classe', alvo='classe', nome='CLASSE'))
+    out.append('UPDATE classe SET INICIAL = coalesce(INICIAL, \'\') || (SELECT KIT FROM kit_classe k WHERE k.ID = classe.ID)\n'
+               ' WHERE ID IN (SELECT ID FROM kit_classe);')
+    out.append('DROP TABLE kit_classe;')
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--srd', default='/work/shared/srd')
@@ -508,6 +570,11 @@ def main():
         f.write(HEADER_ITENS)
         f.write('\n\n'.join(out) + '\n')
     out = []
+    kits(db, out)
+    with open(os.path.join(ROWS, '94-kits-iniciais.sql'), 'w', encoding='utf-8', newline='\n') as f:
+        f.write(HEADER_KITS)
+        f.write('\n\n'.join(out) + '\n')
+    out = []
     magias_tabela.escreve(db, out, lit, GUARD)
     with open(os.path.join(ROWS, '94-magias-efeitos.sql'), 'w', encoding='utf-8', newline='\n') as f:
         f.write(HEADER_MAGIAS)
@@ -516,6 +583,12 @@ def main():
 
 HEADER_ITENS = """-- What items, item abilities and special materials do: body slots, benefit strings and how far
 -- the program applies them (AUTOMACAO: 0 fully, 1 partly, 2 by hand).
+-- Written by tools/regras/efeitos.py; change the script and run it again.
+
+"""
+HEADER_KITS = """-- Starting kits of the base classes: mundane weapons, armour and gear by catalogue id
+-- ("<ITM>", a quantity in brackets) and the spare money rolled with them ("<POK>"), priced
+-- within the average starting gold of the class.
 -- Written by tools/regras/efeitos.py; change the script and run it again.
 
 """
