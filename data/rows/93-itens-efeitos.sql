@@ -511,10 +511,10 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (503,'Bastão Víbora','Off',NULL,2,NULL),
 (504,'Bastão do Definhamento','Off',NULL,2,NULL),
 (505,'Bastão das Maravilhas','Off',NULL,2,NULL),
-(506,'Bastão do Poder Senhorial (Machado de Batalha)','Off',NULL,2,NULL),
-(507,'Bastão do Poder Senhorial (Espada Longa Flamejante)','Off',NULL,2,NULL),
-(508,'Bastão do Poder Senhorial (Lança Longa)','Off',NULL,2,NULL),
-(509,'Bastão do Poder Senhorial (Lança Curta)','Off',NULL,2,NULL),
+(506,'Bastão do Poder Senhorial (Machado de Batalha)','Off',NULL,0,NULL),
+(507,'Bastão do Poder Senhorial (Espada Longa Flamejante)','Off',NULL,0,NULL),
+(508,'Bastão do Poder Senhorial (Lança Longa)','Off',NULL,0,NULL),
+(509,'Bastão do Poder Senhorial (Lança Curta)','Off',NULL,0,NULL),
 (519,'Nekode','Off','<BF><BTP>21|<PRC>28[2]|<ALV>0|',0,NULL),
 (523,'Cajado da Abjuração','Off',NULL,2,NULL),
 (524,'Cajado do Encanto','Off',NULL,2,NULL),
@@ -1652,8 +1652,8 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1645,'Manual da Rapidez de Ação +5','Off',NULL,2,NULL),
 (1646,'Pigmentos Maravilhosos','Off',NULL,2,NULL),
 (1647,'Máscara da Caveira','Olhos',NULL,2,NULL),
-(1648,'Picareta dos Titãs','Off',NULL,2,NULL),
-(1649,'Malho dos Titãs','Off',NULL,2,NULL),
+(1648,'Picareta dos Titãs','Off',NULL,0,NULL),
+(1649,'Malho dos Titãs','Off',NULL,0,NULL),
 (1650,'Medalhão dos Pensamentos','Pescoço',NULL,2,NULL),
 (1651,'Espelho Aprisionador','Off',NULL,2,NULL),
 (1652,'Espelho da Proeza Mental','Off',NULL,2,NULL),
@@ -1780,7 +1780,7 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1773,'Espada da Fúria Berserker','Off',NULL,2,NULL),
 (1774,'Grimório Vazio','Off',NULL,2,NULL),
 (1775,'Colar de Bolas de Fogo (Fio)','Off',NULL,2,NULL),
-(1776,'Shuriken +5 do Manto das Estrelas','Off',NULL,2,NULL),
+(1776,'Shuriken +5 do Manto das Estrelas','Off',NULL,0,NULL),
 (1777,'Livro das Magias Infinitas','Off',NULL,2,NULL),
 (1778,'Baralho das Múltiplas Coisas','Off',NULL,2,NULL),
 (1779,'Martelo dos Trovões','Off',NULL,2,NULL),
@@ -1862,6 +1862,34 @@ UPDATE item SET ESPACO = (SELECT ESPACO FROM efeito_item e WHERE e.ID = item.ID)
  WHERE ID IN (SELECT ID FROM efeito_item);
 
 DROP TABLE efeito_item;
+
+-- Magic weapons and armour of the catalogue keep their enhancement in MAGICO (never as a
+-- string, which would reach every attack), their abilities in HABILIDADES.
+
+CREATE TEMP TABLE magico_item (ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, MAGICO INTEGER, HABILIDADES TEXT, MATERIAL INTEGER);
+
+INSERT INTO magico_item (ID, NOME, MAGICO, HABILIDADES, MATERIAL) VALUES
+(506,'Bastão do Poder Senhorial (Machado de Batalha)',4,NULL,NULL),
+(507,'Bastão do Poder Senhorial (Espada Longa Flamejante)',1,'8',NULL),
+(508,'Bastão do Poder Senhorial (Lança Longa)',3,NULL,NULL),
+(509,'Bastão do Poder Senhorial (Lança Curta)',3,NULL,NULL),
+(1648,'Picareta dos Titãs',3,NULL,NULL),
+(1649,'Malho dos Titãs',3,NULL,NULL),
+(1776,'Shuriken +5 do Manto das Estrelas',5,NULL,NULL),
+(1359,'Armadura de Couro de Rinoceronte',2,NULL,82);
+
+-- Every row must still be where it was when this file was written.
+CREATE TEMP TABLE guarda_magico_item (FALTAM INTEGER CHECK (FALTAM = 0));
+INSERT INTO guarda_magico_item SELECT count(*) FROM magico_item e
+ WHERE NOT EXISTS (SELECT 1 FROM item WHERE item.ID = e.ID AND item.ITEM = e.NOME);
+DROP TABLE guarda_magico_item;
+
+UPDATE item SET MAGICO = (SELECT MAGICO FROM magico_item m WHERE m.ID = item.ID),
+                HABILIDADES = coalesce((SELECT HABILIDADES FROM magico_item m WHERE m.ID = item.ID), HABILIDADES),
+                MATERIAL = coalesce((SELECT MATERIAL FROM magico_item m WHERE m.ID = item.ID), MATERIAL)
+ WHERE ID IN (SELECT ID FROM magico_item);
+
+DROP TABLE magico_item;
 
 -- Abilities: keen moves to the id the attack reads; the shield ability it displaces takes
 -- its old id. Both found by name and kind, so a changed import stops the build.

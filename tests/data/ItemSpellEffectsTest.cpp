@@ -37,6 +37,13 @@ const SemTexto kMotor[] = {
     {"item", 2188, "turning"},
     {"item", 1796, "armour accessory"},
     {"item", 1973, "armour accessory"},
+    {"item", 506, "enhancement in MAGICO"},
+    {"item", 507, "enhancement in MAGICO, flaming in HABILIDADES"},
+    {"item", 508, "enhancement in MAGICO"},
+    {"item", 509, "enhancement in MAGICO"},
+    {"item", 1648, "enhancement in MAGICO"},
+    {"item", 1649, "enhancement in MAGICO"},
+    {"item", 1776, "enhancement in MAGICO"},
     {"habilidades", 77, "keen: the attack reads ability 77"},
     {"habilidades", 45, "shield kept for two-handed attacks"},
     {"habilidades", 138, "weapon size profile"},
@@ -311,6 +318,10 @@ TEST_F(ItemSpellEffects, AbilityAndMaterialIdsHoldWhatTheEnginesExpect)
     const std::string mitral = one("select PRECO from materiais where ID = 5");
     for (const char *parte : {"|FA10|", "|PA3|", "|MD02|"})
         EXPECT_NE(mitral.find(parte), std::string::npos) << parte << " in " << mitral;
+    // Catalogue magic weapons keep their enhancement in MAGICO and their abilities in HABILIDADES.
+    EXPECT_EQ(rows("select MAGICO, HABILIDADES, coalesce(BENEFICIOS,'') from item where ID = 507"),
+              (Rows{{"1", "8", ""}}));
+    EXPECT_EQ(rows("select MAGICO, MATERIAL from item where ID = 1359"), (Rows{{"2", "82"}}));
     // Adamantine armour reduces damage by its weight class.
     EXPECT_EQ(one("select BENEFICIOS from materiais where ID = 1"), "<ARDL><RD>1/-|;<ARDM><RD>2/-|;<ARDP><RD>3/-|;");
 }

@@ -287,7 +287,21 @@ ELIXIR = {
 
 # Items whose effect the engines apply by id (monk belts, turning, armour accessories,
 # metamagic rods, luck blades...): no string, and nothing left to the player.
-ENGINE_ITEMS = {435, 3062, 1837, 345, 1170, 1611, 3513, 3476, 3477, 2771, 1100, 1065, 1731, 2188, 1796, 1973,
+# Catalogue weapons and armour that are magic or of a special material: the attack and armour
+# code read MAGICO, HABILIDADES and MATERIAL themselves (id, name guard, MAGICO, HABILIDADES,
+# MATERIAL).
+CATALOGUE_MAGIC = [
+    (506, 'Bastão do Poder Senhorial (Machado de Batalha)', 4, None, None),
+    (507, 'Bastão do Poder Senhorial (Espada Longa Flamejante)', 1, '8', None),
+    (508, 'Bastão do Poder Senhorial (Lança Longa)', 3, None, None),
+    (509, 'Bastão do Poder Senhorial (Lança Curta)', 3, None, None),
+    (1648, 'Picareta dos Titãs', 3, None, None),
+    (1649, 'Malho dos Titãs', 3, None, None),
+    (1776, 'Shuriken +5 do Manto das Estrelas', 5, None, None),
+    (1359, 'Armadura de Couro de Rinoceronte', 2, None, 82),
+]
+
+ENGINE_ITEMS = {id for id, *_ in CATALOGUE_MAGIC} | {435, 3062, 1837, 345, 1170, 1611, 3513, 3476, 3477, 2771, 1100, 1065, 1731, 2188, 1796, 1973,
                 1359, 834, 835, 836, 837} | set(range(1486, 1516))
 
 
@@ -372,6 +386,18 @@ def items(db, pcg, spells_by_name, out):
                '                                         CLASSIFICACAO)\n'
                ' WHERE ID IN (SELECT ID FROM efeito_item);')
     out.append('DROP TABLE efeito_item;')
+    out.append('-- Magic weapons and armour of the catalogue keep their enhancement in MAGICO (never as a\n'
+               '-- string, which would reach every attack), their abilities in HABILIDADES.')
+    out.append('CREATE TEMP TABLE magico_item (ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, MAGICO INTEGER, '
+               'HABILIDADES TEXT, MATERIAL INTEGER);')
+    out.append('INSERT INTO magico_item (ID, NOME, MAGICO, HABILIDADES, MATERIAL) VALUES\n' + ',\n'.join(
+        f'({a},{lit(b)},{lit(c)},{lit(d)},{lit(e)})' for a, b, c, d, e in CATALOGUE_MAGIC) + ';')
+    out.append(GUARD.format(tabela='magico_item', alvo='item', nome='ITEM'))
+    out.append('UPDATE item SET MAGICO = (SELECT MAGICO FROM magico_item m WHERE m.ID = item.ID),\n'
+               '                HABILIDADES = coalesce((SELECT HABILIDADES FROM magico_item m WHERE m.ID = item.ID), HABILIDADES),\n'
+               '                MATERIAL = coalesce((SELECT MATERIAL FROM magico_item m WHERE m.ID = item.ID), MATERIAL)\n'
+               ' WHERE ID IN (SELECT ID FROM magico_item);')
+    out.append('DROP TABLE magico_item;')
     print(f'items: {stats["coded"]} with a string, {stats["manual"]} magic items left manual', file=sys.stderr)
 
 

@@ -268,11 +268,11 @@ def familia(en, escola, frase, tem_dano, cura):
 
 def escreve(db, out, lit, guard):
     rows = db.execute('select ID, MAGIA, ID_ESC, EFEITO, DESCRICAO, FILTRO, DANO_DESC, DANO_FIXO, DANO_NUM, '
-                      'DANO_NIV, DANO_MAX from magias order by ID').fetchall()
+                      'DANO_NIV, DANO_MAX, BENEFICIOS, FRACASSO, AUTOMACAO from magias order by ID').fetchall()
     usados = set()
     upd = []
     fams = {}
-    for sid, nome, escola, frase, desc, filtro, ddesc, dfixo, dnum, dniv, dmax in rows:
+    for sid, nome, escola, frase, desc, filtro, ddesc, dfixo, dnum, dniv, dmax, ben0, fra0, auto0 in rows:
         escola = escola or 0
         en = nome_ingles(desc)
         t = texto(desc)
@@ -287,8 +287,13 @@ def escreve(db, out, lit, guard):
         cura = bool(re.search(r'^(cure|mass cure|heal$|mass heal)', en.lower())) and d is not None
         if escola >= 20:
             fam = 'Psiônico'
+        elif filtro:
+            # Rows written by hand before keep their family.
+            fam = filtro
         else:
             fam = familia(en, escola, frase, d is not None, cura)
+        if ben0 or fra0:
+            ben, fra, auto = ben0, fra0, auto0
         if nome in MAO:
             ben, fra, auto, f2 = MAO[nome]
             usados.add(nome)
