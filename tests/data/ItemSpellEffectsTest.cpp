@@ -281,7 +281,7 @@ TEST_F(ItemSpellEffects, StringsUseKnownTagsAndExistingIds)
                     for (const std::string &id : lista ? numeros(v) : std::vector<std::string>{v.substr(0, v.find('['))})
                         EXPECT_TRUE(existe.count(id)) << r[0] << ": <" << t << "> " << id << " in " << s;
                 };
-                confere("HSM", magias, false);
+                confere("HSM", magias, true);
                 confere("STS", acoes, false);
                 confere("STO", acoes, false);
                 confere("AÇA", acoes, false);

@@ -305,6 +305,37 @@ ENGINE_ITEMS = {id for id, *_ in CATALOGUE_MAGIC} | {435, 3062, 1837, 345, 1170,
                 1359, 834, 835, 836, 837} | set(range(1486, 1516))
 
 
+# Staffs: the spells they cast with the charges each use takes, at the staff's caster level.
+STAFF = {
+    531: ('Cajado do Fogo', 8, [('Mãos Flamejantes', 1), ('Bola de Fogo', 1), ('Muralha de Fogo', 2)]),
+    532: ('Cajado do Gelo', 10, [('Tempestade Glacial', 1), ('Muralha de Gelo', 1), ('Cone Glacial', 2)]),
+    533: ('Cajado da Cura', 8, [('Restauração Menor', 1), ('Curar Ferimentos Graves', 1),
+                                ('Remover Cegueira/Surdez', 2), ('Remover Doenças', 3)]),
+    536: ('Cajado da Vida', 15, [('Cura Completa', 1), ('Reviver os Mortos', 5)]),
+    541: ('Cajado dos Enxames de Insetos', 9, [('Invocar Enxame', 1), ('Praga de Insetos', 3)]),
+    524: ('Cajado do Encanto', 8, [('Enfeitiçar Pessoa', 1), ('Enfeitiçar Monstro', 2)]),
+    528: ('Cajado da Terra e Pedra', 11, [('Criar Passagens', 1), ('Mover Terra', 1)]),
+    526: ('Cajado da Defesa', 15, [('Escudo Arcano', 1), ('Escudo da Fé', 1), ('Proteger Outro', 1),
+                                   ('Escudo da Ordem', 3)]),
+}
+
+
+def staff_code(db, spells_by_name, iid, name):
+    nome, nc, spells = STAFF[iid]
+    if nome != name:
+        raise SystemExit(f'item {iid}: expected {nome!r}, found {name!r}')
+    entries = []
+    for spell, charges in spells:
+        sid = spells_by_name.get(spell.lower())
+        if sid is None:
+            raise SystemExit(f'{nome}: no spell {spell!r}')
+        lists = [c for (c,) in db.execute('select distinct ID_CLA from magias_cla where ID_MAG = ? and ID_CLA > 0',
+                                          (sid,))]
+        cls = next((c for c in CLASS_ORDER if c in lists), min(lists) if lists else 5)
+        entries.append(f'{sid}[{charges}][{nc}][{cls}]-')
+    return '<BC>|<BTP>26|<CA>0|<HSM>' + ''.join(entries) + '||'
+
+
 def items(db, pcg, spells_by_name, out):
     rows = db.execute('select ID, ITEM, CLASSIFICACAO, ESPACO, MAGICO, BENEFICIOS, MATERIAL from item order by ID').fetchall()
     hand = {i: (n, b, a) for i, n, b, a in ITEM_HAND}
@@ -337,6 +368,8 @@ def items(db, pcg, spells_by_name, out):
         elif name.endswith('*'):
             # Customisable bases: the code comes with each brewed or written copy.
             auto = '2'
+        elif iid in STAFF:
+            code, auto = staff_code(db, spells_by_name, iid, name), '0'
         elif iid in hand:
             if hand[iid][0] != name:
                 raise SystemExit(f'item {iid}: expected {hand[iid][0]!r}, found {name!r}')

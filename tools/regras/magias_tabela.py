@@ -213,13 +213,14 @@ def dano(d):
     m = re.search(r'(\d+)d(\d+) points of damage \+1 point per caster level \(maximum \+(\d+)\)', d)
     if m:
         return (f'{m.group(1)}d{m.group(2)}+$', None, '1', '1', int(m.group(3)))
-    m = re.search(r'(\d+) points of damage per (?:caster )?level \(to a maximum of (\d+)', d)
+    m = re.search(r'(\d+) (?:hit )?points of damage per (?:caster )?level(?: of the caster)?,? \(?to a maximum of (\d+)', d)
     if m:
         return ('$ pontos de vida', None, m.group(1), '1', int(m.group(2)))
     m = re.search(r'(\d+)d(\d+)(?: ?\+ ?(\d+))? (?:points of )?(\w+ )?damage', d)
     if m:
         extra = f'+{m.group(3)}' if m.group(3) else ''
-        return (f'{m.group(1)}d{m.group(2)}{extra} de dano' + energia(m.group(4)), None, None, None, None)
+        # A fixed amount may be an aside (a fall, a mishap): the caller weighs it.
+        return (f'{m.group(1)}d{m.group(2)}{extra} de dano' + energia(m.group(4)), None, None, None, None, 'fraco')
     return None
 
 
@@ -240,18 +241,23 @@ def teste_efeito(frase):
     return teste, efeito
 
 
-def familia(en, escola, frase, tem_dano, cura):
+def familia(en, escola, frase, dano_forte, dano_fraco, cura):
     low = en.lower()
     if cura:
         return 'Cura'
     for fam, padrao in FAMILIA_NOME[:1]:
         if re.search(padrao, low):
             return fam
-    if tem_dano and not re.search(r'^(cure|heal|mass cure|mass heal)', low):
+    curativa = re.search(r'^(cure|heal|mass cure|mass heal|regenerate)', low)
+    if dano_forte and not curativa:
         return 'Dano'
     for fam, padrao in FAMILIA_NOME[1:]:
         if re.search(padrao, low):
             return fam
+    # A fixed amount of damage makes a damage spell only where dealing it is the spell's work.
+    if dano_fraco and not curativa and (escola in (5, 7) or re.search(
+            r'^(acid|orb|ray|bolt|inflict|harm|incendiary cloud|storm of vengeance|meteor|spike)', low)):
+        return 'Dano'
     if escola == 6:
         return 'Ilusão'
     if escola == 2:
@@ -284,14 +290,17 @@ def escreve(db, out, lit, guard):
             d = (ddesc, dfixo, dnum, dniv, dmax)
         elif escola < 20:
             d = dano(t)
-        cura = bool(re.search(r'^(cure|mass cure|heal$|mass heal)', en.lower())) and d is not None
+        fraco = bool(d) and len(d) > 5
+        if fraco:
+            d = d[:5]
+        cura = bool(re.search(r'^(cure|mass cure|heal$|mass heal|regenerate)', en.lower())) and d is not None
         if escola >= 20:
             fam = 'Psiônico'
         elif filtro:
             # Rows written by hand before keep their family.
             fam = filtro
         else:
-            fam = familia(en, escola, frase, d is not None, cura)
+            fam = familia(en, escola, frase, d is not None and not fraco, d is not None and fraco, cura)
         if ben0 or fra0:
             ben, fra, auto = ben0, fra0, auto0
         if nome in MAO:
