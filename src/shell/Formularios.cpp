@@ -20,6 +20,7 @@
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Personagem.h"
+#include "Prerequisitos.h"
 #include "Respostas.h"
 #include "RespostasPersonagem.h"
 #include "SepararBeneficios.h"
@@ -79,6 +80,7 @@ void LigarServicos()
     regras.fontes = [] { return Campanha().vFontes; };
     regras.banClasses = [] { return Campanha().vBanCLA; };
     regras.banTalentos = [] { return Campanha().vBanTAL; };
+    Uteis::LigaPrereqs();
     Uteis::SetAlerta([](const QString &texto) {
         if (Mensagem)
             Mensagem->Alerta(texto);
