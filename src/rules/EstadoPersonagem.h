@@ -273,6 +273,7 @@ struct TEstadoPersonagem {
     int talentosMetamagicos = 0;
     int talentosCriacao = 0;
     int resistenciaMagia = 0;
+    bool imuneCritico = false; // cannot take critical hits
 
     bool operator==(const TEstadoPersonagem &) const = default;
 };

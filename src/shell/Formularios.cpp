@@ -18,6 +18,7 @@
 #include "FrmRolagens.h"
 #include "FrmTeste.h"
 #include "Ligacoes.h"
+#include "Manobras.h"
 #include "Mensagem.h"
 #include "Personagem.h"
 #include "Prerequisitos.h"
@@ -81,6 +82,7 @@ void LigarServicos()
     regras.banClasses = [] { return Campanha().vBanCLA; };
     regras.banTalentos = [] { return Campanha().vBanTAL; };
     Uteis::LigaPrereqs();
+    Manobras::Instala();
     Uteis::SetAlerta([](const QString &texto) {
         if (Mensagem)
             Mensagem->Alerta(texto);
