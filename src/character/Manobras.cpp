@@ -169,8 +169,12 @@ void Passo::expulsar(QString &texto)
 
     const TEstadoPersonagem &e = EstadoPersonagem();
     int teste = soma(QStringLiteral("<AÇA>"), QStringLiteral("22")) + mod(5);
+    // The base values may already have stored the religion synergy as a SIN bonus of the
+    // same action: it is counted once.
+    const bool sinergiaGuardada = inteiro(Uteis::TagValue(QStringLiteral("|SIN>"), QLatin1Char('|') + EstadoBeneficios().detalheBonus)) != 0;
     for (const QStringList &l : e.pericias)
-        if (celula(l, ColPericia::Id) == QLatin1String("21") && inteiro(celula(l, ColPericia::Graduacoes)) > 4)
+        if (!sinergiaGuardada && celula(l, ColPericia::Id) == QLatin1String("21") &&
+            inteiro(celula(l, ColPericia::Graduacoes)) > 4)
             teste += 2;
 
     int nivel = 0;
@@ -327,9 +331,16 @@ void Passo::pericias()
     const std::array<int, 6> &m = PersonagemRegras().modificadores;
     for (int i = 0; i < tab.size(); ++i) {
         const QString id = celula(tab[i], ColPericia::Id);
-        if (!temDigito(id))
-            continue;
         QStringList &l = tot[i];
+        if (!temDigito(id)) {
+            // The last sort may have left another skill here: it would be counted twice.
+            l = QStringList(ColTotalPericia::Colunas);
+            continue;
+        }
+        // Cells a skill keeps from run to run are its own, not those of a skill sorted here.
+        if (celula(l, ColTotalPericia::Id) != id ||
+            celula(l, ColTotalPericia::Especialidade) != celula(tab[i], ColTotalPericia::Especialidade))
+            l = QStringList(ColTotalPericia::Colunas);
         for (int c = 0; c <= ColTotalPericia::Graduacoes; ++c)
             poe(l, c, celula(tab[i], c));
         poe(l, ColTotalPericia::Sinergia,
@@ -388,6 +399,7 @@ void Passo::pericias()
     QString sinergia = run.ficha.Texto(QStringLiteral("Persona"), QStringLiteral("EscolaEspecial"));
     if (!sinergia.isEmpty())
         sinergia = QStringLiteral("+ 2 Para Identificar Magias da escola ") + sinergia + QStringLiteral(", ");
+    // The pass runs once per character; what it found stays on the sheet in later runs.
     if (e.sinergiaPendente) {
         for (int i = 0; i < tot.size(); ++i) {
             if (inteiro(celula(tot[i], ColTotalPericia::Graduacoes)) <= 4)
@@ -402,7 +414,7 @@ void Passo::pericias()
                     const QString alvo = RecordText::SqliteValue(q.handle(), 0);
                     const QString condicao = RecordText::SqliteValue(q.handle(), 1);
                     if (!condicao.isEmpty()) {
-                        sinergia += condicao + QStringLiteral(", ");
+                        e.sinergiasCondicionais += condicao + QStringLiteral(", ");
                         continue;
                     }
                     for (QStringList &o : tot)
@@ -415,6 +427,7 @@ void Passo::pericias()
             }
         }
     }
+    sinergia += e.sinergiasCondicionais;
     if (e.nivelArcano > 0) {
         const QString familiar = Uteis::GetTag(run.ficha.Texto(kImprimir, QStringLiteral("Familiar")), QStringLiteral("ID"));
         if (familiar == QLatin1String("510"))

@@ -274,6 +274,7 @@ struct TEstadoPersonagem {
     int talentosCriacao = 0;
     int resistenciaMagia = 0;
     bool imuneCritico = false; // cannot take critical hits
+    QString sinergiasCondicionais; // "condition, " texts the synergy pass found, kept with it
 
     bool operator==(const TEstadoPersonagem &) const = default;
 };

@@ -237,6 +237,13 @@ TEST_F(Manobras_, TurningByClassGroupAndReligionRanks)
     EXPECT_EQ(EstadoPersonagem().qualidadesEspeciais.size(), 1);
     EXPECT_EQ(imp("AtaquesEspeciais"), "Expulsar ou Fascinar Mortos-Vivos(+2), ");
 
+    // The religion synergy the base values stored counts once.
+    PersonagemRegras().niveisClasse = {cabecalhoResumo, classeResumo("3", "5", "D", "5", "3", "Clérigo")};
+    pericia("21", "Conhecimento (Religião)", "5");
+    Uteis::SetBEN("<AÇA>", "22", "BF", "SIN", "2", "P", "SIN_21", "PDJ_7", 0);
+    roda();
+    EXPECT_EQ(imp("Expulsar"), "1d20+3 Dano: 2d6+5");
+
     // No turning class in the rules database: the key is left as it was.
     sql("delete from classe_niv_tal;");
     ficha("[Imprimir]\r\nExpulsar=antigo\r\n");
@@ -340,6 +347,8 @@ TEST_F(Manobras_, SkillTotalsAbilitiesAndTrainedOnlySkills)
     pericia("29", "Esconder-se", "1");
     pericia("40", "Estranha", "1");
     pericia("36", "Sobrevivência", "2");
+    pericia("", "", "");
+    pericia("", "", "");
     beneficio("<PRC>", "8", 2);
     roda();
     EXPECT_EQ(total("8"), (QStringList{"8", "Observar", "", "2", "Sab", "3", "2", "", "0"}));
@@ -353,7 +362,10 @@ TEST_F(Manobras_, SkillTotalsAbilitiesAndTrainedOnlySkills)
               "<PRC>]1:2]10:3]29:-1]40:1]8:7]36:5]</PRC><RM></RM><TEN>Neutro/Neutro</TEN>");
     // Sorted by name; row 0 left empty.
     EXPECT_EQ(EstadoPersonagem().totaisPericias.value(0), QStringList(ColTotalPericia::Colunas));
-    EXPECT_EQ(EstadoPersonagem().totaisPericias.value(1).value(1), "Abrir Fechaduras");
+    EXPECT_EQ(EstadoPersonagem().totaisPericias.value(3).value(1), "Abrir Fechaduras");
+    // Rows the sort moved are written afresh: no skill is counted twice.
+    roda();
+    EXPECT_EQ(imp("Perícias"), "Conhecimento (Arcano) +3, Esconder-se -1, Estranha +1, Observar +7, Sobrevivência +5, ");
 
     // Trained-only skill without ranks is shown with feat 197.
     EstadoPersonagem().PerAllTal = "197";
@@ -432,12 +444,13 @@ TEST_F(Manobras_, SynergiesAreAddedOnceAndStayWithTheirSkill)
     EXPECT_TRUE(resumo.contains("]5:4]"));
     EXPECT_EQ(imp("Sinergias"), "+ 2 Para Identificar Magias da escola Evocação, Disfarces ao atuar, ");
 
-    // The familiar's gift to an arcane caster.
+    // A later full run writes the conditions the pass found again; the familiar's gift to
+    // an arcane caster follows them.
     EstadoPersonagem().fichaAlterada = true;
     EstadoPersonagem().nivelArcano = 1;
     ficha("[Imprimir]\r\nFamiliar=<ID>510</ID><NOME>Coruja</NOME>\r\n");
     roda();
-    EXPECT_EQ(imp("Sinergias"), "+3 de Observar na penumbra, ");
+    EXPECT_EQ(imp("Sinergias"), "Disfarces ao atuar, +3 de Observar na penumbra, ");
 }
 
 TEST_F(Manobras_, LoreBonus)
