@@ -272,6 +272,14 @@ struct TEstadoPersonagem {
     // Written by ClassLevelFeats for the gatherers: "(3/dia)" and the like.
     QString sufixoNivel;
 
+    // --- Read by the prerequisite checks: feats counted by kind, and spell resistance.
+    int talentosGuerreiro = 0;
+    int talentosMetamagicos = 0;
+    int talentosCriacao = 0;
+    int resistenciaMagia = 0;
+    bool imuneCritico = false; // cannot take critical hits
+    QString sinergiasCondicionais; // "condition, " texts the synergy pass found, kept with it
+
     bool operator==(const TEstadoPersonagem &) const = default;
 };
 

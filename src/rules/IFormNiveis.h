@@ -38,4 +38,14 @@ public:
     virtual void SetPermNivel(const QStringList &v) = 0;
     virtual void MostraSorteio() = 0; // BtnAtrSort
     virtual void RecontaPontos() = 0; // EdtFor1Change
+
+    // The feat grid GridTAL: its selected row (-1 for none) and one cell's text; column 6
+    // holds the character level the row's feat is taken at.
+    virtual int LinhaTalentoSelecionada() const { return -1; }
+    virtual QString CelulaTalento(int coluna, int linha) const
+    {
+        (void)coluna;
+        (void)linha;
+        return QString();
+    }
 };

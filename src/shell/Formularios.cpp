@@ -18,8 +18,10 @@
 #include "FrmRolagens.h"
 #include "FrmTeste.h"
 #include "Ligacoes.h"
+#include "Manobras.h"
 #include "Mensagem.h"
 #include "Personagem.h"
+#include "Prerequisitos.h"
 #include "Respostas.h"
 #include "RespostasPersonagem.h"
 #include "SepararBeneficios.h"
@@ -79,6 +81,8 @@ void LigarServicos()
     regras.fontes = [] { return Campanha().vFontes; };
     regras.banClasses = [] { return Campanha().vBanCLA; };
     regras.banTalentos = [] { return Campanha().vBanTAL; };
+    Uteis::LigaPrereqs();
+    Manobras::Instala();
     Uteis::SetAlerta([](const QString &texto) {
         if (Mensagem)
             Mensagem->Alerta(texto);

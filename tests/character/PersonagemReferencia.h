@@ -73,6 +73,10 @@ inline const QList<TPersonagem> &Personagens()
          "AtrPDJ=Compra de Pontos Padrão (LdM)\r\n"
          "[XPTotal]\r\n102=66000\r\n[XPs]\r\n102=66000<I>01/02/2026|\r\n"},
         {"forma-permanente", 103, 3, 0, "Caelum", "PDJ", "", ""},
+        {"mago-20", 104, 3, 0, "Aldebran", "PDJ", "80", ""},
+        {"clerigo-monge-20", 105, 3, 0, "Irmã Tessa", "PDJ", "150", ""},
+        {"anao-guerreiro", 106, 3, 0, "Durgan", "PDJ", "44", ""},
+        {"psionico", 107, 3, 0, "Mirel", "PDJ", "30", ""},
     };
     return lista;
 }
