@@ -1,0 +1,507 @@
+#!/usr/bin/env python3
+"""Writes the benefit strings of feats, class features, races, templates and domains, the
+prerequisites the import could not read, and the per-class option lists of the generic
+bonus-feat slot, as the hand files data/rows/90-92-*.sql.
+
+    python3 tools/regras/beneficios.py
+
+Every row is keyed by id and carries the name it must have there: a temporary table with
+a CHECK stops the build when an id no longer holds the named row, so a change of the import
+order can never give a feat another feat's benefits. The values were checked one by one
+against the open-rules text the importer reads (the feat, class and domain tables of the
+MS SQL conversion and the race lists of the PCGen conversion). Run it after changing a table
+below and commit the regenerated SQL.
+"""
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..'))
+ROWS = os.path.join(ROOT, 'data', 'rows')
+
+
+def q(v):
+    if v is None:
+        return 'NULL'
+    if isinstance(v, int):
+        return str(v)
+    return "'" + str(v).replace("'", "''") + "'"
+
+
+# Action ids (dados.acoes) the switchable benefits sit under.
+TALENTOS_CONDICIONAIS = 97
+HABILIDADES_CLASSE = 3
+EXPULSAR = 22
+DESTRUIR = 42
+FURIA = 43
+FORMAS = 44
+MUSICA = 45
+SIMILAR_MAGIA = 46
+CONJURAR = 40
+ATAQUE_DESARMADO = 12
+DEFESA = 15
+ATAQUE_TOTAL = 79
+
+# Feats: id -> (name, benefits, automation, action, time, provokes, max).
+# Automation: 0 the string (or the engine) applies the whole effect, 1 part of it,
+# 2 nothing automatic, 3 modifies another feat.
+F = {}
+
+
+def feat(i, nome, ben, aut, acao=None, tempo=None, oport=None, mx=None):
+    assert i not in F, i
+    F[i] = (nome, ben, aut, acao, tempo, oport, mx)
+
+
+def cond(i, nome, ben, aut=0, acao=TALENTOS_CONDICIONAIS, tempo='Livre', oport='0', mx=None):
+    feat(i, nome, ben, aut, acao, tempo, oport, mx)
+
+
+# Skill bonuses (skill ids of dados.pericias).
+for i, nome, a, b in [
+        (339, 'Prontidão', 40, 36), (217, 'Acrobático', 44, 2), (218, 'Ágil', 27, 4),
+        (219, 'Afinidade com Animais', 3, 8), (223, 'Atlético', 28, 35), (236, 'Enganador', 26, 31),
+        (238, 'Mãos Leves', 41, 47), (239, 'Diligente', 6, 24), (270, 'Investigador', 37, 42),
+        (276, 'Aptidão Mágica', 33, 48), (287, 'Negociador', 25, 45), (288, 'Dedos Ágeis', 39, 1),
+        (289, 'Persuasivo', 7, 34), (300, 'Autossuficiente', 23, 46), (312, 'Furtivo', 29, 32)]:
+    feat(i, nome, f'<BF>|<PRC>{a}[2],{b}[2]|', 0)
+
+# Saves, initiative, hit points, armour.
+feat(250, 'Fortitude Maior', '<BF>|<FORT>2|', 0)
+feat(271, 'Vontade de Ferro', '<BF>|<VON>2|', 0)
+feat(275, 'Reflexos Rápidos', '<BF>|<REF>2|', 0)
+feat(265, 'Iniciativa Aprimorada', '<BF>|<INI>4|', 0)
+feat(314, 'Vitalidade', '<BF>|<PV>3|', 0)
+feat(328, 'Armadura Natural Aprimorada', '<BF>|<BTP>43|<CA>1|', 0)
+cond(184, 'Esquiva', '<BC>|<BTP>20|<CA>1|<ALV>0|')
+cond(283, 'Mobilidade', '<BC>|<BTP>20|<CA>4|<ALV>0|', tempo='Movimento')
+cond(318, 'Defesa com Duas Armas', '<BC>|<BTP>19|<CA>1|<ALV>0|', aut=1)
+cond(241, 'Tolerância', '<BC>|<PRC>35[4]|<FORT>4|<ALV>0|', aut=1)
+
+# Weapon feats: the attack computation applies them to the weapon chosen (no <TPA>).
+feat(319, 'Foco em Arma', '<BF>|<AC>1|<LST>ARMAS|', 0)
+feat(259, 'Foco em Arma Maior', '<BF>|<AC>1|<LST>ARMAS|', 0)
+feat(178, 'Especialização em Arma', '<BF>|<DN>2|<LST>ARMAS|', 0)
+feat(260, 'Especialização em Arma Maior', '<BF>|<DN>2|<LST>ARMAS|', 0)
+feat(263, 'Sucesso Decisivo Aprimorado', '<BF>|<MDC>1|<LST>ARMAS|', 0)
+cond(290, 'Tiro Certeiro à Queima-Roupa', '<BC>|<AC>1|<DN>1|<TPA>AAD|<ALV>0|')
+cond(388, 'Tiro Rápido', '<BC>|<AC>-2|<TPA>AAD|<ALV>0|', aut=1, acao=ATAQUE_TOTAL, tempo='Rodada')
+
+# Proficiencies.
+feat(221, 'Usar Armadura (Leve)', '<BF>|<ARDL>|', 0)
+feat(222, 'Usar Armadura (Média)', '<BF>|<ARDM>|', 0)
+feat(220, 'Usar Armadura (Pesada)', '<BF>|<ARDP>|', 0)
+feat(301, 'Usar Escudo', '<BF>|<ESD>|', 0)
+feat(315, 'Usar Escudo de Corpo', '<BF>|<ESDC>|', 0)
+feat(305, 'Usar Arma Simples', '<BF>|<ASP>|', 0)
+feat(277, 'Usar Arma Comum', '<BF>|<LST>ARMAS|', 0)
+feat(244, 'Usar Arma Exótica', '<BF>|<LST>ARMAS|', 0)
+
+# Manoeuvres (action bonuses).
+for i, nome, acao in [(173, 'Agarrar Aprimorado', 14), (170, 'Encontrão Aprimorado', 95),
+                      (153, 'Desarmar Aprimorado', 94), (574, 'Derrubar Aprimorado', 91),
+                      (82, 'Atropelar Aprimorado', 89), (373, 'Separar Aprimorado', 69)]:
+    feat(i, nome, f'<BF>|<AÇA>{acao}[4]|', 1)
+
+# Spellcasting: caster checks, difficulty by school, concentration.
+feat(278, 'Magia Penetrante', '<BF>|<AÇA>218[2]|', 0)
+feat(279, 'Magia Penetrante Maior', '<BF>|<AÇA>218[2]|', 0)
+feat(308, 'Foco em Magia', '<BF>|<CD>1|<LST>ESCOLAS|', 0)
+feat(251, 'Foco em Magia Maior', '<BF>|<CD>1|<LST>ESCOLAS|', 0)
+feat(227, 'Conjurar em Combate', '<BF>|<AÇA>51[4]|@<BF>|<AÇA>129[4]|', 0)
+
+# Metamagic: the spell-level adjustment while the feat is switched on for a spell.
+for i, nome, n in [(64, 'Ampliar Magia', 1), (185, 'Estender Magia', 1), (211, 'Expandir Magia', 3),
+                   (298, 'Maximizar Magia', 3), (332, 'Potencializar Magia', 2),
+                   (292, 'Acelerar Magia', 4), (304, 'Magia Silenciosa', 1),
+                   (313, 'Magia sem Gestos', 1), (274, 'Magia de Alcance', 1),
+                   (281, 'Magia Persistente', 6), (3, 'Disfarçar Magia', 1), (23, 'Magia Sagrada', 1),
+                   (353, 'Repetir Magia', 3)]:
+    cond(i, nome, f'<BC>|<ENM>{n}|', acao=CONJURAR, tempo='Nenhuma')
+
+# Daily uses: own counters, and extra uses of another feat.
+cond(158, 'Ataque Atordoante', '<BC>|<DIA>NV/4|[D-1]|', aut=2, acao=ATAQUE_DESARMADO, tempo='Nenhuma')
+cond(16, 'Controlar Plantas', '<BC>|<DIA>3+BCAR|[D-1]|', aut=2, acao=EXPULSAR, tempo='Padrão')
+cond(21, 'Repelir Plantas', '<BC>|<DIA>3+BCAR|[D-1]|', aut=2, acao=EXPULSAR, tempo='Padrão')
+cond(325, 'Potencializar Habilidade Similar a Magia', '<BC>|<DIA>3|[D-1]|', aut=2, acao=SIMILAR_MAGIA,
+     tempo='Nenhuma')
+cond(331, 'Acelerar Habilidade Similar a Magia', '<BC>|<DIA>3|[D-1]|', aut=2, acao=SIMILAR_MAGIA,
+     tempo='Nenhuma')
+cond(384, 'Transferência Metamórfica', '<BC>|<DIA>3|[D-1]|', aut=2, acao=HABILIDADES_CLASSE,
+     tempo='Nenhuma')
+feat(246, 'Expulsão Adicional', '<BF>|<TAL>19[D+4]|', 0)
+feat(9, 'Música Adicional', '<BF>|<TAL>437[D+4]|', 0)
+cond(4, 'Poder Divino', '<BC>|<DN>BCAR|<TPA>ALL|<ALV>0|', aut=1, acao=EXPULSAR)
+
+# Choices the level-up page offers; the engine has nothing to add.
+feat(306, 'Foco em Perícia', '<BF>|<LST>PERÍCIAS|', 2)
+feat(322, 'Foco em Habilidade', '<BF>|<LST>ESPECIAIS|', 2)
+feat(132, 'Conjurador Praticante', '<BF>|<LST>CLASSES|', 2)
+feat(303, 'Especialização Metamágica', '<BF>|<LST>TALENTOS|', 2)
+feat(447, 'Capacidade de Magia Aprimorada', '<BF>|<LST>CIRCULO|', 2)
+feat(494, 'Devoto do Domínio', '<BF>|<LST>DOMINIOS|', 2)
+feat(508, 'Domínio Adicional', '<BF>|<LST>DOMINIOS|', 2)
+feat(702, 'Conhecimento Arcano Adicional', '<BF>|<LST>CLASSES|', 2)
+feat(715, 'Magia Adicional', '<BF>|<LST>CLASSES|', 2)
+feat(847, 'Evocador Adepto', '<BF>|<LST>MAGIAS|', 2)
+
+# Class features -------------------------------------------------------------------------
+
+feat(426, 'Movimento Rápido', '<BF>|<CNT>5|<MOV>0[3]|', 0)
+cond(428, 'Fúria', '<BC>|<FOR>4|<CON>4|<CA>-2|<ALV>0|[D-1]|@<BC>|<BTP>9|<VON>2|', acao=FURIA)
+# Greater and mighty rage replace the rage's numbers (modifier of feat 428).
+cond(433, 'Fúria Maior', '<BC>|<FOR>6|<CON>6|<CA>-2|<ALV>0|<TAL>428[]|[D-1]|@<BC>|<BTP>9|<VON>3|',
+     aut=3, acao=FURIA)
+cond(436, 'Fúria Poderosa', '<BC>|<FOR>8|<CON>8|<CA>-2|<ALV>0|<TAL>428[]|[D-1]|@<BC>|<BTP>9|<VON>4|',
+     aut=3, acao=FURIA)
+cond(434, 'Vontade Inabalável', '<BC>|<VON>4|<ALV>0|', acao=FURIA)
+cond(429, 'Esquiva Sobrenatural', '<BC>|<CA>[SUR]|<ALV>0|', acao=DEFESA)
+cond(430, 'Sentir Armadilhas', '<BC>|<REF>1|<ALV>0|@<BC>|<BTP>20|<CA>1|')
+feat(432, 'Redução de Dano', '<BF>|<RD>1/-|', 0)
+cond(437, 'Música de Bardo', '<BC>|<DIA>NV|[D-1]|', aut=2, acao=MUSICA, tempo='Padrão')
+cond(441, 'Inspirar Coragem', '<BC>|<BTP>9|<AC>1|<DN>1|<TPA>ALL|<ALV>0|', acao=MUSICA, tempo='Padrão')
+cond(448, 'Inspirar Grandeza', '<BC>|<BTP>6|<AC>2|<FORT>1|<TPA>ALL|<ALV>0|', aut=1, acao=MUSICA,
+     tempo='Padrão')
+cond(450, 'Inspirar Heroísmo', '<BC>|<BTP>9|<FORT>4|<REF>4|<VON>4|<ALV>0|@<BC>|<BTP>20|<CA>4|',
+     acao=MUSICA, tempo='Padrão')
+cond(469, 'Mente Tranquila', '<BC>|<VON>2|<ALV>0|')
+feat(478, 'Alma de Diamante', '<BF>|<RM>NV+10|', 0)
+feat(482, 'Autoperfeição', '<BF>|<RD>10/mágica|', 1)
+cond(476, 'Passo Etéreo', '<BC>|[D-1]|', aut=2, acao=HABILIDADES_CLASSE, tempo='Padrão')
+cond(485, 'Destruir o Mal', '<BC>|<AC>BCAR|<DN>NV|<TPA>ALL|<ALV>0|[D-1]|', acao=DESTRUIR, tempo='Nenhuma')
+cond(526, 'Destruir o Bem', '<BC>|<AC>BCAR|<DN>NV|<TPA>ALL|<ALV>0|[D-1]|', acao=DESTRUIR, tempo='Nenhuma')
+feat(486, 'Graça Divina', '<BF>|<FORT>BCAR|<REF>BCAR|<VON>BCAR|', 0)
+feat(525, 'Bênção Sombria', '<BF>|<FORT>BCAR|<REF>BCAR|<VON>BCAR|', 0)
+cond(1452, 'Montaria Especial', '<BC>|[D-1]|', aut=2, acao=HABILIDADES_CLASSE, tempo='Rodada')
+cond(492, 'Inimigo Predileto', '<BC>|<PRC>7[2],40[2],45[2],36[2],46[2]|<DN>2|<TPA>ALL|<ALV>0|<LST>RACIAL|',
+     aut=1)
+feat(455, 'Sentido da Natureza', '<BF>|<PRC>18[2],46[2]|', 0)
+cond(459, 'Resistir à Tentação da Natureza', '<BC>|<FORT>4|<REF>4|<VON>4|<ALV>0|')
+cond(1, 'Forma Selvagem', '<BC>|[D-1]|', aut=2, acao=FORMAS, tempo='Padrão')
+cond(19, 'Expulsar ou Fascinar Mortos-Vivos', '<BC>|<DIA>3+BCAR|[D-1]|', acao=EXPULSAR, tempo='Padrão')
+cond(558, 'Postura Defensiva',
+     '<BC>|<FOR>2|<CON>4|<ALV>0|[D-1]|@<BC>|<BTP>12|<FORT>2|<REF>2|<VON>2|@<BC>|<BTP>20|<CA>4|',
+     acao=DEFESA)
+cond(550, 'Defesa Astuta', '<BC>|<CA>BINT|<ALV>0|', aut=1, acao=DEFESA)
+feat(551, 'Reação Aprimorada', '<BF>|<INI>2|', 0)
+feat(554, 'Graça', '<BF>|<CNT>3|<REF>2|', 1)
+feat(542, 'Aumento de Armadura Natural', '<BF>|<BTP>43|<CA>1|', 0)
+feat(549, 'Armadura Natural', '<BF>|<BTP>43|<CA>5|', 0)
+cond(521, 'Resistência contra Venenos', '<BC>|<FORT>1|<ALV>0|')
+feat(505, 'Aprimorar Flecha', '<BF>|<BTP>26|<AC>1|<DN>1|<TPA>AAD|', 0)
+feat(513, 'Encantar Flecha', '<BF>|<BTP>26|<AC>6|<DN>6|<TPA>AAD|', 0)
+for i, nome in [(507, 'Flecha Perseguidora'), (509, 'Flecha de Fase'), (511, 'Chuva de Flechas'),
+                (512, 'Flecha da Morte'), (545, 'Sopro'), (632, 'Ilusão das Sombras')]:
+    cond(i, nome, '<BC>|[D-1]|', aut=2, acao=HABILIDADES_CLASSE, tempo='Padrão')
+# Choices of a domain.
+for i, nome in [(529, 'Domínio Concedido'), (1044, 'Domínio Sagrado'), (1049, 'Domínio do Campeão'),
+                (1097, 'Domínio Menor'), (1423, 'Domínio Herdado'), (1622, 'Domínio Elemental'),
+                (1627, 'Domínio Profano'), (1708, 'Domínio Místico'), (2305, 'Domínio do Patrono'),
+                (2321, 'Domínio Espiritual'), (2347, 'Domínio Outorgado')]:
+    feat(i, nome, '<BF>|<LST>DOMINIOS|', 2)
+feat(635, 'Golpe Crítico Elemental', '<BF>|<LST>ELEMENTOS|', 2)
+
+# Class features used a number of times a day whose count the class table holds (TAL_DIA):
+# the marker lets the feats page count the uses down.
+DIA_CLASSE = {
+    501: 'Viagem Planar', 502: 'Esfera de Força', 503: 'Passeio Etéreo',
+    514: 'Prestidigitação à Distância', 515: 'Ataque Furtivo Improvisado', 534: 'Conexão Cósmica',
+    535: 'Inspiração Divina', 538: 'Destruição Adicional', 539: 'Aliado Extraplanar Maior',
+    541: 'Mão Divina', 569: 'Ler Pensamentos', 570: 'Limpar a Mente', 571: 'Sentidos Distantes',
+    572: 'Esquiva Sobrenatural (Habilitador)', 573: 'Preceptor Evasivo', 575: 'Aura Protetora',
+    577: 'Chamar de Volta', 578: 'Proselitismo', 579: 'Cura Completa', 583: 'Implacável',
+    587: 'Inamovível', 603: 'Invisibilidade Maior', 604: 'Prestidigitação Aprimorada',
+    605: 'Incorpóreo', 607: 'Forma de Sombra', 611: 'Abandonar o Corpo', 671: 'Enviar Mensagem',
+    672: 'Escudo da Ordem', 673: 'Libertação', 674: 'Arrombar', 675: 'Âncora Dimensional',
+    676: 'Guardião do Portal', 677: 'Jaula de Força', 678: 'Prisão', 1033: 'Ajuste de Probabilidade',
+}
+for i, nome in DIA_CLASSE.items():
+    cond(i, nome, '<BC>|[D-1]|', aut=2, acao=HABILIDADES_CLASSE, tempo='Padrão')
+
+# What the engine computes by id (or by the race word), so the data state no effect for it
+# and nothing is applied twice. The data test keeps the same table.
+MOTOR = {
+    56: 'Arquearia Zen', 110: 'Investida Desarmada', 207: 'Acuidade com Arma',
+    253: 'Investida Montada', 255: 'Investida Selvagem', 352: 'Reflexos Mentais', 444: 'Garras Afiadas',
+    646: 'Reflexos Sobre-Humanos', 1042: 'Corpo Atemporal', 1743: 'Investida Poderosa Montada',
+    2395: 'Investida Devastadora', 2521: 'Couro Resistente', 438: 'Conhecimento de Bardo',
+    464: 'Invocar Familiar', 1632: 'Comandar Criaturas do Mesmo Tipo', 1633: 'Partilhar Testes de Resistência',
+    1635: 'Falar com o Mestre', 1638: 'Vínculo Empático', 1790: 'Partilhar Magias',
+    2469: 'Transmitir Magias de Toque', 2470: 'Falar com Animais de sua Espécie',
+    2471: 'Vidência no Familiar', 800: 'Estilo de Combate', 1664: 'Talento Adicional',
+    2277: 'Talento Adicional de Guerreiro', 2432: 'Talento Adicional de Mago',
+    2435: 'Talento Adicional de Monge',
+}
+for i, nome in MOTOR.items():
+    feat(i, nome, None, 0)
+
+# Class blocks: a feature that grows with the class level, one block per class granting it;
+# CLB stands for the row's TAL_BONUS up to the character's level in that class.
+BLOCOS = [
+    (430, 'Sentir Armadilhas', ['Bárbaro', 'Ladino', 'Defensor Anão'], '<BC>|<REF>CLB|<ALV>0|@<BC>|<BTP>20|<CA>CLB|'),
+    (432, 'Redução de Dano', ['Bárbaro', 'Defensor Anão'], '<BF>|<RD>CLB/-|'),
+    (441, 'Inspirar Coragem', ['Bardo'], '<BC>|<BTP>9|<AC>CLB|<DN>CLB|<TPA>ALL|<ALV>0|'),
+    (521, 'Resistência contra Venenos', ['Assassino'], '<BC>|<FORT>CLB|<ALV>0|'),
+    (542, 'Aumento de Armadura Natural', ['Discípulo do Dragão'], '<BF>|<BTP>43|<CA>CLB|'),
+    (549, 'Armadura Natural', ['Discípulo do Dragão'], '<BF>|<BTP>43|<CA>CLB|'),
+    (551, 'Reação Aprimorada', ['Duelista'], '<BF>|<INI>CLB|'),
+    (505, 'Aprimorar Flecha', ['Arqueiro Arcano'], '<BF>|<BTP>26|<AC>CLB|<DN>CLB|<TPA>AAD|'),
+    (513, 'Encantar Flecha', ['Arqueiro Arcano'], '<BF>|<BTP>26|<AC>CLB|<DN>CLB|<TPA>AAD|'),
+    (558, 'Postura Defensiva', ['Defensor Anão'],
+     '<BC>|<FOR>2|<CON>4|<ALV>0|[D-1]|@<BC>|<BTP>12|<FORT>2|<REF>2|<VON>2|@<BC>|<BTP>20|<CA>4|'),
+]
+
+# Prerequisites the import left empty or without a class feature, proficiency or level
+# (feat ids of the features: 19 turning, 428 rage, 1 wild shape, 437 bardic music, 464
+# familiar, 465 sneak attack, 485/526 smite, 488 aura of courage, 470 ki strike, 517 death
+# attack, 637 slippery mind).
+PRE = {
+    2: ('Percepção às Cegas, Raio de 1,5 m', '<TAL>224|<BBA>4|<SAB>19|'),
+    3: ('Disfarçar Magia', '<TAL>437|<PRC>5[12]|'),
+    4: ('Poder Divino', '<TAL>19,78|<FOR>13|'),
+    5: ('Vingança Divina', '<TAL>19,246|'),
+    9: ('Música Adicional', '<TAL>437|'),
+    21: ('Repelir Plantas', '<MCC>D1|'),
+    37: ('Fúria Caótica', '<TAL>428|<CLA>1[16]|<TEN>30|'),
+    44: ('Canção Ensurdecedora', '<TAL>437|<PRC>5[24]|'),
+    47: ('Fortitude Ágil', '<TAL>637|<DES>25|'),
+    48: ('Vontade Ágil', '<TAL>637|<DES>25|'),
+    61: ('Inspiração Épica', '<TAL>437|<CAR>25|<PRC>5[30]|'),
+    67: ('Foco em Perícia Épico', '<NV>21|'),
+    69: ('Foco em Magia Épico', '<TAL>251,308|<MCC>Q9|'),
+    74: ('Foco em Arma Épico', '<TAL>319|<NV>21|'),
+    83: ('Magia do Familiar', '<TAL>464|<NV>21|'),
+    90: ('Destruição Aprimorada', '<TAL>485,ou,526|<CAR>25|'),
+    93: ('Inspiração em Grupo', '<TAL>437|<PRC>5[30]|'),
+    94: ('Canção Estorvante', '<TAL>44,437|<PRC>5[27]|'),
+    95: ('Golpe Sagrado', '<TAL>485|<TEN>01|'),
+    97: ('Conjuração por Tendência Aprimorada', '<DOM>4,12,15,18|<MCC>D9|'),
+    99: ('Aura de Coragem Aprimorada', '<TAL>488|<CAR>25|'),
+    103: ('Visão no Escuro Aprimorada', '<NV>21|'),
+    104: ('Ataque Mortal Aprimorado', '<TAL>517,465|'),
+    105: ('Inimigo Predileto Aprimorado', '<TAL>492|<CLA>11[20]|'),
+    108: ('Golpe Ki Aprimorado', '<TAL>470|<SAB>21|'),
+    109: ('Visão na Penumbra Aprimorada', '<NV>21|'),
+    119: ('Ataque Furtivo Aprimorado', '<TAL>465|<NV>21|'),
+    122: ('Resistência à Magia Aprimorada', '<RM>|'),
+    127: ('Inspirar Excelência', '<TAL>437|<PRC>5[30]|'),
+    134: ('Inspiração Duradoura', '<TAL>437|<PRC>5[25]|'),
+    142: ('Dano Persistente', '<TAL>465|<NV>21|'),
+    149: ('Multimagia', '<TAL>292|<MCC>Q9|'),
+    152: ('Música dos Deuses', '<TAL>437|<CAR>25|<PRC>5[30]|'),
+    154: ('Explosão de Energia Negativa', '<TAL>19|<CAR>25|<TEN>03|'),
+    162: ('Expulsão Planar', '<TAL>19|<SAB>25|<CAR>25|'),
+    166: ('Aura de Energia Positiva', '<TAL>19|<CAR>25|'),
+    174: ('Inspiração à Distância', '<TAL>437|<PRC>5[25]|'),
+    175: ('Inspiração Rápida', '<TAL>437|<PRC>5[25]|'),
+    178: ('Especialização em Arma', '<TAL>319|<CLA>6[4]|'),
+    186: ('Ataque Furtivo de Oportunidade', '<TAL>465|<NV>21|'),
+    187: ('Golpe Espectral', '<TAL>19|<SAB>19|'),
+    188: ('Conhecimento de Magias', '<MCC>A9|'),
+    194: ('Familiar Aprimorado', '<TAL>464|'),
+    197: ('Pau pra Toda Obra', '<NV>6|'),
+    206: ('Domínio dos Mortos-Vivos', '<TAL>19|<CAR>21|'),
+    209: ('Golpe Profano', '<TAL>526|<TEN>03|'),
+    215: ('Ataque em Voo Aprimorado', '<TAL>184,326,283|<VOO>|'),
+    220: ('Usar Armadura (Pesada)', '<TAL>221,222|'),
+    222: ('Usar Armadura (Média)', '<TAL>221|'),
+    225: ('Preparar Poção', '<NCJ>Q3|'),
+    230: ('Criar Armas e Armaduras Mágicas', '<NCJ>Q5|'),
+    231: ('Criar Bastão', '<NCJ>Q9|'),
+    232: ('Criar Cajado', '<NCJ>Q12|'),
+    233: ('Criar Varinha', '<NCJ>Q5|'),
+    234: ('Criar Item Maravilhoso', '<NCJ>Q3|'),
+    244: ('Usar Arma Exótica', '<BBA>1|'),
+    246: ('Expulsão Adicional', '<TAL>19|'),
+    248: ('Forjar Anel', '<NCJ>Q12|'),
+    259: ('Foco em Arma Maior', '<TAL>319|<CLA>6[8]|'),
+    260: ('Especialização em Arma Maior', '<TAL>178,259,319|<CLA>6[12]|'),
+    268: ('Expulsão Aprimorada', '<TAL>19|'),
+    286: ('Magia Natural', '<TAL>1|<SAB>13|'),
+    294: ('Recarga Rápida', '<TAL>305|'),
+    297: ('Escrever Pergaminho', '<NCJ>Q1|'),
+    309: ('Domínio de Magia', '<CLA>8|'),
+    326: ('Ataque em Voo', '<VOO>|'),
+    327: ('Pairar', '<VOO>|'),
+    334: ('Apanhar', '<TAM>enorme,ou maior|'),
+    335: ('Mergulho Aéreo', '<VOO>|'),
+    353: ('Repetir Magia', '<NTL>Metamágico1|'),
+    383: ('Resistência Mental', '<VON>2|'),
+    447: ('Capacidade de Magia Aprimorada', '<MCC>Q9|'),
+    508: ('Domínio Adicional', '<SAB>21|<MCC>D9|'),
+    586: ('Forma Selvagem Colossal', '<TAL>1,657|'),
+    589: ('Forma Selvagem Elemental Aprimorada', '<TAL>1|<SAB>25|'),
+    590: ('Forma Selvagem Diminuta', '<TAL>1|<CLA>4[15]|'),
+    591: ('Forma Selvagem Minúscula', '<TAL>1,590|'),
+    657: ('Forma Selvagem Imensa', '<TAL>1|<CLA>4[15]|'),
+}
+
+# Per-class option lists of the generic bonus-feat slot (feat 1664): for each class level
+# that grants it, the feats that level may take, as an "ID in (...)" condition. The lists are
+# the open-rules bonus feat lists of each class (the epic lists of the prestige classes from
+# their 11th level on), read from the class table; a name missing from the feat table stops
+# the build. Psion and psychic warrior choose by kind, the eldritch knight from the fighter
+# list: those conditions become id lists when the database is built.
+SRD = os.environ.get('TAVRO_SRD', '/work/shared/srd')
+POR_TIPO_1664 = {
+    'Psion': "TIPO IN ('Psiônico', 'Metapsiônico') OR ID IN (348, 349, 351, 354, 356, 378, 413)",
+    'Psychic Warrior': "TIPO = 'Psiônico' OR coalesce(ADD_GUER, 0) > 0",
+}
+CAVALEIRO_MISTICO_1 = 'coalesce(ADD_GUER, 0) > 0'
+
+
+def tsv(nome, col):
+    out = {}
+    for line in open(os.path.join(ROOT, 'tools', 'importer', 'pt', nome), encoding='utf-8'):
+        if line.startswith('#') or not line.strip():
+            continue
+        p = line.rstrip('\n').split('\t')
+        out[p[0]] = p[col]
+    return out
+
+
+def listas_1664():
+    """(class name, level, feat names or None, condition or None) for every slot of 1664."""
+    import json
+    import re
+    import html
+    classes = tsv('classes.tsv', 2)
+    talentos = tsv('feats.tsv', 2)
+    # The epic lists call the epic trap feat by another name.
+    talentos['Epic Trapfinding'] = talentos['Trap Sense']
+    dados = json.load(open(os.path.join(SRD, 'andargor-mssql', 'json', 'Classes.json'), encoding='utf-8'))
+    por_nome = {c['name']: c for c in dados}
+    niveis = {
+        'Agent Retriever': [5, 10], 'Cosmic Descryer': [5, 10], 'Divine Emissary': [6],
+        'Guardian Paramount': [1, 4, 7, 10], 'High Proselytizer': [4, 8], 'Legendary Dreadnought': [5, 10],
+        'Perfect Wight': [5, 10], 'Arcane Archer': [14, 18], 'Assassin': [14, 18],
+        'Blackguard': [13, 16, 19], 'Dragon Disciple': [14, 18], 'Duelist': [13, 16, 19],
+        'Dwarven Defender': [15, 20], 'Eldritch Knight': [1, 14, 18], 'Horizon Walker': [14, 18],
+        'Loremaster': [13, 16, 19], 'Mystic Theurge': [16], 'Shadowdancer': [13, 16, 19],
+        'Psion': [1, 5, 10, 15, 20], 'Psychic Warrior': [1, 2, 5, 8, 11, 14, 17, 20],
+    }
+    out = []
+    for eng, lv in niveis.items():
+        c = por_nome[eng]
+        nomes = None
+        if c.get('epic_feat_list') not in (None, 'Null'):
+            texto = c['epic_feat_list']
+        else:
+            t = re.sub(r'<[^>]+>', ' ', html.unescape(c['full_text'] or ''))
+            t = re.sub(r'\s+', ' ', t)
+            m = re.search(r'Bonus Feats?(?: \(Ex\))?: [^:]*following list: ([^.]*)\.', t)
+            texto = m.group(1) if m else None
+        if texto:
+            texto = texto.split('. ')[0].replace('Per-manent', 'Permanent').replace(', and ', ', ')
+            nomes = []
+            for n in re.split(r',\s*', texto):
+                n = re.sub(r'\s*\(.*?\)|\*', '', n).strip()
+                for parte in re.split(r'(?<=Spell) (?=Automatic|Spell Stow)', n):
+                    parte = parte.strip()
+                    if not parte:
+                        continue
+                    if parte not in talentos:
+                        print(f'1664 {eng}: "{parte}" has no feat row; left out')
+                        continue
+                    nomes.append(talentos[parte])
+        for n in lv:
+            if eng in POR_TIPO_1664:
+                out.append((classes[eng], n, None, POR_TIPO_1664[eng]))
+            elif eng == 'Eldritch Knight' and n == 1:
+                out.append((classes[eng], n, None, CAVALEIRO_MISTICO_1))
+            else:
+                assert nomes, eng
+                out.append((classes[eng], n, sorted(set(nomes)), None))
+    return out
+
+
+def talentos_sql():
+    out = ['-- Benefit strings, action data and automation of feats and class features, the',
+           '-- prerequisites the import could not read, and the class-level texts of the class table.',
+           '-- Written by tools/regras/beneficios.py: change the tables there and run it again.',
+           '--',
+           '-- Each row names the feat its id must hold; a different name (or none) stops the build',
+           '-- through the CHECK of the temporary table, rather than writing onto another feat.',
+           '',
+           'CREATE TEMP TABLE ben_talento (',
+           '  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1),',
+           '  BENEFICIOS TEXT, AUTOMACAO INTEGER, ID_ACAO INTEGER, TEMPO TEXT, OPORTUNIDADE TEXT, MAX TEXT);']
+    for i in sorted(F):
+        nome, ben, aut, acao, tempo, oport, mx = F[i]
+        out.append(f'INSERT INTO ben_talento VALUES ({i},{q(nome)},'
+                   f'(SELECT count(*) FROM talento WHERE ID = {i} AND TALENTO = {q(nome)}),'
+                   f'{q(ben)},{aut},{q(acao)},{q(tempo)},{q(oport)},{q(mx)});')
+    out += ['UPDATE talento SET',
+            '  BENEFICIOS = (SELECT BENEFICIOS FROM ben_talento b WHERE b.ID = talento.ID),',
+            '  AUTOMACAO = (SELECT AUTOMACAO FROM ben_talento b WHERE b.ID = talento.ID),',
+            '  ID_ACAO = (SELECT ID_ACAO FROM ben_talento b WHERE b.ID = talento.ID),',
+            '  TEMPO = (SELECT TEMPO FROM ben_talento b WHERE b.ID = talento.ID),',
+            '  OPORTUNIDADE = (SELECT OPORTUNIDADE FROM ben_talento b WHERE b.ID = talento.ID),',
+            '  MAX = (SELECT MAX FROM ben_talento b WHERE b.ID = talento.ID)',
+            ' WHERE ID IN (SELECT ID FROM ben_talento);',
+            'DROP TABLE ben_talento;', '']
+    out += ['-- Class blocks of features that grow with the class level ("----" class "----" "{...}").',
+            'CREATE TEMP TABLE ben_bloco (',
+            '  ID INTEGER NOT NULL, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1),',
+            '  CLASSE TEXT NOT NULL, DA_CLASSE INTEGER CHECK (DA_CLASSE > 0), TEXTO TEXT NOT NULL);']
+    for i, nome, classes, texto in BLOCOS:
+        for c in classes:
+            out.append(f'INSERT INTO ben_bloco VALUES ({i},{q(nome)},'
+                       f'(SELECT count(*) FROM talento WHERE ID = {i} AND TALENTO = {q(nome)}),{q(c)},'
+                       f'(SELECT count(*) FROM classe_niv_tal n JOIN classe c ON c.ID = n.ID_CLA '
+                       f'WHERE n.ID_TAL = {i} AND c.CLASSE = {q(c)}),{q(texto)});')
+    out += ["UPDATE talento SET DESCRICAO = coalesce(DESCRICAO, '') || (",
+            "  SELECT group_concat(char(10) || '----' || CLASSE || '----' || char(10) || '{' || TEXTO || '}', '')",
+            '  FROM ben_bloco b WHERE b.ID = talento.ID)',
+            ' WHERE ID IN (SELECT ID FROM ben_bloco);',
+            'DROP TABLE ben_bloco;', '']
+    out += ['-- Prerequisites.',
+            'CREATE TEMP TABLE pre_talento (',
+            '  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1), TEXTO TEXT NOT NULL);']
+    for i in sorted(PRE):
+        nome, texto = PRE[i]
+        out.append(f'INSERT INTO pre_talento VALUES ({i},{q(nome)},'
+                   f'(SELECT count(*) FROM talento WHERE ID = {i} AND TALENTO = {q(nome)}),{q(texto)});')
+    out += ['UPDATE talento SET PRE_REQUISITOS = (SELECT TEXTO FROM pre_talento p WHERE p.ID = talento.ID)',
+            ' WHERE ID IN (SELECT ID FROM pre_talento);',
+            'DROP TABLE pre_talento;', '']
+    out += ['-- Option lists of the generic bonus-feat slot, one per class level that grants it.',
+            'CREATE TEMP TABLE lista_1664 (',
+            '  CLASSE TEXT NOT NULL, NIVEL INTEGER NOT NULL, DA_CLASSE INTEGER CHECK (DA_CLASSE = 1),',
+            '  PEDIDOS INTEGER, ACHADOS INTEGER, IDS TEXT NOT NULL, CHECK (PEDIDOS IS NULL OR PEDIDOS = ACHADOS));']
+    for classe, nivel, nomes, condicao in listas_1664():
+        slot = (f'(SELECT count(*) FROM classe_niv_tal n JOIN classe c ON c.ID = n.ID_CLA '
+                f'WHERE n.ID_TAL = 1664 AND c.CLASSE = {q(classe)} AND n.NIVEL = {nivel})')
+        if nomes:
+            em = ','.join(q(n) for n in nomes)
+            out.append(f'INSERT INTO lista_1664 VALUES ({q(classe)},{nivel},{slot},{len(nomes)},'
+                       f'(SELECT count(*) FROM talento WHERE TALENTO IN ({em})),'
+                       f'(SELECT group_concat(ID, \',\') FROM (SELECT ID FROM talento WHERE TALENTO IN ({em}) ORDER BY ID)));')
+        else:
+            out.append(f'INSERT INTO lista_1664 VALUES ({q(classe)},{nivel},{slot},NULL,NULL,'
+                       f'(SELECT group_concat(ID, \',\') FROM (SELECT ID FROM talento WHERE {condicao} ORDER BY ID)));')
+    out += ["UPDATE talento SET DESCRICAO = coalesce(DESCRICAO, '') || (",
+            "  SELECT group_concat(char(10) || '----' || CLASSE || '_' || NIVEL || '----' || '<ID in (' || IDS || ')>', '')",
+            '  FROM lista_1664)',
+            " WHERE ID = 1664 AND TALENTO = 'Talento Adicional';",
+            'DROP TABLE lista_1664;', '']
+    out += ['-- The class table keeps in TAL_DESC only what follows the feature name ("+$", "$"), and',
+            '-- daily counts only in TAL_DIA: the feat table, the class page and the level view put',
+            '-- the name in front themselves, and add TAL_DIA as "/dia".',
+            "UPDATE classe_niv_tal SET TAL_BONUS = NULL WHERE coalesce(TAL_DIA, '') <> '' AND TAL_DESC LIKE '%$/dia';",
+            'UPDATE classe_niv_tal SET TAL_DESC = nullif(trim(substr(TAL_DESC,',
+            '         length((SELECT TALENTO FROM talento t WHERE t.ID = classe_niv_tal.ID_TAL)) + 1)), \'\')',
+            ' WHERE substr(TAL_DESC, 1, length((SELECT TALENTO FROM talento t WHERE t.ID = classe_niv_tal.ID_TAL)))',
+            '       = (SELECT TALENTO FROM talento t WHERE t.ID = classe_niv_tal.ID_TAL);',
+            "UPDATE classe_niv_tal SET TAL_DESC = NULL WHERE TAL_DESC = '$/dia';",
+            '',
+            '-- Every other feat and class feature has nothing the engine applies by itself.',
+            'UPDATE talento SET AUTOMACAO = 2 WHERE AUTOMACAO IS NULL;', '']
+    return out
+
+
+def main():
+    with open(os.path.join(ROWS, '90-beneficios-talentos.sql'), 'w', encoding='utf-8') as f:
+        f.write('\n'.join(talentos_sql()) + '\n')
+
+
+if __name__ == '__main__':
+    main()
