@@ -498,9 +498,171 @@ def talentos_sql():
     return out
 
 
+# Races ----------------------------------------------------------------------------------
+# The core and psionic races (ids 1 to 13): the race word the engine and "<RAC>" compare
+# (the trait summary that stood there moves to the race creature's description), the "S"
+# flag on every ability the race adjusts, one special quality row per quality, and the
+# traits that carry numbers as feat rows linked to the race creature.
+RACAS = {
+    1: ('Humano', 'Humano'), 2: ('Anão', 'Anão'), 3: ('Elfo', 'Elfo'), 4: ('Gnomo', 'Gnomo'),
+    5: ('Meio-Elfo', 'Meio-Elfo'), 6: ('Meio-Orc', 'Meio-Orc'), 7: ('Halfling', 'Halfling'),
+    8: ('Dromita', 'Dromita'), 9: ('Duergar', 'Anão Duergar'), 10: ('Elan', 'Elan'),
+    11: ('Meio-Gigante', 'Meio-Gigante'), 12: ('Maenad', 'Maenad'), 13: ('Xeph', 'Xeph'),
+}
+# (race id, quality, complement)
+QUALIDADES = [
+    (1, 'Talento Adicional', ''), (1, 'Perícias Adicionais', ''),
+    (2, 'Visão no Escuro', '18 m'), (2, 'Estabilidade', ''), (2, 'Ligação com Pedras', ''),
+    (2, 'Familiaridade com Armas', 'Machado de Guerra Anão, Urgrosh Anão'),
+    (3, 'Imunidade a Sono Mágico', ''), (3, 'Visão na Penumbra', ''),
+    (3, 'Usar Armas Élficas', 'Espada Longa, Florete, Arcos'), (3, 'Percepção de Portas Secretas', '1,5 m'),
+    (4, 'Visão na Penumbra', ''), (4, 'Familiaridade com Armas', 'Martelo Gnomo com Gancho'),
+    (5, 'Imunidade a Sono Mágico', ''), (5, 'Visão na Penumbra', ''), (5, 'Sangue Élfico', ''),
+    (6, 'Visão no Escuro', '18 m'), (6, 'Sangue Orc', ''),
+    (7, 'Sorte Halfling', ''),
+    (8, 'Faro', ''), (8, 'Quitina', ''), (8, 'Naturalmente Psiônico', ''),
+    (9, 'Visão no Escuro', '36 m'), (9, 'Imunidade a Paralisia', ''), (9, 'Imunidade a Fantasmas', ''),
+    (9, 'Imunidade a Venenos', ''), (9, 'Sensibilidade à Luz', ''), (9, 'Estabilidade', ''),
+    (9, 'Ligação com Pedras', ''), (9, 'Naturalmente Psiônico', ''),
+    (10, 'Resistência', ''), (10, 'Resiliência', ''), (10, 'Reposição', ''), (10, 'Naturalmente Psiônico', ''),
+    (11, 'Visão na Penumbra', ''), (11, 'Aclimatação ao Fogo', ''), (11, 'Corpo Poderoso', ''),
+    (11, 'Naturalmente Psiônico', ''),
+    (12, 'Respiração Anfíbia', ''), (12, 'Ímpeto', ''), (12, 'Naturalmente Psiônico', ''),
+    (13, 'Visão no Escuro', '18 m'), (13, 'Explosão de Velocidade', '3 m'), (13, 'Naturalmente Psiônico', ''),
+]
+# Traits with numbers: id -> (name, benefits, automation, action, races or templates)
+TRACOS = {
+    2801: ('Resistência dos Anões', '<BC>|<BTP>11|<FORT>2|<REF>2|<VON>2|', 0, [2, 9]),
+    2802: ('Ódio Racial', '<BC>|<BTP>11|<AC>1|<TPA>ALL|', 0, [2, 4, 9]),
+    2803: ('Treinamento Defensivo', '<BC>|<BTP>20|<CA>4|', 0, [2, 4, 9]),
+    2804: ('Ligação com Pedras', '<BC>|<BTP>11|<PRC>42[2]|', 0, [2, 9]),
+    2805: ('Afinidade com Pedra e Metal', '<BC>|<BTP>11|<PRC>6[2],38[2]|', 0, [2, 9]),
+    2806: ('Sentidos Élficos', '<BF>|<BTP>11|<PRC>40[2],42[2],36[2]|', 0, [3]),
+    2807: ('Resistência Élfica', '<BC>|<BTP>11|<FORT>2|<REF>2|<VON>2|', 0, [3, 5]),
+    2808: ('Resistência dos Gnomos', '<BC>|<BTP>11|<FORT>2|<REF>2|<VON>2|', 0, [4]),
+    2809: ('Sentidos dos Gnomos', '<BF>|<BTP>11|<PRC>40[2]|', 1, [4]),
+    2810: ('Afinidade com Ilusões', '<BF>|<CD>1|<ELE>Ilusão|', 0, [4]),
+    2811: ('Sentidos Meio-Élficos', '<BF>|<BTP>11|<PRC>40[1],42[1],36[1],25[2],37[2]|', 0, [5]),
+    2812: ('Agilidade Halfling', '<BF>|<BTP>11|<PRC>28[2],44[2],32[2],40[2]|', 0, [7]),
+    2813: ('Coragem Halfling', '<BC>|<BTP>9|<FORT>2|<REF>2|<VON>2|', 0, [7]),
+    2814: ('Pontaria Halfling', '<BF>|<BTP>11|<AC>1|<TPA>AAR|', 0, [7]),
+    2815: ('Olhos Compostos', '<BF>|<BTP>11|<PRC>36[2]|', 0, [8]),
+    2816: ('Quitina', '<BF>|<BTP>43|<CA>3|', 1, [8]),
+    2817: ('Sentidos Duergar', '<BF>|<BTP>11|<PRC>32[4],40[1],36[1]|', 0, [9]),
+    2818: ('Resistência Xeph', '<BC>|<BTP>11|<FORT>1|<REF>1|<VON>1|', 0, [13]),
+    2819: ('Explosão de Velocidade', '<BC>|<BTP>6|<MOV>0[MOV+3]|<DIA>3|[D-1]|', 0, [13]),
+    2820: ('Aclimatação ao Fogo', '<BC>|<BTP>11|<FORT>2|<REF>2|<VON>2|', 0, [11]),
+    2821: ('Resistência Racial a Venenos', '<BC>|<BTP>11|<FORT>4|', 0, ['M28']),
+}
+# Bonus feats of templates: (template id, name, feat id, feat name)
+TALENTOS_MODELO = [
+    (7, 'Vampiro', 339, 'Prontidão'), (7, 'Vampiro', 397, 'Reflexos de Combate'), (7, 'Vampiro', 184, 'Esquiva'),
+    (7, 'Vampiro', 265, 'Iniciativa Aprimorada'), (7, 'Vampiro', 275, 'Reflexos Rápidos'),
+    (8, 'Esqueleto', 265, 'Iniciativa Aprimorada'), (9, 'Zumbi', 314, 'Vitalidade'),
+]
+# Template bonuses the columns cannot hold (applied as fixed benefits).
+MODELOS = {
+    7: ('Vampiro', '<BF>|<BTP>11|<PRC>7[8],29[8],40[8],32[8],42[8],45[8],36[8]|'),
+    6: ('Lich', '<BF>|<BTP>11|<PRC>29[8],40[8],32[8],42[8],45[8],36[8]|'),
+    4: ('Fantasma', '<BF>|<BTP>11|<PRC>29[8],40[8],42[8],36[8]|'),
+}
+# Spell resistance by hit dice.
+RM_MODELO = {1: ('Abissal', 'DV+5'), 2: ('Celestial', 'DV+5'), 27: ('Meio-Abissal', 'DV+10'),
+             28: ('Meio-Celestial', 'DV+10')}
+
+
+def racas_sql():
+    out = ['-- Races 1 to 13 and the templates: race word, ability flags, special qualities, traits',
+           '-- with numbers and bonus feats. Written by tools/regras/beneficios.py.',
+           '--',
+           '-- Each row names the race, creature, feat or template its id must hold; a different name',
+           '-- stops the build through the CHECKs of the temporary tables.',
+           '',
+           'CREATE TEMP TABLE ben_raca (',
+           '  ID INTEGER PRIMARY KEY, RACA TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1), RACIAL TEXT NOT NULL);']
+    for i, (raca, racial) in sorted(RACAS.items()):
+        out.append(f'INSERT INTO ben_raca VALUES ({i},{q(raca)},'
+                   f'(SELECT count(*) FROM raca r JOIN monstro m ON m.ID = r.ID_MON '
+                   f'WHERE r.ID = {i} AND r.RACA = {q(raca)}),{q(racial)});')
+    out += [
+        '-- The summary goes in front of the race creature\'s description.',
+        'UPDATE monstro SET DESCRICAO = (SELECT r.RACIAL FROM raca r WHERE r.ID_MON = monstro.ID AND r.ID IN (SELECT ID FROM ben_raca))',
+        "  || CASE WHEN coalesce(DESCRICAO, '') = '' THEN '' ELSE char(10) || DESCRICAO END",
+        ' WHERE ID IN (SELECT ID_MON FROM raca WHERE ID IN (SELECT ID FROM ben_raca));',
+        'UPDATE raca SET RACIAL = (SELECT RACIAL FROM ben_raca b WHERE b.ID = raca.ID) WHERE ID IN (SELECT ID FROM ben_raca);',
+        'UPDATE monstro SET RACIAL = (SELECT b.RACIAL FROM ben_raca b JOIN raca r ON r.ID = b.ID WHERE r.ID_MON = monstro.ID)',
+        ' WHERE ID IN (SELECT ID_MON FROM raca WHERE ID IN (SELECT ID FROM ben_raca));',
+        '-- Adjustments flagged "S" are added to the character\'s scores.']
+    for col, val in [('FOR_MOD', 'FORCA'), ('DES_MOD', 'DESTREZA'), ('CON_MOD', 'CONSTITUICAO'),
+                     ('INT_MOD', 'INTELIGENCIA'), ('SAB_MOD', 'SABEDORIA'), ('CAR_MOD', 'CARISMA')]:
+        out.append(f"UPDATE monstro SET {col} = 'S' WHERE coalesce({val}, 0) <> 0"
+                   f' AND ID IN (SELECT ID_MON FROM raca WHERE ID IN (SELECT ID FROM ben_raca));')
+    out += ['', '-- Special qualities of the race creatures.']
+    n = 9601
+    for r, nome, comp in QUALIDADES:
+        out.append(f'INSERT INTO especiais (ID, ID_MON, AQ, NOME, COMPLEMENTO) SELECT {n}, ID_MON, \'Q\', '
+                   f'{q(nome)}, {q(comp or None)} FROM raca WHERE ID = {r} AND RACA = {q(RACAS[r][0])};')
+        n += 1
+    out += ['', '-- Traits with numbers: class features of kind "RAC" taken with the race or template.']
+    for i, (nome, ben, aut, donos) in sorted(TRACOS.items()):
+        acao = 5 if '<MOV>' in ben else TALENTOS_CONDICIONAIS
+        out.append('INSERT INTO talento (ID,TALENTO,BUSCA,TIPO,TP,BENEFICIOS,ID_FON,ADD_GUER,ADD_MAGO,ADD_MONGE,'
+                   'ID_ACAO,TEMPO,OPORTUNIDADE,AUTOMACAO) VALUES '
+                   f"({i},{q(nome)},{q(busca(nome))},'Classe','RAC',{q(ben)},1,0,0,0,"
+                   f"{acao if '<BC>' in ben else 'NULL'},{q('Livre' if '<BC>' in ben else None)},"
+                   f"{q('0' if '<BC>' in ben else None)},{aut});")
+    out += ['CREATE TEMP TABLE tal_raca (',
+            '  ID INTEGER PRIMARY KEY, ID_MON INTEGER, ID_MOD INTEGER, ID_TAL INTEGER NOT NULL, TIPO TEXT NOT NULL,',
+            '  ACHOU INTEGER CHECK (ACHOU = 1));']
+    n = 1801
+    out.append(f"INSERT INTO tal_raca VALUES ({n}, 1, NULL, 1664, '<A><S>', "
+               "(SELECT count(*) FROM raca r JOIN talento t ON t.ID = 1664 "
+               "WHERE r.ID = 1 AND r.ID_MON = 1 AND r.RACA = 'Humano' AND t.TALENTO = 'Talento Adicional'));")
+    n += 1
+    for i, (nome, ben, aut, donos) in sorted(TRACOS.items()):
+        for d in donos:
+            if isinstance(d, str):
+                m = int(d[1:])
+                out.append(f"INSERT INTO tal_raca VALUES ({n}, NULL, {m}, {i}, '<A>', "
+                           f"(SELECT count(*) FROM modelo WHERE ID = {m} AND MODELO = 'Meio-Celestial'));")
+            else:
+                out.append(f"INSERT INTO tal_raca VALUES ({n}, (SELECT ID_MON FROM raca WHERE ID = {d}), NULL, {i}, '<A>', "
+                           f'(SELECT count(*) FROM raca WHERE ID = {d} AND RACA = {q(RACAS[d][0])}));')
+            n += 1
+    for m, mnome, t, tnome in TALENTOS_MODELO:
+        out.append(f"INSERT INTO tal_raca VALUES ({n}, NULL, {m}, {t}, '<A>', "
+                   f'(SELECT count(*) FROM modelo o JOIN talento t ON t.ID = {t} '
+                   f'WHERE o.ID = {m} AND o.MODELO = {q(mnome)} AND t.TALENTO = {q(tnome)}));')
+        n += 1
+    out += ['INSERT INTO monstro_tal (ID, ID_MON, ID_MOD, ID_TAL, TIPO) SELECT ID, ID_MON, ID_MOD, ID_TAL, TIPO FROM tal_raca;',
+            'DROP TABLE tal_raca;', '',
+            '-- Template bonuses the columns cannot hold, and spell resistance by hit dice.',
+            'CREATE TEMP TABLE ben_modelo (',
+            '  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1), BENEFICIOS TEXT, RM TEXT);']
+    for i in sorted(set(MODELOS) | set(RM_MODELO)):
+        nome = (MODELOS.get(i) or RM_MODELO.get(i))[0]
+        out.append(f'INSERT INTO ben_modelo VALUES ({i},{q(nome)},'
+                   f'(SELECT count(*) FROM modelo WHERE ID = {i} AND MODELO = {q(nome)}),'
+                   f'{q(MODELOS[i][1] if i in MODELOS else None)},{q(RM_MODELO[i][1] if i in RM_MODELO else None)});')
+    out += ['UPDATE modelo SET BENEFICIOS = (SELECT BENEFICIOS FROM ben_modelo b WHERE b.ID = modelo.ID)',
+            ' WHERE ID IN (SELECT ID FROM ben_modelo WHERE BENEFICIOS IS NOT NULL);',
+            'UPDATE modelo_dv SET RM = (SELECT RM FROM ben_modelo b WHERE b.ID = modelo_dv.ID_MOD)',
+            ' WHERE ID_MOD IN (SELECT ID FROM ben_modelo WHERE RM IS NOT NULL);',
+            'DROP TABLE ben_modelo;', '']
+    return out
+
+
+def busca(nome):
+    import unicodedata
+    t = unicodedata.normalize('NFKD', nome.lower())
+    return ''.join(c for c in t if not unicodedata.combining(c))
+
+
 def main():
     with open(os.path.join(ROWS, '90-beneficios-talentos.sql'), 'w', encoding='utf-8') as f:
         f.write('\n'.join(talentos_sql()) + '\n')
+    with open(os.path.join(ROWS, '91-beneficios-racas.sql'), 'w', encoding='utf-8') as f:
+        f.write('\n'.join(racas_sql()) + '\n')
 
 
 if __name__ == '__main__':
