@@ -658,11 +658,91 @@ def busca(nome):
     return ''.join(c for c in t if not unicodedata.combining(c))
 
 
+# Domains: the granted power of each (benefits, action, time, provokes, max, automation).
+# The element words of "<NC>"/"<CD>" are the descriptors and schools the spell rows carry.
+D = {}
+
+
+def dom(i, nome, ben, aut, acao=None, tempo=None, oport=None, mx=None):
+    if ben and '<BC>' in ben and acao is None:
+        acao, tempo, oport = TALENTOS_CONDICIONAIS, tempo or 'Livre', oport or '0'
+    D[i] = (nome, ben, aut, acao, tempo, oport, mx)
+
+
+EXPULSAO_DOMINIO = '<BC>|<DIA>3+BCAR|[D-1]|'
+dom(1, 'Ar', EXPULSAO_DOMINIO, 2, EXPULSAR, 'Padrão', '0')
+dom(2, 'Animal', '<BF>|<PRC>18[CLA]|', 1)
+dom(3, 'Artifício', '<BF>|<PRC>38[4]|@<BF>|<NC>1|<ELE>Criação|', 0)
+dom(4, 'Caos', '<BF>|<NC>1|<ELE>Caos|', 0)
+dom(5, 'Encanto', '<BC>|<CAR>4|<ALV>0|[D-1]|', 0)
+dom(6, 'Comunidade', '<BF>|<BTP>6|<PRC>25[2]|', 1)
+dom(7, 'Criação', '<BF>|<NC>2|<ELE>Criação|', 0)
+dom(8, 'Trevas', '<BF>|<TAL>224[]|', 0)
+dom(9, 'Morte', '<BC>|[D-1]|', 2, HABILIDADES_CLASSE, 'Padrão', '0')
+dom(10, 'Destruição', '<BC>|<AC>4|<DN>NV|<TPA>ALL|<ALV>0|[D-1]|', 0, DESTRUIR, 'Nenhuma', '0')
+dom(11, 'Terra', EXPULSAO_DOMINIO, 2, EXPULSAR, 'Padrão', '0')
+dom(12, 'Mal', '<BF>|<NC>1|<ELE>Mal|', 0)
+dom(13, 'Fogo', EXPULSAO_DOMINIO, 2, EXPULSAR, 'Padrão', '0')
+dom(14, 'Glória', '<BF>|<AÇA>22[2]|', 1)
+dom(15, 'Bem', '<BF>|<NC>1|<ELE>Bem|', 0)
+dom(16, 'Cura', '<BF>|<NC>1|<ELE>Cura|', 0)
+dom(17, 'Conhecimento', '<BF>|<PRC>17[CLA]|@<BF>|<NC>1|<ELE>Adivinhação|', 0)
+dom(18, 'Ordem', '<BF>|<NC>1|<ELE>Ordem|', 0)
+dom(19, 'Libertação', '<BC>|<BTP>9|<FORT>2|<REF>2|<VON>2|<ALV>0|', 0)
+dom(20, 'Loucura', None, 2)
+dom(21, 'Magia', None, 2)
+dom(22, 'Mente', '<BF>|<PRC>7[2],25[2],45[2]|', 1)
+dom(23, 'Nobreza', '<BC>|<BTP>9|<AC>2|<DN>2|<FORT>2|<REF>2|<VON>2|<PRCATR>ALL[2]|<TPA>ALL|<ALV>0|[D-1]|', 1,
+    MUSICA, 'Padrão', '0')
+dom(24, 'Plantas', '<BF>|<PRC>18[CLA]|', 1)
+dom(25, 'Proteção', '<BC>|<BTP>12|<FORT>NV|<REF>NV|<VON>NV|<ALV>0|[D-1]|', 0, HABILIDADES_CLASSE, 'Padrão', '0')
+dom(26, 'Repouso', '<BC>|[D-1]|', 2, HABILIDADES_CLASSE, 'Padrão', '0')
+dom(27, 'Runa', '<BF>|<TAL>297[]|', 0)
+dom(28, 'Escamosos', EXPULSAO_DOMINIO, 2, EXPULSAR, 'Padrão', '0')
+dom(29, 'Força', '<BC>|<BTP>26|<FOR>NV|<ALV>0|[D-1]|', 0)
+dom(30, 'Sol', '<BC>|[D-1]|', 2, EXPULSAR, 'Padrão', '0')
+dom(31, 'Viagem', '<BF>|<PRC>46[CLA]|', 1)
+dom(32, 'Enganação', '<BF>|<PRC>7[CLA],26[CLA],29[CLA]|', 0)
+dom(33, 'Guerra', '<BF>|<TAL>319[]|', 1)
+dom(34, 'Água', EXPULSAO_DOMINIO, 2, EXPULSAR, 'Padrão', '0')
+dom(35, 'Clima', '<BF>|<PRC>46[CLA]|', 0)
+dom(83, 'Sorte', '<BC>|[D-1]|', 2)
+dom(96, 'Fortuna', '<BC>|[D-1]|', 2)
+dom(124, 'Corrompida', None, 2)
+
+
+def dominios_sql():
+    out = ['-- Granted powers of the domains: benefits, action data and automation.',
+           '-- Written by tools/regras/beneficios.py; a domain id that no longer holds the named',
+           '-- domain stops the build.',
+           '',
+           'CREATE TEMP TABLE ben_dominio (',
+           '  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1),',
+           '  BENEFICIOS TEXT, AUTOMACAO INTEGER, ID_ACAO INTEGER, TEMPO TEXT, OPORTUNIDADE TEXT, MAX TEXT);']
+    for i in sorted(D):
+        nome, ben, aut, acao, tempo, oport, mx = D[i]
+        out.append(f'INSERT INTO ben_dominio VALUES ({i},{q(nome)},'
+                   f'(SELECT count(*) FROM dominio WHERE ID = {i} AND DOMINIO = {q(nome)}),'
+                   f'{q(ben)},{aut},{q(acao)},{q(tempo)},{q(oport)},{q(mx)});')
+    out += ['UPDATE dominio SET',
+            '  BENEFICIOS = (SELECT BENEFICIOS FROM ben_dominio b WHERE b.ID = dominio.ID),',
+            '  AUTOMACAO = (SELECT AUTOMACAO FROM ben_dominio b WHERE b.ID = dominio.ID),',
+            '  ID_ACAO = (SELECT ID_ACAO FROM ben_dominio b WHERE b.ID = dominio.ID),',
+            '  TEMPO = (SELECT TEMPO FROM ben_dominio b WHERE b.ID = dominio.ID),',
+            '  OPORTUNIDADE = (SELECT OPORTUNIDADE FROM ben_dominio b WHERE b.ID = dominio.ID),',
+            '  MAX = (SELECT MAX FROM ben_dominio b WHERE b.ID = dominio.ID)',
+            ' WHERE ID IN (SELECT ID FROM ben_dominio);',
+            'DROP TABLE ben_dominio;', '']
+    return out
+
+
 def main():
     with open(os.path.join(ROWS, '90-beneficios-talentos.sql'), 'w', encoding='utf-8') as f:
         f.write('\n'.join(talentos_sql()) + '\n')
     with open(os.path.join(ROWS, '91-beneficios-racas.sql'), 'w', encoding='utf-8') as f:
         f.write('\n'.join(racas_sql()) + '\n')
+    with open(os.path.join(ROWS, '92-beneficios-dominios.sql'), 'w', encoding='utf-8') as f:
+        f.write('\n'.join(dominios_sql()) + '\n')
 
 
 if __name__ == '__main__':
