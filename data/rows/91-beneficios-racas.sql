@@ -146,17 +146,29 @@ DROP TABLE tal_raca;
 
 -- Template bonuses the columns cannot hold, and spell resistance by hit dice.
 CREATE TEMP TABLE ben_modelo (
-  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1), BENEFICIOS TEXT, RM TEXT);
-INSERT INTO ben_modelo VALUES (1,'Abissal',(SELECT count(*) FROM modelo WHERE ID = 1 AND MODELO = 'Abissal'),NULL,'DV+5');
-INSERT INTO ben_modelo VALUES (2,'Celestial',(SELECT count(*) FROM modelo WHERE ID = 2 AND MODELO = 'Celestial'),NULL,'DV+5');
-INSERT INTO ben_modelo VALUES (4,'Fantasma',(SELECT count(*) FROM modelo WHERE ID = 4 AND MODELO = 'Fantasma'),'<BF>|<BTP>11|<PRC>29[8],40[8],42[8],36[8]|',NULL);
-INSERT INTO ben_modelo VALUES (6,'Lich',(SELECT count(*) FROM modelo WHERE ID = 6 AND MODELO = 'Lich'),'<BF>|<BTP>11|<PRC>29[8],40[8],32[8],42[8],45[8],36[8]|',NULL);
-INSERT INTO ben_modelo VALUES (7,'Vampiro',(SELECT count(*) FROM modelo WHERE ID = 7 AND MODELO = 'Vampiro'),'<BF>|<BTP>11|<PRC>7[8],29[8],40[8],32[8],42[8],45[8],36[8]|',NULL);
-INSERT INTO ben_modelo VALUES (27,'Meio-Abissal',(SELECT count(*) FROM modelo WHERE ID = 27 AND MODELO = 'Meio-Abissal'),NULL,'DV+10');
-INSERT INTO ben_modelo VALUES (28,'Meio-Celestial',(SELECT count(*) FROM modelo WHERE ID = 28 AND MODELO = 'Meio-Celestial'),NULL,'DV+10');
+  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1), BENEFICIOS TEXT,
+  SOMA INTEGER, TETO INTEGER);
+INSERT INTO ben_modelo VALUES (1,'Abissal',(SELECT count(*) FROM modelo WHERE ID = 1 AND MODELO = 'Abissal'),NULL,5,25);
+INSERT INTO ben_modelo VALUES (2,'Celestial',(SELECT count(*) FROM modelo WHERE ID = 2 AND MODELO = 'Celestial'),NULL,5,25);
+INSERT INTO ben_modelo VALUES (4,'Fantasma',(SELECT count(*) FROM modelo WHERE ID = 4 AND MODELO = 'Fantasma'),'<BF>|<BTP>11|<PRC>29[8],40[8],42[8],36[8]|',NULL,NULL);
+INSERT INTO ben_modelo VALUES (6,'Lich',(SELECT count(*) FROM modelo WHERE ID = 6 AND MODELO = 'Lich'),'<BF>|<BTP>11|<PRC>29[8],40[8],32[8],42[8],45[8],36[8]|',NULL,NULL);
+INSERT INTO ben_modelo VALUES (7,'Vampiro',(SELECT count(*) FROM modelo WHERE ID = 7 AND MODELO = 'Vampiro'),'<BF>|<BTP>11|<PRC>7[8],29[8],40[8],32[8],42[8],45[8],36[8]|',NULL,NULL);
+INSERT INTO ben_modelo VALUES (27,'Meio-Abissal',(SELECT count(*) FROM modelo WHERE ID = 27 AND MODELO = 'Meio-Abissal'),NULL,10,35);
+INSERT INTO ben_modelo VALUES (28,'Meio-Celestial',(SELECT count(*) FROM modelo WHERE ID = 28 AND MODELO = 'Meio-Celestial'),NULL,10,35);
 UPDATE modelo SET BENEFICIOS = (SELECT BENEFICIOS FROM ben_modelo b WHERE b.ID = modelo.ID)
  WHERE ID IN (SELECT ID FROM ben_modelo WHERE BENEFICIOS IS NOT NULL);
-UPDATE modelo_dv SET RM = (SELECT RM FROM ben_modelo b WHERE b.ID = modelo_dv.ID_MOD)
- WHERE ID_MOD IN (SELECT ID FROM ben_modelo WHERE RM IS NOT NULL);
+CREATE TEMP TABLE dv_rm AS
+WITH RECURSIVE dv(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM dv WHERE N < 40)
+SELECT d.ID_MOD, max(d.DV_I, dv.N) AS DV_I,
+       CASE WHEN dv.N + b.SOMA >= b.TETO THEN d.DV_F ELSE dv.N END AS DV_F,
+       d.ND, min(dv.N + b.SOMA, b.TETO) AS RM, d.RD, d.RD_TIPO, d.ID_HSM, d.QTD_DIA, d.AQ,
+       d.QUAL_ESP, d.COMPLEMENTO, d.NOME
+  FROM modelo_dv d JOIN ben_modelo b ON b.ID = d.ID_MOD JOIN dv ON dv.N BETWEEN d.DV_I AND d.DV_F
+ WHERE b.SOMA IS NOT NULL AND (dv.N + b.SOMA <= b.TETO OR dv.N = max(d.DV_I, b.TETO - b.SOMA))
+ ORDER BY d.ID_MOD, dv.N;
+DELETE FROM modelo_dv WHERE ID_MOD IN (SELECT ID FROM ben_modelo WHERE SOMA IS NOT NULL);
+INSERT INTO modelo_dv (ID_MOD, DV_I, DV_F, ND, RM, RD, RD_TIPO, ID_HSM, QTD_DIA, AQ, QUAL_ESP, COMPLEMENTO, NOME)
+  SELECT * FROM dv_rm;
+DROP TABLE dv_rm;
 DROP TABLE ben_modelo;
 

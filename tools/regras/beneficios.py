@@ -566,9 +566,10 @@ MODELOS = {
     6: ('Lich', '<BF>|<BTP>11|<PRC>29[8],40[8],32[8],42[8],45[8],36[8]|'),
     4: ('Fantasma', '<BF>|<BTP>11|<PRC>29[8],40[8],42[8],36[8]|'),
 }
-# Spell resistance by hit dice.
-RM_MODELO = {1: ('Abissal', 'DV+5'), 2: ('Celestial', 'DV+5'), 27: ('Meio-Abissal', 'DV+10'),
-             28: ('Meio-Celestial', 'DV+10')}
+# Spell resistance by hit dice: HD + n up to a cap. The level rows hold a number, so each
+# band of hit dice is split into one row per hit die up to the cap (the other columns kept).
+RM_MODELO = {1: ('Abissal', 5, 25), 2: ('Celestial', 5, 25), 27: ('Meio-Abissal', 10, 35),
+             28: ('Meio-Celestial', 10, 35)}
 
 
 def racas_sql():
@@ -638,16 +639,29 @@ def racas_sql():
             'DROP TABLE tal_raca;', '',
             '-- Template bonuses the columns cannot hold, and spell resistance by hit dice.',
             'CREATE TEMP TABLE ben_modelo (',
-            '  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1), BENEFICIOS TEXT, RM TEXT);']
+            '  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1), BENEFICIOS TEXT,',
+            '  SOMA INTEGER, TETO INTEGER);']
     for i in sorted(set(MODELOS) | set(RM_MODELO)):
         nome = (MODELOS.get(i) or RM_MODELO.get(i))[0]
+        soma, teto = (RM_MODELO[i][1], RM_MODELO[i][2]) if i in RM_MODELO else (None, None)
         out.append(f'INSERT INTO ben_modelo VALUES ({i},{q(nome)},'
                    f'(SELECT count(*) FROM modelo WHERE ID = {i} AND MODELO = {q(nome)}),'
-                   f'{q(MODELOS[i][1] if i in MODELOS else None)},{q(RM_MODELO[i][1] if i in RM_MODELO else None)});')
+                   f'{q(MODELOS[i][1] if i in MODELOS else None)},{q(soma)},{q(teto)});')
     out += ['UPDATE modelo SET BENEFICIOS = (SELECT BENEFICIOS FROM ben_modelo b WHERE b.ID = modelo.ID)',
             ' WHERE ID IN (SELECT ID FROM ben_modelo WHERE BENEFICIOS IS NOT NULL);',
-            'UPDATE modelo_dv SET RM = (SELECT RM FROM ben_modelo b WHERE b.ID = modelo_dv.ID_MOD)',
-            ' WHERE ID_MOD IN (SELECT ID FROM ben_modelo WHERE RM IS NOT NULL);',
+            'CREATE TEMP TABLE dv_rm AS',
+            'WITH RECURSIVE dv(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM dv WHERE N < 40)',
+            'SELECT d.ID_MOD, max(d.DV_I, dv.N) AS DV_I,',
+            '       CASE WHEN dv.N + b.SOMA >= b.TETO THEN d.DV_F ELSE dv.N END AS DV_F,',
+            '       d.ND, min(dv.N + b.SOMA, b.TETO) AS RM, d.RD, d.RD_TIPO, d.ID_HSM, d.QTD_DIA, d.AQ,',
+            '       d.QUAL_ESP, d.COMPLEMENTO, d.NOME',
+            '  FROM modelo_dv d JOIN ben_modelo b ON b.ID = d.ID_MOD JOIN dv ON dv.N BETWEEN d.DV_I AND d.DV_F',
+            ' WHERE b.SOMA IS NOT NULL AND (dv.N + b.SOMA <= b.TETO OR dv.N = max(d.DV_I, b.TETO - b.SOMA))',
+            ' ORDER BY d.ID_MOD, dv.N;',
+            'DELETE FROM modelo_dv WHERE ID_MOD IN (SELECT ID FROM ben_modelo WHERE SOMA IS NOT NULL);',
+            'INSERT INTO modelo_dv (ID_MOD, DV_I, DV_F, ND, RM, RD, RD_TIPO, ID_HSM, QTD_DIA, AQ, QUAL_ESP, COMPLEMENTO, NOME)',
+            '  SELECT * FROM dv_rm;',
+            'DROP TABLE dv_rm;',
             'DROP TABLE ben_modelo;', '']
     return out
 
