@@ -323,6 +323,23 @@ INSERT INTO pre_talento VALUES (657,'Forma Selvagem Imensa',(SELECT count(*) FRO
 UPDATE talento SET PRE_REQUISITOS = (SELECT TEXTO FROM pre_talento p WHERE p.ID = talento.ID)
  WHERE ID IN (SELECT ID FROM pre_talento);
 DROP TABLE pre_talento;
+CREATE TEMP TABLE pre_classe (
+  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1), TEXTO TEXT NOT NULL);
+INSERT INTO pre_classe VALUES (20,'Observador Cósmico',(SELECT count(*) FROM classe WHERE ID = 20 AND CLASSE = 'Observador Cósmico'),'<MCC>Q9|<TAL>308,53|');
+INSERT INTO pre_classe VALUES (23,'Emissário Divino',(SELECT count(*) FROM classe WHERE ID = 23 AND CLASSE = 'Emissário Divino'),'<BBA>23|<TAL>319,90|');
+INSERT INTO pre_classe VALUES (25,'Infiltrador Épico',(SELECT count(*) FROM classe WHERE ID = 25 AND CLASSE = 'Infiltrador Épico'),'<TEN>50|<TAL>339,164|');
+INSERT INTO pre_classe VALUES (26,'Guardião Supremo',(SELECT count(*) FROM classe WHERE ID = 26 AND CLASSE = 'Guardião Supremo'),'<BBA>15|<TAL>339,275,34,198,429,72|');
+INSERT INTO pre_classe VALUES (28,'Grande Proselitista',(SELECT count(*) FROM classe WHERE ID = 28 AND CLASSE = 'Grande Proselitista'),'<MCC>D5|<TAL>272,62|');
+INSERT INTO pre_classe VALUES (32,'Aparição Perfeita',(SELECT count(*) FROM classe WHERE ID = 32 AND CLASSE = 'Aparição Perfeita'),'<TAL>182,465|');
+INSERT INTO pre_classe VALUES (33,'Sentinela da União',(SELECT count(*) FROM classe WHERE ID = 33 AND CLASSE = 'Sentinela da União'),'<TEN>10|<BBA>21|<TAL>339,153,28|');
+INSERT INTO pre_classe VALUES (36,'Trapaceiro Arcano',(SELECT count(*) FROM classe WHERE ID = 36 AND CLASSE = 'Trapaceiro Arcano'),'<TEN>40|<TAL>465|<MCC>A3|');
+INSERT INTO pre_classe VALUES (37,'Arquimago',(SELECT count(*) FROM classe WHERE ID = 37 AND CLASSE = 'Arquimago'),'<MCC>A7|<TAL>306,308|');
+INSERT INTO pre_classe VALUES (45,'Hierofante',(SELECT count(*) FROM classe WHERE ID = 45 AND CLASSE = 'Hierofante'),'<MCC>D7|<NTL>Metamágico1|');
+INSERT INTO pre_classe VALUES (47,'Mestre do Conhecimento',(SELECT count(*) FROM classe WHERE ID = 47 AND CLASSE = 'Mestre do Conhecimento'),'<TAL>306|<NTL>Metam/CriaItem3|');
+INSERT INTO pre_classe VALUES (50,'Taumaturgista',(SELECT count(*) FROM classe WHERE ID = 50 AND CLASSE = 'Taumaturgista'),'<TAL>308|<MCC>D4|');
+UPDATE classe SET PRE_REQUISITOS = (SELECT TEXTO FROM pre_classe p WHERE p.ID = classe.ID)
+ WHERE ID IN (SELECT ID FROM pre_classe);
+DROP TABLE pre_classe;
 
 -- Option lists of the generic bonus-feat slot, one per class level that grants it.
 CREATE TEMP TABLE lista_1664 (

@@ -320,6 +320,12 @@ TEST_F(BenefitData, FeatsWithAnOpenRulesPrerequisiteHaveOne)
         EXPECT_NE(one("select PRE_REQUISITOS from talento where ID = " + std::to_string(id)).find(parte),
                   std::string::npos)
             << id << " " << parte;
+    // Every open-rules prestige class states its entry requirements (skills apart, which
+    // come from classe_prc); the epic ones name their epic feats.
+    for (int id : {19, 20, 23, 25, 26, 28, 29, 32, 33, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
+        EXPECT_NE(one("select coalesce(PRE_REQUISITOS, '') from classe where ID = " + std::to_string(id)), "") << id;
+    EXPECT_EQ(one("select PRE_REQUISITOS from classe where ID = 26"), "<BBA>15|<TAL>339,275,34,198,429,72|");
+    EXPECT_EQ(one("select PRE_REQUISITOS from classe where ID = 32"), "<TAL>182,465|");
 }
 
 // Rows whose open-rules text gives uses per day carry the daily-use marker (or, for extra

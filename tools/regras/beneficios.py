@@ -334,6 +334,23 @@ PRE = {
     657: ('Forma Selvagem Imensa', '<TAL>1|<CLA>4[15]|'),
 }
 
+# Prestige class entry requirements the import left out (skills come from classe_prc):
+# epic feats, class features, spell levels and feat counts.
+PRE_CLASSE = {
+    20: ('Observador Cósmico', '<MCC>Q9|<TAL>308,53|'),
+    23: ('Emissário Divino', '<BBA>23|<TAL>319,90|'),
+    25: ('Infiltrador Épico', '<TEN>50|<TAL>339,164|'),
+    26: ('Guardião Supremo', '<BBA>15|<TAL>339,275,34,198,429,72|'),
+    28: ('Grande Proselitista', '<MCC>D5|<TAL>272,62|'),
+    32: ('Aparição Perfeita', '<TAL>182,465|'),
+    33: ('Sentinela da União', '<TEN>10|<BBA>21|<TAL>339,153,28|'),
+    36: ('Trapaceiro Arcano', '<TEN>40|<TAL>465|<MCC>A3|'),
+    37: ('Arquimago', '<MCC>A7|<TAL>306,308|'),
+    45: ('Hierofante', '<MCC>D7|<NTL>Metamágico1|'),
+    47: ('Mestre do Conhecimento', '<TAL>306|<NTL>Metam/CriaItem3|'),
+    50: ('Taumaturgista', '<TAL>308|<MCC>D4|'),
+}
+
 # Per-class option lists of the generic bonus-feat slot (feat 1664): for each class level
 # that grants it, the feats that level may take, as an "ID in (...)" condition. The lists are
 # the open-rules bonus feat lists of each class (the epic lists of the prestige classes from
@@ -462,7 +479,16 @@ def talentos_sql():
                    f'(SELECT count(*) FROM talento WHERE ID = {i} AND TALENTO = {q(nome)}),{q(texto)});')
     out += ['UPDATE talento SET PRE_REQUISITOS = (SELECT TEXTO FROM pre_talento p WHERE p.ID = talento.ID)',
             ' WHERE ID IN (SELECT ID FROM pre_talento);',
-            'DROP TABLE pre_talento;', '']
+            'DROP TABLE pre_talento;',
+            'CREATE TEMP TABLE pre_classe (',
+            '  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1), TEXTO TEXT NOT NULL);']
+    for i in sorted(PRE_CLASSE):
+        nome, texto = PRE_CLASSE[i]
+        out.append(f'INSERT INTO pre_classe VALUES ({i},{q(nome)},'
+                   f'(SELECT count(*) FROM classe WHERE ID = {i} AND CLASSE = {q(nome)}),{q(texto)});')
+    out += ['UPDATE classe SET PRE_REQUISITOS = (SELECT TEXTO FROM pre_classe p WHERE p.ID = classe.ID)',
+            ' WHERE ID IN (SELECT ID FROM pre_classe);',
+            'DROP TABLE pre_classe;', '']
     out += ['-- Option lists of the generic bonus-feat slot, one per class level that grants it.',
             'CREATE TEMP TABLE lista_1664 (',
             '  CLASSE TEXT NOT NULL, NIVEL INTEGER NOT NULL, DA_CLASSE INTEGER CHECK (DA_CLASSE = 1),',
