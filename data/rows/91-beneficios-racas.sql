@@ -134,13 +134,19 @@ INSERT INTO tal_raca VALUES (1827, (SELECT ID_MON FROM raca WHERE ID = 13), NULL
 INSERT INTO tal_raca VALUES (1828, (SELECT ID_MON FROM raca WHERE ID = 13), NULL, 2819, '<A>', (SELECT count(*) FROM raca WHERE ID = 13 AND RACA = 'Xeph'));
 INSERT INTO tal_raca VALUES (1829, (SELECT ID_MON FROM raca WHERE ID = 11), NULL, 2820, '<A>', (SELECT count(*) FROM raca WHERE ID = 11 AND RACA = 'Meio-Gigante'));
 INSERT INTO tal_raca VALUES (1830, NULL, 28, 2821, '<A>', (SELECT count(*) FROM modelo WHERE ID = 28 AND MODELO = 'Meio-Celestial'));
-INSERT INTO tal_raca VALUES (1831, NULL, 7, 339, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 339 WHERE o.ID = 7 AND o.MODELO = 'Vampiro' AND t.TALENTO = 'Prontidão'));
-INSERT INTO tal_raca VALUES (1832, NULL, 7, 397, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 397 WHERE o.ID = 7 AND o.MODELO = 'Vampiro' AND t.TALENTO = 'Reflexos de Combate'));
-INSERT INTO tal_raca VALUES (1833, NULL, 7, 184, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 184 WHERE o.ID = 7 AND o.MODELO = 'Vampiro' AND t.TALENTO = 'Esquiva'));
-INSERT INTO tal_raca VALUES (1834, NULL, 7, 265, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 265 WHERE o.ID = 7 AND o.MODELO = 'Vampiro' AND t.TALENTO = 'Iniciativa Aprimorada'));
-INSERT INTO tal_raca VALUES (1835, NULL, 7, 275, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 275 WHERE o.ID = 7 AND o.MODELO = 'Vampiro' AND t.TALENTO = 'Reflexos Rápidos'));
-INSERT INTO tal_raca VALUES (1836, NULL, 8, 265, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 265 WHERE o.ID = 8 AND o.MODELO = 'Esqueleto' AND t.TALENTO = 'Iniciativa Aprimorada'));
-INSERT INTO tal_raca VALUES (1837, NULL, 9, 314, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 314 WHERE o.ID = 9 AND o.MODELO = 'Zumbi' AND t.TALENTO = 'Vitalidade'));
+INSERT INTO tal_raca VALUES (1831, (SELECT ID_MON FROM raca WHERE ID = 3), NULL, 277, '<A>Espada Longa', (SELECT count(*) FROM raca r JOIN talento t ON t.ID = 277 WHERE r.ID = 3 AND r.RACA = 'Elfo' AND t.TALENTO = 'Usar Arma Comum' AND EXISTS (SELECT 1 FROM item WHERE SIMILAR = 'Espada Longa')));
+INSERT INTO tal_raca VALUES (1832, (SELECT ID_MON FROM raca WHERE ID = 3), NULL, 277, '<A>Florete', (SELECT count(*) FROM raca r JOIN talento t ON t.ID = 277 WHERE r.ID = 3 AND r.RACA = 'Elfo' AND t.TALENTO = 'Usar Arma Comum' AND EXISTS (SELECT 1 FROM item WHERE SIMILAR = 'Florete')));
+INSERT INTO tal_raca VALUES (1833, (SELECT ID_MON FROM raca WHERE ID = 3), NULL, 277, '<A>Arco Longo', (SELECT count(*) FROM raca r JOIN talento t ON t.ID = 277 WHERE r.ID = 3 AND r.RACA = 'Elfo' AND t.TALENTO = 'Usar Arma Comum' AND EXISTS (SELECT 1 FROM item WHERE SIMILAR = 'Arco Longo')));
+INSERT INTO tal_raca VALUES (1834, (SELECT ID_MON FROM raca WHERE ID = 3), NULL, 277, '<A>Arco Longo Composto', (SELECT count(*) FROM raca r JOIN talento t ON t.ID = 277 WHERE r.ID = 3 AND r.RACA = 'Elfo' AND t.TALENTO = 'Usar Arma Comum' AND EXISTS (SELECT 1 FROM item WHERE SIMILAR = 'Arco Longo Composto')));
+INSERT INTO tal_raca VALUES (1835, (SELECT ID_MON FROM raca WHERE ID = 3), NULL, 277, '<A>Arco Curto', (SELECT count(*) FROM raca r JOIN talento t ON t.ID = 277 WHERE r.ID = 3 AND r.RACA = 'Elfo' AND t.TALENTO = 'Usar Arma Comum' AND EXISTS (SELECT 1 FROM item WHERE SIMILAR = 'Arco Curto')));
+INSERT INTO tal_raca VALUES (1836, (SELECT ID_MON FROM raca WHERE ID = 3), NULL, 277, '<A>Arco Curto Composto', (SELECT count(*) FROM raca r JOIN talento t ON t.ID = 277 WHERE r.ID = 3 AND r.RACA = 'Elfo' AND t.TALENTO = 'Usar Arma Comum' AND EXISTS (SELECT 1 FROM item WHERE SIMILAR = 'Arco Curto Composto')));
+INSERT INTO tal_raca VALUES (1837, NULL, 7, 339, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 339 WHERE o.ID = 7 AND o.MODELO = 'Vampiro' AND t.TALENTO = 'Prontidão'));
+INSERT INTO tal_raca VALUES (1838, NULL, 7, 397, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 397 WHERE o.ID = 7 AND o.MODELO = 'Vampiro' AND t.TALENTO = 'Reflexos de Combate'));
+INSERT INTO tal_raca VALUES (1839, NULL, 7, 184, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 184 WHERE o.ID = 7 AND o.MODELO = 'Vampiro' AND t.TALENTO = 'Esquiva'));
+INSERT INTO tal_raca VALUES (1840, NULL, 7, 265, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 265 WHERE o.ID = 7 AND o.MODELO = 'Vampiro' AND t.TALENTO = 'Iniciativa Aprimorada'));
+INSERT INTO tal_raca VALUES (1841, NULL, 7, 275, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 275 WHERE o.ID = 7 AND o.MODELO = 'Vampiro' AND t.TALENTO = 'Reflexos Rápidos'));
+INSERT INTO tal_raca VALUES (1842, NULL, 8, 265, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 265 WHERE o.ID = 8 AND o.MODELO = 'Esqueleto' AND t.TALENTO = 'Iniciativa Aprimorada'));
+INSERT INTO tal_raca VALUES (1843, NULL, 9, 314, '<A>', (SELECT count(*) FROM modelo o JOIN talento t ON t.ID = 314 WHERE o.ID = 9 AND o.MODELO = 'Zumbi' AND t.TALENTO = 'Vitalidade'));
 INSERT INTO monstro_tal (ID, ID_MON, ID_MOD, ID_TAL, TIPO) SELECT ID, ID_MON, ID_MOD, ID_TAL, TIPO FROM tal_raca;
 DROP TABLE tal_raca;
 

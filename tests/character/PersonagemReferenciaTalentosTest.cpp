@@ -35,14 +35,10 @@ protected:
         PersonagemReferencia::SetUp();
         if (IsSkipped())
             return;
-        // Race and type rows the catalogue does not hold yet: the human's choice, the
-        // elf's feats and qualities, a quality of the humanoid type.
-        Uteis::Modulo()->ExecDD(
-            "insert into monstro_tal (ID, ID_MON, ID_MOD, ID_TAL, TIPO) values "
-            "(99101, 1, null, 1664, '<A><S>'), (99102, 3, null, 339, '<A>'), (99103, 3, null, 277, '<A>Espada Longa')");
+        // A quality of the humanoid type, which the catalogue does not hold yet (the races'
+        // own feats and qualities it does).
         Uteis::Modulo()->ExecDD(
             "insert into especiais (ID, ID_MON, ID_MOD, ID_STP, AQ, NOME, COMPLEMENTO) values "
-            "(99101, 3, null, null, 'Q', 'Imunidade a sono', ''), (99102, 3, null, null, 'Q', 'Visão na Penumbra', ''),"
             "(99103, null, null, 10, 'Q', 'Sentidos humanoides', '')");
         Talentos::GanchoGravaFicha() = [this] {
             ++gravacoes;

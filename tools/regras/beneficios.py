@@ -580,6 +580,10 @@ TRACOS = {
     2820: ('Aclimatação ao Fogo', '<BC>|<BTP>11|<FORT>2|<REF>2|<VON>2|', 0, [11]),
     2821: ('Resistência Racial a Venenos', '<BC>|<BTP>11|<FORT>4|', 0, ['M28']),
 }
+# Weapons a race is proficient with: martial weapon proficiency (277) taken with the race,
+# the weapon kind as its chosen type.
+ARMAS_RACIAIS = {3: ['Espada Longa', 'Florete', 'Arco Longo', 'Arco Longo Composto', 'Arco Curto',
+                     'Arco Curto Composto']}
 # Bonus feats of templates: (template id, name, feat id, feat name)
 TALENTOS_MODELO = [
     (7, 'Vampiro', 339, 'Prontidão'), (7, 'Vampiro', 397, 'Reflexos de Combate'), (7, 'Vampiro', 184, 'Esquiva'),
@@ -655,6 +659,13 @@ def racas_sql():
             else:
                 out.append(f"INSERT INTO tal_raca VALUES ({n}, (SELECT ID_MON FROM raca WHERE ID = {d}), NULL, {i}, '<A>', "
                            f'(SELECT count(*) FROM raca WHERE ID = {d} AND RACA = {q(RACAS[d][0])}));')
+            n += 1
+    for r, armas in ARMAS_RACIAIS.items():
+        for arma in armas:
+            out.append(f"INSERT INTO tal_raca VALUES ({n}, (SELECT ID_MON FROM raca WHERE ID = {r}), NULL, 277, "
+                       f"{q('<A>' + arma)}, (SELECT count(*) FROM raca r JOIN talento t ON t.ID = 277 "
+                       f"WHERE r.ID = {r} AND r.RACA = {q(RACAS[r][0])} AND t.TALENTO = 'Usar Arma Comum' "
+                       f"AND EXISTS (SELECT 1 FROM item WHERE SIMILAR = {q(arma)})));")
             n += 1
     for m, mnome, t, tnome in TALENTOS_MODELO:
         out.append(f"INSERT INTO tal_raca VALUES ({n}, NULL, {m}, {t}, '<A>', "
