@@ -117,6 +117,44 @@ for i, nome, n in [(64, 'Ampliar Magia', 1), (185, 'Estender Magia', 1), (211, '
                    (353, 'Repetir Magia', 3)]:
     cond(i, nome, f'<BC>|<ENM>{n}|', acao=CONJURAR, tempo='Nenhuma')
 
+# Epic feats stating a number.
+feat(28, 'Pele Blindada', '<BF>|<BTP>43|<CA>1|', 0)
+feat(43, 'Redução de Dano Épica', '<BF>|<RD>3/-|', 0)
+feat(53, 'Resistência a Energia', '<BF>|<LST>ELEMENTOS|<ESP>Resistência a LST[10],|', 0)
+feat(59, 'Fortitude Épica', '<BF>|<FORT>4|', 0)
+feat(65, 'Reflexos Épicos', '<BF>|<REF>4|', 0)
+feat(76, 'Vontade Épica', '<BF>|<VON>4|', 0)
+feat(63, 'Proeza Épica', '<BF>|<AC>1|<TPA>ALL|', 0)
+feat(66, 'Reputação Épica', '<BF>|<PRC>7[4],25[4],37[4],34[4],5[4]|', 0)
+feat(67, 'Foco em Perícia Épico', '<BF>|<LST>PERÍCIAS|', 2)
+feat(68, 'Velocidade Épica', '<BF>|<MOV>0[9]|', 0)
+feat(69, 'Foco em Magia Épico', '<BF>|<CD>1|<LST>ESCOLAS|', 0)
+feat(614, 'Magia Penetrante Épica', '<BF>|<AÇA>218[2]|', 0)
+feat(73, 'Vitalidade Épica', '<BF>|<PV>30|', 0)
+feat(74, 'Foco em Arma Épico', '<BF>|<AC>2|<LST>ARMAS|', 0)
+feat(75, 'Especialização em Arma Épica', '<BF>|<DN>4|<LST>ARMAS|', 1)
+feat(84, 'Cura Acelerada Épica', '<BF>|<RCA>3|', 0)
+for i, nome, tag in [(91, 'Força Aprimorada', 'FOR'), (88, 'Destreza Aprimorada', 'DES'),
+                     (87, 'Constituição Aprimorada', 'CON'), (89, 'Inteligência Aprimorada', 'INT'),
+                     (92, 'Sabedoria Aprimorada', 'SAB'), (86, 'Carisma Aprimorado', 'CAR')]:
+    feat(i, nome, f'<BF>|<{tag}>1|', 0)
+feat(122, 'Resistência à Magia Aprimorada', '<BF>|<RM>2|', 1)
+# Superior initiative overlaps improved initiative, its prerequisite: 4 more make the 8.
+feat(198, 'Iniciativa Superior', '<BF>|<INI>4|', 0)
+feat(141, 'Lutador Lendário', '<BF>|<AÇA>14[10]|', 0)
+feat(123, 'Ataque Atordoante Aprimorado', '<BF>|<TAL>158[CD2]|', 0)
+cond(105, 'Inimigo Predileto Aprimorado', '<BC>|<PRC>7[1],40[1],45[1],36[1],46[1]|<DN>1|<TPA>ALL|<ALV>0|', aut=1)
+cond(477, 'Intensificar Magia', '<BC>|<ENM>4|', acao=CONJURAR, tempo='Nenhuma')
+cond(606, 'Magia Intensificada', '<BC>|<ENM>7|', acao=CONJURAR, tempo='Nenhuma')
+# Stronger forms of a class feature replace its numbers (modifiers of the feature).
+cond(147, 'Fúria Poderosa Épica', '<BC>|<FOR>8|<CON>8|<CA>-2|<ALV>0|<TAL>428[]|[D-1]|@<BC>|<BTP>9|<VON>4|',
+     aut=3, acao=FURIA)
+cond(36, 'Baluarte de Defesa',
+     '<BC>|<FOR>4|<CON>6|<ALV>0|<TAL>558[]|[D-1]|@<BC>|<BTP>12|<FORT>4|<REF>4|<VON>4|@<BC>|<BTP>20|<CA>6|',
+     aut=3, acao=DEFESA)
+cond(90, 'Destruição Aprimorada', '<BC>|<AC>BCAR|<DN>NV*2|<TPA>ALL|<ALV>0|<TAL>485[]|[D-1]|', aut=3,
+     acao=DESTRUIR, tempo='Nenhuma')
+
 # Daily uses: own counters, and extra uses of another feat.
 cond(158, 'Ataque Atordoante', '<BC>|<DIA>NV/4|[D-1]|', aut=2, acao=ATAQUE_DESARMADO, tempo='Nenhuma')
 cond(16, 'Controlar Plantas', '<BC>|<DIA>3+BCAR|[D-1]|', aut=2, acao=EXPULSAR, tempo='Padrão')
