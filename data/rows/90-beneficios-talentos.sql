@@ -15,6 +15,7 @@ INSERT INTO ben_talento VALUES (9,'Música Adicional',(SELECT count(*) FROM tale
 INSERT INTO ben_talento VALUES (16,'Controlar Plantas',(SELECT count(*) FROM talento WHERE ID = 16 AND TALENTO = 'Controlar Plantas'),'<BC>|<DIA>3+BCAR|[D-1]|',2,22,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (19,'Expulsar ou Fascinar Mortos-Vivos',(SELECT count(*) FROM talento WHERE ID = 19 AND TALENTO = 'Expulsar ou Fascinar Mortos-Vivos'),'<BC>|<DIA>3+BCAR|[D-1]|',0,22,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (21,'Repelir Plantas',(SELECT count(*) FROM talento WHERE ID = 21 AND TALENTO = 'Repelir Plantas'),'<BC>|<DIA>3+BCAR|[D-1]|',2,22,'Padrão','0',NULL);
+INSERT INTO ben_talento VALUES (22,'Decisivo Poderoso',(SELECT count(*) FROM talento WHERE ID = 22 AND TALENTO = 'Decisivo Poderoso'),'<BF>|<CSD>4|<LST>ARMAS|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (23,'Magia Sagrada',(SELECT count(*) FROM talento WHERE ID = 23 AND TALENTO = 'Magia Sagrada'),'<BC>|<ENM>1|',0,40,'Nenhuma','0',NULL);
 INSERT INTO ben_talento VALUES (28,'Pele Blindada',(SELECT count(*) FROM talento WHERE ID = 28 AND TALENTO = 'Pele Blindada'),'<BF>|<BTP>43|<CA>1|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (36,'Baluarte de Defesa',(SELECT count(*) FROM talento WHERE ID = 36 AND TALENTO = 'Baluarte de Defesa'),'<BC>|<FOR>4|<CON>6|<ALV>0|<TAL>558[]|[D-1]|@<BC>|<BTP>12|<FORT>4|<REF>4|<VON>4|@<BC>|<BTP>20|<CA>6|',3,15,'Livre','0',NULL);
@@ -96,6 +97,7 @@ INSERT INTO ben_talento VALUES (288,'Dedos Ágeis',(SELECT count(*) FROM talento
 INSERT INTO ben_talento VALUES (289,'Persuasivo',(SELECT count(*) FROM talento WHERE ID = 289 AND TALENTO = 'Persuasivo'),'<BF>|<PRC>7[2],34[2]|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (290,'Tiro Certeiro à Queima-Roupa',(SELECT count(*) FROM talento WHERE ID = 290 AND TALENTO = 'Tiro Certeiro à Queima-Roupa'),'<BC>|<AC>1|<DN>1|<TPA>AAD|<ALV>0|',0,97,'Livre','0',NULL);
 INSERT INTO ben_talento VALUES (292,'Acelerar Magia',(SELECT count(*) FROM talento WHERE ID = 292 AND TALENTO = 'Acelerar Magia'),'<BC>|<ENM>4|',0,40,'Nenhuma','0',NULL);
+INSERT INTO ben_talento VALUES (296,'Corrida',(SELECT count(*) FROM talento WHERE ID = 296 AND TALENTO = 'Corrida'),'<BC>|<PRC>44[4]|<ALV>0|',1,103,'Rodada','0',NULL);
 INSERT INTO ben_talento VALUES (298,'Maximizar Magia',(SELECT count(*) FROM talento WHERE ID = 298 AND TALENTO = 'Maximizar Magia'),'<BC>|<ENM>3|',0,40,'Nenhuma','0',NULL);
 INSERT INTO ben_talento VALUES (300,'Autossuficiente',(SELECT count(*) FROM talento WHERE ID = 300 AND TALENTO = 'Autossuficiente'),'<BF>|<PRC>23[2],46[2]|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (301,'Usar Escudo',(SELECT count(*) FROM talento WHERE ID = 301 AND TALENTO = 'Usar Escudo'),'<BF>|<ESD>|',0,NULL,NULL,NULL,NULL);
@@ -115,12 +117,20 @@ INSERT INTO ben_talento VALUES (325,'Potencializar Habilidade Similar a Magia',(
 INSERT INTO ben_talento VALUES (328,'Armadura Natural Aprimorada',(SELECT count(*) FROM talento WHERE ID = 328 AND TALENTO = 'Armadura Natural Aprimorada'),'<BF>|<BTP>43|<CA>1|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (331,'Acelerar Habilidade Similar a Magia',(SELECT count(*) FROM talento WHERE ID = 331 AND TALENTO = 'Acelerar Habilidade Similar a Magia'),'<BC>|<DIA>3|[D-1]|',2,46,'Nenhuma','0',NULL);
 INSERT INTO ben_talento VALUES (332,'Potencializar Magia',(SELECT count(*) FROM talento WHERE ID = 332 AND TALENTO = 'Potencializar Magia'),'<BC>|<ENM>2|',0,40,'Nenhuma','0',NULL);
+INSERT INTO ben_talento VALUES (337,'Magia Antipsiônica',(SELECT count(*) FROM talento WHERE ID = 337 AND TALENTO = 'Magia Antipsiônica'),'<BC>|<AÇA>218[2]|<ALV>0|',1,97,'Livre','0',NULL);
+INSERT INTO ben_talento VALUES (338,'Autônomo',(SELECT count(*) FROM talento WHERE ID = 338 AND TALENTO = 'Autônomo'),'<BF>|<PRC>53[2],50[2]|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (339,'Prontidão',(SELECT count(*) FROM talento WHERE ID = 339 AND TALENTO = 'Prontidão'),'<BF>|<PRC>40[2],36[2]|',0,NULL,NULL,NULL,NULL);
+INSERT INTO ben_talento VALUES (346,'Mente Fechada',(SELECT count(*) FROM talento WHERE ID = 346 AND TALENTO = 'Mente Fechada'),'<BC>|<FORT>2|<REF>2|<VON>2|<ALV>0|',0,97,'Livre','0',NULL);
 INSERT INTO ben_talento VALUES (352,'Reflexos Mentais',(SELECT count(*) FROM talento WHERE ID = 352 AND TALENTO = 'Reflexos Mentais'),NULL,0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (353,'Repetir Magia',(SELECT count(*) FROM talento WHERE ID = 353 AND TALENTO = 'Repetir Magia'),'<BC>|<ENM>3|',0,40,'Nenhuma','0',NULL);
 INSERT INTO ben_talento VALUES (373,'Separar Aprimorado',(SELECT count(*) FROM talento WHERE ID = 373 AND TALENTO = 'Separar Aprimorado'),'<BF>|<AÇA>69[4]|',1,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (384,'Transferência Metamórfica',(SELECT count(*) FROM talento WHERE ID = 384 AND TALENTO = 'Transferência Metamórfica'),'<BC>|<DIA>3|[D-1]|',2,3,'Nenhuma','0',NULL);
+INSERT INTO ben_talento VALUES (386,'Mente Estreita',(SELECT count(*) FROM talento WHERE ID = 386 AND TALENTO = 'Mente Estreita'),'<BC>|<PRC>9[4]|<ALV>0|',1,97,'Livre','0',NULL);
 INSERT INTO ben_talento VALUES (388,'Tiro Rápido',(SELECT count(*) FROM talento WHERE ID = 388 AND TALENTO = 'Tiro Rápido'),'<BC>|<AC>-2|<TPA>AAD|<ALV>0|',1,79,'Rodada','0',NULL);
+INSERT INTO ben_talento VALUES (398,'Afinidade Psiônica',(SELECT count(*) FROM talento WHERE ID = 398 AND TALENTO = 'Afinidade Psiônica'),'<BF>|<PRC>54[2],55[2]|',0,NULL,NULL,NULL,NULL);
+INSERT INTO ben_talento VALUES (401,'Esquiva Psiônica',(SELECT count(*) FROM talento WHERE ID = 401 AND TALENTO = 'Esquiva Psiônica'),'<BC>|<BTP>20|<CA>1|<ALV>0|',0,97,'Livre','0',NULL);
+INSERT INTO ben_talento VALUES (411,'Ataque Imprudente',(SELECT count(*) FROM talento WHERE ID = 411 AND TALENTO = 'Ataque Imprudente'),'<BC>|<CA>-4|<AC>2|<TPA>ACC|<ALV>0|',0,97,'Nenhuma','0',NULL);
+INSERT INTO ben_talento VALUES (414,'Esquivar de Investida',(SELECT count(*) FROM talento WHERE ID = 414 AND TALENTO = 'Esquivar de Investida'),'<BC>|<BTP>20|<CA>4|<ALV>0|',0,97,'Livre','0',NULL);
 INSERT INTO ben_talento VALUES (426,'Movimento Rápido',(SELECT count(*) FROM talento WHERE ID = 426 AND TALENTO = 'Movimento Rápido'),'<BF>|<CNT>5|<MOV>0[3]|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (428,'Fúria',(SELECT count(*) FROM talento WHERE ID = 428 AND TALENTO = 'Fúria'),'<BC>|<FOR>4|<CON>4|<CA>-2|<ALV>0|[D-1]|@<BC>|<BTP>9|<VON>2|',0,43,'Livre','0',NULL);
 INSERT INTO ben_talento VALUES (429,'Esquiva Sobrenatural',(SELECT count(*) FROM talento WHERE ID = 429 AND TALENTO = 'Esquiva Sobrenatural'),'<BC>|<CA>[SUR]|<ALV>0|',0,15,'Livre','0',NULL);
@@ -163,6 +173,7 @@ INSERT INTO ben_talento VALUES (515,'Ataque Furtivo Improvisado',(SELECT count(*
 INSERT INTO ben_talento VALUES (521,'Resistência contra Venenos',(SELECT count(*) FROM talento WHERE ID = 521 AND TALENTO = 'Resistência contra Venenos'),'<BC>|<FORT>1|<ALV>0|',0,97,'Livre','0',NULL);
 INSERT INTO ben_talento VALUES (525,'Bênção Sombria',(SELECT count(*) FROM talento WHERE ID = 525 AND TALENTO = 'Bênção Sombria'),'<BF>|<FORT>BCAR|<REF>BCAR|<VON>BCAR|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (526,'Destruir o Bem',(SELECT count(*) FROM talento WHERE ID = 526 AND TALENTO = 'Destruir o Bem'),'<BC>|<AC>BCAR|<DN>NV|<TPA>ALL|<ALV>0|[D-1]|',0,42,'Nenhuma','0',NULL);
+INSERT INTO ben_talento VALUES (527,'Comandar Mortos-Vivos',(SELECT count(*) FROM talento WHERE ID = 527 AND TALENTO = 'Comandar Mortos-Vivos'),'<BC>|<DIA>3+BCAR|[D-1]|',2,22,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (529,'Domínio Concedido',(SELECT count(*) FROM talento WHERE ID = 529 AND TALENTO = 'Domínio Concedido'),'<BF>|<LST>DOMINIOS|',2,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (534,'Conexão Cósmica',(SELECT count(*) FROM talento WHERE ID = 534 AND TALENTO = 'Conexão Cósmica'),'<BC>|[D-1]|',2,3,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (535,'Inspiração Divina',(SELECT count(*) FROM talento WHERE ID = 535 AND TALENTO = 'Inspiração Divina'),'<BC>|[D-1]|',2,3,'Padrão','0',NULL);
@@ -171,9 +182,11 @@ INSERT INTO ben_talento VALUES (539,'Aliado Extraplanar Maior',(SELECT count(*) 
 INSERT INTO ben_talento VALUES (541,'Mão Divina',(SELECT count(*) FROM talento WHERE ID = 541 AND TALENTO = 'Mão Divina'),'<BC>|[D-1]|',2,3,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (542,'Aumento de Armadura Natural',(SELECT count(*) FROM talento WHERE ID = 542 AND TALENTO = 'Aumento de Armadura Natural'),'<BF>|<BTP>43|<CA>1|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (545,'Sopro',(SELECT count(*) FROM talento WHERE ID = 545 AND TALENTO = 'Sopro'),'<BC>|[D-1]|',2,3,'Padrão','0',NULL);
+INSERT INTO ben_talento VALUES (548,'Apoteose Dracônica',(SELECT count(*) FROM talento WHERE ID = 548 AND TALENTO = 'Apoteose Dracônica'),'<BF>|<FOR>4|<CAR>2|',1,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (549,'Armadura Natural',(SELECT count(*) FROM talento WHERE ID = 549 AND TALENTO = 'Armadura Natural'),'<BF>|<BTP>43|<CA>5|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (550,'Defesa Astuta',(SELECT count(*) FROM talento WHERE ID = 550 AND TALENTO = 'Defesa Astuta'),'<BC>|<CA>BINT|<ALV>0|',1,15,'Livre','0',NULL);
 INSERT INTO ben_talento VALUES (551,'Reação Aprimorada',(SELECT count(*) FROM talento WHERE ID = 551 AND TALENTO = 'Reação Aprimorada'),'<BF>|<INI>2|',0,NULL,NULL,NULL,NULL);
+INSERT INTO ben_talento VALUES (552,'Mobilidade Aprimorada',(SELECT count(*) FROM talento WHERE ID = 552 AND TALENTO = 'Mobilidade Aprimorada'),'<BC>|<BTP>20|<CA>4|<ALV>0|',0,97,'Movimento','0',NULL);
 INSERT INTO ben_talento VALUES (554,'Graça',(SELECT count(*) FROM talento WHERE ID = 554 AND TALENTO = 'Graça'),'<BF>|<CNT>3|<REF>2|',1,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (558,'Postura Defensiva',(SELECT count(*) FROM talento WHERE ID = 558 AND TALENTO = 'Postura Defensiva'),'<BC>|<FOR>2|<CON>4|<ALV>0|[D-1]|@<BC>|<BTP>12|<FORT>2|<REF>2|<VON>2|@<BC>|<BTP>20|<CA>4|',0,15,'Livre','0',NULL);
 INSERT INTO ben_talento VALUES (569,'Ler Pensamentos',(SELECT count(*) FROM talento WHERE ID = 569 AND TALENTO = 'Ler Pensamentos'),'<BC>|[D-1]|',2,3,'Padrão','0',NULL);
@@ -195,8 +208,10 @@ INSERT INTO ben_talento VALUES (606,'Magia Intensificada',(SELECT count(*) FROM 
 INSERT INTO ben_talento VALUES (607,'Forma de Sombra',(SELECT count(*) FROM talento WHERE ID = 607 AND TALENTO = 'Forma de Sombra'),'<BC>|[D-1]|',2,3,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (611,'Abandonar o Corpo',(SELECT count(*) FROM talento WHERE ID = 611 AND TALENTO = 'Abandonar o Corpo'),'<BC>|[D-1]|',2,3,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (614,'Magia Penetrante Épica',(SELECT count(*) FROM talento WHERE ID = 614 AND TALENTO = 'Magia Penetrante Épica'),'<BF>|<AÇA>218[2]|',0,NULL,NULL,NULL,NULL);
+INSERT INTO ben_talento VALUES (631,'Visão no Escuro',(SELECT count(*) FROM talento WHERE ID = 631 AND TALENTO = 'Visão no Escuro'),'<BF>|<ESP>Visão no Escuro[18 m],|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (632,'Ilusão das Sombras',(SELECT count(*) FROM talento WHERE ID = 632 AND TALENTO = 'Ilusão das Sombras'),'<BC>|[D-1]|',2,3,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (635,'Golpe Crítico Elemental',(SELECT count(*) FROM talento WHERE ID = 635 AND TALENTO = 'Golpe Crítico Elemental'),'<BF>|<LST>ELEMENTOS|',2,NULL,NULL,NULL,NULL);
+INSERT INTO ben_talento VALUES (636,'Rolamento Defensivo',(SELECT count(*) FROM talento WHERE ID = 636 AND TALENTO = 'Rolamento Defensivo'),'<BC>|[D-1]|',2,15,'Nenhuma','0',NULL);
 INSERT INTO ben_talento VALUES (646,'Reflexos Sobre-Humanos',(SELECT count(*) FROM talento WHERE ID = 646 AND TALENTO = 'Reflexos Sobre-Humanos'),NULL,0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (671,'Enviar Mensagem',(SELECT count(*) FROM talento WHERE ID = 671 AND TALENTO = 'Enviar Mensagem'),'<BC>|[D-1]|',2,3,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (672,'Escudo da Ordem',(SELECT count(*) FROM talento WHERE ID = 672 AND TALENTO = 'Escudo da Ordem'),'<BC>|[D-1]|',2,3,'Padrão','0',NULL);

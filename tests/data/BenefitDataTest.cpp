@@ -336,7 +336,8 @@ TEST_F(BenefitData, DailyUsesAreMarked)
         // feats
         "16", "21", "158", "325", "331", "384",
         // class features used a number of times a day
-        "1", "19", "428", "437", "476", "485", "507", "509", "511", "512", "526", "545", "558", "632", "1452"};
+        "1", "19", "428", "437", "476", "485", "507", "509", "511", "512", "526", "527", "545", "558", "632", "636",
+        "1452"};
     // Every feature whose class table gives a daily count.
     for (auto &r : rows("select distinct ID_TAL from classe_niv_tal where coalesce(TAL_DIA, '') <> ''"))
         diarios.insert(r[0]);

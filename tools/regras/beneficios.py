@@ -117,6 +117,18 @@ for i, nome, n in [(64, 'Ampliar Magia', 1), (185, 'Estender Magia', 1), (211, '
                    (353, 'Repetir Magia', 3)]:
     cond(i, nome, f'<BC>|<ENM>{n}|', acao=CONJURAR, tempo='Nenhuma')
 
+# More feats stating a number, psionic ones included.
+feat(22, 'Decisivo Poderoso', '<BF>|<CSD>4|<LST>ARMAS|', 0)
+feat(338, 'Autônomo', '<BF>|<PRC>53[2],50[2]|', 0)
+feat(398, 'Afinidade Psiônica', '<BF>|<PRC>54[2],55[2]|', 0)
+cond(346, 'Mente Fechada', '<BC>|<FORT>2|<REF>2|<VON>2|<ALV>0|')
+cond(386, 'Mente Estreita', '<BC>|<PRC>9[4]|<ALV>0|', aut=1)
+cond(401, 'Esquiva Psiônica', '<BC>|<BTP>20|<CA>1|<ALV>0|')
+cond(411, 'Ataque Imprudente', '<BC>|<CA>-4|<AC>2|<TPA>ACC|<ALV>0|', tempo='Nenhuma')
+cond(414, 'Esquivar de Investida', '<BC>|<BTP>20|<CA>4|<ALV>0|')
+cond(337, 'Magia Antipsiônica', '<BC>|<AÇA>218[2]|<ALV>0|', aut=1)
+cond(296, 'Corrida', '<BC>|<PRC>44[4]|<ALV>0|', aut=1, acao=103, tempo='Rodada')
+
 # Epic feats stating a number.
 feat(28, 'Pele Blindada', '<BF>|<BTP>43|<CA>1|', 0)
 feat(43, 'Redução de Dano Épica', '<BF>|<RD>3/-|', 0)
@@ -213,6 +225,11 @@ cond(492, 'Inimigo Predileto', '<BC>|<PRC>7[2],40[2],45[2],36[2],46[2]|<DN>2|<TP
      aut=1)
 feat(455, 'Sentido da Natureza', '<BF>|<PRC>18[2],46[2]|', 0)
 cond(459, 'Resistir à Tentação da Natureza', '<BC>|<FORT>4|<REF>4|<VON>4|<ALV>0|')
+cond(552, 'Mobilidade Aprimorada', '<BC>|<BTP>20|<CA>4|<ALV>0|', tempo='Movimento')
+feat(548, 'Apoteose Dracônica', '<BF>|<FOR>4|<CAR>2|', 1)
+feat(631, 'Visão no Escuro', '<BF>|<ESP>Visão no Escuro[18 m],|', 0)
+cond(636, 'Rolamento Defensivo', '<BC>|[D-1]|', aut=2, acao=DEFESA, tempo='Nenhuma')
+cond(527, 'Comandar Mortos-Vivos', '<BC>|<DIA>3+BCAR|[D-1]|', aut=2, acao=EXPULSAR, tempo='Padrão')
 cond(1, 'Forma Selvagem', '<BC>|[D-1]|', aut=2, acao=FORMAS, tempo='Padrão')
 cond(19, 'Expulsar ou Fascinar Mortos-Vivos', '<BC>|<DIA>3+BCAR|[D-1]|', acao=EXPULSAR, tempo='Padrão')
 cond(558, 'Postura Defensiva',
