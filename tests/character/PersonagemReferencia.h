@@ -73,6 +73,10 @@ inline const QList<TPersonagem> &Personagens()
          "AtrPDJ=Compra de Pontos Padrão (LdM)\r\n"
          "[XPTotal]\r\n102=66000\r\n[XPs]\r\n102=66000<I>01/02/2026|\r\n"},
         {"forma-permanente", 103, 3, 0, "Caelum", "PDJ", "", ""},
+        // Computed by hand from the open rules (see the abilities test and the table).
+        {"humano-guerreiro-1", 104, 3, 0, "Aldo", "PDJ", "15", ""},
+        {"anao-clerigo-5", 105, 3, 0, "Brom", "PDJ", "38", ""},
+        {"elfo-mago-10", 106, 3, 0, "Ilyra", "PDJ", "40", ""},
     };
     return lista;
 }
