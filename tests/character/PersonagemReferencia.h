@@ -77,6 +77,10 @@ inline const QList<TPersonagem> &Personagens()
         {"clerigo-monge-20", 105, 3, 0, "Irmã Tessa", "PDJ", "150", ""},
         {"anao-guerreiro", 106, 3, 0, "Durgan", "PDJ", "44", ""},
         {"psionico", 107, 3, 0, "Mirel", "PDJ", "30", ""},
+        // Computed by hand from the open rules (see the abilities test and the table).
+        {"humano-guerreiro-1", 108, 3, 0, "Aldo", "PDJ", "15", ""},
+        {"anao-clerigo-5", 109, 3, 0, "Brom", "PDJ", "38", ""},
+        {"elfo-mago-10", 110, 3, 0, "Ilyra", "PDJ", "40", ""},
     };
     return lista;
 }

@@ -35,14 +35,10 @@ protected:
         PersonagemReferencia::SetUp();
         if (IsSkipped())
             return;
-        // Race and type rows the catalogue does not hold yet: the human's choice, the
-        // elf's feats and qualities, a quality of the humanoid type.
-        Uteis::Modulo()->ExecDD(
-            "insert into monstro_tal (ID, ID_MON, ID_MOD, ID_TAL, TIPO) values "
-            "(99101, 1, null, 1664, '<A><S>'), (99102, 3, null, 339, '<A>'), (99103, 3, null, 277, '<A>Espada Longa')");
+        // A quality of the humanoid type, which the catalogue does not hold yet (the races'
+        // own feats and qualities it does).
         Uteis::Modulo()->ExecDD(
             "insert into especiais (ID, ID_MON, ID_MOD, ID_STP, AQ, NOME, COMPLEMENTO) values "
-            "(99101, 3, null, null, 'Q', 'Imunidade a sono', ''), (99102, 3, null, null, 'Q', 'Visão na Penumbra', ''),"
             "(99103, null, null, 10, 'Q', 'Sentidos humanoides', '')");
         Talentos::GanchoGravaFicha() = [this] {
             ++gravacoes;
@@ -93,6 +89,46 @@ TEST_P(ReferenciaTalentos, FeatsAbilitiesAndLanguagesMatchTheReviewedDump)
 
 INSTANTIATE_TEST_SUITE_P(Personagens, ReferenciaTalentos,
                          ::testing::Values("guerreiro-humano", "elfo-multiclasse", "forma-permanente"),
+                         [](const auto &info) {
+                             std::string n = info.param;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+// The characters computed by hand: their ability scores after race, level increases and
+// the racial flags (a dwarf's Constitution and an elf's Dexterity count once), and the feats
+// their sheets choose in the race, class and level rows.
+class ReferenciaMao : public ReferenciaTalentos {};
+
+TEST_P(ReferenciaMao, AbilitiesAndChosenFeatsMatchTheHandComputedValues)
+{
+    struct Caso {
+        const char *nome;
+        std::array<int, 6> atributos;
+        const char *talentos; // the feat ids of the table, in row order
+    };
+    const Caso casos[] = {
+        {"humano-guerreiro-1", {16, 14, 14, 10, 12, 8}, "314,319,265"},
+        {"anao-clerigo-5", {14, 10, 15, 10, 16, 10}, "2801,2802,2803,2804,2805,19,250,271,"},
+        {"elfo-mago-10", {8, 16, 12, 18, 12, 10}, "2806,2807,277,277,277,277,277,277,464,297,308,184,,332,275,,278,298"},
+    };
+    for (const Caso &c : casos) {
+        if (std::string(GetParam()) != c.nome)
+            continue;
+        ASSERT_TRUE(carrega(GetParam())) << resultado.erro.toStdString();
+        Monta();
+        const TPersonagemRegras &r = PersonagemRegras();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(r.atributos[i], c.atributos[i]) << c.nome << " ability " << i;
+        QStringList ids;
+        for (qsizetype n = 1; n < EstadoPersonagem().talentos.size(); ++n)
+            ids << EstadoPersonagem().talentos[n].value(ColTalento::Id);
+        EXPECT_EQ(ids.join(',').toStdString(), c.talentos) << c.nome;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Personagens, ReferenciaMao,
+                         ::testing::Values("humano-guerreiro-1", "anao-clerigo-5", "elfo-mago-10"),
                          [](const auto &info) {
                              std::string n = info.param;
                              std::replace(n.begin(), n.end(), '-', '_');

@@ -273,10 +273,11 @@ TEST_F(FixedRules, FeatRowsAreReadable)
     EXPECT_EQ(one("select count(*) from talento where ID in (17,110,139,258,2407) and "
                   "coalesce(PRE_REQUISITOS,'') = ''"),
               "0");
-    const std::map<int, std::string> lists = {{494, "<LST>DOMINIOS|"}, {303, "<LST>TALENTOS|"},
-                                              {702, "<LST>CLASSES|"}, {132, "<LST>CLASSES|"},
-                                              {715, "<LST>CLASSES|"}, {847, "<LST>MAGIAS|"},
-                                              {447, "<LST>CIRCULO|"}, {508, "<LST>DOMINIOS|"}};
+    // A list field carries the fixed marker too ("<BF>" with "<LST>" is a list of choices).
+    const std::map<int, std::string> lists = {{494, "<BF>|<LST>DOMINIOS|"}, {303, "<BF>|<LST>TALENTOS|"},
+                                              {702, "<BF>|<LST>CLASSES|"},  {132, "<BF>|<LST>CLASSES|"},
+                                              {715, "<BF>|<LST>CLASSES|"},  {847, "<BF>|<LST>MAGIAS|"},
+                                              {447, "<BF>|<LST>CIRCULO|"},  {508, "<BF>|<LST>DOMINIOS|"}};
     for (const auto &[id, spec] : lists)
         EXPECT_EQ(one("select BENEFICIOS from talento where ID = " + std::to_string(id)), spec) << id;
     for (int id : {168, 185, 208, 273, 280, 298, 299, 332, 456, 462, 523, 606, 807, 2365, 2618,
