@@ -12,6 +12,7 @@ no Python and every change to the catalogue shows up in review.
 
 import argparse
 import html
+import html.parser
 import json
 import os
 import re
@@ -99,6 +100,93 @@ def plain(v):
         return None
     v = re.sub(r'<[^>]+>', ' ', v)
     return re.sub(r'\s+', ' ', v).strip() or None
+
+
+class _TextOfHtml(html.parser.HTMLParser):
+    """Collects the text of an SRD page: blocks and table rows on lines of their own, the
+    cells of a row joined by " | "."""
+    BLOCKS = {'p', 'div', 'br', 'tr', 'table', 'li', 'ul', 'ol', 'h1', 'h2', 'h3', 'h4', 'h5', 'h6'}
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.lines, self.cur, self.cells, self.in_cell, self.depth = [], [], None, False, 0
+        self.skip_heading, self.skip_table, self.skipping = False, False, None
+
+    def _flush(self):
+        text = re.sub(r'\s+', ' ', ''.join(self.cur)).strip()
+        self.cur = []
+        if self.cells is not None:
+            if text:
+                self.cells[-1] = (self.cells[-1] + ' ' + text).strip() if self.cells else text
+            return
+        if text:
+            self.lines.append(text)
+
+    def handle_starttag(self, tag, attrs):
+        if self.skipping:
+            self.depth += tag == self.skipping
+            return
+        if tag in ('h1', 'h2', 'h3', 'h4', 'h5', 'h6') and self.skip_heading:
+            self.skip_heading, self.skipping, self.depth = False, tag, 1
+            return
+        if tag == 'table' and self.skip_table:
+            self.skip_table, self.skipping, self.depth = False, tag, 1
+            return
+        if tag == 'tr':
+            self._flush()
+            self.cells = []
+        elif tag in ('td', 'th') and self.cells is not None:
+            self._flush()
+            self.cells.append('')
+        elif tag in self.BLOCKS:
+            self._flush()
+
+    def handle_startendtag(self, tag, attrs):
+        if tag == 'br' and not self.skipping:
+            self.cur.append(' ' if self.cells is not None else '\n')
+            if self.cells is None:
+                self._flush()
+        elif tag in ('td', 'th') and self.cells is not None and not self.skipping:
+            self._flush()
+            self.cells.append('')
+
+    def handle_endtag(self, tag):
+        if self.skipping:
+            if tag == self.skipping:
+                self.depth -= 1
+                if self.depth == 0:
+                    self.skipping = None
+            return
+        if tag == 'tr' and self.cells is not None:
+            self._flush()
+            row = ' | '.join(c for c in self.cells if c)
+            self.cells = None
+            if row:
+                self.lines.append(row)
+        elif tag in ('td', 'th'):
+            self._flush()
+        elif tag in self.BLOCKS:
+            self._flush()
+
+    def handle_data(self, data):
+        if not self.skipping:
+            self.cur.append(data)
+
+
+def text_of_html(v, spell=False):
+    """A long SRD text as plain lines: the pages escape what they show, so no tag may stay.
+    The page's own title is dropped (the row's name is shown), and so is a spell's block of
+    casting fields, which the spell page shows from its own columns."""
+    v = unhtml(v)
+    if v is None:
+        return None
+    p = _TextOfHtml()
+    p.skip_heading = True
+    p.skip_table = spell
+    p.feed(v)
+    p.close()
+    p._flush()
+    return '\n'.join(p.lines) or None
 
 
 def busca(name):
@@ -386,7 +474,7 @@ def skills(db):
             row['ATRIBUTO'] = ABILITY.get(key)
             row['SEM_GRAD'] = 1 if r['trained'] == 'Yes' else 0
             row['PENARD'] = (2 if base == 'Swim' else 1) if r['armor_check'] == 'Yes' else None
-            row['DESCRICAO'] = unhtml(r['full_text'])
+            row['DESCRICAO'] = text_of_html(r['full_text'])
         elif base == 'Control Shape':
             row.update(ATRIBUTO='SABEDORIA', SEM_GRAD=0)
         if base == 'Knowledge' and '(' in eng:
@@ -537,7 +625,7 @@ def classes(db):
                    CONJ_LIST=cid if own_list else None,
                    PRE_REQUISITOS=pre or None, BUSCA=busca(nome), INICIAL=inicial,
                    OUTROS='Não Prepara' if eng in ('Sorcerer', 'Bard') else None,
-                   DESCRICAO=unhtml(r['full_text']), **prof['cols'])
+                   DESCRICAO=text_of_html(r['full_text']), **prof['cols'])
         OUT.add('classe', row)
         for wid in prof['weapons']:
             OUT.add('classe_arm', dict(ID_CLA=cid, ID_ARM=wid))
@@ -807,7 +895,7 @@ def feats(db, ids):
             tipo = 'Épico' if tipo == 'Geral' else tipo + ' Épico'
         if eng in fighter:
             tipo = 'Guerreiro'
-        text = unhtml(r['full_text'])
+        text = text_of_html(r['full_text'])
         resumo = summaries.get(eng) or plain(r['benefit'])
         OUT.add('talento', dict(ID=fid, TALENTO=nome, BUSCA=busca(nome), TIPO=tipo,
                                 TP=tipo[:3].upper(), PRE_REQUISITOS=None, BENEFICIOS=None,
@@ -930,7 +1018,7 @@ def items(db, ids):
         ITEM_ID[eng] = iid
         row = dict(ID=iid, ITEM=nome, BUSCA=busca(nome), VALOR=money(r['cost']),
                    PESO=weight(r['weight']), ID_FON=1, X=1, MUNDANO=1, MAGICO=0,
-                   TAMANHO='Médio', DESCRICAO=unhtml(r['full_text']))
+                   TAMANHO='Médio', DESCRICAO=text_of_html(r['full_text']))
         fam, sub, category = r['family'], r['subcategory'], r['category']
         if fam == 'Weapons':
             row['CLASSIFICACAO'] = 'Munição' if sub == 'Ammunition' else 'Arma'
@@ -1348,7 +1436,7 @@ def spells(db):
                    COMP_M='1' if 'M' in comps else None, COMP_F='1' if 'F' in comps else None,
                    COMP_FD='1' if 'DF' in comps else None, COMP_XP=xp,
                    ALCANCE=range_word(r['range']), RESUMO=plain(r['short_description']),
-                   DESCRICAO=unhtml(r['full_text']), ID_FON=1,
+                   DESCRICAO=text_of_html(r['full_text'], spell=True), ID_FON=1,
                    ELEMENTO_TIPO=plain(r['descriptor']), MATERIAL=mat, FOCO=plain(r['focus']),
                    CUSTO_PO=cost,
                    AEA_DESC=plain(r['area']) or plain(r['target']) or plain(r['effect']))
@@ -1369,7 +1457,7 @@ def spells(db):
                    RM=('Sim' if (plain(r['power_resistance']) or '').lower().startswith('yes') else 'Não')
                    if null(r['power_resistance']) else None,
                    FORMULACAO=plain(r['manifesting_time']), ALCANCE=range_word(r['range']),
-                   RESUMO=plain(r['short_description']), DESCRICAO=unhtml(r['full_text']),
+                   RESUMO=plain(r['short_description']), DESCRICAO=text_of_html(r['full_text'], spell=True),
                    ID_FON=1, ELEMENTO_TIPO=plain(r['descriptor']), FILTRO='Psiônico',
                    AEA_DESC=plain(r['area']) or plain(r['target']) or plain(r['effect']),
                    COMP_XP=to_int(r['xp_cost']) if null(r['xp_cost']) else None)
@@ -1423,7 +1511,7 @@ def domains(db, spell_id):
         did = ids.take(fixed)
         DOMAIN_ID[eng] = did
         OUT.add('dominio', dict(ID=did, DOMINIO=nome, BUSCA=busca(nome), ID_FON=1,
-                                DESCRICAO=unhtml(r['full_text'])))
+                                DESCRICAO=text_of_html(r['full_text'])))
         for n in range(1, 10):
             name = plain(r[f'spell_{n}'])
             if not name:
