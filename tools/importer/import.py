@@ -20,6 +20,9 @@ import sqlite3
 import sys
 import unicodedata
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import spell_fields  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 PT = os.path.join(HERE, 'pt')
@@ -1346,43 +1349,11 @@ def word_by_prefix(text, words):
     return next((pt for en, pt in words if t.startswith(en)), None)
 
 
-RANGE_WORDS = (('close', 'Curto'), ('medium', 'Médio'), ('long', 'Longo'), ('personal', 'Pessoal'),
-               ('touch', 'Toque'), ('unlimited', 'Ilimitado'))
 SAVE_WORDS = (('fortitude', 'Fort'), ('reflex', 'Ref'), ('will', 'Von'))
-
-
-def range_word(text):
-    return word_by_prefix(text, RANGE_WORDS) or plain(text)
 
 
 def save_word(text):
     return word_by_prefix(text, SAVE_WORDS)
-
-
-def duration(text):
-    """'1 round/level (D)' -> (desc, fixed, num, per levels, dismissible)."""
-    t = plain(text)
-    if not t:
-        return dict()
-    units = [('round', 'Rod '), ('minute', 'Min '), ('hour', 'Hrs '), ('day', 'Dias '),
-             ('instantaneous', 'Inst '), ('permanent', 'Perm '), ('concentration', 'Conc ')]
-    low = t.lower()
-    out = dict(DUR_DESC=t, DISCIPAVEL='1' if '(d)' in low else None)
-    m = re.match(r'^(\d+) (round|minute|hour|day)s?/(\d+ )?levels?', low)
-    if m:
-        unit = dict(units)[m.group(2)]
-        per = int(m.group(3)) if m.group(3) else 1
-        out.update(DUR_DESC=unit + '$', DUR_NUM=m.group(1), DUR_NIV=str(per))
-        return out
-    m = re.match(r'^(\d+) (round|minute|hour|day)s?$', low)
-    if m:
-        out.update(DUR_DESC=dict(units)[m.group(2)] + '$', DUR_FIXO=m.group(1))
-        return out
-    for word, abbr in units[4:]:
-        if low.startswith(word):
-            out['DUR_DESC'] = abbr.strip()
-            return out
-    return out
 
 
 ENERGY_PT = {'fire': 'fogo', 'cold': 'frio', 'acid': 'ácido', 'electricity': 'eletricidade', 'sonic': 'sônico',
@@ -1431,16 +1402,16 @@ def spells(db):
                    TESTE=save_word(r['saving_throw']), EFEITO=plain(r['saving_throw']),
                    RM=('Sim' if (plain(r['spell_resistance']) or '').lower().startswith('yes') else 'Não')
                    if null(r['spell_resistance']) else None,
-                   FORMULACAO=plain(r['casting_time']),
+                   FORMULACAO=spell_fields.casting_time(plain(r['casting_time'])),
                    COMP_V='1' if 'V' in comps else None, COMP_G='1' if 'S' in comps else None,
                    COMP_M='1' if 'M' in comps else None, COMP_F='1' if 'F' in comps else None,
                    COMP_FD='1' if 'DF' in comps else None, COMP_XP=xp,
-                   ALCANCE=range_word(r['range']), RESUMO=plain(r['short_description']),
+                   ALCANCE=spell_fields.range_pt(plain(r['range'])), RESUMO=plain(r['short_description']),
                    DESCRICAO=text_of_html(r['full_text'], spell=True), ID_FON=1,
-                   ELEMENTO_TIPO=plain(r['descriptor']), MATERIAL=mat, FOCO=plain(r['focus']),
-                   CUSTO_PO=cost,
-                   AEA_DESC=plain(r['area']) or plain(r['target']) or plain(r['effect']))
-        row.update(duration(r['duration']))
+                   ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['subschool']), plain(r['descriptor'])),
+                   MATERIAL=mat, FOCO=plain(r['focus']), CUSTO_PO=cost)
+        row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
+        row.update(spell_fields.duration_pt(plain(r['duration'])))
         row.update(damage(r['description']))
         OUT.add('magias', row)
     powers = list(db.execute('select * from power order by id'))
@@ -1456,12 +1427,13 @@ def spells(db):
                    TESTE=save_word(r['saving_throw']), EFEITO=plain(r['saving_throw']),
                    RM=('Sim' if (plain(r['power_resistance']) or '').lower().startswith('yes') else 'Não')
                    if null(r['power_resistance']) else None,
-                   FORMULACAO=plain(r['manifesting_time']), ALCANCE=range_word(r['range']),
+                   FORMULACAO=spell_fields.casting_time(plain(r['manifesting_time'])),
+                   ALCANCE=spell_fields.range_pt(plain(r['range'])),
                    RESUMO=plain(r['short_description']), DESCRICAO=text_of_html(r['full_text'], spell=True),
-                   ID_FON=1, ELEMENTO_TIPO=plain(r['descriptor']), FILTRO='Psiônico',
-                   AEA_DESC=plain(r['area']) or plain(r['target']) or plain(r['effect']),
-                   COMP_XP=to_int(r['xp_cost']) if null(r['xp_cost']) else None)
-        row.update(duration(r['duration']))
+                   ID_FON=1, ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['descriptor'])),
+                   FILTRO='Psiônico', COMP_XP=to_int(r['xp_cost']) if null(r['xp_cost']) else None)
+        row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
+        row.update(spell_fields.duration_pt(plain(r['duration'])))
         OUT.add('magias', row)
     # Spell lists of classes.
     for r in rows + powers:

@@ -1,0 +1,309 @@
+"""The short casting fields of spells and powers in the program's Portuguese forms.
+
+Casting time, range, duration and area arrive as the SRD's English phrases. The casting code
+reads a few exact words ("1 Ação Rápida", "Pessoal", "Toque"...) and computes amounts from
+FIXO + NUM x (caster level / NIV), with "$" standing where the amount goes in the text, so the
+phrases are parsed into those parts; whatever is left is put into Portuguese with the
+glossary (tools/importer/pt/glossario.tsv).
+"""
+
+import os
+import re
+
+PT = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'pt')
+
+
+def _read_glossary():
+    out = []
+    with open(os.path.join(PT, 'glossario.tsv'), encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#') or not line.strip():
+                continue
+            cells = line.rstrip('\n').split('\t')
+            if len(cells) >= 2 and cells[0].strip():
+                out.append((cells[0].strip(), cells[1].strip()))
+    # Longest first, so "creature touched" wins over "creature".
+    out.sort(key=lambda p: -len(p[0]))
+    return out
+
+
+GLOSSARY = _read_glossary()
+_GLOSS = {en.lower(): pt for en, pt in GLOSSARY}
+# One pass over the phrase, so a Portuguese word put in is never taken for an English one.
+_GLOSS_RE = re.compile(r'(?<![\w-])(' + '|'.join(re.escape(en) for en, _ in GLOSSARY) + r')(?![\w-])', re.I)
+
+
+def _gloss(m):
+    pt = _GLOSS[m.group(0).lower()]
+    return (pt[:1].upper() + pt[1:]) if m.group(0)[:1].isupper() else pt
+
+
+def number_pt(v):
+    """A number with the decimal comma and the thousands point, without needless decimals."""
+    v = round(v, 2)
+    whole = int(v)
+    frac = round(v - whole, 2)
+    text = f'{whole:,}'.replace(',', '.')
+    if frac:
+        text += (f'{frac:.2f}'[1:]).rstrip('0').replace('.', ',')
+    return text
+
+
+def metres(ft):
+    # Table-top convention: 5 ft = 1,5 m.
+    return number_pt(ft * 0.3)
+
+
+def kilos(lb):
+    return number_pt(lb * 0.5)
+
+
+def _num(text):
+    return float(text.replace(',', ''))
+
+
+def units_pt(text):
+    """Feet, miles and pounds of a phrase in metres, kilometres and kilograms."""
+    t = re.sub(r'(\d[\d,]*(?:\.\d+)?)[- ]?(?:ft\.|feet|foot)(?:\s*-(?=\w))?',
+               lambda m: metres(_num(m.group(1))) + ' m ', text)
+    t = re.sub(r'(\d[\d,]*)\s*sq\. m ', lambda m: m.group(1) + ' m² ', t)
+    t = re.sub(r'(\d[\d,]*(?:\.\d+)?) (?:sq\. ft\.)', lambda m: number_pt(_num(m.group(1)) * 0.09) + ' m²', t)
+    t = re.sub(r'(\d[\d,]*(?:\.\d+)?) cu\. ft\.', lambda m: number_pt(_num(m.group(1)) * 0.027) + ' m³', t)
+    t = re.sub(r'\b(one|\d[\d,]*)[- ]miles?\b',
+               lambda m: number_pt((1 if m.group(1).lower() == 'one' else _num(m.group(1))) * 1.5) + ' km', t, flags=re.I)
+    t = re.sub(r'(\d[\d,]*(?:\.\d+)?) ?(?:lb\.|lbs\.|pounds?)', lambda m: kilos(_num(m.group(1))) + ' kg', t)
+    return re.sub(r' +', ' ', t).replace(' m /', ' m/').replace(' )', ')').replace(' ,', ',').replace(' ;', ';').replace(' .', '.').strip()
+
+
+def words_pt(text):
+    """A short rules phrase in Portuguese: units converted, then the glossary's terms."""
+    if not text:
+        return text
+    t = units_pt(text)
+    t = _GLOSS_RE.sub(_gloss, t)
+    # "6 m raio de explosão" reads "explosão de 6 m de raio".
+    t = re.sub(r'(\d[\d.,]*) (k?m) raio (?:de )?(explosão|dispersão|emanação|em hemisfério)(?: em hemisfério)?',
+               lambda m: f'{m.group(3)} de {m.group(1)} {m.group(2)} de raio', t)
+    t = re.sub(r'\s+', ' ', t).strip()
+    return t[:1].upper() + t[1:]
+
+
+# Casting time --------------------------------------------------------------------------
+
+_TIME_UNITS = {'round': 'Rod', 'minute': 'Min', 'hour': 'Hrs', 'day': 'Dias'}
+
+
+def casting_time(text):
+    """'1 standard action' -> '1 Ação'; the words the program writes out in full."""
+    if not text:
+        return None
+    low = re.sub(r'\s+', ' ', text.strip().lower()).replace('standardaction', 'standard action')
+    main = re.split(r';| or ', low)[0].strip()
+    if main in ('livre',):
+        return 'Livre'
+    if main.startswith('1 ação'):
+        return '1 Ação'
+    if re.fullmatch(r'(1|one) (standard )?action', main):
+        return '1 Ação'
+    if re.fullmatch(r'(1|one) (swift|quickened) action', main):
+        return '1 Ação Rápida'
+    if re.fullmatch(r'(1|one) immediate action', main):
+        return '1 Ação Imediata'
+    if re.fullmatch(r'(1|one) free action', main):
+        return 'Livre'
+    if re.fullmatch(r'(1|one) (full )?round', main):
+        return 'Rodada'
+    m = re.fullmatch(r'(\d+|one) (?:full )?(round|minute|hour|day)s?', main)
+    if m:
+        n = '1' if m.group(1) == 'one' else m.group(1)
+        return f'{n} {_TIME_UNITS[m.group(2)]}'
+    return 'Veja o texto'
+
+
+# Range ---------------------------------------------------------------------------------
+
+_RANGE_WORDS = (('close', 'Curto'), ('medium', 'Médio'), ('long', 'Longo'), ('personal', 'Pessoal'),
+                ('touch', 'Toque'), ('unlimited', 'Ilimitado'))
+
+
+def range_pt(text):
+    if not text:
+        return None
+    low = text.strip().lower()
+    for en, pt in _RANGE_WORDS:
+        if low.startswith(en):
+            return pt
+    if low == 'none':
+        return 'Nenhum'
+    return words_pt(text)
+
+
+# Duration ------------------------------------------------------------------------------
+
+_DUR_UNITS = {'round': 'Rod', 'min': 'Min', 'minute': 'Min', 'hour': 'Hrs', 'day': 'Dias'}
+_UNIT = r'(round|min\.?|minute|hour|day)s?'
+_PER = r'\s*(?:/|per )\s*(?:(\d+|two|three) )?(?:caster )?levels?'
+_WORD_NUM = {'one': 1, 'two': 2, 'three': 3, 'seven': 7, 'sixty': 60}
+
+
+def _n(text):
+    return _WORD_NUM.get(text.lower(), None) if not text[0].isdigit() else int(text)
+
+
+def duration_pt(text):
+    """(DUR_DESC, FIXO, NUM, NIV, dismissible): the first amount of the phrase becomes "$"
+    in front of its unit abbreviation, the rest of the phrase is translated around it."""
+    out = dict(DUR_DESC=None, DUR_FIXO=None, DUR_NUM=None, DUR_NIV=None, DISCIPAVEL=None)
+    if not text:
+        return out
+    t = re.sub(r'\s+', ' ', text.strip())
+    low = t.lower()
+    if '(d)' in low:
+        out['DISCIPAVEL'] = '1'
+    t = re.sub(r'\s*\(D\)', '', t, flags=re.I).strip()
+    # Amount per level, e.g. "1 min./level", "1 round per three levels", "2 hours/level".
+    m = re.search(r'\b(\d+|one) ?' + _UNIT + r'\.?' + _PER, t, re.I)
+    if m:
+        unit = _DUR_UNITS[m.group(2).lower().rstrip('.')]
+        per = _n(m.group(3)) if m.group(3) else 1
+        out.update(DUR_NUM=str(_n(m.group(1))), DUR_NIV=str(per))
+        rest = _rest_pt(t[:m.start()], t[m.end():])
+        out['DUR_DESC'] = _tidy(rest[0] + f'{unit} $' + rest[1])
+        return out
+    # A fixed amount, e.g. "24 hours", "20 rounds".
+    m = re.search(r'\b(\d+|one|seven|sixty) (?:full )?' + _UNIT + r'\b\.?', t, re.I)
+    if m and not re.search(r'\d+d\d+', t[:m.end()]):
+        unit = _DUR_UNITS[m.group(2).lower().rstrip('.')]
+        out['DUR_FIXO'] = str(_n(m.group(1)))
+        rest = _rest_pt(t[:m.start()], t[m.end():])
+        out['DUR_DESC'] = _tidy(rest[0] + f'{unit} $' + rest[1])
+        return out
+    out['DUR_DESC'] = _lead_word(words_pt(t))
+    return out
+
+
+def _tidy(text):
+    return re.sub(r'([(/]) ', r'\1', text).strip()
+
+
+_LEAD = (('Instantânea', 'Inst'), ('Permanente', 'Perm'), ('Concentração', 'Conc'))
+
+
+def _lead_word(text):
+    for word, abbr in _LEAD:
+        if text.startswith(word):
+            return abbr + text[len(word):]
+    return text
+
+
+def _rest_pt(before, after):
+    b = _lead_word(words_pt(before.strip())) if before.strip() else ''
+    a = words_pt(after.strip()) if after.strip() else ''
+    if a and a[0].isalpha() and not a.lower().startswith(('ou', 'e ', 'até', 'mais', 'por', 'para', 'no ', 'na ', 'em ')):
+        a = a[0].lower() + a[1:]
+    if a and a[0].isalpha():
+        a = a[0].lower() + a[1:] if not a.startswith(('Veja', 'Inst', 'Conc', 'Perm')) else a
+    return (b + ' ' if b else ''), ((' ' if a and a[0] not in ',;)' else '') + a if a else '')
+
+
+# Area, targets, effect -----------------------------------------------------------------
+
+def area_pt(text):
+    """(AEA_DESC, FIXO, NUM, NIV): a level-scaled count or size becomes "$"."""
+    out = dict(AEA_DESC=None, AEA_FIXO=None, AEA_NUM=None, AEA_NIV=None)
+    if not text:
+        return out
+    t = re.sub(r'\s+', ' ', text.strip())
+    if t.lower() == 'none':
+        out['AEA_DESC'] = 'Nenhum'
+        return out
+    # "25 ft. + 5 ft./2 levels": a fixed part and a part per levels.
+    m = re.search(r'(\d[\d,]*) ft\. ?\+ ?(\d[\d,]*) ft\.' + _PER, t, re.I)
+    if m:
+        out.update(AEA_FIXO=metres(_num(m.group(1))), AEA_NUM=metres(_num(m.group(2))),
+                   AEA_NIV=str(_n(m.group(3)) if m.group(3) else 1))
+        return _with_dollar(out, t, m, ' m')
+    # "one creature/level", "one 10-ft. cube/level", "two 10-ft. cubes/level".
+    m = re.search(r'\b(\d[\d,]*|one|two) ((?:[\w-]+ )?[\w-]+?)\.?' + _PER, t, re.I)
+    if m and not re.match(r'\d', m.group(2)):
+        n = _n(m.group(1)) if not m.group(1)[0].isdigit() else None
+        if n is not None:
+            out.update(AEA_NUM=str(n), AEA_NIV=str(_n(m.group(3)) if m.group(3) else 1))
+            desc = words_pt(t[:m.start()] + '$ ' + _plural(m.group(2)) + t[m.end():])
+            out['AEA_DESC'] = desc
+            return out
+    # "1 cu. ft./level", "10 ft./level", "5 sq. ft./level": a size per level.
+    m = re.search(r'(\d[\d,]*)[- ]?(ft\.|sq\. ft\.|cu\. ft\.|lb\.)' + _PER, t, re.I)
+    if m:
+        factor, unit = {'ft.': (0.3, ' m'), 'sq. ft.': (0.09, ' m²'), 'cu. ft.': (0.027, ' m³'),
+                        'lb.': (0.5, ' kg')}[m.group(2).lower()]
+        out.update(AEA_NUM=number_pt(_num(m.group(1)) * factor), AEA_NIV=str(_n(m.group(3)) if m.group(3) else 1))
+        return _with_dollar(out, t, m, unit)
+    # "2 HD/level", "one 10-ft. cube/level"
+    m = re.search(r'(\d+) HD' + _PER, t, re.I)
+    if m:
+        out.update(AEA_NUM=m.group(1), AEA_NIV=str(_n(m.group(2)) if m.group(2) else 1))
+        out['AEA_DESC'] = words_pt(t[:m.start()] + '$ DV' + t[m.end():])
+        return out
+    m = re.search(r'\bone (\d[\d,]*-ft\. (?:cube|square))s?/levels?', t, re.I)
+    if m:
+        out.update(AEA_NUM='1', AEA_NIV='1')
+        out['AEA_DESC'] = words_pt(t[:m.start()] + '$ ' + m.group(1) + 's' + t[m.end():])
+        return out
+    out['AEA_DESC'] = words_pt(t)
+    return out
+
+
+def _with_dollar(out, t, m, unit):
+    out['AEA_DESC'] = words_pt(t[:m.start()] + '#DOLLAR#' + t[m.end():]).replace('#DOLLAR#', '$' + unit)
+    out['AEA_DESC'] = re.sub(r'#dollar#', '$' + unit, out['AEA_DESC'], flags=re.I)
+    return out
+
+
+def _plural(word):
+    w = word.strip()
+    if w.endswith(('y',)) and not w.endswith(('ey', 'ay')):
+        return w[:-1] + 'ies'
+    if w.endswith(('s', 'x', 'ch')):
+        return w + 'es'
+    return w + 's'
+
+
+# Descriptors ---------------------------------------------------------------------------
+
+# One list for the SRD's subschools and descriptors, in the words the element filter and the
+# caster-level bonuses of the rules use.
+DESCRIPTORS = {
+    'acid': 'Ácido', 'air': 'Ar', 'chaotic': 'Caos', 'cold': 'Frio', 'darkness': 'Trevas',
+    'death': 'Morte', 'earth': 'Terra', 'electricity': 'Eletricidade', 'evil': 'Mal', 'fear': 'Medo',
+    'fire': 'Fogo', 'force': 'Energia', 'good': 'Bem', 'lawful': 'Ordem', 'light': 'Luz',
+    'sonic': 'Sônico', 'water': 'Água', 'mind-affecting': 'Ação Mental',
+    'language-dependent': 'Dependente de Idioma', 'language dependent': 'Dependente de Idioma',
+    'teleportation': 'Teletransporte', 'transportation': 'Teletransporte', 'creation': 'Criação',
+    'healing': 'Cura', 'calling': 'Chamado', 'summoning': 'Convocação', 'compulsion': 'Compulsão',
+    'charm': 'Encanto', 'figment': 'Ideia', 'glamer': 'Sensação', 'pattern': 'Padrão',
+    'phantasm': 'Fantasma', 'shadow': 'Sombra', 'scrying': 'Vidência', 'see text': 'Veja o texto',
+}
+DESCRIPTOR_WORDS = sorted(set(DESCRIPTORS.values()))
+
+
+def descriptors_pt(*texts):
+    """Subschool and descriptors as one list of Portuguese words, each once."""
+    out = []
+    for text in texts:
+        if not text:
+            continue
+        for part in re.split(r',|\bor\b|\band\b', text):
+            p = part.strip().lower()
+            if not p:
+                continue
+            if p.startswith('see text'):
+                p = 'see text'
+            word = DESCRIPTORS.get(p)
+            if word is None:
+                raise SystemExit(f'descriptor without a Portuguese word: "{part.strip()}"')
+            if word not in out:
+                out.append(word)
+    if 'Veja o texto' in out and len(out) > 1:
+        out.remove('Veja o texto')
+    return ', '.join(out) or None
