@@ -1170,16 +1170,29 @@ SLOT = {'Amulet': 'Pescoço', 'Belt': 'Cintura', 'Cape': 'Ombros', 'Headgear': '
         'Ring': 'Dedo'}
 
 
+# The energy or material after a spell's name in a potion or scroll name.
+VARIANT_PT = {'acid': 'Ácido', 'cold': 'Frio', 'electricity': 'Eletricidade', 'fire': 'Fogo', 'sonic': 'Sônico',
+              'magic': 'magia'}
+# Misspelt spell names in the item list.
+SPELL_TYPOS = {'Disceern Lies': 'Discern Lies'}
+
+
 def spell_pt(name, spell_names):
-    """Portuguese name of a spell written as "Dispel Magic/Greater" or "Dispel Magic, Greater"."""
+    """Portuguese name of a spell written as "Dispel Magic/Greater", "Dispel Magic, Greater",
+    in any case ("Magic Circle against Evil"), or with a variant ("Resist Energy 10/Acid")."""
+    low = {k.lower(): v for k, v in spell_names.items()}
+    name = SPELL_TYPOS.get(name, name)
     cands = [name, name.replace('/', ', ', 1)]
     m = re.match(r'^(Greater|Lesser|Mass) (.+)$', name)
     if m:
         cands.append(f'{m.group(2)}, {m.group(1)}')
     for cand in cands:
-        if cand in spell_names:
-            return spell_names[cand]
-    return name
+        if cand.lower() in low:
+            return low[cand.lower()]
+    m = re.match(r'^(.+?)(?: (\d+))?/(\w+)$', name)
+    if m and m.group(1).lower() in low and m.group(3).lower() in VARIANT_PT:
+        return low[m.group(1).lower()] + (' ' + m.group(2) if m.group(2) else '') + '/' + VARIANT_PT[m.group(3).lower()]
+    raise SystemExit(f'spell without a Portuguese name: "{name}"')
 
 
 def pcgen_fields(line):
@@ -1667,7 +1680,7 @@ def creatures(srd, monster_ids):
         if eng in seen:
             continue
         fixed, nome = tr.get(eng, (None, None))
-        nome = nome or monster_pattern(eng)
+        nome = nome or monster_pattern(eng, tr)
         mid = monster_ids.take(fixed)
         seen[eng] = mid
         hd = re.match(r'^\s*(\d+)(d\d+)', m['hit_dice'] or '')
@@ -1910,7 +1923,7 @@ LYC_FORM = {'Human Form': 'Forma Humana', 'Hybrid Form': 'Forma Híbrida', 'Bear
             'Dire Wolf Form': 'Forma de Lobo Atroz'}
 
 
-def monster_pattern(eng):
+def monster_pattern(eng, tr=None):
     """Names built from parts (dragon colour and age, elemental kind and size, lycanthrope
     form); other names stay in English until translated."""
     m = re.match(r'^(\w+) Dragon, (.+)$', eng)
@@ -1928,7 +1941,8 @@ def monster_pattern(eng):
                'Ranger': 'Ranger', 'Paladin': 'Paladino', 'Blackguard': 'Cavaleiro Negro',
                'Barbarian': 'Bárbaro'}.get(m.group(3))
         if cls:
-            return f'{m.group(1)}, {cls} de {m.group(2)}º Nível'
+            base = (tr or {}).get(m.group(1), (None, m.group(1)))[1]
+            return f'{base}, {cls} de {m.group(2)}º Nível'
     return eng
 
 
