@@ -1805,7 +1805,7 @@ def creatures(srd, monster_ids):
             if fid:
                 OUT.add('monstro_tal', dict(ID_MON=mid, ID_TAL=fid, TIPO='<B>' if bonus else None))
         for aq, field in (('A', 'special_attacks'), ('Q', 'special_qualities')):
-            for part in split_top(m[field] or ''):
+            for part in merge_lists(split_top(m[field] or '')):
                 if part in ('—', '-'):
                     continue
                 nome_esp, compl = special_pt(part[:120])
@@ -2026,7 +2026,7 @@ def templates():
 # entry (amount, range, type) goes to COMPLEMENTO.
 SPECIAL_PT = [
     (r'darkvision', 'Visão no Escuro'), (r'low-?light vision', 'Visão na Penumbra'), (r'scent', 'Faro'),
-    (r'spell-like abilities', 'Habilidades Similares à Magia'), (r'psi-like abilities', 'Habilidades Similares a Poderes'),
+    (r'spell-like abilities', 'Habilidades Similares a Magia'), (r'psi-like abilities', 'Habilidades Similares a Poderes'),
     (r'improved grab', 'Agarrar Aprimorado'), (r'poison', 'Veneno'), (r'undead traits', 'Traços de Morto-Vivo'),
     (r'construct traits', 'Traços de Constructo'), (r'vermin traits', 'Traços de Inseto'),
     (r'elemental traits', 'Traços de Elemental'), (r'plant traits', 'Traços de Planta'),
@@ -2042,7 +2042,7 @@ SPECIAL_PT = [
     (r'curse of lycanthropy', 'Maldição da Licantropia'), (r'swallow whole', 'Engolir Inteiro'), (r'web', 'Teia'),
     (r'trip', 'Derrubar'), (r'tongues', 'Idiomas'), (r'summon', 'Invocar'), (r'earth glide', 'Deslizar na Terra'),
     (r'create spawn', 'Criar Cria'), (r'whirlwind', 'Redemoinho'), (r'vortex', 'Vórtice'),
-    (r'rock catching', 'Apanhar Rochas'), (r'rock throwing', 'Arremessar Rochas'), (r'magic immunity', 'Imunidade a Magia'),
+    (r'rock catching', 'Apanhar Rochas'), (r'rock throwing', 'Arremessar Rochas'), (r'magic immunity', 'Imunidade à Magia'),
     (r'ink cloud', 'Nuvem de Tinta'), (r'hold breath', 'Prender a Respiração'), (r'ferocity', 'Ferocidade'),
     (r'energy drain', 'Drenar Energia'), (r'burn', 'Queimar'), (r'turn resistance', 'Resistência à Expulsão'),
     (r'\+\d+ turn resistance', 'Resistência à Expulsão'), (r'see in darkness', 'Ver na Escuridão'),
@@ -2063,7 +2063,15 @@ SPECIAL_PT = [
 ]
 
 
-WORDS_PT = [('cold iron', 'ferro frio'), ('mind-affecting effects', 'efeitos de ação mental'),
+# Special ability names: english (lower case)<TAB>nome; and every spell's name.
+SPECIALS_TABLE = {eng.lower(): nome for eng, nome in read_tsv('specials.tsv', 2)}
+SPELLS_LOWER = {}
+
+WORDS_PT = [('cold iron', 'ferro frio'), ('charm effects', 'efeitos de encantamento'), ('charm', 'encantamento'),
+            ('fear', 'medo'), ('compulsion', 'compulsão'), ('psionics', 'poderes psiônicos'),
+            ('sunlight', 'luz do sol'), ('energy drain', 'dreno de energia'), ('ability damage', 'dano de habilidade'),
+            ('polymorph', 'metamorfose'), ('day', 'dia'), ('days', 'dias'), ('mind-affecting attacks.', 'ataques de ação mental'),
+            ('mind-affecting attacks', 'ataques de ação mental'), ('death effects', 'efeitos de morte'), ('mind-affecting effects', 'efeitos de ação mental'),
             ('critical hits', 'sucessos decisivos'), ('electricity', 'eletricidade'), ('fire', 'fogo'),
             ('cold', 'frio'), ('acid', 'ácido'), ('sonic', 'sônico'), ('poison', 'venenos'), ('magic', 'mágica'),
             ('silver', 'prata'), ('bludgeoning', 'concussão'), ('slashing', 'cortante'), ('piercing', 'perfurante'),
@@ -2137,9 +2145,60 @@ TREASURE_PT = [('Triple standard', 'Triplo do padrão'), ('Double standard', 'Do
                ('standard', 'padrão'), ('plus', 'mais'), ('and', 'e')]
 
 
+# What an immunity, resistance or vulnerability can be to: "resistance to acid 10, cold 10,
+# and fire 10" is one entry although the stat block's commas split it.
+LIST_ITEM = re.compile(r'^(?:and |or )?(acid|cold|fire|electricity|sonic|poison|petrification|paralysis|sleep|'
+                       r'compulsion|fear|disease|charm|stunning|polymorph|death effects|ability damage|'
+                       r'critical hits|energy drain|mind-affecting[\w .-]*|sonic resistance)\b[\w .+-]*$', re.I)
+LIST_HEAD = re.compile(r'^(immunity to|immune to|resistance to|vulnerability to)\b', re.I)
+
+
+ENERGY_WORD = r'(?:acid|cold|electricity|fire|sonic)'
+
+
+def merge_lists(parts):
+    out = []
+    split = r';|,? (?=immunity to |spell resistance |vulnerability to )'
+    for part in [p.strip() for whole in parts for p in re.split(split, whole) if p and p.strip()]:
+        # "fire immunity", "acid and electricity resistance 20": the usual order.
+        m = re.match(r'^((?:and )?' + ENERGY_WORD + r'(?:,? (?:and )?' + ENERGY_WORD + r')*) (immunity|resistance|vulnerability)( \d+)?$',
+                     part, re.I)
+        if m:
+            words = m.group(1)
+            # "acid, cold, electricity, fire, and sonic resistance 10": the bare words before belong here.
+            while out and re.fullmatch(ENERGY_WORD, out[-1], re.I):
+                words = out.pop() + ', ' + words
+            kind = {'immunity': 'immunity to', 'resistance': 'resistance to', 'vulnerability': 'vulnerability to'}
+            part = f'{kind[m.group(2).lower()]} {words}{m.group(3) or ""}'
+        if out and LIST_ITEM.match(part) and LIST_HEAD.match(out[-1]) \
+                and not re.search(r'\band \S+( \d+)?$', out[-1].split(',')[-1]):
+            out[-1] = out[-1] + ', ' + part
+        elif out and out[-1].lower() in ('resistance to', 'immunity to'):
+            out[-1] = out[-1] + ' ' + part
+        else:
+            out.append(part)
+    return out
+
+
 def special_pt(text):
-    """'Darkvision 60 ft.' -> ('Visão no Escuro', '18 m'); unknown entries stay as they are."""
+    """'Darkvision 60 ft.' -> ('Visão no Escuro', '18 m'); names of the table specials.tsv and
+    of spells next, with a trailing number or bracket as the complement."""
+    nome, compl = special_pt_words(text)
+    if nome:
+        # No comma before the last item in Portuguese lists.
+        nome = re.sub(r', (e|ou) ', r' \1 ', nome)
+    return nome, compl
+
+
+def special_pt_words(text):
     low = text.lower().strip()
+    table = SPECIALS_TABLE
+    m = re.match(r'^(.*?)(?:\s+([+-]?\d.*|\(.*\)))?$', low)
+    for key, rest in ((low, ''), (m.group(1), m.group(2) or '')):
+        if key in table:
+            return table[key], words_pt(text.strip()[len(text.strip()) - len(rest):].strip()) or None
+        if key in SPELLS_LOWER:
+            return SPELLS_LOWER[key], words_pt(text.strip()[len(text.strip()) - len(rest):].strip()) or None
     for pat, nome in SPECIAL_PT:
         m = re.match(r'^' + pat + r'(.*)$', low)
         if m:
@@ -2264,6 +2323,7 @@ def main():
         r['NIVEL'] = lowest.get(r['ID'])
     spell_names = {eng: next(r['MAGIA'] for r in OUT.tables['magias'] if r['ID'] == sid)
                    for eng, sid in spell_id.items()}
+    SPELLS_LOWER.update({eng.lower(): nome for eng, nome in spell_names.items()})
     magic_items(SRD, item_ids, spell_names)
     templates()
     monster_ids = Ids('monstro')
