@@ -1357,7 +1357,7 @@ If you have 5 or more ranks in Survival, you get a +2 bonus on Knowledge (nature
 If you have 5 or more ranks in Knowledge (psionics), you get a +2 bonus on Psicraft checks.
 If you have 5 or more ranks in Autohypnosis, you get a +2 bonus on Knowledge (psionics) checks.
 Untrained: An untrained Knowledge check is simply an Intelligence check. Without actual training, you know only common knowledge (DC 10 or lower).'),
-(53,'Autohipnose','autohipnose',1,NULL,'SABEDORIA',1,NULL,'You have trained your mind to gain mastery over your body and the mind''s own deepest capabilities.
+(53,'Auto-hipnose','auto-hipnose',1,NULL,'SABEDORIA',1,NULL,'You have trained your mind to gain mastery over your body and the mind''s own deepest capabilities.
 The DC and the effect of a successful check depend on the task you attempt.
 Task | DC
 Ignore caltrop wound | 18
@@ -1508,7 +1508,7 @@ Benefit: When using the weapon you selected, you gain a +4 bonus on the roll to 
 Special: A fighter may select Power Critical as one of his fighter bonus feats.
 You can gain Power Critical multiple times. Each time you take the feat, it may be with a different weapon or the same weapon. If you take it with the same weapon, the effects of the feats stack.','Benefit: When using the weapon you selected, you gain a +4 bonus on the roll to confirm a threat.',1,0,0,0),
 (23,'Magia Sagrada','magia sagrada','Metamágico','MET',NULL,NULL,'Benefit: Half of the damage dealt by a sacred spell results directly from divine power and is therefore not subject to being reduced by protection from energy or similar magic. The other half of the damage dealt by the spell is as normal. A sacred spell uses up a spell slot two levels higher than the spell''s actual level. Only divine spells can be cast as sacred spells.','Benefit: Half of the damage dealt by a sacred spell results directly from divine power and is therefore not subject to being reduced by protection from energy or similar magic. The other half of the damage dealt by the spell is as normal. A sacred sp',1,0,1,0),
-(24,'Tiro Certeiro','tiro certeiro','Geral','GER','<TAL>290,393|<BBA>3|',NULL,'Prerequisites: Point Blank Shot, Precise Shot, base attack bonus +3.
+(24,'Tiro Aguçado','tiro agucado','Geral','GER','<TAL>290,393|<BBA>3|',NULL,'Prerequisites: Point Blank Shot, Precise Shot, base attack bonus +3.
 Benefit: Your targets only receive a +2 bonus to Armor class due to cover. This feat has no effect against foes with no cover or total cover.
 Normal: Cover normally gives a +4 bonus to AC.
 Special: A fighter may select Sharp-Shooting as one of his bonus feats.','Benefit: Your targets only receive a +2 bonus to Armor class due to cover. This feat has no effect against foes with no cover or total cover.',1,0,0,0),
@@ -2337,7 +2337,7 @@ You can also use any material components or focuses you possess, even if such it
 (287,'Negociador','negociador','Geral','GER',NULL,NULL,'Benefit: You get a +2 bonus on all Diplomacy checks and Sense Motive checks.','+2 em Diplomacia e Sentir Motivação.',1,0,0,0),
 (288,'Dedos Ágeis','dedos ageis','Geral','GER',NULL,NULL,'Benefit: You get a +2 bonus on all Disable Device checks and Open Lock checks.','+2 em Operar Mecanismo e Abrir Fechaduras.',1,0,0,0),
 (289,'Persuasivo','persuasivo','Geral','GER',NULL,NULL,'Benefit: You get a +2 bonus on all Bluff checks and Intimidate checks.','+2 em Blefar e Intimidação.',1,0,0,0),
-(290,'Tiro Certeiro à Queima-Roupa','tiro certeiro a queima-roupa','Guerreiro','GUE',NULL,NULL,'Benefit: You get a +1 bonus on attack and damage rolls with ranged weapons at ranges of up to 30 feet.
+(290,'Tiro Certeiro','tiro certeiro','Guerreiro','GUE',NULL,NULL,'Benefit: You get a +1 bonus on attack and damage rolls with ranged weapons at ranges of up to 30 feet.
 Special: A fighter may select Point Blank Shot as one of his fighter bonus feats.','+1 de ataque e dano à distância até 9 m.',1,1,0,0),
 (291,'Sacar Rápido','sacar rapido','Guerreiro','GUE','<BBA>1|',NULL,'Prerequisite: Base attack bonus +1.
 Benefit: You can draw a weapon as a free action instead of as a move action. You can draw a hidden weapon (see the Sleight of Hand skill) as a move action.
@@ -2515,7 +2515,7 @@ The creature can drop a creature it has snatched as a free action or use a stand
 (335,'Mergulho Aéreo','mergulho aereo','Geral','GER',NULL,NULL,'Prerequisite: Fly speed.
 Benefits: A flying creature with this feat can change direction quickly once each round as a free action. This feat allows it to turn up to 180 degrees regardless of its maneuverability, in addition to any other turns it is normally allowed. A creature cannot gain altitude during a round when it executes a wingover, but it can dive.
 The change of direction consumes 10 feet of flying movement.','Faz uma curva de até 180° em voo.',1,0,0,0),
-(336,'Ataque Tendencioso','ataque tendencioso','Psiônico','PSI','<BBA>6|',NULL,'Your melee or ranged attack overcomes your opponent''s alignment-based damage reduction and deals additional damage.
+(336,'Ataque Alinhado','ataque alinhado','Psiônico','PSI','<BBA>6|',NULL,'Your melee or ranged attack overcomes your opponent''s alignment-based damage reduction and deals additional damage.
 Prerequisite: Base attack bonus +6.
 Benefit: When you take this feat, choose either chaos, good, evil or law. (Your choice must match one of your alignment components. Once you''ve made this alignment choice, it cannot be changed.
 To use this feat, you must expend your psionic focus. When you make a successful melee or ranged attack, you deal an extra 1d6 points of damage, and your attack is treated as either a good, evil, chaotic, or lawful attack (depending on your original choice) for the purpose of overcoming damage reduction.
@@ -2834,7 +2834,7 @@ Benefit: To use this feat, you must expend your psionic focus. You can alter a b
 Using this feat increases the power point cost of the power by 4. The power''s total cost cannot exceed your manifester level.','You can increase the area of your powers. Benefit: To use this feat, you must expend your psionic focus. You can alter a burst, emanation, line, or spread-shaped power to increase its area. (Powers that do not have an area of one of these four sorts ',1,0,0,0),
 (424,'Talento Selvagem','talento selvagem','Geral','GER',NULL,NULL,'Your mind wakes to a previously unrealized talent for psionics.
 Benefit: Your latent power of psionics flares to life, conferring upon you the designation of a psionic character. As a psionic character, you gain a reserve of 2 power points and can take psionic feats, metapsionic feats, and psionic item creation feats. You do not, however, gain the ability to manifest powers simply by virtue of having this feat.','Your mind wakes to a previously unrealized talent for psionics. Benefit: Your latent power of psionics flares to life, conferring upon you the designation of a psionic character. As a psionic character, you gain a reserve of 2 power points and can ta',1,0,0,0),
-(425,'Ataque Ferino','ataque ferino','Psiônico','PSI','<BBA>8|',NULL,'Your vicious attacks wound your foe.
+(425,'Ataque Lacerante','ataque lacerante','Psiônico','PSI','<BBA>8|',NULL,'Your vicious attacks wound your foe.
 Prerequisite: Base attack bonus +8.
 Benefit: To use this feat, you must expend your psionic focus. You can make an attack with such vicious force that you wound your opponent. A wound deals 1 point of Constitution damage to your foe in addition to the usual damage dealt.
 You must decide whether or not to use this feat prior to making an attack. If your attack misses, you still expend your psionic focus.','Your vicious attacks wound your foe. Benefit: To use this feat, you must expend your psionic focus. You can make an attack with such vicious force that you wound your opponent. A wound deals 1 point of Constitution damage to your foe in addition to t',1,0,0,0),
