@@ -8874,7 +8874,7 @@ INSERT INTO especiais (ID,ID_MON,AQ,NOME,COMPLEMENTO) VALUES
 (2948,700,'Q','Imunidade a fogo',NULL),
 (2949,700,'Q','Resistência a Poderes','23'),
 (2950,700,'Q','Resistência a eletricidade 15',NULL),
-(2951,700,'Q','Vulnerabilidade a protection from mal',NULL),
+(2951,700,'Q','Vulnerabilidade a Proteção contra o Mal',NULL),
 (2952,701,'A','Habilidades Similares a Poderes',NULL),
 (2953,701,'Q','Explosão Emocional',NULL),
 (2954,702,'A','Sopro',NULL),

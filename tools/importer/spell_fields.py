@@ -80,6 +80,8 @@ def words_pt(text):
     if not text:
         return text
     t = units_pt(text)
+    t = re.sub(r'\s*/\s*(?:(\d+) )?(caster )?levels?\b',
+               lambda m: ' a cada ' + m.group(1) + ' níveis' if m.group(1) else ' por nível', t, flags=re.I)
     t = _GLOSS_RE.sub(_gloss, t)
     # "6 m raio de explosão" reads "explosão de 6 m de raio".
     t = re.sub(r'(\d[\d.,]*) (k?m) raio (?:de )?(explosão|dispersão|emanação|em hemisfério)(?: em hemisfério)?',
@@ -96,7 +98,7 @@ _TIME_UNITS = {'round': 'Rod', 'minute': 'Min', 'hour': 'Hrs', 'day': 'Dias'}
 def casting_time(text):
     """'1 standard action' -> '1 Ação'; the words the program writes out in full."""
     if not text:
-        return None
+        return 'Veja o texto'
     low = re.sub(r'\s+', ' ', text.strip().lower()).replace('standardaction', 'standard action')
     main = re.split(r';| or ', low)[0].strip()
     if main in ('livre',):
@@ -178,6 +180,9 @@ def duration_pt(text):
         rest = _rest_pt(t[:m.start()], t[m.end():])
         out['DUR_DESC'] = _tidy(rest[0] + f'{unit} $' + rest[1])
         return out
+    if t.lower() == 'one usage per two levels':
+        out.update(DUR_DESC='$ usos', DUR_NUM='1', DUR_NIV='2')
+        return out
     out['DUR_DESC'] = _lead_word(words_pt(t))
     return out
 
@@ -208,12 +213,44 @@ def _rest_pt(before, after):
 
 # Area, targets, effect -----------------------------------------------------------------
 
+# Phrases whose amount the patterns below cannot find: (text, FIXO, NUM, NIV).
+AREA_WHOLE = {
+    '2-mile-radius emanation': ('Emanação de 3 km de raio', None, None, None),
+    '2-mile-radius circle, centered on you; see text': ('Círculo de 3 km de raio centrado em você; veja o texto',
+                                                        None, None, None),
+    '5-mile radius, centered on you': ('Raio de 7,5 km centrado em você', None, None, None),
+    '5-ft. -radius circle that teleports those who activate it':
+        ('Círculo de 1,5 m de raio que teletransporta quem o ativar', None, None, None),
+    'Up to one animal (Gargantuan or smaller) per two levels, no two of which can be more than 30 ft. apart':
+        ('Até $ animais (Imenso ou menor), a no máximo 9 m uns dos outros', None, '1', '2'),
+    'Creature or creatures touched (up to one/level)': ('Criatura ou criaturas tocadas (até $)', None, '1', '1'),
+    'You and touched creature or creatures (up to one/level)':
+        ('Você e criatura ou criaturas tocadas (até $)', None, '1', '1'),
+    'Up to 2 gallons of water/level': ('Até $ litros de água', None, '8', '1'),
+    'One Medium or smaller freefalling object or creature/level, no two of which may be more than 20 ft. apart':
+        ('$ objetos ou criaturas Médios ou menores em queda livre, a no máximo 6 m uns dos outros', None, '1', '1'),
+    '5 ft. by 8 ft. opening, 10 ft. deep plus 5 ft. deep per three additional levels':
+        ('Abertura de 1,5 m por 2,4 m, com $ m de profundidade', '3', '1,5', '3'),
+    'Ethereal 5 ft. by 8 ft. opening, 10 ft. deep + 5 ft. deep per three levels':
+        ('Abertura etérea de 1,5 m por 2,4 m, com $ m de profundidade', '3', '1,5', '3'),
+    'Up to one creature touched per four levels': ('Até $ criaturas tocadas', None, '1', '4'),
+    'One creature plus one additional creature per four levels, no two of which can be more than 30 ft. apart':
+        ('$ criaturas, a no máximo 9 m umas das outras', '1', '1', '4'),
+    'One chest and up to 1 cu. ft. of goods/caster level': ('Um baú e até $ m³ de bens', None, '0,03', '1'),
+    '1 Small wooden object/level, all within a 20-ft. radius':
+        ('$ objetos de madeira Pequenos, todos dentro de um raio de 6 m', None, '1', '1'),
+}
+
+
 def area_pt(text):
     """(AEA_DESC, FIXO, NUM, NIV): a level-scaled count or size becomes "$"."""
     out = dict(AEA_DESC=None, AEA_FIXO=None, AEA_NUM=None, AEA_NIV=None)
     if not text:
         return out
     t = re.sub(r'\s+', ' ', text.strip())
+    if t in AREA_WHOLE:
+        desc, fixo, num, niv = AREA_WHOLE[t]
+        return dict(AEA_DESC=desc, AEA_FIXO=fixo, AEA_NUM=num, AEA_NIV=niv)
     if t.lower() == 'none':
         out['AEA_DESC'] = 'Nenhum'
         return out
@@ -224,7 +261,7 @@ def area_pt(text):
                    AEA_NIV=str(_n(m.group(3)) if m.group(3) else 1))
         return _with_dollar(out, t, m, ' m')
     # "one creature/level", "one 10-ft. cube/level", "two 10-ft. cubes/level".
-    m = re.search(r'\b(\d[\d,]*|one|two) ((?:[\w-]+ )?[\w-]+?)\.?' + _PER, t, re.I)
+    m = re.search(r'\b(\d[\d,]*|one|two) ((?:[\w-]+ ){0,3}?[\w-]+?)\.?' + _PER, t, re.I)
     if m and not re.match(r'\d', m.group(2)):
         n = _n(m.group(1)) if not m.group(1)[0].isdigit() else None
         if n is not None:
@@ -232,6 +269,20 @@ def area_pt(text):
             desc = words_pt(t[:m.start()] + '$ ' + _plural(m.group(2)) + t[m.end():])
             out['AEA_DESC'] = desc
             return out
+    # "up to two 10-ft. cubes/level", "30-ft. cube/level": a number of cubes or squares per level.
+    m = re.search(r'\b(?:(one|two|three|a) )?(\d+)-ft\.? (cube|square)s?' + _PER, t, re.I)
+    if m:
+        n = 1 if (m.group(1) or 'a').lower() in ('a', 'one') else _n(m.group(1))
+        out.update(AEA_NUM=str(n), AEA_NIV=str(_n(m.group(4)) if m.group(4) else 1))
+        kind = {'cube': 'cubos', 'square': 'quadrados'}[m.group(3).lower()]
+        return _with_dollar(out, t, m, f' {kind} de {metres(int(m.group(2)))} m', bare=True)
+    # "20 ft. long/level", "1-ft.-diameter/level": a length per level.
+    m = re.search(r'(\d[\d,]*)[- ]?ft\.? ?-?(long|wide|high|deep|thick|radius|diameter)' + _PER, t, re.I)
+    if m:
+        out.update(AEA_NUM=metres(_num(m.group(1))), AEA_NIV=str(_n(m.group(3)) if m.group(3) else 1))
+        word = {'long': 'de comprimento', 'wide': 'de largura', 'high': 'de altura', 'deep': 'de profundidade',
+                'thick': 'de espessura', 'radius': 'de raio', 'diameter': 'de diâmetro'}[m.group(2).lower()]
+        return _with_dollar(out, t, m, ' m ' + word)
     # "1 cu. ft./level", "10 ft./level", "5 sq. ft./level": a size per level.
     m = re.search(r'(\d[\d,]*)[- ]?(ft\.|sq\. ft\.|cu\. ft\.|lb\.)' + _PER, t, re.I)
     if m:
@@ -254,14 +305,18 @@ def area_pt(text):
     return out
 
 
-def _with_dollar(out, t, m, unit):
-    out['AEA_DESC'] = words_pt(t[:m.start()] + '#DOLLAR#' + t[m.end():]).replace('#DOLLAR#', '$' + unit)
-    out['AEA_DESC'] = re.sub(r'#dollar#', '$' + unit, out['AEA_DESC'], flags=re.I)
+def _with_dollar(out, t, m, unit, bare=False):
+    text = words_pt(t[:m.start()] + ' QQDOLLARQQ ' + t[m.end():])
+    out['AEA_DESC'] = re.sub(r'\s*qqdollarqq\s*', ' $' + unit + ' ', text, flags=re.I).strip()
+    out['AEA_DESC'] = re.sub(r' +([,;)])', r'\1', re.sub(r'\( +', '(', out['AEA_DESC']))
+    out['AEA_DESC'] = out['AEA_DESC'][:1].upper() + out['AEA_DESC'][1:]
     return out
 
 
 def _plural(word):
     w = word.strip()
+    if w.endswith(' touched'):
+        return _plural(w[:-8]) + ' touched'
     if w.endswith(('y',)) and not w.endswith(('ey', 'ay')):
         return w[:-1] + 'ies'
     if w.endswith(('s', 'x', 'ch')):
