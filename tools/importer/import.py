@@ -1390,6 +1390,10 @@ def damage(description):
     return {}
 
 
+# Material components and foci in Portuguese, by their English text.
+COMPONENTS = dict(read_tsv('componentes.tsv', 2))
+
+
 def spells(db):
     tr = pt_map('spells.tsv')
     tr_powers = pt_map('powers.tsv')
@@ -1422,7 +1426,8 @@ def spells(db):
                    ALCANCE=spell_fields.range_pt(plain(r['range'])), RESUMO=plain(r['short_description']),
                    DESCRICAO=text_of_html(r['full_text'], spell=True), ID_FON=1,
                    ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['subschool']), plain(r['descriptor'])),
-                   MATERIAL=mat, FOCO=plain(r['focus']), CUSTO_PO=cost)
+                   MATERIAL=COMPONENTS.get(mat, mat), FOCO=COMPONENTS.get(plain(r['focus']), plain(r['focus'])),
+                   CUSTO_PO=cost)
         row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
         row.update(spell_fields.duration_pt(plain(r['duration'])))
         row.update(damage(r['description']))
