@@ -1390,8 +1390,9 @@ def damage(description):
     return {}
 
 
-# Material components and foci in Portuguese, by their English text.
+# Material components and foci in Portuguese, by their English text; summaries by spell name.
 COMPONENTS = dict(read_tsv('componentes.tsv', 2))
+SUMMARIES = dict(read_tsv('spell_summaries.tsv', 2))
 
 
 def spells(db):
@@ -1423,7 +1424,8 @@ def spells(db):
                    COMP_V='1' if 'V' in comps else None, COMP_G='1' if 'S' in comps else None,
                    COMP_M='1' if 'M' in comps else None, COMP_F='1' if 'F' in comps else None,
                    COMP_FD='1' if 'DF' in comps else None, COMP_XP=xp,
-                   ALCANCE=spell_fields.range_pt(plain(r['range'])), RESUMO=plain(r['short_description']),
+                   ALCANCE=spell_fields.range_pt(plain(r['range'])),
+                   RESUMO=SUMMARIES.get(eng) or plain(r['short_description']),
                    DESCRICAO=text_of_html(r['full_text'], spell=True), ID_FON=1,
                    ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['subschool']), plain(r['descriptor'])),
                    MATERIAL=COMPONENTS.get(mat, mat), FOCO=COMPONENTS.get(plain(r['focus']), plain(r['focus'])),
@@ -1447,7 +1449,8 @@ def spells(db):
                    if null(r['power_resistance']) else None,
                    FORMULACAO=spell_fields.casting_time(plain(r['manifesting_time'])),
                    ALCANCE=spell_fields.range_pt(plain(r['range'])),
-                   RESUMO=plain(r['short_description']), DESCRICAO=text_of_html(r['full_text'], spell=True),
+                   RESUMO=SUMMARIES.get(eng) or plain(r['short_description']),
+                   DESCRICAO=text_of_html(r['full_text'], spell=True),
                    ID_FON=1, ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['descriptor'])),
                    FILTRO='Psiônico', COMP_XP=to_int(r['xp_cost']) if null(r['xp_cost']) else None)
         row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
