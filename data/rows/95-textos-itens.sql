@@ -10,20 +10,488 @@ UPDATE item SET DESCRICAO = 'Você recebe +2 de bônus nos testes de Prestidigit
  WHERE ID = 41 AND ITEM = 'Adaga';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE item SET DESCRICAO = 'A foice curta pode ser usada para derrubar. Se você for derrubado na sua própria tentativa, pode largar a foice para evitar a queda.'
+ WHERE ID = 45 AND ITEM = 'Foice Curta';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A lança curta é pequena o bastante para ser usada com uma mão. Também pode ser arremessada.'
+ WHERE ID = 49 AND ITEM = 'Lança Curta';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A lança longa tem alcance: ataca a 3 m, mas não contra um inimigo adjacente. Se preparada contra uma investida, causa dano dobrado ao acertar quem faz a investida.'
+ WHERE ID = 50 AND ITEM = 'Lança Longa';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE item SET DESCRICAO = 'O bordão é uma arma dupla. Você pode lutar com ele como se lutasse com duas armas, mas, se o fizer, sofre todas as penalidades normais de ataque de lutar com duas armas, como se usasse uma arma de uma mão e uma arma leve. Uma criatura que empunhe o bordão com uma só mão não pode usá-lo como arma dupla: somente uma das pontas pode ser usada em cada rodada. O bordão é uma arma especial de monge, o que dá ao monge que o empunha opções especiais.'
  WHERE ID = 51 AND ITEM = 'Bordão';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A lança pode ser arremessada. Se você preparar a lança contra uma investida, causa dano dobrado ao acertar quem faz a investida.'
+ WHERE ID = 52 AND ITEM = 'Lança';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Como não foi feita para o corpo a corpo, usá-la assim conta como arma sem proficiência, com -4 de penalidade nas jogadas de ataque.'
+ WHERE ID = 57 AND ITEM = 'Azagaia';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'As balas vêm numa bolsa de couro com 10. A bala que acerta o alvo se destrói; a que erra tem 50% de chance de se destruir ou se perder.'
+ WHERE ID = 59 AND ITEM = 'Balas de Funda (10)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Você pode pôr cravos na armadura, que causam dano numa luta agarrada ou como ataque separado. Veja as armaduras para os detalhes.'
+ WHERE ID = 67 AND ITEM = 'Armadura com Cravos (ataque)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Com o mangual, você recebe +2 de bônus nas jogadas de ataque resistidas para desarmar. Também serve para derrubar; se você for derrubado na sua tentativa, pode largá-lo para evitar a queda.'
+ WHERE ID = 71 AND ITEM = 'Mangual';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Com o talento Acuidade com Arma, você usa a Destreza no lugar da Força nas jogadas de ataque com um florete do seu tamanho, embora não seja uma arma leve. Não pode ser empunhado com as duas mãos para somar 1,5 vez a Força ao dano.'
+ WHERE ID = 75 AND ITEM = 'Florete';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Você pode golpear com o escudo em vez de usá-lo para se defender. Veja as armaduras para os detalhes.'
+ WHERE ID = 77 AND ITEM = 'Escudo Pesado (ataque)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Você pode golpear com o escudo com cravos em vez de usá-lo para se defender. Veja as armaduras para os detalhes.'
+ WHERE ID = 79 AND ITEM = 'Escudo Pesado com Cravos (ataque)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Esta arma pode ser arremessada. Se você preparar o tridente contra uma investida, causa dano dobrado ao acertar quem faz a investida.'
+ WHERE ID = 80 AND ITEM = 'Tridente';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A glaive tem alcance: você pode atacar oponentes a 3 m, mas não pode usá-la contra um inimigo adjacente.'
+ WHERE ID = 83 AND ITEM = 'Glaive';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Com o mangual, você recebe +2 de bônus nas jogadas de ataque resistidas para desarmar. Também serve para derrubar; se você for derrubado na sua tentativa, pode largá-lo para evitar a queda.'
+ WHERE ID = 86 AND ITEM = 'Mangual Pesado';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A guisarme tem alcance: ataca a 3 m, mas não contra um inimigo adjacente. Também serve para derrubar; se você for derrubado na sua tentativa, pode largá-la para evitar a queda.'
+ WHERE ID = 88 AND ITEM = 'Guisarme';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Se você preparar a alabarda contra uma investida, causa dano dobrado ao acertar quem faz a investida. Serve para derrubar; se você for derrubado na sua tentativa, pode largá-la para evitar a queda.'
+ WHERE ID = 89 AND ITEM = 'Alabarda';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A lança de montaria causa dano dobrado quando usada do lombo de uma montaria em investida. Tem alcance: ataca a 3 m, mas não contra um inimigo adjacente. Montado, você pode empunhá-la com uma mão.'
+ WHERE ID = 90 AND ITEM = 'Lança de Montaria';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O ranseur tem alcance: ataca a 3 m, mas não contra um inimigo adjacente. Com ele, você recebe +2 de bônus nas jogadas de ataque resistidas para desarmar.'
+ WHERE ID = 91 AND ITEM = 'Ranseur';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A foice longa pode ser usada para derrubar. Se você for derrubado na sua própria tentativa, pode largar a foice para evitar a queda.'
+ WHERE ID = 92 AND ITEM = 'Foice Longa';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Usada no corpo a corpo, a flecha conta como arma improvisada leve (-4 nas jogadas de ataque) com o dano de uma adaga do seu tamanho. As flechas vêm numa aljava com 20. A que acerta se destrói; a que erra tem 50% de chance de se destruir ou se perder.'
+ WHERE ID = 94 AND ITEM = 'Flechas (20)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O kama é uma arma especial de monge, o que dá ao monge que o empunha opções especiais. Pode ser usado para derrubar; se você for derrubado na sua própria tentativa, pode largar o kama para evitar a queda.'
+ WHERE ID = 96 AND ITEM = 'Kama';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O nunchaku é uma arma especial de monge. Com ele, você recebe +2 de bônus nas jogadas de ataque resistidas para desarmar (inclusive para evitar ser desarmado se falhar).'
+ WHERE ID = 97 AND ITEM = 'Nunchaku';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Com o sai, você recebe +4 de bônus nas jogadas de ataque resistidas para desarmar (inclusive para evitar ser desarmado se falhar). O sai é uma arma especial de monge.'
+ WHERE ID = 98 AND ITEM = 'Sai';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O siangham é uma arma especial de monge, o que dá ao monge que o empunha opções especiais.'
+ WHERE ID = 99 AND ITEM = 'Siangham';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A espada bastarda é grande demais para ser usada com uma mão sem treinamento especial, por isso é uma arma exótica. Com as duas mãos, pode ser usada como arma comum.'
+ WHERE ID = 101 AND ITEM = 'Espada Bastarda';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Com esta arma você faz ataques à distância para derrubar um oponente. Você não pode ser derrubado na sua própria tentativa com boleadeiras.'
+ WHERE ID = 108 AND ITEM = 'Boleadeira';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Você arma a besta de mão com a mão. Recarregá-la é uma ação de movimento que provoca ataques de oportunidade. Pode disparar (não recarregar) com uma mão sem penalidade, ou uma em cada mão, com as penalidades de lutar com duas armas leves.'
+ WHERE ID = 109 AND ITEM = 'Besta de Mão';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE item SET DESCRICAO = 'A rede serve para enredar inimigos. Ao arremessar uma rede, você faz um ataque de toque à distância contra o alvo. O alcance máximo da rede é de 3 m. Se acertar, o alvo fica enredado. Uma criatura enredada sofre -2 de penalidade nas jogadas de ataque e -4 de penalidade na Destreza, só se move com metade do deslocamento e não pode fazer investidas nem correr. Se você controlar a corda da rede vencendo um teste resistido de Força enquanto a segura, a criatura enredada só pode se mover dentro dos limites que a corda permitir. Se a criatura enredada tentar conjurar uma magia, precisa passar num teste de Concentração (CD 15) ou não consegue conjurá-la. Uma criatura enredada pode escapar com um teste de Arte da Fuga (CD 20), que é uma ação de rodada completa. A rede tem 5 pontos de vida e pode ser rompida com um teste de Força (CD 25), também uma ação de rodada completa. A rede só é útil contra criaturas de até uma categoria de tamanho acima ou abaixo da sua. A rede precisa estar dobrada para ser arremessada com eficácia. Na primeira vez que você arremessa a rede num combate, faz uma jogada de ataque de toque à distância normal. Depois que a rede é desdobrada, você sofre -4 de penalidade nas jogadas de ataque com ela. Um usuário com proficiência leva 2 rodadas para dobrar uma rede, e um sem proficiência leva o dobro.'
  WHERE ID = 114 AND ITEM = 'Rede';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE item SET DESCRICAO = 'O camisão de cota de malha vem com um capacete de aço.'
+ WHERE ID = 119 AND ITEM = 'Camisão de Cota de Malha';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE item SET DESCRICAO = 'A armadura inclui manoplas.'
  WHERE ID = 121 AND ITEM = 'Brunea';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE item SET DESCRICAO = 'A armadura inclui manoplas.'
+ WHERE ID = 122 AND ITEM = 'Cota de Malha';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Vem com elmo e grevas.'
+ WHERE ID = 123 AND ITEM = 'Peitoral de Aço';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A armadura inclui manoplas.'
+ WHERE ID = 124 AND ITEM = 'Loriga Segmentada';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A armadura inclui manoplas.'
+ WHERE ID = 125 AND ITEM = 'Meia-Armadura de Talas';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A armadura inclui manoplas.'
+ WHERE ID = 126 AND ITEM = 'Meia-Armadura';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A armadura inclui manoplas, botas de couro pesadas, elmo com viseira e um acolchoado grosso usado por baixo. Cada armadura de batalha precisa ser ajustada ao dono por um mestre armeiro; uma capturada pode ser ajustada por 200 a 800 PO (2d4 × 100).'
+ WHERE ID = 127 AND ITEM = 'Armadura de Batalha';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE item SET DESCRICAO = 'O estrepe é um cravo de ferro de quatro pontas, feito de modo que uma das pontas sempre fique para cima, não importa como ele caia. Você espalha estrepes no chão na esperança de que os inimigos pisem neles ou ao menos precisem andar devagar para evitá-los. Um saco de 1 kg de estrepes cobre uma área de 1,5 m por 1,5 m. Cada vez que uma criatura entra numa área coberta de estrepes (ou passa uma rodada lutando dentro dela), pode pisar num deles. Os estrepes fazem uma jogada de ataque (bônus base de ataque +0) contra a criatura. Para esse ataque, os bônus de escudo, de armadura e de deflexão da criatura não contam. Se a criatura estiver calçada, recebe +2 de bônus de armadura na CA. Se os estrepes acertarem, a criatura pisou num deles. O estrepe causa 1 ponto de dano, e o deslocamento da criatura cai pela metade por causa do pé ferido. Essa penalidade de deslocamento dura 24 horas, ou até a criatura ser tratada com sucesso com um teste de Cura (CD 15), ou até receber pelo menos 1 ponto de cura mágica. Uma criatura que esteja fazendo uma investida ou correndo precisa parar imediatamente se pisar num estrepe. Qualquer criatura que se mova com metade do deslocamento ou menos consegue atravessar uma área de estrepes sem problemas. Estrepes podem não ser eficazes contra oponentes incomuns.'
  WHERE ID = 146 AND ITEM = 'Estrepes';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A vela ilumina fracamente um raio de 1,5 m e queima por 1 hora.'
+ WHERE ID = 147 AND ITEM = 'Vela';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A corrente tem dureza 10 e 5 pontos de vida. Pode ser rompida com um teste de Força (CD 26).'
+ WHERE ID = 150 AND ITEM = 'Corrente (3 m)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O pé de cabra concede +2 de bônus de circunstância nos testes de Força para forçar coisas. Em combate, conta como arma improvisada de uma mão com o dano de uma clava do seu tamanho.'
+ WHERE ID = 153 AND ITEM = 'Pé de Cabra';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Acender uma tocha com pederneira e isqueiro é uma ação de rodada completa, e acender qualquer outro fogo leva pelo menos esse tempo.'
+ WHERE ID = 158 AND ITEM = 'Pederneira';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Arremessar um gancho de escalada com sucesso exige um teste de Usar Cordas (CD 10, +2 a cada 3 m de distância).'
+ WHERE ID = 159 AND ITEM = 'Gancho de Escalada';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Usado em combate, o martelo conta como arma improvisada de uma mão que causa dano de concussão igual ao de uma manopla com cravos do seu tamanho.'
+ WHERE ID = 160 AND ITEM = 'Martelo';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Esta é a tinta preta. Tintas de outras cores custam o dobro.'
+ WHERE ID = 161 AND ITEM = 'Tinta (frasco de 30 ml)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Esta jarra simples de cerâmica tem rolha e comporta 4 litros de líquido.'
+ WHERE ID = 163 AND ITEM = 'Jarro de Barro';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A lamparina ilumina bem um raio de 4,5 m, dá penumbra até 9 m e queima por 6 horas com meio litro de óleo. Pode ser carregada numa mão.'
+ WHERE ID = 165 AND ITEM = 'Lamparina Comum';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A lanterna furta-fogo ilumina bem um cone de 18 m e dá penumbra num cone de 36 m. Queima por 6 horas com meio litro de óleo e pode ser carregada numa mão.'
+ WHERE ID = 166 AND ITEM = 'Lanterna Furta-Fogo';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A lanterna coberta ilumina bem um raio de 9 m e dá penumbra até 18 m. Queima por 6 horas com meio litro de óleo e pode ser carregada numa mão.'
+ WHERE ID = 167 AND ITEM = 'Lanterna Coberta';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A CD para abrir uma fechadura com Abrir Fechaduras depende da qualidade: muito simples (CD 20), comum (CD 25), boa (CD 30) ou excelente (CD 40).'
+ WHERE ID = 168 AND ITEM = 'Fechadura Muito Simples';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A CD para abrir uma fechadura com Abrir Fechaduras depende da qualidade: muito simples (CD 20), comum (CD 25), boa (CD 30) ou excelente (CD 40).'
+ WHERE ID = 169 AND ITEM = 'Fechadura Comum';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A CD para abrir uma fechadura com Abrir Fechaduras depende da qualidade: muito simples (CD 20), comum (CD 25), boa (CD 30) ou excelente (CD 40).'
+ WHERE ID = 170 AND ITEM = 'Fechadura Boa';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A CD para abrir uma fechadura com Abrir Fechaduras depende da qualidade: muito simples (CD 20), comum (CD 25), boa (CD 30) ou excelente (CD 40).'
+ WHERE ID = 171 AND ITEM = 'Fechadura Excelente';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Esta viga de madeira com ponta de ferro concede +2 de bônus de circunstância nos testes de Força para arrombar portas, e permite que uma segunda pessoa ajude sem rolar, aumentando o bônus em 2.'
+ WHERE ID = 185 AND ITEM = 'Aríete Portátil';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Esta corda tem 2 pontos de vida e pode ser rompida com um teste de Força (CD 23).'
+ WHERE ID = 187 AND ITEM = 'Corda de Cânhamo (15 m)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Esta corda tem 4 pontos de vida e pode ser rompida com um teste de Força (CD 24). É tão flexível que concede +2 de bônus de circunstância nos testes de Usar Cordas.'
+ WHERE ID = 188 AND ITEM = 'Corda de Seda (15 m)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Objetos vistos pela luneta parecem ter o dobro do tamanho.'
+ WHERE ID = 197 AND ITEM = 'Luneta';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A tocha queima por 1 hora, ilumina bem um raio de 6 m e dá penumbra até 12 m. Em combate, conta como arma improvisada de uma mão com o dano de uma manopla do seu tamanho, mais 1 ponto de dano de fogo.'
+ WHERE ID = 199 AND ITEM = 'Tocha';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O frasco comporta 30 ml de líquido. O recipiente com rolha tem no máximo 2,5 cm de largura e 7,5 cm de altura.'
+ WHERE ID = 200 AND ITEM = 'Frasco de Tinta ou Poção';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O frasco de ácido pode ser arremessado como arma de área: ataque de toque à distância com incremento de 3 m. Um acerto direto causa 1d6 de dano de ácido, e cada criatura a até 1,5 m do ponto atingido sofre 1 ponto de dano de ácido.'
+ WHERE ID = 203 AND ITEM = 'Ácido (frasco)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Quem bebe o antídoto recebe +5 de bônus alquímico nos testes de Fortitude contra venenos por 1 hora.'
+ WHERE ID = 205 AND ITEM = 'Antídoto (frasco)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Uma tocha comum com a magia Chama Contínua. Ilumina bem um raio de 6 m e dá penumbra até 12 m.'
+ WHERE ID = 206 AND ITEM = 'Tocha Eterna';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este bastão de madeira tratado com alquimia solta fumaça espessa e opaca ao ser aceso, enchendo um cubo de 3 m (como a magia Névoa, mas um vento moderado a dispersa em 1 rodada). O bastão se consome em 1 rodada.'
+ WHERE ID = 208 AND ITEM = 'Bastão de Fumaça';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este bastão de ferro de 30 cm com ponta de ouro brilha forte ao ser golpeado: ilumina bem um raio de 9 m e dá penumbra até 18 m por 6 horas, depois a ponta se gasta.'
+ WHERE ID = 209 AND ITEM = 'Bastão Solar';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Estas ferramentas incluem o necessário para qualquer ofício. Sem elas, você precisa improvisar (-2 de penalidade nos testes de Ofícios), se conseguir fazer o trabalho.'
+ WHERE ID = 214 AND ITEM = 'Ferramentas de Artesão';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Servem para o mesmo que as ferramentas de artesão, mas são as ideais para o trabalho: concedem +2 de bônus de circunstância nos testes de Ofícios feitos com elas.'
+ WHERE ID = 215 AND ITEM = 'Ferramentas de Artesão Obra-Prima';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A ferramenta ideal para escalar: concede +2 de bônus de circunstância nos testes de Escalar.'
+ WHERE ID = 216 AND ITEM = 'Kit de Escalada';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A ferramenta ideal para disfarces: concede +2 de bônus de circunstância nos testes de Disfarce. O kit se esgota após dez usos.'
+ WHERE ID = 217 AND ITEM = 'Kit de Disfarce';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A ferramenta ideal para curar: concede +2 de bônus de circunstância nos testes de Cura. O kit se esgota após dez usos.'
+ WHERE ID = 218 AND ITEM = 'Kit de Primeiros Socorros';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Um instrumento obra-prima concede +2 de bônus de circunstância nos testes de Atuação feitos com ele.'
+ WHERE ID = 224 AND ITEM = 'Instrumento Musical Comum';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Um instrumento obra-prima concede +2 de bônus de circunstância nos testes de Atuação feitos com ele.'
+ WHERE ID = 225 AND ITEM = 'Instrumento Musical Obra-Prima';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A balança concede +2 de bônus de circunstância nos testes de Avaliação de itens avaliados pelo peso, como tudo o que é feito de metais preciosos.'
+ WHERE ID = 226 AND ITEM = 'Balança de Mercador';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Um conjurador com bolsa de componentes tem todos os componentes materiais e focos necessários, exceto os que têm custo, os focos divinos e os que não cabem numa bolsa.'
+ WHERE ID = 227 AND ITEM = 'Bolsa de Componentes';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O grimório tem 100 páginas de pergaminho, e cada magia ocupa uma página por nível (uma página para as de nível 0).'
+ WHERE ID = 228 AND ITEM = 'Grimório (em branco)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este kit tem as ferramentas para usar Operar Mecanismo e Abrir Fechaduras. Sem elas, você improvisa e sofre -2 de penalidade de circunstância nesses testes.'
+ WHERE ID = 229 AND ITEM = 'Ferramentas de Ladrão';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este kit traz ferramentas extras e de melhor qualidade, que concedem +2 de bônus de circunstância nos testes de Operar Mecanismo e Abrir Fechaduras.'
+ WHERE ID = 230 AND ITEM = 'Ferramentas de Ladrão Obra-Prima';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este item bem-feito é a ferramenta ideal para o trabalho: concede +2 de bônus de circunstância no teste de perícia relacionado. Bônus de vários itens obra-prima no mesmo teste não se acumulam.'
+ WHERE ID = 231 AND ITEM = 'Ferramenta Obra-Prima';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este aparelho grande e pesado marca a hora com precisão de meia hora por dia desde o último ajuste. Precisa de água e deve ficar parado, pois mede o tempo pelo gotejar regulado.'
+ WHERE ID = 232 AND ITEM = 'Relógio de Água';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este traje tem uma camisa com botões, saia ou calças com cordão, sapatos e talvez um gorro ou chapéu, e pode ter um cinto ou avental para levar ferramentas.'
+ WHERE ID = 234 AND ITEM = 'Traje de Artesão';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Estas vestes eclesiásticas servem para as funções sacerdotais, não para aventuras.'
+ WHERE ID = 235 AND ITEM = 'Vestimentas de Clérigo';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este traje tem casaco de lã, camisa de linho, gorro de lã, capa pesada, calças ou saia grossas e botas. Concede +5 de bônus de circunstância nos testes de Fortitude contra o frio.'
+ WHERE ID = 236 AND ITEM = 'Traje de Clima Frio';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Roupas chamativas, até espalhafatosas, para entreter. Parecem extravagantes, mas permitem dar cambalhotas, dançar, andar na corda bamba ou correr (se o público ficar hostil).'
+ WHERE ID = 238 AND ITEM = 'Traje de Artista';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Traje simples com sandálias, calças e camisa folgadas, tudo preso com faixas. Dá o máximo de mobilidade e é de tecido de qualidade; esconde armas pequenas nas dobras, e as faixas servem de cordas curtas.'
+ WHERE ID = 240 AND ITEM = 'Traje de Monge';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Estas roupas são feitas para serem caras e mostrar isso, com metais preciosos e gemas. Para se misturar à nobreza, também são precisos um anel de sinete e joias (de pelo menos 100 PO).'
+ WHERE ID = 241 AND ITEM = 'Traje de Nobre';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este traje tem uma camisa folgada e calças largas, ou uma camisa folgada e saia ou vestido. Os pés são enrolados em panos.'
+ WHERE ID = 242 AND ITEM = 'Traje de Camponês';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Só as roupas, sem cetro, coroa, anel e outros adereços. São ostensivas, com gemas, ouro, seda e peles em abundância.'
+ WHERE ID = 243 AND ITEM = 'Traje Real';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Ideal para um erudito, este traje inclui um manto, um cinto, um gorro, sapatos macios e talvez uma capa.'
+ WHERE ID = 244 AND ITEM = 'Traje de Erudito';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este traje tem botas, saia ou calças de lã, um cinto resistente, uma camisa (talvez com colete ou jaqueta) e uma capa ampla com capuz.'
+ WHERE ID = 245 AND ITEM = 'Traje de Viajante';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este cão Médio é treinado para levar um cavaleiro humanoide Pequeno. É corajoso em combate como um cavalo de guerra. Você não sofre dano ao cair de um cão de montaria.'
+ WHERE ID = 259 AND ITEM = 'Cão de Montaria';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Asnos e mulas são impassíveis diante do perigo, resistentes, firmes e capazes de levar cargas pesadas por grandes distâncias. Ao contrário dos cavalos, aceitam (sem vontade) entrar em masmorras e lugares ameaçadores.'
+ WHERE ID = 260 AND ITEM = 'Asno ou Mula';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Cavalos, asnos, mulas e pôneis podem pastar, mas é muito melhor alimentá-los. Um cão de montaria precisa comer pelo menos um pouco de carne.'
+ WHERE ID = 261 AND ITEM = 'Ração Animal (por dia)';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Um cavalo (que não seja pônei) serve de montaria para humano, anão, elfo, meio-elfo ou meio-orc; o pônei serve para gnomo ou halfling. Cavalos e pôneis de guerra entram em combate facilmente; os outros são difíceis de controlar em combate.'
+ WHERE ID = 262 AND ITEM = 'Cavalo Pesado';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Um cavalo (que não seja pônei) serve de montaria para humano, anão, elfo, meio-elfo ou meio-orc; o pônei serve para gnomo ou halfling. Cavalos e pôneis de guerra entram em combate facilmente; os outros são difíceis de controlar em combate.'
+ WHERE ID = 263 AND ITEM = 'Cavalo Leve';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Um cavalo (que não seja pônei) serve de montaria para humano, anão, elfo, meio-elfo ou meio-orc; o pônei serve para gnomo ou halfling. Cavalos e pôneis de guerra entram em combate facilmente; os outros são difíceis de controlar em combate.'
+ WHERE ID = 264 AND ITEM = 'Pônei';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Um cavalo (que não seja pônei) serve de montaria para humano, anão, elfo, meio-elfo ou meio-orc; o pônei serve para gnomo ou halfling. Cavalos e pôneis de guerra entram em combate facilmente; os outros são difíceis de controlar em combate.'
+ WHERE ID = 265 AND ITEM = 'Cavalo de Guerra Pesado';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Um cavalo (que não seja pônei) serve de montaria para humano, anão, elfo, meio-elfo ou meio-orc; o pônei serve para gnomo ou halfling. Cavalos e pôneis de guerra entram em combate facilmente; os outros são difíceis de controlar em combate.'
+ WHERE ID = 266 AND ITEM = 'Cavalo de Guerra Leve';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Um cavalo (que não seja pônei) serve de montaria para humano, anão, elfo, meio-elfo ou meio-orc; o pônei serve para gnomo ou halfling. Cavalos e pôneis de guerra entram em combate facilmente; os outros são difíceis de controlar em combate.'
+ WHERE ID = 267 AND ITEM = 'Pônei de Guerra';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A sela militar firma o cavaleiro: +2 de bônus de circunstância nos testes de Cavalgar para se manter na sela. Inconsciente numa sela militar, você tem 75% de chance de continuar montado (50% numa sela de montaria).'
+ WHERE ID = 268 AND ITEM = 'Sela Militar';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A sela de carga leva equipamento e suprimentos, mas não um cavaleiro. Comporta tanto quanto a montaria puder carregar.'
+ WHERE ID = 269 AND ITEM = 'Sela de Carga';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'A sela de montaria comum sustenta um cavaleiro.'
+ WHERE ID = 270 AND ITEM = 'Sela de Montaria';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Igual a uma sela comum do mesmo tipo, mas feita para uma montaria incomum. A sela de carga leva equipamento e suprimentos, mas não um cavaleiro.'
+ WHERE ID = 272 AND ITEM = 'Sela Exótica de Carga';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Igual a uma sela comum do mesmo tipo, mas feita para uma montaria incomum. A sela de montaria comum sustenta um cavaleiro.'
+ WHERE ID = 273 AND ITEM = 'Sela Exótica de Montaria';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este veículo de quatro rodas leva até quatro pessoas numa cabine fechada, mais dois condutores, normalmente puxado por dois cavalos. Vem com os arreios.'
+ WHERE ID = 276 AND ITEM = 'Carruagem';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este veículo de duas rodas pode ser puxado por um único cavalo (ou outro animal de carga). Vem com arreios.'
+ WHERE ID = 277 AND ITEM = 'Carroça';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este navio de 15 a 22,5 m, com 4,5 a 6 m de largura, tem alguns remos e um mastro com vela quadrada. Tripulação de oito a quinze; leva 40 a 50 toneladas ou 100 soldados. Faz viagens oceânicas e desce rios (fundo chato), a cerca de 1,5 km por hora.'
+ WHERE ID = 279 AND ITEM = 'Barcaça';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este navio de 22,5 m com quarenta remos precisa de 50 tripulantes. Tem um mastro com vela quadrada e leva 50 toneladas de carga ou 120 soldados. Faz viagens oceânicas a cerca de 4,5 km por hora.'
+ WHERE ID = 280 AND ITEM = 'Drácar';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este bote de 2,4 a 3,6 m leva duas ou três pessoas Médias. Move-se a cerca de 2 km por hora.'
+ WHERE ID = 281 AND ITEM = 'Bote a Remo';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Este navio oceânico tem de 22,5 a 27 m de comprimento, 6 m de largura e tripulação de 20. Leva 150 toneladas de carga, tem velas quadradas em dois mastros e se move a cerca de 3 km por hora.'
+ WHERE ID = 283 AND ITEM = 'Veleiro';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Uma carroça sobre esquis para andar na neve e no gelo, normalmente puxada por dois cavalos (ou outros animais de carga). Vem com os arreios.'
+ WHERE ID = 285 AND ITEM = 'Trenó';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Um veículo aberto de quatro rodas para cargas pesadas, normalmente puxado por dois cavalos (ou outros animais de carga). Vem com os arreios.'
+ WHERE ID = 286 AND ITEM = 'Carroção';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Preço de uma viagem de diligência entre cidades. Dentro de uma cidade, 1 peça de cobre costuma levar a qualquer lugar.'
+ WHERE ID = 288 AND ITEM = 'Coche de Aluguel';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Diária típica de mercenários, pedreiros, artesãos, escribas, carroceiros e outros contratados com treino. É um mínimo; muitos exigem pagamento bem maior.'
+ WHERE ID = 289 AND ITEM = 'Serviçal Treinado';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O valor indicado é a diária típica de trabalhadores braçais, carregadores, cozinheiros, criados e outros serviçais.'
+ WHERE ID = 290 AND ITEM = 'Serviçal Não Treinado';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Inclui mensageiros a cavalo e a pé. Quem já vai para o lugar pode cobrar só metade do valor indicado.'
+ WHERE ID = 291 AND ITEM = 'Mensageiro';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Às vezes se cobra pedágio para usar uma estrada movimentada, bem cuidada e vigiada, ou para entrar (ou sair) de uma grande cidade murada.'
+ WHERE ID = 292 AND ITEM = 'Pedágio de Estrada ou Portão';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Poucos navios são de passageiros, mas muitos levam alguns junto com a carga. Dobre o preço para criaturas maiores que Médias ou difíceis de embarcar.'
+ WHERE ID = 293 AND ITEM = 'Passagem de Navio';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O oponente não pode usar a ação de desarmar para tirar de você as manoplas com cravos. O custo e o peso são de uma manopla. Um ataque com manopla com cravos conta como ataque armado.'
+ WHERE ID = 648 AND ITEM = 'Manopla com Cravos';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'O machado de guerra anão é grande demais para uma mão sem treinamento especial, por isso é uma arma exótica. Um personagem Médio pode usá-lo com as duas mãos como arma comum; um anão o trata como arma comum mesmo com uma mão.'
+ WHERE ID = 783 AND ITEM = 'Machado de Guerra Anão';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Refeições pobres: pão, nabo assado, cebola e água. Comuns: pão, ensopado de frango, cenoura e cerveja ou vinho aguados. Boas: pão e doces, carne de vaca, ervilhas e cerveja ou vinho.'
+ WHERE ID = 2946 AND ITEM = 'Refeição Boa';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Refeições pobres: pão, nabo assado, cebola e água. Comuns: pão, ensopado de frango, cenoura e cerveja ou vinho aguados. Boas: pão e doces, carne de vaca, ervilhas e cerveja ou vinho.'
+ WHERE ID = 2947 AND ITEM = 'Refeição Padrão';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE item SET DESCRICAO = 'Refeições pobres: pão, nabo assado, cebola e água. Comuns: pão, ensopado de frango, cenoura e cerveja ou vinho aguados. Boas: pão e doces, carne de vaca, ervilhas e cerveja ou vinho.'
+ WHERE ID = 2948 AND ITEM = 'Refeição Pobre';
 INSERT INTO textos_guarda VALUES (changes());
 
 DROP TABLE textos_guarda;
