@@ -215,6 +215,138 @@ def _rest_pt(before, after):
 
 # Phrases whose amount the patterns below cannot find: (text, FIXO, NUM, NIV).
 AREA_WHOLE = {
+    'Ethereal 5-ft. by 8-ft. opening, 10 ft. deep + 5 ft. deep per three levels':
+        ('Abertura etérea de 1,5 m por 2,4 m, com $ m de profundidade', '3', '1,5', '3'),
+    'A demiplane on the Ethereal Plane centered on your location':
+        ('Um semiplano no Plano Etéreo, centrado onde você está', None, None, None),
+    'Aura of one thousand insects that surrounds you in a 10-ft. -radius spread':
+        ('Aura de mil insetos que envolve você numa dispersão de 3 m de raio', None, None, None),
+    'One duplicate of caster':
+        ('Uma duplicata do conjurador', None, None, None),
+    'A bolt 5 ft. wide by 300 ft. long, or 10 ft. wide by 150 ft. long':
+        ('Um raio de 1,5 m de largura por 90 m de comprimento, ou de 3 m de largura por 45 m de comprimento', None, None, None),
+    'Visual figment that can extend for up to twenty 30-ft. cubes (S)':
+        ('Ideia visual que pode ocupar até vinte cubos de 9 m (S)', None, None, None),
+    'A bolt 5 ft. wide to 300 ft. long; or a 10-ft. -radius emanation; or a wall whose area is up to one 200-ft. square; or a sphere or hemi-sphere with a radius of up to 20 ft.':
+        ('Um raio de 1,5 m de largura por 90 m de comprimento; ou uma emanação de 3 m de raio; ou uma muralha de até um quadrado de 60 m; ou uma esfera ou hemisfério de até 6 m de raio', None, None, None),
+    'A demiplane coterminous with the Ethereal Plane, centered on your location':
+        ('Um semiplano contíguo ao Plano Etéreo, centrado onde você está', None, None, None),
+    'One arrow of acid':
+        ('Uma flecha de ácido', None, None, None),
+    'One missile of acid':
+        ('Um míssil de ácido', None, None, None),
+    'Weapon touched or fifty projectiles (all of which must be in contact with each other at the time of casting)':
+        ('Arma tocada ou cinquenta projéteis (todos encostados uns nos outros no momento da conjuração)', None, None, None),
+    'One ropelike object, length up to 50 ft. + 5 ft./level; see text':
+        ('Um objeto semelhante a uma corda, com até $ m de comprimento; veja o texto', '15', '1,5', '1'),
+    'The door, chest, or portal touched, up to 30 sq. ft./level in size':
+        ('A porta, baú ou passagem tocada, com até $ m²', None, '2,7', '1'),
+    'One personal rune or mark, all of which must fit within 1 sq. ft.':
+        ('Uma runa ou marca pessoal, que precisa caber em 0,09 m²', None, None, None),
+    'Wall of whirling blades up to 20 ft. long/level, or a ringed wall of whirling blades with a radius of up to 5 ft. per two levels; either form 20 ft. high':
+        ('Muralha de lâminas giratórias com até $ m de comprimento, ou muralha circular de lâminas com raio de até 1,5 m a cada dois níveis; as duas com 6 m de altura', None, '6', '1'),
+    'One primary target, plus one secondary target/level (each of which must be within 30 ft. of the primary target)':
+        ('Um alvo primário, mais $ alvos secundários (cada um a até 9 m do alvo primário)', None, '1', '1'),
+    'Metal equipment of one creature per two levels, no two of which can be more than 30 ft. apart; or 25 lb. of metal/level, none of which can be more than 30 ft. away from any of the rest':
+        ('O equipamento de metal de $ criaturas, a no máximo 9 m umas das outras; ou 12,5 kg de metal por nível, sem nenhuma parte a mais de 9 m das outras', None, '1', '2'),
+    'One clone':
+        ('Um clone', None, None, None),
+    'One swarm of centipedes per two levels':
+        ('$ enxames de centopeias', None, '1', '2'),
+    'Nonlawful creatures in a 40-ft. -radius spread centered on you':
+        ('Criaturas não ordeiras numa dispersão de 12 m de raio centrada em você', None, None, None),
+    'You and a touched evil creature from another plane; or you and an enchantment or evil spell on a touched creature or object':
+        ('Você e uma criatura maligna de outro plano que você toca; ou você e um encantamento ou magia maligna numa criatura ou objeto tocado', None, None, None),
+    'Fifty projectiles, all of which must be in contact with each other at the time of casting':
+        ('Cinquenta projéteis, todos encostados uns nos outros no momento da conjuração', None, None, None),
+    'One living creature/level, no two of which may be more than 30 ft. apart':
+        ('$ criaturas vivas, a no máximo 9 m umas das outras', None, '1', '1'),
+    'Metal equipment of one creature per two levels, no two of which can be more than 30 ft. apart; or 25 lb. of metal/level, all of which must be within a 30-ft. circle':
+        ('O equipamento de metal de $ criaturas, a no máximo 9 m umas das outras; ou 12,5 kg de metal por nível, todo dentro de um círculo de 9 m', None, '1', '2'),
+    'Several living creatures, no two of which may be more than 30 ft. apart':
+        ('Várias criaturas vivas, a no máximo 9 m umas das outras', None, None, None),
+    'One swarm of locusts per three levels, each of which must be adjacent to at least one other swarm':
+        ('$ enxames de gafanhotos, cada um ao lado de pelo menos outro enxame', None, '1', '3'),
+    'One object weighing 10 lb. or less whose longest dimension is 6 ft. or less':
+        ('Um objeto de até 5 kg cuja maior dimensão seja de até 1,8 m', None, None, None),
+    'One weapon or fifty projectiles, all of which must be in contact with each other at the time of casting':
+        ('Uma arma ou cinquenta projéteis, todos encostados uns nos outros no momento da conjuração', None, None, None),
+    'One door, box, or chest with an area of up to 10 sq. ft./level':
+        ('Uma porta, caixa ou baú com área de até $ m²', None, '0,9', '1'),
+    'Phantom watchdog':
+        ('Cão de guarda fantasma', None, None, None),
+    'Extradimensional mansion, up to three 10-ft. cubes/level (S)':
+        ('Mansão extradimensional de até $ cubos de 3 m (S)', None, '3', '1'),
+    'Up to five creatures, no two of which can be more than 15 ft. apart':
+        ('Até cinco criaturas, a no máximo 4,5 m umas das outras', None, None, None),
+    'One weapon or fifty projectiles (all of which must be in contact with each other at the time of casting)':
+        ('Uma arma ou cinquenta projéteis (todos encostados uns nos outros no momento da conjuração)', None, None, None),
+    'Visual figment that cannot extend beyond four 10-ft. cubes + one 10-ft. cube/level (S)':
+        ('Ideia visual que ocupa no máximo $ cubos de 3 m (S)', '4', '1', '1'),
+    'Object weighing up to 30 lb. or portal that can be opened or closed':
+        ('Objeto de até 15 kg ou passagem que possa ser aberta ou fechada', None, None, None),
+    'Nonlawful creatures within a burst that fills a 30-ft. cube':
+        ('Criaturas não ordeiras numa explosão que enche um cubo de 9 m', None, None, None),
+    'Figment that cannot extend beyond a 20-ft. cube + one 10-ft. cube/level (S)':
+        ('Ideia que ocupa no máximo um cubo de 6 m mais $ cubos de 3 m (S)', None, '1', '1'),
+    'One or two called elementals or outsiders, totaling no more than 12 HD, which cannot be more than 30 ft. apart when they appear':
+        ('Um ou dois elementais ou extra-planares chamados, com no máximo 12 DV no total, a no máximo 9 m um do outro ao aparecer', None, None, None),
+    'Visual figment that cannot extend beyond a 20-ft. cube + one 10-ft. cube/level (S)':
+        ('Ideia visual que ocupa no máximo um cubo de 6 m mais $ cubos de 3 m (S)', None, '1', '1'),
+    'One shadow duplicate':
+        ('Uma duplicata de sombra', None, None, None),
+    'One willing living creature per three levels, no two of which may be more than 30 ft. apart':
+        ('$ criaturas vivas voluntárias, a no máximo 9 m umas das outras', None, '1', '3'),
+    'One duplicate creature':
+        ('Uma criatura duplicada', None, None, None),
+    'Stone or stone object touched, up to 10 cu. ft. + 1 cu. ft./level':
+        ('Pedra ou objeto de pedra tocado, de até $ m³', '0,27', '0,03', '1'),
+    'One swarm of bats, rats, or spiders':
+        ('Um enxame de morcegos, ratos ou aranhas', None, None, None),
+    'Opaque sheet of flame up to 20 ft. long/level or a ring of fire with a radius of up to 5 ft. per two levels; either form 20 ft. high':
+        ('Lâmina opaca de chamas com até $ m de comprimento, ou anel de fogo com raio de até 1,5 m a cada dois níveis; as duas com 6 m de altura', None, '6', '1'),
+    'Wall whose area is up to one 10-ft. square/level':
+        ('Muralha com área de até $ quadrados de 3 m', None, '1', '1'),
+    'Anchored plane of ice, up to one 10-ft. square/level, or hemisphere of ice with a radius of up to 3 ft. + 1 ft./level':
+        ('Plano de gelo ancorado de até $ quadrados de 3 m, ou hemisfério de gelo com raio de até 0,9 m + 0,3 m por nível', None, '1', '1'),
+    'Iron wall whose area is up to one 5-ft. square/level; see text':
+        ('Muralha de ferro com área de até $ quadrados de 1,5 m; veja o texto', None, '1', '1'),
+    'Stone wall whose area is up to one 5-ft. square/level (S)':
+        ('Muralha de pedra com área de até $ quadrados de 1,5 m (S)', None, '1', '1'),
+    'One created astral construct':
+        ('Um constructo astral criado', None, None, None),
+    'A normal bolt, arrow, or sling bullet':
+        ('Um virote, flecha ou bala de funda comum', None, None, None),
+    'One humanoid creature that has 4 HD or less':
+        ('Uma criatura humanoide de 4 DV ou menos', None, None, None),
+    'An astral construct you manifest':
+        ('Um constructo astral que você manifesta', None, None, None),
+    'Any two creatures no more than 15 ft. apart':
+        ('Duas criaturas quaisquer a no máximo 4,5 m uma da outra', None, None, None),
+    'Up to five creatures or objects; no two targets can be more than 15 ft. apart.':
+        ('Até cinco criaturas ou objetos, a no máximo 4,5 m uns dos outros', None, None, None),
+    'An opaque sheet of energy up to 20 ft. long/level or a ring of energy with a radius of up to 5 ft./2 levels':
+        ('Lâmina opaca de energia com até $ m de comprimento, ou anel de energia com raio de até 1,5 m a cada dois níveis', None, '6', '1'),
+    'You and one other touched willing creature/three levels; all targets must be joined by linked hands':
+        ('Você e $ outras criaturas voluntárias tocadas; todos os alvos de mãos dadas', None, '1', '3'),
+    'Any two living creatures that are initially no more than 30 ft. apart.':
+        ('Duas criaturas vivas quaisquer, inicialmente a no máximo 9 m uma da outra', None, None, None),
+    'A demiplane coterminous with the Astral Plane, centered on your location':
+        ('Um semiplano contíguo ao Plano Astral, centrado onde você está', None, None, None),
+    'One weapon or fifty projectiles, all of which must be in contact with each other at the time of manifestation':
+        ('Uma arma ou cinquenta projéteis, todos encostados uns nos outros no momento da manifestação', None, None, None),
+    'You and one other willing creature within range that has an Intelligence score of 3 or higher':
+        ('Você e outra criatura voluntária dentro do alcance, com Inteligência 3 ou mais', None, None, None),
+    'Any psionic creature':
+        ('Qualquer criatura psiônica', None, None, None),
+    'Door, chest, or portal touched, up to 30 sq. ft./level in size':
+        ('Porta, baú ou passagem tocada, com até $ m²', None, '2,7', '1'),
+    'One object you can hold or carry in one hand, weighing up to 10 lb./level':
+        ('Um objeto que você segure ou carregue numa mão, de até $ kg', None, '5', '1'),
+    'One object at a time':
+        ('Um objeto por vez', None, None, None),
+    'Wall whose area is up to one 10-ft. square/level or a sphere or hemisphere with a radius of up to 1 ft./level':
+        ('Muralha com área de até $ quadrados de 3 m, ou esfera ou hemisfério com raio de até 0,3 m por nível', None, '1', '1'),
     '2-mile-radius emanation': ('Emanação de 3 km de raio', None, None, None),
     '2-mile-radius circle, centered on you; see text': ('Círculo de 3 km de raio centrado em você; veja o texto',
                                                         None, None, None),
