@@ -12,12 +12,16 @@ no Python and every change to the catalogue shows up in review.
 
 import argparse
 import html
+import html.parser
 import json
 import os
 import re
 import sqlite3
 import sys
 import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import spell_fields  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
@@ -99,6 +103,93 @@ def plain(v):
         return None
     v = re.sub(r'<[^>]+>', ' ', v)
     return re.sub(r'\s+', ' ', v).strip() or None
+
+
+class _TextOfHtml(html.parser.HTMLParser):
+    """Collects the text of an SRD page: blocks and table rows on lines of their own, the
+    cells of a row joined by " | "."""
+    BLOCKS = {'p', 'div', 'br', 'tr', 'table', 'li', 'ul', 'ol', 'h1', 'h2', 'h3', 'h4', 'h5', 'h6'}
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.lines, self.cur, self.cells, self.in_cell, self.depth = [], [], None, False, 0
+        self.skip_heading, self.skip_table, self.skipping = False, False, None
+
+    def _flush(self):
+        text = re.sub(r'\s+', ' ', ''.join(self.cur)).strip()
+        self.cur = []
+        if self.cells is not None:
+            if text:
+                self.cells[-1] = (self.cells[-1] + ' ' + text).strip() if self.cells else text
+            return
+        if text:
+            self.lines.append(text)
+
+    def handle_starttag(self, tag, attrs):
+        if self.skipping:
+            self.depth += tag == self.skipping
+            return
+        if tag in ('h1', 'h2', 'h3', 'h4', 'h5', 'h6') and self.skip_heading:
+            self.skip_heading, self.skipping, self.depth = False, tag, 1
+            return
+        if tag == 'table' and self.skip_table:
+            self.skip_table, self.skipping, self.depth = False, tag, 1
+            return
+        if tag == 'tr':
+            self._flush()
+            self.cells = []
+        elif tag in ('td', 'th') and self.cells is not None:
+            self._flush()
+            self.cells.append('')
+        elif tag in self.BLOCKS:
+            self._flush()
+
+    def handle_startendtag(self, tag, attrs):
+        if tag == 'br' and not self.skipping:
+            self.cur.append(' ' if self.cells is not None else '\n')
+            if self.cells is None:
+                self._flush()
+        elif tag in ('td', 'th') and self.cells is not None and not self.skipping:
+            self._flush()
+            self.cells.append('')
+
+    def handle_endtag(self, tag):
+        if self.skipping:
+            if tag == self.skipping:
+                self.depth -= 1
+                if self.depth == 0:
+                    self.skipping = None
+            return
+        if tag == 'tr' and self.cells is not None:
+            self._flush()
+            row = ' | '.join(c for c in self.cells if c)
+            self.cells = None
+            if row:
+                self.lines.append(row)
+        elif tag in ('td', 'th'):
+            self._flush()
+        elif tag in self.BLOCKS:
+            self._flush()
+
+    def handle_data(self, data):
+        if not self.skipping:
+            self.cur.append(data)
+
+
+def text_of_html(v, spell=False):
+    """A long SRD text as plain lines: the pages escape what they show, so no tag may stay.
+    The page's own title is dropped (the row's name is shown), and so is a spell's block of
+    casting fields, which the spell page shows from its own columns."""
+    v = unhtml(v)
+    if v is None:
+        return None
+    p = _TextOfHtml()
+    p.skip_heading = True
+    p.skip_table = spell
+    p.feed(v)
+    p.close()
+    p._flush()
+    return '\n'.join(p.lines) or None
 
 
 def busca(name):
@@ -386,7 +477,7 @@ def skills(db):
             row['ATRIBUTO'] = ABILITY.get(key)
             row['SEM_GRAD'] = 1 if r['trained'] == 'Yes' else 0
             row['PENARD'] = (2 if base == 'Swim' else 1) if r['armor_check'] == 'Yes' else None
-            row['DESCRICAO'] = unhtml(r['full_text'])
+            row['DESCRICAO'] = text_of_html(r['full_text'])
         elif base == 'Control Shape':
             row.update(ATRIBUTO='SABEDORIA', SEM_GRAD=0)
         if base == 'Knowledge' and '(' in eng:
@@ -537,7 +628,7 @@ def classes(db):
                    CONJ_LIST=cid if own_list else None,
                    PRE_REQUISITOS=pre or None, BUSCA=busca(nome), INICIAL=inicial,
                    OUTROS='Não Prepara' if eng in ('Sorcerer', 'Bard') else None,
-                   DESCRICAO=unhtml(r['full_text']), **prof['cols'])
+                   DESCRICAO=text_of_html(r['full_text']), **prof['cols'])
         OUT.add('classe', row)
         for wid in prof['weapons']:
             OUT.add('classe_arm', dict(ID_CLA=cid, ID_ARM=wid))
@@ -807,7 +898,7 @@ def feats(db, ids):
             tipo = 'Épico' if tipo == 'Geral' else tipo + ' Épico'
         if eng in fighter:
             tipo = 'Guerreiro'
-        text = unhtml(r['full_text'])
+        text = text_of_html(r['full_text'])
         resumo = summaries.get(eng) or plain(r['benefit'])
         OUT.add('talento', dict(ID=fid, TALENTO=nome, BUSCA=busca(nome), TIPO=tipo,
                                 TP=tipo[:3].upper(), PRE_REQUISITOS=None, BENEFICIOS=None,
@@ -930,7 +1021,7 @@ def items(db, ids):
         ITEM_ID[eng] = iid
         row = dict(ID=iid, ITEM=nome, BUSCA=busca(nome), VALOR=money(r['cost']),
                    PESO=weight(r['weight']), ID_FON=1, X=1, MUNDANO=1, MAGICO=0,
-                   TAMANHO='Médio', DESCRICAO=unhtml(r['full_text']))
+                   TAMANHO='Médio', DESCRICAO=text_of_html(r['full_text']))
         fam, sub, category = r['family'], r['subcategory'], r['category']
         if fam == 'Weapons':
             row['CLASSIFICACAO'] = 'Munição' if sub == 'Ammunition' else 'Arma'
@@ -1079,16 +1170,29 @@ SLOT = {'Amulet': 'Pescoço', 'Belt': 'Cintura', 'Cape': 'Ombros', 'Headgear': '
         'Ring': 'Dedo'}
 
 
+# The energy or material after a spell's name in a potion or scroll name.
+VARIANT_PT = {'acid': 'Ácido', 'cold': 'Frio', 'electricity': 'Eletricidade', 'fire': 'Fogo', 'sonic': 'Sônico',
+              'magic': 'magia'}
+# Misspelt spell names in the item list.
+SPELL_TYPOS = {'Disceern Lies': 'Discern Lies'}
+
+
 def spell_pt(name, spell_names):
-    """Portuguese name of a spell written as "Dispel Magic/Greater" or "Dispel Magic, Greater"."""
+    """Portuguese name of a spell written as "Dispel Magic/Greater", "Dispel Magic, Greater",
+    in any case ("Magic Circle against Evil"), or with a variant ("Resist Energy 10/Acid")."""
+    low = {k.lower(): v for k, v in spell_names.items()}
+    name = SPELL_TYPOS.get(name, name)
     cands = [name, name.replace('/', ', ', 1)]
     m = re.match(r'^(Greater|Lesser|Mass) (.+)$', name)
     if m:
         cands.append(f'{m.group(2)}, {m.group(1)}')
     for cand in cands:
-        if cand in spell_names:
-            return spell_names[cand]
-    return name
+        if cand.lower() in low:
+            return low[cand.lower()]
+    m = re.match(r'^(.+?)(?: (\d+))?/(\w+)$', name)
+    if m and m.group(1).lower() in low and m.group(3).lower() in VARIANT_PT:
+        return low[m.group(1).lower()] + (' ' + m.group(2) if m.group(2) else '') + '/' + VARIANT_PT[m.group(3).lower()]
+    raise SystemExit(f'spell without a Portuguese name: "{name}"')
 
 
 def pcgen_fields(line):
@@ -1258,43 +1362,11 @@ def word_by_prefix(text, words):
     return next((pt for en, pt in words if t.startswith(en)), None)
 
 
-RANGE_WORDS = (('close', 'Curto'), ('medium', 'Médio'), ('long', 'Longo'), ('personal', 'Pessoal'),
-               ('touch', 'Toque'), ('unlimited', 'Ilimitado'))
 SAVE_WORDS = (('fortitude', 'Fort'), ('reflex', 'Ref'), ('will', 'Von'))
-
-
-def range_word(text):
-    return word_by_prefix(text, RANGE_WORDS) or plain(text)
 
 
 def save_word(text):
     return word_by_prefix(text, SAVE_WORDS)
-
-
-def duration(text):
-    """'1 round/level (D)' -> (desc, fixed, num, per levels, dismissible)."""
-    t = plain(text)
-    if not t:
-        return dict()
-    units = [('round', 'Rod '), ('minute', 'Min '), ('hour', 'Hrs '), ('day', 'Dias '),
-             ('instantaneous', 'Inst '), ('permanent', 'Perm '), ('concentration', 'Conc ')]
-    low = t.lower()
-    out = dict(DUR_DESC=t, DISCIPAVEL='1' if '(d)' in low else None)
-    m = re.match(r'^(\d+) (round|minute|hour|day)s?/(\d+ )?levels?', low)
-    if m:
-        unit = dict(units)[m.group(2)]
-        per = int(m.group(3)) if m.group(3) else 1
-        out.update(DUR_DESC=unit + '$', DUR_NUM=m.group(1), DUR_NIV=str(per))
-        return out
-    m = re.match(r'^(\d+) (round|minute|hour|day)s?$', low)
-    if m:
-        out.update(DUR_DESC=dict(units)[m.group(2)] + '$', DUR_FIXO=m.group(1))
-        return out
-    for word, abbr in units[4:]:
-        if low.startswith(word):
-            out['DUR_DESC'] = abbr.strip()
-            return out
-    return out
 
 
 ENERGY_PT = {'fire': 'fogo', 'cold': 'frio', 'acid': 'ácido', 'electricity': 'eletricidade', 'sonic': 'sônico',
@@ -1316,6 +1388,11 @@ def damage(description):
     if m:
         return dict(DANO_DESC=f'{m.group(1)}d{m.group(2)}+$', DANO_NUM='1', DANO_NIV='1', DANO_MAX=int(m.group(3)))
     return {}
+
+
+# Material components and foci in Portuguese, by their English text; summaries by spell name.
+COMPONENTS = dict(read_tsv('componentes.tsv', 2))
+SUMMARIES = dict(read_tsv('spell_summaries.tsv', 2))
 
 
 def spells(db):
@@ -1343,16 +1420,18 @@ def spells(db):
                    TESTE=save_word(r['saving_throw']), EFEITO=plain(r['saving_throw']),
                    RM=('Sim' if (plain(r['spell_resistance']) or '').lower().startswith('yes') else 'Não')
                    if null(r['spell_resistance']) else None,
-                   FORMULACAO=plain(r['casting_time']),
+                   FORMULACAO=spell_fields.casting_time(plain(r['casting_time'])),
                    COMP_V='1' if 'V' in comps else None, COMP_G='1' if 'S' in comps else None,
                    COMP_M='1' if 'M' in comps else None, COMP_F='1' if 'F' in comps else None,
                    COMP_FD='1' if 'DF' in comps else None, COMP_XP=xp,
-                   ALCANCE=range_word(r['range']), RESUMO=plain(r['short_description']),
-                   DESCRICAO=unhtml(r['full_text']), ID_FON=1,
-                   ELEMENTO_TIPO=plain(r['descriptor']), MATERIAL=mat, FOCO=plain(r['focus']),
-                   CUSTO_PO=cost,
-                   AEA_DESC=plain(r['area']) or plain(r['target']) or plain(r['effect']))
-        row.update(duration(r['duration']))
+                   ALCANCE=spell_fields.range_pt(plain(r['range'])),
+                   RESUMO=SUMMARIES.get(eng) or plain(r['short_description']),
+                   DESCRICAO=text_of_html(r['full_text'], spell=True), ID_FON=1,
+                   ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['subschool']), plain(r['descriptor'])),
+                   MATERIAL=COMPONENTS.get(mat, mat), FOCO=COMPONENTS.get(plain(r['focus']), plain(r['focus'])),
+                   CUSTO_PO=cost)
+        row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
+        row.update(spell_fields.duration_pt(plain(r['duration'])))
         row.update(damage(r['description']))
         OUT.add('magias', row)
     powers = list(db.execute('select * from power order by id'))
@@ -1368,12 +1447,14 @@ def spells(db):
                    TESTE=save_word(r['saving_throw']), EFEITO=plain(r['saving_throw']),
                    RM=('Sim' if (plain(r['power_resistance']) or '').lower().startswith('yes') else 'Não')
                    if null(r['power_resistance']) else None,
-                   FORMULACAO=plain(r['manifesting_time']), ALCANCE=range_word(r['range']),
-                   RESUMO=plain(r['short_description']), DESCRICAO=unhtml(r['full_text']),
-                   ID_FON=1, ELEMENTO_TIPO=plain(r['descriptor']), FILTRO='Psiônico',
-                   AEA_DESC=plain(r['area']) or plain(r['target']) or plain(r['effect']),
-                   COMP_XP=to_int(r['xp_cost']) if null(r['xp_cost']) else None)
-        row.update(duration(r['duration']))
+                   FORMULACAO=spell_fields.casting_time(plain(r['manifesting_time'])),
+                   ALCANCE=spell_fields.range_pt(plain(r['range'])),
+                   RESUMO=SUMMARIES.get(eng) or plain(r['short_description']),
+                   DESCRICAO=text_of_html(r['full_text'], spell=True),
+                   ID_FON=1, ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['descriptor'])),
+                   FILTRO='Psiônico', COMP_XP=to_int(r['xp_cost']) if null(r['xp_cost']) else None)
+        row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
+        row.update(spell_fields.duration_pt(plain(r['duration'])))
         OUT.add('magias', row)
     # Spell lists of classes.
     for r in rows + powers:
@@ -1423,7 +1504,7 @@ def domains(db, spell_id):
         did = ids.take(fixed)
         DOMAIN_ID[eng] = did
         OUT.add('dominio', dict(ID=did, DOMINIO=nome, BUSCA=busca(nome), ID_FON=1,
-                                DESCRICAO=unhtml(r['full_text'])))
+                                DESCRICAO=text_of_html(r['full_text'])))
         for n in range(1, 10):
             name = plain(r[f'spell_{n}'])
             if not name:
@@ -1607,7 +1688,7 @@ def creatures(srd, monster_ids):
         if eng in seen:
             continue
         fixed, nome = tr.get(eng, (None, None))
-        nome = nome or monster_pattern(eng)
+        nome = nome or monster_pattern(eng, tr)
         mid = monster_ids.take(fixed)
         seen[eng] = mid
         hd = re.match(r'^\s*(\d+)(d\d+)', m['hit_dice'] or '')
@@ -1732,7 +1813,7 @@ def creatures(srd, monster_ids):
             if fid:
                 OUT.add('monstro_tal', dict(ID_MON=mid, ID_TAL=fid, TIPO='<B>' if bonus else None))
         for aq, field in (('A', 'special_attacks'), ('Q', 'special_qualities')):
-            for part in split_top(m[field] or ''):
+            for part in merge_lists(split_top(m[field] or '')):
                 if part in ('—', '-'):
                     continue
                 nome_esp, compl = special_pt(part[:120])
@@ -1850,7 +1931,7 @@ LYC_FORM = {'Human Form': 'Forma Humana', 'Hybrid Form': 'Forma Híbrida', 'Bear
             'Dire Wolf Form': 'Forma de Lobo Atroz'}
 
 
-def monster_pattern(eng):
+def monster_pattern(eng, tr=None):
     """Names built from parts (dragon colour and age, elemental kind and size, lycanthrope
     form); other names stay in English until translated."""
     m = re.match(r'^(\w+) Dragon, (.+)$', eng)
@@ -1868,7 +1949,8 @@ def monster_pattern(eng):
                'Ranger': 'Ranger', 'Paladin': 'Paladino', 'Blackguard': 'Cavaleiro Negro',
                'Barbarian': 'Bárbaro'}.get(m.group(3))
         if cls:
-            return f'{m.group(1)}, {cls} de {m.group(2)}º Nível'
+            base = (tr or {}).get(m.group(1), (None, m.group(1)))[1]
+            return f'{base}, {cls} de {m.group(2)}º Nível'
     return eng
 
 
@@ -1952,7 +2034,7 @@ def templates():
 # entry (amount, range, type) goes to COMPLEMENTO.
 SPECIAL_PT = [
     (r'darkvision', 'Visão no Escuro'), (r'low-?light vision', 'Visão na Penumbra'), (r'scent', 'Faro'),
-    (r'spell-like abilities', 'Habilidades Similares à Magia'), (r'psi-like abilities', 'Habilidades Similares a Poderes'),
+    (r'spell-like abilities', 'Habilidades Similares a Magia'), (r'psi-like abilities', 'Habilidades Similares a Poderes'),
     (r'improved grab', 'Agarrar Aprimorado'), (r'poison', 'Veneno'), (r'undead traits', 'Traços de Morto-Vivo'),
     (r'construct traits', 'Traços de Constructo'), (r'vermin traits', 'Traços de Inseto'),
     (r'elemental traits', 'Traços de Elemental'), (r'plant traits', 'Traços de Planta'),
@@ -1968,7 +2050,7 @@ SPECIAL_PT = [
     (r'curse of lycanthropy', 'Maldição da Licantropia'), (r'swallow whole', 'Engolir Inteiro'), (r'web', 'Teia'),
     (r'trip', 'Derrubar'), (r'tongues', 'Idiomas'), (r'summon', 'Invocar'), (r'earth glide', 'Deslizar na Terra'),
     (r'create spawn', 'Criar Cria'), (r'whirlwind', 'Redemoinho'), (r'vortex', 'Vórtice'),
-    (r'rock catching', 'Apanhar Rochas'), (r'rock throwing', 'Arremessar Rochas'), (r'magic immunity', 'Imunidade a Magia'),
+    (r'rock catching', 'Apanhar Rochas'), (r'rock throwing', 'Arremessar Rochas'), (r'magic immunity', 'Imunidade à Magia'),
     (r'ink cloud', 'Nuvem de Tinta'), (r'hold breath', 'Prender a Respiração'), (r'ferocity', 'Ferocidade'),
     (r'energy drain', 'Drenar Energia'), (r'burn', 'Queimar'), (r'turn resistance', 'Resistência à Expulsão'),
     (r'\+\d+ turn resistance', 'Resistência à Expulsão'), (r'see in darkness', 'Ver na Escuridão'),
@@ -1989,7 +2071,15 @@ SPECIAL_PT = [
 ]
 
 
-WORDS_PT = [('cold iron', 'ferro frio'), ('mind-affecting effects', 'efeitos de ação mental'),
+# Special ability names: english (lower case)<TAB>nome; and every spell's name.
+SPECIALS_TABLE = {eng.lower(): nome for eng, nome in read_tsv('specials.tsv', 2)}
+SPELLS_LOWER = {}
+
+WORDS_PT = [('cold iron', 'ferro frio'), ('charm effects', 'efeitos de encantamento'), ('charm', 'encantamento'),
+            ('fear', 'medo'), ('compulsion', 'compulsão'), ('psionics', 'poderes psiônicos'),
+            ('sunlight', 'luz do sol'), ('energy drain', 'dreno de energia'), ('ability damage', 'dano de habilidade'),
+            ('polymorph', 'metamorfose'), ('day', 'dia'), ('days', 'dias'), ('mind-affecting attacks.', 'ataques de ação mental'),
+            ('mind-affecting attacks', 'ataques de ação mental'), ('death effects', 'efeitos de morte'), ('mind-affecting effects', 'efeitos de ação mental'),
             ('critical hits', 'sucessos decisivos'), ('electricity', 'eletricidade'), ('fire', 'fogo'),
             ('cold', 'frio'), ('acid', 'ácido'), ('sonic', 'sônico'), ('poison', 'venenos'), ('magic', 'mágica'),
             ('silver', 'prata'), ('bludgeoning', 'concussão'), ('slashing', 'cortante'), ('piercing', 'perfurante'),
@@ -2063,9 +2153,60 @@ TREASURE_PT = [('Triple standard', 'Triplo do padrão'), ('Double standard', 'Do
                ('standard', 'padrão'), ('plus', 'mais'), ('and', 'e')]
 
 
+# What an immunity, resistance or vulnerability can be to: "resistance to acid 10, cold 10,
+# and fire 10" is one entry although the stat block's commas split it.
+LIST_ITEM = re.compile(r'^(?:and |or )?(acid|cold|fire|electricity|sonic|poison|petrification|paralysis|sleep|'
+                       r'compulsion|fear|disease|charm|stunning|polymorph|death effects|ability damage|'
+                       r'critical hits|energy drain|mind-affecting[\w .-]*|sonic resistance)\b[\w .+-]*$', re.I)
+LIST_HEAD = re.compile(r'^(immunity to|immune to|resistance to|vulnerability to)\b', re.I)
+
+
+ENERGY_WORD = r'(?:acid|cold|electricity|fire|sonic)'
+
+
+def merge_lists(parts):
+    out = []
+    split = r';|,? (?=immunity to |spell resistance |vulnerability to )'
+    for part in [p.strip() for whole in parts for p in re.split(split, whole) if p and p.strip()]:
+        # "fire immunity", "acid and electricity resistance 20": the usual order.
+        m = re.match(r'^((?:and )?' + ENERGY_WORD + r'(?:,? (?:and )?' + ENERGY_WORD + r')*) (immunity|resistance|vulnerability)( \d+)?$',
+                     part, re.I)
+        if m:
+            words = m.group(1)
+            # "acid, cold, electricity, fire, and sonic resistance 10": the bare words before belong here.
+            while out and re.fullmatch(ENERGY_WORD, out[-1], re.I):
+                words = out.pop() + ', ' + words
+            kind = {'immunity': 'immunity to', 'resistance': 'resistance to', 'vulnerability': 'vulnerability to'}
+            part = f'{kind[m.group(2).lower()]} {words}{m.group(3) or ""}'
+        if out and LIST_ITEM.match(part) and LIST_HEAD.match(out[-1]) \
+                and not re.search(r'\band \S+( \d+)?$', out[-1].split(',')[-1]):
+            out[-1] = out[-1] + ', ' + part
+        elif out and out[-1].lower() in ('resistance to', 'immunity to'):
+            out[-1] = out[-1] + ' ' + part
+        else:
+            out.append(part)
+    return out
+
+
 def special_pt(text):
-    """'Darkvision 60 ft.' -> ('Visão no Escuro', '18 m'); unknown entries stay as they are."""
+    """'Darkvision 60 ft.' -> ('Visão no Escuro', '18 m'); names of the table specials.tsv and
+    of spells next, with a trailing number or bracket as the complement."""
+    nome, compl = special_pt_words(text)
+    if nome:
+        # No comma before the last item in Portuguese lists.
+        nome = re.sub(r', (e|ou) ', r' \1 ', nome)
+    return nome, compl
+
+
+def special_pt_words(text):
     low = text.lower().strip()
+    table = SPECIALS_TABLE
+    m = re.match(r'^(.*?)(?:\s+([+-]?\d.*|\(.*\)))?$', low)
+    for key, rest in ((low, ''), (m.group(1), m.group(2) or '')):
+        if key in table:
+            return table[key], words_pt(text.strip()[len(text.strip()) - len(rest):].strip()) or None
+        if key in SPELLS_LOWER:
+            return SPELLS_LOWER[key], words_pt(text.strip()[len(text.strip()) - len(rest):].strip()) or None
     for pat, nome in SPECIAL_PT:
         m = re.match(r'^' + pat + r'(.*)$', low)
         if m:
@@ -2190,6 +2331,7 @@ def main():
         r['NIVEL'] = lowest.get(r['ID'])
     spell_names = {eng: next(r['MAGIA'] for r in OUT.tables['magias'] if r['ID'] == sid)
                    for eng, sid in spell_id.items()}
+    SPELLS_LOWER.update({eng.lower(): nome for eng, nome in spell_names.items()})
     magic_items(SRD, item_ids, spell_names)
     templates()
     monster_ids = Ids('monstro')

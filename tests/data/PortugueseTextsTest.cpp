@@ -1,0 +1,335 @@
+// The rules texts a player reads are Portuguese, plain text, and the casting fields hold
+// the words and amounts the spell code reads. Texts still waiting for translation are listed
+// in textos-em-ingles.txt: the list may only shrink.
+
+#include "RulesDbFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Lower-case words: runs of letters, where any byte of a multi-byte UTF-8 character counts
+// as a letter (so "não" stays one word).
+std::vector<std::string> words(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (unsigned char c : text) {
+        if (c >= 0x80 || std::isalpha(c)) {
+            cur += static_cast<char>(c >= 0x80 ? c : std::tolower(c));
+        } else if (!cur.empty()) {
+            out.push_back(cur);
+            cur.clear();
+        }
+    }
+    if (!cur.empty())
+        out.push_back(cur);
+    return out;
+}
+
+// Common words of each language, and the English words of the rules' short fields and names.
+// Words both languages write alike ("a", "as", "no", "cone") count for neither.
+const std::set<std::string> kEnglish = {
+    "the", "of", "and", "you", "your", "is", "to", "with", "level", "levels", "round", "rounds", "for", "or", "on",
+    "in", "by", "are", "be", "this", "that", "it", "its", "an", "at", "from", "if", "not", "can", "each", "per",
+    "which", "creature", "creatures", "target", "spell", "damage", "against", "up", "until", "see", "text", "ft",
+    "feet", "minute", "minutes", "hour", "hours", "day", "days", "action", "standard", "swift", "immediate",
+    "free", "full", "one", "two", "three", "touch", "touched", "personal", "close", "medium", "long", "unlimited",
+    "instantaneous", "permanent", "concentration", "none", "object", "objects", "willing", "living", "radius",
+    "spread", "burst", "emanation", "ray", "line", "evil", "good", "chaotic", "lawful", "mind", "affecting",
+    "fear", "death", "light", "darkness", "air", "earth", "water", "fire", "cold", "acid", "electricity", "sonic",
+    "force", "teleportation", "healing", "summoning", "calling", "creation", "compulsion", "charm", "immunity",
+    "resistance", "vulnerability", "traits", "empathy", "mastery", "breath", "drain", "ability", "abilities",
+    "vision", "energy", "lord", "mage", "greater", "lesser", "mass", "pinch", "worth", "gp", "powdered", "tiny",
+    "small", "piece", "bit", "holy", "silver", "gold", "potion", "scroll", "wand", "ring", "rod", "staff"};
+const std::set<std::string> kPortuguese = {
+    "de", "do", "da", "dos", "das", "que", "em", "um", "uma", "não", "com", "nível", "níveis", "rodada", "rodadas",
+    "o", "os", "para", "por", "e", "ou", "na", "nas", "nos", "seu", "sua", "seus", "suas", "você", "criatura",
+    "criaturas", "alvo", "magia", "magias", "dano", "se", "ao", "aos", "à", "é", "ação", "toque", "pessoal",
+    "curto", "médio", "longo", "inst", "perm", "conc", "rod", "hrs", "dias", "veja", "texto", "até", "raio",
+    "mais", "como", "seu", "pelo", "pela", "entre", "cada", "contra", "sobre"};
+
+bool isEnglish(const std::string &text)
+{
+    int en = 0, pt = 0;
+    for (const auto &w : words(text)) {
+        en += kEnglish.count(w) ? 1 : 0;
+        pt += kPortuguese.count(w) ? 1 : 0;
+    }
+    return en > pt;
+}
+
+using IdSet = std::set<long>;
+
+// textos-em-ingles.txt: "table.COLUMN id id first-last ..." per line, "#" comments.
+std::map<std::string, IdSet> pendingList()
+{
+    std::map<std::string, IdSet> out;
+    std::ifstream in(TAVRO_SOURCE_DIR "/tests/data/textos-em-ingles.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream ls(line);
+        std::string key, item;
+        ls >> key;
+        IdSet &ids = out[key];
+        while (ls >> item) {
+            const auto dash = item.find('-');
+            const long first = std::stol(item.substr(0, dash));
+            const long last = dash == std::string::npos ? first : std::stol(item.substr(dash + 1));
+            for (long id = first; id <= last; ++id)
+                ids.insert(id);
+        }
+    }
+    return out;
+}
+
+std::string listed(const IdSet &ids)
+{
+    std::string out;
+    for (long id : ids)
+        out += ' ' + std::to_string(id);
+    return out;
+}
+
+class PortugueseTexts : public RulesDbFixture {
+protected:
+    static IdSet englishRows(const std::string &table, const std::string &column)
+    {
+        IdSet out;
+        for (auto &r : rows("select ID, " + column + " from " + table + " where coalesce(" + column + ",'') <> ''"))
+            if (isEnglish(r[1]))
+                out.insert(std::stol(r[0]));
+        return out;
+    }
+
+    // Ids matched now against the ids listed: a new one is English that came back, a listed
+    // one no longer matched has been done and leaves the list.
+    static void expectOnlyListed(const std::string &key, const IdSet &now)
+    {
+        static const auto pending = pendingList();
+        const auto it = pending.find(key);
+        const IdSet allowed = it == pending.end() ? IdSet() : it->second;
+        IdSet added, done;
+        std::set_difference(now.begin(), now.end(), allowed.begin(), allowed.end(), std::inserter(added, added.end()));
+        std::set_difference(allowed.begin(), allowed.end(), now.begin(), now.end(), std::inserter(done, done.end()));
+        EXPECT_TRUE(added.empty()) << key << ": not listed as pending:" << listed(added);
+        EXPECT_TRUE(done.empty()) << key << ": done, remove from textos-em-ingles.txt:" << listed(done);
+    }
+};
+
+TEST(PortugueseWordTest, TellsTheLanguageOfRulesTexts)
+{
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"A fireball spell is an explosion of flame that detonates with a low roar.", true},
+        {"Uma bola de fogo é uma explosão de chamas que detona com um rugido baixo.", false},
+        {"1 standard action", true},
+        {"1 Ação", false},
+        {"Close (25 ft. + 5 ft./2 levels)", true},
+        {"Curto", false},
+        {"1 min./level (D)", true},
+        {"Min $", false},
+        {"One creature/level, no two of which can be more than 30 ft. apart", true},
+        {"$ criaturas, a no máximo 9 m umas das outras", false},
+        {"Mind-Affecting, Fear", true},
+        {"Ação Mental, Medo", false},
+        {"Resistance to acid 10 and fire 10", true},
+        {"Resistência a ácido 10 e fogo 10", false},
+        {"Potion of Resist Energy 10/Acid", true},
+        {"Mummy Lord", true},
+        {"Aboleth", false},
+        {"", false},
+    };
+    for (const auto &[text, english] : cases)
+        EXPECT_EQ(isEnglish(text), english) << text;
+}
+
+TEST_F(PortugueseTexts, EnglishTextsAreOnlyThoseStillListed)
+{
+    const std::vector<std::pair<std::string, std::string>> columns = {
+        {"magias", "FORMULACAO"},  {"magias", "ALCANCE"},   {"magias", "AEA_DESC"},   {"magias", "DUR_DESC"},
+        {"magias", "ELEMENTO_TIPO"}, {"magias", "MATERIAL"}, {"magias", "FOCO"},      {"magias", "RESUMO"},
+        {"magias", "DESCRICAO"},   {"talento", "DESCRICAO"}, {"talento", "RESUMO"},   {"classe", "DESCRICAO"},
+        {"pericias", "DESCRICAO"}, {"dominio", "DESCRICAO"}, {"item", "DESCRICAO"},   {"item", "ITEM"},
+        {"monstro", "MONSTRO"},    {"especiais", "NOME"}};
+    for (const auto &[table, column] : columns)
+        expectOnlyListed(table + '.' + column, englishRows(table, column));
+}
+
+// The pages escape what they show, so a tag would be read as text.
+TEST_F(PortugueseTexts, DescriptionsHoldNoHtml)
+{
+    const std::regex tag(R"(<\s*/?\s*(p|div|h[1-6]|table|tr|td|th|br|b|i|u|ul|ol|li|span|a|em|strong|sup|sub|font)\b[^>]*>)",
+                         std::regex::icase);
+    for (const char *table : {"magias", "talento", "classe", "pericias", "dominio", "item"}) {
+        IdSet tagged;
+        for (auto &r : rows(std::string("select ID, DESCRICAO from ") + table + " where DESCRICAO like '%<%>%'"))
+            if (std::regex_search(r[1], tag))
+                tagged.insert(std::stol(r[0]));
+        EXPECT_TRUE(tagged.empty()) << table << ":" << listed(tagged);
+    }
+}
+
+TEST_F(PortugueseTexts, CastingTimesAreTheWordsThePageWritesOut)
+{
+    const std::regex word(R"(1 Ação|1 Ação Rápida|1 Ação Imediata|Rodada|Livre|\d+ (Rod|Min|Hrs|Dias)|Veja o texto)");
+    IdSet other;
+    for (auto &r : rows("select ID, coalesce(FORMULACAO,'') from magias"))
+        if (!std::regex_match(r[1], word))
+            other.insert(std::stol(r[0]));
+    EXPECT_TRUE(other.empty()) << listed(other);
+}
+
+TEST_F(PortugueseTexts, DescriptorsComeFromOneList)
+{
+    const std::set<std::string> list = {
+        "Ácido", "Água", "Ar", "Eletricidade", "Fogo", "Frio", "Luz", "Sônico", "Terra", "Trevas", "Bem", "Mal",
+        "Caos", "Ordem", "Energia", "Medo", "Morte", "Cura", "Teletransporte", "Ação Mental", "Dependente de Idioma",
+        "Criação", "Chamado", "Convocação", "Compulsão", "Encanto", "Ideia", "Sensação", "Padrão", "Fantasma",
+        "Sombra", "Vidência", "Veja o texto"};
+    std::set<std::string> other;
+    for (auto &r : rows("select ELEMENTO_TIPO from magias where coalesce(ELEMENTO_TIPO,'') <> ''")) {
+        std::istringstream in(r[0]);
+        std::string item;
+        while (std::getline(in, item, ',')) {
+            item.erase(0, item.find_first_not_of(' '));
+            if (!list.count(item))
+                other.insert(item);
+        }
+    }
+    EXPECT_TRUE(other.empty()) << *other.begin();
+}
+
+// The amount rule: FIXO + NUM x (level / NIV), the parts that are set.
+double amount(const std::string &fixo, const std::string &num, const std::string &niv, int level)
+{
+    const auto digits = [](const std::string &s) { return s.find_first_of("0123456789") != std::string::npos; };
+    const double f = digits(fixo) ? std::stod(fixo) : 0;
+    if (!digits(num) || !digits(niv))
+        return f;
+    return f + std::stod(num) * (level / std::stoi(niv));
+}
+
+// Rounds of a duration at a caster level, the way the cast reads DUR_DESC.
+double roundsAt(const std::string &desc, const std::string &fixo, const std::string &num, const std::string &niv,
+                int level)
+{
+    double rounds = amount(fixo, num, niv, level);
+    std::string low;
+    for (unsigned char c : desc)
+        low += static_cast<char>(std::tolower(c));
+    if (low.find("dia") != std::string::npos || low.find("hrs") != std::string::npos ||
+        low.find("ano") != std::string::npos || low.find("perm") != std::string::npos)
+        return 999;
+    if (low.find("min") != std::string::npos)
+        return rounds * 10;
+    if (low.find("inst") != std::string::npos)
+        return 0;
+    return rounds;
+}
+
+TEST_F(PortugueseTexts, DurationsGiveTheirRoundsAtLevelFive)
+{
+    struct Case {
+        std::string desc, num, niv;
+        double rounds;
+    };
+    const std::vector<Case> cases = {{"Min $", "1", "1", 50}, {"Min $", "10", "1", 500}, {"Hrs $", "1", "1", 999},
+                                     {"Rod $", "1", "1", 5},  {"Dias $", "1", "1", 999}, {"Inst", "", "", 0},
+                                     {"Perm", "", "", 999},   {"Conc, até Rod $", "1", "1", 5}};
+    for (const auto &c : cases) {
+        const auto found = rows("select DUR_DESC, coalesce(DUR_FIXO,''), coalesce(DUR_NUM,''), coalesce(DUR_NIV,'') "
+                                "from magias where DUR_DESC = '" + c.desc + "' and coalesce(DUR_NUM,'') = '" + c.num +
+                                "' and coalesce(DUR_NIV,'') = '" + c.niv + "' and coalesce(DUR_FIXO,'') = ''");
+        EXPECT_FALSE(found.empty()) << c.desc;
+        for (auto &r : found)
+            EXPECT_EQ(roundsAt(r[0], r[1], r[2], r[3], 5), c.rounds) << c.desc << ' ' << c.num << '/' << c.niv;
+    }
+    // A duration in English words reads as its bare amount: "1 hour/level" would last 5 rounds.
+    EXPECT_EQ(one("select count(*) from magias where lower(DUR_DESC) glob '*hour*' or lower(DUR_DESC) glob '*minute*'"
+                  " or lower(DUR_DESC) glob '*round*' or lower(DUR_DESC) glob '*day*'"
+                  " or lower(DUR_DESC) glob '*instantaneous*' or lower(DUR_DESC) glob '*permanent'"
+                  " or lower(DUR_DESC) glob '*permanent[^e]*'"),
+              "0");
+}
+
+TEST_F(PortugueseTexts, EveryDollarHasAnAmount)
+{
+    for (const char *g : {"AEA", "DUR"}) {
+        const std::string p(g);
+        EXPECT_EQ(one("select count(*) from magias where " + p + "_DESC like '%$%' and not (coalesce(" + p +
+                      "_FIXO,'') glob '*[0-9]*' or (coalesce(" + p + "_NUM,'') glob '*[0-9]*' and coalesce(" + p +
+                      "_NIV,'') glob '*[0-9]*'))"),
+                  "0")
+            << p;
+    }
+    // An amount that grows with the level carries its parts ("1 creature/level" is "$ criaturas", 1, 1).
+    for (const char *g : {"AEA", "DUR"}) {
+        const std::string p(g);
+        EXPECT_EQ(one("select count(*) from magias where (" + p + "_DESC like '%nível%' or " + p +
+                      "_DESC like '%níveis%') and coalesce(" + p + "_NUM,'') = ''"),
+                  "0")
+            << p;
+    }
+}
+
+TEST_F(PortugueseTexts, FireballAndBullsStrength)
+{
+    EXPECT_EQ(rows("select FORMULACAO, ALCANCE, DUR_DESC, ELEMENTO_TIPO from magias where ID = 296"),
+              (Rows{{"1 Ação", "Longo", "Inst", "Fogo"}}));
+    EXPECT_EQ(rows("select DUR_DESC, DUR_NUM, DUR_NIV, coalesce(DUR_FIXO,'') from magias where ID = 144"),
+              (Rows{{"Min $", "1", "1", ""}}));
+}
+
+TEST_F(PortugueseTexts, NamesAPlayerReads)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"select TALENTO from talento where ID = 290", "Tiro Certeiro"},
+        {"select min(ID) from talento where BUSCA = 'tiro certeiro'", "290"},
+        {"select TALENTO from talento where ID = 336", "Ataque Alinhado"},
+        {"select PERICIA from pericias where ID = 53", "Auto-hipnose"},
+        {"select CLASSE from classe where ID = 117", "Mestre dos Mefites"},
+        {"select MAGIA from magias where ID = 506", "Olhos Observadores Maiores"},
+        {"select ITEM from item where ID = 351", "Poção de Resistência a Elementos 10/Ácido"},
+        {"select BUSCA from item where ID = 351", "pocao de resistencia a elementos 10/acido"},
+        {"select ITEM from item where ID = 782", "Pergaminho de Círculo Mágico contra o Caos (Arcano)"},
+        {"select MONSTRO from monstro where ID = 437", "Senhor das Múmias, Clérigo de 10º Nível"},
+        {"select BUSCA from monstro where ID = 437", "senhor das mumias, clerigo de 10o nivel"},
+        // The stat block's "resistance to acid 10, cold 10, and fire 10" is one entry.
+        {"select count(*) from especiais where NOME like 'and %' or NOME like 'e %' or NOME like 'or %'", "0"},
+        {"select count(*) from especiais where NOME like '%charm%' or NOME like 'Imunidade a mágica'", "0"},
+        {"select count(*) from especiais where NOME like '%Similares à Magia%'", "0"},
+    };
+    for (const auto &[sql, want] : cases)
+        EXPECT_EQ(one(sql), want) << sql;
+}
+
+// Classes and class features need a text to show; magic items other than potions, wands
+// and scrolls too (those show their spell's page).
+TEST_F(PortugueseTexts, RowsWithoutDescriptionAreOnlyThoseStillListed)
+{
+    const std::vector<std::pair<std::string, std::string>> kinds = {
+        {"classe.sem-descricao", "select ID from classe where coalesce(TIPO,'') <> 'Raça' and coalesce(DESCRICAO,'') = ''"},
+        {"talento.sem-descricao", "select ID from talento where TIPO = 'Classe' and coalesce(DESCRICAO,'') = ''"},
+        {"item.sem-descricao",
+         "select ID from item where CLASSIFICACAO in ('Item Mágico Maravilhoso','Anel Mágico','Bastão Mágico',"
+         "'Cajado Mágico','Amaldiçoado','Artefato','Arma Mágica') and coalesce(DESCRICAO,'') = ''"}};
+    for (const auto &[key, sql] : kinds) {
+        IdSet now;
+        for (auto &r : rows(sql))
+            now.insert(std::stol(r[0]));
+        expectOnlyListed(key, now);
+    }
+}
+
+} // namespace
