@@ -12,6 +12,7 @@
 #include "DocumentStore.h"
 #include "EstadoRegras.h"
 #include "FrmDano.h"
+#include "FrmCamPer.h"
 #include "FrmModulo.h"
 #include "FrmInter.h"
 #include "FrmLogin.h"
@@ -59,6 +60,7 @@ void LigarServicos()
 {
     // Clearing the open character clears its whole state.
     Personagem::RegistraEstado();
+    TFrmInter::Ganchos().AbrirPersonagem = &PersonagemUi::AbrirPersonagem;
     TLigacoes &l = Ligacoes();
     l.LerConfig = [](const QString &secao, const QString &chave, const QString &padrao) {
         const QString v = Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), secao, chave, padrao);
@@ -112,6 +114,8 @@ void DestruirFormulariosResidentes()
 {
     Respostas().Remover(QStringLiteral("Mensagem"));
     Respostas().Remover(QLatin1String(PersonagemUi::DonoRespostas));
+    delete FrmCamPer;
+    FrmCamPer = nullptr;
     delete FrmDano;
     FrmDano = nullptr;
     delete FrmTeste;
