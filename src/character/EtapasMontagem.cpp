@@ -206,18 +206,20 @@ void TEtapasMontagem::Etapa()
         m_estagio = Talentos::EstagioDepoisMonta;
         break;
     }
-    case 4:
-        m_estagio = 5;
+    case 4: {
+        // The items form may finish inside IniciaItens; ItensProntos then finds nothing
+        // left to wait for.
         m_aguardaItens = true;
-        if (m_formularios.IniciaItens()) {
-            if (m_aguardaItens) {
-                m_tEspera->setInterval(m_s.esperaItens);
-                m_tEspera->start();
-            }
-        } else {
+        const bool carrega = m_formularios.IniciaItens();
+        m_estagio = 5;
+        if (!carrega)
             m_aguardaItens = false;
+        else if (m_aguardaItens) {
+            m_tEspera->setInterval(m_s.esperaItens);
+            m_tEspera->start();
         }
         break;
+    }
     case 5:
         m_formularios.MontaATQ();
         m_estagio = 6;
