@@ -17,6 +17,7 @@
 #include "Trace.h"
 
 #include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,8 @@ TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)
     ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListBox1->setWidgetResizable(false);
+    // The strip is five units higher when it scrolls: room for a thin bar.
+    ListBox1->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 5px; }"));
     auto *faixa = new QWidget;
     faixa->setObjectName(QStringLiteral("ListBox1Itens"));
     faixa->setAutoFillBackground(false);
@@ -433,6 +436,7 @@ void TFrmCamPer::Habilita()
     for (int e : {TITM, TESP, TATQ, TMAG, TFIC, TFRM, TPET, TACT})
         BtnTop[e]->setEnabled(a == Guia::Acesso::Completo);
     BtnTop[TNIV]->setEnabled(a != Guia::Acesso::Incompleto);
+    Glifos();
     PAguarde->hide();
     Uteis::Trace(QStringLiteral("TFrmCamPer.Habilita_End"));
 }
@@ -450,19 +454,22 @@ void TFrmCamPer::BtnRedzClick()
 void TFrmCamPer::Layout(bool expandido)
 {
     const bool medieval = Sessao().vTema == Temas::Medieval;
-    const int larguraLista = ListBox1->width() > 0 ? ListBox1->width() : width();
+    // ListBox1 spans the whole form.
+    const int larguraLista = width();
     const double s = Guia::TamanhoEntrada(larguraLista);
     const int t = std::max(8, int(std::lround(s)));
     BtnExp->setVisible(!expandido);
     BtnRedz->setVisible(expandido);
-    const QString borda = medieval ? Temas::Sela.name() : QStringLiteral("black");
-    const QString fundo = medieval ? Temas::Couro.name() : Temas::Papel.name();
-    const int raio = medieval ? t / 6 : t / 2;
-    const QString folha = QStringLiteral("QToolButton { background: %1; border: 2px solid %2; border-radius: %3px; }"
-                                         "QToolButton:disabled { background: transparent; border-color: #9A8F80; }"
-                                         "QToolButton:hover { border-width: 3px; }")
-                              .arg(fundo, borda)
-                              .arg(raio);
+    // Medieval's light glyphs sit on the button face's brown, Outline's black ones on paper.
+    const QString folha =
+        medieval ? QStringLiteral("QToolButton { background: #753810; border: 2px solid #3D1C05; border-radius: %1px; }"
+                                  "QToolButton:disabled { background: #C79A73; border-color: #A98C73; }"
+                                  "QToolButton:hover { border-color: #E7B68F; }")
+                       .arg(t / 6)
+                 : QStringLiteral("QToolButton { background: #ECE9E1; border: 2px solid #000000; border-radius: %1px; }"
+                                  "QToolButton:disabled { background: #F4F2ED; border-color: #9A9A9A; }"
+                                  "QToolButton:hover { border-color: #0000FF; }")
+                       .arg(t / 2);
     for (int i = 0; i < 13; ++i) {
         LbTop[i]->setVisible(expandido);
         BoxTop[i]->setFixedWidth(expandido ? t + 100 : t);
@@ -473,13 +480,13 @@ void TFrmCamPer::Layout(bool expandido)
         const int lado = medieval ? t - t / 5 : t - 2;
         GTop[i]->setGeometry(m, m, lado, medieval ? t - 2 - 2 * m : t - 2);
         GTop[i]->setPixmap(Glifo(PersonagemUi::EntradasGuia()[i].glifo));
-        GTop[i]->setEnabled(BtnTop[i]->isEnabled());
     }
     for (QToolButton *b : {BtnClose, BtnExp, BtnRedz}) {
         b->setFixedSize(t - 4, t - 4);
         b->setIconSize(QSize(t - 10, t - 10));
         b->setAutoRaise(true);
     }
+    Glifos();
     BtnClose->setIcon(QIcon(Glifo(32)));
     BtnExp->setIcon(QIcon(Glifo(2)));
     BtnRedz->setIcon(QIcon(Glifo(29)));
@@ -489,7 +496,20 @@ void TFrmCamPer::Layout(bool expandido)
     const int fim = ListBFim->mapTo(ListBox1->widget(), QPoint(0, 0)).x();
     const bool rola = fim + 25 > width();
     const int altura = int(std::lround(Guia::AlturaGuia(t, rola)));
-    LayGuia->setFixedHeight(rola ? altura + ListBox1->horizontalScrollBar()->sizeHint().height() : altura);
+    LayGuia->setFixedHeight(altura);
+}
+
+void TFrmCamPer::Glifos()
+{
+    // A disabled entry's glyph fades with it.
+    for (int i = 0; i < 13; ++i) {
+        auto *efeito = qobject_cast<QGraphicsOpacityEffect *>(GTop[i]->graphicsEffect());
+        if (!efeito) {
+            efeito = new QGraphicsOpacityEffect(GTop[i]);
+            GTop[i]->setGraphicsEffect(efeito);
+        }
+        efeito->setOpacity(BtnTop[i]->isEnabled() ? 1.0 : 0.35);
+    }
 }
 
 QWidget *TFrmCamPer::Entrada(PaginaPer pagina, bool testaPronto)
@@ -750,7 +770,8 @@ void TFrmCamPer::closeEvent(QCloseEvent *event)
     TShow->stop();
     // Closed halfway through: the pollers must not stay paused.
     m_etapas->Para();
-    if (s.vParamPer.isEmpty() && (!s.vMestre || HubNoAdm()) && Ligacoes().MostrarHub)
+    // The close button has already chosen where to return.
+    if (!m_fechando && s.vParamPer.isEmpty() && (!s.vMestre || HubNoAdm()) && Ligacoes().MostrarHub)
         Ligacoes().MostrarHub();
     m_fechando = false;
     QWidget::closeEvent(event);

@@ -119,6 +119,7 @@ private:
     void TResizeTimer();
     void Layout(bool expandido);
     void Cobrir();
+    void Glifos();
     // The common start of a page entry; null (and nothing changed) when the page's form
     // does not exist.
     QWidget *Entrada(PaginaPer pagina, bool testaPronto = true);
