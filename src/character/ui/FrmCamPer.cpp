@@ -109,38 +109,41 @@ QToolButton *BotaoGuia(QWidget *pai, const QString &nome)
 
 TLigacoesCamPer &TFrmCamPer::Ligacoes()
 {
-    static TLigacoesCamPer l = [] {
-        TLigacoesCamPer d;
-        d.MostrarHub = [] {
-            if (FrmInter)
-                FrmInter->show();
-        };
-        d.FecharHub = [] {
-            if (FrmInter)
-                FrmInter->BtnCloseClick();
-        };
-        d.CampoAdm = [] { return FrmInter && FrmInter->EdtID_Per ? FrmInter->EdtID_Per->text() : QString(); };
-        d.Alerta = [](const QString &t) {
-            if (Mensagem)
-                Mensagem->Alerta(t);
-        };
-        d.Erro = [](const QString &t) {
-            if (Mensagem)
-                Mensagem->Erro(t);
-        };
-        d.EnviaCallBack = [](const QString &tp, const QString &dest, const QString &grp, const QString &idDest,
-                             const QString &texto) { Uteis::SendCallBack(tp, dest, grp, idDest, texto); };
-        d.VTTAberto = [] {
-            Uteis::LerVTT();
-            return Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("L"), QStringLiteral("Geral"),
-                                   QStringLiteral("Open"));
-        };
-        d.Servicos = [](IFormMontagem *form, IFormulariosMontagem *f) {
-            return EtapasMontagem::ServicosPadrao(form, f);
-        };
-        return d;
-    }();
+    static TLigacoesCamPer l = LigacoesPadrao();
     return l;
+}
+
+TLigacoesCamPer TFrmCamPer::LigacoesPadrao()
+{
+    TLigacoesCamPer d;
+    d.MostrarHub = [] {
+        if (FrmInter)
+            FrmInter->show();
+    };
+    d.FecharHub = [] {
+        if (FrmInter)
+            FrmInter->BtnCloseClick();
+    };
+    d.CampoAdm = [] { return FrmInter && FrmInter->EdtID_Per ? FrmInter->EdtID_Per->text() : QString(); };
+    d.Alerta = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Alerta(t);
+    };
+    d.Erro = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Erro(t);
+    };
+    d.EnviaCallBack = [](const QString &tp, const QString &dest, const QString &grp, const QString &idDest,
+                         const QString &texto) { Uteis::SendCallBack(tp, dest, grp, idDest, texto); };
+    d.VTTAberto = [] {
+        Uteis::LerVTT();
+        return Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("L"), QStringLiteral("Geral"),
+                               QStringLiteral("Open"));
+    };
+    d.Servicos = [](IFormMontagem *form, IFormulariosMontagem *f) {
+        return EtapasMontagem::ServicosPadrao(form, f);
+    };
+    return d;
 }
 
 TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)

@@ -45,6 +45,8 @@ public:
     ~TFrmCamPer() override;
 
     static TLigacoesCamPer &Ligacoes();
+    // The hub, the message dialog, the live channel and the real engine routines.
+    static TLigacoesCamPer LigacoesPadrao();
 
     TEtapasMontagem &Etapas() { return *m_etapas; }
     IFabricaFichas &Fabrica() { return *m_fabrica; }

@@ -117,7 +117,7 @@ protected:
     {
         delete FrmCamPer;
         FrmCamPer = nullptr;
-        TFrmCamPer::Ligacoes() = TLigacoesCamPer{};
+        TFrmCamPer::Ligacoes() = TFrmCamPer::LigacoesPadrao();
         Descricoes::DefinirAbridor(nullptr);
         Uteis::Store(Uteis::Doc::Ficha).limpa();
         EstadoPersonagem() = TEstadoPersonagem{};
