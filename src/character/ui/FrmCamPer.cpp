@@ -175,6 +175,8 @@ TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)
     faixa->setAutoFillBackground(false);
     ListBox1->setWidget(faixa);
     ListBox1->viewport()->setAutoFillBackground(false);
+    // The form's background shows through the strip.
+    ListBox1->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     layGuia->addWidget(ListBox1);
     auto *itens = new QHBoxLayout(faixa);
     itens->setContentsMargins(0, 0, 0, 0);
@@ -216,7 +218,10 @@ TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)
         auto *lb = new QLabel(QString::fromUtf8(entradas[i].rotulo).simplified(), box);
         lb->setObjectName(QStringLiteral("LbTop") + n);
         lb->setWordWrap(true);
-        lb->setFixedWidth(96);
+        lb->setFixedWidth(97);
+        QFont fl = lb->font();
+        fl.setPointSizeF(7.5);
+        lb->setFont(fl);
         lay->addWidget(b);
         lay->addWidget(lb);
         itens->addWidget(box);
@@ -463,22 +468,25 @@ void TFrmCamPer::Layout(bool expandido)
     const int t = std::max(8, int(std::lround(s)));
     BtnExp->setVisible(!expandido);
     BtnRedz->setVisible(expandido);
-    // Medieval's light glyphs sit on the button face's brown, Outline's black ones on paper.
-    const QString folha =
-        medieval ? QStringLiteral("QToolButton { background: #753810; border: 2px solid #3D1C05; border-radius: %1px; }"
-                                  "QToolButton:disabled { background: #C79A73; border-color: #A98C73; }"
-                                  "QToolButton:hover { border-color: #E7B68F; }")
-                       .arg(t / 6)
-                 : QStringLiteral("QToolButton { background: #ECE9E1; border: 2px solid #000000; border-radius: %1px; }"
-                                  "QToolButton:disabled { background: #F4F2ED; border-color: #9A9A9A; }"
-                                  "QToolButton:hover { border-color: #0000FF; }")
-                       .arg(t / 2);
+    // Medieval's light glyphs sit on the button face's brown, Outline's black ones on paper;
+    // the corners are a sixth of a button's width under Medieval, half of it otherwise.
+    const auto folha = [medieval](int largura) {
+        return medieval
+                   ? QStringLiteral("QToolButton { background: #753810; border: 2px solid #3D1C05; border-radius: %1px; }"
+                                    "QToolButton:disabled { background: #C79A73; border-color: #A98C73; }"
+                                    "QToolButton:hover { border-color: #E7B68F; }")
+                         .arg(largura / 6)
+                   : QStringLiteral("QToolButton { background: #ECE9E1; border: 2px solid #000000; border-radius: %1px; }"
+                                    "QToolButton:disabled { background: #F4F2ED; border-color: #9A9A9A; }"
+                                    "QToolButton:hover { border-color: #0000FF; }")
+                         .arg(largura / 2);
+    };
     for (int i = 0; i < 13; ++i) {
         LbTop[i]->setVisible(expandido);
         BoxTop[i]->setFixedWidth(expandido ? t + 100 : t);
         BoxTop[i]->setFixedHeight(t);
         BtnTop[i]->setFixedSize(t - 2, t - 2);
-        BtnTop[i]->setStyleSheet(folha);
+        BtnTop[i]->setStyleSheet(folha(t - 2));
         const int m = medieval ? t / 10 : 0;
         const int lado = medieval ? t - t / 5 : t - 2;
         GTop[i]->setGeometry(m, m, lado, medieval ? t - 2 - 2 * m : t - 2);
@@ -486,8 +494,8 @@ void TFrmCamPer::Layout(bool expandido)
     }
     for (QToolButton *b : {BtnClose, BtnExp, BtnRedz}) {
         b->setFixedSize(t - 4, t - 4);
-        b->setIconSize(QSize(t - 10, t - 10));
-        b->setAutoRaise(true);
+        b->setIconSize(QSize(t - 8, t - 8));
+        b->setStyleSheet(folha(t - 4));
     }
     Glifos();
     BtnClose->setIcon(QIcon(Glifo(32)));

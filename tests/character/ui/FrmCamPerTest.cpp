@@ -265,8 +265,8 @@ TEST_F(CamPer, StripLayoutsFollowTheFormWidth)
         EXPECT_TRUE(f->BtnRedz->isVisibleTo(f));
         EXPECT_EQ(f->LayGuia->height(), c.entrada + 5); // expanded always scrolls here
     }
-    // Outline: round buttons; Medieval: a sixth of the width.
-    EXPECT_TRUE(f->BtnTop[0]->styleSheet().contains("border-radius: 35px"));
+    // Outline: round buttons; Medieval: corners of a sixth of the width (68).
+    EXPECT_TRUE(f->BtnTop[0]->styleSheet().contains("border-radius: 34px"));
     Sessao().vTema = Temas::Medieval;
     f->BtnRedzClick();
     EXPECT_TRUE(f->BtnTop[0]->styleSheet().contains("border-radius: 11px"));
