@@ -69,6 +69,38 @@ QString NomePagina(PaginaPer pagina)
     return QString();
 }
 
+namespace {
+
+class TToque : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *alvo, QEvent *ev) override
+    {
+        auto *w = qobject_cast<QWidget *>(alvo);
+        if (w && (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease)) {
+            const bool pressionado = ev->type() == QEvent::MouseButtonPress;
+            auto *efeito = qobject_cast<QGraphicsOpacityEffect *>(w->graphicsEffect());
+            if (!efeito) {
+                efeito = new QGraphicsOpacityEffect(w);
+                w->setGraphicsEffect(efeito);
+            }
+            efeito->setOpacity(pressionado ? 0.5 : 1.0);
+            // The leather fills belong to Medieval; Outline keeps to its own colours.
+            if (Sessao().vTema == Temas::Medieval)
+                w->setStyleSheet(QStringLiteral("background: %1;")
+                                     .arg(pressionado ? QStringLiteral("#D99C40") : QStringLiteral("#D99C6F")));
+        }
+        return false;
+    }
+};
+
+}
+
+void RetornoToque(QWidget *botao)
+{
+    botao->installEventFilter(new TToque(botao));
+}
+
 void AbrirPersonagem()
 {
     if (FrmCamPer) {
@@ -276,6 +308,7 @@ TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)
     BtnContinua->setText(QStringLiteral("Continuar"));
     BtnContinua->setMinimumSize(160, 40);
     lc->addWidget(BtnContinua, 0, Qt::AlignHCenter);
+    PersonagemUi::RetornoToque(BtnContinua);
     st->addWidget(LayContinuar);
     ag->addWidget(pLbStatus, 0, Qt::AlignHCenter);
     ag->addStretch(2);

@@ -144,6 +144,10 @@ namespace PersonagemUi {
 // Sessao().vID_PER, FormReady false, shown the usual way.
 void AbrirPersonagem();
 
+// Press feedback of the window's confirming buttons (BtnTCMPMouseDown/Up): half opacity
+// and fill FFD99C40 while pressed, back to full opacity and FFD99C6F on release.
+void RetornoToque(QWidget *botao);
+
 // The strip's labels, hints and glyph indexes, entries 01 to 13.
 struct TEntradaGuia {
     const char *botao;

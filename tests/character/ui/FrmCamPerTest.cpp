@@ -11,6 +11,7 @@
 #include "Stores.h"
 #include "Temas.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -454,4 +455,19 @@ TEST_F(CamPer, AFailedAssemblyShowsOneErrorAndReturnsToTheHub)
     EXPECT_FALSE(Sessao().vMontando);
     EXPECT_TRUE(Sessao().vID_PER.isEmpty());
     EXPECT_EQ(config("ID"), "");
+}
+
+TEST(RetornoToque, PressedButtonsDimAndDarken)
+{
+    QToolButton b;
+    PersonagemUi::RetornoToque(&b);
+    b.show();
+    QTest::mousePress(&b, Qt::LeftButton);
+    auto *efeito = qobject_cast<QGraphicsOpacityEffect *>(b.graphicsEffect());
+    ASSERT_TRUE(efeito);
+    EXPECT_DOUBLE_EQ(efeito->opacity(), 0.5);
+    EXPECT_TRUE(b.styleSheet().contains("#D99C40"));
+    QTest::mouseRelease(&b, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(efeito->opacity(), 1.0);
+    EXPECT_TRUE(b.styleSheet().contains("#D99C6F"));
 }
