@@ -106,6 +106,9 @@ void AbrirPersonagem()
     if (FrmCamPer) {
         TFrmCamPer *antigo = FrmCamPer;
         FrmCamPer = nullptr;
+        // A hidden window's assembly would go on ticking beside the new one.
+        antigo->TShow->stop();
+        antigo->Etapas().Para();
         antigo->hide();
         antigo->deleteLater();
     }
