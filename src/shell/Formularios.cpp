@@ -60,7 +60,6 @@ void LigarServicos()
 {
     // Clearing the open character clears its whole state.
     Personagem::RegistraEstado();
-    TFrmInter::Ganchos().AbrirPersonagem = &PersonagemUi::AbrirPersonagem;
     TLigacoes &l = Ligacoes();
     l.LerConfig = [](const QString &secao, const QString &chave, const QString &padrao) {
         const QString v = Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), secao, chave, padrao);
@@ -108,6 +107,11 @@ void LigarServicos()
             Uteis::ServerSave(QStringLiteral("logins"), QStringLiteral("logins"), QString::number(idLogin),
                               QStringLiteral("DESCONEXAO"), QStringList{quando});
     };
+}
+
+void LigarPersonagem()
+{
+    TFrmInter::Ganchos().AbrirPersonagem = &PersonagemUi::AbrirPersonagem;
 }
 
 void DestruirFormulariosResidentes()
