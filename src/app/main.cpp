@@ -18,6 +18,7 @@ int main(int argc, char **argv)
         Sessao().vServidor = qEnvironmentVariable("TAVRO_SERVIDOR");
 
     Shell::LigarServicos();
+    Shell::LigarPersonagem();
     CampanhaUi::LigarAbridores();
     DescricaoUi::LigarAbridores();
     VizinhosCampanha().MontaLeitura = [](const QString &topico, const QString &titulo, int tipo) {

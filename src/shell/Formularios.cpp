@@ -12,6 +12,7 @@
 #include "DocumentStore.h"
 #include "EstadoRegras.h"
 #include "FrmDano.h"
+#include "FrmCamPer.h"
 #include "FrmModulo.h"
 #include "FrmInter.h"
 #include "FrmLogin.h"
@@ -112,10 +113,17 @@ void LigarServicos()
     };
 }
 
+void LigarPersonagem()
+{
+    TFrmInter::Ganchos().AbrirPersonagem = &PersonagemUi::AbrirPersonagem;
+}
+
 void DestruirFormulariosResidentes()
 {
     Respostas().Remover(QStringLiteral("Mensagem"));
     Respostas().Remover(QLatin1String(PersonagemUi::DonoRespostas));
+    delete FrmCamPer;
+    FrmCamPer = nullptr;
     delete FrmDano;
     FrmDano = nullptr;
     delete FrmTeste;

@@ -3,6 +3,7 @@
 
 #include "Aparencia.h"
 #include "Formularios.h"
+#include "FrmCamPer.h"
 #include "FrmConta.h"
 #include "FrmInter.h"
 #include "FrmLogin.h"
@@ -96,6 +97,11 @@ protected:
         Shell::AbrirDialogo(sobre);
         sobre->show();
 
+        // The character window without a character: its wait panel and its strip.
+        FrmCamPer = new TFrmCamPer;
+        FrmCamPer->show();
+        FrmCamPer->TShow->stop();
+
         auto pagina = [](QStackedWidget *pilha, QWidget *p) { return [pilha, p] { pilha->setCurrentWidget(p); }; };
         return {
             {QStringLiteral("entrada"), FrmLogin, pagina(FrmLogin->TabControl, FrmLogin->TabLogin)},
@@ -111,6 +117,24 @@ protected:
             {QStringLiteral("relatos"), report, [] {}},
             {QStringLiteral("sobre"), sobre, [] {}},
             {QStringLiteral("mensagem"), Mensagem, [] { Mensagem->Alerta(QStringLiteral("Defina o Tipo")); }},
+            {QStringLiteral("personagem aguarde"), FrmCamPer,
+             [] { FrmCamPer->Status(QStringLiteral("Montando Itens e Espaços")); }},
+            {QStringLiteral("personagem guia"), FrmCamPer,
+             [] {
+                 FrmCamPer->Habilita();
+                 FrmCamPer->BtnRedzClick();
+             }},
+            {QStringLiteral("personagem guia larga"), FrmCamPer,
+             [] {
+                 Aparencia::Colocar(FrmCamPer, QRect(0, 0, 1366, 740));
+                 FrmCamPer->Habilita();
+                 FrmCamPer->BtnRedzClick();
+             }},
+            {QStringLiteral("personagem guia expandida"), FrmCamPer,
+             [] {
+                 FrmCamPer->Habilita();
+                 FrmCamPer->BtnExpClick();
+             }},
         };
     }
 

@@ -71,6 +71,17 @@ struct TSessao {
     // The class a feat is being taken for, as the level form's feat row names it.
     QString vClasseTalento;
 
+    // The open character's pages. Whose statistics the action, spell and dice forms work
+    // on ("Ficha", "Aliados", "Forma"); the sheet's view ("Frente", "Verso", "Detalhe");
+    // the sheet form's first show still to come; the page the sheet opens after it
+    // ("ACOES", "MAGIAS", "VTT", preset from vSTS at start) and the character it is for.
+    // vAbrirNiveis above asks the assembly to end on the levels page.
+    QString OrgPDJ;
+    QString vVisaoFicha;
+    bool vFichaPendente = false;
+    QString vPaginaFicha;
+    QString vPaginaPer;
+
     // Question context handed from the asking form to the answer dispatcher.
     int vQtdGrupo = 0;
 

@@ -316,6 +316,7 @@ void TFrmLogin::FormCreate()
     s.vTrace = false;
     Shell::GravarConfig(kLogin, QStringLiteral("AutoTemp"), kNao);
     s.vSTS = Shell::LerConfig(QStringLiteral("Per"), QStringLiteral("STS"));
+    s.vPaginaFicha = s.vSTS;
     TPreAtu->setInterval(250);
     s.vTimer = Sessoes::BaseTimer(Shell::LerConfig(QStringLiteral("Config"), QStringLiteral("Timer")));
     TabControl->setCurrentWidget(TabLogin);

@@ -81,3 +81,34 @@ c -size 64x64 xc:none -fill none -stroke black -strokewidth 6 -draw 'line 16,16 
 # The drop-down arrow of the lists to choose from.
 c -size 10x6 xc:none -fill '#8B4513' -stroke none -draw 'polygon 0,0 10,0 5,6' img/seta_m.png
 c -size 10x6 xc:none -fill black -stroke none -draw 'polygon 0,0 10,0 5,6' img/seta_o.png
+
+# Character strip glyphs, both themes: light strokes on the Medieval buttons' brown,
+# black on Outline's paper. COR stands for the theme's colour.
+glifo() { # index, drawing arguments with COR...
+  local n=$1; shift
+  local m=("${@//COR/#FBF3E4}") o=("${@//COR/black}")
+  c -size 64x64 xc:none -fill none -stroke '#FBF3E4' -strokewidth 5 -draw "stroke-linecap round" -draw "stroke-linejoin round" "${m[@]}" img/ImgIComuns_"$n".png
+  c -size 64x64 xc:none -fill none -stroke black -strokewidth 5 -draw "stroke-linecap round" -draw "stroke-linejoin round" "${o[@]}" img/OutIComuns_"$n".png
+}
+glifo 0 -fill COR -stroke none -draw 'polygon 38,4 14,36 30,36 24,60 50,24 34,24 44,4'                 # actions
+glifo 2 -draw 'polyline 14,16 30,32 14,48' -draw 'polyline 34,16 50,32 34,48'                            # expand
+glifo 29 -draw 'polyline 30,16 14,32 30,48' -draw 'polyline 50,16 34,32 50,48'                           # reduce
+glifo 4 -draw 'line 20,44 52,12' -draw 'line 12,34 30,52' -draw 'line 18,46 9,55'                         # attacks
+glifo 5 -draw 'roundrectangle 14,8 50,56 4,4' -draw 'line 22,20 42,20' -draw 'line 22,31 42,31' \
+  -draw 'line 22,42 35,42'                                                                                # campaign rules
+glifo 13 -draw 'circle 32,13 32,7' -draw 'line 32,21 32,40' -draw 'line 15,28 49,28' \
+  -draw 'polyline 20,58 32,40 44,58'                                                                      # body slots
+glifo 16 -fill COR -stroke none -draw 'ellipse 32,44 12,10 0,360' -draw 'circle 14,28 14,22' \
+  -draw 'circle 25,16 25,10' -draw 'circle 39,16 39,10' -draw 'circle 50,28 50,22'                        # allies
+glifo 17 -draw 'polygon 14,6 40,6 50,16 50,58 14,58' -draw 'polyline 40,6 40,16 50,16' \
+  -draw 'line 22,28 42,28' -draw 'line 22,38 42,38' -draw 'line 22,48 36,48'                               # sheet
+glifo 18 -draw 'circle 24,32 24,12' -draw 'circle 40,32 40,12'                                           # shapes
+glifo 19 -fill COR -stroke none -draw 'polygon 32,6 38,25 59,25 42,37 48,57 32,45 16,57 22,37 5,25 26,25' # spells
+glifo 20 -draw 'circle 32,32 32,5' -draw 'line 32,29 32,47' -fill COR -stroke none -draw 'circle 32,18 32,14' # information
+glifo 24 -draw 'line 32,50 32,10' -draw 'polyline 16,26 32,10 48,26' -draw 'line 14,57 50,57'                          # levels
+glifo 25 -draw 'circle 32,22 32,9' -draw 'arc 10,38 54,78 180,360'                                       # identity
+glifo 28 -draw 'polygon 18,26 46,26 54,56 10,56' -draw 'line 25,26 20,12' -draw 'line 39,26 44,12' \
+  -draw 'line 21,17 43,17'                                                                                # items
+glifo 32 -strokewidth 7 -draw 'line 16,16 48,48' -draw 'line 48,16 16,48'                                # close
+glifo 33 -draw 'rectangle 8,8 56,56' -draw 'line 24,8 24,56' -draw 'line 40,8 40,56' \
+  -draw 'line 8,24 56,24' -draw 'line 8,40 56,40'                                                         # tabletop

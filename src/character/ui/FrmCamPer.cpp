@@ -1,0 +1,825 @@
+#include "FrmCamPer.h"
+
+#include "AberturaDescricao.h"
+#include "Aparencia.h"
+#include "Campanha.h"
+#include "Comando.h"
+#include "Consulta.h"
+#include "EstadoPersonagem.h"
+#include "FrmInter.h"
+#include "Guia.h"
+#include "Janelas.h"
+#include "Mensagem.h"
+#include "RespostasPersonagem.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Temas.h"
+#include "Trace.h"
+
+#include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+TFrmCamPer *FrmCamPer = nullptr;
+
+namespace PersonagemUi {
+
+const std::array<TEntradaGuia, 13> &EntradasGuia()
+{
+    static const std::array<TEntradaGuia, 13> e{{
+        {"BtnTPER", "Características do Personagem", "Características do Personagem", 25},
+        {"BtnTNIV", "Experiência     e Níveis", "Experiência e Níveis", 24},
+        {"BtnTITM", "Itens e Recursos", "Itens e Recursos", 28},
+        {"BtnTESP", "Espaços no Corpo", "Espaços no Corpo", 13},
+        {"BtnTATQ", "Ataques do Personagem", "Ataques do Personagem", 4},
+        {"BtnTFIC", "Ficha do Personagem", "Ficha do Personagem", 17},
+        {"BtnTFRM", "Alterações e Formas", "Alterações e Formas", 18},
+        {"BtnTPET", "Animais e Companheiro", "Animais e Companheiros", 16},
+        {"BtnTACT", "Ações Especiais", "Ações Especiais", 0},
+        {"BtnTMAG", "Magias e Similares", "Magias e Similares", 19},
+        {"BtnVTT", "Tabuleiro Virtual", "Tabuleiro Virtual", 33},
+        {"BtnTCMP", "Regras da Campanha", "Regras de Campanha", 5},
+        {"BtnDesc", "Informações    e Descrições", "Informações    e Descrições", 20},
+    }};
+    return e;
+}
+
+QString NomePagina(PaginaPer pagina)
+{
+    switch (pagina) {
+    case PaginaPer::Acoes: return QStringLiteral("A página de ações especiais");
+    case PaginaPer::Magias: return QStringLiteral("A página de magias");
+    case PaginaPer::Niveis: return QStringLiteral("A página de experiência e níveis");
+    case PaginaPer::Itens: return QStringLiteral("A página de itens");
+    case PaginaPer::Aliados: return QStringLiteral("A página de animais e companheiros");
+    case PaginaPer::Ficha: return QStringLiteral("A ficha do personagem");
+    case PaginaPer::Formas: return QStringLiteral("A página de alterações e formas");
+    case PaginaPer::Persona: return QStringLiteral("A página de características do personagem");
+    case PaginaPer::VTT: return QStringLiteral("O tabuleiro virtual");
+    case PaginaPer::Descricao: return QStringLiteral("O livro de descrições");
+    }
+    return QString();
+}
+
+namespace {
+
+class TToque : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *alvo, QEvent *ev) override
+    {
+        auto *w = qobject_cast<QWidget *>(alvo);
+        if (w && (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease)) {
+            const bool pressionado = ev->type() == QEvent::MouseButtonPress;
+            auto *efeito = qobject_cast<QGraphicsOpacityEffect *>(w->graphicsEffect());
+            if (!efeito) {
+                efeito = new QGraphicsOpacityEffect(w);
+                w->setGraphicsEffect(efeito);
+            }
+            efeito->setOpacity(pressionado ? 0.5 : 1.0);
+            // The leather fills belong to Medieval; Outline keeps to its own colours.
+            if (Sessao().vTema == Temas::Medieval)
+                w->setStyleSheet(QStringLiteral("background: %1;")
+                                     .arg(pressionado ? QStringLiteral("#D99C40") : QStringLiteral("#D99C6F")));
+        }
+        return false;
+    }
+};
+
+}
+
+void RetornoToque(QWidget *botao)
+{
+    botao->installEventFilter(new TToque(botao));
+}
+
+void AbrirPersonagem()
+{
+    if (FrmCamPer) {
+        TFrmCamPer *antigo = FrmCamPer;
+        FrmCamPer = nullptr;
+        // A hidden window's assembly would go on ticking beside the new one.
+        antigo->TShow->stop();
+        antigo->Etapas().Para();
+        antigo->hide();
+        antigo->deleteLater();
+    }
+    FrmCamPer = new TFrmCamPer;
+    Sessao().FormReady = false;
+    Shell::MostrarFormulario(FrmCamPer);
+}
+
+}
+
+namespace {
+
+enum Entrada { TPER, TNIV, TITM, TESP, TATQ, TFIC, TFRM, TPET, TACT, TMAG, VTT, TCMP, Desc };
+
+const QString kVTTFechado =
+    QStringLiteral("O VTT não está Liberado pelo Mestre!\nO Mestre deverá convidar quando estiver pronto.");
+
+QPixmap Glifo(int indice)
+{
+    return Temas::Imagem(Temas::ListaDoTema(QStringLiteral("ImgIComuns"), Sessao().vTema), indice);
+}
+
+QToolButton *BotaoGuia(QWidget *pai, const QString &nome)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(nome);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+}
+
+TLigacoesCamPer &TFrmCamPer::Ligacoes()
+{
+    static TLigacoesCamPer l = LigacoesPadrao();
+    return l;
+}
+
+TLigacoesCamPer TFrmCamPer::LigacoesPadrao()
+{
+    TLigacoesCamPer d;
+    d.MostrarHub = [] {
+        if (FrmInter)
+            FrmInter->show();
+    };
+    d.FecharHub = [] {
+        if (FrmInter)
+            FrmInter->BtnCloseClick();
+    };
+    d.CampoAdm = [] { return FrmInter && FrmInter->EdtID_Per ? FrmInter->EdtID_Per->text() : QString(); };
+    d.Alerta = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Alerta(t);
+    };
+    d.Erro = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Erro(t);
+    };
+    d.EnviaCallBack = [](const QString &tp, const QString &dest, const QString &grp, const QString &idDest,
+                         const QString &texto) { Uteis::SendCallBack(tp, dest, grp, idDest, texto); };
+    d.VTTAberto = [] {
+        Uteis::LerVTT();
+        return Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("L"), QStringLiteral("Geral"),
+                               QStringLiteral("Open"));
+    };
+    d.Servicos = [](IFormMontagem *form, IFormulariosMontagem *f) {
+        return EtapasMontagem::ServicosPadrao(form, f);
+    };
+    return d;
+}
+
+TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmCamPer"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    TLigacoesCamPer &l = Ligacoes();
+    m_fabrica = l.fabrica ? l.fabrica : &m_vazia;
+    m_etapas = std::make_unique<TEtapasMontagem>(*this, *m_fabrica, l.Servicos(this, m_fabrica), this);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+
+    LayGuia = new QWidget(this);
+    LayGuia->setObjectName(QStringLiteral("LayGuia"));
+    auto *layGuia = new QHBoxLayout(LayGuia);
+    layGuia->setContentsMargins(0, 0, 0, 0);
+    ListBox1 = new QScrollArea(LayGuia);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFrameShape(QFrame::NoFrame);
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListBox1->setWidgetResizable(false);
+    // The strip is five units higher when it scrolls: room for a thin bar.
+    ListBox1->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 5px; }"));
+    auto *faixa = new QWidget;
+    faixa->setObjectName(QStringLiteral("ListBox1Itens"));
+    faixa->setAutoFillBackground(false);
+    ListBox1->setWidget(faixa);
+    ListBox1->viewport()->setAutoFillBackground(false);
+    // The form's background shows through the strip.
+    ListBox1->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    layGuia->addWidget(ListBox1);
+    auto *itens = new QHBoxLayout(faixa);
+    itens->setContentsMargins(0, 0, 0, 0);
+    itens->setSpacing(0);
+    itens->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *boxClose = new QWidget(faixa);
+    boxClose->setObjectName(QStringLiteral("BoxClose"));
+    (new QHBoxLayout(boxClose))->setContentsMargins(2, 2, 2, 2);
+    BtnClose = BotaoGuia(boxClose, QStringLiteral("BtnClose"));
+    BtnClose->setToolTip(QStringLiteral("Fechar o personagem"));
+    boxClose->layout()->addWidget(BtnClose);
+    itens->addWidget(boxClose);
+    auto *boxMM = new QWidget(faixa);
+    boxMM->setObjectName(QStringLiteral("BoxMM"));
+    (new QHBoxLayout(boxMM))->setContentsMargins(2, 2, 2, 2);
+    BtnExp = BotaoGuia(boxMM, QStringLiteral("BtnExp"));
+    BtnExp->setToolTip(QStringLiteral("Mostrar os nomes das páginas"));
+    BtnRedz = BotaoGuia(boxMM, QStringLiteral("BtnRedz"));
+    BtnRedz->setToolTip(QStringLiteral("Esconder os nomes das páginas"));
+    boxMM->layout()->addWidget(BtnExp);
+    boxMM->layout()->addWidget(BtnRedz);
+    itens->addWidget(boxMM);
+
+    const auto &entradas = PersonagemUi::EntradasGuia();
+    for (int i = 0; i < 13; ++i) {
+        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        auto *box = new QWidget(faixa);
+        box->setObjectName(QStringLiteral("BoxTop") + n);
+        auto *lay = new QHBoxLayout(box);
+        lay->setContentsMargins(1, 0, 1, 0);
+        lay->setSpacing(2);
+        QToolButton *b = BotaoGuia(box, QLatin1String(entradas[i].botao));
+        b->setToolTip(QString::fromUtf8(entradas[i].dica));
+        auto *g = new QLabel(b);
+        g->setObjectName(QStringLiteral("GTop") + n);
+        g->setScaledContents(true);
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *lb = new QLabel(QString::fromUtf8(entradas[i].rotulo).simplified(), box);
+        lb->setObjectName(QStringLiteral("LbTop") + n);
+        lb->setWordWrap(true);
+        lb->setFixedWidth(97);
+        QFont fl = lb->font();
+        fl.setPointSizeF(7.5);
+        lb->setFont(fl);
+        lay->addWidget(b);
+        lay->addWidget(lb);
+        itens->addWidget(box);
+        BoxTop[i] = box;
+        BtnTop[i] = b;
+        GTop[i] = g;
+        LbTop[i] = lb;
+    }
+    ListBFim = new QWidget(faixa);
+    ListBFim->setObjectName(QStringLiteral("ListBFim"));
+    ListBFim->setFixedWidth(5);
+    itens->addWidget(ListBFim);
+    raiz->addWidget(LayGuia);
+
+    LbTopo = new QLabel(QStringLiteral("Campanha"), this);
+    LbTopo->setObjectName(QStringLiteral("LbTopo"));
+    LbTopo->setAlignment(Qt::AlignCenter);
+    QFont f = LbTopo->font();
+    f.setPointSize(16);
+    f.setBold(true);
+    LbTopo->setFont(f);
+    raiz->addWidget(LbTopo);
+    raiz->addStretch(1);
+
+    // The wait panel covers the whole form.
+    PAguarde = new QFrame(this);
+    PAguarde->setObjectName(QStringLiteral("PAguarde"));
+    PAguarde->setAttribute(Qt::WA_StyledBackground, true);
+    auto *ag = new QVBoxLayout(PAguarde);
+    ag->addStretch(1);
+    ImgAguarde = new QLabel(PAguarde);
+    ImgAguarde->setObjectName(QStringLiteral("ImgAguarde"));
+    ImgAguarde->setAlignment(Qt::AlignCenter);
+    ag->addWidget(ImgAguarde, 0, Qt::AlignHCenter);
+    pLbStatus = new QFrame(PAguarde);
+    pLbStatus->setObjectName(QStringLiteral("pLbStatus"));
+    pLbStatus->setMinimumWidth(320);
+    auto *st = new QVBoxLayout(pLbStatus);
+    lblStatus = new QLabel(QStringLiteral("Montando"), pLbStatus);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    QFont fs = lblStatus->font();
+    fs.setPointSize(14);
+    lblStatus->setFont(fs);
+    st->addWidget(lblStatus);
+    LayContinuar = new QWidget(pLbStatus);
+    LayContinuar->setObjectName(QStringLiteral("LayContinuar"));
+    auto *lc = new QHBoxLayout(LayContinuar);
+    lc->setContentsMargins(0, 0, 0, 0);
+    BtnContinua = new QToolButton(LayContinuar);
+    BtnContinua->setObjectName(QStringLiteral("BtnContinua"));
+    BtnContinua->setText(QStringLiteral("Continuar"));
+    BtnContinua->setMinimumSize(160, 40);
+    lc->addWidget(BtnContinua, 0, Qt::AlignHCenter);
+    PersonagemUi::RetornoToque(BtnContinua);
+    st->addWidget(LayContinuar);
+    ag->addWidget(pLbStatus, 0, Qt::AlignHCenter);
+    ag->addStretch(2);
+    LayContinuar->hide();
+
+    const int base = Sessao().vTimer > 0 ? Sessao().vTimer : 50;
+    TShow = Shell::Temporizador(this, "TShow", base);
+    TResize = Shell::Temporizador(this, "TResize", base);
+    connect(TShow, &QTimer::timeout, this, &TFrmCamPer::TShowTimer);
+    connect(TResize, &QTimer::timeout, this, &TFrmCamPer::TResizeTimer);
+
+    connect(BtnClose, &QToolButton::clicked, this, &TFrmCamPer::BtnCloseClick);
+    connect(BtnExp, &QToolButton::clicked, this, &TFrmCamPer::BtnExpClick);
+    connect(BtnRedz, &QToolButton::clicked, this, &TFrmCamPer::BtnRedzClick);
+    connect(BtnContinua, &QToolButton::clicked, this, &TFrmCamPer::BtnContinuaClick);
+    const std::array<void (TFrmCamPer::*)(), 13> acoes{
+        &TFrmCamPer::BtnTPERClick, &TFrmCamPer::BtnTNIVClick, &TFrmCamPer::BtnTITMClick, &TFrmCamPer::BtnTESPClick,
+        &TFrmCamPer::BtnTATQClick, &TFrmCamPer::BtnTFICClick, &TFrmCamPer::BtnTFRMClick, &TFrmCamPer::BtnTPETClick,
+        &TFrmCamPer::BtnTACTClick, &TFrmCamPer::BtnTMAGClick, &TFrmCamPer::BtnVTTClick, &TFrmCamPer::BtnTCMPClick,
+        &TFrmCamPer::BtnDescClick};
+    for (int i = 0; i < 13; ++i)
+        connect(BtnTop[i], &QToolButton::clicked, this, acoes[i]);
+
+    Layout(false);
+}
+
+TFrmCamPer::~TFrmCamPer()
+{
+    if (FrmCamPer == this)
+        FrmCamPer = nullptr;
+}
+
+// --- Showing and the assembly.
+
+void TFrmCamPer::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFrmCamPer::FormShow()
+{
+    Uteis::ProcAtual() = QStringLiteral("TFrmCamPer.FormShow");
+    Uteis::TraceProc();
+    TSessao &s = Sessao();
+    m_fechando = false;
+    setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QLatin1Char(')'));
+    Aparencia::SetSize(this);
+    Aparencia::Tema(this);
+    s.vVisaoFicha = QStringLiteral("Detalhe");
+    EstadoPersonagem().fichaAlterada = true;
+    s.CallingFormName = QStringLiteral("FrmFichas");
+    s.OrgPDJ = QStringLiteral("Ficha");
+    LayContinuar->setVisible(s.vMontagemManual);
+    LayContinuar->setEnabled(false);
+    const int base = s.vTimer > 0 ? s.vTimer : 50;
+    TShow->setInterval(base);
+    TResize->setInterval(base);
+    m_etapas->TMonta()->setInterval(base);
+    ImgAguarde->setPixmap(Temas::Aguarde(s.vTema));
+    lblStatus->setText(QStringLiteral("Montando Formulário"));
+    Cobrir();
+    TShow->start();
+    Uteis::Trace(QStringLiteral("TFrmCamPer.FormShow_End"));
+}
+
+void TFrmCamPer::Cobrir()
+{
+    PAguarde->setGeometry(rect());
+    PAguarde->raise();
+    PAguarde->show();
+}
+
+void TFrmCamPer::TShowTimer()
+{
+    TShow->stop();
+    Uteis::Trace(QStringLiteral("TFrmCamPer.TShowTimer"));
+    Cobrir();
+    m_etapas->Inicia();
+}
+
+void TFrmCamPer::BtnContinuaClick()
+{
+    LayContinuar->setEnabled(false);
+    m_etapas->Continua();
+}
+
+void TFrmCamPer::Status(const QString &texto)
+{
+    lblStatus->setText(texto);
+}
+
+void TFrmCamPer::MostraContinuar(bool mostra)
+{
+    LayContinuar->setVisible(mostra);
+    LayContinuar->setEnabled(mostra);
+}
+
+void TFrmCamPer::Falha(const QString &mensagem)
+{
+    // A character that could not be assembled is not left half built on screen.
+    if (Ligacoes().Erro)
+        Ligacoes().Erro(mensagem);
+    BtnCloseClick();
+}
+
+void TFrmCamPer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    PAguarde->setGeometry(rect());
+    if (Sessao().FormReady)
+        TResize->start();
+}
+
+void TFrmCamPer::TResizeTimer()
+{
+    TResize->stop();
+    Aparencia::GetSize(this);
+    Layout(BtnRedz->isHidden() ? false : true);
+}
+
+// --- IFormMontagem.
+
+void TFrmCamPer::SetTitulo(const QString &texto)
+{
+    setWindowTitle(texto);
+}
+
+void TFrmCamPer::SetTopo(const QString &texto)
+{
+    LbTopo->setText(texto);
+}
+
+void TFrmCamPer::RecarregarIdentidade()
+{
+    EstadoPersonagem().recarregarIdentidade = true;
+}
+
+void TFrmCamPer::LimpaMagias()
+{
+    m_fabrica->LimpaMagias();
+}
+
+void TFrmCamPer::Pergunta(int numero, const QString &texto, qint64 idConvite, const QString &idCmp)
+{
+    if (Mensagem)
+        PersonagemUi::PerguntaConvite(*Mensagem, numero, texto, idConvite, idCmp);
+}
+
+// --- The strip.
+
+bool TFrmCamPer::NiveisHabilitado() const
+{
+    return BtnTop[TNIV]->isEnabled();
+}
+
+void TFrmCamPer::Habilita()
+{
+    Uteis::ProcAtual() = QStringLiteral("TFrmCamPer.Habilita");
+    Uteis::TraceProc();
+    const bool campanha = Guia::NaCampanha(Sessao().vID_CMP);
+    BoxTop[VTT]->setVisible(campanha);
+    BoxTop[TCMP]->setVisible(campanha);
+    const Guia::Acesso a = Guia::Completude();
+    for (int e : {TITM, TESP, TATQ, TMAG, TFIC, TFRM, TPET, TACT})
+        BtnTop[e]->setEnabled(a == Guia::Acesso::Completo);
+    BtnTop[TNIV]->setEnabled(a != Guia::Acesso::Incompleto);
+    Glifos();
+    PAguarde->hide();
+    Uteis::Trace(QStringLiteral("TFrmCamPer.Habilita_End"));
+}
+
+void TFrmCamPer::BtnExpClick()
+{
+    Layout(true);
+}
+
+void TFrmCamPer::BtnRedzClick()
+{
+    Layout(false);
+}
+
+void TFrmCamPer::Layout(bool expandido)
+{
+    const bool medieval = Sessao().vTema == Temas::Medieval;
+    // ListBox1 spans the whole form.
+    const int larguraLista = width();
+    const double s = Guia::TamanhoEntrada(larguraLista);
+    const int t = std::max(8, int(std::lround(s)));
+    BtnExp->setVisible(!expandido);
+    BtnRedz->setVisible(expandido);
+    // Medieval's light glyphs sit on the button face's brown, Outline's black ones on paper;
+    // the corners are a sixth of a button's width under Medieval, half of it otherwise.
+    const auto folha = [medieval](int largura) {
+        return medieval
+                   ? QStringLiteral("QToolButton { background: #753810; border: 2px solid #3D1C05; border-radius: %1px; }"
+                                    "QToolButton:disabled { background: #C79A73; border-color: #A98C73; }"
+                                    "QToolButton:hover { border-color: #E7B68F; }")
+                         .arg(largura / 6)
+                   : QStringLiteral("QToolButton { background: #ECE9E1; border: 2px solid #000000; border-radius: %1px; }"
+                                    "QToolButton:disabled { background: #F4F2ED; border-color: #9A9A9A; }"
+                                    "QToolButton:hover { border-color: #0000FF; }")
+                         .arg(largura / 2);
+    };
+    for (int i = 0; i < 13; ++i) {
+        LbTop[i]->setVisible(expandido);
+        BoxTop[i]->setFixedWidth(expandido ? t + 100 : t);
+        BoxTop[i]->setFixedHeight(t);
+        BtnTop[i]->setFixedSize(t - 2, t - 2);
+        BtnTop[i]->setStyleSheet(folha(t - 2));
+        const int m = medieval ? t / 10 : 0;
+        const int lado = medieval ? t - t / 5 : t - 2;
+        GTop[i]->setGeometry(m, m, lado, medieval ? t - 2 - 2 * m : t - 2);
+        GTop[i]->setPixmap(Glifo(PersonagemUi::EntradasGuia()[i].glifo));
+    }
+    for (QToolButton *b : {BtnClose, BtnExp, BtnRedz}) {
+        b->setFixedSize(t - 4, t - 4);
+        b->setIconSize(QSize(t - 8, t - 8));
+        b->setStyleSheet(folha(t - 4));
+    }
+    Glifos();
+    BtnClose->setIcon(QIcon(Glifo(32)));
+    BtnExp->setIcon(QIcon(Glifo(2)));
+    BtnRedz->setIcon(QIcon(Glifo(29)));
+    BtnClose->parentWidget()->setFixedSize(t, t);
+    BtnExp->parentWidget()->setFixedSize(t, t);
+    ListBox1->widget()->adjustSize();
+    const int fim = ListBFim->mapTo(ListBox1->widget(), QPoint(0, 0)).x();
+    const bool rola = fim + 25 > width();
+    const int altura = int(std::lround(Guia::AlturaGuia(t, rola)));
+    LayGuia->setFixedHeight(altura);
+}
+
+void TFrmCamPer::Glifos()
+{
+    // A disabled entry's glyph fades with it.
+    for (int i = 0; i < 13; ++i) {
+        auto *efeito = qobject_cast<QGraphicsOpacityEffect *>(GTop[i]->graphicsEffect());
+        if (!efeito) {
+            efeito = new QGraphicsOpacityEffect(GTop[i]);
+            GTop[i]->setGraphicsEffect(efeito);
+        }
+        efeito->setOpacity(BtnTop[i]->isEnabled() ? 1.0 : 0.35);
+    }
+}
+
+QWidget *TFrmCamPer::Entrada(PaginaPer pagina, bool testaPronto)
+{
+    TSessao &s = Sessao();
+    if (testaPronto && !s.FormReady)
+        return nullptr;
+    m_fabrica->Cria(pagina);
+    QWidget *alvo = m_fabrica->Formulario(pagina);
+    if (!alvo) {
+        Indisponivel(pagina);
+        return nullptr;
+    }
+    m_fabrica->Retornos(EtapasMontagem::RetornoLento);
+    s.FormReady = false;
+    return alvo;
+}
+
+void TFrmCamPer::Mostrar(QWidget *alvo)
+{
+    Aparencia::GetSize(this);
+    hide();
+    Sessao().FormReady = false;
+    Shell::MostrarFormulario(alvo);
+}
+
+void TFrmCamPer::Indisponivel(PaginaPer pagina)
+{
+    if (Ligacoes().Alerta)
+        Ligacoes().Alerta(PersonagemUi::NomePagina(pagina) + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+}
+
+void TFrmCamPer::BtnTPERClick()
+{
+    if (QWidget *alvo = Entrada(PaginaPer::Persona)) {
+        m_fabrica->EditaIdentidade();
+        Mostrar(alvo);
+    }
+}
+
+void TFrmCamPer::BtnTNIVClick()
+{
+    if (QWidget *alvo = Entrada(PaginaPer::Niveis))
+        Mostrar(alvo);
+}
+
+void TFrmCamPer::BtnTITMClick()
+{
+    if (QWidget *alvo = Entrada(PaginaPer::Itens)) {
+        m_fabrica->AbaItens(QStringLiteral("TabITM"));
+        Mostrar(alvo);
+    }
+}
+
+void TFrmCamPer::BtnTESPClick()
+{
+    if (QWidget *alvo = Entrada(PaginaPer::Itens)) {
+        m_fabrica->AbaItens(QStringLiteral("TabESP"));
+        Mostrar(alvo);
+    }
+}
+
+void TFrmCamPer::BtnTATQClick()
+{
+    if (QWidget *alvo = Entrada(PaginaPer::Itens)) {
+        if (Ligacoes().calculo)
+            Ligacoes().calculo->CalculoAtivos();
+        m_fabrica->AbaItens(QStringLiteral("TabATQ"));
+        Mostrar(alvo);
+    }
+}
+
+void TFrmCamPer::BtnTFICClick()
+{
+    if (QWidget *alvo = Entrada(PaginaPer::Ficha)) {
+        Aparencia::GetSize(this);
+        hide();
+        m_fabrica->RenderizaFicha();
+        Sessao().FormReady = false;
+        Shell::MostrarFormulario(alvo);
+    }
+}
+
+void TFrmCamPer::BtnTFRMClick()
+{
+    if (QWidget *alvo = Entrada(PaginaPer::Formas))
+        Mostrar(alvo);
+}
+
+void TFrmCamPer::BtnTPETClick()
+{
+    if (QWidget *alvo = Entrada(PaginaPer::Aliados))
+        Mostrar(alvo);
+}
+
+void TFrmCamPer::PaginaPendente(const char *pagina)
+{
+    TSessao &s = Sessao();
+    s.vPaginaPer = s.vID_PER;
+    s.vPaginaFicha = QLatin1String(pagina);
+    BtnTFICClick();
+}
+
+void TFrmCamPer::BtnTACTClick()
+{
+    if (Sessao().vFichaPendente)
+        return PaginaPendente("ACOES");
+    if (QWidget *alvo = Entrada(PaginaPer::Acoes)) {
+        if (Ligacoes().calculo)
+            Ligacoes().calculo->CalculoAtivos();
+        Sessao().CallingFormName = QStringLiteral("FrmFichas");
+        Sessao().OrgPDJ = QStringLiteral("Ficha");
+        Mostrar(alvo);
+    }
+}
+
+void TFrmCamPer::BtnTMAGClick()
+{
+    if (Sessao().vFichaPendente)
+        return PaginaPendente("MAGIAS");
+    if (QWidget *alvo = Entrada(PaginaPer::Magias)) {
+        if (Ligacoes().calculo)
+            Ligacoes().calculo->CalculoAtivos();
+        Sessao().CallingFormName = QStringLiteral("FrmFichas");
+        Sessao().OrgPDJ = QStringLiteral("Ficha");
+        Mostrar(alvo);
+    }
+}
+
+void TFrmCamPer::BtnVTTClick()
+{
+    TSessao &s = Sessao();
+    if (s.vFichaPendente)
+        return PaginaPendente("VTT");
+    if (!s.FormReady)
+        return;
+    if (QWidget *vtt = m_fabrica->Formulario(PaginaPer::VTT); vtt && vtt->isVisible()) {
+        vtt->raise();
+        vtt->activateWindow();
+        return;
+    }
+    const QString aberto = Ligacoes().VTTAberto ? Ligacoes().VTTAberto() : QString();
+    if (aberto != QLatin1String("True")) {
+        if (Ligacoes().Erro)
+            Ligacoes().Erro(kVTTFechado);
+        return;
+    }
+    QWidget *vtt = m_fabrica->NovoVTT();
+    if (!vtt)
+        return Indisponivel(PaginaPer::VTT);
+    m_fabrica->Retornos(EtapasMontagem::RetornoLento);
+    s.CallingFormName = QStringLiteral("FrmFichas");
+    s.OrgPDJ = QStringLiteral("Ficha");
+    Shell::MostrarFormulario(vtt);
+}
+
+void TFrmCamPer::BtnTCMPClick()
+{
+    if (!Sessao().FormReady)
+        return;
+    m_fabrica->Cria(PaginaPer::Persona);
+    QWidget *alvo = m_fabrica->Formulario(PaginaPer::Persona);
+    if (!alvo)
+        return Indisponivel(PaginaPer::Persona);
+    Aparencia::GetSize(this);
+    m_fabrica->MembrosCampanha();
+    hide();
+    Sessao().FormReady = false;
+    Shell::MostrarFormulario(alvo);
+}
+
+void TFrmCamPer::BtnDescClick()
+{
+    TSessao &s = Sessao();
+    if (!s.FormReady)
+        return;
+    if (!Descricoes::Abridor())
+        return Indisponivel(PaginaPer::Descricao);
+    // The browser takes this form's geometry and clears FormReady itself; this form stays.
+    s.CallingFormName = QStringLiteral("FrmFichas");
+    Descricoes::Navegar(this);
+}
+
+void TFrmCamPer::AbreNiveis()
+{
+    m_fabrica->Cria(PaginaPer::Niveis);
+    QWidget *alvo = m_fabrica->Formulario(PaginaPer::Niveis);
+    if (!alvo)
+        return Indisponivel(PaginaPer::Niveis);
+    Aparencia::GetSize(this);
+    Shell::MostrarFormulario(alvo);
+    hide();
+}
+
+// --- Closing.
+
+bool TFrmCamPer::HubNoAdm() const
+{
+    const QString id = Sessao().vID_PER.trimmed();
+    const QString campo = Ligacoes().CampoAdm ? Ligacoes().CampoAdm().trimmed() : QString();
+    return !id.isEmpty() && id == campo;
+}
+
+void TFrmCamPer::BtnCloseClick()
+{
+    if (m_fechando)
+        return;
+    m_fechando = true;
+    Uteis::Trace(QStringLiteral("TFrmCamPer.BtnCloseClick"));
+    TSessao &s = Sessao();
+    TLigacoesCamPer &l = Ligacoes();
+    TShow->stop();
+    m_etapas->Para();
+    m_fabrica->ReconstroiMagias();
+    s.vPDJ = false;
+    Aparencia::GetSize(this);
+    Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("ID"),
+                     QString());
+    Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("STS"),
+                     QString());
+    s.vPaginaFicha.clear();
+    s.vPaginaPer.clear();
+    if (!s.vParamPer.isEmpty()) {
+        // A copy started on this character: the master's copy drops it from his tracker.
+        if (l.EnviaCallBack)
+            l.EnviaCallBack(QStringLiteral("E"), QStringLiteral("MST"), s.vID_CMP, QStringLiteral("0"),
+                            Canal::TComando({QStringLiteral("RMV")}).AddTag(QStringLiteral("RED"), s.vID_PER).Texto());
+        close();
+        if (l.FecharHub)
+            l.FecharHub();
+        return;
+    }
+    if (s.vMestre) {
+        if (HubNoAdm()) {
+            s.FormReady = false;
+            if (l.MostrarHub)
+                l.MostrarHub();
+            Uteis::LimpaPer();
+            Uteis::LimpaCamp();
+        } else {
+            Uteis::LimpaPer();
+        }
+    } else {
+        s.FormReady = false;
+        if (l.MostrarHub)
+            l.MostrarHub();
+        Uteis::LimpaPer();
+        Uteis::LimpaCamp();
+    }
+    close();
+}
+
+void TFrmCamPer::closeEvent(QCloseEvent *event)
+{
+    TSessao &s = Sessao();
+    s.FormReady = false;
+    s.vPDJ = false;
+    TShow->stop();
+    // Closed halfway through: the pollers must not stay paused.
+    m_etapas->Para();
+    // The close button has already chosen where to return.
+    if (!m_fechando && s.vParamPer.isEmpty() && (!s.vMestre || HubNoAdm()) && Ligacoes().MostrarHub)
+        Ligacoes().MostrarHub();
+    m_fechando = false;
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,473 @@
+// The character window offscreen with fake sheet forms and fake engine routines: the
+// assembly behind the wait panel, the strip's gating and layouts, the entries and the
+// ways out.
+#include "AberturaDescricao.h"
+#include "Campanha.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "FrmCamPer.h"
+#include "Guia.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Temas.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FabricaFalsa : IFabricaFichas {
+    QMap<PaginaPer, QWidget *> formularios;
+    QSet<PaginaPer> disponiveis;
+    QStringList log;
+    QList<int> retornos;
+    ~FabricaFalsa() override { qDeleteAll(formularios); }
+    bool Cria(PaginaPer p) override
+    {
+        if (!disponiveis.contains(p))
+            return false;
+        if (!formularios.contains(p)) {
+            formularios[p] = new QWidget;
+            log << QStringLiteral("cria %1").arg(int(p));
+        }
+        return true;
+    }
+    bool Existe(PaginaPer p) const override { return formularios.contains(p); }
+    void PrimeiraExibicao() override {}
+    bool IniciaItens() override { return false; }
+    void MontaATQ() override {}
+    void PericiasGastas() override {}
+    void Retornos(int ms) override { retornos << ms; }
+    QWidget *Formulario(PaginaPer p) override { return formularios.value(p); }
+    void EditaIdentidade() override { log << "ActEdita"; }
+    void MembrosCampanha() override { log << "ActCMP"; }
+    void AbaItens(const QString &aba) override { log << aba; }
+    void RenderizaFicha() override { log << "TPrint"; }
+    void ReconstroiMagias() override { log << "ReconstroiMagias"; }
+};
+
+struct CalculoFalso : ICalculoAtivos {
+    int vezes = 0;
+    void CalculoAtivos() override { ++vezes; }
+};
+
+struct AbridorFalso : Descricoes::IAbridorDescricao {
+    QStringList chamadas;
+    void Ler(QObject *, const QString &, const QString &, int, bool) override {}
+    void Navegar(QObject *) override { chamadas << Sessao().CallingFormName; }
+    void Escolher(QObject *, const Descricoes::TPedidoEscolha &) override {}
+};
+
+class CamPer : public ::testing::Test {
+protected:
+    QTemporaryDir pasta;
+    FabricaFalsa fabrica;
+    CalculoFalso calculo;
+    QStringList alertas, erros, hub;
+    QList<QStringList> enviados;
+    QString campoAdm, vttAberto;
+    int estagioMontar = 2;
+    QString erroMontar;
+    std::function<void()> antesDeMontar;
+
+    void SetUp() override
+    {
+        Sessao() = TSessao{};
+        TSessao &s = Sessao();
+        s.vPasta = pasta.path() + '/';
+        s.vTimer = 1;
+        s.vTema = Temas::Outline;
+        s.vID_PER = "7";
+        s.vID_CMP = "3";
+        Uteis::CreateStores();
+        completa();
+        TLigacoesCamPer &l = TFrmCamPer::Ligacoes();
+        l.fabrica = &fabrica;
+        l.calculo = &calculo;
+        l.Alerta = [this](const QString &t) { alertas << t; };
+        l.Erro = [this](const QString &t) { erros << t; };
+        l.MostrarHub = [this] { hub << "mostra"; };
+        l.FecharHub = [this] { hub << "fecha"; };
+        l.CampoAdm = [this] { return campoAdm; };
+        l.EnviaCallBack = [this](const QString &a, const QString &b, const QString &c, const QString &d,
+                                 const QString &e) { enviados << QStringList{a, b, c, d, e}; };
+        l.VTTAberto = [this] { return vttAberto; };
+        l.Servicos = [this](IFormMontagem *, IFormulariosMontagem *) {
+            TServicosEtapas e;
+            e.Montar = [this] {
+                if (antesDeMontar)
+                    antesDeMontar();
+                return TResultadoMontagem{erroMontar, estagioMontar};
+            };
+            e.SetaTalentos = e.MontaTalentos = e.MontaIdiomas = e.CalculoBase = [] {};
+            e.GetAtrib = [](const QString &) { return 10; };
+            e.GravaConfig = [](const QString &secao, const QString &chave, const QString &valor) {
+                Uteis::IniFileOp("Config", "G", secao, chave, valor);
+            };
+            return e;
+        };
+    }
+    void TearDown() override
+    {
+        delete FrmCamPer;
+        FrmCamPer = nullptr;
+        TFrmCamPer::Ligacoes() = TFrmCamPer::LigacoesPadrao();
+        Descricoes::DefinirAbridor(nullptr);
+        Uteis::Store(Uteis::Doc::Ficha).limpa();
+        EstadoPersonagem() = TEstadoPersonagem{};
+        PersonagemRegras() = TPersonagemRegras{};
+        Sessao() = TSessao{};
+    }
+
+    // A complete identity with a class level.
+    static void completa()
+    {
+        TEstadoPersonagem &e = EstadoPersonagem();
+        e = TEstadoPersonagem{};
+        e.idRaca = "3";
+        e.PerNome = "Aria";
+        e.niveis = {{"", "DV", "NV", "Classe", "PV"}, {"12", "1", "1", "Guerreiro", "10"}};
+        Uteis::Store(Uteis::Doc::Ficha).limpa();
+        for (const auto &[k, v] : QList<QPair<QString, QString>>{
+                 {"Idade", "20"}, {"Tendencia1", "0"}, {"Peso", "60"}, {"Tendencia2", "1"}, {"Altura", "1,7"}})
+            Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", k, v);
+    }
+
+    static QString config(const char *chave) { return Uteis::IniFileOp("Config", "L", "Per", chave); }
+
+    TFrmCamPer *abre()
+    {
+        PersonagemUi::AbrirPersonagem();
+        EXPECT_TRUE(FrmCamPer->isVisible());
+        return FrmCamPer;
+    }
+    // Until the assembly ends, as the event loop runs it.
+    static void montado(TFrmCamPer *f)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!f->TShow->isActive() && !f->Etapas().EmAndamento() && f->Etapas().Estagio() > 0,
+                                 10000);
+    }
+    TFrmCamPer *pronto()
+    {
+        TFrmCamPer *f = abre();
+        montado(f);
+        return f;
+    }
+};
+
+}
+
+TEST_F(CamPer, OpeningAssemblesBehindTheWaitPanelAndLandsOnTheStrip)
+{
+    bool painelDuranteMontagem = false;
+    antesDeMontar = [&] {
+        painelDuranteMontagem = FrmCamPer->PAguarde->isVisible() && Sessao().vMontando;
+        EXPECT_EQ(config("ID"), "7");
+        EXPECT_EQ(config("STS"), "Montar");
+    };
+    TFrmCamPer *f = pronto();
+    EXPECT_TRUE(painelDuranteMontagem);
+    EXPECT_FALSE(f->PAguarde->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(Sessao().FormReady);
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_EQ(config("STS"), "Open");
+    EXPECT_EQ(Sessao().OrgPDJ, "Ficha");
+    EXPECT_EQ(Sessao().CallingFormName, "FrmFichas");
+    EXPECT_EQ(Sessao().vVisaoFicha, "Detalhe");
+    // Stage 8 and 9 leave the strip reduced.
+    EXPECT_TRUE(f->BtnExp->isVisibleTo(f));
+    EXPECT_FALSE(f->BtnRedz->isVisibleTo(f));
+}
+
+TEST_F(CamPer, HabilitaGatesTheEntries)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void()> muda;
+        bool niveis, outros;
+    };
+    const QList<Caso> casos{
+        {"complete", [] {}, true, true},
+        {"no class level", [] { EstadoPersonagem().niveis.resize(1); }, true, false},
+        {"no race", [] { EstadoPersonagem().idRaca.clear(); }, false, false},
+        {"no name", [] { EstadoPersonagem().PerNome.clear(); }, false, false},
+        {"no age", [] { Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", "Idade", ""); }, false, false},
+        {"alignment -1", [] { Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", "Tendencia1", "-1"); }, false, false},
+    };
+    TFrmCamPer *f = pronto();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        completa();
+        c.muda();
+        f->Habilita();
+        EXPECT_EQ(f->BtnTop[1]->isEnabled(), c.niveis);
+        for (int e : {2, 3, 4, 5, 6, 7, 8, 9})
+            EXPECT_EQ(f->BtnTop[e]->isEnabled(), c.outros) << f->BtnTop[e]->objectName().toStdString();
+        for (int e : {0, 10, 11, 12})
+            EXPECT_TRUE(f->BtnTop[e]->isEnabled()) << f->BtnTop[e]->objectName().toStdString();
+    }
+}
+
+TEST_F(CamPer, CampaignEntriesAreHiddenOutsideACampaign)
+{
+    TFrmCamPer *f = pronto();
+    EXPECT_TRUE(f->BoxTop[10]->isVisibleTo(f));
+    EXPECT_TRUE(f->BoxTop[11]->isVisibleTo(f));
+    for (const char *id : {"", "0"}) {
+        Sessao().vID_CMP = id;
+        f->Habilita();
+        EXPECT_FALSE(f->BoxTop[10]->isVisibleTo(f));
+        EXPECT_FALSE(f->BoxTop[11]->isVisibleTo(f));
+    }
+}
+
+TEST_F(CamPer, AnIncompleteIdentityOpensTheIdentityPage)
+{
+    fabrica.disponiveis = {PaginaPer::Persona};
+    EstadoPersonagem().idRaca.clear();
+    TFrmCamPer *f = pronto();
+    QWidget *persona = fabrica.Formulario(PaginaPer::Persona);
+    ASSERT_TRUE(persona);
+    EXPECT_TRUE(persona->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(fabrica.log.contains("ActEdita"));
+    EXPECT_EQ(fabrica.retornos.mid(0, 1), QList<int>{EtapasMontagem::RetornoLento});
+    EXPECT_EQ(fabrica.retornos.last(), EtapasMontagem::RetornoNormal);
+}
+
+TEST_F(CamPer, StripLayoutsFollowTheFormWidth)
+{
+    TFrmCamPer *f = pronto();
+    struct Caso {
+        int largura;
+        int entrada;
+    };
+    for (const Caso c : {Caso{500, 33}, Caso{1000, 70}, Caso{1366, 70}}) {
+        SCOPED_TRACE(c.largura);
+        f->resize(c.largura, 600);
+        QTRY_COMPARE(f->width(), c.largura);
+        f->BtnRedzClick();
+        EXPECT_EQ(f->BoxTop[0]->width(), c.entrada);
+        EXPECT_FALSE(f->LbTop[0]->isVisibleTo(f));
+        // Reduced: two buttons, thirteen entries and the end marker.
+        const bool rola = 15 * c.entrada + 25 > c.largura;
+        EXPECT_EQ(f->LayGuia->height(), rola ? c.entrada + 5 : c.entrada);
+        f->BtnExpClick();
+        EXPECT_EQ(f->BoxTop[0]->width(), c.entrada + 100);
+        EXPECT_TRUE(f->LbTop[0]->isVisibleTo(f));
+        EXPECT_TRUE(f->BtnRedz->isVisibleTo(f));
+        EXPECT_EQ(f->LayGuia->height(), c.entrada + 5); // expanded always scrolls here
+    }
+    // Outline: round buttons; Medieval: corners of a sixth of the width (68).
+    EXPECT_TRUE(f->BtnTop[0]->styleSheet().contains("border-radius: 34px"));
+    Sessao().vTema = Temas::Medieval;
+    f->BtnRedzClick();
+    EXPECT_TRUE(f->BtnTop[0]->styleSheet().contains("border-radius: 11px"));
+    EXPECT_EQ(f->GTop[0]->width(), 70 - 70 / 5);
+    EXPECT_EQ(f->GTop[0]->x(), 7);
+}
+
+TEST_F(CamPer, EntriesSlowThePollersAndShowTheirPage)
+{
+    struct Caso {
+        int entrada;
+        PaginaPer pagina;
+        QString preparo;
+        int calculos;
+    };
+    const QList<Caso> casos{
+        {0, PaginaPer::Persona, "ActEdita", 0}, {1, PaginaPer::Niveis, "", 0},
+        {2, PaginaPer::Itens, "TabITM", 0},     {3, PaginaPer::Itens, "TabESP", 0},
+        {4, PaginaPer::Itens, "TabATQ", 1},     {5, PaginaPer::Ficha, "TPrint", 0},
+        {6, PaginaPer::Formas, "", 0},          {7, PaginaPer::Aliados, "", 0},
+        {8, PaginaPer::Acoes, "", 1},           {9, PaginaPer::Magias, "", 1},
+        {11, PaginaPer::Persona, "ActCMP", 0},
+    };
+    fabrica.disponiveis = {PaginaPer::Persona, PaginaPer::Niveis, PaginaPer::Itens, PaginaPer::Ficha,
+                           PaginaPer::Formas,  PaginaPer::Aliados, PaginaPer::Acoes, PaginaPer::Magias};
+    TFrmCamPer *f = pronto();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(f->BtnTop[c.entrada]->objectName().toStdString());
+        f->show();
+        montado(f);
+        Sessao().vFichaPendente = false; // the sheet form showed once
+        fabrica.log.clear();
+        fabrica.retornos.clear();
+        calculo.vezes = 0;
+        Sessao().OrgPDJ.clear();
+        f->BtnTop[c.entrada]->click();
+        QWidget *alvo = fabrica.Formulario(c.pagina);
+        EXPECT_TRUE(alvo->isVisible());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(Sessao().FormReady);
+        const QStringList preparos = fabrica.log.filter(QRegularExpression("^(?!cria )"));
+        EXPECT_EQ(preparos, c.preparo.isEmpty() ? QStringList() : QStringList{c.preparo});
+        EXPECT_EQ(calculo.vezes, c.calculos);
+        if (c.entrada != 11)
+            EXPECT_EQ(fabrica.retornos, QList<int>{EtapasMontagem::RetornoLento});
+        if (c.calculos && c.entrada != 4)
+            EXPECT_EQ(Sessao().OrgPDJ, "Ficha");
+        alvo->hide();
+    }
+}
+
+TEST_F(CamPer, EntriesOfMissingFormsSayTheyAreNotAvailable)
+{
+    TFrmCamPer *f = pronto(); // the factory has no form at all
+    alertas.clear();
+    f->BtnTop[1]->click();
+    f->BtnTop[12]->click();
+    EXPECT_EQ(alertas, QStringList({"A página de experiência e níveis ainda não está disponível nesta versão do Tavro.",
+                                    "O livro de descrições ainda não está disponível nesta versão do Tavro."}));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(Sessao().FormReady);
+}
+
+TEST_F(CamPer, TheRulesEntryBrowsesFromTheSheet)
+{
+    AbridorFalso abridor;
+    Descricoes::DefinirAbridor(&abridor);
+    TFrmCamPer *f = pronto();
+    Sessao().CallingFormName = "FrmInter";
+    f->BtnTop[12]->click();
+    EXPECT_EQ(abridor.chamadas, QStringList{"FrmFichas"});
+}
+
+TEST_F(CamPer, TheTabletopEntryRefusesUntilTheMasterOpensIt)
+{
+    TFrmCamPer *f = pronto();
+    vttAberto = "False";
+    f->BtnTop[10]->click();
+    EXPECT_EQ(erros, QStringList{"O VTT não está Liberado pelo Mestre!\nO Mestre deverá convidar quando estiver pronto."});
+    vttAberto = "True";
+    f->BtnTop[10]->click();
+    EXPECT_EQ(alertas, QStringList{"O tabuleiro virtual ainda não está disponível nesta versão do Tavro."});
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(CamPer, AnEntryPressedDuringTheAssemblyIsKeptForTheFinish)
+{
+    fabrica.disponiveis = {PaginaPer::Ficha};
+    // Before stage 1 the sheet is not pending: nothing is recorded.
+    Sessao().vMontagemManual = true;
+    TFrmCamPer *f = abre();
+    QTRY_VERIFY(f->Etapas().Estagio() == 1);
+    f->BtnTop[8]->click();
+    EXPECT_TRUE(Sessao().vPaginaPer.isEmpty());
+    // After stage 1: actions are kept, and the sheet does not open yet.
+    f->BtnContinua->click();
+    QTRY_VERIFY(f->Etapas().Estagio() == 2);
+    f->BtnTop[8]->click();
+    EXPECT_EQ(Sessao().vPaginaPer, "7");
+    EXPECT_EQ(Sessao().vPaginaFicha, "ACOES");
+    EXPECT_FALSE(fabrica.Formulario(PaginaPer::Ficha)->isVisible());
+    EXPECT_TRUE(f->isVisible());
+
+    while (f->Etapas().EmAndamento()) {
+        ASSERT_TRUE(f->LayContinuar->isVisible());
+        f->BtnContinua->click();
+        QTRY_VERIFY(!f->Etapas().TMonta()->isActive());
+    }
+    EXPECT_FALSE(f->LayContinuar->isVisible());
+    EXPECT_TRUE(fabrica.Formulario(PaginaPer::Ficha)->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Sessao().vVisaoFicha, "Detalhe");
+}
+
+TEST_F(CamPer, ASecondShowAssemblesAgainWithTheSameForms)
+{
+    fabrica.disponiveis = {PaginaPer::Acoes, PaginaPer::Magias, PaginaPer::Niveis, PaginaPer::Ficha};
+    TFrmCamPer *f = pronto();
+    const QStringList criados = fabrica.log;
+    EXPECT_EQ(criados.size(), 4);
+    f->hide();
+    f->show();
+    EXPECT_TRUE(f->PAguarde->isVisible());
+    montado(f);
+    EXPECT_FALSE(f->PAguarde->isVisible());
+    EXPECT_EQ(fabrica.log, criados);
+}
+
+TEST_F(CamPer, ClosingReturnsToWhereTheCharacterWasOpenedFrom)
+{
+    struct Caso {
+        const char *nome;
+        QString paramPer;
+        bool mestre;
+        QString adm;
+        QStringList hub;
+        bool limpaCamp;
+    };
+    const QList<Caso> casos{
+        {"copy started on the character", "7", true, "", {"fecha"}, false},
+        {"master through the administrator's field", "", true, "7", {"mostra"}, true},
+        {"master from the campaign", "", true, "", {}, false},
+        {"player", "", false, "", {"mostra"}, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        Sessao().vParamPer = c.paramPer;
+        Sessao().vMestre = c.mestre;
+        Sessao().vPDJ = true;
+        Sessao().vPaginaFicha = "MAGIAS";
+        Sessao().vPaginaPer = "7";
+        campoAdm = c.adm;
+        hub.clear();
+        enviados.clear();
+        TFrmCamPer *f = pronto();
+        EXPECT_EQ(config("ID"), "7");
+        f->BtnClose->click();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(hub, c.hub);
+        EXPECT_EQ(config("ID"), "");
+        EXPECT_EQ(config("STS"), "");
+        EXPECT_TRUE(Sessao().vPaginaFicha.isEmpty());
+        EXPECT_TRUE(Sessao().vPaginaPer.isEmpty());
+        EXPECT_FALSE(Sessao().vPDJ);
+        EXPECT_FALSE(Sessao().FormReady);
+        EXPECT_EQ(Sessao().vID_PER.isEmpty(), c.paramPer.isEmpty());
+        EXPECT_EQ(Sessao().vID_CMP.isEmpty(), c.limpaCamp);
+        if (c.paramPer.isEmpty())
+            EXPECT_TRUE(enviados.isEmpty());
+        else
+            EXPECT_EQ(enviados, (QList<QStringList>{{"E", "MST", "3", "0", "|RMV|<RED>7</RED>"}}));
+        delete FrmCamPer;
+        FrmCamPer = nullptr;
+    }
+}
+
+TEST_F(CamPer, AFailedAssemblyShowsOneErrorAndReturnsToTheHub)
+{
+    erroMontar = "Você não tem acesso a esta ficha.";
+    TFrmCamPer *f = abre();
+    QTRY_VERIFY(!f->isVisible());
+    EXPECT_EQ(erros, QStringList{erroMontar});
+    EXPECT_EQ(hub.mid(0, 1), QStringList{"mostra"});
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_TRUE(Sessao().vID_PER.isEmpty());
+    EXPECT_EQ(config("ID"), "");
+}
+
+TEST(RetornoToque, PressedButtonsDimAndDarken)
+{
+    QToolButton b;
+    PersonagemUi::RetornoToque(&b);
+    b.show();
+    QTest::mousePress(&b, Qt::LeftButton);
+    auto *efeito = qobject_cast<QGraphicsOpacityEffect *>(b.graphicsEffect());
+    ASSERT_TRUE(efeito);
+    EXPECT_DOUBLE_EQ(efeito->opacity(), 0.5);
+    EXPECT_TRUE(b.styleSheet().contains("#D99C40"));
+    QTest::mouseRelease(&b, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(efeito->opacity(), 1.0);
+    EXPECT_TRUE(b.styleSheet().contains("#D99C6F"));
+}
