@@ -95,7 +95,7 @@ INSERT INTO ben_talento VALUES (283,'Mobilidade',(SELECT count(*) FROM talento W
 INSERT INTO ben_talento VALUES (287,'Negociador',(SELECT count(*) FROM talento WHERE ID = 287 AND TALENTO = 'Negociador'),'<BF>|<PRC>25[2],45[2]|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (288,'Dedos Ágeis',(SELECT count(*) FROM talento WHERE ID = 288 AND TALENTO = 'Dedos Ágeis'),'<BF>|<PRC>39[2],1[2]|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (289,'Persuasivo',(SELECT count(*) FROM talento WHERE ID = 289 AND TALENTO = 'Persuasivo'),'<BF>|<PRC>7[2],34[2]|',0,NULL,NULL,NULL,NULL);
-INSERT INTO ben_talento VALUES (290,'Tiro Certeiro à Queima-Roupa',(SELECT count(*) FROM talento WHERE ID = 290 AND TALENTO = 'Tiro Certeiro à Queima-Roupa'),'<BC>|<AC>1|<DN>1|<TPA>AAD|<ALV>0|',0,97,'Livre','0',NULL);
+INSERT INTO ben_talento VALUES (290,'Tiro Certeiro',(SELECT count(*) FROM talento WHERE ID = 290 AND TALENTO = 'Tiro Certeiro'),'<BC>|<AC>1|<DN>1|<TPA>AAD|<ALV>0|',0,97,'Livre','0',NULL);
 INSERT INTO ben_talento VALUES (292,'Acelerar Magia',(SELECT count(*) FROM talento WHERE ID = 292 AND TALENTO = 'Acelerar Magia'),'<BC>|<ENM>4|',0,40,'Nenhuma','0',NULL);
 INSERT INTO ben_talento VALUES (296,'Corrida',(SELECT count(*) FROM talento WHERE ID = 296 AND TALENTO = 'Corrida'),'<BC>|<PRC>44[4]|<ALV>0|',1,103,'Rodada','0',NULL);
 INSERT INTO ben_talento VALUES (298,'Maximizar Magia',(SELECT count(*) FROM talento WHERE ID = 298 AND TALENTO = 'Maximizar Magia'),'<BC>|<ENM>3|',0,40,'Nenhuma','0',NULL);

@@ -82,7 +82,7 @@ feat(259, 'Foco em Arma Maior', '<BF>|<AC>1|<LST>ARMAS|', 0)
 feat(178, 'Especialização em Arma', '<BF>|<DN>2|<LST>ARMAS|', 0)
 feat(260, 'Especialização em Arma Maior', '<BF>|<DN>2|<LST>ARMAS|', 0)
 feat(263, 'Sucesso Decisivo Aprimorado', '<BF>|<MDC>1|<LST>ARMAS|', 0)
-cond(290, 'Tiro Certeiro à Queima-Roupa', '<BC>|<AC>1|<DN>1|<TPA>AAD|<ALV>0|')
+cond(290, 'Tiro Certeiro', '<BC>|<AC>1|<DN>1|<TPA>AAD|<ALV>0|')
 cond(388, 'Tiro Rápido', '<BC>|<AC>-2|<TPA>AAD|<ALV>0|', aut=1, acao=ATAQUE_TOTAL, tempo='Rodada')
 
 # Proficiencies.
