@@ -105,6 +105,8 @@ struct TExecucaoAtivos {
     int refDestreza = 0;
 
     double bba = 0;             // base attack in effect
+
+    int resistenciaMagia = 0;   // spell resistance (step 9)
 };
 
 namespace CalculoAtivos {
@@ -125,5 +127,8 @@ void Calcular(const TServicosAtivos &s);
 
 // True while a run is in progress.
 bool EmCurso();
+
+// Traces the seven hit-point values after `prefixo` ("Limita PV_ATU ao PV_MAX PV_MAX=").
+void TracaPV(const QString &prefixo);
 
 }
