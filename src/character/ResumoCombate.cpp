@@ -92,7 +92,8 @@ void LinhasAlvo(TExecucaoAtivos &run, const QString &id)
         if (linha.value(ColAlvo::ID_PER) != id || Iguais(linha, d))
             continue;
         const QString tipo = linha.value(ColAlvo::TIPO);
-        QString condicao = QStringLiteral("ID_CMP = ") + cmp;
+        // The kind is part of the look-up: an ally's row carries its owner's id as well.
+        QString condicao = QStringLiteral("ID_CMP = ") + cmp + QStringLiteral(" and TIPO = ") + Uteis::QuotedStr(tipo);
         if (tipo == QLatin1String("PDJ"))
             condicao += QStringLiteral(" and ID_PER = ") + id;
         else if (tipo == QLatin1String("PDM"))

@@ -154,8 +154,8 @@ TEST_F(ResumoCombate_, AFreshCharacterStartsAtItsMaximumStoredOnce)
 TEST_F(ResumoCombate_, OnlyTheCharactersChangedRowsOfKindPDJOrPDMAreWritten)
 {
     pvGuardado = QStringLiteral("<Reg_0001><PV>20</PV></Reg_0001>");
-    idsAlvos["ID_CMP = 4 and ID_PER = 7"] = QStringLiteral("<Reg_0001><ID>31</ID></Reg_0001>");
-    idsAlvos["ID_CMP = 4 and NOME = 'Aria d''Ouro, a Sábia'"] = QStringLiteral("<Reg_0001><ID>32</ID></Reg_0001>");
+    idsAlvos["ID_CMP = 4 and TIPO = 'PDJ' and ID_PER = 7"] = QStringLiteral("<Reg_0001><ID>31</ID></Reg_0001>");
+    idsAlvos["ID_CMP = 4 and TIPO = 'PDM' and NOME = 'Aria d''Ouro, a Sábia'"] = QStringLiteral("<Reg_0001><ID>32</ID></Reg_0001>");
     vAlvos() = {
         alvo("Aria", "PDJ", "7", "16 T:+12 S:+15"),        // armour class changed
         alvo("Aria d'Ouro, a Sábia", "PDM", "7", "17 T:+12 S:+15", "x"), // spell resistance unreadable: 0 <> 13
@@ -193,7 +193,7 @@ TEST_F(ResumoCombate_, OnlyTheCharactersChangedRowsOfKindPDJOrPDMAreWritten)
 TEST_F(ResumoCombate_, ARefusedRowWriteGoesToTheErrorBuffer)
 {
     pvGuardado = QStringLiteral("<Reg_0001><PV>20</PV></Reg_0001>");
-    idsAlvos["ID_CMP = 4 and ID_PER = 7"] = QStringLiteral("<Reg_0001><ID>31</ID></Reg_0001>");
+    idsAlvos["ID_CMP = 4 and TIPO = 'PDJ' and ID_PER = 7"] = QStringLiteral("<Reg_0001><ID>31</ID></Reg_0001>");
     vAlvos() = {alvo("Aria", "PDJ", "7", "1")};
     Uteis::SetServerCallFake([](const QString &, const QJsonArray &) -> QJsonValue {
         throw std::runtime_error("Sem permissão para alterar este alvo.");
