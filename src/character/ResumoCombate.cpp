@@ -167,14 +167,21 @@ void Passo10(TExecucaoAtivos &run)
 
     if (run.campanha > 0 && !vAlvos().isEmpty())
         LinhasAlvo(run, id);
-    Uteis::Trace(QStringLiteral("TFrmCamPer.CalculoAtivos"));
 }
 
 void Instala()
 {
     static const bool feito = [] {
         CalculoAtivos::GanchoPasso10() = Passo10;
-        GanchoDefesasAlvo() = [] {
+        TLigacoesAlvos &l = LigacoesAlvos();
+        l.ler = [](const QString &condicao) {
+            return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("alvos"), QStringLiteral("*"), condicao,
+                                     QString());
+        };
+        l.grava = [](const QString &idCampanha, const QJsonArray &linhas) {
+            Uteis::ServerCall(QStringLiteral("GravarAlvos"), {idCampanha, linhas});
+        };
+        l.defesas = [] {
             const TDefesas &d = UltimasDefesas();
             return TDefesasAlvo{d.ca, d.rm};
         };

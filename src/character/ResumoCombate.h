@@ -35,8 +35,9 @@ TDefesas Defesas(const TExecucaoAtivos &run);
 // Step 10 of one run.
 void Passo10(TExecucaoAtivos &run);
 
-// Installs Passo10 as CalculoAtivos' last step and lets the target list read the open
-// character's defences outside a campaign; later calls change nothing.
+// Installs Passo10 as CalculoAtivos' last step, and the target list's links: the server's
+// rows and GravarAlvos, and the open character's defences for the list outside a
+// campaign. Later calls change nothing.
 void Instala();
 
 }

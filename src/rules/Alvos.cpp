@@ -2,10 +2,7 @@
 
 #include "Beneficio.h"
 #include "Campanha.h"
-#include "Conexao.h"
 #include "EstadoPersonagem.h"
-#include "ServerCall.h"
-#include "Consulta.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -91,10 +88,10 @@ bool &vGrupoAlvos()
     return Alvos().grupo;
 }
 
-std::function<TDefesasAlvo()> &GanchoDefesasAlvo()
+TLigacoesAlvos &LigacoesAlvos()
 {
-    static std::function<TDefesasAlvo()> f;
-    return f;
+    static TLigacoesAlvos l;
+    return l;
 }
 
 namespace Uteis {
@@ -178,9 +175,9 @@ void ListaAlvos(bool aviso)
     vAlvos() = linhas;
     vGrupoAlvos() = grupo;
 
-    if (IdValido(Sessao().vID_CMP)) {
+    if (IdValido(Sessao().vID_CMP) && LigacoesAlvos().grava) {
         try {
-            ServerCall(QStringLiteral("GravarAlvos"), {Sessao().vID_CMP.trimmed(), servidor});
+            LigacoesAlvos().grava(Sessao().vID_CMP.trimmed(), servidor);
         } catch (const std::exception &e) {
             AppendError(chamador + QStringLiteral(" - ListaAlvos: ") + QString::fromUtf8(e.what()));
         }
@@ -213,8 +210,8 @@ void ReadTargets()
     QVector<QStringList> linhas;
     const auto cmp = IdValido(Sessao().vID_CMP);
     if (cmp) {
-        const QString registros = SelectRows(QStringLiteral("campanha"), QStringLiteral("alvos"), QStringLiteral("*"),
-                                             QStringLiteral("ID_CMP = 0%1 order by ID").arg(*cmp), QString());
+        const QString registros =
+            LigacoesAlvos().ler ? LigacoesAlvos().ler(QStringLiteral("ID_CMP = 0%1 order by ID").arg(*cmp)) : QString();
         RecordReader r(registros);
         while (r.next()) {
             QStringList l;
@@ -226,7 +223,7 @@ void ReadTargets()
         }
     } else {
         const TEstadoPersonagem &e = EstadoPersonagem();
-        const TDefesasAlvo d = GanchoDefesasAlvo() ? GanchoDefesasAlvo()() : TDefesasAlvo{};
+        const TDefesasAlvo d = LigacoesAlvos().defesas ? LigacoesAlvos().defesas() : TDefesasAlvo{};
         QStringList l = LinhaVazia();
         l[ColAlvo::NOME] = e.PerNome;
         l[ColAlvo::TIPO] = QStringLiteral("PDJ");

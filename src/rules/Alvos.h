@@ -11,6 +11,7 @@
 
 #include "Beneficios.h"
 
+#include <QJsonArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -85,10 +86,22 @@ QString TargetField(const QString &nome, const QString &campo);
 }
 
 // The open character's defences that only its recalculation knows: the armour-class field
-// of its combat summary and its spell resistance. ReadTargets outside a campaign reads
-// them through this hook, which the character engine sets; unset, they are empty and 0.
+// of its combat summary and its spell resistance.
 struct TDefesasAlvo {
     QString ca;
     int rm = 0;
 };
-std::function<TDefesasAlvo()> &GanchoDefesasAlvo();
+
+// What the target list reaches outside the rules engine; the character engine plugs the
+// server in (ResumoCombate::Instala). Unset, nothing is read or written.
+struct TLigacoesAlvos {
+    // Record text of campanha.alvos rows under a condition.
+    std::function<QString(const QString &condicao)> ler;
+    // Replaces campaign `idCampanha`'s whole list with `linhas` (fourteen values a row,
+    // ID_PER, TIPO, NOME, POS, ID_MON, ALI, TEND, CA, RM, VON, REF, FRT, RD, GRP); throws
+    // std::exception with the server's message when it was not replaced.
+    std::function<void(const QString &idCampanha, const QJsonArray &linhas)> grava;
+    // The open character's defences, for the list outside a campaign.
+    std::function<TDefesasAlvo()> defesas;
+};
+TLigacoesAlvos &LigacoesAlvos();

@@ -5,7 +5,6 @@
 #include "Beneficio.h"
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
-#include "ServerCall.h"
 #include "Sessao.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +31,15 @@ protected:
         Sessao() = TSessao{};
         vAlvos().clear();
         vGrupoAlvos() = false;
-        SetServerCallFake([this](const QString &m, const QJsonArray &) {
-            chamadas << m;
-            return QJsonValue(0);
-        });
+        LigacoesAlvos().ler = [this](const QString &c) {
+            chamadas << "ler " + c;
+            return QString();
+        };
+        LigacoesAlvos().grava = [this](const QString &c, const QJsonArray &) { chamadas << "grava " + c; };
     }
     void TearDown() override
     {
-        SetServerCallFake({});
-        GanchoDefesasAlvo() = {};
+        LigacoesAlvos() = TLigacoesAlvos{};
         EstadoBeneficios().grade = nullptr;
         Sessao() = TSessao{};
     }
@@ -92,7 +91,7 @@ TEST_F(Alvos_, OutsideACampaignTheArrayIsTheOpenCharacter)
     e.baseRef = 1.9;
     e.baseFort = 4;
     e.reducaoDano = QStringLiteral("5/mágica, 10/prata");
-    GanchoDefesasAlvo() = [] { return TDefesasAlvo{QStringLiteral("17 T:+12 S:+15"), 13}; };
+    LigacoesAlvos().defesas = [] { return TDefesasAlvo{QStringLiteral("17 T:+12 S:+15"), 13}; };
 
     ReadTargets();
     ASSERT_EQ(vAlvos().size(), 1);

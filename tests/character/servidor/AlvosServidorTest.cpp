@@ -11,6 +11,7 @@
 #include "Beneficio.h"
 #include "Beneficios.h"
 #include "FrmModulo.h"
+#include "ResumoCombate.h"
 #include "Sessao.h"
 #include "Trace.h"
 
@@ -81,6 +82,7 @@ protected:
         world->server.sql("DELETE FROM campanha.alvos");
         clienteservidor::Liga(pasta.path(), world->server.port());
         Uteis::RecriaModulo();
+        ResumoCombate::Instala();
         como(world->mestre, world->tMestre);
         EstadoBeneficios().grade = &grade;
         LigacoesBeneficio().alerta = [this](const QString &t) { alertas << t; };
@@ -291,6 +293,7 @@ TEST(AlvosServidorFalha, AFailedRebuildKeepsTheOldList)
     w.server.sql("INSERT INTO campanha.alvos (ID_CMP, NOME, TIPO) VALUES (" + w.s(w.cmp) + ", 'Antigo', 'CRI')");
     clienteservidor::Liga(pasta.path(), w.server.port());
     Uteis::RecriaModulo();
+    ResumoCombate::Instala();
     Sessao().vToken = QString::fromStdString(w.tMestre);
     Sessao().vID_CMP = QString::number(w.cmp);
     GradeFalsa grade;

@@ -63,6 +63,7 @@ protected:
 
         clienteservidor::Liga(pasta.path(), srv.port());
         Uteis::RecriaModulo();
+        ResumoCombate::Instala();
         Sessao().vToken = QString::fromStdString(world->tJog1);
         Sessao().vID_USU = QString::number(world->jog1);
         Sessao().vID_PER = QString::number(world->per1);
