@@ -105,8 +105,6 @@ struct TExecucaoAtivos {
     int refDestreza = 0;
 
     double bba = 0;             // base attack in effect
-
-    int resistenciaMagia = 0;   // spell resistance (step 9)
 };
 
 namespace CalculoAtivos {

@@ -125,19 +125,11 @@ void LinhasAlvo(TExecucaoAtivos &run, const QString &id)
 
 }
 
-QString Limpa(const QString &resumo)
-{
-    QString t = resumo;
-    t.replace(QStringLiteral("  "), QStringLiteral(" "));
-    t.replace(QStringLiteral(" :"), QStringLiteral(":"));
-    return t;
-}
-
 TDefesas Defesas(const TExecucaoAtivos &run)
 {
     TDefesas d;
     d.ca = run.campoCA;
-    d.rm = run.resistenciaMagia;
+    d.rm = Uteis::TextToInt(run.ficha.Texto(QStringLiteral("Imprimir"), QStringLiteral("RM")));
     d.von = run.von;
     d.ref = run.refDestreza;
     d.frt = run.fort;

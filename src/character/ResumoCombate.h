@@ -16,12 +16,9 @@
 
 namespace ResumoCombate {
 
-// The summary's cleaning, for the attack field once its fragments are in: one left-to-right
-// pass turning each pair of blanks into one, then one turning each " :" into ":".
-QString Limpa(const QString &resumo);
-
 // The defences a target row holds for the character: the summary's armour-class text, spell
-// resistance, complete saves (Reflex always with Dexterity) and damage reduction.
+// resistance (as step 9 printed it), complete saves (Reflex always with Dexterity) and
+// damage reduction.
 struct TDefesas {
     QString ca;
     int rm = 0;

@@ -1,6 +1,6 @@
-// The recalculation's last step with the server as a fake: the summary's cleaning, the
-// hit-point limit (a fresh character starts at its maximum, stored once), the hit-point
-// box, the sheet save and the flag, and which of the character's target rows are written.
+// The recalculation's last step with the server as a fake: the hit-point limit (a fresh
+// character starts at its maximum, stored once), the hit-point box, the sheet save and the
+// flag, and which of the character's target rows are written.
 #include "ResumoCombate.h"
 
 #include "Alvos.h"
@@ -83,13 +83,13 @@ protected:
     {
         EstadoPersonagem().fichaAlterada = completa;
         EstadoPersonagem().reducaoDano = QStringLiteral("5/mágica, 10/prata");
+        ficha.SetTexto(QStringLiteral("Imprimir"), QStringLiteral("RM"), QStringLiteral("13"));
         TExecucaoAtivos run(servicos, ficha);
         run.idPersonagem = 7;
         run.campanha = campanha;
         run.idCampanha = QString::number(campanha);
         run.dono = QStringLiteral("PDJ_7");
         run.campoCA = QStringLiteral("17 T:+12 S:+15");
-        run.resistenciaMagia = 13;
         run.fort = 5;
         run.ref = 6; // the sheet's, with Intelligence
         run.refDestreza = 3;
@@ -104,21 +104,6 @@ protected:
     }
 };
 
-}
-
-TEST(LimpaResumo, OnePassEachOverBlanksThenBlankColons)
-{
-    const struct {
-        const char *antes, *depois;
-    } casos[] = {
-        {"<ATQ>Espada  +5 :1d8</ATQ>", "<ATQ>Espada +5:1d8</ATQ>"},
-        {"a    b", "a  b"},       // one pass: four blanks become two
-        {"a   :b", "a :b"},       // three blanks become two, then " :" once
-        {"a  :b", "a:b"},
-        {"sem nada", "sem nada"},
-    };
-    for (const auto &c : casos)
-        EXPECT_EQ(s(ResumoCombate::Limpa(QString::fromUtf8(c.antes))), c.depois) << c.antes;
 }
 
 TEST_F(ResumoCombate_, AFreshCharacterStartsAtItsMaximumStoredOnce)

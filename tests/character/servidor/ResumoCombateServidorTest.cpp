@@ -111,6 +111,7 @@ protected:
         EstadoPersonagem().fichaAlterada = completa;
         TFicha ficha;
         ficha.SetTexto(QStringLiteral("Imprimir"), QStringLiteral("CA"), ca.left(2));
+        ficha.SetTexto(QStringLiteral("Imprimir"), QStringLiteral("RM"), QStringLiteral("11"));
         TExecucaoAtivos run(servicos, ficha);
         run.idPersonagem = world->per1;
         run.idCampanha = Sessao().vID_CMP;
@@ -118,7 +119,6 @@ protected:
         run.dono = QStringLiteral("PDJ_") + Sessao().vID_PER;
         run.resumo = QStringLiteral("<MM>3,</MM><NMU>Jogador</NMU><CA>") + ca + QStringLiteral("</CA>");
         run.campoCA = ca;
-        run.resistenciaMagia = 11;
         run.fort = 6;
         run.refDestreza = 4;
         run.von = 3;
