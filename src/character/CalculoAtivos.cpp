@@ -472,4 +472,9 @@ void Calcular(const TServicosAtivos &s)
     Uteis::Trace(QStringLiteral("TFrmCamPer.CalculoAtivos"));
 }
 
+void TracaPV(const QString &prefixo)
+{
+    TracePV(prefixo);
+}
+
 }

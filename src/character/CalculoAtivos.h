@@ -126,4 +126,7 @@ void Calcular(const TServicosAtivos &s);
 // True while a run is in progress.
 bool EmCurso();
 
+// Traces the seven hit-point values after `prefixo` ("Limita PV_ATU ao PV_MAX PV_MAX=").
+void TracaPV(const QString &prefixo);
+
 }
