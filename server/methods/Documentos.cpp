@@ -31,7 +31,8 @@ const Documento kDocumentos[] = {
 enum class Direito {
     Nenhum,
     Tudo,          // every key, and the whole text
-    ChavesProprias // CONFIGS: only his own characters' keys of the experience sections
+    ChavesProprias // CONFIGS: only his own characters' keys of the experience sections;
+                   // INICIATIVAS: only his own characters' combat summary and token
 };
 
 std::string upper(std::string s)
@@ -51,7 +52,7 @@ bool masterOf(Connection &conn, int64_t user, const Value &campanha)
 struct Alvo {
     std::string texto;
     Direito direito = Direito::Nenhum;
-    std::vector<std::string> proprias; // CONFIGS: the ids of the caller's characters in the campaign
+    std::vector<std::string> proprias; // CONFIGS, INICIATIVAS: the ids of the caller's characters in the campaign
 };
 
 Alvo avalia(Connection &conn, const Documento &d, int64_t id, const Caller &quem)
@@ -102,7 +103,7 @@ Alvo avalia(Connection &conn, const Documento &d, int64_t id, const Caller &quem
     a.texto = valueText(*texto);
     if (!isNull(*mestre) && valueInt(*mestre) == quem.userId) {
         a.direito = Direito::Tudo;
-    } else if (doc == "CONFIGS") {
+    } else if (doc == "CONFIGS" || doc == "INICIATIVAS") {
         conn.query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'", {k, u},
                    [&](const Row &r) {
                        a.proprias.push_back(std::to_string(valueInt(r[0])));
@@ -138,15 +139,24 @@ IniOperacao operacao(const std::vector<std::string> &l, size_t i)
     return o;
 }
 
-bool chavePropria(const IniOperacao &o, const std::vector<std::string> &proprias)
+bool chavePropria(const std::string &doc, const IniOperacao &o, const std::vector<std::string> &proprias)
 {
     if (o.op != "G" && o.op != "D")
         return false;
     const QString s = IniDocument::fold(o.secao);
+    const QString k = IniDocument::fold(o.chave);
+    auto propria = [&](const QString &prefixo) {
+        return std::any_of(proprias.begin(), proprias.end(), [&](const std::string &id) {
+            return k == IniDocument::fold(prefixo + QString::fromStdString(id));
+        });
+    };
+    // A player's copy writes its character's combat summary and token after each
+    // recalculation; the rest of the combat document is the master's.
+    if (doc == "INICIATIVAS")
+        return (s == "pdj" && propria(QStringLiteral("PDJ_"))) || (s == "token" && propria(QString()));
     if (s != "xps" && s != "xptotal" && s != "ajustenivel")
         return false;
-    const std::string k = o.chave.toStdString();
-    return std::find(proprias.begin(), proprias.end(), k) != proprias.end();
+    return propria(QString());
 }
 
 Reply alterar(Chamada &c)
@@ -178,7 +188,7 @@ Reply alterar(Chamada &c)
             throw MethodError(403, "Sem permissão para alterar este documento.");
         if (a.direito == Direito::ChavesProprias)
             for (const IniOperacao &o : ops)
-                if (!chavePropria(o, a.proprias))
+                if (!chavePropria(d->nome, o, a.proprias))
                     throw MethodError(403, "Sem permissão para alterar " + o.secao.toStdString() +
                                                (o.chave.isEmpty() ? "" : " " + o.chave.toStdString()) + ".");
         IniDocument doc;

@@ -73,15 +73,6 @@ int64_t campanhaDe(Connection &conn, int64_t idPer)
     return v ? valueInt(*v) : 0;
 }
 
-// Tests name methods in test_fail_method (a comma list): each throws after its writes,
-// before the commit, so that the rollback is seen.
-void falhaDeTeste(Chamada &c)
-{
-    const std::string &lista = c.srv.settings.testFailMethod;
-    if (!lista.empty() && ("," + lista + ",").find("," + c.req.method + ",") != std::string::npos)
-        throw StorageError("falha de teste depois das gravações");
-}
-
 // The compensation row of a bought item the master holds: it costs the character what
 // the item cost him, so taking it changes no money.
 void compensa(Connection &conn, const Linha &l, int64_t per, int64_t cmp)

@@ -1,5 +1,7 @@
 #include "Registro.h"
 
+#include "Settings.h"
+
 #include <RecordText.h>
 #include <SqlGate.h>
 
@@ -72,6 +74,13 @@ int64_t Args::id(size_t i) const
     return parseId(texto(i)).value_or(0);
 }
 
+void falhaDeTeste(Chamada &c)
+{
+    const std::string &lista = c.srv.settings.testFailMethod;
+    if (!lista.empty() && ("," + lista + ",").find("," + c.req.method + ",") != std::string::npos)
+        throw StorageError("falha de teste depois das gravações");
+}
+
 const Caller &Chamada::quem() const
 {
     if (!caller)
@@ -122,6 +131,7 @@ const Registro &Registro::instancia()
         registrarConvites(x);
         registrarDocumentos(x);
         registrarUsuarios(x);
+        registrarAlvos(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})
             x.add(Metodo{n, Acesso::Indisponivel, {}, {}, false, {}});

@@ -116,6 +116,10 @@ private:
     std::map<std::string, size_t> m_indice;
 };
 
+// Tests name methods in test_fail_method (a comma list): each throws after its writes,
+// before the commit, so that the rollback is seen.
+void falhaDeTeste(Chamada &c);
+
 // The domains, each adding its methods.
 void registrarConsultas(Registro &r);
 void registrarCanal(Registro &r);
@@ -129,5 +133,6 @@ void registrarItens(Registro &r);
 void registrarConvites(Registro &r);
 void registrarDocumentos(Registro &r);
 void registrarUsuarios(Registro &r);
+void registrarAlvos(Registro &r);
 
 }

@@ -573,7 +573,13 @@ const std::map<std::string, Entry> &Entries()
         {"campanha.ativos", nullptr}, {"campanha.tokens", nullptr},
         {"campanha.magias", nullptr}, {"campanha.titulo", nullptr},
         // A campaign's rows with no owner: out of any campaign nobody's.
-        {"campanha.alvos", nullptr}, {"campanha.quiz", nullptr},
+        {"campanha.quiz", nullptr},
+        // The combat target list: read by the campaign's master and players; written only
+        // whole by its master (GravarAlvos) or one row's defences at a time (AtualizarAlvo).
+        {"campanha.alvos", [](TablePolicy &p) {
+             p.keys = {"ID_CMP", "ID_PER"};
+             p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Members(v); };
+         }},
         // Poll answers: the master asks each player; out of a campaign the voter's.
         {"campanha.respquiz", nullptr},
         {"campanha.local", [](TablePolicy &p) {

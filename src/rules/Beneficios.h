@@ -37,6 +37,8 @@ public:
     // actions forms act on; -1 for none.
     virtual int CurrentRow() const { return -1; }
     virtual int TargetRow() const { return -1; }
+    // The tracker's "Listar por Nomes": enemies are listed to the players by their names.
+    virtual bool ListarPorNomes() const { return false; }
 };
 
 // Grid columns read here: kind, key, and hit points from conditional Constitution;

@@ -22,6 +22,7 @@
 #include "Personagem.h"
 #include "Respostas.h"
 #include "RespostasPersonagem.h"
+#include "ResumoCombate.h"
 #include "SepararBeneficios.h"
 #include "ServerCall.h"
 #include "Sessao.h"
@@ -59,6 +60,8 @@ void LigarServicos()
 {
     // Clearing the open character clears its whole state.
     Personagem::RegistraEstado();
+    // The recalculation ends with the combat summary and the target rows.
+    ResumoCombate::Instala();
     TLigacoes &l = Ligacoes();
     l.LerConfig = [](const QString &secao, const QString &chave, const QString &padrao) {
         const QString v = Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), secao, chave, padrao);

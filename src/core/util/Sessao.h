@@ -83,6 +83,11 @@ struct TSessao {
 
     // The item being handed from one form to another.
     TItemEntregue vItem;
+
+    // Combat: the owner key of whoever acts now ("PDJ_" + id, or an ally's or shape's key)
+    // and the current round, as the last turn command or the combat document announced it.
+    QString vTPINI;
+    int vRodada = 0;
 };
 
 // The one session of this process.

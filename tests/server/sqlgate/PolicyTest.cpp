@@ -42,7 +42,7 @@ TEST_F(SqlGatePolicy, CampaignRowsAreWrittenOnlyByItsMembers)
         {3, "insert into campanha.ativos (ID_PER, ID_CMP, ACAO) values (23, 0, 'x')", "denied"},
         {2, "update campanha.itens set ID_CMP = 0, ID_PER = 22 where ID = 30", "changed 0"},
         // Out of any campaign, a row with neither character nor user belongs to nobody.
-        {3, "insert into campanha.alvos (ID_CMP, DADOS) values (0, 'x')", "denied"},
+        {3, "insert into campanha.quiz (ID_CMP, PERGUNTA) values (0, 'x')", "denied"},
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM campanha.itens WHERE ID_CMP = 10"), "1");
     EXPECT_TRUE(violations.empty()) << violations.front();
