@@ -3,6 +3,7 @@
 #include "Formularios.h"
 #include "FrmCampanha.h"
 #include "FrmDescricao.h"
+#include "FrmINI.h"
 #include "FrmLogin.h"
 #include "FrmModulo.h"
 #include "Sessao.h"
@@ -20,6 +21,10 @@ int main(int argc, char **argv)
     Shell::LigarServicos();
     CampanhaUi::LigarAbridores();
     DescricaoUi::LigarAbridores();
+    CombateUi::LigarAbridores([] {
+        if (FrmCampanha)
+            FrmCampanha->show();
+    });
     VizinhosCampanha().MontaLeitura = [](const QString &topico, const QString &titulo, int tipo) {
         Descricoes::Ler(FrmCampanha, topico, titulo, tipo);
     };
@@ -32,6 +37,7 @@ int main(int argc, char **argv)
 
     FrmLogin->show();
     const int fim = app.exec();
+    CombateUi::Destruir();
     Shell::DestruirFormulariosResidentes();
     return fim;
 }
