@@ -377,12 +377,14 @@ QToolButton *TFrmINI::botao(QWidget *lista, const char *nome, int numero, const 
                             int icone)
 {
     auto *caixa = new QFrame(lista);
-    caixa->setObjectName(QStringLiteral("BoxTop") + QString::number(numero));
+    caixa->setObjectName(titulo.isEmpty() ? QStringLiteral("BoxClose") : QStringLiteral("BoxTop") + QString::number(numero));
+    if (titulo.isEmpty())
+        caixa->setFixedWidth(22);
     caixa->setFrameShape(QFrame::StyledPanel);
     caixa->setToolTip(dica);
     auto *l = new QHBoxLayout(caixa);
-    l->setContentsMargins(2, 0, 4, 0);
-    l->setSpacing(2);
+    l->setContentsMargins(1, 0, 2, 0);
+    l->setSpacing(1);
     auto *b = new QToolButton(caixa);
     b->setObjectName(QString::fromUtf8(nome));
     b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)));
@@ -393,6 +395,10 @@ QToolButton *TFrmINI::botao(QWidget *lista, const char *nome, int numero, const 
     if (!titulo.isEmpty()) {
         auto *rot = new QLabel(titulo, caixa);
         rot->setObjectName(QStringLiteral("LbTop") + QString::number(numero));
+        rot->setWordWrap(true);
+        QFont f = rot->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        rot->setFont(f);
         rot->setToolTip(dica);
         rot->installEventFilter(this);
         rot->setProperty("botao", QVariant::fromValue<QObject *>(b));
@@ -466,13 +472,13 @@ void TFrmINI::posiciona()
             }
             w->move(x, y);
             w->resize(l, kAlturaBotao);
-            x += l + 2;
+            x += l;
         }
     }
     int fim = 0;
     for (QObject *o : ListBox1->children())
         if (auto *w = qobject_cast<QWidget *>(o); w && w != ListBFim && !w->isHidden())
-            fim += w->width() + 2;
+            fim += w->width();
     ListBFim->move(fim, 0);
 }
 
