@@ -50,6 +50,8 @@ namespace {
 const QString kDono = QStringLiteral("FrmINI");
 const QString kTitulo = QStringLiteral("Iniciativas/Combate - Sessão/Campanha - ");
 constexpr int kAlturaBotao = 24;
+// A button on an unbroken row has room for a two-line caption.
+constexpr int kAlturaBotaoLinha = 30;
 
 void trace(const char *passo)
 {
@@ -180,8 +182,9 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent)
     {
         auto *caixa = new QFrame(ListBox2);
         caixa->setObjectName(QStringLiteral("BoxTop17"));
-        auto *l = new QHBoxLayout(caixa);
-        l->setContentsMargins(4, 0, 4, 0);
+        auto *l = new QVBoxLayout(caixa);
+        l->setContentsMargins(4, 0, 2, 0);
+        l->setSpacing(0);
         RbLstNm = new QRadioButton(QStringLiteral("Listar por Nomes"), caixa);
         RbLstNm->setObjectName(QStringLiteral("RbLstNm"));
         RbLstNm->setToolTip(QStringLiteral("Listar inimigos para os jogadores com nomes completos"));
@@ -189,8 +192,12 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent)
         RbLstPDM->setObjectName(QStringLiteral("RbLstPDM"));
         RbLstPDM->setToolTip(QStringLiteral("Manter os inimigos desconhecidos ao jogadores apenas PDMXX"));
         RbLstPDM->setChecked(true);
-        l->addWidget(RbLstNm);
-        l->addWidget(RbLstPDM);
+        for (QRadioButton *rb : {RbLstNm, RbLstPDM}) {
+            QFont fr = rb->font();
+            fr.setPointSizeF(fr.pointSizeF() * 0.8);
+            rb->setFont(fr);
+            l->addWidget(rb);
+        }
         Caixas << caixa;
         connect(RbLstNm, &QRadioButton::toggled, this, [this](bool v) { grade.SetListarPorNomes(v); });
     }
@@ -288,6 +295,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent)
     Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                           | QAbstractItemView::AnyKeyPressed);
     Grid->setWordWrap(false);
+    Grid->setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 2px; }"));
     Grid->installEventFilter(this);
     aplicaColunas();
     geral->addWidget(Grid);
@@ -308,6 +316,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent)
     ChkNewInst->setObjectName(QStringLiteral("ChkNewInst"));
     geral->addStretch(1);
     ScrollBox2->setWidget(LayGeral);
+    ScrollBox2->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     raiz->addWidget(ScrollBox2, 1);
 
     TShow = Shell::Temporizador(this, "TShow", 100);
@@ -379,7 +388,7 @@ QToolButton *TFrmINI::botao(QWidget *lista, const char *nome, int numero, const 
     auto *caixa = new QFrame(lista);
     caixa->setObjectName(titulo.isEmpty() ? QStringLiteral("BoxClose") : QStringLiteral("BoxTop") + QString::number(numero));
     if (titulo.isEmpty())
-        caixa->setFixedWidth(22);
+        caixa->setFixedWidth(26);
     caixa->setFrameShape(QFrame::StyledPanel);
     caixa->setToolTip(dica);
     auto *l = new QHBoxLayout(caixa);
@@ -391,14 +400,15 @@ QToolButton *TFrmINI::botao(QWidget *lista, const char *nome, int numero, const 
     b->setToolTip(dica);
     b->setAutoRaise(true);
     b->setProperty("titulo", titulo);
+    b->setIconSize(QSize(16, 16));
+    if (titulo.isEmpty())
+        b->setFixedSize(20, 20);
     l->addWidget(b);
     if (!titulo.isEmpty()) {
         auto *rot = new QLabel(titulo, caixa);
         rot->setObjectName(QStringLiteral("LbTop") + QString::number(numero));
         rot->setWordWrap(true);
-        QFont f = rot->font();
-        f.setPointSizeF(f.pointSizeF() * 0.85);
-        rot->setFont(f);
+        rot->setProperty("legenda", true);
         rot->setToolTip(dica);
         rot->installEventFilter(this);
         rot->setProperty("botao", QVariant::fromValue<QObject *>(b));
@@ -458,9 +468,10 @@ void TFrmINI::erro(const QString &texto)
 // row is too narrow; the end marker sits where one unbroken first row would end.
 void TFrmINI::posiciona()
 {
+    const int altura = LayGuia->height() >= 50 ? kAlturaBotao : kAlturaBotaoLinha;
     for (QWidget *lista : {ListBox1, ListBox2, ListBox3}) {
         const int largura = std::max(lista->width(), 200);
-        int x = 0, y = 2;
+        int x = 0, y = 1;
         for (QObject *o : lista->children()) {
             auto *w = qobject_cast<QWidget *>(o);
             if (!w || w == ListBFim || w->isHidden())
@@ -468,10 +479,10 @@ void TFrmINI::posiciona()
             const int l = w->width();
             if (x > 0 && x + l > largura) {
                 x = 0;
-                y += kAlturaBotao + 1;
+                y += altura + 1;
             }
             w->move(x, y);
-            w->resize(l, kAlturaBotao);
+            w->resize(l, altura);
             x += l;
         }
     }
@@ -523,6 +534,8 @@ void TFrmINI::FormShow()
 {
     trace("FormShow");
     Aparencia::Tema(this);
+    // Two-line captions fit the toolbar's button height.
+    setStyleSheet(styleSheet() + QStringLiteral("\nQLabel[legenda=\"true\"] { font-size: 8pt; padding: 0px; }"));
     Layout1->setEnabled(false);
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
     LabTopo->setText(kTitulo + Campanha().vNomeCampanha);
@@ -593,6 +606,8 @@ void TFrmINI::TResizeTimer()
     TResize->stop();
     const QSize vista = ScrollBox2->viewport()->size();
     LayGeral->resize(std::max(vista.width(), 700), std::max(vista.height(), 300));
+    if (!LayGridPDM->isVisibleTo(this))
+        Grid->setFixedHeight(std::max(LayGeral->height() - 92, 120));
     Grid->setColumnWidth(ColunaGrade::Nome, LarguraNome(Grid->width()));
     GridPDM->setColumnWidth(1, std::max(width() - 90, 50));
     GridPDM->setColumnWidth(4, 50);

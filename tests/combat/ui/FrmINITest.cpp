@@ -9,6 +9,7 @@
 #include "Campanha.h"
 #include "ColunasGrade.h"
 #include "Combate.h"
+#include "Trace.h"
 #include "FrmINI.h"
 #include "LinhaINI.h"
 #include "Mensagem.h"
@@ -248,6 +249,12 @@ TEST_F(FrmINITest, RosterLists)
 
     f->BtnAliadosClick();
     EXPECT_EQ(Lista(f), QStringList({"Fang (Lobo)"})) << "a key without a value is skipped";
+    f->GridPDM->setCurrentCell(0, 1);
+    f->BtnDelAliClick();
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Confirma Escluir o Aliado da Lista de Iniciativas"));
+    dialogo->Btn01Click(); // "Sim"
+    EXPECT_EQ(Lista(f), QStringList()) << "the list is read again from the stored document";
+    EXPECT_EQ(Guardado().find("PDJ_1_Lobo="), std::string::npos);
 
     f->RbTRP->setChecked(true); // the radio runs the list itself
     EXPECT_EQ(Lista(f), QStringList({"Guarda"})) << "a troop without Monstro is skipped";
@@ -308,6 +315,29 @@ TEST_F(FrmINITest, RemovalsSurviveAReopen)
     FrmINI->hide();
     f = Abrir();
     EXPECT_EQ(Nomes(f), QStringList({"Aria", "Bran"}));
+}
+
+TEST_F(FrmINITest, AFailedSaveOnClosingIsReportedAndTheGridKept)
+{
+    Guarda(kTres, 2);
+    TFrmINI *f = Abrir();
+    f->grade.SetCell(ColunaGrade::INI, 3, QStringLiteral("19"));
+    const auto linhas = f->grade.Linhas();
+    const auto grava = ServicosCombate().GravaINI;
+    ServicosCombate().GravaINI = [] {
+        Uteis::AppendError(QStringLiteral("GravaINI: servidor fora do ar"));
+        return false;
+    };
+    Fechar();
+    ServicosCombate().GravaINI = grava;
+    EXPECT_TRUE(Avisos(dialogo).contains(QStringLiteral("não foi gravado"))) << Avisos(dialogo).toStdString();
+    EXPECT_TRUE(Avisos(dialogo).contains(QStringLiteral("servidor fora do ar")));
+
+    f = Abrir();
+    EXPECT_EQ(f->grade.Linhas(), linhas) << "reopening shows the unsaved grid, not the older stored combat";
+    Fechar();
+    EXPECT_TRUE(QString::fromStdString(Guardado()).contains(QStringLiteral("@Lobo_Lobo_2@19@")))
+        << "the next close saves it";
 }
 
 TEST_F(FrmINITest, TheCampaignButtonShowsTheOneTracker)
