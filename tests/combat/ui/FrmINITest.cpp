@@ -18,7 +18,10 @@
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -338,6 +341,41 @@ TEST_F(FrmINITest, AFailedSaveOnClosingIsReportedAndTheGridKept)
     Fechar();
     EXPECT_TRUE(QString::fromStdString(Guardado()).contains(QStringLiteral("@Lobo_Lobo_2@19@")))
         << "the next close saves it";
+}
+
+TEST_F(FrmINITest, DeleteKeyAsksOnlyForASelectedCombatantInTheFocusedGrid)
+{
+    Guarda(kTres, 1);
+    TFrmINI *f = Abrir();
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    auto solta = [&] {
+        QKeyEvent ev(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(f->Grid, &ev);
+        return Avisos(dialogo);
+    };
+    f->grade.SetSelecionada(0);
+    f->Grid->setFocus();
+    ASSERT_TRUE(f->Grid->hasFocus());
+    EXPECT_EQ(solta(), QString()) << "the caption row is no combatant";
+    Seleciona(f, 2);
+    f->BtnRola->setFocus();
+    EXPECT_EQ(solta(), QString()) << "the grid does not have the focus";
+    f->Grid->setFocus();
+    EXPECT_TRUE(solta().startsWith(QStringLiteral("### Atenção ###")));
+    dialogo->Btn01Click();
+    EXPECT_EQ(Nomes(f), QStringList({"Aria (Jogador Um)", "Lobo_Lobo_2"}));
+}
+
+TEST_F(FrmINITest, ListingByNameComesFromTheCampaignSettings)
+{
+    Uteis::MemIniOp(Uteis::Doc::Conf, "G", "Config", "Listar", "Nomes");
+    TFrmINI *f = Abrir();
+    EXPECT_TRUE(f->RbLstNm->isChecked());
+    EXPECT_TRUE(EstadoBeneficios().grade && EstadoBeneficios().grade->ListarPorNomes())
+        << "the target list reads the choice through the grid";
+    f->RbLstPDM->setChecked(true);
+    EXPECT_FALSE(f->grade.ListarPorNomes());
 }
 
 TEST_F(FrmINITest, TheCampaignButtonShowsTheOneTracker)
