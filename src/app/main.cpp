@@ -3,6 +3,7 @@
 #include "Formularios.h"
 #include "FrmCampanha.h"
 #include "FrmDescricao.h"
+#include "FrmINI.h"
 #include "FrmLogin.h"
 #include "FrmModulo.h"
 #include "Sessao.h"
@@ -21,6 +22,10 @@ int main(int argc, char **argv)
     Shell::LigarPersonagem();
     CampanhaUi::LigarAbridores();
     DescricaoUi::LigarAbridores();
+    CombateUi::LigarAbridores([] {
+        if (FrmCampanha)
+            FrmCampanha->show();
+    });
     VizinhosCampanha().MontaLeitura = [](const QString &topico, const QString &titulo, int tipo) {
         Descricoes::Ler(FrmCampanha, topico, titulo, tipo);
     };
@@ -33,6 +38,7 @@ int main(int argc, char **argv)
 
     FrmLogin->show();
     const int fim = app.exec();
+    CombateUi::Destruir();
     Shell::DestruirFormulariosResidentes();
     return fim;
 }

@@ -36,24 +36,6 @@ inline constexpr int GRP = 13;
 inline constexpr int Colunas = 14;
 }
 
-// The tracker grid's columns read by the target list (row 0 holds the titles).
-namespace ColunaGrade {
-inline constexpr int Nome = 1;          // with "Morto - " and the like, and a trailing " (...)"
-inline constexpr int Desconhecido = 4;  // the name the players see when they are not to know it
-inline constexpr int CA = 10;
-inline constexpr int Aliados = 12;      // "Aliado" for the players' side
-inline constexpr int IdMon = 23;
-inline constexpr int IniRow = 25;
-inline constexpr int Tendencia = 33;    // "leal/bom" and the like
-inline constexpr int Fort = 34;
-inline constexpr int Ref = 35;
-inline constexpr int Von = 36;
-inline constexpr int Listar = 37;       // "N": not listed as a target
-inline constexpr int Bando = 38;
-inline constexpr int RM = 39;
-inline constexpr int RD = 40;
-}
-
 // The target array of this process: replaced as a whole by every rebuild or read, emptied
 // when the campaign is closed. The group flag is set while some row has a group.
 QVector<QStringList> &vAlvos();

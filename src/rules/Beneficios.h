@@ -41,18 +41,54 @@ public:
     virtual bool ListarPorNomes() const { return false; }
 };
 
-// Grid columns read here: kind, key, and hit points from conditional Constitution;
-// hit points ("current/..."), maximum hit points, temporary hit dice, regeneration and
-// temporary hit points.
+// The tracker grid's 44 columns, by what they hold (row 0 holds the captions). The
+// combat tracker's column table gives their captions and settings.
 namespace ColunaGrade {
-inline constexpr int TP = 6;
+inline constexpr int Ind = 0;           // turn marker "»"
+inline constexpr int Nome = 1;          // with "Morto - " and the like, and a trailing " (...)"
+inline constexpr int INI = 2;           // initiative: "+n" modifier before the roll, the total after
+inline constexpr int PV = 3;            // "current/maximum"
+inline constexpr int Desconhecido = 4;  // the name the players see when they are not to know it
+inline constexpr int TST = 5;           // d20 of the last test answer
+inline constexpr int TP = 6;            // row kind: PDJ, ALI, PDM, TRP, CRI
 inline constexpr int ID = 7;
-inline constexpr int CONTmp = 31;
-inline constexpr int PV = 3;
-inline constexpr int PVO = 9;
-inline constexpr int DVT = 26;
-inline constexpr int RCA = 27;
-inline constexpr int PVT = 28;
+inline constexpr int NV = 8;            // level or challenge text
+inline constexpr int PVO = 9;           // maximum hit points
+inline constexpr int CA = 10;
+inline constexpr int INIs = 11;         // initiative modifier
+inline constexpr int Aliados = 12;      // "Aliado" for the players' side
+inline constexpr int ARM = 13;
+inline constexpr int PRC = 14;
+inline constexpr int FOR = 15;
+inline constexpr int DES = 16;
+inline constexpr int CON = 17;
+inline constexpr int INT = 18;
+inline constexpr int SAB = 19;
+inline constexpr int CAR = 20;
+inline constexpr int CNT = 21;          // dying count and the "TUR" countdown
+inline constexpr int BBA = 22;
+inline constexpr int IdMon = 23;
+inline constexpr int IdMod = 24;
+inline constexpr int IniRow = 25;       // row key: where the builder placed the combatant
+inline constexpr int DVT = 26;          // temporary hit dice
+inline constexpr int RCA = 27;          // regeneration
+inline constexpr int PVT = 28;          // temporary hit points
+inline constexpr int TAL = 29;
+inline constexpr int IdCla = 30;
+inline constexpr int CONTmp = 31;       // conditional Constitution change
+inline constexpr int UltimoAlvo = 32;
+inline constexpr int Tendencia = 33;    // "leal/bom" and the like
+inline constexpr int Fort = 34;
+inline constexpr int Ref = 35;
+inline constexpr int Von = 36;
+inline constexpr int Listar = 37;       // "N": not listed as a target
+inline constexpr int Bando = 38;
+inline constexpr int RM = 39;
+inline constexpr int RD = 40;
+inline constexpr int QrMonstro = 41;    // record caches, never stored
+inline constexpr int QrModelo = 42;
+inline constexpr int Imagem = 43;
+inline constexpr int Total = 44;
 }
 
 struct TPontosVida {

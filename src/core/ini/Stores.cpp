@@ -335,9 +335,11 @@ bool GravaINI()
         return false;
     IniStore &store = Store(Doc::Ini);
     const QString texto = store.doc.text();
-    // The combat tracker never has a legitimately tiny combat document; a short one
-    // means its store was emptied under it.
-    if (Sessao().CallingFormName == QLatin1String("FrmINI") && texto.size() < 200) {
+    // The tracker writes the marker every time it opens; a store without it was emptied
+    // under the tracker. An emptied combat is short and must still be saved.
+    if (Sessao().CallingFormName == QLatin1String("FrmINI")
+        && MemIniOp(store, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Seguranca"))
+               != QStringLiteral("Marcador de Segurança")) {
         alerta(recusa(QStringLiteral("INICIATIVAS"), texto));
         return false;
     }

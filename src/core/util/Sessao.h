@@ -99,6 +99,11 @@ struct TSessao {
     // and the current round, as the last turn command or the combat document announced it.
     QString vTPINI;
     int vRodada = 0;
+    // The tracker's combat: initiatives still to be rolled, and the turn-log text gathered
+    // during the current turn, logged against the actor when the turn passes or the
+    // tracker closes.
+    bool vIniPendente = false;
+    QString vLogTurno;
 };
 
 // The one session of this process.

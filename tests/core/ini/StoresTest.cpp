@@ -229,17 +229,17 @@ TEST_F(Savers, AnotherCharactersSheetUsesItsOwnStore)
     EXPECT_FALSE(LerPer(outro, "x"));
 }
 
-TEST_F(Savers, CombatTrackerGuard)
+TEST_F(Savers, CombatTrackerGuardNeedsTheMarkerNotALength)
 {
     Sessao().vID_CMP = "12";
     fake->poe(C, 12, "INICIATIVAS", "");
     IniStore &ini = Store(Doc::Ini);
-    ini.doc.setValue("Geral", "Rodada", "3");
+    ini.doc.setText(combate());
     const int tamanho = ini.doc.text().size();
-    ASSERT_LT(tamanho, 200);
+    ASSERT_GE(tamanho, 200);
 
     Sessao().CallingFormName = "FrmINI";
-    EXPECT_FALSE(GravaINI());
+    EXPECT_FALSE(GravaINI()) << "a long document without the tracker's marker was emptied and refilled under it";
     ASSERT_EQ(alertas.size(), 1);
     EXPECT_EQ(alertas[0], QStringLiteral("Erro ao gravar campanha.INICIATIVAS\rO arquivo esta com %1 caracteres.\r"
                                          "Procedimento: Uteis.GravaINI\rProcedimento Anterior: Uteis.GravaINI"
@@ -249,12 +249,14 @@ TEST_F(Savers, CombatTrackerGuard)
     EXPECT_EQ(MemIniOp(Doc::Ini, "L", "Geral", "Rodada"), "3");
 
     Sessao().CallingFormName = "FrmCampanha";
-    EXPECT_TRUE(GravaINI()) << "from any other form a short document is saved";
+    EXPECT_TRUE(GravaINI()) << "from any other form the marker is not asked for";
 
+    // An emptied combat is short, and is saved all the same.
     Sessao().CallingFormName = "FrmINI";
-    ini.doc.setText(combate());
+    ini.doc.setText("[Geral]\r\nSeguranca=Marcador de Segurança\r\n\r\n[Iniciativas]\r\nPersonagens=0\r\n");
+    ASSERT_LT(ini.doc.text().size(), 200);
     EXPECT_TRUE(GravaINI());
-    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), combate());
+    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), ini.doc.text());
 }
 
 TEST_F(Savers, TabletopGuardNeedsLengthAndMarker)

@@ -1,0 +1,1097 @@
+#include "FrmINI.h"
+
+#include "Alvos.h"
+#include "Aparencia.h"
+#include "Campanha.h"
+#include "ColunasGrade.h"
+#include "Combate.h"
+#include "Consulta.h"
+#include "FrmInter.h"
+#include "Janelas.h"
+#include "Mensagem.h"
+#include "Respostas.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Trace.h"
+#include "VizinhosCombate.h"
+#include "Vizinhos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFrmINI *FrmINI = nullptr;
+
+TVizinhosCombate &VizinhosCombate()
+{
+    static TVizinhosCombate v;
+    return v;
+}
+
+namespace {
+
+const QString kDono = QStringLiteral("FrmINI");
+const QString kTitulo = QStringLiteral("Iniciativas/Combate - Sessão/Campanha - ");
+constexpr int kAlturaBotao = 24;
+// A button on an unbroken row has room for a two-line caption.
+constexpr int kAlturaBotaoLinha = 30;
+
+void trace(const char *passo)
+{
+    Uteis::Trace(QStringLiteral("TFrmINI.") + QLatin1String(passo));
+}
+
+QString valorINI(const QString &secao, const QString &chave)
+{
+    return Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), secao, chave);
+}
+
+}
+
+TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(kDono);
+    setWindowTitle(QStringLiteral("Tavro"));
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(4, 4, 4, 4);
+    raiz->setSpacing(2);
+
+    // Title line.
+    Lay01Topo = new QWidget(this);
+    Lay01Topo->setObjectName(QStringLiteral("Lay01Topo"));
+    auto *topo = new QHBoxLayout(Lay01Topo);
+    topo->setContentsMargins(0, 0, 0, 0);
+    LabTopo = new QLabel(kTitulo, Lay01Topo);
+    LabTopo->setObjectName(QStringLiteral("LabTopo"));
+    QFont f = LabTopo->font();
+    f.setPointSize(f.pointSize() + 3);
+    f.setBold(true);
+    LabTopo->setFont(f);
+    EdtTurno = new QLineEdit(Lay01Topo);
+    EdtTurno->setObjectName(QStringLiteral("EdtTurno"));
+    EdtTurno->setFixedWidth(40);
+    LbTurno = new QLabel(QStringLiteral("º Turno)"), Lay01Topo);
+    LbTurno->setObjectName(QStringLiteral("LbTurno"));
+    LbEditavel = new QLabel(QStringLiteral("* Campos Alteráveis"), Lay01Topo);
+    LbEditavel->setObjectName(QStringLiteral("LbEditavel"));
+    topo->addWidget(LabTopo);
+    topo->addWidget(EdtTurno);
+    topo->addWidget(LbTurno);
+    topo->addStretch(1);
+    topo->addWidget(LbEditavel);
+    raiz->addWidget(Lay01Topo);
+
+    // Toolbar: three rows of buttons.
+    Layout1 = new QWidget(this);
+    Layout1->setObjectName(QStringLiteral("Layout1"));
+    auto *guias = new QVBoxLayout(Layout1);
+    guias->setContentsMargins(0, 0, 0, 0);
+    guias->setSpacing(2);
+    auto guia = [&](QWidget *&lay, QWidget *&lista, const char *nomeLay, const char *nomeLista) {
+        lay = new QWidget(Layout1);
+        lay->setObjectName(QLatin1String(nomeLay));
+        lista = new QWidget(lay);
+        lista->setObjectName(QLatin1String(nomeLista));
+        auto *l = new QHBoxLayout(lay);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(lista);
+        guias->addWidget(lay);
+    };
+    guia(LayGuia, ListBox1, "LayGuia", "ListBox1");
+    guia(LayGuia2, ListBox2, "LayGuia2", "ListBox2");
+    guia(LayGuia3, ListBox3, "LayGuia3", "ListBox3");
+    guias->addStretch(1);
+    raiz->addWidget(Layout1);
+
+    using SP = QStyle::StandardPixmap;
+    BtnClose = botao(ListBox1, "BtnClose", 0, QString(), QStringLiteral("Voltar para Guia do Mestre"),
+                     SP::SP_ArrowBack);
+    BtnPDJ = botao(ListBox1, "BtnPDJ", 1, QStringLiteral("PDJs"),
+                   QStringLiteral("Adicionar os Pesrsonagens dos Jogadores ao grid de iniciativas"),
+                   SP::SP_DirHomeIcon);
+    BtnAliados = botao(ListBox1, "BtnAliados", 2, QStringLiteral("Aliados"),
+                       QStringLiteral("Listar Aliados dos Pesrsonagens dos Jogadores"), SP::SP_FileDialogListView);
+    BtnDelAli = new QToolButton(BtnAliados->parentWidget());
+    BtnDelAli->setObjectName(QStringLiteral("BtnDelAli"));
+    BtnDelAli->setIcon(style()->standardIcon(SP::SP_DialogDiscardButton));
+    BtnDelAli->setToolTip(QStringLiteral("Excluir o Aliado da Lista de Iniciativas"));
+    BtnDelAli->setAutoRaise(true);
+    BtnAliados->parentWidget()->layout()->addWidget(BtnDelAli);
+    BtnPDM = botao(ListBox1, "BtnPDM", 3, QStringLiteral("Criaturas Preparadas"),
+                   QStringLiteral("Listar Criaturas Preparadas"), SP::SP_FileDialogDetailedView);
+    BtnCRI = botao(ListBox1, "BtnCRI", 4, QStringLiteral("Criaturas"), QStringLiteral("Preparar Criaturas"),
+                   SP::SP_FileDialogNewFolder);
+    BtnDel = botao(ListBox1, "BtnDel", 5, QStringLiteral("Remover"),
+                   QStringLiteral("Remover o Selecionado do Grid de iniciativas"), SP::SP_TrashIcon);
+    BtnLimpa = botao(ListBox1, "BtnLimpa", 6, QStringLiteral("Limpa Iniciativa Sem XP nem PO"),
+                     QStringLiteral("Limpar o Grid de iniciativas"), SP::SP_DialogResetButton);
+    BtnFim = botao(ListBox1, "BtnFim", 7, QStringLiteral("Finalizar Combate"),
+                   QStringLiteral("Finalizar o Combate e distribuir o XP"), SP::SP_DialogApplyButton);
+    BtnFinal = botao(ListBox1, "BtnFinal", 8, QStringLiteral("Finalizar Sessão"),
+                     QStringLiteral("Finalizar a Sessão e distribuir o XP"), SP::SP_DialogSaveButton);
+    BtnVTT = botao(ListBox1, "BtnVTT", 9, QStringLiteral("Virtual Tabuleiro"),
+                   QStringLiteral("VTT Virtual TabletTop (Tabuleiro Virtual)"), SP::SP_DesktopIcon);
+    ListBFim = new QWidget(ListBox1);
+    ListBFim->setObjectName(QStringLiteral("ListBFim"));
+    ListBFim->setFixedSize(1, 1);
+
+    BtnExp = new QToolButton(ListBox2);
+    BtnExp->setObjectName(QStringLiteral("BtnExp"));
+    BtnExp->setIcon(style()->standardIcon(SP::SP_ArrowRight));
+    BtnExp->setToolTip(QStringLiteral("Expandir os Botôes"));
+    BtnRedz = new QToolButton(ListBox2);
+    BtnRedz->setObjectName(QStringLiteral("BtnRedz"));
+    BtnRedz->setIcon(style()->standardIcon(SP::SP_ArrowLeft));
+    BtnRedz->setToolTip(QStringLiteral("Mostrar apenas os ícones"));
+    for (QToolButton *b : {BtnExp, BtnRedz}) {
+        b->setAutoRaise(true);
+        b->setFixedSize(kAlturaBotao + 6, kAlturaBotao);
+    }
+    BtnINI = botao(ListBox2, "BtnINI", 10, QStringLiteral("Iniciar Combate"),
+                   QStringLiteral("Iniciar o Combate / Próximo a agir"), SP::SP_MediaPlay);
+    LbTop10 = Rotulos.last();
+    BtnFrcTur = botao(ListBox2, "BtnFrçTur", 11, QStringLiteral("Forçar Turno para o Selecionado"),
+                      QStringLiteral("Forçar o turno para o selecionado"), SP::SP_MediaSeekForward);
+    BtnAcoes = botao(ListBox2, "BtnAcoes", 12, QStringLiteral("Ações"), QStringLiteral("Setar Ações ao selecionado"),
+                     SP::SP_CommandLink);
+    BtnMagia = botao(ListBox2, "BtnMagia", 13, QStringLiteral("Magias"),
+                     QStringLiteral("Magias do Selecionado ou do Mestre"), SP::SP_DialogHelpButton);
+    BtnBonus = botao(ListBox2, "BtnBonus", 14, QStringLiteral("Bônus do Mestre"),
+                     QStringLiteral("Bônus e Penalidades do Mestre"), SP::SP_DialogYesButton);
+    BtnRola = botao(ListBox2, "BtnRola", 15, QStringLiteral("Rolagens"), QStringLiteral("Rolagens"),
+                    SP::SP_BrowserReload);
+    BtnDia = botao(ListBox2, "BtnDia", 16, QStringLiteral("Novo Dia"),
+                   QStringLiteral("Determinar um Novo dia na Campanha"), SP::SP_DialogOpenButton);
+    {
+        auto *caixa = new QFrame(ListBox2);
+        caixa->setObjectName(QStringLiteral("BoxTop17"));
+        auto *l = new QVBoxLayout(caixa);
+        l->setContentsMargins(4, 0, 2, 0);
+        l->setSpacing(0);
+        RbLstNm = new QRadioButton(QStringLiteral("Listar por Nomes"), caixa);
+        RbLstNm->setObjectName(QStringLiteral("RbLstNm"));
+        RbLstNm->setToolTip(QStringLiteral("Listar inimigos para os jogadores com nomes completos"));
+        RbLstPDM = new QRadioButton(QStringLiteral("ou PDM_00"), caixa);
+        RbLstPDM->setObjectName(QStringLiteral("RbLstPDM"));
+        RbLstPDM->setToolTip(QStringLiteral("Manter os inimigos desconhecidos ao jogadores apenas PDMXX"));
+        RbLstPDM->setChecked(true);
+        for (QRadioButton *rb : {RbLstNm, RbLstPDM}) {
+            QFont fr = rb->font();
+            fr.setPointSizeF(fr.pointSizeF() * 0.8);
+            rb->setFont(fr);
+            l->addWidget(rb);
+        }
+        Caixas << caixa;
+        connect(RbLstNm, &QRadioButton::toggled, this, [this](bool v) { grade.SetListarPorNomes(v); });
+    }
+    BtnRefresh = botao(ListBox2, "BtnRefresh", 18, QStringLiteral("Refresh"),
+                       QStringLiteral("Forçar Refresh de Comunicação"), SP::SP_BrowserReload);
+
+    BtnNotas = botao(ListBox3, "BtnNotas", 19, QStringLiteral("Anotações"), QStringLiteral("Anotações da Campanha"),
+                     SP::SP_FileIcon);
+    BtnLogs = botao(ListBox3, "BtnLogs", 20, QStringLiteral("LOGs dos Turnos"), QStringLiteral("Logs dos Tunos"),
+                    SP::SP_FileDialogContentsView);
+    BtnLogPer = botao(ListBox3, "BtnLogPer", 21, QStringLiteral("LOGs das Fichas"),
+                      QStringLiteral("Logs das Alterações nas fichas dos personagens"), SP::SP_FileDialogInfoView);
+    BtnLocais = botao(ListBox3, "BtnLocais", 22, QStringLiteral("Planos, Mundos,      Cidades e Comércio"),
+                      QStringLiteral("Planos, Mundos, Cidades e Comércios"), SP::SP_DriveNetIcon);
+    BtnQuest = botao(ListBox3, "BtnQuest", 23, QStringLiteral("Missões Secundárias"),
+                     QStringLiteral("Missões Secundárias"), SP::SP_MessageBoxQuestion);
+    BtnLink = botao(ListBox3, "BtnLink", 24, QStringLiteral("Enviar Links Externos"),
+                    QStringLiteral("Enviar Links Externos"), SP::SP_ArrowUp);
+    BtnDesc = botao(ListBox3, "BtnDesc", 25, QStringLiteral("Descrição"), QStringLiteral("Descrições Gerais"),
+                    SP::SP_FileDialogDetailedView);
+    BtnQuiz = botao(ListBox3, "BtnQuiz", 26, QStringLiteral("Enquete"), QStringLiteral("Enquete com os Jogadores"),
+                    SP::SP_MessageBoxInformation);
+    BtnTruros = botao(ListBox3, "BtnTruros", 27, QStringLiteral("Contar Turnos"),
+                      QStringLiteral("Contagem regressiva de Turnos para o Selecionado"), SP::SP_MediaSeekBackward);
+    EdtTur = new QLineEdit(BtnTruros->parentWidget());
+    EdtTur->setObjectName(QStringLiteral("EdtTur"));
+    EdtTur->setFixedWidth(26);
+    BtnTruros->parentWidget()->layout()->addWidget(EdtTur);
+    BoxEspaco = new QWidget(ListBox3);
+    BoxEspaco->setObjectName(QStringLiteral("BoxEspaco"));
+    BoxEspaco->setFixedSize(20, kAlturaBotao);
+
+    // The centre: roster list, grid and the panels of other parts.
+    ScrollBox2 = new QScrollArea(this);
+    ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
+    ScrollBox2->setFrameShape(QFrame::NoFrame);
+    ScrollBox2->setWidgetResizable(false);
+    LayGeral = new QWidget;
+    LayGeral->setObjectName(QStringLiteral("LayGeral"));
+    auto *geral = new QVBoxLayout(LayGeral);
+    geral->setContentsMargins(0, 0, 0, 0);
+    geral->setSpacing(4);
+
+    LayGridPDM = new QWidget(LayGeral);
+    LayGridPDM->setObjectName(QStringLiteral("LayGridPDM"));
+    auto *gp = new QVBoxLayout(LayGridPDM);
+    gp->setContentsMargins(0, 0, 0, 0);
+    LayOpcCri = new QWidget(LayGridPDM);
+    LayOpcCri->setObjectName(QStringLiteral("LayOpcCri"));
+    auto *opc = new QHBoxLayout(LayOpcCri);
+    opc->setContentsMargins(0, 0, 0, 0);
+    opc->addWidget(new QLabel(QStringLiteral("Listar"), LayOpcCri));
+    auto radio = [&](const char *nome, const QString &t) {
+        auto *r = new QRadioButton(t, LayOpcCri);
+        r->setObjectName(QLatin1String(nome));
+        opc->addWidget(r);
+        connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado)
+                RbALLChange();
+        });
+        return r;
+    };
+    RbALL = radio("RbALL", QStringLiteral("Todos"));
+    RbPDM = radio("RbPDM", QStringLiteral("PDMs"));
+    RbCRI = radio("RbCRI", QStringLiteral("Criaturas"));
+    RbTRP = radio("RbTRP", QStringLiteral("Tropas"));
+    {
+        QSignalBlocker b(RbALL);
+        RbALL->setChecked(true);
+    }
+    ChkBando = new QCheckBox(QStringLiteral("Inserir Criaturas como Bando de Guerra (Minions)"), LayOpcCri);
+    ChkBando->setObjectName(QStringLiteral("ChkBando"));
+    opc->addWidget(ChkBando);
+    opc->addStretch(1);
+    gp->addWidget(LayOpcCri);
+    GridPDM = new QTableWidget(0, 5, LayGridPDM);
+    GridPDM->setObjectName(QStringLiteral("GridPDM"));
+    GridPDM->horizontalHeader()->hide();
+    GridPDM->verticalHeader()->hide();
+    GridPDM->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridPDM->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridPDM->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c : {0, 2, 3})
+        GridPDM->setColumnHidden(c, true);
+    gp->addWidget(GridPDM);
+    geral->addWidget(LayGridPDM);
+
+    Grid = new QTableView(LayGeral);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setModel(&grade);
+    Grid->horizontalHeader()->hide();
+    Grid->verticalHeader()->hide();
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                          | QAbstractItemView::AnyKeyPressed);
+    Grid->setWordWrap(false);
+    Grid->setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 2px; }"));
+    Grid->installEventFilter(this);
+    aplicaColunas();
+    geral->addWidget(Grid);
+
+    auto painel = [&](QWidget *&w, const char *nome) {
+        w = new QWidget(LayGeral);
+        w->setObjectName(QLatin1String(nome));
+        w->hide();
+        geral->addWidget(w);
+    };
+    painel(LayLogs, "LayLogs");
+    painel(LayNotas, "LayNotas");
+    painel(LayBtnLogs, "LayBtnLogs");
+    painel(PNome, "PNome");
+    painel(pBando, "pBando");
+    painel(LayResumo, "LayResumo");
+    ChkNewInst = new QCheckBox(QStringLiteral("Nova Instância"), LayResumo);
+    ChkNewInst->setObjectName(QStringLiteral("ChkNewInst"));
+    geral->addStretch(1);
+    ScrollBox2->setWidget(LayGeral);
+    ScrollBox2->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    raiz->addWidget(ScrollBox2, 1);
+
+    TShow = Shell::Temporizador(this, "TShow", 100);
+    TRetorno = Shell::Temporizador(this, "TRetorno", 500);
+    TResize = Shell::Temporizador(this, "TResize", 500);
+    TRetorno->setSingleShot(false);
+    connect(TShow, &QTimer::timeout, this, &TFrmINI::TShowTimer);
+    connect(TResize, &QTimer::timeout, this, &TFrmINI::TResizeTimer);
+    connect(TRetorno, &QTimer::timeout, this, &TFrmINI::TRetornoTimer);
+
+    connect(BtnClose, &QToolButton::clicked, this, &TFrmINI::BtnCloseClick);
+    connect(BtnPDJ, &QToolButton::clicked, this, &TFrmINI::BtnPDJClick);
+    connect(BtnAliados, &QToolButton::clicked, this, &TFrmINI::BtnAliadosClick);
+    connect(BtnDelAli, &QToolButton::clicked, this, &TFrmINI::BtnDelAliClick);
+    connect(BtnPDM, &QToolButton::clicked, this, &TFrmINI::BtnPDMClick);
+    connect(BtnCRI, &QToolButton::clicked, this, &TFrmINI::BtnCRIClick);
+    connect(BtnDel, &QToolButton::clicked, this, &TFrmINI::BtnDelClick);
+    connect(BtnFim, &QToolButton::clicked, this, &TFrmINI::BtnFimClick);
+    connect(BtnFinal, &QToolButton::clicked, this, &TFrmINI::BtnFinalClick);
+    connect(BtnVTT, &QToolButton::clicked, this, &TFrmINI::BtnVTTClick);
+    connect(BtnExp, &QToolButton::clicked, this, &TFrmINI::BtnExpClick);
+    connect(BtnRedz, &QToolButton::clicked, this, &TFrmINI::BtnRedzClick);
+    connect(BtnINI, &QToolButton::clicked, this, &TFrmINI::BtnINIClick);
+    connect(BtnAcoes, &QToolButton::clicked, this, &TFrmINI::BtnAcoesClick);
+    connect(BtnMagia, &QToolButton::clicked, this, &TFrmINI::BtnMagiaClick);
+    connect(BtnBonus, &QToolButton::clicked, this, &TFrmINI::BtnBonusClick);
+    connect(BtnRola, &QToolButton::clicked, this, &TFrmINI::BtnRolaClick);
+    // Buttons whose work other parts bring.
+    for (QToolButton *b : {BtnLimpa, BtnFrcTur, BtnDia, BtnRefresh, BtnNotas, BtnLogs, BtnLogPer, BtnLocais,
+                           BtnQuest, BtnLink, BtnDesc, BtnQuiz, BtnTruros}) {
+        connect(b, &QToolButton::clicked, this, [this, b] {
+            const QString t = b->property("titulo").toString();
+            alerta(Vizinhos::Indisponivel(QStringLiteral("\"") + t + QStringLiteral("\"")));
+        });
+    }
+    connect(GridPDM, &QTableWidget::cellClicked, this, [this](int, int) { GridPDMCellClick(); });
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) { grade.SetSelecionada(atual.isValid() ? atual.row() : 0); });
+
+    Combate::RegistraEstado();
+    EstadoCombate().grade = &grade;
+    EstadoBeneficios().grade = &grade;
+    TRespostas &r = Respostas();
+    r.Registrar(50, 1, kDono, [](const TContextoResposta &c) {
+        if (FrmINI)
+            FrmINI->ExcluiAliado(c.tagString);
+    });
+    r.Registrar(189, 1, kDono, [](const TContextoResposta &c) {
+        if (FrmINI)
+            FrmINI->RemoverCriatura(c.tagString);
+    });
+    FormCreate();
+}
+
+TFrmINI::~TFrmINI()
+{
+    Respostas().Remover(kDono);
+    if (EstadoCombate().grade == &grade)
+        EstadoCombate().grade = nullptr;
+    if (EstadoBeneficios().grade == &grade)
+        EstadoBeneficios().grade = nullptr;
+    if (FrmINI == this)
+        FrmINI = nullptr;
+}
+
+QToolButton *TFrmINI::botao(QWidget *lista, const char *nome, int numero, const QString &titulo, const QString &dica,
+                            int icone)
+{
+    auto *caixa = new QFrame(lista);
+    caixa->setObjectName(titulo.isEmpty() ? QStringLiteral("BoxClose") : QStringLiteral("BoxTop") + QString::number(numero));
+    if (titulo.isEmpty())
+        caixa->setFixedWidth(26);
+    caixa->setFrameShape(QFrame::StyledPanel);
+    caixa->setToolTip(dica);
+    auto *l = new QHBoxLayout(caixa);
+    l->setContentsMargins(1, 0, 2, 0);
+    l->setSpacing(1);
+    auto *b = new QToolButton(caixa);
+    b->setObjectName(QString::fromUtf8(nome));
+    b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)));
+    b->setToolTip(dica);
+    b->setAutoRaise(true);
+    b->setProperty("titulo", titulo);
+    b->setIconSize(QSize(16, 16));
+    if (titulo.isEmpty())
+        b->setFixedSize(20, 20);
+    l->addWidget(b);
+    if (!titulo.isEmpty()) {
+        auto *rot = new QLabel(titulo, caixa);
+        rot->setObjectName(QStringLiteral("LbTop") + QString::number(numero));
+        rot->setWordWrap(true);
+        rot->setProperty("legenda", true);
+        rot->setToolTip(dica);
+        rot->installEventFilter(this);
+        rot->setProperty("botao", QVariant::fromValue<QObject *>(b));
+        l->addWidget(rot, 1);
+        Rotulos << rot;
+    }
+    Caixas << caixa;
+    return b;
+}
+
+bool TFrmINI::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::MouseButtonRelease) {
+        if (auto *b = qobject_cast<QToolButton *>(obj->property("botao").value<QObject *>())) {
+            if (b->isEnabled() && b->window()->isEnabled())
+                b->click();
+            return true;
+        }
+    }
+    if (obj == Grid && ev->type() == QEvent::KeyRelease) {
+        auto *k = static_cast<QKeyEvent *>(ev);
+        if (k->key() == Qt::Key_Delete && Grid->hasFocus() && grade.CurrentRow() >= 1 && grade.Combatentes() >= 1) {
+            BtnDelClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+void TFrmINI::aplicaColunas()
+{
+    const auto &cols = Grade::Colunas();
+    for (int c = 0; c < cols.size(); ++c) {
+        Grid->setColumnHidden(c, !cols[c].visivel);
+        if (cols[c].visivel && cols[c].largura > 0)
+            Grid->setColumnWidth(c, std::max(cols[c].largura, 12));
+    }
+}
+
+void TFrmINI::alerta(const QString &texto)
+{
+    if (Mensagem)
+        Mensagem->Alerta(texto);
+    else
+        Uteis::AppendError(texto);
+}
+
+void TFrmINI::erro(const QString &texto)
+{
+    if (Mensagem)
+        Mensagem->Erro(texto);
+    else
+        Uteis::AppendError(texto);
+}
+
+// Lays the buttons of each row one after another, wrapping onto a second line when the
+// row is too narrow; the end marker sits where one unbroken first row would end.
+void TFrmINI::posiciona()
+{
+    const int altura = LayGuia->height() >= 50 ? kAlturaBotao : kAlturaBotaoLinha;
+    for (QWidget *lista : {ListBox1, ListBox2, ListBox3}) {
+        const int largura = std::max(lista->width(), 200);
+        int x = 0, y = 1;
+        for (QObject *o : lista->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || w == ListBFim || w->isHidden())
+                continue;
+            const int l = w->width();
+            if (x > 0 && x + l > largura) {
+                x = 0;
+                y += altura + 1;
+            }
+            w->move(x, y);
+            w->resize(l, altura);
+            x += l;
+        }
+    }
+    int fim = 0;
+    for (QObject *o : ListBox1->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && w != ListBFim && !w->isHidden())
+            fim += w->width();
+    ListBFim->move(fim, 0);
+}
+
+void TFrmINI::alturasGuia()
+{
+    posiciona();
+    const bool quebra = ListBFim->x() + 25 > width();
+    for (QWidget *g : {LayGuia, LayGuia2, LayGuia3})
+        g->setFixedHeight(quebra ? 50 : 32);
+    Layout1->setFixedHeight(quebra ? 174 : 120);
+    posiciona();
+}
+
+int TFrmINI::LarguraNome(int larguraGrade)
+{
+    return larguraGrade > 1304 ? larguraGrade - 1054 : 250;
+}
+
+int TFrmINI::LarguraBotao(int larguraLista)
+{
+    const int w = (larguraLista - 40) / 9;
+    return w > 140 ? w : 140;
+}
+
+void TFrmINI::FormCreate()
+{
+    // The look comes from the program's themes; no style file is read from disk.
+    const QString listar = Uteis::MemIniOp(Uteis::Doc::Conf, QStringLiteral("L"), QStringLiteral("Config"),
+                                           QStringLiteral("Listar"));
+    if (listar == QLatin1String("Nomes"))
+        RbLstNm->setChecked(true);
+}
+
+void TFrmINI::showEvent(QShowEvent *ev)
+{
+    QWidget::showEvent(ev);
+    if (!ev->spontaneous())
+        FormShow();
+}
+
+void TFrmINI::FormShow()
+{
+    trace("FormShow");
+    Aparencia::Tema(this);
+    // Two-line captions fit the toolbar's button height.
+    setStyleSheet(styleSheet() + QStringLiteral("\nQLabel[legenda=\"true\"] { font-size: 8pt; padding: 0px; }"));
+    Layout1->setEnabled(false);
+    setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
+    LabTopo->setText(kTitulo + Campanha().vNomeCampanha);
+    if (QScreen *s = screen())
+        resize(s->availableGeometry().width(), height());
+    Layout1->show();
+    Grid->show();
+    for (QWidget *w : {LayLogs, LayGridPDM, LayResumo, LayNotas, PNome, static_cast<QWidget *>(BtnDelAli),
+                       LayBtnLogs, static_cast<QWidget *>(EdtTurno), static_cast<QWidget *>(LbTurno),
+                       static_cast<QWidget *>(ChkNewInst), pBando, static_cast<QWidget *>(LbEditavel)})
+        w->hide();
+    ChkNewInst->setChecked(false);
+    Grid->setFixedHeight(std::max(LayGeral->height() - 92, 120));
+    if (!vNaoGravado)
+        EstadoCombate().contador = 1;
+    Sessao().vID_PER = QStringLiteral("0");
+    TShow->start();
+    BtnExpClick();
+    trace("FormShow_End");
+}
+
+void TFrmINI::TShowTimer()
+{
+    TShow->stop();
+    TSessao &s = Sessao();
+    const auto cmp = Uteis::IdValido(s.vID_CMP);
+    if (cmp && *cmp > 0) {
+        TRetorno->setInterval(500);
+        TRetorno->start();
+        if (FrmInter && FrmInter->TConexao)
+            FrmInter->TConexao->stop();
+    }
+    if (vNaoGravado) {
+        // The last close could not save: this grid is newer than the stored combat.
+        mostraCombate(grade.Combatentes() > 0);
+    } else {
+        s.vIniPendente = true;
+        grade.Limpa();
+        const Combate::TRestauro r = Combate::Restaura(grade);
+        mostraCombate(r.emCurso);
+    }
+    TResize->start();
+    trace("TShowTimer_End");
+}
+
+void TFrmINI::mostraCombate(bool emCurso)
+{
+    if (emCurso) {
+        LbTop10->setText(QStringLiteral("Próximo"));
+        LabTopo->setText(kTitulo + Campanha().vNomeCampanha + QStringLiteral(" ( ")
+                         + QString::number(Sessao().vRodada) + QStringLiteral("º Turno)"));
+        Grid->show();
+        LayGridPDM->hide();
+    } else {
+        LbTop10->setText(QStringLiteral("Iniciar Combate"));
+    }
+}
+
+void TFrmINI::resizeEvent(QResizeEvent *ev)
+{
+    QWidget::resizeEvent(ev);
+    if (Sessao().FormReady && isVisible())
+        TResize->start();
+}
+
+void TFrmINI::TResizeTimer()
+{
+    TResize->stop();
+    const QSize vista = ScrollBox2->viewport()->size();
+    LayGeral->resize(std::max(vista.width(), 700), std::max(vista.height(), 300));
+    if (!LayGridPDM->isVisibleTo(this))
+        Grid->setFixedHeight(std::max(LayGeral->height() - 92, 120));
+    Grid->setColumnWidth(ColunaGrade::Nome, LarguraNome(Grid->width()));
+    GridPDM->setColumnWidth(1, std::max(width() - 90, 50));
+    GridPDM->setColumnWidth(4, 50);
+    alturasGuia();
+    Layout1->setEnabled(true);
+    Sessao().FormReady = true;
+}
+
+void TFrmINI::BtnExpClick()
+{
+    vExpandido = true;
+    BtnExp->hide();
+    BtnRedz->show();
+    const int w = LarguraBotao(ListBox1->width());
+    for (QLabel *l : findChildren<QLabel *>())
+        if (l->objectName().contains(QLatin1String("LbTop")))
+            l->show();
+    for (QFrame *c : Caixas)
+        if (c->objectName().contains(QLatin1String("BoxTop")))
+            c->setFixedWidth(w);
+    RbLstNm->setText(QStringLiteral("Listar por Nomes"));
+    RbLstPDM->setText(QStringLiteral("ou Desconhecidos"));
+    BoxEspaco->show();
+    alturasGuia();
+}
+
+void TFrmINI::BtnRedzClick()
+{
+    vExpandido = false;
+    BtnExp->show();
+    BtnRedz->hide();
+    for (QLabel *l : findChildren<QLabel *>())
+        if (l->objectName().contains(QLatin1String("LbTop")))
+            l->hide();
+    for (QFrame *c : Caixas)
+        if (c->objectName().contains(QLatin1String("BoxTop")))
+            c->setFixedWidth(30);
+    RbLstNm->setText(QString());
+    RbLstPDM->setText(QString());
+    if (auto *b27 = findChild<QFrame *>(QStringLiteral("BoxTop27")))
+        b27->setFixedWidth(60);
+    if (auto *b17 = findChild<QFrame *>(QStringLiteral("BoxTop17")))
+        b17->setFixedWidth(50);
+    BoxEspaco->hide();
+    alturasGuia();
+}
+
+void TFrmINI::TRetornoTimer()
+{
+    // An opener stretched the wait once; polling goes back to its pace.
+    if (TRetorno->interval() != 500)
+        TRetorno->setInterval(500);
+    if (VizinhosCombate().Retorno)
+        VizinhosCombate().Retorno();
+}
+
+void TFrmINI::adiaRetorno()
+{
+    TRetorno->stop();
+    TRetorno->setInterval(60000);
+    TRetorno->start();
+}
+
+bool TFrmINI::abre(const std::function<void()> &abrir, const QString &oQue)
+{
+    if (!abrir) {
+        alerta(Vizinhos::Indisponivel(oQue));
+        return false;
+    }
+    Aparencia::GetSize(this);
+    abrir();
+    return true;
+}
+
+// Roster lists.
+
+void TFrmINI::preparaLista()
+{
+    Layout1->setEnabled(false);
+    LbEditavel->show();
+    const int h = LayGeral->height() / 2 - 45;
+    Grid->setFixedHeight(std::max(h, 60));
+    LayGridPDM->setFixedHeight(std::max(h, 60));
+    LayGridPDM->show();
+    LayResumo->hide();
+    GridPDM->setColumnWidth(1, std::max(width() - 90, 50));
+    GridPDM->setColumnWidth(4, 50);
+    GridPDM->setRowCount(0);
+}
+
+void TFrmINI::linhaLista(const QStringList &celulas)
+{
+    const int r = GridPDM->rowCount();
+    GridPDM->insertRow(r);
+    for (int c = 0; c < 5; ++c)
+        GridPDM->setItem(r, c, new QTableWidgetItem(celulas.value(c)));
+}
+
+void TFrmINI::BtnPDJClick()
+{
+    trace("BtnPDJClick");
+    preparaLista();
+    LayOpcCri->hide();
+    try {
+        if (const auto cmp = Uteis::IdValido(Sessao().vID_CMP)) {
+            Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                                     QStringLiteral("ID,NOME"),
+                                                     QStringLiteral("TP = 'PDJ' and ID_CMP = ") + QString::number(*cmp),
+                                                     QString()));
+            while (rr.next())
+                linhaLista({rr.value(u"ID"), rr.value(u"NOME"), QString(), QString(), QStringLiteral("PDJ")});
+        }
+    } catch (const std::exception &e) {
+        erro(QString::fromUtf8(e.what()));
+    }
+    Layout1->setEnabled(true);
+}
+
+void TFrmINI::BtnAliadosClick()
+{
+    trace("BtnAliadosClick");
+    preparaLista();
+    LayOpcCri->hide();
+    ServicosCombate().LerINI();
+    const QStringList chaves = valorINI(QStringLiteral("Aliados"), QStringLiteral("Aliados"))
+                                   .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &k0 : chaves) {
+        const QString k = k0.trimmed();
+        const QString v = valorINI(QStringLiteral("Aliados"), k);
+        if (k.isEmpty() || v.trimmed().isEmpty())
+            continue;
+        const QString cria = Uteis::GetTag(v, QStringLiteral("CRIA"));
+        linhaLista({Uteis::GetTag(v, QStringLiteral("ID")),
+                    Uteis::GetTag(v, QStringLiteral("NM")) + QStringLiteral(" (") + cria + QLatin1Char(')'), k, cria,
+                    QStringLiteral("Aliado")});
+    }
+    Layout1->setEnabled(true);
+}
+
+void TFrmINI::RbALLChange()
+{
+    BtnPDMClick();
+}
+
+void TFrmINI::BtnPDMClick()
+{
+    trace("BtnPDMClick");
+    preparaLista();
+    LayOpcCri->show();
+    ServicosCombate().LerINI();
+    const bool todos = RbALL->isChecked();
+    try {
+        if (todos || RbPDM->isChecked()) {
+            if (const auto cmp = Uteis::IdValido(Sessao().vID_CMP)) {
+                Uteis::RecordReader rr(
+                    Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"), QStringLiteral("ID,NOME"),
+                                      QStringLiteral("TP = 'PDM' and ID_CMP = ") + QString::number(*cmp), QString()));
+                while (rr.next())
+                    linhaLista({rr.value(u"ID"), rr.value(u"NOME"), QString::number(GridPDM->rowCount()),
+                                QStringLiteral("PDM"), QStringLiteral("PDM")});
+            }
+        }
+    } catch (const std::exception &e) {
+        erro(QString::fromUtf8(e.what()));
+    }
+    if (todos || RbCRI->isChecked()) {
+        const int n = TGradeIniciativa::Inteiro(valorINI(QStringLiteral("Criaturas"), QStringLiteral("Criaturas")), 0);
+        for (int i = 0; i <= n; ++i) {
+            const QString v = valorINI(QStringLiteral("Criaturas"), QStringLiteral("MON_") + QString::number(i));
+            if (v.trimmed().isEmpty())
+                continue;
+            const QString nome = Uteis::GetTag(v, QStringLiteral("NOME")), cria = Uteis::GetTag(v, QStringLiteral("CRIA"));
+            linhaLista({Uteis::GetTag(v, QStringLiteral("ID")),
+                        nome.trimmed().isEmpty() ? cria : nome + QLatin1Char(' ') + cria, QString::number(i),
+                        Uteis::GetTag(v, QStringLiteral("TIT")), QStringLiteral("Criatura")});
+        }
+    }
+    if (todos || RbTRP->isChecked()) {
+        const QStringList tropas =
+            valorINI(QStringLiteral("Tropas"), QStringLiteral("Tropas")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &m0 : tropas) {
+            const QString secao = QStringLiteral("Tropa_") + m0.trimmed();
+            const QString monstro = valorINI(secao, QStringLiteral("Monstro"));
+            if (monstro.trimmed().isEmpty())
+                continue;
+            linhaLista({Uteis::GetTag(monstro, QStringLiteral("ID")),
+                        Uteis::GetTag(valorINI(secao, QStringLiteral("Tropa")), QStringLiteral("NOME")), secao,
+                        Uteis::GetTag(monstro, QStringLiteral("CRIA")), QStringLiteral("Tropa")});
+        }
+    }
+    Layout1->setEnabled(true);
+}
+
+void TFrmINI::GridPDMCellClick()
+{
+    Grid->show();
+    const int r = GridPDM->currentRow();
+    if (r < 0)
+        return;
+    QStringList linha;
+    for (int c = 0; c < 5; ++c)
+        linha << (GridPDM->item(r, c) ? GridPDM->item(r, c)->text() : QString());
+    TVizinhosCombate &v = VizinhosCombate();
+    const QString tipo = linha[4];
+    const std::function<void(const QStringList &)> *add = nullptr;
+    if (tipo == QLatin1String("PDJ"))
+        add = &v.AddPDJ;
+    else if (tipo == QLatin1String("Criatura"))
+        add = &v.AddCria;
+    else if (tipo == QLatin1String("PDM"))
+        add = &v.AddPDM;
+    else if (tipo == QLatin1String("Tropa"))
+        add = &v.AddTROPA;
+    else if (tipo == QLatin1String("Aliado"))
+        add = &v.AddAliado;
+    if (!add)
+        return;
+    if (!*add) {
+        alerta(Vizinhos::Indisponivel(QStringLiteral("A inclusão de \"") + tipo + QStringLiteral("\" no grid")));
+        return;
+    }
+    (*add)(linha);
+}
+
+void TFrmINI::BtnDelAliClick()
+{
+    const int r = GridPDM->currentRow();
+    if (r < 0 || !GridPDM->item(r, 2) || !Mensagem)
+        return;
+    Mensagem->TagString = GridPDM->item(r, 2)->text();
+    Mensagem->Pergunta(QStringLiteral("Confirma Escluir o Aliado da Lista de Iniciativas"), QStringLiteral("Sim"),
+                       QString(), QStringLiteral("Não"), 50);
+}
+
+void TFrmINI::ExcluiAliado(const QString &chave)
+{
+    trace("ExcluiAliado");
+    if (chave.trimmed().isEmpty())
+        return;
+    Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("D"), QStringLiteral("Aliados"), chave);
+    Sessao().CallingFormName = kDono;
+    if (!ServicosCombate().GravaINI())
+        erro(QStringLiteral("O aliado não foi excluído no servidor.\r") + Uteis::ErrorBuffer().section('\r', -2));
+    BtnAliadosClick();
+}
+
+// Removal.
+
+void TFrmINI::BtnDelClick()
+{
+    const int r = grade.CurrentRow();
+    if (Mensagem) {
+        // The answer removes this combatant even if the selection moves meanwhile.
+        Mensagem->TagString = r >= 1 && r <= grade.Combatentes()
+                                  ? grade.ChaveDono(r) + QLatin1Char('|') + grade.Cell(ColunaGrade::IniRow, r)
+                                  : QString();
+        Mensagem->Pergunta(QStringLiteral("### Atenção ###\rNão remova criaturas da lista, elas são necessárias para "
+                                          "que Calcular o XP e Tesouros ao final do embate!\rDeseja Continar mesmo "
+                                          "Assim?"),
+                           QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 189);
+    }
+    Layout1->setEnabled(true);
+}
+
+void TFrmINI::RemoverCriatura(const QString &chave)
+{
+    Layout1->setEnabled(false);
+    int linha = -1;
+    for (int r = 1; r < grade.RowCount() && linha < 0; ++r)
+        if (grade.ChaveDono(r) + QLatin1Char('|') + grade.Cell(ColunaGrade::IniRow, r) == chave)
+            linha = r;
+    if (linha < 1) {
+        Layout1->setEnabled(true);
+        return;
+    }
+    const QString chaveLinha = grade.Cell(ColunaGrade::IniRow, linha);
+    for (QWidget *w : {LayGridPDM, static_cast<QWidget *>(BtnDelAli), LayResumo})
+        w->hide();
+    Grid->setFixedHeight(std::max(LayGeral->height() - 92, 120));
+    QString motivo;
+    if (Combate::RemoveCombatente(grade, linha, &motivo)) {
+        if (VizinhosCombate().ApagaToken)
+            VizinhosCombate().ApagaToken(chaveLinha);
+    } else {
+        erro(QStringLiteral("Não foi possível remover o combatente.\r") + motivo);
+    }
+    QApplication::processEvents();
+    Layout1->setEnabled(true);
+}
+
+// Closing.
+
+void TFrmINI::BtnCloseClick()
+{
+    if (LayLogs->isVisible()) {
+        LayLogs->hide();
+        Layout1->show();
+        Grid->show();
+        return;
+    }
+    close();
+}
+
+void TFrmINI::closeEvent(QCloseEvent *ev)
+{
+    FormClose();
+    QWidget::closeEvent(ev);
+}
+
+void TFrmINI::FormClose()
+{
+    trace("FormClose");
+    TRetorno->stop();
+    QString motivo;
+    vNaoGravado = !Combate::GravaCombate(grade, &motivo);
+    if (vNaoGravado)
+        erro(QStringLiteral("O combate continua aberto no controle de iniciativas, mas não foi gravado.\r") + motivo);
+    Sessao().FormReady = false;
+    if (VizinhosCombate().Campanha)
+        VizinhosCombate().Campanha();
+}
+
+// Openers.
+
+void TFrmINI::BtnCRIClick()
+{
+    if (!VizinhosCombate().Monstros) {
+        abre({}, QStringLiteral("O cadastro de criaturas"));
+        return;
+    }
+    for (QWidget *w : {LayGridPDM, static_cast<QWidget *>(BtnDelAli), LayResumo})
+        w->hide();
+    Sessao().FormReady = false;
+    Sessao().CallingFormName = kDono;
+    abre(VizinhosCombate().Monstros, QString());
+}
+
+void TFrmINI::BtnFimClick()
+{
+    if (grade.Combatentes() < 1) {
+        grade.SetCell(ColunaGrade::Ind, 0, QStringLiteral("»"));
+        erro(QStringLiteral("Não Há um Combate iniciado para ser finalizado"));
+        return;
+    }
+    if (!VizinhosCombate().XP_PO) {
+        abre({}, QStringLiteral("A distribuição de experiência e tesouros"));
+        return;
+    }
+    Sessao().FormReady = false;
+    abre(VizinhosCombate().XP_PO, QString());
+}
+
+void TFrmINI::BtnFinalClick()
+{
+    if (!VizinhosCombate().XP_SEC) {
+        abre({}, QStringLiteral("O encerramento da sessão"));
+        return;
+    }
+    Sessao().FormReady = false;
+    abre(VizinhosCombate().XP_SEC, QString());
+}
+
+void TFrmINI::BtnVTTClick()
+{
+    TVizinhosCombate &v = VizinhosCombate();
+    if (v.VTTAberto && v.VTTAberto())
+        return;
+    if (!v.VTT) {
+        abre({}, QStringLiteral("O tabuleiro virtual"));
+        return;
+    }
+    Sessao().CallingFormName = kDono;
+    adiaRetorno();
+    abre(v.VTT, QString());
+}
+
+void TFrmINI::BtnAcoesClick()
+{
+    const int r = grade.CurrentRow();
+    if (r < 1 || r > grade.Combatentes() || grade.ChaveDono(r).isEmpty()) {
+        alerta(QStringLiteral("Marque um Personagem ou Criatura no Grid antes de prosseguir!"));
+        return;
+    }
+    if (!VizinhosCombate().Acoes) {
+        abre({}, QStringLiteral("O formulário de ações"));
+        return;
+    }
+    const int n = TGradeIniciativa::Inteiro(grade.Cell(ColunaGrade::IniRow, r), 0);
+    Sessao().vID_PER = QStringLiteral("0");
+    Sessao().CallingFormName = kDono;
+    Sessao().FormReady = false;
+    adiaRetorno();
+    abre([n] { VizinhosCombate().Acoes(n); }, QString());
+}
+
+void TFrmINI::BtnMagiaClick()
+{
+    if (!VizinhosCombate().Magias) {
+        abre({}, QStringLiteral("O formulário de magias"));
+        return;
+    }
+    const int r = grade.CurrentRow();
+    const bool ok = r >= 1 && r <= grade.Combatentes();
+    const QString i = ok ? grade.Cell(ColunaGrade::INT, r) : QString(),
+                  s = ok ? grade.Cell(ColunaGrade::SAB, r) : QString(),
+                  c = ok ? grade.Cell(ColunaGrade::CAR, r) : QString();
+    Sessao().CallingFormName = kDono;
+    Sessao().FormReady = false;
+    adiaRetorno();
+    abre([i, s, c] { VizinhosCombate().Magias(i, s, c); }, QString());
+}
+
+void TFrmINI::BtnBonusClick()
+{
+    if (!VizinhosCombate().Bonus) {
+        abre({}, QStringLiteral("O formulário de bônus do mestre"));
+        return;
+    }
+    adiaRetorno();
+    abre(VizinhosCombate().Bonus, QString());
+}
+
+QString TFrmINI::ModoRolagem() const
+{
+    if (Sessao().vIniPendente && grade.Combatentes() > 0)
+        return QStringLiteral("Iniciativas");
+    if (grade.Combatentes() < 1)
+        return QStringLiteral("Clima");
+    const QString tp = grade.Cell(ColunaGrade::TP, grade.CurrentRow());
+    if (!tp.isEmpty() && tp != QLatin1String("PDJ") && tp != QLatin1String("ALI") && tp != QLatin1String("TP"))
+        return QStringLiteral("Ataque");
+    return QString();
+}
+
+void TFrmINI::BtnRolaClick()
+{
+    if (!VizinhosCombate().Rolagens) {
+        abre({}, QStringLiteral("O formulário de rolagens"));
+        return;
+    }
+    TSessao &s = Sessao();
+    s.vLogTurno.clear();
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    Campanha().vUltima = hoje;
+    Uteis::MemIniOp(Uteis::Doc::Conf, QStringLiteral("G"), QStringLiteral("Config"), QStringLiteral("Ultima"), hoje);
+    s.CallingFormName = kDono;
+    const QString modo = ModoRolagem();
+    s.FormReady = false;
+    adiaRetorno();
+    abre([modo] { VizinhosCombate().Rolagens(modo); }, QString());
+}
+
+void TFrmINI::BtnINIClick()
+{
+    if (!VizinhosCombate().BtnINIClick) {
+        alerta(Vizinhos::Indisponivel(QStringLiteral("O controle de turnos")));
+        return;
+    }
+    VizinhosCombate().BtnINIClick();
+}
+
+namespace CombateUi {
+
+void LigarAbridores(std::function<void()> mostrarCampanha)
+{
+    VizinhosCombate().Campanha = std::move(mostrarCampanha);
+    VizinhosCampanha().INI = [] {
+        // One tracker per program: a second press shows the same one.
+        if (!FrmINI)
+            FrmINI = new TFrmINI;
+        Sessao().FormReady = false;
+        Aparencia::SetSize(FrmINI);
+        Shell::MostrarFormulario(FrmINI);
+    };
+    VizinhosCampanha().PararTracker = [] {
+        if (FrmINI)
+            FrmINI->TRetorno->stop();
+    };
+}
+
+void Destruir()
+{
+    delete FrmINI;
+    FrmINI = nullptr;
+}
+
+}

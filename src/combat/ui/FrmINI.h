@@ -1,0 +1,134 @@
+#pragma once
+// The game master's combat tracker: the initiative grid in the middle, three toolbar
+// rows above it, the roster lists that feed the grid and the removal of combatants. One
+// per program (FrmINI); the campaign form shows it and it shows the campaign form again
+// when it closes, with the combat kept on the server.
+
+#include "GradeIniciativa.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTableView;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+
+class TFrmINI : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmINI(QWidget *parent = nullptr);
+    ~TFrmINI() override;
+
+    TGradeIniciativa grade;
+
+    void FormCreate();
+    void FormShow();
+    void TShowTimer();
+    void TResizeTimer();
+    void TRetornoTimer();
+    void FormClose();
+
+    void BtnExpClick();
+    void BtnRedzClick();
+    void BtnPDJClick();
+    void BtnAliadosClick();
+    void BtnPDMClick();
+    void RbALLChange();
+    void GridPDMCellClick();
+    void BtnDelAliClick();
+    // Answer 51: the ally key the question was about.
+    void ExcluiAliado(const QString &chave);
+    void BtnDelClick();
+    // Answer 190: the owner key of the combatant the question was about.
+    void RemoverCriatura(const QString &chave);
+    void BtnCloseClick();
+
+    void BtnCRIClick();
+    void BtnFimClick();
+    void BtnFinalClick();
+    void BtnVTTClick();
+    void BtnAcoesClick();
+    void BtnMagiaClick();
+    void BtnBonusClick();
+    void BtnRolaClick();
+    void BtnINIClick();
+
+    // The roll-mode word BtnRola hands to the dice form.
+    QString ModoRolagem() const;
+    // Layout arithmetic: the name column for a grid width, a toolbar button for the first
+    // row's width.
+    static int LarguraNome(int larguraGrade);
+    static int LarguraBotao(int larguraLista);
+
+    // Components, named as in the form's design.
+    QWidget *Lay01Topo = nullptr;
+    QLabel *LabTopo = nullptr, *LbEditavel = nullptr, *LbTurno = nullptr;
+    QLineEdit *EdtTurno = nullptr;
+    QWidget *Layout1 = nullptr, *LayGuia = nullptr, *LayGuia2 = nullptr, *LayGuia3 = nullptr;
+    QWidget *ListBox1 = nullptr, *ListBox2 = nullptr, *ListBox3 = nullptr;
+    QWidget *ListBFim = nullptr, *BoxEspaco = nullptr;
+    QToolButton *BtnClose = nullptr, *BtnPDJ = nullptr, *BtnAliados = nullptr, *BtnDelAli = nullptr,
+                *BtnPDM = nullptr, *BtnCRI = nullptr, *BtnDel = nullptr, *BtnLimpa = nullptr, *BtnFim = nullptr,
+                *BtnFinal = nullptr, *BtnVTT = nullptr, *BtnExp = nullptr, *BtnRedz = nullptr, *BtnINI = nullptr,
+                *BtnFrcTur = nullptr, *BtnAcoes = nullptr, *BtnMagia = nullptr, *BtnBonus = nullptr,
+                *BtnRola = nullptr, *BtnDia = nullptr, *BtnRefresh = nullptr, *BtnNotas = nullptr,
+                *BtnLogs = nullptr, *BtnLogPer = nullptr, *BtnLocais = nullptr, *BtnQuest = nullptr,
+                *BtnLink = nullptr, *BtnDesc = nullptr, *BtnQuiz = nullptr, *BtnTruros = nullptr;
+    QLabel *LbTop10 = nullptr;
+    QRadioButton *RbLstNm = nullptr, *RbLstPDM = nullptr;
+    QLineEdit *EdtTur = nullptr;
+    QScrollArea *ScrollBox2 = nullptr;
+    QWidget *LayGeral = nullptr, *LayGridPDM = nullptr, *LayOpcCri = nullptr, *LayLogs = nullptr,
+            *LayResumo = nullptr, *LayNotas = nullptr, *PNome = nullptr, *pBando = nullptr, *LayBtnLogs = nullptr;
+    QRadioButton *RbALL = nullptr, *RbPDM = nullptr, *RbCRI = nullptr, *RbTRP = nullptr;
+    QCheckBox *ChkBando = nullptr, *ChkNewInst = nullptr;
+    QTableWidget *GridPDM = nullptr;
+    QTableView *Grid = nullptr;
+    QTimer *TShow = nullptr, *TRetorno = nullptr, *TResize = nullptr;
+
+    // The toolbar items ("BoxTop" + n) and their caption labels ("LbTop" + n).
+    QList<QFrame *> Caixas;
+    QList<QLabel *> Rotulos;
+
+protected:
+    void showEvent(QShowEvent *ev) override;
+    void closeEvent(QCloseEvent *ev) override;
+    void resizeEvent(QResizeEvent *ev) override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    QToolButton *botao(QWidget *lista, const char *nome, int numero, const QString &titulo, const QString &dica,
+                       int icone);
+    void posiciona();
+    void alturasGuia();
+    void preparaLista();
+    void linhaLista(const QStringList &celulas);
+    void adiaRetorno();
+    bool abre(const std::function<void()> &abrir, const QString &oQue);
+    void mostraCombate(bool emCurso);
+    void aplicaColunas();
+    void alerta(const QString &texto);
+    void erro(const QString &texto);
+
+    bool vExpandido = true;
+    // A close whose save failed keeps the grid: the next opening shows it as it was
+    // instead of the stored combat, and the next close saves it again.
+    bool vNaoGravado = false;
+};
+
+extern TFrmINI *FrmINI;
+
+namespace CombateUi {
+// Wires the campaign form's tracker button and its poll stop to the one FrmINI, and the
+// tracker's way back to the campaign form.
+void LigarAbridores(std::function<void()> mostrarCampanha);
+// Deletes the one FrmINI (the end of the program and tests).
+void Destruir();
+}

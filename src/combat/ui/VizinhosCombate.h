@@ -1,0 +1,39 @@
+#pragma once
+// What the tracker form reaches in other parts: the roster builders, the turn engine,
+// the channel poller and the forms its toolbar opens. Each part wires its piece when it
+// lands; until then the tracker says the form is not available. Tests put fakes here.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct TVizinhosCombate {
+    // Roster builders: add the roster list's row (its five cells) to the grid.
+    std::function<void(const QStringList &linha)> AddPDJ, AddCria, AddPDM, AddTROPA, AddAliado;
+    // The turn engine's start/next button.
+    std::function<void()> BtnINIClick;
+    // One poll of the live channel (at most one command).
+    std::function<void()> Retorno;
+
+    // Forms of the toolbar.
+    std::function<void()> Monstros;
+    std::function<void()> XP_PO;
+    std::function<void()> XP_SEC;
+    // The tabletop: VTTAberto answers true (and brings it to the front) when it is on screen.
+    std::function<bool()> VTTAberto;
+    std::function<void()> VTT;
+    // The actions form, for the acting combatant number (column 25 of the selected row).
+    std::function<void(int combatente)> Acoes;
+    // The spells form, with the selected combatant's Intelligence, Wisdom and Charisma.
+    std::function<void(const QString &inteligencia, const QString &sabedoria, const QString &carisma)> Magias;
+    std::function<void()> Bonus;
+    // The dice form, with its roll-mode word ("Iniciativas", "Clima", "Ataque" or "").
+    std::function<void(const QString &modo)> Rolagens;
+    // Drops the tabletop token of a removed combatant (its row key, column 25).
+    std::function<void(const QString &chaveLinha)> ApagaToken;
+
+    // Shows the campaign form again when the tracker closes.
+    std::function<void()> Campanha;
+};
+
+TVizinhosCombate &VizinhosCombate();

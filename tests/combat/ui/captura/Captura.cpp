@@ -1,0 +1,60 @@
+// Shows the tracker with the golden stored combat, without a server, in both themes with
+// the toolbar expanded and reduced, and writes one picture of each into the folder given.
+#include "Campanha.h"
+#include "Combate.h"
+#include "FrmINI.h"
+#include "Sessao.h"
+#include "Stores.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTableView>
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QFile f(QStringLiteral(TAVRO_SOURCE_DIR "/tests/combat/tracker/golden/combate.ini"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 1;
+    const QString doc = QString::fromUtf8(f.readAll());
+    Uteis::CreateStores();
+    Sessao().vVersao = QStringLiteral("1.0");
+    Campanha().vNomeCampanha = QStringLiteral("A Queda de Vaelor");
+    ServicosCombate().LerINI = [doc] {
+        Uteis::Store(Uteis::Doc::Ini).doc.setText(doc);
+        return true;
+    };
+    ServicosCombate().GravaINI = [] { return true; };
+    ServicosCombate().Envia = [](const QString &, const QString &, const QString &, const QString &, const QString &) {};
+    ServicosCombate().ListaAlvos = [](bool) {};
+
+    int falhas = 0;
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        FrmINI = new TFrmINI;
+        FrmINI->resize(1500, 720);
+        FrmINI->show();
+        FrmINI->TShowTimer();
+        FrmINI->resize(1500, 720);
+        QApplication::processEvents();
+        FrmINI->TResizeTimer();
+        FrmINI->Grid->selectRow(2);
+        for (bool expandido : {true, false}) {
+            expandido ? FrmINI->BtnExpClick() : FrmINI->BtnRedzClick();
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            const QString nome = QStringLiteral("%1/tracker-tema%2-%3.png")
+                                     .arg(pasta)
+                                     .arg(tema)
+                                     .arg(expandido ? QStringLiteral("expandido") : QStringLiteral("reduzido"));
+            if (!FrmINI->grab().save(nome))
+                ++falhas;
+        }
+        delete FrmINI;
+        FrmINI = nullptr;
+    }
+    return falhas;
+}
