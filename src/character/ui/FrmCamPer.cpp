@@ -1,6 +1,7 @@
 #include "FrmCamPer.h"
 
 #include "AberturaDescricao.h"
+#include "CalculoAtivos.h"
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "Comando.h"
@@ -148,9 +149,27 @@ TLigacoesCamPer &TFrmCamPer::Ligacoes()
     return l;
 }
 
+namespace {
+
+// The engine's whole recalculation, with the levels form when the factory has one.
+class TCalculoPadrao : public ICalculoAtivos {
+public:
+    void CalculoAtivos() override
+    {
+        TServicosAtivos s = ::CalculoAtivos::ServicosPadrao();
+        if (IFabricaFichas *f = TFrmCamPer::Ligacoes().fabrica)
+            s.niveis = f->Niveis();
+        ::CalculoAtivos::Calcular(s);
+    }
+};
+
+}
+
 TLigacoesCamPer TFrmCamPer::LigacoesPadrao()
 {
     TLigacoesCamPer d;
+    static TCalculoPadrao calculo;
+    d.calculo = &calculo;
     d.MostrarHub = [] {
         if (FrmInter)
             FrmInter->show();
