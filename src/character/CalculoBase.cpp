@@ -7,6 +7,7 @@
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "IBancoRegras.h"
+#include "LinhaRegras.h"
 #include "IFormNiveis.h"
 #include "LeituraRegras.h"
 #include "Listas.h"
@@ -28,36 +29,14 @@ namespace CalculoBase {
 
 namespace {
 
-using Registro = QHash<QString, QString>;
+using CalculoPersonagem::Inteiro;
+using CalculoPersonagem::InteiroOu;
+using CalculoPersonagem::Registro;
 
-// One row of a statement whose values are all bound, by column name; empty when none.
 template <typename Liga>
 Registro Linha(const QString &sql, Liga liga)
 {
-    Registro r;
-    try {
-        Sql::Comando q = Regras::Banco().Prepara(sql);
-        liga(q);
-        if (q.step())
-            for (int i = 0; i < q.colunas(); ++i)
-                r.insert(q.nome(i), q.nulo(i) ? QString() : RecordText::SqliteValue(q.handle(), i));
-    } catch (const Sql::Erro &e) {
-        Regras::RegistraFalha(QStringLiteral("CalculoBase: "), e);
-    }
-    return r;
-}
-
-std::optional<qint64> Inteiro(const QString &texto)
-{
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
-int InteiroOu(const QString &texto, int padrao)
-{
-    const auto n = Inteiro(texto);
-    return n ? int(*n) : padrao;
+    return CalculoPersonagem::Linha(QStringLiteral("CalculoBase"), sql, liga);
 }
 
 // Numbers of the sheet and the skill table may carry a decimal comma ("4,5").
