@@ -352,15 +352,26 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (346,'Poção de Sabedoria da Coruja','Off','<HSM>464[1][3][5]|',0,NULL),
 (347,'Cascos','Off',NULL,0,NULL),
 (348,'Cauda','Off',NULL,0,NULL),
+(349,'Poção de Proteção contra Flechas 10/magia','Off','<HSM>498[1][3][5]|',0,NULL),
 (350,'Poção de Remover Paralisia','Off','<HSM>526[1][3][3]|',0,NULL),
+(351,'Poção de Resistência a Elementos 10/Ácido','Off','<HSM>533[1][3][5]|',0,NULL),
+(352,'Poção de Resistência a Elementos 10/Frio','Off','<HSM>533[1][3][5]|',0,NULL),
+(353,'Poção de Resistência a Elementos 10/Eletricidade','Off','<HSM>533[1][3][5]|',0,NULL),
+(354,'Poção de Resistência a Elementos 10/Fogo','Off','<HSM>533[1][3][5]|',0,NULL),
+(355,'Poção de Resistência a Elementos 10/Sônico','Off','<HSM>533[1][3][5]|',0,NULL),
 (356,'Chifres','Off',NULL,0,NULL),
 (357,'Poção de Escudo da Fé +3','Off','<HSM>569[1][1][3]|',0,NULL),
 (358,'Poção de Patas de Aranha','Off','<HSM>600[1][3][5]|',0,NULL),
 (359,'Poção de Tendência Indetectável','Off','<HSM>671[1][3][3]|',0,NULL),
 (360,'Poção de Pele de Árvore +3','Off','<HSM>128[1][3][4]|',0,NULL),
 (361,'Poção de Escudo da Fé +4','Off','<HSM>569[1][1][3]|',0,NULL),
+(362,'Poção de Resistência a Elementos 20/Ácido','Off','<HSM>533[1][7][5]|',0,NULL),
+(363,'Poção de Resistência a Elementos 20/Frio','Off','<HSM>533[1][7][5]|',0,NULL),
 (364,'Pancadas','Off',NULL,0,NULL),
+(365,'Poção de Resistência a Elementos 20/Eletricidade','Off','<HSM>533[1][7][5]|',0,NULL),
 (366,'Pancada','Off',NULL,0,NULL),
+(367,'Poção de Resistência a Elementos 20/Fogo','Off','<HSM>533[1][7][5]|',0,NULL),
+(368,'Poção de Resistência a Elementos 20/Sônico','Off','<HSM>533[1][7][5]|',0,NULL),
 (369,'Poção de Curar Ferimentos Graves','Off','<HSM>205[1][5][3]|',0,NULL),
 (370,'Óleo de Luz do Dia','Off','<HSM>211[1][5][5]|',0,NULL),
 (371,'Poção de Deslocamento','Off','<HSM>252[1][5][5]|',0,NULL),
@@ -379,7 +390,12 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (384,'Óleo de Vestimenta Mágica +1','Off','<HSM>429[1][5][3]|',0,NULL),
 (385,'Poção de Neutralizar Venenos','Off','<HSM>456[1][7][3]|',0,NULL),
 (386,'Poção de Indetectável','Off','<HSM>458[1][5][5]|',0,NULL),
+(387,'Poção de Proteção contra Elementos/Ácido','Off','<HSM>500[1][5][5]|',0,NULL),
+(388,'Poção de Proteção contra Elementos/Frio','Off','<HSM>500[1][5][5]|',0,NULL),
+(389,'Poção de Proteção contra Elementos/Eletricidade','Off','<HSM>500[1][5][5]|',0,NULL),
+(390,'Poção de Proteção contra Elementos/Fogo','Off','<HSM>500[1][5][5]|',0,NULL),
 (391,'Toque à Distância','Off',NULL,0,NULL),
+(392,'Poção de Proteção contra Elementos/Sônico','Off','<HSM>500[1][5][5]|',0,NULL),
 (393,'Poção de Fúria','Off','<HSM>9[1][5][5]|',0,NULL),
 (394,'Casco','Off',NULL,0,NULL),
 (395,'Poção de Remover Cegueira/Surdez','Off','<HSM>522[1][5][3]|',0,NULL),
@@ -391,10 +407,18 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (401,'Poção de Pele de Árvore +4','Off','<HSM>128[1][3][4]|',0,NULL),
 (402,'Poção de Escudo da Fé +5','Off','<HSM>569[1][1][3]|',0,NULL),
 (403,'Poção de Boa Esperança','Off','<HSM>330[1][7][2]|',0,NULL),
+(404,'Poção de Resistência a Elementos 30/Ácido','Off','<HSM>533[1][11][5]|',0,NULL),
+(405,'Poção de Resistência a Elementos 30/Frio','Off','<HSM>533[1][11][5]|',0,NULL);
+
+INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
+(406,'Poção de Resistência a Elementos 30/Eletricidade','Off','<HSM>533[1][11][5]|',0,NULL),
+(407,'Poção de Resistência a Elementos 30/Fogo','Off','<HSM>533[1][11][5]|',0,NULL),
+(408,'Poção de Resistência a Elementos 30/Sônico','Off','<HSM>533[1][11][5]|',0,NULL),
 (409,'Poção de Pele de Árvore +5','Off','<HSM>128[1][3][4]|',0,NULL),
 (410,'Poção de Presa Mágica Maior +2','Off','<HSM>424[1][5][4]|',0,NULL),
 (411,'Óleo de Arma Mágica Maior +2','Off','<HSM>431[1][5][5]|',0,NULL),
 (412,'Óleo de Vestimenta Mágica +2','Off','<HSM>429[1][5][3]|',0,NULL),
+(413,'Poção de Proteção contra Flechas 15/magia','Off','<HSM>498[1][10][5]|',0,NULL),
 (414,'Poção de Presa Mágica Maior +3','Off','<HSM>424[1][5][4]|',0,NULL),
 (415,'Óleo de Arma Mágica Maior +3','Off','<HSM>431[1][5][5]|',0,NULL),
 (416,'Óleo de Vestimenta Mágica +3','Off','<HSM>429[1][5][3]|',0,NULL),
@@ -408,9 +432,7 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (424,'Anel de Piscar','Dedo',NULL,2,NULL),
 (425,'Anel do Camaleão','Dedo','<BF>|<ALV>0|<BTP>6|<PRC>29[10]||',0,NULL),
 (426,'Anel da Escalada','Dedo','<BF>|<ALV>0|<BTP>6|<PRC>28[5]||',0,NULL),
-(427,'Anel da Escalada Aprimorado','Dedo','<BF>|<ALV>0|<BTP>6|<PRC>28[10]||',0,NULL);
-
-INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
+(427,'Anel da Escalada Aprimorado','Dedo','<BF>|<ALV>0|<BTP>6|<PRC>28[10]||',0,NULL),
 (428,'Anel de Contramágica','Dedo',NULL,2,NULL),
 (429,'Anel de Convocar Djinn','Dedo',NULL,2,NULL),
 (430,'Anel do Comando Elemental (Ar)','Dedo',NULL,2,NULL),
@@ -588,7 +610,9 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (614,'Varinha de Sono','Off','<BC><HSM>582[1][1][5]|',0,NULL),
 (615,'Varinha de Lentidão','Off','<BC><HSM>584[1][5][5]|',0,NULL),
 (616,'Varinha de Pele Rochosa','Off','<BC><HSM>608[1][7][5]|',0,NULL),
-(617,'Varinha de Sugestão','Off','<BC><HSM>612[1][5][5]|',0,NULL),
+(617,'Varinha de Sugestão','Off','<BC><HSM>612[1][5][5]|',0,NULL);
+
+INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
 (618,'Varinha de Sugestão (elevada ao 4º nível)','Off','<BC><HSM>612[1][7][5]|',0,NULL),
 (619,'Varinha de Invocar Criaturas I','Off','<BC><HSM>616[1][1][5]|',0,NULL),
 (620,'Varinha de Invocar Criaturas II','Off','<BC><HSM>617[1][3][5]|',0,NULL),
@@ -610,9 +634,7 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (636,'Pergaminho de Conhecer Direção (Arcano)','Off','<BC><HSM>399[1][1][4]|',0,NULL),
 (637,'Pergaminho de Luz (Arcano)','Off','<BC><HSM>402[1][1][5]|',0,NULL),
 (638,'Pergaminho de Canção de Ninar','Off','<BC><HSM>409[1][1][2]|',0,NULL),
-(639,'Pergaminho de Mãos Mágicas','Off','<BC><HSM>411[1][1][5]|',0,NULL);
-
-INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
+(639,'Pergaminho de Mãos Mágicas','Off','<BC><HSM>411[1][1][5]|',0,NULL),
 (640,'Pergaminho de Consertar (Arcano)','Off','<BC><HSM>438[1][1][5]|',0,NULL),
 (641,'Pergaminho de Mensagem','Off','<BC><HSM>439[1][1][5]|',0,NULL),
 (642,'Pergaminho de Abrir/Fechar','Off','<BC><HSM>461[1][1][5]|',0,NULL),
@@ -790,7 +812,9 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (814,'Pergaminho de Confusão','Off','<BC><HSM>178[1][7][5]|',0,NULL),
 (815,'Pergaminho de Contágio (Arcano)','Off','<BC><HSM>182[1][7][5]|',0,NULL),
 (816,'Pergaminho de Desespero Esmagador','Off','<BC><HSM>196[1][7][5]|',0,NULL),
-(817,'Pergaminho de Curar Ferimentos Críticos (Arcano)','Off','<BC><HSM>198[1][7][3]|',0,NULL),
+(817,'Pergaminho de Curar Ferimentos Críticos (Arcano)','Off','<BC><HSM>198[1][7][3]|',0,NULL);
+
+INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
 (818,'Pergaminho de Detectar Vidência','Off','<BC><HSM>231[1][7][5]|',0,NULL),
 (819,'Pergaminho de Porta Dimensional','Off','<BC><HSM>237[1][7][5]|',0,NULL),
 (820,'Pergaminho de Âncora Dimensional (Arcano)','Off','<BC><HSM>238[1][7][5]|',0,NULL),
@@ -812,9 +836,7 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (836,'Lâmina da Sorte (2 desejos)','Off',NULL,0,NULL),
 (837,'Lâmina da Sorte (3 desejos)','Off',NULL,0,NULL),
 (838,'Pergaminho de Abrigo Seguro','Off','<BC><HSM>553[1][7][5]|',0,NULL),
-(839,'Pergaminho de Localizar Criatura','Off','<BC><HSM>406[1][7][5]|',0,NULL);
-
-INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
+(839,'Pergaminho de Localizar Criatura','Off','<BC><HSM>406[1][7][5]|',0,NULL),
 (840,'Pergaminho de Criação Menor','Off','<BC><HSM>443[1][7][5]|',0,NULL),
 (841,'Pergaminho de Modificar Memória','Off','<BC><HSM>452[1][10][2]|',0,NULL),
 (842,'Pergaminho de Neutralizar Venenos (Arcano)','Off','<BC><HSM>456[1][7][3]|',0,NULL),
@@ -992,7 +1014,9 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1014,'Pergaminho de Palavra de Poder: Atordoar','Off','<BC><HSM>489[1][15][5]|',0,NULL),
 (1015,'Pergaminho de Muralha Prismática','Off','<BC><HSM>494[1][15][5]|',0,NULL),
 (1016,'Pergaminho de Proteção contra Magias','Off','<BC><HSM>504[1][15][5]|',0,NULL),
-(1017,'Pergaminho de Olhos Observadores Maiores','Off','<BC><HSM>506[1][15][5]|',0,NULL),
+(1017,'Pergaminho de Olhos Observadores Maiores','Off','<BC><HSM>506[1][15][5]|',0,NULL);
+
+INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
 (1018,'Pergaminho de Padrão Cintilante','Off','<BC><HSM>544[1][15][5]|',0,NULL),
 (1019,'Pergaminho de Tela Ilusória','Off','<BC><HSM>546[1][15][5]|',0,NULL),
 (1020,'Pergaminho de Evocação de Sombras Maior','Off','<BC><HSM>563[1][15][5]|',0,NULL),
@@ -1014,9 +1038,7 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1036,'Pergaminho de Portal (Arcano)','Off','<BC><HSM>316[1][17][5]|',0,NULL),
 (1037,'Pergaminho de Imobilizar Monstro em Massa','Off','<BC><HSM>354[1][17][5]|',0,NULL),
 (1038,'Pergaminho de Prisão','Off','<BC><HSM>371[1][17][5]|',0,NULL),
-(1039,'Pergaminho de Chuva de Meteoros','Off','<BC><HSM>440[1][17][5]|',0,NULL);
-
-INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
+(1039,'Pergaminho de Chuva de Meteoros','Off','<BC><HSM>440[1][17][5]|',0,NULL),
 (1040,'Pergaminho de Disjunção','Off','<BC><HSM>412[1][17][5]|',0,NULL),
 (1041,'Escudo de Ombro','Escudo',NULL,0,NULL),
 (1042,'Pergaminho de Palavra de Poder: Matar','Off','<BC><HSM>488[1][17][5]|',0,NULL),
@@ -1194,7 +1216,9 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1214,'Pergaminho de Moldar Rochas (Divino)','Off','<BC><HSM>607[1][5][3]|',0,NULL),
 (1215,'Pergaminho de Invocar Criaturas III (Divino)','Off','<BC><HSM>618[1][5][3]|',0,NULL),
 (1216,'Pergaminho de Convocar Aliado da Natureza III','Off','<BC><HSM>627[1][5][4]|',0,NULL),
-(1217,'Pergaminho de Respirar na Água (Divino)','Off','<BC><HSM>689[1][5][3]|',0,NULL),
+(1217,'Pergaminho de Respirar na Água (Divino)','Off','<BC><HSM>689[1][5][3]|',0,NULL);
+
+INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
 (1218,'Pergaminho de Caminhar sobre as Águas','Off','<BC><HSM>690[1][5][3]|',0,NULL),
 (1219,'Pergaminho de Muralha de Vento (Divino)','Off','<BC><HSM>698[1][5][3]|',0,NULL),
 (1220,'Pergaminho de Caminhar no Ar','Off','<BC><HSM>99[1][7][3]|',0,NULL),
@@ -1216,9 +1240,7 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1236,'Pergaminho de Conceder Habilidade Mágica','Off','<BC><HSM>369[1][7][3]|',0,NULL),
 (1237,'Pergaminho de Infligir Ferimentos Críticos','Off','<BC><HSM>373[1][7][3]|',0,NULL),
 (1238,'Pergaminho de Arma Mágica Maior (Divino)','Off','<BC><HSM>431[1][7][3]|',0,NULL),
-(1239,'Pergaminho de Indetectável (Divino)','Off','<BC><HSM>458[1][10][11]|',0,NULL);
-
-INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
+(1239,'Pergaminho de Indetectável (Divino)','Off','<BC><HSM>458[1][10][11]|',0,NULL),
 (1240,'Pergaminho de Aliado Extraplanar Menor','Off','<BC><HSM>477[1][7][3]|',0,NULL),
 (1241,'Pergaminho de Envenenamento','Off','<BC><HSM>483[1][7][3]|',0,NULL),
 (1242,'Pergaminho de Reencarnação','Off','<BC><HSM>521[1][7][4]|',0,NULL),
@@ -1396,7 +1418,9 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1414,'Bolsa Guarda-Tudo (Tipo 1)','Off',NULL,2,NULL),
 (1415,'Bolsa Guarda-Tudo (Tipo 2)','Off',NULL,2,NULL),
 (1416,'Bolsa Guarda-Tudo (Tipo 3)','Off',NULL,2,NULL),
-(1417,'Bolsa Guarda-Tudo (Tipo 4)','Off',NULL,2,NULL),
+(1417,'Bolsa Guarda-Tudo (Tipo 4)','Off',NULL,2,NULL);
+
+INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
 (1418,'Bolsa de Truques (Cinza)','Off',NULL,2,NULL),
 (1419,'Bolsa de Truques (Ferrugem)','Off',NULL,2,NULL),
 (1420,'Bolsa de Truques (Bege)','Off',NULL,2,NULL),
@@ -1418,9 +1442,7 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1437,'Bracelete dos Amigos','Braço',NULL,2,NULL),
 (1438,'Braçadeiras do Arqueiro Maiores','Braço','<BF>|<ALV>0|<BTP>6|<AC>2|<DN>1|<TPA>AAD||',1,NULL),
 (1439,'Braçadeiras do Arqueiro Menores','Braço','<BF>|<ALV>0|<BTP>6|<AC>1|<TPA>AAD||',1,NULL),
-(1440,'Braçadeiras da Armadura +1','Braço','<BF>|<ALV>0|<BTP>3|<CA>1||',0,NULL);
-
-INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
+(1440,'Braçadeiras da Armadura +1','Braço','<BF>|<ALV>0|<BTP>3|<CA>1||',0,NULL),
 (1441,'Braçadeiras da Armadura +2','Braço','<BF>|<ALV>0|<BTP>3|<CA>2||',0,NULL),
 (1442,'Braçadeiras da Armadura +3','Braço','<BF>|<ALV>0|<BTP>3|<CA>3||',0,NULL),
 (1443,'Braçadeiras da Armadura +4','Braço','<BF>|<ALV>0|<BTP>3|<CA>4||',0,NULL),
@@ -1598,7 +1620,9 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1615,'Pedra Ioun (Escarlate e Azul)','Off','<BF>|<ALV>0|<BTP>26|<INT>2||',0,NULL),
 (1616,'Pedra Ioun (Azul-Escuro)','Off',NULL,2,NULL),
 (1617,'Pedra Ioun (Púrpura Vibrante)','Off',NULL,2,NULL),
-(1618,'Pedra Ioun (Iridescente)','Off',NULL,2,NULL),
+(1618,'Pedra Ioun (Iridescente)','Off',NULL,2,NULL);
+
+INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
 (1619,'Pedra Ioun (Lavanda-Clara)','Off',NULL,2,NULL),
 (1620,'Pedra Ioun (Branco Perolado)','Off',NULL,2,NULL),
 (1621,'Pedra Ioun (Verde-Claro)','Off','<BF>|<ALV>0|<BTP>6|<AC>1|<TPA>ALL|<TT>1||',0,NULL),
@@ -1620,9 +1644,7 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1637,'Manual do Exercício Proveitoso +2','Off',NULL,2,NULL),
 (1638,'Manual do Exercício Proveitoso +3','Off',NULL,2,NULL),
 (1639,'Manual do Exercício Proveitoso +4','Off',NULL,2,NULL),
-(1640,'Manual do Exercício Proveitoso +5','Off',NULL,2,NULL);
-
-INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
+(1640,'Manual do Exercício Proveitoso +5','Off',NULL,2,NULL),
 (1641,'Manual da Rapidez de Ação +1','Off',NULL,2,NULL),
 (1642,'Manual da Rapidez de Ação +2','Off',NULL,2,NULL),
 (1643,'Manual da Rapidez de Ação +3','Off',NULL,2,NULL),
@@ -1800,7 +1822,9 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (2948,'Refeição Pobre','Off',NULL,0,NULL),
 (3062,'Faixa do Discípulo das Artes Marciais','Cintura',NULL,0,NULL),
 (3151,'Adestramento de Animal (Combate Montado)','Off',NULL,0,NULL),
-(3152,'Adestramento de Animal (Luta)','Off',NULL,0,NULL),
+(3152,'Adestramento de Animal (Luta)','Off',NULL,0,NULL);
+
+INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
 (3153,'Adestramento de Animal (Guarda)','Off',NULL,0,NULL),
 (3154,'Adestramento de Animal (Trabalho Pesado)','Off',NULL,0,NULL),
 (3155,'Adestramento de Animal (Caça)','Off',NULL,0,NULL),
