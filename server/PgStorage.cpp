@@ -535,6 +535,41 @@ Storage::Lease PgStorage::acquire()
     return Lease(this, open());
 }
 
+// A new PostgreSQL backend reads the catalogue entries of every table it
+// touches on first use (tens of milliseconds over a few statements): made at
+// start, in parallel, so the first calls find connections that have done it.
+void PgStorage::warm(int connections)
+{
+    std::string touch;
+    {
+        auto c = acquire();
+        c->query("SELECT table_schema, table_name FROM information_schema.tables WHERE table_type = 'BASE TABLE'"
+                 " AND table_schema IN ('campanha', 'comum', 'imagens', 'logins')",
+                 {}, [&](const Row &r) {
+                     touch += "EXPLAIN SELECT * FROM " + valueText(r[0]) + "." + valueText(r[1]) + ";";
+                     return true;
+                 });
+    }
+    std::vector<std::unique_ptr<Connection>> made(size_t(std::max(0, connections)));
+    std::vector<std::thread> threads;
+    for (auto &slot : made)
+        threads.emplace_back([&, s = &slot] {
+            try {
+                auto c = open();
+                static_cast<PgConnection *>(c.get())->simple(touch);
+                *s = std::move(c);
+            } catch (const std::exception &) {
+                // Not fatal: a call opens its own connection as before.
+            }
+        });
+    for (auto &t : threads)
+        t.join();
+    std::lock_guard lock(m_poolMutex);
+    for (auto &c : made)
+        if (c)
+            m_pool.push_back(std::move(c));
+}
+
 void PgStorage::release(std::unique_ptr<Connection> c)
 {
     std::lock_guard lock(m_poolMutex);

@@ -24,6 +24,7 @@ public:
     ~PgStorage() override;
 
     Lease acquire() override;
+    void warm(int connections) override;
     SqlGate::Catalog catalog() override;
     SqlGate::Dialect dialect() const override { return SqlGate::Dialect::Postgres; }
     int schemaVersion() override;

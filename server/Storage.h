@@ -116,6 +116,9 @@ public:
     virtual StorageLimits limits() = 0;
     // Interrupts running statements and fails new ones: the server is stopping.
     virtual void interruptAll() = 0;
+    // Opens up to this many connections before the first call, so the first
+    // callers don't wait for them to be made.
+    virtual void warm(int connections) { (void)connections; }
 
 protected:
     virtual void release(std::unique_ptr<Connection> c) = 0;
