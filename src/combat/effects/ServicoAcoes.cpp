@@ -169,13 +169,20 @@ void TServicoAcoes::SetaAcao(const QString &AD, const QString &idAcao, const QSt
         }
         case Acoes::TTipoAcao::Magia:
             if (AD == QLatin1String("D")) {
-                const QList<TLinhaAtivo> l = m_repo->DaAcao(selecionada.chaveDono, id, CampanhaAtual());
+                const QList<TLinhaAtivo> l = opcoes.linha ? QList<TLinhaAtivo>{*opcoes.linha}
+                                                          : m_repo->DaAcao(selecionada.chaveDono, id, CampanhaAtual());
                 selecionada.ACAO = l.isEmpty() ? QString() : l.first().acao;
                 s.vBENEFICIOS = l.isEmpty() ? QString() : l.first().beneficios;
             }
             selecionada.ORG = QStringLiteral("MAG_") + QString::number(d.magia);
             break;
-        default: break;
+        default:
+            // A grant or an id-less row that expires goes by its own name and origin.
+            if (opcoes.linha) {
+                selecionada.ACAO = opcoes.linha->acao;
+                selecionada.ORG = opcoes.linha->org;
+            }
+            break;
         }
         if (!benef.trimmed().isEmpty())
             s.vBENEFICIOS = benef;
@@ -201,9 +208,11 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
     const QString &dono = selecionada.chaveDono;
     const qint64 cmp = CampanhaAtual();
     QList<TLinhaAtivo> linhas;
-    if (!semConsulta)
+    if (opcoes.linha)
+        linhas << *opcoes.linha;
+    else if (!semConsulta)
         linhas = m_repo->DaAcao(dono, id, cmp);
-    if (id == 50) {
+    if (id == 50 && !opcoes.linha) {
         // Grants share the id: exactly the one named (by row, else by name) goes.
         const QString nome = opcoes.nome.isEmpty() ? selecionada.ACAO : opcoes.nome;
         const qint64 per = PersonagemAtual();
@@ -220,7 +229,7 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
     if (vizinhos.Beneficio)
         vizinhos.Beneficio(s.vBENEFICIOS, selecionada.modoDono, QStringLiteral("BC-"), selecionada.ORG,
                            classeFormula);
-    if (id == 50) {
+    if (id == 50 || opcoes.linha) {
         if (!linhas.isEmpty())
             m_repo->ApagaLinha(linhas.first().id, dono, cmp);
     } else if (!semConsulta) {
@@ -406,8 +415,7 @@ void TServicoAcoes::Finalizar(int turnos, const QString &tipo, bool msg)
         const int rodada = Numero(l.rodada), rods = Numero(l.rods);
         if (rods <= rodada || s.vRodada + turnos >= rods) {
             TOpcoesSeta op;
-            op.idLinha = l.id;
-            op.nome = l.acao;
+            op.linha = &l;
             SetaAcao(QStringLiteral("D"), l.idAcao, QString(), op);
             AtivosDoContexto() = Uteis::ListRemove(l.org, AtivosDoContexto());
             acabaram << l.acao;

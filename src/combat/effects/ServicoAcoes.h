@@ -92,6 +92,9 @@ struct TOpcoesSeta {
     QString valor = QStringLiteral("0"); // replaces every "VAL" of the benefit text
     QString nome;                        // the master's grant (50) by name; else the selected ACAO
     qint64 idLinha = 0;                  // the master's grant (50) by row id
+    // The row being switched off, as the caller already read it (expiry): exactly that
+    // row is withdrawn and deleted, without reading it again.
+    const TLinhaAtivo *linha = nullptr;
 };
 
 class TServicoAcoes {

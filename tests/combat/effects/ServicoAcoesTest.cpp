@@ -510,3 +510,148 @@ TEST_F(ServicoAcoesTest, TheBoardShowsTheOwnersStatus)
 }
 
 }
+
+namespace {
+
+class FinalizarTest : public ServicoAcoesTest {};
+
+TEST_F(FinalizarTest, AnEffectEndsWhenTheRoundReachesItsEnd)
+{
+    const struct {
+        const char *rodada, *rods;
+        int atual, turnos;
+        bool acaba;
+    } casos[] = {
+        {"5", "8", 7, 0, false},  {"5", "8", 8, 0, true},    {"5", "8", 12, 0, true},  {"5", "5", 1, 0, true},
+        {"5", "4", 0, 0, true},   {"0", "999", 398, 600, false}, {"0", "999", 399, 600, true},
+        {"2", "20", 9, 10, false}, {"2", "20", 10, 10, true}, {"", "", 0, 0, true},    {"x", "8", 7, 0, false},
+        {"3", "y", 0, 0, true},
+    };
+    for (const auto &c : casos) {
+        repo->linhas.clear();
+        log.clear();
+        TLinhaAtivo &l = repo->Acrescenta("PDJ_7", "12", "Fúria", 0, 0, 3, "AÇA_12", "<FOR>4|");
+        l.rodada = c.rodada;
+        l.rods = c.rods;
+        Sessao().vRodada = c.atual;
+        Sessao().vAllAtivos = "AÇA_12,MAG_1";
+        svc.Finalizar(c.turnos, "PDJ_7", false);
+        EXPECT_EQ(repo->linhas.isEmpty(), c.acaba) << c.rodada << " " << c.rods << " " << c.atual << "+" << c.turnos;
+        EXPECT_EQ(Sessao().vAllAtivos, c.acaba ? "MAG_1" : "AÇA_12,MAG_1") << c.rodada << " " << c.rods;
+        EXPECT_EQ(com("BC-").size(), c.acaba ? 1 : 0);
+    }
+}
+
+TEST_F(FinalizarTest, TellsWhatEndedAndWhatStillRuns)
+{
+    const QString fim1 = "A ação Fúria Foi desativada, reative-a se necessário!";
+    const struct {
+        QStringList acabam, seguem;
+        int turnos;
+        QString texto;
+    } casos[] = {
+        {{}, {}, 10, ""},
+        {{}, {"Fúria"}, 0, ""},
+        {{"Fúria"}, {}, 0, fim1},
+        {{"Fúria"}, {"Faro"}, 0, fim1},
+        {{"Fúria", "Faro"}, {}, 0, "Foram desativadas as Seguintes ações: Fúria, Faro, reative-as se necessário!"},
+        {{"Luz, Som"}, {}, 0, "Foram desativadas as Seguintes ações: Luz, Som, reative-as se necessário!"},
+        {{}, {"Faro"}, 10, "\rA Seguinte Ação/Status está ativa: Faro"},
+        {{}, {"Faro", "Bênção"}, 10, "\rAs Seguintes Ações/Status estão ativas: Faro, Bênção"},
+        {{"Fúria"}, {"Faro"}, 10,
+         "A Ação/Status Fúria Foi desativada, reative-a se necessário!\rA Seguinte Ação/Status está ativa: Faro"},
+        {{"Fúria", "Luz"}, {"Faro", "Bênção"}, 10,
+         "Foram desativadas as Seguintes Ações/Status: Fúria, Luz, reative-as se necessário!\r"
+         "As Seguintes Ações/Status estão ativas: Faro, Bênção"},
+    };
+    Sessao().vRodada = 20;
+    for (const auto &c : casos) {
+        repo->linhas.clear();
+        log.clear();
+        int id = 100;
+        for (const QString &n : c.acabam)
+            repo->Acrescenta("PDJ_7", QString::number(id++), n, 1, 5, 3, "AÇA_" + QString::number(id));
+        for (const QString &n : c.seguem)
+            repo->Acrescenta("PDJ_7", QString::number(id++), n, 1, 999, 3, "AÇA_" + QString::number(id));
+        svc.Finalizar(c.turnos, "PDJ_7", true);
+        EXPECT_EQ(com("Msg|"), c.texto.isEmpty() ? QStringList() : QStringList{"Msg|" + c.texto})
+            << c.acabam.join('/').toStdString();
+        EXPECT_EQ(repo->linhas.size(), c.seguem.size());
+    }
+    // Not asked to tell: nothing shown.
+    repo->linhas.clear();
+    repo->Acrescenta("PDJ_7", "12", "Fúria", 1, 5, 3, "AÇA_12");
+    log.clear();
+    svc.Finalizar(0, "PDJ_7", false);
+    EXPECT_EQ(com("Msg|"), QStringList());
+    EXPECT_TRUE(repo->linhas.isEmpty());
+}
+
+TEST_F(FinalizarTest, OnlyTheOwnersRowsOfThisCampaignAreRead)
+{
+    repo->Acrescenta("PDJ_7", "12", "Fúria", 1, 2, 3, "AÇA_12");
+    repo->Acrescenta("PDJ_7", "13", "Faro", 1, 2, 4, "AÇA_13");    // another campaign
+    repo->Acrescenta("PDJ_8", "14", "Luz", 1, 2, 3, "AÇA_14");     // another owner
+    repo->Acrescenta("PDJ_7", "50", "Bênção", 1, 2, 3, "BON_9", "<ATQ>1|");
+    Sessao().vRodada = 9;
+    svc.Finalizar(0, "PDJ_7", true);
+    QStringList restam;
+    for (const auto &l : repo->linhas)
+        restam << l.acao;
+    EXPECT_EQ(restam, (QStringList{"Faro", "Luz"}));
+    EXPECT_EQ(com("Msg|"), QStringList{"Msg|Foram desativadas as Seguintes ações: Fúria, Bênção, reative-as se necessário!"});
+    // The expired grant is withdrawn as itself, whatever action was selected last.
+    EXPECT_EQ(com("BC-").last(), "BC-|BON_9|P|<ATQ>1|");
+
+    // The tracker reads only its own combatants' rows (written with no character).
+    repo->linhas.clear();
+    log.clear();
+    Sessao().CallingFormName = "FrmINI";
+    svc.selecionada.chaveDono = "CRI_4_1";
+    repo->Acrescenta("CRI_4_1", "12", "Fúria", 1, 2, 3, "AÇA_12", "", 0);
+    repo->Acrescenta("CRI_4_1", "13", "Faro", 1, 2, 3, "AÇA_13", "", 7);
+    svc.Finalizar(0, "CRI_4_1", true);
+    EXPECT_EQ(repo->linhas.size(), 1);
+    EXPECT_EQ(repo->linhas[0].acao, "Faro");
+
+    // No owner: nothing at all.
+    repo->chamadas.clear();
+    svc.Finalizar(0, "", true);
+    EXPECT_EQ(repo->chamadas, QStringList());
+}
+
+TEST_F(FinalizarTest, DurationTextsFromTheCacheOrTheServer)
+{
+    repo->Acrescenta("PDJ_7", "12", "Fúria", 5, 8, 3, "AÇA_12");
+    repo->Acrescenta("PDJ_7", "1003", "Esquiva", 2, 1001, 3, "TAL_9");
+    repo->Acrescenta("PDJ_8", "14", "Luz", 1, 3, 3, "AÇA_14");
+
+    // Not loaded: each asks the server; nothing found is "0 Rodadas".
+    EXPECT_EQ(svc.GetRods("12", "x"), "3 Rodadas");
+    EXPECT_EQ(svc.GetRods("77", "TAL_9"), "999 Rodadas");
+    EXPECT_EQ(svc.GetRods("14", "x"), "0 Rodadas");
+    EXPECT_EQ(svc.GetRods("abc", "AÇA_12"), "3 Rodadas");
+    EXPECT_EQ(repo->chamadas.count("DaAcaoOuOrigem"), 4);
+
+    // Loaded once: answered from the cache; "x" matches no origin.
+    repo->chamadas.clear();
+    EXPECT_EQ(svc.GetRods("", ""), "");
+    const struct {
+        const char *id, *org, *texto;
+    } casos[] = {{"12", "x", "3 Rodadas"}, {"1003", "x", "999 Rodadas"}, {"99", "TAL_9", "999 Rodadas"},
+                 {"14", "x", ""},          {"99", "x", ""},              {"", "X", ""}};
+    for (const auto &c : casos)
+        EXPECT_EQ(svc.GetRods(c.id, c.org), c.texto) << c.id << c.org;
+    EXPECT_EQ(repo->chamadas, QStringList{"Todas"});
+
+    // A load that finds nothing still counts as loaded: its empty entry matches nothing.
+    svc.LimpaRods();
+    repo->linhas.clear();
+    EXPECT_EQ(svc.GetRods("", ""), "");
+    EXPECT_EQ(svc.GetRods("", "y"), "");
+    EXPECT_EQ(svc.GetRods("12", "x"), "");
+    svc.LimpaRods();
+    EXPECT_EQ(svc.GetRods("12", "x"), "0 Rodadas");
+}
+
+}
