@@ -58,10 +58,15 @@ void TRepositorioServidor::ApagaAcao(const QString &tipo, int idAcao, qint64 idC
                       Campanha(idCmp));
 }
 
-void TRepositorioServidor::ApagaLinha(qint64 id, const QString &tipo, qint64 idCmp)
+void TRepositorioServidor::ApagaLinhas(const QList<qint64> &ids, const QString &tipo, qint64 idCmp)
 {
-    Uteis::ServerExec(QStringLiteral("Delete From campanha.Ativos where ID = ") + QString::number(id) +
-                      QStringLiteral(" and ") + Dono(tipo) + Campanha(idCmp));
+    if (ids.isEmpty())
+        return;
+    QStringList lista;
+    for (qint64 id : ids)
+        lista << QString::number(id);
+    Uteis::ServerExec(QStringLiteral("Delete From campanha.Ativos where ID in (") + lista.join(QLatin1Char(',')) +
+                      QStringLiteral(") and ") + Dono(tipo) + Campanha(idCmp));
 }
 
 QList<TLinhaAtivo> TRepositorioServidor::DoDono(const QString &tipo, qint64 idCmp, bool semPersonagem)

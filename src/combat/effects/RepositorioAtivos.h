@@ -28,8 +28,8 @@ public:
     virtual void Insere(const TLinhaAtivo &linha) = 0;
     // Deletes one owner's rows of one action in one campaign.
     virtual void ApagaAcao(const QString &tipo, int idAcao, qint64 idCmp) = 0;
-    // Deletes exactly one row (still only when it is that owner's, in that campaign).
-    virtual void ApagaLinha(qint64 id, const QString &tipo, qint64 idCmp) = 0;
+    // Deletes exactly these rows (still only those of that owner, in that campaign).
+    virtual void ApagaLinhas(const QList<qint64> &ids, const QString &tipo, qint64 idCmp) = 0;
     // The owner's rows of one campaign, in id order; semPersonagem keeps those written
     // with no character (the master's tracker).
     virtual QList<TLinhaAtivo> DoDono(const QString &tipo, qint64 idCmp, bool semPersonagem) = 0;
@@ -49,7 +49,7 @@ public:
     QList<TLinhaAtivo> DaAcao(const QString &tipo, int idAcao, qint64 idCmp) override;
     void Insere(const TLinhaAtivo &linha) override;
     void ApagaAcao(const QString &tipo, int idAcao, qint64 idCmp) override;
-    void ApagaLinha(qint64 id, const QString &tipo, qint64 idCmp) override;
+    void ApagaLinhas(const QList<qint64> &ids, const QString &tipo, qint64 idCmp) override;
     QList<TLinhaAtivo> DoDono(const QString &tipo, qint64 idCmp, bool semPersonagem) override;
     QList<TLinhaAtivo> Todas(const QString &tipo) override;
     QList<TLinhaAtivo> DaAcaoOuOrigem(const QString &tipo, int idAcao, const QString &org) override;

@@ -14,6 +14,8 @@
 #include "Texto.h"
 #include "Trace.h"
 
+#include <utility>
+
 namespace {
 
 bool Em(const QString &item, const QString &lista) { return Uteis::ListContains(item, lista, true, true, true); }
@@ -36,6 +38,18 @@ qint64 Positivo(const QString &texto)
 
 qint64 CampanhaAtual() { return Positivo(Sessao().vID_CMP); }
 qint64 PersonagemAtual() { return Positivo(Sessao().vID_PER); }
+
+// The owner key a switch acts on (step 3 of SetaAcao).
+QString DonoDoContexto(const QString &doRastreador)
+{
+    if (Rastreador())
+        return doRastreador;
+    if (ContextoFicha())
+        return QStringLiteral("PDJ_") + Sessao().vID_PER;
+    if (Aliados())
+        return Sessao().vTPINI;
+    return doRastreador;
+}
 
 QString &AtivosDoContexto() { return Aliados() ? Sessao().vAtivosAli : Sessao().vAllAtivos; }
 
@@ -230,8 +244,11 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
         vizinhos.Beneficio(s.vBENEFICIOS, selecionada.modoDono, QStringLiteral("BC-"), selecionada.ORG,
                            classeFormula);
     if (id == 50 || opcoes.linha) {
-        if (!linhas.isEmpty())
-            m_repo->ApagaLinha(linhas.first().id, dono, cmp);
+        const bool lote = opcoes.linha && m_lote.ativo && m_lote.dono == dono && m_lote.cmp == cmp;
+        if (!linhas.isEmpty() && lote)
+            m_lote.ids << linhas.first().id;
+        else if (!linhas.isEmpty())
+            m_repo->ApagaLinhas({linhas.first().id}, dono, cmp);
     } else if (!semConsulta) {
         m_repo->ApagaAcao(dono, id, cmp);
     }
@@ -278,6 +295,8 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
     QString aplicado = guardado;
     aplicado.replace(QLatin1String("VAL"), valor);
     const QString duracao = Duracao(aplicado, proxima);
+    // A follow-up switched on from an expiry finds the rows that expiry has ended gone.
+    ApagaLote();
     if (AD == QLatin1String("A") && !semConsulta &&
         m_repo->DaAcao(selecionada.chaveDono, id, CampanhaAtual()).isEmpty()) {
         TLinhaAtivo l;
@@ -367,6 +386,14 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
     Uteis::Trace(QStringLiteral("TFrmAcoes.SetaAcao_End"));
 }
 
+void TServicoAcoes::ApagaLote()
+{
+    if (m_lote.ids.isEmpty())
+        return;
+    const QList<qint64> ids = std::exchange(m_lote.ids, {});
+    m_repo->ApagaLinhas(ids, m_lote.dono, m_lote.cmp);
+}
+
 // The tracker acting for a player character tells that player's sheet to refresh.
 void TServicoAcoes::AvisaRastreador()
 {
@@ -411,18 +438,33 @@ void TServicoAcoes::Finalizar(int turnos, const QString &tipo, bool msg)
     // are neither ended nor reported.
     const QList<TLinhaAtivo> linhas = m_repo->DoDono(tipo, CampanhaAtual(), Rastreador());
     QStringList acabaram, ativas;
-    for (const TLinhaAtivo &l : linhas) {
-        const int rodada = Numero(l.rodada), rods = Numero(l.rods);
-        if (rods <= rodada || s.vRodada + turnos >= rods) {
-            TOpcoesSeta op;
-            op.linha = &l;
-            SetaAcao(QStringLiteral("D"), l.idAcao, QString(), op);
-            AtivosDoContexto() = Uteis::ListRemove(l.org, AtivosDoContexto());
-            acabaram << l.acao;
-        } else if (turnos > 0) {
-            ativas << l.acao;
+    // Anything an outer expiry still holds goes first; this one's rows go together at its end.
+    ApagaLote();
+    const TLote fora = m_lote;
+    m_lote = TLote{true, DonoDoContexto(selecionada.chaveDono), CampanhaAtual(), {}};
+    const auto fecha = [&] {
+        m_lote.ativo = false;
+        ApagaLote();
+        m_lote = fora;
+    };
+    try {
+        for (const TLinhaAtivo &l : linhas) {
+            const int rodada = Numero(l.rodada), rods = Numero(l.rods);
+            if (rods <= rodada || s.vRodada + turnos >= rods) {
+                TOpcoesSeta op;
+                op.linha = &l;
+                SetaAcao(QStringLiteral("D"), l.idAcao, QString(), op);
+                AtivosDoContexto() = Uteis::ListRemove(l.org, AtivosDoContexto());
+                acabaram << l.acao;
+            } else if (turnos > 0) {
+                ativas << l.acao;
+            }
         }
+    } catch (...) {
+        fecha();
+        throw;
     }
+    fecha();
     if (msg && vizinhos.Mensagem) {
         const QString fim = acabaram.join(QStringLiteral(", ")), vivo = ativas.join(QStringLiteral(", "));
         const bool variosFim = fim.contains(QLatin1Char(',')), variosVivo = vivo.contains(QLatin1Char(','));

@@ -138,7 +138,16 @@ private:
     void AvisaRastreador();
     QString Duracao(const QString &beneficios, const QString &proxima);
 
+    void ApagaLote();
+
     std::shared_ptr<IRepositorioAtivos> m_repo;
+    // While an expiry runs, the rows it switches off are deleted together at its end.
+    struct TLote {
+        bool ativo = false;
+        QString dono;
+        qint64 cmp = 0;
+        QList<qint64> ids;
+    } m_lote;
     struct TRods {
         QString idAcao, org, rodada, rods;
     };

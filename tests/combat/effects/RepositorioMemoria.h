@@ -36,10 +36,10 @@ public:
             return l.tipo == tipo && l.idAcao == QString::number(idAcao) && l.idCmp == idCmp;
         });
     }
-    void ApagaLinha(qint64 id, const QString &tipo, qint64 idCmp) override
+    void ApagaLinhas(const QList<qint64> &ids, const QString &tipo, qint64 idCmp) override
     {
-        passa(QStringLiteral("ApagaLinha"));
-        linhas.removeIf([&](const TLinhaAtivo &l) { return l.id == id && l.tipo == tipo && l.idCmp == idCmp; });
+        passa(QStringLiteral("ApagaLinhas"));
+        linhas.removeIf([&](const TLinhaAtivo &l) { return ids.contains(l.id) && l.tipo == tipo && l.idCmp == idCmp; });
     }
     QList<TLinhaAtivo> DoDono(const QString &tipo, qint64 idCmp, bool semPersonagem) override
     {

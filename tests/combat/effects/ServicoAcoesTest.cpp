@@ -655,3 +655,30 @@ TEST_F(FinalizarTest, DurationTextsFromTheCacheOrTheServer)
 }
 
 }
+
+namespace {
+
+TEST_F(FinalizarTest, EndedRowsGoInOneDeleteYetAFollowUpStartsAfresh)
+{
+    regras[31] = {"Atordoado", "<CA>-2|<DUR>1|"};
+    repo->Acrescenta("PDJ_7", "12", "Fúria", 1, 3, 3, "AÇA_12");
+    repo->Acrescenta("PDJ_7", "13", "Faro", 1, 3, 3, "AÇA_13");
+    repo->Acrescenta("PDJ_7", "14", "Luz", 1, 3, 3, "AÇA_14");
+    Sessao().vRodada = 6;
+    svc.Finalizar(0, "PDJ_7", false);
+    EXPECT_TRUE(repo->linhas.isEmpty());
+    EXPECT_EQ(repo->chamadas, (QStringList{"DoDono", "ApagaLinhas"}));
+
+    // The follow-up of an ended effect is itself ending in the same pass, listed first:
+    // it is deleted before the follow-up looks for it, so it starts again.
+    repo->chamadas.clear();
+    repo->Acrescenta("PDJ_7", "31", "Atordoado", 1, 3, 3, "AÇA_31", "<CA>-2|<DUR>1|");
+    repo->Acrescenta("PDJ_7", "30", "Golpe", 1, 3, 3, "AÇA_30", "<ATQ>1|<STE>31|");
+    svc.Finalizar(0, "PDJ_7", false);
+    ASSERT_EQ(repo->linhas.size(), 1);
+    EXPECT_EQ(repo->linhas[0].idAcao, "31");
+    EXPECT_EQ(repo->linhas[0].rodada, "6");
+    EXPECT_EQ(repo->linhas[0].rods, "7");
+}
+
+}
