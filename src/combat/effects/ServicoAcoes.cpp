@@ -133,10 +133,10 @@ void TServicoAcoes::SetaAcao(const QString &AD, const QString &idAcao, const QSt
                              const TOpcoesSeta &opcoes)
 {
     TSessao &s = Sessao();
-    // An ally's effect that is already on, on the ally or on the character: nothing at all.
     // A duration set for the next call serves this call only, whatever it does.
     const QString proxima = duracaoProxima;
     duracaoProxima.clear();
+    // An ally's effect that is already on, on the ally or on the character: nothing at all.
     if (Aliados() && AD == QLatin1String("A") && !selecionada.ORG.isEmpty() &&
         (Em(selecionada.ORG, s.vAtivosAli) || Em(selecionada.ORG, s.vAllAtivos)))
         return;
@@ -157,13 +157,14 @@ void TServicoAcoes::SetaAcao(const QString &AD, const QString &idAcao, const QSt
         bool lido = false;
         const int id = Acoes::LeId(idAcao, &lido);
         const Acoes::TAcaoDecodificada d = Acoes::Decodifica(id);
+        bool foraDaLista = false;
         switch (d.tipo) {
         case Acoes::TTipoAcao::Lista: {
             const QVector<QStringList> &lista = Uteis::ActivatableBenefits();
-            if (d.posicao >= lista.size()) {
-                Refresca();
-                return;
-            }
+            // A position the list does not have: only the refresh.
+            foraDaLista = d.posicao >= lista.size();
+            if (foraDaLista)
+                break;
             const QStringList &e = lista[d.posicao];
             selecionada.ID = QString::number(id);
             selecionada.ACAO = e.value(1);
@@ -198,17 +199,19 @@ void TServicoAcoes::SetaAcao(const QString &AD, const QString &idAcao, const QSt
             }
             break;
         }
-        if (!benef.trimmed().isEmpty())
-            s.vBENEFICIOS = benef;
-        if (vizinhos.ValorVariavel)
-            s.vBENEFICIOS = vizinhos.ValorVariavel(s.vBENEFICIOS, ContextoFicha() ? 11 : 12, classeFormula);
-        if (TemDados(s.vBENEFICIOS) && !s.vBENEFICIOS.contains(QLatin1String("<DAN>")) && vizinhos.RolaDadosAcao)
-            vizinhos.RolaDadosAcao(s.vBENEFICIOS);
+        if (!foraDaLista) {
+            if (!benef.trimmed().isEmpty())
+                s.vBENEFICIOS = benef;
+            if (vizinhos.ValorVariavel)
+                s.vBENEFICIOS = vizinhos.ValorVariavel(s.vBENEFICIOS, ContextoFicha() ? 11 : 12, classeFormula);
+            if (TemDados(s.vBENEFICIOS) && !s.vBENEFICIOS.contains(QLatin1String("<DAN>")) && vizinhos.RolaDadosAcao)
+                vizinhos.RolaDadosAcao(s.vBENEFICIOS);
 
-        if (AD == QLatin1String("D"))
-            Desliga(id, !lido, opcoes);
-        else
-            Liga(AD, id, !lido, opcoes, proxima);
+            if (AD == QLatin1String("D"))
+                Desliga(id, !lido, opcoes);
+            else
+                Liga(AD, id, !lido, opcoes, proxima);
+        }
     } catch (...) {
         Refresca();
         throw;

@@ -162,27 +162,30 @@ TEST_F(ServicoAcoesTest, AnAllysEffectAlreadyOnIsLeftAlone)
     Sessao().OrgPDJ = "Aliados";
     Sessao().vTPINI = "Ani_2_7";
     const struct {
-        const char *personagem, *aliado;
+        const char *org, *personagem, *aliado;
         bool nada;
-    } casos[] = {{"TAL_11", "", true},          {"", "MAG_1,TAL_11", true},
-                 {"TAL_1,TAL_110", "TAL_111", false}, {"", "", false}};
+    } casos[] = {{"TAL_11", "TAL_11", "", true},
+                 {"TAL_11", "", "MAG_1,TAL_11", true},
+                 {"TAL_11", "TAL_1,TAL_110", "TAL_111", false},
+                 {"TAL_11", "", "", false},
+                 {"", "", "", false}};
     for (const auto &c : casos) {
         log.clear();
         repo->chamadas.clear();
         Sessao().vAllAtivos = c.personagem;
         Sessao().vAtivosAli = c.aliado;
-        svc.selecionada.ORG = "TAL_11";
+        svc.selecionada.ORG = c.org;
         svc.SetaAcao("A", "0", "<CA>1|");
         if (c.nada) {
             EXPECT_EQ(log, QStringList()) << c.personagem << c.aliado;
             EXPECT_EQ(repo->chamadas, QStringList());
         } else {
-            EXPECT_EQ(com("BC|"), QStringList{"BC|TAL_11|M|<CA>1|"});
+            EXPECT_EQ(com("BC|"), QStringList{"BC|" + QString(c.org) + "|M|<CA>1|"});
             EXPECT_EQ(com("Monta").size(), 1);
             EXPECT_TRUE(montandoDuranteMonta);
             EXPECT_FALSE(Sessao().vMontando);
             EXPECT_EQ(repo->linhas.last().tipo, "Ani_2_7");
-            EXPECT_TRUE(Sessao().vAtivosAli.split(',').contains("TAL_11")) << Sessao().vAtivosAli.toStdString();
+            EXPECT_TRUE(Sessao().vAtivosAli.split(',').contains(c.org)) << Sessao().vAtivosAli.toStdString();
         }
     }
 }
