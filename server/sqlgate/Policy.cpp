@@ -360,11 +360,28 @@ std::string ItensRule(const RowView &v)
 
 // --- active effects -----------------------------------------------------------
 
-// The owner keys ("PDJ_" + id) of the caller's characters, as a sub-select.
-std::string OwnCharacterKeys(const RowView &v)
+// The caller's characters' ids as texts, as a sub-select.
+std::string OwnCharacterIdTexts(const RowView &v)
 {
-    return "(SELECT CAST(" + v.text("PDJ_") + " AS TEXT) || CAST(\"ID\" AS TEXT) FROM \"campanha\".\"personagem\"" +
-           " WHERE \"ID_USU\" = " + v.user + ")";
+    return "(SELECT CAST(\"ID\" AS TEXT) FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user + ")";
+}
+
+// The character an owner key names, as text: "PDJ_<id>", or an ally key
+// "<Con|Ani|Cmp|Fam|Mon|Inv>_<creature>_<owner>[_<serial>]" by its third field; NULL
+// for any other key (the tracker's). Only the row's own column is read, outside any
+// sub-select.
+std::string KeyCharacter(const RowView &v, const std::string &tipo)
+{
+    const std::string rest = "substr(" + tipo + ", 5)";
+    const std::string cut = "instr(" + rest + ", " + v.text("_") + ")";
+    const std::string owner = "substr(" + tipo + ", 5 + " + cut + ")";
+    const std::string ownerCut = "instr(" + owner + ", " + v.text("_") + ")";
+    std::string allies;
+    for (const char *p : {"Con_", "Ani_", "Cmp_", "Fam_", "Mon_", "Inv_"})
+        allies += (allies.empty() ? "" : ", ") + v.text(p);
+    return "(CASE WHEN substr(" + tipo + ", 1, 4) = " + v.text("PDJ_") + " THEN " + rest + " WHEN substr(" + tipo +
+           ", 1, 4) IN (" + allies + ") AND " + cut + " > 1 THEN (CASE WHEN " + ownerCut + " > 0 THEN substr(" +
+           owner + ", 1, " + ownerCut + " - 1) ELSE " + owner + " END) END)";
 }
 
 // Read by the members of the row's campaign; out of any campaign only by the owner of
@@ -373,17 +390,26 @@ std::string AtivosReadable(const RowView &v)
 {
     if (v.access >= 5)
         return "1";
-    return "(CASE WHEN COALESCE(" + v.before("ID_CMP") + ",0) = 0 THEN " + v.before("TIPO") + " IN " +
-           OwnCharacterKeys(v) + " ELSE " + v.before("ID_CMP") + " IN " + Members(v) + " END)";
+    return "(CASE WHEN COALESCE(" + v.before("ID_CMP") + ",0) = 0 THEN " + KeyCharacter(v, v.before("TIPO")) +
+           " IN " + OwnCharacterIdTexts(v) + " ELSE " + v.before("ID_CMP") + " IN " + Members(v) + " END)";
 }
 
-// Written by the master of the row's campaign, and by a player for his own characters'
-// rows, in a campaign he belongs to or in none.
+// Written by the master of the row's campaign, and by a player for the rows of one of
+// his characters (TIPO names it, for itself or an ally): written by that character or
+// by nobody (ID_PER), in that character's campaign or in none.
 std::string AtivosRule(const RowView &v)
 {
     auto at = [&](const std::function<std::string(std::string_view)> &col) {
-        return "(" + col("ID_CMP") + " IN " + Mastered(v) + " OR (" + col("TIPO") + " IN " + OwnCharacterKeys(v) +
-               " AND (COALESCE(" + col("ID_CMP") + ",0) = 0 OR " + col("ID_CMP") + " IN " + Members(v) + ")))";
+        const std::string dono = KeyCharacter(v, col("TIPO"));
+        const std::string writer = "(COALESCE(" + col("ID_PER") + ",0) = 0 OR CAST(" + col("ID_PER") +
+                                   " AS TEXT) = " + dono + ")";
+        const std::string campaign =
+            "((COALESCE(" + col("ID_CMP") + ",0) = 0 AND " + dono + " IN " + OwnCharacterIdTexts(v) + ") OR (" +
+            dono + " || " + v.text("|") + " || CAST(" + col("ID_CMP") +
+            " AS TEXT)) IN (SELECT CAST(\"ID\" AS TEXT) || " + v.text("|") +
+            " || CAST(\"ID_CMP\" AS TEXT) FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user +
+            " AND \"ID_CMP\" > 0))";
+        return "(" + col("ID_CMP") + " IN " + Mastered(v) + " OR (" + writer + " AND " + campaign + "))";
     };
     return Split(v, at(v.before), at(v.after));
 }

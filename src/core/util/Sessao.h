@@ -104,6 +104,20 @@ struct TSessao {
     // tracker closes.
     bool vIniPendente = false;
     QString vLogTurno;
+
+    // Effects shared by the actions, dice and reception forms: what the dice form waits
+    // for ("Iniciativa"), the selected action's benefit text, the spell-failure text,
+    // extra-damage entries for later rolls (comma list), the elements sent with the next
+    // roll (", " list), the origin keys active on the character and on its ally (comma
+    // lists), and the active list's extra text.
+    QString vAguardando;
+    QString vBENEFICIOS;
+    QString vFRACASSO;
+    QString vDNA;
+    QString vElE;
+    QString vAllAtivos;
+    QString vAtivosAli;
+    QString MetaAtivos;
 };
 
 // The one session of this process.

@@ -132,6 +132,8 @@ TEST_F(AtivosServidor, APlayerWritesOnlyHisCharactersRowsOfHisCampaigns)
         {"outsider on campaign A", world->tOutsider, "Exec",
          {"UPDATE campanha.ativos SET BENEFICIOS = 'x' WHERE ORG = 'MAG_1'"}},
         {"outsider deletes", world->tOutsider, "Exec", {"DELETE FROM campanha.ativos WHERE ORG = 'MAG_6'"}},
+        {"his key, written by another character", world->tJog1, "Exec",
+         {"DELETE FROM campanha.ativos WHERE ORG = 'MAG_6'"}},
     };
     for (const auto &r : recusados) {
         const auto resposta = world->as(r.token)->call(r.metodo, r.params);
@@ -148,7 +150,7 @@ TEST_F(AtivosServidor, APlayerWritesOnlyHisCharactersRowsOfHisCampaigns)
                                   a + "," + p1 + ",PDJ_" + p1 + ",MAG_8"})
                   .get<int64_t>(),
               0);
-    jog1->ok("Exec", {"DELETE FROM campanha.ativos WHERE ORG = 'MAG_6'"});
+    jog1->ok("Exec", {"DELETE FROM campanha.ativos WHERE ORG = 'MAG_8'"});
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.ativos WHERE ORG IN ('MAG_6', 'MAG_8')"), "1");
 }
 

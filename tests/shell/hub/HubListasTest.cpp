@@ -301,7 +301,7 @@ TEST_F(HubListas, NewCharacterByNameStripsQuotesAndPurgesLeftovers)
         sqlite3_close(db);
     }
     EXPECT_EQ(Uteis::RecordCount(Uteis::SelectRows("campanha", "itens", "ID", "ID_PER = 0" + proximo, "")), 1);
-    salva("ativos", "ID_PER,ID_CMP,DONO", {proximo, QString::number(cmp), "x"});
+    salva("ativos", "ID_PER,ID_CMP,TIPO", {proximo, QString::number(cmp), "x"});
     exec(qPrintable("insert into beneficios (ID_PM) values ('PDJ_" + proximo + "'), ('PDJ_" + QString::number(antes) +
                     "');"));
 
