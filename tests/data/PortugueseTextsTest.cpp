@@ -314,6 +314,30 @@ TEST_F(PortugueseTexts, NamesAPlayerReads)
         EXPECT_EQ(one(sql), want) << sql;
 }
 
+// A domain list gives one spell per level. The source's lists write names their own way
+// ("mass heal", "greater teleport", "blindness", notes in brackets); the only levels left
+// empty are those whose spell is not in the catalogue at all.
+TEST_F(PortugueseTexts, DomainListsHaveASpellPerLevel)
+{
+    const std::map<std::string, std::string> gaps = {
+        {"Encanto", "1,2,3,5,6,7,8,9"}, {"Libertação", "1,2,3,4,5,6,7,8"},
+        {"Loucura", "2,3,4,5,6,7,8,9"}, {"Runa", "1,2,3,4,5,6,7,9"}};
+    for (auto &r : rows("select d.DOMINIO, group_concat(mc.NIVEL) from dominio d join "
+                        "(select ID_DOM, NIVEL from magias_cla where ID_DOM is not null order by NIVEL) mc "
+                        "on mc.ID_DOM = d.ID group by d.ID")) {
+        const auto g = gaps.find(r[0]);
+        EXPECT_EQ(r[1], g == gaps.end() ? "1,2,3,4,5,6,7,8,9" : g->second) << r[0];
+    }
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Cura", "Cura Completa em Massa"}, {"Viagem", "Teletransporte Maior"},
+        {"Trevas", "Cegueira/Surdez"},      {"Escamosos", "Presa Mágica Maior"}};
+    for (const auto &[dominio, magia] : cases)
+        EXPECT_EQ(one("select count(*) from magias_cla mc join dominio d on d.ID = mc.ID_DOM join magias m "
+                      "on m.ID = mc.ID_MAG where d.DOMINIO = '" + dominio + "' and m.MAGIA = '" + magia + "'"),
+                  "1")
+            << dominio << ": " << magia;
+}
+
 // Classes and class features need a text to show; magic items other than potions, wands
 // and scrolls too (those show their spell's page).
 TEST_F(PortugueseTexts, RowsWithoutDescriptionAreOnlyThoseStillListed)
