@@ -68,6 +68,18 @@ bool isEnglish(const std::string &text)
     return en > pt;
 }
 
+// The per-class blocks of a feature ("----Classe_5----<ID in (...)>") are code the feature
+// readers parse, not text: the word test reads the lines around them.
+std::string withoutClassBlocks(const std::string &text)
+{
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.rfind("----", 0) != 0)
+            out += line + '\n';
+    return out;
+}
+
 using IdSet = std::set<long>;
 
 // textos-em-ingles.txt: "table.COLUMN id id first-last ..." per line, "#" comments.
@@ -108,7 +120,7 @@ protected:
     {
         IdSet out;
         for (auto &r : rows("select ID, " + column + " from " + table + " where coalesce(" + column + ",'') <> ''"))
-            if (isEnglish(r[1]))
+            if (isEnglish(withoutClassBlocks(r[1])))
                 out.insert(std::stol(r[0]));
         return out;
     }
@@ -147,6 +159,8 @@ TEST(PortugueseWordTest, TellsTheLanguageOfRulesTexts)
         {"Resistência a ácido 10 e fogo 10", false},
         {"Potion of Resist Energy 10/Acid", true},
         {"Mummy Lord", true},
+        {withoutClassBlocks("Recebe um talento adicional.\n----Duelista_13----<ID in (34,63)>\n----Duelista_16----<ID in (34,63)>"),
+         false},
         {"Aboleth", false},
         {"", false},
     };
