@@ -45,28 +45,72 @@ INSERT INTO textos_guarda VALUES (changes());
 
 -- Spell descriptions of the lower levels.
 
+UPDATE magias SET DESCRICAO = 'O conjurador leva uma criatura a um frenesi sanguinário. Na fúria, ela recebe +4 de Força, +4 de Constituição e +2 de bônus de moral nos testes de Vontade. (Ao contrário da fúria do bárbaro, não há penalidade na CA nem período de fadiga depois.)'
+ WHERE ID = 9 AND MAGIA = 'Fúria';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você solta guinchos e algaravias sem sentido que distraem e confundem criaturas pensantes. A magia só afeta criaturas de Inteligência 3 ou mais. Cada uma na área precisa passar num teste de Fortitude ou fica atordoada por 1 rodada (Inteligência 20 ou mais), pasma por 1 rodada (Inteligência de 10 a 19) ou abalada por 1 rodada (Inteligência de 3 a 9). Além disso, toda criatura na área perde o foco psiônico que tiver e sofre -4 nos testes de Concentração por 1 rodada, passe ou não no teste.'
+ WHERE ID = 89 AND MAGIA = 'Glossolalia';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Uma flecha mágica de ácido sai da sua mão e voa até o alvo. Você precisa acertar um ataque de toque à distância. A flecha causa 2d4 pontos de dano de ácido, sem dano de respingo. A cada três níveis de conjurador (até o 18º), o ácido, se não for neutralizado, dura mais uma rodada, causando mais 2d4 pontos de dano naquela rodada.' || char(10) || 'Componente Material: Folha de ruibarbo em pó e o estômago de uma víbora.' || char(10) || 'Foco: Um dardo.'
+ WHERE ID = 95 AND MAGIA = 'Flecha Ácida';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Você dispara um pequeno globo de ácido contra o alvo. Precisa acertar um ataque de toque à distância. O globo causa 1d3 pontos de dano de ácido.'
  WHERE ID = 97 AND MAGIA = 'Respingo Ácido';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Auxílio Divino concede ao alvo +1 de bônus de moral nas jogadas de ataque e nos testes de resistência contra efeitos de medo, mais pontos de vida temporários iguais a 1d8 + nível de conjurador (máximo 1d8+10 no nível de conjurador 10).'
+ WHERE ID = 98 AND MAGIA = 'Auxílio Divino';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Alarme soa um alarme mental ou audível cada vez que uma criatura Miúda ou maior entra na área protegida ou a toca. Quem disser a senha (definida por você ao conjurar) não dispara o alarme. Você escolhe ao conjurar se o alarme será mental ou audível.' || char(10) || 'Alarme mental: alerta você (e só você) enquanto estiver a até 1,5 km da área protegida. Você sente um único aviso mental que o acorda do sono normal, mas não perturba a concentração. Silêncio não afeta o alarme mental.' || char(10) || 'Alarme audível: produz o som de uma sineta, que qualquer um a até 18 m da área ouve com clareza. Reduza a distância em 3 m para cada porta fechada no caminho e em 6 m para cada parede sólida. Em silêncio, o toque pode ser ouvido fraco a até 54 m. O som dura 1 rodada. Criaturas dentro de uma magia Silêncio não o ouvem.' || char(10) || 'Criaturas etéreas ou astrais não disparam o alarme.' || char(10) || 'Alarme pode se tornar permanente com a magia Permanência.' || char(10) || 'Foco: Uma sineta minúscula e um pedaço de fio de prata muito fino (somente conjuradores arcanos).'
  WHERE ID = 100 AND MAGIA = 'Alarme';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Alinhar Arma torna uma arma boa, má, leal ou caótica, à sua escolha. Uma arma alinhada vence a redução de dano de certas criaturas. A magia não afeta uma arma que já tenha tendência.' || char(10) || 'Não pode ser conjurada numa arma natural, como um ataque desarmado.' || char(10) || 'Quando torna a arma boa, má, leal ou caótica, a magia é, respectivamente, do bem, do mal, da ordem ou do caos.'
+ WHERE ID = 101 AND MAGIA = 'Alinhar Arma';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você assume a forma de uma criatura do mesmo tipo da sua forma normal, até uma categoria de tamanho acima ou abaixo da sua. Os DV máximos da forma assumida são iguais ao seu nível de conjurador (no máximo 5 DV no 5º nível). Você pode virar um membro da sua própria espécie, ou até você mesmo.' || char(10) || 'Você mantém seus valores de habilidade, classe e nível, pontos de vida, tendência, bônus base de ataque e bônus base de resistência. Mantém os ataques e qualidades especiais sobrenaturais e similares a magia da forma normal, exceto os que exigem uma parte do corpo que a nova forma não tem (como uma boca para o sopro ou olhos para um ataque de olhar).' || char(10) || 'Mantém os ataques e qualidades especiais extraordinários vindos de níveis de classe, mas perde os da forma normal que não vêm de níveis de classe.' || char(10) || 'Se a nova forma puder falar, você se comunica normalmente. Mantém a capacidade de conjurar, mas a nova forma precisa falar de modo inteligível para os componentes verbais e ter membros capazes de manipulação delicada para os componentes somáticos ou materiais.' || char(10) || 'Você adquire as qualidades físicas da nova forma e mantém a própria mente. Qualidades físicas são: tamanho natural, formas comuns de deslocamento (escavar, escalar, andar, nadar e voar com asas, até 36 m de voo ou 18 m nas outras), bônus de armadura natural, armas naturais (garras, mordida etc.), bônus raciais de perícia, talentos adicionais raciais e características físicas grosseiras (ter ou não asas, número de membros etc.). Membros extras não permitem mais ataques (nem ataques com duas armas mais vantajosos) que o normal.' || char(10) || 'Você não ganha ataques ou qualidades especiais extraordinários além das qualidades físicas acima, como visão no escuro, visão na penumbra, sentido cego, percepção às cegas, cura acelerada, regeneração ou faro.' || char(10) || 'Não ganha ataques ou qualidades especiais sobrenaturais nem habilidades similares a magia da nova forma. Seu tipo e subtipo de criatura não mudam. Não pode assumir a forma de uma criatura com modelo, mesmo que o modelo não mude o tipo ou o subtipo.' || char(10) || 'Você escolhe livremente as qualidades físicas menores da nova forma (cor e textura do cabelo, cor da pele) dentro do normal para a espécie; as maiores (altura, peso, sexo) também, mas dentro das normas da espécie. Você fica efetivamente disfarçado como um membro comum da raça da nova forma; usando a magia para se disfarçar, recebe +10 no teste de Disfarce.' || char(10) || 'Na mudança, o equipamento continua vestido ou seguro pela nova forma (se ela puder vesti-lo ou segurá-lo) ou se funde a ela e deixa de funcionar. Ao voltar à forma verdadeira, os objetos fundidos reaparecem no mesmo lugar do corpo e voltam a funcionar. Itens novos vestidos na forma assumida que não caibam na forma normal caem aos seus pés; os que servem nas duas formas, ou estão numa parte do corpo comum às duas, continuam como estavam. Qualquer parte do corpo ou peça de equipamento separada do todo volta à forma verdadeira.'
+ WHERE ID = 102 AND MAGIA = 'Alterar-se';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Você obriga um animal Miúdo a ir até um lugar que você indicar. O uso mais comum é fazer um animal levar uma mensagem aos seus aliados. O animal não pode ser domado ou treinado por outra pessoa, o que exclui familiares e companheiros animais.' || char(10) || 'Usando como isca uma comida que o animal aprecie, você o chama; ele se aproxima e espera suas ordens. Você pode gravar na mente dele um lugar que conheça bem ou um marco óbvio. As instruções precisam ser simples, porque o animal depende do seu conhecimento e não acha o destino sozinho. Você pode prender nele um objeto pequeno ou um bilhete. O animal vai ao local indicado e espera ali até a magia acabar, quando volta às atividades normais.' || char(10) || 'Enquanto espera, deixa que outros se aproximem e tirem o pergaminho ou objeto que leva. O destinatário não ganha nenhuma capacidade especial de se comunicar com o animal ou de ler a mensagem (se estiver num idioma que não conhece, por exemplo).' || char(10) || 'Componente Material: Um pedaço de comida que o animal goste.'
  WHERE ID = 105 AND MAGIA = 'Mensageiro Animal';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Seus movimentos ondulantes e sua música (ou canto, ou entoação) obrigam animais e bestas mágicas a não fazer nada além de olhar para você. Só criaturas de Inteligência 1 ou 2 podem ser fascinadas. Role 2d6 para o total de DV de criaturas fascinadas; os alvos mais próximos são escolhidos primeiro, até não haver mais alvos afetáveis no alcance.' || char(10) || 'Uma besta mágica, um animal atroz ou um animal treinado para atacar ou vigiar tem direito a teste de resistência; um animal não treinado para isso não tem.'
+ WHERE ID = 107 AND MAGIA = 'Transe Animal';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Você anima um objeto não vivo parecido com uma corda. O comprimento máximo considera uma corda de 2,5 cm de diâmetro; reduza-o em 50% a cada 2,5 cm a mais de espessura e aumente-o em 50% cada vez que o diâmetro cair pela metade.' || char(10) || 'Os comandos possíveis são "enrolar" (formar um rolo arrumado), "enrolar e dar nó", "laçar", "laçar e dar nó", "amarrar e dar nó" e os contrários de todos ("desenrolar" e assim por diante). Você dá um comando por rodada como ação de movimento, como ao dirigir uma magia ativa.' || char(10) || 'A corda só envolve uma criatura ou objeto a até 30 cm dela (não se estica até o alvo), então precisa ser arremessada perto dele, com um ataque de toque à distância (incremento de distância 3 m). Uma corda de cânhamo comum de 2,5 cm tem 2 pontos de vida, CA 10 e exige um teste de Força (CD 23) para ser rompida. A corda não causa dano, mas pode servir para derrubar ou para enredar um oponente que falhe num teste de Reflexos. Uma criatura presa por ela precisa de um teste de Concentração (CD 15) para conjurar magias; uma criatura enredada se solta com um teste de Arte da Fuga (CD 20).' || char(10) || 'A corda e os nós dados nela não são mágicos.' || char(10) || 'A magia dá +2 nos testes de Usar Cordas feitos com a corda transmutada.' || char(10) || 'Não anima objetos carregados ou vestidos por uma criatura.'
  WHERE ID = 111 AND MAGIA = 'Animar Corda';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Conjurada numa porta, baú ou portal, a magia o tranca magicamente. Você passa livremente pela sua própria Tranca Arcana sem afetá-la; para os outros, a porta ou objeto só abre arrombado ou com Dissipar Magia ou Arrombar bem-sucedidos. Some 10 à CD normal para arrombar uma porta ou portal afetado. (Arrombar não remove a Tranca Arcana; só suprime o efeito por 10 minutos.)' || char(10) || 'Componente Material: Pó de ouro no valor de 25 PO.'
+ WHERE ID = 117 AND MAGIA = 'Tranca Arcana';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Esta magia permite inscrever sua runa ou marca pessoal, de no máximo seis caracteres. A escrita pode ser visível ou invisível. A Marca Arcana grava a runa em qualquer substância sem danificar o material. Uma marca invisível brilha e fica visível sob Detectar Magia, embora não necessariamente compreensível.' || char(10) || 'Ver o Invisível, Visão da Verdade, uma Gema da Visão ou um Manto dos Olhos também permitem ver uma marca invisível. Ler Magias revela as palavras, se houver. A marca não pode ser dissipada, mas pode ser removida por quem a fez ou pela magia Apagar.' || char(10) || 'Numa criatura viva, o desgaste normal faz a marca sumir aos poucos em cerca de um mês.' || char(10) || 'A Marca Arcana precisa ser conjurada num objeto antes de Convocação Instantânea no mesmo objeto (veja essa magia).'
  WHERE ID = 118 AND MAGIA = 'Marca Arcana';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Um augúrio diz se uma ação específica trará bons ou maus resultados para você no futuro imediato.' || char(10) || 'A chance base de receber uma resposta significativa é 70% + 1% por nível de conjurador, até 90%; a jogada é feita em segredo. Uma pergunta pode ser tão direta que o sucesso é automático, ou tão vaga que não tem chance. Se o augúrio funcionar, você recebe um de quatro resultados:' || char(10) || 'Bem (se a ação provavelmente trouxer bons resultados).' || char(10) || 'Mal (para maus resultados).' || char(10) || 'Bem e mal (para os dois).' || char(10) || 'Nada (para ações sem resultados especialmente bons ou maus).' || char(10) || 'Se a magia falhar, o resultado é "nada"; um clérigo que recebe "nada" não tem como saber se o augúrio falhou ou funcionou.' || char(10) || 'O augúrio só enxerga cerca de meia hora no futuro; o que acontecer depois não afeta o resultado, que pode não levar em conta consequências de longo prazo. Todos os augúrios da mesma pessoa sobre o mesmo assunto usam o resultado dos dados da primeira conjuração.' || char(10) || 'Componente Material: Incenso de pelo menos 25 PO.' || char(10) || 'Foco: Um conjunto de varetas marcadas, ossos ou peças parecidas de pelo menos 25 PO.'
+ WHERE ID = 123 AND MAGIA = 'Augúrio';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Perdição enche seus inimigos de medo e dúvida. Cada criatura afetada sofre -1 nas jogadas de ataque e -1 nos testes de resistência contra efeitos de medo.' || char(10) || 'Perdição contraria e dissipa Bênção.'
  WHERE ID = 126 AND MAGIA = 'Perdição';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Pele de Árvore endurece a pele de uma criatura, concedendo +2 de bônus de melhoria na armadura natural que ela já tem. O bônus aumenta em 1 a cada três níveis de conjurador acima do 3º, até +5 no nível de conjurador 12.' || char(10) || 'O bônus de melhoria se acumula com o bônus de armadura natural do alvo, mas não com outros bônus de melhoria na armadura natural. Uma criatura sem armadura natural tem bônus de armadura natural efetivo +0.'
+ WHERE ID = 128 AND MAGIA = 'Pele de Árvore';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'A criatura afetada ganha vitalidade e resistência. A magia concede +4 de bônus de melhoria na Constituição, com os benefícios habituais nos pontos de vida, testes de Fortitude, testes de Constituição e assim por diante.' || char(10) || 'Os pontos de vida ganhos com o aumento temporário de Constituição não são pontos de vida temporários: somem quando a Constituição volta ao normal e não se perdem primeiro, como os temporários.'
+ WHERE ID = 129 AND MAGIA = 'Vigor do Urso';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Bênção enche seus aliados de coragem. Cada aliado recebe +1 de bônus de moral nas jogadas de ataque e nos testes de resistência contra efeitos de medo.' || char(10) || 'Bênção contraria e dissipa Perdição.'
@@ -81,12 +125,28 @@ UPDATE magias SET DESCRICAO = 'Esta transmutação faz uma arma acertar com prec
  WHERE ID = 138 AND MAGIA = 'Abençoar Arma';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Você invoca os poderes da não vida para deixar o alvo cego ou surdo, à sua escolha.'
+ WHERE ID = 140 AND MAGIA = 'Cegueira/Surdez';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'O contorno do alvo fica borrado, mudando e oscilando. A distorção dá ao alvo camuflagem (20% de chance de falha).' || char(10) || 'Ver o Invisível não anula o efeito, mas Visão da Verdade anula.' || char(10) || 'Oponentes que não conseguem ver o alvo ignoram o efeito da magia (embora lutar contra um oponente invisível tenha penalidades próprias).'
+ WHERE ID = 142 AND MAGIA = 'Nublar';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Um cone de chamas escaldantes sai das pontas dos seus dedos. Toda criatura na área sofre 1d4 pontos de dano de fogo por nível de conjurador (máximo 5d4). Materiais inflamáveis tocados pelas chamas pegam fogo; apagar itens em chamas é uma ação de rodada completa.'
  WHERE ID = 146 AND MAGIA = 'Mãos Flamejantes';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Esta magia acalma e aquieta animais, tornando-os dóceis e inofensivos. Só afeta animais comuns (de Inteligência 1 ou 2). Todos os alvos precisam ser da mesma espécie e estar a no máximo 9 m uns dos outros. O máximo de Dados de Vida afetados é 2d4 + nível de conjurador. Um animal atroz ou treinado para atacar ou vigiar tem direito a teste de resistência; os outros não.' || char(10) || 'As criaturas afetadas ficam onde estão e não atacam nem fogem. Não ficam indefesas e se defendem normalmente se atacadas. Qualquer ameaça encerra a magia nas criaturas ameaçadas.'
  WHERE ID = 149 AND MAGIA = 'Acalmar Animais';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Esta magia acalma criaturas agitadas. Você não controla as criaturas afetadas, mas pode impedir que criaturas enfurecidas lutem ou que criaturas alegres festejem. Elas não podem fazer ações violentas (embora possam se defender) nem nada destrutivo. Qualquer ação agressiva contra uma criatura acalmada, ou dano causado a ela, encerra a magia em todas as criaturas acalmadas.' || char(10) || 'A magia suprime automaticamente (sem dissipar) os bônus de moral de magias como Bênção, Boa Esperança e Fúria, além de anular a inspiração de coragem do bardo e a fúria do bárbaro. Também suprime efeitos de medo e remove a condição confuso de todos os alvos. Enquanto a magia dura, o efeito suprimido não funciona; quando ela acaba, o efeito original volta a agir na criatura, se a duração dele ainda não tiver terminado.'
+ WHERE ID = 150 AND MAGIA = 'Acalmar Emoções';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'A criatura transmutada fica mais graciosa, ágil e coordenada. A magia concede +4 de bônus de melhoria na Destreza, com os benefícios habituais na CA, nos testes de Reflexos e nos outros usos do modificador de Destreza.' || char(10) || 'Componente Material: Uma pitada de pelo de gato.'
+ WHERE ID = 151 AND MAGIA = 'Agilidade do Gato';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'A criatura afetada fica amedrontada. Se passar num teste de Vontade, fica abalada por 1 rodada. Criaturas com 6 ou mais Dados de Vida são imunes a este efeito.' || char(10) || 'Causar Medo contraria e dissipa Remover Medo.'
@@ -101,6 +161,10 @@ UPDATE magias SET DESCRICAO = 'Este encantamento faz um humanoide ver você como
  WHERE ID = 160 AND MAGIA = 'Enfeitiçar Pessoa';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Congelar Metal deixa o metal extremamente frio. Metal não mágico e desacompanhado não tem teste de resistência; metal mágico tem. Um item em posse de uma criatura usa o bônus de resistência dela, a menos que o do item seja maior.' || char(10) || 'Uma criatura sofre dano de frio se o seu equipamento for congelado: dano total se a armadura for afetada ou se estiver segurando, tocando, vestindo ou carregando metal que pese um quinto do seu peso; dano mínimo (1 ou 2 pontos; veja a tabela) se não vestir armadura de metal e o metal que carrega pesar menos de um quinto do seu peso.' || char(10) || 'Na primeira rodada, o metal fica frio e desconfortável ao toque, mas não causa dano; o mesmo vale para a última rodada. Na segunda (e na penúltima), o frio gelado causa dor e dano. Na terceira, quarta e quinta rodadas, o metal fica congelante e causa mais dano:' || char(10) || 'Rodada | Temperatura do metal | Dano' || char(10) || '1 | Frio | Nenhum' || char(10) || '2 | Gelado | 1d4 pontos' || char(10) || '3-5 | Congelante | 2d4 pontos' || char(10) || '6 | Gelado | 1d4 pontos' || char(10) || '7 | Frio | Nenhum' || char(10) || 'Calor intenso o bastante para ferir a criatura anula o dano de frio da magia (e vice-versa), ponto por ponto. Debaixo d''água, a magia não causa dano, mas forma gelo ao redor do metal afetado, que passa a boiar mais.' || char(10) || 'Congelar Metal contraria e dissipa Esquentar Metal.'
+ WHERE ID = 161 AND MAGIA = 'Congelar Metal';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'O toque da sua mão, que brilha com energia azul, perturba a força vital de criaturas vivas. Cada toque canaliza energia negativa e causa 1d6 pontos de dano; a criatura tocada também sofre 1 ponto de dano de Força, a menos que passe num teste de Fortitude. Você pode usar este ataque de toque corpo a corpo até uma vez por nível.' || char(10) || 'Um morto-vivo tocado não sofre nenhum desses danos, mas precisa passar num teste de Vontade ou foge em pânico por 1d4 rodadas + 1 rodada por nível de conjurador.'
  WHERE ID = 162 AND MAGIA = 'Toque Gélido';
 INSERT INTO textos_guarda VALUES (changes());
@@ -113,12 +177,24 @@ UPDATE magias SET DESCRICAO = 'Você dá ao alvo uma única ordem, que ele cumpr
  WHERE ID = 170 AND MAGIA = 'Comando';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Esta magia dá algum controle sobre um morto-vivo. Se for inteligente, ele interpreta suas palavras e ações da forma mais favorável (a atitude dele fica amistosa) e não ataca você enquanto a magia durar. Você pode tentar dar ordens, mas precisa vencer um teste resistido de Carisma para convencê-lo a fazer algo que normalmente não faria (sem novas tentativas). Um morto-vivo inteligente comandado nunca obedece ordens suicidas ou claramente prejudiciais, mas pode ser convencido de que algo muito perigoso vale a pena.' || char(10) || 'Um morto-vivo sem inteligência não tem teste de resistência. Com um ser sem mente, você só dá ordens básicas, como "venha", "vá", "lute", "fique parado" e assim por diante, e ele não resiste a ordens suicidas ou claramente prejudiciais.' || char(10) || 'Qualquer ato seu ou de aliados aparentes que ameace o morto-vivo comandado (qualquer que seja a Inteligência dele) encerra a magia.' || char(10) || 'Suas ordens não são telepáticas: o morto-vivo precisa ouvi-lo.' || char(10) || 'Componente Material: Um pedaço de carne crua e uma lasca de osso.'
+ WHERE ID = 173 AND MAGIA = 'Comandar Mortos-Vivos';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Você entende as palavras faladas de criaturas ou lê mensagens escritas que de outro modo seriam incompreensíveis; nos dois casos, precisa tocar a criatura ou a escrita. Ler não garante entender o conteúdo, só o sentido literal. A magia permite entender ou ler um idioma desconhecido, não falá-lo nem escrevê-lo.' || char(10) || 'Textos são lidos à razão de uma página (250 palavras) por minuto. Escrita mágica não pode ser lida, mas a magia revela que é mágica. Certas magias de proteção (como Página Secreta e Escrita Ilusória) frustram a magia, que também não decifra códigos nem revela mensagens escondidas em textos normais.' || char(10) || 'Compreender Idiomas pode se tornar permanente com a magia Permanência.' || char(10) || 'Componente Material: Uma pitada de fuligem e alguns grãos de sal (somente conjuradores arcanos).'
  WHERE ID = 176 AND MAGIA = 'Compreender Idiomas';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Como Confusão, mas deixa uma única criatura confusa por 1 rodada. Veja a magia Confusão para o efeito exato no alvo.'
  WHERE ID = 179 AND MAGIA = 'Confusão Menor';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Esta magia abençoa uma área com energia positiva. Os testes de Carisma para expulsar mortos-vivos na área recebem +3 de bônus sagrado. Todo morto-vivo que entra numa área consagrada sofre uma leve perturbação: -1 nas jogadas de ataque, de dano e nos testes de resistência. Mortos-vivos não podem ser criados nem convocados numa área consagrada.' || char(10) || 'Se a área tiver um altar, santuário ou outra instalação permanente dedicada à sua divindade, panteão ou poder superior de mesma tendência, os modificadores dobram (+6 de bônus sagrado nos testes de expulsão, -2 para os mortos-vivos na área). Não é possível consagrar uma área com uma instalação parecida de outra divindade que não a sua.' || char(10) || 'Se a área tiver um altar, santuário ou instalação permanente de uma divindade, panteão ou poder superior que não seja o seu patrono, a magia amaldiçoa a área, cortando a ligação dela com essa divindade ou poder. Usada assim, não concede os bônus e penalidades relativos a mortos-vivos.' || char(10) || 'Consagrar contraria e dissipa Profanar.' || char(10) || 'Componente Material: Um frasco de água benta e 25 PO (2,5 kg) de pó de prata, tudo espalhado pela área.'
+ WHERE ID = 180 AND MAGIA = 'Consagrar';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Uma chama tão brilhante quanto uma tocha surge de um objeto que você toca. Parece uma chama comum, mas não produz calor nem consome oxigênio. A chama contínua pode ser coberta e escondida, mas não abafada nem apagada.' || char(10) || 'Magias de luz contrariam e dissipam magias de escuridão de nível igual ou menor.' || char(10) || 'Componente Material: Você espalha pó de rubi (50 PO) sobre o item que vai levar a chama.'
+ WHERE ID = 184 AND MAGIA = 'Chama Contínua';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Esta magia gera água boa para beber, como água limpa da chuva. A água pode ser criada numa área do tamanho exato para contê-la ou numa área até três vezes maior, talvez formando um aguaceiro ou enchendo vários recipientes pequenos.' || char(10) || 'Observação: magias de conjuração não podem criar substâncias ou objetos dentro de uma criatura. A água pesa cerca de 1 kg por litro.'
@@ -129,6 +205,10 @@ UPDATE magias SET DESCRICAO = 'Como Curar Ferimentos Leves, mas cura apenas 1 po
  WHERE ID = 202 AND MAGIA = 'Curar Ferimentos Mínimos';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Como Curar Ferimentos Leves, mas cura 2d8 pontos de dano +1 ponto por nível de conjurador (máximo +10).'
+ WHERE ID = 203 AND MAGIA = 'Curar Ferimentos Moderados';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Esta magia enche um frasco (meio litro) de água com energia negativa, transformando-a em água profana. A água profana causa dano a extra-planares bons como a água benta causa a mortos-vivos e extra-planares malignos.' || char(10) || 'Componente Material: 2,5 kg de prata em pó (25 PO).'
  WHERE ID = 207 AND MAGIA = 'Amaldiçoar Água';
 INSERT INTO textos_guarda VALUES (changes());
@@ -137,8 +217,24 @@ UPDATE magias SET DESCRICAO = 'Conforme a versão escolhida, você cria até qua
  WHERE ID = 208 AND MAGIA = 'Globos de Luz';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Esta magia faz um objeto irradiar uma penumbra sombria num raio de 6 m. Todas as criaturas na área recebem camuflagem (20% de chance de falha). Até as criaturas que normalmente enxergam nessas condições (com visão no escuro ou na penumbra) sofrem a chance de falha numa área de escuridão mágica.' || char(10) || 'Luzes normais (tochas, velas, lanternas etc.) não iluminam a área, nem magias de luz de nível menor; magias de luz de nível maior não são afetadas.' || char(10) || 'Se a magia for conjurada num objeto pequeno que depois é posto dentro ou debaixo de uma cobertura opaca, o efeito fica bloqueado até a cobertura ser retirada.' || char(10) || 'Escuridão contraria ou dissipa qualquer magia de luz de nível igual ou menor.' || char(10) || 'Componente Material: Um pouco de pelo de morcego e uma gota de piche ou um pedaço de carvão (somente conjuradores arcanos).'
+ WHERE ID = 209 AND MAGIA = 'Escuridão';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'O alvo passa a enxergar até 18 m, mesmo na escuridão total. A visão no escuro é só em preto e branco, mas, no resto, é como a visão normal. Não permite enxergar na escuridão mágica.' || char(10) || 'Visão no Escuro pode se tornar permanente com a magia Permanência.' || char(10) || 'Componente Material: Uma pitada de cenoura seca ou uma ágata.'
+ WHERE ID = 210 AND MAGIA = 'Visão no Escuro';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Este encantamento turva a mente de um humanoide de 4 Dados de Vida ou menos, que não faz nenhuma ação. Humanoides de 5 DV ou mais não são afetados. Um alvo atordoado por esta magia não fica pasmo, então os atacantes não recebem vantagem especial contra ele.' || char(10) || 'Componente Material: Uma pitada de lã ou substância parecida.'
  WHERE ID = 212 AND MAGIA = 'Atordoar';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Como Atordoar, mas afeta qualquer criatura viva de qualquer tipo. Criaturas de 7 DV ou mais não são afetadas.'
+ WHERE ID = 213 AND MAGIA = 'Atordoar Monstro';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você extrai a força vital que se esvai de uma criatura e a usa para alimentar seu poder. Ao conjurar a magia, você toca uma criatura viva com -1 ponto de vida ou menos. Se ela falhar no teste de resistência, morre, e você recebe 1d8 pontos de vida temporários e +2 de bônus na Força. Além disso, seu nível efetivo de conjurador sobe em +1, melhorando os efeitos de magias que dependem dele (o aumento não dá acesso a mais magias). Esses efeitos duram 10 minutos por DV da criatura.'
+ WHERE ID = 214 AND MAGIA = 'Sentença de Morte';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Com a visão sombria concedida pelos poderes da não vida, você descobre o estado das criaturas à beira da morte no alcance da magia. Sabe na hora se cada criatura na área está morta, frágil (viva e ferida, com 3 pontos de vida ou menos), resistindo à morte (viva, com 4 ou mais pontos de vida), morta-viva ou nem viva nem morta (como um constructo).' || char(10) || 'Vigília da Morte enxerga através de qualquer magia ou habilidade que permita fingir-se de morto.'
@@ -147,6 +243,10 @@ INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'O alvo fica imune a venenos temporariamente. Nenhum veneno no organismo dele ou a que for exposto durante a magia o afeta até a duração acabar. A magia não cura o dano que um veneno já tenha causado.'
  WHERE ID = 219 AND MAGIA = 'Retardar Envenenamento';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Esta magia enche uma área de energia negativa. Os testes de Carisma para expulsar mortos-vivos na área sofrem -3 de penalidade profana, e todo morto-vivo que entra numa área profanada recebe +1 de bônus profano nas jogadas de ataque, de dano e nos testes de resistência. Um morto-vivo criado ou convocado na área recebe +1 ponto de vida por DV.' || char(10) || 'Se a área tiver um altar, santuário ou outra instalação permanente dedicada à sua divindade ou poder superior de mesma tendência, os modificadores dobram (-6 de penalidade profana nos testes de expulsão, +2 de bônus profano e +2 pontos de vida por DV para os mortos-vivos na área).' || char(10) || 'Além disso, quem conjura Animar Mortos na área pode criar até o dobro de mortos-vivos (4 DV por nível de conjurador em vez de 2).' || char(10) || 'Se a área tiver um altar, santuário ou instalação permanente de uma divindade, panteão ou poder superior que não seja o seu patrono, a magia amaldiçoa a área, cortando a ligação dela com essa divindade ou poder. Usada assim, não concede os bônus e penalidades relativos a mortos-vivos.' || char(10) || 'Profanar contraria e dissipa Consagrar.' || char(10) || 'Componente Material: Um frasco de água profana e 25 PO (2,5 kg) de pó de prata, tudo espalhado pela área.'
+ WHERE ID = 222 AND MAGIA = 'Profanar';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Você detecta um tipo específico de animal ou planta num cone que sai de você na direção em que estiver virado. Precisa pensar num tipo de animal ou planta ao usar a magia, mas pode trocá-lo a cada rodada. A informação depende de quanto tempo você examina uma área ou se concentra num tipo:' || char(10) || '1ª rodada: presença ou ausência daquele tipo de animal ou planta na área.' || char(10) || '2ª rodada: número de indivíduos do tipo na área e o estado do mais saudável.' || char(10) || '3ª rodada: estado e localização de cada indivíduo presente. Fora da linha de visão, você sabe a direção, mas não a posição exata.' || char(10) || 'Estados: normal (pelo menos 90% dos pontos de vida, sem doença); razoável (30% a 90% dos pontos de vida); ruim (menos de 30% dos pontos de vida, doente ou com um ferimento debilitante); fraco (0 pontos de vida ou menos, doença em estágio terminal ou aleijado). Se a criatura couber em mais de um estado, a magia indica o pior.' || char(10) || 'A cada rodada você pode apontar a detecção para uma nova área. A magia atravessa barreiras, mas é bloqueada por 30 cm de pedra, 2,5 cm de metal comum, uma folha fina de chumbo ou 90 cm de madeira ou terra.'
@@ -185,6 +285,10 @@ UPDATE magias SET DESCRICAO = 'Você detecta fossos simples, armadilhas de queda
  WHERE ID = 233 AND MAGIA = 'Detectar Armadilhas e Fossos';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Você detecta pensamentos superficiais. A informação depende de quanto tempo você examina uma área ou alvo:' || char(10) || '1ª rodada: presença ou ausência de pensamentos (de criaturas conscientes de Inteligência 1 ou mais).' || char(10) || '2ª rodada: número de mentes pensantes e a Inteligência de cada uma. Se a maior Inteligência for 26 ou mais (e pelo menos 10 pontos acima da sua), você fica atordoado por 1 rodada e a magia termina. A magia não revela onde estão as mentes se você não vir as criaturas.' || char(10) || '3ª rodada: pensamentos superficiais de qualquer mente na área. Um teste de Vontade do alvo impede a leitura, e você precisa conjurar a magia de novo para outra chance. Criaturas de inteligência animal (Int 1 ou 2) têm pensamentos simples e instintivos, que você capta.' || char(10) || 'A cada rodada você pode apontar a detecção para uma nova área. A magia atravessa barreiras, mas é bloqueada por 30 cm de pedra, 2,5 cm de metal comum, uma folha fina de chumbo ou 90 cm de madeira ou terra.' || char(10) || 'Foco: Uma peça de cobre (somente conjuradores arcanos).'
+ WHERE ID = 234 AND MAGIA = 'Detectar Pensamentos';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Você detecta a aura que envolve mortos-vivos. A informação depende de quanto tempo você examina uma área:' || char(10) || '1ª rodada: presença ou ausência de auras de mortos-vivos.' || char(10) || '2ª rodada: número de auras de mortos-vivos na área e a intensidade da mais forte. Se você for bom, a aura mais forte for avassaladora e a criatura tiver DV de pelo menos o dobro do seu nível de personagem, você fica atordoado por 1 rodada e a magia termina.' || char(10) || '3ª rodada: intensidade e localização de cada aura. Fora da linha de visão, você sabe a direção, mas não a posição exata.' || char(10) || 'Intensidade da aura, pelos DV do morto-vivo: 1 ou menos, fraca; 2-4, moderada; 5-10, forte; 11 ou mais, avassaladora.' || char(10) || 'Aura remanescente: a aura permanece depois que a fonte é destruída. A magia apontada para o local indica uma aura tênue, que dura conforme a intensidade original: fraca 1d6 rodadas; moderada 1d6 minutos; forte 1d6 × 10 minutos; avassaladora 1d6 dias.' || char(10) || 'A cada rodada você pode apontar a detecção para uma nova área. A magia atravessa barreiras, mas é bloqueada por 30 cm de pedra, 2,5 cm de metal comum, uma folha fina de chumbo ou 90 cm de madeira ou terra.' || char(10) || 'Componente Material: Um pouco de terra de uma sepultura (somente conjuradores arcanos).'
  WHERE ID = 235 AND MAGIA = 'Detectar Mortos-Vivos';
 INSERT INTO textos_guarda VALUES (changes());
@@ -205,6 +309,10 @@ UPDATE magias SET DESCRICAO = 'Esta magia enche um único alvo de um pavor horr�
  WHERE ID = 261 AND MAGIA = 'Ruína';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'A criatura transmutada fica mais serena, eloquente e marcante. A magia concede +4 de bônus de melhoria no Carisma, com os benefícios habituais nos testes de perícias baseadas em Carisma e nos outros usos do modificador de Carisma. Feiticeiros e bardos (e outros conjuradores que dependem de Carisma) não ganham magias adicionais pelo Carisma aumentado, mas a CD dos testes contra as magias que conjuram sob o efeito aumenta.' || char(10) || 'Componente Material: Algumas penas ou uma pitada de excremento de águia (somente conjuradores arcanos).'
+ WHERE ID = 264 AND MAGIA = 'Esplendor da Águia';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Uma criatura protegida por Suportar Elementos não sofre mal por estar num ambiente quente ou frio: fica confortável entre -45 °C e 60 °C sem precisar de testes de Fortitude. O equipamento dela também fica protegido.' || char(10) || 'A magia não protege contra dano de fogo ou de frio, nem contra outros perigos do ambiente, como fumaça, falta de ar e assim por diante.'
  WHERE ID = 268 AND MAGIA = 'Suportar Elementos';
 INSERT INTO textos_guarda VALUES (changes());
@@ -215,6 +323,10 @@ INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Capins, ervas, arbustos e até árvores se enroscam nas criaturas na área, ou nas que entrarem nela, prendendo-as e deixando-as enredadas. A criatura se solta e se move com metade do deslocamento usando uma ação de rodada completa para um teste de Força (CD 20) ou de Arte da Fuga (CD 20). Quem passa num teste de Reflexos não fica enredado, mas só atravessa a área com metade do deslocamento. A cada rodada, no seu turno, as plantas tentam de novo enredar todas as criaturas que evitaram ou escaparam delas.' || char(10) || 'Observação: os efeitos podem variar um pouco conforme a natureza das plantas.'
  WHERE ID = 273 AND MAGIA = 'Constrição';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Se tiver a atenção de um grupo de criaturas, você pode usar esta magia para encantá-las. Para conjurá-la, precisa falar ou cantar sem interrupção por 1 rodada completa. Depois disso, os afetados lhe dão atenção total, ignorando o que os cerca, e são tratados como tendo atitude amistosa enquanto a magia durar. Uma criatura de raça ou religião hostil à sua recebe +4 no teste de resistência.' || char(10) || 'Uma criatura de 4 DV ou mais ou com Sabedoria 16 ou mais continua ciente do que a cerca e fica com atitude indiferente; ela faz um novo teste se presenciar ações a que se opõe.' || char(10) || 'O efeito dura enquanto você falar ou cantar, até 1 hora. Os fascinados não fazem ações enquanto você fala ou canta e por 1d3 rodadas depois, enquanto comentam o assunto ou a apresentação. Quem entra na área durante a apresentação também precisa passar no teste ou fica fascinado. O discurso termina (mas o atraso de 1d3 rodadas ainda vale) se você perder a concentração ou fizer qualquer coisa além de falar ou cantar.' || char(10) || 'Se os não fascinados forem hostis ou inamistosos a você, podem fazer juntos um teste de Carisma para encerrar a magia com vaias e provocações, usando o bônus de Carisma do mais carismático do grupo (os outros podem ajudar). A vaia encerra a magia se o resultado superar o seu teste de Carisma. Só é permitido um desafio por uso da magia.' || char(10) || 'Se alguém da plateia for atacado ou sofrer outro ato claramente hostil, a magia termina, e os antigos fascinados ficam inamistosos com você na hora; os de 4 DV ou mais ou com Sabedoria 16 ou mais ficam hostis.'
+ WHERE ID = 274 AND MAGIA = 'Fascinar';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Um campo mágico aparece ao seu redor, brilhando com uma explosão caótica de cores. Ele desvia flechas, raios e outros ataques à distância: cada ataque à distância contra você que exija jogada de ataque tem 20% de chance de falha (como camuflagem). Outros ataques que simplesmente funcionam à distância não são afetados.'
@@ -233,8 +345,28 @@ UPDATE magias SET DESCRICAO = 'Um brilho pálido envolve e contorna os alvos, qu
  WHERE ID = 283 AND MAGIA = 'Fogo das Fadas';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Você usa o poder da não vida para ganhar uma capacidade limitada de evitar a morte. Enquanto a magia durar, você tem pontos de vida temporários iguais a 1d10 +1 por nível de conjurador (máximo +10).' || char(10) || 'Componente Material: Um pouco de álcool ou aguardente, com que você traça certos sinais no corpo durante a conjuração; os sinais ficam invisíveis quando o álcool evapora.'
+ WHERE ID = 284 AND MAGIA = 'Vitalidade Ilusória';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'As criaturas ou objetos afetados caem devagar. Queda Suave muda na hora a velocidade de queda para apenas 18 m por rodada (como o fim de uma queda de poucos metros), e os alvos não sofrem dano ao pousar enquanto a magia durar. Quando a duração acaba, a queda volta ao ritmo normal.' || char(10) || 'A magia afeta uma ou mais criaturas Médias ou menores (com o equipamento e os objetos carregados até a carga máxima de cada uma) ou objetos, ou o equivalente em criaturas maiores: uma criatura ou objeto Grande conta como dois Médios, um Enorme como dois Grandes e assim por diante.' || char(10) || 'Você conjura a magia com uma palavra instantânea, rápido o bastante para se salvar de uma queda inesperada. Conjurá-la é uma ação livre, como uma magia acelerada, e conta no limite normal de uma magia acelerada por rodada. Pode até conjurá-la fora do seu turno.' || char(10) || 'A magia não tem efeito especial em armas de ataque à distância, a menos que estejam caindo de muito alto. Um objeto em queda afetado causa metade do dano normal pelo peso, sem bônus pela altura.' || char(10) || 'Queda Suave só funciona em objetos em queda livre: não afeta um golpe de espada nem uma criatura em investida ou em voo.'
  WHERE ID = 287 AND MAGIA = 'Queda Suave';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você recebe uma intuição sobre o funcionamento de armadilhas. Pode usar Procurar para encontrar armadilhas como um ladino e recebe bônus de intuição igual à metade do seu nível de conjurador (máximo +10) nos testes de Procurar para achar armadilhas enquanto a magia durar.' || char(10) || 'A magia não dá nenhuma capacidade de desarmar as armadilhas encontradas.'
+ WHERE ID = 290 AND MAGIA = 'Encontrar Armadilhas';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Armadilha de Fogo cria uma explosão de fogo quando um intruso abre o item protegido. Protege qualquer objeto que possa ser aberto e fechado.' || char(10) || 'Ao conjurar, você escolhe um ponto do objeto como centro da magia. Quando alguém que não seja você o abre, uma explosão de fogo enche um raio de 1,5 m ao redor desse ponto. As chamas causam 1d4 pontos de dano de fogo +1 por nível de conjurador (máximo +20). O item protegido não é danificado pela explosão.' || char(10) || 'Um item com a armadilha não pode receber uma segunda magia de fechamento ou proteção.' || char(10) || 'Arrombar não contorna a armadilha. Um Dissipar Magia malsucedido não a detona.' || char(10) || 'Debaixo d''água, a proteção causa metade do dano e cria uma grande nuvem de vapor.' || char(10) || 'Você pode usar o objeto sem descarregar a magia, assim como qualquer pessoa sintonizada com ele na conjuração (em geral, por uma senha que você pode partilhar com os amigos).' || char(10) || 'Observação: armadilhas mágicas como esta são difíceis de detectar e desarmar. Só um ladino pode usar Procurar para encontrá-la e Operar Mecanismo para desarmá-la, com CD 25 + nível da magia (CD 27 na versão do druida, 29 na arcana).' || char(10) || 'Componente Material: 250 g de pó de ouro (25 PO) espalhados sobre o objeto protegido.'
+ WHERE ID = 295 AND MAGIA = 'Armadilha de Fogo';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Um raio de fogo incandescente de 90 cm sai da sua mão, e você o empunha como uma cimitarra. Os ataques com a lâmina flamejante são ataques de toque corpo a corpo e causam 1d8 pontos de dano de fogo +1 a cada dois níveis de conjurador (máximo +10). Como a lâmina é imaterial, o modificador de Força não se soma ao dano. A lâmina incendeia materiais combustíveis, como pergaminho, palha, gravetos secos e tecido.' || char(10) || 'A magia não funciona debaixo d''água.'
+ WHERE ID = 298 AND MAGIA = 'Lâmina Flamejante';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Um globo de fogo rola na direção que você apontar e queima o que atinge. Ele se move 9 m por rodada e, nesse movimento, pode subir ou saltar até 9 m para atingir um alvo. Se entrar no espaço de uma criatura, para naquela rodada e causa 2d6 pontos de dano de fogo a ela (um teste de Reflexos anula). Rola por cima de barreiras com menos de 1,2 m de altura, incendeia substâncias inflamáveis que toca e ilumina como uma tocha.' || char(10) || 'A esfera se move enquanto você a dirige ativamente (uma ação de movimento sua); senão, fica parada queimando. Pode ser apagada por qualquer meio que apague um fogo normal do mesmo tamanho. A superfície é esponjosa e macia, então só causa dano pelas chamas; não empurra criaturas que resistem nem derruba obstáculos grandes. A esfera some se passar do alcance da magia.' || char(10) || 'Componente Material: Um pouco de sebo, uma pitada de enxofre e um pouco de ferro em pó (somente conjuradores arcanos).'
+ WHERE ID = 300 AND MAGIA = 'Esfera Flamejante';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Este truque cria uma explosão de luz. Se você fizer a luz explodir bem na frente de uma criatura, ela fica ofuscada por 1 minuto, a menos que passe num teste de resistência de Fortitude. Criaturas sem visão e criaturas já ofuscadas não são afetadas.'
@@ -245,8 +377,28 @@ UPDATE magias SET DESCRICAO = 'Você cria um plano circular de energia, levement
  WHERE ID = 304 AND MAGIA = 'Disco Flutuante';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Um banco de névoa se espalha a partir do ponto que você escolher. A névoa bloqueia toda a visão, inclusive a visão no escuro, além de 1,5 m. Uma criatura a até 1,5 m tem camuflagem (20% de chance de falha); as mais distantes têm camuflagem total (50% de chance de falha, e o atacante não pode usar a visão para localizar o alvo).' || char(10) || 'Um vento moderado (18 km/h ou mais) dispersa a névoa em 4 rodadas; um vento forte (35 km/h ou mais), em 1 rodada.' || char(10) || 'A magia não funciona debaixo d''água.'
+ WHERE ID = 305 AND MAGIA = 'Névoa';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'A criatura transmutada fica mais esperta. A magia concede +4 de bônus de melhoria na Inteligência, com os benefícios habituais nos testes de perícias baseadas em Inteligência e nos outros usos do modificador de Inteligência. Magos (e outros conjuradores que dependem de Inteligência) não ganham magias adicionais pela Inteligência aumentada, mas a CD dos testes contra as magias que conjuram sob o efeito aumenta. A magia não dá pontos de perícia extras.' || char(10) || 'Componente Material: Alguns pelos ou uma pitada de excremento de raposa (somente conjuradores arcanos).'
+ WHERE ID = 310 AND MAGIA = 'Astúcia da Raposa';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você preserva os restos de uma criatura morta para que não se decomponham, o que estende o prazo para trazê-la de volta à vida (veja Reviver os Mortos): os dias sob o efeito da magia não contam nesse prazo. A magia também torna mais agradável transportar um companheiro caído.' || char(10) || 'Funciona também em partes do corpo cortadas e afins.' || char(10) || 'Componente Material: Uma pitada de sal e uma peça de cobre para cada olho que o cadáver tem (ou tinha) (somente conjuradores arcanos).'
+ WHERE ID = 319 AND MAGIA = 'Repouso Tranquilo';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Esta magia cria um som que aumenta, diminui, se aproxima ou fica num lugar fixo. Você escolhe o tipo de som ao conjurar e não pode mudar sua natureza depois.' || char(10) || 'O volume depende do seu nível: até o barulho de quatro humanos normais por nível de conjurador (máximo de vinte humanos). Assim, dá para criar sons de conversa, canto, gritos, passos, marcha ou corrida. O som pode ser praticamente de qualquer tipo dentro desse limite. Uma horda de ratos correndo e guinchando equivale a oito humanos correndo e gritando; um leão rugindo, a dezesseis humanos; um tigre atroz rugindo, a vinte humanos.' || char(10) || 'Som Fantasma pode reforçar a eficácia de uma Imagem Silenciosa.' || char(10) || 'Som Fantasma pode se tornar permanente com a magia Permanência.' || char(10) || 'Componente Material: Um pouco de lã ou uma bolinha de cera.'
  WHERE ID = 320 AND MAGIA = 'Som Fantasma';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Cheio de energia negativa, você pode paralisar um único humanoide vivo pela duração da magia com um ataque de toque corpo a corpo bem-sucedido.' || char(10) || 'Além disso, o alvo paralisado exala um fedor de carniça que deixa enjoadas todas as criaturas vivas (exceto você) numa dispersão de 3 m de raio (Fortitude anula). Neutralizar Venenos remove o efeito de uma criatura enjoada, e criaturas imunes a veneno não são afetadas pelo fedor.' || char(10) || 'Componente Material: Um retalho de roupa usada por um carniçal ou uma pitada de terra do covil de um carniçal.'
+ WHERE ID = 321 AND MAGIA = 'Toque do Carniçal';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Uma nuvem de partículas douradas cobre tudo e todos na área, cegando as criaturas e contornando as coisas invisíveis enquanto a magia durar. Todos na área ficam cobertos pela poeira, que não pode ser removida e continua brilhando até sumir.' || char(10) || 'Uma criatura coberta pela poeira sofre -40 nos testes de Esconder-se.' || char(10) || 'Componente Material: Mica moída.'
+ WHERE ID = 324 AND MAGIA = 'Poeira Ofuscante';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Conjurada sobre um punhado de frutinhas recém-colhidas, a magia torna 2d4 delas mágicas. Você (e qualquer outro druida de 3º nível ou mais) sabe na hora quais foram afetadas. Cada fruta transmutada alimenta como uma refeição normal para uma criatura Média e cura 1 ponto de dano ao ser comida, até o máximo de 8 pontos curados assim a cada 24 horas.'
@@ -261,6 +413,18 @@ UPDATE magias SET DESCRICAO = 'Esta magia dá ao alvo um toque de orientação d
  WHERE ID = 334 AND MAGIA = 'Orientação';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Esta magia cria uma rajada de ar violenta (cerca de 80 km/h) que parte de você e afeta todas as criaturas no caminho.' || char(10) || 'Uma criatura Miúda ou menor no chão é derrubada e rola 1d4 × 3 m, sofrendo 1d4 pontos de dano não letal a cada 3 m; em voo, é empurrada 2d6 × 3 m para trás e sofre 2d6 pontos de dano não letal pelos golpes e solavancos.' || char(10) || 'Criaturas Pequenas são derrubadas pela força do vento ou, em voo, empurradas 1d6 × 3 m para trás.' || char(10) || 'Criaturas Médias não conseguem avançar contra o vento ou, em voo, são empurradas 1d6 × 1,5 m para trás.' || char(10) || 'Criaturas Grandes ou maiores se movem normalmente.' || char(10) || 'A rajada não move uma criatura além do limite do alcance.' || char(10) || 'Toda criatura na área, de qualquer tamanho, sofre -4 nos ataques à distância e nos testes de Ouvir.' || char(10) || 'A força da rajada apaga automaticamente velas, tochas e chamas desprotegidas parecidas. Chamas protegidas, como as de lanternas, dançam loucamente e têm 50% de chance de se apagar.' || char(10) || 'Além disso, a rajada faz tudo o que se espera de uma ventania súbita: levanta uma nuvem cortante de areia ou poeira, atiça um incêndio grande, derruba toldos ou tapeçarias delicadas, adorna um barco pequeno e leva gases ou vapores até o limite do alcance.' || char(10) || 'Lufada de Vento pode se tornar permanente com a magia Permanência.'
+ WHERE ID = 335 AND MAGIA = 'Lufada de Vento';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Esquentar Metal deixa o metal extremamente quente. Metal não mágico e desacompanhado não tem teste de resistência; metal mágico tem. Um item em posse de uma criatura usa o bônus de resistência dela, a menos que o do item seja maior.' || char(10) || 'Uma criatura sofre dano de fogo se o seu equipamento for aquecido: dano total se a armadura for afetada ou se estiver segurando, tocando, vestindo ou carregando metal que pese um quinto do seu peso; dano mínimo (1 ou 2 pontos; veja a tabela) se não vestir armadura de metal e o metal que carrega pesar menos de um quinto do seu peso.' || char(10) || 'Na primeira rodada, o metal fica morno e desconfortável ao toque, mas não causa dano; o mesmo vale para a última rodada. Na segunda (e na penúltima), o calor intenso causa dor e dano. Na terceira, quarta e quinta rodadas, o metal fica escaldante e causa mais dano:' || char(10) || 'Rodada | Temperatura do metal | Dano' || char(10) || '1 | Morno | Nenhum' || char(10) || '2 | Quente | 1d4 pontos' || char(10) || '3-5 | Escaldante | 2d4 pontos' || char(10) || '6 | Quente | 1d4 pontos' || char(10) || '7 | Morno | Nenhum' || char(10) || 'Frio intenso o bastante para ferir a criatura anula o dano de fogo da magia (e vice-versa), ponto por ponto. Debaixo d''água, a magia causa metade do dano e ferve a água ao redor.' || char(10) || 'Esquentar Metal contraria e dissipa Congelar Metal.'
+ WHERE ID = 344 AND MAGIA = 'Esquentar Metal';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Esta magia enche uma criatura de grande bravura e moral em combate: ela recebe +2 de bônus de moral nas jogadas de ataque, nos testes de resistência e nos testes de perícia.'
+ WHERE ID = 347 AND MAGIA = 'Heroísmo';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Animais não conseguem ver, ouvir nem farejar as criaturas protegidas. Nem capacidades sensoriais extraordinárias ou sobrenaturais, como sentido cego, percepção às cegas, faro e sentido sísmico, as detectam ou localizam. Os animais simplesmente agem como se elas não estivessem ali. Se uma criatura protegida tocar um animal ou atacar qualquer criatura, mesmo com uma magia, a magia termina para todos os alvos.'
  WHERE ID = 349 AND MAGIA = 'Esconder-se dos Animais';
 INSERT INTO textos_guarda VALUES (changes());
@@ -273,8 +437,20 @@ UPDATE magias SET DESCRICAO = 'Esta magia aflige o alvo com um riso incontroláv
  WHERE ID = 351 AND MAGIA = 'Riso Histérico';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Como Imobilizar Pessoa, mas afeta um animal em vez de um humanoide.'
+ WHERE ID = 352 AND MAGIA = 'Imobilizar Animal';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'O alvo fica paralisado e congelado no lugar. Continua consciente e respira normalmente, mas não pode fazer nenhuma ação, nem falar. A cada rodada, no seu turno, pode fazer um novo teste de resistência para encerrar o efeito (uma ação de rodada completa que não provoca ataques de oportunidade).' || char(10) || 'Uma criatura alada paralisada não bate as asas e cai; um nadador não nada e pode se afogar.' || char(10) || 'Foco: Um pedaço pequeno e reto de ferro (somente conjuradores arcanos).'
+ WHERE ID = 355 AND MAGIA = 'Imobilizar Pessoa';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Esta magia mantém fechada uma porta, portão, janela ou veneziana de madeira, metal ou pedra, como se estivesse bem fechada e trancada normalmente. Arrombar ou um Dissipar Magia bem-sucedido anulam a magia.' || char(10) || 'Some 5 à CD normal para forçar a abertura de um portal afetado.'
  WHERE ID = 357 AND MAGIA = 'Trancar Portal';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Um padrão retorcido de cores sutis e cambiantes se entrelaça no ar, fascinando as criaturas dentro dele. Role 2d4 e some seu nível de conjurador (máximo 10) para o total de Dados de Vida afetados. As criaturas com menos DV são afetadas primeiro e, entre as de mesmos DV, as mais próximas do ponto de origem. DV insuficientes para afetar uma criatura são desperdiçados. As criaturas afetadas ficam fascinadas pelo padrão. Criaturas sem visão não são afetadas.' || char(10) || 'Um mago ou feiticeiro não precisa emitir som para conjurar a magia, mas um bardo precisa cantar, tocar ou recitar uma rima como componente verbal.' || char(10) || 'Componente Material: Um incenso aceso ou um bastão de cristal cheio de material fosforescente.'
+ WHERE ID = 363 AND MAGIA = 'Padrão Hipnótico';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Seus gestos e seu canto monótono fascinam as criaturas próximas, que param e ficam olhando para você. Você pode aproveitar essa atenção para tornar suas sugestões e pedidos mais convincentes. Role 2d4 para saber quantos Dados de Vida de criaturas são afetados; as de menos DV são afetadas primeiro. Só são afetadas as criaturas que podem ver ou ouvir você, mas não precisam entendê-lo para ficar fascinadas.' || char(10) || 'Em combate, cada alvo recebe +2 no teste de resistência. Se a magia afetar uma única criatura fora de combate, o teste sofre -2.' || char(10) || 'Enquanto fascinado, o alvo reage como se a atitude dele fosse dois passos mais amistosa, o que permite fazer um único pedido à criatura afetada (se você puder se comunicar com ela). O pedido precisa ser breve e razoável. Mesmo depois que a magia acaba, a criatura mantém a nova atitude, mas só em relação àquele pedido.' || char(10) || 'Quem falha no teste de resistência não se lembra de ter sido enfeitiçado.'
@@ -293,16 +469,32 @@ UPDATE magias SET DESCRICAO = 'Como Infligir Ferimentos Leves, mas causa 1 ponto
  WHERE ID = 379 AND MAGIA = 'Infligir Ferimentos Mínimos';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Como Infligir Ferimentos Leves, mas causa 2d8 pontos de dano +1 ponto por nível de conjurador (máximo +10).'
+ WHERE ID = 380 AND MAGIA = 'Infligir Ferimentos Moderados';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'O alvo recebe +10 de bônus de melhoria nos testes de Saltar; o bônus passa a +20 no nível de conjurador 5 e a +30 (o máximo) no nível de conjurador 9.' || char(10) || 'Componente Material: A pata traseira de um gafanhoto, que você quebra ao conjurar a magia.'
  WHERE ID = 396 AND MAGIA = 'Salto';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Arrombar abre portas emperradas, barradas, trancadas, mantidas fechadas por magia ou com Tranca Arcana. Abre portas secretas e caixas ou baús trancados ou com abertura secreta, e solta soldas, grilhões ou correntes (desde que sirvam para manter algo fechado). Numa porta com Tranca Arcana, não remove a tranca, só suspende o efeito por 10 minutos; nos outros casos, a porta não se tranca nem emperra de novo sozinha. Não ergue portões barrados nem obstáculos parecidos (como uma grade levadiça), nem afeta cordas, cipós e afins. O efeito é limitado pela área, e cada magia desfaz até dois meios de impedir a saída.'
+ WHERE ID = 398 AND MAGIA = 'Arrombar';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Você sabe na hora em que direção fica o norte a partir de onde está. A magia funciona em qualquer ambiente onde exista um norte, mas pode não funcionar em outros planos. A informação é correta no momento da conjuração, mas você pode se perder de novo logo depois se não achar um ponto de referência externo para manter a direção.'
  WHERE ID = 399 AND MAGIA = 'Conhecer Direção';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Levitação permite mover a si mesmo, outra criatura ou um objeto para cima e para baixo como quiser. A criatura precisa aceitar ser levitada, e o objeto precisa estar desacompanhado ou em posse de uma criatura que aceite. Você dirige mentalmente o alvo para subir ou descer até 6 m por rodada, com uma ação de movimento. Não pode movê-lo na horizontal, mas ele pode, por exemplo, se agarrar à face de um penhasco ou empurrar o teto para se deslocar de lado (em geral, com metade do deslocamento terrestre base).' || char(10) || 'Uma criatura levitando que ataca com arma corpo a corpo ou à distância fica cada vez mais instável: -1 no primeiro ataque, -2 no segundo e assim por diante, até -5. Uma rodada completa gasta para se estabilizar faz a penalidade voltar a -1.' || char(10) || 'Foco: Um pequeno laço de couro ou um pedaço de fio de ouro dobrado em forma de taça, com uma haste longa numa das pontas.'
+ WHERE ID = 401 AND MAGIA = 'Levitação';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Esta magia faz um objeto brilhar como uma tocha, emitindo luz plena num raio de 6 m (e penumbra por mais 6 m) a partir do ponto tocado. O efeito é imóvel, mas pode ser conjurado num objeto móvel. A luz levada a uma área de escuridão mágica não funciona.' || char(10) || 'Uma magia de luz (com o descritor luz) contraria e dissipa uma magia de escuridão (com o descritor trevas) de nível igual ou menor.' || char(10) || 'Componente Material: Um vaga-lume ou um pedaço de musgo fosforescente (somente conjuradores arcanos).'
  WHERE ID = 402 AND MAGIA = 'Luz';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você sente a direção de um objeto que conhece bem ou visualiza com clareza. Pode procurar itens gerais, e então localiza o mais próximo do tipo se houver mais de um no alcance. Procurar um item específico exige uma imagem mental precisa; se a imagem não for fiel o bastante, a magia falha. Você só pode indicar um item único se já o tiver visto pessoalmente (não por adivinhação).' || char(10) || 'Até uma folha fina de chumbo bloqueia a magia. Ela não encontra criaturas, e Metamorfosear Objetos a engana.' || char(10) || 'Foco: Um graveto em forquilha (somente conjuradores arcanos).'
+ WHERE ID = 407 AND MAGIA = 'Localizar Objeto';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Esta magia aumenta o seu deslocamento terrestre base em 3 m (como bônus de melhoria). Não afeta outras formas de deslocamento, como escavar, escalar, voar ou nadar.' || char(10) || 'Componente Material: Uma pitada de terra.'
@@ -337,12 +529,28 @@ UPDATE magias SET DESCRICAO = 'Arma Mágica dá a uma arma +1 de bônus de melho
  WHERE ID = 430 AND MAGIA = 'Arma Mágica';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Como Consertar, mas repara por completo um objeto de qualquer substância, mesmo com várias quebras, deixando-o forte como novo. Não restaura as habilidades mágicas de um item mágico quebrado, nem conserta bastões, cajados ou varinhas mágicos quebrados. Não repara itens empenados, queimados, desintegrados, reduzidos a pó, derretidos ou vaporizados, nem afeta criaturas (inclusive constructos).'
+ WHERE ID = 434 AND MAGIA = 'Tornar Inteiro';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Consertar repara pequenas quebras ou rasgos em objetos (mas não empenamentos, como os causados por Entortar Madeira). Solda objetos de metal quebrados, como um anel, um elo de corrente, um medalhão ou uma adaga fina, desde que haja só uma quebra.' || char(10) || 'Objetos de cerâmica ou de madeira com várias quebras podem ser unidos de modo invisível e ficar fortes como novos. Um furo num saco de couro ou num odre é fechado por completo. A magia pode consertar um item mágico, mas não restaura as habilidades mágicas dele. Não conserta bastões, cajados ou varinhas mágicos quebrados, nem afeta criaturas (inclusive constructos).'
  WHERE ID = 438 AND MAGIA = 'Consertar';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Você pode sussurrar mensagens e receber respostas sussurradas com pouca chance de ser ouvido por outros. Aponte o dedo para cada criatura que deve receber a mensagem; ao sussurrar, todas as criaturas escolhidas ao alcance a ouvem. Silêncio mágico, 30 cm de pedra, 2,5 cm de metal comum (ou uma folha fina de chumbo) ou 90 cm de madeira ou terra bloqueiam a magia. A mensagem não precisa seguir em linha reta: contorna uma barreira se houver um caminho aberto entre você e o alvo, todo dentro do alcance. As criaturas que recebem a mensagem podem sussurrar uma resposta que você ouve. A magia transmite som, não significado: não vence barreiras de idioma.' || char(10) || 'Observação: para falar uma mensagem você precisa articular as palavras e sussurrar, o que pode permitir a leitura labial.' || char(10) || 'Foco: Um pedaço curto de fio de cobre.'
  WHERE ID = 439 AND MAGIA = 'Mensagem';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Como Imagem Silenciosa, mas a ilusão inclui alguns sons simples, não falas compreensíveis.'
+ WHERE ID = 444 AND MAGIA = 'Imagem Menor';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Várias cópias ilusórias suas aparecem, dificultando que os inimigos saibam qual alvo atacar. As imagens ficam perto de você e somem quando atingidas.' || char(10) || 'A magia cria 1d4 imagens mais uma a cada três níveis de conjurador (máximo de oito imagens). Elas se separam de você e ficam agrupadas, cada uma a até 1,5 m de pelo menos outra imagem ou de você. Você pode entrar e atravessar uma imagem; quando vocês se separam, observadores não conseguem distinguir pela visão ou audição qual é você. As imagens podem atravessar umas às outras e imitam suas ações: fingem conjurar quando você conjura, beber poções quando você bebe, levitar quando você levita e assim por diante.' || char(10) || 'Inimigos que tentam atacá-lo ou lançar magias em você precisam escolher entre alvos indistinguíveis; em geral, sorteie se o alvo escolhido é real ou uma imagem. Qualquer ataque bem-sucedido contra uma imagem a destrói. A CA de uma imagem é 10 + seu modificador de tamanho + seu modificador de Destreza. As imagens parecem reagir normalmente a magias de área (parecendo queimadas ou mortas depois de uma Bola de Fogo, por exemplo).' || char(10) || 'Enquanto se move, você pode se fundir às imagens e se separar delas, confundindo de novo os inimigos que já tinham descoberto qual era a real.' || char(10) || 'O atacante precisa ver as imagens para ser enganado. Se você estiver invisível ou o atacante fechar os olhos, a magia não tem efeito (não ver tem as mesmas penalidades de estar cego).'
+ WHERE ID = 447 AND MAGIA = 'Reflexos';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Esta magia desvia as informações de magias de adivinhação que revelam auras (Detectar o Mal, Detectar Magia, Discernir Mentiras e afins). Ao conjurá-la, você escolhe outro objeto no alcance; enquanto durar, o alvo da magia é detectado como se fosse esse outro objeto (nenhum dos dois tem teste de resistência). As magias de detecção dão informações do segundo objeto, e não do alvo real, a menos que o conjurador da detecção passe num teste de Vontade. Por exemplo, você pode ser detectado como uma árvore, se houver uma no alcance ao conjurar: não maligno, não mentindo, não mágico, de tendência neutra e assim por diante. A magia não afeta outros tipos de adivinhação (Augúrio, Detectar Pensamentos, Clariaudiência/Clarividência e afins).'
+ WHERE ID = 448 AND MAGIA = 'Despistar';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Você convoca um cavalo leve ou um pônei (à sua escolha) para lhe servir de montaria. O animal serve de boa vontade e bem, e vem com freio, rédeas e sela de montaria.' || char(10) || 'Componente Material: Um pouco de crina de cavalo.'
@@ -361,8 +569,16 @@ UPDATE magias SET DESCRICAO = 'Você pode abrir ou fechar (à sua escolha) uma p
  WHERE ID = 461 AND MAGIA = 'Abrir/Fechar';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'A criatura transmutada fica mais sábia. A magia concede +4 de bônus de melhoria na Sabedoria, com os benefícios habituais nas perícias baseadas em Sabedoria. Clérigos, druidas, paladinos e rangers (e outros conjuradores que dependem de Sabedoria) não ganham magias adicionais pela Sabedoria aumentada, mas a CD dos testes contra as magias deles aumenta.' || char(10) || 'Componente Material: Algumas penas ou uma pitada de excremento de coruja (somente conjuradores arcanos).'
+ WHERE ID = 464 AND MAGIA = 'Sabedoria da Coruja';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'O alvo ou os alvos atravessam qualquer tipo de terreno sem deixar pegadas nem cheiro. É impossível rastreá-los por meios não mágicos.'
  WHERE ID = 467 AND MAGIA = 'Passos sem Pegadas';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Esta magia faz uma fechadura ou outro mecanismo pequeno parecer ter uma armadilha para quem consegue detectar armadilhas. Você a põe em qualquer mecanismo ou dispositivo pequeno, como uma fechadura, dobradiça, ferrolho, rolha, tampa ou catraca. Qualquer personagem capaz de detectar armadilhas, ou que use uma magia ou dispositivo para isso, fica 100% certo de que existe uma armadilha real. O efeito é ilusório, e nada acontece se a "armadilha" for disparada; o objetivo é afugentar ladrões ou fazê-los perder tempo precioso.' || char(10) || 'Se outra Armadilha Fantasma estiver ativa a até 15 m quando a magia for conjurada, a conjuração falha.' || char(10) || 'Componente Material: Um pedaço de pirita encostado no objeto, enquanto ele é salpicado com um pó especial que custa 50 PO para preparar.'
+ WHERE ID = 473 AND MAGIA = 'Armadilha Fantasma';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Prestidigitações são truques menores que conjuradores novatos usam para treinar. Depois de conjurada, a magia permite criar efeitos mágicos simples por 1 hora. Os efeitos são pequenos e muito limitados: erguer devagar 0,5 kg de material; colorir, limpar ou sujar itens num cubo de 30 cm por rodada; esfriar, aquecer ou dar sabor a 0,5 kg de material não vivo. Não causa dano nem afeta a concentração de conjuradores. Pode criar objetos pequenos, mas de aparência tosca e artificial, extremamente frágeis, que não servem como ferramentas, armas ou componentes de magia. Não imita o efeito de nenhuma outra magia. Qualquer mudança real num objeto (além de movê-lo, limpá-lo ou sujá-lo) só dura 1 hora.'
@@ -373,8 +589,16 @@ UPDATE magias SET DESCRICAO = 'Chamas brilhantes como uma tocha aparecem na sua 
  WHERE ID = 495 AND MAGIA = 'Produzir Chamas';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'A criatura protegida ganha resistência a armas de ataque à distância: redução de dano 10/mágica contra elas. (A magia não dá a capacidade de ferir criaturas com redução de dano parecida.) Depois de evitar um total de 10 pontos de dano por nível de conjurador (máximo 100 pontos), a magia se descarrega.' || char(10) || 'Foco: Um pedaço de casco de jabuti ou de tartaruga.'
+ WHERE ID = 498 AND MAGIA = 'Proteção contra Flechas';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Como Proteção contra o Mal, mas os bônus de deflexão e de resistência valem contra ataques de criaturas caóticas, e criaturas caóticas convocadas não podem tocar o alvo.'
  WHERE ID = 499 AND MAGIA = 'Proteção contra o Caos';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Proteção contra Elementos concede imunidade temporária ao tipo de energia que você escolher ao conjurá-la (ácido, eletricidade, fogo, frio ou sônico). Depois de absorver 12 pontos de dano de energia por nível de conjurador (máximo 120 pontos no 10º nível), a magia se descarrega.' || char(10) || 'Observação: Proteção contra Elementos se sobrepõe a (e não se acumula com) Resistência a Elementos. Se um personagem estiver protegido pelas duas, Proteção contra Elementos absorve o dano até se esgotar.'
+ WHERE ID = 500 AND MAGIA = 'Proteção contra Elementos';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Esta magia protege uma criatura de ataques de criaturas malignas, de controle mental e de criaturas convocadas. Ela cria uma barreira mágica ao redor do alvo, a 30 cm dele, que se move com ele e tem três efeitos principais.' || char(10) || 'Primeiro, o alvo recebe +2 de bônus de deflexão na CA e +2 de bônus de resistência nos testes de resistência contra ataques feitos ou efeitos criados por criaturas malignas.' || char(10) || 'Segundo, a barreira bloqueia qualquer tentativa de possuir a criatura protegida (como um ataque de Recipiente Arcano) ou de controlar sua mente (inclusive encantamentos de enfeitiçar e de compulsão que dão ao conjurador controle contínuo do alvo, como Dominar Pessoa). A proteção não impede que esses efeitos tenham a criatura como alvo, mas os suprime enquanto durar; se terminar antes do efeito de controle, quem controla passa a poder comandar a criatura. Do mesmo modo, a barreira impede a entrada de uma força vital possessora, mas não expulsa uma que já estivesse ali antes da magia. Este segundo efeito funciona seja qual for a tendência.' || char(10) || 'Terceiro, a magia impede o contato físico de criaturas convocadas: os ataques com armas naturais delas falham, e elas recuam, se precisarem tocar a criatura protegida. Criaturas boas convocadas são imunes a este efeito. A proteção contra o contato termina se a criatura protegida atacar a criatura bloqueada ou tentar forçar a barreira contra ela. Resistência à magia pode permitir vencer esta proteção e tocar a criatura protegida.' || char(10) || 'Componente Material: Um pouco de prata em pó, com que você traça no chão um círculo de 90 cm de diâmetro ao redor da criatura a proteger (somente conjuradores arcanos).'
@@ -393,6 +617,10 @@ UPDATE magias SET DESCRICAO = 'Esta magia torna puros e próprios para comer e b
  WHERE ID = 507 AND MAGIA = 'Purificar Alimentos';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Pirotecnia transforma um fogo numa explosão de fogos de artifício ofuscantes ou numa nuvem densa de fumaça sufocante, conforme a versão escolhida.' || char(10) || 'Fogos de artifício: uma explosão momentânea e flamejante de luzes coloridas no ar. Criaturas a até 36 m da fonte do fogo ficam cegas por 1d4+1 rodadas (Vontade anula); precisam ter linha de visão até o fogo para serem afetadas. Resistência à magia pode evitar a cegueira.' || char(10) || 'Nuvem de fumaça: um jato contorcido de fumaça sai da fonte e forma uma nuvem sufocante, que se espalha 6 m em todas as direções e dura 1 rodada por nível de conjurador. Nenhuma visão, nem a visão no escuro, funciona dentro ou através da nuvem. Todos dentro dela sofrem -4 na Força e na Destreza (Fortitude anula), efeito que dura 1d4+1 rodadas depois que a nuvem se dissipa ou que a criatura sai dela. Resistência à magia não se aplica.' || char(10) || 'Componente Material: A magia usa uma fonte de fogo, que se apaga na hora. Um fogo maior que um cubo de 6 m só se apaga em parte. Fogos mágicos não se apagam, mas uma criatura de fogo usada como fonte sofre 1 ponto de dano por nível de conjurador.'
+ WHERE ID = 508 AND MAGIA = 'Pirotecnia';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Um raio cintilante sai da sua mão. Você precisa acertar um ataque de toque à distância. O alvo sofre uma penalidade na Força igual a 1d6 +1 a cada dois níveis de conjurador (máximo 1d6+5). A Força do alvo não pode cair abaixo de 1.'
  WHERE ID = 512 AND MAGIA = 'Raio do Enfraquecimento';
 INSERT INTO textos_guarda VALUES (changes());
@@ -405,12 +633,20 @@ UPDATE magias SET DESCRICAO = 'Com Ler Magias, você decifra inscrições mágic
  WHERE ID = 515 AND MAGIA = 'Ler Magias';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Como Reduzir Pessoa, mas afeta um único animal que aceite a magia. Reduza o dano dos ataques naturais do animal conforme o novo tamanho.'
+ WHERE ID = 516 AND MAGIA = 'Reduzir Animal';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Esta magia faz um humanoide diminuir na hora: altura, comprimento e largura caem pela metade e o peso é dividido por 8, e a categoria de tamanho desce uma. O alvo recebe +2 de bônus de tamanho na Destreza, -2 de penalidade de tamanho na Força (mínimo 1) e +1 nas jogadas de ataque e na CA pelo tamanho menor.' || char(10) || 'Um humanoide Pequeno que fica Miúdo ocupa um espaço de 75 cm e tem alcance natural 0 (precisa entrar no quadrado do oponente para atacar). Um humanoide Grande que fica Médio ocupa 1,5 m e tem alcance natural de 1,5 m. O deslocamento não muda.' || char(10) || 'Todo o equipamento vestido ou carregado diminui junto. Armas corpo a corpo e projéteis causam menos dano; outras propriedades mágicas não mudam. Um item reduzido que sai da posse da criatura (inclusive projéteis e armas de arremesso) volta na hora ao tamanho normal: armas de arremesso causam dano normal, e projéteis causam dano conforme o tamanho da arma que os disparou.' || char(10) || 'Vários efeitos mágicos que reduzem o tamanho não se acumulam.' || char(10) || 'Reduzir Pessoa contraria e dissipa Aumentar Pessoa.' || char(10) || 'Reduzir Pessoa pode se tornar permanente com a magia Permanência.' || char(10) || 'Componente Material: Uma pitada de ferro em pó.'
  WHERE ID = 517 AND MAGIA = 'Reduzir Pessoa';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Você enche o alvo de coragem, concedendo +4 de bônus de moral contra efeitos de medo por 10 minutos. Se o alvo estiver sob um efeito de medo ao receber a magia, esse efeito fica suprimido enquanto ela durar.' || char(10) || 'Remover Medo contraria e dissipa Causar Medo.'
  WHERE ID = 525 AND MAGIA = 'Remover Medo';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você liberta uma ou mais criaturas dos efeitos de qualquer paralisia temporária ou magia parecida, inclusive o toque de um carniçal ou a magia Lentidão. Numa criatura, a paralisia é anulada. Em duas, cada uma faz outro teste de resistência com +4 de bônus de resistência contra o efeito que a aflige. Em três ou quatro, cada uma faz outro teste com +2 de bônus de resistência.' || char(10) || 'A magia não restaura valores de habilidade reduzidos por penalidade, dano ou dreno.'
+ WHERE ID = 526 AND MAGIA = 'Remover Paralisia';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Você envolve o alvo em energia mágica que o protege, concedendo +1 de bônus de resistência nos testes de resistência.' || char(10) || 'Resistência pode se tornar permanente com a magia Permanência.' || char(10) || 'Componente Material: Uma capa em miniatura (somente conjuradores arcanos).'
@@ -425,8 +661,28 @@ UPDATE magias SET DESCRICAO = 'Restauração Menor dissipa os efeitos mágicos q
  WHERE ID = 536 AND MAGIA = 'Restauração Menor';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Conjurada num pedaço de corda de 1,5 a 9 m, a magia faz uma ponta subir no ar até a corda ficar pendurada na vertical, como se presa pela ponta de cima. Essa ponta, na verdade, está presa a um espaço extradimensional fora do multiverso dos espaços extradimensionais (os "planos"). As criaturas no espaço ficam escondidas, fora do alcance de magias (inclusive adivinhações), a menos que essas magias atravessem planos. O espaço comporta até oito criaturas (de qualquer tamanho). Quem está lá dentro pode puxar a corda para cima, fazendo-a "sumir"; nesse caso, a corda conta como uma das oito criaturas. A corda suporta até 8.000 kg; um peso maior pode soltá-la.' || char(10) || 'Magias não podem ser conjuradas através da interface extradimensional, nem efeitos de área a atravessam. Quem está no espaço vê para fora como por uma janela de 90 cm por 1,5 m centrada na corda. A janela fica no Plano Material, mas é invisível, e nem as criaturas que a veem conseguem enxergar através dela. Tudo o que estiver no espaço cai quando a magia termina. Só uma pessoa por vez sobe pela corda, e quem não subir até o espaço extradimensional chega a um lugar normal.' || char(10) || 'Observação: é perigoso criar um espaço extradimensional dentro de outro ou levar um espaço extradimensional para dentro de outro.' || char(10) || 'Componente Material: Extrato de milho em pó e uma tira de pergaminho torcida em laço.'
+ WHERE ID = 540 AND MAGIA = 'Truque da Corda';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Todo oponente que tentar golpear ou atacar diretamente a criatura protegida, mesmo com uma magia com alvo, precisa fazer um teste de Vontade. Se passar, ataca normalmente e não é afetado por aquela conjuração da magia. Se falhar, não consegue concluir o ataque, perde essa parte da ação e não pode atacar diretamente a criatura protegida enquanto a magia durar. Quem não tenta atacar o alvo não é afetado. A magia não impede que a criatura protegida seja atacada ou afetada por magias de área ou de efeito. O alvo não pode atacar sem encerrar a magia, mas pode usar magias que não sejam ataques ou agir de outras formas.'
  WHERE ID = 542 AND MAGIA = 'Santuário';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Como Causar Medo, mas deixa amedrontadas todas as criaturas-alvo com menos de 6 DV.' || char(10) || 'Componente Material: Um pedaço de osso de um esqueleto, zumbi, carniçal, lívido ou múmia.'
+ WHERE ID = 543 AND MAGIA = 'Amedrontar';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você atinge os inimigos com raios de fogo. Dispara um raio, mais um a cada quatro níveis acima do 3º (máximo de três raios no 11º nível). Cada raio exige um ataque de toque à distância e causa 4d6 pontos de dano de fogo.' || char(10) || 'Os raios podem ir para o mesmo alvo ou para alvos diferentes, mas todos precisam ser apontados para alvos a até 9 m uns dos outros e disparados ao mesmo tempo.'
+ WHERE ID = 545 AND MAGIA = 'Raio Ardente';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você vê quaisquer objetos ou seres invisíveis no seu campo de visão, e também os etéreos, como se fossem visíveis normalmente. Eles aparecem como formas translúcidas, e você distingue facilmente criaturas visíveis, invisíveis e etéreas.' || char(10) || 'A magia não revela o método usado para ficar invisível, não revela ilusões, não permite ver através de objetos opacos e não revela criaturas que estão só escondidas, camufladas ou difíceis de ver por outros motivos.' || char(10) || 'Ver o Invisível pode se tornar permanente com a magia Permanência.' || char(10) || 'Componente Material: Uma pitada de talco e um pouco de prata em pó.'
+ WHERE ID = 554 AND MAGIA = 'Ver o Invisível';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Despedaçar cria um som alto e vibrante que quebra objetos frágeis não mágicos, parte um único objeto sólido não mágico ou fere uma criatura cristalina.' || char(10) || 'Como ataque de área, destrói objetos não mágicos de cristal, vidro, cerâmica ou porcelana num raio de 1,5 m do ponto de origem, que se partem em dezenas de pedaços. Objetos com mais de 0,5 kg por nível seu não são afetados.' || char(10) || 'Ou você pode mirar um único objeto sólido, de qualquer composição, de até 5 kg por nível de conjurador. Contra uma criatura cristalina (de qualquer peso), a magia causa 1d6 pontos de dano sônico por nível de conjurador (máximo 10d6), com teste de Fortitude para metade do dano.' || char(10) || 'Componente Material: Uma lasca de mica (somente conjuradores arcanos).'
+ WHERE ID = 567 AND MAGIA = 'Despedaçar';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Escudo Arcano cria um disco de energia invisível e móvel, do tamanho de um escudo de corpo, que flutua à sua frente. Ele anula os ataques de Mísseis Mágicos dirigidos a você e concede +4 de bônus de escudo na CA, que vale também contra ataques de toque incorpóreos, por ser um efeito de energia. Não tem penalidade de armadura nem chance de falha de magia arcana. Ao contrário de um escudo de corpo normal, não serve como cobertura.'
@@ -437,6 +693,10 @@ UPDATE magias SET DESCRICAO = 'Esta magia cria ao redor da criatura tocada um ca
  WHERE ID = 569 AND MAGIA = 'Escudo da Fé';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Esta magia protege o alvo e cria uma ligação mística entre vocês, transferindo para você parte dos ferimentos dele. O alvo recebe +1 de bônus de deflexão na CA e +1 de bônus de resistência nos testes de resistência. Além disso, sofre só metade do dano de todos os ferimentos e ataques (inclusive de habilidades especiais) que causam dano aos pontos de vida; a outra metade é sofrida por você. Danos que não envolvem pontos de vida, como efeitos de enfeitiçar, dano temporário de habilidade, dreno de nível e efeitos de morte, não são afetados. A perda de pontos de vida por Constituição reduzida não é dividida, por não ser dano. Quando a magia acaba, o dano seguinte deixa de ser dividido, mas o já dividido não volta para o alvo.' || char(10) || 'Se você e o alvo saírem do alcance um do outro, a magia termina.' || char(10) || 'Foco: Um par de anéis de platina (de pelo menos 50 PO cada), usados por você e pela criatura protegida.'
+ WHERE ID = 571 AND MAGIA = 'Proteger Outro';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Sua clava ou bordão não mágico vira uma arma com +1 de bônus de melhoria nas jogadas de ataque e de dano (o bordão recebe o bônus nas duas pontas). Causa dano como se fosse duas categorias de tamanho maior (uma clava ou bordão Pequeno causa 1d8, um Médio 2d6 e um Grande 3d6), +1 pelo bônus de melhoria. Os efeitos só valem quando você empunha a arma; nas mãos de outro, ela age como se não estivesse afetada.'
  WHERE ID = 572 AND MAGIA = 'Shillelagh';
 INSERT INTO textos_guarda VALUES (changes());
@@ -445,12 +705,56 @@ UPDATE magias SET DESCRICAO = 'Seu ataque de toque corpo a corpo bem-sucedido ca
  WHERE ID = 573 AND MAGIA = 'Toque Chocante';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Ao conjurar esta magia, o silêncio total toma a área afetada. Todo som cessa: não há conversa possível, magias com componente verbal não podem ser conjuradas, e nenhum ruído sai, entra ou atravessa a área. A magia pode ser conjurada num ponto do espaço, mas o efeito fica parado, a menos que seja conjurada num objeto móvel. Pode ser centrada numa criatura, e então o efeito irradia dela e a acompanha. Uma criatura que não aceite a magia pode fazer um teste de Vontade para anulá-la e usar sua resistência à magia, se tiver. Itens em posse de uma criatura ou itens mágicos que emitem som recebem os testes e a resistência à magia; objetos desacompanhados e pontos no espaço não. A magia protege contra ataques sônicos ou dependentes de idioma.'
+ WHERE ID = 577 AND MAGIA = 'Silêncio';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Esta magia cria a ilusão visual de um objeto, criatura ou força, como você a imaginar. A ilusão não tem som, cheiro, textura nem temperatura. Você pode mover a imagem dentro dos limites do tamanho do efeito.' || char(10) || 'Foco: Um pouco de lã de ovelha.'
  WHERE ID = 578 AND MAGIA = 'Imagem Silenciosa';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Esta magia faz um laço que funciona como armadilha mágica, feito de qualquer cipó flexível, correia ou corda. Com a magia, o objeto se mistura ao ambiente (CD 23 em Procurar para um personagem com encontrar armadilhas). Uma ponta do laço forma uma alça que se fecha ao redor de um ou mais membros de qualquer criatura que pise dentro do círculo.' || char(10) || 'Se houver uma árvore forte e flexível por perto, o laço pode ser preso a ela: quando a alça dispara, a árvore se curva e se endireita, causando 1d6 pontos de dano à criatura presa e erguendo-a do chão pelo membro ou membros presos. Sem árvore, o laço se aperta ao redor da criatura, sem causar dano, mas deixando-a enredada.' || char(10) || 'O laço é mágico. Para escapar, a criatura presa precisa de um teste de Arte da Fuga (CD 23) ou de Força (CD 23), que é uma ação de rodada completa. O laço tem CA 7 e 5 pontos de vida. Escapar rompe a alça e encerra a magia.'
+ WHERE ID = 585 AND MAGIA = 'Laço';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Toda terra ou pedra natural e não trabalhada na área da magia amolece: terra molhada vira lama espessa, terra seca vira areia ou terra solta, e pedra vira argila mole, fácil de moldar ou cortar. Você afeta uma área de 3 m por 3 m, com profundidade de 30 cm a 1,2 m, conforme a dureza do solo. Pedra mágica, encantada, lavrada ou trabalhada não é afetada, nem criaturas de terra ou pedra.' || char(10) || 'Uma criatura na lama precisa passar num teste de Reflexos ou fica presa por 1d2 rodadas, sem poder se mover, atacar ou conjurar. Quem passa no teste atravessa a lama com metade do deslocamento, sem correr nem fazer investidas.' || char(10) || 'Terra solta atrapalha menos que lama, mas todas as criaturas na área se movem com metade do deslocamento normal, sem correr nem fazer investidas.' || char(10) || 'Pedra transformada em argila não atrapalha o movimento, mas permite cortar, moldar ou escavar onde antes não se conseguia.' || char(10) || 'Embora não afete pedra lavrada ou trabalhada, a magia afeta tetos de cavernas ou superfícies verticais, como paredões; em geral, isso causa um desabamento ou deslizamento moderado quando o material solto se desprende e cai.' || char(10) || 'Amolecer o solo sob uma construção pode causar danos estruturais moderados ao fazê-la assentar, mas a maioria das construções bem-feitas só é danificada, não destruída.'
+ WHERE ID = 586 AND MAGIA = 'Amolecer Terra e Pedra';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você atinge uma área com uma cacofonia tremenda. Toda criatura na área sofre 1d8 pontos de dano sônico e precisa passar num teste de Fortitude ou fica atordoada por 1 rodada.' || char(10) || 'Criaturas que não ouvem não ficam atordoadas, mas sofrem o dano.' || char(10) || 'Foco: Um instrumento musical (somente conjuradores arcanos).'
+ WHERE ID = 590 AND MAGIA = 'Explosão Sonora';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Você entende os animais e se comunica com eles. Pode fazer perguntas e receber respostas, mas a magia não os torna mais amistosos ou cooperativos que o normal. Animais desconfiados e astutos tendem a ser lacônicos e evasivos; os mais tolos fazem comentários sem sentido. Um animal amistoso pode lhe fazer algum favor ou serviço.'
  WHERE ID = 591 AND MAGIA = 'Falar com Animais';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você entende as plantas e se comunica com elas, tanto plantas normais quanto criaturas vegetais. Pode fazer perguntas e receber respostas. A percepção de uma planta comum é limitada: ela não consegue dar (nem reconhecer) descrições detalhadas de criaturas, nem responder sobre fatos fora da sua vizinhança imediata.' || char(10) || 'A magia não torna as criaturas vegetais mais amistosas ou cooperativas que o normal. As desconfiadas e astutas tendem a ser lacônicas e evasivas; as mais tolas fazem comentários sem sentido. Uma criatura vegetal amistosa pode lhe fazer algum favor ou serviço.'
+ WHERE ID = 593 AND MAGIA = 'Falar com Plantas';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Uma mão fantasmagórica e brilhante, feita da sua força vital, se materializa e se move como você quiser, permitindo aplicar magias de toque de nível baixo à distância. Ao conjurar a magia, você perde 1d4 pontos de vida, que voltam quando ela termina (mesmo dissipada), mas não se a mão for destruída (esses pontos podem ser curados normalmente). Enquanto a magia durar, qualquer magia de toque de 4º nível ou menor que você conjurar pode ser aplicada pela mão. Você recebe +2 na jogada de ataque de toque corpo a corpo, e atacar com a mão conta normalmente como ataque. A mão sempre ataca da sua direção e não flanqueia alvos como uma criatura. Depois de aplicar uma magia, ou se sair do alcance ou da sua vista, ela volta para você e fica pairando.' || char(10) || 'A mão é incorpórea e não pode ser ferida por armas normais. Tem evasão aprimorada (metade do dano se falhar num teste de Reflexos e nenhum se passar), os seus bônus de resistência e CA de pelo menos 22, somando o seu modificador de Inteligência como se fosse a Destreza da mão. Tem de 1 a 4 pontos de vida, os mesmos que você perdeu ao criá-la.'
+ WHERE ID = 594 AND MAGIA = 'Mão Espectral';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'O alvo pode escalar e andar em superfícies verticais, ou até atravessar tetos, como uma aranha. Precisa ter as mãos livres para isso. Recebe deslocamento de escalada de 6 m e não precisa de testes de Escalar para percorrer superfícies verticais ou horizontais (mesmo de cabeça para baixo). Mantém o bônus de Destreza na CA enquanto escala, e os oponentes não recebem bônus especial para atacá-lo, mas não pode correr enquanto escala.' || char(10) || 'Componente Material: Uma gota de betume e uma aranha viva, que o alvo precisa comer.'
+ WHERE ID = 600 AND MAGIA = 'Patas de Aranha';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Toda vegetação rasteira na área da magia fica muito dura e pontiaguda, sem mudar de aparência. Em terra nua, raízes e radículas fazem o mesmo. Em geral, a magia pode ser conjurada em qualquer lugar ao ar livre, exceto em água aberta, gelo, neve espessa, deserto de areia ou pedra nua. Toda criatura que entrar ou atravessar a área a pé sofre 1d4 pontos de dano perfurante a cada 1,5 m percorrido.' || char(10) || 'Quem sofre dano da magia também precisa passar num teste de Reflexos ou fere os pés e as pernas, e o deslocamento terrestre cai pela metade. A penalidade dura 24 horas ou até a criatura receber uma magia de cura (que também restaura os pontos de vida perdidos). Outro personagem pode removê-la passando 10 minutos cuidando dos ferimentos e vencendo um teste de Cura contra a CD da magia.' || char(10) || 'Crescimento de Espinhos não pode ser desarmado com Operar Mecanismo.' || char(10) || 'Observação: armadilhas mágicas como esta são difíceis de detectar. Só um ladino pode usar Procurar para encontrá-la, com CD 25 + nível da magia (CD 28, ou 27 quando conjurada por um ranger).'
+ WHERE ID = 601 AND MAGIA = 'Crescimento de Espinhos';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Uma arma de energia pura surge e ataca oponentes à distância, conforme você a dirige, causando 1d8 pontos de dano de energia por acerto, +1 a cada três níveis de conjurador (máximo +5 no 15º nível). A arma tem a forma de uma arma predileta da sua divindade ou de uma arma com significado espiritual para você (veja abaixo), com a mesma margem de ameaça e multiplicador de decisivo de uma arma real dessa forma. Ela ataca o oponente que você indicar, com um ataque na rodada da conjuração e nas rodadas seguintes no seu turno, usando seu bônus base de ataque (o que pode dar vários ataques por rodada nas rodadas seguintes) mais o seu modificador de Sabedoria como bônus de ataque. Ataca como uma magia, não como uma arma, então fere, por exemplo, criaturas com redução de dano. Como efeito de energia, atinge criaturas incorpóreas sem a chance de falha normal. Ataca sempre da sua direção, não recebe bônus de flanquear nem ajuda outros a recebê-lo, e seus talentos e ações de combate não a afetam. Se sair do alcance ou da sua vista, ou se você não a dirigir, ela volta para você e fica pairando.' || char(10) || 'A cada rodada depois da primeira, você pode usar uma ação de movimento para mandá-la a um novo alvo; senão, ela continua atacando o alvo da rodada anterior. Na rodada em que troca de alvo, faz um ataque; nas seguintes contra o mesmo alvo, pode fazer vários, se o seu bônus base de ataque permitir. Mesmo que a arma seja de ataque à distância, use o alcance da magia, não o incremento de distância da arma, e trocar de alvo continua sendo uma ação de movimento.' || char(10) || 'A arma espiritual não pode ser atacada nem ferida por ataques físicos, mas é afetada por Dissipar Magia, Desintegrar, uma Esfera da Aniquilação ou um bastão do cancelamento. A CA dela contra ataques de toque é 12 (10 + bônus de tamanho de um objeto Miúdo).' || char(10) || 'Se a criatura atacada tiver resistência à magia, você faz um teste de nível de conjurador (1d20 + nível de conjurador) contra ela na primeira vez que a arma a atinge. Se a resistência vencer, a magia é dissipada; senão, a arma tem efeito total sobre essa criatura pelo resto da duração.' || char(10) || 'A arma costuma ser uma réplica de energia da arma pessoal da sua divindade. Um clérigo sem divindade recebe uma arma conforme a sua tendência (um clérigo neutro sem divindade pode criar a de qualquer tendência, desde que esteja agindo de acordo com ela naquele momento): Caos, machado de batalha; Mal, mangual leve; Bem, martelo de guerra; Ordem, espada longa.'
+ WHERE ID = 603 AND MAGIA = 'Arma Espiritual';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Quando precisa acompanhar companheiros que podem se separar, esta magia permite monitorar mentalmente a posição relativa e o estado geral deles. Você sabe a direção e a distância até as criaturas e as condições que as afetam: ilesa, ferida, incapacitada, zonza, inconsciente, morrendo, nauseada, em pânico, atordoada, envenenada, doente, confusa e afins. Depois de conjurada nos alvos, a distância entre eles e o conjurador não importa, desde que estejam no mesmo plano de existência. Se um alvo sair do plano ou morrer, a magia deixa de funcionar para ele.'
+ WHERE ID = 605 AND MAGIA = 'Situação';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você influencia as ações da criatura-alvo sugerindo uma linha de ação (de uma ou duas frases). A sugestão precisa ser formulada de modo a parecer razoável; pedir algo claramente prejudicial anula automaticamente a magia.' || char(10) || 'A ação sugerida pode continuar por toda a duração. Se puder ser concluída antes, a magia termina quando o alvo termina o que foi pedido. Você pode, em vez disso, definir condições que disparem uma atividade especial durante a duração; se a condição não se cumprir antes do fim, a atividade não é feita.' || char(10) || 'Uma sugestão muito razoável faz o teste de resistência sofrer uma penalidade (como -1 ou -2).' || char(10) || 'Componente Material: Uma língua de cobra e um pedacinho de favo de mel ou uma gota de óleo doce.'
+ WHERE ID = 612 AND MAGIA = 'Sugestão';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Esta magia convoca um instrumento musical de mão à sua escolha, que aparece nas suas mãos ou aos seus pés (à sua escolha). É um instrumento comum do seu tipo. Só aparece um instrumento por conjuração, e ele só toca para você. Não é possível convocar um instrumento grande demais para ser segurado com as duas mãos.'
@@ -461,12 +765,36 @@ UPDATE magias SET DESCRICAO = 'Esta magia invoca uma criatura extraplanar (geral
  WHERE ID = 616 AND MAGIA = 'Invocar Criaturas I';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Como Invocar Criaturas I, mas invoca uma criatura da lista de 2º nível ou 1d3 criaturas iguais da lista de 1º nível.'
+ WHERE ID = 617 AND MAGIA = 'Invocar Criaturas II';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Esta magia convoca uma criatura natural. Ela aparece onde você indicar e age na hora, no seu turno, atacando seus oponentes da melhor forma possível. Se puder se comunicar com ela, você pode mandá-la não atacar, atacar inimigos específicos ou fazer outras ações.' || char(10) || 'Uma criatura convocada não pode convocar nem conjurar outra criatura, nem usar habilidades de teletransporte ou de viagem planar. Não é possível convocar criaturas num ambiente que não as suporte.' || char(10) || 'A magia traz uma das criaturas da lista de 1º nível da tabela de Convocar Aliado da Natureza. Você escolhe o tipo de criatura e pode mudar a escolha a cada conjuração. Todas as criaturas da tabela são neutras, salvo indicação.'
  WHERE ID = 625 AND MAGIA = 'Convocar Aliado da Natureza I';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET DESCRICAO = 'Como Convocar Aliado da Natureza I, mas convoca uma criatura de 2º nível ou 1d3 criaturas iguais de 1º nível.'
+ WHERE ID = 626 AND MAGIA = 'Convocar Aliado da Natureza II';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você invoca um enxame de morcegos, ratos ou aranhas (à sua escolha), que ataca todas as outras criaturas na área dele (você pode invocá-lo de modo que divida a área com outras criaturas). Se não houver criaturas vivas na área, o enxame ataca ou persegue a criatura mais próxima como puder. O conjurador não controla o alvo nem a direção do enxame.' || char(10) || 'Componente Material: Um quadrado de pano vermelho (somente conjuradores arcanos).'
+ WHERE ID = 634 AND MAGIA = 'Invocar Enxame';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Esta magia dá à criatura tocada a capacidade de falar e entender o idioma de qualquer criatura inteligente, seja uma língua racial ou um dialeto regional. O alvo só fala um idioma por vez, mas pode entender vários. A magia não permite falar com criaturas que não falam. O alvo se faz entender até onde a voz alcança, e a magia não predispõe nenhuma criatura a favor dele.' || char(10) || 'Idiomas pode se tornar permanente com a magia Permanência.' || char(10) || 'Componente Material: Um pequeno modelo de argila de um zigurate, que se despedaça quando o componente verbal é pronunciado (somente conjuradores arcanos).'
+ WHERE ID = 657 AND MAGIA = 'Idiomas';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE magias SET DESCRICAO = 'Você canaliza energia negativa pelo toque e fatiga o alvo. Precisa acertar um ataque de toque.' || char(10) || 'O alvo fica fatigado na hora, pela duração da magia.' || char(10) || 'A magia não afeta uma criatura já fatigada. Ao contrário da fadiga normal, o efeito termina assim que a duração da magia acaba.' || char(10) || 'Componente Material: Uma gota de suor.'
  WHERE ID = 658 AND MAGIA = 'Toque da Fadiga';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Com um toque, você reduz as faculdades mentais do alvo. Seu ataque de toque corpo a corpo bem-sucedido aplica uma penalidade de 1d6 na Inteligência, na Sabedoria e no Carisma do alvo, que não pode reduzir nenhum desses valores abaixo de 1.' || char(10) || 'O efeito pode impedir o alvo de conjurar algumas ou todas as magias, se o valor de habilidade necessário cair abaixo do mínimo exigido para conjurar magias daquele nível.'
+ WHERE ID = 659 AND MAGIA = 'Toque da Idiotice';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Com esta magia, você assume a forma de uma árvore ou arbusto vivo Grande, ou de um tronco morto Grande com poucos galhos. Nem a inspeção mais atenta revela que a árvore é, na verdade, uma criatura disfarçada por magia: para todos os testes normais, você é uma árvore ou arbusto, embora Detectar Magia revele uma transmutação fraca nela. Na forma de árvore, você observa tudo ao redor como na forma normal, e seus pontos de vida e bônus de resistência não mudam. Recebe +10 de bônus de armadura natural na CA, mas tem Destreza efetiva 0 e deslocamento 0, e fica imune a sucessos decisivos. Toda a roupa e o equipamento que carrega ou veste mudam com você.' || char(10) || 'Você pode encerrar a magia como ação livre (em vez de ação padrão).'
+ WHERE ID = 666 AND MAGIA = 'Forma de Árvore';
 INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'Você recebe uma intuição temporária do futuro imediato no seu próximo ataque: a próxima jogada de ataque (se feita antes do fim da próxima rodada) recebe +20 de bônus de intuição. Além disso, você não sofre a chance de falha contra alvos com camuflagem.' || char(10) || 'Foco: Uma pequena réplica de madeira de um alvo de arco e flecha.'
@@ -487,6 +815,30 @@ INSERT INTO textos_guarda VALUES (changes());
 
 UPDATE magias SET DESCRICAO = 'O alvo recebe 1 ponto de vida temporário.'
  WHERE ID = 679 AND MAGIA = 'Virtude';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você faz a madeira entortar e empenar, destruindo para sempre a retidão, a forma e a resistência dela. Uma porta empenada se abre (ou emperra, à sua escolha, exigindo um teste de Força para abrir). Um barco ou navio começa a fazer água. Armas de ataque à distância empenadas ficam inúteis; uma arma corpo a corpo empenada impõe -4 nas jogadas de ataque.' || char(10) || 'Você empena um objeto Pequeno ou menor (ou equivalente) por nível de conjurador. Um objeto Médio conta como dois Pequenos, um Grande como quatro, um Enorme como oito, um Imenso como dezesseis e um Colossal como trinta e dois.' || char(10) || 'Você também pode desempenar madeira com esta magia, endireitando a madeira empenada por ela ou por outros meios. Tornar Inteiro, por outro lado, não conserta um item empenado.' || char(10) || 'Você pode combinar várias conjurações seguidas para empenar (ou desempenar) um objeto grande demais para uma só.' || char(10) || 'Até ficar completamente empenado, o objeto não sofre efeitos negativos.'
+ WHERE ID = 688 AND MAGIA = 'Entortar Madeira';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Teia cria uma massa de fios fortes e pegajosos, em várias camadas, que prende quem fica preso neles. Os fios são parecidos com teias de aranha, mas muito maiores e mais resistentes, e precisam estar ancorados em dois ou mais pontos sólidos e opostos; senão, a teia desaba sobre si mesma e some. As criaturas presas na teia ficam enredadas nas fibras grudentas. Atacar uma criatura na teia não enreda quem ataca.' || char(10) || 'Quem estiver na área quando a magia é conjurada faz um teste de Reflexos. Se passar, fica enredado, mas pode se mover, com mais dificuldade que o normal (veja abaixo). Se falhar, fica enredado e não pode sair do lugar, mas se solta gastando 1 rodada e passando num teste de Força (CD 20) ou de Arte da Fuga (CD 25). Solta (pelo teste de Reflexos inicial ou por um teste de Força ou Arte da Fuga depois), a criatura continua enredada, mas pode atravessar a teia muito devagar: cada rodada dedicada ao movimento permite um novo teste de Força ou de Arte da Fuga, e a criatura se move 1,5 m para cada 5 pontos inteiros acima de 10 no resultado.' || char(10) || 'Pelo menos 1,5 m de teia entre você e um oponente dá cobertura; pelo menos 6 m dão cobertura total.' || char(10) || 'Os fios são inflamáveis: uma espada flamejante mágica os corta tão fácil quanto uma mão afasta teias de aranha. Qualquer fogo incendeia a teia e queima 1,5 m quadrado por rodada, e todas as criaturas na teia em chamas sofrem 2d4 pontos de dano de fogo.' || char(10) || 'Teia pode se tornar permanente com a magia Permanência; uma teia permanente danificada (mas não destruída) se refaz em 10 minutos.' || char(10) || 'Componente Material: Um pedaço de teia de aranha.'
+ WHERE ID = 693 AND MAGIA = 'Teia';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Você envia uma mensagem ou um som pelo vento até um lugar indicado, que você conheça e esteja no alcance, desde que o vento ache um caminho até lá. O sussurro é suave e despercebido como uma brisa até chegar ao destino, onde entrega a mensagem sussurrada ou outro som, haja ou não alguém para ouvir. Depois, o vento se dissipa.' || char(10) || 'Você pode preparar a magia para levar uma mensagem de até vinte e cinco palavras, entregar outros sons por 1 rodada ou só parecer um leve movimento do ar. Também pode fazer o vento viajar tão devagar quanto 1,5 km por hora ou tão depressa quanto 1,5 km a cada 10 minutos.' || char(10) || 'Ao chegar ao destino, o vento rodopia e fica no lugar até entregar a mensagem. Como Boca Encantada, não pode pronunciar componentes verbais, usar palavras de comando nem ativar efeitos mágicos.'
+ WHERE ID = 696 AND MAGIA = 'Sussurro no Vento';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Uma cortina vertical e invisível de vento surge, com 60 cm de espessura e força considerável: uma rajada rugindo capaz de levar qualquer ave menor que uma águia ou arrancar papéis e materiais parecidos de mãos desavisadas (um teste de Reflexos permite segurar o objeto). Criaturas voadoras Miúdas e Pequenas não atravessam a barreira. Materiais soltos e roupas de tecido voam para cima ao entrar no vento. Flechas e virotes são desviados para cima e erram; qualquer outra arma de ataque à distância normal que atravesse a muralha tem 30% de chance de falha (pedras arremessadas por gigantes, projéteis de máquinas de cerco e outras armas de ataque à distância maciças não são afetados). Gases, a maioria dos sopros gasosos e criaturas em forma gasosa não atravessam a muralha (que não é barreira para criaturas incorpóreas).' || char(10) || 'A muralha precisa ser vertical, mas você pode moldá-la em qualquer caminho contínuo ao longo do chão, inclusive em cilindro ou quadrado, para cercar pontos específicos.' || char(10) || 'Componente Material: Um leque minúsculo e uma pena de origem exótica (somente conjuradores arcanos).'
+ WHERE ID = 698 AND MAGIA = 'Muralha de Vento';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'Moldar Madeira permite dar a um pedaço de madeira existente qualquer forma que lhe sirva. Dá para fazer cofres, portas e afins rústicos, mas não detalhes finos. Formas com partes móveis têm 30% de chance de simplesmente não funcionar.'
+ WHERE ID = 700 AND MAGIA = 'Moldar Madeira';
+INSERT INTO textos_guarda VALUES (changes());
+
+UPDATE magias SET DESCRICAO = 'As criaturas na área da emanação (ou que entram nela) não conseguem dizer mentiras deliberadas e intencionais. Cada criatura que pode ser afetada faz um teste de resistência para evitar os efeitos quando a magia é conjurada ou quando entra na área pela primeira vez. As criaturas afetadas sabem do encantamento, então podem evitar responder perguntas a que normalmente responderiam com mentiras, ou ser evasivas, desde que não passem dos limites da verdade. Quem sai da área volta a falar o que quiser.'
+ WHERE ID = 704 AND MAGIA = 'Zona da Verdade';
 INSERT INTO textos_guarda VALUES (changes());
 
 DROP TABLE textos_guarda;
