@@ -4,6 +4,10 @@
 
 CREATE TEMP TABLE textos_guarda (linhas INTEGER CHECK (linhas = 1));
 
+UPDATE talento SET DESCRICAO = 'A partir do 5º nível, o druida pode se transformar em qualquer animal Pequeno ou Médio e voltar à forma normal, um número de vezes por dia que aumenta com o nível. Funciona como a magia Metamorfose, dura 1 hora por nível de druida e, com níveis maiores, permite animais maiores, menores, plantas e elementais.' || CASE WHEN coalesce(DESCRICAO, '') = '' THEN '' ELSE char(10) || DESCRICAO END
+ WHERE ID = 1 AND TALENTO = 'Forma Selvagem';
+INSERT INTO textos_guarda VALUES (changes());
+
 UPDATE talento SET DESCRICAO = 'O personagem canaliza o poder da sua fé pelo símbolo sagrado (ou profano) para afetar mortos-vivos. Um personagem bom (ou neutro que cultue uma divindade boa) expulsa ou destrói mortos-vivos; um mau (ou neutro que cultue uma divindade má) fascina, comanda ou fortalece mortos-vivos. Pode ser usado 3 + modificador de Carisma vezes por dia.' || CASE WHEN coalesce(DESCRICAO, '') = '' THEN '' ELSE char(10) || DESCRICAO END
  WHERE ID = 19 AND TALENTO = 'Expulsar ou Fascinar Mortos-Vivos';
 INSERT INTO textos_guarda VALUES (changes());

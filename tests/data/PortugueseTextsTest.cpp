@@ -68,6 +68,18 @@ bool isEnglish(const std::string &text)
     return en > pt;
 }
 
+// The per-class blocks of a feature ("----Classe_5----<ID in (...)>") are code the feature
+// readers parse, not text: the word test reads the lines around them.
+std::string withoutClassBlocks(const std::string &text)
+{
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.rfind("----", 0) != 0)
+            out += line + '\n';
+    return out;
+}
+
 using IdSet = std::set<long>;
 
 // textos-em-ingles.txt: "table.COLUMN id id first-last ..." per line, "#" comments.
@@ -108,7 +120,7 @@ protected:
     {
         IdSet out;
         for (auto &r : rows("select ID, " + column + " from " + table + " where coalesce(" + column + ",'') <> ''"))
-            if (isEnglish(r[1]))
+            if (isEnglish(withoutClassBlocks(r[1])))
                 out.insert(std::stol(r[0]));
         return out;
     }
@@ -147,6 +159,8 @@ TEST(PortugueseWordTest, TellsTheLanguageOfRulesTexts)
         {"Resistência a ácido 10 e fogo 10", false},
         {"Potion of Resist Energy 10/Acid", true},
         {"Mummy Lord", true},
+        {withoutClassBlocks("Recebe um talento adicional.\n----Duelista_13----<ID in (34,63)>\n----Duelista_16----<ID in (34,63)>"),
+         false},
         {"Aboleth", false},
         {"", false},
     };
@@ -312,6 +326,30 @@ TEST_F(PortugueseTexts, NamesAPlayerReads)
     };
     for (const auto &[sql, want] : cases)
         EXPECT_EQ(one(sql), want) << sql;
+}
+
+// A domain list gives one spell per level. The source's lists write names their own way
+// ("mass heal", "greater teleport", "blindness", notes in brackets); the only levels left
+// empty are those whose spell is not in the catalogue at all.
+TEST_F(PortugueseTexts, DomainListsHaveASpellPerLevel)
+{
+    const std::map<std::string, std::string> gaps = {
+        {"Encanto", "1,2,3,5,6,7,8,9"}, {"Libertação", "1,2,3,4,5,6,7,8"},
+        {"Loucura", "2,3,4,5,6,7,8,9"}, {"Runa", "1,2,3,4,5,6,7,9"}};
+    for (auto &r : rows("select d.DOMINIO, group_concat(mc.NIVEL) from dominio d join "
+                        "(select ID_DOM, NIVEL from magias_cla where ID_DOM is not null order by NIVEL) mc "
+                        "on mc.ID_DOM = d.ID group by d.ID")) {
+        const auto g = gaps.find(r[0]);
+        EXPECT_EQ(r[1], g == gaps.end() ? "1,2,3,4,5,6,7,8,9" : g->second) << r[0];
+    }
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Cura", "Cura Completa em Massa"}, {"Viagem", "Teletransporte Maior"},
+        {"Trevas", "Cegueira/Surdez"},      {"Escamosos", "Presa Mágica Maior"}};
+    for (const auto &[dominio, magia] : cases)
+        EXPECT_EQ(one("select count(*) from magias_cla mc join dominio d on d.ID = mc.ID_DOM join magias m "
+                      "on m.ID = mc.ID_MAG where d.DOMINIO = '" + dominio + "' and m.MAGIA = '" + magia + "'"),
+                  "1")
+            << dominio << ": " << magia;
 }
 
 // Classes and class features need a text to show; magic items other than potions, wands

@@ -1495,6 +1495,19 @@ def spells(db):
 DOMAIN_ID = {}
 
 
+def domain_spell(name, spell_id):
+    """The id of a spell as a domain list writes it: "mass heal" for "Heal, Mass", "blindness"
+    for "Blindness/Deafness", notes in brackets ("summon monster V (only summons 1d3 shadows)")."""
+    by_lower = {k.lower(): v for k, v in spell_id.items()}
+    name = re.sub(r'\([^)]*\)', '', re.sub(r'\*+$', '', name)).strip().lower()
+    m = re.match(r'^(greater|lesser|mass) (.+)$', name)
+    for cand in (name, f'{m.group(2)}, {m.group(1)}' if m else None):
+        if cand and cand in by_lower:
+            return by_lower[cand]
+    halves = [v for k, v in by_lower.items() if name in k.split('/')]
+    return halves[0] if len(halves) == 1 else None
+
+
 def domains(db, spell_id):
     ids = Ids('dominio')
     tr = pt_map('domains.tsv') if os.path.exists(os.path.join(PT, 'domains.tsv')) else {}
@@ -1509,13 +1522,7 @@ def domains(db, spell_id):
             name = plain(r[f'spell_{n}'])
             if not name:
                 continue
-            name = re.sub(r'\*+$', '', name).strip()
-            sid = spell_id.get(name) or spell_id.get(name.title())
-            if sid is None:
-                for k, v in spell_id.items():
-                    if k.lower() == name.lower():
-                        sid = v
-                        break
+            sid = domain_spell(name, spell_id)
             if sid is not None:
                 OUT.add('magias_cla', dict(ID_MAG=sid, ID_CLA=None, ID_DOM=did, NIVEL=n))
 
