@@ -30,12 +30,11 @@ QStringList Celulas(const QString &texto)
     for (int i = 0; i < 3; ++i) {
         const qsizetype p = resto.indexOf(QLatin1Char('|'));
         if (p < 0) {
-            c << resto;
-            resto.clear();
-        } else {
-            c << resto.left(p);
-            resto.remove(0, p + 1);
+            c << QString();
+            continue;
         }
+        c << resto.left(p);
+        resto.remove(0, p + 1);
     }
     c << resto;
     return c;

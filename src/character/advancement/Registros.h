@@ -12,7 +12,8 @@ namespace RegistroNivel {
 QString Chave(int nivel); // "Nv3"
 // Columns 0, 2, 3 and 4 of a level-grid row joined by "|".
 QString Texto(const QStringList &linha);
-// The four cells of a stored record; the last takes whatever follows the third "|".
+// The four cells of a stored record: the text before each of the first three "|" (empty
+// once none is left), and the last takes whatever remains.
 QStringList Celulas(const QString &texto);
 }
 

@@ -42,7 +42,7 @@ TEST(Registros, LevelSkillAndFeatRecordsRoundTrip)
     EXPECT_EQ(RegistroNivel::Chave(3), "Nv3");
     EXPECT_EQ(RegistroNivel::Texto(nivel), "12|2|Guerreiro|9");
     EXPECT_EQ(RegistroNivel::Celulas("12|2|Guerreiro|9"), (QStringList{"12", "2", "Guerreiro", "9"}));
-    EXPECT_EQ(RegistroNivel::Celulas("12"), (QStringList{"12", "", "", ""}));
+    EXPECT_EQ(RegistroNivel::Celulas("12|2|Mago"), (QStringList{"12", "2", "", "Mago"}));
 
     // Skill record of a level-2 character: 2·2 + 4 = 8 cells, each closed by "|".
     const QStringList pericia{"12", "Escalar", "", "4", "S", "3", "S", "1", "sobra"};
