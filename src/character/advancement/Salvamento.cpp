@@ -156,6 +156,9 @@ TResultadoSalvar Salvar(const TPaginaSalvar &p, const TContextoSalvar &c, const 
 
     QString &log = r.log;
     const bool jogador = !c.mestre;
+    // A failed save leaves the sheet as it found it, so the retry sees every change again
+    // and its change log misses none.
+    const IniStore antes = f;
     try {
         // Status line.
         const bool morto = c.resumo.contains(QStringLiteral("Morto"));
@@ -260,6 +263,7 @@ TResultadoSalvar Salvar(const TPaginaSalvar &p, const TContextoSalvar &c, const 
         r.remontar = c.remontagemPendente;
     } catch (const std::exception &ex) {
         Uteis::Trace(QStringLiteral("TFrmNiveis.Salvar: ") + QString::fromUtf8(ex.what()));
+        f = antes;
         r.estado = TResultadoSalvar::Falhou;
         r.erro = QString::fromUtf8(Falha);
     }

@@ -7,7 +7,9 @@
 //   TResultadoSalvar r = Salvamento::Salvar(pagina, contexto, servicos);
 //   if (r.estado == TResultadoSalvar::Salvo && !r.remontar) Montar(); ...
 //
-// Nothing here processes window events: the reassembly starts after Salvar returns.
+// Nothing here processes window events: the reassembly starts after Salvar returns. A save
+// that fails (the status line refused, the sheet not stored) leaves the sheet store as it
+// was, sends no change log and asks for no reassembly.
 
 #include "IniStore.h"
 

@@ -345,6 +345,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     cla->addLayout(claLinha);
     GridCLA = Grade("GridCLA", 5, Lay03Classes);
     GridCLA->setColumnHidden(0, true);
+    GridCLA->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     cla->addWidget(GridCLA);
     pagina->addWidget(Lay03Classes);
 
@@ -406,6 +407,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     prcLinha->addWidget(RgPrcCla);
     prc->addLayout(prcLinha);
     GridPericias = Grade("GridPericias", 4, Lay04Pericias);
+    GridPericias->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     prc->addWidget(GridPericias);
     LbInfPRC = new QLabel(Lay04Pericias);
     LbInfPRC->setObjectName(QStringLiteral("LbInfPRC"));
@@ -437,6 +439,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     for (int c : {ColTalento::Id, ColTalento::Edita, ColTalento::IdTB, ColTalento::TextoClasse, ColTalento::Extra,
                   ColTalento::UsosDia})
         GridTAL->setColumnHidden(c, true);
+    GridTAL->horizontalHeader()->setSectionResizeMode(ColTalento::Texto, QHeaderView::Stretch);
     tal->addWidget(GridTAL);
     pagina->addWidget(Lay05Talentos);
     pagina->addStretch(1);
@@ -476,6 +479,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     pxp->addWidget(Titulo(QStringLiteral("Histórico de XP"), PXP));
     GridXP = Grade("GridXP", 3, PXP);
     GridXP->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    GridXP->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     pxp->addWidget(GridXP, 1);
     auto *add = new QHBoxLayout;
     EdtXPAdd = Campo("EdtXPAdd", PXP);
@@ -631,15 +635,13 @@ void TFrmNiveis::TResizeTimer()
         return;
     Aparencia::GetSize(this);
     const int w = width();
+    // The name columns take what the fixed ones leave, at any width.
     GridCLA->setColumnWidth(1, 40);
     GridCLA->setColumnWidth(2, 40);
-    GridCLA->setColumnWidth(3, std::max(100, w - 115 - 100));
     GridCLA->setColumnWidth(4, 60);
-    GridTAL->setColumnWidth(ColTalento::Origem, 90);
-    GridTAL->setColumnWidth(ColTalento::Texto, std::max(120, w - 167 - 200));
-    GridTAL->setColumnWidth(ColTalento::Tipo, 110);
+    GridTAL->setColumnWidth(ColTalento::Origem, 110);
+    GridTAL->setColumnWidth(ColTalento::Tipo, std::max(110, (w - 167) / 4));
     GridTAL->setColumnWidth(ColTalento::DV, 40);
-    GridPericias->setColumnWidth(1, int(std::lround((w - 91) / 3.0 * 2)) - 100);
     GridPericias->setColumnWidth(2, int(std::lround((w - 91) / 3.0)) - 60);
     GridPericias->setColumnWidth(3, 60);
     for (int r = 0; r < GridPericias->rowCount(); ++r)
@@ -760,9 +762,6 @@ void TFrmNiveis::EdtXPClick()
         GridXP->setItem(r, 2, new QTableWidgetItem(LogXP::NomeTipo(e.tipo)));
     }
     PersonagemUi::CabecalhoGrade(GridXP);
-    GridXP->setColumnWidth(0, 110);
-    GridXP->setColumnWidth(1, 110);
-    GridXP->setColumnWidth(2, 110);
     PXP->setGeometry(rect().adjusted(width() / 6, LayGuia->height() + 20, -width() / 6, -Layout34->height() - 20));
     PXP->raise();
     PXP->show();
@@ -1002,6 +1001,10 @@ void TFrmNiveis::BtnCloseClick()
     TTraco t("BtnCloseClick");
     TSessao &s = Sessao();
     TLigacoesNiveis &l = Ligacoes();
+    // Rolls left unsaved are reported while the character and campaign are still known;
+    // the close itself below has chosen where to return.
+    AbandonoDeRolagens();
+    m_fechando = true;
     hide();
     TSituacaoFecha sit;
     sit.pagina = TSituacaoFecha::Niveis;
@@ -1035,6 +1038,17 @@ void TFrmNiveis::BtnCloseClick()
         if (l.MostraFicha)
             l.MostraFicha();
     }
+    m_fechando = false;
+}
+
+void TFrmNiveis::AbandonoDeRolagens()
+{
+    TSessao &s = Sessao();
+    TEstadoPersonagem &e = EstadoPersonagem();
+    TLigacoesNiveis &l = Ligacoes();
+    if (const std::optional<QString> linha = Fechamento::LogAbandono(e.logPendente, s.vMestre); linha && l.LogCampaign)
+        l.LogCampaign(s.vID_CMP, s.vUsuario, e.PerNome, *linha);
+    e.logPendente.clear();
 }
 
 void TFrmNiveis::FormClose()
@@ -1044,9 +1058,9 @@ void TFrmNiveis::FormClose()
     TLigacoesNiveis &l = Ligacoes();
     if (s.vMestre)
         s.vPDJ = false;
-    if (const std::optional<QString> linha = Fechamento::LogAbandono(EstadoPersonagem().logPendente, s.vMestre);
-        linha && l.LogCampaign)
-        l.LogCampaign(s.vID_CMP, s.vUsuario, EstadoPersonagem().PerNome, *linha);
+    AbandonoDeRolagens();
+    if (m_fechando)
+        return;
     if (!s.vMestre || Fechamento::NoHub(s.vID_PER, l.CampoAdm ? l.CampoAdm() : QString())) {
         s.FormReady = false;
         if (l.MostraHub)
@@ -1086,7 +1100,6 @@ void TFrmNiveis::LimpaLog()
 void TFrmNiveis::SetAjuste(const QString &t)
 {
     EdtAjuste->setText(t);
-    m_ajusteCarregado = t.toInt();
 }
 
 void TFrmNiveis::SetNV(const QString &t)

@@ -187,8 +187,9 @@ private:
     TContextoSalvar Contexto() const;
     TServicosSalvar Servicos();
     bool Pronto() const;
+    void AbandonoDeRolagens();
 
-    int m_ajusteCarregado = 0;
+    bool m_fechando = false;
 };
 
 extern TFrmNiveis *FrmNiveis;

@@ -288,12 +288,16 @@ TEST_F(SalvarNiveis, AFailedSheetWriteSendsNoLogAndDoesNotReassemble)
     EXPECT_FALSE(res.remontar);
     EXPECT_TRUE(r.logs.isEmpty());
     EXPECT_EQ(r.gravacoes, 1);
-    // Kept for the retry: the notes and the keys already written in memory.
+    // Kept for the retry: the notes, and the sheet as it was, so the retry logs the change.
     EXPECT_EQ(EstadoPersonagem().logPendente, "Sorteio do DV 3: 4");
-    EXPECT_EQ(Le("Niveis", "XP"), "3000");
+    EXPECT_EQ(Le("Niveis", "XP"), "1000");
+    EXPECT_TRUE(ficha.alteracoes().isEmpty());
+    r.falhaGravacao = false;
+    ASSERT_EQ(Salvamento::Salvar(PaginaGuerreiroMago(), c, s).estado, TResultadoSalvar::Salvo);
+    EXPECT_TRUE(r.logs.value(0).startsWith("Alterado XP de 1000 para 3000\r"));
+    r.logs.clear();
 
     // A refusal of the status line fails the save the same way, before the sheet.
-    r.falhaGravacao = false;
     r.gravacoes = 0;
     s.ServerSave = [](const QString &, const QString &, const QString &, const QString &) {
         throw std::runtime_error("refused");
