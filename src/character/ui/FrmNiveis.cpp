@@ -240,7 +240,23 @@ TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
             FrmCamPer->Navega(Guia::TFIC, FrmNiveis);
     };
     d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
-    d.FormsProntos = [] { return FrmCamPer && FrmCamPer->Fabrica().Existe(PaginaPer::Ficha); };
+    // With no sheet form to return to (this version may have none), closing ends the visit.
+    d.FormsProntos = [] {
+        if (!FrmCamPer)
+            return true;
+        IFabricaFichas &f = FrmCamPer->Fabrica();
+        return f.Existe(PaginaPer::Ficha) || !f.Cria(PaginaPer::Ficha);
+    };
+    d.FechaJanela = [] {
+        if (FrmCamPer) {
+            FrmCamPer->Etapas().Para();
+            FrmCamPer->hide();
+        }
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("ID"),
+                         QString());
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("STS"),
+                         QString());
+    };
     d.CalculoMostrado = [] { return FrmCamPer != nullptr; };
     return d;
 }
@@ -1030,6 +1046,8 @@ void TFrmNiveis::BtnCloseClick()
             l.MostraHub();
     }
     if (f.limpaPer) {
+        if (l.FechaJanela)
+            l.FechaJanela();
         Uteis::LimpaPer();
         close();
     }

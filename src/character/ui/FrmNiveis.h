@@ -58,6 +58,8 @@ struct TLigacoesNiveis {
     std::function<void()> MostraHub;    // shown, with its list of campaigns or characters refilled
     std::function<void()> MostraFicha;
     std::function<QString()> CampoAdm;  // the hub's EdtID_Per
+    // The visit ends: the character window put away and the open character forgotten locally.
+    std::function<void()> FechaJanela;
     // All sheet forms exist / the engine's form has been shown.
     std::function<bool()> FormsProntos;
     std::function<bool()> CalculoMostrado;
