@@ -214,12 +214,13 @@ TResultadoSalvar Salvar(const TPaginaSalvar &p, const TContextoSalvar &c, const 
             Grava(f, kNiveis, chave, v);
         }
 
-        // Skills.
+        // Skills: never fewer cells than the table was built with, so no level's ranks are cut.
+        const int nivelPericias = std::max(nivel, p.linhasNivel);
         const int num = int(p.pericias.size());
         Grava(f, kPericias, QStringLiteral("NumPRC"), QString::number(num));
         for (int n = 1; n < num; ++n) {
             const QString chave = RegistroPericia::Chave(n);
-            const QString v = RegistroPericia::Texto(p.pericias[n], nivel);
+            const QString v = RegistroPericia::Texto(p.pericias[n], nivelPericias);
             if (jogador && Le(f, kPericias, chave) != v) {
                 const QString digitos = Uteis::DigitsOnly(v.mid(4));
                 if (std::any_of(digitos.begin(), digitos.end(), [](QChar ch) { return ch != QLatin1Char('0'); }))

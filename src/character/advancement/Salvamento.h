@@ -30,6 +30,9 @@ struct TPaginaSalvar {
     Tabela pericias;  // skill table: ColPericia, row 0 empty
     Tabela talentos;  // GridTAL: ColTalento, row 0 the heading
     bool resetTalentos = false; // the feat reset is running: [Talentos] is left alone
+    // Level rows the engine built the tables for (racial hit dice or a higher stored
+    // maximum can make them more than the level from experience).
+    int linhasNivel = 0;
     // The point buy: points spent and allowed (only checked when compraPontos).
     bool compraPontos = false;
     int pontosGastos = 0;

@@ -938,6 +938,7 @@ TResultadoSalvar TFrmNiveis::Salvar()
     p.pericias = EstadoPersonagem().pericias;
     p.talentos = Le(GridTAL);
     p.resetTalentos = BtnResetTal->property("tag").toInt() == 1;
+    p.linhasNivel = std::max(0, GridCLA->rowCount() - 1);
     p.compraPontos = Campanha().vAtrPDJ == QString::fromUtf8(Montagem::CompraPontos);
     if (p.compraPontos) {
         Inteiro(EdtSunAtr->text(), &p.pontosGastos);

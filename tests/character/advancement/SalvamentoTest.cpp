@@ -324,6 +324,19 @@ TEST_F(SalvarNiveis, LevelWorkedOutFromStoredExperienceWhenThePageLostIt)
     EXPECT_EQ(r.detalhes, 1);
 }
 
+TEST_F(SalvarNiveis, SkillRecordsKeepEveryLevelTheTablesWereBuiltFor)
+{
+    // Two racial hit dice above the level experience gives: the table has three levels.
+    TPaginaSalvar p = PaginaGuerreiroMago();
+    p.nv = "1";
+    p.linhasNivel = 3;
+    ASSERT_EQ(Salvamento::Salvar(p, ContextoJogador(), s).estado, TResultadoSalvar::Salvo);
+    EXPECT_EQ(Le(QString::fromUtf8("Perícias"), "PRC1"), "12|Escalar||4|S|2|S|1|S|1|");
+    p.linhasNivel = 0;
+    ASSERT_EQ(Salvamento::Salvar(p, ContextoJogador(), s).estado, TResultadoSalvar::Salvo);
+    EXPECT_EQ(Le(QString::fromUtf8("Perícias"), "PRC1"), "12|Escalar||4|S|2|");
+}
+
 TEST_F(SalvarNiveis, PermanentChangesAreLoggedForAPlayerOnlyOnChange)
 {
     TContextoSalvar c = ContextoJogador();
