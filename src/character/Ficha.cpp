@@ -1,6 +1,6 @@
 #include "Ficha.h"
 
-#include "Registros.h"
+#include "RegistrosFicha.h"
 #include "Stores.h"
 #include "Tags.h"
 

@@ -5,7 +5,7 @@
 #include "Consulta.h"
 #include "Especiais.h"
 #include "Formulas.h"
-#include "Registros.h"
+#include "RegistrosFicha.h"
 #include "TextosRegras.h"
 #include "EstadoPersonagem.h"
 #include "Ficha.h"

@@ -9,7 +9,7 @@
 #include "LeituraRegras.h"
 #include "Listas.h"
 #include "RecordText.h"
-#include "Registros.h"
+#include "RegistrosFicha.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasRegras.h"

@@ -13,7 +13,7 @@
 #include "Janelas.h"
 #include "Mensagem.h"
 #include "Montagem.h"
-#include "Pagina.h"
+#include "PaginaNiveis.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"

@@ -10,7 +10,7 @@
 
 #include "CalculoBase.h"
 #include "IFormNiveis.h"
-#include "Salvamento.h"
+#include "SalvamentoNiveis.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The save of the advancement page over an in-memory sheet, with recording services.
 #include "EstadoPersonagem.h"
-#include "Registros.h"
-#include "Salvamento.h"
+#include "RegistrosFicha.h"
+#include "SalvamentoNiveis.h"
 #include "Stores.h"
 
 #include <QDir>

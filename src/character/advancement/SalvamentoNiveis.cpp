@@ -1,8 +1,8 @@
-#include "Salvamento.h"
+#include "SalvamentoNiveis.h"
 
 #include "EstadoPersonagem.h"
 #include "Numeros.h"
-#include "Registros.h"
+#include "RegistrosFicha.h"
 #include "Stores.h"
 #include "Texto.h"
 #include "Trace.h"

@@ -1,10 +1,10 @@
-#include "TabelasClasse.h"
+#include "RegrasClasse.h"
 
 #include "IBancoRegras.h"
 #include "LeituraRegras.h"
 #include "TabelasRegras.h"
 
-namespace TabelasClasse {
+namespace RegrasClasse {
 
 int BBA(const QString &valor)
 {

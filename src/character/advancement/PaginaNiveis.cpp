@@ -1,4 +1,4 @@
-#include "Pagina.h"
+#include "PaginaNiveis.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Registros.h"
+#include "RegistrosFicha.h"
 
 #include "Tags.h"
 

@@ -2,7 +2,7 @@
 #include "BancoMemoria.h"
 #include "Experiencia.h"
 #include "LeituraRegras.h"
-#include "TabelasClasse.h"
+#include "RegrasClasse.h"
 #include "TabelasRegras.h"
 
 #include <QFile>
@@ -79,7 +79,7 @@ insert into classe_arm (ID, ID_CLA, ID_ARM) values (1, 2, 44), (2, 2, 31), (3, 1
     sql("insert into classe (ID, CLASSE, TIPO, DV) values (3, 'Sem Base', 'Inicial', '6');"
         "update classe set BBA = '' where ID = 3;");
 
-    const std::optional<TClasseRegras> g = TabelasClasse::Classe(1);
+    const std::optional<TClasseRegras> g = RegrasClasse::Classe(1);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->nome, "Guerreiro");
     EXPECT_EQ(g->dado, 10);
@@ -87,22 +87,22 @@ insert into classe_arm (ID, ID_CLA, ID_ARM) values (1, 2, 44), (2, 2, 31), (3, 1
     EXPECT_TRUE(g->fortBoa);
     EXPECT_FALSE(g->reflBoa);
     EXPECT_EQ(g->pericias, 2);
-    EXPECT_TRUE(TabelasClasse::Armas(*g).isEmpty()); // "sim" is not a list
+    EXPECT_TRUE(RegrasClasse::Armas(*g).isEmpty()); // "sim" is not a list
 
-    const std::optional<TClasseRegras> d = TabelasClasse::Classe(2);
+    const std::optional<TClasseRegras> d = RegrasClasse::Classe(2);
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->vontBoa);
-    EXPECT_EQ(TabelasClasse::Armas(*d), (QList<qint64>{44, 31}));
+    EXPECT_EQ(RegrasClasse::Armas(*d), (QList<qint64>{44, 31}));
 
-    const std::optional<TClasseRegras> s = TabelasClasse::Classe(3);
+    const std::optional<TClasseRegras> s = RegrasClasse::Classe(3);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->bba, 10);
     EXPECT_EQ(s->dado, 6);
     EXPECT_FALSE(s->fortBoa);
 
-    EXPECT_FALSE(TabelasClasse::Classe(77));
+    EXPECT_FALSE(RegrasClasse::Classe(77));
     for (const char *v : {"", " ", "x"})
-        EXPECT_EQ(TabelasClasse::BBA(v), 10) << v;
+        EXPECT_EQ(RegrasClasse::BBA(v), 10) << v;
     for (const char *v : {"8", "", "121", " 12 "})
-        EXPECT_EQ(TabelasClasse::SalvaBoa(v), QString(v).trimmed() == "12") << v;
+        EXPECT_EQ(RegrasClasse::SalvaBoa(v), QString(v).trimmed() == "12") << v;
 }

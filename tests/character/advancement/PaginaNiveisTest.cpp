@@ -1,7 +1,7 @@
 #include "Experiencia.h"
 #include "Fechamento.h"
-#include "Pagina.h"
-#include "Registros.h"
+#include "PaginaNiveis.h"
+#include "RegistrosFicha.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // bound as whole numbers; a failed statement is reported like every rules read and
 // answers as no row.
 //
-//   if (auto c = TabelasClasse::Classe(12)) pv = c->dado;
+//   if (auto c = RegrasClasse::Classe(12)) pv = c->dado;
 
 #include <QList>
 #include <QString>
@@ -26,7 +26,7 @@ struct TClasseRegras {
     bool operator==(const TClasseRegras &) const = default;
 };
 
-namespace TabelasClasse {
+namespace RegrasClasse {
 
 // The value forms of the columns.
 int BBA(const QString &valor);         // empty or unreadable: 10
