@@ -1,5 +1,6 @@
 #include "Ficha.h"
 
+#include "RegistrosFicha.h"
 #include "Stores.h"
 #include "Tags.h"
 
@@ -217,7 +218,7 @@ bool TFicha::TemSimulado() const { return Flag(s(kNiveis), QStringLiteral("TemSi
 
 std::optional<TNivelFicha> TFicha::NivelClasse(int n) const
 {
-    const QString v = Texto(s(kNiveis), QStringLiteral("Nv%1").arg(n));
+    const QString v = Texto(s(kNiveis), RegistroNivel::Chave(n));
     if (v.isEmpty())
         return std::nullopt;
     const QStringList c = FormaFicha::ListaBarra(v);
@@ -231,7 +232,7 @@ std::optional<TNivelFicha> TFicha::NivelClasse(int n) const
 
 void TFicha::SetNivelClasse(int n, const TNivelFicha &v)
 {
-    SetTexto(s(kNiveis), QStringLiteral("Nv%1").arg(n),
+    SetTexto(s(kNiveis), RegistroNivel::Chave(n),
              FormaFicha::TextoListaBarra({v.idClasse, QString::number(v.nivelClasse), v.classe, QString::number(v.pv)}));
 }
 
@@ -266,22 +267,21 @@ int TFicha::NumPRC() const { return Inteiro(s("Perícias"), QStringLiteral("NumP
 
 QStringList TFicha::Pericia(int n) const
 {
-    return FormaFicha::ListaBarra(Texto(s("Perícias"), QStringLiteral("PRC%1").arg(n)));
+    return FormaFicha::ListaBarra(Texto(s("Perícias"), RegistroPericia::Chave(n)));
 }
 
 std::optional<TTalentoFicha> TFicha::Talento(int n) const
 {
-    const QString v = Texto(QStringLiteral("Talentos"), QStringLiteral("Tal") + doisDigitos(n));
+    const QString v = Texto(QStringLiteral("Talentos"), RegistroTalento::Chave(n));
     if (v.isEmpty())
         return std::nullopt;
-    using FormaFicha::Tag;
-    return TTalentoFicha{Tag(v, QStringLiteral("ID")), Tag(v, QStringLiteral("TAL")), Tag(v, QStringLiteral("TP")),
-                         Tag(v, QStringLiteral("ID_TB")), Tag(v, QStringLiteral("DV"))};
+    const RegistroTalento::TCampos c = RegistroTalento::Decodifica(v);
+    return TTalentoFicha{c.id, c.tal, c.tp, c.idTB, c.dv};
 }
 
 void TFicha::SetTalento(int n, const TTalentoFicha &t)
 {
-    SetTexto(QStringLiteral("Talentos"), QStringLiteral("Tal") + doisDigitos(n),
+    SetTexto(QStringLiteral("Talentos"), RegistroTalento::Chave(n),
              FormaFicha::TextoTags({{QStringLiteral("ID"), t.id},
                                     {QStringLiteral("TAL"), t.tal},
                                     {QStringLiteral("TP"), t.tp},

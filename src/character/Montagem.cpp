@@ -5,6 +5,7 @@
 #include "Consulta.h"
 #include "Especiais.h"
 #include "Formulas.h"
+#include "RegistrosFicha.h"
 #include "TextosRegras.h"
 #include "EstadoPersonagem.h"
 #include "Ficha.h"
@@ -479,8 +480,7 @@ void TabelaNiveis(const TFicha &f)
             linha.append(QString());
     e.niveis[0] = {QString(), QStringLiteral("DV"), QStringLiteral("NV"), QStringLiteral("Classe"), QStringLiteral("PV")};
     for (int n = 1; n <= nivel; ++n) {
-        const QStringList c =
-            Celulas(f.Texto(QStringLiteral("Niveis"), QStringLiteral("Nv") + QString::number(n)), 4);
+        const QStringList c = RegistroNivel::Celulas(f.Texto(QStringLiteral("Niveis"), RegistroNivel::Chave(n)));
         QStringList &linha = e.niveis[n];
         linha[ColNivel::IdClasse] = c[0];
         linha[ColNivel::Nivel] = QString::number(n);
@@ -535,11 +535,11 @@ void Pericias(const TServicosMontagem &s, const TFicha &f)
     for (QStringList &linha : e.pericias)
         while (linha.size() < celulas)
             linha.append(QString());
-    const bool guardadas = !f.Texto(QStringLiteral("Perícias"), QStringLiteral("PRC1")).trimmed().isEmpty();
+    const bool guardadas = !f.Texto(QStringLiteral("Perícias"), RegistroPericia::Chave(1)).trimmed().isEmpty();
     for (int n = 1; n < num; ++n) {
         QStringList &linha = e.pericias[n];
         if (guardadas) {
-            QString resto = f.Texto(QStringLiteral("Perícias"), QStringLiteral("PRC") + QString::number(n));
+            QString resto = f.Texto(QStringLiteral("Perícias"), RegistroPericia::Chave(n));
             int soma = 0;
             for (int i = 0; i < celulas; ++i) {
                 const qsizetype p = resto.indexOf(QLatin1Char('|'));

@@ -9,6 +9,7 @@
 #include "LeituraRegras.h"
 #include "Listas.h"
 #include "RecordText.h"
+#include "RegistrosFicha.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
@@ -488,7 +489,7 @@ void MontaTalentos()
     bool estiloCDA = false;
     for (int n = 1; n < e.talentos.size(); ++n) {
         QStringList &linha = e.talentos[n];
-        const QString bruto = f.Texto(QStringLiteral("Talentos"), QStringLiteral("Tal") + DoisDigitos(n));
+        const QString bruto = f.Texto(QStringLiteral("Talentos"), RegistroTalento::Chave(n));
         const TTalentoFicha s = f.Talento(n).value_or(TTalentoFicha{});
         AddTal(s.id);
         if (linha[ColTalento::TextoClasse].isEmpty() && TemDigito(linha[ColTalento::Id]))

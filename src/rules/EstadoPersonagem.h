@@ -269,6 +269,11 @@ struct TEstadoPersonagem {
     bool recarregarMagias = false;
     bool sinergiaPendente = true;
 
+    // --- The advancement page's change log: notes about the edit under way (dice rolled,
+    // feats forced, alignment warnings) and lines queued for the next save's log.
+    QString logPendente;
+    QString logConfirmado;
+
     // Written by ClassLevelFeats for the gatherers: "(3/dia)" and the like.
     QString sufixoNivel;
 

@@ -7,6 +7,7 @@
 #include "Comando.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
+#include "FabricaPersonagem.h"
 #include "FrmInter.h"
 #include "Guia.h"
 #include "Janelas.h"
@@ -127,20 +128,6 @@ enum Entrada { TPER, TNIV, TITM, TESP, TATQ, TFIC, TFRM, TPET, TACT, TMAG, VTT, 
 const QString kVTTFechado =
     QStringLiteral("O VTT não está Liberado pelo Mestre!\nO Mestre deverá convidar quando estiver pronto.");
 
-QPixmap Glifo(int indice)
-{
-    return Temas::Imagem(Temas::ListaDoTema(QStringLiteral("ImgIComuns"), Sessao().vTema), indice);
-}
-
-QToolButton *BotaoGuia(QWidget *pai, const QString &nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 }
 
 TLigacoesCamPer &TFrmCamPer::Ligacoes()
@@ -170,6 +157,7 @@ TLigacoesCamPer TFrmCamPer::LigacoesPadrao()
     TLigacoesCamPer d;
     static TCalculoPadrao calculo;
     d.calculo = &calculo;
+    d.fabrica = &FabricaPersonagem();
     d.MostrarHub = [] {
         if (FrmInter)
             FrmInter->show();
@@ -212,82 +200,17 @@ TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
 
-    LayGuia = new QWidget(this);
-    LayGuia->setObjectName(QStringLiteral("LayGuia"));
-    auto *layGuia = new QHBoxLayout(LayGuia);
-    layGuia->setContentsMargins(0, 0, 0, 0);
-    ListBox1 = new QScrollArea(LayGuia);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setFrameShape(QFrame::NoFrame);
-    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ListBox1->setWidgetResizable(false);
-    // The strip is five units higher when it scrolls: room for a thin bar.
-    ListBox1->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 5px; }"));
-    auto *faixa = new QWidget;
-    faixa->setObjectName(QStringLiteral("ListBox1Itens"));
-    faixa->setAutoFillBackground(false);
-    ListBox1->setWidget(faixa);
-    ListBox1->viewport()->setAutoFillBackground(false);
-    // The form's background shows through the strip.
-    ListBox1->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    layGuia->addWidget(ListBox1);
-    auto *itens = new QHBoxLayout(faixa);
-    itens->setContentsMargins(0, 0, 0, 0);
-    itens->setSpacing(0);
-    itens->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto *boxClose = new QWidget(faixa);
-    boxClose->setObjectName(QStringLiteral("BoxClose"));
-    (new QHBoxLayout(boxClose))->setContentsMargins(2, 2, 2, 2);
-    BtnClose = BotaoGuia(boxClose, QStringLiteral("BtnClose"));
-    BtnClose->setToolTip(QStringLiteral("Fechar o personagem"));
-    boxClose->layout()->addWidget(BtnClose);
-    itens->addWidget(boxClose);
-    auto *boxMM = new QWidget(faixa);
-    boxMM->setObjectName(QStringLiteral("BoxMM"));
-    (new QHBoxLayout(boxMM))->setContentsMargins(2, 2, 2, 2);
-    BtnExp = BotaoGuia(boxMM, QStringLiteral("BtnExp"));
-    BtnExp->setToolTip(QStringLiteral("Mostrar os nomes das páginas"));
-    BtnRedz = BotaoGuia(boxMM, QStringLiteral("BtnRedz"));
-    BtnRedz->setToolTip(QStringLiteral("Esconder os nomes das páginas"));
-    boxMM->layout()->addWidget(BtnExp);
-    boxMM->layout()->addWidget(BtnRedz);
-    itens->addWidget(boxMM);
-
-    const auto &entradas = PersonagemUi::EntradasGuia();
-    for (int i = 0; i < 13; ++i) {
-        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        auto *box = new QWidget(faixa);
-        box->setObjectName(QStringLiteral("BoxTop") + n);
-        auto *lay = new QHBoxLayout(box);
-        lay->setContentsMargins(1, 0, 1, 0);
-        lay->setSpacing(2);
-        QToolButton *b = BotaoGuia(box, QLatin1String(entradas[i].botao));
-        b->setToolTip(QString::fromUtf8(entradas[i].dica));
-        auto *g = new QLabel(b);
-        g->setObjectName(QStringLiteral("GTop") + n);
-        g->setScaledContents(true);
-        g->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto *lb = new QLabel(QString::fromUtf8(entradas[i].rotulo).simplified(), box);
-        lb->setObjectName(QStringLiteral("LbTop") + n);
-        lb->setWordWrap(true);
-        lb->setFixedWidth(97);
-        QFont fl = lb->font();
-        fl.setPointSizeF(7.5);
-        lb->setFont(fl);
-        lay->addWidget(b);
-        lay->addWidget(lb);
-        itens->addWidget(box);
-        BoxTop[i] = box;
-        BtnTop[i] = b;
-        GTop[i] = g;
-        LbTop[i] = lb;
-    }
-    ListBFim = new QWidget(faixa);
-    ListBFim->setObjectName(QStringLiteral("ListBFim"));
-    ListBFim->setFixedWidth(5);
-    itens->addWidget(ListBFim);
+    m_guia = new TGuiaPersonagem(this);
+    LayGuia = m_guia;
+    ListBox1 = m_guia->ListBox1;
+    ListBFim = m_guia->ListBFim;
+    BtnClose = m_guia->BtnClose;
+    BtnExp = m_guia->BtnExp;
+    BtnRedz = m_guia->BtnRedz;
+    BoxTop = m_guia->BoxTop;
+    BtnTop = m_guia->BtnTop;
+    LbTop = m_guia->LbTop;
+    GTop = m_guia->GTop;
     raiz->addWidget(LayGuia);
 
     LbTopo = new QLabel(QStringLiteral("Campanha"), this);
@@ -492,14 +415,7 @@ void TFrmCamPer::Habilita()
 {
     Uteis::ProcAtual() = QStringLiteral("TFrmCamPer.Habilita");
     Uteis::TraceProc();
-    const bool campanha = Guia::NaCampanha(Sessao().vID_CMP);
-    BoxTop[VTT]->setVisible(campanha);
-    BoxTop[TCMP]->setVisible(campanha);
-    const Guia::Acesso a = Guia::Completude();
-    for (int e : {TITM, TESP, TATQ, TMAG, TFIC, TFRM, TPET, TACT})
-        BtnTop[e]->setEnabled(a == Guia::Acesso::Completo);
-    BtnTop[TNIV]->setEnabled(a != Guia::Acesso::Incompleto);
-    Glifos();
+    m_guia->Habilita();
     PAguarde->hide();
     Uteis::Trace(QStringLiteral("TFrmCamPer.Habilita_End"));
 }
@@ -516,66 +432,12 @@ void TFrmCamPer::BtnRedzClick()
 
 void TFrmCamPer::Layout(bool expandido)
 {
-    const bool medieval = Sessao().vTema == Temas::Medieval;
-    // ListBox1 spans the whole form.
-    const int larguraLista = width();
-    const double s = Guia::TamanhoEntrada(larguraLista);
-    const int t = std::max(8, int(std::lround(s)));
-    BtnExp->setVisible(!expandido);
-    BtnRedz->setVisible(expandido);
-    // Medieval's light glyphs sit on the button face's brown, Outline's black ones on paper;
-    // the corners are a sixth of a button's width under Medieval, half of it otherwise.
-    const auto folha = [medieval](int largura) {
-        return medieval
-                   ? QStringLiteral("QToolButton { background: #753810; border: 2px solid #3D1C05; border-radius: %1px; }"
-                                    "QToolButton:disabled { background: #C79A73; border-color: #A98C73; }"
-                                    "QToolButton:hover { border-color: #E7B68F; }")
-                         .arg(largura / 6)
-                   : QStringLiteral("QToolButton { background: #ECE9E1; border: 2px solid #000000; border-radius: %1px; }"
-                                    "QToolButton:disabled { background: #F4F2ED; border-color: #9A9A9A; }"
-                                    "QToolButton:hover { border-color: #0000FF; }")
-                         .arg(largura / 2);
-    };
-    for (int i = 0; i < 13; ++i) {
-        LbTop[i]->setVisible(expandido);
-        BoxTop[i]->setFixedWidth(expandido ? t + 100 : t);
-        BoxTop[i]->setFixedHeight(t);
-        BtnTop[i]->setFixedSize(t - 2, t - 2);
-        BtnTop[i]->setStyleSheet(folha(t - 2));
-        const int m = medieval ? t / 10 : 0;
-        const int lado = medieval ? t - t / 5 : t - 2;
-        GTop[i]->setGeometry(m, m, lado, medieval ? t - 2 - 2 * m : t - 2);
-        GTop[i]->setPixmap(Glifo(PersonagemUi::EntradasGuia()[i].glifo));
-    }
-    for (QToolButton *b : {BtnClose, BtnExp, BtnRedz}) {
-        b->setFixedSize(t - 4, t - 4);
-        b->setIconSize(QSize(t - 8, t - 8));
-        b->setStyleSheet(folha(t - 4));
-    }
-    Glifos();
-    BtnClose->setIcon(QIcon(Glifo(32)));
-    BtnExp->setIcon(QIcon(Glifo(2)));
-    BtnRedz->setIcon(QIcon(Glifo(29)));
-    BtnClose->parentWidget()->setFixedSize(t, t);
-    BtnExp->parentWidget()->setFixedSize(t, t);
-    ListBox1->widget()->adjustSize();
-    const int fim = ListBFim->mapTo(ListBox1->widget(), QPoint(0, 0)).x();
-    const bool rola = fim + 25 > width();
-    const int altura = int(std::lround(Guia::AlturaGuia(t, rola)));
-    LayGuia->setFixedHeight(altura);
+    m_guia->Layout(expandido, width());
 }
 
 void TFrmCamPer::Glifos()
 {
-    // A disabled entry's glyph fades with it.
-    for (int i = 0; i < 13; ++i) {
-        auto *efeito = qobject_cast<QGraphicsOpacityEffect *>(GTop[i]->graphicsEffect());
-        if (!efeito) {
-            efeito = new QGraphicsOpacityEffect(GTop[i]);
-            GTop[i]->setGraphicsEffect(efeito);
-        }
-        efeito->setOpacity(BtnTop[i]->isEnabled() ? 1.0 : 0.35);
-    }
+    m_guia->Glifos();
 }
 
 QWidget *TFrmCamPer::Entrada(PaginaPer pagina, bool testaPronto)
@@ -596,8 +458,8 @@ QWidget *TFrmCamPer::Entrada(PaginaPer pagina, bool testaPronto)
 
 void TFrmCamPer::Mostrar(QWidget *alvo)
 {
-    Aparencia::GetSize(this);
-    hide();
+    Aparencia::GetSize(Origem());
+    Origem()->hide();
     Sessao().FormReady = false;
     Shell::MostrarFormulario(alvo);
 }
@@ -651,8 +513,8 @@ void TFrmCamPer::BtnTATQClick()
 void TFrmCamPer::BtnTFICClick()
 {
     if (QWidget *alvo = Entrada(PaginaPer::Ficha)) {
-        Aparencia::GetSize(this);
-        hide();
+        Aparencia::GetSize(Origem());
+        Origem()->hide();
         m_fabrica->RenderizaFicha();
         Sessao().FormReady = false;
         Shell::MostrarFormulario(alvo);
@@ -740,9 +602,9 @@ void TFrmCamPer::BtnTCMPClick()
     QWidget *alvo = m_fabrica->Formulario(PaginaPer::Persona);
     if (!alvo)
         return Indisponivel(PaginaPer::Persona);
-    Aparencia::GetSize(this);
+    Aparencia::GetSize(Origem());
     m_fabrica->MembrosCampanha();
-    hide();
+    Origem()->hide();
     Sessao().FormReady = false;
     Shell::MostrarFormulario(alvo);
 }
@@ -756,7 +618,21 @@ void TFrmCamPer::BtnDescClick()
         return Indisponivel(PaginaPer::Descricao);
     // The browser takes this form's geometry and clears FormReady itself; this form stays.
     s.CallingFormName = QStringLiteral("FrmFichas");
-    Descricoes::Navegar(this);
+    Descricoes::Navegar(Origem());
+}
+
+void TFrmCamPer::Navega(int entrada, QWidget *origem)
+{
+    if (entrada < 0 || entrada >= 13)
+        return;
+    const std::array<void (TFrmCamPer::*)(), 13> acoes{
+        &TFrmCamPer::BtnTPERClick, &TFrmCamPer::BtnTNIVClick, &TFrmCamPer::BtnTITMClick, &TFrmCamPer::BtnTESPClick,
+        &TFrmCamPer::BtnTATQClick, &TFrmCamPer::BtnTFICClick, &TFrmCamPer::BtnTFRMClick, &TFrmCamPer::BtnTPETClick,
+        &TFrmCamPer::BtnTACTClick, &TFrmCamPer::BtnTMAGClick, &TFrmCamPer::BtnVTTClick, &TFrmCamPer::BtnTCMPClick,
+        &TFrmCamPer::BtnDescClick};
+    m_origem = origem;
+    (this->*acoes[entrada])();
+    m_origem = nullptr;
 }
 
 void TFrmCamPer::AbreNiveis()

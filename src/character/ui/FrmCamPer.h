@@ -7,6 +7,7 @@
 
 #include "EtapasMontagem.h"
 #include "FabricaFichas.h"
+#include "GuiaPersonagem.h"
 
 #include <QString>
 #include <QWidget>
@@ -70,6 +71,9 @@ public:
     void BtnDescClick();
     void BtnContinuaClick();
     void BtnCloseClick();
+    // An entry pressed on a page that carries the strip: the same as here, with that
+    // page's geometry taken and that page hidden.
+    void Navega(int entrada, QWidget *origem);
 
     // IFormMontagem
     void SetTitulo(const QString &texto) override;
@@ -130,6 +134,10 @@ private:
     void PaginaPendente(const char *pagina);
     bool HubNoAdm() const;
 
+    QWidget *Origem() { return m_origem ? m_origem : this; }
+
+    TGuiaPersonagem *m_guia = nullptr;
+    QWidget *m_origem = nullptr;
     TFabricaVazia m_vazia;
     IFabricaFichas *m_fabrica = nullptr;
     std::unique_ptr<TEtapasMontagem> m_etapas;

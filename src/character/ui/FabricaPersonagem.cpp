@@ -1,0 +1,33 @@
+#include "FabricaPersonagem.h"
+
+#include "FrmNiveis.h"
+
+bool TFabricaPersonagem::Cria(PaginaPer pagina)
+{
+    if (pagina != PaginaPer::Niveis)
+        return false;
+    if (!FrmNiveis)
+        FrmNiveis = new TFrmNiveis;
+    return true;
+}
+
+bool TFabricaPersonagem::Existe(PaginaPer pagina) const
+{
+    return pagina == PaginaPer::Niveis && FrmNiveis;
+}
+
+QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
+{
+    return pagina == PaginaPer::Niveis ? FrmNiveis : nullptr;
+}
+
+IFormNiveis *TFabricaPersonagem::Niveis()
+{
+    return FrmNiveis;
+}
+
+TFabricaPersonagem &FabricaPersonagem()
+{
+    static TFabricaPersonagem f;
+    return f;
+}

@@ -1,0 +1,1195 @@
+#include "FrmNiveis.h"
+
+#include "AberturaDescricao.h"
+#include "Aparencia.h"
+#include "Campanha.h"
+#include "Consulta.h"
+#include "EstadoPersonagem.h"
+#include "Experiencia.h"
+#include "Fechamento.h"
+#include "FrmCamPer.h"
+#include "Guia.h"
+#include "GuiaPersonagem.h"
+#include "Janelas.h"
+#include "Mensagem.h"
+#include "Montagem.h"
+#include "PaginaNiveis.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Temas.h"
+#include "Trace.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+TFrmNiveis *FrmNiveis = nullptr;
+
+namespace {
+
+const char *const kAtributos[6] = {"For", "Des", "Con", "Int", "Sab", "Car"};
+const char *const kNomesAtributos[6] = {"FOR", "DES", "CON", "INT", "SAB", "CAR"};
+
+// The tracing of every handler, entry and exit.
+class TTraco {
+public:
+    explicit TTraco(const char *nome) : m_nome(QStringLiteral("TFrmNiveis.") + QLatin1String(nome))
+    {
+        Uteis::Trace(m_nome);
+    }
+    ~TTraco() { Uteis::Trace(m_nome + QStringLiteral("_End")); }
+
+private:
+    QString m_nome;
+};
+
+QLabel *Titulo(const QString &texto, QWidget *pai)
+{
+    auto *l = new QLabel(texto, pai);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    l->setFont(f);
+    return l;
+}
+
+QLineEdit *Campo(const char *nome, QWidget *pai, int largura = 0, bool leitura = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    if (largura > 0)
+        e->setFixedWidth(largura);
+    e->setReadOnly(leitura);
+    return e;
+}
+
+QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QTableWidget *Grade(const char *nome, int colunas, QWidget *pai)
+{
+    auto *g = new QTableWidget(pai);
+    g->setObjectName(QLatin1String(nome));
+    g->setColumnCount(colunas);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(24);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return g;
+}
+
+void Copia(QTableWidget *g, const Tabela &t, int colunas)
+{
+    g->setRowCount(int(t.size()));
+    for (int r = 0; r < t.size(); ++r)
+        for (int c = 0; c < colunas; ++c)
+            g->setItem(r, c, new QTableWidgetItem(t[r].value(c)));
+    PersonagemUi::CabecalhoGrade(g);
+}
+
+Tabela Le(const QTableWidget *g)
+{
+    Tabela t;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList l;
+        for (int c = 0; c < g->columnCount(); ++c)
+            l << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        t << l;
+    }
+    return t;
+}
+
+bool Inteiro(const QString &t, int *v)
+{
+    bool ok = false;
+    *v = t.trimmed().toInt(&ok);
+    return ok;
+}
+
+}
+
+namespace PersonagemUi {
+
+void CopulaCombo(QComboBox *combo, bool limpar, const QString &lista)
+{
+    if (limpar)
+        combo->clear();
+    combo->addItems(PaginaNiveis::ItensCombo(lista));
+}
+
+void CabecalhoGrade(QTableWidget *grade)
+{
+    if (grade->rowCount() < 1)
+        return;
+    for (int c = 0; c < grade->columnCount(); ++c) {
+        QTableWidgetItem *it = grade->item(0, c);
+        if (!it) {
+            it = new QTableWidgetItem;
+            grade->setItem(0, c, it);
+        }
+        it->setBackground(QColor::fromRgba(0xFFDAD6CC));
+        it->setForeground(QColor(Qt::black));
+        it->setFlags(Qt::ItemIsEnabled);
+        QFont f = it->font();
+        f.setBold(true);
+        it->setFont(f);
+    }
+}
+
+}
+
+// --- Links.
+
+TLigacoesNiveis &TFrmNiveis::Ligacoes()
+{
+    static TLigacoesNiveis l = LigacoesPadrao();
+    return l;
+}
+
+TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
+{
+    TLigacoesNiveis d;
+    const auto mostraCamPer = [](bool niveis) {
+        if (!FrmCamPer)
+            return;
+        Sessao().vAbrirNiveis = niveis;
+        Sessao().FormReady = false;
+        if (FrmNiveis) {
+            Aparencia::GetSize(FrmNiveis);
+            FrmNiveis->hide();
+        }
+        Shell::MostrarFormulario(FrmCamPer);
+    };
+    d.Montar = [mostraCamPer] { mostraCamPer(true); };
+    d.MostraCamPer = [mostraCamPer] { mostraCamPer(false); };
+    d.Navega = [](int entrada, QWidget *origem) {
+        if (FrmCamPer)
+            FrmCamPer->Navega(entrada, origem);
+    };
+    d.Alerta = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Alerta(t);
+    };
+    d.Erro = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Erro(t);
+    };
+    d.GravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER); };
+    d.LerConf = [] { Uteis::LerConf(); };
+    d.GravaConf = [] { return Uteis::GravaConf(); };
+    d.LogCampaign = [](const QString &c, const QString &u, const QString &p, const QString &t) {
+        Uteis::LogCampaign(c, u, p, t);
+    };
+    d.ServerSave = [](const QString &tabela, const QString &id, const QString &campo, const QString &valor) {
+        Uteis::ServerSave(QStringLiteral("campanha"), tabela, id, campo, QStringList{valor});
+    };
+    d.SetaAcao = [](const QString &tipo, const QString &id, const QString &texto) {
+        if (FrmCamPer)
+            if (IFormAcoes *a = FrmCamPer->Fabrica().Acoes())
+                a->SetaAcao(tipo, id, texto);
+    };
+    d.Hoje = [] { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); };
+    d.LimpaDetalhe = [] {
+        if (FrmCamPer)
+            FrmCamPer->Fabrica().RenderizaFicha();
+    };
+    d.CalculoAtivos = [] {
+        if (TFrmCamPer::Ligacoes().calculo)
+            TFrmCamPer::Ligacoes().calculo->CalculoAtivos();
+    };
+    d.FechaVTT = [] {
+        if (FrmCamPer)
+            if (QWidget *vtt = FrmCamPer->Fabrica().Formulario(PaginaPer::VTT))
+                vtt->close();
+    };
+    d.ParaRetorno = [] {
+        if (FrmCamPer)
+            FrmCamPer->Fabrica().Retornos(EtapasMontagem::RetornoLento);
+    };
+    d.MostraHub = [] {
+        if (TFrmCamPer::Ligacoes().MostrarHub)
+            TFrmCamPer::Ligacoes().MostrarHub();
+    };
+    d.MostraFicha = [] {
+        if (FrmCamPer)
+            FrmCamPer->Navega(Guia::TFIC, FrmNiveis);
+    };
+    d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
+    // With no sheet form to return to (this version may have none), closing ends the visit.
+    d.FormsProntos = [] {
+        if (!FrmCamPer)
+            return true;
+        IFabricaFichas &f = FrmCamPer->Fabrica();
+        return f.Existe(PaginaPer::Ficha) || !f.Cria(PaginaPer::Ficha);
+    };
+    d.FechaJanela = [] {
+        if (FrmCamPer) {
+            FrmCamPer->Etapas().Para();
+            FrmCamPer->hide();
+        }
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("ID"),
+                         QString());
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("STS"),
+                         QString());
+    };
+    d.CalculoMostrado = [] { return FrmCamPer != nullptr; };
+    return d;
+}
+
+// --- Building the page.
+
+TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmNiveis"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    move(0, 0);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+    LayGuia = new TGuiaPersonagem(this);
+    raiz->addWidget(LayGuia);
+
+    LayNiveis = new QWidget;
+    LayNiveis->setObjectName(QStringLiteral("LayNiveis"));
+    auto *pagina = new QVBoxLayout(LayNiveis);
+    pagina->setContentsMargins(12, 8, 12, 8);
+    pagina->setSpacing(10);
+
+    // Experience and level.
+    Lay01XP = new QWidget(LayNiveis);
+    Lay01XP->setObjectName(QStringLiteral("Lay01XP"));
+    auto *xp = new QGridLayout(Lay01XP);
+    xp->setContentsMargins(0, 0, 0, 0);
+    xp->addWidget(new QLabel(QStringLiteral("XP Atual:"), Lay01XP), 0, 0);
+    EdtXP = Campo("EdtXP", Lay01XP, 0, true);
+    EdtXP->setCursor(Qt::PointingHandCursor);
+    EdtXP->setToolTip(QStringLiteral("Clique para ver e ajustar o histórico de XP"));
+    EdtProx = Campo("EdtProx", Lay01XP, 0, true);
+    EdtProx->setCursor(Qt::PointingHandCursor);
+    auto *xpLinha = new QHBoxLayout;
+    xpLinha->addWidget(EdtXP);
+    xpLinha->addWidget(EdtProx);
+    xp->addLayout(xpLinha, 0, 1);
+    RndTotal = new QFrame(Lay01XP);
+    RndTotal->setObjectName(QStringLiteral("RndTotal"));
+    RndTotal->setFixedHeight(10);
+    RndProg = new QFrame(RndTotal);
+    RndProg->setObjectName(QStringLiteral("RndProg"));
+    RndProg->setGeometry(0, 0, 0, 10);
+    xp->addWidget(RndTotal, 1, 1);
+    BtnInfPen = Botao("BtnInfPen", QStringLiteral("?"), Lay01XP);
+    BtnInfPen->setToolTip(QStringLiteral("Penalidade de XP por multiclasse"));
+    BtnInfPen->hide();
+    xp->addWidget(BtnInfPen, 0, 2);
+    auto *nvLinha = new QHBoxLayout;
+    nvLinha->addWidget(new QLabel(QStringLiteral("Nível Atual:"), Lay01XP));
+    EdtNV = Campo("EdtNV", Lay01XP, 60, true);
+    nvLinha->addWidget(EdtNV);
+    nvLinha->addSpacing(12);
+    nvLinha->addWidget(new QLabel(QStringLiteral("NEP:"), Lay01XP));
+    EdtNEP = Campo("EdtNEP", Lay01XP, 60, true);
+    nvLinha->addWidget(EdtNEP);
+    nvLinha->addSpacing(12);
+    nvLinha->addWidget(new QLabel(QStringLiteral("Ajuste Nível:"), Lay01XP));
+    EdtAjuste = Campo("EdtAjuste", Lay01XP, 60);
+    nvLinha->addWidget(EdtAjuste);
+    nvLinha->addStretch(1);
+    xp->addLayout(nvLinha, 2, 0, 1, 3);
+    pagina->addWidget(Lay01XP);
+
+    Layout37 = new QWidget(LayNiveis);
+    Layout37->setObjectName(QStringLiteral("Layout37"));
+    auto *sim = new QHBoxLayout(Layout37);
+    sim->setContentsMargins(0, 0, 0, 0);
+    sim->addWidget(new QLabel(QStringLiteral("DV´s Negativos, Temporários ou Simular"), Layout37));
+    CmbDvTmp = new QComboBox(Layout37);
+    CmbDvTmp->setObjectName(QStringLiteral("CmbDvTmp"));
+    for (int n = -20; n <= 20; ++n)
+        CmbDvTmp->addItem(QString::number(n));
+    CmbDvTmp->setCurrentIndex(20);
+    sim->addWidget(CmbDvTmp);
+    sim->addStretch(1);
+    pagina->addWidget(Layout37);
+
+    // Class per level.
+    Lay03Classes = new QWidget(LayNiveis);
+    Lay03Classes->setObjectName(QStringLiteral("Lay03Classes"));
+    auto *cla = new QVBoxLayout(Lay03Classes);
+    cla->setContentsMargins(0, 0, 0, 0);
+    cla->addWidget(Titulo(QStringLiteral("Classes por Nível"), Lay03Classes));
+    auto *claLinha = new QHBoxLayout;
+    EdtCLasses = Campo("EdtCLasses", Lay03Classes);
+    EdtCLasses->setPlaceholderText(QStringLiteral("Classe"));
+    BtnLocCLA = Botao("BtnLocCLA", QStringLiteral("Procurar"), Lay03Classes);
+    CmbNiveis = new QComboBox(Lay03Classes);
+    CmbNiveis->setObjectName(QStringLiteral("CmbNiveis"));
+    EdtDV = Campo("EdtDV", Lay03Classes, 60);
+    EdtDV->setPlaceholderText(QStringLiteral("PV"));
+    BtnInfCla = Botao("BtnInfCla", QStringLiteral("?"), Lay03Classes);
+    BtnInfCla->hide();
+    claLinha->addWidget(EdtCLasses, 1);
+    claLinha->addWidget(BtnLocCLA);
+    claLinha->addWidget(CmbNiveis);
+    claLinha->addWidget(EdtDV);
+    claLinha->addWidget(BtnInfCla);
+    cla->addLayout(claLinha);
+    GridCLA = Grade("GridCLA", 5, Lay03Classes);
+    GridCLA->setColumnHidden(0, true);
+    GridCLA->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    cla->addWidget(GridCLA);
+    pagina->addWidget(Lay03Classes);
+
+    // Abilities.
+    Lay02Atributos = new QWidget(LayNiveis);
+    Lay02Atributos->setObjectName(QStringLiteral("Lay02Atributos"));
+    auto *atr = new QVBoxLayout(Lay02Atributos);
+    atr->setContentsMargins(0, 0, 0, 0);
+    atr->addWidget(Titulo(QStringLiteral("Atributos Iniciais"), Lay02Atributos));
+    LayAtribs = new QWidget(Lay02Atributos);
+    LayAtribs->setObjectName(QStringLiteral("LayAtribs"));
+    auto *ga = new QGridLayout(LayAtribs);
+    ga->setContentsMargins(0, 0, 0, 0);
+    LaySoAtrib = new QWidget(LayAtribs);
+    LaySoAtrib->setObjectName(QStringLiteral("LaySoAtrib"));
+    auto *so = new QHBoxLayout(LaySoAtrib);
+    so->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray n = QByteArray("Edt") + kAtributos[i];
+        ga->addWidget(new QLabel(QLatin1String(kNomesAtributos[i]), LayAtribs), 0, i + 1, Qt::AlignCenter);
+        EdtIni[i] = Campo((n + "1").constData(), LaySoAtrib, 52);
+        EdtIni[i]->setMaxLength(2);
+        so->addWidget(EdtIni[i]);
+        EdtOut[i] = Campo((n + "Out").constData(), LayAtribs, 52);
+        EdtOut[i]->setMaxLength(2);
+        ga->addWidget(EdtOut[i], 2, i + 1);
+        EdtNiv[i] = Campo((n + "Niv").constData(), LayAtribs, 52, true);
+        ga->addWidget(EdtNiv[i], 3, i + 1);
+    }
+    ga->addWidget(new QLabel(QStringLiteral("Inicial"), LayAtribs), 1, 0);
+    ga->addWidget(LaySoAtrib, 1, 1, 1, 6);
+    ga->addWidget(new QLabel(QStringLiteral("Bônus ou Dreno Permanente de Atributo"), LayAtribs), 2, 0);
+    ga->addWidget(new QLabel(QStringLiteral("No Nível"), LayAtribs), 3, 0);
+    BtnAtrSort = Botao("BtnAtrSort", QStringLiteral("Sortear"), LayAtribs);
+    ga->addWidget(BtnAtrSort, 1, 7);
+    EdtSunAtr = Campo("EdtSunAtr", LayAtribs, 60, true);
+    EdtSunAtr->hide();
+    ga->addWidget(EdtSunAtr, 1, 8);
+    ga->setColumnStretch(9, 1);
+    atr->addWidget(LayAtribs);
+    LbAviso = new QLabel(QStringLiteral("Para Alterar Selecione o Nível 1"), Lay02Atributos);
+    LbAviso->setObjectName(QStringLiteral("LbAviso"));
+    LbAviso->hide();
+    atr->addWidget(LbAviso);
+    pagina->addWidget(Lay02Atributos);
+
+    // Skills.
+    Lay04Pericias = new QWidget(LayNiveis);
+    Lay04Pericias->setObjectName(QStringLiteral("Lay04Perícias"));
+    auto *prc = new QVBoxLayout(Lay04Pericias);
+    prc->setContentsMargins(0, 0, 0, 0);
+    prc->addWidget(Titulo(QStringLiteral("Perícias por Nível"), Lay04Pericias));
+    auto *prcLinha = new QHBoxLayout;
+    CmbPericia = new QComboBox(Lay04Pericias);
+    CmbPericia->setObjectName(QStringLiteral("CmbPerícia"));
+    RgPrcCla = new QRadioButton(QStringLiteral("de "), Lay04Pericias);
+    RgPrcCla->setObjectName(QStringLiteral("RgPrcCla"));
+    prcLinha->addWidget(CmbPericia, 1);
+    prcLinha->addWidget(RgPrcCla);
+    prc->addLayout(prcLinha);
+    GridPericias = Grade("GridPericias", 4, Lay04Pericias);
+    GridPericias->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    prc->addWidget(GridPericias);
+    LbInfPRC = new QLabel(Lay04Pericias);
+    LbInfPRC->setObjectName(QStringLiteral("LbInfPRC"));
+    prc->addWidget(LbInfPRC);
+    pagina->addWidget(Lay04Pericias);
+
+    // Feats.
+    Lay05Talentos = new QWidget(LayNiveis);
+    Lay05Talentos->setObjectName(QStringLiteral("Lay05Talentos"));
+    auto *tal = new QVBoxLayout(Lay05Talentos);
+    tal->setContentsMargins(0, 0, 0, 0);
+    tal->addWidget(Titulo(QStringLiteral("Talentos,  Habilidades e Atributos por Nível"), Lay05Talentos));
+    auto *talLinha = new QHBoxLayout;
+    EdtTalento = Campo("EdtTalento", Lay05Talentos);
+    BtnLocTAL = Botao("BtnLocTAL", QStringLiteral("Procurar"), Lay05Talentos);
+    BtnInfTal = Botao("BtnInfTal", QStringLiteral("?"), Lay05Talentos);
+    BtnTAL = Botao("BtnTAL", QStringLiteral("Escolher"), Lay05Talentos);
+    BtnResetTal = Botao("BtnResetTal", QStringLiteral("Refazer Talentos"), Lay05Talentos);
+    BtnResetTal->setProperty("tag", 0);
+    for (QToolButton *b : {BtnLocTAL, BtnInfTal, BtnTAL})
+        b->hide();
+    talLinha->addWidget(EdtTalento, 1);
+    talLinha->addWidget(BtnLocTAL);
+    talLinha->addWidget(BtnInfTal);
+    talLinha->addWidget(BtnTAL);
+    talLinha->addWidget(BtnResetTal);
+    tal->addLayout(talLinha);
+    GridTAL = Grade("GridTAL", ColTalento::Colunas, Lay05Talentos);
+    for (int c : {ColTalento::Id, ColTalento::Edita, ColTalento::IdTB, ColTalento::TextoClasse, ColTalento::Extra,
+                  ColTalento::UsosDia})
+        GridTAL->setColumnHidden(c, true);
+    GridTAL->horizontalHeader()->setSectionResizeMode(ColTalento::Texto, QHeaderView::Stretch);
+    tal->addWidget(GridTAL);
+    pagina->addWidget(Lay05Talentos);
+    pagina->addStretch(1);
+
+    ScrNiv = Aparencia::Rolagem(LayNiveis, this);
+    ScrNiv->setObjectName(QStringLiteral("ScrNiv"));
+    raiz->addWidget(ScrNiv, 1);
+
+    // Save and cancel stay below the scrolling page, always reachable.
+    Layout34 = new QWidget(this);
+    Layout34->setObjectName(QStringLiteral("Layout34"));
+    auto *barra = new QHBoxLayout(Layout34);
+    barra->setContentsMargins(12, 6, 12, 6);
+    barra->addStretch(1);
+    BtnCancel = Botao("BtnCancel", QStringLiteral("Cancelar"), Layout34);
+    BtnSalvar = Botao("BtnSalvar", QStringLiteral("Salvar"), Layout34);
+    for (QToolButton *b : {BtnCancel, BtnSalvar}) {
+        b->setMinimumSize(120, 34);
+        barra->addWidget(b);
+    }
+    BtnSalvar->setEnabled(false);
+    raiz->addWidget(Layout34);
+
+    PBlockT = new QFrame(this);
+    PBlockT->setObjectName(QStringLiteral("PBlockT"));
+    PBlockT->hide();
+    PBlockB = new QFrame(this);
+    PBlockB->setObjectName(QStringLiteral("PBlockB"));
+    PBlockB->hide();
+
+    // The XP log panel, over the page.
+    PXP = new QFrame(this);
+    PXP->setObjectName(QStringLiteral("PXP"));
+    PXP->setFrameShape(QFrame::Box);
+    PXP->setAutoFillBackground(true);
+    auto *pxp = new QVBoxLayout(PXP);
+    pxp->addWidget(Titulo(QStringLiteral("Histórico de XP"), PXP));
+    GridXP = Grade("GridXP", 3, PXP);
+    GridXP->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    GridXP->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    pxp->addWidget(GridXP, 1);
+    auto *add = new QHBoxLayout;
+    EdtXPAdd = Campo("EdtXPAdd", PXP);
+    EdtXPAdd->setPlaceholderText(QStringLiteral("XP a adicionar (negativo para remover)"));
+    BtnAddXP = Botao("BtnAddXP", QStringLiteral("Adicionar"), PXP);
+    BtnFxXP = Botao("BtnFxXP", QStringLiteral("Fechar"), PXP);
+    add->addWidget(EdtXPAdd, 1);
+    add->addWidget(BtnAddXP);
+    add->addWidget(BtnFxXP);
+    pxp->addLayout(add);
+    PXP->hide();
+
+    TShow = Shell::Temporizador(this, "TShow", 250);
+    TResize = Shell::Temporizador(this, "TResize", 250);
+    connect(TShow, &QTimer::timeout, this, &TFrmNiveis::TShowTimer);
+    connect(TResize, &QTimer::timeout, this, &TFrmNiveis::TResizeTimer);
+
+    connect(LayGuia->BtnClose, &QToolButton::clicked, this, &TFrmNiveis::BtnCloseClick);
+    connect(LayGuia->BtnExp, &QToolButton::clicked, this, &TFrmNiveis::BtnExpClick);
+    connect(LayGuia->BtnRedz, &QToolButton::clicked, this, &TFrmNiveis::BtnRedzClick);
+    for (int i = 0; i < 13; ++i)
+        connect(LayGuia->BtnTop[i], &QToolButton::clicked, this, [this, i] {
+            i == Guia::Desc ? BtnDescClick() : Entrada(i);
+        });
+    connect(EdtXP, &QLineEdit::textChanged, this, &TFrmNiveis::EdtXPChange);
+    connect(EdtProx, &QLineEdit::textChanged, this, &TFrmNiveis::EdtXPChange);
+    EdtXP->installEventFilter(this);
+    EdtProx->installEventFilter(this);
+    connect(BtnAddXP, &QToolButton::clicked, this, &TFrmNiveis::BtnAddXPClick);
+    connect(EdtXPAdd, &QLineEdit::returnPressed, this, &TFrmNiveis::BtnAddXPClick);
+    connect(BtnFxXP, &QToolButton::clicked, this, &TFrmNiveis::BtnFxXPClick);
+    connect(BtnInfPen, &QToolButton::clicked, this, &TFrmNiveis::BtnInfPenClick);
+    connect(EdtAjuste, &QLineEdit::textEdited, this, &TFrmNiveis::EdtAjusteChange);
+    connect(CmbDvTmp, &QComboBox::activated, this, &TFrmNiveis::CmbDvTmpChange);
+    connect(BtnSalvar, &QToolButton::clicked, this, &TFrmNiveis::BtnSalvarClick);
+    connect(BtnCancel, &QToolButton::clicked, this, &TFrmNiveis::BtnCancelClick);
+    // Permanent changes are saved with the page.
+    for (QLineEdit *e : EdtOut)
+        connect(e, &QLineEdit::textEdited, this, &TFrmNiveis::Desabilita);
+    for (QLineEdit *e : EdtIni)
+        connect(e, &QLineEdit::textEdited, this, &TFrmNiveis::Desabilita);
+
+    LayGuia->Layout(false, 1024);
+}
+
+TFrmNiveis::~TFrmNiveis()
+{
+    if (FrmNiveis == this)
+        FrmNiveis = nullptr;
+}
+
+bool TFrmNiveis::Pronto() const
+{
+    const TSessao &s = Sessao();
+    return !s.Crinado && s.FormReady;
+}
+
+bool TFrmNiveis::eventFilter(QObject *alvo, QEvent *ev)
+{
+    if ((alvo == EdtXP || alvo == EdtProx) && ev->type() == QEvent::MouseButtonPress)
+        EdtXPClick();
+    return QWidget::eventFilter(alvo, ev);
+}
+
+// --- Opening and layout.
+
+void TFrmNiveis::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFrmNiveis::FormShow()
+{
+    TTraco t("FormShow");
+    TSessao &s = Sessao();
+    setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(")       ") + EstadoPersonagem().PerNome);
+    Aparencia::Tema(this);
+    const bool medieval = s.vTema == Temas::Medieval;
+    RndTotal->setStyleSheet(medieval ? QStringLiteral("QFrame#RndTotal { background: #F8EAD5; border: 1px solid #8B4513; }")
+                                     : QStringLiteral("QFrame#RndTotal { background: #FFFFFF; border: 1px solid #000000; }"));
+    RndProg->setStyleSheet(medieval ? QStringLiteral("QFrame#RndProg { background: #B8764A; }")
+                                    : QStringLiteral("QFrame#RndProg { background: #0000FF; }"));
+    PXP->setStyleSheet(medieval ? QStringLiteral("QFrame#PXP { background: #F3DFC1; border: 2px solid #5C2E0D; }")
+                                : QStringLiteral("QFrame#PXP { background: #F6F4EF; border: 2px solid #000000; }"));
+    s.CallingFormName = QStringLiteral("FrmNiveis");
+    PBlockT->hide();
+    PBlockB->hide();
+    BtnResetTal->setProperty("tag", 0);
+    Aparencia::SetSize(this);
+    TShow->start();
+}
+
+void TFrmNiveis::Refaz()
+{
+    TEstadoPersonagem &e = EstadoPersonagem();
+    EdtTalento->clear();
+    for (QToolButton *b : {BtnLocTAL, BtnInfTal, BtnTAL, BtnInfCla})
+        b->hide();
+    CmbNiveis->clear();
+    CmbPericia->clear();
+    Copia(GridCLA, e.niveis, ColNivel::Colunas);
+    Copia(GridTAL, e.talentos, ColTalento::Colunas);
+    Tabela pericias = e.pericias;
+    if (!pericias.isEmpty())
+        pericias[0] = {QString(), QStringLiteral("Perícia"), QStringLiteral("Tipo"), QStringLiteral("Total")};
+    Copia(GridPericias, pericias, 4);
+    GridPericias->setColumnHidden(0, true);
+    GridXP->setRowCount(1);
+    const int nivel = PersonagemRegras().nivel;
+    if (EdtNV->text().isEmpty())
+        EdtNV->setText(QString::number(nivel));
+    CmbNiveis->addItems(PaginaNiveis::ItensNiveis(std::max(EdtNV->text().toInt(), GridCLA->rowCount() - 1)));
+    CmbNiveis->setCurrentIndex(CmbNiveis->count() - 1);
+    GridCLA->setCurrentCell(GridCLA->rowCount() - 1, 3);
+    const QTableWidgetItem *classe = GridCLA->item(GridCLA->currentRow(), 3);
+    RgPrcCla->setText(QStringLiteral("de ") + (classe ? classe->text() : QString()));
+    LayAtribs->setEnabled(GridCLA->rowCount() < 3);
+    LbAviso->setVisible(GridCLA->rowCount() > 2);
+    BtnSalvar->setEnabled(false);
+    e.recarregarNiveis = false;
+}
+
+void TFrmNiveis::TShowTimer()
+{
+    TTraco t("TShowTimer");
+    TShow->stop();
+    if (EstadoPersonagem().recarregarNiveis)
+        Refaz();
+    PXP->hide();
+    Sessao().vAbrirNiveis = false;
+    Progresso();
+    TResize->start();
+    BtnRedzClick();
+    if (FrmCamPer)
+        FrmCamPer->Fabrica().Retornos(EtapasMontagem::RetornoNormal);
+}
+
+void TFrmNiveis::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (PXP->isVisible())
+        PXP->setGeometry(rect().adjusted(width() / 6, LayGuia->height() + 20, -width() / 6, -Layout34->height() - 20));
+    if (Sessao().FormReady)
+        TResize->start();
+}
+
+void TFrmNiveis::TResizeTimer()
+{
+    TResize->stop();
+    if (Sessao().Crinado)
+        return;
+    Aparencia::GetSize(this);
+    const int w = width();
+    // The name columns take what the fixed ones leave, at any width.
+    GridCLA->setColumnWidth(1, 40);
+    GridCLA->setColumnWidth(2, 40);
+    GridCLA->setColumnWidth(4, 60);
+    GridTAL->setColumnWidth(ColTalento::Origem, 110);
+    GridTAL->setColumnWidth(ColTalento::Tipo, std::max(110, (w - 167) / 4));
+    GridTAL->setColumnWidth(ColTalento::DV, 40);
+    GridPericias->setColumnWidth(2, int(std::lround((w - 91) / 3.0)) - 60);
+    GridPericias->setColumnWidth(3, 60);
+    for (int r = 0; r < GridPericias->rowCount(); ++r)
+        GridPericias->setRowHeight(r, 18);
+    for (QTableWidget *g : {GridCLA, GridPericias, GridTAL})
+        g->setFixedHeight(PaginaNiveis::AlturaGrade(g->rowCount()));
+    BtnAtrSort->setVisible(EdtIni[0]->text().isEmpty());
+    const QString metodo = Campanha().vAtrPDJ;
+    EdtSunAtr->setVisible(metodo == QString::fromUtf8(Montagem::CompraPontos));
+    LaySoAtrib->setEnabled(PaginaNiveis::AtributosEditaveis(GridCLA->currentRow(), metodo));
+    Progresso();
+    LayGuia->Layout(LayGuia->Expandido(), w);
+    Habilita();
+    Sessao().FormReady = true;
+}
+
+// --- The strip.
+
+void TFrmNiveis::BtnExpClick()
+{
+    LayGuia->Layout(true, width());
+}
+
+void TFrmNiveis::BtnRedzClick()
+{
+    LayGuia->Layout(false, width());
+}
+
+void TFrmNiveis::Habilita()
+{
+    TTraco t("Habilita");
+    LayGuia->Habilita();
+}
+
+void TFrmNiveis::Desabilita()
+{
+    if (!Sessao().FormReady)
+        return;
+    LayGuia->Desabilita(Guia::TNIV);
+    BtnSalvar->setEnabled(true);
+}
+
+void TFrmNiveis::Entrada(int entrada)
+{
+    if (entrada == Guia::TNIV)
+        return;
+    if (!Sessao().FormReady && entrada != Guia::VTT)
+        return;
+    if (Ligacoes().Navega)
+        Ligacoes().Navega(entrada, this);
+}
+
+void TFrmNiveis::BtnDescClick()
+{
+    TTraco t("BtnDescClick");
+    TSessao &s = Sessao();
+    if (!s.FormReady)
+        return;
+    s.CallingFormName = QStringLiteral("FrmFichas");
+    Descricoes::Navegar(this);
+}
+
+// --- Experience and level.
+
+void TFrmNiveis::Niveis(int total)
+{
+    const NivelXP::TNiveis n = NivelXP::DoTotal(total, EdtAjuste->text().trimmed().toInt());
+    EdtNV->setText(QString::number(n.nivel));
+    EdtNEP->setText(QString::number(n.nep));
+}
+
+void TFrmNiveis::EdtXPChange()
+{
+    if (!Pronto())
+        return;
+    TTraco t("EdtXPChange");
+    Niveis(EdtXP->text().trimmed().toInt());
+}
+
+void TFrmNiveis::Progresso()
+{
+    const QString texto = EdtXP->text();
+    if (!std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }))
+        return;
+    int total = 0;
+    Inteiro(texto, &total);
+    const NivelXP::TLimiares l = NivelXP::Limiares(total);
+    {
+        const QSignalBlocker b(EdtProx);
+        EdtProx->setText(NivelXP::TextoProximo(l));
+    }
+    RndProg->setFixedWidth(int(std::lround(RndTotal->width() * NivelXP::Fracao(total, l))));
+    RndProg->setFixedHeight(RndTotal->height());
+}
+
+void TFrmNiveis::EdtXPClick()
+{
+    TSessao &s = Sessao();
+    if (s.vMontando)
+        return;
+    TTraco t("EdtXPClick");
+    s.vMontando = true;
+    const QString idPer = s.vID_PER;
+    const bool campanha = Guia::NaCampanha(s.vID_CMP);
+    const QString log = campanha ? Uteis::MemIniOp(Uteis::Doc::Conf, QStringLiteral("L"), QStringLiteral("XPs"), idPer)
+                                 : Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Niveis"),
+                                                   QStringLiteral("XPs"));
+    const QList<TEntradaXP> entradas = LogXP::Semeado(LogXP::Decodifica(log), EdtXP->text(), Campanha().vInicio);
+    GridXP->setRowCount(1);
+    GridXP->setItem(0, 0, new QTableWidgetItem(QStringLiteral("XP")));
+    GridXP->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Data")));
+    GridXP->setItem(0, 2, new QTableWidgetItem(QStringLiteral("Origem")));
+    for (const TEntradaXP &e : entradas) {
+        const int r = GridXP->rowCount();
+        GridXP->setRowCount(r + 1);
+        GridXP->setItem(r, 0, new QTableWidgetItem(e.quantia));
+        GridXP->setItem(r, 1, new QTableWidgetItem(e.data));
+        GridXP->setItem(r, 2, new QTableWidgetItem(LogXP::NomeTipo(e.tipo)));
+    }
+    PersonagemUi::CabecalhoGrade(GridXP);
+    PXP->setGeometry(rect().adjusted(width() / 6, LayGuia->height() + 20, -width() / 6, -Layout34->height() - 20));
+    PXP->raise();
+    PXP->show();
+    s.vMontando = false;
+}
+
+void TFrmNiveis::BtnAddXPClick()
+{
+    if (!Pronto())
+        return;
+    TTraco t("BtnAddXPClick");
+    const std::optional<int> quantia = LogXP::QuantiaValida(EdtXPAdd->text());
+    if (!quantia)
+        return;
+    TSessao &s = Sessao();
+    TLigacoesNiveis &l = Ligacoes();
+    const int r = GridXP->rowCount();
+    GridXP->setRowCount(r + 1);
+    GridXP->setItem(r, 0, new QTableWidgetItem(EdtXPAdd->text()));
+    GridXP->setItem(r, 1, new QTableWidgetItem(l.Hoje ? l.Hoje() : QString()));
+    GridXP->setItem(r, 2, new QTableWidgetItem(QStringLiteral("Ajuste")));
+    const bool campanha = Guia::NaCampanha(s.vID_CMP);
+    if (campanha && !s.vMestre && l.LogCampaign)
+        l.LogCampaign(s.vID_CMP, s.vUsuario, EstadoPersonagem().PerNome,
+                      QStringLiteral("Adicionou como Ajuste ") + QString::number(*quantia) + QStringLiteral(" de XP"));
+    QList<TEntradaXP> entradas;
+    for (int i = 1; i < GridXP->rowCount(); ++i) {
+        const auto cel = [&](int c) { return GridXP->item(i, c) ? GridXP->item(i, c)->text() : QString(); };
+        entradas << TEntradaXP{cel(0), LogXP::TipoDoNome(cel(2)), cel(1)};
+    }
+    const QString log = LogXP::Codifica(entradas);
+    const QString total = QString::number(LogXP::Total(entradas));
+    if (campanha) {
+        // Only this character's two keys change: the copy is loaded again just before,
+        // and the saver sends what this copy changed.
+        if (l.LerConf)
+            l.LerConf();
+        Uteis::MemIniOp(Uteis::Doc::Conf, QStringLiteral("G"), QStringLiteral("XPs"), s.vID_PER, log);
+        Uteis::MemIniOp(Uteis::Doc::Conf, QStringLiteral("G"), QStringLiteral("XPTotal"), s.vID_PER, total);
+        if (l.GravaConf && !l.GravaConf() && l.Erro)
+            l.Erro(QStringLiteral("Não foi possível gravar o XP na campanha. Tente novamente."));
+    }
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Niveis"), QStringLiteral("XP"), total);
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Niveis"), QStringLiteral("XPs"), log);
+    EdtXPAdd->clear();
+    EdtXP->setText(total);
+    Niveis(total.toInt());
+    Progresso();
+    Desabilita();
+}
+
+void TFrmNiveis::BtnFxXPClick()
+{
+    PXP->hide();
+}
+
+void TFrmNiveis::BtnInfPenClick()
+{
+    TTraco t("BtnInfPenClick");
+    TLigacoesNiveis &l = Ligacoes();
+    if (l.Alerta)
+        l.Alerta(QStringLiteral("A critério do Mestre seu personagem pode ser penalizado em") +
+                 Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Niveis"),
+                                 QStringLiteral("Penalidade")) +
+                 QStringLiteral("% do XP"));
+    Sessao().FormReady = false;
+    Aparencia::GetSize(this);
+    Descricoes::Ler(this, QStringLiteral("109"), QStringLiteral("Multiclasse"), Descricoes::Classes);
+}
+
+void TFrmNiveis::EdtAjusteChange()
+{
+    if (!Pronto())
+        return;
+    TTraco t("EdtAjusteChange");
+    if (Ligacoes().Alerta)
+        Ligacoes().Alerta(QStringLiteral("Salve e Reabra o Personagem!"));
+    Desabilita();
+}
+
+void TFrmNiveis::CmbDvTmpChange()
+{
+    TSessao &s = Sessao();
+    if (!Pronto() || s.vMontando)
+        return;
+    TTraco t("CmbDvTmpChange");
+    const QString secao = QStringLiteral("Niveis");
+    int nivel = 1;
+    Inteiro(Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), secao, QString::fromUtf8("Nível"), QStringLiteral("1")),
+            &nivel);
+    int n = 0;
+    const bool escolhido = CmbDvTmp->currentIndex() >= 0 && Inteiro(CmbDvTmp->currentText(), &n);
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), secao, QStringLiteral("TemSimulado"),
+                    escolhido && n != 0 ? QStringLiteral("True") : QStringLiteral("False"));
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), secao, QStringLiteral("Simulado"), QString::number(nivel + n));
+    TLigacoesNiveis &l = Ligacoes();
+    if (l.GravaFicha && !l.GravaFicha()) {
+        if (l.Erro)
+            l.Erro(QString::fromUtf8(Salvamento::Falha));
+        return;
+    }
+    s.FormReady = false;
+    if (l.MostraCamPer)
+        l.MostraCamPer();
+}
+
+// --- Saving.
+
+TContextoSalvar TFrmNiveis::Contexto() const
+{
+    const TSessao &s = Sessao();
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    TContextoSalvar c;
+    c.mestre = s.vMestre;
+    c.idCmp = s.vID_CMP;
+    c.idPer = s.vID_PER;
+    c.usuario = s.vUsuario;
+    c.personagem = e.PerNome;
+    c.resumo = Uteis::GetTag(e.registroPersonagem, QStringLiteral("RESUMO"));
+    c.nomeRaca = e.nomeRaca;
+    c.classes = PersonagemRegras().niveisClasse;
+    c.ajusteAtual = e.ajusteNivel;
+    c.simulacaoAtiva = e.simulacaoAtiva;
+    c.nivelSimulado = e.nivelSimulado;
+    c.remontagemPendente = s.vAbrirNiveis;
+    c.logConfirmado = e.logConfirmado;
+    return c;
+}
+
+TServicosSalvar TFrmNiveis::Servicos()
+{
+    TLigacoesNiveis &l = Ligacoes();
+    TServicosSalvar s;
+    s.ficha = &Uteis::Store(Uteis::Doc::Ficha);
+    s.ServerSave = l.ServerSave;
+    s.SetaAcao = l.SetaAcao;
+    s.LimpaDetalhe = l.LimpaDetalhe;
+    s.GravaFicha = l.GravaFicha;
+    s.LogCampaign = l.LogCampaign;
+    s.Montar = l.Montar;
+    return s;
+}
+
+TResultadoSalvar TFrmNiveis::Salvar()
+{
+    TTraco t("Salvar");
+    TPaginaSalvar p;
+    p.xp = EdtXP->text();
+    p.nv = EdtNV->text();
+    p.nep = EdtNEP->text();
+    p.ajuste = EdtAjuste->text();
+    for (int i = 0; i < 6; ++i) {
+        p.iniciais[i] = EdtIni[i]->text();
+        p.permanentes[i] = EdtOut[i]->text();
+        p.permNivel[i] = EdtNiv[i]->text();
+    }
+    p.niveis = Le(GridCLA);
+    p.pericias = EstadoPersonagem().pericias;
+    p.talentos = Le(GridTAL);
+    p.resetTalentos = BtnResetTal->property("tag").toInt() == 1;
+    p.linhasNivel = std::max(0, GridCLA->rowCount() - 1);
+    p.compraPontos = Campanha().vAtrPDJ == QString::fromUtf8(Montagem::CompraPontos);
+    if (p.compraPontos) {
+        Inteiro(EdtSunAtr->text(), &p.pontosGastos);
+        p.pontosPermitidos = Campanha().vAtrPDJVlr;
+    }
+    BtnSalvar->setEnabled(false);
+    const TResultadoSalvar r = Salvamento::Salvar(p, Contexto(), Servicos());
+    TLigacoesNiveis &l = Ligacoes();
+    if (r.estado == TResultadoSalvar::Simulacao) {
+        BtnSalvar->setEnabled(true);
+        if (l.Erro)
+            l.Erro(r.erro);
+        CmbDvTmp->setFocus();
+        CmbDvTmp->showPopup();
+        return r;
+    }
+    if (!r.aviso.isEmpty() && l.Erro)
+        l.Erro(r.aviso);
+    {
+        const QSignalBlocker b1(EdtXP);
+        EdtXP->setText(r.xp);
+    }
+    EdtNV->setText(r.nv);
+    EdtNEP->setText(r.nep);
+    EdtXPAdd->clear();
+    if (r.estado == TResultadoSalvar::Falhou) {
+        BtnSalvar->setEnabled(true);
+        if (l.Erro)
+            l.Erro(r.erro);
+        return r;
+    }
+    if (r.remontar) {
+        Sessao().FormReady = false;
+        if (l.Montar)
+            l.Montar();
+    }
+    return r;
+}
+
+void TFrmNiveis::BtnSalvarClick()
+{
+    TTraco t("BtnSalvarClick");
+    const TResultadoSalvar r = Salvar();
+    if (r.estado != TResultadoSalvar::Salvo)
+        return;
+    // The reassembly starts only now, after the save has returned.
+    if (!r.remontar && Ligacoes().Montar)
+        Ligacoes().Montar();
+    Habilita();
+    BtnSalvar->setEnabled(false);
+    EstadoPersonagem().fichaAlterada = true;
+}
+
+void TFrmNiveis::BtnCancelClick()
+{
+    TTraco t("BtnCancelClick");
+    if (Ligacoes().Montar)
+        Ligacoes().Montar();
+    Habilita();
+    BtnSalvar->setEnabled(false);
+}
+
+void TFrmNiveis::AtrPerm(bool salva)
+{
+    QStringList perm, niv;
+    for (int i = 0; i < 6; ++i) {
+        perm << EdtOut[i]->text();
+        niv << EdtNiv[i]->text();
+    }
+    Salvamento::AtrPerm(perm, niv, Contexto(), Servicos(), salva);
+}
+
+// --- Leaving.
+
+void TFrmNiveis::BtnCloseClick()
+{
+    TTraco t("BtnCloseClick");
+    TSessao &s = Sessao();
+    TLigacoesNiveis &l = Ligacoes();
+    // Rolls left unsaved are reported while the character and campaign are still known;
+    // the close itself below has chosen where to return.
+    AbandonoDeRolagens();
+    m_fechando = true;
+    hide();
+    TSituacaoFecha sit;
+    sit.pagina = TSituacaoFecha::Niveis;
+    sit.mestre = s.vMestre;
+    sit.idPer = s.vID_PER;
+    sit.hubIdPer = l.CampoAdm ? l.CampoAdm() : QString();
+    sit.terminaVisita = l.FormsProntos && l.FormsProntos();
+    sit.calculoMostrado = l.CalculoMostrado && l.CalculoMostrado();
+    const TFechamento f = Fechamento::Fechar(sit);
+    if (f.calculoAtivos && l.CalculoAtivos)
+        l.CalculoAtivos();
+    if (f.fechaVTT && l.FechaVTT)
+        l.FechaVTT();
+    if (f.limpaPDJ)
+        s.vPDJ = false;
+    if (f.paraRetorno && l.ParaRetorno)
+        l.ParaRetorno();
+    if (f.mostraHub) {
+        s.FormReady = false;
+        Uteis::LimpaCamp();
+        Aparencia::GetSize(this);
+        if (l.MostraHub)
+            l.MostraHub();
+    }
+    if (f.limpaPer) {
+        if (l.FechaJanela)
+            l.FechaJanela();
+        Uteis::LimpaPer();
+        close();
+    }
+    if (f.mostraFicha) {
+        s.FormReady = false;
+        if (l.MostraFicha)
+            l.MostraFicha();
+    }
+    m_fechando = false;
+}
+
+void TFrmNiveis::AbandonoDeRolagens()
+{
+    TSessao &s = Sessao();
+    TEstadoPersonagem &e = EstadoPersonagem();
+    TLigacoesNiveis &l = Ligacoes();
+    if (const std::optional<QString> linha = Fechamento::LogAbandono(e.logPendente, s.vMestre); linha && l.LogCampaign)
+        l.LogCampaign(s.vID_CMP, s.vUsuario, e.PerNome, *linha);
+    e.logPendente.clear();
+}
+
+void TFrmNiveis::FormClose()
+{
+    TTraco t("FormClose");
+    TSessao &s = Sessao();
+    TLigacoesNiveis &l = Ligacoes();
+    if (s.vMestre)
+        s.vPDJ = false;
+    AbandonoDeRolagens();
+    if (m_fechando)
+        return;
+    if (!s.vMestre || Fechamento::NoHub(s.vID_PER, l.CampoAdm ? l.CampoAdm() : QString())) {
+        s.FormReady = false;
+        if (l.MostraHub)
+            l.MostraHub();
+    }
+}
+
+void TFrmNiveis::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+// --- IFormNiveis.
+
+QString TFrmNiveis::AjustePermanente(int a) const
+{
+    return a >= 0 && a < 6 ? EdtOut[a]->text() : QString();
+}
+
+void TFrmNiveis::SetAjustePermanente(int a, const QString &t)
+{
+    if (a >= 0 && a < 6)
+        EdtOut[a]->setText(t);
+}
+
+QString TFrmNiveis::AtributoInicial(int a) const
+{
+    return a >= 0 && a < 6 ? EdtIni[a]->text() : QString();
+}
+
+void TFrmNiveis::LimpaLog()
+{
+    EstadoPersonagem().logConfirmado.clear();
+}
+
+void TFrmNiveis::SetAjuste(const QString &t)
+{
+    EdtAjuste->setText(t);
+}
+
+void TFrmNiveis::SetNV(const QString &t)
+{
+    EdtNV->setText(t);
+}
+
+void TFrmNiveis::SetXP(const QString &t)
+{
+    const QSignalBlocker b(EdtXP);
+    EdtXP->setText(t);
+    Niveis(t.toInt());
+}
+
+void TFrmNiveis::SetNEP(const QString &t)
+{
+    EdtNEP->setText(t);
+}
+
+QString TFrmNiveis::NEP() const
+{
+    return EdtNEP->text();
+}
+
+void TFrmNiveis::MostraInfPen(bool mostra)
+{
+    BtnInfPen->setVisible(mostra);
+}
+
+void TFrmNiveis::SetDvTmp(const QString &texto)
+{
+    const QSignalBlocker b(CmbDvTmp);
+    CmbDvTmp->setCurrentIndex(CmbDvTmp->findText(texto));
+}
+
+void TFrmNiveis::SetIniciais(const QStringList &v)
+{
+    for (int i = 0; i < 6; ++i)
+        EdtIni[i]->setText(v.value(i));
+}
+
+void TFrmNiveis::SetPermanentes(const QStringList &v)
+{
+    for (int i = 0; i < 6; ++i)
+        EdtOut[i]->setText(v.value(i));
+}
+
+void TFrmNiveis::SetPermNivel(const QStringList &v)
+{
+    for (int i = 0; i < 6; ++i)
+        EdtNiv[i]->setText(v.value(i));
+}
+
+void TFrmNiveis::MostraSorteio()
+{
+    BtnAtrSort->show();
+}
+
+void TFrmNiveis::RecontaPontos()
+{
+    // The point-buy count belongs to the abilities editor; the page only shows it.
+    EdtSunAtr->setVisible(Campanha().vAtrPDJ == QString::fromUtf8(Montagem::CompraPontos));
+}
+
+int TFrmNiveis::LinhaTalentoSelecionada() const
+{
+    return GridTAL->currentRow();
+}
+
+QString TFrmNiveis::CelulaTalento(int coluna, int linha) const
+{
+    const QTableWidgetItem *it = GridTAL->item(linha, coluna);
+    return it ? it->text() : QString();
+}

@@ -1,0 +1,207 @@
+#pragma once
+// The advancement page "Experiência e Níveis" of the open character: experience and its
+// log, level and effective level, simulated levels, the class per level, the initial and
+// permanent abilities, skills and feats, and the save that writes them back. Created once
+// through the sheet-form factory and only hidden afterwards; the character window shows
+// it after an assembly that asked for it.
+//
+// The rules live in tavro_character_advancement; this form shows, locks and routes.
+// What it reaches outside itself goes through TLigacoesNiveis, which tests replace.
+
+#include "CalculoBase.h"
+#include "IFormNiveis.h"
+#include "SalvamentoNiveis.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollArea;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class TGuiaPersonagem;
+
+struct TLigacoesNiveis {
+    // The whole staged assembly from the stored sheet (TFrmCamPer.Montar): the character
+    // window takes the screen and brings this page back at its end.
+    std::function<void()> Montar;
+    // The character window shown without asking for this page (the simulation combo).
+    std::function<void()> MostraCamPer;
+    // A strip entry pressed here, carried out by the character window's own handler.
+    std::function<void(int entrada, QWidget *origem)> Navega;
+    std::function<void(const QString &)> Alerta;
+    std::function<void(const QString &)> Erro;
+    std::function<bool()> GravaFicha;   // Uteis::GravaFicha(vID_PER)
+    std::function<void()> LerConf;      // the campaign config loaded again
+    std::function<bool()> GravaConf;
+    std::function<void(const QString &idCmp, const QString &usuario, const QString &personagem,
+                       const QString &texto)>
+        LogCampaign;
+    std::function<void(const QString &tabela, const QString &id, const QString &campo, const QString &valor)>
+        ServerSave;
+    // Switches an action on for the open character.
+    std::function<void(const QString &tipo, const QString &id, const QString &texto)> SetaAcao;
+    std::function<QString()> Hoje;      // "dd/mm/yyyy"
+    // The sheet form's detail page rebuilt at its next show.
+    std::function<void()> LimpaDetalhe;
+    // Closing: the recalculation, the tabletop, the sheet's poller, the hub, the sheet form.
+    std::function<void()> CalculoAtivos;
+    std::function<void()> FechaVTT;
+    std::function<void()> ParaRetorno;
+    std::function<void()> MostraHub;    // shown, with its list of campaigns or characters refilled
+    std::function<void()> MostraFicha;
+    std::function<QString()> CampoAdm;  // the hub's EdtID_Per
+    // The visit ends: the character window put away and the open character forgotten locally.
+    std::function<void()> FechaJanela;
+    // All sheet forms exist / the engine's form has been shown.
+    std::function<bool()> FormsProntos;
+    std::function<bool()> CalculoMostrado;
+};
+
+class TFrmNiveis : public QWidget, public IFormNiveis {
+public:
+    explicit TFrmNiveis(QWidget *parent = nullptr);
+    ~TFrmNiveis() override;
+
+    static TLigacoesNiveis &Ligacoes();
+    static TLigacoesNiveis LigacoesPadrao();
+
+    // Opening and layout.
+    void FormShow();
+    void TShowTimer();
+    void TResizeTimer();
+    // The strip.
+    void Habilita();
+    void Desabilita();
+    void BtnExpClick();
+    void BtnRedzClick();
+    void Entrada(int entrada); // BtnTPERClick .. BtnTCMPClick
+    void BtnDescClick();
+    // Experience and level.
+    void EdtXPChange();
+    void EdtXPClick();
+    void BtnAddXPClick();
+    void BtnFxXPClick();
+    void Progresso();
+    void BtnInfPenClick();
+    void EdtAjusteChange();
+    void CmbDvTmpChange();
+    // Saving and leaving.
+    void BtnSalvarClick();
+    TResultadoSalvar Salvar();
+    void BtnCancelClick();
+    void BtnCloseClick();
+    void FormClose();
+
+    // IFormNiveis
+    QString AjustePermanente(int atributo) const override;
+    void SetAjustePermanente(int atributo, const QString &texto) override;
+    QString AtributoInicial(int atributo) const override;
+    void AtrPerm(bool salva) override;
+    void LimpaLog() override;
+    void SetAjuste(const QString &t) override;
+    void SetNV(const QString &t) override;
+    void SetXP(const QString &t) override;
+    void SetNEP(const QString &t) override;
+    QString NEP() const override;
+    void MostraInfPen(bool mostra) override;
+    void SetDvTmp(const QString &texto) override;
+    void SetIniciais(const QStringList &v) override;
+    void SetPermanentes(const QStringList &v) override;
+    void SetPermNivel(const QStringList &v) override;
+    void MostraSorteio() override;
+    void RecontaPontos() override;
+    int LinhaTalentoSelecionada() const override;
+    QString CelulaTalento(int coluna, int linha) const override;
+
+    // Components.
+    TGuiaPersonagem *LayGuia = nullptr;
+    QScrollArea *ScrNiv = nullptr;
+    QWidget *LayNiveis = nullptr;
+    QWidget *Lay01XP = nullptr;
+    QLineEdit *EdtXP = nullptr;
+    QLineEdit *EdtProx = nullptr;
+    QFrame *RndTotal = nullptr;
+    QFrame *RndProg = nullptr;
+    QToolButton *BtnInfPen = nullptr;
+    QLineEdit *EdtNV = nullptr;
+    QLineEdit *EdtNEP = nullptr;
+    QLineEdit *EdtAjuste = nullptr;
+    QWidget *Layout37 = nullptr;
+    QComboBox *CmbDvTmp = nullptr;
+    QWidget *Lay03Classes = nullptr;
+    QLineEdit *EdtCLasses = nullptr;
+    QToolButton *BtnLocCLA = nullptr;
+    QComboBox *CmbNiveis = nullptr;
+    QLineEdit *EdtDV = nullptr;
+    QToolButton *BtnInfCla = nullptr;
+    QTableWidget *GridCLA = nullptr;
+    QWidget *Lay02Atributos = nullptr;
+    QWidget *LayAtribs = nullptr;
+    QWidget *LaySoAtrib = nullptr;
+    std::array<QLineEdit *, 6> EdtIni{};  // EdtFor1 .. EdtCar1
+    std::array<QLineEdit *, 6> EdtOut{};  // EdtForOut .. EdtCarOut
+    std::array<QLineEdit *, 6> EdtNiv{};  // EdtForNiv .. EdtCarNiv
+    QToolButton *BtnAtrSort = nullptr;
+    QLineEdit *EdtSunAtr = nullptr;
+    QLabel *LbAviso = nullptr;
+    QWidget *Lay04Pericias = nullptr;
+    QComboBox *CmbPericia = nullptr;
+    QRadioButton *RgPrcCla = nullptr;
+    QTableWidget *GridPericias = nullptr;
+    QLabel *LbInfPRC = nullptr;
+    QWidget *Lay05Talentos = nullptr;
+    QLineEdit *EdtTalento = nullptr;
+    QToolButton *BtnLocTAL = nullptr;
+    QToolButton *BtnInfTal = nullptr;
+    QToolButton *BtnTAL = nullptr;
+    QToolButton *BtnResetTal = nullptr;
+    QTableWidget *GridTAL = nullptr;
+    QWidget *Layout34 = nullptr;
+    QToolButton *BtnCancel = nullptr;
+    QToolButton *BtnSalvar = nullptr;
+    QFrame *PBlockT = nullptr;
+    QFrame *PBlockB = nullptr;
+    QFrame *PXP = nullptr;
+    QTableWidget *GridXP = nullptr;
+    QLineEdit *EdtXPAdd = nullptr;
+    QToolButton *BtnAddXP = nullptr;
+    QToolButton *BtnFxXP = nullptr;
+    QTimer *TShow = nullptr;
+    QTimer *TResize = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *alvo, QEvent *ev) override;
+
+private:
+    void Refaz(); // the grids from the engine's tables
+    void Niveis(int total);
+    TContextoSalvar Contexto() const;
+    TServicosSalvar Servicos();
+    bool Pronto() const;
+    void AbandonoDeRolagens();
+
+    bool m_fechando = false;
+};
+
+extern TFrmNiveis *FrmNiveis;
+
+namespace PersonagemUi {
+
+// Fills a combo from a comma list (see PaginaNiveis::ItensCombo); Limpar empties it first.
+void CopulaCombo(QComboBox *combo, bool limpar, const QString &lista);
+
+// Row 0 of a page grid drawn as the heading band (ARGB FFDAD6CC, dark text).
+void CabecalhoGrade(QTableWidget *grade);
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The character's thirteen-entry strip (LayGuia), shared by the character window and the
+// sheet pages that carry it: the close item, the expand/reduce pair and entries 01 to 13,
+// laid out in the reduced or expanded mode, enabled by the character's completeness
+// (Habilita) and locked while a page holds unsaved changes (Desabilita).
+//
+//   auto *guia = new TGuiaPersonagem(form);
+//   guia->Layout(false, form->width());
+//   guia->Desabilita(Guia::TNIV);          // only the page's own entry stays
+
+#include <QWidget>
+#include <array>
+#include <initializer_list>
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+namespace Guia {
+// The entries, 0-based: entry 01 is TPER.
+enum Entrada { TPER, TNIV, TITM, TESP, TATQ, TFIC, TFRM, TPET, TACT, TMAG, VTT, TCMP, Desc };
+}
+
+class TGuiaPersonagem : public QWidget {
+public:
+    explicit TGuiaPersonagem(QWidget *form);
+
+    QScrollArea *ListBox1 = nullptr;
+    QWidget *ListBFim = nullptr;
+    QToolButton *BtnClose = nullptr;
+    QToolButton *BtnExp = nullptr;
+    QToolButton *BtnRedz = nullptr;
+    std::array<QWidget *, 13> BoxTop{};
+    std::array<QToolButton *, 13> BtnTop{};
+    std::array<QLabel *, 13> LbTop{};
+    std::array<QLabel *, 13> GTop{};
+
+    // Entry sizes, corner radii and glyphs for a form this wide; the strip's height.
+    void Layout(bool expandido, int larguraForm);
+    bool Expandido() const;
+    // The one rule: the identity entry always shown, the tabletop and campaign entries
+    // only inside a campaign, the nine sheet pages by the character's completeness.
+    // Undoes Desabilita.
+    void Habilita();
+    // Unsaved changes: every entry but the page's own and those named is disabled; the
+    // close item stays.
+    void Desabilita(int propria, std::initializer_list<int> livres = {});
+    // A disabled entry's glyph fades with it.
+    void Glifos();
+};

@@ -1,0 +1,77 @@
+// Shows the advancement page of a level-3 character, without a server, in both themes,
+// with the experience panel closed and open, and writes one picture of each into the
+// folder given.
+#include "Aparencia.h"
+#include "Campanha.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "FrmNiveis.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Temas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    Uteis::CreateStores();
+    TSessao &s = Sessao();
+    s.vVersao = QStringLiteral("1.0");
+    s.vID_PER = QStringLiteral("7");
+    s.vID_CMP = QStringLiteral("0");
+    Campanha().vInicio = QStringLiteral("01/02/2024");
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    Uteis::Store(Uteis::Doc::Ficha).doc.setText(QStringLiteral(
+        "[Niveis]\nXPs=1000<I>01/02/2024|1500<C>20/02/2024|500<S>21/02/2024|\n"
+        "[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\n"));
+    TLigacoesNiveis &l = TFrmNiveis::Ligacoes();
+    l = TLigacoesNiveis{};
+
+    int falhas = 0;
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        s.vTema = tema;
+        TEstadoPersonagem &e = EstadoPersonagem();
+        e = TEstadoPersonagem{};
+        e.idRaca = QStringLiteral("3");
+        e.PerNome = QStringLiteral("Aria");
+        e.niveis = {{"", "DV", "NV", "Classe", "PV"},
+                    {"12", "1", "1", "Guerreiro", "10"},
+                    {"12", "2", "2", "Guerreiro", "6"},
+                    {"5", "3", "1", "Mago", "3"}};
+        e.pericias = {QStringList(),
+                      {"12", "Escalar", "", "4", "S", "2", "S", "1", "N", "1"},
+                      {"20", "Identificar Magia", "", "1", "N", "", "N", "", "S", "1"},
+                      {"43", "Ofícios", "Ferreiro", "2", "S", "2", "S", "", "N", ""}};
+        e.talentos = {{"ID_TAL", "Origem", "Talentos ou Habilidades", "Tipo", "Edita", "ID_TB", "DV", "", "", ""},
+                      {"53", "Guerreiro", "Foco em Arma", "Espada Longa", "S", "", "1", "", "", ""},
+                      {"12", "Personagem", "Esquiva", "", "S", "", "1", "", "", ""},
+                      {"", "Personagem", "Escolher - Talento", "", "S", "", "3", "", "", ""}};
+        e.recarregarNiveis = true;
+        PersonagemRegras().nivel = 3;
+        auto *f = new TFrmNiveis;
+        FrmNiveis = f;
+        f->SetAjuste(QStringLiteral("0"));
+        f->SetXP(QStringLiteral("3000"));
+        f->SetPermanentes({"0", "0", "2", "0", "0", "0"});
+        f->resize(1366, 768);
+        f->show();
+        f->TShowTimer();
+        f->TResizeTimer();
+        for (bool painel : {false, true}) {
+            if (painel)
+                f->EdtXPClick();
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            const QString nome = QStringLiteral("%1/niveis-%2%3.png").arg(pasta, Temas::Nome(tema),
+                                                                         painel ? QStringLiteral("-xp") : QString());
+            if (!f->grab().save(nome))
+                ++falhas;
+        }
+        delete f;
+    }
+    return falhas;
+}
