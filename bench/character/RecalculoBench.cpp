@@ -4,8 +4,9 @@
 // the base values with the benefit gathering (CalculoBase), then the recalculation with
 // the sheet-changed flag set (CalculoAtivos, steps 1 to 10: the effects, worn items and
 // stored hit points read from the server, the combat summary merged into the campaign's
-// combat document and the sheet saved to it). The character's benefit rows are emptied
-// before each run, as a load does; the first run fills the cached lookups.
+// combat document and the sheet saved to it). The character's benefit rows and the hit
+// points they gave are emptied before each run, as a load does; the first run fills the
+// cached lookups.
 //
 //   tavro_bench_recalculo [runs]      (default 20; prints the first run and the median)
 
@@ -22,6 +23,7 @@
 #include "DocumentStore.h"
 #include "EstadoPersonagem.h"
 #include "FrmModulo.h"
+#include "IFormNiveis.h"
 #include "IBancoRegras.h"
 #include "Manobras.h"
 #include "Personagem.h"
@@ -67,6 +69,27 @@ QVector<QStringList> linhas(const char *sql)
     return r;
 }
 
+// The levels form's ability edits: the scores bought at creation, no permanent changes.
+struct Niveis : IFormNiveis {
+    QStringList iniciais = {"10", "14", "14", "18", "14", "10"};
+    QStringList permanentes = QStringList(6, QStringLiteral("0"));
+    QString AtributoInicial(int i) const override { return iniciais.value(i); }
+    QString AjustePermanente(int i) const override { return permanentes.value(i); }
+    void SetAjustePermanente(int i, const QString &t) override { permanentes[i] = t; }
+    void SetIniciais(const QStringList &v) override { iniciais = v; }
+    void SetPermanentes(const QStringList &v) override { permanentes = v; }
+    void AtrPerm(bool) override {}
+    void LimpaLog() override {}
+    void SetAjuste(const QString &) override {}
+    void SetNV(const QString &) override {}
+    void SetXP(const QString &) override {}
+    void SetNEP(const QString &) override {}
+    void SetDvTmp(const QString &) override {}
+    void SetPermNivel(const QStringList &) override {}
+    void MostraSorteio() override {}
+    void RecontaPontos() override {}
+};
+
 class SemFontes : public IFontesSeparar {
 public:
     QString Caracteristica(int, const QString &) override { return {}; }
@@ -93,6 +116,7 @@ void personagem()
             e.niveis.append({QLatin1String(c.id), QString::number(++n), QString::number(k), QString::fromUtf8(c.nome),
                              QLatin1String(c.dv)});
     PersonagemRegras().nivel = 20;
+    e.nivelEfetivo = 20;
 
     e.talentos.resize(1);
     for (const QStringList &t : linhas("SELECT ID, TALENTO FROM talento ORDER BY ifnull(BENEFICIOS, '') = '', "
@@ -225,8 +249,11 @@ int main(int argc, char **argv)
     Uteis::FontesSeparar() = &fontes;
     personagem();
 
-    const TServicosCalculo base = CalculoBase::ServicosPadrao();
-    const TServicosAtivos ativos = CalculoAtivos::ServicosPadrao();
+    Niveis niveis;
+    TServicosCalculo base = CalculoBase::ServicosPadrao();
+    base.niveis = &niveis;
+    TServicosAtivos ativos = CalculoAtivos::ServicosPadrao();
+    ativos.niveis = &niveis;
     QVector<double> tempos;
     double primeiro = 0;
     for (int r = 0; r <= rodadas; ++r) {
@@ -240,6 +267,7 @@ int main(int argc, char **argv)
             .bind(1, QStringLiteral("PDJ_") + Sessao().vID_PER)
             .run();
         Uteis::ActivatableBenefits().resize(1);
+        EstadoBeneficios().pv.PV_BF = 0;
         EstadoPersonagem().fichaAlterada = true;
         QElapsedTimer relogio;
         relogio.start();
@@ -259,12 +287,12 @@ int main(int argc, char **argv)
                                                               QStringLiteral("ID = ") + QString::fromStdString(cmp),
                                                               QString()),
                                            QStringLiteral("INICIATIVAS"));
-    std::printf("feats: %lld, items: %lld, classes: %lld, effects: %s, hit points: %d, armour class: %s, "
+    std::printf("feats: %lld, items: %lld, classes: %lld, effects: %s, hit points: %d, Constitution: %d, armour class: %s, "
                 "summary in the combat document: %s\n",
                 static_cast<long long>(EstadoPersonagem().talentos.size() - 1),
                 static_cast<long long>(EstadoPersonagem().itens.size()),
                 static_cast<long long>(PersonagemRegras().niveisClasse.size() - 1),
-                qPrintable(EstadoBeneficios().origensAtivas), EstadoBeneficios().pv.PV_MAX,
+                qPrintable(EstadoBeneficios().origensAtivas), EstadoBeneficios().pv.PV_MAX, PersonagemRegras().atributos[2],
                 qPrintable(Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"),
                                            QStringLiteral("CA"))),
                 documento.contains(QStringLiteral("PDJ_%1=<MM>").arg(QString::fromStdString(per))) ? "yes" : "no");
