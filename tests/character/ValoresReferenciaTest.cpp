@@ -39,6 +39,7 @@ struct Esperado {
     const char *testeConjurador;
     const char *expulsar;
     const char *elemento;  // the element row, cells joined by "|"
+    const char *contagens; // fighter/metamagic/item-creation feats, as prerequisites count them
     // With the switchable benefits on (the racial saves, the wizard's dodge).
     const char *ativos;    // the feat ids switched on
     const char *caOn, *toqueOn, *surpresaOn;
@@ -47,13 +48,13 @@ struct Esperado {
 
 const Esperado kCasos[] = {
     {"humano-guerreiro-1", 15, "1d10+2", "18", "+12", "+16", "6", 1, "4", nullptr, "+4", "+2", "+1",
-     "Escalar +3, Intimidação +3, Saltar +3", "", "0", "", "", "", "18", "+12", "+16", "+4", "+2", "+1"},
+     "Escalar +3, Intimidação +3, Saltar +3", "", "0", "", "", "2/0/0", "", "18", "+12", "+16", "+4", "+2", "+1"},
     {"anao-clerigo-5", 38, "5d8+10", "16", "+10", "+16", "0", 3, "5", "6", "+8", "+1", "+9",
      "Concentração +10, Cura +11", "Clérigo|5|4|3|2| | | | | | |", "5", "1d20+0 Dano: 2d6+5", "1|0|Ordem|DOM_18",
-     "2801", "16", "+10", "+16", "+10", "+3", "+11"},
+     "0/0/0", "2801", "16", "+10", "+16", "+10", "+3", "+11"},
     {"elfo-mago-10", 40, "10d4+10", "13", "+13", "+10", "3", 5, "4", nullptr, "+4", "+8", "+8",
      "Identificar Magia +19, Conhecimento (Arcano) +17, Concentração +14, Ouvir +3, Observar +3, Procurar +6",
-     "Mago|4|5|5|4|4|2| | | | |", "12", "", "0|1|Evocação|TAL_308", "2807,184", "14", "+14", "+10", "+6", "+10",
+     "Mago|4|5|5|4|4|2| | | | |", "12", "", "0|1|Evocação|TAL_308", "1/2/1", "2807,184", "14", "+14", "+10", "+6", "+10",
      "+10"},
 };
 
@@ -226,6 +227,9 @@ TEST_P(ValoresReferencia, TheWholeRecalculationGivesTheHandComputedValues)
     if (*c.elemento) {
         EXPECT_TRUE(elementos.contains(QString::fromUtf8(c.elemento))) << u8(elementos.join(" ; "));
     }
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    EXPECT_EQ(u8(QStringLiteral("%1/%2/%3").arg(e.talentosGuerreiro).arg(e.talentosMetamagicos).arg(e.talentosCriacao)),
+              c.contagens);
     EXPECT_EQ(u8(Uteis::ErrorBuffer()), "");
 
     if (!*c.ativos)
