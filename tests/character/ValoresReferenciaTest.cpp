@@ -63,7 +63,8 @@ void PrintTo(const Esperado &e, std::ostream *os)
     *os << e.nome;
 }
 
-class ValoresReferencia : public ReferenciaSemFontes, public ::testing::WithParamInterface<Esperado> {
+// A loaded reference character through the base values and the recalculation.
+class RecalculoReferencia : public ReferenciaSemFontes {
 protected:
     Formularios forms;
     EdicoesNiveis edicoes;
@@ -181,6 +182,8 @@ protected:
     }
 };
 
+class ValoresReferencia : public RecalculoReferencia, public ::testing::WithParamInterface<Esperado> {};
+
 std::string u8(const QString &t)
 {
     return t.toStdString();
@@ -260,3 +263,29 @@ INSTANTIATE_TEST_SUITE_P(Personagens, ValoresReferencia, ::testing::ValuesIn(kCa
     std::replace(n.begin(), n.end(), '-', '_');
     return n;
 });
+
+// Rage is changed by Greater Rage (11th level) and Mighty Rage (20th): the later one is
+// what the barbarian's rage gives, +8 Strength and Constitution and +4 on Will.
+TEST_F(RecalculoReferencia, ABarbarianAt20RagesWithMightyRage)
+{
+    Uteis::LimpaCachesRegras();
+    Regras::LimpaNomes();
+    ASSERT_TRUE(carrega("barbaro-20")) << u8(resultado.erro);
+    Talentos::SetaTalentos();
+    Talentos::MontaTalentos();
+    prepara();
+    QStringList furias;
+    for (const QStringList &r : Uteis::ActivatableBenefits())
+        if (r.value(7) == QLatin1String("TAL_428"))
+            furias << r.value(2);
+    ASSERT_FALSE(furias.isEmpty());
+    for (const QString &f : furias)
+        EXPECT_EQ(u8(f), u8(Regras::Nome(QStringLiteral("talento"), QStringLiteral("BENEFICIOS"), QStringLiteral("436"))));
+
+    // Switched on, the rage row as the actions form would store it.
+    ativos = QStringLiteral("<Reg_0001><ORG>TAL_428</ORG><BENEFICIOS>") + furias.first() +
+             QStringLiteral("</BENEFICIOS></Reg_0001>");
+    recalcula();
+    EXPECT_EQ(u8(imp("For")), "24");
+    EXPECT_EQ(u8(imp("Con")), "22");
+}
