@@ -2,14 +2,14 @@
 // run through the whole recalculation (base values, steps 1 to 10) on the built rules
 // database: hit points, armour class, initiative, base attack, grapple, saves, skills and
 // casting are exactly the hand-computed figures, with their switchable racial and dodge
-// benefits off and on.
+// benefits off and on; and a level-20 barbarian's rage.
 #include "PersonagemReferencia.h"
 
+#include "Beneficio.h"
 #include "CalculoAtivos.h"
 #include "CalculoBase.h"
 #include "EdicoesNiveis.h"
 #include "LeituraRegras.h"
-#include "Beneficio.h"
 #include "Manobras.h"
 #include "ResumoCombate.h"
 #include "TabelasRegras.h"
