@@ -358,8 +358,18 @@ INSERT INTO pre_talento VALUES (326,'Ataque em Voo',(SELECT count(*) FROM talent
 INSERT INTO pre_talento VALUES (327,'Pairar',(SELECT count(*) FROM talento WHERE ID = 327 AND TALENTO = 'Pairar'),'<VOO>|');
 INSERT INTO pre_talento VALUES (334,'Apanhar',(SELECT count(*) FROM talento WHERE ID = 334 AND TALENTO = 'Apanhar'),'<TAM>enorme,ou maior|');
 INSERT INTO pre_talento VALUES (335,'Mergulho Aéreo',(SELECT count(*) FROM talento WHERE ID = 335 AND TALENTO = 'Mergulho Aéreo'),'<VOO>|');
+INSERT INTO pre_talento VALUES (348,'Criar Cristal de Cognição',(SELECT count(*) FROM talento WHERE ID = 348 AND TALENTO = 'Criar Cristal de Cognição'),'<NCJ>P3|');
+INSERT INTO pre_talento VALUES (349,'Criar Dorje',(SELECT count(*) FROM talento WHERE ID = 349 AND TALENTO = 'Criar Dorje'),'<NCJ>P5|');
+INSERT INTO pre_talento VALUES (351,'Criar Psicoroa',(SELECT count(*) FROM talento WHERE ID = 351 AND TALENTO = 'Criar Psicoroa'),'<NCJ>P12|');
 INSERT INTO pre_talento VALUES (353,'Repetir Magia',(SELECT count(*) FROM talento WHERE ID = 353 AND TALENTO = 'Repetir Magia'),'<NTL>Metamágico1|');
+INSERT INTO pre_talento VALUES (354,'Criar Armas e Armaduras Psiônicas',(SELECT count(*) FROM talento WHERE ID = 354 AND TALENTO = 'Criar Armas e Armaduras Psiônicas'),'<NCJ>P5|');
+INSERT INTO pre_talento VALUES (356,'Criar Item Universal',(SELECT count(*) FROM talento WHERE ID = 356 AND TALENTO = 'Criar Item Universal'),'<NCJ>P3|');
+INSERT INTO pre_talento VALUES (362,'Conhecimento Expandido',(SELECT count(*) FROM talento WHERE ID = 362 AND TALENTO = 'Conhecimento Expandido'),'<NCJ>P3|');
+INSERT INTO pre_talento VALUES (378,'Gravar Pedra',(SELECT count(*) FROM talento WHERE ID = 378 AND TALENTO = 'Gravar Pedra'),'<NCJ>P1|');
 INSERT INTO pre_talento VALUES (383,'Resistência Mental',(SELECT count(*) FROM talento WHERE ID = 383 AND TALENTO = 'Resistência Mental'),'<VON>2|');
+INSERT INTO pre_talento VALUES (395,'Afinidade com Psicocristal',(SELECT count(*) FROM talento WHERE ID = 395 AND TALENTO = 'Afinidade com Psicocristal'),'<NCJ>P1|');
+INSERT INTO pre_talento VALUES (413,'Gravar Tatuagem',(SELECT count(*) FROM talento WHERE ID = 413 AND TALENTO = 'Gravar Tatuagem'),'<NCJ>P3|');
+INSERT INTO pre_talento VALUES (416,'Dividir Raio Psiônico',(SELECT count(*) FROM talento WHERE ID = 416 AND TALENTO = 'Dividir Raio Psiônico'),'<NTL>Metapsiônico1|');
 INSERT INTO pre_talento VALUES (447,'Capacidade de Magia Aprimorada',(SELECT count(*) FROM talento WHERE ID = 447 AND TALENTO = 'Capacidade de Magia Aprimorada'),'<MCC>Q9|');
 INSERT INTO pre_talento VALUES (508,'Domínio Adicional',(SELECT count(*) FROM talento WHERE ID = 508 AND TALENTO = 'Domínio Adicional'),'<SAB>21|<MCC>D9|');
 INSERT INTO pre_talento VALUES (586,'Forma Selvagem Colossal',(SELECT count(*) FROM talento WHERE ID = 586 AND TALENTO = 'Forma Selvagem Colossal'),'<TAL>1,657|');

@@ -420,6 +420,23 @@ void Calcular(const TServicosCalculo &s)
     e.nivelArcano = e.nivelDivino = e.nivelPsionico = e.nivelManobras = 0;
     e.circuloArcano = e.circuloDivino = e.circuloPsionico = 0;
     e.pontosPoderMax = 0;
+    // The feats counted by kind, which prerequisites read ("<NTL>"): nothing else counts
+    // them, so a requirement of metamagic feats could never be met.
+    e.talentosGuerreiro = e.talentosMetamagicos = e.talentosCriacao = e.talentosMetapsionicos = 0;
+    for (int n = 1; n < e.talentos.size(); ++n) {
+        const QString id = Uteis::DigitsOnly(e.talentos[n].value(ColTalento::Id));
+        if (id.isEmpty())
+            continue;
+        const QString tipo = Regras::Nome(QStringLiteral("talento"), QStringLiteral("TIPO"), id);
+        if (tipo == QLatin1String("Guerreiro"))
+            ++e.talentosGuerreiro;
+        else if (tipo.startsWith(QString::fromUtf8("Metamágico")))
+            ++e.talentosMetamagicos;
+        else if (tipo.startsWith(QString::fromUtf8("Criação de Item")))
+            ++e.talentosCriacao;
+        else if (tipo == QString::fromUtf8("Metapsiônico"))
+            ++e.talentosMetapsionicos;
+    }
     pv.PV_MAX = 0;
     e.destrezaMaxima = 99;
     for (ImagemDano i : {ImagemDano::Armadura, ImagemDano::Escudo, ImagemDano::Arma})

@@ -281,6 +281,7 @@ struct TEstadoPersonagem {
     int talentosGuerreiro = 0;
     int talentosMetamagicos = 0;
     int talentosCriacao = 0;
+    int talentosMetapsionicos = 0;
     int resistenciaMagia = 0;
     bool imuneCritico = false; // cannot take critical hits
     QString sinergiasCondicionais; // "condition, " texts the synergy pass found, kept with it

@@ -452,8 +452,8 @@ bool bba(const QString &v)
 }
 
 // "A" arcane, else "D" divine, else "Q" either; true without any of the three.
-bool porTipo(const QString &v, int arcano, int divino, const QString &a, const QString &d, const QString &q,
-             const QString &fim)
+bool porTipo(const QString &v, int arcano, int divino, int psionico, const QString &a, const QString &d,
+             const QString &q, const QString &p, const QString &fim)
 {
     const int n = digitos(v);
     QString prefixo;
@@ -467,6 +467,10 @@ bool porTipo(const QString &v, int arcano, int divino, const QString &a, const Q
     } else if (v.contains(QLatin1Char('Q'))) {
         ok = arcano >= n || divino >= n;
         prefixo = q;
+    } else if (v.contains(QLatin1Char('P'))) {
+        // Psionic: the manifester level, or the highest power level.
+        ok = psionico >= n;
+        prefixo = p;
     }
     if (!ok)
         relata(prefixo + QString::number(n) + fim);
@@ -476,17 +480,17 @@ bool porTipo(const QString &v, int arcano, int divino, const QString &a, const Q
 bool ncj(const QString &v)
 {
     const TEstadoPersonagem &e = EstadoPersonagem();
-    return porTipo(v, e.nivelArcano, e.nivelDivino, QStringLiteral("Nível de Conjurador Arcano: "),
+    return porTipo(v, e.nivelArcano, e.nivelDivino, e.nivelPsionico, QStringLiteral("Nível de Conjurador Arcano: "),
                    QStringLiteral("Nível de Conjurador Divino: "), QStringLiteral("Nível de Conjurador: "),
-                   QStringLiteral(", "));
+                   QStringLiteral("Nível de Manifestante: "), QStringLiteral(", "));
 }
 
 bool mcc(const QString &v)
 {
     const TEstadoPersonagem &e = EstadoPersonagem();
-    return porTipo(v, e.circuloArcano, e.circuloDivino, QStringLiteral("Conjurar Magias Arcanas de "),
+    return porTipo(v, e.circuloArcano, e.circuloDivino, e.circuloPsionico, QStringLiteral("Conjurar Magias Arcanas de "),
                    QStringLiteral("Conjurar Magias Divinas de "), QStringLiteral("Conjurar Magias de "),
-                   QStringLiteral("º Circulo, "));
+                   QStringLiteral("Manifestar Poderes de "), QStringLiteral("º Circulo, "));
 }
 
 bool ntl(const QString &v)
@@ -507,6 +511,9 @@ bool ntl(const QString &v)
     } else if (v.contains(QStringLiteral("Metam/CriaItem"))) {
         tem = e.talentosMetamagicos + e.talentosCriacao;
         fim = QStringLiteral(" Talentos Metamágicos ou de Criação de Item, ");
+    } else if (v.contains(QStringLiteral("Metapsiônico"))) {
+        tem = e.talentosMetapsionicos;
+        fim = QStringLiteral(" Talentos Metapsiônicos, ");
     } else {
         return true;
     }

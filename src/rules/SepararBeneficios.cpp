@@ -15,6 +15,7 @@
 #include "Trace.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 using Uteis::RecordReader;
@@ -248,16 +249,25 @@ QString entradasMultiplas(const Entrada &e, const QString &campo, const QString 
 // Modifier map: "|target=modifier|" for every feat of automation 3 that names another.
 QString mapaModificadores(const QList<QString> &ids)
 {
-    QString mapa;
+    // One modifier per feat: of several (Greater Rage at 11, Mighty Rage at 20) the later
+    // row of the table, gained later, supersedes the earlier.
+    QList<std::pair<QString, QString>> pares;
     for (const QString &id : ids) {
         const Entrada e = talento(id);
         if (e.automacao == QLatin1String("3") && e.campo.contains(QLatin1String("<TAL>"))) {
             const qsizetype a = e.campo.indexOf(QLatin1String("<TAL>")) + 5;
             const qsizetype f = e.campo.indexOf(QLatin1Char('['), a);
             const QString alvo = f < 0 ? QString() : e.campo.mid(a, f - a);
-            mapa += QLatin1Char('|') + alvo + QLatin1Char('=') + id + QLatin1Char('|');
+            const auto achado = std::find_if(pares.begin(), pares.end(), [&alvo](const auto &p) { return p.first == alvo; });
+            if (achado != pares.end())
+                achado->second = id;
+            else
+                pares.append({alvo, id});
         }
     }
+    QString mapa;
+    for (const auto &[alvo, id] : pares)
+        mapa += QLatin1Char('|') + alvo + QLatin1Char('=') + id + QLatin1Char('|');
     return mapa;
 }
 

@@ -1,7 +1,8 @@
-// The whole computed sheet of four reference characters on the built rules database: a
-// saved sheet is loaded, its feats, base values and the full recalculation run, and the
-// [Imprimir] and [Magias] sections match the reviewed files; a second recalculation
-// leaves them exactly the same.
+// The whole computed sheet of the reference characters on the built rules database: a
+// saved sheet is loaded, its feats, base values and the full recalculation run (steps 1
+// to 10), and the [Imprimir] and [Magias] sections and the combat summary step 10 hands
+// to the tracker match the reviewed files; a second recalculation leaves them exactly
+// the same.
 #include "PersonagemReferencia.h"
 
 #include "CalculoAtivos.h"
@@ -9,6 +10,7 @@
 #include "EdicoesNiveis.h"
 #include "LeituraRegras.h"
 #include "Manobras.h"
+#include "ResumoCombate.h"
 #include "TabelasRegras.h"
 #include "Talentos.h"
 
@@ -25,26 +27,57 @@ class FichaCompleta : public ReferenciaSemFontes, public ::testing::WithParamInt
 protected:
     Formularios forms;
     EdicoesNiveis edicoes;
-    CalculoAtivos::FuncaoPasso passo9;
+    CalculoAtivos::FuncaoPasso passo9, passo10;
+    QString resumo; // the summary step 10 received
 
     void SetUp() override
     {
         ReferenciaSemFontes::SetUp();
+        if (IsSkipped())
+            return;
         passo9 = CalculoAtivos::GanchoPasso9();
+        passo10 = CalculoAtivos::GanchoPasso10();
         Manobras::Instala();
+        ResumoCombate::Instala();
+        CalculoAtivos::GanchoPasso10() = [this](TExecucaoAtivos &run) {
+            resumo = run.resumo;
+            ResumoCombate::Passo10(run);
+        };
+        Talentos::GanchoGravaFicha() = [] { return true; };
     }
     void TearDown() override
     {
         CalculoAtivos::GanchoPasso9() = passo9;
+        CalculoAtivos::GanchoPasso10() = passo10;
+        Talentos::GanchoGravaFicha() = [] { return Uteis::GravaFicha(Sessao().vID_PER); };
         ReferenciaSemFontes::TearDown();
     }
 
-    // The server answers only the dwarf's damaged masterwork chainmail (rules item 122).
+    // The server answers the dwarf's damaged masterwork chainmail (rules item 122), the
+    // armour and shields the hand-computed characters wear, and their stored hit points.
     QString servidor(const QString &tabela, const QString &condicao) const
     {
         if (tabela == "itens" && condicao == "ID_PER = 0106 and ITEM = 'Cota de Malha'")
             return QStringLiteral("<Reg_0001><ID>601</ID><ID_ITEM>122</ID_ITEM><QUEBRAR>||40|</QUEBRAR><PV>20</PV>"
                                   "<CUSTOM><CA></CUSTOM><CLASSIFICACAO>Armadura Média</CLASSIFICACAO></Reg_0001>");
+        static const struct {
+            const char *dono, *item, *idItem, *classificacao;
+        } usados[] = {
+            {"0108", "Camisão de Cota de Malha", "119", "Armadura Leve"},
+            {"0108", "Escudo Pesado de Madeira", "131", "Escudo"},
+            {"0109", "Brunea", "121", "Armadura Média"},
+            {"0109", "Escudo Pesado de Madeira", "131", "Escudo"},
+        };
+        if (tabela == "itens")
+            for (const auto &i : usados)
+                if (condicao == QStringLiteral("ID_PER = %1 and ITEM = '%2'").arg(i.dono, QString::fromUtf8(i.item)))
+                    return QStringLiteral("<Reg_0001><ID>7%1</ID><ID_ITEM>%1</ID_ITEM><QUEBRAR></QUEBRAR><PV></PV>"
+                                          "<CUSTOM></CUSTOM><CLASSIFICACAO>%2</CLASSIFICACAO></Reg_0001>")
+                        .arg(i.idItem, QString::fromUtf8(i.classificacao));
+        if (tabela == "personagem")
+            for (const referencia::TPersonagem &p : referencia::Personagens())
+                if (condicao == "ID = 0" + QString::number(p.id))
+                    return QStringLiteral("<Reg_0001><PV>%1</PV></Reg_0001>").arg(QString::fromUtf8(p.pv));
         return QString();
     }
 
@@ -109,15 +142,25 @@ TEST_P(FichaCompleta, SheetInComputedSheetOut)
     Talentos::MontaTalentos();
     prepara(nome);
     recalcula();
-    const QString primeiro = secao("Imprimir") + secao("Magias");
+    const QString primeiro = secao("Imprimir") + secao("Magias") + "[Resumo]\n" + resumo + "\n";
     confere("completa-" + nome, primeiro);
+    EXPECT_EQ(Uteis::ErrorBuffer().toStdString(), "");
+    // In a campaign the same summary reaches the combat document, under the character's key.
+    if (Sessao().vID_CMP.toInt() > 0) {
+        const QString documento = docs->col("campanha", Sessao().vID_CMP.toInt(), "INICIATIVAS");
+        EXPECT_TRUE(documento.contains("[PDJ]\r\nPDJ_" + Sessao().vID_PER + "=" + resumo + "\r\n"))
+            << documento.toStdString();
+    }
 
+    resumo.clear();
     recalcula();
-    EXPECT_EQ((secao("Imprimir") + secao("Magias")).toStdString(), primeiro.toStdString());
+    EXPECT_EQ((secao("Imprimir") + secao("Magias") + "[Resumo]\n" + resumo + "\n").toStdString(),
+              primeiro.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Personagens, FichaCompleta,
-                         ::testing::Values("mago-20", "clerigo-monge-20", "anao-guerreiro", "psionico"),
+                         ::testing::Values("mago-20", "clerigo-monge-20", "anao-guerreiro", "psionico",
+                                           "humano-guerreiro-1", "anao-clerigo-5", "elfo-mago-10", "elfo-multiclasse"),
                          [](const auto &info) {
                              std::string n = info.param;
                              std::replace(n.begin(), n.end(), '-', '_');

@@ -81,6 +81,8 @@ inline const QList<TPersonagem> &Personagens()
         {"humano-guerreiro-1", 108, 3, 0, "Aldo", "PDJ", "15", ""},
         {"anao-clerigo-5", 109, 3, 0, "Brom", "PDJ", "38", ""},
         {"elfo-mago-10", 110, 3, 0, "Ilyra", "PDJ", "40", ""},
+        // A barbarian at 20, whose rage three class features change.
+        {"barbaro-20", 111, 3, 0, "Korg", "PDJ", "", ""},
     };
     return lista;
 }

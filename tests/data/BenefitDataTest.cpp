@@ -298,15 +298,15 @@ TEST_F(BenefitData, PrerequisitesNameExistingRows)
 }
 
 // Feats whose open-rules prerequisite was not empty but came through empty, listed once from
-// the data set. The prerequisite language has no tag for a manifester level, natural attacks,
-// a special attack, a spell-like ability's caster level, a power point reserve or a count of
-// metapsionic feats: those feats keep an empty prerequisite.
+// the data set. The prerequisite language has no tag for natural attacks (81), a special
+// attack (322), a spell-like ability's caster level (325, 331) or a power point reserve
+// (407): those five keep an empty prerequisite.
 TEST_F(BenefitData, FeatsWithAnOpenRulesPrerequisiteHaveOne)
 {
     const int comPre[] = {9,   21,  37,  67,  69,  74,  83,  95,  97,  103, 104, 105, 109, 119, 122, 142,
                           178, 186, 188, 194, 197, 209, 220, 222, 225, 230, 231, 232, 233, 234, 244, 246,
                           248, 259, 260, 268, 294, 297, 309, 326, 327, 334, 335, 353, 383, 447, 586, 590,
-                          591, 657};
+                          591, 657, 348, 349, 351, 354, 356, 362, 378, 395, 413, 416};
     for (int id : comPre)
         EXPECT_NE(one("select coalesce(PRE_REQUISITOS, '') from talento where ID = " + std::to_string(id)), "")
             << id;
@@ -315,6 +315,7 @@ TEST_F(BenefitData, FeatsWithAnOpenRulesPrerequisiteHaveOne)
         {4, "<TAL>19,78|"},     {5, "<TAL>19,246|"},  {9, "<TAL>437|"},    {37, "<TAL>428|"},
         {162, "<TAL>19|"},      {286, "<TAL>1|"},     {589, "<TAL>1|"},    {220, "<TAL>221,222|"},
         {95, "<TAL>485|"},      {178, "<CLA>6[4]|"},  {260, "<CLA>6[12]|"}, {2, "<SAB>19|"},
+        {351, "<NCJ>P12|"},     {416, "<NTL>Metapsiônico1|"},
     };
     for (auto [id, parte] : feature)
         EXPECT_NE(one("select PRE_REQUISITOS from talento where ID = " + std::to_string(id)).find(parte),

@@ -118,10 +118,14 @@ protected:
             passos << QStringLiteral("BC") << QStringLiteral("BC-");
         for (const char *modo : {"P", "M"}) {
             for (const QString &p : passos) {
+                // Each trace line repeats the step traced before it: what an earlier test
+                // or row left there would be read as this field's.
                 TraceBuffer().clear();
+                ProcAtual().clear();
+                ProcAnterior().clear();
                 Beneficio_(campo, QString::fromLatin1(modo), p, origem, idClasse);
                 QString semId;
-                for (const QString &l : TraceBuffer().split(QLatin1Char('\n')))
+                for (const QString &l : TraceBuffer().split(QLatin1Char('\r')))
                     if (l.contains(QStringLiteral(" sem id: ")))
                         semId += l.trimmed() + ' ';
                 if (!ErrorBuffer().isEmpty() || !alertas.isEmpty() || !semId.isEmpty())

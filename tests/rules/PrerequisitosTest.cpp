@@ -100,6 +100,9 @@ insert into item (ID, ITEM) values (727, 'Espada Longa');
         e.talentosGuerreiro = 2;
         e.talentosMetamagicos = 1;
         e.talentosCriacao = 1;
+        e.talentosMetapsionicos = 1;
+        e.nivelPsionico = 3;
+        e.circuloPsionico = 2;
         e.atributosBase = {14, 12, 12, 10, 10, 8};
         e.baseFort = 6;
         e.baseRef = 2;
@@ -183,6 +186,13 @@ TEST_F(Prerequisitos, EachTagMetAndMissedWithItsReport)
         {"<NTL>Metam/CriaItem 2|", true, ""},
         {"<NTL>Criação de Item 3|", false, "3 Talentos de Criação de Item"},
         {"<NTL>Outro 9|", true, ""},
+        // Psionic: the manifester level and the highest power level, never a caster's.
+        {"<NCJ>P3|", true, ""},
+        {"<NCJ>P5|", false, "Nível de Manifestante: 5"},
+        {"<MCC>P2|", true, ""},
+        {"<MCC>P3|", false, "Manifestar Poderes de 3º Circulo"},
+        {"<NTL>Metapsiônico1|", true, ""},
+        {"<NTL>Metapsiônico2|", false, "2 Talentos Metapsiônicos"},
         {"<FOR>14|", true, ""},
         {"<CAR>9|", false, "Carisma 9 ou maior"},
         {"<FORT>7|", true, ""},

@@ -99,7 +99,8 @@ insert into talento (ID, TALENTO, DESCRICAO, BENEFICIOS, ID_ACAO, TEMPO, OPORTUN
   (31,'Estilos','{<BC>|<CA>1|}Defensivo;{<BC>|<AC>1|}Ofensivo;','<BC>|<MTT>Defensivo;Ofensivo;|',43,'','','',0),
   (32,'Carga','','<BF>|<CNT>0|<CA>1|',null,'','','',0),
   (33,'Mágico','','<BF>|<HSM>|<DIA>2|<PV>1|',null,'','','',0),
-  (34,'Dupla','','<BF>|<PV>1|',null,'','','',0);
+  (34,'Dupla','','<BF>|<PV>1|',null,'','','',0),
+  (37,'Golpe Supremo','','<BFC>|<TAL>22[x]|<DN>6|',45,'2 rodadas','','7',3);
 insert into hsm (ID, ID_TAL, ID_ITM, ID_MAG, QTD_DIA, NIV_CONJ, ATRIBUTO, TIPO, ID_CLA, CIRCULO) values
   (1,33,null,3,'1/dia','4','Car','1',3,1),(2,null,64,3,'3/dia','6','Car','1',3,1);
 insert into habilidades (ID, HABILIDADE, BENEFICIOS) values
@@ -319,6 +320,18 @@ TEST_F(Separar, FeatsWithModifiersChoicesAndDailyUses)
          {},
          {"TAL_22:Golpe:<BC>|<TAL>22[x]|<DN>4|"},
          {"", ""}},
+        // Two modifiers of one feat: the later row supersedes the earlier, wherever the
+        // feat itself stands.
+        {"the later of two modifiers",
+         {{"22", "", ""}, {"23", "", ""}, {"37", "", ""}},
+         {},
+         {"TAL_22:Golpe:<BC>|<TAL>22[x]|<DN>6|"},
+         {"", "", ""}},
+        {"the later of two modifiers, before their feat",
+         {{"37", "", ""}, {"23", "", ""}, {"22", "", ""}},
+         {},
+         {"TAL_22:Golpe:<BC>|<TAL>22[x]|<DN>4|"},
+         {"", "", ""}},
         {"extra uses aimed at an earlier row add, at a later row are overwritten",
          {{"24", "Bárbaro_1", ""}, {"25", "", ""}, {"26", "", ""}, {"24", "", ""}},
          {{"<BF>|<TAL>24[D+3]|", "P", "BF", "TAL_25", 0}, {"<BF>|<TAL>24[D+1]|", "P", "BF", "TAL_26", 0}},

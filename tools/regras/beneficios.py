@@ -307,7 +307,9 @@ BLOCOS = [
 # Prerequisites the import left empty or without a class feature, proficiency or level
 # (feat ids of the features: 19 turning, 428 rage, 1 wild shape, 437 bardic music, 464
 # familiar, 465 sneak attack, 485/526 smite, 488 aura of courage, 470 ki strike, 517 death
-# attack, 637 slippery mind).
+# attack, 637 slippery mind). The language has no tag for natural attacks (81), a special
+# attack (322), a spell-like ability's caster level (325, 331) or a power point reserve
+# (407): those stay empty.
 PRE = {
     2: ('Percepção às Cegas, Raio de 1,5 m', '<TAL>224|<BBA>4|<SAB>19|'),
     3: ('Disfarçar Magia', '<TAL>437|<PRC>5[12]|'),
@@ -387,6 +389,17 @@ PRE = {
     590: ('Forma Selvagem Diminuta', '<TAL>1|<CLA>4[15]|'),
     591: ('Forma Selvagem Minúscula', '<TAL>1,590|'),
     657: ('Forma Selvagem Imensa', '<TAL>1|<CLA>4[15]|'),
+    # Psionic: "P" is the manifester level (<NCJ>) or the highest power level (<MCC>).
+    348: ('Criar Cristal de Cognição', '<NCJ>P3|'),
+    349: ('Criar Dorje', '<NCJ>P5|'),
+    351: ('Criar Psicoroa', '<NCJ>P12|'),
+    354: ('Criar Armas e Armaduras Psiônicas', '<NCJ>P5|'),
+    356: ('Criar Item Universal', '<NCJ>P3|'),
+    362: ('Conhecimento Expandido', '<NCJ>P3|'),
+    378: ('Gravar Pedra', '<NCJ>P1|'),
+    395: ('Afinidade com Psicocristal', '<NCJ>P1|'),
+    413: ('Gravar Tatuagem', '<NCJ>P3|'),
+    416: ('Dividir Raio Psiônico', '<NTL>Metapsiônico1|'),
 }
 
 # Prestige class entry requirements the import left out (skills come from classe_prc):

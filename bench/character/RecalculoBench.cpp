@@ -1,0 +1,309 @@
+// Times the whole recalculation of a level-20 character (human wizard 8, fighter 6,
+// cleric 6) with 40 feats (those with benefit texts first), 15 magic items carried, a
+// worn armour and shield and 10 active effects, against a real tavro-server on loopback:
+// the base values with the benefit gathering (CalculoBase), then the recalculation with
+// the sheet-changed flag set (CalculoAtivos, steps 1 to 10: the effects, worn items and
+// stored hit points read from the server, the combat summary merged into the campaign's
+// combat document and the sheet saved to it). The character's benefit rows and the hit
+// points they gave are emptied before each run, as a load does; the first run fills the
+// cached lookups.
+//
+//   tavro_bench_recalculo [runs]      (default 20; prints the first run and the median)
+
+#include "Auth.h"
+#include "Settings.h"
+#include "SqliteStorage.h"
+
+#include "Beneficios.h"
+#include "CalculoAtivos.h"
+#include "CalculoBase.h"
+#include "Campanha.h"
+#include "ClassesBeneficio.h"
+#include "Consulta.h"
+#include "DocumentStore.h"
+#include "EstadoPersonagem.h"
+#include "FrmModulo.h"
+#include "IFormNiveis.h"
+#include "IBancoRegras.h"
+#include "Manobras.h"
+#include "Personagem.h"
+#include "ResumoCombate.h"
+#include "SepararBeneficios.h"
+#include "ServerCall.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "TabelasRegras.h"
+#include "Trace.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QProcess>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+double mediana(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+QVector<QStringList> linhas(const char *sql)
+{
+    QVector<QStringList> r;
+    Sql::Comando q = Regras::Banco().Prepara(QString::fromUtf8(sql));
+    while (q.step()) {
+        QStringList l;
+        for (int i = 0; i < q.colunas(); ++i)
+            l << q.texto(i);
+        r << l;
+    }
+    return r;
+}
+
+// The levels form's ability edits: the scores bought at creation, no permanent changes.
+struct Niveis : IFormNiveis {
+    QStringList iniciais = {"10", "14", "14", "18", "14", "10"};
+    QStringList permanentes = QStringList(6, QStringLiteral("0"));
+    QString AtributoInicial(int i) const override { return iniciais.value(i); }
+    QString AjustePermanente(int i) const override { return permanentes.value(i); }
+    void SetAjustePermanente(int i, const QString &t) override { permanentes[i] = t; }
+    void SetIniciais(const QStringList &v) override { iniciais = v; }
+    void SetPermanentes(const QStringList &v) override { permanentes = v; }
+    void AtrPerm(bool) override {}
+    void LimpaLog() override {}
+    void SetAjuste(const QString &) override {}
+    void SetNV(const QString &) override {}
+    void SetXP(const QString &) override {}
+    void SetNEP(const QString &) override {}
+    void SetDvTmp(const QString &) override {}
+    void SetPermNivel(const QStringList &) override {}
+    void MostraSorteio() override {}
+    void RecontaPontos() override {}
+};
+
+class SemFontes : public IFontesSeparar {
+public:
+    QString Caracteristica(int, const QString &) override { return {}; }
+    QStringList NomesAtaque() override { return {}; }
+};
+
+// The character as a load leaves it: classes, feats and carried items.
+void personagem()
+{
+    TEstadoPersonagem &e = EstadoPersonagem();
+    e.idRaca = QStringLiteral("1");
+    e.nomeRaca = QStringLiteral("Humano");
+    e.registroPersonagem = QStringLiteral("<Reg_0001><RESUMO></RESUMO></Reg_0001>");
+    const struct {
+        const char *id;
+        const char *nome;
+        const char *dv;
+        int niveis;
+    } classes[] = {{"8", "Mago", "4", 8}, {"6", "Guerreiro", "10", 6}, {"3", "Clérigo", "8", 6}};
+    e.niveis.resize(1);
+    int n = 0;
+    for (const auto &c : classes)
+        for (int k = 1; k <= c.niveis; ++k)
+            e.niveis.append({QLatin1String(c.id), QString::number(++n), QString::number(k), QString::fromUtf8(c.nome),
+                             QLatin1String(c.dv)});
+    PersonagemRegras().nivel = 20;
+    e.nivelEfetivo = 20;
+
+    e.talentos.resize(1);
+    for (const QStringList &t : linhas("SELECT ID, TALENTO FROM talento ORDER BY ifnull(BENEFICIOS, '') = '', "
+                                       "ID LIMIT 40")) {
+        QStringList l(ColTalento::Colunas);
+        l[ColTalento::Id] = t[0];
+        l[ColTalento::Texto] = t[1];
+        e.talentos.append(l);
+    }
+    e.itens.clear();
+    e.PerAllItm.clear();
+    for (const QStringList &i : linhas("SELECT ID, ITEM FROM item WHERE MUNDANO = 0 ORDER BY "
+                                       "ifnull(BENEFICIOS, '') = '', ID LIMIT 15")) {
+        QStringList l(16);
+        l[1] = i[0];
+        l[2] = i[1];
+        l[4] = QStringLiteral("1");
+        e.itens.append(l);
+        e.PerAllItm += i[0] + QLatin1Char(',');
+    }
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+
+    QTemporaryDir pasta;
+    const QString origem = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
+    if (!pasta.isValid() || !QFile::copy(origem, pasta.filePath(QStringLiteral("dd.dll")))) {
+        std::fprintf(stderr, "no scratch folder or no %s (build the rules_db target)\n", qPrintable(origem));
+        return 1;
+    }
+
+    // The server's data: a master's campaign, a player and his character in it, with its
+    // sheet, its worn armour and shield and ten active effects.
+    QTemporaryDir dados;
+    std::string cmp, per;
+    int64_t jogador = 0;
+    try {
+        srv::Settings conf;
+        conf.dataDir = dados.path().toStdString();
+        conf.argon2Ops = 1;
+        conf.argon2MemBytes = 8192;
+        srv::SqliteStorage storage(conf.dataDir);
+        srv::Auth auth(storage, conf);
+        const int64_t mestre = auth.addAccount("mestre@example.com", "Mestre", "senha-mestre", 5);
+        jogador = auth.addAccount("jog@example.com", "Jogador", "senha-jogador", 0);
+        auto c = storage.acquire();
+        c->exec("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (?, 'Bench')", {srv::Value(mestre)});
+        cmp = std::to_string(c->lastInsertId());
+        c->exec("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME, FICHA) VALUES (?, ?, 'PDJ', 'Aldebran', ?)",
+                {srv::Value(jogador), srv::Value(int64_t(std::stoll(cmp))),
+                 srv::Value(std::string("[Persona]\r\nToken=aldebran.png\r\n[Espaco]\r\nTorsoSobre=Cota de Malha\r\n"
+                                        "Escudo=Escudo de Corpo\r\n"))});
+        per = std::to_string(c->lastInsertId());
+        c->exec("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, QUEBRAR, PV, CUSTOM, CLASSIFICACAO) VALUES "
+                "(" + per + ", " + cmp + ", 122, 'Cota de Malha', '||30|', '12', '<CA>', 'Armadura Média'), "
+                "(" + per + ", " + cmp + ", 133, 'Escudo de Corpo', '||30|', '0', '', 'Escudo')");
+        const char *const efeitos[] = {
+            "<BC>|<BTP>7|<CA>2|",        "<BC>|<BTP>20|<CA>1|@<BC>|<BTP>9|<FOR>2|<VON>1|",
+            "<BC>|<BTP>9|<INI>1|",       "<BC>|<BTP>8|<FORT>2|<REF>2|<VON>2|",
+            "<BC>|<BTP>9|<DES>4|",       "<BC>|<BTP>9|<CON>4|",
+            "<BC>|<BTP>1|<AC>1|<DAN>1|", "<BC>|<BTP>5|<PRC>36[5],40[5]|",
+            "<BC>|<BTP>26|<CA>2|",       "<BC>|<BTP>9|<SAB>4|",
+        };
+        int n = 0;
+        for (const char *b : efeitos)
+            c->exec("INSERT INTO campanha.ativos (ID_CMP, ID_PER, TIPO, ORG, BENEFICIOS) VALUES (?, ?, ?, ?, ?)",
+                    {srv::Value(int64_t(std::stoll(cmp))), srv::Value(int64_t(std::stoll(per))), srv::Value("PDJ_" + per),
+                     srv::Value("MAG_" + std::to_string(++n)), srv::Value(std::string(b))});
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "no server data: %s\n", e.what());
+        return 1;
+    }
+
+    // tavro-server on loopback, on a port of its choosing.
+    QProcess servidor;
+    servidor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    servidor.start(QStringLiteral(TAVRO_SERVER_BIN),
+                   {"--data-dir", dados.path(), "--bind", "127.0.0.1", "--port", "0"});
+    QByteArray saida;
+    while (servidor.waitForReadyRead(20000) && !(saida += servidor.readAllStandardOutput()).contains('\n')) {
+    }
+    const QByteArray prefixo = "listening on 127.0.0.1:";
+    const QByteArray linha = saida.left(saida.indexOf('\n')).trimmed();
+    if (!linha.startsWith(prefixo)) {
+        std::fprintf(stderr, "tavro-server did not start: %s\n", linha.constData());
+        return 1;
+    }
+    const int porta = linha.mid(prefixo.size()).toInt();
+
+    // The player's copy, pointed at it.
+    TFrmModulo::PastaBanco() = pasta.path();
+    Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(porta);
+    Sessao().vPlataforma = QStringLiteral("Linux");
+    Sessao().vID_USU = QString::number(jogador);
+    Sessao().vUsuario = QStringLiteral("Jogador");
+    Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
+        [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
+            return Uteis::SelectRows(b, t, c, wh, l);
+        },
+        [](const QString &sql) { return Uteis::ServerExec(sql); },
+        [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
+    Uteis::RecriaModulo();
+    try {
+        const QString r = Uteis::ServerCall(QStringLiteral("Entrar"), {QStringLiteral("jog@example.com"),
+                                                                       QStringLiteral("senha-jogador")})
+                              .toString();
+        Sessao().vToken = Uteis::GetTag(r, QStringLiteral("TOKEN"));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "the player could not sign in: %s\n", e.what());
+        return 1;
+    }
+    Personagem::RegistraEstado();
+    Uteis::CreateStores();
+    Uteis::LimpaPer();
+    Sessao().vID_PER = QString::fromStdString(per);
+    Sessao().vID_CMP = QString::fromStdString(cmp);
+    Manobras::Instala();
+    ResumoCombate::Instala();
+    Campanha().vItensQuebram = true;
+    if (!Uteis::LerPer(Sessao().vID_PER)) {
+        std::fprintf(stderr, "the sheet could not be read: %s\n", qPrintable(Uteis::ErrorBuffer()));
+        return 1;
+    }
+    SemFontes fontes;
+    Uteis::FontesSeparar() = &fontes;
+    personagem();
+
+    Niveis niveis;
+    TServicosCalculo base = CalculoBase::ServicosPadrao();
+    base.niveis = &niveis;
+    TServicosAtivos ativos = CalculoAtivos::ServicosPadrao();
+    ativos.niveis = &niveis;
+    QVector<double> tempos;
+    double primeiro = 0;
+    for (int r = 0; r <= rodadas; ++r) {
+        if (r == 0)
+            Uteis::LimpaCachesRegras();
+        Regras::Banco().Prepara(QStringLiteral("DELETE FROM beneficios_org WHERE ID_BEN IN "
+                                               "(SELECT ID FROM beneficios WHERE ID_PM = ?)"))
+            .bind(1, QStringLiteral("PDJ_") + Sessao().vID_PER)
+            .run();
+        Regras::Banco().Prepara(QStringLiteral("DELETE FROM beneficios WHERE ID_PM = ?"))
+            .bind(1, QStringLiteral("PDJ_") + Sessao().vID_PER)
+            .run();
+        Uteis::ActivatableBenefits().resize(1);
+        EstadoBeneficios().pv.PV_BF = 0;
+        EstadoPersonagem().fichaAlterada = true;
+        QElapsedTimer relogio;
+        relogio.start();
+        CalculoBase::Calcular(base);
+        EstadoPersonagem().fichaAlterada = true;
+        CalculoAtivos::Calcular(ativos);
+        const double ms = relogio.nsecsElapsed() / 1e6;
+        if (r == 0)
+            primeiro = ms;
+        else
+            tempos.append(ms);
+    }
+    if (!Uteis::ErrorBuffer().isEmpty())
+        std::fprintf(stderr, "errors: %s\n", qPrintable(Uteis::ErrorBuffer().left(2000)));
+    const QString documento = Uteis::GetTag(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("campanha"),
+                                                              QStringLiteral("INICIATIVAS"),
+                                                              QStringLiteral("ID = ") + QString::fromStdString(cmp),
+                                                              QString()),
+                                           QStringLiteral("INICIATIVAS"));
+    std::printf("feats: %lld, items: %lld, classes: %lld, effects: %s, hit points: %d, Constitution: %d, armour class: %s, "
+                "summary in the combat document: %s\n",
+                static_cast<long long>(EstadoPersonagem().talentos.size() - 1),
+                static_cast<long long>(EstadoPersonagem().itens.size()),
+                static_cast<long long>(PersonagemRegras().niveisClasse.size() - 1),
+                qPrintable(EstadoBeneficios().origensAtivas), EstadoBeneficios().pv.PV_MAX, PersonagemRegras().atributos[2],
+                qPrintable(Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"),
+                                           QStringLiteral("CA"))),
+                documento.contains(QStringLiteral("PDJ_%1=<MM>").arg(QString::fromStdString(per))) ? "yes" : "no");
+    std::printf("CalculoBase then CalculoAtivos (steps 1-10), tavro-server on loopback: first run %.2f ms, "
+                "median of %d runs %.2f ms\n",
+                primeiro, rodadas, mediana(tempos));
+    Uteis::FontesSeparar() = nullptr;
+    Uteis::SetDocumentStore(nullptr);
+    delete FrmModulo;
+    FrmModulo = nullptr;
+    servidor.terminate();
+    servidor.waitForFinished(10000);
+    return 0;
+}
