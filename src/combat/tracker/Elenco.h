@@ -77,6 +77,8 @@ public:
     void FinalizaBando();
 
     void AddVTT(int linha);
+    // The board of the moment (null while the tabletop is not loaded).
+    void SetQuadro(IQuadroVTT *quadro) { m_quadro = quadro; }
 
     // The row being written.
     int LinhaINI() const { return m_linha; }
