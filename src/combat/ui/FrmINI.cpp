@@ -901,8 +901,26 @@ void TFrmINI::AddCria()
     BanRM->setText(r.bando.rm);
     BanRD->setText(r.bando.rd);
     BanPV->setText(r.bando.pv);
-    pBando->show();
-    ScrollBox2->ensureWidgetVisible(pBando);
+    mostraBando(true);
+}
+
+// The panel takes its room from the roster list (or the grid when the list is closed), and
+// gives it back when it closes.
+void TFrmINI::mostraBando(bool mostrar)
+{
+    QWidget *cede = LayGridPDM->isVisibleTo(this) ? LayGridPDM : static_cast<QWidget *>(Grid);
+    if (mostrar) {
+        const int falta = pBando->sizeHint().height() + 4;
+        vAlturaCedida = {cede, cede->height()};
+        cede->setFixedHeight(std::max(cede->height() - falta, cede == Grid ? 120 : 80));
+        pBando->show();
+        ScrollBox2->ensureWidgetVisible(pBando);
+        return;
+    }
+    pBando->hide();
+    if (vAlturaCedida.first)
+        vAlturaCedida.first->setFixedHeight(vAlturaCedida.second);
+    vAlturaCedida = {};
 }
 
 void TFrmINI::criaPainelBando()
@@ -989,14 +1007,14 @@ void TFrmINI::BtnSalvaBanClick()
         erro(msg);
         return;
     }
-    pBando->hide();
+    mostraBando(false);
 }
 
 void TFrmINI::BtnCancBanClick()
 {
     elenco.SetQuadro(VizinhosCombate().Quadro ? VizinhosCombate().Quadro() : nullptr);
     elenco.FinalizaBando();
-    pBando->hide();
+    mostraBando(false);
 }
 
 void TFrmINI::BtnInfBanClick()

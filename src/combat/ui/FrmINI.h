@@ -135,11 +135,14 @@ private:
     void aplicaColunas();
     void alerta(const QString &texto);
     void criaPainelBando();
+    void mostraBando(bool mostrar);
     QStringList linhaRoster() const;
     bool emCurso() const;
     void erro(const QString &texto);
 
     bool vExpandido = true;
+    // The widget the open warband panel took its height from, and that height.
+    QPair<QWidget *, int> vAlturaCedida;
     // A close whose save failed keeps the grid: the next opening shows it as it was
     // instead of the stored combat, and the next close saves it again.
     bool vNaoGravado = false;

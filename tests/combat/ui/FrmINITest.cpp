@@ -597,8 +597,10 @@ TEST_F(FrmINITest, WarbandPanel)
     LimpaDialogo(dialogo);
 
     f->EdtQTD->setText(QStringLiteral("10"));
+    const int alturaLista = f->LayGridPDM->maximumHeight();
     f->GridPDMCellClick();
     ASSERT_TRUE(f->pBando->isVisibleTo(f));
+    EXPECT_LT(f->LayGridPDM->maximumHeight(), alturaLista) << "the panel takes its room from the list";
     EXPECT_EQ(f->LbGrupo->text(), QStringLiteral("Grupo_Orc_1"));
     EXPECT_EQ(f->BanCA->text(), QStringLiteral("13 T:10 S:13"));
     EXPECT_EQ(f->BanPV->text(), QStringLiteral("6"));
@@ -618,6 +620,7 @@ TEST_F(FrmINITest, WarbandPanel)
     f->BanSupRD->setChecked(true);
     f->BtnSalvaBanClick();
     EXPECT_FALSE(f->pBando->isVisibleTo(f));
+    EXPECT_EQ(f->LayGridPDM->maximumHeight(), alturaLista);
     EXPECT_EQ(f->grade.Cell(ColunaGrade::Nome, 1), QStringLiteral("10~Orc_1"));
     EXPECT_EQ(f->grade.Cell(ColunaGrade::PV, 1), QStringLiteral("990/990"));
     EXPECT_EQ(f->grade.Cell(ColunaGrade::Bando, 1), QStringLiteral("10RD"));
