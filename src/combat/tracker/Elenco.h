@@ -10,8 +10,9 @@
 //   auto r = elenco.AddCria(linhaRoster, bando, qtd);
 //   if (r.abreBando) { ...; elenco.SalvaBando(campos, &erro); }
 //
-// Organisations, non-player characters and troops come with their own builders
-// (AddORG, AddPDM, AddTROPA): TElenco answers that they are not available yet.
+// Organisations, non-player characters and troops come with their own builders (AddORG,
+// AddPDM, AddTROPA); until AddORG is plugged in, an organised creature is refused with a
+// "not available" message unless it enters as a warband.
 
 #include "GradeIniciativa.h"
 #include "TokensVTT.h"

@@ -76,6 +76,8 @@ insert into especiais (ID_MON, ID_MOD, NOME, COMPLEMENTO) values
         Uteis::ErrorBuffer().clear();
         EstadoCombate() = TEstadoCombate{};
         Uteis::SetDicePause([](int) {});
+        Uteis::SetDiceClock([n = 0]() mutable { return (n += 137) % 1000; });
+        Uteis::ResetDiceSequence();
         antes = ServicosCombate();
         ServicosCombate() = TServicosCombate{
             [] { return true; },
@@ -100,6 +102,7 @@ insert into especiais (ID_MON, ID_MOD, NOME, COMPLEMENTO) values
         ServicosCombate() = antes;
         FontesElenco() = fontesAntes;
         Uteis::SetDicePause({});
+        Uteis::SetDiceClock({});
         Uteis::Store(Uteis::Doc::Ini).limpa();
         Uteis::Store(Uteis::Doc::Vtt).limpa();
     }
