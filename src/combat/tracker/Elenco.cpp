@@ -480,6 +480,8 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
     celula(C::CONTmp, QStringLiteral("0"));
 
     if (bando) {
+        m_bandoChave = celula(C::IniRow);
+        m_bandoRotulo = celula(C::Desconhecido);
         res.abreBando = true;
         res.grupo = QStringLiteral("Grupo_") + celula(C::Nome);
         res.bando.unidades = unidades;
@@ -548,9 +550,26 @@ void TElenco::GetRMeRD(int linha)
     celula(C::RD, rd);
 }
 
+// The pending warband's row, wherever a sort put it while the panel was open.
+bool TElenco::achaBando()
+{
+    if (m_bandoChave.isEmpty())
+        return false;
+    for (int r = 1; r < m_grade.RowCount(); ++r)
+        if (m_grade.Cell(C::IniRow, r) == m_bandoChave && m_grade.Cell(C::Desconhecido, r) == m_bandoRotulo &&
+            m_grade.Cell(C::TP, r) == QLatin1String("CRI")) {
+            m_linha = r;
+            return true;
+        }
+    return false;
+}
+
 bool TElenco::SalvaBando(const TCamposBando &b, QString *erro)
 {
     traco("BtnSalvaBanClick");
+    // A row removed while the panel was open leaves nothing to mark.
+    if (!achaBando())
+        return true;
     const QString ca = b.ca;
     if (!ca.left(3).contains(QRegularExpression(QStringLiteral("[0-9]"))) || !ca.contains(QLatin1String("T:")) ||
         !ca.contains(QLatin1String("S:"))) {
@@ -576,13 +595,22 @@ bool TElenco::SalvaBando(const TCamposBando &b, QString *erro)
     celula(C::Nome, b.unidades + QLatin1Char('~') + celula(C::Nome));
     celula(C::Desconhecido, b.unidades + QLatin1Char('~') + celula(C::Desconhecido));
     celula(C::Bando, b.unidades + (b.superaRD ? QStringLiteral("RD") : QString()));
-    FinalizaBando();
+    terminaBando();
     return true;
 }
 
 void TElenco::FinalizaBando()
 {
     traco("BtnCancBanClick");
+    if (achaBando())
+        terminaBando();
+}
+
+// Token, running roll and sort, or the target list, for the warband's row.
+void TElenco::terminaBando()
+{
+    m_bandoChave.clear();
+    m_bandoRotulo.clear();
     AddVTT(m_linha);
     if (m_emCurso()) {
         rolagem();

@@ -102,10 +102,14 @@ private:
     void rolagem();
     void finaliza();
     int linhaDoId(const QString &id, const QString &tipo) const;
+    bool achaBando();
+    void terminaBando();
 
     TGradeIniciativa &m_grade;
     IQuadroVTT *m_quadro;
     std::function<bool()> m_emCurso;
     int m_linha = 0;
     QString m_monstro, m_modelo, m_talentos;
+    // The warband waiting for its panel: its row key and label (a sort may move it).
+    QString m_bandoChave, m_bandoRotulo;
 };

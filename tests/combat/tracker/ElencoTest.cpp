@@ -487,6 +487,38 @@ TEST_F(ElencoTest, WarbandPanelChecksAndMarksTheRow)
     }
 }
 
+TEST_F(ElencoTest, TheWarbandIsMarkedWhereverASortPutIt)
+{
+    criatura(1, QStringLiteral("<ID>7</ID><CRIA>Orc</CRIA>"), QStringLiteral("<INI>1</INI><PV>6</PV>"));
+    emCurso = true;
+    ASSERT_TRUE(elenco.AddCria(roster(QString(), QStringLiteral("1"), QStringLiteral("Criatura")), true,
+                               QStringLiteral("10"))
+                    .abreBando);
+    // The turn engine sorts while the panel is open: a faster combatant goes first.
+    QStringList rapido(C::Total);
+    rapido[C::Nome] = QStringLiteral("Aria");
+    rapido[C::TP] = QStringLiteral("PDJ");
+    rapido[C::INI] = QStringLiteral("40");
+    grade.Acrescenta(rapido);
+    Combate::OrdenaGrid(grade);
+    ASSERT_EQ(cel(C::Nome, 1), QStringLiteral("Aria"));
+
+    TCamposBando b;
+    b.unidades = QStringLiteral("10");
+    b.ca = QStringLiteral("17 T:12 S:14");
+    b.pv = QStringLiteral("5");
+    QString erro;
+    ASSERT_TRUE(elenco.SalvaBando(b, &erro));
+    EXPECT_EQ(cel(C::Nome, 1), QStringLiteral("Aria")) << "the faster combatant is not marked";
+    int bando = 0;
+    for (int r = 1; r <= grade.Combatentes(); ++r)
+        if (cel(C::Bando, r) == QLatin1String("10"))
+            bando = r;
+    ASSERT_GT(bando, 0);
+    EXPECT_EQ(cel(C::Nome, bando), QStringLiteral("10~Orc_1"));
+    EXPECT_TRUE(rolada(cel(C::INI, bando), 1));
+}
+
 TEST_F(ElencoTest, CancellingTheWarbandLeavesOneCreature)
 {
     criatura(1, QStringLiteral("<ID>7</ID><CRIA>Orc</CRIA>"), QStringLiteral("<INI>1</INI><PV>6</PV>"));
