@@ -414,6 +414,47 @@ std::string AtivosRule(const RowView &v)
     return Split(v, at(v.before), at(v.after));
 }
 
+// --- board tokens ---------------------------------------------------------------
+
+// The token array's columns after ID and ID_CMP, in order.
+const char *const kTokenColumns[] = {"NOME",   "ABREVIADO", "ALI",    "TPINI",  "ID_PER",  "ID_MON", "ID_MOD",
+                                     "ESPACO", "ALCANCE",   "PV",     "GRID",   "PX",      "PY",     "TERRA",
+                                     "ESCALA", "VOO",       "DESLOCA", "STATUS", "ARMA",   "VISIVEL", "ANGULO",
+                                     "CONTROLE", "URL",     "UNIR",   "PROPORCAO"};
+
+// A token one of the caller's characters controls: its key is "PDJ_" + the character's
+// id, or its CONTROLE lists that id (comma or point separated, blanks ignored).
+std::string TokenControlled(const RowView &v)
+{
+    // PostgreSQL types a bare parameter in "||" from nothing: every text is cast.
+    auto t = [&](const std::string &s) { return "CAST(" + v.text(s) + " AS TEXT)"; };
+    const std::string id = "CAST(\"ID\" AS TEXT)";
+    const std::string lista = "(" + t(",") + " || REPLACE(REPLACE(COALESCE(" + v.before("CONTROLE") + ", " + t("") +
+                              "), " + t(" ") + ", " + t("") + "), " + t(".") + ", " + t(",") + ") || " + t(",") + ")";
+    return "EXISTS (SELECT 1 FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user + " AND \"ID_CMP\" = " +
+           v.before("ID_CMP") + " AND (" + v.before("TPINI") + " = " + t("PDJ_") + " || " + id + " OR " + lista +
+           " LIKE " + t("%,") + " || " + id + " || " + t(",%") + "))";
+}
+
+// The master of the row's campaign writes his tokens whole; a player changes only the
+// conditions, picture and size (STATUS, URL, PROPORCAO) of a token he controls.
+std::string TokenRule(const RowView &v)
+{
+    const std::string master = Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
+    if (v.kind != Kind::Update)
+        return master;
+    const std::string sameCampaign = v.after("ID_CMP") + " IS " + v.before("ID_CMP");
+    std::string kept;
+    for (const char *c : kTokenColumns) {
+        const std::string name(c);
+        if (name == "STATUS" || name == "URL" || name == "PROPORCAO")
+            continue;
+        kept += " AND " + v.after(c) + " IS " + v.before(c);
+    }
+    return sameCampaign + " AND ((" + master + ") OR (" + v.before("ID_CMP") + " IN " + Members(v) + " AND " +
+           TokenControlled(v) + kept + "))";
+}
+
 // --- accounts -----------------------------------------------------------------
 
 // Every user reads the names (ID, USUARIO) shown in lists and whether a user
@@ -632,8 +673,16 @@ const std::map<std::string, Entry> &Entries()
              p.writes = Kinds(kAnyWrite);
              p.rule = AtivosRule;
          }},
+        // The board's tokens: read by the campaign's master and players; written by its
+        // master, and in three columns by the player who controls a token.
+        {"campanha.tokens", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_CMP"};
+             p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Members(v); };
+             p.writes = Kinds(kAnyWrite);
+             p.rule = TokenRule;
+         }},
         // A character's rows: in a campaign its members', outside its owner's.
-        {"campanha.tokens", nullptr},
         {"campanha.magias", nullptr}, {"campanha.titulo", nullptr},
         // A campaign's rows with no owner: out of any campaign nobody's.
         {"campanha.quiz", nullptr},

@@ -1,5 +1,6 @@
 #include "FrmINI.h"
 
+#include "AberturaDescricao.h"
 #include "Alvos.h"
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -26,7 +27,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -65,7 +68,7 @@ QString valorINI(const QString &secao, const QString &chave)
 
 }
 
-TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent)
+TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [this] { return emCurso(); })
 {
     setObjectName(kDono);
     setWindowTitle(QStringLiteral("Tavro"));
@@ -271,6 +274,18 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent)
     ChkBando = new QCheckBox(QStringLiteral("Inserir Criaturas como Bando de Guerra (Minions)"), LayOpcCri);
     ChkBando->setObjectName(QStringLiteral("ChkBando"));
     opc->addWidget(ChkBando);
+    BtnInfBando = new QToolButton(LayOpcCri);
+    BtnInfBando->setObjectName(QStringLiteral("BtnInfBando"));
+    BtnInfBando->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    BtnInfBando->setToolTip(QStringLiteral("Bando de Guerra (Batalhas Campais)"));
+    BtnInfBando->setAutoRaise(true);
+    connect(BtnInfBando, &QToolButton::clicked, this, &TFrmINI::BtnInfBanClick);
+    opc->addWidget(BtnInfBando);
+    opc->addWidget(new QLabel(QStringLiteral("Unidades"), LayOpcCri));
+    EdtQTD = new QLineEdit(QStringLiteral("10"), LayOpcCri);
+    EdtQTD->setObjectName(QStringLiteral("EdtQTD"));
+    EdtQTD->setFixedWidth(48);
+    opc->addWidget(EdtQTD);
     opc->addStretch(1);
     gp->addWidget(LayOpcCri);
     GridPDM = new QTableWidget(0, 5, LayGridPDM);
@@ -311,6 +326,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent)
     painel(LayBtnLogs, "LayBtnLogs");
     painel(PNome, "PNome");
     painel(pBando, "pBando");
+    criaPainelBando();
     painel(LayResumo, "LayResumo");
     ChkNewInst = new QCheckBox(QStringLiteral("Nova Instância"), LayResumo);
     ChkNewInst->setObjectName(QStringLiteral("ChkNewInst"));
@@ -801,28 +817,43 @@ void TFrmINI::BtnPDMClick()
     Layout1->setEnabled(true);
 }
 
+QStringList TFrmINI::linhaRoster() const
+{
+    QStringList linha;
+    const int r = GridPDM->currentRow();
+    for (int c = 0; c < 5; ++c)
+        linha << (r >= 0 && GridPDM->item(r, c) ? GridPDM->item(r, c)->text() : QString());
+    return linha;
+}
+
+bool TFrmINI::emCurso() const
+{
+    return LbTop10 && LbTop10->text() != QLatin1String("Iniciar Combate");
+}
+
 void TFrmINI::GridPDMCellClick()
 {
     Grid->show();
+    // The warband being set up is finished by its panel before anything else joins.
+    if (pBando->isVisibleTo(this))
+        return;
     const int r = GridPDM->currentRow();
     if (r < 0)
         return;
-    QStringList linha;
-    for (int c = 0; c < 5; ++c)
-        linha << (GridPDM->item(r, c) ? GridPDM->item(r, c)->text() : QString());
-    TVizinhosCombate &v = VizinhosCombate();
+    const QStringList linha = linhaRoster();
     const QString tipo = linha[4];
-    const std::function<void(const QStringList &)> *add = nullptr;
     if (tipo == QLatin1String("PDJ"))
-        add = &v.AddPDJ;
-    else if (tipo == QLatin1String("Criatura"))
-        add = &v.AddCria;
-    else if (tipo == QLatin1String("PDM"))
+        return AddPDJ();
+    if (tipo == QLatin1String("Criatura"))
+        return AddCria();
+    if (tipo == QLatin1String("Aliado"))
+        return AddAliado();
+    TVizinhosCombate &v = VizinhosCombate();
+    const std::function<void(const QStringList &)> *add = nullptr;
+    if (tipo == QLatin1String("PDM"))
         add = &v.AddPDM;
     else if (tipo == QLatin1String("Tropa"))
         add = &v.AddTROPA;
-    else if (tipo == QLatin1String("Aliado"))
-        add = &v.AddAliado;
     if (!add)
         return;
     if (!*add) {
@@ -830,6 +861,170 @@ void TFrmINI::GridPDMCellClick()
         return;
     }
     (*add)(linha);
+}
+
+void TFrmINI::AddPDJ()
+{
+    LayOpcCri->hide();
+    LayResumo->hide();
+    Grid->show();
+    LbEditavel->show();
+    BtnDelAli->hide();
+    Layout1->setEnabled(false);
+    elenco.SetQuadro(VizinhosCombate().Quadro ? VizinhosCombate().Quadro() : nullptr);
+    elenco.AddPDJ(linhaRoster());
+    Layout1->setEnabled(true);
+}
+
+void TFrmINI::AddAliado()
+{
+    BtnDelAli->show();
+    elenco.SetQuadro(VizinhosCombate().Quadro ? VizinhosCombate().Quadro() : nullptr);
+    elenco.AddAliado(linhaRoster());
+}
+
+void TFrmINI::AddCria()
+{
+    elenco.SetQuadro(VizinhosCombate().Quadro ? VizinhosCombate().Quadro() : nullptr);
+    const TElenco::TResultadoCria r = elenco.AddCria(linhaRoster(), ChkBando->isChecked(), EdtQTD->text());
+    if (!r.erro.isEmpty()) {
+        alerta(r.erro);
+        return;
+    }
+    if (!r.abreBando)
+        return;
+    LbGrupo->setText(r.grupo);
+    BanCA->setText(r.bando.ca);
+    BanVon->setText(r.bando.von);
+    BanRef->setText(r.bando.ref);
+    BanFort->setText(r.bando.fort);
+    BanRM->setText(r.bando.rm);
+    BanRD->setText(r.bando.rd);
+    BanPV->setText(r.bando.pv);
+    mostraBando(true);
+}
+
+// The panel takes its room from the roster list (or the grid when the list is closed), and
+// gives it back when it closes.
+void TFrmINI::mostraBando(bool mostrar)
+{
+    QWidget *cede = LayGridPDM->isVisibleTo(this) ? LayGridPDM : static_cast<QWidget *>(Grid);
+    if (mostrar) {
+        const int falta = pBando->sizeHint().height() + 4;
+        vAlturaCedida = {cede, cede->height()};
+        cede->setFixedHeight(std::max(cede->height() - falta, cede == Grid ? 120 : 80));
+        pBando->show();
+        ScrollBox2->ensureWidgetVisible(pBando);
+        return;
+    }
+    pBando->hide();
+    if (vAlturaCedida.first)
+        vAlturaCedida.first->setFixedHeight(vAlturaCedida.second);
+    vAlturaCedida = {};
+}
+
+void TFrmINI::criaPainelBando()
+{
+    auto *moldura = new QVBoxLayout(pBando);
+    moldura->setContentsMargins(6, 4, 6, 4);
+    moldura->setSpacing(4);
+    auto *topo = new QHBoxLayout;
+    auto *titulo = new QLabel(QStringLiteral("Definições do Grupo"), pBando);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    topo->addWidget(titulo);
+    BtnInfBan = new QToolButton(pBando);
+    BtnInfBan->setObjectName(QStringLiteral("BtnInfBan"));
+    BtnInfBan->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    BtnInfBan->setToolTip(QStringLiteral("Bando de Guerra (Batalhas Campais)"));
+    BtnInfBan->setAutoRaise(true);
+    connect(BtnInfBan, &QToolButton::clicked, this, &TFrmINI::BtnInfBanClick);
+    topo->addWidget(BtnInfBan);
+    LbGrupo = new QLabel(QStringLiteral("Unidades"), pBando);
+    LbGrupo->setObjectName(QStringLiteral("LbGrupo"));
+    topo->addSpacing(12);
+    topo->addWidget(LbGrupo, 1);
+    moldura->addLayout(topo);
+
+    auto *campos = new QGridLayout;
+    campos->setHorizontalSpacing(6);
+    campos->setVerticalSpacing(2);
+    int coluna = 0;
+    auto campo = [&](QLineEdit *&e, const char *nome, const QString &rotulo, const QString &texto, int largura) {
+        campos->addWidget(new QLabel(rotulo, pBando), 0, coluna);
+        e = new QLineEdit(texto, pBando);
+        e->setObjectName(QLatin1String(nome));
+        e->setMinimumWidth(largura);
+        campos->addWidget(e, 1, coluna++);
+    };
+    campo(BanCA, "BanCA", QStringLiteral("CA"), QStringLiteral("17 T:12 S:14"), 110);
+    BanCA->setToolTip(QStringLiteral("Formato = CA_Normal T: CA_de_Toque S: CA_Surpreendido"));
+    campo(BanFort, "BanFort", QStringLiteral("Fort"), QStringLiteral("18"), 40);
+    campo(BanRef, "BanRef", QStringLiteral("Ref"), QStringLiteral("18"), 40);
+    campo(BanVon, "BanVon", QStringLiteral("Von"), QStringLiteral("18"), 40);
+    campo(BanPV, "BanPV", QStringLiteral("PV por Unidade"), QStringLiteral("99"), 60);
+    campo(BanRD, "BanRD", QStringLiteral("RD"), QStringLiteral("5/Mágica"), 110);
+    campo(BanRM, "BanRM", QStringLiteral("RM"), QStringLiteral("18"), 40);
+    campos->setColumnStretch(coluna, 1);
+    moldura->addLayout(campos);
+
+    auto *base = new QHBoxLayout;
+    BanSupRD = new QCheckBox(QStringLiteral("As Unidades Superam  a RD de algum dos Jogadores"), pBando);
+    BanSupRD->setObjectName(QStringLiteral("BanSupRD"));
+    base->addWidget(BanSupRD);
+    auto *nota = new QLabel(QStringLiteral("* Caso os jogadores possam superar a RD o melhor é apagá-la"), pBando);
+    nota->setEnabled(false);
+    base->addWidget(nota, 1);
+    BtnSalvaBan = new QPushButton(QStringLiteral("Confirma"), pBando);
+    BtnSalvaBan->setObjectName(QStringLiteral("BtnSalvaBan"));
+    BtnCancBan = new QPushButton(QStringLiteral("Cancelar"), pBando);
+    BtnCancBan->setObjectName(QStringLiteral("BtnCancBan"));
+    connect(BtnSalvaBan, &QPushButton::clicked, this, &TFrmINI::BtnSalvaBanClick);
+    connect(BtnCancBan, &QPushButton::clicked, this, &TFrmINI::BtnCancBanClick);
+    base->addWidget(BtnSalvaBan);
+    base->addWidget(BtnCancBan);
+    moldura->addLayout(base);
+    pBando->setAutoFillBackground(true);
+    pBando->setStyleSheet(QStringLiteral("#pBando { border: 1px solid palette(mid); border-radius: 3px; }"));
+}
+
+void TFrmINI::BtnSalvaBanClick()
+{
+    TCamposBando b;
+    b.unidades = EdtQTD->text();
+    b.ca = BanCA->text();
+    b.fort = BanFort->text();
+    b.ref = BanRef->text();
+    b.von = BanVon->text();
+    b.pv = BanPV->text();
+    b.rd = BanRD->text();
+    b.rm = BanRM->text();
+    b.superaRD = BanSupRD->isChecked();
+    elenco.SetQuadro(VizinhosCombate().Quadro ? VizinhosCombate().Quadro() : nullptr);
+    QString msg;
+    if (!elenco.SalvaBando(b, &msg)) {
+        erro(msg);
+        return;
+    }
+    mostraBando(false);
+}
+
+void TFrmINI::BtnCancBanClick()
+{
+    elenco.SetQuadro(VizinhosCombate().Quadro ? VizinhosCombate().Quadro() : nullptr);
+    elenco.FinalizaBando();
+    mostraBando(false);
+}
+
+void TFrmINI::BtnInfBanClick()
+{
+    trace("BtnInfBanClick");
+    abre(Descricoes::Abridor() ? std::function<void()>([this] {
+        Descricoes::Ler(this, QStringLiteral("310"), QStringLiteral("Bando de Guerra (Batalhas Campais)"), 12);
+    })
+                               : std::function<void()>(),
+         QStringLiteral("O navegador de regras"));
 }
 
 void TFrmINI::BtnDelAliClick()

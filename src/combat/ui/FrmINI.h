@@ -4,6 +4,7 @@
 // per program (FrmINI); the campaign form shows it and it shows the campaign form again
 // when it closes, with the combat kept on the server.
 
+#include "Elenco.h"
 #include "GradeIniciativa.h"
 
 #include <QWidget>
@@ -27,6 +28,8 @@ public:
     ~TFrmINI() override;
 
     TGradeIniciativa grade;
+    // The roster builders over the grid.
+    TElenco elenco;
 
     void FormCreate();
     void FormShow();
@@ -42,6 +45,14 @@ public:
     void BtnPDMClick();
     void RbALLChange();
     void GridPDMCellClick();
+    // The builders of the roster list's current row.
+    void AddPDJ();
+    void AddAliado();
+    void AddCria();
+    // The warband panel.
+    void BtnSalvaBanClick();
+    void BtnCancBanClick();
+    void BtnInfBanClick();
     void BtnDelAliClick();
     // Answer 51: the ally key the question was about.
     void ExcluiAliado(const QString &chave);
@@ -89,6 +100,14 @@ public:
             *LayResumo = nullptr, *LayNotas = nullptr, *PNome = nullptr, *pBando = nullptr, *LayBtnLogs = nullptr;
     QRadioButton *RbALL = nullptr, *RbPDM = nullptr, *RbCRI = nullptr, *RbTRP = nullptr;
     QCheckBox *ChkBando = nullptr, *ChkNewInst = nullptr;
+    QLineEdit *EdtQTD = nullptr;
+    QToolButton *BtnInfBando = nullptr, *BtnInfBan = nullptr;
+    // Warband panel fields.
+    QLabel *LbGrupo = nullptr;
+    QLineEdit *BanCA = nullptr, *BanFort = nullptr, *BanRef = nullptr, *BanVon = nullptr, *BanPV = nullptr,
+              *BanRD = nullptr, *BanRM = nullptr;
+    QCheckBox *BanSupRD = nullptr;
+    QPushButton *BtnSalvaBan = nullptr, *BtnCancBan = nullptr;
     QTableWidget *GridPDM = nullptr;
     QTableView *Grid = nullptr;
     QTimer *TShow = nullptr, *TRetorno = nullptr, *TResize = nullptr;
@@ -115,9 +134,15 @@ private:
     void mostraCombate(bool emCurso);
     void aplicaColunas();
     void alerta(const QString &texto);
+    void criaPainelBando();
+    void mostraBando(bool mostrar);
+    QStringList linhaRoster() const;
+    bool emCurso() const;
     void erro(const QString &texto);
 
     bool vExpandido = true;
+    // The widget the open warband panel took its height from, and that height.
+    QPair<QWidget *, int> vAlturaCedida;
     // A close whose save failed keeps the grid: the next opening shows it as it was
     // instead of the stored combat, and the next close saves it again.
     bool vNaoGravado = false;

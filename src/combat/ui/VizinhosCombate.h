@@ -7,9 +7,14 @@
 #include <QStringList>
 #include <functional>
 
+class IQuadroVTT;
+
 struct TVizinhosCombate {
-    // Roster builders: add the roster list's row (its five cells) to the grid.
-    std::function<void(const QStringList &linha)> AddPDJ, AddCria, AddPDM, AddTROPA, AddAliado;
+    // Roster builders of non-player characters and troops: add the roster list's row (its
+    // five cells) to the grid. Characters, allies and creatures are the tracker's own.
+    std::function<void(const QStringList &linha)> AddPDM, AddTROPA;
+    // The board, while the tabletop is loaded on this copy; null otherwise.
+    std::function<IQuadroVTT *()> Quadro;
     // The turn engine's start/next button.
     std::function<void()> BtnINIClick;
     // One poll of the live channel (at most one command).

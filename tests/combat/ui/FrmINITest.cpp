@@ -1,7 +1,9 @@
 // The combat tracker driven offscreen against a real tavro-server: the stored combat it
 // opens and closes, what other copies write meanwhile, the roster lists, removals, the
 // one tracker of the program, the layout arithmetic and the dice form's mode.
+#include "AberturaDescricao.h"
 #include "Avisos.h"
+#include "BancoMemoria.h"
 #include "PrintQt.h"
 #include "World.h"
 #include "../../campaign/ui/FormServidor.h"
@@ -19,6 +21,9 @@
 #include "VizinhosCombate.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
@@ -238,7 +243,6 @@ TEST_F(FrmINITest, RosterLists)
                           "[Aliados]\r\nAliados=PDJ_1_Lobo,PDJ_1_Vazio\r\nPDJ_1_Lobo=<ID>3</ID><NM>Fang</NM><CRIA>Lobo</CRIA>\r\n"));
     TFrmINI *f = Abrir();
     QStringList builders;
-    VizinhosCombate().AddPDJ = [&](const QStringList &l) { builders << "PDJ:" + l[0]; };
     VizinhosCombate().AddTROPA = [&](const QStringList &l) { builders << "TRP:" + l[2]; };
 
     f->BtnPDJClick();
@@ -248,7 +252,8 @@ TEST_F(FrmINITest, RosterLists)
     EXPECT_FALSE(f->LayOpcCri->isVisibleTo(f));
     f->GridPDM->setCurrentCell(1, 1);
     f->GridPDMCellClick();
-    EXPECT_EQ(builders, QStringList({"PDJ:" + QString::number(world->per2)}));
+    ASSERT_EQ(f->grade.Combatentes(), 1);
+    EXPECT_EQ(f->grade.Cell(ColunaGrade::ID, 1), QString::number(world->per2)) << "the character's own builder";
 
     f->BtnAliadosClick();
     EXPECT_EQ(Lista(f), QStringList({"Fang (Lobo)"})) << "a key without a value is skipped";
@@ -269,9 +274,12 @@ TEST_F(FrmINITest, RosterLists)
     EXPECT_EQ(Lista(f, 4), QStringList({"PDM", "Criatura", "Criatura", "Criatura", "Tropa"}));
     EXPECT_EQ(Lista(f, 2), QStringList({"0", "0", "2", "3", "Tropa_1"}));
 
-    f->GridPDM->setCurrentCell(1, 1);
+    f->GridPDM->setCurrentCell(0, 1);
     f->GridPDMCellClick();
-    EXPECT_EQ(Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("A inclusão de \"Criatura\" no grid")));
+    EXPECT_EQ(Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("A inclusão de \"PDM\" no grid")));
+    f->GridPDM->setCurrentCell(4, 1);
+    f->GridPDMCellClick();
+    EXPECT_EQ(builders, QStringList({"TRP:Tropa_1"}));
 }
 
 TEST_F(FrmINITest, RemovalsSurviveAReopen)
@@ -462,4 +470,168 @@ TEST_F(FrmINITest, DiceModeAndOpeners)
     EXPECT_TRUE(Sessao().FormReady) << "nothing opened, nothing blocked";
 }
 
+}
+
+namespace {
+
+// The board while the tabletop is loaded: its tokens stored on the real server.
+class QuadroServidor : public IQuadroVTT {
+public:
+    TTokensVTT tokens;
+    QStringList enviados;
+    bool Carregado() const override { return true; }
+    TTokensVTT &Tokens() override { return tokens; }
+    void EnviaCallBack(const QString &para, const QString &comando) override { enviados << para + ' ' + comando; }
+};
+
+class AbridorFalso : public Descricoes::IAbridorDescricao {
+public:
+    QStringList lidos;
+    void Ler(QObject *, const QString &id, const QString &nome, int tipo, bool) override
+    {
+        lidos << id + '|' + nome + '|' + QString::number(tipo);
+    }
+    void Navegar(QObject *) override {}
+    void Escolher(QObject *, const Descricoes::TPedidoEscolha &) override {}
+};
+
+// The rules rows the builders read.
+void RegrasDoCombate(BancoMemoria &banco)
+{
+    QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    banco.ExecDD(QString::fromUtf8(schema.readAll()));
+    banco.ExecDD(QStringLiteral("insert into classe (ID, CLASSE) values (1, 'Guerreiro');"
+                                "insert into monstro (ID, MONSTRO, RM, RD, RD_TIPO, ESPACO, ALCANCE) values"
+                                " (4, 'Humano', 0, '', '', '1,5', '1,5'), (7, 'Orc', 0, '5', 'mágica', '1,5', '1,5');"));
+}
+
+void LimpaDialogo(TMensagem *dialogo)
+{
+    dialogo->vFila.clear();
+    dialogo->vExibindo = false;
+    dialogo->hide();
+}
+
+int IniDe(const TFrmINI *f, int linha)
+{
+    return TGradeIniciativa::Inteiro(f->grade.Cell(ColunaGrade::INI, linha), -99);
+}
+
+}
+
+TEST_F(FrmINITest, TheMasterAddsCharactersAndACreatureToARunningCombat)
+{
+    BancoMemoria banco;
+    RegrasDoCombate(banco);
+    const std::string p1 = world->s(world->per1), p2 = world->s(world->per2), c = world->s(world->cmp);
+    world->server.sql("UPDATE campanha.personagem SET RESUMO = 'NEP: 3 - Humano - Guerreiro 3', PV = '25' WHERE ID = " + p1);
+    world->server.sql("UPDATE campanha.personagem SET RESUMO = 'NEP: 2 - Elfo - Mago 2', PV = '11' WHERE ID = " + p2);
+    world->server.sql("DELETE FROM campanha.tokens");
+    Guarda({{"Orc_Orc_1", "CRI", "1", "15", "1", "PDM_01"}}, 2,
+           QStringLiteral("[PDJ]\r\nPDJ_%1=<NMU>Um</NMU><INI>3</INI><PV>30</PV><MM>4,0</MM>\r\n"
+                          "PDJ_%2=<NMU>Dois</NMU><INI>-1</INI><PV>12</PV>\r\n\r\n"
+                          "[Criaturas]\r\nCriaturas=2\r\nMON_2=<ID>7</ID><CRIA>Orc</CRIA><TIT>Orc</TIT><DV>1</DV>\r\n"
+                          "RSM_2=<INI>2</INI><PV>6</PV><CA>13 T:10 S:13</CA>\r\n")
+               .arg(QString::fromStdString(p1), QString::fromStdString(p2)));
+    QuadroServidor quadro;
+    VizinhosCombate().Quadro = [&quadro]() -> IQuadroVTT * { return &quadro; };
+    TFrmINI *f = Abrir();
+    ASSERT_EQ(f->LbTop10->text(), QStringLiteral("Próximo"));
+
+    f->BtnPDJClick();
+    for (int r : {0, 1}) {
+        f->GridPDM->setCurrentCell(r, 1);
+        f->GridPDMCellClick();
+    }
+    f->RbCRI->setChecked(true);
+    ASSERT_EQ(Lista(f), QStringList({"Orc"}));
+    f->GridPDM->setCurrentCell(0, 1);
+    f->GridPDMCellClick();
+
+    ASSERT_EQ(f->grade.Combatentes(), 4);
+    for (int r = 2; r <= 4; ++r)
+        EXPECT_GE(IniDe(f, r - 1), IniDe(f, r)) << Nomes(f).join(',').toStdString();
+    QStringList inis;
+    for (int r = 1; r <= 4; ++r)
+        if (f->grade.Cell(ColunaGrade::TP, r) == QLatin1String("PDJ"))
+            inis << f->grade.Cell(ColunaGrade::INI, r);
+    inis.sort();
+    EXPECT_EQ(inis, QStringList({"+3", "-1"})) << "player characters keep their modifier";
+    EXPECT_TRUE(Nomes(f).contains(QStringLiteral("Aria (Um)")));
+    EXPECT_TRUE(Nomes(f).contains(QStringLiteral("Orc_2")));
+    EXPECT_EQ(Comandos("|ALL|ON|"), 2);
+    EXPECT_EQ(Avisos(dialogo), QString());
+
+    // One token per new combatant, stored in the campaign's token rows.
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.tokens WHERE ID_CMP = " + c), "3");
+    EXPECT_EQ(world->server.scalar("SELECT ESPACO || '#' || PV || '#' || NOME FROM campanha.tokens WHERE TPINI = 'PDJ_" +
+                                   p1 + "'"),
+              "1,5#25/30#Aria");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.tokens WHERE TPINI = 'CRI_2_02'"), "1");
+    EXPECT_EQ(quadro.enviados.size(), 3);
+
+    Fechar();
+    const QString doc = QString::fromStdString(Guardado());
+    EXPECT_TRUE(doc.contains(QStringLiteral("Personagens=4"))) << doc.toStdString();
+}
+
+TEST_F(FrmINITest, WarbandPanel)
+{
+    BancoMemoria banco;
+    RegrasDoCombate(banco);
+    Guarda({}, 1,
+           QStringLiteral("[Criaturas]\r\nCriaturas=1\r\nMON_1=<ID>7</ID><CRIA>Orc</CRIA><TIT>Orc</TIT><DV>1</DV>\r\n"
+                          "RSM_1=<INI>1</INI><PV>6</PV><CA>13 T:10 S:13</CA><FRT>3</FRT>\r\n"));
+    QuadroServidor quadro;
+    VizinhosCombate().Quadro = [&quadro]() -> IQuadroVTT * { return &quadro; };
+    TFrmINI *f = Abrir();
+    f->BtnPDMClick();
+    f->RbCRI->setChecked(true);
+    f->ChkBando->setChecked(true);
+    f->EdtQTD->setText(QStringLiteral("0"));
+    f->GridPDM->setCurrentCell(0, 1);
+    f->GridPDMCellClick();
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Defina a quantidade de unidades nesse Bando de Guerra!"));
+    EXPECT_EQ(f->grade.Combatentes(), 0);
+    LimpaDialogo(dialogo);
+
+    f->EdtQTD->setText(QStringLiteral("10"));
+    const int alturaLista = f->LayGridPDM->maximumHeight();
+    f->GridPDMCellClick();
+    ASSERT_TRUE(f->pBando->isVisibleTo(f));
+    EXPECT_LT(f->LayGridPDM->maximumHeight(), alturaLista) << "the panel takes its room from the list";
+    EXPECT_EQ(f->LbGrupo->text(), QStringLiteral("Grupo_Orc_1"));
+    EXPECT_EQ(f->BanCA->text(), QStringLiteral("13 T:10 S:13"));
+    EXPECT_EQ(f->BanPV->text(), QStringLiteral("6"));
+    EXPECT_EQ(f->BanRD->text(), QStringLiteral("5/mágica"));
+    EXPECT_EQ(quadro.tokens.Tamanho(), 0) << "no token while the panel is open";
+    f->GridPDMCellClick();
+    EXPECT_EQ(f->grade.Combatentes(), 1) << "nothing else joins before the panel closes";
+
+    f->BanCA->setText(QStringLiteral("CA 17 T:12 S:14"));
+    f->BtnSalvaBanClick();
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("O formato da CA deve ser \"00 T:00 S:00\" !"));
+    EXPECT_TRUE(f->pBando->isVisibleTo(f));
+    LimpaDialogo(dialogo);
+
+    f->BanCA->setText(QStringLiteral("17 T:12 S:14"));
+    f->BanPV->setText(QStringLiteral("99"));
+    f->BanSupRD->setChecked(true);
+    f->BtnSalvaBanClick();
+    EXPECT_FALSE(f->pBando->isVisibleTo(f));
+    EXPECT_EQ(f->LayGridPDM->maximumHeight(), alturaLista);
+    EXPECT_EQ(f->grade.Cell(ColunaGrade::Nome, 1), QStringLiteral("10~Orc_1"));
+    EXPECT_EQ(f->grade.Cell(ColunaGrade::PV, 1), QStringLiteral("990/990"));
+    EXPECT_EQ(f->grade.Cell(ColunaGrade::Bando, 1), QStringLiteral("10RD"));
+    EXPECT_EQ(quadro.tokens.Tamanho(), 1);
+
+    // The rules page: not available without the browser, page 310 with it.
+    f->BtnInfBanClick();
+    EXPECT_EQ(Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("O navegador de regras")));
+    AbridorFalso abridor;
+    Descricoes::DefinirAbridor(&abridor);
+    f->BtnInfBando->click();
+    Descricoes::DefinirAbridor(nullptr);
+    EXPECT_EQ(abridor.lidos, QStringList({"310|Bando de Guerra (Batalhas Campais)|12"}));
 }

@@ -1,5 +1,6 @@
 // Shows the tracker with the golden stored combat, without a server, in both themes with
-// the toolbar expanded and reduced, and writes one picture of each into the folder given.
+// the toolbar expanded and reduced, and with the warband panel open on a 1366x768 screen,
+// and writes one picture of each into the folder given.
 #include "Campanha.h"
 #include "Combate.h"
 #include "FrmINI.h"
@@ -7,7 +8,10 @@
 #include "Stores.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QFile>
 #include <QTableView>
 #include <QTimer>
@@ -19,7 +23,10 @@ int main(int argc, char **argv)
     QFile f(QStringLiteral(TAVRO_SOURCE_DIR "/tests/combat/tracker/golden/combate.ini"));
     if (!f.open(QIODevice::ReadOnly))
         return 1;
-    const QString doc = QString::fromUtf8(f.readAll());
+    const QString doc = QString::fromUtf8(f.readAll())
+                        + QStringLiteral("\r\n[Criaturas]\r\nCriaturas=1\r\nMON_1=<ID>7</ID><CRIA>Orc</CRIA><TIT>Orc</TIT>"
+                                         "<DV>1</DV><ND>1</ND>\r\nRSM_1=<INI>1</INI><PV>6</PV><CA>13 T:10 S:13</CA>"
+                                         "<FRT>3</FRT><REF>1</REF><VON>-1</VON>\r\n");
     Uteis::CreateStores();
     Sessao().vVersao = QStringLiteral("1.0");
     Campanha().vNomeCampanha = QStringLiteral("A Queda de Vaelor");
@@ -53,6 +60,19 @@ int main(int argc, char **argv)
             if (!FrmINI->grab().save(nome))
                 ++falhas;
         }
+        FrmINI->BtnExpClick();
+        FrmINI->resize(1366, 728);
+        FrmINI->BtnPDMClick();
+        FrmINI->RbCRI->setChecked(true);
+        FrmINI->ChkBando->setChecked(true);
+        FrmINI->GridPDM->setCurrentCell(0, 1);
+        FrmINI->GridPDMCellClick();
+        QApplication::processEvents();
+        FrmINI->TResizeTimer();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        if (!FrmINI->grab().save(QStringLiteral("%1/tracker-bando-tema%2.png").arg(pasta).arg(tema)))
+            ++falhas;
         delete FrmINI;
         FrmINI = nullptr;
     }

@@ -1,0 +1,683 @@
+#include "Elenco.h"
+
+#include "Campanha.h"
+#include "Combate.h"
+#include "Comando.h"
+#include "Consulta.h"
+#include "Dice.h"
+#include "LeituraRegras.h"
+#include "Listas.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Texto.h"
+#include "Trace.h"
+
+#include <QRegularExpression>
+
+namespace C = ColunaGrade;
+
+namespace {
+
+QString tag(const QString &texto, const char *nome)
+{
+    return Uteis::GetTag(texto, QLatin1String(nome));
+}
+
+QString ini(const QString &secao, const QString &chave)
+{
+    return Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), secao, chave);
+}
+
+// Rows of a bound statement on the rules database as record text; a failure is logged
+// and reads as no row.
+QString regras(const QString &sql, std::initializer_list<qint64> valores)
+{
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(sql);
+        int i = 1;
+        for (qint64 v : valores)
+            q.bind(i++, v);
+        return Regras::Registros(q);
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("TFrmINI: "), e);
+        return QString();
+    }
+}
+
+// The catalogue row of a creature or template by an id read from a cell or a summary;
+// an id that is not a whole number reads as no row and is never put in a statement.
+QString registroPorId(const char *tabela, const QString &id)
+{
+    const auto n = Uteis::IdValido(id);
+    if (!n || *n < 1)
+        return QString();
+    return regras(QStringLiteral("SELECT * FROM ") + QLatin1String(tabela) + QStringLiteral(" WHERE ID = ?"), {*n});
+}
+
+int idClasse(const QString &nome)
+{
+    if (nome.trimmed().isEmpty())
+        return 0;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM classe WHERE CLASSE = ?"));
+        q.bind(1, nome);
+        return q.step() ? int(q.inteiro(0)) : 0;
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("TFrmINI: "), e);
+        return 0;
+    }
+}
+
+int inteiro(const QString &texto, int padrao = 0)
+{
+    return TGradeIniciativa::Inteiro(texto, padrao);
+}
+
+QString semBarraDupla(QString rd)
+{
+    const qsizetype i = rd.indexOf(QLatin1String("//"));
+    if (i >= 0)
+        rd.replace(i, 2, QStringLiteral("/"));
+    return rd;
+}
+
+void traco(const char *nome)
+{
+    Uteis::Trace(QStringLiteral("TFrmINI.") + QLatin1String(nome));
+}
+
+}
+
+TFontesElenco &FontesElenco()
+{
+    static TFontesElenco f{
+        [](qint64 id) {
+            return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                     QStringLiteral("ID,NOME,RESUMO,PV"), QStringLiteral("ID = ") + QString::number(id),
+                                     QString());
+        },
+        [] { return Uteis::GravaVTT(); },
+        {},
+    };
+    return f;
+}
+
+TElenco::TElenco(TGradeIniciativa &grade, IQuadroVTT *quadro, std::function<bool()> emCurso)
+    : m_grade(grade), m_quadro(quadro), m_emCurso(std::move(emCurso))
+{
+}
+
+void TElenco::celula(int coluna, const QString &texto)
+{
+    m_grade.SetCell(coluna, m_linha, texto);
+}
+
+QString TElenco::celula(int coluna) const
+{
+    return m_grade.Cell(coluna, m_linha);
+}
+
+QString TElenco::ComSinal(const QString &ini)
+{
+    return inteiro(ini) >= 0 && !ini.trimmed().startsWith(QLatin1Char('+')) ? QStringLiteral("+") + ini : ini;
+}
+
+std::optional<qint64> TElenco::DonoAliado(const QString &chave)
+{
+    // Kind prefix, creature id, owner id, then a summon's serial.
+    const QStringList partes = chave.split(QLatin1Char('_'));
+    if (partes.size() < 3)
+        return std::nullopt;
+    return Uteis::IdValido(partes[2]);
+}
+
+int TElenco::linhaDoId(const QString &id, const QString &tipo) const
+{
+    for (int r = 1; r < m_grade.RowCount(); ++r)
+        if (m_grade.Cell(C::ID, r) == id && m_grade.Cell(C::TP, r) == tipo)
+            return r;
+    return 0;
+}
+
+// The records step.
+void TElenco::registros()
+{
+    m_monstro = registroPorId("monstro", celula(C::IdMon));
+    m_modelo = inteiro(celula(C::IdMod)) >= 1 ? registroPorId("modelo", celula(C::IdMod)) : QString();
+    celula(C::QrMonstro, m_monstro);
+    celula(C::QrModelo, m_modelo);
+    GetRMeRD(m_linha);
+}
+
+// The regeneration step: fast healing and regeneration of the creature and its template.
+void TElenco::regeneracao()
+{
+    const auto mon = Uteis::IdValido(celula(C::IdMon));
+    const auto mod = Uteis::IdValido(celula(C::IdMod));
+    QString linhas;
+    if (mon || mod)
+        linhas = regras(QStringLiteral("SELECT NOME, COMPLEMENTO FROM especiais WHERE ID_MON = ? OR ID_MOD = ?"),
+                        {mon.value_or(-1), mod.value_or(-1)});
+    int total = 0;
+    Uteis::RecordReader r(linhas);
+    while (r.next()) {
+        const QString nome = r.value(u"NOME");
+        if (nome == QLatin1String("Cura Acelerada") || nome == QStringLiteral("Regeneração"))
+            total += Uteis::DigitsOnly(r.value(u"COMPLEMENTO")).toInt();
+    }
+    celula(C::RCA, QString::number(total));
+}
+
+// The feats step: the class's feats below the level and the prepared creature's own.
+void TElenco::talentos(int classe, const QString &nivel, const QString &chave)
+{
+    m_talentos.clear();
+    if (classe > 0) {
+        Uteis::RecordReader r(regras(QStringLiteral("SELECT ID_TAL, ID_TB FROM classe_niv_tal WHERE ID_CLA = ? AND NIVEL < ?"),
+                                     {classe, inteiro(nivel)}));
+        while (r.next()) {
+            m_talentos = Uteis::ListInsertSorted(r.value(u"ID_TAL"), m_talentos);
+            const QString tb = r.value(u"ID_TB");
+            if (tb.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+                m_talentos = Uteis::ListInsertSorted(tb, m_talentos);
+        }
+    }
+    const QString proprios = ini(QStringLiteral("Criaturas"), chave);
+    for (int i = 0; i <= 20; ++i)
+        m_talentos = Uteis::ListInsertSorted(
+            Uteis::GetTag(Uteis::GetTag(proprios, QStringLiteral("TAL_") + QString::number(i)), QStringLiteral("ID")),
+            m_talentos);
+    celula(C::TAL, m_talentos);
+}
+
+// The running roll.
+void TElenco::rolagem()
+{
+    celula(C::INI, QString::number(Uteis::RollDie(20) + inteiro(celula(C::INI))));
+}
+
+// The finish step.
+void TElenco::finaliza()
+{
+    AddVTT(m_linha);
+    if (m_emCurso())
+        Combate::OrdenaGrid(m_grade);
+    else
+        ServicosCombate().ListaAlvos(false);
+}
+
+void TElenco::AddPDJ(const QStringList &roster)
+{
+    traco("AddPDJ");
+    TServicosCombate &sv = ServicosCombate();
+    sv.LerINI();
+    const QString idTexto = roster.value(0).trimmed();
+    const auto id = Uteis::IdValido(idTexto);
+    const QString resposta = id && *id > 0 ? FontesElenco().Personagem(*id) : QString();
+    Uteis::RecordReader rec(resposta);
+    if (rec.next() && !rec.value(u"RESUMO").contains(QLatin1String("Morto"))) {
+        const QString chave = QString::number(*id);
+        const QString nome = rec.value(u"NOME");
+        const QString resumo = rec.value(u"RESUMO");
+        const QString pvAtual = rec.value(u"PV");
+        // Only a player character's own row is rewritten: a creature whose roster number
+        // happens to equal the id is another combatant.
+        int linha = linhaDoId(chave, QStringLiteral("PDJ"));
+        const bool nova = linha == 0;
+        if (nova)
+            linha = m_grade.Acrescenta(QStringList());
+        m_linha = linha;
+
+        const QString s = ini(QStringLiteral("PDJ"), QStringLiteral("PDJ_") + chave);
+        const QString mm = tag(s, "MM");
+        const qsizetype virgula = mm.indexOf(QLatin1Char(','));
+        QString atq = tag(s, "ATQ");
+        atq.replace(QRegularExpression(QStringLiteral("\\)\\;\\)\\;"), QRegularExpression::CaseInsensitiveOption),
+                    QStringLiteral(");"));
+        celula(C::Ind, QString());
+        celula(C::Nome, nome + QStringLiteral(" (") + tag(s, "NMU") + QLatin1Char(')'));
+        celula(C::INI, ComSinal(tag(s, "INI")));
+        celula(C::PV, pvAtual + QLatin1Char('/') + tag(s, "PV"));
+        celula(C::Desconhecido, nome);
+        celula(C::TST, QString());
+        celula(C::TP, QStringLiteral("PDJ"));
+        celula(C::ID, chave);
+        celula(C::NV, resumo);
+        celula(C::PVO, tag(s, "PV"));
+        celula(C::CA, tag(s, "CA"));
+        celula(C::INIs, tag(s, "INI"));
+        celula(C::Aliados, QStringLiteral("Aliado"));
+        celula(C::ARM, atq);
+        celula(C::PRC, tag(s, "PRC"));
+        int c = C::FOR;
+        for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
+            celula(c++, tag(s, t));
+        celula(C::CNT, QString());
+        celula(C::BBA, tag(s, "BBA"));
+        celula(C::IdMon, virgula < 0 ? mm : mm.left(virgula));
+        celula(C::IdMod, virgula < 0 ? QString() : mm.mid(virgula + 1, 6));
+        celula(C::IniRow, QString::number(linha));
+        for (int col : {C::DVT, C::RCA, C::PVT, C::TAL, C::CONTmp})
+            celula(col, QStringLiteral("0"));
+        celula(C::Tendencia, tag(s, "TEN"));
+        celula(C::Fort, tag(s, "FRT"));
+        celula(C::Ref, tag(s, "REF"));
+        celula(C::Von, tag(s, "VON"));
+        celula(C::Listar, QStringLiteral("S"));
+        celula(C::Bando, QString());
+        registros();
+        celula(C::RM, tag(s, "RM"));
+
+        // The classes after the status line's second "-": "Guerreiro 3 - Mago 2". The
+        // column is rebuilt, so listing the character again does not count them twice.
+        QString classes;
+        const int d1 = resumo.indexOf(QLatin1Char('-'));
+        const int d2 = d1 < 0 ? -1 : resumo.indexOf(QLatin1Char('-'), d1 + 1);
+        if (d2 >= 0) {
+            const QStringList pecas = (resumo.mid(d2 + 1) + QLatin1Char('-')).split(QLatin1Char('-'));
+            for (const QString &p : pecas) {
+                const QString digitos = Uteis::DigitsOnly(p);
+                const int nivel = digitos.toInt();
+                QString nomeClasse = p;
+                if (!digitos.isEmpty())
+                    nomeClasse.remove(nomeClasse.indexOf(digitos), digitos.size());
+                const int idCla = idClasse(nomeClasse.trimmed());
+                if (idCla >= 1 && nivel >= 1)
+                    classes += QLatin1Char('[') + QString::number(idCla) + QLatin1Char(':') + QString::number(nivel) +
+                               QLatin1Char(']');
+            }
+        }
+        celula(C::IdCla, classes);
+        if (nova)
+            finaliza();
+    }
+    sv.Envia(QStringLiteral("L"), QStringLiteral("GRP"), Sessao().vID_CMP, QString(),
+             Canal::TComando({QStringLiteral("ALL"), QStringLiteral("ON")}).Texto());
+    traco("AddPDJ_End");
+}
+
+void TElenco::AddAliado(const QStringList &roster)
+{
+    const QString chave = roster.value(2);
+    const bool invocado = chave.contains(QLatin1String("Inv_"));
+    if (!invocado)
+        for (int r = 1; r < m_grade.RowCount(); ++r)
+            if (m_grade.Cell(C::ID, r) == chave)
+                return;
+    traco("AddAliado");
+    ServicosCombate().LerINI();
+    m_linha = m_grade.Acrescenta(QStringList());
+
+    const QString s = ini(QStringLiteral("Aliados"), chave);
+    m_monstro = registroPorId("monstro", tag(s, "ID"));
+    const QString nm = tag(s, "NM");
+    const QString cria = tag(s, "CRIA");
+    QString nome = nm.isEmpty() ? cria : nm + QStringLiteral(" (") + cria + QLatin1Char(')');
+    QString id = chave;
+    if (invocado) {
+        int &contador = EstadoCombate().contador;
+        if (contador < 1)
+            contador = 1;
+        nome += QLatin1Char('_') + QString::number(contador);
+        id += QLatin1Char('_') + QString::number(contador);
+        ++contador;
+    }
+    celula(C::Ind, QString());
+    celula(C::Nome, nome);
+    celula(C::INI, ComSinal(tag(s, "INI")));
+    celula(C::PV, tag(s, "PV") + QLatin1Char('/') + tag(s, "PV"));
+    celula(C::Desconhecido, nome);
+    celula(C::TST, QString());
+    celula(C::TP, QStringLiteral("ALI"));
+    celula(C::ID, id);
+
+    const QString cla = tag(s, "CLA"), dv = tag(s, "DV"), nd = tag(s, "ND"), tit = tag(s, "TIT");
+    const QString dvNd = tit + QStringLiteral("(DV:") + dv + QStringLiteral(")(ND: ") + nd + QLatin1Char(')');
+    if (cla.isEmpty())
+        celula(C::NV, dvNd);
+    else if (inteiro(dv) < 1)
+        celula(C::NV, cla + QStringLiteral("(ND: ") + nd + QLatin1Char(')'));
+    else
+        celula(C::NV, dvNd + QLatin1Char(' ') + cla + QLatin1Char('(') + tag(s, "NV") + QLatin1Char(')'));
+
+    celula(C::PVO, tag(s, "PV"));
+    celula(C::CA, tag(s, "CA"));
+    celula(C::INIs, tag(s, "INI"));
+    celula(C::Aliados, QStringLiteral("Aliado"));
+    celula(C::ARM, tag(s, "ATQ"));
+    celula(C::PRC, tag(s, "PRC"));
+    int c = C::FOR;
+    for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
+        celula(c++, tag(s, t));
+    celula(C::CNT, QString());
+    celula(C::BBA, tag(s, "BBA"));
+    celula(C::IdMon, tag(s, "ID"));
+    celula(C::IdMod, tag(s, "MOD"));
+    celula(C::IniRow, QString::number(m_linha));
+    celula(C::DVT, QStringLiteral("0"));
+    celula(C::PVT, QStringLiteral("0"));
+    celula(C::Tendencia, tag(s, "TEN"));
+    celula(C::Fort, tag(s, "FRT"));
+    celula(C::Ref, tag(s, "REF"));
+    celula(C::Von, tag(s, "VON"));
+    celula(C::Listar, QStringLiteral("S"));
+    celula(C::QrMonstro, m_monstro);
+    m_modelo = inteiro(tag(s, "MOD")) >= 1 ? registroPorId("modelo", tag(s, "MOD")) : QString();
+    celula(C::QrModelo, m_modelo);
+    GetRMeRD(m_linha);
+    regeneracao();
+
+    const int classe = idClasse(tag(m_monstro, "CLA"));
+    talentos(classe, tag(s, "NV"), QStringLiteral("TAL_") + chave);
+    celula(C::IdCla, QString::number(classe));
+    celula(C::CONTmp, QStringLiteral("0"));
+
+    AddVTT(m_linha);
+    if (m_emCurso()) {
+        bool tomou = false;
+        if (Campanha().vOpcoesIniciativa == 2) {
+            // A summon acts on its owner's initiative: the owner's row, found by the owner
+            // id of the key (not by whatever follows its last "_", which is the serial).
+            if (const auto dono = DonoAliado(chave)) {
+                const int r = linhaDoId(QString::number(*dono), QStringLiteral("PDJ"));
+                if (r > 0) {
+                    celula(C::INI, m_grade.Cell(C::INI, r));
+                    tomou = true;
+                }
+            }
+        }
+        // Without its owner in the grid it rolls like anyone joining a running combat.
+        if (!tomou)
+            rolagem();
+        Combate::OrdenaGrid(m_grade);
+    } else {
+        ServicosCombate().ListaAlvos(false);
+    }
+    traco("AddAliado_End");
+}
+
+TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, const QString &unidades)
+{
+    TResultadoCria res;
+    traco("AddCria");
+    if (bando && inteiro(unidades) == 0) {
+        res.erro = QStringLiteral("Defina a quantidade de unidades nesse Bando de Guerra!");
+        return res;
+    }
+    ServicosCombate().LerINI();
+    const QString n = roster.value(2).trimmed();
+    const QString mon = ini(QStringLiteral("Criaturas"), QStringLiteral("MON_") + n);
+    const QString rsm = ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + n);
+    if (!tag(mon, "ORG").trimmed().isEmpty() && !bando) {
+        if (FontesElenco().AddORG)
+            FontesElenco().AddORG(roster);
+        else
+            res.erro = QStringLiteral("A inclusão de criaturas com organização no grid ainda não está disponível nesta "
+                                      "versão do Tavro.");
+        return res;
+    }
+    m_monstro = registroPorId("monstro", tag(mon, "ID"));
+    m_modelo = inteiro(tag(mon, "MOD")) >= 1 ? registroPorId("modelo", tag(mon, "MOD")) : QString();
+
+    m_linha = m_grade.Acrescenta(QStringList());
+    int &contador = EstadoCombate().contador;
+    if (contador < 1)
+        contador = 1;
+    const QString num = QString::number(contador);
+    const QString nome = tag(mon, "NOME").trimmed();
+    celula(C::Ind, QString());
+    celula(C::Nome, (nome.isEmpty() ? QString() : tag(mon, "NOME") + QLatin1Char('_')) + tag(mon, "CRIA") +
+                        QLatin1Char('_') + num);
+    celula(C::INI, ComSinal(tag(rsm, "INI")));
+    celula(C::PV, tag(rsm, "PV") + QLatin1Char('/') + tag(rsm, "PV"));
+    celula(C::Desconhecido, Combate::RotuloAnonimo(contador));
+    celula(C::TST, QString());
+    celula(C::TP, QStringLiteral("CRI"));
+    celula(C::ID, Uteis::DigitsOnly(n));
+    ++contador;
+
+    const QString cla = tag(mon, "CLA"), dv = tag(mon, "DV"), nd = tag(mon, "ND"), tit = tag(mon, "TIT"),
+                  nv = tag(mon, "NV");
+    const QString dvNd = tit + QStringLiteral("(DV:") + dv + QStringLiteral(")(ND: ") + nd + QLatin1Char(')');
+    if (cla.isEmpty())
+        celula(C::NV, dvNd);
+    else if (inteiro(dv) < 1)
+        celula(C::NV, cla + QStringLiteral("(ND: ") + nv + QLatin1Char(')'));
+    else
+        celula(C::NV, dvNd + QLatin1Char(' ') + cla + QLatin1Char('(') + nv + QLatin1Char(')'));
+
+    celula(C::PVO, tag(rsm, "PV"));
+    celula(C::CA, tag(rsm, "CA"));
+    celula(C::INIs, tag(rsm, "INI"));
+    celula(C::Aliados, QStringLiteral("Inimigo"));
+    celula(C::ARM, tag(rsm, "ATQ"));
+    celula(C::PRC, tag(rsm, "PRC"));
+    int c = C::FOR;
+    for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
+        celula(c++, tag(mon, t));
+    celula(C::CNT, QString());
+    celula(C::BBA, tag(rsm, "BBA"));
+    celula(C::IdMon, tag(mon, "ID"));
+    celula(C::IdMod, tag(mon, "MOD"));
+    celula(C::IniRow, QString::number(m_linha));
+    celula(C::DVT, QStringLiteral("0"));
+    celula(C::PVT, QStringLiteral("0"));
+    celula(C::Tendencia, tag(rsm, "TEN"));
+    celula(C::Fort, tag(rsm, "FRT"));
+    celula(C::Ref, tag(rsm, "REF"));
+    celula(C::Von, tag(rsm, "VON"));
+    celula(C::Listar, QStringLiteral("S"));
+    celula(C::Bando, QString());
+    celula(C::QrMonstro, m_monstro);
+    celula(C::QrModelo, m_modelo);
+    GetRMeRD(m_linha);
+    regeneracao();
+
+    const int classe = idClasse(cla);
+    talentos(classe, nv, QStringLiteral("TAL_") + n);
+    celula(C::IdCla, QString::number(classe));
+    celula(C::CONTmp, QStringLiteral("0"));
+
+    if (bando) {
+        m_bandoChave = celula(C::IniRow);
+        m_bandoRotulo = celula(C::Desconhecido);
+        res.abreBando = true;
+        res.grupo = QStringLiteral("Grupo_") + celula(C::Nome);
+        res.bando.unidades = unidades;
+        res.bando.ca = celula(C::CA);
+        res.bando.von = celula(C::Von);
+        res.bando.ref = celula(C::Ref);
+        res.bando.fort = celula(C::Fort);
+        res.bando.rm = celula(C::RM);
+        res.bando.rd = celula(C::RD);
+        res.bando.pv = celula(C::PVO);
+        traco("AddCria_End");
+        return res;
+    }
+    AddVTT(m_linha);
+    if (m_emCurso()) {
+        rolagem();
+        Combate::OrdenaGrid(m_grade);
+    } else {
+        ServicosCombate().ListaAlvos(false);
+    }
+    traco("AddCria_End");
+    return res;
+}
+
+void TElenco::GetRMeRD(int linha)
+{
+    traco("GetRMeRD");
+    QString monstro = m_grade.Cell(C::QrMonstro, linha);
+    if (monstro.isEmpty())
+        monstro = registroPorId("monstro", m_grade.Cell(C::IdMon, linha));
+    const QString idMod = m_grade.Cell(C::IdMod, linha);
+    QString modelo = m_grade.Cell(C::QrModelo, linha);
+    if (modelo.isEmpty() && inteiro(idMod) > 0)
+        modelo = registroPorId("modelo", idMod);
+    m_monstro = monstro;
+    m_modelo = modelo;
+
+    int rm = inteiro(tag(monstro, "RM"));
+    QString rd = tag(monstro, "RD").isEmpty()
+                     ? QString()
+                     : semBarraDupla(tag(monstro, "RD") + QLatin1Char('/') + tag(monstro, "RD_TIPO"));
+
+    // The hit dice in the level text: "Orc(DV:3)(ND: 1)".
+    const QString nv = celula(C::NV);
+    const qsizetype p = nv.indexOf(QLatin1String("DV:"));
+    QString dv = p >= 0 ? nv.mid(p + 3, 10) : nv.mid(2, 10);
+    const qsizetype fecha = dv.indexOf(QLatin1Char(')'));
+    dv = fecha < 0 ? QString() : Uteis::DigitsOnly(dv.left(fecha));
+
+    const auto mod = Uteis::IdValido(idMod);
+    const int hd = inteiro(dv);
+    if (mod && hd != 0) {
+        Uteis::RecordReader r(
+            regras(QStringLiteral("SELECT RM, RD, RD_TIPO FROM modelo_dv WHERE ID_MOD = ? AND DV_I <= ? AND DV_F >= ?"),
+                   {*mod, hd, hd}));
+        while (r.next()) {
+            if (const QString v = r.value(u"RM"); !v.isEmpty())
+                rm = std::max(rm, inteiro(v, -1));
+            if (const QString v = r.value(u"RD"); !v.isEmpty())
+                rd = Uteis::ListInsertSorted(semBarraDupla(v + QLatin1Char('/') + r.value(u"RD_TIPO")), rd);
+        }
+    }
+    if (const qsizetype v = rd.indexOf(QLatin1Char(',')); v >= 0)
+        rd.replace(v, 1, QStringLiteral(" e "));
+    celula(C::RM, QString::number(rm));
+    celula(C::RD, rd);
+}
+
+// The pending warband's row, wherever a sort put it while the panel was open.
+bool TElenco::achaBando()
+{
+    if (m_bandoChave.isEmpty())
+        return false;
+    for (int r = 1; r < m_grade.RowCount(); ++r)
+        if (m_grade.Cell(C::IniRow, r) == m_bandoChave && m_grade.Cell(C::Desconhecido, r) == m_bandoRotulo &&
+            m_grade.Cell(C::TP, r) == QLatin1String("CRI")) {
+            m_linha = r;
+            return true;
+        }
+    return false;
+}
+
+bool TElenco::SalvaBando(const TCamposBando &b, QString *erro)
+{
+    traco("BtnSalvaBanClick");
+    // A row removed while the panel was open leaves nothing to mark.
+    if (!achaBando())
+        return true;
+    const QString ca = b.ca;
+    if (!ca.left(3).contains(QRegularExpression(QStringLiteral("[0-9]"))) || !ca.contains(QLatin1String("T:")) ||
+        !ca.contains(QLatin1String("S:"))) {
+        if (erro)
+            *erro = QStringLiteral("O formato da CA deve ser \"00 T:00 S:00\" !");
+        return false;
+    }
+    const int pv = inteiro(b.pv);
+    if (pv <= 0) {
+        if (erro)
+            *erro = QStringLiteral("O PV por Unidade deve ser maior que 0!");
+        return false;
+    }
+    const QString total = QString::number(qint64(pv) * inteiro(b.unidades));
+    celula(C::PVO, total);
+    celula(C::PV, total + QLatin1Char('/') + total);
+    celula(C::CA, ca);
+    celula(C::Fort, b.fort);
+    celula(C::Ref, b.ref);
+    celula(C::Von, b.von);
+    celula(C::RM, b.rm);
+    celula(C::RD, b.rd);
+    celula(C::Nome, b.unidades + QLatin1Char('~') + celula(C::Nome));
+    celula(C::Desconhecido, b.unidades + QLatin1Char('~') + celula(C::Desconhecido));
+    celula(C::Bando, b.unidades + (b.superaRD ? QStringLiteral("RD") : QString()));
+    terminaBando();
+    return true;
+}
+
+void TElenco::FinalizaBando()
+{
+    traco("BtnCancBanClick");
+    if (achaBando())
+        terminaBando();
+}
+
+// Token, running roll and sort, or the target list, for the warband's row.
+void TElenco::terminaBando()
+{
+    m_bandoChave.clear();
+    m_bandoRotulo.clear();
+    AddVTT(m_linha);
+    if (m_emCurso()) {
+        rolagem();
+        Combate::OrdenaGrid(m_grade);
+    } else {
+        ServicosCombate().ListaAlvos(false);
+    }
+}
+
+void TElenco::AddVTT(int linha)
+{
+    if (!m_quadro || !m_quadro->Carregado())
+        return;
+    traco("AddVTT");
+    auto cel = [&](int c) { return m_grade.Cell(c, linha); };
+    QString nome = cel(C::Aliados) == QLatin1String("Aliado") ? cel(C::Nome) : Uteis::DigitsOnly(cel(C::Desconhecido));
+    if (const qsizetype p = nome.indexOf(QLatin1String(" (")); p >= 0)
+        nome = nome.left(p);
+    if (const qsizetype p = nome.indexOf(QLatin1Char('(')); p >= 0)
+        nome = nome.left(p);
+
+    const QString tipo = cel(C::TP);
+    QString chave;
+    if (tipo == QLatin1String("TRP") || tipo == QLatin1String("ALI")) {
+        chave = cel(C::ID);
+    } else {
+        chave = tipo + QLatin1Char('_') + cel(C::ID);
+        const QString numero = Uteis::DigitsOnly(cel(C::Desconhecido));
+        if (inteiro(numero) > 0)
+            chave += QLatin1Char('_') + numero;
+    }
+
+    QString espaco, alcance, terra, voo, escava;
+    if (const auto id = Uteis::IdValido(cel(C::IdMon)); id && *id > 0) {
+        Uteis::RecordReader r(regras(
+            QStringLiteral("SELECT ESPACO, ALCANCE, DESL_TERRA, DESL_VOO, DESL_ESCAVA FROM monstro WHERE ID = ?"), {*id}));
+        if (r.next()) {
+            espaco = r.value(u"ESPACO");
+            alcance = r.value(u"ALCANCE");
+            terra = r.value(u"DESL_TERRA");
+            voo = r.value(u"DESL_VOO");
+            escava = r.value(u"DESL_ESCAVA");
+        }
+    }
+    TNovoToken n;
+    n.Nome = nome;
+    n.ALI = tipo;
+    n.TPINI = chave;
+    n.ID_PER = cel(C::ID);
+    n.ID_MON = cel(C::IdMon);
+    n.ID_MOD = cel(C::IdMod);
+    n.ESPACO = espaco;
+    n.Alcance = alcance;
+    n.PV = cel(C::PV);
+    n.GRD = cel(C::IniRow);
+    n.TER = terra;
+    n.ESC = escava;
+    n.VOO = voo;
+    TTokensVTT &tk = m_quadro->Tokens();
+    tk.CriaToken(n);
+    const int t = tk.GetToken(chave, QString());
+    tk.GravaToken(t);
+    Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), QStringLiteral("Tokens"), QStringLiteral("QTD"),
+                    QString::number(tk.Tamanho()));
+    if (FontesElenco().GravaVTT)
+        FontesElenco().GravaVTT();
+    m_quadro->EnviaCallBack(QStringLiteral("PDJ"),
+                            Canal::TComando({QStringLiteral("VTT"), QStringLiteral("TOKEN")}).AddCampo(t).AddCampo(chave).Texto());
+    traco("AddVTT_End");
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The board's token array: one row of 25 texts per token, in the column order of
+// campanha.tokens, and the server id of each stored row. The tracker appends tokens to
+// it and stores them; the tabletop draws them.
+//
+//   TTokensVTT tk;
+//   const int t = tk.CriaToken(valores);          // appended, t = its index
+//   tk.GetToken(QStringLiteral("PDJ_7"), {});      // the last token with that key
+//   tk.GravaToken(t);                              // inserted or updated on the server
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+namespace ColToken {
+inline constexpr int NOME = 0, ABREVIADO = 1, ALI = 2, TPINI = 3, ID_PER = 4, ID_MON = 5, ID_MOD = 6, ESPACO = 7,
+                     ALCANCE = 8, PV = 9, GRID = 10, PX = 11, PY = 12, TERRA = 13, ESCALA = 14, VOO = 15,
+                     DESLOCA = 16, STATUS = 17, ARMA = 18, VISIVEL = 19, ANGULO = 20, CONTROLE = 21, URL = 22,
+                     UNIR = 23, PROPORCAO = 24, Total = 25;
+}
+
+// The values CriaToken takes, named as the board names them.
+struct TNovoToken {
+    QString Nome, ALI, TPINI, ID_PER, ID_MON, ID_MOD, ESPACO, Alcance, PV, GRD, TER, ESC, VOO;
+    QString Ver = QStringLiteral("N"), ROT = QStringLiteral("0"), CNT, URL;
+};
+
+class TTokensVTT {
+public:
+    // The server write: (row id or 0 for a new row, the comma list of columns, the values)
+    // answering the row's id, 0 when refused. Unset: the facade's ServerSave on campanha.tokens.
+    using Gravador = std::function<qint64(qint64 id, const QString &campos, const QStringList &valores)>;
+    explicit TTokensVTT(Gravador gravar = {});
+
+    // "NOME,ABREVIADO,...,PROPORCAO".
+    static QString Campos();
+
+    int Tamanho() const { return int(m_linhas.size()); }
+    QStringList Linha(int t) const { return m_linhas.value(t); }
+    qint64 IdServidor(int t) const { return m_ids.value(t); }
+    void Limpa();
+
+    // Appends a token (T -1) or rewrites token T; answers its index.
+    int CriaToken(const TNovoToken &n, int T = -1);
+    // The last token whose TPINI is tpini, else the last whose GRID is grd; -1 for none.
+    int GetToken(const QString &tpini, const QString &grd) const;
+    // Inserts or updates token T's row for the current campaign; false when T is no token
+    // or the server refused it.
+    bool GravaToken(int T);
+
+private:
+    Gravador m_gravar;
+    QVector<QStringList> m_linhas;
+    QVector<qint64> m_ids;
+};
