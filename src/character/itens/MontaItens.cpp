@@ -306,9 +306,12 @@ void TMontaItens::termina(bool ok)
         // Nothing computed from part of the rows is shown or saved.
         m_falhou = true;
         m_andamento = false;
-        Sessao().vMontando = false;
-        if (m_pagina && m_modo != 1)
-            m_pagina->Aguarde(false);
+        // In mode 1 the assembly owns the flag and ends it.
+        if (m_modo != 1) {
+            Sessao().vMontando = false;
+            if (m_pagina)
+                m_pagina->Aguarde(false);
+        }
         if (m_modo == 1 && fimMontagem)
             fimMontagem(false);
         return;
@@ -328,7 +331,6 @@ void TMontaItens::finalModo1()
     if (m_pagina)
         m_pagina->Total(ficha(kPersona, QStringLiteral("POTotal")));
     m_andamento = false;
-    Sessao().vMontando = false;
     if (fimMontagem)
         fimMontagem(true);
 }
@@ -349,8 +351,17 @@ void TMontaItens::final()
         if (m_falhou)
             return;
     }
-    if (filtro != FiltroItens::Dinheiro)
+    if (filtro != FiltroItens::Dinheiro) {
         carga();
+    } else {
+        // The money view weighs nothing: the load stays as the last full one left it.
+        const TResultadoCarga &antes = CargaAtual();
+        m_resultado.carregado = antes.carregado;
+        m_resultado.flutuante = antes.flutuante;
+        m_resultado.negado = antes.negado;
+        m_resultado.somaFlutuacao = antes.somaFlutuacao;
+        m_resultado.registroTamanho = antes.registroTamanho;
+    }
     if (filtro == FiltroItens::Todos)
         saldo();
     if (m_modo == 0 && m_espacos)
@@ -574,8 +585,7 @@ void TMontaItens::categoria()
 {
     const TLimitesCarga l = m_catalogo.Limites(PersonagemRegras().atributos[0]);
     const double m = EstadoPersonagem().multiplicadorCarga;
-    const double c = filtro == FiltroItens::Dinheiro ? EstadoPersonagem().pesoCarregado : m_resultado.carregado;
-    const CargaItens::TCategoria cat = CargaItens::Categoria(c, l, m);
+    const CargaItens::TCategoria cat = CargaItens::Categoria(m_resultado.carregado, l, m);
     m_resultado.categoria = cat.categoria;
     m_rotulos.categoria = cat.rotulo;
     PersonagemRegras().carga = cat.categoria;

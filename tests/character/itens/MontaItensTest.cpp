@@ -275,6 +275,14 @@ TEST_F(MontaItensTest, MoneyFilterSumsPurchasesAndSalesIntoOneRow)
     EXPECT_EQ(g[2][ColGrade::Valor], QStringLiteral("-70,00"));
     // Mode 2 keeps the body-slot lists.
     EXPECT_TRUE(espacos.chamadas.isEmpty());
+    // The money view keeps the load of the last full load.
+    EXPECT_DOUBLE_EQ(m.Resultado().carregado, 0);
+    TMontaItens todos(fonte, &pagina, &espacos, &cat);
+    carrega(todos, 0);
+    EXPECT_DOUBLE_EQ(CargaAtual().carregado, 2 + 4 * 5); // the sword and four ropes
+    carrega(m, 2);
+    EXPECT_DOUBLE_EQ(m.Resultado().carregado, CargaAtual().carregado);
+    EXPECT_GT(CargaAtual().carregado, 0);
 }
 
 TEST_F(MontaItensTest, GridRowsCarryTheLedgerAndTransferTexts)
@@ -559,8 +567,10 @@ TEST_F(MontaItensTest, AssemblyLoadFillsTheHeldTableAndSignalsTheEnd)
     QVector<bool> fim;
     TMontaItens m(fonte, &pagina, nullptr, &cat);
     m.fimMontagem = [&](bool ok) { fim << ok; };
+    Sessao().vMontando = true; // the assembly's, kept for its later stages
     carrega(m, 1);
     EXPECT_EQ(fim, QVector<bool>{true});
+    EXPECT_TRUE(Sessao().vMontando);
     ASSERT_EQ(EstadoPersonagem().itens.size(), 2); // held rows: not the lost one, not money
     EXPECT_EQ(EstadoPersonagem().itens[0].size(), 16);
     EXPECT_EQ(EstadoPersonagem().itens[1][15], QStringLiteral("Armadura Média"));
