@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 using namespace test;
 using nlohmann::json;
 
@@ -85,6 +89,32 @@ TEST_F(RecursosIniciaisTest, CreatesTheSetOnceInTheCharactersCampaign)
     // The campaign's master may create them for a character of it.
     EXPECT_EQ(world->as(world->tMestre)->ok("CriarRecursosIniciais", {s(world->per2), pacote().dump()}).size(), 3u);
     EXPECT_EQ(count("ID_PER = " + s(world->per2)), "3");
+}
+
+TEST_F(RecursosIniciaisTest, TwoCopiesOpeningTheCharacterAtOnceCreateOneSet)
+{
+    for (int vez = 0; vez < 5; ++vez) {
+        SCOPED_TRACE(vez);
+        SetUp();
+        std::atomic<int> prontos{0};
+        int status[2] = {0, 0};
+        const std::string tokens[2] = {world->tJog1, world->tMestre};
+        std::vector<std::thread> copias;
+        for (int i = 0; i < 2; ++i)
+            copias.emplace_back([&, i] {
+                auto quem = world->as(tokens[i]);
+                ++prontos;
+                while (prontos < 2)
+                    std::this_thread::yield();
+                status[i] = quem->call("CriarRecursosIniciais", {per1(), pacote().dump()}).status;
+            });
+        for (auto &t : copias)
+            t.join();
+        std::sort(std::begin(status), std::end(status));
+        EXPECT_EQ(status[0], 200);
+        EXPECT_EQ(status[1], 409);
+        EXPECT_EQ(count("ID_PER = " + per1()), "3");
+    }
 }
 
 TEST_F(RecursosIniciaisTest, RefusesOtherPeopleAndOtherKindsOfRowsAndWritesNothing)
