@@ -337,18 +337,49 @@ std::string ItensReadable(const RowView &v)
            OwnCharacters(v) + ")";
 }
 
+// An unidentified row ("I" usable, "X" not): its true name is the master's secret.
+std::string ItensOculto(const RowView &v, const std::function<std::string(std::string_view)> &col)
+{
+    return "COALESCE(" + col("ORIGEM") + ", " + v.text("") + ") IN (" + v.text("I") + ", " + v.text("X") + ")";
+}
+
+std::string ItensIdentificarRead(const RowView &v)
+{
+    if (v.access >= 5)
+        return v.before("IDENTIFICAR");
+    return "CASE WHEN " + v.before("ID_CMP") + " IN " + Mastered(v) + " OR NOT " + ItensOculto(v, v.before) +
+           " THEN " + v.before("IDENTIFICAR") + " END";
+}
+
 // Written by the master; a player writes only his characters' rows and never moves one
-// to another character or into or out of the master's stock.
+// to another character or into or out of the master's stock. The transfer marks
+// (ID_PER_MST, ID_PER_TRANS, ID_PER_REC) are written by the methods alone; a new row
+// lies in its character's campaign (0 outside one); of an unidentified row the player
+// changes only its breakage record and damage.
 std::string ItensRule(const RowView &v)
 {
     const std::string mestre = Split(v, ItensMestre(v, v.before), ItensMestre(v, v.after));
     std::string same;
-    for (const char *c : {"ID_PER", "ID_PER_MST", "ID_CMP"})
+    for (const char *c : {"ID_PER", "ID_PER_MST", "ID_CMP", "ID_PER_TRANS", "ID_PER_REC"})
         same += std::string(same.empty() ? "" : " AND ") + v.after(c) + " IS " + v.before(c);
+    std::string oculto;
+    for (const char *c : {"ID_ITEM", "ITEM", "IDENTIFICAR", "QTDE", "ATUAL", "VALOR", "ORIGEM", "SOMA", "PERCENTUAL",
+                          "CARGA", "FLUTUA", "CARGAS", "CLASSIFICACAO", "CONSUMO", "CUSTOM", "NOTA"})
+        oculto += std::string(oculto.empty() ? "" : " AND ") + v.after(c) + " IS " + v.before(c);
+    std::string marcas;
+    for (const char *c : {"ID_PER_MST", "ID_PER_TRANS", "ID_PER_REC"})
+        marcas += " AND COALESCE(" + v.after(c) + ",0) = 0";
     std::string dono;
     switch (v.kind) {
-    case Kind::Insert: dono = ItensDono(v, v.after) + " AND COALESCE(" + v.after("ID_PER_MST") + ",0) = 0"; break;
-    case Kind::Update: dono = ItensDono(v, v.before) + " AND " + ItensDono(v, v.after) + " AND " + same; break;
+    case Kind::Insert:
+        dono = "(" + v.after("ID_PER") + ", COALESCE(" + v.after("ID_CMP") +
+               ",0)) IN (SELECT \"ID\", COALESCE(\"ID_CMP\",0) FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " +
+               v.user + ")" + marcas;
+        break;
+    case Kind::Update:
+        dono = ItensDono(v, v.before) + " AND " + ItensDono(v, v.after) + " AND " + same + " AND (NOT " +
+               ItensOculto(v, v.before) + " OR (" + oculto + "))";
+        break;
     default:
         // Deleting moves nothing: the master clears his campaign's rows, an owner his
         // characters' rows wherever they lie (a new character purges what an old id left).
@@ -661,8 +692,9 @@ const std::map<std::string, Entry> &Entries()
              p.rule = ConviteRule;
          }},
         {"campanha.itens", [](TablePolicy &p) {
-             p.keys = {"ID_PER", "ID_PER_MST", "ID_CMP"};
+             p.keys = {"ID_PER", "ID_PER_MST", "ID_CMP", "ID_PER_TRANS", "ID_PER_REC"};
              p.readable = ItensReadable;
+             p.readAs["IDENTIFICAR"] = ItensIdentificarRead;
              p.writes = Kinds(kAnyWrite);
              p.rule = ItensRule;
          }},

@@ -9,6 +9,7 @@
 #include "Ficha.h"
 #include "IBancoRegras.h"
 #include "LinhaRegras.h"
+#include "MontaItens.h"
 #include "IFormNiveis.h"
 #include "LeituraRegras.h"
 #include "Listas.h"
@@ -46,10 +47,10 @@ public:
     }
 };
 
-// What the equipment form reports until it exists: the values the state holds.
+// What the last ledger load computed: its carried weight and the held item ids.
 class TEquipamentoEstado : public IEquipamentoAtivos {
 public:
-    double PesoCarregado() const override { return EstadoPersonagem().pesoCarregado; }
+    double PesoCarregado() const override { return CargaAtual().carregado; }
     QString ItensCarregados() const override { return EstadoPersonagem().PerAllItm; }
 };
 

@@ -4,6 +4,7 @@
 #include "CalculoBase.h"
 #include "EstadoRegras.h"
 #include "Idiomas.h"
+#include "MontaItens.h"
 #include "Numeros.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -15,6 +16,16 @@
 #include <stdexcept>
 
 namespace EtapasMontagem {
+
+void LigaItens(TMontaItens &itens, TEtapasMontagem &etapas)
+{
+    itens.fimMontagem = [&etapas](bool ok) {
+        if (ok)
+            etapas.ItensProntos();
+        else
+            etapas.ItensFalharam();
+    };
+}
 
 TServicosEtapas ServicosPadrao(IFormMontagem *form, IFormulariosMontagem *formularios)
 {
@@ -148,6 +159,12 @@ void TEtapasMontagem::Esgotada()
 {
     if (m_andamento && m_aguardaItens)
         Falhou(QString::fromUtf8(EtapasMontagem::EsperaEsgotada));
+}
+
+void TEtapasMontagem::ItensFalharam()
+{
+    if (m_andamento && m_aguardaItens)
+        Falhou(QString::fromUtf8(EtapasMontagem::ItensNaoLidos));
 }
 
 void TEtapasMontagem::Para()

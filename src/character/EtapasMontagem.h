@@ -21,6 +21,8 @@ class QTimer;
 class IFormAcoes;
 class IFormNiveis;
 class IImagensFicha;
+class TEtapasMontagem;
+class TMontaItens;
 
 // The pages of a character, one form each.
 enum class PaginaPer { Acoes, Magias, Niveis, Itens, Aliados, Ficha, Formas, Persona, VTT, Descricao };
@@ -89,6 +91,11 @@ inline constexpr int RetornoLento = 6000;
 inline constexpr int Fim = 10;
 inline constexpr const char *EsperaEsgotada =
     "Os itens do personagem não terminaram de carregar. Abra o personagem novamente.";
+inline constexpr const char *ItensNaoLidos =
+    "Os itens do personagem não puderam ser lidos. Abra o personagem novamente.";
+
+// The items form's mode-1 load resumes the assembly when it ends, or fails it.
+void LigaItens(TMontaItens &itens, TEtapasMontagem &etapas);
 
 // Montagem::Montar, Talentos, Atributos::GetAtrib, Idiomas, CalculoBase with the forms the
 // factory has, Config.ini through Uteis::IniFileOp; the stage-5 bound from Config.ini
@@ -123,6 +130,8 @@ public:
     void ItensProntos();
     // The items form did not finish in time.
     void Esgotada();
+    // The items form's load failed to read the ledger.
+    void ItensFalharam();
     // The window closed: an assembly under way stops and the pollers run again.
     void Para();
 

@@ -1,5 +1,8 @@
 #include "Personagem.h"
 
+#include "MontaItens.h"
+#include "Quebra.h"
+
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
 #include "Ficha.h"
@@ -19,6 +22,10 @@ void RegistraEstado()
 {
     static const bool feito = [] {
         Uteis::RegistraLimpaPer(Uteis::LimpaEstadoPersonagem);
+        Uteis::RegistraLimpaPer([] {
+            CargaAtual() = TResultadoCarga{};
+            ProtecaoUsada() = TProtecaoUsada{};
+        });
         return true;
     }();
     (void)feito;

@@ -2,6 +2,7 @@
 // form, manual mode, an error at each stage, the finish routing, a second show.
 #include "EstadoRegras.h"
 #include "EtapasMontagem.h"
+#include "MontaItens.h"
 #include "Sessao.h"
 #include "Trace.h"
 
@@ -341,4 +342,44 @@ TEST_F(Etapas, StoppingHalfwayRestoresThePollers)
     // Stopping a finished assembly touches nothing.
     etapas->Para();
     EXPECT_EQ(forms.retornos.size(), 1);
+}
+
+TEST_F(Etapas, TheItemsLoadResumesTheAssemblyOrFailsIt)
+{
+    // A ledger that reads empty, or not at all.
+    struct Fonte : IFonteItens {
+        bool falha = false;
+        QString Linhas(const QString &, const QString &, const QString &) override
+        {
+            if (falha)
+                throw std::runtime_error("sem conexão");
+            return {};
+        }
+        QString NomePersonagem(const QString &) override { return {}; }
+        QString InicialClasse(const QString &) override { return {}; }
+        QJsonValue CriarRecursosIniciais(const QString &, const QString &) override { return {}; }
+        void GravaColuna(const QString &, const QString &, const QString &) override {}
+        bool GravaFicha() override { return true; }
+        int RollDie(int) override { return 0; }
+    };
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "failed read" : "empty ledger");
+        SetUp();
+        Fonte fonte;
+        fonte.falha = falha;
+        TMontaItens itens(fonte);
+        EtapasMontagem::LigaItens(itens, *etapas);
+        forms.temItens = true;
+        etapas->Inicia();
+        corre();
+        ASSERT_TRUE(etapas->AguardandoItens());
+        itens.MontaItem(1);
+        itens.Tick();
+        EXPECT_FALSE(etapas->AguardandoItens());
+        corre();
+        EXPECT_EQ(janela.falhas, falha ? QStringList{EtapasMontagem::ItensNaoLidos} : QStringList());
+        EXPECT_EQ(etapas->EmAndamento(), false);
+        EXPECT_EQ(r.log.last(), falha ? QStringLiteral("IniciaItens") : QStringLiteral("Habilita"));
+        TearDown();
+    }
 }
