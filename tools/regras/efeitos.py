@@ -58,37 +58,56 @@ def importer():
     return mod
 
 
-def pcgen_items(srd):
-    """ITEM name -> the open-rules fields of the line it was imported from."""
-    imp = importer()
-    current = {}
-    original = imp.pcgen_fields
+class Fonte:
+    """What the importer read from the open rules for each row it wrote: the catalogue names are
+    Portuguese and its long texts get translated, so items and spells are classified by their
+    English names, texts and save phrases, and only guarded by the catalogue's names."""
 
-    def fields(line):
-        eng, f = original(line)
-        f['_line'] = line.rstrip('\n')
-        current['eng'], current['f'] = eng, f
-        return eng, f
+    def __init__(self, srd):
+        imp = importer()
+        current = {}
+        original = imp.pcgen_fields
+        self.itens = {}        # catalogue item name -> (English name, open-rules fields)
+        self.item_ingles = {}  # item id -> English name
+        self.magias = {}       # spell id -> (English name, English text, English save phrase)
+        magia_row = {}
 
-    out = {}
-    add = imp.OUT.add
+        def fields(line):
+            eng, f = original(line)
+            f['_line'] = line.rstrip('\n')
+            current['eng'], current['f'] = eng, f
+            return eng, f
 
-    def capture(table, row):
-        if table == 'item' and 'f' in current and row.get('ITEM') and current.get('eng'):
-            out.setdefault(row['ITEM'], (current['eng'], current['f']))
-        add(table, row)
+        add = imp.OUT.add
 
-    imp.pcgen_fields = fields
-    imp.OUT.add = capture
-    imp.OUT.write = lambda *a, **k: None
-    imp.missing_report = lambda: None
-    argv = sys.argv
-    sys.argv = ['import.py', '--srd', srd]
-    try:
-        imp.main()
-    finally:
-        sys.argv = argv
-    return out
+        def capture(table, row):
+            if table == 'item' and 'f' in current and row.get('ITEM') and current.get('eng'):
+                self.itens.setdefault(row['ITEM'], (current['eng'], current['f']))
+                self.item_ingles.setdefault(row['ID'], current['eng'])
+            elif table == 'magias':
+                magia_row[row['ID']] = row
+            add(table, row)
+
+        original_spells = imp.spells
+
+        def spells(db):
+            spell_id = original_spells(db)
+            for eng, sid in spell_id.items():
+                r = magia_row[sid]
+                self.magias[sid] = (eng, r.get('DESCRICAO') or '', r.get('EFEITO') or '')
+            return spell_id
+
+        imp.pcgen_fields = fields
+        imp.OUT.add = capture
+        imp.spells = spells
+        imp.OUT.write = lambda *a, **k: None
+        imp.missing_report = lambda: None
+        argv = sys.argv
+        sys.argv = ['import.py', '--srd', srd]
+        try:
+            imp.main()
+        finally:
+            sys.argv = argv
 
 
 BONUS_TYPE = {'Deflection': 7, 'Armor': 3, 'NaturalArmorEnhancement': 4, 'Natural': 43, 'Enhancement': 26,
@@ -189,8 +208,9 @@ SPELL_ALIAS = {
 ALIAS_NC = {'Resist Energy 20': 7, 'Resist Energy 30': 11, 'Protection from Arrows 15': 10}
 
 
-def consumable_spell(db, name, spells_by_name):
-    """(spell id, caster level, class id) of a potion, oil, wand or scroll, or None."""
+def consumable_spell(db, name, spells_by_name, eng=None):
+    """(spell id, caster level, class id) of a potion, oil, wand or scroll, or None. The
+    variants of a spell ("Resist Energy 20/Fire") are told apart by the English name."""
     m = re.match(r'^(?:Poção|Óleo|Pergaminho|Varinha|Elixir) (?:de |da |do |das |dos )?(.+)$', name)
     if not m:
         return None
@@ -217,11 +237,13 @@ def consumable_spell(db, name, spells_by_name):
             break
         rest = rest[:mm.start()]
     rest = re.sub(r' \+\d+$', '', rest)
+    inner = re.match(r'^\w+ \((.+)\)$', eng or '')
+    inner = inner.group(1) if inner else rest
     for en, lvl in ALIAS_NC.items():
-        if rest.startswith(en):
+        if inner.startswith(en):
             nc = lvl
     for en, pt in SPELL_ALIAS.items():
-        if rest.startswith(en):
+        if inner.startswith(en):
             rest = pt
     sid = spells_by_name.get(rest.lower())
     if sid is None:
@@ -336,7 +358,8 @@ def staff_code(db, spells_by_name, iid, name):
     return '<BC>|<BTP>26|<CA>0|<HSM>' + ''.join(entries) + '||'
 
 
-def items(db, pcg, spells_by_name, out):
+def items(db, fonte, spells_by_name, out):
+    pcg = fonte.itens
     rows = db.execute('select ID, ITEM, CLASSIFICACAO, ESPACO, MAGICO, BENEFICIOS, MATERIAL from item order by ID').fetchall()
     hand = {i: (n, b, a) for i, n, b, a in ITEM_HAND}
     stats = {'coded': 0, 'manual': 0}
@@ -375,7 +398,7 @@ def items(db, pcg, spells_by_name, out):
                 raise SystemExit(f'item {iid}: expected {hand[iid][0]!r}, found {name!r}')
             code, auto = hand[iid][1], hand[iid][2]
         elif klass in CONSUMABLE:
-            got = consumable_spell(db, name, spells_by_name)
+            got = consumable_spell(db, name, spells_by_name, fonte.item_ingles.get(iid))
             if got is None:
                 print(f'item {iid} {name!r}: no spell found', file=sys.stderr)
                 continue
@@ -620,9 +643,9 @@ def main():
     spells_by_name = {}
     for sid, name in db.execute('select ID, MAGIA from magias where ID_ESC < 20 order by ID desc'):
         spells_by_name[name.lower()] = sid
-    pcg = pcgen_items(args.srd)
+    fonte = Fonte(args.srd)
     out = []
-    items(db, pcg, spells_by_name, out)
+    items(db, fonte, spells_by_name, out)
     abilities(db, out)
     out.append(MATERIALS_SQL)
     with open(os.path.join(ROWS, '93-itens-efeitos.sql'), 'w', encoding='utf-8', newline='\n') as f:
@@ -634,7 +657,7 @@ def main():
         f.write(HEADER_KITS)
         f.write('\n\n'.join(out) + '\n')
     out = []
-    magias_tabela.escreve(db, out, lit, GUARD)
+    magias_tabela.escreve(db, fonte.magias, out, lit, GUARD)
     with open(os.path.join(ROWS, '94-magias-efeitos.sql'), 'w', encoding='utf-8', newline='\n') as f:
         f.write(HEADER_MAGIAS)
         f.write('\n\n'.join(out) + '\n')

@@ -189,11 +189,6 @@ def texto(descricao):
     return re.sub(r'\s+', ' ', html.unescape(t)).strip()
 
 
-def nome_ingles(descricao):
-    m = re.search(r'topic="([^"]+)"', descricao or '')
-    return m.group(1) if m else ''
-
-
 ENERGIA = {'fire': 'fogo', 'cold': 'frio', 'acid': 'ácido', 'electricity': 'eletricidade', 'sonic': 'sônico',
            'force': 'energia', 'negative': 'energia negativa', 'positive': 'energia positiva', 'holy': 'sagrado',
            'unholy': 'profano', 'divine': 'divino'}
@@ -272,7 +267,8 @@ def familia(en, escola, frase, dano_forte, dano_fraco, cura):
     return 'Utilitário'
 
 
-def escreve(db, out, lit, guard):
+def escreve(db, fonte, out, lit, guard):
+    """fonte: spell id -> (English name, English text, English save phrase) as imported."""
     rows = db.execute('select ID, MAGIA, ID_ESC, EFEITO, DESCRICAO, FILTRO, DANO_DESC, DANO_FIXO, DANO_NUM, '
                       'DANO_NIV, DANO_MAX, BENEFICIOS, FRACASSO, AUTOMACAO from magias order by ID').fetchall()
     usados = set()
@@ -280,8 +276,8 @@ def escreve(db, out, lit, guard):
     fams = {}
     for sid, nome, escola, frase, desc, filtro, ddesc, dfixo, dnum, dniv, dmax, ben0, fra0, auto0 in rows:
         escola = escola or 0
-        en = nome_ingles(desc)
-        t = texto(desc)
+        en, t, frase = fonte.get(sid, ('', '', ''))
+        t = texto(t)
         teste, efeito = teste_efeito(frase)
         ben = fra = None
         auto = None
