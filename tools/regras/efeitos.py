@@ -171,6 +171,18 @@ def wondrous_code(f):
     return '@'.join(statements), complete
 
 
+ENERGIA = {'Acid': 'ácido', 'Cold': 'frio', 'Electricity': 'eletricidade', 'Fire': 'fogo', 'Sonic': 'sônico'}
+
+
+def resistencia_energia(f):
+    """Energy resistance of a worn item as the special quality the gathering reads ("Resistência a
+    fogo[20]"), each entry closed by ";" since an item string holds no ","."""
+    achadas = re.findall(r'VAR\|(\w+)ResistanceBonusSp\|(\d+)', f.get('_line', ''))
+    if not achadas:
+        return None
+    return '<BF>|<ALV>0|<ESP>' + ''.join(f'Resistência a {ENERGIA[e]}[{n}];' for e, n in achadas) + '|'
+
+
 # Items ---------------------------------------------------------------------------------------
 
 MAGIC = ('Anel Mágico', 'Item Mágico Maravilhoso', 'Amaldiçoado', 'Artefato', 'Bastão Mágico', 'Cajado Mágico',
@@ -292,8 +304,32 @@ ITEM_HAND = [
     # Bows only, but the nearest attack kind is every ranged attack.
     (1438, 'Braçadeiras do Arqueiro Maiores', '<BF>|<ALV>0|<BTP>6|<AC>2|<DN>1|<TPA>AAD||', '1'),
     (1439, 'Braçadeiras do Arqueiro Menores', '<BF>|<ALV>0|<BTP>6|<AC>1|<TPA>AAD||', '1'),
+    # Skill and check bonuses the open rules write as text.
+    (1627, 'Lente da Detecção', '<BF>|<ALV>0|<BTP>6|<PRC>42[5]||', '1'),
+    (1463, 'Diadema da Persuasão', '<BF>|<ALV>0|<BTP>6|<PRCATR>CARISMA[3]||', '1'),
+    (1616, 'Pedra Ioun (Azul-Escuro)', '<BF>|<ALV>0|<PRC>40[2];36[2]||', '0'),
+    (489, 'Bastão da Prontidão', '<BF>|<ALV>0|<BTP>8|<INI>1||', '1'),
+    (1782, 'Cajado do Mago', '<BF>|<ALV>0|<RM>23||', '1'),
+    # Cursed items: the penalty is the curse.
+    (1757, 'Manoplas da Falta de Jeito', '<BF>|<ALV>0|<BTP>26|<DES>-2||', '1'),
+    (1766, 'Manto da Impotência', '<BF>|<ALV>0|<FOR>-10|<INT>-10||', '1'),
+    # Special qualities of the wearer, each entry closed by ";".
+    (1574, 'Óculos da Noite', '<BF>|<ALV>0|<ESP>Visão no Escuro[18 m];|', '0'),
+    (451, 'Anel da Evasão', '<BF>|<ALV>0|<ESP>Evasão[];|', '0'),
+    (1675, 'Periapto contra Venenos', '<BF>|<ALV>0|<ESP>Imunidade a Venenos[];|', '0'),
+    # Flight while the item is used: the speed, the manoeuvrability by hand.
+    (1743, 'Asas de Voo', '<BC>|<ALV>0|<MOV>4[18]||', '1'),
+    (1434, 'Botas Aladas', '<BC>|<ALV>0|<MOV>4[18]||', '1'),
+    (1450, 'Vassoura Voadora', '<BC>|<ALV>0|<MOV>4[12]||', '1'),
 ] + [(1400 + n, f'Amuleto dos Punhos Poderosos +{n}', f'<BF>|<ALV>0|<BTP>26|<AC>{n}|<DN>{n}|<TPA>ADN||', '0')
-     for n in range(1, 6)]
+     for n in range(1, 6)] + [
+    # Manuals and tomes: reading one raises the ability for good, so the whole inherent bonus
+    # goes into the permanent adjustment when the reader switches it on.
+    (primeiro + n - 1, f'{nome} +{n}', f'<BC>|<ALV>0|<BTP>22|<{atr}>{n}|<PRM>{n}||', '0')
+    for primeiro, nome, atr in [(1631, 'Manual da Saúde Corporal', 'CON'), (1636, 'Manual do Exercício Proveitoso', 'FOR'),
+                                (1641, 'Manual da Rapidez de Ação', 'DES'), (1721, 'Tomo do Pensamento Claro', 'INT'),
+                                (1726, 'Tomo da Liderança e Influência', 'CAR'), (1732, 'Tomo da Compreensão', 'SAB')]
+    for n in range(1, 6)]
 
 
 # Elixirs are wondrous items drunk like potions: they hold no spell of their own.
@@ -340,6 +376,44 @@ STAFF = {
     526: ('Cajado da Defesa', 15, [('Escudo Arcano', 1), ('Escudo da Fé', 1), ('Proteger Outro', 1),
                                    ('Escudo da Ordem', 3)]),
 }
+
+
+# Worn items that cast a spell of their own: spell, uses ("Sempre Ativa", "Sem Limite" or a
+# count a day) and caster level, listed as the wearer's spell-like abilities.
+ITEM_SLA = {
+    460: ('Anel da Invisibilidade', [('Invisibilidade', 'Sem Limite', 3)]),
+    424: ('Anel de Piscar', [('Piscar', 'Sem Limite', 7)]),
+    452: ('Anel da Queda Suave', [('Queda Suave', 'Sem Limite', 1)]),
+    454: ('Anel da Movimentação Livre', [('Movimentação Livre', 'Sempre Ativa', 7)]),
+    482: ('Anel de Caminhar sobre as Águas', [('Caminhar sobre as Águas', 'Sempre Ativa', 9)]),
+    480: ('Anel da Telecinésia', [('Telecinésia', 'Sem Limite', 9)]),
+    476: ('Anel da Reflexão de Magia', [('Reflexão de Magia', '3/dia', 13)]),
+    1429: ('Botas da Levitação', [('Levitação', 'Sem Limite', 3)]),
+    1432: ('Botas do Teletransporte', [('Teletransporte', '3/dia', 9)]),
+    1591: ('Elmo do Teletransporte', [('Teletransporte', '3/dia', 9)]),
+    1584: ('Chapéu do Disfarce', [('Disfarçar-se', 'Sem Limite', 1)]),
+    1589: ('Elmo de Compreender Idiomas e Ler Magias', [('Compreender Idiomas', 'Sempre Ativa', 4),
+                                                          ('Ler Magias', 'Sempre Ativa', 4)]),
+    1412: ('Amuleto contra Detecção e Localização', [('Indetectável', 'Sempre Ativa', 8)]),
+}
+
+
+def spell_class(db, sid):
+    lists = [c for (c,) in db.execute('select distinct ID_CLA from magias_cla where ID_MAG = ? and ID_CLA > 0', (sid,))]
+    return next((c for c in CLASS_ORDER if c in lists), min(lists) if lists else 5)
+
+
+def sla_code(db, spells_by_name, iid, name):
+    nome, spells = ITEM_SLA[iid]
+    if nome != name:
+        raise SystemExit(f'item {iid}: expected {nome!r}, found {name!r}')
+    entries = []
+    for spell, uses, nc in spells:
+        sid = spells_by_name.get(spell.lower())
+        if sid is None:
+            raise SystemExit(f'{nome}: no spell {spell!r}')
+        entries.append(f'{sid}[{uses}][{nc}][{spell_class(db, sid)}]')
+    return '<HSM>' + '-'.join(entries) + '|'
 
 
 def staff_code(db, spells_by_name, iid, name):
@@ -393,6 +467,8 @@ def items(db, fonte, spells_by_name, out):
             auto = '2'
         elif iid in STAFF:
             code, auto = staff_code(db, spells_by_name, iid, name), '0'
+        elif iid in ITEM_SLA:
+            code, auto = sla_code(db, spells_by_name, iid, name), '0'
         elif iid in hand:
             if hand[iid][0] != name:
                 raise SystemExit(f'item {iid}: expected {hand[iid][0]!r}, found {name!r}')
@@ -410,6 +486,10 @@ def items(db, fonte, spells_by_name, out):
             c, complete = wondrous_code(f)
             if c:
                 code, auto = c, '0' if complete else '1'
+            r = resistencia_energia(f)
+            if r and not code:
+                # The rings resist and do nothing else; the others do more, by hand.
+                code, auto = r, '0' if name.startswith('Anel de Resistência a Energia') else '1'
         if ',' in code:
             raise SystemExit(f'item {iid}: a "," in {code!r}')
         if auto is None and iid in ENGINE_ITEMS and not code:
@@ -486,6 +566,11 @@ ABILITY = {
     'Resistência à Magia (13)': '<BF>|<RM>13|', 'Resistência à Magia (15)': '<BF>|<RM>15|',
     'Resistência à Magia (17)': '<BF>|<RM>17|', 'Resistência à Magia (19)': '<BF>|<RM>19|',
     'Invulnerabilidade': '<BF>|<RD>5/magia|',
+    # Energy resistance is the special quality "Resistência a" + energy, the highest amount
+    # standing (the gathering closes the list with the "," an item string may not hold).
+    'Resistência a Ácido': '<BF>|<ESP>Resistência a ácido[10]|', 'Resistência a Frio': '<BF>|<ESP>Resistência a frio[10]|',
+    'Resistência a Eletricidade': '<BF>|<ESP>Resistência a eletricidade[10]|',
+    'Resistência a Fogo': '<BF>|<ESP>Resistência a fogo[10]|', 'Resistência a Sônico': '<BF>|<ESP>Resistência a sônico[10]|',
 }
 
 # Ids the attack and armour code test by number hold what it expects: keen is read as ability
