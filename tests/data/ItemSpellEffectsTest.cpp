@@ -211,6 +211,10 @@ TEST_F(ItemSpellEffects, StringsOfTheReferenceItemsAndSpells)
         {"355", "Imobilizar Pessoa", "Debuff", "Von", "Anula", ".", "<BC>|<STS>142|<ALV>1|"},
         {"303", "Voo", "Deslocamento", "Von", "Anula", "<BC>|<MOV>4[18]|<ALV>1|", ""},
         {"409", "Canção de Ninar", "Debuff", "Von", "Anula", ".", "<BC>|<PRC>40[-5];36[-5]|<ALV>1|"},
+        // powers keep their family; a passed save halves the pain
+        {"858", "Armadura Inercial", "Psiônico", "", "", "<BC>|<BTP>3|<CA>4|<ALV>0|", ""},
+        {"860", "Infligir Dor", "Psiônico", "Von", "Parcial", "<BC>|<AC>-2|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-2]|",
+         "<BC>|<AC>-4|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-4]|"},
     };
     for (const auto &c : magias)
         EXPECT_EQ(rows("select ID, MAGIA, FILTRO, TESTE, EFEITO, coalesce(BENEFICIOS,''), coalesce(FRACASSO,'') "

@@ -10,10 +10,12 @@
     python3 tools/regras/efeitos.py [--srd /work/shared/srd]
 
 It reads the rules rows as the build loads them before these files (data/schema.sql and
-data/rows/*.sql below 93), the open-rules item list the importer reads (for the numeric
-bonuses of magic items) and the tables below. Every statement is keyed by id and guarded by
-the row's name, so a change of the import order stops the build instead of writing a string
-into the wrong row. Commit the written files with any change here.
+data/rows/*.sql below 93), what the importer read from the open rules for each row (English
+names, texts and save phrases of spells, the bonuses of magic items) and the tables below.
+Rows are classified by that English source, since the catalogue's names and texts are
+Portuguese. Every statement is keyed by id and guarded by the row's current name, so a change
+of the import order stops the build instead of writing a string into the wrong row. Commit the
+written files with any change here; a rerun without a change reproduces them.
 """
 
 import argparse

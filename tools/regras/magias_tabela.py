@@ -173,6 +173,29 @@ MAO = {
     'Coroa da Glória': ('<BC>|<BTP>26|<CAR>4|<ALV>0|', None, '1', 'Buff'),
     'Pináculo Mental': ('<BC>|<BTP>26|<INT>4|<SAB>4|<ALV>0|', None, '1', 'Buff'),
     'Dissipar o Mal': ('<BC>|<BTP>7|<CA>4|<ALV>0|', None, '1', None),
+    # Powers (their family stays "Psiônico").
+    'Camaleão': ('<BC>|<BTP>26|<PRC>29[10]|<ALV>0|', None, '0', None),
+    'Compressão': ('<BC>|<BTP>16|<FOR>-2|<DES>2|<DTM>|<ALV>0|', None, '0', None),
+    'Expansão': ('<BC>|<BTP>16|<FOR>2|<DES>-2|<ATM>|<ALV>0|', None, '0', None),
+    'Visão Élfica': ('<BC>|<PRC>42[2];36[2]|<ALV>0|', None, '1', None),
+    'Mente Vazia': ('<BC>|<VON>2|<ALV>0|', None, '0', None),
+    'Tela de Força': ('<BC>|<BTP>19|<CA>4|<ALV>0|', None, '0', None),
+    # Augmented powers grow with the points spent: the base is applied.
+    'Armadura Inercial': ('<BC>|<BTP>3|<CA>4|<ALV>0|', None, '1', None),
+    'Barreira Mental': ('<BC>|<BTP>7|<CA>4|<ALV>0|', None, '1', None),
+    'Arma Metafísica': ('<BC>|<BTP>26|<AC>1|<DN>1|<ALV>1|', None, '1', None),
+    'Engrossar a Pele': ('<BC>|<BTP>4|<CA>1|<ALV>0|', None, '1', None),
+    'Corpo de Carvalho': ('<BC>|<RD>10/corte|<ALV>0|@<BC>|<BTP>43|<CA>5|', None, '1', None),
+    'Precognição Defensiva': ('<BC>|<BTP>8|<CA>1|<FORT>1|<REF>1|<VON>1|<ALV>0|', None, '1', None),
+    'Precognição Ofensiva': ('<BC>|<BTP>8|<AC>1|<TPA>ALL|<ALV>0|', None, '1', None),
+    'Presciência Ofensiva': ('<BC>|<BTP>8|<DN>2|<TPA>ALL|<ALV>0|', None, '1', None),
+    'Percepção Firme': ('<BC>|<BTP>26|<PRC>36[6];42[6]|<ALV>0|', None, '1', None),
+    'Visão Ubíqua': ('<BC>|<BTP>26|<PRC>36[4];42[4]|<ALV>0|', None, '1', None),
+    'Sinestesia': ('<BC>|<BTP>25|<PRC>36[4];42[4]|<ALV>0|', None, '1', None),
+    # A passed save halves the pain.
+    'Infligir Dor': ('<BC>|<AC>-2|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-2]|',
+                     '<BC>|<AC>-4|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-4]|', '1', None),
+    'Distrair': ('.', '<BC>|<PRC>40[-4];36[-4]|<ALV>1|@<BC>|<PRC>42[-4];45[-4]|', '0', None),
 }
 
 # Effect family by English name (the open rules' spell names), for the spells the general
