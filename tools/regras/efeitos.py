@@ -314,6 +314,8 @@ ITEM_HAND = [
     (1782, 'Cajado do Mago', '<BF>|<ALV>0|<RM>23||', '1'),
     # Cursed items: the penalty is the curse.
     (1757, 'Manoplas da Falta de Jeito', '<BF>|<ALV>0|<BTP>26|<DES>-2||', '1'),
+    # The berserk fury, switched on when it takes the wielder.
+    (1773, 'Espada da Fúria Berserker', '<BC>|<ALV>0|<FOR>4|<CON>4||@<BC>|<ALV>0|<BTP>9|<VON>2||@<BC>|<ALV>0|<CA>-2||', '1'),
     (1766, 'Manto da Impotência', '<BF>|<ALV>0|<FOR>-10|<INT>-10||', '1'),
     # Special qualities of the wearer, each entry closed by ";".
     (1574, 'Óculos da Noite', '<BF>|<ALV>0|<ESP>Visão no Escuro[18 m];|', '0'),
@@ -397,6 +399,11 @@ ITEM_SLA = {
     1589: ('Elmo de Compreender Idiomas e Ler Magias', [('Compreender Idiomas', 'Sempre Ativa', 4),
                                                           ('Ler Magias', 'Sempre Ativa', 4)]),
     1412: ('Amuleto contra Detecção e Localização', [('Indetectável', 'Sempre Ativa', 8)]),
+    423: ('Anel da Amizade Animal', [('Enfeitiçar Animal', 'Sem Limite', 3)]),
+    1461: ('Diadema da Rajada Menor', [('Luz Cauterizante', '1/dia', 6)]),
+    1462: ('Diadema da Rajada Maior', [('Luz Cauterizante', '1/dia', 10)]),
+    1590: ('Elmo da Telepatia', [('Detectar Pensamentos', 'Sem Limite', 5), ('Sugestão', '1/dia', 5)]),
+    1650: ('Medalhão dos Pensamentos', [('Detectar Pensamentos', 'Sem Limite', 5)]),
 }
 
 

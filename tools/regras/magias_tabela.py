@@ -173,6 +173,9 @@ MAO = {
     'Coroa da Glória': ('<BC>|<BTP>26|<CAR>4|<ALV>0|', None, '1', 'Buff'),
     'Pináculo Mental': ('<BC>|<BTP>26|<INT>4|<SAB>4|<ALV>0|', None, '1', 'Buff'),
     'Dissipar o Mal': ('<BC>|<BTP>7|<CA>4|<ALV>0|', None, '1', None),
+    'Esfera de Invisibilidade': (sts(INVISIVEL), None, '0', None),
+    'Ilusão Enganosa': (sts(INVISIVEL, 0), None, '1', None),
+    'Insanidade': ('.', sts(CONFUSO), '0', None),
     # Powers (their family stays "Psiônico").
     'Camaleão': ('<BC>|<BTP>26|<PRC>29[10]|<ALV>0|', None, '0', None),
     'Compressão': ('<BC>|<BTP>16|<FOR>-2|<DES>2|<DTM>|<ALV>0|', None, '0', None),
