@@ -4,11 +4,11 @@
 // Touro. Carried but not worn, or without the effect, the values are the characters' own.
 #include "PersonagemReferencia.h"
 
+#include "Beneficios.h"
 #include "CalculoAtivos.h"
 #include "CalculoBase.h"
 #include "EdicoesNiveis.h"
 #include "LeituraRegras.h"
-#include "Beneficios.h"
 #include "Manobras.h"
 #include "Numeros.h"
 #include "ResumoCombate.h"
@@ -80,7 +80,8 @@ protected:
         }
     }
 
-    void calcula(const char *nome)
+    // Loads the sheet and builds its feat table, as opening the character does.
+    void abre(const char *nome)
     {
         Uteis::LimpaCachesRegras();
         Regras::LimpaNomes();
@@ -173,7 +174,7 @@ const QList<TItemVestido> ItensMago = {
 // intellect +2 (Intelligence 20: one more bonus spell of the 1st and 5th level, skills +1).
 TEST_F(ItensMagiasReferencia, WizardWearingFiveItems)
 {
-    calcula("elfo-mago-10");
+    abre("elfo-mago-10");
     itens(ItensMago);
     recalcula();
     EXPECT_EQ(mago().toStdString(), "Int 20\nCA 18 / +15 / +15\nFort +7 Ref +11 Von +11\n"
@@ -187,7 +188,7 @@ TEST_F(ItensMagiasReferencia, WizardWearingFiveItems)
 
 TEST_F(ItensMagiasReferencia, WizardCarryingTheItemsInNoSlot)
 {
-    calcula("elfo-mago-10");
+    abre("elfo-mago-10");
     QList<TItemVestido> soCarregados;
     for (const TItemVestido &i : ItensMago)
         soCarregados.append(TItemVestido{i.id, ""});
@@ -201,11 +202,11 @@ TEST_F(ItensMagiasReferencia, WizardCarryingTheItemsInNoSlot)
 // The effect row holds the spell's own benefit string, as casting it writes it.
 TEST_F(ItensMagiasReferencia, ClericUnderBullsStrength)
 {
-    calcula("anao-clerigo-5");
+    abre("anao-clerigo-5");
     recalcula();
     EXPECT_EQ(clerigo().toStdString(), "For 14\nAgarrar 5\nEncontrão 6\n");
 
-    calcula("anao-clerigo-5");
+    abre("anao-clerigo-5");
     const QString forca = Regras::Nome(QStringLiteral("magias"), QStringLiteral("BENEFICIOS"), QStringLiteral("144"));
     ASSERT_FALSE(forca.isEmpty());
     ativos = QStringLiteral("<Reg_0001><ORG>MAG_144</ORG><BENEFICIOS>") + forca + QStringLiteral("</BENEFICIOS></Reg_0001>");
