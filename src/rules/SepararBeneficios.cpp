@@ -126,6 +126,8 @@ void qualidades(const QString &campo, const QString &modo, const QString &parame
     if (p < 0)
         return;
     QString lista = campo.mid(p + 5);
+    // An item's string holds no "," (a purchase turns it into ";"): there ";" ends an entry.
+    lista.replace(QLatin1Char(';'), QLatin1Char(','));
     lista.replace(QLatin1String(",,"), QLatin1String(","));
     lista.replace(QLatin1String(", ,"), QLatin1String(","));
     while (lista.contains(QLatin1Char(','))) {
@@ -674,13 +676,12 @@ void SepararBeneficios()
                 habilidades += TagValue(QStringLiteral("<CHAB>"), campo) + QLatin1Char(',');
             if (campo.contains(QLatin1String("<CMAT>")))
                 materiais += TagValue(QStringLiteral("<CMAT>"), campo) + QLatin1Char(',');
-            if (campo.contains(QLatin1String("<ESP>")))
+            // Only the worn item's qualities count, and once: a ring in the pack resists nothing.
+            if (veste && campo.contains(QLatin1String("<ESP>")))
                 qualidades(campo, P);
         }
         if (classe == kBF && veste) {
             interpreta(campo, P, origem, 0);
-            if (campo.contains(QLatin1String("<ESP>")))
-                qualidades(campo, P);
         } else if (classe == kBFC) {
             registra(e, nome, DivideBFC(campo, QStringLiteral("C")), origem);
             if (veste)

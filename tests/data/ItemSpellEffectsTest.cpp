@@ -68,11 +68,9 @@ const char *const kDescricao[] = {
     "habilidades:Trespassar Poderoso", "habilidades:Retornável", "habilidades:Velocidade",
     "habilidades:Armazenar Magia", "habilidades:Arremesso", "habilidades:Vorpal", "habilidades:Ferimento",
     "habilidades:Distância", "habilidades:Teleguiada",
-    // armour and shield abilities: chances, spell-likes, energy resistance, reactions
+    // armour and shield abilities: chances, spell-likes, energy resistance of a chosen energy, reactions
     "habilidades:Fortificação Leve", "habilidades:Fortificação Moderada", "habilidades:Fortificação Pesada",
-    "habilidades:Ilusória", "habilidades:Resistência a Ácido", "habilidades:Resistência a Frio",
-    "habilidades:Resistência a Eletricidade", "habilidades:Resistência a Fogo", "habilidades:Resistência a Sônico",
-    "habilidades:Resistência a Energia Aprimorada", "habilidades:Resistência a Energia Maior",
+    "habilidades:Ilusória", "habilidades:Resistência a Energia Aprimorada", "habilidades:Resistência a Energia Maior",
     "habilidades:Forma Etérea", "habilidades:Controle de Mortos-Vivos", "habilidades:Selvagem",
     "habilidades:Apanhar Flechas", "habilidades:Desviar Flechas", "habilidades:Animado",
     "habilidades:Ataque com Escudo", "habilidades:Ofuscante", "habilidades:Refletor",
@@ -193,6 +191,12 @@ TEST_F(ItemSpellEffects, StringsOfTheReferenceItemsAndSpells)
         {"596", "Varinha de Mísseis Mágicos (NC 3)", "Off", "<BC><HSM>426[1][3][5]|"},
         {"122", "Cota de Malha", "Torso Sobre", ""},
         {"132", "Escudo Pesado de Aço", "Escudo", ""},
+        // a worn item's own spell, a book read once, flight while used
+        {"460", "Anel da Invisibilidade", "Dedo", "<HSM>388[Sem Limite][3][5]|"},
+        {"1589", "Elmo de Compreender Idiomas e Ler Magias", "Cabeça",
+         "<HSM>176[Sempre Ativa][4][5]-515[Sempre Ativa][4][5]|"},
+        {"1723", "Tomo do Pensamento Claro +3", "Off", "<BC>|<ALV>0|<BTP>22|<INT>3|<PRM>3||"},
+        {"1743", "Asas de Voo", "Ombros", "<BC>|<ALV>0|<MOV>4[18]||"},
     };
     for (const auto &c : itens)
         EXPECT_EQ(rows("select ID, ITEM, ESPACO, coalesce(BENEFICIOS,'') from item where ID = " + c[0]),
@@ -205,6 +209,12 @@ TEST_F(ItemSpellEffects, StringsOfTheReferenceItemsAndSpells)
         {"568", "Escudo Arcano", "Buff", "", "", "<BC>|<BTP>19|<CA>4|<ALV>0|", ""},
         {"410", "Armadura Arcana", "Buff", "Von", "Anula", "<BC>|<BTP>3|<CA>4|<ALV>1|", ""},
         {"355", "Imobilizar Pessoa", "Debuff", "Von", "Anula", ".", "<BC>|<STS>142|<ALV>1|"},
+        {"303", "Voo", "Deslocamento", "Von", "Anula", "<BC>|<MOV>4[18]|<ALV>1|", ""},
+        {"409", "Canção de Ninar", "Debuff", "Von", "Anula", ".", "<BC>|<PRC>40[-5];36[-5]|<ALV>1|"},
+        // powers keep their family; a passed save halves the pain
+        {"858", "Armadura Inercial", "Psiônico", "", "", "<BC>|<BTP>3|<CA>4|<ALV>0|", ""},
+        {"860", "Infligir Dor", "Psiônico", "Von", "Parcial", "<BC>|<AC>-2|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-2]|",
+         "<BC>|<AC>-4|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-4]|"},
     };
     for (const auto &c : magias)
         EXPECT_EQ(rows("select ID, MAGIA, FILTRO, TESTE, EFEITO, coalesce(BENEFICIOS,''), coalesce(FRACASSO,'') "
@@ -232,8 +242,8 @@ TEST_F(ItemSpellEffects, StringsUseKnownTagsAndExistingIds)
         "BTP", "MAG", "PRC", "PRCATR", "TT", "AÇA", "FOR", "DES", "CON", "INT", "SAB", "CAR", "PRM", "FORT", "REF",
         "VON", "INI", "CA", "AC", "DN", "CSD", "MMC", "MDC", "ACD", "RM", "RD", "PV", "RCA", "NC", "CD", "ELE", "MOV",
         "VTP", "TAL", "DTM", "ATM", "DAN", "AES", "CDA",
-        // custom item code
-        "TAM", "CMAT", "CHAB", "HSM", "MET",
+        // custom item code, special qualities
+        "TAM", "CMAT", "CHAB", "HSM", "MET", "ESP",
         // material sections
         "ARM", "ARD", "ARDL", "ARDM", "ARDP"};
     auto ids = [&](const std::string &tabela) {
@@ -311,6 +321,9 @@ TEST_F(ItemSpellEffects, AbilityAndMaterialIdsHoldWhatTheEnginesExpect)
     EXPECT_EQ(one("select BENEFICIOS from habilidades where HABILIDADE = 'Explosão Flamejante' and TIPO = 'Arma CC'"),
               "<BC>|<DAN>1d6|<ELE>fogo|,<BC>Decisivo|<DAN>1d10|<ELE>fogo|");
     EXPECT_EQ(one("select BENEFICIOS from habilidades where HABILIDADE = 'Sombra'"), "<BF>|<BTP>6|<PRC>29[5]|");
+    // Energy resistance is the special quality the gathering reads; the list end comes from it.
+    EXPECT_EQ(one("select BENEFICIOS from habilidades where HABILIDADE = 'Resistência a Fogo'"),
+              "<BF>|<ESP>Resistência a fogo[10]|");
 
     EXPECT_EQ(rows("select ID, instr(EQUIPAMENTO, 'ARM') > 0, ID_FON from materiais where ID in (24, 25) order by ID"),
               (Rows{{"24", "1", "3"}, {"25", "1", "3"}}));

@@ -10,10 +10,12 @@
     python3 tools/regras/efeitos.py [--srd /work/shared/srd]
 
 It reads the rules rows as the build loads them before these files (data/schema.sql and
-data/rows/*.sql below 93), the open-rules item list the importer reads (for the numeric
-bonuses of magic items) and the tables below. Every statement is keyed by id and guarded by
-the row's name, so a change of the import order stops the build instead of writing a string
-into the wrong row. Commit the written files with any change here.
+data/rows/*.sql below 93), what the importer read from the open rules for each row (English
+names, texts and save phrases of spells, the bonuses of magic items) and the tables below.
+Rows are classified by that English source, since the catalogue's names and texts are
+Portuguese. Every statement is keyed by id and guarded by the row's current name, so a change
+of the import order stops the build instead of writing a string into the wrong row. Commit the
+written files with any change here; a rerun without a change reproduces them.
 """
 
 import argparse
@@ -58,37 +60,56 @@ def importer():
     return mod
 
 
-def pcgen_items(srd):
-    """ITEM name -> the open-rules fields of the line it was imported from."""
-    imp = importer()
-    current = {}
-    original = imp.pcgen_fields
+class Fonte:
+    """What the importer read from the open rules for each row it wrote: the catalogue names are
+    Portuguese and its long texts get translated, so items and spells are classified by their
+    English names, texts and save phrases, and only guarded by the catalogue's names."""
 
-    def fields(line):
-        eng, f = original(line)
-        f['_line'] = line.rstrip('\n')
-        current['eng'], current['f'] = eng, f
-        return eng, f
+    def __init__(self, srd):
+        imp = importer()
+        current = {}
+        original = imp.pcgen_fields
+        self.itens = {}        # catalogue item name -> (English name, open-rules fields)
+        self.item_ingles = {}  # item id -> English name
+        self.magias = {}       # spell id -> (English name, English text, English save phrase)
+        magia_row = {}
 
-    out = {}
-    add = imp.OUT.add
+        def fields(line):
+            eng, f = original(line)
+            f['_line'] = line.rstrip('\n')
+            current['eng'], current['f'] = eng, f
+            return eng, f
 
-    def capture(table, row):
-        if table == 'item' and 'f' in current and row.get('ITEM') and current.get('eng'):
-            out.setdefault(row['ITEM'], (current['eng'], current['f']))
-        add(table, row)
+        add = imp.OUT.add
 
-    imp.pcgen_fields = fields
-    imp.OUT.add = capture
-    imp.OUT.write = lambda *a, **k: None
-    imp.missing_report = lambda: None
-    argv = sys.argv
-    sys.argv = ['import.py', '--srd', srd]
-    try:
-        imp.main()
-    finally:
-        sys.argv = argv
-    return out
+        def capture(table, row):
+            if table == 'item' and 'f' in current and row.get('ITEM') and current.get('eng'):
+                self.itens.setdefault(row['ITEM'], (current['eng'], current['f']))
+                self.item_ingles.setdefault(row['ID'], current['eng'])
+            elif table == 'magias':
+                magia_row[row['ID']] = row
+            add(table, row)
+
+        original_spells = imp.spells
+
+        def spells(db):
+            spell_id = original_spells(db)
+            for eng, sid in spell_id.items():
+                r = magia_row[sid]
+                self.magias[sid] = (eng, r.get('DESCRICAO') or '', r.get('EFEITO') or '')
+            return spell_id
+
+        imp.pcgen_fields = fields
+        imp.OUT.add = capture
+        imp.spells = spells
+        imp.OUT.write = lambda *a, **k: None
+        imp.missing_report = lambda: None
+        argv = sys.argv
+        sys.argv = ['import.py', '--srd', srd]
+        try:
+            imp.main()
+        finally:
+            sys.argv = argv
 
 
 BONUS_TYPE = {'Deflection': 7, 'Armor': 3, 'NaturalArmorEnhancement': 4, 'Natural': 43, 'Enhancement': 26,
@@ -152,6 +173,18 @@ def wondrous_code(f):
     return '@'.join(statements), complete
 
 
+ENERGIA = {'Acid': 'ácido', 'Cold': 'frio', 'Electricity': 'eletricidade', 'Fire': 'fogo', 'Sonic': 'sônico'}
+
+
+def resistencia_energia(f):
+    """Energy resistance of a worn item as the special quality the gathering reads ("Resistência a
+    fogo[20]"), each entry closed by ";" since an item string holds no ","."""
+    achadas = re.findall(r'VAR\|(\w+)ResistanceBonusSp\|(\d+)', f.get('_line', ''))
+    if not achadas:
+        return None
+    return '<BF>|<ALV>0|<ESP>' + ''.join(f'Resistência a {ENERGIA[e]}[{n}];' for e, n in achadas) + '|'
+
+
 # Items ---------------------------------------------------------------------------------------
 
 MAGIC = ('Anel Mágico', 'Item Mágico Maravilhoso', 'Amaldiçoado', 'Artefato', 'Bastão Mágico', 'Cajado Mágico',
@@ -189,8 +222,9 @@ SPELL_ALIAS = {
 ALIAS_NC = {'Resist Energy 20': 7, 'Resist Energy 30': 11, 'Protection from Arrows 15': 10}
 
 
-def consumable_spell(db, name, spells_by_name):
-    """(spell id, caster level, class id) of a potion, oil, wand or scroll, or None."""
+def consumable_spell(db, name, spells_by_name, eng=None):
+    """(spell id, caster level, class id) of a potion, oil, wand or scroll, or None. The
+    variants of a spell ("Resist Energy 20/Fire") are told apart by the English name."""
     m = re.match(r'^(?:Poção|Óleo|Pergaminho|Varinha|Elixir) (?:de |da |do |das |dos )?(.+)$', name)
     if not m:
         return None
@@ -217,11 +251,13 @@ def consumable_spell(db, name, spells_by_name):
             break
         rest = rest[:mm.start()]
     rest = re.sub(r' \+\d+$', '', rest)
+    inner = re.match(r'^\w+ \((.+)\)$', eng or '')
+    inner = inner.group(1) if inner else rest
     for en, lvl in ALIAS_NC.items():
-        if rest.startswith(en):
+        if inner.startswith(en):
             nc = lvl
     for en, pt in SPELL_ALIAS.items():
-        if rest.startswith(en):
+        if inner.startswith(en):
             rest = pt
     sid = spells_by_name.get(rest.lower())
     if sid is None:
@@ -270,8 +306,34 @@ ITEM_HAND = [
     # Bows only, but the nearest attack kind is every ranged attack.
     (1438, 'Braçadeiras do Arqueiro Maiores', '<BF>|<ALV>0|<BTP>6|<AC>2|<DN>1|<TPA>AAD||', '1'),
     (1439, 'Braçadeiras do Arqueiro Menores', '<BF>|<ALV>0|<BTP>6|<AC>1|<TPA>AAD||', '1'),
+    # Skill and check bonuses the open rules write as text.
+    (1627, 'Lente da Detecção', '<BF>|<ALV>0|<BTP>6|<PRC>42[5]||', '1'),
+    (1463, 'Diadema da Persuasão', '<BF>|<ALV>0|<BTP>6|<PRCATR>CARISMA[3]||', '1'),
+    (1616, 'Pedra Ioun (Azul-Escuro)', '<BF>|<ALV>0|<PRC>40[2];36[2]||', '0'),
+    (489, 'Bastão da Prontidão', '<BF>|<ALV>0|<BTP>8|<INI>1||', '1'),
+    (1782, 'Cajado do Mago', '<BF>|<ALV>0|<RM>23||', '1'),
+    # Cursed items: the penalty is the curse.
+    (1757, 'Manoplas da Falta de Jeito', '<BF>|<ALV>0|<BTP>26|<DES>-2||', '1'),
+    # The berserk fury, switched on when it takes the wielder.
+    (1773, 'Espada da Fúria Berserker', '<BC>|<ALV>0|<FOR>4|<CON>4||@<BC>|<ALV>0|<BTP>9|<VON>2||@<BC>|<ALV>0|<CA>-2||', '1'),
+    (1766, 'Manto da Impotência', '<BF>|<ALV>0|<FOR>-10|<INT>-10||', '1'),
+    # Special qualities of the wearer, each entry closed by ";".
+    (1574, 'Óculos da Noite', '<BF>|<ALV>0|<ESP>Visão no Escuro[18 m];|', '0'),
+    (451, 'Anel da Evasão', '<BF>|<ALV>0|<ESP>Evasão[];|', '0'),
+    (1675, 'Periapto contra Venenos', '<BF>|<ALV>0|<ESP>Imunidade a Venenos[];|', '0'),
+    # Flight while the item is used: the speed, the manoeuvrability by hand.
+    (1743, 'Asas de Voo', '<BC>|<ALV>0|<MOV>4[18]||', '1'),
+    (1434, 'Botas Aladas', '<BC>|<ALV>0|<MOV>4[18]||', '1'),
+    (1450, 'Vassoura Voadora', '<BC>|<ALV>0|<MOV>4[12]||', '1'),
 ] + [(1400 + n, f'Amuleto dos Punhos Poderosos +{n}', f'<BF>|<ALV>0|<BTP>26|<AC>{n}|<DN>{n}|<TPA>ADN||', '0')
-     for n in range(1, 6)]
+     for n in range(1, 6)] + [
+    # Manuals and tomes: reading one raises the ability for good, so the whole inherent bonus
+    # goes into the permanent adjustment when the reader switches it on.
+    (primeiro + n - 1, f'{nome} +{n}', f'<BC>|<ALV>0|<BTP>22|<{atr}>{n}|<PRM>{n}||', '0')
+    for primeiro, nome, atr in [(1631, 'Manual da Saúde Corporal', 'CON'), (1636, 'Manual do Exercício Proveitoso', 'FOR'),
+                                (1641, 'Manual da Rapidez de Ação', 'DES'), (1721, 'Tomo do Pensamento Claro', 'INT'),
+                                (1726, 'Tomo da Liderança e Influência', 'CAR'), (1732, 'Tomo da Compreensão', 'SAB')]
+    for n in range(1, 6)]
 
 
 # Elixirs are wondrous items drunk like potions: they hold no spell of their own.
@@ -320,6 +382,49 @@ STAFF = {
 }
 
 
+# Worn items that cast a spell of their own: spell, uses ("Sempre Ativa", "Sem Limite" or a
+# count a day) and caster level, listed as the wearer's spell-like abilities.
+ITEM_SLA = {
+    460: ('Anel da Invisibilidade', [('Invisibilidade', 'Sem Limite', 3)]),
+    424: ('Anel de Piscar', [('Piscar', 'Sem Limite', 7)]),
+    452: ('Anel da Queda Suave', [('Queda Suave', 'Sem Limite', 1)]),
+    454: ('Anel da Movimentação Livre', [('Movimentação Livre', 'Sempre Ativa', 7)]),
+    482: ('Anel de Caminhar sobre as Águas', [('Caminhar sobre as Águas', 'Sempre Ativa', 9)]),
+    480: ('Anel da Telecinésia', [('Telecinésia', 'Sem Limite', 9)]),
+    476: ('Anel da Reflexão de Magia', [('Reflexão de Magia', '3/dia', 13)]),
+    1429: ('Botas da Levitação', [('Levitação', 'Sem Limite', 3)]),
+    1432: ('Botas do Teletransporte', [('Teletransporte', '3/dia', 9)]),
+    1591: ('Elmo do Teletransporte', [('Teletransporte', '3/dia', 9)]),
+    1584: ('Chapéu do Disfarce', [('Disfarçar-se', 'Sem Limite', 1)]),
+    1589: ('Elmo de Compreender Idiomas e Ler Magias', [('Compreender Idiomas', 'Sempre Ativa', 4),
+                                                          ('Ler Magias', 'Sempre Ativa', 4)]),
+    1412: ('Amuleto contra Detecção e Localização', [('Indetectável', 'Sempre Ativa', 8)]),
+    423: ('Anel da Amizade Animal', [('Enfeitiçar Animal', 'Sem Limite', 3)]),
+    1461: ('Diadema da Rajada Menor', [('Luz Cauterizante', '1/dia', 6)]),
+    1462: ('Diadema da Rajada Maior', [('Luz Cauterizante', '1/dia', 10)]),
+    1590: ('Elmo da Telepatia', [('Detectar Pensamentos', 'Sem Limite', 5), ('Sugestão', '1/dia', 5)]),
+    1650: ('Medalhão dos Pensamentos', [('Detectar Pensamentos', 'Sem Limite', 5)]),
+}
+
+
+def spell_class(db, sid):
+    lists = [c for (c,) in db.execute('select distinct ID_CLA from magias_cla where ID_MAG = ? and ID_CLA > 0', (sid,))]
+    return next((c for c in CLASS_ORDER if c in lists), min(lists) if lists else 5)
+
+
+def sla_code(db, spells_by_name, iid, name):
+    nome, spells = ITEM_SLA[iid]
+    if nome != name:
+        raise SystemExit(f'item {iid}: expected {nome!r}, found {name!r}')
+    entries = []
+    for spell, uses, nc in spells:
+        sid = spells_by_name.get(spell.lower())
+        if sid is None:
+            raise SystemExit(f'{nome}: no spell {spell!r}')
+        entries.append(f'{sid}[{uses}][{nc}][{spell_class(db, sid)}]')
+    return '<HSM>' + '-'.join(entries) + '|'
+
+
 def staff_code(db, spells_by_name, iid, name):
     nome, nc, spells = STAFF[iid]
     if nome != name:
@@ -336,7 +441,8 @@ def staff_code(db, spells_by_name, iid, name):
     return '<BC>|<BTP>26|<CA>0|<HSM>' + ''.join(entries) + '||'
 
 
-def items(db, pcg, spells_by_name, out):
+def items(db, fonte, spells_by_name, out):
+    pcg = fonte.itens
     rows = db.execute('select ID, ITEM, CLASSIFICACAO, ESPACO, MAGICO, BENEFICIOS, MATERIAL from item order by ID').fetchall()
     hand = {i: (n, b, a) for i, n, b, a in ITEM_HAND}
     stats = {'coded': 0, 'manual': 0}
@@ -370,12 +476,14 @@ def items(db, pcg, spells_by_name, out):
             auto = '2'
         elif iid in STAFF:
             code, auto = staff_code(db, spells_by_name, iid, name), '0'
+        elif iid in ITEM_SLA:
+            code, auto = sla_code(db, spells_by_name, iid, name), '0'
         elif iid in hand:
             if hand[iid][0] != name:
                 raise SystemExit(f'item {iid}: expected {hand[iid][0]!r}, found {name!r}')
             code, auto = hand[iid][1], hand[iid][2]
         elif klass in CONSUMABLE:
-            got = consumable_spell(db, name, spells_by_name)
+            got = consumable_spell(db, name, spells_by_name, fonte.item_ingles.get(iid))
             if got is None:
                 print(f'item {iid} {name!r}: no spell found', file=sys.stderr)
                 continue
@@ -387,6 +495,10 @@ def items(db, pcg, spells_by_name, out):
             c, complete = wondrous_code(f)
             if c:
                 code, auto = c, '0' if complete else '1'
+            r = resistencia_energia(f)
+            if r and not code:
+                # The rings resist and do nothing else; the others do more, by hand.
+                code, auto = r, '0' if name.startswith('Anel de Resistência a Energia') else '1'
         if ',' in code:
             raise SystemExit(f'item {iid}: a "," in {code!r}')
         if auto is None and iid in ENGINE_ITEMS and not code:
@@ -463,6 +575,11 @@ ABILITY = {
     'Resistência à Magia (13)': '<BF>|<RM>13|', 'Resistência à Magia (15)': '<BF>|<RM>15|',
     'Resistência à Magia (17)': '<BF>|<RM>17|', 'Resistência à Magia (19)': '<BF>|<RM>19|',
     'Invulnerabilidade': '<BF>|<RD>5/magia|',
+    # Energy resistance is the special quality "Resistência a" + energy, the highest amount
+    # standing (the gathering closes the list with the "," an item string may not hold).
+    'Resistência a Ácido': '<BF>|<ESP>Resistência a ácido[10]|', 'Resistência a Frio': '<BF>|<ESP>Resistência a frio[10]|',
+    'Resistência a Eletricidade': '<BF>|<ESP>Resistência a eletricidade[10]|',
+    'Resistência a Fogo': '<BF>|<ESP>Resistência a fogo[10]|', 'Resistência a Sônico': '<BF>|<ESP>Resistência a sônico[10]|',
 }
 
 # Ids the attack and armour code test by number hold what it expects: keen is read as ability
@@ -620,9 +737,9 @@ def main():
     spells_by_name = {}
     for sid, name in db.execute('select ID, MAGIA from magias where ID_ESC < 20 order by ID desc'):
         spells_by_name[name.lower()] = sid
-    pcg = pcgen_items(args.srd)
+    fonte = Fonte(args.srd)
     out = []
-    items(db, pcg, spells_by_name, out)
+    items(db, fonte, spells_by_name, out)
     abilities(db, out)
     out.append(MATERIALS_SQL)
     with open(os.path.join(ROWS, '93-itens-efeitos.sql'), 'w', encoding='utf-8', newline='\n') as f:
@@ -634,7 +751,7 @@ def main():
         f.write(HEADER_KITS)
         f.write('\n\n'.join(out) + '\n')
     out = []
-    magias_tabela.escreve(db, out, lit, GUARD)
+    magias_tabela.escreve(db, fonte.magias, out, lit, GUARD)
     with open(os.path.join(ROWS, '94-magias-efeitos.sql'), 'w', encoding='utf-8', newline='\n') as f:
         f.write(HEADER_MAGIAS)
         f.write('\n\n'.join(out) + '\n')

@@ -129,6 +129,76 @@ MAO = {
     'Vestimenta Mágica': ('<BC>|<BTP>26|<CA>1|<ALV>1|', None, '1', 'Buff'),
     'Presa Mágica': ('<BC>|<BTP>26|<AC>1|<DN>1|<ALV>1|', None, '1', 'Arma'),
     'Globos de Luz': (None, None, '2', 'Utilitário'),
+    'Shillelagh': ('<BC>|<BTP>26|<AC>1|<DN>1|<ALV>0|', None, '1', 'Arma'),
+    'Armadura Arcana Épica': ('<BC>|<BTP>3|<CA>20|<ALV>1|', None, '0', 'Buff'),
+    'Resistência à Magia Maior': ('<BC>|<RM>35|<ALV>1|', None, '0', 'Buff'),
+    'Semente: Armadura': ('<BC>|<BTP>3|<CA>4|<ALV>1|', None, '1', 'Buff'),
+    'Semente: Afligir': ('.', '<BC>|<BTP>9|<AC>-2|<TPA>ALL|<FORT>-2|<REF>-2|<VON>-2|<ALV>1|'
+                              '@<BC>|<BTP>9|<PRCATR>ALL[-2]|', '1', 'Debuff'),
+    # Ranged weapons only; the amount it can absorb by hand.
+    'Proteção contra Flechas': ('<BC>|<RD>10/magia|<ALV>1|', None, '1', 'Barreira'),
+    # +10, +20 from the 5th caster level, +30 from the 9th: the base is applied.
+    'Salto': ('<BC>|<BTP>26|<PRC>44[10]|<ALV>1|', None, '1', 'Deslocamento'),
+    'Voo': ('<BC>|<MOV>4[18]|<ALV>1|', None, '1', 'Deslocamento'),
+    'Voo Prolongado': ('<BC>|<MOV>4[12]|<ALV>0|', None, '1', 'Deslocamento'),
+    'Patas de Aranha': ('<BC>|<MOV>1[6]|<ALV>1|', None, '0', 'Deslocamento'),
+    'Forma Gasosa': ('<BC>|<RD>10/magia|<MOV>4[3]|<ALV>1|', None, '1', 'Metamorfose'),
+    'Corpo de Ferro': ('<BC>|<BTP>26|<FOR>6|<RD>15/adamante|<ALV>0|@<BC>|<DES>-6|', None, '1', 'Metamorfose'),
+    'Transformação': ('<BC>|<BTP>26|<FOR>4|<DES>4|<CON>4|<ALV>0|@<BC>|<BTP>43|<CA>4|@<BC>|<BTP>6|<FORT>5|',
+                      None, '1', 'Metamorfose'),
+    'Reduzir Animal': ('<BC>|<BTP>16|<FOR>-2|<DES>2|<DTM>|<ALV>1|', None, '0', 'Metamorfose'),
+    'Canção de Ninar': ('.', '<BC>|<PRC>40[-5];36[-5]|<ALV>1|', '1', 'Debuff'),
+    'Névoa Mental': ('.', '<BC>|<BTP>6|<VON>-10|<ALV>1|', '1', 'Debuff'),
+    'Toque do Carniçal': ('.', sts(PARALISADO), '1', 'Debuff'),
+    'Raios da Perturbação': ('.', sts(PASMO), '1', 'Debuff'),
+    'Toque da Loucura': ('.', sts(PASMO), '1', 'Debuff'),
+    'Símbolo do Medo': ('.', sts(APAVORADO), '0', None),
+    'Símbolo do Atordoamento': ('.', sts(ATORDOADO), '0', None),
+    'Símbolo da Dor': ('.', '<BC>|<AC>-4|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-4]|', '1', None),
+    'Padrão Prismático': ('.', sts(FASCINADO), '0', None),
+    'Transe Animal': ('.', sts(FASCINADO), '0', None),
+    # Bonuses that stand while the spell lasts; what else it does is played by hand.
+    'Banquete de Heróis': ('<BC>|<BTP>9|<AC>1|<TPA>ALL|<VON>1|<ALV>1|', None, '1', None),
+    'Espada Sagrada': ('<BC>|<BTP>26|<AC>5|<DN>5|<ALV>0|', None, '1', None),
+    'Proteger Outro': ('<BC>|<BTP>7|<CA>1|<ALV>1|@<BC>|<BTP>12|<FORT>1|<REF>1|<VON>1|', None, '1', None),
+    'Armadura de Escuridão': ('<BC>|<BTP>7|<CA>3|<ALV>1|', None, '1', None),
+    'Presciência': ('<BC>|<BTP>8|<CA>2|<REF>2|<ALV>1|', None, '1', None),
+    'Golpe Certeiro': ('<BC>|<BTP>8|<AC>20|<TPA>ALL|<ALV>0|', None, '1', None),
+    'Disfarçar-se': ('<BC>|<PRC>26[10]|<ALV>0|', None, '1', None),
+    'Alterar-se': ('<BC>|<PRC>26[10]|<ALV>0|', None, '1', None),
+    'Lábia': ('<BC>|<PRC>7[30]|<ALV>0|', None, '1', None),
+    'Forma de Árvore': ('<BC>|<BTP>43|<CA>10|<ALV>0|', None, '1', None),
+    'Crescimento Animal': ('<BC>|<BTP>16|<FOR>8|<CON>4|<DES>-2|<ATM>|<ALV>1|@<BC>|<BTP>4|<CA>2|@<BC>|<RD>10/magia|'
+                           '@<BC>|<BTP>12|<FORT>4|<REF>4|<VON>4|', None, '0', 'Buff'),
+    'Coroa da Glória': ('<BC>|<BTP>26|<CAR>4|<ALV>0|', None, '1', 'Buff'),
+    'Pináculo Mental': ('<BC>|<BTP>26|<INT>4|<SAB>4|<ALV>0|', None, '1', 'Buff'),
+    'Dissipar o Mal': ('<BC>|<BTP>7|<CA>4|<ALV>0|', None, '1', None),
+    'Esfera de Invisibilidade': (sts(INVISIVEL), None, '0', None),
+    'Ilusão Enganosa': (sts(INVISIVEL, 0), None, '1', None),
+    'Insanidade': ('.', sts(CONFUSO), '0', None),
+    # Powers (their family stays "Psiônico").
+    'Camaleão': ('<BC>|<BTP>26|<PRC>29[10]|<ALV>0|', None, '0', None),
+    'Compressão': ('<BC>|<BTP>16|<FOR>-2|<DES>2|<DTM>|<ALV>0|', None, '0', None),
+    'Expansão': ('<BC>|<BTP>16|<FOR>2|<DES>-2|<ATM>|<ALV>0|', None, '0', None),
+    'Visão Élfica': ('<BC>|<PRC>42[2];36[2]|<ALV>0|', None, '1', None),
+    'Mente Vazia': ('<BC>|<VON>2|<ALV>0|', None, '0', None),
+    'Tela de Força': ('<BC>|<BTP>19|<CA>4|<ALV>0|', None, '0', None),
+    # Augmented powers grow with the points spent: the base is applied.
+    'Armadura Inercial': ('<BC>|<BTP>3|<CA>4|<ALV>0|', None, '1', None),
+    'Barreira Mental': ('<BC>|<BTP>7|<CA>4|<ALV>0|', None, '1', None),
+    'Arma Metafísica': ('<BC>|<BTP>26|<AC>1|<DN>1|<ALV>1|', None, '1', None),
+    'Engrossar a Pele': ('<BC>|<BTP>4|<CA>1|<ALV>0|', None, '1', None),
+    'Corpo de Carvalho': ('<BC>|<RD>10/corte|<ALV>0|@<BC>|<BTP>43|<CA>5|', None, '1', None),
+    'Precognição Defensiva': ('<BC>|<BTP>8|<CA>1|<FORT>1|<REF>1|<VON>1|<ALV>0|', None, '1', None),
+    'Precognição Ofensiva': ('<BC>|<BTP>8|<AC>1|<TPA>ALL|<ALV>0|', None, '1', None),
+    'Presciência Ofensiva': ('<BC>|<BTP>8|<DN>2|<TPA>ALL|<ALV>0|', None, '1', None),
+    'Percepção Firme': ('<BC>|<BTP>26|<PRC>36[6];42[6]|<ALV>0|', None, '1', None),
+    'Visão Ubíqua': ('<BC>|<BTP>26|<PRC>36[4];42[4]|<ALV>0|', None, '1', None),
+    'Sinestesia': ('<BC>|<BTP>25|<PRC>36[4];42[4]|<ALV>0|', None, '1', None),
+    # A passed save halves the pain.
+    'Infligir Dor': ('<BC>|<AC>-2|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-2]|',
+                     '<BC>|<AC>-4|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-4]|', '1', None),
+    'Distrair': ('.', '<BC>|<PRC>40[-4];36[-4]|<ALV>1|@<BC>|<PRC>42[-4];45[-4]|', '0', None),
 }
 
 # Effect family by English name (the open rules' spell names), for the spells the general
@@ -187,11 +257,6 @@ FAMILIA_NOME = [
 def texto(descricao):
     t = re.sub(r'<[^>]+>', ' ', descricao or '')
     return re.sub(r'\s+', ' ', html.unescape(t)).strip()
-
-
-def nome_ingles(descricao):
-    m = re.search(r'topic="([^"]+)"', descricao or '')
-    return m.group(1) if m else ''
 
 
 ENERGIA = {'fire': 'fogo', 'cold': 'frio', 'acid': 'ácido', 'electricity': 'eletricidade', 'sonic': 'sônico',
@@ -272,7 +337,8 @@ def familia(en, escola, frase, dano_forte, dano_fraco, cura):
     return 'Utilitário'
 
 
-def escreve(db, out, lit, guard):
+def escreve(db, fonte, out, lit, guard):
+    """fonte: spell id -> (English name, English text, English save phrase) as imported."""
     rows = db.execute('select ID, MAGIA, ID_ESC, EFEITO, DESCRICAO, FILTRO, DANO_DESC, DANO_FIXO, DANO_NUM, '
                       'DANO_NIV, DANO_MAX, BENEFICIOS, FRACASSO, AUTOMACAO from magias order by ID').fetchall()
     usados = set()
@@ -280,8 +346,8 @@ def escreve(db, out, lit, guard):
     fams = {}
     for sid, nome, escola, frase, desc, filtro, ddesc, dfixo, dnum, dniv, dmax, ben0, fra0, auto0 in rows:
         escola = escola or 0
-        en = nome_ingles(desc)
-        t = texto(desc)
+        en, t, frase = fonte.get(sid, ('', '', ''))
+        t = texto(t)
         teste, efeito = teste_efeito(frase)
         ben = fra = None
         auto = None
