@@ -134,5 +134,6 @@ void registrarConvites(Registro &r);
 void registrarDocumentos(Registro &r);
 void registrarUsuarios(Registro &r);
 void registrarAlvos(Registro &r);
+void registrarPersonagens(Registro &r);
 
 }
