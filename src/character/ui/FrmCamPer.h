@@ -16,7 +16,11 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
+class QTableWidget;
 class QTimer;
 class QToolButton;
 
@@ -37,6 +41,14 @@ struct TLigacoesCamPer {
     std::function<QString()> VTTAberto;
     // The assembly's engine routines for a window.
     std::function<TServicosEtapas(IFormMontagem *, IFormulariosMontagem *)> Servicos;
+    std::function<void(const QString &)> OK;
+    // TMensagem::Pergunta with its Tag set first: (text, "Sim", none, "Não", number, tag).
+    std::function<void(const QString &, int, int)> Pergunta;
+    // The hub's list of campaigns or characters refilled (THubListas::ListaCP).
+    std::function<void()> ListaCP;
+    // After a reset or a deletion: the character's local benefit rows, and the initiative
+    // store loaded again inside a campaign (the server changed its roster).
+    std::function<void(const QString &idPer)> AposApagar;
 };
 
 class TFrmCamPer : public QWidget, public IFormMontagem, public IJanelaMontagem {
@@ -70,6 +82,20 @@ public:
     void BtnDescClick();
     void BtnContinuaClick();
     void BtnCloseClick();
+
+    // The foot: reset, delete, clear the active effects, hand over the character.
+    void BtnZerarClick();
+    void BtnApagarClick();
+    void BtnConfirmaClick();
+    void BtnCancelaClick();
+    void BtnlimpaClick();
+    void BtnTransferirClick();
+    void BtnTransfConcluiClick();
+    void BtnTransfCloseClick();
+    // Closes and shows the window again: the whole assembly runs anew.
+    void Remontar();
+    // The death of the open character (MortePersonagem) with this window's levels form.
+    bool Morte();
 
     // IFormMontagem
     void SetTitulo(const QString &texto) override;
@@ -109,6 +135,24 @@ public:
     QToolButton *BtnContinua = nullptr;
     QTimer *TShow = nullptr;
     QTimer *TResize = nullptr;
+    QWidget *LayRodape = nullptr;
+    QPushButton *BtnZerar = nullptr;
+    QPushButton *BtnApagar = nullptr;
+    QPushButton *BtnTransferir = nullptr;
+    QPushButton *Btnlimpa = nullptr;
+    // The confirmation panel; BtnConfirma's mode: 0 reset, 1 delete.
+    QFrame *LayExclui = nullptr;
+    QPlainTextEdit *Memo = nullptr;
+    QLabel *Label107 = nullptr;
+    QLineEdit *EdtConfirma = nullptr;
+    QPushButton *BtnConfirma = nullptr;
+    QPushButton *BtnCancela = nullptr;
+    int ModoConfirma = 0;
+    // The transfer panel: column 0 (hidden) the user id, column 1 the name.
+    QFrame *PTransferir = nullptr;
+    QToolButton *BtnTransfClose = nullptr;
+    QTableWidget *GridPlays = nullptr;
+    QPushButton *BtnTransfConclui = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -129,6 +173,9 @@ private:
     void Indisponivel(PaginaPer pagina);
     void PaginaPendente(const char *pagina);
     bool HubNoAdm() const;
+    void CriaRodape();
+    void Centraliza(QWidget *painel);
+    void AbreConfirmacao(int modo, const QStringList &aviso);
 
     TFabricaVazia m_vazia;
     IFabricaFichas *m_fabrica = nullptr;
