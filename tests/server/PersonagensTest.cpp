@@ -66,25 +66,27 @@ protected:
     {
         return world->server.scalar("SELECT COUNT(*) FROM campanha." + tabela + " WHERE " + onde);
     }
-    std::string linha() const
+    std::string linhaSql() const
     {
-        return world->server.scalar("SELECT COALESCE(ID_USU, 0) || '|' || COALESCE(ID_CMP, 0) || '|' || TP || '|' ||"
-                                    " COALESCE(FICHA, '#') || '|' || COALESCE(ANOTACOES, '#') || '|' ||"
-                                    " COALESCE(RESUMO, '#') || '|' || COALESCE(OUTROS, '#') || '|' || PV"
-                                    " FROM campanha.personagem WHERE ID = " + p);
+        return "SELECT COALESCE(ID_USU, 0) || '|' || COALESCE(ID_CMP, 0) || '|' || TP || '|' || COALESCE(FICHA, '#') || '|' ||"
+               " COALESCE(ANOTACOES, '#') || '|' || COALESCE(RESUMO, '#') || '|' || COALESCE(OUTROS, '#') || '|' || PV"
+               " FROM campanha.personagem WHERE ID = " + p;
     }
+    std::string linha() const { return world->server.scalar(linhaSql()); }
     std::string documento(const std::string &coluna, const std::string &c) const
     {
         return world->server.scalar("SELECT " + coluna + " FROM campanha.campanha WHERE ID = " + c);
     }
-    // Everything a refused call could have touched.
+    // Everything a refused call could have touched, in one query.
     std::string tudo() const
     {
-        auto &sv = world->server;
-        return linha() + "#" + sv.scalar("SELECT COUNT(*) FROM campanha.ativos") + "#" +
-               sv.scalar("SELECT COUNT(*) FROM campanha.itens") + "#" + sv.scalar("SELECT COUNT(*) FROM campanha.callback") +
-               "#" + sv.scalar("SELECT COUNT(*) FROM campanha.convite") + "#" + documento("INICIATIVAS", cmp) + "#" +
-               documento("CONFIGS", cmp) + "#" + sv.scalar("SELECT COUNT(*) FROM campanha.personagem");
+        std::string q = "SELECT COALESCE((" + linhaSql() + "), '-')";
+        for (const char *t : {"ativos", "itens", "callback", "convite", "personagem"})
+            q += std::string(" || '#' || (SELECT COUNT(*) FROM campanha.") + t + ")";
+        q += " || '#' || (SELECT INICIATIVAS || '#' || CONFIGS || '#' || COALESCE(ID_USU, 0) FROM campanha.campanha WHERE ID = " + cmp + ")";
+        q += " || '#' || (SELECT COALESCE(ID_USU, 0) || TP || COALESCE(ID_CMP, 0) FROM campanha.personagem WHERE ID = " +
+             s(world->perOther) + ")";
+        return world->server.scalar(q);
     }
 };
 
@@ -198,11 +200,9 @@ TEST_F(PersonagensTest, RefusalsChangeNothing)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         const std::string antes = tudo();
-        const std::string antesOutro = world->server.scalar("SELECT ID_USU || TP FROM campanha.personagem WHERE ID = " + outro);
         const HttpReply r = world->as(*c.token)->call(c.metodo, c.params);
         EXPECT_EQ(r.status, c.status) << r.body;
         EXPECT_EQ(tudo(), antes);
-        EXPECT_EQ(world->server.scalar("SELECT ID_USU || TP FROM campanha.personagem WHERE ID = " + outro), antesOutro);
     }
     // A character neither his nor in a campaign he masters: another player, an outsider, the
     // master of another campaign; and a character outside any campaign for this master.
@@ -211,10 +211,10 @@ TEST_F(PersonagensTest, RefusalsChangeNothing)
         for (const auto &[token, alvo] : std::vector<std::pair<const std::string *, std::string>>{
                  {&world->tJog2, p}, {&world->tOutsider, p}, {&world->tMestre, s(world->per2)}, {&world->tMestre, outro}}) {
             SCOPED_TRACE(metodo + " " + alvo);
-            const std::string antes = tudo() + world->server.scalar("SELECT COUNT(*) FROM campanha.personagem");
+            const std::string antes = tudo();
             const HttpReply r = world->as(*token)->call(metodo, {alvo});
             EXPECT_EQ(r.status, 403) << r.body;
-            EXPECT_EQ(tudo() + world->server.scalar("SELECT COUNT(*) FROM campanha.personagem"), antes);
+            EXPECT_EQ(tudo(), antes);
         }
     }
     world->server.sql("UPDATE campanha.personagem SET ID_CMP = " + cmp + " WHERE ID = " + s(world->per2));
