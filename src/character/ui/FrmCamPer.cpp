@@ -431,6 +431,9 @@ void TFrmCamPer::FormShow()
 
 void TFrmCamPer::Cobrir()
 {
+    // Nothing acts on a character half assembled.
+    if (LayRodape)
+        LayRodape->hide();
     PAguarde->setGeometry(rect());
     PAguarde->raise();
     PAguarde->show();
@@ -536,6 +539,7 @@ void TFrmCamPer::Habilita()
     BtnTop[TNIV]->setEnabled(a != Guia::Acesso::Incompleto);
     Glifos();
     PAguarde->hide();
+    LayRodape->show();
     Uteis::Trace(QStringLiteral("TFrmCamPer.Habilita_End"));
 }
 
@@ -1164,5 +1168,7 @@ void TFrmCamPer::BtnTransfCloseClick()
 
 bool TFrmCamPer::Morte()
 {
-    return MortePersonagem::Aplicar(MortePersonagem::ServicosPadrao(m_fabrica ? m_fabrica->Niveis() : nullptr));
+    TServicosMorte s = MortePersonagem::ServicosPadrao(m_fabrica ? m_fabrica->Niveis() : nullptr);
+    s.Erro = Ligacoes().Erro;
+    return MortePersonagem::Aplicar(s);
 }

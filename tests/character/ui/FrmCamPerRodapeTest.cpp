@@ -89,7 +89,7 @@ protected:
         // The assembly is not under test here.
         f->TShow->stop();
         f->resize(1366, 768);
-        f->PAguarde->hide();
+        f->Habilita();
     }
     static QJsonObject membro(int per, const char *nome, int usu, const char *usuario)
     {
@@ -232,6 +232,14 @@ TEST_F(Rodape, ClearingAsksQuestion90AndAnswer91ClearsThenReassembles)
 
 TEST_F(Rodape, PanelsFitTheSmallestScreenAndTransferIsTheMastersOnly)
 {
+    // Hidden behind the wait panel while the character is assembled.
+    f->hide();
+    f->show();
+    f->TShow->stop();
+    EXPECT_FALSE(f->BtnZerar->isVisibleTo(f));
+    f->Habilita();
+    EXPECT_TRUE(f->BtnZerar->isVisibleTo(f));
+
     f->BtnZerarClick();
     f->BtnTransferirClick();
     for (QWidget *p : {static_cast<QWidget *>(f->LayExclui), static_cast<QWidget *>(f->PTransferir)}) {
