@@ -1,6 +1,7 @@
 #include "Accounts.h"
 
 #include "Campanhas.h"
+#include "methods/Personagens.h"
 
 #include "Util.h"
 
@@ -521,6 +522,9 @@ json Accounts::contaExcluir(const Caller &c, const json &p)
             personagens.push_back(valueInt(r[0]));
             return true;
         });
+        // Read while the sheets and the campaigns' combat documents still exist.
+        for (const auto &id : personagens)
+            removerAliados(*conn, id.get<int64_t>());
         for (const auto &id : campanhas) {
             excluirCampanha(*conn, id.get<int64_t>());
         }

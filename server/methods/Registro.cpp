@@ -133,6 +133,7 @@ const Registro &Registro::instancia()
         registrarUsuarios(x);
         registrarAlvos(x);
         registrarRecursosIniciais(x);
+        registrarPersonagens(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})
             x.add(Metodo{n, Acesso::Indisponivel, {}, {}, false, {}});

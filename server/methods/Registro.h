@@ -135,5 +135,6 @@ void registrarDocumentos(Registro &r);
 void registrarUsuarios(Registro &r);
 void registrarAlvos(Registro &r);
 void registrarRecursosIniciais(Registro &r);
+void registrarPersonagens(Registro &r);
 
 }

@@ -1,5 +1,7 @@
 // Tavro: the program's entry point.
 
+#include "AbridoresJogadores.h"
+#include "AcoesPersonagem.h"
 #include "Formularios.h"
 #include "FrmCampanha.h"
 #include "FrmDescricao.h"
@@ -7,6 +9,7 @@
 #include "FrmLogin.h"
 #include "FrmModulo.h"
 #include "Sessao.h"
+#include "Trace.h"
 #include "Vizinhos.h"
 
 int main(int argc, char **argv)
@@ -21,6 +24,14 @@ int main(int argc, char **argv)
     Shell::LigarServicos();
     Shell::LigarPersonagem();
     CampanhaUi::LigarAbridores();
+    // A player removed by the master takes his character's favourite allies off the roster.
+    AbridoresJogadores().DelAliados = [](const QString &idPer) {
+        try {
+            AcoesPersonagem::DelAliados(idPer);
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("DelAliados: ") + QString::fromUtf8(e.what()));
+        }
+    };
     DescricaoUi::LigarAbridores();
     CombateUi::LigarAbridores([] {
         if (FrmCampanha)

@@ -27,6 +27,7 @@ public:
     virtual void SetAjuste(const QString &) = 0; // EdtAjuste
     virtual void SetNV(const QString &) = 0;     // EdtNV
     virtual void SetXP(const QString &) = 0;     // EdtXP
+    virtual QString XP() const { return QString(); } // EdtXP's text
     virtual void SetNEP(const QString &) = 0;    // EdtNEP
     virtual QString NEP() const { return QString(); } // EdtNEP's text
     // BtnInfPen, the multiclass experience penalty's information button.

@@ -1,24 +1,34 @@
 #include "FrmCamPer.h"
 
 #include "AberturaDescricao.h"
+#include "AcoesPersonagem.h"
 #include "CalculoAtivos.h"
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "Comando.h"
+#include "Conexao.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "FabricaPersonagem.h"
 #include "FrmInter.h"
+#include "HubListas.h"
 #include "Guia.h"
 #include "Janelas.h"
 #include "Mensagem.h"
+#include "MortePersonagem.h"
 #include "RespostasPersonagem.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
+#include "Tags.h"
 #include "Trace.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -185,6 +195,26 @@ TLigacoesCamPer TFrmCamPer::LigacoesPadrao()
     d.Servicos = [](IFormMontagem *form, IFormulariosMontagem *f) {
         return EtapasMontagem::ServicosPadrao(form, f);
     };
+    d.OK = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->OK(t);
+    };
+    d.Pergunta = [](const QString &t, int numero, int tag) {
+        if (Mensagem) {
+            Mensagem->Tag = tag;
+            Mensagem->Pergunta(t, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), numero);
+        }
+    };
+    d.AposApagar = [](const QString &id) {
+        AcoesPersonagem::LimpaBeneficiosLocais(id, false);
+        const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
+        if (cmp && *cmp > 0)
+            Uteis::LerINI();
+    };
+    d.ListaCP = [] {
+        if (FrmInter && FrmInter->Listas)
+            FrmInter->Listas->ListaCP();
+    };
     return d;
 }
 
@@ -258,6 +288,7 @@ TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)
     ag->addWidget(pLbStatus, 0, Qt::AlignHCenter);
     ag->addStretch(2);
     LayContinuar->hide();
+    CriaRodape();
 
     const int base = Sessao().vTimer > 0 ? Sessao().vTimer : 50;
     TShow = Shell::Temporizador(this, "TShow", base);
@@ -323,6 +354,9 @@ void TFrmCamPer::FormShow()
 
 void TFrmCamPer::Cobrir()
 {
+    // Nothing acts on a character half assembled.
+    if (LayRodape)
+        LayRodape->hide();
     PAguarde->setGeometry(rect());
     PAguarde->raise();
     PAguarde->show();
@@ -365,6 +399,8 @@ void TFrmCamPer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     PAguarde->setGeometry(rect());
+    Centraliza(LayExclui);
+    Centraliza(PTransferir);
     if (Sessao().FormReady)
         TResize->start();
 }
@@ -416,7 +452,10 @@ void TFrmCamPer::Habilita()
     Uteis::ProcAtual() = QStringLiteral("TFrmCamPer.Habilita");
     Uteis::TraceProc();
     m_guia->Habilita();
+    // Only the master hands a character over, and only inside his campaign.
+    BtnTransferir->setVisible(Guia::NaCampanha(Sessao().vID_CMP) && Sessao().vMestre);
     PAguarde->hide();
+    LayRodape->show();
     Uteis::Trace(QStringLiteral("TFrmCamPer.Habilita_End"));
 }
 
@@ -717,4 +756,295 @@ void TFrmCamPer::closeEvent(QCloseEvent *event)
         Ligacoes().MostrarHub();
     m_fechando = false;
     QWidget::closeEvent(event);
+}
+
+// --- Reset, deletion, clearing and transfer.
+
+namespace {
+
+QPushButton *BotaoRodape(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(32);
+    return b;
+}
+
+// Enter in the confirmation edit confirms like the button.
+class TEnter : public QObject {
+public:
+    TEnter(QObject *pai, std::function<void()> confirma) : QObject(pai), m_confirma(std::move(confirma)) {}
+    bool eventFilter(QObject *, QEvent *ev) override
+    {
+        if (ev->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent *>(ev)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                m_confirma();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_confirma;
+};
+
+}
+
+void TFrmCamPer::CriaRodape()
+{
+    LayRodape = new QWidget(this);
+    LayRodape->setObjectName(QStringLiteral("LayRodape"));
+    auto *r = new QHBoxLayout(LayRodape);
+    r->setContentsMargins(8, 4, 8, 8);
+    BtnZerar = BotaoRodape(LayRodape, "BtnZerar", QStringLiteral("Zerar e Reiniciar o Personagem"));
+    BtnApagar = BotaoRodape(LayRodape, "BtnApagar", QStringLiteral("Deletar o Personagem"));
+    BtnTransferir = BotaoRodape(LayRodape, "BtnTransferir", QStringLiteral("Transferir o Personagem"));
+    Btnlimpa = BotaoRodape(LayRodape, "Btnlimpa", QStringLiteral("Limpar Ativos"));
+    for (QPushButton *b : {BtnZerar, BtnApagar, BtnTransferir, Btnlimpa})
+        r->addWidget(b);
+    BtnTransferir->hide();
+    static_cast<QVBoxLayout *>(layout())->addWidget(LayRodape);
+
+    LayExclui = new QFrame(this);
+    LayExclui->setObjectName(QStringLiteral("LayExclui"));
+    LayExclui->setFrameShape(QFrame::StyledPanel);
+    LayExclui->setAutoFillBackground(true);
+    LayExclui->setFixedSize(480, 300);
+    auto *e = new QVBoxLayout(LayExclui);
+    Memo = new QPlainTextEdit(LayExclui);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setReadOnly(true);
+    e->addWidget(Memo, 1);
+    Label107 = new QLabel(QStringLiteral("Digite \"confirmo\" para Concluir"), LayExclui);
+    Label107->setObjectName(QStringLiteral("Label107"));
+    e->addWidget(Label107);
+    EdtConfirma = new QLineEdit(LayExclui);
+    EdtConfirma->setObjectName(QStringLiteral("EdtConfirma"));
+    EdtConfirma->installEventFilter(new TEnter(EdtConfirma, [this] { BtnConfirmaClick(); }));
+    // Typed capitals show in lower case, as the word is checked.
+    connect(EdtConfirma, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const int cursor = EdtConfirma->cursorPosition();
+        EdtConfirma->setText(t.toLower());
+        EdtConfirma->setCursorPosition(cursor);
+    });
+    e->addWidget(EdtConfirma);
+    auto *be = new QHBoxLayout;
+    BtnConfirma = BotaoRodape(LayExclui, "BtnConfirma", QStringLiteral("Concluir"));
+    BtnCancela = BotaoRodape(LayExclui, "BtnCancela", QStringLiteral("Cancelar"));
+    be->addWidget(BtnConfirma);
+    be->addWidget(BtnCancela);
+    e->addLayout(be);
+    LayExclui->hide();
+
+    PTransferir = new QFrame(this);
+    PTransferir->setObjectName(QStringLiteral("PTransferir"));
+    PTransferir->setFrameShape(QFrame::StyledPanel);
+    PTransferir->setAutoFillBackground(true);
+    PTransferir->setFixedSize(420, 380);
+    auto *t = new QVBoxLayout(PTransferir);
+    auto *topo = new QHBoxLayout;
+    auto *titulo = new QLabel(QStringLiteral("Transferir Para"), PTransferir);
+    titulo->setObjectName(QStringLiteral("LbTransferir"));
+    QFont ft = titulo->font();
+    ft.setBold(true);
+    titulo->setFont(ft);
+    topo->addWidget(titulo, 1);
+    BtnTransfClose = new QToolButton(PTransferir);
+    BtnTransfClose->setObjectName(QStringLiteral("BtnTransfClose"));
+    BtnTransfClose->setText(QStringLiteral("X"));
+    topo->addWidget(BtnTransfClose);
+    t->addLayout(topo);
+    GridPlays = new QTableWidget(0, 2, PTransferir);
+    GridPlays->setObjectName(QStringLiteral("GridPlays"));
+    GridPlays->setHorizontalHeaderLabels({QStringLiteral("ID_USU"), QStringLiteral("Usuário")});
+    GridPlays->setColumnHidden(0, true);
+    GridPlays->horizontalHeader()->setStretchLastSection(true);
+    GridPlays->verticalHeader()->hide();
+    GridPlays->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridPlays->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridPlays->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->addWidget(GridPlays, 1);
+    BtnTransfConclui = BotaoRodape(PTransferir, "BtnTransfConclui", QStringLiteral("Transferir"));
+    t->addWidget(BtnTransfConclui);
+    PTransferir->hide();
+
+    connect(BtnZerar, &QPushButton::clicked, this, &TFrmCamPer::BtnZerarClick);
+    connect(BtnApagar, &QPushButton::clicked, this, &TFrmCamPer::BtnApagarClick);
+    connect(BtnTransferir, &QPushButton::clicked, this, &TFrmCamPer::BtnTransferirClick);
+    connect(Btnlimpa, &QPushButton::clicked, this, &TFrmCamPer::BtnlimpaClick);
+    connect(BtnConfirma, &QPushButton::clicked, this, &TFrmCamPer::BtnConfirmaClick);
+    connect(BtnCancela, &QPushButton::clicked, this, &TFrmCamPer::BtnCancelaClick);
+    connect(BtnTransfClose, &QToolButton::clicked, this, &TFrmCamPer::BtnTransfCloseClick);
+    connect(BtnTransfConclui, &QPushButton::clicked, this, &TFrmCamPer::BtnTransfConcluiClick);
+}
+
+void TFrmCamPer::Centraliza(QWidget *painel)
+{
+    if (!painel)
+        return;
+    painel->move(std::max(0, (width() - painel->width()) / 2), std::max(0, (height() - painel->height()) / 2));
+}
+
+void TFrmCamPer::AbreConfirmacao(int modo, const QStringList &aviso)
+{
+    Centraliza(LayExclui);
+    LayExclui->show();
+    LayExclui->raise();
+    BtnZerar->hide();
+    BtnApagar->hide();
+    EdtConfirma->clear();
+    Memo->setPlainText(aviso.join(QLatin1Char('\n')));
+    ModoConfirma = modo;
+    EdtConfirma->setFocus();
+}
+
+void TFrmCamPer::BtnZerarClick()
+{
+    AbreConfirmacao(0, {QStringLiteral("*** ATENÇÃO ***"), QStringLiteral("* Leia com Atenção *"),
+                        QStringLiteral("Esta opção serve para limpar definitivamente toda a ficha do personagem, sem "
+                                       "tirá-lo de sua Campanha."),
+                        QStringLiteral("Todas as informações de classe, talentos, itens e todo o demais serão apagados "
+                                       "permanentemente.")});
+}
+
+void TFrmCamPer::BtnApagarClick()
+{
+    AbreConfirmacao(1, {QStringLiteral("*** ATENÇÃO ***"), QStringLiteral("* Leia com Atenção *"),
+                        QStringLiteral("O Personagem será totalmente apagado!"),
+                        QStringLiteral("Caso esteja em alguma campanha, será removido!")});
+}
+
+void TFrmCamPer::BtnCancelaClick()
+{
+    LayExclui->hide();
+    BtnZerar->show();
+    BtnApagar->show();
+}
+
+namespace {
+
+// Runs a server step; its refusal or failure is shown and stops the handler.
+template <class Fn>
+bool Tenta(Fn &&fn)
+{
+    try {
+        fn();
+        return true;
+    } catch (const std::exception &e) {
+        const QString msg = [&] {
+            if (const auto *s = dynamic_cast<const EServidor *>(&e))
+                return s->mensagem();
+            return QString::fromUtf8(e.what());
+        }();
+        if (TFrmCamPer::Ligacoes().Erro)
+            TFrmCamPer::Ligacoes().Erro(msg);
+        return false;
+    }
+}
+
+}
+
+void TFrmCamPer::BtnConfirmaClick()
+{
+    TLigacoesCamPer &l = Ligacoes();
+    if (EdtConfirma->text().trimmed().toLower() != QLatin1String("confirmo")) {
+        if (l.Alerta)
+            l.Alerta(QStringLiteral("Digite Confirmo na caixa acima"));
+        return;
+    }
+    Uteis::ProcAtual() = QStringLiteral("TFrmCamPer.BtnConfirmaClick");
+    Uteis::TraceProc();
+    const QString id = Sessao().vID_PER;
+    const bool apagar = ModoConfirma == 1;
+    // The server takes the rows, the roster keys and (deleting) the experience keys in one go.
+    if (!Tenta([&] {
+            if (apagar)
+                AcoesPersonagem::Excluir(id);
+            else
+                AcoesPersonagem::Zerar(id);
+        }))
+        return;
+    if (l.AposApagar)
+        Tenta([&] { l.AposApagar(id); });
+    LayExclui->hide();
+    if (l.OK)
+        l.OK(apagar ? QStringLiteral("O Personagem foi Apagado")
+                    : QStringLiteral("As Informações do Personagem foram Apagadas"));
+    if (l.ListaCP)
+        l.ListaCP();
+    Uteis::Trace(QStringLiteral("TFrmCamPer.BtnConfirmaClick_End"));
+    BtnCloseClick();
+}
+
+void TFrmCamPer::BtnlimpaClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmCamPer.BtnlimpaClick"));
+    // The question carries the character it was asked about.
+    const auto id = Uteis::IdValido(Sessao().vID_PER);
+    if (id && *id > 0 && Ligacoes().Pergunta)
+        Ligacoes().Pergunta(QStringLiteral("Confirma Limpar Todos os Buffs e Debuffs Ativos?"), 90, int(*id));
+    Uteis::Trace(QStringLiteral("TFrmCamPer.BtnlimpaClick_End"));
+}
+
+void TFrmCamPer::Remontar()
+{
+    m_fechando = true;
+    close();
+    m_fechando = false;
+    Sessao().FormReady = false;
+    Shell::MostrarFormulario(this);
+}
+
+void TFrmCamPer::BtnTransferirClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmCamPer.BtnTransferirClick"));
+    const TSessao &s = Sessao();
+    const QString dono = Uteis::GetTag(EstadoPersonagem().registroPersonagem, QStringLiteral("ID_USU"));
+    QList<AcoesPersonagem::TDestino> lista;
+    if (!Tenta([&] { lista = AcoesPersonagem::ListaTransferencia(s.vID_CMP, s.vID_USU, dono); }))
+        return;
+    GridPlays->setRowCount(0);
+    for (const auto &d : lista) {
+        const int r = GridPlays->rowCount();
+        GridPlays->insertRow(r);
+        GridPlays->setItem(r, 0, new QTableWidgetItem(d.idUsu));
+        GridPlays->setItem(r, 1, new QTableWidgetItem(d.nome));
+    }
+    GridPlays->clearSelection();
+    GridPlays->setCurrentCell(-1, -1);
+    Centraliza(PTransferir);
+    PTransferir->show();
+    PTransferir->raise();
+    Uteis::Trace(QStringLiteral("TFrmCamPer.BtnTransferirClick_End"));
+}
+
+void TFrmCamPer::BtnTransfConcluiClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmCamPer.BtnTransfConcluiClick"));
+    const QList<QTableWidgetItem *> sel = GridPlays->selectedItems();
+    const int linha = sel.isEmpty() ? -1 : sel.first()->row();
+    // Row 0 or none: the master keeps it as his non-player character.
+    const QString usu = linha > 0 && GridPlays->item(linha, 0) ? GridPlays->item(linha, 0)->text() : QString();
+    if (!Tenta([&] { AcoesPersonagem::Transferir(Sessao().vID_PER, usu); }))
+        return;
+    PTransferir->hide();
+    if (Ligacoes().OK)
+        Ligacoes().OK(QStringLiteral("Ficha Transferida"));
+    Uteis::Trace(QStringLiteral("TFrmCamPer.BtnTransfConcluiClick_End"));
+    BtnCloseClick();
+}
+
+void TFrmCamPer::BtnTransfCloseClick()
+{
+    PTransferir->hide();
+}
+
+bool TFrmCamPer::Morte()
+{
+    TServicosMorte s = MortePersonagem::ServicosPadrao(m_fabrica ? m_fabrica->Niveis() : nullptr);
+    s.Erro = Ligacoes().Erro;
+    return MortePersonagem::Aplicar(s);
 }

@@ -17,7 +17,11 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
+class QTableWidget;
 class QTimer;
 class QToolButton;
 
@@ -38,6 +42,14 @@ struct TLigacoesCamPer {
     std::function<QString()> VTTAberto;
     // The assembly's engine routines for a window.
     std::function<TServicosEtapas(IFormMontagem *, IFormulariosMontagem *)> Servicos;
+    std::function<void(const QString &)> OK;
+    // TMensagem::Pergunta with its Tag set first: (text, "Sim", none, "Não", number, tag).
+    std::function<void(const QString &, int, int)> Pergunta;
+    // The hub's list of campaigns or characters refilled (THubListas::ListaCP).
+    std::function<void()> ListaCP;
+    // After a reset or a deletion: the character's local benefit rows, and the initiative
+    // store loaded again inside a campaign (the server changed its roster).
+    std::function<void(const QString &idPer)> AposApagar;
 };
 
 class TFrmCamPer : public QWidget, public IFormMontagem, public IJanelaMontagem {
@@ -74,6 +86,20 @@ public:
     // An entry pressed on a page that carries the strip: the same as here, with that
     // page's geometry taken and that page hidden.
     void Navega(int entrada, QWidget *origem);
+
+    // The foot: reset, delete, clear the active effects, hand over the character.
+    void BtnZerarClick();
+    void BtnApagarClick();
+    void BtnConfirmaClick();
+    void BtnCancelaClick();
+    void BtnlimpaClick();
+    void BtnTransferirClick();
+    void BtnTransfConcluiClick();
+    void BtnTransfCloseClick();
+    // Closes and shows the window again: the whole assembly runs anew.
+    void Remontar();
+    // The death of the open character (MortePersonagem) with this window's levels form.
+    bool Morte();
 
     // IFormMontagem
     void SetTitulo(const QString &texto) override;
@@ -113,6 +139,24 @@ public:
     QToolButton *BtnContinua = nullptr;
     QTimer *TShow = nullptr;
     QTimer *TResize = nullptr;
+    QWidget *LayRodape = nullptr;
+    QPushButton *BtnZerar = nullptr;
+    QPushButton *BtnApagar = nullptr;
+    QPushButton *BtnTransferir = nullptr;
+    QPushButton *Btnlimpa = nullptr;
+    // The confirmation panel; BtnConfirma's mode: 0 reset, 1 delete.
+    QFrame *LayExclui = nullptr;
+    QPlainTextEdit *Memo = nullptr;
+    QLabel *Label107 = nullptr;
+    QLineEdit *EdtConfirma = nullptr;
+    QPushButton *BtnConfirma = nullptr;
+    QPushButton *BtnCancela = nullptr;
+    int ModoConfirma = 0;
+    // The transfer panel: column 0 (hidden) the user id, column 1 the name.
+    QFrame *PTransferir = nullptr;
+    QToolButton *BtnTransfClose = nullptr;
+    QTableWidget *GridPlays = nullptr;
+    QPushButton *BtnTransfConclui = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -133,6 +177,9 @@ private:
     void Indisponivel(PaginaPer pagina);
     void PaginaPendente(const char *pagina);
     bool HubNoAdm() const;
+    void CriaRodape();
+    void Centraliza(QWidget *painel);
+    void AbreConfirmacao(int modo, const QStringList &aviso);
 
     QWidget *Origem() { return m_origem ? m_origem : this; }
 

@@ -1,5 +1,7 @@
 #include "RespostasPersonagem.h"
 
+#include "AcoesPersonagem.h"
+#include "FrmCamPer.h"
 #include "Mensagem.h"
 #include "Respostas.h"
 
@@ -26,6 +28,32 @@ void RegistrarRespostas(TRespostas &tabela, std::function<TServicosMontagem()> s
             if (!erro.isEmpty())
                 throw std::runtime_error(erro.toStdString());
         });
+    RegistrarLimparAtivos(tabela);
+}
+
+TLimparAtivos LimparAtivosPadrao()
+{
+    TLimparAtivos p;
+    p.servidor = &AcoesPersonagem::LimparAtivos;
+    p.local = [](const QString &id) { AcoesPersonagem::LimpaBeneficiosLocais(id, true); };
+    p.remontar = [] {
+        if (FrmCamPer)
+            FrmCamPer->Remontar();
+    };
+    return p;
+}
+
+void RegistrarLimparAtivos(TRespostas &tabela, TLimparAtivos passos)
+{
+    const QString dono = QString::fromLatin1(DonoRespostas);
+    tabela.Registrar(90, 1, dono, [passos](const TContextoResposta &r) {
+        // A refusal is thrown: the dialog shows it and the window stays as it is.
+        const QString id = AcoesPersonagem::Id(QString::number(r.tag));
+        passos.servidor(id);
+        passos.local(id);
+        passos.remontar();
+    });
+    tabela.Registrar(90, 3, dono, [](const TContextoResposta &) {});
 }
 
 }

@@ -20,7 +20,18 @@ inline constexpr const char *DonoRespostas = "Personagem";
 // keeps them with this question.
 void PerguntaConvite(TMensagem &dialogo, int numero, const QString &texto, qint64 idConvite, const QString &idCmp);
 
-// Registers answers 136 and 139. A refusal of the server is thrown, so the dialog shows
+// Answer 91 ("Sim" to question 90, "Limpar Ativos"): the character's active effects of
+// its campaign go on the server, its local benefit rows with them, and the window is
+// assembled anew. The character is the one the question was asked about (its Tag).
+struct TLimparAtivos {
+    std::function<void(const QString &idPer)> servidor;
+    std::function<void(const QString &idPer)> local;
+    std::function<void()> remontar;
+};
+TLimparAtivos LimparAtivosPadrao();
+void RegistrarLimparAtivos(TRespostas &tabela, TLimparAtivos passos = LimparAtivosPadrao());
+
+// Registers answers 136 and 139, and 91. A refusal of the server is thrown, so the dialog shows
 // it and nothing changes here; the "Não" buttons have no step.
 void RegistrarRespostas(TRespostas &tabela,
                         std::function<TServicosMontagem()> servicos = &Montagem::ServicosPadrao);

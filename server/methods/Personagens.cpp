@@ -1,0 +1,302 @@
+// What a character's owner or its campaign's master does to the whole character: delete
+// it, wipe its sheet, clear its active effects, take its favourite allies off the combat
+// roster, and (the master only) hand it to another member. Each call is one transaction
+// and decides the caller's rights from the stored row, never from what the client says.
+#include "Personagens.h"
+
+#include "Registro.h"
+#include "Usuarios.h"
+
+#include <IniDocument.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace srv {
+
+namespace {
+
+struct Ficha {
+    int64_t id = 0;
+    int64_t dono = 0;
+    int64_t campanha = 0; // 0 outside any campaign
+    std::string texto;
+    std::string anotacoes;
+};
+
+int64_t idParam(Chamada &c, size_t i, const char *oQue)
+{
+    const auto id = parseId(c.args.texto(i));
+    if (!id || *id <= 0)
+        throw MethodError(400, std::string(oQue) + " inválido.");
+    return *id;
+}
+
+Ficha carrega(Connection &conn, int64_t id)
+{
+    Ficha f;
+    bool achou = false;
+    conn.query("SELECT COALESCE(ID_USU, 0), COALESCE(ID_CMP, 0), COALESCE(FICHA, ''), COALESCE(ANOTACOES, '')"
+               " FROM campanha.personagem WHERE ID = ?",
+               {Value(id)}, [&](const Row &r) {
+                   achou = true;
+                   f.dono = valueInt(r[0]);
+                   f.campanha = valueInt(r[1]);
+                   f.texto = valueText(r[2]);
+                   f.anotacoes = valueText(r[3]);
+                   return false;
+               });
+    if (!achou)
+        throw MethodError(404, "Personagem não encontrado.");
+    f.id = id;
+    return f;
+}
+
+bool mestreDe(Connection &conn, int64_t usuario, int64_t campanha)
+{
+    return campanha > 0 && membershipOf(conn, usuario, campanha).master;
+}
+
+// The character's owner or the master of its campaign.
+Ficha doDonoOuMestre(Connection &conn, int64_t id, int64_t usuario)
+{
+    Ficha f = carrega(conn, id);
+    if (f.dono != usuario && !mestreDe(conn, usuario, f.campanha))
+        throw MethodError(403, "Sem permissão para alterar este personagem.");
+    return f;
+}
+
+// Replays changes on a campaign document column and stores it when it changed.
+template <class Fn>
+void alteraDocumento(Connection &conn, int64_t campanha, const char *coluna, Fn &&altera)
+{
+    const auto v = conn.scalar("SELECT COALESCE(" + std::string(coluna) + ", '') FROM campanha.campanha WHERE ID = ?",
+                               {Value(campanha)});
+    if (!v)
+        return;
+    const std::string antes = valueText(*v);
+    IniDocument doc;
+    doc.setText(QString::fromStdString(antes));
+    altera(doc);
+    const std::string depois = doc.text().toStdString();
+    if (depois != antes)
+        conn.exec("UPDATE campanha.campanha SET " + std::string(coluna) + " = ? WHERE ID = ?",
+                  {Value(depois), Value(campanha)});
+}
+
+// The rows of the character that go with its sheet: effects, items, queued commands.
+void apagaLinhas(Connection &conn, int64_t id)
+{
+    const Value k(id);
+    conn.exec("DELETE FROM campanha.ativos WHERE ID_PER = ?", {k});
+    conn.exec("DELETE FROM campanha.itens WHERE ID_PER = ?", {k});
+    conn.exec("DELETE FROM campanha.callback WHERE ID_PER = ?", {k});
+}
+
+Reply excluir(Chamada &c)
+{
+    const int64_t id = idParam(c, 0, "Personagem");
+    const int64_t usuario = c.quem().userId;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Ficha f = doDonoOuMestre(*conn, id, usuario);
+        removerAliados(*conn, id);
+        apagaLinhas(*conn, id);
+        // Nothing else points at a deleted character: its spells and titles go with it.
+        conn->exec("DELETE FROM campanha.magias WHERE ID_PER = ?", {Value(id)});
+        conn->exec("DELETE FROM campanha.titulo WHERE ID_PER = ?", {Value(id)});
+        conn->exec("DELETE FROM campanha.personagem WHERE ID = ?", {Value(id)});
+        if (f.campanha > 0)
+            alteraDocumento(*conn, f.campanha, "CONFIGS", [&](IniDocument &d) {
+                const QString chave = QString::number(id);
+                d.deleteKey(QStringLiteral("XPs"), chave);
+                d.deleteKey(QStringLiteral("XPTotal"), chave);
+            });
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+Reply zerar(Chamada &c)
+{
+    const int64_t id = idParam(c, 0, "Personagem");
+    const int64_t usuario = c.quem().userId;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Ficha f = doDonoOuMestre(*conn, id, usuario);
+        removerAliados(*conn, id);
+        apagaLinhas(*conn, id);
+        // The player's notes stay; the old sheet text follows them, so nothing typed is lost.
+        std::string notas = f.anotacoes;
+        if (!notas.empty() && !f.texto.empty())
+            notas += "\r\n";
+        notas += f.texto;
+        conn->exec("UPDATE campanha.personagem SET ANOTACOES = ?, FICHA = NULL, RESUMO = NULL, OUTROS = NULL"
+                   " WHERE ID = ?",
+                   {notas.empty() ? Value() : Value(notas), Value(id)});
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+Reply limparAtivos(Chamada &c)
+{
+    const int64_t id = idParam(c, 0, "Personagem");
+    const int64_t usuario = c.quem().userId;
+    int64_t n = 0;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Ficha f = doDonoOuMestre(*conn, id, usuario);
+        n = conn->exec("DELETE FROM campanha.ativos WHERE ID_PER = ? AND COALESCE(ID_CMP, 0) = ?",
+                       {Value(id), Value(f.campanha)});
+        falhaDeTeste(c);
+    });
+    return ok(n);
+}
+
+Reply transferir(Chamada &c)
+{
+    const int64_t id = idParam(c, 0, "Personagem");
+    const std::string textoUsu = c.args.texto(1);
+    const auto alvo = textoUsu.empty() ? std::optional<int64_t>(0) : parseId(textoUsu);
+    if (!alvo || *alvo < 0)
+        throw MethodError(400, "Usuário inválido.");
+    const int64_t usuario = c.quem().userId;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Ficha f = carrega(*conn, id);
+        if (!mestreDe(*conn, usuario, f.campanha))
+            throw MethodError(403, "Somente o mestre da campanha do personagem pode transferi-lo.");
+        const Value k(id), cmp(f.campanha);
+        if (*alvo == 0 || *alvo == usuario) {
+            conn->exec("UPDATE campanha.personagem SET ID_USU = ?, TP = 'PDM' WHERE ID = ?", {Value(usuario), k});
+        } else {
+            const Value a(*alvo);
+            const bool membro =
+                conn->scalar("SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'"
+                             " UNION SELECT 1 FROM campanha.convite WHERE ID_CMP = ? AND ID_USU = ?",
+                             {cmp, a, cmp, a})
+                    .has_value();
+            if (!membro)
+                throw MethodError(403, "O usuário não joga nem foi convidado para esta campanha.");
+            conn->exec("UPDATE campanha.personagem SET ID_USU = ?, TP = 'PDJ' WHERE ID = ?", {a, k});
+            conn->exec("DELETE FROM campanha.convite WHERE ID_USU = ? AND ID_CMP = ?", {a, cmp});
+        }
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+Reply aliados(Chamada &c)
+{
+    const int64_t id = idParam(c, 0, "Personagem");
+    const int64_t usuario = c.quem().userId;
+    int n = 0;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        doDonoOuMestre(*conn, id, usuario);
+        n = removerAliados(*conn, id);
+        falhaDeTeste(c);
+    });
+    return ok(n);
+}
+
+// ListarMembros(id_cmp): the campaign's player characters with their players' names, and
+// for the master the invited users who have no character there yet. Never an e-mail,
+// phone or access level.
+Reply membros(Chamada &c)
+{
+    const int64_t usuario = c.quem().userId;
+    auto conn = c.srv.storage.acquire();
+    int64_t cmp = 0;
+    const Membership m = membershipOf(*conn, usuario, c.args.texto(0), cmp);
+    if (!m.member())
+        throw MethodError(403, "Somente o mestre e os jogadores da campanha veem seus membros.");
+    nlohmann::json linhas = nlohmann::json::array();
+    std::set<int64_t> comPersonagem;
+    std::vector<std::pair<int64_t, std::string>> pers; // ID_USU, NOME by character
+    std::vector<int64_t> idsPer;
+    conn->query("SELECT ID, COALESCE(NOME, ''), COALESCE(ID_USU, 0) FROM campanha.personagem"
+                " WHERE ID_CMP = ? AND TP = 'PDJ' ORDER BY ID",
+                {Value(cmp)}, [&](const Row &r) {
+                    idsPer.push_back(valueInt(r[0]));
+                    pers.emplace_back(valueInt(r[2]), valueText(r[1]));
+                    comPersonagem.insert(valueInt(r[2]));
+                    return true;
+                });
+    for (size_t i = 0; i < idsPer.size(); ++i)
+        linhas.push_back({{"ID_PER", idsPer[i]},
+                          {"NOME", pers[i].second},
+                          {"ID_USU", pers[i].first},
+                          {"USUARIO", nomeVisivel(*conn, pers[i].first)}});
+    if (m.master) {
+        std::vector<int64_t> convidados;
+        conn->query("SELECT DISTINCT ID_USU FROM campanha.convite WHERE ID_CMP = ? AND COALESCE(ID_USU, 0) > 0"
+                    " ORDER BY ID_USU",
+                    {Value(cmp)}, [&](const Row &r) {
+                        convidados.push_back(valueInt(r[0]));
+                        return true;
+                    });
+        for (const int64_t u : convidados)
+            if (!comPersonagem.count(u))
+                linhas.push_back({{"ID_PER", 0}, {"NOME", ""}, {"ID_USU", u}, {"USUARIO", nomeVisivel(*conn, u)}});
+    }
+    return ok(linhas);
+}
+
+}
+
+int removerAliados(Connection &conn, int64_t idPer)
+{
+    std::string texto;
+    int64_t campanha = 0;
+    conn.query("SELECT COALESCE(FICHA, ''), COALESCE(ID_CMP, 0) FROM campanha.personagem WHERE ID = ?",
+               {Value(idPer)}, [&](const Row &r) {
+                   texto = valueText(r[0]);
+                   campanha = valueInt(r[1]);
+                   return false;
+               });
+    if (campanha <= 0 || texto.empty())
+        return 0;
+    IniDocument ficha;
+    ficha.setText(QString::fromStdString(texto));
+    // The sheet store writes blanks of section and key names as "_".
+    const auto nome = [](QString s) { return s.trimmed().replace(QLatin1Char(' '), QLatin1Char('_')); };
+    QStringList chaves;
+    for (const char *tipo : {"Animal", "Companheiro", "Controle", "Familiar", "Invocação", "Montaria"}) {
+        const QString secao = nome(ficha.value(QStringLiteral("PetFavorito"), QString::fromUtf8(tipo)));
+        if (secao.isEmpty())
+            continue;
+        const QString chave = nome(ficha.value(secao, QStringLiteral("vTPINI")));
+        if (!chave.isEmpty())
+            chaves << chave;
+    }
+    int n = 0;
+    if (chaves.isEmpty())
+        return 0;
+    alteraDocumento(conn, campanha, "INICIATIVAS", [&](IniDocument &d) {
+        for (const QString &k : chaves)
+            if (d.hasKey(QStringLiteral("Aliados"), k)) {
+                d.deleteKey(QStringLiteral("Aliados"), k);
+                ++n;
+            }
+    });
+    return n;
+}
+
+void registrarPersonagens(Registro &r)
+{
+    const Param T = Param::Texto;
+    r.add({"ExcluirPersonagem", Acesso::Sessao, {T}, {}, false, excluir});
+    r.add({"ZerarPersonagem", Acesso::Sessao, {T}, {}, false, zerar});
+    r.add({"LimparAtivos", Acesso::Sessao, {T}, {}, false, limparAtivos});
+    r.add({"TransferirPersonagem", Acesso::Sessao, {T}, {T}, false, transferir});
+    r.add({"RemoverAliados", Acesso::Sessao, {T}, {}, false, aliados});
+    r.add({"ListarMembros", Acesso::Sessao, {T}, {}, false, membros});
+}
+
+}

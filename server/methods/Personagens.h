@@ -1,0 +1,17 @@
+#pragma once
+// A character's clean-up that several methods share: its favourite allies leave the
+// combat roster of its campaign.
+
+#include "Storage.h"
+
+#include <cstdint>
+
+namespace srv {
+
+// Deletes from [Aliados] of the combat document of the character's campaign the roster
+// keys (vTPINI) of the favourite allies its sheet names. Runs inside the caller's
+// transaction; answers how many keys went. A character outside any campaign, or
+// without such allies, changes nothing.
+int removerAliados(Connection &conn, int64_t idPer);
+
+}
