@@ -3,6 +3,8 @@
 #include "AbridoresJogadores.h"
 #include "AcoesPersonagem.h"
 #include "Formularios.h"
+#include "MortePersonagem.h"
+#include "ServicoAcoes.h"
 #include "FrmCampanha.h"
 #include "FrmDescricao.h"
 #include "FrmINI.h"
@@ -23,6 +25,15 @@ int main(int argc, char **argv)
 
     Shell::LigarServicos();
     Shell::LigarPersonagem();
+    // Death, the levels page and the recalculation switch actions through the one service.
+    struct TAcoesPrograma : IAcoes {
+        void SetaAcao(const QString &ad, const QString &idAcao, const QString &beneficio) override
+        {
+            ServicoAcoes().SetaAcao(ad, idAcao, beneficio);
+        }
+    };
+    static TAcoesPrograma acoesPrograma;
+    MortePersonagem::SetAcoes(&acoesPrograma);
     CampanhaUi::LigarAbridores();
     // A player removed by the master takes his character's favourite allies off the roster.
     AbridoresJogadores().DelAliados = [](const QString &idPer) {

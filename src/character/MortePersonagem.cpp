@@ -81,6 +81,11 @@ void SetAcoes(IAcoes *acoes)
     g_acoes = acoes;
 }
 
+IAcoes *Acoes()
+{
+    return g_acoes;
+}
+
 TServicosMorte ServicosPadrao(IFormNiveis *niveis)
 {
     TServicosMorte s;

@@ -7,6 +7,8 @@
 //
 //   MortePersonagem::Aplicar(MortePersonagem::ServicosPadrao(niveis));
 
+#include "CalculoBase.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -16,11 +18,7 @@ class IFormNiveis;
 
 // The actions service: switches an action or condition of the current owner on ("A")
 // or off ("D").
-class IAcoes {
-public:
-    virtual ~IAcoes() = default;
-    virtual void SetaAcao(const QString &ad, const QString &idAcao, const QString &beneficio) = 0;
-};
+using IAcoes = IFormAcoes;
 
 // Everything the routine reads or writes outside the stores; the sheet is the character
 // sheet store, the campaign document the config store. Each write answers false (or
@@ -45,8 +43,9 @@ struct TServicosMorte {
 
 namespace MortePersonagem {
 
-// The program's actions service; the actions page registers itself here.
+// The program's actions service, registered once at start; null until then.
 void SetAcoes(IAcoes *acoes);
+IAcoes *Acoes();
 
 // The facade, the stores, the sheet's box and the registered actions service.
 TServicosMorte ServicosPadrao(IFormNiveis *niveis);

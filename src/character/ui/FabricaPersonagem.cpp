@@ -1,6 +1,7 @@
 #include "FabricaPersonagem.h"
 
 #include "FrmNiveis.h"
+#include "MortePersonagem.h"
 
 bool TFabricaPersonagem::Cria(PaginaPer pagina)
 {
@@ -24,6 +25,11 @@ QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
 IFormNiveis *TFabricaPersonagem::Niveis()
 {
     return FrmNiveis;
+}
+
+IFormAcoes *TFabricaPersonagem::Acoes()
+{
+    return MortePersonagem::Acoes();
 }
 
 TFabricaPersonagem &FabricaPersonagem()

@@ -10,6 +10,7 @@ public:
     bool Existe(PaginaPer pagina) const override;
     QWidget *Formulario(PaginaPer pagina) override;
     IFormNiveis *Niveis() override;
+    IFormAcoes *Acoes() override;
     void PericiasGastas() override {}
 };
 

@@ -1193,3 +1193,8 @@ QString TFrmNiveis::CelulaTalento(int coluna, int linha) const
     const QTableWidgetItem *it = GridTAL->item(linha, coluna);
     return it ? it->text() : QString();
 }
+
+QString TFrmNiveis::XP() const
+{
+    return EdtXP ? EdtXP->text() : QString();
+}

@@ -109,6 +109,7 @@ public:
     void SetAjuste(const QString &t) override;
     void SetNV(const QString &t) override;
     void SetXP(const QString &t) override;
+    QString XP() const override;
     void SetNEP(const QString &t) override;
     QString NEP() const override;
     void MostraInfPen(bool mostra) override;
