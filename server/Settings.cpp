@@ -33,6 +33,7 @@ std::string Settings::loadFile()
         {"max_connections_per_address", num(maxConnectionsPerAddress)},
         {"header_timeout", num(headerTimeoutSeconds)},
         {"workers", num(workers)},
+        {"pg_warm_connections", num(pgWarmConnections)},
         {"max_value", num(maxValueBytes)},
         {"statement_timeout_ms", num(statementMillis)},
         {"max_answer", num(maxAnswerBytes)},

@@ -25,6 +25,7 @@ struct Settings {
     int maxConnections = 4000;             // past this the longest-idle connections are closed
     int maxConnectionsPerAddress = 128;    // a house or a club behind one address still fits
     int headerTimeoutSeconds = 10;         // the whole request header must arrive within this
+    int pgWarmConnections = -1;            // connections opened at start on PostgreSQL (-1: workers + threads)
     int workers = 8;                       // threads that run the methods; client SQL takes at most half
     size_t maxBodyBytes = 16 * 1024 * 1024;
     int64_t maxValueBytes = 16 * 1024 * 1024;   // longest text a statement may build

@@ -156,7 +156,8 @@ int main(int argc, char **argv)
         // share of max_db_memory for their sorts and hashes (a statement may run several).
         storage.setLimits({settings.maxValueBytes, settings.statementMillis, settings.maxAnswerBytes,
                            settings.maxDbMemoryBytes / (4 * int64_t(settings.workers))});
-        storage.warm(settings.workers + settings.threads);
+        storage.warm(settings.pgWarmConnections < 0 ? settings.workers + settings.threads
+                                                   : settings.pgWarmConnections);
         srv::Methods methods(settings, storage);
         srv::HttpServer http(settings, methods);
         const int port = http.start();

@@ -70,24 +70,12 @@ QVector<QStringList> linhas(const char *sql)
 }
 
 // The levels form's ability edits: the scores bought at creation, no permanent changes.
-struct Niveis : IFormNiveis {
-    QStringList iniciais = {"10", "14", "14", "18", "14", "10"};
-    QStringList permanentes = QStringList(6, QStringLiteral("0"));
-    QString AtributoInicial(int i) const override { return iniciais.value(i); }
-    QString AjustePermanente(int i) const override { return permanentes.value(i); }
-    void SetAjustePermanente(int i, const QString &t) override { permanentes[i] = t; }
-    void SetIniciais(const QStringList &v) override { iniciais = v; }
-    void SetPermanentes(const QStringList &v) override { permanentes = v; }
-    void AtrPerm(bool) override {}
-    void LimpaLog() override {}
-    void SetAjuste(const QString &) override {}
-    void SetNV(const QString &) override {}
-    void SetXP(const QString &) override {}
-    void SetNEP(const QString &) override {}
-    void SetDvTmp(const QString &) override {}
-    void SetPermNivel(const QStringList &) override {}
-    void MostraSorteio() override {}
-    void RecontaPontos() override {}
+struct Niveis : TEdicoesNiveis {
+    Niveis()
+    {
+        iniciais = {"10", "14", "14", "18", "14", "10"};
+        permanentes = QStringList(6, QStringLiteral("0"));
+    }
 };
 
 class SemFontes : public IFontesSeparar {

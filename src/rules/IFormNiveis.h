@@ -50,3 +50,34 @@ public:
         return QString();
     }
 };
+
+// The form's edits held in memory, for engines run without a window: the initial scores,
+// the permanent adjustments and the experience keep what was set; the other edits are
+// not kept.
+class TEdicoesNiveis : public IFormNiveis {
+public:
+    QStringList iniciais = QStringList(6);
+    QStringList permanentes = QStringList(6);
+    QString xp;
+
+    QString AtributoInicial(int i) const override { return iniciais.value(i); }
+    QString AjustePermanente(int i) const override { return permanentes.value(i); }
+    void SetAjustePermanente(int i, const QString &t) override
+    {
+        if (i >= 0 && i < permanentes.size())
+            permanentes[i] = t;
+    }
+    void SetIniciais(const QStringList &v) override { iniciais = v; }
+    void SetPermanentes(const QStringList &v) override { permanentes = v; }
+    void SetXP(const QString &t) override { xp = t; }
+    QString XP() const override { return xp; }
+    void AtrPerm(bool) override {}
+    void LimpaLog() override {}
+    void SetAjuste(const QString &) override {}
+    void SetNV(const QString &) override {}
+    void SetNEP(const QString &) override {}
+    void SetDvTmp(const QString &) override {}
+    void SetPermNivel(const QStringList &) override {}
+    void MostraSorteio() override {}
+    void RecontaPontos() override {}
+};

@@ -26,24 +26,8 @@ struct FichaFalsa : IFichaPV {
     void MostraPV(const QString &t) override { mostrados << t; }
 };
 
-struct NiveisFalsos : IFormNiveis {
-    QStringList ajustes{"0", "0", "1", "0", "0", "0"};
-    QString xp;
-    QString AjustePermanente(int i) const override { return ajustes[i]; }
-    void SetAjustePermanente(int i, const QString &t) override { ajustes[i] = t; }
-    void AtrPerm(bool) override {}
-    void LimpaLog() override {}
-    void SetAjuste(const QString &) override {}
-    void SetNV(const QString &) override {}
-    void SetXP(const QString &t) override { xp = t; }
-    QString XP() const override { return xp; }
-    void SetNEP(const QString &) override {}
-    void SetDvTmp(const QString &) override {}
-    void SetIniciais(const QStringList &) override {}
-    void SetPermanentes(const QStringList &) override {}
-    void SetPermNivel(const QStringList &) override {}
-    void MostraSorteio() override {}
-    void RecontaPontos() override {}
+struct NiveisFalsos : TEdicoesNiveis {
+    NiveisFalsos() { permanentes = {"0", "0", "1", "0", "0", "0"}; }
 };
 
 class Morte : public ::testing::Test {
@@ -214,7 +198,7 @@ TEST_F(Morte, FirstLevelOutsideACampaign)
     EXPECT_TRUE(avisos.isEmpty());
     EXPECT_EQ(lerConf, 0);
     EXPECT_EQ(resumo, "MortoAventureiro");
-    EXPECT_EQ(niveis.ajustes[2], "-1");
+    EXPECT_EQ(niveis.permanentes[2], "-1");
     EXPECT_EQ(ficha_("Niveis", "Atributos_Permantes"), "0|0|-1|0|0|0");
     EXPECT_EQ(ficha_("Niveis", "XP"), "0");
     EXPECT_EQ(ficha_("Niveis", "XPs"), "10000<I>01/01/2026|-500<M>14/12/2026|");

@@ -37,25 +37,10 @@ public:
     int TargetRow() const override { return alvo; }
 };
 
-class NiveisFalso : public IFormNiveis {
+class NiveisFalso : public TEdicoesNiveis {
 public:
-    QStringList caixas{"", "", "", "", "", ""};
     int gravacoes = 0;
-    QString AjustePermanente(int a) const override { return caixas[a]; }
-    void SetAjustePermanente(int a, const QString &t) override { caixas[a] = t; }
     void AtrPerm(bool salva) override { gravacoes += salva ? 1 : 0; }
-    // The loader's edits are not used here.
-    void LimpaLog() override {}
-    void SetAjuste(const QString &) override {}
-    void SetNV(const QString &) override {}
-    void SetXP(const QString &) override {}
-    void SetNEP(const QString &) override {}
-    void SetDvTmp(const QString &) override {}
-    void SetIniciais(const QStringList &) override {}
-    void SetPermanentes(const QStringList &) override {}
-    void SetPermNivel(const QStringList &) override {}
-    void MostraSorteio() override {}
-    void RecontaPontos() override {}
 };
 
 QString tabela(const QVector<QStringList> &t)
@@ -188,7 +173,7 @@ insert into talento (ID, TALENTO, BENEFICIOS) values (31, 'Eco', '<BF>|<TAL>31[]
                       e.reducaoDanoCriatura, tabela(e.movimentoCriatura), QString::number(e.surpresaCriatura),
                       QString::number(e.camadas.size()), e.entradasAtaqueCondicionais.join('#'),
                       QString::number(e.ataquesEspeciais.size()), QString::number(e.penalidades.size()),
-                      tabela(grade.linhas), niveis.caixas.join(','), tabela(ActivatableBenefits()),
+                      tabela(grade.linhas), niveis.permanentes.join(','), tabela(ActivatableBenefits()),
                       linhas("beneficios"), linhas("benmon")};
         return l.join(QStringLiteral("\n--\n"));
     }
@@ -210,7 +195,7 @@ insert into talento (ID, TALENTO, BENEFICIOS) values (31, 'Eco', '<BF>|<TAL>31[]
         PersonagemRegras().tamanho = 4;
         EstadoPersonagem().espacoAlcance = QStringLiteral("1,5/1,5");
         EstadoPersonagem().tipoCriatura = QStringLiteral("Humanoide");
-        niveis.caixas[0] = QStringLiteral("1");
+        niveis.permanentes[0] = QStringLiteral("1");
         cri("<BF>|<RD>5/magia|<MOV>0[9]|");
     }
 };

@@ -10,26 +10,12 @@ using namespace Uteis;
 namespace {
 
 // A levels form whose feat grid has one selected row.
-class NiveisFalso : public IFormNiveis {
+class NiveisFalso : public TEdicoesNiveis {
 public:
     int linha = -1;
     QString nivel;
     int LinhaTalentoSelecionada() const override { return linha; }
     QString CelulaTalento(int coluna, int l) const override { return coluna == 6 && l == linha ? nivel : QString(); }
-    QString AjustePermanente(int) const override { return {}; }
-    void SetAjustePermanente(int, const QString &) override {}
-    void AtrPerm(bool) override {}
-    void LimpaLog() override {}
-    void SetAjuste(const QString &) override {}
-    void SetNV(const QString &) override {}
-    void SetXP(const QString &) override {}
-    void SetNEP(const QString &) override {}
-    void SetDvTmp(const QString &) override {}
-    void SetIniciais(const QStringList &) override {}
-    void SetPermanentes(const QStringList &) override {}
-    void SetPermNivel(const QStringList &) override {}
-    void MostraSorteio() override {}
-    void RecontaPontos() override {}
 };
 
 QStringList linhaTalento(const QString &id, const QString &dv)

@@ -288,7 +288,8 @@ Server::Server(const std::string &conf) : m_dataDir(m_dir.path().toStdString())
     m_db = std::make_shared<ScratchDatabase>(dataDir());
     QFile f(m_dir.filePath("tavro-server.conf"));
     f.open(QIODevice::WriteOnly);
-    f.write("argon2_ops = 1\nargon2_mem = 8192\n");
+    // One warmed connection: enough to run that path, cheap for the many servers tests start.
+    f.write("argon2_ops = 1\nargon2_mem = 8192\npg_warm_connections = 1\n");
     f.write(m_db->confLines().c_str());
     f.write(conf.c_str());
     f.close();

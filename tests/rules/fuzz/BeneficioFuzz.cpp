@@ -94,29 +94,14 @@ public:
     void MostraPV(const QString &) override {}
 };
 
-class Niveis : public IFormNiveis {
+class Niveis : public TEdicoesNiveis {
 public:
-    QStringList caixas{"", "", "", "", "", ""};
-    QString AjustePermanente(int a) const override { return caixas.value(a); }
     void SetAjustePermanente(int a, const QString &t) override
     {
-        if (a < 0 || a >= caixas.size())
+        if (a < 0 || a >= permanentes.size())
             std::abort();
-        caixas[a] = t;
+        permanentes[a] = t;
     }
-    void AtrPerm(bool) override {}
-    // The loader's edits are not used here.
-    void LimpaLog() override {}
-    void SetAjuste(const QString &) override {}
-    void SetNV(const QString &) override {}
-    void SetXP(const QString &) override {}
-    void SetNEP(const QString &) override {}
-    void SetDvTmp(const QString &) override {}
-    void SetIniciais(const QStringList &) override {}
-    void SetPermanentes(const QStringList &) override {}
-    void SetPermNivel(const QStringList &) override {}
-    void MostraSorteio() override {}
-    void RecontaPontos() override {}
 };
 
 }
