@@ -7,7 +7,7 @@
 
 #include "CalculoAtivos.h"
 #include "CalculoBase.h"
-#include "EdicoesNiveis.h"
+#include "RecalculoReferencia.h"
 #include "LeituraRegras.h"
 #include "Manobras.h"
 #include "ResumoCombate.h"
@@ -87,38 +87,10 @@ protected:
             Campanha().vItensQuebram = true;
             Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "TorsoSobre", "Cota de Malha");
         }
-        const QString iniciais = Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Niveis", "Atributos_Iniciais");
-        const QString permanentes = Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Niveis", "Atributos_Permantes");
-        for (int i = 0; i < 6; ++i) {
-            edicoes.iniciais[i] = iniciais.section('|', i, i);
-            edicoes.permanentes[i] = permanentes.section('|', i, i);
-        }
-        TServicosCalculo s;
-        s.SelectRows = [this](const QString &, const QString &tabela, const QString &, const QString &condicao) {
-            return servidor(tabela, condicao);
-        };
-        s.ServerSave = [](const QString &, const QString &, const QString &, const QString &, const QString &) {
-            return 1;
-        };
-        s.niveis = &edicoes;
-        s.acoes = &forms;
-        s.imagens = &forms;
-        CalculoBase::Calcular(s);
+        CalculaBaseReferencia([this](const QString &t, const QString &c) { return servidor(t, c); }, edicoes, &forms, &forms);
     }
 
-    void recalcula()
-    {
-        TServicosAtivos s;
-        s.SelectRows = [this](const QString &, const QString &tabela, const QString &, const QString &condicao) {
-            return servidor(tabela, condicao);
-        };
-        s.ServerSave = [](const QString &, const QString &, const QString &, const QString &, const QString &) {
-            return 1;
-        };
-        s.niveis = &edicoes;
-        EstadoPersonagem().fichaAlterada = true;
-        CalculoAtivos::Calcular(s);
-    }
+    void recalcula() { RecalculaReferencia([this](const QString &t, const QString &c) { return servidor(t, c); }, edicoes); }
 
     static QString secao(const QString &nome)
     {

@@ -7,7 +7,7 @@
 #include "Beneficios.h"
 #include "CalculoAtivos.h"
 #include "CalculoBase.h"
-#include "EdicoesNiveis.h"
+#include "RecalculoReferencia.h"
 #include "LeituraRegras.h"
 #include "Manobras.h"
 #include "Numeros.h"
@@ -92,31 +92,8 @@ protected:
 
     void recalcula()
     {
-        const QString iniciais = Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Niveis", "Atributos_Iniciais");
-        const QString permanentes = Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Niveis", "Atributos_Permantes");
-        for (int i = 0; i < 6; ++i) {
-            edicoes.iniciais[i] = iniciais.section('|', i, i);
-            edicoes.permanentes[i] = permanentes.section('|', i, i);
-        }
-        auto select = [this](const QString &, const QString &tabela, const QString &, const QString &condicao) {
-            return servidor(tabela, condicao);
-        };
-        auto grava = [](const QString &, const QString &, const QString &, const QString &, const QString &) {
-            return 1;
-        };
-        TServicosCalculo b;
-        b.SelectRows = select;
-        b.ServerSave = grava;
-        b.niveis = &edicoes;
-        b.acoes = &forms;
-        b.imagens = &forms;
-        CalculoBase::Calcular(b);
-        TServicosAtivos a;
-        a.SelectRows = select;
-        a.ServerSave = grava;
-        a.niveis = &edicoes;
-        EstadoPersonagem().fichaAlterada = true;
-        CalculoAtivos::Calcular(a);
+        CalculaBaseReferencia([this](const QString &t, const QString &c) { return servidor(t, c); }, edicoes, &forms, &forms);
+        RecalculaReferencia([this](const QString &t, const QString &c) { return servidor(t, c); }, edicoes);
     }
 
     static QString valor(const char *secao, const char *chave)
