@@ -8,6 +8,8 @@
 //
 //   tavro_bench_calculo_base [runs]      (default 20; prints the first run and the median)
 
+#include "PersonagemBench.h"
+
 #include "Beneficios.h"
 #include "CalculoBase.h"
 #include "ClassesBeneficio.h"
@@ -33,69 +35,13 @@
 
 namespace {
 
-double mediana(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-QVector<QStringList> linhas(const char *sql)
-{
-    QVector<QStringList> r;
-    Sql::Comando q = Regras::Banco().Prepara(QString::fromUtf8(sql));
-    while (q.step()) {
-        QStringList l;
-        for (int i = 0; i < q.colunas(); ++i)
-            l << q.texto(i);
-        r << l;
-    }
-    return r;
-}
-
-class SemFontes : public IFontesSeparar {
-public:
-    QString Caracteristica(int, const QString &) override { return {}; }
-    QStringList NomesAtaque() override { return {}; }
-};
+using Bench::mediana;
+using Bench::SemFontes;
 
 void personagem()
 {
-    TEstadoPersonagem &e = EstadoPersonagem();
-    e.idRaca = QStringLiteral("1");
-    e.nomeRaca = QStringLiteral("Humano");
-    e.registroPersonagem = QStringLiteral("<Reg_0001><RESUMO></RESUMO></Reg_0001>");
-    const struct {
-        const char *id;
-        const char *nome;
-        const char *dv;
-        int niveis;
-    } classes[] = {{"8", "Mago", "4", 8}, {"6", "Guerreiro", "10", 6}, {"3", "Clérigo", "8", 6}};
-    e.niveis.resize(1);
-    int n = 0;
-    for (const auto &c : classes)
-        for (int k = 1; k <= c.niveis; ++k)
-            e.niveis.append({QLatin1String(c.id), QString::number(++n), QString::number(k), QString::fromUtf8(c.nome),
-                             QLatin1String(c.dv)});
-    PersonagemRegras().nivel = 20;
-
-    e.talentos.resize(1);
-    for (const QStringList &t : linhas("SELECT ID, TALENTO FROM talento ORDER BY ifnull(BENEFICIOS, '') = '', "
-                                       "ID LIMIT 40")) {
-        QStringList l(ColTalento::Colunas);
-        l[ColTalento::Id] = t[0];
-        l[ColTalento::Texto] = t[1];
-        e.talentos.append(l);
-    }
-    e.itens.clear();
-    for (const QStringList &i : linhas("SELECT ID, ITEM FROM item ORDER BY ifnull(BENEFICIOS, '') = '', "
-                                       "ifnull(MAGICO, 0) DESC, ID LIMIT 15")) {
-        QStringList l(16);
-        l[1] = i[0];
-        l[2] = i[1];
-        l[4] = QStringLiteral("1");
-        e.itens.append(l);
-        e.PerAllItm += i[0] + QLatin1Char(',');
-    }
+    Bench::personagem("SELECT ID, ITEM FROM item ORDER BY ifnull(BENEFICIOS, '') = '', "
+                      "ifnull(MAGICO, 0) DESC, ID LIMIT 15");
     Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Espaco"), QStringLiteral("TorsoSobre"),
                     QStringLiteral("Cota de Malha"));
     Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Espaco"), QStringLiteral("Escudo"),

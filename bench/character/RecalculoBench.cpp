@@ -10,6 +10,8 @@
 //
 //   tavro_bench_recalculo [runs]      (default 20; prints the first run and the median)
 
+#include "PersonagemBench.h"
+
 #include "Auth.h"
 #include "Settings.h"
 #include "SqliteStorage.h"
@@ -50,24 +52,9 @@
 
 namespace {
 
-double mediana(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-QVector<QStringList> linhas(const char *sql)
-{
-    QVector<QStringList> r;
-    Sql::Comando q = Regras::Banco().Prepara(QString::fromUtf8(sql));
-    while (q.step()) {
-        QStringList l;
-        for (int i = 0; i < q.colunas(); ++i)
-            l << q.texto(i);
-        r << l;
-    }
-    return r;
-}
+using Bench::linhas;
+using Bench::mediana;
+using Bench::SemFontes;
 
 // The levels form's ability edits: the scores bought at creation, no permanent changes.
 struct Niveis : TEdicoesNiveis {
@@ -78,53 +65,10 @@ struct Niveis : TEdicoesNiveis {
     }
 };
 
-class SemFontes : public IFontesSeparar {
-public:
-    QString Caracteristica(int, const QString &) override { return {}; }
-    QStringList NomesAtaque() override { return {}; }
-};
-
-// The character as a load leaves it: classes, feats and carried items.
+// The character as a load leaves it: classes, feats and carried magic items.
 void personagem()
 {
-    TEstadoPersonagem &e = EstadoPersonagem();
-    e.idRaca = QStringLiteral("1");
-    e.nomeRaca = QStringLiteral("Humano");
-    e.registroPersonagem = QStringLiteral("<Reg_0001><RESUMO></RESUMO></Reg_0001>");
-    const struct {
-        const char *id;
-        const char *nome;
-        const char *dv;
-        int niveis;
-    } classes[] = {{"8", "Mago", "4", 8}, {"6", "Guerreiro", "10", 6}, {"3", "Clérigo", "8", 6}};
-    e.niveis.resize(1);
-    int n = 0;
-    for (const auto &c : classes)
-        for (int k = 1; k <= c.niveis; ++k)
-            e.niveis.append({QLatin1String(c.id), QString::number(++n), QString::number(k), QString::fromUtf8(c.nome),
-                             QLatin1String(c.dv)});
-    PersonagemRegras().nivel = 20;
-    e.nivelEfetivo = 20;
-
-    e.talentos.resize(1);
-    for (const QStringList &t : linhas("SELECT ID, TALENTO FROM talento ORDER BY ifnull(BENEFICIOS, '') = '', "
-                                       "ID LIMIT 40")) {
-        QStringList l(ColTalento::Colunas);
-        l[ColTalento::Id] = t[0];
-        l[ColTalento::Texto] = t[1];
-        e.talentos.append(l);
-    }
-    e.itens.clear();
-    e.PerAllItm.clear();
-    for (const QStringList &i : linhas("SELECT ID, ITEM FROM item WHERE MUNDANO = 0 ORDER BY "
-                                       "ifnull(BENEFICIOS, '') = '', ID LIMIT 15")) {
-        QStringList l(16);
-        l[1] = i[0];
-        l[2] = i[1];
-        l[4] = QStringLiteral("1");
-        e.itens.append(l);
-        e.PerAllItm += i[0] + QLatin1Char(',');
-    }
+    Bench::personagem("SELECT ID, ITEM FROM item WHERE MUNDANO = 0 ORDER BY ifnull(BENEFICIOS, '') = '', ID LIMIT 15");
 }
 
 }

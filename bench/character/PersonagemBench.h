@@ -1,0 +1,85 @@
+#pragma once
+// What the character benches share: the median, rows of the rules database, and the
+// level-20 wizard 8 / fighter 6 / cleric 6 with 40 feats (those with benefit texts
+// first) and 15 carried items, as a load leaves it.
+
+#include "EstadoPersonagem.h"
+#include "IBancoRegras.h"
+#include "Personagem.h"
+#include "SepararBeneficios.h"
+#include "TabelasRegras.h"
+
+#include <QVector>
+
+#include <algorithm>
+
+namespace Bench {
+
+inline double mediana(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+inline QVector<QStringList> linhas(const char *sql)
+{
+    QVector<QStringList> r;
+    Sql::Comando q = Regras::Banco().Prepara(QString::fromUtf8(sql));
+    while (q.step()) {
+        QStringList l;
+        for (int i = 0; i < q.colunas(); ++i)
+            l << q.texto(i);
+        r << l;
+    }
+    return r;
+}
+
+class SemFontes : public IFontesSeparar {
+public:
+    QString Caracteristica(int, const QString &) override { return {}; }
+    QStringList NomesAtaque() override { return {}; }
+};
+
+// The items are the first 15 rows `sqlItens` (ID, ITEM) answers.
+inline void personagem(const char *sqlItens)
+{
+    TEstadoPersonagem &e = EstadoPersonagem();
+    e.idRaca = QStringLiteral("1");
+    e.nomeRaca = QStringLiteral("Humano");
+    e.registroPersonagem = QStringLiteral("<Reg_0001><RESUMO></RESUMO></Reg_0001>");
+    const struct {
+        const char *id;
+        const char *nome;
+        const char *dv;
+        int niveis;
+    } classes[] = {{"8", "Mago", "4", 8}, {"6", "Guerreiro", "10", 6}, {"3", "Clérigo", "8", 6}};
+    e.niveis.resize(1);
+    int n = 0;
+    for (const auto &c : classes)
+        for (int k = 1; k <= c.niveis; ++k)
+            e.niveis.append({QLatin1String(c.id), QString::number(++n), QString::number(k), QString::fromUtf8(c.nome),
+                             QLatin1String(c.dv)});
+    PersonagemRegras().nivel = 20;
+    e.nivelEfetivo = 20;
+
+    e.talentos.resize(1);
+    for (const QStringList &t : linhas("SELECT ID, TALENTO FROM talento ORDER BY ifnull(BENEFICIOS, '') = '', "
+                                       "ID LIMIT 40")) {
+        QStringList l(ColTalento::Colunas);
+        l[ColTalento::Id] = t[0];
+        l[ColTalento::Texto] = t[1];
+        e.talentos.append(l);
+    }
+    e.itens.clear();
+    e.PerAllItm.clear();
+    for (const QStringList &i : linhas(sqlItens)) {
+        QStringList l(16);
+        l[1] = i[0];
+        l[2] = i[1];
+        l[4] = QStringLiteral("1");
+        e.itens.append(l);
+        e.PerAllItm += i[0] + QLatin1Char(',');
+    }
+}
+
+}
