@@ -128,6 +128,32 @@ Reply gravar(Chamada &c)
     return ok(rowId);
 }
 
+// GravarSeAusente(Banco, Tabela, Condicao, TCampos, TValores): inserts the row unless a
+// row the caller may read already meets the condition, in one transaction, so two
+// copies switching the same thing on store it once. Answers the new id, 0 when it was
+// already there.
+Reply gravarSeAusente(Chamada &c)
+{
+    const Args &a = c.args;
+    const auto quem = gateCaller(c.quem());
+    const auto busca = c.srv.gate.select(quem, "ID", a.texto(1), a.texto(0), a.texto(2), "1");
+    const auto &b = compiled(busca);
+    const auto insere = c.srv.gate.gravar(quem, a.texto(0), a.texto(1), "0", a.lista(3), a.lista(4));
+    const auto &i = compiled(insere);
+    auto conn = c.srv.storage.acquire();
+    int64_t rowId = 0;
+    runClient("GravarSeAusente", [&] {
+        conn->writeTransaction([&] {
+            rowId = 0;
+            if (conn->scalar(b.sql, toParams(b.params)))
+                return;
+            runWrite(*conn, i);
+            rowId = conn->lastInsertId();
+        });
+    });
+    return ok(rowId);
+}
+
 Reply exec(Chamada &c)
 {
     const auto o = c.srv.gate.exec(gateCaller(c.quem()), c.args.texto(0));
@@ -147,6 +173,7 @@ void registrarConsultas(Registro &r)
     r.add({"GetID", Acesso::Sessao, {T, T, T, T}, {}, true, getId});
     r.add({"GetNome", Acesso::Sessao, {T, T, T, T}, {}, true, getNome});
     r.add({"Gravar", Acesso::Sessao, {T, T, T, L, L}, {}, true, gravar});
+    r.add({"GravarSeAusente", Acesso::Sessao, {T, T, T, L, L}, {}, true, gravarSeAusente});
     r.add({"Exec", Acesso::Sessao, {T}, {}, true, exec});
 }
 

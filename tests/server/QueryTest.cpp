@@ -147,6 +147,44 @@ TEST_F(QueryTest, GravarInsertsUpdatesAndKeepsNulls)
     EXPECT_EQ(world->server.scalar("SELECT ITEM FROM campanha.itens WHERE ID = " + world->s(other)), "Alheio");
 }
 
+TEST_F(QueryTest, GravarSeAusenteStoresOnceAndOnlyWhatTheCallerMayWrite)
+{
+    auto s = world->as(world->tJog1);
+    const std::string cond = "ID_CMP = 0" + cmp() + " and ITEM = 'Tocha, acesa'";
+    const json campos = "ID_CMP,ID_PER,ITEM";
+    const json valores = json::array({cmp(), world->s(world->per1), "Tocha, acesa"});
+    const json id = s->ok("GravarSeAusente", {"campanha", "itens", cond, campos, valores});
+    ASSERT_TRUE(id.is_number_integer());
+    EXPECT_GT(id.get<int64_t>(), 0);
+    // Already there: nothing stored, 0 answered.
+    EXPECT_EQ(s->ok("GravarSeAusente", {"campanha", "itens", cond, campos, valores}), 0);
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.itens WHERE ITEM = 'Tocha, acesa'"), "1");
+
+    const std::string other = world->s(world->otherCmp);
+    struct Case {
+        const char *what;
+        json params;
+    };
+    const Case cases[] = {
+        {"a row of another campaign", {"campanha", "itens", "ITEM = 'Alheia'", "ID_CMP,ITEM", json::array({other, "Alheia"})}},
+        {"the password column", {"logins", "usuario", "ID = 0", "SENHA", json::array({"x"})}},
+        {"a second statement in the condition", {"campanha", "itens", "ID = 1; delete from campanha.itens", "ID_CMP,ITEM",
+                                                 json::array({cmp(), "Alheia"})}},
+        {"an unknown column in the condition", {"campanha", "itens", "NAOEXISTE = 1", "ID_CMP,ITEM",
+                                                json::array({cmp(), "Alheia"})}},
+        {"fewer values than columns", {"campanha", "itens", "ITEM = 'Alheia'", "ID_CMP,ITEM", json::array({cmp()})}},
+    };
+    for (const auto &c : cases) {
+        const auto r = s->call("GravarSeAusente", c.params);
+        EXPECT_NE(r.status, 200) << c.what << ": " << r.body;
+        EXPECT_TRUE(r.json().contains("error")) << c.what << ": " << r.body;
+    }
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.itens WHERE ITEM = 'Alheia'"), "0");
+    // Without a session.
+    HttpClient http(world->server.port());
+    EXPECT_EQ(callMethod(http, "GravarSeAusente", {"campanha", "itens", cond, campos, valores}).status, 401);
+}
+
 TEST_F(QueryTest, ExecRunsOneWriteOfAMember)
 {
     auto s = master();

@@ -43,13 +43,14 @@ QList<TLinhaAtivo> TRepositorioServidor::DaAcao(const QString &tipo, int idAcao,
     return Le(Dono(tipo) + Acao(idAcao) + Campanha(idCmp) + QStringLiteral(" order by ID"));
 }
 
-void TRepositorioServidor::Insere(const TLinhaAtivo &l)
+bool TRepositorioServidor::InsereSeAusente(const TLinhaAtivo &l)
 {
     // Values as a list: a benefit text with commas is stored as it is.
-    Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("ativos"), QStringLiteral("0"),
-                      QStringLiteral("ID_PER,ID_CMP,TIPO,ID_AÇA,ACAO,BENEFICIOS,RODADA,RODS,ORG"),
-                      QStringList{QString::number(l.idPer), QString::number(l.idCmp), l.tipo, l.idAcao, l.acao,
-                                  l.beneficios, l.rodada, l.rods, l.org});
+    return Uteis::ServerSaveIfAbsent(QStringLiteral("campanha"), QStringLiteral("ativos"),
+                                     Dono(l.tipo) + Acao(l.idAcao.toInt()) + Campanha(l.idCmp),
+                                     QStringLiteral("ID_PER,ID_CMP,TIPO,ID_AÇA,ACAO,BENEFICIOS,RODADA,RODS,ORG"),
+                                     QStringList{QString::number(l.idPer), QString::number(l.idCmp), l.tipo, l.idAcao,
+                                                 l.acao, l.beneficios, l.rodada, l.rods, l.org}) > 0;
 }
 
 void TRepositorioServidor::ApagaAcao(const QString &tipo, int idAcao, qint64 idCmp)

@@ -25,7 +25,9 @@ public:
     virtual ~IRepositorioAtivos() = default;
     // One owner's rows of one action in one campaign.
     virtual QList<TLinhaAtivo> DaAcao(const QString &tipo, int idAcao, qint64 idCmp) = 0;
-    virtual void Insere(const TLinhaAtivo &linha) = 0;
+    // Stores the row unless the owner already has one of that action in that campaign,
+    // as one step: two copies switching the same effect on store it once. True when stored.
+    virtual bool InsereSeAusente(const TLinhaAtivo &linha) = 0;
     // Deletes one owner's rows of one action in one campaign.
     virtual void ApagaAcao(const QString &tipo, int idAcao, qint64 idCmp) = 0;
     // Deletes exactly these rows (still only those of that owner, in that campaign).
@@ -47,7 +49,7 @@ public:
 class TRepositorioServidor : public IRepositorioAtivos {
 public:
     QList<TLinhaAtivo> DaAcao(const QString &tipo, int idAcao, qint64 idCmp) override;
-    void Insere(const TLinhaAtivo &linha) override;
+    bool InsereSeAusente(const TLinhaAtivo &linha) override;
     void ApagaAcao(const QString &tipo, int idAcao, qint64 idCmp) override;
     void ApagaLinhas(const QList<qint64> &ids, const QString &tipo, qint64 idCmp) override;
     QList<TLinhaAtivo> DoDono(const QString &tipo, qint64 idCmp, bool semPersonagem) override;

@@ -300,8 +300,7 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
     const QString duracao = Duracao(aplicado, proxima);
     // A follow-up switched on from an expiry finds the rows that expiry has ended gone.
     ApagaLote();
-    if (AD == QLatin1String("A") && !semConsulta &&
-        m_repo->DaAcao(selecionada.chaveDono, id, CampanhaAtual()).isEmpty()) {
+    if (AD == QLatin1String("A") && !semConsulta) {
         TLinhaAtivo l;
         l.idPer = PersonagemAtual();
         l.idCmp = CampanhaAtual();
@@ -312,7 +311,7 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
         l.rodada = QString::number(s.vRodada);
         l.rods = QString::number(s.vRodada + duracao.toInt());
         l.org = selecionada.ORG;
-        m_repo->Insere(l);
+        m_repo->InsereSeAusente(l);
     }
     AtivosDoContexto() = Uteis::ListInsertSorted(selecionada.ORG, AtivosDoContexto());
     s.vBENEFICIOS = aplicado;

@@ -171,6 +171,12 @@ int ServerSave(const QString &banco, const QString &tabela, const QString &id, c
     return Modulo()->MetodosClient()->Gravar(banco, tabela, id, campos, valores);
 }
 
+int ServerSaveIfAbsent(const QString &banco, const QString &tabela, const QString &condicao, const QString &campos,
+                       const QStringList &valores)
+{
+    return Modulo()->MetodosClient()->GravarSeAusente(banco, tabela, condicao, campos, valores);
+}
+
 bool ServerExec(const QString &sql)
 {
     return Modulo()->MetodosClient()->Exec(sql);

@@ -35,6 +35,10 @@ int ServerSave(const QString &banco, const QString &tabela, const QString &id, c
                const QString &valores);
 int ServerSave(const QString &banco, const QString &tabela, const QString &id, const QString &campos,
                const QStringList &valores);
+// Inserts the row unless a row the caller may read meets the condition, in one server
+// transaction: the new id, 0 when one was there.
+int ServerSaveIfAbsent(const QString &banco, const QString &tabela, const QString &condicao, const QString &campos,
+                       const QStringList &valores);
 bool ServerExec(const QString &sql);
 QString ServerSession();
 QString SendEmail(const QString &arquivo, const QString &email, const QString &assunto, const QString &corpo);

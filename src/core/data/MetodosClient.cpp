@@ -98,6 +98,13 @@ int TMetodosClient::Gravar(const QString &banco, const QString &tabela, const QS
     return inteiro(chamar(QStringLiteral("Gravar"), {banco, tabela, id, campos, valores}));
 }
 
+int TMetodosClient::GravarSeAusente(const QString &banco, const QString &tabela, const QString &condicao,
+                                    const QString &campos, const QStringList &valores)
+{
+    return inteiro(chamar(QStringLiteral("GravarSeAusente"),
+                          {banco, tabela, condicao, campos, QJsonArray::fromStringList(valores)}));
+}
+
 QString TMetodosClient::Codifica(const QString &banco, const QString &tabela)
 {
     return texto(chamar(QStringLiteral("Codifica"), {banco, tabela}));

@@ -24,6 +24,8 @@ public:
     QString GetSession();
     QString EnviarEmail(const QString &arquivo, const QString &email, const QString &assunto, const QString &corpo);
     // Values as a list: each one travels whole, commas and quotes included.
+    int GravarSeAusente(const QString &banco, const QString &tabela, const QString &condicao, const QString &campos,
+                        const QStringList &valores);
     int Gravar(const QString &banco, const QString &tabela, const QString &id, const QString &campos,
                const QStringList &valores);
     // Values as the comma list of the contract.

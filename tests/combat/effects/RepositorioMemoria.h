@@ -22,12 +22,16 @@ public:
             return l.tipo == tipo && l.idAcao == QString::number(idAcao) && l.idCmp == idCmp;
         });
     }
-    void Insere(const TLinhaAtivo &linha) override
+    bool InsereSeAusente(const TLinhaAtivo &linha) override
     {
         passa(QStringLiteral("Insere"));
+        for (const TLinhaAtivo &l : linhas)
+            if (l.tipo == linha.tipo && l.idAcao == linha.idAcao && l.idCmp == linha.idCmp)
+                return false;
         TLinhaAtivo l = linha;
         l.id = proximo++;
         linhas << l;
+        return true;
     }
     void ApagaAcao(const QString &tipo, int idAcao, qint64 idCmp) override
     {

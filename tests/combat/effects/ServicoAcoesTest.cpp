@@ -297,7 +297,7 @@ TEST_F(ServicoAcoesTest, EveryWayOutRefreshesItsContextEvenAfterAnError)
     } casos[] = {{"Ficha", "Insere", "A", {"Imprime"}},
                  {"Ficha", "DaAcao", "D", {"Imprime"}},
                  {"Forma", "Insere", "A", {"CalculoAtivos", "RefazForma"}},
-                 {"Aliados", "DaAcao", "A", {"Monta"}},
+                 {"Aliados", "Insere", "A", {"Monta"}},
                  {"Forma", "", "A", {"CalculoAtivos", "RefazForma"}}};
     for (const auto &c : casos) {
         log.clear();
