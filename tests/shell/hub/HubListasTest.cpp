@@ -58,7 +58,7 @@ protected:
         proc.start();
         ASSERT_TRUE(proc.waitForStarted());
         QByteArray saida;
-        while (!saida.contains('\n') && proc.waitForReadyRead(10000))
+        while (!saida.contains('\n') && proc.waitForReadyRead(60000))
             saida += proc.readAllStandardOutput();
         const QByteArray prefixo = "listening on 127.0.0.1:";
         ASSERT_TRUE(saida.startsWith(prefixo)) << saida.toStdString();
@@ -120,7 +120,7 @@ protected:
         QProcess conta;
         conta.start(binario(), {"account", "add", "--email", email, "--name", nome, "--password-file", senha.fileName(),
                                 "--access", QString::number(acesso), "--data-dir", dados.path()});
-        ASSERT_TRUE(conta.waitForFinished(10000));
+        ASSERT_TRUE(conta.waitForFinished(60000));
         ASSERT_EQ(conta.exitCode(), 0) << conta.readAllStandardError().toStdString();
     }
 

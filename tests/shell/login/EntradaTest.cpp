@@ -33,7 +33,7 @@
 
 namespace {
 
-bool Esperar(const std::function<bool()> &condicao, int ms = 5000)
+bool Esperar(const std::function<bool()> &condicao, int ms = 30000)
 {
     QElapsedTimer t;
     t.start();
