@@ -10,6 +10,7 @@
 #include "Ficha.h"
 #include "FrmModulo.h"
 #include "Personagem.h"
+#include "PersonagemBench.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
@@ -25,13 +26,9 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+using Bench::mediana;
 
-double mediana(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
+namespace {
 
 void personagem()
 {
