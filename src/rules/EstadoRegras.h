@@ -38,6 +38,8 @@ struct TPersonagemRegras {
 
 struct TCriaturaRegras {
     int dadosVida = 1;
+    // Worn armour or a shield slows the creature.
+    bool deslocamentoReduzido = false;
     double bba = 0;
     std::array<int, 6> atributos{10, 10, 10, 10, 10, 10};
     std::array<int, 6> modificadores{0, 0, 0, 0, 0, 0};

@@ -1,6 +1,7 @@
 #include "TextosRegras.h"
 
 #include "EstadoRegras.h"
+#include "Beneficio.h"
 #include "RecordText.h"
 #include "Tags.h"
 
@@ -113,19 +114,29 @@ QString ManeuverabilityName(const QString &primeiro, const QString &segundo, int
 
 void RacialSpeedRule(const QString &tipo)
 {
-    if (tipo != QLatin1String("P"))
+    QStringList *linha = nullptr;
+    if (tipo == QLatin1String("P")) {
+        TPersonagemRegras &p = PersonagemRegras();
+        const QString raca = GetTag(p.idCorpoAlt > 0 ? p.registroCorpoAlt : p.registroRaca, QStringLiteral("RACIAL"));
+        if (raca.contains(QStringLiteral("Anão")))
+            return;
+        if (p.carga == QLatin1String("Leve") && !p.deslocamentoReduzido)
+            return;
+        if (p.movimento.size() < 3)
+            return;
+        linha = &p.movimento[2];
+    } else if (tipo == QLatin1String("M")) {
+        // The stat-block builder asks only for a creature that is no dwarf.
+        QVector<QStringList> &m = EstadoInterpretador().movimentoCriatura;
+        if (!CriaturaRegras().deslocamentoReduzido || m.size() < 3)
+            return;
+        linha = &m[2];
+    } else {
         return;
-    TPersonagemRegras &p = PersonagemRegras();
-    const QString raca = GetTag(p.idCorpoAlt > 0 ? p.registroCorpoAlt : p.registroRaca, QStringLiteral("RACIAL"));
-    if (raca.contains(QStringLiteral("Anão")))
-        return;
-    if (p.carga == QLatin1String("Leve") && !p.deslocamentoReduzido)
-        return;
-    if (p.movimento.size() < 3)
-        return;
+    }
     static const double carga[][2] = {{45, 30}, {42, 30}, {36, 24}, {30, 21}, {27, 18}, {24, 16.5}, {21, 15},
                                       {18, 12}, {15, 10.5}, {12, 9},  {9, 6},   {6, 4.5},  {4.5, 3}, {3, 1.5}};
-    QStringList &atual = p.movimento[2];
+    QStringList &atual = *linha;
     for (int i = 0; i < 4 && i < atual.size(); ++i) {
         bool ok = false;
         const double v = leNumero(atual[i], &ok);

@@ -1,0 +1,7 @@
+#include "EstadoCriatura.h"
+
+TEstadoCriatura &EstadoCriatura()
+{
+    static TEstadoCriatura e;
+    return e;
+}

@@ -1,0 +1,896 @@
+#include "MontaCriatura.h"
+
+#include "Beneficio.h"
+#include "Beneficios.h"
+#include "Consulta.h"
+#include "Formulas.h"
+#include "IBancoRegras.h"
+#include "Listas.h"
+#include "Numeros.h"
+#include "Pagina.h"
+#include "RecordText.h"
+#include "RegrasCriatura.h"
+#include "SepararBeneficios.h"
+#include "Sessao.h"
+#include "TabelasRegras.h"
+#include "Tags.h"
+#include "Texto.h"
+#include "TextosRegras.h"
+#include "Trace.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+using namespace Criaturas;
+
+namespace {
+
+const QString kDono = QStringLiteral("Mon_0");
+
+// Whole number of a text; the default when it is not one.
+int Int(const QString &t, int padrao = 0)
+{
+    bool ok = false;
+    const int n = t.trimmed().toInt(&ok);
+    if (ok)
+        return n;
+    const double d = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? int(d) : padrao;
+}
+
+// Id of the first row whose column holds the value, 0 when none; the value is bound.
+int IdPorNome(const QString &tabela, const QString &coluna, const QString &valor)
+{
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM ") + tabela + QStringLiteral(" WHERE ") + coluna +
+                                             QStringLiteral(" = ? LIMIT 1"));
+    q.bind(1, valor);
+    return q.step() ? q.texto(0).toInt() : 0;
+}
+
+bool TemDigito(const QString &t)
+{
+    return !Uteis::DigitsOnly(t).isEmpty();
+}
+
+// Rows of a rules statement, every value bound; columns by name.
+QVector<TRegistroCriatura> Linhas(const QString &sql, const QVariantList &valores = {})
+{
+    Sql::Comando q = Regras::Banco().Prepara(sql);
+    for (int i = 0; i < valores.size(); ++i) {
+        const QVariant &v = valores[i];
+        if (v.typeId() == QMetaType::QString)
+            q.bind(i + 1, v.toString());
+        else
+            q.bind(i + 1, v.toLongLong());
+    }
+    QVector<TRegistroCriatura> r;
+    while (q.step()) {
+        TRegistroCriatura l;
+        for (int c = 0; c < q.colunas(); ++c)
+            l.insert(q.nome(c).toUpper(), q.nulo(c) ? QString() : RecordText::SqliteValue(q.handle(), c));
+        r << l;
+    }
+    return r;
+}
+
+TRegistroCriatura Linha(const QString &sql, const QVariantList &valores = {})
+{
+    const auto r = Linhas(sql, valores);
+    return r.isEmpty() ? TRegistroCriatura() : r.first();
+}
+
+// The size table's row as columns.
+TRegistroCriatura RegistroTamanho(const QString &nome)
+{
+    TRegistroCriatura r;
+    Uteis::RecordReader leitor(Uteis::SizeRecord(nome));
+    if (!leitor.next())
+        return r;
+    static const QRegularExpression tag(QStringLiteral("<([A-Za-z_0-9]+)>(.*?)</\\1>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    auto it = tag.globalMatch(leitor.row().toString());
+    while (it.hasNext()) {
+        const auto m = it.next();
+        r.insert(m.captured(1).toUpper(), m.captured(2));
+    }
+    return r;
+}
+
+const char *const kColAtributo[6] = {"FORCA", "DESTREZA", "CONSTITUICAO", "INTELIGENCIA", "SABEDORIA", "CARISMA"};
+const char *const kColModo[6] = {"FOR_MOD", "DES_MOD", "CON_MOD", "INT_MOD", "SAB_MOD", "CAR_MOD"};
+
+QString Num(double v)
+{
+    return TextoReal(v);
+}
+
+}
+
+// The values one build hands from step to step.
+struct TMontaCriatura::Construcao {
+    TArgumentosCriatura a;
+    std::array<int, 6> atributos{};
+    QString textoDv;
+    int dvRaciais = 0;
+    std::array<int, 3> salvas{};        // Fortitude, Reflex, Will
+    std::array<int, 3> progressoes{};   // the creature row's
+    QString nome, tipo, subtipos;
+    QString dado, dadoClasse;
+    QString ambiente, clima, organizacao, tendencia;
+    QString descricao, racial, nivClasse;
+    QString espaco, alcance;
+    QString progClasse, progTamanho, progDv;
+    int rm = 0, ajuste = 0;
+    QString textoNd;
+    double ndModelo = 0;
+    TRegistroCriatura tamanho;
+    QString fonte;
+    QVector<TRegistroCriatura> registrosSubtipo;
+    int vagas = 0;
+};
+
+TMontaCriatura::TMontaCriatura(IPainelCriatura &painel, IPaginaCriatura &pagina, IPassosCriatura *passos)
+    : m_painel(painel), m_pagina(pagina), m_passos(passos ? passos : &m_semPassos)
+{
+}
+
+void TMontaCriatura::MontaMON(const TArgumentosCriatura &a)
+{
+    Uteis::ProcAtual() = QStringLiteral("TFrmMonstros.MontaMON");
+    Uteis::TraceProc();
+    TSessao &s = Sessao();
+    s.vMontando = true;
+    // Every way out lowers the flag, so the pane and the pollers never stay dead; a
+    // failed build leaves the creature, its rows and the page of the last good one.
+    const TEstadoCriatura antes = EstadoCriatura();
+    const TCriaturaRegras regrasAntes = CriaturaRegras();
+    const QString donoAntes = EstadoInterpretador().donoCriatura;
+    const QString rdAntes = EstadoInterpretador().reducaoDanoCriatura;
+    const QVector<QStringList> movAntes = EstadoInterpretador().movimentoCriatura;
+    const bool surpresaAntes = EstadoInterpretador().surpresaCriatura;
+    Regras::Banco().Prepara(QStringLiteral("SAVEPOINT monta_criatura")).run();
+    try {
+        Construcao c;
+        c.a = a;
+        TEstadoCriatura &e = EstadoCriatura();
+        auto passo = [&](int n) {
+            if (aposPasso)
+                aposPasso(n);
+        };
+
+        // 2. Reset. Only this builder's own rows go: allies, combatants and effects keep theirs.
+        e.niveisClasse = 0;
+        e.regeneracao = 0;
+        e.pv = 0;
+        CriaturaRegras().deslocamentoReduzido = false;
+        e.especiais.clear();
+        e.resumo.clear();
+        e.dono = kDono;
+        Uteis::IniciaCriatura(kDono);
+        Sql::Comando del = Regras::Banco().Prepara(QStringLiteral("delete from benmon where ID_PM = ?"));
+        del.bind(1, kDono);
+        del.run();
+        passo(2);
+
+        // 3. Arguments.
+        c.dvRaciais = Int(a.qtdDv, 1);
+        for (int i = 0; i < 6; ++i)
+            c.atributos[i] = Int(a.atributos[i], 0);
+        CriaturaRegras().dadosVida = Int(a.qtdDv, 1);
+        c.textoDv = a.qtdDv;
+
+        Le(c);
+        passo(4);
+        Fonte(c);
+        CriaturaRegras().bba = BaseAtaque(e.registroTipo.value(QStringLiteral("BBA")), CriaturaRegras().dadosVida);
+        passo(6);
+        LigacaoRaca(c);
+        passo(7);
+        AvancoTamanho(c);
+        passo(8);
+        for (int i = 0; i < 6; ++i)
+            CriaturaRegras().modificadores[i] = Modificador(c.atributos[i]);
+        m_passos->Talentos(e, c.vagas);
+        m_passos->HabilidadesMagicas(e);
+        passo(11);
+        Classe(c);
+        passo(12);
+        Modelo(c, 1);
+        Modelo(c, 2);
+        passo(13);
+        CaixaTamanho(c);
+        BaseComClasse(c);
+        passo(15);
+        NdAvanco(c);
+        m_passos->Especiais(e);
+        passo(17);
+        Movimento(c);
+        Subtipos(c);
+        passo(19);
+        SalvasModelo(c);
+        passo(20);
+        NiveisClasse(c);
+        Salvas(c);
+        passo(22);
+        m_passos->TalentosEscolhidos(e, c.vagas);
+        Somas(c);
+        passo(24);
+        Pagina(c);
+        for (int i = 0; i < 6; ++i)
+            CriaturaRegras().atributos[i] = c.atributos[i];
+        Regras::Banco().Prepara(QStringLiteral("RELEASE monta_criatura")).run();
+    } catch (...) {
+        try {
+            Regras::Banco().Prepara(QStringLiteral("ROLLBACK TO monta_criatura")).run();
+            Regras::Banco().Prepara(QStringLiteral("RELEASE monta_criatura")).run();
+        } catch (...) {
+        }
+        EstadoCriatura() = antes;
+        CriaturaRegras() = regrasAntes;
+        TEstadoInterpretador &i = EstadoInterpretador();
+        i.donoCriatura = donoAntes;
+        i.reducaoDanoCriatura = rdAntes;
+        i.movimentoCriatura = movAntes;
+        i.surpresaCriatura = surpresaAntes;
+        if (Uteis::PaginaEmConstrucao())
+            Uteis::FecharPagina();
+        s.vMontando = false;
+        throw;
+    }
+    s.vMontando = false;
+    Uteis::ProcAtual() = QStringLiteral("TFrmMonstros.MontaMON_End");
+    Uteis::TraceProc();
+}
+
+// 4. The catalogue row, and the creature's own armour-class rows.
+void TMontaCriatura::Le(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const TRegistroCriatura &r = e.registro;
+    auto v = [&](const char *col) { return r.value(QString::fromLatin1(col)); };
+    e.id = v("ID");
+    c.nome = v("MONSTRO");
+    c.tipo = v("TIPO");
+    c.subtipos = v("SUBTIPO");
+    e.tamanho = v("TAMANHO");
+    c.dado = v("DV");
+    c.ambiente = v("AMBIENTE");
+    c.clima = v("CLIMA");
+    c.organizacao = v("ORGANIZACAO");
+    c.tendencia = v("TENDENCIAF");
+    e.rd() = v("RD") + v("RD_TIPO");
+    c.descricao = v("DESCRICAO");
+    c.racial = v("RACIAL");
+    e.idClasse = v("ID_CLA");
+    c.nivClasse = v("NIV_CLA");
+    c.espaco = v("ESPACO");
+    c.alcance = v("ALCANCE");
+    c.progClasse = v("PROG_CLAS");
+    c.progTamanho = v("PROG2_TM");
+    c.rm = Int(v("RM"));
+    c.ajuste = Int(v("AJUSTENIVEL"));
+    c.progressoes = {Int(v("FORTITUDE")), Int(v("REFLEXOS")), Int(v("VONTADE"))};
+    c.progDv = v("PROG2_DE");
+    c.textoNd = v("ND");
+    e.nd = Real(v("ND"));
+    QVector<QStringList> &m = e.movimento();
+    m = QVector<QStringList>(4, QStringList(6));
+    m[0] = {v("DESL_TERRA"), v("DESL_NADO"), v("DESL_ESCALA"), v("DESL_VOO"), v("TIPO_VOO"), v("DESL_ESCAVA")};
+
+    auto ca = [&](const QString &tipo, int valor) {
+        if (valor >= 1)
+            Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), tipo, QString::number(valor),
+                          QStringLiteral("M"), QStringLiteral("Raça"), kDono, 0);
+    };
+    ca(QStringLiteral("DEF"), Int(v("CA_DEFLEXAO")));
+    ca(QStringLiteral("NAT"), Int(v("CA_MATURAL")));
+    const int bon = Int(v("CA_BON"));
+    const QString out = v("CA_OUT").trimmed();
+    static const QHash<QString, QString> tipos{{QStringLiteral("Deflexão"), QStringLiteral("DEF")},
+                                               {QStringLiteral("Intuição"), QStringLiteral("INÇ")},
+                                               {QStringLiteral("Velocidade"), QStringLiteral("VEL")},
+                                               {QStringLiteral("Racial"), QStringLiteral("RAC")}};
+    if (tipos.contains(out))
+        ca(tipos.value(out), bon);
+}
+
+// 5. Which books and pages the creature comes from.
+void TMontaCriatura::Fonte(Construcao &c)
+{
+    const TRegistroCriatura &r = EstadoCriatura().registro;
+    const QString fon = r.value(QStringLiteral("ID_FON"));
+    if (fon.trimmed() != QLatin1String("99"))
+        c.fonte = QStringLiteral("Criatura: ") + r.value(QStringLiteral("MONSTRO")) + QLatin1Char(' ') +
+                  Uteis::SourceBooks(fon) + QStringLiteral(" Página: ") + r.value(QStringLiteral("PAGINA"));
+    else
+        c.fonte = QStringLiteral("Criatura ") + r.value(QStringLiteral("MONSTRO")) + QStringLiteral(" Criada por ") +
+                  Sessao().vUsuario;
+}
+
+// 7. A playable race with a class of its own takes that class.
+void TMontaCriatura::LigacaoRaca(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const QString nome = e.registro.value(QStringLiteral("MONSTRO"));
+    const TRegistroCriatura raca =
+        Linha(QStringLiteral("SELECT ID_CLA FROM raca WHERE ID_MON = ?"), {qlonglong(Int(e.id))});
+    if (!TemDigito(raca.value(QStringLiteral("ID_CLA")))) {
+        m_painel.RetiraClasse(nome);
+        return;
+    }
+    m_painel.AcrescentaClasse(nome);
+    const int qtd = Int(e.registro.value(QStringLiteral("QTD_DV")));
+    if (m_painel.NivelIndice() < 0 || Int(m_painel.Nivel()) < qtd)
+        m_painel.SelecionaNivel(QString::number(qtd));
+    m_painel.ZeraDadosVida();
+    e.idClasse = QString::number(IdPorNome(QStringLiteral("classe"), QStringLiteral("CLASSE"), nome));
+    Q_UNUSED(c);
+}
+
+// 8. Hit dice at the advancement threshold grow the creature a size.
+void TMontaCriatura::AvancoTamanho(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    if (c.progDv.trimmed().isEmpty() || Int(c.textoDv, 1) < Int(c.progDv, 0)) {
+        c.tamanho = RegistroTamanho(e.tamanho);
+        return;
+    }
+    c.tamanho = Linha(QStringLiteral("SELECT * FROM tamanho WHERE ANTERIOR = ? and ATUAL = ?"),
+                      {e.tamanho, c.progTamanho});
+    e.tamanho = RegraTexto(e.tamanho, c.progTamanho);
+    const char *cols[3] = {"FORCA", "DESTREZA", "CONSTITUICAO"};
+    for (int i = 0; i < 3; ++i)
+        if (c.atributos[i] != 0)
+            c.atributos[i] += Int(c.tamanho.value(QString::fromLatin1(cols[i])));
+    c.espaco = c.tamanho.value(QStringLiteral("ESPACO"));
+    c.alcance = c.tamanho.value(QStringLiteral("ALCANCE"));
+    if (Int(c.tamanho.value(QStringLiteral("ID"))) >= 6)
+        e.nd += 1;
+}
+
+// 12. The class record of the levels added to the creature.
+void TMontaCriatura::Classe(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    if (e.registroClasse.isEmpty() && TemDigito(e.idClasse))
+        e.registroClasse = Linha(QStringLiteral("SELECT ATRIBUTOS, BBA, CLASSE, DV, FORT, ID, ID_FON, INICIAL, PAGINA, "
+                                                "PRC_NIV, REFL, VONT FROM classe WHERE ID = ?"),
+                                 {qlonglong(Int(e.idClasse))});
+    if (e.registroClasse.isEmpty())
+        return;
+    e.idClasse = e.registroClasse.value(QStringLiteral("ID"));
+    c.dadoClasse = e.registroClasse.value(QStringLiteral("DV"));
+    e.niveisClasse = Int(m_painel.Nivel(), 1);
+    e.tabelaClasse = {{e.idClasse, m_painel.Nivel()}};
+}
+
+// 13. One template, applied over what the creature and the first template left.
+void TMontaCriatura::Modelo(Construcao &c, int qual)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    TRegistroCriatura &reg = qual == 1 ? e.registroModelo1 : e.registroModelo2;
+    QString &id = qual == 1 ? e.idModelo1 : e.idModelo2;
+    const QString nome = qual == 1 ? c.a.modelo : m_painel.Modelo2();
+    const bool aplica = qual == 1 ? !nome.trimmed().isEmpty() : m_painel.Modelo2Indice() >= 1;
+    if (!aplica) {
+        reg.clear();
+        id.clear();
+        return;
+    }
+    reg = Linha(QStringLiteral("SELECT * FROM modelo WHERE MODELO = ?"), {nome});
+    id = reg.value(QStringLiteral("ID"));
+    auto v = [&](const char *col) { return reg.value(QString::fromLatin1(col)); };
+
+    // 2. Applicability by type.
+    const int idTipo = IdPorNome(QStringLiteral("tipo"), QStringLiteral("NOME"), c.tipo);
+    if (!m_painel.Regra() &&
+        !Uteis::ListContains(QString::number(idTipo), v("TIPO_APLICA"), true, true, true)) {
+        m_painel.Alerta(QStringLiteral("Este Modelo não se Aplica a esta Criatura"));
+        reg.clear();
+        id.clear();
+        return;
+    }
+    // 3-5. Name, type, hit die.
+    if (v("MONSTRO").contains(QLatin1Char('%')))
+        c.nome = v("MONSTRO").replace(v("MONSTRO").indexOf(QLatin1Char('%')), 1, c.nome);
+    QString tipo = v("TIPO");
+    if (tipo.contains(QStringLiteral("<Variável>")))
+        tipo = (c.tipo == QLatin1String("Inseto") || c.tipo == QLatin1String("Animal")) ? QStringLiteral("Besta Mágica")
+                                                                                        : c.tipo;
+    c.tipo = RegraTexto(c.tipo, tipo);
+    if (v("DV").trimmed() == QLatin1String("++")) {
+        c.dado = SobeDado(c.dado);
+    } else {
+        c.dado = RegraTexto(c.dado, v("DV"));
+        c.dadoClasse = RegraTexto(c.dadoClasse, v("DV"));
+    }
+    // 6-7. Type record and base attack.
+    e.registroTipo = Linha(QStringLiteral("SELECT ID, NOME, DV, BBA, FORT, REF, VON, PRC, DESCRICAO, ARM_LEV, ND_DV "
+                                          "FROM tipo WHERE NOME = ?"),
+                           {c.tipo});
+    CriaturaRegras().bba = BaseAtaque(e.registroTipo.value(QStringLiteral("BBA")), CriaturaRegras().dadosVida);
+    // 8. Abilities, each from the argument score.
+    for (int i = 0; i < 6; ++i)
+        c.atributos[i] = RegraAtributo(Int(c.a.atributos[i], 0), Int(v(kColAtributo[i]), 0), v(kColModo[i]));
+    // 9. Template 51.
+    if (e.idModelo1 == QLatin1String("51") || (qual == 2 && id == QLatin1String("51"))) {
+        for (int &x : c.atributos)
+            x = std::min(x, 18);
+        c.textoDv = QStringLiteral("2");
+        if (e.niveisClasse > 1) {
+            e.niveisClasse = 2;
+            c.dvRaciais = 0;
+        } else {
+            c.dvRaciais = e.niveisClasse == 1 ? 1 : 2;
+        }
+    }
+    for (int i = 0; i < 6; ++i)
+        CriaturaRegras().modificadores[i] = Modificador(c.atributos[i]);
+    // 11. Subtypes.
+    c.subtipos = c.subtipos.trimmed().isEmpty() ? v("SUBTIPO") : c.subtipos + QStringLiteral(", ") + v("SUBTIPO");
+    const qsizetype tpo = c.subtipos.indexOf(QLatin1String("<TPO>"));
+    if (tpo >= 0)
+        c.subtipos.replace(tpo, 5, c.tipo);
+    // 12-13. Size, ecology.
+    e.tamanho = RegraTexto(e.tamanho, v("TAMANHO"));
+    c.tamanho = RegistroTamanho(e.tamanho);
+    c.ambiente = RegraTexto(c.ambiente, v("AMBIENTE"));
+    c.clima = RegraTexto(c.clima, v("CLIMA"));
+    c.organizacao = RegraTexto(c.organizacao, v("ORGANIZACAO"));
+    c.tendencia = RegraTexto(c.tendencia, v("TENDENCIAF"));
+    // 14-16. Damage reduction, description, benefits.
+    const QString origem = QStringLiteral("MOD_") + id;
+    if (!v("RD").trimmed().isEmpty() && !v("RD_TIPO").trimmed().isEmpty())
+        Uteis::Beneficio_(QStringLiteral("<BF>|<RD>") + v("RD") + v("RD_TIPO") + QLatin1Char('|'), QStringLiteral("M"),
+                          QStringLiteral("BF"), origem, 0);
+    c.descricao += QLatin1Char('\r') + v("DESCRICAO");
+    if (!v("BENEFICIOS").isEmpty())
+        Uteis::Beneficio_(v("BENEFICIOS"), QStringLiteral("M"), QStringLiteral("BF"), origem, 0);
+    // 17-19. Challenge, movement, level adjustment.
+    c.ndModelo = Real(v("ND")) + e.nd;
+    MovimentoModelo(e.movimento(), v("DESL_TERRA"), v("DESL_NADO"), v("DESL_VOO"), v("TIPO_VOO"));
+    c.ajuste += Int(v("AJUSTENIVEL"));
+    // 20-21. Feats and spell-like abilities belong to the creature rules.
+    m_passos->TalentosModelo(e, id, c.vagas);
+    m_passos->MagicasModelo(e, id);
+    // 22. Rows by hit-dice range.
+    const int dv = Int(c.textoDv);
+    for (const TRegistroCriatura &l :
+         Linhas(QStringLiteral("SELECT * FROM modelo_dv WHERE ID_MOD = ? and DV_I <= ? and DV_F >= ?"),
+                {qlonglong(Int(id)), qlonglong(dv), qlonglong(dv)})) {
+        const double nd = Real(Uteis::ValorVariavel(l.value(QStringLiteral("ND")), 2, Int(e.idClasse), 0));
+        c.ndModelo = RegraNumero(c.ndModelo, nd) + e.nd;
+        m_passos->LinhaModeloDv(e, l);
+    }
+    // 23. Challenge.
+    e.nd = RegraNumero(e.nd, c.ndModelo);
+    // 24. Size row.
+    const TRegistroCriatura tm = Linha(QStringLiteral("SELECT CA_MATURAL, OUTROS FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"),
+                                       {qlonglong(Int(id)), e.tamanho});
+    if (Int(tm.value(QStringLiteral("CA_MATURAL"))) >= 1)
+        Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("NAT"),
+                      tm.value(QStringLiteral("CA_MATURAL")), QStringLiteral("M"), QStringLiteral("Modelo"), kDono, 0);
+    if (!tm.value(QStringLiteral("OUTROS")).isEmpty())
+        Uteis::Beneficio_(QStringLiteral("<BF>|") + tm.value(QStringLiteral("OUTROS")), QStringLiteral("M"),
+                          QStringLiteral("BF"), origem, 0);
+    // 25. Source line.
+    c.fonte += QStringLiteral("; Modelo: ") + v("MODELO") + QLatin1Char(' ') + Uteis::SourceBooks(v("ID_FON")) +
+               QStringLiteral(" Página: ") + v("PAGINA");
+}
+
+// 14. The user's pick of a size survives rebuilds until it matches the computed one.
+void TMontaCriatura::CaixaTamanho(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    m_painel.DefineTamanhoCalculado(e.tamanho);
+    if (m_painel.TamanhoTag() == 1 && m_painel.Tamanho() != e.tamanho) {
+        e.tamanho = m_painel.Tamanho();
+        c.tamanho = RegistroTamanho(e.tamanho);
+    } else {
+        m_painel.MostraTamanho(e.tamanho);
+        m_painel.DefineTamanhoTag(0);
+    }
+}
+
+// 15. Base attack with the class part; the class in the source line.
+void TMontaCriatura::BaseComClasse(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const QString bbaTipo = e.registroTipo.value(QStringLiteral("BBA"));
+    if (e.registroClasse.isEmpty()) {
+        CriaturaRegras().bba = BaseAtaque(bbaTipo, CriaturaRegras().dadosVida);
+        return;
+    }
+    CriaturaRegras().bba = (c.dvRaciais < 1 ? 0 : BaseAtaque(bbaTipo, c.dvRaciais)) +
+                           (e.niveisClasse >= 1
+                                ? BaseAtaque(e.registroClasse.value(QStringLiteral("BBA")), e.niveisClasse)
+                                : 0);
+    c.fonte += QStringLiteral("; Classe: ") + e.registroClasse.value(QStringLiteral("CLASSE")) + QLatin1Char(' ') +
+               Uteis::SourceBooks(e.registroClasse.value(QStringLiteral("ID_FON"))) + QStringLiteral(" Página: ") +
+               e.registroClasse.value(QStringLiteral("PAGINA"));
+}
+
+// 16. Challenge of hit dice beyond the catalogue's.
+void TMontaCriatura::NdAvanco(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    e.nd += NdAvancado(c.textoDv, e.registro.value(QStringLiteral("QTD_DV")), c.nivClasse, TemDigito(e.idClasse),
+                       e.registroTipo.value(QStringLiteral("ND_DV")));
+}
+
+// 18. Class speeds, then the result row: the better of the creature's and the template's.
+void TMontaCriatura::Movimento(Construcao &)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    QVector<QStringList> &m = e.movimento();
+    const double extra = DeslocamentoClasse(e.registroClasse.value(QStringLiteral("ID")), m_painel.NivelIndice());
+    if (extra != 0)
+        m[0][0] = Num(Real(m[0][0]) + extra);
+    for (int col : {0, 1, 2, 3, 5})
+        m[2][col] = Uteis::FormatDecimal(QString(), QStringLiteral("V"), std::max(Real(m[0][col]), Real(m[1][col])));
+    m[2][4] = Uteis::ManeuverabilityName(m[0][4], m[1][4], 0);
+}
+
+// 19. The records of the creature's subtypes.
+void TMontaCriatura::Subtipos(Construcao &c)
+{
+    const TSubtipos partes = PartesSubtipo(c.subtipos);
+    QString ids;
+    if (partes.avancado)
+        ids = Uteis::ListInsertSorted(QStringLiteral("21"), ids);
+    for (const QString &p : partes.nomes)
+        ids = Uteis::ListInsertSorted(
+            QString::number(IdPorNome(QStringLiteral("tipo"), QStringLiteral("NOME"), p)),
+            ids);
+    c.registrosSubtipo.clear();
+    QStringList marcas;
+    QVariantList valores;
+    for (const QString &id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (Int(id) > 0) {
+            marcas << QStringLiteral("?");
+            valores << qlonglong(Int(id));
+        }
+    if (!marcas.isEmpty())
+        c.registrosSubtipo = Linhas(QStringLiteral("SELECT * FROM tipo WHERE ID in (") + marcas.join(QLatin1Char(',')) +
+                                        QStringLiteral(") order by ID"),
+                                    valores);
+}
+
+// 20. A template that changed the type brings its save progressions; template 61 caps.
+void TMontaCriatura::SalvasModelo(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    if (c.tipo != e.registro.value(QStringLiteral("TIPO")) && !e.registroModelo1.isEmpty()) {
+        for (const TRegistroCriatura *m : {&e.registroModelo1, &e.registroModelo2}) {
+            if (m->isEmpty())
+                continue;
+            const char *cols[3] = {"FORTITUDE", "REFLEXOS", "VONTADE"};
+            for (int i = 0; i < 3; ++i)
+                c.progressoes[i] = int(RegraNumero(c.progressoes[i], Int(m->value(QString::fromLatin1(cols[i])))));
+        }
+    }
+    if (e.idModelo1 == QLatin1String("61") || e.idModelo2 == QLatin1String("61"))
+        for (int &x : c.atributos)
+            x = std::min(x, 18);
+    for (int i = 0; i < 6; ++i)
+        CriaturaRegras().modificadores[i] = Modificador(c.atributos[i]);
+}
+
+// 21. Class levels: racial dice, base attack, features, the class in the name.
+void TMontaCriatura::NiveisClasse(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    if (e.registroClasse.isEmpty())
+        return;
+    c.dvRaciais = Int(e.registro.value(QStringLiteral("QTD_DV")), 0);
+    if (e.registro.value(QStringLiteral("MONSTRO")) == e.registroClasse.value(QStringLiteral("CLASSE")))
+        c.dvRaciais = 0;
+    e.niveisClasse = Int(m_painel.Nivel(), 1);
+    const QString bbaTipo = e.registroTipo.value(QStringLiteral("BBA"));
+    CriaturaRegras().bba = (c.dvRaciais < 1 ? 0 : BaseAtaque(bbaTipo, c.dvRaciais)) +
+                           (e.niveisClasse >= 1
+                                ? BaseAtaque(e.registroClasse.value(QStringLiteral("BBA")), e.niveisClasse)
+                                : 0);
+    m_passos->TalentosClasse(e, c.vagas);
+    c.nome += QLatin1Char(' ') + e.registroClasse.value(QStringLiteral("CLASSE")) + QStringLiteral(" de ") +
+              QString::number(e.niveisClasse) + QStringLiteral("º Nível");
+}
+
+// 22. Base saves from the progressions.
+void TMontaCriatura::Salvas(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    if (e.niveisClasse < 1) {
+        const int n = Int(c.textoDv, 1);
+        for (int i = 0; i < 3; ++i)
+            c.salvas[i] = c.progressoes[i] == 12 ? SalvaBoa(n) : SalvaRuim(n);
+        return;
+    }
+    const char *cols[3] = {"FORT", "REFL", "VONT"};
+    for (int i = 0; i < 3; ++i) {
+        const int racial = c.dvRaciais < 1 ? 0
+                                           : (c.progressoes[i] == 12 ? SalvaBoa(c.dvRaciais) : SalvaRuim(c.dvRaciais));
+        const bool boa = e.registroClasse.value(QString::fromLatin1(cols[i])).trimmed() == QLatin1String("12");
+        c.salvas[i] = racial + (boa ? SalvaBoa(e.niveisClasse) : SalvaRuim(e.niveisClasse));
+    }
+}
+
+// 24. The rest of the creature's benefits, then the saves with them.
+void TMontaCriatura::Somas(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    Uteis::SepararBenMon({QString(), e.listaTalentos, e.idClasse, kDono});
+    for (const TRegistroCriatura *m : {&e.registroModelo1, &e.registroModelo2}) {
+        const QString b = m->value(QStringLiteral("BENEFICIOS"));
+        if (!b.trimmed().isEmpty())
+            Uteis::Beneficio_(b, QStringLiteral("M"), QStringLiteral("BF"),
+                              QStringLiteral("MOD_") + m->value(QStringLiteral("ID")), 0);
+    }
+    const char *tags[3] = {"<FORT>", "<REF>", "<VON>"};
+    for (int i = 0; i < 3; ++i)
+        c.salvas[i] += Uteis::SumBenefits(QString::fromLatin1(tags[i]), QStringLiteral("1"), kDono, QStringLiteral("M"));
+    e.resumo += QStringLiteral("<FRT>%1</FRT><REF>%2</REF><VON>%3</VON>").arg(c.salvas[0]).arg(c.salvas[1]).arg(c.salvas[2]);
+    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
+    c.salvas[0] += mod[2];
+    c.salvas[1] += mod[1];
+    c.salvas[2] += mod[4];
+}
+
+// 25. The page from its title to the base attack, the challenge and the alignment, and
+// the summary's defence tags.
+void TMontaCriatura::Pagina(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
+    const QString idM1 = e.idModelo1, idM2 = e.idModelo2;
+    m_valores = TValoresPagina();
+
+    // Header.
+    static const QStringList comSexo{QStringLiteral("Humanóide"), QStringLiteral("Fada"), QStringLiteral("Gigante"),
+                                     QStringLiteral("Humanóide Monstruoso")};
+    const QString sexo = comSexo.contains(c.tipo)
+                             ? (m_painel.Feminino() ? QStringLiteral("(Sexo: F)") : QStringLiteral("(Sexo: M)"))
+                             : QString();
+    const QString sub = c.subtipos.trimmed().isEmpty() ? QString() : QStringLiteral(" - ") + c.subtipos;
+    const QString dado = m_painel.NomeDado();
+    Uteis::BuildPage(QStringLiteral("Iniciar"));
+    if (!dado.trimmed().isEmpty()) {
+        Uteis::BuildPage(QStringLiteral("Titulo"), dado);
+        Uteis::BuildPage(QStringLiteral("Centro"),
+                         c.nome + QStringLiteral(", ") + c.tipo + QStringLiteral(" (") + e.tamanho + sub + QLatin1Char(')') + sexo);
+        m_valores.titulo = dado + QStringLiteral(" (") + c.nome + QStringLiteral(", ") + c.tipo + QStringLiteral(" (") +
+                           e.tamanho + QStringLiteral("))");
+    } else {
+        Uteis::BuildPage(QStringLiteral("Titulo"), c.nome);
+        Uteis::BuildPage(QStringLiteral("Centro"), c.tipo + QStringLiteral(" (") + e.tamanho + sub + QLatin1Char(')') + sexo);
+        m_valores.titulo = QLatin1Char(' ') + c.tipo + QStringLiteral(" (") + e.tamanho + QLatin1Char(')');
+    }
+
+    // Hit dice and hit points.
+    auto digitos = [](const QString &d, int padrao) {
+        const QString n = Uteis::DigitsOnly(d);
+        return n.isEmpty() ? padrao : n.toInt();
+    };
+    QString texto;
+    if (c.dvRaciais >= 1)
+        texto = QString::number(c.dvRaciais) + c.dado;
+    if (e.niveisClasse >= 1)
+        texto += (c.dvRaciais >= 1 ? QStringLiteral(" mais ") : QString()) + QString::number(e.niveisClasse) +
+                 QLatin1Char('d') + c.dadoClasse;
+    const int dados = c.dvRaciais + e.niveisClasse;
+    if (mod[2] >= 1)
+        texto += QLatin1Char('+') + QString::number(dados * mod[2]);
+    else if (mod[2] < 0)
+        texto += QString::number(dados * mod[2]);
+    const bool maximo = m_painel.PvMaximo();
+    int soma = 0;
+    for (int n = 1; n <= e.niveisClasse; ++n) {
+        if (n == 1) {
+            soma += digitos(c.dadoClasse, 0);
+        } else if (maximo || idM1 == QLatin1String("45") || idM1 == QLatin1String("46") || idM2 == QLatin1String("45") ||
+                   idM2 == QLatin1String("46")) {
+            soma += digitos(c.dadoClasse, 8);
+        } else {
+            soma += int(ArredondaPar(digitos(c.dadoClasse, 8) / 2.0)) + (n % 2 == 1 ? 1 : 0);
+        }
+        e.nd += 1;
+    }
+    for (int n = 1; n <= c.dvRaciais; ++n) {
+        if (maximo || idM1 == QLatin1String("46") || idM2 == QLatin1String("46"))
+            soma += digitos(c.dado, 8);
+        else
+            soma += int(ArredondaPar(digitos(c.dado, 8) / 2.0)) + (n % 2 == 0 ? 1 : 0);
+    }
+    e.pv = soma + dados * mod[2] + Uteis::SumBenefits(QStringLiteral("<PV>"), QStringLiteral("1"), kDono, QStringLiteral("M"));
+    QString linhaDv = texto + QStringLiteral(" (") + QString::number(e.pv) + QStringLiteral(" PV)");
+    linhaDv.replace(QLatin1String("dd"), QLatin1String("d"));   // a class die stored as "d10"
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Dados de Vida:"), linhaDv);
+
+    // Initiative.
+    m_valores.iniBeneficios = Uteis::SumBenefits(QStringLiteral("<INI>"), QStringLiteral("1"), kDono, QStringLiteral("M"));
+    const int iniciativa = mod[1] + m_valores.iniBeneficios;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Iniciativa:"), QString::number(iniciativa));
+
+    // Armour class.
+    const int acCa = Int(c.tamanho.value(QStringLiteral("AC_CA")));
+    int ca = acCa + mod[1] + Uteis::SumBenefits(QStringLiteral("<CA>"), QStringLiteral("1"), kDono, QStringLiteral("M")) + 10;
+    const QString detalhe = EstadoBeneficios().detalheBonus;
+    int toque = acCa + mod[1] + 10;
+    int surpresa = acCa + 10 + (mod[1] < 0 ? mod[1] : 0);
+    QString partes;
+    for (const QString &entrada : detalhe.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype gt = entrada.indexOf(QLatin1Char('>'));
+        if (gt < 0)
+            continue;
+        const QString abrev = entrada.left(gt);
+        const int valor = Int(entrada.mid(gt + 1));
+        if (valor == 0)
+            continue;
+        if (Uteis::BonusTypeField(QString(), abrev, QStringLiteral("SU")) == QLatin1String("1"))
+            surpresa += valor;
+        if (Uteis::BonusTypeField(QString(), abrev, QStringLiteral("TO")) == QLatin1String("1"))
+            toque += valor;
+        partes += Uteis::SignedText(valor) + QLatin1Char(' ') + Uteis::BonusTypeField(QString(), abrev, QStringLiteral("BO")) +
+                  QStringLiteral(", ");
+    }
+    const bool monge = e.idClasse == QLatin1String("9") && mod[4] >= 1;
+    if (monge) {
+        // A monk keeps his Wisdom when caught flat-footed.
+        ca += mod[4];
+        toque += mod[4];
+        surpresa += mod[4];
+    }
+    if (acCa >= 1)
+        partes += QLatin1Char('+') + QString::number(acCa) + QStringLiteral(" Tamanho, ");
+    else if (acCa < 0)
+        partes += QString::number(acCa) + QStringLiteral(" Tamanho, ");
+    if (mod[1] > 0)
+        partes += QLatin1Char('+') + QString::number(mod[1]) + QStringLiteral(" Des, ");
+    else if (mod[1] < 0)
+        partes += QString::number(mod[1]) + QStringLiteral(" Des, ");
+    if (monge)
+        partes += QLatin1Char('+') + QString::number(mod[4]) + QStringLiteral(" Sab, ");
+    QString idArmadura;
+    QString deslocaArmadura;
+    if (!c.a.armadura.isEmpty()) {
+        const TRegistroCriatura arm =
+            Linha(QStringLiteral("SELECT ID, BONUS, DESLOCA, PENALIDADE FROM item WHERE ITEM = ?"), {c.a.armadura});
+        if (!arm.isEmpty()) {
+            idArmadura = arm.value(QStringLiteral("ID"));
+            deslocaArmadura = arm.value(QStringLiteral("DESLOCA"));
+            const int b = Int(arm.value(QStringLiteral("BONUS"))) + Int(Uteis::DigitsOnly(c.a.bonus));
+            // Armour does not count against touch attacks; it is worn when flat-footed.
+            ca += b;
+            surpresa += b;
+            m_valores.penalidade = Int(arm.value(QStringLiteral("PENALIDADE")));
+            partes += c.a.bonus.isEmpty()
+                          ? QLatin1Char('+') + arm.value(QStringLiteral("BONUS")) + QLatin1Char(' ') + c.a.armadura + QStringLiteral(", ")
+                          : QLatin1Char('+') + QString::number(b) + QLatin1Char(' ') + c.a.armadura + QLatin1Char(' ') +
+                                c.a.bonus + QStringLiteral(", ");
+            if (deslocaArmadura == QLatin1String("Reduz") && c.racial != QStringLiteral("Anão")) {
+                CriaturaRegras().deslocamentoReduzido = true;
+                Uteis::RacialSpeedRule(QStringLiteral("M"));
+            }
+        }
+    }
+    const bool arcano = idM1 == QLatin1String("46") || idM2 == QLatin1String("46");
+    if (m_painel.EscudoIndice() >= 1 || arcano) {
+        TRegistroCriatura esc;
+        if (m_painel.EscudoIndice() >= 1)
+            esc = Linha(QStringLiteral("SELECT ID, BONUS, DESLOCA, PENALIDADE FROM item WHERE ITEM = ?"), {m_painel.Escudo()});
+        int b = 0;
+        if (m_painel.EscudoBonusIndice() < 0) {
+            if (!esc.isEmpty()) {
+                b = Int(esc.value(QStringLiteral("BONUS")));
+                partes += QLatin1Char('+') + esc.value(QStringLiteral("BONUS")) + QLatin1Char(' ') + m_painel.Escudo() + QStringLiteral(", ");
+            } else {
+                b = 4;
+                partes += QStringLiteral("+4 Escudo Arcano, ");
+            }
+        } else {
+            b = Int(esc.value(QStringLiteral("BONUS"))) + Int(Uteis::DigitsOnly(m_painel.EscudoBonus()));
+            partes += QLatin1Char('+') + QString::number(b) + QLatin1Char(' ') + m_painel.Escudo() + QLatin1Char(' ') +
+                      m_painel.EscudoBonus() + QStringLiteral(", ");
+        }
+        ca += b;
+        // A shield still guards a creature caught flat-footed.
+        surpresa += b;
+        m_valores.penalidade += Int(esc.value(QStringLiteral("PENALIDADE")));
+        if (esc.value(QStringLiteral("DESLOCA")) == QLatin1String("Reduz") && c.racial != QStringLiteral("Anão")) {
+            CriaturaRegras().deslocamentoReduzido = true;
+            Uteis::RacialSpeedRule(QStringLiteral("M"));
+        }
+    }
+    for (const TRegistroCriatura &it :
+         Linhas(QStringLiteral("SELECT ID_ITEM, BONUS FROM monstro_item WHERE ID_MON = ? order by ID"), {qlonglong(Int(e.id))})) {
+        const QString idItem = it.value(QStringLiteral("ID_ITEM"));
+        if (!idArmadura.isEmpty() && Int(idItem) == Int(idArmadura))
+            continue;
+        const int b = Int(it.value(QStringLiteral("BONUS"))) + Int(Uteis::ItemLookup(idItem, QStringLiteral("BONUS"), QString()));
+        if (b == 0)
+            continue;   // a weapon among the creature's items is no part of its armour class
+        ca += b;
+        toque += b;
+        surpresa += b;
+        partes += Uteis::ItemLookup(idItem, QStringLiteral("ITEM"), QString()) + QStringLiteral(", ");
+    }
+    partes.chop(2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("CA:"),
+                     QString::number(ca) + QStringLiteral(" (") + partes + QStringLiteral("), Toque ") + QString::number(toque) +
+                         QStringLiteral(", Surpresa ") + QString::number(surpresa));
+    m_valores.ca = ca;
+    m_valores.toque = toque;
+    m_valores.surpresa = surpresa;
+    m_valores.caTropa = ca - mod[1];
+    m_valores.toqueTropa = toque - mod[1];
+    m_valores.surpresaTropa = surpresa;
+    if (e.idClasse == QLatin1String("9") && mod[4] >= 1) {
+        m_valores.caTropa -= mod[4];
+        m_valores.toqueTropa -= mod[4];
+    }
+    const QString dc = Uteis::DigitsOnly(c.dadoClasse);
+    m_valores.dadoClasse = dc.isEmpty() || dc != c.dadoClasse.trimmed() ? 8 : dc.toInt();
+
+    // Speeds.
+    const QVector<QStringList> &m = e.movimento();
+    QStringList modos;
+    const QString siglas[5] = {QStringLiteral("T"), QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("E"), QString()};
+    const int colunas[5] = {0, 1, 2, 5, 3};
+    QString desl;
+    for (int k = 0; k < 5; ++k) {
+        const int col = colunas[k];
+        const double soma = Real(m.value(2).value(col)) + Real(m.value(3).value(col));
+        if (Real(m.value(2).value(col)) > 0 || Real(m.value(3).value(col)) > 0)
+            desl += (k == 0 ? QString() : QStringLiteral(", ")) +
+                    Uteis::MovementText(Num(soma), k == 4 ? m.value(2).value(4) : siglas[k]);
+    }
+    if (desl.startsWith(QStringLiteral(", ")))
+        desl = desl.mid(2);
+    QString baseSemZero = m.value(2).value(0);
+    baseSemZero.remove(QStringLiteral(",0"));
+    if (deslocaArmadura == QLatin1String("Reduz"))
+        desl += QStringLiteral(" (usando ") + c.a.armadura + QStringLiteral(", deslocamento base ") +
+                baseSemZero + QStringLiteral("m)");
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Deslocamento:"), desl);
+
+    // Space, saves, abilities.
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Espaço/Alcance:"), Num(Real(c.espaco)) + QLatin1Char('/') + Num(Real(c.alcance)));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Testes de Resistência:"),
+                     QStringLiteral("Fort +%1; Ref +%2; Von +%3").arg(c.salvas[0]).arg(c.salvas[1]).arg(c.salvas[2]));
+    const char *nomes[6] = {"For ", "Des ", "Con ", "Int ", "Sab ", "Car "};
+    QString hab;
+    for (int i = 0; i < 6; ++i)
+        hab += QString::fromLatin1(nomes[i]) + (c.atributos[i] == 0 ? QStringLiteral("-") : QString::number(c.atributos[i])) +
+               (i < 5 || c.atributos[i] == 0 ? QStringLiteral(", ") : QString());
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Habilidades:"), hab);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    const int bba = int(CriaturaRegras().bba);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataque Base:"), QString::number(bba));
+
+    // Challenge: above 1, a whole number (halves to even), which the save handlers read.
+    if (e.nd > 1)
+        e.nd = ArredondaPar(e.nd);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Num(e.nd));
+    const QString t1 = m_painel.Tendencia1(), t2 = m_painel.Tendencia2();
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"),
+                     c.tendencia + QLatin1Char(' ') + t1 + QLatin1Char('/') + t2);
+    m_painel.HabilitaTendencias(c.tendencia != QLatin1String("Sempre") || m_painel.Regra());
+
+    // The summary's defence tags.
+    e.resumo += QStringLiteral("<PV>") + QString::number(e.pv) + QStringLiteral("</PV>");
+    if (maximo)
+        e.resumo += QStringLiteral("<PVMAX>");
+    e.resumo += QStringLiteral("<INI>%1</INI><CA>%2 T:%3 S:%4</CA><BBA>%5</BBA>")
+                    .arg(iniciativa)
+                    .arg(ca)
+                    .arg(toque)
+                    .arg(surpresa)
+                    .arg(bba);
+    e.resumo += QStringLiteral("<TEN>") + t1 + QLatin1Char('/') + t2 + QStringLiteral("</TEN>");
+
+    m_html = Uteis::FecharPagina();
+    m_pagina.Carrega(m_html);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The stat-block builder without its window: a creature from its catalogue row, hit dice,
+// scores, up to two templates and class levels, left in EstadoCriatura(), its bonuses
+// in benmon under "Mon_0", its defence lines on a page and its summary.
+//
+//   TMontaCriatura m(painel, pagina);
+//   m.MontaMON({"4", "Zumbi", "21", "8", "15", "6", "10", "7", "", ""});
+
+#include "EstadoCriatura.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// What the builder reads of the customisation pane and changes in it.
+class IPainelCriatura {
+public:
+    virtual ~IPainelCriatura() = default;
+    // Second template box: its text and selected position (0: none).
+    virtual QString Modelo2() = 0;
+    virtual int Modelo2Indice() = 0;
+    // "Extrapolar Regras": templates apply to any type.
+    virtual bool Regra() = 0;
+    // Class level box ("1" .. "20"): text and position, -1 with no selection.
+    virtual QString Nivel() = 0;
+    virtual int NivelIndice() = 0;
+    virtual void SelecionaNivel(const QString &nivel) = 0;
+    // Size box: the user's pick (Tag 1), the computed size (TagString), what it shows.
+    virtual int TamanhoTag() = 0;
+    virtual void DefineTamanhoTag(int tag) = 0;
+    virtual void DefineTamanhoCalculado(const QString &tamanho) = 0;
+    virtual QString Tamanho() = 0;
+    virtual void MostraTamanho(const QString &tamanho) = 0;
+    virtual QString Tendencia1() = 0;
+    virtual QString Tendencia2() = 0;
+    // Class list: a race with a class of its own joins it; its hit-dice box shows "0".
+    virtual void AcrescentaClasse(const QString &nome) = 0;
+    virtual void RetiraClasse(const QString &nome) = 0;
+    virtual void ZeraDadosVida() = 0;
+    // Read by the defence lines.
+    virtual QString NomeDado() = 0;      // EdtNome
+    virtual bool Feminino() = 0;         // RbNmFem
+    virtual bool PvMaximo() = 0;         // ChkPV
+    virtual int EscudoIndice() = 0;      // CmbESC, 0 "Nenhum"
+    virtual QString Escudo() = 0;
+    virtual int EscudoBonusIndice() = 0; // CmbESCB, -1 none
+    virtual QString EscudoBonus() = 0;
+    virtual void HabilitaTendencias(bool sim) = 0;  // LayTends
+    virtual void Alerta(const QString &texto) = 0;
+};
+
+// Where the page goes.
+class IPaginaCriatura {
+public:
+    virtual ~IPaginaCriatura() = default;
+    virtual void Carrega(const QString &html) = 0;
+};
+
+// The feats, spell-like abilities and special abilities of a creature, which the creature
+// rules fill; until then a build counts no feats and adds none of these.
+class IPassosCriatura {
+public:
+    virtual ~IPassosCriatura() = default;
+    // Feat vagas and the creature's own feats (monstro_tal rows of the creature).
+    virtual void Talentos(TEstadoCriatura &, int &vagas) {}
+    // Spell-like abilities of the creature (hsm rows).
+    virtual void HabilidadesMagicas(TEstadoCriatura &) {}
+    // Template rows handed on: its feats, spell-like abilities and hit-dice rows.
+    virtual void TalentosModelo(TEstadoCriatura &, const QString &idModelo, int &vagas) {}
+    virtual void MagicasModelo(TEstadoCriatura &, const QString &idModelo) {}
+    virtual void LinhaModeloDv(TEstadoCriatura &, const TRegistroCriatura &linha) {}
+    virtual void Especiais(TEstadoCriatura &) {}
+    // Class features as feat rows; chosen feats and their benefits; the feat id list.
+    virtual void TalentosClasse(TEstadoCriatura &, int &vagas) {}
+    virtual void TalentosEscolhidos(TEstadoCriatura &, int vagas) {}
+};
+
+struct TArgumentosCriatura {
+    QString qtdDv = QStringLiteral("0");
+    QString modelo;
+    QString atributos[6];  // Str, Dex, Con, Int, Wis, Cha
+    QString armadura;
+    QString bonus;
+};
+
+// What the defence lines leave for the pane's other handlers.
+struct TValoresPagina {
+    QString titulo;        // the creature title stored with a prepared creature
+    int ca = 0, toque = 0, surpresa = 0;
+    int penalidade = 0;
+    // Troop base values.
+    int caTropa = 0, toqueTropa = 0, surpresaTropa = 0, iniBeneficios = 0, dadoClasse = 8;
+};
+
+class TMontaCriatura {
+public:
+    TMontaCriatura(IPainelCriatura &painel, IPaginaCriatura &pagina, IPassosCriatura *passos = nullptr);
+
+    void MontaMON(const TArgumentosCriatura &a);
+
+    const TValoresPagina &Valores() const { return m_valores; }
+    // The page text of the last build.
+    const QString &Pagina() const { return m_html; }
+
+    // Tests stop a build after a step to see that it leaves things usable.
+    std::function<void(int passo)> aposPasso;
+
+private:
+    struct Construcao;
+    void Le(Construcao &c);
+    void Fonte(Construcao &c);
+    void LigacaoRaca(Construcao &c);
+    void AvancoTamanho(Construcao &c);
+    void Classe(Construcao &c);
+    void Modelo(Construcao &c, int qual);
+    void CaixaTamanho(Construcao &c);
+    void BaseComClasse(Construcao &c);
+    void NdAvanco(Construcao &c);
+    void Movimento(Construcao &c);
+    void Subtipos(Construcao &c);
+    void SalvasModelo(Construcao &c);
+    void NiveisClasse(Construcao &c);
+    void Salvas(Construcao &c);
+    void Somas(Construcao &c);
+    void Pagina(Construcao &c);
+
+    IPainelCriatura &m_painel;
+    IPaginaCriatura &m_pagina;
+    IPassosCriatura m_semPassos;
+    IPassosCriatura *m_passos;
+    TValoresPagina m_valores;
+    QString m_html;
+};

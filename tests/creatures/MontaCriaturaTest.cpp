@@ -1,0 +1,385 @@
+// The stat-block builder on a scratch rules database with a model of the pane: the
+// creature's defence lines, templates, class levels, size, and what a failed build leaves.
+#include "BancoMemoria.h"
+#include "Beneficios.h"
+#include "MontaCriatura.h"
+#include "PrintQt.h"
+#include "Sessao.h"
+#include "TabelasRegras.h"
+#include "Tags.h"
+#include "Trace.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+class Painel : public IPainelCriatura {
+public:
+    QString modelo2;
+    int modelo2Indice = 0;
+    bool regra = false;
+    QString nivel;
+    int nivelIndice = -1;
+    int tamanhoTag = 0;
+    QString tamanhoCalculado, tamanho;
+    QString tend1 = QStringLiteral("Caótico"), tend2 = QStringLiteral("Mau");
+    QStringList classes;
+    QString dv = QStringLiteral("4");
+    QString nome;
+    bool feminino = false, pvMaximo = false;
+    int escudoIndice = 0;
+    QString escudo;
+    int escudoBonusIndice = -1;
+    QString escudoBonus;
+    bool tendencias = true;
+    QStringList alertas;
+
+    QString Modelo2() override { return modelo2; }
+    int Modelo2Indice() override { return modelo2Indice; }
+    bool Regra() override { return regra; }
+    QString Nivel() override { return nivel; }
+    int NivelIndice() override { return nivelIndice; }
+    void SelecionaNivel(const QString &n) override
+    {
+        nivel = n;
+        nivelIndice = n.toInt() - 1;
+    }
+    int TamanhoTag() override { return tamanhoTag; }
+    void DefineTamanhoTag(int t) override { tamanhoTag = t; }
+    void DefineTamanhoCalculado(const QString &t) override { tamanhoCalculado = t; }
+    QString Tamanho() override { return tamanho; }
+    void MostraTamanho(const QString &t) override { tamanho = t; }
+    QString Tendencia1() override { return tend1; }
+    QString Tendencia2() override { return tend2; }
+    void AcrescentaClasse(const QString &n) override { classes << n; }
+    void RetiraClasse(const QString &n) override { classes.removeAll(n); }
+    void ZeraDadosVida() override { dv = QStringLiteral("0"); }
+    QString NomeDado() override { return nome; }
+    bool Feminino() override { return feminino; }
+    bool PvMaximo() override { return pvMaximo; }
+    int EscudoIndice() override { return escudoIndice; }
+    QString Escudo() override { return escudo; }
+    int EscudoBonusIndice() override { return escudoBonusIndice; }
+    QString EscudoBonus() override { return escudoBonus; }
+    void HabilitaTendencias(bool sim) override { tendencias = sim; }
+    void Alerta(const QString &t) override { alertas << t; }
+};
+
+class Pagina : public IPaginaCriatura {
+public:
+    QString html;
+    int cargas = 0;
+    void Carrega(const QString &h) override
+    {
+        html = h;
+        ++cargas;
+    }
+};
+
+class MontaCriaturaTest : public ::testing::Test {
+protected:
+    std::unique_ptr<BancoMemoria> banco = std::make_unique<BancoMemoria>();
+    Painel painel;
+    Pagina pagina;
+    TMontaCriatura monta{painel, pagina};
+
+    void SetUp() override
+    {
+        QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        banco->ExecDD(QString::fromUtf8(schema.readAll()));
+        banco->ExecDD(QStringLiteral(R"(
+insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values
+  (0,'Cumulativo','CUM','1','1','1'), (4,'Deflexão','DEF','1','1','0'), (43,'Natural','NAT','1','0','1'),
+  (10,'Armadura','ARD','1','0','0');
+insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ND_DV) values
+  (1,'Gigante','d8',15,12,0,0,NULL), (2,'Animal','d8',15,12,12,0,NULL), (3,'Besta Mágica','d10',20,12,12,0,NULL),
+  (4,'Morto-Vivo','d12',10,0,0,12,NULL), (5,'Humanóide','d8',15,0,12,0,NULL), (21,'Avançado','',15,0,0,0,NULL),
+  (30,'Fogo','',15,0,0,0,NULL);
+insert into tamanho (ID, ANTERIOR, ATUAL, FORCA, DESTREZA, CONSTITUICAO, AC_CA, ESPACO, ALCANCE) values
+  (6,'Médio','Grande',8,-2,4,-1,3,1.5);
+insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, DV, QTD_DV, ESPACO, ALCANCE, DESL_TERRA, FORTITUDE, REFLEXOS,
+                     VONTADE, ND, CA_MATURAL, TENDENCIAF, ID_FON, PAGINA, PROG2_DE, PROG2_TM)
+  values (10,'Ogro','Gigante','','Grande','d8',4,3,3,'12',12,0,0,3,5,'Geralmente','1','199',NULL,NULL),
+         (11,'Lobo','Animal','','Médio','d8',2,1.5,1.5,'15',12,12,0,1,2,'Sempre','1','271',4,'Grande'),
+         (12,'Cobaia','Humanóide','Fogo Avançado','Médio','d8',1,1.5,1.5,'9',0,12,0,0.5,0,'Geralmente','1','1',NULL,NULL);
+insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TIPO, SUBTIPO, DV, FORCA, FOR_MOD, CONSTITUICAO, CON_MOD,
+                    INTELIGENCIA, INT_MOD, ND, DESL_TERRA, DESL_VOO, TIPO_VOO, FORTITUDE, REFLEXOS, VONTADE, ID_FON, PAGINA)
+  values (20,'Zumbi','% Zumbi','1,2,5','Morto-Vivo','','d12',2,'S',0,'N',0,'N',1,'','','',0,0,12,'1','265'),
+         (21,'Celestial','Celestial %','1,2,5','<Variável>','Extraplanar','',0,'',0,'',0,'',0,'','','',0,0,0,'1','31'),
+         (22,'Alado','%','1,2,3,5','','','++',0,'',0,'',0,'',0,'MOV*1.5','6','Ruim',0,0,0,'1','1'),
+         (46,'Arcano','%','1,2,5','','','',0,'',0,'',0,'',0,'','','',0,0,0,'1','1');
+insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ID_FON, PAGINA) values
+  (5,'Bárbaro','d12',20,'12','0','0','1','25'), (9,'Monge','d8',15,'12','12','12','1','40'),
+  (7,'Guerreiro','d10',20,'12','0','0','1','37');
+insert into item (ID, ITEM, BONUS, PENALIDADE, DESLOCA) values
+  (1,'Cota de Malha',5,-5,'Reduz'), (2,'Escudo Grande de Madeira',2,-2,''), (3,'Clava Grande',NULL,0,'');
+)"));
+        Uteis::LimpaCachesRegras();
+        EstadoBeneficios() = TEstadoBeneficios();
+        CriaturaRegras() = TCriaturaRegras();
+        EstadoCriatura() = TEstadoCriatura();
+        Sessao().vMontando = false;
+        Sessao().vID_CMP = QStringLiteral("0");
+    }
+    void TearDown() override
+    {
+        EstadoBeneficios() = TEstadoBeneficios();
+        EstadoCriatura() = TEstadoCriatura();
+        Uteis::LimpaCachesRegras();
+    }
+
+    // Loads a catalogue row as the pane does before it builds.
+    void criatura(int id)
+    {
+        Sql::Comando q = banco->Prepara(QStringLiteral("SELECT * FROM monstro WHERE ID = ?"));
+        q.bind(1, id);
+        ASSERT_TRUE(q.step());
+        TRegistroCriatura r;
+        for (int c = 0; c < q.colunas(); ++c)
+            r.insert(q.nome(c), q.texto(c));
+        EstadoCriatura().registro = r;
+        Sql::Comando t = banco->Prepara(QStringLiteral("SELECT * FROM tipo WHERE NOME = ?"));
+        t.bind(1, r.value("TIPO"));
+        TRegistroCriatura tipo;
+        if (t.step())
+            for (int c = 0; c < t.colunas(); ++c)
+                tipo.insert(t.nome(c), t.texto(c));
+        EstadoCriatura().registroTipo = tipo;
+    }
+
+    // The class the pane picked for the creature.
+    void classe(int id)
+    {
+        Sql::Comando q = banco->Prepara(QStringLiteral("SELECT * FROM classe WHERE ID = ?"));
+        q.bind(1, id);
+        ASSERT_TRUE(q.step());
+        TRegistroCriatura r;
+        for (int c = 0; c < q.colunas(); ++c)
+            r.insert(q.nome(c), q.texto(c));
+        EstadoCriatura().registroClasse = r;
+    }
+
+    TArgumentosCriatura args(const QString &dv, const QStringList &atributos, const QString &modelo = QString())
+    {
+        TArgumentosCriatura a;
+        a.qtdDv = dv;
+        a.modelo = modelo;
+        for (int i = 0; i < 6; ++i)
+            a.atributos[i] = atributos.value(i);
+        return a;
+    }
+
+    // The value of one labelled line of the page.
+    QString linha(const QString &rotulo)
+    {
+        const QString texto = QString(pagina.html).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        const qsizetype p = texto.indexOf(rotulo);
+        if (p < 0)
+            return QStringLiteral("(no line)");
+        const qsizetype fim = texto.indexOf(QLatin1Char('\n'), p);
+        return texto.mid(p + rotulo.size(), fim < 0 ? -1 : fim - p - rotulo.size()).trimmed();
+    }
+    int benmon(const QString &dono)
+    {
+        Sql::Comando q = banco->Prepara(QStringLiteral("SELECT count(*) FROM benmon WHERE ID_PM = ?"));
+        q.bind(1, dono);
+        q.step();
+        return q.texto(0).toInt();
+    }
+};
+
+}
+
+TEST_F(MontaCriaturaTest, AnOgreOfTheCatalogue)
+{
+    criatura(10);
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    const TEstadoCriatura &e = EstadoCriatura();
+    // 4d8, Constitution +2: 4 + 5 + 4 + 5 = 18 + 8.
+    EXPECT_EQ(linha("Dados de Vida:"), "4d8+8 (26 PV)");
+    EXPECT_EQ(linha("Iniciativa:"), "-1");
+    // Large -1, Dexterity -1, natural +5.
+    EXPECT_EQ(linha("CA:"), "13 (+5 Natural, -1 Tamanho, -1 Des), Toque 8, Surpresa 13");
+    EXPECT_EQ(linha("Espaço/Alcance:"), "3/3");
+    EXPECT_EQ(linha("Testes de Resistência:"), "Fort +6; Ref +0; Von +1");
+    EXPECT_EQ(linha("Habilidades:"), "For 21, Des 8, Con 15, Int 6, Sab 10, Car 7");
+    EXPECT_EQ(linha("Ataque Base:"), "3");
+    EXPECT_EQ(linha("Nível de Desafio:"), "3");
+    EXPECT_EQ(linha("Tendência:"), "Geralmente Caótico/Mau");
+    EXPECT_EQ(e.resumo, "<FRT>4</FRT><REF>1</REF><VON>1</VON><PV>26</PV><INI>-1</INI><CA>13 T:8 S:13</CA><BBA>3</BBA>"
+                        "<TEN>Caótico/Mau</TEN>");
+    EXPECT_EQ(e.pv, 26);
+    EXPECT_EQ(CriaturaRegras().bba, 3);
+    EXPECT_EQ(CriaturaRegras().modificadores[0], 5);
+    EXPECT_EQ(painel.tamanho, "Grande");
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_EQ(pagina.cargas, 1);
+    EXPECT_TRUE(painel.tendencias);
+}
+
+TEST_F(MontaCriaturaTest, HitDiceLinesAndMaximumHitPoints)
+{
+    criatura(11);   // a wolf, 2d8
+    monta.MontaMON(args("2", {"13", "15", "12", "2", "12", "6"}));
+    EXPECT_EQ(linha("Dados de Vida:"), "2d8+2 (11 PV)");
+    painel.pvMaximo = true;
+    monta.MontaMON(args("2", {"13", "15", "12", "2", "12", "6"}));
+    EXPECT_EQ(linha("Dados de Vida:"), "2d8+2 (18 PV)");
+    EXPECT_TRUE(EstadoCriatura().resumo.contains("</PV><PVMAX><INI>"));
+    // "Sempre" locks the alignment unless the rules are stretched.
+    EXPECT_FALSE(painel.tendencias);
+    painel.regra = true;
+    monta.MontaMON(args("2", {"13", "15", "12", "2", "12", "6"}));
+    EXPECT_TRUE(painel.tendencias);
+}
+
+TEST_F(MontaCriaturaTest, ClassLevelsOnARacialDie)
+{
+    criatura(12);   // 1d8 humanoid with good Reflex
+    classe(7);
+    painel.nivel = "3";
+    painel.nivelIndice = 2;
+    monta.MontaMON(args("1", {"10", "10", "10", "10", "10", "10"}));
+    EXPECT_EQ(linha("Dados de Vida:"), "1d8 mais 3d10 (25 PV)");   // 10 + 5 + 6, racial 4
+    // Base attack: trunc(15/20) + trunc(20/20 × 3); saves racial poor/good/poor + class good/poor/poor.
+    EXPECT_EQ(linha("Ataque Base:"), "3");
+    EXPECT_EQ(linha("Testes de Resistência:"), "Fort +3; Ref +3; Von +1");
+    EXPECT_EQ(linha("Nível de Desafio:"), "4");   // 0,5 plus one per class level, halves to even
+    EXPECT_TRUE(EstadoCriatura().rd().isEmpty());
+}
+
+TEST_F(MontaCriaturaTest, AMonksWisdomAndArmourAndShield)
+{
+    criatura(12);
+    classe(9);
+    painel.nivel = "1";
+    painel.nivelIndice = 0;
+    monta.MontaMON(args("1", {"10", "12", "10", "10", "14", "10"}));
+    // Monk's Wisdom counts in touch and flat-footed armour class too.
+    EXPECT_EQ(linha("CA:"), "13 (+1 Des, +2 Sab), Toque 13, Surpresa 12");
+
+    EstadoCriatura().registroClasse.clear();
+    EstadoCriatura().idClasse.clear();
+    painel.escudoIndice = 1;
+    painel.escudo = "Escudo Grande de Madeira";
+    TArgumentosCriatura a = args("1", {"10", "12", "10", "10", "14", "10"});
+    a.armadura = "Cota de Malha";
+    a.bonus = "+1";
+    monta.MontaMON(a);
+    // Armour: not against touch; a shield still counts when flat-footed.
+    EXPECT_EQ(linha("CA:"), "19 (+1 Des, +6 Cota de Malha +1, +2 Escudo Grande de Madeira), Toque 11, Surpresa 18");
+    EXPECT_EQ(monta.Valores().penalidade, -7);
+}
+
+TEST_F(MontaCriaturaTest, TemplatesOnTheOgre)
+{
+    criatura(10);
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}, "Zumbi"));
+    const TEstadoCriatura &e = EstadoCriatura();
+    EXPECT_EQ(e.idModelo1, "20");
+    // Strength +2, no Constitution or Intelligence; d12 dice.
+    EXPECT_EQ(linha("Habilidades:"), "For 23, Des 8, Con -, Int -, Sab 10, Car 7");
+    EXPECT_EQ(linha("Dados de Vida:"), "4d12 (26 PV)");
+    // Morto-Vivo progression 10/20: base attack 2; Will now good.
+    EXPECT_EQ(linha("Ataque Base:"), "2");
+    EXPECT_EQ(linha("Testes de Resistência:"), "Fort +4; Ref +0; Von +4");
+    EXPECT_TRUE(pagina.html.contains("Ogro Zumbi"));
+
+    // The template 46 without a shield gives the arcane shield.
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}, "Arcano"));
+    EXPECT_TRUE(linha("CA:").contains("+4 Escudo Arcano"));
+    EXPECT_TRUE(linha("CA:").startsWith("17 "));
+
+    // A template whose type list lacks the creature's is refused and the build goes on.
+    banco->ExecDD("update modelo set TIPO_APLICA = '4' where ID = 20");
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}, "Zumbi"));
+    EXPECT_EQ(painel.alertas.value(0), "Este Modelo não se Aplica a esta Criatura");
+    EXPECT_TRUE(EstadoCriatura().idModelo1.isEmpty());
+    EXPECT_EQ(linha("Dados de Vida:"), "4d8+8 (26 PV)");
+}
+
+TEST_F(MontaCriaturaTest, VariableTypeTwoTemplatesAndFlight)
+{
+    criatura(11);   // Animal
+    painel.modelo2 = "Alado";
+    painel.modelo2Indice = 1;
+    monta.MontaMON(args("2", {"13", "15", "12", "2", "12", "6"}, "Celestial"));
+    EXPECT_TRUE(pagina.html.contains("Besta Mágica"));
+    EXPECT_TRUE(pagina.html.contains("Extraplanar"));
+    // "++" after the celestial's d10 of the magical beast... the type changed, the die did not.
+    EXPECT_EQ(linha("Dados de Vida:").left(4), "2d10");
+    // Land 15 × 1.5 = 22,5 beats the template's fly 9: flies at 22,5 and walks no more.
+    EXPECT_TRUE(linha("Deslocamento:").startsWith("Voo") || !linha("Deslocamento:").contains("Terrestre"))
+        << linha("Deslocamento:").toStdString();
+    EXPECT_EQ(EstadoCriatura().movimento()[2][3], "22,50");
+}
+
+TEST_F(MontaCriaturaTest, AdvancementBySizeAndTheUsersSize)
+{
+    criatura(11);   // advances to Large from 4 dice
+    monta.MontaMON(args("3", {"13", "15", "12", "2", "12", "6"}));
+    EXPECT_EQ(EstadoCriatura().tamanho, "Médio");
+    monta.MontaMON(args("4", {"13", "15", "12", "2", "12", "6"}));
+    EXPECT_EQ(EstadoCriatura().tamanho, "Grande");
+    EXPECT_EQ(linha("Habilidades:"), "For 21, Des 13, Con 16, Int 2, Sab 12, Car 6");
+    EXPECT_EQ(linha("Espaço/Alcance:"), "3/1,5");
+    // A size the user picked survives rebuilds until he picks the computed one again.
+    painel.tamanhoTag = 1;
+    painel.tamanho = "Enorme";
+    monta.MontaMON(args("4", {"13", "15", "12", "2", "12", "6"}));
+    EXPECT_EQ(EstadoCriatura().tamanho, "Enorme");
+    EXPECT_EQ(painel.tamanhoCalculado, "Grande");
+    painel.tamanho = "Grande";
+    monta.MontaMON(args("4", {"13", "15", "12", "2", "12", "6"}));
+    EXPECT_EQ(painel.tamanhoTag, 0);
+}
+
+TEST_F(MontaCriaturaTest, OtherOwnersRowsSurviveAndAFailedBuildLeavesTheLastGoodOne)
+{
+    criatura(10);
+    Uteis::SetBEN("<CA>", "1", "BF", "DEF", "2", "M", "MAG_1", "Ani_3_7", 0);
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    EXPECT_EQ(benmon("Ani_3_7"), 1);
+    const QString resumo = EstadoCriatura().resumo;
+    const QString html = pagina.html;
+    const int linhasMon = benmon("Mon_0");
+
+    criatura(11);
+    monta.aposPasso = [](int passo) {
+        if (passo == 20)
+            throw std::runtime_error("falha de teste");
+    };
+    EXPECT_THROW(monta.MontaMON(args("2", {"13", "15", "12", "2", "12", "6"})), std::runtime_error);
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_EQ(EstadoCriatura().resumo, resumo);
+    EXPECT_EQ(pagina.html, html);
+    EXPECT_EQ(benmon("Mon_0"), linhasMon);
+    EXPECT_EQ(benmon("Ani_3_7"), 1);
+    // The pane can build again.
+    monta.aposPasso = nullptr;
+    monta.MontaMON(args("2", {"13", "15", "12", "2", "12", "6"}));
+    EXPECT_EQ(linha("Dados de Vida:"), "2d8+2 (11 PV)");
+}
+
+TEST_F(MontaCriaturaTest, SubtypeRecordsAndChallengeRounding)
+{
+    criatura(12);   // "Fogo Avançado", challenge 0,5
+    monta.MontaMON(args("1", {"10", "10", "10", "0", "10", "10"}));
+    EXPECT_EQ(linha("Nível de Desafio:"), "0,5");
+    EXPECT_TRUE(linha("Habilidades:").contains("Int -, "));
+    // Half steps above 1 go to the even neighbour.
+    banco->ExecDD("update monstro set ND = 2.5 where ID = 12");
+    criatura(12);
+    monta.MontaMON(args("1", {"10", "10", "10", "10", "10", "10"}));
+    EXPECT_EQ(linha("Nível de Desafio:"), "2");
+    banco->ExecDD("update monstro set ND = 3.5 where ID = 12");
+    criatura(12);
+    monta.MontaMON(args("1", {"10", "10", "10", "10", "10", "10"}));
+    EXPECT_EQ(linha("Nível de Desafio:"), "4");
+}
