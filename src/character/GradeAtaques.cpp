@@ -141,11 +141,11 @@ QString TGradeAtaques::Calcula(const QString &ataque)
     // The worst breakage belongs to one character and one pass, which starts with the
     // ranged touch.
     const QString per = Sessao().vID_PER;
-    if (ataque == QLatin1String("Toque à Distância") || per != m_personagemPior) {
+    if (ataque == QStringLiteral("Toque à Distância") || per != m_personagemPior) {
         m_pior = 0;
         m_personagemPior = per;
     }
-    if (ataque == QLatin1String("Toque à Distância") && recarregaNaPassagem)
+    if (ataque == QStringLiteral("Toque à Distância") && recarregaNaPassagem)
         CarregaFicha();
 
     const TSaidaAtaque s = Ataque::Calcula(entrada(ataque), *m_fonte);

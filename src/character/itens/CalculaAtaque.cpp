@@ -644,23 +644,23 @@ void Calculo::efeito(const QString &acao, const QString &org, const QString &ben
     else if (sel == QLatin1String("ATD"))
         aplica = base == QLatin1String("TD");
     else if (sel == QLatin1String("ADM"))
-        aplica = categoria == QLatin1String("Duas Mãos");
+        aplica = categoria == QStringLiteral("Duas Mãos");
     else if (sel == QLatin1String("ADL"))
         aplica = categoria == QLatin1String("Dupla");
     else if (sel == QLatin1String("ARL"))
         aplica = categoria == QLatin1String("Leve");
     else if (sel == QLatin1String("AUM"))
-        aplica = categoria == QLatin1String("Uma mão") || categoria == QLatin1String("Uma Mão");
+        aplica = categoria == QStringLiteral("Uma mão") || categoria == QStringLiteral("Uma Mão");
     else if (sel == QLatin1String("ACM"))
         aplica = classe == QLatin1String("COM");
     else if (sel == QLatin1String("ADN"))
         aplica = classe == QLatin1String("DES");
     else if (sel == QLatin1String("AEX"))
-        aplica = classe == QLatin1String("EXÓ");
+        aplica = classe == QStringLiteral("EXÓ");
     else if (sel == QLatin1String("ASP"))
         aplica = classe == QLatin1String("SIM");
     else if (sel == QLatin1String("ARE"))
-        aplica = tipoDano == QLatin1String("Área");
+        aplica = tipoDano == QStringLiteral("Área");
     else if (sel == QLatin1String("RAI"))
         aplica = tipoDano == QLatin1String("Raio");
     else if (sel == QLatin1String("DRN"))
@@ -764,7 +764,8 @@ void Calculo::dadosPorTamanho()
             const QString para = Uteis::SizeName(indice + passosTamanho);
             if (tamanhoCatalogo != para)
                 move(tamanhoCatalogo, para);
-        } else if (natural && e.tamanho >= 0) {
+        } else if (natural && e.tamanho >= 0 && !s.linha[ColAtq::Improvisada].contains(QLatin1Char('/'))) {
+            // A typed profile already says the size and dice the attack is made with.
             tamanhoPalavra = Uteis::SizeName(e.tamanho);
             move(QStringLiteral("Médio"), alvo);
         }
@@ -781,10 +782,10 @@ void Calculo::penalidadesFinais()
 {
     const QString m = mao();
     int pen = 0;
-    if (m == QLatin1String("InábilD")) {
+    if (m == QStringLiteral("InábilD")) {
         const bool leve = f.Item(idArma).value(QStringLiteral("CATEGORIA")) == QLatin1String("Leve");
         pen = tem("856") ? 0 : (leve && tem("115")) ? 2 : tem("115") ? 4 : leve ? 8 : 10;
-    } else if (m == QLatin1String("Hábil D")) {
+    } else if (m == QStringLiteral("Hábil D")) {
         if (e.modoEdicao != QLatin1String("ATQ_Edit")) {
             pen = 6;
         } else {
@@ -796,7 +797,7 @@ void Calculo::penalidadesFinais()
     if (pen > 0)
         linhaAcerto(-pen, QStringLiteral("Penalidade por Combater com duas Armas: -") + QString::number(pen) +
                               QStringLiteral(" (Mão ") + m + QLatin1Char(')'));
-    if (m != QLatin1String("Duas") && catalogo.value(QStringLiteral("CATEGORIA")) == QLatin1String("Duas Mãos"))
+    if (m != QLatin1String("Duas") && catalogo.value(QStringLiteral("CATEGORIA")) == QStringLiteral("Duas Mãos"))
         linhaAcerto(-2, QStringLiteral("Penalidade por usar Arma de duas Mãos apenas com uma: -2"));
     const int ac = inteiro(e.acTamanho);
     if (ac != 0)
@@ -837,8 +838,8 @@ QString Calculo::sequencia() const
         if (tem("81"))
             return QStringLiteral("Ataque: ") + sinal(t - 2);
     }
-    if (m == QLatin1String("Hábil") || m == QLatin1String("Hábil D") || m == QLatin1String("Duas") ||
-        m == QLatin1String("InábilS")) {
+    if (m == QStringLiteral("Hábil") || m == QStringLiteral("Hábil D") || m == QLatin1String("Duas") ||
+        m == QStringLiteral("InábilS")) {
         if (B > 15)
             return QStringLiteral("Ataques: ") + sinal(t) + QLatin1Char('/') + sinal(t - 5) + QLatin1Char('/') +
                    sinal(t - 10) + QLatin1Char('/') + sinal(t - 15);
@@ -851,7 +852,7 @@ QString Calculo::sequencia() const
     }
     if (m == QLatin1String("Arremessar"))
         return QStringLiteral("Ataque: ") + sinal(t);
-    if (m == QLatin1String("InábilD")) {
+    if (m == QStringLiteral("InábilD")) {
         QString l = QStringLiteral("Ataque: ") + sinal(t);
         if (B > 5 && tem("116"))
             l += QLatin1Char('/') + sinal(t - 5);
@@ -875,14 +876,14 @@ QString Calculo::dano()
         if (m == QLatin1String("Duas") && S > 0) {
             danoForca = int(std::trunc(S * 1.5));
             fator = QStringLiteral("1.5");
-        } else if ((m == QLatin1String("InábilD") || m == QLatin1String("InábilS")) && S > 0) {
+        } else if ((m == QStringLiteral("InábilD") || m == QStringLiteral("InábilS")) && S > 0) {
             danoForca = int(std::trunc(S * 0.5));
             fator = QStringLiteral("0.5");
         } else {
             danoForca = S;
             fator = QStringLiteral("1");
         }
-    } else if (base == QLatin1String("AA") && tipoDano != QLatin1String("Área")) {
+    } else if (base == QLatin1String("AA") && tipoDano != QStringLiteral("Área")) {
         // A thrown weapon adds the whole Strength modifier, positive or not.
         linhaForca = true;
         danoForca = S;
@@ -1067,7 +1068,7 @@ TSaidaAtaque Calcula(const TEntradaAtaque &e, IFonteAtaque &fonte)
     c.completaPerfil();
     c.penalidadesFinais();
     const QString ataque = c.sequencia();
-    if (c.nome == QLatin1String("Toque à Distância")) {
+    if (c.nome == QStringLiteral("Toque à Distância")) {
         c.s.toqueDistancia = QString::number(c.acerto);
         c.s.texto = ataque;
         c.s.multiplicadorDano = c.multiplicador;
