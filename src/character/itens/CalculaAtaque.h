@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 // Columns of the attack grid GridATQ (row 0 holds the titles). 0 to 6 mirror the stored
@@ -124,6 +125,33 @@ struct TSaidaAtaque {
     std::optional<QString> tipoImprovisada; // CmbIMPTP's choice
     std::optional<int> tamanhoImprovisada;  // CmbIMPTam's choice
     int multiplicadorDano = 1;             // left at the critical multiplier
+};
+
+// The rules database (bound statements and the rules look-ups), the rules engine's
+// benefit rows, and the campaign rows through `select` (the facade's when empty).
+class TFonteAtaque : public IFonteAtaque {
+public:
+    using FuncaoSelect = std::function<QString(const QString &banco, const QString &tabela, const QString &campos,
+                                               const QString &condicao, const QString &limite)>;
+    explicit TFonteAtaque(FuncaoSelect select = {});
+
+    Registro Item(const QString &id) override;
+    Registro Habilidade(int id) override;
+    Registro AtaqueCriatura(const QString &idMonstro, const QString &idArma) override;
+    QString BeneficiosTalento(const QString &id) override;
+    QString AbreviaturaBonus(const QString &id) override;
+    QString DanoPorTamanho(const QString &qtd, const QString &dado, const QString &de, const QString &para) override;
+    QString Ativos(const QString &dono) override;
+    Registro QuebraLinha(const QString &idLinha) override;
+    Registro ItemPersonagem(const QString &idPersonagem, const QString &nome) override;
+    void LimpaBeneficiosAtaque() override;
+    void Armazena(const QString &beneficio, int idClasse) override;
+    int Soma(const QString &tag, const QString &dono, QString &origens) override;
+    int ValorCondicional(const QString &coluna, const QString &tipo, const QString &dono) override;
+
+private:
+    QString select(const QString &tabela, const QString &campos, const QString &condicao, const QString &limite) const;
+    FuncaoSelect m_select;
 };
 
 namespace Ataque {
