@@ -148,9 +148,21 @@ QString TGradeAtaques::Calcula(const QString &ataque)
     if (ataque == QStringLiteral("Toque à Distância") && recarregaNaPassagem)
         CarregaFicha();
 
-    const TSaidaAtaque s = Ataque::Calcula(entrada(ataque), *m_fonte);
+    // The ranged touch has no row of its own: it is computed on a plain one, not on
+    // whatever row the last selection left current, whose hand and bonuses are another
+    // attack's.
+    const bool toque = ataque == QStringLiteral("Toque à Distância");
+    TEntradaAtaque e = entrada(ataque);
+    if (toque) {
+        e.linha = linhaVazia();
+        e.linha[ColAtq::Arma] = ataque;
+        e.linha[ColAtq::Mao] = QStringLiteral("Hábil");
+        e.linha[ColAtq::BZ] = QStringLiteral("BA");
+        e.idProxima.reset();
+    }
+    const TSaidaAtaque s = Ataque::Calcula(e, *m_fonte);
 
-    if (m_atual >= 1 && m_atual < m_grade.size())
+    if (!toque && m_atual >= 1 && m_atual < m_grade.size())
         m_grade[m_atual] = s.linha;
     TEstadoPersonagem &p = EstadoPersonagem();
     if (s.toque)

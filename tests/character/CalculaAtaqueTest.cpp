@@ -1,5 +1,6 @@
 // The attack computation alone, over a scratch rules database with fixture rows at the
 // ids the computation names, and the server's rows answered by the test.
+#include "ArmasFixture.h"
 #include "PersonagemRegras.h"
 
 #include "Beneficios.h"
@@ -8,47 +9,6 @@
 #include "Numeros.h"
 
 namespace {
-
-// The rules side as the program reads it; the campaign rows from the test.
-class FonteTeste : public IFonteAtaque {
-public:
-    QString ativos;
-    QHash<QString, Registro> quebras;   // ledger id -> QUEBRAR, PV
-    QHash<QString, Registro> doPersonagem; // item name -> ID_ITEM, CUSTOM
-    QStringList donosLidos;
-
-    IFonteAtaque &real = Ataque::FontePadrao();
-    Registro Item(const QString &id) override { return real.Item(id); }
-    Registro Habilidade(int id) override { return real.Habilidade(id); }
-    Registro AtaqueCriatura(const QString &m, const QString &a) override { return real.AtaqueCriatura(m, a); }
-    QString BeneficiosTalento(const QString &id) override { return real.BeneficiosTalento(id); }
-    QString AbreviaturaBonus(const QString &id) override { return real.AbreviaturaBonus(id); }
-    QString DanoPorTamanho(const QString &q, const QString &d, const QString &de, const QString &para) override
-    {
-        return real.DanoPorTamanho(q, d, de, para);
-    }
-    QString Ativos(const QString &dono) override
-    {
-        donosLidos << dono;
-        return ativos;
-    }
-    Registro QuebraLinha(const QString &id) override { return quebras.value(id); }
-    Registro ItemPersonagem(const QString &, const QString &nome) override { return doPersonagem.value(nome); }
-    void LimpaBeneficiosAtaque() override { real.LimpaBeneficiosAtaque(); }
-    void Armazena(const QString &b, int c) override { real.Armazena(b, c); }
-    int Soma(const QString &t, const QString &d, QString &o) override { return real.Soma(t, d, o); }
-    int ValorCondicional(const QString &c, const QString &t, const QString &d) override
-    {
-        return real.ValorCondicional(c, t, d);
-    }
-};
-
-QString efeito(int n, const QString &acao, const QString &org, const QString &ben)
-{
-    return QStringLiteral("<Reg_%1><ACAO>%2</ACAO><ORG>%3</ORG><BENEFICIOS>%4</BENEFICIOS></Reg_%1>")
-        .arg(n, 4, 10, QLatin1Char('0'))
-        .arg(acao, org, ben);
-}
 
 std::string u8(const QString &t)
 {
@@ -63,37 +23,7 @@ protected:
     void SetUp() override
     {
         PersonagemRegras_::SetUp();
-        sql(R"(
-insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values
-  (2,'Melhoria de Escudo','ESM','1','0','0'), (26,'Melhoria','MEL','1','1','0');
-insert into item (ID, ITEM, TAMANHO, CATEGORIA, QTDD, DANO, DECISIVO, DISTANCIA, MARGEM, TIPO, CLASSE, BASE,
-                  HABILIDADES, BENEFICIOS, CLASSIFICACAO, SIMILAR, MAGICO) values
-  (72, 'Espada Longa', 'Médio', 'Uma Mão', '1', 'd8', 2, null, 19, 'Corte', 'Comum', 'CC', null, null, 'Arma', 'Espada Longa', 0),
-  (90, 'Montante', 'Médio', 'Duas Mãos', '2', 'd6', 2, null, 19, 'Corte', 'Comum', 'CC', null, null, 'Arma', 'Montante', 0),
-  (41, 'Adaga', 'Médio', 'Leve', '1', 'd4', 2, 3.0, 19, 'Perfuração', 'Simples', 'CC', null, null, 'Arma', 'Adaga', 0),
-  (60, 'Arco Longo Composto', 'Médio', 'Duas Mãos', '1', 'd8', 3, 33, 20, 'Perfuração', 'Comum', 'AD', null, null, 'Arma', 'Arco Longo', 0),
-  (61, 'Arco Curto', 'Médio', 'Duas Mãos', '1', 'd6', 3, 18, 20, 'Perfuração', 'Comum', 'AD', null, null, 'Arma', 'Arco Curto', 0),
-  (80, 'Lança Montada', 'Médio', 'Uma Mão', '1', 'd8', 3, null, 20, 'Perfuração', 'Comum', 'CC', null, null, 'Arma', 'Lança Montada', 0),
-  (85, 'Rapieira', 'Médio', 'Uma Mão', '1', 'd6', 2, null, 18, 'Perfuração', 'Comum', 'CC', '77', null, 'Arma', 'Rapieira', 0),
-  (86, 'Cimitarra', 'Médio', 'Uma Mão', '1', 'd6', 2, null, 19, 'Corte', 'Comum', 'CC', '5-77', null, 'Arma', 'Cimitarra', 0),
-  (87, 'Machado', 'Médio', 'Uma Mão', '1', 'd8', 3, null, 20, 'Corte', 'Comum', 'CC', '77', null, 'Arma', 'Machado', 0),
-  (95, 'Espada Titânica', 'Colossal+', 'Uma Mão', '1', 'd8', 2, null, 19, 'Corte', 'Comum', 'CC', null, null, 'Arma', 'Espada Longa', 0),
-  (130, 'Escudo Pesado', 'Médio', 'Uma Mão', '1', 'd4', 2, null, 20, 'Concussão', 'Comum', 'CC', null, null, 'Escudo', 'Escudo', 0),
-  (727, 'Ataque Desarmado', 'Médio', 'Leve', '1', 'd3', 2, null, 20, 'Concussão', 'Simples', 'CC', null, null, 'Arma', 'Ataque Desarmado', 0),
-  (391, 'Toque à Distância', 'Natural', null, null, null, 2, null, 20, null, null, 'TD', null, null, 'Ataque Natural', null, 0),
-  (100, 'Arma Improvisada', 'Natural', 'Leve', '1', 'd4', 2, null, 20, 'Concussão', null, 'CC', null, null, 'Ataque Natural', null, 0),
-  (456, 'Garras', 'Natural', 'Leve', '1', 'd4', 2, null, 20, 'Corte', 'Desarmado', 'CC', null, null, 'Ataque Natural', null, 0);
-insert into dano (ID, "Pequeno", "Médio", "Grande") values (1, '1d6', '1d8', '2d6'), (2, '1d3', '1d4', '1d6'), (3, '1d4', '1d6', '1d8');
-insert into habilidades (ID, HABILIDADE, BENEFICIOS, DESCRICAO) values
-  (12, 'Flamejante', '<BC>Flamejante|<DAN>1d6|<ELE>Fogo|', 'Causa dano de fogo'),
-  (138, 'Ajustável', '', 'Flamejante? não: Ajustável ao tamanho do portador'),
-  (45, 'Sopro', '<BC>Decisivo|<DAN>1d10|<ELE>Sônico|', 'Sopro: estrondo no decisivo');
-insert into talento (ID, TALENTO, BENEFICIOS) values
-  (201, 'Foco em Arma', '<BF>|<BTP>0|<AC>1|'), (202, 'Especialização em Arma', '<BF>|<BTP>0|<DN>2|'),
-  (203, 'Punho Certeiro', '<BF>|<TPA>ADN|<BTP>0|<AC>1|'), (204, 'Tiro Certeiro', '<BF>|<TPA>AAD|<BTP>0|<AC>1|'),
-  (205, 'Decisivo Aprimorado', '<BF>|<MDC>|');
-insert into monstro_atq (ID, ID_MON, ID_ARM, QTD_DADO, DADO, XFOR) values (1, 77, 456, '2', 'd8', 1.5);
-)");
+        sql(armas::Linhas());
         Sessao().vID_PER = QStringLiteral("7");
         e.idPersonagem = QStringLiteral("7");
         e.classes = {QStringList{"ID", "NV"}, QStringList{"1", "11"}};
@@ -352,7 +282,7 @@ TEST_F(CalculaAtaque_, ChargesMultiplyTheDamage)
         fonte.ativos.clear();
         int n = 0;
         for (const QString &org : QString::fromUtf8(c.efeitos).split(','))
-            fonte.ativos += efeito(++n, "Investida", org,
+            fonte.ativos += armas::Efeito(++n, "Investida", org,
                                    org == QStringLiteral("AÇA_57") ? "<BC>|<TPA>ARE|" : "<BC>|<TPA>ALL|");
         e.origensAtivas = QString::fromUtf8(c.origens);
         const TSaidaAtaque s = calcula(QString::fromUtf8(c.arma));
@@ -360,7 +290,7 @@ TEST_F(CalculaAtaque_, ChargesMultiplyTheDamage)
             << c.arma << " " << c.efeitos << " " << c.origens;
     }
     // A doubled lance (x3) criticals at 2 + 3 - 1 = 4 times its dice.
-    fonte.ativos = efeito(1, "Investida", QStringLiteral("AÇA_57"), "<BC>|<TPA>ARE|");
+    fonte.ativos = armas::Efeito(1, "Investida", QStringLiteral("AÇA_57"), "<BC>|<TPA>ARE|");
     e.origensAtivas = QStringLiteral("AÇA_57");
     const TSaidaAtaque s = calcula(QStringLiteral("Lança Montada"));
     EXPECT_EQ(u8(dano(s)), "Dano: 2d8 +6");
@@ -375,7 +305,7 @@ TEST_F(CalculaAtaque_, RhinoHideNoteWhileCharging)
     segura("530", "1359", "Couro de Rinoceronte");
     e.torsoSobre = QStringLiteral("Couro de Rinoceronte");
     const QString nota = QStringLiteral("2d6 Investida com Armadura de Couro de Rinoceronte");
-    fonte.ativos = efeito(1, "Investida", QStringLiteral("AÇA_57"), "<BC>|<TPA>ALL|");
+    fonte.ativos = armas::Efeito(1, "Investida", QStringLiteral("AÇA_57"), "<BC>|<TPA>ALL|");
     e.origensAtivas = QStringLiteral("AÇA_57");
     TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"));
     EXPECT_EQ(u8(s.extras), u8(nota));
@@ -403,14 +333,14 @@ TEST_F(CalculaAtaque_, KeenAndBestMultiplier)
     EXPECT_EQ(u8(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::Margem]), "17");
 
     // <MMC>: characters 3, 7 and 11 of the code replace a multiplier of 2, 3 and 4.
-    fonte.ativos = efeito(1, "Golpe", "MAG_1", "<BC>|<TPA>ALL|<MMC>2:5 3:6 4:7|");
+    fonte.ativos = armas::Efeito(1, "Golpe", "MAG_1", "<BC>|<TPA>ALL|<MMC>2:5 3:6 4:7|");
     EXPECT_EQ(u8(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::Multiplicador]), "5");
     EXPECT_EQ(u8(calcula(QStringLiteral("Machado")).linha[ColAtq::Multiplicador]), "6");
     // A lower code does not replace a higher one.
-    fonte.ativos += efeito(2, "Golpe", "MAG_2", "<BC>|<TPA>ALL|<MMC>1:3 3:4 4:5|");
+    fonte.ativos += armas::Efeito(2, "Golpe", "MAG_2", "<BC>|<TPA>ALL|<MMC>1:3 3:4 4:5|");
     EXPECT_EQ(u8(calcula(QStringLiteral("Machado")).linha[ColAtq::Multiplicador]), "6");
     // A selector that misses offers nothing.
-    fonte.ativos = efeito(1, "Golpe", "MAG_1", "<BC>|<TPA>AAD|<MMC>2:5 3:6 4:7|");
+    fonte.ativos = armas::Efeito(1, "Golpe", "MAG_1", "<BC>|<TPA>AAD|<MMC>2:5 3:6 4:7|");
     EXPECT_EQ(u8(calcula(QStringLiteral("Machado")).linha[ColAtq::Multiplicador]), "3");
 }
 
@@ -433,7 +363,7 @@ TEST_F(CalculaAtaque_, EffectSelectorsAndTheOwnerKey)
         {"ASP", "Adaga", true},        {"ACM", "Adaga", false},       {"ESD", "Espada Longa", false},
     };
     for (const Caso &c : casos) {
-        fonte.ativos = efeito(1, "Bênção", "MAG_1", QStringLiteral("<BC>|<TPA>%1|<BTP>9|<AC>2|<DN>1|").arg(c.selector));
+        fonte.ativos = armas::Efeito(1, "Bênção", "MAG_1", QStringLiteral("<BC>|<TPA>%1|<BTP>9|<AC>2|<DN>1|").arg(c.selector));
         const TSaidaAtaque s = calcula(QString::fromUtf8(c.arma), QStringLiteral("Duas"));
         const std::string nome = std::string(c.selector) + " " + c.arma;
         EXPECT_EQ(s.texto.contains("Bônus de Ações: +2 (Bênção +2)"), c.aplica) << nome << "\n" << u8(s.texto);
@@ -541,7 +471,7 @@ TEST_F(CalculaAtaque_, ImprovisedProfileAndWeaponSize)
     e.tamanho = 3;
     s = calcula(QStringLiteral("Garras"));
     EXPECT_EQ(u8(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), "1d3");
-    fonte.ativos = efeito(1, "Crescer", "MAG_5", "<BC>|<TPA>ALL|<ACD>|");
+    fonte.ativos = armas::Efeito(1, "Crescer", "MAG_5", "<BC>|<TPA>ALL|<ACD>|");
     s = calcula(QStringLiteral("Garras"));
     EXPECT_EQ(u8(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), "1d4");
 }

@@ -927,6 +927,7 @@ QString Calculo::dano()
         textoDano += CR + QStringLiteral("Dano Base Multiplicado por +") + QString::number(multiplicador) +
                      QStringLiteral(" por Ação ou Talento");
     const int P = e.valorPoder;
+    int bonusPoder = 0;
     if (P > 0 && base == QLatin1String("CC")) {
         int fp = 0;
         if (m != QLatin1String("Duas")) {
@@ -941,9 +942,11 @@ QString Calculo::dano()
                     fp = fp > 2 ? fp + 2 : 3;
         }
         const int bonus = P * fp;
-        acaoDano += bonus;
+        bonusPoder = bonus;
+        if (possui("1611") && P > 1)
+            bonusPoder += 2;
+        acaoDano += bonusPoder;
         if (possui("1611") && P > 1) {
-            acaoDano += 2;
             textoDano += CR + QStringLiteral("Bônus do Ataque Poderoso: +") + QString::number(bonus + 2);
         } else {
             textoDano += CR + QStringLiteral("Bônus do Ataque Poderoso: +") + QString::number(bonus);
@@ -972,8 +975,9 @@ QString Calculo::dano()
         if (!l.isEmpty())
             textoDano += CR + l + textoQuebra;
     }
-    if (acaoDano != 0)
-        textoDano += CR + QStringLiteral("Bônus de Ações: ") + sinal(acaoDano - P) + QStringLiteral(" (") +
+    // The power attack has its own line: this one shows the rest of the action bonus.
+    if (acaoDano - bonusPoder != 0)
+        textoDano += CR + QStringLiteral("Bônus de Ações: ") + sinal(acaoDano - bonusPoder) + QStringLiteral(" (") +
                      textoAcaoDano.mid(2) + QLatin1Char(')');
     if (especie == QLatin1String("Chicote") && tem("1984")) {
         acaoDano += 2;

@@ -86,7 +86,10 @@ QString TFonteAtaque::BeneficiosTalento(const QString &id)
 
 QString TFonteAtaque::AbreviaturaBonus(const QString &id)
 {
-    return Uteis::BonusTypeField(Uteis::DigitsOnly(id), QString(), QStringLiteral("AB"));
+    // By id, type 0 (untyped) included.
+    return linha(QStringLiteral("SELECT ABREV FROM bonus WHERE ID = ?"),
+                 [&](Sql::Comando &q) { q.bindId(1, Uteis::DigitsOnly(id)); })
+        .value(QStringLiteral("ABREV"));
 }
 
 QString TFonteAtaque::DanoPorTamanho(const QString &qtd, const QString &dado, const QString &de, const QString &para)
