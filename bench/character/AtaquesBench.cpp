@@ -18,6 +18,7 @@
 #include "Personagem.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Trace.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

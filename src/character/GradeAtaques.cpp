@@ -160,7 +160,12 @@ QString TGradeAtaques::Calcula(const QString &ataque)
         e.linha[ColAtq::BZ] = QStringLiteral("BA");
         e.idProxima.reset();
     }
-    const TSaidaAtaque s = Ataque::Calcula(e, *m_fonte);
+    TSaidaAtaque s;
+    {
+        // The attack rows replaced and summed in one transaction of the rules database.
+        Uteis::TLoteBeneficios lote;
+        s = Ataque::Calcula(e, *m_fonte);
+    }
 
     if (!toque && m_atual >= 1 && m_atual < m_grade.size())
         m_grade[m_atual] = s.linha;

@@ -783,7 +783,7 @@ void Calculo::penalidadesFinais()
     const QString m = mao();
     int pen = 0;
     if (m == QStringLiteral("InábilD")) {
-        const bool leve = f.Item(idArma).value(QStringLiteral("CATEGORIA")) == QLatin1String("Leve");
+        const bool leve = catalogo.value(QStringLiteral("CATEGORIA")) == QLatin1String("Leve");
         pen = tem("856") ? 0 : (leve && tem("115")) ? 2 : tem("115") ? 4 : leve ? 8 : 10;
     } else if (m == QStringLiteral("Hábil D")) {
         if (e.modoEdicao != QLatin1String("ATQ_Edit")) {

@@ -90,7 +90,7 @@ struct TEntradaAtaque {
     QString idMonstroForma;   // [Forma] ID_FRM
     int tamanho = 4;          // size index
     QString acTamanho;        // AC_CA of the size row, as stored
-    QString textoTamanho;     // benefit text of a size-changing effect
+    QString textoTamanho;     // benefit text of a size-changing effect; the effect rows read add theirs
     QString origensAtivas;
     QString beneficiosAtaque; // fixed attack benefit list
     QString extras;           // extra damage list
