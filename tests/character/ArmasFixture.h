@@ -69,7 +69,7 @@ insert into item (ID, ITEM, TAMANHO, CATEGORIA, QTDD, DANO, DECISIVO, DISTANCIA,
 insert into dano (ID, "Pequeno", "Médio", "Grande") values (1, '1d6', '1d8', '2d6'), (2, '1d3', '1d4', '1d6'), (3, '1d4', '1d6', '1d8');
 insert into habilidades (ID, HABILIDADE, BENEFICIOS, DESCRICAO) values
   (12, 'Flamejante', '<BC>Flamejante|<DAN>1d6|<ELE>Fogo|', 'Causa dano de fogo'),
-  (138, 'Ajustável', '', 'Flamejante? não: Ajustável ao tamanho do portador'),
+  (138, 'Ajustável', '', 'Ajusta-se ao tamanho do portador'),
   (45, 'Sopro', '<BC>Decisivo|<DAN>1d10|<ELE>Sônico|', 'Sopro: estrondo no decisivo');
 insert into talento (ID, TALENTO, BENEFICIOS) values
   (201, 'Foco em Arma', '<BF>|<BTP>0|<AC>1|'), (202, 'Especialização em Arma', '<BF>|<BTP>0|<DN>2|'),
