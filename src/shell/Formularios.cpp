@@ -18,6 +18,7 @@
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmTeste.h"
+#include "GradeAtaques.h"
 #include "Ligacoes.h"
 #include "Manobras.h"
 #include "Mensagem.h"
@@ -87,6 +88,8 @@ void LigarServicos()
     regras.banTalentos = [] { return Campanha().vBanTAL; };
     Uteis::LigaPrereqs();
     Manobras::Instala();
+    // Every attack row of a recalculation is computed on the open character's list.
+    Manobras::Servicos().itens = &GradeAtaques::Padrao();
     Uteis::SetAlerta([](const QString &texto) {
         if (Mensagem)
             Mensagem->Alerta(texto);
