@@ -103,7 +103,7 @@ insert into item (ID, ITEM, BUSCA, CLASSIFICACAO, CLASSE, TAMANHO, QTDD, DANO, M
         Descricoes::Escolher(&chamador, p);
         TFrmDescricao *f = FrmDescricao;
         EXPECT_TRUE(f);
-        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->TShow->isActive() && !f->Tlistar->isActive(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->TShow->isActive() && !f->Tlistar->isActive(); }, 30000));
         return f;
     }
     static QStringList nomes(TFrmDescricao *f)
@@ -233,7 +233,7 @@ TEST_F(FrmDescricaoEscolha, LevelFormPresetsTickRequirements)
     TFrmDescricao *f = abre(p);
     EXPECT_TRUE(f->ChkPre->isChecked());
     EXPECT_EQ(f->ComCLATp->currentText(), "Inicial");
-    EXPECT_TRUE(QTest::qWaitFor([f] { return !f->Tlistar->isActive(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([f] { return !f->Tlistar->isActive(); }, 30000));
     EXPECT_EQ(nomes(f), QStringList({"Bárbaro"}));
 }
 

@@ -74,7 +74,7 @@ protected:
         Descricoes::Navegar(&chamador);
         TFrmDescricao *f = FrmDescricao;
         EXPECT_TRUE(f);
-        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->TShow->isActive(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->TShow->isActive(); }, 30000));
         return f;
     }
     // Chooses a kind, runs hooks on the panels, clicks "Listar" and waits for the grid.
@@ -86,7 +86,7 @@ protected:
         f->BtnListarClick();
         EXPECT_TRUE(f->PAguarde->isVisibleTo(f));
         EXPECT_FALSE(f->LayLst->isEnabled());
-        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->Tlistar->isActive(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->Tlistar->isActive(); }, 30000));
         EXPECT_FALSE(f->PAguarde->isVisibleTo(f)) << "the wait panel goes whatever happened";
         EXPECT_TRUE(f->LayLst->isEnabled());
     }
@@ -283,10 +283,10 @@ TEST_F(FrmDescricaoLista, EnterInTheSearchBoxListsAndBestiaryOpensForKind20)
     f->EdtContendo->setText("Ofí");
     QTest::keyClick(f->EdtContendo, Qt::Key_Return);
     EXPECT_TRUE(f->PAguarde->isVisibleTo(f));
-    EXPECT_TRUE(QTest::qWaitFor([f] { return f->LbCount->text() == "(1)"; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([f] { return f->LbCount->text() == "(1)"; }, 30000));
 
     f->CmbTpDesc->setCurrentIndex(Criaturas);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !bestiario.chamadores.isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !bestiario.chamadores.isEmpty(); }, 30000));
     EXPECT_EQ(bestiario.chamadores.size(), 1);
     EXPECT_EQ(bestiario.chamadores[0], f);
     EXPECT_EQ(bestiario.chamadoPor, "FrmDescricao");

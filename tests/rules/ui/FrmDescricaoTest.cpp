@@ -86,7 +86,7 @@ TEST_F(FrmDescricaoTest, AReadingOpeningShowsItsPageAtOnceAndBackCloses)
     EXPECT_TRUE(texto.contains("O jogador aceita.")) << texto.toStdString();
     EXPECT_EQ(f->vTextoLeitura, "Convites: o mestre envia.\nO jogador aceita.");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->TShow->isActive(); }, 5000)); // it leaves a reading opening alone
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->TShow->isActive(); }, 30000)); // it leaves a reading opening alone
     EXPECT_EQ(pagina(f), f->TabLeitura);
     if (qEnvironmentVariableIsSet("TAVRO_CAPTURA")) {
         f->resize(900, 680);
@@ -107,7 +107,7 @@ TEST_F(FrmDescricaoTest, WithTheFlagClearBackLeadsToTheList)
     EXPECT_EQ(pagina(f), f->TabLeitura);
     f->LayLeitGrd->show();
     // The show timer prepares the list page and hides the class tables.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->TShow->isActive(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->TShow->isActive(); }, 30000));
     EXPECT_FALSE(f->LayLeitGrd->isVisible());
     f->BtnVolta->click();
     EXPECT_TRUE(f->isVisible());

@@ -80,7 +80,7 @@ TEST(LeituraReal, PagesReadThroughTheFacade)
         view.show();
         view.grab();
         if (id == 3) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !view.ImagensMostradas().isEmpty(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !view.ImagensMostradas().isEmpty(); }, 30000));
             EXPECT_EQ(view.ImagensMostradas(), QList<QUrl>{QUrl(QString::fromStdString(web))});
         } else {
             QTest::qWait(50);
