@@ -129,6 +129,11 @@ int main(int argc, char **argv)
         const int lobo = 3;
         const QList<QPair<int, QString>> celulas = {
             {ColunaGrade::Nome, QStringLiteral("Lobo Atroz_Lobo_4")},
+            {ColunaGrade::TP, QStringLiteral("CRI")},
+            {ColunaGrade::ID, QStringLiteral("17")},
+            {ColunaGrade::Desconhecido, QStringLiteral("PDM_06")},
+            {ColunaGrade::Aliados, QStringLiteral("Inimigo")},
+            {ColunaGrade::Listar, QStringLiteral("S")},
             {ColunaGrade::NV, QStringLiteral("Lobo Atroz (DV: 6) (ND: 3) Grande")},
             {ColunaGrade::PV, QStringLiteral("38/45")},
             {ColunaGrade::CA, QStringLiteral("14 T:10 S:12")},
@@ -137,7 +142,13 @@ int main(int argc, char **argv)
             {ColunaGrade::DES, QStringLiteral("15")},
             {ColunaGrade::CON, QStringLiteral("17")},
             {ColunaGrade::BBA, QStringLiteral("4")},
+            {ColunaGrade::INT, QStringLiteral("2")},
+            {ColunaGrade::SAB, QStringLiteral("12")},
+            {ColunaGrade::CAR, QStringLiteral("10")},
             {ColunaGrade::IdMon, QStringLiteral("17")},
+            {ColunaGrade::QrMonstro, QString()},
+            {ColunaGrade::QrModelo, QString()},
+            {ColunaGrade::Imagem, QString()},
             {ColunaGrade::Fort, QStringLiteral("5")},
             {ColunaGrade::Ref, QStringLiteral("5")},
             {ColunaGrade::Von, QStringLiteral("2")},
@@ -153,7 +164,7 @@ int main(int argc, char **argv)
             FrmINI->Grid->selectRow(lobo);
             FrmINI->GridClick(true);
             // The picture arrives from loopback without holding the page back.
-            for (int i = 0; i < 40; ++i) {
+            for (int i = 0; i < 120; ++i) {
                 QApplication::processEvents();
                 QThread::msleep(25);
             }
