@@ -80,8 +80,6 @@ public:
     void GridCellClick(int coluna, int linha);
     void MudaLado(const QString &chave);
     void ListarNPCs();
-    // The row whose stat block is shown; 0 for none.
-    int LinhaBloco() const { return vLinhaBloco; }
 
     // The roll-mode word BtnRola hands to the dice form.
     QString ModoRolagem() const;
@@ -164,7 +162,8 @@ private:
     // A close whose save failed keeps the grid: the next opening shows it as it was
     // instead of the stored combat, and the next close saves it again.
     bool vNaoGravado = false;
-    int vLinhaBloco = 0;
+    // The key of the combatant whose stat block is shown (a re-sort does not change it).
+    QString vChaveBloco;
     void criaBloco();
     void layoutBloco();
 };

@@ -97,10 +97,9 @@ void TFrmINI::GridClick(bool ver)
     if (valida)
         EdtTur->setText(Uteis::GetTag(grade.Cell(ColunaGrade::CNT, linha), QStringLiteral("TUR")));
     const auto pagina = Bloco::Seleciona(grade, valida ? linha : 0, ChkImgs->isChecked());
-    if (pagina) {
+    if (pagina)
         WBMonstro->MostrarTexto(pagina->html, pagina->imagens);
-        vLinhaBloco = linha;
-    }
+    vChaveBloco = valida ? SelecaoGrade::ChaveLinha(grade, linha) : QString();
     trace("GridClick_End");
 }
 
@@ -129,10 +128,11 @@ void TFrmINI::GridCellClick(int coluna, int linha)
         if (IQuadroVTT *q = VizinhosCombate().Quadro(); q && q->Carregado())
             q->Posiciona(QString(), grade.Cell(ColunaGrade::IniRow, linha), -1);
     }
-    if (linha != vLinhaBloco) {
+    // A second click on the combatant shown does not build its page again.
+    const bool mostrado = combatente && SelecaoGrade::ChaveLinha(grade, linha) == vChaveBloco;
+    if (linha >= 0 && !mostrado) {
         grade.SetSelecionada(linha);
         GridClick(true);
-        vLinhaBloco = linha;
     }
     trace("GridCellClick_End");
 }
