@@ -777,6 +777,16 @@ const std::map<std::string, Entry> &Entries()
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
          }},
+        // A campaign's own creature pictures: read by its master and players, kept by its master.
+        {"imagens.mon_cmp", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_CMP", "ID_MON", "ID_MOD", "ID_CLA"};
+             p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Members(v); };
+             p.writes = Kinds(kAnyWrite);
+             p.rule = [](const RowView &v) {
+                 return Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
+             };
+         }},
         // Pictures of rules entries: read by all, kept by the editors (level above 3).
         {"imagens.arma", [](TablePolicy &p) {
              p.readable = All;

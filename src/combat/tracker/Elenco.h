@@ -31,6 +31,8 @@ public:
     virtual TTokensVTT &Tokens() = 0;
     // Queues one board command for the other boards (Para "PDJ": every player's).
     virtual void EnviaCallBack(const QString &para, const QString &comando) = 0;
+    // Centres the board on a combatant's token (its row key, column 25); nothing is sent.
+    virtual void Posiciona(const QString &chave, const QString &linha, int t) {}
 };
 
 // What the builders read and save outside the grid and the rules database; tests fake it.

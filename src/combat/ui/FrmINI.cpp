@@ -330,6 +330,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     painel(LayResumo, "LayResumo");
     ChkNewInst = new QCheckBox(QStringLiteral("Nova Instância"), LayResumo);
     ChkNewInst->setObjectName(QStringLiteral("ChkNewInst"));
+    criaBloco();
     geral->addStretch(1);
     ScrollBox2->setWidget(LayGeral);
     ScrollBox2->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
@@ -383,6 +384,10 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     r.Registrar(189, 1, kDono, [](const TContextoResposta &c) {
         if (FrmINI)
             FrmINI->RemoverCriatura(c.tagString);
+    });
+    r.Registrar(205, 1, kDono, [](const TContextoResposta &c) {
+        if (FrmINI)
+            FrmINI->MudaLado(c.tagString);
     });
     FormCreate();
 }
@@ -622,7 +627,9 @@ void TFrmINI::TResizeTimer()
     TResize->stop();
     const QSize vista = ScrollBox2->viewport()->size();
     LayGeral->resize(std::max(vista.width(), 700), std::max(vista.height(), 300));
-    if (!LayGridPDM->isVisibleTo(this))
+    if (LayResumo->isVisibleTo(this))
+        layoutBloco();
+    else if (!LayGridPDM->isVisibleTo(this))
         Grid->setFixedHeight(std::max(LayGeral->height() - 92, 120));
     Grid->setColumnWidth(ColunaGrade::Nome, LarguraNome(Grid->width()));
     GridPDM->setColumnWidth(1, std::max(width() - 90, 50));

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
+class TPaginaLeitura;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -71,6 +73,14 @@ public:
     void BtnRolaClick();
     void BtnINIClick();
 
+    // The selected combatant: its stat block (ver: also the stat-block layout), a click on
+    // a grid cell, answer 206 (the row key the side question was about) and the people
+    // of the campaign for the notes panel's list and the players' boxes.
+    void GridClick(bool ver);
+    void GridCellClick(int coluna, int linha);
+    void MudaLado(const QString &chave);
+    void ListarNPCs();
+
     // The roll-mode word BtnRola hands to the dice form.
     QString ModoRolagem() const;
     // Layout arithmetic: the name column for a grid width, a toolbar button for the first
@@ -111,6 +121,12 @@ public:
     QTableWidget *GridPDM = nullptr;
     QTableView *Grid = nullptr;
     QTimer *TShow = nullptr, *TRetorno = nullptr, *TResize = nullptr;
+    // The stat block and its picture switch.
+    TPaginaLeitura *WBMonstro = nullptr;
+    QCheckBox *ChkImgs = nullptr;
+    // The people of the campaign and the players' boxes, placed by the notes panel.
+    QTableWidget *GridNPCs = nullptr;
+    QComboBox *CmbSendTo = nullptr, *CmbImgs = nullptr, *CmbControl = nullptr;
 
     // The toolbar items ("BoxTop" + n) and their caption labels ("LbTop" + n).
     QList<QFrame *> Caixas;
@@ -146,6 +162,10 @@ private:
     // A close whose save failed keeps the grid: the next opening shows it as it was
     // instead of the stored combat, and the next close saves it again.
     bool vNaoGravado = false;
+    // The key of the combatant whose stat block is shown (a re-sort does not change it).
+    QString vChaveBloco;
+    void criaBloco();
+    void layoutBloco();
 };
 
 extern TFrmINI *FrmINI;

@@ -166,9 +166,9 @@ void BuildPageHtml(const QString &comando, const QString &texto, const QString &
           << "<b><span " + kFonte + t + "</span></b><span"
           << kFonte + " " + v + "</span></p>";
     } else if (comando == QLatin1String("Imagem")) {
-        p << "<img src=\"" + t + "\" width=\"450px\" style=\"float:right\">";
+        p << "<img src=\"" + t + "\" width=\"450\" style=\"float:right\">";
     } else if (comando == QLatin1String("ImgLink")) {
-        p << "<a href=\"" + v + "\"><img src=\"" + t + "\" width=\"450px\" style=\"float:right\"></a>";
+        p << "<a href=\"" + v + "\"><img src=\"" + t + "\" width=\"450\" style=\"float:right\"></a>";
     } else if (comando == QLatin1String("LinhaSimples")) {
         p << "" << kPar << "normal'><span " + kFonte + t + "</span></p>";
     } else if (comando == QLatin1String("LinhaNegrito")) {

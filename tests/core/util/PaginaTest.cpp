@@ -96,7 +96,7 @@ TEST_F(Pagina, CommandLines)
     EXPECT_EQ(linhasDe("SaltodeLinha", "ignorado").last(),
               "normal'><span style='font-family:\"Calisto MT\",\"serif\"'>&nbsp;</span></p>");
     EXPECT_EQ(linhasDe("ImgLink", "a.png", "lnk:12"),
-              QStringList({"<a href=\"lnk:12\"><img src=\"a.png\" width=\"450px\" style=\"float:right\"></a>"}));
+              QStringList({"<a href=\"lnk:12\"><img src=\"a.png\" width=\"450\" style=\"float:right\"></a>"}));
     EXPECT_TRUE(linhasDe("Desconhecido", "x").isEmpty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(Pagina, TextsAndAddressesAreEscaped)
     EXPECT_FALSE(pagina.contains("<script")) << pagina.toStdString();
     EXPECT_FALSE(pagina.contains("<b>&")) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;&lt;b&gt;&amp;"));
-    EXPECT_TRUE(pagina.contains("<img src=\"x.png&quot; onerror=&quot;y\" width=\"450px\""));
+    EXPECT_TRUE(pagina.contains("<img src=\"x.png&quot; onerror=&quot;y\" width=\"450\""));
     EXPECT_TRUE(pagina.contains("<a href=\"lnk:1&quot;&gt;&lt;script&gt;\">"));
 }
 

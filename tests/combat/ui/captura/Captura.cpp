@@ -1,9 +1,15 @@
 // Shows the tracker with the golden stored combat, without a server, in both themes with
-// the toolbar expanded and reduced, and with the warband panel open on a 1366x768 screen,
-// and writes one picture of each into the folder given.
+// the toolbar expanded and reduced, with the warband panel open and with a combatant's
+// stat block (with and without its picture, served from loopback) on a 1366x768 screen,
+// and writes one picture of each into the folder given. The rules database is a copy of
+// the one the build makes (TAVRO_RULES_DB).
+#include "BlocoCombatente.h"
 #include "Campanha.h"
+#include "ColunasGrade.h"
 #include "Combate.h"
 #include "FrmINI.h"
+#include "FrmModulo.h"
+#include "PaginaLeitura.h"
 #include "Sessao.h"
 #include "Stores.h"
 
@@ -15,6 +21,13 @@
 #include <QFile>
 #include <QTableView>
 #include <QTimer>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
 
 int main(int argc, char **argv)
 {
@@ -37,6 +50,43 @@ int main(int argc, char **argv)
     ServicosCombate().GravaINI = [] { return true; };
     ServicosCombate().Envia = [](const QString &, const QString &, const QString &, const QString &, const QString &) {};
     ServicosCombate().ListaAlvos = [](bool) {};
+
+    // A picture for the stat block, served on loopback like a web picture.
+    QImage imagem(300, 360, QImage::Format_RGB32);
+    imagem.fill(QColor(90, 110, 80));
+    {
+        QPainter p(&imagem);
+        p.setBrush(QColor(60, 60, 60));
+        p.drawEllipse(60, 60, 180, 220);
+        p.setPen(Qt::white);
+        p.drawText(imagem.rect(), Qt::AlignBottom | Qt::AlignHCenter, QStringLiteral("Lobo Atroz"));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+    QTcpServer servidor;
+    servidor.listen(QHostAddress::LocalHost);
+    QObject::connect(&servidor, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *s = servidor.nextPendingConnection()) {
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, &png] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(png.size()) +
+                         "\r\nConnection: close\r\n\r\n" + png);
+                s->disconnectFromHost();
+            });
+        }
+    });
+    const QString url = QStringLiteral("http://127.0.0.1:%1/lobo.png").arg(servidor.serverPort());
+    FontesBloco().Servidor = [url](const QString &, const QString &tabela, const QString &, const QString &) {
+        return tabela == QLatin1String("monstro") ? QStringLiteral("<Reg_0001><IMAGEM>%1</IMAGEM></Reg_0001>").arg(url)
+                                                  : QString();
+    };
+    FontesBloco().AtualizarAlvo = {};
+    QTemporaryDir regras;
+    QFile::copy(QStringLiteral(TAVRO_RULES_DB), regras.filePath(QStringLiteral("dd.dll")));
+    TFrmModulo::PastaBanco() = regras.path();
+    Uteis::RecriaModulo();
 
     int falhas = 0;
     for (int tema : {1, 2}) {
@@ -73,6 +123,58 @@ int main(int argc, char **argv)
             QApplication::processEvents();
         if (!FrmINI->grab().save(QStringLiteral("%1/tracker-bando-tema%2.png").arg(pasta).arg(tema)))
             ++falhas;
+
+        // A dire wolf selected: its stat block under the grid, with and without its picture.
+        FrmINI->BtnCancBanClick();
+        const int lobo = 3;
+        const QList<QPair<int, QString>> celulas = {
+            {ColunaGrade::Nome, QStringLiteral("Lobo Atroz_Lobo_4")},
+            {ColunaGrade::TP, QStringLiteral("CRI")},
+            {ColunaGrade::ID, QStringLiteral("17")},
+            {ColunaGrade::Desconhecido, QStringLiteral("PDM_06")},
+            {ColunaGrade::Aliados, QStringLiteral("Inimigo")},
+            {ColunaGrade::Listar, QStringLiteral("S")},
+            {ColunaGrade::NV, QStringLiteral("Lobo Atroz (DV: 6) (ND: 3) Grande")},
+            {ColunaGrade::PV, QStringLiteral("38/45")},
+            {ColunaGrade::CA, QStringLiteral("14 T:10 S:12")},
+            {ColunaGrade::ARM, QStringLiteral("<AR1>1|459||BA|F|0|0|1,5|Derrubar|</AR1>")},
+            {ColunaGrade::FOR, QStringLiteral("25")},
+            {ColunaGrade::DES, QStringLiteral("15")},
+            {ColunaGrade::CON, QStringLiteral("17")},
+            {ColunaGrade::BBA, QStringLiteral("4")},
+            {ColunaGrade::INT, QStringLiteral("2")},
+            {ColunaGrade::SAB, QStringLiteral("12")},
+            {ColunaGrade::CAR, QStringLiteral("10")},
+            {ColunaGrade::IdMon, QStringLiteral("17")},
+            {ColunaGrade::QrMonstro, QString()},
+            {ColunaGrade::QrModelo, QString()},
+            {ColunaGrade::Imagem, QString()},
+            {ColunaGrade::Fort, QStringLiteral("5")},
+            {ColunaGrade::Ref, QStringLiteral("5")},
+            {ColunaGrade::Von, QStringLiteral("2")},
+            {ColunaGrade::Tendencia, QStringLiteral("Neutro")},
+        };
+        for (const auto &[c, v] : celulas)
+            FrmINI->grade.SetCell(c, lobo, v);
+        FrmINI->resize(1366, 728);
+        for (bool imagens : {true, false}) {
+            FrmINI->ChkImgs->blockSignals(true);
+            FrmINI->ChkImgs->setChecked(imagens);
+            FrmINI->ChkImgs->blockSignals(false);
+            FrmINI->Grid->selectRow(lobo);
+            FrmINI->GridClick(true);
+            // The picture arrives from loopback without holding the page back.
+            for (int i = 0; i < 120; ++i) {
+                QApplication::processEvents();
+                QThread::msleep(25);
+            }
+            const QString nome = QStringLiteral("%1/tracker-bloco-tema%2-%3.png")
+                                     .arg(pasta)
+                                     .arg(tema)
+                                     .arg(imagens ? QStringLiteral("imagem") : QStringLiteral("sem-imagem"));
+            if (!FrmINI->grab().save(nome))
+                ++falhas;
+        }
         delete FrmINI;
         FrmINI = nullptr;
     }

@@ -1,0 +1,165 @@
+// The tracker form's selected combatant: the stat block under the grid, the grid's cell
+// clicks (side question, "Listar" mark, re-sort, board centring) and the people list.
+#include "FrmINI.h"
+
+#include "BlocoCombatente.h"
+#include "ColunasGrade.h"
+#include "Combate.h"
+#include "Mensagem.h"
+#include "PaginaLeitura.h"
+#include "SelecaoGrade.h"
+#include "Sessao.h"
+#include "Tags.h"
+#include "Trace.h"
+#include "VizinhosCombate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString kDono = QStringLiteral("FrmINI");
+
+void trace(const char *passo)
+{
+    Uteis::Trace(QStringLiteral("TFrmINI.") + QLatin1String(passo));
+}
+
+}
+
+void TFrmINI::criaBloco()
+{
+    auto *v = new QVBoxLayout(LayResumo);
+    v->setContentsMargins(0, 2, 0, 0);
+    v->setSpacing(2);
+    auto *topo = new QHBoxLayout;
+    ChkImgs = new QCheckBox(QStringLiteral("Ver Imagens"), LayResumo);
+    ChkImgs->setObjectName(QStringLiteral("ChkImgs"));
+    ChkImgs->setChecked(true);
+    topo->addWidget(ChkImgs);
+    topo->addWidget(ChkNewInst);
+    topo->addStretch(1);
+    v->addLayout(topo);
+    WBMonstro = new TPaginaLeitura(LayResumo);
+    WBMonstro->setObjectName(QStringLiteral("WBMonstro"));
+    v->addWidget(WBMonstro, 1);
+    connect(ChkImgs, &QCheckBox::toggled, this, [this] { GridClick(true); });
+    connect(Grid, &QTableView::clicked, this, [this](const QModelIndex &i) { GridCellClick(i.column(), i.row()); });
+
+    // The notes panel places these; they are filled once, when it first opens.
+    GridNPCs = new QTableWidget(0, 2, LayLogs);
+    GridNPCs->setObjectName(QStringLiteral("GridNPCs"));
+    GridNPCs->setHorizontalHeaderLabels({QStringLiteral("NOME"), QStringLiteral("CARGO / LOCAL")});
+    GridNPCs->verticalHeader()->hide();
+    GridNPCs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridNPCs->hide();
+    for (auto [cmb, nome] : {std::pair{&CmbSendTo, "CmbSendTo"}, {&CmbImgs, "CmbImgs"}, {&CmbControl, "CmbControl"}}) {
+        *cmb = new QComboBox(LayLogs);
+        (*cmb)->setObjectName(QLatin1String(nome));
+        (*cmb)->hide();
+    }
+}
+
+void TFrmINI::layoutBloco()
+{
+    const int alturaGrade = std::max(int(std::lround(LayGeral->height() / 2.0)) - 45, 60);
+    Grid->setFixedHeight(alturaGrade);
+    LayResumo->setFixedHeight(std::max(LayGeral->height() - alturaGrade - 20, 120));
+}
+
+void TFrmINI::GridClick(bool ver)
+{
+    trace("GridClick");
+    Sessao().CallingFormName = kDono;
+    if (ver) {
+        LayGridPDM->hide();
+        BtnDelAli->hide();
+        pBando->hide();
+        LayResumo->show();
+        layoutBloco();
+    }
+    const int linha = grade.CurrentRow();
+    const bool valida = linha >= 1 && linha <= grade.Combatentes();
+    const QString tp = valida ? grade.Cell(ColunaGrade::TP, linha) : QString();
+    // A character's sheet opens in a window of its own only where forms are modal.
+    const bool novaInstancia = Sessao().vPlataforma == QLatin1String("Windows") &&
+                               (tp == QLatin1String("PDJ") || tp == QLatin1String("PDM"));
+    ChkNewInst->setVisible(novaInstancia);
+    ChkNewInst->setChecked(novaInstancia);
+    if (valida)
+        EdtTur->setText(Uteis::GetTag(grade.Cell(ColunaGrade::CNT, linha), QStringLiteral("TUR")));
+    const auto pagina = Bloco::Seleciona(grade, valida ? linha : 0, ChkImgs->isChecked());
+    if (pagina)
+        WBMonstro->MostrarTexto(pagina->html, pagina->imagens);
+    vChaveBloco = valida ? SelecaoGrade::ChaveLinha(grade, linha) : QString();
+    trace("GridClick_End");
+}
+
+void TFrmINI::GridCellClick(int coluna, int linha)
+{
+    trace("GridCellClick");
+    Sessao().CallingFormName = kDono;
+    const auto &cols = Grade::Colunas();
+    const QString nome = coluna >= 0 && coluna < cols.size() ? cols[coluna].componente : QString();
+    const bool combatente = linha >= 1 && linha <= grade.Combatentes();
+    if (nome == QLatin1String("ScAliado") && combatente && Mensagem) {
+        // The key, not the row number, goes with the question: a re-sort before the
+        // answer still switches the combatant asked about.
+        const auto q = SelecaoGrade::PerguntaLado(grade, linha);
+        Mensagem->TagString = q.chave;
+        Mensagem->Pergunta(q.texto, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 205);
+    }
+    if (nome == QLatin1String("ScLst") && combatente) {
+        const QString aviso = SelecaoGrade::AlternaListar(grade, linha);
+        if (!aviso.isEmpty() && Mensagem)
+            Mensagem->Alerta(aviso);
+    }
+    if (nome == QLatin1String("ScINI") && linha == 0)
+        Combate::OrdenaGrid(grade);
+    if (combatente && VizinhosCombate().Quadro) {
+        if (IQuadroVTT *q = VizinhosCombate().Quadro(); q && q->Carregado())
+            q->Posiciona(QString(), grade.Cell(ColunaGrade::IniRow, linha), -1);
+    }
+    // A second click on the combatant shown does not build its page again.
+    const bool mostrado = combatente && SelecaoGrade::ChaveLinha(grade, linha) == vChaveBloco;
+    if (linha >= 0 && !mostrado) {
+        grade.SetSelecionada(linha);
+        GridClick(true);
+    }
+    trace("GridCellClick_End");
+}
+
+void TFrmINI::MudaLado(const QString &chave)
+{
+    trace("MudaLado");
+    SelecaoGrade::MudaLado(grade, chave);
+    trace("MudaLado_End");
+}
+
+void TFrmINI::ListarNPCs()
+{
+    trace("ListarNPCs");
+    const TPessoas p = SelecaoGrade::ListarNPCs();
+    GridNPCs->setRowCount(int(p.npcs.size()));
+    for (int i = 0; i < p.npcs.size(); ++i) {
+        GridNPCs->setItem(i, 0, new QTableWidgetItem(p.npcs[i].first));
+        GridNPCs->setItem(i, 1, new QTableWidgetItem(p.npcs[i].second));
+    }
+    for (QComboBox *c : {CmbSendTo, CmbImgs}) {
+        c->clear();
+        c->addItems(p.enviarPara);
+        c->setCurrentIndex(0);
+    }
+    CmbControl->clear();
+    CmbControl->addItems(p.controle);
+    CmbControl->setCurrentIndex(p.controle.isEmpty() ? -1 : 0);
+    trace("ListarNPCs_End");
+}

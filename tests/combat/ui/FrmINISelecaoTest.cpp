@@ -1,0 +1,257 @@
+// The tracker's selected combatant offscreen against a real tavro-server: the stat block
+// a click shows, the side question and its answer, the "Listar" mark, the header re-sort,
+// the target-list row the stat block keeps current and the campaign's people.
+#include "Avisos.h"
+#include "BancoMemoria.h"
+#include "PrintQt.h"
+#include "World.h"
+#include "../../campaign/ui/FormServidor.h"
+
+#include "Alvos.h"
+#include "Campanha.h"
+#include "ColunasGrade.h"
+#include "Combate.h"
+#include "FrmINI.h"
+#include "LinhaINI.h"
+#include "Mensagem.h"
+#include "PaginaLeitura.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Vizinhos.h"
+#include "VizinhosCombate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace test;
+namespace C = ColunaGrade;
+
+namespace {
+
+struct Comb {
+    QString nome, tp, id, ini, lado, rotulo;
+};
+
+class FrmINISelecaoTest : public WorldSuite<FrmINISelecaoTest> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    std::unique_ptr<BancoMemoria> banco;
+    TMensagem *dialogo = nullptr;
+    TVizinhosCombate vizinhosAntes;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        MestreNoServidor(pasta, *world);
+        Uteis::RecriaModulo();
+        // The rules the stat block reads, in place of the module's database.
+        banco = std::make_unique<BancoMemoria>();
+        QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        banco->ExecDD(QString::fromUtf8(schema.readAll()));
+        banco->ExecDD(QStringLiteral("insert into monstro (ID, MONSTRO, TIPO, TAMANHO) values (7, 'Orc', 'Humanoide', "
+                                     "'Médio');"));
+        Uteis::CreateStores();
+        for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf, Uteis::Doc::Mst})
+            Uteis::Store(d).limpa();
+        DocumentosNoServidor();
+        dialogo = NovoDialogo();
+        Sessao().vID_CMP = QString::number(world->cmp);
+        Sessao().vTema = 0;
+        Campanha().vNomeCampanha = QStringLiteral("Campanha A");
+        vizinhosAntes = VizinhosCombate();
+        CombateUi::LigarAbridores([] {});
+        world->server.sql("DELETE FROM campanha.alvos");
+        vAlvos().clear();
+    }
+    void TearDown() override
+    {
+        CombateUi::Destruir();
+        VizinhosCombate() = vizinhosAntes;
+        VizinhosCampanha() = TVizinhosCampanha{};
+        DesfazFormServidor(dialogo);
+        vAlvos().clear();
+        banco.reset();
+    }
+
+    static void Guarda(const QList<Comb> &linhas)
+    {
+        QString d = QStringLiteral("[Geral]\r\nSeguranca=Marcador de Segurança\r\n\r\n[Iniciativas]\r\nPersonagens=%1\r\n"
+                                   "Turno=1\r\nvRodIni=False\r\n")
+                        .arg(linhas.size());
+        for (int i = 0; i < linhas.size(); ++i) {
+            const Comb &c = linhas[i];
+            QStringList l(C::Total);
+            l[C::Nome] = c.nome;
+            l[C::INI] = c.ini;
+            l[C::PV] = QStringLiteral("10/10");
+            l[C::Desconhecido] = c.rotulo;
+            l[C::TP] = c.tp;
+            l[C::ID] = c.id;
+            l[C::NV] = c.nome + QStringLiteral(" (DV: 2)");
+            l[C::CA] = QStringLiteral("14 T:11 S:13");
+            l[C::INIs] = QStringLiteral("1");
+            l[C::Aliados] = c.lado;
+            l[C::IdMon] = c.tp == QLatin1String("CRI") ? QStringLiteral("7") : QString();
+            l[C::IniRow] = QString::number(i + 1);
+            l[C::Fort] = QStringLiteral("3");
+            l[C::Listar] = QStringLiteral("S");
+            for (int a = C::FOR; a <= C::CAR; ++a)
+                l[a] = QStringLiteral("10");
+            d += LinhaINI::Chave(i + 1) + QLatin1Char('=') + LinhaINI::Codifica(l) + QStringLiteral("\r\n");
+        }
+        world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + d.toStdString() + "' WHERE ID = " +
+                          world->s(world->cmp));
+    }
+    TFrmINI *Abrir()
+    {
+        VizinhosCampanha().INI();
+        TFrmINI *f = FrmINI;
+        EXPECT_NE(f, nullptr);
+        f->resize(1366, 720);
+        f->TShowTimer();
+        f->TResizeTimer();
+        return f;
+    }
+    static int Linha(const TFrmINI *f, const QString &nome)
+    {
+        for (int r = 1; r < f->grade.RowCount(); ++r)
+            if (f->grade.Cell(C::Nome, r) == nome)
+                return r;
+        return 0;
+    }
+    // A click as the view delivers it: the row becomes current, then the cell is clicked.
+    static void Clica(TFrmINI *f, int coluna, int linha)
+    {
+        f->Grid->setCurrentIndex(f->grade.index(linha, coluna));
+        f->GridCellClick(coluna, linha);
+    }
+    static QString Pagina(const TFrmINI *f) { return f->WBMonstro->toPlainText(); }
+};
+
+const QList<Comb> kCombate{
+    {"Aria", "PDJ", "31", "18", "Aliado", "Aria"},
+    {"Orc_Orc_1", "CRI", "7", "12", "Inimigo", "PDM_01"},
+    {"Lobo", "ALI", "PDJ_31_Lobo", "7", "Aliado", "Lobo"},
+};
+
+}
+
+TEST_F(FrmINISelecaoTest, AClickShowsTheStatBlockOnceAndTheSideQuestionFollowsItsCombatant)
+{
+    Guarda(kCombate);
+    TFrmINI *f = Abrir();
+    const int orc = Linha(f, QStringLiteral("Orc_Orc_1"));
+    ASSERT_EQ(orc, 2);
+    Clica(f, C::Nome, orc);
+    EXPECT_TRUE(f->LayResumo->isVisibleTo(f));
+    EXPECT_TRUE(Pagina(f).trimmed().startsWith(QStringLiteral("Orc"))) << Pagina(f).toStdString();
+    EXPECT_TRUE(Pagina(f).contains(QStringLiteral("Resistências: Fort +3"))) << Pagina(f).toStdString();
+    EXPECT_LE(f->Grid->height() + f->LayResumo->height(), f->LayGeral->height());
+
+    // A second click on the same row does not build the page again.
+    f->WBMonstro->setHtml(QStringLiteral("marca"));
+    Clica(f, C::Nome, orc);
+    EXPECT_EQ(Pagina(f), QStringLiteral("marca"));
+
+    // "Não" changes nothing.
+    Clica(f, C::Aliados, orc);
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Defnir Orc_Orc_1 como Aliado?"));
+    dialogo->Btn03Click();
+    EXPECT_EQ(f->grade.Cell(C::Aliados, orc), QStringLiteral("Inimigo"));
+
+    // Asked about the wolf; the header re-sorts the grid before the answer.
+    const int lobo = Linha(f, QStringLiteral("Lobo"));
+    Clica(f, C::Aliados, lobo);
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Defnir Lobo como Inimigo?"));
+    f->grade.SetCell(C::INI, lobo, QStringLiteral("25"));
+    Clica(f, C::INI, lobo); // a combatant's cell only selects it
+    EXPECT_EQ(Linha(f, QStringLiteral("Lobo")), lobo);
+    f->GridCellClick(C::INI, 0); // the caption re-sorts
+    ASSERT_EQ(Linha(f, QStringLiteral("Lobo")), 1);
+    dialogo->Btn01Click(); // "Sim"
+    EXPECT_EQ(f->grade.Cell(C::Aliados, 1), QStringLiteral("Inimigo"));
+    EXPECT_EQ(f->grade.Cell(C::Aliados, Linha(f, QStringLiteral("Aria"))), QStringLiteral("Aliado"));
+    EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDM"), QStringLiteral("PDJ_31_Lobo")),
+              QStringLiteral("Inimigo"));
+}
+
+TEST_F(FrmINISelecaoTest, ListarAlertsOnlyWhenTheCombatantLeavesTheTargets)
+{
+    Guarda(kCombate);
+    TFrmINI *f = Abrir();
+    Clica(f, C::Listar, 2);
+    EXPECT_EQ(Avisos(dialogo),
+              QStringLiteral("Orc_Orc_1 Foi definido como NÃO LISTADO como Alvo para as Rolagens, Magias e Ações"));
+    EXPECT_EQ(f->grade.Cell(C::Listar, 2), QStringLiteral("N"));
+    dialogo->Btn01Click();
+    Clica(f, C::Listar, 2);
+    EXPECT_EQ(Avisos(dialogo), QString());
+    EXPECT_EQ(f->grade.Cell(C::Listar, 2), QStringLiteral("S"));
+}
+
+TEST_F(FrmINISelecaoTest, TheTargetListRowIsWrittenOnTheServerOnlyOnADifference)
+{
+    Guarda(kCombate);
+    const std::string cmp = world->s(world->cmp);
+    for (int pos = 1; pos <= 3; ++pos)
+        world->server.sql("INSERT INTO campanha.alvos (ID_CMP, POS, NOME, CA, RM, VON, REF, FRT, RD) VALUES (" + cmp +
+                          ", '" + std::to_string(pos) + "', 'x', '14 T:11 S:13', '0', '0', '0', '3', '')");
+    TFrmINI *f = Abrir();
+    const QStringList igual = {"Orc", "CRI", "", "2", "7", "", "", "14 T:11 S:13", "0", "0", "0", "3", "", ""};
+    vAlvos() = {igual, igual};
+    const auto fort = [&](int pos) {
+        return world->server.scalar("SELECT FRT FROM campanha.alvos WHERE POS = '" + std::to_string(pos) + "'");
+    };
+
+    Clica(f, C::Nome, 2);
+    EXPECT_EQ(fort(2), "3") << "no difference, nothing written";
+
+    f->grade.SetCell(C::Fort, 2, QStringLiteral("5"));
+    Clica(f, C::Nome, 1);
+    Clica(f, C::Nome, 2);
+    EXPECT_EQ(fort(2), "5");
+    EXPECT_EQ(vAlvos()[1][ColAlvo::FRT], QStringLiteral("5"));
+
+    // Column 25 of 0, or past the loaded list, is never written.
+    f->grade.SetCell(C::Fort, 3, QStringLiteral("9"));
+    for (const char *pos : {"0", "3"}) {
+        f->grade.SetCell(C::IniRow, 3, QLatin1String(pos));
+        Clica(f, C::Nome, 1);
+        Clica(f, C::Nome, 3);
+    }
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.alvos WHERE FRT = '9'"), "0");
+}
+
+TEST_F(FrmINISelecaoTest, ThePeopleListNamesPlayersFromTheServer)
+{
+    Uteis::MemIniOp(Uteis::Doc::Mst, QStringLiteral("G"), QStringLiteral("NPC"), QStringLiteral("QTDE"), QStringLiteral("1"));
+    world->server.sql("UPDATE campanha.campanha SET MESTRE = '[NPC]\r\nQTDE=1\r\n0=Bruna (a Ruiva)|Ferreira\r\n' WHERE ID = " +
+                      world->s(world->cmp));
+    world->server.sql("INSERT INTO campanha.personagem (ID_CMP, TP, NOME, OUTROS) VALUES (" + world->s(world->cmp) +
+                      ", 'PDM', 'Taverneiro', 'Dono do Javali')");
+    Campanha().vIdCidade = QStringLiteral("16");
+    TFrmINI *f = Abrir();
+    f->ListarNPCs();
+    ASSERT_EQ(f->GridNPCs->rowCount(), 2);
+    EXPECT_EQ(f->GridNPCs->item(0, 0)->text(), QStringLiteral("Taverneiro"));
+    EXPECT_EQ(f->GridNPCs->item(1, 0)->text(), QStringLiteral("Bruna (a Ruiva)"));
+    EXPECT_EQ(f->GridNPCs->item(1, 1)->text(), QStringLiteral("Ferreira"));
+    QStringList controle, enviar;
+    for (int i = 0; i < f->CmbControl->count(); ++i)
+        controle << f->CmbControl->itemText(i);
+    for (int i = 0; i < f->CmbSendTo->count(); ++i)
+        enviar << f->CmbSendTo->itemText(i);
+    EXPECT_EQ(enviar, QStringList({"Todos", "Aria", "Bran"}));
+    EXPECT_EQ(controle, QStringList({"Jogador Um|Aria", "Jogador Dois|Bran"}));
+    EXPECT_EQ(f->CmbImgs->count(), 3);
+    world->server.sql("DELETE FROM campanha.personagem WHERE TP = 'PDM'");
+}
