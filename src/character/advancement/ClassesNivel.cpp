@@ -178,4 +178,18 @@ QList<qint64> ClassesDoSeletor(bool primeiroNivel, int linhasGrade, const QStrin
     return r;
 }
 
+qint64 IdDoNome(const QString &nome)
+{
+    if (nome.trimmed().isEmpty())
+        return 0;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM classe WHERE CLASSE = ? ORDER BY ID"));
+        q.bind(1, nome.trimmed());
+        return q.step() ? q.inteiro(0) : 0;
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("Classe pelo nome: "), e);
+        return 0;
+    }
+}
+
 }

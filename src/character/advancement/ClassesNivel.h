@@ -67,4 +67,7 @@ QStringList Nomes(const QString &padrao, const QString &banidas, const QString &
 // The ids of dados.classe the picker offers: the type rule above among `elegiveis`.
 QList<qint64> ClassesDoSeletor(bool primeiroNivel, int linhasGrade, const QString &elegiveis);
 
+// The id of dados.classe whose CLASSE is the name, the value bound; 0 when none.
+qint64 IdDoNome(const QString &nome);
+
 }
