@@ -115,6 +115,10 @@ public:
     void MudaClasse(int nivel, const QString &classe);
     // Every chosen feat erased, the page saved and the character assembled again.
     void RessetarTalento();
+    // The blocking panels until the page is saved: PBlockT over the page above the
+    // classes; PBlockB from under the classes (abaixo 0) or under the initial scores
+    // (abaixo > 0) down to the page's end. The sections under them are switched off too.
+    void MostraBloqueio(int abaixo);
     // Hit points.
     void BtnPVClaClick();
     void EdtDVChange();
@@ -232,9 +236,6 @@ private:
     // Applies a class to a level; forcado skips the prerequisite check (answer 225) and
     // reseta erases the feats once the class is in (a class change).
     void AplicaClasse(int nivel, const QString &nome, const QString &pv, bool forcado, bool reseta);
-    // PBlockT over the page above the classes; PBlockB from `abaixo` under the classes
-    // section down to the page's end. The sections under them are switched off as well.
-    void MostraBloqueio(int abaixo);
     void SelecionaNivel(int nivel); // the combo moved without running its handler
     QString Celula(int linha, int coluna) const;
     int LinhasNivel() const;
