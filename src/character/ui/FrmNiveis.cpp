@@ -1685,7 +1685,8 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
 void TFrmNiveis::MostraBloqueio(int abaixo)
 {
     m_bloqueioAbaixo = abaixo;
-    LayNiveis->adjustSize();
+    if (LayNiveis->layout())
+        LayNiveis->layout()->activate();
     const int largura = LayNiveis->width();
     PBlockT->setGeometry(0, 0, largura, Lay03Classes->y());
     // Under the abilities' change the initial scores themselves stay reachable.

@@ -39,6 +39,7 @@ int main(int argc, char **argv)
     int falhas = 0;
     for (int tema : {Temas::Medieval, Temas::Outline}) {
         s.vTema = tema;
+        Campanha().vAtrPDJ = QString::fromUtf8("Padrão (LdJ)");
         TEstadoPersonagem &e = EstadoPersonagem();
         e = TEstadoPersonagem{};
         e.idRaca = QStringLiteral("3");
