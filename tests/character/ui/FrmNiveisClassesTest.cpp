@@ -234,6 +234,10 @@ TEST_F(ClassesPagina, LevelOneTakesOnlyInitialOrRacialClassesAndItsFullDieAtOnce
     EXPECT_TRUE(bloqueada());
     EXPECT_TRUE(Sessao().vAbrirNiveis);
     EXPECT_FALSE(f->Lay05Talentos->isEnabled());
+    // The panels span the page and leave the classes section between them.
+    EXPECT_EQ(f->PBlockB->width(), f->LayNiveis->width());
+    EXPECT_LE(f->PBlockT->geometry().bottom(), f->Lay03Classes->y());
+    EXPECT_GE(f->PBlockB->y(), f->Lay03Classes->geometry().bottom());
     EXPECT_FALSE(Sessao().vMontando);
 }
 
