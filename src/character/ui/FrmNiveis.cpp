@@ -1577,7 +1577,7 @@ void TFrmNiveis::MudaClasse(int nivel, const QString &classe)
     }
     EdtDV->clear();
     BtnPVClaClick();
-    AplicaClasse(nivel, classe, EdtDV->text(), BtnSetCla->property("tag").toInt() == 1, true);
+    AplicaClasse(nivel, classe, EdtDV->text(), false, true);
 }
 
 void TFrmNiveis::BtnSetClaClick()
@@ -1597,6 +1597,9 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
     if (s.vMontando)
         return;
     TTraco t("BtnSetClaClick");
+    // The forced run is for this one press: a later one is checked again, also when this
+    // one stops early.
+    BtnSetCla->setProperty("tag", 0);
     TLigacoesNiveis &l = Ligacoes();
     TEstadoPersonagem &e = EstadoPersonagem();
     bool aplicada = false;
@@ -1636,7 +1639,6 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
                 return;
             }
         }
-        BtnSetCla->setProperty("tag", 0);
         if (mudou)
             s.vAbrirNiveis = true;
 

@@ -273,6 +273,12 @@ TEST_F(ClassesPagina, UnmetPrerequisitesAskAndTheAnswerAppliesToTheLevelAskedAbo
     EXPECT_EQ(servidor.last(), (QStringList{"personagem", "7", "PV", "20"}));
     EXPECT_EQ(f->BtnSetCla->property("tag").toInt(), 0);
     EXPECT_TRUE(bloqueada());
+    // The next press is checked again.
+    nivel(2);
+    f->EdtCLasses->setText("Cavaleiro Arcano");
+    f->BtnSetCla->click();
+    EXPECT_EQ(perguntas.size(), 2);
+    EXPECT_EQ(cel(2, 3), "Guerreiro");
 }
 
 TEST_F(ClassesPagina, TheConstitutionTermOfANewLevel)
