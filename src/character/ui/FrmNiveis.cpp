@@ -2,8 +2,20 @@
 
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
+#include "Atributos.h"
+#include "AtributosIniciais.h"
+#include "CalculoAtivos.h"
 #include "Campanha.h"
+#include "ClassesNivel.h"
 #include "Consulta.h"
+#include "Dice.h"
+#include "Numeros.h"
+#include "PontosVida.h"
+#include "RegistrosFicha.h"
+#include "Prerequisitos.h"
+#include "RegrasClasse.h"
+#include "Respostas.h"
+#include "TabelasRegras.h"
 #include "EstadoPersonagem.h"
 #include "Experiencia.h"
 #include "Fechamento.h"
@@ -32,6 +44,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -44,6 +57,45 @@ TFrmNiveis *FrmNiveis = nullptr;
 namespace {
 
 const char *const kAtributos[6] = {"For", "Des", "Con", "Int", "Sab", "Car"};
+const char *const kDonoRespostas = "FrmNiveis";
+
+// What question 224 carries in its TagString: the level's hit points, whether the class
+// change resets the feats, and the class name ("7|R|Mago").
+struct TPedidoClasse {
+    QString pv;
+    bool reseta = false;
+    QString nome;
+};
+QString TextoPedido(const QString &pv, bool reseta, const QString &nome)
+{
+    return QString(pv).remove(QLatin1Char('|')) + QLatin1Char('|') + (reseta ? QStringLiteral("R") : QString()) +
+           QLatin1Char('|') + nome;
+}
+TPedidoClasse PedidoClasse(const QString &texto)
+{
+    const int a = texto.indexOf(QLatin1Char('|'));
+    const int b = a < 0 ? -1 : texto.indexOf(QLatin1Char('|'), a + 1);
+    if (b < 0)
+        return {QString(), false, texto};
+    return {texto.left(a), texto.mid(a + 1, b - a - 1) == QLatin1String("R"), texto.mid(b + 1)};
+}
+
+QString U8(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+bool TemDigito(const QString &t)
+{
+    return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Holds vMontando set for a handler's length and clears it however the handler ends.
+class TMontando {
+public:
+    TMontando() { Sessao().vMontando = true; }
+    ~TMontando() { Sessao().vMontando = false; }
+};
 const char *const kNomesAtributos[6] = {"FOR", "DES", "CON", "INT", "SAB", "CAR"};
 
 // The tracing of every handler, entry and exit.
@@ -199,6 +251,27 @@ TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
         if (Mensagem)
             Mensagem->Erro(t);
     };
+    d.OK = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->OK(t);
+    };
+    d.Pergunta = [](const QString &t, int numero, int tag, const QString &tagString) {
+        if (!Mensagem)
+            return;
+        Mensagem->Tag = tag;
+        Mensagem->TagString = tagString;
+        Mensagem->Pergunta(t, QStringLiteral("Sim"), QString(), QString::fromUtf8("Não"), numero);
+    };
+    d.Dado = [](int faces) { return Uteis::RollDie(faces); };
+    d.CalculoBase = [] {
+        TServicosCalculo c = CalculoBase::ServicosPadrao();
+        c.niveis = FrmNiveis;
+        if (FrmCamPer) {
+            c.acoes = FrmCamPer->Fabrica().Acoes();
+            c.imagens = FrmCamPer->Fabrica().Imagens();
+        }
+        CalculoBase::Calcular(c);
+    };
     d.GravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER); };
     d.LerConf = [] { Uteis::LerConf(); };
     d.GravaConf = [] { return Uteis::GravaConf(); };
@@ -353,11 +426,19 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     EdtDV->setPlaceholderText(QStringLiteral("PV"));
     BtnInfCla = Botao("BtnInfCla", QStringLiteral("?"), Lay03Classes);
     BtnInfCla->hide();
+    BtnPVCla = Botao("BtnPVCla", QStringLiteral("Sortear PV"), Lay03Classes);
+    BtnPVCla->hide();
+    BtnSetCla = Botao("BtnSetCla", QStringLiteral("Aplicar Classe"), Lay03Classes);
+    BtnSetCla->setProperty("tag", 0);
+    SpeedButton5 = Botao("SpeedButton5", QString::fromUtf8("Excluir Nível"), Lay03Classes);
     claLinha->addWidget(EdtCLasses, 1);
     claLinha->addWidget(BtnLocCLA);
+    claLinha->addWidget(BtnInfCla);
     claLinha->addWidget(CmbNiveis);
     claLinha->addWidget(EdtDV);
-    claLinha->addWidget(BtnInfCla);
+    claLinha->addWidget(BtnPVCla);
+    claLinha->addWidget(BtnSetCla);
+    claLinha->addWidget(SpeedButton5);
     cla->addLayout(claLinha);
     GridCLA = Grade("GridCLA", 5, Lay03Classes);
     GridCLA->setColumnHidden(0, true);
@@ -479,12 +560,15 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     BtnSalvar->setEnabled(false);
     raiz->addWidget(Layout34);
 
-    PBlockT = new QFrame(this);
+    // The blocking panels scroll with the page they cover.
+    PBlockT = new QFrame(LayNiveis);
     PBlockT->setObjectName(QStringLiteral("PBlockT"));
     PBlockT->hide();
-    PBlockB = new QFrame(this);
+    PBlockB = new QFrame(LayNiveis);
     PBlockB->setObjectName(QStringLiteral("PBlockB"));
     PBlockB->hide();
+    for (QFrame *p : {PBlockT, PBlockB})
+        p->setToolTip(QStringLiteral("Salve para continuar"));
 
     // The XP log panel, over the page.
     PXP = new QFrame(this);
@@ -537,6 +621,49 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
         connect(e, &QLineEdit::textEdited, this, &TFrmNiveis::Desabilita);
     for (QLineEdit *e : EdtIni)
         connect(e, &QLineEdit::textEdited, this, &TFrmNiveis::Desabilita);
+    // A typed edit counts when it is left or confirmed, as a change, not at each key.
+    const auto aoConfirmar = [this](QLineEdit *e, std::function<void()> passo) {
+        connect(e, &QLineEdit::editingFinished, this, [e, passo] {
+            if (!e->isModified())
+                return;
+            e->setModified(false);
+            passo();
+        });
+    };
+    for (QLineEdit *e : EdtIni)
+        aoConfirmar(e, [this] { EdtFor1Change(); });
+    for (int i = 0; i < 6; ++i)
+        aoConfirmar(EdtOut[i], [this, i] { EdtForOutChange(i); });
+    aoConfirmar(EdtDV, [this] { EdtDVChange(); });
+    connect(CmbNiveis, &QComboBox::currentIndexChanged, this, &TFrmNiveis::CmbNiveisChange);
+    connect(GridCLA, &QTableWidget::cellClicked, this, [this](int linha, int) { GridCLACellClick(linha); });
+    connect(EdtCLasses, &QLineEdit::textEdited, this, &TFrmNiveis::EdtCLassesKeyUp);
+    connect(EdtCLasses, &QLineEdit::textChanged, this, &TFrmNiveis::EdtCLassesChange);
+    connect(EdtCLasses, &QLineEdit::editingFinished, this, &TFrmNiveis::EdtCLassesExit);
+    connect(BtnInfCla, &QToolButton::clicked, this, &TFrmNiveis::BtnInfClaClick);
+    connect(BtnLocCLA, &QToolButton::clicked, this, &TFrmNiveis::BtnLocCLAClick);
+    connect(BtnSetCla, &QToolButton::clicked, this, &TFrmNiveis::BtnSetClaClick);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TFrmNiveis::BtnDelClaClick);
+    connect(BtnPVCla, &QToolButton::clicked, this, &TFrmNiveis::BtnPVClaClick);
+    connect(BtnAtrSort, &QToolButton::clicked, this, &TFrmNiveis::BtnAtrSortClick);
+
+    // Questions 223 and 224 act on the level and class they were asked about (Tag and
+    // TagString), whatever the page shows when the answer comes.
+    TRespostas &r = Respostas();
+    r.Remover(QString::fromLatin1(kDonoRespostas));
+    r.Registrar(223, 1, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &c) {
+        if (FrmNiveis)
+            FrmNiveis->MudaClasse(c.tag, c.tagString);
+    });
+    r.Registrar(224, 1, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &c) {
+        if (!FrmNiveis)
+            return;
+        const TPedidoClasse p = PedidoClasse(c.tagString);
+        FrmNiveis->BtnSetCla->setProperty("tag", 1);
+        FrmNiveis->AplicaClasse(c.tag, p.nome, p.pv, true, p.reseta);
+    });
+    for (int pergunta : {223, 224})
+        r.Registrar(pergunta, 3, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &) {});
 
     LayGuia->Layout(false, 1024);
 }
@@ -583,8 +710,18 @@ void TFrmNiveis::FormShow()
     PXP->setStyleSheet(medieval ? QStringLiteral("QFrame#PXP { background: #F3DFC1; border: 2px solid #5C2E0D; }")
                                 : QStringLiteral("QFrame#PXP { background: #F6F4EF; border: 2px solid #000000; }"));
     s.CallingFormName = QStringLiteral("FrmNiveis");
-    PBlockT->hide();
-    PBlockB->hide();
+    const QString bloqueio = medieval ? QStringLiteral("background: rgba(92, 46, 13, 70); border: none;")
+                                      : QStringLiteral("background: rgba(0, 0, 0, 50); border: none;");
+    for (QFrame *p : {PBlockT, PBlockB}) {
+        p->setStyleSheet(QStringLiteral("QFrame#") + p->objectName() + QStringLiteral(" { ") + bloqueio +
+                         QStringLiteral(" }"));
+        p->hide();
+    }
+    for (QWidget *w : {Lay01XP, Layout37, Lay04Pericias, Lay05Talentos})
+        w->setEnabled(true);
+    m_bloqueioAbaixo = -1;
+    m_classePendente = false;
+    BtnSetCla->setProperty("tag", 0);
     BtnResetTal->setProperty("tag", 0);
     Aparencia::SetSize(this);
     TShow->start();
@@ -616,6 +753,16 @@ void TFrmNiveis::Refaz()
     RgPrcCla->setText(QStringLiteral("de ") + (classe ? classe->text() : QString()));
     LayAtribs->setEnabled(GridCLA->rowCount() < 3);
     LbAviso->setVisible(GridCLA->rowCount() > 2);
+    {
+        const QSignalBlocker b(EdtCLasses);
+        EdtCLasses->setText(classe ? classe->text() : QString());
+        BtnInfCla->setVisible(!EdtCLasses->text().isEmpty());
+    }
+    EdtDV->setText(Celula(GridCLA->currentRow(), ColNivel::PV));
+    m_dvVisto = EdtDV->text();
+    BtnPVCla->setVisible(EdtDV->text().trimmed().isEmpty());
+    EdtDV->setReadOnly(!EdtDV->text().trimmed().isEmpty() && !Sessao().vMestre);
+    m_classePendente = false;
     BtnSalvar->setEnabled(false);
     e.recarregarNiveis = false;
 }
@@ -670,6 +817,8 @@ void TFrmNiveis::TResizeTimer()
     LaySoAtrib->setEnabled(PaginaNiveis::AtributosEditaveis(GridCLA->currentRow(), metodo));
     Progresso();
     LayGuia->Layout(LayGuia->Expandido(), w);
+    if (m_bloqueioAbaixo >= 0)
+        MostraBloqueio(m_bloqueioAbaixo);
     Habilita();
     Sessao().FormReady = true;
 }
@@ -1179,8 +1328,10 @@ void TFrmNiveis::MostraSorteio()
 
 void TFrmNiveis::RecontaPontos()
 {
-    // The point-buy count belongs to the abilities editor; the page only shows it.
-    EdtSunAtr->setVisible(Campanha().vAtrPDJ == QString::fromUtf8(Montagem::CompraPontos));
+    if (Campanha().vAtrPDJ == QString::fromUtf8(Montagem::CompraPontos))
+        ContaPontos();
+    else
+        EdtSunAtr->hide();
 }
 
 int TFrmNiveis::LinhaTalentoSelecionada() const
@@ -1197,4 +1348,582 @@ QString TFrmNiveis::CelulaTalento(int coluna, int linha) const
 QString TFrmNiveis::XP() const
 {
     return EdtXP ? EdtXP->text() : QString();
+}
+
+// --- Class per level.
+
+QString TFrmNiveis::Celula(int linha, int coluna) const
+{
+    const QTableWidgetItem *it = GridCLA->item(linha, coluna);
+    return it ? it->text() : QString();
+}
+
+int TFrmNiveis::LinhasNivel() const
+{
+    return std::max(0, GridCLA->rowCount() - 1);
+}
+
+void TFrmNiveis::SelecionaNivel(int nivel)
+{
+    TSessao &s = Sessao();
+    const bool antes = s.vMontando;
+    s.vMontando = true;
+    CmbNiveis->setCurrentIndex(nivel - 1);
+    s.vMontando = antes;
+}
+
+void TFrmNiveis::CmbNiveisChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || !s.FormReady || s.vMontando || EstadoPersonagem().nomeRaca.isEmpty() ||
+        CmbNiveis->currentIndex() < 0)
+        return;
+    TTraco t("CmbNiveisChange");
+    const int nivel = CmbNiveis->currentIndex() + 1;
+    {
+        const QSignalBlocker b(EdtCLasses);
+        EdtCLasses->setText(Celula(nivel, ColNivel::Classe));
+        BtnInfCla->setVisible(!EdtCLasses->text().isEmpty());
+    }
+    EdtDV->setText(m_classePendente ? QString() : Celula(nivel, ColNivel::PV));
+    m_dvVisto = EdtDV->text();
+    BtnPVCla->setVisible(EdtDV->text().trimmed().isEmpty());
+    EdtDV->setReadOnly(!EdtDV->text().trimmed().isEmpty() && !s.vMestre);
+    if (!Celula(nivel, ColNivel::IdClasse).isEmpty())
+        return;
+    // A level without a class: the first one without a class name is the one to define.
+    const int nv = std::max(0, EdtNV->text().trimmed().toInt());
+    if (GridCLA->rowCount() < nv + 1) {
+        const int de = GridCLA->rowCount();
+        GridCLA->setRowCount(nv + 1);
+        for (int r = std::max(1, de); r <= nv; ++r)
+            GridCLA->setItem(r, ColNivel::Nivel, new QTableWidgetItem(QString::number(r)));
+    }
+    int livre = nivel;
+    for (int r = 1; r < GridCLA->rowCount(); ++r)
+        if (Celula(r, ColNivel::Classe).isEmpty()) {
+            livre = r;
+            break;
+        }
+    GridCLA->setCurrentCell(livre, ColNivel::Classe);
+    if (livre != nivel)
+        SelecionaNivel(livre);
+    const QString acima = livre > 1 ? Celula(livre - 1, ColNivel::Classe) : QString();
+    {
+        const QSignalBlocker b(EdtCLasses);
+        EdtCLasses->setText(acima == EstadoPersonagem().nomeRaca ? acima : QString());
+    }
+    EdtDV->clear();
+    m_dvVisto.clear();
+    BtnPVCla->show();
+    EdtDV->setReadOnly(false);
+    m_classePendente = true;
+    if (Ligacoes().Alerta)
+        Ligacoes().Alerta(U8(ClassesNivel::DefinaClasse));
+}
+
+void TFrmNiveis::GridCLACellClick(int linha)
+{
+    TSessao &s = Sessao();
+    if (linha < 1 || s.vMontando)
+        return;
+    TTraco t("GridCLACellClick");
+    {
+        TMontando m;
+        const QSignalBlocker b(EdtCLasses);
+        EdtCLasses->setText(Celula(linha, ColNivel::Classe));
+        BtnInfCla->setVisible(!EdtCLasses->text().isEmpty());
+        EdtDV->setText(Celula(linha, ColNivel::PV));
+        m_dvVisto = EdtDV->text();
+        RgPrcCla->setText(QStringLiteral("de ") + EdtCLasses->text());
+        BtnPVCla->setVisible(EdtDV->text().trimmed().isEmpty());
+        EdtDV->setReadOnly(!EdtDV->text().trimmed().isEmpty() && !s.vMestre);
+        LayAtribs->setEnabled(linha == 1);
+        LbAviso->setVisible(linha != 1);
+        LaySoAtrib->setEnabled(PaginaNiveis::AtributosEditaveis(linha, Campanha().vAtrPDJ));
+    }
+    bool ok = false;
+    const int dv = Celula(linha, ColNivel::Nivel).toInt(&ok);
+    const int indice = CmbNiveis->findText(QStringLiteral("%1").arg(ok ? dv : linha, 2, 10, QLatin1Char('0')));
+    if (indice >= 0 && indice != CmbNiveis->currentIndex())
+        CmbNiveis->setCurrentIndex(indice);
+    GridCLA->setCurrentCell(linha, ColNivel::Classe);
+    // A racial hit die keeps its class.
+    const bool racial = !EstadoPersonagem().nomeRaca.isEmpty() &&
+                        Celula(linha, ColNivel::Classe) == EstadoPersonagem().nomeRaca;
+    EdtCLasses->setEnabled(!racial);
+    BtnLocCLA->setEnabled(!racial);
+}
+
+void TFrmNiveis::EdtCLassesKeyUp()
+{
+    if (!Pronto())
+        return;
+    const QString digitado = EdtCLasses->text();
+    if (digitado.size() < 3)
+        return;
+    TTraco t("EdtCLassesKeyUp");
+    const QStringList nomes = ClassesNivel::Nomes(ClassesNivel::PadraoBusca(digitado), Campanha().vBanCLA,
+                                                  Campanha().vFontes);
+    const QString novo = ClassesNivel::Completa(digitado, nomes, Le(GridCLA));
+    if (novo != digitado)
+        EdtCLasses->setText(novo);
+    EdtCLasses->setCursorPosition(int(EdtCLasses->text().size()));
+}
+
+void TFrmNiveis::EdtCLassesChange()
+{
+    BtnInfCla->setVisible(!EdtCLasses->text().isEmpty());
+}
+
+void TFrmNiveis::EdtCLassesExit()
+{
+    EdtCLassesChange();
+    if (!Pronto() || Sessao().vMontando)
+        return;
+    const int linha = GridCLA->currentRow();
+    const QString atual = Celula(linha, ColNivel::Classe);
+    const QString texto = EdtCLasses->text().trimmed();
+    if (linha < 1 || atual.isEmpty() || texto.isEmpty() || texto == atual)
+        return;
+    if (ClassesNivel::IdDoNome(texto) <= 0)
+        return;
+    TTraco t("EdtCLassesExit");
+    if (Ligacoes().Pergunta)
+        Ligacoes().Pergunta(U8("Confirma Prosseguir com a Alteração da Classe, sortear um novo DV e resetar os "
+                               "talentos?"),
+                            223, linha, texto);
+}
+
+void TFrmNiveis::BtnInfClaClick()
+{
+    const QString nome = EdtCLasses->text().trimmed();
+    if (nome.isEmpty())
+        return;
+    TTraco t("BtnInfClaClick");
+    Sessao().FormReady = false;
+    Aparencia::GetSize(this);
+    const qint64 id = ClassesNivel::IdDoNome(nome);
+    Descricoes::Ler(this, QString::number(id), nome, Descricoes::Classes);
+}
+
+void TFrmNiveis::BtnLocCLAClick()
+{
+    TTraco t("BtnLocCLAClick");
+    TLigacoesNiveis &l = Ligacoes();
+    if (l.CalculoBase)
+        l.CalculoBase();
+    Descricoes::TPedidoEscolha p;
+    p.PickKind = QStringLiteral("Classes");
+    p.destino.nome = QStringLiteral("FrmNiveis");
+    p.destino.dono = this;
+    p.destino.niveis = this;
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    if (e.idRaca.trimmed().isEmpty() && e.nomeRaca.trimmed().isEmpty()) {
+        EdtCLasses->setText(U8(ClassesNivel::DefinaRaca));
+    } else {
+        const bool primeiro = CmbNiveis->currentIndex() <= 0;
+        p.PrimeiroNivel = primeiro;
+        p.LevelClassList = ClassesNivel::ClassesDoSeletor(
+            primeiro, GridCLA->rowCount(), Uteis::PrereqsBySource(QStringLiteral("classe"), QStringLiteral("P")));
+        const int linha = GridCLA->currentRow();
+        if (linha >= 2)
+            p.PickPreselect = Celula(linha, ColNivel::Classe);
+        else if (LinhasNivel() > 0)
+            p.PickPreselect = Celula(LinhasNivel(), ColNivel::Classe);
+    }
+    Sessao().FormReady = false;
+    Aparencia::GetSize(this);
+    Descricoes::Escolher(this, p);
+}
+
+void TFrmNiveis::ClasseEscolhida(const QString &nome)
+{
+    EdtCLasses->setText(nome);
+    BtnSetCla->show();
+}
+
+void TFrmNiveis::TalentoEscolhido(const QString &nome)
+{
+    EdtTalento->setText(nome);
+    BtnTAL->show();
+}
+
+void TFrmNiveis::ClassesElegiveis(const QList<qint64> &ids)
+{
+    m_elegiveis = ids;
+}
+
+void TFrmNiveis::MudaClasse(int nivel, const QString &classe)
+{
+    TTraco t("MudaClasse");
+    if (nivel < 1 || nivel >= GridCLA->rowCount())
+        return;
+    // The choices made on the feat table come back after the reset.
+    QList<QStringList> &mantidas = Uteis::EscolhasPendentes();
+    for (int r = 1; r < GridTAL->rowCount(); ++r) {
+        const QString nome = CelulaTalento(ColTalento::Texto, r);
+        if (nome == QLatin1String("+1 Ponto no Atributo"))
+            mantidas << QStringList{QStringLiteral("Atributo"), CelulaTalento(ColTalento::Tipo, r),
+                                    CelulaTalento(ColTalento::DV, r)};
+        else if (CelulaTalento(ColTalento::Edita, r) == QLatin1String("S") && !nome.isEmpty())
+            mantidas << QStringList{nome, CelulaTalento(ColTalento::DV, r), QString()};
+    }
+    SelecionaNivel(nivel);
+    GridCLA->setCurrentCell(nivel, ColNivel::Classe);
+    {
+        const QSignalBlocker b(EdtCLasses);
+        EdtCLasses->setText(classe);
+    }
+    EdtDV->clear();
+    BtnPVClaClick();
+    AplicaClasse(nivel, classe, EdtDV->text(), false, true);
+}
+
+void TFrmNiveis::BtnSetClaClick()
+{
+    if (CmbNiveis->currentIndex() < 0 || Sessao().vMontando)
+        return;
+    bool ok = false;
+    int nivel = CmbNiveis->currentText().toInt(&ok);
+    if (!ok || nivel < 1)
+        nivel = 1;
+    AplicaClasse(nivel, EdtCLasses->text().trimmed(), EdtDV->text(), BtnSetCla->property("tag").toInt() == 1, false);
+}
+
+void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv, bool forcado, bool reseta)
+{
+    TSessao &s = Sessao();
+    if (s.vMontando)
+        return;
+    TTraco t("BtnSetClaClick");
+    // The forced run is for this one press: a later one is checked again, also when this
+    // one stops early.
+    BtnSetCla->setProperty("tag", 0);
+    TLigacoesNiveis &l = Ligacoes();
+    TEstadoPersonagem &e = EstadoPersonagem();
+    bool aplicada = false;
+    {
+        TMontando m;
+        const auto alerta = [&l](const char *texto) {
+            if (l.Alerta)
+                l.Alerta(U8(texto));
+        };
+        const qint64 id = ClassesNivel::IdDoNome(nome);
+        const std::optional<TClasseRegras> classe = id > 0 ? RegrasClasse::Classe(id) : std::nullopt;
+        if (!classe) {
+            alerta(ClassesNivel::NaoEncontrada);
+            return;
+        }
+        if (nivel == 1 && !ClassesNivel::TipoPrimeiroNivel(classe->tipo)) {
+            alerta(ClassesNivel::DeveSerInicial);
+            return;
+        }
+        e.logConfirmado += e.logPendente;
+        if (nivel <= e.dadosVidaRaciais &&
+            Celula(nivel, ColNivel::Classe) == ClassesNivel::RotuloRacial(e.tipoCriatura, e.nomeRaca)) {
+            alerta(ClassesNivel::NaoAlterado);
+            return;
+        }
+        const QString idClasse = QString::number(id);
+        const bool mudou = Celula(nivel, ColNivel::IdClasse) != idClasse;
+        if (!forcado) {
+            Uteis::RelatorioPrereqs() = QStringLiteral("F");
+            const TResultadoPrereqs r =
+                Uteis::CheckPrereqs(classe->preRequisitos + Uteis::ClassSkillPrereqs(idClasse), QStringLiteral("P"));
+            if (!r.atende) {
+                if (l.Pergunta)
+                    l.Pergunta(U8("O Personagem não atende aos Requisitos da Classe!\r") + r.relatorio +
+                                   QStringLiteral("\r") + U8("Deseja Continuar?"),
+                               224, nivel, TextoPedido(pv, reseta, nome));
+                return;
+            }
+        }
+        if (mudou)
+            s.vAbrirNiveis = true;
+
+        // The level's hit points: the full die on level 1.
+        QString valor = pv;
+        if (nivel == 1) {
+            const QString dado =
+                PontosVida::Dado(e.idModelo.trimmed().toInt(), Uteis::GetTag(e.registroModelo, QStringLiteral("DV")),
+                                 Uteis::HitDie(QStringLiteral("C"), idClasse));
+            const std::optional<int> faces = PontosVida::Faces(Uteis::DigitsOnly(dado));
+            valor = faces ? QString::number(*faces) : QString::number(classe->dado);
+        }
+        TPontosVida &vida = EstadoBeneficios().pv;
+        vida.PV_MAX = std::max(0, vida.PV_MAX);
+        const ClassesNivel::TAplicacao a = ClassesNivel::Aplica(
+            Le(GridCLA), nivel, {idClasse, nome, valor},
+            PontosVida::TermoConstituicao(PersonagemRegras().modificadores[2]));
+        Copia(GridCLA, a.niveis, ColNivel::Colunas);
+        GridCLA->setCurrentCell(nivel, ColNivel::Classe);
+        vida.PV_MAX += a.acrescimoPV;
+        vida.PV_ATU = vida.PV_MAX;
+        if (EdtAjuste->text().trimmed().toInt() > 0)
+            Niveis(EdtXP->text().trimmed().toInt());
+        {
+            const QSignalBlocker b(EdtDV);
+            EdtDV->setText(valor);
+        }
+        m_dvVisto = valor;
+        m_classePendente = false;
+        try {
+            if (l.ServerSave)
+                l.ServerSave(QStringLiteral("personagem"), s.vID_PER, QStringLiteral("PV"), QString::number(vida.PV_ATU));
+        } catch (const std::exception &ex) {
+            if (l.Erro)
+                l.Erro(QString::fromUtf8(ex.what()));
+        }
+        aplicada = true;
+    }
+    if (s.vAbrirNiveis && aplicada)
+        MostraBloqueio(0);
+    Desabilita();
+    if (aplicada && reseta)
+        RessetarTalento();
+}
+
+void TFrmNiveis::MostraBloqueio(int abaixo)
+{
+    m_bloqueioAbaixo = abaixo;
+    if (LayNiveis->layout())
+        LayNiveis->layout()->activate();
+    const int largura = LayNiveis->width();
+    PBlockT->setGeometry(0, 0, largura, Lay03Classes->y());
+    // Under the abilities' change the initial scores themselves stay reachable.
+    const int de = abaixo > 0 ? Lay02Atributos->y() + LayAtribs->y() + LaySoAtrib->geometry().bottom() + 4
+                              : Lay03Classes->y() + Lay03Classes->height();
+    PBlockB->setGeometry(0, de, largura, std::max(0, LayNiveis->height() - de));
+    for (QWidget *w : {Lay01XP, Layout37, Lay04Pericias, Lay05Talentos})
+        w->setEnabled(false);
+    for (QFrame *p : {PBlockT, PBlockB}) {
+        p->raise();
+        p->show();
+    }
+}
+
+void TFrmNiveis::BtnDelClaClick()
+{
+    TSessao &s = Sessao();
+    if (s.vMontando)
+        return;
+    TTraco t("BtnDelClaClick");
+    TMontando m;
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const int ultima = LinhasNivel();
+    if (ultima <= e.dadosVidaRaciais &&
+        Celula(ultima, ColNivel::Classe) == ClassesNivel::RotuloRacial(e.tipoCriatura, e.nomeRaca)) {
+        if (Ligacoes().Alerta)
+            Ligacoes().Alerta(U8(ClassesNivel::NaoExcluido));
+        return;
+    }
+    const int linha = GridCLA->currentRow();
+    if (linha < 1 || Celula(linha, ColNivel::Classe).isEmpty())
+        return;
+    // The rows below move up and are saved under their new numbers: the last number's
+    // record would otherwise stay behind as a level the character no longer has.
+    for (const QString &n : {Celula(linha, ColNivel::Nivel), QString::number(ultima)})
+        if (!n.isEmpty())
+            Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("D"), QStringLiteral("Niveis"), RegistroNivel::Chave(n.toInt()));
+    Copia(GridCLA, ClassesNivel::Exclui(Le(GridCLA), linha), ColNivel::Colunas);
+    GridCLA->setCurrentCell(std::min(linha, LinhasNivel()), ColNivel::Classe);
+    Desabilita();
+}
+
+void TFrmNiveis::RessetarTalento()
+{
+    TTraco t("RessetarTalento");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("E"), QStringLiteral("Talentos"), QString());
+    Sessao().vAbrirNiveis = true;
+    BtnResetTal->setProperty("tag", 1);
+    BtnSalvarClick();
+    BtnResetTal->setProperty("tag", 0);
+}
+
+// --- Hit points.
+
+void TFrmNiveis::BtnPVClaClick()
+{
+    TSessao &s = Sessao();
+    if (CmbNiveis->currentIndex() < 0 || s.vMontando)
+        return;
+    TTraco t("BtnPVClaClick");
+    TMontando m;
+    m_definindoPV = true;
+    TLigacoesNiveis &l = Ligacoes();
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    BtnPVCla->hide();
+    EdtDV->setReadOnly(!s.vMestre);
+    const qint64 id = ClassesNivel::IdDoNome(EdtCLasses->text().trimmed());
+    const int modelo = e.idModelo.trimmed().toInt();
+    const QString dado = PontosVida::Dado(modelo, Uteis::GetTag(e.registroModelo, QStringLiteral("DV")),
+                                          Uteis::HitDie(QStringLiteral("C"), QString::number(id)));
+    const int nivel = CmbNiveis->currentIndex() + 1;
+    TPedidoPV p;
+    p.metodo = PontosVida::Metodo(Campanha().vDadosdeVida, modelo);
+    p.dado = dado;
+    p.nivel = nivel;
+    p.classe = EdtCLasses->text().trimmed();
+    p.nivelTexto = CmbNiveis->currentText();
+    const TRolagemPV r = PontosVida::Rolar(p, l.Dado ? l.Dado : TDado([](int f) { return Uteis::RollDie(f); }));
+    if (r.valor) {
+        EdtDV->setText(QString::number(*r.valor));
+        m_dvVisto = EdtDV->text();
+    }
+    if (nivel == 1 && r.valor) {
+        try {
+            if (l.ServerSave)
+                l.ServerSave(QStringLiteral("personagem"), s.vID_PER, QStringLiteral("PV"), EdtDV->text());
+        } catch (const std::exception &ex) {
+            if (l.Erro)
+                l.Erro(QString::fromUtf8(ex.what()));
+        }
+    } else if (!r.mensagem.isEmpty() && l.OK) {
+        l.OK(r.mensagem);
+    }
+    EstadoPersonagem().logPendente += r.linhaLog;
+    m_definindoPV = false;
+    Desabilita();
+}
+
+void TFrmNiveis::EdtDVChange()
+{
+    if (!Sessao().FormReady || m_definindoPV)
+        return;
+    TTraco t("EdtDVChange");
+    const QString novo = EdtDV->text();
+    if (TemDigito(novo))
+        m_classePendente = false;
+    const int nivel = CmbNiveis->currentIndex() + 1;
+    const QString guardado =
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Niveis"), RegistroNivel::Chave(nivel))
+            .section(QLatin1Char('|'), -1);
+    const QString a = Uteis::DigitsOnly(guardado), b = Uteis::DigitsOnly(novo);
+    // One line per value typed, not one per confirmation of the same value.
+    if (!a.isEmpty() && !b.isEmpty() && a != b && novo != m_dvVisto)
+        EstadoPersonagem().logPendente += QStringLiteral("Alterado DV ") + EdtCLasses->text() + QLatin1Char(' ') +
+                                          CmbNiveis->currentText() + QStringLiteral(" Para: ") + novo + QLatin1Char('\r');
+    m_dvVisto = novo;
+}
+
+void TFrmNiveis::PVConstituicao()
+{
+    TEstadoPersonagem &e = EstadoPersonagem();
+    const int c = Atributos::GetAtrib(QStringLiteral("CONSTITUICAO"), this);
+    if (c == e.atributosBase[2])
+        return;
+    TTraco t("PVConstituicao");
+    TSessao &s = Sessao();
+    e.atributosBase[2] = c;
+    const int efetiva =
+        c + Uteis::SumBenefits(QStringLiteral("<CON>"), QStringLiteral("1"), QStringLiteral("PDJ_") + s.vID_PER,
+                               QStringLiteral("P"));
+    const int modificador = Uteis::AbilityModifier(efetiva);
+    PersonagemRegras().atributos[2] = efetiva;
+    PersonagemRegras().modificadores[2] = modificador;
+    QStringList pvs;
+    for (int r = 1; r < GridCLA->rowCount(); ++r)
+        pvs << Celula(r, ColNivel::PV);
+    TPontosVida &vida = EstadoBeneficios().pv;
+    vida.PV_MAX = PontosVida::Maximo(pvs, modificador);
+    vida.PV_ATU = vida.PV_MAX;
+    CalculoAtivos::TracaPV(QStringLiteral("Se houve aumento de CON Gravar o PV PV_MAX="));
+    TLigacoesNiveis &l = Ligacoes();
+    try {
+        if (l.ServerSave)
+            l.ServerSave(QStringLiteral("personagem"), s.vID_PER, QStringLiteral("PV"), QString::number(vida.PV_ATU));
+    } catch (const std::exception &ex) {
+        if (l.Erro)
+            l.Erro(QString::fromUtf8(ex.what()));
+    }
+}
+
+// --- Abilities.
+
+void TFrmNiveis::ContaPontos()
+{
+    BtnAtrSort->hide();
+    EdtSunAtr->show();
+    std::array<int, 6> v{};
+    for (int i = 0; i < 6; ++i) {
+        v[i] = AtributosIniciais::Limita(EdtIni[i]->text());
+        if (EdtIni[i]->text() != QString::number(v[i])) {
+            const QSignalBlocker b(EdtIni[i]);
+            EdtIni[i]->setText(QString::number(v[i]));
+        }
+    }
+    const int gastos = AtributosIniciais::Gastos(v), orcamento = Campanha().vAtrPDJVlr;
+    EdtSunAtr->setText(QString::number(gastos) + QLatin1Char('/') + QString::number(orcamento));
+    EdtSunAtr->setProperty("estilo", AtributosIniciais::Estilo(gastos, orcamento));
+    EdtSunAtr->style()->unpolish(EdtSunAtr);
+    EdtSunAtr->style()->polish(EdtSunAtr);
+}
+
+void TFrmNiveis::EdtFor1Change()
+{
+    if (!Pronto())
+        return;
+    TTraco t("EdtFor1Change");
+    if (Campanha().vAtrPDJ == U8(AtributosIniciais::CompraPontos))
+        ContaPontos();
+    PVConstituicao();
+    Desabilita();
+}
+
+void TFrmNiveis::EdtForOutChange(int atributo)
+{
+    if (!Pronto() || atributo < 0 || atributo >= 6)
+        return;
+    TTraco t("EdtForOutChange");
+    bool ok = false;
+    const int v = EdtOut[atributo]->text().trimmed().toInt(&ok);
+    EdtNiv[atributo]->setText(ok && v != 0 ? QString::number(std::max(0, EdtNV->text().trimmed().toInt()))
+                                           : QString());
+    if (Ligacoes().Alerta)
+        Ligacoes().Alerta(U8("Salve e Reabra o Personagem para clacular o Bônus ou Penalidade Permanente!"));
+    Desabilita();
+}
+
+void TFrmNiveis::BtnAtrSortClick()
+{
+    TSessao &s = Sessao();
+    if (s.vMontando)
+        return;
+    TTraco t("BtnAtrSortClick");
+    TLigacoesNiveis &l = Ligacoes();
+    {
+        TMontando m;
+        const QString id = Uteis::DigitsOnly(Celula(1, ColNivel::IdClasse));
+        if (id.isEmpty()) {
+            if (l.Alerta)
+                l.Alerta(U8("Defina a primeira Classe!"));
+            return;
+        }
+        const QString metodo = Campanha().vAtrPDJ;
+        TSorteioAtributos r = AtributosIniciais::Sortear(
+            metodo, l.Dado ? l.Dado : TDado([](int f) { return Uteis::RollDie(f); }), Campanha().vAtrPDJVlr);
+        if (r.compraPontos) {
+            for (QLineEdit *e : EdtIni)
+                if (e->text().trimmed().isEmpty())
+                    e->setText(QStringLiteral("8"));
+            EdtSunAtr->setText(QStringLiteral("0/") + QString::number(Campanha().vAtrPDJVlr));
+            EdtSunAtr->show();
+        } else {
+            const std::optional<TClasseRegras> classe = RegrasClasse::Classe(id.toLongLong());
+            const QString ordem = classe ? classe->atributos.trimmed() : QString();
+            const std::array<int, 6> v = AtributosIniciais::Posiciona(r.valores, r.sugerida, ordem);
+            if (r.sugerida)
+                r.relatorio += QStringLiteral("\rOrdem Sugerida:") + ordem;
+            for (int i = 0; i < 6; ++i)
+                EdtIni[i]->setText(QString::number(v[i]));
+        }
+        if (l.Alerta)
+            l.Alerta(r.relatorio + QStringLiteral("\r") + U8("* Cada Alteração dos Atributos gerar um Log."));
+    }
+    EdtFor1Change();
+    s.vAbrirNiveis = true;
+    MostraBloqueio(81);
+    BtnAtrSort->hide();
+    Desabilita();
 }

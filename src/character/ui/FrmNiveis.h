@@ -8,6 +8,7 @@
 // The rules live in tavro_character_advancement; this form shows, locks and routes.
 // What it reaches outside itself goes through TLigacoesNiveis, which tests replace.
 
+#include "AberturaDescricao.h"
 #include "CalculoBase.h"
 #include "IFormNiveis.h"
 #include "SalvamentoNiveis.h"
@@ -38,6 +39,13 @@ struct TLigacoesNiveis {
     std::function<void(int entrada, QWidget *origem)> Navega;
     std::function<void(const QString &)> Alerta;
     std::function<void(const QString &)> Erro;
+    std::function<void(const QString &)> OK; // an information message
+    // The question with its Tag and TagString set right before asking ("Sim", none, "Não").
+    std::function<void(const QString &texto, int numero, int tag, const QString &tagString)> Pergunta;
+    // A whole number from 1 to faces (Uteis::RollDie).
+    std::function<int(int faces)> Dado;
+    // The engine's base values computed again (TFrmCamPer.CalculoBase) before a class pick.
+    std::function<void()> CalculoBase;
     std::function<bool()> GravaFicha;   // Uteis::GravaFicha(vID_PER)
     std::function<void()> LerConf;      // the campaign config loaded again
     std::function<bool()> GravaConf;
@@ -65,7 +73,7 @@ struct TLigacoesNiveis {
     std::function<bool()> CalculoMostrado;
 };
 
-class TFrmNiveis : public QWidget, public IFormNiveis {
+class TFrmNiveis : public QWidget, public IFormNiveis, public Descricoes::IReceptorNiveis {
 public:
     explicit TFrmNiveis(QWidget *parent = nullptr);
     ~TFrmNiveis() override;
@@ -93,6 +101,32 @@ public:
     void BtnInfPenClick();
     void EdtAjusteChange();
     void CmbDvTmpChange();
+    // Class per level.
+    void CmbNiveisChange();
+    void GridCLACellClick(int linha);
+    void EdtCLassesKeyUp();
+    void EdtCLassesChange();
+    void EdtCLassesExit();
+    void BtnInfClaClick();
+    void BtnLocCLAClick();
+    void BtnSetClaClick();
+    void BtnDelClaClick();
+    // Answer 224: the class change confirmed for the level and class it was asked about.
+    void MudaClasse(int nivel, const QString &classe);
+    // Every chosen feat erased, the page saved and the character assembled again.
+    void RessetarTalento();
+    // The blocking panels until the page is saved: PBlockT over the page above the
+    // classes; PBlockB from under the classes (abaixo 0) or under the initial scores
+    // (abaixo > 0) down to the page's end. The sections under them are switched off too.
+    void MostraBloqueio(int abaixo);
+    // Hit points.
+    void BtnPVClaClick();
+    void EdtDVChange();
+    void PVConstituicao();
+    // Abilities.
+    void EdtFor1Change();
+    void EdtForOutChange(int atributo);
+    void BtnAtrSortClick();
     // Saving and leaving.
     void BtnSalvarClick();
     TResultadoSalvar Salvar();
@@ -122,6 +156,11 @@ public:
     int LinhaTalentoSelecionada() const override;
     QString CelulaTalento(int coluna, int linha) const override;
 
+    // IReceptorNiveis
+    void ClasseEscolhida(const QString &nome) override;
+    void TalentoEscolhido(const QString &nome) override;
+    void ClassesElegiveis(const QList<qint64> &ids) override;
+
     // Components.
     TGuiaPersonagem *LayGuia = nullptr;
     QScrollArea *ScrNiv = nullptr;
@@ -143,6 +182,9 @@ public:
     QComboBox *CmbNiveis = nullptr;
     QLineEdit *EdtDV = nullptr;
     QToolButton *BtnInfCla = nullptr;
+    QToolButton *BtnPVCla = nullptr;
+    QToolButton *BtnSetCla = nullptr;
+    QToolButton *SpeedButton5 = nullptr; // deletes the selected level
     QTableWidget *GridCLA = nullptr;
     QWidget *Lay02Atributos = nullptr;
     QWidget *LayAtribs = nullptr;
@@ -191,8 +233,20 @@ private:
     TServicosSalvar Servicos();
     bool Pronto() const;
     void AbandonoDeRolagens();
+    // Applies a class to a level; forcado skips the prerequisite check (answer 225) and
+    // reseta erases the feats once the class is in (a class change).
+    void AplicaClasse(int nivel, const QString &nome, const QString &pv, bool forcado, bool reseta);
+    void SelecionaNivel(int nivel); // the combo moved without running its handler
+    QString Celula(int linha, int coluna) const;
+    int LinhasNivel() const;
+    void ContaPontos();
 
     bool m_fechando = false;
+    bool m_classePendente = false;  // ClassPending
+    int m_bloqueioAbaixo = -1;      // the lower panel's offset while the panels show
+    bool m_definindoPV = false;     // SettingHitPoints
+    QString m_dvVisto;              // EdtDV as last logged
+    QList<qint64> m_elegiveis;
 };
 
 extern TFrmNiveis *FrmNiveis;

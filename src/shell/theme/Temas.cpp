@@ -27,9 +27,12 @@ QList<QColor> Paleta(int tema)
         "#4A2409", "#8B4513", "#5C2E0D", "#2B1405", "#3D1C05", "#A31515", "#E7B68F", "#D99C6F",
         "#F3DFC1", "#F8EAD5", "#FBF3E4", "#F6E7CC", "#EFD9B4", "#C79A73", "#B8764A", "#A98C73",
         // the parchment and button-face pictures
-        "#D9BC8E", "#F7EBD3", "#753810", "#4A2206"};
+        "#D9BC8E", "#F7EBD3", "#753810", "#4A2206",
+        // a count under its limit
+        "#2E6B1F"};
     static const QStringList outline = {"#000000", "#0000FF", "#ECE9E1", "#F6F4EF", "#FFFFFF", "#F4F2ED",
-                                        "#C9D3FF", "#8C8C8C", "#9A9A9A", "#B00020"};
+                                        "#C9D3FF", "#8C8C8C", "#9A9A9A", "#B00020",
+                                        "#11651B"}; // the last: a count under its limit
     QList<QColor> cores;
     for (const QString &c : tema == Medieval ? medieval : outline)
         cores << QColor(c);

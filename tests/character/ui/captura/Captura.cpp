@@ -1,6 +1,7 @@
 // Shows the advancement page of a level-3 character, without a server, in both themes,
-// with the experience panel closed and open, and writes one picture of each into the
-// folder given.
+// with the experience panel closed and open, and with the blocking panels over the page
+// after a class change (scrolled to the classes and abilities), and writes one picture of
+// each into the folder given.
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
@@ -12,7 +13,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 
 int main(int argc, char **argv)
 {
@@ -34,6 +39,7 @@ int main(int argc, char **argv)
     int falhas = 0;
     for (int tema : {Temas::Medieval, Temas::Outline}) {
         s.vTema = tema;
+        Campanha().vAtrPDJ = QString::fromUtf8("Padrão (LdJ)");
         TEstadoPersonagem &e = EstadoPersonagem();
         e = TEstadoPersonagem{};
         e.idRaca = QStringLiteral("3");
@@ -57,6 +63,7 @@ int main(int argc, char **argv)
         f->SetAjuste(QStringLiteral("0"));
         f->SetXP(QStringLiteral("3000"));
         f->SetPermanentes({"0", "0", "2", "0", "0", "0"});
+        f->SetIniciais({"15", "14", "13", "12", "10", "8"});
         f->resize(1366, 768);
         f->show();
         f->TShowTimer();
@@ -71,6 +78,19 @@ int main(int argc, char **argv)
             if (!f->grab().save(nome))
                 ++falhas;
         }
+        // A class just changed: the panels cover all but the classes and initial scores.
+        f->PXP->hide();
+        Campanha().vAtrPDJ = QString::fromUtf8("Compra de Pontos Padrão (LdM)");
+        f->RecontaPontos();
+        f->EdtCLasses->setText(QStringLiteral("Ladino"));
+        f->EdtDV->setText(QStringLiteral("5"));
+        f->BtnSetCla->show();
+        f->MostraBloqueio(81);
+        f->ScrNiv->verticalScrollBar()->setValue(f->Lay03Classes->y() - 8);
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        if (!f->grab().save(QStringLiteral("%1/niveis-%2-bloqueio.png").arg(pasta, Temas::Nome(tema))))
+            ++falhas;
         delete f;
     }
     return falhas;
