@@ -164,8 +164,10 @@ QString TElenco::AddORG(const QStringList &roster)
             g.classe = 16;
         if (g.quantidade <= 0)
             continue;
-        const QString quem = QStringLiteral("%1 membro(s) \"%2\"").arg(g.quantidade).arg(
-            m.nome.isEmpty() ? QString::number(criatura) : m.nome);
+        QString rotulo = m.nome.isEmpty() ? tag(g.monstro, "MONSTRO") : m.nome;
+        if (rotulo.isEmpty())
+            rotulo = QString::number(criatura);
+        const QString quem = QStringLiteral("%1 membro(s) \"%2\"").arg(g.quantidade).arg(rotulo);
         if (criatura == idCabNum) {
             g.registro = mon;
             g.resumo = rsm;
