@@ -1,4 +1,5 @@
 #include "Elenco.h"
+#include "ElencoComum.h"
 
 #include "Campanha.h"
 #include "Combate.h"
@@ -17,7 +18,8 @@
 
 namespace C = ColunaGrade;
 
-namespace {
+// Shared with the other builders' files through ElencoComum.h.
+namespace ElencoComum {
 
 QString tag(const QString &texto, const char *nome)
 {
@@ -69,7 +71,7 @@ int idClasse(const QString &nome)
     }
 }
 
-int inteiro(const QString &texto, int padrao = 0)
+int inteiro(const QString &texto, int padrao)
 {
     return TGradeIniciativa::Inteiro(texto, padrao);
 }
@@ -88,6 +90,7 @@ void traco(const char *nome)
 }
 
 }
+using namespace ElencoComum;
 
 TFontesElenco &FontesElenco()
 {
@@ -98,13 +101,20 @@ TFontesElenco &FontesElenco()
                                      QString());
         },
         [] { return Uteis::GravaVTT(); },
+        [](qint64 cmp, qint64 id) {
+            return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                     QStringLiteral("ID,NOME,RESUMO,PV"),
+                                     QStringLiteral("TP = 'PDM' and ID_CMP = ") + QString::number(cmp) +
+                                         QStringLiteral(" and ID = ") + QString::number(id),
+                                     QString());
+        },
         {},
     };
     return f;
 }
 
 TElenco::TElenco(TGradeIniciativa &grade, IQuadroVTT *quadro, std::function<bool()> emCurso)
-    : m_grade(grade), m_quadro(quadro), m_emCurso(std::move(emCurso))
+    : m_grade(grade), m_quadro(quadro), m_emCurso(std::move(emCurso)), m_dado(Uteis::RollDie)
 {
 }
 
@@ -410,11 +420,8 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
     const QString mon = ini(QStringLiteral("Criaturas"), QStringLiteral("MON_") + n);
     const QString rsm = ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + n);
     if (!tag(mon, "ORG").trimmed().isEmpty() && !bando) {
-        if (FontesElenco().AddORG)
-            FontesElenco().AddORG(roster);
-        else
-            res.erro = QStringLiteral("A inclusão de criaturas com organização no grid ainda não está disponível nesta "
-                                      "versão do Tavro.");
+        res.aviso = AddORG(roster);
+        traco("AddCria_End");
         return res;
     }
     m_monstro = registroPorId("monstro", tag(mon, "ID"));

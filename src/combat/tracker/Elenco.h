@@ -10,16 +10,17 @@
 //   auto r = elenco.AddCria(linhaRoster, bando, qtd);
 //   if (r.abreBando) { ...; elenco.SalvaBando(campos, &erro); }
 //
-// Organisations, non-player characters and troops come with their own builders (AddORG,
-// AddPDM, AddTROPA); until AddORG is plugged in, an organised creature is refused with a
-// "not available" message unless it enters as a warband.
+// An organised creature enters as its whole organisation (ElencoOrg.cpp) unless it enters
+// as a warband; non-player characters and troops have their builders in ElencoPDM.cpp.
 
+#include "CalculadoraCriatura.h"
 #include "GradeIniciativa.h"
 #include "TokensVTT.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The board as the tracker reaches it; the tabletop plugs its form in when it lands.
@@ -41,8 +42,11 @@ struct TFontesElenco {
     std::function<QString(qint64 id)> Personagem;
     // Saves the scene document (Uteis::GravaVTT).
     std::function<bool()> GravaVTT;
-    // The organisation builder; unset until it lands.
-    std::function<void(const QStringList &roster)> AddORG;
+    // ID, NOME, RESUMO and PV of a non-player character of the campaign ("" when none).
+    std::function<QString(qint64 campanha, qint64 id)> PersonagemPDM;
+    // A creature calculator for one organisation's expansion; unset until the creature
+    // rules provide one (members of other creatures are then left out, and said so).
+    std::function<std::unique_ptr<ICalculadoraCriatura>()> Calculadora;
 };
 TFontesElenco &FontesElenco();
 
@@ -60,9 +64,12 @@ public:
     // The roster list's row: ScID, ScNome, ScTipo, ScCria, ScTP.
     void AddPDJ(const QStringList &roster);
     void AddAliado(const QStringList &roster);
+    void AddPDM(const QStringList &roster);
+    void AddTROPA(const QStringList &roster);
 
     struct TResultadoCria {
         QString erro;         // refused: the alert to show, nothing added
+        QString aviso;        // added, with what the master should know (an organisation)
         bool abreBando = false;
         TCamposBando bando;   // the panel's fields filled from the new row
         QString grupo;        // the panel's title
@@ -82,6 +89,9 @@ public:
     void AddVTT(int linha);
     // The board of the moment (null while the tabletop is not loaded).
     void SetQuadro(IQuadroVTT *quadro) { m_quadro = quadro; }
+
+    // The die of an organisation's counts, levels and abilities (tests script it).
+    void SetDado(std::function<int(int faces)> dado) { m_dado = std::move(dado); }
 
     // The row being written.
     int LinhaINI() const { return m_linha; }
@@ -106,6 +116,10 @@ private:
     int linhaDoId(const QString &id, const QString &tipo) const;
     bool achaBando();
     void terminaBando();
+    struct TGrupoOrg;
+    QString AddORG(const QStringList &roster);
+    void linhaOrg(const TGrupoOrg &g);
+    void talentosCatalogo(int classe, int nivel, const QString &idMon, const QString &idMod);
 
     TGradeIniciativa &m_grade;
     IQuadroVTT *m_quadro;
@@ -114,4 +128,5 @@ private:
     QString m_monstro, m_modelo, m_talentos;
     // The warband waiting for its panel: its row key and label (a sort may move it).
     QString m_bandoChave, m_bandoRotulo;
+    std::function<int(int)> m_dado;
 };

@@ -855,19 +855,11 @@ void TFrmINI::GridPDMCellClick()
         return AddCria();
     if (tipo == QLatin1String("Aliado"))
         return AddAliado();
-    TVizinhosCombate &v = VizinhosCombate();
-    const std::function<void(const QStringList &)> *add = nullptr;
+    elenco.SetQuadro(VizinhosCombate().Quadro ? VizinhosCombate().Quadro() : nullptr);
     if (tipo == QLatin1String("PDM"))
-        add = &v.AddPDM;
+        elenco.AddPDM(linha);
     else if (tipo == QLatin1String("Tropa"))
-        add = &v.AddTROPA;
-    if (!add)
-        return;
-    if (!*add) {
-        alerta(Vizinhos::Indisponivel(QStringLiteral("A inclusão de \"") + tipo + QStringLiteral("\" no grid")));
-        return;
-    }
-    (*add)(linha);
+        elenco.AddTROPA(linha);
 }
 
 void TFrmINI::AddPDJ()
@@ -898,6 +890,8 @@ void TFrmINI::AddCria()
         alerta(r.erro);
         return;
     }
+    if (!r.aviso.isEmpty())
+        alerta(r.aviso);
     if (!r.abreBando)
         return;
     LbGrupo->setText(r.grupo);

@@ -10,9 +10,6 @@
 class IQuadroVTT;
 
 struct TVizinhosCombate {
-    // Roster builders of non-player characters and troops: add the roster list's row (its
-    // five cells) to the grid. Characters, allies and creatures are the tracker's own.
-    std::function<void(const QStringList &linha)> AddPDM, AddTROPA;
     // The board, while the tabletop is loaded on this copy; null otherwise.
     std::function<IQuadroVTT *()> Quadro;
     // The turn engine's start/next button.

@@ -403,12 +403,16 @@ TEST_F(ElencoTest, ACreatureJoiningARunningCombatRollsAndSorts)
         << "the sort writes the rows into the document";
 }
 
-TEST_F(ElencoTest, OrganisedCreaturesWaitForTheirBuilder)
+TEST_F(ElencoTest, AnOrganisedCreatureEntersAsItsOrganisationOrAsAWarband)
 {
-    criatura(1, QStringLiteral("<ID>7</ID><CRIA>Orc</CRIA><ORG>Bando (2-4)</ORG>"));
+    // The catalogue's orc has no organisation text: the creature enters alone, and said so.
+    criatura(1, QStringLiteral("<ID>7</ID><CRIA>Orc</CRIA><ORG>Bando</ORG>"));
     const auto r = elenco.AddCria(roster(QString(), QStringLiteral("1"), QStringLiteral("Criatura")), false, QString());
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("não está disponível")));
-    EXPECT_EQ(grade.Combatentes(), 0);
+    EXPECT_TRUE(r.erro.isEmpty());
+    EXPECT_TRUE(r.aviso.contains(QStringLiteral("não consta"))) << r.aviso.toStdString();
+    EXPECT_EQ(grade.Combatentes(), 1);
+    EXPECT_EQ(quadro.tokens.Tamanho(), 0);
+    grade.Limpa();
     // As a warband it is one row.
     EXPECT_TRUE(elenco.AddCria(roster(QString(), QStringLiteral("1"), QStringLiteral("Criatura")), true,
                                QStringLiteral("4"))

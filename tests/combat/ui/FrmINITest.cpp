@@ -242,8 +242,6 @@ TEST_F(FrmINITest, RosterLists)
                           "Tropa=<NOME>Guarda</NOME>\r\n\r\n[Tropa_2]\r\nTropa=<NOME>Sem monstro</NOME>\r\n\r\n"
                           "[Aliados]\r\nAliados=PDJ_1_Lobo,PDJ_1_Vazio\r\nPDJ_1_Lobo=<ID>3</ID><NM>Fang</NM><CRIA>Lobo</CRIA>\r\n"));
     TFrmINI *f = Abrir();
-    QStringList builders;
-    VizinhosCombate().AddTROPA = [&](const QStringList &l) { builders << "TRP:" + l[2]; };
 
     f->BtnPDJClick();
     EXPECT_EQ(Lista(f), QStringList({"Aria", "Bran"}));
@@ -276,10 +274,11 @@ TEST_F(FrmINITest, RosterLists)
 
     f->GridPDM->setCurrentCell(0, 1);
     f->GridPDMCellClick();
-    EXPECT_EQ(Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("A inclusão de \"PDM\" no grid")));
     f->GridPDM->setCurrentCell(4, 1);
     f->GridPDMCellClick();
-    EXPECT_EQ(builders, QStringList({"TRP:Tropa_1"}));
+    EXPECT_EQ(Avisos(dialogo), QString());
+    EXPECT_EQ(Nomes(f).mid(1), QStringList({"Barão_1", "_Hobgoblin_2"}))
+        << "the non-player character's and the troop's own builders";
 }
 
 TEST_F(FrmINITest, RemovalsSurviveAReopen)
@@ -574,6 +573,48 @@ TEST_F(FrmINITest, TheMasterAddsCharactersAndACreatureToARunningCombat)
     Fechar();
     const QString doc = QString::fromStdString(Guardado());
     EXPECT_TRUE(doc.contains(QStringLiteral("Personagens=4"))) << doc.toStdString();
+}
+
+TEST_F(FrmINITest, ANonPlayerCharacterAndATroopAgainstTheServer)
+{
+    BancoMemoria banco;
+    RegrasDoCombate(banco);
+    const std::string c = world->s(world->cmp), p1 = world->s(world->per1);
+    world->server.sql("DELETE FROM campanha.tokens");
+    world->server.sql("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME, RESUMO, PV, INICIATIVA) VALUES (" +
+                      world->s(world->mestre) + ", " + c + ", 'PDM', 'Barão', 'NEP: 3 - Humano - Guerreiro 3', '17', 'x')");
+    const std::string pdm = world->server.scalar("SELECT ID FROM campanha.personagem WHERE NOME = 'Barão'");
+    Guarda({}, 1,
+           QStringLiteral("[PDJ]\r\nPDJ_%1=<INI>2</INI><PV>24</PV><CA>16 T:10 S:16</CA><MM>4,0</MM>\r\n\r\n"
+                          "[Tropas]\r\nTropas=1\r\n\r\n[Tropa_1]\r\nMonstro=<ID>7</ID><CRIA>Orc</CRIA>"
+                          "<CLA>Guerreiro</CLA><NV>1</NV><ND>1</ND>\r\nTropa=<NOME>Guarda</NOME><QTD>2</QTD>\r\n"
+                          "TRP_1=<NOME>Grom</NOME><INI>1</INI><PV>12</PV><NV>2</NV>\r\n"
+                          "TRP_2=<NOME>Urg</NOME><INI>0</INI><PV>9</PV><NV>1</NV>\r\n")
+               .arg(QString::fromStdString(pdm)));
+    QuadroServidor quadro;
+    VizinhosCombate().Quadro = [&quadro]() -> IQuadroVTT * { return &quadro; };
+    TFrmINI *f = Abrir();
+    f->BtnPDMClick();
+    ASSERT_EQ(Lista(f), QStringList({"Barão", "Guarda"}));
+    for (int vez = 0; vez < 2; ++vez)
+        for (int r : {0, 1}) {
+            f->GridPDM->setCurrentCell(r, 1);
+            f->GridPDMCellClick();
+        }
+    EXPECT_EQ(Avisos(dialogo), QString());
+    ASSERT_EQ(Nomes(f), QStringList({"Barão_1", "Grom_Orc_2", "Urg_Orc_3"}));
+    EXPECT_EQ(f->grade.Cell(ColunaGrade::PV, 1), QStringLiteral("17/24")) << "the server row's hit points";
+    EXPECT_EQ(f->grade.Cell(ColunaGrade::NV, 1), QStringLiteral("NEP: 3 - Humano - Guerreiro 3"));
+    EXPECT_EQ(f->grade.Cell(ColunaGrade::IdCla, 1), QStringLiteral("[1:3]"));
+    EXPECT_EQ(f->grade.Cell(ColunaGrade::NV, 2), QStringLiteral("Guerreiro(NV: 2)(ND: 2)"));
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.tokens WHERE ID_CMP = " + c), "3");
+
+    // "|RED|" once per listing, for this character's sheet and no other.
+    EXPECT_EQ(Uteis::SendCallBack("R", "PDJ", QString::fromStdString(c), QString::fromStdString(p1), ""), QString());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Uteis::SendCallBack("R", "PDJ", QString::fromStdString(c), QString::fromStdString(pdm), ""),
+                  QStringLiteral("|RED|"));
+    EXPECT_EQ(Uteis::SendCallBack("R", "PDJ", QString::fromStdString(c), QString::fromStdString(pdm), ""), QString());
 }
 
 TEST_F(FrmINITest, WarbandPanel)

@@ -1,0 +1,27 @@
+#pragma once
+// Reading helpers the roster builders' files share (defined in Elenco.cpp).
+
+#include <QString>
+#include <initializer_list>
+
+namespace ElencoComum {
+
+QString tag(const QString &texto, const char *nome);
+// A key of the combat document in memory.
+QString ini(const QString &secao, const QString &chave);
+// Rows of a bound statement on the rules database as record text; a failure is logged
+// and reads as no row.
+QString regras(const QString &sql, std::initializer_list<qint64> valores);
+// The catalogue row of a creature or template by an id read from a cell or a summary.
+QString registroPorId(const char *tabela, const QString &id);
+// dados.classe ID of a class name, 0 when none.
+int idClasse(const QString &nome);
+int inteiro(const QString &texto, int padrao = 0);
+void traco(const char *nome);
+
+// The feats of a class below a level, inserted into lista (ElencoPDM.cpp).
+QString talentosDeClasse(int classe, int nivel, QString lista);
+// The catalogue feats of a creature, and of its template when idMod is at least 1.
+QString talentosDeCatalogo(const QString &idMon, const QString &idMod, QString lista);
+
+}

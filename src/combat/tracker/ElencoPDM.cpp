@@ -1,0 +1,234 @@
+// Non-player characters of the campaign and the troops of the troop generator.
+#include "Elenco.h"
+#include "ElencoComum.h"
+
+#include "Comando.h"
+#include "Combate.h"
+#include "Listas.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Texto.h"
+
+#include <QRegularExpression>
+
+namespace C = ColunaGrade;
+
+namespace ElencoComum {
+
+QString talentosDeClasse(int classe, int nivel, QString lista)
+{
+    if (classe < 1)
+        return lista;
+    Uteis::RecordReader r(
+        regras(QStringLiteral("SELECT ID_TAL, ID_TB FROM classe_niv_tal WHERE ID_CLA = ? AND NIVEL < ?"), {classe, nivel}));
+    while (r.next()) {
+        lista = Uteis::ListInsertSorted(r.value(u"ID_TAL"), lista);
+        const QString tb = r.value(u"ID_TB");
+        if (tb.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            lista = Uteis::ListInsertSorted(tb, lista);
+    }
+    return lista;
+}
+
+QString talentosDeCatalogo(const QString &idMon, const QString &idMod, QString lista)
+{
+    const qint64 mon = Uteis::IdValido(idMon).value_or(-1);
+    const qint64 mod = inteiro(idMod) >= 1 ? Uteis::IdValido(idMod).value_or(-1) : -1;
+    if (mon < 1 && mod < 1)
+        return lista;
+    Uteis::RecordReader r(regras(QStringLiteral("SELECT ID_TAL FROM monstro_tal WHERE ID_MON = ? OR ID_MOD = ?"), {mon, mod}));
+    while (r.next())
+        lista = Uteis::ListInsertSorted(r.value(u"ID_TAL"), lista);
+    return lista;
+}
+
+}
+
+using namespace ElencoComum;
+
+void TElenco::AddPDM(const QStringList &roster)
+{
+    traco("AddPDM");
+    ServicosCombate().LerINI();
+    int &contador = EstadoCombate().contador;
+    if (contador < 1)
+        contador = 1;
+    const auto id = Uteis::IdValido(roster.value(0));
+    const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
+    QString resposta;
+    if (id && *id > 0 && cmp && *cmp > 0 && FontesElenco().PersonagemPDM)
+        resposta = FontesElenco().PersonagemPDM(*cmp, *id);
+    Uteis::RecordReader rec(resposta);
+    if (!rec.next()) {
+        traco("AddPDM_End");
+        return;
+    }
+    const QString chave = QString::number(*id);
+    int linha = linhaDoId(chave, QStringLiteral("PDM"));
+    const bool nova = linha == 0;
+    if (nova)
+        linha = m_grade.Acrescenta(QStringList());
+    m_linha = linha;
+
+    // Listed again, the row keeps its number and row key: its effects, token and turn
+    // log go by them.
+    int c = nova ? 0 : TGradeIniciativa::NumeroRotulo(celula(C::Desconhecido), 0);
+    const bool numera = c < 1;
+    if (numera)
+        c = contador;
+
+    const QString s = ini(QStringLiteral("PDJ"), QStringLiteral("PDJ_") + chave);
+    const QString nome = rec.value(u"NOME"), resumo = rec.value(u"RESUMO");
+    QString atq = tag(s, "ATQ");
+    atq.replace(QRegularExpression(QStringLiteral("\\)\\;\\)\\;"), QRegularExpression::CaseInsensitiveOption),
+                QStringLiteral(");"));
+    celula(C::Ind, QString());
+    celula(C::Nome, nome + QLatin1Char('_') + QString::number(c));
+    celula(C::INI, ComSinal(tag(s, "INI")));
+    celula(C::PV, rec.value(u"PV") + QLatin1Char('/') + tag(s, "PV"));
+    if (numera)
+        celula(C::Desconhecido, Combate::RotuloAnonimo(c));
+    celula(C::TST, QString());
+    celula(C::TP, QStringLiteral("PDM"));
+    celula(C::ID, chave);
+    celula(C::NV, resumo);
+    celula(C::PVO, tag(s, "PV"));
+    celula(C::CA, tag(s, "CA"));
+    celula(C::INIs, tag(s, "INI"));
+    const QString lado = ini(QStringLiteral("PDM"), chave);
+    celula(C::Aliados, lado == QLatin1String("Aliado") ? lado : QStringLiteral("Inimigo"));
+    celula(C::ARM, atq);
+    celula(C::PRC, tag(s, "PRC"));
+    int col = C::FOR;
+    for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
+        celula(col++, tag(s, t));
+    celula(C::CNT, QString());
+    celula(C::BBA, tag(s, "BBA"));
+    if (numera)
+        ++contador;
+
+    const QString mm = tag(s, "MM");
+    const qsizetype virgula = mm.indexOf(QLatin1Char(','));
+    celula(C::IdMon, virgula < 0 ? mm : mm.left(virgula));
+    celula(C::IdMod, virgula < 0 ? QString() : mm.mid(virgula + 1, 6));
+    if (nova)
+        celula(C::IniRow, QString::number(linha));
+    celula(C::DVT, QStringLiteral("0"));
+    celula(C::PVT, QStringLiteral("0"));
+    celula(C::Tendencia, tag(s, "TEN"));
+    celula(C::Fort, tag(s, "FRT"));
+    celula(C::Ref, tag(s, "REF"));
+    celula(C::Von, tag(s, "VON"));
+    celula(C::Listar, QStringLiteral("S"));
+    if (m_emCurso())
+        rolagem();
+
+    // "NEP: 5 - Humano - Guerreiro 3 - Mago 2": every class piece, a class the rules do
+    // not know as 0; the column is rebuilt on every listing.
+    QString classes, lista;
+    const qsizetype d1 = resumo.indexOf(QLatin1Char('-'));
+    const qsizetype d2 = d1 < 0 ? -1 : resumo.indexOf(QLatin1Char('-'), d1 + 1);
+    if (d2 >= 0)
+        for (const QString &p : resumo.mid(d2 + 1).split(QLatin1Char('-'))) {
+            const QString digitos = Uteis::DigitsOnly(p);
+            const int nivel = digitos.toInt();
+            if (nivel < 1)
+                continue;
+            QString nomeClasse = p;
+            nomeClasse.remove(nomeClasse.indexOf(digitos), digitos.size());
+            const int idCla = idClasse(nomeClasse.trimmed());
+            classes += QLatin1Char('[') + QString::number(idCla) + QLatin1Char(':') + QString::number(nivel) +
+                       QLatin1Char(']');
+            lista = talentosDeClasse(idCla, nivel, lista);
+        }
+    celula(C::IdCla, classes);
+    regeneracao();
+    m_talentos = talentosDeCatalogo(celula(C::IdMon), celula(C::IdMod), lista);
+    celula(C::TAL, m_talentos);
+    celula(C::CONTmp, QStringLiteral("0"));
+    registros();
+
+    ServicosCombate().Envia(QStringLiteral("E"), QStringLiteral("PDJ"), Sessao().vID_CMP, chave,
+                            Canal::TComando({QStringLiteral("RED")}).Texto());
+    if (nova)
+        finaliza();
+    traco("AddPDM_End");
+}
+
+void TElenco::AddTROPA(const QStringList &roster)
+{
+    traco("AddTROPA");
+    ServicosCombate().LerINI();
+    const QString secao = roster.value(2).trimmed();
+    if (secao.isEmpty()) {
+        traco("AddTROPA_End");
+        return;
+    }
+    const QString tropa = ini(secao, QStringLiteral("Tropa"));
+    const QString cria = ini(secao, QStringLiteral("Monstro"));
+    // A stored count far beyond any troop the generator makes is not followed.
+    const int qtd = std::min(inteiro(tag(tropa, "QTD"), 1), 1000);
+    const int desvio = inteiro(tag(cria, "ND")) - inteiro(tag(cria, "NV"));
+    const int classe = idClasse(tag(cria, "CLA"));
+    const QString talentosTropa = talentosDeCatalogo(tag(cria, "ID"), QString(), QString());
+
+    int &contador = EstadoCombate().contador;
+    if (contador < 1)
+        contador = 1;
+    for (int k = 1; k <= qtd; ++k) {
+        const QString id = secao + QLatin1Char('_') + QString::number(k);
+        if (linhaDoId(id, QStringLiteral("TRP")) > 0)
+            continue;
+        m_linha = m_grade.Acrescenta(QStringList());
+        const QString m = ini(secao, QStringLiteral("TRP_") + QString::number(k));
+        const QString c = QString::number(contador);
+        const QString nv = tag(m, "NV");
+        celula(C::Ind, QString());
+        celula(C::Nome, tag(m, "NOME") + QLatin1Char('_') + tag(cria, "CRIA") + QLatin1Char('_') + c);
+        celula(C::INI, ComSinal(tag(m, "INI")));
+        celula(C::PV, tag(m, "PV") + QLatin1Char('/') + tag(m, "PV"));
+        celula(C::Desconhecido, Combate::RotuloAnonimo(contador));
+        celula(C::TST, QString());
+        celula(C::TP, QStringLiteral("TRP"));
+        celula(C::ID, id);
+        celula(C::NV, tag(cria, "CLA") + QStringLiteral("(NV: ") + nv + QStringLiteral(")(ND: ") +
+                          QString::number(inteiro(nv) + desvio) + QLatin1Char(')'));
+        celula(C::PVO, tag(m, "PV"));
+        celula(C::CA, tag(m, "CA"));
+        celula(C::INIs, tag(m, "INI"));
+        celula(C::Aliados, QStringLiteral("Inimigo"));
+        celula(C::ARM, tag(tropa, "ATQ"));
+        celula(C::PRC, tag(m, "PRC"));
+        int col = C::FOR;
+        for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
+            celula(col++, tag(m, t));
+        celula(C::CNT, QString());
+        celula(C::BBA, tag(m, "BBA"));
+        celula(C::IdMon, tag(cria, "ID"));
+        celula(C::IdMod, tag(cria, "MOD"));
+        celula(C::IniRow, QString::number(m_linha));
+        celula(C::DVT, QStringLiteral("0"));
+        celula(C::PVT, QStringLiteral("0"));
+        celula(C::Tendencia, tag(cria, "TEN"));
+        celula(C::Fort, tag(m, "FRT"));
+        celula(C::Ref, tag(m, "REF"));
+        celula(C::Von, tag(m, "VON"));
+        celula(C::Listar, QStringLiteral("S"));
+        ++contador;
+        regeneracao();
+        if (m_emCurso())
+            rolagem();
+        m_talentos = talentosDeClasse(classe, inteiro(nv), talentosTropa);
+        celula(C::TAL, m_talentos);
+        celula(C::IdCla, QString::number(classe));
+        celula(C::CONTmp, QStringLiteral("0"));
+        registros();
+        AddVTT(m_linha);
+    }
+    if (m_emCurso())
+        Combate::OrdenaGrid(m_grade);
+    else
+        ServicosCombate().ListaAlvos(false);
+    traco("AddTROPA_End");
+}
