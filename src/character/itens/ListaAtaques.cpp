@@ -280,6 +280,12 @@ public:
                                    true));
     }
     QString Item(const QString &id, const QString &coluna) override { return Uteis::ItemLookup(id, coluna, QString()); }
+    QString IdItem(const QString &nome) override { return Uteis::ItemLookup(QString(), QStringLiteral("ITEM"), nome); }
+    QStringList Naturais() override
+    {
+        return ids(Uteis::ListRows(QStringLiteral("dados"), QStringLiteral("item"), QStringLiteral("ITEM"),
+                                   QStringLiteral("TAMANHO = 'Natural' order by ITEM"), true));
+    }
 };
 
 }

@@ -86,6 +86,10 @@ public:
     virtual QStringList ArmasModelo(const QString &idModelo, const QString &tamanho) = 0;
     // A column of dados.item.
     virtual QString Item(const QString &id, const QString &coluna) = 0;
+    // The id of the dados.item row with this ITEM; "0" when none.
+    virtual QString IdItem(const QString &nome) = 0;
+    // Every natural weapon's ITEM, by name.
+    virtual QStringList Naturais() = 0;
 };
 
 struct TCriaturaAtaques {

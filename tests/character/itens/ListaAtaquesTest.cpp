@@ -126,6 +126,8 @@ struct FonteAtaques : IFonteAtaques {
     }
     QStringList ArmasModelo(const QString &id, const QString &tamanho) override { return modelos.value(id + "/" + tamanho); }
     QString Item(const QString &id, const QString &coluna) override { return itens.value(id).value(coluna); }
+    QString IdItem(const QString &) override { return QStringLiteral("0"); }
+    QStringList Naturais() override { return {}; }
 };
 
 class EscolhasTest : public ::testing::Test {
