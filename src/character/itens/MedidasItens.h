@@ -7,7 +7,8 @@ namespace MedidasItens {
 int LarguraNome(int larguraForm);
 // Rows × 24 plus (20 − rows) while positive; the allies' grid stops at 235.
 int AlturaAliados(int linhas);
-// The same rule for the attack grid, cut to half the tab area less 49 when taller.
+// The same rule for the attack grid, cut to half the tab area less 49 when taller, never
+// below the header and one row.
 int AlturaAtaques(int linhas, int alturaAbas);
 
 }

@@ -123,11 +123,11 @@ QPixmap Marcador(const CargaItens::TMarcador &m)
     return p;
 }
 
-void MostraMarcador(QLabel *l, const CargaItens::TMarcador &m)
+void MostraMarcador(QLabel *l, const CargaItens::TMarcador &m, const QString &dica)
 {
     l->setPixmap(Marcador(m));
     l->setVisible(m.larguraPagina > 0);
-    l->setToolTip(m.larguraPagina > 0 ? QStringLiteral("Danificado") : QString());
+    l->setToolTip(m.larguraPagina > 0 ? dica : QString());
 }
 
 QString ficha(const QString &secao, const QString &chave)
@@ -251,7 +251,8 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     TabITM = new QWidget;
     TabITM->setObjectName(QStringLiteral("TabITM"));
     auto *itm = new QVBoxLayout(TabITM);
-    itm->setContentsMargins(12, 8, 12, 8);
+    // Narrow margins: the name column takes all the form leaves but 370.
+    itm->setContentsMargins(6, 8, 6, 8);
     auto *topo = new QHBoxLayout;
     topo->addWidget(Titulo(QStringLiteral("Itens e Recursos"), TabITM));
     topo->addStretch(1);
@@ -263,11 +264,12 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     for (int c : {ColGrade::Id, ColGrade::IdItem, ColGrade::Soma, ColGrade::Nota, ColGrade::Custom, ColGrade::Consumo,
                   ColGrade::Classificacao})
         GridITM->setColumnHidden(c, true);
-    for (int c : {ColGrade::Qtd, ColGrade::Atual, ColGrade::Cargas, ColGrade::Percentual, ColGrade::Origem, ColGrade::Carga,
-                  ColGrade::Flutua})
+    for (int c : {ColGrade::Qtd, ColGrade::Atual, ColGrade::Percentual})
         GridITM->setColumnWidth(c, 40);
-    GridITM->setColumnWidth(ColGrade::Valor, 70);
-    GridITM->setColumnWidth(ColGrade::Peso, 60);
+    for (int c : {ColGrade::Cargas, ColGrade::Origem, ColGrade::Carga, ColGrade::Flutua})
+        GridITM->setColumnWidth(c, 26);
+    GridITM->setColumnWidth(ColGrade::Valor, 64);
+    GridITM->setColumnWidth(ColGrade::Peso, 52);
     itm->addWidget(GridITM, 1);
     auto *rodape = new QGridLayout;
     rodape->addWidget(new QLabel(QStringLiteral("Dinheiro (PO):"), TabITM), 0, 0);
@@ -286,18 +288,18 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     rodape->addWidget(LbCarga, 1, 1);
     LbtpCarba = new QLabel(TabITM);
     LbtpCarba->setObjectName(QStringLiteral("LbtpCarba"));
-    rodape->addWidget(LbtpCarba, 1, 2, 1, 2);
+    rodape->addWidget(LbtpCarba, 1, 2);
     auto *marcas = new QHBoxLayout;
-    marcas->addWidget(new QLabel(QStringLiteral("Armadura:"), TabITM));
     ImgArdITM = new QLabel(TabITM);
     ImgArdITM->setObjectName(QStringLiteral("ImgArdITM"));
+    ImgArdITM->hide();
     marcas->addWidget(ImgArdITM);
-    marcas->addWidget(new QLabel(QStringLiteral("Escudo:"), TabITM));
     ImgEscITM = new QLabel(TabITM);
     ImgEscITM->setObjectName(QStringLiteral("ImgEscITM"));
+    ImgEscITM->hide();
     marcas->addWidget(ImgEscITM);
     marcas->addStretch(1);
-    rodape->addLayout(marcas, 2, 0, 1, 4);
+    rodape->addLayout(marcas, 1, 3);
     rodape->setColumnStretch(3, 1);
     itm->addLayout(rodape);
     TCITMFIN->addTab(TabITM, QStringLiteral("Itens"));
@@ -524,6 +526,7 @@ void TFrmItens::FormShow()
     TResize->start();
     s.FormReady = true;
     LayGuia->Habilita();
+    EdtTotal->setText(ficha(QStringLiteral("Persona"), QStringLiteral("POTotal")));
     MemAtaque->clear();
     MontaItem(0);
     BtnRedzClick();
@@ -549,7 +552,8 @@ void TFrmItens::TResizeTimer()
     Aparencia::GetSize(this);
     const int w = width();
     GridITM->setColumnWidth(ColGrade::Item, MedidasItens::LarguraNome(w));
-    GridATQ->setColumnWidth(ColATQ::Arma, std::max(120, w - 156 - 70 - 3 * 30 - 30));
+    // The weapon column fills what the hand and the three short columns leave.
+    GridATQ->setColumnWidth(ColATQ::Arma, std::max(120, w - 188));
     GridAliados->setFixedHeight(MedidasItens::AlturaAliados(GridAliados->rowCount()));
     alturaATQ();
     LayGuia->Layout(LayGuia->Expandido(), w);
@@ -720,10 +724,10 @@ void TFrmItens::Rotulos(const TRotulosItens &r)
     if (!r.dinheiro.isEmpty())
         LbPO->setText(r.dinheiro);
     LbtpCarba->setText(r.categoria);
-    MostraMarcador(ImgArd, r.armadura);
-    MostraMarcador(ImgArdITM, r.armadura);
-    MostraMarcador(ImgEsc, r.escudo);
-    MostraMarcador(ImgEscITM, r.escudo);
+    MostraMarcador(ImgArd, r.armadura, QStringLiteral("Armadura danificada"));
+    MostraMarcador(ImgArdITM, r.armadura, QStringLiteral("Armadura danificada"));
+    MostraMarcador(ImgEsc, r.escudo, QStringLiteral("Escudo danificado"));
+    MostraMarcador(ImgEscITM, r.escudo, QStringLiteral("Escudo danificado"));
 }
 
 void TFrmItens::Total(const QString &poTotal)

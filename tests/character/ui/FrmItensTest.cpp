@@ -612,3 +612,33 @@ TEST_F(Itens, TheAssemblyWaitsForTheHeldItemsAndResumesWhenTheyEnd)
     EXPECT_EQ(EstadoPersonagem().itens.size(), 7);
     etapas.Para();
 }
+
+TEST_F(Itens, FitsA1366By768ScreenInBothThemes)
+{
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        SCOPED_TRACE(tema);
+        Sessao().vTema = tema;
+        aberto(QSize(1366, 768));
+        f->GridATQCellClick(1);
+        for (QWidget *aba : {f->TabITM, f->TabESP, f->TabATQ}) {
+            f->TCITMFIN->setCurrentWidget(aba);
+            QApplication::processEvents();
+            EXPECT_LE(f->height(), 768);
+            for (QWidget *w : aba->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(f) || w->parentWidget() != aba)
+                    continue;
+                const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(f->rect().contains(r)) << w->objectName().toStdString();
+            }
+        }
+        // Every visible ledger column fits beside the name column: no sideways scrolling.
+        int largura = 0;
+        for (int c = 0; c < f->GridITM->columnCount(); ++c)
+            if (!f->GridITM->isColumnHidden(c))
+                largura += f->GridITM->columnWidth(c);
+        EXPECT_LE(largura, f->GridITM->viewport()->width());
+        delete f;
+        f = nullptr;
+    }
+}
