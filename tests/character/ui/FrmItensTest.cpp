@@ -384,6 +384,17 @@ TEST_F(Itens, TheStripSelectsItsOwnTabsAndHandsTheRestOnOnlyWhenReady)
     f->EdtTotalChange();
     EXPECT_EQ(ficha("Persona", "POTotal"), "120");
     EXPECT_EQ(passos, QStringList{"GravaFicha"});
+
+    // The coins option goes through its timer: the key, a full reload, the sheet saved.
+    const bool marcado = f->ChkPesoPO->isChecked();
+    const int gravacoes = livro.gravacoes;
+    f->ChkPesoPO->click();
+    EXPECT_TRUE(f->TPesoPO->isActive());
+    f->TPesoPOTimer();
+    EXPECT_EQ(ficha("Persona", "CargaPO"), marcado ? "False" : "True");
+    EXPECT_TRUE(f->Monta().EmAndamento());
+    EXPECT_EQ(livro.gravacoes, gravacoes + 1);
+    carrega();
 }
 
 TEST_F(Itens, ClosingFollowsTheSheetPendingFlagAndWhoCloses)
