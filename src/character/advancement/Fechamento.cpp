@@ -20,9 +20,9 @@ TFechamento Fechar(const TSituacaoFecha &s)
         f.mostraHub = !s.mestre || noHub;
         f.limpaPer = true;
     } else if (s.mestre) {
-        // From the identity page the master who opened this character from the hub goes
-        // back to its sheet; otherwise the visit ends.
-        if (s.pagina == TSituacaoFecha::Identidade && noHub) {
+        // From the identity and equipment pages the master who opened this character
+        // from the hub goes back to its sheet; otherwise the visit ends.
+        if (s.pagina != TSituacaoFecha::Niveis && noHub) {
             f.mostraFicha = true;
         } else {
             f.limpaPDJ = true;

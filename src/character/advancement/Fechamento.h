@@ -10,7 +10,7 @@
 #include <optional>
 
 struct TSituacaoFecha {
-    enum Pagina { Niveis, Identidade };
+    enum Pagina { Niveis, Identidade, Itens };
     Pagina pagina = Niveis;
     bool mestre = false;
     QString idPer;       // the open character

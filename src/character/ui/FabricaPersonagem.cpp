@@ -1,10 +1,23 @@
 #include "FabricaPersonagem.h"
 
+#include "FrmCamPer.h"
+#include "FrmItens.h"
 #include "FrmNiveis.h"
+#include "Manobras.h"
 #include "MortePersonagem.h"
+
+#include <QTimer>
 
 bool TFabricaPersonagem::Cria(PaginaPer pagina)
 {
+    if (pagina == PaginaPer::Itens) {
+        if (!FrmItens) {
+            FrmItens = new TFrmItens;
+            // The recalculation's attack lines come from this page's grid.
+            Manobras::Servicos().itens = FrmItens;
+        }
+        return true;
+    }
     if (pagina != PaginaPer::Niveis)
         return false;
     if (!FrmNiveis)
@@ -14,11 +27,15 @@ bool TFabricaPersonagem::Cria(PaginaPer pagina)
 
 bool TFabricaPersonagem::Existe(PaginaPer pagina) const
 {
+    if (pagina == PaginaPer::Itens)
+        return FrmItens;
     return pagina == PaginaPer::Niveis && FrmNiveis;
 }
 
 QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
 {
+    if (pagina == PaginaPer::Itens)
+        return FrmItens;
     return pagina == PaginaPer::Niveis ? FrmNiveis : nullptr;
 }
 
@@ -30,6 +47,29 @@ IFormNiveis *TFabricaPersonagem::Niveis()
 IFormAcoes *TFabricaPersonagem::Acoes()
 {
     return MortePersonagem::Acoes();
+}
+
+void TFabricaPersonagem::AbaItens(const QString &aba)
+{
+    if (FrmItens)
+        FrmItens->SelecionaAba(aba);
+}
+
+bool TFabricaPersonagem::IniciaItens()
+{
+    Cria(PaginaPer::Itens);
+    // Stage 5 waits for this load and resumes when it ends.
+    if (TEtapasMontagem *e = etapas ? etapas : FrmCamPer ? &FrmCamPer->Etapas() : nullptr)
+        EtapasMontagem::LigaItens(FrmItens->Monta(), *e);
+    FrmItens->MontaItem(1);
+    FrmItens->Monta().Timer()->start();
+    return true;
+}
+
+void TFabricaPersonagem::MontaATQ()
+{
+    if (FrmItens)
+        FrmItens->MontaATQ();
 }
 
 TFabricaPersonagem &FabricaPersonagem()

@@ -1,5 +1,6 @@
 #pragma once
-// The sheet forms this version has, created on first use and kept: the advancement page.
+// The sheet forms this version has, created on first use and kept: the advancement and
+// equipment pages.
 // Every other page answers that it does not exist yet.
 
 #include "FabricaFichas.h"
@@ -11,6 +12,12 @@ public:
     QWidget *Formulario(PaginaPer pagina) override;
     IFormNiveis *Niveis() override;
     IFormAcoes *Acoes() override;
+    void AbaItens(const QString &aba) override;
+    bool IniciaItens() override;
+    void MontaATQ() override;
+
+    // The assembly the items load resumes; null: the character window's.
+    TEtapasMontagem *etapas = nullptr;
     void PericiasGastas() override {}
 };
 

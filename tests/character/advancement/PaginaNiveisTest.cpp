@@ -14,6 +14,8 @@ TEST(PaginaNiveis, CopulaComboDropsEmptyAndBlankItemsOnly)
         {"a,,b, ,c", {"a", "b", "c"}},
         {"", {}},
         {",", {}},
+        {",,", {}},
+        {", ,", {}},
         {"a,a, x", {"a", "a", " x"}}, // repeats and other blanks stay
         {"a,,,b", {"a", "b"}},
         {"Fogo", {"Fogo"}},
