@@ -1,5 +1,7 @@
 #include "FrmItens.h"
 
+#include "GradeAtaques.h"
+
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -153,6 +155,30 @@ TLigacoesItens &TFrmItens::Ligacoes()
 TLigacoesItens TFrmItens::LigacoesPadrao()
 {
     TLigacoesItens d;
+    // The page's rows are the list to compute: the shared attack grid works on a copy
+    // and its computed columns come back into the page.
+    d.CalculaATQ = [](TFrmItens &p, const QString &ataque) {
+        TGradeAtaques &g = GradeAtaques::Padrao();
+        g.Grade() = p.Ataques();
+        const int linha = p.LinhaATQ();
+        const QString modo = Sessao().vItem.vModoItem;
+        g.Seleciona(linha, modo.isEmpty() ? kEdit : modo);
+        const ListaAtaques::TImprovisada imp = p.ImprovisadaATQ();
+        g.SetImprovisada(imp.tamanho, imp.tipo, imp.quantidade, imp.dado);
+        const QString texto = g.Calcula(ataque);
+        const Tabela &r = g.Grade();
+        if (linha >= 1 && linha < r.size())
+            for (int c = ColATQ::IdIts; c < ColATQ::Colunas; ++c)
+                p.SetCelulaATQ(c, linha, r[linha].value(c));
+        const auto tamanho = g.TamanhoImprovisada();
+        const auto tipo = g.TipoImprovisada();
+        if (tamanho || tipo)
+            p.SetImprovisada(tamanho && *tamanho >= 0 && *tamanho < ListaAtaques::Tamanhos().size()
+                                 ? ListaAtaques::Tamanhos()[*tamanho]
+                                 : imp.tamanho,
+                             tipo ? *tipo : imp.tipo, imp.quantidade, imp.dado);
+        return texto.split(QLatin1Char('\r'));
+    };
     d.Navega = [](int entrada, QWidget *origem) {
         if (FrmCamPer)
             FrmCamPer->Navega(entrada, origem);
@@ -812,6 +838,21 @@ void TFrmItens::mostraATQ()
     if (atual > 0 && atual < GridATQ->rowCount())
         GridATQ->setCurrentCell(atual, ColATQ::Arma);
     alturaATQ();
+}
+
+int TFrmItens::LinhaATQ() const
+{
+    return GridATQ->currentRow();
+}
+
+ListaAtaques::TImprovisada TFrmItens::ImprovisadaATQ() const
+{
+    ListaAtaques::TImprovisada p;
+    p.tamanho = CmbIMPTam->currentIndex() >= 0 ? CmbIMPTam->currentText() : QString();
+    p.tipo = CmbIMPTP->currentIndex() >= 0 ? CmbIMPTP->currentText() : QString();
+    p.quantidade = EdtIMPQTD->text();
+    p.dado = CmbIMPDD->currentIndex() >= 0 ? CmbIMPDD->currentText() : QString();
+    return p;
 }
 
 void TFrmItens::SetCelulaATQ(int coluna, int linha, const QString &texto)

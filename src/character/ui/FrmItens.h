@@ -109,6 +109,9 @@ public:
     void BtnDelATQClick();
     // For the computation: a computed cell of the attack grid.
     void SetCelulaATQ(int coluna, int linha, const QString &texto);
+    // The row being computed and the improvised profile its selectors show.
+    int LinhaATQ() const;
+    ListaAtaques::TImprovisada ImprovisadaATQ() const;
     const Grade &Ataques() const { return m_atq; }
 
     // IPaginaItens
