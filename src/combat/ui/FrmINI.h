@@ -6,6 +6,7 @@
 
 #include "Elenco.h"
 #include "GradeIniciativa.h"
+#include "Turnos.h"
 
 #include <QWidget>
 
@@ -30,6 +31,8 @@ public:
     TGradeIniciativa grade;
     // The roster builders over the grid.
     TElenco elenco;
+    // The turn engine over the grid.
+    TTurnos turnos;
 
     void FormCreate();
     void FormShow();
@@ -70,6 +73,14 @@ public:
     void BtnBonusClick();
     void BtnRolaClick();
     void BtnINIClick();
+    // The turn engine's other buttons and the round typed into the title line.
+    void BtnFrcTurClick();
+    void BtnLimpaClick();
+    void BtnDiaClick();
+    void LabTopoClick();
+    void EdtTurnoExit();
+    void EdtTurnoKeyUp(int tecla);
+    void EdtTurnoValidate();
 
     // The roll-mode word BtnRola hands to the dice form.
     QString ModoRolagem() const;
@@ -139,6 +150,7 @@ private:
     QStringList linhaRoster() const;
     bool emCurso() const;
     void erro(const QString &texto);
+    void ligaTurnos();
 
     bool vExpandido = true;
     // The widget the open warband panel took its height from, and that height.
