@@ -204,8 +204,8 @@ void TTurnos::BtnINIClick()
 void TTurnos::inicia()
 {
     TSessao &s = Sessao();
-    // A round the dice form interrupted goes on: effects measured in rounds stay right.
-    s.vRodada = m_continua ? s.vRodada + 1 : 1;
+    // After the dice form's re-roll the new round goes on: effects measured in rounds stay right.
+    s.vRodada = m_continua ? std::max(1, s.vRodada) : 1;
     m_continua = false;
     chama(vizinhos.Titulo);
     s.vLogTurno.clear();
@@ -299,6 +299,12 @@ bool TTurnos::fimRodada(int i)
             chama(vizinhos.Estado, false);
             m_grade.SetCell(C::Ind, 0, kMarca);
             m_grade.SetCell(C::Ind, i, QString());
+            // The round the new initiatives are for is counted and stored now, so that a
+            // tracker reopened before the next start also goes on in it.
+            ++s.vRodada;
+            chama(vizinhos.Titulo);
+            gravaIni(QStringLiteral("Turno"), QString::number(s.vRodada));
+            salva();
             m_continua = true;
             s.CallingFormName = QStringLiteral("FrmINI");
             s.FormReady = false;

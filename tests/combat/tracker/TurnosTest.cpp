@@ -21,13 +21,12 @@ namespace {
 namespace C = ColunaGrade;
 
 struct Lin {
-    QString nome;
-    QString listar = QStringLiteral("S");
-    QString ini = QStringLiteral("10");
-    QString ins = QStringLiteral("1");
-    QString tp = QStringLiteral("CRI");
-    QString id;
-    QString cnt;
+    Lin(const QString &nome, const QString &listar = "S", const QString &ini = "10", const QString &ins = "1",
+        const QString &tp = "CRI", const QString &id = {}, const QString &cnt = {})
+        : nome(nome), listar(listar), ini(ini), ins(ins), tp(tp), id(id), cnt(cnt)
+    {
+    }
+    QString nome, listar, ini, ins, tp, id, cnt;
 };
 
 QString ini(const QString &secao, const QString &chave)
@@ -338,7 +337,8 @@ TEST_F(TurnosTest, RoundByRoundInitiativeRolledByTheDiceFormContinuesTheRound)
     EXPECT_EQ(eventosDe("rolagens:"), QStringList({"rolagens:Ini01"}));
     EXPECT_EQ(marcas(), QList<int>());
     EXPECT_EQ(grade.Cell(C::Ind, 0), "»");
-    EXPECT_EQ(Sessao().vRodada, 3);
+    EXPECT_EQ(Sessao().vRodada, 4) << "the round the new initiatives are for";
+    EXPECT_EQ(servidor.contains("Turno=4"), true) << "stored for a tracker reopened meanwhile";
     EXPECT_TRUE(logs.isEmpty());
 
     // The dice form rolls and closes; the master starts again.
