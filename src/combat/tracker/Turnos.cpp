@@ -303,7 +303,7 @@ bool TTurnos::fimRodada(int i)
             // tracker reopened before the next start also goes on in it.
             ++s.vRodada;
             chama(vizinhos.Titulo);
-            gravaIni(QStringLiteral("Turno"), QString::number(s.vRodada));
+            Combate::EscreveLinhas(m_grade);
             salva();
             m_continua = true;
             s.CallingFormName = QStringLiteral("FrmINI");
@@ -364,6 +364,8 @@ void TTurnos::cauda(int r)
         chama(vizinhos.AvisaVTT, m_grade.Cell(C::IniRow, r), m_grade.ChaveDono(r), !jogador(r),
               QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(") ( ") + QString::number(s.vRodada)
                   + QStringLiteral("º Turno) de ") + m_grade.Cell(C::Nome, r));
+    // The rows go with the save: a copy that reloads sees the marker and the countdowns.
+    Combate::EscreveLinhas(m_grade);
     salva();
     if (vizinhos.ServerExec && Uteis::IdValido(idCampanha())) {
         const QString turno = (m_grade.Cell(C::TP, r) + QLatin1Char('_') + m_grade.Cell(C::ID, r)).left(20);

@@ -267,10 +267,11 @@ TEST_F(TurnosTest, StartingSortsAnnouncesAndSavesRoundOne)
     EXPECT_EQ(Sessao().vTPINI, "CRI_2_2");
     EXPECT_EQ(Campanha().vUltima, "14/12/2026");
     EXPECT_EQ(ini("Iniciativas", "Turno"), "1");
-    EXPECT_TRUE(servidor.contains("INI_02=")) << "the sorted rows are saved";
+    EXPECT_TRUE(servidor.contains("INI_01=»@B@")) << "the sorted rows are saved with the marker";
 
     turnos.BtnINIClick();
     EXPECT_EQ(enviados.last(), "E PDJ 12 7 |7|TRN|1|");
+    EXPECT_TRUE(servidor.contains("INI_02=»@A@")) << "each pass stores whose turn it is";
     EXPECT_EQ(enviados.filter("|ALL|ON|").size(), 1);
 }
 

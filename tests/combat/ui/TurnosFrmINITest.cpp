@@ -144,6 +144,10 @@ TEST_F(TurnosFrmINITest, PlayersReceiveTheirTurnsFromTheMaster)
     EXPECT_EQ(Conta("|" + p1 + "|TRN|4|", doMestre), 1);
     EXPECT_EQ(q("SELECT TURNO FROM campanha.campanha WHERE ID = " + cmp), "PDJ_" + p1);
 
+    // Reopened, the tracker goes on after the row that acts, not from the top.
+    FrmINI->hide();
+    f = Abrir();
+    ASSERT_EQ(f->grade.Cell(ColunaGrade::Ind, 2), QStringLiteral("»"));
     f->BtnINIClick();
     EXPECT_EQ(Conta("|Inv_3_" + p1 + "_4|TRN|4|"), 1);
     EXPECT_EQ(Conta("|Inv_3_" + p1 + "_4|TRN|4|", doMestre), 1) << "a summon's turn goes to its owner, not to its serial";
@@ -243,4 +247,22 @@ TEST_F(TurnosFrmINITest, NewDayReachesEveryPlayerAndStoresTheDateAtOnce)
         TearDown();
     }
     SetUp();
+}
+
+TEST_F(TurnosFrmINITest, TheRoundIsTypedIntoTheTitleLine)
+{
+    Guarda({{"Orc_Orc_1", "CRI", "4", "18"}}, 3, 1);
+    TFrmINI *f = Abrir();
+    f->show();
+    for (const auto &[digitado, rodada] : {std::pair<QString, int>{"7", 7}, {"sete", 1}}) {
+        f->LabTopoClick();
+        EXPECT_TRUE(f->EdtTurno->isVisible());
+        EXPECT_EQ(f->LabTopo->text(), QStringLiteral("Iniciativas/Combate - Sessão/Campanha - Campanha A("));
+        f->EdtTurno->setText(digitado);
+        f->EdtTurnoKeyUp(Qt::Key_Return);
+        EXPECT_FALSE(f->EdtTurno->isVisible());
+        EXPECT_EQ(Sessao().vRodada, rodada);
+        EXPECT_EQ(f->LabTopo->text(), QStringLiteral("Iniciativas/Combate - Sessão/Campanha - Campanha A ( %1º Turno)")
+                                          .arg(rodada));
+    }
 }
