@@ -134,6 +134,7 @@ const Registro &Registro::instancia()
         registrarAlvos(x);
         registrarRecursosIniciais(x);
         registrarPersonagens(x);
+        registrarCombate(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})
             x.add(Metodo{n, Acesso::Indisponivel, {}, {}, false, {}});

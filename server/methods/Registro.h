@@ -136,5 +136,9 @@ void registrarUsuarios(Registro &r);
 void registrarAlvos(Registro &r);
 void registrarRecursosIniciais(Registro &r);
 void registrarPersonagens(Registro &r);
+void registrarCombate(Registro &r);
+
+// The head test LimparCombate chooses the queued commands of a combat by.
+bool comandoDeCombate(const std::string &texto);
 
 }

@@ -661,7 +661,7 @@ const std::map<std::string, Entry> &Entries()
              p.readAs["MESTRE"] = [](const RowView &v) {
                  return "CASE WHEN " + CampanhaMaster(v) + " THEN " + v.before("MESTRE") + " END";
              };
-             for (const char *c : {"LOG", "TURNOS", "INICIATIVAS", "VTT", "ID_MUN", "ID_CIT"})
+             for (const char *c : {"LOG", "TURNOS", "TURNO", "INICIATIVAS", "VTT", "ID_MUN", "ID_CIT"})
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + CampanhaMember(v) + " THEN " + v.before(c) + " END";
                  };

@@ -68,7 +68,7 @@ QString valorINI(const QString &secao, const QString &chave)
 
 }
 
-TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [this] { return emCurso(); })
+TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [this] { return emCurso(); }), turnos(grade)
 {
     setObjectName(kDono);
     setWindowTitle(QStringLiteral("Tavro"));
@@ -362,7 +362,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     connect(BtnBonus, &QToolButton::clicked, this, &TFrmINI::BtnBonusClick);
     connect(BtnRola, &QToolButton::clicked, this, &TFrmINI::BtnRolaClick);
     // Buttons whose work other parts bring.
-    for (QToolButton *b : {BtnLimpa, BtnFrcTur, BtnDia, BtnRefresh, BtnNotas, BtnLogs, BtnLogPer, BtnLocais,
+    for (QToolButton *b : {BtnRefresh, BtnNotas, BtnLogs, BtnLogPer, BtnLocais,
                            BtnQuest, BtnLink, BtnDesc, BtnQuiz, BtnTruros}) {
         connect(b, &QToolButton::clicked, this, [this, b] {
             const QString t = b->property("titulo").toString();
@@ -389,6 +389,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
         if (FrmINI)
             FrmINI->MudaLado(c.tagString);
     });
+    ligaTurnos();
     FormCreate();
 }
 
@@ -1258,11 +1259,8 @@ void TFrmINI::BtnRolaClick()
 
 void TFrmINI::BtnINIClick()
 {
-    if (!VizinhosCombate().BtnINIClick) {
-        alerta(Vizinhos::Indisponivel(QStringLiteral("O controle de turnos")));
-        return;
-    }
-    VizinhosCombate().BtnINIClick();
+    turnos.emCurso = emCurso();
+    turnos.BtnINIClick();
 }
 
 namespace CombateUi {

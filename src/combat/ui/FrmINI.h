@@ -6,6 +6,7 @@
 
 #include "Elenco.h"
 #include "GradeIniciativa.h"
+#include "Turnos.h"
 
 #include <QWidget>
 
@@ -32,6 +33,8 @@ public:
     TGradeIniciativa grade;
     // The roster builders over the grid.
     TElenco elenco;
+    // The turn engine over the grid.
+    TTurnos turnos;
 
     void FormCreate();
     void FormShow();
@@ -72,6 +75,14 @@ public:
     void BtnBonusClick();
     void BtnRolaClick();
     void BtnINIClick();
+    // The turn engine's other buttons and the round typed into the title line.
+    void BtnFrcTurClick();
+    void BtnLimpaClick();
+    void BtnDiaClick();
+    void LabTopoClick();
+    void EdtTurnoExit();
+    void EdtTurnoKeyUp(int tecla);
+    void EdtTurnoValidate();
 
     // The selected combatant: its stat block (ver: also the stat-block layout), a click on
     // a grid cell, answer 206 (the row key the side question was about) and the people
@@ -155,6 +166,7 @@ private:
     QStringList linhaRoster() const;
     bool emCurso() const;
     void erro(const QString &texto);
+    void ligaTurnos();
 
     bool vExpandido = true;
     // The widget the open warband panel took its height from, and that height.

@@ -1,8 +1,8 @@
 // Shows the tracker with the golden stored combat, without a server, in both themes with
-// the toolbar expanded and reduced, with the warband panel open and with a combatant's
-// stat block (with and without its picture, served from loopback) on a 1366x768 screen,
-// and writes one picture of each into the folder given. The rules database is a copy of
-// the one the build makes (TAVRO_RULES_DB).
+// the toolbar expanded and reduced, after a turn with the round being typed, with the
+// warband panel open and with a combatant's stat block (with and without its picture,
+// served from loopback) on a 1366x768 screen, and writes one picture of each into the
+// folder given. The rules database is a copy of the one the build makes (TAVRO_RULES_DB).
 #include "BlocoCombatente.h"
 #include "Campanha.h"
 #include "ColunasGrade.h"
@@ -92,6 +92,8 @@ int main(int argc, char **argv)
     for (int tema : {1, 2}) {
         Sessao().vTema = tema;
         FrmINI = new TFrmINI;
+        // No server here: the effects' expiry reads none.
+        FrmINI->turnos.vizinhos.Finalizar = {};
         FrmINI->resize(1500, 720);
         FrmINI->show();
         FrmINI->TShowTimer();
@@ -110,8 +112,16 @@ int main(int argc, char **argv)
             if (!FrmINI->grab().save(nome))
                 ++falhas;
         }
+        // A turn passed, then the round being typed into the title line.
         FrmINI->BtnExpClick();
         FrmINI->resize(1366, 728);
+        FrmINI->BtnINIClick();
+        FrmINI->LabTopoClick();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        if (!FrmINI->grab().save(QStringLiteral("%1/tracker-turno-tema%2.png").arg(pasta).arg(tema)))
+            ++falhas;
+        FrmINI->EdtTurnoValidate();
         FrmINI->BtnPDMClick();
         FrmINI->RbCRI->setChecked(true);
         FrmINI->ChkBando->setChecked(true);
