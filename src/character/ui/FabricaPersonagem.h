@@ -1,5 +1,6 @@
 #pragma once
-// The sheet forms this version has, created on first use and kept: the advancement page.
+// The sheet forms this version has, created on first use and kept: the advancement page
+// and the player's sheet.
 // Every other page answers that it does not exist yet.
 
 #include "FabricaFichas.h"
@@ -12,6 +13,9 @@ public:
     IFormNiveis *Niveis() override;
     IFormAcoes *Acoes() override;
     void PericiasGastas() override {}
+    // The sheet's poller (the tracker's is the master's own).
+    void Retornos(int intervalo) override;
+    void RenderizaFicha() override;
 };
 
 // The program's factory, installed in the character window's links.
