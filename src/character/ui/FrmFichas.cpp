@@ -620,6 +620,15 @@ void TFrmFichas::Layout(bool expandido)
         r->setStyleSheet(QStringLiteral("QFrame#%1 { %2 border-radius: %3px; }")
                              .arg(r->objectName(), cor)
                              .arg(Ficha::Raio(b - 4, medieval)));
+    // The notes and refresh buttons wear the strip's button faces.
+    const QString face = medieval ? QStringLiteral("QToolButton { background: #753810; color: #FBF3E4; border: 2px solid "
+                                                   "#3D1C05; border-radius: %1px; font-size: 7pt; font-weight: bold; }"
+                                                   "QToolButton:hover { border-color: #E7B68F; }")
+                                  : QStringLiteral("QToolButton { background: #ECE9E1; color: #000000; border: 2px solid "
+                                                   "#000000; border-radius: %1px; font-size: 7pt; }"
+                                                   "QToolButton:hover { border-color: #0000FF; }");
+    for (QToolButton *t : {BtnAnota, BtnRefresh})
+        t->setStyleSheet(face.arg(Ficha::Raio(b - 6, medieval)));
     ListBoxFicha->widget()->adjustSize();
     const int fim = ListPFim->mapTo(ListBoxFicha->widget(), QPoint(0, 0)).x();
     LayPV->setFixedHeight(Ficha::AlturaFaixa(b, fim, width()));
