@@ -102,8 +102,13 @@ TLigacoesFichas TFrmFichas::LigacoesPadrao()
             FrmCamPer->Navega(entrada, origem);
     };
     d.Descricao = [] {
-        if (Shell::Abridores().Descricao)
-            Shell::Abridores().Descricao();
+        if (!Shell::Abridores().Descricao)
+            return false;
+        Shell::Abridores().Descricao();
+        return true;
+    };
+    d.CampoAdm = [] {
+        return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString();
     };
     d.FechaPersonagem = [] {
         if (FrmCamPer)
@@ -662,16 +667,15 @@ void TFrmFichas::BtnDescClick()
     TSessao &s = Sessao();
     if (!s.FormReady)
         return;
-    if (!Ligacoes().Descricao || !Shell::Abridores().Descricao) {
-        if (Ligacoes().Alerta)
-            Ligacoes().Alerta(PersonagemUi::NomePagina(PaginaPer::Descricao) +
-                              QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
-        return;
-    }
     s.CallingFormName = kDono;
     Aparencia::GetSize(this);
     s.FormReady = false;
-    Ligacoes().Descricao();
+    if (!Ligacoes().Descricao || !Ligacoes().Descricao()) {
+        s.FormReady = true;
+        if (Ligacoes().Alerta)
+            Ligacoes().Alerta(PersonagemUi::NomePagina(PaginaPer::Descricao) +
+                              QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+    }
 }
 
 void TFrmFichas::TAcoesTimer()
@@ -762,13 +766,16 @@ void TFrmFichas::BtnCloseClick()
     s.vPaginaFicha.clear();
     s.vPaginaPer.clear();
     const bool copia = !s.vParamPer.isEmpty();
+    // The master leaving another user's sheet keeps his own hub as it is.
+    const QString adm = l.CampoAdm ? l.CampoAdm().trimmed() : QString();
+    const bool soLimpa = s.vMestre && (s.vID_PER.trimmed().isEmpty() || s.vID_PER.trimmed() != adm);
     Aparencia::GetSize(this);
     hide();
     // The character window's close withdraws a copy's character from the master and ends
     // the program, or returns to the hub.
     if (l.FechaPersonagem)
         l.FechaPersonagem();
-    if (!copia) {
+    if (!copia && !soLimpa) {
         if (l.FechaQuadro)
             l.FechaQuadro();
         if (l.ListaCP)

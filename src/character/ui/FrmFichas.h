@@ -53,8 +53,10 @@ struct TLigacoesFichas {
     // A strip entry (Guia::Entrada) pressed here: the character window's own handler with
     // this form as the page left behind.
     std::function<void(int entrada, QWidget *origem)> Navega;
-    // The rules reference browser; null when absent.
-    std::function<void()> Descricao;
+    // The rules reference browser shown; false when this version has none.
+    std::function<bool()> Descricao;
+    // The hub's administrator character-id field (the master's own copy of a sheet).
+    std::function<QString()> CampoAdm;
     // The character window's close: the relay withdrawn in a copy started for one
     // character (which ends the program), else the hub shown again and the character
     // cleared.

@@ -2,6 +2,7 @@
 // real form, the navigation gating, the strips, rolling, ending the turn, the deferred
 // actions form and closing.
 #include "EstadoPersonagem.h"
+#include "FabricaPersonagem.h"
 #include "FrmFichas.h"
 #include "Guia.h"
 #include "Respostas.h"
@@ -252,6 +253,28 @@ TEST_F(FrmFichasTest, ClosingACopyStartedForTheCharacterLeavesThroughTheCharacte
     f->show();
     f->close();
     EXPECT_EQ(log, (QStringList{"FechaPersonagem", "FechaQuadro", "ListaCP"}));
+}
+
+TEST_F(FrmFichasTest, APageOpeningSlowsThePollerForOneTick)
+{
+    FabricaPersonagem().Retornos(EtapasMontagem::RetornoLento);
+    EXPECT_TRUE(f->TRetorno->isActive());
+    EXPECT_EQ(f->TRetorno->interval(), 6000);
+    f->Retornos().Inicia(1);
+    EXPECT_TRUE(Espera([this] { return f->TRetorno->interval() == Ficha::RetornoNormal; }));
+}
+
+TEST_F(FrmFichasTest, DescriptionsOpenWithoutHidingTheSheet)
+{
+    Sessao().FormReady = true;
+    f->LayGuia->BtnTop[Guia::Desc]->click();
+    EXPECT_EQ(erros, QStringList{"O livro de descrições ainda não está disponível nesta versão do Tavro."});
+    EXPECT_TRUE(Sessao().FormReady);
+    TFrmFichas::Ligacoes().Descricao = [this] { log << "Descricao"; return true; };
+    f->LayGuia->BtnTop[Guia::Desc]->click();
+    EXPECT_EQ(log, QStringList{"Descricao"});
+    EXPECT_FALSE(Sessao().FormReady);
+    EXPECT_EQ(Sessao().CallingFormName, "FrmFichas");
 }
 
 TEST_F(FrmFichasTest, RefreshAnnouncesACopyAgainAndRedrawsEverything)
