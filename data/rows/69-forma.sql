@@ -35,4 +35,8 @@ INSERT INTO forma (ID,NOME,GUIA,BUSCA,METODO,ID_TAL,ID_MAG,ID_FON,PAGINA) VALUES
 (30,'Invocar Criaturas VIII','Invocação','(TIPO in (''Extra-Planar'',''Elemental'',''Animal'',''Inseto'') or coalesce(SUBTIPO,'''') like ''%Extraplanar%'') and ND <= 10',NULL,NULL,(SELECT ID FROM magias WHERE MAGIA = 'Invocar Criaturas VIII'),1,NULL),
 (31,'Convocar Aliado da Natureza VIII','Invocação','TIPO in (''Animal'',''Elemental'',''Fada'',''Besta Mágica'') and ND <= 10',NULL,NULL,(SELECT ID FROM magias WHERE MAGIA = 'Convocar Aliado da Natureza VIII'),1,NULL),
 (32,'Invocar Criaturas IX','Invocação','(TIPO in (''Extra-Planar'',''Elemental'',''Animal'',''Inseto'') or coalesce(SUBTIPO,'''') like ''%Extraplanar%'') and ND <= 12',NULL,NULL,(SELECT ID FROM magias WHERE MAGIA = 'Invocar Criaturas IX'),1,NULL),
-(33,'Convocar Aliado da Natureza IX','Invocação','TIPO in (''Animal'',''Elemental'',''Fada'',''Besta Mágica'') and ND <= 12',NULL,NULL,(SELECT ID FROM magias WHERE MAGIA = 'Convocar Aliado da Natureza IX'),1,NULL);
+(33,'Convocar Aliado da Natureza IX','Invocação','TIPO in (''Animal'',''Elemental'',''Fada'',''Besta Mágica'') and ND <= 12',NULL,NULL,(SELECT ID FROM magias WHERE MAGIA = 'Convocar Aliado da Natureza IX'),1,NULL),
+-- The size changes of "Alterar Tamanho": the sheet builds their benefit strings from the
+-- chosen size, so BUSCA stays empty.
+(34,'Abreviar Forma','Transformação',NULL,NULL,NULL,613,1,NULL),
+(35,'Agigantar','Transformação',NULL,NULL,NULL,613,1,NULL);

@@ -344,6 +344,18 @@ TEST_F(HandTables, ShapeAndAllyConditionsRunOnTheCreatureTable)
         EXPECT_GT(std::stoi(one("select count(*) from forma where GUIA = " + q(guia))), 0) << guia;
 }
 
+// The sheet's size changes: two transformations of "Alterar Tamanho" whose benefit strings
+// the sheet builds from the chosen size, so they carry none of their own.
+TEST_F(HandTables, SizeChangeTransformationsNameTheirSpell)
+{
+    for (const std::string nome : {"Abreviar Forma", "Agigantar"}) {
+        const auto r = rows("select f.GUIA, coalesce(f.BUSCA,''), f.ID_MAG, m.MAGIA from forma f "
+                            "left join magias m on m.ID = f.ID_MAG where f.NOME = " + q(nome));
+        ASSERT_EQ(r.size(), 1u) << nome;
+        EXPECT_EQ(r[0], (std::vector<std::string>{"Transformação", "", "613", "Alterar Tamanho"})) << nome;
+    }
+}
+
 // The spell form opens the grades by caster level: Mínima, then Menor, then everything
 // but Sombria, then all.
 TEST_F(HandTables, InvocationsCoverEveryGrade)

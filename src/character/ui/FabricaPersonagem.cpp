@@ -1,6 +1,7 @@
 #include "FabricaPersonagem.h"
 
 #include "FrmCamPer.h"
+#include "FrmFichas.h"
 #include "FrmItens.h"
 #include "FrmNiveis.h"
 #include "Manobras.h"
@@ -18,6 +19,11 @@ bool TFabricaPersonagem::Cria(PaginaPer pagina)
         }
         return true;
     }
+    if (pagina == PaginaPer::Ficha) {
+        if (!FrmFichas)
+            FrmFichas = new TFrmFichas;
+        return true;
+    }
     if (pagina != PaginaPer::Niveis)
         return false;
     if (!FrmNiveis)
@@ -29,6 +35,8 @@ bool TFabricaPersonagem::Existe(PaginaPer pagina) const
 {
     if (pagina == PaginaPer::Itens)
         return FrmItens;
+    if (pagina == PaginaPer::Ficha)
+        return FrmFichas;
     return pagina == PaginaPer::Niveis && FrmNiveis;
 }
 
@@ -36,7 +44,21 @@ QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
 {
     if (pagina == PaginaPer::Itens)
         return FrmItens;
+    if (pagina == PaginaPer::Ficha)
+        return FrmFichas;
     return pagina == PaginaPer::Niveis ? FrmNiveis : nullptr;
+}
+
+void TFabricaPersonagem::Retornos(int intervalo)
+{
+    if (FrmFichas)
+        FrmFichas->Retornos().Inicia(intervalo);
+}
+
+void TFabricaPersonagem::RenderizaFicha()
+{
+    if (FrmFichas)
+        FrmFichas->TagPrint = 0;
 }
 
 IFormNiveis *TFabricaPersonagem::Niveis()

@@ -1,6 +1,6 @@
 #pragma once
 // The sheet forms this version has, created on first use and kept: the advancement and
-// equipment pages.
+// equipment pages and the player's sheet.
 // Every other page answers that it does not exist yet.
 
 #include "FabricaFichas.h"
@@ -19,6 +19,9 @@ public:
     // The assembly the items load resumes; null: the character window's.
     TEtapasMontagem *etapas = nullptr;
     void PericiasGastas() override {}
+    // The sheet's poller (the tracker's is the master's own).
+    void Retornos(int intervalo) override;
+    void RenderizaFicha() override;
 };
 
 // The program's factory, installed in the character window's links.

@@ -1,5 +1,6 @@
 #include "GuiaPersonagem.h"
 
+#include "EtapasFicha.h"
 #include "FrmCamPer.h"
 #include "Guia.h"
 #include "Sessao.h"
@@ -77,38 +78,55 @@ TGuiaPersonagem::TGuiaPersonagem(QWidget *form) : QWidget(form)
     itens->addWidget(boxMM);
 
     const auto &entradas = PersonagemUi::EntradasGuia();
-    for (int i = 0; i < 13; ++i) {
-        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        auto *box = new QWidget(faixa);
-        box->setObjectName(QStringLiteral("BoxTop") + n);
-        auto *lay = new QHBoxLayout(box);
-        lay->setContentsMargins(1, 0, 1, 0);
-        lay->setSpacing(2);
-        QToolButton *b = BotaoGuia(box, QLatin1String(entradas[i].botao));
-        b->setToolTip(QString::fromUtf8(entradas[i].dica));
-        auto *g = new QLabel(b);
-        g->setObjectName(QStringLiteral("GTop") + n);
-        g->setScaledContents(true);
-        g->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto *lb = new QLabel(QString::fromUtf8(entradas[i].rotulo).simplified(), box);
-        lb->setObjectName(QStringLiteral("LbTop") + n);
-        lb->setWordWrap(true);
-        lb->setFixedWidth(97);
-        QFont fl = lb->font();
-        fl.setPointSizeF(7.5);
-        lb->setFont(fl);
-        lay->addWidget(b);
-        lay->addWidget(lb);
-        itens->addWidget(box);
-        BoxTop[i] = box;
-        BtnTop[i] = b;
-        GTop[i] = g;
-        LbTop[i] = lb;
-    }
+    for (int i = 0; i < 13; ++i)
+        Entrada(faixa, i + 1, entradas[i].botao, entradas[i].rotulo, entradas[i].dica, BoxTop[i], BtnTop[i], LbTop[i],
+                GTop[i]);
     ListBFim = new QWidget(faixa);
     ListBFim->setObjectName(QStringLiteral("ListBFim"));
     ListBFim->setFixedWidth(5);
     itens->addWidget(ListBFim);
+}
+
+void TGuiaPersonagem::Entrada(QWidget *faixa, int numero, const char *botao, const char *rotulo, const char *dica,
+                              QWidget *&box, QToolButton *&b, QLabel *&lb, QLabel *&g)
+{
+    const QString n = QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
+    box = new QWidget(faixa);
+    box->setObjectName(QStringLiteral("BoxTop") + n);
+    auto *lay = new QHBoxLayout(box);
+    lay->setContentsMargins(1, 0, 1, 0);
+    lay->setSpacing(2);
+    b = BotaoGuia(box, QLatin1String(botao));
+    b->setToolTip(QString::fromUtf8(dica));
+    g = new QLabel(b);
+    g->setObjectName(QStringLiteral("GTop") + n);
+    g->setScaledContents(true);
+    g->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lb = new QLabel(QString::fromUtf8(rotulo).simplified(), box);
+    lb->setObjectName(QStringLiteral("LbTop") + n);
+    lb->setWordWrap(true);
+    lb->setFixedWidth(97);
+    QFont fl = lb->font();
+    fl.setPointSizeF(7.5);
+    lb->setFont(fl);
+    lay->addWidget(b);
+    lay->addWidget(lb);
+    static_cast<QHBoxLayout *>(faixa->layout())->addWidget(box);
+}
+
+void TGuiaPersonagem::AcrescentaTurno()
+{
+    if (Turno())
+        return;
+    QWidget *faixa = ListBox1->widget();
+    auto *itens = static_cast<QHBoxLayout *>(faixa->layout());
+    itens->removeWidget(ListBFim);
+    Entrada(faixa, 14, "BtnRola", "Rolagens", "Rolagem de Dados", BoxTurno[0], BtnTurno[0], LbTurno[0], GTurno[0]);
+    Entrada(faixa, 15, "BtnFinaliza", "Finalizar o Turno", "Finalizar seu Turno", BoxTurno[1], BtnTurno[1],
+            LbTurno[1], GTurno[1]);
+    itens->addWidget(ListBFim);
+    // Shown by the character's turn only.
+    BoxTurno[1]->hide();
 }
 
 bool TGuiaPersonagem::Expandido() const
@@ -120,7 +138,7 @@ void TGuiaPersonagem::Layout(bool expandido, int larguraForm)
 {
     const bool medieval = Sessao().vTema == Temas::Medieval;
     // ListBox1 spans the whole form.
-    const double s = Guia::TamanhoEntrada(larguraForm);
+    const double s = Turno() ? Ficha::UnidadeFaixa(larguraForm, expandido) : Guia::TamanhoEntrada(larguraForm);
     const int t = std::max(8, int(std::lround(s)));
     BtnExp->setVisible(!expandido);
     BtnRedz->setVisible(expandido);
@@ -137,16 +155,22 @@ void TGuiaPersonagem::Layout(bool expandido, int larguraForm)
                                     "QToolButton:hover { border-color: #0000FF; }")
                          .arg(largura / 2);
     };
-    for (int i = 0; i < 13; ++i) {
-        LbTop[i]->setVisible(expandido);
-        BoxTop[i]->setFixedWidth(expandido ? t + 100 : t);
-        BoxTop[i]->setFixedHeight(t);
-        BtnTop[i]->setFixedSize(t - 2, t - 2);
-        BtnTop[i]->setStyleSheet(folha(t - 2));
+    const auto entrada = [&](QWidget *box, QToolButton *b, QLabel *lb, QLabel *g, int glifo) {
+        lb->setVisible(expandido);
+        box->setFixedWidth(expandido ? t + 100 : t);
+        box->setFixedHeight(t);
+        b->setFixedSize(t - 2, t - 2);
+        b->setStyleSheet(folha(t - 2));
         const int m = medieval ? t / 10 : 0;
         const int lado = medieval ? t - t / 5 : t - 2;
-        GTop[i]->setGeometry(m, m, lado, medieval ? t - 2 - 2 * m : t - 2);
-        GTop[i]->setPixmap(Glifo(PersonagemUi::EntradasGuia()[i].glifo));
+        g->setGeometry(m, m, lado, medieval ? t - 2 - 2 * m : t - 2);
+        g->setPixmap(Glifo(glifo));
+    };
+    for (int i = 0; i < 13; ++i)
+        entrada(BoxTop[i], BtnTop[i], LbTop[i], GTop[i], PersonagemUi::EntradasGuia()[i].glifo);
+    if (Turno()) {
+        entrada(BoxTurno[0], BtnTurno[0], LbTurno[0], GTurno[0], 9);
+        entrada(BoxTurno[1], BtnTurno[1], LbTurno[1], GTurno[1], 14);
     }
     for (QToolButton *b : {BtnClose, BtnExp, BtnRedz}) {
         b->setFixedSize(t - 4, t - 4);
@@ -161,8 +185,7 @@ void TGuiaPersonagem::Layout(bool expandido, int larguraForm)
     BtnExp->parentWidget()->setFixedSize(t, t);
     ListBox1->widget()->adjustSize();
     const int fim = ListBFim->mapTo(ListBox1->widget(), QPoint(0, 0)).x();
-    const bool rola = fim + 25 > larguraForm;
-    setFixedHeight(int(std::lround(Guia::AlturaGuia(t, rola))));
+    setFixedHeight(Ficha::AlturaFaixa(t, fim, larguraForm));
 }
 
 void TGuiaPersonagem::Habilita()

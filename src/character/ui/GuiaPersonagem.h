@@ -47,4 +47,19 @@ public:
     void Desabilita(int propria, std::initializer_list<int> livres = {});
     // A disabled entry's glyph fades with it.
     void Glifos();
+
+    // The sheet's strip: entries 14 and 15 after the thirteen, the dice form (BtnRola)
+    // and the end of the turn (BtnFinaliza, hidden until the character's turn). With
+    // them the reduced unit is a fifteenth of the list, the expanded one a thirteenth.
+    void AcrescentaTurno();
+    bool Turno() const { return BtnTurno[0] != nullptr; }
+    std::array<QWidget *, 2> BoxTurno{};
+    std::array<QToolButton *, 2> BtnTurno{};
+    std::array<QLabel *, 2> LbTurno{};
+    std::array<QLabel *, 2> GTurno{};
+
+private:
+    // One entry: its box, button, label and glyph.
+    void Entrada(QWidget *faixa, int numero, const char *botao, const char *rotulo, const char *dica, QWidget *&box,
+                 QToolButton *&b, QLabel *&lb, QLabel *&g);
 };

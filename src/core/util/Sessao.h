@@ -81,6 +81,8 @@ struct TSessao {
     bool vFichaPendente = false;
     QString vPaginaFicha;
     QString vPaginaPer;
+    // The sheet form's hit points are being set (its setter, new day, the dispatcher).
+    bool vPVOcupado = false;
 
     // Question context handed from the asking form to the answer dispatcher.
     int vQtdGrupo = 0;

@@ -112,3 +112,6 @@ glifo 28 -draw 'polygon 18,26 46,26 54,56 10,56' -draw 'line 25,26 20,12' -draw 
 glifo 32 -strokewidth 7 -draw 'line 16,16 48,48' -draw 'line 48,16 16,48'                                # close
 glifo 33 -draw 'rectangle 8,8 56,56' -draw 'line 24,8 24,56' -draw 'line 40,8 40,56' \
   -draw 'line 8,24 56,24' -draw 'line 8,40 56,40'                                                         # tabletop
+glifo 9 -draw 'polygon 32,6 55,19 55,45 32,58 9,45 9,19' -draw 'polygon 32,18 45,40 19,40'                 # dice
+glifo 14 -draw 'line 16,8 48,8' -draw 'line 16,56 48,56' -draw 'polyline 20,8 20,16 44,48 44,56' \
+  -draw 'polyline 44,8 44,16 20,48 20,56'                                                                 # end of turn

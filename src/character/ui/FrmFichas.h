@@ -1,0 +1,184 @@
+#pragma once
+// The player's sheet form: the character's hub once it is open. It shows in stages behind
+// a wait panel (TEtapasFicha), carries the character strip with the dice and end-of-turn
+// entries, the hit-point strip with the transformations, leads to every other character
+// page, recovers a stuck session with "Refresh" and closes the character.
+//
+//   FabricaPersonagem().Cria(PaginaPer::Ficha);   // FrmFichas, created once and kept
+//
+// What lies outside it (the page frame, the live-channel dispatcher, the dice form, the
+// board, the character window's navigation) is reached through TLigacoesFichas; tests put
+// fakes there.
+
+#include "EtapasFicha.h"
+#include "FimTurno.h"
+#include "GuiaPersonagem.h"
+#include "Transformacoes.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+class QTextBrowser;
+class QTimer;
+class QToolButton;
+
+struct TLigacoesFichas {
+    std::function<void(const QString &)> Erro;
+    std::function<void(const QString &)> Alerta;
+    // Uteis::SendCallBack(tp, dest, campaign, addressee, text); throws when refused.
+    std::function<void(const QString &, const QString &, const QString &, const QString &, const QString &)>
+        EnviaCallBack;
+    // campanha.campanha TURNO of a campaign.
+    std::function<QString(qint64 idCmp)> Turno;
+    // dados.forma rows of GUIA "Transformação" by name (record text with NOME).
+    std::function<QString()> ListaTransformacoes;
+    // The transformations' and the end of the turn's neighbours; the form fills in what
+    // is its own (size box, redraw, end-of-turn button, messages).
+    TServicosTransf transf;
+    TServicosTurno turno;
+    // The dice form for the player character with this roll-mode word; null until it lands.
+    std::function<void(const QString &modo)> Rolagens;
+    // The page frame (TPrint and the pages); null: the form's stand-in shows the sheet.
+    IPaginasFicha *paginas = nullptr;
+    // The live-channel dispatcher (Retorno), run on each poll; null until it lands.
+    std::function<void()> Retorno;
+    // A strip entry (Guia::Entrada) pressed here: the character window's own handler with
+    // this form as the page left behind.
+    std::function<void(int entrada, QWidget *origem)> Navega;
+    // The rules reference browser shown; false when this version has none.
+    std::function<bool()> Descricao;
+    // The hub's administrator character-id field (the master's own copy of a sheet).
+    std::function<QString()> CampoAdm;
+    // The character window's close: the relay withdrawn in a copy started for one
+    // character (which ends the program), else the hub shown again and the character
+    // cleared.
+    std::function<void()> FechaPersonagem;
+    // The board form when it exists, closed; the hub's list refilled.
+    std::function<void()> FechaQuadro;
+    std::function<void()> ListaCP;
+    // The full recalculation (TFrmCamPer.CalculoAtivos), for the master leaving a sheet
+    // with changes pending.
+    std::function<void()> CalculoAtivos;
+    // The spells form rebuilds its lists at its next show.
+    std::function<void()> ReconstroiMagias;
+};
+
+class TFrmFichas : public QWidget, public IJanelaFicha, public IPaginasFicha, public IRetornoFicha {
+public:
+    explicit TFrmFichas(QWidget *parent = nullptr);
+    ~TFrmFichas() override;
+
+    static TLigacoesFichas &Ligacoes();
+    static TLigacoesFichas LigacoesPadrao();
+
+    TEtapasFicha &Etapas() { return *m_etapas; }
+    IPaginasFicha &Paginas();
+    IRetornoFicha &Retornos() { return *this; }
+
+    // Handlers.
+    void BtnContinuaClick();
+    void BtnExpClick();
+    void BtnRedzClick();
+    void BtnTPERClick() { Navega(Guia::TPER); }
+    void BtnTNIVClick() { Navega(Guia::TNIV); }
+    void BtnTITMClick() { Navega(Guia::TITM); }
+    void BtnTESPClick() { Navega(Guia::TESP); }
+    void BtnTATQClick() { Navega(Guia::TATQ); }
+    void BtnTFICClick() { Navega(Guia::TFIC); }
+    void BtnTFRMClick() { Navega(Guia::TFRM); }
+    void BtnTPETClick() { Navega(Guia::TPET); }
+    void BtnTACTClick() { Navega(Guia::TACT); }
+    void BtnTMAGClick() { Navega(Guia::TMAG); }
+    void BtnVTTClick() { Navega(Guia::VTT); }
+    void BtnTCMPClick() { Navega(Guia::TCMP); }
+    void BtnDescClick();
+    void BtnRolaClick();
+    void BtnFinalizaClick();
+    void BtnRefreshClick();
+    void BtnCloseClick();
+    void CmbTransfChange();
+
+    // IJanelaFicha
+    void Status(const QString &texto) override;
+    void Cobre() override;
+    void Exibe() override;
+    void MontaTransformacoes() override;
+    void MostraFinaliza(bool mostra) override;
+    void HabilitaRegras(bool habilita) override;
+    void DimensionaQuebra() override;
+    void Reduzido() override { BtnRedzClick(); }
+    void IniciaResize() override;
+    void Continuar(int tag) override;
+    void Erro(const QString &mensagem) override;
+
+    // IRetornoFicha: TRetorno, each tick one dispatch and back to 500 ms.
+    void Inicia(int intervalo) override;
+    void Para() override;
+    void Zera() override;
+    void Retorno() override;
+
+    // IPaginasFicha, the stand-in until the sheet pages land: the sheet shown plainly.
+    void Imprime(std::optional<int> tag = std::nullopt) override;
+    void ParaImprime() override;
+    void Retoma(int tag) override;
+    void Detalhe() override;
+
+    // Components.
+    TGuiaPersonagem *LayGuia = nullptr;
+    QScrollArea *ListBox1 = nullptr;
+    QWidget *ListBFim = nullptr;
+    QToolButton *BtnClose = nullptr, *BtnExp = nullptr, *BtnRedz = nullptr;
+    QToolButton *BtnRola = nullptr, *BtnFinaliza = nullptr, *BtnVTT = nullptr, *BtnTCMP = nullptr;
+    QWidget *BoxTop11 = nullptr, *BoxTop12 = nullptr, *BoxTop15 = nullptr;
+    QWidget *LayPV = nullptr;
+    QScrollArea *ListBoxFicha = nullptr;
+    QWidget *ListBoxItem1 = nullptr, *LBTransf = nullptr, *LayTAM = nullptr, *LBQuebra = nullptr;
+    QWidget *BoxMid03 = nullptr, *BoxMid04 = nullptr, *ListPFim = nullptr;
+    QFrame *Rectangle01 = nullptr, *Rectangle02 = nullptr, *Rectangle03 = nullptr;
+    QToolButton *BtnPV = nullptr, *BtnAnota = nullptr, *BtnRefresh = nullptr;
+    QLineEdit *EdtPV = nullptr;
+    QComboBox *CmbTransf = nullptr, *CmbTAM = nullptr;
+    QLabel *ImgArd = nullptr, *ImgEsc = nullptr, *ImgArm = nullptr;
+    QTextBrowser *WBPersona = nullptr;
+    QWidget *LayBot = nullptr;
+    QWidget *LaySalvAnota = nullptr;
+    QPlainTextEdit *MemoAnota = nullptr;
+    QFrame *PAguarde = nullptr;
+    QLabel *ImgAguarde = nullptr, *lblStatus = nullptr;
+    QWidget *LayContinuar = nullptr;
+    QToolButton *BtnContinua = nullptr;
+    int TagContinuar = 0;
+    QTimer *TShow = nullptr, *TResize = nullptr, *TRetorno = nullptr, *TAcoes = nullptr, *TPrint = nullptr;
+    int TagPrint = 0;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormShow();
+    void TResizeTimer();
+    void TAcoesTimer();
+    void TPrintTimer();
+    void TRetornoTimer();
+    void Navega(int entrada);
+    void Layout(bool expandido);
+    void EscondeNotas();
+    void CriaFaixaPV();
+    void CriaAguarde();
+
+    std::unique_ptr<TEtapasFicha> m_etapas;
+    std::unique_ptr<TTransformacoes> m_transf;
+    bool m_fechando = false;
+};
+
+extern TFrmFichas *FrmFichas;

@@ -1,0 +1,291 @@
+// The sheet form offscreen with fakes for what lies outside it: the staged showing on the
+// real form, the navigation gating, the strips, rolling, ending the turn, the deferred
+// actions form and closing.
+#include "EstadoPersonagem.h"
+#include "FabricaPersonagem.h"
+#include "FrmFichas.h"
+#include "Guia.h"
+#include "Respostas.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Temas.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Runs the event loop until the condition holds; false when it never did. (QTRY_* report
+// to QTest, not to gtest.)
+template <class F>
+bool Espera(F cond, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+struct PaginasFalsas : IPaginasFicha {
+    QStringList log;
+    void Imprime(std::optional<int> tag) override { log << (tag ? QStringLiteral("Imprime %1").arg(*tag) : "Imprime"); }
+    void ParaImprime() override { log << "ParaImprime"; }
+    void Retoma(int tag) override { log << QStringLiteral("Retoma %1").arg(tag); }
+    void Detalhe() override { log << "Detalhe"; }
+};
+
+class FrmFichasTest : public ::testing::Test {
+protected:
+    QTemporaryDir pasta;
+    PaginasFalsas paginas;
+    QStringList log, erros, enviados;
+    QString turno = QStringLiteral("PDJ_7");
+    bool recusa = false;
+    TFrmFichas *f = nullptr;
+
+    void SetUp() override
+    {
+        Sessao() = TSessao{};
+        TSessao &s = Sessao();
+        s.vID_PER = "7";
+        s.vID_CMP = "3";
+        s.vPDJ = true;
+        s.vTimer = 1;
+        s.vPasta = pasta.path() + '/';
+        EstadoPersonagem() = TEstadoPersonagem{};
+        EstadoPersonagem().PerNome = "Aria";
+        TLigacoesFichas &l = TFrmFichas::Ligacoes();
+        l = TLigacoesFichas{};
+        l.paginas = &paginas;
+        l.Erro = [this](const QString &m) { erros << m; };
+        l.Alerta = [this](const QString &m) { erros << m; };
+        l.EnviaCallBack = [this](const QString &tp, const QString &d, const QString &g, const QString &i,
+                                 const QString &t) {
+            enviados << tp + " " + d + " " + g + " " + i + " " + t;
+            if (recusa)
+                throw std::runtime_error("Recusado pelo servidor");
+        };
+        l.Turno = [this](qint64) { return turno; };
+        l.ListaTransformacoes = [] { return QString("<Reg_0001><NOME>Agigantar</NOME></Reg_0001>"); };
+        l.turno.Ativos = [](const QString &) { return QList<QPair<QString, QString>>{}; };
+        l.turno.Finalizar = [](int, const QString &, bool) {};
+        l.turno.LogTurn = [this](const QString &, const QString &t) { log << "LogTurn " + t; };
+        l.Rolagens = [this](const QString &modo) { log << "Rolagens " + modo; };
+        l.Navega = [this](int e, QWidget *) { log << QStringLiteral("Navega %1").arg(e); };
+        l.FechaPersonagem = [this] { log << "FechaPersonagem"; };
+        l.FechaQuadro = [this] { log << "FechaQuadro"; };
+        l.ListaCP = [this] { log << "ListaCP"; };
+        FrmFichas = f = new TFrmFichas;
+        f->resize(1000, 700);
+    }
+    void TearDown() override
+    {
+        delete f;
+        TFrmFichas::Ligacoes() = TFrmFichas::LigacoesPadrao();
+        Sessao() = TSessao{};
+    }
+
+    // Shows the form and lets the staged showing run to its end.
+    void Mostra()
+    {
+        f->show();
+        ASSERT_TRUE(Espera([this] { return !f->TShow->isActive() && f->Etapas().Estagio() == 4; }));
+    }
+};
+
+TEST_F(FrmFichasTest, NavigationIsGatedByFormReadyAndTheFirstShowing)
+{
+    struct Caso {
+        int entrada;
+        bool pronto, pendente;
+        QString esperado;
+    };
+    const QList<Caso> casos{
+        {Guia::TPER, true, false, "Navega 0"},   {Guia::TPER, false, false, ""},
+        {Guia::TITM, true, false, "Navega 2"},   {Guia::TFIC, true, false, ""},
+        {Guia::TMAG, false, true, "Detalhe"},    {Guia::VTT, false, true, "Detalhe"},
+        {Guia::TACT, false, true, ""},           {Guia::TACT, true, true, "Detalhe"},
+        {Guia::TACT, true, false, "Navega 8"},   {Guia::VTT, true, false, "Navega 10"},
+        {Guia::TCMP, false, false, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.entrada);
+        log.clear();
+        paginas.log.clear();
+        Sessao().FormReady = c.pronto;
+        Sessao().vFichaPendente = c.pendente;
+        f->LayGuia->BtnTop[c.entrada]->click();
+        QStringList tudo = log + paginas.log;
+        EXPECT_EQ(tudo.join(","), c.esperado);
+        if (c.esperado.startsWith("Navega"))
+            EXPECT_EQ(Sessao().CallingFormName, "FrmFichas");
+    }
+}
+
+TEST_F(FrmFichasTest, RollingOpensTheDiceFormUnlessTheSheetIsStillShowingFirst)
+{
+    Sessao().vFichaPendente = true;
+    Sessao().FormReady = true;
+    f->BtnRola->click();
+    EXPECT_EQ(paginas.log, QStringList{"Detalhe"});
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(f->TRetorno->interval(), Ficha::RetornoNormal);
+
+    Sessao().vFichaPendente = false;
+    f->BtnRola->click();
+    EXPECT_EQ(log, QStringList{"Rolagens Ataque"});
+    EXPECT_EQ(f->TRetorno->interval(), 60000);
+    EXPECT_FALSE(Sessao().FormReady);
+    EXPECT_EQ(Sessao().OrgPDJ, "Ficha");
+}
+
+TEST_F(FrmFichasTest, StripUnitsForAThousandPixels)
+{
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        f->BtnRedzClick();
+        EXPECT_EQ(f->LayGuia->BoxTop[0]->width(), 62);
+        EXPECT_EQ(f->BoxTop15->width(), 62);
+        EXPECT_EQ(f->BoxMid03->width(), 62);
+        EXPECT_FALSE(f->BtnExp->isHidden());
+        // Fifteen entries of 62 and the two leading items do not fit in 1,000 pixels.
+        EXPECT_EQ(f->LayGuia->height(), 67);
+        f->BtnExpClick();
+        EXPECT_EQ(f->LayGuia->BoxTop[0]->width(), 170);
+        EXPECT_EQ(f->BoxMid04->width(), 170);
+        EXPECT_TRUE(f->BtnExp->isHidden());
+    }
+}
+
+TEST_F(FrmFichasTest, ShowingInAndOutsideACampaign)
+{
+    Sessao().vFichaPendente = true;
+    Mostra();
+    EXPECT_TRUE(f->BoxTop11->isVisibleTo(f));
+    EXPECT_TRUE(f->BoxTop12->isVisibleTo(f));
+    EXPECT_TRUE(f->BtnTCMP->isEnabled());
+    EXPECT_TRUE(f->BoxTop15->isVisibleTo(f));
+    EXPECT_EQ(f->CmbTransf->count(), 2);
+    EXPECT_EQ(paginas.log, QStringList{"Imprime"});
+    EXPECT_TRUE(Sessao().FormReady);
+    EXPECT_EQ(Uteis::IniFileOp("Config", "L", "Per", "STS"), "FShow");
+    f->hide();
+
+    // Another character, outside any campaign.
+    Sessao().vID_CMP = "0";
+    Sessao().vFichaPendente = true;
+    f->MostraFinaliza(false);
+    turno = "PDJ_7";
+    Mostra();
+    EXPECT_FALSE(f->BoxTop11->isVisibleTo(f));
+    EXPECT_FALSE(f->BoxTop12->isVisibleTo(f));
+    EXPECT_FALSE(f->BtnTCMP->isEnabled());
+    EXPECT_FALSE(f->BoxTop15->isVisibleTo(f));
+    f->hide();
+
+    // A later showing runs stage 4 alone and resumes the page.
+    paginas.log.clear();
+    Mostra();
+    EXPECT_FALSE(f->PAguarde->isVisible());
+    EXPECT_EQ(paginas.log, QStringList{"Imprime"});
+    EXPECT_EQ(Uteis::IniFileOp("Config", "L", "Per", "STS"), "Print");
+}
+
+TEST_F(FrmFichasTest, EndingTheTurnHidesTheButtonOnlyWhenTheMasterWasTold)
+{
+    f->MostraFinaliza(true);
+    recusa = true;
+    f->BtnFinaliza->click();
+    EXPECT_TRUE(f->BoxTop15->isVisibleTo(f));
+    EXPECT_TRUE(f->BtnFinaliza->isEnabled());
+    EXPECT_EQ(erros, QStringList{"Recusado pelo servidor"});
+    EXPECT_TRUE(log.isEmpty());
+
+    recusa = false;
+    f->BtnFinaliza->click();
+    EXPECT_FALSE(f->BoxTop15->isVisibleTo(f));
+    EXPECT_EQ(enviados.last(), "E MST 3 0 |END|TRN|<PER>7</PER>");
+    EXPECT_EQ(log, QStringList{"LogTurn Ativos: "});
+    EXPECT_TRUE(f->TResize->isActive());
+}
+
+TEST_F(FrmFichasTest, AnswerTwentyOpensTheActionsPageOnTheNextTick)
+{
+    const TRespostas::TPasso *passo = Respostas().Passo(19, 1);
+    ASSERT_TRUE(passo);
+    Sessao().FormReady = true;
+    Sessao().vFichaPendente = false;
+    (*passo)(TContextoResposta{19, 1, 20});
+    EXPECT_TRUE(f->TAcoes->isActive());
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(Espera([this] { return !log.isEmpty(); }));
+    EXPECT_EQ(log, QStringList{"Navega 8"});
+}
+
+TEST_F(FrmFichasTest, ClosingACopyStartedForTheCharacterLeavesThroughTheCharacterWindow)
+{
+    for (const bool copia : {true, false}) {
+        SCOPED_TRACE(copia);
+        log.clear();
+        Sessao().vParamPer = copia ? "7" : "";
+        Sessao().vSTS = "Frente";
+        Uteis::IniFileOp("Config", "G", "Per", "ID", "7");
+        f->show();
+        f->BtnClose->click();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(log, (copia ? QStringList{"FechaPersonagem"} : QStringList{"FechaPersonagem", "FechaQuadro", "ListaCP"}));
+        EXPECT_EQ(Uteis::IniFileOp("Config", "L", "Per", "ID", "x"), "");
+        EXPECT_TRUE(Sessao().vSTS.isEmpty());
+        EXPECT_FALSE(f->TRetorno->isActive());
+    }
+    // The window's close box ends the character the same way.
+    log.clear();
+    f->show();
+    f->close();
+    EXPECT_EQ(log, (QStringList{"FechaPersonagem", "FechaQuadro", "ListaCP"}));
+}
+
+TEST_F(FrmFichasTest, APageOpeningSlowsThePollerForOneTick)
+{
+    FabricaPersonagem().Retornos(EtapasMontagem::RetornoLento);
+    EXPECT_TRUE(f->TRetorno->isActive());
+    EXPECT_EQ(f->TRetorno->interval(), 6000);
+    f->Retornos().Inicia(1);
+    EXPECT_TRUE(Espera([this] { return f->TRetorno->interval() == Ficha::RetornoNormal; }));
+}
+
+TEST_F(FrmFichasTest, DescriptionsOpenWithoutHidingTheSheet)
+{
+    Sessao().FormReady = true;
+    f->LayGuia->BtnTop[Guia::Desc]->click();
+    EXPECT_EQ(erros, QStringList{"O livro de descrições ainda não está disponível nesta versão do Tavro."});
+    EXPECT_TRUE(Sessao().FormReady);
+    TFrmFichas::Ligacoes().Descricao = [this] { log << "Descricao"; return true; };
+    f->LayGuia->BtnTop[Guia::Desc]->click();
+    EXPECT_EQ(log, QStringList{"Descricao"});
+    EXPECT_FALSE(Sessao().FormReady);
+    EXPECT_EQ(Sessao().CallingFormName, "FrmFichas");
+}
+
+TEST_F(FrmFichasTest, RefreshAnnouncesACopyAgainAndRedrawsEverything)
+{
+    Sessao().vParamPer = "7";
+    Sessao().vCallDano = "|PV|";
+    f->BtnRefresh->click();
+    EXPECT_EQ(erros, QStringList{"Erro detectado:\rvCallDano = |PV|"});
+    EXPECT_EQ(paginas.log, QStringList{"Imprime -1"});
+    EXPECT_EQ(enviados, QStringList{"E MST 3 0 |ADD|<RED>7</RED>"});
+    EXPECT_TRUE(f->BoxTop15->isVisibleTo(f));
+}
+
+}
