@@ -1,10 +1,16 @@
 #include "FabricaPersonagem.h"
 
 #include "FrmNiveis.h"
+#include "FrmPersona.h"
 #include "MortePersonagem.h"
 
 bool TFabricaPersonagem::Cria(PaginaPer pagina)
 {
+    if (pagina == PaginaPer::Persona) {
+        if (!FrmPersona)
+            FrmPersona = new TFrmPersona;
+        return true;
+    }
     if (pagina != PaginaPer::Niveis)
         return false;
     if (!FrmNiveis)
@@ -14,12 +20,30 @@ bool TFabricaPersonagem::Cria(PaginaPer pagina)
 
 bool TFabricaPersonagem::Existe(PaginaPer pagina) const
 {
+    if (pagina == PaginaPer::Persona)
+        return FrmPersona;
     return pagina == PaginaPer::Niveis && FrmNiveis;
 }
 
 QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
 {
+    if (pagina == PaginaPer::Persona)
+        return FrmPersona;
     return pagina == PaginaPer::Niveis ? FrmNiveis : nullptr;
+}
+
+void TFabricaPersonagem::EditaIdentidade()
+{
+    if (FrmPersona)
+        FrmPersona->ActEdita();
+}
+
+void TFabricaPersonagem::MembrosCampanha()
+{
+    if (FrmPersona) {
+        FrmPersona->MontaCMP();
+        FrmPersona->ActCMP();
+    }
 }
 
 IFormNiveis *TFabricaPersonagem::Niveis()

@@ -1,5 +1,6 @@
 #pragma once
-// The sheet forms this version has, created on first use and kept: the advancement page.
+// The sheet forms this version has, created on first use and kept: the advancement and
+// identity pages.
 // Every other page answers that it does not exist yet.
 
 #include "FabricaFichas.h"
@@ -9,6 +10,8 @@ public:
     bool Cria(PaginaPer pagina) override;
     bool Existe(PaginaPer pagina) const override;
     QWidget *Formulario(PaginaPer pagina) override;
+    void EditaIdentidade() override;
+    void MembrosCampanha() override;
     IFormNiveis *Niveis() override;
     IFormAcoes *Acoes() override;
     void PericiasGastas() override {}
