@@ -528,8 +528,8 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         BtnInfCarac = Info("BtnInfCarac", LayDefeitos, QStringLiteral("Características e Defeitos"));
         def->addWidget(BtnInfCarac);
         def->addStretch(1);
-        g->addWidget(LayPerCaract, 2, 0, 1, 7);
-        g->addWidget(LayDefeitos, 3, 0, 1, 7);
+        g->addWidget(LayPerCaract, 2, 0, 1, 8);
+        g->addWidget(LayDefeitos, 3, 0, 1, 8);
         g->setColumnStretch(7, 1);
         g->setRowStretch(4, 1);
     }
@@ -768,6 +768,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         BtnDelFrm = Apaga("BtnDelFrm", LayCaracter);
         auto *f1 = new QHBoxLayout;
         f1->addWidget(CmbForma, 1);
+        f1->addSpacing(6);
         f1->addWidget(Rotulo(QStringLiteral("No Nível"), LayCaracter));
         f1->addWidget(CmbFrmNv);
         f1->addWidget(Rotulo(QStringLiteral("Ajuste"), LayCaracter));
@@ -1180,12 +1181,14 @@ void TFrmPersona::TResizeTimer()
     GridPlays->setFixedHeight(altura(GridPlays->rowCount()));
     LayModelos->setVisible(Campanha().vModelos >= 0);
     const int nCar = std::clamp(Campanha().vCaracteristicas, 0, 3), nDef = std::clamp(Campanha().vDefeitos, 0, 3);
-    const int linha = LayCarObr->width() - 12;
+    // The row's width less the spacing between the combos; the defects' row also holds "?".
+    const int linha = LayPerCaract->width();
     for (int i = 0; i < 3; ++i) {
         if (nCar > 0)
-            LayCar[i]->setFixedWidth(std::max(60, Identidade::LarguraCombo(linha, nCar)));
+            LayCar[i]->setFixedWidth(std::max(60, Identidade::LarguraCombo(linha, nCar) - 4));
         if (nDef > 0)
-            LayDef[i]->setFixedWidth(std::max(60, Identidade::LarguraCombo(linha, nDef)));
+            LayDef[i]->setFixedWidth(
+                std::max(60, Identidade::LarguraCombo(linha - BtnInfCarac->sizeHint().width() - 4, nDef) - 4));
     }
     if (ImgObriga->isVisible())
         ImgObriga->setGeometry(LayCarObr->rect());
