@@ -343,7 +343,11 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
     d.MundoCampanha = [](const QString &idCmp) {
         return Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("campanha"), QStringLiteral("ID_MUN"), idCmp);
     };
-    d.AbreLocais = VizinhosCampanha().Locais;
+    // The world map and the places form: whatever their parts have registered by then.
+    d.AbreMapa = [](qint64 id) { VizinhosCampanha().Mapa(id); };
+    d.AbreLocais = [] { VizinhosCampanha().Locais(); };
+    d.MapaDisponivel = [] { return bool(VizinhosCampanha().Mapa); };
+    d.LocaisDisponivel = [] { return bool(VizinhosCampanha().Locais); };
     d.Glossario = [] {
         return Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), QStringLiteral("Config"),
                                 QStringLiteral("Glossario"));
@@ -1547,7 +1551,7 @@ void TFrmPersona::BtnMapaClick()
             l.Alerta(QString::fromUtf8(Identidade::SemMundo));
         return;
     }
-    if (!l.AbreMapa) {
+    if (!l.AbreMapa || (l.MapaDisponivel && !l.MapaDisponivel())) {
         if (l.Alerta)
             l.Alerta(Vizinhos::Indisponivel(QStringLiteral("O mapa do mundo")));
         return;
@@ -1559,7 +1563,7 @@ void TFrmPersona::BtnLocaisClick()
 {
     TTraco t("BtnLocaisClick");
     TLigacoesPersona &l = Ligacoes();
-    if (!l.AbreLocais) {
+    if (!l.AbreLocais || (l.LocaisDisponivel && !l.LocaisDisponivel())) {
         if (l.Alerta)
             l.Alerta(Vizinhos::Indisponivel(QStringLiteral("O atlas do mundo")));
         return;

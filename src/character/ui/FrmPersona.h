@@ -66,9 +66,12 @@ struct TLigacoesPersona {
     // World ids: the master store's [Local] ID_MUN and the campaign row's ID_MUN.
     std::function<QString()> MundoMestre;
     std::function<QString(const QString &idCmp)> MundoCampanha;
-    // The world map for a world, and the places form; null: not in this version.
+    // The world map for a world, and the places form; null, or not available: not in
+    // this version.
     std::function<void(qint64 idMundo)> AbreMapa;
     std::function<void()> AbreLocais;
+    std::function<bool()> MapaDisponivel;
+    std::function<bool()> LocaisDisponivel;
     // The glossary address of Config.ini, and opening an address outside the program.
     std::function<QString()> Glossario;
     std::function<void(const QUrl &)> AbreUrl;

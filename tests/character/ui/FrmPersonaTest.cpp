@@ -576,6 +576,13 @@ TEST_F(Persona, TheMapTakesTheFirstWorldFoundAndWarnsWithoutOne)
 
     f->BtnLocaisClick();
     EXPECT_TRUE(passos.contains("Locais:FrmPersona"));
+
+    // No atlas in this version: said so, nothing opened.
+    alertas.clear();
+    TFrmPersona::Ligacoes().MapaDisponivel = [] { return false; };
+    f->BtnMapaClick();
+    EXPECT_EQ(alertas, QStringList{"O mapa do mundo ainda não está disponível nesta versão do Tavro."});
+    EXPECT_EQ(mapas.size(), 3);
 }
 
 TEST_F(Persona, StripEntriesOfThisPageAndClosing)
