@@ -35,6 +35,7 @@ int main(int argc, char **argv)
     l = TLigacoesPersona{};
     l.ServerSave = [](const QString &, const QString &, const QStringList &) {};
     l.GravaFicha = [] { return true; };
+    l.GravaConf = [] { return true; };
     int falhas = 0;
     for (int tema : {Temas::Medieval, Temas::Outline}) {
         s.vTema = tema;
