@@ -5,6 +5,7 @@
 // FormReady and recorded its geometry.
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 struct TVizinhosCampanha {
@@ -16,6 +17,8 @@ struct TVizinhosCampanha {
     std::function<void(const QString &topico, const QString &titulo, int tipo)> MontaLeitura;
     std::function<void()> Monstros;
     std::function<void()> Locais;
+    // The world map of one world (TFrmMapa).
+    std::function<void(qint64 idMundo)> Mapa;
     std::function<void()> Guilda;
     std::function<void()> Quests;
     std::function<void()> CarDef;

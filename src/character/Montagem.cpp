@@ -658,7 +658,7 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
     const qint64 idPer = Id(ss.vID_PER);
     const QString registro =
         idPer > 0 ? s.SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
-                                 QStringLiteral("ID,ID_USU,ID_CMP,NOME,TP,PV"), QStringLiteral("ID = 0") + QString::number(idPer))
+                                 QStringLiteral("ID,ID_USU,ID_CMP,NOME,TP,PV,RESUMO,ANOTACOES"), QStringLiteral("ID = 0") + QString::number(idPer))
                   : QString();
     if (Uteis::RecordCount(registro) < 1 || !PodeAbrir(s, registro)) {
         res.erro = QString::fromUtf8(SemAcesso);

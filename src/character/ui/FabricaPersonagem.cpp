@@ -4,6 +4,7 @@
 #include "FrmFichas.h"
 #include "FrmItens.h"
 #include "FrmNiveis.h"
+#include "FrmPersona.h"
 #include "Manobras.h"
 #include "MortePersonagem.h"
 
@@ -24,6 +25,11 @@ bool TFabricaPersonagem::Cria(PaginaPer pagina)
             FrmFichas = new TFrmFichas;
         return true;
     }
+    if (pagina == PaginaPer::Persona) {
+        if (!FrmPersona)
+            FrmPersona = new TFrmPersona;
+        return true;
+    }
     if (pagina != PaginaPer::Niveis)
         return false;
     if (!FrmNiveis)
@@ -37,6 +43,8 @@ bool TFabricaPersonagem::Existe(PaginaPer pagina) const
         return FrmItens;
     if (pagina == PaginaPer::Ficha)
         return FrmFichas;
+    if (pagina == PaginaPer::Persona)
+        return FrmPersona;
     return pagina == PaginaPer::Niveis && FrmNiveis;
 }
 
@@ -46,6 +54,8 @@ QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
         return FrmItens;
     if (pagina == PaginaPer::Ficha)
         return FrmFichas;
+    if (pagina == PaginaPer::Persona)
+        return FrmPersona;
     return pagina == PaginaPer::Niveis ? FrmNiveis : nullptr;
 }
 
@@ -59,6 +69,20 @@ void TFabricaPersonagem::RenderizaFicha()
 {
     if (FrmFichas)
         FrmFichas->TagPrint = 0;
+}
+
+void TFabricaPersonagem::EditaIdentidade()
+{
+    if (FrmPersona)
+        FrmPersona->ActEdita();
+}
+
+void TFabricaPersonagem::MembrosCampanha()
+{
+    if (FrmPersona) {
+        FrmPersona->MontaCMP();
+        FrmPersona->ActCMP();
+    }
 }
 
 IFormNiveis *TFabricaPersonagem::Niveis()

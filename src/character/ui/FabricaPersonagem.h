@@ -1,6 +1,6 @@
 #pragma once
 // The sheet forms this version has, created on first use and kept: the advancement and
-// equipment pages and the player's sheet.
+// equipment pages, the player's sheet and the identity page.
 // Every other page answers that it does not exist yet.
 
 #include "FabricaFichas.h"
@@ -10,6 +10,8 @@ public:
     bool Cria(PaginaPer pagina) override;
     bool Existe(PaginaPer pagina) const override;
     QWidget *Formulario(PaginaPer pagina) override;
+    void EditaIdentidade() override;
+    void MembrosCampanha() override;
     IFormNiveis *Niveis() override;
     IFormAcoes *Acoes() override;
     void AbaItens(const QString &aba) override;

@@ -56,6 +56,8 @@ struct TSessao {
     bool vMontando = false;
     QString vCallDano;
     bool FormReady = false;
+    // A page is being filled (identity page, evaluation form): its change events lock nothing.
+    bool vPreenchendo = false;
     QString CallingFormName;
 
     // Hub lists and quick creation.

@@ -1,6 +1,7 @@
 // The hub opens a character through its hook: the character window assembles it from the
-// real server and lands on its strip; a character the server does not let the user read
-// is refused with one message and the hub stays usable.
+// real server and lands on the identity page of a character still without one; a
+// character the server does not let the user read is refused with one message and the
+// hub stays usable.
 #include "World.h"
 
 #include "ClienteServidor.h"
@@ -9,6 +10,8 @@
 #include "EstadoPersonagem.h"
 #include "FrmCamPer.h"
 #include "FrmInter.h"
+#include "FrmPersona.h"
+#include "GuiaPersonagem.h"
 #include "HubListas.h"
 #include "Mensagem.h"
 #include "Montagem.h"
@@ -16,6 +19,7 @@
 #include "Stores.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +61,8 @@ protected:
     }
     void TearDown() override
     {
+        delete FrmPersona;
+        FrmPersona = nullptr;
         delete FrmCamPer;
         FrmCamPer = nullptr;
         delete janela;
@@ -101,14 +107,14 @@ TEST_F(AbrirPersonagemServidor, TheHubsListOpensTheCharacterAndClosingReturnsToI
     EXPECT_FALSE(FrmCamPer->PAguarde->isVisible());
     EXPECT_FALSE(Sessao().vMontando);
     EXPECT_EQ(Uteis::IniFileOp("Config", "L", "Per", "STS"), "Open");
-    // A sheet never filled in: only the identity entries are open, and that page is not
-    // in this version yet.
+    // A sheet never filled in: only the identity entries are open, and the assembly ends
+    // on the identity page.
     EXPECT_FALSE(FrmCamPer->BtnTop[1]->isEnabled());
-    EXPECT_TRUE(FrmCamPer->isVisible());
-    EXPECT_EQ(Mensagem->LbPergunta->text(),
-              "A página de características do personagem ainda não está disponível nesta versão do Tavro.");
+    QTRY_VERIFY_WITH_TIMEOUT(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady, 20000);
+    EXPECT_FALSE(FrmCamPer->isVisible());
+    EXPECT_EQ(FrmPersona->EdtNome->text(), "Aria");
 
-    FrmCamPer->BtnClose->click();
+    FrmPersona->LayGuia->BtnClose->click();
     EXPECT_TRUE(janela->isVisible());
     EXPECT_TRUE(Sessao().vID_PER.isEmpty());
     EXPECT_EQ(Uteis::IniFileOp("Config", "L", "Per", "ID", "x"), "");
@@ -134,5 +140,5 @@ TEST_F(AbrirPersonagemServidor, ACharacterTheServerHidesIsNotOpened)
     EXPECT_FALSE(itemDe(world->perOther));
     hub->ListBoxItem1Click(itemDe(world->per1));
     QTRY_VERIFY_WITH_TIMEOUT(montado(), 20000);
-    EXPECT_TRUE(FrmCamPer->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(FrmPersona && FrmPersona->isVisible(), 20000);
 }

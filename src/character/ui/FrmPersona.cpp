@@ -1,0 +1,1645 @@
+#include "FrmPersona.h"
+
+#include "AberturaDescricao.h"
+#include "Aparencia.h"
+#include "Campanha.h"
+#include "Consulta.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "Fechamento.h"
+#include "FrmCamPer.h"
+#include "FrmNiveis.h"
+#include "Guia.h"
+#include "GuiaPersonagem.h"
+#include "Idiomas.h"
+#include "Janelas.h"
+#include "ListasPersona.h"
+#include "Mensagem.h"
+#include "Montagem.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Temas.h"
+#include "Trace.h"
+#include "Vizinhos.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TFrmPersona *FrmPersona = nullptr;
+
+namespace {
+
+// The tracing of every handler, entry and exit.
+class TTraco {
+public:
+    explicit TTraco(const char *nome) : m_nome(QStringLiteral("TFrmPersona.") + QLatin1String(nome))
+    {
+        Uteis::Trace(m_nome);
+    }
+    ~TTraco() { Uteis::Trace(m_nome + QStringLiteral("_End")); }
+
+private:
+    QString m_nome;
+};
+
+const QStringList kSexos{"Assexuado", "Feminino", "Hermafrodita", "Indefinido", "Masculino"};
+const QStringList kTamanhos{"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio",
+                            "Grande",    "Enorme",   "Imenso", "Colossal", "Colossal+"};
+const QStringList kLei{"Leal", "Neutro", "Caótico"};
+const QStringList kMoral{"Bom", "Neutro", "Mau"};
+const QStringList kEscolas{"Abjuração", "Adivinhação", "Conjuração",  "Encantamento", "Evocação",
+                           "Ilusão",    "Necromancia", "Transmutação", "Universal"};
+const char *const kMemos[Historico::Quantos] = {"MemNatal", "MemTracos", "MemObjetivo", "MemLema",   "MemRobe",
+                                                "MemVicio", "MemComida", "MemItens",    "MemHistoria"};
+const char *const kTitulosMemos[Historico::Quantos] = {
+    "Local de Origem (Cidade Natal)",
+    "Cicatrizes ou trações físicos",
+    "Objetivo Condutor",
+    "Lemas e Traços de Tendência",
+    "Tendências Profissionais, Ofícios e Robes",
+    "Vícios ou Compulsões",
+    "Preferência Alimentar",
+    "Particularidades Itens, Armas, Armaduras ou Escudo",
+    "História do Personagem"};
+// The captions' order on the page: origin, looks, goal, motto, trade, vice, food, items, story.
+const int kOrdemMemos[Historico::Quantos] = {Historico::Natal,  Historico::Tracos, Historico::Objetivo,
+                                             Historico::Lema,   Historico::Robe,   Historico::Vicio,
+                                             Historico::Comida, Historico::Itens,  Historico::Historia};
+
+QLabel *Rotulo(const QString &texto, QWidget *pai)
+{
+    return new QLabel(texto, pai);
+}
+
+QLabel *Titulo(const QString &texto, QWidget *pai)
+{
+    auto *l = new QLabel(texto, pai);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    l->setFont(f);
+    return l;
+}
+
+QLineEdit *Campo(const char *nome, QWidget *pai, int largura = 0)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    if (largura > 0)
+        e->setFixedWidth(largura);
+    return e;
+}
+
+QComboBox *Combo(const char *nome, QWidget *pai, const QStringList &itens = {})
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->addItems(itens);
+    c->setCurrentIndex(-1);
+    c->setMinimumContentsLength(8);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return c;
+}
+
+QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai, const QString &dica = {})
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QToolButton *Info(const char *nome, QWidget *pai, const QString &dica)
+{
+    return Botao(nome, QStringLiteral("?"), pai, dica);
+}
+
+QToolButton *Apaga(const char *nome, QWidget *pai)
+{
+    return Botao(nome, QStringLiteral("X"), pai, QStringLiteral("Remover"));
+}
+
+QWidget *Bloco(const char *nome, QWidget *pai)
+{
+    auto *w = new QWidget(pai);
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QHBoxLayout *Linha(QWidget *w)
+{
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    return l;
+}
+
+QVBoxLayout *Coluna(QWidget *w)
+{
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    return l;
+}
+
+QTableWidget *Grade(const char *nome, int colunas, QWidget *pai)
+{
+    auto *g = new QTableWidget(pai);
+    g->setObjectName(QLatin1String(nome));
+    g->setColumnCount(colunas);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(24);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setRowCount(1);
+    return g;
+}
+
+QString Celula(const QTableWidget *g, int r, int c)
+{
+    const QTableWidgetItem *it = g->item(r, c);
+    return it ? it->text() : QString();
+}
+
+int Indice(const QString &texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
+QString Persona(const char *chave)
+{
+    return Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Persona"), QString::fromUtf8(chave));
+}
+
+QString LeFicha(const QString &secao, const QString &chave)
+{
+    return Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), secao, chave);
+}
+
+// The stored value chosen; absent from the items, it is added first (race, template,
+// form, deity, organisation, trait and defect combos).
+void Escolhe(QComboBox *c, const QString &valor, bool acrescenta)
+{
+    if (valor.isEmpty()) {
+        c->setCurrentIndex(-1);
+        return;
+    }
+    int i = c->findText(valor);
+    if (i < 0 && acrescenta) {
+        c->addItem(valor);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(i);
+}
+
+std::optional<QString> SeEscolhido(const QComboBox *c)
+{
+    return c->currentIndex() >= 0 ? std::optional<QString>(c->currentText()) : std::nullopt;
+}
+
+QString Escolhido(const QComboBox *c)
+{
+    return c->currentIndex() >= 0 ? c->currentText() : QString();
+}
+
+void Niveis(QComboBox *c, int nivel, const QString &escolhido)
+{
+    c->clear();
+    for (int n = 1; n <= std::max(1, nivel); ++n)
+        c->addItem(QString::number(n));
+    c->setCurrentIndex(Indice(escolhido) > 0 ? c->findText(escolhido.trimmed()) : -1);
+}
+
+}
+
+// --- Links.
+
+TLigacoesPersona &TFrmPersona::Ligacoes()
+{
+    static TLigacoesPersona l = LigacoesPadrao();
+    return l;
+}
+
+TLigacoesPersona TFrmPersona::LigacoesPadrao()
+{
+    TLigacoesPersona d;
+    d.Montar = [] {
+        IFormNiveis *niveis = FrmCamPer ? FrmCamPer->Fabrica().Niveis() : nullptr;
+        const TResultadoMontagem r = Montagem::Montar(Montagem::ServicosPadrao(), FrmCamPer, niveis);
+        if (!r.erro.isEmpty()) {
+            if (Mensagem)
+                Mensagem->Erro(r.erro);
+            return;
+        }
+        Idiomas::MontaIdiomas();
+    };
+    d.PassaNiveis = [] {
+        if (!FrmCamPer)
+            return;
+        Sessao().vAbrirNiveis = true;
+        Sessao().FormReady = false;
+        if (FrmPersona) {
+            Aparencia::GetSize(FrmPersona);
+            FrmPersona->hide();
+        }
+        Shell::MostrarFormulario(FrmCamPer);
+    };
+    d.Navega = [](int entrada, QWidget *origem) {
+        if (FrmCamPer)
+            FrmCamPer->Navega(entrada, origem);
+    };
+    d.Alerta = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Alerta(t);
+    };
+    d.Erro = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Erro(t);
+    };
+    d.ServerSave = [](const QString &id, const QString &campos, const QStringList &valores) {
+        Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"), id, campos, valores);
+    };
+    d.SetaAcao = [](const QString &tipo, const QString &id, const QString &texto) {
+        if (!FrmCamPer)
+            return;
+        IFormAcoes *a = FrmCamPer->Fabrica().Acoes();
+        if (!a)
+            return;
+        // The dead condition belongs to the character itself.
+        TSessao &s = Sessao();
+        s.vTPINI = QStringLiteral("PDJ_") + s.vID_PER;
+        s.OrgPDJ = QStringLiteral("Ficha");
+        a->SetaAcao(tipo, id, texto);
+    };
+    d.GravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER); };
+    d.LerINI = [] { Uteis::LerINI(); };
+    d.GravaConf = [] { return Uteis::GravaConf(); };
+    d.LogCampaign = [](const QString &c, const QString &u, const QString &p, const QString &t) {
+        Uteis::LogCampaign(c, u, p, t);
+    };
+    d.NomeRaca = [](const QString &id) {
+        return Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("raca"), QStringLiteral("RACA"), id);
+    };
+    d.NomeModelo = [](const QString &id) {
+        return Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("modelo"), QStringLiteral("MODELO"), id);
+    };
+    d.LimpaDetalhe = [] {
+        if (FrmCamPer)
+            FrmCamPer->Fabrica().RenderizaFicha();
+    };
+    d.NEP = [] {
+        IFormNiveis *n = FrmCamPer ? FrmCamPer->Fabrica().Niveis() : nullptr;
+        return n ? n->NEP() : QString();
+    };
+    d.Idades = [](const QString &idRaca) {
+        const QString r = Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("raca"),
+                                            QStringLiteral("ADULTO,MADURO,VELHO,VENERAVEL"),
+                                            QStringLiteral("ID = 0") + Uteis::DigitsOnly(idRaca), QStringLiteral("1"));
+        return TIdadesRaca{Uteis::GetTag(r, QStringLiteral("ADULTO")), Uteis::GetTag(r, QStringLiteral("MADURO")),
+                           Uteis::GetTag(r, QStringLiteral("VELHO")), Uteis::GetTag(r, QStringLiteral("VENERAVEL"))};
+    };
+    d.LookupID = [](const QString &tabela, const QString &campo, const QString &valor) {
+        return Uteis::LookupID(QStringLiteral("dados"), tabela, campo, valor);
+    };
+    // The members list comes with the campaign members' page: until then only its titles.
+    d.MontaCMP = [](QTableWidget *g) {
+        if (!Guia::NaCampanha(Sessao().vID_CMP))
+            return;
+        g->setRowCount(1);
+        const QStringList titulos{"ID_USU", "ID_PER", "Fone", "Usuário", "Personagem", "Classe Nível"};
+        for (int c = 0; c < titulos.size(); ++c)
+            g->setItem(0, c, new QTableWidgetItem(titulos[c]));
+        PersonagemUi::CabecalhoGrade(g);
+    };
+    d.MundoMestre = [] {
+        return Uteis::MemIniOp(Uteis::Doc::Mst, QStringLiteral("L"), QStringLiteral("Local"), QStringLiteral("ID_MUN"));
+    };
+    d.MundoCampanha = [](const QString &idCmp) {
+        return Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("campanha"), QStringLiteral("ID_MUN"), idCmp);
+    };
+    // The world map and the places form: whatever their parts have registered by then.
+    d.AbreMapa = [](qint64 id) { VizinhosCampanha().Mapa(id); };
+    d.AbreLocais = [] { VizinhosCampanha().Locais(); };
+    d.MapaDisponivel = [] { return bool(VizinhosCampanha().Mapa); };
+    d.LocaisDisponivel = [] { return bool(VizinhosCampanha().Locais); };
+    d.Glossario = [] {
+        return Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), QStringLiteral("Config"),
+                                QStringLiteral("Glossario"));
+    };
+    d.AbreUrl = [](const QUrl &u) { QDesktopServices::openUrl(u); };
+    d.Retornos = [](int intervalo) {
+        if (FrmCamPer)
+            FrmCamPer->Fabrica().Retornos(intervalo);
+    };
+    d.CalculoAtivos = [] {
+        if (TFrmCamPer::Ligacoes().calculo)
+            TFrmCamPer::Ligacoes().calculo->CalculoAtivos();
+    };
+    d.FechaVTT = [] {
+        if (FrmCamPer)
+            if (QWidget *vtt = FrmCamPer->Fabrica().Formulario(PaginaPer::VTT))
+                vtt->close();
+    };
+    d.ParaRetorno = [] {
+        if (FrmCamPer)
+            FrmCamPer->Fabrica().Retornos(EtapasMontagem::RetornoLento);
+    };
+    d.MostraHub = [] {
+        if (TFrmCamPer::Ligacoes().MostrarHub)
+            TFrmCamPer::Ligacoes().MostrarHub();
+        if (TFrmCamPer::Ligacoes().ListaCP)
+            TFrmCamPer::Ligacoes().ListaCP();
+    };
+    d.MostraFicha = [] {
+        if (FrmCamPer)
+            FrmCamPer->Navega(Guia::TFIC, FrmPersona);
+    };
+    d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
+    d.FechaJanela = [] {
+        if (FrmCamPer) {
+            FrmCamPer->Etapas().Para();
+            FrmCamPer->hide();
+        }
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("ID"),
+                         QString());
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("STS"),
+                         QString());
+    };
+    d.FichaDisponivel = [] {
+        if (!FrmCamPer)
+            return false;
+        IFabricaFichas &f = FrmCamPer->Fabrica();
+        return f.Existe(PaginaPer::Ficha) || f.Cria(PaginaPer::Ficha);
+    };
+    d.CalculoMostrado = [] { return FrmCamPer != nullptr; };
+    return d;
+}
+
+// --- Building the page.
+
+TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
+{
+    // FormCreate: this version carries its looks in the theme, no style file.
+    setObjectName(QStringLiteral("FrmPersona"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    resize(500, 720);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+    LayGuia = new TGuiaPersonagem(this);
+    raiz->addWidget(LayGuia);
+    TCPersona = new QStackedWidget(this);
+    TCPersona->setObjectName(QStringLiteral("TCPersona"));
+    raiz->addWidget(TCPersona, 1);
+
+    // --- TabEdita.
+    TabEdita = Bloco("TabEdita", TCPersona);
+    auto *edita = Coluna(TabEdita);
+    edita->setSpacing(0);
+    LayFndCarct = Bloco("LayFndCarct", nullptr);
+    auto *fnd = Coluna(LayFndCarct);
+    fnd->setContentsMargins(12, 8, 12, 8);
+    LayCaract = Bloco("LayCaract", LayFndCarct);
+    auto *pag = Coluna(LayCaract);
+    pag->setSpacing(8);
+    fnd->addWidget(LayCaract);
+    LayScroll = Bloco("LayScroll", LayFndCarct);
+    LayScroll->setFixedHeight(20);
+    fnd->addWidget(LayScroll);
+    fnd->addStretch(1);
+
+    auto *grade = new QGridLayout;
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->setHorizontalSpacing(6);
+    grade->setVerticalSpacing(6);
+    grade->addWidget(Rotulo(QStringLiteral("Nome:"), LayCaract), 0, 0);
+    EdtNome = Campo("EdtNome", LayCaract);
+    grade->addWidget(EdtNome, 0, 1, 1, 3);
+    grade->addWidget(Rotulo(QStringLiteral("Raça:"), LayCaract), 1, 0);
+    CmbRac = Combo("CmbRac", LayCaract, {QStringLiteral("Click Novamente para listar")});
+    BtnSetRac = Botao("BtnSetRac", QStringLiteral("Aplicar"), LayCaract, QStringLiteral("Aplicar a raça escolhida"));
+    BtnInfRac = Info("BtnInfRac", LayCaract, QStringLiteral("Sobre a raça"));
+    grade->addWidget(CmbRac, 1, 1);
+    grade->addWidget(BtnSetRac, 1, 2);
+    grade->addWidget(BtnInfRac, 1, 3);
+    grade->addWidget(Rotulo(QStringLiteral("Apelido:"), LayCaract), 2, 0);
+    EdtApelido = Campo("EdtApelido", LayCaract);
+    grade->addWidget(EdtApelido, 2, 1, 1, 3);
+    grade->setColumnStretch(1, 1);
+    pag->addLayout(grade);
+
+    pag->addWidget(Titulo(QStringLiteral("Informações indispensáveis"), LayCaract));
+    LayModelos = Bloco("LayModelos", LayCaract);
+    {
+        auto *l = Linha(LayModelos);
+        l->addWidget(Rotulo(QStringLiteral("Modelo:"), LayModelos));
+        CmbMod = Combo("CmbMod", LayModelos);
+        l->addWidget(CmbMod, 1);
+        l->addWidget(Rotulo(QStringLiteral("No Nível"), LayModelos));
+        CmbModNv = Combo("CmbModNv", LayModelos);
+        CmbModNv->setMinimumContentsLength(2);
+        l->addWidget(CmbModNv);
+        l->addWidget(Rotulo(QStringLiteral("Ajuste"), LayModelos));
+        EdtModAjst = Campo("EdtModAjst", LayModelos, 40);
+        l->addWidget(EdtModAjst);
+        BtnSetMod = Botao("BtnSetMod", QStringLiteral("Aplicar"), LayModelos);
+        BtnInfMod = Info("BtnInfMod", LayModelos, QStringLiteral("Sobre o modelo"));
+        BtnDelMod = Apaga("BtnDelMod", LayModelos);
+        l->addWidget(BtnSetMod);
+        l->addWidget(BtnInfMod);
+        l->addWidget(BtnDelMod);
+    }
+    pag->addWidget(LayModelos);
+
+    // The mandatory band: what a character needs before it can play.
+    LayCarObr = Bloco("LayCarObr", LayCaract);
+    ImgObriga = new QFrame(LayCarObr);
+    ImgObriga->setObjectName(QStringLiteral("ImgObriga"));
+    ImgObriga->hide();
+    {
+        auto *g = new QGridLayout(LayCarObr);
+        g->setContentsMargins(6, 6, 6, 6);
+        g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(4);
+        g->addWidget(Rotulo(QStringLiteral("Idade"), LayCarObr), 0, 0);
+        g->addWidget(Rotulo(QStringLiteral("Altura"), LayCarObr), 0, 1);
+        g->addWidget(Rotulo(QStringLiteral("Peso"), LayCarObr), 0, 2);
+        g->addWidget(Rotulo(QStringLiteral("Sexo"), LayCarObr), 0, 3);
+        g->addWidget(Rotulo(QStringLiteral("Tamanho"), LayCarObr), 0, 4);
+        g->addWidget(Rotulo(QStringLiteral("Tendências"), LayCarObr), 0, 5, 1, 2);
+        EdtIdade = Campo("EdtIdade", LayCarObr, 56);
+        EdtIdade->setPlaceholderText(QStringLiteral("*"));
+        EdtAltura = Campo("EdtAltura", LayCarObr, 56);
+        EdtPeso = Campo("EdtPeso", LayCarObr, 56);
+        CmbSexo = Combo("CmbSexo", LayCarObr, kSexos);
+        CmbTAM = Combo("CmbTAM", LayCarObr, kTamanhos);
+        CmbTen1 = Combo("CmbTen1", LayCarObr, kLei);
+        CmbTen2 = Combo("CmbTen2", LayCarObr, kMoral);
+        for (QComboBox *c : {CmbSexo, CmbTAM, CmbTen1, CmbTen2})
+            c->setMinimumContentsLength(6);
+        g->addWidget(EdtIdade, 1, 0);
+        g->addWidget(EdtAltura, 1, 1);
+        g->addWidget(EdtPeso, 1, 2);
+        g->addWidget(CmbSexo, 1, 3);
+        g->addWidget(CmbTAM, 1, 4);
+        g->addWidget(CmbTen1, 1, 5);
+        g->addWidget(CmbTen2, 1, 6);
+        LayPerCaract = Bloco("LayPerCaract", LayCarObr);
+        auto *car = Linha(LayPerCaract);
+        car->addWidget(Rotulo(QStringLiteral("Características:"), LayPerCaract));
+        LayDefeitos = Bloco("LayDefeitos", LayCarObr);
+        auto *def = Linha(LayDefeitos);
+        def->addWidget(Rotulo(QStringLiteral("Defeitos:"), LayDefeitos));
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray n = QByteArray::number(i + 1).rightJustified(2, '0');
+            LayCar[i] = Bloco(("LayCar" + n).constData(), LayPerCaract);
+            CmbCar[i] = Combo(("CmbCar" + n).constData(), LayCar[i]);
+            Linha(LayCar[i])->addWidget(CmbCar[i]);
+            car->addWidget(LayCar[i]);
+            LayDef[i] = Bloco(("LayDef" + n).constData(), LayDefeitos);
+            CmbDef[i] = Combo(("CmbDef" + n).constData(), LayDef[i]);
+            Linha(LayDef[i])->addWidget(CmbDef[i]);
+            def->addWidget(LayDef[i]);
+        }
+        car->addStretch(1);
+        BtnInfCarac = Info("BtnInfCarac", LayDefeitos, QStringLiteral("Características e Defeitos"));
+        def->addWidget(BtnInfCarac);
+        def->addStretch(1);
+        g->addWidget(LayPerCaract, 2, 0, 1, 8);
+        g->addWidget(LayDefeitos, 3, 0, 1, 8);
+        g->setColumnStretch(7, 1);
+        g->setRowStretch(4, 1);
+    }
+    pag->addWidget(LayCarObr);
+
+    // Characteristics: only once the character has a race.
+    LayCaracter = Bloco("LayCaracter", LayCaract);
+    auto *carac = Coluna(LayCaracter);
+    carac->setSpacing(8);
+    carac->addWidget(Titulo(QStringLiteral("Características"), LayCaracter));
+    LayIDM = Bloco("LayIDM", LayCaracter);
+    {
+        auto *v = Coluna(LayIDM);
+        auto *l = new QHBoxLayout;
+        l->addWidget(Rotulo(QStringLiteral("Idioma:"), LayIDM));
+        CmbIDM = Combo("CmbIDM", LayIDM);
+        BtnAddIDM = Botao("BtnAddIDM", QStringLiteral("Adicionar"), LayIDM);
+        l->addWidget(CmbIDM, 1);
+        l->addWidget(BtnAddIDM);
+        v->addLayout(l);
+        GridIDM = Grade("GridIDM", 3, LayIDM);
+        GridIDM->setColumnHidden(0, true);
+        GridIDM->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        v->addWidget(GridIDM);
+    }
+    carac->addWidget(LayIDM);
+    LayDivDom = Bloco("LayDivDom", LayCaracter);
+    {
+        auto *v = Coluna(LayDivDom);
+        LayDiv = Bloco("LayDiv", LayDivDom);
+        auto *l = Linha(LayDiv);
+        l->addWidget(Rotulo(QStringLiteral("Divindade Patrona"), LayDiv));
+        CmbDivindade = Combo("CmbDivindade", LayDiv);
+        BtnInfDiv = Info("BtnInfDiv", LayDiv, QStringLiteral("Sobre a divindade"));
+        BtnDelDiv = Apaga("BtnDelDiv", LayDiv);
+        l->addWidget(CmbDivindade, 1);
+        l->addWidget(BtnInfDiv);
+        l->addWidget(BtnDelDiv);
+        v->addWidget(LayDiv);
+        LayDOM = Bloco("LayDOM", LayDivDom);
+        auto *d = Coluna(LayDOM);
+        auto *dl = new QHBoxLayout;
+        dl->addWidget(Rotulo(QStringLiteral("Domínio:"), LayDOM));
+        CmbDOM = Combo("CmbDOM", LayDOM);
+        BtnInfDon = Info("BtnInfDon", LayDOM, QStringLiteral("Sobre o domínio"));
+        BtnAddDOM = Botao("BtnAddDOM", QStringLiteral("Adicionar"), LayDOM);
+        BtnDelDOM = Apaga("BtnDelDOM", LayDOM);
+        dl->addWidget(CmbDOM, 1);
+        dl->addWidget(BtnInfDon);
+        dl->addWidget(BtnAddDOM);
+        dl->addWidget(BtnDelDOM);
+        d->addLayout(dl);
+        GridDOM = Grade("GridDOM", 2, LayDOM);
+        GridDOM->setColumnHidden(0, true);
+        GridDOM->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        GridDOM->setRowCount(0);
+        d->addWidget(GridDOM);
+        v->addWidget(LayDOM);
+    }
+    carac->addWidget(LayDivDom);
+    {
+        auto *g = new QGridLayout;
+        g->setHorizontalSpacing(6);
+        g->addWidget(Rotulo(QStringLiteral("Cor do Cabelo"), LayCaracter), 0, 0);
+        g->addWidget(Rotulo(QStringLiteral("Tipo ou Corte"), LayCaracter), 0, 1);
+        CmbCorCab = Combo("CmbCorCab", LayCaracter, ListasPersona::CmbCorCab);
+        EdtCorCab = Campo("EdtCorCab", LayCaracter);
+        CmbTpCab = Combo("CmbTpCab", LayCaracter, ListasPersona::CmbTpCab);
+        EdtTpCab = Campo("EdtTpCab", LayCaracter);
+        auto *c1 = new QHBoxLayout;
+        c1->addWidget(CmbCorCab, 1);
+        c1->addWidget(EdtCorCab, 1);
+        auto *c2 = new QHBoxLayout;
+        c2->addWidget(CmbTpCab, 1);
+        c2->addWidget(EdtTpCab, 1);
+        g->addLayout(c1, 1, 0);
+        g->addLayout(c2, 1, 1);
+        g->addWidget(Rotulo(QStringLiteral("Cor dos Olhos"), LayCaracter), 2, 0);
+        g->addWidget(Rotulo(QStringLiteral("Cor da Pele , Pelo ou Penas"), LayCaracter), 2, 1);
+        CmbCorEye = Combo("CmbCorEye", LayCaracter, ListasPersona::CmbCorEye);
+        EdtCorEye = Campo("EdtCorEye", LayCaracter);
+        CmbCorPele = Combo("CmbCorPele", LayCaracter, ListasPersona::CmbCorPele);
+        EdtCorPele = Campo("EdtCorPele", LayCaracter);
+        EdtCorPele->hide();
+        auto *c3 = new QHBoxLayout;
+        c3->addWidget(CmbCorEye, 1);
+        c3->addWidget(EdtCorEye, 1);
+        auto *c4 = new QHBoxLayout;
+        c4->addWidget(CmbCorPele, 1);
+        c4->addWidget(EdtCorPele, 1);
+        g->addLayout(c3, 3, 0);
+        g->addLayout(c4, 3, 1);
+        g->addWidget(Rotulo(QStringLiteral("Organização Principal"), LayCaracter), 4, 0);
+        g->addWidget(Rotulo(QStringLiteral("Organização, Secundária, Oculta ou Espião"), LayCaracter), 4, 1);
+        CmbOrg1 = Combo("CmbOrg1", LayCaracter);
+        BtnInfOrg1 = Info("BtnInfOrg1", LayCaracter, QStringLiteral("Sobre a organização"));
+        BtnDelOrg = Apaga("BtnDelOrg", LayCaracter);
+        CmbOrg2 = Combo("CmbOrg2", LayCaracter);
+        BtnDelOrg2 = Apaga("BtnDelOrg2", LayCaracter);
+        BtnInfOrg2 = Info("BtnInfOrg2", LayCaracter, QStringLiteral("Sobre a organização"));
+        auto *o1 = new QHBoxLayout;
+        o1->addWidget(CmbOrg1, 1);
+        o1->addWidget(BtnInfOrg1);
+        o1->addWidget(BtnDelOrg);
+        auto *o2 = new QHBoxLayout;
+        o2->addWidget(CmbOrg2, 1);
+        o2->addWidget(BtnDelOrg2);
+        o2->addWidget(BtnInfOrg2);
+        g->addLayout(o1, 5, 0);
+        g->addLayout(o2, 5, 1);
+        g->setColumnStretch(0, 1);
+        g->setColumnStretch(1, 1);
+        carac->addLayout(g);
+    }
+
+    carac->addWidget(Titulo(QStringLiteral("Informações Adicionais"), LayCaracter));
+    {
+        auto *nota = Rotulo(QStringLiteral("Nenhuma das informações abaixo é essencial para jogar."), LayCaracter);
+        nota->setWordWrap(true);
+        carac->addWidget(nota);
+        auto *g = new QGridLayout;
+        g->setHorizontalSpacing(6);
+        g->addWidget(Rotulo(QStringLiteral("Sexualidade:"), LayCaracter), 0, 0);
+        CmbSx = Combo("CmbSx", LayCaracter, ListasPersona::CmbSx);
+        BtnInfSex = Info("BtnInfSex", LayCaracter, QStringLiteral("Glossário de orientações e gêneros"));
+        auto *sx = new QHBoxLayout;
+        sx->addWidget(CmbSx, 1);
+        sx->addWidget(BtnInfSex);
+        g->addLayout(sx, 0, 1);
+        g->addWidget(Rotulo(QStringLiteral("Linl da Imagem:"), LayCaracter), 1, 0);
+        EdtLink = Campo("EdtLink", LayCaracter);
+        g->addWidget(EdtLink, 1, 1);
+        g->addWidget(Rotulo(QStringLiteral("Data do Nascimento:"), LayCaracter), 2, 0);
+        DataNac = new QDateEdit(LayCaracter);
+        DataNac->setObjectName(QStringLiteral("DataNac"));
+        DataNac->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        DataNac->setMinimumDate(QDate(100, 1, 1));
+        DataNac->setCalendarPopup(true);
+        DataNac->setDate(Identidade::DiaZero);
+        g->addWidget(DataNac, 2, 1, Qt::AlignLeft);
+        g->addWidget(Rotulo(QStringLiteral("Linl do Token:"), LayCaracter), 3, 0);
+        EdtToken = Campo("EdtToken", LayCaracter);
+        BtnBusca = Botao("BtnBusca", QStringLiteral("Buscar"), LayCaracter);
+        auto *tk = new QHBoxLayout;
+        tk->addWidget(EdtToken, 1);
+        tk->addWidget(BtnBusca);
+        g->addLayout(tk, 3, 1);
+        g->setColumnStretch(1, 1);
+        carac->addLayout(g);
+        auto *imagens = new QHBoxLayout;
+        WBImagem = new QLabel(LayCaracter);
+        WBImagem->setObjectName(QStringLiteral("WBImagem"));
+        WBImagem->setFixedSize(160, 160);
+        WBImagem->setFrameShape(QFrame::Box);
+        WBImagem->setAlignment(Qt::AlignCenter);
+        WebToken = new QLabel(LayCaracter);
+        WebToken->setObjectName(QStringLiteral("WebToken"));
+        WebToken->setFixedSize(80, 80);
+        WebToken->setFrameShape(QFrame::Box);
+        WebToken->setAlignment(Qt::AlignCenter);
+        imagens->addWidget(WBImagem);
+        imagens->addWidget(WebToken, 0, Qt::AlignBottom);
+        imagens->addStretch(1);
+        carac->addLayout(imagens);
+        LayEsc = Bloco("LayEsc", LayCaracter);
+        auto *e = new QGridLayout(LayEsc);
+        e->setContentsMargins(0, 0, 0, 0);
+        e->addWidget(Rotulo(QStringLiteral("Escola Especializada"), LayEsc), 0, 0);
+        e->addWidget(Rotulo(QStringLiteral("Escolas Proibidas"), LayEsc), 0, 1, 1, 2);
+        CmbEscEsp = Combo("CmbEscEsp", LayEsc, kEscolas);
+        BtnDelEsc = Apaga("BtnDelEsc", LayEsc);
+        BtnInfEsc = Info("BtnInfEsc", LayEsc, QStringLiteral("Especialização em Escola"));
+        CmbEscPro1 = Combo("CmbEscPro1", LayEsc, kEscolas);
+        BtnDelEscP1 = Apaga("BtnDelEscP1", LayEsc);
+        CmbEscPro2 = Combo("CmbEscPro2", LayEsc, kEscolas);
+        BtnDelEscP2 = Apaga("BtnDelEscP2", LayEsc);
+        auto *e1 = new QHBoxLayout;
+        e1->addWidget(CmbEscEsp, 1);
+        e1->addWidget(BtnDelEsc);
+        e1->addWidget(BtnInfEsc);
+        auto *e2 = new QHBoxLayout;
+        e2->addWidget(CmbEscPro1, 1);
+        e2->addWidget(BtnDelEscP1);
+        auto *e3 = new QHBoxLayout;
+        e3->addWidget(CmbEscPro2, 1);
+        e3->addWidget(BtnDelEscP2);
+        e->addLayout(e1, 1, 0);
+        e->addLayout(e2, 1, 1);
+        e->addLayout(e3, 1, 2);
+        LayEsc->hide();
+        carac->addWidget(LayEsc);
+        auto *desc = new QHBoxLayout;
+        LbDesc = Rotulo(QStringLiteral("Breve Descrição ou Título (40 caracteres)"), LayCaracter);
+        LbDesc->setObjectName(QStringLiteral("LbDesc"));
+        EdtOutros = Campo("EdtOutros", LayCaracter);
+        EdtOutros->setMaxLength(40);
+        desc->addWidget(LbDesc);
+        desc->addWidget(EdtOutros, 1);
+        carac->addLayout(desc);
+    }
+    {
+        auto *g = new QGridLayout;
+        g->setHorizontalSpacing(8);
+        g->setVerticalSpacing(2);
+        for (int k = 0; k < Historico::Historia; ++k) {
+            const int m = kOrdemMemos[k];
+            Mem[m] = new QPlainTextEdit(LayCaracter);
+            Mem[m]->setObjectName(QLatin1String(kMemos[m]));
+            Mem[m]->setFixedHeight(52);
+            Mem[m]->setTabChangesFocus(true);
+            g->addWidget(Rotulo(QString::fromUtf8(kTitulosMemos[m]), LayCaracter), (k / 2) * 2, k % 2);
+            g->addWidget(Mem[m], (k / 2) * 2 + 1, k % 2);
+        }
+        carac->addLayout(g);
+        pRectHist = new QFrame(LayCaracter);
+        pRectHist->setObjectName(QStringLiteral("pRectHist"));
+        auto *h = Coluna(pRectHist);
+        h->addWidget(Rotulo(QString::fromUtf8(kTitulosMemos[Historico::Historia]), pRectHist));
+        Mem[Historico::Historia] = new QPlainTextEdit(pRectHist);
+        Mem[Historico::Historia]->setObjectName(QLatin1String(kMemos[Historico::Historia]));
+        Mem[Historico::Historia]->setMinimumHeight(140);
+        Mem[Historico::Historia]->setTabChangesFocus(true);
+        h->addWidget(Mem[Historico::Historia]);
+        carac->addWidget(pRectHist);
+    }
+    {
+        auto *frm = new QGridLayout;
+        frm->setHorizontalSpacing(4);
+        frm->addWidget(Rotulo(QStringLiteral("Forma Permanente:"), LayCaracter), 0, 0);
+        CmbForma = Combo("CmbForma", LayCaracter);
+        CmbFrmNv = Combo("CmbFrmNv", LayCaracter);
+        CmbFrmNv->setMinimumContentsLength(2);
+        EdtFrmAjst = Campo("EdtFrmAjst", LayCaracter, 40);
+        BtnSetFrm = Botao("BtnSetFrm", QStringLiteral("Aplicar"), LayCaracter);
+        BtnInfFrm = Info("BtnInfFrm", LayCaracter, QStringLiteral("Ritual - Desejo"));
+        BtnDelFrm = Apaga("BtnDelFrm", LayCaracter);
+        auto *f1 = new QHBoxLayout;
+        f1->addWidget(CmbForma, 1);
+        f1->addSpacing(6);
+        f1->addWidget(Rotulo(QStringLiteral("No Nível"), LayCaracter));
+        f1->addWidget(CmbFrmNv);
+        f1->addWidget(Rotulo(QStringLiteral("Ajuste"), LayCaracter));
+        f1->addWidget(EdtFrmAjst);
+        f1->addWidget(BtnSetFrm);
+        f1->addWidget(BtnInfFrm);
+        f1->addWidget(BtnDelFrm);
+        frm->addLayout(f1, 0, 1);
+        RbFrm01 = new QRadioButton(QStringLiteral("Ritual de Desejo"), LayCaracter);
+        RbFrm01->setObjectName(QStringLiteral("RbFrm01"));
+        RbFrm03 = new QRadioButton(QStringLiteral("Metamorfosear Objetos"), LayCaracter);
+        RbFrm03->setObjectName(QStringLiteral("RbFrm03"));
+        RbFrm02 = new QRadioButton(QStringLiteral("Metamorfose"), LayCaracter);
+        RbFrm02->setObjectName(QStringLiteral("RbFrm02"));
+        auto *rb = new QHBoxLayout;
+        rb->addWidget(RbFrm01);
+        rb->addWidget(RbFrm03);
+        rb->addWidget(RbFrm02);
+        rb->addStretch(1);
+        frm->addLayout(rb, 1, 1);
+        frm->setColumnStretch(1, 1);
+        carac->addLayout(frm);
+    }
+    LayMod2 = Bloco("LayMod2", LayCaracter);
+    {
+        auto *l = Linha(LayMod2);
+        l->addWidget(Rotulo(QStringLiteral("Modelo2:"), LayMod2));
+        CmbMod2 = Combo("CmbMod2", LayMod2);
+        l->addWidget(CmbMod2, 1);
+        l->addWidget(Rotulo(QStringLiteral("No Nível"), LayMod2));
+        CmbModNv2 = Combo("CmbModNv2", LayMod2);
+        CmbModNv2->setMinimumContentsLength(2);
+        l->addWidget(CmbModNv2);
+        l->addWidget(Rotulo(QStringLiteral("Ajuste"), LayMod2));
+        EdtModAjst2 = Campo("EdtModAjst2", LayMod2, 40);
+        l->addWidget(EdtModAjst2);
+        BtnSetMod2 = Botao("BtnSetMod2", QStringLiteral("Aplicar"), LayMod2);
+        BtnInfMod2 = Info("BtnInfMod2", LayMod2, QStringLiteral("Sobre o modelo"));
+        BtnDelMod2 = Apaga("BtnDelMod2", LayMod2);
+        l->addWidget(BtnSetMod2);
+        l->addWidget(BtnInfMod2);
+        l->addWidget(BtnDelMod2);
+    }
+    LayMod2->hide();
+    carac->addWidget(LayMod2);
+    pag->addWidget(LayCaracter);
+
+    ScrCaract = Aparencia::Rolagem(LayFndCarct, TabEdita);
+    ScrCaract->setObjectName(QStringLiteral("ScrCaract"));
+    edita->addWidget(ScrCaract, 1);
+    // Save, print and cancel stay below the scrolling page, always reachable.
+    LayBotoes = Bloco("LayBotoes", TabEdita);
+    {
+        auto *b = Linha(LayBotoes);
+        b->setContentsMargins(12, 6, 12, 6);
+        b->addStretch(1);
+        BtnImprimir = Botao("BtnImprimir", QStringLiteral("Imprimir"), LayBotoes);
+        BtnCancel = Botao("BtnCancel", QStringLiteral("Cancelar"), LayBotoes);
+        BtnSalvar = Botao("BtnSalvar", QStringLiteral("Salvar"), LayBotoes);
+        for (QToolButton *x : {BtnImprimir, BtnCancel, BtnSalvar}) {
+            x->setMinimumSize(110, 34);
+            b->addWidget(x);
+        }
+        BtnSalvar->setEnabled(false);
+    }
+    edita->addWidget(LayBotoes);
+    TCPersona->addWidget(TabEdita);
+
+    // --- TabCamp.
+    TabCamp = Bloco("TabCamp", TCPersona);
+    {
+        auto *v = Coluna(TabCamp);
+        v->setContentsMargins(12, 8, 12, 8);
+        v->setSpacing(8);
+        LbNmCMP = Titulo(QStringLiteral("Campanha"), TabCamp);
+        LbNmCMP->setObjectName(QStringLiteral("LbNmCMP"));
+        v->addWidget(LbNmCMP);
+        MemCamp = new QPlainTextEdit(TabCamp);
+        MemCamp->setObjectName(QStringLiteral("MemCamp"));
+        MemCamp->setReadOnly(true);
+        v->addWidget(MemCamp, 1);
+        v->addWidget(Titulo(QStringLiteral("Mestre jogadores e Personagens"), TabCamp));
+        GridPlays = Grade("GridPlays", 6, TabCamp);
+        GridPlays->setColumnHidden(0, true);
+        GridPlays->setColumnHidden(1, true);
+        GridPlays->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+        v->addWidget(GridPlays);
+        auto *b = new QHBoxLayout;
+        BtnAvali = new QPushButton(QStringLiteral("Avaliar"), TabCamp);
+        BtnAvali->setObjectName(QStringLiteral("BtnAvali"));
+        BtnCmpSair = new QPushButton(QStringLiteral("Sair da Campanha"), TabCamp);
+        BtnCmpSair->setObjectName(QStringLiteral("BtnCmpSair"));
+        b->addWidget(BtnAvali);
+        b->addWidget(BtnCmpSair);
+        b->addStretch(1);
+        LayMap = Bloco("LayMap", TabCamp);
+        auto *m = Linha(LayMap);
+        BtnLocais = new QPushButton(QStringLiteral("Mundo e Locais"), LayMap);
+        BtnLocais->setObjectName(QStringLiteral("BtnLocais"));
+        BtnMapa = new QPushButton(QStringLiteral("Mapa"), LayMap);
+        BtnMapa->setObjectName(QStringLiteral("BtnMapa"));
+        m->addWidget(BtnLocais);
+        m->addWidget(BtnMapa);
+        b->addWidget(LayMap);
+        v->addLayout(b);
+    }
+    TCPersona->addWidget(TabCamp);
+
+    TShow = Shell::Temporizador(this, "TShow", 500);
+    TResize = Shell::Temporizador(this, "TResize", 100);
+    connect(TShow, &QTimer::timeout, this, &TFrmPersona::TShowTimer);
+    connect(TResize, &QTimer::timeout, this, &TFrmPersona::TResizeTimer);
+
+    connect(LayGuia->BtnClose, &QToolButton::clicked, this, &TFrmPersona::BtnCloseClick);
+    connect(LayGuia->BtnExp, &QToolButton::clicked, this, &TFrmPersona::BtnExpClick);
+    connect(LayGuia->BtnRedz, &QToolButton::clicked, this, &TFrmPersona::BtnRedzClick);
+    for (int i = 0; i < 13; ++i)
+        connect(LayGuia->BtnTop[i], &QToolButton::clicked, this, [this, i] { Entrada(i); });
+
+    // The common change handler.
+    for (QLineEdit *e : {EdtNome, EdtApelido, EdtIdade, EdtPeso, EdtModAjst, EdtModAjst2, EdtFrmAjst, EdtOutros,
+                         EdtCorCab, EdtCorEye})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { EdtNomeChange(e); });
+    for (QComboBox *c : {CmbSexo, CmbTAM, CmbSx, CmbEscEsp, CmbEscPro1, CmbEscPro2, CmbCar[0], CmbCar[1], CmbCar[2],
+                         CmbDef[0], CmbDef[1], CmbDef[2]})
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { EdtNomeChange(c); });
+    for (QPlainTextEdit *m : Mem)
+        connect(m, &QPlainTextEdit::textChanged, this, [this, m] { EdtNomeChange(m); });
+
+    connect(BtnSalvar, &QToolButton::clicked, this, &TFrmPersona::BtnSalvarClick);
+    connect(BtnCancel, &QToolButton::clicked, this, &TFrmPersona::BtnCancelClick);
+    connect(BtnInfRac, &QToolButton::clicked, this,
+            [this] { Leitura(CmbRac, QStringLiteral("raca"), QStringLiteral("RACA"), Descricoes::Racas); });
+    connect(BtnInfMod, &QToolButton::clicked, this,
+            [this] { Leitura(CmbMod, QStringLiteral("modelo"), QStringLiteral("MODELO"), Descricoes::Modelos); });
+    connect(BtnInfMod2, &QToolButton::clicked, this,
+            [this] { Leitura(CmbMod2, QStringLiteral("modelo"), QStringLiteral("MODELO"), Descricoes::Modelos); });
+    connect(BtnInfDiv, &QToolButton::clicked, this,
+            [this] { Leitura(CmbDivindade, QStringLiteral("divindade"), QStringLiteral("NOME"), Descricoes::Divindades); });
+    connect(BtnInfDon, &QToolButton::clicked, this,
+            [this] { Leitura(CmbDOM, QStringLiteral("dominio"), QStringLiteral("DOMINIO"), Descricoes::Dominios); });
+    connect(BtnInfOrg1, &QToolButton::clicked, this,
+            [this] { Leitura(CmbOrg1, QStringLiteral("listas"), QStringLiteral("NOME"), Descricoes::Organizacoes); });
+    connect(BtnInfOrg2, &QToolButton::clicked, this,
+            [this] { Leitura(CmbOrg2, QStringLiteral("listas"), QStringLiteral("NOME"), Descricoes::Organizacoes); });
+    const auto topico = [this](QToolButton *b, const char *id, const char *nome) {
+        connect(b, &QToolButton::clicked, this, [this, id, nome] {
+            Sessao().FormReady = false;
+            Aparencia::GetSize(this);
+            Descricoes::Ler(this, QLatin1String(id), QString::fromUtf8(nome), Descricoes::Mecanicas);
+        });
+    };
+    topico(BtnInfFrm, "306", "Ritual - Desejo");
+    topico(BtnInfCarac, "303", "Características e Defeitos");
+    topico(BtnInfEsc, "206", "Especialização em Escola");
+    connect(BtnInfSex, &QToolButton::clicked, this, &TFrmPersona::BtnInfSexClick);
+    connect(BtnMapa, &QPushButton::clicked, this, &TFrmPersona::BtnMapaClick);
+    connect(BtnLocais, &QPushButton::clicked, this, &TFrmPersona::BtnLocaisClick);
+
+    LayGuia->Layout(false, 1024);
+}
+
+TFrmPersona::~TFrmPersona()
+{
+    if (FrmPersona == this)
+        FrmPersona = nullptr;
+}
+
+bool TFrmPersona::Pronto() const
+{
+    const TSessao &s = Sessao();
+    return !s.Crinado && s.FormReady;
+}
+
+// --- Opening and layout.
+
+void TFrmPersona::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFrmPersona::FormShow()
+{
+    TTraco t("FormShow");
+    TSessao &s = Sessao();
+    s.CallingFormName = QStringLiteral("FrmPersona");
+    s.vPreenchendo = true;
+    setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(")       ") + EstadoPersonagem().PerNome);
+    Aparencia::Tema(this);
+    const bool medieval = s.vTema == Temas::Medieval;
+    LayCarObr->setStyleSheet(medieval ? QStringLiteral("QWidget#LayCarObr { background: #F3DFC1; border: 1px solid #8B4513; }")
+                                      : QStringLiteral("QWidget#LayCarObr { background: #F6F4EF; border: 1px solid #000000; }"));
+    LayCarObr->setAttribute(Qt::WA_StyledBackground, true);
+    Aparencia::SetSize(this);
+    LayScroll->hide();
+    RacaAplicada = false;
+    LayCaracter->setEnabled(false);
+    const QString glossario = Ligacoes().Glossario ? Ligacoes().Glossario() : QString();
+    BtnInfSex->setEnabled(EnderecoGlossario(glossario).isValid());
+    TShow->start();
+}
+
+void TFrmPersona::Novo()
+{
+    // A new character: nothing of the last one shows.
+    LbNmCMP->setText(QStringLiteral("Campanha"));
+    MemCamp->clear();
+    GridPlays->setRowCount(0);
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (!qobject_cast<QComboBox *>(e->parent()) && !qobject_cast<QDateEdit *>(e->parent()))
+            e->clear();
+    for (QComboBox *c : findChildren<QComboBox *>())
+        c->setCurrentIndex(-1);
+    for (QPlainTextEdit *m : findChildren<QPlainTextEdit *>())
+        m->clear();
+    for (QTableWidget *g : findChildren<QTableWidget *>()) {
+        g->clearContents();
+        g->setRowCount(1);
+    }
+    ActEdita();
+}
+
+void TFrmPersona::TShowTimer()
+{
+    TTraco t("TShowTimer");
+    TShow->stop();
+    TSessao &s = Sessao();
+    TEstadoPersonagem &e = EstadoPersonagem();
+    if (e.recarregarIdentidade)
+        Preenche();
+    // Always: domains, description caption, the strip, the pollers.
+    LayDOM->setVisible(e.dominio);
+    LayDivDom->setFixedHeight(e.dominio ? 150 : 48);
+    LbDesc->setText(s.vMestre ? QStringLiteral("Cargo \\ Local do NPC (40 caracteres)")
+                              : QStringLiteral("Breve Descrição ou Título (40 caracteres)"));
+    TResize->start();
+    BtnRedzClick();
+    s.FormReady = true;
+    if (Ligacoes().Retornos)
+        Ligacoes().Retornos(EtapasMontagem::RetornoNormal);
+}
+
+void TFrmPersona::Preenche()
+{
+    TSessao &s = Sessao();
+    TEstadoPersonagem &e = EstadoPersonagem();
+    const TPersonagemRegras &r = PersonagemRegras();
+    const TCampanha &cmp = Campanha();
+    const bool campanha = Guia::NaCampanha(s.vID_CMP);
+
+    // Fixed starting state.
+    for (QLineEdit *x : {EdtCorCab, EdtTpCab, EdtCorEye})
+        x->hide();
+    BtnAddIDM->setEnabled(false);
+    Obrigatorio(false);
+    BtnSalvar->setEnabled(false);
+    LayEsc->hide();
+    LayMap->setEnabled(cmp.vMapa != 2);
+    for (QComboBox *c : {CmbRac, CmbDOM, CmbOrg1, CmbOrg2, CmbDivindade, CmbCar[0], CmbCar[1], CmbCar[2], CmbDef[0],
+                         CmbDef[1], CmbDef[2]})
+        c->clear();
+    MemCamp->clear();
+    if (s.vPerNovo)
+        Novo();
+    e.recarregarIdentidade = false;
+
+    // Names and campaign.
+    EdtNome->setText(e.PerNome);
+    EdtOutros->setText(Persona("Titulo"));
+    LbNmCMP->setText(campanha ? cmp.vNomeCampanha : QStringLiteral("Campanha"));
+    if (campanha)
+        MemCamp->setPlainText(cmp.vResumoRegras);
+    Escolhe(CmbRac, e.nomeRaca, true);
+    if (CmbRac->count() == 0) {
+        // The race combo's one empty item: the editor lists the races on a click.
+        CmbRac->addItem(QString());
+        CmbRac->setCurrentIndex(0);
+    }
+    CmbTen1->setCurrentIndex(std::clamp(Indice(Persona("Tendencia1")), -1, CmbTen1->count() - 1));
+    CmbTen2->setCurrentIndex(std::clamp(Indice(Persona("Tendencia2")), -1, CmbTen2->count() - 1));
+
+    // Templates and form.
+    const auto modelo = [&](const QString &id, const QString &registro, QComboBox *combo, QLineEdit *ajuste,
+                            QComboBox *nivel, const char *chaveAjuste, const char *chaveNivel) {
+        combo->clear();
+        if (id.trimmed().isEmpty())
+            return;
+        Escolhe(combo, Uteis::GetTag(registro, QStringLiteral("MODELO")), true);
+        ajuste->setText(LeFicha(QStringLiteral("Modelo"), QLatin1String(chaveAjuste)));
+        Niveis(nivel, r.nivel, LeFicha(QStringLiteral("Modelo"), QLatin1String(chaveNivel)));
+        const QString t1 = Uteis::GetTag(registro, QStringLiteral("TENDENCIA1")).trimmed();
+        const QString t2 = Uteis::GetTag(registro, QStringLiteral("TENDENCIA2")).trimmed();
+        if (!t1.isEmpty())
+            CmbTen1->setCurrentIndex(CmbTen1->findText(t1));
+        if (!t2.isEmpty())
+            CmbTen2->setCurrentIndex(CmbTen2->findText(t2));
+    };
+    modelo(e.idModelo, e.registroModelo, CmbMod, EdtModAjst, CmbModNv, "Ajuste", "MOD_NV");
+    LayMod2->setVisible(Identidade::IdPositivo(e.idModelo));
+    modelo(e.idModelo2, e.registroModelo2, CmbMod2, EdtModAjst2, CmbModNv2, "Ajuste2", "MOD_NV2");
+    CmbForma->clear();
+    if (!e.idForma.trimmed().isEmpty()) {
+        Escolhe(CmbForma, Uteis::GetTag(r.registroCorpoAlt, QStringLiteral("MONSTRO")), true);
+        EdtFrmAjst->setText(LeFicha(QStringLiteral("Forma"), QStringLiteral("Ajuste")));
+        Niveis(CmbFrmNv, r.nivel, LeFicha(QStringLiteral("Forma"), QStringLiteral("FRM_NV")));
+        const QString tipo = LeFicha(QStringLiteral("Forma"), QStringLiteral("TIPO"));
+        RbFrm01->setChecked(tipo == QLatin1String("Desejo"));
+        RbFrm02->setChecked(tipo == QLatin1String("Metamorfose"));
+        RbFrm03->setChecked(tipo == QLatin1String("Objetos"));
+    }
+
+    // Person.
+    DataNac->setDate(Identidade::NascimentoCarregado(Persona("Aniversario"), campanha, cmp.vDataCamp, Persona("Idade")));
+    EdtApelido->setText(Persona("Apelido"));
+    EdtIdade->setText(Persona("Idade"));
+    EdtAltura->setText(Persona("Altura"));
+    CmbSexo->setCurrentIndex(std::clamp(Indice(Persona("Sexo")), -1, CmbSexo->count() - 1));
+    const int nCar = std::clamp(cmp.vCaracteristicas, 0, 3), nDef = std::clamp(cmp.vDefeitos, 0, 3);
+    LayCarObr->setFixedHeight(Identidade::AlturaFaixa(nCar, nDef));
+    LayPerCaract->setVisible(nCar > 0);
+    LayDefeitos->setVisible(nDef > 0);
+    const char *const chavesCar[3] = {"Carcact01", "Carcact02", "Carcact03"};
+    const char *const chavesDef[3] = {"Defeito01", "Defeito02", "Defeito03"};
+    for (int i = 0; i < 3; ++i) {
+        LayCar[i]->setVisible(nCar > i);
+        LayDef[i]->setVisible(nDef > i);
+        if (nCar > i) {
+            if (CmbCar[i]->count() <= 1 && !Persona(chavesCar[i]).isEmpty())
+                CmbCar[i]->addItem(Persona(chavesCar[i]));
+            CmbCar[i]->setCurrentIndex(CmbCar[i]->findText(Persona(chavesCar[i])));
+        }
+        if (nDef > i) {
+            if (CmbDef[i]->count() <= 1 && !Persona(chavesDef[i]).isEmpty())
+                CmbDef[i]->addItem(Persona(chavesDef[i]));
+            CmbDef[i]->setCurrentIndex(CmbDef[i]->findText(Persona(chavesDef[i])));
+        }
+    }
+    CmbSx->setCurrentIndex(CmbSx->findText(Persona("Sexualidade")));
+    EdtPeso->setText(Persona("Peso"));
+    const auto aparencia = [](QComboBox *c, QLineEdit *x, const char *chaveC, const char *chaveE) {
+        c->setCurrentIndex(c->findText(Persona(chaveC)));
+        x->setText(Persona(chaveE));
+    };
+    aparencia(CmbCorCab, EdtCorCab, "CorCabeloC", "CorCabeloE");
+    aparencia(CmbTpCab, EdtTpCab, "TipoCabeloC", "TipoCabeloE");
+    aparencia(CmbCorEye, EdtCorEye, "CorOlhosC", "CorOlhosE");
+    aparencia(CmbCorPele, EdtCorPele, "CorPeleC", "CorPeleE");
+    EdtLink->setText(Persona("Link"));
+    EdtToken->setText(Persona("Token"));
+
+    // Beliefs, background and lists.
+    if (!e.divindade.isEmpty())
+        Escolhe(CmbDivindade, e.divindade, true);
+    CmbEscEsp->setCurrentIndex(CmbEscEsp->findText(Persona("EscolaEspecial")));
+    CmbEscPro1->setCurrentIndex(CmbEscPro1->findText(Persona("EscolaProibida1")));
+    CmbEscPro2->setCurrentIndex(CmbEscPro2->findText(Persona("EscolaProibida2")));
+    const QString org1 = LeFicha(QStringLiteral("Persona"), QString::fromUtf8("Organização"));
+    const QString org2 = LeFicha(QStringLiteral("Persona"), QString::fromUtf8("Organização2"));
+    if (!org1.isEmpty())
+        Escolhe(CmbOrg1, org1, CmbOrg1->count() <= 1);
+    if (!org2.isEmpty())
+        Escolhe(CmbOrg2, org2, CmbOrg2->count() <= 1);
+    // A new character has no size until one is chosen, whatever the engine assumes.
+    const bool semTamanho = s.vPerNovo && Persona("Tamanho").isEmpty();
+    CmbTAM->setCurrentIndex(semTamanho ? -1 : std::clamp(r.tamanho, -1, CmbTAM->count() - 1));
+    const Historico::TMemos memos = Historico::Le(Uteis::GetTag(e.registroPersonagem, QStringLiteral("ANOTACOES")));
+    for (int i = 0; i < Historico::Quantos; ++i)
+        Mem[i]->setPlainText(memos[i]);
+    GridIDM->clearContents();
+    GridIDM->setRowCount(std::max<int>(1, e.idiomas.size()));
+    for (int i = 0; i < e.idiomas.size(); ++i)
+        for (int c = 0; c < 3; ++c)
+            GridIDM->setItem(i, c, new QTableWidgetItem(e.idiomas[i].value(c)));
+    PersonagemUi::CabecalhoGrade(GridIDM);
+    PersonagemUi::CopulaCombo(CmbIDM, true, e.idiomasEscolha);
+    LayEsc->setVisible(Identidade::UsaEscolas(r.niveisClasse));
+    GridDOM->setRowCount(0);
+    if (std::any_of(e.dominios.begin(), e.dominios.end(), [](QChar c) { return c.isDigit(); })) {
+        for (const QString &id : e.dominios.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const int row = GridDOM->rowCount();
+            GridDOM->setRowCount(row + 1);
+            GridDOM->setItem(row, 0, new QTableWidgetItem(id.trimmed()));
+            GridDOM->setItem(row, 1, new QTableWidgetItem(Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("dominio"),
+                                                                               QStringLiteral("DOMINIO"), id.trimmed())));
+        }
+    }
+}
+
+void TFrmPersona::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (Sessao().FormReady)
+        TResize->start();
+}
+
+void TFrmPersona::TResizeTimer()
+{
+    TResize->stop();
+    TSessao &s = Sessao();
+    if (s.Crinado)
+        return;
+    Aparencia::GetSize(this);
+    const int w = width();
+    GridIDM->setColumnWidth(1, std::max(120, w - 171));
+    GridDOM->setColumnWidth(1, std::max(120, GridDOM->width() - 26));
+    const auto altura = [](int linhas) { return 24 * linhas + std::max(0, 20 - linhas); };
+    GridIDM->setFixedHeight(altura(GridIDM->rowCount()));
+    GridPlays->setFixedHeight(altura(GridPlays->rowCount()));
+    LayModelos->setVisible(Campanha().vModelos >= 0);
+    const int nCar = std::clamp(Campanha().vCaracteristicas, 0, 3), nDef = std::clamp(Campanha().vDefeitos, 0, 3);
+    // The row's width less the spacing between the combos; the defects' row also holds "?".
+    const int linha = LayPerCaract->width();
+    for (int i = 0; i < 3; ++i) {
+        if (nCar > 0)
+            LayCar[i]->setFixedWidth(std::max(60, Identidade::LarguraCombo(linha, nCar) - 4));
+        if (nDef > 0)
+            LayDef[i]->setFixedWidth(
+                std::max(60, Identidade::LarguraCombo(linha - BtnInfCarac->sizeHint().width() - 4, nDef) - 4));
+    }
+    if (ImgObriga->isVisible())
+        ImgObriga->setGeometry(LayCarObr->rect());
+    LayGuia->Layout(LayGuia->Expandido(), w);
+    Habilita();
+    s.vPreenchendo = false;
+    s.FormReady = true;
+}
+
+void TFrmPersona::ActEdita()
+{
+    TCPersona->setCurrentWidget(TabEdita);
+}
+
+void TFrmPersona::ActCMP()
+{
+    TCPersona->setCurrentWidget(TabCamp);
+}
+
+void TFrmPersona::MontaCMP()
+{
+    TTraco t("MontaCMP");
+    if (Ligacoes().MontaCMP)
+        Ligacoes().MontaCMP(GridPlays);
+    GridPlays->setFixedHeight(24 * GridPlays->rowCount() + std::max(0, 20 - GridPlays->rowCount()));
+}
+
+// --- The strip.
+
+void TFrmPersona::BtnExpClick()
+{
+    LayGuia->Layout(true, width());
+}
+
+void TFrmPersona::BtnRedzClick()
+{
+    LayGuia->Layout(false, width());
+}
+
+void TFrmPersona::Habilita()
+{
+    TTraco t("Habilita");
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    LayGuia->Habilita();
+    // A template that always fixes the alignment leaves nothing to choose.
+    const bool fixa = Uteis::GetTag(e.registroModelo, QStringLiteral("TENDENCIAF")).trimmed() == QLatin1String("Sempre");
+    CmbTen1->setEnabled(!fixa);
+    CmbTen2->setEnabled(!fixa);
+    LayCaracter->setEnabled(!e.idRaca.trimmed().isEmpty());
+}
+
+void TFrmPersona::Desabilita()
+{
+    if (Sessao().vPreenchendo)
+        return;
+    LayGuia->BtnTop[Guia::TPER]->setEnabled(true);
+    LayGuia->Desabilita(Guia::TPER, {Guia::VTT, Guia::TCMP, Guia::Desc});
+    BtnSalvar->setEnabled(true);
+}
+
+void TFrmPersona::Entrada(int entrada)
+{
+    TSessao &s = Sessao();
+    switch (entrada) {
+    case Guia::TPER:
+        ActEdita();
+        return;
+    case Guia::TCMP:
+        MontaCMP();
+        ActCMP();
+        return;
+    case Guia::Desc:
+        if (!s.FormReady)
+            return;
+        s.CallingFormName = QStringLiteral("FrmFichas");
+        Descricoes::Navegar(this);
+        return;
+    default:
+        break;
+    }
+    if (!s.FormReady && entrada != Guia::VTT)
+        return;
+    if (Ligacoes().Navega)
+        Ligacoes().Navega(entrada, this);
+}
+
+// --- The common change handler.
+
+void TFrmPersona::EdtNomeChange(QObject *sender)
+{
+    if (!Pronto())
+        return;
+    TTraco t("EdtNomeChange");
+    TSessao &s = Sessao();
+    TEstadoPersonagem &e = EstadoPersonagem();
+    for (QLineEdit *x : {EdtNome, EdtApelido})
+        if (sender == x) {
+            const QString limpo = Uteis::StripQuotesCommas(x->text());
+            if (limpo != x->text()) {
+                const QSignalBlocker b(x);
+                x->setText(limpo);
+            }
+        }
+    if (sender == EdtIdade) {
+        const bool campanha = Guia::NaCampanha(s.vID_CMP);
+        // The birth date follows the age as typed, not the age last saved.
+        if (Persona("Aniversario").isEmpty() && campanha)
+            DataNac->setDate(Identidade::NascimentoPelaIdade(Campanha().vDataCamp, EdtIdade->text()));
+        bool ok = false;
+        const int idade = EdtIdade->text().trimmed().toInt(&ok);
+        if (ok && idade > 0 && Identidade::IdPositivo(e.idRaca)) {
+            const TIdadesRaca idades = Ligacoes().Idades ? Ligacoes().Idades(e.idRaca) : TIdadesRaca{};
+            e.categoriaIdade = Identidade::CategoriaIdade(idade, idades);
+            if (e.categoriaIdade < 0 && Ligacoes().Alerta)
+                Ligacoes().Alerta(Identidade::AlertaIdade(CmbRac->currentText(), idades.adulto));
+        }
+    }
+    e.PerNome = EdtNome->text();
+    if (CmbTAM->currentIndex() >= 0)
+        PersonagemRegras().tamanho = CmbTAM->currentIndex();
+    Desabilita();
+}
+
+// --- Saving and cancelling.
+
+TPaginaIdentidade TFrmPersona::Pagina() const
+{
+    TPaginaIdentidade p;
+    p.nome = EdtNome->text();
+    p.apelido = EdtApelido->text();
+    p.idade = EdtIdade->text();
+    p.altura = EdtAltura->text();
+    p.peso = EdtPeso->text();
+    p.titulo = EdtOutros->text();
+    p.link = EdtLink->text();
+    p.token = EdtToken->text();
+    p.sexo = CmbSexo->currentIndex();
+    p.tamanho = CmbTAM->currentIndex();
+    p.tendencia1 = CmbTen1->currentIndex();
+    p.tendencia2 = CmbTen2->currentIndex();
+    p.textoTendencia1 = Escolhido(CmbTen1);
+    p.textoTendencia2 = Escolhido(CmbTen2);
+    p.sexualidade = SeEscolhido(CmbSx);
+    for (int i = 0; i < 3; ++i) {
+        p.caracteristicas[i] = CmbCar[i]->currentText();
+        p.defeitos[i] = CmbDef[i]->currentText();
+    }
+    p.nascimento = DataNac->date();
+    p.corCabeloC = SeEscolhido(CmbCorCab);
+    p.tipoCabeloC = SeEscolhido(CmbTpCab);
+    p.corOlhosC = SeEscolhido(CmbCorEye);
+    p.corPeleC = SeEscolhido(CmbCorPele);
+    p.corCabeloE = EdtCorCab->text();
+    p.tipoCabeloE = EdtTpCab->text();
+    p.corOlhosE = EdtCorEye->text();
+    p.corPeleE = EdtCorPele->text();
+    p.divindade = SeEscolhido(CmbDivindade);
+    p.organizacao = SeEscolhido(CmbOrg1);
+    p.organizacao2 = SeEscolhido(CmbOrg2);
+    p.escolasVisiveis = !LayEsc->isHidden();
+    p.escolaEspecial = Escolhido(CmbEscEsp);
+    p.escolaProibida1 = Escolhido(CmbEscPro1);
+    p.escolaProibida2 = Escolhido(CmbEscPro2);
+    p.modAjuste = EdtModAjst->text();
+    p.modAjuste2 = EdtModAjst2->text();
+    p.frmAjuste = EdtFrmAjst->text();
+    p.modNivel = SeEscolhido(CmbModNv);
+    p.modNivel2 = SeEscolhido(CmbModNv2);
+    p.frmNivel = SeEscolhido(CmbFrmNv);
+    if (RbFrm01->isChecked())
+        p.tipoForma = QStringLiteral("Desejo");
+    else if (RbFrm02->isChecked())
+        p.tipoForma = QStringLiteral("Metamorfose");
+    else if (RbFrm03->isChecked())
+        p.tipoForma = QStringLiteral("Objetos");
+    for (int r = 0; r < GridIDM->rowCount(); ++r)
+        p.idiomas << QStringList{Celula(GridIDM, r, 0), Celula(GridIDM, r, 1), Celula(GridIDM, r, 2)};
+    for (int i = 0; i < Historico::Quantos; ++i)
+        p.memos[i] = Mem[i]->toPlainText();
+    p.nep = Ligacoes().NEP ? Ligacoes().NEP() : QString();
+    p.racaEscolhida = CmbRac->currentIndex() >= 0 && !CmbRac->currentText().isEmpty();
+    p.modeloEscolhido = CmbMod->currentIndex() >= 0;
+    return p;
+}
+
+TContextoIdentidade TFrmPersona::Contexto() const
+{
+    const TSessao &s = Sessao();
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    TContextoIdentidade c;
+    c.mestre = s.vMestre;
+    c.idCmp = s.vID_CMP;
+    c.idPer = s.vID_PER;
+    c.usuario = s.vUsuario;
+    c.nomeCampanha = Campanha().vNomeCampanha;
+    c.resumo = Uteis::GetTag(e.registroPersonagem, QStringLiteral("RESUMO"));
+    c.idRaca = e.idRaca;
+    c.nomeRaca = e.nomeRaca;
+    c.idModelo = e.idModelo;
+    c.idModelo2 = e.idModelo2;
+    c.idForma = e.idForma;
+    c.dominios = e.dominios;
+    c.classes = PersonagemRegras().niveisClasse;
+    // The templates' and form's own total comes with their editors; until then the state's.
+    c.ajusteNivel = e.ajusteNivel;
+    c.categoriaIdade = e.categoriaIdade;
+    c.tendenciaLei = e.tendenciaLei;
+    c.tendenciaMoral = e.tendenciaMoral;
+    c.racaAplicada = RacaAplicada;
+    return c;
+}
+
+TServicosIdentidade TFrmPersona::Servicos()
+{
+    TLigacoesPersona &l = Ligacoes();
+    TServicosIdentidade s;
+    s.ficha = &Uteis::Store(Uteis::Doc::Ficha);
+    s.conf = &Uteis::Store(Uteis::Doc::Conf);
+    s.ServerSave = l.ServerSave;
+    s.SetaAcao = l.SetaAcao;
+    s.GravaFicha = l.GravaFicha;
+    s.LerINI = l.LerINI;
+    s.GravaConf = l.GravaConf;
+    s.LogCampaign = l.LogCampaign;
+    s.NomeRaca = l.NomeRaca;
+    s.NomeModelo = l.NomeModelo;
+    s.LimpaDetalhe = l.LimpaDetalhe;
+    return s;
+}
+
+void TFrmPersona::Obrigatorio(bool mostra)
+{
+    if (mostra) {
+        ImgObriga->setStyleSheet(QStringLiteral("QFrame#ImgObriga { background: #FFFF00; border: none; border-radius: 0px; }"));
+        ImgObriga->setGeometry(LayCarObr->rect());
+        ImgObriga->lower();
+    }
+    ImgObriga->setVisible(mostra);
+}
+
+bool TFrmPersona::Salvar()
+{
+    TTraco t("Salvar");
+    TSessao &s = Sessao();
+    TLigacoesPersona &l = Ligacoes();
+    BtnSalvar->setEnabled(false);
+    const TResultadoIdentidade r = SalvamentoIdentidade::Salvar(Pagina(), Contexto(), Servicos());
+    if (r.estado == TResultadoIdentidade::Falhou) {
+        // The page stays as the user left it, still locked, ready to try again.
+        BtnSalvar->setEnabled(true);
+        if (l.Erro)
+            l.Erro(r.erro);
+        return false;
+    }
+    EstadoPersonagem().PerNome = EdtNome->text();
+    EstadoPersonagem().fichaAlterada = true;
+    m_incompleto = !r.completo;
+    if (!r.completo) {
+        Obrigatorio(true);
+        if (l.Alerta)
+            l.Alerta(r.alerta);
+        return true;
+    }
+    Obrigatorio(false);
+    s.vPerNovo = false;
+    if (r.passaNiveis) {
+        s.FormReady = false;
+        Aparencia::GetSize(this);
+        m_fechando = true;
+        if (l.PassaNiveis)
+            l.PassaNiveis();
+        hide();
+        m_fechando = false;
+    }
+    return true;
+}
+
+void TFrmPersona::BtnSalvarClick()
+{
+    TTraco t("BtnSalvarClick");
+    const bool passa = RacaAplicada;
+    if (!Salvar())
+        return;
+    // Handed on to the advancement page: its assembly runs there.
+    if (passa && isHidden())
+        return;
+    Remonta();
+    // The yellow band stays until the mandatory fields are saved.
+    Obrigatorio(m_incompleto);
+    BtnSalvar->setEnabled(false);
+    EstadoPersonagem().fichaAlterada = true;
+}
+
+void TFrmPersona::BtnCancelClick()
+{
+    TTraco t("BtnCancelClick");
+    Remonta();
+    BtnSalvar->setEnabled(false);
+}
+
+void TFrmPersona::Remonta()
+{
+    if (Ligacoes().Montar)
+        Ligacoes().Montar();
+    // The page shows what was reloaded at once, without waiting for its next show.
+    if (EstadoPersonagem().recarregarIdentidade) {
+        Sessao().vPreenchendo = true;
+        Preenche();
+        TResizeTimer();
+    }
+    Habilita();
+}
+
+// --- Look-ups.
+
+QUrl TFrmPersona::EnderecoGlossario(const QString &texto)
+{
+    const QUrl u(texto.trimmed(), QUrl::StrictMode);
+    const QString esquema = u.scheme().toLower();
+    if (!u.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) || u.host().isEmpty())
+        return QUrl();
+    return u;
+}
+
+void TFrmPersona::Leitura(QComboBox *combo, const QString &tabela, const QString &campo, int tipo)
+{
+    if (combo->currentIndex() < 0 || combo->currentText().isEmpty())
+        return;
+    TTraco t("Leitura");
+    const QString nome = combo->currentText();
+    const int id = Ligacoes().LookupID ? Ligacoes().LookupID(tabela, campo, nome) : 0;
+    Sessao().FormReady = false;
+    Aparencia::GetSize(this);
+    Descricoes::Ler(this, QString::number(id), nome, tipo);
+}
+
+void TFrmPersona::BtnInfSexClick()
+{
+    TTraco t("BtnInfSexClick");
+    const QUrl u = EnderecoGlossario(Ligacoes().Glossario ? Ligacoes().Glossario() : QString());
+    if (u.isValid() && Ligacoes().AbreUrl)
+        Ligacoes().AbreUrl(u);
+}
+
+void TFrmPersona::BtnMapaClick()
+{
+    TTraco t("BtnMapaClick");
+    TLigacoesPersona &l = Ligacoes();
+    TCampanha &c = Campanha();
+    if (!Identidade::IdPositivo(c.vIdMundo) && l.MundoMestre)
+        c.vIdMundo = l.MundoMestre();
+    if (!Identidade::IdPositivo(c.vIdMundo) && l.MundoCampanha)
+        c.vIdMundo = l.MundoCampanha(Sessao().vID_CMP);
+    if (!Identidade::IdPositivo(c.vIdMundo)) {
+        if (l.Alerta)
+            l.Alerta(QString::fromUtf8(Identidade::SemMundo));
+        return;
+    }
+    if (!l.AbreMapa || (l.MapaDisponivel && !l.MapaDisponivel())) {
+        if (l.Alerta)
+            l.Alerta(Vizinhos::Indisponivel(QStringLiteral("O mapa do mundo")));
+        return;
+    }
+    l.AbreMapa(c.vIdMundo.trimmed().toLongLong());
+}
+
+void TFrmPersona::BtnLocaisClick()
+{
+    TTraco t("BtnLocaisClick");
+    TLigacoesPersona &l = Ligacoes();
+    if (!l.AbreLocais || (l.LocaisDisponivel && !l.LocaisDisponivel())) {
+        if (l.Alerta)
+            l.Alerta(Vizinhos::Indisponivel(QStringLiteral("O atlas do mundo")));
+        return;
+    }
+    Sessao().FormReady = false;
+    Sessao().CallingFormName = QStringLiteral("FrmPersona");
+    Aparencia::GetSize(this);
+    l.AbreLocais();
+}
+
+// --- Leaving.
+
+void TFrmPersona::BtnCloseClick()
+{
+    TTraco t("BtnCloseClick");
+    TSessao &s = Sessao();
+    TLigacoesPersona &l = Ligacoes();
+    BtnCancelClick();
+    m_fechando = true;
+    hide();
+    TSituacaoFecha sit;
+    sit.pagina = TSituacaoFecha::Identidade;
+    sit.mestre = s.vMestre;
+    sit.idPer = s.vID_PER;
+    sit.hubIdPer = l.CampoAdm ? l.CampoAdm() : QString();
+    // Without a sheet form to return to (this version may have none), closing ends the visit.
+    sit.terminaVisita = s.vFichaPendente || !(l.FichaDisponivel && l.FichaDisponivel());
+    sit.calculoMostrado = l.CalculoMostrado && l.CalculoMostrado();
+    const TFechamento f = Fechamento::Fechar(sit);
+    if (f.calculoAtivos && l.CalculoAtivos)
+        l.CalculoAtivos();
+    if (f.fechaVTT && l.FechaVTT)
+        l.FechaVTT();
+    if (f.limpaPDJ)
+        s.vPDJ = false;
+    if (f.paraRetorno && l.ParaRetorno)
+        l.ParaRetorno();
+    if (f.mostraHub) {
+        s.FormReady = false;
+        Uteis::LimpaCamp();
+        Aparencia::GetSize(this);
+        if (l.MostraHub)
+            l.MostraHub();
+    }
+    if (f.limpaPer) {
+        if (l.FechaJanela)
+            l.FechaJanela();
+        Uteis::LimpaPer();
+        close();
+    }
+    if (f.mostraFicha) {
+        s.FormReady = false;
+        if (l.MostraFicha)
+            l.MostraFicha();
+    }
+    m_fechando = false;
+}
+
+void TFrmPersona::FormClose()
+{
+    TTraco t("FormClose");
+    TSessao &s = Sessao();
+    TLigacoesPersona &l = Ligacoes();
+    if (s.vMestre)
+        s.vPDJ = false;
+    if (m_fechando)
+        return;
+    if (!s.vMestre || Fechamento::NoHub(s.vID_PER, l.CampoAdm ? l.CampoAdm() : QString())) {
+        s.FormReady = false;
+        if (l.MostraHub)
+            l.MostraHub();
+    }
+}
+
+void TFrmPersona::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,230 @@
+#pragma once
+// "Características do Personagem": who the open character is (TabEdita) and its campaign
+// (TabCamp), two pages without visible tabs. Created once through the sheet-form factory
+// and only hidden afterwards. The page fills itself after the first paint from the sheet
+// and the character state, locks the strip while edits are unsaved, saves, hands a new
+// character on to the advancement page and cancels.
+//
+// The rules live in tavro_character_identity; this form shows, locks and routes. What it
+// reaches outside itself goes through TLigacoesPersona, which tests replace.
+
+#include "RegrasIdentidade.h"
+#include "SalvamentoIdentidade.h"
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QStackedWidget;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class TGuiaPersonagem;
+
+struct TLigacoesPersona {
+    // The character loaded again from the server and assembled (TFrmCamPer.Montar), with
+    // its language table; the page refills itself from the result.
+    std::function<void()> Montar;
+    // A new character complete after its race: the character window assembles it again
+    // and ends on the advancement page.
+    std::function<void()> PassaNiveis;
+    // A strip entry pressed here, carried out by the character window's own handler.
+    std::function<void(int entrada, QWidget *origem)> Navega;
+    std::function<void(const QString &)> Alerta;
+    std::function<void(const QString &)> Erro;
+    // The save's server, stores and log.
+    std::function<void(const QString &id, const QString &campos, const QStringList &valores)> ServerSave;
+    std::function<void(const QString &tipo, const QString &id, const QString &texto)> SetaAcao;
+    std::function<bool()> GravaFicha;
+    std::function<void()> LerINI;
+    std::function<bool()> GravaConf;
+    std::function<void(const QString &idCmp, const QString &usuario, const QString &personagem,
+                       const QString &texto)>
+        LogCampaign;
+    std::function<QString(const QString &id)> NomeRaca;
+    std::function<QString(const QString &id)> NomeModelo;
+    std::function<void()> LimpaDetalhe;
+    // The advancement page's EdtNEP.
+    std::function<QString()> NEP;
+    // dados.raca ages of a race id.
+    std::function<TIdadesRaca(const QString &idRaca)> Idades;
+    // Uteis::LookupID on the rules database: 0 when no row has the name.
+    std::function<int(const QString &tabela, const QString &campo, const QString &valor)> LookupID;
+    // The campaign members' grid (TFrmPersona.MontaCMP).
+    std::function<void(QTableWidget *grade)> MontaCMP;
+    // World ids: the master store's [Local] ID_MUN and the campaign row's ID_MUN.
+    std::function<QString()> MundoMestre;
+    std::function<QString(const QString &idCmp)> MundoCampanha;
+    // The world map for a world, and the places form; null, or not available: not in
+    // this version.
+    std::function<void(qint64 idMundo)> AbreMapa;
+    std::function<void()> AbreLocais;
+    std::function<bool()> MapaDisponivel;
+    std::function<bool()> LocaisDisponivel;
+    // The glossary address of Config.ini, and opening an address outside the program.
+    std::function<QString()> Glossario;
+    std::function<void(const QUrl &)> AbreUrl;
+    // The sheet's and the tracker's channel pollers at an interval.
+    std::function<void(int intervalo)> Retornos;
+    // Closing: the recalculation, the tabletop, the sheet's poller, the hub, the sheet form.
+    std::function<void()> CalculoAtivos;
+    std::function<void()> FechaVTT;
+    std::function<void()> ParaRetorno;
+    std::function<void()> MostraHub;
+    std::function<void()> MostraFicha;
+    std::function<QString()> CampoAdm;
+    std::function<void()> FechaJanela;
+    // A sheet form this version can show; without one, closing ends the visit.
+    std::function<bool()> FichaDisponivel;
+    std::function<bool()> CalculoMostrado;
+};
+
+class TFrmPersona : public QWidget {
+public:
+    explicit TFrmPersona(QWidget *parent = nullptr);
+    ~TFrmPersona() override;
+
+    static TLigacoesPersona &Ligacoes();
+    static TLigacoesPersona LigacoesPadrao();
+
+    // Opening and layout.
+    void FormShow();
+    void TShowTimer();
+    void TResizeTimer();
+    void ActEdita();
+    void ActCMP();
+    void MontaCMP();
+    // The strip.
+    void Habilita();
+    void Desabilita();
+    void BtnExpClick();
+    void BtnRedzClick();
+    void Entrada(int entrada);
+    // The common change handler of the page's 31 fields.
+    void EdtNomeChange(QObject *sender);
+    // Saving and cancelling.
+    void BtnSalvarClick();
+    bool Salvar();
+    void BtnCancelClick();
+    // Look-ups and the campaign page's world buttons.
+    void Leitura(QComboBox *combo, const QString &tabela, const QString &campo, int tipo);
+    void BtnInfSexClick();
+    void BtnMapaClick();
+    void BtnLocaisClick();
+    // Leaving.
+    void BtnCloseClick();
+    void FormClose();
+
+    // The glossary address when it is an http or https address with a host.
+    static QUrl EnderecoGlossario(const QString &texto);
+
+    // Components.
+    TGuiaPersonagem *LayGuia = nullptr;
+    QStackedWidget *TCPersona = nullptr;
+    QWidget *TabEdita = nullptr;
+    QWidget *TabCamp = nullptr;
+    QScrollArea *ScrCaract = nullptr;
+    QWidget *LayFndCarct = nullptr;
+    QWidget *LayCaract = nullptr;
+    QWidget *LayScroll = nullptr;
+    QLineEdit *EdtNome = nullptr;
+    QComboBox *CmbRac = nullptr;
+    QToolButton *BtnSetRac = nullptr, *BtnInfRac = nullptr;
+    QWidget *LayModelos = nullptr;
+    QComboBox *CmbMod = nullptr, *CmbModNv = nullptr;
+    QToolButton *BtnSetMod = nullptr, *BtnInfMod = nullptr, *BtnDelMod = nullptr;
+    QLineEdit *EdtModAjst = nullptr;
+    QLineEdit *EdtApelido = nullptr;
+    QWidget *LayCaracter = nullptr;
+    QWidget *LayIDM = nullptr;
+    QComboBox *CmbIDM = nullptr;
+    QToolButton *BtnAddIDM = nullptr;
+    QTableWidget *GridIDM = nullptr;
+    QWidget *LayDivDom = nullptr, *LayDiv = nullptr, *LayDOM = nullptr;
+    QComboBox *CmbDivindade = nullptr, *CmbDOM = nullptr;
+    QToolButton *BtnInfDiv = nullptr, *BtnDelDiv = nullptr, *BtnInfDon = nullptr, *BtnAddDOM = nullptr,
+                *BtnDelDOM = nullptr;
+    QTableWidget *GridDOM = nullptr;
+    QComboBox *CmbCorCab = nullptr, *CmbTpCab = nullptr, *CmbCorEye = nullptr, *CmbCorPele = nullptr;
+    QLineEdit *EdtCorCab = nullptr, *EdtTpCab = nullptr, *EdtCorEye = nullptr, *EdtCorPele = nullptr;
+    QComboBox *CmbOrg1 = nullptr, *CmbOrg2 = nullptr;
+    QToolButton *BtnInfOrg1 = nullptr, *BtnDelOrg = nullptr, *BtnDelOrg2 = nullptr, *BtnInfOrg2 = nullptr;
+    QComboBox *CmbSx = nullptr;
+    QToolButton *BtnInfSex = nullptr;
+    QLineEdit *EdtLink = nullptr;
+    QLabel *WBImagem = nullptr;
+    QWidget *LayEsc = nullptr;
+    QComboBox *CmbEscEsp = nullptr, *CmbEscPro1 = nullptr, *CmbEscPro2 = nullptr;
+    QToolButton *BtnDelEsc = nullptr, *BtnInfEsc = nullptr, *BtnDelEscP1 = nullptr, *BtnDelEscP2 = nullptr;
+    QDateEdit *DataNac = nullptr;
+    QLineEdit *EdtToken = nullptr;
+    QToolButton *BtnBusca = nullptr;
+    QLabel *WebToken = nullptr;
+    QLabel *LbDesc = nullptr;
+    QLineEdit *EdtOutros = nullptr;
+    // MemNatal, MemTracos, MemObjetivo, MemLema, MemRobe, MemVicio, MemComida, MemItens,
+    // MemHistoria: the background's tag order.
+    std::array<QPlainTextEdit *, Historico::Quantos> Mem{};
+    QFrame *pRectHist = nullptr;
+    QWidget *LayCarObr = nullptr;
+    QFrame *ImgObriga = nullptr;
+    QLineEdit *EdtIdade = nullptr, *EdtAltura = nullptr, *EdtPeso = nullptr;
+    QComboBox *CmbSexo = nullptr, *CmbTAM = nullptr, *CmbTen1 = nullptr, *CmbTen2 = nullptr;
+    QWidget *LayPerCaract = nullptr, *LayDefeitos = nullptr;
+    std::array<QWidget *, 3> LayCar{}, LayDef{};
+    std::array<QComboBox *, 3> CmbCar{}, CmbDef{};
+    QToolButton *BtnInfCarac = nullptr;
+    QComboBox *CmbForma = nullptr, *CmbFrmNv = nullptr;
+    QToolButton *BtnSetFrm = nullptr, *BtnInfFrm = nullptr, *BtnDelFrm = nullptr;
+    QLineEdit *EdtFrmAjst = nullptr;
+    QRadioButton *RbFrm01 = nullptr, *RbFrm02 = nullptr, *RbFrm03 = nullptr;
+    QWidget *LayMod2 = nullptr;
+    QComboBox *CmbMod2 = nullptr, *CmbModNv2 = nullptr;
+    QToolButton *BtnSetMod2 = nullptr, *BtnInfMod2 = nullptr, *BtnDelMod2 = nullptr;
+    QLineEdit *EdtModAjst2 = nullptr;
+    QWidget *LayBotoes = nullptr;
+    QToolButton *BtnSalvar = nullptr, *BtnImprimir = nullptr, *BtnCancel = nullptr;
+    // The campaign page.
+    QLabel *LbNmCMP = nullptr;
+    QPlainTextEdit *MemCamp = nullptr;
+    QTableWidget *GridPlays = nullptr;
+    QPushButton *BtnAvali = nullptr, *BtnCmpSair = nullptr;
+    QWidget *LayMap = nullptr;
+    QPushButton *BtnMapa = nullptr, *BtnLocais = nullptr;
+    QTimer *TShow = nullptr;
+    QTimer *TResize = nullptr;
+
+    // A race was applied during this visit (set by the race editor).
+    bool RacaAplicada = false;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Preenche();
+    void Novo();
+    TPaginaIdentidade Pagina() const;
+    TContextoIdentidade Contexto() const;
+    TServicosIdentidade Servicos();
+    bool Pronto() const;
+    void Obrigatorio(bool mostra);
+    void Remonta();
+
+    bool m_fechando = false;
+    bool m_incompleto = false;
+};
+
+extern TFrmPersona *FrmPersona;
