@@ -3,6 +3,7 @@
 #include "GradeAtaques.h"
 
 #include "AberturaDescricao.h"
+#include "AplicaFechamento.h"
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "Consulta.h"
@@ -665,31 +666,7 @@ void TFrmItens::BtnCloseClick()
     sit.terminaVisita = s.vFichaPendente;
     sit.calculoMostrado = l.AtivosPendentes && l.AtivosPendentes();
     const TFechamento f = Fechamento::Fechar(sit);
-    if (f.calculoAtivos && l.CalculoAtivos)
-        l.CalculoAtivos();
-    if (f.fechaVTT && l.FechaVTT)
-        l.FechaVTT();
-    if (f.limpaPDJ)
-        s.vPDJ = false;
-    if (f.paraRetorno && l.ParaRetorno)
-        l.ParaRetorno();
-    if (f.mostraHub) {
-        s.FormReady = false;
-        Uteis::LimpaCamp();
-        if (l.MostraHub)
-            l.MostraHub();
-    }
-    if (f.limpaPer) {
-        if (l.FechaJanela)
-            l.FechaJanela();
-        Uteis::LimpaPer();
-        close();
-    }
-    if (f.mostraFicha) {
-        s.FormReady = false;
-        if (l.MostraFicha)
-            l.MostraFicha();
-    }
+    PersonagemUi::AplicaFechamento(f, l, this, false);
     m_fechando = false;
 }
 

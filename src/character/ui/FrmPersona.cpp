@@ -1,6 +1,7 @@
 #include "FrmPersona.h"
 
 #include "AberturaDescricao.h"
+#include "AplicaFechamento.h"
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "Consulta.h"
@@ -1593,32 +1594,7 @@ void TFrmPersona::BtnCloseClick()
     sit.terminaVisita = s.vFichaPendente || !(l.FichaDisponivel && l.FichaDisponivel());
     sit.calculoMostrado = l.CalculoMostrado && l.CalculoMostrado();
     const TFechamento f = Fechamento::Fechar(sit);
-    if (f.calculoAtivos && l.CalculoAtivos)
-        l.CalculoAtivos();
-    if (f.fechaVTT && l.FechaVTT)
-        l.FechaVTT();
-    if (f.limpaPDJ)
-        s.vPDJ = false;
-    if (f.paraRetorno && l.ParaRetorno)
-        l.ParaRetorno();
-    if (f.mostraHub) {
-        s.FormReady = false;
-        Uteis::LimpaCamp();
-        Aparencia::GetSize(this);
-        if (l.MostraHub)
-            l.MostraHub();
-    }
-    if (f.limpaPer) {
-        if (l.FechaJanela)
-            l.FechaJanela();
-        Uteis::LimpaPer();
-        close();
-    }
-    if (f.mostraFicha) {
-        s.FormReady = false;
-        if (l.MostraFicha)
-            l.MostraFicha();
-    }
+    PersonagemUi::AplicaFechamento(f, l, this, true);
     m_fechando = false;
 }
 

@@ -182,6 +182,8 @@ TEST_F(Niveis, OpeningFillsTheGridsAndLaysThePageOutOnce)
     f->SetXP("3000");
     f->show();
     EXPECT_TRUE(f->TShow->isActive());
+    // The test runs the opening itself: on a loaded machine the timer could beat it.
+    f->TShow->stop();
     // A resize during the opening does not lay the page out.
     f->resize(1100, 650);
     QApplication::processEvents();

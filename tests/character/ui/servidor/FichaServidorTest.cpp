@@ -59,6 +59,20 @@ public:
     }
 
 protected:
+    // A character whose identity and levels are filled in, as the program stores its sheet
+    // (CRLF lines): its assembly ends on the sheet, not on the identity page.
+    static void Completa(int64_t id)
+    {
+        std::string ficha;
+        for (char c : std::string("[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\n"
+                                  "[Raça]\nID_RAC=1\n"
+                                  "[Niveis]\nXP=3000\nNível=3\nSimulado=3\nNv1=6|1|Guerreiro|10\nNv2=6|2|Guerreiro|7\n"
+                                  "Nv3=8|1|Mago|3\nAtributos_Iniciais=15|14|13|12|10|8\nAtributos_Permantes=0|0|0|0|0|0\n"))
+            ficha += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        world->server.sql("UPDATE campanha.personagem SET RESUMO = 'NEP: 3 - Humano', FICHA = '" + ficha +
+                          "' WHERE ID = " + std::to_string(id));
+    }
+
     QTemporaryDir banco, pasta;
     QWidget *janela = nullptr;
     int fimPrograma = 0;
@@ -69,6 +83,7 @@ protected:
             GTEST_SKIP() << "rules database not built";
         world->server.sql("DELETE FROM campanha.callback");
         world->server.sql("UPDATE campanha.campanha SET TURNO = NULL, TURNOS = NULL, VTT = NULL");
+        Completa(world->per1);
         clienteservidor::Liga(banco.path(), world->server.port());
         TSessao &s = Sessao();
         s.vToken = QString::fromStdString(world->tJog1);
@@ -174,8 +189,6 @@ TEST_F(FichaServidor, TheEndOfTurnFollowsTurnoAndEndsTheTurnWithItsLogLine)
 TEST_F(FichaServidor, TheBoardStaysClosedUntilTheMasterOpensTheScene)
 {
     Abre(world->per1);
-    // The identity page's notice from the assembly goes first.
-    Mensagem->PPerguntaDblClick();
     EXPECT_TRUE(FrmFichas->BoxTop11->isVisible());
     FrmFichas->BtnVTT->click();
     EXPECT_EQ(Mensagem->LbPergunta->text(),
@@ -187,6 +200,7 @@ TEST_F(FichaServidor, OutsideACampaignTheBoardAndRulesEntriesAreHidden)
 {
     const int64_t solo = world->server.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" +
                                               world->s(world->jog1) + ", 0, 'PDJ', 'Solo')");
+    Completa(solo);
     Abre(solo);
     EXPECT_FALSE(FrmFichas->BoxTop11->isVisible());
     EXPECT_FALSE(FrmFichas->BoxTop12->isVisible());
