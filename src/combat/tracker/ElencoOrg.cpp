@@ -20,7 +20,7 @@
 using namespace ElencoComum;
 namespace C = ColunaGrade;
 
-// Rows of one kind: the head's, or one member specification's.
+// Rows of one kind: the head's, or one member entry's.
 struct TElenco::TGrupoOrg {
     bool cabeca = false;
     QString numero;     // the prepared creature's number n
