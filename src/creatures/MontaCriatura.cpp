@@ -755,6 +755,8 @@ void TMontaCriatura::Pagina(Construcao &c)
         partes += QLatin1Char('+') + QString::number(mod[4]) + QStringLiteral(" Sab, ");
     QString idArmadura;
     QString deslocaArmadura;
+    // The speed the armour slows, named beside the slowed one.
+    const QString terraBase = Num(Real(e.movimento().value(2).value(0)));
     if (!c.a.armadura.isEmpty()) {
         const TRegistroCriatura arm =
             Linha(QStringLiteral("SELECT ID, BONUS, DESLOCA, PENALIDADE FROM item WHERE ITEM = ?"), {c.a.armadura});
@@ -813,8 +815,11 @@ void TMontaCriatura::Pagina(Construcao &c)
         if (b == 0)
             continue;   // a weapon among the creature's items is no part of its armour class
         ca += b;
-        toque += b;
         surpresa += b;
+        // Listed armour or a shield does not stop a touch attack any more than worn armour does.
+        const QString classe = Uteis::ItemLookup(idItem, QStringLiteral("CLASSIFICACAO"), QString());
+        if (!classe.startsWith(QStringLiteral("Armadura")) && classe != QLatin1String("Escudo"))
+            toque += b;
         partes += Uteis::ItemLookup(idItem, QStringLiteral("ITEM"), QString()) + QStringLiteral(", ");
     }
     partes.chop(2);
@@ -849,11 +854,9 @@ void TMontaCriatura::Pagina(Construcao &c)
     }
     if (desl.startsWith(QStringLiteral(", ")))
         desl = desl.mid(2);
-    QString baseSemZero = m.value(2).value(0);
-    baseSemZero.remove(QStringLiteral(",0"));
     if (deslocaArmadura == QLatin1String("Reduz"))
-        desl += QStringLiteral(" (usando ") + c.a.armadura + QStringLiteral(", deslocamento base ") +
-                baseSemZero + QStringLiteral("m)");
+        desl += QStringLiteral(" (usando ") + c.a.armadura + QStringLiteral(", deslocamento base ") + terraBase +
+                QStringLiteral("m)");
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Deslocamento:"), desl);
 
     // Space, saves, abilities.

@@ -117,8 +117,9 @@ insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TIPO, SUBTIPO, DV, FORCA, 
 insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ID_FON, PAGINA) values
   (5,'Bárbaro','d12',20,'12','0','0','1','25'), (9,'Monge','d8',15,'12','12','12','1','40'),
   (7,'Guerreiro','d10',20,'12','0','0','1','37');
-insert into item (ID, ITEM, BONUS, PENALIDADE, DESLOCA) values
-  (1,'Cota de Malha',5,-5,'Reduz'), (2,'Escudo Grande de Madeira',2,-2,''), (3,'Clava Grande',NULL,0,'');
+insert into item (ID, ITEM, BONUS, PENALIDADE, DESLOCA, CLASSIFICACAO) values
+  (1,'Cota de Malha',5,-5,'Reduz','Armadura Média'), (2,'Escudo Grande de Madeira',2,-2,'','Escudo'),
+  (3,'Clava Grande',NULL,0,'','Arma');
 )"));
         Uteis::LimpaCachesRegras();
         EstadoBeneficios() = TEstadoBeneficios();
@@ -382,4 +383,19 @@ TEST_F(MontaCriaturaTest, SubtypeRecordsAndChallengeRounding)
     criatura(12);
     monta.MontaMON(args("1", {"10", "10", "10", "10", "10", "10"}));
     EXPECT_EQ(linha("Nível de Desafio:"), "4");
+}
+
+TEST_F(MontaCriaturaTest, ListedArmourAndTheSpeedArmourSlows)
+{
+    criatura(10);   // land 12
+    banco->ExecDD("insert into monstro_item (ID, ID_ITEM, QTD, ID_MON, BONUS) values (1, 1, 1, 10, 0), (2, 3, 1, 10, 0)");
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    // Listed armour guards the flat-footed creature but not against a touch; the club adds nothing.
+    EXPECT_EQ(linha("CA:"), "18 (+5 Natural, -1 Tamanho, -1 Des, Cota de Malha), Toque 8, Surpresa 18");
+
+    TArgumentosCriatura a = args("4", {"21", "8", "15", "6", "10", "7"});
+    a.armadura = "Cota de Malha";
+    monta.MontaMON(a);
+    // The base named is the speed before the armour slowed it.
+    EXPECT_EQ(linha("Deslocamento:"), "9 m (6 quadrados) (usando Cota de Malha, deslocamento base 12m)");
 }
