@@ -43,20 +43,7 @@ qint64 id(const QString &texto)
 
 QString regras(const QString &sql, const QVariantList &valores)
 {
-    try {
-        Sql::Comando q = Regras::Banco().Prepara(sql);
-        int i = 1;
-        for (const QVariant &v : valores) {
-            if (v.typeId() == QMetaType::QString)
-                q.bind(i++, v.toString());
-            else
-                q.bind(i++, v.toLongLong());
-        }
-        return Regras::Registros(q);
-    } catch (const Sql::Erro &e) {
-        Regras::RegistraFalha(QStringLiteral("TFrmINI.GridClick: "), e);
-        return QString();
-    }
+    return Selecionado::LinhasRegras(sql, valores);
 }
 
 QString servidor(const QString &banco, const QString &tabela, const QString &campos, const QString &condicao)

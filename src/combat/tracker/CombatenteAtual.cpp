@@ -32,24 +32,9 @@ QString tag(const QString &texto, const char *nome)
     return Uteis::GetTag(texto, QLatin1String(nome));
 }
 
-// Rows of a statement on the rules database, every value bound; a failure is logged
-// and reads as no row.
 QString regras(const QString &sql, const QVariantList &valores)
 {
-    try {
-        Sql::Comando q = Regras::Banco().Prepara(sql);
-        int i = 1;
-        for (const QVariant &v : valores) {
-            if (v.typeId() == QMetaType::QString)
-                q.bind(i++, v.toString());
-            else
-                q.bind(i++, v.toLongLong());
-        }
-        return Regras::Registros(q);
-    } catch (const Sql::Erro &e) {
-        Regras::RegistraFalha(QStringLiteral("TFrmINI.GridClick: "), e);
-        return QString();
-    }
+    return Selecionado::LinhasRegras(sql, valores);
 }
 
 // A whole-number id from a cell; 0 when it is none.
@@ -283,6 +268,24 @@ TFontesSelecao &FontesSelecao()
 }
 
 namespace Selecionado {
+
+QString LinhasRegras(const QString &sql, const QVariantList &valores)
+{
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(sql);
+        int i = 1;
+        for (const QVariant &v : valores) {
+            if (v.typeId() == QMetaType::QString)
+                q.bind(i++, v.toString());
+            else
+                q.bind(i++, v.toLongLong());
+        }
+        return Regras::Registros(q);
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("TFrmINI.GridClick: "), e);
+        return QString();
+    }
+}
 
 int Modificador(int valor)
 {

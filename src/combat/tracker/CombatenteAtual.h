@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 #include <array>
 #include <functional>
@@ -89,6 +90,10 @@ namespace Selecionado {
 // The ability modifier of a score: 0 for a score of 0 (no such ability), otherwise the
 // 3.5 rule, rounded down (9 gives -1).
 int Modificador(int valor);
+
+// Rows of a statement on the rules database, every value bound (text or whole number);
+// a failure is logged and reads as no row.
+QString LinhasRegras(const QString &sql, const QVariantList &valores);
 
 // The size word of a title text ("Médio" when it names none).
 QString Tamanho(const QString &titulo);

@@ -123,6 +123,34 @@ void TElenco::celula(int coluna, const QString &texto)
     m_grade.SetCell(coluna, m_linha, texto);
 }
 
+void TElenco::celulasResumo(const QString &resumo, const QString &lado, const QString &ataques)
+{
+    celula(C::CA, tag(resumo, "CA"));
+    celula(C::Aliados, lado);
+    celula(C::ARM, ataques);
+    celula(C::PRC, tag(resumo, "PRC"));
+}
+
+void TElenco::celulasAtributos(const QString &origem)
+{
+    int c = C::FOR;
+    for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
+        celula(c++, tag(origem, t));
+}
+
+void TElenco::celulasIniciais(const QString &resumo, const QString &tendencia)
+{
+    celula(C::CNT, QString());
+    celula(C::BBA, tag(resumo, "BBA"));
+    celula(C::DVT, QStringLiteral("0"));
+    celula(C::PVT, QStringLiteral("0"));
+    celula(C::Tendencia, tendencia);
+    celula(C::Fort, tag(resumo, "FRT"));
+    celula(C::Ref, tag(resumo, "REF"));
+    celula(C::Von, tag(resumo, "VON"));
+    celula(C::Listar, QStringLiteral("S"));
+}
+
 QString TElenco::celula(int coluna) const
 {
     return m_grade.Cell(coluna, m_linha);
@@ -255,26 +283,15 @@ void TElenco::AddPDJ(const QStringList &roster)
         celula(C::ID, chave);
         celula(C::NV, resumo);
         celula(C::PVO, tag(s, "PV"));
-        celula(C::CA, tag(s, "CA"));
         celula(C::INIs, tag(s, "INI"));
-        celula(C::Aliados, QStringLiteral("Aliado"));
-        celula(C::ARM, atq);
-        celula(C::PRC, tag(s, "PRC"));
-        int c = C::FOR;
-        for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
-            celula(c++, tag(s, t));
-        celula(C::CNT, QString());
-        celula(C::BBA, tag(s, "BBA"));
+        celulasResumo(s, QStringLiteral("Aliado"), atq);
+        celulasAtributos(s);
+        celulasIniciais(s, tag(s, "TEN"));
         celula(C::IdMon, virgula < 0 ? mm : mm.left(virgula));
         celula(C::IdMod, virgula < 0 ? QString() : mm.mid(virgula + 1, 6));
         celula(C::IniRow, QString::number(linha));
-        for (int col : {C::DVT, C::RCA, C::PVT, C::TAL, C::CONTmp})
+        for (int col : {C::RCA, C::TAL, C::CONTmp})
             celula(col, QStringLiteral("0"));
-        celula(C::Tendencia, tag(s, "TEN"));
-        celula(C::Fort, tag(s, "FRT"));
-        celula(C::Ref, tag(s, "REF"));
-        celula(C::Von, tag(s, "VON"));
-        celula(C::Listar, QStringLiteral("S"));
         celula(C::Bando, QString());
         registros();
         celula(C::RM, tag(s, "RM"));
@@ -352,26 +369,13 @@ void TElenco::AddAliado(const QStringList &roster)
         celula(C::NV, dvNd + QLatin1Char(' ') + cla + QLatin1Char('(') + tag(s, "NV") + QLatin1Char(')'));
 
     celula(C::PVO, tag(s, "PV"));
-    celula(C::CA, tag(s, "CA"));
     celula(C::INIs, tag(s, "INI"));
-    celula(C::Aliados, QStringLiteral("Aliado"));
-    celula(C::ARM, tag(s, "ATQ"));
-    celula(C::PRC, tag(s, "PRC"));
-    int c = C::FOR;
-    for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
-        celula(c++, tag(s, t));
-    celula(C::CNT, QString());
-    celula(C::BBA, tag(s, "BBA"));
+    celulasResumo(s, QStringLiteral("Aliado"), tag(s, "ATQ"));
+    celulasAtributos(s);
+    celulasIniciais(s, tag(s, "TEN"));
     celula(C::IdMon, tag(s, "ID"));
     celula(C::IdMod, tag(s, "MOD"));
     celula(C::IniRow, QString::number(m_linha));
-    celula(C::DVT, QStringLiteral("0"));
-    celula(C::PVT, QStringLiteral("0"));
-    celula(C::Tendencia, tag(s, "TEN"));
-    celula(C::Fort, tag(s, "FRT"));
-    celula(C::Ref, tag(s, "REF"));
-    celula(C::Von, tag(s, "VON"));
-    celula(C::Listar, QStringLiteral("S"));
     celula(C::QrMonstro, m_monstro);
     m_modelo = inteiro(tag(s, "MOD")) >= 1 ? registroPorId("modelo", tag(s, "MOD")) : QString();
     celula(C::QrModelo, m_modelo);
@@ -455,26 +459,13 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
         celula(C::NV, dvNd + QLatin1Char(' ') + cla + QLatin1Char('(') + nv + QLatin1Char(')'));
 
     celula(C::PVO, tag(rsm, "PV"));
-    celula(C::CA, tag(rsm, "CA"));
     celula(C::INIs, tag(rsm, "INI"));
-    celula(C::Aliados, QStringLiteral("Inimigo"));
-    celula(C::ARM, tag(rsm, "ATQ"));
-    celula(C::PRC, tag(rsm, "PRC"));
-    int c = C::FOR;
-    for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
-        celula(c++, tag(mon, t));
-    celula(C::CNT, QString());
-    celula(C::BBA, tag(rsm, "BBA"));
+    celulasResumo(rsm, QStringLiteral("Inimigo"), tag(rsm, "ATQ"));
+    celulasAtributos(mon);
+    celulasIniciais(rsm, tag(rsm, "TEN"));
     celula(C::IdMon, tag(mon, "ID"));
     celula(C::IdMod, tag(mon, "MOD"));
     celula(C::IniRow, QString::number(m_linha));
-    celula(C::DVT, QStringLiteral("0"));
-    celula(C::PVT, QStringLiteral("0"));
-    celula(C::Tendencia, tag(rsm, "TEN"));
-    celula(C::Fort, tag(rsm, "FRT"));
-    celula(C::Ref, tag(rsm, "REF"));
-    celula(C::Von, tag(rsm, "VON"));
-    celula(C::Listar, QStringLiteral("S"));
     celula(C::Bando, QString());
     celula(C::QrMonstro, m_monstro);
     celula(C::QrModelo, m_modelo);

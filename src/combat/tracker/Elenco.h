@@ -108,6 +108,10 @@ public:
 private:
     void celula(int coluna, const QString &texto);
     QString celula(int coluna) const;
+    // The cells every listed combatant fills alike from its summary and scores.
+    void celulasResumo(const QString &resumo, const QString &lado, const QString &ataques);
+    void celulasAtributos(const QString &origem);
+    void celulasIniciais(const QString &resumo, const QString &tendencia);
     void registros();
     void regeneracao();
     void talentos(int idClasse, const QString &nivel, const QString &chave);

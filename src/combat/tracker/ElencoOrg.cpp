@@ -271,10 +271,7 @@ void TElenco::linhaOrg(const TGrupoOrg &g)
     else
         celula(C::NV, g.classe > 0 ? comClasse : semClasse);
 
-    celula(C::CA, tag(rsm, "CA"));
-    celula(C::Aliados, QStringLiteral("Inimigo"));
-    celula(C::ARM, tag(rsm, "ATQ"));
-    celula(C::PRC, tag(rsm, "PRC"));
+    celulasResumo(rsm, QStringLiteral("Inimigo"), tag(rsm, "ATQ"));
     int col = C::FOR;
     for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
         celula(col++, varia(tag(rec, t), m_dado));
@@ -296,18 +293,10 @@ void TElenco::linhaOrg(const TGrupoOrg &g)
             celula(C::CA, ca);
     }
 
-    celula(C::CNT, QString());
-    celula(C::BBA, tag(rsm, "BBA"));
+    celulasIniciais(rsm, tag(rsm, "TEN"));
     celula(C::IdMon, tag(rec, "ID"));
     celula(C::IdMod, tag(rec, "MOD"));
     celula(C::IniRow, QString::number(m_linha));
-    celula(C::DVT, QStringLiteral("0"));
-    celula(C::PVT, QStringLiteral("0"));
-    celula(C::Tendencia, tag(rsm, "TEN"));
-    celula(C::Fort, tag(rsm, "FRT"));
-    celula(C::Ref, tag(rsm, "REF"));
-    celula(C::Von, tag(rsm, "VON"));
-    celula(C::Listar, QStringLiteral("S"));
     if (g.cabeca) {
         celula(C::QrMonstro, g.monstro);
         celula(C::QrModelo, g.modelo);

@@ -94,17 +94,10 @@ void TElenco::AddPDM(const QStringList &roster)
     celula(C::ID, chave);
     celula(C::NV, resumo);
     celula(C::PVO, tag(s, "PV"));
-    celula(C::CA, tag(s, "CA"));
     celula(C::INIs, tag(s, "INI"));
     const QString lado = ini(QStringLiteral("PDM"), chave);
-    celula(C::Aliados, lado == QLatin1String("Aliado") ? lado : QStringLiteral("Inimigo"));
-    celula(C::ARM, atq);
-    celula(C::PRC, tag(s, "PRC"));
-    int col = C::FOR;
-    for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
-        celula(col++, tag(s, t));
-    celula(C::CNT, QString());
-    celula(C::BBA, tag(s, "BBA"));
+    celulasResumo(s, lado == QLatin1String("Aliado") ? lado : QStringLiteral("Inimigo"), atq);
+    celulasAtributos(s);
     if (numera)
         ++contador;
 
@@ -114,13 +107,7 @@ void TElenco::AddPDM(const QStringList &roster)
     celula(C::IdMod, virgula < 0 ? QString() : mm.mid(virgula + 1, 6));
     if (nova)
         celula(C::IniRow, QString::number(linha));
-    celula(C::DVT, QStringLiteral("0"));
-    celula(C::PVT, QStringLiteral("0"));
-    celula(C::Tendencia, tag(s, "TEN"));
-    celula(C::Fort, tag(s, "FRT"));
-    celula(C::Ref, tag(s, "REF"));
-    celula(C::Von, tag(s, "VON"));
-    celula(C::Listar, QStringLiteral("S"));
+    celulasIniciais(s, tag(s, "TEN"));
     if (m_emCurso())
         rolagem();
 
@@ -195,26 +182,13 @@ void TElenco::AddTROPA(const QStringList &roster)
         celula(C::NV, tag(cria, "CLA") + QStringLiteral("(NV: ") + nv + QStringLiteral(")(ND: ") +
                           QString::number(inteiro(nv) + desvio) + QLatin1Char(')'));
         celula(C::PVO, tag(m, "PV"));
-        celula(C::CA, tag(m, "CA"));
         celula(C::INIs, tag(m, "INI"));
-        celula(C::Aliados, QStringLiteral("Inimigo"));
-        celula(C::ARM, tag(tropa, "ATQ"));
-        celula(C::PRC, tag(m, "PRC"));
-        int col = C::FOR;
-        for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
-            celula(col++, tag(m, t));
-        celula(C::CNT, QString());
-        celula(C::BBA, tag(m, "BBA"));
+        celulasResumo(m, QStringLiteral("Inimigo"), tag(tropa, "ATQ"));
+        celulasAtributos(m);
+        celulasIniciais(m, tag(cria, "TEN"));
         celula(C::IdMon, tag(cria, "ID"));
         celula(C::IdMod, tag(cria, "MOD"));
         celula(C::IniRow, QString::number(m_linha));
-        celula(C::DVT, QStringLiteral("0"));
-        celula(C::PVT, QStringLiteral("0"));
-        celula(C::Tendencia, tag(cria, "TEN"));
-        celula(C::Fort, tag(m, "FRT"));
-        celula(C::Ref, tag(m, "REF"));
-        celula(C::Von, tag(m, "VON"));
-        celula(C::Listar, QStringLiteral("S"));
         ++contador;
         regeneracao();
         if (m_emCurso())
