@@ -1,0 +1,194 @@
+// Checks the creature rows of dd.dll that the tracker's roster, the stat-block builder and
+// the bestiary read: organisation texts through the roster's own parser, class levels,
+// base speeds, template saves, challenge steps per type, nicknames and save effects.
+
+#include "RulesDbFixture.h"
+
+#include "Organizacao.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CreatureData : public RulesDbFixture {
+protected:
+    static QString qs(const std::string &s) { return QString::fromStdString(s); }
+    static bool exists(const std::string &table, qint64 id)
+    {
+        return one("select count(*) from " + table + " where ID = " + std::to_string(id)) == "1";
+    }
+};
+
+// Every organisation reads without a default, points at rows that exist, and each entry's
+// name is found first at its own entry (the roster takes the first occurrence).
+TEST_F(CreatureData, EveryOrganisationReadsCleanly)
+{
+    const Rows all = rows("select ID, MONSTRO, ORG from monstro where coalesce(ORG, '') <> '' order by ID");
+    ASSERT_GT(all.size(), 680u);
+    int bad = 0;
+    for (const auto &r : all) {
+        const QString org = qs(r[2]);
+        const QStringList nomes = Organizacao::Nomes(org);
+        const QStringList entradas = org.split(QLatin1Char(';'));
+        ASSERT_EQ(nomes.size(), entradas.size()) << r[0] << " " << r[2];
+        qsizetype inicio = 0;
+        for (int i = 0; i < nomes.size(); ++i) {
+            const QString &nome = nomes[i];
+            const std::string onde = r[0] + " " + r[1] + " [" + nome.toStdString() + "]: " + r[2];
+            // The editor lists the text before "(": the same names, none twice, none empty.
+            EXPECT_EQ(entradas[i].left(entradas[i].indexOf(QLatin1Char('('))).trimmed(), nome) << onde;
+            EXPECT_EQ(nomes.count(nome), 1) << onde;
+            EXPECT_EQ(org.indexOf(nome), inicio + (entradas[i].size() - entradas[i].trimmed().size()))
+                << "name found before its entry: " << onde;
+            inicio += entradas[i].size() + 1;
+
+            const auto plano = Organizacao::Interpreta(org, nome);
+            EXPECT_TRUE(plano.achada) << onde;
+            EXPECT_TRUE(plano.avisos.isEmpty()) << onde << " -> " << plano.avisos.join(QLatin1String("; ")).toStdString();
+            if (plano.idClasse)
+                EXPECT_TRUE(exists("classe", plano.idClasse)) << onde;
+            for (const auto &m : plano.membros) {
+                if (m.classe == Organizacao::TMembro::Classe::Id)
+                    EXPECT_TRUE(exists("classe", m.idClasse)) << onde;
+                if (m.criatura)
+                    EXPECT_TRUE(exists("monstro", *m.criatura)) << onde;
+                if (m.nivel)
+                    EXPECT_GE(m.nivel->min, 1) << onde;
+            }
+            bad += plano.avisos.size();
+        }
+    }
+    EXPECT_EQ(bad, 0);
+}
+
+// Only the playable-race bodies (no hit dice of their own) go without an organisation.
+TEST_F(CreatureData, OnlyRaceBodiesLackAnOrganisation)
+{
+    EXPECT_EQ(one("select group_concat(ID) from monstro where ID < 10000 and coalesce(ORG, '') = '' "
+                  "and not (coalesce(QTD_DV, 0) = 0 and coalesce(RACIAL, '') <> '')"),
+              "");
+    EXPECT_EQ(one("select group_concat(ID) from monstro where coalesce(ORG, '') <> '' "
+                  "and coalesce(ORGANIZACAO, '') = ''"),
+              "");
+}
+
+// The goblin tribe, rolled with a seeded die: goblins, sergeants by share, lieutenants,
+// a leader, worgs and dire wolves, each in its range.
+TEST_F(CreatureData, GoblinTribeExpands)
+{
+    const QString org = qs(one("select ORG from monstro where ID = 327"));
+    EXPECT_EQ(Organizacao::Nomes(org),
+              (QStringList{QStringLiteral("Gangue"), QStringLiteral("Bando"), QStringLiteral("Bando de Guerra"),
+                           QStringLiteral("Tribo")}));
+    const auto plano = Organizacao::Interpreta(org, QStringLiteral("Tribo"));
+    ASSERT_TRUE(plano.achada);
+    ASSERT_EQ(plano.membros.size(), 5);
+    std::mt19937 gen(327);
+    const auto dado = [&](int faces) { return std::uniform_int_distribution<int>(1, faces)(gen); };
+    for (int vez = 0; vez < 50; ++vez) {
+        const int cabeca = Organizacao::Rola(plano.cabeca, dado);
+        ASSERT_GE(cabeca, 40);
+        ASSERT_LE(cabeca, 400);
+        struct Esperado {
+            const char *nome;
+            int classe;
+            std::optional<qint64> criatura;
+            int nivelMin, nivelMax, min, max;
+        };
+        const int sarg = int(std::nearbyint(cabeca / 20.0));
+        const std::vector<Esperado> esperados = {
+            {"Sargento", 18, std::nullopt, 3, 3, sarg, sarg},
+            {"Tenente", 18, std::nullopt, 4, 5, 1, 2},
+            {"Líder", 18, std::nullopt, 6, 8, 1, 1},
+            {"", 0, 575, 0, 0, 10, 24},
+            {"", 0, 17, 0, 0, 2, 4}};
+        for (int i = 0; i < 5; ++i) {
+            const auto &m = plano.membros[i];
+            const auto &e = esperados[size_t(i)];
+            EXPECT_EQ(m.nome, QString::fromUtf8(e.nome)) << i;
+            const int n = Organizacao::Contagem(m.contagem, cabeca, dado);
+            EXPECT_GE(n, e.min) << i;
+            EXPECT_LE(n, e.max) << i;
+            EXPECT_EQ(m.criatura, e.criatura) << i;
+            if (e.classe) {
+                EXPECT_EQ(m.classe, Organizacao::TMembro::Classe::Id) << i;
+                EXPECT_EQ(m.idClasse, e.classe) << i;
+                ASSERT_TRUE(m.nivel.has_value()) << i;
+                const int lv = Organizacao::Rola(*m.nivel, dado);
+                EXPECT_GE(lv, e.nivelMin) << i;
+                EXPECT_LE(lv, e.nivelMax) << i;
+            } else {
+                EXPECT_EQ(m.classe, Organizacao::TMembro::Classe::Nenhuma) << i;
+            }
+        }
+    }
+}
+
+// Racial classes belong to playable-race bodies; a creature named after its class levels
+// carries that class, and its own hit dice without them. Land speeds are the base ones,
+// not the speed in armour (a barbarian's fast movement comes from its class).
+TEST_F(CreatureData, ClassLevelsAndBaseSpeeds)
+{
+    EXPECT_EQ(one("select group_concat(m.ID) from monstro m where m.ID_CLA between 64 and 78 "
+                  "and not exists (select 1 from raca r where r.ID_MON = m.ID and r.ID_CLA = m.ID_CLA)"),
+              "");
+    EXPECT_EQ(one("select count(*) from monstro where NIV_CLA is not null and ID_CLA is null"), "0");
+    // id, ID_CLA, NIV_CLA, QTD_DV, DESL_TERRA
+    const Rows casos = {{"449", "", "", "4", "12"},   // ogre
+                        {"450", "1", "4", "4", "12"}, // ogre barbarian 4
+                        {"327", "18", "1", "0", "9"}, // goblin warrior 1
+                        {"318", "40", "8", "14", "12"},
+                        {"362", "8", "10", "8", ""},
+                        {"437", "3", "10", "8", "6"},
+                        {"17", "", "", "6", "15"},
+                        {"8822", "74", "4", "4", ""}};
+    for (const auto &c : casos) {
+        const auto r = rows("select coalesce(ID_CLA, ''), coalesce(NIV_CLA, ''), QTD_DV, DESL_TERRA from monstro where ID = " + c[0]);
+        ASSERT_EQ(r.size(), 1u) << c[0];
+        EXPECT_EQ(r[0][0], c[1]) << c[0];
+        EXPECT_EQ(r[0][1], c[2]) << c[0];
+        EXPECT_EQ(r[0][2], c[3]) << c[0];
+        if (!c[4].empty()) {
+            EXPECT_EQ(r[0][3], c[4]) << c[0];
+        }
+    }
+}
+
+// Zombies and skeletons have only the undead's good Will; each type has its hit dice per
+// step of challenge.
+TEST_F(CreatureData, TemplateSavesAndChallengeSteps)
+{
+    for (const std::string id : {"8", "9"})
+        EXPECT_EQ(rows("select FORTITUDE, REFLEXOS, VONTADE from modelo where ID = " + id),
+                  (Rows{{"6", "6", "12"}}))
+            << id;
+    EXPECT_EQ(one("select count(*) from tipo where ND_DV > 0"), "15");
+    const Rows passos = {{"Animal", "3"}, {"Dragão", "2"}, {"Extra-Planar", "2"},
+                         {"Humanóide Monstruoso", "3"}, {"Morto-Vivo", "4"}, {"Gigante", "4"}};
+    for (const auto &p : passos)
+        EXPECT_EQ(one("select ND_DV from tipo where NOME = '" + p[0] + "'"), p[1]) << p[0];
+}
+
+// Both nickname draws find nicknames; the five lycanthropes are listed by their subtype;
+// save effects are words the dice form selects.
+TEST_F(CreatureData, NicknamesLycanthropesAndSaveEffects)
+{
+    EXPECT_GE(std::stoi(one("select count(*) from nomes where TP = 'A' and SEXO <> 'M'")), 30);
+    EXPECT_GE(std::stoi(one("select count(*) from nomes where TP = 'A' and SEXO <> 'F'")), 30);
+    EXPECT_EQ(one("select group_concat(ID) from (select ID from modelo where SUBTIPO like '%Licantropo%' order by ID)"),
+              "64,65,66,67,68");
+    EXPECT_EQ(one("select group_concat(distinct EFEITO) from especiais "
+                  "where coalesce(EFEITO, '') not in ('', 'Anula', 'Reduz', 'Parcial', 'Desacredita')"),
+              "");
+}
+
+}
