@@ -755,3 +755,16 @@ UPDATE nomes SET SEXO = 'N' WHERE TP = 'A' AND SEXO IS NULL;
 -- Save effects in the words the dice form selects.
 UPDATE especiais SET EFEITO = 'Reduz' WHERE EFEITO = 'reduz à metade';
 UPDATE especiais SET EFEITO = 'Anula' WHERE EFEITO IN ('anula', 'anula a paralisia');
+
+-- Shapes of creatures' own abilities and of our own rules, after the race shapes (which take
+-- the ids after the hand-written ones) and the spells they name. "Licantropo" lists the
+-- lycanthrope templates, not creatures, so its condition is not read. Grantors are found by
+-- name: a renamed feat or spell leaves them empty, which the data tests catch.
+INSERT INTO forma (ID,NOME,GUIA,BUSCA,METODO,ID_TAL,ID_MAG,ID_FON,PAGINA) VALUES
+(60,'Alterar Forma','Forma','TIPO not in (''Constructo'',''Morto-Vivo'',''Limo'') and coalesce(SUBTIPO,'''') not like ''%Incorpóreo%''','Alterar Forma',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Metamorfose Completa'),1,NULL),
+(61,'Forma Animal','Forma','TIPO = ''Animal''','Forma Animal',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Formas Animais'),1,NULL),
+(62,'Licantropo','Forma',NULL,'Licantropia',NULL,NULL,1,NULL),
+(63,'Forma Predileta','Forma','TIPO = ''Animal'' and TAMANHO in (''Pequeno'',''Médio'',''Grande'') and QTD_DV <= :DV','Forma Predileta',(SELECT ID FROM talento WHERE TALENTO = 'Forma Selvagem'),NULL,3,NULL),
+(64,'Metamorfose Dracônica','Forma','TIPO in (''Dragão'',''Inseto'') and QTD_DV <= :DV and coalesce(SUBTIPO,'''') not like ''%Incorpóreo%''','Metamorfose Dracônica',(SELECT ID FROM talento WHERE TALENTO = 'Apoteose Dracônica'),NULL,3,NULL),
+(65,'Forma das Profundezas','Forma','coalesce(DESL_NADO,'''') <> '''' and QTD_DV <= :DV and coalesce(SUBTIPO,'''') not like ''%Incorpóreo%''','Forma das Profundezas',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Metamorfose'),3,NULL),
+(66,'Metamorfose Tórrida','Forma','coalesce(SUBTIPO,'''') like ''%Fogo%'' and TIPO in (''Elemental'',''Extra-Planar'',''Besta Mágica'',''Animal'')','Metamorfose Torrida',NULL,(SELECT ID FROM magias WHERE MAGIA = 'Forma Elemental'),3,NULL);

@@ -54,15 +54,19 @@ TEST_F(CreatureData, EveryOrganisationReadsCleanly)
             const auto plano = Organizacao::Interpreta(org, nome);
             EXPECT_TRUE(plano.achada) << onde;
             EXPECT_TRUE(plano.avisos.isEmpty()) << onde << " -> " << plano.avisos.join(QLatin1String("; ")).toStdString();
-            if (plano.idClasse)
+            if (plano.idClasse) {
                 EXPECT_TRUE(exists("classe", plano.idClasse)) << onde;
+            }
             for (const auto &m : plano.membros) {
-                if (m.classe == Organizacao::TMembro::Classe::Id)
+                if (m.classe == Organizacao::TMembro::Classe::Id) {
                     EXPECT_TRUE(exists("classe", m.idClasse)) << onde;
-                if (m.criatura)
+                }
+                if (m.criatura) {
                     EXPECT_TRUE(exists("monstro", *m.criatura)) << onde;
-                if (m.nivel)
+                }
+                if (m.nivel) {
                     EXPECT_GE(m.nivel->min, 1) << onde;
+                }
             }
             bad += plano.avisos.size();
         }
@@ -191,4 +195,39 @@ TEST_F(CreatureData, NicknamesLycanthropesAndSaveEffects)
               "");
 }
 
+}
+
+// Every shape the shapes page and the transformations name has its row, with the method
+// word the stat block reads and, for the rows of our own rules, a granting feat or spell.
+TEST_F(CreatureData, EveryNamedShapeHasItsRow)
+{
+    const Rows casos = {
+        {"Abreviar Forma", "Transformação", ""}, {"Agigantar", "Transformação", ""},
+        {"Alterar-se", "Forma", "Alterar-se"}, {"Alterar Forma (Irda)", "Forma", "Alterar Forma (Irda)"},
+        {"Hengeyokai", "Forma", "Alterar Forma"}, {"Forma de Urso", "Forma", "Forma de Urso"},
+        {"Forma Selvagem", "Forma", "Forma Selvagem"},
+        {"Forma Selvagem Aprimorada", "Forma", "Forma Selvagem Aprimorada"},
+        {"Forma de Dragão", "Forma", "Forma de Dragão"}, {"Metamorfose", "Forma", "Alterar Forma"},
+        {"Metamorfosear Objetos", "Forma", "Alterar Forma"}, {"Alterar Forma", "Forma", "Alterar Forma"},
+        {"Forma Animal", "Forma", "Forma Animal"}, {"Licantropo", "Forma", "Licantropia"},
+        {"Forma Predileta", "Forma", "Forma Predileta"},
+        {"Metamorfose Dracônica", "Forma", "Metamorfose Dracônica"},
+        {"Forma das Profundezas", "Forma", "Forma das Profundezas"},
+        {"Metamorfose Tórrida", "Forma", "Metamorfose Torrida"}};
+    for (const auto &c : casos) {
+        const auto r = rows("select GUIA, coalesce(METODO, '') from forma where NOME = '" + c[0] + "'");
+        ASSERT_EQ(r.size(), 1u) << c[0];
+        EXPECT_EQ(r[0][0], c[1]) << c[0];
+        if (c[1] == "Forma") {
+            EXPECT_EQ(r[0][1], c[2]) << c[0];
+        }
+    }
+    EXPECT_EQ(one("select group_concat(NOME) from forma where ID_FON = 3 and GUIA = 'Forma' "
+                  "and NOME in ('Forma Predileta','Metamorfose Dracônica','Forma das Profundezas','Metamorfose Tórrida') "
+                  "and ID_TAL is null and ID_MAG is null"),
+              "");
+    EXPECT_EQ(one("select count(*) from forma where NOME in ('Alterar Forma','Forma Animal') and ID_MAG is null"), "0");
+    // The shapes page's query for a character without a template.
+    EXPECT_EQ(one("select group_concat(ID) from (select ID from modelo where SUBTIPO Like ('%Licantropo%') order by MODELO)"),
+              "65,68,66,67,64");
 }
