@@ -749,9 +749,6 @@ DROP TABLE modelo_res;
 UPDATE modelo SET SUBTIPO = 'Metamorfo, Licantropo'
 WHERE ID BETWEEN 64 AND 68 AND MODELO LIKE 'Licantropo (%)' AND SUBTIPO = 'Metamorfo';
 
--- Nicknames belong to no sex, so that both nickname draws ("SEXO <> 'M'", "SEXO <> 'F'") find them.
-UPDATE nomes SET SEXO = 'N' WHERE TP = 'A' AND SEXO IS NULL;
-
 -- Save effects in the words the dice form selects.
 UPDATE especiais SET EFEITO = 'Reduz' WHERE EFEITO = 'reduz à metade';
 UPDATE especiais SET EFEITO = 'Anula' WHERE EFEITO IN ('anula', 'anula a paralisia');

@@ -182,12 +182,43 @@ TEST_F(CreatureData, TemplateSavesAndChallengeSteps)
         EXPECT_EQ(one("select ND_DV from tipo where NOME = '" + p[0] + "'"), p[1]) << p[0];
 }
 
-// Both nickname draws find nicknames; the five lycanthropes are listed by their subtype;
-// save effects are words the dice form selects.
-TEST_F(CreatureData, NicknamesLycanthropesAndSaveEffects)
+// The name panel's draws, as it writes them: for every nationality a given name of each sex
+// and a surname; a nickname for either sex.
+TEST_F(CreatureData, NamePanelDrawsForEveryNationality)
 {
-    EXPECT_GE(std::stoi(one("select count(*) from nomes where TP = 'A' and SEXO <> 'M'")), 30);
-    EXPECT_GE(std::stoi(one("select count(*) from nomes where TP = 'A' and SEXO <> 'F'")), 30);
+    const std::vector<std::string> nacionalidades = {
+        "Fantasia", "Africano", "Anglo-saxâo", "Árabe", "Aramaico", "Armênio", "Assírio", "Australiano",
+        "Austríaco", "Babilônico", "Basco", "Bíblico", "Bretão", "Britânico", "Búlgaro", "Catalão", "Celta",
+        "Checo", "Chinês", "Croata", "Egípcio", "Escocês", "Eslavo", "Espanhol", "Esperanto", "Etrusco",
+        "Fenício", "Francês", "Gaulês", "Germânico", "Gótico", "Grego", "Havaiano", "Hebraico", "Helênico",
+        "Hindu", "Holandês", "Húngaro", "Inca", "Indígena", "Inglês", "Irlandês", "Italiana", "Japonês",
+        "Judeu", "Koreano", "Latim", "Latin", "Lituano", "Mitológico", "Muçulmano", "Nórdico", "Persa",
+        "Peruano", "Polonês", "Português", "Russo", "Sânscrito", "Sueco", "Teutônico", "Tupi", "Turco",
+        "Ucraniano", "Vietnamita", "Yorubá"};
+    ASSERT_EQ(nacionalidades.size(), 65u);
+    for (const auto &n : nacionalidades) {
+        const std::string base = "select count(*) from nomes where RACIAL = 'Humano' and NACIONALIDADE = '" + n + "'";
+        EXPECT_GE(std::stoi(one(base + " and TP = 'N' and SEXO = 'F'")), 6) << n;
+        EXPECT_GE(std::stoi(one(base + " and TP = 'N' and SEXO = 'M'")), 6) << n;
+        EXPECT_GE(std::stoi(one(base + " and TP = 'S'")), 3) << n;
+    }
+    EXPECT_EQ(one("select count(*) from nomes where TP = 'N' and coalesce(SEXO, '') not in ('F', 'M')"), "0");
+    EXPECT_EQ(one("select group_concat(distinct NACIONALIDADE) from nomes where NACIONALIDADE is not null "
+                  "and NACIONALIDADE not in ('" + [&] {
+                      std::string s;
+                      for (const auto &n : nacionalidades)
+                          s += (s.empty() ? "" : "','") + n;
+                      return s;
+                  }() + "')"),
+              "");
+    for (const std::string sexo : {"M", "F"})
+        EXPECT_GE(std::stoi(one("select count(*) from nomes where TP = 'A' and SEXO <> '" + sexo + "'")), 30) << sexo;
+}
+
+// The five lycanthropes are listed by their subtype; save effects are words the dice form
+// selects.
+TEST_F(CreatureData, LycanthropesAndSaveEffects)
+{
     EXPECT_EQ(one("select group_concat(ID) from (select ID from modelo where SUBTIPO like '%Licantropo%' order by ID)"),
               "64,65,66,67,68");
     EXPECT_EQ(one("select group_concat(distinct EFEITO) from especiais "
