@@ -262,3 +262,26 @@ TEST_F(CreatureData, EveryNamedShapeHasItsRow)
     EXPECT_EQ(one("select group_concat(ID) from (select ID from modelo where SUBTIPO Like ('%Licantropo%') order by MODELO)"),
               "65,68,66,67,64");
 }
+
+// Every creature with spell-like abilities has its rows, each of one owner and a spell of the
+// catalogue. The creatures still without rows are listed: psionic and epic creatures whose
+// abilities the open rules' race files do not list.
+TEST_F(CreatureData, SpellLikeAbilitiesHaveTheirRows)
+{
+    EXPECT_EQ(one("select group_concat(ID_MON) from (select distinct e.ID_MON from especiais e "
+                  "where e.NOME in ('Habilidades Similares a Magia', 'Habilidades Similares a Poderes') "
+                  "and e.ID_MON is not null and e.ID_MON not in (select ID_MON from hsm where ID_MON is not null) "
+                  "order by 1)"),
+              "648,674,675,678,691,692,693,694,695,699,700,701,702,703,706,707,708,709,710,711");
+    EXPECT_EQ(one("select count(*) from hsm where ID_MAG is null or ID_MAG not in (select ID from magias)"), "0");
+    EXPECT_EQ(one("select count(*) from hsm where (ID_MON is not null) + (ID_MOD is not null) "
+                  "+ (ID_TAL is not null) + (ID_ITM is not null) <> 1"),
+              "0");
+    EXPECT_EQ(one("select count(*) from hsm where QTD_DIA not in ('à vontade', 'sempre ativa') "
+                  "and QTD_DIA not glob '[0-9]*/dia' and QTD_DIA not glob '[0-9]*/hora'"),
+              "0");
+    // The two templates: one band per ability, open upwards, each with its spell.
+    EXPECT_EQ(one("select count(*) from modelo_dv where ID_MOD in (27, 28) and ID_HSM is not null"), "25");
+    EXPECT_EQ(one("select count(*) from modelo_dv where ID_HSM is not null and ID_HSM not in (select ID from magias)"),
+              "0");
+}
