@@ -285,3 +285,25 @@ TEST_F(CreatureData, SpellLikeAbilitiesHaveTheirRows)
     EXPECT_EQ(one("select count(*) from modelo_dv where ID_HSM is not null and ID_HSM not in (select ID from magias)"),
               "0");
 }
+
+// The bestiary's group filter compares RACIAL with the editor's fixed list of groups.
+TEST_F(CreatureData, CreatureGroupsAreTheEditorsWords)
+{
+    const std::string grupos =
+        "'Abishai','Anão','Anjo','Aranha','Arconte','Asabi','Beholder','Bruxa','Cão','Centauro','Centopeia','Cobra',"
+        "'Demônio','Devorador de Mentes','Diabo','Dinossauro','Dokufu','Doppelganger','Dragão Cromático',"
+        "'Dragão Metálico','Dragão Verdadeiro','Dragoniano','Elemental da Água','Elemental da Terra','Elemental do Ar',"
+        "'Elemental do Fogo','Elfo','Ente','Esfinge','Fada','Fantasma','Formiga','Gaki','Gigante','Gnomo','Goblin',"
+        "'Grell','Halfling','Hidra','Humano','Lung','Luz','Mephit','Minotauro','Naga','Ogro','Oni','Orc','Povo do Mar',"
+        "'Povo-Espírito','Rakshasa','Salamandra','Slaad','Tengu','Tigre','Titã','Troll','Vistani','Xorn','Yuan-ti','Yugolote'";
+    // Race bodies (no hit dice of their own) keep their race's name or text.
+    EXPECT_EQ(one("select group_concat(distinct RACIAL) from monstro where coalesce(RACIAL, '') <> '' "
+                  "and coalesce(QTD_DV, 0) > 0 and ID not in (select ID_MON from raca where ID_MON is not null) "
+                  "and RACIAL not in (" + grupos + ")"),
+              "");
+    const Rows casos = {{"449", "Ogro"}, {"327", "Goblin"}, {"88", "Demônio"}, {"17", ""}, {"4", "Gnomo"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(one("select coalesce(RACIAL, '') from monstro where ID = " + c[0]), c[1]) << c[0];
+    EXPECT_GE(std::stoi(one("select count(*) from monstro where RACIAL in (" + grupos + ")")), 300);
+    EXPECT_EQ(one("select count(*) from especiais where NOME glob '[a-zàáâãéêíóôõúç]*'"), "0");
+}

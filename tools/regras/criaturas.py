@@ -389,6 +389,36 @@ def build(entries, names):
     return '; '.join(roster), sentence[0].upper() + sentence[1:]
 
 
+# The bestiary's groups (the editor's fixed list), by the stat block's English name.
+GROUPS = [
+    (r'^(Black|Blue|Green|Red|White) Dragon, ', 'Dragão Cromático'),
+    (r'^(Brass|Bronze|Copper|Gold|Silver) Dragon, ', 'Dragão Metálico'),
+    (r'^Angel, ', 'Anjo'),
+    (r'Archon', 'Arconte'),
+    (r'^(Babau|Balor|Bebilith|Dretch|Glabrezu|Hezrou|Marilith|Nalfeshnee|Quasit|Retriever|Succubus|Vrock)$', 'Demônio'),
+    (r'Devil \(|^(Erinyes|Hellcat.*|Imp|Lemure|Pit Fiend)$', 'Diabo'),
+    (r'^Air Elemental', 'Elemental do Ar'), (r'^Earth Elemental', 'Elemental da Terra'),
+    (r'^Fire Elemental', 'Elemental do Fogo'), (r'^Water Elemental', 'Elemental da Água'),
+    (r'Mephit', 'Mephit'), (r'Slaad', 'Slaad'), (r'Yuan-Ti', 'Yuan-ti'), (r'Naga\b', 'Naga'),
+    (r'(Cloud|Fire|Frost|Hill|Stone|Storm) Giant', 'Gigante'), (r'^Ogre', 'Ogro'), (r'^Troll', 'Troll'),
+    (r'Xorn', 'Xorn'), (r'Salamander', 'Salamandra'), (r'^Formian|^Giant Ant', 'Formiga'),
+    (r'Spider', 'Aranha'), (r'Centipede', 'Centopeia'), (r'Snake|Viper', 'Cobra'),
+    (r'^(Deinonychus|Elasmosaurus|Megaraptor|Triceratops|Tyrannosaurus)', 'Dinossauro'),
+    (r'sphinx', 'Esfinge'), (r'Hydra', 'Hidra'), (r'Titan', 'Titã'),
+    (r'^(Dog|Dog, Riding|Blink Dog|Hellhound|Yeth Hound)$', 'Cão'), (r'Tiger', 'Tigre'),
+    (r'Rakshasa', 'Rakshasa'), (r'Minotaur', 'Minotauro'), (r'^Merfolk', 'Povo do Mar'),
+    (r'Treant', 'Ente'), (r'^(Annis|Green Hag|Sea Hag)$', 'Bruxa'), (r'Doppelganger', 'Doppelganger'),
+    (r'^(Goblin|Hobgoblin|Bugbear)', 'Goblin'), (r'^Orc\b', 'Orc'), (r'^(Dwarf|Duergar)\b', 'Anão'),
+    (r'^(Elf|Drow)\b', 'Elfo'), (r'^(Gnome|Svirfneblin)\b', 'Gnomo'), (r'^Halfling', 'Halfling'),
+    (r'^Human\b', 'Humano'), (r'^Centaur', 'Centauro'),
+    (r'^(Dryad|Nixie|Nymph|Pixie|Satyr|Grig)', 'Fada'),
+]
+
+
+def group_of(eng):
+    return next((g for rx, g in GROUPS if re.search(rx, eng)), None)
+
+
 DRAGON_YOUNG = ('Wyrmling', 'Very young', 'Young', 'Juvenile', 'Young adult')
 
 
@@ -466,7 +496,7 @@ def main():
     w('CREATE TEMP TABLE cria_ajuste (')
     w('  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1),')
     w('  MUDA_CLA INTEGER, ID_CLA INTEGER, NIV_CLA INTEGER, QTD_DV INTEGER, DESL_TERRA TEXT, DESL_NADO TEXT, DESL_VOO TEXT,')
-    w('  ORG TEXT, ORGANIZACAO TEXT);')
+    w('  ORG TEXT, ORGANIZACAO TEXT, RACIAL TEXT);')
 
     fix = {}
 
@@ -521,7 +551,13 @@ def main():
         src = fix[ids[e]]
         put(i, ORG=src['ORG'], ORGANIZACAO=src['ORGANIZACAO'])
 
-    cols = ['MUDA_CLA', 'ID_CLA', 'NIV_CLA', 'QTD_DV', 'DESL_TERRA', 'DESL_NADO', 'DESL_VOO', 'ORG', 'ORGANIZACAO']
+    racial_now = {r[0]: r[1] for r in db.execute('SELECT ID, RACIAL FROM monstro')}
+    for e in blocks:
+        g = group_of(e)
+        if g and not racial_now.get(ids[e]):
+            put(ids[e], RACIAL=g)
+
+    cols = ['MUDA_CLA', 'ID_CLA', 'NIV_CLA', 'QTD_DV', 'DESL_TERRA', 'DESL_NADO', 'DESL_VOO', 'ORG', 'ORGANIZACAO', 'RACIAL']
     for i in sorted(fix):
         kv = fix[i]
         nome = names[i]
@@ -534,7 +570,7 @@ def main():
     w('  ID_CLA = (SELECT a.ID_CLA FROM cria_ajuste a WHERE a.ID = monstro.ID),')
     w('  NIV_CLA = (SELECT a.NIV_CLA FROM cria_ajuste a WHERE a.ID = monstro.ID)')
     w('WHERE ID IN (SELECT ID FROM cria_ajuste WHERE MUDA_CLA = 1);')
-    for c in ['QTD_DV', 'DESL_TERRA', 'DESL_NADO', 'DESL_VOO', 'ORG', 'ORGANIZACAO']:
+    for c in ['QTD_DV', 'DESL_TERRA', 'DESL_NADO', 'DESL_VOO', 'ORG', 'ORGANIZACAO', 'RACIAL']:
         w(f'UPDATE monstro SET {c} = (SELECT a.{c} FROM cria_ajuste a WHERE a.ID = monstro.ID)')
         w(f'WHERE ID IN (SELECT ID FROM cria_ajuste WHERE {c} IS NOT NULL);')
     w('DROP TABLE cria_ajuste;')
