@@ -307,3 +307,24 @@ TEST_F(CreatureData, CreatureGroupsAreTheEditorsWords)
     EXPECT_GE(std::stoi(one("select count(*) from monstro where RACIAL in (" + grupos + ")")), 300);
     EXPECT_EQ(one("select count(*) from especiais where NOME glob '[a-zàáâãéêíóôõúç]*'"), "0");
 }
+
+// Special attacks with a save carry what the dice form needs: the save, what the DC is based
+// on (an ability or a number) and the effect of a success.
+TEST_F(CreatureData, SpecialAttackSaves)
+{
+    EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') not in ('', 'FORT', 'REF', 'VON')"), "0");
+    EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') <> '' and (coalesce(HAB_CD, '') = '' "
+                  "or coalesce(EFEITO, '') = '' or (HAB_CD not in ('FOR', 'DES', 'CON', 'INT', 'SAB', 'CAR') "
+                  "and HAB_CD not glob '[0-9]*'))"),
+              "0");
+    EXPECT_GE(std::stoi(one("select count(*) from especiais where AQ = 'A' and coalesce(TESTE, '') <> ''")), 130);
+    // creature, attack: save, basis, effect, dice
+    const Rows casos = {{"375", "Cuspir Ácido", "REF", "CON", "Reduz", "4", "d4"},
+                        {"361", "Escravizar", "VON", "CAR", "Anula", "", ""},
+                        {"68", "Olhar Petrificante", "FORT", "CAR", "Anula", "", ""}};
+    for (const auto &c : casos)
+        EXPECT_EQ(rows("select TESTE, HAB_CD, EFEITO, coalesce(QTD_DADO, ''), coalesce(DADO, '') from especiais "
+                       "where ID_MON = " + c[0] + " and AQ = 'A' and NOME = '" + c[1] + "'"),
+                  (Rows{{c[2], c[3], c[4], c[5], c[6]}}))
+            << c[1];
+}
