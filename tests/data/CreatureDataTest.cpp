@@ -328,18 +328,3 @@ TEST_F(CreatureData, SpecialAttackSaves)
                   (Rows{{c[2], c[3], c[4], c[5], c[6]}}))
             << c[1];
 }
-
-// The bestiary's damage-reduction filter compares RD_TIPO exactly with its list ("/Adamante",
-// "/Ferro Frio e Bem", "/-"); the builders put RD and RD_TIPO side by side ("5/Mágica").
-TEST_F(CreatureData, DamageReductionKindsInTheFiltersForm)
-{
-    for (const std::string tabela : {"monstro", "modelo", "modelo_dv"}) {
-        EXPECT_EQ(one("select group_concat(distinct RD_TIPO) from " + tabela + " where coalesce(RD_TIPO, '') <> '' "
-                      "and (RD_TIPO not like '/%' or RD_TIPO glob '/[a-zàáâãéêíóôõúç]*' or RD_TIPO glob '* [a-df-np-zé]*')"),
-                  "")
-            << tabela;
-    }
-    for (const std::string tipo : {"/-", "/Adamante", "/Bem", "/Concussão", "/Cortante", "/Ferro Frio", "/Mal", "/Prata",
-                                   "/Ferro Frio ou Bem", "/Épica"})
-        EXPECT_GE(std::stoi(one("select count(*) from monstro where RD_TIPO = '" + tipo + "'")), 1) << tipo;
-}

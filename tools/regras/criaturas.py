@@ -419,18 +419,6 @@ def group_of(eng):
     return next((g for rx, g in GROUPS if re.search(rx, eng)), None)
 
 
-def rd_tipo(t):
-    """'/ferro frio e bem' -> '/Ferro Frio e Bem', the form of the bestiary's damage-reduction
-    list, which the filter compares exactly; dashes of 'no type' become '-'."""
-    if not t:
-        return t
-    body = t.lstrip('/').replace('\u00ad', '').strip()
-    if body in ('–', '—', '-', ''):
-        return '/-'
-    words = [w if w in ('e', 'ou') else w[:1].upper() + w[1:] for w in body.split(' ')]
-    return '/' + ' '.join(words)
-
-
 DRAGON_YOUNG = ('Wyrmling', 'Very young', 'Young', 'Juvenile', 'Young adult')
 
 
@@ -508,7 +496,7 @@ def main():
     w('CREATE TEMP TABLE cria_ajuste (')
     w('  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1),')
     w('  MUDA_CLA INTEGER, ID_CLA INTEGER, NIV_CLA INTEGER, QTD_DV INTEGER, DESL_TERRA TEXT, DESL_NADO TEXT, DESL_VOO TEXT,')
-    w('  ORG TEXT, ORGANIZACAO TEXT, RACIAL TEXT, RD_TIPO TEXT);')
+    w('  ORG TEXT, ORGANIZACAO TEXT, RACIAL TEXT);')
 
     fix = {}
 
@@ -563,16 +551,13 @@ def main():
         src = fix[ids[e]]
         put(i, ORG=src['ORG'], ORGANIZACAO=src['ORGANIZACAO'])
 
-    for i, t in db.execute('SELECT ID, RD_TIPO FROM monstro WHERE coalesce(RD_TIPO, \'\') <> \'\''):
-        if rd_tipo(t) != t:
-            put(i, RD_TIPO=rd_tipo(t))
     racial_now = {r[0]: r[1] for r in db.execute('SELECT ID, RACIAL FROM monstro')}
     for e in blocks:
         g = group_of(e)
         if g and not racial_now.get(ids[e]):
             put(ids[e], RACIAL=g)
 
-    cols = ['MUDA_CLA', 'ID_CLA', 'NIV_CLA', 'QTD_DV', 'DESL_TERRA', 'DESL_NADO', 'DESL_VOO', 'ORG', 'ORGANIZACAO', 'RACIAL', 'RD_TIPO']
+    cols = ['MUDA_CLA', 'ID_CLA', 'NIV_CLA', 'QTD_DV', 'DESL_TERRA', 'DESL_NADO', 'DESL_VOO', 'ORG', 'ORGANIZACAO', 'RACIAL']
     for i in sorted(fix):
         kv = fix[i]
         nome = names[i]
@@ -585,16 +570,10 @@ def main():
     w('  ID_CLA = (SELECT a.ID_CLA FROM cria_ajuste a WHERE a.ID = monstro.ID),')
     w('  NIV_CLA = (SELECT a.NIV_CLA FROM cria_ajuste a WHERE a.ID = monstro.ID)')
     w('WHERE ID IN (SELECT ID FROM cria_ajuste WHERE MUDA_CLA = 1);')
-    for c in ['QTD_DV', 'DESL_TERRA', 'DESL_NADO', 'DESL_VOO', 'ORG', 'ORGANIZACAO', 'RACIAL', 'RD_TIPO']:
+    for c in ['QTD_DV', 'DESL_TERRA', 'DESL_NADO', 'DESL_VOO', 'ORG', 'ORGANIZACAO', 'RACIAL']:
         w(f'UPDATE monstro SET {c} = (SELECT a.{c} FROM cria_ajuste a WHERE a.ID = monstro.ID)')
         w(f'WHERE ID IN (SELECT ID FROM cria_ajuste WHERE {c} IS NOT NULL);')
     w('DROP TABLE cria_ajuste;')
-    w('')
-    w('-- Templates\' damage reductions in the same form.')
-    for tabela in ('modelo', 'modelo_dv'):
-        for (t,) in db.execute(f"SELECT DISTINCT RD_TIPO FROM {tabela} WHERE coalesce(RD_TIPO, '') <> ''"):
-            if rd_tipo(t) != t:
-                w(f'UPDATE {tabela} SET RD_TIPO = {lit(rd_tipo(t))} WHERE RD_TIPO = {lit(t)};')
     w(open(os.path.join(os.path.dirname(__file__), 'criaturas_fixos.sql'), encoding='utf-8').read().rstrip())
     open(OUT, 'w', encoding='utf-8').write('\n'.join(out) + '\n')
     for e, s in skipped:
