@@ -312,7 +312,7 @@ TEST_F(CreatureData, CreatureGroupsAreTheEditorsWords)
 // on (an ability or a number) and the effect of a success.
 TEST_F(CreatureData, SpecialAttackSaves)
 {
-    EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') not in ('', 'FORT', 'REF', 'VON')"), "0");
+    EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') not in ('', 'FOR', 'REF', 'VON')"), "0");
     EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') <> '' and (coalesce(HAB_CD, '') = '' "
                   "or coalesce(EFEITO, '') = '' or (HAB_CD not in ('FOR', 'DES', 'CON', 'INT', 'SAB', 'CAR') "
                   "and HAB_CD not glob '[0-9]*'))"),
@@ -321,7 +321,7 @@ TEST_F(CreatureData, SpecialAttackSaves)
     // creature, attack: save, basis, effect, dice
     const Rows casos = {{"375", "Cuspir Ácido", "REF", "CON", "Reduz", "4", "d4"},
                         {"361", "Escravizar", "VON", "CAR", "Anula", "", ""},
-                        {"68", "Olhar Petrificante", "FORT", "CAR", "Anula", "", ""}};
+                        {"68", "Olhar Petrificante", "FOR", "CAR", "Anula", "", ""}};
     for (const auto &c : casos)
         EXPECT_EQ(rows("select TESTE, HAB_CD, EFEITO, coalesce(QTD_DADO, ''), coalesce(DADO, '') from especiais "
                        "where ID_MON = " + c[0] + " and AQ = 'A' and NOME = '" + c[1] + "'"),

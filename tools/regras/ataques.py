@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the saves of creature special attacks:
 
-    data/rows/97-ataques-especiais.sql   TESTE ("FORT", "REF", "VON"), HAB_CD (the ability
+    data/rows/97-ataques-especiais.sql   TESTE ("FOR", "REF", "VON"), HAB_CD (the ability
                                          the DC is based on, or the DC itself), EFEITO
                                          ("Anula", "Reduz", "Parcial", "Desacredita") and the
                                          damage dice of the special attacks whose text in the
@@ -27,7 +27,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ROWS = os.path.join(ROOT, 'data', 'rows')
 OUT = os.path.join(ROWS, '97-ataques-especiais.sql')
 
-SAVE = {'Fortitude': 'FORT', 'Reflex': 'REF', 'Will': 'VON'}
+SAVE = {'Fortitude': 'FOR', 'Reflex': 'REF', 'Will': 'VON'}
 BASE = {'Strength': 'FOR', 'Dexterity': 'DES', 'Constitution': 'CON', 'Intelligence': 'INT',
         'Wisdom': 'SAB', 'Charisma': 'CAR'}
 
@@ -131,7 +131,6 @@ def main():
             s = read_save(desc)
             if s:
                 found[(cid, nome)] = s
-    # The rows written before this file with the Fortitude save spelt "FOR".
     w = out.append
     w('-- Saves of creature special attacks. Written by tools/regras/ataques.py: change it and run it')
     w('-- again. Every update must change a row; a row renamed or moved stops the build.')
@@ -145,9 +144,6 @@ def main():
         w(f"UPDATE especiais SET {', '.join(sets)} WHERE ID_MON = {cid} AND AQ = 'A' AND NOME = {lit(nome)};")
         w('INSERT INTO ataque_guarda VALUES (changes());')
     w('DROP TABLE ataque_guarda;')
-    w('')
-    w('-- One spelling of the Fortitude save.')
-    w("UPDATE especiais SET TESTE = 'FORT' WHERE TESTE = 'FOR';")
     open(OUT, 'w', encoding='utf-8').write('\n'.join(out) + '\n')
     print(len(found), 'attacks')
 
