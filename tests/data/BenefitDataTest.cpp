@@ -431,3 +431,13 @@ TEST_F(BenefitData, TemplatesCarrySkillsFeatsAndSpellResistance)
 }
 
 }
+
+// Manoeuvres and stances: their benefit strings are written in the same tag language.
+TEST_F(BenefitData, ManoeuvreBenefitsReadCleanly)
+{
+    const Rows r = rows("select MAGIA, BENEFICIOS from magias where FILTRO = 'Manobra' and coalesce(BENEFICIOS, '') <> ''");
+    EXPECT_GE(r.size(), 18u);
+    for (const auto &m : r)
+        EXPECT_EQ(falhas(m[1]), "") << m[0] << ": " << m[1];
+}
+

@@ -294,13 +294,10 @@ TEST_F(HandTables, NameGeneratorHasNamesForEveryRaceAndSex)
                   5)
             << race;
     }
-    // Every human origin offers both sexes and is an entry of the origin list.
+    // Every human origin offers both sexes (that each is an entry of the panel's list is
+    // CreatureData.NamePanelDrawsForEveryNationality).
     EXPECT_EQ(one("select count(*) from (select NACIONALIDADE from nomes where RACIAL = 'Humano' "
                   "and TP = 'N' group by NACIONALIDADE having count(distinct SEXO) < 2)"),
-              "0");
-    EXPECT_EQ(one("select count(*) from nomes where RACIAL = 'Humano' and NACIONALIDADE not in "
-                  "('Português','Espanhol','Inglês','Nórdico','Italiana','Germânico','Grego',"
-                  "'Árabe','Tupi','Celta','Fantasia')"),
               "0");
     EXPECT_EQ(one("select count(*) from nomes where TP = 'A' and NOME not like '%\\%%' escape '\\'"),
               "0");

@@ -212,7 +212,9 @@ TEST_F(PortugueseTexts, DescriptorsComeFromOneList)
         "Criação", "Chamado", "Convocação", "Compulsão", "Encanto", "Ideia", "Sensação", "Padrão", "Fantasma",
         "Sombra", "Vidência", "Veja o texto"};
     std::set<std::string> other;
-    for (auto &r : rows("select ELEMENTO_TIPO from magias where coalesce(ELEMENTO_TIPO,'') <> ''")) {
+    // Manoeuvres use the field for their kind (ManoeuvreData checks those words).
+    for (auto &r : rows("select ELEMENTO_TIPO from magias where coalesce(ELEMENTO_TIPO,'') <> '' "
+                        "and coalesce(FILTRO,'') <> 'Manobra'")) {
         std::istringstream in(r[0]);
         std::string item;
         while (std::getline(in, item, ',')) {

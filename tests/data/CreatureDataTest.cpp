@@ -1,0 +1,345 @@
+// Checks the creature rows of dd.dll that the tracker's roster, the stat-block builder and
+// the bestiary read: organisation texts through the roster's own parser, class levels,
+// base speeds, template saves, challenge steps per type, nicknames and save effects.
+
+#include "RulesDbFixture.h"
+
+#include "Organizacao.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CreatureData : public RulesDbFixture {
+protected:
+    static QString qs(const std::string &s) { return QString::fromStdString(s); }
+    static bool exists(const std::string &table, qint64 id)
+    {
+        return one("select count(*) from " + table + " where ID = " + std::to_string(id)) == "1";
+    }
+};
+
+// Every organisation reads without a default, points at rows that exist, and each entry's
+// name is found first at its own entry (the roster takes the first occurrence).
+TEST_F(CreatureData, EveryOrganisationReadsCleanly)
+{
+    const Rows all = rows("select ID, MONSTRO, ORG from monstro where coalesce(ORG, '') <> '' order by ID");
+    ASSERT_GT(all.size(), 680u);
+    int bad = 0;
+    for (const auto &r : all) {
+        const QString org = qs(r[2]);
+        const QStringList nomes = Organizacao::Nomes(org);
+        const QStringList entradas = org.split(QLatin1Char(';'));
+        ASSERT_EQ(nomes.size(), entradas.size()) << r[0] << " " << r[2];
+        qsizetype inicio = 0;
+        for (int i = 0; i < nomes.size(); ++i) {
+            const QString &nome = nomes[i];
+            const std::string onde = r[0] + " " + r[1] + " [" + nome.toStdString() + "]: " + r[2];
+            // The editor lists the text before "(": the same names, none twice, none empty.
+            EXPECT_EQ(entradas[i].left(entradas[i].indexOf(QLatin1Char('('))).trimmed(), nome) << onde;
+            EXPECT_EQ(nomes.count(nome), 1) << onde;
+            EXPECT_EQ(org.indexOf(nome), inicio + (entradas[i].size() - entradas[i].trimmed().size()))
+                << "name found before its entry: " << onde;
+            inicio += entradas[i].size() + 1;
+
+            const auto plano = Organizacao::Interpreta(org, nome);
+            EXPECT_TRUE(plano.achada) << onde;
+            EXPECT_TRUE(plano.avisos.isEmpty()) << onde << " -> " << plano.avisos.join(QLatin1String("; ")).toStdString();
+            if (plano.idClasse) {
+                EXPECT_TRUE(exists("classe", plano.idClasse)) << onde;
+            }
+            for (const auto &m : plano.membros) {
+                if (m.classe == Organizacao::TMembro::Classe::Id) {
+                    EXPECT_TRUE(exists("classe", m.idClasse)) << onde;
+                }
+                if (m.criatura) {
+                    EXPECT_TRUE(exists("monstro", *m.criatura)) << onde;
+                }
+                if (m.nivel) {
+                    EXPECT_GE(m.nivel->min, 1) << onde;
+                }
+            }
+            bad += plano.avisos.size();
+        }
+    }
+    EXPECT_EQ(bad, 0);
+}
+
+// Only the playable-race bodies (no hit dice of their own) go without an organisation.
+TEST_F(CreatureData, OnlyRaceBodiesLackAnOrganisation)
+{
+    EXPECT_EQ(one("select group_concat(ID) from monstro where ID < 10000 and coalesce(ORG, '') = '' "
+                  "and not (coalesce(QTD_DV, 0) = 0 and coalesce(RACIAL, '') <> '')"),
+              "");
+    EXPECT_EQ(one("select group_concat(ID) from monstro where coalesce(ORG, '') <> '' "
+                  "and coalesce(ORGANIZACAO, '') = ''"),
+              "");
+}
+
+// The goblin tribe, rolled with a seeded die: goblins, sergeants by share, lieutenants,
+// a leader, worgs and dire wolves, each in its range.
+TEST_F(CreatureData, GoblinTribeExpands)
+{
+    const QString org = qs(one("select ORG from monstro where ID = 327"));
+    EXPECT_EQ(Organizacao::Nomes(org),
+              (QStringList{QStringLiteral("Gangue"), QStringLiteral("Bando"), QStringLiteral("Bando de Guerra"),
+                           QStringLiteral("Tribo")}));
+    const auto plano = Organizacao::Interpreta(org, QStringLiteral("Tribo"));
+    ASSERT_TRUE(plano.achada);
+    ASSERT_EQ(plano.membros.size(), 5);
+    std::mt19937 gen(327);
+    const auto dado = [&](int faces) { return std::uniform_int_distribution<int>(1, faces)(gen); };
+    for (int vez = 0; vez < 50; ++vez) {
+        const int cabeca = Organizacao::Rola(plano.cabeca, dado);
+        ASSERT_GE(cabeca, 40);
+        ASSERT_LE(cabeca, 400);
+        struct Esperado {
+            const char *nome;
+            int classe;
+            std::optional<qint64> criatura;
+            int nivelMin, nivelMax, min, max;
+        };
+        const int sarg = int(std::nearbyint(cabeca / 20.0));
+        const std::vector<Esperado> esperados = {
+            {"Sargento", 18, std::nullopt, 3, 3, sarg, sarg},
+            {"Tenente", 18, std::nullopt, 4, 5, 1, 2},
+            {"Líder", 18, std::nullopt, 6, 8, 1, 1},
+            {"", 0, 575, 0, 0, 10, 24},
+            {"", 0, 17, 0, 0, 2, 4}};
+        for (int i = 0; i < 5; ++i) {
+            const auto &m = plano.membros[i];
+            const auto &e = esperados[size_t(i)];
+            EXPECT_EQ(m.nome, QString::fromUtf8(e.nome)) << i;
+            const int n = Organizacao::Contagem(m.contagem, cabeca, dado);
+            EXPECT_GE(n, e.min) << i;
+            EXPECT_LE(n, e.max) << i;
+            EXPECT_EQ(m.criatura, e.criatura) << i;
+            if (e.classe) {
+                EXPECT_EQ(m.classe, Organizacao::TMembro::Classe::Id) << i;
+                EXPECT_EQ(m.idClasse, e.classe) << i;
+                ASSERT_TRUE(m.nivel.has_value()) << i;
+                const int lv = Organizacao::Rola(*m.nivel, dado);
+                EXPECT_GE(lv, e.nivelMin) << i;
+                EXPECT_LE(lv, e.nivelMax) << i;
+            } else {
+                EXPECT_EQ(m.classe, Organizacao::TMembro::Classe::Nenhuma) << i;
+            }
+        }
+    }
+}
+
+// Racial classes belong to playable-race bodies; a creature named after its class levels
+// carries that class, and its own hit dice without them. Land speeds are the base ones,
+// not the speed in armour (a barbarian's fast movement comes from its class).
+TEST_F(CreatureData, ClassLevelsAndBaseSpeeds)
+{
+    EXPECT_EQ(one("select group_concat(m.ID) from monstro m where m.ID_CLA between 64 and 78 "
+                  "and not exists (select 1 from raca r where r.ID_MON = m.ID and r.ID_CLA = m.ID_CLA)"),
+              "");
+    EXPECT_EQ(one("select count(*) from monstro where NIV_CLA is not null and ID_CLA is null"), "0");
+    // id, ID_CLA, NIV_CLA, QTD_DV, DESL_TERRA
+    const Rows casos = {{"449", "", "", "4", "12"},   // ogre
+                        {"450", "1", "4", "4", "12"}, // ogre barbarian 4
+                        {"327", "18", "1", "0", "9"}, // goblin warrior 1
+                        {"318", "40", "8", "14", "12"},
+                        {"362", "8", "10", "8", ""},
+                        {"437", "3", "10", "8", "6"},
+                        {"17", "", "", "6", "15"},
+                        {"8822", "74", "4", "4", ""}};
+    for (const auto &c : casos) {
+        const auto r = rows("select coalesce(ID_CLA, ''), coalesce(NIV_CLA, ''), QTD_DV, DESL_TERRA from monstro where ID = " + c[0]);
+        ASSERT_EQ(r.size(), 1u) << c[0];
+        EXPECT_EQ(r[0][0], c[1]) << c[0];
+        EXPECT_EQ(r[0][1], c[2]) << c[0];
+        EXPECT_EQ(r[0][2], c[3]) << c[0];
+        if (!c[4].empty()) {
+            EXPECT_EQ(r[0][3], c[4]) << c[0];
+        }
+    }
+}
+
+// Zombies and skeletons have only the undead's good Will; each type has its hit dice per
+// step of challenge.
+TEST_F(CreatureData, TemplateSavesAndChallengeSteps)
+{
+    for (const std::string id : {"8", "9"})
+        EXPECT_EQ(rows("select FORTITUDE, REFLEXOS, VONTADE from modelo where ID = " + id),
+                  (Rows{{"6", "6", "12"}}))
+            << id;
+    EXPECT_EQ(one("select count(*) from tipo where ND_DV > 0"), "15");
+    const Rows passos = {{"Animal", "3"}, {"Dragão", "2"}, {"Extra-Planar", "2"},
+                         {"Humanóide Monstruoso", "3"}, {"Morto-Vivo", "4"}, {"Gigante", "4"}};
+    for (const auto &p : passos)
+        EXPECT_EQ(one("select ND_DV from tipo where NOME = '" + p[0] + "'"), p[1]) << p[0];
+}
+
+// The name panel's draws, as it writes them: for every nationality a given name of each sex
+// and a surname; a nickname for either sex.
+TEST_F(CreatureData, NamePanelDrawsForEveryNationality)
+{
+    const std::vector<std::string> nacionalidades = {
+        "Fantasia", "Africano", "Anglo-saxâo", "Árabe", "Aramaico", "Armênio", "Assírio", "Australiano",
+        "Austríaco", "Babilônico", "Basco", "Bíblico", "Bretão", "Britânico", "Búlgaro", "Catalão", "Celta",
+        "Checo", "Chinês", "Croata", "Egípcio", "Escocês", "Eslavo", "Espanhol", "Esperanto", "Etrusco",
+        "Fenício", "Francês", "Gaulês", "Germânico", "Gótico", "Grego", "Havaiano", "Hebraico", "Helênico",
+        "Hindu", "Holandês", "Húngaro", "Inca", "Indígena", "Inglês", "Irlandês", "Italiana", "Japonês",
+        "Judeu", "Koreano", "Latim", "Latin", "Lituano", "Mitológico", "Muçulmano", "Nórdico", "Persa",
+        "Peruano", "Polonês", "Português", "Russo", "Sânscrito", "Sueco", "Teutônico", "Tupi", "Turco",
+        "Ucraniano", "Vietnamita", "Yorubá"};
+    ASSERT_EQ(nacionalidades.size(), 65u);
+    for (const auto &n : nacionalidades) {
+        const std::string base = "select count(*) from nomes where RACIAL = 'Humano' and NACIONALIDADE = '" + n + "'";
+        EXPECT_GE(std::stoi(one(base + " and TP = 'N' and SEXO = 'F'")), 6) << n;
+        EXPECT_GE(std::stoi(one(base + " and TP = 'N' and SEXO = 'M'")), 6) << n;
+        EXPECT_GE(std::stoi(one(base + " and TP = 'S'")), 3) << n;
+    }
+    EXPECT_EQ(one("select count(*) from nomes where TP = 'N' and coalesce(SEXO, '') not in ('F', 'M')"), "0");
+    EXPECT_EQ(one("select group_concat(distinct NACIONALIDADE) from nomes where NACIONALIDADE is not null "
+                  "and NACIONALIDADE not in ('" + [&] {
+                      std::string s;
+                      for (const auto &n : nacionalidades)
+                          s += (s.empty() ? "" : "','") + n;
+                      return s;
+                  }() + "')"),
+              "");
+    for (const std::string sexo : {"M", "F"})
+        EXPECT_GE(std::stoi(one("select count(*) from nomes where TP = 'A' and SEXO <> '" + sexo + "'")), 30) << sexo;
+}
+
+// The five lycanthropes are listed by their subtype; save effects are words the dice form
+// selects.
+TEST_F(CreatureData, LycanthropesAndSaveEffects)
+{
+    EXPECT_EQ(one("select group_concat(ID) from (select ID from modelo where SUBTIPO like '%Licantropo%' order by ID)"),
+              "64,65,66,67,68");
+    EXPECT_EQ(one("select group_concat(distinct EFEITO) from especiais "
+                  "where coalesce(EFEITO, '') not in ('', 'Anula', 'Reduz', 'Parcial', 'Desacredita')"),
+              "");
+}
+
+}
+
+// Every shape the shapes page and the transformations name has its row, with the method
+// word the stat block reads and, for the rows of our own rules, a granting feat or spell.
+TEST_F(CreatureData, EveryNamedShapeHasItsRow)
+{
+    const Rows casos = {
+        {"Abreviar Forma", "Transformação", ""}, {"Agigantar", "Transformação", ""},
+        {"Alterar-se", "Forma", "Alterar-se"}, {"Alterar Forma (Irda)", "Forma", "Alterar Forma (Irda)"},
+        {"Hengeyokai", "Forma", "Alterar Forma"}, {"Forma de Urso", "Forma", "Forma de Urso"},
+        {"Forma Selvagem", "Forma", "Forma Selvagem"},
+        {"Forma Selvagem Aprimorada", "Forma", "Forma Selvagem Aprimorada"},
+        {"Forma de Dragão", "Forma", "Forma de Dragão"}, {"Metamorfose", "Forma", "Alterar Forma"},
+        {"Metamorfosear Objetos", "Forma", "Alterar Forma"}, {"Alterar Forma", "Forma", "Alterar Forma"},
+        {"Forma Animal", "Forma", "Forma Animal"}, {"Licantropo", "Forma", "Licantropia"},
+        {"Forma Predileta", "Forma", "Forma Predileta"},
+        {"Metamorfose Dracônica", "Forma", "Metamorfose Dracônica"},
+        {"Forma das Profundezas", "Forma", "Forma das Profundezas"},
+        {"Metamorfose Tórrida", "Forma", "Metamorfose Torrida"}};
+    for (const auto &c : casos) {
+        const auto r = rows("select GUIA, coalesce(METODO, '') from forma where NOME = '" + c[0] + "'");
+        ASSERT_EQ(r.size(), 1u) << c[0];
+        EXPECT_EQ(r[0][0], c[1]) << c[0];
+        if (c[1] == "Forma") {
+            EXPECT_EQ(r[0][1], c[2]) << c[0];
+        }
+    }
+    EXPECT_EQ(one("select group_concat(NOME) from forma where ID_FON = 3 and GUIA = 'Forma' "
+                  "and NOME in ('Forma Predileta','Metamorfose Dracônica','Forma das Profundezas','Metamorfose Tórrida') "
+                  "and ID_TAL is null and ID_MAG is null"),
+              "");
+    EXPECT_EQ(one("select count(*) from forma where NOME in ('Alterar Forma','Forma Animal') and ID_MAG is null"), "0");
+    // The shapes page's query for a character without a template.
+    EXPECT_EQ(one("select group_concat(ID) from (select ID from modelo where SUBTIPO Like ('%Licantropo%') order by MODELO)"),
+              "65,68,66,67,64");
+}
+
+// Every creature with spell-like abilities has its rows, each of one owner and a spell of the
+// catalogue. The creatures still without rows are listed: psionic and epic creatures whose
+// abilities the open rules' race files do not list.
+TEST_F(CreatureData, SpellLikeAbilitiesHaveTheirRows)
+{
+    EXPECT_EQ(one("select group_concat(ID_MON) from (select distinct e.ID_MON from especiais e "
+                  "where e.NOME in ('Habilidades Similares a Magia', 'Habilidades Similares a Poderes') "
+                  "and e.ID_MON is not null and e.ID_MON not in (select ID_MON from hsm where ID_MON is not null) "
+                  "order by 1)"),
+              "648,674,675,678,691,692,693,694,695,699,700,701,702,703,706,707,708,709,710,711");
+    EXPECT_EQ(one("select count(*) from hsm where ID_MAG is null or ID_MAG not in (select ID from magias)"), "0");
+    EXPECT_EQ(one("select count(*) from hsm where (ID_MON is not null) + (ID_MOD is not null) "
+                  "+ (ID_TAL is not null) + (ID_ITM is not null) <> 1"),
+              "0");
+    EXPECT_EQ(one("select count(*) from hsm where QTD_DIA not in ('à vontade', 'sempre ativa') "
+                  "and QTD_DIA not glob '[0-9]*/dia' and QTD_DIA not glob '[0-9]*/hora'"),
+              "0");
+    // The two templates: one band per ability, open upwards, each with its spell.
+    EXPECT_EQ(one("select count(*) from modelo_dv where ID_MOD in (27, 28) and ID_HSM is not null"), "25");
+    EXPECT_EQ(one("select count(*) from modelo_dv where ID_HSM is not null and ID_HSM not in (select ID from magias)"),
+              "0");
+}
+
+// The bestiary's group filter compares RACIAL with the editor's fixed list of groups.
+TEST_F(CreatureData, CreatureGroupsAreTheEditorsWords)
+{
+    const std::string grupos =
+        "'Abishai','Anão','Anjo','Aranha','Arconte','Asabi','Beholder','Bruxa','Cão','Centauro','Centopeia','Cobra',"
+        "'Demônio','Devorador de Mentes','Diabo','Dinossauro','Dokufu','Doppelganger','Dragão Cromático',"
+        "'Dragão Metálico','Dragão Verdadeiro','Dragoniano','Elemental da Água','Elemental da Terra','Elemental do Ar',"
+        "'Elemental do Fogo','Elfo','Ente','Esfinge','Fada','Fantasma','Formiga','Gaki','Gigante','Gnomo','Goblin',"
+        "'Grell','Halfling','Hidra','Humano','Lung','Luz','Mephit','Minotauro','Naga','Ogro','Oni','Orc','Povo do Mar',"
+        "'Povo-Espírito','Rakshasa','Salamandra','Slaad','Tengu','Tigre','Titã','Troll','Vistani','Xorn','Yuan-ti','Yugolote'";
+    // Race bodies (no hit dice of their own) keep their race's name or text.
+    EXPECT_EQ(one("select group_concat(distinct RACIAL) from monstro where coalesce(RACIAL, '') <> '' "
+                  "and coalesce(QTD_DV, 0) > 0 and ID not in (select ID_MON from raca where ID_MON is not null) "
+                  "and RACIAL not in (" + grupos + ")"),
+              "");
+    const Rows casos = {{"449", "Ogro"}, {"327", "Goblin"}, {"88", "Demônio"}, {"17", ""}, {"4", "Gnomo"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(one("select coalesce(RACIAL, '') from monstro where ID = " + c[0]), c[1]) << c[0];
+    EXPECT_GE(std::stoi(one("select count(*) from monstro where RACIAL in (" + grupos + ")")), 300);
+    EXPECT_EQ(one("select count(*) from especiais where NOME glob '[a-zàáâãéêíóôõúç]*'"), "0");
+}
+
+// Special attacks with a save carry what the dice form needs: the save, what the DC is based
+// on (an ability or a number) and the effect of a success.
+TEST_F(CreatureData, SpecialAttackSaves)
+{
+    EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') not in ('', 'FORT', 'REF', 'VON')"), "0");
+    EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') <> '' and (coalesce(HAB_CD, '') = '' "
+                  "or coalesce(EFEITO, '') = '' or (HAB_CD not in ('FOR', 'DES', 'CON', 'INT', 'SAB', 'CAR') "
+                  "and HAB_CD not glob '[0-9]*'))"),
+              "0");
+    EXPECT_GE(std::stoi(one("select count(*) from especiais where AQ = 'A' and coalesce(TESTE, '') <> ''")), 130);
+    // creature, attack: save, basis, effect, dice
+    const Rows casos = {{"375", "Cuspir Ácido", "REF", "CON", "Reduz", "4", "d4"},
+                        {"361", "Escravizar", "VON", "CAR", "Anula", "", ""},
+                        {"68", "Olhar Petrificante", "FORT", "CAR", "Anula", "", ""}};
+    for (const auto &c : casos)
+        EXPECT_EQ(rows("select TESTE, HAB_CD, EFEITO, coalesce(QTD_DADO, ''), coalesce(DADO, '') from especiais "
+                       "where ID_MON = " + c[0] + " and AQ = 'A' and NOME = '" + c[1] + "'"),
+                  (Rows{{c[2], c[3], c[4], c[5], c[6]}}))
+            << c[1];
+}
+
+// The bestiary's damage-reduction filter compares RD_TIPO exactly with its list ("/Adamante",
+// "/Ferro Frio e Bem", "/-"); the builders put RD and RD_TIPO side by side ("5/Mágica").
+TEST_F(CreatureData, DamageReductionKindsInTheFiltersForm)
+{
+    for (const std::string tabela : {"monstro", "modelo", "modelo_dv"}) {
+        EXPECT_EQ(one("select group_concat(distinct RD_TIPO) from " + tabela + " where coalesce(RD_TIPO, '') <> '' "
+                      "and (RD_TIPO not like '/%' or RD_TIPO glob '/[a-zàáâãéêíóôõúç]*' or RD_TIPO glob '* [a-df-np-zé]*')"),
+                  "")
+            << tabela;
+    }
+    for (const std::string tipo : {"/-", "/Adamante", "/Bem", "/Concussão", "/Cortante", "/Ferro Frio", "/Mal", "/Prata",
+                                   "/Ferro Frio ou Bem", "/Épica"})
+        EXPECT_GE(std::stoi(one("select count(*) from monstro where RD_TIPO = '" + tipo + "'")), 1) << tipo;
+}
