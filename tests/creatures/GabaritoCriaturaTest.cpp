@@ -22,6 +22,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -92,35 +93,24 @@ struct Diferenca {
     const char *campo;
     const char *razao;
 };
-constexpr const char *kRacialClass = "catalogue: ID_CLA/NIV_CLA give every ogre 4 levels of the racial class Gigante (Raça) on top of its 4 racial dice, issue #65";
-constexpr const char *kOgreSpeed = "catalogue: the ogre's DESL_TERRA is its speed in hide armour (9), not its base speed (12), issue #65";
-constexpr const char *kZombieSaves = "catalogue: the template Zumbi has no save progressions (FORTITUDE/REFLEXOS/VONTADE), issue #65";
 constexpr const char *kToughness = "Toughness (+3 hit points): creature feats come with the creature-rules issue";
-const Diferenca kDiferencas[] = {
-    {"Ogre", "hit dice", kRacialClass},
+constexpr const char *kRing = "ring of protection +1: worn items other than armour and shield are not among the builder's arguments";
+constexpr const char *kListedArmour =
+    "the ogre's listed hide armour (+3) stays on its zombie: a template keeps the creature's listed items";
+const std::vector<Diferenca> kDiferencas = {
     {"Ogre", "hit points", kToughness},
-    {"Ogre", "base attack", kRacialClass},
-    {"Ogre", "fortitude", kRacialClass},
-    {"Ogre", "reflex", kRacialClass},
-    {"Ogre", "will", kRacialClass},
-    {"Ogre", "land speed", kOgreSpeed},
-    {"Ogre", "base land speed", kOgreSpeed},
-    {"Ogre Zombie", "hit dice", kRacialClass},
-    {"Ogre Zombie", "hit points", kRacialClass},
-    {"Ogre Zombie", "base attack", kRacialClass},
-    {"Ogre Zombie", "fortitude", kZombieSaves},
-    {"Ogre Zombie", "will", kZombieSaves},
-    {"Ogre Zombie", "land speed", kOgreSpeed},
-    {"Ogre Zombie", "armour class", "the ogre's listed hide armour (+3) stays on its zombie: a template keeps the creature's listed items"},
-    {"Ogre Zombie", "flat-footed", "the ogre's listed hide armour (+3) stays on its zombie: a template keeps the creature's listed items"},
+    {"Ogre Zombie", "hit points", kToughness},
+    {"Ogre Zombie", "armour class", kListedArmour},
+    {"Ogre Zombie", "flat-footed", kListedArmour},
     {"Ogre, 4th-Level Barbarian", "hit points",
      "the class dice count the first at its maximum and then alternate halves (the printed block averages); "
      "Toughness (+3 hit points): creature feats come with the creature-rules issue"},
-    {"Ogre, 4th-Level Barbarian", "armour class", "ring of protection +1: worn items other than armour and shield are not among the builder's arguments"},
-    {"Ogre, 4th-Level Barbarian", "touch", "ring of protection +1: worn items other than armour and shield are not among the builder's arguments"},
-    {"Ogre, 4th-Level Barbarian", "flat-footed", "ring of protection +1: worn items other than armour and shield are not among the builder's arguments"},
-    {"Ogre, 4th-Level Barbarian", "land speed", kOgreSpeed},
-    {"Ogre, 4th-Level Barbarian", "base land speed", kOgreSpeed},
+    {"Ogre, 4th-Level Barbarian", "armour class", kRing},
+    {"Ogre, 4th-Level Barbarian", "touch", kRing},
+    {"Ogre, 4th-Level Barbarian", "flat-footed", kRing},
+    {"Ogre, 4th-Level Barbarian", "land speed",
+     "the barbarian's fast movement joins the base speed before the armour slows it (15 to 10,5); the printed block "
+     "adds it after (12 to 9, then 12)"},
 };
 
 QString semTags(const QString &html)
