@@ -21,6 +21,7 @@
 #include "GradeAtaques.h"
 #include "Ligacoes.h"
 #include "Manobras.h"
+#include "PainelCriacao.h"
 #include "Mensagem.h"
 #include "Personagem.h"
 #include "Prerequisitos.h"
@@ -122,6 +123,7 @@ void LigarServicos()
 void LigarPersonagem()
 {
     TFrmInter::Ganchos().AbrirPersonagem = &PersonagemUi::AbrirPersonagem;
+    TFrmInter::Ganchos().PainelCriacao = &PersonagemUi::PainelCriacao;
 }
 
 void DestruirFormulariosResidentes()

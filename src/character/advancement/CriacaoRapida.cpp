@@ -33,7 +33,8 @@ const QString kSemGear = QStringLiteral(
     "CLASSIFICACAO <> 'Joia' and CLASSIFICACAO <> 'Minério' and CLASSIFICACAO <> 'Recurso' and "
     "CLASSIFICACAO <> 'Substância' and CLASSIFICACAO <> 'Vegetal'");
 
-// Not magic: MAGICO is a number in the rules database, so 0 counts as empty as NULL does.
+// MAGICO holds a number in the rules database (0 on mundane gear, empty on most magic
+// items): gear is told apart by MUNDANO, and 0 counts as empty as NULL does.
 const QString kMundano = QStringLiteral("Coalesce(CAST(MAGICO AS TEXT),'') IN ('', '0', 'OP')");
 
 // The slots of the body, in the sheet's order.
@@ -211,7 +212,7 @@ std::optional<TTipoCriacao> Tipo(const QString &tipo)
                             kComuns, QStringLiteral("Quantidade")};
     if (tipo == kMagicos)
         return TTipoCriacao{item, ITEM,
-                            kSemGear + QStringLiteral(" and not ") + kMundano + QStringLiteral(" and Coalesce(MUNDANO,0) = 0"),
+                            kSemGear + QStringLiteral(" and Coalesce(CAST(MAGICO AS TEXT),'') <> 'OP' and Coalesce(MUNDANO,0) = 0"),
                             kMagicos, QStringLiteral("Quantidade")};
     return std::nullopt;
 }
@@ -425,10 +426,14 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
     G("Niveis", QStringLiteral("Ajuste"), QString::number(ajustado));
     int efetivo = ajustado;
     {
-        Sql::Comando q = Regras::Banco().Prepara(
-            QStringLiteral("SELECT ID FROM classe WHERE TIPO = 'Raça' AND CLASSE = ? AND ID > 0 LIMIT 1"));
+        // The racial dice count when the race has a racial class: named after the creature,
+        // or the one its ID_CLA gives (as the catalogue names them by creature type), the
+        // same dice its level lines carry.
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral(
+            "SELECT ID FROM classe WHERE TIPO = 'Raça' AND ID > 0 AND (CLASSE = ? OR ID = ?) LIMIT 1"));
         q.bind(1, M("MONSTRO"));
-        if (!M("MONSTRO").isEmpty() && q.step())
+        q.bindId(2, Digitos(R("ID_CLA")).isEmpty() ? QStringLiteral("0") : R("ID_CLA"));
+        if (!monstro.isEmpty() && q.step())
             efetivo += NumeroOu(M("QTD_DV"), 0);
     }
     G("Niveis", QStringLiteral("Nível"), QString::number(totalClasses));

@@ -52,7 +52,7 @@ protected:
             "(40, 'Cota de Malha', 'Armadura Média', 150, NULL, NULL, NULL, NULL, NULL, NULL, 20, NULL, 1),"
             "(41, 'Escudo Grande', 'Escudo', 20, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1),"
             "(50, 'Anel de Proteção', 'Anel', 2000, '<BC>|<CA>1,x||', 'Dedo', NULL, NULL, NULL, NULL, NULL, 1, 0),"
-            "(51, 'Anel de Natação', 'Anel', 2500, NULL, 'Dedo', NULL, NULL, NULL, NULL, NULL, 1, 0),"
+            "(51, 'Anel de Natação', 'Anel', 2500, NULL, 'Dedo', NULL, NULL, NULL, NULL, NULL, NULL, 0),"
             "(52, 'Anel de Escalada', 'Anel', 2500, NULL, 'Dedo', NULL, NULL, NULL, NULL, NULL, 1, 0),"
             "(53, 'Chapéu', 'Roupa', 1, NULL, 'Cabeça', NULL, NULL, NULL, NULL, NULL, NULL, 1),"
             "(60, 'Espada Mágica', 'Arma', 2315, '<BC>|<AC>1||', NULL, 'Uma Mão', NULL, NULL, NULL, NULL, 1, 0);")));
@@ -167,7 +167,7 @@ TEST_F(Criacao, NamesAndSearchTakeTheTypedTextLiterally)
     EXPECT_EQ(Nomes("Modelo"), (QStringList{"Meio-Celestial"}));
     EXPECT_EQ(Nomes("Talento"), (QStringList{"Ataque Poderoso"}));
     EXPECT_EQ(Nomes("Itens Mágicos"), (QStringList{"Anel de Proteção", "Anel de Natação", "Anel de Escalada"}));
-    // MAGICO 0 is as mundane as an empty one.
+    // MAGICO 0 is as mundane as an empty one; magic items are told by MUNDANO.
     EXPECT_EQ(Nomes("Itens Comuns"), (QStringList{"Tocha", "Corda", "Chapéu"}));
 
     struct Caso {
@@ -235,6 +235,10 @@ TEST_F(Criacao, RacialHitDiceComeFirst)
     EXPECT_EQ(Chave(sem, "Modelo", "ID_MOD"), "1");
     EXPECT_EQ(Chave(sem, "Persona", "Tendencia1"), "2");
     EXPECT_EQ(Chave(sem, "Persona", "Tendencia2"), "2");
+
+    // A racial class named by creature type, as the catalogue has them, counts through ID_CLA.
+    ASSERT_TRUE(banco->ExecDD("update classe set CLASSE = 'Humanoide (Raça)' where ID = 20;"));
+    EXPECT_EQ(Chave(Monta(Entrada(lista), DadoFixo({})), "Niveis", "NEP"), "9");
 
     const TCriacao com = Monta(Entrada(lista, true), DadoFixo({1, 1, 9, 2}));
     EXPECT_EQ(Chave(com, "Niveis", "Nv3"), "1|1|Guerreiro|9");
