@@ -284,7 +284,7 @@ QStringList Nomes(const QString &tipo)
         return {};
     Sql::Comando q = Regras::Banco().Prepara(
         QStringLiteral("SELECT %1 FROM %2").arg(t->campo, t->tabela)
-        + (t->condicao.isEmpty() ? QString() : QStringLiteral(" WHERE ") + t->condicao));
+        + (t->condicao.isEmpty() ? QString() : QStringLiteral(" WHERE ") + t->condicao) + QStringLiteral(" ORDER BY ID"));
     QStringList r;
     while (q.step())
         r << q.texto(0);
