@@ -85,10 +85,13 @@ TPainelCriacao::TPainelCriacao(QWidget *parent, std::function<QString()> nome, s
     RbSort->setChecked(true);
     RadioButton2 = new QRadioButton(QStringLiteral("Eu digitarei depois"), this);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    atr->addWidget(RbSort, 0, 8);
-    atr->addWidget(RadioButton2, 1, 8);
-    atr->setColumnStretch(9, 1);
+    atr->setColumnStretch(8, 1);
     raiz->addLayout(atr);
+    auto *pv = new QHBoxLayout;
+    pv->addWidget(RbSort);
+    pv->addWidget(RadioButton2);
+    pv->addStretch(1);
+    raiz->addLayout(pv);
 
     // The entry to add.
     auto *add = new QHBoxLayout;
@@ -105,7 +108,7 @@ TPainelCriacao::TPainelCriacao(QWidget *parent, std::function<QString()> nome, s
     EdtAdd->setMaximumWidth(120);
     CmbAdd = new QComboBox(this);
     CmbAdd->setObjectName(QStringLiteral("CmbAdd"));
-    CmbAdd->setMinimumWidth(200);
+    CmbAdd->setMinimumWidth(160);
     CmbAdd->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     LayTipo = new QWidget(this);
     LayTipo->setObjectName(QStringLiteral("LayTipo"));
@@ -115,7 +118,11 @@ TPainelCriacao::TPainelCriacao(QWidget *parent, std::function<QString()> nome, s
     LbAddNv->setObjectName(QStringLiteral("LbAddNv"));
     CmbAddNv = new QComboBox(LayTipo);
     CmbAddNv->setObjectName(QStringLiteral("CmbAddNv"));
-    CmbAddNv->setMinimumWidth(60);
+    CmbAddNv->setMinimumWidth(72);
+    CmbAddNv->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Room for the longest caption, whichever kind is shown first.
+    LbAddNv->setMinimumWidth(LbAddNv->fontMetrics().horizontalAdvance(QStringLiteral("Quantidade")) + 10);
+    LayTipo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     tipo->addWidget(LbAddNv);
     tipo->addWidget(CmbAddNv);
     BtnAdd = new QPushButton(QStringLiteral("Adicionar"), this);
@@ -126,10 +133,9 @@ TPainelCriacao::TPainelCriacao(QWidget *parent, std::function<QString()> nome, s
     add->addWidget(LbAdd);
     add->addWidget(EdtAdd);
     add->addWidget(CmbAdd, 1);
-    add->addWidget(LayTipo);
-    add->addWidget(BtnAdd);
-    add->addWidget(BtnDel);
     raiz->addLayout(add);
+    auto *acoes = new QHBoxLayout;
+    acoes->addWidget(LayTipo);
 
     LayKit = new QWidget(this);
     LayKit->setObjectName(QStringLiteral("LayKit"));
@@ -138,9 +144,12 @@ TPainelCriacao::TPainelCriacao(QWidget *parent, std::function<QString()> nome, s
     ChkKit = new QCheckBox(QStringLiteral("Adicionar Kit Inicial de Classe"), LayKit);
     ChkKit->setObjectName(QStringLiteral("ChkKit"));
     kit->addWidget(ChkKit);
-    kit->addStretch(1);
     LayKit->hide();
-    raiz->addWidget(LayKit);
+    acoes->addWidget(LayKit);
+    acoes->addStretch(1);
+    acoes->addWidget(BtnAdd);
+    acoes->addWidget(BtnDel);
+    raiz->addLayout(acoes);
 
     GridPDJ = new QTableWidget(0, 3, this);
     GridPDJ->setObjectName(QStringLiteral("GridPDJ"));
@@ -149,7 +158,9 @@ TPainelCriacao::TPainelCriacao(QWidget *parent, std::function<QString()> nome, s
     GridPDJ->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridPDJ->setSelectionMode(QAbstractItemView::SingleSelection);
     GridPDJ->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridPDJ->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     GridPDJ->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    GridPDJ->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     raiz->addWidget(GridPDJ, 1);
 
     auto *fim = new QHBoxLayout;
@@ -275,8 +286,6 @@ void TPainelCriacao::MostraLista()
         for (int c = 0; c < 3; ++c)
             GridPDJ->setItem(i, c, new QTableWidgetItem(celulas[c]));
     }
-    GridPDJ->resizeColumnToContents(0);
-    GridPDJ->resizeColumnToContents(2);
 }
 
 void TPainelCriacao::BtnCriarClick()
