@@ -55,6 +55,7 @@ protected:
             "(51, 'Anel de Natação', 'Anel', 2500, NULL, 'Dedo', NULL, NULL, NULL, NULL, NULL, NULL, 0),"
             "(52, 'Anel de Escalada', 'Anel', 2500, NULL, 'Dedo', NULL, NULL, NULL, NULL, NULL, 1, 0),"
             "(53, 'Chapéu', 'Roupa', 1, NULL, 'Cabeça', NULL, NULL, NULL, NULL, NULL, NULL, 1),"
+            "(54, 'Canela (0,5 kg)', 'Comida', 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 1),"
             "(60, 'Espada Mágica', 'Arma', 2315, '<BC>|<AC>1||', NULL, 'Uma Mão', NULL, NULL, NULL, NULL, 1, 0);")));
         Uteis::LimpaCachesRegras();
     }
@@ -168,7 +169,8 @@ TEST_F(Criacao, NamesAndSearchTakeTheTypedTextLiterally)
     EXPECT_EQ(Nomes("Talento"), (QStringList{"Ataque Poderoso"}));
     EXPECT_EQ(Nomes("Itens Mágicos"), (QStringList{"Anel de Proteção", "Anel de Natação", "Anel de Escalada"}));
     // MAGICO 0 is as mundane as an empty one; magic items are told by MUNDANO.
-    EXPECT_EQ(Nomes("Itens Comuns"), (QStringList{"Tocha", "Corda", "Chapéu"}));
+    // A name holding a comma stays one name.
+    EXPECT_EQ(Nomes("Itens Comuns"), (QStringList{"Tocha", "Corda", "Chapéu", "Canela (0,5 kg)"}));
 
     struct Caso {
         const char *tipo, *texto, *nome;

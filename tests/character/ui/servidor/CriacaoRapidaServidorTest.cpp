@@ -6,7 +6,9 @@
 #include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
 
+#include "FrmCamPer.h"
 #include "FrmInter.h"
+#include "FrmNiveis.h"
 #include "GravaCriacao.h"
 #include "HubListas.h"
 #include "IniDocument.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -81,6 +85,11 @@ protected:
     }
     void TearDown() override
     {
+        delete FrmNiveis;
+        FrmNiveis = nullptr;
+        delete FrmCamPer;
+        FrmCamPer = nullptr;
+        TFrmCamPer::Ligacoes() = TFrmCamPer::LigacoesPadrao();
         CriacaoRapida::GanchoEtapa() = nullptr;
         delete janela;
         delete Mensagem;
@@ -245,4 +254,22 @@ TEST_F(CriacaoRapidaServidor, APlayerCannotWriteAnotherPlayersLedgerRowsOrExperi
     EXPECT_NO_THROW(Uteis::ServerCall("AlterarDocumento",
                                       QJsonArray{"CONFIGS", QString::fromStdString(cmp),
                                                  QJsonArray{"G", "XPTotal", QString::number(world->per1), "700"}}));
+}
+
+TEST_F(CriacaoRapidaServidor, TheCharacterWindowOpensTheNewCharacterOnItsLevelsWithTheFeatInPlace)
+{
+    TFrmInter::Ganchos().AbrirPersonagem = &PersonagemUi::AbrirPersonagem;
+    TFrmCamPer::Ligacoes().MostrarHub = [this] { janela->show(); };
+    ListaPadrao();
+    painel->BtnCriar->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady, 30000);
+    EXPECT_EQ(Sessao().vID_PER.toStdString(), NovoId());
+    EXPECT_TRUE(Sessao().vPendentes.isEmpty());
+    EXPECT_EQ(FrmNiveis->GridCLA->rowCount(), 4); // the heading and the three levels
+    bool talento = false;
+    for (int r = 0; r < FrmNiveis->GridTAL->rowCount(); ++r)
+        for (int c = 0; c < FrmNiveis->GridTAL->columnCount(); ++c)
+            if (auto *i = FrmNiveis->GridTAL->item(r, c); i && i->text() == "Ataque Poderoso")
+                talento = true;
+    EXPECT_TRUE(talento);
 }
