@@ -228,7 +228,12 @@ TEST_F(CriacaoRapidaServidor, AFailureAfterTheInsertLeavesNothingAndOpensNothing
 
     // Without a race nothing is written at all.
     CriacaoRapida::GanchoEtapa() = nullptr;
-    painel->Esvaziar();
+    // The hub's new-character button empties the list.
+    hub->BtnNovoClick();
+    EXPECT_TRUE(painel->Lista().isEmpty());
+    hub->BtnExpClick();
+    EXPECT_EQ(hub->PainelCriacao, painel);
+    hub->EdtNmPer->setText("Bruna");
     Adiciona("Classe", "Guerreiro", "1");
     painel->BtnCriar->click();
     EXPECT_EQ(Contagem("personagem", "NOME = 'Bruna'"), "0");
