@@ -22,6 +22,7 @@
 #include "Ligacoes.h"
 #include "Manobras.h"
 #include "Mensagem.h"
+#include "PainelCriacao.h"
 #include "Personagem.h"
 #include "Prerequisitos.h"
 #include "Respostas.h"
@@ -122,6 +123,7 @@ void LigarServicos()
 void LigarPersonagem()
 {
     TFrmInter::Ganchos().AbrirPersonagem = &PersonagemUi::AbrirPersonagem;
+    TFrmInter::Ganchos().PainelCriacao = &PersonagemUi::PainelCriacao;
 }
 
 void DestruirFormulariosResidentes()

@@ -2,6 +2,7 @@
 // reached, and each theme paints it in its own colours with readable text.
 
 #include "Aparencia.h"
+#include "BancoMemoria.h"
 #include "Formularios.h"
 #include "FrmCamPer.h"
 #include "FrmConta.h"
@@ -11,6 +12,7 @@
 #include "HubListas.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
+#include "PainelCriacao.h"
 #include "ServerCall.h"
 #include "Sessao.h"
 #include "Sobre.h"
@@ -20,6 +22,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +71,8 @@ protected:
         delete sobre;
         delete report;
         Shell::DestruirFormulariosResidentes();
+        TFrmInter::Ganchos().PainelCriacao = nullptr;
+        banco.reset();
         Uteis::SetServerCallFake(nullptr);
         Shell::Ligacoes() = Shell::TLigacoes{};
         Shell::InstalarManipulador(nullptr);
@@ -113,6 +119,12 @@ protected:
                  FrmInter->TabControl1->setCurrentWidget(FrmInter->TabInter);
                  FrmInter->LayNovo->show();
              }},
+            {QStringLiteral("criação rápida"), FrmInter, [this] { CriacaoRapida(); }},
+            {QStringLiteral("criação rápida larga"), FrmInter,
+             [this] {
+                 Aparencia::Colocar(FrmInter, QRect(0, 0, 1366, 740));
+                 CriacaoRapida();
+             }},
             {QStringLiteral("meus dados"), FrmInter, pagina(FrmInter->TabControl1, conta)},
             {QStringLiteral("relatos"), report, [] {}},
             {QStringLiteral("sobre"), sobre, [] {}},
@@ -138,6 +150,50 @@ protected:
         };
     }
 
+    // The new-character panel expanded, with scores and a filled list.
+    void CriacaoRapida()
+    {
+        banco.reset(); // the old one lets go of the engines' database as it goes
+        banco = std::make_unique<BancoMemoria>();
+        QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(banco->ExecDD(QString::fromUtf8(schema.readAll())));
+        ASSERT_TRUE(banco->ExecDD(QString::fromUtf8(
+            "insert into raca (ID, ID_MON, RACA) values (1, 1, 'Humano');"
+            "insert into classe (ID, CLASSE, TIPO, DV) values (1, 'Guerreiro', 'Inicial', 'd10'),"
+            "(4, 'Mago', 'Inicial', 'd4');"
+            "insert into talento (ID, TALENTO, TIPO) values (1, 'Ataque Poderoso', 'Geral');"
+            "insert into item (ID, ITEM, CLASSIFICACAO, MAGICO, MUNDANO) values (30, 'Espada Longa', 'Arma', 0, 1),"
+            "(40, 'Cota de Malha', 'Armadura Média', 0, 1), (10, 'Tocha', 'Equipamento', 0, 1);")));
+        TFrmInter::Ganchos().PainelCriacao = &PersonagemUi::PainelCriacao;
+        FrmInter->TabControl1->setCurrentWidget(FrmInter->TabInter);
+        THubListas *l = FrmInter->Listas;
+        l->SetModo(QLatin1Char('P'));
+        l->BtnNovoClick();
+        l->EdtNmPer->setText(QStringLiteral("Bruna"));
+        if (l->BtnExp->property("tag").toInt() == 0)
+            l->BtnExpClick();
+        auto *p = qobject_cast<TPainelCriacao *>(l->PainelCriacao);
+        ASSERT_TRUE(p);
+        p->Esvaziar();
+        const char *escores[] = {"15", "14", "13", "12", "10", "8"};
+        QLineEdit *campos[] = {p->EdtFor, p->EdtDes, p->EdtCon, p->EdtInt, p->EdtSab, p->EdtCar};
+        for (int i = 0; i < 6; ++i)
+            campos[i]->setText(QString::fromLatin1(escores[i]));
+        const QStringList linhas[] = {{"Raça", "Humano", ""},           {"Classe", "Guerreiro", "2"},
+                                      {"Classe", "Mago", "1"},          {"Talento", "Ataque Poderoso", "1"},
+                                      {"Arma", "Espada Longa", "OP"},   {"Armadura", "Cota de Malha", "2"},
+                                      {"Itens Comuns", "Tocha", "10"}};
+        for (const QStringList &r : linhas) {
+            p->CmbAddTp->setCurrentText(r[0]);
+            p->CmbAdd->setCurrentText(r[1]);
+            if (!r[2].isEmpty())
+                p->CmbAddNv->setCurrentText(r[2]);
+            p->BtnAdd->click();
+        }
+    }
+
+    std::unique_ptr<BancoMemoria> banco;
     QMap<QString, QString> config;
     TFrmReport *report = nullptr;
     TFrmSobre *sobre = nullptr;

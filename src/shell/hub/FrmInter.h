@@ -27,6 +27,11 @@ struct TGanchosHub {
     std::function<void(int pendentes)> MostrarQuiz;
     // Opens the problem-report form.
     std::function<void()> AbrirReport;
+    // Builds the quick-creation panel in the new-character panel's expanded area: `nome`
+    // gives the typed name, `criado` runs once a character was created and the session
+    // names it. The panel answers Esvaziar() when the list is to be emptied.
+    std::function<QWidget *(QWidget *pai, std::function<QString()> nome, std::function<void()> criado)>
+        PainelCriacao;
 };
 
 class TFrmInter : public QWidget {

@@ -107,9 +107,6 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     LayExp->setObjectName(QStringLiteral("LayExp"));
     auto *exp = new QVBoxLayout(LayExp);
     exp->setContentsMargins(0, 0, 0, 0);
-    GridPDJ = new QTableWidget(0, 3, LayExp);
-    GridPDJ->setObjectName(QStringLiteral("GridPDJ"));
-    exp->addWidget(GridPDJ);
     novo->addWidget(LayExp, 1);
     raiz->addWidget(LayNovo);
     LayNovo->hide();
@@ -415,6 +412,12 @@ void THubListas::ListBoxItem1Click(QListWidgetItem *item)
 
 void THubListas::PainelNovo(bool expandido)
 {
+    if (expandido && !PainelCriacao) {
+        if (const auto &criar = TFrmInter::Ganchos().PainelCriacao) {
+            PainelCriacao = criar(LayExp, [this] { return EdtNmPer->text(); }, [this] { CriadoRapido(); });
+            LayExp->layout()->addWidget(PainelCriacao);
+        }
+    }
     BtnExp->setProperty("tag", expandido ? 1 : 0);
     BtnExp->setArrowType(expandido ? Qt::DownArrow : Qt::RightArrow);
     LayNovo->setFixedHeight(expandido ? 500 : 85);
@@ -449,7 +452,8 @@ void THubListas::BtnNovoClick()
         LayNovo->show();
         BtnExp->show();
         LayNovo->setFixedHeight(90);
-        GridPDJ->setRowCount(0);
+        if (PainelCriacao)
+            QMetaObject::invokeMethod(PainelCriacao, "Esvaziar");
         EdtNmPer->setFocus();
     }
 }
@@ -526,6 +530,21 @@ void THubListas::BtnNovoPerClick()
     const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
     if (!abrir) {
         // The new character is listed at least.
+        if (vModo == QLatin1Char('P'))
+            ListaCP();
+        return Indisponivel(QStringLiteral("A ficha de personagem"));
+    }
+    AntesDeAbrir();
+    abrir();
+}
+
+void THubListas::CriadoRapido()
+{
+    LayNovo->hide();
+    Tutorial->hide();
+    TabListar->setEnabled(true);
+    const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
+    if (!abrir) {
         if (vModo == QLatin1Char('P'))
             ListaCP();
         return Indisponivel(QStringLiteral("A ficha de personagem"));

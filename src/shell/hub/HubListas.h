@@ -89,7 +89,8 @@ public:
     QPushButton *BtnCancPer = nullptr;
     QToolButton *BtnExp = nullptr;
     QWidget *LayExp = nullptr;
-    QTableWidget *GridPDJ = nullptr;
+    // The quick-creation panel, built the first time the area is expanded.
+    QWidget *PainelCriacao = nullptr;
 
 signals:
     // The account page was asked for ("Meus Dados").
@@ -104,6 +105,8 @@ private:
     void NovoItem(const QString &id, const QString &nome, const QString &outros, const QString &resumo);
     void PosicionaTutorial();
     void PainelNovo(bool expandido);
+    // After a quick creation: the panel goes and the new character opens.
+    void CriadoRapido();
     // Records the hub's geometry and clears FormReady before a form opens.
     void AntesDeAbrir();
     // Says that a form of a later part is not available yet.
