@@ -11,6 +11,7 @@
 #include "Janelas.h"
 #include "Mensagem.h"
 #include "Respostas.h"
+#include "Sondagem.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -390,6 +391,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
             FrmINI->MudaLado(c.tagString);
     });
     ligaTurnos();
+    ligaCanal();
     FormCreate();
 }
 
@@ -596,6 +598,8 @@ void TFrmINI::TShowTimer()
     } else {
         s.vIniPendente = true;
         grade.Limpa();
+        // The restored rows ask their sheets to announce themselves again.
+        CanalMestre::Relay().clear();
         const Combate::TRestauro r = Combate::Restaura(grade);
         mostraCombate(r.emCurso);
     }
@@ -681,11 +685,35 @@ void TFrmINI::BtnRedzClick()
 
 void TFrmINI::TRetornoTimer()
 {
-    // An opener stretched the wait once; polling goes back to its pace.
-    if (TRetorno->interval() != 500)
+    // An opener may have stretched the wait once; every tick goes back to the pace.
+    TRetorno->stop();
+    TRetorno->setInterval(500);
+    if (!Canal::Tique()) {
+        TRetorno->start();
+        return;
+    }
+    Retorno();
+}
+
+void TFrmINI::Retorno()
+{
+    const auto rearma = [this] {
+        Uteis::Trace(QStringLiteral("TFrmINI.Retorno_End"));
+        TRetorno->stop();
         TRetorno->setInterval(500);
-    if (VizinhosCombate().Retorno)
-        VizinhosCombate().Retorno();
+        TRetorno->start();
+    };
+    try {
+        if (VizinhosCombate().Retorno)
+            VizinhosCombate().Retorno();
+        else
+            canal->Retorno();
+    } catch (...) {
+        // The program-wide handler reports it; the poll goes on.
+        rearma();
+        throw;
+    }
+    rearma();
 }
 
 void TFrmINI::adiaRetorno()

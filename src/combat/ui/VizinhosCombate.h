@@ -8,6 +8,11 @@
 #include <functional>
 
 class IQuadroVTT;
+class IQuadroCanal;
+struct TPedidoVeredito;
+namespace Canal {
+class TComando;
+}
 
 struct TVizinhosCombate {
     // The board, while the tabletop is loaded on this copy; null otherwise.
@@ -16,6 +21,13 @@ struct TVizinhosCombate {
     std::function<void()> BtnINIClick;
     // One poll of the live channel (at most one command).
     std::function<void()> Retorno;
+    // What the tracker's channel dispatcher reaches: the board form while it exists, the
+    // test form in verdict mode 2, the game commands on the chosen target and the live
+    // control grants (whether a user holds one for a character).
+    std::function<IQuadroCanal *()> QuadroCanal;
+    std::function<void(const TPedidoVeredito &pedido)> Veredito;
+    std::function<void(const QStringList &cabeca, const Canal::TComando &comando)> Jogo;
+    std::function<bool(const QString &idUsuario, qint64 idPer)> Concessao;
 
     // Forms of the toolbar.
     std::function<void()> Monstros;
