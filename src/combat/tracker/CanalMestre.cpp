@@ -169,6 +169,14 @@ Canal::TDespacho TCanalMestre::Despachar(const TRecebido &recebido)
                          (cabeca.isEmpty() ? QStringLiteral("?") : cabeca.join(u'|')) + QStringLiteral("| de ") +
                          Remetente(recebido.remetente) + u')';
     Uteis::TraceProc();
+    if (cabeca.isEmpty()) {
+        // Unknown: nothing of it is written down, its first words may be a player's text.
+        const QString passo = Uteis::ProcAtual();
+        Uteis::AppendError(passo + QStringLiteral(" - ") + kRotina + QStringLiteral(": comando desconhecido descartado"));
+        Uteis::Trace(kRotina + QStringLiteral("_Descartado"));
+        Uteis::ProcAtual() = passo;
+        return Canal::TDespacho::Desconhecido;
+    }
     return m_despachante.Despachar(c, recebido.remetente);
 }
 

@@ -277,11 +277,15 @@ TEST_F(CanalMestreTest, TheTraceNamesTheHeadAndTheSenderNeverTheText)
     Uteis::TraceBuffer().clear();
     envia(cmd({"MSG"}, {"segredo do jogador"}), Jogador("20"));
     envia(cmd({"MST", "RSP"}, {}, {{"PER", "8"}, {"D20", "3"}, {"TST", "Teste secreto"}}), Jogador("20"));
+    EXPECT_EQ(envia("|SEGREDO|palavra oculta|", Jogador("20")), Canal::TDespacho::Desconhecido);
     const QString tudo = Uteis::TraceBuffer() + Uteis::ErrorBuffer();
     EXPECT_TRUE(tudo.contains(S("TFrmINI.Retorno (|MSG| de 20)"))) << tudo.toStdString();
     EXPECT_TRUE(tudo.contains(S("|MST|RSP| do usuário 20 recusado"))) << tudo.toStdString();
     EXPECT_FALSE(tudo.contains(S("segredo")));
     EXPECT_FALSE(tudo.contains(S("secreto")));
+    EXPECT_FALSE(tudo.contains(S("SEGREDO")));
+    EXPECT_FALSE(tudo.contains(S("oculta")));
+    EXPECT_TRUE(tudo.contains(S("comando desconhecido descartado")));
 }
 
 // ---- Board ----
