@@ -9,6 +9,7 @@
 #include "Consulta.h"
 #include "FrmInter.h"
 #include "Janelas.h"
+#include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Respostas.h"
 #include "Sondagem.h"
@@ -703,15 +704,17 @@ void TFrmINI::Retorno()
         TRetorno->setInterval(500);
         TRetorno->start();
     };
+    // A failed run goes to the program-wide handler here, not up through the timer: the
+    // poll goes on either way.
     try {
         if (VizinhosCombate().Retorno)
             VizinhosCombate().Retorno();
         else
             canal->Retorno();
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
     } catch (...) {
-        // The program-wide handler reports it; the poll goes on.
-        rearma();
-        throw;
+        Shell::TratarExcecao(QStringLiteral("Erro desconhecido."));
     }
     rearma();
 }

@@ -15,12 +15,14 @@
 #include "LinhaINI.h"
 #include "Mensagem.h"
 #include "Sessao.h"
+#include "Sondagem.h"
 #include "Stores.h"
 #include "Trace.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace test;
@@ -230,6 +232,31 @@ TEST_F(CanalMestreServidor, APlayerActsOnlyOnWhatIsHis)
     Envia(world->tJog2, "|MST|ATQ|<ALV>Morrendo - Aria</ALV>");
     EXPECT_EQ(jogos, QStringList{"MST|ATQ Morrendo - Aria"});
     EXPECT_EQ(f->grade.CurrentRow(), 1);
+}
+
+}
+
+namespace {
+
+TEST_F(CanalMestreServidor, AFailedPollIsReportedAndThePollGoesOn)
+{
+    TFrmINI *f = Abrir();
+    world->server.sql("DELETE FROM campanha.callback");
+    f->TRetorno->stop();
+    f->TRetorno->setInterval(60000);
+    Canal::SetSink(nullptr);
+    Canal::Zera();
+    Canal::Tique();  // the first tick after a quiet start only counts
+    f->TRetornoTimer();
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Canal sem servidor"))) << Uteis::ErrorBuffer().toStdString();
+    EXPECT_TRUE(f->TRetorno->isActive());
+    EXPECT_EQ(f->TRetorno->interval(), 500);
+
+    // Back on the server: a message sent meanwhile arrives on the next poll.
+    Uteis::InstalaCanal();
+    world->as(world->tJog1)->ok("CallBack", {"E", "MST", a, "0", "|MSG|Olá, mestre|"});
+    f->TRetornoTimer();
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Olá, mestre"));
 }
 
 }
