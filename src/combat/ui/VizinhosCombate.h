@@ -19,7 +19,8 @@ struct TVizinhosCombate {
     std::function<IQuadroVTT *()> Quadro;
     // The turn engine's start/next button.
     std::function<void()> BtnINIClick;
-    // One poll of the live channel (at most one command).
+    // When set, runs instead of the tracker's own poll of the live channel (tests that
+    // count the master's queued commands).
     std::function<void()> Retorno;
     // What the tracker's channel dispatcher reaches: the board form while it exists, the
     // test form in verdict mode 2, the game commands on the chosen target and the live
