@@ -9,8 +9,10 @@
 #include "Consulta.h"
 #include "FrmInter.h"
 #include "Janelas.h"
+#include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Respostas.h"
+#include "Sondagem.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -390,6 +392,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
             FrmINI->MudaLado(c.tagString);
     });
     ligaTurnos();
+    ligaCanal();
     FormCreate();
 }
 
@@ -596,6 +599,8 @@ void TFrmINI::TShowTimer()
     } else {
         s.vIniPendente = true;
         grade.Limpa();
+        // The restored rows ask their sheets to announce themselves again.
+        CanalMestre::Relay().clear();
         const Combate::TRestauro r = Combate::Restaura(grade);
         mostraCombate(r.emCurso);
     }
@@ -681,11 +686,37 @@ void TFrmINI::BtnRedzClick()
 
 void TFrmINI::TRetornoTimer()
 {
-    // An opener stretched the wait once; polling goes back to its pace.
-    if (TRetorno->interval() != 500)
+    // An opener may have stretched the wait once; every tick goes back to the pace.
+    TRetorno->stop();
+    TRetorno->setInterval(500);
+    if (!Canal::Tique()) {
+        TRetorno->start();
+        return;
+    }
+    Retorno();
+}
+
+void TFrmINI::Retorno()
+{
+    const auto rearma = [this] {
+        Uteis::Trace(QStringLiteral("TFrmINI.Retorno_End"));
+        TRetorno->stop();
         TRetorno->setInterval(500);
-    if (VizinhosCombate().Retorno)
-        VizinhosCombate().Retorno();
+        TRetorno->start();
+    };
+    // A failed run goes to the program-wide handler here, not up through the timer: the
+    // poll goes on either way.
+    try {
+        if (VizinhosCombate().Retorno)
+            VizinhosCombate().Retorno();
+        else
+            canal->Retorno();
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
+    } catch (...) {
+        Shell::TratarExcecao(QStringLiteral("Erro desconhecido."));
+    }
+    rearma();
 }
 
 void TFrmINI::adiaRetorno()

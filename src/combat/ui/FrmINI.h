@@ -4,11 +4,13 @@
 // per program (FrmINI); the campaign form shows it and it shows the campaign form again
 // when it closes, with the combat kept on the server.
 
+#include "CanalMestre.h"
 #include "Elenco.h"
 #include "GradeIniciativa.h"
 #include "Turnos.h"
 
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -35,12 +37,16 @@ public:
     TElenco elenco;
     // The turn engine over the grid.
     TTurnos turnos;
+    // The master's live-channel dispatcher over the grid.
+    std::unique_ptr<TCanalMestre> canal;
 
     void FormCreate();
     void FormShow();
     void TShowTimer();
     void TResizeTimer();
     void TRetornoTimer();
+    // One poll of the master's live channel and the handling of what it brings.
+    void Retorno();
     void FormClose();
 
     void BtnExpClick();
@@ -167,6 +173,7 @@ private:
     bool emCurso() const;
     void erro(const QString &texto);
     void ligaTurnos();
+    void ligaCanal();
 
     bool vExpandido = true;
     // The widget the open warband panel took its height from, and that height.

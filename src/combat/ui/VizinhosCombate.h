@@ -8,14 +8,27 @@
 #include <functional>
 
 class IQuadroVTT;
+class IQuadroCanal;
+struct TPedidoVeredito;
+namespace Canal {
+class TComando;
+}
 
 struct TVizinhosCombate {
     // The board, while the tabletop is loaded on this copy; null otherwise.
     std::function<IQuadroVTT *()> Quadro;
     // The turn engine's start/next button.
     std::function<void()> BtnINIClick;
-    // One poll of the live channel (at most one command).
+    // When set, runs instead of the tracker's own poll of the live channel (tests that
+    // count the master's queued commands).
     std::function<void()> Retorno;
+    // What the tracker's channel dispatcher reaches: the board form while it exists, the
+    // test form in verdict mode 2, the game commands on the chosen target and the live
+    // control grants (whether a user holds one for a character).
+    std::function<IQuadroCanal *()> QuadroCanal;
+    std::function<void(const TPedidoVeredito &pedido)> Veredito;
+    std::function<void(const QStringList &cabeca, const Canal::TComando &comando)> Jogo;
+    std::function<bool(const QString &idUsuario, qint64 idPer)> Concessao;
 
     // Forms of the toolbar.
     std::function<void()> Monstros;

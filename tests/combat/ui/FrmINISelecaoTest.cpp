@@ -68,6 +68,8 @@ protected:
         Sessao().vTema = 0;
         Campanha().vNomeCampanha = QStringLiteral("Campanha A");
         vizinhosAntes = VizinhosCombate();
+        // The tracker's own poll would take the master's queued commands these tests count.
+        VizinhosCombate().Retorno = [] {};
         CombateUi::LigarAbridores([] {});
         world->server.sql("DELETE FROM campanha.alvos");
         vAlvos().clear();

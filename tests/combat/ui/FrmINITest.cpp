@@ -82,6 +82,8 @@ protected:
         Sessao().vID_CMP = QString::number(world->cmp);
         Campanha().vNomeCampanha = QStringLiteral("Campanha A");
         vizinhosAntes = VizinhosCombate();
+        // The tracker's own poll would take the master's queued commands these tests count.
+        VizinhosCombate().Retorno = [] {};
         CombateUi::LigarAbridores([this] { ++campanhaMostrada; });
         world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = NULL WHERE ID = " + world->s(world->cmp));
         world->server.sql("DELETE FROM campanha.callback");

@@ -72,6 +72,8 @@ protected:
         Sessao().vID_CMP = QString::fromStdString(cmp);
         Campanha().vNomeCampanha = QStringLiteral("Campanha A");
         vizinhosAntes = VizinhosCombate();
+        // The tracker's own poll would take the master's queued commands these tests count.
+        VizinhosCombate().Retorno = [] {};
         CombateUi::LigarAbridores([] {});
         auto &sv = world->server;
         sv.sql("UPDATE campanha.campanha SET INICIATIVAS = NULL, CONFIGS = NULL, TURNO = NULL, TURNOS = NULL, "

@@ -1,0 +1,72 @@
+// The tracker's live-channel dispatcher wired to this form, the server and the forms
+// that land later (board, test form, game commands, control grants).
+#include "FrmINI.h"
+
+#include "Consulta.h"
+#include "Mensagem.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Trace.h"
+#include "VizinhosCombate.h"
+
+#include <QTableView>
+
+void TFrmINI::ligaCanal()
+{
+    TVizinhosCanalMestre v;
+    v.Quadro = []() -> IQuadroCanal * {
+        const auto &q = VizinhosCombate().QuadroCanal;
+        return q ? q() : nullptr;
+    };
+    v.VTTAberto = [] { return Sessao().vVTTAberto; };
+    v.Mensagem = [](const QString &texto) {
+        if (Mensagem)
+            Mensagem->OK(texto);
+        else
+            Uteis::AppendError(texto);
+    };
+    v.BtnINIClick = [this] { BtnINIClick(); };
+    v.Seleciona = [this](int linha) {
+        const int coluna = Grid->currentIndex().isValid() ? Grid->currentIndex().column() : ColunaGrade::Nome;
+        Grid->setCurrentIndex(grade.index(linha, coluna));
+        grade.SetSelecionada(linha);
+        GridClick(false);
+    };
+    v.EnviaPDJ = [](const QString &idPer, const QString &texto) {
+        Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("PDJ"), Sessao().vID_CMP, idPer, texto);
+    };
+    v.Item = [](qint64 idItem) {
+        return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                 QStringLiteral("ID_ITEM,ITEM,ORIGEM,IDENTIFICAR,ID_PER"),
+                                 QStringLiteral("ID = ") + QString::number(idItem), QString());
+    };
+    v.Donos = [] {
+        QHash<qint64, QString> donos;
+        const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
+        if (!cmp)
+            return donos;
+        Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                                 QStringLiteral("ID,ID_USU"),
+                                                 QStringLiteral("ID_CMP = ") + QString::number(*cmp), QString()));
+        while (rr.next())
+            if (const auto id = Uteis::IdValido(rr.value(u"ID")))
+                donos.insert(*id, rr.value(u"ID_USU"));
+        return donos;
+    };
+    v.Concessao = [](const QString &usuario, qint64 idPer) {
+        const auto &c = VizinhosCombate().Concessao;
+        return c && c(usuario, idPer);
+    };
+    v.Veredito = [](const TPedidoVeredito &p) {
+        if (const auto &f = VizinhosCombate().Veredito)
+            f(p);
+        else
+            Sessao().vCallDano.clear();  // no test form yet: the request must not hold the poll
+    };
+    v.Jogo = [](const QStringList &cabeca, const Canal::TComando &c) {
+        if (const auto &f = VizinhosCombate().Jogo)
+            f(cabeca, c);
+    };
+    canal = std::make_unique<TCanalMestre>(grade, std::move(v));
+}

@@ -1,0 +1,262 @@
+// The tracker's live channel against a real tavro-server with a master and two players:
+// what a player sends for another's character, item or token, or without a grant,
+// changes nothing; the same from the owner acts; a command aimed at a non-player
+// character whose sheet is open in another copy reaches that copy as the master's.
+#include "Avisos.h"
+#include "PrintQt.h"
+#include "World.h"
+#include "../../campaign/ui/FormServidor.h"
+
+#include "CanalMestre.h"
+#include "CanalServidor.h"
+#include "Campanha.h"
+#include "ColunasGrade.h"
+#include "FrmINI.h"
+#include "LinhaINI.h"
+#include "Mensagem.h"
+#include "Sessao.h"
+#include "Sondagem.h"
+#include "Stores.h"
+#include "Trace.h"
+#include "Vizinhos.h"
+#include "VizinhosCombate.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace test;
+namespace C = ColunaGrade;
+
+namespace {
+
+// The board: the moves it was told to make.
+struct TQuadro : IQuadroCanal {
+    TTokensVTT tokens{[](qint64, const QString &, const QStringList &) { return qint64(1); }};
+    QStringList log;
+    TTokensVTT &Tokens() override { return tokens; }
+    void SetClick(double, double) override {}
+    void SetPLAY(const QString &, const QString &, const QString &) override {}
+    void VTTLog() override {}
+    void Movimento(const QString &, const QString &) override {}
+    void SetPos(double x, double y, int t) override { log << QStringLiteral("Pos %1 %2 %3").arg(t).arg(x).arg(y); }
+    void SetDES(const QString &, const QString &, const QString &, const QString &, const QString &, const QString &,
+                int) override {}
+    void SetTAM(const QString &, const QString &, const QString &, const QString &, int) override {}
+    void SetStatus(const QString &, const QString &, const QString &, int) override {}
+    void ImagemToken(const QString &, int, bool, bool) override {}
+    void Separar(int, bool) override {}
+    void Unir(int, int, const QString &, bool) override {}
+    void SetArea(const Canal::TComando &) override {}
+    void RotToken(int, const Canal::TComando &) override {}
+    void Som(const Canal::TComando &) override {}
+    void SetEventos(const Canal::TComando &) override {}
+    QString MensagemEvento(int) override { return {}; }
+    void Posiciona(const QString &, const QString &, int) override {}
+    void SetPV(const QString &, const QString &, const QString &, int) override {}
+};
+
+class CanalMestreServidor : public WorldSuite<CanalMestreServidor> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    TMensagem *dialogo = nullptr;
+    TVizinhosCombate vizinhosAntes;
+    TQuadro quadro;
+    QList<TPedidoVeredito> vereditos;
+    QStringList jogos;
+    std::string a, p1, p2, pdm;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        MestreNoServidor(pasta, *world);
+        Uteis::RecriaModulo();
+        Uteis::CreateStores();
+        for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf})
+            Uteis::Store(d).limpa();
+        DocumentosNoServidor();
+        dialogo = NovoDialogo();
+        a = world->s(world->cmp);
+        p1 = world->s(world->per1);
+        p2 = world->s(world->per2);
+        world->server.sql("DELETE FROM campanha.callback");
+        world->server.sql("DELETE FROM campanha.itens");
+        world->server.sql("DELETE FROM campanha.personagem WHERE TP = 'PDM'");
+        pdm = world->s(world->server.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" +
+                                            world->s(world->mestre) + ", " + a + ", 'PDM', 'Gorim')"));
+        Sessao().vID_CMP = QString::fromStdString(a);
+        Campanha().vNomeCampanha = QStringLiteral("Campanha A");
+        vizinhosAntes = VizinhosCombate();
+        CombateUi::LigarAbridores([] {});
+        VizinhosCombate().QuadroCanal = [this]() -> IQuadroCanal * { return &quadro; };
+        VizinhosCombate().Veredito = [this](const TPedidoVeredito &p) { vereditos << p; };
+        VizinhosCombate().Jogo = [this](const QStringList &cab, const Canal::TComando &c) {
+            jogos << cab.join('|') + " " + c.Tag("ALV");
+        };
+        Uteis::InstalaCanal();
+        CanalMestre::Relay().clear();
+    }
+    void TearDown() override
+    {
+        Canal::SetSink(nullptr);
+        CombateUi::Destruir();
+        VizinhosCombate() = vizinhosAntes;
+        VizinhosCampanha() = TVizinhosCampanha{};
+        CanalMestre::Relay().clear();
+        DesfazFormServidor(dialogo);
+        // The other suites of this world count the campaign's characters.
+        world->server.sql("DELETE FROM campanha.personagem WHERE TP = 'PDM'");
+        world->server.sql("DELETE FROM campanha.itens");
+        world->server.sql("DELETE FROM campanha.callback");
+    }
+
+    // The stored combat: Aria (player 1), Bran (player 2, acting now) and Gorim.
+    void Guarda()
+    {
+        const QList<QStringList> linhas = {{"Aria (Jogador Um)", "PDJ", QString::fromStdString(p1), "Aria"},
+                                           {"Bran (Jogador Dois)", "PDJ", QString::fromStdString(p2), "Bran"},
+                                           {"Gorim_2", "PDM", QString::fromStdString(pdm), "PDM_01"}};
+        QString d = QStringLiteral("[Geral]\r\nSeguranca=Marcador de Segurança\r\n\r\n[Iniciativas]\r\n"
+                                   "Personagens=3\r\nTurno=2\r\nvRodIni=False\r\n");
+        for (int i = 0; i < linhas.size(); ++i) {
+            QStringList l(C::Total);
+            l[C::Ind] = i == 1 ? QStringLiteral("»") : QString();
+            l[C::Nome] = linhas[i][0];
+            l[C::INI] = QString::number(20 - i);
+            l[C::PV] = QStringLiteral("20/20");
+            l[C::TP] = linhas[i][1];
+            l[C::ID] = linhas[i][2];
+            l[C::Desconhecido] = linhas[i][3];
+            l[C::INIs] = QStringLiteral("1");
+            l[C::Aliados] = i < 2 ? QStringLiteral("Aliado") : QStringLiteral("Inimigo");
+            l[C::IniRow] = QString::number(i + 1);
+            l[C::Listar] = QStringLiteral("S");
+            d += LinhaINI::Chave(i + 1) + u'=' + LinhaINI::Codifica(l) + QStringLiteral("\r\n");
+        }
+        world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + d.toStdString() + "' WHERE ID = " + a);
+    }
+    TFrmINI *Abrir()
+    {
+        Guarda();
+        VizinhosCampanha().INI();
+        TFrmINI *f = FrmINI;
+        EXPECT_NE(f, nullptr);
+        f->resize(1366, 720);
+        f->TShowTimer();
+        f->TResizeTimer();
+        return f;
+    }
+    // One player's (or the master's) command to the master, and the master's one poll.
+    void Envia(const std::string &token, const QString &texto)
+    {
+        world->as(token)->ok("CallBack", {"E", "MST", a, "0", texto.toStdString()});
+        FrmINI->Retorno();
+    }
+    int Marcada() const
+    {
+        for (int l = 1; l < FrmINI->grade.RowCount(); ++l)
+            if (FrmINI->grade.Cell(C::Ind, l).contains(QStringLiteral("»")))
+                return l;
+        return 0;
+    }
+    std::string NaFila(const std::string &dest) const
+    {
+        return world->server.scalar("SELECT count(*) FROM campanha.callback WHERE ID_DEST = " + dest);
+    }
+};
+
+TEST_F(CanalMestreServidor, APlayerActsOnlyOnWhatIsHis)
+{
+    TFrmINI *f = Abrir();
+    ASSERT_EQ(f->grade.Combatentes(), 3);
+    ASSERT_EQ(Marcada(), 2);
+    // The restore asked Gorim's sheet to announce itself; no copy plays it yet.
+    EXPECT_EQ(NaFila(pdm), "1");
+    world->server.sql("DELETE FROM campanha.callback");
+    const QString P1 = QString::fromStdString(p1), P2 = QString::fromStdString(p2);
+    const QString item = QString::fromStdString(world->s(world->server.insert(
+        "INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, IDENTIFICAR, ORIGEM) VALUES (" + p1 + ", " + a +
+        ", 4, 'Anel dourado', 'Anel da Proteção +1', 'X')")));
+    quadro.tokens.CriaToken(TNovoToken{.TPINI = "PDJ_" + P1});
+
+    // Each from the wrong player first, then from the one it belongs to.
+    Envia(world->tJog2, "|RSP|DN|<PER>" + P1 + "</PER><PV>12/20</PV>");
+    EXPECT_EQ(f->grade.Cell(C::PV, 1), "20/20");
+    Envia(world->tJog1, "|RSP|DN|<PER>" + P1 + "</PER><PV>12/20</PV>");
+    EXPECT_EQ(f->grade.Cell(C::PV, 1), "12/20");
+
+    Envia(world->tJog1, "|END|TRN|<PER>" + P2 + "</PER>");
+    EXPECT_EQ(Marcada(), 2);
+    Envia(world->tJog2, "|END|TRN|<PER>" + P2 + "</PER>");
+    EXPECT_EQ(Marcada(), 3);
+
+    Envia(world->tJog2, "|IDT|<NM>Bran</NM><PER>" + P2 + "</PER><ID>" + item + "</ID>");
+    EXPECT_TRUE(vereditos.isEmpty());
+    Envia(world->tJog1, "|IDT|<NM>Aria</NM><PER>" + P1 + "</PER><ID>" + item + "</ID><LP></LP>");
+    ASSERT_EQ(vereditos.size(), 1);
+    EXPECT_TRUE(vereditos[0].descricao.startsWith(
+        QStringLiteral("Aria deseja identificar o item Anel da Proteção +1, visto por ele como \"Anel dourado\".")))
+        << vereditos[0].descricao.toStdString();
+    EXPECT_EQ(vereditos[0].fracasso, QStringLiteral("Fracasso e NÃO podera usa-lo"));
+    Sessao().vCallDano.clear();
+
+    Envia(world->tJog2, "|VTT|POS|0|3|4|||<TPINI>PDJ_" + P1 + "</TPINI>");
+    EXPECT_TRUE(quadro.log.isEmpty());
+    Envia(world->tJog1, "|VTT|POS|0|3|4|||<TPINI>PDJ_" + P1 + "</TPINI>");
+    EXPECT_EQ(quadro.log, QStringList{"Pos 0 3 4"});
+
+    // The non-player character is the master's: a player cannot announce it.
+    const QString NPC = QString::fromStdString(pdm);
+    Envia(world->tJog1, "|ADD|<RED>" + NPC + "</RED>");
+    EXPECT_EQ(CanalMestre::Relay(), QString());
+    Envia(world->tMestre, "|ADD|<RED>" + NPC + "</RED>");
+    EXPECT_EQ(CanalMestre::Relay(), NPC);
+    EXPECT_EQ(Uteis::ErrorBuffer().count(QStringLiteral("recusado")), 5) << Uteis::ErrorBuffer().toStdString();
+
+    // Hit points aimed at the relayed character are no game command: nothing is forwarded.
+    Envia(world->tJog1, "|PV|3|<ALV>PDM_01</ALV>");
+    EXPECT_EQ(NaFila(pdm), "0");
+    // A cure is, and reaches the character's copy rewritten, with the master as sender.
+    Envia(world->tJog1, "|0|CUR|<ALV>PDM_01</ALV><CUR>5</CUR>");
+    EXPECT_TRUE(jogos.isEmpty());
+    const TRecebido r = Canal::Buscar(QStringLiteral("PDJ"), NPC);
+    EXPECT_EQ(r.texto, "|" + NPC + "|CUR|<ALV>Gorim</ALV><CUR>5</CUR>");
+    EXPECT_TRUE(r.remetente.valido);
+    EXPECT_TRUE(r.remetente.mestre);
+    EXPECT_EQ(r.remetente.idUsuario, QString::number(world->mestre));
+
+    // The same aimed at a player's character is the tracker's own.
+    Envia(world->tJog2, "|MST|ATQ|<ALV>Morrendo - Aria</ALV>");
+    EXPECT_EQ(jogos, QStringList{"MST|ATQ Morrendo - Aria"});
+    EXPECT_EQ(f->grade.CurrentRow(), 1);
+}
+
+}
+
+namespace {
+
+TEST_F(CanalMestreServidor, AFailedPollIsReportedAndThePollGoesOn)
+{
+    TFrmINI *f = Abrir();
+    world->server.sql("DELETE FROM campanha.callback");
+    f->TRetorno->stop();
+    f->TRetorno->setInterval(60000);
+    Canal::SetSink(nullptr);
+    Canal::Zera();
+    Canal::Tique();  // the first tick after a quiet start only counts
+    f->TRetornoTimer();
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Canal sem servidor"))) << Uteis::ErrorBuffer().toStdString();
+    EXPECT_TRUE(f->TRetorno->isActive());
+    EXPECT_EQ(f->TRetorno->interval(), 500);
+
+    // Back on the server: a message sent meanwhile arrives on the next poll.
+    Uteis::InstalaCanal();
+    world->as(world->tJog1)->ok("CallBack", {"E", "MST", a, "0", "|MSG|Olá, mestre|"});
+    f->TRetornoTimer();
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Olá, mestre"));
+}
+
+}
