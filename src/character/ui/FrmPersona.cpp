@@ -1373,9 +1373,9 @@ bool TFrmPersona::eventFilter(QObject *alvo, QEvent *evento)
 
 void TFrmPersona::CmbRacClick()
 {
+    TTraco t("CmbRacClick");
     if (CmbRac->count() > 1)
         return;
-    TTraco t("CmbRacClick");
     const QString lembrada = CmbRac->currentIndex() >= 0 ? CmbRac->currentText() : QString();
     const TCampanha &c = Campanha();
     const QString condicao = Racas::Condicao(c.vFontes, c.vRacTP, c.vNEP, c.vBanRAC);
