@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -329,4 +330,47 @@ TEST_F(RacaPersona, TheLanguageButtonWritesOnlyIntoAChosenSlotRow)
     EXPECT_EQ(ficha("Idioma", "IDM_01"), "|* Escolher *|Bônus de Int");
     EXPECT_EQ(ficha("Idioma", "IDM_02"), "20|Orc|Bônus de Int");
     EXPECT_EQ(ficha("Idioma", "IDM_03"), "0|Zzzar|Tal. Idm. Add.");
+}
+
+TEST_F(RacaPersona, TheTotalAdjustmentIsTheSameInEveryOrderOfApplying)
+{
+    aberto();
+    clicaRacas();
+    // Race 1 (Gnoll) is replaced by the form's 4; templates 2 and 1.
+    QStringList passosOrdem{"forma", "modelo1", "modelo2", "raca"};
+    std::sort(passosOrdem.begin(), passosOrdem.end());
+    do {
+        TEstadoPersonagem &e = EstadoPersonagem();
+        e.idRaca = "1";
+        e.nomeRaca = "Humano";
+        e.tipoCriatura = "Humanoide";
+        e.idForma.clear();
+        PersonagemRegras().registroRaca = regras.racas["Humano"];
+        for (QLineEdit *x : {f->EdtModAjst, f->EdtModAjst2, f->EdtFrmAjst})
+            x->clear();
+        for (const QString &passo : passosOrdem) {
+            if (passo == "raca") {
+                f->CmbRac->setCurrentIndex(f->CmbRac->findText("Gnoll"));
+                f->BtnSetRacClick();
+            } else if (passo == "modelo1") {
+                f->EdtModAjst->setText("2");
+            } else if (passo == "modelo2") {
+                f->EdtModAjst2->setText("1");
+            } else {
+                e.idForma = "40";
+                f->EdtFrmAjst->setText("4");
+            }
+        }
+        EXPECT_EQ(f->AjusteTotal(), 7) << passosOrdem.join(',').toStdString();
+        if (passosOrdem.last() == "raca")
+            EXPECT_EQ(niveis.ajuste, "7") << passosOrdem.join(',').toStdString();
+    } while (std::next_permutation(passosOrdem.begin(), passosOrdem.end()));
+
+    // A page filled again for a character without templates or form drops the old fields.
+    EstadoPersonagem().idForma.clear();
+    EstadoPersonagem().recarregarIdentidade = true;
+    f->TShowTimer();
+    EXPECT_EQ(f->EdtModAjst2->text(), "");
+    EXPECT_EQ(f->EdtFrmAjst->text(), "");
+    EXPECT_EQ(f->AjusteTotal(), 1);
 }
