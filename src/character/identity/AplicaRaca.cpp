@@ -6,14 +6,12 @@
 #include "IBancoRegras.h"
 #include "LeituraRegras.h"
 #include "Numeros.h"
-#include "RecordText.h"
 #include "RegistrosFicha.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
 #include "Tags.h"
 #include "Texto.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
