@@ -67,14 +67,19 @@ QString LetrasTendencia(const QString &lei, const QString &moral)
     return letra(lei) + letra(moral);
 }
 
-QStringList IdiomasBonus(const Tabela &idiomas)
+bool OrigemEscolhivel(const QString &origem)
 {
     static const QStringList origens{QString::fromUtf8("Bônus de Int"), QStringLiteral("Per. Falar Idm."),
                                      QStringLiteral("Tal. Idm. Add.")};
+    return origens.contains(origem);
+}
+
+QStringList IdiomasBonus(const Tabela &idiomas)
+{
     QStringList r;
     for (int i = 1; i < idiomas.size(); ++i) {
         const QStringList &l = idiomas[i];
-        if (origens.contains(l.value(2)))
+        if (OrigemEscolhivel(l.value(2)))
             r << l.value(0) + QLatin1Char('|') + l.value(1) + QLatin1Char('|') + l.value(2);
     }
     return r;

@@ -53,6 +53,10 @@ int LarguraCombo(int larguraLinha, int quantos);
 // "LB", "CM": the first letters of the two alignment words, "N" for an empty one.
 QString LetrasTendencia(const QString &lei, const QString &moral);
 
+// A language row the user fills: a bonus language for Intelligence, for Speak Language
+// ranks or for the extra-language feat.
+bool OrigemEscolhivel(const QString &origem);
+
 // [Idioma] values, IDM_01 onwards: the rows after the heading whose origin is a bonus
 // language (Intelligence, Speak Language ranks, the extra-language feat), "id|name|origin".
 QStringList IdiomasBonus(const Tabela &idiomas);

@@ -5,6 +5,7 @@
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "Consulta.h"
+#include "Dice.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "Fechamento.h"
@@ -20,11 +21,13 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
+#include "Talentos.h"
 #include "Temas.h"
 #include "Trace.h"
 #include "Vizinhos.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -229,6 +232,18 @@ QString Escolhido(const QComboBox *c)
     return c->currentIndex() >= 0 ? c->currentText() : QString();
 }
 
+// The page's sources of the total level adjustment.
+TFontesAjuste FontesAjuste(const TFrmPersona *f)
+{
+    TFontesAjuste a;
+    a.raca = Uteis::GetTag(PersonagemRegras().registroRaca, QStringLiteral("AJUSTENIVEL"));
+    a.formaAtiva = Identidade::IdPositivo(EstadoPersonagem().idForma);
+    a.forma = f->EdtFrmAjst->text();
+    a.modelo1 = f->EdtModAjst->text();
+    a.modelo2 = f->EdtModAjst2->text();
+    return a;
+}
+
 void Niveis(QComboBox *c, int nivel, const QString &escolhido)
 {
     c->clear();
@@ -354,6 +369,19 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
                                 QStringLiteral("Glossario"));
     };
     d.AbreUrl = [](const QUrl &u) { QDesktopServices::openUrl(u); };
+    d.ListaRacas = [](const QString &condicao) {
+        return Uteis::ListRows(QStringLiteral("dados"), QStringLiteral("vracas"), QStringLiteral("RACA"), condicao, true);
+    };
+    d.RegrasRaca = []() -> IRegrasRaca * {
+        static TRegrasRacaBanco regras;
+        return &regras;
+    };
+    d.LerConf = [] { Uteis::LerConf(); };
+    d.RollDie = [](int faces) { return Uteis::RollDie(faces); };
+    d.Hoje = [] { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); };
+    d.SetaTalentos = [] { Talentos::SetaTalentos(); };
+    d.MontaIdiomas = [] { Idiomas::MontaIdiomas(); };
+    d.Niveis = []() -> IFormNiveis * { return FrmCamPer ? FrmCamPer->Fabrica().Niveis() : nullptr; };
     d.Retornos = [](int intervalo) {
         if (FrmCamPer)
             FrmCamPer->Fabrica().Retornos(intervalo);
@@ -903,6 +931,14 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     for (QPlainTextEdit *m : Mem)
         connect(m, &QPlainTextEdit::textChanged, this, [this, m] { EdtNomeChange(m); });
 
+    // The race list is built on the combo's first click (or key) after each fill.
+    CmbRac->installEventFilter(this);
+    connect(BtnSetRac, &QToolButton::clicked, this, &TFrmPersona::BtnSetRacClick);
+    BtnAddIDM->setEnabled(false);
+    connect(BtnAddIDM, &QToolButton::clicked, this, &TFrmPersona::BtnAddIDMClick);
+    connect(GridIDM, &QTableWidget::cellClicked, this, [this](int r, int c) { GridIDMCellClick(c, r); });
+    // Moving through the rows by keyboard selects them too: the button follows the row.
+    connect(GridIDM, &QTableWidget::currentCellChanged, this, [this](int r, int c) { GridIDMCellClick(c, r); });
     connect(BtnSalvar, &QToolButton::clicked, this, &TFrmPersona::BtnSalvarClick);
     connect(BtnCancel, &QToolButton::clicked, this, &TFrmPersona::BtnCancelClick);
     connect(BtnInfRac, &QToolButton::clicked, this,
@@ -1061,8 +1097,11 @@ void TFrmPersona::Preenche()
     const auto modelo = [&](const QString &id, const QString &registro, QComboBox *combo, QLineEdit *ajuste,
                             QComboBox *nivel, const char *chaveAjuste, const char *chaveNivel) {
         combo->clear();
-        if (id.trimmed().isEmpty())
+        if (id.trimmed().isEmpty()) {
+            // A slot without a template adds nothing to the total level adjustment.
+            ajuste->clear();
             return;
+        }
         Escolhe(combo, Uteis::GetTag(registro, QStringLiteral("MODELO")), true);
         ajuste->setText(LeFicha(QStringLiteral("Modelo"), QLatin1String(chaveAjuste)));
         Niveis(nivel, r.nivel, LeFicha(QStringLiteral("Modelo"), QLatin1String(chaveNivel)));
@@ -1077,6 +1116,7 @@ void TFrmPersona::Preenche()
     LayMod2->setVisible(Identidade::IdPositivo(e.idModelo));
     modelo(e.idModelo2, e.registroModelo2, CmbMod2, EdtModAjst2, CmbModNv2, "Ajuste2", "MOD_NV2");
     CmbForma->clear();
+    EdtFrmAjst->clear();
     if (!e.idForma.trimmed().isEmpty()) {
         Escolhe(CmbForma, Uteis::GetTag(r.registroCorpoAlt, QStringLiteral("MONSTRO")), true);
         EdtFrmAjst->setText(LeFicha(QStringLiteral("Forma"), QStringLiteral("Ajuste")));
@@ -1150,6 +1190,8 @@ void TFrmPersona::Preenche()
         for (int c = 0; c < 3; ++c)
             GridIDM->setItem(i, c, new QTableWidgetItem(e.idiomas[i].value(c)));
     PersonagemUi::CabecalhoGrade(GridIDM);
+    GridIDM->setCurrentCell(-1, -1);
+    BtnAddIDM->setEnabled(false);
     PersonagemUi::CopulaCombo(CmbIDM, true, e.idiomasEscolha);
     LayEsc->setVisible(Identidade::UsaEscolas(r.niveisClasse));
     GridDOM->setRowCount(0);
@@ -1200,6 +1242,9 @@ void TFrmPersona::TResizeTimer()
     LayGuia->Layout(LayGuia->Expandido(), w);
     Habilita();
     s.vPreenchendo = false;
+    // Unsaved changes (an applied race among them) keep the strip locked.
+    if (BtnSalvar->isEnabled())
+        Desabilita();
     s.FormReady = true;
 }
 
@@ -1317,6 +1362,135 @@ void TFrmPersona::EdtNomeChange(QObject *sender)
     Desabilita();
 }
 
+// --- Race and languages.
+
+bool TFrmPersona::eventFilter(QObject *alvo, QEvent *evento)
+{
+    if (alvo == CmbRac && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress))
+        CmbRacClick();
+    return QWidget::eventFilter(alvo, evento);
+}
+
+void TFrmPersona::CmbRacClick()
+{
+    TTraco t("CmbRacClick");
+    if (CmbRac->count() > 1)
+        return;
+    const QString lembrada = CmbRac->currentIndex() >= 0 ? CmbRac->currentText() : QString();
+    const TCampanha &c = Campanha();
+    const QString condicao = Racas::Condicao(c.vFontes, c.vRacTP, c.vNEP, c.vBanRAC);
+    const QString nomes = Ligacoes().ListaRacas ? Ligacoes().ListaRacas(condicao) : QString();
+    PersonagemUi::CopulaCombo(CmbRac, true, nomes);
+    for (int i = CmbRac->count() - 1; i >= 0; --i)
+        if (CmbRac->itemText(i).trimmed().isEmpty())
+            CmbRac->removeItem(i);
+    CmbRac->setCurrentIndex(lembrada.isEmpty() ? -1 : CmbRac->findText(lembrada));
+}
+
+int TFrmPersona::AjusteTotal() const
+{
+    return AjusteNivel::Total(FontesAjuste(this));
+}
+
+void TFrmPersona::BtnSetRacClick()
+{
+    TTraco t("BtnSetRacClick");
+    if (CmbRac->currentIndex() < 0 || CmbRac->currentText().isEmpty()) {
+        TResize->start();
+        return;
+    }
+    TLigacoesPersona &l = Ligacoes();
+    const TSessao &s = Sessao();
+    IFormNiveis *niveis = l.Niveis ? l.Niveis() : nullptr;
+    IRegrasRaca *regras = l.RegrasRaca ? l.RegrasRaca() : nullptr;
+    if (!regras)
+        return;
+    TPaginaRaca p;
+    p.escolhida = CmbRac->currentText();
+    p.idade = EdtIdade->text();
+    p.altura = EdtAltura->text();
+    p.peso = EdtPeso->text();
+    p.tendencia1 = CmbTen1->currentIndex() >= 0;
+    p.tendencia2 = CmbTen2->currentIndex() >= 0;
+    p.ajuste = FontesAjuste(this);
+    p.xp = niveis ? niveis->XP() : QString();
+    TServicosRaca sv;
+    sv.regras = regras;
+    sv.ficha = &Uteis::Store(Uteis::Doc::Ficha);
+    sv.conf = &Uteis::Store(Uteis::Doc::Conf);
+    sv.campanha = Guia::NaCampanha(s.vID_CMP);
+    sv.idPer = s.vID_PER;
+    sv.LerConf = l.LerConf;
+    sv.GravaConf = l.GravaConf;
+    sv.RollDie = l.RollDie;
+    sv.Hoje = l.Hoje;
+    const TResultadoRaca r = Racas::Aplica(p, sv);
+    if (r.estado != TResultadoRaca::Aplicada)
+        return;
+
+    if (r.idade)
+        EdtIdade->setText(*r.idade);
+    if (r.altura)
+        EdtAltura->setText(*r.altura);
+    if (r.peso)
+        EdtPeso->setText(*r.peso);
+    if (!r.tamanho.isEmpty())
+        CmbTAM->setCurrentIndex(CmbTAM->findText(r.tamanho));
+    if (CmbTAM->currentIndex() >= 0)
+        PersonagemRegras().tamanho = CmbTAM->currentIndex();
+    if (!r.tendencia1.isEmpty())
+        CmbTen1->setCurrentIndex(CmbTen1->findText(r.tendencia1));
+    if (!r.tendencia2.isEmpty())
+        CmbTen2->setCurrentIndex(CmbTen2->findText(r.tendencia2));
+    if (niveis) {
+        if (r.xp)
+            niveis->SetXP(*r.xp);
+        niveis->SetAjuste(QString::number(r.niveis.ajuste));
+        niveis->SetNEP(QString::number(r.niveis.nep));
+        niveis->SetNV(r.nv);
+    }
+    if (!r.erro.isEmpty() && l.Erro)
+        l.Erro(r.erro);
+
+    RacaAplicada = true;
+    if (l.SetaTalentos)
+        l.SetaTalentos();
+    Desabilita();
+    // The grid shows the new race's languages when the page is next loaded.
+    GridIDM->setRowCount(1);
+    GridIDM->setCurrentCell(-1, -1);
+    BtnAddIDM->setEnabled(false);
+    if (l.MontaIdiomas)
+        l.MontaIdiomas();
+    TResize->start();
+}
+
+void TFrmPersona::BtnAddIDMClick()
+{
+    if (CmbIDM->currentIndex() < 0 || CmbIDM->currentText().isEmpty())
+        return;
+    // Only a chosen slot row: the heading and the race's own languages are never written.
+    const int linha = GridIDM->currentRow();
+    if (linha < 1 || !Identidade::OrigemEscolhivel(Celula(GridIDM, linha, 2)))
+        return;
+    const QString nome = CmbIDM->currentText();
+    const int id = Ligacoes().LookupID ? Ligacoes().LookupID(QStringLiteral("idiomas"), QStringLiteral("IDIOMA"), nome) : 0;
+    GridIDM->setItem(linha, 0, new QTableWidgetItem(QString::number(id)));
+    GridIDM->setItem(linha, 1, new QTableWidgetItem(nome));
+    Desabilita();
+}
+
+void TFrmPersona::GridIDMCellClick(int coluna, int linha)
+{
+    (void)coluna;
+    if (linha < 0) {
+        BtnAddIDM->setEnabled(false);
+        return;
+    }
+    CmbIDM->setCurrentIndex(CmbIDM->findText(Celula(GridIDM, linha, 1)));
+    BtnAddIDM->setEnabled(linha >= 1 && Identidade::OrigemEscolhivel(Celula(GridIDM, linha, 2)));
+}
+
 // --- Saving and cancelling.
 
 TPaginaIdentidade TFrmPersona::Pagina() const
@@ -1397,8 +1571,7 @@ TContextoIdentidade TFrmPersona::Contexto() const
     c.idForma = e.idForma;
     c.dominios = e.dominios;
     c.classes = PersonagemRegras().niveisClasse;
-    // The templates' and form's own total comes with their editors; until then the state's.
-    c.ajusteNivel = e.ajusteNivel;
+    c.ajusteNivel = AjusteTotal();
     c.categoriaIdade = e.categoriaIdade;
     c.tendenciaLei = e.tendenciaLei;
     c.tendenciaMoral = e.tendenciaMoral;

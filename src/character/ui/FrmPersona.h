@@ -8,6 +8,7 @@
 // The rules live in tavro_character_identity; this form shows, locks and routes. What it
 // reaches outside itself goes through TLigacoesPersona, which tests replace.
 
+#include "AplicaRaca.h"
 #include "RegrasIdentidade.h"
 #include "SalvamentoIdentidade.h"
 
@@ -30,6 +31,7 @@ class QStackedWidget;
 class QTableWidget;
 class QTimer;
 class QToolButton;
+class IFormNiveis;
 class TGuiaPersonagem;
 
 struct TLigacoesPersona {
@@ -75,6 +77,17 @@ struct TLigacoesPersona {
     // The glossary address of Config.ini, and opening an address outside the program.
     std::function<QString()> Glossario;
     std::function<void(const QUrl &)> AbreUrl;
+    // The race block: the allowed races' names as a comma list (Uteis::ListRows, names
+    // only), the rules it reads, the campaign config reloaded, the dice and today's date,
+    // the engine's feats and languages rebuilt, and the advancement page.
+    std::function<QString(const QString &condicao)> ListaRacas;
+    std::function<IRegrasRaca *()> RegrasRaca;
+    std::function<void()> LerConf;
+    std::function<int(int faces)> RollDie;
+    std::function<QString()> Hoje;
+    std::function<void()> SetaTalentos;
+    std::function<void()> MontaIdiomas;
+    std::function<IFormNiveis *()> Niveis;
     // The sheet's and the tracker's channel pollers at an interval.
     std::function<void(int intervalo)> Retornos;
     // Closing: the recalculation, the tabletop, the sheet's poller, the hub, the sheet form.
@@ -113,6 +126,13 @@ public:
     void Entrada(int entrada);
     // The common change handler of the page's 31 fields.
     void EdtNomeChange(QObject *sender);
+    // Race and languages.
+    void CmbRacClick();
+    void BtnSetRacClick();
+    void BtnAddIDMClick();
+    void GridIDMCellClick(int coluna, int linha);
+    // The page's total level adjustment: race or form, and both templates' fields.
+    int AjusteTotal() const;
     // Saving and cancelling.
     void BtnSalvarClick();
     bool Salvar();
@@ -212,6 +232,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
 
 private:
     void Preenche();

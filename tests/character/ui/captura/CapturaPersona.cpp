@@ -1,6 +1,8 @@
 // Shows the identity page of a level-1 character, without a server, in both themes, at
 // the top, at the bottom and on its campaign page, with the mandatory band of an
-// incomplete save, and writes one picture of each into the folder given.
+// incomplete save, then after a race with hit dice was applied and after the page was
+// filled again with the new race's languages, and writes one picture of each into the
+// folder given.
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
@@ -11,10 +13,36 @@
 #include "Temas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+
+namespace {
+
+// The rules rows of the one race the pictures apply.
+struct RegrasCaptura : IRegrasRaca {
+    QString Registro(const QString &nome) override
+    {
+        if (nome != QStringLiteral("Gnoll"))
+            return {};
+        return QStringLiteral("<ROW1><AJUSTENIVEL>1</AJUSTENIVEL><DV>d8</DV><ID>9</ID><ID_CLA>90</ID_CLA>"
+                              "<ID_MON>30</ID_MON><QTD_DV>2</QTD_DV><RACA>Gnoll</RACA><TAMANHO>Médio</TAMANHO>"
+                              "<TENDENCIA1>Caótico</TENDENCIA1><TENDENCIA2>Mau</TENDENCIA2><TIPO>Humanoide</TIPO></ROW1>");
+    }
+    QString Medidas(const QString &) override
+    {
+        return QStringLiteral("<ROW1><ALTURA>200</ALTURA><ALTURAF>240</ALTURAF><PESO>100</PESO><PESOF>130</PESOF>"
+                              "<ADULTO>14</ADULTO><VELHO>45</VELHO></ROW1>");
+    }
+    QString LimiarXP(int nivel) override { return QString::number(1000 * nivel * (nivel - 1) / 2); }
+    Tabela TalentosCriatura(const QString &, int) override { return {}; }
+    QString NomeTalento(const QString &) override { return {}; }
+};
+
+}
 
 int main(int argc, char **argv)
 {
@@ -36,6 +64,11 @@ int main(int argc, char **argv)
     l.ServerSave = [](const QString &, const QString &, const QStringList &) {};
     l.GravaFicha = [] { return true; };
     l.GravaConf = [] { return true; };
+    RegrasCaptura regras;
+    l.RegrasRaca = [&regras]() -> IRegrasRaca * { return &regras; };
+    l.ListaRacas = [](const QString &) { return QStringLiteral("Anão,Elfo,Gnoll,Humano,Halfling"); };
+    l.RollDie = [](int faces) { return faces > 0 ? (faces + 1) / 2 : 0; };
+    l.Hoje = [] { return QStringLiteral("14/12/2026"); };
     int falhas = 0;
     for (int tema : {Temas::Medieval, Temas::Outline}) {
         s.vTema = tema;
@@ -78,6 +111,28 @@ int main(int argc, char **argv)
         f->MontaCMP();
         f->ActCMP();
         foto("campanha");
+        // A race with two hit dice on a page whose age, height and weight were empty.
+        f->ActEdita();
+        f->ScrCaract->verticalScrollBar()->setValue(0);
+        for (QLineEdit *x : {f->EdtIdade, f->EdtAltura, f->EdtPeso})
+            x->clear();
+        f->CmbRacClick();
+        f->CmbRac->setCurrentIndex(f->CmbRac->findText(QStringLiteral("Gnoll")));
+        f->BtnSetRacClick();
+        f->TResizeTimer();
+        foto("raca");
+        // Filled again: the new race's languages, a bonus slot chosen and one still open.
+        e.idiomas = {{"ID", "Idioma", "Origem"},
+                     {"11", "Comum", "Básico"},
+                     {"9", "Gnoll", "Automático"},
+                     {"16", "Orc", "Bônus de Int"},
+                     {"", "* Escolher *", "Bônus de Int"}};
+        e.idiomasEscolha = QStringLiteral("Abissal,Dracônico,Orc");
+        e.recarregarIdentidade = true;
+        f->TShowTimer();
+        f->TResizeTimer();
+        f->GridIDM->setCurrentCell(4, 1);
+        foto("raca-idiomas");
         delete f;
     }
     return falhas;
