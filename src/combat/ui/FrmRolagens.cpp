@@ -799,6 +799,7 @@ void TFrmRolagens::Acao()
         LbTopo->setText(t.titulo);
         if (t.limpaAtaqueEspecial)
             e.vATQ_AE.clear();
+        LerAlvos();
         if (vGrupoAlvos() && contem(s.CallingFormName, "FrmINI"))
             e.bando.atuante = !chama(v.rastreador.celula, 38).trimmed().isEmpty();
         MontaAlvos();
@@ -870,6 +871,18 @@ void TFrmRolagens::Ver(bool Bz, bool Vtg, bool TpATQ, bool Sel, bool Otr, bool S
 
 // ---- Targets ----------------------------------------------------------------------------
 
+void TFrmRolagens::LerAlvos()
+{
+    try {
+        if (vAlvos().isEmpty() && contem(Sessao().CallingFormName, "FrmINI"))
+            Uteis::ListaAlvos(false);
+        Uteis::ReadTargets();
+        vAlvosLidos = true;
+    } catch (const std::exception &ex) {
+        Uteis::AppendError(QStringLiteral("FrmRolagens.LerAlvos: ") + QString::fromUtf8(ex.what()));
+    }
+}
+
 QString TFrmRolagens::Filtro() const
 {
     if (RbAlvAli->isChecked())
@@ -885,16 +898,17 @@ void TFrmRolagens::MontaAlvos()
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
     QList<TPersonagemAlvo> pdjs;
+    if (!vAlvosLidos)
+        LerAlvos();
+    vAlvosLidos = false;
     try {
-        if (vAlvos().isEmpty() && contem(s.CallingFormName, "FrmINI"))
-            Uteis::ListaAlvos(false);
-        Uteis::ReadTargets();
         const QString filtro = Filtro();
         if (const auto cmp = Uteis::IdValido(s.vID_CMP);
             cmp && (filtro == QLatin1String("Todos") || (filtro == QLatin1String("Aliados") && vAlvos().isEmpty()))) {
             Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
                                                      QStringLiteral("ID,TP,NOME,OUTROS"),
-                                                     QStringLiteral("TP = 'PDJ' and ID_CMP = ") + QString::number(*cmp),
+                                                     QStringLiteral("TP = 'PDJ' and ID_CMP = ") + QString::number(*cmp)
+                                                         + QStringLiteral(" order by ID"),
                                                      QString()));
             while (rr.next())
                 pdjs.append({rr.value(u"ID"), rr.value(u"TP"), rr.value(u"NOME"), rr.value(u"OUTROS")});
@@ -1075,6 +1089,7 @@ void TFrmRolagens::TAutoTimer()
     for (QPushButton *b : BtnCategorias)
         b->setStyleSheet(QString());
     const QString rAuto = e.rAuto;
+    bool rearmar = false;
     try {
         if (contem(s.CallingFormName, "FrmMagias"))
             throw 0; // the spells form set the form up itself
@@ -1118,14 +1133,14 @@ void TFrmRolagens::TAutoTimer()
         case TPedidoAuto::Rolar:
             // The next tick closes the form, whatever this roll does.
             e.rAuto = p.proximo;
-            TAuto->start();
+            rearmar = true;
             EscolheTipo(QString());
             if (IConfiguracaoRolagem *c = v.configuracao)
                 c->BtnSortClick();
             break;
         case TPedidoAuto::Preparar:
             e.rAuto = p.proximo;
-            TAuto->start();
+            rearmar = true;
             e.rAcao = p.categoria;
             Acao();
             s.vMontando = true;
@@ -1200,10 +1215,13 @@ void TFrmRolagens::TAutoTimer()
         // The automatic initiative never stalls on a failed step.
         if (rAuto == QLatin1String("Ini01") || rAuto == QLatin1String("Ini02")) {
             e.rAuto = rAuto == QLatin1String("Ini01") ? QStringLiteral("Ini02") : QStringLiteral("Ini03");
-            TAuto->start();
+            rearmar = true;
         }
     }
-    // Ending, whatever happened above.
+    // Ending, whatever happened above. The next step is armed only now: a server call of
+    // this step may run the event loop, and a step must never start inside another.
+    if (rearmar && isVisible())
+        TAuto->start();
     if (isVisible())
         Aguarde(TAuto->isActive(), QStringLiteral("Montando"));
     s.vMontando = false;

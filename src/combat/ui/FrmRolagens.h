@@ -101,11 +101,14 @@ private:
     void DadosDoTipo();
     void TrocaTipo();
     void ReiniciaPollers();
+    // The campaign's target list read again (rebuilt from the tracker when empty there).
+    void LerAlvos();
     QString Filtro() const;
     int CategoriaAtual() const;
 
     bool vLayoutAtivo = false;
     bool vEventoMesa = false;
+    bool vAlvosLidos = false;
 };
 
 extern TFrmRolagens *FrmRolagens;

@@ -5,6 +5,7 @@
 #include "World.h"
 #include "../../campaign/ui/FormServidor.h"
 
+#include "Alvos.h"
 #include "Campanha.h"
 #include "EstadoRolagem.h"
 #include "Formularios.h"
@@ -28,8 +29,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <QThread>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -90,6 +98,8 @@ protected:
     }
     void TearDown() override
     {
+        LigacoesAlvos() = TLigacoesAlvos{};
+        vAlvos().clear();
         Shell::FabricaDados().destruir(QStringLiteral("FrmRolagens"));
         Shell::FabricaDados() = {};
         VizinhosRolagem() = TVizinhosRolagem{};
@@ -137,6 +147,18 @@ protected:
             r << FrmRolagens->GridPlays->item(i, 0)->text() + FrmRolagens->GridPlays->item(i, 1)->text();
         return r;
     }
+    // The campaign's target list as the tracker wrote it: name, kind, ally or enemy, group.
+    static void Alvos(const QList<QStringList> &alvos)
+    {
+        QString registros;
+        int n = 0;
+        for (const QStringList &a : alvos)
+            registros += QStringLiteral("<Reg_%1><NOME>%2</NOME><TIPO>%3</TIPO><ALI>%4</ALI><GRP>%5</GRP>"
+                                        "<ID_MON>%6</ID_MON><ID_PER>%7</ID_PER></Reg_%1>")
+                             .arg(++n, 4, 10, QLatin1Char('0'))
+                             .arg(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5));
+        LigacoesAlvos().ler = [registros](const QString &) { return registros; };
+    }
     static int Linha(const QString &nome)
     {
         for (int i = 0; i < FrmRolagens->GridPlays->rowCount(); ++i)
@@ -159,6 +181,8 @@ TEST_F(FrmRolagensTest, StartUpCreatesTheThreeDiceFormsThroughTheHookInOrder)
         ordem << nome;
         criar(nome);
     };
+    delete dialogo;
+    dialogo = nullptr;
     Mensagem = nullptr;
     Shell::CriarFormulariosResidentes(QString());
     EXPECT_EQ(ordem, QStringList({"FrmRolagens", "FrmTeste", "FrmDano"}));
@@ -414,6 +438,115 @@ TEST_F(FrmRolagensTest, AnOutsiderGetsNeitherTheCampaignsCharactersNorTheirDescr
     FrmRolagens->GridPlaysCellClick(1, 0);
     EXPECT_TRUE(FrmRolagens->WBImagem->isHidden());
     EXPECT_FALSE(FrmRolagens->WBImagem->toPlainText().contains(QStringLiteral("Segredo")));
+}
+
+
+TEST_F(FrmRolagensTest, AWarbandTargetAsksForItsUnitsAndTheTrackersUnitCountIsNoPicture)
+{
+    Sessao().vMestre = true;
+    world->server.sql("INSERT INTO imagens.mon_cmp (ID_CMP, TIPO, ID_MON, ID_MOD, ID_CLA, SEXO, IMAGEM) VALUES ("
+                      + world->s(world->cmp) + ", 'I', 31, 0, 0, '', 'http://127.0.0.1:9/orc.png')");
+    Alvos({{"5~Orcs", "Orc", "I", "1", "31"}, {"Orc", "Orc", "I", "", "31"}, {"Meio-Orc", "PDM", "I", "", ""},
+           {"Aria", "PDJ", "A", "", "", QString::number(world->per1)}});
+    TRastreadorRolagem &r = VizinhosRolagem().rastreador;
+    r.existe = [] { return true; };
+    r.temCombatentes = [] { return true; };
+    r.celula = [](int c) {
+        return c == 38 ? QStringLiteral("5") : c == 1 ? QStringLiteral("Lobos") : c == 24 ? QStringLiteral("0") : QString();
+    };
+    EstadoRolagem().alvosPreSelecionados = QStringLiteral("Orc,12;4");
+    DadosUi::AbrirDoRastreador(QStringLiteral("Ataque"));
+    Preparar();
+    EXPECT_TRUE(FrmRolagens->RbAlvAll->isChecked()) << "preselected targets list everyone";
+    EXPECT_EQ(Linhas(), QStringList({"Aria", "Bran", "5~Orcs", QString::fromUtf8("»Orc"), "Meio-Orc", "Outros/Objetos"}))
+        << "Orc marks only Orc";
+    EXPECT_TRUE(EstadoRolagem().bando.atuante) << "the tracker's acting row is a warband";
+
+    FrmRolagens->GridPlaysCellClick(1, Linha("5~Orcs"));
+    ASSERT_EQ(perguntas.perguntas.size(), 1);
+    EXPECT_EQ(perguntas.perguntas[0],
+              QString::fromUtf8("241|<GRP>5</GRP>|Quantas unidades do Bando de Guerra Lobos, irão atacar 5~Orcs?"));
+    EXPECT_EQ(EstadoRolagem().bando.nomeAlvo, QStringLiteral("5~Orcs"));
+    EXPECT_EQ(FrmRolagens->WBImagem->PedidosWeb(), QList<QUrl>({QUrl("http://127.0.0.1:9/orc.png")}))
+        << "the campaign's picture, never the unit count";
+
+    // Several targets on a warband: the count is asked for the marked group.
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    perguntas.perguntas.clear();
+    FrmRolagens->GridPlays->selectRow(Linha("5~Orcs"));
+    FrmRolagens->ChkMult->setChecked(true);
+    QTest::qWait(60);
+    ASSERT_EQ(perguntas.perguntas.size(), 1);
+    EXPECT_TRUE(perguntas.perguntas[0].startsWith(QStringLiteral("241|<GRP>5</GRP>|")));
+    EXPECT_TRUE(EstadoRolagem().bando.alvo);
+    FrmRolagens->ChkMult->setChecked(false);
+    QTest::qWait(60);
+    EXPECT_FALSE(EstadoRolagem().bando.alvo);
+}
+
+// Pictures of the form for a person to look at, in both themes: categories 0 and 5 with
+// targets and a picture. Runs only with TAVRO_CAPTURA set to a folder, e.g. under Xvfb:
+//   xvfb-run -a -s '-screen 0 1366x768x24' env QT_QPA_PLATFORM=xcb TAVRO_CAPTURA=/tmp/shots
+//   tavro_combat_ui_tests --gtest_filter='*Captura*'
+TEST_F(FrmRolagensTest, Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(pasta);
+    QImage imagem(300, 360, QImage::Format_RGB32);
+    imagem.fill(QColor(70, 90, 60));
+    {
+        QPainter p(&imagem);
+        p.setBrush(QColor(150, 120, 90));
+        p.drawEllipse(70, 50, 160, 200);
+        p.setPen(Qt::white);
+        p.drawText(imagem.rect(), Qt::AlignBottom | Qt::AlignHCenter, QStringLiteral("Aria"));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    QObject::connect(&servidor, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *s = servidor.nextPendingConnection())
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, &png] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(png.size())
+                         + "\r\nConnection: close\r\n\r\n" + png);
+                s->disconnectFromHost();
+            });
+    });
+    world->server.sql("UPDATE campanha.personagem SET RESUMO = 'Arqueira élfica de olhar atento', OUTROS = "
+                      "'NB, guarda da floresta', INICIATIVA = 'http://127.0.0.1:"
+                      + std::to_string(servidor.serverPort()) + "/aria.png' WHERE ID = " + world->s(world->per1));
+    Alvos({{"Aria", "PDJ", "A", "", "", QString::number(world->per1)}, {"Bran", "PDJ", "A", "", "", QString::number(world->per2)},
+           {"4~Goblins", "Goblin", "I", "1", "3"}, {"Orc Chefe", "Orc", "I", "", "31"}, {"Lobo Atroz", "Lobo", "I", "", "17"}});
+    Sessao().vMestre = true;
+    Sessao().vVersao = QStringLiteral("26.06.11");
+    Campanha().vVantagem = true;
+    VizinhosRolagem().ficha.nome = [] { return QStringLiteral("Aria"); };
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        for (int categoria : {0, 5}) {
+            DadosUi::AbrirDoRastreador(categoria == 0 ? QStringLiteral("Ataque") : QStringLiteral("Outras"));
+            FrmRolagens->resize(1366, 728);
+            QApplication::processEvents();
+            Preparar();
+            FrmRolagens->RbAlvAll->setChecked(true);
+            FrmRolagens->GridPlaysCellClick(1, Linha("Aria"));
+            for (int i = 0; i < 80; ++i) {
+                QApplication::processEvents();
+                QThread::msleep(25);
+            }
+            FrmRolagens->TResizeTimer();
+            QApplication::processEvents();
+            EXPECT_TRUE(FrmRolagens->grab().save(
+                QStringLiteral("%1/dados-tema%2-categoria%3.png").arg(pasta).arg(tema).arg(categoria)));
+            FrmRolagens->close();
+        }
+    }
 }
 
 }
