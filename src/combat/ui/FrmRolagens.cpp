@@ -191,14 +191,25 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 6; ++i) {
         auto *b = nomeado(new QPushButton(u8(legendas[i]), Layout10), botoes[i]);
         b->setProperty("Tag", i);
-        b->setMinimumHeight(40);
+        b->setMinimumHeight(48);
         Layout10->layout()->addWidget(b);
         BtnCategorias << b;
         connect(b, &QPushButton::clicked, this, [this, i] { BtnAtcClick(i); });
     }
 
+    // Two columns: what the roll is and whom it targets; the dice, the result and the picture.
+    auto *colunas = new QHBoxLayout;
+    colunas->setSpacing(8);
+    geral->addLayout(colunas, 1);
+    auto *esq = new QVBoxLayout;
+    auto *dir = new QVBoxLayout;
+    esq->setSpacing(3);
+    dir->setSpacing(3);
+    colunas->addLayout(esq, 5);
+    colunas->addLayout(dir, 6);
+
     // Kind.
-    LayRola = painel("LayRola", LayGeral, geral);
+    LayRola = painel("LayRola", LayGeral, esq);
     LbTipo = nomeado(rotulo(QStringLiteral("Ataque:"), LayRola), "LbTipo");
     CmbRola = nomeado(new QComboBox(LayRola), "CmbRola");
     CmbRola->setMinimumWidth(260);
@@ -216,7 +227,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         LayRola->layout()->addWidget(w);
     static_cast<QHBoxLayout *>(LayRola->layout())->addStretch();
 
-    LayBase = painel("LayBase", LayGeral, geral);
+    LayBase = painel("LayBase", LayGeral, esq);
     LayBase->layout()->addWidget(rotulo(QStringLiteral("Base:"), LayBase));
     CmbBase = nomeado(new QComboBox(LayBase), "CmbBase");
     CmbBase->setMinimumWidth(260);
@@ -228,21 +239,21 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         for (QRadioButton *r : p->findChildren<QRadioButton *>())
             g->addButton(r);
     };
-    LayVtg = painel("LayVtg", LayGeral, geral);
+    LayVtg = painel("LayVtg", LayGeral, esq);
     LayVtg->layout()->addWidget(rotulo(QStringLiteral("Rolagem:"), LayVtg));
     RbSortNor = radio(LayVtg, "RbSortNor", QStringLiteral("Normal"));
     RbIniVan = radio(LayVtg, "RbIniVan", QStringLiteral("Com Vantagem"));
     RbIniDes = radio(LayVtg, "RbIniDes", QStringLiteral("Com Desvantagem"));
     grupo(LayVtg);
 
-    LayTpATQ = painel("LayTpATQ", LayGeral, geral);
+    LayTpATQ = painel("LayTpATQ", LayGeral, esq);
     LayTpATQ->layout()->addWidget(rotulo(QStringLiteral("Ataque:"), LayTpATQ));
     RbTQ = radio(LayTpATQ, "RbTQ", QStringLiteral("Toque"));
     RbSP = radio(LayTpATQ, "RbSP", QStringLiteral("Surpresa"));
     RbNR = radio(LayTpATQ, "RbNR", QStringLiteral("Normal"));
     grupo(LayTpATQ);
 
-    LayOutos = painel("LayOutos", LayGeral, geral, false);
+    LayOutos = painel("LayOutos", LayGeral, esq, false);
     {
         EdtDesc = nomeado(new QLineEdit(LayOutos), "EdtDesc");
         EdtDesc->setPlaceholderText(QStringLiteral("Descreva a Rolagem"));
@@ -270,17 +281,18 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         static_cast<QHBoxLayout *>(linha->layout())->addStretch();
     }
 
-    LaySec = painel("LaySec", LayGeral, geral);
+    LaySec = painel("LaySec", LayGeral, esq);
+    static_cast<QHBoxLayout *>(LaySec->layout())->setDirection(QBoxLayout::TopToBottom);
     RbTstSec = radio(LaySec, "RbTstSec", QStringLiteral("Rolagens escondida no Escudo do Mestre"));
     RbTstNrm = radio(LaySec, "RbTstNrm", QStringLiteral("Rolagem Normal"));
     RbTstVer = radio(LaySec, "RbTstVer", QStringLiteral("Mostrar Rolagem do Mestre aos Jogadores"));
     grupo(LaySec);
 
-    LayBlocos = painel("LayBlocos", LayGeral, geral);
+    LayBlocos = painel("LayBlocos", LayGeral, esq);
     ChkBlocos = nomeado(new QCheckBox(QStringLiteral("Iniciativas em Blocos (PDM's x PDJ's)"), LayBlocos), "ChkBlocos");
     LayBlocos->layout()->addWidget(ChkBlocos);
 
-    LayPer = painel("LayPer", LayGeral, geral);
+    LayPer = painel("LayPer", LayGeral, esq);
     LayPer->layout()->addWidget(rotulo(QStringLiteral("Mostrar para:"), LayPer));
     RBPerAll = radio(LayPer, "RBPerAll", QStringLiteral("Todos"));
     RBPerSort = radio(LayPer, "RBPerSort", QStringLiteral("Sorteado"));
@@ -289,7 +301,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     RBPerSort->setChecked(true);
 
     // Targets.
-    LayAlvos = painel("LayAlvos", LayGeral, geral);
+    LayAlvos = painel("LayAlvos", LayGeral, esq);
     {
         GridPlays = nomeado(new QTableWidget(0, 6, LayAlvos), "GridPlays");
         GridPlays->horizontalHeader()->hide();
@@ -331,7 +343,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     LayDados = nomeado(new QFrame(LayGeral), "LayDados");
     LayDados->setMinimumHeight(120);
     LayDados->installEventFilter(this);
-    geral->addWidget(LayDados, 1);
+    dir->addWidget(LayDados, 1);
     for (int i = 1; i <= 4; ++i) {
         auto *linha = new QWidget(LayDados);
         linha->setObjectName(QStringLiteral("LayDados") + QString::number(i));
@@ -367,9 +379,9 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
 
     pClima = nomeado(new QFrame(LayGeral), "pClima");
     pClima->setFixedHeight(195);
-    geral->addWidget(pClima);
+    dir->addWidget(pClima);
 
-    LayFisico = painel("LayFisico", LayGeral, geral);
+    LayFisico = painel("LayFisico", LayGeral, dir);
     {
         auto *l = LayFisico->layout();
         LbAcerto = nomeado(rotulo(QStringLiteral("D20:"), LayFisico), "LbAcerto");
@@ -387,12 +399,11 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         l->addWidget(LbDano);
         l->addWidget(EdtDn);
         l->addWidget(BtnManual);
-        auto *nota = rotulo(u8("Apenas o valor dos dados, os Bônus devem estar acima."), LayFisico);
-        l->addWidget(nota);
+        LayFisico->setToolTip(u8("Apenas o valor dos dados, os Bônus devem estar acima."));
         static_cast<QHBoxLayout *>(l)->addStretch();
     }
 
-    LayBtnRol = painel("LayBtnRol", LayGeral, geral);
+    LayBtnRol = painel("LayBtnRol", LayGeral, dir);
     BtnSort = nomeado(new QPushButton(QStringLiteral("Rolar"), LayBtnRol), "BtnSort");
     BtnLimpSort = nomeado(new QPushButton(QStringLiteral("Limpar"), LayBtnRol), "BtnLimpSort");
     LayTUR = painel("LayTUR", LayBtnRol, nullptr);
@@ -404,7 +415,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     LayBtnRol->layout()->addWidget(LayTUR);
     static_cast<QHBoxLayout *>(LayBtnRol->layout())->addStretch();
 
-    LayBot = painel("LayBot", LayGeral, geral, false);
+    LayBot = painel("LayBot", LayGeral, dir, false);
     MenResult = nomeado(new QTextEdit(LayBot), "MenResult");
     MenResult->setReadOnly(true);
     LbCritico = nomeado(rotulo(QString(), LayBot), "LbCritico");
@@ -413,9 +424,9 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     LayBot->setFixedHeight(140);
 
     WBImagem = nomeado(new TPaginaLeitura(LayGeral), "WBImagem");
-    geral->addWidget(WBImagem);
+    dir->addWidget(WBImagem);
 
-    auto *LayOpcoes = painel("LayOpcoes", LayGeral, geral);
+    auto *LayOpcoes = painel("LayOpcoes", LayGeral, esq, false);
     LayImg = painel("LayImg", LayOpcoes, static_cast<QBoxLayout *>(LayOpcoes->layout()));
     ChKImg = nomeado(new QCheckBox(u8("Ver Imagem e Descrição"), LayImg), "ChKImg");
     ChKImg->setChecked(true);
@@ -437,7 +448,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     ChKDebug = nomeado(new QCheckBox(u8("Enviar Debugação da Rolagem"), Layout17), "ChKDebug");
     Layout17->layout()->addWidget(ChKDebug);
     Layout17->hide();
-    static_cast<QHBoxLayout *>(LayOpcoes->layout())->addStretch();
+    esq->addStretch();
 
     // The wait panel covers the whole form.
     PAguarde = nomeado(new QFrame(this), "PAguarde");
@@ -601,7 +612,7 @@ void TFrmRolagens::TResizeTimer()
     TResize->stop();
     TSessao &s = Sessao();
     const bool magias = contem(s.CallingFormName, "FrmMagias");
-    GridPlays->setColumnWidth(1, std::max(60, LayAlvos->width() - 80 - 24 - 56));
+    GridPlays->setColumnWidth(1, std::max(60, GridPlays->viewport()->width() - 24 - 56));
     for (int i = 0; i < Dados.size(); ++i)
         Dados[i].lay->setVisible(i < 9);
 
@@ -693,8 +704,10 @@ void TFrmRolagens::TResizeTimer()
     for (int i = 0; i < BtnCategorias.size(); ++i)
         BtnCategorias[i]->setMinimumWidth(static_cast<int>(Uteis::ArredondaPar(V / partes[i])) - 12);
 
-    WBImagem->setFixedHeight(std::max(120, static_cast<int>(Uteis::ArredondaPar(
-                                               (LayGeral->height() - LayDados->y()) / 2.0 + 20))));
+    // Up to half of what lies below the top of the dice; the layout may give it less.
+    WBImagem->setMinimumHeight(120);
+    WBImagem->setMaximumHeight(std::max(120, static_cast<int>(Uteis::ArredondaPar(
+                                                 (LayGeral->height() - LayDados->y()) / 2.0 + 20))));
     lblStatus->setText(QStringLiteral("Montando"));
 
     if (!s.FormReady) {
@@ -997,8 +1010,10 @@ void TFrmRolagens::ImagemAlvo(int linha)
     const QString endereco = EnderecoImagem(imagem);
     if (endereco.isEmpty() && descricao.trimmed().isEmpty())
         return;
-    WBImagem->setFixedHeight(std::max(120, static_cast<int>(Uteis::ArredondaPar(
-                                               (LayGeral->height() - LayDados->y()) / 2.0 + 20))));
+    // Up to half of what lies below the top of the dice; the layout may give it less.
+    WBImagem->setMinimumHeight(120);
+    WBImagem->setMaximumHeight(std::max(120, static_cast<int>(Uteis::ArredondaPar(
+                                                 (LayGeral->height() - LayDados->y()) / 2.0 + 20))));
     WBImagem->setVisible(ChKImg->isChecked());
     LayImg->show();
     LayBot->hide();
