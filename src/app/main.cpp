@@ -10,6 +10,7 @@
 #include "FrmINI.h"
 #include "FrmLogin.h"
 #include "FrmModulo.h"
+#include "FrmRolagens.h"
 #include "Sessao.h"
 #include "Trace.h"
 #include "Vizinhos.h"
@@ -51,6 +52,9 @@ int main(int argc, char **argv)
     VizinhosCampanha().MontaLeitura = [](const QString &topico, const QString &titulo, int tipo) {
         Descricoes::Ler(FrmCampanha, topico, titulo, tipo);
     };
+    // The resident dice forms come from the combat forms; the tracker's dice button opens one.
+    DadosUi::LigarFabrica();
+    DadosUi::LigarAbridores();
     // The one optional argument: a character id for a copy that opens that character.
     const QStringList args = TAplicacao::arguments();
     Shell::CriarFormulariosResidentes(args.size() > 1 ? args.at(1) : QString());

@@ -11,13 +11,10 @@
 #include "Campanha.h"
 #include "DocumentStore.h"
 #include "EstadoRegras.h"
-#include "FrmDano.h"
 #include "FrmCamPer.h"
 #include "FrmModulo.h"
 #include "FrmInter.h"
 #include "FrmLogin.h"
-#include "FrmRolagens.h"
-#include "FrmTeste.h"
 #include "GradeAtaques.h"
 #include "Ligacoes.h"
 #include "Manobras.h"
@@ -37,6 +34,16 @@
 
 namespace Shell {
 
+namespace {
+const char *const kDados[] = {"FrmRolagens", "FrmTeste", "FrmDano"};
+}
+
+TFabricaDados &FabricaDados()
+{
+    static TFabricaDados f;
+    return f;
+}
+
 void CriarFormulariosResidentes(const QString &argumento)
 {
     Aparencia::Reiniciar();
@@ -54,10 +61,9 @@ void CriarFormulariosResidentes(const QString &argumento)
     Mensagem = new TMensagem;
     // A poll put off for later is checked again by the hub.
     QObject::connect(Mensagem, &TMensagem::QuizAdiado, FrmInter->TQuiz, qOverload<>(&QTimer::start));
-    FrmRolagens = new TFrmRolagens;
-    FrmTeste = new TFrmTeste;
-    FrmDano = new TFrmDano;
-    RegistrarRespostasResidentes(Respostas());
+    if (FabricaDados().criar)
+        for (const char *nome : kDados)
+            FabricaDados().criar(QLatin1String(nome));
     PersonagemUi::RegistrarRespostas(Respostas());
 }
 
@@ -132,12 +138,9 @@ void DestruirFormulariosResidentes()
     Respostas().Remover(QLatin1String(PersonagemUi::DonoRespostas));
     delete FrmCamPer;
     FrmCamPer = nullptr;
-    delete FrmDano;
-    FrmDano = nullptr;
-    delete FrmTeste;
-    FrmTeste = nullptr;
-    delete FrmRolagens;
-    FrmRolagens = nullptr;
+    if (FabricaDados().destruir)
+        for (int i = 2; i >= 0; --i)
+            FabricaDados().destruir(QLatin1String(kDados[i]));
     delete Mensagem;
     Mensagem = nullptr;
     delete FrmInter;

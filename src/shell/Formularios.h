@@ -3,11 +3,21 @@
 
 #include <QApplication>
 #include <QString>
+#include <functional>
 
 namespace Shell {
 
+// The resident dice forms live with the combat forms; the program's start-up points this
+// hook at them. Each is created and freed by name: "FrmRolagens", "FrmTeste", "FrmDano".
+struct TFabricaDados {
+    std::function<void(const QString &nome)> criar;
+    std::function<void(const QString &nome)> destruir;
+};
+TFabricaDados &FabricaDados();
+
 // Creates the resident forms in their order: FrmLogin, FrmInter, FrmModulo, Mensagem,
-// FrmRolagens, FrmTeste, FrmDano, and registers the answer steps of those that exist.
+// FrmRolagens, FrmTeste, FrmDano (the last three through FabricaDados), and registers
+// the answer steps of those that exist.
 // `argumento` is the first command-line argument (a character id) or empty.
 void CriarFormulariosResidentes(const QString &argumento);
 // Points the shell at the real services: Config.ini, the reachability probe and the data

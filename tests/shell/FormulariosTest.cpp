@@ -2,11 +2,8 @@
 
 #include "Formularios.h"
 #include "Aparencia.h"
-#include "FrmDano.h"
 #include "FrmInter.h"
 #include "FrmLogin.h"
-#include "FrmRolagens.h"
-#include "FrmTeste.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Respostas.h"
@@ -67,15 +64,18 @@ TEST_F(FormulariosTest, StartCreatesTheResidentFormsAndReadsTheSettings)
         config.valores[QStringLiteral("Per/STS")] = QStringLiteral("Open");
         config.Ligar();
 
+        QStringList dados;
+        Shell::FabricaDados().criar = [&](const QString &nome) { dados << nome + (Mensagem ? "" : " sem Mensagem"); };
         Shell::CriarFormulariosResidentes(QLatin1String(caso.argumento));
-        ASSERT_TRUE(FrmLogin && FrmInter && Mensagem && FrmRolagens && FrmTeste && FrmDano);
+        Shell::FabricaDados() = {};
+        ASSERT_TRUE(FrmLogin && FrmInter && Mensagem);
+        EXPECT_EQ(dados, QStringList({"FrmRolagens", "FrmTeste", "FrmDano"})) << "after the message dialog, in order";
         EXPECT_TRUE(Sessao().Crinado);
         EXPECT_EQ(Sessao().vPlataforma, QStringLiteral("Windows"));
         EXPECT_TRUE(Sessao().vPasta.endsWith(QLatin1Char('/')));
         EXPECT_EQ(Sessao().vTimer, caso.vTimer);
         EXPECT_EQ(Sessao().vSTS, QStringLiteral("Open"));
         EXPECT_TRUE(config.gravados.contains(QStringLiteral("Login/AutoTemp=Não")));
-        EXPECT_NE(Respostas().Passo(241, 3), nullptr);
 
         FrmLogin->show();
         EXPECT_FALSE(Sessao().Crinado);

@@ -336,6 +336,7 @@ void LerConf()
         c.vIniRodada = flag(QStringLiteral("Iniciativa"), "Rodada");
         c.vOpcoesIniciativa = numero(L(QStringLiteral("Opções_de_Iniciativa")), 2);
         c.vBlocos = flag(QStringLiteral("Blocos"), "True");
+        c.vVantagem = flag(QStringLiteral("Vantagem"), "True");
         c.vAturdido = flag(QStringLiteral("Aturdido"), "True");
         c.vDanoMacico = flag(QStringLiteral("DanoMaciço"), "True");
         c.vMacicoTamanho = flag(QStringLiteral("MaciçoTamanho"), "True");

@@ -49,6 +49,8 @@ struct TCampanha {
     int vNiveisNegativos = 0;
     QString vSecessoFalahas = QStringLiteral("Misto");
     QString vPDA_PFE = QStringLiteral("Bom");
+    // [Config] Vantagem "True": rolls may be made with advantage or disadvantage.
+    bool vVantagem = false;
     bool vMargemReduzida = false;
     bool vMultiplicadorReduzido = false;
     bool vMorteAutomatica = false;

@@ -27,6 +27,7 @@ QString &sequencia()
 
 std::function<int()> g_relogio;
 std::function<void(int)> g_pausa;
+std::function<int(int)> g_fonte;
 
 int milissegundo() { return g_relogio ? g_relogio() : QTime::currentTime().msec(); }
 
@@ -42,6 +43,7 @@ void pausa(int ms)
 
 void SetDiceClock(std::function<int()> milissegundo) { g_relogio = std::move(milissegundo); }
 void SetDicePause(std::function<void(int)> p) { g_pausa = std::move(p); }
+void SetDiceSource(std::function<int(int)> fonte) { g_fonte = std::move(fonte); }
 void ResetDiceSequence() { sequencia() = QLatin1String(kSequenciaInicial); }
 
 int RollDie(int faces)
@@ -49,6 +51,8 @@ int RollDie(int faces)
     pausa(2);
     if (faces <= 0)
         return 0;
+    if (g_fonte)
+        return g_fonte(faces);
     QString &seq = sequencia();
     const long long d = seq.left(2).toInt();
     seq = seq.mid(1) + seq[0];

@@ -17,5 +17,9 @@ int SorteReal(int faces, int dados, double total);
 void SetDiceClock(std::function<int()> milissegundo);
 void SetDicePause(std::function<void(int ms)> pausa);
 void ResetDiceSequence();
+// For tests: a scripted source that answers every RollDie in place of the clock and the
+// sequence (called with the faces; its answer is taken as it is). An empty function
+// restores the real roll.
+void SetDiceSource(std::function<int(int faces)> fonte);
 
 }

@@ -1,4 +1,5 @@
 #include "ExpressionParser.h"
+#include "Numeros.h"
 
 #include <QStringList>
 #include <cmath>
@@ -73,8 +74,7 @@ QString escreveInteiro(double v)
     return QString::number(static_cast<qint64>(v));
 }
 
-// Halves go to the even neighbour (the default rounding mode, which nothing here changes).
-double arredondaPar(double v) { return std::nearbyint(v); }
+double arredondaPar(double v) { return Uteis::ArredondaPar(v); }
 
 double avalia(const QString &formula, int profundidade);
 

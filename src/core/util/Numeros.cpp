@@ -132,6 +132,19 @@ double TextToFloat(const QString &texto, int modo)
     return std::isfinite(r) ? r : v;
 }
 
+double ArredondaPar(double valor)
+{
+    if (!std::isfinite(valor))
+        return valor;
+    const double base = std::floor(valor);
+    const double resto = valor - base;
+    if (resto == 0.5)
+        return std::fmod(base, 2.0) == 0 ? base : base + 1;
+    return resto < 0.5 ? base : base + 1;
+}
+
+double Trunca(double valor) { return std::trunc(valor); }
+
 QString SignedText(double valor)
 {
     const int v = truncaInteiro(valor);

@@ -23,6 +23,11 @@ QString SignedText(double valor);
 int AbilityModifier(int valor);
 // Character level 1-60 reached with this experience (level n at 1000 * n * (n - 1) / 2).
 int LevelFromXP(int experiencia);
+// Rounding to a whole number with halves going to the even neighbour (1.5 and 2.5 give 2,
+// -2.5 gives -2), whatever the floating-point rounding mode; qRound and std::round are not.
+double ArredondaPar(double valor);
+// Cut toward zero (-2.7 gives -2).
+double Trunca(double valor);
 // Weight of a sum in gold pieces carried in the fewest coins; 100 coins weigh 1.
 double CoinWeight(double valor);
 

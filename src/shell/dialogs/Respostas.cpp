@@ -1,7 +1,5 @@
 #include "Respostas.h"
 
-#include "FrmRolagens.h"
-#include "Sessao.h"
 
 #include <algorithm>
 
@@ -49,19 +47,4 @@ TRespostas &Respostas()
 {
     static TRespostas r;
     return r;
-}
-
-namespace Shell {
-
-void RegistrarRespostasResidentes(TRespostas &tabela)
-{
-    // Quantity question 241, asked by the spells and dice forms: only its right-hand
-    // button is shown (code 244).
-    tabela.Registrar(241, 3, QStringLiteral("Mensagem"), [](const TContextoResposta &c) {
-        Sessao().vQtdGrupo = c.indiceQtd + 1;
-        if (FrmRolagens && FrmRolagens->GrupoDaGrade)
-            FrmRolagens->RolagensRestantes = Sessao().vQtdGrupo;
-    });
-}
-
 }

@@ -55,8 +55,3 @@ private:
 
 // The program's one table; forms register into it when they are created.
 TRespostas &Respostas();
-
-namespace Shell {
-// Steps whose forms exist at start-up (the message dialog and the dice form).
-void RegistrarRespostasResidentes(TRespostas &tabela);
-}

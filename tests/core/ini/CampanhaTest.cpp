@@ -133,6 +133,8 @@ TEST_F(LerConfTest, ExactWordsForFlags)
         {"DANOMACIÇO=True", &TCampanha::vDanoMacico, true},
         {"Mundanos=true", &TCampanha::vMundanos, false},
         {"Blocos=True", &TCampanha::vBlocos, true},
+        {"Vantagem=True", &TCampanha::vVantagem, true},
+        {"Vantagem=Sim", &TCampanha::vVantagem, false},
     };
     for (const auto &c : cases) {
         Campanha() = TCampanha{};

@@ -3,6 +3,7 @@
 #include "Trace.h"
 #include "QtPrint.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 
 using namespace Uteis;
@@ -91,4 +92,16 @@ TEST(Dice, SorteRealTracesItself)
     SorteReal(20, 2, 21);
     EXPECT_EQ(ProcAtual(), "Uteis.SorteReal");
     EXPECT_EQ(ProcAnterior(), "Uteis.SorteReal");
+}
+
+TEST_F(DiceFixture, AScriptedSourceAnswersUntilItIsCleared)
+{
+    QList<int> pedidos;
+    SetDiceSource([&](int faces) { pedidos.append(faces); return faces - 1; });
+    EXPECT_EQ(RollDie(20), 19);
+    EXPECT_EQ(RollDie(6), 5);
+    EXPECT_EQ(RollDie(0), 0) << "no die, no question to the source";
+    EXPECT_EQ(pedidos, (QList<int>{20, 6}));
+    SetDiceSource(nullptr);
+    EXPECT_EQ(RollDie(1000), par(0) + 1) << "the real roll is back, its sequence untouched";
 }

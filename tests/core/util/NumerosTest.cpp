@@ -1,6 +1,8 @@
 #include "Numeros.h"
+#include "ExpressionParser.h"
 #include "QtPrint.h"
 
+#include <cfenv>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -67,4 +69,30 @@ TEST(Numeros, CoinWeight)
     };
     for (const auto &c : casos)
         EXPECT_NEAR(CoinWeight(c.valor), c.peso, 1e-12) << c.valor;
+}
+
+TEST(Numeros, RoundingHalvesToEvenAndTruncationTowardZero)
+{
+    const struct { double v, par, trunca; } casos[] = {
+        {1.5, 2, 1},   {2.5, 2, 2},   {3.5, 4, 3},   {-2.5, -2, -2}, {-3.5, -4, -3},
+        {0.5, 0, 0},   {-0.5, 0, 0},  {2.49, 2, 2},  {2.51, 3, 2},   {-2.7, -3, -2},
+        {7, 7, 7},     {1e12 + 0.5, 1e12, 1e12},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(ArredondaPar(c.v), c.par) << c.v;
+        EXPECT_EQ(Trunca(c.v), c.trunca) << c.v;
+    }
+}
+
+TEST(Numeros, HalfEvenDoesNotFollowTheFloatingPointRoundingMode)
+{
+    // The formula evaluator's ROUND goes through the same routine.
+    const int modo = std::fegetround();
+    std::fesetround(FE_UPWARD);
+    const double a = ArredondaPar(2.5), b = ArredondaPar(-3.5);
+    const double formula = ExpressionParser::EvaluateExpression(QStringLiteral("ROUND(2,5)+ROUND(0,5)"));
+    std::fesetround(modo);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, -4);
+    EXPECT_EQ(formula, 2);
 }

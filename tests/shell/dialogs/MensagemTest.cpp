@@ -1,7 +1,6 @@
 // The message dialog driven offscreen: queueing, answer codes, the quantity chooser and
 // how answers reach the steps registered for them.
 
-#include "FrmRolagens.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Respostas.h"
@@ -156,10 +155,8 @@ TEST_F(MensagemTest, QueuedQuestionIsShownOnceAndAnsweredOnceWithItsOwnContext)
 
 TEST_F(MensagemTest, QuantityQuestionOffersOneToNAndAnswersWithTheRightHandButton)
 {
-    Shell::RegistrarRespostasResidentes(tabela);
-    TFrmRolagens rolagens;
-    FrmRolagens = &rolagens;
-    rolagens.GrupoDaGrade = true;
+    int escolha = -1;
+    tabela.Registrar(241, 3, QStringLiteral("FrmRolagens"), [&](const TContextoResposta &c) { escolha = c.indiceQtd; });
 
     const struct { const char *texto; const char *btn1; int itens; int selecao; } casos[] = {
         {"Quantos atacam?", "<GRP>5</GRP>", 5, 4},
@@ -187,9 +184,7 @@ TEST_F(MensagemTest, QuantityQuestionOffersOneToNAndAnswersWithTheRightHandButto
     dialogo->Pergunta(QStringLiteral("Quantos?"), QStringLiteral("<GRP>8</GRP>"), QString(), QStringLiteral("OK"), 241);
     dialogo->CmbQtd->setCurrentIndex(2);
     dialogo->Btn03->click();
-    EXPECT_EQ(Sessao().vQtdGrupo, 3);
-    EXPECT_EQ(rolagens.RolagensRestantes, 3);
-    FrmRolagens = nullptr;
+    EXPECT_EQ(escolha, 2) << "the chosen count reaches the answer step";
 }
 
 TEST_F(MensagemTest, AnswerResumesOnlyTheStepOfTheQuestionThatAsked)

@@ -37,13 +37,4 @@ TEST(Respostas, EachButtonOfAQuestionHoldsOneStepAndTheTableListsThemByCode)
     EXPECT_EQ(t.Passo(200, 1), nullptr);
 }
 
-TEST(Respostas, ResidentFormsRegisterTheQuantityStep)
-{
-    TRespostas t;
-    Shell::RegistrarRespostasResidentes(t);
-    ASSERT_EQ(t.Tabela().size(), 1);
-    EXPECT_EQ(t.Tabela().first().codigo, 244);
-    EXPECT_EQ(t.Dono(241, 3), QStringLiteral("Mensagem"));
-}
-
 }

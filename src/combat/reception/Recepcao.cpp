@@ -1,0 +1,9 @@
+#include "Recepcao.h"
+
+#include "Sessao.h"
+
+namespace Recepcao {
+
+bool Ocupada() { return !Sessao().vCallDano.isEmpty(); }
+
+}

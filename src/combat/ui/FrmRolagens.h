@@ -1,0 +1,148 @@
+#pragma once
+// The dice form: the one resident window where every roll is prepared and made. It is a
+// thin view over the roll state (EstadoRolagem) and the decisions of src/combat/dice;
+// the kind set-up, base set-up and the roll itself come through VizinhosRolagem().
+// Created at start-up through the shell's factory hook and only hidden when closed.
+
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class TPaginaLeitura;
+
+class TFrmRolagens : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmRolagens(QWidget *parent = nullptr);
+
+    // Fills the form for the category in EstadoRolagem().rAcao.
+    void Acao();
+    // Shows the panels a kind needs: base, advantage, attack type, selectable, other
+    // options, secret (unused), targets, dice.
+    void Ver(bool Bz, bool Vtg, bool TpATQ, bool Sel, bool Otr, bool Sec, bool Alv, bool DD);
+    // Fills the target grid for the chosen filter and category.
+    void MontaAlvos();
+    void GridPlaysCellClick(int coluna, int linha);
+    void ChkMultChange();
+    void ChKImgChange();
+    void BtnAtcClick(int categoria);
+    void BtnCloseClick();
+    // Chooses the kind with this text ("" the first); false when it is not in the list.
+    bool EscolheTipo(const QString &tipo);
+
+    void TResizeTimer();
+    void TAutoTimer();
+    void TCMDTimer();
+    void TSetBandoTimer();
+    void TFechaTimer();
+
+    // Dice tiles, in the order d100, d20, d12, d10, d8, d6, d4, d3, d2, d22.
+    struct TDado {
+        int faces = 0;
+        QFrame *lay = nullptr;
+        QToolButton *btn = nullptr;
+        QLineEdit *qd = nullptr;
+        QLineEdit *sd = nullptr;
+        QLabel *lb = nullptr;
+    };
+    QList<TDado> Dados;
+    QList<QWidget *> LinhasDados; // LayDados1 .. LayDados4
+    // Tile size and rows of the last layout pass.
+    int vTamanho = 0;
+
+    QLabel *LbTopo = nullptr, *LbTipo = nullptr, *LbCritico = nullptr, *LbAcerto = nullptr, *LbDano = nullptr,
+           *lblStatus = nullptr, *LbD100 = nullptr, *LbD20 = nullptr, *LbD22 = nullptr;
+    QPushButton *BtnClose = nullptr, *BtnSort = nullptr, *BtnLimpSort = nullptr, *BtnFinaliza = nullptr,
+                *BtnManual = nullptr, *BtnInf = nullptr, *BtnCD = nullptr;
+    QList<QPushButton *> BtnCategorias; // BtnAtc, BtnAtcEsp, BtnTstRes, BtnTstHab, BtnTstPer, BtnOut
+    QComboBox *CmbRola = nullptr, *CmbBase = nullptr, *CmbTST = nullptr, *CmbEFT = nullptr, *CmbTpDano = nullptr;
+    QLineEdit *EdtCDT = nullptr, *EdtDesc = nullptr, *EdtCD = nullptr, *EdtAc = nullptr, *EdtCrit = nullptr,
+              *EdtDn = nullptr;
+    QRadioButton *RbSortNor = nullptr, *RbIniVan = nullptr, *RbIniDes = nullptr, *RbTQ = nullptr, *RbSP = nullptr,
+                 *RbNR = nullptr, *RbSim = nullptr, *RbNao = nullptr, *RbTstSec = nullptr, *RbTstNrm = nullptr,
+                 *RbTstVer = nullptr, *RBPerAll = nullptr, *RBPerSort = nullptr, *RBMst = nullptr,
+                 *RbAlvAli = nullptr, *RbAlvIni = nullptr, *RbAlvAll = nullptr;
+    QCheckBox *ChkBlocos = nullptr, *ChkMult = nullptr, *ChKImg = nullptr, *ChkArmas = nullptr,
+              *ChkPDA_PFE = nullptr, *ChKDebug = nullptr;
+    QTableWidget *GridPlays = nullptr;
+    QTextEdit *MenResult = nullptr;
+    TPaginaLeitura *WBImagem = nullptr;
+    QWidget *Layout10 = nullptr, *LayRola = nullptr, *LayTstCD = nullptr, *LayBase = nullptr, *LayVtg = nullptr,
+            *LayTpATQ = nullptr, *LayOutos = nullptr, *LaySec = nullptr, *LayBlocos = nullptr, *LayPer = nullptr,
+            *LayAlvos = nullptr, *LayDados = nullptr, *LayFisico = nullptr, *LayBtnRol = nullptr, *LayTUR = nullptr,
+            *LayBot = nullptr, *LayImg = nullptr, *LayArmas = nullptr, *LayPDA_PFE = nullptr, *pClima = nullptr,
+            *LayGeral = nullptr;
+    QFrame *PAguarde = nullptr;
+    QTimer *TResize = nullptr, *TAuto = nullptr, *TCMD = nullptr, *TSetBando = nullptr, *TFecha = nullptr;
+
+protected:
+    void showEvent(QShowEvent *ev) override;
+    void resizeEvent(QResizeEvent *ev) override;
+    void closeEvent(QCloseEvent *ev) override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    void FormShow();
+    void FormClose();
+    void Aguarde(bool visivel, const QString &texto = QString());
+    void Esvazia(QWidget *painel);
+    void ImagemAlvo(int linha);
+    void PerguntaBando(int linha);
+    void DadosDoTipo();
+    void TrocaTipo();
+    void ReiniciaPollers();
+    // The campaign's target list read again (rebuilt from the tracker when empty there).
+    void LerAlvos();
+    QString Filtro() const;
+    int CategoriaAtual() const;
+
+    bool vLayoutAtivo = false;
+    bool vEventoMesa = false;
+    bool vAlvosLidos = false;
+};
+
+extern TFrmRolagens *FrmRolagens;
+
+namespace DadosUi {
+// Points the shell's factory hook at the three resident dice forms; creating the dice
+// form also registers the answer step of the count question 241.
+void LigarFabrica();
+// Wires the tracker's dice button to the dice form.
+void LigarAbridores();
+
+// One entry point per opener. Each sets the request into the session and the roll state
+// and shows the dice form.
+void AbrirDaFicha();
+void AbrirDasFormas();
+void AbrirDosAliados();
+void AbrirDasMagias();
+// The actions form's roll button; for the master, modo is the tracker's roll word.
+void AbrirDasAcoes(const QString &modo);
+void AbrirDoRastreador(const QString &modo);
+void AbrirIniciativaPendente();
+void AbrirNovoDia();
+// A disarm or sunder ("Desarme", "Separar") or a grapple-family request against this
+// copy's character or creature, as the live channel received it.
+void AbrirResposta(const QString &aguardando, const QString &comando, bool ataqueOportunidade,
+                   const QString &callingFormName);
+// The actions form confirmed an action whose benefit holds "<AES>".
+void AbrirAtaqueEspecial(const QString &nomeAcao);
+void AbrirExpulsar();
+// The spells form casts; a spell that makes a weapon attack; a recurring spell.
+void AbrirConjuracao();
+void AbrirAtaqueMagia();
+void AbrirRepeteMagia();
+// The tabletop: its roll button, and an attack on a token (name and position preselected).
+void AbrirDaMesa();
+void AtacarToken(const QString &nome, const QString &posicao);
+}
