@@ -80,6 +80,42 @@ QString PrcCla(const QString &idClasse)
     return r + QLatin1Char(',');
 }
 
+QStringList NomesPericias(const QString &fontes)
+{
+    QStringList r;
+    QString sql = QStringLiteral("SELECT PERICIA FROM pericias WHERE ");
+    if (fontes.trimmed().isEmpty()) {
+        sql += QStringLiteral("ID_FON = 1");
+    } else {
+        // Only whole numbers are spliced in.
+        const QString f = Uteis::ListaInteiros(fontes);
+        if (f.isEmpty())
+            return r;
+        sql += QStringLiteral("ID_FON IN (") + f + QLatin1Char(')');
+    }
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(sql + QStringLiteral(" ORDER BY PERICIA"));
+        while (q.step())
+            r << q.texto(0);
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("Nomes de perícia: "), e);
+    }
+    return r;
+}
+
+qint64 IdDoNome(const QString &nome)
+{
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM pericias WHERE PERICIA = ? ORDER BY ID"));
+        q.bind(1, nome.trimmed());
+        if (q.step())
+            return q.inteiro(0);
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("Perícia: "), e);
+    }
+    return 0;
+}
+
 QList<qint64> ClassesAte(const Tabela &niveis, int nv)
 {
     QList<qint64> r;

@@ -51,6 +51,12 @@ QList<qint64> ClassesAte(const Tabela &niveis, int nv);
 QString PrcDC(const Tabela &niveis, int nv, const QString &idPericia, const QString &extras,
               const TLeitorClasse &leitor = DaClasse);
 
+// The names the "add" row offers: the skills of the allowed source books (book 1 when the
+// campaign names none), by name.
+QStringList NomesPericias(const QString &fontes);
+// The id of the skill of that name, the value bound; 0 when none.
+qint64 IdDoNome(const QString &nome);
+
 // --- The grid's views.
 
 enum class Visao { Todas, TodasDeClasse, DessaClasse };
