@@ -701,7 +701,8 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
             if (marcado)
                 RgPrcAllChange();
         });
-    connect(GridPericias, &QTableWidget::cellClicked, this, &TFrmNiveis::GridPericiasCellClick);
+    connect(GridPericias, &QTableWidget::cellClicked, this,
+            [this](int linha, int coluna) { GridPericiasCellClick(coluna, linha); });
     // The grid is filled with its signals blocked: a change reported here is the user's.
     connect(GridPericias, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem *it) { GridPericiasEditingDone(it->column(), it->row()); });
