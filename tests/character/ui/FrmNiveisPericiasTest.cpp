@@ -7,6 +7,7 @@
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
+#include "FabricaPersonagem.h"
 #include "FrmNiveis.h"
 #include "LeituraRegras.h"
 #include "Respostas.h"
@@ -194,6 +195,19 @@ TEST_F(PericiasPagina, ThreeViewsForTheSelectedLevel)
     EXPECT_EQ(f->LbTotPer->text(), "Perícias Nível 1 (Gasto 6/12) (Total 13/18)");
     EXPECT_EQ(cel(linhaDe("Arte da Fuga"), 3), "1");
     EXPECT_FALSE(f->BtnSalvar->isEnabled());
+}
+
+TEST_F(PericiasPagina, TheAssemblysLastStageCountsLevelOneOfTheCharacterJustLoaded)
+{
+    FabricaPersonagem().PericiasGastas();
+    EXPECT_EQ(f->LbTotPer->text(), "Perícias Nível 1 (Gasto 6/12) (Total 13/18)");
+    // Before the page is refilled its grids still show the previous load: the engine's
+    // tables count instead (one wizard level).
+    TEstadoPersonagem &e = EstadoPersonagem();
+    e.niveis = {{"", "DV", "NV", "Classe", "PV"}, {"2", "1", "1", "Mago", "4"}};
+    e.recarregarNiveis = true;
+    FabricaPersonagem().PericiasGastas();
+    EXPECT_EQ(f->LbTotPer->text(), "Perícias Nível 1 (Gasto 6/12) (Total 6/12)");
 }
 
 TEST_F(PericiasPagina, InPlaceEditsApplyLikeTheButtonToTheirOwnRowOnly)
