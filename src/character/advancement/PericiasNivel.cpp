@@ -8,7 +8,6 @@
 #include "Tags.h"
 #include "Texto.h"
 
-#include <QSet>
 #include <algorithm>
 #include <optional>
 

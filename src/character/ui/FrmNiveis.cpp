@@ -1439,6 +1439,7 @@ void TFrmNiveis::CmbNiveisChange()
     m_dvVisto = EdtDV->text();
     BtnPVCla->setVisible(EdtDV->text().trimmed().isEmpty());
     EdtDV->setReadOnly(!EdtDV->text().trimmed().isEmpty() && !s.vMestre);
+    RgPrcCla->setText(QStringLiteral("de ") + Celula(nivel, ColNivel::Classe));
     RgPrcAllChange();
     PericiasGastas(nivel);
     if (!Celula(nivel, ColNivel::IdClasse).isEmpty())
@@ -1994,6 +1995,7 @@ void TFrmNiveis::BtnPRCClick()
         alerta(aviso);
     Desabilita();
     PericiasGastas(CmbNiveis->currentIndex() + 1);
+    TResize->start(); // a row added changes the grid's height
 }
 
 void TFrmNiveis::BtnPRCMaxClick()

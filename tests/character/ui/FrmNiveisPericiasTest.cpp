@@ -188,6 +188,7 @@ TEST_F(PericiasPagina, ThreeViewsForTheSelectedLevel)
     EXPECT_EQ(grade(), (QStringList{"Identificar Magia||1|1", "Conhecimento|Arcano|1|1,5",
                                     "Conhecimento|História|2|2"}));
     nivel(1);
+    EXPECT_EQ(f->RgPrcCla->text(), "de Guerreiro");
     EXPECT_EQ(grade(), (QStringList{"Escalar||2|3,5"}));
     EXPECT_EQ(f->LbTotPer->text(), "Perícias Nível 1 (Gasto 6/12) (Total 13/18)");
     // The labels follow the level, not the view.
