@@ -90,6 +90,12 @@ IFormNiveis *TFabricaPersonagem::Niveis()
     return FrmNiveis;
 }
 
+void TFabricaPersonagem::PericiasGastas()
+{
+    if (FrmNiveis)
+        FrmNiveis->PericiasGastas(1);
+}
+
 IFormAcoes *TFabricaPersonagem::Acoes()
 {
     return MortePersonagem::Acoes();

@@ -20,7 +20,8 @@ public:
 
     // The assembly the items load resumes; null: the character window's.
     TEtapasMontagem *etapas = nullptr;
-    void PericiasGastas() override {}
+    // The levels page's skill points, for level 1 (the assembly's last stage).
+    void PericiasGastas() override;
     // The sheet's poller (the tracker's is the master's own).
     void Retornos(int intervalo) override;
     void RenderizaFicha() override;

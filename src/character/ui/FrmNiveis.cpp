@@ -20,6 +20,7 @@
 #include "EstadoPersonagem.h"
 #include "Experiencia.h"
 #include "Fechamento.h"
+#include "Ficha.h"
 #include "FrmCamPer.h"
 #include "Guia.h"
 #include "GuiaPersonagem.h"
@@ -27,18 +28,21 @@
 #include "Mensagem.h"
 #include "Montagem.h"
 #include "PaginaNiveis.h"
+#include "PericiasNivel.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
 #include "Temas.h"
 #include "Trace.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -496,19 +500,64 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     auto *prc = new QVBoxLayout(Lay04Pericias);
     prc->setContentsMargins(0, 0, 0, 0);
     prc->addWidget(Titulo(QStringLiteral("Perícias por Nível"), Lay04Pericias));
-    auto *prcLinha = new QHBoxLayout;
-    CmbPericia = new QComboBox(Lay04Pericias);
-    CmbPericia->setObjectName(QStringLiteral("CmbPerícia"));
+    auto *prcVisao = new QHBoxLayout;
+    auto *visoes = new QButtonGroup(Lay04Pericias);
+    visoes->setObjectName(QStringLiteral("Pericias"));
+    RgPrcAll = new QRadioButton(QStringLiteral("Todas"), Lay04Pericias);
+    RgPrcAll->setObjectName(QStringLiteral("RgPrcAll"));
+    RgPrcAll->setChecked(true);
+    RgPrcBoa = new QRadioButton(QStringLiteral("Todas de Classe"), Lay04Pericias);
+    RgPrcBoa->setObjectName(QStringLiteral("RgPrcBoa"));
     RgPrcCla = new QRadioButton(QStringLiteral("de "), Lay04Pericias);
     RgPrcCla->setObjectName(QStringLiteral("RgPrcCla"));
+    for (QRadioButton *r : {RgPrcAll, RgPrcBoa, RgPrcCla}) {
+        visoes->addButton(r);
+        prcVisao->addWidget(r);
+    }
+    prcVisao->addStretch(1);
+    LbTotPer = new QLabel(QString::fromUtf8("Perícias do Nível (0/0)"), Lay04Pericias);
+    LbTotPer->setObjectName(QStringLiteral("LbTotPer"));
+    prcVisao->addWidget(LbTotPer);
+    prc->addLayout(prcVisao);
+    auto *prcLinha = new QHBoxLayout;
+    EdtPerica = Campo("EdtPerica", Lay04Pericias, 0, true);
+    EdtPerica->setPlaceholderText(QString::fromUtf8("Clique numa perícia da lista"));
+    CmbPericia = new QComboBox(Lay04Pericias);
+    CmbPericia->setObjectName(QStringLiteral("CmbPerícia"));
+    CmbPericia->hide();
+    LayPrcTp = new QWidget(Lay04Pericias);
+    LayPrcTp->setObjectName(QStringLiteral("LayPrcTp"));
+    auto *tp = new QHBoxLayout(LayPrcTp);
+    tp->setContentsMargins(0, 0, 0, 0);
+    EdtPRCTP = Campo("EdtPRCTP", LayPrcTp, 180);
+    EdtPRCTP->setPlaceholderText(QStringLiteral("Tipo"));
+    tp->addWidget(EdtPRCTP);
+    LayPrcTp->hide();
+    EdtGrdPRC = Campo("EdtGrdPRC", Lay04Pericias, 60);
+    EdtGrdPRC->setPlaceholderText(QStringLiteral("Grd"));
+    BtnPRC = Botao("BtnPRC", QStringLiteral("Aplicar"), Lay04Pericias);
+    BtnPRCMax = Botao("BtnPRCMax", QString::fromUtf8("Graduação Máxima"), Lay04Pericias);
+    LbPerNiv = new QLabel(Lay04Pericias);
+    LbPerNiv->setObjectName(QStringLiteral("LbPerNiv"));
+    prcLinha->addWidget(EdtPerica, 1);
     prcLinha->addWidget(CmbPericia, 1);
-    prcLinha->addWidget(RgPrcCla);
+    prcLinha->addWidget(LayPrcTp);
+    prcLinha->addWidget(EdtGrdPRC);
+    prcLinha->addWidget(BtnPRC);
+    prcLinha->addWidget(BtnPRCMax);
+    prcLinha->addSpacing(12);
+    prcLinha->addWidget(LbPerNiv);
     prc->addLayout(prcLinha);
-    GridPericias = Grade("GridPericias", 4, Lay04Pericias);
+    GridPericias = Grade("GridPericias", 5, Lay04Pericias);
+    GridPericias->setColumnHidden(0, true);
     GridPericias->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Type and ranks are typed into the grid too; each cell says whether it takes it.
+    GridPericias->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
     prc->addWidget(GridPericias);
-    LbInfPRC = new QLabel(Lay04Pericias);
+    LbInfPRC = new QLabel(QString::fromUtf8(PericiasNivel::NotaTotal), Lay04Pericias);
     LbInfPRC->setObjectName(QStringLiteral("LbInfPRC"));
+    LbInfPRC->setWordWrap(true);
     prc->addWidget(LbInfPRC);
     pagina->addWidget(Lay04Pericias);
 
@@ -647,6 +696,19 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     connect(SpeedButton5, &QToolButton::clicked, this, &TFrmNiveis::BtnDelClaClick);
     connect(BtnPVCla, &QToolButton::clicked, this, &TFrmNiveis::BtnPVClaClick);
     connect(BtnAtrSort, &QToolButton::clicked, this, &TFrmNiveis::BtnAtrSortClick);
+    for (QRadioButton *r : {RgPrcAll, RgPrcBoa, RgPrcCla})
+        connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado)
+                RgPrcAllChange();
+        });
+    connect(GridPericias, &QTableWidget::cellClicked, this,
+            [this](int linha, int coluna) { GridPericiasCellClick(coluna, linha); });
+    // The grid is filled with its signals blocked: a change reported here is the user's.
+    connect(GridPericias, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem *it) { GridPericiasEditingDone(it->column(), it->row()); });
+    connect(BtnPRC, &QToolButton::clicked, this, &TFrmNiveis::BtnPRCClick);
+    connect(EdtGrdPRC, &QLineEdit::returnPressed, this, &TFrmNiveis::BtnPRCClick);
+    connect(BtnPRCMax, &QToolButton::clicked, this, &TFrmNiveis::BtnPRCMaxClick);
 
     // Questions 223 and 224 act on the level and class they were asked about (Tag and
     // TagString), whatever the page shows when the answer comes.
@@ -665,6 +727,12 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     });
     for (int pergunta : {223, 224})
         r.Registrar(pergunta, 3, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &) {});
+    // Question 227 carries the table row it asks about in its Tag.
+    r.Registrar(227, 1, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &c) {
+        if (FrmNiveis)
+            FrmNiveis->GraduacaoMaxima(c.tag);
+    });
+    r.Registrar(227, 3, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &) {});
 
     LayGuia->Layout(false, 1024);
 }
@@ -738,11 +806,6 @@ void TFrmNiveis::Refaz()
     CmbPericia->clear();
     Copia(GridCLA, e.niveis, ColNivel::Colunas);
     Copia(GridTAL, e.talentos, ColTalento::Colunas);
-    Tabela pericias = e.pericias;
-    if (!pericias.isEmpty())
-        pericias[0] = {QString(), QStringLiteral("Perícia"), QStringLiteral("Tipo"), QStringLiteral("Total")};
-    Copia(GridPericias, pericias, 4);
-    GridPericias->setColumnHidden(0, true);
     GridXP->setRowCount(1);
     const int nivel = PersonagemRegras().nivel;
     if (EdtNV->text().isEmpty())
@@ -764,6 +827,16 @@ void TFrmNiveis::Refaz()
     BtnPVCla->setVisible(EdtDV->text().trimmed().isEmpty());
     EdtDV->setReadOnly(!EdtDV->text().trimmed().isEmpty() && !Sessao().vMestre);
     m_classePendente = false;
+    m_pericia.clear();
+    m_linhaPericia = -1;
+    m_adicionando = false;
+    for (QLineEdit *c : {EdtPerica, EdtPRCTP, EdtGrdPRC})
+        c->clear();
+    EdtPerica->show();
+    CmbPericia->hide();
+    LayPrcTp->hide();
+    MostraPericias();
+    PericiasGastas(CmbNiveis->currentIndex() + 1);
     BtnSalvar->setEnabled(false);
     e.recarregarNiveis = false;
 }
@@ -808,6 +881,7 @@ void TFrmNiveis::TResizeTimer()
     GridTAL->setColumnWidth(ColTalento::DV, 40);
     GridPericias->setColumnWidth(2, int(std::lround((w - 91) / 3.0)) - 60);
     GridPericias->setColumnWidth(3, 60);
+    GridPericias->setColumnWidth(4, 60);
     for (int r = 0; r < GridPericias->rowCount(); ++r)
         GridPericias->setRowHeight(r, 18);
     for (QTableWidget *g : {GridCLA, GridPericias, GridTAL})
@@ -1365,6 +1439,9 @@ void TFrmNiveis::CmbNiveisChange()
     m_dvVisto = EdtDV->text();
     BtnPVCla->setVisible(EdtDV->text().trimmed().isEmpty());
     EdtDV->setReadOnly(!EdtDV->text().trimmed().isEmpty() && !s.vMestre);
+    RgPrcCla->setText(QStringLiteral("de ") + Celula(nivel, ColNivel::Classe));
+    RgPrcAllChange();
+    PericiasGastas(nivel);
     if (!Celula(nivel, ColNivel::IdClasse).isEmpty())
         return;
     // A level without a class: the first one without a class name is the one to define.
@@ -1715,6 +1792,305 @@ void TFrmNiveis::RessetarTalento()
     BtnResetTal->setProperty("tag", 1);
     BtnSalvarClick();
     BtnResetTal->setProperty("tag", 0);
+}
+
+// --- Skills.
+
+int TFrmNiveis::LinhasPericia() const
+{
+    // The page may offer a level the experience reached before the save adds its row.
+    return std::max(LinhasNivel(), CmbNiveis->count());
+}
+
+int TFrmNiveis::NivelPersonagem() const
+{
+    bool ok = false;
+    const int n = EdtNV->text().trimmed().toInt(&ok);
+    return ok && n > 0 ? n : std::max(1, PersonagemRegras().nivel);
+}
+
+int TFrmNiveis::LinhaTabela(int linhaGrade) const
+{
+    const QTableWidgetItem *it = linhaGrade >= 1 ? GridPericias->item(linhaGrade, 0) : nullptr;
+    const QVariant v = it ? it->data(Qt::UserRole) : QVariant();
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void TFrmNiveis::MostraPericias()
+{
+    using namespace PericiasNivel;
+    const QSignalBlocker b(GridPericias);
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const int nivel = CmbNiveis->currentIndex() + 1;
+    const Visao v = RgPrcBoa->isChecked() ? Visao::TodasDeClasse
+                    : RgPrcCla->isChecked() ? Visao::DessaClasse
+                                            : Visao::Todas;
+    QList<TLinhaVisao> linhas;
+    if (nivel >= 1) {
+        QString lista;
+        if (v == Visao::TodasDeClasse)
+            lista = PrcDC(Le(GridCLA), LinhasPericia(), QString(), e.periciasClasse);
+        else if (v == Visao::DessaClasse)
+            lista = PrcCla(Celula(nivel, ColNivel::IdClasse));
+        linhas = Linhas(e.pericias, LinhasPericia(), nivel, v, lista);
+    }
+    GridPericias->clearContents();
+    GridPericias->setRowCount(int(linhas.size()) + 1);
+    const QStringList titulos{QStringLiteral("ID_PRC"), QStringLiteral("Pericia"), QStringLiteral("Tipo"),
+                              QStringLiteral("Grd"), QStringLiteral("Tot")};
+    for (int c = 0; c < 5; ++c)
+        GridPericias->setItem(0, c, new QTableWidgetItem(titulos[c]));
+    const Qt::ItemFlags leitura = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    int atual = -1;
+    for (int r = 0; r < linhas.size(); ++r) {
+        const TLinhaVisao &l = linhas[r];
+        const QStringList celulas{l.id, l.nome, l.tipo, l.grd, l.tot};
+        for (int c = 0; c < 5; ++c) {
+            auto *it = new QTableWidgetItem(celulas[c]);
+            const bool editavel = l.linha >= 1 && (c == 3 || (c == 2 && Tipada(l.id)));
+            it->setFlags(editavel ? leitura | Qt::ItemIsEditable : leitura);
+            GridPericias->setItem(r + 1, c, it);
+        }
+        GridPericias->item(r + 1, 0)->setData(Qt::UserRole, l.linha);
+        if (l.linha == (m_adicionando ? -1 : m_linhaPericia) && (l.linha >= 1 || m_adicionando))
+            atual = r + 1;
+    }
+    PersonagemUi::CabecalhoGrade(GridPericias);
+    if (atual >= 1)
+        GridPericias->setCurrentCell(atual, 1);
+    else
+        GridPericias->setCurrentCell(-1, -1);
+}
+
+void TFrmNiveis::RgPrcAllChange()
+{
+    TSessao &s = Sessao();
+    if (!Pronto() || s.vMontando || CmbNiveis->currentIndex() < 0)
+        return;
+    TTraco t("RgPrcAllChange");
+    {
+        TMontando m;
+        MostraPericias();
+    }
+    TResize->start();
+}
+
+void TFrmNiveis::SelecionaPericia(int linhaGrade, bool adicionando)
+{
+    const auto cel = [this, linhaGrade](int c) {
+        const QTableWidgetItem *it = GridPericias->item(linhaGrade, c);
+        return it ? it->text() : QString();
+    };
+    m_adicionando = adicionando;
+    m_linhaPericia = adicionando ? -1 : LinhaTabela(linhaGrade);
+    m_pericia = cel(0);
+    EdtPerica->setText(cel(1));
+    EdtPRCTP->setText(cel(2));
+    EdtGrdPRC->setText(cel(3));
+    if (adicionando && CmbPericia->count() == 0) {
+        CmbPericia->addItems(PericiasNivel::NomesPericias(Campanha().vFontes));
+        CmbPericia->setCurrentIndex(-1);
+    }
+    EdtPerica->setVisible(!adicionando);
+    CmbPericia->setVisible(adicionando);
+    LayPrcTp->setVisible(adicionando || PericiasNivel::Tipada(m_pericia));
+}
+
+void TFrmNiveis::GridPericiasCellClick(int coluna, int linha)
+{
+    (void)coluna;
+    if (linha < 1 || Sessao().vMontando)
+        return;
+    TTraco t("GridPericiasCellClick");
+    TMontando m;
+    SelecionaPericia(linha, LinhaTabela(linha) < 1);
+}
+
+void TFrmNiveis::GridPericiasEditingDone(int coluna, int linha)
+{
+    if ((coluna != 2 && coluna != 3) || linha < 1 || Sessao().vMontando || !Pronto() || LinhaTabela(linha) < 1)
+        return;
+    TTraco t("GridPericiasEditingDone");
+    {
+        TMontando m;
+        SelecionaPericia(linha, false);
+        const QSignalBlocker b(GridPericias);
+        GridPericias->setCurrentCell(linha, coluna);
+    }
+    BtnPRCClick();
+}
+
+void TFrmNiveis::BtnPRCClick()
+{
+    using namespace PericiasNivel;
+    TSessao &s = Sessao();
+    TLigacoesNiveis &l = Ligacoes();
+    const auto alerta = [&l](const QString &texto) {
+        if (l.Alerta)
+            l.Alerta(texto);
+    };
+    if (CmbNiveis->currentIndex() < 0) {
+        alerta(U8(SelecioneNivel));
+        return;
+    }
+    if (s.vMontando)
+        return;
+    TTraco t("BtnPRCClick");
+    QString aviso;
+    {
+        TMontando m;
+        TEstadoPersonagem &e = EstadoPersonagem();
+        const QString tipo = EdtPRCTP->text().trimmed();
+        const QString grd = Uteis::DigitsOnly(EdtGrdPRC->text());
+        bool ok = false;
+        int nivel = CmbNiveis->currentText().toInt(&ok);
+        if (!ok || nivel < 1)
+            nivel = 1;
+        const Tabela niveis = Le(GridCLA);
+        const int linhas = LinhasPericia();
+        TEdicao r;
+        if (m_adicionando) {
+            const QString nome = CmbPericia->currentText().trimmed();
+            const qint64 id = nome.isEmpty() ? 0 : IdDoNome(nome);
+            const QString idTexto = id > 0 ? QString::number(id) : QString();
+            const QString marcador = id > 0 ? PrcDC(niveis, nivel, idTexto, e.periciasClasse) : QString();
+            r = Adiciona(e.pericias, idTexto, nome, tipo, grd, nivel, marcador, linhas);
+            if (!r.alerta.isEmpty()) {
+                alerta(r.alerta);
+                return;
+            }
+            m_adicionando = false;
+            m_linhaPericia = r.linha;
+            m_pericia = idTexto;
+            MostraPericias();
+            if (GridPericias->currentRow() >= 1)
+                SelecionaPericia(GridPericias->currentRow(), false);
+        } else {
+            if (m_linhaPericia < 1) {
+                alerta(U8(Redefina));
+                return;
+            }
+            r = Altera(e.pericias, m_linhaPericia, tipo, grd, nivel,
+                       PrcDC(niveis, nivel, m_pericia, e.periciasClasse), linhas);
+            if (!r.alerta.isEmpty()) {
+                alerta(r.alerta);
+                return;
+            }
+            // The grid row in place: a rebuild here would delete the cell being edited.
+            const QSignalBlocker b(GridPericias);
+            for (int g = 1; g < GridPericias->rowCount(); ++g) {
+                if (LinhaTabela(g) != m_linhaPericia)
+                    continue;
+                const QStringList &linha = e.pericias[m_linhaPericia];
+                GridPericias->item(g, 2)->setText(linha.value(2));
+                GridPericias->item(g, 3)->setText(linha.value(ColunaGraduacao(CmbNiveis->currentIndex() + 1)));
+                GridPericias->item(g, 4)->setText(TextoTotal(Total(linha, linhas, !RgPrcAll->isChecked())));
+            }
+            EdtPRCTP->setText(tipo);
+            EdtGrdPRC->setText(grd);
+        }
+        aviso = r.aviso;
+    }
+    if (!aviso.isEmpty())
+        alerta(aviso);
+    Desabilita();
+    PericiasGastas(CmbNiveis->currentIndex() + 1);
+    TResize->start(); // a row added changes the grid's height
+}
+
+void TFrmNiveis::BtnPRCMaxClick()
+{
+    using namespace PericiasNivel;
+    if (Sessao().vMontando)
+        return;
+    TTraco t("BtnPRCMaxClick");
+    TLigacoesNiveis &l = Ligacoes();
+    const auto alerta = [&l](const char *texto) {
+        if (l.Alerta)
+            l.Alerta(U8(texto));
+    };
+    if (Tipada(m_pericia) && EdtPRCTP->text().trimmed().isEmpty()) {
+        alerta(DefinaTipo);
+        return;
+    }
+    const int g = GridPericias->currentRow();
+    const QTableWidgetItem *nome = g >= 1 ? GridPericias->item(g, 1) : nullptr;
+    if (m_adicionando || m_linhaPericia < 1 || LinhaTabela(g) != m_linhaPericia || !nome ||
+        nome->text() != EdtPerica->text()) {
+        alerta(Redefina);
+        return;
+    }
+    if (l.Pergunta)
+        l.Pergunta(U8("Confirma setar a Graduação máxima na perícia ") + nome->text() + QStringLiteral("?"), 227,
+                   m_linhaPericia, QString());
+}
+
+void TFrmNiveis::GraduacaoMaxima(int linhaTabela)
+{
+    TSessao &s = Sessao();
+    TEstadoPersonagem &e = EstadoPersonagem();
+    if (s.vMontando || linhaTabela < 1 || linhaTabela >= e.pericias.size())
+        return;
+    TTraco t("GraduacaoMaxima");
+    {
+        TMontando m;
+        const QString id = e.pericias[linhaTabela].value(ColPericia::Id).trimmed();
+        const Tabela niveis = Le(GridCLA);
+        const QString extras = e.periciasClasse;
+        PericiasNivel::GraduacaoMaxima(e.pericias, linhaTabela, EdtPRCTP->text(),
+                                       std::min(NivelPersonagem(), LinhasPericia()), [&](int k) {
+                                           return PericiasNivel::PrcDC(niveis, k, id, extras) == QLatin1String("S");
+                                       });
+        m_adicionando = false;
+        m_linhaPericia = linhaTabela;
+        m_pericia = id;
+        const QStringList &linha = e.pericias[linhaTabela];
+        EdtPRCTP->setText(linha.value(2));
+        EdtGrdPRC->setText(linha.value(PericiasNivel::ColunaGraduacao(std::max(1, CmbNiveis->currentIndex() + 1))));
+    }
+    BtnPRCClick();
+}
+
+void TFrmNiveis::PericiasGastas(int nivel)
+{
+    TTraco t("PericiasGastas");
+    TEstadoPersonagem &e = EstadoPersonagem();
+    // Before the page is refilled (the assembly's call) its grids still show the last load.
+    const bool recarga = e.recarregarNiveis;
+    PericiasNivel::TEntradaPontos p;
+    p.niveis = recarga ? e.niveis : Le(GridCLA);
+    p.linhasNivel = recarga ? std::max(0, int(e.niveis.size()) - 1) : LinhasPericia();
+    for (QStringList &l : e.pericias)
+        while (l.size() < 2 * p.linhasNivel + 4)
+            l.append(QString());
+    p.pericias = e.pericias;
+    p.idRaca = e.idRaca;
+    PericiasNivel::TInteligencia &i = p.inteligencia;
+    i.inicial = EdtIni[3]->text();
+    i.permanente = EdtOut[3]->text();
+    i.racial = Uteis::GetTag(PersonagemRegras().registroRaca, QStringLiteral("INTELIGENCIA")).trimmed().toInt();
+    i.idade = e.categoriaIdade >= 1 && e.categoriaIdade <= 3 ? e.categoriaIdade : 0;
+    const TFicha f;
+    i.idForma = e.idForma.trimmed().toLongLong();
+    i.nivelForma = f.NivelForma();
+    i.registroForma = PersonagemRegras().registroCorpoAlt;
+    i.idModelo = e.idModelo;
+    i.nivelModelo = f.NivelModelo(1);
+    i.registroModelo = e.registroModelo;
+    i.inerente = f.BonusInerente(3);
+    i.nivelInerente = f.Int22Nv();
+    i.talentos = recarga ? e.talentos : Le(GridTAL);
+    QHash<QString, int> porClasse;
+    p.pontosClasse = [&porClasse](const QString &id) {
+        auto it = porClasse.find(id);
+        if (it == porClasse.end()) {
+            const std::optional<TClasseRegras> c = RegrasClasse::Classe(id.toLongLong());
+            it = porClasse.insert(id, c ? c->pericias : 0);
+        }
+        return *it;
+    };
+    LbTotPer->setText(PericiasNivel::TextoPontos(nivel, PericiasNivel::Pontos(p, nivel)));
+    LbPerNiv->setText(PericiasNivel::TextoMaximo(NivelPersonagem()));
 }
 
 // --- Hit points.

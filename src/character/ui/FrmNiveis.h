@@ -119,6 +119,15 @@ public:
     // classes; PBlockB from under the classes (abaixo 0) or under the initial scores
     // (abaixo > 0) down to the page's end. The sections under them are switched off too.
     void MostraBloqueio(int abaixo);
+    // Skills.
+    void RgPrcAllChange();
+    void GridPericiasCellClick(int coluna, int linha);
+    void GridPericiasEditingDone(int coluna, int linha);
+    void BtnPRCClick();
+    void BtnPRCMaxClick();
+    // Answer 228: the maximum ranks of every level into the table row asked about.
+    void GraduacaoMaxima(int linhaTabela);
+    void PericiasGastas(int nivel);
     // Hit points.
     void BtnPVClaClick();
     void EdtDVChange();
@@ -197,7 +206,17 @@ public:
     QLabel *LbAviso = nullptr;
     QWidget *Lay04Pericias = nullptr;
     QComboBox *CmbPericia = nullptr;
+    QRadioButton *RgPrcAll = nullptr;
+    QRadioButton *RgPrcBoa = nullptr;
     QRadioButton *RgPrcCla = nullptr;
+    QLineEdit *EdtPerica = nullptr;
+    QWidget *LayPrcTp = nullptr;
+    QLineEdit *EdtPRCTP = nullptr;
+    QLineEdit *EdtGrdPRC = nullptr;
+    QToolButton *BtnPRC = nullptr;
+    QToolButton *BtnPRCMax = nullptr;
+    QLabel *LbTotPer = nullptr;
+    QLabel *LbPerNiv = nullptr;
     QTableWidget *GridPericias = nullptr;
     QLabel *LbInfPRC = nullptr;
     QWidget *Lay05Talentos = nullptr;
@@ -240,6 +259,13 @@ private:
     QString Celula(int linha, int coluna) const;
     int LinhasNivel() const;
     void ContaPontos();
+    // Skills: the grid of the chosen view, the level rows the skill table spans, the
+    // character's level, and the table row behind a grid row (-1 for the "add" row).
+    void MostraPericias();
+    int LinhasPericia() const;
+    int NivelPersonagem() const;
+    int LinhaTabela(int linhaGrade) const;
+    void SelecionaPericia(int linhaGrade, bool adicionando);
 
     bool m_fechando = false;
     bool m_classePendente = false;  // ClassPending
@@ -247,6 +273,9 @@ private:
     bool m_definindoPV = false;     // SettingHitPoints
     QString m_dvVisto;              // EdtDV as last logged
     QList<qint64> m_elegiveis;
+    QString m_pericia;         // the current skill's id
+    int m_linhaPericia = -1;   // its table row; -1 while adding
+    bool m_adicionando = false; // the "add" row is current: CmbPerícia in use
 };
 
 extern TFrmNiveis *FrmNiveis;

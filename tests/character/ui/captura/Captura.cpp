@@ -1,6 +1,6 @@
 // Shows the advancement page of a level-3 character, without a server, in both themes,
-// with the experience panel closed and open, and with the blocking panels over the page
-// after a class change (scrolled to the classes and abilities), and writes one picture of
+// with the experience panel closed and open, the skills block in the "Todas de Classe"
+// view, and with the blocking panels over the page after a class change (scrolled to the classes and abilities), and writes one picture of
 // each into the folder given.
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -56,6 +58,7 @@ int main(int argc, char **argv)
                       {"53", "Guerreiro", "Foco em Arma", "Espada Longa", "S", "", "1", "", "", ""},
                       {"12", "Personagem", "Esquiva", "", "S", "", "1", "", "", ""},
                       {"", "Personagem", "Escolher - Talento", "", "S", "", "3", "", "", ""}};
+        e.periciasClasse = QStringLiteral("12,20,43"); // class skills without a rules database
         e.recarregarNiveis = true;
         PersonagemRegras().nivel = 3;
         auto *f = new TFrmNiveis;
@@ -78,6 +81,16 @@ int main(int argc, char **argv)
             if (!f->grab().save(nome))
                 ++falhas;
         }
+        // The skills block in the "Todas de Classe" view, a typed skill picked.
+        f->PXP->hide();
+        f->RgPrcBoa->setChecked(true);
+        emit f->GridPericias->cellClicked(f->GridPericias->rowCount() - 1, 1);
+        f->ScrNiv->verticalScrollBar()->setValue(f->Lay04Pericias->y() - 8);
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        if (!f->grab().save(QStringLiteral("%1/niveis-%2-pericias.png").arg(pasta, Temas::Nome(tema))))
+            ++falhas;
+        f->ScrNiv->verticalScrollBar()->setValue(0);
         // A class just changed: the panels cover all but the classes and initial scores.
         f->PXP->hide();
         Campanha().vAtrPDJ = QString::fromUtf8("Compra de Pontos Padrão (LdM)");
