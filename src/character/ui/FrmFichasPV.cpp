@@ -12,6 +12,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
+#include "Temas.h"
 #include "Trace.h"
 
 #include <QClipboard>
@@ -274,6 +275,17 @@ void TFrmFichas::BtnAnotaClick()
         Erro(QStringLiteral("Não foi possível ler as anotações: ") + Mensagem_(e));
         return;
     }
+    // The bar wears the strip's button faces, greyed while there is nothing to save.
+    const bool medieval = Sessao().vTema == Temas::Medieval;
+    LaySalvAnota->setStyleSheet(
+        medieval ? QStringLiteral("QToolButton { background: #753810; color: #FBF3E4; border: 2px solid #3D1C05; "
+                                  "border-radius: 6px; padding: 2px 10px; font-weight: bold; }"
+                                  "QToolButton:hover { border-color: #E7B68F; }"
+                                  "QToolButton:disabled { background: #B08A6A; color: #E8DCCB; }")
+                 : QStringLiteral("QToolButton { background: #ECE9E1; color: #000000; border: 2px solid #000000; "
+                                  "border-radius: 14px; padding: 2px 10px; }"
+                                  "QToolButton:hover { border-color: #0000FF; }"
+                                  "QToolButton:disabled { color: #9A978F; border-color: #9A978F; }"));
     WBPersona->hide();
     LayBot->hide();
     LaySalvAnota->show();
