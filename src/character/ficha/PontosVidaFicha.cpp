@@ -245,8 +245,10 @@ void TPontosVidaFicha::SetaPV(int tp, const QString &dan, const QString &atu)
         }
         Rastro(QStringLiteral("Como Ficou na virada de turno ") + Valores(pv));
     }
-    // Back above 0, by a cure or any other change: no longer disabled, dying or stable.
-    if (pv.PV_ATU > 0 && (antes <= 0 || curado))
+    // Back above 0, by a cure or a direct change: no longer disabled, dying or stable. A
+    // recomputation is left out: it also runs while a character opens, before its current
+    // value is read, and must not switch its conditions.
+    if (pv.PV_ATU > 0 && (curado || (tp == Direto && antes <= 0)))
         for (const char *c : {"145", "146", "175", "181", "300"})
             Acao(QStringLiteral("D"), QLatin1String(c));
 

@@ -457,3 +457,14 @@ TEST_F(PontosVida_, NewDayEndsTemporaryPointsAndSavesTheSheetAtFullHitPoints)
     EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Dia", "PP"), "7");
     EXPECT_FALSE(Sessao().vPVOcupado);
 }
+
+TEST_F(PontosVida_, TheConstitutionsRecomputationSwitchesNoCondition)
+{
+    // As while a character opens: the current value not read yet.
+    TPontosVida &p = Personagem(20, 3);
+    p.PV_ATU = 0;
+    pv->SetaPV(PontosVidaFicha::Recalculo, "0", "");
+    Confere({17, 20, 0, 3});
+    EXPECT_TRUE(acoes.isEmpty());
+    EXPECT_EQ(mostrado, "17/20");
+}

@@ -1,6 +1,7 @@
 // The sheet's hit-point box, its breakdown, question 145 on the real message dialog, the
 // notes panel and its messages, offscreen with fakes for the server.
 #include "EstadoPersonagem.h"
+#include "Beneficios.h"
 #include "EstadoRegras.h"
 #include "FrmFichas.h"
 #include "Mensagem.h"
@@ -154,6 +155,19 @@ TEST_F(FrmFichasPV, TheBoxSetsWhatIsTypedBeforeTheSlash)
     Digita("3");
     EXPECT_TRUE(gravados.isEmpty());
     EXPECT_EQ(EstadoBeneficios().pv.PV_ATU, 12);
+}
+
+TEST_F(FrmFichasPV, AConstitutionChangeReachesTheBoxThroughTheRulesEngine)
+{
+    Personagem(20, 2);
+    PersonagemRegras().atributos[2] = 14;
+    PersonagemRegras().dadosVida = 3;
+    Uteis::PvCon("BC", 2, "P", "PDJ_7"); // 16: modifier 3, three dice
+    EXPECT_EQ(EstadoBeneficios().pv.PV_CON, 9);
+    EXPECT_EQ(f->EdtPV->text(), "27/29");
+    EXPECT_EQ(gravados, QList<int>{27});
+    PersonagemRegras() = TPersonagemRegras{};
+    EstadoBeneficios().conTemporaria = 0;
 }
 
 TEST_F(FrmFichasPV, TheBreakdownIsShownAndCopied)
