@@ -105,3 +105,11 @@ TEST_F(NotasTest, TheMasterStillWritesTheHitPointsAndTheOwnerHisOwn)
     EXPECT_EQ(guardado("PV", p2), "7");
     EXPECT_EQ(guardado("NOTAS", p1), "segredo-notas");
 }
+
+TEST_F(NotasTest, AHandedOverCharacterLeavesItsNotesBehind)
+{
+    world->as(world->tMestre)->ok("TransferirPersonagem", {p1, ""});
+    EXPECT_EQ(guardado("NOTAS", p1), "#");
+    // Back to its player for the other cases of this suite.
+    world->server.sql("UPDATE campanha.personagem SET ID_USU = " + world->s(world->jog1) + ", TP = 'PDJ' WHERE ID = " + p1);
+}
