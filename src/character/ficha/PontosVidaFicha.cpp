@@ -257,10 +257,9 @@ void TPontosVidaFicha::SetaPV(int tp, const QString &dan, const QString &atu)
     const auto morte = [this, &pv] {
         if (!Regras::Morto(pv.PV_ATU, Le(m_s.RegraMorte, 0), Le(m_s.NivelEfetivo, 0), Le(m_s.Constituicao, 10)))
             return false;
-        if (!Ativo(QStringLiteral("185")))
+        // The death routine switches 185 on itself; only without it does the setter.
+        if ((!m_s.Morte || !m_s.Morte()) && !Ativo(QStringLiteral("185")))
             Acao(QStringLiteral("A"), QStringLiteral("185"));
-        if (m_s.Morte)
-            m_s.Morte();
         return true;
     };
     // Death first: a value at the death value kills, whatever question would follow.

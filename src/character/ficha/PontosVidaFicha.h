@@ -78,7 +78,8 @@ struct TServicosPV {
     std::function<void(const QString &texto)> MostraPV;      // "atual/máximo" in the box
     std::function<void(const QString &texto)> Token;         // the board's bar, when the board is open
     std::function<void(const QString &idCmp, const QString &comando)> AvisaMestre;
-    std::function<void()> Morte;                             // TFrmCamPer.Morte
+    // TFrmCamPer.Morte, which switches 185 on itself; false when it did not run.
+    std::function<bool()> Morte;
     std::function<void(const QString &mensagem)> Erro;
 
     // The new day.

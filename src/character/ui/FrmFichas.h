@@ -74,10 +74,10 @@ struct TLigacoesFichas {
 
     // The hit points' neighbours: the stabilisation test (null until the test form lands),
     // the token's bar on this copy's board ("atual/máximo", owner key; null until the
-    // board lands), the death routine (TFrmCamPer.Morte).
+    // board lands), the death routine (TFrmCamPer.Morte; false when it did not run).
     std::function<void()> TesteEstabilizar;
     std::function<void(const QString &pv, const QString &chave)> TokenPV;
-    std::function<void()> Morte;
+    std::function<bool()> Morte;
     // The spells form's daily counters ("n|...|", "" without the form) and their reset.
     std::function<QString()> ContadoresMagias;
     std::function<void()> ZeraContadoresMagias;

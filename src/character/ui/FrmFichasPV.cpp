@@ -53,8 +53,10 @@ QString Mensagem_(const std::exception &e)
 void TFrmFichas::PadraoPV(TLigacoesFichas &d)
 {
     d.Morte = [] {
-        if (FrmCamPer)
-            FrmCamPer->Morte();
+        if (!FrmCamPer)
+            return false;
+        FrmCamPer->Morte();
+        return true;
     };
     d.LeNotas = [](const QString &id) {
         return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
@@ -143,10 +145,7 @@ TServicosPV TFrmFichas::ServicosPV()
             Erro(QStringLiteral("Pontos de vida: o Mestre não foi avisado: ") + Mensagem_(e));
         }
     };
-    s.Morte = [] {
-        if (Ligacoes().Morte)
-            Ligacoes().Morte();
-    };
+    s.Morte = [] { return Ligacoes().Morte && Ligacoes().Morte(); };
     s.Erro = [this](const QString &m) { Erro(m); };
     s.Finalizar = [](int turnos, const QString &dono, bool msg) {
         if (Ligacoes().turno.Finalizar)
@@ -191,6 +190,7 @@ void TFrmFichas::CriaNotas()
     ln->setContentsMargins(0, 0, 0, 0);
     BtnNotas = botao(LayNotas, "BtnNotas", QStringLiteral("Salvar"), QStringLiteral("Salvar as anotações"));
     ln->addWidget(BtnNotas);
+    LayNotas->setEnabled(false);
     barra->addWidget(LayNotas);
     BtnFechaNota = botao(LaySalvAnota, "BtnFechaNota", QStringLiteral("Cancelar"),
                          QStringLiteral("Fechar as anotações sem salvar"));
@@ -266,14 +266,17 @@ void TFrmFichas::BtnPVClick()
 
 void TFrmFichas::BtnAnotaClick()
 {
-    const QString id = Sessao().vID_PER.trimmed();
+    // Changes still unsaved (the panel was closed by a redraw, not by the player) are kept.
+    const bool pendente = LayNotas->isEnabled();
     QString notas;
-    try {
-        notas = Ligacoes().LeNotas ? Ligacoes().LeNotas(id) : QString();
-    } catch (const std::exception &e) {
-        // Nothing to edit that a save would put over the stored notes.
-        Erro(QStringLiteral("Não foi possível ler as anotações: ") + Mensagem_(e));
-        return;
+    if (!pendente) {
+        try {
+            notas = Ligacoes().LeNotas ? Ligacoes().LeNotas(Sessao().vID_PER.trimmed()) : QString();
+        } catch (const std::exception &e) {
+            // Nothing to edit that a save would put over the stored notes.
+            Erro(QStringLiteral("Não foi possível ler as anotações: ") + Mensagem_(e));
+            return;
+        }
     }
     // The bar wears the strip's button faces, greyed while there is nothing to save.
     const bool medieval = Sessao().vTema == Temas::Medieval;
@@ -289,9 +292,10 @@ void TFrmFichas::BtnAnotaClick()
     WBPersona->hide();
     LayBot->hide();
     LaySalvAnota->show();
-    MemoAnota->setPlainText(notas);
+    if (!pendente)
+        MemoAnota->setPlainText(notas);
     MemoAnota->show();
-    LayNotas->setEnabled(false);
+    LayNotas->setEnabled(pendente);
 }
 
 void TFrmFichas::MemoAnotaChange()
@@ -322,6 +326,8 @@ void TFrmFichas::BtnNotasClick()
 
 void TFrmFichas::BtnFechaNotaClick()
 {
+    // Cancelled: what was typed is dropped, and the next opening reads the stored notes.
+    LayNotas->setEnabled(false);
     LaySalvAnota->hide();
     MemoAnota->hide();
     WBPersona->show();

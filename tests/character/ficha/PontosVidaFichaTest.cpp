@@ -62,7 +62,12 @@ protected:
         };
         s.MostraPV = [this](const QString &t) { mostrado = t; };
         s.AvisaMestre = [this](const QString &cmp, const QString &c) { comandos << cmp + " " + c; };
-        s.Morte = [this] { ++mortes; };
+        // The death routine switches 185 on itself.
+        s.Morte = [this] {
+            ++mortes;
+            s.SetaAcao("A", "185");
+            return true;
+        };
         s.Erro = [this](const QString &m) { erros << m; };
         s.Finalizar = [this](int t, const QString &dono, bool msg) {
             log << QStringLiteral("Finalizar %1 %2 %3").arg(t).arg(dono).arg(msg);
@@ -232,6 +237,17 @@ TEST_F(PontosVida_, ADeadCharacterIgnoresEveryCall)
     EXPECT_TRUE(pvGravado.isEmpty());
     EXPECT_TRUE(acoes.isEmpty());
     EXPECT_TRUE(comandos.isEmpty());
+}
+
+TEST_F(PontosVida_, WithoutTheDeathRoutineTheSetterSwitchesDeathOnItself)
+{
+    pv->Servicos().Morte = [] { return false; };
+    Personagem(20, 0);
+    pv->SetaPV(PontosVidaFicha::Direto, "", "-10");
+    EXPECT_EQ(acoes, QStringList{"A185"});
+    Limpa();
+    pv->SetaPV(PontosVidaFicha::Direto, "1", "");
+    EXPECT_TRUE(pvGravado.isEmpty());
 }
 
 TEST_F(PontosVida_, ZeroHitPointsAndFeatsThatSpareTheConditionsButNotTheQuestion)

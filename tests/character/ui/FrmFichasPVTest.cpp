@@ -224,6 +224,19 @@ TEST_F(FrmFichasPV, NotesLoadSaveAndCancel)
     EXPECT_EQ(notas, "novas, com 'aspas'");
     EXPECT_FALSE(f->MemoAnota->isVisible());
 
+    // A redraw that closes the panel loses nothing typed.
+    f->BtnAnota->click();
+    f->MemoAnota->setPlainText("ainda digitando");
+    f->Exibe();
+    EXPECT_FALSE(f->MemoAnota->isVisible());
+    f->BtnAnota->click();
+    EXPECT_EQ(f->MemoAnota->toPlainText(), "ainda digitando");
+    EXPECT_TRUE(f->LayNotas->isEnabled());
+    f->BtnFechaNota->click();
+    f->BtnAnota->click();
+    EXPECT_EQ(f->MemoAnota->toPlainText(), "novas, com 'aspas'");
+    f->BtnFechaNota->click();
+
     // A refused save is shown and the notes stay in the memo.
     f->BtnAnota->click();
     f->MemoAnota->setPlainText("não perder");
