@@ -172,6 +172,10 @@ Reply transferir(Chamada &c)
         if (!mestreDe(*conn, usuario, f.campanha))
             throw MethodError(403, "Somente o mestre da campanha do personagem pode transferi-lo.");
         const Value k(id), cmp(f.campanha);
+        // The private notes were the former owner's: they do not pass to the new one.
+        const int64_t novoDono = *alvo == 0 ? usuario : *alvo;
+        if (novoDono != f.dono)
+            conn->exec("UPDATE campanha.personagem SET NOTAS = NULL WHERE ID = ?", {k});
         if (*alvo == 0 || *alvo == usuario) {
             conn->exec("UPDATE campanha.personagem SET ID_USU = ?, TP = 'PDM' WHERE ID = ?", {Value(usuario), k});
         } else {

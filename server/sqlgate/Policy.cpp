@@ -220,7 +220,11 @@ std::string PersonagemRule(const RowView &v)
     case Kind::Delete: return owner + " OR " + master;
     default: break;
     }
-    const std::string writer = "(" + owner + " OR " + master + (v.access >= 5 ? " OR 1 = 1" : "") + ")";
+    // The notes are the owner's alone: a statement that writes them is his or nobody's,
+    // whatever the stored text, so a refusal tells nothing about it.
+    const bool notas = v.after("NOTAS") != v.before("NOTAS");
+    const std::string writer = notas ? owner
+                                     : "(" + owner + " OR " + master + (v.access >= 5 ? " OR 1 = 1" : "") + ")";
     const std::string kept = v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + v.after("TP") + " IS " +
                              v.before("TP");
     const std::string campaign = "(" + v.after("ID_CMP") + " IS " + v.before("ID_CMP") + " OR (COALESCE(" +
@@ -682,6 +686,10 @@ const std::map<std::string, Entry> &Entries()
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + PersonagemPrivate(v) + " THEN " + v.before(c) + " END";
                  };
+             // The player's private notes: his alone, not the master's nor support's.
+             p.readAs["NOTAS"] = [](const RowView &v) {
+                 return "CASE WHEN " + v.before("ID_USU") + " = " + v.user + " THEN " + v.before("NOTAS") + " END";
+             };
              p.writes = Kinds(kAnyWrite);
              p.rule = PersonagemRule;
          }},

@@ -14,4 +14,9 @@ namespace Regras {
 //   4: the lower of rules 1 and 3
 int ValorMorte(int regra, int nivelEfetivo, int constituicao);
 
+// The death test of every hit-point setter (the sheet, the tracker, the reception, the
+// effects, allies and shapes): dead at the rule's death value and below. A campaign whose
+// rule is outside 0 to 4 lets nobody die of hit points.
+bool Morto(int pv, int regra, int nivelEfetivo, int constituicao);
+
 }

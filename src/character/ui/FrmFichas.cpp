@@ -131,6 +131,7 @@ TLigacoesFichas TFrmFichas::LigacoesPadrao()
         if (FrmCamPer)
             FrmCamPer->Fabrica().ReconstroiMagias();
     };
+    PadraoPV(d);
     return d;
 }
 
@@ -167,12 +168,9 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
     WBPersona->setFrameShape(QFrame::NoFrame);
     raiz->addWidget(WBPersona, 1);
 
-    LaySalvAnota = new QWidget(this);
-    LaySalvAnota->setObjectName(QStringLiteral("LaySalvAnota"));
-    MemoAnota = new QPlainTextEdit(this);
-    MemoAnota->setObjectName(QStringLiteral("MemoAnota"));
+    CriaNotas();
     raiz->addWidget(LaySalvAnota);
-    raiz->addWidget(MemoAnota);
+    raiz->addWidget(MemoAnota, 1);
     // The page and print buttons come with the sheet pages.
     LayBot = new QWidget(this);
     LayBot->setObjectName(QStringLiteral("LayBot"));
@@ -221,14 +219,16 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
                 [this, i] { i == Guia::Desc ? BtnDescClick() : Navega(i); });
     connect(CmbTransf, &QComboBox::currentIndexChanged, this, &TFrmFichas::CmbTransfChange);
     connect(CmbTAM, &QComboBox::currentIndexChanged, this, &TFrmFichas::CmbTransfChange);
-    const auto pendente = [this](const char *o) {
-        return [this, o] {
-            if (Ligacoes().Alerta)
-                Ligacoes().Alerta(QLatin1String(o) + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
-        };
-    };
-    connect(BtnPV, &QToolButton::clicked, this, pendente("O ajuste de pontos de vida"));
-    connect(BtnAnota, &QToolButton::clicked, this, pendente("As anotações"));
+    connect(BtnPV, &QToolButton::clicked, this, &TFrmFichas::BtnPVClick);
+    connect(EdtPV, &QLineEdit::returnPressed, this, [this] { EdtPVKeyDown(Qt::Key_Return); });
+    connect(BtnAnota, &QToolButton::clicked, this, &TFrmFichas::BtnAnotaClick);
+    m_pv = std::make_unique<TPontosVidaFicha>(ServicosPV());
+    EstadoBeneficios().ficha = this;
+    // Question 145 resumes the setter with the call kind it was asked from.
+    Respostas().Registrar(PontosVidaFicha::Pergunta, 1, kDono,
+                          [this](const TContextoResposta &c) { SetaPV(c.tag + 10, QString(), QString()); });
+    Respostas().Registrar(PontosVidaFicha::Pergunta, 3, kDono,
+                          [this](const TContextoResposta &c) { SetaPV(c.tag + 20, QString(), QString()); });
 
     Respostas().Registrar(19, 1, kDono, [](const TContextoResposta &) {
         if (FrmFichas)
@@ -248,6 +248,8 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
 TFrmFichas::~TFrmFichas()
 {
     Respostas().Remover(kDono);
+    if (EstadoBeneficios().ficha == this)
+        EstadoBeneficios().ficha = nullptr;
     if (FrmFichas == this)
         FrmFichas = nullptr;
 }
@@ -304,7 +306,6 @@ void TFrmFichas::CriaFaixaPV()
     BtnPV->setAutoRaise(true);
     EdtPV = new QLineEdit(Rectangle01);
     EdtPV->setObjectName(QStringLiteral("EdtPV"));
-    EdtPV->setReadOnly(true);
     EdtPV->setFixedWidth(70);
     EdtPV->setAlignment(Qt::AlignCenter);
     Rectangle01->layout()->addWidget(BtnPV);

@@ -13,6 +13,8 @@
 #include "EtapasFicha.h"
 #include "FimTurno.h"
 #include "GuiaPersonagem.h"
+#include "NotasFicha.h"
+#include "PontosVidaFicha.h"
 #include "Transformacoes.h"
 
 #include <QString>
@@ -69,15 +71,38 @@ struct TLigacoesFichas {
     std::function<void()> CalculoAtivos;
     // The spells form rebuilds its lists at its next show.
     std::function<void()> ReconstroiMagias;
+
+    // The hit points' neighbours: the stabilisation test (null until the test form lands),
+    // the token's bar on this copy's board ("atual/máximo", owner key; null until the
+    // board lands), the death routine (TFrmCamPer.Morte; false when it did not run).
+    std::function<void()> TesteEstabilizar;
+    std::function<void(const QString &pv, const QString &chave)> TokenPV;
+    std::function<bool()> Morte;
+    // The spells form's daily counters ("n|...|", "" without the form) and their reset.
+    std::function<QString()> ContadoresMagias;
+    std::function<void()> ZeraContadoresMagias;
+    // The notes: NOTAS of a character read and written (a refusal throws); the campaign's
+    // player characters as record text with ID and NOME; a confirmation; the clipboard.
+    std::function<QString(const QString &idPer)> LeNotas;
+    std::function<void(const QString &idPer, const QString &texto)> GravaNotas;
+    std::function<QString(const QString &idCmp)> Personagens;
+    std::function<void(const QString &)> OK;
+    std::function<void(const QString &)> Copia;
 };
 
-class TFrmFichas : public QWidget, public IJanelaFicha, public IPaginasFicha, public IRetornoFicha {
+class TFrmFichas : public QWidget,
+                   public IJanelaFicha,
+                   public IPaginasFicha,
+                   public IRetornoFicha,
+                   public IFichaPV {
 public:
     explicit TFrmFichas(QWidget *parent = nullptr);
     ~TFrmFichas() override;
 
     static TLigacoesFichas &Ligacoes();
     static TLigacoesFichas LigacoesPadrao();
+    // The hit points' and the notes' part of the defaults (FrmFichasPV.cpp).
+    static void PadraoPV(TLigacoesFichas &d);
 
     TEtapasFicha &Etapas() { return *m_etapas; }
     IPaginasFicha &Paginas();
@@ -105,6 +130,26 @@ public:
     void BtnRefreshClick();
     void BtnCloseClick();
     void CmbTransfChange();
+
+    // Hit points (FrmFichasPV.cpp).
+    void SetaPV(int tp, const QString &dan, const QString &atu) override;
+    void MostraPV(const QString &texto) override;
+    TPontosVidaFicha &PontosVida() { return *m_pv; }
+    // The master's "|PV|" order for the character itself.
+    void PVMestre(const QString &comando, const QString &valor);
+    void NovoDia(int dias);
+    void EdtPVKeyDown(int key);
+    void BtnPVClick();
+    // The notes panel and its messages.
+    void BtnAnotaClick();
+    void MemoAnotaChange();
+    void MemoAnotaValidate();
+    void BtnNotasClick();
+    void BtnFechaNotaClick();
+    void CmbSendToClick();
+    void BtnSendToClick();
+    // The recipients listed, by id ("0" the master).
+    const QList<TDestinatario> &Destinatarios() const { return m_destinatarios; }
 
     // IJanelaFicha
     void Status(const QString &texto) override;
@@ -151,6 +196,9 @@ public:
     QWidget *LayBot = nullptr;
     QWidget *LaySalvAnota = nullptr;
     QPlainTextEdit *MemoAnota = nullptr;
+    QWidget *LayNotas = nullptr;
+    QToolButton *BtnNotas = nullptr, *BtnFechaNota = nullptr, *BtnSendTo = nullptr;
+    QComboBox *CmbSendTo = nullptr;
     QFrame *PAguarde = nullptr;
     QLabel *ImgAguarde = nullptr, *lblStatus = nullptr;
     QWidget *LayContinuar = nullptr;
@@ -175,9 +223,13 @@ private:
     void EscondeNotas();
     void CriaFaixaPV();
     void CriaAguarde();
+    void CriaNotas();
+    TServicosPV ServicosPV();
 
     std::unique_ptr<TEtapasFicha> m_etapas;
     std::unique_ptr<TTransformacoes> m_transf;
+    std::unique_ptr<TPontosVidaFicha> m_pv;
+    QList<TDestinatario> m_destinatarios;
     bool m_fechando = false;
 };
 

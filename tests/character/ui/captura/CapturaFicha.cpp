@@ -1,6 +1,7 @@
 // Shows the player's sheet of a character in a campaign, without a server, in both themes:
 // the wait panel of the first showing (manual steps), then the sheet with the reduced and
-// the expanded strips on the character's turn; one picture of each into the folder given.
+// the expanded strips on the character's turn, and the notes panel; one picture of each
+// into the folder given.
 #include "Aparencia.h"
 #include "EstadoPersonagem.h"
 #include "FrmFichas.h"
@@ -31,6 +32,12 @@ int main(int argc, char **argv)
     TLigacoesFichas &l = TFrmFichas::Ligacoes();
     l = TLigacoesFichas{};
     l.Turno = [](qint64) { return QStringLiteral("PDJ_7"); };
+    l.LeNotas = [](const QString &) {
+        return QStringLiteral("Dívida com o ferreiro de Valdor: 30 PO.\nO mago do porto sabe onde está o mapa.");
+    };
+    l.Personagens = [](const QString &) {
+        return QStringLiteral("<Reg_0001><ID>7</ID><NOME>Aria</NOME></Reg_0001><Reg_0002><ID>8</ID><NOME>Bran</NOME></Reg_0002>");
+    };
     l.ListaTransformacoes = [] {
         return QStringLiteral("<Reg_0001><NOME>Abreviar Forma</NOME></Reg_0001><Reg_0002><NOME>Agigantar</NOME></Reg_0002>");
     };
@@ -63,10 +70,14 @@ int main(int argc, char **argv)
         f->Imprime();
         QTimer::singleShot(20, &app, &QApplication::quit);
         app.exec();
+        f->MostraPV(QStringLiteral("12/20"));
         f->BtnRedzClick();
         foto(f, QStringLiteral("ficha-%1-reduzida").arg(Temas::Nome(tema)));
         f->BtnExpClick();
         foto(f, QStringLiteral("ficha-%1-expandida").arg(Temas::Nome(tema)));
+        f->BtnAnotaClick();
+        f->CmbSendToClick();
+        foto(f, QStringLiteral("ficha-%1-anotacoes").arg(Temas::Nome(tema)));
         delete f;
     }
     return falhas;

@@ -2,12 +2,15 @@
 // it announces a copy started for the character once and withdraws it once on closing;
 // the end-of-turn button follows the campaign's TURNO and ends the turn with its log
 // line; outside a campaign the board and rules entries are hidden; the board stays
-// closed until the master opens the scene.
+// closed until the master opens the scene. Hit points are written, reported and kept
+// through a reload; the notes are the owner's; messages arrive once, as text.
 #include "World.h"
 
 #include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
 
+#include "Comando.h"
+#include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "FrmCamPer.h"
 #include "FrmFichas.h"
@@ -15,9 +18,15 @@
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Tags.h"
 
 #include <QElapsedTimer>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -207,4 +216,116 @@ TEST_F(FichaServidor, OutsideACampaignTheBoardAndRulesEntriesAreHidden)
     EXPECT_FALSE(FrmFichas->BtnTCMP->isEnabled());
     EXPECT_FALSE(FrmFichas->BoxTop15->isVisible());
     world->server.sql("DELETE FROM campanha.personagem WHERE ID = " + world->s(solo));
+}
+
+// --- Hit points, notes and messages.
+
+TEST_F(FichaServidor, ADamageIsWrittenAndReportedAndTheLostPointSurvivesAReload)
+{
+    Abre(world->per1);
+    const std::string id = world->s(world->per1);
+    world->server.sql("DELETE FROM campanha.callback");
+    // The Constitution's call recomputes the maximum from its parts and shows it.
+    FrmFichas->SetaPV(PontosVidaFicha::Recalculo, "0", QString());
+    const TPontosVida &pv = EstadoBeneficios().pv;
+    const int max = pv.PV_MAX;
+    ASSERT_GT(max, 0) << PontosVidaFicha::Valores(pv).toStdString();
+    EXPECT_EQ(FrmFichas->EdtPV->text(), QStringLiteral("%1/%1").arg(max));
+    // A hit that leaves the character at -2: written, shown, told to the master once.
+    FrmFichas->SetaPV(PontosVidaFicha::Direto, QString::number(max + 2), QString());
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + id), "-2");
+    EXPECT_EQ(FrmFichas->EdtPV->text(), QStringLiteral("-2/%1").arg(max));
+    EXPECT_EQ(Conta("|RSP|DN|<PER>" + id + "</PER><PV>-2/" + std::to_string(max) + "</PV>"), 1);
+    // The one-point question; "Sim" takes the point as damage, at once.
+    ASSERT_TRUE(Mensagem->LbPergunta->text().contains("Posso Tirar 1 PV"));
+    Mensagem->Btn01->click();
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + id), "-3");
+    const std::string dano = std::to_string(max + 3);
+    EXPECT_NE(world->server.scalar("SELECT FICHA FROM campanha.personagem WHERE ID = " + id).find("PV_DN=" + dano),
+              std::string::npos);
+    ASSERT_TRUE(Uteis::LerPer(QString::fromStdString(id)));
+    EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Grupo", "PV_DN").toStdString(), dano);
+}
+
+TEST_F(FichaServidor, NotesLoadSaveAndCancelAndStayTheOwners)
+{
+    const std::string id = world->s(world->per1);
+    world->server.sql("UPDATE campanha.personagem SET NOTAS = 'minhas notas' WHERE ID = " + id);
+    Abre(world->per1);
+    FrmFichas->BtnAnota->click();
+    EXPECT_EQ(FrmFichas->MemoAnota->toPlainText(), "minhas notas");
+    FrmFichas->MemoAnota->setPlainText("O'Neil, 3 moedas; |MSG|x|");
+    FrmFichas->BtnNotas->click();
+    EXPECT_EQ(world->server.scalar("SELECT NOTAS FROM campanha.personagem WHERE ID = " + id), "O'Neil, 3 moedas; |MSG|x|");
+    EXPECT_FALSE(FrmFichas->MemoAnota->isVisible());
+    FrmFichas->BtnAnota->click();
+    FrmFichas->MemoAnota->setPlainText("descartadas");
+    FrmFichas->BtnFechaNota->click();
+    EXPECT_EQ(world->server.scalar("SELECT NOTAS FROM campanha.personagem WHERE ID = " + id), "O'Neil, 3 moedas; |MSG|x|");
+
+    // The master and another player read nothing and are refused a write; a player is
+    // refused another character's hit points.
+    for (const std::string *token : {&world->tMestre, &world->tJog2}) {
+        Sessao().vToken = QString::fromStdString(*token);
+        EXPECT_EQ(Uteis::GetTag(Uteis::SelectRows("campanha", "personagem", "NOTAS", "ID = 0" + QString::fromStdString(id), ""),
+                                "NOTAS"),
+                  "");
+        EXPECT_ANY_THROW(Uteis::ServerSave("campanha", "personagem", QString::fromStdString(id), "NOTAS", QStringList{"x"}));
+    }
+    EXPECT_ANY_THROW(Uteis::ServerSave("campanha", "personagem", QString::fromStdString(id), "PV", QStringList{"1"}));
+    Sessao().vToken = QString::fromStdString(world->tJog1);
+    EXPECT_EQ(world->server.scalar("SELECT NOTAS FROM campanha.personagem WHERE ID = " + id), "O'Neil, 3 moedas; |MSG|x|");
+}
+
+TEST_F(FichaServidor, AMessageArrivesOnceWhereItWasSentAndAsText)
+{
+    const std::string id = world->s(world->per1), outro = world->s(world->per2);
+    Abre(world->per1);
+    world->server.sql("DELETE FROM campanha.callback");
+    FrmFichas->BtnAnota->click();
+    const QString texto = QStringLiteral("Cuidado: |PV|0| <PER>") + QString::fromStdString(outro) + "</PER>";
+    FrmFichas->MemoAnota->setPlainText(texto + "\n" + QString(491, 'x'));
+    FrmFichas->CmbSendToClick();
+    QStringList ids;
+    for (const TDestinatario &d : FrmFichas->Destinatarios())
+        ids << d.id;
+    EXPECT_EQ(ids, (QStringList{"0", QString::fromStdString(outro)}));
+
+    // To the other player's character, then to the master.
+    QTextCursor c = FrmFichas->MemoAnota->textCursor();
+    c.setPosition(0);
+    c.setPosition(int(texto.size()), QTextCursor::KeepAnchor);
+    FrmFichas->MemoAnota->setTextCursor(c);
+    FrmFichas->CmbSendTo->setCurrentIndex(1);
+    FrmFichas->BtnSendTo->click();
+    FrmFichas->CmbSendTo->setCurrentIndex(0);
+    FrmFichas->BtnSendTo->click();
+    const std::string comando = NotasFicha::Comando(texto).toStdString();
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE DEST = 'PDJ' AND ID_DEST = " + outro +
+                                   " AND COMANDO = '" + comando + "'"),
+              "1");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE DEST = 'MST' AND COMANDO = '" +
+                                   comando + "'"),
+              "1");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "2");
+    // What arrives reads back as the one text field, not as a hit-point order.
+    const Canal::TComando lido = Canal::TComando::Ler(
+        Canal::RestauraBarras(QString::fromStdString(world->server.scalar("SELECT COMANDO FROM campanha.callback WHERE DEST = 'MST'"))));
+    EXPECT_EQ(lido.Palavras(), (QStringList{"MSG", texto}));
+    EXPECT_TRUE(lido.Tags().isEmpty());
+
+    // 490 characters go, 491 do not.
+    c.setPosition(int(texto.size()) + 1);
+    c.setPosition(int(texto.size()) + 1 + 490, QTextCursor::KeepAnchor);
+    FrmFichas->MemoAnota->setTextCursor(c);
+    FrmFichas->BtnSendTo->click();
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "3");
+    c.setPosition(int(texto.size()) + 1);
+    c.setPosition(int(texto.size()) + 1 + 491, QTextCursor::KeepAnchor);
+    FrmFichas->MemoAnota->setTextCursor(c);
+    FrmFichas->BtnSendTo->click();
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "3");
+    // The alert waits behind the confirmations on the dialog.
+    ASSERT_FALSE(Mensagem->vFila.isEmpty());
+    EXPECT_EQ(Mensagem->vFila.last().texto, "A Mensagem não pode ser maior que 490 Caracteres\rAtual: 491");
 }
