@@ -775,6 +775,17 @@ const std::map<std::string, Entry> &Entries()
              p.derived["BUSCA"] = SearchKey;
              p.stamped = {"ID_ALT"};
          }},
+        // Creatures users share: reference rows read by all; only the creature
+        // editor's save method writes them, never the query methods.
+        {"comum.monstro", [](TablePolicy &p) { p.readable = All; }},
+        {"comum.monstro_item", [](TablePolicy &p) { p.readable = All; }},
+        {"comum.monstro_atq", [](TablePolicy &p) { p.readable = All; }},
+        {"comum.monstro_tal", [](TablePolicy &p) { p.readable = All; }},
+        {"comum.especiais", [](TablePolicy &p) { p.readable = All; }},
+        {"comum.monstro_prc", [](TablePolicy &p) { p.readable = All; }},
+        {"comum.animal", [](TablePolicy &p) { p.readable = All; }},
+        {"comum.raca", [](TablePolicy &p) { p.readable = All; }},
+        {"comum.raca_idm", [](TablePolicy &p) { p.readable = All; }},
         // Storage settings: read by the pickers, kept by support.
         {"comum.buckets", [](TablePolicy &p) {
              p.readable = All;

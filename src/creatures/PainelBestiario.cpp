@@ -1,0 +1,560 @@
+#include "PainelBestiario.h"
+
+#include "IBancoRegras.h"
+#include "Listas.h"
+#include "Numeros.h"
+#include "Sessao.h"
+#include "Tags.h"
+#include "Texto.h"
+#include "Trace.h"
+
+#include <cmath>
+
+namespace Bestiario {
+
+namespace {
+
+const char *const kColunas[6] = {"FORCA", "DESTREZA", "CONSTITUICAO", "INTELIGENCIA", "SABEDORIA", "CARISMA"};
+const char *const kModos[6] = {"FOR_MOD", "DES_MOD", "CON_MOD", "INT_MOD", "SAB_MOD", "CAR_MOD"};
+const char *const kTags[6] = {"FOR", "DES", "CON", "INT", "SAB", "CAR"};
+
+int inteiro(const QString &t, int padrao = 0)
+{
+    bool ok = false;
+    const int n = t.trimmed().toInt(&ok);
+    return ok ? n : padrao;
+}
+
+double real(const QString &t)
+{
+    QString s = t.trimmed();
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    return ok ? v : 0;
+}
+
+// A real number with the decimal comma, without a fraction when it has none.
+QString numero(double v)
+{
+    if (v == std::floor(v))
+        return QString::number(qint64(v));
+    return QString::number(v, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+TRegistroCriatura linha(const QString &sql, const QVariantList &valores)
+{
+    Sql::Comando q = Regras::Banco().Prepara(sql);
+    int i = 1;
+    for (const QVariant &v : valores) {
+        if (v.typeId() == QMetaType::QString)
+            q.bind(i++, v.toString());
+        else
+            q.bind(i++, v.toLongLong());
+    }
+    TRegistroCriatura r;
+    if (q.step())
+        for (int c = 0; c < q.colunas(); ++c)
+            r.insert(q.nome(c), q.texto(c));
+    return r;
+}
+
+std::array<int, 6> colunas(const TRegistroCriatura &r)
+{
+    std::array<int, 6> a{};
+    for (int i = 0; i < 6; ++i)
+        a[i] = inteiro(r.value(QString::fromLatin1(kColunas[i])));
+    return a;
+}
+
+// Lowers the busy flag on every way out of a handler, also after an error.
+struct Ocupado {
+    Ocupado() { Sessao().vMontando = true; }
+    ~Ocupado() { Sessao().vMontando = false; }
+};
+
+}
+
+const QStringList &ClassesDoDesenho()
+{
+    static const QStringList nomes{
+        QString(), "Aldeão", "Combatente", "Bárbaro", "Bardo", "Clérigo", "Druida", "Feiticeiro", "Guerreiro", "Ladino",
+        "Mago", "Monge", "Paladino", "Ranger", "Adepto", "Aristocrata", "Arquivista", "Bárbaro Totem do Leão",
+        "Bardo Portador da Luz", "Batedor", "Bruxo", "Clérigo Portador da Luz", "Cruzado", "Duelista", "Especialista",
+        "Guerreiro Psíquico", "Ladino Portador da Luz", "Ladrão Arcano", "Lâmina de Guerra", "Lâmina Maldita",
+        "Lâmina Mental", "Mago da Guerra", "Mago da Guerra Eclético", "Místico", "Ninja", "Nobre", "Paladino Opcional",
+        "Paladino Portador da Luz", "Plebeu", "Privilegiado", "Profeta", "Psion", "Psion Selvagem", "Ranger Opcional",
+        "Ranger Selvagem", "Sábio da Espada", "Samurai", "Samurai (AO)", "Shugenja", "Sohei", "Wu Jen", "Xamã",
+        "Xamã Espiritual"};
+    return nomes;
+}
+
+QStringList ListaDadosVida(const TRegistroCriatura &r, bool estendida)
+{
+    const double a = real(r.value(QStringLiteral("QTD_DV")));
+    const QString tb = r.value(QStringLiteral("PROG1_A")).trimmed();
+    const double b = tb.isEmpty() ? a : real(tb);
+    const QString tc = r.value(QStringLiteral("PROG2_A")).trimmed();
+    const double c = tc.isEmpty() ? b : real(tc);
+    QStringList l;
+    if (estendida) {
+        for (int i = 1; i <= 20; ++i)
+            l << QString::number(i);
+        const int dobro = int(std::ceil(2 * c));
+        if (c > 10)
+            for (int i = 21; i <= dobro; ++i)
+                l << QString::number(i);
+        return l;
+    }
+    l << numero(a);
+    if (a < c) {
+        const int de = a == std::floor(a) ? int(a) + 1 : int(std::ceil(a));
+        for (int i = de; i <= int(std::ceil(c)); ++i)
+            l << QString::number(i);
+    }
+    return l;
+}
+
+std::array<int, 6> AtributosPorPrioridade(const QString &prioridade, const std::array<int, 6> &ajustes, bool padraoSemDigitos)
+{
+    static const int porDigito[7] = {0, 15, 14, 13, 12, 10, 8};
+    std::array<int, 6> v{};
+    if (padraoSemDigitos && Uteis::DigitsOnly(prioridade).isEmpty())
+        return {15, 14, 13, 12, 10, 8};
+    for (int i = 0; i < 6; ++i) {
+        const QChar ch = i < prioridade.size() ? prioridade.at(i) : QChar();
+        const int d = ch >= QLatin1Char('1') && ch <= QLatin1Char('6') ? ch.digitValue() : 0;
+        v[i] = porDigito[d] + ajustes[i];
+    }
+    return v;
+}
+
+std::array<int, 6> DistribuiAumentos(std::array<int, 6> v, int faltam)
+{
+    // Ranks once, before any increase: how many scores are at or below each one.
+    std::array<int, 6> posto{};
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            if (v[j] <= v[i])
+                ++posto[i];
+    for (int p = 6; p >= 4 && faltam > 0; --p)
+        for (int i = 0; i < 6 && faltam > 0; ++i)
+            if (posto[i] == p && v[i] % 2 != 0) {
+                ++v[i];
+                --faltam;
+            }
+    bool algum = false;
+    for (int i = 0; i < 6; ++i)
+        algum = algum || posto[i] == 6;
+    while (faltam > 0 && algum)
+        for (int i = 0; i < 6 && faltam > 0; ++i)
+            if (posto[i] == 6) {
+                ++v[i];
+                --faltam;
+            }
+    return v;
+}
+
+std::optional<QString> TamanhoDoTitulo(const QString &titulo)
+{
+    for (const char *t : {"Colossal+", "Colossal", "Imenso", "Enorme", "Grande", "Médio", "Pequeno", "Miúdo", "Diminuto",
+                          "Minúsculo"})
+        if (titulo.contains(QLatin1Char('(') + QString::fromUtf8(t)))
+            return QString::fromUtf8(t);
+    return std::nullopt;
+}
+
+TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes)
+    : m_fontes(std::move(fontes)), m_monta(*this, pagina)
+{
+    CmbTend1.itens = {QStringLiteral("Leal"), QStringLiteral("Neutro"), QStringLiteral("Caótico")};
+    CmbTend2.itens = {QStringLiteral("Bom"), QStringLiteral("Neutro"), QStringLiteral("Mau")};
+    for (const char *t : {"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio", "Grande", "Enorme", "Imenso", "Colossal",
+                          "Colossal+"})
+        CmbTamanho.itens << QString::fromUtf8(t);
+    for (int i = 1; i <= 20; ++i)
+        CmbNV.itens << QString::number(i);
+    CmbNV.indice = 0;
+    // A class name without a row would build without a class: only the ones the rules
+    // database holds are offered.
+    CmbCLA.itens << QString();
+    for (const QString &nome : ClassesDoDesenho().mid(1))
+        if (!linha(QStringLiteral("SELECT ID FROM classe WHERE CLASSE = ?"), {nome}).isEmpty())
+            CmbCLA.itens << nome;
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID, MODELO, TIPO_APLICA FROM modelo WHERE ID > 0 order by MODELO"));
+    while (q.step())
+        m_modelos.append({q.texto(0), q.texto(1), q.texto(2)});
+    CmbMod.itens = CmbMod2.itens = QStringList{QString()};
+}
+
+bool TPainelBestiario::Abre(const QString &b, qint64 id, const QString &numero, const QString &secao)
+{
+    Uteis::ProcAtual() = QStringLiteral("TFrmMonstros.GridClick");
+    Uteis::TraceProc();
+    const bool comum = b.compare(QLatin1String("comum"), Qt::CaseInsensitive) == 0;
+    const TRegistroCriatura r = comum ? (m_fontes.criaturaComum ? m_fontes.criaturaComum(id) : TRegistroCriatura())
+                                      : linha(QStringLiteral("SELECT * FROM monstro WHERE ID = ?"), {id});
+    if (r.isEmpty())
+        return false;
+    {
+        Ocupado o;
+        for (TCaixa *c : {&CmbMod, &CmbMod2, &CmbTamanho})
+            c->indice = -1;
+        tamanhoTag = 0;
+        CmbNV.indice = 0;
+        EdtNome.clear();
+        for (QString &a : atributos)
+            a.clear();
+        RbNmFem = false;
+        ChkRegra = false;
+        layTamanho = false;
+        banco = comum ? QStringLiteral("comum") : QStringLiteral("dados");
+        secaoTropa = secao.contains(QStringLiteral("Tropa_")) ? secao : QString();
+        numeroPreparada = secaoTropa.isEmpty() ? numero : QString();
+        TEstadoCriatura &e = EstadoCriatura();
+        e.banco = banco;
+        e.registro = r;
+        e.talentosEscolhidos = QVector<QStringList>(70, QStringList(4));
+        CmbCria.itens = {r.value(QStringLiteral("MONSTRO"))};
+        CmbCria.indice = -1;
+    }
+    CmbCria.indice = 0;
+    CmbCriaChange();
+    return true;
+}
+
+void TPainelBestiario::CmbCriaChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada())
+        return;
+    Uteis::ProcAtual() = QStringLiteral("TFrmMonstros.CmbCriaChange");
+    Uteis::TraceProc();
+    {
+        Ocupado o;
+        RbNmFem = false;
+        TEstadoCriatura &e = EstadoCriatura();
+        if (CmbCria.Texto() == QLatin1String("Nenhum")) {
+            e.registro.clear();
+            e.registroModelo1.clear();
+            e.registroClasse.clear();
+            e.registroTipo.clear();
+            return;
+        }
+        Carrega();
+        Restaura();
+        if (CmbMod.indice >= 1)
+            DefineModelos();
+    }
+    Constroi();
+    Uteis::ProcAtual() = QStringLiteral("TFrmMonstros.CmbCriaChange_End");
+    Uteis::TraceProc();
+}
+
+// What opening a creature puts in the boxes: its dice, type, scores, class, alignment.
+void TPainelBestiario::Carrega()
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const TRegistroCriatura &r = e.registro;
+    auto v = [&](const char *col) { return r.value(QString::fromLatin1(col)); };
+
+    CmbDV.itens = ListaDadosVida(r, false);
+    const double a = real(v("QTD_DV"));
+    const QString tb = v("PROG1_A").trimmed(), tc = v("PROG2_A").trimmed();
+    const double ultimo = tc.isEmpty() ? (tb.isEmpty() ? a : real(tb)) : real(tc);
+    cmbDvAtivo = a + ultimo > 0;
+    CmbDV.indice = cmbDvAtivo ? 0 : -1;
+
+    e.registroClasse.clear();
+    e.idClasse.clear();
+    e.registroTipo = linha(QStringLiteral("SELECT ID, NOME, BBA, PRC, DESCRICAO, ARM_LEV, ND_DV FROM tipo WHERE NOME = ?"),
+                           {v("TIPO")});
+    m_tipo = e.registroTipo;
+    const bool porClasse = v("PROG_CLAS").trimmed() == QLatin1String("1");
+    layArd = e.registroTipo.value(QStringLiteral("ARM_LEV")).toUpper() == QLatin1String("SIM");
+    layCla = porClasse;
+    btnAdds = porClasse || !v("ORG").isEmpty();
+    if (!porClasse)
+        CmbCLA.indice = -1;
+
+    for (int i = 0; i < 6; ++i) {
+        const QString modo = v(kModos[i]);
+        atributos[i] = modo == QLatin1String("N") ? QStringLiteral("-") : !modo.isEmpty() ? QString() : v(kColunas[i]);
+    }
+
+    if (!v("ID_CLA").trimmed().isEmpty()) {
+        e.registroClasse = linha(QStringLiteral("SELECT ATRIBUTOS, BBA, CLASSE, DV, FORT, ID, ID_FON, INICIAL, PAGINA, "
+                                                "PRC_NIV, REFL, VONT FROM classe WHERE ID = ?"),
+                                 {qint64(inteiro(v("ID_CLA")))});
+        CmbCLA.Seleciona(e.registroClasse.value(QStringLiteral("CLASSE")));
+        if (!Uteis::DigitsOnly(v("NIV_CLA")).isEmpty())
+            CmbNV.Seleciona(v("NIV_CLA").trimmed());
+        else
+            CmbNV.indice = -1;
+        if (v("TIPO") == QStringLiteral("Humanóide"))
+            CmbDV.indice = -1;
+    } else {
+        CmbCLA.indice = -1;
+    }
+
+    const std::array<int, 6> ajustes = colunas(r);
+    int soma = 0;
+    for (int x : ajustes)
+        soma += x;
+    if (porClasse && soma < 30) {
+        QString prioridade;
+        if (CmbCLA.indice >= 1)
+            prioridade = e.registroClasse.value(QStringLiteral("ATRIBUTOS"));
+        else {
+            const TRegistroCriatura raca = linha(QStringLiteral("SELECT ID_CLAFAV1 FROM raca WHERE ID_MON = ?"),
+                                                 {qint64(inteiro(v("ID")))});
+            prioridade = linha(QStringLiteral("SELECT ATRIBUTOS FROM classe WHERE ID = ?"),
+                               {qint64(inteiro(raca.value(QStringLiteral("ID_CLAFAV1"))))})
+                             .value(QStringLiteral("ATRIBUTOS"));
+        }
+        const std::array<int, 6> pontos = AtributosPorPrioridade(prioridade, ajustes, true);
+        for (int i = 0; i < 6; ++i)
+            atributos[i] = QString::number(pontos[i]);
+    }
+
+    CmbTend1.Seleciona(v("TENDENCIA1"));
+    CmbTend2.Seleciona(v("TENDENCIA2"));
+    CmbCria.indice = 0;
+    DefineModelos();
+
+    if (m_fontes.campanha && m_fontes.campanha() > 0 && m_fontes.ini)
+        ChkPV = m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + numeroPreparada)
+                    .contains(QStringLiteral("<PVMAX>"));
+}
+
+// A prepared creature or a troop member comes back as it was saved.
+void TPainelBestiario::Restaura()
+{
+    const bool preparada = !Uteis::DigitsOnly(numeroPreparada).isEmpty();
+    const bool tropa = !Uteis::DigitsOnly(secaoTropa).isEmpty();
+    if ((!preparada && !tropa) || !m_fontes.ini)
+        return;
+    TEstadoCriatura &e = EstadoCriatura();
+    const QString s = preparada ? m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("MON_") + numeroPreparada)
+                                : m_fontes.ini(secaoTropa, QStringLiteral("Monstro"));
+    auto tag = [&](const char *t) { return Uteis::GetTag(s, QLatin1String(t)); };
+    CmbDV.Seleciona(tag("DV"));
+    if (!tag("CLA").isEmpty() && CmbCLA.Seleciona(tag("CLA")))
+        e.registroClasse = linha(QStringLiteral("SELECT ATRIBUTOS, BBA, CLASSE, DV, FORT, ID, ID_FON, INICIAL, PAGINA, "
+                                                "PRC_NIV, REFL, VONT FROM classe WHERE CLASSE = ?"),
+                                 {tag("CLA")});
+    EdtNome = tag("NOME");
+    for (int i = 0; i < 6; ++i)
+        atributos[i] = tag(kTags[i]);
+    RbNmFem = tag("SX") == QLatin1String("F");
+    auto modelo = [&](const char *t, TCaixa &caixa) {
+        const QString id = tag(t);
+        if (id.trimmed().isEmpty())
+            return;
+        const TRegistroCriatura m = linha(QStringLiteral("SELECT MODELO FROM modelo WHERE ID = ?"), {qint64(inteiro(id))});
+        caixa.Seleciona(m.value(QStringLiteral("MODELO")));
+    };
+    modelo("MOD", CmbMod);
+    modelo("MOD2", CmbMod2);
+    if (!tag("NV").trimmed().isEmpty())
+        CmbNV.Seleciona(tag("NV"));
+    if (const auto t = TamanhoDoTitulo(tag("TIT"))) {
+        CmbTamanho.Seleciona(*t);
+        tamanhoTag = 1;
+    }
+    if (preparada) {
+        const QString ten = Uteis::GetTag(m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + numeroPreparada),
+                                          QLatin1String("TEN"));
+        const qsizetype barra = ten.indexOf(QLatin1Char('/'));
+        if (barra >= 0) {
+            CmbTend1.Seleciona(ten.left(barra));
+            CmbTend2.Seleciona(ten.mid(barra + 1, 10));
+        }
+    }
+}
+
+void TPainelBestiario::Constroi()
+{
+    EstadoCriatura().registroTipo = m_tipo;
+    TArgumentosCriatura a;
+    a.qtdDv = CmbDV.Selecionada() ? CmbDV.Texto() : QStringLiteral("0");
+    a.modelo = CmbMod.indice >= 1 ? CmbMod.Texto() : QString();
+    for (int i = 0; i < 6; ++i)
+        a.atributos[i] = atributos[i];
+    m_monta.MontaMON(a);
+    if (mudou)
+        mudou();
+}
+
+void TPainelBestiario::CmbDVChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada())
+        return;
+    EdtNome = Uteis::StripQuotesCommas(EdtNome);
+    Uteis::ProcAtual() = QStringLiteral("TFrmMonstros.CmbDVChange");
+    Uteis::TraceProc();
+    Ocupado o;
+    const TEstadoCriatura &e = EstadoCriatura();
+    // Every four hit dice above the creature's own raise one score, unless a template
+    // already reworked them.
+    const int escolhidos = CmbDV.Selecionada() ? inteiro(CmbDV.Texto(), 1) : 0;
+    const int pontos = escolhidos / 4 - inteiro(e.registro.value(QStringLiteral("QTD_DV"))) / 4;
+    if (Uteis::DigitsOnly(e.idModelo1).isEmpty() && CmbMod.indice < 1 && pontos > 0) {
+        int esperado = pontos;
+        for (int x : colunas(e.registro))
+            esperado += x;
+        std::array<int, 6> atual{};
+        int soma = 0;
+        for (int i = 0; i < 6; ++i)
+            soma += atual[i] = inteiro(atributos[i]);
+        if (soma < esperado) {
+            const std::array<int, 6> novos = DistribuiAumentos(atual, esperado - soma);
+            for (int i = 0; i < 6; ++i)
+                atributos[i] = QString::number(novos[i]);
+        }
+    }
+    Constroi();
+}
+
+void TPainelBestiario::EdtIntChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada())
+        return;
+    DefineModelos();
+    CmbDVChange();
+}
+
+void TPainelBestiario::CmbModChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando)
+        return;
+    {
+        Ocupado o;
+        auto tendencias = [&](const TCaixa &caixa) {
+            const TRegistroCriatura m = linha(QStringLiteral("SELECT TENDENCIA1, TENDENCIA2 FROM modelo WHERE MODELO = ?"),
+                                              {caixa.Texto()});
+            if (!m.value(QStringLiteral("TENDENCIA1")).isEmpty())
+                CmbTend1.Seleciona(m.value(QStringLiteral("TENDENCIA1")));
+            if (!m.value(QStringLiteral("TENDENCIA2")).isEmpty())
+                CmbTend2.Seleciona(m.value(QStringLiteral("TENDENCIA2")));
+        };
+        if (CmbMod.indice >= 1) {
+            tendencias(CmbMod);
+            if (CmbMod2.indice >= 1)
+                tendencias(CmbMod2);
+        }
+    }
+    CmbDVChange();
+    DefineModelos();
+}
+
+void TPainelBestiario::CmbMod2Change()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando)
+        return;
+    {
+        Ocupado o;
+        if (CmbMod2.indice >= 1) {
+            const TRegistroCriatura m = linha(QStringLiteral("SELECT TENDENCIA1, TENDENCIA2 FROM modelo WHERE MODELO = ?"),
+                                              {CmbMod2.Texto()});
+            if (!m.value(QStringLiteral("TENDENCIA1")).isEmpty())
+                CmbTend1.Seleciona(m.value(QStringLiteral("TENDENCIA1")));
+            if (!m.value(QStringLiteral("TENDENCIA2")).isEmpty())
+                CmbTend2.Seleciona(m.value(QStringLiteral("TENDENCIA2")));
+        }
+    }
+    CmbDVChange();
+}
+
+void TPainelBestiario::CmbCLAChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando)
+        return;
+    TEstadoCriatura &e = EstadoCriatura();
+    e.registroClasse.clear();
+    e.idClasse.clear();
+    if (!CmbCLA.Selecionada())
+        return;
+    {
+        Ocupado o;
+        if (CmbCLA.indice >= 1)
+            e.registroClasse = linha(QStringLiteral("SELECT ATRIBUTOS, BBA, CLASSE, DV, FORT, ID, ID_FON, INICIAL, PAGINA, "
+                                                    "PRC_NIV, REFL, VONT FROM classe WHERE CLASSE = ?"),
+                                     {CmbCLA.Texto()});
+        const std::array<int, 6> ajustes = colunas(e.registro);
+        int soma = 0;
+        for (int x : ajustes)
+            soma += x;
+        const QString prioridade = e.registroClasse.value(QStringLiteral("ATRIBUTOS"));
+        if (!prioridade.trimmed().isEmpty() && e.registro.value(QStringLiteral("PROG_CLAS")).trimmed() == QLatin1String("1") &&
+            soma < 30) {
+            const std::array<int, 6> v = AtributosPorPrioridade(prioridade, ajustes, false);
+            for (int i = 0; i < 6; ++i)
+                atributos[i] = QString::number(v[i]);
+        }
+    }
+    CmbDVChange();
+}
+
+void TPainelBestiario::CmbTamanhoExit()
+{
+    tamanhoTag = CmbTamanho.Texto() != tamanhoCalculado ? 1 : 0;
+}
+
+void TPainelBestiario::RegraMudou()
+{
+    const TRegistroCriatura &r = EstadoCriatura().registro;
+    {
+        Ocupado o;
+        CmbDV.itens = ListaDadosVida(r, ChkRegra);
+        layTamanho = ChkRegra;
+        const double a = real(r.value(QStringLiteral("QTD_DV")));
+        CmbDV.Seleciona(QString::number(int(std::ceil(a))));
+        layCla = r.value(QStringLiteral("PROG_CLAS")).trimmed() == QLatin1String("1") || ChkRegra;
+    }
+    CmbDVChange();
+}
+
+void TPainelBestiario::DefineModelos()
+{
+    // Until the full applicability rules land, a template is offered for the creature's
+    // type (every template when the rules are stretched); the builder checks it again.
+    const QString tipo = m_tipo.value(QStringLiteral("ID"));
+    const QString m1 = CmbMod.Texto(), m2 = CmbMod2.Texto();
+    QStringList nomes{QString()};
+    for (const TModelo &m : m_modelos)
+        if (ChkRegra || (!tipo.isEmpty() && Uteis::ListContains(tipo, m.tipos, true, true, true)))
+            nomes << m.nome;
+    CmbMod.itens = CmbMod2.itens = nomes;
+    CmbMod.indice = m1.isEmpty() ? -1 : int(nomes.indexOf(m1));
+    CmbMod2.indice = m2.isEmpty() ? -1 : int(nomes.indexOf(m2));
+}
+
+void TPainelBestiario::AcrescentaClasse(const QString &nome)
+{
+    CmbCLA.itens << nome;
+    CmbCLA.indice = int(CmbCLA.itens.indexOf(nome));
+}
+
+void TPainelBestiario::RetiraClasse(const QString &nome)
+{
+    const QString atual = CmbCLA.Texto();
+    // Only a name an earlier build added: the design's own entries stay.
+    if (ClassesDoDesenho().contains(nome))
+        return;
+    CmbCLA.itens.removeAll(nome);
+    CmbCLA.indice = int(CmbCLA.itens.indexOf(atual));
+}
+
+void TPainelBestiario::ZeraDadosVida()
+{
+    CmbDV.itens = {QStringLiteral("0")};
+    CmbDV.indice = 0;
+}
+
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The bestiary's customisation pane without its window: the boxes the game master tunes
+// (hit dice, scores, name, sex, alignment, templates, class and level, size, maximum hit
+// points), what opening a creature puts in them, and the rebuild every change runs. The
+// form's tab shows these boxes and forwards its widgets' changes to the handlers.
+
+#include "MontaCriatura.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace Bestiario {
+
+// One combo box: its entries and the selected position (-1: none).
+struct TCaixa {
+    QStringList itens;
+    int indice = -1;
+
+    QString Texto() const { return indice >= 0 && indice < itens.size() ? itens.at(indice) : QString(); }
+    bool Selecionada() const { return indice >= 0 && indice < itens.size(); }
+    // Selects the entry equal to texto; no selection when there is none.
+    bool Seleciona(const QString &texto)
+    {
+        indice = int(itens.indexOf(texto));
+        return indice >= 0;
+    }
+};
+
+// Where the pane reads what is not in the local rules database.
+struct TFontesPainel {
+    // A key of the prepared creatures' store (a copy of the combat document of its own).
+    std::function<QString(const QString &secao, const QString &chave)> ini;
+    // A shared creature's row (schema "comum"), by id; empty when none.
+    std::function<TRegistroCriatura(qint64 id)> criaturaComum;
+    // The campaign the pane works for (0: none).
+    std::function<qint64()> campanha;
+};
+
+// The class names of the class box, in the design's order (the empty "none" first).
+const QStringList &ClassesDoDesenho();
+
+// The hit-dice entries of a creature row: its own dice, then its advancement.
+QStringList ListaDadosVida(const TRegistroCriatura &criatura, bool estendida);
+// Scores by a class's ability priority ("213456") plus the creature's own columns.
+std::array<int, 6> AtributosPorPrioridade(const QString &prioridade, const std::array<int, 6> &ajustes, bool padraoSemDigitos);
+// The scores raised by advancement: missing points, odd highest scores first.
+std::array<int, 6> DistribuiAumentos(std::array<int, 6> valores, int faltam);
+// The size named in a creature title ("Ogro (Grande)"), or none.
+std::optional<QString> TamanhoDoTitulo(const QString &titulo);
+
+class TPainelBestiario : public IPainelCriatura {
+public:
+    TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes);
+
+    // The boxes.
+    TCaixa CmbCria, CmbMod, CmbMod2, CmbDV, CmbTend1, CmbTend2, CmbTamanho, CmbCLA, CmbNV;
+    QString EdtNome;
+    bool RbNmFem = false;
+    bool ChkRegra = false, ChkPV = false;
+    QString atributos[6];   // EdtFor .. EdtCar
+    int tamanhoTag = 0;     // 1: the size box was set by hand or restored
+    QString tamanhoCalculado;
+    // What the tab shows or enables.
+    bool cmbDvAtivo = false, layCla = false, layArd = false, btnAdds = false, tendencias = true, layTamanho = false;
+    std::function<void(const QString &)> alerta;
+    // Raised after each build, for the tab to refresh its widgets from the boxes.
+    std::function<void()> mudou;
+
+    // Which row is open: "dados" (catalogue) or "comum" (shared), the prepared creature
+    // number, the troop section.
+    QString banco = QStringLiteral("dados");
+    QString numeroPreparada, secaoTropa;
+
+    // Opens a list row: resets the boxes, reads the creature by its id and schema and loads
+    // it. False when there is no such creature (nothing changes then).
+    bool Abre(const QString &banco, qint64 id, const QString &numeroPreparada, const QString &secaoTropa);
+
+    // Handlers of the boxes.
+    void CmbCriaChange();
+    void CmbDVChange();
+    void EdtIntChange();
+    void CmbModChange();
+    void CmbMod2Change();
+    void CmbCLAChange();
+    void CmbTamanhoExit();
+    // "Extrapolar Regras" changed: the hit-dice list and the class row follow it.
+    void RegraMudou();
+    void DefineModelos();
+
+    TMontaCriatura &Montador() { return m_monta; }
+
+    // IPainelCriatura.
+    QString Modelo2() override { return CmbMod2.Texto(); }
+    int Modelo2Indice() override { return CmbMod2.indice < 0 ? 0 : CmbMod2.indice; }
+    bool Regra() override { return ChkRegra; }
+    QString Nivel() override { return CmbNV.Texto(); }
+    int NivelIndice() override { return CmbNV.indice; }
+    void SelecionaNivel(const QString &nivel) override { CmbNV.Seleciona(nivel); }
+    int TamanhoTag() override { return tamanhoTag; }
+    void DefineTamanhoTag(int tag) override { tamanhoTag = tag; }
+    void DefineTamanhoCalculado(const QString &t) override { tamanhoCalculado = t; }
+    QString Tamanho() override { return CmbTamanho.Texto(); }
+    void MostraTamanho(const QString &t) override { CmbTamanho.Seleciona(t); }
+    QString Tendencia1() override { return CmbTend1.Texto(); }
+    QString Tendencia2() override { return CmbTend2.Texto(); }
+    void AcrescentaClasse(const QString &nome) override;
+    void RetiraClasse(const QString &nome) override;
+    void ZeraDadosVida() override;
+    QString NomeDado() override { return EdtNome; }
+    bool Feminino() override { return RbNmFem; }
+    bool PvMaximo() override { return ChkPV; }
+    int EscudoIndice() override { return 0; }
+    QString Escudo() override { return {}; }
+    int EscudoBonusIndice() override { return -1; }
+    QString EscudoBonus() override { return {}; }
+    void HabilitaTendencias(bool sim) override { tendencias = sim; }
+    void Alerta(const QString &texto) override
+    {
+        if (alerta)
+            alerta(texto);
+    }
+
+private:
+    void Carrega();
+    void Restaura();
+    void Constroi();
+
+    TFontesPainel m_fontes;
+    TMontaCriatura m_monta;
+    // Catalogue templates: id, name, the type ids they apply to.
+    struct TModelo {
+        QString id, nome, tipos;
+    };
+    QVector<TModelo> m_modelos;
+    // The creature's own type: a template changes the state's type record as it builds.
+    TRegistroCriatura m_tipo;
+};
+
+}

@@ -1,0 +1,231 @@
+// The bestiary's pane without its window: opening a creature, the hit-dice list, scores by
+// class priority and by advancement, templates by type, rule stretching, a prepared
+// creature restored, and the busy flag after an error.
+#include "BancoMemoria.h"
+#include "Beneficios.h"
+#include "PainelBestiario.h"
+#include "Sessao.h"
+#include "TabelasRegras.h"
+
+#include <QFile>
+#include <QHash>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Bestiario;
+
+namespace {
+
+class Pagina : public IPaginaCriatura {
+public:
+    int cargas = 0;
+    void Carrega(const QString &) override { ++cargas; }
+};
+
+class PainelBestiarioTest : public ::testing::Test {
+protected:
+    BancoMemoria banco;
+    Pagina pagina;
+    QHash<QString, QString> ini;
+    std::unique_ptr<TPainelBestiario> painel;
+
+    void SetUp() override
+    {
+        QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        banco.ExecDD(QString::fromUtf8(schema.readAll()));
+        banco.ExecDD(QStringLiteral(R"(
+insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ARM_LEV) values
+  (1,'Gigante','d8',15,12,0,0,'Sim'), (2,'Humanóide','d8',15,0,12,0,'SIM'), (3,'Limo','d10',15,0,0,0,'');
+insert into monstro (ID, MONSTRO, TIPO, TAMANHO, DV, QTD_DV, PROG1_A, PROG2_A, PROG_CLAS, FORCA, DESTREZA, CONSTITUICAO,
+                     INTELIGENCIA, SABEDORIA, CARISMA, FOR_MOD, DES_MOD, CON_MOD, INT_MOD, SAB_MOD, CAR_MOD,
+                     TENDENCIA1, TENDENCIA2, ESPACO, ALCANCE, DESL_TERRA, ND, ID_FON)
+  values (1,'Ogro','Gigante','Grande','d8',4,NULL,12,'', 11,12,13,8,10,10, '','','','','','', 'Caótico','Mau',3,3,'9',3,1),
+         (2,'Ogro','Gigante','Grande','d8',4,NULL,NULL,'', 21,8,15,6,10,7, '','','','','','', 'Caótico','Mau',3,3,'9',3,1),
+         (3,'Anão','Humanóide','Médio','d8',1,NULL,NULL,'1', 0,0,2,0,0,-2, '','','','','','', 'Leal','Bom',1.5,1.5,'6',0.5,1),
+         (4,'Gosma','Limo','Médio','d10',0.5,NULL,3,'', 10,10,10,0,1,1, '','','','N','','', 'Neutro','Neutro',1.5,1.5,'3',1,1),
+         (5,'Vazio','Limo','Médio','d10',NULL,NULL,NULL,'', 10,10,10,0,1,1, '','','','N','','', 'Neutro','Neutro',1.5,1.5,'3',1,1);
+insert into raca (ID, RACA, ID_MON, ID_CLAFAV1) values (1, 'Anão', 3, 7);
+insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ATRIBUTOS) values
+  (7,'Guerreiro','d10',20,'12','0','0','213456'), (1,'Bárbaro','d12',20,'12','0','0','111111');
+insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TENDENCIA1, TENDENCIA2, DV) values
+  (9,'Zumbi','% Zumbi',',1,2,3,','Neutro','Mau','d12'), (5,'Celestial','Celestial %',',2,','','Bom',''),
+  (6,'Lodo Vivo','%',',3,','','','');
+)"));
+        Uteis::LimpaCachesRegras();
+        EstadoBeneficios() = TEstadoBeneficios();
+        CriaturaRegras() = TCriaturaRegras();
+        EstadoCriatura() = TEstadoCriatura();
+        Sessao().vMontando = false;
+        Sessao().Crinado = false;
+        TFontesPainel f;
+        f.ini = [this](const QString &s, const QString &k) { return ini.value(s + QLatin1Char('/') + k); };
+        f.campanha = [] { return qint64(3); };
+        painel = std::make_unique<TPainelBestiario>(pagina, f);
+    }
+    void TearDown() override
+    {
+        painel.reset();
+        EstadoBeneficios() = TEstadoBeneficios();
+        EstadoCriatura() = TEstadoCriatura();
+        Uteis::LimpaCachesRegras();
+    }
+    QStringList scores() const
+    {
+        return QStringList(std::begin(painel->atributos), std::end(painel->atributos));
+    }
+};
+
+}
+
+TEST(PainelBestiarioRegras, HitDiceListsPriorityIncreasesAndTitles)
+{
+    TRegistroCriatura r{{"QTD_DV", "0,5"}, {"PROG2_A", "3"}};
+    EXPECT_EQ(ListaDadosVida(r, false), (QStringList{"0,5", "1", "2", "3"}));
+    r = {{"QTD_DV", "4"}, {"PROG1_A", "6"}};
+    EXPECT_EQ(ListaDadosVida(r, false), (QStringList{"4", "5", "6"}));
+    EXPECT_EQ(ListaDadosVida(r, true).size(), 20);
+    r = {{"QTD_DV", "16"}, {"PROG2_A", "12,5"}};
+    EXPECT_EQ(ListaDadosVida(r, true).last(), "25");
+    EXPECT_EQ(ListaDadosVida(r, false), QStringList{"16"});
+
+    EXPECT_EQ(AtributosPorPrioridade("213456", {0, 0, 2, 0, 0, -2}, true), (std::array<int, 6>{14, 15, 15, 12, 10, 6}));
+    EXPECT_EQ(AtributosPorPrioridade("", {0, 0, 2, 0, 0, -2}, true), (std::array<int, 6>{15, 14, 13, 12, 10, 8}));
+    EXPECT_EQ(AtributosPorPrioridade("111111", {1, 0, 0, 0, 0, 0}, true), (std::array<int, 6>{16, 15, 15, 15, 15, 15}));
+    EXPECT_EQ(AtributosPorPrioridade("x", {1, 0, 0, 0, 0, 0}, false)[0], 1);
+
+    // One point on 11, 12, 13, 8, 10, 10: the odd highest score first.
+    EXPECT_EQ(DistribuiAumentos({11, 12, 13, 8, 10, 10}, 1), (std::array<int, 6>{11, 12, 14, 8, 10, 10}));
+    // Two points: 13 to 14 (rank 6), 11 to 12 (rank 4, odd; rank 5 is even).
+    EXPECT_EQ(DistribuiAumentos({11, 12, 13, 8, 10, 10}, 2), (std::array<int, 6>{12, 12, 14, 8, 10, 10}));
+    EXPECT_EQ(DistribuiAumentos({14, 12, 10, 8, 10, 10}, 3), (std::array<int, 6>{17, 12, 10, 8, 10, 10}));
+
+    EXPECT_EQ(TamanhoDoTitulo("Ogro (Colossal+)").value_or(""), "Colossal+");
+    EXPECT_EQ(TamanhoDoTitulo("Ogro (Colossal)").value_or(""), "Colossal");
+    EXPECT_EQ(TamanhoDoTitulo("Gigante (Grande)").value_or(""), "Grande");
+    EXPECT_FALSE(TamanhoDoTitulo("Gigante Grande").has_value());
+}
+
+TEST_F(PainelBestiarioTest, OpeningACreatureAndRaisingItsDice)
+{
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    EXPECT_EQ(painel->CmbDV.itens.first(), "4");
+    EXPECT_EQ(painel->CmbDV.Texto(), "4");
+    EXPECT_TRUE(painel->cmbDvAtivo);
+    EXPECT_TRUE(painel->layArd);
+    EXPECT_FALSE(painel->layCla);
+    EXPECT_EQ(scores(), (QStringList{"11", "12", "13", "8", "10", "10"}));
+    EXPECT_EQ(painel->CmbTend1.Texto(), "Caótico");
+    EXPECT_EQ(pagina.cargas, 1);
+    // Templates offered for the giant's type only.
+    EXPECT_EQ(painel->CmbMod.itens, (QStringList{"", "Zumbi"}));
+    EXPECT_FALSE(Sessao().vMontando);
+
+    painel->CmbDV.Seleciona("8");
+    painel->CmbDVChange();
+    EXPECT_EQ(scores(), (QStringList{"11", "12", "14", "8", "10", "10"}));
+    EXPECT_EQ(pagina.cargas, 2);
+    // Changing it again does not add the point twice.
+    painel->CmbDVChange();
+    EXPECT_EQ(scores(), (QStringList{"11", "12", "14", "8", "10", "10"}));
+
+    // A first template: no increase from dice.
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    painel->CmbMod.Seleciona("Zumbi");
+    painel->CmbModChange();
+    EXPECT_EQ(painel->CmbTend1.Texto(), "Neutro");
+    painel->CmbDV.Seleciona("8");
+    painel->CmbDVChange();
+    EXPECT_EQ(scores(), (QStringList{"11", "12", "13", "8", "10", "10"}));
+
+    // Unknown ids open nothing and leave the pane as it was.
+    EXPECT_FALSE(painel->Abre("dados", 99, "", ""));
+    EXPECT_EQ(painel->CmbCria.Texto(), "Ogro");
+}
+
+TEST_F(PainelBestiarioTest, TwoCreaturesOfOneNameOpenTheirOwnRows)
+{
+    ASSERT_TRUE(painel->Abre("dados", 2, "", ""));
+    EXPECT_EQ(EstadoCriatura().registro.value("ID"), "2");
+    EXPECT_EQ(scores().first(), "21");
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    EXPECT_EQ(EstadoCriatura().registro.value("ID"), "1");
+    EXPECT_EQ(scores().first(), "11");
+}
+
+TEST_F(PainelBestiarioTest, HalfDiceEmptyDiceAndMissingAbilities)
+{
+    ASSERT_TRUE(painel->Abre("dados", 4, "", ""));
+    EXPECT_EQ(painel->CmbDV.itens, (QStringList{"0,5", "1", "2", "3"}));
+    EXPECT_EQ(painel->atributos[3], "-");
+    EXPECT_EQ(painel->CmbMod.itens, (QStringList{"", "Lodo Vivo", "Zumbi"}));
+    ASSERT_TRUE(painel->Abre("dados", 5, "", ""));
+    EXPECT_FALSE(painel->cmbDvAtivo);
+    EXPECT_FALSE(painel->CmbDV.Selecionada());
+    // Under "Extrapolar Regras" every template, "1" to "20", the class row and the size box.
+    painel->ChkRegra = true;
+    painel->DefineModelos();
+    EXPECT_EQ(painel->CmbMod.itens.size(), 4);
+    painel->RegraMudou();
+    EXPECT_EQ(painel->CmbDV.itens.size(), 20);
+    EXPECT_TRUE(painel->layCla);
+    EXPECT_TRUE(painel->layTamanho);
+}
+
+TEST_F(PainelBestiarioTest, ARaceTakesItsFavouredClassScoresAndAClassItsOwn)
+{
+    ASSERT_TRUE(painel->Abre("dados", 3, "", ""));
+    EXPECT_TRUE(painel->layCla);
+    // Favoured class 7, priority 213456, plus the racial adjustments.
+    EXPECT_EQ(scores(), (QStringList{"14", "15", "15", "12", "10", "6"}));
+    // Only class names the rules database holds are offered.
+    EXPECT_EQ(painel->CmbCLA.itens, (QStringList{"", "Bárbaro", "Guerreiro"}));
+    painel->CmbCLA.Seleciona("Bárbaro");
+    painel->CmbCLAChange();
+    EXPECT_EQ(EstadoCriatura().registroClasse.value("CLASSE"), "Bárbaro");
+    EXPECT_EQ(scores(), (QStringList{"15", "15", "17", "15", "15", "13"}));
+}
+
+TEST_F(PainelBestiarioTest, APreparedCreatureComesBackAsSaved)
+{
+    ini["Criaturas/MON_2"] = "<ID>1</ID><DV>6</DV><CLA>Guerreiro</CLA><NOME>Grum</NOME><FOR>12</FOR><DES>12</DES><CON>14</CON>"
+                             "<INT>8</INT><SAB>10</SAB><CAR>10</CAR><SX>F</SX><MOD>9</MOD><NV>3</NV>"
+                             "<TIT>Grum (Ogro Zumbi, Morto-Vivo (Colossal+))</TIT>";
+    ini["Criaturas/RSM_2"] = "<PV>40</PV><PVMAX><INI>1</INI><TEN>Leal/Neutro</TEN>";
+    ASSERT_TRUE(painel->Abre("dados", 1, "2", ""));
+    EXPECT_EQ(painel->CmbDV.Texto(), "6");
+    EXPECT_EQ(painel->CmbCLA.Texto(), "Guerreiro");
+    EXPECT_EQ(EstadoCriatura().registroClasse.value("CLASSE"), "Guerreiro");
+    EXPECT_EQ(painel->EdtNome, "Grum");
+    EXPECT_TRUE(painel->RbNmFem);
+    EXPECT_EQ(painel->CmbMod.Texto(), "Zumbi");
+    EXPECT_EQ(painel->CmbNV.Texto(), "3");
+    EXPECT_EQ(painel->CmbTamanho.Texto(), "Colossal+");
+    EXPECT_EQ(painel->tamanhoTag, 1);
+    EXPECT_TRUE(painel->ChkPV);
+    EXPECT_EQ(painel->CmbTend1.Texto(), "Leal");
+    EXPECT_EQ(painel->CmbTend2.Texto(), "Neutro");
+    EXPECT_EQ(scores(), (QStringList{"12", "12", "14", "8", "10", "10"}));
+}
+
+TEST_F(PainelBestiarioTest, AnErrorInAHandlerLeavesThePaneUsable)
+{
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    painel->Montador().aposPasso = [](int passo) {
+        if (passo == 20)
+            throw std::runtime_error("falha de teste");
+    };
+    painel->CmbDV.Seleciona("5");
+    EXPECT_THROW(painel->CmbDVChange(), std::runtime_error);
+    EXPECT_FALSE(Sessao().vMontando);
+    painel->Montador().aposPasso = nullptr;
+    const int antes = pagina.cargas;
+    painel->CmbDVChange();
+    EXPECT_EQ(pagina.cargas, antes + 1);
+    // A handler does nothing while a form is being created.
+    Sessao().Crinado = true;
+    painel->CmbDVChange();
+    EXPECT_EQ(pagina.cargas, antes + 1);
+    Sessao().Crinado = false;
+}
