@@ -420,6 +420,8 @@ QList<QPair<QString, QString>> Municao(const QString &registros)
 TPaginaFrente::TPaginaFrente(const TFicha &ficha, TMotorFrente motor, FonteMunicao municao, QString modelo)
     : TPaginaFicha(Paginas::Frente, std::move(modelo)), m_ficha(ficha), m_m(std::move(motor)), m_municao(std::move(municao))
 {
+    PermiteImagem(QUrl(QStringLiteral("qrc:/paginas/logo-tavro.png")));
+    PermiteImagem(QUrl(QStringLiteral("qrc:/paginas/logo-edicao.png")));
 }
 
 TPaginaFrente::~TPaginaFrente() = default;

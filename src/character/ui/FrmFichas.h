@@ -26,8 +26,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
-class QTextBrowser;
 class QTimer;
+class TJanelaPaginasFicha;
+class TPaginaLeitura;
+class TQuadroPaginas;
 class QToolButton;
 
 struct TLigacoesFichas {
@@ -46,8 +48,12 @@ struct TLigacoesFichas {
     TServicosTurno turno;
     // The dice form for the player character with this roll-mode word; null until it lands.
     std::function<void(const QString &modo)> Rolagens;
-    // The page frame (TPrint and the pages); null: the form's stand-in shows the sheet.
+    // The page frame (TPrint and the pages); null: the form's own frame.
     IPaginasFicha *paginas = nullptr;
+    // TFrmCamPer.CalculoBase (TPrint's Tag -1).
+    std::function<void()> CalculoBase;
+    // The character's ammunition rows for the front page (ITEM, ATUAL; at most four).
+    std::function<QString(qint64 idPer)> Municao;
     // The live-channel dispatcher (Retorno), run on each poll; null until it lands.
     std::function<void()> Retorno;
     // A strip entry (Guia::Entrada) pressed here: the character window's own handler with
@@ -100,6 +106,10 @@ public:
     void BtnVTTClick() { Navega(Guia::VTT); }
     void BtnTCMPClick() { Navega(Guia::TCMP); }
     void BtnDescClick();
+    void BtnFrenteClick();
+    void BtnVersoClick();
+    void BtnDetalheClick();
+    void BtnImprimirClick();
     void BtnRolaClick();
     void BtnFinalizaClick();
     void BtnRefreshClick();
@@ -125,7 +135,8 @@ public:
     void Zera() override;
     void Retorno() override;
 
-    // IPaginasFicha, the stand-in until the sheet pages land: the sheet shown plainly.
+    // IPaginasFicha: the form's page frame.
+    TQuadroPaginas &Quadro() { return *m_quadro; }
     void Imprime(std::optional<int> tag = std::nullopt) override;
     void ParaImprime() override;
     void Retoma(int tag) override;
@@ -147,8 +158,9 @@ public:
     QLineEdit *EdtPV = nullptr;
     QComboBox *CmbTransf = nullptr, *CmbTAM = nullptr;
     QLabel *ImgArd = nullptr, *ImgEsc = nullptr, *ImgArm = nullptr;
-    QTextBrowser *WBPersona = nullptr;
+    TPaginaLeitura *WBPersona = nullptr;
     QWidget *LayBot = nullptr;
+    QToolButton *BtnFrente = nullptr, *BtnVerso = nullptr, *BtnDetalhe = nullptr, *BtnImprimir = nullptr;
     QWidget *LaySalvAnota = nullptr;
     QPlainTextEdit *MemoAnota = nullptr;
     QFrame *PAguarde = nullptr;
@@ -157,7 +169,6 @@ public:
     QToolButton *BtnContinua = nullptr;
     int TagContinuar = 0;
     QTimer *TShow = nullptr, *TResize = nullptr, *TRetorno = nullptr, *TAcoes = nullptr, *TPrint = nullptr;
-    int TagPrint = 0;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -168,7 +179,6 @@ private:
     void FormShow();
     void TResizeTimer();
     void TAcoesTimer();
-    void TPrintTimer();
     void TRetornoTimer();
     void Navega(int entrada);
     void Layout(bool expandido);
@@ -178,6 +188,8 @@ private:
 
     std::unique_ptr<TEtapasFicha> m_etapas;
     std::unique_ptr<TTransformacoes> m_transf;
+    std::unique_ptr<TJanelaPaginasFicha> m_janelaPaginas;
+    TQuadroPaginas *m_quadro = nullptr;
     bool m_fechando = false;
 };
 
