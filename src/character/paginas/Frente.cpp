@@ -443,7 +443,7 @@ void TPaginaFrente::Etapa(int n)
         PreencheHtml(QStringLiteral("LINK"),
                      link.isEmpty() ? QString()
                                     : QStringLiteral("<img src=\"") + Celula(link) +
-                                          QStringLiteral("\" width=\"200\" height=\"256\" alt=\"Retrato\">"));
+                                          QStringLiteral("\" width=\"176\" height=\"222\" alt=\"Retrato\">"));
         if (!link.isEmpty())
             PermiteImagem(QUrl(link));
         break;

@@ -160,8 +160,9 @@ QVariant TPaginaLeitura::loadResource(int type, const QUrl &name)
                 vMostradas << name;
             return img;
         }
+        // Nothing shows until the picture arrives, and nothing if it never does.
         Baixar(name);
-        return {};
+        return Vazia();
     }
     if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
         const QByteArray dados = DadosDoEndereco(name);
