@@ -141,7 +141,10 @@ TEST_F(QuadroPaginas, EachPageRunsItsStagesAndShowsItself)
         EXPECT_EQ(janela.status, c.status) << c.nome;
         EXPECT_EQ(q->Estagio(), c.ultima + 1) << c.nome;
         EXPECT_EQ(etapas.size(), c.ultima - 1);
-        EXPECT_EQ(janela.mostradas, QStringList{etapas.isEmpty() ? nome : nome + ":" + QStringList(etapas).replaceInStrings(nome, "").join("")});
+        QString esperada = nome + ":";
+        for (int n = 1; n < c.ultima; ++n)
+            esperada += QString::number(n);
+        EXPECT_EQ(janela.mostradas, QStringList{esperada});
         // Stage 1 of the front and back pages widens the form; the detailed page keeps it.
         EXPECT_EQ(janela.log.contains("Alarga"), nome != "Detalhe") << c.nome;
         EXPECT_EQ(config, QStringList{"Per STS " + nome});

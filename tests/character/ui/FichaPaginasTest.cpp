@@ -149,7 +149,7 @@ TEST_F(FichaPaginas, TheFrontPageShowsInTheViewAndPrintsOnOneA4Sheet)
 
     const QString arquivo = pasta.filePath("frente.pdf");
     {
-        QPrinter printer(QPrinter::HighResolution);
+        QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(arquivo);
         f->WBPersona->Imprimir(&printer);
