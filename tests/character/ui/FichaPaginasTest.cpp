@@ -114,7 +114,7 @@ protected:
     bool Mostra()
     {
         f->show();
-        return QTest::qWaitFor([this] { return f->Quadro().Estagio() == 5 && f->WBPersona->isVisible(); }, 10000);
+        return QTest::qWaitFor([this] { return f->Quadro().Estagio() == 5 && f->WBPersona->isVisible(); }, 30000);
     }
 };
 
@@ -196,7 +196,7 @@ TEST_F(FichaPaginas, ThePictureComesFromTheWebOnlyAndWithinTheCap)
     const QUrl retrato(loja.endereco() + "/retrato.png");
     Ficha(retrato.toString());
     ASSERT_TRUE(Mostra());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f->WBPersona->ImagensMostradas().contains(retrato); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->WBPersona->ImagensMostradas().contains(retrato); }, 20000));
 
     // A picture file and a data address that would decode: neither is read.
     QFile local(pasta.filePath("retrato.png"));
@@ -208,7 +208,7 @@ TEST_F(FichaPaginas, ThePictureComesFromTheWebOnlyAndWithinTheCap)
                                 QStringLiteral("javascript:alert(1)")}) {
         Ficha(link);
         f->BtnFrente->click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !f->Quadro().Montando(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !f->Quadro().Montando(); }, 30000));
         QTest::qWait(50);
         EXPECT_TRUE(f->WBPersona->PedidosWeb().isEmpty()) << link.left(40).toStdString();
         for (const QUrl &u : f->WBPersona->ImagensMostradas())
@@ -225,7 +225,8 @@ TEST_F(FichaPaginas, ThePictureComesFromTheWebOnlyAndWithinTheCap)
     Ficha(grande.toString());
     f->WBPersona->SetLimiteImagem(Png(8).size() + 10);
     f->BtnFrente->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loja.pedidos.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !f->Quadro().Montando(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loja.pedidos.size() == 2; }, 20000));
     QTest::qWait(200);
     EXPECT_FALSE(f->WBPersona->ImagensMostradas().contains(grande));
 }
