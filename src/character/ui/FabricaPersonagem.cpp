@@ -2,6 +2,7 @@
 
 #include "FrmCamPer.h"
 #include "FrmFichas.h"
+#include "QuadroPaginas.h"
 #include "FrmItens.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
@@ -68,7 +69,7 @@ void TFabricaPersonagem::Retornos(int intervalo)
 void TFabricaPersonagem::RenderizaFicha()
 {
     if (FrmFichas)
-        FrmFichas->TagPrint = 0;
+        FrmFichas->Quadro().SetTagPrint(0);
 }
 
 void TFabricaPersonagem::EditaIdentidade()

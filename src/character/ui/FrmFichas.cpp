@@ -9,8 +9,12 @@
 #include "EstadoRegras.h"
 #include "FabricaPersonagem.h"
 #include "FrmCamPer.h"
+#include "FrmNiveis.h"
+#include "Frente.h"
 #include "Janelas.h"
 #include "Mensagem.h"
+#include "PaginaLeitura.h"
+#include "PaginasFicha.h"
 #include "Respostas.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
@@ -123,6 +127,11 @@ TLigacoesFichas TFrmFichas::LigacoesPadrao()
         if (TFrmCamPer::Ligacoes().ListaCP)
             TFrmCamPer::Ligacoes().ListaCP();
     };
+    d.CalculoBase = [] {
+        if (TFrmNiveis::Ligacoes().CalculoBase)
+            TFrmNiveis::Ligacoes().CalculoBase();
+    };
+    d.Municao = [](qint64 idPer) { return Frente::MunicaoServidor(idPer); };
     d.CalculoAtivos = [] {
         if (TFrmCamPer::Ligacoes().calculo)
             TFrmCamPer::Ligacoes().calculo->CalculoAtivos();
@@ -162,18 +171,31 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
     CriaFaixaPV();
     raiz->addWidget(LayPV);
 
-    WBPersona = new QTextBrowser(this);
+    WBPersona = new TPaginaLeitura(this);
     WBPersona->setObjectName(QStringLiteral("WBPersona"));
-    WBPersona->setOpenLinks(false);
     WBPersona->setFrameShape(QFrame::NoFrame);
+    WBPersona->SetFolhaA4(true);
     raiz->addWidget(WBPersona, 1);
 
     CriaNotas();
     raiz->addWidget(LaySalvAnota);
     raiz->addWidget(MemoAnota, 1);
-    // The page and print buttons come with the sheet pages.
     LayBot = new QWidget(this);
     LayBot->setObjectName(QStringLiteral("LayBot"));
+    auto *bot = new QHBoxLayout(LayBot);
+    bot->setContentsMargins(4, 2, 4, 2);
+    bot->addStretch(1);
+    for (auto [b, nome, texto] : {std::tuple{&BtnFrente, "BtnFrente", "Frente"}, std::tuple{&BtnVerso, "BtnVerso", "Verso"},
+                                  std::tuple{&BtnDetalhe, "BtnDetalhe", "Detalhado"},
+                                  std::tuple{&BtnImprimir, "BtnImprimir", "Imprimir"}}) {
+        *b = new QToolButton(LayBot);
+        (*b)->setObjectName(QLatin1String(nome));
+        (*b)->setText(QString::fromUtf8(texto));
+        (*b)->setMinimumSize(110, 28);
+        (*b)->setCursor(Qt::PointingHandCursor);
+        bot->addWidget(*b);
+    }
+    bot->addStretch(1);
     raiz->addWidget(LayBot);
 
     CriaAguarde();
@@ -182,11 +204,9 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
     TResize = Shell::Temporizador(this, "TResize", base);
     TRetorno = Shell::Temporizador(this, "TRetorno", Ficha::RetornoNormal);
     TAcoes = Shell::Temporizador(this, "TAcoes", base);
-    TPrint = Shell::Temporizador(this, "TPrint", base);
     connect(TResize, &QTimer::timeout, this, &TFrmFichas::TResizeTimer);
     connect(TRetorno, &QTimer::timeout, this, &TFrmFichas::TRetornoTimer);
     connect(TAcoes, &QTimer::timeout, this, &TFrmFichas::TAcoesTimer);
-    connect(TPrint, &QTimer::timeout, this, &TFrmFichas::TPrintTimer);
 
     TServicosFicha servicos;
     servicos.Turno = [](qint64 cmp) { return Ligacoes().Turno ? Ligacoes().Turno(cmp) : QString(); };
@@ -196,6 +216,9 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
             Ligacoes().EnviaCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP, QStringLiteral("0"),
                                      texto);
     };
+    m_janelaPaginas = std::make_unique<TJanelaPaginasFicha>(*this);
+    m_quadro = new TQuadroPaginas(*m_janelaPaginas, *this, PaginasFicha::Servicos(*this), this);
+    TPrint = m_quadro->TPrint();
     m_etapas = std::make_unique<TEtapasFicha>(*this, Paginas(), *this, servicos, this);
     TShow = m_etapas->TShow();
 
@@ -214,6 +237,10 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
     connect(BtnRola, &QToolButton::clicked, this, &TFrmFichas::BtnRolaClick);
     connect(BtnFinaliza, &QToolButton::clicked, this, &TFrmFichas::BtnFinalizaClick);
     connect(BtnRefresh, &QToolButton::clicked, this, &TFrmFichas::BtnRefreshClick);
+    connect(BtnFrente, &QToolButton::clicked, this, &TFrmFichas::BtnFrenteClick);
+    connect(BtnVerso, &QToolButton::clicked, this, &TFrmFichas::BtnVersoClick);
+    connect(BtnDetalhe, &QToolButton::clicked, this, &TFrmFichas::BtnDetalheClick);
+    connect(BtnImprimir, &QToolButton::clicked, this, &TFrmFichas::BtnImprimirClick);
     for (int i = 0; i < 13; ++i)
         connect(LayGuia->BtnTop[i], &QToolButton::clicked, this,
                 [this, i] { i == Guia::Desc ? BtnDescClick() : Navega(i); });
@@ -513,41 +540,48 @@ void TFrmFichas::BtnContinuaClick()
     m_etapas->Continua(TagContinuar);
 }
 
-// --- The page frame's stand-in.
+// --- The pages.
 
 void TFrmFichas::Imprime(std::optional<int> tag)
 {
-    if (tag)
-        TagPrint = *tag;
-    TPrint->start();
+    m_quadro->Imprime(tag);
 }
 
 void TFrmFichas::ParaImprime()
 {
-    TPrint->stop();
+    m_quadro->ParaImprime();
 }
 
-void TFrmFichas::Retoma(int)
+void TFrmFichas::Retoma(int tag)
 {
-    TPrint->start();
+    m_quadro->Retoma(tag);
 }
 
 void TFrmFichas::Detalhe()
 {
-    Imprime();
+    m_quadro->PrintDetalhe();
 }
 
-void TFrmFichas::TPrintTimer()
+void TFrmFichas::BtnFrenteClick()
 {
-    TPrint->stop();
-    // Until the sheet pages land the sheet shows who is open and where.
-    const TEstadoPersonagem &e = EstadoPersonagem();
-    WBPersona->setHtml(QStringLiteral("<h2>%1</h2><p>%2</p><p><i>As páginas da ficha ainda não estão disponíveis "
-                                      "nesta versão do Tavro.</i></p>")
-                           .arg(e.PerNome.toHtmlEscaped(), e.linhaStatus.toHtmlEscaped()));
-    Exibe();
-    if (!TRetorno->isActive())
-        TRetorno->start();
+    m_quadro->PrintFrente();
+}
+
+void TFrmFichas::BtnVersoClick()
+{
+    m_quadro->PrintVerso();
+}
+
+void TFrmFichas::BtnDetalheClick()
+{
+    m_quadro->PrintDetalhe();
+}
+
+void TFrmFichas::BtnImprimirClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmFichas.BtnImprimirClick"));
+    WBPersona->ImprimirComDialogo();
+    Uteis::Trace(QStringLiteral("TFrmFichas.BtnImprimirClick_End"));
 }
 
 // --- The poller.
@@ -760,7 +794,7 @@ void TFrmFichas::BtnCloseClick()
         l.CalculoAtivos();
     TShow->stop();
     TRetorno->stop();
-    TPrint->stop();
+    m_quadro->Para();
     Config(QStringLiteral("Per"), QStringLiteral("ID"), QString());
     Config(QStringLiteral("Per"), QStringLiteral("STS"), QString());
     s.vSTS.clear();

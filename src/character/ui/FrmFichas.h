@@ -28,8 +28,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
-class QTextBrowser;
 class QTimer;
+class TJanelaPaginasFicha;
+class TPaginaLeitura;
+class TQuadroPaginas;
 class QToolButton;
 
 struct TLigacoesFichas {
@@ -48,8 +50,12 @@ struct TLigacoesFichas {
     TServicosTurno turno;
     // The dice form for the player character with this roll-mode word; null until it lands.
     std::function<void(const QString &modo)> Rolagens;
-    // The page frame (TPrint and the pages); null: the form's stand-in shows the sheet.
+    // The page frame (TPrint and the pages); null: the form's own frame.
     IPaginasFicha *paginas = nullptr;
+    // TFrmCamPer.CalculoBase (TPrint's Tag -1).
+    std::function<void()> CalculoBase;
+    // The character's ammunition rows for the front page (ITEM, ATUAL; at most four).
+    std::function<QString(qint64 idPer)> Municao;
     // The live-channel dispatcher (Retorno), run on each poll; null until it lands.
     std::function<void()> Retorno;
     // A strip entry (Guia::Entrada) pressed here: the character window's own handler with
@@ -125,6 +131,10 @@ public:
     void BtnVTTClick() { Navega(Guia::VTT); }
     void BtnTCMPClick() { Navega(Guia::TCMP); }
     void BtnDescClick();
+    void BtnFrenteClick();
+    void BtnVersoClick();
+    void BtnDetalheClick();
+    void BtnImprimirClick();
     void BtnRolaClick();
     void BtnFinalizaClick();
     void BtnRefreshClick();
@@ -170,7 +180,8 @@ public:
     void Zera() override;
     void Retorno() override;
 
-    // IPaginasFicha, the stand-in until the sheet pages land: the sheet shown plainly.
+    // IPaginasFicha: the form's page frame.
+    TQuadroPaginas &Quadro() { return *m_quadro; }
     void Imprime(std::optional<int> tag = std::nullopt) override;
     void ParaImprime() override;
     void Retoma(int tag) override;
@@ -192,8 +203,9 @@ public:
     QLineEdit *EdtPV = nullptr;
     QComboBox *CmbTransf = nullptr, *CmbTAM = nullptr;
     QLabel *ImgArd = nullptr, *ImgEsc = nullptr, *ImgArm = nullptr;
-    QTextBrowser *WBPersona = nullptr;
+    TPaginaLeitura *WBPersona = nullptr;
     QWidget *LayBot = nullptr;
+    QToolButton *BtnFrente = nullptr, *BtnVerso = nullptr, *BtnDetalhe = nullptr, *BtnImprimir = nullptr;
     QWidget *LaySalvAnota = nullptr;
     QPlainTextEdit *MemoAnota = nullptr;
     QWidget *LayNotas = nullptr;
@@ -205,7 +217,6 @@ public:
     QToolButton *BtnContinua = nullptr;
     int TagContinuar = 0;
     QTimer *TShow = nullptr, *TResize = nullptr, *TRetorno = nullptr, *TAcoes = nullptr, *TPrint = nullptr;
-    int TagPrint = 0;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -216,7 +227,6 @@ private:
     void FormShow();
     void TResizeTimer();
     void TAcoesTimer();
-    void TPrintTimer();
     void TRetornoTimer();
     void Navega(int entrada);
     void Layout(bool expandido);
@@ -230,6 +240,8 @@ private:
     std::unique_ptr<TTransformacoes> m_transf;
     std::unique_ptr<TPontosVidaFicha> m_pv;
     QList<TDestinatario> m_destinatarios;
+    std::unique_ptr<TJanelaPaginasFicha> m_janelaPaginas;
+    TQuadroPaginas *m_quadro = nullptr;
     bool m_fechando = false;
 };
 

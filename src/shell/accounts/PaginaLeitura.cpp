@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPrintDialog>
+#include <QPageSize>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -48,6 +49,14 @@ QByteArray DadosDoEndereco(const QUrl &url)
     const QString cabeca = texto.left(virgula);
     const QByteArray corpo = QByteArray::fromPercentEncoding(texto.mid(virgula + 1).toLatin1());
     return cabeca.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive) ? QByteArray::fromBase64(corpo) : corpo;
+}
+
+// A picture that shows nothing.
+QImage Vazia()
+{
+    QImage img(1, 1, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
 }
 
 // Every picture a document names: inline images and the page background.
@@ -90,7 +99,7 @@ void TPaginaLeitura::MostrarTexto(const QString &html, const QList<QUrl> &imagen
     vMostradas.clear();
     vPermitidas.clear();
     for (const QUrl &u : imagens)
-        if (WebComHost(u))
+        if (WebComHost(u) || u.scheme() == QLatin1String("qrc"))
             vPermitidas << u;
     vTexto = true;
     document()->clear();
@@ -132,8 +141,10 @@ void TPaginaLeitura::Clicado(const QUrl &url)
 QVariant TPaginaLeitura::loadResource(int type, const QUrl &name)
 {
     if (vTexto) {
+        // An empty answer lets the document read the address itself (files, data
+        // addresses): what this page may not load gets a value that shows nothing instead.
         if (type != QTextDocument::ImageResource)
-            return {};
+            return QByteArray();
         if (name == FundoDoConstrutor()) {
             QImage img;
             img.loadFromData(DadosDoEndereco(name));
@@ -141,9 +152,17 @@ QVariant TPaginaLeitura::loadResource(int type, const QUrl &name)
                 vMostradas << name;
             return img;
         }
-        if (vPermitidas.contains(name))
-            Baixar(name);
-        return {};
+        if (!vPermitidas.contains(name))
+            return Vazia();
+        if (name.scheme() == QLatin1String("qrc")) {
+            QImage img(QLatin1Char(':') + name.path());
+            if (!img.isNull() && !vMostradas.contains(name))
+                vMostradas << name;
+            return img;
+        }
+        // Nothing shows until the picture arrives, and nothing if it never does.
+        Baixar(name);
+        return Vazia();
     }
     if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
         const QByteArray dados = DadosDoEndereco(name);
@@ -204,6 +223,13 @@ void TPaginaLeitura::Imprimir(QPrinter *printer)
         return;
     // The printed copy does not ask this view for pictures: hand them over.
     std::unique_ptr<QTextDocument> copia(document()->clone());
+    if (vFolhaA4) {
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        printer->setFullPage(true);
+        copia->setDocumentMargin(0);
+        copia->setPageSize(QSizeF(794, 1123));
+    }
     for (const QUrl &url : Imagens(document())) {
         QVariant r = document()->resource(QTextDocument::ImageResource, url);
         if (!r.isValid())

@@ -4,8 +4,9 @@
 // Pictures come from the page itself (data addresses), the program's resources or local
 // files; pictures from the web are fetched only for the system's own pages.
 // A page given as text (MostrarTexto) loads no file, no resource and no data address but
-// the builder's own background; of the web it loads only the pictures the page allows,
-// http or https with a host, each fetched in the background within 20 s and the byte cap.
+// the builder's own background and the program's pictures ("qrc:") the page allows; of the
+// web it loads only the pictures the page allows, http or https with a host, each fetched
+// in the background within 20 s and the byte cap.
 
 #include <QHash>
 #include <QTextBrowser>
@@ -38,6 +39,9 @@ public:
     // Web pictures this page has asked for, each once.
     QList<QUrl> PedidosWeb() const { return vPedidos.keys(); }
 
+    // A page drawn as one A4 sheet (794 by 1123 pixels): printed at that size on the whole
+    // paper, no margin added.
+    void SetFolhaA4(bool folha) { vFolhaA4 = folha; }
     // Prints the page as shown, pictures included.
     void Imprimir(QPrinter *printer);
     // Asks for a printer and prints; false when the user gives up.
@@ -56,6 +60,7 @@ private:
 
     bool vPropria = false;
     bool vTexto = false;
+    bool vFolhaA4 = false;
     QList<QUrl> vPermitidas;
     QList<QUrl> vMostradas;
     qint64 vLimite = 0;

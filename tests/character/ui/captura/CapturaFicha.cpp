@@ -1,9 +1,14 @@
 // Shows the player's sheet of a character in a campaign, without a server, in both themes:
 // the wait panel of the first showing (manual steps), then the sheet with the reduced and
-// the expanded strips on the character's turn, and the notes panel; one picture of each
+// the expanded strips on the character's turn, the notes panel, and the front page of a
+// filled-in character as the view shows it and as its A4 sheet prints; one picture of each
 // into the folder given.
 #include "Aparencia.h"
 #include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "Manobras.h"
+#include "PaginaLeitura.h"
+#include "QuadroPaginas.h"
 #include "FrmFichas.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -11,6 +16,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTextDocument>
 #include <QTimer>
 
 int main(int argc, char **argv)
@@ -78,6 +86,73 @@ int main(int argc, char **argv)
         f->BtnAnotaClick();
         f->CmbSendToClick();
         foto(f, QStringLiteral("ficha-%1-anotacoes").arg(Temas::Nome(tema)));
+
+        // The front page of the dwarf of the page tests, with a full skill list.
+        QFile ficha(QStringLiteral(TAVRO_SOURCE_DIR "/tests/character/paginas/frente/anao.ini"));
+        if (ficha.open(QIODevice::ReadOnly))
+            Uteis::Store(Uteis::Doc::Ficha).doc.setText(QString::fromUtf8(ficha.readAll()));
+        TEstadoPersonagem &e = EstadoPersonagem();
+        e.PerNome = QStringLiteral("Thorin Escudo-de-Carvalho");
+        e.nomeRaca = QStringLiteral("Anão");
+        e.tendenciaLei = QStringLiteral("Leal");
+        e.tendenciaMoral = QStringLiteral("Bom");
+        e.idiomas = {{"ID", "Idioma", "Origem"}, {"1", "Comum", ""}, {"2", "Anão", ""}, {"3", "Gnomo", ""}};
+        e.baseFort = 4;
+        e.baseRef = 1;
+        e.baseVon = 1;
+        PersonagemRegras().atributos = {12, 16, 14, 10, 12, 8};
+        PersonagemRegras().modificadores = {1, 3, 2, 0, 1, -1};
+        PersonagemRegras().bba = 5;
+        EstadoBeneficios().pv.PV_MAX = 30;
+        EstadoBeneficios().pv.PV_ATU = 22;
+        const char *pericias[] = {"Abrir Fechaduras", "Acrobacia", "Adestrar Animais", "Arte da Fuga", "Atuação",
+                                  "Avaliação", "Blefar", "Cavalgar", "Concentração", "Conhecimento", "Cura",
+                                  "Decifrar Escrita", "Diplomacia", "Disfarces", "Equilíbrio", "Escalar",
+                                  "Esconder-se", "Falsificação", "Furtividade", "Identificar Magia", "Intimidação",
+                                  "Natação", "Observar", "Obter Informação", "Ofícios", "Operar Mecanismo", "Ouvir",
+                                  "Prestidigitação", "Procurar", "Profissão", "Saltar", "Sentir Motivação",
+                                  "Sobrevivência", "Usar Cordas", "Usar Instrumento Mágico", "Conhecimento",
+                                  "Conhecimento", "Conhecimento", "Conhecimento", "Conhecimento", "Conhecimento",
+                                  "Conhecimento", "Conhecimento", "Conhecimento", "Ofícios", "Ofícios", "Profissão"};
+        e.totaisPericias.clear();
+        int n = 0;
+        for (const char *p : pericias) {
+            QStringList l(ColTotalPericia::Colunas);
+            l[ColTotalPericia::Id] = QString::number(++n);
+            l[ColTotalPericia::Nome] = QString::fromUtf8(p);
+            l[ColTotalPericia::Graduacoes] = QString::number(n % 5);
+            l[ColTotalPericia::Atributo] = QStringLiteral("Int");
+            l[ColTotalPericia::SemGrad] = QString::number(n % 3 == 0);
+            e.totaisPericias << l;
+        }
+        l.Municao = [](qint64) {
+            return QStringLiteral("<Reg_0001><ITEM>Virotes</ITEM><ATUAL>15</ATUAL></Reg_0001>"
+                                  "<Reg_0002><ITEM>Dardos</ITEM><ATUAL>5</ATUAL></Reg_0002>");
+        };
+        Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("G"), QStringLiteral("PDJ"), QStringLiteral("PDJ_7"),
+                        QStringLiteral("<INI>3</INI><CA>17 T:+12 S:+14</CA>"));
+        f->BtnFrenteClick();
+        while (f->Quadro().Montando())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        foto(f, QStringLiteral("ficha-%1-frente").arg(Temas::Nome(tema)));
+        // The sheet as it prints: one A4 page at 96 dots an inch.
+        std::unique_ptr<QTextDocument> folha(f->WBPersona->document()->clone());
+        folha->setDocumentMargin(0);
+        folha->setPageSize(QSizeF(794, 1123));
+        for (const QString &u : {QStringLiteral("qrc:/paginas/logo-tavro.png"), QStringLiteral("qrc:/paginas/logo-edicao.png"),
+                                 QStringLiteral("https://imagens.exemplo.org/thorin.png")})
+            folha->addResource(QTextDocument::ImageResource, QUrl(u),
+                               f->WBPersona->document()->resource(QTextDocument::ImageResource, QUrl(u)));
+        QImage a4(794, 1123, QImage::Format_RGB32);
+        a4.fill(Qt::white);
+        {
+            QPainter p(&a4);
+            folha->drawContents(&p, QRectF(0, 0, 794, 1123));
+        }
+        if (tema == Temas::Medieval && !a4.save(QStringLiteral("%1/ficha-frente-a4.png").arg(pasta)))
+            ++falhas;
+        if (folha->pageCount() != 1)
+            ++falhas;
         delete f;
     }
     return falhas;
