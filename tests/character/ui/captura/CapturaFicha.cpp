@@ -86,6 +86,7 @@ int main(int argc, char **argv)
         f->BtnAnotaClick();
         f->CmbSendToClick();
         foto(f, QStringLiteral("ficha-%1-anotacoes").arg(Temas::Nome(tema)));
+        f->BtnFechaNotaClick();
 
         // The front page of the dwarf of the page tests, with a full skill list.
         QFile ficha(QStringLiteral(TAVRO_SOURCE_DIR "/tests/character/paginas/frente/anao.ini"));
