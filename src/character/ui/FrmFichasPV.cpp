@@ -8,6 +8,7 @@
 #include "EstadoRegras.h"
 #include "FrmCamPer.h"
 #include "Mensagem.h"
+#include "PaginaLeitura.h"
 #include "MortePersonagem.h"
 #include "Sessao.h"
 #include "Stores.h"

@@ -4,6 +4,7 @@
 #include "Beneficios.h"
 #include "EstadoRegras.h"
 #include "FrmFichas.h"
+#include "PaginaLeitura.h"
 #include "Mensagem.h"
 #include "Respostas.h"
 #include "Sessao.h"
