@@ -19,6 +19,18 @@
 
 namespace MortePersonagem {
 
+QString TextoPV(const TPontosVida &pv)
+{
+    return QStringLiteral("PV_MAX=%1 PV_ATU=%2 PV_TMP=%3 PV_DD=%4 PV_BF=%5 PV_CON=%6 PV_DN=%7")
+        .arg(pv.PV_MAX)
+        .arg(pv.PV_ATU)
+        .arg(pv.PV_TMP)
+        .arg(pv.PV_DD)
+        .arg(pv.PV_BF)
+        .arg(pv.PV_CON)
+        .arg(pv.PV_DN);
+}
+
 namespace {
 
 IAcoes *g_acoes = nullptr;
@@ -64,14 +76,7 @@ bool Passo(const TServicosMorte &s, const QString &oQue, Fn &&fn)
 
 QString ValoresPV(const TPontosVida &pv)
 {
-    return QStringLiteral("PV_MAX=%1 PV_ATU=%2 PV_TMP=%3 PV_DD=%4 PV_BF=%5 PV_CON=%6 PV_DN=%7")
-        .arg(pv.PV_MAX)
-        .arg(pv.PV_ATU)
-        .arg(pv.PV_TMP)
-        .arg(pv.PV_DD)
-        .arg(pv.PV_BF)
-        .arg(pv.PV_CON)
-        .arg(pv.PV_DN);
+    return MortePersonagem::TextoPV(pv);
 }
 
 }

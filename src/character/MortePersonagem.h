@@ -14,6 +14,7 @@
 #include <functional>
 
 class IFichaPV;
+struct TPontosVida;
 class IFormNiveis;
 
 // The actions service: switches an action or condition of the current owner on ("A")
@@ -42,6 +43,9 @@ struct TServicosMorte {
 };
 
 namespace MortePersonagem {
+
+// The hit-point counters as the traces show them ("PV_MAX=20 PV_ATU=… PV_DN=…").
+QString TextoPV(const TPontosVida &pv);
 
 // The program's actions service, registered once at start; null until then.
 void SetAcoes(IAcoes *acoes);

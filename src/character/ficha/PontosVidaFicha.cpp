@@ -4,6 +4,7 @@
 #include "EstadoPersonagem.h"
 #include "Listas.h"
 #include "Morte.h"
+#include "MortePersonagem.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Texto.h"
@@ -28,14 +29,7 @@ QString TextoPonto(int atual)
 
 QString Valores(const TPontosVida &pv)
 {
-    return QStringLiteral("PV_MAX=%1 PV_ATU=%2 PV_TMP=%3 PV_DD=%4 PV_BF=%5 PV_CON=%6 PV_DN=%7")
-        .arg(pv.PV_MAX)
-        .arg(pv.PV_ATU)
-        .arg(pv.PV_TMP)
-        .arg(pv.PV_DD)
-        .arg(pv.PV_BF)
-        .arg(pv.PV_CON)
-        .arg(pv.PV_DN);
+    return MortePersonagem::TextoPV(pv);
 }
 
 QString TextoDigitado(const QString &edt)

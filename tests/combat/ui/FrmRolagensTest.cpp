@@ -252,7 +252,7 @@ TEST_F(FrmRolagensTest, FromTheSheetThePlayerGetsHisAttacksAndTheRememberedOne)
     FrmRolagens->BtnCategorias[2]->click();
     FrmRolagens->BtnCategorias[5]->click();
     EXPECT_FALSE(FrmRolagens->PAguarde->isHidden());
-    QTest::qWait(250);
+    QTest::qWaitFor([] { return FrmRolagens->PAguarde->isHidden() && EstadoRolagem().rAcao == 5; }, 30000);
     Sessao().vTrace = false;
     EXPECT_FALSE(Uteis::TraceBuffer().contains(QStringLiteral("FrmRolagens.Acao (2)"))) << "one rebuild, for the last click";
     EXPECT_TRUE(Uteis::TraceBuffer().contains(QStringLiteral("FrmRolagens.Acao (5)")));
@@ -264,7 +264,7 @@ TEST_F(FrmRolagensTest, FromTheSheetThePlayerGetsHisAttacksAndTheRememberedOne)
 
     // A test kind leaves one d20 tile with one die.
     FrmRolagens->CmbRola->setCurrentText(QStringLiteral("Teste de Sorte D100"));
-    QTest::qWait(200);
+    QTest::qWaitFor([&] { return config.chamadas.contains(QStringLiteral("tipo:Teste de Sorte D100")); }, 30000);
     EXPECT_TRUE(config.chamadas.contains(QStringLiteral("tipo:Teste de Sorte D100")));
     FrmRolagens->TResizeTimer();
     EXPECT_FALSE(FrmRolagens->Dados[0].lay->isHidden());
@@ -475,12 +475,12 @@ TEST_F(FrmRolagensTest, AWarbandTargetAsksForItsUnitsAndTheTrackersUnitCountIsNo
     perguntas.perguntas.clear();
     FrmRolagens->GridPlays->selectRow(Linha("5~Orcs"));
     FrmRolagens->ChkMult->setChecked(true);
-    QTest::qWait(60);
+    QTest::qWaitFor([this] { return !perguntas.perguntas.isEmpty(); }, 30000);
     ASSERT_EQ(perguntas.perguntas.size(), 1);
     EXPECT_TRUE(perguntas.perguntas[0].startsWith(QStringLiteral("241|<GRP>5</GRP>|")));
     EXPECT_TRUE(EstadoRolagem().bando.alvo);
     FrmRolagens->ChkMult->setChecked(false);
-    QTest::qWait(60);
+    QTest::qWaitFor([] { return !EstadoRolagem().bando.alvo; }, 30000);
     EXPECT_FALSE(EstadoRolagem().bando.alvo);
 }
 
