@@ -16,12 +16,17 @@ the build stops (CHECK of the temporary table).
 """
 
 import argparse
-import glob
-import importlib.util
 import json
 import os
 import re
-import sqlite3
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comum import base_db as _base_db, importer, lit  # noqa: E402
+
+
+def base_db():
+    return _base_db('97-ataques')
+
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ROWS = os.path.join(ROOT, 'data', 'rows')
@@ -30,31 +35,6 @@ OUT = os.path.join(ROWS, '97-ataques-especiais.sql')
 SAVE = {'Fortitude': 'FOR', 'Reflex': 'REF', 'Will': 'VON'}
 BASE = {'Strength': 'FOR', 'Dexterity': 'DES', 'Constitution': 'CON', 'Intelligence': 'INT',
         'Wisdom': 'SAB', 'Charisma': 'CAR'}
-
-
-def base_db():
-    db = sqlite3.connect(':memory:')
-    db.executescript(open(os.path.join(ROOT, 'data', 'schema.sql'), encoding='utf-8').read())
-    for f in sorted(glob.glob(os.path.join(ROWS, '*.sql'))):
-        if os.path.basename(f) >= '97-ataques':
-            continue
-        db.executescript(open(f, encoding='utf-8').read())
-    return db
-
-
-def importer():
-    spec = importlib.util.spec_from_file_location('importador', os.path.join(ROOT, 'tools', 'importer', 'import.py'))
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
-
-
-def lit(v):
-    if v is None:
-        return 'NULL'
-    if isinstance(v, int):
-        return str(v)
-    return "'" + str(v).replace("'", "''") + "'"
 
 
 def read_save(desc):

@@ -14,41 +14,21 @@ build instead of writing onto another creature. Commit the written file with any
 """
 
 import argparse
-import glob
-import importlib.util
 import json
 import os
 import re
-import sqlite3
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comum import base_db as _base_db, importer, lit  # noqa: E402
+
+
+def base_db():
+    return _base_db('96')
+
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ROWS = os.path.join(ROOT, 'data', 'rows')
 OUT = os.path.join(ROWS, '96-criaturas.sql')
-
-
-def base_db():
-    db = sqlite3.connect(':memory:')
-    db.executescript(open(os.path.join(ROOT, 'data', 'schema.sql'), encoding='utf-8').read())
-    for f in sorted(glob.glob(os.path.join(ROWS, '*.sql'))):
-        if os.path.basename(f) >= '96':
-            continue
-        db.executescript(open(f, encoding='utf-8').read())
-    return db
-
-
-def importer():
-    spec = importlib.util.spec_from_file_location('importador', os.path.join(ROOT, 'tools', 'importer', 'import.py'))
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
-
-
-def lit(v):
-    if v is None:
-        return 'NULL'
-    if isinstance(v, (int, float)):
-        return repr(v)
-    return "'" + str(v).replace("'", "''") + "'"
 
 
 def metres(feet):

@@ -19,46 +19,23 @@ written files with any change here; a rerun without a change reproduces them.
 """
 
 import argparse
-import glob
-import importlib.util
 import os
 import re
-import sqlite3
 import sys
+
+def base_db():
+    return _base_db('93')
+
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ROWS = os.path.join(ROOT, 'data', 'rows')
 sys.path.insert(0, os.path.dirname(__file__))
 
 import magias_tabela  # noqa: E402  (the hand-written spell strings)
-
-
-def base_db():
-    db = sqlite3.connect(':memory:')
-    db.executescript(open(os.path.join(ROOT, 'data', 'schema.sql'), encoding='utf-8').read())
-    for f in sorted(glob.glob(os.path.join(ROWS, '*.sql'))):
-        if os.path.basename(f) >= '93':
-            continue
-        db.executescript(open(f, encoding='utf-8').read())
-    return db
-
-
-def lit(v):
-    if v is None:
-        return 'NULL'
-    if isinstance(v, int):
-        return str(v)
-    return "'" + str(v).replace("'", "''") + "'"
+from comum import base_db as _base_db, importer, lit  # noqa: E402
 
 
 # Open-rules magic item bonuses -------------------------------------------------------------
-
-def importer():
-    spec = importlib.util.spec_from_file_location('importador', os.path.join(ROOT, 'tools', 'importer', 'import.py'))
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
-
 
 class Fonte:
     """What the importer read from the open rules for each row it wrote: the catalogue names are

@@ -14,12 +14,17 @@ build stops (CHECK of the temporary table) when either is not found under that n
 """
 
 import argparse
-import glob
-import importlib.util
 import json
 import os
 import re
-import sqlite3
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comum import base_db as _base_db, importer, lit  # noqa: E402
+
+
+def base_db():
+    return _base_db('97')
+
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ROWS = os.path.join(ROOT, 'data', 'rows')
@@ -27,31 +32,6 @@ OUT = os.path.join(ROWS, '97-hsm.sql')
 FIRST_ID = 9101
 
 ABILITY = {'CHA': 'Carisma', 'INT': 'Inteligência', 'WIS': 'Sabedoria'}
-
-
-def base_db():
-    db = sqlite3.connect(':memory:')
-    db.executescript(open(os.path.join(ROOT, 'data', 'schema.sql'), encoding='utf-8').read())
-    for f in sorted(glob.glob(os.path.join(ROWS, '*.sql'))):
-        if os.path.basename(f) >= '97':
-            continue
-        db.executescript(open(f, encoding='utf-8').read())
-    return db
-
-
-def importer():
-    spec = importlib.util.spec_from_file_location('importador', os.path.join(ROOT, 'tools', 'importer', 'import.py'))
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
-
-
-def lit(v):
-    if v is None:
-        return 'NULL'
-    if isinstance(v, int):
-        return str(v)
-    return "'" + str(v).replace("'", "''") + "'"
 
 
 def spell_key(name):

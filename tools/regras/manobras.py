@@ -13,6 +13,14 @@ and the build stops (CHECK of the temporary tables) when one is missing.
 """
 
 import os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comum import lit as _lit  # noqa: E402
+
+
+def lit(v):
+    return _lit(v, vazio_nulo=True)
+
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 OUT = os.path.join(ROOT, 'data', 'rows', '97-manobras.sql')
@@ -130,14 +138,6 @@ M = [
      'O ar ao seu redor arde como o meio-dia no deserto: enquanto mantiver esta postura, os seus ataques corpo a corpo causam +1 de dano.',
      '<BC>|<BTP>6|<DN>1|<ALV>0|', 1),
 ]
-
-
-def lit(v):
-    if v is None or v == '':
-        return 'NULL'
-    if isinstance(v, int):
-        return str(v)
-    return "'" + str(v).replace("'", "''") + "'"
 
 
 def main():
