@@ -23,16 +23,16 @@ import os
 import re
 import sys
 
-def base_db():
-    return _base_db('93')
-
-
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ROWS = os.path.join(ROOT, 'data', 'rows')
 sys.path.insert(0, os.path.dirname(__file__))
 
 import magias_tabela  # noqa: E402  (the hand-written spell strings)
 from comum import base_db as _base_db, importer, lit  # noqa: E402
+
+
+def base_db():
+    return _base_db('93')
 
 
 # Open-rules magic item bonuses -------------------------------------------------------------
