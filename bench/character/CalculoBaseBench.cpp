@@ -58,20 +58,11 @@ int main(int argc, char **argv)
     const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
     QTemporaryDir pasta;
-    const QString origem = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
-    if (!pasta.isValid() || !QFile::copy(origem, pasta.filePath(QStringLiteral("dd.dll")))) {
-        std::fprintf(stderr, "no scratch folder or no %s (build the rules_db target)\n", qPrintable(origem));
+    if (!Bench::copiaBanco(pasta))
         return 1;
-    }
-    TFrmModulo::PastaBanco() = pasta.path();
-    Uteis::RecriaModulo();
-    Personagem::RegistraEstado();
-    Uteis::CreateStores();
-    Uteis::LimpaPer();
-    Sessao().vID_PER = QStringLiteral("20");
+    Bench::abreFicha(pasta);
     Sessao().vID_CMP = QStringLiteral("0");
     Campanha().vItensQuebram = true;
-    Uteis::Store(Uteis::Doc::Ficha).carrega(QStringLiteral("personagem"), QStringLiteral("FICHA"), 20, QString());
     SemFontes fontes;
     Uteis::FontesSeparar() = &fontes;
     personagem();

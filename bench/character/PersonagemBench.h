@@ -4,14 +4,20 @@
 // first) and 15 carried items, as a load leaves it.
 
 #include "EstadoPersonagem.h"
+#include "FrmModulo.h"
 #include "IBancoRegras.h"
 #include "Personagem.h"
 #include "SepararBeneficios.h"
+#include "Sessao.h"
+#include "Stores.h"
 #include "TabelasRegras.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Bench {
 
@@ -32,6 +38,29 @@ inline QVector<QStringList> linhas(const char *sql)
         r << l;
     }
     return r;
+}
+
+// Copies the rules database the build made into `pasta`; false, with a line on stderr, when
+// there is none to copy.
+inline bool copiaBanco(const QTemporaryDir &pasta)
+{
+    const QString origem = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
+    if (pasta.isValid() && QFile::copy(origem, pasta.filePath(QStringLiteral("dd.dll"))))
+        return true;
+    std::fprintf(stderr, "no scratch folder or no %s (build the rules_db target)\n", qPrintable(origem));
+    return false;
+}
+
+// The data module on that copy, and the stores of character 20 with an empty sheet.
+inline void abreFicha(const QTemporaryDir &pasta)
+{
+    TFrmModulo::PastaBanco() = pasta.path();
+    Uteis::RecriaModulo();
+    Personagem::RegistraEstado();
+    Uteis::CreateStores();
+    Uteis::LimpaPer();
+    Sessao().vID_PER = QStringLiteral("20");
+    Uteis::Store(Uteis::Doc::Ficha).carrega(QStringLiteral("personagem"), QStringLiteral("FICHA"), 20, QString());
 }
 
 class SemFontes : public IFontesSeparar {

@@ -79,11 +79,8 @@ int main(int argc, char **argv)
     const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
     QTemporaryDir pasta;
-    const QString origem = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
-    if (!pasta.isValid() || !QFile::copy(origem, pasta.filePath(QStringLiteral("dd.dll")))) {
-        std::fprintf(stderr, "no scratch folder or no %s (build the rules_db target)\n", qPrintable(origem));
+    if (!Bench::copiaBanco(pasta))
         return 1;
-    }
 
     // The server's data: a master's campaign, a player and his character in it, with its
     // sheet, its worn armour and shield and ten active effects.
