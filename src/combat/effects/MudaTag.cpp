@@ -10,6 +10,7 @@
 #include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "SqlComando.h"
+#include "TabelasRegras.h"
 #include "Tags.h"
 
 #include <algorithm>
@@ -189,7 +190,19 @@ int TValoresPrograma::NivelConjurador() const
 
 int TValoresPrograma::Tamanho() const { return PersonagemRegras().tamanho; }
 
-QString TValoresPrograma::RegistroTamanho() const { return EstadoPersonagem().registroTamanho; }
+QString TValoresPrograma::RegistroTamanho() const
+{
+    // A combatant of the tracker goes by its own record's size.
+    if (!Personagem()) {
+        IGradeIniciativa *g = nullptr;
+        const int linha = LinhaRastreador(g);
+        const QString tamanho =
+            linha < 1 ? QString() : Uteis::GetTag(g->Cell(ColunaGrade::QrMonstro, linha), QStringLiteral("TAMANHO"));
+        if (!tamanho.trimmed().isEmpty())
+            return Uteis::SizeRecord(tamanho);
+    }
+    return EstadoPersonagem().registroTamanho;
+}
 
 QString TValoresPrograma::RegistroRaca() const
 {

@@ -3,7 +3,11 @@
 #include "BancoMemoria.h"
 #include "PrintQt.h"
 
+#include "Beneficios.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
 #include "MudaTag.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 
 #include <QMap>
@@ -125,6 +129,45 @@ TEST(MudaTag, TheCreaturesTable)
     };
     for (const auto &c : casos)
         EXPECT_EQ(Acoes::MudaTag(c.texto, d), c.esperado) << c.texto;
+}
+
+struct TGradeUmaLinha : IGradeIniciativa {
+    QStringList linha = QStringList(44);
+    int RowCount() const override { return 2; }
+    QString Cell(int c, int l) const override { return l == 1 ? linha.value(c) : QString(); }
+    void SetCell(int c, int l, const QString &t) override
+    {
+        if (l == 1)
+            linha[c] = t;
+    }
+    int CurrentRow() const override { return 1; }
+};
+
+TEST(MudaTag, ATrackerCombatantsValuesComeFromTheRulesEngineAndItsRow)
+{
+    Sessao() = TSessao{};
+    Sessao().CallingFormName = "FrmINI";
+    TGradeUmaLinha grade;
+    grade.linha[ColunaGrade::Fort] = "6";
+    grade.linha[ColunaGrade::Ref] = "-1";
+    grade.linha[ColunaGrade::QrMonstro] = "<Reg_0001><RACIAL>Anão</RACIAL><BIPEDE>S</BIPEDE></Reg_0001>";
+    EstadoBeneficios().grade = &grade;
+    CriaturaRegras().atributos = {18, 10, 10, 10, 10, 7};
+    CriaturaRegras().bba = 3;
+    EstadoPersonagem().registroTamanho = "<Reg_0001><AGARRAR>4</AGARRAR><ATROPELAR>4</ATROPELAR></Reg_0001>";
+    const TValoresPrograma dono;
+    EXPECT_FALSE(dono.Personagem());
+    EXPECT_EQ(Acoes::MudaTag("<FORT>", dono), "1d20+6");
+    EXPECT_EQ(Acoes::MudaTag("<REF>", dono), "1d20+-1");
+    // Stable by its record: 4 (size) + 4.
+    EXPECT_EQ(Acoes::MudaTag("<IMB>", dono), "1d20+8");
+    // 3 + 4 (Strength 18) + 4 (size).
+    EXPECT_EQ(Acoes::MudaTag("<AGA>", dono), "1d20+11");
+    EXPECT_EQ(Acoes::MudaTag("<TSC>", dono), "1d20+-2");
+    EstadoBeneficios().grade = nullptr;
+    CriaturaRegras() = TCriaturaRegras{};
+    EstadoPersonagem() = TEstadoPersonagem{};
+    Sessao() = TSessao{};
 }
 
 TEST(MudaTag, TheAbilityChangeIsReadWithTheOwnerKeyBound)
