@@ -21,8 +21,33 @@
 #include <memory>
 
 namespace Canal {
+class TComando;
 class TDespachante;
 }
+struct TRemetente;
+
+// One row of the actions form's target list: "»" in marca when the user chose it, the
+// target's name, its kind ("PDJ" for a player character), its character id, and the
+// row key the target list gives it (the tracker's row key).
+struct TAlvoAcao {
+    QString marca;
+    QString nome;
+    QString tipo;
+    QString id;
+    QString pos;
+};
+
+// The fields of a "|AÇA|" command: the action applied to a target, its targets' part of
+// the benefit text, and where the answer and the target's row are.
+struct TComandoAca {
+    QString id;         // ID: the action id
+    QString nome;       // NM: the action's name
+    QString alvo;       // ALV: the target's name as the sender lists it
+    QString atacante;   // ATC: who used the action
+    QString beneficios; // BEN: the targets' part, its target codes made "<ALV>0"
+    QString ret;        // RET: the sender's address, "MST" or his character id
+    QString pos;        // POS: the target's row key
+};
 
 // The selected action: what the list, the detail and the confirmation share.
 struct TAcaoSelecionada {
@@ -85,6 +110,12 @@ struct TVizinhosAcoes {
     std::function<void()> EscondeAcoes;
     // A message for the user (the forms answer with Mensagem->OK; it never blocks).
     std::function<void(const QString &texto)> Mensagem;
+    // The actions form's target list, top to bottom.
+    std::function<QList<TAlvoAcao>()> Alvos;
+    // The open character dies (the sheet's death routine).
+    std::function<void()> Morte;
+    // The tracker grid sorted again after a combatant's ordering number changed.
+    std::function<void()> OrdenaGrid;
 };
 
 // What a caller may add to the three arguments every subsystem passes.
@@ -112,6 +143,18 @@ public:
     QString GetRods(const QString &idAcao, const QString &org);
     void LimpaRods() { m_rods.clear(); }
 
+    // Applies the selected action (its benefit text in Sessao().vBENEFICIOS) to its user
+    // ("<ALV>0", "<ALV>2") and sends its targets' part ("<ALV>1", "<ALV>2") to each chosen
+    // target. In the tracker the user is the grid row idDono names (the current row when
+    // that is no row). Ends with vBENEFICIOS and vFRACASSO empty, on every way out.
+    void SeparaEnvia();
+    // One "|AÇA|" per chosen target of the target list with `call` as its benefit text;
+    // the acting character among them gets it applied here, once, and no command.
+    void EnviaCallBack(const QString &call);
+    // A received "|AÇA|" applied to this copy's owner (the player's sheet): the action,
+    // its text and its "<ROD>" duration taken from the command, then SeparaEnvia.
+    void RecebeAca(const TComandoAca &comando);
+
     // State shared with the list, the detail, the confirmation and the dice forms.
     TAcaoSelecionada selecionada;
     QString duracaoEfeito = QStringLiteral("999"); // last switch-on's "<ROD>" (999 without one)
@@ -122,6 +165,10 @@ public:
     QString oponentes;           // designated opponents, comma list
     int classeFormula = 0;       // the class whose level is NV ("0" for an ally)
     qint64 idDono = 0;           // numeric owner id of the benefit rows
+    // Set by whoever ran the target's test: whether it succeeded, and its total (what
+    // "Resistido" stands for in the targets' text).
+    bool sucessoTeste = false;
+    int totalTeste = 0;
 
     TVizinhosAcoes vizinhos;
     void SetRepositorio(std::shared_ptr<IRepositorioAtivos> r) { m_repo = std::move(r); }
@@ -132,6 +179,9 @@ public:
     static QString EntradaDano(const QString &beneficios, QString &elementos);
 
 private:
+    void Aplica(bool enviaAlvos);
+    void ParteUsuario(const QString &texto);
+    void MorteRastreador();
     void Refresca();
     void Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes);
     void Liga(const QString &AD, int id, bool semConsulta, const TOpcoesSeta &opcoes, const QString &proxima);
@@ -163,4 +213,13 @@ namespace Acoes {
 TVizinhosAcoes VizinhosPadrao();
 // "|IMP|" from the tracker: the player's sheet refreshes (master only).
 void RegistraImp(Canal::TDespachante &despachante, std::function<void()> atualiza);
+
+// "|AÇA|" written and read in one place: ID, NM, ALV, ATC, BEN, RET, POS, each an
+// escaped field value.
+Canal::TComando ComandoAca(const TComandoAca &c);
+TComandoAca LeAca(const Canal::TComando &comando);
+// "|AÇA|" from any member of the campaign (the server checks membership); the handler
+// gets the fields and the sender the server reported.
+void RegistraAca(Canal::TDespachante &despachante,
+                 std::function<void(const TComandoAca &comando, const TRemetente &remetente)> aplica);
 }

@@ -1,15 +1,18 @@
 // The effects service against a real tavro-server: a player switches his character's and
 // his ally's effects and lets them expire; the gate refuses every row that is not his; the
-// tracker's "|IMP|" reaches the player with the master as sender; the upgrade keeps rows
-// written before it.
+// tracker's "|IMP|" reaches the player with the master as sender; an action's "|AÇA|"
+// is applied by the target's own copy; the upgrade keeps rows written before it.
 #include "World.h"
 #include "PrintQt.h"
 
 #include "Beneficios.h"
 #include "CanalServidor.h"
 #include "Consulta.h"
+#include "Comando.h"
 #include "Despachante.h"
+#include "EstadoPersonagem.h"
 #include "FrmModulo.h"
+#include "RepositorioAtivos.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Trace.h"
@@ -284,6 +287,69 @@ TEST_F(EfeitosServidor, TheTrackerTellsThePlayersSheetAsTheMaster)
                                                Canal::TDespacho::Vazio, Canal::TDespacho::Vazio}));
     EXPECT_EQ(atualizada, 1);
     Canal::SetSink(nullptr);
+}
+
+// An action on another player's character and on a creature: the target's row is written
+// only by its owner's copy, when that copy's dispatcher applies the command, and the
+// sender the server reports is the player who used the action.
+TEST_F(EfeitosServidor, ATargetsRowIsWrittenByItsOwnersCopyWhenItAppliesTheCommand)
+{
+    Uteis::InstalaCanal();
+    comoJogador(world->tJog1, world->jog1, p1, QString::fromStdString(a));
+    Sessao().OrgPDJ = "Ficha";
+    EstadoPersonagem().PerNome = "Aria";
+    svc.vizinhos.Alvos = [&] {
+        return QList<TAlvoAcao>{{"»", "Bran | <NM>", "PDJ", QString::fromStdString(p2), "2"},
+                                {"»", "Ogro", "CRI", "0", "3"}};
+    };
+    svc.selecionada.ID = "5010";
+    svc.selecionada.ACAO = "Armadura Arcana";
+    svc.selecionada.ORG = "MAG_10";
+    svc.sucessoTeste = true;
+    Sessao().vBENEFICIOS = "<BC>|<CA>4|<ALV>1|<S>|";
+    svc.SeparaEnvia();
+    EXPECT_EQ(linhas(), "");
+
+    // A writing B's row himself is refused by the server.
+    TLinhaAtivo deB;
+    deB.idCmp = world->cmp;
+    deB.tipo = "PDJ_" + QString::fromStdString(p2);
+    deB.idAcao = "5010";
+    deB.org = "MAG_10";
+    EXPECT_ANY_THROW(TRepositorioServidor().InsereSeAusente(deB));
+    EXPECT_EQ(linhas(), "");
+
+    // B's copy: its dispatcher hands the command to the service.
+    comoJogador(world->tJog2, world->jog2, p2, QString::fromStdString(a));
+    TRemetente remetente;
+    TComandoAca recebido;
+    Canal::TDespachante d(QStringLiteral("TFrmFichas.Retorno"));
+    Acoes::RegistraAca(d, [&](const TComandoAca &c, const TRemetente &r) {
+        remetente = r;
+        recebido = c;
+        svc.RecebeAca(c);
+    });
+    EXPECT_EQ(d.Despachar(Canal::Buscar("PDJ", QString::fromStdString(p2))), Canal::TDespacho::Executado);
+    EXPECT_EQ(remetente.idUsuario, QString::number(world->jog1));
+    EXPECT_FALSE(remetente.mestre);
+    EXPECT_EQ(recebido.alvo, "Bran | <NM>");
+    EXPECT_EQ(recebido.atacante, "Aria");
+    EXPECT_EQ(recebido.ret, QString::fromStdString(p1));
+    EXPECT_EQ(recebido.pos, "2");
+    EXPECT_EQ(linhas(), "PDJ_" + p2 + ":5010:0-999:MAG_10");
+    EXPECT_EQ(world->server.scalar("SELECT ID_PER || ' ' || BENEFICIOS FROM campanha.ativos"),
+              p2 + " <BC>|<CA>4|<ALV>0|<S>|");
+
+    // The master's queue holds the creature's command, from A.
+    comoJogador(world->tMestre, world->mestre, "0", QString::fromStdString(a));
+    Sessao().vPDJ = false;
+    const TRecebido m = Canal::Buscar("MST", "0");
+    EXPECT_EQ(m.remetente.idUsuario, QString::number(world->jog1));
+    const TComandoAca criatura = Acoes::LeAca(Canal::TComando::Ler(m.texto));
+    EXPECT_EQ(criatura.alvo, "Ogro");
+    EXPECT_EQ(criatura.beneficios, "<BC>|<CA>4|<ALV>0|<S>|");
+    Canal::SetSink(nullptr);
+    EstadoPersonagem().PerNome.clear();
 }
 
 TEST(EfeitosMigracao, RowsWrittenBeforeTheUpgradeKeepTheirValues)
