@@ -21,6 +21,9 @@
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
 
+#include <QAbstractItemDelegate>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -301,6 +304,29 @@ TEST_F(CanalMestreServidor, ACuredNonPlayerCharacterKeepsItsHitPoints)
     world->as(world->tJog1)->call("Gravar", {"campanha", "personagem", pdm, "PV", "1"});
     world->as(world->tJog1)->call("Exec", {"update campanha.personagem set PV = 1 where ID = " + pdm});
     EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + pdm), "5");
+}
+
+}
+
+namespace {
+
+// The master types hit points into the grid: the cell, the stored value, the combat
+// document and the character's sheet all follow.
+TEST_F(CanalMestreServidor, TypedHitPointsOfANonPlayerCharacterAreStoredAndSent)
+{
+    TFrmINI *f = Abrir();
+    world->server.sql("DELETE FROM campanha.callback");
+    f->grade.SetCell(C::PVO, 3, "20");
+    QLineEdit editor;
+    editor.setText(QStringLiteral("-4"));
+    f->Grid->itemDelegate()->setModelData(&editor, &f->grade, f->grade.index(3, C::PV));
+    EXPECT_EQ(f->grade.Cell(C::PV, 3), "-4/20");
+    EXPECT_EQ(f->grade.Cell(C::Nome, 3), "Morrendo - Gorim_2");
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + pdm), "-4");
+    EXPECT_TRUE(QString::fromStdString(world->server.scalar("SELECT INICIATIVAS FROM campanha.campanha WHERE ID = " + a))
+                    .contains(QStringLiteral("Morrendo - Gorim_2")));
+    const TRecebido r = Canal::Buscar(QStringLiteral("PDJ"), QString::fromStdString(pdm));
+    EXPECT_EQ(r.texto, "|PV|-4/20|");
 }
 
 }
