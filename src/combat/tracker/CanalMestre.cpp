@@ -623,8 +623,16 @@ int TCanalMestre::Alvo(const Canal::TComando &c) const
     return 0;
 }
 
+bool TCanalMestre::Possui(const TRemetente &r, qint64 idPer) { return dono(r, idPer); }
+
 void TCanalMestre::jogo(const Canal::TComando &c, const TRemetente &)
 {
+    // An attack on objects has no row: it is only reported.
+    if (c.Tag(S("ALV")) == QLatin1String("Outros/Objetos") && c.Cabeca().value(1) == QLatin1String("ATQ")) {
+        if (m_v.Jogo)
+            m_v.Jogo(c.Cabeca(), c);
+        return;
+    }
     const int l = Alvo(c);
     if (l <= 0)
         return Uteis::Trace(kRotina + QStringLiteral("_SemAlvo"));

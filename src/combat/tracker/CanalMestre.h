@@ -128,6 +128,9 @@ public:
     // The row a game command aims at (0 when none): the <POS> row key, then the exact
     // name or label after a state prefix.
     int Alvo(const Canal::TComando &comando) const;
+    // Whether the sender owns the character or holds a live control grant for it (the
+    // master always does).
+    bool Possui(const TRemetente &r, qint64 idPer);
 
 private:
     void registra();

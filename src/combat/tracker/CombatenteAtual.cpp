@@ -328,6 +328,17 @@ int Beneficio(const QString &tipo)
     return Uteis::SumBenefits(tipo, QStringLiteral("1"), CombatenteAtual().dono, QStringLiteral("M"));
 }
 
+int DadosVida(const IGradeIniciativa &grade, int linha)
+{
+    const QString titulo = grade.Cell(C::NV, linha);
+    const qsizetype pdv = titulo.indexOf(QLatin1String("DV:"));
+    QString dv = pdv < 0 ? QString() : titulo.mid(pdv + 3, 5);
+    if (dv.contains(QLatin1Char(')')))
+        dv = dv.left(dv.indexOf(QLatin1Char(')')));
+    // No temporary hit dice adds none.
+    return inteiro(Uteis::DigitsOnly(dv), 1) + inteiro(grade.Cell(C::DVT, linha), 0);
+}
+
 void Preenche(IGradeIniciativa &grade, int linha)
 {
     TCombatenteAtual &c = CombatenteAtual();
@@ -346,18 +357,12 @@ void Preenche(IGradeIniciativa &grade, int linha)
     }
 
     const QString titulo = cel(C::NV);
-    const qsizetype pdv = titulo.indexOf(QLatin1String("DV:"));
-    QString dv = pdv < 0 ? QString() : titulo.mid(pdv + 3, 5);
-    if (dv.contains(QLatin1Char(')')))
-        dv = dv.left(dv.indexOf(QLatin1Char(')')));
-    dv = Uteis::DigitsOnly(dv);
     const QString pv = cel(C::PV);
     c.pvAtual = pv.contains(QLatin1Char('/')) ? inteiro(pv.section(QLatin1Char('/'), 0, 0), 0) : 0;
     c.pvAtualCopia = c.pvAtual;
     c.pvMax = inteiro(cel(C::PVO), 1);
     c.pvTemp = inteiro(cel(C::PVT), 0);
-    // No temporary hit dice adds none.
-    c.dadosVida = inteiro(dv, 1) + inteiro(cel(C::DVT), 0);
+    c.dadosVida = DadosVida(grade, linha);
     c.bba = inteiro(cel(C::BBA), 1);
 
     c.talentos = cel(C::TAL);

@@ -101,6 +101,9 @@ QString Tamanho(const QString &titulo);
 // Empties every value that a selection fills (run on every selection, a row or none).
 void Reinicia();
 
+// The effective hit dice of a row: the "DV:" of its title plus its temporary hit dice.
+int DadosVida(const IGradeIniciativa &grade, int linha);
+
 // Fills the values from combatant row `linha` (1..n); the creature and template records
 // it reads are kept in columns 41 and 42.
 void Preenche(IGradeIniciativa &grade, int linha);

@@ -393,6 +393,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     });
     ligaTurnos();
     ligaCanal();
+    ligaPV();
     FormCreate();
 }
 

@@ -7,6 +7,8 @@
 #include "CanalMestre.h"
 #include "Elenco.h"
 #include "GradeIniciativa.h"
+#include "JogoMestre.h"
+#include "PVCombatente.h"
 #include "Turnos.h"
 
 #include <QWidget>
@@ -39,6 +41,9 @@ public:
     TTurnos turnos;
     // The master's live-channel dispatcher over the grid.
     std::unique_ptr<TCanalMestre> canal;
+    // The combatants' hit points and the game commands on them.
+    TPVCombatente pv{grade};
+    TJogoMestre jogo{grade, pv};
 
     void FormCreate();
     void FormShow();
@@ -97,6 +102,11 @@ public:
     void GridCellClick(int coluna, int linha);
     void MudaLado(const QString &chave);
     void ListarNPCs();
+
+    // One hit-point step of a row (TP 1 turn start, 2 and 3 the answers to question 203,
+    // 4 the dying step); the master's edit of a grid cell.
+    void SetaPV(int tp, int linha);
+    void GridEditingDone(int coluna, int linha);
 
     // The roll-mode word BtnRola hands to the dice form.
     QString ModoRolagem() const;
@@ -174,6 +184,7 @@ private:
     void erro(const QString &texto);
     void ligaTurnos();
     void ligaCanal();
+    void ligaPV();
 
     bool vExpandido = true;
     // The widget the open warband panel took its height from, and that height.

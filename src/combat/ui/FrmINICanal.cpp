@@ -64,9 +64,11 @@ void TFrmINI::ligaCanal()
         else
             Sessao().vCallDano.clear();  // no test form yet: the request must not hold the poll
     };
-    v.Jogo = [](const QStringList &cabeca, const Canal::TComando &c) {
+    v.Jogo = [this](const QStringList &cabeca, const Canal::TComando &c) {
         if (const auto &f = VizinhosCombate().Jogo)
             f(cabeca, c);
+        else
+            jogo.Executa(c);
     };
     canal = std::make_unique<TCanalMestre>(grade, std::move(v));
 }

@@ -10,6 +10,8 @@
 class IQuadroVTT;
 class IQuadroCanal;
 struct TPedidoVeredito;
+struct TTesteJogo;
+struct TEfeitoPendente;
 namespace Canal {
 class TComando;
 }
@@ -44,6 +46,16 @@ struct TVizinhosCombate {
     std::function<void()> Bonus;
     // The dice form, with its roll-mode word ("Iniciativas", "Clima", "Ataque" or "").
     std::function<void(const QString &modo)> Rolagens;
+    // What the game commands and the hit points open: the dice form on a request (roll-mode
+    // word, requested roll kind; bloqueia: modal on Windows), the test form (with the
+    // effect it applies by the result, or null), the damage form on vCallDano (arma: the
+    // weapon-attack flag), the stabilisation test of a row key and the effects service's
+    // SeparaEnvia. vCallDano already holds the request.
+    std::function<void(const QString &modo, const QString &tipo, bool bloqueia)> RolagensPedido;
+    std::function<void(const TTesteJogo &teste, const TEfeitoPendente *efeito, bool bloqueia)> Teste;
+    std::function<void(bool arma)> Dano;
+    std::function<void(const QString &chaveLinha)> Estabilizar;
+    std::function<void(const TEfeitoPendente &efeito)> SeparaEnvia;
     // Drops the tabletop token of a removed combatant (its row key, column 25).
     std::function<void(const QString &chaveLinha)> ApagaToken;
 

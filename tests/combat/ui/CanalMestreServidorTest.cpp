@@ -21,6 +21,9 @@
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
 
+#include <QAbstractItemDelegate>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -257,6 +260,73 @@ TEST_F(CanalMestreServidor, AFailedPollIsReportedAndThePollGoesOn)
     world->as(world->tJog1)->ok("CallBack", {"E", "MST", a, "0", "|MSG|Olá, mestre|"});
     f->TRetornoTimer();
     EXPECT_EQ(Avisos(dialogo), QStringLiteral("Olá, mestre"));
+}
+
+}
+
+namespace {
+
+// A cure of the master's non-player character in the tracker: its stored hit points follow,
+// so its next turn reads the healed value; its sheet's copy hears of it from the master.
+TEST_F(CanalMestreServidor, ACuredNonPlayerCharacterKeepsItsHitPoints)
+{
+    VizinhosCombate().Jogo = nullptr;  // the tracker's own game commands
+    QStringList estabilizados;
+    VizinhosCombate().Estabilizar = [&](const QString &chave) { estabilizados << chave; };
+    world->server.sql("UPDATE campanha.personagem SET PV = -3 WHERE ID = " + pdm);
+    TFrmINI *f = Abrir();
+    ASSERT_EQ(f->grade.Cell(C::TP, 3), "PDM");
+    f->grade.SetCell(C::PV, 3, "-3/20");
+    f->grade.SetCell(C::PVO, 3, "20");
+    f->grade.SetCell(C::Nome, 3, "Morrendo - Gorim_2");
+    world->server.sql("DELETE FROM campanha.callback");
+    const QString NPC = QString::fromStdString(pdm), P1 = QString::fromStdString(p1);
+
+    // Without a return address a player's cure does nothing; with his own it heals.
+    Envia(world->tJog1, "|0|CUR|<ALV>PDM_01</ALV><ATC>Aria</ATC><CUR>8</CUR>");
+    EXPECT_EQ(f->grade.Cell(C::PV, 3), "-3/20");
+    Envia(world->tJog1, "|0|CUR|<ALV>PDM_01</ALV><ATC>Aria</ATC><CUR>8</CUR><RET>" + P1 + "</RET>");
+    EXPECT_EQ(f->grade.Cell(C::PV, 3), "5/20");
+    EXPECT_EQ(f->grade.Cell(C::Nome, 3), "Gorim_2");
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + pdm), "5");
+
+    const TRecebido r = Canal::Buscar(QStringLiteral("PDJ"), NPC);
+    EXPECT_EQ(r.texto, "|PV|5/20|");
+    EXPECT_TRUE(r.remetente.valido && r.remetente.mestre);
+
+    // Its next turn reads 5 back: no stabilisation test, nothing lost.
+    f->BtnINIClick();
+    ASSERT_EQ(Marcada(), 3);
+    EXPECT_TRUE(estabilizados.isEmpty());
+    EXPECT_EQ(f->grade.Cell(C::PV, 3), "5/20");
+
+    // A player cannot write the master's character's hit points.
+    world->as(world->tJog1)->call("Gravar", {"campanha", "personagem", pdm, "PV", "1"});
+    world->as(world->tJog1)->call("Exec", {"update campanha.personagem set PV = 1 where ID = " + pdm});
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + pdm), "5");
+}
+
+}
+
+namespace {
+
+// The master types hit points into the grid: the cell, the stored value, the combat
+// document and the character's sheet all follow.
+TEST_F(CanalMestreServidor, TypedHitPointsOfANonPlayerCharacterAreStoredAndSent)
+{
+    TFrmINI *f = Abrir();
+    world->server.sql("DELETE FROM campanha.callback");
+    f->grade.SetCell(C::PVO, 3, "20");
+    QLineEdit editor;
+    editor.setText(QStringLiteral("-4"));
+    f->Grid->itemDelegate()->setModelData(&editor, &f->grade, f->grade.index(3, C::PV));
+    EXPECT_EQ(f->grade.Cell(C::PV, 3), "-4/20");
+    EXPECT_EQ(f->grade.Cell(C::Nome, 3), "Morrendo - Gorim_2");
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + pdm), "-4");
+    EXPECT_TRUE(QString::fromStdString(world->server.scalar("SELECT INICIATIVAS FROM campanha.campanha WHERE ID = " + a))
+                    .contains(QStringLiteral("Morrendo - Gorim_2")));
+    const TRecebido r = Canal::Buscar(QStringLiteral("PDJ"), QString::fromStdString(pdm));
+    EXPECT_EQ(r.texto, "|PV|-4/20|");
 }
 
 }

@@ -1,0 +1,62 @@
+// The decisions both hubs take on what is aimed at their combatants: the save marks of a
+// spell's benefit strings, the touch figure of an armour-class text, spell resistance
+// and the test an action asks.
+#include "ComandosAlvo.h"
+
+#include "PrintQt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString U(const char *t) { return QString::fromUtf8(t); }
+
+TEST(ComandosAlvo, SpellSaveMarks)
+{
+    struct Caso {
+        bool teste;
+        QString ben, frc, benSai, frcSai;
+    } casos[] = {
+        // No save: the failure marks become success marks; an empty benefit takes the failure's.
+        {false, "<FOR>2|<F>A#", "", "<FOR>2|<S>", ""},
+        {false, " . ", "<f>lento|", "<S>lento|", "<S>lento|"},
+        {false, "<FOR>2|", "", "<FOR>2|<S>|", ""},
+        // A save with a failure text: success on the benefit, failure on the other.
+        {true, "<F>bom|", "<S>mau|", "<S>bom|", "<F>mau|"},
+        {true, "", "mau|A#", "", "mau|<F>|"},
+        // A save without one: the benefit applies on a failure.
+        {true, "<S>lento|A#", ".", "<F>lento|", ""},
+        {true, "lento|", "", "lento|<F>|", ""},
+    };
+    for (const Caso &c : casos) {
+        const Regras::TBeneficiosMagia b =
+            c.teste ? Regras::MagiaComTeste(c.ben, c.frc) : Regras::MagiaSemTeste(c.ben, c.frc);
+        EXPECT_EQ(b.beneficio, c.benSai) << c.ben.toStdString();
+        EXPECT_EQ(b.fracasso, c.frcSai) << c.frc.toStdString();
+    }
+    EXPECT_EQ(Regras::NoPortador("<ALV>1|<alv>2|<ALV>0"), "<ALV>0|<ALV>0|<ALV>0");
+}
+
+TEST(ComandosAlvo, TouchResistanceAndTests)
+{
+    EXPECT_EQ(Regras::CAToque("17 T:12 S:14"), 12);
+    EXPECT_EQ(Regras::CAToque("17"), std::nullopt);
+    EXPECT_TRUE(Regras::Acerta(12, 12));
+    EXPECT_FALSE(Regras::Acerta(11, 12));
+
+    EXPECT_TRUE(Regras::SuperaRM("", 30, 0));
+    EXPECT_TRUE(Regras::SuperaRM("20", 20, 0));
+    EXPECT_FALSE(Regras::SuperaRM("18", 20, 0));
+    EXPECT_TRUE(Regras::SuperaRM("x", 20, 99));
+
+    EXPECT_EQ(Regras::TesteMagia("", "14", "15").nome, "Teste de Vontade");
+    EXPECT_EQ(Regras::TesteMagia("13", "14", "15").valor, "13");
+    EXPECT_EQ(Regras::DuracaoMagia("<ROD>3 rodadas|", "9"), "3");
+    EXPECT_EQ(Regras::DuracaoMagia("<FOR>2|", "9"), "9");
+    const auto nome = [](int id) { return id == 7 ? U("Equilíbrio") : QString(); };
+    EXPECT_EQ(Regras::TesteAcao("<CDA>15|<REF>A#", nome), "Teste de Reflexos");
+    EXPECT_EQ(Regras::TesteAcao("<CDA>15|<PRC>A#07>[A#x|", nome), U("Teste de Equilíbrio"));
+    EXPECT_EQ(Regras::TesteAcao("<CDA>15|<PRC>A#99>[A#x|", nome), "");
+}
+
+}
