@@ -682,7 +682,7 @@ const std::map<std::string, Entry> &Entries()
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + PersonagemFull(v) + " THEN " + v.before(c) + " END";
                  };
-             for (const char *c : {"FICHA", "ANOTACOES"})
+             for (const char *c : {"FICHA", "ANOTACOES", "DETALHES"})
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + PersonagemPrivate(v) + " THEN " + v.before(c) + " END";
                  };

@@ -60,6 +60,8 @@ public:
     const QString &Nome() const { return m_nome; }
     // Stage n, 1 .. Descricao(Nome())->ultima - 1. May throw; the frame reports it.
     virtual void Etapa(int n) = 0;
+    // The page's own part of the last stage, just before the frame shows it. May throw.
+    virtual void Conclui() {}
 
     // The page as it stands, and the web pictures it names (shown when they arrive).
     const QString &Html() const { return m_html; }

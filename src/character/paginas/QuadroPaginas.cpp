@@ -171,6 +171,7 @@ void TQuadroPaginas::Tick()
 void TQuadroPaginas::Ultima(const Paginas::TDescricao &d)
 {
     TSessao &s = Sessao();
+    m_pagina->Conclui();
     const QString html = m_pagina->Html();
     const QList<QUrl> imagens = m_pagina->Imagens();
     m_janela.Mostra(html, imagens);

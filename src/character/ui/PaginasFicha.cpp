@@ -1,10 +1,13 @@
 #include "PaginasFicha.h"
 
+#include "Detalhe.h"
 #include "Ficha.h"
 #include "Frente.h"
 #include "FrmFichas.h"
+#include "FrmItens.h"
 #include "PaginaLeitura.h"
 #include "Stores.h"
+#include "Verso.h"
 
 #include <QLabel>
 
@@ -52,6 +55,22 @@ void TJanelaPaginasFicha::Erro(const QString &mensagem)
 
 namespace PaginasFicha {
 
+std::function<TFontesPaginas()> &FontesSubstitutas()
+{
+    static std::function<TFontesPaginas()> f;
+    return f;
+}
+
+TFontesPaginas Fontes()
+{
+    if (FontesSubstitutas())
+        return FontesSubstitutas()();
+    TFontesPaginas f = Verso::FontesServidor();
+    // The items form's load label, while the form is open.
+    f.RotuloCarga = [] { return FrmItens && FrmItens->LbCarga ? FrmItens->LbCarga->text() : QString(); };
+    return f;
+}
+
 std::unique_ptr<TPaginaFicha> Cria(const QString &nome)
 {
     if (nome == Paginas::Frente) {
@@ -59,15 +78,11 @@ std::unique_ptr<TPaginaFicha> Cria(const QString &nome)
         return std::make_unique<TPaginaFrente>(TFicha(), Frente::MotorAtual(),
                                                municao ? municao : TPaginaFrente::FonteMunicao(Frente::MunicaoServidor));
     }
-    if (nome != Paginas::Verso && nome != Paginas::Detalhe)
-        return nullptr;
-    // Until the back and detailed pages are built, they show who is open and where.
-    const TEstadoPersonagem &e = EstadoPersonagem();
-    return std::make_unique<TPaginaPronta>(
-        nome, QStringLiteral("<h2>%1</h2><p>%2</p><p><i>A página \"%3\" da ficha ainda não está disponível nesta "
-                             "versão do Tavro.</i></p>")
-                  .arg(e.PerNome.toHtmlEscaped(), e.linhaStatus.toHtmlEscaped(),
-                       nome == Paginas::Verso ? QStringLiteral("Verso") : QStringLiteral("Detalhado")));
+    if (nome == Paginas::Verso)
+        return std::make_unique<TPaginaVerso>(TFicha(), Verso::MotorAtual(), Fontes());
+    if (nome == Paginas::Detalhe)
+        return std::make_unique<TPaginaDetalhe>(TFicha(), Detalhe::MotorAtual(), Fontes());
+    return nullptr;
 }
 
 TServicosPaginas Servicos(TFrmFichas &form)

@@ -1,6 +1,6 @@
 // The sheet form's pages offscreen: the front page of an open character shown in the form's
 // view and printed on one A4 sheet, its picture fetched under the view's rules, the back
-// and detailed pages' notices, and the page the character window asked for.
+// and detailed pages, and the page the character window asked for.
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FrmFichas.h"
@@ -8,6 +8,8 @@
 #include "Loja.h"
 #include "Manobras.h"
 #include "PaginaLeitura.h"
+#include "PaginasFicha.h"
+#include "Detalhe.h"
 #include "QuadroPaginas.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -47,7 +49,7 @@ QByteArray Fixture(const char *nome)
 class FichaPaginas : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
-    QStringList navegou, erros;
+    QStringList navegou, erros, detalhes;
     TFrmFichas *f = nullptr;
 
     void SetUp() override
@@ -93,12 +95,36 @@ protected:
         l.Municao = [](qint64) {
             return QStringLiteral("<Reg_0001><ITEM>Virotes <img src=x></ITEM><ATUAL>5</ATUAL></Reg_0001>");
         };
+        // The back and detailed pages' rows: a few of each, no server.
+        PaginasFicha::FontesSubstitutas() = [this] {
+            TFontesPaginas fp;
+            fp.Consulta = [](const QString &, const QString &tabela, const QString &campos, const QString &,
+                             const QString &) -> QString {
+                if (tabela == QLatin1String("itens") && campos == QLatin1String("ITEM,ATUAL"))
+                    return QStringLiteral("<Reg_0001><ITEM>Corda <b></ITEM><ATUAL>2</ATUAL></Reg_0001>"
+                                          "<Reg_0002><ITEM>Tocha</ITEM><ATUAL>1</ATUAL></Reg_0002>");
+                if (tabela == QLatin1String("itens"))
+                    return QStringLiteral("<Reg_0001><VALOR>150</VALOR></Reg_0001>");
+                return QString();
+            };
+            fp.Nome = [](const QString &, const QString &, qint64) { return QStringLiteral("Nome"); };
+            fp.GravaDetalhes = [this](qint64, const QString &corpo) {
+                detalhes << corpo;
+                return true;
+            };
+            fp.GravaFicha = [] { return true; };
+            fp.Erro = [this](const QString &l) { erros << l; };
+            return fp;
+        };
+        Detalhe::Cache() = Detalhe::TCache();
         FrmFichas = f = new TFrmFichas;
         f->resize(1366, 768);
     }
     void TearDown() override
     {
         delete f;
+        PaginasFicha::FontesSubstitutas() = nullptr;
+        Detalhe::Cache() = Detalhe::TCache();
         TFrmFichas::Ligacoes() = TFrmFichas::LigacoesPadrao();
         Uteis::LimpaEstadoPersonagem();
         Sessao() = TSessao{};
@@ -169,10 +195,19 @@ TEST_F(FichaPaginas, TheButtonsStartTheirPages)
     f->BtnVerso->click();
     EXPECT_TRUE(f->PAguarde->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return f->Quadro().Estagio() == 7; }, 5000));
-    EXPECT_TRUE(f->WBPersona->toPlainText().contains("ainda não está disponível"));
+    const QString verso = f->WBPersona->toPlainText();
+    EXPECT_TRUE(verso.contains("Equipamentos"));
+    EXPECT_TRUE(verso.contains("Corda <b>"));
+    EXPECT_TRUE(verso.contains("0,000PO"));
     EXPECT_EQ(Sessao().vVisaoFicha, "Verso");
     f->BtnDetalhe->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return f->Quadro().Estagio() == 8; }, 5000));
+    const QString detalhe = f->WBPersona->toPlainText();
+    EXPECT_TRUE(detalhe.contains("Thorin <script>alert(1)</script>"));
+    EXPECT_TRUE(detalhe.contains("Descrição dos Talentos:"));
+    EXPECT_FALSE(detalhe.contains("#Inicio#"));
+    EXPECT_EQ(detalhes.size(), 1);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
     f->BtnFrente->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return f->Quadro().Estagio() == 5 && !f->Quadro().Montando(); }, 5000));
     EXPECT_TRUE(f->WBPersona->toPlainText().contains("Habilidades"));

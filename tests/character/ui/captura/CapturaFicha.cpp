@@ -1,13 +1,15 @@
 // Shows the player's sheet of a character in a campaign, without a server, in both themes:
 // the wait panel of the first showing (manual steps), then the sheet with the reduced and
 // the expanded strips on the character's turn, the notes panel, and the front page of a
-// filled-in character as the view shows it and as its A4 sheet prints; one picture of each
-// into the folder given.
+// filled-in character as the view shows it and as its A4 sheet prints, then its back and
+// detailed pages from fake rows; one picture of each into the folder given.
 #include "Aparencia.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "Manobras.h"
+#include "Detalhe.h"
 #include "PaginaLeitura.h"
+#include "PaginasFicha.h"
 #include "QuadroPaginas.h"
 #include "FrmFichas.h"
 #include "Sessao.h"
@@ -59,6 +61,38 @@ int main(int argc, char **argv)
     };
     for (int tema : {Temas::Medieval, Temas::Outline}) {
         s.vTema = tema;
+        // The back and detailed pages read rows of our own.
+        PaginasFicha::FontesSubstitutas() = [] {
+            TFontesPaginas fp;
+            fp.Consulta = [](const QString &, const QString &tabela, const QString &campos, const QString &condicao,
+                             const QString &) -> QString {
+                if (tabela == QLatin1String("itens") && campos == QLatin1String("ITEM,ATUAL"))
+                    return QStringLiteral("<Reg_0001><ITEM>Virotes</ITEM><ATUAL>15</ATUAL></Reg_0001>"
+                                          "<Reg_0002><ITEM>Ração de viagem</ITEM><ATUAL>7</ATUAL></Reg_0002>"
+                                          "<Reg_0003><ITEM>Dardos</ITEM><ATUAL>5</ATUAL></Reg_0003>"
+                                          "<Reg_0004><ITEM>Machado de Guerra Anão</ITEM><ATUAL>1</ATUAL></Reg_0004>"
+                                          "<Reg_0005><ITEM>Cota de Malha</ITEM><ATUAL>1</ATUAL></Reg_0005>");
+                if (tabela == QLatin1String("itens"))
+                    return QStringLiteral("<Reg_0001><VALOR>%1</VALOR></Reg_0001>")
+                        .arg(condicao.startsWith(QLatin1String("SOMA = 'S'")) ? 85.5 : 250);
+                if (tabela == QLatin1String("magias_cla"))
+                    return QStringLiteral("<Reg_0001><NIVEL>1</NIVEL></Reg_0001>");
+                return QString();
+            };
+            fp.Nome = [](const QString &tabela, const QString &campo, qint64 id) -> QString {
+                if (tabela == QLatin1String("magias"))
+                    return id == 12 ? QStringLiteral("Mísseis Mágicos") : id == 7 ? QStringLiteral("Escudo Arcano")
+                                                                                     : QStringLiteral("Luz");
+                if (tabela == QLatin1String("classe"))
+                    return QStringLiteral("Mag");
+                if (tabela == QLatin1String("talentos") && campo == QLatin1String("DESCRICAO"))
+                    return QStringLiteral("Recebe +1 de bônus nas jogadas de ataque com a arma escolhida.");
+                return QString();
+            };
+            fp.GravaDetalhes = [](qint64, const QString &) { return true; };
+            fp.GravaFicha = [] { return true; };
+            return fp;
+        };
         EstadoPersonagem() = TEstadoPersonagem{};
         EstadoPersonagem().PerNome = QStringLiteral("Aria");
         EstadoPersonagem().linhaStatus = QStringLiteral("NEP: 3 - Humano - Guerreiro 2 / Mago 1");
@@ -154,7 +188,62 @@ int main(int argc, char **argv)
             ++falhas;
         if (folha->pageCount() != 1)
             ++falhas;
+
+        // The back and detailed pages from rows of our own.
+        e.talentos = {QStringList(ColTalento::Colunas)};
+        const char *talentos[][4] = {{"5", "Foco em Arma", "Machado de Guerra", "1"}, {"9", "Ataque Poderoso", "", "1"},
+                                     {"12", "Trespassar", "", "2"}, {"5", "Foco em Arma", "Besta Pesada", "4"},
+                                     {"", "Visão no Escuro", "", "1"}};
+        for (const auto &t : talentos) {
+            QStringList r(ColTalento::Colunas);
+            r[ColTalento::Id] = QString::fromUtf8(t[0]);
+            r[ColTalento::Texto] = QString::fromUtf8(t[1]);
+            r[ColTalento::Tipo] = QString::fromUtf8(t[2]);
+            r[ColTalento::DV] = QString::fromUtf8(t[3]);
+            e.talentos << r;
+        }
+        QStringList hab(ColHabMagica::Colunas);
+        hab[ColHabMagica::Fonte] = QStringLiteral("MON1");
+        hab[ColHabMagica::IdMagia] = QStringLiteral("21");
+        hab[ColHabMagica::UsosDia] = QStringLiteral("1/dia");
+        e.habilidadesMagicas = {hab};
+        e.mensagemDestreza = QStringLiteral("Seu Bônus de Destreza está limitado a 3 pela carga Média.");
+        e.textoCarga = QStringLiteral("Média: 41,50Kg");
+        e.tipoCriatura = QStringLiteral("Humanoide");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Imprimir"), QStringLiteral("Cargas"),
+                        QStringLiteral("Carga Atual: Média: 41,50Kg | Leve até 43,000Kg | Média até 86,500Kg | Pesada até "
+                                       "130,000Kg | Erguer até 260,000Kg | Empurrar até 650,000Kg"));
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Imprimir"), QStringLiteral("Montaria"),
+                        QStringLiteral("<NOME>Trovão</NOME><MONSTRO>Pônei de guerra</MONSTRO><TIPO>Animal</TIPO>"
+                                       "<TAMANHO>Médio</TAMANHO><PV>13</PV><CA>13</CA><INICIA>+1</INICIA>"
+                                       "<DESLOCA>12m</DESLOCA><FORT>4</FORT><REF>4</REF><VON>0</VON>"
+                                       "<HAB>For 15, Des 13, Con 14</HAB><ATQ>Cascos +3 (1d3+2)</ATQ><PRC>Ouvir +5</PRC>"));
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Magias"), QStringLiteral("Preparadas"),
+                        QStringLiteral("12[2][5][],7[1][5][]"));
+        Detalhe::Cache() = Detalhe::TCache();
+        f->BtnVersoClick();
+        while (f->Quadro().Montando())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        foto(f, QStringLiteral("ficha-%1-verso").arg(Temas::Nome(tema)));
+        std::unique_ptr<QTextDocument> verso(f->WBPersona->document()->clone());
+        verso->setDocumentMargin(0);
+        verso->setPageSize(QSizeF(794, 1123));
+        QImage a4v(794, 1123, QImage::Format_RGB32);
+        a4v.fill(Qt::white);
+        {
+            QPainter p(&a4v);
+            verso->drawContents(&p, QRectF(0, 0, 794, 1123));
+        }
+        if (tema == Temas::Medieval && !a4v.save(QStringLiteral("%1/ficha-verso-a4.png").arg(pasta)))
+            ++falhas;
+        if (verso->pageCount() != 1)
+            ++falhas;
+        f->BtnDetalheClick();
+        while (f->Quadro().Montando())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        foto(f, QStringLiteral("ficha-%1-detalhe").arg(Temas::Nome(tema)));
         delete f;
     }
+    PaginasFicha::FontesSubstitutas() = nullptr;
     return falhas;
 }
