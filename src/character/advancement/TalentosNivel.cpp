@@ -342,6 +342,16 @@ QStringList ClassesAnteriores(const QString &nome, const Tabela &niveis, const s
     return r;
 }
 
+QString TiposArmas(const QString &idsItens)
+{
+    const QString ids = Uteis::ListaInteiros(idsItens);
+    if (ids.isEmpty())
+        return QString();
+    return Nomes(QStringLiteral("SELECT DISTINCT SIMILAR FROM item WHERE ID IN (") + ids +
+                 QStringLiteral(") AND coalesce(SIMILAR,'') <> '' ORDER BY SIMILAR"))
+        .join(QLatin1Char(','));
+}
+
 QString TipoMagico(qint64 idClasse)
 {
     const QStringList t = Nomes(QStringLiteral("SELECT MAG_TIPO FROM classe WHERE ID = ?"),
