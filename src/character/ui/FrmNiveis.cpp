@@ -10,6 +10,8 @@
 #include "ClassesNivel.h"
 #include "Consulta.h"
 #include "Dice.h"
+#include "DiarioTalentos.h"
+#include "Especiais.h"
 #include "Numeros.h"
 #include "PontosVida.h"
 #include "RegistrosFicha.h"
@@ -25,12 +27,15 @@
 #include "Guia.h"
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
+#include "Listas.h"
 #include "Mensagem.h"
 #include "Montagem.h"
 #include "PaginaNiveis.h"
 #include "PericiasNivel.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TalentosNivel.h"
 #include "Tags.h"
 #include "Temas.h"
 #include "Trace.h"
@@ -188,6 +193,17 @@ bool Inteiro(const QString &t, int *v)
     return ok;
 }
 
+// The scores the prerequisites read, taken from the edits while they are all still zero.
+void RefrescaAtributos(const IFormNiveis *niveis)
+{
+    std::array<int, 6> &a = EstadoPersonagem().atributosBase;
+    if (a[2] != -(a[0] + a[1]))
+        return;
+    static const char *const nomes[6] = {"FORCA", "DESTREZA", "CONSTITUICAO", "INTELIGENCIA", "SABEDORIA", "CARISMA"};
+    for (int i = 0; i < 6; ++i)
+        a[i] = Atributos::GetAtrib(QLatin1String(nomes[i]), niveis);
+}
+
 }
 
 namespace PersonagemUi {
@@ -336,6 +352,10 @@ TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
                          QString());
     };
     d.CalculoMostrado = [] { return FrmCamPer != nullptr; };
+    d.TiposArmas = [] { return TalentosNivel::TiposArmas(EstadoPersonagem().PerAllItm); };
+    const TServicosDiario diario = DiarioTalentos::ServicosPadrao();
+    d.LogTurn = diario.LogTurn;
+    d.AvisaMestre = diario.AvisaMestre;
     return d;
 }
 
@@ -569,6 +589,14 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     tal->addWidget(Titulo(QStringLiteral("Talentos,  Habilidades e Atributos por Nível"), Lay05Talentos));
     auto *talLinha = new QHBoxLayout;
     EdtTalento = Campo("EdtTalento", Lay05Talentos);
+    EdtTalento->setPlaceholderText(QStringLiteral("Talento"));
+    EdtTalTp = Campo("EdtTalTp", Lay05Talentos, 200);
+    EdtTalTp->setPlaceholderText(QStringLiteral("Tipo"));
+    CmbTalTp = new QComboBox(Lay05Talentos);
+    CmbTalTp->setObjectName(QStringLiteral("CmbTalTp"));
+    CmbTalTp->setMinimumWidth(200);
+    CmbTalTp->setMaxVisibleItems(16);
+    CmbTalTp->hide();
     BtnLocTAL = Botao("BtnLocTAL", QStringLiteral("Procurar"), Lay05Talentos);
     BtnInfTal = Botao("BtnInfTal", QStringLiteral("?"), Lay05Talentos);
     BtnTAL = Botao("BtnTAL", QStringLiteral("Escolher"), Lay05Talentos);
@@ -577,6 +605,8 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     for (QToolButton *b : {BtnLocTAL, BtnInfTal, BtnTAL})
         b->hide();
     talLinha->addWidget(EdtTalento, 1);
+    talLinha->addWidget(EdtTalTp);
+    talLinha->addWidget(CmbTalTp);
     talLinha->addWidget(BtnLocTAL);
     talLinha->addWidget(BtnInfTal);
     talLinha->addWidget(BtnTAL);
@@ -709,6 +739,13 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     connect(BtnPRC, &QToolButton::clicked, this, &TFrmNiveis::BtnPRCClick);
     connect(EdtGrdPRC, &QLineEdit::returnPressed, this, &TFrmNiveis::BtnPRCClick);
     connect(BtnPRCMax, &QToolButton::clicked, this, &TFrmNiveis::BtnPRCMaxClick);
+    connect(GridTAL, &QTableWidget::cellClicked, this, [this](int linha, int) { GridTALCellClick(linha); });
+    connect(EdtTalento, &QLineEdit::textChanged, this, &TFrmNiveis::EdtTalentoChange);
+    connect(CmbTalTp, &QComboBox::activated, this, &TFrmNiveis::CmbTalTpChange);
+    connect(BtnLocTAL, &QToolButton::clicked, this, &TFrmNiveis::BtnLocTALClick);
+    connect(BtnInfTal, &QToolButton::clicked, this, &TFrmNiveis::BtnInfTalClick);
+    connect(BtnTAL, &QToolButton::clicked, this, &TFrmNiveis::BtnTALClick);
+    connect(BtnResetTal, &QToolButton::clicked, this, &TFrmNiveis::BtnResetTalClick);
 
     // Questions 223 and 224 act on the level and class they were asked about (Tag and
     // TagString), whatever the page shows when the answer comes.
@@ -733,6 +770,22 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
             FrmNiveis->GraduacaoMaxima(c.tag);
     });
     r.Registrar(227, 3, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &) {});
+    // 228: the feat row asked about rides in Tag; "Não" leaves that row as it was.
+    r.Registrar(228, 1, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &c) {
+        if (FrmNiveis)
+            FrmNiveis->ForcaTalento(c.tag);
+    });
+    r.Registrar(231, 1, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &) {
+        if (FrmNiveis)
+            FrmNiveis->RessetarTalento();
+    });
+    // 232: the feat id rides in TagString, whatever page asked.
+    r.Registrar(232, 1, QString::fromLatin1(kDonoRespostas),
+                [](const TContextoResposta &c) { TFrmNiveis::BaixaTalDia(c.tagString, true); });
+    for (int pergunta : {228, 231, 232})
+        r.Registrar(pergunta, 3, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &) {});
+    // Actions and shapes of any page spend daily uses through this page's routine.
+    ServicoAcoes().vizinhos.BaixaTalDia = [](const QString &id) { TFrmNiveis::BaixaTalDia(id, false); };
 
     LayGuia->Layout(false, 1024);
 }
@@ -799,7 +852,17 @@ void TFrmNiveis::FormShow()
 void TFrmNiveis::Refaz()
 {
     TEstadoPersonagem &e = EstadoPersonagem();
-    EdtTalento->clear();
+    {
+        const QSignalBlocker b(EdtTalento);
+        EdtTalento->clear();
+    }
+    EdtTalTp->clear();
+    EdtTalTp->setReadOnly(false);
+    EdtTalTp->show();
+    CmbTalTp->clear();
+    CmbTalTp->hide();
+    m_filtroTalentos.reset();
+    m_talentoPendente = {};
     for (QToolButton *b : {BtnLocTAL, BtnInfTal, BtnTAL, BtnInfCla})
         b->hide();
     CmbNiveis->clear();
@@ -1792,6 +1855,279 @@ void TFrmNiveis::RessetarTalento()
     BtnResetTal->setProperty("tag", 1);
     BtnSalvarClick();
     BtnResetTal->setProperty("tag", 0);
+}
+
+// --- Feats.
+
+void TFrmNiveis::MostraEscolhas(const QStringList &itens, const QString &atual)
+{
+    CmbTalTp->clear();
+    CmbTalTp->addItems(itens);
+    CmbTalTp->setCurrentIndex(CmbTalTp->findText(atual));
+    EdtTalTp->hide();
+    CmbTalTp->show();
+}
+
+QString TFrmNiveis::TipoTalento() const
+{
+    if (!EdtTalTp->isHidden())
+        return EdtTalTp->text().trimmed();
+    if (!CmbTalTp->isHidden() && CmbTalTp->currentIndex() >= 0)
+        return CmbTalTp->currentText();
+    return QString();
+}
+
+void TFrmNiveis::GridTALCellClick(int linha)
+{
+    if (linha < 1 || linha >= GridTAL->rowCount() || Sessao().vMontando)
+        return;
+    TTraco t("GridTALCellClick");
+    GridTAL->setCurrentCell(linha, ColTalento::Texto);
+    EdtTalento->clear();
+    for (QToolButton *b : {BtnLocTAL, BtnInfTal, BtnTAL})
+        b->hide();
+    m_filtroTalentos.reset();
+    QStringList l;
+    for (int c = 0; c < ColTalento::Colunas; ++c)
+        l << CelulaTalento(c, linha);
+    if (l[ColTalento::Edita] != QLatin1String("S")) {
+        const QString id = l[ColTalento::Id].trimmed();
+        const QString nome = TemDigito(id) ? Uteis::FeatLookup(id, QStringLiteral("TALENTO"), QString()) : QString();
+        EdtTalento->setText(nome.isEmpty() ? l[ColTalento::Texto] : nome);
+        BtnInfTal->show();
+        return;
+    }
+    BtnLocTAL->show();
+    Sessao().vClasseTalento = TalentosNivel::ClasseDaOrigem(l[ColTalento::Origem]);
+    if (!l[ColTalento::Texto].contains(QStringLiteral("Escolher")))
+        EdtTalento->setText(l[ColTalento::Texto]);
+    TLigacoesNiveis &lig = Ligacoes();
+    const TalentosNivel::TOferta o = TalentosNivel::Oferta(
+        l, Campanha().vFontes, Campanha().vBanTAL,
+        [&lig] {
+            if (lig.CalculoBase)
+                lig.CalculoBase();
+            return Uteis::PrereqsBySource(QStringLiteral("talento"), QStringLiteral("P"));
+        },
+        [] {
+            return Uteis::FeatLookup(QString::number(TalentosNivel::SlotOpcoes), QStringLiteral("DESCRICAO"), QString());
+        });
+    if (!o.traco.isEmpty())
+        Uteis::Trace(o.traco);
+    m_filtroTalentos = o.ids;
+    if (!o.recalcula)
+        BtnInfTal->show();
+    if (o.abre)
+        BtnLocTALClick();
+}
+
+void TFrmNiveis::EdtTalentoChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !s.FormReady)
+        return;
+    TTraco t("EdtTalentoChange");
+    TMontando m;
+    EdtTalTp->setReadOnly(false);
+    EdtTalTp->clear();
+    EdtTalTp->show();
+    CmbTalTp->hide();
+    CmbTalTp->clear();
+    BtnTAL->hide();
+    const QString nome = EdtTalento->text();
+    if (nome.trimmed().isEmpty())
+        return;
+    const int linha = GridTAL->currentRow();
+    const QString atual = CelulaTalento(ColTalento::Tipo, linha);
+    if (nome == QLatin1String(TalentosNivel::AtributoNivel)) {
+        MostraEscolhas(TalentosNivel::ListaFixa(QStringLiteral("ATRIBUTOS")), atual);
+        return;
+    }
+    if (nome.contains(QStringLiteral("+1 Nv. "))) {
+        if (TalentosNivel::NivelAmbas(nome)) {
+            EdtTalTp->setReadOnly(true);
+            EdtTalTp->setText(QString::fromUtf8(TalentosNivel::Ambas));
+        } else {
+            MostraEscolhas(TalentosNivel::ClassesAnteriores(nome, Le(GridCLA), TalentosNivel::TipoMagico), atual);
+        }
+        return;
+    }
+    const std::optional<TalentosNivel::TTalento> tal = TalentosNivel::PorBusca(nome);
+    if (!tal)
+        return;
+    const QString id = QString::number(tal->id);
+    const QString texto = Uteis::ClassFeatureText(id, QString(), CelulaTalento(ColTalento::Origem, linha));
+    // Shown as the rules write it; vMontando keeps this change from running the handler again.
+    if (EdtTalento->text() != tal->nome)
+        EdtTalento->setText(tal->nome);
+    BtnTAL->setVisible(CelulaTalento(ColTalento::Edita, linha) == QLatin1String("S"));
+    const TalentosNivel::TEspecificacao e = TalentosNivel::Especificacao(texto);
+    if (!e.tem) {
+        EdtTalTp->setText(atual);
+        return;
+    }
+    const TEstadoPersonagem &ep = EstadoPersonagem();
+    TalentosNivel::TEntradaParametros en;
+    en.idTalento = tal->id;
+    en.nivelLinha = CelulaTalento(ColTalento::DV, linha);
+    en.fontes = Campanha().vFontes;
+    en.classes = PersonagemRegras().niveisClasse;
+    for (int r = 1; r < ep.pericias.size(); ++r)
+        if (!ep.pericias[r].value(ColPericia::Nome).isEmpty())
+            en.pericias << ep.pericias[r].value(ColPericia::Nome);
+    for (const QStringList &q : ep.qualidadesEspeciais)
+        if (!q.value(ColQualidade::Nome).isEmpty() && !en.especiais.contains(q.value(ColQualidade::Nome)))
+            en.especiais << q.value(ColQualidade::Nome);
+    QStringList magias;
+    for (const char *lista : {"Conhecidas", "Preparadas", "Favoritas"})
+        magias << Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Magias"), QLatin1String(lista));
+    en.magias = magias.join(QLatin1Char(','));
+    en.armas = Ligacoes().TiposArmas;
+    for (int r = 1; r < GridTAL->rowCount(); ++r) {
+        bool ok = false;
+        const qint64 idLinha = CelulaTalento(ColTalento::Id, r).trimmed().toLongLong(&ok);
+        if (ok && idLinha > 0)
+            en.talentosGrade << idLinha;
+    }
+    const TalentosNivel::TEscolhas c = TalentosNivel::Escolhas(e, en);
+    EdtTalTp->hide();
+    CmbTalTp->show();
+    if (!c.alerta.isEmpty()) {
+        if (Ligacoes().Alerta)
+            Ligacoes().Alerta(c.alerta);
+        return;
+    }
+    MostraEscolhas(c.itens, atual);
+}
+
+void TFrmNiveis::CmbTalTpChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado)
+        return;
+    if (s.FormReady)
+        BtnTAL->show();
+}
+
+void TFrmNiveis::BtnLocTALClick()
+{
+    TTraco t("BtnLocTALClick");
+    RefrescaAtributos(this);
+    Descricoes::TPedidoEscolha p;
+    p.PickKind = QStringLiteral("Talentos");
+    p.LevelFeatFilter = m_filtroTalentos;
+    p.destino.nome = QStringLiteral("FrmNiveis");
+    p.destino.dono = this;
+    p.destino.niveis = this;
+    Sessao().FormReady = false;
+    Aparencia::GetSize(this);
+    Descricoes::Escolher(this, p);
+}
+
+void TFrmNiveis::BtnInfTalClick()
+{
+    const QString nome = EdtTalento->text().trimmed();
+    if (nome.isEmpty())
+        return;
+    TTraco t("BtnInfTalClick");
+    Sessao().FormReady = false;
+    Aparencia::GetSize(this);
+    Descricoes::Ler(this, CelulaTalento(ColTalento::Id, GridTAL->currentRow()), nome, Descricoes::Talentos);
+}
+
+void TFrmNiveis::EscolheTalento(int linha, const QString &id, const QString &nome, const QString &tipo)
+{
+    TMontando m;
+    if (id != QLatin1String("0"))
+        EstadoPersonagem().PerAllTal = Uteis::ListInsertSorted(id, EstadoPersonagem().PerAllTal);
+    const QString beneficio = Uteis::ClassFeatureText(id, QString(), QString());
+    const auto poe = [this, linha](int c, const QString &v) {
+        QTableWidgetItem *it = GridTAL->item(linha, c);
+        if (!it)
+            GridTAL->setItem(linha, c, it = new QTableWidgetItem);
+        it->setText(v);
+    };
+    poe(ColTalento::Id, id);
+    poe(ColTalento::Texto, nome);
+    poe(ColTalento::Tipo, tipo);
+    poe(ColTalento::TextoClasse, beneficio);
+    Desabilita();
+}
+
+void TFrmNiveis::BtnTALClick()
+{
+    TSessao &s = Sessao();
+    const QString nome = EdtTalento->text().trimmed();
+    const int linha = GridTAL->currentRow();
+    if (nome.isEmpty() || s.vMontando || linha < 1)
+        return;
+    TTraco t("BtnTALClick");
+    const QString tipo = TipoTalento();
+    if (CelulaTalento(ColTalento::Edita, linha) != QLatin1String("S")) {
+        if (!GridTAL->item(linha, ColTalento::Tipo))
+            GridTAL->setItem(linha, ColTalento::Tipo, new QTableWidgetItem);
+        GridTAL->item(linha, ColTalento::Tipo)->setText(tipo);
+        Desabilita();
+        return;
+    }
+    const QString id = Uteis::FeatLookup(QString(), QStringLiteral("TALENTO"), nome);
+    {
+        TMontando m;
+        RefrescaAtributos(this);
+        Uteis::RelatorioPrereqs() = QStringLiteral("F");
+        const TResultadoPrereqs r =
+            Uteis::CheckPrereqs(Uteis::FeatLookup(id, QStringLiteral("PRE_REQUISITOS"), QString()), QStringLiteral("P"));
+        if (!r.atende) {
+            // Recorded only when the player insists.
+            m_talentoPendente = {linha, id, nome, tipo};
+            if (Ligacoes().Pergunta)
+                Ligacoes().Pergunta(U8("O Personagem não atende aos Requisitos do Talento!\r") + r.relatorio +
+                                        QStringLiteral("\r") + U8("Deseja Continuar?"),
+                                    228, linha, id);
+            return;
+        }
+    }
+    EscolheTalento(linha, id, nome, tipo);
+}
+
+void TFrmNiveis::ForcaTalento(int linha)
+{
+    TTraco t("ForcaTalento");
+    const TTalentoPendente p = m_talentoPendente;
+    m_talentoPendente = {};
+    if (p.linha < 1 || p.linha != linha || linha >= GridTAL->rowCount())
+        return;
+    EstadoPersonagem().logPendente += QStringLiteral("Talento ") + p.nome + U8(TalentosNivel::ForcadoNota) +
+                                      QStringLiteral("\r");
+    EscolheTalento(p.linha, p.id, p.nome, p.tipo);
+}
+
+void TFrmNiveis::BtnResetTalClick()
+{
+    TTraco t("BtnResetTalClick");
+    if (Ligacoes().Pergunta)
+        Ligacoes().Pergunta(U8("#### ATENÇÃO ####\rNão há Retorno\rConfirma Resetar todos os talentos e habilidades "
+                               "Comprados?"),
+                            231, 0, QString());
+}
+
+void TFrmNiveis::BaixaTalDia(const QString &idTalento, bool continua)
+{
+    TServicosDiario s = DiarioTalentos::ServicosPadrao();
+    const TLigacoesNiveis &l = Ligacoes();
+    s.GravaDia = [&l](const QString &chave, const QString &valor) {
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Dia"), chave, valor);
+        if (l.GravaFicha)
+            l.GravaFicha();
+    };
+    s.LogTurn = l.LogTurn;
+    s.AvisaMestre = l.AvisaMestre;
+    s.Pergunta = [&l](const QString &texto, const QString &id) {
+        if (l.Pergunta)
+            l.Pergunta(texto, 232, 0, id);
+    };
+    DiarioTalentos::BaixaTalDia(idTalento, continua, s);
+    Uteis::Trace(QStringLiteral("TFrmNiveis.BaixaTalDia_End"));
 }
 
 // --- Skills.

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -71,6 +72,12 @@ struct TLigacoesNiveis {
     // All sheet forms exist / the engine's form has been shown.
     std::function<bool()> FormsProntos;
     std::function<bool()> CalculoMostrado;
+    // The weapon kinds of the carried items (the equipment page's list), comma separated.
+    std::function<QString()> TiposArmas;
+    // The turn log under the open character's name (Uteis::LogTurn), and a command to the
+    // campaign's master (Uteis::SendCallBack "E", "MST", campaign, "0").
+    std::function<void(const QString &texto)> LogTurn;
+    std::function<void(const QString &campanha, const QString &texto)> AvisaMestre;
 };
 
 class TFrmNiveis : public QWidget, public IFormNiveis, public Descricoes::IReceptorNiveis {
@@ -115,6 +122,18 @@ public:
     void MudaClasse(int nivel, const QString &classe);
     // Every chosen feat erased, the page saved and the character assembled again.
     void RessetarTalento();
+    // Feats.
+    void GridTALCellClick(int linha);
+    void EdtTalentoChange();
+    void CmbTalTpChange();
+    void BtnLocTALClick();
+    void BtnInfTalClick();
+    void BtnTALClick();
+    // Answer 229: the feat asked about taken without its prerequisites.
+    void ForcaTalento(int linha);
+    void BtnResetTalClick();
+    // One daily use of a feat spent (answer 233 runs it again with continua).
+    static void BaixaTalDia(const QString &idTalento, bool continua);
     // The blocking panels until the page is saved: PBlockT over the page above the
     // classes; PBlockB from under the classes (abaixo 0) or under the initial scores
     // (abaixo > 0) down to the page's end. The sections under them are switched off too.
@@ -221,6 +240,8 @@ public:
     QLabel *LbInfPRC = nullptr;
     QWidget *Lay05Talentos = nullptr;
     QLineEdit *EdtTalento = nullptr;
+    QComboBox *CmbTalTp = nullptr; // the feat's parameter, when its benefit names a list
+    QLineEdit *EdtTalTp = nullptr; // the parameter typed freely otherwise
     QToolButton *BtnLocTAL = nullptr;
     QToolButton *BtnInfTal = nullptr;
     QToolButton *BtnTAL = nullptr;
@@ -276,6 +297,15 @@ private:
     QString m_pericia;         // the current skill's id
     int m_linhaPericia = -1;   // its table row; -1 while adding
     bool m_adicionando = false; // the "add" row is current: CmbPerícia in use
+    // Feats: the browser's filter of the selected slot, and the choice question 228 waits on.
+    void MostraEscolhas(const QStringList &itens, const QString &atual);
+    QString TipoTalento() const;
+    void EscolheTalento(int linha, const QString &id, const QString &nome, const QString &tipo);
+    std::optional<QList<qint64>> m_filtroTalentos;
+    struct TTalentoPendente {
+        int linha = -1;
+        QString id, nome, tipo;
+    } m_talentoPendente;
 };
 
 extern TFrmNiveis *FrmNiveis;

@@ -1,6 +1,6 @@
 // Shows the advancement page of a level-3 character, without a server, in both themes,
 // with the experience panel closed and open, the skills block in the "Todas de Classe"
-// view, and with the blocking panels over the page after a class change (scrolled to the classes and abilities), and writes one picture of
+// view, the feats block with its parameter chooser open, and with the blocking panels over the page after a class change (scrolled to the classes and abilities), and writes one picture of
 // each into the folder given.
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -17,7 +17,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -90,6 +94,26 @@ int main(int argc, char **argv)
             QApplication::processEvents();
         if (!f->grab().save(QStringLiteral("%1/niveis-%2-pericias.png").arg(pasta, Temas::Nome(tema))))
             ++falhas;
+        // The feats block: an ability row selected, its chooser open over the page.
+        {
+            const int r = f->GridTAL->rowCount();
+            f->GridTAL->setRowCount(r + 1);
+            const QStringList linha{"", "Nível 04", "+1 Ponto no Atributo", "Destreza", "N", "", "4", "", "", ""};
+            for (int c = 0; c < linha.size(); ++c)
+                f->GridTAL->setItem(r, c, new QTableWidgetItem(linha[c]));
+            f->TResizeTimer();
+            f->GridTALCellClick(r);
+            f->ScrNiv->verticalScrollBar()->setValue(f->Lay05Talentos->y() - 8);
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            f->CmbTalTp->showPopup();
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+            const QPixmap tela = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1366, 768);
+            if (!tela.save(QStringLiteral("%1/niveis-%2-talentos.png").arg(pasta, Temas::Nome(tema))))
+                ++falhas;
+            f->CmbTalTp->hidePopup();
+        }
         f->ScrNiv->verticalScrollBar()->setValue(0);
         // A class just changed: the panels cover all but the classes and initial scores.
         f->PXP->hide();
