@@ -786,6 +786,8 @@ const std::map<std::string, Entry> &Entries()
         {"comum.animal", [](TablePolicy &p) { p.readable = All; }},
         {"comum.raca", [](TablePolicy &p) { p.readable = All; }},
         {"comum.raca_idm", [](TablePolicy &p) { p.readable = All; }},
+        // Events of the day for the weather: read by all, rows come with migrations only.
+        {"comum.situacoes", [](TablePolicy &p) { p.readable = All; }},
         // Storage settings: read by the pickers, kept by support.
         {"comum.buckets", [](TablePolicy &p) {
              p.readable = All;

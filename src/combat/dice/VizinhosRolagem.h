@@ -14,6 +14,7 @@ struct IPerguntasRolagem {
     virtual void Pergunta(const QString &texto, const QString &botao1, const QString &botao2,
                           const QString &botao3, int numero) = 0;
     virtual void Alerta(const QString &texto) = 0;
+    virtual void Erro(const QString &texto) { Alerta(texto); }
 };
 
 // The kind set-up, the weapon base set-up and the roll button, filled by the dice issues.
@@ -38,6 +39,8 @@ struct TRastreadorRolagem {
     std::function<bool()> emCombate;
     // The live-channel poller at this interval.
     std::function<void(int ms)> poller;
+    // Shows a weather page with its moon row (phase day 0-29 and the moon line).
+    std::function<void(const QString &html, int faseLua, const QString &linhaLua)> clima;
 };
 
 // The character sheet (FrmFichas), while it exists, and the character it shows.

@@ -150,6 +150,11 @@ public:
     QTimer *TShow = nullptr, *TRetorno = nullptr, *TResize = nullptr;
     // The stat block and its picture switch.
     TPaginaLeitura *WBMonstro = nullptr;
+    // The moon row above the page, shown with a weather page: the phase picture and line.
+    QWidget *LayLua = nullptr;
+    QLabel *ImgLuas = nullptr, *LbLua = nullptr;
+    // A weather page in the stat block's place, with the moon of its day (phase day 0-29).
+    void MostraClima(const QString &html, int faseLua, const QString &linhaLua);
     QCheckBox *ChkImgs = nullptr;
     // The people of the campaign and the players' boxes, placed by the notes panel.
     QTableWidget *GridNPCs = nullptr;

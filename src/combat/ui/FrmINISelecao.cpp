@@ -17,7 +17,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -48,6 +50,20 @@ void TFrmINI::criaBloco()
     topo->addWidget(ChkNewInst);
     topo->addStretch(1);
     v->addLayout(topo);
+    LayLua = new QWidget(LayResumo);
+    LayLua->setObjectName(QStringLiteral("LayLua"));
+    auto *lua = new QHBoxLayout(LayLua);
+    lua->setContentsMargins(4, 0, 4, 0);
+    ImgLuas = new QLabel(LayLua);
+    ImgLuas->setObjectName(QStringLiteral("ImgLuas"));
+    ImgLuas->setFixedSize(48, 48);
+    LbLua = new QLabel(LayLua);
+    LbLua->setObjectName(QStringLiteral("LbLua"));
+    LbLua->setWordWrap(true);
+    lua->addWidget(ImgLuas);
+    lua->addWidget(LbLua, 1);
+    LayLua->hide();
+    v->addWidget(LayLua);
     WBMonstro = new TPaginaLeitura(LayResumo);
     WBMonstro->setObjectName(QStringLiteral("WBMonstro"));
     v->addWidget(WBMonstro, 1);
@@ -73,6 +89,22 @@ void TFrmINI::layoutBloco()
     const int alturaGrade = std::max(int(std::lround(LayGeral->height() / 2.0)) - 45, 60);
     Grid->setFixedHeight(alturaGrade);
     LayResumo->setFixedHeight(std::max(LayGeral->height() - alturaGrade - 20, 120));
+}
+
+void TFrmINI::MostraClima(const QString &html, int faseLua, const QString &linhaLua)
+{
+    trace("MostraClima");
+    LayLua->show();
+    const QPixmap lua(QStringLiteral(":/luas/lua_%1.png").arg(std::clamp(faseLua, 0, 29), 2, 10, QLatin1Char('0')));
+    ImgLuas->setPixmap(lua.scaled(ImgLuas->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    LbLua->setText(linhaLua);
+    WBMonstro->MostrarTexto(html);
+    // The page takes the grid's place.
+    for (QWidget *w : {LayGridPDM, static_cast<QWidget *>(Grid), static_cast<QWidget *>(BtnDelAli), pBando})
+        w->hide();
+    LayResumo->setFixedHeight(std::max(LayGeral->height() - 20, 120));
+    LayResumo->show();
+    vChaveBloco.clear();
 }
 
 void TFrmINI::GridClick(bool ver)

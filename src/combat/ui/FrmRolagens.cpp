@@ -380,6 +380,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     pClima = nomeado(new QFrame(LayGeral), "pClima");
     pClima->setFixedHeight(195);
     dir->addWidget(pClima);
+    criaClima();
 
     LayFisico = painel("LayFisico", LayGeral, dir);
     {
@@ -496,8 +497,10 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         Aguarde(true, QStringLiteral("Montando"));
         TCMD->start();
     });
-    connect(BtnSort, &QPushButton::clicked, this, [] {
-        if (IConfiguracaoRolagem *c = VizinhosRolagem().configuracao)
+    connect(BtnSort, &QPushButton::clicked, this, [this] {
+        if (tipoClima())
+            ClimaTempo();
+        else if (IConfiguracaoRolagem *c = VizinhosRolagem().configuracao)
             c->BtnSortClick();
     });
 }
@@ -1129,6 +1132,8 @@ void TFrmRolagens::TAutoTimer()
             s.vMontando = true;
             EscolheTipo(p.escolha);
             s.vMontando = false;
+            if (tipoClima())
+                PreparaClima();
             if (p.alvosDeNovo)
                 MontaAlvos();
             if (p.limpaIniPendente)
@@ -1249,7 +1254,7 @@ void TFrmRolagens::TAutoTimer()
 // The kind's tiles and panels when no kind set-up is wired yet.
 void TFrmRolagens::DadosDoTipo()
 {
-    if (!VizinhosRolagem().configuracao) {
+    if (!VizinhosRolagem().configuracao && !tipoClima()) {
         const TArgumentosVer a = ArgumentosCategoria(EstadoRolagem().rAcao);
         Ver(a.bz, a.vtg, a.tpAtq, a.sel, a.otr, a.sec, a.alv, a.dd);
     }
@@ -1274,6 +1279,11 @@ void TFrmRolagens::TrocaTipo()
     const QString tipo = CmbRola->currentText();
     if (EstadoRolagem().rAcao == Categoria::Pericias)
         EstadoRolagem().indicePericia = CmbRola->currentIndex();
+    // The weather panel is this form's own; no kind set-up takes part in it.
+    if (tipoClima()) {
+        PreparaClima();
+        return;
+    }
     if (IConfiguracaoRolagem *c = VizinhosRolagem().configuracao)
         c->CmbRolaChg(tipo);
 }
@@ -1448,6 +1458,7 @@ void LigarFabrica()
                 if (b.grupoDaGrade)
                     b.rolagensRestantes = b.unidades;
             });
+            RegistrarRespostasClima();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;
         } else if (nome == QLatin1String("FrmDano")) {
@@ -1485,6 +1496,10 @@ void LigarAbridores()
             FrmINI->TRetorno->setInterval(ms);
             FrmINI->TRetorno->start();
         }
+    };
+    r.clima = [](const QString &html, int fase, const QString &lua) {
+        if (FrmINI)
+            FrmINI->MostraClima(html, fase, lua);
     };
     VizinhosRolagem().teste.mostrar = [] {
         if (FrmTeste)

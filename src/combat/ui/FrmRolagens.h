@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -85,6 +86,34 @@ public:
     QFrame *PAguarde = nullptr;
     QTimer *TResize = nullptr, *TAuto = nullptr, *TCMD = nullptr, *TSetBando = nullptr, *TFecha = nullptr;
 
+    // The weather panel (pClima): the day's place and date, the stored day's reopening and
+    // its editing grid.
+    QComboBox *CmbZona = nullptr, *CmbHemis = nullptr, *CmbAmb = nullptr, *CmbVeg = nullptr;
+    QDateEdit *DataCamp = nullptr;
+    QLineEdit *EdtAlt = nullptr;
+    QLabel *LbAltAviso = nullptr;
+    QPushButton *BtnSortear = nullptr, *BtnReabre = nullptr, *BtnManipular = nullptr, *BtnConcluir = nullptr,
+                *BtnCancel = nullptr;
+    QWidget *LayReabrir = nullptr, *LayConcluir = nullptr;
+    QTableWidget *GridClima = nullptr;
+    // The kind "Clima Tempo" chosen: the panel filled from the last stored day, and the
+    // current city's climate offered (question 0).
+    void PreparaClima();
+    // Generates the day, shows it in the tracker, logs and stores it, and closes the form.
+    void ClimaTempo();
+    // Shows the stored day of the panel's key in the tracker and closes the form.
+    void Reabrir();
+    void BtnManipularClick();
+    void BtnConcluirClick();
+    void BtnCancelClick();
+    void EdtAltChange();
+    void CmbZonaChange();
+    void DataCampExit();
+    // Answer 1: the current city's climate into the panel. Answer 6: the panel's date
+    // becomes the campaign's.
+    void UsaCidadeAtual();
+    void AceitaDataCampanha();
+
 protected:
     void showEvent(QShowEvent *ev) override;
     void resizeEvent(QResizeEvent *ev) override;
@@ -101,6 +130,10 @@ private:
     void DadosDoTipo();
     void TrocaTipo();
     void ReiniciaPollers();
+    void criaClima();
+    bool tipoClima() const;
+    QString chaveClima() const;
+    void mostraClima(const QString &html, const QDate &data);
     // The campaign's target list read again (rebuilt from the tracker when empty there).
     void LerAlvos();
     QString Filtro() const;
@@ -131,6 +164,8 @@ void AbrirDasAcoes(const QString &modo);
 void AbrirDoRastreador(const QString &modo);
 void AbrirIniciativaPendente();
 void AbrirNovoDia();
+// The answer steps of the weather panel's questions 0 and 5.
+void RegistrarRespostasClima();
 // A disarm or sunder ("Desarme", "Separar") or a grapple-family request against this
 // copy's character or creature, as the live channel received it.
 void AbrirResposta(const QString &aguardando, const QString &comando, bool ataqueOportunidade,
