@@ -837,6 +837,11 @@ const std::map<std::string, Entry> &Entries()
              p.readAs["NAOVERFONE"] = UsuarioColumn("NAOVERFONE", true);
              for (const char *c : {"ACESSO", "PARCEIRO", "DATA_CADASTRO"})
                  p.readAs[c] = UsuarioColumn(c, false);
+             // Which character the account's copy plays in a combat: its owner's alone,
+             // not even support's.
+             p.readAs["AUTO"] = [](const RowView &v) {
+                 return "CASE WHEN " + v.before("ID") + " = " + v.user + " THEN " + v.before("AUTO") + " END";
+             };
              p.writes = Kinds({Kind::Update});
              p.rule = [](const RowView &v) { return v.before("ID") + " = " + v.user; };
          }},

@@ -17,6 +17,7 @@
 #include "PaginasFicha.h"
 #include "Respostas.h"
 #include "ServicoAcoes.h"
+#include "Sondagem.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
@@ -141,6 +142,7 @@ TLigacoesFichas TFrmFichas::LigacoesPadrao()
             FrmCamPer->Fabrica().ReconstroiMagias();
     };
     PadraoPV(d);
+    PadraoCanal(d);
     return d;
 }
 
@@ -251,6 +253,7 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
     connect(BtnAnota, &QToolButton::clicked, this, &TFrmFichas::BtnAnotaClick);
     m_pv = std::make_unique<TPontosVidaFicha>(ServicosPV());
     EstadoBeneficios().ficha = this;
+    LigaCanal();
     // Question 145 resumes the setter with the call kind it was asked from.
     Respostas().Registrar(PontosVidaFicha::Pergunta, 1, kDono,
                           [this](const TContextoResposta &c) { SetaPV(c.tag + 10, QString(), QString()); });
@@ -601,20 +604,9 @@ void TFrmFichas::Para()
 void TFrmFichas::Zera()
 {
     TRetorno->setInterval(Ficha::RetornoNormal);
+    Canal::Zera();
 }
 
-void TFrmFichas::Retorno()
-{
-    if (Ligacoes().Retorno)
-        Ligacoes().Retorno();
-}
-
-void TFrmFichas::TRetornoTimer()
-{
-    TRetorno->setInterval(Ficha::RetornoNormal);
-    Retorno();
-    TRetorno->start();
-}
 
 // --- Strips.
 

@@ -10,6 +10,7 @@
 // board, the character window's navigation) is reached through TLigacoesFichas; tests put
 // fakes there.
 
+#include "CanalJogador.h"
 #include "EtapasFicha.h"
 #include "FimTurno.h"
 #include "GuiaPersonagem.h"
@@ -94,6 +95,12 @@ struct TLigacoesFichas {
     std::function<QString(const QString &idCmp)> Personagens;
     std::function<void(const QString &)> OK;
     std::function<void(const QString &)> Copia;
+    // The live session: a link the player agreed to opened by the desktop, a second copy of
+    // the program started with these arguments, logins.usuario AUTO read and written.
+    std::function<void(const QString &link)> AbreLink;
+    std::function<void(const QStringList &argumentos)> IniciaProcesso;
+    std::function<QString()> LeAuto;
+    std::function<void(const QString &valor)> GravaAuto;
 };
 
 class TFrmFichas : public QWidget,
@@ -109,10 +116,14 @@ public:
     static TLigacoesFichas LigacoesPadrao();
     // The hit points' and the notes' part of the defaults (FrmFichasPV.cpp).
     static void PadraoPV(TLigacoesFichas &d);
+    // The live session's part of the defaults (FrmFichasCanal.cpp).
+    static void PadraoCanal(TLigacoesFichas &d);
 
     TEtapasFicha &Etapas() { return *m_etapas; }
     IPaginasFicha &Paginas();
     IRetornoFicha &Retornos() { return *this; }
+    // The live-channel dispatcher this form's poller runs.
+    TCanalJogador &Canal() { return *m_canal; }
 
     // Handlers.
     void BtnContinuaClick();
@@ -235,10 +246,12 @@ private:
     void CriaAguarde();
     void CriaNotas();
     TServicosPV ServicosPV();
+    void LigaCanal();
 
     std::unique_ptr<TEtapasFicha> m_etapas;
     std::unique_ptr<TTransformacoes> m_transf;
     std::unique_ptr<TPontosVidaFicha> m_pv;
+    std::unique_ptr<TCanalJogador> m_canal;
     QList<TDestinatario> m_destinatarios;
     std::unique_ptr<TJanelaPaginasFicha> m_janelaPaginas;
     TQuadroPaginas *m_quadro = nullptr;

@@ -113,7 +113,8 @@ TDespacho TDespachante::Despachar(const TComando &comando, const TRemetente &rem
         return TDespacho::Desconhecido;
     }
     if (e->quem == TQuemEnvia::SoMestre && !(remetente.valido && remetente.mestre)) {
-        Descartar(QStringLiteral("Comando do mestre enviado por outro usuário descartado: ") + Resumo(comando)
+        // The head only: the rest may be a private message or a secret test.
+        Descartar(QStringLiteral("Comando do mestre enviado por outro usuário descartado: |") + e->cabeca.join(u'|') + u'|'
                   + QStringLiteral(" (usuário ")
                   + (remetente.valido ? remetente.idUsuario : QStringLiteral("desconhecido")) + u')');
         return TDespacho::Recusado;

@@ -81,6 +81,8 @@ TMensagem::TMensagem(QWidget *parent) : QWidget(parent)
     LbPergunta->setObjectName(QStringLiteral("LbPergunta"));
     LbPergunta->setAlignment(Qt::AlignCenter);
     LbPergunta->setWordWrap(true);
+    // Texts from other participants reach it: never read as markup.
+    LbPergunta->setTextFormat(Qt::PlainText);
     LbPergunta->setFont(FonteMensagem(18));
     LbPergunta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     LbPergunta->installEventFilter(this);

@@ -289,3 +289,31 @@ TEST_F(FrmFichasTest, RefreshAnnouncesACopyAgainAndRedrawsEverything)
 }
 
 }
+
+TEST_F(FrmFichasTest, TheLiveSessionOpensOnlySafeLinksAndStartsOnlyItself)
+{
+    QStringList abertos, processos;
+    TFrmFichas::Ligacoes().AbreLink = [&](const QString &l) { abertos << l; };
+    TFrmFichas::Ligacoes().IniciaProcesso = [&](const QStringList &a) { processos << a.join(','); };
+    const TRemetente mestre{"1", true, true};
+    // No server here: the target's active actions are read from nowhere.
+    f->Canal().Vizinhos().AtivosAlvo = nullptr;
+    for (const char *c : {"|CONTROL|7|", "|CONTROL|0|", "|CONTROL|abc|", "|CONTROL|7 & calc|"})
+        f->Canal().Despachar({QString::fromUtf8(c), mestre});
+    EXPECT_EQ(processos, QStringList{"7"});
+    // "Sim" to the link question opens the link it asked about, checked again.
+    const TRespostas::TPasso *sim = Respostas().Passo(CanalJogador::PerguntaLink, 1);
+    ASSERT_NE(sim, nullptr);
+    for (const char *l : {"https://example.com/a", "file:///etc/passwd", "javascript:alert(1)"}) {
+        TContextoResposta c;
+        c.pergunta = CanalJogador::PerguntaLink;
+        c.botao = 1;
+        c.tagString = QString::fromUtf8(l);
+        (*sim)(c);
+    }
+    EXPECT_EQ(abertos, QStringList{"https://example.com/a"});
+    // A restarted tracker asks which sheets are open: this copy was not started for one.
+    enviados.clear();
+    f->Canal().Despachar({"|RED|", mestre});
+    EXPECT_EQ(enviados, QStringList{"E MST 3 0 |RMV|<RED>7</RED>"});
+}

@@ -312,3 +312,10 @@ TEST_F(MensagemTest, DialogFitsTheTextBetween130AndTheScreenHeight)
 }
 
 }
+
+TEST_F(MensagemTest, TextIsShownAsTypedNeverAsMarkup)
+{
+    dialogo->OK(QStringLiteral("<b>x</b><img src=\"a.png\"><a href=\"http://a.b\">c</a>\rlinha 2"));
+    EXPECT_EQ(dialogo->LbPergunta->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Texto(), QStringLiteral("<b>x</b><img src=\"a.png\"><a href=\"http://a.b\">c</a>\nlinha 2"));
+}

@@ -1,0 +1,224 @@
+// The player's live-channel dispatcher wired to this form, the server and the forms that
+// land later (allies, shapes, test, poll, web and board forms plug into its neighbours).
+#include "FrmFichas.h"
+
+#include "Alvos.h"
+#include "Consulta.h"
+#include "Campanha.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "FrmNiveis.h"
+#include "Numeros.h"
+#include "Guia.h"
+#include "Ligacoes.h"
+#include "Mensagem.h"
+#include "RepeteMagia.h"
+#include "Respostas.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Texto.h"
+#include "Trace.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+const QString kDono = QStringLiteral("FrmFichas");
+
+}
+
+void TFrmFichas::PadraoCanal(TLigacoesFichas &d)
+{
+    d.AbreLink = [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); };
+    // Never through a shell or the desktop opener: the program itself, the id its only argument.
+    d.IniciaProcesso = [](const QStringList &argumentos) {
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), argumentos);
+    };
+    d.LeAuto = [] { return CanalJogador::LeAuto(); };
+    d.GravaAuto = [](const QString &valor) { CanalJogador::GravaAuto(valor); };
+}
+
+void TFrmFichas::LigaCanal()
+{
+    TVizinhosCanalJogador v;
+    v.EnviaMestre = [](const QString &texto) {
+        if (Ligacoes().EnviaCallBack)
+            Ligacoes().EnviaCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP.trimmed(),
+                                     QStringLiteral("0"), texto);
+    };
+    v.Rotulo = [this](const QString &texto) {
+        // The counts live in the refresh button's tip: its face keeps the strip's size.
+        BtnRefresh->setToolTip(QString(texto).replace(u'\r', u'\n'));
+    };
+    v.RecalculoPendente = [] { return EstadoPersonagem().fichaAlterada; };
+    v.CalculoAtivos = [] {
+        if (Ligacoes().CalculoAtivos)
+            Ligacoes().CalculoAtivos();
+    };
+    v.Mensagem = [](const QString &texto) {
+        if (Ligacoes().OK)
+            Ligacoes().OK(texto);
+    };
+    v.AtivosAlvo = [](const QString &tipo, qint64 idCmp, qint64 idPer) {
+        const QString cond = idPer > 0 ? QStringLiteral("ID_PER = ") + QString::number(idPer)
+                             : idCmp > 0 ? QStringLiteral("TIPO = ") + Uteis::QuotedStr(tipo) +
+                                               QStringLiteral(" and ID_CMP = ") + QString::number(idCmp)
+                                         : QStringLiteral("TIPO = ") + Uteis::QuotedStr(tipo);
+        return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("Ativos"), QString::fromUtf8("ID_AÇA"), cond,
+                                 QString());
+    };
+    v.PVMestre = [this](const QString &comando, const QString &valor) { PVMestre(comando, valor); };
+    v.FormaAtiva = [] {
+        return Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Forma"), QStringLiteral("Ativa"))
+                   .trimmed()
+                   .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    };
+    v.SetaPVTurno = [this] { SetaPV(PontosVidaFicha::Turno, QString(), QString()); };
+    v.GravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER.trimmed()); };
+    v.Erro = [this](const QString &m) { Erro(m); };
+    v.PerguntaLink = [](const QString &link) {
+        if (!Mensagem)
+            return;
+        Mensagem->TagString = link;
+        Mensagem->Pergunta(QStringLiteral("O Mestre enviou um link:\r") + link + QStringLiteral("\rDeseja abri-lo?"),
+                           QStringLiteral("Sim"), QString(), QStringLiteral("Não"), CanalJogador::PerguntaLink);
+    };
+    v.IniciaCopia = [](const QStringList &argumentos) {
+        if (Ligacoes().IniciaProcesso)
+            Ligacoes().IniciaProcesso(argumentos);
+    };
+    v.LimpaAlvos = [] { vAlvos().clear(); };
+    v.MostraFinaliza = [this](bool m) {
+        MostraFinaliza(m);
+        TResize->start();
+    };
+    v.Finalizar = [](int turnos, const QString &tipo, bool msg) {
+        if (Ligacoes().turno.Finalizar)
+            Ligacoes().turno.Finalizar(turnos, tipo, msg);
+    };
+    v.Imprime = [this] { Paginas().Imprime(); };
+    v.NovoDia = [this](int dias) { NovoDia(dias); };
+    v.LeAuto = [] { return Ligacoes().LeAuto ? Ligacoes().LeAuto() : QString(); };
+    v.GravaAuto = [this](const QString &valor) {
+        try {
+            if (Ligacoes().GravaAuto)
+                Ligacoes().GravaAuto(valor);
+        } catch (const std::exception &e) {
+            Erro(QStringLiteral("O Mestre não saberá deste personagem no combate: ") + QString::fromUtf8(e.what()));
+        }
+    };
+    v.BonusIniciativa = [] {
+        bool ok = false;
+        // The combat summary the recalculation keeps in the combat document.
+        const QString rsm = Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
+                                            QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed());
+        const int b = Uteis::GetTag(rsm, QStringLiteral("INI")).trimmed().toInt(&ok);
+        return ok ? b : 0;
+    };
+    v.Traz = [this](const QString &botao) {
+        if (botao == QLatin1String("TFrmFichas.BtnTFRMClick"))
+            BtnTFRMClick();
+        else if (botao == QLatin1String("TFrmFichas.BtnTPETClick"))
+            BtnTPETClick();
+        else
+            Uteis::Trace(botao);  // the shapes and allies forms bring their own pages
+    };
+    v.Repeticoes = [] {
+        QList<QPair<QString, int>> l;
+        for (const TRepeticaoMagia &r : ListaRepeticao().entradas)
+            l.append({r.dono, r.rodada});
+        return l;
+    };
+    v.RepeteMagia = [](int i) { Uteis::RepeteMagia(i); };
+    // Experience: the award is stored in the campaign before it is sent; read it back.
+    v.XPGuardado = []() -> std::optional<int> {
+        const QString antes = Uteis::ErrorBuffer();
+        Uteis::LerConf();
+        if (Uteis::ErrorBuffer() != antes)
+            return std::nullopt;
+        bool ok = false;
+        const int xp = Uteis::MemIniOp(Uteis::Doc::Conf, QStringLiteral("L"), QStringLiteral("XPTotal"),
+                                       Sessao().vID_PER.trimmed())
+                           .trimmed()
+                           .toInt(&ok);
+        return ok ? std::optional<int>(xp) : std::nullopt;
+    };
+    v.MostraXP = [](int total) {
+        if (FrmNiveis && FrmNiveis->EdtXP) {
+            const QSignalBlocker b(FrmNiveis->EdtXP);
+            FrmNiveis->EdtXP->setText(QString::number(total));
+        }
+    };
+    v.AjusteNivel = [] {
+        return Uteis::TextToInt(
+            Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Niveis"), QStringLiteral("Ajuste")));
+    };
+    v.NivelAtual = [] { return PersonagemRegras().nivel; };
+    v.VTTAberto = [] { return Sessao().vVTTAberto; };
+    v.ConviteQuadro = [] {
+        if (!Mensagem)
+            return;
+        Mensagem->Pergunta(QString::fromUtf8("O Vtt está aberto para o início do combate, deseja entrar no VTT?"),
+                           QStringLiteral("Sim"), QString(), QString::fromUtf8("Não"), CanalJogador::PerguntaQuadro);
+    };
+    v.Donos = [] { return CanalJogador::Donos(); };
+    m_canal = std::make_unique<TCanalJogador>(std::move(v));
+
+    Respostas().Registrar(CanalJogador::PerguntaQuadro, 1, kDono, [this](const TContextoResposta &) {
+        Sessao().CallingFormName = kDono;
+        Sessao().OrgPDJ = QStringLiteral("Ficha");
+        if (Ligacoes().Navega)
+            Ligacoes().Navega(Guia::VTT, this);
+    });
+    Respostas().Registrar(CanalJogador::PerguntaQuadro, 3, kDono, [](const TContextoResposta &) {});
+    // The link is checked again: only what the player saw and agreed to is opened.
+    Respostas().Registrar(CanalJogador::PerguntaLink, 1, kDono, [](const TContextoResposta &c) {
+        if (CanalJogador::LinkSeguro(c.tagString) && Ligacoes().AbreLink)
+            Ligacoes().AbreLink(c.tagString.trimmed());
+    });
+    Respostas().Registrar(CanalJogador::PerguntaLink, 3, kDono, [](const TContextoResposta &) {});
+}
+
+void TFrmFichas::Retorno()
+{
+    if (Ligacoes().Retorno)
+        return Ligacoes().Retorno();
+    try {
+        m_canal->Retorno();
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
+    } catch (...) {
+        Shell::TratarExcecao(QStringLiteral("Erro desconhecido."));
+    }
+}
+
+void TFrmFichas::TRetornoTimer()
+{
+    TRetorno->stop();
+    bool continua = true;
+    if (Ligacoes().Retorno) {
+        Ligacoes().Retorno();
+    } else {
+        try {
+            continua = m_canal->Tique();
+        } catch (const std::exception &e) {
+            Shell::TratarExcecao(e);
+        } catch (...) {
+            Shell::TratarExcecao(QStringLiteral("Erro desconhecido."));
+        }
+    }
+    // Every path but a closed character re-arms at 500 ms, errors included.
+    if (continua) {
+        TRetorno->setInterval(Ficha::RetornoNormal);
+        TRetorno->start();
+    }
+}
