@@ -13,6 +13,7 @@
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "RepeteMagia.h"
+#include "ServicoAcoes.h"
 #include "Respostas.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -171,6 +172,18 @@ void TFrmFichas::LigaCanal()
                            QStringLiteral("Sim"), QString(), QString::fromUtf8("Não"), CanalJogador::PerguntaQuadro);
     };
     v.Donos = [] { return CanalJogador::Donos(); };
+    // "|AÇA|" is applied by this copy to the target the dispatcher chose: the sheet or one
+    // of its allies.
+    v.Acao = [](const Canal::TComando &c) {
+        TSessao &s = Sessao();
+        const QString org = s.OrgPDJ;
+        s.OrgPDJ = CanalJogador::TipoAlvo();
+        struct Restaura {
+            QString org;
+            ~Restaura() { Sessao().OrgPDJ = org; }
+        } restaura{org};
+        ServicoAcoes().RecebeAca(Acoes::LeAca(c));
+    };
     m_canal = std::make_unique<TCanalJogador>(std::move(v));
 
     Respostas().Registrar(CanalJogador::PerguntaQuadro, 1, kDono, [this](const TContextoResposta &) {
