@@ -9,6 +9,7 @@
 #include "FrmDescricao.h"
 #include "FrmINI.h"
 #include "FrmLogin.h"
+#include "FrmMonstros.h"
 #include "FrmModulo.h"
 #include "FrmRolagens.h"
 #include "Sessao.h"
@@ -45,6 +46,8 @@ int main(int argc, char **argv)
         }
     };
     DescricaoUi::LigarAbridores();
+    // The tracker, the campaign form and the rules browser open the bestiary.
+    MonstrosUi::LigarAbridores();
     CombateUi::LigarAbridores([] {
         if (FrmCampanha)
             FrmCampanha->show();
@@ -64,6 +67,7 @@ int main(int argc, char **argv)
 
     FrmLogin->show();
     const int fim = app.exec();
+    MonstrosUi::Destruir();
     CombateUi::Destruir();
     Shell::DestruirFormulariosResidentes();
     return fim;

@@ -94,7 +94,15 @@ TConsultaCatalogo ConsultaCatalogo(const TFiltrosCatalogo &f, const TOrigensCata
                                              "DESL_ESCALA > 0", "DESL_ESCAVA > 0", "DESL_NADO > 0", "DESL_VOO > 0"};
     if (f.movimento >= 1 && f.movimento <= 8)
         w += QStringLiteral(" and ") + QLatin1String(movimentos[f.movimento - 1]);
-    igual("RD_TIPO", f.rdTipo);
+    if (!f.rdTipo.isEmpty()) {
+        // The catalogue keeps the type in lower case, some after a blank, and writes the
+        // dash of "/-" as "–".
+        const QString v = f.rdTipo.trimmed().toLower();
+        QString traco = v;
+        traco.replace(QLatin1Char('-'), QChar(0x2013));
+        w += QStringLiteral(" and trim(RD_TIPO) in (?,?)");
+        c.valores << v << traco;
+    }
     if (f.rm)
         w += QStringLiteral(" and RM > 0");
     if (f.hsm)

@@ -129,3 +129,26 @@ TEST_F(CatalogoCriaturasTest, SearchesOnTheCatalogue)
     f.movimento = 8;
     EXPECT_EQ(ids(f), (QList<qint64>{4, 3}));
 }
+
+// The catalogue keeps damage-reduction types in lower case, some after a blank, with "–"
+// for the dash: the filter's entries still find them.
+TEST_F(CatalogoCriaturasTest, DamageReductionTypesMatchTheCataloguesSpelling)
+{
+    banco.ExecDD(QStringLiteral(R"(
+insert into monstro (ID, MONSTRO, BUSCA, ID_FON, RD, RD_TIPO) values
+  (11, 'Lich', 'lich', 1, 15, ' /concussão e mágica'), (12, 'Balor', 'balor', 1, 15, '/épica'),
+  (13, 'Golem', 'golem', 1, 10, '/adamante'), (14, 'Troll Velho', 'troll velho', 1, 5, '/–'),
+  (15, 'Lobisomem', 'lobisomem', 1, 10, ' /prata');
+)"));
+    struct {
+        const char *entrada;
+        QList<qint64> ids;
+    } casos[] = {
+        {"/Épica", {12}}, {"/Adamante", {13}}, {"/-", {14}}, {"/Prata", {15}}, {"/Jade", {}},
+    };
+    for (const auto &c : casos) {
+        TFiltrosCatalogo f;
+        f.rdTipo = QString::fromUtf8(c.entrada);
+        EXPECT_EQ(ids(f), c.ids) << c.entrada;
+    }
+}

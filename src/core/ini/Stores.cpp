@@ -244,6 +244,15 @@ bool LerINI()
     return carrega(QStringLiteral("LerINI"), Store(Doc::Ini), T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id);
 }
 
+bool LerINI(IniStore &store)
+{
+    Trace(QStringLiteral("Uteis.LerINI"));
+    const auto id = IdValido(Sessao().vID_CMP);
+    if (!id)
+        return false;
+    return carrega(QStringLiteral("LerINI"), store, T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id);
+}
+
 bool LerMST()
 {
     Trace(QStringLiteral("Uteis.LerMST"));

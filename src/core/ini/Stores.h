@@ -44,6 +44,9 @@ QString IniFileOp(const QString &arquivo, const QString &op, const QString &seca
 // Loaders: true when the store now holds the row's document (an empty store when the
 // row does not exist). A failed load empties the store and marks it unloaded.
 bool LerINI();
+// The campaign's combat document into a store of the caller's own: the program-wide one,
+// with whatever the tracker has not saved yet, is left as it is.
+bool LerINI(IniStore &store);
 bool LerMST();
 bool LerVTT();
 bool LerPer(const QString &id);

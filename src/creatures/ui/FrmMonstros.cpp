@@ -1,0 +1,965 @@
+#include "FrmMonstros.h"
+
+#include "Aparencia.h"
+#include "Campanha.h"
+#include "FrmInter.h"
+#include "Janelas.h"
+#include "ListaDescricoes.h"
+#include "Ligacoes.h"
+#include "Mensagem.h"
+#include "PaginaLeitura.h"
+#include "PaginaNiveis.h"
+#include "PainelBestiario.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Trace.h"
+#include "Vizinhos.h"
+#include "VizinhosCombate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFrmMonstros *FrmMonstros = nullptr;
+
+using namespace Bestiario;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Criaturas e PDMs");
+
+void trace(const char *nome)
+{
+    Uteis::ProcAtual() = QStringLiteral("TFrmMonstros.") + QLatin1String(nome);
+    Uteis::TraceProc();
+}
+
+QString u8(const char *t) { return QString::fromUtf8(t); }
+
+template <class T>
+T *nomeado(T *w, const char *nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QStringList lista(const char *primeiro, std::initializer_list<const char *> itens)
+{
+    QStringList l{u8(primeiro)};
+    for (const char *i : itens)
+        l << u8(i);
+    return l;
+}
+
+QStringList numeros(int de, int ate)
+{
+    QStringList l;
+    for (int i = de; i <= ate; ++i)
+        l << QString::number(i);
+    return l;
+}
+
+const char *const kNomesAtributos[6] = {"EdtFor", "EdtDes", "EdtCon", "EdtInt", "EdtSab", "EdtCar"};
+const char *const kRotulosAtributos[6] = {"For", "Des", "Con", "Int", "Sab", "Car"};
+
+// Puts a combo's entries and selection without raising its change.
+void espelha(QComboBox *c, const TCaixa &caixa)
+{
+    const QSignalBlocker b(c);
+    QStringList atuais;
+    for (int i = 0; i < c->count(); ++i)
+        atuais << c->itemText(i);
+    if (atuais != caixa.itens) {
+        c->clear();
+        c->addItems(caixa.itens);
+    }
+    c->setCurrentIndex(caixa.Selecionada() ? caixa.indice : -1);
+}
+
+QString texto(const QComboBox *c) { return c->currentIndex() > 0 ? c->currentText() : QString(); }
+
+}
+
+TVizinhosBestiario &VizinhosBestiario()
+{
+    static TVizinhosBestiario v;
+    return v;
+}
+
+// The pane's page goes to WBMonstro.
+class TFrmMonstros::TPagina : public IPaginaCriatura {
+public:
+    explicit TPagina(TFrmMonstros &f) : m_f(f) {}
+    void Carrega(const QString &html) override
+    {
+        if (m_f.WBMonstro)
+            m_f.WBMonstro->MostrarTexto(html);
+    }
+
+private:
+    TFrmMonstros &m_f;
+};
+
+TFrmMonstros::TFrmMonstros(QWidget *parent) : QWidget(parent), m_pagina(std::make_unique<TPagina>(*this))
+{
+    // Filling the filters must not search.
+    const bool crinado = Sessao().Crinado;
+    Sessao().Crinado = true;
+    setObjectName(QStringLiteral("FrmMonstros"));
+    setWindowTitle(QStringLiteral("Tavro"));
+    resize(1100, 700);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(6, 4, 6, 6);
+    raiz->setSpacing(4);
+    auto *topo = new QHBoxLayout;
+    LbTopo = nomeado(new QLabel(kTitulo, this), "LbTopo");
+    QFont f = LbTopo->font();
+    f.setPointSize(f.pointSize() + 3);
+    f.setBold(true);
+    LbTopo->setFont(f);
+    LbCount = nomeado(new QLabel(this), "LbCount");
+    BtnClose = nomeado(new QPushButton(QStringLiteral("Voltar"), this), "BtnClose");
+    topo->addWidget(LbTopo);
+    topo->addWidget(LbCount);
+    topo->addStretch();
+    topo->addWidget(BtnClose);
+    raiz->addLayout(topo);
+
+    TCFichas = nomeado(new TPilhaAtual(this), "TCFichas");
+    raiz->addWidget(TCFichas, 1);
+    CriaLista();
+    CriaPainel();
+
+    TCustom = new QTimer(this);
+    TCustom->setSingleShot(true);
+    TCustom->setInterval(100);
+    TResize = new QTimer(this);
+    TResize->setSingleShot(true);
+    TResize->setInterval(500);
+    connect(TCustom, &QTimer::timeout, this, &TFrmMonstros::TCustomTimer);
+    connect(TResize, &QTimer::timeout, this, &TFrmMonstros::TResizeTimer);
+    connect(BtnClose, &QPushButton::clicked, this, &TFrmMonstros::BtnColoseClick);
+    Sessao().Crinado = crinado;
+}
+
+TFrmMonstros::~TFrmMonstros() = default;
+
+void TFrmMonstros::CriaLista()
+{
+    TabFicha = nomeado(new QWidget, "TabFicha");
+    TCFichas->addWidget(TabFicha);
+    auto *v = new QVBoxLayout(TabFicha);
+    v->setContentsMargins(0, 0, 0, 0);
+
+    auto *botoes = new QHBoxLayout;
+    BtnConds = nomeado(new QToolButton(TabFicha), "BtnConds");
+    BtnConds->setText(QStringLiteral("Filtros"));
+    BtnConds->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BtnConds->setArrowType(Qt::RightArrow);
+    BtnListar = nomeado(new QPushButton(QStringLiteral("Criaturas"), TabFicha), "BtnListar");
+    BtnSalvos = nomeado(new QPushButton(QStringLiteral("Preparadas"), TabFicha), "BtnSalvos");
+    BtnNuvem = nomeado(new QPushButton(QStringLiteral("Criadas"), TabFicha), "BtnNuvem");
+    BtnNovas = nomeado(new QPushButton(QStringLiteral("Criar"), TabFicha), "BtnNovas");
+    BtnListar->setToolTip(QStringLiteral("Busca no catálogo com os filtros"));
+    BtnSalvos->setToolTip(QStringLiteral("PDMs, criaturas preparadas e tropas da campanha"));
+    BtnNuvem->setToolTip(QStringLiteral("Criaturas criadas pelos usuários"));
+    botoes->addWidget(BtnConds);
+    botoes->addStretch();
+    for (QPushButton *b : {BtnListar, BtnSalvos, BtnNuvem, BtnNovas})
+        botoes->addWidget(b);
+    v->addLayout(botoes);
+
+    LayConds = nomeado(new QWidget(TabFicha), "LayConds");
+    auto *g = new QGridLayout(LayConds);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(3);
+    int n = 0;
+    auto combo = [&](const char *nome, const char *rotulo, const QStringList &itens) {
+        auto *c = nomeado(new QComboBox(LayConds), nome);
+        c->addItems(itens);
+        c->setCurrentIndex(0);
+        c->setMinimumContentsLength(10);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        const int linha = n / 4, coluna = (n % 4) * 2;
+        g->addWidget(new QLabel(u8(rotulo), LayConds), linha, coluna);
+        g->addWidget(c, linha, coluna + 1);
+        ++n;
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { CmbTipoChange(); });
+        return c;
+    };
+    CmbTipo = combo("CmbTipo", "Tipo", lista("Todos", {"Aberração", "Animal", "Besta Mágica", "Constructo", "Dragão",
+                                                       "Elemental", "Extra-Planar", "Fada", "Gigante", "Humanóide",
+                                                       "Humanóide Monstruoso", "Inseto", "Limo", "Morto-Vivo", "Planta"}));
+    CmbSub = combo("CmbSub", "Subtipo",
+                   lista("Todos", {"Abishai", "Abominação", "Água", "Anjo", "Aquático", "Ar", "Arconte", "Avançado",
+                                   "Baatezu", "Bem", "Caótico", "Celestial", "Dragoniano", "Efêmero", "Eladrin", "Energon",
+                                   "Enxame", "Espírito", "Fogo", "Frio", "Gaki", "Gênio", "Goblinóide", "Guardinal",
+                                   "Incorpóreo", "Inevitável", "Leal", "Mal", "Medonho", "Metamorfo", "Naga de Shinomen",
+                                   "Nat.", "Nativo", "Oni", "Paraelementais", "Planar", "Réptil", "Tanar’ri", "Terra",
+                                   "Tocado Pelos Planos", "Yugolote"}));
+    CmbRac = combo("CmbRac", "Grupos",
+                   lista("Todos", {"Abishai", "Anão", "Anjo", "Aranha", "Arconte", "Asabi", "Beholder", "Bruxa", "Cão",
+                                   "Centauro", "Centopeia", "Cobra", "Demônio", "Devorador de Mentes", "Diabo",
+                                   "Dinossauro", "Dokufu", "Doppelganger", "Dragão Cromático", "Dragão Metálico",
+                                   "Dragão Verdadeiro", "Dragoniano", "Elemental da Água", "Elemental da Terra",
+                                   "Elemental do Ar", "Elemental do Fogo", "Elemental do Fogo - Ar",
+                                   "Elemental do Fogo - Terra", "Elemental do Frio - Ar", "Elemental do Terra - Agua",
+                                   "Elfo", "Ente", "Esfinge", "Fada", "Fantasma", "Formiga", "Gaki", "Gigante", "Gnomo",
+                                   "Goblin", "Grell", "Halfling", "Hidra", "Humano", "Lung", "Luz", "Mephit", "Minotauro",
+                                   "Naga", "Ogro", "Oni", "Orc", "Povo do Mar", "Povo-Espírito", "Rakshasa", "Salamandra",
+                                   "Slaad", "Tengu", "Tigre", "Titã", "Troll", "Vistani", "Xorn", "Yuan-ti", "Yugolote"}));
+    CmbTAM = combo("CmbTAM", "Tamanho", lista("Todos", {"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio", "Grande",
+                                                        "Enorme", "Imenso", "Colossal", "Colossal+"}));
+    QStringList dv{QStringLiteral("Todos")};
+    dv << numeros(1, 42) << QStringList{"44", "45", "46", "48", "50", "51+"};
+    CmbDVi = combo("CmbDVi", "Dados de Vida", dv);
+    CmbDVf = combo("CmbDVf", "A", dv);
+    QStringList nd{QStringLiteral("Todos")};
+    nd << numeros(1, 20) << QStringList{"30", "40", "50", "60", "70"};
+    CmbNVi = combo("CmbNVi", "Nível Desafio", nd);
+    CmbNVf = combo("CmbNVf", "A", nd);
+    CmbTND1 = combo("CmbTND1", "Tendência 1", lista("Todas", {"Leal", "Neutro", "Caótico"}));
+    CmbTND2 = combo("CmbTND2", "Tendência 2", lista("Todas", {"Bom", "Neutro", "Mau"}));
+    CmbPLN = combo("CmbPLN", "Plano:",
+                   lista("Todos", {"Abismo", "Aqueronte", "Arbórea", "Arcádia", "Asgard", "Barca Solar", "Bitopia",
+                                   "Carcere", "Celéstia", "Doze Horas da Noite", "Elísio", "Espaço", "Geena", "Hades",
+                                   "Limbo", "Mecânus", "Mundo Espiritual", "Nove Infernos", "Olimpo", "Pandemônio",
+                                   "Plano Astral", "Plano da Energia Negativa", "Plano da Energia Positiva",
+                                   "Plano das Sombras", "Plano dos Espíritos", "Plano Elemental da Água",
+                                   "Plano Elemental da Terra", "Plano Elemental do Ar", "Plano Elemental do Fogo",
+                                   "Plano Elemental do Frio", "Plano Etéreo", "Plano Material", "Terras Exteriores",
+                                   "Terras Selvagens", "Ysgard"}));
+    CmbAMB = combo("CmbAMB", "Ambiente",
+                   lista("Todos", {"Aéreo", "Aquático", "Colinas", "Desertos", "Florestas", "Montanhas", "Pântanos",
+                                   "Planícies", "Qualquer", "Subterrâneo", "Terras Sombrias", "Terrestre", "Urbano"}));
+    CmbCLM = combo("CmbCLM", "Clima", lista("Todos", {"Frio", "Qualquer", "Quente", "Temperado"}));
+    CmbMOV = combo("CmbMOV", "Movimentação", lista("Tudo", {"Não Empurraveis", "Bipede", "Quadrupede+", "Rastejantes",
+                                                            "Escala", "Escava", "Nado", "Vôo"}));
+    CmbRD = combo("CmbRD", "RD / Tipo",
+                  lista("Todas", {"/-", "/+1", "/+1 e Concussão", "/+1 e Ferro Frio", "/+1 e Mal", "/+1 e Prata", "/+2",
+                                  "/+3", "/+4", "/+5", "/+6", "/+7", "/+8", "/+9", "/+12", "/+15", "/Adamante",
+                                  "/Adamante e Concussão", "/Bem", "/Bem e Perfurante", "/Caos", "/Concussão",
+                                  "/Cortante", "/Cortante ou Perfura", "/Épica", "/Épica e Mal", "/Ferro Frio",
+                                  "/Ferro Frio e Bem", "/Ferro Frio e Mal", "/Ferro Frio ou Bem", "/Ferro Frio ou Mal",
+                                  "/Honrada", "/Jade", "/Leal", "/Mal", "/Ordem", "/Prata", "/Prata e Bem",
+                                  "/Prata ou Bem", "/Prata ou Mal"}));
+    auto *checks = new QHBoxLayout;
+    Chk_RM = nomeado(new QCheckBox(QStringLiteral("RM"), LayConds), "Chk_RM");
+    Chk_HSM = nomeado(new QCheckBox(QStringLiteral("HSM"), LayConds), "Chk_HSM");
+    Chk_CLI = nomeado(new QCheckBox(QStringLiteral("Classe de Personagem"), LayConds), "Chk_CLI");
+    Chk_FTN = nomeado(new QCheckBox(QStringLiteral("Fontes Selecionadas"), LayConds), "Chk_FTN");
+    Chk_FTN->setChecked(true);
+    for (QCheckBox *c : {Chk_RM, Chk_HSM, Chk_CLI, Chk_FTN}) {
+        checks->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, [this] { CmbTipoChange(); });
+    }
+    checks->addStretch();
+    g->addLayout(checks, (n + 3) / 4, 0, 1, 8);
+    for (int c = 1; c < 8; c += 2)
+        g->setColumnStretch(c, 1);
+    LayConds->hide();
+    v->addWidget(LayConds);
+
+    auto *busca = new QHBoxLayout;
+    busca->addWidget(new QLabel(QStringLiteral("Contendo:"), TabFicha));
+    EdtContendo = nomeado(new QLineEdit(TabFicha), "EdtContendo");
+    EdtContendo->setPlaceholderText(QStringLiteral("nome, descrição ou grupo"));
+    EdtContendo->installEventFilter(this);
+    busca->addWidget(EdtContendo, 1);
+    v->addLayout(busca);
+
+    Grid = nomeado(new QTableWidget(0, 5, TabFicha), "Grid");
+    Grid->horizontalHeader()->hide();
+    Grid->verticalHeader()->hide();
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setColumnHidden(0, true);
+    Grid->setColumnHidden(2, true);
+    Grid->setColumnHidden(3, true);
+    Grid->setColumnHidden(4, true);
+    Grid->setColumnWidth(4, 70);
+    v->addWidget(Grid, 1);
+
+    connect(BtnConds, &QToolButton::clicked, this, &TFrmMonstros::BtnCondsClick);
+    connect(BtnListar, &QPushButton::clicked, this, &TFrmMonstros::BtnListarClick);
+    connect(BtnSalvos, &QPushButton::clicked, this, &TFrmMonstros::BtnSalvosClick);
+    connect(BtnNuvem, &QPushButton::clicked, this, &TFrmMonstros::BtnNuvemClick);
+    connect(BtnNovas, &QPushButton::clicked, this, &TFrmMonstros::BtnNovasClick);
+    connect(Grid, &QTableWidget::cellClicked, this, [this](int linha, int coluna) { GridCellClick(coluna, linha); });
+}
+
+void TFrmMonstros::CriaPainel()
+{
+    TabMonstro = nomeado(new QWidget, "TabMonstro");
+    TCFichas->addWidget(TabMonstro);
+    auto *v = new QVBoxLayout(TabMonstro);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(3);
+    LayCustom = nomeado(new QWidget(TabMonstro), "LayCustom");
+    auto *cv = new QVBoxLayout(LayCustom);
+    cv->setContentsMargins(0, 0, 0, 0);
+    cv->setSpacing(3);
+    v->addWidget(LayCustom);
+
+    // First row: the creature and its templates, always on show.
+    auto *r1 = new QHBoxLayout;
+    CmbCria = nomeado(new QComboBox(LayCustom), "CmbCria");
+    CmbMod = nomeado(new QComboBox(LayCustom), "CmbMod");
+    CmbMod2 = nomeado(new QComboBox(LayCustom), "CmbMod2");
+    BtnExp = nomeado(new QToolButton(LayCustom), "BtnExp");
+    BtnExp->setArrowType(Qt::RightArrow);
+    BtnExp->setToolTip(QStringLiteral("Mostrar ou esconder a personalização"));
+    r1->addWidget(new QLabel(QStringLiteral("Criatura"), LayCustom));
+    r1->addWidget(CmbCria, 2);
+    r1->addWidget(new QLabel(QStringLiteral("Modelo"), LayCustom));
+    r1->addWidget(CmbMod, 2);
+    r1->addWidget(new QLabel(QStringLiteral("Modelo 2"), LayCustom));
+    r1->addWidget(CmbMod2, 2);
+    r1->addWidget(BtnExp);
+    cv->addLayout(r1);
+
+    LayCmbs = nomeado(new QWidget(LayCustom), "LayCmbs");
+    auto *g = new QGridLayout(LayCmbs);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+    cv->addWidget(LayCmbs);
+
+    // Name, sex, hit dice and alignment.
+    auto *r2 = new QHBoxLayout;
+    EdtNome = nomeado(new QLineEdit(LayCmbs), "EdtNome");
+    EdtNome->setPlaceholderText(QStringLiteral("Nome próprio"));
+    RbNmMas = nomeado(new QRadioButton(QStringLiteral("Masc."), LayCmbs), "RbNmMas");
+    RbNmFem = nomeado(new QRadioButton(QStringLiteral("Fem."), LayCmbs), "RbNmFem");
+    RbNmMas->setChecked(true);
+    CmbDV = nomeado(new QComboBox(LayCmbs), "CmbDV");
+    CmbTend1 = nomeado(new QComboBox(LayCmbs), "CmbTend1");
+    CmbTend2 = nomeado(new QComboBox(LayCmbs), "CmbTend2");
+    r2->addWidget(new QLabel(QStringLiteral("Nome"), LayCmbs));
+    r2->addWidget(EdtNome, 2);
+    r2->addWidget(RbNmMas);
+    r2->addWidget(RbNmFem);
+    r2->addWidget(new QLabel(QStringLiteral("Dados de Vida"), LayCmbs));
+    r2->addWidget(CmbDV, 1);
+    r2->addWidget(new QLabel(QStringLiteral("Tendência"), LayCmbs));
+    r2->addWidget(CmbTend1, 1);
+    r2->addWidget(CmbTend2, 1);
+    g->addLayout(r2, 0, 0);
+
+    // Abilities.
+    auto *r3 = new QHBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        EdtAtributos[i] = nomeado(new QLineEdit(LayCmbs), kNomesAtributos[i]);
+        EdtAtributos[i]->setMaximumWidth(60);
+        EdtAtributos[i]->setAlignment(Qt::AlignCenter);
+        r3->addWidget(new QLabel(QLatin1String(kRotulosAtributos[i]), LayCmbs));
+        r3->addWidget(EdtAtributos[i]);
+    }
+    r3->addStretch();
+    g->addLayout(r3, 1, 0);
+
+    // Rule stretching, maximum hit points, size and class.
+    auto *r4 = new QHBoxLayout;
+    ChkRegra = nomeado(new QCheckBox(QStringLiteral("Extrapolar Regras"), LayCmbs), "ChkRegra");
+    BtnInfExt = nomeado(new QToolButton(LayCmbs), "BtnInfExt");
+    BtnInfExt->setText(QStringLiteral("?"));
+    BtnInfExt->setToolTip(QStringLiteral("Clique duas vezes para saber o que muda"));
+    BtnInfExt->installEventFilter(this);
+    ChkPV = nomeado(new QCheckBox(QStringLiteral("PV Máximo"), LayCmbs), "ChkPV");
+    LayTamanho = nomeado(new QWidget(LayCmbs), "LayTamanho");
+    auto *tl = new QHBoxLayout(LayTamanho);
+    tl->setContentsMargins(0, 0, 0, 0);
+    LbTamanho = nomeado(new QLabel(QStringLiteral("Tamanho"), LayTamanho), "LbTamanho");
+    CmbTamanho = nomeado(new QComboBox(LayTamanho), "CmbTamanho");
+    tl->addWidget(LbTamanho);
+    tl->addWidget(CmbTamanho);
+    LayTamanho->hide();
+    LayCLA = nomeado(new QWidget(LayCmbs), "LayCLA");
+    auto *cl = new QHBoxLayout(LayCLA);
+    cl->setContentsMargins(0, 0, 0, 0);
+    CmbCLA = nomeado(new QComboBox(LayCLA), "CmbCLA");
+    CmbCLA->setMinimumContentsLength(14);
+    CmbNV = nomeado(new QComboBox(LayCLA), "CmbNV");
+    cl->addWidget(new QLabel(QStringLiteral("Classe"), LayCLA));
+    cl->addWidget(CmbCLA);
+    cl->addWidget(new QLabel(QStringLiteral("Nível"), LayCLA));
+    cl->addWidget(CmbNV);
+    LayCLA->hide();
+    r4->addWidget(ChkRegra);
+    r4->addWidget(BtnInfExt);
+    r4->addWidget(ChkPV);
+    r4->addWidget(LayTamanho);
+    r4->addWidget(LayCLA);
+    r4->addStretch();
+    g->addLayout(r4, 2, 0);
+
+    // The picture and token row (the token picker), the save bar and the tools bar.
+    auto *r5 = new QHBoxLayout;
+    LayImagens = nomeado(new QWidget(LayCmbs), "LayImagens");
+    auto *il = new QHBoxLayout(LayImagens);
+    il->setContentsMargins(0, 0, 0, 0);
+    BtnBusca = nomeado(new QPushButton(QStringLiteral("Buscar Token"), LayImagens), "BtnBusca");
+    il->addWidget(BtnBusca);
+    LaySalvar = nomeado(new QWidget(LayCmbs), "LaySalvar");
+    auto *sl = new QHBoxLayout(LaySalvar);
+    sl->setContentsMargins(0, 0, 0, 0);
+    BtnSalvar = nomeado(new QPushButton(QStringLiteral("Preparar / Iniciativas"), LaySalvar), "BtnSalvar");
+    sl->addWidget(BtnSalvar);
+    LayAdds = nomeado(new QWidget(LayCmbs), "LayAdds");
+    auto *al = new QHBoxLayout(LayAdds);
+    al->setContentsMargins(0, 0, 0, 0);
+    BtnAdds = nomeado(new QPushButton(QStringLiteral("PDM e Tropas"), LayAdds), "BtnAdds");
+    BtnMonPer = nomeado(new QPushButton(QStringLiteral("Chances"), LayAdds), "BtnMonPer");
+    BtnMonPer->setToolTip(QStringLiteral("Como o grupo se sairia contra a criatura"));
+    al->addWidget(BtnAdds);
+    al->addWidget(BtnMonPer);
+    r5->addWidget(LayImagens);
+    r5->addStretch();
+    r5->addWidget(LayAdds);
+    r5->addWidget(LaySalvar);
+    g->addLayout(r5, 3, 0);
+    LayCmbs->hide();
+
+    WBMonstro = nomeado(new TPaginaLeitura(TabMonstro), "WBMonstro");
+    v->addWidget(WBMonstro, 1);
+
+    connect(BtnExp, &QToolButton::clicked, this, &TFrmMonstros::BtnExpClick);
+    connect(BtnSalvar, &QPushButton::clicked, this, &TFrmMonstros::BtnSalvarClick);
+    connect(BtnBusca, &QPushButton::clicked, this, &TFrmMonstros::BtnBuscaClick);
+    connect(BtnAdds, &QPushButton::clicked, this, &TFrmMonstros::BtnAddsClick);
+    connect(BtnMonPer, &QPushButton::clicked, this, &TFrmMonstros::BtnMonPerClick);
+    connect(ChkRegra, &QCheckBox::toggled, this, &TFrmMonstros::ChkRegraChange);
+    connect(ChkPV, &QCheckBox::toggled, this, &TFrmMonstros::ChkRegraChange);
+
+    // Each widget writes its box in the model and runs the model's handler.
+    auto caixa = [this](QComboBox *c, TCaixa TPainelBestiario::*membro, void (TPainelBestiario::*handler)()) {
+        connect(c, &QComboBox::activated, this, [this, c, membro, handler](int i) {
+            if (!m_painel)
+                return;
+            Executa([&] {
+                (m_painel.get()->*membro).indice = i;
+                (m_painel.get()->*handler)();
+            });
+        });
+    };
+    caixa(CmbDV, &TPainelBestiario::CmbDV, &TPainelBestiario::CmbDVChange);
+    caixa(CmbTend1, &TPainelBestiario::CmbTend1, &TPainelBestiario::EdtIntChange);
+    caixa(CmbTend2, &TPainelBestiario::CmbTend2, &TPainelBestiario::EdtIntChange);
+    caixa(CmbNV, &TPainelBestiario::CmbNV, &TPainelBestiario::EdtIntChange);
+    caixa(CmbMod, &TPainelBestiario::CmbMod, &TPainelBestiario::CmbModChange);
+    caixa(CmbMod2, &TPainelBestiario::CmbMod2, &TPainelBestiario::CmbMod2Change);
+    caixa(CmbCLA, &TPainelBestiario::CmbCLA, &TPainelBestiario::CmbCLAChange);
+    connect(CmbTamanho, &QComboBox::activated, this, [this](int i) {
+        if (!m_painel)
+            return;
+        Executa([&] {
+            m_painel->CmbTamanho.indice = i;
+            // The size picked by hand replaces the computed one from this build on.
+            m_painel->CmbTamanhoExit();
+            m_painel->CmbDVChange();
+        });
+    });
+    // Typed values rebuild once the typing is done, not at every key.
+    connect(EdtNome, &QLineEdit::editingFinished, this, [this] {
+        if (!m_painel || m_painel->EdtNome == EdtNome->text())
+            return;
+        Executa([&] {
+            m_painel->EdtNome = EdtNome->text();
+            m_painel->CmbDVChange();
+        });
+    });
+    for (int i = 0; i < 6; ++i)
+        connect(EdtAtributos[i], &QLineEdit::editingFinished, this, [this, i] {
+            if (!m_painel || m_painel->atributos[i] == EdtAtributos[i]->text())
+                return;
+            Executa([&] {
+                m_painel->atributos[i] = EdtAtributos[i]->text();
+                if (i == 3)
+                    m_painel->EdtIntChange();
+                else
+                    m_painel->CmbDVChange();
+            });
+        });
+    connect(RbNmFem, &QRadioButton::toggled, this, [this](bool fem) {
+        if (!m_painel || m_painel->RbNmFem == fem)
+            return;
+        Executa([&] {
+            m_painel->RbNmFem = fem;
+            m_painel->CmbDVChange();
+        });
+    });
+}
+
+void TFrmMonstros::showEvent(QShowEvent *ev)
+{
+    QWidget::showEvent(ev);
+    if (!ev->spontaneous())
+        FormShow();
+}
+
+void TFrmMonstros::resizeEvent(QResizeEvent *ev)
+{
+    QWidget::resizeEvent(ev);
+    if (Sessao().FormReady)
+        TResize->start();
+}
+
+bool TFrmMonstros::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == EdtContendo && ev->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(ev)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            EdtContendoKeyDown(13);
+            return true;
+        }
+    }
+    if (obj == BtnInfExt && ev->type() == QEvent::MouseButtonDblClick) {
+        BtnInfExtDblClick();
+        return true;
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+void TFrmMonstros::FormShow()
+{
+    trace("FormShow");
+    TSessao &s = Sessao();
+    Aparencia::Tema(this);
+    Aparencia::SetSize(this);
+    setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QLatin1Char(')'));
+    for (QWidget *w : {LayConds, LayCmbs})
+        w->hide();
+    BtnConds->setArrowType(Qt::RightArrow);
+    BtnExp->setArrowType(Qt::RightArrow);
+    if (!m_painel) {
+        try {
+            TFontesPainel f;
+            f.ini = [this](const QString &secao, const QString &chave) {
+                return Uteis::MemIniOp(m_ini, QStringLiteral("L"), secao, chave);
+            };
+            f.criaturaComum = [](qint64 id) { return CriaturaComum(id); };
+            f.campanha = [] { return Uteis::IdValido(Sessao().vID_CMP).value_or(0); };
+            m_painel = std::make_unique<TPainelBestiario>(*m_pagina, f);
+            m_painel->alerta = [](const QString &t) {
+                if (Mensagem)
+                    Mensagem->Alerta(t);
+            };
+        } catch (const std::exception &e) {
+            Shell::TratarExcecao(e);
+        }
+    }
+    TCFichas->setCurrentWidget(TabFicha);
+    LbTopo->setText(kTitulo);
+    CmbCria->clear();
+    // The prepared creatures come from a copy of their own: the tracker's store, with
+    // whatever it has not saved yet, is not touched.
+    LerPreparadas();
+    const TVisibilidade vis = Visibilidade(s.CallingFormName, s.vMestre);
+    BtnSalvos->setVisible(vis.listas);
+    BtnNuvem->setVisible(vis.listas);
+    BtnNovas->setVisible(vis.criar);
+    LaySalvar->setVisible(vis.salvar);
+    BtnMonPer->setVisible(vis.relatorio);
+    LayAdds->setVisible(vis.ferramentas);
+    LayImagens->setVisible(vis.imagens);
+    m_banco = QStringLiteral("dados");
+    s.FormReady = true;
+    TResize->start();
+    trace("FormShow_End");
+}
+
+void TFrmMonstros::LerPreparadas()
+{
+    m_ini.limpa();
+    if (Uteis::IdValido(Sessao().vID_CMP))
+        Uteis::LerINI(m_ini);
+}
+
+void TFrmMonstros::TResizeTimer()
+{
+    TResize->stop();
+    ColunaTitulo();
+}
+
+void TFrmMonstros::ColunaTitulo()
+{
+    Grid->setColumnHidden(4, !m_comTipo);
+    Grid->setColumnWidth(1, qMax(100, Grid->viewport()->width() - (m_comTipo ? 75 : 0)));
+}
+
+void TFrmMonstros::BtnColoseClick()
+{
+    trace("BtnColoseClick");
+    Aparencia::GetSize(this);
+    if (TCFichas->currentWidget() == TabMonstro) {
+        TCFichas->setCurrentWidget(TabFicha);
+        LbTopo->setText(kTitulo);
+    } else {
+        Sessao().FormReady = false;
+        close();
+    }
+    trace("BtnColoseClick_End");
+}
+
+void TFrmMonstros::BtnCondsClick()
+{
+    LayConds->setVisible(!LayConds->isVisible());
+    BtnConds->setArrowType(LayConds->isVisible() ? Qt::DownArrow : Qt::RightArrow);
+}
+
+void TFrmMonstros::CmbTipoChange()
+{
+    if (Sessao().Crinado || Sessao().vMontando)
+        return;
+    BtnListarClick();
+}
+
+void TFrmMonstros::EdtContendoKeyDown(int key)
+{
+    if (key == 13)
+        BtnListarClick();
+}
+
+TFiltrosCatalogo TFrmMonstros::Filtros() const
+{
+    TFiltrosCatalogo f;
+    f.tipo = texto(CmbTipo);
+    f.subtipo = texto(CmbSub);
+    f.grupo = texto(CmbRac);
+    f.tamanho = texto(CmbTAM);
+    f.dvDe = texto(CmbDVi);
+    f.dvAte = texto(CmbDVf);
+    f.ndDe = texto(CmbNVi);
+    f.ndAte = texto(CmbNVf);
+    f.tendencia1 = texto(CmbTND1);
+    f.tendencia2 = texto(CmbTND2);
+    f.plano = texto(CmbPLN);
+    f.ambiente = texto(CmbAMB);
+    f.clima = texto(CmbCLM);
+    f.movimento = qMax(0, CmbMOV->currentIndex());
+    f.rdTipo = texto(CmbRD);
+    f.rm = Chk_RM->isChecked();
+    f.hsm = Chk_HSM->isChecked();
+    f.classePersonagem = Chk_CLI->isChecked();
+    f.fontesSelecionadas = Chk_FTN->isChecked();
+    f.contendo = EdtContendo->text();
+    return f;
+}
+
+void TFrmMonstros::Preenche(const QList<TLinhaLista> &linhas, bool comTipo)
+{
+    m_linhas = linhas;
+    m_comTipo = comTipo;
+    Grid->clearContents();
+    Grid->setRowCount(int(linhas.size()));
+    for (int i = 0; i < linhas.size(); ++i) {
+        const TLinhaLista &l = linhas.at(i);
+        const QString colunas[5] = {l.id, l.titulo, l.tipo, l.cria, l.org};
+        for (int c = 0; c < 5; ++c)
+            Grid->setItem(i, c, new QTableWidgetItem(colunas[c]));
+    }
+    ColunaTitulo();
+}
+
+void TFrmMonstros::BtnListarClick()
+{
+    trace("BtnListarClick");
+    m_banco = QStringLiteral("dados");
+    try {
+        const TConsultaCatalogo c = ConsultaCatalogo(Filtros(), OrigensDoBanco(Campanha().vFontes));
+        Preenche(LinhasCatalogo(ListaCatalogo(c)), false);
+    } catch (const std::exception &e) {
+        Preenche({}, false);
+        Shell::TratarExcecao(e);
+    }
+    LbCount->setText(QStringLiteral("(%1)").arg(Grid->rowCount()));
+    trace("BtnListarClick_End");
+}
+
+void TFrmMonstros::BtnSalvosClick()
+{
+    trace("BtnSalvosClick");
+    m_banco = QStringLiteral("dados");
+    LerPreparadas();
+    TDocumentoPreparadas doc;
+    doc.ler = [this](const QString &secao, const QString &chave) {
+        return Uteis::MemIniOp(m_ini, QStringLiteral("L"), secao, chave);
+    };
+    doc.chaves = [this](const QString &secao) {
+        return Uteis::MemIniOp(m_ini, QStringLiteral("R"), secao, QString()).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    };
+    QList<TLinhaLista> linhas;
+    try {
+        linhas = ListaPDM(Uteis::IdValido(Sessao().vID_CMP).value_or(0));
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
+    }
+    linhas << ListaPreparadas(doc);
+    Preenche(linhas, true);
+    trace("BtnSalvosClick_End");
+}
+
+void TFrmMonstros::BtnNuvemClick()
+{
+    trace("BtnNuvemClick");
+    m_banco = QStringLiteral("comum");
+    try {
+        Preenche(ListaComuns(), false);
+    } catch (const std::exception &e) {
+        Preenche({}, false);
+        Shell::TratarExcecao(e);
+    }
+    LbCount->setText(QStringLiteral("(%1)").arg(Grid->rowCount()));
+    trace("BtnNuvemClick_End");
+}
+
+void TFrmMonstros::Indisponivel(const QString &oQue)
+{
+    if (Mensagem)
+        Mensagem->Alerta(Vizinhos::Indisponivel(oQue));
+}
+
+void TFrmMonstros::BtnNovasClick()
+{
+    if (!VizinhosBestiario().Novas)
+        return Indisponivel(QStringLiteral("O editor de criaturas"));
+    Sessao().FormReady = false;
+    Aparencia::GetSize(this);
+    VizinhosBestiario().Novas();
+}
+
+void TFrmMonstros::BtnBuscaClick()
+{
+    if (!VizinhosBestiario().Busca)
+        return Indisponivel(QStringLiteral("A busca de tokens on-line"));
+    Sessao().FormReady = false;
+    Sessao().CallingFormName = QStringLiteral("FrmMonstros");
+    VizinhosBestiario().Busca();
+}
+
+void TFrmMonstros::BtnSalvarClick()
+{
+    if (!m_painel || !m_painel->CmbCria.Selecionada())
+        return;
+    if (!VizinhosBestiario().Salvar)
+        return Indisponivel(QStringLiteral("A lista de criaturas preparadas"));
+    Executa([&] { VizinhosBestiario().Salvar(*m_painel); });
+}
+
+void TFrmMonstros::BtnAddsClick()
+{
+    if (!VizinhosBestiario().Adds)
+        return Indisponivel(QStringLiteral("A criação de PDMs e tropas"));
+    VizinhosBestiario().Adds();
+}
+
+void TFrmMonstros::BtnMonPerClick()
+{
+    if (!VizinhosBestiario().Chance)
+        return Indisponivel(QStringLiteral("O relatório de chances de combate"));
+    VizinhosBestiario().Chance();
+}
+
+void TFrmMonstros::GridCellClick(int coluna, int linha)
+{
+    Q_UNUSED(coluna);
+    if (linha < 0 || linha >= m_linhas.size())
+        return;
+    Grid->selectRow(linha);
+    const TLinhaLista &l = m_linhas.at(linha);
+    if (AberturaDaLinha(l) != TAbertura::Personagem)
+        return GridClick();
+    trace("GridCellClick");
+    const auto id = IdDaLinha(l);
+    if (!id)
+        return;
+    const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
+    if (!abrir)
+        return Indisponivel(QStringLiteral("A ficha de personagem"));
+    Uteis::LimpaPer();
+    Sessao().vID_PER = QString::number(*id);
+    Sessao().FormReady = false;
+    Aparencia::GetSize(this);
+    abrir();
+}
+
+void TFrmMonstros::GridClick()
+{
+    trace("GridClick");
+    const int linha = Grid->currentRow();
+    if (linha < 0 || linha >= m_linhas.size())
+        return;
+    const TLinhaLista l = m_linhas.at(linha);
+    const auto id = IdDaLinha(l);
+    if (!id) {
+        if (Mensagem)
+            Mensagem->Alerta(QStringLiteral("Esta linha não tem uma criatura que possa ser aberta."));
+        return;
+    }
+    if (AberturaDaLinha(l) == TAbertura::Tropa) {
+        if (!VizinhosBestiario().Tropa)
+            return Indisponivel(QStringLiteral("A edição de tropas"));
+        VizinhosBestiario().Tropa(l.tipo);
+        return;
+    }
+    if (!m_painel)
+        return;
+    // Stored values are read from a fresh copy of the combat document.
+    LerPreparadas();
+    bool aberta = false;
+    Executa([&] { aberta = m_painel->Abre(m_banco, *id, l.tipo, QString()); });
+    if (!aberta) {
+        if (Mensagem)
+            Mensagem->Alerta(QStringLiteral("A criatura \"") + l.titulo + QStringLiteral("\" não foi encontrada."));
+        return;
+    }
+    {
+        const QSignalBlocker b(ChkRegra);
+        ChkRegra->setChecked(false);
+    }
+    BtnSalvar->setEnabled(true);
+    LbTopo->setText(l.titulo);
+    TCFichas->setCurrentWidget(TabMonstro);
+    trace("GridClick_End");
+}
+
+void TFrmMonstros::BtnExpClick()
+{
+    const bool abrir = !LayCmbs->isVisible();
+    LayCmbs->setVisible(abrir);
+    BtnExp->setArrowType(abrir ? Qt::DownArrow : Qt::RightArrow);
+}
+
+void TFrmMonstros::ChkRegraChange()
+{
+    TCustom->start();
+}
+
+void TFrmMonstros::TCustomTimer()
+{
+    TCustom->stop();
+    if (!m_painel || !m_painel->CmbCria.Selecionada())
+        return;
+    Executa([&] {
+        m_painel->ChkPV = ChkPV->isChecked();
+        if (m_painel->ChkRegra != ChkRegra->isChecked()) {
+            m_painel->ChkRegra = ChkRegra->isChecked();
+            m_painel->RegraMudou();
+        } else {
+            m_painel->CmbDVChange();
+        }
+    });
+}
+
+void TFrmMonstros::BtnInfExtDblClick()
+{
+    if (Mensagem)
+        Mensagem->OK(QStringLiteral("Extrapolar Regras Permite\r* Setar os dados de Vida muito além do descrito.\r* Aterar "
+                                    "a Tendência em criaturas com indicativo de \"Sempre\"\r* Definir Calsse a monstros em "
+                                    "esse tipo de progressão.\r* Alterar o Tamanho da Criatura.\r* Listar todos os Modelos, "
+                                    "mesmo que não se encaixe a Criatura"));
+}
+
+void TFrmMonstros::CopulaCombo(QComboBox *combo, bool limpar, const QString &lista)
+{
+    if (limpar)
+        combo->clear();
+    combo->addItems(PaginaNiveis::ItensCombo(lista));
+}
+
+void TFrmMonstros::Executa(const std::function<void()> &passo)
+{
+    try {
+        passo();
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
+    }
+    // Whatever happened, the pane's flag is down and the widgets show its boxes.
+    Sessao().vMontando = false;
+    Mostra();
+}
+
+void TFrmMonstros::Mostra()
+{
+    if (!m_painel)
+        return;
+    const TPainelBestiario &p = *m_painel;
+    espelha(CmbCria, p.CmbCria);
+    espelha(CmbMod, p.CmbMod);
+    espelha(CmbMod2, p.CmbMod2);
+    espelha(CmbDV, p.CmbDV);
+    espelha(CmbTend1, p.CmbTend1);
+    espelha(CmbTend2, p.CmbTend2);
+    espelha(CmbTamanho, p.CmbTamanho);
+    espelha(CmbCLA, p.CmbCLA);
+    espelha(CmbNV, p.CmbNV);
+    {
+        const QSignalBlocker b1(RbNmFem), b2(RbNmMas);
+        (p.RbNmFem ? RbNmFem : RbNmMas)->setChecked(true);
+    }
+    {
+        const QSignalBlocker b1(ChkRegra), b2(ChkPV);
+        ChkRegra->setChecked(p.ChkRegra);
+        ChkPV->setChecked(p.ChkPV);
+    }
+    if (!EdtNome->hasFocus() || EdtNome->text() != p.EdtNome)
+        EdtNome->setText(p.EdtNome);
+    for (int i = 0; i < 6; ++i)
+        EdtAtributos[i]->setText(p.atributos[i]);
+    CmbDV->setEnabled(p.cmbDvAtivo || p.ChkRegra);
+    CmbTend1->setEnabled(p.tendencias);
+    CmbTend2->setEnabled(p.tendencias);
+    LayTamanho->setVisible(p.layTamanho);
+    LayCLA->setVisible(p.layCla);
+    BtnAdds->setVisible(p.btnAdds);
+}
+
+namespace MonstrosUi {
+
+namespace {
+struct TAbridorDescricao : Descricoes::IAbridorBestiario {
+    void Abrir(QObject *) override { MonstrosUi::Abrir(); }
+};
+}
+
+void Abrir()
+{
+    if (!FrmMonstros)
+        FrmMonstros = new TFrmMonstros;
+    Sessao().FormReady = false;
+    Aparencia::SetSize(FrmMonstros);
+    Shell::MostrarFormulario(FrmMonstros);
+}
+
+void LigarAbridores()
+{
+    VizinhosCampanha().Monstros = [] { Abrir(); };
+    VizinhosCombate().Monstros = [] { Abrir(); };
+    static TAbridorDescricao descricao;
+    Descricoes::DefinirAbridorBestiario(&descricao);
+}
+
+void Destruir()
+{
+    delete FrmMonstros;
+    FrmMonstros = nullptr;
+}
+
+}

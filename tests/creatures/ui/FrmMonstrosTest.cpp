@@ -1,0 +1,394 @@
+// The bestiary form offscreen against a real tavro-server: its lists (the campaign's
+// non-player characters, prepared creatures and troops, shared creatures), row clicks, the
+// openers and what they show, the pane's widgets over its model, and the tracker's store
+// left alone.
+#include "World.h"
+#include "../../campaign/ui/FormServidor.h"
+#include "CopiaBancoRegras.h"
+
+#include "BancoMemoria.h"
+#include "FrmInter.h"
+#include "FrmMonstros.h"
+#include "ListaDescricoes.h"
+#include "Ligacoes.h"
+#include "MontaCriatura.h"
+#include "PaginaLeitura.h"
+#include "PainelBestiario.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Vizinhos.h"
+#include "VizinhosCombate.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTest>
+#include <stdexcept>
+#include <gtest/gtest.h>
+
+using namespace test;
+
+namespace {
+
+// A small catalogue: two creatures named "Ogro", a race that advances by class, a slime.
+const char *const kCatalogo = R"(
+insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ARM_LEV) values
+  (1,'Gigante','d8',15,12,0,0,'Sim'), (2,'Humanóide','d8',15,0,12,0,'SIM'), (3,'Limo','d10',15,0,0,0,'');
+insert into monstro (ID, MONSTRO, BUSCA, TIPO, TAMANHO, DV, QTD_DV, PROG1_A, PROG2_A, PROG_CLAS, FORCA, DESTREZA,
+                     CONSTITUICAO, INTELIGENCIA, SABEDORIA, CARISMA, FOR_MOD, DES_MOD, CON_MOD, INT_MOD, SAB_MOD,
+                     CAR_MOD, TENDENCIA1, TENDENCIA2, ESPACO, ALCANCE, DESL_TERRA, ND, ID_FON)
+  values (1,'Ogro','ogro','Gigante','Grande','d8',4,NULL,12,'', 11,12,13,8,10,10, '','','','','','', 'Caótico','Mau',3,3,'9',3,1),
+         (2,'Ogro','ogro b','Gigante','Grande','d8',4,NULL,NULL,'', 21,8,15,6,10,7, '','','','','','', 'Caótico','Mau',3,3,'9',3,1),
+         (3,'Anão','anao','Humanóide','Médio','d8',1,NULL,NULL,'1', 0,0,2,0,0,-2, '','','','','','', 'Leal','Bom',1.5,1.5,'6',0.5,1),
+         (4,'Gosma','gosma','Limo','Médio','d10',0.5,NULL,3,'', 10,10,10,0,1,1, '','','','N','','', 'Neutro','Neutro',1.5,1.5,'3',1,1);
+insert into raca (ID, RACA, ID_MON, ID_CLAFAV1) values (1, 'Anão', 3, 7);
+insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ATRIBUTOS) values
+  (7,'Guerreiro','d10',20,'12','0','0','213456'), (1,'Bárbaro','d12',20,'12','0','0','111111');
+insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TENDENCIA1, TENDENCIA2, DV) values
+  (9,'Zumbi','% Zumbi',',1,2,3,','Neutro','Mau','d12'), (5,'Celestial','Celestial %',',2,','','Bom','');
+)";
+
+class FrmMonstrosTest : public WorldSuite<FrmMonstrosTest> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    TMensagem *dialogo = nullptr;
+    QStringList alertas;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        MestreNoServidor(pasta, *world);
+        Catalogo();
+        Uteis::RecriaModulo();
+        Uteis::CreateStores();
+        Uteis::Store(Uteis::Doc::Ini).limpa();
+        DocumentosNoServidor();
+        dialogo = NovoDialogo();
+        Shell::InstalarManipulador([this](const QString &m) { alertas << m; });
+        Sessao().vID_CMP = QString::number(world->cmp);
+        Sessao().vMestre = true;
+        Sessao().CallingFormName = QStringLiteral("FrmINI");
+        VizinhosBestiario() = TVizinhosBestiario{};
+        auto &db = world->server;
+        db.sql("DELETE FROM campanha.personagem WHERE TP = 'PDM'");
+        db.sql("DELETE FROM comum.monstro");
+        db.sql("UPDATE campanha.campanha SET INICIATIVAS = NULL");
+    }
+    void TearDown() override
+    {
+        MonstrosUi::Destruir();
+        VizinhosBestiario() = TVizinhosBestiario{};
+        TFrmInter::Ganchos().AbrirPersonagem = nullptr;
+        Shell::InstalarManipulador(nullptr);
+        Sessao().Crinado = false;
+        Sessao().vMontando = false;
+        DesfazFormServidor(dialogo);
+    }
+    // The rules database the data module opens: the schema and a few rows.
+    void Catalogo()
+    {
+        QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        BancoMemoria b(pasta.filePath(QStringLiteral("dd.dll")));
+        ASSERT_TRUE(b.ExecDD(QString::fromUtf8(schema.readAll())));
+        ASSERT_TRUE(b.ExecDD(QString::fromUtf8(kCatalogo)));
+    }
+    void Iniciativas(const std::string &texto)
+    {
+        world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + texto + "' WHERE ID = " + world->s(world->cmp));
+    }
+    static TFrmMonstros &Abre()
+    {
+        MonstrosUi::Abrir();
+        EXPECT_TRUE(FrmMonstros && FrmMonstros->isVisible());
+        return *FrmMonstros;
+    }
+    static QStringList Coluna(int c)
+    {
+        QStringList r;
+        for (int i = 0; i < FrmMonstros->Grid->rowCount(); ++i)
+            r << FrmMonstros->Grid->item(i, c)->text();
+        return r;
+    }
+    static int Linha(const QString &titulo) { return int(Coluna(1).indexOf(titulo)); }
+    static QStringList Atributos()
+    {
+        QStringList r;
+        for (QLineEdit *e : FrmMonstros->EdtAtributos)
+            r << e->text();
+        return r;
+    }
+};
+
+}
+
+TEST_F(FrmMonstrosTest, ListsOfTheCampaignAndTheSharedCreatures)
+{
+    auto &db = world->server;
+    db.sql("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" + world->s(world->mestre) + ", " +
+           world->s(world->cmp) + ", 'PDM', 'Aldo, o Taverneiro')");
+    db.sql("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" + world->s(world->outsider) + ", " +
+           world->s(world->otherCmp) + ", 'PDM', 'Espião de Fora')");
+    Iniciativas("[Criaturas]\r\nCriaturas=3\r\nMON_0=<ID>4</ID><CRIA>Gosma</CRIA><TIT>Gosma (Médio)</TIT>\r\n"
+                "MON_2= \r\nMON_3=<ID>1</ID><CRIA>Ogro Zumbi</CRIA><TIT>Ogro Zumbi (Grande)</TIT>\r\n"
+                "MON_7=<ID>2</ID><CRIA>Depois</CRIA>\r\n[Tropas]\r\nTropas=1,2\r\n"
+                "[Tropa_1]\r\nMonstro=<ID>1</ID><CRIA>Ogro</CRIA>\r\nTropa=<NOME>Bando da Serra</NOME>\r\n"
+                "[Tropa_2]\r\nTropa=<NOME>Sem criatura</NOME>\r\n");
+    db.sql("INSERT INTO comum.monstro (ID, MONSTRO, TIPO, QTD_DV) VALUES (10002, 'Ogro da Serra', 'Gigante', 4)");
+    db.sql("INSERT INTO comum.monstro (ID, MONSTRO, TIPO, QTD_DV) VALUES (10001, 'Abelha Gigante', 'Inseto', 3)");
+    db.sql("INSERT INTO comum.monstro (ID, MONSTRO, TIPO, QTD_DV) VALUES (500, 'Cópia Antiga', 'Inseto', 3)");
+
+    TFrmMonstros &f = Abre();
+    EXPECT_EQ(f.Grid->rowCount(), 0);  // nothing until a list is asked for
+    f.BtnSalvosClick();
+    EXPECT_EQ(Coluna(1), (QStringList{"Aldo, o Taverneiro", "Gosma Gosma (Médio)", "Ogro Zumbi Ogro Zumbi (Grande)",
+                                      "Bando da Serra"}));
+    EXPECT_EQ(Coluna(2), (QStringList{"", "0", "3", "Tropa_1"}));
+    EXPECT_EQ(Coluna(4), (QStringList{"PDM", "Criatura", "Criatura", "Tropa"}));
+    EXPECT_FALSE(f.Grid->isColumnHidden(4));
+
+    f.BtnNuvemClick();
+    EXPECT_EQ(Coluna(1), (QStringList{"Abelha Gigante", "Ogro da Serra"}));
+    EXPECT_EQ(Coluna(0), (QStringList{"10001", "10002"}));
+    EXPECT_EQ(f.LbCount->text(), "(2)");
+    EXPECT_EQ(f.Banco(), "comum");
+    EXPECT_TRUE(f.Grid->isColumnHidden(4));
+
+    f.BtnListarClick();
+    EXPECT_EQ(Coluna(0), (QStringList{"3", "4", "1", "2"}));  // by BUSCA
+    EXPECT_EQ(f.LbCount->text(), "(4)");
+    EXPECT_EQ(f.Banco(), "dados");
+}
+
+TEST_F(FrmMonstrosTest, RowClicksOpenWhatTheRowIs)
+{
+    const int64_t pdm = world->server.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" +
+                                             world->s(world->mestre) + ", " + world->s(world->cmp) + ", 'PDM', 'Aldo')");
+    Iniciativas("[Tropas]\r\nTropas=1\r\n[Tropa_1]\r\nMonstro=<ID>1</ID><CRIA>Ogro</CRIA>\r\nTropa=<NOME>Bando</NOME>\r\n");
+    QString aberto, tropa;
+    TFrmInter::Ganchos().AbrirPersonagem = [&] { aberto = Sessao().vID_PER; };
+    VizinhosBestiario().Tropa = [&](const QString &s) { tropa = s; };
+    TFrmMonstros &f = Abre();
+    f.BtnSalvosClick();
+    f.GridCellClick(1, Linha("Aldo"));
+    EXPECT_EQ(aberto, QString::number(pdm));
+    EXPECT_EQ(f.TCFichas->currentWidget(), f.TabFicha);
+    f.GridCellClick(1, Linha("Bando"));
+    EXPECT_EQ(tropa, "Tropa_1");
+
+    // Two creatures of one name each open their own row.
+    f.BtnListarClick();
+    for (const char *id : {"1", "2"}) {
+        f.GridCellClick(1, int(Coluna(0).indexOf(QLatin1String(id))));
+        EXPECT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+        EXPECT_EQ(f.LbTopo->text(), "Ogro");
+        EXPECT_EQ(EstadoCriatura().registro.value("ID"), QLatin1String(id));
+        EXPECT_FALSE(f.WBMonstro->toPlainText().isEmpty());
+        f.BtnColoseClick();
+        EXPECT_EQ(f.TCFichas->currentWidget(), f.TabFicha);
+        EXPECT_EQ(f.LbTopo->text(), "Criaturas e PDMs");
+    }
+    EXPECT_EQ(Atributos(), (QStringList{"21", "8", "15", "6", "10", "7"}));
+
+    // A shared creature opens from the server's row.
+    world->server.sql("INSERT INTO comum.monstro (ID, MONSTRO, TIPO, TAMANHO, DV, QTD_DV, FORCA, DESTREZA, CONSTITUICAO, "
+                      "INTELIGENCIA, SABEDORIA, CARISMA, TENDENCIA1, TENDENCIA2, ID_FON) VALUES (10001, 'Ogro da Serra', "
+                      "'Gigante', 'Grande', 'd8', 5, 23, 8, 15, 6, 10, 7, 'Caótico', 'Mau', 99)");
+    f.BtnNuvemClick();
+    f.GridCellClick(1, 0);
+    EXPECT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+    EXPECT_EQ(EstadoCriatura().registro.value("MONSTRO"), "Ogro da Serra");
+    EXPECT_EQ(f.CmbDV->currentText(), "5");
+    EXPECT_EQ(Atributos().first(), "23");
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('\n').toStdString();
+}
+
+TEST_F(FrmMonstrosTest, AFilterChangedWhileTheFormIsCreatedDoesNotSearch)
+{
+    TFrmMonstros &f = Abre();
+    Sessao().Crinado = true;
+    f.CmbTipo->setCurrentText("Gigante");
+    EXPECT_EQ(f.Grid->rowCount(), 0);
+    EXPECT_TRUE(f.LbCount->text().isEmpty());
+    Sessao().Crinado = false;
+    f.CmbTipo->setCurrentText("Limo");
+    EXPECT_EQ(Coluna(1), QStringList{"Gosma"});
+    f.EdtContendo->setText("ogro");
+    QTest::keyClick(f.EdtContendo, Qt::Key_Return);
+    EXPECT_TRUE(Coluna(1).isEmpty());  // a slime named ogro there is not
+    f.CmbTipo->setCurrentIndex(0);
+    EXPECT_EQ(Coluna(0), (QStringList{"1", "2"}));
+}
+
+TEST_F(FrmMonstrosTest, TheTrackersUnsavedChangesSurviveTheBestiary)
+{
+    Iniciativas("[Criaturas]\r\nCriaturas=1\r\nMON_1=<ID>1</ID><CRIA>Ogro</CRIA><TIT>Ogro (Grande)</TIT><DV>8</DV>"
+                "<FOR>11</FOR><DES>12</DES><CON>14</CON><INT>8</INT><SAB>10</SAB><CAR>10</CAR><SX>F</SX>\r\n"
+                "RSM_1=<PVMAX>1</PVMAX><TEN>Caótico/Mau</TEN>\r\n");
+    ASSERT_TRUE(Uteis::LerINI());
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "Iniciativas", "Rodada", "7");
+    TFrmMonstros &f = Abre();
+    f.BtnSalvosClick();
+    f.GridCellClick(1, Linha("Ogro Ogro (Grande)"));
+    EXPECT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+    // The prepared creature came back from the bestiary's own copy.
+    EXPECT_EQ(f.CmbDV->currentText(), "8");
+    EXPECT_EQ(Atributos()[2], "14");
+    EXPECT_TRUE(f.RbNmFem->isChecked());
+    EXPECT_TRUE(f.ChkPV->isChecked());
+    EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ini, "L", "Iniciativas", "Rodada"), "7");
+    EXPECT_EQ(Uteis::Store(Uteis::Doc::Ini).alteracoes().size(), 1);
+}
+
+TEST_F(FrmMonstrosTest, OpenersAndWhatEachShows)
+{
+    MonstrosUi::LigarAbridores();
+    ASSERT_TRUE(VizinhosCampanha().Monstros && VizinhosCombate().Monstros && Descricoes::AbridorBestiario());
+    struct {
+        const char *chamador;
+        bool mestre;
+        std::function<void()> abrir;
+        bool tudo;
+    } casos[] = {
+        {"FrmINI", true, [] { VizinhosCombate().Monstros(); }, true},
+        {"FrmCampanha", true, [] { VizinhosCampanha().Monstros(); }, true},
+        {"FrmDescricao", true, [] { Descricoes::AbridorBestiario()->Abrir(nullptr); }, false},
+        {"FrmCampanha", false, [] { VizinhosCampanha().Monstros(); }, false},
+    };
+    for (const auto &c : casos) {
+        Sessao().CallingFormName = QString::fromLatin1(c.chamador);
+        Sessao().vMestre = c.mestre;
+        c.abrir();
+        ASSERT_TRUE(FrmMonstros && FrmMonstros->isVisible()) << c.chamador;
+        TFrmMonstros &f = *FrmMonstros;
+        for (QWidget *w : {static_cast<QWidget *>(f.BtnSalvos), static_cast<QWidget *>(f.BtnNuvem),
+                           static_cast<QWidget *>(f.BtnNovas), f.LaySalvar, static_cast<QWidget *>(f.BtnMonPer),
+                           f.LayImagens, f.LayAdds})
+            EXPECT_EQ(!w->isHidden(), c.tudo) << c.chamador << " " << c.mestre << " " << w->objectName().toStdString();
+        // The catalogue search and the pane are there for everyone.
+        EXPECT_TRUE(f.BtnListar->isVisibleTo(&f));
+        f.BtnColoseClick();
+        EXPECT_FALSE(f.isVisible());
+    }
+    VizinhosCampanha().Monstros = nullptr;
+    VizinhosCombate().Monstros = nullptr;
+    Descricoes::DefinirAbridorBestiario(nullptr);
+}
+
+TEST_F(FrmMonstrosTest, ThePanesWidgetsDriveItsModel)
+{
+    TFrmMonstros &f = Abre();
+    f.BtnListarClick();
+    f.GridCellClick(1, int(Coluna(0).indexOf("1")));
+    ASSERT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+    EXPECT_EQ(Atributos(), (QStringList{"11", "12", "13", "8", "10", "10"}));
+    // Eight hit dice instead of four: one point, to the odd highest score.
+    const int oito = f.CmbDV->findText("8");
+    ASSERT_GE(oito, 0);
+    f.CmbDV->setCurrentIndex(oito);
+    emit f.CmbDV->activated(oito);
+    EXPECT_EQ(Atributos()[2], "14");
+    EXPECT_EQ(f.Painel()->CmbDV.Texto(), "8");
+
+    // Rule stretching: 1 to 20, then up to twice the last advancement, and the size box.
+    f.ChkRegra->setChecked(true);
+    f.TCustomTimer();
+    EXPECT_EQ(f.CmbDV->count(), 24);
+    EXPECT_FALSE(f.LayTamanho->isHidden());
+    EXPECT_FALSE(f.LayCLA->isHidden());
+    f.ChkRegra->setChecked(false);
+    f.TCustomTimer();
+    EXPECT_TRUE(f.LayTamanho->isHidden());
+    EXPECT_EQ(f.CmbDV->itemText(0), "4");
+
+    // A failing build is reported, lowers the busy flag and the next change builds again.
+    f.Painel()->Montador().aposPasso = [](int passo) {
+        if (passo == 4)
+            throw std::runtime_error("quebrou");
+    };
+    const int nove = f.CmbDV->findText("9");
+    emit f.CmbDV->activated(nove);
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_TRUE(alertas.join('\n').contains("quebrou"));
+    f.Painel()->Montador().aposPasso = nullptr;
+    f.EdtNome->setText("Grum");
+    emit f.EdtNome->editingFinished();
+    EXPECT_EQ(f.Painel()->EdtNome, "Grum");
+    EXPECT_TRUE(f.WBMonstro->toPlainText().contains("Grum")) << f.WBMonstro->toPlainText().left(300).toStdString();
+
+    // Only classes with a row are offered.
+    QStringList classes;
+    for (int i = 0; i < f.CmbCLA->count(); ++i)
+        classes << f.CmbCLA->itemText(i);
+    EXPECT_EQ(classes, (QStringList{"", "Bárbaro", "Guerreiro"}));
+}
+
+TEST_F(FrmMonstrosTest, UnavailableFormsSaySo)
+{
+    TFrmMonstros &f = Abre();
+    f.BtnListarClick();
+    f.GridCellClick(1, 0);
+    for (QPushButton *b : {f.BtnNovas, f.BtnSalvar, f.BtnMonPer, f.BtnBusca, f.BtnAdds})
+        b->click();
+    QStringList ditos{dialogo->LbPergunta->text()};
+    for (const TMensagem::TEntrada &e : dialogo->vFila)
+        ditos << e.texto;
+    EXPECT_EQ(ditos, (QStringList{Vizinhos::Indisponivel("O editor de criaturas"),
+                                  Vizinhos::Indisponivel("A lista de criaturas preparadas"),
+                                  Vizinhos::Indisponivel("O relatório de chances de combate"),
+                                  Vizinhos::Indisponivel("A busca de tokens on-line"),
+                                  Vizinhos::Indisponivel("A criação de PDMs e tropas")}));
+    // Once the store of prepared creatures is wired, the save bar hands it the pane.
+    QString salvo;
+    VizinhosBestiario().Salvar = [&](Bestiario::TPainelBestiario &p) { salvo = p.CmbCria.Texto(); };
+    f.BtnSalvar->click();
+    EXPECT_EQ(salvo, "Anão");
+}
+
+// Pictures for a person to look at: the list with the filters open, and the pane with a
+// built ogre, both themes, on the real rules database. Only with TAVRO_CAPTURA set:
+//   xvfb-run -a -s '-screen 0 1366x768x24' env QT_QPA_PLATFORM=xcb TAVRO_CAPTURA=/tmp/shots
+//   tavro_creatures_ui_tests --gtest_filter='*Captura*'
+TEST_F(FrmMonstrosTest, Captura)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    delete FrmModulo;
+    FrmModulo = nullptr;
+    QFile::remove(pasta.filePath("dd.dll"));
+    if (CopiaBancoRegras(pasta).isEmpty())
+        GTEST_SKIP() << "rules database not built";
+    Uteis::RecriaModulo();
+    Sessao().vVersao = QStringLiteral("26.12.14");
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        TFrmMonstros &f = Abre();
+        f.resize(1366, 728);
+        f.BtnCondsClick();
+        f.CmbTipo->setCurrentText("Gigante");
+        QApplication::processEvents();
+        f.TResizeTimer();
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-lista-tema%2.png").arg(saida).arg(tema)));
+        f.GridCellClick(1, Linha("Ogro"));
+        f.BtnExpClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-painel-tema%2.png").arg(saida).arg(tema)));
+        f.BtnColoseClick();
+        f.BtnColoseClick();
+        MonstrosUi::Destruir();
+    }
+}
