@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,6 +210,56 @@ Reply aliados(Chamada &c)
     return ok(n);
 }
 
+// Characters a text holds, as both engines' length() counts them (code points).
+int64_t caracteres(const std::string &texto)
+{
+    int64_t n = 0;
+    for (const unsigned char ch : texto)
+        if ((ch & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+// AnotarPersonagem(id, texto): the master of the character's campaign appends "\r" and the
+// text to the character's private notes, which he still never reads. One bound statement,
+// so two notes sent at once both land; a note that would take them past 65,500 characters
+// is refused whole, with the room left.
+Reply anotar(Chamada &c)
+{
+    constexpr int64_t kMaxNotas = 65500;
+    const int64_t id = idParam(c, 0, "Personagem");
+    const std::string texto = c.args.texto(1);
+    if (texto.find_first_not_of(" \t\r\n") == std::string::npos)
+        throw MethodError(400, "A anotação está vazia.");
+    const int64_t usuario = c.quem().userId;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const auto cmp = conn->scalar("SELECT COALESCE(ID_CMP, 0) FROM campanha.personagem WHERE ID = ?", {Value(id)});
+        if (!cmp)
+            throw MethodError(404, "Personagem não encontrado.");
+        const int64_t campanha = valueInt(*cmp);
+        if (!mestreDe(*conn, usuario, campanha))
+            throw MethodError(403, "Somente o mestre da campanha do personagem pode anotar nele.");
+        const std::string nota = "\r" + texto;
+        const int64_t cabem = kMaxNotas - caracteres(nota);
+        const int64_t n =
+            cabem < 0 ? 0
+                      : conn->exec("UPDATE campanha.personagem SET NOTAS = COALESCE(NOTAS, '') || ? WHERE ID = ?"
+                                   " AND ID_CMP = ? AND length(COALESCE(NOTAS, '')) <= ?",
+                                   {Value(nota), Value(id), Value(campanha), Value(cabem)});
+        if (n == 0) {
+            const auto tam = conn->scalar("SELECT length(COALESCE(NOTAS, '')) FROM campanha.personagem WHERE ID = ?",
+                                          {Value(id)});
+            const int64_t restam = std::max<int64_t>(0, kMaxNotas - (tam ? valueInt(*tam) : 0) - 1);
+            throw MethodError(409, "As anotações do personagem passariam de 65500 caracteres.\rA anotação tem " +
+                                       std::to_string(caracteres(texto)) + " caracteres; cabem mais " +
+                                       std::to_string(restam) + ".");
+        }
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
 // ListarMembros(id_cmp): the campaign's player characters with their players' names, and
 // for the master the invited users who have no character there yet. Never an e-mail,
 // phone or access level.
@@ -301,6 +352,7 @@ void registrarPersonagens(Registro &r)
     r.add({"TransferirPersonagem", Acesso::Sessao, {T}, {T}, false, transferir});
     r.add({"RemoverAliados", Acesso::Sessao, {T}, {}, false, aliados});
     r.add({"ListarMembros", Acesso::Sessao, {T}, {}, false, membros});
+    r.add({"AnotarPersonagem", Acesso::Sessao, {T, T}, {}, false, anotar});
 }
 
 }

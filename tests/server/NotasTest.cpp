@@ -113,3 +113,94 @@ TEST_F(NotasTest, AHandedOverCharacterLeavesItsNotesBehind)
     // Back to its player for the other cases of this suite.
     world->server.sql("UPDATE campanha.personagem SET ID_USU = " + world->s(world->jog1) + ", TP = 'PDJ' WHERE ID = " + p1);
 }
+
+TEST_F(NotasTest, TheMasterAppendsANoteHeStillCannotRead)
+{
+    auto mestre = world->as(world->tMestre);
+    const std::string nota = "Vocês ouvem |MSG| passos, O'Neil <b> & fim";
+    EXPECT_EQ(mestre->ok("AnotarPersonagem", {p1, nota}), true);
+    EXPECT_EQ(guardado("NOTAS", p1), "segredo-notas\r" + nota);
+    // Two notes in a row both land, in order.
+    mestre->ok("AnotarPersonagem", {p1, "segunda"});
+    EXPECT_EQ(guardado("NOTAS", p1), "segredo-notas\r" + nota + "\rsegunda");
+    EXPECT_EQ(select(world->tMestre, "NOTAS", "ID = " + p1).find("segredo"), std::string::npos);
+    EXPECT_NE(select(world->tJog1, "NOTAS", "ID = " + p1).find("segunda"), std::string::npos);
+    // Empty notes take the note after the separator.
+    world->server.sql("UPDATE campanha.personagem SET NOTAS = NULL WHERE ID = " + p2);
+    mestre->ok("AnotarPersonagem", {p2, "primeira"});
+    EXPECT_EQ(guardado("NOTAS", p2), "\rprimeira");
+}
+
+TEST_F(NotasTest, AnyoneButTheMasterOfTheCharactersCampaignIsRefusedANote)
+{
+    struct Caso {
+        const char *nome;
+        const std::string *token;
+        std::string id, texto;
+        int status;
+    };
+    const std::string outro = world->s(world->perOther);
+    const std::vector<Caso> casos = {
+        {"o próprio jogador", &world->tJog1, p1, "x", 403},
+        {"outro jogador", &world->tJog2, p1, "x", 403},
+        {"forasteiro", &world->tOutsider, p1, "x", 403},
+        {"mestre, personagem de outra campanha", &world->tMestre, outro, "x", 403},
+        {"mestre, personagem inexistente", &world->tMestre, "987654", "x", 404},
+        {"mestre, id que não é número", &world->tMestre, p1 + " OR 1=1", "x", 400},
+        {"mestre, nota em branco", &world->tMestre, p1, " \r\n ", 400},
+    };
+    const std::string antesOutro = guardado("NOTAS", outro);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const HttpReply r = world->as(*c.token)->call("AnotarPersonagem", {c.id, c.texto});
+        EXPECT_EQ(r.status, c.status) << r.body;
+        EXPECT_EQ(guardado("NOTAS", p1), "segredo-notas");
+        EXPECT_EQ(guardado("NOTAS", outro), antesOutro);
+    }
+    // A character taken out of the campaign is no longer the master's to annotate.
+    world->server.sql("UPDATE campanha.personagem SET ID_CMP = 0 WHERE ID = " + p2);
+    EXPECT_EQ(world->as(world->tMestre)->call("AnotarPersonagem", {p2, "x"}).status, 403);
+    world->server.sql("UPDATE campanha.personagem SET ID_CMP = " + world->s(world->cmp) + " WHERE ID = " + p2);
+}
+
+TEST_F(NotasTest, ANoteThatWouldPassTheLimitIsRefusedWholeWithTheRoomLeft)
+{
+    world->server.sql("UPDATE campanha.personagem SET NOTAS = '" + std::string(65490, 'n') + "' WHERE ID = " + p1);
+    auto mestre = world->as(world->tMestre);
+    const HttpReply r = mestre->call("AnotarPersonagem", {p1, std::string(20, 'a')});
+    EXPECT_EQ(r.status, 409) << r.body;
+    EXPECT_NE(r.body.find("cabem mais 9"), std::string::npos) << r.body;
+    EXPECT_EQ(guardado("NOTAS", p1), std::string(65490, 'n'));
+    // Characters are counted, not bytes: nine accented letters fit exactly.
+    mestre->ok("AnotarPersonagem", {p1, "ééééééééé"});
+    EXPECT_EQ(world->server.scalar("SELECT length(NOTAS) FROM campanha.personagem WHERE ID = " + p1), "65500");
+    EXPECT_EQ(mestre->call("AnotarPersonagem", {p1, "a"}).status, 409);
+}
+
+TEST_F(NotasTest, OnlyTheMasterWritesTheCampaignNotesAndLogs)
+{
+    const std::string cmp = world->s(world->cmp);
+    world->server.sql("UPDATE campanha.campanha SET ANOTACOES = '<REGRAS>r</REGRAS><NOTAS>n</NOTAS>', TURNOS = 't',"
+                      " LOG = 'l' WHERE ID = " + cmp);
+    const auto coluna = [&](const char *c) {
+        return world->server.scalar(std::string("SELECT COALESCE(") + c + ", '#') FROM campanha.campanha WHERE ID = " + cmp);
+    };
+    for (const std::string *token : {&world->tJog1, &world->tOutsider}) {
+        for (const char *c : {"ANOTACOES", "TURNOS", "LOG"}) {
+            SCOPED_TRACE(std::string(c) + (*token == world->tJog1 ? " jogador" : " forasteiro"));
+            const HttpReply g = world->as(*token)->call("Gravar", {"campanha", "campanha", cmp, json::array({c}),
+                                                                   json::array({"x"})});
+            EXPECT_GE(g.status, 400) << g.body;
+            world->as(*token)->call("Exec", {std::string("update campanha.campanha Set ") + c + " = Null where ID = " + cmp});
+        }
+    }
+    EXPECT_EQ(coluna("ANOTACOES"), "<REGRAS>r</REGRAS><NOTAS>n</NOTAS>");
+    EXPECT_EQ(coluna("TURNOS"), "t");
+    EXPECT_EQ(coluna("LOG"), "l");
+    auto mestre = world->as(world->tMestre);
+    mestre->ok("Exec", {"update campanha.campanha Set TURNOS = Null where ID = " + cmp});
+    mestre->ok("Gravar", {"campanha", "campanha", cmp, json::array({"ANOTACOES"}), json::array({"<REGRAS></REGRAS>"})});
+    EXPECT_EQ(coluna("TURNOS"), "#");
+    EXPECT_EQ(coluna("ANOTACOES"), "<REGRAS></REGRAS>");
+    world->server.sql("UPDATE campanha.campanha SET ANOTACOES = NULL, TURNOS = NULL, LOG = NULL WHERE ID = " + cmp);
+}

@@ -164,15 +164,29 @@ TPessoas ListarNPCs()
         }
     }
 
+    const TPessoas j = ListarJogadores();
+    p.enviarPara = j.enviarPara;
+    p.idsEnviar = j.idsEnviar;
+    p.controle = j.controle;
+    return p;
+}
+
+TPessoas ListarJogadores()
+{
+    TPessoas p;
+    const TFontesPessoas &f = FontesPessoas();
     // The players' names come from the server, which alone reads the accounts.
     p.enviarPara << QStringLiteral("Todos");
-    const QJsonArray membros = f.Membros ? f.Membros(cmp) : QJsonArray();
+    p.idsEnviar << 0;
+    const QJsonArray membros = f.Membros ? f.Membros(QString::number(id(Sessao().vID_CMP))) : QJsonArray();
     for (const QJsonValue &v : membros) {
         const QJsonObject o = v.toObject();
-        if (id(texto(o.value(QStringLiteral("ID_PER")))) < 1)
+        const qint64 idPer = id(texto(o.value(QStringLiteral("ID_PER"))));
+        if (idPer < 1)
             continue;
         const QString nome = o.value(QStringLiteral("NOME")).toString();
         p.enviarPara << nome;
+        p.idsEnviar << idPer;
         p.controle << o.value(QStringLiteral("USUARIO")).toString() + QLatin1Char('|') + nome;
     }
     return p;

@@ -36,6 +36,8 @@ struct TPessoas {
     QVector<QPair<QString, QString>> npcs;
     // CmbSendTo and CmbImgs ("Todos" first), and CmbControl ("user|character").
     QStringList enviarPara;
+    // The character id of each entry of enviarPara (0 for "Todos").
+    QVector<qint64> idsEnviar;
     QStringList controle;
 };
 
@@ -64,5 +66,7 @@ QString AlternaListar(TGradeIniciativa &grade, int linha);
 // The campaign's people: its non-player characters, the master's own names, the people
 // of the current city and its shops, and the players.
 TPessoas ListarNPCs();
+// Only the players' boxes (enviarPara, idsEnviar, controle).
+TPessoas ListarJogadores();
 
 }

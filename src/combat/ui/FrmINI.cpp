@@ -333,6 +333,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     ChkNewInst = new QCheckBox(QStringLiteral("Nova Instância"), LayResumo);
     ChkNewInst->setObjectName(QStringLiteral("ChkNewInst"));
     criaBloco();
+    criaPainelLogs();
     geral->addStretch(1);
     ScrollBox2->setWidget(LayGeral);
     ScrollBox2->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
@@ -364,8 +365,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     connect(BtnBonus, &QToolButton::clicked, this, &TFrmINI::BtnBonusClick);
     connect(BtnRola, &QToolButton::clicked, this, &TFrmINI::BtnRolaClick);
     // Buttons whose work other parts bring.
-    for (QToolButton *b : {BtnRefresh, BtnNotas, BtnLogs, BtnLogPer, BtnLocais,
-                           BtnQuest, BtnLink, BtnDesc, BtnQuiz, BtnTruros}) {
+    for (QToolButton *b : {BtnRefresh, BtnLocais, BtnQuest, BtnLink, BtnDesc, BtnQuiz, BtnTruros}) {
         connect(b, &QToolButton::clicked, this, [this, b] {
             const QString t = b->property("titulo").toString();
             alerta(Vizinhos::Indisponivel(QStringLiteral("\"") + t + QStringLiteral("\"")));
@@ -574,6 +574,7 @@ void TFrmINI::FormShow()
                        static_cast<QWidget *>(ChkNewInst), pBando, static_cast<QWidget *>(LbEditavel)})
         w->hide();
     ChkNewInst->setChecked(false);
+    vPessoasListadas = false;
     Grid->setFixedHeight(std::max(LayGeral->height() - 92, 120));
     if (!vNaoGravado)
         EstadoCombate().contador = 1;
@@ -634,6 +635,8 @@ void TFrmINI::TResizeTimer()
     TResize->stop();
     const QSize vista = ScrollBox2->viewport()->size();
     LayGeral->resize(std::max(vista.width(), 700), std::max(vista.height(), 300));
+    if (LayLogs->isVisibleTo(this))
+        layoutLogs();
     if (LayResumo->isVisibleTo(this))
         layoutBloco();
     else if (!LayGridPDM->isVisibleTo(this))
@@ -1131,10 +1134,9 @@ void TFrmINI::RemoverCriatura(const QString &chave)
 
 void TFrmINI::BtnCloseClick()
 {
+    // The panel closes first, asking about unsaved notes like its own close button.
     if (LayLogs->isVisible()) {
-        LayLogs->hide();
-        Layout1->show();
-        Grid->show();
+        BtnFechaLogClick();
         return;
     }
     close();

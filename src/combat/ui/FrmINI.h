@@ -6,13 +6,17 @@
 
 #include "CanalMestre.h"
 #include "Elenco.h"
+#include "EnvioJogadores.h"
 #include "GradeIniciativa.h"
 #include "JogoMestre.h"
+#include "NotasMestre.h"
 #include "PVCombatente.h"
+#include "SelecaoGrade.h"
 #include "Turnos.h"
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +24,7 @@ class TPaginaLeitura;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -107,6 +112,30 @@ public:
     // 4 the dying step); the master's edit of a grid cell.
     void SetaPV(int tp, int linha);
     void GridEditingDone(int coluna, int linha);
+    // The notes and logs panel: the master's notes, the turn log as he sees it and the
+    // sheet log; question 208 (closing unsaved notes: FechaLog) and 209 (clearing a log:
+    // DeletarLog with the column asked about).
+    void BtnNotasClick();
+    void BtnLogsClick();
+    void BtnLogPerClick();
+    void MemoLogsChange();
+    void MemoLogsClick();
+    void MemoLogsExit();
+    void BtnSalvaNotasClick();
+    void BtnFechaLogClick();
+    void FechaLog(bool salvar);
+    void BtnDelLogClick();
+    void DeletarLog(const QString &coluna);
+    void BtnVozClick();
+    // What the master sends to the players: the memo's selection as a message or a note,
+    // the shown combatant's picture and appearance; the picture switch and the naming of
+    // enemies.
+    void BtnSendToClick();
+    void BtnNotaClick();
+    void BtnSendApClick();
+    void BtnSendImgClick();
+    void ChkImgsChange();
+    void RbLstNmChange();
 
     // The roll-mode word BtnRola hands to the dice form.
     QString ModoRolagem() const;
@@ -160,6 +189,16 @@ public:
     QTableWidget *GridNPCs = nullptr;
     QComboBox *CmbSendTo = nullptr, *CmbImgs = nullptr, *CmbControl = nullptr;
 
+    // The notes and logs panel.
+    QWidget *Layout9 = nullptr, *LaybtnNotas = nullptr, *LayVoz = nullptr, *LayImgs = nullptr;
+    QToolButton *BtnFechaLog = nullptr, *BtnDelLog = nullptr;
+    QLabel *LbTitulo = nullptr, *LayNCar = nullptr;
+    QPlainTextEdit *MemoLogs = nullptr;
+    QPushButton *BtnSalvaNotas = nullptr, *BtnVoz = nullptr, *BtnNmNPC = nullptr, *BtnSendTo = nullptr,
+                *BtnNota = nullptr, *BtnSendImg = nullptr, *BtnSendAp = nullptr;
+    // MemoLogs' caret at its last click and when it last lost the focus (names go there).
+    int MemoLogsTag = 0;
+
     // The toolbar items ("BoxTop" + n) and their caption labels ("LbTop" + n).
     QList<QFrame *> Caixas;
     QList<QLabel *> Rotulos;
@@ -201,6 +240,21 @@ private:
     QString vChaveBloco;
     void criaBloco();
     void layoutBloco();
+    // The notes and logs panel.
+    void criaPainelLogs();
+    void layoutLogs();
+    void abrePainel(const QString &titulo);
+    void abreLog(NotasMestre::TVista vista);
+    void mostraTexto(const QString &texto, bool editavel);
+    bool salvaNotas();
+    QString selecaoLogs() const;
+    void preencheJogadores(const TPessoas &p);
+    bool listaImagens();
+    std::optional<TDestino> destino(QComboBox *cmb) const;
+    void semDestino(QComboBox *cmb);
+    int linhaBloco() const;
+    // The people list is built at the first opening of the notes after each showing.
+    bool vPessoasListadas = false;
 };
 
 extern TFrmINI *FrmINI;

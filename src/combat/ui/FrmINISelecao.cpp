@@ -67,7 +67,7 @@ void TFrmINI::criaBloco()
     WBMonstro = new TPaginaLeitura(LayResumo);
     WBMonstro->setObjectName(QStringLiteral("WBMonstro"));
     v->addWidget(WBMonstro, 1);
-    connect(ChkImgs, &QCheckBox::toggled, this, [this] { GridClick(true); });
+    connect(ChkImgs, &QCheckBox::toggled, this, [this] { ChkImgsChange(); });
     connect(Grid, &QTableView::clicked, this, [this](const QModelIndex &i) { GridCellClick(i.column(), i.row()); });
 
     // The notes panel places these; they are filled once, when it first opens.
@@ -185,13 +185,6 @@ void TFrmINI::ListarNPCs()
         GridNPCs->setItem(i, 0, new QTableWidgetItem(p.npcs[i].first));
         GridNPCs->setItem(i, 1, new QTableWidgetItem(p.npcs[i].second));
     }
-    for (QComboBox *c : {CmbSendTo, CmbImgs}) {
-        c->clear();
-        c->addItems(p.enviarPara);
-        c->setCurrentIndex(0);
-    }
-    CmbControl->clear();
-    CmbControl->addItems(p.controle);
-    CmbControl->setCurrentIndex(p.controle.isEmpty() ? -1 : 0);
+    preencheJogadores(p);
     trace("ListarNPCs_End");
 }

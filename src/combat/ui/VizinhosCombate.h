@@ -59,6 +59,11 @@ struct TVizinhosCombate {
     // Drops the tabletop token of a removed combatant (its row key, column 25).
     std::function<void(const QString &chaveLinha)> ApagaToken;
 
+    // The communication refresh (it also reloads the log view shown) and the NPC names
+    // panel of the notes.
+    std::function<void()> Refresh;
+    std::function<void()> NomearNPC;
+
     // Shows the campaign form again when the tracker closes.
     std::function<void()> Campanha;
 };

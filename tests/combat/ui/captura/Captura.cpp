@@ -9,6 +9,8 @@
 #include "Combate.h"
 #include "FrmINI.h"
 #include "FrmModulo.h"
+#include "NotasMestre.h"
+#include "SelecaoGrade.h"
 #include "PaginaLeitura.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -23,6 +25,8 @@
 #include <QTimer>
 #include <QBuffer>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPainter>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -83,6 +87,20 @@ int main(int argc, char **argv)
                                                   : QString();
     };
     FontesBloco().AtualizarAlvo = {};
+    // The players and the turn log, as the server would answer them.
+    FontesPessoas() = TFontesPessoas{};
+    FontesPessoas().Membros = [](const QString &) {
+        return QJsonArray{QJsonObject{{"ID_PER", 31}, {"NOME", "Aria"}, {"USUARIO", "Jogador Um"}},
+                          QJsonObject{{"ID_PER", 32}, {"NOME", "Bran"}, {"USUARIO", "Jogador Dois"}}};
+    };
+    FontesNotas().Ler = [](const QString &coluna) {
+        return coluna == QLatin1String("TURNOS")
+                   ? QStringLiteral("12/03/2026 20:14:02 - Aria: Ataque com Espada Longa: 17 contra CA 14 - Acertou\r\n"
+                                    "<MST>12/03/2026 20:14:30 - Orc_Orc_1: Teste secreto de Percepção: 8</MST>\r\n"
+                                    "<PDJ>12/03/2026 20:14:30 - Orc: Percepção</PDJ>\r\n"
+                                    "12/03/2026 20:15:11 - Bran: Dano 9 no Orc_Orc_1\r\n")
+                   : QString();
+    };
     QTemporaryDir regras;
     QFile::copy(QStringLiteral(TAVRO_RULES_DB), regras.filePath(QStringLiteral("dd.dll")));
     TFrmModulo::PastaBanco() = regras.path();
@@ -185,6 +203,22 @@ int main(int argc, char **argv)
             if (!FrmINI->grab().save(nome))
                 ++falhas;
         }
+        // The notes view with its bottom bar, then the turn log as the master reads it.
+        Campanha().vNotas = QStringLiteral("Sessão 12: o grupo chegou a Vaelor pelo desfiladeiro.\n"
+                                           "- O ferreiro Bruna (a Ruiva) sabe da passagem sob a muralha.\n"
+                                           "- Emboscada dos orcs na ponte: 6 orcs e um lobo atroz.\n\n"
+                                           "Próxima sessão: o conselho da cidade.");
+        FrmINI->BtnNotasClick();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        if (!FrmINI->grab().save(QStringLiteral("%1/tracker-notas-tema%2.png").arg(pasta).arg(tema)))
+            ++falhas;
+        FrmINI->FechaLog(false);
+        FrmINI->BtnLogsClick();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        if (!FrmINI->grab().save(QStringLiteral("%1/tracker-logs-tema%2.png").arg(pasta).arg(tema)))
+            ++falhas;
         delete FrmINI;
         FrmINI = nullptr;
     }
