@@ -6,6 +6,7 @@
 #include "FrmFichas.h"
 #include "Guia.h"
 #include "Respostas.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
@@ -316,4 +317,22 @@ TEST_F(FrmFichasTest, TheLiveSessionOpensOnlySafeLinksAndStartsOnlyItself)
     enviados.clear();
     f->Canal().Despachar({"|RED|", mestre});
     EXPECT_EQ(enviados, QStringList{"E MST 3 0 |RMV|<RED>7</RED>"});
+}
+
+TEST_F(FrmFichasTest, AReceivedActionIsAppliedByTheActionsServiceForTheSheet)
+{
+    f->Canal().Vizinhos().AtivosAlvo = nullptr;
+    Sessao().OrgPDJ = QStringLiteral("Aliados");
+    // Another player's action on this character; a text without target codes writes nothing.
+    TComandoAca c;
+    c.id = QStringLiteral("12");
+    c.nome = QStringLiteral("Bênção | <NM>");
+    c.beneficios = QStringLiteral("<ROD>3|");
+    const TRemetente jogador{"2", false, true};
+    f->Canal().Despachar({Acoes::ComandoAca(c).Texto(), jogador});
+    EXPECT_EQ(ServicoAcoes().selecionada.ACAO, c.nome);
+    EXPECT_EQ(ServicoAcoes().selecionada.ORG, QString::fromUtf8("AÇA_12"));
+    EXPECT_TRUE(Sessao().vBENEFICIOS.isEmpty());
+    // The dispatcher's target was the sheet only while the action ran.
+    EXPECT_EQ(Sessao().OrgPDJ, "Aliados");
 }
