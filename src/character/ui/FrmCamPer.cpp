@@ -17,6 +17,7 @@
 #include "Mensagem.h"
 #include "MortePersonagem.h"
 #include "RespostasPersonagem.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
@@ -307,6 +308,20 @@ TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)
         &TFrmCamPer::BtnDescClick};
     for (int i = 0; i < 13; ++i)
         connect(BtnTop[i], &QToolButton::clicked, this, acoes[i]);
+    // An action that kills the open character runs this form's death routine.
+    ServicoAcoes().vizinhos.Morte = [] {
+        if (!FrmCamPer)
+            return;
+        // A server that fails mid-way must not tear through the action being applied.
+        try {
+            FrmCamPer->Morte();
+        } catch (const std::exception &e) {
+            const QString m = QStringLiteral("Morte do personagem: ") + QString::fromUtf8(e.what());
+            Uteis::AppendError(QStringLiteral("TFrmCamPer.Morte - ") + QString::fromUtf8(e.what()));
+            if (Ligacoes().Erro)
+                Ligacoes().Erro(m);
+        }
+    };
 
     Layout(false);
 }

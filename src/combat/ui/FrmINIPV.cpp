@@ -6,6 +6,7 @@
 #include "Alvos.h"
 #include "Combate.h"
 #include "Consulta.h"
+#include "EfeitoRastreador.h"
 #include "EstadoRolagem.h"
 #include "Formulas.h"
 #include "Mensagem.h"
@@ -153,11 +154,16 @@ void TFrmINI::ligaPV()
         else
             SemFormulario(QStringLiteral("O formulário de dano"));
     };
-    j.SeparaEnvia = [](const TEfeitoPendente &e) {
+    j.SeparaEnvia = [this](const TEfeitoPendente &e) {
         if (const auto &f = VizinhosCombate().SeparaEnvia)
             f(e);
-        else if (Mensagem)
-            Mensagem->Alerta(Vizinhos::Indisponivel(QString::fromUtf8("A aplicação de efeitos")));
+        else
+            EfeitoRastreador::Aplica(ServicoAcoes(), grade, e);
+    };
+    // A combatant the effects service kills moves down the turn order here.
+    ServicoAcoes().vizinhos.OrdenaGrid = [] {
+        if (FrmINI)
+            Combate::OrdenaGrid(FrmINI->grade);
     };
     j.NomePericia = [](int id) {
         return Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("pericias"), QStringLiteral("PERICIA"),

@@ -7,6 +7,7 @@
 #include "EstadoRegras.h"
 #include "FrmCamPer.h"
 #include "Guia.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
@@ -455,6 +456,17 @@ TEST_F(CamPer, AFailedAssemblyShowsOneErrorAndReturnsToTheHub)
     EXPECT_FALSE(Sessao().vMontando);
     EXPECT_TRUE(Sessao().vID_PER.isEmpty());
     EXPECT_EQ(config("ID"), "");
+}
+
+// An action that kills the character reaches this form's death routine; with no server
+// to read the character from, the failure is said and the action goes on.
+TEST_F(CamPer, TheEffectsServiceDiesThroughThisForm)
+{
+    pronto();
+    ASSERT_TRUE(ServicoAcoes().vizinhos.Morte);
+    EXPECT_NO_THROW(ServicoAcoes().vizinhos.Morte());
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().startsWith("Morte do personagem: ")) << erros.first().toStdString();
 }
 
 TEST(RetornoToque, PressedButtonsDimAndDarken)

@@ -11,9 +11,13 @@
 #include "CanalServidor.h"
 #include "Campanha.h"
 #include "ColunasGrade.h"
+#include "Combate.h"
+#include "EfeitoRastreador.h"
+#include "JogoMestre.h"
 #include "FrmINI.h"
 #include "LinhaINI.h"
 #include "Mensagem.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Sondagem.h"
 #include "Stores.h"
@@ -327,6 +331,72 @@ TEST_F(CanalMestreServidor, TypedHitPointsOfANonPlayerCharacterAreStoredAndSent)
                     .contains(QStringLiteral("Morrendo - Gorim_2")));
     const TRecebido r = Canal::Buscar(QStringLiteral("PDJ"), QString::fromStdString(pdm));
     EXPECT_EQ(r.texto, "|PV|-4/20|");
+}
+
+}
+
+namespace {
+
+// A player's action that kills the master's creature reaches the creature's row by its
+// row key, wherever the sort put it: the dead state, its effect row on the server and
+// the grid sorted again; the service is left as it was. A key no row holds applies nothing.
+TEST_F(CanalMestreServidor, APlayersActionOnACreatureAppliesToItsRow)
+{
+    VizinhosCombate().Jogo = nullptr;  // the tracker's own game commands
+    world->server.sql("DELETE FROM campanha.ativos");
+    TFrmINI *f = Abrir();
+    Campanha().vMorrendo = 0;
+    f->grade.SetCell(C::PVO, 3, "20");
+    // Gorim (row key 3) rolled highest: first in the grid.
+    f->grade.SetCell(C::INI, 3, "30");
+    Combate::OrdenaGrid(f->grade);
+    ASSERT_EQ(f->grade.Cell(C::Nome, 1), "Gorim_2");
+    ASSERT_EQ(f->grade.Cell(C::IniRow, 1), "3");
+    TServicoAcoes &svc = ServicoAcoes();
+    svc.selecionada.ID = QStringLiteral("77");
+
+    TComandoAca c;
+    c.id = QStringLiteral("185");
+    c.nome = QStringLiteral("Golpe Mortal");
+    c.alvo = QStringLiteral("Gorim_2");
+    c.atacante = QStringLiteral("Aria");
+    c.beneficios = QStringLiteral("<ALV>0|<S>|");
+    c.ret = QString::fromStdString(p1);
+    c.pos = QStringLiteral("3");
+    Envia(world->tJog1, Acoes::ComandoAca(c).Texto());
+
+    const int l = f->grade.RowCount() - 1;
+    ASSERT_EQ(f->grade.Cell(C::IniRow, l), "3");
+    EXPECT_EQ(f->grade.Cell(C::Nome, l), "Morto - Gorim_2");
+    EXPECT_EQ(f->grade.Cell(C::PV, l), "-10/20");
+    EXPECT_EQ(f->grade.Cell(C::INI, l), "-20");
+    EXPECT_EQ(f->grade.Cell(C::Nome, 1), "Aria (Jogador Um)");
+    // Gorim's rows only (the condition may carry the tracker's label number).
+    const std::string dono = "PDM_" + pdm;
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.ativos WHERE TIPO = '" + dono + "' AND ORG = 'AÇA_185'"),
+              "1");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.ativos WHERE TIPO <> '" + dono + "' AND TIPO NOT LIKE '" +
+                                   dono + "!_%' ESCAPE '!'"),
+              "0");
+    EXPECT_EQ(svc.selecionada.ID, "77");
+    EXPECT_TRUE(Sessao().vBENEFICIOS.isEmpty());
+
+    // No row holds key 9: nothing is written or changed, and it is traced.
+    world->server.sql("DELETE FROM campanha.ativos");
+    Uteis::ErrorBuffer().clear();
+    TEfeitoPendente e;
+    e.beneficio = QStringLiteral("<ALV>0|<S>|");
+    e.idAcao = QStringLiteral("185");
+    e.nomeAcao = QStringLiteral("Golpe Mortal");
+    e.origem = QStringLiteral("AÇA_185");
+    e.salvo = true;
+    e.combatente = 9;
+    const QString antes = f->grade.Cell(C::Nome, 1);
+    EXPECT_FALSE(EfeitoRastreador::Aplica(svc, f->grade, e));
+    EXPECT_EQ(f->grade.Cell(C::Nome, 1), antes);
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.ativos"), "0");
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains("Golpe Mortal")) << Uteis::ErrorBuffer().toStdString();
+    svc.selecionada = {};
 }
 
 }

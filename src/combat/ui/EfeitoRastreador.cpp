@@ -1,0 +1,113 @@
+#include "EfeitoRastreador.h"
+
+#include "Beneficios.h"
+#include "GradeIniciativa.h"
+#include "JogoMestre.h"
+#include "Listas.h"
+#include "ServicoAcoes.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Trace.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The owner key the effects service writes for a tracker row: a troop's own key, else
+// kind and id; empty when the id is no number.
+QString Dono(const TGradeIniciativa &grade, int linha)
+{
+    const QString tp = grade.Cell(ColunaGrade::TP, linha).trimmed();
+    const QString id = grade.Cell(ColunaGrade::ID, linha).trimmed();
+    if (tp == QLatin1String("TRP"))
+        return id;
+    const std::optional<qint64> n = Uteis::IdValido(id);
+    return n ? tp + QLatin1Char('_') + QString::number(*n) : QString();
+}
+
+// The origins already active on that combatant, from its own rows.
+QString AtivosDoCombatente(TServicoAcoes &servico, const QString &dono)
+{
+    QString lista;
+    if (dono.isEmpty())
+        return lista;
+    const std::optional<qint64> cmp = Uteis::IdValido(Sessao().vID_CMP);
+    try {
+        for (const TLinhaAtivo &l : servico.Repositorio().DoDono(dono, cmp ? *cmp : 0, true))
+            if (!l.org.isEmpty())
+                lista = Uteis::ListInsertSorted(l.org, lista);
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmINI.SeparaEnvia - efeitos de ") + dono + QStringLiteral(": ") +
+                           QString::fromUtf8(e.what()));
+    }
+    return lista;
+}
+
+}
+
+namespace EfeitoRastreador {
+
+int Linha(const TGradeIniciativa &grade, int combatente)
+{
+    if (combatente <= 0)
+        return 0;
+    const QString chave = QString::number(combatente);
+    for (int l = 1; l < grade.RowCount(); ++l)
+        if (grade.Cell(ColunaGrade::IniRow, l).trimmed() == chave)
+            return l;
+    return 0;
+}
+
+bool Aplica(TServicoAcoes &servico, TGradeIniciativa &grade, const TEfeitoPendente &e)
+{
+    const int linha = Linha(grade, e.combatente);
+    if (linha < 1) {
+        Uteis::AppendError(QStringLiteral("TFrmINI.SeparaEnvia - nenhum combatente %1: efeito de ").arg(e.combatente) +
+                           e.nomeAcao + QStringLiteral(" não aplicado"));
+        return false;
+    }
+    TSessao &s = Sessao();
+    // The service is shared with the sheet and the actions form: whatever they had
+    // selected is theirs again afterwards.
+    struct Guarda {
+        TServicoAcoes &svc;
+        TAcaoSelecionada selecionada = svc.selecionada;
+        qint64 idDono = svc.idDono;
+        bool sucesso = svc.sucessoTeste;
+        QString chamador = Sessao().CallingFormName;
+        IGradeIniciativa *grade = EstadoBeneficios().grade;
+        QString ativos = Sessao().vAllAtivos;
+        ~Guarda()
+        {
+            Sessao().vAllAtivos = std::move(ativos);
+            svc.selecionada = std::move(selecionada);
+            svc.idDono = idDono;
+            svc.sucessoTeste = sucesso;
+            Sessao().CallingFormName = std::move(chamador);
+            EstadoBeneficios().grade = grade;
+        }
+    } guarda{servico};
+
+    // The service asks the open character's list whether the effect is already on: here
+    // that is the combatant's own, or a second creature hit by the same action got nothing.
+    s.vAllAtivos = AtivosDoCombatente(servico, Dono(grade, linha));
+    EstadoBeneficios().grade = &grade;
+    s.CallingFormName = QStringLiteral("FrmINI");
+    servico.idDono = linha;
+    servico.selecionada.ID = e.idAcao;
+    servico.selecionada.ACAO = e.nomeAcao;
+    servico.selecionada.ORG = e.origem;
+    servico.selecionada.modoDono = QStringLiteral("M");
+    servico.selecionada.chaveDono = grade.ChaveDono(linha);
+    servico.duracaoProxima = e.duracao;
+    // Without a save the effect applies as it stands; after one the failure text does.
+    servico.sucessoTeste = e.salvo;
+    s.vBENEFICIOS = e.beneficio;
+    s.vFRACASSO = e.fracasso;
+    servico.SeparaEnvia();
+    return true;
+}
+
+}
