@@ -3,6 +3,7 @@
 // level-20 wizard 8 / fighter 6 / cleric 6 with 40 feats (those with benefit texts
 // first) and 15 carried items, as a load leaves it.
 
+#include "Campanha.h"
 #include "EstadoPersonagem.h"
 #include "FrmModulo.h"
 #include "IBancoRegras.h"
