@@ -25,6 +25,11 @@ void migrateData(const std::filesystem::path &from, const std::string &to,
             const std::string name = schema + "." + table;
             if (dst.tableName(schema, table).empty())
                 throw StorageError(name + ": no such table on PostgreSQL");
+            // Rows that only the migrations write, on both engines alike: the target has them.
+            if (name == "comum.situacoes") {
+                note(name + ": written by the migrations");
+                continue;
+            }
             const auto cols = src.columns(schema, table);
             std::string list, marks;
             for (const auto &c : cols) {

@@ -7,6 +7,7 @@
 #include "ClassesBeneficio.h"
 #include "CodigoAcao.h"
 #include "Comando.h"
+#include "ContextoAcoes.h"
 #include "Despachante.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -21,28 +22,7 @@
 
 namespace {
 
-bool Em(const QString &item, const QString &lista) { return Uteis::ListContains(item, lista, true, true, true); }
-
-bool ContextoFicha()
-{
-    const QString &o = Sessao().OrgPDJ;
-    return o == QLatin1String("Ficha") || o == QLatin1String("Forma");
-}
-
-bool Aliados() { return Sessao().OrgPDJ == QLatin1String("Aliados"); }
-
-bool Rastreador() { return Em(QStringLiteral("FrmINI"), Sessao().CallingFormName); }
-
-qint64 Positivo(const QString &texto)
-{
-    const qint64 n = texto.trimmed().toLongLong();
-    return n > 0 ? n : 0;
-}
-
-qint64 CampanhaAtual() { return Positivo(Sessao().vID_CMP); }
-qint64 PersonagemAtual() { return Positivo(Sessao().vID_PER); }
-
-QString &AtivosDoContexto() { return Aliados() ? Sessao().vAtivosAli : Sessao().vAllAtivos; }
+using namespace ContextoAcoes;
 
 bool TemCodigo(const QString &texto, char codigo)
 {

@@ -6,6 +6,7 @@
 #include "CodigoAcao.h"
 #include "Comando.h"
 #include "Consulta.h"
+#include "ContextoAcoes.h"
 #include "Despachante.h"
 #include "Formulas.h"
 #include "Listas.h"
@@ -18,26 +19,7 @@
 
 namespace {
 
-bool Em(const QString &item, const QString &lista) { return Uteis::ListContains(item, lista, true, true, true); }
-
-bool ContextoFicha()
-{
-    const QString &o = Sessao().OrgPDJ;
-    return o == QLatin1String("Ficha") || o == QLatin1String("Forma");
-}
-
-bool Aliados() { return Sessao().OrgPDJ == QLatin1String("Aliados"); }
-
-bool Rastreador() { return Em(QStringLiteral("FrmINI"), Sessao().CallingFormName); }
-
-qint64 Positivo(const QString &texto)
-{
-    const qint64 n = texto.trimmed().toLongLong();
-    return n > 0 ? n : 0;
-}
-
-qint64 CampanhaAtual() { return Positivo(Sessao().vID_CMP); }
-qint64 PersonagemAtual() { return Positivo(Sessao().vID_PER); }
+using namespace ContextoAcoes;
 
 // The owner key a switch acts on (step 3 of SetaAcao).
 QString DonoDoContexto(const QString &doRastreador)
@@ -51,7 +33,6 @@ QString DonoDoContexto(const QString &doRastreador)
     return doRastreador;
 }
 
-QString &AtivosDoContexto() { return Aliados() ? Sessao().vAtivosAli : Sessao().vAllAtivos; }
 
 bool TemDados(const QString &b)
 {

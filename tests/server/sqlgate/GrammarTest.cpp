@@ -69,9 +69,10 @@ TEST_F(SqlGateGrammar, AcceptedSelectsRunWithBoundLiterals)
         {"ID", "personagem", "campanha", "ID > 0 order by ID", "3,20", "ID", "23;24"},
         {"ID", "personagem", "campanha", "ID > 0 order by ID", "10,20", "ID", ""},
         {"ID", "personagem", "campanha", "ID > 0 order by ID", "0", "ID", "20;21;22;23;24"},
-        // "*" never brings the password column.
-        {"*", "usuario", "logins", "ID = 1", "", "ID,EMAIL,USUARIO,FONE,ACESSO,PARCEIRO,CONVITE,NAOVERFONE,DATA_CADASTRO",
-         "1|m@x|Mestre|<null>|1|<null>|<null>|<null>|<null>"},
+        // "*" never brings the password column; AUTO is its owner's alone.
+        {"*", "usuario", "logins", "ID = 1", "",
+         "ID,EMAIL,USUARIO,FONE,ACESSO,PARCEIRO,CONVITE,NAOVERFONE,DATA_CADASTRO,AUTO",
+         "1|m@x|Mestre|<null>|1|<null>|<null>|<null>|<null>|<null>"},
         {"ID", "campanha.personagem", "campanha", "ID = 020", "", "ID", "20"},
         {"CONCAT(NOME, '-', TP) R, UPPER(NOME) U", "personagem", "campanha", "ID = 20", "", "R,U", "Ana-PDJ|ANA"},
         {"ID", "convite", "campanha", "DATA_AT is null and ID = 40 and CURRENT_TIMESTAMP > '2000'", "", "ID", "40"},
