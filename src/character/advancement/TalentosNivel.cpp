@@ -185,7 +185,7 @@ TEspecificacao Especificacao(const QString &beneficio)
     const QString resto = beneficio.mid(i + 5);
     const qsizetype barra = resto.indexOf(QLatin1Char('|'));
     if (barra < 0)
-        return e; // a specification that never ends offers nothing
+        return e; // a choice list that never ends offers nothing
     QString texto = resto.left(barra);
     const qsizetype colchete = texto.indexOf(QLatin1Char('['));
     if (colchete >= 0)

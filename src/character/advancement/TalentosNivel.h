@@ -1,6 +1,6 @@
 #pragma once
 // Feats per level without widgets: what a feat slot offers in the rules browser, the
-// parameter a feat is taken for (the "<LST>"/"<MTT>" specification of its benefit text and
+// parameter a feat is taken for (the "<LST>"/"<MTT>" choice list of its benefit text and
 // the lists its keywords name), the "+1 Nv." caster-level choices and the row a choice
 // writes. Ids reach SQL only as whole numbers; names and keys are bound.
 //
@@ -76,7 +76,7 @@ std::optional<TTalento> PorBusca(const QString &digitado);
 
 // --- Parameters.
 
-// The specification of a benefit text: a literal list or one keyword. `tem` when the
+// The choice list of a benefit text: a literal list or one keyword. `tem` when the
 // text holds "<LST>" or "<MTT>" at all.
 struct TEspecificacao {
     bool tem = false;

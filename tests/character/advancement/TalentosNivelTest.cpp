@@ -1,4 +1,4 @@
-// Feats per level: what each slot kind offers, the parameter specification and its keyword
+// Feats per level: what each slot kind offers, the parameter choice list and its keyword
 // lists over a scratch rules database, the caster-level rows and the typed-name look-up.
 #include "BancoMemoria.h"
 #include "EstadoPersonagem.h"
@@ -128,7 +128,7 @@ TEST(TalentosNivel, OtherSlotsOfferWhatTheCharacterMeetsAndOpenOnlyWhileUnchosen
     EXPECT_EQ(pedidos, 2);
 }
 
-TEST(TalentosNivel, SpecificationParser)
+TEST(TalentosNivel, ChoiceListParser)
 {
     const struct {
         const char *beneficio;
