@@ -481,12 +481,7 @@ QString TServicoAcoes::GetRods(const QString &idAcao, const QString &org)
         return QString::number(Numero(rods) - Numero(rodada)) + QStringLiteral(" Rodadas");
     };
     if (idAcao.isEmpty() && org.isEmpty()) {
-        m_rods.clear();
-        for (const TLinhaAtivo &l : m_repo->Todas(dono))
-            m_rods << TRods{l.idAcao, l.org, l.rodada, l.rods};
-        // Loaded, even with nothing in it.
-        if (m_rods.isEmpty())
-            m_rods << TRods{};
+        CarregaRods(m_repo->Todas(dono));
         return {};
     }
     if (m_rods.isEmpty()) {
@@ -502,6 +497,16 @@ QString TServicoAcoes::GetRods(const QString &idAcao, const QString &org)
             return texto(r.rodada, r.rods);
     }
     return {};
+}
+
+void TServicoAcoes::CarregaRods(const QList<TLinhaAtivo> &linhas)
+{
+    m_rods.clear();
+    for (const TLinhaAtivo &l : linhas)
+        m_rods << TRods{l.idAcao, l.org, l.rodada, l.rods};
+    // Loaded, even with nothing in it.
+    if (m_rods.isEmpty())
+        m_rods << TRods{};
 }
 
 namespace Acoes {

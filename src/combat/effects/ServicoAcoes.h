@@ -142,6 +142,9 @@ public:
     // texts load the list's cache, LimpaRods empties it.
     QString GetRods(const QString &idAcao, const QString &org);
     void LimpaRods() { m_rods.clear(); }
+    // The cache loaded from rows already read (the list's one read of the owner's rows).
+    void CarregaRods(const QList<TLinhaAtivo> &linhas);
+    bool RodsCarregado() const { return !m_rods.isEmpty(); }
 
     // Applies the selected action (its benefit text in Sessao().vBENEFICIOS) to its user
     // ("<ALV>0", "<ALV>2") and sends its targets' part ("<ALV>1", "<ALV>2") to each chosen
