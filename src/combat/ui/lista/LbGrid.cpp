@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +38,27 @@ TLbGrid::TLbGrid(QWidget *pai)
     m_conteudo->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setProperty("estilo", Sessao().vTema == 1 ? QStringLiteral("ListBoxM") : QStringLiteral("ListBoxO"));
+    TListar = new QTimer(this);
+    TListar->setObjectName(QStringLiteral("TListar"));
+    TListar->setSingleShot(true);
+    TListar->setInterval(100);
+    connect(TListar, &QTimer::timeout, this, &TLbGrid::TListarTimer);
+    Listagem = [](const QString &raiz, const QString &busca) { return Acoes::Listar(raiz, busca); };
+}
+
+void TLbGrid::Listar(const QString &raiz, const QString &busca)
+{
+    m_raiz = raiz;
+    m_busca = busca;
+    if (Listagem)
+        Mostra(Listagem(raiz, busca));
+}
+
+void TLbGrid::TListarTimer()
+{
+    TListar->stop();
+    if (!m_raiz.isEmpty())
+        Listar(m_raiz, m_busca);
 }
 
 void TLbGrid::Mostra(const Acoes::TModeloLista &modelo)

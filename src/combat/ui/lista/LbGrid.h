@@ -13,6 +13,7 @@
 #include <functional>
 
 class QFrame;
+class QTimer;
 
 class TLbGrid : public QScrollArea {
 public:
@@ -26,6 +27,15 @@ public:
 
     std::function<void(const Acoes::TItemLista &item)> AoClicar;
 
+    // Lists a category (and, for "90", the search text) and keeps it as the one on show;
+    // TListar, started by the effects service when an effect changes, lists it again.
+    void Listar(const QString &raiz, const QString &busca = QString());
+    const QString &Categoria() const { return m_raiz; }
+    void TListarTimer();
+    QTimer *TListar = nullptr;
+    // How a category is listed: Acoes::Listar unless a test says otherwise.
+    std::function<Acoes::TModeloLista(const QString &raiz, const QString &busca)> Listagem;
+
 protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
@@ -36,4 +46,5 @@ private:
     Acoes::TModeloLista m_modelo;
     QWidget *m_conteudo = nullptr;
     QList<QFrame *> m_itens;
+    QString m_raiz, m_busca;
 };

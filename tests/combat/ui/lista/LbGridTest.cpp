@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Acoes;
@@ -92,6 +93,31 @@ TEST(LbGrid, ItemsSitAtTheirOffsetsAndAClickHandsTheItemOn)
     EXPECT_EQ(lista.findChildren<QFrame *>(QRegularExpression("^Item")).size(), 1);
     EXPECT_EQ(Texto(lista.Item(0), "NOME"), "Nova");
     EXPECT_TRUE(lista.widget()->updatesEnabled());
+}
+
+TEST(LbGrid, TheTimerListsTheCategoryOnShowAgain)
+{
+    Sessao().vTema = 2;
+    TLbGrid lista;
+    QStringList pedidos;
+    int n = 0;
+    lista.Listagem = [&](const QString &raiz, const QString &busca) {
+        pedidos << raiz + "/" + busca;
+        TModeloLista m;
+        for (int i = 0; i <= n; ++i)
+            m.itens << Item(2, QString::number(i), "A", "Tempo: Livre", "StyleInativoO", 37, 61 * i);
+        m.altura = 61 * (n + 1);
+        ++n;
+        return m;
+    };
+    lista.TListarTimer(); // nothing listed yet: nothing to list again
+    EXPECT_TRUE(pedidos.isEmpty());
+    lista.Listar("90", "olho");
+    lista.TListar->start();
+    QTRY_COMPARE(pedidos.size(), 2);
+    EXPECT_EQ(pedidos, (QStringList{"90/olho", "90/olho"}));
+    EXPECT_EQ(lista.Modelo().itens.size(), 2);
+    EXPECT_FALSE(lista.TListar->isActive());
 }
 
 TEST(LbGrid, EachThemePaintsOnAndOffItemsApart)
