@@ -124,7 +124,8 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     BonTipo->setMinimumWidth(200);
     topo->addWidget(BonTipo);
     BtnInfTp = nomeado(new QPushButton(QStringLiteral("?")), "BtnInfTp");
-    BtnInfTp->setFixedWidth(28);
+    BtnInfTp->setMinimumWidth(36);
+    BtnInfTp->setMaximumWidth(40);
     BtnInfTp->setToolTip(QStringLiteral("Tipos de Bônus"));
     topo->addWidget(BtnInfTp);
     LayDur = nomeado(new QWidget, "LayDur");
@@ -134,6 +135,7 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     ld->addWidget(m_lbTemp);
     EdtDur = edit("EdtDur");
     ld->addWidget(EdtDur);
+    ld->addStretch();
     topo->addWidget(LayDur);
     topo->addStretch();
     raiz->addLayout(topo);
@@ -280,7 +282,8 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     CmbNTA = combo("CmbNTA", ListaNTA());
     CmbNTANv = combo("CmbNTANv", ListaNTANv());
     BtnInfExt = nomeado(new QPushButton(QStringLiteral("?")), "BtnInfExt");
-    BtnInfExt->setFixedWidth(28);
+    BtnInfExt->setMinimumWidth(36);
+    BtnInfExt->setMaximumWidth(40);
     BtnInfExt->setToolTip(QStringLiteral("Talentos Extras"));
     nta->addWidget(new QLabel(QStringLiteral("Quantidade de Talentos  Extras:")));
     nta->addWidget(CmbNTA);
@@ -335,6 +338,7 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     BtnMagAdd = nomeado(new QPushButton(QStringLiteral("Adicionar")), "BtnMagAdd");
     BtnDelHSM = nomeado(new QPushButton(QStringLiteral("Excluir")), "BtnDelHSM");
     auto *busca = new QHBoxLayout;
+    busca->setSpacing(6);
     busca->addWidget(EdtHsm, 1);
     busca->addWidget(BtnLocHSM);
     busca->addWidget(CmbTpHSM);
@@ -460,7 +464,9 @@ void TPainelBeneficio::MostraLinhas()
     LayDur->setVisible(temp);
     LayHSM->setVisible(bonus && !temp);
     LayNTA->setVisible(bonus);
-    LayNTA->setEnabled(bonus && !temp);
+    // The help beside the row stays usable; only the choices wait for "Permanente".
+    CmbNTA->setEnabled(bonus && !temp);
+    CmbNTANv->setEnabled(bonus && !temp);
     LayCatalogo->setVisible(m_variante == Variante::Catalogo);
 }
 
@@ -640,7 +646,7 @@ void TPainelBeneficio::BtnLmpClick()
 void TPainelBeneficio::GetBon(const QString &texto)
 {
     BtnLmpClick();
-    LayNTA->setEnabled(m_variante == Variante::Bonus && !RbTemporario->isChecked());
+    MostraLinhas();
     if (texto.trimmed().isEmpty())
         return;
     Sessao().vMontando = true;

@@ -203,6 +203,8 @@ TEST_F(PainelBeneficioTest, Variantes)
 
 TEST_F(PainelBeneficioTest, AjudaAbreOsTopicos)
 {
+    // On a temporary bonus the extra feats wait for "Permanente", their help does not.
+    EXPECT_FALSE(painel->CmbNTA->isEnabled());
     painel->BtnInfTp->click();
     painel->BtnInfExt->click();
     ASSERT_EQ(abridor.aberturas.size(), 2);
