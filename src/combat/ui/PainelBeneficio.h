@@ -89,7 +89,6 @@ private:
     void MostraLinhas();
     // Whether change handlers may act (no fill under way, the form ready).
     static bool Livre();
-    QTableWidget *gradeHSM() const { return GridHSM; }
     EditorBeneficio::IConsultas &consultas();
 
     EditorBeneficio::Variante m_variante;
