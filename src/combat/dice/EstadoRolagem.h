@@ -23,10 +23,11 @@ inline constexpr int Outras = 5;
 // set-up sMARGEM .. dCrit.
 struct TArmaRolagem {
     QString QrArma;         // the weapon's item record (tagged text); empty for none
-    QString TpArma;         // attack kind of the weapon
+    QString TpArma;         // damage type of the sheet weapon
     QString DnExtra;        // extra damage text of the attack line
-    int dNorm = 0;          // damage of the weapon when it does not break
-    bool CallQuebra = false; // the weapon may break on a fumble
+    QString dNorm;          // damage die of a special ability, lower case ("d6")
+    QString CallQuebra;     // breakage text "<QB>..</QB>"; empty when breakage does not apply
+    bool duasMaos = false;  // the sheet weapon is used with two hands
     QString sMARGEM;        // threat range start ("19")
     QString sDECISIVO;      // critical multiplier
     QString sQTDD;          // damage dice count
@@ -76,6 +77,8 @@ struct TEstadoRolagem {
     QString vATQ_AE;
     bool vPerguntar = true;
     TArmaRolagem arma;
+    // Size table row of whoever makes a special attack (AC_CA, AGARRAR, ATROPELAR).
+    QString QrTAM;
     // Typed results that replace the dice of one roll; 0 when not in use.
     int InfAc = 0;
     int InfCri = 0;

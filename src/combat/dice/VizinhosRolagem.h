@@ -17,11 +17,10 @@ struct IPerguntasRolagem {
     virtual void Erro(const QString &texto) { Alerta(texto); }
 };
 
-// The kind set-up, the weapon base set-up and the roll button, filled by the dice issues.
+// The weapon base set-up and the roll button, filled by the dice issues (the kind set-up
+// is Rolagem::MontaTipo).
 struct IConfiguracaoRolagem {
     virtual ~IConfiguracaoRolagem() = default;
-    // A kind was chosen in CmbRola (tipo is its text).
-    virtual void CmbRolaChg(const QString &tipo) = 0;
     // A weapon base was chosen in CmbBase.
     virtual void CmbBaseChg(const QString &base) = 0;
     // The roll button; may throw.

@@ -1276,7 +1276,6 @@ void TFrmRolagens::BtnAtcClick(int categoria)
 
 void TFrmRolagens::TrocaTipo()
 {
-    const QString tipo = CmbRola->currentText();
     if (EstadoRolagem().rAcao == Categoria::Pericias)
         EstadoRolagem().indicePericia = CmbRola->currentIndex();
     // The weather panel is this form's own; no kind set-up takes part in it.
@@ -1284,8 +1283,7 @@ void TFrmRolagens::TrocaTipo()
         PreparaClima();
         return;
     }
-    if (IConfiguracaoRolagem *c = VizinhosRolagem().configuracao)
-        c->CmbRolaChg(tipo);
+    CmbRolaChg();
 }
 
 void TFrmRolagens::TCMDTimer()
@@ -1303,7 +1301,7 @@ void TFrmRolagens::TCMDTimer()
         case 1:
             if (CmbRola->currentIndex() >= 0) {
                 TrocaTipo();
-                DadosDoTipo();
+                TResize->start();
             }
             break;
         case 2:
@@ -1459,6 +1457,7 @@ void LigarFabrica()
                     b.rolagensRestantes = b.unidades;
             });
             RegistrarRespostasClima();
+            LigarTipo();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;
         } else if (nome == QLatin1String("FrmDano")) {

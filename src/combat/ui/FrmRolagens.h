@@ -38,6 +38,8 @@ public:
     void ChKImgChange();
     void BtnAtcClick(int categoria);
     void BtnCloseClick();
+    // The roll-kind set-up of the chosen kind (run by TCMD with Tag 1).
+    void CmbRolaChg();
     // Chooses the kind with this text ("" the first); false when it is not in the list.
     bool EscolheTipo(const QString &tipo);
 
@@ -166,6 +168,9 @@ void AbrirIniciativaPendente();
 void AbrirNovoDia();
 // The answer steps of the weather panel's questions 0 and 5.
 void RegistrarRespostasClima();
+// What the kind set-up reaches: the answer step of the shield question 75, the actions
+// service behind it and the character's attack list.
+void LigarTipo();
 // A disarm or sunder ("Desarme", "Separar") or a grapple-family request against this
 // copy's character or creature, as the live channel received it.
 void AbrirResposta(const QString &aguardando, const QString &comando, bool ataqueOportunidade,

@@ -6,8 +6,12 @@
 #include "../../campaign/ui/FormServidor.h"
 
 #include "Alvos.h"
+#include "Aparencia.h"
 #include "Campanha.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
 #include "EstadoRolagem.h"
+#include "FontesTipo.h"
 #include "Formularios.h"
 #include "FrmDano.h"
 #include "FrmRolagens.h"
@@ -45,11 +49,10 @@ using namespace test;
 
 namespace {
 
-// The kind set-up, base set-up and roll button of later issues: records the calls.
+// The base set-up and roll button of later issues: records the calls.
 struct ConfiguracaoFalsa : IConfiguracaoRolagem {
     QStringList chamadas;
     bool falhaRolagem = false;
-    void CmbRolaChg(const QString &tipo) override { chamadas << QStringLiteral("tipo:") + tipo; }
     void CmbBaseChg(const QString &base) override { chamadas << QStringLiteral("base:") + base; }
     void BtnSortClick() override
     {
@@ -263,9 +266,13 @@ TEST_F(FrmRolagensTest, FromTheSheetThePlayerGetsHisAttacksAndTheRememberedOne)
     EXPECT_EQ(Linhas(), QStringList({"Aria", "Bran"}));
 
     // A test kind leaves one d20 tile with one die.
+    Sessao().vTrace = true;
+    Uteis::TraceBuffer().clear();
     FrmRolagens->CmbRola->setCurrentText(QStringLiteral("Teste de Sorte D100"));
-    QTest::qWaitFor([&] { return config.chamadas.contains(QStringLiteral("tipo:Teste de Sorte D100")); }, 30000);
-    EXPECT_TRUE(config.chamadas.contains(QStringLiteral("tipo:Teste de Sorte D100")));
+    QTest::qWaitFor([&] { return Uteis::TraceBuffer().contains(QStringLiteral("FrmRolagens.CmbRolaChange_End")); },
+                    30000);
+    Sessao().vTrace = false;
+    EXPECT_TRUE(Uteis::TraceBuffer().contains(QStringLiteral("FrmRolagens.CmbRolaChange_End")));
     FrmRolagens->TResizeTimer();
     EXPECT_FALSE(FrmRolagens->Dados[0].lay->isHidden());
     EXPECT_TRUE(FrmRolagens->Dados[1].lay->isHidden());
@@ -488,6 +495,101 @@ TEST_F(FrmRolagensTest, AWarbandTargetAsksForItsUnitsAndTheTrackersUnitCountIsNo
 // targets and a picture. Runs only with TAVRO_CAPTURA set to a folder, e.g. under Xvfb:
 //   xvfb-run -a -s '-screen 0 1366x768x24' env QT_QPA_PLATFORM=xcb TAVRO_CAPTURA=/tmp/shots
 //   tavro_combat_ui_tests --gtest_filter='*Captura*'
+TEST_F(FrmRolagensTest, ChoosingAKindPreparesTheRollInTheFormEvenAfterAnError)
+{
+    ComoJogador(world->tJog1, world->jog1);
+    Ficha({QStringLiteral("Montante")}, QString());
+    VizinhosRolagem().ficha.especiais = [] { return QList<QPair<int, QString>>{{0, QStringLiteral("Olhar")}}; };
+    Sessao().vID_PER = QString::number(world->per1);
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Ataques"), QStringLiteral("Toque"),
+                    QStringLiteral("7"));
+    PersonagemRegras() = TPersonagemRegras{};
+    PersonagemRegras().bba = 4;
+    PersonagemRegras().nivel = 6;
+    PersonagemRegras().atributos[4] = 15;
+    EstadoPersonagem().qualidadesEspeciais = {
+        {"9", "A", "Olhar", "Olhar paralisante", "<TPA>ACC|", "VON", "SAB", "Anula", "2", "d8", ""}};
+    VizinhosRolagem().configuracao = &config;
+    DadosUi::AbrirDaFicha();
+    Preparar();
+    const auto escolhe = [](const char *tipo) {
+        Uteis::TraceBuffer().clear();
+        FrmRolagens->CmbRola->setCurrentText(QString::fromUtf8(tipo));
+        QTest::qWaitFor(
+            [] { return Uteis::TraceBuffer().contains(QStringLiteral("FrmRolagens.CmbRolaChange_End")); }, 30000);
+        QTest::qWaitFor([] { return FrmRolagens->PAguarde->isHidden(); }, 30000);
+    };
+    Sessao().vTrace = true;
+
+    FrmRolagens->BtnCategorias[1]->click();
+    QTest::qWaitFor([] { return EstadoRolagem().rAcao == 1 && FrmRolagens->PAguarde->isHidden(); }, 30000);
+    // This copy has no rules database: the size table fails, and the form stays usable.
+    Uteis::ErrorBuffer().clear();
+    escolhe("AE_Imobilizar");
+    EXPECT_EQ(EstadoRolagem().vATQ_AE, QStringLiteral("Imobilizar"));
+    EXPECT_EQ(FrmRolagens->Dados[9].sd->text(), QStringLiteral("4")) << "BAB 4, no size row, no benefits";
+    EXPECT_FALSE(Uteis::ErrorBuffer().isEmpty());
+    EXPECT_TRUE(Uteis::TraceBuffer().contains(QStringLiteral("FrmRolagens.CmbRolaChange_End")));
+    EXPECT_TRUE(FrmRolagens->PAguarde->isHidden());
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_EQ(FrmRolagens->LbD20->text(), QStringLiteral("Toque"));
+    EXPECT_FALSE(FrmRolagens->Dados[9].lay->isHidden()) << "the opposed row shows";
+
+    // A special ability of the sheet: the touch attack, its die row and its save.
+    escolhe("AE_0 Olhar");
+    EXPECT_EQ(FrmRolagens->Dados[1].qd->text(), QStringLiteral("1"));
+    EXPECT_EQ(FrmRolagens->Dados[1].sd->text(), QStringLiteral("7")) << "the sheet's touch attack";
+    EXPECT_EQ(FrmRolagens->Dados[4].qd->text(), QStringLiteral("2"));
+    EXPECT_EQ(FrmRolagens->Dados[4].sd->text(), QStringLiteral("0"));
+    EXPECT_EQ(FrmRolagens->EdtDesc->text(), QStringLiteral("Olhar paralisante"));
+    EXPECT_EQ(FrmRolagens->EdtCD->text(), QStringLiteral("15")) << "level 6 / 2 + 10 + Wisdom 2";
+    EXPECT_TRUE(FrmRolagens->RbSim->isChecked());
+    EXPECT_EQ(FrmRolagens->CmbTST->currentText(), QStringLiteral("VON"));
+    EXPECT_EQ(FrmRolagens->CmbEFT->currentText(), QStringLiteral("Anula"));
+    EXPECT_TRUE(FrmRolagens->RbNR->isChecked());
+    EXPECT_FALSE(FrmRolagens->LayOutos->isHidden());
+    EXPECT_TRUE(FrmRolagens->LayBase->isHidden());
+    Sessao().vTrace = false;
+
+    // A weapon of the attack list: the base choices, and the base set-up run at the end.
+    ListasTipo().linhaAtaque = [](int linha) {
+        QStringList l(20);
+        if (linha == 1) {
+            l[1] = QStringLiteral("Montante");
+            l[8] = QStringLiteral("9");
+        }
+        return l;
+    };
+    EstadoRolagem().vATQ_AE.clear();
+    FrmRolagens->BtnCategorias[0]->click();
+    QTest::qWaitFor([] { return EstadoRolagem().rAcao == 0 && FrmRolagens->PAguarde->isHidden(); }, 30000);
+    config.chamadas.clear();
+    FrmRolagens->CmbRola->setCurrentText(QStringLiteral("001_Montante"));
+    QTest::qWaitFor([&] { return !config.chamadas.isEmpty(); }, 30000);
+    EXPECT_EQ(config.chamadas, QStringList({QStringLiteral("base:Base de Ataque 1")}));
+    EXPECT_EQ(FrmRolagens->Dados[1].sd->text(), QStringLiteral("9"));
+    EXPECT_EQ(FrmRolagens->LbAcerto->text(), QStringLiteral("Acerto:"));
+    EXPECT_FALSE(FrmRolagens->LayBase->isHidden());
+    EXPECT_EQ(FrmRolagens->CmbBase->count(), 1);
+    EXPECT_NE(Respostas().Passo(75, 1), nullptr) << "the shield question's answer is registered";
+
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (!pasta.isEmpty()) {
+        QDir().mkpath(pasta);
+        for (int tema : {1, 2}) {
+            Sessao().vTema = tema;
+            FrmRolagens->resize(1366, 728);
+            Aparencia::Tema(FrmRolagens);
+            FrmRolagens->TResizeTimer();
+            QApplication::processEvents();
+            EXPECT_TRUE(FrmRolagens->grab().save(QStringLiteral("%1/tipo-arma-tema%2.png").arg(pasta).arg(tema)));
+        }
+    }
+    ListasTipo() = TListasTipo{};
+    PersonagemRegras() = TPersonagemRegras{};
+    EstadoPersonagem().qualidadesEspeciais.clear();
+}
+
 TEST_F(FrmRolagensTest, Captura)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");

@@ -1,0 +1,146 @@
+#include "FontesTipo.h"
+
+#include "Beneficios.h"
+#include "Campanha.h"
+#include "Consulta.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "EstadoRolagem.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "TabelasRegras.h"
+#include "Tags.h"
+#include "VizinhosRolagem.h"
+
+#include <cmath>
+
+TListasTipo &ListasTipo()
+{
+    static TListasTipo l;
+    return l;
+}
+
+using namespace Rolagem;
+
+TValoresPersonagem TFontesTipo::Personagem()
+{
+    const TPersonagemRegras &r = PersonagemRegras();
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    TValoresPersonagem v;
+    v.bba = r.bba;
+    v.nivel = r.nivel;
+    v.atributos = r.atributos;
+    v.tamanho = r.tamanho;
+    v.talentos = e.PerAllTal;
+    v.itens = e.PerAllItm;
+    v.pdm = e.naoJogador;
+    v.nome = e.PerNome;
+    v.raca = r.idCorpoAlt > 0 ? r.registroCorpoAlt : r.registroRaca;
+    return v;
+}
+
+TValoresCriatura TFontesTipo::Criatura()
+{
+    if (ListasTipo().criatura)
+        return ListasTipo().criatura();
+    const TCriaturaRegras &r = CriaturaRegras();
+    TValoresCriatura v;
+    v.bba = static_cast<int>(std::trunc(r.bba));
+    v.dadosVida = r.dadosVida;
+    v.atributos = r.atributos;
+    return v;
+}
+
+QString TFontesTipo::LerFicha(const QString &secao, const QString &chave)
+{
+    return Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), secao, chave);
+}
+
+QList<QStringList> TFontesTipo::Especiais()
+{
+    const TOrigens o = Origens(Sessao().OrgPDJ, Sessao().CallingFormName);
+    if (o.Primeira({Origem::Rastreador, Origem::Ficha, Origem::Forma, Origem::Aliado}) == Origem::Ficha)
+        return EstadoPersonagem().qualidadesEspeciais;
+    return ListasTipo().especiaisCriatura ? ListasTipo().especiaisCriatura() : QList<QStringList>();
+}
+
+QList<QStringList> TFontesTipo::AtaquesCriatura()
+{
+    return ListasTipo().ataquesCriatura ? ListasTipo().ataquesCriatura() : QList<QStringList>();
+}
+
+QStringList TFontesTipo::LinhaAtaque(int linha)
+{
+    return ListasTipo().linhaAtaque ? ListasTipo().linhaAtaque(linha) : QStringList();
+}
+
+QString TFontesTipo::AtaquesRastreador()
+{
+    const TRastreadorRolagem &r = VizinhosRolagem().rastreador;
+    return r.existe && r.existe() && r.celula ? r.celula(13) : QString();
+}
+
+QString TFontesTipo::ArmaFornecida() { return EstadoRolagem().armaFornecida; }
+
+bool TFontesTipo::RegraQuebra() { return Campanha().vItensQuebram; }
+
+int TFontesTipo::SomaBeneficios(const QString &tipo, const QString &id, const QString &dono, const QString &modo)
+{
+    return Uteis::SumBenefits(tipo, id, dono, modo);
+}
+
+QString TFontesTipo::Tamanho(const QString &tamanho) { return Uteis::SizeRecord(tamanho); }
+
+QString TFontesTipo::Item(const QString &id, bool descricao)
+{
+    const auto n = Uteis::IdValido(id.trimmed());
+    if (!n)
+        return QString();
+    QString campos = QStringLiteral("BASE,CATEGORIA,DANO,DUR,ID_MUN,MARGEM,MAGICO,QUEBRA,PV,SIMILAR,QTDD,TIPO,TAMANHO");
+    if (descricao)
+        campos += QStringLiteral(",DESCRICAO");
+    return Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("item"), campos,
+                             QStringLiteral("ID = ") + QString::number(*n), QString());
+}
+
+QString TFontesTipo::ItemCampo(const QString &id, const QString &coluna)
+{
+    return Uteis::ItemLookup(id, coluna, QString());
+}
+
+QString TFontesTipo::Escudo(const QString &idPer, const QString &nome)
+{
+    const QString condicao = CondicaoEscudo(idPer, nome);
+    if (condicao.isEmpty())
+        return QString();
+    return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("ID_ITEM,CUSTOM"),
+                             condicao, QString());
+}
+
+QString TFontesTipo::Quebrar(const QString &idLinha)
+{
+    const QString condicao = CondicaoLinhaItem(idLinha);
+    if (condicao.isEmpty())
+        return QString();
+    return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                           QStringLiteral("QUEBRAR"), condicao, QString()),
+                         QStringLiteral("QUEBRAR"));
+}
+
+TAcoesTipo &AcoesTipo()
+{
+    static TAcoesTipo a;
+    return a;
+}
+
+IPassosTipo *&PassosTipo()
+{
+    static IPassosTipo *p = nullptr;
+    return p;
+}
+
+void Rolagem::DesequipaEscudo()
+{
+    if (AcoesTipo().SetaAcao)
+        AcoesTipo().SetaAcao(QStringLiteral("PDJ_") + Sessao().vID_PER, QStringLiteral("A"), QStringLiteral("208"));
+}

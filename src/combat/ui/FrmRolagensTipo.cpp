@@ -1,0 +1,189 @@
+// The dice form's roll-kind set-up: the controls copied into the set-up's fields, the
+// set-up run, the fields copied back; and the answer step of the shield question.
+#include "FrmRolagens.h"
+
+#include "EstadoRolagem.h"
+#include "FontesTipo.h"
+#include "GradeAtaques.h"
+#include "Mensagem.h"
+#include "MontaTipo.h"
+#include "Respostas.h"
+#include "ServicoAcoes.h"
+#include "Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace Rolagem;
+
+namespace {
+
+struct TPerguntasPadrao : IPerguntasRolagem {
+    void Pergunta(const QString &texto, const QString &b1, const QString &b2, const QString &b3, int n) override
+    {
+        if (Mensagem)
+            Mensagem->Pergunta(texto, b1, b2, b3, n);
+    }
+    void Alerta(const QString &texto) override
+    {
+        if (Mensagem)
+            Mensagem->Alerta(texto);
+    }
+};
+
+IPerguntasRolagem &perguntasTipo()
+{
+    static TPerguntasPadrao padrao;
+    return VizinhosRolagem().perguntas ? *VizinhosRolagem().perguntas : padrao;
+}
+
+TCamposTipo lerCampos(const TFrmRolagens &f)
+{
+    TCamposTipo c;
+    for (int i = 0; i < 10 && i < f.Dados.size(); ++i) {
+        c.qd[i] = f.Dados[i].qd->text();
+        c.sd[i] = f.Dados[i].sd->text();
+    }
+    c.EdtAc = f.EdtAc->text();
+    c.EdtDn = f.EdtDn->text();
+    c.EdtCD = f.EdtCD->text();
+    c.EdtDesc = f.EdtDesc->text();
+    c.CmbTST = f.CmbTST->currentIndex();
+    c.CmbEFT = f.CmbEFT->currentIndex() >= 0 ? f.CmbEFT->currentText() : QString();
+    c.RbSim = f.RbSim->isChecked();
+    c.tipoAtaque = f.RbTQ->isChecked() ? 0 : f.RbSP->isChecked() ? 1 : 2;
+    c.rolagemNormal = f.RbSortNor->isChecked();
+    for (int i = 0; i < f.CmbBase->count(); ++i)
+        c.CmbBase << f.CmbBase->itemText(i);
+    c.base = f.CmbBase->currentIndex();
+    c.LbAcerto = f.LbAcerto->text();
+    c.LbDano = f.LbDano->text();
+    c.LbD20 = f.LbD20->text();
+    c.LbD22 = f.LbD22->text();
+    c.LbTopo = f.LbTopo->text();
+    c.baseVisivel = !f.LayBase->isHidden();
+    c.categoria = EstadoRolagem().rAcao;
+    c.armasProprias = f.ChkArmas->isChecked();
+    return c;
+}
+
+// The base set-up and the steps of other issues, with the controls brought up to date first.
+struct TPassosForm : IPassosTipo {
+    TFrmRolagens &f;
+    std::function<void(const TCamposTipo &)> escreve;
+    TPassosForm(TFrmRolagens &form, std::function<void(const TCamposTipo &)> e) : f(form), escreve(std::move(e)) {}
+    bool Executa(Passo passo, const QString &tipo, TCamposTipo &c) override
+    {
+        return PassosTipo() ? PassosTipo()->Executa(passo, tipo, c) : false;
+    }
+    void DnAdd(const QString &dna, TCamposTipo &c) override
+    {
+        if (PassosTipo())
+            PassosTipo()->DnAdd(dna, c);
+    }
+    void CmbBaseChg(TCamposTipo &c) override
+    {
+        escreve(c);
+        if (IConfiguracaoRolagem *conf = VizinhosRolagem().configuracao)
+            if (f.CmbBase->currentIndex() >= 0)
+                conf->CmbBaseChg(f.CmbBase->currentText());
+        const bool reconstroi = c.reconstroiLista;
+        c = lerCampos(f);
+        c.reconstroiLista = reconstroi;
+    }
+};
+
+}
+
+void TFrmRolagens::CmbRolaChg()
+{
+    const QString tipo = CmbRola->currentIndex() >= 0 ? CmbRola->currentText() : QString();
+    TCamposTipo c = lerCampos(*this);
+    const auto escreve = [this](const TCamposTipo &c) {
+        if (c.temVer)
+            Ver(c.ver.bz, c.ver.vtg, c.ver.tpAtq, c.ver.sel, c.ver.otr, c.ver.sec, c.ver.alv, c.ver.dd);
+        for (int i = 0; i < 10 && i < Dados.size(); ++i) {
+            Dados[i].qd->setText(c.qd[i]);
+            Dados[i].sd->setText(c.sd[i]);
+        }
+        if (c.linhaResistida) {
+            Dados[9].lay->show();
+            Dados[8].lay->hide();
+        }
+        EdtAc->setText(c.EdtAc);
+        EdtDn->setText(c.EdtDn);
+        EdtCD->setText(c.EdtCD);
+        EdtDesc->setText(c.EdtDesc);
+        CmbTST->setCurrentIndex(c.CmbTST);
+        CmbEFT->setCurrentIndex(c.CmbEFT.isEmpty() ? -1 : CmbEFT->findText(c.CmbEFT));
+        (c.RbSim ? RbSim : RbNao)->setChecked(true);
+        (c.tipoAtaque == 0 ? RbTQ : c.tipoAtaque == 1 ? RbSP : RbNR)->setChecked(true);
+        {
+            const QSignalBlocker b(CmbBase);
+            CmbBase->clear();
+            CmbBase->addItems(c.CmbBase);
+            CmbBase->setCurrentIndex(c.base < CmbBase->count() ? c.base : -1);
+        }
+        LbAcerto->setText(c.LbAcerto);
+        LbDano->setText(c.LbDano);
+        LbD20->setText(c.LbD20);
+        LbD22->setText(c.LbD22);
+        LbTopo->setText(c.LbTopo);
+        EstadoRolagem().rAcao = c.categoria;
+    };
+    TFontesTipo fontes;
+    TPassosForm passos(*this, escreve);
+    bool montou = false;
+    try {
+        montou = MontaTipo(tipo, c, fontes, passos, perguntasTipo());
+    } catch (...) {
+        escreve(c);
+        PAguarde->setVisible(c.aguarde);
+        throw;
+    }
+    if (!montou)
+        return;
+    escreve(c);
+    PAguarde->setVisible(c.aguarde);
+    if (c.reconstroiLista) {
+        // Disarm and sunder: the attack list is rebuilt with the character's weapons.
+        PAguarde->show();
+        PAguarde->raise();
+        TCMD->setProperty("Tag", 0);
+        TCMD->start();
+    }
+}
+
+namespace DadosUi {
+
+void LigarTipo()
+{
+    // The character's attack list, as the attack tab keeps it (row 0 holds the titles).
+    ListasTipo().linhaAtaque = [](int linha) { return GradeAtaques::Padrao().Grade().value(linha); };
+    AcoesTipo().SetaAcao = [](const QString &dono, const QString &AD, const QString &idAcao) {
+        // The service takes its owner from the session: the character's own key here.
+        TSessao &s = Sessao();
+        const QString org = s.OrgPDJ;
+        const QString tpini = s.vTPINI;
+        s.OrgPDJ = QStringLiteral("Ficha");
+        s.vTPINI = dono;
+        try {
+            ServicoAcoes().SetaAcao(AD, idAcao, QString());
+        } catch (...) {
+            s.OrgPDJ = org;
+            s.vTPINI = tpini;
+            throw;
+        }
+        s.OrgPDJ = org;
+        s.vTPINI = tpini;
+    };
+    Respostas().Registrar(PerguntaEscudoNumero, 1, QStringLiteral("FrmRolagens"),
+                          [](const TContextoResposta &) { DesequipaEscudo(); });
+}
+
+}
