@@ -808,6 +808,25 @@ const std::map<std::string, Entry> &Entries()
                  return Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
              };
          }},
+        // Token pictures of creatures: a campaign's rows are kept by its master. Its members
+        // read them, and anyone reads the rows stored by a user above level 2 or by the
+        // master of a campaign the reader plays in (the board borrows those). Who stored a
+        // row, and at which level, is the server's to write.
+        {"imagens.token", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_CMP", "ID_MON", "ID_MOD", "ID_CLA"};
+             p.readable = [](const RowView &v) {
+                 return "(" + v.before("ID_CMP") + " IN " + Members(v) + " OR " + v.before("ACESSO") + " > 2 OR " +
+                        v.before("ID_USU") + " IN (SELECT \"ID_USU\" FROM \"campanha\".\"campanha\" WHERE \"ID\" IN " +
+                        Members(v) + "))";
+             };
+             p.writes = Kinds(kAnyWrite);
+             p.rule = [](const RowView &v) {
+                 return Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
+             };
+             p.derived["ID_USU"] = [](const RowView &v) { return v.user; };
+             p.derived["ACESSO"] = [](const RowView &v) { return std::to_string(v.access); };
+         }},
         // Pictures of rules entries: read by all, kept by the editors (level above 3).
         {"imagens.arma", [](TablePolicy &p) {
              p.readable = All;

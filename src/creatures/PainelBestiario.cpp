@@ -185,6 +185,7 @@ TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes
     while (q.step())
         m_modelos.append({q.texto(0), q.texto(1), q.texto(2)});
     CmbMod.itens = CmbMod2.itens = QStringList{QString()};
+    pericias = QVector<QStringList>(60, QStringList(10));
 }
 
 bool TPainelBestiario::Abre(const QString &b, qint64 id, const QString &numero, const QString &secao)
@@ -208,6 +209,13 @@ bool TPainelBestiario::Abre(const QString &b, qint64 id, const QString &numero, 
         RbNmFem = false;
         ChkRegra = false;
         layTamanho = false;
+        CmbOrg.indice = -1;
+        pericias = QVector<QStringList>(60, QStringList(10));
+        LbSig.clear();
+        m_salvo = TCriaturaPreparada();
+        PNome = false;
+        filtroNome = TFiltroNome();
+        filtroNome.raca = int(RacasDosNomes().indexOf(r.value(QStringLiteral("RACIAL")).trimmed()));
         banco = comum ? QStringLiteral("comum") : QStringLiteral("dados");
         secaoTropa = secao.contains(QStringLiteral("Tropa_")) ? secao : QString();
         numeroPreparada = secaoTropa.isEmpty() ? numero : QString();
@@ -317,6 +325,16 @@ void TPainelBestiario::Carrega()
             atributos[i] = QString::number(pontos[i]);
     }
 
+    // Organisations of a group: a blank entry (a single creature), then each part of ORG
+    // up to its "(".
+    CmbOrg.itens = QStringList{QString()};
+    for (const QString &parte : v("ORG").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString nome = parte.section(QLatin1Char('('), 0, 0).trimmed();
+        if (!nome.isEmpty() && !CmbOrg.itens.contains(nome))
+            CmbOrg.itens << nome;
+    }
+    CmbOrg.indice = -1;
+
     CmbTend1.Seleciona(v("TENDENCIA1"));
     CmbTend2.Seleciona(v("TENDENCIA2"));
     CmbCria.indice = 0;
@@ -338,6 +356,7 @@ void TPainelBestiario::Restaura()
     const QString s = preparada ? m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("MON_") + numeroPreparada)
                                 : m_fontes.ini(secaoTropa, QStringLiteral("Monstro"));
     auto tag = [&](const char *t) { return Uteis::GetTag(s, QLatin1String(t)); };
+    m_salvo = LeMON(s);
     CmbDV.Seleciona(tag("DV"));
     if (!tag("CLA").isEmpty() && CmbCLA.Seleciona(tag("CLA")))
         e.registroClasse = linha(QStringLiteral("SELECT ATRIBUTOS, BBA, CLASSE, DV, FORT, ID, ID_FON, INICIAL, PAGINA, "
@@ -358,10 +377,25 @@ void TPainelBestiario::Restaura()
     modelo("MOD2", CmbMod2);
     if (!tag("NV").trimmed().isEmpty())
         CmbNV.Seleciona(tag("NV"));
+    if (!tag("ORG").trimmed().isEmpty())
+        CmbOrg.Seleciona(tag("ORG"));
     if (const auto t = TamanhoDoTitulo(tag("TIT"))) {
         CmbTamanho.Seleciona(*t);
         tamanhoTag = 1;
     }
+    const QString prc = preparada ? m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("PRC_") + numeroPreparada)
+                                  : m_fontes.ini(secaoTropa, QStringLiteral("Pericias"));
+    const QVector<QStringList> salvas = LePRC(prc, int(pericias.size()));
+    for (int i = 0; i <= 54 && i < salvas.size(); ++i)
+        if (!salvas.at(i).value(0).isEmpty())
+            for (int c : {0, 2, 3, 6})
+                pericias[i][c] = salvas.at(i).value(c);
+    const QString tal = preparada ? m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("TAL_") + numeroPreparada)
+                                  : m_fontes.ini(secaoTropa, QStringLiteral("Talentos"));
+    const QVector<QStringList> talentos = LeTAL(tal, int(e.talentosEscolhidos.size()));
+    for (int i = 0; i < talentos.size(); ++i)
+        if (!talentos.at(i).value(0).isEmpty())
+            e.talentosEscolhidos[i] = talentos.at(i);
     if (preparada) {
         const QString ten = Uteis::GetTag(m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + numeroPreparada),
                                           QLatin1String("TEN"));
@@ -415,6 +449,11 @@ void TPainelBestiario::CmbDVChange()
         }
     }
     Constroi();
+    // The meaning follows the name; a name cleared keeps the last one shown.
+    if (!EdtNome.trimmed().isEmpty())
+        LbSig = SignificadoNome(EdtNome);
+    if (mudou)
+        mudou();
 }
 
 void TPainelBestiario::EdtIntChange()
@@ -555,6 +594,63 @@ void TPainelBestiario::ZeraDadosVida()
 {
     CmbDV.itens = {QStringLiteral("0")};
     CmbDV.indice = 0;
+}
+
+void TPainelBestiario::BtnNmSortClick()
+{
+    Uteis::ProcAtual() = QStringLiteral("TFrmMonstros.BtnNmSortClick");
+    Uteis::TraceProc();
+    if (!PNome) {
+        PNome = true;
+        // Opening the panel keeps a name already there.
+        if (!EdtNome.trimmed().isEmpty())
+            return;
+    }
+    TFiltroNome f = filtroNome;
+    f.feminino = RbNmFem;
+    if (f.raca != 4)
+        f.nacionalidade = -1;
+    EdtNome = SorteiaNome(f);
+    Uteis::ProcAtual() = QStringLiteral("TFrmMonstros.BtnNmSortClick_End");
+    Uteis::TraceProc();
+    CmbDVChange();
+}
+
+void TPainelBestiario::CmbNmRacChange()
+{
+    if (Sessao().Crinado || Sessao().vMontando)
+        return;
+    BtnNmSortClick();
+}
+
+QString TPainelBestiario::TextoTAL() const
+{
+    return EscreveTAL(EstadoCriatura().talentosEscolhidos);
+}
+
+TCriaturaPreparada TPainelBestiario::Preparada() const
+{
+    const TEstadoCriatura &e = EstadoCriatura();
+    TCriaturaPreparada c = m_salvo;
+    c.id = e.registro.value(QStringLiteral("ID"));
+    c.mod = e.idModelo1;
+    c.mod2 = e.idModelo2;
+    const TNomeExibido n = NomeExibido(CmbCria.Texto(), e.registro.value(QStringLiteral("ORG")), CmbOrg.indice,
+                                       CmbOrg.Texto(), {e.idModelo1, e.registroModelo1.value(QStringLiteral("MONSTRO"))},
+                                       {e.idModelo2, e.registroModelo2.value(QStringLiteral("MONSTRO"))});
+    c.cria = n.cria;
+    c.org = n.org;
+    c.dv = CmbDV.Texto();
+    c.nome = n.grupo ? QString() : EdtNome;
+    c.tit = m_monta.Valores().titulo;
+    for (int i = 0; i < 6; ++i)
+        c.atributos[i] = atributos[i];
+    c.modelo = CmbMod.indice >= 1 ? CmbMod.Texto() : QString();
+    c.cla = CmbCLA.Texto();
+    c.nv = CmbNV.Texto();
+    c.nd = TextoND(e.nd);
+    c.sx = RbNmFem ? QStringLiteral("F") : QStringLiteral("M");
+    return c;
 }
 
 }

@@ -4,7 +4,9 @@
 // points), what opening a creature puts in them, and the rebuild every change runs. The
 // form's tab shows these boxes and forwards its widgets' changes to the handlers.
 
+#include "CriaturasPreparadas.h"
 #include "MontaCriatura.h"
+#include "NomesCriatura.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,6 +66,16 @@ public:
     QString atributos[6];   // EdtFor .. EdtCar
     int tamanhoTag = 0;     // 1: the size box was set by hand or restored
     QString tamanhoCalculado;
+    // The organisation of a group (first entry: a single creature).
+    TCaixa CmbOrg;
+    // The skill table: row i is skill id i (id, name, kind, ranks, key ability, -, racial
+    // bonus, -, untrained use, -).
+    QVector<QStringList> pericias;
+    // The meaning of the name, word by word.
+    QString LbSig;
+    // The name panel: shown or not, and its filters (the sex is RbNmFem).
+    bool PNome = false;
+    TFiltroNome filtroNome;
     // What the tab shows or enables.
     bool cmbDvAtivo = false, layCla = false, layArd = false, btnAdds = false, tendencias = true, layTamanho = false;
     std::function<void(const QString &)> alerta;
@@ -90,6 +102,16 @@ public:
     // "Extrapolar Regras" changed: the hit-dice list and the class row follow it.
     void RegraMudou();
     void DefineModelos();
+    // The name panel's button: the first press opens the panel (and stops there when the
+    // creature already has a name); a press with the panel open draws a name.
+    void BtnNmSortClick();
+    // A filter of the name panel changed: a new draw.
+    void CmbNmRacChange();
+
+    // The prepared creature as the pane holds it now, and its skill and feat texts.
+    TCriaturaPreparada Preparada() const;
+    QString TextoPRC() const { return EscrevePRC(pericias); }
+    QString TextoTAL() const;
 
     TMontaCriatura &Montador() { return m_monta; }
 
@@ -138,6 +160,8 @@ private:
     QVector<TModelo> m_modelos;
     // The creature's own type: a template changes the state's type record as it builds.
     TRegistroCriatura m_tipo;
+    // What the opened prepared creature held: the boxes this pane has not got keep it.
+    TCriaturaPreparada m_salvo;
 };
 
 }

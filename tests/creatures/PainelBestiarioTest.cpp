@@ -3,6 +3,7 @@
 // creature restored, and the busy flag after an error.
 #include "BancoMemoria.h"
 #include "Beneficios.h"
+#include "Dice.h"
 #include "PainelBestiario.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
@@ -228,4 +229,98 @@ TEST_F(PainelBestiarioTest, AnErrorInAHandlerLeavesThePaneUsable)
     painel->CmbDVChange();
     EXPECT_EQ(pagina.cargas, antes + 1);
     Sessao().Crinado = false;
+}
+
+TEST_F(PainelBestiarioTest, ASavedCreatureReopensWithEveryBoxThePaneHas)
+{
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    painel->CmbDV.Seleciona("8");
+    painel->EdtNome = "Grum";
+    painel->RbNmFem = true;
+    painel->ChkPV = true;
+    painel->CmbMod.Seleciona("Zumbi");
+    painel->CmbModChange();
+    painel->CmbTend1.Seleciona("Leal");
+    painel->EdtIntChange();
+    painel->atributos[4] = "13";
+    painel->CmbDVChange();
+    painel->pericias[12] = QStringList{"12", "Ouvir", "C", "5", "SAB", "", "", "", "", ""};
+    EstadoCriatura().talentosEscolhidos[2] = QStringList{"30", "Foco em Arma", "Clava Grande", "SIM"};
+    const TCriaturaPreparada antes = painel->Preparada();
+    EXPECT_EQ(antes.cria, "Ogro Zumbi");
+    EXPECT_EQ(antes.mod, "9");
+    EXPECT_EQ(antes.modelo, "Zumbi");
+    EXPECT_EQ(antes.sx, "F");
+    EXPECT_TRUE(antes.tit.contains("(Grande")) << antes.tit.toStdString();
+    EXPECT_EQ(antes.esc + antes.besc, "") << "no shield box: the empty pairs";
+
+    ini["Criaturas/MON_7"] = EscreveMON(antes);
+    ini["Criaturas/PRC_7"] = painel->TextoPRC();
+    ini["Criaturas/TAL_7"] = painel->TextoTAL();
+    ini["Criaturas/RSM_7"] = EstadoCriatura().resumo;
+    EXPECT_TRUE(ini["Criaturas/RSM_7"].contains("<PVMAX>"));
+
+    ASSERT_TRUE(painel->Abre("dados", 2, "", ""));  // something else in between
+    ASSERT_TRUE(painel->Abre("dados", 1, "7", ""));
+    EXPECT_EQ(painel->CmbDV.Texto(), "8");
+    EXPECT_EQ(painel->EdtNome, "Grum");
+    EXPECT_TRUE(painel->RbNmFem);
+    EXPECT_TRUE(painel->ChkPV);
+    EXPECT_EQ(painel->CmbMod.Texto(), "Zumbi");
+    EXPECT_EQ(painel->CmbTend1.Texto(), "Leal");
+    EXPECT_EQ(painel->pericias[12].value(3), "5");
+    EXPECT_EQ(EstadoCriatura().talentosEscolhidos[2].mid(0, 3), (QStringList{"30", "Foco em Arma", "Clava Grande"}));
+    const TCriaturaPreparada depois = painel->Preparada();
+    EXPECT_EQ(EscreveMON(depois), EscreveMON(antes));
+    EXPECT_EQ(painel->TextoPRC(), ini["Criaturas/PRC_7"]);
+}
+
+TEST_F(PainelBestiarioTest, AGroupIsNamedAfterItsOrganisation)
+{
+    banco.ExecDD("update monstro set ORG = 'Bando (3-5); Gangue (6-9 mais 1 chefe)' where ID = 1");
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    EXPECT_EQ(painel->CmbOrg.itens, (QStringList{"", "Bando", "Gangue"}));
+    painel->EdtNome = "Grum";
+    EXPECT_EQ(painel->Preparada().cria, "Ogro");
+    EXPECT_EQ(painel->Preparada().nome, "Grum");
+    painel->CmbOrg.Seleciona("Bando");
+    const TCriaturaPreparada g = painel->Preparada();
+    EXPECT_EQ(g.cria, "Bando de Ogro");
+    EXPECT_EQ(g.org, "Bando");
+    EXPECT_EQ(g.nome, "");
+    // Reopened, the group keeps its organisation.
+    ini["Criaturas/MON_1"] = EscreveMON(g);
+    ASSERT_TRUE(painel->Abre("dados", 1, "1", ""));
+    EXPECT_EQ(painel->CmbOrg.Texto(), "Bando");
+    EXPECT_EQ(painel->Preparada().cria, "Bando de Ogro");
+}
+
+TEST_F(PainelBestiarioTest, TheNamePanelOpensThenDraws)
+{
+    banco.ExecDD("insert into nomes (ID, NOME, TP, RACIAL, SEXO, SIGNIFICADO) values "
+                 "(1, 'Ugo', 'N', 'Orc', 'M', 'forte'), (2, 'Uga', 'N', 'Orc', 'F', 'veloz'), "
+                 "(3, 'Grum', 'N', 'Orc', 'M', 'rocha')");
+    banco.ExecDD("update monstro set RACIAL = 'Orc' where ID = 1");
+    Uteis::SetDiceSource([](int faces) { return faces; });
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    EXPECT_EQ(painel->filtroNome.raca, 5) << "the creature's race group";
+    painel->filtroNome.sobrenome = false;
+    painel->EdtNome = "Zed";
+    painel->BtnNmSortClick();
+    EXPECT_TRUE(painel->PNome);
+    EXPECT_EQ(painel->EdtNome, "Zed") << "the first press on a named creature only opens";
+    painel->BtnNmSortClick();
+    EXPECT_EQ(painel->EdtNome, "Grum");
+    EXPECT_EQ(painel->LbSig, "rocha");
+    painel->RbNmFem = true;
+    painel->CmbNmRacChange();
+    EXPECT_EQ(painel->EdtNome, "Uga");
+    EXPECT_EQ(painel->LbSig, "veloz");
+    // Closed and opened again on an empty name, the first press draws.
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    EXPECT_FALSE(painel->PNome);
+    painel->filtroNome.sobrenome = false;
+    painel->BtnNmSortClick();
+    EXPECT_EQ(painel->EdtNome, "Grum");
+    Uteis::SetDiceSource({});
 }

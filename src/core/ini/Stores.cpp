@@ -355,6 +355,20 @@ bool GravaINI()
     return grava(QStringLiteral("GravaINI"), store, T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id);
 }
 
+bool GravaINI(IniStore &store)
+{
+    Trace(QStringLiteral("Uteis.GravaINI"));
+    const auto id = IdValido(Sessao().vID_CMP);
+    if (!id)
+        return false;
+    // Saved whole, a copy that never held this row's document would replace it.
+    if (!store.vemDe(T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id)) {
+        erro(QStringLiteral("GravaINI"), QStringLiteral("o documento não é o desta campanha; nada foi gravado"));
+        return false;
+    }
+    return grava(QStringLiteral("GravaINI"), store, T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id);
+}
+
 bool GravaMST()
 {
     Trace(QStringLiteral("Uteis.GravaMST"));

@@ -59,6 +59,9 @@ bool LerLocal(const QString &id, const QString &tipo);
 // failed, and write onto the document as stored now only what this copy changed.
 bool GravaConf();
 bool GravaINI();
+// A copy of the campaign's combat document of the caller's own: only what it changed is
+// written, and only when it was loaded from this campaign's row.
+bool GravaINI(IniStore &store);
 bool GravaMST();
 bool GravaVTT();
 bool GravaFicha(const QString &id);

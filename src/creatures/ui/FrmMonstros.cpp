@@ -6,7 +6,11 @@
 #include "Janelas.h"
 #include "ListaDescricoes.h"
 #include "Ligacoes.h"
+#include "ImagensCampanha.h"
 #include "Mensagem.h"
+#include "NomesCriatura.h"
+#include "Respostas.h"
+#include "Texto.h"
 #include "PaginaLeitura.h"
 #include "PaginaNiveis.h"
 #include "PainelBestiario.h"
@@ -19,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,6 +46,7 @@ using namespace Bestiario;
 namespace {
 
 const QString kTitulo = QStringLiteral("Criaturas e PDMs");
+const QString kDono = QStringLiteral("FrmMonstros");
 
 void trace(const char *nome)
 {
@@ -154,10 +160,16 @@ TFrmMonstros::TFrmMonstros(QWidget *parent) : QWidget(parent), m_pagina(std::mak
     connect(TCustom, &QTimer::timeout, this, &TFrmMonstros::TCustomTimer);
     connect(TResize, &QTimer::timeout, this, &TFrmMonstros::TResizeTimer);
     connect(BtnClose, &QPushButton::clicked, this, &TFrmMonstros::BtnColoseClick);
+    // "Sim" to the delete question resumes on the number asked about.
+    Respostas().Remover(kDono);
+    Respostas().Registrar(160, 1, kDono, [this](const TContextoResposta &c) { DeletaMonstro(c.tagString); });
     Sessao().Crinado = crinado;
 }
 
-TFrmMonstros::~TFrmMonstros() = default;
+TFrmMonstros::~TFrmMonstros()
+{
+    Respostas().Remover(kDono);
+}
 
 void TFrmMonstros::CriaLista()
 {
@@ -352,8 +364,12 @@ void TFrmMonstros::CriaPainel()
     CmbDV = nomeado(new QComboBox(LayCmbs), "CmbDV");
     CmbTend1 = nomeado(new QComboBox(LayCmbs), "CmbTend1");
     CmbTend2 = nomeado(new QComboBox(LayCmbs), "CmbTend2");
+    BtnNmSort = nomeado(new QToolButton(LayCmbs), "BtnNmSort");
+    BtnNmSort->setText(QStringLiteral("Sortear"));
+    BtnNmSort->setToolTip(QStringLiteral("Sorteio de Nome"));
     r2->addWidget(new QLabel(QStringLiteral("Nome"), LayCmbs));
     r2->addWidget(EdtNome, 2);
+    r2->addWidget(BtnNmSort);
     r2->addWidget(RbNmMas);
     r2->addWidget(RbNmFem);
     r2->addWidget(new QLabel(QStringLiteral("Dados de Vida"), LayCmbs));
@@ -362,6 +378,55 @@ void TFrmMonstros::CriaPainel()
     r2->addWidget(CmbTend1, 1);
     r2->addWidget(CmbTend2, 1);
     g->addLayout(r2, 0, 0);
+
+    // The meaning of the name, and the name generator's panel below it.
+    LbSig = nomeado(new QLabel(LayCmbs), "LbSig");
+    LbSig->setWordWrap(true);
+    {
+        QFont fs = LbSig->font();
+        fs.setItalic(true);
+        LbSig->setFont(fs);
+    }
+    g->addWidget(LbSig, 1, 0);
+    PNome = nomeado(new QFrame(LayCmbs), "PNome");
+    static_cast<QFrame *>(PNome)->setFrameShape(QFrame::StyledPanel);
+    auto *pn = new QHBoxLayout(PNome);
+    pn->setContentsMargins(6, 3, 6, 3);
+    CmbNmRac = nomeado(new QComboBox(PNome), "CmbNmRac");
+    CmbNmRac->addItems(RacasDosNomes());
+    CmbNmRac->setCurrentIndex(-1);
+    CmbNmRac->setPlaceholderText(QStringLiteral("Raça"));
+    LayNac = nomeado(new QWidget(PNome), "LayNac");
+    auto *nl = new QHBoxLayout(LayNac);
+    nl->setContentsMargins(0, 0, 0, 0);
+    CmbNmNac = nomeado(new QComboBox(LayNac), "CmbNmNac");
+    CmbNmNac->addItems(NacionalidadesDosNomes());
+    CmbNmNac->setCurrentIndex(-1);
+    CmbNmNac->setPlaceholderText(QStringLiteral("Nacionalidade"));
+    CmbNmNac->setMaxVisibleItems(20);
+    nl->addWidget(CmbNmNac);
+    LayNac->hide();
+    ChkSobNm = nomeado(new QCheckBox(QStringLiteral("SobreNome"), PNome), "ChkSobNm");
+    ChkSobNm->setChecked(true);
+    EdtNmSig = nomeado(new QLineEdit(PNome), "EdtNmSig");
+    EdtNmSig->setPlaceholderText(QStringLiteral("uma palavra do significado"));
+    EdtNmSig->installEventFilter(this);
+    BtnCloseNm = nomeado(new QPushButton(QStringLiteral("Fechar"), PNome), "BtnCloseNm");
+    auto *tituloNome = new QLabel(QStringLiteral("Sorteio de Nome"), PNome);
+    {
+        QFont fb = tituloNome->font();
+        fb.setBold(true);
+        tituloNome->setFont(fb);
+    }
+    pn->addWidget(tituloNome);
+    pn->addWidget(CmbNmRac);
+    pn->addWidget(LayNac);
+    pn->addWidget(ChkSobNm);
+    pn->addWidget(new QLabel(QStringLiteral("Signifique:"), PNome));
+    pn->addWidget(EdtNmSig, 1);
+    pn->addWidget(BtnCloseNm);
+    PNome->hide();
+    g->addWidget(PNome, 2, 0);
 
     // Abilities.
     auto *r3 = new QHBoxLayout;
@@ -373,7 +438,7 @@ void TFrmMonstros::CriaPainel()
         r3->addWidget(EdtAtributos[i]);
     }
     r3->addStretch();
-    g->addLayout(r3, 1, 0);
+    g->addLayout(r3, 3, 0);
 
     // Rule stretching, maximum hit points, size and class.
     auto *r4 = new QHBoxLayout;
@@ -408,20 +473,43 @@ void TFrmMonstros::CriaPainel()
     r4->addWidget(LayTamanho);
     r4->addWidget(LayCLA);
     r4->addStretch();
-    g->addLayout(r4, 2, 0);
+    g->addLayout(r4, 4, 0);
 
     // The picture and token row (the token picker), the save bar and the tools bar.
     auto *r5 = new QHBoxLayout;
     LayImagens = nomeado(new QWidget(LayCmbs), "LayImagens");
     auto *il = new QHBoxLayout(LayImagens);
     il->setContentsMargins(0, 0, 0, 0);
+    EdtImg_Cmp = nomeado(new QLineEdit(LayImagens), "EdtImg_Cmp");
+    EdtImg_Cmp->setPlaceholderText(QStringLiteral("https://… (vazio: imagem original)"));
+    BtnImg = nomeado(new QPushButton(QStringLiteral("Gravar Imagem"), LayImagens), "BtnImg");
+    EdtToken = nomeado(new QLineEdit(LayImagens), "EdtToken");
+    EdtToken->setPlaceholderText(QStringLiteral("https://… (vazio: token original)"));
+    BtnTok = nomeado(new QPushButton(QStringLiteral("Gravar Token"), LayImagens), "BtnTok");
     BtnBusca = nomeado(new QPushButton(QStringLiteral("Buscar Token"), LayImagens), "BtnBusca");
-    il->addWidget(BtnBusca);
+    LbLink = nomeado(new QLabel(LayImagens), "LbLink");
+    LbLink->setWordWrap(true);
+    LbLink->hide();
+    auto *ig = new QGridLayout;
+    ig->setContentsMargins(0, 0, 0, 0);
+    ig->addWidget(new QLabel(QStringLiteral("Imagem (nesta campanha)"), LayImagens), 0, 0);
+    ig->addWidget(EdtImg_Cmp, 0, 1);
+    ig->addWidget(BtnImg, 0, 2);
+    ig->addWidget(new QLabel(QStringLiteral("Token (nesta campanha)"), LayImagens), 1, 0);
+    ig->addWidget(EdtToken, 1, 1);
+    ig->addWidget(BtnTok, 1, 2);
+    ig->addWidget(BtnBusca, 1, 3);
+    ig->addWidget(LbLink, 2, 1, 1, 3);
+    ig->setColumnStretch(1, 1);
+    il->addLayout(ig, 1);
     LaySalvar = nomeado(new QWidget(LayCmbs), "LaySalvar");
     auto *sl = new QHBoxLayout(LaySalvar);
     sl->setContentsMargins(0, 0, 0, 0);
     BtnSalvar = nomeado(new QPushButton(QStringLiteral("Preparar / Iniciativas"), LaySalvar), "BtnSalvar");
+    BtnDel = nomeado(new QPushButton(QStringLiteral("Excluir"), LaySalvar), "BtnDel");
+    BtnDel->setToolTip(QStringLiteral("Excluir da lista de criaturas preparadas"));
     sl->addWidget(BtnSalvar);
+    sl->addWidget(BtnDel);
     LayAdds = nomeado(new QWidget(LayCmbs), "LayAdds");
     auto *al = new QHBoxLayout(LayAdds);
     al->setContentsMargins(0, 0, 0, 0);
@@ -430,11 +518,11 @@ void TFrmMonstros::CriaPainel()
     BtnMonPer->setToolTip(QStringLiteral("Como o grupo se sairia contra a criatura"));
     al->addWidget(BtnAdds);
     al->addWidget(BtnMonPer);
-    r5->addWidget(LayImagens);
+    g->addWidget(LayImagens, 5, 0);
     r5->addStretch();
     r5->addWidget(LayAdds);
     r5->addWidget(LaySalvar);
-    g->addLayout(r5, 3, 0);
+    g->addLayout(r5, 6, 0);
     LayCmbs->hide();
 
     WBMonstro = nomeado(new TPaginaLeitura(TabMonstro), "WBMonstro");
@@ -443,6 +531,25 @@ void TFrmMonstros::CriaPainel()
     connect(BtnExp, &QToolButton::clicked, this, &TFrmMonstros::BtnExpClick);
     connect(BtnSalvar, &QPushButton::clicked, this, &TFrmMonstros::BtnSalvarClick);
     connect(BtnBusca, &QPushButton::clicked, this, &TFrmMonstros::BtnBuscaClick);
+    connect(BtnDel, &QPushButton::clicked, this, &TFrmMonstros::BtnDelClick);
+    connect(BtnImg, &QPushButton::clicked, this, &TFrmMonstros::BtnImgClick);
+    connect(BtnTok, &QPushButton::clicked, this, &TFrmMonstros::BtnTokClick);
+    connect(BtnNmSort, &QToolButton::clicked, this, &TFrmMonstros::BtnNmSortClick);
+    connect(BtnCloseNm, &QPushButton::clicked, this, &TFrmMonstros::BtnCloseNmClick);
+    // The name panel's filters draw a new name.
+    auto filtro = [this](const std::function<void(TFiltroNome &)> &muda) {
+        if (!m_painel || !m_painel->CmbCria.Selecionada())
+            return;
+        Executa([&] {
+            muda(m_painel->filtroNome);
+            m_painel->EdtNome = EdtNome->text();
+            m_painel->CmbNmRacChange();
+        });
+    };
+    connect(CmbNmRac, &QComboBox::activated, this, [filtro](int i) { filtro([i](TFiltroNome &f) { f.raca = i; }); });
+    connect(CmbNmNac, &QComboBox::activated, this,
+            [filtro](int i) { filtro([i](TFiltroNome &f) { f.nacionalidade = i; }); });
+    connect(ChkSobNm, &QCheckBox::toggled, this, [filtro](bool b) { filtro([b](TFiltroNome &f) { f.sobrenome = b; }); });
     connect(BtnAdds, &QPushButton::clicked, this, &TFrmMonstros::BtnAddsClick);
     connect(BtnMonPer, &QPushButton::clicked, this, &TFrmMonstros::BtnMonPerClick);
     connect(ChkRegra, &QCheckBox::toggled, this, &TFrmMonstros::ChkRegraChange);
@@ -502,7 +609,11 @@ void TFrmMonstros::CriaPainel()
             return;
         Executa([&] {
             m_painel->RbNmFem = fem;
-            m_painel->CmbDVChange();
+            // With the name panel open the sex is one of its filters: a new name.
+            if (m_painel->PNome)
+                m_painel->CmbNmRacChange();
+            else
+                m_painel->CmbDVChange();
         });
     });
 }
@@ -527,6 +638,13 @@ bool TFrmMonstros::eventFilter(QObject *obj, QEvent *ev)
         const int tecla = static_cast<QKeyEvent *>(ev)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             EdtContendoKeyDown(13);
+            return true;
+        }
+    }
+    if (obj == EdtNmSig && ev->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(ev)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            EdtNmSigKeyDown(13);
             return true;
         }
     }
@@ -754,13 +872,180 @@ void TFrmMonstros::BtnBuscaClick()
     VizinhosBestiario().Busca();
 }
 
+TDocumentoCriaturas TFrmMonstros::Documento()
+{
+    TDocumentoCriaturas d;
+    d.store = &m_ini;
+    // Another copy may have prepared creatures since this one read the document.
+    d.contadorGuardado = []() -> std::optional<int> {
+        IniStore copia;
+        if (!Uteis::LerINI(copia))
+            return std::nullopt;
+        return ContadorCriaturas(
+            Uteis::MemIniOp(copia, QStringLiteral("L"), QStringLiteral("Criaturas"), QStringLiteral("Criaturas")));
+    };
+    d.grava = [](IniStore &store) { return Uteis::GravaINI(store); };
+    return d;
+}
+
 void TFrmMonstros::BtnSalvarClick()
 {
     if (!m_painel || !m_painel->CmbCria.Selecionada())
         return;
-    if (!VizinhosBestiario().Salvar)
-        return Indisponivel(QStringLiteral("A lista de criaturas preparadas"));
-    Executa([&] { VizinhosBestiario().Salvar(*m_painel); });
+    trace("BtnSalvarClick");
+    const qint64 id = EstadoCriatura().registro.value(QStringLiteral("ID")).toLongLong();
+    // A shared creature is read by the tracker from the local rules database: it is
+    // copied there first, or not prepared at all.
+    if (id >= 10000) {
+        bool copiada = false;
+        if (VizinhosBestiario().Baixar) {
+            try {
+                copiada = VizinhosBestiario().Baixar(id);
+            } catch (const std::exception &e) {
+                Shell::TratarExcecao(e);
+            }
+        }
+        if (!copiada) {
+            if (Mensagem)
+                Mensagem->Alerta(QStringLiteral("Esta criatura criada por um usuário ainda não pode ser copiada para "
+                                                "este computador, por isso não pode ser preparada para as iniciativas."));
+            return;
+        }
+    }
+    TResultadoPreparada r;
+    Executa([&] {
+        TDocumentoCriaturas d = Documento();
+        r = SalvaPreparada(d, m_painel->numeroPreparada, m_painel->Preparada(), m_painel->TextoPRC(),
+                           m_painel->TextoTAL(), EstadoCriatura().resumo);
+    });
+    if (!r.ok) {
+        // What this copy tried to write is dropped with a fresh copy; the pane keeps its values.
+        LerPreparadas();
+        if (Mensagem)
+            Mensagem->Erro(r.erro.isEmpty() ? QStringLiteral("A criatura não foi gravada na lista de preparadas.") : r.erro);
+        return;
+    }
+    m_painel->numeroPreparada = r.numero;
+    if (Mensagem)
+        Mensagem->OK(QStringLiteral("Criatura adicionada à Lista"));
+    trace("BtnSalvarClick_End");
+}
+
+void TFrmMonstros::BtnDelClick()
+{
+    if (!m_painel || Uteis::DigitsOnly(m_painel->numeroPreparada).isEmpty() || !Mensagem)
+        return;
+    Mensagem->TagString = m_painel->numeroPreparada;
+    Mensagem->Pergunta(QStringLiteral("Confirma, excluir a criatura!"), QStringLiteral("Sim"), QString(),
+                       QStringLiteral("Não"), 160);
+}
+
+void TFrmMonstros::DeletaMonstro(const QString &numero)
+{
+    trace("DeletaMonstro");
+    TResultadoPreparada r;
+    try {
+        TDocumentoCriaturas d = Documento();
+        r = ExcluiPreparada(d, numero);
+    } catch (const std::exception &e) {
+        r.erro = QStringLiteral("A criatura não foi excluída da lista de preparadas: ") + QString::fromUtf8(e.what());
+    }
+    if (!r.ok) {
+        LerPreparadas();
+        if (Mensagem)
+            Mensagem->Erro(r.erro);
+        return;
+    }
+    if (m_painel && Uteis::DigitsOnly(m_painel->numeroPreparada) == Uteis::DigitsOnly(numero))
+        m_painel->numeroPreparada.clear();
+    if (Mensagem)
+        Mensagem->OK(QStringLiteral("Criatura excluída da Lista de Salvos!"));
+    BtnSalvosClick();
+    trace("DeletaMonstro_End");
+}
+
+void TFrmMonstros::Imagem(bool token)
+{
+    if (!m_painel || !m_painel->CmbCria.Selecionada())
+        return;
+    trace(token ? "BtnTokClick" : "BtnImgClick");
+    const TEstadoCriatura &e = EstadoCriatura();
+    TLigacaoImagem l;
+    l.token = token;
+    l.campanha = Uteis::IdValido(Sessao().vID_CMP).value_or(0);
+    l.criatura = e.registro.value(QStringLiteral("ID")).toLongLong();
+    l.modelo = e.idModelo1.toLongLong();
+    l.classe = e.registroClasse.value(QStringLiteral("ID")).toLongLong();
+    l.feminino = m_painel->RbNmFem;
+    l.endereco = (token ? EdtToken : EdtImg_Cmp)->text();
+    l.usuario = Sessao().vID_USU;
+    l.acesso = Sessao().vAcesso;
+    LbLink->hide();
+    if (l.campanha <= 0) {
+        if (Mensagem)
+            Mensagem->Alerta(QStringLiteral("Abra uma campanha para dar à criatura uma imagem dela."));
+        return;
+    }
+    TResultadoImagem r;
+    try {
+        r = GravaImagem(l, AcessoImagensServidor());
+    } catch (const std::exception &ex) {
+        r.tipo = TResultadoImagem::Falhou;
+        r.mensagem = QStringLiteral("A imagem não foi gravada: ") + QString::fromUtf8(ex.what());
+    }
+    switch (r.tipo) {
+    case TResultadoImagem::Recusada:
+        // Said beside the field, which keeps its text and the focus.
+        LbLink->setText(r.mensagem);
+        LbLink->show();
+        return;
+    case TResultadoImagem::Falhou:
+        if (Mensagem)
+            Mensagem->Erro(r.mensagem);
+        return;
+    case TResultadoImagem::SemLink:
+        if (Mensagem)
+            Mensagem->Alerta(r.mensagem);
+        break;
+    default:
+        if (Mensagem)
+            Mensagem->OK(r.mensagem);
+    }
+    Executa([&] { m_painel->CmbDVChange(); });
+}
+
+void TFrmMonstros::BtnImgClick()
+{
+    Imagem(false);
+}
+
+void TFrmMonstros::BtnTokClick()
+{
+    Imagem(true);
+}
+
+void TFrmMonstros::BtnNmSortClick()
+{
+    if (!m_painel || !m_painel->CmbCria.Selecionada())
+        return;
+    Executa([&] {
+        m_painel->EdtNome = EdtNome->text();
+        m_painel->filtroNome.significado = EdtNmSig->text();
+        m_painel->BtnNmSortClick();
+    });
+}
+
+void TFrmMonstros::BtnCloseNmClick()
+{
+    if (m_painel)
+        m_painel->PNome = false;
+    PNome->hide();
+}
+
+void TFrmMonstros::EdtNmSigKeyDown(int key)
+{
+    if (key == 13 && m_painel && m_painel->PNome)
+        BtnNmSortClick();
 }
 
 void TFrmMonstros::BtnAddsClick()
@@ -835,6 +1120,15 @@ void TFrmMonstros::GridClick()
         ChkRegra->setChecked(false);
     }
     BtnSalvar->setEnabled(true);
+    for (QLineEdit *e : {EdtImg_Cmp, EdtToken, EdtNmSig})
+        e->clear();
+    LbLink->hide();
+    {
+        const QSignalBlocker b1(CmbNmNac), b2(ChkSobNm);
+        CmbNmNac->setCurrentIndex(-1);
+        ChkSobNm->setChecked(true);
+    }
+    Mostra();
     LbTopo->setText(l.titulo);
     TCFichas->setCurrentWidget(TabMonstro);
     trace("GridClick_End");
@@ -929,6 +1223,15 @@ void TFrmMonstros::Mostra()
     LayTamanho->setVisible(p.layTamanho);
     LayCLA->setVisible(p.layCla);
     BtnAdds->setVisible(p.btnAdds);
+    BtnDel->setEnabled(!Uteis::DigitsOnly(p.numeroPreparada).isEmpty());
+    LbSig->setText(p.LbSig);
+    LbSig->setVisible(!p.LbSig.isEmpty());
+    PNome->setVisible(p.PNome);
+    {
+        const QSignalBlocker b(CmbNmRac);
+        CmbNmRac->setCurrentIndex(p.filtroNome.raca);
+    }
+    LayNac->setVisible(p.filtroNome.raca == 4);
 }
 
 namespace MonstrosUi {

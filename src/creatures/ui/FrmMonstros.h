@@ -5,6 +5,7 @@
 // Bestiario::TPainelBestiario; the widgets here only mirror its boxes and forward changes.
 // One instance, created by the first opening and only hidden when closed.
 
+#include "CriaturasPreparadas.h"
 #include "IniStore.h"
 #include "ListasBestiario.h"
 #include "MontaCriatura.h"
@@ -37,8 +38,9 @@ struct TVizinhosBestiario {
     std::function<void(const QString &secao)> Tropa;    // the troop tab, on "Tropa_" n
     std::function<void()> Chance;                       // the balance report
     std::function<void()> Adds;                         // the non-player character and troop tools
-    // "Preparar / Iniciativas": stores the pane's creature among the prepared ones.
-    std::function<void(Bestiario::TPainelBestiario &painel)> Salvar;
+    // Copies a shared creature into the local rules database (the creature editor's
+    // download); false when it could not. Unset: shared creatures cannot be prepared yet.
+    std::function<bool(qint64 id)> Baixar;
 };
 TVizinhosBestiario &VizinhosBestiario();
 
@@ -68,6 +70,14 @@ public:
     void BtnNovasClick();
     void BtnBuscaClick();
     void BtnSalvarClick();
+    void BtnDelClick();
+    // Answer "Sim" to the delete question: removes prepared creature n.
+    void DeletaMonstro(const QString &numero);
+    void BtnImgClick();
+    void BtnTokClick();
+    void BtnNmSortClick();
+    void BtnCloseNmClick();
+    void EdtNmSigKeyDown(int key);
     void BtnAddsClick();
     void BtnMonPerClick();
     void GridCellClick(int coluna, int linha);
@@ -107,7 +117,19 @@ public:
     QRadioButton *RbNmMas = nullptr, *RbNmFem = nullptr;
     QCheckBox *ChkRegra = nullptr, *ChkPV = nullptr;
     QLabel *LbTamanho = nullptr;
-    QPushButton *BtnSalvar = nullptr, *BtnAdds = nullptr, *BtnMonPer = nullptr, *BtnBusca = nullptr;
+    QPushButton *BtnSalvar = nullptr, *BtnAdds = nullptr, *BtnMonPer = nullptr, *BtnBusca = nullptr, *BtnDel = nullptr;
+    // The campaign's picture and token of the creature.
+    QLineEdit *EdtImg_Cmp = nullptr, *EdtToken = nullptr;
+    QPushButton *BtnImg = nullptr, *BtnTok = nullptr;
+    QLabel *LbLink = nullptr;
+    // The name generator.
+    QToolButton *BtnNmSort = nullptr;
+    QLabel *LbSig = nullptr;
+    QWidget *PNome = nullptr, *LayNac = nullptr;
+    QComboBox *CmbNmRac = nullptr, *CmbNmNac = nullptr;
+    QCheckBox *ChkSobNm = nullptr;
+    QLineEdit *EdtNmSig = nullptr;
+    QPushButton *BtnCloseNm = nullptr;
     TPaginaLeitura *WBMonstro = nullptr;
     QTimer *TCustom = nullptr, *TResize = nullptr;
 
@@ -128,6 +150,9 @@ private:
     void Executa(const std::function<void()> &passo);
     void LerPreparadas();
     void Indisponivel(const QString &oQue);
+    void Imagem(bool token);
+    // The prepared creatures' document as the store routines reach it.
+    Bestiario::TDocumentoCriaturas Documento();
 
     std::unique_ptr<TPagina> m_pagina;
     std::unique_ptr<Bestiario::TPainelBestiario> m_painel;

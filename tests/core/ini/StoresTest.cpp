@@ -229,6 +229,30 @@ TEST_F(Savers, AnotherCharactersSheetUsesItsOwnStore)
     EXPECT_FALSE(LerPer(outro, "x"));
 }
 
+TEST_F(Savers, APrivateCombatCopySavesOnlyIntoItsOwnCampaign)
+{
+    fake->poe(C, 12, "INICIATIVAS", "[Iniciativas]\r\nRodada=2\r\n\r\n");
+    fake->poe(C, 13, "INICIATIVAS", "[Iniciativas]\r\nRodada=9\r\n\r\n");
+    Sessao().vID_CMP = "12";
+    IniStore copia;
+    ASSERT_TRUE(LerINI(copia));
+    MemIniOp(copia, "G", "Criaturas", "Criaturas", "1");
+    // Another copy changed the combat meanwhile; the tracker's marker is not asked for.
+    fake->poe(C, 12, "INICIATIVAS", "[Iniciativas]\r\nRodada=3\r\n\r\n");
+    Sessao().CallingFormName = "FrmINI";
+    EXPECT_TRUE(GravaINI(copia));
+    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), QStringLiteral("[Iniciativas]\r\nRodada=3\r\n\r\n[Criaturas]\r\nCriaturas=1\r\n\r\n"));
+
+    // Loaded for one campaign, never saved whole into another; nor a copy never loaded.
+    Sessao().vID_CMP = "13";
+    MemIniOp(copia, "G", "Criaturas", "Criaturas", "2");
+    EXPECT_FALSE(GravaINI(copia));
+    IniStore nova;
+    MemIniOp(nova, "G", "Criaturas", "Criaturas", "1");
+    EXPECT_FALSE(GravaINI(nova));
+    EXPECT_EQ(fake->col(C, 13, "INICIATIVAS"), QStringLiteral("[Iniciativas]\r\nRodada=9\r\n\r\n"));
+}
+
 TEST_F(Savers, CombatTrackerGuardNeedsTheMarkerNotALength)
 {
     Sessao().vID_CMP = "12";

@@ -7,15 +7,21 @@
 #include "CopiaBancoRegras.h"
 
 #include "BancoMemoria.h"
+#include "Combate.h"
+#include "Dice.h"
+#include "Elenco.h"
 #include "FrmInter.h"
 #include "FrmMonstros.h"
-#include "ListaDescricoes.h"
+#include "GradeIniciativa.h"
+#include "IniStore.h"
 #include "Ligacoes.h"
+#include "ListaDescricoes.h"
 #include "MontaCriatura.h"
 #include "PaginaLeitura.h"
 #include "PainelBestiario.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Tags.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
 
@@ -31,6 +37,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTest>
 #include <stdexcept>
 #include <gtest/gtest.h>
@@ -55,6 +62,8 @@ insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ATRIBUTOS) values
   (7,'Guerreiro','d10',20,'12','0','0','213456'), (1,'Bárbaro','d12',20,'12','0','0','111111');
 insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TENDENCIA1, TENDENCIA2, DV) values
   (9,'Zumbi','% Zumbi',',1,2,3,','Neutro','Mau','d12'), (5,'Celestial','Celestial %',',2,','','Bom','');
+insert into nomes (ID, NOME, TP, RACIAL, NACIONALIDADE, SEXO, SIGNIFICADO) values
+  (1, 'Hiro', 'N', 'Humano', 'Japonês', 'M', 'generoso'), (2, 'Tanaka', 'S', 'Humano', 'Japonês', 'F', 'arrozal do meio');
 )";
 
 class FrmMonstrosTest : public WorldSuite<FrmMonstrosTest> {
@@ -123,6 +132,35 @@ protected:
         return r;
     }
     static int Linha(const QString &titulo) { return int(Coluna(1).indexOf(titulo)); }
+    // What the dialog says, each message closed in turn, up to question `ate` (left open).
+    QStringList Ditos(int ate = -1)
+    {
+        QStringList r;
+        for (int i = 0; i < 20 && !dialogo->isHidden() && dialogo->vNumPergunta != ate; ++i) {
+            r << dialogo->LbPergunta->text();
+            dialogo->PPerguntaDblClick();
+        }
+        return r;
+    }
+    static std::string Guardado()
+    {
+        return world->server.scalar("SELECT INICIATIVAS FROM campanha.campanha WHERE ID = " + world->s(world->cmp));
+    }
+    static QString Chave(const std::string &doc, const QString &secao, const QString &chave)
+    {
+        IniStore s;
+        s.carrega("campanha", "INICIATIVAS", 1, QString::fromStdString(doc));
+        return Uteis::MemIniOp(s, "L", secao, chave);
+    }
+    // The bestiary with the catalogue's ogre (id 1) open in the pane.
+    TFrmMonstros &AbreOgro()
+    {
+        TFrmMonstros &f = Abre();
+        f.BtnListarClick();
+        f.GridCellClick(1, int(Coluna(0).indexOf("1")));
+        EXPECT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+        return f;
+    }
     static QStringList Atributos()
     {
         QStringList r;
@@ -340,21 +378,15 @@ TEST_F(FrmMonstrosTest, UnavailableFormsSaySo)
     TFrmMonstros &f = Abre();
     f.BtnListarClick();
     f.GridCellClick(1, 0);
-    for (QPushButton *b : {f.BtnNovas, f.BtnSalvar, f.BtnMonPer, f.BtnBusca, f.BtnAdds})
+    for (QPushButton *b : {f.BtnNovas, f.BtnMonPer, f.BtnBusca, f.BtnAdds})
         b->click();
     QStringList ditos{dialogo->LbPergunta->text()};
     for (const TMensagem::TEntrada &e : dialogo->vFila)
         ditos << e.texto;
     EXPECT_EQ(ditos, (QStringList{Vizinhos::Indisponivel("O editor de criaturas"),
-                                  Vizinhos::Indisponivel("A lista de criaturas preparadas"),
                                   Vizinhos::Indisponivel("O relatório de chances de combate"),
                                   Vizinhos::Indisponivel("A busca de tokens on-line"),
                                   Vizinhos::Indisponivel("A criação de PDMs e tropas")}));
-    // Once the store of prepared creatures is wired, the save bar hands it the pane.
-    QString salvo;
-    VizinhosBestiario().Salvar = [&](Bestiario::TPainelBestiario &p) { salvo = p.CmbCria.Texto(); };
-    f.BtnSalvar->click();
-    EXPECT_EQ(salvo, "Anão");
 }
 
 // Pictures for a person to look at: the list with the filters open, and the pane with a
@@ -387,8 +419,229 @@ TEST_F(FrmMonstrosTest, Captura)
         f.BtnExpClick();
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-painel-tema%2.png").arg(saida).arg(tema)));
+        // The name panel over the pane, on a human name with its meaning.
+        f.BtnNmSort->click();
+        f.CmbNmRac->setCurrentIndex(4);
+        emit f.CmbNmRac->activated(4);
+        f.EdtToken->setText("file:///tmp/x.png");
+        f.BtnTokClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-nome-tema%2.png").arg(saida).arg(tema)));
         f.BtnColoseClick();
         f.BtnColoseClick();
         MonstrosUi::Destruir();
     }
+}
+
+TEST_F(FrmMonstrosTest, PreparingMergesIntoTheStoredCombatAndNumbersNeverRepeat)
+{
+    Iniciativas("[Geral]\r\nSeguranca=Marcador de Segurança\r\n[Iniciativas]\r\nRodada=2\r\n[Criaturas]\r\nCriaturas=3\r\n"
+                "MON_1=<ID>1</ID><CRIA>Ogro</CRIA>\r\n");
+    // The tracker's store and a second copy of the master's program, both loaded now.
+    ASSERT_TRUE(Uteis::LerINI());
+    IniStore outraCopia;
+    ASSERT_TRUE(Uteis::LerINI(outraCopia));
+    TFrmMonstros &f = AbreOgro();
+    f.EdtNome->setText("Grum");
+    emit f.EdtNome->editingFinished();
+
+    // Meanwhile another copy saved a change of the combat.
+    {
+        IniStore c;
+        ASSERT_TRUE(Uteis::LerINI(c));
+        Uteis::MemIniOp(c, "G", "Iniciativas", "Rodada", "5");
+        ASSERT_TRUE(Uteis::GravaINI(c));
+    }
+    f.BtnSalvarClick();
+    EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
+    EXPECT_EQ(f.Painel()->numeroPreparada, "4");
+    std::string doc = Guardado();
+    EXPECT_EQ(Chave(doc, "Iniciativas", "Rodada"), "5") << doc;
+    EXPECT_EQ(Chave(doc, "Criaturas", "Criaturas"), "4");
+    const QString mon = Chave(doc, "Criaturas", "MON_4");
+    EXPECT_EQ(Uteis::GetTag(mon, "NOME"), "Grum");
+    EXPECT_EQ(Uteis::GetTag(mon, "CRIA"), "Ogro");
+    EXPECT_TRUE(Chave(doc, "Criaturas", "RSM_4").contains("<PV>")) << Chave(doc, "Criaturas", "RSM_4").toStdString();
+
+    // The second copy, loaded at counter 3, gets 5.
+    Bestiario::TDocumentoCriaturas d;
+    d.store = &outraCopia;
+    d.contadorGuardado = []() -> std::optional<int> {
+        IniStore c;
+        if (!Uteis::LerINI(c))
+            return std::nullopt;
+        return Bestiario::ContadorCriaturas(Uteis::MemIniOp(c, "L", "Criaturas", "Criaturas"));
+    };
+    d.grava = [](IniStore &st) { return Uteis::GravaINI(st); };
+    Bestiario::TCriaturaPreparada outro;
+    outro.id = "2";
+    outro.cria = "Ogro";
+    EXPECT_EQ(Bestiario::SalvaPreparada(d, QString(), outro, QString(), QString(), QString()).numero, "5");
+
+    // The tracker's next save keeps both.
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "Iniciativas", "Rodada", "6");
+    ASSERT_TRUE(Uteis::GravaINI());
+    doc = Guardado();
+    EXPECT_FALSE(Chave(doc, "Criaturas", "MON_4").isEmpty());
+    EXPECT_FALSE(Chave(doc, "Criaturas", "MON_5").isEmpty());
+    EXPECT_EQ(Chave(doc, "Criaturas", "Criaturas"), "5");
+
+    // Saved again, the opened creature keeps its number.
+    f.BtnSalvarClick();
+    EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
+    EXPECT_EQ(Chave(Guardado(), "Criaturas", "Criaturas"), "5");
+
+    // Deleting asks first; "Sim" removes the four keys and lists again.
+    f.BtnDelClick();
+    EXPECT_EQ(dialogo->vNumPergunta, 160);
+    EXPECT_EQ(dialogo->LbPergunta->text(), "Confirma, excluir a criatura!");
+    dialogo->Btn01Click();
+    EXPECT_EQ(Ditos(), QStringList{"Criatura excluída da Lista de Salvos!"});
+    doc = Guardado();
+    EXPECT_TRUE(Chave(doc, "Criaturas", "MON_4").isEmpty());
+    EXPECT_TRUE(Chave(doc, "Criaturas", "RSM_4").isEmpty());
+    EXPECT_EQ(Chave(doc, "Criaturas", "Criaturas"), "5");
+    EXPECT_TRUE(f.Painel()->numeroPreparada.isEmpty());
+    EXPECT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+    EXPECT_FALSE(f.Linhas().isEmpty());
+}
+
+TEST_F(FrmMonstrosTest, TheTrackerAddsThePreparedOgreFromItsSummary)
+{
+    TFrmMonstros &f = AbreOgro();
+    f.BtnSalvarClick();
+    EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
+    const QString rsm = Chave(Guardado(), "Criaturas", "RSM_1");
+    const QString mon = Chave(Guardado(), "Criaturas", "MON_1");
+    ASSERT_FALSE(rsm.isEmpty());
+
+    const TServicosCombate antes = ServicosCombate();
+    ServicosCombate().ListaAlvos = [](bool) {};
+    TGradeIniciativa grade;
+    TElenco elenco(grade, nullptr, [] { return false; });
+    const auto r = elenco.AddCria({"1", "Ogro", "1", "Ogro (Grande)", "Criatura"}, false, QString());
+    ServicosCombate() = antes;
+    ASSERT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+    ASSERT_EQ(grade.Combatentes(), 1);
+    const int l = elenco.LinhaINI();
+    namespace C = ColunaGrade;
+    auto tag = [](const QString &t, const char *n) { return Uteis::GetTag(t, QLatin1String(n)); };
+    EXPECT_EQ(grade.Cell(C::PV, l), tag(rsm, "PV") + "/" + tag(rsm, "PV"));
+    EXPECT_EQ(grade.Cell(C::CA, l), tag(rsm, "CA"));
+    EXPECT_EQ(grade.Cell(C::INIs, l), tag(rsm, "INI"));
+    EXPECT_EQ(grade.Cell(C::BBA, l), tag(rsm, "BBA"));
+    EXPECT_EQ(grade.Cell(C::Fort, l), tag(rsm, "FRT"));
+    EXPECT_EQ(grade.Cell(C::Ref, l), tag(rsm, "REF"));
+    EXPECT_EQ(grade.Cell(C::Von, l), tag(rsm, "VON"));
+    // What the record holds: id, name, title, dice, challenge and scores.
+    EXPECT_EQ(grade.Cell(C::IdMon, l), "1");
+    EXPECT_TRUE(grade.Cell(C::Nome, l).startsWith("Ogro_")) << grade.Cell(C::Nome, l).toStdString();
+    EXPECT_EQ(grade.Cell(C::NV, l), tag(mon, "TIT") + "(DV:4)(ND: " + tag(mon, "ND") + ")");
+    EXPECT_EQ(grade.Cell(C::FOR, l), "11");
+    EXPECT_EQ(grade.Cell(C::FOR + 2, l), "13");
+}
+
+TEST_F(FrmMonstrosTest, RefusedWritesSaySoAndConfirmNothing)
+{
+    TFrmMonstros &f = AbreOgro();
+    // A player's copy: the buttons are hidden, and the server refuses what they would do.
+    Sessao().vToken = QString::fromStdString(world->tJog1);
+    Sessao().vID_USU = QString::number(world->jog1);
+    Sessao().vMestre = false;
+    Iniciativas("[Criaturas]\r\nCriaturas=1\r\nMON_1=<ID>1</ID><CRIA>Ogro</CRIA>\r\n");
+    f.BtnSalvarClick();
+    QStringList ditos = Ditos();
+    ASSERT_EQ(ditos.size(), 1);
+    EXPECT_NE(ditos[0], "Criatura adicionada à Lista");
+    EXPECT_TRUE(f.Painel()->numeroPreparada.isEmpty());
+    EXPECT_EQ(f.Painel()->CmbDV.Texto(), "4") << "the pane keeps its values";
+    EXPECT_EQ(Chave(Guardado(), "Criaturas", "Criaturas"), "1");
+
+    f.DeletaMonstro("1");
+    ditos = Ditos();
+    ASSERT_EQ(ditos.size(), 1);
+    EXPECT_NE(ditos[0], "Criatura excluída da Lista de Salvos!");
+    EXPECT_FALSE(Chave(Guardado(), "Criaturas", "MON_1").isEmpty());
+
+    world->server.sql("DELETE FROM imagens.token");
+    f.EdtToken->setText("https://exemplo.org/orc.png");
+    f.BtnTokClick();
+    ditos = Ditos();
+    ASSERT_EQ(ditos.size(), 1);
+    EXPECT_NE(ditos[0], "Imagem alterada para sua campanha");
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM imagens.token"), "0");
+}
+
+TEST_F(FrmMonstrosTest, PictureAndTokenLinksOfTheCampaign)
+{
+    auto &db = world->server;
+    db.sql("DELETE FROM imagens.token");
+    db.sql("DELETE FROM imagens.mon_cmp");
+    TFrmMonstros &f = AbreOgro();
+    auto linhas = [&db](const char *t) {
+        return db.scalar(std::string("SELECT group_concat(ID_CMP || ':' || ID_MON || ':' || ID_MOD || ':' || SEXO || ':' || "
+                                     "IMAGEM) FROM (SELECT * FROM imagens.") + t + " ORDER BY ID) t");
+    };
+    const std::string c = world->s(world->cmp);
+    const QString endereco = "https://exemplo.org/orc,chefe's.png";
+    f.EdtToken->setText(endereco);
+    f.BtnTokClick();
+    EXPECT_EQ(Ditos(), QStringList{"Imagem alterada para sua campanha"});
+    EXPECT_EQ(linhas("token"), c + ":1:0:M:" + endereco.toStdString());
+    EXPECT_EQ(db.scalar("SELECT ID_USU || ':' || ACESSO FROM imagens.token"), world->s(world->mestre) + ":5");
+    EXPECT_EQ(linhas("mon_cmp"), "") << "the token button reads the token field";
+
+    // Another sex finds the row by a looser look-up and overwrites it.
+    f.RbNmFem->setChecked(true);
+    f.EdtToken->setText("https://exemplo.org/orca.png");
+    f.BtnTokClick();
+    Ditos();
+    EXPECT_EQ(linhas("token"), c + ":1:0:F:https://exemplo.org/orca.png");
+
+    f.EdtImg_Cmp->setText("http://exemplo.org/pintura.png");
+    f.BtnImgClick();
+    EXPECT_EQ(Ditos(), QStringList{"Imagem alterada para sua campanha"});
+    EXPECT_EQ(linhas("mon_cmp"), c + ":1:0:F:http://exemplo.org/pintura.png");
+
+    // Refused addresses are said beside the field, and nothing is stored.
+    for (const char *ruim : {"file:///etc/passwd", "javascript:alert(1)"}) {
+        f.EdtImg_Cmp->setText(ruim);
+        f.BtnImgClick();
+        EXPECT_TRUE(Ditos().isEmpty()) << ruim;
+        EXPECT_FALSE(f.LbLink->isHidden()) << ruim;
+        EXPECT_EQ(f.EdtImg_Cmp->text(), ruim) << "the field keeps what was typed";
+        EXPECT_EQ(linhas("mon_cmp"), c + ":1:0:F:http://exemplo.org/pintura.png") << ruim;
+    }
+
+    // Emptied: back to the original, then nothing left to remove.
+    f.EdtImg_Cmp->clear();
+    f.BtnImgClick();
+    EXPECT_EQ(Ditos(), QStringList{"Retorno a Imagem Original"});
+    EXPECT_TRUE(f.LbLink->isHidden());
+    f.BtnImgClick();
+    EXPECT_EQ(Ditos(), QStringList{"Defina um Link para alterar a imagem"});
+    EXPECT_EQ(linhas("mon_cmp"), "");
+    EXPECT_FALSE(linhas("token").empty());
+}
+
+TEST_F(FrmMonstrosTest, TheNamePanel)
+{
+    Uteis::SetDiceSource([](int faces) { return faces; });
+    TFrmMonstros &f = AbreOgro();
+    f.BtnExpClick();
+    EXPECT_TRUE(f.PNome->isHidden());
+    f.BtnNmSort->click();
+    EXPECT_FALSE(f.PNome->isHidden());
+    EXPECT_TRUE(f.LayNac->isHidden());
+    f.CmbNmRac->setCurrentIndex(4);
+    emit f.CmbNmRac->activated(4);
+    EXPECT_FALSE(f.LayNac->isHidden()) << "nationalities for humans";
+    const int jp = f.CmbNmNac->findText("Japonês");
+    f.CmbNmNac->setCurrentIndex(jp);
+    emit f.CmbNmNac->activated(jp);
+    EXPECT_EQ(f.EdtNome->text(), "Hiro Tanaka");
+    EXPECT_EQ(f.LbSig->text(), "generoso - arrozal do meio");
+    f.BtnCloseNm->click();
+    EXPECT_TRUE(f.PNome->isHidden());
+    Uteis::SetDiceSource({});
 }

@@ -1,0 +1,115 @@
+// A campaign's picture and token links over a fake server: the five look-ups in order, the
+// row found overwritten, the delete of an emptied link, the messages, and the addresses
+// refused before anything is asked of the server.
+#include "ImagensCampanha.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+using namespace Bestiario;
+
+namespace {
+
+struct ServidorFalso {
+    QMap<QString, QString> ids;  // condition -> id found
+    QStringList perguntas, gravados, executados;
+    int resposta = 42;
+
+    TAcessoImagens acesso()
+    {
+        TAcessoImagens a;
+        a.id = [this](const QString &tabela, const QString &c) {
+            perguntas << tabela + QLatin1Char('|') + c;
+            return ids.value(c);
+        };
+        a.grava = [this](const QString &tabela, const QString &id, const QString &campos, const QStringList &v) {
+            gravados << tabela + QLatin1Char('|') + id + QLatin1Char('|') + campos + QLatin1Char('|') + v.join(QLatin1Char('#'));
+            return resposta;
+        };
+        a.exec = [this](const QString &sql) {
+            executados << sql;
+            return true;
+        };
+        return a;
+    }
+};
+
+TLigacaoImagem ligacao(bool token, const QString &endereco)
+{
+    TLigacaoImagem l;
+    l.token = token;
+    l.campanha = 12;
+    l.criatura = 7;
+    l.modelo = 9;
+    l.classe = 0;
+    l.feminino = true;
+    l.endereco = endereco;
+    l.usuario = QStringLiteral("3");
+    l.acesso = 1;
+    return l;
+}
+
+}
+
+TEST(ImagensCampanha, TheFiveLookUpsInOrder)
+{
+    EXPECT_EQ(CondicoesImagem(ligacao(false, QString())),
+              (QStringList{"ID_CMP = 12 and TIPO = 'I' and ID_MON = 7 and ID_MOD = 9 and SEXO = 'F' and ID_CLA = 0",
+                           "ID_CMP = 12 and TIPO = 'I' and ID_MON = 7 and ID_MOD = 9 and ID_CLA = 0",
+                           "ID_CMP = 12 and TIPO = 'I' and ID_MON = 7 and ID_MOD = 9 and SEXO = 'F'",
+                           "ID_CMP = 12 and TIPO = 'I' and ID_MON = 7 and ID_MOD = 9",
+                           "ID_CMP = 12 and TIPO = 'I' and ID_MON = 7"}));
+    TLigacaoImagem t = ligacao(true, QString());
+    t.modelo = 0;
+    t.feminino = false;
+    EXPECT_EQ(CondicoesImagem(t).first(), "ID_CMP = 12 and TIPO = 'T' and ID_MON = 7 and ID_MOD = 0 and SEXO = 'M' and ID_CLA = 0");
+}
+
+TEST(ImagensCampanha, ARowFoundLooselyIsOverwrittenAndAnEmptyFieldRemovesIt)
+{
+    ServidorFalso s;
+    // Stored before for the creature and template alone (another class and sex now).
+    s.ids["ID_CMP = 12 and TIPO = 'T' and ID_MON = 7 and ID_MOD = 9"] = "5";
+    const QString endereco = "https://exemplo.org/orc,chefe's.png";
+    TResultadoImagem r = GravaImagem(ligacao(true, endereco), s.acesso());
+    EXPECT_EQ(r.tipo, TResultadoImagem::Alterada);
+    EXPECT_EQ(r.mensagem, "Imagem alterada para sua campanha");
+    EXPECT_EQ(s.perguntas.size(), 4) << "stops at the first look-up that finds a row";
+    EXPECT_EQ(s.gravados, QStringList{"token|5|ID_CMP,ID_MON,ID_MOD,ID_CLA,ID_USU,ACESSO,TIPO,SEXO,IMAGEM|"
+                                      "12#7#9#0#3#1#T#F#" + endereco});
+
+    // The picture table: its own columns and TIPO, a new row when none is found.
+    s.gravados.clear();
+    r = GravaImagem(ligacao(false, "http://exemplo.org/a.png"), s.acesso());
+    EXPECT_EQ(s.gravados, QStringList{"mon_cmp|0|ID_CMP,ID_MON,ID_MOD,ID_CLA,TIPO,SEXO,IMAGEM|12#7#9#0#I#F#http://exemplo.org/a.png"});
+
+    // Emptied: the row found goes, and again with nothing left to remove.
+    r = GravaImagem(ligacao(true, "  "), s.acesso());
+    EXPECT_EQ(r.tipo, TResultadoImagem::Removida);
+    EXPECT_EQ(r.mensagem, "Retorno a Imagem Original");
+    EXPECT_EQ(s.executados, QStringList{"delete from imagens.token where ID = 5"});
+    s.ids.clear();
+    r = GravaImagem(ligacao(true, QString()), s.acesso());
+    EXPECT_EQ(r.tipo, TResultadoImagem::SemLink);
+    EXPECT_EQ(r.mensagem, "Defina um Link para alterar a imagem");
+    EXPECT_EQ(s.executados.size(), 1);
+
+    // A refused write is said, not reported as done.
+    s.resposta = 0;
+    r = GravaImagem(ligacao(true, "https://exemplo.org/b.png"), s.acesso());
+    EXPECT_EQ(r.tipo, TResultadoImagem::Falhou);
+}
+
+TEST(ImagensCampanha, OnlyWebAddressesWithAHostAreStored)
+{
+    for (const char *ruim : {"file:///etc/passwd", "javascript:alert(1)", "http://", "ftp://exemplo.org/a.png",
+                             "exemplo.org/a.png", "data:image/png;base64,AAAA"}) {
+        ServidorFalso s;
+        const TResultadoImagem r = GravaImagem(ligacao(true, QString::fromLatin1(ruim)), s.acesso());
+        EXPECT_EQ(r.tipo, TResultadoImagem::Recusada) << ruim;
+        EXPECT_FALSE(r.mensagem.isEmpty()) << ruim;
+        EXPECT_TRUE(s.perguntas.isEmpty() && s.gravados.isEmpty()) << ruim;
+    }
+    for (const char *bom : {"https://exemplo.org/a.png", "HTTP://exemplo.org/a b.png?x=1,2"})
+        EXPECT_TRUE(EnderecoRecusado(QString::fromLatin1(bom)).isEmpty()) << bom;
+}
