@@ -252,13 +252,14 @@ void TJogoJogador::acao(const Canal::TComando &c)
             const int rodada = Sessao().vRodada;
             const int rods = Inteiro(Uteis::TagValue(S("<ROD>"), ben), 0);
             const qint64 linha = m_v.IdAtivo ? m_v.IdAtivo(per, tipo, *id) : 0;
-            if (linha < 0)
-                return Rastro(QStringLiteral("AtivoInvalido"));
             const QStringList valores{QString::number(per),          QString::number(IdCmp()), tipo, idAcao, nm, ben,
                                       QString::number(rodada),       QString::number(rodada + rods),
                                       Regras::OrigemAcao(ben, idAcao)};
-            if (m_v.GravaAtivo && !m_v.GravaAtivo(linha, valores))
+            // A row id that is no whole number is never written to; the effect still applies.
+            if (linha < 0 || (m_v.GravaAtivo && !m_v.GravaAtivo(linha, valores))) {
                 Uteis::AppendError(S("TFrmFichas.Retorno - o efeito de ") + nm + S(" não foi gravado"));
+                alerta(S("O efeito de ") + nm + S(" não foi gravado no servidor."));
+            }
         }
         if (m_v.RecebeAca)
             m_v.RecebeAca(c);

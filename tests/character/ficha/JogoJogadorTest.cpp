@@ -296,6 +296,12 @@ TEST_F(JogoJogador_, ActionsStoreTheirRowOrAskATest)
     EXPECT_EQ(gravados[0].first, 44);
     EXPECT_EQ(gravados[0].second.value(7), "2");
     EXPECT_EQ(gravados[0].second.value(8), U("AÇA_12"));
+    // A lookup that failed writes nothing, says so, and the effect still applies.
+    linhaExistente = -1;
+    EXPECT_EQ(roda(base + "<ID>12</ID><BEN>&lt;FOR&gt;1|</BEN>", kJog8),
+              (QStringList{ok, "IdAtivo 7 PDJ_7 12", U("Alerta O efeito de Inspirar não foi gravado no servidor."),
+                           "RecebeAca 12"}));
+    EXPECT_TRUE(gravados.isEmpty());
     // The master's grant stores its own row.
     EXPECT_EQ(roda(base + "<ID>50</ID><BEN>&lt;FOR&gt;1|</BEN>", kJog8), (QStringList{ok, "RecebeAca 50"}));
     EXPECT_TRUE(gravados.isEmpty());
