@@ -4,6 +4,7 @@
 #include "Texto.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace Regras {
 
@@ -195,8 +196,10 @@ TTesteAlvo TesteMagia(const QString &fort, const QString &ref, const QString &vo
     return {};
 }
 
+namespace {
+
 QString DescricaoMagia(const QString &alvo, const QString &magia, const QString &ft, const QString &atacante,
-                       const QString &eft)
+                       const QString &eft, const QString &aceite)
 {
     QString d = alvo + S(" foi alvo da Magia ") + magia;
     const bool buff = ft == QLatin1String("Buff");
@@ -205,10 +208,31 @@ QString DescricaoMagia(const QString &alvo, const QString &magia, const QString 
     else if (!ft.isEmpty())
         d += S(" (") + ft + u')';
     d += S(" conjurada por ") + atacante + S(", e tem direito ao Teste ") + S("que ") + eft + S(" o Efeito.") + u'\r' +
-         S("Caso Deseje aceitar o efeito Voluntariamente, digite 0 no campo ") + S("\"Manual\"");
+         aceite;
     if (buff)
         d += u'\r' + S(". Entenda .") + u'\r' + S("Um Sucessono teste significa recusar o Benefício!");
     return d;
+}
+
+}
+
+QString DescricaoMagia(const QString &alvo, const QString &magia, const QString &ft, const QString &atacante,
+                       const QString &eft)
+{
+    return DescricaoMagia(alvo, magia, ft, atacante, eft,
+                          S("Caso Deseje aceitar o efeito Voluntariamente, digite 0 no campo ") + S("\"Manual\""));
+}
+
+QString DescricaoMagiaFicha(const QString &alvo, const QString &magia, const QString &ft, const QString &atacante,
+                            const QString &eft)
+{
+    return DescricaoMagia(alvo, magia, ft, atacante, eft,
+                          S("Caso Deseje aceitar o efeito Voluntariamente clique em Aceitar."));
+}
+
+QString NomeMagia(const QString &nm, int idAcao)
+{
+    return nm + (idAcao == 6666 ? S(" (Ataque Especial)") : S(" (Magia)"));
 }
 
 QString DuracaoMagia(const QString &beneficio, const QString &rod)
@@ -237,6 +261,39 @@ QString TesteAcao(const QString &beneficio, const std::function<QString(int)> &n
         return QString();
     const QString nome = nomePericia(id);
     return nome.isEmpty() ? QString() : S("Teste de ") + nome;
+}
+
+QString OrigemAcao(const QString &beneficio, const QString &idAcao)
+{
+    if (!beneficio.contains(S("<TAL>")))
+        return S("AÇA_") + idAcao;
+    QString tal = Uteis::TagValue(S("<TAL>"), beneficio);
+    qsizetype corte = tal.indexOf(u'[');
+    if (corte < 0) {
+        const qsizetype p = tal.indexOf(u'(', 1), h = tal.indexOf(u'-', 1);
+        corte = p < 0 ? h : h < 0 ? p : std::min(p, h);
+    }
+    if (corte >= 0)
+        tal = tal.left(corte);
+    return S("TAL_") + tal.trimmed();
+}
+
+TCura Cura(int atual, int maximo, int quantidade)
+{
+    TCura c;
+    c.atual = std::max(atual, std::min(atual + quantidade, maximo));
+    c.dano = std::max(0, maximo - c.atual);
+    return c;
+}
+
+QList<QPair<QString, QString>> CondicoesCura(int atual)
+{
+    const QString a = S("A"), d = S("D");
+    if (atual > 0)
+        return {{d, S("145")}, {d, S("146")}, {d, S("175")}, {d, S("181")}, {d, S("185")}, {d, S("300")}};
+    if (atual == 0)
+        return {{a, S("145")}, {d, S("146")}, {d, S("175")}, {d, S("181")}, {d, S("185")}};
+    return {{d, S("145")}, {d, S("146")}, {a, S("175")}, {a, S("181")}};
 }
 
 QString TextoCura(const QString &nomes, const QString &quantidade)

@@ -9,6 +9,8 @@
 
 #include "Sessao.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -70,6 +72,11 @@ TTesteAlvo TesteMagia(const QString &fort, const QString &ref, const QString &vo
 // The test form's description of a spell save.
 QString DescricaoMagia(const QString &alvo, const QString &magia, const QString &ft, const QString &atacante,
                        const QString &eft);
+// The same description on the player's sheet, where the test form's button accepts.
+QString DescricaoMagiaFicha(const QString &alvo, const QString &magia, const QString &ft, const QString &atacante,
+                            const QString &eft);
+// A spell's action name: the special attacks (action 6666) are not spells.
+QString NomeMagia(const QString &nm, int idAcao);
 // The duration: the digits of the benefit's "<ROD>", else the ROD field.
 QString DuracaoMagia(const QString &beneficio, const QString &rod);
 
@@ -77,7 +84,21 @@ QString DuracaoMagia(const QString &beneficio, const QString &rod);
 // nomePericia answers the name of a skill id ("" when unknown).
 QString TesteAcao(const QString &beneficio, const std::function<QString(int idPericia)> &nomePericia);
 
+// The origin of an action's effect: "TAL_" + the feat named after "<TAL>" (cut before its
+// "[", else before a "(" or "-" past its first character), else "AÇA_" + the action id.
+QString OrigemAcao(const QString &beneficio, const QString &idAcao);
+
 // Cures: the summary after the names healed (", " between them).
 QString TextoCura(const QString &nomes, const QString &quantidade);
+// A cure of a character: damage removed up to the maximum (temporary points included,
+// which it keeps); never lowers the current value.
+struct TCura {
+    int atual = 0;
+    int dano = 0;
+};
+TCura Cura(int atual, int maximo, int quantidade);
+// The conditions a cure leaves by the new hit points, in order: {"A" or "D", action id}.
+// Above 0 every hit-point state off; 0 disabled; below 0 stable.
+QList<QPair<QString, QString>> CondicoesCura(int atual);
 
 }

@@ -59,4 +59,53 @@ TEST(ComandosAlvo, TouchResistanceAndTests)
     EXPECT_EQ(Regras::TesteAcao("<CDA>15|<PRC>A#99>[A#x|", nome), "");
 }
 
+TEST(ComandosAlvo, ActionOriginAndSpellNames)
+{
+    struct Caso {
+        QString ben, org;
+    } casos[] = {
+        {"<FOR>2|", U("AÇA_7")},
+        {"<TAL>Ataque Poderoso[2]|", "TAL_Ataque Poderoso"},
+        {"<TAL>Esquiva (Aprimorada)|", "TAL_Esquiva"},
+        {"<TAL>Golpe-Atordoante|", "TAL_Golpe"},
+        // A bracket wins over an earlier parenthesis; a leading hyphen stays.
+        {"<TAL>Fúria (2)[3]|", U("TAL_Fúria (2)")},
+        {"<TAL>-5 Sorte|", "TAL_-5 Sorte"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Regras::OrigemAcao(c.ben, "7"), c.org) << c.ben.toStdString();
+
+    EXPECT_EQ(Regras::NomeMagia("Bola de Fogo", 5003), "Bola de Fogo (Magia)");
+    EXPECT_EQ(Regras::NomeMagia("Sopro", 6666), "Sopro (Ataque Especial)");
+    const QString d = Regras::DescricaoMagiaFicha("Aria", "Bênção", "Buff", "Bran", "anula");
+    EXPECT_TRUE(d.startsWith(U("Aria foi alvo da Magia Bênção (Benéfica) conjurada por Bran, e tem direito ao Teste que "
+                               "anula o Efeito.\rCaso Deseje aceitar o efeito Voluntariamente clique em Aceitar.")))
+        << d.toStdString();
+    EXPECT_TRUE(d.endsWith(U("recusar o Benefício!")));
+}
+
+TEST(ComandosAlvo, CureArithmeticAndConditions)
+{
+    struct Caso {
+        int atual, maximo, quantidade, novo, dano;
+    } casos[] = {
+        {5, 20, 10, 15, 5},
+        {-3, 20, 3, 0, 20},
+        {24, 24, 5, 24, 0},  // a maximum with 4 temporary points keeps them
+        {18, 24, 5, 23, 1},
+        {30, 24, 5, 30, 0},  // above the maximum: never lowered
+        {10, 20, -4, 10, 10},
+    };
+    for (const Caso &c : casos) {
+        const Regras::TCura r = Regras::Cura(c.atual, c.maximo, c.quantidade);
+        EXPECT_EQ(r.atual, c.novo) << c.atual << "+" << c.quantidade;
+        EXPECT_EQ(r.dano, c.dano) << c.atual << "+" << c.quantidade;
+    }
+    using L = QList<QPair<QString, QString>>;
+    EXPECT_EQ(Regras::CondicoesCura(1),
+              (L{{"D", "145"}, {"D", "146"}, {"D", "175"}, {"D", "181"}, {"D", "185"}, {"D", "300"}}));
+    EXPECT_EQ(Regras::CondicoesCura(0), (L{{"A", "145"}, {"D", "146"}, {"D", "175"}, {"D", "181"}, {"D", "185"}}));
+    EXPECT_EQ(Regras::CondicoesCura(-2), (L{{"D", "145"}, {"D", "146"}, {"A", "175"}, {"A", "181"}}));
+}
+
 }

@@ -224,6 +224,9 @@ public:
     Canal::TDespacho Retorno();
     Canal::TDespacho Despachar(const TRecebido &recebido);
 
+    // Whether the sender owns that character of the campaign (the master owns them all).
+    bool Possui(const TRemetente &r, qint64 idPer) { return dono(r, idPer); }
+
     int Recebidos() const { return m_recebidos; }
     int Sondagens() const { return m_sondagens; }
     void SetSondagens(int n) { m_sondagens = n; }

@@ -1,5 +1,6 @@
 #include "PontosVidaFicha.h"
 
+#include "ComandosAlvo.h"
 #include "Comando.h"
 #include "EstadoPersonagem.h"
 #include "Listas.h"
@@ -310,6 +311,23 @@ void TPontosVidaFicha::OrdemMestre(const QString &comando, const QString &valor)
     Rastro(QStringLiteral("Setagem de PV vindo do Mestre ") + Valores(EstadoBeneficios().pv));
     SetaPV(Direto, QString(), TextoDigitado(valor));
     s.vCallDano = antes;
+}
+
+void TPontosVidaFicha::Cura(int quantidade)
+{
+    if (Ativo(QStringLiteral("185")))
+        return;
+    Ocupado ocupado;
+    Sessao().OrgPDJ = QStringLiteral("Ficha");
+    TPontosVida &pv = EstadoBeneficios().pv;
+    Recalcula(pv);
+    Rastro(QStringLiteral("Recebendo uma Cura de ") + QString::number(quantidade) + QLatin1Char(' ') + Valores(pv));
+    const Regras::TCura c = Regras::Cura(pv.PV_ATU, pv.PV_MAX, quantidade);
+    pv.PV_ATU = c.atual;
+    pv.PV_DN = c.dano;
+    for (const auto &[ad, id] : Regras::CondicoesCura(pv.PV_ATU))
+        Acao(ad, id);
+    Grava(pv);
 }
 
 void TPontosVidaFicha::NovoDia(int dias)

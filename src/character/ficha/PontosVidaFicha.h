@@ -102,6 +102,9 @@ public:
     // The master's "|PV|" order with its value ("25/20" or "25"): never answered back.
     void OrdemMestre(const QString &comando, const QString &valor);
     void NovoDia(int dias);
+    // A cure received: damage removed up to the maximum (the temporary points stay), the
+    // conditions by the new value, then the writes and the answer of any change.
+    void Cura(int quantidade);
 
     // The per-minute counter of a dying character under PerdaDVMin.
     int Contador() const { return m_contador; }

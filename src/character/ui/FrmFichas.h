@@ -14,6 +14,7 @@
 #include "EtapasFicha.h"
 #include "FimTurno.h"
 #include "GuiaPersonagem.h"
+#include "JogoJogador.h"
 #include "NotasFicha.h"
 #include "PontosVidaFicha.h"
 #include "Transformacoes.h"
@@ -101,6 +102,9 @@ struct TLigacoesFichas {
     std::function<void(const QStringList &argumentos)> IniciaProcesso;
     std::function<QString()> LeAuto;
     std::function<void(const QString &valor)> GravaAuto;
+    // The dice, test and damage forms for an attack, spell, action or cure aimed at the
+    // character (null until they land).
+    TFormulariosJogo jogo;
 };
 
 class TFrmFichas : public QWidget,
@@ -252,6 +256,8 @@ private:
     std::unique_ptr<TTransformacoes> m_transf;
     std::unique_ptr<TPontosVidaFicha> m_pv;
     std::unique_ptr<TCanalJogador> m_canal;
+    std::unique_ptr<TJogoJogador> m_jogo;
+    TVizinhosJogoJogador VizinhosJogo();
     QList<TDestinatario> m_destinatarios;
     std::unique_ptr<TJanelaPaginasFicha> m_janelaPaginas;
     TQuadroPaginas *m_quadro = nullptr;

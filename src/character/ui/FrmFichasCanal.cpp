@@ -7,9 +7,12 @@
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
+#include "Formulas.h"
 #include "FrmNiveis.h"
 #include "Numeros.h"
 #include "Guia.h"
+#include "JogoJogador.h"
+#include "Vizinhos.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "RepeteMagia.h"
@@ -172,19 +175,11 @@ void TFrmFichas::LigaCanal()
                            QStringLiteral("Sim"), QString(), QString::fromUtf8("Não"), CanalJogador::PerguntaQuadro);
     };
     v.Donos = [] { return CanalJogador::Donos(); };
-    // "|AÇA|" is applied by this copy to the target the dispatcher chose: the sheet or one
-    // of its allies.
-    v.Acao = [](const Canal::TComando &c) {
-        TSessao &s = Sessao();
-        const QString org = s.OrgPDJ;
-        s.OrgPDJ = CanalJogador::TipoAlvo();
-        struct Restaura {
-            QString org;
-            ~Restaura() { Sessao().OrgPDJ = org; }
-        } restaura{org};
-        ServicoAcoes().RecebeAca(Acoes::LeAca(c));
-    };
+    // The attacks, spells, actions and cures on the target the dispatcher chose.
+    v.Jogo = [this](const QStringList &cabeca, const Canal::TComando &c) { m_jogo->Executa(cabeca, c); };
+    v.Acao = [this](const Canal::TComando &c) { m_jogo->Executa({QString::fromUtf8("AÇA")}, c); };
     m_canal = std::make_unique<TCanalJogador>(std::move(v));
+    m_jogo = std::make_unique<TJogoJogador>(VizinhosJogo());
 
     Respostas().Registrar(CanalJogador::PerguntaQuadro, 1, kDono, [this](const TContextoResposta &) {
         Sessao().CallingFormName = kDono;
@@ -199,6 +194,138 @@ void TFrmFichas::LigaCanal()
             Ligacoes().AbreLink(c.tagString.trimmed());
     });
     Respostas().Registrar(CanalJogador::PerguntaLink, 3, kDono, [](const TContextoResposta &) {});
+}
+
+TVizinhosJogoJogador TFrmFichas::VizinhosJogo()
+{
+    TVizinhosJogoJogador j;
+    j.Possui = [this](const TRemetente &r, qint64 id) { return m_canal && m_canal->Possui(r, id); };
+    j.OK = [](const QString &t) {
+        if (Ligacoes().OK)
+            Ligacoes().OK(t);
+    };
+    j.Alerta = [](const QString &t) {
+        if (Ligacoes().Alerta)
+            Ligacoes().Alerta(t);
+    };
+    // A form not built yet: the request must not hold the poll.
+    const auto semFormulario = [](const QString &oQue) {
+        Sessao().vCallDano.clear();
+        if (Ligacoes().Alerta)
+            Ligacoes().Alerta(Vizinhos::Indisponivel(oQue));
+    };
+    j.formularios.Rolagens = [semFormulario](const QString &modo, const QString &tipo, bool bloqueia) {
+        Sessao().vAguardando = tipo;
+        if (Ligacoes().jogo.Rolagens)
+            Ligacoes().jogo.Rolagens(modo, tipo, bloqueia);
+        else if (Ligacoes().Rolagens)
+            Ligacoes().Rolagens(modo);
+        else
+            semFormulario(QStringLiteral("O formulário de rolagens"));
+    };
+    j.formularios.Teste = [semFormulario](const TTesteJogador &t, const TEfeitoJogador *e, bool bloqueia) {
+        if (Ligacoes().jogo.Teste)
+            Ligacoes().jogo.Teste(t, e, bloqueia);
+        else
+            semFormulario(QStringLiteral("O formulário de testes"));
+    };
+    j.formularios.Dano = [semFormulario](bool arma) {
+        if (Ligacoes().jogo.Dano)
+            Ligacoes().jogo.Dano(arma);
+        else
+            semFormulario(QStringLiteral("O formulário de dano"));
+    };
+    j.ResistenciaMagia = [] { return EstadoPersonagem().resistenciaMagia; };
+    j.CA = [] {
+        // The combat summary the recalculation keeps in the combat document.
+        return Uteis::GetTag(Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
+                                             QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed()),
+                             QStringLiteral("CA"));
+    };
+    j.MortoVivo = [] {
+        const TEstadoPersonagem &e = EstadoPersonagem();
+        const QString mv = QStringLiteral("Morto-Vivo");
+        return Uteis::GetTag(e.registroModelo, QStringLiteral("TIPO")) == mv ||
+               Uteis::GetTag(e.registroModelo2, QStringLiteral("TIPO")) == mv;
+    };
+    j.NomePericia = [](int id) {
+        for (const QStringList &l : EstadoPersonagem().pericias)
+            if (l.value(ColPericia::Id).trimmed() == QString::number(id))
+                return l.value(ColPericia::Nome);
+        return QString();
+    };
+    j.ValorVariavel = [](const QString &f) { return Uteis::ValorVariavel(f, 1, ServicoAcoes().classeFormula, 0); };
+    // The effect applied to the target the dispatcher chose, as the sender confirmed it.
+    j.SeparaEnvia = [](const TEfeitoJogador &e) {
+        TSessao &s = Sessao();
+        TServicoAcoes &svc = ServicoAcoes();
+        const QString org = s.OrgPDJ;
+        const TAcaoSelecionada selecionada = svc.selecionada;
+        struct Restaura {
+            QString org;
+            TAcaoSelecionada selecionada;
+            ~Restaura()
+            {
+                Sessao().OrgPDJ = org;
+                ServicoAcoes().selecionada = selecionada;
+            }
+        } restaura{org, selecionada};
+        s.OrgPDJ = CanalJogador::TipoAlvo();
+        svc.selecionada.ID = e.idAcao;
+        svc.selecionada.ACAO = e.nomeAcao;
+        svc.selecionada.ORG = e.origem;
+        svc.duracaoProxima = e.duracao;
+        svc.sucessoTeste = e.salvo;
+        s.vBENEFICIOS = e.beneficio;
+        s.vFRACASSO = e.fracasso;
+        svc.SeparaEnvia();
+    };
+    // "|AÇA|" is applied by this copy to the target the dispatcher chose: the sheet or one
+    // of its allies.
+    j.RecebeAca = [](const Canal::TComando &c) {
+        TSessao &s = Sessao();
+        const QString org = s.OrgPDJ;
+        s.OrgPDJ = CanalJogador::TipoAlvo();
+        struct Restaura {
+            QString org;
+            ~Restaura() { Sessao().OrgPDJ = org; }
+        } restaura{org};
+        ServicoAcoes().RecebeAca(Acoes::LeAca(c));
+    };
+    // A failed read or write is reported by the handler; the effect still applies.
+    j.IdAtivo = [](qint64 per, const QString &tipo, int idAcao) -> qint64 {
+        QString id;
+        try {
+            id = Uteis::GetTag(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("Ativos"),
+                                                 QStringLiteral("ID"),
+                                                 QStringLiteral("ID_PER = ") + QString::number(per) +
+                                                     QStringLiteral(" and TIPO = ") + Uteis::QuotedStr(tipo) +
+                                                     QString::fromUtf8(" and ID_AÇA = ") + QString::number(idAcao),
+                                                 QStringLiteral("1")),
+                               QStringLiteral("ID"));
+        } catch (const std::exception &) {
+            return -1;
+        }
+        if (id.trimmed().isEmpty())
+            return 0;
+        return Uteis::IdValido(id.trimmed()).value_or(-1);
+    };
+    j.GravaAtivo = [](qint64 id, const QStringList &valores) {
+        try {
+            return Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("Ativos"), QString::number(id),
+                                     QString::fromUtf8("ID_PER,ID_CMP,TIPO,ID_AÇA,ACAO,BENEFICIOS,RODADA,RODS,ORG"),
+                                     valores) > 0;
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
+    j.CuraFicha = [this](int quantidade) { PontosVida().Cura(quantidade); };
+    j.EnviaMestre = [](const QString &texto) {
+        if (Ligacoes().EnviaCallBack)
+            Ligacoes().EnviaCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP.trimmed(),
+                                     QStringLiteral("0"), texto);
+    };
+    return j;
 }
 
 void TFrmFichas::Retorno()

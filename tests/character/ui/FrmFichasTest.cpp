@@ -328,6 +328,9 @@ TEST_F(FrmFichasTest, AReceivedActionIsAppliedByTheActionsServiceForTheSheet)
     c.id = QStringLiteral("12");
     c.nome = QStringLiteral("Bênção | <NM>");
     c.beneficios = QStringLiteral("<ROD>3|");
+    // Sent from his own character's address, the one the server says he owns.
+    c.ret = QStringLiteral("8");
+    f->Canal().Vizinhos().Donos = [] { return QHash<qint64, QString>{{8, QStringLiteral("2")}}; };
     const TRemetente jogador{"2", false, true};
     f->Canal().Despachar({Acoes::ComandoAca(c).Texto(), jogador});
     EXPECT_EQ(ServicoAcoes().selecionada.ACAO, c.nome);

@@ -1,0 +1,354 @@
+#include "JogoJogador.h"
+
+#include "CanalJogador.h"
+#include "ComandosAlvo.h"
+#include "EstadoPersonagem.h"
+#include "Listas.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Texto.h"
+#include "Trace.h"
+
+#include <optional>
+
+namespace {
+
+QString S(const char *t) { return QString::fromUtf8(t); }
+
+std::optional<int> Numero(const QString &t)
+{
+    QString s = t.trimmed();
+    if (s.startsWith(u'+'))
+        s = s.mid(1);
+    bool ok = false;
+    const int v = s.toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+int Inteiro(const QString &t, int padrao) { return Numero(t).value_or(padrao); }
+
+void Rastro(const QString &passo) { Uteis::Trace(QStringLiteral("TFrmFichas.Retorno_") + passo); }
+
+qint64 IdPer() { return Uteis::IdValido(Sessao().vID_PER.trimmed()).value_or(0); }
+qint64 IdCmp() { return Uteis::IdValido(Sessao().vID_CMP.trimmed()).value_or(0); }
+
+bool EmAliado() { return CanalJogador::TipoAlvo() == QLatin1String("Aliados"); }
+
+bool Ativa(const QString &idAcao)
+{
+    return Uteis::ListContains(idAcao, CanalJogador::AtivosAlvo(), true, true, true);
+}
+
+// The request a form handles: the poll waits until that form clears it.
+void Entrega(const Canal::TComando &c, const QString &chamador)
+{
+    TSessao &s = Sessao();
+    s.vCallDano = c.Texto();
+    s.CallingFormName = chamador;
+    s.FormReady = false;
+}
+
+}
+
+void TJogoJogador::ok(const QString &t) const
+{
+    if (m_v.OK)
+        m_v.OK(t);
+}
+
+void TJogoJogador::alerta(const QString &t) const
+{
+    if (m_v.Alerta)
+        m_v.Alerta(t);
+}
+
+QString TJogoJogador::nomeAlvo() const
+{
+    // The one the command reached: the character, or the ally the dispatcher made current.
+    if (EmAliado() && m_v.NomeAliado) {
+        const QString n = m_v.NomeAliado();
+        if (!n.isEmpty())
+            return n;
+    }
+    return EstadoPersonagem().PerNome;
+}
+
+void TJogoJogador::Executa(const QStringList &cabeca, const Canal::TComando &c)
+{
+    const TRemetente &r = Sessao().vRemetente;
+    if (!Regras::RetornoAceito(c.Tag(S("RET")), r, [&](qint64 id) { return m_v.Possui && m_v.Possui(r, id); })) {
+        // The head and the sender only: the text may be anyone's.
+        Uteis::AppendError(S("TFrmFichas.Retorno - comando |") + cabeca.join(u'|') + S("| do usuário ") +
+                           (r.valido ? r.idUsuario : S("desconhecido")) + S(" recusado: <RET> não é dele"));
+        return Rastro(QStringLiteral("Recusado"));
+    }
+    const QString h0 = cabeca.value(0), h1 = cabeca.value(1);
+    if (h0 == QLatin1String("MAG") && h1 == QLatin1String("ARMA"))
+        return magiaArma(c);
+    if (h1 == QLatin1String("ATQ")) {
+        if (!manobra(c) && !desarme(c))
+            ataque(c);
+        return;
+    }
+    if (h1 == QLatin1String("MAG"))
+        return magia(c);
+    if (h0 == S("AÇA"))
+        return acao(c);
+    if (h1 == QLatin1String("CUR"))
+        return cura(c);
+    Rastro(QStringLiteral("SemJogo"));
+}
+
+// ---- Manoeuvres, disarm and sunder, weapon attacks ----
+
+bool TJogoJogador::manobra(const Canal::TComando &c)
+{
+    const bool aga = c.TemTag(S("AGA")), imb = c.TemTag(S("IMB")), atp = c.TemTag(S("ATP")), enc = c.TemTag(S("ENC"));
+    const QString tipo = Regras::TipoManobra(aga, imb, atp, enc);
+    if (tipo.isEmpty())
+        return false;
+    // Each manoeuvre's value travels in the field of its own mark.
+    const QString campo = aga ? S("AGA") : imb ? S("IMB") : atp ? S("ATP") : S("ENC");
+    const int valor = Inteiro(c.Tag(campo), 0);
+    const QString nome = nomeAlvo();
+    const QString atc = c.Tag(S("ATC"));
+    const bool ap = c.TemTag(S("AP"));
+    Regras::TManobra m;
+    if (aga || imb) {
+        // The touch armour class of the character's combat summary, also for an ally.
+        const QString ca = m_v.CA ? m_v.CA() : QString();
+        const int toque = Regras::CAToque(ca).value_or(Inteiro(ca.section(u' ', 0, 0), 0));
+        m = Regras::AgarrarOuImobilizar(aga, Regras::Acerta(Inteiro(c.Tag(S("AC")), 0), toque), ap, nome, atc);
+    } else {
+        m = Regras::AtropelarOuEncontrao(atp, ap, nome, atc);
+    }
+    ok(m.texto);
+    Entrega(c, S("FrmFichas"));
+    if (m.oportunidade) {
+        if (m_v.formularios.Rolagens)
+            m_v.formularios.Rolagens(S("AtaqueOP"), tipo, true);
+    } else if (m_v.formularios.Teste) {
+        m_v.formularios.Teste({S("Ataque Resistido de ") + tipo,
+                               S("Ataque Resistido de ") + tipo + u',' + u'\r' + S("Role pelo App ou Informe o Resultado!"),
+                               valor},
+                              nullptr, false);
+    }
+    return true;
+}
+
+bool TJogoJogador::desarme(const Canal::TComando &c)
+{
+    const QString tipo = Regras::TipoDesarme(c.TemTag(S("DSA")), c.TemTag(S("SEP")));
+    if (tipo.isEmpty())
+        return false;
+    const bool ap = c.TemTag(S("AP"));
+    Entrega(c, S("FrmFichas"));
+    if (m_v.formularios.Rolagens)
+        m_v.formularios.Rolagens(ap ? S("Ataque") : S("AtaqueOP"), tipo, false);
+    ok(Regras::TextoDesarme(tipo, ap, nomeAlvo()));
+    return true;
+}
+
+void TJogoJogador::ataque(const Canal::TComando &c)
+{
+    const int rm = m_v.ResistenciaMagia ? m_v.ResistenciaMagia() : 0;
+    // Only an attack that carries RM (a spell rolled as an attack) meets spell resistance.
+    if (c.TemTag(S("RM")) && !Regras::SuperaRM(c.Tag(S("RM")), rm, 0))
+        return alerta(c.Tag(S("ATC")) + S(", Não superou sua RM, perdendo sua Magia"));
+    Entrega(c, Sessao().CallingFormName);
+    if (m_v.formularios.Dano)
+        m_v.formularios.Dano(true);
+}
+
+// ---- Spells ----
+
+void TJogoJogador::magia(const Canal::TComando &c)
+{
+    const QString ben = Regras::NoPortador(c.Tag(S("BEN")));
+    const QString frc = Regras::NoPortador(c.Tag(S("FRC")));
+    const auto id = Numero(c.Tag(S("ID")));
+    if (!id)
+        return Rastro(QStringLiteral("MagiaSemId"));
+    // The effect is on whoever holds it: the forms that follow see the changed command.
+    Canal::TComando comando = c;
+    comando.SetTag(S("BEN"), ben);
+    if (c.TemTag(S("FRC")))
+        comando.SetTag(S("FRC"), frc);
+
+    TEfeitoJogador e;
+    const int idAcao = *id + 5000;
+    e.idAcao = QString::number(idAcao);
+    e.nomeAcao = Regras::NomeMagia(c.Tag(S("NM")), idAcao);
+    e.duracao = Regras::DuracaoMagia(ben, c.Tag(S("ROD")));
+    e.origem = S("MAG_") + QString::number(*id);
+
+    // A spell the sender does not check against spell resistance is not refused by it.
+    const int rm = m_v.ResistenciaMagia ? m_v.ResistenciaMagia() : 0;
+    if (!Regras::SuperaRM(c.Tag(S("RM")), rm, 0))
+        return alerta(c.Tag(S("ATC")) + S(", Não superou sua RM, perdendo sua Magia"));
+    if (Ativa(e.idAcao))
+        return Rastro(QStringLiteral("MagiaAtiva"));
+
+    const Regras::TTesteAlvo t = Regras::TesteMagia(c.Tag(S("FORT")), c.Tag(S("REF")), c.Tag(S("VON")));
+    if (t.nome.isEmpty()) {
+        const Regras::TBeneficiosMagia b = Regras::MagiaSemTeste(ben, frc);
+        e.beneficio = b.beneficio;
+        e.fracasso = b.fracasso;
+        e.salvo = true;
+        if (m_v.SeparaEnvia)
+            m_v.SeparaEnvia(e);
+        return;
+    }
+    const Regras::TBeneficiosMagia b = Regras::MagiaComTeste(ben, frc);
+    e.beneficio = b.beneficio;
+    e.fracasso = b.fracasso;
+    e.salvo = false;
+    Entrega(comando, S("FrmAcoes"));
+    if (m_v.formularios.Teste)
+        m_v.formularios.Teste({t.nome,
+                               Regras::DescricaoMagiaFicha(c.Tag(S("ALV")), c.Tag(S("NM")), c.Tag(S("FT")),
+                                                           c.Tag(S("ATC")), c.Tag(S("EFT"))),
+                               Inteiro(t.valor, 0)},
+                              &e, true);
+}
+
+void TJogoJogador::magiaArma(const Canal::TComando &c)
+{
+    const auto id = Numero(c.Tag(S("ID")));
+    if (!id)
+        return Rastro(QStringLiteral("MagiaSemId"));
+    TEfeitoJogador e;
+    // The weapon carries the whole spell: its tags are the benefit text.
+    e.beneficio = Canal::Restaura(c.Texto());
+    e.modoDono = S("P");
+    e.idAcao = QString::number(*id + 5000);
+    e.nomeAcao = c.Tag(S("MAGIA")) + S(" (Magia)");
+    e.origem = S("MAG_") + QString::number(*id);
+    e.salvo = true;
+    if (m_v.SeparaEnvia)
+        m_v.SeparaEnvia(e);
+}
+
+// ---- Actions ----
+
+void TJogoJogador::acao(const Canal::TComando &c)
+{
+    const QString ben = c.Tag(S("BEN"));
+    // Whole numbers only reach a statement: anything else ends here.
+    const auto id = Numero(c.Tag(S("ID")));
+    if (!id || *id <= 0) {
+        Uteis::AppendError(S("TFrmFichas.Retorno - ação sem número válido: ") + c.Tag(S("ID")).left(40));
+        return Rastro(QStringLiteral("AcaoSemId"));
+    }
+    const QString idAcao = QString::number(*id);
+    const QString nm = c.Tag(S("NM"));
+
+    if (!ben.contains(S("<CDA>"))) {
+        ok(nomeAlvo() + S(" foi alvo de ") + c.Tag(S("ATC")) + S(" usando ") + nm + u'!');
+        // Action 50 is the master's grant, whose row his bonus form stores itself.
+        if (*id != 50 && !EmAliado()) {
+            const qint64 per = IdPer();
+            const QString tipo = S("PDJ_") + QString::number(per);
+            const int rodada = Sessao().vRodada;
+            const int rods = Inteiro(Uteis::TagValue(S("<ROD>"), ben), 0);
+            const qint64 linha = m_v.IdAtivo ? m_v.IdAtivo(per, tipo, *id) : 0;
+            const QStringList valores{QString::number(per),          QString::number(IdCmp()), tipo, idAcao, nm, ben,
+                                      QString::number(rodada),       QString::number(rodada + rods),
+                                      Regras::OrigemAcao(ben, idAcao)};
+            // A row id that is no whole number is never written to; the effect still applies.
+            if (linha < 0 || (m_v.GravaAtivo && !m_v.GravaAtivo(linha, valores))) {
+                Uteis::AppendError(S("TFrmFichas.Retorno - o efeito de ") + nm + S(" não foi gravado"));
+                alerta(S("O efeito de ") + nm + S(" não foi gravado no servidor."));
+            }
+        }
+        if (m_v.RecebeAca)
+            m_v.RecebeAca(c);
+        return;
+    }
+
+    TEfeitoJogador e;
+    e.idAcao = idAcao;
+    e.nomeAcao = nm;
+    e.duracao = Uteis::DigitsOnly(Uteis::TagValue(S("<ROD>"), ben));
+    e.origem = S("AÇA_") + idAcao;
+    e.beneficio = Regras::SemAutomatico(ben);
+    e.salvo = false;
+    TTesteJogador t;
+    t.nome = Regras::TesteAcao(ben, m_v.NomePericia);
+    // Only the rules' own evaluator: arithmetic over the character's values, never run.
+    const QString formula = Uteis::TagValue(S("<CDA>"), ben);
+    t.valor = Inteiro(m_v.ValorVariavel ? m_v.ValorVariavel(formula) : QString(), 0);
+    t.descricao = nomeAlvo() + S(" foi alvo de ") + c.Tag(S("ATC")) + S(" usando ") + nm + u'!';
+    TSessao &s = Sessao();
+    s.CallingFormName = S("FrmAcoes");
+    s.FormReady = false;
+    if (m_v.formularios.Teste)
+        m_v.formularios.Teste(t, &e, true);
+}
+
+// ---- Cures ----
+
+void TJogoJogador::cura(const Canal::TComando &c)
+{
+    const int rm = m_v.ResistenciaMagia ? m_v.ResistenciaMagia() : 0;
+    const QString atc = c.Tag(S("ATC"));
+    if (!EmAliado() && m_v.MortoVivo && m_v.MortoVivo()) {
+        // Positive energy harms the undead: a Will save against it as damage.
+        if (!Regras::SuperaRM(c.Tag(S("RM")), rm, 0))
+            return alerta(S("O Ataque de Cura, Não superou sua RM"));
+        Canal::TComando dano(c.Cabeca());
+        for (int i = 0; i < c.QtdCampos(); ++i)
+            dano.AddCampo(c.Campo(i));
+        for (const auto &[nome, valor] : c.Tags())
+            dano.AddTag(nome == QLatin1String("CUR") ? S("DN") : nome, valor);
+        TEfeitoJogador e;
+        e.fracasso = Canal::Restaura(dano.Texto());
+        e.salvo = false;
+        Entrega(c, S("FrmAcoes"));
+        if (m_v.formularios.Teste)
+            m_v.formularios.Teste({S("Teste de Vontade"),
+                                   c.Tag(S("ALV")) + S("(Morto-Vivo) foi alvo de uma Cura conjurada por ") + atc +
+                                       S(", e tem direito ao Teste Vontade que ") + c.Tag(S("EFT")) + S(" o Efeito.") +
+                                       u'\r' + S("Caso Deseje aceitar o Dano Voluntariamente, digite 0 no campo \"Manual\""),
+                                   Inteiro(c.Tag(S("VON")), 0)},
+                                  &e, true);
+        return;
+    }
+    if (EmAliado())
+        return curaAliado(c);
+    if (Ativa(S("185")))
+        return Rastro(QStringLiteral("CuraMorto"));
+    if (!Regras::SuperaRM(c.Tag(S("RM")), rm, 0))
+        return alerta(S("A Cura, Não superou sua RM"));
+    const int quantidade = Inteiro(c.Tag(S("CUR")), 1);
+    if (m_v.CuraFicha)
+        m_v.CuraFicha(quantidade);
+    ok(EstadoPersonagem().PerNome + S(" recebeu uma cura de ") + QString::number(quantidade) + S(" PV"));
+}
+
+void TJogoJogador::curaAliado(const Canal::TComando &c)
+{
+    if (Ativa(S("185")))
+        return Rastro(QStringLiteral("CuraMorto"));
+    const int quantidade = Inteiro(c.Tag(S("CUR")), 0);
+    const QString pv = m_v.PVAliado ? m_v.PVAliado() : QString();
+    const qsizetype barra = pv.indexOf(u'/');
+    const int atual = Inteiro(barra < 0 ? pv : pv.left(barra), 0);
+    int maximo = m_v.MaximoAliado ? m_v.MaximoAliado() : 0;
+    if (maximo <= 0 && barra >= 0)
+        maximo = Inteiro(pv.mid(barra + 1), 0);
+    // An ally heals up to its maximum, when one is known.
+    const int novo = maximo > 0 ? Regras::Cura(atual, maximo, quantidade).atual : atual + quantidade;
+    Sessao().OrgPDJ = S("Aliados");
+    for (const auto &[ad, id] : Regras::CondicoesCura(novo))
+        if (m_v.CondicaoAliado)
+            m_v.CondicaoAliado(ad, id);
+    const QString texto = QString::number(novo) + u'/' + (maximo > 0 ? QString::number(maximo) : QString::number(novo));
+    if (m_v.GravaPVAliado)
+        m_v.GravaPVAliado(texto);
+    const QString chave = m_v.ChaveAliado ? m_v.ChaveAliado() : QString();
+    if (IdCmp() > 0 && m_v.EnviaMestre)
+        m_v.EnviaMestre(
+            Canal::TComando({S("RSP"), S("DN")}).AddTag(S("ALI"), chave).AddTag(S("PV"), texto).Texto());
+    ok(nomeAlvo() + S(" recebeu uma cura de ") + QString::number(quantidade) + S(" PV"));
+}
