@@ -57,13 +57,18 @@ bool comandoDeCombate(const std::string &texto)
 
 namespace {
 
-// LimparCombate(id_cmp, outros): the campaign master's creatures' effects, the queued
-// commands of the combat and the board's tokens go; TURNO is emptied and OUTROS takes the
-// session dates text.
+// LimparCombate(id_cmp, outros[, purga]): the campaign master's creatures' effects go,
+// TURNO is emptied and OUTROS takes the session dates text; unless purga is "0", the
+// queued commands of the combat and the board's tokens go too (after a loot hand-out the
+// players' queue and the board stay).
 Reply limparCombate(Chamada &c)
 {
     const int64_t usuario = c.quem().userId;
     const std::string outros = c.args.texto(1);
+    const std::string p = c.args.size() > 2 ? c.args.texto(2) : std::string("1");
+    if (p != "0" && p != "1")
+        throw MethodError(400, "O terceiro argumento de LimparCombate é 0 ou 1.");
+    const bool purga = p == "1";
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
         int64_t cmp = 0;
@@ -73,15 +78,17 @@ Reply limparCombate(Chamada &c)
         const Value k(cmp);
         conn->exec("DELETE FROM campanha.ativos WHERE ID_CMP = ? AND COALESCE(ID_PER, 0) = 0", {k});
         std::vector<int64_t> ids;
-        conn->query("SELECT ID, COALESCE(COMANDO, '') FROM campanha.callback WHERE ID_CMP = ?", {k},
-                    [&](const Row &r) {
-                        if (comandoDeCombate(valueText(r[1])))
-                            ids.push_back(valueInt(r[0]));
-                        return true;
-                    });
+        if (purga)
+            conn->query("SELECT ID, COALESCE(COMANDO, '') FROM campanha.callback WHERE ID_CMP = ?", {k},
+                        [&](const Row &r) {
+                            if (comandoDeCombate(valueText(r[1])))
+                                ids.push_back(valueInt(r[0]));
+                            return true;
+                        });
         for (const int64_t id : ids)
             conn->exec("DELETE FROM campanha.callback WHERE ID = ?", {Value(id)});
-        conn->exec("DELETE FROM campanha.tokens WHERE ID_CMP = ?", {k});
+        if (purga)
+            conn->exec("DELETE FROM campanha.tokens WHERE ID_CMP = ?", {k});
         conn->exec("UPDATE campanha.campanha SET TURNO = NULL, OUTROS = ? WHERE ID = ?", {Value(outros), k});
         falhaDeTeste(c);
     });
@@ -94,7 +101,7 @@ void registrarCombate(Registro &r)
 {
     const Param T = Param::Texto;
     // Later arguments go among the optional ones, so older clients keep calling it.
-    r.add({"LimparCombate", Acesso::Sessao, {T, T}, {}, false, limparCombate});
+    r.add({"LimparCombate", Acesso::Sessao, {T, T}, {T}, false, limparCombate});
 }
 
 }

@@ -12,6 +12,9 @@
 #include "FrmMonstros.h"
 #include "FrmModulo.h"
 #include "FrmRolagens.h"
+#include "FrmXP_PO.h"
+#include "LimpezaFim.h"
+#include "VizinhosCombate.h"
 #include "Sessao.h"
 #include "Trace.h"
 #include "Vizinhos.h"
@@ -58,6 +61,26 @@ int main(int argc, char **argv)
     // The resident dice forms come from the combat forms; the tracker's dice button opens one.
     DadosUi::LigarFabrica();
     DadosUi::LigarAbridores();
+    // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
+    VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
+    VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };
+    VizinhosFim().Reinicia = [] {
+        if (!FrmINI)
+            return;
+        TVizinhosTurno &v = FrmINI->turnos.vizinhos;
+        FrmINI->turnos.emCurso = false;
+        if (v.Estado)
+            v.Estado(false);
+        if (v.Esvaziada)
+            v.Esvaziada();
+    };
+    VizinhosFim().VTTAberto = [] {
+        return FrmINI && FrmINI->turnos.vizinhos.VTTAtivo && FrmINI->turnos.vizinhos.VTTAtivo();
+    };
+    VizinhosFim().VTTOFF = [] {
+        if (FrmINI && FrmINI->turnos.vizinhos.FechaVTT)
+            FrmINI->turnos.vizinhos.FechaVTT();
+    };
     // The one optional argument: a character id for a copy that opens that character.
     const QStringList args = TAplicacao::arguments();
     Shell::CriarFormulariosResidentes(args.size() > 1 ? args.at(1) : QString());

@@ -118,6 +118,7 @@ TEST_F(CombateTest, RefusalsChangeNothing)
         {"forasteiro", &world->tOutsider, cmp, 403},
         {"id invalido", &world->tMestre, cmp + " or 1=1", 400},
         {"inexistente", &world->tMestre, "999999", 404},
+        {"id vazio", &world->tMestre, "", 400},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -126,8 +127,29 @@ TEST_F(CombateTest, RefusalsChangeNothing)
         EXPECT_EQ(r.status, c.status) << r.body;
         EXPECT_EQ(tudo(), antes);
     }
-    // Every argument it needs.
+    // Every argument it needs, and a purge flag that is 0 or 1.
     EXPECT_EQ(world->as(world->tMestre)->call("LimparCombate", {cmp}).status, 400);
+    const std::string antes = tudo();
+    for (const char *p : {"2", "sim", ""})
+        EXPECT_EQ(world->as(world->tMestre)->call("LimparCombate", {cmp, "x", p}).status, 400) << p;
+    EXPECT_EQ(tudo(), antes);
+}
+
+// After a loot hand-out the players' queue and the board stay; the rest goes as before.
+TEST_F(CombateTest, WithoutPurgeTheQueueAndTokensStay)
+{
+    const std::string fila = q("SELECT COUNT(*) FROM campanha.callback WHERE ID_CMP = " + cmp);
+    const HttpReply r = world->as(world->tMestre)->call("LimparCombate", {cmp, "Início: 01/02/2026 - Última: 14/12/2026", "0"});
+    ASSERT_EQ(r.status, 200) << r.body;
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.callback WHERE ID_CMP = " + cmp), fila);
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + cmp), "2");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.ativos WHERE ID_CMP = " + cmp), "1");
+    EXPECT_EQ(q("SELECT COALESCE(TURNO, '-') || '#' || OUTROS FROM campanha.campanha WHERE ID = " + cmp),
+              "-#Início: 01/02/2026 - Última: 14/12/2026");
+    // "1" is the route that purges.
+    ASSERT_EQ(world->as(world->tMestre)->call("LimparCombate", {cmp, "x", "1"}).status, 200);
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + cmp), "0");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.callback WHERE ID_CMP = " + cmp), "2");
 }
 
 // A failure after the writes undoes them all.

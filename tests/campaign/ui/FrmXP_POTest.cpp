@@ -1,0 +1,380 @@
+// The end-of-combat form offscreen against a real tavro-server: a master and two players,
+// the award stored in the sheets and the campaign before each player is told, a failure
+// part way, the marks that survive a reopening, and both answers to the clearing question.
+#include "FormServidor.h"
+#include "World.h"
+
+#include "Campanha.h"
+#include "ColunasGrade.h"
+#include "Combate.h"
+#include "FrmXP_PO.h"
+#include "GradeIniciativa.h"
+#include "LinhaINI.h"
+#include "Mensagem.h"
+#include "Sessao.h"
+#include "Stores.h"
+
+#include "PrintQt.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <utility>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+namespace C = ColunaGrade;
+
+// The queued commands that meet a condition, in order, joined by ";" (on either engine).
+std::string lista(const std::string &campo, const std::string &condicao, test::World *w)
+{
+    const int n = std::stoi(w->server.scalar("SELECT COUNT(*) FROM campanha.callback WHERE " + condicao));
+    std::string r;
+    for (int i = 0; i < n; ++i)
+        r += (i ? ";" : "") + w->server.scalar("SELECT " + campo + " FROM campanha.callback WHERE " + condicao +
+                                               " ORDER BY ID LIMIT 1 OFFSET " + std::to_string(i));
+    return r;
+}
+
+class FrmXP_POTest : public test::WorldSuite<FrmXP_POTest> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    TMensagem *dialogo = nullptr;
+    TGradeIniciativa grade;
+    TFrmXP_PO *form = nullptr;
+    QStringList avisos;
+    int vttOff = 0;
+
+    static std::string s(int64_t v) { return std::to_string(v); }
+    static std::string q(const std::string &sql) { return world->server.scalar(sql); }
+    static std::string lista(const std::string &campo, const std::string &condicao)
+    {
+        return ::lista(campo, condicao, world);
+    }
+    QString per1() const { return QString::number(world->per1); }
+    QString per2() const { return QString::number(world->per2); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        test::MestreNoServidor(pasta, *world);
+        Uteis::CreateStores();
+        for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf, Uteis::Doc::Ficha})
+            Uteis::Store(d).limpa();
+        test::DocumentosNoServidor();
+        // The rules rows the form reads: the award for levels 1 to 3, one creature.
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(TFrmModulo::CaminhoBanco().toUtf8().constData(), &db), SQLITE_OK);
+        char *erro = nullptr;
+        const int rc = sqlite3_exec(
+            db,
+            "CREATE TABLE IF NOT EXISTS xp_nep (ID INTEGER PRIMARY KEY, ND1 INTEGER, ND2 INTEGER);"
+            "INSERT OR REPLACE INTO xp_nep VALUES (1, 300, 600), (2, 300, 600), (3, 300, 600);"
+            "CREATE TABLE IF NOT EXISTS xppo (ID INTEGER PRIMARY KEY, NIVEL INTEGER, XP INTEGER, PO REAL);"
+            "INSERT OR REPLACE INTO xppo VALUES (1, 1, 0, 0), (2, 2, 1000, 900);"
+            "CREATE TABLE IF NOT EXISTS monstro (ID INTEGER PRIMARY KEY, MONSTRO TEXT, ND TEXT, MOEDAS TEXT, BENS TEXT,"
+            " ITENS TEXT, TESOUROS TEXT);"
+            "INSERT OR REPLACE INTO monstro VALUES (20, 'Ogro', '2', 'Padrão', 'Padrão', 'Padrão', 'Equipamentos');"
+            "CREATE TABLE IF NOT EXISTS classe (ID INTEGER PRIMARY KEY, CLASSE TEXT);"
+            "CREATE TABLE IF NOT EXISTS talento (ID INTEGER PRIMARY KEY, TALENTO TEXT);"
+            "CREATE TABLE IF NOT EXISTS benmon (ID INTEGER PRIMARY KEY, ID_CMP INTEGER, ID_PM TEXT);",
+            nullptr, nullptr, &erro);
+        EXPECT_EQ(rc, SQLITE_OK) << (erro ? erro : "");
+        sqlite3_free(erro);
+        sqlite3_close(db);
+        Uteis::RecriaModulo();
+        dialogo = test::NovoDialogo();
+
+        auto &sv = world->server;
+        for (const char *t : {"callback", "tokens", "ativos"})
+            sv.sql(std::string("DELETE FROM campanha.") + t + " WHERE ID_CMP = " + s(world->cmp));
+        sv.sql("UPDATE campanha.personagem SET FICHA = '[Niveis]\nXP=0\n' WHERE ID IN (" + s(world->per1) + ", " +
+               s(world->per2) + ")");
+        sv.sql("UPDATE campanha.campanha SET CONFIGS = '[Config]\nNome=Campanha A\n', TURNOS = '', INICIATIVAS = '',"
+               " TURNO = 'CRI_1', OUTROS = 'velho' WHERE ID = " + s(world->cmp));
+        Sessao().vID_CMP = QString::number(world->cmp);
+        Uteis::LerConf();
+        Campanha().vInicio = QStringLiteral("01/02/2026");
+        ASSERT_TRUE(Uteis::LerINI());
+
+        grade.Limpa();
+        linha("Aria", "PDJ", per1(), "Aliado");
+        linha("Bran", "PDJ", per2(), "Aliado");
+        linha("Morto - Ogro 1", "CRI", "1", "Inimigo", "20");
+        linha("Morto - Ogro 2", "CRI", "2", "Inimigo", "20");
+        Combate::EscreveLinhas(grade);
+        ASSERT_TRUE(Uteis::GravaINI());
+        VizinhosFim() = TVizinhosFim{};
+        VizinhosFim().VTTAberto = [] { return true; };
+        VizinhosFim().VTTOFF = [this] { ++vttOff; };
+        form = novo();
+    }
+
+    void TearDown() override
+    {
+        delete FrmXP_PO;
+        VizinhosFim() = TVizinhosFim{};
+        for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf, Uteis::Doc::Ficha})
+            Uteis::Store(d).limpa();
+        test::DesfazFormServidor(dialogo);
+    }
+
+    TFrmXP_PO *novo()
+    {
+        delete FrmXP_PO;
+        FrmXP_PO = new TFrmXP_PO;
+        FrmXP_PO->grade = &grade;
+        FrmXP_PO->MontaGrid();
+        return FrmXP_PO;
+    }
+
+    void linha(const QString &nome, const QString &tp, const QString &id, const QString &lado, const QString &mon = {})
+    {
+        QStringList c(C::Total);
+        c[C::Nome] = nome;
+        c[C::TP] = tp;
+        c[C::ID] = id;
+        c[C::Aliados] = lado;
+        c[C::IdMon] = mon;
+        c[C::PV] = "0/30";
+        c[C::NV] = tp == "CRI" ? "Ogro (ND:2)" : "";
+        grade.Acrescenta(c);
+    }
+
+    // Stored documents with their line ends as "\n".
+    static std::string semCR(std::string t)
+    {
+        t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+        return t;
+    }
+    std::string ficha(int64_t per) { return semCR(q("SELECT FICHA FROM campanha.personagem WHERE ID = " + s(per))); }
+    std::string configs() { return semCR(q("SELECT CONFIGS FROM campanha.campanha WHERE ID = " + s(world->cmp))); }
+    std::string fila(int64_t per)
+    {
+        return lista("COMANDO || '#' || ID_REM || '#' || DEST", "ID_CMP = " + s(world->cmp) + " AND ID_DEST = " + s(per));
+    }
+    QString xp(int linha) const { return form->GridPDJ->item(linha, TFrmXP_PO::ScXP)->text(); }
+};
+
+}
+
+TEST_F(FrmXP_POTest, TheAwardReachesSheetsCampaignLogAndPlayers)
+{
+    // Two level-1 characters against two rating-2 creatures: 2 x 600 / 2.
+    ASSERT_EQ(form->GridPDJ->rowCount(), 2);
+    EXPECT_EQ(xp(0), "600");
+    EXPECT_EQ(xp(1), "600");
+    EXPECT_EQ(form->Label1->text(), "Confirmar as Experiências");
+    form->GridPDJ->item(1, TFrmXP_PO::ScXP)->setText("450");
+    // Another copy changes other keys between this copy's reads and its saves.
+    const auto gravaFicha = form->servicosPremio.GravaFicha;
+    form->servicosPremio.GravaFicha = [&](IniStore &f, const QString &id) {
+        if (id == per1())
+            world->server.sql("UPDATE campanha.personagem SET FICHA = FICHA || '[Outro]\nK=1\n' WHERE ID = " + id.toStdString());
+        return gravaFicha(f, id);
+    };
+    bool uma = true;
+    const auto gravaConf = form->servicosPremio.GravaConf;
+    form->servicosPremio.GravaConf = [&] {
+        if (std::exchange(uma, false))
+            world->server.sql("UPDATE campanha.campanha SET CONFIGS = CONFIGS || '[Jogadores]\nX=2\n' WHERE ID = " +
+                              s(world->cmp));
+        return gravaConf();
+    };
+
+    form->BtnXPClick();
+    EXPECT_TRUE(form->LayTesouros->isVisible() || !form->LayXP->isVisibleTo(form));
+    EXPECT_EQ(form->LbTopo->text(), "Tesouros do Combate");
+
+    const std::string hoje = QDate::currentDate().toString("dd/MM/yyyy").toStdString();
+    const std::string f1 = ficha(world->per1);
+    EXPECT_NE(f1.find("XP=600\n"), std::string::npos) << f1;
+    EXPECT_NE(f1.find("XPs=600<C>" + hoje + "|"), std::string::npos) << f1;
+    EXPECT_NE(f1.find("[Outro]\nK=1"), std::string::npos) << f1;
+    EXPECT_NE(ficha(world->per2).find("XP=450\n"), std::string::npos) << ficha(world->per2);
+    const std::string c = configs();
+    EXPECT_NE(c.find("[XPTotal]"), std::string::npos) << c;
+    EXPECT_NE(c.find(per1().toStdString() + "=600"), std::string::npos) << c;
+    EXPECT_NE(c.find(per2().toStdString() + "=450"), std::string::npos) << c;
+    EXPECT_NE(c.find("[Jogadores]\nX=2"), std::string::npos) << c;
+
+    // One command each, the amount, from the master.
+    EXPECT_EQ(fila(world->per1), "|XP|600|#" + s(world->mestre) + "#PDJ");
+    EXPECT_EQ(fila(world->per2), "|XP|450|#" + s(world->mestre) + "#PDJ");
+
+    const std::string log = q("SELECT TURNOS FROM campanha.campanha WHERE ID = " + s(world->cmp));
+    EXPECT_NE(log.find("Mestre: ===== FINALIZADO COMBATE =====\rXP Contra 2 Ogro\rAria XP 600\rBran XP 450"
+                       "\rAria PV 0/30\rBran PV 0/30\rMorto - Ogro 1 PV 0/30\rMorto - Ogro 2 PV 0/30\r\n"),
+              std::string::npos)
+        << log;
+
+    // The marks were saved: a form reopened on the stored combat says so.
+    Uteis::Store(Uteis::Doc::Ini).limpa();
+    ASSERT_TRUE(Uteis::LerINI());
+    TGradeIniciativa lida;
+    for (int i = 1; i <= 4; ++i)
+        lida.Acrescenta(LinhaINI::Decodifica(Uteis::MemIniOp(Uteis::Doc::Ini, "L", "Iniciativas", LinhaINI::Chave(i))));
+    delete FrmXP_PO;
+    FrmXP_PO = new TFrmXP_PO;
+    FrmXP_PO->grade = &lida;
+    FrmXP_PO->MontaGrid();
+    EXPECT_EQ(FrmXP_PO->Label1->text(), "Experiências Já Enviadas");
+    EXPECT_EQ(FrmXP_PO->Label3->text(), "Duplicar a Experiência?");
+}
+
+TEST_F(FrmXP_POTest, AFailureOnTheSecondSavePaysTheFirstOnly)
+{
+    const auto grava = form->servicosPremio.GravaFicha;
+    const QString falha = per2();
+    form->servicosPremio.GravaFicha = [&](IniStore &f, const QString &id) { return id != falha && grava(f, id); };
+    form->BtnXPClick();
+    EXPECT_NE(ficha(world->per1).find("XP=600"), std::string::npos);
+    EXPECT_EQ(ficha(world->per2), "[Niveis]\nXP=0\n");
+    EXPECT_EQ(fila(world->per1), "|XP|600|#" + s(world->mestre) + "#PDJ");
+    EXPECT_EQ(fila(world->per2), "");
+    EXPECT_EQ(form->LbTopo->text(), "XP por Combate");
+    EXPECT_EQ(form->Label1->text(), "Confirmar as Experiências");
+    EXPECT_EQ(grade.Cell(C::CNT, 1), "XP");
+    EXPECT_EQ(grade.Cell(C::CNT, 2), "");
+
+    form->servicosPremio.GravaFicha = grava;
+    form->BtnXPClick();
+    EXPECT_NE(ficha(world->per1).find("XP=600\n"), std::string::npos) << ficha(world->per1);
+    EXPECT_NE(ficha(world->per2).find("XP=600\n"), std::string::npos);
+    EXPECT_EQ(fila(world->per1), "|XP|600|#" + s(world->mestre) + "#PDJ");
+    EXPECT_EQ(fila(world->per2), "|XP|600|#" + s(world->mestre) + "#PDJ");
+}
+
+TEST_F(FrmXP_POTest, SkippingWritesNothing)
+{
+    const std::string antes = ficha(world->per1) + configs() + fila(world->per1);
+    form->BtnSemXPClick();
+    EXPECT_EQ(form->LbTopo->text(), "Tesouros do Combate");
+    EXPECT_EQ(ficha(world->per1) + configs() + fila(world->per1), antes);
+    EXPECT_EQ(q("SELECT TURNOS FROM campanha.campanha WHERE ID = " + s(world->cmp)), "");
+}
+
+// A skip pressed before the first rebuild's timer keeps the treasure stage.
+TEST_F(FrmXP_POTest, SkippingBeforeTheListsAreBuiltStaysSkipped)
+{
+    form->show();
+    form->BtnSemXPClick();
+    QTest::qWait(400);
+    EXPECT_EQ(form->LbTopo->text(), "Tesouros do Combate");
+    EXPECT_FALSE(form->LayXP->isVisible());
+    EXPECT_TRUE(form->LayTesouros->isVisible());
+}
+
+TEST_F(FrmXP_POTest, ClearingAsksAndTheAnswerDecides)
+{
+    auto &sv = world->server;
+    const std::string cmp = s(world->cmp);
+    for (const char *c : {"|MST|INI|RSP|<D20>12</D20>", "|END|TRN|", "|MST|ATQ|<AC>17</AC>", "|AÇA|<ID>3</ID>",
+                          "|7|TRN|4|", "|MSG|olá|"})
+        sv.sql("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, COMANDO) VALUES (" + cmp + ", 'MST', 0, '" + c + "')");
+    sv.sql("INSERT INTO campanha.tokens (ID_CMP, NOME) VALUES (" + cmp + ", 'Ogro')");
+    sv.sql("INSERT INTO campanha.ativos (ID_CMP, ID_PER, TIPO) VALUES (" + cmp + ", 0, 'CRI_1'), (" + cmp + ", " +
+           s(world->per1) + ", 'PDJ')");
+    form->BtnSemXPClick();
+
+    // "Não": nothing changes.
+    form->BtnLimpaClick();
+    dialogo->Btn03Click();
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.callback WHERE ID_CMP = " + cmp), "6");
+    EXPECT_EQ(grade.Combatentes(), 4);
+    EXPECT_EQ(FrmXP_PO, form);
+
+    // "Sim": the grid route.
+    form->BtnLimpaClick();
+    dialogo->Btn01Click();
+    EXPECT_EQ(FrmXP_PO, nullptr);
+    form = nullptr;
+    EXPECT_EQ(grade.Combatentes(), 0);
+    EXPECT_EQ(lista("COMANDO", "ID_CMP = " + cmp), "|MSG|olá|;|ALL|NEW|;|ALL|NEW|;|ALL|NEW|"); // the master and each player
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + cmp), "0");
+    EXPECT_EQ(q("SELECT COUNT(*) || '#' || MIN(ID_PER) FROM campanha.ativos WHERE ID_CMP = " + cmp),
+              "1#" + s(world->per1));
+    EXPECT_EQ(q("SELECT COALESCE(TURNO, '-') || '#' || OUTROS FROM campanha.campanha WHERE ID = " + cmp),
+              "-#Início: 01/02/2026 - Última: " + QDate::currentDate().toString("dd/MM/yyyy").toStdString());
+    EXPECT_EQ(q("SELECT INICIATIVAS FROM campanha.campanha WHERE ID = " + cmp).find("INI_01"), std::string::npos);
+    EXPECT_EQ(vttOff, 1);
+}
+
+TEST_F(FrmXP_POTest, TheHandOutRouteLeavesQueueTokensAndBoard)
+{
+    const std::string cmp = s(world->cmp);
+    world->server.sql("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, COMANDO) VALUES (" + cmp +
+                      ", 'MST', 0, '|END|TRN|')");
+    world->server.sql("INSERT INTO campanha.tokens (ID_CMP, NOME) VALUES (" + cmp + ", 'Ogro')");
+    form->LimparIniciativas();
+    EXPECT_EQ(FrmXP_PO, nullptr);
+    EXPECT_EQ(lista("COMANDO", "ID_CMP = " + cmp), "|END|TRN|;|NEW|;|NEW|;|NEW|");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + cmp), "1");
+    EXPECT_EQ(q("SELECT COALESCE(TURNO, '-') FROM campanha.campanha WHERE ID = " + cmp), "-");
+    EXPECT_EQ(vttOff, 0);
+}
+
+// A failure inside the server's clearing changes nothing and leaves the form open.
+class FrmXP_POFalhaTest : public test::WorldSuite<FrmXP_POFalhaTest> {
+public:
+    static inline const std::string kSettings = "test_fail_method = LimparCombate\n";
+};
+
+TEST_F(FrmXP_POFalhaTest, AFailedClearingKeepsTheCombat)
+{
+    QTemporaryDir pasta;
+    test::MestreNoServidor(pasta, *world);
+    Uteis::CreateStores();
+    Uteis::Store(Uteis::Doc::Ini).limpa();
+    test::DocumentosNoServidor();
+    TMensagem *dialogo = test::NovoDialogo();
+    const std::string cmp = std::to_string(world->cmp);
+    world->server.sql("UPDATE campanha.campanha SET TURNO = 'CRI_1', OUTROS = 'velho' WHERE ID = " + cmp);
+    world->server.sql("INSERT INTO campanha.tokens (ID_CMP, NOME) VALUES (" + cmp + ", 'Ogro')");
+    Sessao().vID_CMP = QString::fromStdString(cmp);
+    TGradeIniciativa grade;
+    QStringList c(ColunaGrade::Total);
+    c[ColunaGrade::Nome] = "Ogro";
+    grade.Acrescenta(c);
+    FrmXP_PO = new TFrmXP_PO;
+    FrmXP_PO->grade = &grade;
+    FrmXP_PO->LimparGrid();
+    EXPECT_NE(FrmXP_PO, nullptr);
+    EXPECT_EQ(grade.Combatentes(), 1);
+    EXPECT_EQ(world->server.scalar("SELECT TURNO || OUTROS || (SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " +
+                                   cmp + ") FROM campanha.campanha WHERE ID = " + cmp),
+              "CRI_1velho1");
+    delete FrmXP_PO;
+    test::DesfazFormServidor(dialogo);
+}
+
+// Pictures of the experience stage in both themes, for a person to look at: written only
+// when TAVRO_CAPTURAS names a folder.
+TEST_F(FrmXP_POTest, Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        form = novo();
+        form->resize(1366, 768);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        QTest::qWait(400);
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-tema%1.png").arg(tema)));
+        form->BtnSemXPClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-tesouros-tema%1.png").arg(tema)));
+    }
+}
