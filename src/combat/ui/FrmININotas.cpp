@@ -130,7 +130,9 @@ void TFrmINI::criaPainelLogs()
     MemoLogs->setObjectName(QStringLiteral("MemoLogs"));
     MemoLogs->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     v->addWidget(MemoLogs, 1);
-    auto *filtro = new TFiltroMemo(MemoLogs, [this] { MemoLogsClick(); }, [this] { MemoLogsExit(); });
+    // The memo loses the focus while the form is being destroyed, when it is no tracker any more.
+    auto *filtro = new TFiltroMemo(
+        MemoLogs, [this] { if (FrmINI == this) MemoLogsClick(); }, [this] { if (FrmINI == this) MemoLogsExit(); });
     MemoLogs->installEventFilter(filtro);
     MemoLogs->viewport()->installEventFilter(filtro);
 
