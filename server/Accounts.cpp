@@ -535,8 +535,10 @@ json Accounts::contaExcluir(const Caller &c, const json &p)
             conn->exec("DELETE FROM campanha.magias WHERE ID_PER = ?", {k});
             conn->exec("DELETE FROM campanha.titulo WHERE ID_PER = ?", {k});
             conn->exec("DELETE FROM campanha.callback WHERE ID_PER = ?", {k});
+            conn->exec("DELETE FROM campanha.concessao WHERE ID_PER = ?", {k});
             conn->exec("DELETE FROM campanha.personagem WHERE ID = ?", {k});
         }
+        conn->exec("DELETE FROM campanha.concessao WHERE ID_USU = ?", {u});
         conn->exec("DELETE FROM logins.alaliacoes WHERE ID_CRITICO = ? OR ID_AVALIADO = ?", {u, u});
         conn->exec("DELETE FROM logins.chave WHERE ID_USU = ?", {u});
         conn->exec("DELETE FROM logins.sessao WHERE ID_USU = ?", {u});

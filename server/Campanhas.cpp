@@ -10,7 +10,7 @@ void excluirCampanha(Connection &conn, int64_t idCmp)
     for (const char *t : {"ativos", "itens", "magias", "titulo", "callback"})
         conn.exec(std::string("DELETE FROM campanha.") + t + " WHERE ID_PER IN " + pdm, {k});
     conn.exec("DELETE FROM campanha.personagem WHERE TP = 'PDM' AND ID_CMP = ?", {k});
-    for (const char *t : {"ativos", "alvos", "callback", "convite", "itens", "tokens"})
+    for (const char *t : {"ativos", "alvos", "callback", "concessao", "convite", "itens", "tokens"})
         conn.exec(std::string("DELETE FROM campanha.") + t + " WHERE ID_CMP = ?", {k});
     conn.exec("DELETE FROM campanha.local WHERE COALESCE(COMUM, 0) = 0 AND ID_CMP = ?", {k});
     conn.exec("DELETE FROM campanha.respquiz WHERE ID_CMP = ? OR ID_QUIZ IN (SELECT ID FROM campanha.quiz WHERE ID_CMP = ?)",

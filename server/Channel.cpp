@@ -1,4 +1,5 @@
 #include "Channel.h"
+#include "methods/Concessoes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -133,7 +134,8 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
             const auto owner = c->scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?",
                                          {Value(idDest), Value(idCmp)});
             const bool owns = owner && !isNull(*owner) && valueInt(*owner) == caller.userId;
-            if (!owns && !m.master)
+            // A player the master lent the character to polls it while the grant lives.
+            if (!owns && !m.master && !(owner && concessaoViva(*c, idDest, caller.userId)))
                 throw MethodError(403, kNotAllowed);
         } else {
             throw MethodError(400, "Destino inválido.");

@@ -39,6 +39,7 @@ std::string Settings::loadFile()
         {"max_answer", num(maxAnswerBytes)},
         {"max_db_memory", num(maxDbMemoryBytes)},
         {"session_hours", num(sessionHours)},
+        {"control_grant_seconds", num(controlGrantSeconds)},
         {"argon2_ops", num(argon2Ops)},
         {"argon2_mem", num(argon2MemBytes)},
         {"login_failures_before_delay", num(loginFailuresBeforeDelay)},

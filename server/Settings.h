@@ -34,6 +34,8 @@ struct Settings {
     int64_t maxDbMemoryBytes = 512 * 1024 * 1024;   // the database engine's heap, all statements together
 
     int sessionHours = 24;
+    // How long a master's grant of temporary control over a character lives.
+    int64_t controlGrantSeconds = 6 * 3600;
     // Argon2id cost; tests lower it to the minimum.
     unsigned long long argon2Ops = 2;      // crypto_pwhash_OPSLIMIT_INTERACTIVE
     size_t argon2MemBytes = 64 * 1024 * 1024;

@@ -2,6 +2,7 @@
 // tabletop, character sheet, place): a client sends the changes its store made since it
 // loaded, and the server replays them on the document as stored, in one write
 // transaction, so two copies saving one document lose nothing of each other's.
+#include "Concessoes.h"
 #include "Registro.h"
 
 #include <IniDocument.h>
@@ -72,7 +73,7 @@ Alvo avalia(Connection &conn, const Documento &d, int64_t id, const Caller &quem
             throw MethodError(404, "Personagem não encontrado.");
         a.texto = valueText(*texto);
         if ((!isNull(*dono) && valueInt(*dono) == quem.userId) || masterOf(conn, quem.userId, *cmp) ||
-            quem.acesso >= 5)
+            quem.acesso >= 5 || concessaoViva(conn, id, quem.userId))
             a.direito = Direito::Tudo;
         return a;
     }

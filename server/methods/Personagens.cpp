@@ -110,6 +110,7 @@ Reply excluir(Chamada &c)
         // Nothing else points at a deleted character: its spells and titles go with it.
         conn->exec("DELETE FROM campanha.magias WHERE ID_PER = ?", {Value(id)});
         conn->exec("DELETE FROM campanha.titulo WHERE ID_PER = ?", {Value(id)});
+        conn->exec("DELETE FROM campanha.concessao WHERE ID_PER = ?", {Value(id)});
         conn->exec("DELETE FROM campanha.personagem WHERE ID = ?", {Value(id)});
         if (f.campanha > 0)
             alteraDocumento(*conn, f.campanha, "CONFIGS", [&](IniDocument &d) {

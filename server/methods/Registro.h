@@ -137,6 +137,7 @@ void registrarAlvos(Registro &r);
 void registrarRecursosIniciais(Registro &r);
 void registrarPersonagens(Registro &r);
 void registrarCombate(Registro &r);
+void registrarConcessoes(Registro &r);
 
 // The head test LimparCombate chooses the queued commands of a combat by.
 bool comandoDeCombate(const std::string &texto);

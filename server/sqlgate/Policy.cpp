@@ -1,6 +1,7 @@
 #include "Policy.h"
 #include "Lexer.h"
 
+#include <ctime>
 #include <map>
 
 // Who may read and write what through the query methods. Every table a client
@@ -177,11 +178,30 @@ std::string CampanhaRule(const RowView &v)
 
 // A character: its owner and the members of its campaign. The inbox shows an
 // invitee the names of the campaign's player characters.
+// Seconds since the epoch as the statement is written: grants past it are dead.
+std::string Now()
+{
+    return std::to_string(static_cast<long long>(std::time(nullptr)));
+}
+
+// The caller holds a live grant of temporary control over the character `idPer`.
+std::string Granted(const RowView &v, const std::string &idPer)
+{
+    return idPer + " IN (SELECT \"ID_PER\" FROM \"campanha\".\"concessao\" WHERE \"ID_USU\" = " + v.user +
+           " AND \"EXPIRA\" > " + Now() + ")";
+}
+
+// The character's owner, or the player who holds it for a while.
+std::string PersonagemHolder(const RowView &v)
+{
+    return "(" + v.before("ID_USU") + " = " + v.user + " OR " + Granted(v, v.before("ID")) + ")";
+}
+
 std::string PersonagemFull(const RowView &v)
 {
     if (v.access >= 5)
         return "1";
-    return v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_CMP") + " IN " + Members(v);
+    return PersonagemHolder(v) + " OR " + v.before("ID_CMP") + " IN " + Members(v);
 }
 
 std::string PersonagemReadable(const RowView &v)
@@ -192,12 +212,13 @@ std::string PersonagemReadable(const RowView &v)
            " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user + " AND \"ID_CMP\" > 0))";
 }
 
-// The sheet and the notes of a character: its owner, the master of its campaign, support.
+// The sheet and the notes of a character: its owner (or the holder of a live grant), the
+// master of its campaign, support.
 std::string PersonagemPrivate(const RowView &v)
 {
     if (v.access >= 5)
         return "1";
-    return v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_CMP") + " IN " + Mastered(v);
+    return PersonagemHolder(v) + " OR " + v.before("ID_CMP") + " IN " + Mastered(v);
 }
 
 // A new character is its creator's, alone, in a campaign he masters, or in one that
@@ -222,9 +243,12 @@ std::string PersonagemRule(const RowView &v)
     }
     // The notes are the owner's alone: a statement that writes them is his or nobody's,
     // whatever the stored text, so a refusal tells nothing about it.
+    // The holder of a live grant writes as the owner, but never deletes, hands over or
+    // takes the character out of its campaign.
     const bool notas = v.after("NOTAS") != v.before("NOTAS");
-    const std::string writer = notas ? owner
-                                     : "(" + owner + " OR " + master + (v.access >= 5 ? " OR 1 = 1" : "") + ")";
+    const std::string holder = PersonagemHolder(v);
+    const std::string writer = notas ? holder
+                                     : "(" + holder + " OR " + master + (v.access >= 5 ? " OR 1 = 1" : "") + ")";
     const std::string kept = v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + v.after("TP") + " IS " +
                              v.before("TP");
     const std::string campaign = "(" + v.after("ID_CMP") + " IS " + v.before("ID_CMP") + " OR (COALESCE(" +
@@ -686,12 +710,22 @@ const std::map<std::string, Entry> &Entries()
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + PersonagemPrivate(v) + " THEN " + v.before(c) + " END";
                  };
-             // The player's private notes: his alone, not the master's nor support's.
+             // The player's private notes: his alone (and his stand-in's while a grant lives),
+             // not the master's nor support's.
              p.readAs["NOTAS"] = [](const RowView &v) {
-                 return "CASE WHEN " + v.before("ID_USU") + " = " + v.user + " THEN " + v.before("NOTAS") + " END";
+                 return "CASE WHEN " + PersonagemHolder(v) + " THEN " + v.before("NOTAS") + " END";
              };
              p.writes = Kinds(kAnyWrite);
              p.rule = PersonagemRule;
+         }},
+        // Grants of temporary control: read, while they live, by the campaign's master and
+        // the grantee; written only by ConcederControle and RevogarControle.
+        {"campanha.concessao", [](TablePolicy &p) {
+             p.keys = {"ID_CMP", "ID_PER", "ID_USU"};
+             p.readable = [](const RowView &v) {
+                 return "(" + v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_CMP") + " IN " +
+                        Mastered(v) + ") AND " + v.before("EXPIRA") + " > " + Now();
+             };
          }},
         {"campanha.convite", [](TablePolicy &p) {
              p.keys = {"ID_USU", "ID_CMP", "SIT", "ID_MST"};

@@ -4,6 +4,7 @@
 #include "Aparencia.h"
 #include "Beneficio.h"
 #include "Campanha.h"
+#include "Concessoes.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -793,6 +794,15 @@ void TFrmFichas::BtnCloseClick()
     s.vPaginaFicha.clear();
     s.vPaginaPer.clear();
     const bool copia = !s.vParamPer.isEmpty();
+    // A copy started for a lent character hands it back: the player cannot reopen it.
+    if (copia) {
+        try {
+            Concessoes::RevogaMinhas(s.vID_PER.trimmed().toLongLong());
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmFichas.BtnCloseClick - RevogarControle: ") +
+                               QString::fromUtf8(e.what()));
+        }
+    }
     // The master leaving another user's sheet keeps his own hub as it is.
     const QString adm = l.CampoAdm ? l.CampoAdm().trimmed() : QString();
     const bool soLimpa = s.vMestre && (s.vID_PER.trimmed().isEmpty() || s.vID_PER.trimmed() != adm);

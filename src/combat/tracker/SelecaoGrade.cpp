@@ -168,6 +168,8 @@ TPessoas ListarNPCs()
     p.enviarPara = j.enviarPara;
     p.idsEnviar = j.idsEnviar;
     p.controle = j.controle;
+    p.idsControle = j.idsControle;
+    p.usuariosControle = j.usuariosControle;
     return p;
 }
 
@@ -188,6 +190,8 @@ TPessoas ListarJogadores()
         p.enviarPara << nome;
         p.idsEnviar << idPer;
         p.controle << o.value(QStringLiteral("USUARIO")).toString() + QLatin1Char('|') + nome;
+        p.idsControle << idPer;
+        p.usuariosControle << id(texto(o.value(QStringLiteral("ID_USU"))));
     }
     return p;
 }

@@ -39,6 +39,8 @@ struct TPessoas {
     // The character id of each entry of enviarPara (0 for "Todos").
     QVector<qint64> idsEnviar;
     QStringList controle;
+    // Each entry of controle's player character and user ids.
+    QVector<qint64> idsControle, usuariosControle;
 };
 
 namespace SelecaoGrade {

@@ -334,6 +334,8 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     ChkNewInst->setObjectName(QStringLiteral("ChkNewInst"));
     criaBloco();
     criaPainelLogs();
+    criaPainelNome();
+    criaFerramentas();
     geral->addStretch(1);
     ScrollBox2->setWidget(LayGeral);
     ScrollBox2->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
@@ -364,13 +366,6 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     connect(BtnMagia, &QToolButton::clicked, this, &TFrmINI::BtnMagiaClick);
     connect(BtnBonus, &QToolButton::clicked, this, &TFrmINI::BtnBonusClick);
     connect(BtnRola, &QToolButton::clicked, this, &TFrmINI::BtnRolaClick);
-    // Buttons whose work other parts bring.
-    for (QToolButton *b : {BtnRefresh, BtnLocais, BtnQuest, BtnLink, BtnDesc, BtnQuiz, BtnTruros}) {
-        connect(b, &QToolButton::clicked, this, [this, b] {
-            const QString t = b->property("titulo").toString();
-            alerta(Vizinhos::Indisponivel(QStringLiteral("\"") + t + QStringLiteral("\"")));
-        });
-    }
     connect(GridPDM, &QTableWidget::cellClicked, this, [this](int, int) { GridPDMCellClick(); });
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &atual) { grade.SetSelecionada(atual.isValid() ? atual.row() : 0); });
@@ -1310,6 +1305,12 @@ void LigarAbridores(std::function<void()> mostrarCampanha)
         Aparencia::SetSize(FrmINI);
         Shell::MostrarFormulario(FrmINI);
     };
+    // The log clear's refresh is the tracker's own unless something else counts it.
+    if (!VizinhosCombate().Refresh)
+        VizinhosCombate().Refresh = [] {
+            if (FrmINI)
+                FrmINI->BtnRefreshClick();
+        };
     VizinhosCampanha().PararTracker = [] {
         if (FrmINI)
             FrmINI->TRetorno->stop();

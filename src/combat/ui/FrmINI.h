@@ -137,6 +137,30 @@ public:
     void ChkImgsChange();
     void RbLstNmChange();
 
+    // The names panel over the notes: draws a name and a nickname, writes the person into
+    // the notes at the remembered caret and records it in the master document.
+    void BtnNmNPCClick();
+    void BtnCloseNmClick();
+    void CmbCargoChange();
+    void BtnNmSortClick();
+    void BtnApelidoClick();
+    void BtnNmAnotaClick();
+    void BtnNpcAnotaClick();
+    // The master's openers, the communication refresh, the moon panel's close, the shown
+    // combatant's sheet, the turn countdown and the hand-over of a character.
+    void BtnLocaisClick();
+    void BtnQuestClick();
+    void BtnLinkClick();
+    void BtnDescClick();
+    void BtnQuizClick();
+    void BtnRefreshClick();
+    void BtnLuaClick();
+    void BtnFichaClick();
+    void BtnTrurosClick();
+    void EdtTurKeyDown(int tecla);
+    void CmbControlClick();
+    void BtnControlClick();
+
     // The roll-mode word BtnRola hands to the dice form.
     QString ModoRolagem() const;
     // Layout arithmetic: the name column for a grid width, a toolbar button for the first
@@ -199,6 +223,18 @@ public:
     // MemoLogs' caret at its last click and when it last lost the focus (names go there).
     int MemoLogsTag = 0;
 
+    // The names panel (PNome).
+    QComboBox *CmbNmRac = nullptr, *CmbNmNac = nullptr, *CmbCargo = nullptr;
+    QRadioButton *RbNmFem = nullptr, *RbNmMas = nullptr;
+    QCheckBox *ChkSobNm = nullptr, *ChkSig = nullptr;
+    QLineEdit *EdtNmSig = nullptr, *EdtCargo = nullptr, *EdtNome = nullptr, *EdtApelido = nullptr;
+    QLabel *LbSig = nullptr;
+    QToolButton *BtnCloseNm = nullptr, *BtnNmSort = nullptr, *BtnApelido = nullptr;
+    QPushButton *BtnNmAnota = nullptr, *BtnNpcAnota = nullptr;
+    // The stat block's sheet and hand-over buttons, and the moon panel's close.
+    QPushButton *BtnFicha = nullptr, *BtnControl = nullptr;
+    QToolButton *BtnLua = nullptr;
+
     // The toolbar items ("BoxTop" + n) and their caption labels ("LbTop" + n).
     QList<QFrame *> Caixas;
     QList<QLabel *> Rotulos;
@@ -229,6 +265,9 @@ private:
     void ligaTurnos();
     void ligaCanal();
     void ligaPV();
+    void criaPainelNome();
+    void criaFerramentas();
+    void insereNasNotas(const QString &linha);
 
     bool vExpandido = true;
     // The widget the open warband panel took its height from, and that height.

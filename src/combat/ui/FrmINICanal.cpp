@@ -2,6 +2,7 @@
 // that land later (board, test form, game commands, control grants).
 #include "FrmINI.h"
 
+#include "Concessoes.h"
 #include "Consulta.h"
 #include "Mensagem.h"
 #include "Sessao.h"
@@ -54,9 +55,18 @@ void TFrmINI::ligaCanal()
                 donos.insert(*id, rr.value(u"ID_USU"));
         return donos;
     };
+    // A player the master lent a character to counts as its owner while the grant lives.
     v.Concessao = [](const QString &usuario, qint64 idPer) {
-        const auto &c = VizinhosCombate().Concessao;
-        return c && c(usuario, idPer);
+        if (const auto &c = VizinhosCombate().Concessao)
+            return c(usuario, idPer);
+        bool ok = false;
+        const qint64 u = usuario.trimmed().toLongLong(&ok);
+        try {
+            return ok && Concessoes::Viva(idPer, u);
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmINI.Retorno - Concessao: ") + QString::fromUtf8(e.what()));
+            return false;
+        }
     };
     v.Veredito = [](const TPedidoVeredito &p) {
         if (const auto &f = VizinhosCombate().Veredito)

@@ -130,7 +130,9 @@ void TFrmINI::criaPainelLogs()
     MemoLogs->setObjectName(QStringLiteral("MemoLogs"));
     MemoLogs->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     v->addWidget(MemoLogs, 1);
-    auto *filtro = new TFiltroMemo(MemoLogs, [this] { MemoLogsClick(); }, [this] { MemoLogsExit(); });
+    // The memo loses the focus while the form is being destroyed, when it is no tracker any more.
+    auto *filtro = new TFiltroMemo(
+        MemoLogs, [this] { if (FrmINI == this) MemoLogsClick(); }, [this] { if (FrmINI == this) MemoLogsExit(); });
     MemoLogs->installEventFilter(filtro);
     MemoLogs->viewport()->installEventFilter(filtro);
 
@@ -215,12 +217,7 @@ void TFrmINI::criaPainelLogs()
     connect(BtnSendAp, &QPushButton::clicked, this, &TFrmINI::BtnSendApClick);
     connect(MemoLogs, &QPlainTextEdit::textChanged, this, &TFrmINI::MemoLogsChange);
     connect(RbLstNm, &QRadioButton::toggled, this, [this] { RbLstNmChange(); });
-    connect(BtnNmNPC, &QPushButton::clicked, this, [this] {
-        if (VizinhosCombate().NomearNPC)
-            VizinhosCombate().NomearNPC();
-        else
-            alerta(Vizinhos::Indisponivel(QStringLiteral("\"Nomear NPC\"")));
-    });
+    connect(BtnNmNPC, &QPushButton::clicked, this, &TFrmINI::BtnNmNPCClick);
 
     TRespostas &r = Respostas();
     r.Registrar(208, 1, kDono, [](const TContextoResposta &) {
@@ -465,7 +462,10 @@ void TFrmINI::preencheJogadores(const TPessoas &p)
         c->setCurrentIndex(c->count() > 0 ? 0 : -1);
     }
     CmbControl->clear();
-    CmbControl->addItems(p.controle);
+    for (int i = 0; i < p.controle.size(); ++i) {
+        CmbControl->addItem(p.controle[i], QVariant::fromValue<qlonglong>(p.idsControle.value(i)));
+        CmbControl->setItemData(i, QVariant::fromValue<qlonglong>(p.usuariosControle.value(i)), Qt::UserRole + 1);
+    }
     CmbControl->setCurrentIndex(p.controle.isEmpty() ? -1 : 0);
 }
 

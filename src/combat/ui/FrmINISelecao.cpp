@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -121,11 +122,10 @@ void TFrmINI::GridClick(bool ver)
     const int linha = grade.CurrentRow();
     const bool valida = linha >= 1 && linha <= grade.Combatentes();
     const QString tp = valida ? grade.Cell(ColunaGrade::TP, linha) : QString();
-    // A character's sheet opens in a window of its own only where forms are modal.
-    const bool novaInstancia = Sessao().vPlataforma == QLatin1String("Windows") &&
-                               (tp == QLatin1String("PDJ") || tp == QLatin1String("PDM"));
-    ChkNewInst->setVisible(novaInstancia);
-    ChkNewInst->setChecked(novaInstancia);
+    // A character's sheet may open in a second copy of the program; an ally's never does.
+    ChkNewInst->setVisible(tp == QLatin1String("PDJ") || tp == QLatin1String("PDM"));
+    if (BtnFicha)
+        BtnFicha->setEnabled(true);
     if (valida)
         EdtTur->setText(Uteis::GetTag(grade.Cell(ColunaGrade::CNT, linha), QStringLiteral("TUR")));
     const auto pagina = Bloco::Seleciona(grade, valida ? linha : 0, ChkImgs->isChecked());

@@ -59,10 +59,16 @@ struct TVizinhosCombate {
     // Drops the tabletop token of a removed combatant (its row key, column 25).
     std::function<void(const QString &chaveLinha)> ApagaToken;
 
-    // The communication refresh (it also reloads the log view shown) and the NPC names
-    // panel of the notes.
+    // The communication refresh (it also reloads the log view shown); the tracker's own
+    // unless a test counts it.
     std::function<void()> Refresh;
-    std::function<void()> NomearNPC;
+
+    // "Ficha": the bestiary on the first prepared creature of that name; a character in
+    // this copy (Sessao().vID_PER already set; unset: the hub's AbrirPersonagem); a second
+    // copy of the program with these arguments (unset: QProcess::startDetached).
+    std::function<void(const QString &nome)> FichaCriatura;
+    std::function<void()> AbrirPersonagem;
+    std::function<void(const QStringList &argumentos)> IniciaProcesso;
 
     // Shows the campaign form again when the tracker closes.
     std::function<void()> Campanha;

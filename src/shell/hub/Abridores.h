@@ -20,6 +20,11 @@ struct TAbridores {
     std::function<void()> Convites;
     // The rules reference browser.
     std::function<void()> Descricao;
+    // The places form (worlds, cities, shops); the side-quest library on a start tab ("" its
+    // list, "TabLinks" the external links); the polls form on its list.
+    std::function<void()> Locais;
+    std::function<void(const QString &aba)> Quests;
+    std::function<void()> Quiz;
     // The shared calendar, with its title.
     std::function<void(const QString &titulo)> Agenda;
     // The rating form for Sessao().vAvaliado.

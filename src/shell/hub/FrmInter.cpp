@@ -2,6 +2,7 @@
 
 #include "Aparencia.h"
 #include "BotaoRet.h"
+#include "Concessoes.h"
 #include "EmCurso.h"
 #include "Campanha.h"
 #include "Consulta.h"
@@ -256,13 +257,15 @@ void TFrmInter::FormShow()
 
     try {
         TEmCurso emCurso;
-        // A character from the command line opens directly only for its campaign's master.
+        // A character from the command line opens directly only for its campaign's master,
+        // or for the player the master lent it to while the server still holds that grant.
         if (!s.vParamPer.isEmpty()) {
             const QString cmp = Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("personagem"),
                                                   QStringLiteral("ID_CMP"), s.vParamPer);
             const QString mestre = Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("campanha"),
                                                      QStringLiteral("ID_USU"), cmp);
-            if (mestre.trimmed().isEmpty() || mestre.trimmed() != s.vID_USU)
+            const bool ehMestre = !mestre.trimmed().isEmpty() && mestre.trimmed() == s.vID_USU;
+            if (!ehMestre && !Concessoes::Viva(s.vParamPer.toLongLong(), s.vID_USU.trimmed().toLongLong()))
                 s.vParamPer.clear();
             else
                 s.vAbrirPer.clear();

@@ -163,6 +163,8 @@ TEST_F(SelecaoGradeTest, ThePeopleOfTheCampaignItsCityAndShopsAndThePlayers)
         EXPECT_EQ(p.npcs.size(), c.pessoas) << c.cidade.toStdString();
         EXPECT_EQ(p.enviarPara, QStringList({"Todos", "Aria", "Bran"}));
         EXPECT_EQ(p.controle, QStringList({"Jogador Um|Aria", "Jogador Dois|Bran"})) << "no \"Todos\", no invitee";
+        EXPECT_EQ(p.idsControle, QVector<qint64>({31, 32}));
+        EXPECT_EQ(p.usuariosControle, QVector<qint64>({5, 6}));
     }
     const TPessoas p = SelecaoGrade::ListarNPCs();
     const QVector<QPair<QString, QString>> esperado = {

@@ -17,6 +17,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDir>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -204,6 +207,11 @@ int main(int argc, char **argv)
                 ++falhas;
         }
         // The notes view with its bottom bar, then the turn log as the master reads it.
+        Uteis::MemIniOp(Uteis::Doc::Mst, QStringLiteral("G"), QStringLiteral("NPC"), QStringLiteral("QTDE"), QStringLiteral("2"));
+        Uteis::MemIniOp(Uteis::Doc::Mst, QStringLiteral("G"), QStringLiteral("NPC"), QStringLiteral("0"),
+                        QStringLiteral("Bruna (a Ruiva)|Ferreiro(a)"));
+        Uteis::MemIniOp(Uteis::Doc::Mst, QStringLiteral("G"), QStringLiteral("NPC"), QStringLiteral("1"),
+                        QStringLiteral("Oto|Taverneiro(a)"));
         Campanha().vNotas = QStringLiteral("Sessão 12: o grupo chegou a Vaelor pelo desfiladeiro.\n"
                                            "- O ferreiro Bruna (a Ruiva) sabe da passagem sob a muralha.\n"
                                            "- Emboscada dos orcs na ponte: 6 orcs e um lobo atroz.\n\n"
@@ -213,6 +221,24 @@ int main(int argc, char **argv)
             QApplication::processEvents();
         if (!FrmINI->grab().save(QStringLiteral("%1/tracker-notas-tema%2.png").arg(pasta).arg(tema)))
             ++falhas;
+        // The names panel over the notes, at the smallest screen the program fits.
+        FrmINI->resize(1366, 768);
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        FrmINI->BtnNmNPCClick();
+        FrmINI->CmbNmRac->setCurrentText(QStringLiteral("Humano"));
+        FrmINI->CmbNmNac->setCurrentText(QStringLiteral("Celta"));
+        FrmINI->RbNmFem->setChecked(true);
+        FrmINI->EdtNome->setText(QStringLiteral("Brenna Souza"));
+        FrmINI->LbSig->setText(QStringLiteral("Significado: colina, Souza"));
+        FrmINI->EdtApelido->setText(QStringLiteral("Bre"));
+        FrmINI->CmbCargo->setCurrentText(QStringLiteral("Ferreiro(a)"));
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        if (!FrmINI->grab().save(QStringLiteral("%1/tracker-nomes-tema%2.png").arg(pasta).arg(tema)))
+            ++falhas;
+        FrmINI->BtnCloseNmClick();
+        FrmINI->resize(1500, 720);
         FrmINI->FechaLog(false);
         FrmINI->BtnLogsClick();
         for (int i = 0; i < 10; ++i)
