@@ -3,6 +3,7 @@
 #include "Alvos.h"
 #include "Consulta.h"
 #include "Listas.h"
+#include "ServicoAcoes.h"
 #include "Stores.h"
 #include "Tags.h"
 
@@ -276,6 +277,20 @@ void AlternaMarca(QList<TLinhaAlvo> &linhas, int linha)
         return;
     QString &m = linhas[linha].marca;
     m = m == Marca ? QString() : Marca;
+}
+
+QList<TAlvoAcao> ParaServico(const QList<TLinhaAlvo> &linhas)
+{
+    QList<TAlvoAcao> r;
+    for (const TLinhaAlvo &l : linhas) {
+        TAlvoAcao a;
+        a.marca = l.marca;
+        a.nome = l.nome;
+        a.tipo = l.tipo;
+        a.id = QString::number(l.id);
+        r.append(a);
+    }
+    return r;
 }
 
 QList<TPersonagemCampanha> PersonagensCampanha(const QString &idCampanha)

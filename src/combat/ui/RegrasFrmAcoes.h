@@ -11,6 +11,8 @@
 #include <QVector>
 #include <optional>
 
+struct TAlvoAcao;
+
 namespace FrmAcoesRegras {
 
 // CallingFormName holds the form (comma list, case and blanks ignored).
@@ -113,6 +115,8 @@ inline const QString Marca = QStringLiteral("\u00BB");
 QList<TLinhaAlvo> MontaAlvos(TFiltroAlvos filtro, const QList<TPersonagemCampanha> &personagens,
                              const QVector<QStringList> &alvos);
 void AlternaMarca(QList<TLinhaAlvo> &linhas, int linha);
+// The grid as the actions service reads it (TVizinhosAcoes::Alvos), top to bottom.
+QList<TAlvoAcao> ParaServico(const QList<TLinhaAlvo> &linhas);
 // The campaign's player characters (campanha.personagem ID, TP, NOME); none without a
 // campaign id that reads as a whole number.
 QList<TPersonagemCampanha> PersonagensCampanha(const QString &idCampanha);

@@ -3,6 +3,7 @@
 // form's opening mode, whose turn ends and the target grid.
 #include "Alvos.h"
 #include "RegrasFrmAcoes.h"
+#include "ServicoAcoes.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,19 @@ TEST_F(FrmAcoesAlvos, MarksToggleAndARebuildClearsThem)
     linhas = MontaAlvos(TFiltroAlvos::Aliados, pdjs, alvos);
     for (const TLinhaAlvo &l : linhas)
         EXPECT_TRUE(l.marca.isEmpty());
+}
+
+TEST_F(FrmAcoesAlvos, ServiceReadsTheMarkedRowsWithTheirIds)
+{
+    auto linhas = MontaAlvos(TFiltroAlvos::Todos, pdjs, alvos);
+    AlternaMarca(linhas, 2);
+    const QList<TAlvoAcao> s = ParaServico(linhas);
+    ASSERT_EQ(s.size(), linhas.size());
+    EXPECT_EQ(s.at(2).marca, Marca);
+    EXPECT_EQ(s.at(2).nome, QStringLiteral("Lobo"));
+    EXPECT_EQ(s.at(2).tipo, QStringLiteral("ALI"));
+    EXPECT_EQ(s.at(2).id, QStringLiteral("40"));
+    EXPECT_TRUE(s.at(0).marca.isEmpty());
 }
 
 }
