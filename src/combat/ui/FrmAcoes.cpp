@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -101,7 +103,7 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
         botao->setObjectName(QString::fromLatin1(b.nome));
         botao->setToolTip(QString::fromUtf8(b.dica));
         botao->setText(QString::fromUtf8(b.rotulo).left(3));
-        botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         auto *rotulo = new QLabel(QString::fromUtf8(b.rotulo).simplified(), caixa);
         rotulo->setObjectName(QStringLiteral("LbTop") + Nome2(b.caixa));
         rotulo->setWordWrap(true);
@@ -130,7 +132,14 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     }
     BoxTop[11]->hide();
     guia->addStretch(1);
-    raiz->addWidget(LayGuia);
+    // The expanded strip is wider than the window: it scrolls sideways, never widens it.
+    RolGuia = new QScrollArea(this);
+    RolGuia->setObjectName(QStringLiteral("ListBox1"));
+    RolGuia->setFrameShape(QFrame::NoFrame);
+    RolGuia->setWidgetResizable(true);
+    RolGuia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RolGuia->setWidget(LayGuia);
+    raiz->addWidget(RolGuia);
 
     for (const auto &linha : Categorias) {
         auto *h = new QHBoxLayout;
@@ -269,15 +278,18 @@ void TFrmAcoes::Tamanhos(bool expandir)
     m_expandido = expandir;
     BtnExp->setVisible(!expandir);
     BtnRedz->setVisible(expandir);
-    const double largura = LayGuia->width() > 0 ? LayGuia->width() : width();
+    const double largura = RolGuia->viewport()->width() > 0 ? RolGuia->viewport()->width() : width();
     const double s = expandir ? TamanhoExpandido(largura) : TamanhoReduzido(largura);
     const int lado = std::max(20, int(s));
     for (int i = 1; i <= 15; ++i) {
         LbTop[i]->setVisible(expandir);
         BoxTop[i]->setFixedWidth(expandir ? lado + 100 : lado);
-        BtnTop[i]->setMinimumHeight(lado * 2 / 3);
+        BtnTop[i]->setFixedHeight(expandir ? lado * 2 / 3 : lado - 4);
     }
-    LayGuia->setFixedHeight(int(AlturaFaixa(expandir ? lado + 20 : lado, 0, width())));
+    LayGuia->setFixedHeight(int(AlturaFaixa(expandir ? lado + 24 : lado, 0, width())));
+    LayGuia->adjustSize();
+    const bool rola = LayGuia->minimumSizeHint().width() > RolGuia->viewport()->width();
+    RolGuia->setFixedHeight(LayGuia->height() + (rola ? RolGuia->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
 void TFrmAcoes::BtnExpClick()

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTableWidget;
 class QTimer;
 class QToolButton;
@@ -60,6 +61,7 @@ public:
     QFrame *Caixa(int n) const { return BoxTop[n]; }
     QList<FrmAcoesRegras::TLinhaAlvo> linhasAlvo;
 
+    QScrollArea *RolGuia = nullptr;
     QWidget *LayGuia = nullptr;
     QToolButton *BtnClose = nullptr, *BtnExp = nullptr, *BtnRedz = nullptr;
     QFrame *BoxTop[16] = {};
