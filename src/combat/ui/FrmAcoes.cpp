@@ -1,7 +1,11 @@
 #include "FrmAcoes.h"
 
+#include "Alvos.h"
 #include "Aparencia.h"
+#include "FrmINI.h"
 #include "Janelas.h"
+#include "Mensagem.h"
+#include "VizinhosCombate.h"
 #include "Sessao.h"
 
 #include <QButtonGroup>
@@ -20,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 using namespace FrmAcoesRegras;
 
@@ -313,7 +319,12 @@ void TFrmAcoes::BtnATQClick(int tag)
     if (c) {
         LbTituloTag = c->tagTitulo;
         LbTitulo->setText(c->titulo);
-        lbGrid->Listar(c->raiz, tag == 90 ? EdtContendo->text() : QString());
+        try {
+            lbGrid->Listar(c->raiz, tag == 90 ? EdtContendo->text() : QString());
+        } catch (const std::exception &e) {
+            if (vizinhos.Alerta)
+                vizinhos.Alerta(QStringLiteral("Não foi possível listar as ações: ") + QString::fromUtf8(e.what()));
+        }
     }
     s.vMontando = false;
 }
@@ -348,8 +359,16 @@ TFiltroAlvos TFrmAcoes::Filtro() const
 
 void TFrmAcoes::MontaAlvos()
 {
-    linhasAlvo = FrmAcoesRegras::MontaAlvos(Filtro(), vizinhos.Personagens ? vizinhos.Personagens() : QList<TPersonagemCampanha>(),
-                                            vizinhos.Alvos ? vizinhos.Alvos() : QVector<QStringList>());
+    QList<TPersonagemCampanha> personagens;
+    try {
+        if (vizinhos.Personagens)
+            personagens = vizinhos.Personagens();
+    } catch (const std::exception &e) {
+        // The list still offers the combat targets; the user learns why the characters are missing.
+        if (vizinhos.Alerta)
+            vizinhos.Alerta(QStringLiteral("Não foi possível ler os personagens da campanha: ") + QString::fromUtf8(e.what()));
+    }
+    linhasAlvo = FrmAcoesRegras::MontaAlvos(Filtro(), personagens, vizinhos.Alvos ? vizinhos.Alvos() : QVector<QStringList>());
     GridPlays->setRowCount(0);
     GridPlays->setRowCount(int(linhasAlvo.size()));
     for (int i = 0; i < linhasAlvo.size(); ++i) {
@@ -374,4 +393,55 @@ void TFrmAcoes::FalaChange()
     if (s.Crinado || !s.FormReady)
         return;
     LbFala->setText(RotuloFala(int(Fala->toPlainText().size())));
+}
+
+namespace AcoesUi {
+
+TFrmAcoes *FrmAcoes = nullptr;
+
+namespace {
+
+void LigaRastreador(TVizinhosFrmAcoes &v)
+{
+    v.Mostrar = [](const QString &form) {
+        if (form == QStringLiteral("FrmINI") && FrmINI) {
+            Shell::MostrarFormulario(FrmINI);
+            return true;
+        }
+        if (form == QStringLiteral("FrmRolagens") && VizinhosCombate().Rolagens) {
+            VizinhosCombate().Rolagens(QString());
+            return true;
+        }
+        return false;
+    };
+    v.RotuloCombateINI = [] { return FrmINI && FrmINI->LbTop10 ? FrmINI->LbTop10->text() : QString(); };
+    v.Finalizar = [](TFimTurno f) {
+        if (f == TFimTurno::Rastreador && VizinhosCombate().BtnINIClick)
+            VizinhosCombate().BtnINIClick();
+    };
+    v.Personagens = [] { return PersonagensCampanha(Sessao().vID_CMP); };
+    v.Alvos = [] { return vAlvos(); };
+    v.Alerta = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Alerta(t);
+    };
+}
+
+}
+
+void LigarAbridores()
+{
+    VizinhosCombate().Acoes = [](int) {
+        if (!FrmAcoes) {
+            FrmAcoes = new TFrmAcoes();
+            LigaRastreador(FrmAcoes->vizinhos);
+        }
+        // The acting combatant's owner key: whose actions the form lists.
+        if (FrmINI && FrmINI->grade.CurrentRow() > 0)
+            Sessao().vTPINI = FrmINI->grade.ChaveDono(FrmINI->grade.CurrentRow());
+        Aparencia::SetSize(FrmAcoes);
+        Shell::MostrarFormulario(FrmAcoes);
+    };
+}
+
 }

@@ -88,3 +88,10 @@ private:
     FrmAcoesRegras::TFiltroAlvos Filtro() const;
     bool m_expandido = false;
 };
+
+namespace AcoesUi {
+// The one actions form, created on first opening and only hidden when left.
+extern TFrmAcoes *FrmAcoes;
+// The tracker's "Ações" button opens it for the combatant in turn.
+void LigarAbridores();
+}

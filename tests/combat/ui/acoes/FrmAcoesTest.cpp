@@ -5,6 +5,7 @@
 #include "Aparencia.h"
 #include "FrmAcoes.h"
 #include "Sessao.h"
+#include "VizinhosCombate.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -113,10 +116,22 @@ TEST_F(FrmAcoesTest, CategoriesSearchAndBusyFlag)
     QTest::keyClick(form->EdtContendo, Qt::Key_Return);
     EXPECT_EQ(listadas.value(1), QStringLiteral("90|luz"));
     EXPECT_EQ(form->LbTitulo->text(), QStringLiteral("Ações Contendo luz"));
+    // A failed listing is said, and the next click is not blocked by a stuck busy flag.
+    form->lbGrid->Listagem = [](const QString &, const QString &) -> Acoes::TModeloLista {
+        throw std::runtime_error("sem servidor");
+    };
+    form->BtnATQClick(1);
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_TRUE(alertas.at(0).endsWith(QStringLiteral("sem servidor")));
+    EXPECT_FALSE(Sessao().vMontando);
+    form->lbGrid->Listagem = [this](const QString &raiz, const QString &busca) {
+        listadas << raiz + QLatin1Char('|') + busca;
+        return Acoes::TModeloLista();
+    };
     Sessao().vMontando = true;
     form->BtnATQClick(2);
     EXPECT_EQ(listadas.size(), 2);
-    EXPECT_EQ(form->LbTituloTag, 90);
+    EXPECT_EQ(form->LbTituloTag, 1);
 }
 
 TEST_F(FrmAcoesTest, SpeechCounterTargetsAndMarks)
@@ -159,6 +174,32 @@ TEST_F(FrmAcoesTest, StripButtonsCloseAndTurnEnd)
     form->BtnCloseClick();
     EXPECT_EQ(mostrados.last(), QStringLiteral("FrmFichas"));
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(FrmAcoesTest, TrackerOpenerShowsTheOneFormForTheCombatant)
+{
+    AcoesUi::LigarAbridores();
+    ASSERT_TRUE(VizinhosCombate().Acoes);
+    Sessao().CallingFormName = QStringLiteral("FrmINI");
+    VizinhosCombate().Acoes(1);
+    ASSERT_NE(AcoesUi::FrmAcoes, nullptr);
+    TFrmAcoes *primeiro = AcoesUi::FrmAcoes;
+    primeiro->lbGrid->Listagem = [](const QString &, const QString &) { return Acoes::TModeloLista(); };
+    QStringList avisos;
+    primeiro->vizinhos.Alerta = [&](const QString &t) { avisos << t; };
+    QTRY_VERIFY(Sessao().FormReady);
+    // No server here: the form still shows and says why the characters are missing.
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("Não foi possível ler os personagens da campanha")));
+    EXPECT_TRUE(primeiro->isVisible());
+    EXPECT_FALSE(primeiro->Caixa(1)->isVisible());
+    primeiro->BtnCloseClick();
+    EXPECT_FALSE(primeiro->isVisible());
+    VizinhosCombate().Acoes(1);
+    EXPECT_EQ(AcoesUi::FrmAcoes, primeiro);
+    delete AcoesUi::FrmAcoes;
+    AcoesUi::FrmAcoes = nullptr;
+    VizinhosCombate().Acoes = nullptr;
 }
 
 // Pictures of the form for a person to look at: written only when TAVRO_CAPTURAS names a folder.
