@@ -6,6 +6,7 @@
 #include "Janelas.h"
 #include "Mensagem.h"
 #include "VizinhosCombate.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 
 #include <QButtonGroup>
@@ -431,6 +432,8 @@ void LigaRastreador(TVizinhosFrmAcoes &v)
 
 void LigarAbridores()
 {
+    // The actions service sends an action to the rows marked in this form's target grid.
+    ServicoAcoes().vizinhos.Alvos = [] { return FrmAcoes ? ParaServico(FrmAcoes->linhasAlvo) : QList<TAlvoAcao>(); };
     VizinhosCombate().Acoes = [](int) {
         if (!FrmAcoes) {
             FrmAcoes = new TFrmAcoes();

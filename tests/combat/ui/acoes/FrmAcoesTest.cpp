@@ -4,6 +4,7 @@
 #include "Alvos.h"
 #include "Aparencia.h"
 #include "FrmAcoes.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "VizinhosCombate.h"
 
@@ -193,6 +194,18 @@ TEST_F(FrmAcoesTest, TrackerOpenerShowsTheOneFormForTheCombatant)
     EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("Não foi possível ler os personagens da campanha")));
     EXPECT_TRUE(primeiro->isVisible());
     EXPECT_FALSE(primeiro->Caixa(1)->isVisible());
+    // The service reads the marked rows of this very grid.
+    primeiro->vizinhos.Personagens = [] {
+        return QList<FrmAcoesRegras::TPersonagemCampanha>{{QStringLiteral("12"), QStringLiteral("PDJ"), QStringLiteral("Arwen")}};
+    };
+    primeiro->RbAlvAll->setChecked(true);
+    primeiro->MontaAlvos();
+    primeiro->GridPlaysCellClick(0);
+    ASSERT_TRUE(ServicoAcoes().vizinhos.Alvos);
+    const QList<TAlvoAcao> alvos = ServicoAcoes().vizinhos.Alvos();
+    ASSERT_EQ(alvos.size(), 1);
+    EXPECT_EQ(alvos.at(0).marca, FrmAcoesRegras::Marca);
+    EXPECT_EQ(alvos.at(0).id, QStringLiteral("12"));
     primeiro->BtnCloseClick();
     EXPECT_FALSE(primeiro->isVisible());
     VizinhosCombate().Acoes(1);
@@ -200,6 +213,7 @@ TEST_F(FrmAcoesTest, TrackerOpenerShowsTheOneFormForTheCombatant)
     delete AcoesUi::FrmAcoes;
     AcoesUi::FrmAcoes = nullptr;
     VizinhosCombate().Acoes = nullptr;
+    ServicoAcoes().vizinhos.Alvos = nullptr;
 }
 
 // Pictures of the form for a person to look at: written only when TAVRO_CAPTURAS names a folder.
