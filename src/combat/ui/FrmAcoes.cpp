@@ -128,6 +128,10 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
                 BtnFinalizaClick();
                 return;
             }
+            if (n == 11) {
+                BtnVTTClick();
+                return;
+            }
             if (form.isEmpty() || !Sessao().FormReady)
                 return;
             Aparencia::GetSize(this);
@@ -386,6 +390,20 @@ void TFrmAcoes::GridPlaysCellClick(int linha)
     AlternaMarca(linhasAlvo, linha);
     if (linha >= 0 && linha < linhasAlvo.size())
         GridPlays->item(linha, 0)->setText(linhasAlvo.at(linha).marca);
+}
+
+void TFrmAcoes::BtnVTTClick()
+{
+    // No readiness test here: the tabletop opens beside the form, which stays as it is.
+    const TTabuleiro t = Tabuleiro(vizinhos.VTTVisivel && vizinhos.VTTVisivel(), Sessao().vMestre,
+                                   vizinhos.CenaAberta ? vizinhos.CenaAberta() : QString());
+    if (t == TTabuleiro::Alerta) {
+        if (vizinhos.Alerta)
+            vizinhos.Alerta(AlertaVTT);
+        return;
+    }
+    if ((!vizinhos.Mostrar || !vizinhos.Mostrar(QStringLiteral("FrmVTT"))) && vizinhos.Alerta)
+        vizinhos.Alerta(LbTop[11]->text() + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
 }
 
 void TFrmAcoes::FalaChange()

@@ -37,6 +37,9 @@ struct TVizinhosFrmAcoes {
     // The campaign's player characters and the combat target array.
     std::function<QList<FrmAcoesRegras::TPersonagemCampanha>()> Personagens;
     std::function<QVector<QStringList>()> Alvos;
+    // The tabletop: on screen, and whether the master opened the scene ([Geral] Open).
+    std::function<bool()> VTTVisivel;
+    std::function<QString()> CenaAberta;
     // A message for the user.
     std::function<void(const QString &)> Alerta;
 };
@@ -57,6 +60,7 @@ public:
     void MontaAlvos();
     void GridPlaysCellClick(int linha);
     void FalaChange();
+    void BtnVTTClick();
 
     QFrame *Caixa(int n) const { return BoxTop[n]; }
     QList<FrmAcoesRegras::TLinhaAlvo> linhasAlvo;

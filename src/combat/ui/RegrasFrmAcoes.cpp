@@ -93,6 +93,15 @@ double RaioBotao(double altura, int tema)
     return tema == 1 ? altura / 6 : altura / 2;
 }
 
+TTabuleiro Tabuleiro(bool visivel, bool mestre, const QString &cenaAberta)
+{
+    if (visivel)
+        return TTabuleiro::Frente;
+    if (!mestre && cenaAberta != QStringLiteral("True"))
+        return TTabuleiro::Alerta;
+    return TTabuleiro::Abre;
+}
+
 QString RotuloFala(int caracteres)
 {
     // The label's text is the system's own, spelling included.

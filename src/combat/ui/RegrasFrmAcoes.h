@@ -51,6 +51,13 @@ struct TGlifo {
 TGlifo Glifo(double s, int tema);
 double RaioBotao(double altura, int tema);
 
+// The tabletop button: an open tabletop only comes to the front; a player waits for the
+// master to open the scene; the master opens it anyway.
+enum class TTabuleiro { Frente, Alerta, Abre };
+TTabuleiro Tabuleiro(bool visivel, bool mestre, const QString &cenaAberta);
+inline const QString AlertaVTT =
+    QStringLiteral("O VTT não está liberado pelo mestre!\rO Mestre deverá convidar quando estiver pronto.");
+
 // The speech counter's label.
 QString RotuloFala(int caracteres);
 

@@ -177,6 +177,21 @@ TEST_F(FrmAcoesTest, StripButtonsCloseAndTurnEnd)
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(FrmAcoesTest, TabletopAlertForAPlayerMasterOpensAnyway)
+{
+    Abre(QStringLiteral("FrmFichas"));
+    form->vizinhos.CenaAberta = [] { return QStringLiteral("False"); };
+    form->BtnTop[11]->click();
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_EQ(alertas.at(0), FrmAcoesRegras::AlertaVTT);
+    EXPECT_TRUE(mostrados.isEmpty());
+    Sessao().vMestre = true;
+    Sessao().FormReady = false; // not needed for the tabletop
+    form->BtnTop[11]->click();
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("FrmVTT")});
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(FrmAcoesTest, TrackerOpenerShowsTheOneFormForTheCombatant)
 {
     AcoesUi::LigarAbridores();

@@ -134,6 +134,24 @@ TEST(FrmAcoesFechar, CounterAndReturnRouting)
     }
 }
 
+TEST(FrmAcoesTabuleiro, FrontAlertOrOpen)
+{
+    struct Caso {
+        bool visivel, mestre;
+        const char *aberta;
+        TTabuleiro r;
+    };
+    const Caso casos[] = {
+        {true, false, "", TTabuleiro::Frente},
+        {false, false, "", TTabuleiro::Alerta},
+        {false, false, "False", TTabuleiro::Alerta},
+        {false, false, "True", TTabuleiro::Abre},
+        {false, true, "", TTabuleiro::Abre},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Tabuleiro(c.visivel, c.mestre, QString::fromUtf8(c.aberta)), c.r) << c.visivel << c.mestre << c.aberta;
+}
+
 TEST(FrmAcoesFechar, HideAndCloseRefreshTheCaller)
 {
     struct Caso {
