@@ -6,6 +6,7 @@
 #include "MortePersonagem.h"
 #include "ServicoAcoes.h"
 #include "FrmCampanha.h"
+#include "FrmAcoes.h"
 #include "FrmDescricao.h"
 #include "FrmINI.h"
 #include "FrmLogin.h"
@@ -51,6 +52,7 @@ int main(int argc, char **argv)
     DescricaoUi::LigarAbridores();
     // The tracker, the campaign form and the rules browser open the bestiary.
     MonstrosUi::LigarAbridores();
+    AcoesUi::LigarAbridores();
     CombateUi::LigarAbridores([] {
         if (FrmCampanha)
             FrmCampanha->show();

@@ -1,0 +1,253 @@
+// The actions form offscreen with fakes for the forms around it and for the listing:
+// strip by caller, categories, Enter searching, the speech counter, targets and marks,
+// closing and the turn end.
+#include "Alvos.h"
+#include "Aparencia.h"
+#include "FrmAcoes.h"
+#include "ServicoAcoes.h"
+#include "Sessao.h"
+#include "VizinhosCombate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class FrmAcoesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Sessao() = TSessao();
+        Sessao().vID_PER = QStringLiteral("12");
+        Sessao().vID_CMP = QStringLiteral("3");
+        Sessao().vTPINI = QStringLiteral("ALI_4");
+        Sessao().vTimer = 1;
+        form = std::make_unique<TFrmAcoes>();
+        form->resize(1366, 768);
+        form->lbGrid->Listagem = [this](const QString &raiz, const QString &busca) {
+            listadas << raiz + QLatin1Char('|') + busca;
+            return Acoes::TModeloLista();
+        };
+        form->vizinhos.Mostrar = [this](const QString &f) {
+            mostrados << f;
+            return f == QStringLiteral("FrmFichas") || f == QStringLiteral("FrmINI");
+        };
+        form->vizinhos.Alerta = [this](const QString &t) { alertas << t; };
+        form->vizinhos.Personagens = [] {
+            return QList<FrmAcoesRegras::TPersonagemCampanha>{{QStringLiteral("12"), QStringLiteral("PDJ"), QStringLiteral("Arwen")}};
+        };
+        form->vizinhos.Alvos = [] {
+            QStringList lobo(ColAlvo::Colunas), orc(ColAlvo::Colunas);
+            lobo[ColAlvo::NOME] = QStringLiteral("Lobo");
+            lobo[ColAlvo::TIPO] = QStringLiteral("ALI");
+            lobo[ColAlvo::ID_PER] = QStringLiteral("40");
+            lobo[ColAlvo::ALI] = QStringLiteral("A");
+            orc[ColAlvo::NOME] = QStringLiteral("Orc");
+            orc[ColAlvo::TIPO] = QStringLiteral("MON");
+            orc[ColAlvo::ID_PER] = QStringLiteral("41");
+            orc[ColAlvo::ALI] = QStringLiteral("I");
+            return QVector<QStringList>{lobo, orc};
+        };
+        form->vizinhos.FimTurnoFicha = [] { return true; };
+        form->vizinhos.RotuloCombateINI = [this] { return rotuloINI; };
+    }
+    void Abre(const QString &cfn)
+    {
+        Sessao().CallingFormName = cfn;
+        form->show();
+        QTRY_VERIFY(Sessao().FormReady);
+    }
+
+    std::unique_ptr<TFrmAcoes> form;
+    QStringList listadas, mostrados, alertas;
+    QString rotuloINI = QStringLiteral("Iniciar");
+};
+
+TEST_F(FrmAcoesTest, FromTheTrackerOnlyItsBoxes)
+{
+    rotuloINI = QStringLiteral("Próximo");
+    Abre(QStringLiteral("FrmINI"));
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_FALSE(form->Caixa(i)->isVisible()) << i;
+    EXPECT_TRUE(form->Caixa(13)->isVisible());
+    EXPECT_TRUE(form->Caixa(14)->isVisible());
+    EXPECT_TRUE(form->Caixa(15)->isVisible());
+    EXPECT_EQ(Sessao().vID_PER, QStringLiteral("0"));
+    EXPECT_EQ(listadas.value(0), QStringLiteral("0|"));
+    EXPECT_EQ(form->LbTitulo->text(), QStringLiteral("Ações Ativas"));
+}
+
+TEST_F(FrmAcoesTest, FromTheSheetWithoutCampaign)
+{
+    Sessao().vID_CMP = QStringLiteral("0");
+    Abre(QStringLiteral("FrmFichas"));
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_TRUE(form->Caixa(i)->isVisible()) << i;
+    EXPECT_FALSE(form->Caixa(11)->isVisible());
+    EXPECT_FALSE(form->Caixa(12)->isVisible());
+    EXPECT_FALSE(form->BtnTop[12]->isEnabled());
+    EXPECT_TRUE(form->Caixa(15)->isVisible()); // copied from the sheet's box
+    // Reduced after showing: no labels; expanding shows them.
+    EXPECT_FALSE(form->LbTop[1]->isVisible());
+    form->BtnExpClick();
+    EXPECT_TRUE(form->LbTop[1]->isVisible());
+    EXPECT_FALSE(form->BtnExp->isVisible());
+}
+
+TEST_F(FrmAcoesTest, CategoriesSearchAndBusyFlag)
+{
+    Abre(QStringLiteral("FrmFichas"));
+    listadas.clear();
+    form->BtnATQClick(3);
+    EXPECT_EQ(form->LbTituloTag, 7);
+    EXPECT_EQ(listadas.value(0), QStringLiteral("7|"));
+    // Enter alone searches; other keys only type.
+    form->EdtContendo->setFocus();
+    QTest::keyClicks(form->EdtContendo, QStringLiteral("luz"));
+    EXPECT_EQ(listadas.size(), 1);
+    QTest::keyClick(form->EdtContendo, Qt::Key_Return);
+    EXPECT_EQ(listadas.value(1), QStringLiteral("90|luz"));
+    EXPECT_EQ(form->LbTitulo->text(), QStringLiteral("Ações Contendo luz"));
+    // A failed listing is said, and the next click is not blocked by a stuck busy flag.
+    form->lbGrid->Listagem = [](const QString &, const QString &) -> Acoes::TModeloLista {
+        throw std::runtime_error("sem servidor");
+    };
+    form->BtnATQClick(1);
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_TRUE(alertas.at(0).endsWith(QStringLiteral("sem servidor")));
+    EXPECT_FALSE(Sessao().vMontando);
+    form->lbGrid->Listagem = [this](const QString &raiz, const QString &busca) {
+        listadas << raiz + QLatin1Char('|') + busca;
+        return Acoes::TModeloLista();
+    };
+    Sessao().vMontando = true;
+    form->BtnATQClick(2);
+    EXPECT_EQ(listadas.size(), 2);
+    EXPECT_EQ(form->LbTituloTag, 1);
+}
+
+TEST_F(FrmAcoesTest, SpeechCounterTargetsAndMarks)
+{
+    Abre(QStringLiteral("FrmFichas"));
+    form->Fala->setPlainText(QString(150, QLatin1Char('a')));
+    EXPECT_EQ(form->LbFala->text(), QStringLiteral("Mesnsagem Falada (150/100)"));
+
+    ASSERT_EQ(form->GridPlays->rowCount(), 3); // "Todos": Arwen, Lobo, Orc
+    form->GridPlaysCellClick(0);
+    form->GridPlaysCellClick(2);
+    EXPECT_EQ(form->GridPlays->item(0, 0)->text(), FrmAcoesRegras::Marca);
+    EXPECT_EQ(form->GridPlays->item(2, 0)->text(), FrmAcoesRegras::Marca);
+    form->RbAlvIni->setChecked(true);
+    ASSERT_EQ(form->GridPlays->rowCount(), 1);
+    EXPECT_EQ(form->GridPlays->item(0, 1)->text(), QStringLiteral("Orc"));
+    EXPECT_TRUE(form->GridPlays->item(0, 0)->text().isEmpty());
+}
+
+TEST_F(FrmAcoesTest, StripButtonsCloseAndTurnEnd)
+{
+    Abre(QStringLiteral("FrmFichas"));
+    form->BtnTop[2]->click(); // levels form: not in this version yet
+    EXPECT_EQ(mostrados.value(0), QStringLiteral("FrmNiveis"));
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_TRUE(alertas.at(0).endsWith(QStringLiteral(" ainda não está disponível nesta versão do Tavro.")));
+    Sessao().FormReady = false;
+    form->BtnTop[6]->click(); // ignored while not ready
+    EXPECT_EQ(mostrados.size(), 1);
+
+    QList<FrmAcoesRegras::TFimTurno> fins;
+    form->vizinhos.Finalizar = [&](FrmAcoesRegras::TFimTurno f) { fins << f; };
+    form->vizinhos.ChaveAtuante = [] { return QStringLiteral("ALI_5"); };
+    form->BtnFinalizaClick();
+    EXPECT_TRUE(fins.isEmpty());
+    form->vizinhos.ChaveAtuante = [] { return QStringLiteral("PDJ_12"); };
+    form->BtnFinalizaClick();
+    EXPECT_EQ(fins, (QList<FrmAcoesRegras::TFimTurno>{FrmAcoesRegras::TFimTurno::Ficha}));
+
+    form->BtnCloseClick();
+    EXPECT_EQ(mostrados.last(), QStringLiteral("FrmFichas"));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(FrmAcoesTest, TabletopAlertForAPlayerMasterOpensAnyway)
+{
+    Abre(QStringLiteral("FrmFichas"));
+    form->vizinhos.CenaAberta = [] { return QStringLiteral("False"); };
+    form->BtnTop[11]->click();
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_EQ(alertas.at(0), FrmAcoesRegras::AlertaVTT);
+    EXPECT_TRUE(mostrados.isEmpty());
+    Sessao().vMestre = true;
+    Sessao().FormReady = false; // not needed for the tabletop
+    form->BtnTop[11]->click();
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("FrmVTT")});
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(FrmAcoesTest, TrackerOpenerShowsTheOneFormForTheCombatant)
+{
+    AcoesUi::LigarAbridores();
+    ASSERT_TRUE(VizinhosCombate().Acoes);
+    Sessao().CallingFormName = QStringLiteral("FrmINI");
+    VizinhosCombate().Acoes(1);
+    ASSERT_NE(AcoesUi::FrmAcoes, nullptr);
+    TFrmAcoes *primeiro = AcoesUi::FrmAcoes;
+    primeiro->lbGrid->Listagem = [](const QString &, const QString &) { return Acoes::TModeloLista(); };
+    QStringList avisos;
+    primeiro->vizinhos.Alerta = [&](const QString &t) { avisos << t; };
+    QTRY_VERIFY(Sessao().FormReady);
+    // No server here: the form still shows and says why the characters are missing.
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("Não foi possível ler os personagens da campanha")));
+    EXPECT_TRUE(primeiro->isVisible());
+    EXPECT_FALSE(primeiro->Caixa(1)->isVisible());
+    // The service reads the marked rows of this very grid.
+    primeiro->vizinhos.Personagens = [] {
+        return QList<FrmAcoesRegras::TPersonagemCampanha>{{QStringLiteral("12"), QStringLiteral("PDJ"), QStringLiteral("Arwen")}};
+    };
+    primeiro->RbAlvAll->setChecked(true);
+    primeiro->MontaAlvos();
+    primeiro->GridPlaysCellClick(0);
+    ASSERT_TRUE(ServicoAcoes().vizinhos.Alvos);
+    const QList<TAlvoAcao> alvos = ServicoAcoes().vizinhos.Alvos();
+    ASSERT_EQ(alvos.size(), 1);
+    EXPECT_EQ(alvos.at(0).marca, FrmAcoesRegras::Marca);
+    EXPECT_EQ(alvos.at(0).id, QStringLiteral("12"));
+    primeiro->BtnCloseClick();
+    EXPECT_FALSE(primeiro->isVisible());
+    VizinhosCombate().Acoes(1);
+    EXPECT_EQ(AcoesUi::FrmAcoes, primeiro);
+    delete AcoesUi::FrmAcoes;
+    AcoesUi::FrmAcoes = nullptr;
+    VizinhosCombate().Acoes = nullptr;
+    ServicoAcoes().vizinhos.Alvos = nullptr;
+}
+
+// Pictures of the form for a person to look at: written only when TAVRO_CAPTURAS names a folder.
+TEST_F(FrmAcoesTest, Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    Abre(QStringLiteral("FrmFichas"));
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        Aparencia::Tema(form.get());
+        form->BtnRedzClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/acoes-reduzido-tema%1.png").arg(tema)));
+        form->BtnExpClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/acoes-expandido-tema%1.png").arg(tema)));
+    }
+}
+
+}
