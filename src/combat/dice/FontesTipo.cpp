@@ -96,7 +96,7 @@ QString TFontesTipo::Item(const QString &id, bool descricao)
     const auto n = Uteis::IdValido(id.trimmed());
     if (!n)
         return QString();
-    QString campos = QStringLiteral("BASE,CATEGORIA,DANO,DUR,ID_MUN,MARGEM,MAGICO,QUEBRA,PV,SIMILAR,QTDD,TIPO,TAMANHO");
+    QString campos = QStringLiteral("BASE,CATEGORIA,DANO,DUR,ID_MUN,MARGEM,MAGICO,QUEBRA,PV,SIMILAR,QTDD,TIPO,TAMANHO,DECISIVO,ID");
     if (descricao)
         campos += QStringLiteral(",DESCRICAO");
     return Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("item"), campos,

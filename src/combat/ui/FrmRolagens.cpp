@@ -503,6 +503,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         else if (IConfiguracaoRolagem *c = VizinhosRolagem().configuracao)
             c->BtnSortClick();
     });
+    LigaOpcoes();
 }
 
 // ---- Showing and layout ---------------------------------------------------------------
@@ -1307,6 +1308,8 @@ void TFrmRolagens::TCMDTimer()
         case 2:
             if (CmbBase->currentIndex() >= 0 && VizinhosRolagem().configuracao)
                 VizinhosRolagem().configuracao->CmbBaseChg(CmbBase->currentText());
+            else
+                CmbBaseChg();
             break;
         default:
             break;

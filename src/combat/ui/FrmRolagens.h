@@ -40,6 +40,12 @@ public:
     void BtnCloseClick();
     // The roll-kind set-up of the chosen kind (run by TCMD with Tag 1).
     void CmbRolaChg();
+    // The weapon base set-up of the chosen base (run by TCMD with Tag 2).
+    void CmbBaseChg();
+    // The answer "Sim" to the extra-damage question.
+    void SomaDanoExtra();
+    // Connects the save options, the dice counts and pictures, the DC and end-turn buttons.
+    void LigaOpcoes();
     // Chooses the kind with this text ("" the first); false when it is not in the list.
     bool EscolheTipo(const QString &tipo);
 

@@ -3,9 +3,11 @@
 #include "FrmRolagens.h"
 
 #include "EstadoRolagem.h"
+#include "FontesBase.h"
 #include "FontesTipo.h"
 #include "GradeAtaques.h"
 #include "Mensagem.h"
+#include "MontaBase.h"
 #include "MontaTipo.h"
 #include "Respostas.h"
 #include "ServicoAcoes.h"
@@ -85,13 +87,24 @@ struct TPassosForm : IPassosTipo {
     {
         if (PassosTipo())
             PassosTipo()->DnAdd(dna, c);
+        else
+            DnAddSessao(dna, c);
     }
     void CmbBaseChg(TCamposTipo &c) override
     {
+        IConfiguracaoRolagem *conf = VizinhosRolagem().configuracao;
+        if (!conf) {
+            TFontesTipo fontes;
+            TFontesBase base;
+            MontaBase(f.CmbRola->currentIndex() >= 0 ? f.CmbRola->currentText() : QString(), c, fontes, base,
+                      perguntasTipo());
+            // The kind set-up is still under way.
+            Sessao().vMontando = true;
+            return;
+        }
         escreve(c);
-        if (IConfiguracaoRolagem *conf = VizinhosRolagem().configuracao)
-            if (f.CmbBase->currentIndex() >= 0)
-                conf->CmbBaseChg(f.CmbBase->currentText());
+        if (f.CmbBase->currentIndex() >= 0)
+            conf->CmbBaseChg(f.CmbBase->currentText());
         const bool reconstroi = c.reconstroiLista;
         c = lerCampos(f);
         c.reconstroiLista = reconstroi;
@@ -159,6 +172,38 @@ void TFrmRolagens::CmbRolaChg()
     }
 }
 
+// The dice rows back on the form after a step that only changes them.
+static void escreveDados(TFrmRolagens &f, const TCamposTipo &c)
+{
+    for (int i = 0; i < 10 && i < f.Dados.size(); ++i) {
+        f.Dados[i].qd->setText(c.qd[i]);
+        f.Dados[i].sd->setText(c.sd[i]);
+    }
+}
+
+void TFrmRolagens::CmbBaseChg()
+{
+    if (CmbRola->currentIndex() < 0 || CmbBase->currentIndex() < 0)
+        return;
+    TCamposTipo c = lerCampos(*this);
+    TFontesTipo fontes;
+    TFontesBase base;
+    try {
+        MontaBase(CmbRola->currentText(), c, fontes, base, perguntasTipo());
+    } catch (...) {
+        escreveDados(*this, c);
+        throw;
+    }
+    escreveDados(*this, c);
+}
+
+void TFrmRolagens::SomaDanoExtra()
+{
+    TCamposTipo c = lerCampos(*this);
+    Rolagem::SomaDanoExtra(c, Sessao().OrgPDJ);
+    escreveDados(*this, c);
+}
+
 namespace DadosUi {
 
 void LigarTipo()
@@ -184,6 +229,10 @@ void LigarTipo()
     };
     Respostas().Registrar(PerguntaEscudoNumero, 1, QStringLiteral("FrmRolagens"),
                           [](const TContextoResposta &) { DesequipaEscudo(); });
+    Respostas().Registrar(PerguntaDanoExtra, 1, QStringLiteral("FrmRolagens"), [](const TContextoResposta &) {
+        if (FrmRolagens)
+            FrmRolagens->SomaDanoExtra();
+    });
 }
 
 }
