@@ -13,6 +13,7 @@
 #include "FrmNiveis.h"
 #include "Frente.h"
 #include "Janelas.h"
+#include "ListaAcoes.h"
 #include "Mensagem.h"
 #include "PaginaLeitura.h"
 #include "PaginasFicha.h"
@@ -210,6 +211,8 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
     connect(TResize, &QTimer::timeout, this, &TFrmFichas::TResizeTimer);
     connect(TRetorno, &QTimer::timeout, this, &TFrmFichas::TRetornoTimer);
     connect(TAcoes, &QTimer::timeout, this, &TFrmFichas::TAcoesTimer);
+    // The action list slows this poller while it reads the rules.
+    Acoes::RetornosPrograma().ficha = [this](int ms) { Inicia(ms); };
 
     TServicosFicha servicos;
     servicos.Turno = [](qint64 cmp) { return Ligacoes().Turno ? Ligacoes().Turno(cmp) : QString(); };
@@ -279,6 +282,7 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
 TFrmFichas::~TFrmFichas()
 {
     Respostas().Remover(kDono);
+    Acoes::RetornosPrograma().ficha = nullptr;
     if (EstadoBeneficios().ficha == this)
         EstadoBeneficios().ficha = nullptr;
     if (FrmFichas == this)

@@ -10,6 +10,7 @@
 #include "FrmInter.h"
 #include "Janelas.h"
 #include "Ligacoes.h"
+#include "ListaAcoes.h"
 #include "Mensagem.h"
 #include "Respostas.h"
 #include "Sondagem.h"
@@ -348,6 +349,12 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     connect(TShow, &QTimer::timeout, this, &TFrmINI::TShowTimer);
     connect(TResize, &QTimer::timeout, this, &TFrmINI::TResizeTimer);
     connect(TRetorno, &QTimer::timeout, this, &TFrmINI::TRetornoTimer);
+    // The action list slows this poller while it reads the rules.
+    Acoes::RetornosPrograma().rastreador = [this](int ms) {
+        TRetorno->stop();
+        TRetorno->setInterval(ms);
+        TRetorno->start();
+    };
 
     connect(BtnClose, &QToolButton::clicked, this, &TFrmINI::BtnCloseClick);
     connect(BtnPDJ, &QToolButton::clicked, this, &TFrmINI::BtnPDJClick);
@@ -395,6 +402,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
 TFrmINI::~TFrmINI()
 {
     Respostas().Remover(kDono);
+    Acoes::RetornosPrograma().rastreador = nullptr;
     if (EstadoCombate().grade == &grade)
         EstadoCombate().grade = nullptr;
     if (EstadoBeneficios().grade == &grade)

@@ -4,6 +4,7 @@
 #include "EstadoPersonagem.h"
 #include "FabricaPersonagem.h"
 #include "FrmFichas.h"
+#include "ListaAcoes.h"
 #include "Guia.h"
 #include "Respostas.h"
 #include "ServicoAcoes.h"
@@ -338,4 +339,16 @@ TEST_F(FrmFichasTest, AReceivedActionIsAppliedByTheActionsServiceForTheSheet)
     EXPECT_TRUE(Sessao().vBENEFICIOS.isEmpty());
     // The dispatcher's target was the sheet only while the action ran.
     EXPECT_EQ(Sessao().OrgPDJ, "Aliados");
+}
+
+TEST_F(FrmFichasTest, TheActionListSlowsThePollerOnlyWhileTheSheetExists)
+{
+    Acoes::RetornosPrograma().Intervalo(Acoes::RetornoLento);
+    EXPECT_EQ(f->TRetorno->interval(), Acoes::RetornoLento);
+    Acoes::RetornosPrograma().Intervalo(Acoes::RetornoNormal);
+    EXPECT_EQ(f->TRetorno->interval(), Acoes::RetornoNormal);
+
+    delete f;
+    FrmFichas = f = nullptr;
+    EXPECT_FALSE(Acoes::RetornosPrograma().ficha);
 }

@@ -14,6 +14,7 @@
 #include "Trace.h"
 #include "FrmINI.h"
 #include "LinhaINI.h"
+#include "ListaAcoes.h"
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -179,6 +180,17 @@ TEST_F(FrmINITest, StoredCombatOpensRunningAndComesBackAfterClosing)
     f = Abrir();
     EXPECT_EQ(f->grade.Linhas(), linhas);
     EXPECT_EQ(f->LbTop10->text(), QStringLiteral("Próximo"));
+}
+
+TEST_F(FrmINITest, TheActionListSlowsThePollerAndPutsItBack)
+{
+    Guarda(kTres, 3);
+    TFrmINI *f = Abrir();
+    Acoes::RetornosPrograma().Intervalo(Acoes::RetornoLento);
+    EXPECT_EQ(f->TRetorno->interval(), Acoes::RetornoLento);
+    Acoes::RetornosPrograma().Intervalo(Acoes::RetornoNormal);
+    EXPECT_EQ(f->TRetorno->interval(), Acoes::RetornoNormal);
+    EXPECT_TRUE(f->TRetorno->isActive());
 }
 
 TEST_F(FrmINITest, EmptiedCombatIsStoredAndReopensIdle)
