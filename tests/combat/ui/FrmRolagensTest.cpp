@@ -522,7 +522,10 @@ TEST_F(FrmRolagensTest, ChoosingAKindPreparesTheRollInTheFormEvenAfterAnError)
     Sessao().vTrace = true;
 
     FrmRolagens->BtnCategorias[1]->click();
-    QTest::qWaitFor([] { return EstadoRolagem().rAcao == 1 && FrmRolagens->PAguarde->isHidden(); }, 30000);
+    // The kinds are listed on the deferred command, after the click has returned.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return FrmRolagens->CmbRola->findText(QStringLiteral("AE_Imobilizar")) >= 0 && FrmRolagens->PAguarde->isHidden(); },
+        30000));
     // This copy has no rules database: the size table fails, and the form stays usable.
     Uteis::ErrorBuffer().clear();
     escolhe("AE_Imobilizar");
@@ -562,7 +565,9 @@ TEST_F(FrmRolagensTest, ChoosingAKindPreparesTheRollInTheFormEvenAfterAnError)
     };
     EstadoRolagem().vATQ_AE.clear();
     FrmRolagens->BtnCategorias[0]->click();
-    QTest::qWaitFor([] { return EstadoRolagem().rAcao == 0 && FrmRolagens->PAguarde->isHidden(); }, 30000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return FrmRolagens->CmbRola->findText(QStringLiteral("001_Montante")) >= 0 && FrmRolagens->PAguarde->isHidden(); },
+        30000));
     config.chamadas.clear();
     FrmRolagens->CmbRola->setCurrentText(QStringLiteral("001_Montante"));
     QTest::qWaitFor([&] { return !config.chamadas.isEmpty(); }, 30000);
