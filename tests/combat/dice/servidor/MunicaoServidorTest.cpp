@@ -170,4 +170,21 @@ TEST_F(MunicaoServidor, RefusalsChangeNothing)
     EXPECT_EQ(Rolagem::ConsumirMunicao(per1(), QString::number(kFlecha)), 2);
 }
 
+// A spend that fails before its commit leaves the piece where it was.
+class MunicaoFalha : public WorldSuite<MunicaoFalha> {
+public:
+    static inline const std::string kSettings = "test_fail_method = ConsumirMunicao\n";
+};
+
+TEST_F(MunicaoFalha, AFailedSpendTakesNothing)
+{
+    world->server.sql("DELETE FROM campanha.itens");
+    world->server.insert("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, QTDE, ATUAL) VALUES ("
+                         + world->s(world->per1) + ", " + world->s(world->cmp) + ", " + std::to_string(kFlecha)
+                         + ", 'Flecha', 20, 1)");
+    auto j = world->as(world->tJog1);
+    EXPECT_NE(j->call("ConsumirMunicao", {world->s(world->per1), std::to_string(kFlecha)}).status, 200);
+    EXPECT_EQ(world->server.scalar("SELECT CAST(ATUAL AS INTEGER) FROM campanha.itens"), "1");
+}
+
 }
