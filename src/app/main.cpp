@@ -7,6 +7,7 @@
 #include "ServicoAcoes.h"
 #include "FrmCampanha.h"
 #include "FrmAcoes.h"
+#include "FrmCarDef.h"
 #include "FrmDescricao.h"
 #include "FrmINI.h"
 #include "FrmLogin.h"
@@ -53,6 +54,8 @@ int main(int argc, char **argv)
     // The tracker, the campaign form and the rules browser open the bestiary.
     MonstrosUi::LigarAbridores();
     AcoesUi::LigarAbridores();
+    // The campaign form opens the traits and flaws catalogue.
+    CarDefUi::LigarAbridores();
     CombateUi::LigarAbridores([] {
         if (FrmCampanha)
             FrmCampanha->show();
@@ -94,6 +97,7 @@ int main(int argc, char **argv)
     const int fim = app.exec();
     MonstrosUi::Destruir();
     CombateUi::Destruir();
+    CarDefUi::Destruir();
     Shell::DestruirFormulariosResidentes();
     return fim;
 }

@@ -452,8 +452,8 @@ void TPainelBeneficio::SetVariante(Variante v)
     const bool bonus = v == Variante::Bonus;
     RbTemporario->setText(bonus ? QStringLiteral("Temporário") : QStringLiteral("Bônus Condicional"));
     RbPermanente->setText(bonus ? QStringLiteral("Permanente") : QStringLiteral("Bônus Fixo"));
-    // Only the master edits the raw string of a catalogue entry by hand.
-    EdtBen->setReadOnly(!(v == Variante::Catalogo && Sessao().vID_USU == QLatin1String("1")));
+    // Only support (access level 5) edits the raw string of a catalogue entry by hand.
+    EdtBen->setReadOnly(!(v == Variante::Catalogo && Sessao().vAcesso >= 5));
     MostraLinhas();
 }
 

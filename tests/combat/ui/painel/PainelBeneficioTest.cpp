@@ -193,7 +193,11 @@ TEST_F(PainelBeneficioTest, Variantes)
     EXPECT_EQ(painel->CmbNTA->currentIndex(), 0);
     painel->SetBon();
     EXPECT_EQ(painel->Texto(), "<BTP>6|<BF><FOR>1|");
+    // The account with id 1 is nobody special; support is.
     Sessao().vID_USU = "1";
+    painel->SetVariante(Variante::Catalogo);
+    EXPECT_TRUE(painel->EdtBen->isReadOnly());
+    Sessao().vAcesso = 5;
     painel->SetVariante(Variante::Catalogo);
     EXPECT_FALSE(painel->EdtBen->isReadOnly());
     painel->SetVariante(Variante::Acoes);
