@@ -6,6 +6,7 @@
 #include "MortePersonagem.h"
 #include "ServicoAcoes.h"
 #include "FrmCampanha.h"
+#include "FabricaPersonagem.h"
 #include "FrmAcoes.h"
 #include "FrmDescricao.h"
 #include "FrmINI.h"
@@ -53,6 +54,7 @@ int main(int argc, char **argv)
     // The tracker, the campaign form and the rules browser open the bestiary.
     MonstrosUi::LigarAbridores();
     AcoesUi::LigarAbridores();
+    TFabricaPersonagem::LigarPonteAcoes();
     CombateUi::LigarAbridores([] {
         if (FrmCampanha)
             FrmCampanha->show();
