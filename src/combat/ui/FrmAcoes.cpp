@@ -103,7 +103,7 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     LayGuia->setObjectName(QStringLiteral("LayGuia"));
     auto *guia = new QHBoxLayout(LayGuia);
     guia->setContentsMargins(0, 0, 0, 0);
-    guia->setSpacing(2);
+    guia->setSpacing(0);
     BtnClose = new QToolButton(LayGuia);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
     BtnClose->setFocusPolicy(Qt::NoFocus);
@@ -123,7 +123,8 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     connect(BtnRedz, &QToolButton::clicked, this, &TFrmAcoes::BtnRedzClick);
     guia->addWidget(BtnRedz);
     for (const TBotaoFaixa &b : Faixa) {
-        auto *caixa = new QFrame(LayGuia);
+        // A plain widget: only the button and its label show, as on the sheet's strip.
+        auto *caixa = new QWidget(LayGuia);
         caixa->setObjectName(QStringLiteral("BoxTop") + Nome2(b.caixa));
         auto *v = new QHBoxLayout(caixa);
         v->setContentsMargins(1, 0, 1, 0);
@@ -172,6 +173,9 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     RolGuia->setWidgetResizable(true);
     RolGuia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RolGuia->setWidget(LayGuia);
+    // The form's background shows through the strip.
+    RolGuia->viewport()->setAutoFillBackground(false);
+    RolGuia->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     raiz->addWidget(RolGuia);
 
     for (const auto &linha : Categorias) {
@@ -447,12 +451,17 @@ void TFrmAcoes::Tamanhos(bool expandir)
                          .arg(raio);
     };
     const TGlifo g = Glifo(lado, tema);
+    // Three lines of a label need a little more than a button.
+    const int alto = expandir ? lado + 8 : lado;
+    // Close and expand share the 70 units the strip sizes leave them.
+    const int fixo = std::min(lado, 35);
     const int margem = int(g.margem);
     for (const TBotaoFaixa &b : Faixa) {
         const int i = b.caixa;
         LbTop[i]->setVisible(expandir);
         LbTop[i]->setFixedWidth(97);
-        BoxTop[i]->setFixedSize(expandir ? lado + 100 : lado, lado);
+        LbTop[i]->setStyleSheet(QStringLiteral("QLabel { font-size: 7pt; }"));
+        BoxTop[i]->setFixedSize(expandir ? lado + 100 : lado, alto);
         BtnTop[i]->setFixedSize(lado - 2, lado - 2);
         BtnTop[i]->setStyleSheet(folha(lado - 2));
         GTop[i]->setGeometry(margem, margem, int(g.largura) - (medieval ? 0 : 2), lado - 2 - 2 * margem);
@@ -463,14 +472,14 @@ void TFrmAcoes::Tamanhos(bool expandir)
         int glifo;
     } fixos[] = {{BtnClose, 32}, {BtnExp, 2}, {BtnRedz, 29}};
     for (const auto &f : fixos) {
-        f.botao->setFixedSize(lado - 4, lado - 4);
-        f.botao->setIconSize(QSize(lado - 8, lado - 8));
-        f.botao->setStyleSheet(folha(lado - 4));
+        f.botao->setFixedSize(fixo - 2, fixo - 2);
+        f.botao->setIconSize(QSize(fixo - 8, fixo - 8));
+        f.botao->setStyleSheet(folha(fixo - 2));
         f.botao->setIcon(QIcon(GlifoFaixa(f.glifo)));
     }
     LayGuia->adjustSize();
     // The strip is a little higher when it runs to the form's edge: room for its scroll bar.
-    LayGuia->setFixedHeight(int(AlturaFaixa(lado, LayGuia->sizeHint().width(), width())));
+    LayGuia->setFixedHeight(int(AlturaFaixa(alto, LayGuia->sizeHint().width(), width())));
     const bool rola = LayGuia->minimumSizeHint().width() > RolGuia->viewport()->width();
     RolGuia->setFixedHeight(LayGuia->height() + (rola ? RolGuia->horizontalScrollBar()->sizeHint().height() : 0));
 }

@@ -85,13 +85,13 @@ public:
     void FalaChange();
     void BtnVTTClick();
 
-    QFrame *Caixa(int n) const { return BoxTop[n]; }
+    QWidget *Caixa(int n) const { return BoxTop[n]; }
     QList<FrmAcoesRegras::TLinhaAlvo> linhasAlvo;
 
     QScrollArea *RolGuia = nullptr;
     QWidget *LayGuia = nullptr;
     QToolButton *BtnClose = nullptr, *BtnExp = nullptr, *BtnRedz = nullptr;
-    QFrame *BoxTop[16] = {};
+    QWidget *BoxTop[16] = {};
     QLabel *LbTop[16] = {};
     QToolButton *BtnTop[16] = {};
     QLabel *GTop[16] = {};

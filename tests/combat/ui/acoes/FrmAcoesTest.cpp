@@ -363,6 +363,15 @@ TEST_F(FrmAcoesTest, LeavingRefreshesTheCaller)
     Abre(QStringLiteral("FrmFichas"));
     form->hide();
     EXPECT_EQ(log, QStringList{"ImprimeFicha"});
+
+    // A failed ally refresh neither escapes nor leaves the busy flag set; the flag stays
+    // pending for the next exit.
+    form->vizinhos.MontaAliado = [] { throw std::runtime_error("sem servidor"); };
+    Abre(QStringLiteral("FrmAliados"));
+    EstadoPersonagem().fichaAlterada = true;
+    form->hide();
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_TRUE(EstadoPersonagem().fichaAlterada);
 }
 
 // A resize once ready re-lays the strip in the mode it was in; the Outline theme rounds the
@@ -397,6 +406,8 @@ TEST_F(FrmAcoesTest, Capturas)
     if (pasta.isEmpty())
         GTEST_SKIP() << "TAVRO_CAPTURAS not set";
     Abre(QStringLiteral("FrmFichas"));
+    form->resize(1366, 768);
+    QCoreApplication::processEvents();
     for (int tema : {1, 2}) {
         Sessao().vTema = tema;
         Aparencia::Tema(form.get());
