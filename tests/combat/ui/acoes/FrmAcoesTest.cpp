@@ -6,6 +6,7 @@
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
 #include "FrmAcoes.h"
+#include "PonteAcoes.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "VizinhosCombate.h"
@@ -230,6 +231,10 @@ TEST_F(FrmAcoesTest, TrackerOpenerShowsTheOneFormForTheCombatant)
     EXPECT_FALSE(primeiro->isVisible());
     VizinhosCombate().Acoes(1);
     EXPECT_EQ(AcoesUi::FrmAcoes, primeiro);
+    // The sheet's strip reaches the very same form through the program's bridge.
+    ASSERT_TRUE(Shell::PonteAcoes().Acoes);
+    EXPECT_EQ(Shell::PonteAcoes().Acoes(), primeiro);
+    Shell::PonteAcoes().Acoes = nullptr;
     delete AcoesUi::FrmAcoes;
     AcoesUi::FrmAcoes = nullptr;
     VizinhosCombate().Acoes = nullptr;
