@@ -6,6 +6,7 @@
 #include "MortePersonagem.h"
 #include "ServicoAcoes.h"
 #include "FrmCampanha.h"
+#include "FabricaPersonagem.h"
 #include "FrmAcoes.h"
 #include "FrmCarDef.h"
 #include "FrmDescricao.h"
@@ -56,6 +57,7 @@ int main(int argc, char **argv)
     AcoesUi::LigarAbridores();
     // The campaign form opens the traits and flaws catalogue.
     CarDefUi::LigarAbridores();
+    TFabricaPersonagem::LigarPonteAcoes();
     CombateUi::LigarAbridores([] {
         if (FrmCampanha)
             FrmCampanha->show();

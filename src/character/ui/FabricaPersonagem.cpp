@@ -6,8 +6,10 @@
 #include "FrmItens.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
+#include "Janelas.h"
 #include "Manobras.h"
 #include "MortePersonagem.h"
+#include "PonteAcoes.h"
 
 #include <QTimer>
 
@@ -31,6 +33,12 @@ bool TFabricaPersonagem::Cria(PaginaPer pagina)
             FrmPersona = new TFrmPersona;
         return true;
     }
+    if (pagina == PaginaPer::Acoes) {
+        // The actions form belongs to the combat forms: reached through the program's bridge.
+        if (!m_acoes && Shell::PonteAcoes().Acoes)
+            m_acoes = Shell::PonteAcoes().Acoes();
+        return m_acoes;
+    }
     if (pagina != PaginaPer::Niveis)
         return false;
     if (!FrmNiveis)
@@ -46,6 +54,8 @@ bool TFabricaPersonagem::Existe(PaginaPer pagina) const
         return FrmFichas;
     if (pagina == PaginaPer::Persona)
         return FrmPersona;
+    if (pagina == PaginaPer::Acoes)
+        return m_acoes;
     return pagina == PaginaPer::Niveis && FrmNiveis;
 }
 
@@ -57,6 +67,8 @@ QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
         return FrmFichas;
     if (pagina == PaginaPer::Persona)
         return FrmPersona;
+    if (pagina == PaginaPer::Acoes)
+        return m_acoes;
     return pagina == PaginaPer::Niveis ? FrmNiveis : nullptr;
 }
 
@@ -123,6 +135,43 @@ void TFabricaPersonagem::MontaATQ()
 {
     if (FrmItens)
         FrmItens->MontaATQ();
+}
+
+void TFabricaPersonagem::LigarPonteAcoes()
+{
+    Shell::TPonteAcoes &p = Shell::PonteAcoes();
+    p.Navega = [](int entrada, QWidget *origem) {
+        if (FrmCamPer)
+            FrmCamPer->Navega(entrada, origem);
+    };
+    p.MostraFicha = [] {
+        if (!FrmFichas)
+            return false;
+        if (!FrmFichas->isVisible())
+            Shell::MostrarFormulario(FrmFichas);
+        return true;
+    };
+    // The sheet is hidden while the actions form shows: its box's own state, not the screen's.
+    p.FimTurnoFicha = [] { return FrmFichas && FrmFichas->BoxTop15 && !FrmFichas->BoxTop15->isHidden(); };
+    p.FinalizaFicha = [] {
+        if (FrmFichas)
+            FrmFichas->BtnFinalizaClick();
+    };
+    p.CalculoAtivos = [] {
+        if (FrmCamPer && TFrmCamPer::Ligacoes().calculo)
+            TFrmCamPer::Ligacoes().calculo->CalculoAtivos();
+    };
+    p.RetornoFicha = [](int ms) {
+        if (FrmFichas)
+            FrmFichas->Retornos().Inicia(ms);
+    };
+    p.ArmaImpressaoFicha = [] {
+        if (!FrmFichas || !FrmFichas->TPrint)
+            return;
+        FrmFichas->TPrint->stop();
+        FrmFichas->Quadro().SetTagPrint(-1);
+        FrmFichas->TPrint->setInterval(1000);
+    };
 }
 
 TFabricaPersonagem &FabricaPersonagem()

@@ -5,6 +5,9 @@
 
 #include "FabricaFichas.h"
 
+#include <QPointer>
+#include <QWidget>
+
 class TFabricaPersonagem : public TFabricaVazia {
 public:
     bool Cria(PaginaPer pagina) override;
@@ -25,6 +28,13 @@ public:
     // The sheet's poller (the tracker's is the master's own).
     void Retornos(int intervalo) override;
     void RenderizaFicha() override;
+
+    // The character side of the bridge to the actions form (Shell::PonteAcoes).
+    static void LigarPonteAcoes();
+
+private:
+    // The actions form once the bridge gave it; it outlives every character.
+    QPointer<QWidget> m_acoes;
 };
 
 // The program's factory, installed in the character window's links.

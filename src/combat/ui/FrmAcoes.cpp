@@ -2,6 +2,12 @@
 
 #include "Alvos.h"
 #include "Aparencia.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRolagem.h"
+#include "FrmRolagens.h"
+#include "PonteAcoes.h"
+#include "Stores.h"
+#include "Temas.h"
 #include "FrmINI.h"
 #include "Janelas.h"
 #include "Mensagem.h"
@@ -10,6 +16,7 @@
 #include "Sessao.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,25 +42,39 @@ namespace {
 struct TBotaoFaixa {
     int caixa;
     const char *nome, *rotulo, *dica, *form;
+    int glifo; // in the theme's "ImgIComuns" list, as the sheet's strip shows it
 };
 // In the strip's order: the dice and turn-end boxes sit before the tabletop.
 const TBotaoFaixa Faixa[] = {
-    {1, "BtnTPER", "Características do Personagem", "Características do Personagem", "FrmPersona"},
-    {2, "BtnTNIV", "Experiência     e Níveis", "Experiência e Níveis", "FrmNiveis"},
-    {3, "BtnTITM", "Itens e Recursos", "Itens e Recursos", "FrmItens"},
-    {4, "BtnTESP", "Espaços no Corpo", "Espaços no Corpo", "FrmItens"},
-    {5, "BtnTATQ", "Ataques do Personagem", "Ataques do Personagem", "FrmItens"},
-    {6, "BtnTFIC", "Ficha do Personagem", "Ficha do Personagem", "FrmFichas"},
-    {7, "BtnTFRM", "Alterações e Formas", "Alterações e Formas", "FrmFormas"},
-    {8, "BtnTPET", "Animais e Companheiro", "Animais e Companheiros", "FrmAliados"},
-    {9, "BtnTACT", "Ações Especiais", "Ações Especiais", ""},
-    {10, "BtnTMAG", "Magias e Similares", "Magias e Similares", "FrmMagias"},
-    {14, "BtnRola", "Rolagens", "Rolagem de Dados", "FrmRolagens"},
-    {15, "BtnFinaliza", "Finalizar o Turno", "Finalizar seu Turno", ""},
-    {11, "BtnVTT", "Tabuleiro Virtual", "Tabuleiro Virtual", "FrmVTT"},
-    {12, "BtnTCMP", "Regras da Campanha", "Regras de Campanha", "FrmPersona"},
-    {13, "BtnDesc", "Informações    e Descrições", "Informações e Descrições", "FrmDescricao"},
+    {1, "BtnTPER", "Características do Personagem", "Características do Personagem", "FrmPersona", 25},
+    {2, "BtnTNIV", "Experiência     e Níveis", "Experiência e Níveis", "FrmNiveis", 24},
+    {3, "BtnTITM", "Itens e Recursos", "Itens e Recursos", "FrmItens", 28},
+    {4, "BtnTESP", "Espaços no Corpo", "Espaços no Corpo", "FrmItens", 13},
+    {5, "BtnTATQ", "Ataques do Personagem", "Ataques do Personagem", "FrmItens", 4},
+    {6, "BtnTFIC", "Ficha do Personagem", "Ficha do Personagem", "FrmFichas", 17},
+    {7, "BtnTFRM", "Alterações e Formas", "Alterações e Formas", "FrmFormas", 18},
+    {8, "BtnTPET", "Animais e Companheiro", "Animais e Companheiros", "FrmAliados", 16},
+    {9, "BtnTACT", "Ações Especiais", "Ações Especiais", "", 0},
+    {10, "BtnTMAG", "Magias e Similares", "Magias e Similares", "FrmMagias", 19},
+    {14, "BtnRola", "Rolagens", "Rolagem de Dados", "FrmRolagens", 9},
+    {15, "BtnFinaliza", "Finalizar o Turno", "Finalizar seu Turno", "", 14},
+    {11, "BtnVTT", "Tabuleiro Virtual", "Tabuleiro Virtual", "FrmVTT", 33},
+    {12, "BtnTCMP", "Regras da Campanha", "Regras de Campanha", "FrmPersona", 5},
+    {13, "BtnDesc", "Informações    e Descrições", "Informações e Descrições", "FrmDescricao", 20},
 };
+
+const TBotaoFaixa &BotaoDaCaixa(int caixa)
+{
+    for (const TBotaoFaixa &b : Faixa)
+        if (b.caixa == caixa)
+            return b;
+    return Faixa[0];
+}
+
+QPixmap GlifoFaixa(int indice)
+{
+    return Temas::Imagem(Temas::ListaDoTema(QStringLiteral("ImgIComuns"), Sessao().vTema), indice);
+}
 
 struct TBotaoCategoria {
     int tag;
@@ -82,63 +103,65 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     LayGuia->setObjectName(QStringLiteral("LayGuia"));
     auto *guia = new QHBoxLayout(LayGuia);
     guia->setContentsMargins(0, 0, 0, 0);
-    guia->setSpacing(2);
+    guia->setSpacing(0);
     BtnClose = new QToolButton(LayGuia);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
-    BtnClose->setText(QStringLiteral("X"));
+    BtnClose->setFocusPolicy(Qt::NoFocus);
     BtnClose->setToolTip(QStringLiteral("Fechar"));
     connect(BtnClose, &QToolButton::clicked, this, &TFrmAcoes::BtnCloseClick);
     guia->addWidget(BtnClose);
     BtnExp = new QToolButton(LayGuia);
     BtnExp->setObjectName(QStringLiteral("BtnExp"));
-    BtnExp->setText(QStringLiteral(">>"));
+    BtnExp->setFocusPolicy(Qt::NoFocus);
     BtnExp->setToolTip(QStringLiteral("Expandir"));
     connect(BtnExp, &QToolButton::clicked, this, &TFrmAcoes::BtnExpClick);
     guia->addWidget(BtnExp);
     BtnRedz = new QToolButton(LayGuia);
     BtnRedz->setObjectName(QStringLiteral("BtnRedz"));
-    BtnRedz->setText(QStringLiteral("<<"));
+    BtnRedz->setFocusPolicy(Qt::NoFocus);
     BtnRedz->setToolTip(QStringLiteral("Reduzir"));
     connect(BtnRedz, &QToolButton::clicked, this, &TFrmAcoes::BtnRedzClick);
     guia->addWidget(BtnRedz);
     for (const TBotaoFaixa &b : Faixa) {
-        auto *caixa = new QFrame(LayGuia);
+        // A plain widget: only the button and its label show, as on the sheet's strip.
+        auto *caixa = new QWidget(LayGuia);
         caixa->setObjectName(QStringLiteral("BoxTop") + Nome2(b.caixa));
-        auto *v = new QVBoxLayout(caixa);
-        v->setContentsMargins(0, 0, 0, 0);
+        auto *v = new QHBoxLayout(caixa);
+        v->setContentsMargins(1, 0, 1, 0);
+        v->setSpacing(2);
         auto *botao = new QToolButton(caixa);
         botao->setObjectName(QString::fromLatin1(b.nome));
         botao->setToolTip(QString::fromUtf8(b.dica));
-        botao->setText(QString::fromUtf8(b.rotulo).left(3));
-        botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        botao->setCursor(Qt::PointingHandCursor);
+        botao->setFocusPolicy(Qt::NoFocus);
+        botao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        auto *glifo = new QLabel(botao);
+        glifo->setObjectName(QStringLiteral("GTop") + Nome2(b.caixa));
+        glifo->setScaledContents(true);
+        glifo->setAttribute(Qt::WA_TransparentForMouseEvents);
+        GTop[b.caixa] = glifo;
         auto *rotulo = new QLabel(QString::fromUtf8(b.rotulo).simplified(), caixa);
         rotulo->setObjectName(QStringLiteral("LbTop") + Nome2(b.caixa));
         rotulo->setWordWrap(true);
-        rotulo->setAlignment(Qt::AlignCenter);
+        QFont fonte = rotulo->font();
+        fonte.setPointSizeF(7.5);
+        rotulo->setFont(fonte);
         v->addWidget(botao);
         v->addWidget(rotulo);
         BoxTop[b.caixa] = caixa;
         BtnTop[b.caixa] = botao;
         LbTop[b.caixa] = rotulo;
         guia->addWidget(caixa);
-        const QString form = QString::fromLatin1(b.form);
         const int n = b.caixa;
-        connect(botao, &QToolButton::clicked, this, [this, form, n] {
-            if (n == 15) {
+        connect(botao, &QToolButton::clicked, this, [this, n] {
+            if (n == 15)
                 BtnFinalizaClick();
-                return;
-            }
-            if (n == 11) {
+            else if (n == 11)
                 BtnVTTClick();
-                return;
-            }
-            if (form.isEmpty() || !Sessao().FormReady)
-                return;
-            Aparencia::GetSize(this);
-            if (!vizinhos.Mostrar || !vizinhos.Mostrar(form)) {
-                if (vizinhos.Alerta)
-                    vizinhos.Alerta(LbTop[n]->text() + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
-            }
+            else if (n == 14)
+                BtnRolaClick();
+            else
+                Navega(n);
         });
     }
     BoxTop[11]->hide();
@@ -150,6 +173,9 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     RolGuia->setWidgetResizable(true);
     RolGuia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RolGuia->setWidget(LayGuia);
+    // The form's background shows through the strip.
+    RolGuia->viewport()->setAutoFillBackground(false);
+    RolGuia->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     raiz->addWidget(RolGuia);
 
     for (const auto &linha : Categorias) {
@@ -186,6 +212,12 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     PSetAcao->setObjectName(QStringLiteral("PSetAcao"));
     auto *painel = new QVBoxLayout(PSetAcao);
     auto *filtros = new QHBoxLayout;
+    // Switch on (2) or off (9): the detail of the picked action sets it.
+    ImgAtiva = new QLabel(PSetAcao);
+    ImgAtiva->setObjectName(QStringLiteral("ImgAtiva"));
+    ImgAtiva->setFixedSize(24, 24);
+    ImgAtiva->setScaledContents(true);
+    filtros->addWidget(ImgAtiva);
     RbAlvIni = new QRadioButton(QStringLiteral("Inimigos"), PSetAcao);
     RbAlvAll = new QRadioButton(QStringLiteral("Todos"), PSetAcao);
     RbAlvAli = new QRadioButton(QStringLiteral("Aliados"), PSetAcao);
@@ -231,6 +263,111 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
 
     TShow = Shell::Temporizador(this, "TShow", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmAcoes::TShowTimer);
+    TResize = Shell::Temporizador(this, "TResize", 250);
+    connect(TResize, &QTimer::timeout, this, &TFrmAcoes::TResizeTimer);
+}
+
+void TFrmAcoes::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    // A window closing hides too: its close already ran the same steps.
+    if (m_fechando) {
+        m_fechando = false;
+        return;
+    }
+    Saida(true);
+}
+
+void TFrmAcoes::closeEvent(QCloseEvent *e)
+{
+    // Only hidden, never released: the one form serves every later opening.
+    Saida(false);
+    // The hide that follows a close of a shown form skips the steps just run.
+    m_fechando = isVisible();
+    e->accept();
+}
+
+void TFrmAcoes::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (Sessao().Crinado)
+        return;
+    if (Sessao().FormReady && isVisible())
+        TResize->start();
+}
+
+void TFrmAcoes::TResizeTimer()
+{
+    TResize->stop();
+    Aparencia::GetSize(this);
+    // The strip keeps its mode across resizes.
+    Tamanhos(!BtnRedz->isHidden());
+    BtnTop[12]->setEnabled(FrmAcoesRegras::Campanha(Sessao().vID_CMP).has_value());
+}
+
+void TFrmAcoes::Saida(bool esconder)
+{
+    TSessao &s = Sessao();
+    try {
+        if (esconder)
+            Aparencia::GetSize(this);
+        bool &pendente = EstadoPersonagem().fichaAlterada;
+        const TSaida r = FrmAcoesRegras::Saida(s.CallingFormName, pendente, s.vPDJ, esconder);
+        s.CallingFormName = r.callingFormName;
+        if (r.limpaPDJ)
+            s.vPDJ = false;
+        const auto chama = [](const std::function<void()> &f) {
+            if (f)
+                f();
+        };
+        switch (r.refresco) {
+        case TRefresco::LinhaRastreador: chama(vizinhos.AtualizaLinhaINI); break;
+        case TRefresco::ImpressaoFicha: chama(vizinhos.ImprimeFicha); break;
+        case TRefresco::MontaAliado:
+            s.vMontando = true;
+            chama(vizinhos.MontaAliado);
+            s.vMontando = false;
+            break;
+        case TRefresco::MudaForma: chama(vizinhos.RefazForma); break;
+        case TRefresco::Nada: break;
+        }
+        if (r.limpaPendente)
+            pendente = false;
+    } catch (...) {
+        // Leaving the form never fails: a refresh that failed is done at the caller's next show.
+        s.vMontando = false;
+    }
+}
+
+void TFrmAcoes::Navega(int caixa)
+{
+    TSessao &s = Sessao();
+    if (!s.FormReady)
+        return;
+    const int entrada = EntradaGuia(caixa, s.vFichaPendente);
+    const TBotaoFaixa &b = BotaoDaCaixa(entrada >= 0 ? entrada + 1 : caixa);
+    if (!*b.form)
+        return;
+    if (vizinhos.Retornos)
+        vizinhos.Retornos(6000);
+    if (entrada >= 0 && vizinhos.Guia) {
+        // The character window prepares its page, hides this form and shows the page.
+        vizinhos.Guia(entrada);
+        return;
+    }
+    // The description opens beside this form; every other page takes its place.
+    const bool sai = b.caixa != 13;
+    Aparencia::GetSize(this);
+    if (sai)
+        s.FormReady = false;
+    if (vizinhos.Mostrar && vizinhos.Mostrar(QString::fromLatin1(b.form))) {
+        if (sai)
+            hide();
+        return;
+    }
+    s.FormReady = true;
+    if (vizinhos.Alerta)
+        vizinhos.Alerta(LbTop[b.caixa]->text() + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
 }
 
 void TFrmAcoes::showEvent(QShowEvent *e)
@@ -258,12 +395,14 @@ void TFrmAcoes::FormShow()
     s.FormReady = false;
     setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(")       ") + s.vNomePer);
     Aparencia::Tema(this);
+    Aparencia::SetSize(this);
     const TDono d = Dono(s.CallingFormName, s.vID_PER, s.vTPINI, s.vID_CMP);
     s.vID_PER = d.idPersonagem;
     for (int i = 1; i <= 14; ++i)
         BoxTop[i]->setVisible(d.caixas.contains(i));
     BtnTop[12]->setEnabled(d.regrasCampanha);
     LayFala->hide();
+    ImgAtiva->setPixmap(Temas::Imagem(Temas::ListaDoTema(QStringLiteral("ImgRaros"), s.vTema), 2));
     PSetAcao->hide();
     RbAlvAll->setChecked(true);
     TShow->setInterval(s.vTimer);
@@ -274,11 +413,15 @@ void TFrmAcoes::TShowTimer()
 {
     TShow->stop();
     TSessao &s = Sessao();
+    // The dice form marks the tracker's last target of this combatant.
+    if (Chamador(s.CallingFormName, QStringLiteral("FrmINI")) && vizinhos.CelulaINI)
+        EstadoRolagem().UltimoAlvo = vizinhos.CelulaINI(32);
     BoxTop[15]->setVisible(FimTurnoVisivel(s.CallingFormName,
                                            vizinhos.RotuloCombateINI ? vizinhos.RotuloCombateINI() : QString(),
                                            vizinhos.FimTurnoFicha && vizinhos.FimTurnoFicha(),
                                            vizinhos.FimTurnoAliados && vizinhos.FimTurnoAliados()));
     BtnATQClick(0);
+    BtnTop[12]->setEnabled(FrmAcoesRegras::Campanha(s.vID_CMP).has_value());
     MontaAlvos();
     BtnRedzClick();
     s.FormReady = true;
@@ -292,13 +435,51 @@ void TFrmAcoes::Tamanhos(bool expandir)
     const double largura = RolGuia->viewport()->width() > 0 ? RolGuia->viewport()->width() : width();
     const double s = expandir ? TamanhoExpandido(largura) : TamanhoReduzido(largura);
     const int lado = std::max(20, int(s));
-    for (int i = 1; i <= 15; ++i) {
+    const int tema = Sessao().vTema == Temas::Medieval ? Temas::Medieval : Temas::Outline;
+    const bool medieval = tema == Temas::Medieval;
+    // Medieval's light glyphs sit on the brown face, Outline's dark ones on paper.
+    const auto folha = [&](int altura) {
+        const int raio = int(RaioBotao(altura, tema));
+        return medieval
+                   ? QStringLiteral("QToolButton { background: #753810; border: 2px solid #3D1C05; border-radius: %1px; }"
+                                    "QToolButton:disabled { background: #C79A73; border-color: #A98C73; }"
+                                    "QToolButton:hover { border-color: #E7B68F; }")
+                         .arg(raio)
+                   : QStringLiteral("QToolButton { background: #ECE9E1; border: 2px solid #000000; border-radius: %1px; }"
+                                    "QToolButton:disabled { background: #F4F2ED; border-color: #9A9A9A; }"
+                                    "QToolButton:hover { border-color: #0000FF; }")
+                         .arg(raio);
+    };
+    const TGlifo g = Glifo(lado, tema);
+    // Three lines of a label need a little more than a button.
+    const int alto = expandir ? lado + 8 : lado;
+    // Close and expand share the 70 units the strip sizes leave them.
+    const int fixo = std::min(lado, 35);
+    const int margem = int(g.margem);
+    for (const TBotaoFaixa &b : Faixa) {
+        const int i = b.caixa;
         LbTop[i]->setVisible(expandir);
-        BoxTop[i]->setFixedWidth(expandir ? lado + 100 : lado);
-        BtnTop[i]->setFixedHeight(expandir ? lado * 2 / 3 : lado - 4);
+        LbTop[i]->setFixedWidth(97);
+        LbTop[i]->setStyleSheet(QStringLiteral("QLabel { font-size: 7pt; }"));
+        BoxTop[i]->setFixedSize(expandir ? lado + 100 : lado, alto);
+        BtnTop[i]->setFixedSize(lado - 2, lado - 2);
+        BtnTop[i]->setStyleSheet(folha(lado - 2));
+        GTop[i]->setGeometry(margem, margem, int(g.largura) - (medieval ? 0 : 2), lado - 2 - 2 * margem);
+        GTop[i]->setPixmap(GlifoFaixa(b.glifo));
     }
-    LayGuia->setFixedHeight(int(AlturaFaixa(expandir ? lado + 24 : lado, 0, width())));
+    const struct {
+        QToolButton *botao;
+        int glifo;
+    } fixos[] = {{BtnClose, 32}, {BtnExp, 2}, {BtnRedz, 29}};
+    for (const auto &f : fixos) {
+        f.botao->setFixedSize(fixo - 2, fixo - 2);
+        f.botao->setIconSize(QSize(fixo - 8, fixo - 8));
+        f.botao->setStyleSheet(folha(fixo - 2));
+        f.botao->setIcon(QIcon(GlifoFaixa(f.glifo)));
+    }
     LayGuia->adjustSize();
+    // The strip is a little higher when it runs to the form's edge: room for its scroll bar.
+    LayGuia->setFixedHeight(int(AlturaFaixa(alto, LayGuia->sizeHint().width(), width())));
     const bool rola = LayGuia->minimumSizeHint().width() > RolGuia->viewport()->width();
     RolGuia->setFixedHeight(LayGuia->height() + (rola ? RolGuia->horizontalScrollBar()->sizeHint().height() : 0));
 }
@@ -318,7 +499,7 @@ void TFrmAcoes::BtnATQClick(int tag)
     TSessao &s = Sessao();
     if (s.vMontando)
         return;
-    const auto c = Categoria(tag, EdtContendo->text());
+    const auto c = FrmAcoesRegras::Categoria(tag, EdtContendo->text());
     s.vMontando = true;
     PSetAcao->hide();
     if (c) {
@@ -341,6 +522,76 @@ void TFrmAcoes::BtnFinalizaClick()
                                  s.vID_PER, s.vTPINI);
     if (f != TFimTurno::Nada && vizinhos.Finalizar)
         vizinhos.Finalizar(f);
+}
+
+void TFrmAcoes::Prepara(TPreparo preparo)
+{
+    TSessao &s = Sessao();
+    switch (preparo) {
+    case TPreparo::CalculoFicha:
+        if (vizinhos.CalculoFicha)
+            vizinhos.CalculoFicha();
+        break;
+    case TPreparo::MontaAliado:
+        s.vMontando = true;
+        try {
+            if (vizinhos.MontaAliado)
+                vizinhos.MontaAliado();
+        } catch (...) {
+            s.vMontando = false;
+            throw;
+        }
+        s.vMontando = false;
+        break;
+    case TPreparo::FinalizaForma:
+        ServicoAcoes().Finalizar(0, s.vTPINI, true);
+        if (vizinhos.RefazForma)
+            vizinhos.RefazForma();
+        break;
+    case TPreparo::Nada: break;
+    }
+}
+
+void TFrmAcoes::BtnRolaClick()
+{
+    TSessao &s = Sessao();
+    // Before the sheet has shown once there is nothing to roll with: the sheet first.
+    if (s.vFichaPendente) {
+        Navega(6);
+        return;
+    }
+    if (vizinhos.Retornos)
+        vizinhos.Retornos(6000);
+    bool &pendente = EstadoPersonagem().fichaAlterada;
+    QString modo = EstadoRolagem().rAuto;
+    if (s.vPDJ) {
+        const TRolagemJogador r = RolagemJogador(s.CallingFormName, pendente);
+        if (!r.orgPDJ.isEmpty())
+            s.OrgPDJ = r.orgPDJ;
+        try {
+            Prepara(r.preparo);
+        } catch (const std::exception &e) {
+            // The dice still open; the values are those of the last recalculation.
+            if (vizinhos.Alerta)
+                vizinhos.Alerta(QStringLiteral("Não foi possível recalcular antes da rolagem: ") + QString::fromUtf8(e.what()));
+        }
+        modo = r.modo;
+    } else if (s.vMestre) {
+        const int linhas = vizinhos.LinhasINI ? vizinhos.LinhasINI() : 0;
+        const QString tipo = vizinhos.CelulaINI ? vizinhos.CelulaINI(6) : QString();
+        const TRolagemMestre r = RolagemMestre(s.vIniPendente, linhas, tipo, pendente, modo);
+        if (r.atualizaLinha && vizinhos.AtualizaLinhaINI)
+            vizinhos.AtualizaLinhaINI();
+        modo = r.modo;
+    }
+    pendente = false;
+    Aparencia::GetSize(this);
+    s.FormReady = false;
+    if (!vizinhos.Rolagens || !vizinhos.Rolagens(modo)) {
+        s.FormReady = true;
+        if (vizinhos.Alerta)
+            vizinhos.Alerta(LbTop[14]->text() + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+    }
 }
 
 void TFrmAcoes::BtnCloseClick()
@@ -420,30 +671,94 @@ TFrmAcoes *FrmAcoes = nullptr;
 
 namespace {
 
-void LigaRastreador(TVizinhosFrmAcoes &v)
+const QString Indisponivel = QStringLiteral(" ainda não está disponível nesta versão do Tavro.");
+
+// One set of neighbours for every opening: the tracker's when it exists, the open
+// character's through the program's bridge (empty on the master's copy without one).
+void Liga(TVizinhosFrmAcoes &v)
 {
     v.Mostrar = [](const QString &form) {
         if (form == QStringLiteral("FrmINI") && FrmINI) {
-            Shell::MostrarFormulario(FrmINI);
+            if (!FrmINI->isVisible())
+                Shell::MostrarFormulario(FrmINI);
             return true;
         }
-        if (form == QStringLiteral("FrmRolagens") && VizinhosCombate().Rolagens) {
-            VizinhosCombate().Rolagens(QString());
+        if (form == QStringLiteral("FrmFichas"))
+            return Shell::PonteAcoes().MostraFicha && Shell::PonteAcoes().MostraFicha();
+        if (form == QStringLiteral("FrmVTT") && VizinhosCombate().VTT) {
+            VizinhosCombate().VTT();
             return true;
         }
         return false;
     };
+    v.Guia = [](int entrada) {
+        if (Shell::PonteAcoes().Navega)
+            Shell::PonteAcoes().Navega(entrada, FrmAcoes);
+    };
+    v.FimTurnoFicha = [] { return Shell::PonteAcoes().FimTurnoFicha && Shell::PonteAcoes().FimTurnoFicha(); };
     v.RotuloCombateINI = [] { return FrmINI && FrmINI->LbTop10 ? FrmINI->LbTop10->text() : QString(); };
+    // On a player's copy the last turn announced left its owner key here.
+    v.ChaveAtuante = [] { return Sessao().vTPINI; };
     v.Finalizar = [](TFimTurno f) {
         if (f == TFimTurno::Rastreador && VizinhosCombate().BtnINIClick)
             VizinhosCombate().BtnINIClick();
+        else if (f == TFimTurno::Ficha && Shell::PonteAcoes().FinalizaFicha)
+            Shell::PonteAcoes().FinalizaFicha();
+        else if (f == TFimTurno::Aliado && Mensagem)
+            Mensagem->Alerta(QStringLiteral("A página de aliados") + Indisponivel);
     };
     v.Personagens = [] { return PersonagensCampanha(Sessao().vID_CMP); };
     v.Alvos = [] { return vAlvos(); };
+    v.VTTVisivel = [] { return VizinhosCombate().VTTAberto && VizinhosCombate().VTTAberto(); };
+    v.CenaAberta = [] {
+        Uteis::LerVTT();
+        return Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Open"));
+    };
     v.Alerta = [](const QString &t) {
         if (Mensagem)
             Mensagem->Alerta(t);
     };
+    v.Rolagens = [](const QString &modo) {
+        if (!FrmRolagens)
+            return false;
+        DadosUi::AbrirDasAcoes(modo);
+        return true;
+    };
+    v.Retornos = [](int ms) {
+        if (Shell::PonteAcoes().RetornoFicha)
+            Shell::PonteAcoes().RetornoFicha(ms);
+        if (FrmINI && FrmINI->TRetorno) {
+            FrmINI->TRetorno->stop();
+            FrmINI->TRetorno->setInterval(ms);
+            FrmINI->TRetorno->start();
+        }
+    };
+    v.LinhasINI = [] { return FrmINI ? FrmINI->grade.RowCount() : 0; };
+    v.CelulaINI = [](int coluna) {
+        return FrmINI && FrmINI->grade.CurrentRow() > 0 ? FrmINI->grade.Cell(coluna, FrmINI->grade.CurrentRow())
+                                                        : QString();
+    };
+    v.AtualizaLinhaINI = [] {
+        if (FrmINI)
+            FrmINI->GridClick(false);
+    };
+    v.CalculoFicha = [] {
+        if (Shell::PonteAcoes().CalculoAtivos)
+            Shell::PonteAcoes().CalculoAtivos();
+    };
+    v.ImprimeFicha = [] {
+        if (Shell::PonteAcoes().ArmaImpressaoFicha)
+            Shell::PonteAcoes().ArmaImpressaoFicha();
+    };
+}
+
+TFrmAcoes *Formulario()
+{
+    if (!FrmAcoes) {
+        FrmAcoes = new TFrmAcoes();
+        Liga(FrmAcoes->vizinhos);
+    }
+    return FrmAcoes;
 }
 
 }
@@ -452,16 +767,15 @@ void LigarAbridores()
 {
     // The actions service sends an action to the rows marked in this form's target grid.
     ServicoAcoes().vizinhos.Alvos = [] { return FrmAcoes ? ParaServico(FrmAcoes->linhasAlvo) : QList<TAlvoAcao>(); };
+    // The sheet's strip: its entry sets CallingFormName and OrgPDJ and shows the form.
+    Shell::PonteAcoes().Acoes = [] { return static_cast<QWidget *>(Formulario()); };
     VizinhosCombate().Acoes = [](int) {
-        if (!FrmAcoes) {
-            FrmAcoes = new TFrmAcoes();
-            LigaRastreador(FrmAcoes->vizinhos);
-        }
+        TFrmAcoes *f = Formulario();
         // The acting combatant's owner key: whose actions the form lists.
         if (FrmINI && FrmINI->grade.CurrentRow() > 0)
             Sessao().vTPINI = FrmINI->grade.ChaveDono(FrmINI->grade.CurrentRow());
-        Aparencia::SetSize(FrmAcoes);
-        Shell::MostrarFormulario(FrmAcoes);
+        Aparencia::SetSize(f);
+        Shell::MostrarFormulario(f);
     };
 }
 

@@ -42,6 +42,25 @@ struct TVizinhosFrmAcoes {
     std::function<QString()> CenaAberta;
     // A message for the user.
     std::function<void(const QString &)> Alerta;
+
+    // The character window's strip entry (0 TPER ... 12 Desc) with this form left behind
+    // (it hides the form and shows the page); null where no character window is open.
+    std::function<void(int entrada)> Guia;
+    // The dice form in this opening mode; false when it is not there.
+    std::function<bool(const QString &modo)> Rolagens;
+    // The channel pollers of the sheet and of the tracker set to this interval.
+    std::function<void(int ms)> Retornos;
+    // The tracker: its grid's row count (the title row included), a cell of its current
+    // row, and that row's refresh (GridClick without showing the sheet).
+    std::function<int()> LinhasINI;
+    std::function<QString(int coluna)> CelulaINI;
+    std::function<void()> AtualizaLinhaINI;
+    // The owner's refreshes: the character's full recalculation, the sheet's redraw armed
+    // for its next show, the ally's stat block and the assumed shape rebuilt.
+    std::function<void()> CalculoFicha;
+    std::function<void()> ImprimeFicha;
+    std::function<void()> MontaAliado;
+    std::function<void()> RefazForma;
 };
 
 class TFrmAcoes : public QWidget {
@@ -56,21 +75,26 @@ public:
     void BtnRedzClick();
     void BtnATQClick(int tag);
     void BtnFinalizaClick();
+    void BtnRolaClick();
     void BtnCloseClick();
+    void TResizeTimer();
+    // FormHide (esconder) and FormClose: the calling form's refresh and the pending flag.
+    void Saida(bool esconder);
     void MontaAlvos();
     void GridPlaysCellClick(int linha);
     void FalaChange();
     void BtnVTTClick();
 
-    QFrame *Caixa(int n) const { return BoxTop[n]; }
+    QWidget *Caixa(int n) const { return BoxTop[n]; }
     QList<FrmAcoesRegras::TLinhaAlvo> linhasAlvo;
 
     QScrollArea *RolGuia = nullptr;
     QWidget *LayGuia = nullptr;
     QToolButton *BtnClose = nullptr, *BtnExp = nullptr, *BtnRedz = nullptr;
-    QFrame *BoxTop[16] = {};
+    QWidget *BoxTop[16] = {};
     QLabel *LbTop[16] = {};
     QToolButton *BtnTop[16] = {};
+    QLabel *GTop[16] = {};
     QLineEdit *EdtContendo = nullptr;
     QLabel *LbTitulo = nullptr;
     int LbTituloTag = 0;
@@ -81,21 +105,30 @@ public:
     QWidget *LayFala = nullptr;
     QPlainTextEdit *Fala = nullptr;
     QLabel *LbFala = nullptr;
+    QLabel *ImgAtiva = nullptr;
     QTimer *TShow = nullptr;
+    QTimer *TResize = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *alvo, QEvent *e) override;
 
 private:
     void Tamanhos(bool expandir);
+    void Navega(int caixa);
+    void Prepara(FrmAcoesRegras::TPreparo preparo);
     FrmAcoesRegras::TFiltroAlvos Filtro() const;
     bool m_expandido = false;
+    bool m_fechando = false;
 };
 
 namespace AcoesUi {
 // The one actions form, created on first opening and only hidden when left.
 extern TFrmAcoes *FrmAcoes;
-// The tracker's "Ações" button opens it for the combatant in turn.
+// The tracker's "Ações" button opens it for the combatant in turn; the sheet's strip
+// reaches it through Shell::PonteAcoes.
 void LigarAbridores();
 }

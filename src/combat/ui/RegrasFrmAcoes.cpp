@@ -93,6 +93,15 @@ double RaioBotao(double altura, int tema)
     return tema == 1 ? altura / 6 : altura / 2;
 }
 
+int EntradaGuia(int caixa, bool fichaPendente)
+{
+    if (caixa == 10 && fichaPendente)
+        return 5;
+    if ((caixa >= 1 && caixa <= 8) || caixa == 10 || caixa == 12)
+        return caixa - 1;
+    return -1;
+}
+
 TTabuleiro Tabuleiro(bool visivel, bool mestre, const QString &cenaAberta)
 {
     if (visivel)

@@ -51,6 +51,12 @@ struct TGlifo {
 TGlifo Glifo(double s, int tema);
 double RaioBotao(double altura, int tema);
 
+// The character window's strip entry (0 to 12) a strip box opens: box n is entry n - 1 for
+// the boxes 1 to 8, 10 and 12; the spells box opens the sheet (entry 5) while the sheet has
+// not shown yet. -1 for the boxes that act by themselves (this form, tabletop, description,
+// dice, turn end).
+int EntradaGuia(int caixa, bool fichaPendente);
+
 // The tabletop button: an open tabletop only comes to the front; a player waits for the
 // master to open the scene; the master opens it anyway.
 enum class TTabuleiro { Frente, Alerta, Abre };

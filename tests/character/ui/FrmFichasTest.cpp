@@ -5,6 +5,8 @@
 #include "FabricaPersonagem.h"
 #include "FrmFichas.h"
 #include "ListaAcoes.h"
+#include "PonteAcoes.h"
+#include "QuadroPaginas.h"
 #include "Guia.h"
 #include "Respostas.h"
 #include "ServicoAcoes.h"
@@ -264,6 +266,49 @@ TEST_F(FrmFichasTest, APageOpeningSlowsThePollerForOneTick)
     EXPECT_EQ(f->TRetorno->interval(), 6000);
     f->Retornos().Inicia(1);
     EXPECT_TRUE(Espera([this] { return f->TRetorno->interval() == Ficha::RetornoNormal; }));
+}
+
+// The actions form reaches the sheet through the program's bridge: the strip's entry
+// creates it once, and it reads the sheet's turn-end box while the sheet is hidden.
+TEST_F(FrmFichasTest, TheActionsBridgeReachesThisSheet)
+{
+    TFabricaPersonagem &fab = FabricaPersonagem();
+    Shell::PonteAcoes() = Shell::TPonteAcoes{};
+    EXPECT_FALSE(fab.Cria(PaginaPer::Acoes)); // no actions form in this build
+    EXPECT_EQ(fab.Formulario(PaginaPer::Acoes), nullptr);
+    auto acoes = std::make_unique<QWidget>();
+    int criadas = 0;
+    Shell::PonteAcoes().Acoes = [&] {
+        ++criadas;
+        return acoes.get();
+    };
+    EXPECT_TRUE(fab.Cria(PaginaPer::Acoes));
+    EXPECT_TRUE(fab.Cria(PaginaPer::Acoes));
+    EXPECT_EQ(criadas, 1);
+    EXPECT_TRUE(fab.Existe(PaginaPer::Acoes));
+    EXPECT_EQ(fab.Formulario(PaginaPer::Acoes), acoes.get());
+
+    TFabricaPersonagem::LigarPonteAcoes();
+    const Shell::TPonteAcoes &p = Shell::PonteAcoes();
+    f->MostraFinaliza(true);
+    f->hide();
+    EXPECT_TRUE(p.FimTurnoFicha());
+    f->MostraFinaliza(false);
+    EXPECT_FALSE(p.FimTurnoFicha());
+    // Leaving the actions form with changes pending: the sheet recomputes all at its next show.
+    f->TPrint->start();
+    p.ArmaImpressaoFicha();
+    EXPECT_EQ(f->Quadro().TagPrint(), -1);
+    EXPECT_EQ(f->TPrint->interval(), 1000);
+    EXPECT_FALSE(f->TPrint->isActive());
+    EXPECT_TRUE(p.MostraFicha());
+    EXPECT_TRUE(f->isVisible());
+    p.RetornoFicha(6000);
+    EXPECT_EQ(f->TRetorno->interval(), 6000);
+
+    acoes.reset(); // the factory forgets a form that went away
+    EXPECT_FALSE(fab.Existe(PaginaPer::Acoes));
+    Shell::PonteAcoes() = Shell::TPonteAcoes{};
 }
 
 TEST_F(FrmFichasTest, DescriptionsOpenWithoutHidingTheSheet)

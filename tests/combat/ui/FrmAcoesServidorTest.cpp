@@ -4,8 +4,13 @@
 #include "World.h"
 #include "../../campaign/ui/FormServidor.h"
 
+#include "Alvos.h"
+#include "FrmAcoes.h"
 #include "RegrasFrmAcoes.h"
 #include "Sessao.h"
+
+#include <QTableWidget>
+#include <QTest>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,6 +64,50 @@ TEST_F(FrmAcoesServidorTest, CampaignCharactersForItsMembersOnly)
         recusou = true;
     }
     EXPECT_TRUE(recusou);
+}
+
+// The form opened from a player's sheet reads the campaign's characters from the server
+// into "Todos": each once, the combat's non-character targets after them, and a target row
+// whose id is not a whole number left out.
+TEST_F(FrmAcoesServidorTest, SheetFormListsTheCampaignTargets)
+{
+    ASSERT_TRUE(pasta.isValid());
+    MestreNoServidor(pasta, *world);
+    Sessao().vToken = QString::fromStdString(world->tJog1);
+    Sessao().vID_USU = QString::number(world->jog1);
+    Sessao().vID_CMP = QString::number(world->cmp);
+    Sessao().vID_PER = QString::number(world->per1);
+    Sessao().vPDJ = true;
+    Sessao().vTimer = 1;
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    TFrmAcoes form;
+    form.lbGrid->Listagem = [](const QString &, const QString &) { return Acoes::TModeloLista(); };
+    QStringList alertas;
+    form.vizinhos.Alerta = [&](const QString &t) { alertas << t; };
+    form.vizinhos.Personagens = [] { return PersonagensCampanha(Sessao().vID_CMP); };
+    form.vizinhos.Alvos = [this] {
+        QStringList bran(ColAlvo::Colunas), lobo(ColAlvo::Colunas), sombra(ColAlvo::Colunas);
+        bran[ColAlvo::NOME] = QStringLiteral("Bran");
+        bran[ColAlvo::TIPO] = QStringLiteral("PDJ");
+        bran[ColAlvo::ID_PER] = QString::number(world->per2);
+        lobo[ColAlvo::NOME] = QStringLiteral("Lobo");
+        lobo[ColAlvo::TIPO] = QStringLiteral("ALI");
+        lobo[ColAlvo::ID_PER] = QStringLiteral("40");
+        sombra[ColAlvo::NOME] = QStringLiteral("Sombra");
+        sombra[ColAlvo::TIPO] = QStringLiteral("MON");
+        sombra[ColAlvo::ID_PER] = QStringLiteral("7 or 1=1");
+        return QVector<QStringList>{bran, lobo, sombra};
+    };
+    form.resize(1366, 768);
+    form.show();
+    QTRY_VERIFY(Sessao().FormReady);
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join(QLatin1Char('|')).toStdString();
+    QStringList nomes;
+    for (int i = 0; i < form.GridPlays->rowCount(); ++i)
+        nomes << form.GridPlays->item(i, 1)->text();
+    const QStringList pdjs = nomes.mid(0, 2);
+    EXPECT_EQ(QSet<QString>(pdjs.begin(), pdjs.end()), (QSet<QString>{QStringLiteral("Aria"), QStringLiteral("Bran")}));
+    EXPECT_EQ(nomes.mid(2), QStringList{QStringLiteral("Lobo")});
 }
 
 }

@@ -59,6 +59,13 @@ linha img/OutRaros_1.png "${x[@]}"
 linha img/OutRaros_12.png "${excl_o[@]}"
 linha img/OutRaros_17.png "${perg_o[@]}"
 linha img/OutRaros_32.png "${v[@]}"
+# Switching an action on (2, a play mark) or off (9, a stop mark).
+liga_m=(-stroke none -fill '#FBF3E4' -draw 'polygon 25,18 25,46 47,32')
+desliga_m=(-stroke none -fill '#FBF3E4' -draw 'rectangle 22,22 42,42')
+selo img/ImgRaros_2.png '#3D6B1F' "${liga_m[@]}"
+selo img/ImgRaros_9.png '#8E1B10' "${desliga_m[@]}"
+linha img/OutRaros_2.png -stroke none -fill black -draw 'polygon 25,18 25,46 47,32'
+linha img/OutRaros_9.png -stroke none -fill black -draw 'rectangle 22,22 42,42'
 
 # Eyes of the password buttons: 31 closed, 34 open.
 olho() { # file, colour, open (1) or closed (0)

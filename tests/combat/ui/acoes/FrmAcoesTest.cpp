@@ -3,7 +3,10 @@
 // closing and the turn end.
 #include "Alvos.h"
 #include "Aparencia.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRolagem.h"
 #include "FrmAcoes.h"
+#include "PonteAcoes.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "VizinhosCombate.h"
@@ -27,6 +30,9 @@ protected:
     void SetUp() override
     {
         Sessao() = TSessao();
+        EstadoPersonagem().fichaAlterada = false;
+        EstadoRolagem().rAuto.clear();
+        EstadoRolagem().UltimoAlvo.clear();
         Sessao().vID_PER = QStringLiteral("12");
         Sessao().vID_CMP = QStringLiteral("3");
         Sessao().vTPINI = QStringLiteral("ALI_4");
@@ -225,10 +231,177 @@ TEST_F(FrmAcoesTest, TrackerOpenerShowsTheOneFormForTheCombatant)
     EXPECT_FALSE(primeiro->isVisible());
     VizinhosCombate().Acoes(1);
     EXPECT_EQ(AcoesUi::FrmAcoes, primeiro);
+    // The sheet's strip reaches the very same form through the program's bridge.
+    ASSERT_TRUE(Shell::PonteAcoes().Acoes);
+    EXPECT_EQ(Shell::PonteAcoes().Acoes(), primeiro);
+    Shell::PonteAcoes().Acoes = nullptr;
     delete AcoesUi::FrmAcoes;
     AcoesUi::FrmAcoes = nullptr;
     VizinhosCombate().Acoes = nullptr;
     ServicoAcoes().vizinhos.Alvos = nullptr;
+}
+
+// "Rolagens": the master's mode from the tracker, the player's recalculation first, the
+// pollers slowed, the sheet first while it has not shown, and a missing dice form said.
+TEST_F(FrmAcoesTest, DiceOpenInTheOwnersMode)
+{
+    QStringList log;
+    form->vizinhos.Rolagens = [&](const QString &modo) {
+        log << "Rolagens " + modo;
+        return true;
+    };
+    form->vizinhos.Retornos = [&](int ms) { log << QStringLiteral("Retornos %1").arg(ms); };
+    form->vizinhos.CalculoFicha = [&] { log << "CalculoFicha"; };
+    form->vizinhos.AtualizaLinhaINI = [&] { log << "AtualizaLinha"; };
+    form->vizinhos.Guia = [&](int e) { log << QStringLiteral("Guia %1").arg(e); };
+    int linhas = 3;
+    QString tipo = QStringLiteral("MON");
+    form->vizinhos.LinhasINI = [&] { return linhas; };
+    form->vizinhos.CelulaINI = [&](int coluna) { return coluna == 6 ? tipo : QStringLiteral("Orc"); };
+
+    // The master: initiatives pending with combatants, then a creature row with a recompute.
+    Sessao().vMestre = true;
+    Abre(QStringLiteral("FrmINI"));
+    EXPECT_EQ(EstadoRolagem().UltimoAlvo, QStringLiteral("Orc")); // the tracker's column 32
+    Sessao().vIniPendente = true;
+    form->BtnTop[14]->click();
+    EXPECT_EQ(log, (QStringList{"Retornos 6000", "Rolagens Iniciativas"}));
+    EXPECT_FALSE(Sessao().FormReady);
+    log.clear();
+    Sessao().vIniPendente = false;
+    EstadoPersonagem().fichaAlterada = true;
+    form->BtnRolaClick();
+    EXPECT_EQ(log, (QStringList{"Retornos 6000", "AtualizaLinha", "Rolagens Ataque"}));
+    EXPECT_FALSE(EstadoPersonagem().fichaAlterada);
+    // A player character's row keeps the mode the dice form had.
+    log.clear();
+    tipo = QStringLiteral("PDJ");
+    EstadoRolagem().rAuto = QStringLiteral("Clima");
+    form->BtnRolaClick();
+    EXPECT_EQ(log.last(), QStringLiteral("Rolagens Clima"));
+
+    // The player from his sheet: the character recomputed first, whose values the dice use.
+    form->hide();
+    log.clear();
+    Sessao().vMestre = false;
+    Sessao().vPDJ = true;
+    Abre(QStringLiteral("FrmFichas"));
+    EstadoPersonagem().fichaAlterada = true;
+    form->BtnRolaClick();
+    EXPECT_EQ(log, (QStringList{"Retornos 6000", "CalculoFicha", "Rolagens Ataque"}));
+    EXPECT_EQ(Sessao().OrgPDJ, QStringLiteral("Ficha"));
+    EXPECT_FALSE(EstadoPersonagem().fichaAlterada);
+
+    // Before the sheet has shown once, the button goes to the sheet instead.
+    log.clear();
+    Sessao().FormReady = true;
+    Sessao().vFichaPendente = true;
+    form->BtnRolaClick();
+    EXPECT_EQ(log, (QStringList{"Retornos 6000", "Guia 5"}));
+
+    // No dice form in this build: said, and the form stays usable.
+    Sessao().vFichaPendente = false;
+    form->vizinhos.Rolagens = nullptr;
+    form->BtnRolaClick();
+    ASSERT_FALSE(alertas.isEmpty());
+    EXPECT_EQ(alertas.last(), QStringLiteral("Rolagens ainda não está disponível nesta versão do Tavro."));
+    EXPECT_TRUE(Sessao().FormReady);
+}
+
+// The sheet's strip entries go through the character window, which hides this form and
+// shows the page; the spells entry opens the sheet while the sheet has not shown.
+TEST_F(FrmAcoesTest, StripEntriesGoThroughTheCharacterWindow)
+{
+    QList<int> entradas;
+    QList<int> retornos;
+    form->vizinhos.Guia = [&](int e) { entradas << e; };
+    form->vizinhos.Retornos = [&](int ms) { retornos << ms; };
+    Abre(QStringLiteral("FrmFichas"));
+    form->BtnTop[3]->click();
+    form->BtnTop[12]->click();
+    form->BtnTop[10]->click();
+    form->BtnTop[9]->click(); // this very form: nothing
+    Sessao().vFichaPendente = true;
+    form->BtnTop[10]->click();
+    EXPECT_EQ(entradas, (QList<int>{2, 11, 9, 5}));
+    EXPECT_EQ(retornos, (QList<int>{6000, 6000, 6000, 6000}));
+    Sessao().FormReady = false;
+    form->BtnTop[1]->click();
+    EXPECT_EQ(entradas.size(), 4);
+
+    // Without a character window the named form is shown in this one's place.
+    form->vizinhos.Guia = nullptr;
+    Sessao().FormReady = true;
+    form->BtnTop[10]->click();
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("FrmFichas")});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(Sessao().FormReady);
+}
+
+// FormHide and FormClose: the caller's refresh, the pending flag kept for the tracker and
+// cleared for the sheet, and a close running the steps once.
+TEST_F(FrmAcoesTest, LeavingRefreshesTheCaller)
+{
+    QStringList log;
+    form->vizinhos.AtualizaLinhaINI = [&] { log << "AtualizaLinha"; };
+    form->vizinhos.ImprimeFicha = [&] { log << "ImprimeFicha"; };
+    Sessao().vMestre = true;
+    Sessao().vPDJ = true;
+    Abre(QStringLiteral("FrmINI,FrmAcoes"));
+    EstadoPersonagem().fichaAlterada = true;
+    form->hide();
+    EXPECT_EQ(log, QStringList{"AtualizaLinha"});
+    EXPECT_TRUE(EstadoPersonagem().fichaAlterada);
+    EXPECT_FALSE(Sessao().vPDJ);
+    EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmINI"));
+
+    log.clear();
+    Sessao().vMestre = false;
+    Sessao().vPDJ = true;
+    Abre(QStringLiteral("FrmFichas,FrmMagias"));
+    form->close();
+    EXPECT_EQ(log, QStringList{"ImprimeFicha"});
+    EXPECT_FALSE(EstadoPersonagem().fichaAlterada);
+    EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmFichas"));
+    EXPECT_FALSE(form->isVisible());
+    // Nothing pending: leaving refreshes nothing.
+    Abre(QStringLiteral("FrmFichas"));
+    form->hide();
+    EXPECT_EQ(log, QStringList{"ImprimeFicha"});
+
+    // A failed ally refresh neither escapes nor leaves the busy flag set; the flag stays
+    // pending for the next exit.
+    form->vizinhos.MontaAliado = [] { throw std::runtime_error("sem servidor"); };
+    Abre(QStringLiteral("FrmAliados"));
+    EstadoPersonagem().fichaAlterada = true;
+    form->hide();
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_TRUE(EstadoPersonagem().fichaAlterada);
+}
+
+// A resize once ready re-lays the strip in the mode it was in; the Outline theme rounds the
+// strip's buttons fully and sets their glyphs without margins, Medieval a sixth and s / 10.
+TEST_F(FrmAcoesTest, ResizeKeepsTheStripModeAndThemesShapeTheButtons)
+{
+    Sessao().vTema = 2;
+    Abre(QStringLiteral("FrmFichas"));
+    EXPECT_FALSE(form->ImgAtiva->pixmap().isNull());
+    EXPECT_EQ(form->GTop[1]->x(), 0);
+    const int lado = form->BtnTop[1]->height() + 2;
+    EXPECT_TRUE(form->BtnTop[1]->styleSheet().contains(QStringLiteral("border-radius: %1px").arg((lado - 2) / 2)));
+    form->BtnExpClick();
+    form->resize(1200, 700);
+    QTRY_VERIFY(form->TResize->isActive());
+    QTRY_VERIFY(!form->TResize->isActive());
+    EXPECT_TRUE(form->LbTop[1]->isVisible());
+    EXPECT_FALSE(form->BtnExp->isVisible());
+
+    Sessao().vTema = 1;
+    form->BtnRedzClick();
+    const int s = form->BtnTop[1]->height() + 2;
+    EXPECT_EQ(form->GTop[1]->x(), s / 10);
+    EXPECT_TRUE(form->BtnTop[1]->styleSheet().contains(QStringLiteral("border-radius: %1px").arg((s - 2) / 6)));
+    EXPECT_FALSE(form->LbTop[1]->isVisible());
 }
 
 // Pictures of the form for a person to look at: written only when TAVRO_CAPTURAS names a folder.
@@ -238,6 +411,8 @@ TEST_F(FrmAcoesTest, Capturas)
     if (pasta.isEmpty())
         GTEST_SKIP() << "TAVRO_CAPTURAS not set";
     Abre(QStringLiteral("FrmFichas"));
+    form->resize(1366, 768);
+    QCoreApplication::processEvents();
     for (int tema : {1, 2}) {
         Sessao().vTema = tema;
         Aparencia::Tema(form.get());

@@ -152,6 +152,24 @@ TEST(FrmAcoesTabuleiro, FrontAlertOrOpen)
         EXPECT_EQ(Tabuleiro(c.visivel, c.mestre, QString::fromUtf8(c.aberta)), c.r) << c.visivel << c.mestre << c.aberta;
 }
 
+TEST(FrmAcoesFaixa, StripBoxToSheetEntry)
+{
+    struct Caso {
+        int caixa;
+        bool pendente;
+        int entrada;
+    };
+    const Caso casos[] = {
+        {1, false, 0},  {2, false, 1},   {5, false, 4},   {6, false, 5},   {8, false, 7},
+        {10, false, 9}, {10, true, 5},   {12, false, 11}, {12, true, 11}, {1, true, 0},
+        // This form, tabletop, description, dice, turn end and anything outside the strip.
+        {9, false, -1}, {11, false, -1}, {13, false, -1}, {14, false, -1}, {15, false, -1},
+        {0, false, -1}, {16, false, -1},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(EntradaGuia(c.caixa, c.pendente), c.entrada) << c.caixa << c.pendente;
+}
+
 TEST(FrmAcoesFechar, HideAndCloseRefreshTheCaller)
 {
     struct Caso {

@@ -1,0 +1,11 @@
+#include "PonteAcoes.h"
+
+namespace Shell {
+
+TPonteAcoes &PonteAcoes()
+{
+    static TPonteAcoes p;
+    return p;
+}
+
+}
