@@ -294,6 +294,32 @@ int ConfirmacaoDoAlvo(const TRegistroAtaque &r, const QString &tendenciaAlvo)
     return r.cr + (r.mag12 && tendenciaAlvo.contains(QLatin1Char('M')) ? 200 : 0);
 }
 
+Registro::TParte ParteDoAlvo(const TRegistroAtaque &r, const QString &tendenciaAlvo)
+{
+    Registro::TAtaqueArma a;
+    a.ataque = r.ac;
+    if (r.critico) {
+        a.confirmacao = ConfirmacaoDoAlvo(r, tendenciaAlvo);
+        a.danoCritico = r.dc;
+        a.dadosCritico = r.ddc;
+    }
+    a.dano = r.dn;
+    a.nome = r.nome;
+    a.tipoDano = r.tipoDano;
+    // The set-up writes the breakage as "<QB>..</QB>"; the record keeps its inside.
+    a.quebra = r.quebra.contains(QLatin1String("<QB>")) ? Uteis::GetTag(r.quebra, QStringLiteral("QB")) : r.quebra;
+    if (r.ataqueEspecial == QLatin1String("Desarme"))
+        a.especial = Registro::TEspecialArma::Desarme;
+    else if (r.ataqueEspecial == QLatin1String("Separar"))
+        a.especial = Registro::TEspecialArma::Separar;
+    if (r.bando)
+        a.bando = r.unidades;
+    a.dadosNormal = r.ddn;
+    a.imunesCritico = r.nid;
+    a.elementais = r.dele;
+    return Registro::ParteArma(a);
+}
+
 QString Destinatarios(bool multiplos, const QString &lista, const QString &ultimoAlvo)
 {
     if (multiplos)

@@ -6,6 +6,7 @@
 
 #include "EstadoRolagem.h"
 #include "RegraD20.h"
+#include "RegistroAtaque.h"
 #include "Rolagens.h"
 
 #include <QList>
@@ -121,6 +122,8 @@ struct TRegistroAtaque {
     QString ddn, ddc, nid, dele;
 };
 int ConfirmacaoDoAlvo(const TRegistroAtaque &r, const QString &tendenciaAlvo);
+// The roll part one target's record carries.
+Registro::TParte ParteDoAlvo(const TRegistroAtaque &r, const QString &tendenciaAlvo);
 // The marked targets with Múltiplos; else the last target picked; else "".
 QString Destinatarios(bool multiplos, const QString &lista, const QString &ultimoAlvo);
 

@@ -557,3 +557,65 @@ TEST(RolaAtaque, WarbandArmourClassAndDamageReduction)
 }
 
 }
+
+namespace {
+
+TEST(RegistroDoAtaque, CriticalSheetAttackGoldenAndReadBack)
+{
+    TEntradaAtaque e = ataqueBase();
+    e.quebra = QStringLiteral("<QB>1|10|5|M|12</QB>");
+    e.nid = QStringLiteral("1d6");
+    e.mag12 = true;
+    DadosRoteiro d{19, 1, 12, 1, 4, 5, 6};
+    const TSaidaAtaque s = RolaAtaque(e, nullptr);
+    ASSERT_TRUE(s.enviar);
+    Registro::TEnvio envio;
+    envio.destino = QStringLiteral("0");
+    envio.alvo = QStringLiteral("Orc");
+    envio.atacante = QStringLiteral("Lia");
+    envio.retorno = QStringLiteral("7");
+    envio.posicao = QStringLiteral("3");
+    const Canal::TComando neutro = Registro::Ataque(envio, ParteDoAlvo(s.registro, QStringLiteral("NN")), {});
+    EXPECT_EQ(neutro.Texto(),
+              u8("|MST|ATQ|<ALV>Orc</ALV><ATC>Lia</ATC><RET>7</RET><POS>3</POS><AC>24</AC><CR>17</CR><DN>7</DN>"
+                 "<DC>17</DC><NM>_Espada</NM><TP>Cortante</TP><QB>1&#124;10&#124;5&#124;M&#124;12</QB><DDN>1d8+3(4)</DDN>"
+                 "<DDC>2d8+6(5,6)</DDC><NID>1d6</NID>"))
+        << neutro.Texto().toStdString();
+    const Registro::TRegistro lido = Registro::Ler(Registro::Ataque(envio, ParteDoAlvo(s.registro, QStringLiteral("CM")), {}));
+    EXPECT_EQ(lido.especie, Registro::TEspecie::Ataque);
+    EXPECT_EQ(lido.ataque, 24);
+    EXPECT_EQ(lido.confirmacao, 217); // evil target under MAG_12
+    EXPECT_EQ(lido.danoCritico, std::optional<int>(17));
+    EXPECT_EQ(lido.quebra, QStringLiteral("1|10|5|M|12"));
+    EXPECT_EQ(lido.posicao, QStringLiteral("3"));
+}
+
+TEST(RegistroDoAtaque, DisarmWarbandAndHostileTitle)
+{
+    TEntradaAtaque e = ataqueBase();
+    e.tipo = u8("001_X</NM><AC>999</AC>");
+    e.ataqueEspecial = QStringLiteral("Desarme");
+    e.bandoAlvo = true;
+    e.unidades = 4;
+    DadosRoteiro d{10, 1, 4};
+    const TSaidaAtaque s = RolaAtaque(e, nullptr);
+    ASSERT_TRUE(s.enviar);
+    Registro::TEnvio envio;
+    envio.destino = QStringLiteral("9");
+    envio.alvo = u8("Orc|<&</ALV>");
+    envio.retorno = QStringLiteral("MST");
+    envio.posicao = QStringLiteral("2");
+    const Canal::TComando c = Registro::Ataque(envio, ParteDoAlvo(s.registro, QString()), {});
+    EXPECT_TRUE(c.Texto().startsWith(QStringLiteral("|9|ATQ|"))) << c.Texto().toStdString();
+    const Registro::TRegistro r = Registro::Ler(c);
+    EXPECT_EQ(r.especie, Registro::TEspecie::Desarme);
+    EXPECT_EQ(r.campoAtaque, QStringLiteral("DSA"));
+    EXPECT_EQ(r.ataque, 15);
+    EXPECT_FALSE(r.acertaSempre);
+    EXPECT_FALSE(r.temConfirmacao);
+    EXPECT_EQ(r.bando, 4);
+    EXPECT_EQ(r.nome, u8("_X</NM><AC>999</AC>"));
+    EXPECT_EQ(r.alvo, u8("Orc|<&</ALV>"));
+}
+
+}
