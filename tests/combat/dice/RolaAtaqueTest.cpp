@@ -619,3 +619,29 @@ TEST(RegistroDoAtaque, DisarmWarbandAndHostileTitle)
 }
 
 }
+
+#include "Comando.h"
+#include "PassosRolar.h"
+
+namespace {
+
+TEST(EscudoDuasMaos, ShieldsThatFreeTheHandAndTheMasterWarning)
+{
+    EXPECT_TRUE(EscudoAtrapalha(QString(), QStringLiteral("12")));
+    EXPECT_FALSE(EscudoAtrapalha(QStringLiteral("<CHAB>45-1</CHAB>"), QStringLiteral("12")));
+    EXPECT_FALSE(EscudoAtrapalha(QStringLiteral("3-45-9"), QStringLiteral("12")));
+    for (const char *id : {"317", "331", "1041"})
+        EXPECT_FALSE(EscudoAtrapalha(QString(), QString::fromLatin1(id))) << id;
+
+    // A hostile name stays one word of the message.
+    const QString aviso = AvisoEscudoMestre(u8("Lia|MST|<X>"), QStringLiteral("Espada"), QStringLiteral("Escudo Grande"));
+    EXPECT_TRUE(aviso.startsWith(u8("|MSG|#Atenção#\r"))) << aviso.toStdString();
+    const Canal::TComando lido = Canal::TComando::Ler(aviso);
+    ASSERT_EQ(lido.Palavras().size(), 2);
+    EXPECT_EQ(lido.Palavras().at(1), u8("#Atenção#\rLia|MST|<X> atacou com Espada usando Escudo Grande"));
+
+    EXPECT_EQ(TituloPedidoMestre(u8("Teste de Força"), QStringLiteral("15")), u8("Teste de Força\rCD: 15"));
+    EXPECT_EQ(TituloPedidoMestre(u8("Teste de Força"), QStringLiteral("x")), u8("Teste de Força"));
+}
+
+}
