@@ -16,11 +16,23 @@ void Anexa(Canal::TComando &c, const TParte &parte)
         c.AddTag(f.first, f.second);
 }
 
+// The save's tag: "Fort", "Fortitude" and "FORT" all write "FORT"; what names no save
+// (a stray word in a spell's row) writes none rather than a field of its own.
+QString TagSalvamento(const QString &tipo)
+{
+    const QString t = tipo.trimmed().toUpper();
+    for (const char *k : {"FORT", "REF", "VON"})
+        if (t.startsWith(QLatin1String(k)))
+            return S(k);
+    return QString();
+}
+
 void AnexaSalvamento(Canal::TComando &c, const TSalvamento &s)
 {
-    if (s.Vazio())
+    const QString tag = TagSalvamento(s.tipo);
+    if (tag.isEmpty())
         return;
-    c.AddTag(s.tipo.toUpper(), s.cd);
+    c.AddTag(tag, s.cd);
     c.AddTag(S("EFT"), s.efeito);
 }
 
@@ -163,8 +175,9 @@ TParte ParteHabilidade(const THabilidade &h)
     }
     p.Campo(S("NM"), h.nome);
     p.Campo(S("TP"), h.descricao);
-    if (!h.salvamento.Vazio()) {
-        p.Campo(h.salvamento.tipo.toUpper(), h.salvamento.cd);
+    const QString salvamento = TagSalvamento(h.salvamento.tipo);
+    if (!salvamento.isEmpty()) {
+        p.Campo(salvamento, h.salvamento.cd);
         p.Campo(S("EFT"), h.salvamento.efeito);
     }
     return p;

@@ -368,6 +368,26 @@ TEST(RegistroAtaque, SaveIsTheFirstOfFortWillReflexWithItsOwnEffect)
     EXPECT_TRUE(Ler(u8("|MST|ATQ|<AC>3</AC>")).salvamento.Vazio());
 }
 
+TEST(RegistroAtaque, SaveKindsAsSpellRowsSpellThem)
+{
+    const struct {
+        const char *tipo;
+        const char *tag;   // "" for no save written
+    } casos[] = {{"Fort", "FORT"}, {"von", "VON"}, {" Ref ", "REF"}, {"Vontade", "VON"},
+                 {"", ""}, {"Nenhum", ""}, {"A C", ""}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.tipo);
+        TMagia m;
+        m.salvamento = {u8(k.tipo), 13, u8("Anula")};
+        const TRegistro r = Ler(EfeitoMagia(Envio("7", "Lia", "Orc", "MST", "1"), m, ParteMagia({})).Texto());
+        EXPECT_EQ(r.salvamento.tipo, u8(k.tag));
+        EXPECT_EQ(r.comando.TemTag("EFT"), *k.tag != 0);
+        THabilidade h;
+        h.salvamento = m.salvamento;
+        EXPECT_EQ(ParteHabilidade(h).Tem("EFT"), *k.tag != 0);
+    }
+}
+
 TEST(RegistroAtaque, PartEditsForAKeptRoll)
 {
     TAtaqueArma a;
