@@ -2,6 +2,7 @@
 
 #include "Dice.h"
 #include "Listas.h"
+#include "Municao.h"
 #include "Stores.h"
 #include "Tags.h"
 
@@ -367,16 +368,13 @@ TSaidaAtaque RolaAtaque(const TEntradaAtaque &e, IMunicao *municao)
             return s;
         }
         const QString nome = municao->NomeMunicao(*item);
-        const int restam = municao->Consumir(*per, *item);
-        if (restam < 0) {
-            s.alertas << QStringLiteral("Sem ") + nome
-                    + u8("(s) adiquira mais ou se possui altere a quantidade Atual no inventário de itens!");
+        const TDisparo disparo = DecideMunicao(municao->Consumir(*per, *item), nome);
+        if (!disparo.alerta.isEmpty())
+            s.alertas << disparo.alerta;
+        if (!disparo.dispara) {
             s.terminou = true;
             return s;
         }
-        if (restam < 6)
-            s.alertas << u8("Sua munição (") + nome + QStringLiteral("s) esta acabando restam apenas ") + n(restam)
-                    + QLatin1Char('!');
     }
 
     // The attack die.

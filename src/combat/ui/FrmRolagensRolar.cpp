@@ -6,6 +6,7 @@
 #include "Alvos.h"
 #include "Beneficios.h"
 #include "Campanha.h"
+#include "Conexao.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
@@ -13,11 +14,13 @@
 #include "Mensagem.h"
 #include "PaginaLeitura.h"
 #include "MontaBase.h"
+#include "Municao.h"
 #include "PassosRolar.h"
 #include "Respostas.h"
 #include "RolaAtaque.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TabelasRegras.h"
 #include "Trace.h"
 #include "VizinhosRolagem.h"
 
@@ -92,6 +95,29 @@ int bonusConfirmacao(const TSessao &s)
         || s.CallingFormName.contains(QLatin1String("FrmINI")))
         return Uteis::SumBenefits(QStringLiteral("<CSD>"), QStringLiteral("1"), s.vTPINI, QStringLiteral("M"));
     return 0;
+}
+
+// The server takes the piece; a refusal reads as no piece, with its reason shown.
+struct TMunicaoServidor : IMunicao {
+    int Consumir(qint64 idPer, qint64 idItem) override
+    {
+        try {
+            return ConsumirMunicao(QString::number(idPer), QString::number(idItem)).value_or(-1);
+        } catch (const EServidor &ex) {
+            alerta(ex.mensagem());
+            return -1;
+        }
+    }
+    QString NomeMunicao(qint64 idItem) override
+    {
+        return Uteis::ItemLookup(QString::number(idItem), QStringLiteral("ITEM"), QString());
+    }
+};
+
+IMunicao *municao()
+{
+    static TMunicaoServidor servidor;
+    return PassosRolar().municao ? PassosRolar().municao : &servidor;
 }
 
 } // namespace
@@ -272,7 +298,7 @@ void TFrmRolagens::RolaAtaqueDoForm(const QString &tipo, const QString &titulo, 
     a.multiplos = ChkMult->isChecked();
     a.ultimoAlvo = e.UltimoAlvo;
 
-    const TSaidaAtaque r = RolaAtaque(a, p.municao);
+    const TSaidaAtaque r = RolaAtaque(a, municao());
     for (const auto &u : r.ultimos)
         Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), u.first, u.second, tipo);
     for (const QString &t : r.alertas)
