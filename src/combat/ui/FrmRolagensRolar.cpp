@@ -10,6 +10,7 @@
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
+#include "FontesTipo.h"
 #include "Listas.h"
 #include "Mensagem.h"
 #include "PaginaLeitura.h"
@@ -20,6 +21,7 @@
 #include "RolaAtaque.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Tags.h"
 #include "TabelasRegras.h"
 #include "Trace.h"
 #include "VizinhosRolagem.h"
@@ -182,8 +184,13 @@ void TFrmRolagens::BtnSortClick()
 
     const QString tipo = CmbRola->currentIndex() >= 0 ? CmbRola->currentText() : QString();
     QString titulo = TituloRolagem(tipo, e.vATQ_AE, EdtDesc->text());
-    if (LigaEscudo(titulo, s.vPDJ, s.vAllAtivos, talentos) && p.ligaEscudo)
-        p.ligaEscudo(QStringLiteral("PDJ_") + s.vID_PER);
+    if (LigaEscudo(titulo, s.vPDJ, s.vAllAtivos, talentos)) {
+        const QString dono = QStringLiteral("PDJ_") + s.vID_PER;
+        if (p.ligaEscudo)
+            p.ligaEscudo(dono);
+        else if (AcoesTipo().SetaAcao)
+            AcoesTipo().SetaAcao(dono, QStringLiteral("A"), QStringLiteral("208"));
+    }
 
     if (RbSim->isChecked() && !temDigito(EdtCD->text())) {
         alerta(QStringLiteral("Defina a CD do Teste!"));
@@ -323,14 +330,23 @@ void TFrmRolagens::AvisaEscudoDuasMaos(const QString &titulo)
 {
     const TSessao &s = Sessao();
     const TEstadoRolagem &e = EstadoRolagem();
-    if (s.OrgPDJ != QLatin1String("Ficha") || !e.arma.duasMaos || !PassosRolar().linhaEscudo)
+    if (s.OrgPDJ != QLatin1String("Ficha") || !e.arma.duasMaos)
         return;
     const QString escudo = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Espaco"),
                                            QStringLiteral("Escudo"))
                                .trimmed();
     if (escudo.isEmpty() || s.vAllAtivos.contains(u8("AÇA_208")) || !Uteis::IdValido(s.vID_PER))
         return;
-    const auto linha = PassosRolar().linhaEscudo(s.vID_PER, escudo);
+    std::pair<QString, QString> linha;
+    if (PassosRolar().linhaEscudo) {
+        linha = PassosRolar().linhaEscudo(s.vID_PER, escudo);
+    } else {
+        TFontesTipo fontes;
+        const QString r = fontes.Escudo(s.vID_PER, escudo);
+        if (r.isEmpty())
+            return;
+        linha = {Uteis::GetTag(r, QStringLiteral("CUSTOM")), Uteis::GetTag(r, QStringLiteral("ID_ITEM"))};
+    }
     if (!EscudoAtrapalha(linha.first, linha.second))
         return;
     Uteis::LogTurn(QString(), QStringLiteral("Atacou com ") + titulo + QStringLiteral(" usando ") + escudo);

@@ -222,3 +222,27 @@ TEST_F(FrmRolagensRolarTest, TestWithoutDCStopsAndOtherKindsGoToTheirStep)
 }
 
 }
+
+namespace {
+
+TEST_F(FrmRolagensRolarTest, ABucklerAttackSwitchesTheShieldActionOnAndStillRolls)
+{
+    Ataque();
+    QStringList donos;
+    PassosRolar().ligaEscudo = [&](const QString &dono) { donos << dono; };
+    f->CmbRola->addItem(QStringLiteral("003_Broquel"));
+    f->CmbRola->setCurrentIndex(2);
+    dados = {12, 3, 4};
+    f->BtnSortClick();
+    EXPECT_EQ(donos, QStringList{QStringLiteral("PDJ_7")});
+    EXPECT_EQ(envios.size(), 1);
+
+    // With the action already on, nothing more.
+    Sessao().vAllAtivos = QString::fromUtf8("AÇA_208");
+    dados = {12, 3, 4};
+    f->BtnSort->setProperty("Tag", 2);
+    f->BtnSortClick();
+    EXPECT_EQ(donos.size(), 1);
+}
+
+}
