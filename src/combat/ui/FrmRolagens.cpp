@@ -502,6 +502,8 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
             ClimaTempo();
         else if (IConfiguracaoRolagem *c = VizinhosRolagem().configuracao)
             c->BtnSortClick();
+        else
+            BtnSortClick();
     });
     LigaOpcoes();
 }
@@ -1158,6 +1160,8 @@ void TFrmRolagens::TAutoTimer()
             EscolheTipo(QString());
             if (IConfiguracaoRolagem *c = v.configuracao)
                 c->BtnSortClick();
+            else
+                BtnSortClick();
             break;
         case TPedidoAuto::Preparar:
             e.rAuto = p.proximo;
@@ -1460,6 +1464,7 @@ void LigarFabrica()
                     b.rolagensRestantes = b.unidades;
             });
             RegistrarRespostasClima();
+            RegistrarRespostasRolar();
             LigarTipo();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;

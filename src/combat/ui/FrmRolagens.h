@@ -20,6 +20,9 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class TPaginaLeitura;
+namespace Rolagem {
+struct TAlvosMarcados;
+}
 
 class TFrmRolagens : public QWidget {
     Q_OBJECT
@@ -48,6 +51,11 @@ public:
     void LigaOpcoes();
     // Chooses the kind with this text ("" the first); false when it is not in the list.
     bool EscolheTipo(const QString &tipo);
+    // The roll button: entry checks, preparation and the attack roll; the other kinds and
+    // the common ending go through PassosRolar().
+    void BtnSortClick();
+    // The end-of-roll routine.
+    void FimRolagem();
 
     void TResizeTimer();
     void TAutoTimer();
@@ -146,6 +154,8 @@ private:
     void LerAlvos();
     QString Filtro() const;
     int CategoriaAtual() const;
+    void RolaAtaqueDoForm(const QString &tipo, const QString &titulo, const Rolagem::TAlvosMarcados &alvos);
+    void AvisaEscudoDuasMaos(const QString &titulo);
 
     bool vLayoutAtivo = false;
     bool vEventoMesa = false;
@@ -174,6 +184,8 @@ void AbrirIniciativaPendente();
 void AbrirNovoDia();
 // The answer steps of the weather panel's questions 0 and 5.
 void RegistrarRespostasClima();
+// The answer steps of the repeat question 218.
+void RegistrarRespostasRolar();
 // What the kind set-up reaches: the answer step of the shield question 75, the actions
 // service behind it and the character's attack list.
 void LigarTipo();
