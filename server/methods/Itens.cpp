@@ -274,6 +274,52 @@ Reply desfazerVenda(Chamada &c)
     });
 }
 
+
+// One piece of ammunition spent: taken from the first of the character's stacks of that
+// ammunition that holds one, in one transaction, so two copies shooting at once can
+// never both take the last piece. Answers the pieces left, -1 when there was none.
+Reply consumirMunicao(Chamada &c)
+{
+    const int64_t per = idParam(c, 0, "Personagem");
+    const int64_t item = idParam(c, 1, "Item");
+    int64_t restantes = -1;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        int64_t dono = 0, cmp = 0;
+        bool achou = false;
+        conn->query("SELECT COALESCE(ID_USU,0), COALESCE(ID_CMP,0) FROM campanha.personagem WHERE ID = ?",
+                    {Value(per)}, [&](const Row &r) {
+                        achou = true;
+                        dono = valueInt(r[0]);
+                        cmp = valueInt(r[1]);
+                        return false;
+                    });
+        // An unknown character is refused like someone else's, so ids cannot be probed.
+        if (!achou || (dono != c.quem().userId && !mestre(*conn, c, cmp)))
+            throw MethodError(403, "Somente o dono do personagem ou o mestre da campanha pode gastar a munição.");
+        double total = 0;
+        int64_t primeira = 0;
+        conn->query("SELECT ID, ATUAL FROM campanha.itens WHERE ID_PER = ? AND ID_ITEM = ? AND ATUAL >= 1 ORDER BY ID",
+                    {Value(per), Value(item)}, [&](const Row &r) {
+                        if (primeira == 0)
+                            primeira = valueInt(r[0]);
+                        if (const auto *d = std::get_if<double>(&r[1]))
+                            total += *d;
+                        else
+                            total += double(valueInt(r[1]));
+                        return true;
+                    });
+        restantes = -1;
+        if (primeira == 0 || total < 1)
+            return;
+        if (conn->exec("UPDATE campanha.itens SET ATUAL = ATUAL - 1 WHERE ID = ? AND ATUAL >= 1", {Value(primeira)}) != 1)
+            throw MethodError(409, "A munição mudou durante o disparo; tente de novo.");
+        restantes = int64_t(total - 1);
+        falhaDeTeste(c);
+    });
+    return ok(restantes);
+}
+
 }
 
 // One more hit on an armour, shield or weapon that met a blow. The target's copy wears
@@ -302,6 +348,7 @@ void registrarItens(Registro &r)
     r.add({"RepararItem", Acesso::Sessao, {T, T, T}, {T}, false, repararItem});
     r.add({"DesfazerVenda", Acesso::Sessao, {T}, {}, false, desfazerVenda});
     r.add({"DesgasteItem", Acesso::Sessao, {T}, {}, false, desgasteItem});
+    r.add({"ConsumirMunicao", Acesso::Sessao, {T, T}, {}, false, consumirMunicao});
 }
 
 }

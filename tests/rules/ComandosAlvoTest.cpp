@@ -108,4 +108,46 @@ TEST(ComandosAlvo, CureArithmeticAndConditions)
     EXPECT_EQ(Regras::CondicoesCura(-2), (L{{"D", "145"}, {"D", "146"}, {"A", "175"}, {"A", "181"}}));
 }
 
+
+// Who may make a record act: its "<RET>" must be the sender's own character, or the
+// master (or the master's relay) sent it. Ids are whole numbers above 0, nothing else.
+TEST(ComandosAlvo, ReturnAddressMustBelongToItsSender)
+{
+    const TRemetente jogador{U("20"), false, true};
+    const TRemetente mestre{U("1"), true, true};
+    const TRemetente desconhecido{U("20"), false, false};
+    const TRemetente mestreInvalido{U("1"), true, false};
+    // Player 20 owns character 8 only.
+    const auto possui = [](qint64 id) { return id == 8; };
+    struct Caso {
+        const char *ret;
+        TRemetente de;
+        bool aceito;
+    } casos[] = {
+        {"8", jogador, true},
+        {" 8 ", jogador, true},
+        {"7", jogador, false},
+        {"MST", jogador, false},
+        {"mst", jogador, false},
+        {"", jogador, false},
+        {"0", jogador, false},
+        {"-8", jogador, false},
+        {"8 or 1=1", jogador, false},
+        {"8x", jogador, false},
+        {"99999999999999999999", jogador, false},
+        {"", mestre, true},
+        {"7", mestre, true},
+        {"MST", mestre, true},
+        // A sender the server did not vouch for counts for nothing, the master's seat included.
+        {"8", desconhecido, false},
+        {"", mestreInvalido, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.ret) + (c.de.mestre ? " mestre" : " jogador") + (c.de.valido ? "" : " inválido"));
+        EXPECT_EQ(Regras::RetornoAceito(U(c.ret), c.de, possui), c.aceito);
+    }
+    // Without a way to tell ownership, no player's address counts.
+    EXPECT_FALSE(Regras::RetornoAceito(U("8"), jogador, {}));
+}
+
 }
