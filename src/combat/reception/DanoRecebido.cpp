@@ -30,39 +30,43 @@ const char *const kTamanhos[] = {"Minúsculo", "Diminuto", "Miúdo", "Pequeno", 
 
 }
 
-TAtaqueRecebido LerAtaque(const QString &r)
+TAtaqueRecebido LerAtaque(const Registro::TRegistro &r)
 {
     TAtaqueRecebido a;
-    const auto t = [&r](const char *tag) { return Uteis::GetTag(r, QLatin1String(tag)); };
-    a.alv = t("ALV");
-    a.atc = t("ATC");
-    a.nm = t("NM");
-    a.tp = t("TP");
-    a.ac = t("AC");
-    a.cr = t("CR");
-    a.dn = t("DN");
-    a.dc = t("DC");
-    a.rm = t("RM");
-    a.nid = t("NID");
-    a.dele = t("DELE");
-    a.qb = t("QB");
-    a.ele = t("ELE");
-    a.ext = t("EXT");
-    a.ddn = t("DDN");
-    a.ddc = t("DDC");
-    a.eft = t("EFT");
-    a.pos = t("POS");
-    a.fort = t("FORT");
-    a.ref = t("REF");
-    a.von = t("VON");
-    a.temFort = r.contains(QLatin1String("<FORT>"));
-    a.temRef = r.contains(QLatin1String("<REF>"));
-    a.temVon = r.contains(QLatin1String("<VON>"));
-    a.toque = r.contains(QLatin1String("<TQ>"));
-    a.surpresa = r.contains(QLatin1String("<SP>"));
-    a.magia = r.contains(QLatin1String("|MAG|"));
+    const Canal::TComando &c = r.comando;
+    const auto n = [](int v) { return QString::number(v); };
+    a.alv = r.alvo;
+    a.atc = r.atacante;
+    a.nm = r.nome;
+    a.tp = r.tipoDano;
+    // An absent or unreadable attack stays empty: it never hits.
+    a.ac = r.campoAtaque == QLatin1String("AC") && r.ataque != Registro::SemAtaque ? n(r.ataque) : QString();
+    a.cr = r.temConfirmacao && r.confirmacao != Registro::SemAtaque ? n(r.confirmacao) : QString();
+    a.dn = c.TemTag(S("DN")) ? n(r.dano) : QString();
+    a.dc = r.danoCritico ? n(*r.danoCritico) : QString();
+    a.rm = r.resistencia ? n(*r.resistencia) : QString();
+    a.nid = r.imunesCritico;
+    a.dele = r.elementais;
+    a.qb = r.quebra;
+    a.ele = r.elemento;
+    a.ext = r.extra;
+    a.ddn = r.dadosNormal;
+    a.ddc = r.dadosCritico;
+    a.eft = r.salvamento.efeito;
+    a.pos = r.posicao;
+    a.temFort = c.TemTag(S("FORT"));
+    a.temRef = c.TemTag(S("REF"));
+    a.temVon = c.TemTag(S("VON"));
+    a.fort = c.Tag(S("FORT"));
+    a.ref = c.Tag(S("REF"));
+    a.von = c.Tag(S("VON"));
+    a.toque = r.defesa == Registro::TDefesa::Toque;
+    a.surpresa = r.defesa == Registro::TDefesa::Surpresa;
+    a.magia = c.Palavras().mid(0, 2).contains(QLatin1String("MAG"));
     return a;
 }
+
+TAtaqueRecebido LerAtaque(const QString &registro) { return LerAtaque(Registro::Ler(registro)); }
 
 int CAAlvo(const QString &caTexto, bool toque, bool surpresa)
 {

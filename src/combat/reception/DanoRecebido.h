@@ -6,6 +6,7 @@
 // functions over the record's values and the target's; the form shows what they give.
 
 #include "Mitigacao.h"
+#include "RegistroAtaque.h"
 
 #include <QList>
 #include <QPair>
@@ -24,7 +25,8 @@ struct TAtaqueRecebido {
     bool surpresa = false;  // "<SP>"
     bool magia = false;     // "|MAG|"
 };
-// Reads the fields with the tag reader every record reader uses.
+// The fields of a record read by the record's own reader.
+TAtaqueRecebido LerAtaque(const Registro::TRegistro &registro);
 TAtaqueRecebido LerAtaque(const QString &registro);
 
 // The armour class of an armour-class text ("17 T:12 S:14") for a plain, touch or

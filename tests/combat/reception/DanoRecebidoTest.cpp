@@ -38,8 +38,8 @@ TEST(DanoRecebido, ArmourClassByAttackKind)
         EXPECT_EQ(CAAlvo(S(c.texto), c.toque, c.surpresa), c.ca) << c.texto << c.toque << c.surpresa;
 
     // The record's marks choose the figure.
-    EXPECT_EQ(Monta(S("<AC>12</AC><DN>5</DN><TQ>"), CA("17 T:12 S:14")).ca, 12);
-    EXPECT_EQ(Monta(S("<AC>12</AC><DN>5</DN><SP>"), CA("17 T:12 S:14")).ca, 14);
+    EXPECT_EQ(Monta(S("<AC>12</AC><DN>5</DN><TQ></TQ>"), CA("17 T:12 S:14")).ca, 12);
+    EXPECT_EQ(Monta(S("<AC>12</AC><DN>5</DN><SP></SP>"), CA("17 T:12 S:14")).ca, 14);
     EXPECT_FALSE(Monta(S("<AC>12</AC><DN>5</DN>"), CA("17 T:12 S:14")).acerto);
 }
 
