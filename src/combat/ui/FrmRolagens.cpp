@@ -1484,6 +1484,7 @@ void LigarFabrica()
 
 void LigarAbridores()
 {
+    LigarDano();
     VizinhosCombate().Rolagens = [](const QString &modo) { AbrirDoRastreador(modo); };
     TRastreadorRolagem &r = VizinhosRolagem().rastreador;
     r.existe = [] { return FrmINI != nullptr; };
