@@ -12,6 +12,7 @@
 #include "EstadoRolagem.h"
 #include "Janelas.h"
 #include "Sessao.h"
+#include "Texto.h"
 #include "VizinhosCombate.h"
 
 #include <QCheckBox>
@@ -128,9 +129,14 @@ TFrmDano::TFrmDano(QWidget *parent) : QWidget(parent)
     Grid->verticalHeader()->hide();
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < 4; ++c)
-        Grid->setColumnWidth(c, c % 2 ? 40 : 200);
-    Grid->setFixedHeight(EntradasPorPar * Grid->verticalHeader()->defaultSectionSize() + 4);
+    Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c < 4; ++c) {
+        Grid->horizontalHeader()->setSectionResizeMode(c, c % 2 ? QHeaderView::Fixed : QHeaderView::Stretch);
+        if (c % 2)
+            Grid->setColumnWidth(c, 50);
+    }
+    Grid->setFixedHeight(EntradasPorPar * Grid->verticalHeader()->defaultSectionSize() + 2 * Grid->frameWidth());
     v->addWidget(Grid);
 
     LbRedAtq = Rotulo(conteudo, "LbRedAtq", QString());
@@ -261,14 +267,12 @@ void TFrmDano::mostraGrade()
     for (int i = 0; i < entradas.size(); ++i) {
         const int par = i / EntradasPorPar, linha = i % EntradasPorPar;
         Grid->setItem(linha, par * 2, new QTableWidgetItem(entradas[i].descricao));
-        Grid->setItem(linha, par * 2 + 1, new QTableWidgetItem(entradas[i].valor));
+        // The amount a click takes; a save or evasion entry carries none.
+        Grid->setItem(linha, par * 2 + 1, new QTableWidgetItem(Uteis::DigitsOnly(entradas[i].valor)));
     }
     const bool segundo = entradas.size() > EntradasPorPar;
     Grid->setColumnHidden(2, !segundo);
     Grid->setColumnHidden(3, !segundo);
-    const int largura = segundo ? std::max(120, width() / 2 - 50) : 200;
-    Grid->setColumnWidth(0, largura);
-    Grid->setColumnWidth(2, largura);
 }
 
 void TFrmDano::MontaDano(int)
