@@ -322,6 +322,22 @@ Reply consumirMunicao(Chamada &c)
 
 }
 
+// One more hit on an armour, shield or weapon that met a blow. The target's copy wears
+// its own armour and the attacker's weapon, so any member of the campaign the item's
+// character plays in may ask it; PV is a text column, counted here in whole numbers.
+Reply desgasteItem(Chamada &c)
+{
+    return mudaItem(c, [&](Connection &conn, const Linha &l, int64_t id) {
+        const int64_t cmp = l.per > 0 ? campanhaDe(conn, l.per) : 0;
+        if (cmp <= 0 || (l.cmp != 0 && l.cmp != cmp) || !membershipOf(conn, c.quem().userId, cmp).member())
+            throw MethodError(403, "O item não é de um personagem da sua campanha.");
+        const auto pv = conn.scalar("SELECT PV FROM campanha.itens WHERE ID = ?", {Value(id)});
+        const auto atual = pv ? parseId(valueText(*pv)) : std::nullopt;
+        const int64_t novo = (atual && *atual > 0 ? *atual : 0) + 1;
+        conn.exec("UPDATE campanha.itens SET PV = ? WHERE ID = ?", {Value(std::to_string(novo)), Value(id)});
+    });
+}
+
 void registrarItens(Registro &r)
 {
     const Param T = Param::Texto;
@@ -331,6 +347,7 @@ void registrarItens(Registro &r)
     r.add({"DevolverTudo", Acesso::Sessao, {T, T}, {}, false, devolverTudo});
     r.add({"RepararItem", Acesso::Sessao, {T, T, T}, {T}, false, repararItem});
     r.add({"DesfazerVenda", Acesso::Sessao, {T}, {}, false, desfazerVenda});
+    r.add({"DesgasteItem", Acesso::Sessao, {T}, {}, false, desgasteItem});
     r.add({"ConsumirMunicao", Acesso::Sessao, {T, T}, {}, false, consumirMunicao});
 }
 

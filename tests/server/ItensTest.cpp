@@ -304,3 +304,43 @@ TEST_F(ItensFalhaTest, AFailureInsideEachMoveLeavesEveryRowAsItWas)
         EXPECT_EQ(srv.scalar(tudo), antes) << x.metodo;
     }
 }
+
+TEST_F(ItensTest, WearAddsOneHitForMembersOfTheItemsCampaignOnly)
+{
+    const int64_t armadura = linha("ID_PER, ID_CMP, ITEM", per1() + ", " + cmp() + ", 'Cota de malha'");
+    const int64_t arma = linha("ID_PER, ID_CMP, ITEM, PV", s(world->per2) + ", " + cmp() + ", 'Espada', '2'");
+    const int64_t deFora = linha("ID_PER, ID_CMP, ITEM, PV", s(world->perOther) + ", " + s(world->otherCmp) + ", 'Arco', '1'");
+    // A row that claims this campaign for a character of another one.
+    const int64_t forjado = linha("ID_PER, ID_CMP, ITEM", s(world->perOther) + ", " + cmp() + ", 'Escudo'");
+    auto m = mestre();
+    auto jog = world->as(world->tJog1);
+    auto fora = world->as(world->tOutsider);
+
+    // The owner, another player of the campaign (the attacker's weapon) and the master.
+    EXPECT_EQ(jog->ok("DesgasteItem", {armadura}), true);
+    EXPECT_EQ(jog->ok("DesgasteItem", {s(arma)}), true);
+    EXPECT_EQ(m->ok("DesgasteItem", {armadura}), true);
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.itens WHERE ID = " + s(armadura)), "2");
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.itens WHERE ID = " + s(arma)), "3");
+
+    const std::string antes = tudo();
+    const struct {
+        const char *oQue;
+        Session *quem;
+        json id;
+        int status;
+    } recusas[] = {
+        {"item of another campaign", jog.get(), deFora, 403},
+        {"outsider on this campaign's item", fora.get(), armadura, 403},
+        {"row claiming a campaign its character is not in", jog.get(), forjado, 403},
+        {"not a number", jog.get(), s(armadura) + " or 1=1", 400},
+        {"statement in the id", m.get(), "0; update campanha.itens set PV = 99", 400},
+        {"negative", m.get(), -1, 400},
+        {"unknown item", m.get(), 999999, 404},
+    };
+    for (const auto &r : recusas)
+        EXPECT_EQ(r.quem->call("DesgasteItem", json::array({r.id})).status, r.status) << r.oQue;
+    EXPECT_EQ(fora->ok("DesgasteItem", {deFora}), true);
+    world->server.sql("UPDATE campanha.itens SET PV = '1' WHERE ID = " + s(deFora));
+    EXPECT_EQ(tudo(), antes);
+}

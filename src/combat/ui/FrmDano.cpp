@@ -1,9 +1,465 @@
 #include "FrmDano.h"
 
+#include "AbreDano.h"
+#include "Aparencia.h"
+#include "Campanha.h"
+#include "Conexao.h"
+#include "Consulta.h"
+#include "Mensagem.h"
+#include "ServerCall.h"
+#include "VizinhosRolagem.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRolagem.h"
+#include "Janelas.h"
+#include "Sessao.h"
+#include "Texto.h"
+#include "VizinhosCombate.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
 TFrmDano *FrmDano = nullptr;
+
+using namespace Recepcao;
+
+namespace {
+
+QString S(const char *t) { return QString::fromUtf8(t); }
+
+// The system's texts break lines with a carriage return; a label wants a line feed.
+QString Linhas(QString t) { return t.replace(u'\r', u'\n'); }
+
+QFrame *Faixa(QWidget *pai, const char *nome)
+{
+    auto *f = new QFrame(pai);
+    f->setObjectName(QLatin1String(nome));
+    auto *l = new QHBoxLayout(f);
+    l->setContentsMargins(0, 0, 0, 0);
+    return f;
+}
+
+QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setMinimumHeight(34);
+    return b;
+}
+
+QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    l->setWordWrap(true);
+    return l;
+}
+
+}
 
 TFrmDano::TFrmDano(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmDano"));
     setWindowTitle(QStringLiteral("Tavro"));
+    resize(560, 700);
+
+    auto *conteudo = new QWidget;
+    auto *v = new QVBoxLayout(conteudo);
+
+    auto *topo = Faixa(conteudo, "LayTopo");
+    LbTopo = Rotulo(topo, "LbTopo", S("Ataque e Dano Recebido"));
+    QFont f = LbTopo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    LbTopo->setFont(f);
+    BtnDetalhe = Botao(topo, "BtnDetalhe", S("Detalhes"));
+    topo->layout()->addWidget(LbTopo);
+    topo->layout()->addWidget(BtnDetalhe);
+    v->addWidget(topo);
+
+    auto *ca = Faixa(conteudo, "LayCA");
+    Label2 = Rotulo(ca, "Label2", S("CA Atual: "));
+    Label2->setWordWrap(false);
+    EdtCA = new QLineEdit(ca);
+    EdtCA->setObjectName(QStringLiteral("EdtCA"));
+    EdtCA->setMaxLength(4);
+    EdtCA->setMaximumWidth(70);
+    ca->layout()->addWidget(Label2);
+    ca->layout()->addWidget(EdtCA);
+    static_cast<QHBoxLayout *>(ca->layout())->addStretch();
+    v->addWidget(ca);
+
+    LayCritico = Faixa(conteudo, "LayCritico");
+    RbCritico = new QRadioButton(S("Dano Crítico"), LayCritico);
+    RbCritico->setObjectName(QStringLiteral("RbCritico"));
+    RbNormal = new QRadioButton(S("Dano Normal"), LayCritico);
+    RbNormal->setObjectName(QStringLiteral("RbNormal"));
+    BtnDefTer = Botao(LayCritico, "BtnDefTer", S("Aguardar"));
+    BtnDefTer->setToolTip(S("Aguardar Defesa de Terceiros"));
+    LayCritico->layout()->addWidget(RbCritico);
+    LayCritico->layout()->addWidget(RbNormal);
+    static_cast<QHBoxLayout *>(LayCritico->layout())->addStretch();
+    LayCritico->layout()->addWidget(BtnDefTer);
+    v->addWidget(LayCritico);
+
+    LbTotal = Rotulo(conteudo, "LbTotal", QString());
+    LbTotal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    v->addWidget(LbTotal);
+
+    LayNormal = Faixa(conteudo, "LayNormal");
+    BtnTotal = Botao(LayNormal, "BtnTotal", S("Confirmar o Dano"));
+    LayNormal->layout()->addWidget(BtnTotal);
+    v->addWidget(LayNormal);
+
+    Label1 = Rotulo(conteudo, "Label1", S("Mitigação de Dano"));
+    v->addWidget(Label1);
+    Grid = new QTableWidget(EntradasPorPar, 4, conteudo);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->horizontalHeader()->hide();
+    Grid->verticalHeader()->hide();
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c < 4; ++c) {
+        Grid->horizontalHeader()->setSectionResizeMode(c, c % 2 ? QHeaderView::Fixed : QHeaderView::Stretch);
+        if (c % 2)
+            Grid->setColumnWidth(c, 50);
+    }
+    Grid->setFixedHeight(EntradasPorPar * Grid->verticalHeader()->defaultSectionSize() + 2 * Grid->frameWidth());
+    v->addWidget(Grid);
+
+    LbRedAtq = Rotulo(conteudo, "LbRedAtq", QString());
+    v->addWidget(LbRedAtq);
+    LayReduz = Faixa(conteudo, "LayReduz");
+    auto *l3 = Rotulo(LayReduz, "Label3", S("Apenas se possuir alguma forma de Reduzir o Dano"));
+    auto *l4 = Rotulo(LayReduz, "Label4", S("Valor:"));
+    l4->setWordWrap(false);
+    EdtRed = new QLineEdit(LayReduz);
+    EdtRed->setObjectName(QStringLiteral("EdtRed"));
+    EdtRed->setMaxLength(9);
+    EdtRed->setMaximumWidth(80);
+    BtnRedAtq = Botao(LayReduz, "BtnRedAtq", S("Reduzir e Confirmar"));
+    LayReduz->layout()->addWidget(l3);
+    LayReduz->layout()->addWidget(l4);
+    LayReduz->layout()->addWidget(EdtRed);
+    LayReduz->layout()->addWidget(BtnRedAtq);
+    v->addWidget(LayReduz);
+
+    LbNega = Rotulo(conteudo, "LbNega", QString());
+    v->addWidget(LbNega);
+    LayNega = Faixa(conteudo, "LayNega");
+    auto *l5 = Rotulo(LayNega, "Label5", S("Ação, Buff, Debuff, Forma de Negação ou"));
+    ChkErroN = new QCheckBox(S("Erro de Cálculo"), LayNega);
+    ChkErroN->setObjectName(QStringLiteral("ChkErroN"));
+    BtnNega = Botao(LayNega, "BtnNega", S("Negar o Acerto ou o Dano"));
+    LayNega->layout()->addWidget(l5);
+    LayNega->layout()->addWidget(ChkErroN);
+    LayNega->layout()->addWidget(BtnNega);
+    v->addWidget(LayNega);
+
+    LayConfirma = Faixa(conteudo, "LayConfirma");
+    ChkErro = new QCheckBox(S("Erro de Cálculo"), LayConfirma);
+    ChkErro->setObjectName(QStringLiteral("ChkErro"));
+    BtnNegaErro = Botao(LayConfirma, "BtnNegaErro", S("Forçar o Acerto\nAção, Buff ou Debuff"));
+    BtnNegaErro->setMinimumHeight(46);
+    BtnConfirma = Botao(LayConfirma, "BtnConfirma", S("Confirmar"));
+    BtnConfirma->setMinimumHeight(46);
+    LayConfirma->layout()->addWidget(ChkErro);
+    LayConfirma->layout()->addWidget(BtnNegaErro);
+    LayConfirma->layout()->addWidget(BtnConfirma);
+    v->addWidget(LayConfirma);
+    v->addStretch();
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(Aparencia::Rolagem(conteudo, this));
+
+    TConfirma = Shell::Temporizador(this, "TConfirma", 1000);
+    TConfirma->setSingleShot(false);
+    TShow = Shell::Temporizador(this, "TShow", 500);
+    connect(TShow, &QTimer::timeout, this, &TFrmDano::TShowTimer);
+    connect(EdtCA, &QLineEdit::textChanged, this, &TFrmDano::EdtCAChange);
+    connect(EdtRed, &QLineEdit::textChanged, this, &TFrmDano::EdtRedChange);
+    connect(EdtRed, &QLineEdit::returnPressed, this, [this] { MontaDano(2); });
+    connect(Grid, &QTableWidget::cellClicked, this, &TFrmDano::GridCellClick);
+    connect(BtnDetalhe, &QPushButton::clicked, this, &TFrmDano::BtnDetalheClick);
+    connect(BtnDefTer, &QPushButton::clicked, this, &TFrmDano::BtnDefTerClick);
+    connect(BtnConfirma, &QPushButton::clicked, this, &TFrmDano::BtnConfirmaClick);
+    connect(BtnTotal, &QPushButton::clicked, this, [this] { decidir(QStringLiteral("Total")); });
+    connect(BtnRedAtq, &QPushButton::clicked, this, [this] { decidir(QStringLiteral("RedAtq")); });
+    connect(BtnNega, &QPushButton::clicked, this, [this] { decidir(QStringLiteral("Nega")); });
+    connect(BtnNegaErro, &QPushButton::clicked, this, [this] { decidir(QStringLiteral("NegaErro")); });
+    Aparencia::Tema(this);
+}
+
+void TFrmDano::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+void TFrmDano::FormShow()
+{
+    const TSessao &s = Sessao();
+    setWindowTitle(S("Tavro       (") + s.vVersao + S(") ") + EstadoPersonagem().PerNome);
+    Aparencia::Tema(this);
+    RbCritico->setChecked(true);
+    LayCritico->hide();
+    LayConfirma->hide();
+    for (QWidget *w : {static_cast<QWidget *>(LayNormal), static_cast<QWidget *>(LbRedAtq),
+                       static_cast<QWidget *>(LayReduz), static_cast<QWidget *>(LbNega), static_cast<QWidget *>(LayNega)})
+        w->show();
+    for (QPushButton *b : {BtnTotal, BtnRedAtq, BtnNega, BtnConfirma})
+        b->setEnabled(true);
+    BtnDefTer->setVisible(Campanha().vDefTer);
+    m_estado = TEstadoDano{};
+    m_estado.mestre = s.vMestre;
+    montagem = TMontagemDano{};
+    nega = false;
+    EstadoRolagem().vNega = false;
+    const TAtaqueRecebido a = LerAtaque(Recebido().registro);
+    EstadoRolagem().vTestar = Testar(Campanha().vDanoMacico, a);
+    Grid->setColumnHidden(2, true);
+    Grid->setColumnHidden(3, true);
+    TShow->start();
+}
+
+void TFrmDano::TShowTimer()
+{
+    TShow->stop();
+    Mitigar();
+    if (!Sessao().vCallDano.isEmpty())
+        MontaDano(0);
+    Sessao().FormReady = true;
+}
+
+void TFrmDano::Mitigar()
+{
+    const TAtaqueRecebido a = LerAtaque(Recebido().registro);
+    TFontesMitigacao f;
+    if (const auto &fontes = VizinhosDano().fontes)
+        f = fontes(a, EstadoRolagem().OrgRET);
+    f.temFort = a.temFort;
+    f.temRef = a.temRef;
+    f.temVon = a.temVon;
+    f.fort = a.fort;
+    f.ref = a.ref;
+    f.von = a.von;
+    f.eft = a.eft;
+    entradas = Recepcao::Mitigar(f);
+    mostraGrade();
+}
+
+void TFrmDano::mostraGrade()
+{
+    Grid->clearContents();
+    for (int i = 0; i < entradas.size(); ++i) {
+        const int par = i / EntradasPorPar, linha = i % EntradasPorPar;
+        Grid->setItem(linha, par * 2, new QTableWidgetItem(entradas[i].descricao));
+        // The amount a click takes; a save or evasion entry carries none.
+        Grid->setItem(linha, par * 2 + 1, new QTableWidgetItem(Uteis::DigitsOnly(entradas[i].valor)));
+    }
+    const bool segundo = entradas.size() > EntradasPorPar;
+    Grid->setColumnHidden(2, !segundo);
+    Grid->setColumnHidden(3, !segundo);
+}
+
+void TFrmDano::MontaDano(int)
+{
+    TSessao &s = Sessao();
+    TConfirma->stop();
+    m_montando = true;
+    s.vMontando = true;
+    const TAtaqueRecebido a = LerAtaque(Recebido().registro);
+    const QString org = EstadoRolagem().OrgRET;
+    TAlvoDano alvo;
+    if (const auto &f = VizinhosDano().alvo)
+        alvo = f(a, org);
+    m_estado.esquiva = VizinhosDano().esquiva ? VizinhosDano().esquiva(a.atc) : 0;
+    m_estado.reducao = EdtRed->text();
+    m_estado.testar = EstadoRolagem().vTestar;
+    TRegrasDano regras;
+    const TCampanha &c = Campanha();
+    regras.ca = c.vCA;
+    regras.defTer = c.vDefTer;
+    regras.raspao = c.vRaspao;
+    regras.danoMacico = c.vDanoMacico;
+    regras.macicoTamanho = c.vMacicoTamanho;
+    regras.itensQuebram = c.vItensQuebram;
+    montagem = Recepcao::MontaDano(a, alvo, regras, m_estado, entradas);
+    const auto fim = [&] {
+        m_montando = false;
+        s.vMontando = false;
+    };
+    if (montagem.defesa) {
+        s.CallingFormName = QStringLiteral("FrmDano");
+        s.FormReady = false;
+        if (const auto &t = VizinhosDano().teste)
+            t(*montagem.defesa);
+        return fim();
+    }
+    EdtCA->setProperty("TagString", QString::number(montagem.ca));
+    if (!m_estado.caDigitada)
+        EdtCA->setText(QString::number(montagem.ca));
+    LayCritico->setVisible(montagem.mostraCritico);
+    (montagem.marcaNormal ? RbNormal : RbCritico)->setChecked(true);
+    LbTotal->setText(Linhas(montagem.total));
+    LbRedAtq->setText(montagem.redAtq);
+    LbNega->setText(montagem.nega);
+    for (QWidget *w : {static_cast<QWidget *>(LayNormal), static_cast<QWidget *>(LbRedAtq),
+                       static_cast<QWidget *>(LayReduz), static_cast<QWidget *>(LbNega), static_cast<QWidget *>(LayNega)})
+        w->setVisible(montagem.layoutAcerto);
+    LayConfirma->setVisible(!montagem.layoutAcerto);
+    nega = montagem.vNega;
+    EstadoRolagem().vNega = nega;
+    if (!montagem.aviso.isEmpty() && VizinhosDano().ok)
+        VizinhosDano().ok(montagem.aviso);
+    // Wear only the first time a miss is shown; ids are whole numbers already.
+    if (m_estado.primeira && VizinhosDano().desgaste)
+        for (const QString &id : montagem.desgaste)
+            VizinhosDano().desgaste(id.toLongLong());
+    m_estado.primeira = false;
+    contagem = montagem.contagem;
+    if (montagem.teste) {
+        s.CallingFormName = QStringLiteral("FrmDano");
+        s.FormReady = false;
+        if (const auto &t = VizinhosDano().teste)
+            t(*montagem.teste);
+    } else {
+        TConfirma->start();
+    }
+    fim();
+}
+
+void TFrmDano::RetornoDefesa(int resultado)
+{
+    m_estado.primeira = false;
+    m_estado.defesa = resultado;
+    MontaDano(0);
+}
+
+void TFrmDano::EdtCAChange()
+{
+    const TSessao &s = Sessao();
+    if (m_montando || s.Crinado || s.vMontando || !s.FormReady)
+        return;
+    if (const auto &log = VizinhosDano().log)
+        log(S("Alterou a CA de ") + EdtCA->property("TagString").toString() + S(" para ") + EdtCA->text());
+    bool ok = false;
+    const int v = EdtCA->text().trimmed().toInt(&ok);
+    m_estado.caDigitada = ok ? v : 10;
+    if (!s.vCallDano.isEmpty())
+        MontaDano(1);
+}
+
+void TFrmDano::EdtRedChange()
+{
+    const TSessao &s = Sessao();
+    const bool digito = EdtRed->text().contains(QRegularExpression(QStringLiteral("[0-9]")));
+    BtnRedAtq->setEnabled(digito);
+    if (m_montando || s.Crinado || s.vMontando || !s.FormReady)
+        return;
+    if (!s.vCallDano.isEmpty())
+        MontaDano(1);
+}
+
+void TFrmDano::GridCellClick(int linha, int coluna)
+{
+    TConfirma->stop();
+    const int desc = coluna - coluna % 2;
+    const QTableWidgetItem *d = Grid->item(linha, desc), *v = Grid->item(linha, desc + 1);
+    if (!d)
+        return;
+    TEstadoClique e;
+    e.totalNormal = montagem.normal;
+    e.ultimoTesteSucesso = EstadoRolagem().teste.TstResult;
+    const TAtaqueRecebido a = LerAtaque(Recebido().registro);
+    e.temRef = a.temRef;
+    e.eft = a.eft;
+    const TCliqueMitigacao r = CliqueMitigacao({d->text(), v ? v->text() : QString()}, e);
+    if (r.mudaReducao) {
+        EdtRed->setText(r.reducao);
+        nega = r.nega;  // a rebuild on the text change must not undo the click
+        EstadoRolagem().vNega = nega;
+    }
+    contagem = 60;
+    TConfirma->start();
+}
+
+void TFrmDano::BtnDetalheClick()
+{
+    TConfirma->stop();
+    contagem = 120;
+    if (const auto &ok = VizinhosDano().ok)
+        ok(Detalhe(LerAtaque(Recebido().registro)));
+}
+
+void TFrmDano::BtnDefTerClick() { TConfirma->stop(); }
+
+void TFrmDano::BtnConfirmaClick() { decidir(QStringLiteral("Confirma")); }
+
+void TFrmDano::decidir(const QString &botao)
+{
+    TConfirma->stop();
+    // The decisions (confirm, reduce, deny, force) arrive with their own work; until then
+    // a miss is confirmed here and a hit says the step is not available.
+    if (botao == QLatin1String("Confirma")) {
+        for (QPushButton *b : {BtnTotal, BtnRedAtq, BtnNega, BtnConfirma})
+            b->setEnabled(false);
+        Sessao().vCallDano.clear();
+        Aparencia::GetSize(this);
+        hide();
+        return;
+    }
+    if (const auto &ok = VizinhosDano().ok)
+        ok(S("A decisão sobre o dano ainda não está disponível nesta versão."));
+}
+
+void LigarDano()
+{
+    TVizinhosDano &v = VizinhosDano();
+    v.mostrar = [] {
+        if (FrmDano)
+            Shell::MostrarFormulario(FrmDano);
+    };
+    v.desgaste = [](qint64 id) {
+        try {
+            Uteis::ServerCall(QStringLiteral("DesgasteItem"), {QString::number(id)});
+            return true;
+        } catch (const EServidor &) {
+            return false;  // the flavour line stands all the same
+        }
+    };
+    v.log = [](const QString &texto) {
+        const TSessao &s = Sessao();
+        Uteis::LogCampaign(s.vID_CMP, s.vUsuario, EstadoPersonagem().PerNome, texto);
+    };
+    v.ok = [](const QString &texto) {
+        if (Mensagem)
+            Mensagem->OK(texto);
+    };
+    v.teste = [](const TPedidoDano &p) {
+        TPedidoTeste &t = EstadoRolagem().teste;
+        t.TstTit = p.titulo;
+        t.TstCD = p.cd;
+        t.TstBonus = p.bonus;
+        t.TstRes = -99;
+        if (const auto &mostrar = VizinhosRolagem().teste.mostrar)
+            mostrar();
+    };
+    // The tracker's dispatcher has put the attack into vCallDano and checked its sender.
+    VizinhosCombate().Dano = [](bool) {
+        Recepcao::AbrirDano(Registro::Ler(Sessao().vCallDano), Sessao().vRemetente, QString());
+    };
 }

@@ -1489,6 +1489,7 @@ void LigarFabrica()
 
 void LigarAbridores()
 {
+    LigarDano();
     VizinhosCombate().Rolagens = [](const QString &modo) { AbrirDoRastreador(modo); };
     TRastreadorRolagem &r = VizinhosRolagem().rastreador;
     r.existe = [] { return FrmINI != nullptr; };

@@ -1,0 +1,312 @@
+#include "DanoRecebido.h"
+
+#include "Numeros.h"
+#include "Tags.h"
+#include "Texto.h"
+
+namespace Recepcao {
+
+namespace {
+
+QString S(const char *t) { return QString::fromUtf8(t); }
+
+int Inteiro(const QString &t, int padrao)
+{
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    return ok ? v : padrao;
+}
+
+// A whole-number id, or nothing: ids reach the server only as parsed numbers.
+QString IdItem(const QString &t)
+{
+    bool ok = false;
+    const qint64 v = t.trimmed().toLongLong(&ok);
+    return ok && v > 0 ? QString::number(v) : QString();
+}
+
+const char *const kTamanhos[] = {"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio",
+                                 "Grande",    "Enorme",   "Imenso", "Colossal", "colossalm"};
+
+}
+
+TAtaqueRecebido LerAtaque(const Registro::TRegistro &r)
+{
+    TAtaqueRecebido a;
+    const Canal::TComando &c = r.comando;
+    const auto n = [](int v) { return QString::number(v); };
+    a.alv = r.alvo;
+    a.atc = r.atacante;
+    a.nm = r.nome;
+    a.tp = r.tipoDano;
+    // An absent or unreadable attack stays empty: it never hits.
+    a.ac = r.campoAtaque == QLatin1String("AC") && r.ataque != Registro::SemAtaque ? n(r.ataque) : QString();
+    a.cr = r.temConfirmacao && r.confirmacao != Registro::SemAtaque ? n(r.confirmacao) : QString();
+    a.dn = c.TemTag(S("DN")) ? n(r.dano) : QString();
+    a.dc = r.danoCritico ? n(*r.danoCritico) : QString();
+    a.rm = r.resistencia ? n(*r.resistencia) : QString();
+    a.nid = r.imunesCritico;
+    a.dele = r.elementais;
+    a.qb = r.quebra;
+    a.ele = r.elemento;
+    a.ext = r.extra;
+    a.ddn = r.dadosNormal;
+    a.ddc = r.dadosCritico;
+    a.eft = r.salvamento.efeito;
+    a.pos = r.posicao;
+    a.temFort = c.TemTag(S("FORT"));
+    a.temRef = c.TemTag(S("REF"));
+    a.temVon = c.TemTag(S("VON"));
+    a.fort = c.Tag(S("FORT"));
+    a.ref = c.Tag(S("REF"));
+    a.von = c.Tag(S("VON"));
+    a.toque = r.defesa == Registro::TDefesa::Toque;
+    a.surpresa = r.defesa == Registro::TDefesa::Surpresa;
+    a.magia = c.Palavras().mid(0, 2).contains(QLatin1String("MAG"));
+    return a;
+}
+
+TAtaqueRecebido LerAtaque(const QString &registro) { return LerAtaque(Registro::Ler(registro)); }
+
+int CAAlvo(const QString &caTexto, bool toque, bool surpresa)
+{
+    QString peca;
+    if (toque) {
+        const QString t = caTexto.left(caTexto.indexOf(u'S') < 0 ? caTexto.size() : caTexto.indexOf(u'S'));
+        const qsizetype p = t.indexOf(QLatin1String("T:"));
+        peca = p < 0 ? QString() : t.mid(p + 2, 4);
+    } else if (surpresa) {
+        const qsizetype p = caTexto.indexOf(QLatin1String("S:"));
+        peca = p < 0 ? QString() : caTexto.mid(p + 2, 4);
+    } else {
+        const qsizetype p = caTexto.indexOf(u'T');
+        peca = p < 0 ? caTexto : caTexto.left(p);
+    }
+    return Inteiro(peca, 10);
+}
+
+int BonusEsquiva(bool oponenteNaLista, const QStringList &talentos, const QList<QPair<QString, int>> &classes)
+{
+    if (!oponenteNaLista)
+        return 0;
+    if (!talentos.contains(QLatin1String("2371")))
+        return talentos.contains(QLatin1String("184")) ? 1 : 0;
+    int b = 0;
+    for (const auto &[classe, nivel] : classes) {
+        if (classe == QLatin1String("17"))
+            b += nivel / 5 + 1;
+        else if (classe == QLatin1String("265"))
+            b += nivel > 3 ? 2 : 1;
+    }
+    return b;
+}
+
+std::optional<int> LimiarPorTamanho(const QString &tamanho)
+{
+    for (int i = 0; i < 10; ++i)
+        if (tamanho.contains(S(kTamanhos[i])))
+            return (i + 1) * 10;
+    return std::nullopt;
+}
+
+std::optional<int> LimiarPorIndice(int i)
+{
+    if (i < 0 || i > 9)
+        return std::nullopt;
+    return (i + 1) * 10;
+}
+
+TFalha FalhaAtaque(const TAtaqueRecebido &a, int ca, const TAlvoDano &alvo)
+{
+    TFalha f;
+    const QStringList qb = a.qb.split(u'|');
+    const QString flag = qb.value(0).trimmed();
+    const int w = Uteis::DigitsOnly(qb.value(1)).left(9).toInt();
+    const QString letra = qb.value(3).trimmed();
+    const QString idArma = IdItem(qb.mid(4).join(u'|'));
+    const int ac = Inteiro(a.ac, -10);
+    const auto desgaste = [&](int h, const QString &idVestido) {
+        const QString id = IdItem(idVestido);
+        if (!id.isEmpty() && w > 0 && h > 0 && (w >= h || (letra == QLatin1String("P") && 2 * w >= h)))
+            f.desgaste << id;
+        if (!idArma.isEmpty() && h >= w && flag == QLatin1String("1"))
+            f.desgaste << idArma;
+    };
+    if (ac >= ca - alvo.natural) {
+        f.texto = a.atc + S(" quase conseguiu ferir ") + a.alv + S(" mas sua expessa pele conteve o ataque.\r");
+    } else if (ac >= ca - alvo.natural - alvo.armadura) {
+        f.texto = a.atc + S(" desferiu seu ataque certeiro a ") + a.alv + S(", sendo parado por sua armadura.\r");
+        desgaste(alvo.durezaArmadura, alvo.idArmadura);
+    } else if (ac >= ca - alvo.natural - alvo.armadura - alvo.escudo) {
+        f.texto = a.atc + S(" desferiu seu ataque, mas ") + a.alv + S(" o bloqueou com seu escudo.\r");
+        desgaste(alvo.durezaEscudo, alvo.idEscudo);
+    } else {
+        f.texto = a.atc + S(" até tentou, mas ") + a.alv + S(" se esquivou de mais um ataque.\r");
+    }
+    return f;
+}
+
+TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const TRegrasDano &regras,
+                        const TEstadoDano &e, const QList<TEntradaMitigacao> &grade)
+{
+    TMontagemDano m;
+    m.ca = CAAlvo(alvo.caTexto, a.toque || alvo.flagToque, !(a.toque || alvo.flagToque) && (a.surpresa || alvo.flagSurpresa));
+    m.ca += e.esquiva;
+    const bool rolaDefesa = regras.ca == 2 || regras.ca == 3;
+    if (e.caDigitada) {
+        m.ca = *e.caDigitada;
+    } else if (rolaDefesa && a.ac.trimmed() != QLatin1String("999")) {
+        if (e.primeira) {
+            const int base = regras.ca == 3 ? static_cast<int>(Uteis::Trunca(alvo.bba / 2.0)) : 0;
+            m.defesa = TPedidoDano{S("Jogada Defensiva (CA)"), 0, base + m.ca - 10};
+            return m;
+        }
+        if (e.defesa)
+            m.ca = *e.defesa;
+    }
+
+    // Totals.
+    int reducao = Inteiro(e.reducao, 0);
+    const int ac = Inteiro(a.ac, -10);
+    if (Inteiro(a.cr, -10) >= m.ca)
+        m.critico = Inteiro(a.dc, 0);
+    m.acerto = ac >= m.ca;
+    if (m.acerto) {
+        if (!a.nid.isEmpty() && alvo.imuneCritico)
+            m.corteNid = SomaNID(a.nid, a.ddn);
+        if (!a.dele.isEmpty())
+            m.elemental = MitigaElemental(a.dele, a.nid, m.critico > 0 && !alvo.imuneCritico, a.ddn, grade);
+        const int corte = m.corteNid + m.elemental;
+        const int dn = Inteiro(a.dn, 0);
+        m.raspao = ac == m.ca && regras.raspao;
+        if (m.raspao) {
+            m.normal = std::max(0, static_cast<int>(Uteis::ArredondaPar(dn / 2.0)) - corte);
+            reducao = std::max(0, static_cast<int>(Uteis::ArredondaPar(reducao / 2.0)) - corte);
+        } else {
+            m.normal = std::max(0, dn - corte);
+            reducao = std::max(0, reducao - corte);
+        }
+        m.critico -= m.elemental;
+    }
+    m.reducao = reducao;
+
+    // Summary.
+    const QString raspao = m.raspao ? S("Acertou de Raspão e Causou apenas a metade do dano\r") : QString();
+    const QString mitigar = S("Caso tenha alguma forma de mitigar o dano digite a baixo e Clique em Reduzir e Confirmar.");
+    m.marcaNormal = true;
+    if (m.critico < 1) {
+        m.total = S("## DANO ") + QString::number(m.normal) + S(" ##\rAcerto: ") + a.ac + u'\r' + raspao + mitigar;
+    } else {
+        m.mostraCritico = true;
+        m.marcaNormal = alvo.imuneCritico;
+        m.total = S("## DANO CRÍTICO ") + QString::number(m.critico) + S(" ##\rAcerto: ") + a.cr + S("\r## NORMAL: ") +
+                  QString::number(m.normal) + S(" ##\rAcerto: ") + a.ac + u'\r' + raspao +
+                  S("Caso seja imune a Crítico, Marque \"Dano Normal\" acima.\r") + mitigar;
+    }
+
+    // The notice of what was cut on its own.
+    if (m.acerto) {
+        if (m.elemental > 0) {
+            QString nota;
+            const qsizetype p = a.nid.toLower().indexOf(QLatin1String("decisivo"));
+            if (m.critico > 0 && p >= 0) {
+                QString t = a.nid.mid(p, 100);
+                const qsizetype f = t.indexOf(u')');
+                nota = u' ' + (f >= 0 ? t.left(f + 1) : t);
+            }
+            m.aviso = a.alv + S(" possuir resistência ou imunidade a o dano elemental ") + a.dele + nota +
+                      S(" o dano foi mitigado automaticamente em -") + QString::number(m.elemental) + u'\r';
+        } else if (m.elemental < 0) {
+            m.aviso = a.alv + S(" possuir Vulnerabilidade ao dano elemental ") + a.dele +
+                      S(" o dano foi multiplicado automaticamente em 1.5 +") + QString::number(-m.elemental) + u'\r';
+        } else if (m.corteNid > 0) {
+            m.aviso = a.alv + S(" é imune a decisivo e parte do ataque normal vem de Ataques Especiais que não causam "
+                                "dano em criaturas imunes a Sucesso decisivo.\r") +
+                      a.nid + S(" (") + QString::number(m.corteNid) + S(") já foi cortado do dano!");
+        }
+    }
+    m.redAtq = a.alv + S(" possui uma redução ou mitigação de dano por ataque que se aplica ao tipo de ataque, aplica-la "
+                         "antes de confirmar o dano (") +
+               QString::number(m.normal - m.reducao) + S(").");
+    m.nega = a.alv + S(" possui uma forma de Negação total do dano, Ou mesmo do Acerto.");
+
+    const auto layoutFalha = [&m] {
+        m.layoutAcerto = false;
+        m.pendente = false;
+        m.vNega = true;
+    };
+    if (m.normal > 0) {
+        m.layoutAcerto = true;
+        m.pendente = true;
+        if (a.magia && Inteiro(a.rm, 0) < alvo.rm) {
+            m.total = S("## ") + a.atc + S(" não superou tua RM ##");
+            layoutFalha();
+        } else if (regras.danoMacico) {
+            m.limiar = regras.macicoTamanho ? alvo.limiarTamanho.value_or(m.limiar) : 50;
+        }
+    } else {
+        if (regras.itensQuebram && !alvo.pdm) {
+            const TFalha f = FalhaAtaque(a, m.ca, alvo);
+            m.falha = f.texto;
+            m.desgaste = f.desgaste;
+        }
+        m.total = S("## FALHA NO ATAQUE ##\rAcerto: ") + a.ac + u'\r' + m.falha +
+                  (e.mestre ? S("Alvo: ") + a.alv + S(" (CA: ") + QString::number(m.ca) + S(")\r") : QString()) +
+                  S("ainda assim possibilitando o contra ataque de alguns talentos.");
+        layoutFalha();
+    }
+    m.contagem = m.normal > 0 ? 120 : 30;
+
+    if (e.testar && m.acerto) {
+        if (a.temFort)
+            m.teste = TPedidoDano{S("Teste de Fortitude"), Inteiro(a.fort, 0), 0};
+        else if (a.temVon)
+            m.teste = TPedidoDano{S("Teste de Vontade"), Inteiro(a.von, 0), 0};
+        else if (a.temRef)
+            m.teste = TPedidoDano{S("Teste de Reflexos"), Inteiro(a.ref, 0), 0};
+    }
+    return m;
+}
+
+QString Detalhe(const TAtaqueRecebido &a)
+{
+    QString t = S("Alvo: ") + a.alv + S("\rAtacante: ") + a.atc + S("\rAtaque: ") + a.nm + S("\rTipo: ") + a.tp + u'\r';
+    if (!a.ele.isEmpty())
+        t += S("Elemento: ") + a.ele + u'\r';
+    if (Inteiro(a.rm, 0) > 0)
+        t += S("RM (Sim) Teste: ") + a.rm + u'\r';
+    t += S("Acerto Normal: ") + a.ac + S("\rDano Normal: ") + a.dn + S("\rRolagens Normais: ") + a.ddn + u'\r';
+    if (Inteiro(a.cr, 0) > 0)
+        t += S("Ataque com Margem de Critico\rConfirmação Acerto Cítico: ") + a.cr + S("\rDano Crítico: ") + a.dc +
+             S("\rRolagens Críticas: ") + a.ddc + u'\r';
+    if (!a.dele.isEmpty())
+        t += S("Danos Elementais: ") + a.dele + u'\r';
+    if (!a.nid.isEmpty())
+        t += S("Danos que não somamam em Imunes a Sucesso Decisivo: ") + a.nid + u'\r';
+    if (!a.ext.isEmpty())
+        t += S("Danos Extras: ") + a.ext + u'\r';
+    return t;
+}
+
+QList<int> LinhasAlvo(const QList<TLinhaAlvo> &linhas, const QString &alv, const QString &pos)
+{
+    QList<int> r;
+    const QString chave = pos.trimmed();
+    for (int i = 0; i < linhas.size(); ++i) {
+        const TLinhaAlvo &l = linhas[i];
+        if (!chave.isEmpty()) {
+            if (l.chave.trimmed() == chave)
+                r << i + 1;
+            continue;
+        }
+        const auto semPrefixo = [](const QString &t) {
+            const qsizetype p = t.indexOf(QLatin1String(" - "));
+            return p < 0 ? t : t.mid(p + 3);
+        };
+        if (semPrefixo(l.nome) == semPrefixo(alv) || alv == l.desconhecido)
+            r << i + 1;
+    }
+    return r;
+}
+
+}

@@ -1,0 +1,162 @@
+#include "AbreDano.h"
+#include "Aparencia.h"
+#include "Campanha.h"
+#include "EstadoRolagem.h"
+#include "FrmDano.h"
+#include "Sessao.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace Recepcao;
+
+namespace {
+
+QString S(const char *t) { return QString::fromUtf8(t); }
+
+class FrmDanoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Sessao() = TSessao{};
+        Sessao().FormReady = true;
+        Campanha() = TCampanha{};
+        EstadoRolagem() = TEstadoRolagem{};
+        TVizinhosDano &v = VizinhosDano();
+        v = TVizinhosDano{};
+        v.mostrar = [this] { form->show(); };
+        v.alvo = [this](const TAtaqueRecebido &, const QString &) { return alvo; };
+        v.fontes = [this](const TAtaqueRecebido &, const QString &) { return fontes; };
+        v.teste = [this](const TPedidoDano &p) { testes << p.titulo + S(" ") + QString::number(p.bonus); };
+        v.desgaste = [this](qint64 id) {
+            desgastes << id;
+            return true;
+        };
+        v.ok = [this](const QString &t) { avisos << t; };
+        v.log = [this](const QString &t) { logs << t; };
+        form = new TFrmDano;
+        form->resize(1366 / 2, 740);
+    }
+    void TearDown() override
+    {
+        delete form;
+        VizinhosDano() = TVizinhosDano{};
+        Sessao().vCallDano.clear();
+    }
+
+    // Opens the form on a record and lets its start-up timer build it.
+    void Abre(const QString &registro, const TRemetente &r = {QStringLiteral("2"), true, true})
+    {
+        ASSERT_TRUE(AbrirDano(Registro::Ler(registro), r, QString()));
+        form->TShow->stop();
+        form->TShowTimer();
+    }
+
+    TFrmDano *form = nullptr;
+    TAlvoDano alvo;
+    TFontesMitigacao fontes;
+    QStringList testes, avisos, logs;
+    QList<qint64> desgastes;
+};
+
+}
+
+TEST_F(FrmDanoTest, HitWithCriticalShowsBothTotalsAndTheMitigationPairs)
+{
+    alvo.caTexto = S("17 T:12 S:14");
+    fontes.jogador = true;
+    fontes.rd = S("5/mágica e 10/frio");
+    fontes.rm = 18;
+    fontes.talentos = {S("1187")};
+    Abre(S("|MST|ATQ|<ALV>Orc</ALV><ATC>Aria</ATC><RET>MST</RET><AC>21</AC><CR>19</CR><DN>9</DN><DC>18</DC>"
+           "<NM>Espada Longa</NM><TP>C</TP><DDN>1d8+4(5)</DDN><DDC>2d8+8(5,5)</DDC><REF>14</REF><EFT>Reduz</EFT>"));
+    EXPECT_EQ(Sessao().vCallDano.left(9), S("|MST|ATQ|"));
+    EXPECT_TRUE(form->LbTotal->text().startsWith(S("## DANO CRÍTICO 18 ##\nAcerto: 19\n## NORMAL: 9 ##")));
+    EXPECT_FALSE(form->LayCritico->isHidden());
+    EXPECT_TRUE(form->RbCritico->isChecked());
+    EXPECT_TRUE(form->LayConfirma->isHidden());
+    EXPECT_EQ(form->EdtCA->text(), S("17"));
+    EXPECT_EQ(form->entradas.size(), 5);
+    EXPECT_FALSE(form->Grid->isColumnHidden(2));
+    EXPECT_EQ(form->Grid->item(0, 2)->text(), S("RM: 18"));
+    EXPECT_EQ(testes, QStringList{S("Teste de Reflexos 0")});
+
+    // A click on the reduction puts its amount into the field and rebuilds.
+    form->GridCellClick(2, 0);
+    EXPECT_EQ(form->EdtRed->text(), S("5"));
+    EXPECT_TRUE(form->BtnRedAtq->isEnabled());
+    EXPECT_EQ(form->contagem, 60);
+    EXPECT_FALSE(EstadoRolagem().vNega);
+}
+
+TEST_F(FrmDanoTest, MissShowsTheFlavourWearsTheArmourAndConfirmsClosed)
+{
+    Campanha().vItensQuebram = true;
+    alvo.caTexto = S("18 T:10 S:16");
+    alvo.armadura = 6;
+    alvo.durezaArmadura = 10;
+    alvo.idArmadura = S("41");
+    Abre(S("|MST|ATQ|<ALV>Orc</ALV><ATC>Aria</ATC><RET>MST</RET><AC>15</AC><DN>7</DN><NM>Maça</NM><TP>P</TP>"
+           "<QB>1|5|10|P|77</QB><DDN>1d8(7)</DDN>"));
+    EXPECT_TRUE(form->LbTotal->text().startsWith(S("## FALHA NO ATAQUE ##\nAcerto: 15\n")));
+    EXPECT_TRUE(form->LbTotal->text().contains(S("Aria desferiu seu ataque certeiro a Orc, sendo parado por sua armadura.")));
+    EXPECT_FALSE(form->LayConfirma->isHidden());
+    EXPECT_TRUE(form->LayNormal->isHidden());
+    EXPECT_TRUE(EstadoRolagem().vNega);
+    EXPECT_EQ(desgastes, (QList<qint64>{41, 77}));
+    // A rebuild (a typed armour class) wears nothing more.
+    form->EdtCA->setText(S("17"));
+    EXPECT_EQ(desgastes.size(), 2);
+    EXPECT_EQ(logs, QStringList{S("Alterou a CA de 18 para 17")});
+
+    form->BtnConfirma->click();
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    EXPECT_TRUE(form->isHidden());
+}
+
+TEST_F(FrmDanoTest, NoAttackRecordOpensNothing)
+{
+    EXPECT_FALSE(AbrirDano(Registro::Ler(S("|MST|CUR|<ALV>Orc</ALV><CUR>5</CUR>")), {}, QString()));
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    EXPECT_TRUE(form->isHidden());
+}
+
+// Pictures of the hit layout (with a critical and the mitigation grid) and of the miss
+// layout in both themes, for a person to look at.
+TEST_F(FrmDanoTest, Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    Campanha().vItensQuebram = true;
+    Campanha().vDefTer = true;
+    alvo.caTexto = S("17 T:12 S:14");
+    alvo.armadura = 5;
+    fontes.jogador = true;
+    fontes.rd = S("5/mágica e 10/frio");
+    fontes.rm = 18;
+    fontes.talentos = {S("1187")};
+    fontes.qualidades = {{S("Resistência a fogo"), S("10")}};
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        Abre(S("|MST|ATQ|<ALV>Orc Chefe</ALV><ATC>Aria</ATC><RET>MST</RET><AC>21</AC><CR>19</CR><DN>12</DN><DC>24</DC>"
+               "<NM>Espada Longa</NM><TP>C</TP><DDN>1d8+4(5)1d6(3)</DDN><DDC>2d8+8(5,5)1d6(3)</DDC>"
+               "<DELE>1d6(Fogo)</DELE><REF>14</REF><EFT>Reduz</EFT>"));
+        QTest::qWait(50);
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/dano-acerto-tema%1.png").arg(tema)));
+        Abre(S("|MST|ATQ|<ALV>Orc Chefe</ALV><ATC>Aria</ATC><RET>MST</RET><AC>13</AC><DN>7</DN><NM>Maça</NM>"
+               "<TP>P</TP><DDN>1d8(7)</DDN>"));
+        QTest::qWait(50);
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/dano-falha-tema%1.png").arg(tema)));
+    }
+}
