@@ -132,6 +132,10 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
                 BtnVTTClick();
                 return;
             }
+            if (n == 13) {
+                Detalhe->BtnDescClick();
+                return;
+            }
             if (form.isEmpty() || !Sessao().FormReady)
                 return;
             Aparencia::GetSize(this);
@@ -185,6 +189,8 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     PSetAcao = new QFrame(this);
     PSetAcao->setObjectName(QStringLiteral("PSetAcao"));
     auto *painel = new QVBoxLayout(PSetAcao);
+    Detalhe = new TPainelAcao(PSetAcao);
+    painel->addWidget(Detalhe, 1);
     auto *filtros = new QHBoxLayout;
     RbAlvIni = new QRadioButton(QStringLiteral("Inimigos"), PSetAcao);
     RbAlvAll = new QRadioButton(QStringLiteral("Todos"), PSetAcao);
@@ -228,6 +234,22 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     fala->addWidget(Fala);
     painel->addWidget(LayFala);
     raiz->addWidget(PSetAcao);
+
+    lbGrid->AoClicar = [this](const Acoes::TItemLista &item) { Detalhe->ListBoxClick(item); };
+    Detalhe->MostraAlvos = [this](bool v) {
+        for (QWidget *w : std::initializer_list<QWidget *>{RbAlvIni, RbAlvAll, RbAlvAli, GridPlays})
+            w->setVisible(v);
+    };
+    Detalhe->MostraFala = [this](bool v) { LayFala->setVisible(v); };
+    Detalhe->MostraPainel = [this] {
+        GridPlays->setColumnWidth(1, std::max(60, PSetAcao->width() - 80));
+        PSetAcao->show();
+    };
+    Detalhe->Listar = [this](const QString &raiz) { lbGrid->Listar(raiz); };
+    Detalhe->Alerta = [this](const QString &t) {
+        if (vizinhos.Alerta)
+            vizinhos.Alerta(t);
+    };
 
     TShow = Shell::Temporizador(this, "TShow", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmAcoes::TShowTimer);
@@ -450,6 +472,7 @@ void LigaRastreador(TVizinhosFrmAcoes &v)
 
 void LigarAbridores()
 {
+    TPainelAcao::RegistraRespostas();
     // The actions service sends an action to the rows marked in this form's target grid.
     ServicoAcoes().vizinhos.Alvos = [] { return FrmAcoes ? ParaServico(FrmAcoes->linhasAlvo) : QList<TAlvoAcao>(); };
     VizinhosCombate().Acoes = [](int) {
