@@ -662,7 +662,8 @@ TPainel Prepara(const Acoes::TItemLista &item, TEstado &e, IFontesDetalhe &f)
 
     e.beneficios = f.Valor(e.beneficios, personagem ? 11 : 12, e.classeFormula);
     p.ativo = f.Ativo(s.chaveDono, id, campanha).has_value();
-    p.lbAcao = f.MudaTag(s.ACAO) + sufixo;
+    // A spell not yet on has no name of its own: the list's name stands in.
+    p.lbAcao = f.MudaTag(s.ACAO.isEmpty() ? item.nome : s.ACAO) + sufixo;
     p.lbInf2 = LinhaTempo(s.TEMPO, s.OPORTUNIDADE);
     p.automacao = Automacao(s.AUTOMACAO);
     if (p.ativo) {

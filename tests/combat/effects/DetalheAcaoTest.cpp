@@ -345,6 +345,11 @@ TEST_F(DetalheAcao, ActiveActionOffersOnlyToSwitchOff)
 
 TEST_F(DetalheAcao, SpeechBoxOnlyForActionOneTwentyThree)
 {
+    Acoes::TItemLista magia = Item("5002");
+    magia.nome = QString::fromUtf8("Toque Gélido");
+    EXPECT_EQ(Prepara(magia, e, f).lbAcao, QString::fromUtf8("Toque Gélido"));
+    EXPECT_EQ(e.selecionada.ACAO, "");
+
     EXPECT_TRUE(Escolhe("123").layFala);
     EXPECT_FALSE(Escolhe("124").layFala);
     EXPECT_FALSE(Escolhe("5001").layFala);
