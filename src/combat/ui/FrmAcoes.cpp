@@ -158,6 +158,8 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
                 BtnFinalizaClick();
             else if (n == 11)
                 BtnVTTClick();
+            else if (n == 13)
+                Detalhe->BtnDescClick();
             else if (n == 14)
                 BtnRolaClick();
             else
@@ -211,6 +213,8 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     PSetAcao = new QFrame(this);
     PSetAcao->setObjectName(QStringLiteral("PSetAcao"));
     auto *painel = new QVBoxLayout(PSetAcao);
+    Detalhe = new TPainelAcao(PSetAcao);
+    painel->addWidget(Detalhe, 1);
     auto *filtros = new QHBoxLayout;
     // Switch on (2) or off (9): the detail of the picked action sets it.
     ImgAtiva = new QLabel(PSetAcao);
@@ -260,6 +264,22 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     fala->addWidget(Fala);
     painel->addWidget(LayFala);
     raiz->addWidget(PSetAcao);
+
+    lbGrid->AoClicar = [this](const Acoes::TItemLista &item) { Detalhe->ListBoxClick(item); };
+    Detalhe->MostraAlvos = [this](bool v) {
+        for (QWidget *w : std::initializer_list<QWidget *>{RbAlvIni, RbAlvAll, RbAlvAli, GridPlays})
+            w->setVisible(v);
+    };
+    Detalhe->MostraFala = [this](bool v) { LayFala->setVisible(v); };
+    Detalhe->MostraPainel = [this] {
+        GridPlays->setColumnWidth(1, std::max(60, PSetAcao->width() - 80));
+        PSetAcao->show();
+    };
+    Detalhe->Listar = [this](const QString &raiz) { lbGrid->Listar(raiz); };
+    Detalhe->Alerta = [this](const QString &t) {
+        if (vizinhos.Alerta)
+            vizinhos.Alerta(t);
+    };
 
     TShow = Shell::Temporizador(this, "TShow", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmAcoes::TShowTimer);
@@ -765,6 +785,7 @@ TFrmAcoes *Formulario()
 
 void LigarAbridores()
 {
+    TPainelAcao::RegistraRespostas();
     // The actions service sends an action to the rows marked in this form's target grid.
     ServicoAcoes().vizinhos.Alvos = [] { return FrmAcoes ? ParaServico(FrmAcoes->linhasAlvo) : QList<TAlvoAcao>(); };
     // The sheet's strip: its entry sets CallingFormName and OrgPDJ and shows the form.

@@ -5,6 +5,7 @@
 // TVizinhosFrmAcoes so that the form runs without them.
 
 #include "LbGrid.h"
+#include "PainelAcao.h"
 #include "RegrasFrmAcoes.h"
 
 #include <QWidget>
@@ -100,6 +101,8 @@ public:
     int LbTituloTag = 0;
     TLbGrid *lbGrid = nullptr;
     QFrame *PSetAcao = nullptr;
+    // The picked entry's detail, at the top of the action panel.
+    TPainelAcao *Detalhe = nullptr;
     QRadioButton *RbAlvIni = nullptr, *RbAlvAll = nullptr, *RbAlvAli = nullptr;
     QTableWidget *GridPlays = nullptr;
     QWidget *LayFala = nullptr;
