@@ -216,12 +216,8 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     Detalhe = new TPainelAcao(PSetAcao);
     painel->addWidget(Detalhe, 1);
     auto *filtros = new QHBoxLayout;
-    // Switch on (2) or off (9): the detail of the picked action sets it.
-    ImgAtiva = new QLabel(PSetAcao);
-    ImgAtiva->setObjectName(QStringLiteral("ImgAtiva"));
-    ImgAtiva->setFixedSize(24, 24);
-    ImgAtiva->setScaledContents(true);
-    filtros->addWidget(ImgAtiva);
+    // The switch picture belongs to the detail panel; the form only resets it on show.
+    ImgAtiva = Detalhe->ImgAtiva;
     RbAlvIni = new QRadioButton(QStringLiteral("Inimigos"), PSetAcao);
     RbAlvAll = new QRadioButton(QStringLiteral("Todos"), PSetAcao);
     RbAlvAli = new QRadioButton(QStringLiteral("Aliados"), PSetAcao);
