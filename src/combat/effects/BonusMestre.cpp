@@ -114,6 +114,12 @@ void RecebeBuff(const QString &ad, const Canal::TComando &comando, TServicoAcoes
     if (nome.trimmed().isEmpty() || (ad != QLatin1String("A") && ad != QLatin1String("D")))
         return;
     Uteis::Trace(QStringLiteral("TFrmFichas.Buff ") + ad + QLatin1Char(' ') + nome);
+    // A grant is always the character's own, whichever sheet form is in front.
+    struct TContexto {
+        QString antes = Sessao().OrgPDJ;
+        TContexto() { Sessao().OrgPDJ = QStringLiteral("Ficha"); }
+        ~TContexto() { Sessao().OrgPDJ = antes; }
+    } contexto;
     const QString dono = QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed();
     QList<TLinhaAtivo> linhas;
     for (const TLinhaAtivo &l : servico.Repositorio().DaAcao(dono, kIdAcao, CampanhaAtual()))
