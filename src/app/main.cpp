@@ -7,6 +7,7 @@
 #include "ServicoAcoes.h"
 #include "FrmCampanha.h"
 #include "FrmAcoes.h"
+#include "FrmBonus.h"
 #include "FrmDescricao.h"
 #include "FrmINI.h"
 #include "FrmLogin.h"
@@ -53,6 +54,7 @@ int main(int argc, char **argv)
     // The tracker, the campaign form and the rules browser open the bestiary.
     MonstrosUi::LigarAbridores();
     AcoesUi::LigarAbridores();
+    BonusUi::LigarAbridores();
     CombateUi::LigarAbridores([] {
         if (FrmCampanha)
             FrmCampanha->show();
