@@ -67,7 +67,7 @@ TFrmBonus::TFrmBonus(BonusMestre::IDadosBonus *dados, QWidget *pai)
 
     // Left: who, which grant, and the buttons.
     auto *esquerda = new QWidget(this);
-    esquerda->setFixedWidth(360);
+    esquerda->setFixedWidth(300);
     auto *ve = new QVBoxLayout(esquerda);
     auto *titulo = new QLabel(QStringLiteral("Bônus e Penalidades do Mestre"), esquerda);
     QFont f = titulo->font();
@@ -89,6 +89,7 @@ TFrmBonus::TFrmBonus(BonusMestre::IDadosBonus *dados, QWidget *pai)
     GridBon->setColumnHidden(2, true);
     GridBon->setColumnHidden(3, true);
     GridBon->setColumnWidth(0, 70);
+    GridBon->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridBon->verticalHeader()->hide();
     GridBon->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridBon->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -182,7 +183,6 @@ void TFrmBonus::showEvent(QShowEvent *e)
 void TFrmBonus::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    GridBon->setColumnWidth(1, qMax(80, GridBon->viewport()->width() - 85));
 }
 
 void TFrmBonus::FormShow()

@@ -242,6 +242,7 @@ TEST_F(FrmBonusTest, Capturas)
     escreve(frm->Painel->BonCA, "1");
     escreve(frm->Painel->EdtDur, "5");
     frm->BtnEnviaClick();
+    frm->resize(1366, 768);
     for (int tema : {1, 2}) {
         Sessao().vTema = tema;
         Aparencia::Tema(frm.get());
