@@ -8,6 +8,7 @@
 #include "FrmCampanha.h"
 #include "FabricaPersonagem.h"
 #include "FrmAcoes.h"
+#include "FrmBonus.h"
 #include "FrmCarDef.h"
 #include "FrmDescricao.h"
 #include "FrmINI.h"
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
     // The campaign form opens the traits and flaws catalogue.
     CarDefUi::LigarAbridores();
     TFabricaPersonagem::LigarPonteAcoes();
+    BonusUi::LigarAbridores();
     CombateUi::LigarAbridores([] {
         if (FrmCampanha)
             FrmCampanha->show();

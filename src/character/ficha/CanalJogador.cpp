@@ -375,7 +375,7 @@ void TCanalJogador::registra()
     // The game commands: the master's orders.
     for (const char *ad : {"A", "D"})
         d.Registrar({S(ad), S("BUFF")}, jogo([this, ad = S(ad)](const TComando &c) {
-                        Chama(m_v.Buff, ad, c.Tag(QStringLiteral("NM")));
+                        Chama(m_v.Buff, ad, c);
                     }),
                     mestre);
     const auto mensagem = [this](const TComando &c) {

@@ -107,8 +107,8 @@ struct TVizinhosCanalJogador {
     std::function<bool(const QString &aliado)> RecuperaAliado;
     // The current ally's name (its section's "Nome").
     std::function<QString(const QString &chave)> NomeAliado;
-    // The bonus the master switched ("A" on, "D" off) by its action name.
-    std::function<void(const QString &ad, const QString &nome)> Buff;
+    // The grant the master switched ("A" on, "D" off): its name (NM), string (BEN) and row (ID).
+    std::function<void(const QString &ad, const Canal::TComando &comando)> Buff;
 
     // Hit points: the sheet's setter for the master's order (derives the temporaries itself),
     // an ally's setter, and a shape's (shown, written under the shape and saved).

@@ -3,6 +3,7 @@
 #include "FrmFichas.h"
 
 #include "Alvos.h"
+#include "BonusMestre.h"
 #include "Consulta.h"
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
@@ -178,6 +179,7 @@ void TFrmFichas::LigaCanal()
     // The attacks, spells, actions and cures on the target the dispatcher chose.
     v.Jogo = [this](const QStringList &cabeca, const Canal::TComando &c) { m_jogo->Executa(cabeca, c); };
     v.Acao = [this](const Canal::TComando &c) { m_jogo->Executa({QString::fromUtf8("AÇA")}, c); };
+    v.Buff = [](const QString &ad, const Canal::TComando &c) { BonusMestre::RecebeBuff(ad, c, ServicoAcoes()); };
     m_canal = std::make_unique<TCanalJogador>(std::move(v));
     m_jogo = std::make_unique<TJogoJogador>(VizinhosJogo());
 

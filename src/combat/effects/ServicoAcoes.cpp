@@ -223,7 +223,7 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
         linhas = escolhida;
     }
     AtivosDoContexto() = Uteis::ListRemove(selecionada.ORG, AtivosDoContexto());
-    s.vBENEFICIOS = linhas.isEmpty() ? QString() : linhas.first().beneficios;
+    s.vBENEFICIOS = linhas.isEmpty() ? (id == 50 ? opcoes.semLinha : QString()) : linhas.first().beneficios;
     if (vizinhos.Beneficio)
         vizinhos.Beneficio(s.vBENEFICIOS, selecionada.modoDono, QStringLiteral("BC-"), selecionada.ORG,
                            classeFormula);

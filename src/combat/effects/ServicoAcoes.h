@@ -126,6 +126,8 @@ struct TOpcoesSeta {
     // The row being switched off, as the caller already read it (expiry): exactly that
     // row is withdrawn and deleted, without reading it again.
     const TLinhaAtivo *linha = nullptr;
+    // A grant (50) switched off after its row was deleted: withdrawn with this text.
+    QString semLinha;
 };
 
 class TServicoAcoes {

@@ -144,7 +144,7 @@ protected:
             return aliados.contains(a);
         };
         v.NomeAliado = [](const QString &) { return QStringLiteral("Lobo"); };
-        v.Buff = [reg](const QString &ad, const QString &nm) { reg("Buff " + ad + " " + nm); };
+        v.Buff = [reg](const QString &ad, const Canal::TComando &c) { reg("Buff " + ad + " " + c.Tag("NM")); };
         v.PVMestre = [reg](const QString &c, const QString &val) {
             reg("PVMestre " + c + " " + val + " ocupado=" + Sessao().vCallDano);
         };
