@@ -51,9 +51,7 @@ QString Retirada(const QString &idPer)
 
 QString Mensagem(const std::exception &e)
 {
-    if (const auto *s = dynamic_cast<const EServidor *>(&e))
-        return s->mensagem();
-    return QString::fromUtf8(e.what());
+    return MotivoErro(e);
 }
 
 QString RelatorioRefresh(const TSessao &s)

@@ -949,11 +949,7 @@ bool Tenta(Fn &&fn)
         fn();
         return true;
     } catch (const std::exception &e) {
-        const QString msg = [&] {
-            if (const auto *s = dynamic_cast<const EServidor *>(&e))
-                return s->mensagem();
-            return QString::fromUtf8(e.what());
-        }();
+        const QString msg = MotivoErro(e);
         if (TFrmCamPer::Ligacoes().Erro)
             TFrmCamPer::Ligacoes().Erro(msg);
         return false;

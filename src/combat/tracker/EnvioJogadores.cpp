@@ -30,13 +30,6 @@ QString campanha()
     return QString::number(c);
 }
 
-QString motivo(const std::exception &e)
-{
-    if (const auto *s = dynamic_cast<const EServidor *>(&e))
-        return s->mensagem();
-    return QString::fromUtf8(e.what());
-}
-
 }
 
 TFontesEnvio &FontesEnvio()
@@ -138,7 +131,7 @@ QStringList Anota(const QString &texto, const TDestino &destino)
                     alvos.append({o.value(QStringLiteral("NOME")).toString(), idPer});
             }
         } catch (const std::exception &e) {
-            return {QStringLiteral("Jogadores: ") + motivo(e)};
+            return {QStringLiteral("Jogadores: ") + MotivoErro(e)};
         }
         if (alvos.isEmpty())
             return {QStringLiteral("Nenhum personagem de jogador nesta campanha.")};
@@ -152,7 +145,7 @@ QStringList Anota(const QString &texto, const TDestino &destino)
                 throw std::runtime_error("o servidor não está disponível");
             anotar(d.idPer, texto);
         } catch (const std::exception &e) {
-            falhas << d.nome + QStringLiteral(": ") + motivo(e);
+            falhas << d.nome + QStringLiteral(": ") + MotivoErro(e);
         }
     }
     return falhas;

@@ -30,17 +30,6 @@ namespace FerramentasMestre {
 
 namespace C = ColunaGrade;
 
-namespace {
-
-QString motivo(const std::exception &e)
-{
-    if (const auto *s = dynamic_cast<const EServidor *>(&e))
-        return s->mensagem();
-    return QString::fromUtf8(e.what());
-}
-
-}
-
 QString RelatorioRefresh(const TSessao &s)
 {
     QString r;
@@ -165,7 +154,7 @@ TResultado Controle(const IGradeIniciativa &grade, int linha, const std::optiona
     try {
         concessao = f.Conceder(*id, escolha->idUsuario);
     } catch (const std::exception &e) {
-        return {T::Erro, QStringLiteral("O controle não foi concedido.\r") + motivo(e)};
+        return {T::Erro, QStringLiteral("O controle não foi concedido.\r") + MotivoErro(e)};
     }
     try {
         EnvioJogadores::Envia({QStringLiteral("E"), QStringLiteral("PDJ"), QString::number(escolha->idPer),
@@ -177,10 +166,10 @@ TResultado Controle(const IGradeIniciativa &grade, int linha, const std::optiona
             if (f.Revogar)
                 f.Revogar(concessao);
         } catch (const std::exception &r) {
-            desfeito = QStringLiteral("\rO controle concedido não pôde ser desfeito: ") + motivo(r);
+            desfeito = QStringLiteral("\rO controle concedido não pôde ser desfeito: ") + MotivoErro(r);
         }
         return {T::Erro, QStringLiteral("O controle não foi enviado para ") + escolha->usuario + QStringLiteral(".\r") +
-                             motivo(e) + desfeito};
+                             MotivoErro(e) + desfeito};
     }
     return {T::Feito, QStringLiteral("Controle Temporário da Ficha enviado para ") + escolha->usuario +
                           QStringLiteral(".\r* Após Sair da Ficha o jogador não conseguirá reabri-la")};

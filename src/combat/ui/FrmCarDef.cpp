@@ -61,13 +61,6 @@ QToolButton *voltar(const char *nome, QWidget *pai)
 }
 
 // What went wrong with a server call, in the user's words.
-QString motivo(const std::exception &e)
-{
-    if (const auto *s = dynamic_cast<const EServidor *>(&e))
-        return s->mensagem();
-    return QString::fromUtf8(e.what());
-}
-
 }
 
 TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
@@ -322,7 +315,7 @@ void TFrmCarDef::Listar()
     try {
         linhas = CarDef::Listar(CondicaoLista(s.vID_USU, s.vAcesso, f, EdtContendo->text()));
     } catch (const std::exception &e) {
-        erro(QStringLiteral("Não foi possível listar as características: ") + motivo(e));
+        erro(QStringLiteral("Não foi possível listar as características: ") + MotivoErro(e));
     }
     Grid->setRowCount(int(linhas.size()));
     for (int r = 0; r < linhas.size(); ++r) {
@@ -341,7 +334,7 @@ void TFrmCarDef::GridCellClick(int row)
     try {
         e = CarDef::Ler(Grid->item(row, 0)->text());
     } catch (const std::exception &ex) {
-        erro(QStringLiteral("Não foi possível abrir a entrada: ") + motivo(ex));
+        erro(QStringLiteral("Não foi possível abrir a entrada: ") + MotivoErro(ex));
         return;
     }
     if (!e) {
@@ -523,7 +516,7 @@ void TFrmCarDef::BtnSalvarClick()
         id = CarDef::Salvar(e, Sessao().vID_USU);
     } catch (const std::exception &ex) {
         // The page keeps what was typed for another try.
-        const QString t = QStringLiteral("Não foi gravado: ") + motivo(ex);
+        const QString t = QStringLiteral("Não foi gravado: ") + MotivoErro(ex);
         LbSalvar->setText(t);
         erro(t);
         return;

@@ -55,13 +55,6 @@ void trace(const char *passo)
     Uteis::Trace(QStringLiteral("TFrmINI.") + QLatin1String(passo));
 }
 
-QString motivo(const std::exception &e)
-{
-    if (const auto *s = dynamic_cast<const EServidor *>(&e))
-        return s->mensagem();
-    return QString::fromUtf8(e.what());
-}
-
 // A press on a combo box, before its list drops down.
 class TFiltroClique : public QObject {
 public:
@@ -360,7 +353,7 @@ void TFrmINI::BtnNmAnotaClick()
     try {
         gravou = FerramentasMestre::RegistraNPC(NomesNPC::EntradaNPC(cargo, nome, apelido));
     } catch (const std::exception &e) {
-        Uteis::AppendError(QStringLiteral("TFrmINI.BtnNmAnotaClick: ") + motivo(e));
+        Uteis::AppendError(QStringLiteral("TFrmINI.BtnNmAnotaClick: ") + MotivoErro(e));
     }
     if (!gravou)
         erro(QStringLiteral("O PDM foi escrito nas anotações, mas não foi guardado na lista de PDMs do mestre."));
@@ -481,7 +474,7 @@ void TFrmINI::BtnRefreshClick()
             LayNotas->setEnabled(false);
             LayNCar->setText(NotasMestre::ContadorAbertura(vista, texto.size()));
         } catch (const std::exception &e) {
-            erro(QStringLiteral("Não foi possível ler o histórico.\r") + motivo(e));
+            erro(QStringLiteral("Não foi possível ler o histórico.\r") + MotivoErro(e));
         }
     }
     trace("BtnRefreshClick_End");
@@ -546,7 +539,7 @@ void TFrmINI::BtnFichaClick()
             abrir();
         } catch (const std::exception &e) {
             s.FormReady = true;
-            erro(QStringLiteral("A ficha não pôde ser aberta.\r") + motivo(e));
+            erro(QStringLiteral("A ficha não pôde ser aberta.\r") + MotivoErro(e));
         }
         break;
     }

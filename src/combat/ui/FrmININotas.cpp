@@ -48,13 +48,6 @@ void trace(const char *passo)
     Uteis::Trace(QStringLiteral("TFrmINI.") + QLatin1String(passo));
 }
 
-QString motivo(const std::exception &e)
-{
-    if (const auto *s = dynamic_cast<const EServidor *>(&e))
-        return s->mensagem();
-    return QString::fromUtf8(e.what());
-}
-
 // The memo's clicks and loss of focus, which a plain text edit does not signal.
 class TFiltroMemo : public QObject {
 public:
@@ -276,7 +269,7 @@ void TFrmINI::BtnNotasClick()
             ListarNPCs();
             vPessoasListadas = true;
         } catch (const std::exception &e) {
-            alerta(QStringLiteral("Não foi possível listar os jogadores e PDMs da campanha.\r") + motivo(e));
+            alerta(QStringLiteral("Não foi possível listar os jogadores e PDMs da campanha.\r") + MotivoErro(e));
         }
     }
     abrePainel(NotasMestre::TituloNotas);
@@ -299,7 +292,7 @@ void TFrmINI::abreLog(TVista vista)
     try {
         texto = NotasMestre::Carrega(vista);
     } catch (const std::exception &e) {
-        alerta(QStringLiteral("Não foi possível ler o histórico.\r") + motivo(e));
+        alerta(QStringLiteral("Não foi possível ler o histórico.\r") + MotivoErro(e));
     }
     // A log is only read here: the turn log shows a filtered text, and storing it back
     // would drop the players' parts and whatever was logged meanwhile.
@@ -348,9 +341,9 @@ bool TFrmINI::salvaNotas()
     try {
         NotasMestre::SalvaNotas(MemoLogs->toPlainText());
     } catch (const std::exception &e) {
-        Uteis::AppendError(QStringLiteral("TFrmINI.BtnSalvaNotasClick: ") + motivo(e));
+        Uteis::AppendError(QStringLiteral("TFrmINI.BtnSalvaNotasClick: ") + MotivoErro(e));
         if (Mensagem)
-            Mensagem->Erro(QStringLiteral("As anotações não foram salvas.\r") + motivo(e));
+            Mensagem->Erro(QStringLiteral("As anotações não foram salvas.\r") + MotivoErro(e));
         return false;
     }
     LayNotas->setEnabled(false);
@@ -422,8 +415,8 @@ void TFrmINI::DeletarLog(const QString &coluna)
     try {
         NotasMestre::LimpaLog(vista);
     } catch (const std::exception &e) {
-        Uteis::AppendError(QStringLiteral("TFrmINI.DeletarLog: ") + motivo(e));
-        erro(QStringLiteral("O histórico não foi limpo.\r") + motivo(e));
+        Uteis::AppendError(QStringLiteral("TFrmINI.DeletarLog: ") + MotivoErro(e));
+        erro(QStringLiteral("O histórico não foi limpo.\r") + MotivoErro(e));
         return;
     }
     const bool mostrando = LayLogs->isVisibleTo(this) && NotasMestre::VistaDoTitulo(LbTitulo->text()) == vista;
@@ -492,7 +485,7 @@ void TFrmINI::BtnSendToClick()
     try {
         EnvioJogadores::Envia(EnvioJogadores::Mensagem(selecao, *d));
     } catch (const std::exception &e) {
-        return erro(QStringLiteral("A mensagem não foi enviada.\r") + motivo(e));
+        return erro(QStringLiteral("A mensagem não foi enviada.\r") + MotivoErro(e));
     }
     if (Mensagem)
         Mensagem->OK(EnvioJogadores::Confirmacao(QStringLiteral("Mensagem"), *d));
@@ -530,7 +523,7 @@ bool TFrmINI::listaImagens()
     try {
         preencheJogadores(SelecaoGrade::ListarJogadores());
     } catch (const std::exception &e) {
-        alerta(QStringLiteral("Não foi possível listar os jogadores da campanha.\r") + motivo(e));
+        alerta(QStringLiteral("Não foi possível listar os jogadores da campanha.\r") + MotivoErro(e));
         return false;
     }
     return true;
@@ -554,7 +547,7 @@ void TFrmINI::BtnSendApClick()
     try {
         EnvioJogadores::Envia(EnvioJogadores::Mensagem(aparencia, *d));
     } catch (const std::exception &e) {
-        return erro(QStringLiteral("A aparência não foi enviada.\r") + motivo(e));
+        return erro(QStringLiteral("A aparência não foi enviada.\r") + MotivoErro(e));
     }
     if (Mensagem)
         Mensagem->OK(EnvioJogadores::Confirmacao(QStringLiteral("Aparencia"), *d));
@@ -569,7 +562,7 @@ void TFrmINI::BtnSendImgClick()
     try {
         link = linha > 0 ? Bloco::Imagem(grade, linha).trimmed() : QString();
     } catch (const std::exception &e) {
-        return alerta(QStringLiteral("Não foi possível procurar a imagem.\r") + motivo(e));
+        return alerta(QStringLiteral("Não foi possível procurar a imagem.\r") + MotivoErro(e));
     }
     if (link.isEmpty())
         return alerta(QStringLiteral("Não há uma Imagem definida para essa Criatura"));
@@ -585,7 +578,7 @@ void TFrmINI::BtnSendImgClick()
     try {
         EnvioJogadores::Envia(EnvioJogadores::Imagem(link, titulo, *d));
     } catch (const std::exception &e) {
-        return erro(QStringLiteral("A imagem não foi enviada.\r") + motivo(e));
+        return erro(QStringLiteral("A imagem não foi enviada.\r") + MotivoErro(e));
     }
     if (Mensagem)
         Mensagem->OK(EnvioJogadores::Confirmacao(QStringLiteral("Imagem"), *d));

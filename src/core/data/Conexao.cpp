@@ -16,6 +16,13 @@ EServidor::EServidor(const QString &mensagem, int status, bool conexao)
 {
 }
 
+QString MotivoErro(const std::exception &e)
+{
+    if (const auto *s = dynamic_cast<const EServidor *>(&e))
+        return s->mensagem();
+    return QString::fromUtf8(e.what());
+}
+
 TConexao::TConexao(QObject *parent)
     : QObject(parent)
 {

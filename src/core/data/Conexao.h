@@ -30,6 +30,9 @@ private:
     bool m_conexao;
 };
 
+// What to tell the user about a failed call: the server's own words, else the exception's text.
+QString MotivoErro(const std::exception &e);
+
 class TConexao : public QObject {
     Q_OBJECT
 public:
