@@ -1466,6 +1466,7 @@ void LigarFabrica()
             RegistrarRespostasClima();
             RegistrarRespostasRolar();
             LigarTipo();
+            LigarTeste();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;
         } else if (nome == QLatin1String("FrmDano")) {

@@ -22,6 +22,7 @@ class QToolButton;
 class TPaginaLeitura;
 namespace Rolagem {
 struct TAlvosMarcados;
+struct TCamposTipo;
 }
 
 class TFrmRolagens : public QWidget {
@@ -156,6 +157,7 @@ private:
     int CategoriaAtual() const;
     void RolaAtaqueDoForm(const QString &tipo, const QString &titulo, const Rolagem::TAlvosMarcados &alvos);
     void AvisaEscudoDuasMaos(const QString &titulo);
+    void EscreveAlvosTeste(const Rolagem::TCamposTipo &c);
 
     bool vLayoutAtivo = false;
     bool vEventoMesa = false;
@@ -189,6 +191,8 @@ void RegistrarRespostasRolar();
 // What the kind set-up reaches: the answer step of the shield question 75, the actions
 // service behind it and the character's attack list.
 void LigarTipo();
+// The player's test, luck and initiative roll behind the roll button.
+void LigarTeste();
 // A disarm or sunder ("Desarme", "Separar") or a grapple-family request against this
 // copy's character or creature, as the live channel received it.
 void AbrirResposta(const QString &aguardando, const QString &comando, bool ataqueOportunidade,
