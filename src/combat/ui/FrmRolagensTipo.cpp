@@ -14,6 +14,7 @@
 #include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Trace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -272,9 +273,15 @@ void LigarTipo()
         if (dono.isEmpty())
             return lista;
         const auto cmp = Uteis::IdValido(Sessao().vID_CMP.trimmed());
-        for (const TLinhaAtivo &l : ServicoAcoes().Repositorio().DoDono(dono, cmp ? *cmp : 0, true))
-            if (!l.org.isEmpty())
-                lista = Uteis::ListInsertSorted(l.org, lista);
+        try {
+            for (const TLinhaAtivo &l : ServicoAcoes().Repositorio().DoDono(dono, cmp ? *cmp : 0, true))
+                if (!l.org.isEmpty())
+                    lista = Uteis::ListInsertSorted(l.org, lista);
+        } catch (const std::exception &e) {
+            // Without its effects the creature simply rolls the die.
+            Uteis::AppendError(QStringLiteral("FrmRolagens.CmbRolaChange - efeitos de ") + dono
+                               + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        }
         return lista;
     };
     Respostas().Registrar(PerguntaEscudoNumero, 1, QStringLiteral("FrmRolagens"),

@@ -200,6 +200,17 @@ TEST(MontaTipoRegras, PlainRulesOfTheSetUp)
     EXPECT_EQ(CondicaoLinhaItem("33;drop"), "");
 }
 
+TEST(MontaTipoRegras, TheRandomCharacterAsksNothingForACampaignIdThatIsNoNumber)
+{
+    const TSessao antes = Sessao();
+    TFontesTipo fontes;
+    for (const char *id : {"1 or 1=1", "", "3;drop table personagem"}) {
+        Sessao().vID_CMP = id;
+        EXPECT_TRUE(fontes.PersonagensCampanha().isEmpty()) << id;
+    }
+    Sessao() = antes;
+}
+
 TEST(MontaTipoRegras, TheOriginIsTestedInEachRulesOwnOrder)
 {
     const TOrigens o = Origens("Ficha", "FrmFichas,FrmINI");

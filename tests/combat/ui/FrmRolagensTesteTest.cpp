@@ -1,6 +1,7 @@
 // A player's test on the real dice form without a server: the kind set-up fills the bonus
 // from the sheet, the roll button rolls it with scripted dice and writes the lines; the
 // tracker's group luck marks the player characters; other kinds keep their own branch.
+#include "Aparencia.h"
 #include "Campanha.h"
 #include "Dice.h"
 #include "EstadoPersonagem.h"
@@ -15,7 +16,9 @@
 #include "Stores.h"
 #include "VizinhosRolagem.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,6 +175,55 @@ TEST_F(FrmRolagensTesteTest, OtherKindsAndTheTrackerKeepTheBranchThatWasThere)
     f->BtnSortClick();
     EXPECT_EQ(ramos.size(), 2) << "the master's test is the requests' branch";
     EXPECT_EQ(memo().size(), 1) << "nothing rolled here";
+}
+
+
+// Pictures of a rolled skill test from the sheet and of the tracker's group luck, in both
+// themes: written only when TAVRO_CAPTURA names a folder.
+TEST_F(FrmRolagensTesteTest, Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(pasta);
+    PersonagemRegras().atributos[4] = 14;
+    EstadoPersonagem().totaisPericias = {QStringList(9), {"12", "Ouvir", "", "0", "Sab", "2", "1", "0", "2"}};
+    Campanha().vSecessoFalahas = u8("Automático");
+    Campanha().vVantagem = true;
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        Sessao().OrgPDJ = QStringLiteral("Ficha");
+        Sessao().CallingFormName = QStringLiteral("FrmFichas");
+        f->resize(1366, 728);
+        Aparencia::Tema(f);
+        f->show();
+        escolhe(QStringLiteral("Teste de Ouvir"), 4);
+        f->RbIniVan->setChecked(true);
+        dados = {7, 20};
+        f->BtnSortClick();
+        f->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/teste-pericia-tema%2.png").arg(pasta).arg(tema)));
+
+        Sessao().OrgPDJ.clear();
+        Sessao().CallingFormName = QStringLiteral("FrmINI");
+        Sessao().vMestre = true;
+        {
+            const QSignalBlocker b(f->RbAlvAll);
+            f->RbAlvAll->setChecked(true);
+        }
+        f->GridPlays->setRowCount(4);
+        const char *linhas[][3] = {{"", "Aria", "PDJ"}, {"", "Orc Chefe", "Orc"}, {"", "Lobo", "ALI"}, {"", "Bran", "PDJ"}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                f->GridPlays->setItem(r, c, new QTableWidgetItem(u8(linhas[r][c])));
+        escolhe(QStringLiteral("Teste de Sorte do Grupo D100"), 5);
+        f->MenResult->clear();
+        f->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/sorte-grupo-tema%2.png").arg(pasta).arg(tema)));
+        f->hide();
+    }
 }
 
 }
