@@ -225,10 +225,15 @@ void TFrmRolagens::BtnSortClick()
 
     if (!RamoAtaque(tipo)) {
         rc.titulo = titulo;
-        if (p.outrosRamos && !TipoUtilitario(tipo))
+        if (p.outrosRamos && !TipoUtilitario(tipo)) {
             p.outrosRamos(tipo, titulo);
-        else
-            FimRolagem(RolaUtilitaria(tipo));
+        } else if (RolaUtilitaria(tipo)) {
+            FimRolagem();
+        } else {
+            // No step rolls this kind: nothing to report, the button only comes back.
+            BtnSort->setProperty("Tag", 0);
+            BtnSort->setEnabled(true);
+        }
         return;
     }
     RolaAtaqueDoForm(tipo, titulo, alvos);

@@ -234,3 +234,29 @@ TEST_F(FrmRolagensFimTest, TheDebugRowTakesTheRollLogAndEmptiesIt)
 }
 
 }
+
+namespace {
+
+TEST_F(FrmRolagensFimTest, AKindNoStepRollsReportsNothingAndGivesTheButtonBack)
+{
+    MestreOutros(QStringLiteral("Outras Rolagens"), {});
+    Sessao().vMestre = false;
+    Sessao().vPDJ = true;
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    f->BtnSortClick();
+    EXPECT_TRUE(envios.isEmpty());
+    EXPECT_TRUE(logs.isEmpty());
+    EXPECT_TRUE(f->BtnSort->isEnabled());
+    EXPECT_FALSE(f->TFecha->isActive());
+
+    // With a d100 count the same kind rolls a percentile and ends like any roll.
+    f->Dados[0].qd->setText(QStringLiteral("1"));
+    dados = {42};
+    f->BtnSort->setProperty("Tag", 2); // the repeat question answered "Sim"
+    f->BtnSortClick();
+    EXPECT_EQ(memo().last(), QStringLiteral("Percentual: 42%"));
+    ASSERT_EQ(envios.size(), 1);
+    EXPECT_EQ(envios[0].dest, QStringLiteral("MST"));
+}
+
+}
