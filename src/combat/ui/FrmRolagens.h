@@ -55,8 +55,13 @@ public:
     // The roll button: entry checks, preparation and the attack roll; the other kinds and
     // the common ending go through PassosRolar().
     void BtnSortClick();
-    // The end-of-roll routine.
-    void FimRolagem();
+    // The end-of-roll routine: completa when the roll ran to its end (the pending turn log,
+    // the manual values and the closing countdown), false after a stop by an alert or a
+    // question; the reports, the warband repeat and the clean-up run in both cases.
+    void FimRolagem(bool completa = true);
+    // The direction, hour, percentile and random-character rolls into the result box;
+    // false when the kind is none of them. Kinds no other step takes end here.
+    bool RolaUtilitaria(const QString &tipo);
 
     void TResizeTimer();
     void TAutoTimer();
