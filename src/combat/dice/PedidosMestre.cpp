@@ -1,6 +1,8 @@
 #include "PedidosMestre.h"
 
 #include "Alvos.h"
+#include "Conexao.h"
+#include "Consulta.h"
 #include "Dice.h"
 #include "Listas.h"
 #include "Numeros.h"
@@ -244,6 +246,19 @@ TResultadoMestre RolaPedidoMestre(IGradeIniciativa &grade, const TPedidoMestre &
     else
         enviaTestes(r, alvos, p);
     return r;
+}
+
+QStringList EnviaPedidos(const QList<TEnvioMestre> &envios, const QString &idCmp)
+{
+    QStringList falhas;
+    for (const TEnvioMestre &e : envios) {
+        try {
+            Uteis::SendCallBack(S("E"), e.dest, idCmp, e.idDest, e.comando.Texto());
+        } catch (const std::exception &ex) {
+            falhas << MotivoErro(ex);
+        }
+    }
+    return falhas;
 }
 
 }

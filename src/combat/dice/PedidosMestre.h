@@ -72,4 +72,8 @@ int ModificadorTesteMestre(const QString &tipo, const IGradeIniciativa &grade, i
 TResultadoMestre RolaPedidoMestre(IGradeIniciativa &grade, const TPedidoMestre &p, const QVector<QStringList> &alvos,
                                   const std::function<int(const QString &pericia)> &idPericia);
 
+// Queues each request ("E", its DEST, the campaign, its ID_DEST) with Uteis::SendCallBack;
+// answers the reasons of those the server refused, one per request.
+QStringList EnviaPedidos(const QList<TEnvioMestre> &envios, const QString &idCmp);
+
 }
