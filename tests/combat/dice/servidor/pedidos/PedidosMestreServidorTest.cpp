@@ -220,4 +220,13 @@ TEST_F(PedidosServidor, InitiativeRequestAndTheRolledInitiativesKeptByTheMasterO
     Uteis::MemIniOp(Uteis::Doc::Ini, "G", "Iniciativas", "INI_01", "Orc|1");
     EXPECT_FALSE(Uteis::GravaINI());
     EXPECT_EQ(iniciativas(), guardado);
+    // Another character's summary neither; his own goes through.
+    ASSERT_TRUE(Uteis::LerINI());
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "PDJ", QString::fromStdString("PDJ_" + p2), "<INI>9</INI>");
+    EXPECT_FALSE(Uteis::GravaINI());
+    EXPECT_EQ(iniciativas(), guardado);
+    ASSERT_TRUE(Uteis::LerINI());
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "PDJ", QString::fromStdString("PDJ_" + p1), "<INI>2</INI>");
+    EXPECT_TRUE(Uteis::GravaINI()) << Uteis::ErrorBuffer().toStdString();
+    EXPECT_NE(iniciativas().find("PDJ_" + p1 + "=<INI>2</INI>"), std::string::npos) << iniciativas();
 }
