@@ -115,16 +115,17 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
         FimRolagem();
         return true;
     }
-    if (!iniciativa && !r.envios.isEmpty()) {
-        // The tracker counts the answers down to show the summary: only the asked rows answer.
-        TTesteMestre &t = TesteMestre();
-        t.aguardados = int(r.envios.size());
-        t.resumo = RolagemEmCurso().pedidoTitulo.isEmpty() ? tipo : RolagemEmCurso().pedidoTitulo;
-        t.testados = r.selecao;
-    }
     s.vAguardando = iniciativa ? QStringLiteral("Iniciativa") : QStringLiteral("Teste");
     const QStringList falhas = EnviaPedidos(r.envios, s.vID_CMP);
     s.vAguardando.clear();
+    if (!iniciativa) {
+        // The tracker counts the answers down to show the summary: only the requests that
+        // went out will be answered.
+        TTesteMestre &t = TesteMestre();
+        t.aguardados = int(r.envios.size() - falhas.size());
+        t.resumo = RolagemEmCurso().pedidoTitulo.isEmpty() ? tipo : RolagemEmCurso().pedidoTitulo;
+        t.testados = r.selecao;
+    }
 
     QStringList avisos;
     if (!r.semDestino.isEmpty())
