@@ -8,6 +8,8 @@
 #include "Numeros.h"
 #include "PedidoTeste.h"
 
+#include <algorithm>
+
 namespace Rolagem {
 
 namespace {

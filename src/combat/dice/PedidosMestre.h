@@ -9,7 +9,7 @@
 //   p.tipo = "Teste de Vontade"; p.marcados = {"Orc", "Lia"}; ...
 //   TResultadoMestre r = RolaPedidoMestre(grade, p, vAlvos(), idPericia);
 //   if (!r.alerta.isEmpty()) alerta(r.alerta);
-//   for (const TEnvioMestre &e : r.envios) SendCallBack("E", e.dest, idCmp, e.idDest, e.comando.Texto());
+//   else EnviaPedidos(r.envios, Sessao().vID_CMP);
 
 #include "Beneficios.h"
 #include "Comando.h"
