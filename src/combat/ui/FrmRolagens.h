@@ -161,6 +161,8 @@ private:
     QString Filtro() const;
     int CategoriaAtual() const;
     void RolaAtaqueDoForm(const QString &tipo, const QString &titulo, const Rolagem::TAlvosMarcados &alvos);
+    // The master's initiative or test for the tracker's combatants; false for other kinds.
+    bool PedidosDoMestre(const QString &tipo, const QStringList &marcados);
     void AvisaEscudoDuasMaos(const QString &titulo);
     void EscreveAlvosTeste(const Rolagem::TCamposTipo &c);
 

@@ -168,6 +168,7 @@ void TFrmRolagens::BtnSortClick()
     if ((ChKDebug->isChecked() || s.vTrace) && p.depuracao)
         p.depuracao();
     rc.blocos = ChkBlocos->isChecked();
+    Campanha().vBlocos = rc.blocos;
     const int chave = ChaveRolagem(e.rAcao, CmbRola->currentIndex(), CmbBase->currentIndex(), chamar(p.linhaAtuante));
 
     const QString tipo = CmbRola->currentIndex() >= 0 ? CmbRola->currentText() : QString();
@@ -225,6 +226,8 @@ void TFrmRolagens::BtnSortClick()
 
     if (!RamoAtaque(tipo)) {
         rc.titulo = titulo;
+        if (doRastreador && PedidosDoMestre(tipo, alvos.nomes))
+            return;
         if (p.outrosRamos && !TipoUtilitario(tipo)) {
             p.outrosRamos(tipo, titulo);
         } else if (RolaUtilitaria(tipo)) {
