@@ -1,7 +1,10 @@
 #include "ConfirmaAcao.h"
 
 #include "Comando.h"
+#include "Consulta.h"
+#include "EstadoRegras.h"
 #include "ContextoAcoes.h"
+#include "Beneficios.h"
 #include "EstadoPersonagem.h"
 #include "IniStore.h"
 #include "Listas.h"
@@ -218,6 +221,82 @@ TOuvintes Ouvintes(const QList<TAlvoAcao> &alvos)
     return o;
 }
 
+int Pericia2(const QVector<QStringList> &pericias)
+{
+    int r = 0;
+    for (const QStringList &l : pericias)
+        if (l.value(ColPericia::Id).trimmed() == QLatin1String("2"))
+            r = Inteiro(l.value(ColPericia::Graduacoes), 0);
+    return r;
+}
+
+TVizinhosConfirma VizinhosPrograma()
+{
+    TVizinhosConfirma v;
+    v.Contadores = [](bool ficha) { return &Uteis::Store(ficha ? Uteis::Doc::Ficha : Uteis::Doc::Ini); };
+    v.GravaContadores = [](bool ficha) { return ficha ? Uteis::GravaFicha(Sessao().vID_PER) : Uteis::GravaINI(); };
+    v.Pericia2Ficha = [] { return Pericia2(EstadoPersonagem().pericias); };
+    v.NomePersonagem = [] { return EstadoPersonagem().PerNome; };
+    v.TalentosPersonagem = [] { return EstadoPersonagem().PerAllTal; };
+    v.FuriaItem = [] { return EstadoPersonagem().itemFuria; };
+    v.Contexto = [] {
+        const TSessao &s = Sessao();
+        const TEstadoPersonagem &e = EstadoPersonagem();
+        const TPersonagemRegras &r = PersonagemRegras();
+        const TCriaturaRegras &k = CriaturaRegras();
+        const TServicoAcoes &servico = ServicoAcoes();
+        Presets::TContexto c;
+        c.chamador = s.CallingFormName;
+        c.orgPDJ = s.OrgPDJ;
+        c.modoDono = servico.selecionada.modoDono;
+        c.chaveDono = servico.selecionada.chaveDono;
+        c.classeFormula = servico.classeFormula;
+        for (int i = 0; i < 6; ++i) {
+            c.personagem.atributos[i] = r.atributos[i];
+            c.criatura.atributos[i] = k.atributos[i];
+        }
+        c.personagem.baseFort = e.baseFort;
+        c.personagem.baseRef = e.baseRef;
+        c.personagem.baseVon = e.baseVon;
+        c.personagem.arcano = e.nivelArcano;
+        c.personagem.divino = e.nivelDivino;
+        c.personagem.conhecimentoBardo = e.bonusConhecimento;
+        c.personagem.tamanho = r.tamanho;
+        c.personagem.baseAtaque = r.bba;
+        for (const QStringList &l : e.pericias) {
+            bool ok = false;
+            l.value(ColPericia::Id).trimmed().toInt(&ok);
+            if (ok)
+                c.personagem.pericias << Presets::TPericia{l.value(ColPericia::Id).trimmed(), l.value(ColPericia::Nome),
+                                                           Inteiro(l.value(ColPericia::Graduacoes), 0), QString(), 0};
+        }
+        c.criatura.baseAtaque = k.bba;
+        c.toqueFicha = Inteiro(Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Ataques"),
+                                               QStringLiteral("Toque")), 0);
+        c.avalia = [classe = c.classeFormula](const QString &f, int modo) {
+            return ServicoAcoes().vizinhos.ValorVariavel ? ServicoAcoes().vizinhos.ValorVariavel(f, modo, classe) : f;
+        };
+        c.soma = [](const QString &tag, const QString &id, const QString &dono, const QString &m) {
+            return Uteis::SumBenefits(tag, id, dono, m);
+        };
+        return c;
+    };
+    v.ConsumoItem = [](qint64 per, qint64 item) {
+        if (per <= 0 || item <= 0)
+            return -1;
+        const QString r = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                            QStringLiteral("ID,CONSUMO,ATUAL"),
+                                            QStringLiteral("ID_PER = ") + QString::number(per) +
+                                                QStringLiteral(" and ID_ITEM = ") + QString::number(item) +
+                                                QStringLiteral(" and ATUAL >= 1"),
+                                            QString());
+        if (Uteis::RecordCount(r) < 1)
+            return -1;
+        return Inteiro(Uteis::GetTag(r, QStringLiteral("CONSUMO")), 0);
+    };
+    return v;
+}
+
 // ---- The run ---------------------------------------------------------------------------
 
 bool &TConfirmacao::Ocupado()
@@ -343,7 +422,13 @@ TFim TConfirmacao::Liga(const TPainel &p)
         b = s.vBENEFICIOS;
     }
     b = Normaliza(b, p.valor);
-    b = AvaliaItens(b, [this](const QString &f) { return Avalia(f); });
+    // A formula the evaluator cannot turn into a number stays as it was written.
+    b = AvaliaItens(b, [this](const QString &f) {
+        const QString r = Avalia(f);
+        bool numero = false;
+        r.trimmed().toDouble(&numero);
+        return numero ? r : f;
+    });
     if (m_v.FuriaItem && m_v.FuriaItem() && sel.ACAO.contains(QStringLiteral("F\u00FAria")))
         b = FuriaMaior(b);
     s.vBENEFICIOS = b;

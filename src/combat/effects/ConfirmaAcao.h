@@ -12,6 +12,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <functional>
 #include <optional>
 
@@ -113,6 +115,12 @@ struct TVizinhosConfirma {
     std::function<int(qint64 idPer, qint64 idItem)> ConsumoItem;
     std::function<int(qint64 idPer, qint64 idItem)> GastaCarga;
 };
+
+// The program's own readers: the stores, the character engine's values, the item rows.
+// The forms add their widgets, the tracker's row, the dice and test forms and the charge.
+TVizinhosConfirma VizinhosPrograma();
+// Skill 2 ranks in the open character's skill table (the last record of that id).
+int Pericia2(const QVector<QStringList> &pericias);
 
 // How a run ended, for the form and the tests.
 enum class TFim { Condicao, Alvo, Ocupado, TesteProprio, Dificuldade, Ligou, Desligou };
