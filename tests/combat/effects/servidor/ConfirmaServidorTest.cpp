@@ -38,6 +38,9 @@ protected:
     Confirma::TVizinhosConfirma viz;
     QStringList log;
     std::string a, p1, p2;
+    // A delivery of this suite's own: the program's one remembers the ids it handed out,
+    // and a later suite's fresh database numbers its commands from 1 again.
+    Canal::TEntrega entrega;
 
     void SetUp() override
     {
@@ -118,7 +121,7 @@ protected:
         d.Registrar({"IMP"}, [&r](const Canal::TComando &, const TRemetente &) { r << "Atualiza"; },
                     Canal::TQuemEnvia::SoMestre);
         for (int i = 0; i < 6; ++i)
-            if (d.Despachar(Canal::Buscar(dest, id)) == Canal::TDespacho::Vazio)
+            if (d.Despachar(entrega.Buscar(*Canal::Sink(), dest, Sessao().vID_CMP, id)) == Canal::TDespacho::Vazio)
                 break;
         return r;
     }
