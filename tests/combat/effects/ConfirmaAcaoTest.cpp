@@ -204,6 +204,15 @@ TEST_F(ConfirmaAcaoTest, ActivationStoresTheRowAppliesAndCounts)
     EXPECT_EQ(com("Grava"), QStringList{"GravaFicha"});
 }
 
+TEST_F(ConfirmaAcaoTest, AFormulaTheEvaluatorCannotReadIsStoredAsWritten)
+{
+    // The evaluator answers "4*(" for "NV*(": its substitution, not a number.
+    Escolhe("12", "Golpe", "AÇA_12", "<CA>NV*(|<FOR>NV+1|");
+    Ativa();
+    ASSERT_EQ(repo->linhas.size(), 1);
+    EXPECT_EQ(repo->linhas[0].beneficios, "<CA>NV*(|<FOR>5|");
+}
+
 TEST_F(ConfirmaAcaoTest, NoValueChosenMakesVal0AndTheMastersCountersGoToTheCombatDocument)
 {
     Sessao().vPDJ = false;
