@@ -10,6 +10,7 @@
 #include "Listas.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TabelasRegras.h"
 #include "Tags.h"
 #include "Texto.h"
 #include "Trace.h"
@@ -278,6 +279,17 @@ TVizinhosConfirma VizinhosPrograma()
         };
         c.soma = [](const QString &tag, const QString &id, const QString &dono, const QString &m) {
             return Uteis::SumBenefits(tag, id, dono, m);
+        };
+        // The size table counts its steps from 1.
+        c.acTamanho = [](int tamanho) {
+            return Inteiro(Uteis::GetTag(Uteis::SizeRecord(QString::number(tamanho + 1)), QStringLiteral("AC_CA")), 0);
+        };
+        c.nomePericia = [](const QString &id) {
+            bool ok = false;
+            const int n = id.toInt(&ok);
+            return ok ? Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("pericias"), QStringLiteral("PERICIA"),
+                                          QString::number(n))
+                      : QString();
         };
         return c;
     };

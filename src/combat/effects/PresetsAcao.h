@@ -30,7 +30,7 @@ struct TValoresDono {
     int totalFort = 0, totalRef = 0, totalVon = 0;  // a non-player owner's save totals
     int arcano = 0, divino = 0, nivelConjurador = 0;
     int conhecimentoBardo = 0;
-    int tamanho = 5; // size index
+    int tamanho = 4; // size step, 0 to 9 (4 "Médio")
     double baseAtaque = 0;
     QList<TPericia> pericias;
     // The tracker row's skill text, "]" + id + ": " + total + "]" entries.

@@ -294,6 +294,13 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
     };
     confirma.RolaDados = [this] { Detalhe->BtnSortClick(); };
     confirma.CelulaINI = [this](int coluna) { return vizinhos.CelulaINI ? vizinhos.CelulaINI(coluna) : QString(); };
+    // A tracker combatant's skills are the totals its grid row lists.
+    confirma.Contexto = [this, programa = confirma.Contexto] {
+        Presets::TContexto c = programa();
+        if (FrmAcoesRegras::Chamador(Sessao().CallingFormName, QStringLiteral("FrmINI")) && vizinhos.CelulaINI)
+            c.criatura.textoPericias = vizinhos.CelulaINI(14);
+        return c;
+    };
 
     TShow = Shell::Temporizador(this, "TShow", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmAcoes::TShowTimer);
