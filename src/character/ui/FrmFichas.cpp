@@ -277,6 +277,11 @@ TFrmFichas::TFrmFichas(QWidget *parent) : QWidget(parent)
     LayTAM->hide();
     LayBot->show();
     Layout(false);
+    // An action that starts a new day (rest) runs the sheet's own.
+    ServicoAcoes().vizinhos.NovoDia = [](int dias) {
+        if (FrmFichas)
+            FrmFichas->NovoDia(dias);
+    };
 }
 
 TFrmFichas::~TFrmFichas()

@@ -1,6 +1,10 @@
 #include "FrmAcoes.h"
 
 #include "Alvos.h"
+#include "Conexao.h"
+#include "Listas.h"
+#include "Municao.h"
+#include "VizinhosRolagem.h"
 #include "Aparencia.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
@@ -16,6 +20,7 @@
 #include "Sessao.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -276,11 +281,61 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
         if (vizinhos.Alerta)
             vizinhos.Alerta(t);
     };
+    Detalhe->Confirmar = [this] { BtnConfirmaClick(); };
+    Detalhe->Cancelar = [this] { BtnCancelaClick(); };
+    confirma = Confirma::VizinhosPrograma();
+    confirma.Alerta = [this](const QString &t) {
+        if (vizinhos.Alerta)
+            vizinhos.Alerta(t);
+    };
+    confirma.FocoValor = [this] {
+        Detalhe->CmbVal->setFocus();
+        Detalhe->CmbVal->showPopup();
+    };
+    confirma.RolaDados = [this] { Detalhe->BtnSortClick(); };
+    confirma.CelulaINI = [this](int coluna) { return vizinhos.CelulaINI ? vizinhos.CelulaINI(coluna) : QString(); };
+    // A tracker combatant's skills are the totals its grid row lists.
+    confirma.Contexto = [this, programa = confirma.Contexto] {
+        Presets::TContexto c = programa();
+        if (FrmAcoesRegras::Chamador(Sessao().CallingFormName, QStringLiteral("FrmINI")) && vizinhos.CelulaINI)
+            c.criatura.textoPericias = vizinhos.CelulaINI(14);
+        return c;
+    };
 
     TShow = Shell::Temporizador(this, "TShow", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmAcoes::TShowTimer);
     TResize = Shell::Temporizador(this, "TResize", 250);
     connect(TResize, &QTimer::timeout, this, &TFrmAcoes::TResizeTimer);
+}
+
+void TFrmAcoes::BtnConfirmaClick()
+{
+    Confirma::TPainel p;
+    p.condicaoVisivel = !Detalhe->LayCond->isHidden();
+    p.rotuloCondicao = Detalhe->LbCond->text();
+    p.valor = Detalhe->CmbVal->currentIndex() >= 0 ? Detalhe->CmbVal->currentText() : QString();
+    p.alvosVisiveis = !GridPlays->isHidden();
+    p.alvos = ParaServico(linhasAlvo);
+    p.dadosVisivel = !Detalhe->BtnSort->isHidden();
+    p.rotuloAtivar = Detalhe->LbAtivar->text();
+    // A grant is named by its own row; any other action by the panel's title.
+    p.rotuloAcao = Detalhe->nomeLinha.isEmpty() ? Detalhe->LbAcao->text() : Detalhe->nomeLinha;
+    p.titulo = LbTitulo->text();
+    p.fala = Fala->toPlainText();
+    p.idLinha = Detalhe->idLinha;
+    Detalhe->BtnConfirma->setEnabled(false);
+    try {
+        Confirma::TConfirmacao(ServicoAcoes(), confirma).Executa(p);
+    } catch (const std::exception &e) {
+        if (vizinhos.Alerta)
+            vizinhos.Alerta(QStringLiteral("Não foi possível confirmar a ação: ") + MotivoErro(e));
+    }
+    Detalhe->BtnConfirma->setEnabled(true);
+}
+
+void TFrmAcoes::BtnCancelaClick()
+{
+    PSetAcao->hide();
 }
 
 void TFrmAcoes::hideEvent(QHideEvent *e)
@@ -683,6 +738,8 @@ void TFrmAcoes::FalaChange()
 
 namespace AcoesUi {
 
+void LigaConfirmacao(Confirma::TVizinhosConfirma &c);
+
 TFrmAcoes *FrmAcoes = nullptr;
 
 namespace {
@@ -773,15 +830,85 @@ TFrmAcoes *Formulario()
     if (!FrmAcoes) {
         FrmAcoes = new TFrmAcoes();
         Liga(FrmAcoes->vizinhos);
+        LigaConfirmacao(FrmAcoes->confirma);
     }
     return FrmAcoes;
 }
 
 }
 
+// The dice form written from a prepared special attack.
+void PoeDados(const Presets::TDados &d)
+{
+    if (!FrmRolagens)
+        return;
+    const QString prefixo = QStringLiteral("AE_\u00D8 ");
+    DadosUi::AbrirAtaqueEspecial(d.tipo.startsWith(prefixo) ? d.tipo.mid(prefixo.size()) : d.tipo);
+    TFrmRolagens &f = *FrmRolagens;
+    f.RbSortNor->setChecked(true);
+    if (d.salvamento >= 0) {
+        f.RbSim->setChecked(true);
+        f.CmbTST->setCurrentIndex(d.salvamento);
+        f.EdtCD->setText(d.cd);
+    }
+    if (d.efeito)
+        f.CmbEFT->setCurrentIndex(f.CmbEFT->findText(*d.efeito));
+    if (d.tipoDano >= 0)
+        f.CmbTpDano->setCurrentIndex(d.tipoDano);
+    f.DnAdd(d.dano);
+    if (d.toque && f.Dados.size() > 1) {
+        f.Dados[1].qd->setText(QStringLiteral("1"));
+        f.Dados[1].sd->setText(QString::number(d.modificador));
+        (d.rbToque ? f.RbTQ : f.RbNR)->setChecked(true);
+    }
+}
+
+void LigaConfirmacao(Confirma::TVizinhosConfirma &c)
+{
+    c.rolagens.AtaqueEspecial = PoeDados;
+    c.rolagens.Teste = [](const Presets::TTeste &t) {
+        TSessao &s = Sessao();
+        TPedidoTeste &q = EstadoRolagem().teste;
+        if (t.regra) {
+            q.TstTit = t.nome;
+            q.TstBonus = t.modificador;
+        }
+        q.TstCD = t.cd;
+        q.TstRes = -99;
+        s.CallingFormName = Uteis::ListInsertSorted(QStringLiteral("FrmAcoes"), s.CallingFormName);
+        s.FormReady = false;
+        if (VizinhosRolagem().teste.mostrar)
+            VizinhosRolagem().teste.mostrar();
+    };
+    c.rolagens.Expulsar = [] {
+        if (FrmRolagens)
+            DadosUi::AbrirExpulsar();
+    };
+    c.GastaCarga = [](qint64 per, qint64 item) {
+        return Rolagem::ConsumirMunicao(QString::number(per), QString::number(item)).value_or(-1);
+    };
+}
+
 void LigarAbridores()
 {
     TPainelAcao::RegistraRespostas();
+    // The actions form's own part of what the service and the confirmation call.
+    TVizinhosAcoes &va = ServicoAcoes().vizinhos;
+    va.EscondePainel = [] {
+        if (FrmAcoes)
+            FrmAcoes->PSetAcao->hide();
+    };
+    va.ListaDeNovo = [] {
+        if (FrmAcoes && FrmAcoes->isVisible() && !FrmAcoes->lbGrid->Categoria().isEmpty())
+            FrmAcoes->lbGrid->Listar(FrmAcoes->lbGrid->Categoria());
+    };
+    if (!va.AdicionaDano)
+        va.AdicionaDano = [](const QString &entrada) {
+            if (!FrmRolagens)
+                return;
+            DadosUi::AbrirDasAcoes(QStringLiteral("Ataque"));
+            FrmRolagens->DnAdd(entrada);
+        };
     // The actions service sends an action to the rows marked in this form's target grid.
     ServicoAcoes().vizinhos.Alvos = [] { return FrmAcoes ? ParaServico(FrmAcoes->linhasAlvo) : QList<TAlvoAcao>(); };
     // The sheet's strip: its entry sets CallingFormName and OrgPDJ and shows the form.

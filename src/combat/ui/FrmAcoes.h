@@ -4,6 +4,7 @@
 // plain functions of RegrasFrmAcoes.h; the other sheet forms are reached through
 // TVizinhosFrmAcoes so that the form runs without them.
 
+#include "ConfirmaAcao.h"
 #include "LbGrid.h"
 #include "PainelAcao.h"
 #include "RegrasFrmAcoes.h"
@@ -85,6 +86,11 @@ public:
     void GridPlaysCellClick(int linha);
     void FalaChange();
     void BtnVTTClick();
+    // The action panel's confirm and back buttons.
+    void BtnConfirmaClick();
+    void BtnCancelaClick();
+    // What the confirmation reads and opens besides the actions service.
+    Confirma::TVizinhosConfirma confirma;
 
     QWidget *Caixa(int n) const { return BoxTop[n]; }
     QList<FrmAcoesRegras::TLinhaAlvo> linhasAlvo;

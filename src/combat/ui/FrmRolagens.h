@@ -48,6 +48,8 @@ public:
     void CmbBaseChg();
     // The answer "Sim" to the extra-damage question.
     void SomaDanoExtra();
+    // An extra damage text added to the dice rows of the roll being prepared.
+    void DnAdd(const QString &dna);
     // Connects the save options, the dice counts and pictures, the DC and end-turn buttons.
     void LigaOpcoes();
     // Chooses the kind with this text ("" the first); false when it is not in the list.

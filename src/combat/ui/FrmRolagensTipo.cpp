@@ -220,6 +220,14 @@ static void escreveDados(TFrmRolagens &f, const TCamposTipo &c)
     }
 }
 
+void TFrmRolagens::DnAdd(const QString &dna)
+{
+    TCamposTipo c = lerCampos(*this);
+    TPassosForm passos(*this, [](const TCamposTipo &) {});
+    passos.DnAdd(dna, c);
+    escreveDados(*this, c);
+}
+
 void TFrmRolagens::CmbBaseChg()
 {
     if (CmbRola->currentIndex() < 0 || CmbBase->currentIndex() < 0)

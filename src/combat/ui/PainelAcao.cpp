@@ -158,8 +158,15 @@ TPainelAcao::TPainelAcao(QWidget *pai) : QWidget(pai)
         else if (Alerta)
             Alerta(QStringLiteral("A confirmação de ações ainda não está disponível nesta versão do Tavro."));
     });
+    BtnCancela = new QPushButton(QStringLiteral("Voltar"), LayFich);
+    BtnCancela->setObjectName(QStringLiteral("BtnCancela"));
+    connect(BtnCancela, &QPushButton::clicked, this, [this] {
+        if (Cancelar)
+            Cancelar();
+    });
     fich->addWidget(ImgAtiva);
     fich->addWidget(LbAtivar, 1);
+    fich->addWidget(BtnCancela);
     fich->addWidget(BtnConfirma);
     raiz->addWidget(LayFich);
     // Names and conditions may come from other users' rows: never read as markup.
@@ -216,6 +223,8 @@ void TPainelAcao::ListBoxClick(const Acoes::TItemLista &item)
     servico.idDono = e.idDono;
     s.vBENEFICIOS = e.beneficios;
     registroMagia = e.registroMagia;
+    idLinha = e.idLinha;
+    nomeLinha = e.nomeLinha;
 
     if (p.pergunta) {
         if (Pergunta)

@@ -48,6 +48,7 @@ public:
     std::function<void(const QString &texto, const QString &b1, const QString &b2, const QString &b3, int n)> Pergunta;
     std::function<void(const QString &texto)> Alerta;
     std::function<void()> Confirmar;
+    std::function<void()> Cancelar;
 
     QLabel *LbAcao = nullptr;
     QLabel *LbInf2 = nullptr, *LbInf3 = nullptr, *GlyAuto = nullptr;
@@ -62,11 +63,14 @@ public:
     QPlainTextEdit *MemoDesc = nullptr;
     QWidget *LayFich = nullptr;
     QLabel *ImgAtiva = nullptr, *LbAtivar = nullptr;
-    QPushButton *BtnConfirma = nullptr;
+    QPushButton *BtnConfirma = nullptr, *BtnCancela = nullptr;
     int GlyAutoImagem = -1, ImgAtivaImagem = -1;
 
     // The last spell row picked, kept until the next spell.
     QString registroMagia;
+    // The master's grant picked (id 50): its row and name, for switching exactly it off.
+    qint64 idLinha = 0;
+    QString nomeLinha;
 
     // Question 15's "Sim": the favourites of this device erased and listed again.
     static void RegistraRespostas();

@@ -2,6 +2,8 @@
 // panel, a second pick while busy is ignored, the favourites question and its answers,
 // trait texts shown as plain text, the dice button, manoeuvres, the description button,
 // and pictures of the panel in both themes.
+#include "../../effects/RepositorioMemoria.h"
+
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
 #include "Dice.h"
@@ -257,6 +259,50 @@ TEST_F(PainelAcaoTest, DiceButtonRollsIntoTheValueOrTheBenefitText)
     EXPECT_EQ(Sessao().vBENEFICIOS, "<CA>6|");
     d->BtnSortClick();
     EXPECT_EQ(Sessao().vBENEFICIOS, "<CA>6|");
+}
+
+TEST_F(PainelAcaoTest, ConfirmStoresTheEffectAndBackOnlyHides)
+{
+    Uteis::CreateStores();
+    auto repo = std::make_shared<TRepositorioMemoria>();
+    const TVizinhosAcoes antes = ServicoAcoes().vizinhos;
+    ServicoAcoes().SetRepositorio(repo);
+    QStringList aplicados;
+    ServicoAcoes().vizinhos.Beneficio = [&](const QString &b, const QString &, const QString &c, const QString &o,
+                                            int) { aplicados << c + "|" + o + "|" + b; };
+    ServicoAcoes().vizinhos.ValorVariavel = [](const QString &f, int, int) { return f; };
+    form->confirma.GravaContadores = [](bool) { return true; };
+    Entrada("Esquiva", "<CA>VAL|", "3", "TAL_36");
+    Escolhe("1000");
+    ASSERT_TRUE(form->PSetAcao->isVisible());
+    ASSERT_TRUE(d->LayCond->isVisible());
+    ASSERT_GE(d->CmbVal->findText("2"), 0) << d->CmbVal->count();
+    d->CmbVal->setCurrentIndex(-1);
+
+    // No value yet: the user is told why and nothing is stored.
+    d->BtnConfirma->click();
+    ASSERT_FALSE(alertas.isEmpty());
+    EXPECT_EQ(alertas.last(), "Defina a " + d->LbCond->text());
+    EXPECT_TRUE(repo->linhas.isEmpty());
+    EXPECT_TRUE(d->BtnConfirma->isEnabled());
+
+    d->CmbVal->setCurrentIndex(d->CmbVal->findText("2"));
+    d->BtnConfirma->click();
+    ASSERT_EQ(repo->linhas.size(), 1) << alertas.join("/").toStdString() << repo->chamadas.join(",").toStdString();
+    EXPECT_EQ(repo->linhas[0].beneficios, "<CA>2|");
+    EXPECT_EQ(repo->linhas[0].org, "TAL_36");
+    EXPECT_EQ(aplicados, QStringList{"BC|TAL_36|<CA>2|"});
+    EXPECT_TRUE(d->BtnConfirma->isEnabled());
+
+    // Back only hides the panel.
+    Escolhe("1000");
+    ASSERT_TRUE(form->PSetAcao->isVisible());
+    d->BtnCancela->click();
+    EXPECT_FALSE(form->PSetAcao->isVisible());
+    EXPECT_EQ(repo->linhas.size(), 1);
+
+    ServicoAcoes().vizinhos = antes;
+    ServicoAcoes().SetRepositorio(std::make_shared<TRepositorioServidor>());
 }
 
 TEST_F(PainelAcaoTest, ManoeuvreChoiceShowsItsTextAndBenefit)
