@@ -1,4 +1,5 @@
 #include "PedidosMestre.h"
+#include "RolaTeste.h"
 
 #include "Alvos.h"
 #include "Conexao.h"
@@ -165,11 +166,6 @@ void rolaTeste(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestre &r,
     }
 }
 
-}
-
-bool TesteD100(const QString &tipo)
-{
-    return tipo == QLatin1String("Teste de Sorte D100") || tipo == QLatin1String("Teste de Sorte do Grupo D100");
 }
 
 int ModificadorPericia(const QString &pericias, int id)

@@ -14,6 +14,7 @@
 #include "Beneficios.h"
 #include "Comando.h"
 #include "RegraD20.h"
+#include "RolaTeste.h"
 
 #include <QList>
 #include <QString>
@@ -56,8 +57,6 @@ struct TResultadoMestre {
     QList<int> rolados;       // grid rows written here
 };
 
-// True for the luck kinds rolled on a d100.
-bool TesteD100(const QString &tipo);
 // The skill modifier in a tracker skill text ("]12:+5]46:-1]"): the value after "]id:" up
 // to the next "]"; 0 when the skill is not listed or its value is not a number.
 int ModificadorPericia(const QString &pericias, int id);
