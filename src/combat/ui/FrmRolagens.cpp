@@ -1468,6 +1468,7 @@ void LigarFabrica()
             LigarTipo();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;
+            RegistrarRespostasTeste();
         } else if (nome == QLatin1String("FrmDano")) {
             FrmDano = new TFrmDano;
         }
@@ -1478,6 +1479,7 @@ void LigarFabrica()
             delete FrmRolagens;
             FrmRolagens = nullptr;
         } else if (nome == QLatin1String("FrmTeste")) {
+            Respostas().Remover(QStringLiteral("FrmTeste"));
             delete FrmTeste;
             FrmTeste = nullptr;
         } else if (nome == QLatin1String("FrmDano")) {
@@ -1509,10 +1511,7 @@ void LigarAbridores()
         if (FrmINI)
             FrmINI->MostraClima(html, fase, lua);
     };
-    VizinhosRolagem().teste.mostrar = [] {
-        if (FrmTeste)
-            Shell::MostrarFormulario(FrmTeste);
-    };
+    LigarTeste();
 }
 
 void AbrirDaFicha()
