@@ -83,7 +83,7 @@ TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmTeste"));
     setWindowTitle(QStringLiteral("Tavro"));
-    resize(380, 500);
+    resize(470, 560);
 
     auto *conteudo = new QWidget;
     auto *v = new QVBoxLayout(conteudo);
@@ -153,7 +153,7 @@ TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
     LayGeral->layout()->addWidget(LbErroManual);
     v->addWidget(LayGeral);
 
-    BtnSort = Botao(conteudo, "BtnSort", S("🎲  Rolar o Teste"));
+    BtnSort = Botao(conteudo, "BtnSort", S("Rolar o Teste"));
     BtnSort->setMinimumHeight(48);
     v->addWidget(BtnSort);
     LbResult = Rotulo(conteudo, "LbResult", QString());
@@ -303,7 +303,9 @@ void TFrmTeste::TShowTimer()
         EstadoRolagem().vTestar = true;
         if (!montagem.alerta.isEmpty())
             Chama(v.alerta, montagem.alerta);
-        if (montagem.aceita) {
+        if (montagem.modo2) {
+            // Only the answers: no roll to accept or repeat.
+        } else if (montagem.aceita) {
             BrtnAceita->setText(montagem.legendaAceita);
             LbMagia->setText(montagem.magia);
             LayAceita->show();

@@ -341,7 +341,7 @@ TEST_F(FrmTesteTest, Capturas)
     contexto.talentos = S("2373");
     contexto.PDA = 2;
     Campanha().vPDA_PFE = S("Bom");
-    for (int tema : {0, 1}) {
+    for (int tema : {1, 2}) {
         Sessao().vTema = tema;
         Pedido(S("|TST|<TST>Teste de Reflexos</TST><CD>15</CD>"), S("Teste de Reflexos"), 15,
                S("Teste de Reflexos Solicitado pelo Mestre\rRole pelo App ou Informe o Resultado!"));
@@ -360,6 +360,8 @@ TEST_F(FrmTesteTest, Capturas)
         t.TstOp1 = S("Sucesso (Identificar o Item)");
         t.TstOp2 = S("Insuficiente mas já pode usar");
         t.TstOp3 = S("Fracasso e NÃO podera usa-lo");
+        Sessao().vCallDano = S("|IDT|<ID>4</ID>");
+        Sessao().CallingFormName = S("FrmINI");
         form->show();
         form->TShow->stop();
         form->TShowTimer();
