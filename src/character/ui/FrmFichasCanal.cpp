@@ -129,7 +129,7 @@ void TFrmFichas::LigaCanal()
         const int b = Uteis::GetTag(rsm, QStringLiteral("INI")).trimmed().toInt(&ok);
         return ok ? b : 0;
     };
-    v.Teste = [](const TPedidoTeste &p) {
+    v.Teste = [](const TPedidoJogador &p) {
         if (!Ligacoes().Teste || !Ligacoes().Teste(p.nome, p.descricao, p.bonus, p.valor))
             Sessao().vCallDano.clear();  // no test form: the request must not hold the poll
     };
