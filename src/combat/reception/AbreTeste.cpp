@@ -1,6 +1,7 @@
 #include "AbreTeste.h"
 
 #include "EstadoRolagem.h"
+#include "PedidoTeste.h"
 #include "Trace.h"
 
 namespace Recepcao {
@@ -20,12 +21,20 @@ bool AbrirPedido(const TPedidoCanal &p, const TRemetente &remetente)
         s.vCallDano.clear();
         return false;
     }
+    // The title and the difficulty as the master's request carries them.
+    const Canal::TComando cmd = Canal::TComando::Ler(s.vCallDano);
+    const auto teste = Rolagem::LerPedidoTeste(cmd);
+    if (!teste && !Rolagem::LerPedidoIniciativa(cmd)) {
+        Uteis::Trace(QStringLiteral("TFrmTeste: pedido ilegível recusado"));
+        s.vCallDano.clear();
+        return false;
+    }
     TPedidoTeste &t = EstadoRolagem().teste;
     t = TPedidoTeste{};
-    t.TstTit = p.titulo;
+    t.TstTit = teste ? teste->titulo : p.titulo;
     t.TstMemo = p.memo;
     t.TstBonus = p.bonus;
-    t.TstCD = p.cd;
+    t.TstCD = teste ? teste->ValorCD() : 0;
     EstadoRolagem().remetenteCallDano = remetente;
     EstadoRolagem().OrgRET = p.orgRET;
     if (!VizinhosTeste().mostrar) {

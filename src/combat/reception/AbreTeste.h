@@ -58,7 +58,8 @@ struct TPedidoCanal {
     QString orgRET = QStringLiteral("Ficha");
 };
 // Opens the form on it when the command kept in vCallDano came from the campaign's master
-// (remetente); otherwise nothing opens, vCallDano is let go and the refusal is traced.
+// (remetente) and reads as an initiative or test request (its title and DC are taken from
+// the command); otherwise nothing opens, vCallDano is let go and the refusal is traced.
 bool AbrirPedido(const TPedidoCanal &p, const TRemetente &remetente);
 
 }

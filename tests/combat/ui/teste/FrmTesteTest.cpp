@@ -128,6 +128,9 @@ TEST_F(FrmTesteTest, RequestNotFromTheMasterOpensNothing)
     Sessao().vCallDano = S("|TST|<TST>Teste de Ouvir</TST>");
     EXPECT_FALSE(AbrirPedido({S("Teste de Ouvir"), QString(), 0, 10}, {S("5"), false, true}));
     EXPECT_FALSE(AbrirPedido({S("Teste de Ouvir"), QString(), 0, 10}, {S("2"), true, false}));
+    // From the master, but no request: a test without its title.
+    Sessao().vCallDano = S("|TST|<CD>10</CD>");
+    EXPECT_FALSE(AbrirPedido({S("Teste de Ouvir"), QString(), 0, 10}, {S("2"), true, true}));
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Sessao().vCallDano.isEmpty());
 }
