@@ -220,8 +220,8 @@ void TFrmTeste::showEvent(QShowEvent *e)
 
 void TFrmTeste::closeEvent(QCloseEvent *e)
 {
-    // The window's own close box is the close-without-testing button.
-    if (!m_fechando && EstadoRolagem().vTestar) {
+    // The window's own close box is the close button: the request is always let go.
+    if (!m_fechando) {
         e->ignore();
         BtnFechaClick();
         return;

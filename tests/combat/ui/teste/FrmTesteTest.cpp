@@ -306,15 +306,21 @@ TEST_F(FrmTesteTest, CloseButtonDismissesWithItsLogLine)
     EXPECT_FALSE(EstadoRolagem().vTestar);
     EXPECT_TRUE(enviados.isEmpty());
 
-    // After a roll the button only closes.
-    logs.clear();
-    Pedido(S("|TST|<TST>Teste de Ouvir</TST>"), S("Teste de Ouvir"), 10);
-    Dados({10, 10});
-    form->BtnSortClick();
-    logs.clear();
-    form->BtnFechaClick();
-    EXPECT_TRUE(logs.isEmpty());
-    EXPECT_FALSE(form->isVisible());
+    // After a roll the button, or the window's close box, only closes and lets the request go.
+    for (const bool caixa : {false, true}) {
+        logs.clear();
+        Pedido(S("|TST|<TST>Teste de Ouvir</TST>"), S("Teste de Ouvir"), 10);
+        Dados({10, 10});
+        form->BtnSortClick();
+        logs.clear();
+        if (caixa)
+            form->close();
+        else
+            form->BtnFechaClick();
+        EXPECT_TRUE(logs.isEmpty()) << caixa;
+        EXPECT_FALSE(form->isVisible()) << caixa;
+        EXPECT_TRUE(Sessao().vCallDano.isEmpty()) << caixa;
+    }
 }
 
 TEST_F(FrmTesteTest, DefensiveRollGoesBackToTheDamageForm)
