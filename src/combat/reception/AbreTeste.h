@@ -62,4 +62,11 @@ struct TPedidoCanal {
 // the command); otherwise nothing opens, vCallDano is let go and the refusal is traced.
 bool AbrirPedido(const TPedidoCanal &p, const TRemetente &remetente);
 
+// A resisted test of the grapple family ("Agarrar", "Imobilizar", "Atropelar", "Encontrão")
+// that an attacker's record kept in vCallDano asks, against the attacker's total. Opens only
+// when the record's "<RET>" belongs to its sender (possui: the sender owns that character);
+// otherwise nothing opens, vCallDano is let go and the refusal is traced.
+bool AbrirResistido(const QString &tipo, int totalAtacante, const QString &callingFormName, const TRemetente &remetente,
+                    const std::function<bool(qint64 idPer)> &possui);
+
 }

@@ -135,6 +135,31 @@ TEST_F(FrmTesteTest, RequestNotFromTheMasterOpensNothing)
     EXPECT_TRUE(Sessao().vCallDano.isEmpty());
 }
 
+TEST_F(FrmTesteTest, ResistedGrappleOpensOnlyForItsSender)
+{
+    const auto possui = [](qint64 id) { return id == 9; };  // the sender plays character 9
+    struct Caso {
+        const char *registro;
+        bool mestre, abre;
+    };
+    for (const Caso &k : QList<Caso>{{"|7|AGA|<RET>9</RET><AGA>17</AGA>", false, true},
+                                      {"|7|AGA|<RET>4</RET><AGA>17</AGA>", false, false},  // someone else's return
+                                      {"|7|AGA|<AGA>17</AGA>", false, false},
+                                      {"|7|AGA|<AGA>17</AGA>", true, true}}) {
+        Sessao().vCallDano = S(k.registro);
+        const bool abriu = AbrirResistido(S("Agarrar"), 17, S("FrmFichas"), {S("5"), k.mestre, true}, possui);
+        EXPECT_EQ(abriu, k.abre) << k.registro;
+        EXPECT_EQ(form->isVisible(), k.abre) << k.registro;
+        EXPECT_EQ(Sessao().vCallDano.isEmpty(), !k.abre) << k.registro;
+        if (abriu) {
+            EXPECT_EQ(EstadoRolagem().teste.TstTit, S("Ataque Resistido de Agarrar"));
+            EXPECT_EQ(EstadoRolagem().teste.TstCD, 17);
+            EXPECT_EQ(Sessao().vAguardando, S("Agarrar"));
+            form->FormClose();
+        }
+    }
+}
+
 TEST_F(FrmTesteTest, SecretTestHidesManualEntryAndTheResultButAnswersTheTotal)
 {
     Pedido(S("|TST|SEC|<TST>Teste de Observar</TST><CD>15</CD>"), S("Teste de Observar"), 15);
