@@ -1,5 +1,6 @@
 // Tavro: the program's entry point.
 
+#include "AbreTeste.h"
 #include "AbridoresJogadores.h"
 #include "AcoesPersonagem.h"
 #include "Formularios.h"
@@ -11,6 +12,7 @@
 #include "FrmBonus.h"
 #include "FrmCarDef.h"
 #include "FrmDescricao.h"
+#include "FrmFichas.h"
 #include "FrmINI.h"
 #include "FrmLogin.h"
 #include "FrmMonstros.h"
@@ -70,6 +72,10 @@ int main(int argc, char **argv)
     // The resident dice forms come from the combat forms; the tracker's dice button opens one.
     DadosUi::LigarFabrica();
     DadosUi::LigarAbridores();
+    // The master's initiative and test requests reach the player's test form.
+    TFrmFichas::Ligacoes().Teste = [](const QString &titulo, const QString &memo, int bonus, int cd) {
+        return Recepcao::AbrirPedido({titulo, memo, bonus, cd}, Sessao().vRemetente);
+    };
     // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
     VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
     VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };

@@ -644,7 +644,7 @@ void TCanalJogador::iniciativa(const Canal::TComando &)
     Chama(m_v.FechaTeste);
     Chama(m_v.FechaRolagens);
     s.vRodada = 0;
-    TPedidoTeste p;
+    TPedidoJogador p;
     p.descricao = S("Rodada de Iniciciativas,\rRole pelo App ou Informe o Resultado!");
     p.nome = S("Iniciativa");
     p.bonus = m_v.BonusIniciativa ? m_v.BonusIniciativa() : 0;
@@ -661,7 +661,7 @@ void TCanalJogador::iniciativa(const Canal::TComando &)
 void TCanalJogador::teste(const Canal::TComando &c, bool secreto)
 {
     TSessao &s = Sessao();
-    TPedidoTeste p;
+    TPedidoJogador p;
     p.nome = c.TemTag(S("TST")) ? c.Tag(S("TST")) : c.Campo(0);
     p.valor = Numero(c.TemTag(S("CD")) ? c.Tag(S("CD")) : c.Campo(1)).value_or(0);
     p.descricao = p.nome + S(" Solicitado pelo Mestre") + u'\r' +

@@ -80,8 +80,9 @@ public:
     virtual void Proporcional(int t, int proporcao) = 0;
 };
 
-// A request for the test form (initiative or a test the master asked for).
-struct TPedidoTeste {
+// A request for the test form (initiative or a test the master asked for); its own name,
+// apart from the roll state's test request.
+struct TPedidoJogador {
     QString nome;
     QString descricao;
     int bonus = 0;
@@ -146,7 +147,7 @@ struct TVizinhosCanalJogador {
     std::function<void(const QString &valor)> GravaAuto;
 
     // The test form with a request (vCallDano already holds the command).
-    std::function<void(const TPedidoTeste &pedido)> Teste;
+    std::function<void(const TPedidoJogador &pedido)> Teste;
     // The character's initiative bonus (combat summary "INI").
     std::function<int()> BonusIniciativa;
     // A page brought to the front: "TFrmFichas.BtnTFRMClick", "TFrmAliados.BtnTFICClick", ...

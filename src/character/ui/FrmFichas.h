@@ -102,6 +102,9 @@ struct TLigacoesFichas {
     std::function<void(const QStringList &argumentos)> IniciaProcesso;
     std::function<QString()> LeAuto;
     std::function<void(const QString &valor)> GravaAuto;
+    // The test form with the master's request kept in vCallDano: title, prompt, bonus and
+    // difficulty; false when nothing opened.
+    std::function<bool(const QString &titulo, const QString &memo, int bonus, int cd)> Teste;
     // The dice, test and damage forms for an attack, spell, action or cure aimed at the
     // character (null until they land).
     TFormulariosJogo jogo;

@@ -129,6 +129,10 @@ void TFrmFichas::LigaCanal()
         const int b = Uteis::GetTag(rsm, QStringLiteral("INI")).trimmed().toInt(&ok);
         return ok ? b : 0;
     };
+    v.Teste = [](const TPedidoJogador &p) {
+        if (!Ligacoes().Teste || !Ligacoes().Teste(p.nome, p.descricao, p.bonus, p.valor))
+            Sessao().vCallDano.clear();  // no test form: the request must not hold the poll
+    };
     v.Traz = [this](const QString &botao) {
         if (botao == QLatin1String("TFrmFichas.BtnTFRMClick"))
             BtnTFRMClick();

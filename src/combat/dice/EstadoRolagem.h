@@ -102,6 +102,8 @@ struct TEstadoRolagem {
     // Rows of the dice area in the current layout (1 to 4).
     int QtdLin = 1;
     TPedidoTeste teste;
+    // Tagged summary of the tested ally or creature ("FRT", "REF", "VON", "NM", "INI").
+    QString vIniciAlvo;
     // Who sent the command kept in vCallDano.
     TRemetente remetenteCallDano;
 };

@@ -1469,6 +1469,7 @@ void LigarFabrica()
             LigarTeste();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;
+            RegistrarRespostasTeste();
         } else if (nome == QLatin1String("FrmDano")) {
             FrmDano = new TFrmDano;
         }
@@ -1479,6 +1480,7 @@ void LigarFabrica()
             delete FrmRolagens;
             FrmRolagens = nullptr;
         } else if (nome == QLatin1String("FrmTeste")) {
+            Respostas().Remover(QStringLiteral("FrmTeste"));
             delete FrmTeste;
             FrmTeste = nullptr;
         } else if (nome == QLatin1String("FrmDano")) {
@@ -1510,10 +1512,7 @@ void LigarAbridores()
         if (FrmINI)
             FrmINI->MostraClima(html, fase, lua);
     };
-    VizinhosRolagem().teste.mostrar = [] {
-        if (FrmTeste)
-            Shell::MostrarFormulario(FrmTeste);
-    };
+    LigarTeste();
 }
 
 void AbrirDaFicha()

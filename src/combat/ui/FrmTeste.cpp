@@ -1,9 +1,645 @@
 #include "FrmTeste.h"
 
+#include "AbreTeste.h"
+#include "Aparencia.h"
+#include "Beneficios.h"
+#include "Campanha.h"
+#include "Consulta.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "EstadoRolagem.h"
+#include "FrmDano.h"
+#include "Janelas.h"
+#include "Manobras.h"
+#include "Mensagem.h"
+#include "Numeros.h"
+#include "Respostas.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Texto.h"
+#include "Trace.h"
+#include "VizinhosRolagem.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
 TFrmTeste *FrmTeste = nullptr;
+
+using namespace Recepcao;
+
+namespace {
+
+QString S(const char *t) { return QString::fromUtf8(t); }
+QString Linhas(QString t) { return t.replace(u'\r', u'\n'); }
+
+QFrame *Faixa(QWidget *pai, const char *nome, bool vertical = false)
+{
+    auto *f = new QFrame(pai);
+    f->setObjectName(QLatin1String(nome));
+    QBoxLayout *l = vertical ? static_cast<QBoxLayout *>(new QVBoxLayout(f)) : new QHBoxLayout(f);
+    l->setContentsMargins(0, 0, 0, 0);
+    return f;
+}
+
+QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setMinimumHeight(34);
+    return b;
+}
+
+bool Contem(const QString &lista, const char *item) { return lista.split(u',').contains(QLatin1String(item)); }
+
+void Chama(const std::function<void(const QString &)> &f, const QString &t)
+{
+    if (f)
+        f(t);
+}
+
+}
 
 TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmTeste"));
     setWindowTitle(QStringLiteral("Tavro"));
+    resize(470, 560);
+
+    auto *conteudo = new QWidget;
+    auto *v = new QVBoxLayout(conteudo);
+
+    auto *topo = Faixa(conteudo, "LayTopo");
+    LbCNT = Rotulo(topo, "LbCNT", QString());
+    BtnClose = Botao(topo, "BtnClose", S("Fechar"));
+    BtnClose->setToolTip(S("Fechar sem realizar o teste"));
+    topo->layout()->addWidget(LbCNT);
+    static_cast<QHBoxLayout *>(topo->layout())->addStretch();
+    topo->layout()->addWidget(BtnClose);
+    v->addWidget(topo);
+
+    LbTeste = Rotulo(conteudo, "LbTeste", S("Teste Rápido"));
+    QFont f = LbTeste->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    LbTeste->setFont(f);
+    LbTeste->setAlignment(Qt::AlignCenter);
+    v->addWidget(LbTeste);
+    Memo = Rotulo(conteudo, "Memo", QString());
+    Memo->setAlignment(Qt::AlignCenter);
+    v->addWidget(Memo);
+
+    LayGeral = Faixa(conteudo, "LayGeral", true);
+    auto *topRb = Faixa(LayGeral, "LayTop");
+    RbNor = new QRadioButton(S("Normal"), topRb);
+    RbNor->setObjectName(QStringLiteral("RbNor"));
+    RbVan = new QRadioButton(S("Com Vantagem"), topRb);
+    RbVan->setObjectName(QStringLiteral("RbVan"));
+    RbDes = new QRadioButton(S("Com Desvantagem"), topRb);
+    RbDes->setObjectName(QStringLiteral("RbDes"));
+    auto *grupo = new QButtonGroup(this);
+    for (QRadioButton *rb : {RbNor, RbVan, RbDes}) {
+        grupo->addButton(rb);
+        topRb->layout()->addWidget(rb);
+    }
+    RbNor->setChecked(true);
+    LayGeral->layout()->addWidget(topRb);
+    auto *cond = Faixa(LayGeral, "LayCond");
+    LbCD = Rotulo(cond, "LbCD", S("CD do Teste "));
+    cond->layout()->addWidget(LbCD);
+    Layout6 = Faixa(cond, "Layout6");
+    auto *lbAcerto = Rotulo(Layout6, "LbAcerto", S("Bônus:"));
+    lbAcerto->setWordWrap(false);
+    EdtBon = new QLineEdit(Layout6);
+    EdtBon->setObjectName(QStringLiteral("EdtBon"));
+    EdtBon->setMaxLength(9);
+    EdtBon->setMaximumWidth(70);
+    EdtBon->setValidator(new QIntValidator(-999, 999, EdtBon));
+    Layout6->layout()->addWidget(lbAcerto);
+    Layout6->layout()->addWidget(EdtBon);
+    cond->layout()->addWidget(Layout6);
+    LayGeral->layout()->addWidget(cond);
+    LayManu = Faixa(LayGeral, "LayManu");
+    Label2 = Rotulo(LayManu, "Label2", S("Manual, Digite o valor do D20:"));
+    EdtManual = new QLineEdit(LayManu);
+    EdtManual->setObjectName(QStringLiteral("EdtManual"));
+    EdtManual->setMaxLength(9);
+    EdtManual->setMaximumWidth(70);
+    LayManu->layout()->addWidget(Label2);
+    LayManu->layout()->addWidget(EdtManual);
+    LayGeral->layout()->addWidget(LayManu);
+    LbErroManual = Rotulo(LayGeral, "LbErroManual", QString());
+    LbErroManual->setStyleSheet(QStringLiteral("color: #d03030;"));
+    LbErroManual->hide();
+    LayGeral->layout()->addWidget(LbErroManual);
+    v->addWidget(LayGeral);
+
+    BtnSort = Botao(conteudo, "BtnSort", S("Rolar o Teste"));
+    BtnSort->setMinimumHeight(48);
+    v->addWidget(BtnSort);
+    LbResult = Rotulo(conteudo, "LbResult", QString());
+    LbResult->setAlignment(Qt::AlignCenter);
+    LbResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    v->addWidget(LbResult);
+
+    LayResp = Faixa(conteudo, "LayResp", true);
+    const char *nomes[] = {"BtnTst1", "BtnTst2", "BtnTst3"};
+    const char *legendas[] = {"Sucesso (Identificar o Item)", "Insuficiente mas já pode usar", "Fracasso e NÃO podera usa-lo"};
+    for (int i = 0; i < 3; ++i) {
+        BtnTst[i] = Botao(LayResp, nomes[i], S(legendas[i]));
+        LayResp->layout()->addWidget(BtnTst[i]);
+        connect(BtnTst[i], &QPushButton::clicked, this, [this, i] { BtnTstClick(i + 1); });
+    }
+    v->addWidget(LayResp);
+
+    LayAceita = Faixa(conteudo, "LayAceita", true);
+    BrtnAceita = Botao(LayAceita, "BrtnAceita", S("Magia Benéfica, Aceitar sem teste"));
+    BrtnAceita->setMinimumHeight(44);
+    BrtnAceita->setStyleSheet(QStringLiteral("QPushButton { background: #7fff00; color: #102010; font-weight: bold; }"));
+    LbMagia = Rotulo(LayAceita, "LbMagia", QString());
+    LbMagia->setAlignment(Qt::AlignCenter);
+    LayAceita->layout()->addWidget(BrtnAceita);
+    LayAceita->layout()->addWidget(LbMagia);
+    v->addWidget(LayAceita);
+
+    LayRepete = Faixa(conteudo, "LayRepete", true);
+    ChkPDA_PFE = new QCheckBox(S("Usar Pontos de Ação ou de Fé"), LayRepete);
+    ChkPDA_PFE->setObjectName(QStringLiteral("ChkPDA_PFE"));
+    ChkRepete = new QCheckBox(S("Caso Fracasse repetir usando"), LayRepete);
+    ChkRepete->setObjectName(QStringLiteral("ChkRepete"));
+    LayRepete->layout()->addWidget(ChkPDA_PFE);
+    LayRepete->layout()->addWidget(ChkRepete);
+    v->addWidget(LayRepete);
+    v->addStretch();
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(Aparencia::Rolagem(conteudo, this));
+
+    TShow = Shell::Temporizador(this, "TShow", 100);
+    TFecha = Shell::Temporizador(this, "TFecha", 1000);
+    TFecha->setSingleShot(false);
+    connect(TShow, &QTimer::timeout, this, &TFrmTeste::TShowTimer);
+    connect(TFecha, &QTimer::timeout, this, &TFrmTeste::TFechaTimer);
+    connect(BtnSort, &QPushButton::clicked, this, &TFrmTeste::BtnSortClick);
+    connect(BtnClose, &QPushButton::clicked, this, &TFrmTeste::BtnFechaClick);
+    connect(BrtnAceita, &QPushButton::clicked, this, &TFrmTeste::BrtnAceitaClick);
+    connect(EdtManual, &QLineEdit::textEdited, this, [this] { LbErroManual->hide(); });
+    connect(EdtManual, &QLineEdit::returnPressed, this, &TFrmTeste::BtnSortClick);
+    Memo->clear();
+    EstadoRolagem().teste.TstMod = 1;
+    move(0, 0);
+    Aparencia::Tema(this);
+}
+
+void TFrmTeste::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TFrmTeste::closeEvent(QCloseEvent *e)
+{
+    // The window's own close box is the close button: the request is always let go.
+    if (!m_fechando) {
+        e->ignore();
+        BtnFechaClick();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+void TFrmTeste::FormShow()
+{
+    Uteis::Trace(S("TFrmTeste.FormShow"));
+    const TSessao &s = Sessao();
+    TEstadoRolagem &er = EstadoRolagem();
+    const TPedidoTeste &t = er.teste;
+    setWindowTitle(S("Tavro       (") + s.vVersao + S(")       ") + EstadoPersonagem().PerNome);
+    Aparencia::Tema(this);
+    er.vTestar = true;
+    LbTeste->setText(t.TstTit);
+    LayGeral->show();
+    LayResp->hide();
+    RbNor->setChecked(true);
+    LbCD->setText(S("CD do Teste ") + QString::number(t.TstCD));
+    er.teste.TstResult = false;
+    er.teste.TstRes = -99;
+    BtnSort->setEnabled(true);
+    BtnSort->show();
+    vConta = DefesaDano(s.CallingFormName, t.TstTit) || er.bando.alvo ? 3 : 5;
+    for (QLabel *l : {Memo, LbResult, LbCNT})
+        l->clear();
+    EdtManual->clear();
+    LbErroManual->hide();
+    Uteis::TestDebugText().clear();
+    LayAceita->hide();
+    LayRepete->hide();
+    ChkPDA_PFE->setChecked(false);
+    ChkRepete->setChecked(false);
+    LayManu->setVisible(!Secreto(s.vCallDano));
+    rolagem = TRolagemTeste{};
+    m_confirmado = false;
+    m_fechando = false;
+    TShow->start();
+    Uteis::Trace(S("TFrmTeste.FormShow_End"));
+}
+
+void TFrmTeste::TShowTimer()
+{
+    TShow->stop();
+    TSessao &s = Sessao();
+    const TPedidoTeste &t = EstadoRolagem().teste;
+    TVizinhosTeste &v = VizinhosTeste();
+    try {
+        m_contexto = v.contexto ? v.contexto() : TContextoTeste{};
+        m_contexto.callDano = s.vCallDano;
+        m_contexto.callingFormName = s.CallingFormName;
+        m_contexto.aguardando = s.vAguardando;
+        m_contexto.pdaPfe = Campanha().vPDA_PFE;
+        m_contexto.bando = EstadoRolagem().bando.alvo;
+        montagem = MontaTeste(t, m_contexto);
+        if (!t.TstMemo.trimmed().isEmpty())
+            Memo->setText(Linhas(t.TstMemo));
+        if (montagem.modo2) {
+            LayGeral->hide();
+            BtnSort->hide();
+            LayResp->show();
+            for (int i = 0; i < 3; ++i) {
+                BtnTst[i]->setText(montagem.opcoes[size_t(i)]);
+                BtnTst[i]->setVisible(!montagem.opcoes[size_t(i)].isEmpty());
+            }
+        }
+        Label2->setText(montagem.d100 ? S("Manual, Digite o valor do D100:") : S("Manual, Digite o valor do D20:"));
+        Layout6->setVisible(montagem.mostraBonus);
+        EdtBon->setText(QString::number(montagem.bonus));
+        if (montagem.arteDaFuga) {
+            if (Mensagem)
+                Mensagem->Tag = *montagem.arteDaFuga;
+            if (v.pergunta)
+                v.pergunta(PerguntaArteDaFuga(m_contexto.perNome, *montagem.arteDaFuga, s.vAguardando, montagem.bonusAgarrar),
+                           S("Sim"), QString(), S("Não"), 9);
+        }
+        EstadoRolagem().vTestar = true;
+        if (!montagem.alerta.isEmpty())
+            Chama(v.alerta, montagem.alerta);
+        if (montagem.modo2) {
+            // Only the answers: no roll to accept or repeat.
+        } else if (montagem.aceita) {
+            BrtnAceita->setText(montagem.legendaAceita);
+            LbMagia->setText(montagem.magia);
+            LayAceita->show();
+        } else if (montagem.repeticao.mostra) {
+            ChkPDA_PFE->setVisible(montagem.repeticao.pontos);
+            ChkRepete->setVisible(montagem.repeticao.repete);
+            if (!montagem.repeticao.legenda.isEmpty())
+                ChkRepete->setText(montagem.repeticao.legenda);
+            LayRepete->show();
+        }
+    } catch (...) {
+        // The form opens whatever the set-up met.
+    }
+    s.FormReady = true;
+}
+
+void TFrmTeste::UsarArtedaFuga(int total)
+{
+    EstadoRolagem().teste.TstBonus = total;
+    EdtBon->setText(QString::number(total));
+}
+
+void TFrmTeste::BtnSortClick()
+{
+    TSessao &s = Sessao();
+    TEstadoRolagem &er = EstadoRolagem();
+    TPedidoTeste &t = er.teste;
+    TVizinhosTeste &v = VizinhosTeste();
+    if (!BtnSort->isEnabled())
+        return;
+    if (!LayAceita->isHidden() && !m_confirmado && !er.bando.alvo) {
+        if (v.pergunta)
+            v.pergunta(S("ATENÇÃO\rTEM CERTEZA QUE DESEJA FAZER ESSE TESTE?\rEstá e possivelmente uma MAGIA BENÉFICA, se "
+                         "você fizer esse teste e obtiver SUCESSO a magia NÃO sera ativa.\rPara Aceitá-la voluntariamente "
+                         "clique em \"NÃO\" em seguinda no botão verde abaixo."),
+                       S("Sim"), QString(), S("Não"), 14);
+        return;
+    }
+    Uteis::Trace(S("TFrmTeste.BtnSortClick"));
+    m_confirmado = false;
+
+    TEntradaRolagem e;
+    e.titulo = t.TstTit;
+    e.cd = t.TstCD;
+    e.bonusTexto = EdtBon->text().trimmed();
+    e.escolha = RbVan->isChecked()   ? Rolagem::Escolha::Vantagem
+                : RbDes->isChecked() ? Rolagem::Escolha::Desvantagem
+                                     : Rolagem::Escolha::Normal;
+    e.manual = LayManu->isHidden() ? QString() : EdtManual->text();
+    e.regraNatural = Campanha().vSecessoFalahas;
+    e.pdaPfe = Campanha().vPDA_PFE;
+    e.usaPontos = !LayRepete->isHidden() && !ChkPDA_PFE->isHidden() && ChkPDA_PFE->isChecked();
+    e.usaRepete = !LayRepete->isHidden() && !ChkRepete->isHidden() && ChkRepete->isChecked();
+    e.defesa = DefesaDano(s.CallingFormName, t.TstTit);
+    e.PDA = m_contexto.PDA;
+    e.PFE = m_contexto.PFE;
+    e.fonte = FonteRepeticao(m_contexto);
+    e.perNome = m_contexto.perNome;
+    const TRolagemTeste r = RolaTeste(e);
+    if (!r.erro.isEmpty()) {
+        // Nothing rolled: the typed value is refused where it was typed.
+        LbErroManual->setText(r.erro);
+        LbErroManual->show();
+        Chama(v.alerta, r.erro);
+        Uteis::Trace(S("TFrmTeste.BtnSortClick_End"));
+        return;
+    }
+    BtnSort->setEnabled(false);
+    LayManu->hide();
+    er.vTestar = false;
+    rolagem = r;
+    if (!r.ponto.isEmpty()) {
+        if (v.logTurn)
+            v.logTurn(e.perNome, r.logPonto);
+        (r.ponto == S("PDA") ? m_contexto.PDA : m_contexto.PFE) = r.pontosRestantes;
+        if (v.gravaPonto)
+            v.gravaPonto(r.ponto, r.pontosRestantes);
+    }
+    if (r.manual && s.vPDJ) {
+        const QString nome = er.OrgRET == S("Ficha")     ? e.perNome
+                             : er.OrgRET == S("Aliados") ? Uteis::GetTag(er.vIniciAlvo, S("NM"))
+                                                         : QString();
+        if (!nome.isEmpty())
+            Chama(v.enviaMestre, AvisoManual(nome, LbTeste->text()));
+    }
+    if (!r.logRepeticao.isEmpty() && v.logTurn)
+        v.logTurn(e.perNome, r.logRepeticao);
+    t.TstRes = r.total;
+    t.TstResult = r.sucesso;
+    LbResult->setText(r.linha);
+    TFecha->start();
+    LbCNT->setText(QString::number(vConta));
+
+    QString oculta;
+    const bool secreto = Secreto(s.vCallDano);
+    if (secreto) {
+        // Secret by courtesy: this copy rolled, the answer carries the true total.
+        oculta = r.linha;
+        LbResult->setText(kTampado);
+        t.TstResult = true;
+    }
+    if (v.desfechos.aposRolagem)
+        v.desfechos.aposRolagem({t.TstTit, r.total, t.TstResult, secreto});
+    responde(r, oculta);
+    Uteis::Trace(S("TFrmTeste.BtnSortClick_End"));
+    if (!r.mensagemFinal.isEmpty())
+        Chama(v.ok, r.mensagemFinal);
+}
+
+void TFrmTeste::responde(const TRolagemTeste &r, const QString &linhaOculta)
+{
+    TSessao &s = Sessao();
+    TEstadoRolagem &er = EstadoRolagem();
+    TVizinhosTeste &v = VizinhosTeste();
+    const QString aliado = er.OrgRET == S("Aliados") ? s.vTPINI : QString();
+    if (Contem(s.CallingFormName, "FrmFichas")) {
+        if (s.vAguardando == S("Iniciativa")) {
+            Chama(v.enviaMestre, RespostaIniciativa(r.total, s.vID_PER, aliado));
+            if (!Uteis::DigitsOnly(s.vAllAtivos).isEmpty() && v.pergunta)
+                v.pergunta(S("Existem Ações Setadas, Deseja visualiza-las?"), S("Sim"), QString(), S("Não"), 19);
+        } else if (s.vAguardando.contains(S("Teste de"))) {
+            Chama(v.enviaMestre, RespostaTeste(r.total, s.vID_PER, er.teste.TstTit, aliado, montagem.semGrad));
+            s.vAguardando.clear();
+        }
+    }
+    TRelatorio rel;
+    rel.jogador = s.vPDJ;
+    rel.secreto = Secreto(s.vCallDano);
+    rel.manual = r.manual;
+    rel.doDano = Contem(s.CallingFormName, "FrmDano");
+    rel.titulo = er.teste.TstTit;
+    rel.perNome = m_contexto.perNome;
+    rel.linha = LbResult->text();
+    rel.linhaOculta = linhaOculta;
+    rel.bonusTexto = EdtBon->text().trimmed();
+    rel.cauda = r.cauda;
+    rel.total = r.total;
+    rel.escolha = RbVan->isChecked() ? Rolagem::Escolha::Vantagem
+                  : RbDes->isChecked() ? Rolagem::Escolha::Desvantagem
+                                       : Rolagem::Escolha::Normal;
+    if (const auto l = Relatorio(rel); l && v.logTurn)
+        v.logTurn(l->personagem, l->texto);
+}
+
+void TFrmTeste::TFechaTimer()
+{
+    --vConta;
+    LbCNT->setText(QString::number(vConta));
+    if (vConta <= 0)
+        FormClose();
+}
+
+void TFrmTeste::BtnFechaClick()
+{
+    TSessao &s = Sessao();
+    TEstadoRolagem &er = EstadoRolagem();
+    TVizinhosTeste &v = VizinhosTeste();
+    if (er.vTestar) {
+        const TLinhaLog l = LinhaFechou(m_contexto.perNome.isEmpty() ? EstadoPersonagem().PerNome : m_contexto.perNome,
+                                        er.teste.TstTit, Secreto(s.vCallDano));
+        if (v.logTurn)
+            v.logTurn(l.personagem, l.texto);
+        er.vTestar = false;
+        er.teste.TstResult = false;
+        if (v.desfechos.separaEnvia)
+            v.desfechos.separaEnvia();
+    }
+    FormClose();
+}
+
+void TFrmTeste::BrtnAceitaClick()
+{
+    TEstadoRolagem &er = EstadoRolagem();
+    er.vTestar = false;
+    er.teste.TstResult = false;
+    if (const auto &f = VizinhosTeste().desfechos.separaEnvia)
+        f();
+    FormClose();
+}
+
+void TFrmTeste::BtnTstClick(int resposta)
+{
+    EstadoRolagem().teste.TstRes = resposta;
+    EstadoRolagem().vTestar = false;
+    for (QPushButton *b : BtnTst)
+        b->setEnabled(false);
+    if (const auto &f = VizinhosTeste().desfechos.resposta)
+        f(resposta);
+    TFecha->start();
+}
+
+void TFrmTeste::FormClose()
+{
+    TSessao &s = Sessao();
+    TEstadoRolagem &er = EstadoRolagem();
+    TFecha->stop();
+    try {
+        const TResultadoTeste r{er.teste.TstTit, er.teste.TstRes, er.teste.TstResult, Secreto(s.vCallDano)};
+        const auto &fechando = VizinhosTeste().desfechos.fechando;
+        if (fechando && fechando(r))
+            return;  // the next ally rolls on this form
+        s.vAguardando.clear();
+        LayManu->show();
+        BtnSort->setEnabled(true);
+        Memo->clear();
+        er.teste.TstMod = 1;
+        er.teste.TstMemo.clear();
+        for (QPushButton *b : BtnTst)
+            b->setEnabled(true);
+        if (!Contem(s.CallingFormName, "FrmDano"))
+            s.vCallDano.clear();  // the pollers resume
+    } catch (...) {
+        // Closing never fails.
+    }
+    m_fechando = true;
+    Aparencia::GetSize(this);
+    hide();
+}
+
+void TFrmTeste::ConfirmaTeste()
+{
+    m_confirmado = true;
+    BtnSortClick();
+}
+
+namespace {
+
+TContextoTeste ContextoPrograma()
+{
+    const TSessao &s = Sessao();
+    const TEstadoPersonagem &p = EstadoPersonagem();
+    const TEstadoRolagem &er = EstadoRolagem();
+    TContextoTeste c;
+    c.orgRET = er.OrgRET;
+    c.orgPDJ = s.OrgPDJ;
+    c.perNome = p.PerNome;
+    c.talentos = p.PerAllTal;
+    c.itens = p.PerAllItm;
+    c.ativos = s.vAllAtivos;
+    c.dominios = p.dominios;
+    c.PDA = p.PDA;
+    c.PFE = p.PFE;
+    const TPersonagemRegras &pr = PersonagemRegras();
+    c.ficha.atributos = pr.atributos;
+    c.ficha.bba = pr.bba;
+    c.ficha.baseFort = p.baseFort;
+    c.ficha.baseRef = p.baseRef;
+    c.ficha.baseVon = p.baseVon;
+    const QString dono = S("PDJ_") + s.vID_PER.trimmed();
+    c.ficha.beneficios = [dono](const QString &tag, const QString &id) { return Uteis::SumBenefits(tag, id, dono, S("P")); };
+    for (const QStringList &l : p.totaisPericias) {
+        const auto cel = [&l](int i) { return i < l.size() ? l.at(i) : QString(); };
+        if (cel(ColTotalPericia::Id).trimmed().isEmpty())
+            continue;
+        c.ficha.pericias << TPericiaTeste{cel(ColTotalPericia::Id).trimmed(), cel(ColTotalPericia::Nome).trimmed(),
+                                          Uteis::TextToInt(cel(ColTotalPericia::Graduacoes)),
+                                          Uteis::TextToInt(cel(ColTotalPericia::Beneficios)),
+                                          Uteis::TextToInt(cel(ColTotalPericia::Sinergia)), cel(ColTotalPericia::Atributo),
+                                          Uteis::TextToInt(cel(ColTotalPericia::SemGrad))};
+    }
+    // The ally, shape or creature being acted with: the creature engine's last values and
+    // the tested combatant's summary.
+    const TCriaturaRegras &cr = CriaturaRegras();
+    c.criatura.atributos = cr.atributos;
+    c.criatura.bba = cr.bba;
+    const QString alvo = er.vIniciAlvo;
+    c.criatura.fort = Uteis::TextToInt(Uteis::GetTag(alvo, S("FRT")));
+    c.criatura.ref = Uteis::TextToInt(Uteis::GetTag(alvo, S("REF")));
+    c.criatura.von = Uteis::TextToInt(Uteis::GetTag(alvo, S("VON")));
+    const QString chave = s.vTPINI;
+    c.criatura.beneficios = [chave](const QString &tag, const QString &id) { return Uteis::SumBenefits(tag, id, chave, S("M")); };
+    c.forma = c.criatura;
+    c.tamanhoAgarrar = Uteis::TextToInt(Uteis::GetTag(er.QrTAM, S("AGARRAR")));
+    c.tamanhoAtropelar = Uteis::TextToInt(Uteis::GetTag(er.QrTAM, S("ATROPELAR")));
+    TRastreadorRolagem &rastreador = VizinhosRolagem().rastreador;
+    if (rastreador.celula)
+        c.coluna14 = rastreador.celula(14);
+    c.idPericia = [](const QString &nome) {
+        return QString::number(Uteis::LookupID(S("dados"), S("pericias"), S("PERICIA"), nome));
+    };
+    return c;
+}
+
+}
+
+void LigarTeste()
+{
+    TVizinhosTeste &v = VizinhosTeste();
+    v.mostrar = [] {
+        if (FrmTeste)
+            Shell::MostrarFormulario(FrmTeste);
+    };
+    VizinhosRolagem().teste.mostrar = v.mostrar;
+    v.contexto = ContextoPrograma;
+    v.pergunta = [](const QString &texto, const QString &b1, const QString &b2, const QString &b3, int n) {
+        if (Mensagem)
+            Mensagem->Pergunta(texto, b1, b2, b3, n);
+    };
+    v.alerta = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Alerta(t);
+    };
+    v.ok = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->OK(t);
+    };
+    v.enviaMestre = [](const QString &t) {
+        Uteis::SendCallBack(S("E"), S("MST"), Sessao().vID_CMP.trimmed(), S("0"), t);
+    };
+    v.logTurn = [](const QString &nome, const QString &texto) { Uteis::LogTurn(nome, texto); };
+    v.gravaPonto = [](const QString &chave, int valor) {
+        if (chave == S("PDA"))
+            EstadoPersonagem().PDA = valor;
+        else
+            EstadoPersonagem().PFE = valor;
+        Uteis::MemIniOp(Uteis::Doc::Ficha, S("G"), S("Persona"), chave, QString::number(valor));
+        Uteis::GravaFicha(Sessao().vID_PER.trimmed());
+    };
+    // The damage form waits for its defensive roll.
+    v.desfechos.fechando = [](const TResultadoTeste &r) {
+        if (FrmDano && Contem(Sessao().CallingFormName, "FrmDano") && r.titulo == S("Jogada Defensiva (CA)"))
+            FrmDano->RetornoDefesa(r.total);
+        return false;
+    };
+}
+
+void RegistrarRespostasTeste()
+{
+    Respostas().Registrar(9, 1, S("FrmTeste"), [](const TContextoResposta &c) {
+        if (FrmTeste)
+            FrmTeste->UsarArtedaFuga(c.tag);
+    });
+    Respostas().Registrar(14, 1, S("FrmTeste"), [](const TContextoResposta &) {
+        if (FrmTeste)
+            FrmTeste->ConfirmaTeste();
+    });
 }

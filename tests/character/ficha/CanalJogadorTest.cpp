@@ -173,7 +173,7 @@ protected:
         v.NovoDia = [reg](int d) { reg(QStringLiteral("NovoDia %1").arg(d)); };
         v.LeAuto = [this] { return autoGuardado; };
         v.GravaAuto = [reg](const QString &a) { reg("GravaAuto " + a); };
-        v.Teste = [reg](const TPedidoTeste &p) {
+        v.Teste = [reg](const TPedidoJogador &p) {
             reg(QStringLiteral("Teste %1|%2|%3|%4 ocupado=%5")
                     .arg(p.nome, QString(p.descricao).replace('\r', '/'))
                     .arg(p.bonus)

@@ -1,0 +1,532 @@
+#include "TesteRecebido.h"
+
+#include "Comando.h"
+#include "Dice.h"
+#include "Listas.h"
+#include "Numeros.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace Recepcao {
+
+namespace {
+
+QString S(const char *t) { return QString::fromUtf8(t); }
+QString N(int v) { return QString::number(v); }
+int T(double v) { return int(std::trunc(v)); }
+
+bool Tem(const QString &lista, const QString &item) { return Uteis::ListContains(item, lista, true, false, true); }
+bool TemAlgum(const QString &lista, std::initializer_list<const char *> itens)
+{
+    for (const char *i : itens)
+        if (Tem(lista, QLatin1String(i)))
+            return true;
+    return false;
+}
+
+// The key ability's position by its first three letters; -1 adds nothing.
+int PosicaoChave(const QString &chave)
+{
+    const QString c = chave.left(3).toUpper();
+    static const QStringList chaves{S("FOR"), S("DES"), S("CON"), S("INT"), S("SAB"), S("CAR")};
+    return int(chaves.indexOf(c));
+}
+
+int TotalPericia(const TPericiaTeste &p, const TEstatisticasTeste &mods)
+{
+    const int pos = PosicaoChave(p.chave);
+    return p.graduacoes + p.bonus1 + p.bonus2 + (pos >= 0 ? mods.Mod(pos) : 0);
+}
+
+const TPericiaTeste *PericiaPorNome(const QList<TPericiaTeste> &lista, const QString &titulo)
+{
+    for (const TPericiaTeste &p : lista)
+        if (S("Teste de ") + p.nome == titulo)
+            return &p;
+    return nullptr;
+}
+
+const TPericiaTeste *PericiaPorId(const QList<TPericiaTeste> &lista, const QString &id)
+{
+    for (const TPericiaTeste &p : lista)
+        if (p.id.trimmed() == id)
+            return &p;
+    return nullptr;
+}
+
+enum class Tipo { Fort, Ref, Von, Atributo, Pericia };
+struct TTipo {
+    Tipo tipo = Tipo::Pericia;
+    int atributo = -1;
+};
+
+TTipo TipoDoTitulo(const QString &titulo)
+{
+    if (titulo.contains(S("Teste de Fortitude")) || titulo.contains(S("Teste de Mácula")))
+        return {Tipo::Fort};
+    if (titulo.contains(S("Reflexos")))
+        return {Tipo::Ref};
+    if (titulo.contains(S("Vontade")))
+        return {Tipo::Von};
+    const char *atributos[] = {"Força", "Destreza", "Constituição", "Inteligência", "Sabedoria", "Carisma"};
+    for (int i = 0; i < 6; ++i)
+        if (titulo.contains(S(atributos[i])))
+            return {Tipo::Atributo, i};
+    return {Tipo::Pericia};
+}
+
+// The character's plain Reflex save (feat 352 is not weighed here).
+int RefPlana(const TEstatisticasTeste &f) { return T(f.baseRef) + f.Mod(Atributo::Des) + f.Beneficio(S("<REF>"), S("1")); }
+
+// The total of a creature's skill in the tracker's column 14: "]id:total]".
+std::optional<int> PericiaColuna14(const QString &coluna, const QString &id)
+{
+    if (coluna.trimmed().isEmpty())
+        return 0;
+    const QString marca = S("]") + id + S(":");
+    const qsizetype i = coluna.indexOf(marca);
+    if (i < 0)
+        return std::nullopt;  // entries, but none for this skill: the opener's value stands
+    const qsizetype inicio = i + marca.size();
+    const qsizetype fim = coluna.indexOf(u']', inicio);
+    return Uteis::TextToInt(coluna.mid(inicio, fim < 0 ? -1 : fim - inicio).trimmed());
+}
+
+struct TAgarrar {
+    int acao = 0;
+    bool comBBA = false;
+};
+std::optional<TAgarrar> Agarrar(const QString &aguardando)
+{
+    if (aguardando == S("Agarrar"))
+        return TAgarrar{14, true};
+    if (aguardando == S("Imobilizar"))
+        return TAgarrar{48, true};
+    if (aguardando == S("Atropelar"))
+        return TAgarrar{89, false};
+    if (aguardando == S("Encontrão"))
+        return TAgarrar{95, false};
+    return std::nullopt;
+}
+
+}
+
+int TEstatisticasTeste::Mod(int atributo) const { return Uteis::AbilityModifier(atributos[size_t(atributo)]); }
+
+int TEstatisticasTeste::Beneficio(const QString &tag, const QString &id) const
+{
+    return beneficios ? beneficios(tag, id) : 0;
+}
+
+bool Secreto(const QString &callDano) { return callDano.contains(S("|SEC|")); }
+bool Estabilizar(const QString &titulo) { return titulo == S("10% Chance de Estabilizar"); }
+bool DefesaDano(const QString &callingFormName, const QString &titulo)
+{
+    return Uteis::ListContains(S("FrmDano"), callingFormName, true, false, true) && titulo == S("Jogada Defensiva (CA)");
+}
+
+TBonusTeste BonusDoTitulo(const QString &titulo, const TContextoTeste &c)
+{
+    TBonusTeste r;
+    if (!titulo.contains(S("Teste de")))
+        return r;
+    const TTipo tipo = TipoDoTitulo(titulo);
+    if (c.orgRET == S("Ficha")) {
+        const TEstatisticasTeste &f = c.ficha;
+        const bool f646 = Tem(c.talentos, S("646"));
+        switch (tipo.tipo) {
+        case Tipo::Fort:
+            r.bonus = f646 ? RefPlana(f)
+                           : T(f.baseFort) + f.Mod(Atributo::Con) + f.Beneficio(S("<FORT>"), S("1"));
+            break;
+        case Tipo::Von:
+            r.bonus = f646 ? RefPlana(f) : T(f.baseVon) + f.Mod(Atributo::Sab) + f.Beneficio(S("<VON>"), S("1"));
+            break;
+        case Tipo::Ref:
+            if (Tem(c.talentos, S("352")) && f.Mod(Atributo::Int) > f.Mod(Atributo::Des))
+                r.bonus = T(f.baseRef) + f.Mod(Atributo::Int) + f.Beneficio(S("<REF>"), S("1"));
+            else
+                r.bonus = RefPlana(f);
+            break;
+        case Tipo::Atributo:
+            r.bonus = f.Mod(tipo.atributo);
+            break;
+        case Tipo::Pericia:
+            if (const TPericiaTeste *p = PericiaPorNome(f.pericias, titulo)) {
+                r.bonus = TotalPericia(*p, f);
+                if (p->graduacoes == 0 && !Tem(c.talentos, S("197")))
+                    r.semGrad = p->semGrad;
+            }
+            break;
+        }
+        return r;
+    }
+    const TEstatisticasTeste &k = c.criatura;
+    switch (tipo.tipo) {
+    case Tipo::Fort:
+        r.bonus = k.fort;
+        break;
+    case Tipo::Ref:
+        r.bonus = k.ref;
+        break;
+    case Tipo::Von:
+        r.bonus = k.von;
+        break;
+    case Tipo::Atributo:
+        r.bonus = k.Mod(tipo.atributo);
+        break;
+    case Tipo::Pericia:
+        if (c.orgRET == S("Aliados")) {
+            if (const TPericiaTeste *p = PericiaPorNome(k.pericias, titulo))
+                r.bonus = TotalPericia(*p, k);
+        } else if (c.orgRET == S("Forma")) {
+            // A shape keeps the character's skills; its body gives the key ability.
+            if (const TPericiaTeste *p = PericiaPorNome(c.ficha.pericias, titulo))
+                r.bonus = TotalPericia(*p, k);
+        } else if (c.idPericia) {
+            const QString id = c.idPericia(titulo.mid(9)).trimmed();
+            if (!id.isEmpty() && id != S("0"))
+                r.bonus = PericiaColuna14(c.coluna14, id);
+        }
+        break;
+    }
+    return r;
+}
+
+namespace {
+
+// Whose statistics the grapple family and Escape Artist read: the character's, the
+// shape's with the character's base attack and skills, or the acting creature's.
+struct TQuem {
+    const TEstatisticasTeste *corpo = nullptr;
+    const TEstatisticasTeste *pericias = nullptr;
+    double bba = 0;
+};
+std::optional<TQuem> QuemAgarra(const TContextoTeste &c)
+{
+    if (c.orgPDJ == S("Ficha"))
+        return TQuem{&c.ficha, &c.ficha, c.ficha.bba};
+    if (c.orgPDJ == S("Forma"))
+        return TQuem{&c.forma, &c.ficha, c.ficha.bba};
+    if (Uteis::ListContains(S("FrmINI"), c.callingFormName, true, false, true) || c.orgPDJ == S("Aliados"))
+        return TQuem{&c.criatura, &c.criatura, c.criatura.bba};
+    return std::nullopt;
+}
+
+}
+
+std::optional<int> BonusAgarrar(const TContextoTeste &c)
+{
+    const auto tipo = Agarrar(c.aguardando);
+    const auto quem = QuemAgarra(c);
+    if (!tipo || !quem)
+        return std::nullopt;
+    const int tamanho = tipo->comBBA ? c.tamanhoAgarrar : c.tamanhoAtropelar;
+    const int base = quem->corpo->Mod(Atributo::For) + tamanho + quem->corpo->Beneficio(S("<AÇA>"), N(tipo->acao));
+    return tipo->comBBA ? T(quem->bba) + base : base;
+}
+
+std::optional<int> ArteDaFuga(const TContextoTeste &c, int bonusAgarrar)
+{
+    const auto tipo = Agarrar(c.aguardando);
+    const auto quem = QuemAgarra(c);
+    if (!tipo || !tipo->comBBA || !quem)
+        return std::nullopt;
+    const TPericiaTeste *p = PericiaPorId(quem->pericias->pericias, S("4"));
+    if (!p)
+        return std::nullopt;
+    const int total = p->graduacoes + p->bonus1 + p->bonus2 + quem->corpo->Mod(Atributo::Des);
+    if (total > bonusAgarrar)
+        return total;
+    return std::nullopt;
+}
+
+QString PerguntaArteDaFuga(const QString &perNome, int total, const QString &aguardando, int bonus)
+{
+    return S("O Bônus de Arte da Fulga (") + N(total) + S(") de ") + perNome + S(" é maior que o valor de ") +
+           aguardando + S("(") + N(bonus) + S("\r") + S(" Deseja usar o valo de Arte da Fulga?");
+}
+
+std::optional<TFonteRepeticao> FonteRepeticao(const TContextoTeste &c)
+{
+    const auto fonte = [](const char *nome, const char *log) {
+        return TFonteRepeticao{S("Caso Fracasse, Repetir usando ") + S(nome), S(log)};
+    };
+    if (TemAlgum(c.ativos, {"MAG_919", "MAG_920"}))
+        return fonte("a Magia Ressurgimento", "Usou a Magia Ressurgimento e Repetiu o D20 (");
+    if (TemAlgum(c.dominios, {"83", "96"}))
+        return fonte("Domínio da Sorte ou da Fortuna", "Usou Domínio da Sorte ou da Fortuna e Repetiu o D20 (");
+    if (TemAlgum(c.itens, {"834", "835", "836", "837"}))
+        return fonte("o Bônus da Lâmina da Sorte", "Usou a Lâmina da Sorte e Repetiu o D20 (");
+    // The greater "Sorte do Vento" (2163) requires the plain one (2173): name the one held.
+    static const QList<QPair<const char *, const char *>> talentos{
+        {"647", "Surto Fervoroso"},  {"1033", "Ajuste de Probabilidade"}, {"1113", "Sorte dos Mártires"},
+        {"1587", "Resistir ao Destino"}, {"1740", "Dançando com as Fortunas"}, {"2163", "Sorte do Vento Maior"},
+        {"2173", "Sorte do Vento"},  {"2373", "Sorte"}};
+    for (const auto &[id, nome] : talentos)
+        if (Tem(c.talentos, QLatin1String(id))) {
+            const QString n = S(nome);
+            // The log has always said "o Dançando" for this feat.
+            const QString log = QLatin1String(id) == QLatin1String("1740") ? S("o ") + n : n;
+            return TFonteRepeticao{S("Caso Fracasse, Repetir usando o Talento ") + n,
+                                   S("Usou o Talento ") + log + S(" e Repetiu o D20 (")};
+        }
+    return std::nullopt;
+}
+
+TOfertaRepeticao OfertaRepeticao(const TContextoTeste &c, int cd)
+{
+    TOfertaRepeticao r;
+    const bool pontos = c.pdaPfe != S("Não") && (c.PDA > 0 || (c.PFE > 0 && Tem(c.talentos, S("504"))));
+    const auto fonte = FonteRepeticao(c);
+    if (!pontos && !(cd > 0 && fonte))
+        return r;
+    r.mostra = true;
+    r.pontos = pontos;
+    r.repete = fonte.has_value();
+    if (fonte)
+        r.legenda = fonte->legenda;
+    r.altura = r.pontos && r.repete ? 36 : 18;
+    return r;
+}
+
+TMontagemTeste MontaTeste(const TPedidoTeste &p, const TContextoTeste &c)
+{
+    TMontagemTeste m;
+    m.modo2 = p.TstMod == 2;
+    m.opcoes = {p.TstOp1.trimmed().isEmpty() ? QString() : p.TstOp1, p.TstOp2.trimmed().isEmpty() ? QString() : p.TstOp2,
+                p.TstOp3.trimmed().isEmpty() ? QString() : p.TstOp3};
+    m.d100 = Estabilizar(p.TstTit) || p.TstTit.contains(S("D100"));
+    m.mostraBonus = !Estabilizar(p.TstTit);
+    m.mostraManual = !Secreto(c.callDano);
+    m.conta = DefesaDano(c.callingFormName, p.TstTit) || c.bando ? 3 : 5;
+    m.bonus = p.TstBonus;
+    const TBonusTeste b = BonusDoTitulo(p.TstTit, c);
+    if (b.bonus)
+        m.bonus = *b.bonus;
+    m.semGrad = b.semGrad;
+    if (const auto g = BonusAgarrar(c)) {
+        m.bonus = *g;
+        m.bonusAgarrar = *g;
+        m.arteDaFuga = ArteDaFuga(c, *g);
+    }
+    const Canal::TComando cmd = Canal::TComando::Ler(c.callDano);
+    if (c.callDano.contains(S("DM>")))
+        m.alerta += S("Caso o Jogador tenha pedido a um NPC para conjurar Detectar Magia\rMagia de Nível 0.\r"
+                      "Sua conjuração custa 5 PO\r");
+    if (c.callDano.contains(S("MI>")))
+        m.alerta += QStringList{S("Caso o Jogador tenha pedido a um NPC para conjurar Identificar"), S("Magia de 1º Nível"),
+                                S("Sua conjuração custa 110 PO."), S("Caso Cojurada por um Jogador ainda custará 100 PO"),
+                                S("Componentes Materiais:"),
+                                S("Uma pérola de pelo menos 100 PO pulverizada e embebida em vinho com uma pena de coruja;"),
+                                S("A infusão deve ser bebida antes da conjuração.")}
+                        .join(u'\r');
+    const QString ft = cmd.Tag(S("FT")).trimmed();
+    static const QStringList beneficas{S("Buff"), S("Cura"), S("Mensagem"), S("Metamorfose"), S("Deslocamento")};
+    if (beneficas.contains(ft)) {
+        m.aceita = true;
+        m.magia = cmd.Tag(S("NM"));
+        m.legendaAceita = ft == S("Buff") ? S("Magia Benéfica, Aceitar sem teste") : S("Magia de ") + ft + S(", Aceitar sem teste");
+        return m;  // a spell to accept offers no rerolls
+    }
+    m.repeticao = OfertaRepeticao(c, p.TstCD);
+    return m;
+}
+
+std::optional<int> LerManual(const QString &texto, int faces, QString *erro)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,4}$"));
+    const int v = inteiro.match(t).hasMatch() ? t.toInt() : 0;
+    if (v < 1 || v > faces) {
+        if (erro)
+            *erro = S("O valor do D") + N(faces) + S(" digitado deve ser um número inteiro de 1 a ") + N(faces) + S(".");
+        return std::nullopt;
+    }
+    return v;
+}
+
+namespace {
+
+bool PodeGastar(const TEntradaRolagem &e) { return e.PDA > 0 || e.PFE > 0; }
+
+// Spends an action point, or a faith point when none is left, for the d6 just rolled.
+void GastaPonto(const TEntradaRolagem &e, TRolagemTeste &r)
+{
+    const bool fe = e.PDA < 1;
+    r.ponto = fe ? S("PFE") : S("PDA");
+    r.pontosRestantes = (fe ? e.PFE : e.PDA) - 1;
+    r.logPonto = (fe ? S("Usou 1 Ponto de Fé e Adicionou 1d6 (") : S("Usou 1 Ponto de Ação e Adicionou 1d6 (")) + N(r.d6) +
+                 S(") ao D20 no ") + e.titulo;
+    r.mensagemFinal = e.perNome + r.logPonto;
+}
+
+// The natural 20 and 1 as the test form reads the campaign's rule.
+void Natural(const TEntradaRolagem &e, TRolagemTeste &r)
+{
+    if (r.dado != 20 && r.dado != 1)
+        return;
+    const bool vinte = r.dado == 20;
+    const QString &regra = e.regraNatural;
+    const bool soma = regra == S("SomaDiminui");
+    const bool automatico = regra == S("Automático");
+    const bool misto = regra == S("Misto");
+    bool sempre = false, vale = false;
+    if (e.defesa) {
+        sempre = automatico || misto;
+        vale = soma;
+    } else if (e.titulo.contains(S("Teste"))) {
+        sempre = automatico;
+        vale = soma || misto;
+    } else {
+        r.natural = vinte ? S(" 20 natural") : S(" 1 natural");
+        return;
+    }
+    if (sempre) {
+        r.dado = vinte ? 99 : -99;
+        r.natural = vinte ? S(" 20 Natural Sempre é Sucesso") : S(" 1 Natural Sempre é Falha");
+    } else if (vale) {
+        r.dado = vinte ? 30 : -10;
+        r.natural = vinte ? S(" 20 Natural vale 30") : S(" 1 Natural vale -10");
+    } else {
+        r.natural = vinte ? S(" 20 Natural") : S(" 1 Natural");
+    }
+}
+
+}
+
+TRolagemTeste RolaTeste(const TEntradaRolagem &e)
+{
+    TRolagemTeste r;
+    const bool estab = Estabilizar(e.titulo);
+    const bool d100 = e.titulo.contains(S("D100"));
+    const int faces = estab || d100 ? 100 : 20;
+    const std::optional<int> digitado = LerManual(e.manual, faces, &r.erro);
+    if (!r.erro.isEmpty())
+        return r;
+    r.manual = digitado.has_value();
+    bool ok = false;
+    const int bonus = e.bonusTexto.trimmed().toInt(&ok);
+    const int b = ok ? bonus : 0;
+
+    if (estab) {
+        r.dado = digitado ? *digitado : Uteis::RollDie(100);
+        r.total = r.dado;
+        r.linha = S("D100: ") + N(r.dado) + S(" = ") + N(r.total);
+        r.sucesso = r.dado <= 10;
+        return r;
+    }
+
+    const int d1 = Uteis::RollDie(faces), d2 = Uteis::RollDie(faces);
+    if (!d100 && e.usaPontos && e.pdaPfe == S("Normal") && PodeGastar(e)) {
+        r.d6 = Uteis::RollDie(6);
+        GastaPonto(e, r);
+    }
+    switch (e.escolha) {
+    case Rolagem::Escolha::Vantagem:
+        r.dado = std::max(d1, d2);
+        break;
+    case Rolagem::Escolha::Desvantagem:
+        r.dado = std::min(d1, d2);
+        break;
+    default:
+        r.dado = d1;
+    }
+    if (digitado)
+        r.dado = *digitado;
+    else if (!d100)
+        Natural(e, r);
+
+    r.total = r.dado + r.d6 + b;
+    if (d100)
+        r.linha = S("D100: ") + N(r.dado) + S("+") + e.bonusTexto + S(" = ") + N(r.total) + r.natural;
+    else if (r.d6 > 0)
+        r.linha = S("D20: ") + N(r.dado) + S("+D6: ") + N(r.d6) + S("+") + e.bonusTexto + S(" = ") + N(r.total) + r.natural;
+    else
+        r.linha = S("D20: ") + N(r.dado) + S("+") + e.bonusTexto + S(" = ") + N(r.total) + r.natural;
+
+    if (e.cd == 0) {
+        r.sucesso = true;
+    } else {
+        r.sucesso = (r.total >= e.cd || r.natural.contains(S("20 Natural"))) && !r.natural.contains(S("1 Natural"));
+        r.linha += r.sucesso ? S(" (Sucesso)") : S(" (Fracasso)");
+        if (!r.sucesso && e.usaPontos && r.total + 6 >= e.cd && e.pdaPfe == S("Bom") && PodeGastar(e)) {
+            r.d6 = Uteis::RollDie(6);
+            r.total += r.d6;
+            r.linha = S("D20: ") + N(r.dado) + S(" + D6: ") + N(r.d6) + S("+") + e.bonusTexto + S(" = ") + N(r.total);
+            GastaPonto(e, r);
+            r.sucesso = r.total >= e.cd;
+            r.linha += r.sucesso ? S(" (Sucesso)") : S(" (Fracasso)");
+        }
+        if (!r.sucesso && e.usaRepete && !r.natural.contains(S("1 Natural"))) {
+            const int novo = Uteis::RollDie(20);
+            r.repetiu = true;
+            r.total = novo + b;
+            r.sucesso = r.total >= e.cd;
+            r.linha = S("D20: ") + N(novo) + S("+") + e.bonusTexto + S(" = ") + N(r.total) +
+                      (r.sucesso ? S(" (Sucesso)") : S(" (Fracasso)"));
+            r.cauda = r.sucesso ? S(") com Sucesso") : S(") mas Fracassou");
+            if (e.fonte)
+                r.logRepeticao = e.fonte->log + N(novo) + r.cauda;
+        }
+    }
+    if (!r.mensagemFinal.isEmpty())
+        r.mensagemFinal += r.linha.contains(S("Sucesso")) ? S(" e teve Sucesso") : S(" mas Fracassou");
+    return r;
+}
+
+QString RespostaTeste(int total, const QString &idPer, const QString &titulo, const QString &aliado, int semGrad)
+{
+    Canal::TComando c({S("MST"), S("RSP")});
+    c.AddTag(S("D20"), qint64(total)).AddTag(S("PER"), idPer).AddTag(S("TST"), titulo);
+    if (!aliado.isEmpty())
+        c.AddTag(S("ALI"), aliado);
+    if (semGrad > 0)
+        c.AddTag(S("PSG"), qint64(semGrad));
+    return c.Texto();
+}
+
+QString RespostaIniciativa(int total, const QString &idPer, const QString &aliado)
+{
+    Canal::TComando c({S("MST"), S("INI"), S("RSP")});
+    c.AddTag(S("D20"), qint64(total)).AddTag(S("PER"), idPer);
+    if (!aliado.isEmpty())
+        c.AddTag(S("ALI"), aliado);
+    return c.Texto();
+}
+
+QString AvisoManual(const QString &nome, const QString &rotulo)
+{
+    return Canal::TComando({S("MSG")}).AddCampo(S("#Atenção# ") + nome + S(" digitou manualmente os valores para ") + rotulo).Texto();
+}
+
+std::optional<TLinhaLog> Relatorio(const TRelatorio &r)
+{
+    if (r.jogador && !r.titulo.contains(S("Iniciativa"))) {
+        const QString palavra = r.escolha == Rolagem::Escolha::Vantagem      ? S(" Rolagem: Com Vantagem")
+                                : r.escolha == Rolagem::Escolha::Desvantagem ? S(" Rolagem: Com Desvantagem")
+                                                                             : QString();
+        if (!r.secreto)
+            return r.manual ? TLinhaLog{r.perNome, r.titulo + S(": Digitado pelo Jogador: ") + N(r.total) + S(" ") + r.linha}
+                            : TLinhaLog{r.perNome, r.titulo + S(": ") + r.linha + palavra};
+        const QString corpo = r.manual ? S(": Digitado pelo Jogador: ") + N(r.total) + S(" ") + r.linhaOculta
+                                       : S(":  D20 +") + r.bonusTexto + S(" = ") + N(r.total) + S(" ") + r.linhaOculta + palavra;
+        return TLinhaLog{QString(), S("<MST>") + r.perNome + S(": ") + r.titulo + corpo + S("</MST>")};
+    }
+    if (r.doDano && r.titulo != S("Jogada Defensiva (CA)"))
+        return r.manual ? TLinhaLog{r.perNome, r.titulo + S(": Digitado pelo Mestre: ") + N(r.total) + S(" ") + r.linha}
+                        : TLinhaLog{r.perNome, r.titulo + S(": ") + r.linha + r.cauda};
+    return std::nullopt;
+}
+
+TLinhaLog LinhaFechou(const QString &perNome, const QString &titulo, bool secreto)
+{
+    if (secreto)
+        return {QString(), S("<MST>") + perNome + S(": Fechou sem realizar: ") + titulo + S("</MST>")};
+    return {perNome, S("Fechou sem realizar: ") + titulo};
+}
+
+}
