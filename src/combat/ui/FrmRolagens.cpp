@@ -1512,7 +1512,7 @@ void LigarAbridores()
         if (FrmINI)
             FrmINI->MostraClima(html, fase, lua);
     };
-    LigarTeste();
+    LigarFrmTeste();
 }
 
 void AbrirDaFicha()

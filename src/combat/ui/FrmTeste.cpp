@@ -591,7 +591,7 @@ TContextoTeste ContextoPrograma()
 
 }
 
-void LigarTeste()
+void LigarFrmTeste()
 {
     TVizinhosTeste &v = VizinhosTeste();
     v.mostrar = [] {

@@ -77,6 +77,6 @@ private:
 extern TFrmTeste *FrmTeste;
 
 // Shows this form when the reception logic opens it and fills its neighbours from the program.
-void LigarTeste();
+void LigarFrmTeste();
 // The answers this form resumes (questions 9 and 14), registered when it is created.
 void RegistrarRespostasTeste();

@@ -83,7 +83,7 @@ protected:
         Canal::Zera();
 
         form = new TFrmTeste;
-        LigarTeste();
+        LigarFrmTeste();
         Recepcao::TVizinhosTeste &v = Recepcao::VizinhosTeste();
         v.mostrar = [this] { form->show(); };
         v.contexto = [] {
