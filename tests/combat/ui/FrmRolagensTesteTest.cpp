@@ -66,7 +66,7 @@ protected:
         VizinhosRolagem() = TVizinhosRolagem{};
         VizinhosRolagem().perguntas = &perguntas;
         PassosRolar() = TPassosRolar{};
-        PassosRolar().fimRolagem = [this] { ++fins; };
+        PassosRolar().fimRolagem = [this](bool) { ++fins; };
         Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
         DadosUi::LigarTeste();
         Uteis::SetDiceSource([this](int) {
@@ -173,7 +173,7 @@ TEST_F(FrmRolagensTesteTest, OtherKindsAndTheTrackerKeepTheBranchThatWasThere)
     f->CmbRola->addItem(QStringLiteral("Teste de Vontade"));
     f->CmbRola->setCurrentIndex(1);
     f->BtnSortClick();
-    EXPECT_EQ(ramos.size(), 2) << "the master's test is the requests' branch";
+    EXPECT_EQ(ramos.size(), 1) << "the master's test is the requests' branch, not a player's roll";
     EXPECT_EQ(memo().size(), 1) << "nothing rolled here";
 }
 
