@@ -20,6 +20,9 @@ struct TPassosRolar {
         enviaCallBack;
     // The debug snapshot of the form.
     std::function<void()> depuracao;
+    // Stores the roll debug log as one row on the server at the end of a roll (safe to
+    // call twice: an empty log sends nothing).
+    std::function<void()> gravaDepuracao;
     // The tracker: its summary panel height and the alignment cells of the named targets blanked.
     std::function<void(int altura)> alturaResumo;
     std::function<void(const QStringList &nomes)> limpaTendencias;

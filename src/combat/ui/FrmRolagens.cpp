@@ -215,6 +215,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     CmbRola->setMinimumWidth(260);
     BtnInf = nomeado(new QPushButton(QStringLiteral("?"), LayRola), "BtnInf");
     BtnInf->setFixedWidth(28);
+    connect(BtnInf, &QPushButton::clicked, this, &TFrmRolagens::BtnInfClick);
     LayTstCD = painel("LayTstCD", LayRola, nullptr);
     LayTstCD->layout()->addWidget(rotulo(QStringLiteral("CD:"), LayTstCD));
     EdtCDT = nomeado(new QLineEdit(LayTstCD), "EdtCDT");
@@ -1466,6 +1467,7 @@ void LigarFabrica()
             RegistrarRespostasClima();
             RegistrarRespostasRolar();
             LigarTipo();
+            LigarFerramentas();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;
         } else if (nome == QLatin1String("FrmDano")) {

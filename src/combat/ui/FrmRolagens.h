@@ -23,6 +23,9 @@ class TPaginaLeitura;
 namespace Rolagem {
 struct TAlvosMarcados;
 }
+namespace Depuracao {
+struct TEstadoRolagens;
+}
 
 class TFrmRolagens : public QWidget {
     Q_OBJECT
@@ -56,6 +59,12 @@ public:
     void BtnSortClick();
     // The end-of-roll routine.
     void FimRolagem();
+    // The help of the chosen kind; the debug snapshot of the form into the roll debug log
+    // and the form's values it is made of; the skill DC calculator.
+    void BtnInfClick();
+    void PosicionaDebug();
+    Depuracao::TEstadoRolagens EstadoDepuracao() const;
+    void AbreCalculadoraCD(const QString &teste);
 
     void TResizeTimer();
     void TAutoTimer();
@@ -170,6 +179,8 @@ namespace DadosUi {
 void LigarFabrica();
 // Wires the tracker's dice button to the dice form.
 void LigarAbridores();
+// The help button, the DC calculator and the debug snapshot and row of a roll.
+void LigarFerramentas();
 
 // One entry point per opener. Each sets the request into the session and the roll state
 // and shows the dice form.

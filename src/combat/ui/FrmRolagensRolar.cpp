@@ -128,13 +128,15 @@ void TFrmRolagens::FimRolagem()
 {
     if (PassosRolar().fimRolagem) {
         PassosRolar().fimRolagem();
-        return;
+    } else {
+        // Until the common ending is wired: the button comes back, and the repeat state is
+        // kept only while its question is open.
+        if (BtnSort->property("Tag").toInt() != 1)
+            BtnSort->setProperty("Tag", 0);
+        BtnSort->setEnabled(true);
     }
-    // Until the common ending is wired: the button comes back, and the repeat state is
-    // kept only while its question is open.
-    if (BtnSort->property("Tag").toInt() != 1)
-        BtnSort->setProperty("Tag", 0);
-    BtnSort->setEnabled(true);
+    if (PassosRolar().gravaDepuracao)
+        PassosRolar().gravaDepuracao();
 }
 
 void TFrmRolagens::BtnSortClick()
