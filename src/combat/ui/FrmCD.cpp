@@ -40,6 +40,8 @@ void trace(const char *nome)
 
 constexpr int kMargem = 10;
 constexpr int kLarguraQtd = 90;
+// On a wide window the quantity lists stay near their captions.
+constexpr int kLarguraMaxima = 680;
 
 // The caption broken into lines that fit `largura` (a button does not wrap by itself).
 QString quebra(const QString &texto, const QFontMetrics &fm, int largura)
@@ -84,7 +86,7 @@ TFrmCD::TFrmCD(const QString &tipo, QWidget *pai, IFonteCD *fonte)
     topo->addWidget(LbTopo, 1);
     BtnInfPRC = nomeado(new QPushButton(QStringLiteral("?"), LayAdd), QStringLiteral("BtnInfPRC"));
     BtnInfPRC->setToolTip(QStringLiteral("Descrição da Perícia"));
-    BtnInfPRC->setFixedWidth(32);
+    BtnInfPRC->setMinimumWidth(40);
     topo->addWidget(BtnInfPRC);
     BtnClose = nomeado(new QPushButton(QStringLiteral("Fechar"), LayAdd), QStringLiteral("BtnClose"));
     BtnClose->setToolTip(QStringLiteral("Fechar e levar a CD para as Rolagens"));
@@ -112,6 +114,10 @@ TFrmCD::TFrmCD(const QString &tipo, QWidget *pai, IFonteCD *fonte)
     Rolagem->setWidgetResizable(false);
     Rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Rolagem->setFrameShape(QFrame::NoFrame);
+    // The form's background shows through, as in the other forms' scrolled pages.
+    Rolagem->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    Rolagem->viewport()->setAutoFillBackground(false);
+    Layout1->setAutoFillBackground(false);
     raiz->addWidget(Rolagem, 1);
 
     TResize = new QTimer(this);
@@ -213,7 +219,7 @@ void TFrmCD::posiciona()
 {
     const int largura = std::max(200, Rolagem->viewport()->width());
     const QFontMetrics fm(LbMedir->font());
-    const int util = largura - 2 * kMargem;
+    const int util = std::min(largura, kLarguraMaxima) - 2 * kMargem;
     int y = 5;
     // One option: its caption wrapped to the control, its height grown in steps of 15.
     auto coloca = [&](QAbstractButton *b, int larguraControle, int padrao, QComboBox *qtd) {

@@ -2,13 +2,19 @@
 // the heading as choices change, the DC handed back on any close (the run's DC when the
 // user chose nothing), the long captions and the skill's rules page.
 #include "AberturaDescricao.h"
+#include "Aparencia.h"
 #include "CalculoCD.h"
+#include "Consulta.h"
+#include "CopiaBancoRegras.h"
 #include "FrmCD.h"
+#include "FrmModulo.h"
 #include "RecordText.h"
 #include "Sessao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,4 +188,52 @@ TEST_F(FrmCDTest, TheInfoButtonOpensTheSkillsPage)
     f->BtnInfPRC->click();
     Descricoes::DefinirAbridor(nullptr);
     EXPECT_EQ(abridor.lidos, QStringList({QStringLiteral("3|Teste de Escalar|15|leitura")}));
+}
+
+// Pictures of the calculator with a skill of the built rules database that has every kind
+// of option, in both themes, for a person to look at: written only when TAVRO_CAPTURA
+// names a folder.
+TEST(FrmCDCaptura, Captura)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QTemporaryDir pasta;
+    if (CopiaBancoRegras(pasta).isEmpty())
+        GTEST_SKIP() << "the rules database has not been built";
+    QDir().mkpath(destino);
+    TFrmModulo::PastaBanco() = pasta.path();
+    Uteis::RecriaModulo();
+    Uteis::LimpaCacheLookup();
+    const TSessao antes = Sessao();
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        Sessao().FormReady = true;
+        const QString tipo = QString::fromUtf8("Teste de Concentração");
+        TFrmCD f(tipo);
+        f.ListaCDs(tipo);
+        f.show();
+        Aparencia::Tema(&f);
+        f.resize(560, 620);
+        QTest::qWait(250);
+        f.BasesProgressivas.value(0)->click();
+        f.QuantidadesBase.value(0)->setCurrentText(QStringLiteral("12"));
+        f.ModProgressivo->click();
+        f.QuantidadeMod->setCurrentText(QStringLiteral("3"));
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/calculadora-cd-tema%2.png").arg(destino).arg(tema)));
+        f.resize(1366, 768);
+        QTest::qWait(250);
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/calculadora-cd-grande-tema%2.png").arg(destino).arg(tema)));
+        // Narrow: the long captions wrap.
+        f.resize(380, 620);
+        QTest::qWait(250);
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/calculadora-cd-estreita-tema%2.png").arg(destino).arg(tema)));
+        f.close();
+    }
+    Sessao() = antes;
+    delete FrmModulo;
+    FrmModulo = nullptr;
+    TFrmModulo::PastaBanco().clear();
+    Uteis::LimpaCacheLookup();
 }
