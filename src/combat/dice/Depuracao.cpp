@@ -248,4 +248,13 @@ QString EnviaLog(const QString &form)
     return QString();
 }
 
+QString Grava(const QString &form, bool caixaMarcada, bool rastreio)
+{
+    if (!Ativa(caixaMarcada, rastreio)) {
+        Uteis::TestDebugText().clear();
+        return QString();
+    }
+    return EnviaLog(form);
+}
+
 }

@@ -211,14 +211,8 @@ void LigarFerramentas()
             FrmRolagens->PosicionaDebug();
     };
     PassosRolar().gravaDepuracao = [] {
-        const bool ativa =
-            Depuracao::Ativa(FrmRolagens && FrmRolagens->ChKDebug->isChecked(), Sessao().vTrace);
-        if (!ativa) {
-            // Nothing was asked for: no row, and no stale text for the channel calls to grow.
-            Uteis::TestDebugText().clear();
-            return;
-        }
-        const QString falha = Depuracao::EnviaLog(QStringLiteral("Rolagens"));
+        const QString falha = Depuracao::Grava(QStringLiteral("Rolagens"),
+                                               FrmRolagens && FrmRolagens->ChKDebug->isChecked(), Sessao().vTrace);
         if (!falha.isEmpty() && Mensagem)
             Mensagem->Alerta(QString::fromUtf8("Não foi possível enviar a depuração da rolagem: ") + falha);
     };

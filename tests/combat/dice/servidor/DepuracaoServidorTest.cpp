@@ -139,3 +139,19 @@ TEST_F(DepuracaoServidor, NobodyReadsTheRowsThroughTheQueryMethods)
         EXPECT_EQ(r.body.find("segredo"), std::string::npos);
     }
 }
+
+TEST_F(DepuracaoServidor, TheEndOfARollStoresOnlyWhatWasAskedFor)
+{
+    // Neither tracing nor the hidden box: no row, and the log is emptied.
+    Uteis::TestDebugText() = QStringLiteral("resto\r");
+    EXPECT_EQ(Depuracao::Grava(QStringLiteral("Teste"), false, false), QString());
+    EXPECT_TRUE(Uteis::TestDebugText().isEmpty());
+    EXPECT_EQ(linhas(), "0");
+
+    for (const auto &[caixa, rastreio] : {std::pair{true, false}, std::pair{false, true}}) {
+        Uteis::TestDebugText() = QStringLiteral("pedido\r");
+        EXPECT_EQ(Depuracao::Grava(QStringLiteral("Teste"), caixa, rastreio), QString());
+        EXPECT_TRUE(Uteis::TestDebugText().isEmpty());
+    }
+    EXPECT_EQ(linhas(), "2");
+}
