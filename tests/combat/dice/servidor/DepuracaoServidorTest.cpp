@@ -93,9 +93,18 @@ TEST_F(DepuracaoServidor, TheServerNamesTheCallerAndCutsTheTail)
     EXPECT_GT(id, 0);
     EXPECT_EQ(ultima("USUARIO"), nome(world->jog2));
     EXPECT_EQ(ultima("FORM"), "Rolagens");
-    EXPECT_EQ(world->server.scalar("SELECT length(CAST(DESCRICAO AS BLOB)) FROM logins.debug"), "65500");
-    const std::string guardado = ultima("DESCRICAO");
+    std::string guardado = ultima("DESCRICAO");
+    EXPECT_EQ(guardado.size(), 65500u);
     EXPECT_EQ(guardado.substr(guardado.size() - cauda.size()), cauda);
+
+    // A cut that would fall inside a character starts on the next whole one.
+    std::string euros;
+    for (int i = 0; i < 30000; ++i)
+        euros += "€";
+    jog2->ok("EnviarLog", {euros, "Teste"});
+    guardado = ultima("DESCRICAO");
+    EXPECT_EQ(guardado.size(), 65499u);
+    EXPECT_EQ(QString::fromUtf8(guardado.data(), qsizetype(guardado.size())).toUtf8().toStdString(), guardado);
 
     // Without the form it is a plain trace, as the problem-report form sends it.
     jog2->ok("EnviarLog", {"rastro"});
