@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -302,7 +303,9 @@ void TFrmCD::BtnCloseClick()
 void TFrmCD::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    FormShow();
+    // A window restored by the desktop keeps what the user chose.
+    if (!e->spontaneous())
+        FormShow();
 }
 
 void TFrmCD::FormShow()
