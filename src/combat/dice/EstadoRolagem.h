@@ -90,6 +90,9 @@ struct TEstadoRolagem {
     QString UltimoAlvo;
     // Position of the last skill test chosen; -1 for none. Kept for the run.
     int indicePericia = -1;
+    // Untrained-use code (1 to 5) of the skill being tested from the sheet; 0 for none.
+    // Reset by every kind set-up, read by the test roll for its note.
+    int codigoSemTreino = 0;
     // The supplied weapon record given by an active effect ("|MAG|ARMA|"); empty for none.
     QString armaFornecida;
     // The spell repeat flag: a recurring spell is being rolled again.

@@ -1,15 +1,18 @@
 #include "FontesTipo.h"
 
+#include "Alvos.h"
 #include "Beneficios.h"
 #include "Campanha.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EstadoRolagem.h"
+#include "Numeros.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
 #include "Tags.h"
+
 #include "VizinhosRolagem.h"
 
 #include <cmath>
@@ -125,6 +128,75 @@ QString TFontesTipo::Quebrar(const QString &idLinha)
     return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
                                            QStringLiteral("QUEBRAR"), condicao, QString()),
                          QStringLiteral("QUEBRAR"));
+}
+
+namespace {
+// Cells of the skill totals table (EstadoPersonagem().totaisPericias) as the character
+// engine fills it.
+namespace ColTotal {
+inline constexpr int Nome = 1, Graduacoes = 3, Atributo = 4, Beneficios = 6, Sinergia = 7, SemGrad = 8;
+}
+}
+
+TValoresTeste TFontesTipo::Teste()
+{
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    TValoresTeste t;
+    t.fort = e.baseFort;
+    t.ref = e.baseRef;
+    t.von = e.baseVon;
+    t.conjurador1 = e.nivelArcano;
+    t.conjurador2 = e.nivelDivino;
+    t.iniciativa = QString::number(e.iniciativa);
+    if (ListasTipo().bonusHabilidade)
+        t.bonusHabilidade = ListasTipo().bonusHabilidade();
+    for (const QStringList &l : e.totaisPericias) {
+        const QString nome = l.value(ColTotal::Nome).trimmed();
+        if (nome.isEmpty())
+            continue;
+        t.pericias.append(TPericiaFicha{nome, l.value(ColTotal::Graduacoes).trimmed(),
+                           Uteis::TextToInt(l.value(ColTotal::Beneficios)),
+                           Uteis::TextToInt(l.value(ColTotal::Sinergia)), l.value(ColTotal::Atributo),
+                           Uteis::TextToInt(l.value(ColTotal::SemGrad))});
+    }
+    if (ListasTipo().resumoCriatura)
+        t.resumoCriatura = ListasTipo().resumoCriatura();
+    if (ListasTipo().periciasCriatura)
+        t.periciasCriatura = ListasTipo().periciasCriatura();
+    return t;
+}
+
+QString TFontesTipo::CelulaRastreador(int coluna)
+{
+    const TRastreadorRolagem &r = VizinhosRolagem().rastreador;
+    return r.existe && r.existe() && r.celula ? r.celula(coluna) : QString();
+}
+
+QString TFontesTipo::AtivosRastreador()
+{
+    return ListasTipo().ativosCombatente ? ListasTipo().ativosCombatente() : QString();
+}
+
+int TFontesTipo::IdPericia(const QString &busca)
+{
+    return Uteis::LookupID(QStringLiteral("dados"), QStringLiteral("pericias"), QStringLiteral("BUSCA"), busca);
+}
+
+bool TFontesTipo::TemAlvos() { return !vAlvos().isEmpty(); }
+
+QList<QStringList> TFontesTipo::PersonagensCampanha()
+{
+    QList<QStringList> linhas;
+    const auto cmp = Uteis::IdValido(Sessao().vID_CMP.trimmed());
+    if (!cmp)
+        return linhas;
+    Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                             QStringLiteral("ID,TP,NOME"),
+                                             QStringLiteral("TP = 'PDJ' and ID_CMP = ") + QString::number(*cmp),
+                                             QString()));
+    while (rr.next())
+        linhas.append({rr.value(u"ID"), rr.value(u"TP"), rr.value(u"NOME")});
+    return linhas;
 }
 
 TAcoesTipo &AcoesTipo()

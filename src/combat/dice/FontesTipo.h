@@ -16,6 +16,13 @@ struct TListasTipo {
     std::function<QList<QStringList>()> ataquesCriatura;
     // One row of the character's attack list (FrmItens.GridATQ, twenty columns).
     std::function<QStringList(int linha)> linhaAtaque;
+    // The acting ally's or shape's summary (vIniciAlvo) and skills array.
+    std::function<QString()> resumoCriatura;
+    std::function<QList<Rolagem::TPericiaCriatura>()> periciasCriatura;
+    // The character's bonus to ability tests.
+    std::function<int()> bonusHabilidade;
+    // The active-effect keys of the tracker's acting combatant.
+    std::function<QString()> ativosCombatente;
 };
 TListasTipo &ListasTipo();
 
@@ -36,6 +43,12 @@ public:
     QString ItemCampo(const QString &id, const QString &coluna) override;
     QString Escudo(const QString &idPer, const QString &nome) override;
     QString Quebrar(const QString &idLinha) override;
+    Rolagem::TValoresTeste Teste() override;
+    QString CelulaRastreador(int coluna) override;
+    QString AtivosRastreador() override;
+    int IdPericia(const QString &busca) override;
+    bool TemAlvos() override;
+    QList<QStringList> PersonagensCampanha() override;
 };
 
 // The actions service as the set-up's answers reach it: switches an action on ("A") or

@@ -9,6 +9,7 @@
 #include "Texto.h"
 #include "Trace.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Rolagem {
@@ -94,6 +95,13 @@ struct TMontagem {
     void agarrar(int idAcao);
     void habilidade();
     void valoresTeste();
+    void valoresDoTeste();
+    QString periciaFicha(const TValoresTeste &t);
+    QString periciaCriatura(const TValoresTeste &t);
+    QString periciaRastreador();
+    void tomarDezOuVinte(const QString &ativos);
+    void sortear();
+    void controlesTeste();
     void armas();
     void armasFicha(const QString &numero);
     void escudo();
@@ -323,11 +331,11 @@ void TMontagem::habilidade()
     c.CmbEFT = efeitos.contains(efeito) ? efeito : QString();
 }
 
-// Step 4.9 for the kinds that are not tests.
+// The test bonus by who rolls; other kinds keep or lose theirs.
 void TMontagem::valoresTeste()
 {
     if (tipo.contains(QLatin1String("Teste de")) || tipo == QLatin1String("Iniciativa")) {
-        p.Executa(Passo::ValoresTeste, tipo, c);
+        valoresDoTeste();
         return;
     }
     if (org.ficha || org.aliado || org.forma) {
@@ -336,6 +344,179 @@ void TMontagem::valoresTeste()
     } else if (!org.rastreador) {
         c.sd[Dado::D20].clear();
     }
+}
+
+// The saves and abilities a test kind names; -1 for none.
+int resistenciaDoTipo(const QString &tipo)
+{
+    if (tipo == QLatin1String("Teste de Fortitude") || tipo == s("Teste de Mácula"))
+        return 0;
+    if (tipo == QLatin1String("Teste de Reflexos"))
+        return 1;
+    if (tipo == QLatin1String("Teste de Vontade"))
+        return 2;
+    return -1;
+}
+
+int habilidadeDoTipo(const QString &tipo)
+{
+    static const char *nomes[] = {"Teste de Força", "Teste de Destreza", "Teste de Constituiçao",
+                                  "Teste de Inteligência", "Teste de Sabedoria", "Teste de Carisma"};
+    for (int i = 0; i < 6; ++i)
+        if (tipo == s(nomes[i]))
+            return i;
+    return -1;
+}
+
+void TMontagem::valoresDoTeste()
+{
+    QString &sd = c.sd[Dado::D20];
+    const Origem o = org.Primeira({Origem::Ficha, Origem::Aliado, Origem::Forma, Origem::Rastreador});
+    if (o == Origem::Nenhuma) {
+        sd.clear();
+        return;
+    }
+    const bool criatura = o == Origem::Aliado || o == Origem::Forma;
+    const TValoresTeste t = o == Origem::Rastreador ? TValoresTeste{} : f.Teste();
+    const auto resumo = [&](const char *tag) { return Uteis::GetTag(t.resumoCriatura, QLatin1String(tag)); };
+    const auto num = [](int v) { return QString::number(v); };
+
+    if (tipo == QLatin1String("Iniciativa")) {
+        sd = o == Origem::Ficha ? t.iniciativa : criatura ? resumo("INI") : f.CelulaRastreador(11).trimmed();
+        return;
+    }
+    if (const int r = resistenciaDoTipo(tipo); r >= 0) {
+        if (criatura) {
+            static const char *tags[] = {"FRT", "REF", "VON"};
+            sd = resumo(tags[r]);
+        } else if (o == Origem::Rastreador) {
+            sd = f.CelulaRastreador(34 + r).trimmed();
+        } else {
+            const auto soma = [&](const char *tag) {
+                return f.SomaBeneficios(QLatin1String(tag), QStringLiteral("1"), donoPersonagem(), QStringLiteral("P"));
+            };
+            const auto base = [](double v) { return static_cast<int>(Uteis::Trunca(v)); };
+            const bool t646 = Uteis::ListContains(QStringLiteral("646"), P().talentos, true, false, true);
+            const auto reflexos = [&] { return base(t.ref) + P().mod(Hab::DES) + soma("<REF>"); };
+            if (r == 1) {
+                const bool t352 = Uteis::ListContains(QStringLiteral("352"), P().talentos, true, false, true);
+                sd = num(t352 && P().mod(Hab::INT) > P().mod(Hab::DES)
+                             ? base(t.ref) + P().mod(Hab::INT) + soma("<REF>")
+                             : reflexos());
+            } else if (t646) {
+                sd = num(reflexos());
+            } else if (r == 0) {
+                sd = num(base(t.fort) + P().mod(Hab::CON) + soma("<FORT>"));
+            } else {
+                sd = num(base(t.von) + P().mod(Hab::SAB) + soma("<VON>"));
+            }
+        }
+        return;
+    }
+    if (const int h = habilidadeDoTipo(tipo); h >= 0) {
+        sd = num(o == Origem::Ficha ? P().mod(h) + t.bonusHabilidade : C().mod(h));
+        return;
+    }
+    if (tipo == QLatin1String("Teste de Conjurador")) {
+        sd = num(o == Origem::Rastreador ? C().dadosVida + 10 : std::max(t.conjurador1, t.conjurador2) + 10);
+        return;
+    }
+    if (tipo.contains(QLatin1String("Teste de Sorte"))) {
+        // No value matches a luck test: the sheet's and the creatures' lose the bonus,
+        // the tracker's keeps it.
+        if (o != Origem::Rastreador)
+            sd.clear();
+        return;
+    }
+    sd = o == Origem::Ficha ? periciaFicha(t) : criatura ? periciaCriatura(t) : periciaRastreador();
+}
+
+QString TMontagem::periciaFicha(const TValoresTeste &t)
+{
+    QString bonus;
+    const bool t197 = Uteis::ListContains(QStringLiteral("197"), P().talentos, true, false, true);
+    for (const TPericiaFicha &p : t.pericias) {
+        if (QStringLiteral("Teste de ") + p.nome != tipo)
+            continue;
+        const int graduacoes = Uteis::TextToInt(p.graduacoes);
+        bonus = QString::number(graduacoes + p.bonus1 + p.bonus2
+                                + P().mod(IndiceHabilidade(p.atributo.left(3).toUpper())));
+        if (graduacoes == 0)
+            e.codigoSemTreino = t197 ? 0 : p.semTreino;
+    }
+    tomarDezOuVinte(sessao.vAllAtivos);
+    return bonus;
+}
+
+QString TMontagem::periciaCriatura(const TValoresTeste &t)
+{
+    QString bonus;
+    for (const TPericiaCriatura &p : t.periciasCriatura)
+        if (QStringLiteral("Teste de ") + p.nome == tipo)
+            bonus = QString::number(p.v1 + p.v2 + p.v3 + C().mod(IndiceHabilidade(p.atributo.left(3).toUpper())));
+    return bonus;
+}
+
+QString TMontagem::periciaRastreador()
+{
+    const QString busca = Uteis::StripAccents(tipo.mid(QStringLiteral("Teste de ").size())).toLower();
+    const int id = f.IdPericia(busca);
+    QString bonus;
+    if (id > 0) {
+        const QString pericias = f.CelulaRastreador(14);
+        const QString marca = QLatin1Char(']') + QString::number(id) + QLatin1Char(':');
+        const qsizetype i = pericias.indexOf(marca);
+        if (i >= 0) {
+            // The value is read within the ten characters after the opening "]".
+            const QString janela = pericias.mid(i + 1, 10);
+            const qsizetype fim = janela.indexOf(QLatin1Char(']'));
+            if (fim >= marca.size() - 1)
+                bonus = janela.mid(marca.size() - 1, fim - (marca.size() - 1)).trimmed();
+        }
+    }
+    // The acting creature's own effects, never those of the master's open character.
+    tomarDezOuVinte(f.AtivosRastreador());
+    return bonus;
+}
+
+void TMontagem::tomarDezOuVinte(const QString &ativos)
+{
+    if (Uteis::ListContains(s("AÇA_223"), ativos, true, false, true))
+        c.EdtAc = QStringLiteral("20");
+    else if (Uteis::ListContains(s("AÇA_222"), ativos, true, false, true))
+        c.EdtAc = QStringLiteral("10");
+}
+
+// The random character: the campaign's player characters when no target list is loaded.
+void TMontagem::sortear()
+{
+    if (!f.TemAlvos()) {
+        c.trocaAlvos = true;
+        c.alvos.clear();
+        for (const QStringList &r : f.PersonagensCampanha())
+            c.alvos << QStringList{Marca, r.value(2), r.value(1), r.value(0)};
+    }
+    c.Ver({false, false, false, false, false, false, true, true});
+    c.semLinhasDados = true;
+    c.semFisico = true;
+}
+
+// The DC button, one die row for tests and initiative, and the group marks.
+void TMontagem::controlesTeste()
+{
+    c.botaoCD = c.categoria == Categoria::Pericias;
+    const bool dados = c.temVer ? c.ver.dd : true;
+    if (!dados || !(tipo.contains(QLatin1String("Teste de")) || tipo == QLatin1String("Iniciativa")))
+        return;
+    if (tipo.contains(QLatin1String("100"))) {
+        c.qd[Dado::D100] = QStringLiteral("1");
+        c.qd[Dado::D20].clear();
+    } else {
+        c.qd[Dado::D100].clear();
+        c.qd[Dado::D20] = QStringLiteral("1");
+    }
+    if (tipo.contains(QLatin1String("Grupo")))
+        c.marca = MarcaTeste::Jogadores;
 }
 
 void TMontagem::armas()
@@ -523,6 +704,14 @@ void TMontagem::danoExtra()
     }
 }
 
+}
+
+void MarcaLinhas(QList<TLinhaAlvo> &linhas, MarcaTeste marca)
+{
+    if (marca == MarcaTeste::Mantem)
+        return;
+    for (TLinhaAlvo &l : linhas)
+        l.marca = marca == MarcaTeste::Todos || l.tipo == QLatin1String("PDJ") ? Marca : QString();
 }
 
 int IndiceHabilidade(const QString &abrev)
@@ -720,11 +909,14 @@ bool MontaTipo(const QString &tipo, TCamposTipo &c, IFontesTipo &fontes, IPassos
                IPerguntasRolagem &perguntas)
 {
     TSessao &sessao = Sessao();
-    if (sessao.Crinado || !sessao.FormReady || sessao.vMontando || tipo.isEmpty())
+    if (sessao.Crinado || !sessao.FormReady || sessao.vMontando)
+        return false;
+    TEstadoRolagem &e = EstadoRolagem();
+    e.codigoSemTreino = 0;
+    if (tipo.isEmpty())
         return false;
     trace("CmbRolaChange");
     TMontagem m{tipo, c, fontes, passos, perguntas};
-    TEstadoRolagem &e = EstadoRolagem();
     // The ending, on every way out, an error included.
     struct TFim {
         TCamposTipo &c;
@@ -765,30 +957,44 @@ bool MontaTipo(const QString &tipo, TCamposTipo &c, IFontesTipo &fontes, IPassos
     e.arma.CallQuebra.clear();
 
     const auto executa = [&](Passo p) { return passos.Executa(p, tipo, c); };
-    if (tipo.contains(QLatin1String("Teste de Sorte")) && executa(Passo::Sorte))
-        return fim(), true;
-    if ((tipo == s("Direção") || tipo.contains(QLatin1String("Hora "))) && executa(Passo::DirecaoHora))
-        return fim(), true;
-    if (tipo == QLatin1String("Sortear um Personagem") && executa(Passo::SortearPersonagem))
-        return fim(), true;
+    const TArgumentosVer verTeste{false, true, false, true, false, true, false, true};
+    if (tipo.contains(QLatin1String("Teste de Sorte")))
+        c.Ver(verTeste);
+    if (tipo == s("Direção") || tipo.contains(QLatin1String("Hora "))) {
+        c.Ver({false, false, false, false, false, false, false, true});
+        c.semLinhasDados = true;
+    }
+    if (tipo == QLatin1String("Sortear um Personagem"))
+        m.sortear();
     if (tipo == QLatin1String("Clima Tempo") && executa(Passo::Clima))
         return fim(), true;
     if (tipo == QLatin1String("Outras Rolagens")) {
-        if (executa(Passo::OutrasRolagens))
-            return fim(), true;
+        c.Ver({false, true, false, true, true, true, false, true});
+        c.qd[Dado::D20].clear();
+        c.RbSim = false;
+        m.rotulosAtaque();
+        c.alvosOcultos = true;
     } else {
         c.qd[Dado::D20] = m.umOuDois();
     }
-    if (tipo == QLatin1String("Iniciativa") && executa(Passo::Iniciativa))
-        return fim(), true;
-    if (tipo.contains(QLatin1String("Teste de")) && executa(Passo::Teste))
-        return fim(), true;
+    if (tipo == QLatin1String("Iniciativa")) {
+        c.Ver({false, true, false, true, false, false, false, true});
+        if (m.org.rastreador) {
+            c.todosAlvos = true;
+            c.marca = MarcaTeste::Todos;
+        }
+    }
+    if (tipo.contains(QLatin1String("Teste de"))) {
+        c.Ver(verTeste);
+        if (m.org.rastreador)
+            c.todosAlvos = true;
+    }
     if (tipo.startsWith(QLatin1String("AE_")) && m.especiais())
         return fim(), true;
     m.valoresTeste();
     m.armas();
     m.checaDesarme();
-    executa(Passo::ControlesTeste);
+    m.controlesTeste();
     m.tipoAtaque();
     m.danoExtra();
     fim();

@@ -70,6 +70,29 @@ struct TValoresCriatura {
     int mod(int hab) const;
 };
 
+// What the tests read besides the character and creature values.
+struct TPericiaFicha {
+    QString nome;
+    QString graduacoes;         // ranks as text ("0" untrained)
+    int bonus1 = 0, bonus2 = 0; // benefits and synergy totals
+    QString atributo;           // key ability, first three letters name it ("For", "Des" ...)
+    int semTreino = 0;          // untrained-use code 1 to 5, 0 for none
+};
+struct TPericiaCriatura {
+    QString nome;
+    QString atributo;
+    int v1 = 0, v2 = 0, v3 = 0; // the three values that add up
+};
+struct TValoresTeste {
+    double fort = 0, ref = 0, von = 0; // base saves, used truncated
+    int conjurador1 = 0, conjurador2 = 0;
+    int bonusHabilidade = 0;           // the bonus to ability tests
+    QString iniciativa;                // INI of the character's combat summary
+    QList<TPericiaFicha> pericias;
+    QString resumoCriatura;            // the ally's or shape's summary (INI, FRT, REF, VON)
+    QList<TPericiaCriatura> periciasCriatura;
+};
+
 // Fields of one special-ability entry and of one ally or shape attack.
 namespace ColEspecial {
 inline constexpr int Id = 0, Tipo = 1, Nome = 2, Complemento = 3, Beneficio = 4, Resistencia = 5, CD = 6,
@@ -113,7 +136,37 @@ struct IFontesTipo {
     virtual QString Escudo(const QString &idPer, const QString &nome) = 0;
     // QUEBRAR of one campanha.itens row.
     virtual QString Quebrar(const QString &idLinha) = 0;
+
+    // Tests and the other rolls; a source that knows none of these answers empty.
+    virtual TValoresTeste Teste() { return {}; }
+    // Cell `coluna` of the tracker's acting row ("" without one).
+    virtual QString CelulaRastreador(int coluna)
+    {
+        (void)coluna;
+        return {};
+    }
+    // The active-effect keys of the tracker's acting combatant (comma list).
+    virtual QString AtivosRastreador() { return {}; }
+    // The dados.pericias id whose BUSCA is this unaccented lower-case name; 0 for none.
+    virtual int IdPericia(const QString &busca)
+    {
+        (void)busca;
+        return 0;
+    }
+    // The campaign's target list holds rows.
+    virtual bool TemAlvos() { return true; }
+    // The campaign's player characters: ID, TP and NOME per row.
+    virtual QList<QStringList> PersonagensCampanha() { return {}; }
 };
+
+// How the set-up leaves the target grid's marks.
+enum class MarcaTeste {
+    Mantem,    // as the grid stands
+    Todos,     // every row marked
+    Jogadores, // the player-character rows marked, the others cleared
+};
+// Column 0 of each row after a marking.
+void MarcaLinhas(QList<TLinhaAlvo> &linhas, MarcaTeste marca);
 
 // ---- The form's fields ------------------------------------------------------------------
 
@@ -139,6 +192,16 @@ struct TCamposTipo {
     // Disarm and sunder: the list is rebuilt for the attack category.
     bool reconstroiLista = false;
     bool aguarde = true;        // PAguarde
+    // Tests, luck and the other rolls.
+    bool todosAlvos = false;     // RbAlvAll chosen
+    MarcaTeste marca = MarcaTeste::Mantem;
+    bool alvosOcultos = false;   // LayAlvos hidden
+    bool semLinhasDados = false; // LayDados1 .. LayDados3 hidden
+    bool semFisico = false;      // LayFisico hidden, the result area 100 high
+    bool botaoCD = false;        // BtnCD shown
+    // The target grid replaced by these rows ("»", NOME, TP, ID) when set.
+    bool trocaAlvos = false;
+    QList<QStringList> alvos;
     void Ver(const TArgumentosVer &a)
     {
         temVer = true;
@@ -150,21 +213,13 @@ struct TCamposTipo {
 // ---- Steps of other issues ------------------------------------------------------------
 
 enum class Passo {
-    Sorte,             // "Teste de Sorte ..."
-    DirecaoHora,       // "Direção", "Hora ..."
-    SortearPersonagem,
     Clima,
-    OutrasRolagens,
-    Iniciativa,
-    Teste,             // texts holding "Teste de"
     EntregaMagias,     // "AE_" kinds naming spells or spell-like abilities
     Expulsar,          // the turning-undead entry
-    ValoresTeste,      // the test bonus by origin
-    ControlesTeste,    // DC button, DC field and the one die row
 };
 struct IPassosTipo {
     virtual ~IPassosTipo() = default;
-    // A step of the tests, spells, turning and other rolls; true when it ends the set-up.
+    // A step of the spells, turning and weather; true when it ends the set-up.
     virtual bool Executa(Passo passo, const QString &tipo, TCamposTipo &c)
     {
         (void)passo;

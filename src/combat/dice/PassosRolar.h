@@ -12,17 +12,18 @@
 
 struct TPassosRolar {
     // The kinds that are not an attack roll (special attacks, tests, spells, other rolls).
+    // Direction, hours and the random character never come here; a kind no branch takes
+    // ends with TFrmRolagens::RolaUtilitaria (the percentile).
     std::function<void(const QString &tipo, const QString &titulo)> outrosRamos;
-    // The common ending of every roll.
-    std::function<void()> fimRolagem;
+    // In place of the common ending of every roll (completa: the roll ran to its end).
+    std::function<void(bool completa)> fimRolagem;
+    // The roll debug row: uploads the roll debug log given; the ending empties the log.
+    std::function<void(const QString &registro)> gravaDepuracao;
     // The sending routine: the addressees, a d20 text (empty for an attack) and the record.
     std::function<void(const QString &destinatarios, const QString &d20, const Rolagem::TRegistroAtaque &registro)>
         enviaCallBack;
     // The debug snapshot of the form.
     std::function<void()> depuracao;
-    // Stores the roll debug log as one row on the server at the end of a roll (safe to
-    // call twice: an empty log sends nothing).
-    std::function<void()> gravaDepuracao;
     // The tracker: its summary panel height and the alignment cells of the named targets blanked.
     std::function<void(int altura)> alturaResumo;
     std::function<void(const QStringList &nomes)> limpaTendencias;

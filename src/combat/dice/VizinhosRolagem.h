@@ -15,6 +15,14 @@ struct IPerguntasRolagem {
                           const QString &botao3, int numero) = 0;
     virtual void Alerta(const QString &texto) = 0;
     virtual void Erro(const QString &texto) { Alerta(texto); }
+    virtual void OK(const QString &texto) { Alerta(texto); }
+    // A question that keeps a text for the step its answer resumes (the dialog's TagString).
+    virtual void PerguntaGuardando(const QString &texto, const QString &botao1, const QString &botao2,
+                                   const QString &botao3, int numero, const QString &guardado)
+    {
+        (void)guardado;
+        Pergunta(texto, botao1, botao2, botao3, numero);
+    }
 };
 
 // The weapon base set-up and the roll button, filled by the dice issues (the kind set-up

@@ -1467,6 +1467,7 @@ void LigarFabrica()
             RegistrarRespostasClima();
             RegistrarRespostasRolar();
             LigarTipo();
+            LigarTeste();
             LigarFerramentas();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;

@@ -22,6 +22,7 @@ class QToolButton;
 class TPaginaLeitura;
 namespace Rolagem {
 struct TAlvosMarcados;
+struct TCamposTipo;
 }
 namespace Depuracao {
 struct TEstadoRolagens;
@@ -57,8 +58,13 @@ public:
     // The roll button: entry checks, preparation and the attack roll; the other kinds and
     // the common ending go through PassosRolar().
     void BtnSortClick();
-    // The end-of-roll routine.
-    void FimRolagem();
+    // The end-of-roll routine: completa when the roll ran to its end (the pending turn log,
+    // the manual values and the closing countdown), false after a stop by an alert or a
+    // question; the reports, the warband repeat and the clean-up run in both cases.
+    void FimRolagem(bool completa = true);
+    // The direction, hour, percentile and random-character rolls into the result box;
+    // false when the kind is none of them. Kinds no other step takes end here.
+    bool RolaUtilitaria(const QString &tipo);
     // The help of the chosen kind; the debug snapshot of the form into the roll debug log
     // and the form's values it is made of; the skill DC calculator.
     void BtnInfClick();
@@ -164,7 +170,10 @@ private:
     QString Filtro() const;
     int CategoriaAtual() const;
     void RolaAtaqueDoForm(const QString &tipo, const QString &titulo, const Rolagem::TAlvosMarcados &alvos);
+    // The master's initiative or test for the tracker's combatants; false for other kinds.
+    bool PedidosDoMestre(const QString &tipo, const QStringList &marcados);
     void AvisaEscudoDuasMaos(const QString &titulo);
+    void EscreveAlvosTeste(const Rolagem::TCamposTipo &c);
 
     bool vLayoutAtivo = false;
     bool vEventoMesa = false;
@@ -200,6 +209,8 @@ void RegistrarRespostasRolar();
 // What the kind set-up reaches: the answer step of the shield question 75, the actions
 // service behind it and the character's attack list.
 void LigarTipo();
+// The player's test, luck and initiative roll behind the roll button.
+void LigarTeste();
 // A disarm or sunder ("Desarme", "Separar") or a grapple-family request against this
 // copy's character or creature, as the live channel received it.
 void AbrirResposta(const QString &aguardando, const QString &comando, bool ataqueOportunidade,

@@ -10,6 +10,7 @@
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
+#include "FimRolagem.h"
 #include "FontesTipo.h"
 #include "Listas.h"
 #include "Mensagem.h"
@@ -124,21 +125,6 @@ IMunicao *municao()
 
 } // namespace
 
-void TFrmRolagens::FimRolagem()
-{
-    if (PassosRolar().fimRolagem) {
-        PassosRolar().fimRolagem();
-    } else {
-        // Until the common ending is wired: the button comes back, and the repeat state is
-        // kept only while its question is open.
-        if (BtnSort->property("Tag").toInt() != 1)
-            BtnSort->setProperty("Tag", 0);
-        BtnSort->setEnabled(true);
-    }
-    if (PassosRolar().gravaDepuracao)
-        PassosRolar().gravaDepuracao();
-}
-
 void TFrmRolagens::BtnSortClick()
 {
     TSessao &s = Sessao();
@@ -182,6 +168,7 @@ void TFrmRolagens::BtnSortClick()
     if ((ChKDebug->isChecked() || s.vTrace) && p.depuracao)
         p.depuracao();
     rc.blocos = ChkBlocos->isChecked();
+    Campanha().vBlocos = rc.blocos;
     const int chave = ChaveRolagem(e.rAcao, CmbRola->currentIndex(), CmbBase->currentIndex(), chamar(p.linhaAtuante));
 
     const QString tipo = CmbRola->currentIndex() >= 0 ? CmbRola->currentText() : QString();
@@ -197,7 +184,7 @@ void TFrmRolagens::BtnSortClick()
     if (RbSim->isChecked() && !temDigito(EdtCD->text())) {
         alerta(QStringLiteral("Defina a CD do Teste!"));
         EdtCD->setFocus();
-        FimRolagem();
+        FimRolagem(false);
         return;
     }
     TBaseRolagem &base = BaseRolagem();
@@ -206,7 +193,7 @@ void TFrmRolagens::BtnSortClick()
         pergunta(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim"), QString(), u8("Não"),
                  PerguntaRepetirNumero);
         BtnSort->setProperty("Tag", 1);
-        FimRolagem();
+        FimRolagem(false);
         return;
     }
     --base.ataques;
@@ -239,10 +226,17 @@ void TFrmRolagens::BtnSortClick()
 
     if (!RamoAtaque(tipo)) {
         rc.titulo = titulo;
-        if (p.outrosRamos)
+        if (doRastreador && PedidosDoMestre(tipo, alvos.nomes))
+            return;
+        if (p.outrosRamos && !TipoUtilitario(tipo)) {
             p.outrosRamos(tipo, titulo);
-        else
+        } else if (RolaUtilitaria(tipo)) {
             FimRolagem();
+        } else {
+            // No step rolls this kind: nothing to report, the button only comes back.
+            BtnSort->setProperty("Tag", 0);
+            BtnSort->setEnabled(true);
+        }
         return;
     }
     RolaAtaqueDoForm(tipo, titulo, alvos);
@@ -316,7 +310,7 @@ void TFrmRolagens::RolaAtaqueDoForm(const QString &tipo, const QString &titulo, 
         Dados[1].sd->setFocus();
     RolagemEmCurso().titulo = r.titulo;
     if (r.terminou) {
-        FimRolagem();
+        FimRolagem(false);
         return;
     }
     AvisaEscudoDuasMaos(r.titulo);

@@ -6,19 +6,24 @@
 #include "FontesBase.h"
 #include "FontesTipo.h"
 #include "GradeAtaques.h"
+#include "Listas.h"
 #include "Mensagem.h"
 #include "MontaBase.h"
 #include "MontaTipo.h"
 #include "Respostas.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
+#include "Stores.h"
+#include "Trace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 
 using namespace Rolagem;
@@ -148,6 +153,7 @@ void TFrmRolagens::CmbRolaChg()
         LbD22->setText(c.LbD22);
         LbTopo->setText(c.LbTopo);
         EstadoRolagem().rAcao = c.categoria;
+        EscreveAlvosTeste(c);
     };
     TFontesTipo fontes;
     TPassosForm passos(*this, escreve);
@@ -169,6 +175,39 @@ void TFrmRolagens::CmbRolaChg()
         PAguarde->raise();
         TCMD->setProperty("Tag", 0);
         TCMD->start();
+    }
+}
+
+// What the tests and the other rolls leave on the targets and panels.
+void TFrmRolagens::EscreveAlvosTeste(const TCamposTipo &c)
+{
+    BtnCD->setVisible(c.botaoCD);
+    if (c.alvosOcultos)
+        LayAlvos->hide();
+    LayFisico->setVisible(!c.semFisico);
+    LayBot->setFixedHeight(c.semFisico ? 100 : 140);
+    // Choosing every target rebuilds the grid before the marks go on.
+    if (c.todosAlvos && !RbAlvAll->isChecked())
+        RbAlvAll->setChecked(true);
+    if (c.trocaAlvos) {
+        GridPlays->setRowCount(0);
+        GridPlays->setRowCount(static_cast<int>(c.alvos.size()));
+        for (int r = 0; r < c.alvos.size(); ++r)
+            for (int col = 0; col < GridPlays->columnCount(); ++col)
+                GridPlays->setItem(r, col, new QTableWidgetItem(c.alvos[r].value(col)));
+    }
+    if (c.marca == MarcaTeste::Mantem)
+        return;
+    QList<TLinhaAlvo> linhas;
+    for (int r = 0; r < GridPlays->rowCount(); ++r) {
+        const auto cel = [&](int col) { return GridPlays->item(r, col) ? GridPlays->item(r, col)->text() : QString(); };
+        linhas.append({cel(0), cel(1), cel(2), cel(3), cel(4), cel(5)});
+    }
+    MarcaLinhas(linhas, c.marca);
+    for (int r = 0; r < linhas.size(); ++r) {
+        if (!GridPlays->item(r, 0))
+            GridPlays->setItem(r, 0, new QTableWidgetItem);
+        GridPlays->item(r, 0)->setText(linhas[r].marca);
     }
 }
 
@@ -226,6 +265,24 @@ void LigarTipo()
         }
         s.OrgPDJ = org;
         s.vTPINI = tpini;
+    };
+    // The tracker's acting creature: its own effects, by the owner key of its rows.
+    ListasTipo().ativosCombatente = [] {
+        QString lista;
+        const QString dono = Sessao().vTPINI.trimmed();
+        if (dono.isEmpty())
+            return lista;
+        const auto cmp = Uteis::IdValido(Sessao().vID_CMP.trimmed());
+        try {
+            for (const TLinhaAtivo &l : ServicoAcoes().Repositorio().DoDono(dono, cmp ? *cmp : 0, true))
+                if (!l.org.isEmpty())
+                    lista = Uteis::ListInsertSorted(l.org, lista);
+        } catch (const std::exception &e) {
+            // Without its effects the creature simply rolls the die.
+            Uteis::AppendError(QStringLiteral("FrmRolagens.CmbRolaChange - efeitos de ") + dono
+                               + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        }
+        return lista;
     };
     Respostas().Registrar(PerguntaEscudoNumero, 1, QStringLiteral("FrmRolagens"),
                           [](const TContextoResposta &) { DesequipaEscudo(); });

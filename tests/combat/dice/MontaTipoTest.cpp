@@ -63,6 +63,23 @@ struct FontesFalsas : IFontesTipo {
         return escudo;
     }
     QString Quebrar(const QString &id) override { return quebrar.value(id); }
+
+    TValoresTeste teste;
+    QMap<int, QString> celulas; // the tracker's acting row
+    QString ativosRastreador;
+    QMap<QString, int> idsPericia;
+    bool temAlvos = true;
+    QList<QStringList> personagens;
+    TValoresTeste Teste() override { return teste; }
+    QString CelulaRastreador(int coluna) override { return celulas.value(coluna); }
+    QString AtivosRastreador() override { return ativosRastreador; }
+    int IdPericia(const QString &busca) override
+    {
+        pedidos << "pericia:" + busca;
+        return idsPericia.value(busca);
+    }
+    bool TemAlvos() override { return temAlvos; }
+    QList<QStringList> PersonagensCampanha() override { return personagens; }
 };
 
 struct PassosFalsos : IPassosTipo {
@@ -183,6 +200,17 @@ TEST(MontaTipoRegras, PlainRulesOfTheSetUp)
     EXPECT_EQ(CondicaoLinhaItem("33;drop"), "");
 }
 
+TEST(MontaTipoRegras, TheRandomCharacterAsksNothingForACampaignIdThatIsNoNumber)
+{
+    const TSessao antes = Sessao();
+    TFontesTipo fontes;
+    for (const char *id : {"1 or 1=1", "", "3;drop table personagem"}) {
+        Sessao().vID_CMP = id;
+        EXPECT_TRUE(fontes.PersonagensCampanha().isEmpty()) << id;
+    }
+    Sessao() = antes;
+}
+
 TEST(MontaTipoRegras, TheOriginIsTestedInEachRulesOwnOrder)
 {
     const TOrigens o = Origens("Ficha", "FrmFichas,FrmINI");
@@ -205,7 +233,8 @@ TEST_F(MontaTipoTest, TheGuardStopsEverythingAndTheCommonPreparationEmptiesTheRo
     c.qd[Dado::D22] = "2";
     c.EdtDesc = "kept";
     EstadoRolagem().InfAc = 12;
-    EXPECT_TRUE(monta("Outras Rolagens"));
+    // A kind whose own step leaves the labels alone.
+    EXPECT_TRUE(monta(u8("Direção")));
     EXPECT_EQ(c.qd[Dado::D8], "");
     EXPECT_EQ(c.qd[Dado::D22], "2") << "the opposed row keeps its text";
     EXPECT_EQ(c.EdtDesc, "kept");
@@ -595,4 +624,260 @@ TEST_F(MontaTipoTest, TheEndingRunsAfterAnInjectedError)
     EXPECT_TRUE(monta("001_Espada")) << "the next choice runs again";
 }
 
+}
+
+// ---- Tests, luck, initiative and the other rolls ----------------------------------------
+
+TEST_F(MontaTipoTest, SheetSavesAndTheirFeats)
+{
+    origem("Ficha");
+    f.teste.fort = 4.5;
+    f.teste.ref = 1.9;
+    f.teste.von = 3.2;
+    f.per.atributos = {10, 14, 12, 16, 8, 10}; // Dex +2, Con +1, Int +3, Wis -1
+    f.somas["<FORT>|1|PDJ_7|P"] = 1;
+    f.somas["<REF>|1|PDJ_7|P"] = 2;
+    f.somas["<VON>|1|PDJ_7|P"] = 3;
+    struct {
+        const char *talentos, *tipo, *bonus, *nome;
+    } casos[] = {
+        {"", "Teste de Fortitude", "6", "base 4 + Con 1 + benefits 1"},
+        {"", "Teste de Reflexos", "5", "base 1 + Dex 2 + benefits 2"},
+        {"", "Teste de Vontade", "5", "base 3 - Wis 1 + benefits 3"},
+        {"", "Teste de Mácula", "6", "taint is the Fortitude value"},
+        {"646", "Teste de Fortitude", "5", "646: the Reflex value"},
+        {"646", "Teste de Vontade", "5", "646: the Reflex value"},
+        {"646", "Teste de Mácula", "5", "646 reaches taint too"},
+        {"352", "Teste de Reflexos", "6", "352: Int 3 above Dex 2"},
+        {"352", "Teste de Vontade", "5", "352 changes only Reflex"},
+        {"352,646", "Teste de Vontade", "5", "both: Will takes the Reflex value with Dex"},
+    };
+    for (const auto &k : casos) {
+        f.per.talentos = k.talentos;
+        c = TCamposTipo{};
+        ASSERT_TRUE(monta(u8(k.tipo))) << k.nome;
+        EXPECT_EQ(c.sd[Dado::D20], k.bonus) << k.nome;
+        EXPECT_EQ(c.qd[Dado::D20], "1") << k.nome;
+        EXPECT_TRUE(c.qd[Dado::D100].isEmpty()) << k.nome;
+    }
+    f.per.atributos[Hab::INT] = 14;
+    f.per.talentos = "352";
+    c = TCamposTipo{};
+    ASSERT_TRUE(monta("Teste de Reflexos"));
+    EXPECT_EQ(c.sd[Dado::D20], "5") << "Int equal to Dex keeps Dex";
+}
+
+TEST_F(MontaTipoTest, BonusByOriginForAbilitiesCasterAndInitiative)
+{
+    f.teste.conjurador1 = 5;
+    f.teste.conjurador2 = 7;
+    f.teste.bonusHabilidade = 2;
+    f.teste.iniciativa = "3";
+    f.teste.resumoCriatura = "<INI>+6</INI><FRT>8</FRT><REF>4</REF><VON>2</VON>";
+    f.per.atributos[Hab::CAR] = 14;
+    f.cri.atributos[Hab::CAR] = 7;
+    f.cri.dadosVida = 6;
+    f.celulas[11] = " 9 ";
+    f.celulas[34] = "11";
+    f.celulas[35] = "12";
+    f.celulas[36] = "13";
+    struct {
+        const char *org, *cfn, *tipo, *bonus;
+    } casos[] = {
+        {"Ficha", "FrmFichas", "Teste de Conjurador", "17"},
+        {"Aliados", "FrmAliados", "Teste de Conjurador", "17"},
+        {"", "FrmINI", "Teste de Conjurador", "16"},
+        {"Ficha", "FrmFichas", "Teste de Carisma", "4"},
+        {"Forma", "FrmFormas", "Teste de Carisma", "-2"},
+        {"", "FrmINI", "Teste de Carisma", "-2"},
+        {"Ficha", "FrmFichas", "Iniciativa", "3"},
+        {"Aliados", "FrmAliados", "Iniciativa", "+6"},
+        {"", "FrmINI", "Iniciativa", "9"},
+        {"Forma", "FrmFormas", "Teste de Mácula", "8"},
+        {"Aliados", "FrmAliados", "Teste de Reflexos", "4"},
+        {"", "FrmINI", "Teste de Fortitude", "11"},
+        {"", "FrmINI", "Teste de Vontade", "13"},
+        {"", "FrmMagias", "Teste de Vontade", ""},
+    };
+    for (const auto &k : casos) {
+        origem(k.org, k.cfn);
+        c = TCamposTipo{};
+        c.sd[Dado::D20] = "99";
+        ASSERT_TRUE(monta(u8(k.tipo))) << k.org << k.tipo;
+        EXPECT_EQ(c.sd[Dado::D20], k.bonus) << k.org << " " << k.tipo;
+    }
+}
+
+TEST_F(MontaTipoTest, SheetSkillsUntrainedCodeAndTakingTenOrTwenty)
+{
+    origem("Ficha", "FrmFichas");
+    f.per.atributos[Hab::DES] = 16;
+    f.teste.pericias = {{u8("Prestidigitação"), "0", 1, 0, "Des", 3},
+                        {"Ouvir", "4", 1, 2, "Sab", 0},
+                        {"Ofícios", "0", 0, 0, "Int", 0}};
+    struct {
+        const char *talentos, *ativos, *tipo, *bonus;
+        int codigo;
+        const char *ac;
+    } casos[] = {
+        {"", "", "Teste de Prestidigitação", "4", 3, ""},
+        {"197", "", "Teste de Prestidigitação", "4", 0, ""},
+        {"", "", "Teste de Ouvir", "7", 0, ""},
+        {"", "AÇA_222", "Teste de Ouvir", "7", 0, "10"},
+        {"", "AÇA_222,AÇA_223", "Teste de Ouvir", "7", 0, "20"},
+        {"", "", "Teste de Natação", "", 0, ""},
+        {"", "AÇA_223", "Teste de Sorte D20", "", 0, ""},
+        {"", "AÇA_223", "Teste de Fortitude", "0", 0, ""},
+    };
+    for (const auto &k : casos) {
+        f.per.talentos = k.talentos;
+        Sessao().vAllAtivos = u8(k.ativos);
+        EstadoRolagem().codigoSemTreino = 5;
+        c = TCamposTipo{};
+        ASSERT_TRUE(monta(u8(k.tipo))) << k.tipo;
+        EXPECT_EQ(c.sd[Dado::D20], u8(k.bonus)) << k.tipo << " " << k.talentos;
+        EXPECT_EQ(EstadoRolagem().codigoSemTreino, k.codigo) << k.tipo << " " << k.talentos;
+        EXPECT_EQ(c.EdtAc, k.ac) << k.tipo << " " << k.ativos;
+    }
+}
+
+TEST_F(MontaTipoTest, AllySkillsAddTheirValuesAndNeverTakeTwenty)
+{
+    origem("Aliados", "FrmAliados");
+    Sessao().vAllAtivos = u8("AÇA_223");
+    f.cri.atributos[Hab::FOR] = 18;
+    f.teste.periciasCriatura = {{"Escalar", "FOR", 1, 2, 3}, {"Escalar", "For", 0, 0, 1}};
+    ASSERT_TRUE(monta("Teste de Escalar"));
+    EXPECT_EQ(c.sd[Dado::D20], "5") << "the last match: 1 + Str 4";
+    EXPECT_TRUE(c.EdtAc.isEmpty());
+    EXPECT_EQ(EstadoRolagem().codigoSemTreino, 0);
+}
+
+TEST_F(MontaTipoTest, TrackerSkillTextAndTheActingCreaturesEffects)
+{
+    origem("", "FrmINI");
+    f.idsPericia["prestidigitacao"] = 44;
+    f.idsPericia["natacao"] = 7;
+    f.idsPericia["saltar"] = 1234;
+    Sessao().vAllAtivos = u8("AÇA_223"); // the master's open character
+    struct {
+        const char *coluna14, *tipo, *ativos, *bonus, *ac;
+    } casos[] = {
+        {"]3:1]44: 6 ]7:2]", "Teste de Prestidigitação", "", "6", ""},
+        {"]3:1]7:2]", "Teste de Natação", "", "2", ""},
+        {"]3:1]17:2]", "Teste de Natação", "", "", ""},
+        {"]3:1]", "Teste de Prestidigitação", "AÇA_222", "", "10"},
+        {"]1234:123456]", "Teste de Saltar", "", "", ""},
+        {"]44:6]", "Teste de Desconhecida", "AÇA_223", "", "20"},
+    };
+    for (const auto &k : casos) {
+        f.celulas[14] = k.coluna14;
+        f.ativosRastreador = u8(k.ativos);
+        c = TCamposTipo{};
+        c.sd[Dado::D20] = "99";
+        ASSERT_TRUE(monta(u8(k.tipo))) << k.coluna14;
+        EXPECT_EQ(c.sd[Dado::D20], k.bonus) << k.coluna14 << " " << k.tipo;
+        EXPECT_EQ(c.EdtAc, k.ac) << k.coluna14 << " " << k.tipo;
+    }
+    EXPECT_TRUE(f.pedidos.contains("pericia:prestidigitacao")) << "unaccented, lower case";
+}
+
+TEST_F(MontaTipoTest, TrackerLuckKeepsItsBonusAndTakesNothing)
+{
+    origem("", "FrmINI");
+    Sessao().vAllAtivos = u8("AÇA_223");
+    f.ativosRastreador = u8("AÇA_223");
+    ASSERT_TRUE(monta("Teste de Sorte D20"));
+    EXPECT_TRUE(c.EdtAc.isEmpty()) << "taking 20 is for skills only";
+    EXPECT_TRUE(c.todosAlvos);
+    EXPECT_EQ(c.marca, MarcaTeste::Mantem);
+    const TArgumentosVer t{false, true, false, true, false, true, false, true};
+    EXPECT_EQ(std::tie(c.ver.bz, c.ver.vtg, c.ver.tpAtq, c.ver.sel, c.ver.otr, c.ver.sec, c.ver.alv, c.ver.dd),
+              std::tie(t.bz, t.vtg, t.tpAtq, t.sel, t.otr, t.sec, t.alv, t.dd));
+}
+
+TEST_F(MontaTipoTest, GroupLuckD100LeavesOneD100AndMarksThePlayers)
+{
+    origem("", "FrmINI");
+    c.categoria = 5;
+    ASSERT_TRUE(monta("Teste de Sorte do Grupo D100"));
+    EXPECT_EQ(c.qd[Dado::D100], "1");
+    EXPECT_TRUE(c.qd[Dado::D20].isEmpty());
+    EXPECT_EQ(c.marca, MarcaTeste::Jogadores);
+    EXPECT_FALSE(c.botaoCD);
+
+    QList<TLinhaAlvo> linhas = {{"", "Ana", "PDJ"}, {Marca, "Orc", "CRI"}, {"", "Lobo", "ALI"}, {"", "Bia", "PDJ"}};
+    MarcaLinhas(linhas, c.marca);
+    QStringList marcas;
+    for (const auto &l : linhas)
+        marcas << l.marca;
+    EXPECT_EQ(marcas, QStringList({Marca, "", "", Marca}));
+    MarcaLinhas(linhas, MarcaTeste::Todos);
+    for (const auto &l : linhas)
+        EXPECT_EQ(l.marca, Marca);
+    MarcaLinhas(linhas, MarcaTeste::Mantem);
+    EXPECT_EQ(linhas[1].marca, Marca);
+}
+
+TEST_F(MontaTipoTest, OtherRollsLayOutTheirPanels)
+{
+    origem("", "FrmINI");
+    c.categoria = 5;
+    ASSERT_TRUE(monta("Iniciativa"));
+    EXPECT_TRUE(c.todosAlvos);
+    EXPECT_EQ(c.marca, MarcaTeste::Todos);
+    EXPECT_FALSE(c.ver.sec);
+    EXPECT_EQ(c.qd[Dado::D20], "1");
+
+    c = TCamposTipo{};
+    c.categoria = 4;
+    c.RbSim = true;
+    ASSERT_TRUE(monta("Outras Rolagens"));
+    EXPECT_TRUE(c.ver.otr && c.ver.dd && !c.ver.alv);
+    EXPECT_TRUE(c.alvosOcultos);
+    EXPECT_FALSE(c.RbSim);
+    EXPECT_TRUE(c.qd[Dado::D20].isEmpty());
+    EXPECT_EQ(c.LbAcerto, "Acerto:");
+    EXPECT_EQ(c.LbDano, "Dano:");
+
+    for (const char *tipo : {"Direção", "Hora da Tarde (12 às 18)"}) {
+        c = TCamposTipo{};
+        ASSERT_TRUE(monta(u8(tipo)));
+        EXPECT_TRUE(c.semLinhasDados) << tipo;
+        EXPECT_TRUE(c.ver.dd && !c.ver.alv && !c.ver.vtg) << tipo;
+    }
+
+    c = TCamposTipo{};
+    c.categoria = 4;
+    origem("Ficha", "FrmFichas");
+    ASSERT_TRUE(monta("Teste de Ouvir"));
+    EXPECT_TRUE(c.botaoCD);
+    EXPECT_FALSE(c.todosAlvos) << "only the tracker picks every target";
+}
+
+TEST_F(MontaTipoTest, RandomCharacterFillsTheGridOnlyWithoutTargets)
+{
+    origem("", "FrmINI");
+    f.personagens = {{"3", "PDJ", "Ana"}, {"9", "PDJ", "Bia"}};
+    ASSERT_TRUE(monta("Sortear um Personagem"));
+    EXPECT_FALSE(c.trocaAlvos) << "the targets grid stays as it was built";
+    EXPECT_TRUE(c.semFisico && c.semLinhasDados);
+    EXPECT_TRUE(c.ver.alv && c.ver.dd);
+
+    f.temAlvos = false;
+    c = TCamposTipo{};
+    ASSERT_TRUE(monta("Sortear um Personagem"));
+    ASSERT_TRUE(c.trocaAlvos);
+    EXPECT_EQ(c.alvos, (QList<QStringList>{{Marca, "Ana", "PDJ", "3"}, {Marca, "Bia", "PDJ", "9"}}));
+}
+
+TEST_F(MontaTipoTest, EverySetUpClearsTheUntrainedCode)
+{
+    origem("Ficha", "FrmFichas");
+    EstadoRolagem().codigoSemTreino = 4;
+    ASSERT_TRUE(monta("Teste de Vontade"));
+    EXPECT_EQ(EstadoRolagem().codigoSemTreino, 0);
+    EstadoRolagem().codigoSemTreino = 4;
+    EXPECT_FALSE(monta(""));
+    EXPECT_EQ(EstadoRolagem().codigoSemTreino, 0) << "the guard resets it before reading the kind";
 }

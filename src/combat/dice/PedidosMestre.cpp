@@ -1,0 +1,266 @@
+#include "PedidosMestre.h"
+
+#include "Alvos.h"
+#include "Conexao.h"
+#include "Consulta.h"
+#include "Dice.h"
+#include "Listas.h"
+#include "Numeros.h"
+#include "PedidoTeste.h"
+
+#include <algorithm>
+
+namespace Rolagem {
+
+namespace {
+
+QString S(const char *t) { return QString::fromUtf8(t); }
+
+namespace C = ColunaGrade;
+
+std::optional<int> numero(const QString &t)
+{
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+int inteiro(const QString &t) { return numero(t).value_or(0); }
+
+// The d20 ability modifier of a score cell; a cell that is not a number adds nothing.
+int modAtributo(const QString &t)
+{
+    const auto v = numero(t);
+    return v ? Uteis::AbilityModifier(*v) : 0;
+}
+
+// Two dice of `faces`, the one kept by the choice; a typed die replaces the kept one.
+int dadoMantido(int faces, Escolha escolha, int infAc)
+{
+    const int d1 = Uteis::RollDie(faces);
+    int d = d1;
+    if (escolha != Escolha::Normal) {
+        const int d2 = Uteis::RollDie(faces);
+        d = escolha == Escolha::Vantagem ? std::max(d1, d2) : std::min(d1, d2);
+    }
+    return infAc >= 1 ? infAc : d;
+}
+
+bool selecionada(const IGradeIniciativa &g, int linha, const QString &selecao)
+{
+    const auto membro = [&](int c) {
+        const QString t = g.Cell(c, linha);
+        return !t.isEmpty() && Uteis::ListContains(t, selecao, true, false, false);
+    };
+    return membro(C::Nome) || membro(C::Desconhecido);
+}
+
+bool ehJogador(const QString &tp) { return tp == QLatin1String("PDJ") || tp == QLatin1String("ALI"); }
+
+// The id of a target entry as a whole number, or "" when it is not one.
+QString idValido(const QString &t)
+{
+    bool ok = false;
+    const qint64 v = t.trimmed().toLongLong(&ok);
+    return ok && v > 0 ? QString::number(v) : QString();
+}
+
+void enviaIniciativas(TResultadoMestre &r, const QVector<QStringList> &alvos)
+{
+    for (const QString &nome : r.pedidos) {
+        bool enviado = false;
+        for (const QStringList &a : alvos) {
+            if (a.value(ColAlvo::NOME) != nome || !ehJogador(a.value(ColAlvo::TIPO)))
+                continue;
+            const QString id = idValido(a.value(ColAlvo::ID_PER));
+            if (id.isEmpty())
+                continue;
+            r.envios.append({a.value(ColAlvo::TIPO), id, PedidoIniciativa(id.toLongLong())});
+            enviado = true;
+        }
+        if (!enviado)
+            r.semDestino << nome;
+    }
+}
+
+void enviaTestes(TResultadoMestre &r, const QVector<QStringList> &alvos, const TPedidoMestre &p)
+{
+    const Canal::TComando cmd = PedidoTeste(TPedidoTeste{p.tipo, p.comCD, p.cd, p.secreto});
+    for (const QString &nome : r.pedidos) {
+        // Of several entries with one name, the last one answers for it.
+        const QStringList *entrada = nullptr;
+        for (const QStringList &a : alvos)
+            if (a.value(ColAlvo::NOME) == nome)
+                entrada = &a;
+        const QString id = entrada && ehJogador(entrada->value(ColAlvo::TIPO))
+                               ? idValido(entrada->value(ColAlvo::ID_PER))
+                               : QString();
+        if (id.isEmpty()) {
+            r.semDestino << nome;
+            continue;
+        }
+        // Allies too: the test goes to the player's queue under the entry's id.
+        r.envios.append({S("PDJ"), id, cmd});
+    }
+}
+
+void rolaIniciativa(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestre &r, bool &pedir)
+{
+    const int op = p.opcoesIniciativa;
+    for (int l = 1; l < g.RowCount(); ++l) {
+        const QString tp = g.Cell(C::TP, l);
+        if (tp == QLatin1String("ALI") && op == 2)
+            continue;
+        const bool sel = selecionada(g, l, r.selecao);
+        const bool pedido = (tp == QLatin1String("PDJ") || (tp == QLatin1String("ALI") && op == 3)) && sel && op != 0;
+        if (pedido) {
+            pedir = true;
+            const QString chave = g.Cell(g.ListarPorNomes() ? C::Nome : C::Desconhecido, l);
+            if (!chave.isEmpty())
+                r.pedidos << chave;
+            continue;
+        }
+        if (!sel && op != 0)
+            continue;
+        // No natural rule on initiative.
+        const int d = dadoMantido(20, p.escolha, p.infAc);
+        g.SetCell(C::INI, l, QString::number(d + inteiro(g.Cell(C::INIs, l))));
+        r.rolados << l;
+    }
+}
+
+void rolaTeste(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestre &r, bool &pedir,
+               const std::function<int(const QString &)> &idPericia)
+{
+    const bool d100 = TesteD100(p.tipo);
+    const bool objeto = r.selecao == QLatin1String("Outros/Objetos");
+    for (int l = 1; l < g.RowCount(); ++l) {
+        const bool sel = selecionada(g, l, r.selecao);
+        if (ehJogador(g.Cell(C::TP, l)) && sel) {
+            pedir = true;
+            const QString chave = g.Cell(g.ListarPorNomes() ? C::Nome : C::Desconhecido, l);
+            if (!chave.isEmpty())
+                r.pedidos << chave;
+            continue;
+        }
+        if (!sel && !(l == 1 && objeto))
+            continue;
+        int d = dadoMantido(d100 ? 100 : 20, p.escolha, p.infAc);
+        const int mod = ModificadorTesteMestre(p.tipo, g, l, p.sd20, p.sd100, idPericia);
+        QString marca;
+        if (d100) {
+            const int total = d + mod;
+            g.SetCell(C::TST, l, QString::number(total));
+            r.resultados += S(" Resultado: ") + QString::number(total) + S("%\r");
+        } else {
+            if (p.modo == ModoNatural::Soma)
+                d = d == 20 ? 30 : d == 1 ? -10 : d;
+            else if (p.modo == ModoNatural::Automatico)
+                marca = d == 20 ? S("#S") : d == 1 ? S("#F") : QString();
+            const QString total = QString::number(d + mod) + marca;
+            g.SetCell(C::TST, l, total);
+            r.resultados += S(" Resultado: ") + total + u'\r';
+        }
+        r.rolados << l;
+    }
+}
+
+}
+
+bool TesteD100(const QString &tipo)
+{
+    return tipo == QLatin1String("Teste de Sorte D100") || tipo == QLatin1String("Teste de Sorte do Grupo D100");
+}
+
+int ModificadorPericia(const QString &pericias, int id)
+{
+    if (id <= 0)
+        return 0;
+    const QString marca = u']' + QString::number(id) + u':';
+    const qsizetype i = pericias.indexOf(marca);
+    if (i < 0)
+        return 0;
+    const qsizetype inicio = i + marca.size();
+    const qsizetype fim = pericias.indexOf(u']', inicio);
+    return inteiro(pericias.mid(inicio, fim < 0 ? -1 : fim - inicio));
+}
+
+int ModificadorTesteMestre(const QString &tipo, const IGradeIniciativa &g, int linha, const QString &sd20,
+                           const QString &sd100, const std::function<int(const QString &)> &idPericia)
+{
+    const auto cel = [&](int c) { return g.Cell(c, linha); };
+    struct TResistencia {
+        const char *tipo;
+        int base, atributo;
+    };
+    static const TResistencia resistencias[] = {
+        {"Teste de Fortitude", C::Fort, C::CON}, {"Teste de Mácula", C::Fort, C::CON},
+        {"Teste de Reflexos", C::Ref, C::DES},   {"Teste de Vontade", C::Von, C::SAB},
+    };
+    for (const TResistencia &r : resistencias)
+        if (tipo == S(r.tipo))
+            return inteiro(cel(r.base)) + modAtributo(cel(r.atributo));
+    struct THabilidade {
+        const char *tipo;
+        int atributo;
+    };
+    static const THabilidade habilidades[] = {
+        {"Teste de Força", C::FOR},        {"Teste de Destreza", C::DES},    {"Teste de Constituiçao", C::CON},
+        {"Teste de Constituição", C::CON}, {"Teste de Inteligência", C::INT}, {"Teste de Sabedoria", C::SAB},
+        {"Teste de Carisma", C::CAR},
+    };
+    for (const THabilidade &h : habilidades)
+        if (tipo == S(h.tipo))
+            return modAtributo(cel(h.atributo));
+    if (tipo == QLatin1String("Teste de Conjurador"))
+        return inteiro(cel(C::NV)) + 10;
+    if (tipo == QLatin1String("Teste de Sorte D20") || tipo == QLatin1String("Teste de Sorte do Grupo D20"))
+        return inteiro(sd20);
+    if (TesteD100(tipo))
+        return inteiro(sd100);
+    const QString prefixo = S("Teste de ");
+    if (!tipo.startsWith(prefixo) || !idPericia)
+        return 0;
+    return ModificadorPericia(cel(C::PRC), idPericia(tipo.mid(prefixo.size())));
+}
+
+TResultadoMestre RolaPedidoMestre(IGradeIniciativa &grade, const TPedidoMestre &p, const QVector<QStringList> &alvos,
+                                  const std::function<int(const QString &)> &idPericia)
+{
+    TResultadoMestre r;
+    for (const QString &n : p.marcados)
+        r.selecao = Uteis::ListInsertSorted(n, r.selecao);
+    r.iniciativa = p.tipo == QLatin1String("Iniciativa");
+    bool pedir = false;
+    if (r.iniciativa)
+        rolaIniciativa(grade, p, r, pedir);
+    else if (p.tipo.contains(QLatin1String("Teste de")))
+        rolaTeste(grade, p, r, pedir, idPericia);
+    if (!pedir)
+        return r;
+    if (r.pedidos.isEmpty()) {
+        r.alerta = r.iniciativa ? S("Não há jogadores no grid de iniciativa!")
+                                : S("Não há jogadores no grid de iniciativa para enviar os testes!");
+        return r;
+    }
+    if (r.iniciativa)
+        enviaIniciativas(r, alvos);
+    else
+        enviaTestes(r, alvos, p);
+    return r;
+}
+
+QStringList EnviaPedidos(const QList<TEnvioMestre> &envios, const QString &idCmp)
+{
+    QStringList falhas;
+    for (const TEnvioMestre &e : envios) {
+        try {
+            Uteis::SendCallBack(S("E"), e.dest, idCmp, e.idDest, e.comando.Texto());
+        } catch (const std::exception &ex) {
+            falhas << MotivoErro(ex);
+        }
+    }
+    return falhas;
+}
+
+}

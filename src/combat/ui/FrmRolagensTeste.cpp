@@ -1,0 +1,59 @@
+// The roll button's branch for the player's tests, luck and initiative: the form's values
+// handed to Rolagem::RolaTeste, its lines into the result box, then the common ending.
+// Any other kind goes on to the branch that was there before.
+#include "FrmRolagens.h"
+
+#include "Campanha.h"
+#include "EstadoRolagem.h"
+#include "PassosRolar.h"
+#include "RolaTeste.h"
+#include "Sessao.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using namespace Rolagem;
+
+namespace {
+
+struct TRamoTeste {
+    std::function<void(const QString &, const QString &)> anterior;
+    void operator()(const QString &tipo, const QString &titulo) const
+    {
+        TFrmRolagens *f = FrmRolagens;
+        if (!f || !TesteDoJogador(tipo, Sessao().CallingFormName)) {
+            if (anterior)
+                anterior(tipo, titulo);
+            else if (f)
+                f->FimRolagem();
+            return;
+        }
+        const TEstadoRolagem &e = EstadoRolagem();
+        TEntradaTeste t;
+        t.tipo = tipo;
+        t.escolha = EscolhaD20(Campanha().vVantagem, f->RbIniVan->isChecked(), f->RbIniDes->isChecked());
+        t.modo = ModoDaRegra(Campanha().vSecessoFalahas, e.rAcao);
+        t.bonus = f->Dados[1].sd->text();
+        t.infAc = e.InfAc;
+        t.infDn = e.InfDn;
+        t.semTreino = e.codigoSemTreino;
+        for (const QString &linha : RolaTeste(t).linhas)
+            f->MenResult->append(linha);
+        f->FimRolagem();
+    }
+};
+
+}
+
+namespace DadosUi {
+
+void LigarTeste()
+{
+    auto &ramo = PassosRolar().outrosRamos;
+    if (ramo.target<TRamoTeste>())
+        return;
+    ramo = TRamoTeste{ramo};
+}
+
+}

@@ -1,0 +1,232 @@
+// The master's requests against a real tavro-server: a secret test reaches only the
+// marked players with the master as sender; the same text queued by a player is dropped by
+// the players' dispatcher; the initiatives the master rolls are kept in the combat
+// document, which refuses the same write from a player.
+#include "World.h"
+#include "PrintQt.h"
+
+#include "Alvos.h"
+#include "CanalServidor.h"
+#include "Comando.h"
+#include "Consulta.h"
+#include "Despachante.h"
+#include "Dice.h"
+#include "DocumentStore.h"
+#include "FrmModulo.h"
+#include "PedidoTeste.h"
+#include "PedidosMestre.h"
+#include "ServerCall.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Trace.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace test;
+using namespace Rolagem;
+namespace C = ColunaGrade;
+
+namespace {
+
+class Grade : public IGradeIniciativa {
+public:
+    Grade() { m_l.append(QStringList(C::Total)); }
+    int RowCount() const override { return int(m_l.size()); }
+    QString Cell(int c, int l) const override { return m_l.value(l).value(c); }
+    void SetCell(int c, int l, const QString &t) override { m_l[l][c] = t; }
+    bool ListarPorNomes() const override { return true; }
+    void Linha(const QString &nome, const QString &tp, const QString &inis)
+    {
+        QStringList l(C::Total);
+        l[C::Nome] = nome;
+        l[C::TP] = tp;
+        l[C::INIs] = inis;
+        l[C::INI] = inis;
+        m_l.append(l);
+    }
+
+private:
+    QVector<QStringList> m_l;
+};
+
+QStringList Alvo(const QString &nome, const QString &tp, const std::string &id)
+{
+    QStringList l(ColAlvo::Colunas);
+    l[ColAlvo::NOME] = nome;
+    l[ColAlvo::TIPO] = tp;
+    l[ColAlvo::ID_PER] = QString::fromStdString(id);
+    return l;
+}
+
+class PedidosServidor : public WorldSuite<PedidosServidor> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    std::string a, p1, p2;
+    QStringList recebidos;
+
+    void SetUp() override
+    {
+        a = world->s(world->cmp);
+        p1 = world->s(world->per1);
+        p2 = world->s(world->per2);
+        world->server.sql("DELETE FROM campanha.callback");
+        world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '' WHERE ID = " + a);
+        TFrmModulo::PastaBanco() = pasta.path();
+        Sessao() = TSessao{};
+        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
+        Sessao().vPlataforma = QStringLiteral("Linux");
+        Uteis::CreateStores();
+        Uteis::ErrorBuffer().clear();
+        Uteis::RecriaModulo();
+        Uteis::InstalaCanal();
+        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
+            [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
+                return Uteis::SelectRows(b, t, c, wh, l);
+            },
+            [](const QString &sql) { return Uteis::ServerExec(sql); },
+            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
+        Uteis::SetDiceSource([](int) { return 12; });
+        comoMestre();
+    }
+    void TearDown() override
+    {
+        Uteis::SetDiceSource({});
+        Canal::SetSink(nullptr);
+        Uteis::SetDocumentStore(nullptr);
+        delete FrmModulo;
+        FrmModulo = nullptr;
+        Sessao() = TSessao{};
+    }
+
+    void comoMestre()
+    {
+        Sessao().vToken = QString::fromStdString(world->tMestre);
+        Sessao().vID_USU = QString::number(world->mestre);
+        Sessao().vID_PER = "0";
+        Sessao().vID_CMP = QString::fromStdString(a);
+        Sessao().vMestre = true;
+        Sessao().vPDJ = false;
+        Sessao().CallingFormName = "FrmINI";
+    }
+    void comoJogador(const std::string &token, int64_t usuario, int64_t per)
+    {
+        Sessao().vToken = QString::fromStdString(token);
+        Sessao().vID_USU = QString::number(usuario);
+        Sessao().vID_PER = QString::number(per);
+        Sessao().vID_CMP = QString::fromStdString(a);
+        Sessao().vMestre = false;
+        Sessao().vPDJ = true;
+        Sessao().CallingFormName = "FrmFichas";
+    }
+    // The players' dispatcher: the request heads are the master's only.
+    Canal::TDespacho sonda()
+    {
+        Canal::TDespachante d(QStringLiteral("TFrmFichas.Retorno"));
+        const auto teste = [this](const Canal::TComando &c, const TRemetente &r) {
+            const auto p = LerPedidoTeste(c);
+            recebidos << (p ? p->titulo + '|' + p->cd + (p->secreto ? "|SEC" : "") : QString("?")) + '|'
+                             + r.idUsuario;
+        };
+        d.Registrar({"TST"}, teste, Canal::TQuemEnvia::SoMestre);
+        d.Registrar({"TST", "SEC"}, teste, Canal::TQuemEnvia::SoMestre);
+        d.Registrar({"*", "INI"},
+                    [this](const Canal::TComando &c, const TRemetente &r) {
+                        recebidos << "INI|" + QString::number(LerPedidoIniciativa(c).value_or(-1)) + '|'
+                                         + r.idUsuario;
+                    },
+                    Canal::TQuemEnvia::SoMestre);
+        return d.Despachar(Canal::Buscar("PDJ", Sessao().vID_PER));
+    }
+    std::string iniciativas() const
+    {
+        return world->server.scalar("SELECT INICIATIVAS FROM campanha.campanha WHERE ID = " + a);
+    }
+};
+
+}
+
+TEST_F(PedidosServidor, SecretTestReachesOnlyTheMarkedPlayersFromTheMaster)
+{
+    Grade g;
+    g.Linha("Orc", "CRI", "+1");
+    g.Linha("Aria", "PDJ", "+2");
+    g.Linha("Bran", "PDJ", "+0");
+    const QVector<QStringList> alvos{Alvo("Orc", "CRI", "0"), Alvo("Aria", "PDJ", p1), Alvo("Bran", "PDJ", p2)};
+    TPedidoMestre p;
+    p.tipo = "Teste de Vontade";
+    p.comCD = true;
+    p.cd = "15";
+    p.secreto = true;
+    p.marcados = {"Aria", "Orc"};
+    const TResultadoMestre r = RolaPedidoMestre(g, p, alvos, {});
+    EXPECT_EQ(g.Cell(C::TST, 1), "12");
+    EXPECT_TRUE(EnviaPedidos(r.envios, Sessao().vID_CMP).isEmpty()) << Uteis::ErrorBuffer().toStdString();
+
+    const QString mestre = QString::number(world->mestre);
+    comoJogador(world->tJog1, world->jog1, world->per1);
+    EXPECT_EQ(sonda(), Canal::TDespacho::Executado);
+    EXPECT_EQ(recebidos, QStringList{"Teste de Vontade|15|SEC|" + mestre});
+    EXPECT_EQ(sonda(), Canal::TDespacho::Vazio);
+    comoJogador(world->tJog2, world->jog2, world->per2);
+    EXPECT_EQ(sonda(), Canal::TDespacho::Vazio);
+
+    // The same text queued by a player for another's character is dropped and traced.
+    recebidos.clear();
+    Uteis::ErrorBuffer().clear();
+    comoJogador(world->tJog2, world->jog2, world->per2);
+    ASSERT_TRUE(EnviaPedidos({r.envios.value(0)}, Sessao().vID_CMP).isEmpty());
+    comoJogador(world->tJog1, world->jog1, world->per1);
+    EXPECT_EQ(sonda(), Canal::TDespacho::Recusado);
+    EXPECT_TRUE(recebidos.isEmpty());
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QString::number(world->jog2))) << Uteis::ErrorBuffer().toStdString();
+}
+
+TEST_F(PedidosServidor, InitiativeRequestAndTheRolledInitiativesKeptByTheMasterOnly)
+{
+    ASSERT_TRUE(Uteis::LerINI());
+    // The open tracker marks its document as its own.
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "Geral", "Seguranca", "Marcador de Segurança");
+    Grade g;
+    g.Linha("Orc", "CRI", "+1");
+    g.Linha("Aria", "PDJ", "+2");
+    TPedidoMestre p;
+    p.tipo = "Iniciativa";
+    p.opcoesIniciativa = 1;
+    p.marcados = {"Aria", "Orc"};
+    const TResultadoMestre r =
+        RolaPedidoMestre(g, p, {Alvo("Orc", "CRI", "0"), Alvo("Aria", "PDJ", p1)}, {});
+    EXPECT_EQ(g.Cell(C::INI, 1), "13");
+    EXPECT_TRUE(EnviaPedidos(r.envios, Sessao().vID_CMP).isEmpty());
+
+    // What the dice form keeps of the roll: the round flag and the rolled row.
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "Iniciativas", "vRodIni", "False");
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "Iniciativas", "INI_01", "Orc|" + g.Cell(C::INI, 1));
+    ASSERT_TRUE(Uteis::GravaINI()) << Uteis::ErrorBuffer().toStdString();
+    const std::string guardado = iniciativas();
+    EXPECT_NE(guardado.find("vRodIni=False"), std::string::npos) << guardado;
+    EXPECT_NE(guardado.find("INI_01=Orc|13"), std::string::npos) << guardado;
+
+    comoJogador(world->tJog1, world->jog1, world->per1);
+    EXPECT_EQ(sonda(), Canal::TDespacho::Executado);
+    EXPECT_EQ(recebidos, QStringList{"INI|" + QString::fromStdString(p1) + "|" + QString::number(world->mestre)});
+
+    // A player's copy writing the same row is refused and the document stays.
+    ASSERT_TRUE(Uteis::LerINI());
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "Iniciativas", "INI_01", "Orc|1");
+    EXPECT_FALSE(Uteis::GravaINI());
+    EXPECT_EQ(iniciativas(), guardado);
+    // Another character's summary neither; his own goes through.
+    ASSERT_TRUE(Uteis::LerINI());
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "PDJ", QString::fromStdString("PDJ_" + p2), "<INI>9</INI>");
+    EXPECT_FALSE(Uteis::GravaINI());
+    EXPECT_EQ(iniciativas(), guardado);
+    ASSERT_TRUE(Uteis::LerINI());
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "PDJ", QString::fromStdString("PDJ_" + p1), "<INI>2</INI>");
+    EXPECT_TRUE(Uteis::GravaINI()) << Uteis::ErrorBuffer().toStdString();
+    EXPECT_NE(iniciativas().find("PDJ_" + p1 + "=<INI>2</INI>"), std::string::npos) << iniciativas();
+}
