@@ -237,11 +237,15 @@ QString EnviaLog(const QString &form)
 {
     // The log is emptied even when the call fails: a stale log would make every later
     // channel call append to it with tracing off.
-    const QString log = std::exchange(Uteis::TestDebugText(), QString());
-    if (log.isEmpty())
+    return Envia(std::exchange(Uteis::TestDebugText(), QString()), form);
+}
+
+QString Envia(const QString &texto, const QString &form)
+{
+    if (texto.isEmpty())
         return QString();
     try {
-        Uteis::ServerCall(QStringLiteral("EnviarLog"), QJsonArray{log, form});
+        Uteis::ServerCall(QStringLiteral("EnviarLog"), QJsonArray{texto, form});
     } catch (const std::exception &e) {
         return MotivoErro(e);
     }

@@ -92,6 +92,9 @@ bool Ativa(bool caixaMarcada, bool rastreio);
 // ("Rolagens" or "Teste") and empties it. Nothing is sent for an empty log. On a failed
 // call the server's words come back (the log is emptied all the same); empty on success.
 QString EnviaLog(const QString &form);
+// Stores `texto` as one row of logins.debug for `form`; nothing for an empty text. The
+// server's words on a failed call, empty on success.
+QString Envia(const QString &texto, const QString &form);
 // The end of a roll or test: the row stored when the snapshot was asked for, the log
 // emptied otherwise (so the channel calls stop adding to it). Answers as EnviaLog.
 QString Grava(const QString &form, bool caixaMarcada, bool rastreio);

@@ -210,9 +210,9 @@ void LigarFerramentas()
         if (FrmRolagens)
             FrmRolagens->PosicionaDebug();
     };
-    PassosRolar().gravaDepuracao = [] {
-        const QString falha = Depuracao::Grava(QStringLiteral("Rolagens"),
-                                               FrmRolagens && FrmRolagens->ChKDebug->isChecked(), Sessao().vTrace);
+    // The common ending calls this only when the snapshot was asked for, and empties the log.
+    PassosRolar().gravaDepuracao = [](const QString &registro) {
+        const QString falha = Depuracao::Envia(registro, QStringLiteral("Rolagens"));
         if (!falha.isEmpty() && Mensagem)
             Mensagem->Alerta(QString::fromUtf8("Não foi possível enviar a depuração da rolagem: ") + falha);
     };
