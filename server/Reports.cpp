@@ -86,14 +86,16 @@ void Reports::responder(const Caller &c, int64_t id, const std::string &retorno)
     });
 }
 
-int64_t Reports::enviarLog(const Caller &c, const std::string &texto)
+int64_t Reports::enviarLog(const Caller &c, const std::string &texto, const std::string &form)
 {
+    if (form != "Log" && form != "Rolagens" && form != "Teste")
+        throw MethodError(400, "Formulário de depuração desconhecido: use Log, Rolagens ou Teste.");
     auto conn = m_storage.acquire();
     int64_t id = 0;
     conn->writeTransaction([&] {
         const auto nome = conn->scalar("SELECT USUARIO FROM logins.usuario WHERE ID = ?", {Value(c.userId)});
-        conn->exec("INSERT INTO logins.debug (FORM, USUARIO, DESCRICAO) VALUES ('Log', ?, ?)",
-                   {Value(nome ? valueText(*nome) : std::string()), Value(ultimos(texto, kMaxLog))});
+        conn->exec("INSERT INTO logins.debug (FORM, USUARIO, DESCRICAO) VALUES (?, ?, ?)",
+                   {Value(form), Value(nome ? valueText(*nome) : std::string()), Value(ultimos(texto, kMaxLog))});
         id = conn->lastInsertId();
     });
     return id;

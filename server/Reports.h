@@ -27,8 +27,9 @@ public:
                    const std::string &form, const std::string &relato);
     // The administrator's answer.
     void responder(const Caller &c, int64_t id, const std::string &retorno);
-    // Stores an uploaded trace (cut to its last kMaxLog bytes); answers its id.
-    int64_t enviarLog(const Caller &c, const std::string &texto);
+    // Stores an uploaded trace or a form's debug snapshot (cut to its last kMaxLog bytes)
+    // under the caller's name; `form` is "Log", "Rolagens" or "Teste". Answers its id.
+    int64_t enviarLog(const Caller &c, const std::string &texto, const std::string &form = "Log");
 
 private:
     Storage &m_storage;

@@ -23,8 +23,10 @@ void registrarRelatos(Registro &r)
                Reports(c.srv.storage).responder(c.quem(), c.args.id(0), c.args.texto(1));
                return ok(true);
            }});
-    r.add({"EnviarLog", Acesso::Sessao, {T}, {}, false, [](Chamada &c) {
-               return ok(Reports(c.srv.storage).enviarLog(c.quem(), c.args.texto(0)));
+    // The second parameter names the form whose snapshot this is; without it, a plain trace.
+    r.add({"EnviarLog", Acesso::Sessao, {T}, {T}, false, [](Chamada &c) {
+               const std::string form = c.args.size() > 1 ? c.args.texto(1) : std::string("Log");
+               return ok(Reports(c.srv.storage).enviarLog(c.quem(), c.args.texto(0), form));
            }});
 }
 

@@ -215,6 +215,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     CmbRola->setMinimumWidth(260);
     BtnInf = nomeado(new QPushButton(QStringLiteral("?"), LayRola), "BtnInf");
     BtnInf->setFixedWidth(28);
+    connect(BtnInf, &QPushButton::clicked, this, &TFrmRolagens::BtnInfClick);
     LayTstCD = painel("LayTstCD", LayRola, nullptr);
     LayTstCD->layout()->addWidget(rotulo(QStringLiteral("CD:"), LayTstCD));
     EdtCDT = nomeado(new QLineEdit(LayTstCD), "EdtCDT");
@@ -1467,6 +1468,7 @@ void LigarFabrica()
             RegistrarRespostasRolar();
             LigarTipo();
             LigarTeste();
+            LigarFerramentas();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;
             RegistrarRespostasTeste();

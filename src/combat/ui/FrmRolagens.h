@@ -24,6 +24,9 @@ namespace Rolagem {
 struct TAlvosMarcados;
 struct TCamposTipo;
 }
+namespace Depuracao {
+struct TEstadoRolagens;
+}
 
 class TFrmRolagens : public QWidget {
     Q_OBJECT
@@ -64,6 +67,12 @@ public:
     // The direction, hour, percentile and random-character rolls into the result box;
     // false when the kind is none of them. Kinds no other step takes end here.
     bool RolaUtilitaria(const QString &tipo);
+    // The help of the chosen kind; the debug snapshot of the form into the roll debug log
+    // and the form's values it is made of; the skill DC calculator.
+    void BtnInfClick();
+    void PosicionaDebug();
+    Depuracao::TEstadoRolagens EstadoDepuracao() const;
+    void AbreCalculadoraCD(const QString &teste);
 
     void TResizeTimer();
     void TAutoTimer();
@@ -181,6 +190,8 @@ namespace DadosUi {
 void LigarFabrica();
 // Wires the tracker's dice button to the dice form.
 void LigarAbridores();
+// The help button, the DC calculator and the debug snapshot and row of a roll.
+void LigarFerramentas();
 
 // One entry point per opener. Each sets the request into the session and the roll state
 // and shows the dice form.
