@@ -370,6 +370,7 @@ void RegistrarRespostasRolar()
         if (FrmRolagens)
             FrmRolagens->BtnSort->setProperty("Tag", 0);
     });
+    LigarEnvio();
 }
 
 }
