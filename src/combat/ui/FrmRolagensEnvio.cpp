@@ -64,12 +64,14 @@ void EnviarRolagem(const QString &alvos, const QString &d20,
 
 void LigarEnvio()
 {
-    PassosRolar().enviaCallBack = [](const QString &alvos, const QString &d20, const Rolagem::TRegistroAtaque &r) {
-        // MAG_12 raises the confirmation by the target's own alignment.
-        EnviarRolagem(alvos, d20, [r](const QString &alvo) {
-            return Rolagem::ParteDoAlvo(r, Uteis::TargetField(alvo, QStringLiteral("TEND")));
-        });
-    };
+    if (!PassosRolar().enviaCallBack)
+        PassosRolar().enviaCallBack = [](const QString &alvos, const QString &d20,
+                                         const Rolagem::TRegistroAtaque &r) {
+            // MAG_12 raises the confirmation by the target's own alignment.
+            EnviarRolagem(alvos, d20, [r](const QString &alvo) {
+                return Rolagem::ParteDoAlvo(r, Uteis::TargetField(alvo, QStringLiteral("TEND")));
+            });
+        };
     Envio::TVizinhosEnvio &v = Envio::VizinhosEnvio();
     if (!v.preparaAcao)
         v.preparaAcao = [] {
