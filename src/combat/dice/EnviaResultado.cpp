@@ -235,6 +235,10 @@ void TEntrega::cura(const QString &alvo, const std::optional<TEndereco> &para)
             saida.Erro(QStringLiteral("Personagem inválido: a cura não foi gravada."));
             return;
         }
+        if (e.pvMaximo <= 0) {
+            saida.Erro(QStringLiteral("Os PV máximos do personagem não estão carregados: a cura não foi aplicada."));
+            return;
+        }
         const int novo = std::max(e.pvAtual, std::min(e.pvAtual + valor, e.pvMaximo));
         if (!saida.GravaPVPersonagem(*id, novo))
             return;

@@ -673,3 +673,31 @@ TEST(EnviaResultado, TheMastersCreatureHealsOnItsTrackerRow)
     EXPECT_EQ(s.curasCriatura, (QList<QPair<QString, int>>{{"Ogro", 6}}));
     EXPECT_TRUE(s.envios.isEmpty());
 }
+
+TEST(EnviaResultado, ASelfHealInAShapeRepliesWithTheShapesFieldAndNeedsAKnownMaximum)
+{
+    TEntradaEnvio e = base();
+    e.orgPDJ = "Forma";
+    e.callingFormName = "FrmFormas,FrmMagias";
+    e.magia.filtro = "Cura";
+    e.parte = [](const QString &) { return Registro::TParte().Campo("CUR", 9); };
+    e.pvAtual = 10;
+    e.pvMaximo = 30;
+    e.pvForma = "3/8";
+    e.alvos = "Aria";
+    Saida s;
+    QList<TRepeticaoMagia> r;
+    EnviaCallBack(e, s, r);
+    EXPECT_EQ(s.pvPersonagem.value(7), 19);
+    EXPECT_EQ(s.campos.value("Ficha"), "19/30");
+    EXPECT_EQ(s.campos.value("Forma"), "8/8");
+    EXPECT_EQ(s.envios, QStringList{"MST/0||RSP|DN|<PER>7</PER><PV>8/8</PV>"});
+
+    // Hit points not loaded: nothing is written and the player is told.
+    e.pvMaximo = 0;
+    Saida v;
+    EnviaCallBack(e, v, r);
+    EXPECT_TRUE(v.pvPersonagem.isEmpty());
+    EXPECT_TRUE(v.envios.isEmpty());
+    EXPECT_EQ(v.erro.size(), 1);
+}
