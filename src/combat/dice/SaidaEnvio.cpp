@@ -164,7 +164,16 @@ void TSaidaSessao::MostraPV(const QString &campo, const QString &texto)
     }
 }
 
-void TSaidaSessao::GravaPVAliado(const QString &texto) { chamar(VizinhosEnvio().gravaPVAliado, texto); }
+void TSaidaSessao::GravaPVAliado(const QString &texto)
+{
+    const QString secao = chamar(VizinhosEnvio().secaoAliado);
+    if (secao.isEmpty()
+        || Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), secao, QStringLiteral("PV")).isEmpty())
+        return;
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), secao, QStringLiteral("PV"), texto);
+    if (!Uteis::GravaFicha(Sessao().vID_PER))
+        Erro(QStringLiteral("Os PV do aliado não foram gravados na ficha."));
+}
 
 bool TSaidaSessao::CuraCriatura(const QString &nome, int cura)
 {

@@ -30,7 +30,8 @@ struct TVizinhosEnvio {
     std::function<QString()> nomeAliado;
     std::function<QString()> talentosAliado;
     std::function<QString()> pvAliado;
-    std::function<void(const QString &texto)> gravaPVAliado;
+    // The ally's section of the sheet store (vMetodo); "" for none.
+    std::function<QString()> secaoAliado;
     // The acting shape's hit-point field.
     std::function<QString()> pvForma;
     // The point question (action and faith points): whether it comes first, and the piece
