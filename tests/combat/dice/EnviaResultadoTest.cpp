@@ -115,7 +115,7 @@ TEntradaEnvio base()
 
 Registro::TRegistro lido(const QString &envio)
 {
-    return Registro::Ler(QStringView(envio).mid(envio.indexOf('|')));
+    return Registro::Ler(QStringView(envio).mid(envio.indexOf('|') + 1));
 }
 
 } // namespace
@@ -700,4 +700,25 @@ TEST(EnviaResultado, ASelfHealInAShapeRepliesWithTheShapesFieldAndNeedsAKnownMax
     EXPECT_TRUE(v.pvPersonagem.isEmpty());
     EXPECT_TRUE(v.envios.isEmpty());
     EXPECT_EQ(v.erro.size(), 1);
+}
+
+TEST(EnviaResultado, AnEffectSpellSendsItsEffectRecordAndAsksNothing)
+{
+    TEntradaEnvio e = base();
+    e.callingFormName = "FrmFichas,FrmMagias";
+    e.magia.filtro = "Buff";
+    e.magia.nome = "Bênção";
+    e.magia.id = "41";
+    e.rodadasRepete = 3;
+    e.alvos = "Orc,Bran";
+    e.grade = {{"»", "Orc", "CRI", "0", "", ""}, {"»", "Bran", "PDJ", "8", "", ""}};
+    Saida s;
+    QList<TRepeticaoMagia> r;
+    EnviaCallBack(e, s, r);
+    ASSERT_EQ(s.envios.size(), 2);
+    EXPECT_TRUE(s.envios[0].startsWith("MST/0||MST|MAG|"));
+    EXPECT_TRUE(s.envios[1].startsWith("PDJ/8||8|MAG|"));
+    EXPECT_EQ(lido(s.envios[1]).forma, Registro::TForma::Magia);
+    EXPECT_TRUE(s.perguntas.isEmpty());
+    EXPECT_TRUE(r.isEmpty());
 }
