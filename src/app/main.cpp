@@ -20,6 +20,7 @@
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
 #include "LimpezaFim.h"
+#include "SaidaEnvio.h"
 #include "VizinhosCombate.h"
 #include "Sessao.h"
 #include "Trace.h"
@@ -75,6 +76,11 @@ int main(int argc, char **argv)
     // The master's initiative and test requests reach the player's test form.
     TFrmFichas::Ligacoes().Teste = [](const QString &titulo, const QString &memo, int bonus, int cd) {
         return Recepcao::AbrirPedido({titulo, memo, bonus, cd}, Sessao().vRemetente);
+    };
+    // A self-heal rolled on the dice form shows on the sheet's hit-point field.
+    Envio::VizinhosEnvio().mostraPV = [](const QString &campo, const QString &texto) {
+        if (campo == QLatin1String("Ficha") && FrmFichas)
+            FrmFichas->MostraPV(texto);
     };
     // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
     VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
