@@ -117,7 +117,7 @@ TFimDecisao TDecisoesDano::rastreador(const TAplicacao &ap)
         chaves << g->Cell(ColunaGrade::IniRow, l.linha);
         if (l.aturdido) {
             if (vizinhos.aturde)
-                vizinhos.aturde();
+                vizinhos.aturde(l.linha);
             alerta(AlertaAturdido(false));
         }
         if (l.idPersonagem && vizinhos.gravaPV && !vizinhos.gravaPV(*l.idPersonagem, l.pvGuardado))
@@ -152,7 +152,7 @@ TFimDecisao TDecisoesDano::aliado(const TAplicacao &ap)
     }
     if (r.aturdido) {
         if (vizinhos.aturde)
-            vizinhos.aturde();
+            vizinhos.aturde(0);
         alerta(AlertaAturdido(true));
     }
     if (!vizinhos.gravaAliado || !vizinhos.gravaAliado(r.pv)) {
@@ -185,7 +185,7 @@ TFimDecisao TDecisoesDano::personagem(const TAplicacao &ap)
         vizinhos.temporarios(r.temporarios);
     if (r.aturdido) {
         if (vizinhos.aturde)
-            vizinhos.aturde();
+            vizinhos.aturde(0);
         alerta(AlertaAturdido(false));
     }
     const bool forma = quadro.orgRET == QLatin1String("Forma") || (vizinhos.formaAtiva && vizinhos.formaAtiva());

@@ -32,8 +32,9 @@ struct TVizinhosDecisao {
     std::function<void()> listaAlvos;
     // campanha.personagem PV of a tracker character; false when the server refused.
     std::function<bool(qint64 idPer, int pv)> gravaPV;
-    // Stun: action 300 on the target's owner.
-    std::function<void()> aturde;
+    // Stun: action 300 on the target's owner (a tracker row's, or the open character's
+    // or ally's for row 0).
+    std::function<void(int linha)> aturde;
     std::function<void(const QString &texto)> alerta;
 
     // The character: its hit points, PV_TMP written back, fast healing or regeneration,

@@ -34,7 +34,7 @@ struct Vizinhos {
         v.setaPVRastreador = [this](int l) { setaPV << l; };
         v.listaAlvos = [this] { ++listaAlvos; };
         v.gravaPV = [this](qint64 id, int h) { pvs << qMakePair(id, h); return servidorAceita; };
-        v.aturde = [this] { ++aturde; };
+        v.aturde = [this](int) { ++aturde; };
         v.alerta = [this](const QString &t) { alertas << t; };
         v.pvPersonagem = [this] { return pv; };
         v.temporarios = [this](int t) { pv.PV_TMP = t; };
