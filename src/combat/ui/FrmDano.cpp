@@ -7,7 +7,10 @@
 #include "Combate.h"
 #include "Conexao.h"
 #include "Consulta.h"
+#include "ElencoComum.h"
 #include "EstadoRegras.h"
+#include "FontesAlvo.h"
+#include "Tags.h"
 #include "FrmINI.h"
 #include "PVCombatente.h"
 #include "ServicoAcoes.h"
@@ -659,6 +662,57 @@ bool Servidor(F &&f)
     }
 }
 
+// The target as this copy sees it: the master's tracker row, or the open character.
+bool DoRastreador(const QString &orgRET)
+{
+    return orgRET != QLatin1String("Ficha") && orgRET != QLatin1String("Forma") &&
+           orgRET != QLatin1String("Aliados");
+}
+
+TAlvoDano AlvoDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
+{
+    if (DoRastreador(orgRET))
+        return FrmINI ? AlvoDaGrade(FrmINI->grade, a) : TAlvoDano{};
+    TAlvoDano alvo;
+    if (orgRET == QLatin1String("Aliados"))
+        return alvo;  // the allies form gives its own when it exists
+    // The combat summary the recalculation keeps in the combat document.
+    alvo.caTexto = Uteis::GetTag(Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
+                                                 QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed()),
+                                 QStringLiteral("CA"));
+    alvo.rm = EstadoPersonagem().resistenciaMagia;
+    alvo.limiarTamanho = LimiarPorIndice(PersonagemRegras().tamanho);
+    return alvo;
+}
+
+TFontesMitigacao FontesDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
+{
+    if (DoRastreador(orgRET)) {
+        if (!FrmINI)
+            return {};
+        return FontesDaGrade(FrmINI->grade, a, [](qint64 mon, qint64 mod) {
+            QList<QPair<QString, QString>> q;
+            Uteis::RecordReader r(ElencoComum::regras(
+                QStringLiteral("SELECT NOME, COMPLEMENTO FROM especiais WHERE ID_MON = ? OR ID_MOD = ?"), {mon, mod}));
+            while (r.next())
+                q << qMakePair(r.value(u"NOME"), r.value(u"COMPLEMENTO"));
+            return q;
+        });
+    }
+    TFontesMitigacao f;
+    f.jogador = true;
+    if (orgRET == QLatin1String("Aliados"))
+        return f;
+    const TEstadoPersonagem &p = EstadoPersonagem();
+    f.talentos = p.PerAllTal.split(u',', Qt::SkipEmptyParts);
+    // The sheet joins its reduction entries with commas; the entries' reader splits on " e ".
+    f.rd = p.reducaoDano.split(u',', Qt::SkipEmptyParts).join(QStringLiteral(" e "));
+    f.rm = p.resistenciaMagia;
+    for (const QStringList &q : p.qualidadesEspeciais)
+        f.qualidades << qMakePair(q.value(ColQualidade::Nome), q.value(ColQualidade::Complemento));
+    return f;
+}
+
 // The decisions' neighbours on this copy: the master's tracker, the open character, the
 // server and the channel. The ally and shape forms wire theirs when they exist.
 TVizinhosDecisao Decisoes()
@@ -789,6 +843,8 @@ void LigarDano()
             mostrar();
     };
     v.decisao = Decisoes();
+    v.alvo = &AlvoDaCopia;
+    v.fontes = &FontesDaCopia;
     // The tracker's dispatcher has put the attack into vCallDano and checked its sender.
     VizinhosCombate().Dano = [](bool) {
         Recepcao::AbrirDano(Registro::Ler(Sessao().vCallDano), Sessao().vRemetente, QString());
