@@ -44,6 +44,10 @@ TVizinhosDano &VizinhosDano();
 struct TDanoRecebido {
     Registro::TRegistro registro;
     TRemetente remetente;
+    // A warband target on the master's copy: the units attacked (the record's BAN) and
+    // the per-unit saves ([0] rolled, [i] unit i succeeded), filled by the test form.
+    bool bando = false;
+    QList<bool> salvouBando;
 };
 TDanoRecebido &Recebido();
 

@@ -33,6 +33,14 @@ QList<int> LinhasDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a)
     return LinhasAlvo(linhas, a.alv, a.pos);
 }
 
+bool AlvoBando(const IGradeIniciativa &g, const TAtaqueRecebido &a)
+{
+    for (int l : LinhasDaGrade(g, a))
+        if (!g.Cell(ColunaGrade::Bando, l).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 TAlvoDano AlvoDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a)
 {
     TAlvoDano alvo;

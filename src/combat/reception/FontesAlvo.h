@@ -15,6 +15,9 @@ namespace Recepcao {
 // The tracker rows of the record (LinhasAlvo over the grid).
 QList<int> LinhasDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a);
 
+// Whether the record aims at a warband (a row whose column 38 holds its unit count).
+bool AlvoBando(const IGradeIniciativa &g, const TAtaqueRecebido &a);
+
 // The target's values from its row (the last matching row): armour class (column 10),
 // size threshold (column 8), base attack (column 22); an item of a creature wears nothing.
 TAlvoDano AlvoDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a);

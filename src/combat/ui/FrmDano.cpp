@@ -234,6 +234,7 @@ void TFrmDano::FormShow()
     const TSessao &s = Sessao();
     setWindowTitle(S("Tavro       (") + s.vVersao + S(") ") + EstadoPersonagem().PerNome);
     Aparencia::Tema(this);
+    LbTopo->setText(S("Ataque e Dano Recebido"));
     RbCritico->setChecked(true);
     LayCritico->hide();
     LayConfirma->hide();
@@ -454,6 +455,8 @@ void TFrmDano::legendas(const TLegendas &l)
     BtnTotal->setText(l.total);
     BtnRedAtq->setText(l.reduz);
     BtnConfirma->setText(l.confirma);
+    // The deny button keeps its own words unless the countdown is about to deny.
+    BtnNega->setText(l.nega.endsWith(u')') ? l.nega : S("Negar o Acerto ou o Dano"));
 }
 
 void TFrmDano::botoes(bool ativos)
@@ -482,8 +485,9 @@ void TFrmDano::quadro()
     q.erroNega = ChkErroN->isChecked();
     q.erroForca = ChkErro->isChecked();
     q.chamadorIni = s.CallingFormName.contains(QLatin1String("FrmINI"));
-    q.bando.ativo = EstadoRolagem().bando.alvo;
+    q.bando.ativo = Recebido().bando;
     q.bando.unidades = std::max(1, Recebido().registro.bando);
+    q.bando.salvou = Recebido().salvouBando;
     q.bando.tituloTeste = EstadoRolagem().teste.TstTit;
     q.fracasso = Recebido().registro.fracasso;
     q.beneficios = Recebido().registro.beneficios;
@@ -847,6 +851,14 @@ void LigarDano()
     v.fontes = &FontesDaCopia;
     // The tracker's dispatcher has put the attack into vCallDano and checked its sender.
     VizinhosCombate().Dano = [](bool) {
-        Recepcao::AbrirDano(Registro::Ler(Sessao().vCallDano), Sessao().vRemetente, QString());
+        const Registro::TRegistro r = Registro::Ler(Sessao().vCallDano);
+        if (!Recepcao::AbrirDano(r, Sessao().vRemetente, QString()))
+            return;
+        // A warband is marked for the decisions; its units' saves come from the test form.
+        TDanoRecebido &d = Recebido();
+        d.bando = FrmINI && AlvoBando(FrmINI->grade, LerAtaque(r));
+        d.salvouBando = QList<bool>(std::max(1, r.bando) + 1, false);
+        if (d.bando && FrmDano)
+            FrmDano->LbTopo->setText(QString::number(std::max(1, r.bando)) + S(" unidades de ") + LerAtaque(r).alv);
     };
 }

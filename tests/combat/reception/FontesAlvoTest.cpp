@@ -72,3 +72,12 @@ TEST(FontesAlvo, NoRowGivesTheDefaults)
     });
     EXPECT_FALSE(lido);
 }
+
+TEST(FontesAlvo, AWarbandIsARowWithItsUnitCount)
+{
+    TGradeFalsa g;
+    g.Acrescenta({{C::Nome, "10~Orcs"}, {C::Bando, "10"}});
+    g.Acrescenta({{C::Nome, "Ogro"}});
+    EXPECT_TRUE(AlvoBando(g, LerAtaque(S("|MST|ATQ|<ALV>10~Orcs</ALV><AC>20</AC><BAN>3</BAN>"))));
+    EXPECT_FALSE(AlvoBando(g, LerAtaque(S("|MST|ATQ|<ALV>Ogro</ALV><AC>20</AC>"))));
+}

@@ -275,6 +275,10 @@ TEST_F(FrmDanoTest, Capturas)
         Abre(S("|MST|ATQ|<ALV>Orc Chefe</ALV><ATC>Aria</ATC><RET>MST</RET><AC>21</AC><CR>19</CR><DN>12</DN><DC>24</DC>"
                "<NM>Espada Longa</NM><TP>C</TP><DDN>1d8+4(5)1d6(3)</DDN><DDC>2d8+8(5,5)1d6(3)</DDC>"
                "<DELE>1d6(Fogo)</DELE><REF>14</REF><EFT>Reduz</EFT>"));
+        // The save came back and the countdown runs: its caption shows the seconds left.
+        form->RetornoTeste(true, 0);
+        form->TConfirma->stop();
+        form->TConfirmaTimer();
         QTest::qWait(50);
         EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/dano-acerto-tema%1.png").arg(tema)));
         Abre(S("|MST|ATQ|<ALV>Orc Chefe</ALV><ATC>Aria</ATC><RET>MST</RET><AC>13</AC><DN>7</DN><NM>Maça</NM>"
