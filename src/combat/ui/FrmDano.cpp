@@ -797,12 +797,16 @@ TVizinhosDecisao Decisoes()
         const TSessao &s = Sessao();
         // The writer is the character the key names; other owners store none.
         const QString idPer = dono.startsWith(QLatin1String("PDJ_")) ? dono.mid(4) : QStringLiteral("0");
-        return Servidor([&] {
+        const bool gravou = Servidor([&] {
             return Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("ativos"), QStringLiteral("0"),
                                      QStringLiteral("ID_PER,ID_CMP,TIPO,ID_AÇA,ACAO,BENEFICIOS,RODADA,RODS"),
                                      QStringList{idPer, s.vID_CMP.trimmed(), dono, QStringLiteral("0"), acao,
                                                  beneficios, QStringLiteral("0"), rodadas}) > 0;
         });
+        // The open sheet recomputes with the new effect and redraws.
+        if (gravou && dono == QStringLiteral("PDJ_") + s.vID_PER.trimmed() && ServicoAcoes().vizinhos.ImprimeFicha)
+            ServicoAcoes().vizinhos.ImprimeFicha();
+        return gravou;
     };
     d.donoLinha = [](int linha) { return FrmINI ? FrmINI->grade.ChaveDono(linha) : QString(); };
     d.teste = [](const TPedidoDano &p) {

@@ -144,3 +144,34 @@ TEST_F(FrmDanoServidor, TheErrorReportIsOneCallItsAuthorReads)
 }
 
 }
+
+namespace {
+
+// A miss wears the target's armour and the attacker's weapon through the form's own
+// wiring: counters rise by one for items of the campaign, another campaign's stay.
+TEST_F(FrmDanoServidor, AMissWearsTheCampaignsItemsOnly)
+{
+    world->server.sql("DELETE FROM campanha.itens");
+    const auto item = [this](int64_t per, int64_t cmp, const char *nome) {
+        return world->server.insert("INSERT INTO campanha.itens (ID_PER, ID_CMP, ITEM, PV) VALUES (" + world->s(per) +
+                                    ", " + world->s(cmp) + ", '" + nome + "', '1')");
+    };
+    const int64_t armadura = item(world->per1, world->cmp, "Cota de malha");
+    const int64_t arma = item(world->per2, world->cmp, "Espada");
+    const int64_t deFora = item(world->perOther, world->otherCmp, "Arco");
+    const auto pv = [this](int64_t id) {
+        return world->server.scalar("SELECT PV FROM campanha.itens WHERE ID = " + world->s(id));
+    };
+
+    Como(world->tJog1, world->jog1, world->per1, false);
+    const auto &desgaste = VizinhosDano().desgaste;
+    ASSERT_TRUE(desgaste);
+    EXPECT_TRUE(desgaste(armadura));
+    EXPECT_TRUE(desgaste(arma));
+    EXPECT_EQ(pv(armadura), "2");
+    EXPECT_EQ(pv(arma), "2");
+    EXPECT_FALSE(desgaste(deFora));
+    EXPECT_EQ(pv(deFora), "1");
+}
+
+}
