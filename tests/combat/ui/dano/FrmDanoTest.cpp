@@ -2,6 +2,7 @@
 #include "Comando.h"
 #include "Aparencia.h"
 #include "Campanha.h"
+#include "Temas.h"
 #include "EstadoRolagem.h"
 #include "FrmDano.h"
 #include "Sessao.h"
@@ -270,8 +271,9 @@ TEST_F(FrmDanoTest, Capturas)
     fontes.rm = 18;
     fontes.talentos = {S("1187")};
     fontes.qualidades = {{S("Resistência a fogo"), S("10")}};
-    for (int tema : {0, 1}) {
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
         Sessao().vTema = tema;
+        form->hide();  // shown again, the form takes the theme
         Abre(S("|MST|ATQ|<ALV>Orc Chefe</ALV><ATC>Aria</ATC><RET>MST</RET><AC>21</AC><CR>19</CR><DN>12</DN><DC>24</DC>"
                "<NM>Espada Longa</NM><TP>C</TP><DDN>1d8+4(5)1d6(3)</DDN><DDC>2d8+8(5,5)1d6(3)</DDC>"
                "<DELE>1d6(Fogo)</DELE><REF>14</REF><EFT>Reduz</EFT>"));
