@@ -22,6 +22,7 @@
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
 #include "Janelas.h"
+#include "JogoMestre.h"
 #include "Sessao.h"
 #include "Texto.h"
 #include "VizinhosCombate.h"
@@ -488,6 +489,12 @@ void TFrmDano::quadro()
     q.bando.ativo = Recebido().bando;
     q.bando.unidades = std::max(1, Recebido().registro.bando);
     q.bando.salvou = Recebido().salvouBando;
+    // The tracker's own warband state, when its test form recorded the units' saves.
+    if (const TBandoAtaque &b = BandoAtaque(); b.bando && !b.resultados.isEmpty()) {
+        q.bando.salvou.clear();
+        for (const QString &r : b.resultados)
+            q.bando.salvou << (!r.isEmpty() && r != QLatin1String("0") && r.compare(QLatin1String("False"), Qt::CaseInsensitive));
+    }
     q.bando.tituloTeste = EstadoRolagem().teste.TstTit;
     q.fracasso = Recebido().registro.fracasso;
     q.beneficios = Recebido().registro.beneficios;
@@ -860,7 +867,7 @@ void LigarDano()
             return;
         // A warband is marked for the decisions; its units' saves come from the test form.
         TDanoRecebido &d = Recebido();
-        d.bando = FrmINI && AlvoBando(FrmINI->grade, LerAtaque(r));
+        d.bando = BandoAtaque().bando || (FrmINI && AlvoBando(FrmINI->grade, LerAtaque(r)));
         d.salvouBando = QList<bool>(std::max(1, r.bando) + 1, false);
         if (d.bando && FrmDano)
             FrmDano->LbTopo->setText(QString::number(std::max(1, r.bando)) + S(" unidades de ") + LerAtaque(r).alv);

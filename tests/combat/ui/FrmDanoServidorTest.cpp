@@ -7,6 +7,12 @@
 
 #include "AbreDano.h"
 #include "Campanha.h"
+#include "ColunasGrade.h"
+#include "FrmINI.h"
+#include "LinhaINI.h"
+#include "Mensagem.h"
+#include "Vizinhos.h"
+#include "VizinhosCombate.h"
 #include "CanalServidor.h"
 #include "DecisaoDano.h"
 #include "DecisoesDano.h"
@@ -16,7 +22,11 @@
 #include "Sessao.h"
 #include "Stores.h"
 
+#include <QFrame>
 #include <QJsonValue>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -172,6 +182,131 @@ TEST_F(FrmDanoServidor, AMissWearsTheCampaignsItemsOnly)
     EXPECT_EQ(pv(arma), "2");
     EXPECT_FALSE(desgaste(deFora));
     EXPECT_EQ(pv(deFora), "1");
+}
+
+}
+
+namespace {
+
+// The whole way on the master's copy: a player's attack reaches the tracker's dispatcher,
+// the damage form opens on the aimed row, and the master's confirmation stores the
+// character's hit points; an attack whose <RET> is not its sender's opens nothing.
+class DanoMestreServidor : public WorldSuite<DanoMestreServidor> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    TMensagem *dialogo = nullptr;
+    TVizinhosCombate vizinhosAntes;
+    TVizinhosDano danoAntes;
+    std::string a, p1, p2;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        MestreNoServidor(pasta, *world);
+        Uteis::RecriaModulo();
+        Uteis::CreateStores();
+        for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf})
+            Uteis::Store(d).limpa();
+        DocumentosNoServidor();
+        dialogo = NovoDialogo();
+        a = world->s(world->cmp);
+        p1 = world->s(world->per1);
+        p2 = world->s(world->per2);
+        world->server.sql("DELETE FROM campanha.callback");
+        Sessao().vID_CMP = QString::fromStdString(a);
+        Sessao().vMestre = true;
+        vizinhosAntes = VizinhosCombate();
+        danoAntes = VizinhosDano();
+        CombateUi::LigarAbridores([] {});
+        FrmDano = new TFrmDano;
+        LigarDano();
+        Uteis::InstalaCanal();
+    }
+    void TearDown() override
+    {
+        Canal::SetSink(nullptr);
+        delete FrmDano;
+        FrmDano = nullptr;
+        CombateUi::Destruir();
+        VizinhosCombate() = vizinhosAntes;
+        VizinhosDano() = danoAntes;
+        VizinhosCampanha() = TVizinhosCampanha{};
+        DesfazFormServidor(dialogo);
+        world->server.sql("DELETE FROM campanha.callback");
+        Sessao().vCallDano.clear();
+    }
+
+    // Aria (player 1) at 3 of 30 and Bran (player 2).
+    TFrmINI *Abrir()
+    {
+        const QList<QStringList> linhas = {{"Aria", "PDJ", QString::fromStdString(p1), "3/30"},
+                                           {"Bran", "PDJ", QString::fromStdString(p2), "20/20"}};
+        QString d = QStringLiteral("[Geral]\r\nSeguranca=Marcador de Segurança\r\n\r\n[Iniciativas]\r\n"
+                                   "Personagens=2\r\nTurno=2\r\nvRodIni=False\r\n");
+        for (int i = 0; i < linhas.size(); ++i) {
+            QStringList l(ColunaGrade::Total);
+            l[ColunaGrade::Nome] = linhas[i][0];
+            l[ColunaGrade::INI] = QString::number(20 - i);
+            l[ColunaGrade::PV] = linhas[i][3];
+            l[ColunaGrade::TP] = linhas[i][1];
+            l[ColunaGrade::ID] = linhas[i][2];
+            l[ColunaGrade::Desconhecido] = linhas[i][0];
+            l[ColunaGrade::CA] = QStringLiteral("15 T:10 S:13");
+            l[ColunaGrade::INIs] = QStringLiteral("1");
+            l[ColunaGrade::Aliados] = QStringLiteral("Aliado");
+            l[ColunaGrade::IniRow] = QString::number(i + 1);
+            l[ColunaGrade::Listar] = QStringLiteral("S");
+            d += LinhaINI::Chave(i + 1) + u'=' + LinhaINI::Codifica(l) + QStringLiteral("\r\n");
+        }
+        world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + d.toStdString() + "' WHERE ID = " + a);
+        VizinhosCampanha().INI();
+        EXPECT_NE(FrmINI, nullptr);
+        FrmINI->resize(1366, 720);
+        FrmINI->TShowTimer();
+        FrmINI->TResizeTimer();
+        return FrmINI;
+    }
+    void Envia(const std::string &token, const QString &texto)
+    {
+        world->as(token)->ok("CallBack", {"E", "MST", a, "0", texto.toStdString()});
+        FrmINI->Retorno();
+    }
+    QString PVLinha(const QString &nome) const
+    {
+        for (int l = 1; l < FrmINI->grade.RowCount(); ++l)
+            if (FrmINI->grade.Cell(ColunaGrade::Nome, l).endsWith(nome))
+                return FrmINI->grade.Cell(ColunaGrade::PV, l);
+        return {};
+    }
+};
+
+TEST_F(DanoMestreServidor, APlayersAttackIsConfirmedOnTheTrackerAndStored)
+{
+    world->server.sql("UPDATE campanha.personagem SET PV = '3' WHERE ID = " + p1);
+    ASSERT_NE(Abrir(), nullptr);
+    const QString ataque = QStringLiteral("|MST|ATQ|<ALV>Aria</ALV><ATC>Bran</ATC><RET>%1</RET><POS>1</POS><AC>25</AC>"
+                                          "<DN>8</DN><NM>Machado</NM><TP>C</TP><DDN>1d12(8)</DDN>");
+    // Player 1 forging player 2's address: nothing opens.
+    Envia(world->tJog1, ataque.arg(QString::fromStdString(p2)));
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    EXPECT_TRUE(FrmDano->isHidden());
+
+    Envia(world->tJog2, ataque.arg(QString::fromStdString(p2)));
+    ASSERT_FALSE(Sessao().vCallDano.isEmpty());
+    FrmDano->TShow->stop();
+    FrmDano->TShowTimer();
+    FrmDano->TConfirma->stop();
+    ASSERT_FALSE(FrmDano->LayNormal->isHidden()) << FrmDano->LbTotal->text().toStdString();
+    FrmDano->BtnTotal->click();
+    EXPECT_TRUE(FrmDano->isHidden());
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    EXPECT_TRUE(PVLinha(QStringLiteral("Aria")).startsWith(QStringLiteral("-5/30")))
+        << PVLinha(QStringLiteral("Aria")).toStdString();
+    EXPECT_EQ(PVLinha(QStringLiteral("Bran")), QStringLiteral("20/20"));
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + p1), "-5");
 }
 
 }
