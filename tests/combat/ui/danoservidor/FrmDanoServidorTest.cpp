@@ -3,7 +3,7 @@
 // effect is stored once under its owner key, a player cannot write another player's
 // character, and the report of a wrong result is its author's to read.
 #include "World.h"
-#include "../../campaign/ui/FormServidor.h"
+#include "../../../campaign/ui/FormServidor.h"
 
 #include "AbreDano.h"
 #include "Campanha.h"
@@ -21,6 +21,7 @@
 #include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Trace.h"
 
 #include <QFrame>
 #include <QJsonValue>
@@ -218,9 +219,13 @@ protected:
         world->server.sql("DELETE FROM campanha.callback");
         Sessao().vID_CMP = QString::fromStdString(a);
         Sessao().vMestre = true;
+        // Whatever an earlier suite left open: the master's poller runs only when idle.
+        Sessao().vCallDano.clear();
+        Sessao().FormReady = true;
         vizinhosAntes = VizinhosCombate();
         danoAntes = VizinhosDano();
         CombateUi::LigarAbridores([] {});
+        VizinhosCombate().Retorno = nullptr;  // the tracker's own poll
         FrmDano = new TFrmDano;
         LigarDano();
         Uteis::InstalaCanal();
@@ -295,7 +300,7 @@ TEST_F(DanoMestreServidor, APlayersAttackIsConfirmedOnTheTrackerAndStored)
     EXPECT_TRUE(FrmDano->isHidden());
 
     Envia(world->tJog2, ataque.arg(QString::fromStdString(p2)));
-    ASSERT_FALSE(Sessao().vCallDano.isEmpty());
+    ASSERT_FALSE(Sessao().vCallDano.isEmpty()) << Uteis::ErrorBuffer().right(300).toStdString();
     FrmDano->TShow->stop();
     FrmDano->TShowTimer();
     FrmDano->TConfirma->stop();
