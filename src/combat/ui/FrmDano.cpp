@@ -249,6 +249,7 @@ void TFrmDano::FormShow()
     m_estado.mestre = s.vMestre;
     m_pedido = TPedido::Nenhum;
     decisoes.vizinhos = VizinhosDano().decisao;
+    decisoes.quadro = TQuadroDano{};
     decisoes.contagem.Parar();
     decisoes.pendente = false;
     decisoes.log.clear();
