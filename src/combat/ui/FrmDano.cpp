@@ -749,12 +749,21 @@ TVizinhosDecisao Decisoes()
         });
     };
     d.aturde = [](int linha) {
-        // A tracker row's condition goes to its owner key; the character's to its own.
+        // The condition goes to the one who took the blow: the tracker row's owner key, the
+        // ally's, or the open character's.
+        TSessao &s = Sessao();
+        auto &sel = ServicoAcoes().selecionada;
         if (linha > 0 && FrmINI) {
-            Sessao().CallingFormName = QStringLiteral("FrmINI");
-            ServicoAcoes().selecionada.chaveDono = FrmINI->grade.ChaveDono(linha);
+            sel.chaveDono = FrmINI->grade.ChaveDono(linha);
+            sel.modoDono = QStringLiteral("M");
+        } else if (EstadoRolagem().OrgRET == QLatin1String("Aliados")) {
+            sel.chaveDono = s.vTPINI;
+            sel.modoDono = QStringLiteral("M");
+        } else {
+            sel.chaveDono = QStringLiteral("PDJ_") + s.vID_PER.trimmed();
+            sel.modoDono = QStringLiteral("P");
         }
-        ServicoAcoes().SetaAcao(QStringLiteral("A"), QString::number(PVCombatente::Recupera), QString());
+        ServicoAcoes().SetaAcao(QStringLiteral("A"), QStringLiteral("300"), QString());  // stunned next round
     };
     d.alerta = [](const QString &t) {
         if (Mensagem)
