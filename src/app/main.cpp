@@ -1,7 +1,9 @@
 // Tavro: the program's entry point.
 
 #include "AbreTeste.h"
+#include "AbreDano.h"
 #include "AbridoresJogadores.h"
+#include "CanalJogador.h"
 #include "AcoesPersonagem.h"
 #include "Formularios.h"
 #include "MortePersonagem.h"
@@ -13,6 +15,7 @@
 #include "FrmCarDef.h"
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
+#include "PontosVidaFicha.h"
 #include "FrmINI.h"
 #include "FrmLogin.h"
 #include "FrmMonstros.h"
@@ -25,6 +28,8 @@
 #include "Sessao.h"
 #include "Trace.h"
 #include "Vizinhos.h"
+
+#include <QLineEdit>
 
 int main(int argc, char **argv)
 {
@@ -70,6 +75,14 @@ int main(int argc, char **argv)
     VizinhosCampanha().MontaLeitura = [](const QString &topico, const QString &titulo, int tipo) {
         Descricoes::Ler(FrmCampanha, topico, titulo, tipo);
     };
+    // The sheet's dispatcher opens the damage form on the attack it read and checked; the
+    // form answers the master with the sheet's hit points.
+    TFrmFichas::Ligacoes().jogo.Dano = [](bool) {
+        Recepcao::AbrirDano(Registro::Ler(Sessao().vCallDano), Sessao().vRemetente, CanalJogador::TipoAlvo());
+    };
+    Recepcao::VizinhosDano().pvTexto = [](const QString &orgRET) {
+        return orgRET == QLatin1String("Ficha") && FrmFichas ? FrmFichas->EdtPV->text() : QString();
+    };
     // The resident dice forms come from the combat forms; the tracker's dice button opens one.
     DadosUi::LigarFabrica();
     DadosUi::LigarAbridores();
@@ -82,6 +95,8 @@ int main(int argc, char **argv)
         if (campo == QLatin1String("Ficha") && FrmFichas)
             FrmFichas->MostraPV(texto);
     };
+    // Fast healing or regeneration spares the character the stun of a confirmed blow.
+    Recepcao::VizinhosDano().decisao.regenera = [] { return PontosVidaFicha::CuraAcelerada() > 0; };
     // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
     VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
     VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };

@@ -6,6 +6,7 @@
 // functions, wired by each neighbour when it exists; tests put fakes there.
 
 #include "DanoRecebido.h"
+#include "DecisoesDano.h"
 #include "RegistroAtaque.h"
 #include "Sessao.h"
 
@@ -31,6 +32,11 @@ struct TVizinhosDano {
     std::function<void(const QString &texto)> log;
     // Details and notices.
     std::function<void(const QString &texto)> ok;
+    // The hit-point field of the sheet ("Ficha") or of the assumed shape ("Forma"), for
+    // the reply on closing.
+    std::function<QString(const QString &orgRET)> pvTexto;
+    // What the decisions reach: grid, sheet, ally, server, channel, log, test form.
+    TVizinhosDecisao decisao;
 };
 TVizinhosDano &VizinhosDano();
 
@@ -38,6 +44,10 @@ TVizinhosDano &VizinhosDano();
 struct TDanoRecebido {
     Registro::TRegistro registro;
     TRemetente remetente;
+    // A warband target on the master's copy: the units attacked (the record's BAN) and
+    // the per-unit saves ([0] rolled, [i] unit i succeeded), filled by the test form.
+    bool bando = false;
+    QList<bool> salvouBando;
 };
 TDanoRecebido &Recebido();
 

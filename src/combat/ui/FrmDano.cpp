@@ -3,19 +3,33 @@
 #include "AbreDano.h"
 #include "Aparencia.h"
 #include "Campanha.h"
+#include "Alvos.h"
+#include "Combate.h"
 #include "Conexao.h"
 #include "Consulta.h"
+#include "ElencoComum.h"
+#include "EstadoRegras.h"
+#include "FontesAlvo.h"
+#include "Tags.h"
+#include "FrmINI.h"
+#include "PVCombatente.h"
+#include "ServicoAcoes.h"
+#include "Stores.h"
+#include "Vizinhos.h"
 #include "Mensagem.h"
 #include "ServerCall.h"
 #include "VizinhosRolagem.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
 #include "Janelas.h"
+#include "JogoMestre.h"
 #include "Sessao.h"
 #include "Texto.h"
 #include "VizinhosCombate.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -189,6 +203,7 @@ TFrmDano::TFrmDano(QWidget *parent) : QWidget(parent)
     TConfirma->setSingleShot(false);
     TShow = Shell::Temporizador(this, "TShow", 500);
     connect(TShow, &QTimer::timeout, this, &TFrmDano::TShowTimer);
+    connect(TConfirma, &QTimer::timeout, this, &TFrmDano::TConfirmaTimer);
     connect(EdtCA, &QLineEdit::textChanged, this, &TFrmDano::EdtCAChange);
     connect(EdtRed, &QLineEdit::textChanged, this, &TFrmDano::EdtRedChange);
     connect(EdtRed, &QLineEdit::returnPressed, this, [this] { MontaDano(2); });
@@ -196,10 +211,16 @@ TFrmDano::TFrmDano(QWidget *parent) : QWidget(parent)
     connect(BtnDetalhe, &QPushButton::clicked, this, &TFrmDano::BtnDetalheClick);
     connect(BtnDefTer, &QPushButton::clicked, this, &TFrmDano::BtnDefTerClick);
     connect(BtnConfirma, &QPushButton::clicked, this, &TFrmDano::BtnConfirmaClick);
-    connect(BtnTotal, &QPushButton::clicked, this, [this] { decidir(QStringLiteral("Total")); });
-    connect(BtnRedAtq, &QPushButton::clicked, this, [this] { decidir(QStringLiteral("RedAtq")); });
-    connect(BtnNega, &QPushButton::clicked, this, [this] { decidir(QStringLiteral("Nega")); });
-    connect(BtnNegaErro, &QPushButton::clicked, this, [this] { decidir(QStringLiteral("NegaErro")); });
+    connect(BtnTotal, &QPushButton::clicked, this, &TFrmDano::BtnTotalClick);
+    connect(BtnRedAtq, &QPushButton::clicked, this, &TFrmDano::BtnRedAtqClick);
+    connect(BtnNega, &QPushButton::clicked, this, &TFrmDano::BtnNegaClick);
+    connect(BtnNegaErro, &QPushButton::clicked, this, &TFrmDano::BtnNegaErroClick);
+    // Press feedback on the main button: half opacity while held.
+    auto *opacidade = new QGraphicsOpacityEffect(BtnTotal);
+    opacidade->setOpacity(1.0);
+    BtnTotal->setGraphicsEffect(opacidade);
+    connect(BtnTotal, &QPushButton::pressed, this, [opacidade] { opacidade->setOpacity(0.5); });
+    connect(BtnTotal, &QPushButton::released, this, [opacidade] { opacidade->setOpacity(1.0); });
     Aparencia::Tema(this);
 }
 
@@ -214,6 +235,7 @@ void TFrmDano::FormShow()
     const TSessao &s = Sessao();
     setWindowTitle(S("Tavro       (") + s.vVersao + S(") ") + EstadoPersonagem().PerNome);
     Aparencia::Tema(this);
+    LbTopo->setText(S("Ataque e Dano Recebido"));
     RbCritico->setChecked(true);
     LayCritico->hide();
     LayConfirma->hide();
@@ -225,6 +247,13 @@ void TFrmDano::FormShow()
     BtnDefTer->setVisible(Campanha().vDefTer);
     m_estado = TEstadoDano{};
     m_estado.mestre = s.vMestre;
+    m_pedido = TPedido::Nenhum;
+    decisoes.vizinhos = VizinhosDano().decisao;
+    decisoes.quadro = TQuadroDano{};
+    decisoes.contagem.Parar();
+    decisoes.pendente = false;
+    decisoes.log.clear();
+    legendas(LegendasPadrao());
     montagem = TMontagemDano{};
     nega = false;
     EstadoRolagem().vNega = false;
@@ -305,6 +334,7 @@ void TFrmDano::MontaDano(int)
     if (montagem.defesa) {
         s.CallingFormName = QStringLiteral("FrmDano");
         s.FormReady = false;
+        m_pedido = TPedido::Defesa;
         if (const auto &t = VizinhosDano().teste)
             t(*montagem.defesa);
         return fim();
@@ -330,14 +360,16 @@ void TFrmDano::MontaDano(int)
         for (const QString &id : montagem.desgaste)
             VizinhosDano().desgaste(id.toLongLong());
     m_estado.primeira = false;
-    contagem = montagem.contagem;
+    decisoes.quadro.montagem = montagem;
+    decisoes.Montou();
     if (montagem.teste) {
         s.CallingFormName = QStringLiteral("FrmDano");
         s.FormReady = false;
+        m_pedido = TPedido::Salvamento;
         if (const auto &t = VizinhosDano().teste)
             t(*montagem.teste);
     } else {
-        TConfirma->start();
+        armar(montagem.contagem);
     }
     fim();
 }
@@ -393,37 +425,414 @@ void TFrmDano::GridCellClick(int linha, int coluna)
         nega = r.nega;  // a rebuild on the text change must not undo the click
         EstadoRolagem().vNega = nega;
     }
-    contagem = 60;
-    TConfirma->start();
+    decisoes.quadro.linhaMitigacao = linha > 0 || coluna > 1;
+    armar(60);
 }
 
 void TFrmDano::BtnDetalheClick()
 {
     TConfirma->stop();
-    contagem = 120;
+    decisoes.contagem.Armar(120);
+    decisoes.contagem.Parar();
     if (const auto &ok = VizinhosDano().ok)
         ok(Detalhe(LerAtaque(Recebido().registro)));
 }
 
-void TFrmDano::BtnDefTerClick() { TConfirma->stop(); }
-
-void TFrmDano::BtnConfirmaClick() { decidir(QStringLiteral("Confirma")); }
-
-void TFrmDano::decidir(const QString &botao)
+void TFrmDano::BtnDefTerClick()
 {
     TConfirma->stop();
-    // The decisions (confirm, reduce, deny, force) arrive with their own work; until then
-    // a miss is confirmed here and a hit says the step is not available.
-    if (botao == QLatin1String("Confirma")) {
-        for (QPushButton *b : {BtnTotal, BtnRedAtq, BtnNega, BtnConfirma})
-            b->setEnabled(false);
-        Sessao().vCallDano.clear();
-        Aparencia::GetSize(this);
-        hide();
+    decisoes.contagem.Parar();
+}
+
+// ---- The decisions ----------------------------------------------------------------------
+
+void TFrmDano::armar(int segundos)
+{
+    decisoes.contagem.Armar(segundos);
+    TConfirma->start();
+}
+
+void TFrmDano::legendas(const TLegendas &l)
+{
+    BtnTotal->setText(l.total);
+    BtnRedAtq->setText(l.reduz);
+    BtnConfirma->setText(l.confirma);
+    // The deny button keeps its own words unless the countdown is about to deny.
+    BtnNega->setText(l.nega.endsWith(u')') ? l.nega : S("Negar o Acerto ou o Dano"));
+}
+
+void TFrmDano::botoes(bool ativos)
+{
+    for (QPushButton *b : {BtnTotal, BtnRedAtq, BtnNega, BtnConfirma})
+        b->setEnabled(ativos);
+}
+
+// What the decisions read of the form, fresh before each of them.
+void TFrmDano::quadro()
+{
+    const TSessao &s = Sessao();
+    TQuadroDano &q = decisoes.quadro;
+    q.montagem = montagem;
+    q.ataque = LerAtaque(Recebido().registro);
+    q.callDano = s.vCallDano;
+    q.orgRET = EstadoRolagem().OrgRET;
+    q.perNome = EstadoPersonagem().PerNome;
+    q.idPer = s.vID_PER.trimmed();
+    q.tpIni = s.vTPINI;
+    q.critica = RbCritico->isChecked();
+    q.reducao = EdtRed->text();
+    q.nega = nega;
+    q.testar = EstadoRolagem().vTestar;
+    q.aturdido = Campanha().vAturdido;
+    q.erroNega = ChkErroN->isChecked();
+    q.erroForca = ChkErro->isChecked();
+    q.chamadorIni = s.CallingFormName.contains(QLatin1String("FrmINI"));
+    q.bando.ativo = Recebido().bando;
+    q.bando.unidades = std::max(1, Recebido().registro.bando);
+    q.bando.salvou = Recebido().salvouBando;
+    // The tracker's own warband state, when its test form recorded the units' saves.
+    if (const TBandoAtaque &b = BandoAtaque(); b.bando && !b.resultados.isEmpty()) {
+        q.bando.salvou.clear();
+        for (const QString &r : b.resultados)
+            q.bando.salvou << (!r.isEmpty() && r != QLatin1String("0") && r.compare(QLatin1String("False"), Qt::CaseInsensitive));
+    }
+    q.bando.tituloTeste = EstadoRolagem().teste.TstTit;
+    q.fracasso = Recebido().registro.fracasso;
+    q.beneficios = Recebido().registro.beneficios;
+    q.rodadas = QString::number(Recebido().registro.rodadas);
+}
+
+void TFrmDano::conclui(TFimDecisao fimDecisao)
+{
+    TSessao &s = Sessao();
+    switch (fimDecisao) {
+    case TFimDecisao::Aguarda:
+        // The massive-damage save: the form stays as it is until the test form answers.
+        m_pedido = TPedido::Macico;
+        s.CallingFormName = QStringLiteral("FrmDano");
+        s.FormReady = false;
+        return;
+    case TFimDecisao::Reducao:
+        botoes(true);
+        EdtRed->setFocus();
+        TConfirma->start();
+        return;
+    case TFimDecisao::Reconstroi:
+        s.vCallDano = decisoes.quadro.callDano;
+        Recebido().registro = Registro::Ler(s.vCallDano);
+        botoes(true);
+        MontaDano(0);
+        return;
+    case TFimDecisao::Fecha:
+        break;
+    }
+    s.vCallDano = decisoes.quadro.callDano;
+    nega = decisoes.quadro.nega;
+    EstadoRolagem().vNega = nega;
+    FormClose();
+    Aparencia::GetSize(this);
+    hide();
+}
+
+void TFrmDano::BtnTotalClick()
+{
+    TConfirma->stop();
+    botoes(false);
+    quadro();
+    conclui(decisoes.Confirmar());
+}
+
+void TFrmDano::BtnRedAtqClick()
+{
+    TConfirma->stop();
+    quadro();
+    if (TemReducao(EdtRed->text()))
+        botoes(false);
+    conclui(decisoes.Reduzir());
+}
+
+void TFrmDano::BtnNegaClick()
+{
+    TConfirma->stop();
+    botoes(false);
+    quadro();
+    conclui(decisoes.Negar());
+}
+
+void TFrmDano::BtnNegaErroClick()
+{
+    TConfirma->stop();
+    quadro();
+    conclui(decisoes.Forcar());
+}
+
+void TFrmDano::BtnConfirmaClick()
+{
+    TConfirma->stop();
+    botoes(false);
+    quadro();
+    conclui(decisoes.ConfirmarFalha());
+}
+
+void TFrmDano::TConfirmaTimer()
+{
+    quadro();
+    const TDecisoesDano::TPasso p = decisoes.Tique();
+    if (!p.decidiu) {
+        legendas(p.tique.legendas);
+        if (!decisoes.contagem.Ativa())
+            TConfirma->stop();
         return;
     }
-    if (const auto &ok = VizinhosDano().ok)
-        ok(S("A decisão sobre o dano ainda não está disponível nesta versão."));
+    TConfirma->stop();
+    if (p.fim != TFimDecisao::Reducao)
+        botoes(false);
+    conclui(p.fim);
+}
+
+void TFrmDano::RetornoTeste(bool sucesso, int resultado)
+{
+    switch (m_pedido) {
+    case TPedido::Defesa:
+        m_pedido = TPedido::Nenhum;
+        Sessao().FormReady = true;
+        RetornoDefesa(resultado);
+        break;
+    case TPedido::Macico:
+        RetornoMacico(sucesso);
+        break;
+    case TPedido::Salvamento:
+        RetornoSalvamento(sucesso ? 2 : 1);
+        break;
+    case TPedido::Nenhum:
+        break;
+    }
+}
+
+void TFrmDano::RetornoMacico(bool sucesso)
+{
+    m_pedido = TPedido::Nenhum;
+    Sessao().FormReady = true;
+    EstadoRolagem().vTestar = false;
+    conclui(decisoes.RetornoMacico(sucesso));
+}
+
+void TFrmDano::RetornoSalvamento(int sucesso)
+{
+    m_pedido = TPedido::Nenhum;
+    Sessao().FormReady = true;
+    quadro();
+    const QString linhas = decisoes.RetornoSalvamento(sucesso);
+    if (!linhas.isEmpty())
+        LbTotal->setText(LbTotal->text() + Linhas(linhas));
+    TConfirma->start();
+}
+
+bool TFrmDano::FormClose()
+{
+    TSessao &s = Sessao();
+    try {
+        quadro();
+        const auto &pv = VizinhosDano().pvTexto;
+        const TFechamento f = decisoes.Fechar(pv ? pv(QStringLiteral("Ficha")) : QString(),
+                                              pv ? pv(QStringLiteral("Forma")) : QString());
+        if (f.recusado) {
+            TConfirma->start();
+            return false;
+        }
+        TConfirma->stop();
+    } catch (const std::exception &) {
+        // Closing never fails: the pollers must resume.
+    }
+    {
+        const QSignalBlocker b(EdtRed);
+        EdtRed->clear();
+    }
+    s.vCallDano.clear();
+    return true;
+}
+
+void TFrmDano::closeEvent(QCloseEvent *e)
+{
+    if (!Sessao().vCallDano.isEmpty() && !FormClose()) {
+        e->ignore();
+        return;
+    }
+    TConfirma->stop();
+    QWidget::closeEvent(e);
+}
+
+namespace {
+
+template <typename F>
+bool Servidor(F &&f)
+{
+    try {
+        return f();
+    } catch (const std::exception &) {
+        return false;  // the caller says it to the user
+    }
+}
+
+// The target as this copy sees it: the master's tracker row, or the open character.
+bool DoRastreador(const QString &orgRET)
+{
+    return orgRET != QLatin1String("Ficha") && orgRET != QLatin1String("Forma") &&
+           orgRET != QLatin1String("Aliados");
+}
+
+TAlvoDano AlvoDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
+{
+    if (DoRastreador(orgRET))
+        return FrmINI ? AlvoDaGrade(FrmINI->grade, a) : TAlvoDano{};
+    TAlvoDano alvo;
+    if (orgRET == QLatin1String("Aliados"))
+        return alvo;  // the allies form gives its own when it exists
+    // The combat summary the recalculation keeps in the combat document.
+    alvo.caTexto = Uteis::GetTag(Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
+                                                 QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed()),
+                                 QStringLiteral("CA"));
+    alvo.rm = EstadoPersonagem().resistenciaMagia;
+    alvo.limiarTamanho = LimiarPorIndice(PersonagemRegras().tamanho);
+    return alvo;
+}
+
+TFontesMitigacao FontesDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
+{
+    if (DoRastreador(orgRET)) {
+        if (!FrmINI)
+            return {};
+        return FontesDaGrade(FrmINI->grade, a, [](qint64 mon, qint64 mod) {
+            QList<QPair<QString, QString>> q;
+            Uteis::RecordReader r(ElencoComum::regras(
+                QStringLiteral("SELECT NOME, COMPLEMENTO FROM especiais WHERE ID_MON = ? OR ID_MOD = ?"), {mon, mod}));
+            while (r.next())
+                q << qMakePair(r.value(u"NOME"), r.value(u"COMPLEMENTO"));
+            return q;
+        });
+    }
+    TFontesMitigacao f;
+    f.jogador = true;
+    if (orgRET == QLatin1String("Aliados"))
+        return f;
+    const TEstadoPersonagem &p = EstadoPersonagem();
+    f.talentos = p.PerAllTal.split(u',', Qt::SkipEmptyParts);
+    // The sheet joins its reduction entries with commas; the entries' reader splits on " e ".
+    f.rd = p.reducaoDano.split(u',', Qt::SkipEmptyParts).join(QStringLiteral(" e "));
+    f.rm = p.resistenciaMagia;
+    for (const QStringList &q : p.qualidadesEspeciais)
+        f.qualidades << qMakePair(q.value(ColQualidade::Nome), q.value(ColQualidade::Complemento));
+    return f;
+}
+
+// The decisions' neighbours on this copy: the master's tracker, the open character, the
+// server and the channel. The ally and shape forms wire theirs when they exist.
+TVizinhosDecisao Decisoes()
+{
+    TVizinhosDecisao d;
+    d.grade = []() -> IGradeIniciativa * { return FrmINI ? &FrmINI->grade : nullptr; };
+    d.gravaIni = [] {
+        if (!FrmINI)
+            return false;
+        Combate::EscreveLinhas(FrmINI->grade);
+        return Servidor([] { return Uteis::GravaINI(); });
+    };
+    d.setaPVRastreador = [](int linha) {
+        if (FrmINI)
+            FrmINI->SetaPV(PVCombatente::Dano, linha);
+    };
+    d.listaAlvos = [] { Uteis::ListaAlvos(false); };
+    d.gravaPV = [](qint64 id, int pv) {
+        return Servidor([&] {
+            return Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"), QString::number(id),
+                                     QStringLiteral("PV"), QStringList{QString::number(pv)}) > 0;
+        });
+    };
+    d.aturde = [](int linha) {
+        // The condition goes to the one who took the blow: the tracker row's owner key, the
+        // ally's, or the open character's.
+        TSessao &s = Sessao();
+        auto &sel = ServicoAcoes().selecionada;
+        if (linha > 0 && FrmINI) {
+            sel.chaveDono = FrmINI->grade.ChaveDono(linha);
+            sel.modoDono = QStringLiteral("M");
+        } else if (EstadoRolagem().OrgRET == QLatin1String("Aliados")) {
+            sel.chaveDono = s.vTPINI;
+            sel.modoDono = QStringLiteral("M");
+        } else {
+            sel.chaveDono = QStringLiteral("PDJ_") + s.vID_PER.trimmed();
+            sel.modoDono = QStringLiteral("P");
+        }
+        ServicoAcoes().SetaAcao(QStringLiteral("A"), QStringLiteral("300"), QString());  // stunned next round
+    };
+    d.alerta = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Alerta(t);
+    };
+    d.pvPersonagem = [] { return EstadoBeneficios().pv; };
+    d.temporarios = [](int t) { EstadoBeneficios().pv.PV_TMP = t; };
+    d.fortitude = [] {
+        const QString dono = QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed();
+        return int(EstadoPersonagem().baseFort) + PersonagemRegras().modificadores[2] +
+               Uteis::SumBenefits(QStringLiteral("<FORT>"), QStringLiteral("1"), dono, QStringLiteral("P"));
+    };
+    d.formaAtiva = [] {
+        return Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Forma"),
+                               QStringLiteral("Ativa")) == QLatin1String("True");
+    };
+    d.fichaPV = [](int dano) {
+        if (IFichaPV *f = EstadoBeneficios().ficha)
+            f->SetaPV(2, QString::number(dano), QString());
+        else if (Mensagem)
+            Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A ficha do personagem")));
+    };
+    d.formaPV = [](int) {
+        if (Mensagem)
+            Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("O formulário de formas")));
+    };
+    d.pvAliado = [] { return QString(); };
+    d.gravaAliado = [](const QString &) {
+        if (Mensagem)
+            Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("O formulário de aliados")));
+        return false;
+    };
+    d.responder = [](const QString &texto) {
+        return Servidor([&] {
+            Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP.trimmed(),
+                                QStringLiteral("0"), texto);
+            return true;
+        });
+    };
+    d.logTurno = [](const QString &p, const QString &t) { Uteis::LogTurn(p, t); };
+    d.relato = [](const TRelatoErro &r) {
+        return Servidor([&] {
+            Uteis::ServerCall(QStringLiteral("GravarReport"), {QStringLiteral("0"), r.resumo, r.tipo, r.form, r.relato});
+            return true;
+        });
+    };
+    d.ativo = [](const QString &dono, const QString &acao, const QString &beneficios, const QString &rodadas) {
+        const TSessao &s = Sessao();
+        // The writer is the character the key names; other owners store none.
+        const QString idPer = dono.startsWith(QLatin1String("PDJ_")) ? dono.mid(4) : QStringLiteral("0");
+        const bool gravou = Servidor([&] {
+            return Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("ativos"), QStringLiteral("0"),
+                                     QStringLiteral("ID_PER,ID_CMP,TIPO,ID_AÇA,ACAO,BENEFICIOS,RODADA,RODS"),
+                                     QStringList{idPer, s.vID_CMP.trimmed(), dono, QStringLiteral("0"), acao,
+                                                 beneficios, QStringLiteral("0"), rodadas}) > 0;
+        });
+        // The open sheet recomputes with the new effect and redraws.
+        if (gravou && dono == QStringLiteral("PDJ_") + s.vID_PER.trimmed() && ServicoAcoes().vizinhos.ImprimeFicha)
+            ServicoAcoes().vizinhos.ImprimeFicha();
+        return gravou;
+    };
+    d.donoLinha = [](int linha) { return FrmINI ? FrmINI->grade.ChaveDono(linha) : QString(); };
+    d.teste = [](const TPedidoDano &p) {
+        if (const auto &t = VizinhosDano().teste)
+            t(p);
+    };
+    return d;
+}
+
 }
 
 void LigarDano()
@@ -458,8 +867,19 @@ void LigarDano()
         if (const auto &mostrar = VizinhosRolagem().teste.mostrar)
             mostrar();
     };
+    v.decisao = Decisoes();
+    v.alvo = &AlvoDaCopia;
+    v.fontes = &FontesDaCopia;
     // The tracker's dispatcher has put the attack into vCallDano and checked its sender.
     VizinhosCombate().Dano = [](bool) {
-        Recepcao::AbrirDano(Registro::Ler(Sessao().vCallDano), Sessao().vRemetente, QString());
+        const Registro::TRegistro r = Registro::Ler(Sessao().vCallDano);
+        if (!Recepcao::AbrirDano(r, Sessao().vRemetente, QString()))
+            return;
+        // A warband is marked for the decisions; its units' saves come from the test form.
+        TDanoRecebido &d = Recebido();
+        d.bando = BandoAtaque().bando || (FrmINI && AlvoBando(FrmINI->grade, LerAtaque(r)));
+        d.salvouBando = QList<bool>(std::max(1, r.bando) + 1, false);
+        if (d.bando && FrmDano)
+            FrmDano->LbTopo->setText(QString::number(std::max(1, r.bando)) + S(" unidades de ") + LerAtaque(r).alv);
     };
 }

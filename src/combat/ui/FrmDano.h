@@ -5,6 +5,7 @@
 // its neighbours.
 
 #include "DanoRecebido.h"
+#include "DecisoesDano.h"
 
 #include <QWidget>
 
@@ -34,6 +35,23 @@ public:
     // A defensive roll came back from the test form with its result.
     void RetornoDefesa(int resultado);
     void BtnConfirmaClick();
+    // The decisions: confirm, reduce, deny, force a hit after a miss.
+    void BtnTotalClick();
+    void BtnRedAtqClick();
+    void BtnNegaClick();
+    void BtnNegaErroClick();
+    // The countdown's second.
+    void TConfirmaTimer();
+    // The test form's answer to what this form last asked (defensive roll, the record's
+    // save or the massive-damage save).
+    void RetornoTeste(bool sucesso, int resultado);
+    // The massive-damage save came back from the test form.
+    void RetornoMacico(bool sucesso);
+    // The record's save came back (1 failed, above 1 succeeded).
+    void RetornoSalvamento(int sucesso);
+    // The close: refused while a decision is pending; otherwise the log and the reply.
+    // Answers whether the form may close.
+    bool FormClose();
 
     QLabel *LbTopo = nullptr;
     QPushButton *BtnDetalhe = nullptr;
@@ -63,17 +81,26 @@ public:
     // What the last build gave, and the countdown it set.
     Recepcao::TMontagemDano montagem;
     QList<Recepcao::TEntradaMitigacao> entradas;
-    int contagem = 0;
     bool nega = false;
+    // The decisions and their countdown.
+    Recepcao::TDecisoesDano decisoes;
+    int contagem() const { return decisoes.contagem.Valor(); }
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void mostraGrade();
-    void decidir(const QString &botao);
+    void quadro();
+    void conclui(Recepcao::TFimDecisao fim);
+    void armar(int segundos);
+    void legendas(const Recepcao::TLegendas &l);
+    void botoes(bool ativos);
     Recepcao::TEstadoDano m_estado;
     bool m_montando = false;
+    // What the test form was last asked, so its answer resumes the right step.
+    enum class TPedido { Nenhum, Defesa, Salvamento, Macico } m_pedido = TPedido::Nenhum;
 };
 
 extern TFrmDano *FrmDano;

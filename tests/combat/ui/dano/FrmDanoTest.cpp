@@ -1,6 +1,8 @@
 #include "AbreDano.h"
+#include "Comando.h"
 #include "Aparencia.h"
 #include "Campanha.h"
+#include "Temas.h"
 #include "EstadoRolagem.h"
 #include "FrmDano.h"
 #include "Sessao.h"
@@ -95,7 +97,7 @@ TEST_F(FrmDanoTest, HitWithCriticalShowsBothTotalsAndTheMitigationPairs)
     form->GridCellClick(2, 0);
     EXPECT_EQ(form->EdtRed->text(), S("5"));
     EXPECT_TRUE(form->BtnRedAtq->isEnabled());
-    EXPECT_EQ(form->contagem, 60);
+    EXPECT_EQ(form->contagem(), 60);
     EXPECT_FALSE(EstadoRolagem().vNega);
 }
 
@@ -131,6 +133,128 @@ TEST_F(FrmDanoTest, NoAttackRecordOpensNothing)
     EXPECT_TRUE(form->isHidden());
 }
 
+namespace {
+
+// The decisions' outside world for a player's character: his sheet's hit points, the
+// reply to the master, the turn log and the report.
+struct FichaFalsa {
+    TPontosVida pv;
+    QList<int> danos;
+    QStringList respostas, logs, relatos, testes;
+    TVizinhosDecisao liga()
+    {
+        pv.PV_MAX = 30;
+        pv.PV_ATU = 20;
+        TVizinhosDecisao d;
+        d.pvPersonagem = [this] { return pv; };
+        d.fichaPV = [this](int dano) {
+            danos << dano;
+            pv.PV_ATU -= dano;
+        };
+        d.responder = [this](const QString &t) {
+            respostas << t;
+            return true;
+        };
+        d.logTurno = [this](const QString &, const QString &t) { logs << t; };
+        d.relato = [this](const TRelatoErro &r) {
+            relatos << r.resumo;
+            return true;
+        };
+        d.teste = [this](const TPedidoDano &p) { testes << p.titulo; };
+        return d;
+    }
+};
+
+const char *kAcerto = "|PDJ|ATQ|<ALV>Lia</ALV><ATC>Orc</ATC><RET>MST</RET><AC>25</AC><DN>12</DN><NM>Machado</NM>"
+                      "<TP>C</TP><DDN>1d12(12)</DDN>";
+
+}
+
+TEST_F(FrmDanoTest, ConfirmingAHitLandsItOnTheSheetAndRepliesOnClose)
+{
+    FichaFalsa f;
+    VizinhosDano().decisao = f.liga();
+    VizinhosDano().pvTexto = [&f](const QString &) { return QString::number(f.pv.PV_ATU) + S("/30"); };
+    Sessao().vID_PER = S("7");
+    ASSERT_TRUE(AbrirDano(Registro::Ler(S(kAcerto)), {S("1"), true, true}, S("Ficha")));
+    form->TShow->stop();
+    form->TShowTimer();
+    EXPECT_TRUE(form->TConfirma->isActive());
+    EXPECT_EQ(form->contagem(), 120);
+
+    // The window's close is refused while the decision is pending.
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(f.respostas.isEmpty());
+
+    form->BtnTotal->click();
+    EXPECT_EQ(f.danos, QList<int>{12});
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    ASSERT_EQ(f.respostas.size(), 1);
+    EXPECT_EQ(Canal::TComando::Ler(f.respostas[0]).Tag(S("PV")), S("8/30"));
+    EXPECT_EQ(Canal::TComando::Ler(f.respostas[0]).Tag(S("PER")), S("7"));
+}
+
+TEST_F(FrmDanoTest, TheCountdownShowsItsActionAndDecides)
+{
+    FichaFalsa f;
+    VizinhosDano().decisao = f.liga();
+    ASSERT_TRUE(AbrirDano(Registro::Ler(S(kAcerto)), {S("1"), true, true}, S("Ficha")));
+    form->TShow->stop();
+    form->TShowTimer();
+    form->TConfirma->stop();  // the test is the clock
+    form->EdtRed->setText(S("5"));
+    form->TConfirmaTimer();
+    EXPECT_EQ(form->BtnRedAtq->text(), S("Reduzir e Confirmar (119)"));
+    EXPECT_EQ(form->BtnTotal->text(), S("Confirmar o Dano"));
+    for (int i = 0; i < 120 && form->isVisible(); ++i)
+        form->TConfirmaTimer();
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_EQ(f.danos, QList<int>{7});
+    EXPECT_EQ(f.logs, QStringList{S(" reduziu o dano recebido em 5 por ataque")});
+}
+
+TEST_F(FrmDanoTest, ForcingAMissRebuildsItAsAHitAndReportsTheError)
+{
+    FichaFalsa f;
+    VizinhosDano().decisao = f.liga();
+    alvo.caTexto = S("15");
+    ASSERT_TRUE(AbrirDano(Registro::Ler(S("|PDJ|ATQ|<ALV>Lia</ALV><ATC>Orc</ATC><RET>MST</RET><AC>9</AC><DN>6</DN>"
+                                          "<NM>Machado</NM><TP>C</TP><DDN>1d12(6)</DDN>")),
+                          {S("1"), true, true}, S("Ficha")));
+    form->TShow->stop();
+    form->TShowTimer();
+    EXPECT_FALSE(form->LayConfirma->isHidden());
+    form->ChkErro->setChecked(true);
+    form->BtnNegaErro->click();
+    EXPECT_EQ(f.relatos, QStringList{S("Forçado o Acerto")});
+    EXPECT_EQ(Registro::Ler(Sessao().vCallDano).ataque, 25);
+    EXPECT_FALSE(form->LayNormal->isHidden());
+    EXPECT_TRUE(form->LayConfirma->isHidden());
+    EXPECT_TRUE(form->BtnTotal->isEnabled());
+}
+
+TEST_F(FrmDanoTest, MassiveDamageWaitsForTheSaveAndResumes)
+{
+    FichaFalsa f;
+    VizinhosDano().decisao = f.liga();
+    Campanha().vDanoMacico = true;
+    ASSERT_TRUE(AbrirDano(Registro::Ler(S("|PDJ|ATQ|<ALV>Lia</ALV><ATC>Ogro</ATC><RET>MST</RET><AC>25</AC><DN>55</DN>"
+                                          "<NM>Clava</NM><TP>C</TP><DDN>6d6(55)</DDN>")),
+                          {S("1"), true, true}, S("Ficha")));
+    form->TShow->stop();
+    form->TShowTimer();
+    form->BtnTotal->click();
+    EXPECT_EQ(f.testes, QStringList{S("Teste de Fortitude Dano Maciço")});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(f.danos.isEmpty());
+    form->RetornoTeste(true, 18);
+    EXPECT_EQ(f.danos, QList<int>{55});
+    EXPECT_EQ(f.testes.size(), 1);
+    EXPECT_TRUE(form->isHidden());
+}
+
 // Pictures of the hit layout (with a critical and the mitigation grid) and of the miss
 // layout in both themes, for a person to look at.
 TEST_F(FrmDanoTest, Capturas)
@@ -147,11 +271,16 @@ TEST_F(FrmDanoTest, Capturas)
     fontes.rm = 18;
     fontes.talentos = {S("1187")};
     fontes.qualidades = {{S("Resistência a fogo"), S("10")}};
-    for (int tema : {0, 1}) {
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
         Sessao().vTema = tema;
+        form->hide();  // shown again, the form takes the theme
         Abre(S("|MST|ATQ|<ALV>Orc Chefe</ALV><ATC>Aria</ATC><RET>MST</RET><AC>21</AC><CR>19</CR><DN>12</DN><DC>24</DC>"
                "<NM>Espada Longa</NM><TP>C</TP><DDN>1d8+4(5)1d6(3)</DDN><DDC>2d8+8(5,5)1d6(3)</DDC>"
                "<DELE>1d6(Fogo)</DELE><REF>14</REF><EFT>Reduz</EFT>"));
+        // The save came back and the countdown runs: its caption shows the seconds left.
+        form->RetornoTeste(true, 0);
+        form->TConfirma->stop();
+        form->TConfirmaTimer();
         QTest::qWait(50);
         EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/dano-acerto-tema%1.png").arg(tema)));
         Abre(S("|MST|ATQ|<ALV>Orc Chefe</ALV><ATC>Aria</ATC><RET>MST</RET><AC>13</AC><DN>7</DN><NM>Maça</NM>"

@@ -1,0 +1,317 @@
+// The damage decisions' writes against a real tavro-server: the master stores a player
+// character's hit points, a player's reply reaches the master with its sender, a spell's
+// effect is stored once under its owner key, a player cannot write another player's
+// character, and the report of a wrong result is its author's to read.
+#include "World.h"
+#include "../../../campaign/ui/FormServidor.h"
+
+#include "AbreDano.h"
+#include "Campanha.h"
+#include "ColunasGrade.h"
+#include "FrmINI.h"
+#include "LinhaINI.h"
+#include "Mensagem.h"
+#include "Vizinhos.h"
+#include "VizinhosCombate.h"
+#include "CanalServidor.h"
+#include "DecisaoDano.h"
+#include "DecisoesDano.h"
+#include "FrmDano.h"
+#include "ICallbackSink.h"
+#include "ServerCall.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Trace.h"
+
+#include <QFrame>
+#include <QJsonValue>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace test;
+using namespace Recepcao;
+
+namespace {
+
+class FrmDanoServidor : public WorldSuite<FrmDanoServidor> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    TVizinhosDano antes;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        MestreNoServidor(pasta, *world);
+        Uteis::RecriaModulo();
+        Uteis::CreateStores();
+        DocumentosNoServidor();
+        world->server.sql("DELETE FROM campanha.callback");
+        world->server.sql("DELETE FROM campanha.ativos");
+        Sessao().vID_CMP = QString::number(world->cmp);
+        antes = VizinhosDano();
+        LigarDano();
+        Uteis::InstalaCanal();
+    }
+    void TearDown() override { VizinhosDano() = antes; }
+
+    void Como(const std::string &token, int64_t usuario, int64_t personagem, bool mestre)
+    {
+        Sessao().vToken = QString::fromStdString(token);
+        Sessao().vID_USU = QString::number(usuario);
+        Sessao().vID_PER = personagem ? QString::number(personagem) : QString();
+        Sessao().vMestre = mestre;
+    }
+    std::string PV(int64_t per) { return world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + world->s(per)); }
+};
+
+TEST_F(FrmDanoServidor, HitPointsAreStoredByTheMasterOrTheOwnerOnly)
+{
+    TVizinhosDecisao &d = VizinhosDano().decisao;
+    ASSERT_TRUE(d.gravaPV);
+    EXPECT_TRUE(d.gravaPV(world->per1, -5));
+    EXPECT_EQ(PV(world->per1), "-5");
+
+    Como(world->tJog1, world->jog1, world->per1, false);
+    EXPECT_TRUE(d.gravaPV(world->per1, 12));
+    EXPECT_EQ(PV(world->per1), "12");
+    // Another player's character, and a character of another campaign: refused, unchanged.
+    const std::string antes2 = PV(world->per2);
+    EXPECT_FALSE(d.gravaPV(world->per2, 3));
+    EXPECT_EQ(PV(world->per2), antes2);
+    const std::string antesOutro = PV(world->perOther);
+    EXPECT_FALSE(d.gravaPV(world->perOther, 3));
+    EXPECT_EQ(PV(world->perOther), antesOutro);
+}
+
+TEST_F(FrmDanoServidor, APlayersReplyReachesTheMasterWithItsSender)
+{
+    Como(world->tJog1, world->jog1, world->per1, false);
+    const QString resposta = RespostaPersonagem(QString::number(world->per1), QStringLiteral("13/30"));
+    ASSERT_TRUE(VizinhosDano().decisao.responder(resposta));
+
+    Como(world->tMestre, world->mestre, 0, true);
+    const TRecebido r = Canal::Buscar(QStringLiteral("MST"), QStringLiteral("0"));
+    EXPECT_EQ(r.texto, resposta);
+    EXPECT_TRUE(r.remetente.valido);
+    EXPECT_FALSE(r.remetente.mestre);
+    EXPECT_EQ(r.remetente.idUsuario, QString::number(world->jog1));
+}
+
+TEST_F(FrmDanoServidor, TheSpellEffectIsStoredOnceUnderItsOwnerKey)
+{
+    Como(world->tJog1, world->jog1, world->per1, false);
+    TDecisoesDano d;
+    d.vizinhos = VizinhosDano().decisao;
+    QStringList alertas;
+    d.vizinhos.alerta = [&](const QString &t) { alertas << t; };
+    d.quadro.orgRET = QStringLiteral("Ficha");
+    d.quadro.idPer = QString::number(world->per1);
+    d.quadro.ataque.nm = QStringLiteral("Lentidão");
+    d.quadro.fracasso = QStringLiteral("<DES>-2");
+    d.quadro.rodadas = QStringLiteral("5");
+    d.RetornoSalvamento(1);
+    d.RetornoSalvamento(1);
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('|').toStdString();
+    const std::string dono = "PDJ_" + world->s(world->per1);
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.ativos"), "1");
+    EXPECT_EQ(world->server.scalar("SELECT TIPO FROM campanha.ativos"), dono);
+    EXPECT_EQ(world->server.scalar("SELECT BENEFICIOS FROM campanha.ativos"), "<DES>-2");
+    EXPECT_EQ(world->server.scalar("SELECT ID_CMP FROM campanha.ativos"), world->s(world->cmp));
+
+    // Another player's character is not this player's to mark.
+    EXPECT_FALSE(d.vizinhos.ativo("PDJ_" + QString::number(world->per2), QStringLiteral("Magia: X"),
+                                  QStringLiteral("<FOR>-1"), QStringLiteral("1")));
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.ativos"), "1");
+}
+
+TEST_F(FrmDanoServidor, TheErrorReportIsOneCallItsAuthorReads)
+{
+    Como(world->tJog1, world->jog1, world->per1, false);
+    const QString call = QStringLiteral("|PDJ|ATQ|<ALV>Aria</ALV><AC>9</AC><DN>7</DN>");
+    ASSERT_TRUE(VizinhosDano().decisao.relato(RelatoErro(false, call, 15)));
+    const std::string id = world->server.scalar("SELECT MAX(ID) FROM logins.report WHERE ID_USU = " + world->s(world->jog1));
+    ASSERT_FALSE(id.empty());
+    const QString lido = Uteis::ServerCall(QStringLiteral("LerReport"), {QString::fromStdString(id)}).toString();
+    EXPECT_TRUE(lido.contains(QStringLiteral("Negado o Dano"))) << lido.toStdString();
+    EXPECT_TRUE(lido.contains(QStringLiteral("Call:") + call + QStringLiteral(" CA:15"))) << lido.toStdString();
+
+    // Someone else does not read it.
+    Como(world->tJog2, world->jog2, world->per2, false);
+    bool recusado = false;
+    try {
+        recusado = !Uteis::ServerCall(QStringLiteral("LerReport"), {QString::fromStdString(id)})
+                        .toString()
+                        .contains(QStringLiteral("Negado o Dano"));
+    } catch (const std::exception &) {
+        recusado = true;
+    }
+    EXPECT_TRUE(recusado);
+}
+
+}
+
+namespace {
+
+// A miss wears the target's armour and the attacker's weapon through the form's own
+// wiring: counters rise by one for items of the campaign, another campaign's stay.
+TEST_F(FrmDanoServidor, AMissWearsTheCampaignsItemsOnly)
+{
+    world->server.sql("DELETE FROM campanha.itens");
+    const auto item = [this](int64_t per, int64_t cmp, const char *nome) {
+        return world->server.insert("INSERT INTO campanha.itens (ID_PER, ID_CMP, ITEM, PV) VALUES (" + world->s(per) +
+                                    ", " + world->s(cmp) + ", '" + nome + "', '1')");
+    };
+    const int64_t armadura = item(world->per1, world->cmp, "Cota de malha");
+    const int64_t arma = item(world->per2, world->cmp, "Espada");
+    const int64_t deFora = item(world->perOther, world->otherCmp, "Arco");
+    const auto pv = [this](int64_t id) {
+        return world->server.scalar("SELECT PV FROM campanha.itens WHERE ID = " + world->s(id));
+    };
+
+    Como(world->tJog1, world->jog1, world->per1, false);
+    const auto &desgaste = VizinhosDano().desgaste;
+    ASSERT_TRUE(desgaste);
+    EXPECT_TRUE(desgaste(armadura));
+    EXPECT_TRUE(desgaste(arma));
+    EXPECT_EQ(pv(armadura), "2");
+    EXPECT_EQ(pv(arma), "2");
+    EXPECT_FALSE(desgaste(deFora));
+    EXPECT_EQ(pv(deFora), "1");
+}
+
+}
+
+namespace {
+
+// The whole way on the master's copy: a player's attack reaches the tracker's dispatcher,
+// the damage form opens on the aimed row, and the master's confirmation stores the
+// character's hit points; an attack whose <RET> is not its sender's opens nothing.
+class DanoMestreServidor : public WorldSuite<DanoMestreServidor> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    TMensagem *dialogo = nullptr;
+    TVizinhosCombate vizinhosAntes;
+    TVizinhosDano danoAntes;
+    std::string a, p1, p2;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        MestreNoServidor(pasta, *world);
+        Uteis::RecriaModulo();
+        Uteis::CreateStores();
+        for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf})
+            Uteis::Store(d).limpa();
+        DocumentosNoServidor();
+        dialogo = NovoDialogo();
+        a = world->s(world->cmp);
+        p1 = world->s(world->per1);
+        p2 = world->s(world->per2);
+        world->server.sql("DELETE FROM campanha.callback");
+        Sessao().vID_CMP = QString::fromStdString(a);
+        Sessao().vMestre = true;
+        // Whatever an earlier suite left open: the master's poller runs only when idle.
+        Sessao().vCallDano.clear();
+        Sessao().FormReady = true;
+        vizinhosAntes = VizinhosCombate();
+        danoAntes = VizinhosDano();
+        CombateUi::LigarAbridores([] {});
+        VizinhosCombate().Retorno = nullptr;  // the tracker's own poll
+        FrmDano = new TFrmDano;
+        LigarDano();
+        Uteis::InstalaCanal();
+    }
+    void TearDown() override
+    {
+        Canal::SetSink(nullptr);
+        delete FrmDano;
+        FrmDano = nullptr;
+        CombateUi::Destruir();
+        VizinhosCombate() = vizinhosAntes;
+        VizinhosDano() = danoAntes;
+        VizinhosCampanha() = TVizinhosCampanha{};
+        DesfazFormServidor(dialogo);
+        world->server.sql("DELETE FROM campanha.callback");
+        Sessao().vCallDano.clear();
+    }
+
+    // Aria (player 1) at 3 of 30 and Bran (player 2).
+    TFrmINI *Abrir()
+    {
+        const QList<QStringList> linhas = {{"Aria", "PDJ", QString::fromStdString(p1), "3/30"},
+                                           {"Bran", "PDJ", QString::fromStdString(p2), "20/20"}};
+        QString d = QStringLiteral("[Geral]\r\nSeguranca=Marcador de Segurança\r\n\r\n[Iniciativas]\r\n"
+                                   "Personagens=2\r\nTurno=2\r\nvRodIni=False\r\n");
+        for (int i = 0; i < linhas.size(); ++i) {
+            QStringList l(ColunaGrade::Total);
+            l[ColunaGrade::Nome] = linhas[i][0];
+            l[ColunaGrade::INI] = QString::number(20 - i);
+            l[ColunaGrade::PV] = linhas[i][3];
+            l[ColunaGrade::TP] = linhas[i][1];
+            l[ColunaGrade::ID] = linhas[i][2];
+            l[ColunaGrade::Desconhecido] = linhas[i][0];
+            l[ColunaGrade::CA] = QStringLiteral("15 T:10 S:13");
+            l[ColunaGrade::INIs] = QStringLiteral("1");
+            l[ColunaGrade::Aliados] = QStringLiteral("Aliado");
+            l[ColunaGrade::IniRow] = QString::number(i + 1);
+            l[ColunaGrade::Listar] = QStringLiteral("S");
+            d += LinhaINI::Chave(i + 1) + u'=' + LinhaINI::Codifica(l) + QStringLiteral("\r\n");
+        }
+        world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + d.toStdString() + "' WHERE ID = " + a);
+        VizinhosCampanha().INI();
+        EXPECT_NE(FrmINI, nullptr);
+        FrmINI->resize(1366, 720);
+        FrmINI->TShowTimer();
+        FrmINI->TResizeTimer();
+        return FrmINI;
+    }
+    void Envia(const std::string &token, const QString &texto)
+    {
+        world->as(token)->ok("CallBack", {"E", "MST", a, "0", texto.toStdString()});
+        FrmINI->Retorno();
+    }
+    QString PVLinha(const QString &nome) const
+    {
+        for (int l = 1; l < FrmINI->grade.RowCount(); ++l)
+            if (FrmINI->grade.Cell(ColunaGrade::Nome, l).endsWith(nome))
+                return FrmINI->grade.Cell(ColunaGrade::PV, l);
+        return {};
+    }
+};
+
+TEST_F(DanoMestreServidor, APlayersAttackIsConfirmedOnTheTrackerAndStored)
+{
+    world->server.sql("UPDATE campanha.personagem SET PV = '3' WHERE ID = " + p1);
+    ASSERT_NE(Abrir(), nullptr);
+    const QString ataque = QStringLiteral("|MST|ATQ|<ALV>Aria</ALV><ATC>Bran</ATC><RET>%1</RET><POS>1</POS><AC>25</AC>"
+                                          "<DN>8</DN><NM>Machado</NM><TP>C</TP><DDN>1d12(8)</DDN>");
+    // Player 1 forging player 2's address: nothing opens.
+    Envia(world->tJog1, ataque.arg(QString::fromStdString(p2)));
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    EXPECT_TRUE(FrmDano->isHidden());
+
+    Envia(world->tJog2, ataque.arg(QString::fromStdString(p2)));
+    ASSERT_FALSE(Sessao().vCallDano.isEmpty()) << Uteis::ErrorBuffer().right(300).toStdString();
+    FrmDano->TShow->stop();
+    FrmDano->TShowTimer();
+    FrmDano->TConfirma->stop();
+    ASSERT_FALSE(FrmDano->LayNormal->isHidden()) << FrmDano->LbTotal->text().toStdString();
+    FrmDano->BtnTotal->click();
+    EXPECT_TRUE(FrmDano->isHidden());
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    EXPECT_TRUE(PVLinha(QStringLiteral("Aria")).startsWith(QStringLiteral("-5/30")))
+        << PVLinha(QStringLiteral("Aria")).toStdString();
+    EXPECT_EQ(PVLinha(QStringLiteral("Bran")), QStringLiteral("20/20"));
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + p1), "-5");
+}
+
+}
