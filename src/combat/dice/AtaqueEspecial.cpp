@@ -106,6 +106,12 @@ QString LinhaMetamagia(const QString &metaAtivos, const QString &preparadas,
     return lista;
 }
 
+TGradesOrigem &GradesOrigem()
+{
+    static TGradesOrigem g;
+    return g;
+}
+
 QString AlvosDaOrigem(const TOrigemAlvos &o)
 {
     const bool soConjurador = o.beneficios.contains(QLatin1String("<ALV>0"));

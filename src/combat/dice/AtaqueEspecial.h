@@ -57,6 +57,15 @@ struct TOrigemAlvos {
     std::function<QList<TLinhaAlvo>()> gradeMagias; // the spells form's target grid
     std::function<QList<TLinhaAlvo>()> gradeAcoes;  // the actions form's target grid
 };
+// The opening forms' target grids and the spell's prepared metamagic list, wired by the
+// forms that have them; an unwired grid has no marked row.
+struct TGradesOrigem {
+    std::function<QList<TLinhaAlvo>()> magias;
+    std::function<QList<TLinhaAlvo>()> acoes;
+    std::function<QString()> metaPreparada;
+};
+TGradesOrigem &GradesOrigem();
+
 // From the spells form: its marked rows, else the caster alone for a self-only effect.
 // From the actions form, unless the effect is self-only: its marked rows. Else `anterior`.
 QString AlvosDaOrigem(const TOrigemAlvos &o);

@@ -505,6 +505,8 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         else
             BtnSortClick();
     });
+    connect(BtnManual, &QPushButton::clicked, this, &TFrmRolagens::BtnManualClick);
+    connect(BtnLimpSort, &QPushButton::clicked, this, &TFrmRolagens::BtnLimpSortClick);
     LigaOpcoes();
 }
 
@@ -1467,6 +1469,7 @@ void LigarFabrica()
             RegistrarRespostasRolar();
             LigarTipo();
             LigarTeste();
+            LigarEspecial();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;
         } else if (nome == QLatin1String("FrmDano")) {

@@ -59,6 +59,10 @@ public:
     // the manual values and the closing countdown), false after a stop by an alert or a
     // question; the reports, the warband repeat and the clean-up run in both cases.
     void FimRolagem(bool completa = true);
+    // The typed physical dice: checked, the master told from the sheet, then rolled.
+    void BtnManualClick();
+    // Empties the dice rows (the resisted row stays), the result box and the kind.
+    void BtnLimpSortClick();
     // The direction, hour, percentile and random-character rolls into the result box;
     // false when the kind is none of them. Kinds no other step takes end here.
     bool RolaUtilitaria(const QString &tipo);
@@ -198,6 +202,8 @@ void RegistrarRespostasRolar();
 void LigarTipo();
 // The player's test, luck and initiative roll behind the roll button.
 void LigarTeste();
+// The grapple family and the spells form's metamagic line behind the roll button.
+void LigarEspecial();
 // A disarm or sunder ("Desarme", "Separar") or a grapple-family request against this
 // copy's character or creature, as the live channel received it.
 void AbrirResposta(const QString &aguardando, const QString &comando, bool ataqueOportunidade,

@@ -66,7 +66,7 @@ protected:
         VizinhosRolagem() = TVizinhosRolagem{};
         VizinhosRolagem().perguntas = &perguntas;
         PassosRolar() = TPassosRolar{};
-        PassosRolar().fimRolagem = [this] { ++fins; };
+        PassosRolar().fimRolagem = [this](bool) { ++fins; };
         Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
         DadosUi::LigarTeste();
         Uteis::SetDiceSource([this](int) {
