@@ -204,6 +204,9 @@ void LigarTipo();
 void LigarTeste();
 // The grapple family and the spells form's metamagic line behind the roll button.
 void LigarEspecial();
+// The answer steps of the point question 249 (spend on the attack or test, on the damage,
+// or deliver unchanged).
+void RegistrarRespostasPontos();
 // A disarm or sunder ("Desarme", "Separar") or a grapple-family request against this
 // copy's character or creature, as the live channel received it.
 void AbrirResposta(const QString &aguardando, const QString &comando, bool ataqueOportunidade,

@@ -218,6 +218,7 @@ void LigarEspecial()
     auto &ramo = PassosRolar().outrosRamos;
     if (!ramo.target<TRamoEspecial>())
         ramo = TRamoEspecial{ramo};
+    RegistrarRespostasPontos();
     TGradesOrigem &g = GradesOrigem();
     if (!g.acoes)
         g.acoes = [] { return AcoesUi::FrmAcoes ? linhasGrade(AcoesUi::FrmAcoes->GridPlays) : QList<TLinhaAlvo>(); };

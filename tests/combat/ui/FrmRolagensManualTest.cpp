@@ -7,7 +7,9 @@
 #include "EstadoRolagem.h"
 #include "FrmRolagens.h"
 #include "MontaBase.h"
+#include "FimRolagem.h"
 #include "PassosRolar.h"
+#include "PontosAcaoFe.h"
 #include "Respostas.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -109,6 +111,8 @@ protected:
         PassosRolar() = TPassosRolar{};
         VizinhosRolagem() = TVizinhosRolagem{};
         GradesOrigem() = grades;
+        RolagemPendente() = TRolagemPendente{};
+        SaidaFim() = TSaidaFim{};
         Sessao() = sessao;
         EstadoRolagem() = estado;
         Campanha() = campanha;
@@ -286,6 +290,73 @@ TEST_F(FrmRolagensManualTest, ClearingKeepsTheResistedRow)
     }
     EXPECT_TRUE(f->MenResult->toPlainText().isEmpty());
     EXPECT_EQ(f->CmbRola->currentIndex(), -1);
+}
+
+void responde(int botao)
+{
+    const TRespostas::TPasso *passo = Respostas().Passo(PerguntaPontosNumero, botao);
+    ASSERT_NE(passo, nullptr) << botao;
+    (*passo)(TContextoResposta{PerguntaPontosNumero, botao, PerguntaPontosNumero + botao});
+}
+
+TRolagemPendente ataquePendente()
+{
+    TRolagemPendente p;
+    p.ativa = true;
+    p.alvos = QStringLiteral("Orc$1,Lobo");
+    p.d20 = QStringLiteral("$");
+    p.parte.Campo(QStringLiteral("AC"), 17).Campo(QStringLiteral("DN"), 10);
+    return p;
+}
+
+TEST_F(FrmRolagensManualTest, NoDeliversTheHeldRecordUnchangedOnce)
+{
+    RolagemPendente() = ataquePendente();
+    responde(3);
+    ASSERT_EQ(envios.size(), 1);
+    EXPECT_EQ(envios[0].alvos, "Orc$1,Lobo");
+    EXPECT_EQ(envios[0].d20, "$");
+    EXPECT_EQ(envios[0].parte, ataquePendente().parte);
+    EXPECT_FALSE(RolagemPendente().ativa);
+    responde(3);
+    EXPECT_EQ(envios.size(), 1) << "nothing held, nothing sent again";
+}
+
+TEST_F(FrmRolagensManualTest, APointTheSheetCannotKeepIsNotSpent)
+{
+    // No server: the sheet cannot be saved, so the roll goes unchanged and the counter stays.
+    Sessao().vServidor = QStringLiteral("http://127.0.0.1:1");
+    Sessao().vID_PER = QStringLiteral("7");
+    EstadoPersonagem().PDA = 2;
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", "PDA", "2");
+    RolagemPendente() = ataquePendente();
+    dados = {6};
+    responde(1);
+    ASSERT_EQ(envios.size(), 1);
+    EXPECT_EQ(envios[0].parte.Valor("AC"), "17");
+    EXPECT_EQ(EstadoPersonagem().PDA, 2);
+    EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Persona", "PDA"), "2");
+    EXPECT_TRUE(perguntas.textos.join('|').contains(u8("O ponto não pôde ser gravado na ficha")))
+        << perguntas.textos.join('|').toStdString();
+}
+
+TEST_F(FrmRolagensManualTest, NoOnAHeldTestSendsOnlyItsMessage)
+{
+    QList<TEnvioCanal> canal;
+    QList<TLinhaTurno> turno;
+    SaidaFim().envia = [&](const TEnvioCanal &e) { canal << e; };
+    SaidaFim().log = [&](const TLinhaTurno &l) { turno << l; };
+    TRolagemPendente p;
+    p.ativa = true;
+    p.teste = true;
+    p.mensagem = QStringLiteral("|MSG|#Rolagem de Lia# \rResultado: 13|");
+    RolagemPendente() = p;
+    responde(3);
+    ASSERT_EQ(canal.size(), 1);
+    EXPECT_EQ(canal[0].comando, p.mensagem);
+    EXPECT_EQ(canal[0].dest, "MST");
+    EXPECT_EQ(turno.size(), 1);
+    EXPECT_TRUE(envios.isEmpty());
 }
 
 } // namespace
