@@ -1,6 +1,7 @@
 // The typed physical dice, the clearing button and the grapple family on the real dice
 // form without a server: scripted dice, a fake sending hook and fake grids.
 #include "AtaqueEspecial.h"
+#include "Aparencia.h"
 #include "Campanha.h"
 #include "Dice.h"
 #include "EstadoPersonagem.h"
@@ -16,6 +17,7 @@
 #include "VizinhosRolagem.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -357,6 +359,36 @@ TEST_F(FrmRolagensManualTest, NoOnAHeldTestSendsOnlyItsMessage)
     EXPECT_EQ(canal[0].dest, "MST");
     EXPECT_EQ(turno.size(), 1);
     EXPECT_TRUE(envios.isEmpty());
+}
+
+// Pictures of a grapple roll and of a refused typed die, in both themes: written only
+// when TAVRO_CAPTURA names a folder.
+TEST_F(FrmRolagensManualTest, Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(pasta);
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        Aparencia::Tema(f);
+        f->show();
+        f->resize(1366, 728);
+        agarrar();
+        f->LayFisico->show();
+        f->pClima->hide(); // the kind set-up hides it; it is not run here
+        f->Dados[9].lay->show();
+        grade({"Orc", "Goblin"});
+        f->EdtAc->setText("14");
+        dados = {12, 4, 3, 18};
+        EstadoRolagem().uRola = 0;
+        f->BtnSort->setProperty("Tag", 0);
+        f->BtnManualClick();
+        f->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/agarrar-manual-tema%2.png").arg(pasta).arg(tema)));
+        f->hide();
+    }
 }
 
 } // namespace
