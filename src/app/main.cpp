@@ -11,6 +11,7 @@
 #include "FrmBonus.h"
 #include "FrmCarDef.h"
 #include "FrmDescricao.h"
+#include "FrmFichas.h"
 #include "FrmINI.h"
 #include "FrmLogin.h"
 #include "FrmMonstros.h"
@@ -18,6 +19,7 @@
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
 #include "LimpezaFim.h"
+#include "SaidaEnvio.h"
 #include "VizinhosCombate.h"
 #include "Sessao.h"
 #include "Trace.h"
@@ -70,6 +72,11 @@ int main(int argc, char **argv)
     // The resident dice forms come from the combat forms; the tracker's dice button opens one.
     DadosUi::LigarFabrica();
     DadosUi::LigarAbridores();
+    // A self-heal rolled on the dice form shows on the sheet's hit-point field.
+    Envio::VizinhosEnvio().mostraPV = [](const QString &campo, const QString &texto) {
+        if (campo == QLatin1String("Ficha") && FrmFichas)
+            FrmFichas->MostraPV(texto);
+    };
     // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
     VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
     VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };

@@ -5,6 +5,7 @@
 // Created at start-up through the shell's factory hook and only hidden when closed.
 
 #include <QList>
+#include <functional>
 #include <QWidget>
 
 class QCheckBox;
@@ -23,6 +24,9 @@ class TPaginaLeitura;
 namespace Rolagem {
 struct TAlvosMarcados;
 struct TCamposTipo;
+}
+namespace Registro {
+class TParte;
 }
 
 class TFrmRolagens : public QWidget {
@@ -218,6 +222,11 @@ void AbrirExpulsar();
 void AbrirConjuracao();
 void AbrirAtaqueMagia();
 void AbrirRepeteMagia();
+// The sending of a finished roll: fills the roll button's hook and the answers of the
+// repeat question 220. EnviarRolagem delivers any roll with its roll part per target.
+void LigarEnvio();
+void EnviarRolagem(const QString &alvos, const QString &d20,
+                   const std::function<Registro::TParte(const QString &alvo)> &parte);
 // The tabletop: its roll button, and an attack on a token (name and position preselected).
 void AbrirDaMesa();
 void AtacarToken(const QString &nome, const QString &posicao);

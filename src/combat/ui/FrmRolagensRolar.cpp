@@ -363,6 +363,7 @@ void RegistrarRespostasRolar()
         if (FrmRolagens)
             FrmRolagens->BtnSort->setProperty("Tag", 0);
     });
+    LigarEnvio();
 }
 
 }

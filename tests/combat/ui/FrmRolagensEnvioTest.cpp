@@ -1,0 +1,182 @@
+// The dice form's roll button wired to the sending: an attack rolled on the real form
+// lands in the target's queue on a real server with this copy's return address, and the
+// answers of the spell repeat question keep or take back the repetition.
+#include "World.h"
+#include "PrintQt.h"
+
+#include "Alvos.h"
+#include "Campanha.h"
+#include "Dice.h"
+#include "EnviaResultado.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRolagem.h"
+#include "FrmModulo.h"
+#include "FrmRolagens.h"
+#include "MontaBase.h"
+#include "PassosRolar.h"
+#include "RepeteMagia.h"
+#include "Respostas.h"
+#include "SaidaEnvio.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Trace.h"
+#include "VizinhosRolagem.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+using namespace test;
+
+namespace {
+
+struct Avisos : IPerguntasRolagem {
+    QStringList textos;
+    void Pergunta(const QString &t, const QString &, const QString &, const QString &, int n) override
+    {
+        textos << QString::number(n) + '|' + t;
+    }
+    void Alerta(const QString &t) override { textos << t; }
+};
+
+class FrmRolagensEnvio : public WorldSuite<FrmRolagensEnvio> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    TFrmRolagens *f = nullptr;
+    Avisos avisos;
+    std::deque<int> dados;
+    QString p1, p2;
+
+    void SetUp() override
+    {
+        p1 = QString::number(world->per1);
+        p2 = QString::number(world->per2);
+        world->server.sql("DELETE FROM campanha.callback");
+        TFrmModulo::PastaBanco() = pasta.path();
+        Sessao() = TSessao{};
+        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
+        Sessao().vPlataforma = QStringLiteral("Linux");
+        Sessao().vPasta = pasta.path() + QLatin1Char('/');
+        Uteis::RecriaModulo();
+        Uteis::CreateStores();
+        Sessao().vToken = QString::fromStdString(world->tJog1);
+        Sessao().vID_USU = QString::number(world->jog1);
+        Sessao().vID_PER = p1;
+        Sessao().vID_CMP = QString::number(world->cmp);
+        Sessao().vPDJ = true;
+        Sessao().FormReady = true;
+        Sessao().OrgPDJ = QStringLiteral("Ficha");
+        Sessao().CallingFormName = QStringLiteral("FrmFichas");
+        EstadoPersonagem().PerNome = QStringLiteral("Aria");
+        Campanha().vSecessoFalahas = QStringLiteral("Normal");
+        EstadoRolagem() = TEstadoRolagem{};
+        VizinhosRolagem() = TVizinhosRolagem{};
+        VizinhosRolagem().perguntas = &avisos;
+        Envio::VizinhosEnvio() = Envio::TVizinhosEnvio{};
+        PassosRolar() = TPassosRolar{};
+        Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
+        ListaRepeticao().entradas.clear();
+        f = new TFrmRolagens;
+        FrmRolagens = f;
+        Respostas().Remover(QStringLiteral("FrmRolagens"));
+        DadosUi::RegistrarRespostasRolar();
+        Uteis::SetDiceSource([this](int) {
+            if (dados.empty())
+                return 1;
+            const int v = dados.front();
+            dados.pop_front();
+            return v;
+        });
+    }
+    void TearDown() override
+    {
+        Uteis::SetDiceSource({});
+        Respostas().Remover(QStringLiteral("FrmRolagens"));
+        FrmRolagens = nullptr;
+        delete f;
+        delete FrmModulo;
+        FrmModulo = nullptr;
+        PassosRolar() = TPassosRolar{};
+        VizinhosRolagem() = TVizinhosRolagem{};
+        Envio::VizinhosEnvio() = Envio::TVizinhosEnvio{};
+        ListaRepeticao().entradas.clear();
+        vAlvos().clear();
+        Sessao() = TSessao{};
+        EstadoRolagem() = TEstadoRolagem{};
+        world->server.sql("DELETE FROM campanha.callback");
+    }
+};
+
+TEST_F(FrmRolagensEnvio, AnAttackRolledOnTheFormReachesTheTargetsQueueOnly)
+{
+    auto linha = [](const QString &n, const QString &id, const QString &pos) {
+        QStringList l(ColAlvo::Colunas);
+        l[ColAlvo::NOME] = n;
+        l[ColAlvo::TIPO] = QStringLiteral("PDJ");
+        l[ColAlvo::ID_PER] = id;
+        l[ColAlvo::POS] = pos;
+        return l;
+    };
+    vAlvos() = {linha(QStringLiteral("Aria"), p1, QStringLiteral("1")), linha(QStringLiteral("Bran"), p2, QStringLiteral("2"))};
+    ASSERT_TRUE(PassosRolar().enviaCallBack);
+    f->LayRola->show();
+    f->LbTipo->setText(QStringLiteral("Arma:"));
+    f->CmbRola->addItem(QStringLiteral("001_Espada"));
+    f->CmbRola->setCurrentIndex(0);
+    f->LayBase->hide();
+    f->LayAlvos->show();
+    f->GridPlays->setRowCount(1);
+    f->GridPlays->setColumnCount(6);
+    const QStringList celulas{Rolagem::Marca, QStringLiteral("Bran"), QStringLiteral("PDJ"), p2, QString(), QString()};
+    for (int c = 0; c < 6; ++c)
+        f->GridPlays->setItem(0, c, new QTableWidgetItem(celulas[c]));
+    EstadoRolagem().UltimoAlvo = QStringLiteral("Bran");
+    f->Dados[1].qd->setText(QStringLiteral("1"));
+    f->Dados[1].sd->setText(QStringLiteral("5"));
+    f->Dados[4].qd->setText(QStringLiteral("1"));
+    EstadoRolagem().arma.sMARGEM = QStringLiteral("20");
+    EstadoRolagem().arma.sDECISIVO = QStringLiteral("2");
+    dados = {12, 4};
+    f->BtnSortClick();
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "1")
+        << avisos.textos.join('\n').toStdString();
+    EXPECT_EQ(world->server.scalar("SELECT ID_DEST FROM campanha.callback"), p2.toStdString());
+    const Registro::TRegistro r =
+        Registro::Ler(QString::fromStdString(world->server.scalar("SELECT COMANDO FROM campanha.callback")));
+    EXPECT_EQ(r.forma, Registro::TForma::Ataque);
+    EXPECT_EQ(r.alvo, "Bran");
+    EXPECT_EQ(r.atacante, "Aria");
+    EXPECT_EQ(r.retorno, p1);
+    EXPECT_EQ(r.posicao, "2");
+    EXPECT_EQ(r.ataque, 17);
+}
+
+TEST_F(FrmRolagensEnvio, TheRepeatQuestionsNoTakesTheRepetitionBack)
+{
+    ListaRepeticao().entradas = QList<TRepeticaoMagia>(3);
+    Envio::PerguntaRepete().duas = true;
+    const auto *nao = Respostas().Passo(Envio::PerguntaRepeteNumero, 3);
+    const auto *sim = Respostas().Passo(Envio::PerguntaRepeteNumero, 1);
+    ASSERT_TRUE(nao && sim);
+    f->BtnSort->setProperty("Tag", 3);
+    (*sim)(TContextoResposta{});
+    EXPECT_EQ(f->BtnSort->property("Tag").toInt(), 0);
+    EXPECT_EQ(ListaRepeticao().entradas.size(), 3);
+    (*nao)(TContextoResposta{});
+    EXPECT_EQ(ListaRepeticao().entradas.size(), 1);
+    EXPECT_EQ(Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), QStringLiteral("Pergunta"),
+                               QStringLiteral("Resposta")),
+              QStringLiteral("Não"));
+}
+
+}
