@@ -73,6 +73,7 @@ TGastoPonto GastaPonto(const TEntradaPonto &e, const QString &perNome)
         if (const std::optional<int> ac = campoSomavel(g.parte, QStringLiteral("AC"))) {
             const int novo = *ac + d1;
             g.parte.Troca(QStringLiteral("AC"), n(novo));
+            g.soma = d1;
             g.memo << QStringLiteral("Usou 1 Ponto de ") + ponto + QStringLiteral(" e Adicionou 1d6 (") + n(d1)
                     + QStringLiteral(") ao Acerto = ") + n(novo);
         }
@@ -94,10 +95,52 @@ TGastoPonto GastaPonto(const TEntradaPonto &e, const QString &perNome)
     if (const std::optional<int> dn = campoSomavel(g.parte, QStringLiteral("DN"))) {
         const int novo = *dn + soma;
         g.parte.Troca(QStringLiteral("DN"), n(novo));
+        g.soma = soma;
         g.memo << QStringLiteral("Usou 1 Ponto de ") + ponto + QStringLiteral(" e Adicionou ") + texto
                 + QStringLiteral(") ao Dano = ") + n(novo);
     }
     return g;
+}
+
+Registro::TParte SomaPonto(const Registro::TParte &parte, TAlvoPonto alvo, int soma)
+{
+    Registro::TParte p = parte;
+    const QString tag = alvo == TAlvoPonto::Acerto ? QStringLiteral("AC") : QStringLiteral("DN");
+    if (soma == 0)
+        return p;
+    if (const std::optional<int> v = campoSomavel(p, tag))
+        p.Troca(tag, n(*v + soma));
+    return p;
+}
+
+TPerguntaPonto PerguntaPonto(int categoria, int pontosAcao, int somaNiveis, const Registro::TParte &parte,
+                             const QString &resultado)
+{
+    TPerguntaPonto q;
+    QString atual;
+    const QStringList linhas = resultado.split(QLatin1Char('\r'));
+    for (auto it = linhas.crbegin(); it != linhas.crend(); ++it)
+        if (it->contains(QLatin1String("Resultado:"))) {
+            atual = *it;
+            atual.replace(QLatin1String("Resultado:"), QLatin1String("Resultado Atual:"));
+            break;
+        }
+    q.botao3 = u8("Não");
+    if (pontosAcao < 1 || categoria >= 2) {
+        q.texto = (pontosAcao < 1 ? u8("Deseja Gastar o Ponto de Fé e Somar 1d6 a Rolagem?\r")
+                                  : u8("Deseja Gastar o Ponto de Ação e Somar 1d6 a Rolagem?\r"))
+            + atual;
+        q.botao1 = QStringLiteral("Sim");
+        return q;
+    }
+    q.texto = u8("Deseja Gastar o Ponto de Ação e Somar 1d6 ao ataque ou ao ") + n(DadosPontoAcao(somaNiveis))
+        + QStringLiteral(" dano?\rAcerto Atual = ") + parte.Valor(QStringLiteral("AC"))
+        + QStringLiteral("\rDano Atual = ") + parte.Valor(QStringLiteral("DN"));
+    if (inteiro(parte.Valor(QStringLiteral("CR"))).value_or(0) >= 1)
+        q.texto += u8("\rDano Crítico Atual = ") + parte.Valor(QStringLiteral("CR"));
+    q.botao1 = QStringLiteral("Acerto");
+    q.botao2 = QStringLiteral("Dano");
+    return q;
 }
 
 }

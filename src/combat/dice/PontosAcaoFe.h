@@ -42,9 +42,21 @@ struct TGastoPonto {
     QStringList memo;          // the result box after spending
     Registro::TParte parte;    // the amended roll part (records)
     QString mensagem;          // tests: the result message for the master
+    int soma = 0;              // what the record's field gained (0: unchanged)
 };
 // A record's "<AC>" or "<DN>" gains the dice when it holds a number of at least -98; a
 // test's last "Resultado:" line gains the d6.
 TGastoPonto GastaPonto(const TEntradaPonto &e, const QString &perNome);
+// The part with "<AC>" (Acerto) or "<DN>" (Dano) raised by soma, when it holds a number of at
+// least -98; every target's copy of a record gets the same dice.
+Registro::TParte SomaPonto(const Registro::TParte &parte, TAlvoPonto alvo, int soma);
+
+// Question 249 as asked before an attack record is delivered: a faith point alone has no
+// damage button; an attack offers "Acerto", "Dano" and "Não".
+struct TPerguntaPonto {
+    QString texto, botao1, botao2, botao3;
+};
+TPerguntaPonto PerguntaPonto(int categoria, int pontosAcao, int somaNiveis, const Registro::TParte &parte,
+                             const QString &resultado);
 
 }

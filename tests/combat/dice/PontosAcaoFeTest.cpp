@@ -174,3 +174,46 @@ TEST(PontosAcaoFe, NeverOfferedWithoutPointsOrWithFaithButNoFeat)
         EXPECT_EQ(OfertaPontos(c.categoria, c.marcado, u8(c.regra), true, c.fe, c.t504, c.acao), c.oferta)
             << c.categoria << c.regra << c.fe << c.acao;
 }
+
+TEST(PontosAcaoFe, QuestionByPointAndCategory)
+{
+    Registro::TParte p;
+    p.Campo("AC", 17).Campo("CR", 0).Campo("DN", 9);
+    const QString resultado = QStringLiteral("Teste\rResultado: 12");
+    struct Caso {
+        int categoria, acao, soma;
+        const char *inicio, *b1, *b2;
+    };
+    const Caso casos[] = {
+        {0, 0, 7, "Deseja Gastar o Ponto de Fé e Somar 1d6 a Rolagem?\rResultado Atual: 12", "Sim", ""},
+        {3, 1, 7, "Deseja Gastar o Ponto de Ação e Somar 1d6 a Rolagem?\rResultado Atual: 12", "Sim", ""},
+        {0, 1, 7, "Deseja Gastar o Ponto de Ação e Somar 1d6 ao ataque ou ao 1 dano?\rAcerto Atual = 17\r"
+                  "Dano Atual = 9",
+         "Acerto", "Dano"},
+        {1, 1, 8, "Deseja Gastar o Ponto de Ação e Somar 1d6 ao ataque ou ao 2 dano?", "Acerto", "Dano"},
+        {1, 1, 15, "Deseja Gastar o Ponto de Ação e Somar 1d6 ao ataque ou ao 3 dano?", "Acerto", "Dano"},
+    };
+    for (const Caso &c : casos) {
+        const TPerguntaPonto q = PerguntaPonto(c.categoria, c.acao, c.soma, p, resultado);
+        EXPECT_TRUE(q.texto.startsWith(u8(c.inicio))) << q.texto.toStdString();
+        EXPECT_FALSE(q.texto.contains(u8("Crítico"))) << "a confirmation of 0 is not shown";
+        EXPECT_EQ(q.botao1, u8(c.b1));
+        EXPECT_EQ(q.botao2, u8(c.b2));
+        EXPECT_EQ(q.botao3, u8("Não"));
+    }
+    p.Troca("CR", "25");
+    EXPECT_TRUE(PerguntaPonto(0, 1, 7, p, resultado).texto.endsWith(u8("\rDano Crítico Atual = 25")));
+}
+
+TEST(PontosAcaoFe, EveryTargetsCopyGainsTheSameDice)
+{
+    Registro::TParte p;
+    p.Campo("AC", 17).Campo("DN", 9);
+    EXPECT_EQ(SomaPonto(p, TAlvoPonto::Acerto, 4).Valor("AC"), "21");
+    EXPECT_EQ(SomaPonto(p, TAlvoPonto::Dano, 7).Valor("DN"), "16");
+    EXPECT_EQ(SomaPonto(p, TAlvoPonto::Dano, 0), p);
+    Registro::TParte semDano;
+    semDano.Campo("AC", -99);
+    EXPECT_EQ(SomaPonto(semDano, TAlvoPonto::Dano, 5), semDano);
+    EXPECT_EQ(SomaPonto(semDano, TAlvoPonto::Acerto, 5), semDano);
+}
