@@ -219,6 +219,10 @@ void LigarEspecial()
     if (!ramo.target<TRamoEspecial>())
         ramo = TRamoEspecial{ramo};
     RegistrarRespostasPontos();
+    if (!PassosRolar().enviaParte)
+        PassosRolar().enviaParte = [](const QString &alvos, const QString &d20, const Registro::TParte &parte) {
+            EnviarRolagem(alvos, d20, [parte](const QString &) { return parte; });
+        };
     TGradesOrigem &g = GradesOrigem();
     if (!g.acoes)
         g.acoes = [] { return AcoesUi::FrmAcoes ? linhasGrade(AcoesUi::FrmAcoes->GridPlays) : QList<TLinhaAlvo>(); };

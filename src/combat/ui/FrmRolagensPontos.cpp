@@ -5,6 +5,7 @@
 
 #include "Conexao.h"
 #include "Consulta.h"
+#include "EnviaResultado.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EstadoRolagem.h"
@@ -13,12 +14,15 @@
 #include "PassosRolar.h"
 #include "PontosAcaoFe.h"
 #include "Respostas.h"
+#include "SaidaEnvio.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Trace.h"
 #include "VizinhosRolagem.h"
 
 #include <QTextEdit>
+
+#include <optional>
 
 using namespace Rolagem;
 
@@ -30,6 +34,21 @@ void alerta(const QString &texto)
         p->Alerta(texto);
     else if (Mensagem)
         Mensagem->Alerta(texto);
+}
+
+void pergunta(const TPerguntaPonto &q)
+{
+    if (IPerguntasRolagem *p = VizinhosRolagem().perguntas)
+        p->Pergunta(q.texto, q.botao1, q.botao2, q.botao3, PerguntaPontosNumero);
+    else if (Mensagem)
+        Mensagem->Pergunta(q.texto, q.botao1, q.botao2, q.botao3, PerguntaPontosNumero);
+}
+
+// The whole delivery held back by the sending piece, when it was that piece that held it.
+std::optional<Envio::TEntradaEnvio> &entregaGuardada()
+{
+    static std::optional<Envio::TEntradaEnvio> e;
+    return e;
 }
 
 void traceOp(const QString &nome)
@@ -68,11 +87,25 @@ QString textoMemo()
                        : QString();
 }
 
-void entrega(const TRolagemPendente &p, const Registro::TParte &parte)
+void entrega(const TRolagemPendente &p, const Registro::TParte &parte, TAlvoPonto alvo = TAlvoPonto::Acerto,
+             int soma = 0)
 {
+    std::optional<Envio::TEntradaEnvio> guardada;
+    guardada.swap(entregaGuardada());
     if (p.teste) {
         enviaMestre(p.mensagem);
         registraTurno(textoMemo());
+    } else if (guardada) {
+        // Delivered once more, the question already answered; each target's copy gains the dice.
+        Envio::TEntradaEnvio e = *guardada;
+        e.perguntaPontos = false;
+        if (soma != 0) {
+            const auto original = e.parte;
+            e.parte = [original, alvo, soma](const QString &a) {
+                return SomaPonto(original ? original(a) : Registro::TParte(), alvo, soma);
+            };
+        }
+        Envio::Envia(e);
     } else if (PassosRolar().enviaParte) {
         PassosRolar().enviaParte(p.alvos, p.d20, parte);
     } else {
@@ -131,10 +164,26 @@ void SetPDA_PFE(TAlvoPonto alvo)
         enviaMestre(g.mensagem);
         registraTurno(g.memo.join(QLatin1Char('\r')));
     } else {
-        TRolagemPendente alterada = p;
-        entrega(alterada, g.parte);
+        entrega(p, g.parte, alvo, g.soma);
     }
     traceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
+}
+
+// The sending piece holds an attack back: the roll is kept and question 249 asked.
+void adiaPontos(const Envio::TEntradaEnvio &g)
+{
+    RolagemEmCurso().ofertaPontos = false;
+    entregaGuardada() = g;
+    TRolagemPendente p;
+    p.ativa = true;
+    p.alvos = g.alvos;
+    p.d20 = g.d20;
+    if (g.parte)
+        p.parte = g.parte(QString());
+    RolagemPendente() = p;
+    const TEstadoPersonagem &per = EstadoPersonagem();
+    pergunta(PerguntaPonto(EstadoRolagem().rAcao, pontos(VizinhosRolagem().ficha.pontosAcao, per.PDA),
+                           PersonagemRegras().nivel + per.dadosVidaRaciais, p.parte, textoMemo()));
 }
 
 }
@@ -143,6 +192,11 @@ namespace DadosUi {
 
 void RegistrarRespostasPontos()
 {
+    Envio::TVizinhosEnvio &v = Envio::VizinhosEnvio();
+    if (!v.adiarPontos)
+        v.adiarPontos = adiaPontos;
+    if (!v.perguntaPontos)
+        v.perguntaPontos = [] { return RolagemEmCurso().ofertaPontos; };
     const QString dono = QStringLiteral("FrmRolagens");
     Respostas().Registrar(PerguntaPontosNumero, 1, dono, [](const TContextoResposta &) { SetPDA_PFE(TAlvoPonto::Acerto); });
     Respostas().Registrar(PerguntaPontosNumero, 2, dono, [](const TContextoResposta &) { SetPDA_PFE(TAlvoPonto::Dano); });

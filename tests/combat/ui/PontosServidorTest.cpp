@@ -9,6 +9,9 @@
 #include "Consulta.h"
 #include "DocumentStore.h"
 #include "Dice.h"
+#include "EnviaResultado.h"
+#include "SaidaEnvio.h"
+#include "Rolagens.h"
 #include "EstadoPersonagem.h"
 #include "FrmModulo.h"
 #include "FrmRolagens.h"
@@ -155,6 +158,48 @@ TEST_F(PontosServidor, SpendingAnActionPointSavesTheSheetAndSendsOneAmendedRecor
     const json op = {"G", "Persona", "PDA", "9"};
     EXPECT_NE(world->as(world->tJog2)->call("AlterarDocumento", {"FICHA", p1, json::array({op})}).status, 200);
     EXPECT_EQ(pdaGuardado(), "1");
+}
+
+TEST_F(PontosServidor, TheHeldDeliveryAsksFirstThenSendsTheAmendedRecordOnce)
+{
+    Envio::VizinhosEnvio() = Envio::TVizinhosEnvio{};
+    DadosUi::RegistrarRespostasPontos();
+    Envio::TEntradaEnvio e;
+    e.idCmp = Sessao().vID_CMP;
+    e.idPer = Sessao().vID_PER;
+    e.pdj = true;
+    e.perNome = QStringLiteral("Aria");
+    e.orgPDJ = QStringLiteral("Ficha");
+    e.callingFormName = QStringLiteral("FrmFichas");
+    e.tipo = QStringLiteral("001 - Espada Longa");
+    e.alvos = QStringLiteral("Orc");
+    QStringList orc(14);
+    orc[0] = QStringLiteral("Orc");
+    orc[1] = QStringLiteral("CRI");
+    orc[2] = QStringLiteral("0");
+    orc[3] = QStringLiteral("3");
+    e.lista = {orc};
+    e.parte = [](const QString &) {
+        Registro::TParte p;
+        p.Campo("AC", 17).Campo("DN", 10).Campo("NM", "Espada");
+        return p;
+    };
+    e.perguntaPontos = true;
+    Envio::Envia(e);
+    ASSERT_EQ(alertas.textos.size(), 1);
+    EXPECT_TRUE(alertas.textos[0].startsWith(QString::fromUtf8("Deseja Gastar o Ponto de Ação e Somar 1d6 ao ataque")))
+        << alertas.textos[0].toStdString();
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "0") << "held until answered";
+
+    Uteis::SetDiceSource([](int) { return 3; });
+    (*Respostas().Passo(PerguntaPontosNumero, 2))(TContextoResposta{PerguntaPontosNumero, 2, PerguntaPontosNumero + 2});
+    EXPECT_EQ(pdaGuardado(), "1");
+    ASSERT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "1") << alertas.textos.join('|').toStdString() << Uteis::ErrorBuffer().toStdString();
+    const Registro::TRegistro r =
+        Registro::Ler(QString::fromStdString(world->server.scalar("SELECT COMANDO FROM campanha.callback")));
+    EXPECT_EQ(r.dano, 13);
+    EXPECT_EQ(r.ataque, 17);
+    Envio::VizinhosEnvio() = Envio::TVizinhosEnvio{};
 }
 
 }
