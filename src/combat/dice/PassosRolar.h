@@ -22,6 +22,8 @@ struct TPassosRolar {
     // The sending routine: the addressees, a d20 text (empty for an attack) and the record.
     std::function<void(const QString &destinatarios, const QString &d20, const Rolagem::TRegistroAtaque &registro)>
         enviaCallBack;
+    // The sending routine for a roll part built elsewhere (the grapple family's request).
+    std::function<void(const QString &destinatarios, const QString &d20, const Registro::TParte &parte)> enviaParte;
     // The debug snapshot of the form.
     std::function<void()> depuracao;
     // The tracker: its summary panel height and the alignment cells of the named targets blanked.

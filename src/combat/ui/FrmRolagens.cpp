@@ -506,6 +506,8 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         else
             BtnSortClick();
     });
+    connect(BtnManual, &QPushButton::clicked, this, &TFrmRolagens::BtnManualClick);
+    connect(BtnLimpSort, &QPushButton::clicked, this, &TFrmRolagens::BtnLimpSortClick);
     LigaOpcoes();
 }
 
@@ -1469,6 +1471,7 @@ void LigarFabrica()
             LigarTipo();
             LigarTeste();
             LigarFerramentas();
+            LigarEspecial();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;
             RegistrarRespostasTeste();

@@ -68,6 +68,10 @@ public:
     // the manual values and the closing countdown), false after a stop by an alert or a
     // question; the reports, the warband repeat and the clean-up run in both cases.
     void FimRolagem(bool completa = true);
+    // The typed physical dice: checked, the master told from the sheet, then rolled.
+    void BtnManualClick();
+    // Empties the dice rows (the resisted row stays), the result box and the kind.
+    void BtnLimpSortClick();
     // The direction, hour, percentile and random-character rolls into the result box;
     // false when the kind is none of them. Kinds no other step takes end here.
     bool RolaUtilitaria(const QString &tipo);
@@ -217,6 +221,11 @@ void RegistrarRespostasRolar();
 void LigarTipo();
 // The player's test, luck and initiative roll behind the roll button.
 void LigarTeste();
+// The grapple family and the spells form's metamagic line behind the roll button.
+void LigarEspecial();
+// The answer steps of the point question 249 (spend on the attack or test, on the damage,
+// or deliver unchanged).
+void RegistrarRespostasPontos();
 // A disarm or sunder ("Desarme", "Separar") or a grapple-family request against this
 // copy's character or creature, as the live channel received it.
 void AbrirResposta(const QString &aguardando, const QString &comando, bool ataqueOportunidade,

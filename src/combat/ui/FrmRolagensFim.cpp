@@ -11,6 +11,7 @@
 #include "FimRolagem.h"
 #include "Mensagem.h"
 #include "PassosRolar.h"
+#include "PontosAcaoFe.h"
 #include "Sessao.h"
 #include "Trace.h"
 #include "VizinhosRolagem.h"
@@ -177,6 +178,14 @@ void TFrmRolagens::FimRolagem(bool completa)
     BtnSort->setProperty("Tag", f.tag);
     est.bando.unidades = f.unidades;
     if (f.pergunta) {
+        if (f.pergunta->numero == PerguntaPontosNumero) {
+            // The test's result is held as a value until the point question is answered.
+            TRolagemPendente &p = RolagemPendente();
+            p = TRolagemPendente{};
+            p.ativa = true;
+            p.teste = true;
+            p.mensagem = f.pergunta->tagString.mid(4);
+        }
         pergunta(*f.pergunta);
         RolagemEmCurso().ofertaPontos = false;
     }
