@@ -4,6 +4,7 @@
 #include "Consulta.h"
 #include "ContextoAcoes.h"
 #include "IniStore.h"
+#include "Listas.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -99,12 +100,15 @@ QStringList ValoresTemporario(qint64 idPer, int rodada, const QString &duracao, 
             beneficio};
 }
 
-Canal::TComando Comando(bool ativa, const QString &nome, const QString &beneficio, qint64 idLinha)
+Canal::TComando Comando(bool ativa, const QString &nome, const QString &beneficio, qint64 idLinha,
+                        const QString &anterior)
 {
     Canal::TComando c({ativa ? QStringLiteral("A") : QStringLiteral("D"), QStringLiteral("BUFF")});
     c.AddTag(QStringLiteral("NM"), nome);
     c.AddTag(QStringLiteral("BEN"), beneficio);
     c.AddTag(QStringLiteral("ID"), idLinha);
+    if (ativa && !anterior.trimmed().isEmpty() && anterior != beneficio)
+        c.AddTag(QStringLiteral("ANT"), anterior);
     return c;
 }
 
@@ -114,6 +118,9 @@ void RecebeBuff(const QString &ad, const Canal::TComando &comando, TServicoAcoes
     if (nome.trimmed().isEmpty() || (ad != QLatin1String("A") && ad != QLatin1String("D")))
         return;
     Uteis::Trace(QStringLiteral("TFrmFichas.Buff ") + ad + QLatin1Char(' ') + nome);
+    // The player hears which grant the master took away.
+    if (ad == QLatin1String("D") && servico.vizinhos.Mensagem)
+        servico.vizinhos.Mensagem(nome);
     // A grant is always the character's own, whichever sheet form is in front.
     struct TContexto {
         QString antes = Sessao().OrgPDJ;
@@ -125,7 +132,7 @@ void RecebeBuff(const QString &ad, const Canal::TComando &comando, TServicoAcoes
     for (const TLinhaAtivo &l : servico.Repositorio().DaAcao(dono, kIdAcao, CampanhaAtual()))
         if (l.org == kOrigem && l.acao == nome)
             linhas << l;
-    const auto seta = [&](qint64 idLinha, const QString &beneficio) {
+    const auto seta = [&](const QString &liga, qint64 idLinha, const QString &beneficio, bool manterLinha) {
         servico.selecionada.ID = QString::number(kIdAcao);
         servico.selecionada.ACAO = nome;
         servico.selecionada.ORG = Chave(idLinha);
@@ -133,16 +140,23 @@ void RecebeBuff(const QString &ad, const Canal::TComando &comando, TServicoAcoes
         o.nome = nome;
         o.idLinha = idLinha;
         o.semLinha = beneficio;
-        servico.SetaAcao(ad, QString::number(kIdAcao), beneficio, o);
+        o.manterLinha = manterLinha;
+        servico.SetaAcao(liga, QString::number(kIdAcao), beneficio, o);
     };
-    for (const TLinhaAtivo &l : linhas)
-        seta(l.id, l.beneficios);
+    // Given again with another string: what only the old one gave goes before the new is on.
+    const QString anterior = ad == QLatin1String("A") ? comando.Tag(QStringLiteral("ANT")) : QString();
+    for (const TLinhaAtivo &l : linhas) {
+        if (!anterior.trimmed().isEmpty() && anterior != l.beneficios &&
+            Uteis::ListContains(Chave(l.id), Sessao().vAllAtivos, true, true, false))
+            seta(QStringLiteral("D"), l.id, anterior, true);
+        seta(ad, l.id, l.beneficios, false);
+    }
     // The master deletes a grant right after he tells us: what it gave goes all the same.
     if (linhas.isEmpty() && ad == QLatin1String("D")) {
         const qint64 id = Id(comando.Tag(QStringLiteral("ID")));
         const QString beneficio = comando.Tag(QStringLiteral("BEN"));
         if (id > 0 && !beneficio.trimmed().isEmpty())
-            seta(id, beneficio);
+            seta(ad, id, beneficio, false);
     }
 }
 
@@ -334,13 +348,18 @@ TAviso TBonusMestre::Envia(const QString &nomeDigitado, const QString &beneficio
         return {TAviso::Tipo::OK, QStringLiteral("Bônus ou Penalidade enviada para ") + personagem, TAviso::Foco::Nenhum};
     }
 
+    // The string a picked active grant had, for the player's copy to take back.
+    QString anterior;
+    for (const TLinhaBonus &l : linhas)
+        if (l.estado == kAtivo && l.id == idAtual && Id(idAtual) > 0)
+            anterior = l.beneficio;
     const qint64 id = m_dados.GravaConcessao(
         Id(idAtual), ValoresTemporario(*per, m_dados.Rodada(), duracao, nome, m_dados.Campanha(), beneficio));
     if (id <= 0)
         return {TAviso::Tipo::Erro, QStringLiteral("Não foi possível gravar o Bônus ou Penalidade de ") + personagem,
                 TAviso::Foco::Nenhum};
     // The row exists before the player's copy looks for it.
-    m_dados.Envia(*per, Comando(true, nome, beneficio, id).Texto());
+    m_dados.Envia(*per, Comando(true, nome, beneficio, id, anterior).Texto());
     Listar();
     selecionaId(id);
     if (!gravaBiblioteca(*per))

@@ -52,12 +52,15 @@ QStringList ValoresTemporario(qint64 idPer, int rodada, const QString &duracao, 
                               const QString &beneficio);
 
 // "|A|BUFF|" (ativa) or "|D|BUFF|" with the name (NM), the benefit string (BEN) and the
-// grant's row id (ID) as escaped fields.
-Canal::TComando Comando(bool ativa, const QString &nome, const QString &beneficio, qint64 idLinha);
+// grant's row id (ID) as escaped fields. A grant given again with another string also
+// carries the string it replaces (ANT), which the player's copy withdraws first.
+Canal::TComando Comando(bool ativa, const QString &nome, const QString &beneficio, qint64 idLinha,
+                        const QString &anterior = QString());
 
 // The player's copy on "|A|BUFF|" / "|D|BUFF|" (ad "A" or "D"): each of the character's
 // grant rows with that name switched through the service under its own key; a switch-off
-// that finds no row left (the master deleted it) withdraws the benefit the command carries.
+// that finds no row left (the master deleted it) withdraws the benefit the command carries;
+// a switch-on carrying the replaced string takes that string back first where it was on.
 void RecebeBuff(const QString &ad, const Canal::TComando &comando, TServicoAcoes &servico);
 
 // What the bonus form reaches on the server.

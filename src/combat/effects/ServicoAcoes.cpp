@@ -221,6 +221,8 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
                 break;
             }
         linhas = escolhida;
+        if (opcoes.manterLinha)
+            linhas.clear();
     }
     AtivosDoContexto() = Uteis::ListRemove(selecionada.ORG, AtivosDoContexto());
     s.vBENEFICIOS = linhas.isEmpty() ? (id == 50 ? opcoes.semLinha : QString()) : linhas.first().beneficios;

@@ -128,6 +128,9 @@ struct TOpcoesSeta {
     const TLinhaAtivo *linha = nullptr;
     // A grant (50) switched off after its row was deleted: withdrawn with this text.
     QString semLinha;
+    // A grant (50) the master gave again with another text: semLinha's text is withdrawn
+    // and the row, which already holds the new text, stays.
+    bool manterLinha = false;
 };
 
 class TServicoAcoes {

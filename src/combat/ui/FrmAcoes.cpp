@@ -911,6 +911,11 @@ void LigarAbridores()
         };
     // The actions service sends an action to the rows marked in this form's target grid.
     ServicoAcoes().vizinhos.Alvos = [] { return FrmAcoes ? ParaServico(FrmAcoes->linhasAlvo) : QList<TAlvoAcao>(); };
+    // What the service tells the user (a failed test's effect, a grant taken away) is shown.
+    ServicoAcoes().vizinhos.Mensagem = [](const QString &texto) {
+        if (Mensagem)
+            Mensagem->OK(texto);
+    };
     // The sheet's strip: its entry sets CallingFormName and OrgPDJ and shows the form.
     Shell::PonteAcoes().Acoes = [] { return static_cast<QWidget *>(Formulario()); };
     VizinhosCombate().Acoes = [](int) {

@@ -86,6 +86,7 @@ struct TDadosFalsos : IDadosBonus {
     qint64 proximo = 100;
     QMap<qint64, QString> biblioteca, permanente;
     QStringList log;
+    QStringList anteriores; // the ANT of each command sent
 
     qint64 Campanha() override { return cmp; }
     int Rodada() override { return rodada; }
@@ -137,6 +138,7 @@ struct TDadosFalsos : IDadosBonus {
     {
         const Canal::TComando c = Canal::TComando::Ler(t);
         log << "Envia|" + QString::number(per) + "|" + c.Palavras().join('|') + "|" + c.Tag("NM") + "|" + c.Tag("ID");
+        anteriores << c.Tag("ANT");
     }
     QStringList de(const QString &prefixo) const
     {
@@ -177,6 +179,10 @@ TEST_F(BonusMestreForm, GrantingWritesTheRowSendsAndKeepsItsIdCurrent)
     EXPECT_EQ(dados.log, (QStringList{"Grava|100|9;50;8;8;PDJ_9;Bênção;AÇA_50;4;<BC><CA>2|",
                                       "Envia|9|A|BUFF|Bênção|100"}));
     EXPECT_EQ(dados.linhas.size(), 1);
+    // The player's copy is told which string the new one replaces; an unchanged one carries none.
+    EXPECT_EQ(dados.anteriores.last(), "<BC><CA>1|, <FOR>2|");
+    b.Envia("Bênção", "<BC><CA>2|", "x");
+    EXPECT_EQ(dados.anteriores.last(), "");
 
     // A new grant is a new row, and the id becomes that one even when it is not the last listed.
     dados.biblioteca[9] += "Velha@<CA>1|@#";
@@ -360,6 +366,34 @@ TEST_F(RecebeBuffTest, ALateSwitchOffWithdrawsWhatTheCommandCarries)
     RecebeBuff("A", Comando(true, "Bênção", "<CA>1|", 41), svc);
     RecebeBuff("X", Comando(true, "Bênção", "<CA>1|", 41), svc);
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+}
+
+TEST_F(RecebeBuffTest, AGrantGivenAgainTakesItsOldStringBackFirst)
+{
+    // The master already rewrote the row with the new string.
+    const qint64 a = repo->Acrescenta("PDJ_7", "50", "Bênção", 1, 4, 3, "AÇA_50", "<BC><CA>2|").id;
+    const QString chave = "AÇA_50_" + QString::number(a);
+    Sessao().vAllAtivos = chave;
+    RecebeBuff("A", Comando(true, "Bênção", "<BC><CA>2|", a, "<BC><CA>1|, <FOR>2|"), svc);
+    EXPECT_EQ(log, (QStringList{"BC-|" + chave + "|P|<BC><CA>1|, <FOR>2|", "BC|" + chave + "|P|<BC><CA>2|"}));
+    ASSERT_EQ(repo->linhas.size(), 1);
+    EXPECT_EQ(repo->linhas[0].beneficios, "<BC><CA>2|");
+    EXPECT_TRUE(Sessao().vAllAtivos.contains(chave));
+
+    // A copy that never had it on has nothing old to take back.
+    log.clear();
+    Sessao().vAllAtivos.clear();
+    RecebeBuff("A", Comando(true, "Bênção", "<BC><CA>2|", a, "<BC><CA>1|"), svc);
+    EXPECT_EQ(log, QStringList{"BC|" + chave + "|P|<BC><CA>2|"});
+}
+
+TEST_F(RecebeBuffTest, TheSwitchOffShowsTheGrantsName)
+{
+    QStringList mensagens;
+    svc.vizinhos.Mensagem = [&](const QString &t) { mensagens << t; };
+    RecebeBuff("D", Comando(false, "Bênção", "<BC><CA>1|", 41), svc);
+    RecebeBuff("A", Comando(true, "Prece", "<BC><CA>1|", 42), svc);
+    EXPECT_EQ(mensagens, QStringList{"Bênção"});
 }
 
 }
