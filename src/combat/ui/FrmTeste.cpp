@@ -5,6 +5,7 @@
 #include "Beneficios.h"
 #include "Campanha.h"
 #include "Consulta.h"
+#include "Depuracao.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EstadoRolagem.h"
@@ -189,6 +190,12 @@ TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
     LayRepete->layout()->addWidget(ChkPDA_PFE);
     LayRepete->layout()->addWidget(ChkRepete);
     v->addWidget(LayRepete);
+    LayDebug = Faixa(conteudo, "LayDebug", true);
+    ChKDebug = new QCheckBox(S("Enviar Debugação do teste"), LayDebug);
+    ChKDebug->setObjectName(QStringLiteral("ChKDebug"));
+    LayDebug->layout()->addWidget(ChKDebug);
+    LayDebug->hide();
+    v->addWidget(LayDebug);
     v->addStretch();
 
     auto *raiz = new QVBoxLayout(this);
@@ -346,6 +353,7 @@ void TFrmTeste::BtnSortClick()
     }
     Uteis::Trace(S("TFrmTeste.BtnSortClick"));
     m_confirmado = false;
+    PosicionaDebug();
 
     TEntradaRolagem e;
     e.titulo = t.TstTit;
@@ -410,9 +418,49 @@ void TFrmTeste::BtnSortClick()
     if (v.desfechos.aposRolagem)
         v.desfechos.aposRolagem({t.TstTit, r.total, t.TstResult, secreto});
     responde(r, oculta);
+    PosicionaDebug();
+    const QString falhaDebug = Depuracao::Grava(S("Teste"), ChKDebug->isChecked(), s.vTrace);
+    if (!falhaDebug.isEmpty())
+        Chama(v.alerta, falhaDebug);
     Uteis::Trace(S("TFrmTeste.BtnSortClick_End"));
     if (!r.mensagemFinal.isEmpty())
         Chama(v.ok, r.mensagemFinal);
+}
+
+void TFrmTeste::PosicionaDebug()
+{
+    if (!Depuracao::Ativa(ChKDebug->isChecked(), Sessao().vTrace))
+        return;
+    const TSessao &s = Sessao();
+    const TEstadoRolagem &er = EstadoRolagem();
+    const TEstadoPersonagem &p = EstadoPersonagem();
+    Depuracao::TEstadoTeste d;
+    d.rolagem = RbNor->isChecked() ? 0 : RbVan->isChecked() ? 1 : RbDes->isChecked() ? 2 : -1;
+    d.EdtBon = EdtBon->text();
+    d.EdtManual = EdtManual->text();
+    d.TstTit = er.teste.TstTit;
+    d.TstCD = er.teste.TstCD;
+    d.TstRes = er.teste.TstRes;
+    d.TstMod = er.teste.TstMod;
+    d.vConta = vConta;
+    d.TstResult = er.teste.TstResult;
+    d.vTestar = er.vTestar;
+    d.vID_CMP = s.vID_CMP;
+    d.vID_PER = s.vID_PER;
+    d.PerNome = p.PerNome;
+    d.OrgRET = er.OrgRET;
+    d.OrgPDJ = s.OrgPDJ;
+    d.vTPINI = s.vTPINI;
+    d.vAguardando = s.vAguardando;
+    d.vCallDano = s.vCallDano;
+    d.vIniciAlvo = er.vIniciAlvo;
+    d.PerAllTal = p.PerAllTal;
+    d.PerAllItm = p.PerAllItm;
+    d.vNega = er.vNega;
+    d.vMestre = s.vMestre;
+    d.vPDJ = s.vPDJ;
+    d.QrTAM = er.QrTAM;
+    Uteis::TestDebugText() += Depuracao::TextoTeste(d);
 }
 
 void TFrmTeste::responde(const TRolagemTeste &r, const QString &linhaOculta)
@@ -624,10 +672,11 @@ void LigarFrmTeste()
         Uteis::MemIniOp(Uteis::Doc::Ficha, S("G"), S("Persona"), chave, QString::number(valor));
         Uteis::GravaFicha(Sessao().vID_PER.trimmed());
     };
-    // The damage form waits for its defensive roll.
+    // The damage form waits for what it asked: the defensive roll, the record's save or the
+    // massive-damage save; it knows which one.
     v.desfechos.fechando = [](const TResultadoTeste &r) {
-        if (FrmDano && Contem(Sessao().CallingFormName, "FrmDano") && r.titulo == S("Jogada Defensiva (CA)"))
-            FrmDano->RetornoDefesa(r.total);
+        if (FrmDano && Contem(Sessao().CallingFormName, "FrmDano"))
+            FrmDano->RetornoTeste(r.sucesso, r.total);
         return false;
     };
 }

@@ -56,6 +56,9 @@ public:
     QLabel *LbMagia = nullptr;
     QFrame *LayRepete = nullptr;
     QCheckBox *ChkPDA_PFE = nullptr, *ChkRepete = nullptr;
+    // "Enviar Debugação do teste": support's switch, in a layout the form keeps hidden.
+    QFrame *LayDebug = nullptr;
+    QCheckBox *ChKDebug = nullptr;
     QTimer *TShow = nullptr, *TFecha = nullptr;
 
     int vConta = 5;
@@ -68,6 +71,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // Appends the form's state to the roll debug log, when the user asked for snapshots.
+    void PosicionaDebug();
     void responde(const Recepcao::TRolagemTeste &r, const QString &linhaOculta);
     Recepcao::TContextoTeste m_contexto;
     bool m_confirmado = false;  // "Sim" to the beneficial-spell question

@@ -182,3 +182,32 @@ TEST_F(FrmTesteServidor, ASpentPointIsStoredOnceInTheSheet)
     EXPECT_TRUE(ficha.contains(S("Nome=Aria"))) << ficha.toStdString();
     EXPECT_TRUE(logs.contains(S("Aria|Usou 1 Ponto de Ação e Adicionou 1d6 (5) ao D20 no Teste de Vontade")));
 }
+
+// Support's snapshots: none by default; with the hidden box checked one row holds the form
+// before the die and after it.
+TEST_F(FrmTesteServidor, TheDebugRowHoldsBothSnapshotsOnlyWhenAskedFor)
+{
+    world->server.sql("DELETE FROM logins.debug");
+    Envia(world->tMestre, S("|TST|<TST>Teste de Ouvir</TST><CD>12</CD>"));
+    ASSERT_TRUE(form->isVisible());
+    dados = {11, 4};
+    form->BtnSortClick();
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM logins.debug"), "0");
+    EXPECT_TRUE(Uteis::TestDebugText().isEmpty());
+    form->FormClose();
+
+    Envia(world->tMestre, S("|TST|<TST>Teste de Ouvir</TST><CD>12</CD>"));
+    ASSERT_TRUE(form->isVisible());
+    form->ChKDebug->setChecked(true);
+    form->EdtBon->setText(S("3"));
+    dados = {11, 4};
+    form->BtnSortClick();
+    ASSERT_EQ(world->server.scalar("SELECT count(*) FROM logins.debug"), "1");
+    EXPECT_EQ(world->server.scalar("SELECT FORM FROM logins.debug"), "Teste");
+    const QString texto = QString::fromStdString(world->server.scalar("SELECT DESCRICAO FROM logins.debug"));
+    EXPECT_EQ(texto.count(S("Componentes:")), 2) << texto.toStdString();
+    const qsizetype antes = texto.indexOf(S("TstRes:-99")), depois = texto.indexOf(S("TstRes:14"));
+    EXPECT_GE(antes, 0);
+    EXPECT_GT(depois, antes);
+    EXPECT_TRUE(Uteis::TestDebugText().isEmpty());
+}
