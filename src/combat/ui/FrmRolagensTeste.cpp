@@ -38,8 +38,20 @@ struct TRamoTeste {
         t.infAc = e.InfAc;
         t.infDn = e.InfDn;
         t.semTreino = e.codigoSemTreino;
-        for (const QString &linha : RolaTeste(t).linhas)
+        const TSaidaTeste saida = RolaTeste(t);
+        for (const QString &linha : saida.linhas)
             f->MenResult->append(linha);
+        // A requested test or initiative rolled here answers whoever waits for it. The tracker
+        // writes the value into its column, so it is the total and not the bare die; the point
+        // offer belongs to the ending's report and is not asked twice.
+        const QString &aguardando = Sessao().vAguardando;
+        if (!aguardando.isEmpty() && aguardando == tipo) {
+            TRolagemEmCurso &rc = RolagemEmCurso();
+            const bool oferta = rc.ofertaPontos;
+            rc.ofertaPontos = false;
+            DadosUi::EnviarRolagem(rc.alvos, QString::number(saida.total), {});
+            rc.ofertaPontos = oferta;
+        }
         f->FimRolagem();
     }
 };

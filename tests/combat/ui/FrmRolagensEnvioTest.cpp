@@ -6,6 +6,7 @@
 
 #include "Alvos.h"
 #include "Campanha.h"
+#include "Comando.h"
 #include "Dice.h"
 #include "EnviaResultado.h"
 #include "EstadoPersonagem.h"
@@ -179,4 +180,38 @@ TEST_F(FrmRolagensEnvio, TheRepeatQuestionsNoTakesTheRepetitionBack)
               QStringLiteral("Não"));
 }
 
+}
+
+// A test the master asked for, rolled on the sheet's dice form, answers him with the total
+// once; a test nobody asked for sends no answer.
+TEST_F(FrmRolagensEnvio, ARequestedSheetTestAnswersTheMasterWithItsTotal)
+{
+    DadosUi::LigarTeste();
+    EstadoRolagem().rAcao = 4;
+    f->CmbRola->addItem(QStringLiteral("Teste de Ouvir"));
+    f->CmbRola->setCurrentIndex(0);
+    f->LayRola->show();
+    f->LayAlvos->hide();
+    f->LayBase->hide();
+    f->Dados[1].qd->setText(QStringLiteral("1"));
+    f->Dados[1].sd->setText(QStringLiteral("3"));
+    const auto respostas = [] {
+        return world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '%RSP%'");
+    };
+    Sessao().vAguardando = QStringLiteral("Teste de Ouvir");
+    dados = {11};
+    f->BtnSortClick();
+    ASSERT_EQ(respostas(), "1") << avisos.textos.join('\n').toStdString();
+    const Canal::TComando c = Canal::TComando::Ler(QString::fromStdString(
+        world->server.scalar("SELECT COMANDO FROM campanha.callback WHERE COMANDO LIKE '%RSP%'")));
+    EXPECT_EQ(c.Palavras(), (QStringList{"MST", "RSP"}));
+    EXPECT_EQ(c.Tag("D20"), "14");
+    EXPECT_EQ(c.Tag("PER"), p1);
+    EXPECT_EQ(c.Tag("TST"), "Teste de Ouvir");
+    EXPECT_EQ(world->server.scalar("SELECT DEST FROM campanha.callback WHERE COMANDO LIKE '%RSP%'"), "MST");
+    EXPECT_TRUE(Sessao().vAguardando.isEmpty());
+
+    dados = {11};
+    f->BtnSortClick();
+    EXPECT_EQ(respostas(), "1");
 }

@@ -232,7 +232,8 @@ TEST_F(FrmRolagensManualTest, ManualChecksStopBeforeRolling)
 
 TEST_F(FrmRolagensManualTest, TypedValuesRollThenResetAfterACompletedRoll)
 {
-    tipo(QStringLiteral("Teste de Força"));
+    // A kind the tracker rolls itself: its tests are the master's requests.
+    tipo(QStringLiteral("Outras Rolagens"));
     f->EdtAc->setText("17");
     f->EdtCrit->setText("3");
     f->LbDano->setText("Outros:");
