@@ -3,6 +3,8 @@
 // Rolagem::FimRolagem; this file reads the controls and carries out what comes back.
 #include "FrmRolagens.h"
 
+#include "AvisosRolagem.h"
+
 #include "Conexao.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
@@ -26,24 +28,10 @@
 #include <QTimer>
 
 using namespace Rolagem;
+using DadosUi::Alerta;
+using DadosUi::OK;
 
 namespace {
-
-void alerta(const QString &texto)
-{
-    if (IPerguntasRolagem *p = VizinhosRolagem().perguntas)
-        p->Alerta(texto);
-    else if (Mensagem)
-        Mensagem->Alerta(texto);
-}
-
-void ok(const QString &texto)
-{
-    if (IPerguntasRolagem *p = VizinhosRolagem().perguntas)
-        p->OK(texto);
-    else if (Mensagem)
-        Mensagem->OK(texto);
-}
 
 void pergunta(const TPerguntaFim &q)
 {
@@ -62,7 +50,7 @@ void envia(const TEnvioCanal &e)
     try {
         Uteis::SendCallBack(e.tp, e.dest, e.idGrp, e.idDest, e.comando);
     } catch (const std::exception &ex) {
-        alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
+        Alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
     }
 }
 
@@ -73,7 +61,7 @@ void registra(const TLinhaTurno &l)
     try {
         Uteis::LogTurn(l.autor, l.texto);
     } catch (const std::exception &ex) {
-        alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
+        Alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
     }
 }
 
@@ -116,7 +104,7 @@ bool TFrmRolagens::RolaUtilitaria(const QString &tipo)
         if (u.sorteio->envio)
             envia(*u.sorteio->envio);
         if (!u.sorteio->aviso.isEmpty())
-            ok(u.sorteio->aviso);
+            OK(u.sorteio->aviso);
         registra(u.sorteio->log);
     }
     return u.tratada;

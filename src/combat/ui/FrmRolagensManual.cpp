@@ -3,6 +3,8 @@
 // AtaqueEspecial); this file reads the controls and applies what comes back.
 #include "FrmRolagens.h"
 
+#include "AvisosRolagem.h"
+
 #include "AtaqueEspecial.h"
 #include "Campanha.h"
 #include "Conexao.h"
@@ -30,22 +32,10 @@
 #include <QTextEdit>
 
 using namespace Rolagem;
+using DadosUi::Alerta;
+using DadosUi::TraceOp;
 
 namespace {
-
-void alerta(const QString &texto)
-{
-    if (IPerguntasRolagem *p = VizinhosRolagem().perguntas)
-        p->Alerta(texto);
-    else if (Mensagem)
-        Mensagem->Alerta(texto);
-}
-
-void traceOp(const QString &nome)
-{
-    Uteis::ProcAtual() = nome;
-    Uteis::TraceProc();
-}
 
 int inteiro(const QString &t, int padrao)
 {
@@ -139,14 +129,14 @@ struct TRamoEspecial {
         for (const QString &l : r.memo)
             f->MenResult->append(l);
         if (!r.enviar) {
-            alerta(r.alerta);
+            Alerta(r.alerta);
             f->FimRolagem(false);
             return;
         }
         if (PassosRolar().enviaParte)
             PassosRolar().enviaParte(m.alvos, QString(), r.parte);
         else
-            alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
+            Alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
         f->FimRolagem();
     }
 };
@@ -155,14 +145,14 @@ struct TRamoEspecial {
 
 void TFrmRolagens::BtnManualClick()
 {
-    traceOp(QStringLiteral("TFrmRolagens.BtnManualClick"));
+    TraceOp(QStringLiteral("TFrmRolagens.BtnManualClick"));
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
     const QString tipo = CmbRola->currentIndex() >= 0 ? CmbRola->currentText() : QString();
     const TSaidaManual r =
         ChecaManual({EdtAc->text(), EdtCrit->text(), EdtDn->text(), LbDano->text(), maximoDanoDoForm(*this, tipo)});
     if (!r.ok()) {
-        alerta(r.alerta);
+        Alerta(r.alerta);
         if (r.limpaAc)
             EdtAc->clear();
         switch (r.foco) {
@@ -182,7 +172,7 @@ void TFrmRolagens::BtnManualClick()
                 s.vLogTurno += LogManual(tipo);
             } catch (const std::exception &ex) {
                 avisado = false;
-                alerta(QStringLiteral("O mestre não pôde ser avisado dos valores digitados; nada foi rolado. ")
+                Alerta(QStringLiteral("O mestre não pôde ser avisado dos valores digitados; nada foi rolado. ")
                        + MotivoErro(ex));
             }
         }
@@ -194,7 +184,7 @@ void TFrmRolagens::BtnManualClick()
         }
     }
     BtnSort->setEnabled(true);
-    traceOp(QStringLiteral("TFrmRolagens.BtnManualClick_End"));
+    TraceOp(QStringLiteral("TFrmRolagens.BtnManualClick_End"));
 }
 
 void TFrmRolagens::BtnLimpSortClick()

@@ -2,6 +2,8 @@
 // strings, the dice counts, the die pictures, the DC button and the end-turn button.
 #include "FrmRolagens.h"
 
+#include "AvisosRolagem.h"
+
 #include "Aparencia.h"
 #include "DanoExtra.h"
 #include "EstadoRolagem.h"
@@ -20,14 +22,9 @@
 #include <QToolButton>
 
 using namespace Rolagem;
+using DadosUi::TraceOp;
 
 namespace {
-
-void traceOp(const QString &nome)
-{
-    Uteis::ProcAtual() = nome;
-    Uteis::TraceProc();
-}
 
 // Change handlers wait for the form and for any set-up under way.
 bool ocupado()
@@ -75,10 +72,10 @@ void TFrmRolagens::LigaOpcoes()
         }
         const QString d20 = Dados.value(1).qd ? Dados[1].qd->text() : QString();
         if (!LayAlvos->isHidden() && RbSim->isChecked() && d20.contains(QRegularExpression(QStringLiteral("\\d")))) {
-            traceOp(QStringLiteral("TFrmRolagens.EdtQD20Change"));
+            TraceOp(QStringLiteral("TFrmRolagens.EdtQD20Change"));
             if (Mensagem)
                 Mensagem->Alerta(AvisoTesteAtaque(RbTQ->isChecked() ? 0 : RbSP->isChecked() ? 1 : 2, CmbTST->currentIndex()));
-            traceOp(QStringLiteral("TFrmRolagens.EdtQD20Change_End"));
+            TraceOp(QStringLiteral("TFrmRolagens.EdtQD20Change_End"));
         }
     });
     connect(EdtCD, &QLineEdit::textChanged, this, [this] {
@@ -111,14 +108,14 @@ void TFrmRolagens::LigaOpcoes()
         connect(r, &QRadioButton::toggled, this, [this](bool ligado) {
             if (!ligado || ocupado())
                 return;
-            traceOp(QStringLiteral("FrmRolagens.RbSortNorChange"));
+            TraceOp(QStringLiteral("FrmRolagens.RbSortNorChange"));
             TCamposTipo c;
             for (int i = 0; i < 10 && i < Dados.size(); ++i)
                 c.qd[i] = Dados[i].qd->text();
             ContagemSorte(RbSortNor->isChecked(), EstadoRolagem().vATQ_AE, c);
             Dados[Dado::D20].qd->setText(c.qd[Dado::D20]);
             Dados[Dado::D22].qd->setText(c.qd[Dado::D22]);
-            traceOp(QStringLiteral("FrmRolagens.RbSortNorChange_End"));
+            TraceOp(QStringLiteral("FrmRolagens.RbSortNorChange_End"));
         });
     }
 
@@ -126,9 +123,9 @@ void TFrmRolagens::LigaOpcoes()
         if (!Dados[i].btn)
             continue;
         connect(Dados[i].btn, &QToolButton::clicked, this, [this, i] {
-            traceOp(QStringLiteral("TFrmRolagens.BtnD100Click"));
+            TraceOp(QStringLiteral("TFrmRolagens.BtnD100Click"));
             Dados[i].qd->setText(CicloDado(i, Dados[i].qd->text(), RbIniVan->isChecked() || RbIniDes->isChecked()));
-            traceOp(QStringLiteral("TFrmRolagens.BtnD100Click_End"));
+            TraceOp(QStringLiteral("TFrmRolagens.BtnD100Click_End"));
         });
     }
 
@@ -145,11 +142,11 @@ void TFrmRolagens::LigaOpcoes()
     });
 
     connect(BtnFinaliza, &QPushButton::clicked, this, [this] {
-        traceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick"));
+        TraceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick"));
         Aparencia::GetSize(this);
         const TSessao &s = Sessao();
         TFimTurnoForms fim([this] { close(); });
         FinalizaTurno(s.OrgPDJ, s.CallingFormName, s.vID_PER, s.vTPINI, fim);
-        traceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick_End"));
+        TraceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick_End"));
     });
 }

@@ -3,6 +3,8 @@
 // and the tracker's test summary, queues the requests and reports what failed.
 #include "FrmRolagens.h"
 
+#include "AvisosRolagem.h"
+
 #include "Alvos.h"
 #include "Beneficios.h"
 #include "Campanha.h"
@@ -27,18 +29,11 @@
 #include <QTextEdit>
 
 using namespace Rolagem;
+using DadosUi::Alerta;
 
 namespace {
 
 QString u8(const char *t) { return QString::fromUtf8(t); }
-
-void alerta(const QString &texto)
-{
-    if (IPerguntasRolagem *p = VizinhosRolagem().perguntas)
-        p->Alerta(texto);
-    else if (Mensagem)
-        Mensagem->Alerta(texto);
-}
 
 // The skill's id in the rules by its unaccented lower-case name.
 int idPericia(const QString &nome)
@@ -69,7 +64,7 @@ void gravaIniciativas()
     if (Uteis::GravaINI())
         return;
     const QString motivo = Uteis::ErrorBuffer().mid(antes.size()).trimmed();
-    alerta(u8("As iniciativas roladas não foram gravadas no servidor.")
+    Alerta(u8("As iniciativas roladas não foram gravadas no servidor.")
            + (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo));
 }
 
@@ -85,7 +80,7 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
     const TEstadoRolagem &e = EstadoRolagem();
     IGradeIniciativa *grade = EstadoBeneficios().grade;
     if (!grade) {
-        alerta(u8("O rastreador de iniciativa não está aberto: nada foi rolado."));
+        Alerta(u8("O rastreador de iniciativa não está aberto: nada foi rolado."));
         FimRolagem();
         return true;
     }
@@ -111,7 +106,7 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
     if (iniciativa && !r.rolados.isEmpty())
         gravaIniciativas();
     if (!r.alerta.isEmpty()) {
-        alerta(r.alerta);
+        Alerta(r.alerta);
         FimRolagem();
         return true;
     }
@@ -133,7 +128,7 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
     if (!falhas.isEmpty())
         avisos << u8("O servidor recusou o pedido: ") + falhas.join(QStringLiteral("; "));
     if (!avisos.isEmpty())
-        alerta(avisos.join(u'\r'));
+        Alerta(avisos.join(u'\r'));
 
     MenResult->append(r.resultados);
     FimRolagem();

@@ -3,6 +3,8 @@
 // it was. The held roll is RolagemPendente(), filled when the question is asked.
 #include "FrmRolagens.h"
 
+#include "AvisosRolagem.h"
+
 #include "Conexao.h"
 #include "Consulta.h"
 #include "EnviaResultado.h"
@@ -25,16 +27,10 @@
 #include <optional>
 
 using namespace Rolagem;
+using DadosUi::Alerta;
+using DadosUi::TraceOp;
 
 namespace {
-
-void alerta(const QString &texto)
-{
-    if (IPerguntasRolagem *p = VizinhosRolagem().perguntas)
-        p->Alerta(texto);
-    else if (Mensagem)
-        Mensagem->Alerta(texto);
-}
 
 void pergunta(const TPerguntaPonto &q)
 {
@@ -51,12 +47,6 @@ std::optional<Envio::TEntradaEnvio> &entregaGuardada()
     return e;
 }
 
-void traceOp(const QString &nome)
-{
-    Uteis::ProcAtual() = nome;
-    Uteis::TraceProc();
-}
-
 void enviaMestre(const QString &comando)
 {
     const TEnvioCanal e{QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP, QStringLiteral("0"), comando};
@@ -65,7 +55,7 @@ void enviaMestre(const QString &comando)
     try {
         Uteis::SendCallBack(e.tp, e.dest, e.idGrp, e.idDest, e.comando);
     } catch (const std::exception &ex) {
-        alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
+        Alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
     }
 }
 
@@ -77,7 +67,7 @@ void registraTurno(const QString &texto)
     try {
         Uteis::LogTurn(l.autor, l.texto);
     } catch (const std::exception &ex) {
-        alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
+        Alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
     }
 }
 
@@ -109,7 +99,7 @@ void entrega(const TRolagemPendente &p, const Registro::TParte &parte, TAlvoPont
     } else if (PassosRolar().enviaParte) {
         PassosRolar().enviaParte(p.alvos, p.d20, parte);
     } else {
-        alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
+        Alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
     }
 }
 
@@ -121,7 +111,7 @@ void SetPDA_PFE(TAlvoPonto alvo)
     RolagemPendente() = TRolagemPendente{};
     if (!p.ativa)
         return;
-    traceOp(QStringLiteral("FrmRolagens.SetPDA_PFE"));
+    TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE"));
     TEstadoPersonagem &per = EstadoPersonagem();
     TEntradaPonto e;
     e.pendente = p;
@@ -132,7 +122,7 @@ void SetPDA_PFE(TAlvoPonto alvo)
     if (FrmRolagens)
         e.memo = FrmRolagens->MenResult->toPlainText().split(QLatin1Char('\n'));
     if (e.pontosAcao < 1 && e.pontosFe < 1) {
-        alerta(QStringLiteral("Não há pontos de Ação ou de Fé para gastar; a rolagem segue sem alteração."));
+        Alerta(QStringLiteral("Não há pontos de Ação ou de Fé para gastar; a rolagem segue sem alteração."));
         entrega(p, p.parte);
         return;
     }
@@ -145,13 +135,13 @@ void SetPDA_PFE(TAlvoPonto alvo)
     try {
         gravou = Uteis::GravaFicha(Sessao().vID_PER);
     } catch (const std::exception &ex) {
-        alerta(QStringLiteral("A ficha não foi gravada: ") + MotivoErro(ex));
+        Alerta(QStringLiteral("A ficha não foi gravada: ") + MotivoErro(ex));
     }
     if (!gravou) {
         Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Persona"), g.chave, antes);
-        alerta(QStringLiteral("O ponto não pôde ser gravado na ficha; a rolagem segue sem ele."));
+        Alerta(QStringLiteral("O ponto não pôde ser gravado na ficha; a rolagem segue sem ele."));
         entrega(p, p.parte);
-        traceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
+        TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
         return;
     }
     (g.acao ? per.PDA : per.PFE) = g.restantes;
@@ -166,7 +156,7 @@ void SetPDA_PFE(TAlvoPonto alvo)
     } else {
         entrega(p, g.parte, alvo, g.soma);
     }
-    traceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
+    TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
 }
 
 // The sending piece holds an attack back: the roll is kept and question 249 asked.

@@ -3,6 +3,8 @@
 // controls, applies what comes back and hands the other kinds and the ending on.
 #include "FrmRolagens.h"
 
+#include "AvisosRolagem.h"
+
 #include "Alvos.h"
 #include "Beneficios.h"
 #include "Campanha.h"
@@ -37,6 +39,9 @@
 #include <QTextEdit>
 
 using namespace Rolagem;
+using DadosUi::Alerta;
+using DadosUi::TraceOp;
+using DadosUi::Pergunta;
 
 namespace {
 
@@ -57,28 +62,6 @@ bool temDigito(const QString &t)
         if (c.isDigit())
             return true;
     return false;
-}
-
-void alerta(const QString &texto)
-{
-    if (IPerguntasRolagem *p = VizinhosRolagem().perguntas)
-        p->Alerta(texto);
-    else if (Mensagem)
-        Mensagem->Alerta(texto);
-}
-
-void pergunta(const QString &texto, const QString &b1, const QString &b2, const QString &b3, int numero)
-{
-    if (IPerguntasRolagem *p = VizinhosRolagem().perguntas)
-        p->Pergunta(texto, b1, b2, b3, numero);
-    else if (Mensagem)
-        Mensagem->Pergunta(texto, b1, b2, b3, numero);
-}
-
-void traceOp(const QString &nome)
-{
-    Uteis::ProcAtual() = nome;
-    Uteis::TraceProc();
 }
 
 int inteiro(const QString &t, int padrao)
@@ -107,7 +90,7 @@ struct TMunicaoServidor : IMunicao {
         try {
             return ConsumirMunicao(QString::number(idPer), QString::number(idItem)).value_or(-1);
         } catch (const EServidor &ex) {
-            alerta(ex.mensagem());
+            Alerta(ex.mensagem());
             return -1;
         }
     }
@@ -149,14 +132,14 @@ void TFrmRolagens::BtnSortClick()
     entrada.temAlvoMarcado = !alvos.nomes.isEmpty();
     const TAlertaEntrada falha = ChecaEntrada(entrada);
     if (!falha.texto.isEmpty()) {
-        alerta(falha.texto);
+        Alerta(falha.texto);
         if (falha.foco == TAlertaEntrada::Tipo)
             CmbRola->setFocus();
         else if (falha.foco == TAlertaEntrada::Base)
             CmbBase->setFocus();
         return;
     }
-    traceOp(QStringLiteral("TFrmRolagens.BtnSortClick"));
+    TraceOp(QStringLiteral("TFrmRolagens.BtnSortClick"));
 
     TVizinhosRolagem &v = VizinhosRolagem();
     const QString talentos = EstadoPersonagem().PerAllTal;
@@ -182,7 +165,7 @@ void TFrmRolagens::BtnSortClick()
     }
 
     if (RbSim->isChecked() && !temDigito(EdtCD->text())) {
-        alerta(QStringLiteral("Defina a CD do Teste!"));
+        Alerta(QStringLiteral("Defina a CD do Teste!"));
         EdtCD->setFocus();
         FimRolagem(false);
         return;
@@ -190,7 +173,7 @@ void TFrmRolagens::BtnSortClick()
     TBaseRolagem &base = BaseRolagem();
     const bool bandoRepetindo = e.bando.atuante && e.bando.unidades >= 1;
     if (PerguntaRepetir(bandoRepetindo, BtnSort->property("Tag").toInt(), chave, e.uRola, base.ataques)) {
-        pergunta(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim"), QString(), u8("Não"),
+        Pergunta(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim"), QString(), u8("Não"),
                  PerguntaRepetirNumero);
         BtnSort->setProperty("Tag", 1);
         FimRolagem(false);
@@ -305,7 +288,7 @@ void TFrmRolagens::RolaAtaqueDoForm(const QString &tipo, const QString &titulo, 
     for (const auto &u : r.ultimos)
         Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), u.first, u.second, tipo);
     for (const QString &t : r.alertas)
-        alerta(t);
+        Alerta(t);
     if (r.focoModificador)
         Dados[1].sd->setFocus();
     RolagemEmCurso().titulo = r.titulo;
