@@ -1,6 +1,6 @@
 // The utility rolls of the "Outros" kinds and the common ending of a roll, with scripted dice.
 #include "Comando.h"
-#include "Dice.h"
+#include "DadosRoteiro.h"
 #include "FimRolagem.h"
 
 #include "PrintQt.h"
@@ -17,20 +17,9 @@ QString u8(const char *t) { return QString::fromUtf8(t); }
 // Answers each die from the list (1 once it is empty) and remembers the faces asked.
 class DadosRoteiro : public ::testing::Test {
 protected:
-    std::deque<int> dados;
-    QList<int> faces;
-    void SetUp() override
-    {
-        Uteis::SetDiceSource([this](int f) {
-            faces << f;
-            if (dados.empty())
-                return 1;
-            const int v = dados.front();
-            dados.pop_front();
-            return v;
-        });
-    }
-    void TearDown() override { Uteis::SetDiceSource({}); }
+    test::DadosRoteiro roteiro;
+    std::deque<int> &dados = roteiro.dados;
+    QList<int> &faces = roteiro.faces;
 };
 
 using Utilitarias = DadosRoteiro;

@@ -1,6 +1,6 @@
 #include "PontosAcaoFe.h"
 #include "Comando.h"
-#include "Dice.h"
+#include "DadosRoteiro.h"
 #include "RolaAtaque.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +13,7 @@ namespace {
 
 QString u8(const char *t) { return QString::fromUtf8(t); }
 
-class Roteiro {
-public:
-    explicit Roteiro(std::initializer_list<int> v) : m_v(v)
-    {
-        Uteis::SetDiceSource([this](int) {
-            if (m_v.empty())
-                return 1;
-            const int r = m_v.front();
-            m_v.pop_front();
-            return r;
-        });
-    }
-    ~Roteiro() { Uteis::SetDiceSource({}); }
-
-private:
-    std::deque<int> m_v;
-};
+using Roteiro = test::DadosRoteiro;
 
 TEntradaPonto ataque(const char *ac, const char *dn)
 {

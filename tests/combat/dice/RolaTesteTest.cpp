@@ -1,6 +1,6 @@
 // The player's test roll with scripted dice: the natural rule on tests only, the choice
 // between the two dice, d100 luck, the manual value and the untrained notes.
-#include "Dice.h"
+#include "DadosRoteiro.h"
 #include "RolaTeste.h"
 
 #include <deque>
@@ -14,20 +14,9 @@ QString u8(const char *t) { return QString::fromUtf8(t); }
 
 class RolaTesteTest : public ::testing::Test {
 protected:
-    std::deque<int> dados;
-    QList<int> faces;
-    void SetUp() override
-    {
-        Uteis::SetDiceSource([this](int f) {
-            faces << f;
-            if (dados.empty())
-                return 1;
-            const int v = dados.front();
-            dados.pop_front();
-            return v;
-        });
-    }
-    void TearDown() override { Uteis::SetDiceSource({}); }
+    test::DadosRoteiro roteiro;
+    std::deque<int> &dados = roteiro.dados;
+    QList<int> &faces = roteiro.faces;
 };
 
 TEST(RolaTesteRegras, OnlyThePlayersFormsRollHere)
