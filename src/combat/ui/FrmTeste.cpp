@@ -6,6 +6,7 @@
 #include "Campanha.h"
 #include "Consulta.h"
 #include "Depuracao.h"
+#include "DesfechosTeste.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EstadoRolagem.h"
@@ -409,6 +410,7 @@ void TFrmTeste::BtnSortClick()
 
     QString oculta;
     const bool secreto = Secreto(s.vCallDano);
+    const TResultadoTeste rolado{t.TstTit, r.total, r.sucesso, secreto};
     if (secreto) {
         // Secret by courtesy: this copy rolled, the answer carries the true total.
         oculta = r.linha;
@@ -416,7 +418,7 @@ void TFrmTeste::BtnSortClick()
         t.TstResult = true;
     }
     if (v.desfechos.aposRolagem)
-        v.desfechos.aposRolagem({t.TstTit, r.total, t.TstResult, secreto});
+        v.desfechos.aposRolagem(rolado);
     responde(r, oculta);
     PosicionaDebug();
     const QString falhaDebug = Depuracao::Grava(S("Teste"), ChKDebug->isChecked(), s.vTrace);
@@ -677,8 +679,9 @@ void LigarFrmTeste()
     v.desfechos.fechando = [](const TResultadoTeste &r) {
         if (FrmDano && Contem(Sessao().CallingFormName, "FrmDano"))
             FrmDano->RetornoTeste(r.sucesso, r.total);
-        return false;
+        return Fechando(r);
     };
+    v.desfechos.aposRolagem = AposRolagem;
 }
 
 void RegistrarRespostasTeste()
