@@ -2,6 +2,7 @@
 
 #include "Dice.h"
 #include "Listas.h"
+#include "MontaBase.h"
 #include "Sessao.h"
 #include "Tags.h"
 
@@ -69,6 +70,8 @@ void TPassosMagias::DnAdd(const QString &dna, TCamposTipo &c)
 {
     if (m_anterior)
         m_anterior->DnAdd(dna, c);
+    else
+        DnAddSessao(dna, c);
 }
 
 void TPassosMagias::CmbBaseChg(TCamposTipo &c)

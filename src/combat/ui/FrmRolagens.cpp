@@ -1471,6 +1471,7 @@ void LigarFabrica()
             LigarTipo();
             LigarTeste();
             LigarFerramentas();
+            LigarMagia();
             LigarEspecial();
         } else if (nome == QLatin1String("FrmTeste")) {
             FrmTeste = new TFrmTeste;

@@ -28,6 +28,9 @@ struct TCamposTipo;
 namespace Depuracao {
 struct TEstadoRolagens;
 }
+namespace Envio {
+struct TEntradaEnvio;
+}
 namespace Registro {
 class TParte;
 }
@@ -242,6 +245,13 @@ void AbrirRepeteMagia();
 void LigarEnvio();
 void EnviarRolagem(const QString &alvos, const QString &d20,
                    const std::function<Registro::TParte(const QString &alvo)> &parte);
+// The same, with the entry completed before it goes (a spell's record, its targets grid).
+void EnviarRolagem(const QString &alvos, const QString &d20,
+                   const std::function<Registro::TParte(const QString &alvo)> &parte,
+                   const std::function<void(Envio::TEntradaEnvio &e)> &completa);
+// Free dice, spells from the spells form, actions and special abilities behind the roll
+// button, and the spells handover of the kind set-up.
+void LigarMagia();
 // The tabletop: its roll button, and an attack on a token (name and position preselected).
 void AbrirDaMesa();
 void AtacarToken(const QString &nome, const QString &posicao);

@@ -57,8 +57,17 @@ namespace DadosUi {
 void EnviarRolagem(const QString &alvos, const QString &d20,
                    const std::function<Registro::TParte(const QString &alvo)> &parte)
 {
+    EnviarRolagem(alvos, d20, parte, {});
+}
+
+void EnviarRolagem(const QString &alvos, const QString &d20,
+                   const std::function<Registro::TParte(const QString &alvo)> &parte,
+                   const std::function<void(Envio::TEntradaEnvio &e)> &completa)
+{
     Envio::TEntradaEnvio e = entradaDoForm(alvos, d20);
     e.parte = parte;
+    if (completa)
+        completa(e);
     Envio::Envia(e);
 }
 
