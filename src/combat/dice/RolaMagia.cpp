@@ -49,6 +49,8 @@ bool EntregaMagias(const QString &tipo, IPerguntasRolagem &avisos)
     // The spells form's set-up must not run the dice form's kind set-up again while it opens;
     // the set-up's ending clears the flag.
     Sessao().vMontando = true;
+    if (f.guardaLugar)
+        f.guardaLugar();
     f.abrir(modo);
     return true;
 }

@@ -35,6 +35,8 @@ struct TFormMagias {
     // Shows the spells form in a mode ("MAG" spells, "HSM" spell-like abilities) at the
     // dice form's place.
     std::function<void(const QString &modo)> abrir;
+    // Records the dice form's place, so the spells form opens there (wired by the dice form).
+    std::function<void()> guardaLugar;
 };
 TFormMagias &FormMagias();
 

@@ -7,6 +7,7 @@
 
 #include "AvisosRolagem.h"
 
+#include "Aparencia.h"
 #include "AtaqueEspecial.h"
 #include "Campanha.h"
 #include "DadosLivres.h"
@@ -246,6 +247,11 @@ void LigarMagia()
         static TPassosMagias entrega(passos, &avisos);
         passos = &entrega;
     }
+    if (!FormMagias().guardaLugar)
+        FormMagias().guardaLugar = [] {
+            if (FrmRolagens)
+                Aparencia::GetSize(FrmRolagens);
+        };
 }
 
 }

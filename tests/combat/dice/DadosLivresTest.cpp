@@ -158,19 +158,21 @@ TEST(DadosLivres, TrocaOsDadosNosBeneficiosEFracasso)
 {
     struct Caso {
         const char *nome;
+        bool magias;
         bool reduz;
         QString beneficios;
         QString fracasso;
     } casos[] = {
-        {"valor inteiro", false, "<FOR>-7|<ROD>4|", "<FOR>-7|<ROD>4|"},
-        {"reduz corta a metade", true, "<FOR>-3|<ROD>2|", "<FOR>-7|<ROD>4|"},
+        {"acao, valor inteiro", false, false, "<FOR>-7|<ROD>4|", "<FOR>-7|<ROD>4|"},
+        {"acao, reduz corta a metade", false, true, "<FOR>-3|<ROD>2|", "<FOR>-7|<ROD>4|"},
+        {"magia, reduz corta a metade", true, true, "<FOR>-3|<ROD>2|", "<FOR>-7|<ROD>4|"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         test::DadosRoteiro d{1, 1, 2, 5, 3};
         TEntradaLivres e = magia({{6, "2", "2"}, {4, "1", "1"}});
-        e.magias = false;
-        e.acoes = true;
+        e.magias = c.magias;
+        e.acoes = !c.magias;
         e.tipo = "Toque Chocante";
         e.reduz = c.reduz;
         e.beneficios = "<FOR>-2d6+2|<ROD>1d4+1|";

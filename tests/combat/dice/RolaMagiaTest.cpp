@@ -425,6 +425,7 @@ TEST_F(EntregaMagiasTest, AbreOFormularioNoModoComOSetUpOcupado)
     TPassosMagias passos(&anterior, &avisos);
     QStringList abertos;
     QList<bool> montando;
+    FormMagias().guardaLugar = [&] { abertos << "lugar"; };
     FormMagias().abrir = [&](const QString &modo) {
         abertos << modo;
         montando << Sessao().vMontando;
@@ -435,7 +436,8 @@ TEST_F(EntregaMagiasTest, AbreOFormularioNoModoComOSetUpOcupado)
     for (const Caso &c : casos) {
         TCamposTipo campos;
         EXPECT_TRUE(MontaTipo(c.tipo, campos, fontes, passos, avisos));
-        EXPECT_EQ(abertos.last(), c.modo);
+        // The dice form's place is kept before the spells form opens.
+        EXPECT_EQ(abertos.mid(abertos.size() - 2), QStringList({"lugar", c.modo}));
         // Busy while the spells form opens, free once the set-up has ended.
         EXPECT_TRUE(montando.last());
         EXPECT_FALSE(Sessao().vMontando);

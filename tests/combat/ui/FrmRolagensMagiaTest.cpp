@@ -2,6 +2,7 @@
 // real server: what lands in the targets' queues, read back with the record reader, and
 // what never leaves (free dice, an arcane failure).
 #include "World.h"
+#include "Aparencia.h"
 #include "PrintQt.h"
 
 #include "AtaqueEspecial.h"
@@ -22,7 +23,9 @@
 #include "Stores.h"
 #include "VizinhosRolagem.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -255,6 +258,61 @@ TEST_F(FrmRolagensMagia, WithoutTheSpellsFormNothingIsRolled)
     EXPECT_EQ(fila(), "0");
     ASSERT_EQ(avisos.textos.size(), 1);
     EXPECT_TRUE(avisos.textos[0].contains(QString::fromUtf8("formulário de magias")));
+}
+
+
+// Pictures of a special ability rolled with its save, and of free dice, in both themes:
+// written only when TAVRO_CAPTURA names a folder.
+TEST_F(FrmRolagensMagia, Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(pasta);
+    for (int tema : {1, 2}) {
+        world->server.sql("DELETE FROM campanha.callback");
+        Sessao().vTema = tema;
+        f->resize(1366, 728);
+        Aparencia::Tema(f);
+        f->show();
+        f->CmbRola->clear();
+        EstadoRolagem().rAcao = 1;
+        tipo(QStringLiteral("AE_003 Toque Debilitante"), true);
+        marcaBran();
+        f->Dados[1].qd->setText("1");
+        f->Dados[1].sd->setText("4");
+        f->Dados[6].qd->setText("1");
+        f->Dados[6].sd->setText("1");
+        f->CmbTpDano->setCurrentIndex(1);
+        f->RbSim->setChecked(true);
+        f->EdtCD->setText("14");
+        f->CmbTST->setCurrentText("REF");
+        f->CmbEFT->setCurrentIndex(-1);
+        f->EdtDesc->setText(QString::fromUtf8("Toque que drena a força"));
+        dados = {13, 8, 3};
+        f->BtnSortClick();
+        f->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/habilidade-tema%2.png").arg(pasta).arg(tema)));
+
+        f->CmbRola->clear();
+        EstadoRolagem().rAcao = 5;
+        tipo(QStringLiteral("Outras Rolagens"), false);
+        for (int i = 1; i <= 8; ++i) {
+            f->Dados[i].qd->clear();
+            f->Dados[i].sd->clear();
+        }
+        f->Dados[5].qd->setText("2");
+        f->Dados[5].sd->setText("3");
+        f->Dados[6].qd->setText("1");
+        f->Dados[6].sd->setText("-1");
+        dados = {4, 5, 2};
+        f->BtnSortClick();
+        f->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/outras-tema%2.png").arg(pasta).arg(tema)));
+        f->hide();
+    }
 }
 
 }
