@@ -165,6 +165,7 @@ protected:
         };
         v.ok = [this](const QString &t) { avisos << t; };
         v.log = [](const QString &) {};
+        v.teste = [this](const TPedidoDano &p) { testes << p.titulo + S(" ") + QString::number(p.bonus); };
         Sessao().vID_PER = S("7");
         Uteis::MemIniOp(Uteis::Doc::Ini, S("G"), S("PDJ"), S("PDJ_7"), S("<NM>Lia</NM><CA>20 T:12 S:18</CA>"));
         for (const auto &[chave, valor] : {std::pair{"CA_NAT", "1"}, {"CA_ARD", "5"}, {"CA_ESC", "2"}})
@@ -198,6 +199,21 @@ TEST_F(FrmDanoCopiaTest, AMissOnTheSheetIsStoppedByTheWornArmourAndWearsIt)
     EXPECT_TRUE(form->LbTotal->text().contains(S("Orc desferiu seu ataque certeiro a Lia, sendo parado por sua armadura.")))
         << form->LbTotal->text().toStdString();
     EXPECT_EQ(desgastes, (QList<qint64>{31, 77}));
+}
+
+TEST_F(FrmDanoCopiaTest, TheCharactersCriticalImmunityAndBaseAttackReachTheBuild)
+{
+    EstadoPersonagem().imuneCritico = true;
+    AbreFicha(S("|2|ATQ|<ALV>Lia</ALV><ATC>Orc</ATC><RET>2</RET><AC>21</AC><DN>7</DN><CR>22</CR><DC>14</DC>"));
+    EXPECT_FALSE(form->LayCritico->isHidden());
+    EXPECT_TRUE(form->RbNormal->isChecked());
+    form->BtnTotal->click();
+
+    // Rule 3: half the character's base attack joins the defensive roll's bonus.
+    Campanha().vCA = 3;
+    PersonagemRegras().bba = 9;
+    AbreFicha(S("|2|ATQ|<ALV>Lia</ALV><ATC>Orc</ATC><RET>2</RET><AC>25</AC><DN>7</DN>"));
+    EXPECT_EQ(testes, QStringList{S("Jogada Defensiva (CA) 14")});
 }
 
 TEST_F(FrmDanoCopiaTest, TheDodgeListRaisesTheClassOnlyAgainstItsOpponent)
