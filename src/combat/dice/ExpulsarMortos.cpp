@@ -205,7 +205,9 @@ TSaidaExpulsar RolaExpulsar(const TEntradaExpulsar &e)
     if (potencializado)
         m << QStringLiteral("* O dano foi Potencializado, Aumentado em 1.5x");
 
-    const QString relatorio = m.join(QLatin1Char('\r')).left(LimiteRelatorioExpulsar);
+    // Every line ends in a break, as the result box's text does: the master's copy adds the
+    // fixed lines after it.
+    const QString relatorio = (m.join(QLatin1Char('\r')) + QLatin1Char('\r')).left(LimiteRelatorioExpulsar);
     r.envios << aoMestre(e.idCmp, e.perNome + QStringLiteral(" executou uma ") + relatorio);
 
     m << u8("* Distribua o Dano aos Mortos-Vivos de menor DV mais próximos");

@@ -126,7 +126,7 @@ TEST(ExpulsarMortos, AZeroCheckAtLevelThreeReportsMinusOneSingularDie)
     EXPECT_EQ(d.faces, QList<int>({20, 20, 6, 6}));
     // The master hears everything but the fixed lines, and nothing of the day's count.
     ASSERT_EQ(r.envios.size(), 1);
-    EXPECT_EQ(mensagem(r.envios[0]), "Aria executou uma " + esperado.mid(0, 6).join('\r'));
+    EXPECT_EQ(mensagem(r.envios[0]), "Aria executou uma " + esperado.mid(0, 6).join('\r') + '\r');
     EXPECT_FALSE(r.usosDia);
 }
 
@@ -254,7 +254,7 @@ TEST(ExpulsarMortos, TheMastersReportIsCutAt498Characters)
     TEntradaExpulsar e = entrada("0", "2");
     e.linhas[4].qtd = QStringLiteral("150"); // a long dice text
     const TSaidaExpulsar r = RolaExpulsar(e);
-    const QString inteiro = r.memo.mid(0, 6).join('\r');
+    const QString inteiro = r.memo.mid(0, 6).join('\r') + '\r';
     ASSERT_GT(inteiro.size(), LimiteRelatorioExpulsar);
     ASSERT_EQ(r.envios.size(), 1);
     EXPECT_EQ(mensagem(r.envios[0]), "Aria executou uma " + inteiro.left(LimiteRelatorioExpulsar));

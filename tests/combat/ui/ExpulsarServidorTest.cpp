@@ -5,6 +5,7 @@
 #include "World.h"
 #include "PrintQt.h"
 
+#include "Aparencia.h"
 #include "CanalServidor.h"
 #include "Comando.h"
 #include "Consulta.h"
@@ -26,7 +27,9 @@
 #include "Trace.h"
 #include "VizinhosRolagem.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
@@ -259,6 +262,29 @@ TEST_F(ExpulsarServidor, NaoRollsNothingAndLeavesNoQuestionOpen)
     EXPECT_EQ(guardado(), "0");
     EXPECT_TRUE(f->MenResult->toPlainText().isEmpty());
     EXPECT_TRUE(mensagensDoMestre().isEmpty());
+}
+
+TEST_F(ExpulsarServidor, Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(pasta);
+    ficha("");
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        Aparencia::Tema(f);
+        f->show();
+        f->resize(1366, 728);
+        escolhe();
+        DadosRoteiro d{14, 3, 5, 2};
+        f->BtnSort->setProperty("Tag", 0);
+        EstadoRolagem().uRola = -1;
+        f->BtnSortClick();
+        f->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/expulsar-tema%2.png").arg(pasta).arg(tema)));
+    }
 }
 
 }
