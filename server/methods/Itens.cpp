@@ -338,6 +338,41 @@ Reply desgasteItem(Chamada &c)
     });
 }
 
+// The master's verdict on a player's attempt to identify an item: 1 identifies it (its
+// true name, kept in IDENTIFICAR, becomes its name), 2 lets it be used still unidentified,
+// 3 changes nothing. Only the master of the campaign the item's character plays in may
+// give it; the answer is that character, who is told the verdict.
+Reply identificarItem(Chamada &c)
+{
+    const int64_t id = idParam(c, 0, "Item");
+    const auto resultado = parseId(c.args.texto(1));
+    if (!resultado || *resultado < 1 || *resultado > 3)
+        throw MethodError(400, "Resultado da identificação inválido.");
+    int64_t dono = 0;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Linha l = ler(*conn, id);
+        if (l.per <= 0)
+            throw MethodError(400, "O item não está com um personagem.");
+        const int64_t cmp = campanhaDe(*conn, l.per);
+        if (!mestre(*conn, c, cmp) || (l.cmp != 0 && l.cmp != cmp))
+            throw MethodError(403, "Somente o mestre da campanha do personagem pode identificar o item.");
+        // Only an unidentified row keeps its true name in IDENTIFICAR; on any other row
+        // that column is a description, and a bought row must stay bought.
+        if (*resultado != 3 && l.origem != "I" && l.origem != "X")
+            throw MethodError(409, "O item já está identificado.");
+        if (*resultado == 1)
+            conn->exec("UPDATE campanha.itens SET ITEM = COALESCE(NULLIF(TRIM(IDENTIFICAR), ''), ITEM), ORIGEM = 'A'"
+                       " WHERE ID = ?",
+                       {Value(id)});
+        else if (*resultado == 2)
+            conn->exec("UPDATE campanha.itens SET ORIGEM = 'I' WHERE ID = ?", {Value(id)});
+        dono = l.per;
+        falhaDeTeste(c);
+    });
+    return ok(dono);
+}
+
 void registrarItens(Registro &r)
 {
     const Param T = Param::Texto;
@@ -349,6 +384,7 @@ void registrarItens(Registro &r)
     r.add({"DesfazerVenda", Acesso::Sessao, {T}, {}, false, desfazerVenda});
     r.add({"DesgasteItem", Acesso::Sessao, {T}, {}, false, desgasteItem});
     r.add({"ConsumirMunicao", Acesso::Sessao, {T, T}, {}, false, consumirMunicao});
+    r.add({"IdentificarItem", Acesso::Sessao, {T, T}, {}, false, identificarItem});
 }
 
 }

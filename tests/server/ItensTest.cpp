@@ -271,7 +271,7 @@ namespace {
 class ItensFalhaTest : public WorldSuite<ItensFalhaTest> {
 public:
     static inline const std::string kSettings =
-        "test_fail_method = PegarItem,DevolverItem,PegarTudo,DevolverTudo,RepararItem,DesfazerVenda\n";
+        "test_fail_method = PegarItem,DevolverItem,PegarTudo,DevolverTudo,RepararItem,DesfazerVenda,IdentificarItem\n";
 };
 }
 
@@ -286,6 +286,8 @@ TEST_F(ItensFalhaTest, AFailureInsideEachMoveLeavesEveryRowAsItWas)
                                     ", 701, 'Arco', 1, 1, 10, 'C', 'S')");
     srv.sql("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, NOTA, VALOR, SOMA) VALUES (" + p + ", " + c + ", 14, '701', 10, 'S')");
     srv.sql("INSERT INTO campanha.itens (" + col + ") VALUES (" + p + ", NULL, " + c + ", 702, 'Elmo', 1, 0, 8, 'V', NULL)");
+    const int64_t oculto = srv.insert("INSERT INTO campanha.itens (" + col + ") VALUES (" + p + ", NULL, " + c +
+                                      ", 703, 'Anel', 1, 1, 10, 'X', NULL)");
     const int64_t venda = srv.insert("INSERT INTO campanha.itens (" + col + ") VALUES (" + p + ", NULL, " + c +
                                      ", 702, 'Elmo', 1, 1, 4, 'V', 'E')");
     const std::string tudo = "SELECT group_concat(ID || ifnull(ID_PER,'n') || ifnull(ID_PER_MST,'n') || ifnull(PV,'n')"
@@ -298,6 +300,7 @@ TEST_F(ItensFalhaTest, AFailureInsideEachMoveLeavesEveryRowAsItWas)
     } metodos[] = {
         {"PegarItem", {comprado}}, {"DevolverItem", {pego}}, {"PegarTudo", {c, p}},
         {"DevolverTudo", {c, p}}, {"RepararItem", {comprado, "3", 8, "12"}}, {"DesfazerVenda", {venda}},
+        {"IdentificarItem", {oculto, "2"}},
     };
     for (const auto &x : metodos) {
         EXPECT_EQ(m->call(x.metodo, x.params).status, 500) << x.metodo;
@@ -343,4 +346,80 @@ TEST_F(ItensTest, WearAddsOneHitForMembersOfTheItemsCampaignOnly)
     EXPECT_EQ(fora->ok("DesgasteItem", {deFora}), true);
     world->server.sql("UPDATE campanha.itens SET PV = '1' WHERE ID = " + s(deFora));
     EXPECT_EQ(tudo(), antes);
+}
+
+TEST_F(ItensTest, IdentifyingIsTheVerdictOfTheMasterOfTheItemsCampaign)
+{
+    const std::string col = "ID_PER, ID_CMP, ITEM, IDENTIFICAR, ORIGEM";
+    const int64_t anel = linha(col, per1() + ", " + cmp() + ", 'Anel dourado', 'Anel da Proteção +1', 'X'");
+    const int64_t capa = linha(col, s(world->per2) + ", " + cmp() + ", 'Capa velha', 'Capa da Resistência +1', 'X'");
+    const int64_t pocao = linha(col, per1() + ", " + cmp() + ", 'Frasco azul', 'Poção de Cura', 'I'");
+    const int64_t semNome = linha(col, per1() + ", " + cmp() + ", 'Pedra lisa', '  ', 'I'");
+    // A bought item keeps a description in IDENTIFICAR, not a true name.
+    const int64_t comprado = linha(col, per1() + ", " + cmp() + ", 'Espada longa', 'Lâmina gasta', 'C'");
+    const int64_t estoque = linha(col, "0, " + cmp() + ", 'Elmo', 'Elmo da Visão', 'X'");
+    const int64_t deFora = linha(col, s(world->perOther) + ", " + s(world->otherCmp) + ", 'Arco', 'Arco Longo +1', 'X'");
+    const int64_t forjado = linha(col, s(world->perOther) + ", " + cmp() + ", 'Escudo', 'Escudo +2', 'X'");
+    const auto linhaDe = [](int64_t id) {
+        return world->server.scalar("SELECT ITEM || '|' || ifnull(IDENTIFICAR,'n') || '|' || ORIGEM FROM campanha.itens"
+                                    " WHERE ID = " + s(id));
+    };
+    const auto todas = [] {
+        return world->server.scalar("SELECT group_concat(ID || ITEM || ifnull(IDENTIFICAR,'n') || ORIGEM, ';') FROM"
+                                    " (SELECT * FROM campanha.itens ORDER BY ID) t");
+    };
+    auto m = mestre();
+    auto jog = world->as(world->tJog1);
+    auto jog2 = world->as(world->tJog2);
+    auto fora = world->as(world->tOutsider);
+
+    const std::string antes = todas();
+    const struct {
+        const char *oQue;
+        Session *quem;
+        json params;
+        int status;
+    } recusas[] = {
+        {"the item's own player", jog.get(), {anel, "1"}, 403},
+        {"another player of the campaign", jog2.get(), {anel, "1"}, 403},
+        {"another campaign's master", fora.get(), {anel, "1"}, 403},
+        {"a row claiming this campaign for another's character", m.get(), {forjado, "1"}, 403},
+        {"the master's own stock", m.get(), {estoque, "1"}, 400},
+        {"an identified item", m.get(), {comprado, "1"}, 409},
+        {"an identified item made usable", m.get(), {comprado, "2"}, 409},
+        {"no id", m.get(), {"", "1"}, 400},
+        {"no parameters", m.get(), json::array(), 400},
+        {"only the id", m.get(), json::array({anel}), 400},
+        {"not a number", m.get(), {"abc", "1"}, 400},
+        {"statement in the id", m.get(), {s(anel) + " or 1=1", "1"}, 400},
+        {"row 0", m.get(), {"0", "1"}, 400},
+        {"negative", m.get(), {-anel, "1"}, 400},
+        {"unknown item", m.get(), {999999, "1"}, 404},
+        {"answer 0", m.get(), {anel, "0"}, 400},
+        {"answer 4", m.get(), {anel, "4"}, 400},
+        {"answer as text", m.get(), {anel, "Sucesso"}, 400},
+    };
+    for (const auto &r : recusas)
+        EXPECT_EQ(r.quem->call("IdentificarItem", r.params).status, r.status) << r.oQue;
+    EXPECT_EQ(todas(), antes);
+
+    // Each answer names the owner, who is the one told.
+    EXPECT_EQ(m->ok("IdentificarItem", {s(capa), "3"}), world->per2);
+    EXPECT_EQ(linhaDe(capa), "Capa velha|Capa da Resistência +1|X");
+    EXPECT_EQ(m->ok("IdentificarItem", {s(capa), "2"}), world->per2);
+    EXPECT_EQ(linhaDe(capa), "Capa velha|Capa da Resistência +1|I");
+    EXPECT_EQ(m->ok("IdentificarItem", {anel, 1}), world->per1);
+    EXPECT_EQ(linhaDe(anel), "Anel da Proteção +1|Anel da Proteção +1|A");
+    EXPECT_EQ(m->ok("IdentificarItem", {s(pocao), "1"}), world->per1);
+    EXPECT_EQ(linhaDe(pocao), "Poção de Cura|Poção de Cura|A");
+    // A row without a true name keeps the name it has rather than losing it.
+    EXPECT_EQ(m->ok("IdentificarItem", {s(semNome), "1"}), world->per1);
+    EXPECT_EQ(linhaDe(semNome), "Pedra lisa|  |A");
+    // Answer 3 on a bought item changes nothing and still answers its owner.
+    EXPECT_EQ(m->ok("IdentificarItem", {s(comprado), "3"}), world->per1);
+    EXPECT_EQ(linhaDe(comprado), "Espada longa|Lâmina gasta|C");
+    // The other campaign's master over his own campaign's item.
+    EXPECT_EQ(fora->ok("IdentificarItem", {s(deFora), "1"}), world->perOther);
+    EXPECT_EQ(linhaDe(deFora), "Arco Longo +1|Arco Longo +1|A");
+    EXPECT_EQ(linhaDe(forjado), "Escudo|Escudo +2|X");
 }

@@ -1,6 +1,7 @@
 #include "FrmDano.h"
 
 #include "AbreDano.h"
+#include "AlvoJogador.h"
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "Alvos.h"
@@ -13,6 +14,7 @@
 #include "Tags.h"
 #include "FrmINI.h"
 #include "PVCombatente.h"
+#include "Quebra.h"
 #include "ServicoAcoes.h"
 #include "Stores.h"
 #include "Vizinhos.h"
@@ -42,6 +44,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 TFrmDano *FrmDano = nullptr;
 
@@ -685,15 +689,27 @@ TAlvoDano AlvoDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
 {
     if (DoRastreador(orgRET))
         return FrmINI ? AlvoDaGrade(FrmINI->grade, a) : TAlvoDano{};
-    TAlvoDano alvo;
+    // An ally is weighed by the summary its owner loaded when the dispatcher recovered it.
     if (orgRET == QLatin1String("Aliados"))
-        return alvo;  // the allies form gives its own when it exists
+        return AlvoAliado(EstadoRolagem().vIniciAlvo, CriaturaRegras().bba);
+    TAlvoDano alvo;
+    const TEstadoPersonagem &p = EstadoPersonagem();
     // The combat summary the recalculation keeps in the combat document.
     alvo.caTexto = Uteis::GetTag(Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
                                                  QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed()),
                                  QStringLiteral("CA"));
-    alvo.rm = EstadoPersonagem().resistenciaMagia;
+    alvo.rm = p.resistenciaMagia;
+    alvo.imuneCritico = p.imuneCritico;
+    alvo.bba = static_cast<int>(std::trunc(PersonagemRegras().bba));
     alvo.limiarTamanho = LimiarPorIndice(PersonagemRegras().tamanho);
+    alvo.pdm = p.naoJogador;
+    const TProtecaoUsada &u = ProtecaoUsada();
+    ProtecaoDaFicha(
+        alvo,
+        [](const QString &chave) {
+            return Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), chave);
+        },
+        {p.idArmadura, u.idArmadura, u.durezaArmadura}, {p.idEscudo, u.idEscudo, u.durezaEscudo});
     return alvo;
 }
 
@@ -714,7 +730,7 @@ TFontesMitigacao FontesDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
     TFontesMitigacao f;
     f.jogador = true;
     if (orgRET == QLatin1String("Aliados"))
-        return f;
+        return FontesAliado(EstadoRolagem().vIniciAlvo);
     const TEstadoPersonagem &p = EstadoPersonagem();
     f.talentos = p.PerAllTal.split(u',', Qt::SkipEmptyParts);
     // The sheet joins its reduction entries with commas; the entries' reader splits on " e ".
@@ -870,16 +886,45 @@ void LigarDano()
     v.decisao = Decisoes();
     v.alvo = &AlvoDaCopia;
     v.fontes = &FontesDaCopia;
-    // The tracker's dispatcher has put the attack into vCallDano and checked its sender.
-    VizinhosCombate().Dano = [](bool) {
-        const Registro::TRegistro r = Registro::Ler(Sessao().vCallDano);
-        if (!Recepcao::AbrirDano(r, Sessao().vRemetente, QString()))
-            return;
-        // A warband is marked for the decisions; its units' saves come from the test form.
-        TDanoRecebido &d = Recebido();
-        d.bando = BandoAtaque().bando || (FrmINI && AlvoBando(FrmINI->grade, LerAtaque(r)));
-        d.salvouBando = QList<bool>(std::max(1, r.bando) + 1, false);
-        if (d.bando && FrmDano)
-            FrmDano->LbTopo->setText(QString::number(std::max(1, r.bando)) + S(" unidades de ") + LerAtaque(r).alv);
+    // The opponents named when the dodge feats were switched on in the actions form.
+    v.esquiva = [](const QString &atacante) {
+        return EsquivaContra(ServicoAcoes().oponentes, atacante,
+                             EstadoPersonagem().PerAllTal.split(u',', Qt::SkipEmptyParts),
+                             ClassesDoResumo(PersonagemRegras().niveisClasse));
     };
+    // The tracker's dispatcher has put the attack into vCallDano and checked its sender.
+    VizinhosCombate().Dano = [](bool) { AbrirDanoMestre(Registro::Ler(Sessao().vCallDano), Sessao().vRemetente); };
+}
+
+bool AbrirDanoMestre(const Registro::TRegistro &r, const TRemetente &remetente)
+{
+    if (!Recepcao::AbrirDano(r, remetente, QString()))
+        return false;
+    // A warband is marked for the decisions; its units' saves come from the test form.
+    TDanoRecebido &d = Recebido();
+    d.bando = BandoAtaque().bando || (FrmINI && AlvoBando(FrmINI->grade, LerAtaque(r)));
+    d.salvouBando = QList<bool>(std::max(1, r.bando) + 1, false);
+    if (d.bando && FrmDano)
+        FrmDano->LbTopo->setText(QString::number(std::max(1, r.bando)) + S(" unidades de ") + LerAtaque(r).alv);
+    return true;
+}
+
+bool AbrirDanoProprio(const Registro::TRegistro &r)
+{
+    // No dispatcher read this attack: a warband left from an earlier one must not count,
+    // and a warband target starts its units as the dispatcher would start them.
+    TBandoAtaque &b = BandoAtaque();
+    b = TBandoAtaque{};
+    if (FrmINI && AlvoBando(FrmINI->grade, LerAtaque(r))) {
+        b.bando = true;
+        b.ataques = std::max(1, r.bando);
+        b.restantes = b.ataques;
+        for (int i = 0; i <= b.ataques; ++i)
+            b.resultados << QString();
+    }
+    TRemetente eu;
+    eu.idUsuario = Sessao().vID_USU;
+    eu.mestre = true;
+    eu.valido = true;
+    return AbrirDanoMestre(r, eu);
 }

@@ -6,6 +6,8 @@
 
 #include "DanoRecebido.h"
 #include "DecisoesDano.h"
+#include "RegistroAtaque.h"
+#include "Sessao.h"
 
 #include <QWidget>
 
@@ -107,3 +109,9 @@ extern TFrmDano *FrmDano;
 
 // Shows this form when the reception logic opens it.
 void LigarDano();
+
+// Opens the form on the master's copy for an attack on a tracker combatant, marking a
+// warband target: from the tracker's dispatcher (its sender checked there), and for the
+// master's own attack from the dice form, whose warband state starts afresh here.
+bool AbrirDanoMestre(const Registro::TRegistro &registro, const TRemetente &remetente);
+bool AbrirDanoProprio(const Registro::TRegistro &registro);

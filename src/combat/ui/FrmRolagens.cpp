@@ -1470,6 +1470,7 @@ void LigarFabrica()
             RegistrarRespostasRolar();
             LigarTipo();
             LigarTeste();
+            LigarExpulsar();
             LigarFerramentas();
             LigarMagia();
             LigarEspecial();

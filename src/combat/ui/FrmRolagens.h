@@ -224,6 +224,8 @@ void RegistrarRespostasRolar();
 void LigarTipo();
 // The player's test, luck and initiative roll behind the roll button.
 void LigarTeste();
+// Turning undead: its set-up step, its roll branch and the answers of the limit question.
+void LigarExpulsar();
 // The grapple family and the spells form's metamagic line behind the roll button.
 void LigarEspecial();
 // The answer steps of the point question 249 (spend on the attack or test, on the damage,

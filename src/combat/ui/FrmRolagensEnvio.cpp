@@ -7,6 +7,7 @@
 #include "Aparencia.h"
 #include "Alvos.h"
 #include "EstadoRolagem.h"
+#include "FrmDano.h"
 #include "Mensagem.h"
 #include "PassosRolar.h"
 #include "RepeteMagia.h"
@@ -91,11 +92,7 @@ void LigarEnvio()
         v.abreDano = [](const Registro::TRegistro &registro) {
             if (FrmRolagens)
                 Aparencia::GetSize(FrmRolagens);
-            TRemetente eu;
-            eu.idUsuario = Sessao().vID_USU;
-            eu.mestre = true;
-            eu.valido = true;
-            Recepcao::AbrirDano(registro, eu, QString());
+            AbrirDanoProprio(registro);
         };
     if (!v.ok)
         v.ok = [](const QString &texto) {

@@ -3,6 +3,7 @@
 #include "AbreTeste.h"
 #include "Aparencia.h"
 #include "Beneficios.h"
+#include "CanalMestre.h"
 #include "Campanha.h"
 #include "Consulta.h"
 #include "Depuracao.h"
@@ -11,6 +12,7 @@
 #include "EstadoRegras.h"
 #include "EstadoRolagem.h"
 #include "FrmDano.h"
+#include "IdentificaItem.h"
 #include "Janelas.h"
 #include "Manobras.h"
 #include "Mensagem.h"
@@ -21,6 +23,7 @@
 #include "Tags.h"
 #include "Texto.h"
 #include "Trace.h"
+#include "VizinhosCombate.h"
 #include "VizinhosRolagem.h"
 
 #include <QButtonGroup>
@@ -682,6 +685,21 @@ void LigarFrmTeste()
         return Fechando(r);
     };
     v.desfechos.aposRolagem = AposRolagem;
+    // Mode 2 is the master's verdict on a player's item identification.
+    v.desfechos.resposta = [](int resposta) {
+        const TVizinhosTeste &vt = VizinhosTeste();
+        TVizinhosIdentificacao vi;
+        vi.identificar = IdentificarNoServidor;
+        vi.enviaPDJ = [](qint64 idPer, const QString &t) {
+            Uteis::SendCallBack(S("E"), S("PDJ"), Sessao().vID_CMP.trimmed(), QString::number(idPer), t);
+        };
+        vi.ok = vt.ok;
+        vi.alerta = vt.alerta;
+        RespondeIdentificacao(resposta, EstadoRolagem().teste.TstTit, Sessao().vCallDano, vi);
+    };
+    VizinhosCombate().Veredito = [](const TPedidoVeredito &p) {
+        AbrirVeredito(p.nome, p.descricao, p.sucesso, p.parcial, p.fracasso);
+    };
 }
 
 void RegistrarRespostasTeste()

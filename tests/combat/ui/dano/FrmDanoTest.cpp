@@ -6,6 +6,13 @@
 #include "EstadoRolagem.h"
 #include "FrmDano.h"
 #include "Sessao.h"
+#include "EstadoPersonagem.h"
+#include "FrmRolagens.h"
+#include "JogoMestre.h"
+#include "Quebra.h"
+#include "SaidaEnvio.h"
+#include "ServicoAcoes.h"
+#include "Stores.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +144,126 @@ namespace {
 
 // The decisions' outside world for a player's character: his sheet's hit points, the
 // reply to the master, the turn log and the report.
+// The copy's own wiring: on a player's copy the open character's summary, worn armour and
+// shield and dodge list; the fakes keep only the window, the server and the dialogs.
+class FrmDanoCopiaTest : public FrmDanoTest {
+protected:
+    void SetUp() override
+    {
+        FrmDanoTest::SetUp();
+        Uteis::CreateStores();
+        EstadoPersonagem() = TEstadoPersonagem{};
+        PersonagemRegras() = TPersonagemRegras{};
+        ProtecaoUsada() = TProtecaoUsada{};
+        ServicoAcoes().oponentes.clear();
+        LigarDano();
+        TVizinhosDano &v = VizinhosDano();
+        v.mostrar = [this] { form->show(); };
+        v.desgaste = [this](qint64 id) {
+            desgastes << id;
+            return true;
+        };
+        v.ok = [this](const QString &t) { avisos << t; };
+        v.log = [](const QString &) {};
+        v.teste = [this](const TPedidoDano &p) { testes << p.titulo + S(" ") + QString::number(p.bonus); };
+        Sessao().vID_PER = S("7");
+        Uteis::MemIniOp(Uteis::Doc::Ini, S("G"), S("PDJ"), S("PDJ_7"), S("<NM>Lia</NM><CA>20 T:12 S:18</CA>"));
+        for (const auto &[chave, valor] : {std::pair{"CA_NAT", "1"}, {"CA_ARD", "5"}, {"CA_ESC", "2"}})
+            Uteis::MemIniOp(Uteis::Doc::Ficha, S("G"), S("Imprimir"), S(chave), S(valor));
+    }
+    void TearDown() override
+    {
+        ServicoAcoes().oponentes.clear();
+        ProtecaoUsada() = TProtecaoUsada{};
+        EstadoPersonagem() = TEstadoPersonagem{};
+        Uteis::MemIniOp(Uteis::Doc::Ficha, S("E"), S("Imprimir"), QString());
+        Uteis::MemIniOp(Uteis::Doc::Ini, S("E"), S("PDJ"), QString());
+        FrmDanoTest::TearDown();
+    }
+    void AbreFicha(const QString &registro)
+    {
+        ASSERT_TRUE(AbrirDano(Registro::Ler(registro), {S("2"), true, true}, S("Ficha")));
+        form->TShow->stop();
+        form->TShowTimer();
+    }
+};
+
+TEST_F(FrmDanoCopiaTest, AMissOnTheSheetIsStoppedByTheWornArmourAndWearsIt)
+{
+    Campanha().vItensQuebram = true;
+    EstadoPersonagem().idArmadura = S("31");
+    EstadoPersonagem().idEscudo = S("32");
+    ProtecaoUsada() = TProtecaoUsada{S("31"), 10, 60, S("32"), 5, 20};
+    AbreFicha(S("|2|ATQ|<ALV>Lia</ALV><ATC>Orc</ATC><RET>2</RET><AC>16</AC><DN>7</DN><QB>1|5|10|P|77</QB>"));
+    EXPECT_EQ(form->EdtCA->text(), S("20"));
+    EXPECT_TRUE(form->LbTotal->text().contains(S("Orc desferiu seu ataque certeiro a Lia, sendo parado por sua armadura.")))
+        << form->LbTotal->text().toStdString();
+    EXPECT_EQ(desgastes, (QList<qint64>{31, 77}));
+}
+
+TEST_F(FrmDanoCopiaTest, TheCharactersCriticalImmunityAndBaseAttackReachTheBuild)
+{
+    EstadoPersonagem().imuneCritico = true;
+    AbreFicha(S("|2|ATQ|<ALV>Lia</ALV><ATC>Orc</ATC><RET>2</RET><AC>21</AC><DN>7</DN><CR>22</CR><DC>14</DC>"));
+    EXPECT_FALSE(form->LayCritico->isHidden());
+    EXPECT_TRUE(form->RbNormal->isChecked());
+    form->BtnTotal->click();
+
+    // Rule 3: half the character's base attack joins the defensive roll's bonus.
+    Campanha().vCA = 3;
+    PersonagemRegras().bba = 9;
+    AbreFicha(S("|2|ATQ|<ALV>Lia</ALV><ATC>Orc</ATC><RET>2</RET><AC>25</AC><DN>7</DN>"));
+    EXPECT_EQ(testes, QStringList{S("Jogada Defensiva (CA) 14")});
+}
+
+TEST_F(FrmDanoCopiaTest, TheDodgeListRaisesTheClassOnlyAgainstItsOpponent)
+{
+    EstadoPersonagem().PerAllTal = S("12,184");
+    ServicoAcoes().oponentes = S("Goblin,Orc");
+    AbreFicha(S("|2|ATQ|<ALV>Lia</ALV><ATC>Orc</ATC><RET>2</RET><AC>20</AC><DN>7</DN>"));
+    EXPECT_EQ(form->EdtCA->text(), S("21"));
+    EXPECT_TRUE(form->LbTotal->text().startsWith(S("## FALHA NO ATAQUE ##")));
+    form->BtnConfirma->click();
+
+    AbreFicha(S("|2|ATQ|<ALV>Lia</ALV><ATC>Ogro</ATC><RET>2</RET><AC>20</AC><DN>7</DN>"));
+    EXPECT_EQ(form->EdtCA->text(), S("20"));
+}
+
+TEST_F(FrmDanoCopiaTest, AnAllyIsWeighedByItsSummaryNotByTheCharacter)
+{
+    EstadoPersonagem().reducaoDano = S("10/mágica");
+    EstadoRolagem().vIniciAlvo = S("<NM>Lobo</NM><CA>14 T:12 S:12</CA><TAM>Médio</TAM><RD>5/prata</RD>");
+    ASSERT_TRUE(AbrirDano(Registro::Ler(S("|2|ATQ|<ALV>Lobo</ALV><ATC>Orc</ATC><RET>2</RET><AC>13</AC><DN>7</DN>")),
+                          {S("2"), true, true}, S("Aliados")));
+    form->TShow->stop();
+    form->TShowTimer();
+    EXPECT_EQ(form->EdtCA->text(), S("14"));
+    EXPECT_TRUE(form->LbTotal->text().startsWith(S("## FALHA NO ATAQUE ##")));
+    EXPECT_EQ(form->Grid->item(0, 0)->text(), S("RD: 5/prata"));
+    EXPECT_EQ(form->Grid->item(1, 0), nullptr);
+}
+
+// The master's own attack from the dice form on a combatant he controls.
+TEST_F(FrmDanoTest, TheDiceFormOpensTheFormForTheMastersOwnCombatant)
+{
+    Sessao().vID_USU = S("5");
+    BandoAtaque().bando = true;  // left from an earlier warband attack
+    BandoAtaque().resultados = QStringList{S("1"), S("1")};
+    Envio::VizinhosEnvio().abreDano = {};
+    DadosUi::LigarEnvio();
+    ASSERT_TRUE(Envio::VizinhosEnvio().abreDano);
+    Envio::VizinhosEnvio().abreDano(Registro::Ler(S("|MST|ATQ|<ALV>Orc</ALV><ATC>Goblin</ATC><AC>12</AC><DN>4</DN>")));
+    EXPECT_FALSE(form->isHidden());
+    EXPECT_TRUE(Sessao().vCallDano.contains(S("<ALV>Orc</ALV>")));
+    EXPECT_TRUE(Recebido().remetente.mestre);
+    EXPECT_EQ(Recebido().remetente.idUsuario, S("5"));
+    EXPECT_FALSE(Recebido().bando);
+    EXPECT_FALSE(BandoAtaque().bando);
+    form->TShow->stop();
+    form->TShowTimer();
+    EXPECT_TRUE(form->LbTotal->text().startsWith(S("## DANO 4 ##")));
+}
+
 struct FichaFalsa {
     TPontosVida pv;
     QList<int> danos;

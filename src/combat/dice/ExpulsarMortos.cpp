@@ -1,0 +1,245 @@
+#include "ExpulsarMortos.h"
+
+#include "Comando.h"
+#include "Consulta.h"
+#include "Dice.h"
+#include "EstadoPersonagem.h"
+#include "Listas.h"
+#include "Numeros.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Texto.h"
+
+#include <algorithm>
+
+namespace Rolagem {
+
+namespace {
+
+QString u8(const char *t) { return QString::fromUtf8(t); }
+
+bool temDigito(const QString &t)
+{
+    return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
+}
+
+// A box read as a signed whole number; 0 when it holds none.
+int inteiro(const QString &t)
+{
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+// A count box: its digits only.
+int contagem(const QString &t)
+{
+    bool ok = false;
+    const int v = Uteis::DigitsOnly(t).toInt(&ok);
+    return ok ? v : 0;
+}
+
+bool naLista(const char *id, const QString &lista)
+{
+    return Uteis::ListContains(QString::fromLatin1(id), lista, true, true, true);
+}
+
+bool temTalento(const char *id, const TEntradaMontaExpulsar &e)
+{
+    return naLista(id, e.talentos) || naLista(id, e.talentosAliado);
+}
+
+QString comando(const QString &texto)
+{
+    return Canal::TComando({QStringLiteral("MSG")}).AddCampo(texto).Texto();
+}
+
+TEnvioCanal aoMestre(const QString &idCmp, const QString &texto)
+{
+    return {QStringLiteral("E"), QStringLiteral("MST"), idCmp, QStringLiteral("0"), comando(texto)};
+}
+
+const QString kAlemDoLimite = u8("Expulsar ou Fascinar Mortos-Vivos usado");
+
+}
+
+bool TipoExpulsar(const QString &tipo)
+{
+    return tipo.toLower().contains(QLatin1String("expulsar ou fascinar mortos-vivos"));
+}
+
+QString MontaExpulsar(const TEntradaMontaExpulsar &e, TCamposTipo &c)
+{
+    const int car = Uteis::AbilityModifier(e.carisma);
+    c.alvosOcultos = true;
+    int b = naLista("MAG_1651", e.ativos) || naLista("MAG_786", e.ativos) || naLista("MAG_1651", e.ativosAliado)
+                    || naLista("MAG_786", e.ativosAliado)
+                ? 4
+                : 0;
+    c.qd[Dado::D20] = QStringLiteral("1");
+    c.sd[Dado::D20] = QString::number(car + b);
+    if (naLista("1065", e.itens) || naLista("2188", e.itens) || naLista("1731", e.itens))
+        b += 4;
+    else if (naLista("1100", e.itens))
+        b += 3;
+    else if (naLista("2771", e.itens))
+        b += 2;
+    const int dano = inteiro(e.complemento) + car + b;
+    c.qd[Dado::D6] = QStringLiteral("2");
+    c.sd[Dado::D6] = QString::number(dano);
+
+    // Both feat notes go up when the character has both: each changes a different die.
+    QString aviso;
+    if (temTalento("167", e))
+        aviso += u8("* Caso esteja Usando o Talento Elevar Expulsão, Tire manualmente o valor do dano(D6) e "
+                    "adicione ao Teste (D20)\r");
+    if (temTalento("1242", e))
+        aviso += u8("* Caso esteja Usando o Talento Expulsão Maximizada, informe antes ao Mestre o dano será ")
+                 + QString::number(dano + 12) + QLatin1Char('\r');
+    aviso += u8("* Caso o Personagem esteja na área afetada pelas magias Consagrar, Conspurcar, Santificar, "
+                "Trenodia Infernal ou outra magia de área adicione o bônus referente ao D20 se aplicável");
+    return aviso;
+}
+
+int DVMaximoExpulsar(int acerto, int nivel)
+{
+    if (acerto >= 22)
+        return nivel + 4;
+    if (acerto <= 0)
+        return nivel - 4;
+    // 1-3 gives L - 3, each three points more one step up, 19-21 gives L + 3.
+    return nivel - 3 + (acerto - 1) / 3;
+}
+
+bool DiarioTemExpulsar(const QVector<QStringList> &talentos)
+{
+    for (int r = 1; r < talentos.size(); ++r)
+        if (talentos[r].value(ColTalento::Id).trimmed() == QLatin1String("19"))
+            return true;
+    return false;
+}
+
+TSaidaExpulsar RolaExpulsar(const TEntradaExpulsar &e)
+{
+    TSaidaExpulsar r;
+
+    // The day's count first: a turning the player declines rolls no dice.
+    if (e.contaLimite && e.temDiario) {
+        // A count never written (a new day) is the full three uses, read and written alike.
+        const QString usos = temDigito(e.usosDia) ? e.usosDia.trimmed() : QStringLiteral("3");
+        bool numero = false;
+        const int restam = usos.toInt(&numero);
+        if (e.tagBotao < TagExpulsarAlemLimite && (numero ? restam : 0) < 1) {
+            r.pergunta = true;
+            r.textoPergunta = u8("Seu limite diário de Expulsões acabou, Deseja prosseguir?");
+            return r;
+        }
+        if (e.tagBotao == TagExpulsarAlemLimite) {
+            r.logPendente = u8("#Atenção# ") + kAlemDoLimite + u8(" além do limíte diário");
+            if (e.jogaPersonagem)
+                r.envios << aoMestre(e.idCmp, u8("#Atenção# ") + kAlemDoLimite + QStringLiteral(" por ") + e.perNome
+                                                  + u8(" além do limíte diário"));
+        }
+        r.usosDia = QString::number((numero ? restam : 1) - 1);
+    }
+
+    // The check: one pair of d20 at least, even with the count box emptied, so the table
+    // always has a roll to read.
+    const int pares = std::max(1, contagem(e.qtdD20));
+    int soma = 0;
+    for (int i = 0; i < pares; ++i)
+        soma += RolaD20(e.escolha, e.infAc).valor;
+    r.acerto = soma + inteiro(e.modD20);
+
+    // The damage dice, type by type, as the free dice are written.
+    int modD6 = 0;
+    for (const TLinhaExpulsar &l : e.linhas) {
+        if (l.faces == 6)
+            modD6 = inteiro(l.mod);
+        if (!temDigito(l.qtd))
+            continue;
+        const QString literal = QStringLiteral("d") + QString::number(l.faces);
+        const int s = inteiro(l.mod);
+        QString parte = l.qtd;
+        if (s >= 1)
+            parte += literal + QStringLiteral(" +") + l.mod;
+        else if (s < 0)
+            parte += literal + QLatin1Char(' ') + l.mod;
+        else
+            parte += literal;
+        r.total += s;
+        const int n = contagem(l.qtd);
+        for (int i = 0; i < n; ++i) {
+            int dado = Uteis::RollDie(l.faces);
+            if (e.infDn >= 1)
+                dado = 0;
+            parte += QLatin1Char('(') + QString::number(dado) + QLatin1Char(')');
+            r.total += dado;
+        }
+        r.dados += parte.replace(QLatin1String(")("), QLatin1String(",")) + QLatin1Char(' ');
+    }
+    if (e.infDn >= 1) {
+        r.total += e.infDn;
+        r.dados = QString::number(e.infDn) + QStringLiteral(" Rolado Manualmente");
+    }
+
+    const int indice = IndiceEspecial(e.tipo);
+    const int nivel = indice >= 0 ? inteiro(e.especiais.value(indice).value(ColEspecial::Complemento)) : 0;
+    r.dvMaximo = DVMaximoExpulsar(r.acerto, nivel);
+    const QString dv = r.dvMaximo < 2 ? QStringLiteral(" DV") : QStringLiteral(" DVs");
+
+    QStringList &m = r.memo;
+    m << QStringLiteral("Tentativa de Expulsar ou Fascinar");
+    m << QStringLiteral("Jogada: 1D20 + Modificador de Carisma:  ") + QString::number(r.acerto);
+    m << u8("DV máximo afetado: ") + QString::number(r.dvMaximo) + dv;
+    m << u8("Mortos-Vivos com até ") + QString::number(static_cast<int>(Uteis::ArredondaPar(modD6 / 2.0)))
+             + u8("DV serão Destruídos ou Controlados (no limite do Dano)");
+    m << u8("* Caso use Expulsão Aprimorada do Domínio do Sol ou similar, Mortos-Vivos de até ")
+             + QString::number(r.dvMaximo) + dv + u8(" serão destruídos (no limite do Dano)");
+    // Empowered turning drops the fraction, as every multiplied total of the rules does.
+    const bool potencializado = naLista("331", e.talentos) || naLista("3030", e.itens)
+                                || naLista("331", e.talentosAliado) || naLista("3030", e.talentosAliado);
+    if (potencializado)
+        r.total = r.total * 3 / 2;
+    m << QStringLiteral("Dano em DVs: ") + r.dados + QStringLiteral(" = ") + QString::number(r.total);
+    if (potencializado)
+        m << QStringLiteral("* O dano foi Potencializado, Aumentado em 1.5x");
+
+    // Every line ends in a break, as the result box's text does: the master's copy adds the
+    // fixed lines after it.
+    const QString relatorio = (m.join(QLatin1Char('\r')) + QLatin1Char('\r')).left(LimiteRelatorioExpulsar);
+    r.envios << aoMestre(e.idCmp, e.perNome + QStringLiteral(" executou uma ") + relatorio);
+
+    m << u8("* Distribua o Dano aos Mortos-Vivos de menor DV mais próximos");
+    m << u8("* Fortalecer Mortos-Vivos e Resistência à Expulsão aumentam o DV efetivo do Mortos-Vivos");
+    m << u8("* Uma Contra Ação de Fascinar pode anular de forma resistida a Destruir e vice versa");
+    return r;
+}
+
+TEfeitosExpulsar EfeitosExpulsarPadrao()
+{
+    TEfeitosExpulsar ef;
+    ef.gravaDia = [](const QString &valor) {
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Dia"), QStringLiteral("TAL_19"), valor);
+        Uteis::GravaFicha(Sessao().vID_PER);
+    };
+    ef.envia = [](const TEnvioCanal &m) { Uteis::SendCallBack(m.tp, m.dest, m.idGrp, m.idDest, m.comando); };
+    ef.logPendente = [](const QString &linha) {
+        TSessao &s = Sessao();
+        s.vLogTurno = AcrescentaPendente(s.vLogTurno, linha);
+    };
+    return ef;
+}
+
+void AplicaExpulsar(const TSaidaExpulsar &r, const TEfeitosExpulsar &ef)
+{
+    if (!r.logPendente.isEmpty() && ef.logPendente)
+        ef.logPendente(r.logPendente);
+    if (r.usosDia && ef.gravaDia)
+        ef.gravaDia(*r.usosDia);
+    if (ef.envia)
+        for (const TEnvioCanal &m : r.envios)
+            ef.envia(m);
+}
+
+}
