@@ -261,6 +261,26 @@ TEST_F(FrmRolagensMagia, WithoutTheSpellsFormNothingIsRolled)
 }
 
 
+TEST_F(FrmRolagensMagia, TurningUndeadKeepsItsOwnBranch)
+{
+    // The turning branch first, this one around it, as the dice form wires them.
+    PassosRolar() = TPassosRolar{};
+    DadosUi::LigarExpulsar();
+    DadosUi::LigarMagia();
+    EstadoRolagem().rAuto = QStringLiteral("EOF");
+    tipo(QStringLiteral("AE_0 Expulsar ou Fascinar Mortos-Vivos"), false);
+    f->Dados[1].qd->setText("1");
+    f->Dados[1].sd->setText("2");
+    f->Dados[5].qd->setText("2");
+    f->Dados[5].sd->setText("5");
+    dados = {15, 3, 4, 6};
+    f->BtnSortClick();
+    EXPECT_TRUE(memo().startsWith("Tentativa de Expulsar ou Fascinar")) << memo().toStdString();
+    EXPECT_FALSE(memo().contains("Dados:")) << memo().toStdString();
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '%ATQ%' OR COMANDO LIKE '%MAG|%'"),
+              "0");
+}
+
 // Pictures of a special ability rolled with its save, and of free dice, in both themes:
 // written only when TAVRO_CAPTURA names a folder.
 TEST_F(FrmRolagensMagia, Captura)
