@@ -185,17 +185,21 @@ void LigarDesfechosJogador()
         s.vTPINI = proximo->aliado.chave;
         er.vIniciAlvo = proximo->aliado.resumo;
         er.teste.TstBonus = proximo->bonus;
-        er.teste.TstTit = S("Iniciativa ") + proximo->nome;
         er.vTestar = true;
+        // The request stays the initiative: only the caption names the ally.
         if (FrmTeste)
-            FrmTeste->ProximoAliado(er.teste.TstTit, proximo->bonus);
+            FrmTeste->ProximoAliado(S("Iniciativa ") + proximo->nome, proximo->bonus);
         return true;
     };
 
     // Accepting a beneficial spell, or closing without the test: the pending action goes
     // out as after a failed test.
     VizinhosTeste().desfechos.separaEnvia = [] {
-        if (const auto &f = VizinhosDesfechoJogador().separaEnvia)
+        // Only a pending action is released; a plain request has nothing to send.
+        const TSessao &s = Sessao();
+        const bool pendente = !s.vBENEFICIOS.trimmed().isEmpty() || !s.vFRACASSO.trimmed().isEmpty() ||
+                              Contem(s.CallingFormName, "FrmAcoes");
+        if (const auto &f = VizinhosDesfechoJogador().separaEnvia; f && pendente)
             f();
     };
 
