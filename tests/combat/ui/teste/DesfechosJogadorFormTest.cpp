@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace Recepcao;
@@ -159,4 +160,31 @@ TEST_F(DesfechosJogadorForm, APinLostAndAnsweredSimLeavesTheCharacterPinnedAndPr
     (*sim)(c);
     EXPECT_EQ(condicoes, (QStringList{S("PDJ_7 180"), S("PDJ_7 155")}));
     EXPECT_EQ(Respostas().Passo(PerguntaImobilizado, 3), nullptr);  // "Não" changes nothing
+}
+
+// Pictures of the form waiting for an ally's initiative, in both themes.
+TEST_F(DesfechosJogadorForm, Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    Campanha().vOpcoesIniciativa = 3;
+    for (int tema : {1, 2}) {
+        ContAli() = 0;
+        Sessao().vTema = tema;
+        Sessao().vCallDano = S("|7|INI|");
+        Sessao().CallingFormName = S("FrmFichas");
+        Sessao().vAguardando = S("Iniciativa");
+        ASSERT_TRUE(AbrirPedido({S("Iniciativa"), QString(), 2, 0}, {S("2"), true, true}));
+        form->TShow->stop();
+        form->TShowTimer();
+        Rola({12, 1});
+        Fecha();
+        ASSERT_TRUE(form->isVisible());
+        form->resize(470, 560);
+        QTest::qWait(50);
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/teste-aliado-tema%1.png").arg(tema)));
+        form->FormClose();
+        form->FormClose();
+    }
 }
