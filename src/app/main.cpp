@@ -93,6 +93,13 @@ int main(int argc, char **argv)
     TFrmFichas::Ligacoes().Teste = [](const QString &titulo, const QString &memo, int bonus, int cd) {
         return Recepcao::AbrirPedido({titulo, memo, bonus, cd}, Sessao().vRemetente);
     };
+    // A self-heal rolled on the dice form shows on the sheet's hit-point field.
+    Envio::VizinhosEnvio().mostraPV = [](const QString &campo, const QString &texto) {
+        if (campo == QLatin1String("Ficha") && FrmFichas)
+            FrmFichas->MostraPV(texto);
+    };
+    // Fast healing or regeneration spares the character the stun of a confirmed blow.
+    Recepcao::VizinhosDano().decisao.regenera = [] { return PontosVidaFicha::CuraAcelerada() > 0; };
     // A resisted grapple-family check aimed at the character or its ally opens the test form
     // once the record's return address is its sender's; no other game-command test has a form yet.
     TFrmFichas::Ligacoes().jogo.Teste = [](const TTesteJogador &t, const TEfeitoJogador *e, bool) {
@@ -113,13 +120,6 @@ int main(int argc, char **argv)
             Shell::PonteAcoes().ArmaImpressaoFicha();
         FrmFichas->TPrint->start(1000);
     };
-    // A self-heal rolled on the dice form shows on the sheet's hit-point field.
-    Envio::VizinhosEnvio().mostraPV = [](const QString &campo, const QString &texto) {
-        if (campo == QLatin1String("Ficha") && FrmFichas)
-            FrmFichas->MostraPV(texto);
-    };
-    // Fast healing or regeneration spares the character the stun of a confirmed blow.
-    Recepcao::VizinhosDano().decisao.regenera = [] { return PontosVidaFicha::CuraAcelerada() > 0; };
     // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
     VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
     VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };
