@@ -662,6 +662,7 @@ TContextoTeste ContextoPrograma()
 
 void LigarFrmTeste()
 {
+    LigarDesfechosJogador();
     TVizinhosTeste &v = VizinhosTeste();
     v.mostrar = [] {
         if (FrmTeste)
@@ -716,7 +717,6 @@ void LigarFrmTeste()
     VizinhosCombate().Veredito = [](const TPedidoVeredito &p) {
         AbrirVeredito(p.nome, p.descricao, p.sucesso, p.parcial, p.fracasso);
     };
-    LigarDesfechosJogador();
 }
 
 void RegistrarRespostasTeste()
