@@ -99,8 +99,14 @@ bool AbrirResistidoJogador(const QString &titulo, int totalAtacante, const QStri
     static const QString prefixo = S("Ataque Resistido de ");
     if (!titulo.startsWith(prefixo))
         return false;
-    EstadoRolagem().OrgRET = orgRET;
-    return AbrirResistido(titulo.mid(prefixo.size()), totalAtacante, callingFormName, Sessao().vRemetente, possui);
+    QString &org = EstadoRolagem().OrgRET;
+    const QString antes = org;
+    org = orgRET;
+    const bool abriu =
+        AbrirResistido(titulo.mid(prefixo.size()), totalAtacante, callingFormName, Sessao().vRemetente, possui);
+    if (!abriu)
+        org = antes;
+    return abriu;
 }
 
 void LigarDesfechosJogador()

@@ -2,7 +2,7 @@
 // form open, question 24's "Sim" reaches the actions service's condition.
 #include "AbreTeste.h"
 #include "Campanha.h"
-#include "DesfechosJogador.h"
+#include "DesfechosJogadorUi.h"
 #include "Dice.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
@@ -187,4 +187,26 @@ TEST_F(DesfechosJogadorForm, Capturas)
         form->FormClose();
         form->FormClose();
     }
+}
+
+TEST_F(DesfechosJogadorForm, OnlyTheGrappleFamilyOpensFromAGameCommand)
+{
+    const auto possui = [](qint64 id) { return id == 12; };
+    Sessao().vRemetente = {S("30"), false, true};
+    Sessao().vCallDano = S("|7|ATQ|<ATP>14</ATP><RET>12</RET>");
+    ASSERT_TRUE(AbrirResistidoJogador(S("Ataque Resistido de Atropelar"), 14, S("FrmFichas"), S("Aliados"), possui));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(EstadoRolagem().OrgRET, S("Aliados"));
+    EXPECT_EQ(EstadoRolagem().teste.TstCD, 14);
+    EXPECT_EQ(Sessao().vAguardando, S("Atropelar"));
+    form->FormClose();
+
+    // Someone else's return address: nothing opens and the ally's statistics are not taken.
+    EstadoRolagem().OrgRET = S("Ficha");
+    Sessao().vCallDano = S("|7|ATQ|<ATP>14</ATP><RET>13</RET>");
+    EXPECT_FALSE(AbrirResistidoJogador(S("Ataque Resistido de Atropelar"), 14, S("FrmFichas"), S("Aliados"), possui));
+    EXPECT_EQ(EstadoRolagem().OrgRET, S("Ficha"));
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    EXPECT_FALSE(AbrirResistidoJogador(S("Teste de Vontade"), 14, S("FrmFichas"), S("Ficha"), possui));
+    EXPECT_FALSE(form->isVisible());
 }
