@@ -264,3 +264,32 @@ TEST_F(FrmTesteServidor, ALostGrappleIsToldToTheAttackingPlayer)
     EXPECT_TRUE(Sessao().vAguardando.isEmpty());
     Recepcao::VizinhosDesfechoJogador().condicao = nullptr;
 }
+
+// A failed taint test on the sheet grows the count by one, stored once in the sheet row.
+TEST_F(FrmTesteServidor, AFailedTaintTestIsStoredInTheSheet)
+{
+    world->server.sql("UPDATE campanha.personagem SET FICHA = '[Persona]\r\nNome=Aria\r\nMAC=2\r\n' WHERE ID = " + p1);
+    ASSERT_TRUE(Uteis::LerPer(Sessao().vID_PER));
+    Envia(world->tMestre, S("|TST|<TST>Teste de Mácula</TST><CD>15</CD>"));
+    ASSERT_TRUE(form->isVisible());
+    form->EdtBon->setText(S("0"));
+    dados = {3, 2};
+    form->BtnSortClick();
+    const QString ficha = QString::fromStdString(Ficha());
+    EXPECT_EQ(ficha.count(S("MAC=")), 1) << ficha.toStdString();
+    EXPECT_TRUE(ficha.contains(S("MAC=3"))) << ficha.toStdString();
+    EXPECT_TRUE(ficha.contains(S("Nome=Aria"))) << ficha.toStdString();
+    EXPECT_EQ(EstadoPersonagem().MAC, 3);
+
+    // A success leaves it.
+    for (int i = 0; i < 5; ++i)
+        form->TFechaTimer();
+    ASSERT_FALSE(form->isVisible());
+    Envia(world->tMestre, S("|TST|<TST>Teste de Mácula</TST><CD>15</CD>"));
+    ASSERT_TRUE(form->isVisible());
+    form->EdtBon->setText(S("0"));
+    dados = {18, 2};
+    form->BtnSortClick();
+    EXPECT_TRUE(form->LbResult->text().contains(S("Sucesso"))) << form->LbResult->text().toStdString();
+    EXPECT_TRUE(QString::fromStdString(Ficha()).contains(S("MAC=3")));
+}
