@@ -4,6 +4,7 @@
 #include "AbreDano.h"
 #include "AbridoresJogadores.h"
 #include "CanalJogador.h"
+#include "DesfechosJogadorUi.h"
 #include "AcoesPersonagem.h"
 #include "Formularios.h"
 #include "MortePersonagem.h"
@@ -16,6 +17,7 @@
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
 #include "PontosVidaFicha.h"
+#include "PonteAcoes.h"
 #include "FrmINI.h"
 #include "FrmLogin.h"
 #include "FrmMonstros.h"
@@ -30,6 +32,7 @@
 #include "Vizinhos.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -97,6 +100,26 @@ int main(int argc, char **argv)
     };
     // Fast healing or regeneration spares the character the stun of a confirmed blow.
     Recepcao::VizinhosDano().decisao.regenera = [] { return PontosVidaFicha::CuraAcelerada() > 0; };
+    // A resisted grapple-family check aimed at the character or its ally opens the test form
+    // once the record's return address is its sender's; no other game-command test has a form yet.
+    TFrmFichas::Ligacoes().jogo.Teste = [](const TTesteJogador &t, const TEfeitoJogador *e, bool) {
+        const auto possui = [](qint64 id) { return FrmFichas && FrmFichas->Canal().Possui(Sessao().vRemetente, id); };
+        if (!e && AbrirResistidoJogador(t.nome, t.valor, QStringLiteral("FrmFichas"), CanalJogador::TipoAlvo(), possui))
+            return;
+        if (!e && t.nome.startsWith(QStringLiteral("Ataque Resistido de ")))
+            return;  // refused and traced by the opener
+        Sessao().vCallDano.clear();
+        if (TFrmFichas::Ligacoes().Alerta)
+            TFrmFichas::Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("O formulário de testes")));
+    };
+    // A grown taint count redraws the open sheet a second later.
+    Recepcao::VizinhosDesfechoJogador().redesenhaFicha = [] {
+        if (!FrmFichas || !FrmFichas->TPrint)
+            return;
+        if (Shell::PonteAcoes().ArmaImpressaoFicha)
+            Shell::PonteAcoes().ArmaImpressaoFicha();
+        FrmFichas->TPrint->start(1000);
+    };
     // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
     VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
     VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };

@@ -7,6 +7,7 @@
 #include "Campanha.h"
 #include "Consulta.h"
 #include "Depuracao.h"
+#include "DesfechosJogadorUi.h"
 #include "DesfechosTeste.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -448,6 +449,7 @@ void TFrmTeste::PosicionaDebug()
     d.TstRes = er.teste.TstRes;
     d.TstMod = er.teste.TstMod;
     d.vConta = vConta;
+    d.ContAli = ContAli();
     d.TstResult = er.teste.TstResult;
     d.vTestar = er.vTestar;
     d.vID_CMP = s.vID_CMP;
@@ -578,6 +580,20 @@ void TFrmTeste::FormClose()
     hide();
 }
 
+void TFrmTeste::ProximoAliado(const QString &titulo, int bonus)
+{
+    // The form stays open for the ally; its countdown stays spent, so it closes a second
+    // after the ally's roll.
+    LbTeste->setText(titulo);
+    EdtBon->setText(QString::number(bonus));
+    LbResult->clear();
+    LbCNT->clear();
+    EdtManual->clear();
+    LayManu->setVisible(!Secreto(Sessao().vCallDano));
+    BtnSort->setEnabled(true);
+    m_fechando = false;
+}
+
 void TFrmTeste::ConfirmaTeste()
 {
     m_confirmado = true;
@@ -646,6 +662,7 @@ TContextoTeste ContextoPrograma()
 
 void LigarFrmTeste()
 {
+    LigarDesfechosJogador();
     TVizinhosTeste &v = VizinhosTeste();
     v.mostrar = [] {
         if (FrmTeste)
@@ -712,4 +729,5 @@ void RegistrarRespostasTeste()
         if (FrmTeste)
             FrmTeste->ConfirmaTeste();
     });
+    RegistrarRespostasDesfecho();
 }

@@ -33,6 +33,8 @@ public:
     void BrtnAceitaClick();
     void BtnTstClick(int resposta);
     void FormClose();
+    // The next ally rolls its initiative on this form (title and bonus).
+    void ProximoAliado(const QString &titulo, int bonus);
 
     QLabel *LbCNT = nullptr;
     QPushButton *BtnClose = nullptr;

@@ -442,6 +442,39 @@ TEST_F(CanalMestreTest, AnEndOfTurnPassesTheTurnOnlyFromTheMarkedRowsOwner)
     EXPECT_EQ(eventos, QStringList{"BtnINI"});
 }
 
+// A favourite ally takes its character's initiative only from whoever owns that character
+// or holds a live control grant for it.
+TEST_F(CanalMestreTest, AnAllysInitiativeCountsOnlyFromItsOwnersSide)
+{
+    linha("Aria", "PDJ", "7");
+    linha("Lobo", "ALI", "Ani_3_7");
+    linha("Urso", "ALI", "Ani_4_8");
+    struct Caso {
+        const char *texto;
+        const char *remetente;
+        const char *lobo, *urso;
+    };
+    const Caso casos[] = {
+        {"|MST|INI|RSP|<D20>17</D20><PER>7</PER><ALI>Ani_3_7</ALI>", "20", "17", ""},
+        // Someone else's ally, whatever character the answer claims to come from.
+        {"|MST|INI|RSP|<D20>2</D20><PER>8</PER><ALI>Ani_3_7</ALI>", "21", "17", ""},
+        {"|MST|INI|RSP|<D20>2</D20><PER>7</PER><ALI>Ani_4_8</ALI>", "20", "17", ""},
+        {"|MST|INI|RSP|<D20>9</D20><PER>8</PER><ALI>Ani_4_8</ALI>", "21", "17", "9"},
+    };
+    for (const Caso &c : casos) {
+        Uteis::ErrorBuffer().clear();
+        envia(S(c.texto), Jogador(c.remetente));
+        EXPECT_EQ(grade.Cell(C::INI, 2), S(c.lobo)) << c.texto;
+        EXPECT_EQ(grade.Cell(C::INI, 3), S(c.urso)) << c.texto;
+        EXPECT_EQ(recusou(), QString::fromLatin1(c.texto).contains(S("<D20>2<"))) << c.texto;
+    }
+    EXPECT_TRUE(grade.Cell(C::INI, 1).isEmpty());  // the character's own row is its own answer's
+    // A live control grant counts as owning.
+    concessoes.insert({"21", 7});
+    envia("|MST|INI|RSP|<D20>5</D20><PER>7</PER><ALI>Ani_3_7</ALI>", Jogador("21"));
+    EXPECT_EQ(grade.Cell(C::INI, 2), "5");
+}
+
 TEST_F(CanalMestreTest, InitiativeAndTestAnswersFillTheGridAndTheSummary)
 {
     linha("Aria", "PDJ", "7");

@@ -10,6 +10,7 @@
 #include "CanalServidor.h"
 #include "Consulta.h"
 #include "Dice.h"
+#include "DesfechosJogadorUi.h"
 #include "DocumentStore.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
@@ -210,4 +211,85 @@ TEST_F(FrmTesteServidor, TheDebugRowHoldsBothSnapshotsOnlyWhenAskedFor)
     EXPECT_GE(antes, 0);
     EXPECT_GT(depois, antes);
     EXPECT_TRUE(Uteis::TestDebugText().isEmpty());
+}
+
+// A grapple lost on the defender's copy is told to the attacking player the record's <RET>
+// names, never to the defender himself; the condition is switched for the defender.
+TEST_F(FrmTesteServidor, ALostGrappleIsToldToTheAttackingPlayer)
+{
+    const std::string p2 = world->s(world->per2);
+    QStringList condicoes;
+    Recepcao::VizinhosDesfechoJogador().condicao = [&condicoes](const QString &dono, int id) {
+        condicoes << dono + u' ' + QString::number(id);
+    };
+    auto jogo = CriaCanalComJogo(Sessao().vID_CMP, Sessao().vID_PER,
+                                 [](const QString &titulo, int valor, const std::function<bool(qint64)> &possui) {
+                                     return AbrirResistidoJogador(titulo, valor, S("FrmFichas"), S("Ficha"), possui);
+                                 });
+    const auto ataque = [&](const std::string &ret) {
+        world->as(world->tJog2)->ok("CallBack", {"E", "PDJ", a, p1,
+                                                 "|" + p1 + "|ATQ|<AGA>18</AGA><AC>25</AC><AP>1</AP><ATC>Bran</ATC><RET>" +
+                                                     ret + "</RET>"});
+        Retorno(*jogo);
+        if (form->isVisible()) {
+            form->TShow->stop();
+            form->TShowTimer();
+        }
+    };
+    const auto doJogador2 = [&] {
+        return world->as(world->tJog2)->call("CallBack", {"R", "PDJ", a, p2, ""}).json();
+    };
+
+    // Another character's return address: the player does not send for it.
+    ataque(p1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+
+    ataque(p2);
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->LbTeste->text(), S("Ataque Resistido de Agarrar"));
+    form->EdtBon->setText(S("1"));
+    dados = {5, 2};
+    form->BtnSortClick();
+    const json r = doJogador2();
+    EXPECT_EQ(r["result"], "|MSG|Aria Perdeu o Teste Resistido de Agarrar|");
+    EXPECT_EQ(r["sender"], (json{{"id", world->s(world->jog1)}, {"mestre", false}}));
+    EXPECT_EQ(condicoes, QStringList{S("PDJ_") + QString::fromStdString(p1) + S(" 149")});
+    // Nothing of it reaches the master or the defender himself.
+    EXPECT_EQ(DoMestre()["result"], "");
+    EXPECT_EQ(world->as(world->tJog1)->call("CallBack", {"R", "PDJ", a, p1, ""}).json()["result"], "");
+    for (int i = 0; i < 5; ++i)
+        form->TFechaTimer();
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    EXPECT_TRUE(Sessao().vAguardando.isEmpty());
+    Recepcao::VizinhosDesfechoJogador().condicao = nullptr;
+}
+
+// A failed taint test on the sheet grows the count by one, stored once in the sheet row.
+TEST_F(FrmTesteServidor, AFailedTaintTestIsStoredInTheSheet)
+{
+    world->server.sql("UPDATE campanha.personagem SET FICHA = '[Persona]\r\nNome=Aria\r\nMAC=2\r\n' WHERE ID = " + p1);
+    ASSERT_TRUE(Uteis::LerPer(Sessao().vID_PER));
+    Envia(world->tMestre, S("|TST|<TST>Teste de Mácula</TST><CD>15</CD>"));
+    ASSERT_TRUE(form->isVisible());
+    form->EdtBon->setText(S("0"));
+    dados = {3, 2};
+    form->BtnSortClick();
+    const QString ficha = QString::fromStdString(Ficha());
+    EXPECT_EQ(ficha.count(S("MAC=")), 1) << ficha.toStdString();
+    EXPECT_TRUE(ficha.contains(S("MAC=3"))) << ficha.toStdString();
+    EXPECT_TRUE(ficha.contains(S("Nome=Aria"))) << ficha.toStdString();
+    EXPECT_EQ(EstadoPersonagem().MAC, 3);
+
+    // A success leaves it.
+    for (int i = 0; i < 5; ++i)
+        form->TFechaTimer();
+    ASSERT_FALSE(form->isVisible());
+    Envia(world->tMestre, S("|TST|<TST>Teste de Mácula</TST><CD>15</CD>"));
+    ASSERT_TRUE(form->isVisible());
+    form->EdtBon->setText(S("0"));
+    dados = {18, 2};
+    form->BtnSortClick();
+    EXPECT_TRUE(form->LbResult->text().contains(S("Sucesso"))) << form->LbResult->text().toStdString();
+    EXPECT_TRUE(QString::fromStdString(Ficha()).contains(S("MAC=3")));
 }

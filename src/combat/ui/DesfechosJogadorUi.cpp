@@ -1,0 +1,230 @@
+#include "DesfechosJogadorUi.h"
+
+#include "Alvos.h"
+#include "Campanha.h"
+#include "Comando.h"
+#include "Consulta.h"
+#include "DesfechosTeste.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRolagem.h"
+#include "FrmINI.h"
+#include "FrmTeste.h"
+#include "Listas.h"
+#include "Mensagem.h"
+#include "PonteAcoes.h"
+#include "Respostas.h"
+#include "ServicoAcoes.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Trace.h"
+#include "Vizinhos.h"
+#include "VizinhosCombate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Recepcao;
+
+namespace {
+
+QString S(const char *t) { return QString::fromUtf8(t); }
+
+bool Contem(const QString &lista, const char *item) { return lista.split(u',').contains(QLatin1String(item)); }
+
+// A condition switched on for one owner key: the session says whose rows the actions
+// service writes, so it is pointed at that owner and put back afterwards.
+void CondicaoPara(const QString &dono, int idAcao)
+{
+    TSessao &s = Sessao();
+    TServicoAcoes &svc = ServicoAcoes();
+    struct Restaura {
+        QString org, tpini, chamador, chave;
+        ~Restaura()
+        {
+            TSessao &s = Sessao();
+            s.OrgPDJ = org;
+            s.vTPINI = tpini;
+            s.CallingFormName = chamador;
+            ServicoAcoes().selecionada.chaveDono = chave;
+        }
+    } restaura{s.OrgPDJ, s.vTPINI, s.CallingFormName, svc.selecionada.chaveDono};
+    const QString semRastreador = Uteis::ListRemove(S("FrmINI"), s.CallingFormName);
+    if (dono == S("PDJ_") + s.vID_PER.trimmed()) {
+        s.OrgPDJ = S("Ficha");
+        s.CallingFormName = semRastreador;
+    } else if (s.vMestre && Contem(s.CallingFormName, "FrmINI")) {
+        s.CallingFormName = S("FrmINI");
+        svc.selecionada.chaveDono = dono;
+    } else {
+        s.OrgPDJ = S("Aliados");
+        s.vTPINI = dono;
+        s.CallingFormName = semRastreador;
+    }
+    try {
+        svc.SetaAcao(S("A"), QString::number(idAcao), QString());
+    } catch (const std::exception &e) {
+        Uteis::AppendError(S("TFrmTeste.SetaAcao - ") + QString::fromUtf8(e.what()));
+    }
+}
+
+}
+
+TSituacaoDesfecho SituacaoDesfecho()
+{
+    const TSessao &s = Sessao();
+    const TEstadoRolagem &er = EstadoRolagem();
+    TSituacaoDesfecho d;
+    d.callingFormName = s.CallingFormName;
+    d.aguardando = s.vAguardando;
+    d.orgRET = er.OrgRET;
+    d.idPer = s.vID_PER.trimmed();
+    d.tpini = s.vTPINI;
+    // On the master's copy the tested creature is the tracker's current row.
+    if (s.vMestre && Contem(s.CallingFormName, "FrmINI") && FrmINI && FrmINI->grade.CurrentRow() > 0)
+        d.tpini = FrmINI->grade.ChaveDono(FrmINI->grade.CurrentRow());
+    d.perNome = EstadoPersonagem().PerNome;
+    // An ally tested on the player's copy speaks with its own name.
+    if (const QString ali = Uteis::GetTag(er.vIniciAlvo, S("NM")); er.OrgRET == QLatin1String("Aliados") && !ali.isEmpty())
+        d.perNome = ali;
+    d.callDano = s.vCallDano;
+    d.opcoesIniciativa = Campanha().vOpcoesIniciativa;
+    return d;
+}
+
+bool AbrirResistidoJogador(const QString &titulo, int totalAtacante, const QString &callingFormName,
+                           const QString &orgRET, const std::function<bool(qint64 idPer)> &possui)
+{
+    static const QString prefixo = S("Ataque Resistido de ");
+    if (!titulo.startsWith(prefixo))
+        return false;
+    QString &org = EstadoRolagem().OrgRET;
+    const QString antes = org;
+    org = orgRET;
+    const bool abriu =
+        AbrirResistido(titulo.mid(prefixo.size()), totalAtacante, callingFormName, Sessao().vRemetente, possui);
+    if (!abriu)
+        org = antes;
+    return abriu;
+}
+
+void LigarDesfechosJogador()
+{
+    TVizinhosDesfechoJogador &v = VizinhosDesfechoJogador();
+    // The spells form is not part of this version: its DC roll has no casting to resume.
+    v.retomaMagia = nullptr;
+    v.separaEnvia = [] {
+        TServicoAcoes &svc = ServicoAcoes();
+        svc.sucessoTeste = EstadoRolagem().teste.TstResult;
+        svc.totalTeste = EstadoRolagem().teste.TstRes;
+        svc.SeparaEnvia();
+    };
+    v.leFicha = [](const QString &secao, const QString &chave) {
+        return Uteis::MemIniOp(Uteis::Doc::Ficha, S("L"), secao, chave);
+    };
+    v.escreveFicha = [](const QString &secao, const QString &chave, const QString &valor) {
+        Uteis::MemIniOp(Uteis::Doc::Ficha, S("G"), secao, chave, valor);
+        if (secao == QLatin1String("Persona") && chave == QLatin1String("MAC"))
+            EstadoPersonagem().MAC = valor.toInt();
+    };
+    v.gravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER.trimmed()); };
+    if (!v.redesenhaFicha)
+        v.redesenhaFicha = [] {
+            if (Shell::PonteAcoes().ArmaImpressaoFicha)
+                Shell::PonteAcoes().ArmaImpressaoFicha();
+        };
+    v.envia = [](const QString &tipo, const QString &id, const QString &texto) {
+        Uteis::SendCallBack(S("E"), tipo, Sessao().vID_CMP.trimmed(), id, texto);
+    };
+    v.finalizar = [](int turnos, const QString &dono, bool msg) { ServicoAcoes().Finalizar(turnos, dono, msg); };
+    v.condicao = CondicaoPara;
+    v.alerta = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->Alerta(t);
+    };
+    v.pergunta = [](const QString &texto, int numero, const QString &dono) {
+        if (!Mensagem)
+            return;
+        Mensagem->TagString = dono;
+        Mensagem->Pergunta(texto, S("Sim"), QString(), S("Não"), numero);
+    };
+    v.alvos = [] {
+        if (vAlvos().isEmpty())
+            Uteis::ReadTargets();
+        QList<TAlvoAliado> l;
+        for (const QStringList &a : vAlvos())
+            l << TAlvoAliado{a.value(ColAlvo::NOME), a.value(ColAlvo::ID_PER)};
+        return l;
+    };
+    // The allies form is not part of this version: no ally can be made current yet.
+    v.recuperaAliado = nullptr;
+
+    TPassosDesfecho &p = PassosDesfecho();
+    p.magias = [](const TResultadoTeste &r) { ExecutaMagias(r, SituacaoDesfecho()); };
+    p.acoes = [](const TResultadoTeste &) { ExecutaAcoes(SituacaoDesfecho()); };
+    p.aliados = [](const TResultadoTeste &r) { ExecutaAliados(r, SituacaoDesfecho()); };
+    p.macula = [](const TResultadoTeste &r) { ExecutaMacula(r, SituacaoDesfecho()); };
+    p.resistido = [](const TResultadoTeste &r) { ExecutaResistido(r, SituacaoDesfecho()); };
+    p.fechandoAliados = [](const TResultadoTeste &) {
+        // The character's own key and statistics come back once the last ally has rolled.
+        static struct {
+            bool ativo = false;
+            QString tpini, orgRET;
+        } antes;
+        TSessao &s = Sessao();
+        TEstadoRolagem &er = EstadoRolagem();
+        TSituacaoDesfecho sit = SituacaoDesfecho();
+        sit.perNome = EstadoPersonagem().PerNome;  // the character itself is not one of its allies
+        const auto proximo = ExecutaFechandoAliados(sit);
+        if (!proximo) {
+            if (antes.ativo) {
+                s.vTPINI = antes.tpini;
+                er.OrgRET = antes.orgRET;
+                antes.ativo = false;
+            }
+            return false;
+        }
+        if (!antes.ativo)
+            antes = {true, s.vTPINI, er.OrgRET};
+        er.OrgRET = S("Aliados");
+        s.vTPINI = proximo->aliado.chave;
+        er.vIniciAlvo = proximo->aliado.resumo;
+        er.teste.TstBonus = proximo->bonus;
+        er.vTestar = true;
+        // The request stays the initiative: only the caption names the ally.
+        if (FrmTeste)
+            FrmTeste->ProximoAliado(S("Iniciativa ") + proximo->nome, proximo->bonus);
+        return true;
+    };
+
+    // Accepting a beneficial spell, or closing without the test: the pending action goes
+    // out as after a failed test.
+    VizinhosTeste().desfechos.separaEnvia = [] {
+        // Only a pending action is released; a plain request has nothing to send.
+        const TSessao &s = Sessao();
+        const bool pendente = !s.vBENEFICIOS.trimmed().isEmpty() || !s.vFRACASSO.trimmed().isEmpty() ||
+                              Contem(s.CallingFormName, "FrmAcoes");
+        if (const auto &f = VizinhosDesfechoJogador().separaEnvia; f && pendente)
+            f();
+    };
+
+    // A creature of the tracker answers a resisted check of the grapple family.
+    VizinhosCombate().Teste = [](const TTesteJogo &t, const TEfeitoPendente *e, bool) {
+        const auto possui = [](qint64 id) { return FrmINI && FrmINI->canal && FrmINI->canal->Possui(Sessao().vRemetente, id); };
+        if (!e && AbrirResistidoJogador(t.nome, t.valor, S("FrmINI"), QString(), possui))
+            return;
+        if (!e && t.nome.startsWith(S("Ataque Resistido de ")))
+            return;  // refused and traced by the opener
+        // Any other test of a game command: no form takes it yet, so it must not hold the poll.
+        Sessao().vCallDano.clear();
+        if (Mensagem)
+            Mensagem->Alerta(Vizinhos::Indisponivel(S("O formulário de testes")));
+    };
+}
+
+void RegistrarRespostasDesfecho()
+{
+    Respostas().Registrar(PerguntaImobilizado, 1, S("FrmTeste"),
+                          [](const TContextoResposta &c) { RespostaImobilizado(c.tagString); });
+}
