@@ -255,7 +255,8 @@ TEST_F(FrmRolagensTest, FromTheSheetThePlayerGetsHisAttacksAndTheRememberedOne)
     FrmRolagens->BtnCategorias[2]->click();
     FrmRolagens->BtnCategorias[5]->click();
     EXPECT_FALSE(FrmRolagens->PAguarde->isHidden());
-    QTest::qWaitFor([] { return FrmRolagens->PAguarde->isHidden() && EstadoRolagem().rAcao == 5; }, 30000);
+    // The wait panel alone is no sign: a resize or re-show may hide it before the command runs.
+    QTest::qWaitFor([] { return Uteis::TraceBuffer().contains(QStringLiteral("FrmRolagens.TCMDTimer_End")); }, 30000);
     Sessao().vTrace = false;
     EXPECT_FALSE(Uteis::TraceBuffer().contains(QStringLiteral("FrmRolagens.Acao (2)"))) << "one rebuild, for the last click";
     EXPECT_TRUE(Uteis::TraceBuffer().contains(QStringLiteral("FrmRolagens.Acao (5)")));
