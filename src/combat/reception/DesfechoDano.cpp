@@ -204,8 +204,8 @@ TMorteCriatura MorteCriatura(IGradeIniciativa &grade, int linha, int limiar)
 QString PVMorto(const QString &pvAtual, int limiar)
 {
     const qsizetype barra = pvAtual.indexOf(u'/');
-    const QString maximo = barra < 0 ? pvAtual.trimmed() : pvAtual.mid(barra + 1).trimmed();
-    return QString::number(-limiar) + u'/' + maximo;
+    const QString maximo = barra < 0 ? QString() : pvAtual.mid(barra + 1).trimmed();
+    return QString::number(-limiar) + (maximo.isEmpty() ? QString() : u'/' + maximo);
 }
 
 bool GuardaUnidade(TBandoTeste &b, bool sucesso)

@@ -57,7 +57,7 @@ struct TMorteCriatura {
 };
 TMorteCriatura MorteCriatura(IGradeIniciativa &grade, int linha, int limiar);
 
-// The hit-point text of a dead ally or shape from its "current/maximum".
+// The hit-point text of a dead ally from its "current/maximum" ("-T" when no maximum is known).
 QString PVMorto(const QString &pvAtual, int limiar);
 
 // ---- Warbands ---------------------------------------------------------------------------

@@ -226,7 +226,8 @@ TEST(MorteDano, TheDeadValueFollowsTheCampaignRule)
         EXPECT_EQ(LimiarMorte(c.regra, c.dv, c.con), c.limiar);
     }
     EXPECT_EQ(PVMorto(S("4/22"), 15), S("-15/22"));
-    EXPECT_EQ(PVMorto(S("22"), 10), S("-10/22"));
+    EXPECT_EQ(PVMorto(S("22"), 10), S("-10"));  // no maximum known
+    EXPECT_EQ(PVMorto(QString(), 10), S("-10"));
 }
 
 TEST_F(Desfechos, AFailedMassiveSaveKillsWhoeverTookTheBlow)

@@ -4,7 +4,10 @@
 #include "Dice.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
+#include "DesfechosTeste.h"
 #include "FrmTeste.h"
+#include "FrmTesteDesfechos.h"
+#include "JogoMestre.h"
 #include "Sessao.h"
 
 #include <gtest/gtest.h>
@@ -365,6 +368,36 @@ TEST_F(FrmTesteTest, DefensiveRollGoesBackToTheDamageForm)
         form->TFechaTimer();
     EXPECT_EQ(devolvido, 103);
     EXPECT_EQ(Sessao().vCallDano, S("|MST|ATQ|<AC>18</AC>"));
+}
+
+TEST_F(FrmTesteTest, AWarbandRollsEachUnitOnceAndTheLastRollClosesTheForm)
+{
+    FrmTeste = form;
+    DesfechosUi::LigarDesfechosDano();
+    VizinhosTeste().desfechos.aposRolagem = AposRolagem;
+    VizinhosTeste().desfechos.fechando = Fechando;
+    Sessao().vMestre = true;
+    Sessao().vPDJ = false;
+    Sessao().vID_CMP.clear();  // the summary's log line stays off the server
+    BandoAtaque() = TBandoAtaque{true, 3, 3, QStringList(4, QString())};
+    Abre(S("Teste de Vontade"), 10, 0, S("FrmINI"));
+    EXPECT_EQ(form->vConta, 3);
+    Dados({15, 1, 3, 1, 12, 1, 18, 1});
+    form->BtnSortClick();
+    for (int i = 0; i < 10 && dados.size() > 2; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(dados.size(), 2);  // three rolls, not four
+    EXPECT_EQ(BandoAtaque().resultados, (QStringList{S("True"), S("True"), S("False"), S("True")}));
+    EXPECT_EQ(form->LbResult->text(), S("D20: 12+0 = 12 (Sucesso)"));
+    EXPECT_TRUE(form->TFecha->isActive());
+    EXPECT_EQ(form->vConta, 3);
+    for (int i = 0; i < 3; ++i)
+        form->TFechaTimer();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(BandoAtaque().bando);  // summed up once, then no longer a warband's
+    BandoAtaque() = TBandoAtaque{};
+    PassosDesfecho() = TPassosDesfecho{};
+    FrmTeste = nullptr;
 }
 
 TEST_F(FrmTesteTest, Capturas)
