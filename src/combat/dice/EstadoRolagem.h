@@ -63,8 +63,6 @@ struct TPedidoTeste {
     QString TstOp1, TstOp2, TstOp3;
     int TstRes = -99;
     bool TstResult = false;
-    // The tracker row tested (column 25), set by the master's openers that test one row.
-    QString chaveLinha;
 };
 
 struct TEstadoRolagem {

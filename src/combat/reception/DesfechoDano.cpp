@@ -151,6 +151,12 @@ void Morte(const TVizinhosDesfechoDano &v, const TContextoDesfecho &c)
 
 }
 
+QString &LinhaTestada()
+{
+    static QString chave;
+    return chave;
+}
+
 bool DoDano(const QString &callingFormName)
 {
     return Uteis::ListContains(QStringLiteral("FrmDano"), callingFormName, true, false, true);

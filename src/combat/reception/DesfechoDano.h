@@ -131,6 +131,10 @@ struct TVizinhosDesfechoDano {
     std::function<void(const TResultadoTeste &r)> retornoDano;
 };
 
+// The tracker row (column 25) the open test is about, on the master's copy; set by the
+// openers that test one row (the stabilisation and the massive-damage save).
+QString &LinhaTestada();
+
 // Whether the damage form asked this test.
 bool DoDano(const QString &callingFormName);
 

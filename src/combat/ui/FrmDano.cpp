@@ -909,7 +909,7 @@ void LigarDano()
         t.TstCD = p.cd;
         t.TstBonus = p.bonus;
         t.TstRes = -99;
-        t.chaveLinha = p.chaveLinha;
+        LinhaTestada() = p.chaveLinha;
         if (const auto &mostrar = VizinhosRolagem().teste.mostrar)
             mostrar();
     };

@@ -89,7 +89,7 @@ TContextoDesfecho Contexto()
     c.tpIni = s.vTPINI;
     c.perNome = EstadoPersonagem().PerNome;
     c.callingFormName = s.CallingFormName;
-    c.chaveLinha = er.teste.chaveLinha;
+    c.chaveLinha = LinhaTestada();
     c.mestre = s.vMestre;
     c.regraMorte = Campanha().vMorrendo;
     return c;
@@ -207,7 +207,7 @@ void AbrirEstabilizar(const QString &orgRET, const QString &chaveLinha)
     t.TstBonus = 0;
     t.TstMemo.clear();
     t.TstMod = 1;
-    t.chaveLinha = chaveLinha;
+    LinhaTestada() = chaveLinha;
     er.OrgRET = orgRET;
     Sessao().FormReady = false;
     if (const auto &mostrar = VizinhosRolagem().teste.mostrar)
