@@ -5,7 +5,6 @@
 #include "Campanha.h"
 #include "Combate.h"
 #include "CombatenteAtual.h"
-#include "Consulta.h"
 #include "DesfechoDano.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -34,9 +33,12 @@ namespace {
 
 QString S(const char *t) { return QString::fromUtf8(t); }
 
+// The test form's own dialog and turn log.
 void Alerta(const QString &t)
 {
-    if (Mensagem)
+    if (const auto &a = VizinhosTeste().alerta)
+        a(t);
+    else if (Mensagem)
         Mensagem->Alerta(t);
 }
 
@@ -115,7 +117,10 @@ std::shared_ptr<TVizinhosDesfechoDano> VizinhosDesfecho()
     auto v = std::make_shared<TVizinhosDesfechoDano>();
     v->contexto = Contexto;
     v->condicao = Condicao;
-    v->logTurn = [](const QString &p, const QString &t) { Uteis::LogTurn(p, t); };
+    v->logTurn = [](const QString &p, const QString &t) {
+        if (const auto &l = VizinhosTeste().logTurn)
+            l(p, t);
+    };
     v->alerta = Alerta;
     v->fichaNaoEstabilizou = [] {
         if (IFichaPV *f = EstadoBeneficios().ficha)
