@@ -136,8 +136,9 @@ void Morte(const TVizinhosDesfechoDano &v, const TContextoDesfecho &c)
         Alerta(v, S("O combatente que falhou no teste de dano maciço não está mais no rastreador."));
         return;
     }
-    // The owner key before the row moves.
+    // The owner key and the row key before the row moves.
     const QString dono = v.donoLinha ? v.donoLinha(linha) : c.tpIni;
+    const QString chave = g->Cell(ColunaGrade::IniRow, linha);
     const int limiar = LimiarMorte(c.regraMorte, v.dadosVida ? v.dadosVida(linha) : 1,
                                    Inteiro(g->Cell(ColunaGrade::CON, linha), 1));
     const TMorteCriatura m = MorteCriatura(*g, linha, limiar);
@@ -147,6 +148,9 @@ void Morte(const TVizinhosDesfechoDano &v, const TContextoDesfecho &c)
         v.ordena();
     if (v.gravaGrade)
         v.gravaGrade();
+    const int agora = chave.isEmpty() ? linha : LinhaDaChave(*g, chave);
+    if (agora > 0 && v.informa)
+        v.informa(agora);
 }
 
 }

@@ -126,6 +126,8 @@ struct TVizinhosDesfechoDano {
     std::function<QString(int linha)> donoLinha;
     std::function<void()> ordena;
     std::function<void()> gravaGrade;
+    // A character's or ally's row: its new hit points told to the owner's sheet.
+    std::function<void(int linha)> informa;
 
     // The damage form resumes with the test's result.
     std::function<void(const TResultadoTeste &r)> retornoDano;

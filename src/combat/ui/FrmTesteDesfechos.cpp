@@ -194,6 +194,10 @@ std::shared_ptr<TVizinhosDesfechoDano> VizinhosDesfecho()
         if (!gravou)
             Alerta(S("Não foi possível gravar as iniciativas."));
     };
+    v->informa = [](int linha) {
+        if (FrmINI)
+            GuardandoSessao([linha] { FrmINI->pv.Informa(linha); });
+    };
     v->retornoDano = [](const TResultadoTeste &r) {
         if (FrmDano)
             FrmDano->RetornoTeste(r.sucesso, r.total);

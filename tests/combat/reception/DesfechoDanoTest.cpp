@@ -23,7 +23,7 @@ struct Desfechos : ::testing::Test {
     QList<TResultadoTeste> retornos;
     QString aliadoGravado;
     int fichaFalhou = 0, mortes = 0, ordena = 0, gravaGrade = 0, para = 0, rolaDeNovo = 0;
-    QList<int> reinicia;
+    QList<int> reinicia, informados;
     bool morteRoda = true, aliadoAceita = true;
 
     void SetUp() override
@@ -51,6 +51,7 @@ struct Desfechos : ::testing::Test {
         v->donoLinha = [this](int l) { return S("CRI_") + grade.Cell(C::ID, l); };
         v->ordena = [this] { ++ordena; };
         v->gravaGrade = [this] { ++gravaGrade; };
+        v->informa = [this](int l) { informados << l; };
         v->retornoDano = [this](const TResultadoTeste &r) { retornos << r; };
         PassosDesfecho() = TPassosDesfecho{};
         InstalaDesfechosDano(PassosDesfecho(), v);
@@ -276,6 +277,7 @@ TEST_F(Desfechos, ACreatureDiesInItsOwnRowAndTheTrackerIsSorted)
     EXPECT_EQ(condicoes, QStringList{S("CRI_3:185")});
     EXPECT_EQ(ordena, 1);
     EXPECT_EQ(gravaGrade, 1);
+    EXPECT_EQ(informados, QList<int>{orc});  // a character's sheet hears its points
     EXPECT_EQ(grade.Cell(C::Nome, 1), S("Goblin"));
 
     // Already dead with its initiative below 0: no second condition, no second move.
