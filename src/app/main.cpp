@@ -23,6 +23,7 @@
 #include "FrmMonstros.h"
 #include "FrmModulo.h"
 #include "FrmRolagens.h"
+#include "FrmTesteDesfechos.h"
 #include "FrmXP_PO.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
@@ -92,6 +93,10 @@ int main(int argc, char **argv)
     // The master's initiative and test requests reach the player's test form.
     TFrmFichas::Ligacoes().Teste = [](const QString &titulo, const QString &memo, int bonus, int cd) {
         return Recepcao::AbrirPedido({titulo, memo, bonus, cd}, Sessao().vRemetente);
+    };
+    // A dying character rolls to stabilise on the test form; its outcome is the test form's.
+    TFrmFichas::Ligacoes().TesteEstabilizar = [] {
+        DesfechosUi::AbrirEstabilizar(QStringLiteral("Ficha"), QString());
     };
     // A self-heal rolled on the dice form shows on the sheet's hit-point field.
     Envio::VizinhosEnvio().mostraPV = [](const QString &campo, const QString &texto) {

@@ -246,3 +246,23 @@ TEST_F(Morte, NoCharacterIdWritesNothing)
     EXPECT_TRUE(acoes.log.isEmpty());
     EXPECT_EQ(erros.size(), 1);
 }
+
+// A massive-damage death runs this routine too: rule 4 takes the greater of level + 10 and
+// Constitution + 1 (5 and 14 give 15; 8 gives 18).
+TEST_F(Morte, RuleFourOnTheFieldTheStoredPointsAndTheStatusLine)
+{
+    Campanha().vMorrendo = 4;
+    ASSERT_TRUE(MortePersonagem::Aplicar(servicos()));
+    EXPECT_EQ(ficha.mostrados, QStringList{"-15/35"});
+    EXPECT_EQ(gravados.value(0), "PV=-15");
+    EXPECT_EQ(resumo, "Morto: 5 - Humano - Guerreiro 5");
+    EXPECT_EQ(acoes.log, QStringList{"A185"});
+
+    gravados.clear();
+    ficha.mostrados.clear();
+    resumo = "NEP: 8 - Humano - Guerreiro 8";
+    EstadoPersonagem().nivelEfetivo = 8;
+    ASSERT_TRUE(MortePersonagem::Aplicar(servicos()));
+    EXPECT_EQ(ficha.mostrados, QStringList{"-18/35"});
+    EXPECT_EQ(gravados.value(0), "PV=-18");
+}

@@ -158,7 +158,7 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
     } else if (rolaDefesa && a.ac.trimmed() != QLatin1String("999")) {
         if (e.primeira) {
             const int base = regras.ca == 3 ? static_cast<int>(Uteis::Trunca(alvo.bba / 2.0)) : 0;
-            m.defesa = TPedidoDano{S("Jogada Defensiva (CA)"), 0, base + m.ca - 10};
+            m.defesa = TPedidoDano{S("Jogada Defensiva (CA)"), 0, base + m.ca - 10, QString()};
             return m;
         }
         if (e.defesa)
@@ -259,11 +259,11 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
 
     if (e.testar && m.acerto) {
         if (a.temFort)
-            m.teste = TPedidoDano{S("Teste de Fortitude"), Inteiro(a.fort, 0), 0};
+            m.teste = TPedidoDano{S("Teste de Fortitude"), Inteiro(a.fort, 0), 0, QString()};
         else if (a.temVon)
-            m.teste = TPedidoDano{S("Teste de Vontade"), Inteiro(a.von, 0), 0};
+            m.teste = TPedidoDano{S("Teste de Vontade"), Inteiro(a.von, 0), 0, QString()};
         else if (a.temRef)
-            m.teste = TPedidoDano{S("Teste de Reflexos"), Inteiro(a.ref, 0), 0};
+            m.teste = TPedidoDano{S("Teste de Reflexos"), Inteiro(a.ref, 0), 0, QString()};
     }
     return m;
 }

@@ -78,6 +78,7 @@ struct TPedidoDano {
     QString titulo;
     int cd = 0;
     int bonus = 0;
+    QString chaveLinha;  // the tracker row it is about (column 25); empty for the sheet's
 };
 
 struct TMontagemDano {

@@ -94,7 +94,7 @@ bool Aturde(int atual, int dano, bool confirmar, int regeneracao)
     return 2 * dano > atual && atual - dano > 0 && !(confirmar && regeneracao != 0);
 }
 
-TPedidoDano PedidoMacico(int bonus) { return {S("Teste de Fortitude Dano Maciço"), 15, bonus}; }
+TPedidoDano PedidoMacico(int bonus) { return {S("Teste de Fortitude Dano Maciço"), 15, bonus, QString()}; }
 
 TPV PartePV(const QString &texto)
 {
@@ -124,6 +124,7 @@ TResultadoRastreador AplicaRastreador(IGradeIniciativa &grade, const QList<int> 
         if (ap.testar && dano >= ap.limiar) {
             // Asked before anything is written: the save's return applies it all.
             r.macico = PedidoMacico(Inteiro(grade.Cell(ColunaGrade::Fort, linha), 1));
+            r.macico->chaveLinha = grade.Cell(ColunaGrade::IniRow, linha);
             r.linhas.clear();
             return r;
         }

@@ -18,6 +18,7 @@
 #include "ServicoAcoes.h"
 #include "Stores.h"
 #include "Vizinhos.h"
+#include "DesfechoDano.h"
 #include "Mensagem.h"
 #include "ServerCall.h"
 #include "VizinhosRolagem.h"
@@ -606,6 +607,8 @@ void TFrmDano::RetornoTeste(bool sucesso, int resultado)
         RetornoMacico(sucesso);
         break;
     case TPedido::Salvamento:
+        // The rebuild first: the save's lines are added to the total it shows.
+        AplicaSalvamento(sucesso);
         RetornoSalvamento(sucesso ? 2 : 1);
         break;
     case TPedido::Nenhum:
@@ -630,6 +633,32 @@ void TFrmDano::RetornoSalvamento(int sucesso)
     if (!linhas.isEmpty())
         LbTotal->setText(LbTotal->text() + Linhas(linhas));
     TConfirma->start();
+}
+
+void TFrmDano::AplicaSalvamento(bool sucesso)
+{
+    // A warband weighs each unit's save when its damage is spread.
+    if (Recebido().bando)
+        return;
+    const TAtaqueRecebido a = LerAtaque(Recebido().registro);
+    const QString org = EstadoRolagem().OrgRET;
+    // Evasion is the open character's feat; an ally or a tracker row brings no feat list here.
+    const bool personagem = org == QLatin1String("Ficha") || org == QLatin1String("Forma");
+    const TEfeitoSalvamento e = EfeitoSalvamento(
+        {a.eft, sucesso, a.temRef, personagem ? EstadoPersonagem().PerAllTal : QString(), montagem.normal});
+    if (e.reducao) {
+        {
+            const QSignalBlocker b(EdtRed);
+            EdtRed->setText(QString::number(*e.reducao));
+        }
+        BtnRedAtq->setEnabled(true);
+        MontaDano(0);
+    }
+    if (e.nega) {
+        nega = true;
+        EstadoRolagem().vNega = true;
+    }
+    armar(10);
 }
 
 bool TFrmDano::FormClose()
@@ -880,6 +909,7 @@ void LigarDano()
         t.TstCD = p.cd;
         t.TstBonus = p.bonus;
         t.TstRes = -99;
+        LinhaTestada() = p.chaveLinha;
         if (const auto &mostrar = VizinhosRolagem().teste.mostrar)
             mostrar();
     };

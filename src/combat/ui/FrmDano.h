@@ -51,6 +51,9 @@ public:
     void RetornoMacico(bool sucesso);
     // The record's save came back (1 failed, above 1 succeeded).
     void RetornoSalvamento(int sucesso);
+    // What that save does to the damage (negated or halved), reckoned once as the test form
+    // closes; the countdown then runs from 10.
+    void AplicaSalvamento(bool sucesso);
     // The close: refused while a decision is pending; otherwise the log and the reply.
     // Answers whether the form may close.
     bool FormClose();

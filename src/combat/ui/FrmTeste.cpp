@@ -14,7 +14,9 @@
 #include "EstadoRolagem.h"
 #include "FrmDano.h"
 #include "IdentificaItem.h"
+#include "FrmTesteDesfechos.h"
 #include "Janelas.h"
+#include "JogoMestre.h"
 #include "Manobras.h"
 #include "Mensagem.h"
 #include "Numeros.h"
@@ -259,7 +261,7 @@ void TFrmTeste::FormShow()
     er.teste.TstRes = -99;
     BtnSort->setEnabled(true);
     BtnSort->show();
-    vConta = DefesaDano(s.CallingFormName, t.TstTit) || er.bando.alvo ? 3 : 5;
+    vConta = DefesaDano(s.CallingFormName, t.TstTit) || BandoAtaque().bando ? 3 : 5;
     for (QLabel *l : {Memo, LbResult, LbCNT})
         l->clear();
     EdtManual->clear();
@@ -289,7 +291,7 @@ void TFrmTeste::TShowTimer()
         m_contexto.callingFormName = s.CallingFormName;
         m_contexto.aguardando = s.vAguardando;
         m_contexto.pdaPfe = Campanha().vPDA_PFE;
-        m_contexto.bando = EstadoRolagem().bando.alvo;
+        m_contexto.bando = BandoAtaque().bando;
         montagem = MontaTeste(t, m_contexto);
         if (!t.TstMemo.trimmed().isEmpty())
             Memo->setText(Linhas(t.TstMemo));
@@ -348,7 +350,7 @@ void TFrmTeste::BtnSortClick()
     TVizinhosTeste &v = VizinhosTeste();
     if (!BtnSort->isEnabled())
         return;
-    if (!LayAceita->isHidden() && !m_confirmado && !er.bando.alvo) {
+    if (!LayAceita->isHidden() && !m_confirmado && !BandoAtaque().bando) {
         if (v.pergunta)
             v.pergunta(S("ATENÇÃO\rTEM CERTEZA QUE DESEJA FAZER ESSE TESTE?\rEstá e possivelmente uma MAGIA BENÉFICA, se "
                          "você fizer esse teste e obtiver SUCESSO a magia NÃO sera ativa.\rPara Aceitá-la voluntariamente "
@@ -694,13 +696,9 @@ void LigarFrmTeste()
         Uteis::MemIniOp(Uteis::Doc::Ficha, S("G"), S("Persona"), chave, QString::number(valor));
         Uteis::GravaFicha(Sessao().vID_PER.trimmed());
     };
-    // The damage form waits for what it asked: the defensive roll, the record's save or the
-    // massive-damage save; it knows which one.
-    v.desfechos.fechando = [](const TResultadoTeste &r) {
-        if (FrmDano && Contem(Sessao().CallingFormName, "FrmDano"))
-            FrmDano->RetornoTeste(r.sucesso, r.total);
-        return Fechando(r);
-    };
+    // The damage form waits for what it asked (the defensive roll, the record's save or the
+    // massive-damage save) and resumes in the closing steps.
+    v.desfechos.fechando = Fechando;
     v.desfechos.aposRolagem = AposRolagem;
     // Mode 2 is the master's verdict on a player's item identification.
     v.desfechos.resposta = [](int resposta) {
@@ -717,6 +715,7 @@ void LigarFrmTeste()
     VizinhosCombate().Veredito = [](const TPedidoVeredito &p) {
         AbrirVeredito(p.nome, p.descricao, p.sucesso, p.parcial, p.fracasso);
     };
+    DesfechosUi::LigarDesfechosDano();
 }
 
 void RegistrarRespostasTeste()

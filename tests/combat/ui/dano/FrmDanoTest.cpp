@@ -3,6 +3,7 @@
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "Temas.h"
+#include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
 #include "FrmDano.h"
 #include "Sessao.h"
@@ -415,4 +416,44 @@ TEST_F(FrmDanoTest, Capturas)
         QTest::qWait(50);
         EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/dano-falha-tema%1.png").arg(tema)));
     }
+}
+
+TEST_F(FrmDanoTest, TheSaveItAskedNegatesOrHalvesOnceAsTheTestFormCloses)
+{
+    struct Caso {
+        const char *eft;
+        const char *talentos;
+        bool sucesso;
+        const char *reducao;
+        bool nega;
+    } casos[] = {
+        {"Reduz", "", true, "3", false},  // a normal total of 7 halves to 3
+        {"Reduz", "72", true, "", true},
+        {"Parcial", "1187", false, "3", false},
+        {"Anula", "", true, "", true},
+        {"Anula", "", false, "", false},
+    };
+    alvo.caTexto = S("12 T:10 S:11");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.eft) + " " + c.talentos);
+        testes.clear();
+        Abre(S("|MST|ATQ|<ALV>Tarik</ALV><ATC>Orc</ATC><RET>MST</RET><AC>20</AC><DN>7</DN><NM>Chamas</NM><TP>F</TP>"
+               "<DDN>2d6(3,4)</DDN><REF>14</REF><EFT>") +
+             S(c.eft) + S("</EFT>"));
+        ASSERT_EQ(testes, QStringList{S("Teste de Reflexos 0")});
+        EstadoRolagem().OrgRET = S("Ficha");
+        EstadoPersonagem().PerAllTal = S(c.talentos);
+        EstadoRolagem().vTestar = false;  // the test form has rolled
+        form->RetornoTeste(c.sucesso, 15);
+        EXPECT_EQ(form->EdtRed->text(), S(c.reducao));
+        EXPECT_EQ(form->nega, c.nega);
+        EXPECT_EQ(EstadoRolagem().vNega, c.nega);
+        EXPECT_EQ(form->contagem(), 10);
+        EXPECT_TRUE(form->LbTotal->text().contains(c.sucesso ? S("Sucesso no Teste") : S("Fracasso no Teste")));
+        EXPECT_EQ(testes.size(), 1);  // asked once
+        delete form;
+        form = new TFrmDano;
+        Sessao().vCallDano.clear();
+    }
+    EstadoPersonagem().PerAllTal.clear();
 }

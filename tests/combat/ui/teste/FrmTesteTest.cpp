@@ -4,7 +4,12 @@
 #include "Dice.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
+#include "DesfechosTeste.h"
 #include "FrmTeste.h"
+#include "FrmTesteDesfechos.h"
+#include "JogoMestre.h"
+#include "ServicoAcoes.h"
+#include "Stores.h"
 #include "Sessao.h"
 
 #include <gtest/gtest.h>
@@ -365,6 +370,85 @@ TEST_F(FrmTesteTest, DefensiveRollGoesBackToTheDamageForm)
         form->TFechaTimer();
     EXPECT_EQ(devolvido, 103);
     EXPECT_EQ(Sessao().vCallDano, S("|MST|ATQ|<AC>18</AC>"));
+}
+
+TEST_F(FrmTesteTest, AWarbandRollsEachUnitOnceAndTheLastRollClosesTheForm)
+{
+    FrmTeste = form;
+    DesfechosUi::LigarDesfechosDano();
+    VizinhosTeste().desfechos.aposRolagem = AposRolagem;
+    VizinhosTeste().desfechos.fechando = Fechando;
+    Sessao().vMestre = true;
+    Sessao().vPDJ = false;
+    BandoAtaque() = TBandoAtaque{true, 3, 3, QStringList(4, QString())};
+    Abre(S("Teste de Vontade"), 10, 0, S("FrmINI"));
+    EXPECT_EQ(form->vConta, 3);
+    Dados({15, 1, 3, 1, 12, 1, 18, 1});
+    form->BtnSortClick();
+    for (int i = 0; i < 10 && dados.size() > 2; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(dados.size(), 2);  // three rolls, not four
+    EXPECT_EQ(BandoAtaque().resultados, (QStringList{S("True"), S("True"), S("False"), S("True")}));
+    EXPECT_EQ(form->LbResult->text(), S("D20: 12+0 = 12 (Sucesso)"));
+    EXPECT_TRUE(form->TFecha->isActive());
+    EXPECT_EQ(form->vConta, 3);
+    for (int i = 0; i < 3; ++i)
+        form->TFechaTimer();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(BandoAtaque().bando);  // summed up once, then no longer a warband's
+    const QString resumo = S("Teste de Vontade\r2 unidades obveram sucesso e \r1 unidades falharam no teste!");
+    EXPECT_EQ(logs.filter(S("unidades")), QStringList{S("|<MST>") + resumo + S("</MST>")});
+    EXPECT_EQ(alertas, QStringList{resumo});
+    BandoAtaque() = TBandoAtaque{};
+    PassosDesfecho() = TPassosDesfecho{};
+    FrmTeste = nullptr;
+}
+
+// The sheet's side on a player's copy: a failed stabilisation goes back to the sheet's
+// setter, a failed massive-damage save the damage form asked runs the death routine once.
+TEST_F(FrmTesteTest, FailuresOnTheSheetReachItsSetterAndItsDeathRoutine)
+{
+    struct Ficha : IFichaPV {
+        QStringList chamadas;
+        void SetaPV(int tp, const QString &dan, const QString &atu) override
+        {
+            chamadas << QString::number(tp) + u'|' + dan + u'|' + atu;
+        }
+    } ficha;
+    FrmTeste = form;
+    DesfechosUi::LigarDesfechosDano();
+    VizinhosTeste().desfechos.aposRolagem = AposRolagem;
+    VizinhosTeste().desfechos.fechando = Fechando;
+    EstadoBeneficios().ficha = &ficha;
+    EstadoPersonagem().PerNome = S("Ana");
+    int mortes = 0;
+    const auto morte = ServicoAcoes().vizinhos.Morte;
+    ServicoAcoes().vizinhos.Morte = [&mortes] { ++mortes; };
+
+    DesfechosUi::AbrirEstabilizar(S("Ficha"), QString());
+    Abre(S("10% Chance de Estabilizar"), 10, 0, S("FrmFichas"));
+    Dados({55});
+    form->BtnSortClick();
+    EXPECT_EQ(ficha.chamadas, QStringList{S("2||")});
+    EXPECT_EQ(logs.filter(S("Não Estabilizou")), QStringList{S("Ana|Fracassou no teste e Não Estabilizou!")});
+    form->FormClose();
+
+    Abre(S("Teste de Fortitude Dano Maciço"), 15, 0, S("FrmDano"), S("|MST|ATQ|<AC>20</AC>"));
+    Dados({16, 1});
+    form->BtnSortClick();
+    EXPECT_EQ(mortes, 0);
+    form->FormClose();
+    Abre(S("Teste de Fortitude Dano Maciço"), 15, 0, S("FrmDano"), S("|MST|ATQ|<AC>20</AC>"));
+    Dados({3, 1});
+    form->BtnSortClick();
+    EXPECT_EQ(mortes, 1);
+    EXPECT_EQ(Sessao().CallingFormName, S("FrmDano"));  // the damage form still resumes on close
+
+    ServicoAcoes().vizinhos.Morte = morte;
+    EstadoBeneficios().ficha = nullptr;
+    EstadoPersonagem().PerNome.clear();
+    PassosDesfecho() = TPassosDesfecho{};
+    FrmTeste = nullptr;
 }
 
 TEST_F(FrmTesteTest, Capturas)
