@@ -79,10 +79,10 @@ TSaidaLivres RolaDadosLivres(const TEntradaLivres &e)
             r.segundoD20 = d.d2;
             soma += d.valor;
         }
-        if (contagem >= 1) {
+        if (contagem >= 1 || e.acertoSempre) {
             r.temAcerto = true;
             r.acerto = soma + r.modificador;
-            if (!e.magias && e.escolha == Escolha::Normal)
+            if (contagem >= 1 && !e.magias && e.escolha == Escolha::Normal)
                 r.linhas << QStringLiteral("Acerto: %1+%2 = %3").arg(r.mantido).arg(r.modificador).arg(r.mantido + r.modificador);
         }
     }

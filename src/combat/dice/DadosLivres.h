@@ -40,6 +40,9 @@ struct TEntradaLivres {
     bool magias = false;          // the spells form opened the dice form
     bool acoes = false;           // the actions form did
     QString qtdD20, modD20;       // EdtQD20, EdtSD20
+    // The check is read even with the d20 count box emptied or zero (one pair rolled):
+    // turning undead always has a check for its table.
+    bool acertoSempre = false;
     QList<TLinhaLivre> linhas;    // d12 .. d2, in that order (d20 taken from above)
     Escolha escolha = Escolha::Normal;
     int infAc = 0;

@@ -2,13 +2,11 @@
 
 #include "Comando.h"
 #include "Consulta.h"
-#include "Dice.h"
 #include "EstadoPersonagem.h"
 #include "Listas.h"
 #include "Numeros.h"
 #include "Sessao.h"
 #include "Stores.h"
-#include "Texto.h"
 
 #include <algorithm>
 
@@ -21,22 +19,6 @@ QString u8(const char *t) { return QString::fromUtf8(t); }
 bool temDigito(const QString &t)
 {
     return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
-}
-
-// A box read as a signed whole number; 0 when it holds none.
-int inteiro(const QString &t)
-{
-    bool ok = false;
-    const int v = t.trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
-
-// A count box: its digits only.
-int contagem(const QString &t)
-{
-    bool ok = false;
-    const int v = Uteis::DigitsOnly(t).toInt(&ok);
-    return ok ? v : 0;
 }
 
 bool naLista(const char *id, const QString &lista)
@@ -84,7 +66,7 @@ QString MontaExpulsar(const TEntradaMontaExpulsar &e, TCamposTipo &c)
         b += 3;
     else if (naLista("2771", e.itens))
         b += 2;
-    const int dano = inteiro(e.complemento) + car + b;
+    const int dano = ValorCaixa(e.complemento) + car + b;
     c.qd[Dado::D6] = QStringLiteral("2");
     c.sd[Dado::D6] = QString::number(dano);
 
@@ -143,48 +125,28 @@ TSaidaExpulsar RolaExpulsar(const TEntradaExpulsar &e)
         r.usosDia = QString::number((numero ? restam : 1) - 1);
     }
 
-    // The check: one pair of d20 at least, even with the count box emptied, so the table
-    // always has a roll to read.
-    const int pares = std::max(1, contagem(e.qtdD20));
-    int soma = 0;
-    for (int i = 0; i < pares; ++i)
-        soma += RolaD20(e.escolha, e.infAc).valor;
-    r.acerto = soma + inteiro(e.modD20);
+    // The check and the damage dice are the free dice's; the check is read even with the
+    // count box emptied, so the table always has a roll to read.
+    TEntradaLivres l;
+    l.qtdD20 = e.qtdD20;
+    l.modD20 = e.modD20;
+    l.acertoSempre = true;
+    l.linhas = e.linhas;
+    l.escolha = e.escolha;
+    l.infAc = e.infAc;
+    l.infDn = e.infDn;
+    const TSaidaLivres dados = RolaDadosLivres(l);
+    r.acerto = dados.acerto;
+    r.total = dados.total;
+    r.dados = dados.texto;
 
-    // The damage dice, type by type, as the free dice are written.
     int modD6 = 0;
-    for (const TLinhaExpulsar &l : e.linhas) {
-        if (l.faces == 6)
-            modD6 = inteiro(l.mod);
-        if (!temDigito(l.qtd))
-            continue;
-        const QString literal = QStringLiteral("d") + QString::number(l.faces);
-        const int s = inteiro(l.mod);
-        QString parte = l.qtd;
-        if (s >= 1)
-            parte += literal + QStringLiteral(" +") + l.mod;
-        else if (s < 0)
-            parte += literal + QLatin1Char(' ') + l.mod;
-        else
-            parte += literal;
-        r.total += s;
-        const int n = contagem(l.qtd);
-        for (int i = 0; i < n; ++i) {
-            int dado = Uteis::RollDie(l.faces);
-            if (e.infDn >= 1)
-                dado = 0;
-            parte += QLatin1Char('(') + QString::number(dado) + QLatin1Char(')');
-            r.total += dado;
-        }
-        r.dados += parte.replace(QLatin1String(")("), QLatin1String(",")) + QLatin1Char(' ');
-    }
-    if (e.infDn >= 1) {
-        r.total += e.infDn;
-        r.dados = QString::number(e.infDn) + QStringLiteral(" Rolado Manualmente");
-    }
+    for (const TLinhaExpulsar &linha : e.linhas)
+        if (linha.faces == 6)
+            modD6 = ValorCaixa(linha.mod);
 
     const int indice = IndiceEspecial(e.tipo);
-    const int nivel = indice >= 0 ? inteiro(e.especiais.value(indice).value(ColEspecial::Complemento)) : 0;
+    const int nivel = indice >= 0 ? ValorCaixa(e.especiais.value(indice).value(ColEspecial::Complemento)) : 0;
     r.dvMaximo = DVMaximoExpulsar(r.acerto, nivel);
     const QString dv = r.dvMaximo < 2 ? QStringLiteral(" DV") : QStringLiteral(" DVs");
 
@@ -200,7 +162,7 @@ TSaidaExpulsar RolaExpulsar(const TEntradaExpulsar &e)
     const bool potencializado = naLista("331", e.talentos) || naLista("3030", e.itens)
                                 || naLista("331", e.talentosAliado) || naLista("3030", e.talentosAliado);
     if (potencializado)
-        r.total = r.total * 3 / 2;
+        r.total = Potencializado(r.total);
     m << QStringLiteral("Dano em DVs: ") + r.dados + QStringLiteral(" = ") + QString::number(r.total);
     if (potencializado)
         m << QStringLiteral("* O dano foi Potencializado, Aumentado em 1.5x");

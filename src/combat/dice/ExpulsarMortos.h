@@ -8,6 +8,7 @@
 //   const TSaidaExpulsar r = RolaExpulsar(entradaDoForm);      // the roll button
 //   AplicaExpulsar(r, EfeitosExpulsarPadrao());
 
+#include "DadosLivres.h"
 #include "FimRolagem.h"
 #include "MontaTipo.h"
 #include "RegraD20.h"
@@ -50,10 +51,7 @@ QString MontaExpulsar(const TEntradaMontaExpulsar &e, TCamposTipo &c);
 // ---- Roll ---------------------------------------------------------------------------------
 
 // One dice row of the form: its count and modifier boxes as typed.
-struct TLinhaExpulsar {
-    int faces = 0;
-    QString qtd, mod;
-};
+using TLinhaExpulsar = TLinhaLivre;
 
 struct TEntradaExpulsar {
     QString tipo;

@@ -178,6 +178,20 @@ TEST(ExpulsarMortos, DamageDiceTextTypedDamageAndEmpowering)
     }
 }
 
+TEST(ExpulsarMortos, AnEmptiedD20CountStillRollsOnePairAndReadsTheCheck)
+{
+    for (const char *qtd : {"", "0", "x"}) {
+        test::DadosRoteiro d{10, 4, 3, 4};
+        TEntradaExpulsar e = entrada("2", "2");
+        e.qtdD20 = qtd;
+        const TSaidaExpulsar r = RolaExpulsar(e);
+        EXPECT_EQ(r.acerto, 12) << qtd;
+        EXPECT_EQ(r.dvMaximo, 3) << qtd;
+        EXPECT_EQ(r.memo.value(1), "Jogada: 1D20 + Modificador de Carisma:  12") << qtd;
+        EXPECT_EQ(d.faces, QList<int>({20, 20, 6, 6})) << qtd;
+    }
+}
+
 TEST(ExpulsarMortos, TheDaysCountGoesDownOnceAndAFreshDayStartsAtThree)
 {
     const std::pair<const char *, const char *> casos[] = {{"", "2"}, {"  ", "2"}, {"abc", "2"}, {"3", "2"},
