@@ -2,6 +2,7 @@
 
 #include "Comando.h"
 #include "EstadoRolagem.h"
+#include "Listas.h"
 #include "Numeros.h"
 #include "Tags.h"
 #include "TesteRecebido.h"
@@ -13,11 +14,11 @@ namespace {
 
 QString S(const char *t) { return QString::fromUtf8(t); }
 
-bool Contem(const QString &lista, const char *item) { return lista.split(u',').contains(QLatin1String(item)); }
 
 bool Iniciativa(const TSituacaoDesfecho &s)
 {
-    return s.aguardando == QLatin1String("Iniciativa") && Contem(s.callingFormName, "FrmFichas");
+    return s.aguardando == QLatin1String("Iniciativa")
+        && Uteis::ListContains(QStringLiteral("FrmFichas"), s.callingFormName, true, false, false);
 }
 
 }
@@ -125,7 +126,8 @@ std::optional<int> ProximoAliado(const QList<TAlvoAliado> &alvos, int inicio, co
 
 void ExecutaMagias(const TResultadoTeste &r, const TSituacaoDesfecho &s)
 {
-    if (!Contem(s.callingFormName, "FrmMagias") || r.titulo != QLatin1String("CD da Magia"))
+    if (!Uteis::ListContains(QStringLiteral("FrmMagias"), s.callingFormName, true, false, false)
+        || r.titulo != QLatin1String("CD da Magia"))
         return;
     // The DC roll always "succeeds": the casting reads its total as the spell's DC.
     EstadoRolagem().teste.TstResult = true;
@@ -137,7 +139,7 @@ void ExecutaMagias(const TResultadoTeste &r, const TSituacaoDesfecho &s)
 
 void ExecutaAcoes(const TSituacaoDesfecho &s)
 {
-    if (!Contem(s.callingFormName, "FrmAcoes"))
+    if (!Uteis::ListContains(QStringLiteral("FrmAcoes"), s.callingFormName, true, false, false))
         return;
     if (const auto &f = VizinhosDesfechoJogador().separaEnvia)
         f();

@@ -31,7 +31,6 @@ namespace {
 
 QString S(const char *t) { return QString::fromUtf8(t); }
 
-bool Contem(const QString &lista, const char *item) { return lista.split(u',').contains(QLatin1String(item)); }
 
 // A condition switched on for one owner key: the session says whose rows the actions
 // service writes, so it is pointed at that owner and put back afterwards.
@@ -54,7 +53,7 @@ void CondicaoPara(const QString &dono, int idAcao)
     if (dono == S("PDJ_") + s.vID_PER.trimmed()) {
         s.OrgPDJ = S("Ficha");
         s.CallingFormName = semRastreador;
-    } else if (s.vMestre && Contem(s.CallingFormName, "FrmINI")) {
+    } else if (s.vMestre && Uteis::ListContains(QStringLiteral("FrmINI"), s.CallingFormName, true, false, false)) {
         s.CallingFormName = S("FrmINI");
         svc.selecionada.chaveDono = dono;
     } else {
@@ -82,7 +81,8 @@ TSituacaoDesfecho SituacaoDesfecho()
     d.idPer = s.vID_PER.trimmed();
     d.tpini = s.vTPINI;
     // On the master's copy the tested creature is the tracker's current row.
-    if (s.vMestre && Contem(s.CallingFormName, "FrmINI") && FrmINI && FrmINI->grade.CurrentRow() > 0)
+    if (s.vMestre && Uteis::ListContains(QStringLiteral("FrmINI"), s.CallingFormName, true, false, false) && FrmINI
+        && FrmINI->grade.CurrentRow() > 0)
         d.tpini = FrmINI->grade.ChaveDono(FrmINI->grade.CurrentRow());
     d.perNome = EstadoPersonagem().PerNome;
     // An ally tested on the player's copy speaks with its own name.
@@ -204,7 +204,7 @@ void LigarDesfechosJogador()
         // Only a pending action is released; a plain request has nothing to send.
         const TSessao &s = Sessao();
         const bool pendente = !s.vBENEFICIOS.trimmed().isEmpty() || !s.vFRACASSO.trimmed().isEmpty() ||
-                              Contem(s.CallingFormName, "FrmAcoes");
+                              Uteis::ListContains(QStringLiteral("FrmAcoes"), s.CallingFormName, true, false, false);
         if (const auto &f = VizinhosDesfechoJogador().separaEnvia; f && pendente)
             f();
     };

@@ -17,6 +17,7 @@
 #include "FrmTesteDesfechos.h"
 #include "Janelas.h"
 #include "JogoMestre.h"
+#include "Listas.h"
 #include "Manobras.h"
 #include "Mensagem.h"
 #include "Numeros.h"
@@ -77,7 +78,6 @@ QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto)
     return b;
 }
 
-bool Contem(const QString &lista, const char *item) { return lista.split(u',').contains(QLatin1String(item)); }
 
 void Chama(const std::function<void(const QString &)> &f, const QString &t)
 {
@@ -478,7 +478,7 @@ void TFrmTeste::responde(const TRolagemTeste &r, const QString &linhaOculta)
     TEstadoRolagem &er = EstadoRolagem();
     TVizinhosTeste &v = VizinhosTeste();
     const QString aliado = er.OrgRET == S("Aliados") ? s.vTPINI : QString();
-    if (Contem(s.CallingFormName, "FrmFichas")) {
+    if (Uteis::ListContains(QStringLiteral("FrmFichas"), s.CallingFormName, true, false, false)) {
         if (s.vAguardando == S("Iniciativa")) {
             Chama(v.enviaMestre, RespostaIniciativa(r.total, s.vID_PER, aliado));
             if (!Uteis::DigitsOnly(s.vAllAtivos).isEmpty() && v.pergunta)
@@ -492,7 +492,7 @@ void TFrmTeste::responde(const TRolagemTeste &r, const QString &linhaOculta)
     rel.jogador = s.vPDJ;
     rel.secreto = Secreto(s.vCallDano);
     rel.manual = r.manual;
-    rel.doDano = Contem(s.CallingFormName, "FrmDano");
+    rel.doDano = Uteis::ListContains(QStringLiteral("FrmDano"), s.CallingFormName, true, false, false);
     rel.titulo = er.teste.TstTit;
     rel.perNome = m_contexto.perNome;
     rel.linha = LbResult->text();
@@ -572,7 +572,7 @@ void TFrmTeste::FormClose()
         er.teste.TstMemo.clear();
         for (QPushButton *b : BtnTst)
             b->setEnabled(true);
-        if (!Contem(s.CallingFormName, "FrmDano"))
+        if (!Uteis::ListContains(QStringLiteral("FrmDano"), s.CallingFormName, true, false, false))
             s.vCallDano.clear();  // the pollers resume
     } catch (...) {
         // Closing never fails.
