@@ -2,8 +2,8 @@
 // The dice rows rolled as they stand: the hit dice of actions, spells and special abilities,
 // then the free dice of every type with their count and modifier, the caster's metamagic,
 // the rolled values written into the spell's benefit strings, and a typed damage value.
-// What follows depends on the kind (RolaMagia, HabilidadeEspecial). Plain functions; the
-// dice come from Uteis::RollDie.
+// What follows depends on the kind (RolaMagia, HabilidadeEspecial, RolaExpulsar). Plain
+// functions; the dice come from Uteis::RollDie.
 //
 //   TSaidaLivres d = RolaDadosLivres(entrada);   // d.texto "2d6 +3(4,5) ", d.total 12
 
