@@ -5,6 +5,7 @@
 #include "Alvos.h"
 #include "AtaqueEspecial.h"
 #include "Campanha.h"
+#include "DadosRoteiro.h"
 #include "Dice.h"
 #include "EnviaResultado.h"
 #include "EstadoPersonagem.h"
@@ -21,7 +22,6 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "VizinhosRolagem.h"
-#include "World.h"
 #include "JogoServidor.h"
 
 #include <QList>
@@ -59,17 +59,16 @@ struct PerguntasGravadas : IPerguntasRolagem {
     void Alerta(const QString &texto) override { textos << texto; }
 };
 
-// Dice that answer from `dados` (1 once it runs out), remembering the faces asked for.
-inline void DadosDaFila(std::deque<int> &dados, QList<int> &faces)
+// The form closed and its hooks cleared, as the suites leave it.
+inline void DesfazFormRolagens(TFrmRolagens *&f)
 {
-    Uteis::SetDiceSource([&dados, &faces](int n) {
-        faces << n;
-        if (dados.empty())
-            return 1;
-        const int v = dados.front();
-        dados.pop_front();
-        return v;
-    });
+    Uteis::SetDiceSource({});
+    Respostas().Remover(QStringLiteral("FrmRolagens"));
+    FrmRolagens = nullptr;
+    delete f;
+    f = nullptr;
+    PassosRolar() = TPassosRolar{};
+    VizinhosRolagem() = TVizinhosRolagem{};
 }
 
 // The dice form alone, no server: every hook is the suite's own.
@@ -83,8 +82,9 @@ protected:
     TPersonagemRegras regras = PersonagemRegras();
     Rolagem::TGradesOrigem grades = Rolagem::GradesOrigem();
     PerguntasGravadas perguntas;
-    std::deque<int> dados;
-    QList<int> faces;
+    DadosRoteiro roteiro;
+    std::deque<int> &dados = roteiro.dados;
+    QList<int> &faces = roteiro.faces;
 
     void SetUp() override
     {
@@ -97,17 +97,10 @@ protected:
         VizinhosRolagem().perguntas = &perguntas;
         PassosRolar() = TPassosRolar{};
         Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
-        DadosDaFila(dados, faces);
     }
     void TearDown() override
     {
-        Uteis::SetDiceSource({});
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        FrmRolagens = nullptr;
-        delete f;
-        f = nullptr;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
+        DesfazFormRolagens(f);
         Rolagem::GradesOrigem() = grades;
         Sessao() = sessao;
         EstadoRolagem() = estado;
@@ -136,8 +129,9 @@ protected:
     QTemporaryDir pasta;
     TFrmRolagens *f = nullptr;
     PerguntasGravadas avisos{PerguntasGravadas::Forma::ComNumero};
-    std::deque<int> dados;
-    QList<int> faces;
+    DadosRoteiro roteiro;
+    std::deque<int> &dados = roteiro.dados;
+    QList<int> &faces = roteiro.faces;
     QString p1, p2;
 
     void SetUp() override
@@ -149,14 +143,7 @@ protected:
         Sessao().vPasta = pasta.path() + QLatin1Char('/');
         Uteis::RecriaModulo();
         Uteis::CreateStores();
-        Sessao().vToken = QString::fromStdString(world->tJog1);
-        Sessao().vID_USU = QString::number(world->jog1);
-        Sessao().vID_PER = p1;
-        Sessao().vID_CMP = QString::number(world->cmp);
-        Sessao().vPDJ = true;
-        Sessao().FormReady = true;
-        Sessao().OrgPDJ = QStringLiteral("Ficha");
-        Sessao().CallingFormName = QStringLiteral("FrmFichas");
+        JogadorUmNaFicha(*world);
         EstadoPersonagem().PerNome = QStringLiteral("Aria");
         EstadoRolagem() = TEstadoRolagem{};
         VizinhosRolagem() = TVizinhosRolagem{};
@@ -171,19 +158,12 @@ protected:
         FrmRolagens = f;
         Respostas().Remover(QStringLiteral("FrmRolagens"));
         DadosUi::RegistrarRespostasRolar();
-        DadosDaFila(dados, faces);
     }
     void TearDown() override
     {
-        Uteis::SetDiceSource({});
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        FrmRolagens = nullptr;
-        delete f;
-        f = nullptr;
+        DesfazFormRolagens(f);
         delete FrmModulo;
         FrmModulo = nullptr;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
         Envio::VizinhosEnvio() = Envio::TVizinhosEnvio{};
         Rolagem::FormMagias() = Rolagem::TFormMagias{};
         Rolagem::GradesOrigem() = Rolagem::TGradesOrigem{};

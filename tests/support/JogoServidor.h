@@ -28,6 +28,19 @@ inline void NovaSessaoNoServidor(const QTemporaryDir &pasta, World &w)
     Sessao().vPlataforma = QStringLiteral("Linux");
 }
 
+// Player one signed in, on Aria's sheet in the world's campaign.
+inline void JogadorUmNaFicha(World &w)
+{
+    Sessao().vToken = QString::fromStdString(w.tJog1);
+    Sessao().vID_USU = QString::number(w.jog1);
+    Sessao().vID_PER = QString::number(w.per1);
+    Sessao().vID_CMP = QString::number(w.cmp);
+    Sessao().vPDJ = true;
+    Sessao().FormReady = true;
+    Sessao().OrgPDJ = QStringLiteral("Ficha");
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+}
+
 // The module the test opened dropped, and the session with it.
 inline void DesfazModulo()
 {

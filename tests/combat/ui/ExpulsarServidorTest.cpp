@@ -3,6 +3,7 @@
 // use left the player is asked once, "Sim" goes below zero and warns the master, "Não"
 // rolls nothing; another player cannot write the count.
 #include "World.h"
+#include "FormRolagensMundo.h"
 #include "JogoServidor.h"
 #include "PrintQt.h"
 
@@ -73,13 +74,7 @@ protected:
         p1 = world->s(world->per1);
         world->server.sql("DELETE FROM campanha.callback");
         JogoNoServidor(pasta, *world);
-        como(world->tJog1, world->jog1);
-        Sessao().vID_PER = QString::fromStdString(p1);
-        Sessao().vID_CMP = QString::fromStdString(cmp);
-        Sessao().vPDJ = true;
-        Sessao().FormReady = true;
-        Sessao().OrgPDJ = QStringLiteral("Ficha");
-        Sessao().CallingFormName = QStringLiteral("FrmFichas");
+        JogadorUmNaFicha(*world);
         EstadoPersonagem() = TEstadoPersonagem{};
         EstadoPersonagem().PerNome = QStringLiteral("Aria");
         EstadoPersonagem().talentos = {QStringList(), {"19", "Clérigo"}};
@@ -98,12 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        Uteis::SetDiceSource({});
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        FrmRolagens = nullptr;
-        delete f;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
+        DesfazFormRolagens(f);
         EstadoRolagem() = TEstadoRolagem{};
         EstadoPersonagem() = TEstadoPersonagem{};
         PersonagemRegras() = regras;

@@ -2,6 +2,7 @@
 // the master receives one amended record from the player, and another player cannot
 // write that sheet's counter.
 #include "World.h"
+#include "FormRolagensMundo.h"
 #include "JogoServidor.h"
 #include "PrintQt.h"
 
@@ -92,12 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        Uteis::SetDiceSource({});
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        FrmRolagens = nullptr;
-        delete f;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
+        DesfazFormRolagens(f);
         RolagemPendente() = TRolagemPendente{};
         DesfazJogoNoServidor();
     }
