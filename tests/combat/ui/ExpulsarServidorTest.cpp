@@ -3,6 +3,8 @@
 // use left the player is asked once, "Sim" goes below zero and warns the master, "Não"
 // rolls nothing; another player cannot write the count.
 #include "World.h"
+#include "FormRolagensMundo.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "Aparencia.h"
@@ -71,27 +73,8 @@ protected:
         cmp = world->s(world->cmp);
         p1 = world->s(world->per1);
         world->server.sql("DELETE FROM campanha.callback");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
-        Uteis::CreateStores();
-        Uteis::ErrorBuffer().clear();
-        Uteis::RecriaModulo();
-        Uteis::InstalaCanal();
-        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-            [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
-                return Uteis::SelectRows(b, t, c, wh, l);
-            },
-            [](const QString &sql) { return Uteis::ServerExec(sql); },
-            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
-        como(world->tJog1, world->jog1);
-        Sessao().vID_PER = QString::fromStdString(p1);
-        Sessao().vID_CMP = QString::fromStdString(cmp);
-        Sessao().vPDJ = true;
-        Sessao().FormReady = true;
-        Sessao().OrgPDJ = QStringLiteral("Ficha");
-        Sessao().CallingFormName = QStringLiteral("FrmFichas");
+        JogoNoServidor(pasta, *world);
+        JogadorUmNaFicha(*world);
         EstadoPersonagem() = TEstadoPersonagem{};
         EstadoPersonagem().PerNome = QStringLiteral("Aria");
         EstadoPersonagem().talentos = {QStringList(), {"19", "Clérigo"}};
@@ -110,20 +93,11 @@ protected:
     }
     void TearDown() override
     {
-        Uteis::SetDiceSource({});
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        FrmRolagens = nullptr;
-        delete f;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
+        DesfazFormRolagens(f);
         EstadoRolagem() = TEstadoRolagem{};
         EstadoPersonagem() = TEstadoPersonagem{};
         PersonagemRegras() = regras;
-        Canal::SetSink(nullptr);
-        Uteis::SetDocumentStore(nullptr);
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazJogoNoServidor();
     }
     void como(const std::string &token, int64_t usuario)
     {

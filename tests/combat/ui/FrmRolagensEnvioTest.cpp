@@ -11,6 +11,7 @@
 #include "EnviaResultado.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
+#include "FormRolagensMundo.h"
 #include "FrmModulo.h"
 #include "FrmRolagens.h"
 #include "MontaBase.h"
@@ -38,83 +39,15 @@ using namespace test;
 
 namespace {
 
-struct Avisos : IPerguntasRolagem {
-    QStringList textos;
-    void Pergunta(const QString &t, const QString &, const QString &, const QString &, int n) override
-    {
-        textos << QString::number(n) + '|' + t;
-    }
-    void Alerta(const QString &t) override { textos << t; }
-};
-
-class FrmRolagensEnvio : public WorldSuite<FrmRolagensEnvio> {
+class FrmRolagensEnvio : public FormRolagensJogador<FrmRolagensEnvio> {
 public:
     static inline const std::string kSettings;
 
 protected:
-    QTemporaryDir pasta;
-    TFrmRolagens *f = nullptr;
-    Avisos avisos;
-    std::deque<int> dados;
-    QString p1, p2;
-
     void SetUp() override
     {
-        p1 = QString::number(world->per1);
-        p2 = QString::number(world->per2);
-        world->server.sql("DELETE FROM campanha.callback");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
-        Sessao().vPasta = pasta.path() + QLatin1Char('/');
-        Uteis::RecriaModulo();
-        Uteis::CreateStores();
-        Sessao().vToken = QString::fromStdString(world->tJog1);
-        Sessao().vID_USU = QString::number(world->jog1);
-        Sessao().vID_PER = p1;
-        Sessao().vID_CMP = QString::number(world->cmp);
-        Sessao().vPDJ = true;
-        Sessao().FormReady = true;
-        Sessao().OrgPDJ = QStringLiteral("Ficha");
-        Sessao().CallingFormName = QStringLiteral("FrmFichas");
-        EstadoPersonagem().PerNome = QStringLiteral("Aria");
+        FormRolagensJogador::SetUp();
         Campanha().vSecessoFalahas = QStringLiteral("Normal");
-        EstadoRolagem() = TEstadoRolagem{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        VizinhosRolagem().perguntas = &avisos;
-        Envio::VizinhosEnvio() = Envio::TVizinhosEnvio{};
-        PassosRolar() = TPassosRolar{};
-        Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
-        ListaRepeticao().entradas.clear();
-        f = new TFrmRolagens;
-        FrmRolagens = f;
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        DadosUi::RegistrarRespostasRolar();
-        Uteis::SetDiceSource([this](int) {
-            if (dados.empty())
-                return 1;
-            const int v = dados.front();
-            dados.pop_front();
-            return v;
-        });
-    }
-    void TearDown() override
-    {
-        Uteis::SetDiceSource({});
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        FrmRolagens = nullptr;
-        delete f;
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        Envio::VizinhosEnvio() = Envio::TVizinhosEnvio{};
-        ListaRepeticao().entradas.clear();
-        vAlvos().clear();
-        Sessao() = TSessao{};
-        EstadoRolagem() = TEstadoRolagem{};
-        world->server.sql("DELETE FROM campanha.callback");
     }
 };
 

@@ -4,6 +4,7 @@
 #include "AberturaDescricao.h"
 #include "CalculoCD.h"
 #include "Campanha.h"
+#include "FormRolagensMundo.h"
 #include "Consulta.h"
 #include "Dice.h"
 #include "EstadoRolagem.h"
@@ -32,15 +33,6 @@
 
 namespace {
 
-struct PerguntasFalsas : IPerguntasRolagem {
-    QStringList textos;
-    void Pergunta(const QString &texto, const QString &, const QString &, const QString &, int) override
-    {
-        textos << texto;
-    }
-    void Alerta(const QString &texto) override { textos << texto; }
-};
-
 struct AbridorFalso : Descricoes::IAbridorDescricao {
     QStringList lidos;
     void Ler(QObject *, const QString &id, const QString &nome, int tipo, bool) override
@@ -51,65 +43,35 @@ struct AbridorFalso : Descricoes::IAbridorDescricao {
     void Escolher(QObject *, const Descricoes::TPedidoEscolha &) override {}
 };
 
-class FrmRolagensFerramentasTest : public ::testing::Test {
+class FrmRolagensFerramentasTest : public test::FormRolagensLocal {
 protected:
-    TFrmRolagens *f = nullptr;
-    TSessao sessao = Sessao();
-    TEstadoRolagem estado = EstadoRolagem();
-    TCampanha campanha = Campanha();
-    PerguntasFalsas perguntas;
-    std::deque<int> dados;
     QList<QJsonArray> logs;
     QStringList canalNoEnvio;
 
     void SetUp() override
     {
-        Uteis::CreateStores();
-        f = new TFrmRolagens;
-        FrmRolagens = f;
-        Sessao().FormReady = true;
-        Sessao().OrgPDJ = QStringLiteral("Ficha");
-        Sessao().CallingFormName = QStringLiteral("FrmFichas");
-        Sessao().vID_PER = QStringLiteral("7");
+        FormRolagensLocal::SetUp();
+        DaFicha();
         Sessao().vTrace = false;
-        EstadoRolagem() = TEstadoRolagem{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        VizinhosRolagem().perguntas = &perguntas;
-        PassosRolar() = TPassosRolar{};
         BotoesVizinhos() = TBotoesVizinhos{};
         DadosUi::LigarFerramentas();
         // The sending step stands for the channel: what the log holds when it runs.
         PassosRolar().enviaCallBack = [this](const QString &, const QString &, const Rolagem::TRegistroAtaque &) {
             canalNoEnvio << Uteis::TestDebugText();
         };
-        Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
         Uteis::TestDebugText().clear();
         Uteis::SetServerCallFake([this](const QString &metodo, const QJsonArray &p) {
             if (metodo == QLatin1String("EnviarLog"))
                 logs << p;
             return QJsonValue(1);
         });
-        Uteis::SetDiceSource([this](int) {
-            if (dados.empty())
-                return 1;
-            const int v = dados.front();
-            dados.pop_front();
-            return v;
-        });
     }
     void TearDown() override
     {
-        Uteis::SetDiceSource({});
         Uteis::SetServerCallFake({});
         Uteis::TestDebugText().clear();
-        FrmRolagens = nullptr;
-        delete f;
-        PassosRolar() = TPassosRolar{};
+        FormRolagensLocal::TearDown();
         BotoesVizinhos() = TBotoesVizinhos{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        Sessao() = sessao;
-        EstadoRolagem() = estado;
-        Campanha() = campanha;
         CalculoCD::CDDaExecucao() = 0;
     }
 

@@ -5,6 +5,7 @@
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
 #include "FimRolagem.h"
+#include "FormRolagensMundo.h"
 #include "FrmRolagens.h"
 #include "PassosRolar.h"
 #include "Respostas.h"
@@ -50,54 +51,27 @@ struct Dialogo : IPerguntasRolagem {
     void OK(const QString &texto) override { textos << QStringLiteral("OK|") + texto; }
 };
 
-class FrmRolagensFimTest : public ::testing::Test {
+class FrmRolagensFimTest : public test::FormRolagensLocal {
 protected:
-    TFrmRolagens *f = nullptr;
-    TSessao sessao = Sessao();
-    TEstadoRolagem estado = EstadoRolagem();
-    QString perNome = EstadoPersonagem().PerNome;
     Dialogo dialogo;
-    std::deque<int> dados;
-    QList<int> faces;
     QList<TEnvioCanal> envios;
     QList<TLinhaTurno> logs;
 
     void SetUp() override
     {
-        Uteis::CreateStores();
-        f = new TFrmRolagens;
-        FrmRolagens = f;
-        Sessao().FormReady = true;
+        FormRolagensLocal::SetUp();
+        VizinhosRolagem().perguntas = &dialogo;
         Sessao().vID_CMP = QStringLiteral("5");
         Sessao().vLogTurno.clear();
-        EstadoRolagem() = TEstadoRolagem{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        VizinhosRolagem().perguntas = &dialogo;
-        PassosRolar() = TPassosRolar{};
         RolagemEmCurso() = TRolagemEmCurso{};
         SaidaFim().envia = [this](const TEnvioCanal &e) { envios << e; };
         SaidaFim().log = [this](const TLinhaTurno &l) { logs << l; };
-        Uteis::SetDiceSource([this](int n) {
-            faces << n;
-            if (dados.empty())
-                return 1;
-            const int v = dados.front();
-            dados.pop_front();
-            return v;
-        });
     }
     void TearDown() override
     {
-        Uteis::SetDiceSource({});
         SaidaFim() = TSaidaFim{};
-        FrmRolagens = nullptr;
-        delete f;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
+        FormRolagensLocal::TearDown();
         RolagemEmCurso() = TRolagemEmCurso{};
-        Sessao() = sessao;
-        EstadoRolagem() = estado;
-        EstadoPersonagem().PerNome = perNome;
         Uteis::TestDebugText().clear();
     }
 
@@ -129,7 +103,6 @@ protected:
             f->GridPlays->item(r, 3)->setText(id);
         }
     }
-    QStringList memo() const { return f->MenResult->toPlainText().split(QLatin1Char('\n')); }
 };
 
 TEST_F(FrmRolagensFimTest, TheMasterDrawsACharacterTellsHimAndCountsDown)

@@ -3,6 +3,7 @@
 #include "AtaqueEspecial.h"
 #include "Aparencia.h"
 #include "Campanha.h"
+#include "FormRolagensMundo.h"
 #include "Dice.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
@@ -35,46 +36,22 @@ namespace {
 
 QString u8(const char *t) { return QString::fromUtf8(t); }
 
-struct PerguntasFalsas : IPerguntasRolagem {
-    QStringList textos;
-    void Pergunta(const QString &texto, const QString &, const QString &, const QString &, int) override
-    {
-        textos << texto;
-    }
-    void Alerta(const QString &texto) override { textos << texto; }
-};
-
 struct Envio {
     QString alvos, d20;
     Registro::TParte parte;
 };
 
-class FrmRolagensManualTest : public ::testing::Test {
+class FrmRolagensManualTest : public test::FormRolagensLocal {
 protected:
-    TFrmRolagens *f = nullptr;
-    TSessao sessao = Sessao();
-    TEstadoRolagem estado = EstadoRolagem();
-    TCampanha campanha = Campanha();
-    TEstadoPersonagem personagem = EstadoPersonagem();
-    TGradesOrigem grades = GradesOrigem();
-    PerguntasFalsas perguntas;
-    std::deque<int> dados;
     QList<bool> fins;
     QList<Envio> envios;
     QStringList rolados; // kinds that reached the branch installed before
 
     void SetUp() override
     {
-        Uteis::CreateStores();
-        f = new TFrmRolagens;
-        FrmRolagens = f;
-        Sessao().FormReady = true;
+        FormRolagensLocal::SetUp();
         Sessao().OrgPDJ = QStringLiteral("Ficha");
         Sessao().CallingFormName = QStringLiteral("FrmINI");
-        EstadoRolagem() = TEstadoRolagem{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        VizinhosRolagem().perguntas = &perguntas;
-        PassosRolar() = TPassosRolar{};
         PassosRolar().fimRolagem = [this](bool completa) {
             fins << completa;
             // The common ending's part that matters here.
@@ -91,34 +68,16 @@ protected:
             f->FimRolagem();
         };
         GradesOrigem() = TGradesOrigem{};
-        Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
         DadosUi::LigarEspecial();
-        Uteis::SetDiceSource([this](int) {
-            if (dados.empty())
-                return 1;
-            const int v = dados.front();
-            dados.pop_front();
-            return v;
-        });
         f->LayRola->show();
         f->LayAlvos->hide();
         f->LayBase->hide();
     }
     void TearDown() override
     {
-        Uteis::SetDiceSource({});
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        FrmRolagens = nullptr;
-        delete f;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        GradesOrigem() = grades;
+        FormRolagensLocal::TearDown();
         RolagemPendente() = TRolagemPendente{};
         SaidaFim() = TSaidaFim{};
-        Sessao() = sessao;
-        EstadoRolagem() = estado;
-        Campanha() = campanha;
-        EstadoPersonagem() = personagem;
     }
     void tipo(const QString &t)
     {
@@ -146,7 +105,6 @@ protected:
         f->Dados[9].qd->setText("1");
         f->Dados[9].sd->setText("9");
     }
-    QStringList memo() const { return f->MenResult->toPlainText().split(QLatin1Char('\n')); }
 };
 
 TEST_F(FrmRolagensManualTest, GrappleSendsOneRequestToTheMarkedTargets)

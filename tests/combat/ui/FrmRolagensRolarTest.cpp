@@ -11,6 +11,7 @@
 #include "Stores.h"
 #include "VizinhosRolagem.h"
 
+#include "FormRolagensMundo.h"
 #include "PrintQt.h"
 
 #include <QComboBox>
@@ -27,23 +28,8 @@ namespace {
 
 QString u8(const char *t) { return QString::fromUtf8(t); }
 
-struct PerguntasFalsas : IPerguntasRolagem {
-    QStringList textos;
-    void Pergunta(const QString &texto, const QString &b1, const QString &, const QString &b3, int n) override
-    {
-        textos << QString::number(n) + QLatin1Char('|') + b1 + QLatin1Char('|') + b3 + QLatin1Char('|') + texto;
-    }
-    void Alerta(const QString &texto) override { textos << texto; }
-};
-
-class FrmRolagensRolarTest : public ::testing::Test {
+class FrmRolagensRolarTest : public test::FormRolagensLocal {
 protected:
-    TFrmRolagens *f = nullptr;
-    TSessao sessao = Sessao();
-    TEstadoRolagem estado = EstadoRolagem();
-    TCampanha campanha = Campanha();
-    PerguntasFalsas perguntas;
-    std::deque<int> dados;
     struct Envio {
         QString destinatarios;
         Rolagem::TRegistroAtaque registro;
@@ -53,42 +39,14 @@ protected:
 
     void SetUp() override
     {
-        Uteis::CreateStores();
-        f = new TFrmRolagens;
-        FrmRolagens = f;
-        Sessao().FormReady = true;
-        Sessao().OrgPDJ = QStringLiteral("Ficha");
-        Sessao().CallingFormName = QStringLiteral("FrmFichas");
-        Sessao().vID_PER = QStringLiteral("7");
-        EstadoRolagem() = TEstadoRolagem{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        VizinhosRolagem().perguntas = &perguntas;
-        PassosRolar() = TPassosRolar{};
+        FormRolagensLocal::SetUp();
+        perguntas.forma = test::PerguntasGravadas::Forma::ComBotoes;
+        DaFicha();
         PassosRolar().enviaCallBack = [this](const QString &d, const QString &, const Rolagem::TRegistroAtaque &r) {
             envios << Envio{d, r};
         };
-        Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
         Respostas().Remover(QStringLiteral("FrmRolagens"));
         DadosUi::RegistrarRespostasRolar();
-        Uteis::SetDiceSource([this](int) {
-            if (dados.empty())
-                return 1;
-            const int v = dados.front();
-            dados.pop_front();
-            return v;
-        });
-    }
-    void TearDown() override
-    {
-        Uteis::SetDiceSource({});
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        FrmRolagens = nullptr;
-        delete f;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        Sessao() = sessao;
-        EstadoRolagem() = estado;
-        Campanha() = campanha;
     }
 
     // An attack line chosen, one target marked, the d20 and d8 rows filled.
@@ -121,7 +79,6 @@ protected:
         a.sDADO = QStringLiteral("d8");
         a.TpArma = QStringLiteral("Cortante");
     }
-    QStringList memo() const { return f->MenResult->toPlainText().split(QLatin1Char('\n')); }
 };
 
 TEST_F(FrmRolagensRolarTest, EntryAlertsComeInOrderAndRollNothing)

@@ -3,6 +3,7 @@
 // tracker's group luck marks the player characters; other kinds keep their own branch.
 #include "Aparencia.h"
 #include "Campanha.h"
+#include "FormRolagensMundo.h"
 #include "Dice.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -32,64 +33,16 @@ namespace {
 
 QString u8(const char *t) { return QString::fromUtf8(t); }
 
-struct PerguntasFalsas : IPerguntasRolagem {
-    QStringList textos;
-    void Pergunta(const QString &texto, const QString &, const QString &, const QString &, int) override
-    {
-        textos << texto;
-    }
-    void Alerta(const QString &texto) override { textos << texto; }
-};
-
-class FrmRolagensTesteTest : public ::testing::Test {
+class FrmRolagensTesteTest : public test::FormRolagensLocal {
 protected:
-    TFrmRolagens *f = nullptr;
-    TSessao sessao = Sessao();
-    TEstadoRolagem estado = EstadoRolagem();
-    TCampanha campanha = Campanha();
-    TEstadoPersonagem personagem = EstadoPersonagem();
-    TPersonagemRegras regras = PersonagemRegras();
-    PerguntasFalsas perguntas;
-    std::deque<int> dados;
     int fins = 0;
 
     void SetUp() override
     {
-        Uteis::CreateStores();
-        f = new TFrmRolagens;
-        FrmRolagens = f;
-        Sessao().FormReady = true;
-        Sessao().OrgPDJ = QStringLiteral("Ficha");
-        Sessao().CallingFormName = QStringLiteral("FrmFichas");
-        Sessao().vID_PER = QStringLiteral("7");
-        EstadoRolagem() = TEstadoRolagem{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        VizinhosRolagem().perguntas = &perguntas;
-        PassosRolar() = TPassosRolar{};
+        FormRolagensLocal::SetUp();
+        DaFicha();
         PassosRolar().fimRolagem = [this](bool) { ++fins; };
-        Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
         DadosUi::LigarTeste();
-        Uteis::SetDiceSource([this](int) {
-            if (dados.empty())
-                return 1;
-            const int v = dados.front();
-            dados.pop_front();
-            return v;
-        });
-    }
-    void TearDown() override
-    {
-        Uteis::SetDiceSource({});
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        FrmRolagens = nullptr;
-        delete f;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
-        Sessao() = sessao;
-        EstadoRolagem() = estado;
-        Campanha() = campanha;
-        EstadoPersonagem() = personagem;
-        PersonagemRegras() = regras;
     }
     void escolhe(const QString &tipo, int categoria)
     {
@@ -103,7 +56,6 @@ protected:
         f->LayRola->show();
         f->CmbRolaChg();
     }
-    QStringList memo() const { return f->MenResult->toPlainText().split(QLatin1Char('\n')); }
 };
 
 TEST_F(FrmRolagensTesteTest, AnUntrainedSkillFromTheSheetRollsWithItsNote)

@@ -2,6 +2,8 @@
 // the master receives one amended record from the player, and another player cannot
 // write that sheet's counter.
 #include "World.h"
+#include "FormRolagensMundo.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "CanalServidor.h"
@@ -59,20 +61,7 @@ protected:
         world->server.sql("DELETE FROM campanha.callback");
         world->server.sql("UPDATE campanha.personagem SET FICHA = '[Persona]\r\nNome=Aria\r\nPDA=2\r\n\r\n' WHERE ID = "
                           + p1);
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
-        Uteis::CreateStores();
-        Uteis::ErrorBuffer().clear();
-        Uteis::RecriaModulo();
-        Uteis::InstalaCanal();
-        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-            [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
-                return Uteis::SelectRows(b, t, c, wh, l);
-            },
-            [](const QString &sql) { return Uteis::ServerExec(sql); },
-            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
+        JogoNoServidor(pasta, *world);
         Sessao().vToken = QString::fromStdString(world->tJog1);
         Sessao().vID_USU = QString::number(world->jog1);
         Sessao().vID_PER = QString::fromStdString(p1);
@@ -104,18 +93,9 @@ protected:
     }
     void TearDown() override
     {
-        Uteis::SetDiceSource({});
-        Respostas().Remover(QStringLiteral("FrmRolagens"));
-        FrmRolagens = nullptr;
-        delete f;
-        PassosRolar() = TPassosRolar{};
-        VizinhosRolagem() = TVizinhosRolagem{};
+        DesfazFormRolagens(f);
         RolagemPendente() = TRolagemPendente{};
-        Canal::SetSink(nullptr);
-        Uteis::SetDocumentStore(nullptr);
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazJogoNoServidor();
     }
     QString pdaGuardado()
     {

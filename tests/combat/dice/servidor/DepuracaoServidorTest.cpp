@@ -2,6 +2,7 @@
 // signed-in caller's name, cut to its tail, only for the forms the server knows, and
 // readable by nobody through the query methods.
 #include "World.h"
+#include "JogoServidor.h"
 
 #include "Consulta.h"
 #include "Depuracao.h"
@@ -26,10 +27,7 @@ protected:
     void SetUp() override
     {
         world->server.sql("DELETE FROM logins.debug");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        NovaSessaoNoServidor(pasta, *world);
         Uteis::RecriaModulo();
         Sessao().vToken = QString::fromStdString(world->tJog1);
         Sessao().vID_USU = QString::number(world->jog1);
@@ -37,9 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazModulo();
         Uteis::TestDebugText().clear();
     }
     static std::string linhas() { return world->server.scalar("SELECT count(*) FROM logins.debug"); }

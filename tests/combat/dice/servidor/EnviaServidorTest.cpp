@@ -4,6 +4,7 @@
 // his own creature stays on his copy; the channel and the row policies refuse what a
 // player may not do.
 #include "World.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "CanalServidor.h"
@@ -50,10 +51,7 @@ protected:
         p2 = QString::number(world->per2);
         world->server.sql("DELETE FROM campanha.callback");
         world->server.sql("DELETE FROM campanha.itens");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        NovaSessaoNoServidor(pasta, *world);
         Uteis::ErrorBuffer().clear();
         Uteis::RecriaModulo();
         EstadoRolagem() = TEstadoRolagem{};

@@ -2,6 +2,7 @@
 // read by the character's id and its name as one quoted value, and a weapon's breakage
 // text by its row id; a quote in the name neither breaks nor widens the query.
 #include "World.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "EstadoRolagem.h"
@@ -60,27 +61,15 @@ protected:
         p2 = world->s(world->per2);
         cmp = world->s(world->cmp);
         world->server.sql("DELETE FROM campanha.itens");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        NovaSessaoNoServidor(pasta, *world);
         Uteis::ErrorBuffer().clear();
         Uteis::RecriaModulo();
         EstadoRolagem() = TEstadoRolagem{};
-        Sessao().vToken = QString::fromStdString(world->tJog1);
-        Sessao().vID_USU = QString::number(world->jog1);
-        Sessao().vID_PER = QString::fromStdString(p1);
-        Sessao().vID_CMP = QString::fromStdString(cmp);
-        Sessao().vPDJ = true;
-        Sessao().FormReady = true;
-        Sessao().OrgPDJ = QStringLiteral("Ficha");
-        Sessao().CallingFormName = QStringLiteral("FrmFichas");
+        JogadorUmNaFicha(*world);
     }
     void TearDown() override
     {
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazModulo();
         EstadoRolagem() = TEstadoRolagem{};
     }
     int64_t item(const std::string &per, int idItem, const std::string &nome, const std::string &quebrar = "")

@@ -2,6 +2,7 @@
 // draw, the master's visible roll reaches every player, a player's result reaches the
 // master, and the group is closed to a player's send.
 #include "World.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "Comando.h"
@@ -19,38 +20,11 @@ using namespace Rolagem;
 
 namespace {
 
-class FimRolagemServidor : public WorldSuite<FimRolagemServidor> {
+class FimRolagemServidor : public CampanhaNoServidor<FimRolagemServidor> {
 public:
     static inline const std::string kSettings;
 
 protected:
-    QTemporaryDir pasta;
-    QString p1, p2, cmp;
-
-    void SetUp() override
-    {
-        p1 = QString::fromStdString(world->s(world->per1));
-        p2 = QString::fromStdString(world->s(world->per2));
-        cmp = QString::fromStdString(world->s(world->cmp));
-        world->server.sql("DELETE FROM campanha.callback");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
-        Sessao().vID_CMP = cmp;
-        Uteis::RecriaModulo();
-    }
-    void TearDown() override
-    {
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
-    }
-    void como(const std::string &token, int64_t usuario)
-    {
-        Sessao().vToken = QString::fromStdString(token);
-        Sessao().vID_USU = QString::number(usuario);
-    }
     void envia(const TEnvioCanal &e) { Uteis::SendCallBack(e.tp, e.dest, e.idGrp, e.idDest, e.comando); }
     // What waits for a character, fetched by its player.
     QString busca(const std::string &token, int64_t usuario, const QString &per)

@@ -1,6 +1,7 @@
 // The typed-dice warning against a real tavro-server: the master receives it as one word,
 // a name holding the separator included, and no player hears of it.
 #include "World.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "Comando.h"
@@ -16,38 +17,11 @@ using namespace test;
 
 namespace {
 
-class ManualServidor : public WorldSuite<ManualServidor> {
+class ManualServidor : public CampanhaNoServidor<ManualServidor> {
 public:
     static inline const std::string kSettings;
 
 protected:
-    QTemporaryDir pasta;
-    QString p1, p2, cmp;
-
-    void SetUp() override
-    {
-        p1 = QString::fromStdString(world->s(world->per1));
-        p2 = QString::fromStdString(world->s(world->per2));
-        cmp = QString::fromStdString(world->s(world->cmp));
-        world->server.sql("DELETE FROM campanha.callback");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
-        Sessao().vID_CMP = cmp;
-        Uteis::RecriaModulo();
-    }
-    void TearDown() override
-    {
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
-    }
-    void como(const std::string &token, int64_t usuario)
-    {
-        Sessao().vToken = QString::fromStdString(token);
-        Sessao().vID_USU = QString::number(usuario);
-    }
     QString busca(const QString &dest, const QString &id)
     {
         return Canal::RestauraBarras(Uteis::SendCallBack(QStringLiteral("R"), dest, cmp, id, QString()));

@@ -2,6 +2,7 @@
 // that holds one, the last piece goes to exactly one of two copies shooting at once, and
 // only the character's owner or the campaign's master may spend it.
 #include "World.h"
+#include "JogoServidor.h"
 
 #include "FrmModulo.h"
 #include "Municao.h"
@@ -30,10 +31,7 @@ protected:
     void SetUp() override
     {
         world->server.sql("DELETE FROM campanha.itens");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        NovaSessaoNoServidor(pasta, *world);
         Uteis::ErrorBuffer().clear();
         Uteis::RecriaModulo();
         Sessao().vToken = QString::fromStdString(world->tJog1);
@@ -45,9 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazModulo();
     }
     static int64_t pilha(int64_t per, int idItem, const std::string &atual)
     {

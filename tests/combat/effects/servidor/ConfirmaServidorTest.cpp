@@ -3,6 +3,7 @@
 // the speaker as sender; a speech that looks like a command stays a message; an item's
 // last charge confirmed from two copies at once is spent once.
 #include "World.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "Beneficios.h"
@@ -50,10 +51,7 @@ protected:
         world->server.sql("DELETE FROM campanha.ativos");
         world->server.sql("DELETE FROM campanha.callback");
         world->server.sql("DELETE FROM campanha.itens");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        NovaSessaoNoServidor(pasta, *world);
         Uteis::ErrorBuffer().clear();
         Uteis::RecriaModulo();
         Uteis::CreateStores();
@@ -80,9 +78,7 @@ protected:
     void TearDown() override
     {
         Canal::SetSink(nullptr);
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazModulo();
     }
 
     void comoJogador(const std::string &token, int64_t usuario, const std::string &per)

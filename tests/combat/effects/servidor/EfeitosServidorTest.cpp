@@ -3,6 +3,7 @@
 // tracker's "|IMP|" reaches the player with the master as sender; an action's "|AÇA|"
 // is applied by the target's own copy; the upgrade keeps rows written before it.
 #include "World.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "Beneficios.h"
@@ -58,10 +59,7 @@ protected:
         p2 = world->s(world->per2);
         world->server.sql("DELETE FROM campanha.ativos");
         world->server.sql("DELETE FROM campanha.callback");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        NovaSessaoNoServidor(pasta, *world);
         Uteis::ErrorBuffer().clear();
         Uteis::RecriaModulo();
         EstadoBeneficios() = TEstadoBeneficios{};
@@ -87,9 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazModulo();
     }
 
     void comoJogador(const std::string &token, int64_t usuario, const std::string &per, const QString &cmp)

@@ -2,6 +2,7 @@
 // campaign through the gate, every active row listed once by its origin, each grant by its
 // own row, and nothing of another owner or campaign.
 #include "World.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "BancoMemoria.h"
@@ -42,10 +43,7 @@ protected:
         p1 = world->s(world->per1);
         p2 = world->s(world->per2);
         world->server.sql("DELETE FROM campanha.ativos");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
+        NovaSessaoNoServidor(pasta, *world);
         Uteis::RecriaModulo();
         banco = std::make_unique<BancoMemoria>();
         ASSERT_TRUE(banco->ExecDD("create table acoes (ID INTEGER PRIMARY KEY, ACAO TEXT, RAIZ INTEGER, "
@@ -59,9 +57,7 @@ protected:
     {
         Uteis::ActivatableBenefits().clear();
         banco.reset();
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazModulo();
     }
 
     void ativo(const std::string &tipo, const std::string &cmp, int id, const std::string &acao, const std::string &org,

@@ -9,6 +9,7 @@
 #include "FrmTeste.h"
 #include "Respostas.h"
 #include "Sessao.h"
+#include "SessaoFicha.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,8 @@ class DesfechosJogadorForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Sessao() = TSessao{};
-        Sessao().vID_PER = S("7");
-        Sessao().vID_CMP = S("3");
-        Sessao().vPDJ = true;
+        test::FichaSeteNaCampanhaTres();
         Sessao().vTPINI = S("PDJ_7");
-        Campanha() = TCampanha{};
-        EstadoRolagem() = TEstadoRolagem{};
-        EstadoRolagem().OrgRET = S("Ficha");
         EstadoPersonagem().PerNome = S("Aria");
         ContAli() = 0;
         form = new TFrmTeste;

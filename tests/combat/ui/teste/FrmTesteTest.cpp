@@ -11,6 +11,7 @@
 #include "ServicoAcoes.h"
 #include "Stores.h"
 #include "Sessao.h"
+#include "SessaoFicha.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,7 @@ class FrmTesteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Sessao() = TSessao{};
-        Sessao().vID_PER = S("7");
-        Sessao().vID_CMP = S("3");
-        Sessao().vPDJ = true;
-        Campanha() = TCampanha{};
-        EstadoRolagem() = TEstadoRolagem{};
-        EstadoRolagem().OrgRET = S("Ficha");
+        test::FichaSeteNaCampanhaTres();
         TVizinhosTeste &v = VizinhosTeste();
         v = TVizinhosTeste{};
         v.mostrar = [this] { form->show(); };

@@ -3,6 +3,7 @@
 // the players' dispatcher; the initiatives the master rolls are kept in the combat
 // document, which refuses the same write from a player.
 #include "World.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "Alvos.h"
@@ -76,31 +77,14 @@ protected:
         p2 = world->s(world->per2);
         world->server.sql("DELETE FROM campanha.callback");
         world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '' WHERE ID = " + a);
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
-        Uteis::CreateStores();
-        Uteis::ErrorBuffer().clear();
-        Uteis::RecriaModulo();
-        Uteis::InstalaCanal();
-        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-            [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
-                return Uteis::SelectRows(b, t, c, wh, l);
-            },
-            [](const QString &sql) { return Uteis::ServerExec(sql); },
-            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
+        JogoNoServidor(pasta, *world);
         Uteis::SetDiceSource([](int) { return 12; });
         comoMestre();
     }
     void TearDown() override
     {
         Uteis::SetDiceSource({});
-        Canal::SetSink(nullptr);
-        Uteis::SetDocumentStore(nullptr);
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazJogoNoServidor();
     }
 
     void comoMestre()

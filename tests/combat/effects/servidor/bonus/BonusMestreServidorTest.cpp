@@ -2,6 +2,7 @@
 // switches off and deletes; the player's copy applies what its dispatcher takes from the
 // master only; the permanent grant lands in the sheet; the documents refuse a player.
 #include "World.h"
+#include "JogoServidor.h"
 #include "PrintQt.h"
 
 #include "BonusMestre.h"
@@ -46,20 +47,7 @@ protected:
         world->server.sql("DELETE FROM campanha.ativos");
         world->server.sql("DELETE FROM campanha.callback");
         world->server.sql("UPDATE campanha.campanha SET MESTRE = NULL");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(world->server.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
-        Uteis::CreateStores();
-        Uteis::ErrorBuffer().clear();
-        Uteis::RecriaModulo();
-        Uteis::InstalaCanal();
-        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-            [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
-                return Uteis::SelectRows(b, t, c, wh, l);
-            },
-            [](const QString &sql) { return Uteis::ServerExec(sql); },
-            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
+        JogoNoServidor(pasta, *world);
         svc.vizinhos = {};
         svc.vizinhos.Beneficio = [this](const QString &b, const QString &m, const QString &c, const QString &o, int) {
             log << c + "|" + o + "|" + m + "|" + b;
@@ -68,11 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        Canal::SetSink(nullptr);
-        Uteis::SetDocumentStore(nullptr);
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazJogoNoServidor();
     }
 
     void comoMestre()

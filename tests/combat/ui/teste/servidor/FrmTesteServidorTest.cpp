@@ -2,6 +2,7 @@
 // players: the master's request opens it and the answer reaches the master from the player;
 // the same request queued by the other player opens nothing; a point spent is stored once.
 #include "World.h"
+#include "JogoServidor.h"
 
 #include "CanalDoJogador.h"
 
@@ -58,18 +59,10 @@ protected:
         p1 = world->s(world->per1);
         srv.sql("DELETE FROM campanha.callback");
         srv.sql("UPDATE campanha.personagem SET FICHA = '[Persona]\r\nNome=Aria\r\nPDA=2\r\n' WHERE ID = " + p1);
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
+        NovaSessaoNoServidor(pasta, *world);
         Campanha() = TCampanha{};
         EstadoRolagem() = TEstadoRolagem{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(srv.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
-        Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-            [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
-                return Uteis::SelectRows(b, t, c, wh, l);
-            },
-            [](const QString &sql) { return Uteis::ServerExec(sql); },
-            [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
+        DocumentosPeloServidor();
         Uteis::CreateStores();
         Uteis::RecriaModulo();
         Sessao().vToken = QString::fromStdString(world->tJog1);
@@ -115,9 +108,7 @@ protected:
         world->server.sql("DELETE FROM campanha.callback");
         Uteis::SetDocumentStore(nullptr);
         Uteis::LimpaPer();
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazModulo();
     }
     // One command queued for player one's character by someone, and this copy's one poll.
     void Envia(const std::string &token, const QString &texto)

@@ -3,6 +3,7 @@
 // each answer changes the item as it says and the item's owner, not the other player,
 // is told by the master; a refused verdict tells no one.
 #include "World.h"
+#include "JogoServidor.h"
 
 #include "AbreTeste.h"
 #include "CanalMestre.h"
@@ -44,11 +45,8 @@ protected:
         a = world->s(world->cmp);
         srv.sql("DELETE FROM campanha.callback");
         srv.sql("DELETE FROM campanha.itens");
-        TFrmModulo::PastaBanco() = pasta.path();
-        Sessao() = TSessao{};
+        NovaSessaoNoServidor(pasta, *world);
         EstadoRolagem() = TEstadoRolagem{};
-        Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(srv.port());
-        Sessao().vPlataforma = QStringLiteral("Linux");
         Uteis::CreateStores();
         Uteis::RecriaModulo();
         Sessao().vToken = QString::fromStdString(world->tMestre);
@@ -70,9 +68,7 @@ protected:
         Recepcao::VizinhosTeste() = Recepcao::TVizinhosTeste{};
         VizinhosCombate().Veredito = nullptr;
         world->server.sql("DELETE FROM campanha.callback");
-        delete FrmModulo;
-        FrmModulo = nullptr;
-        Sessao() = TSessao{};
+        DesfazModulo();
     }
     int64_t Item(int64_t per, const char *origem)
     {
