@@ -1,4 +1,5 @@
 #include "ConfirmaAcao.h"
+#include "Numeros.h"
 
 #include "Comando.h"
 #include "Consulta.h"
@@ -38,13 +39,6 @@ bool TemDados(const QString &b)
     return false;
 }
 
-int Inteiro(const QString &texto, int padrao)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    return ok ? n : padrao;
-}
-
 // The first "<tag>" value (up to "|") plus `mais`; an absent tag stays absent.
 QString Soma(QString b, const QString &tag, int mais)
 {
@@ -71,12 +65,12 @@ bool FichaOuForma(const QString &chamador)
 bool ContaUso(IniStore &store, const QString &id, const QString &org)
 {
     bool escreveu = false;
-    if (Inteiro(id, 99999) < 430) {
+    if (Uteis::InteiroOu(id, 99999) < 430) {
         const QString fav = QStringLiteral("FavACA");
         const QString lista = Uteis::MemIniOp(store, QStringLiteral("L"), fav, QStringLiteral("Favoritos"));
         Uteis::MemIniOp(store, QStringLiteral("G"), fav, QStringLiteral("Favoritos"),
                         Uteis::ListInsertSorted(id.trimmed(), lista));
-        const int usos = Inteiro(Uteis::MemIniOp(store, QStringLiteral("L"), fav, id.trimmed()), 0);
+        const int usos = Uteis::InteiroOu(Uteis::MemIniOp(store, QStringLiteral("L"), fav, id.trimmed()), 0);
         Uteis::MemIniOp(store, QStringLiteral("G"), fav, id.trimmed(), QString::number(usos + 1));
         escreveu = true;
     }
@@ -101,7 +95,7 @@ int Pericia2DaGrade(const QString &texto)
     const int fecha = v.indexOf(QLatin1Char(']'));
     if (fecha >= 0)
         v = v.left(fecha);
-    return Inteiro(v, 0);
+    return Uteis::InteiroOu(v, 0);
 }
 
 QString BeneficioDefesa(const QString &id, int pericia2, const QString &beneficios)
@@ -227,7 +221,7 @@ int Pericia2(const QVector<QStringList> &pericias)
     int r = 0;
     for (const QStringList &l : pericias)
         if (l.value(ColPericia::Id).trimmed() == QLatin1String("2"))
-            r = Inteiro(l.value(ColPericia::Graduacoes), 0);
+            r = Uteis::InteiroOu(l.value(ColPericia::Graduacoes), 0);
     return r;
 }
 
@@ -269,10 +263,10 @@ TVizinhosConfirma VizinhosPrograma()
             l.value(ColPericia::Id).trimmed().toInt(&ok);
             if (ok)
                 c.personagem.pericias << Presets::TPericia{l.value(ColPericia::Id).trimmed(), l.value(ColPericia::Nome),
-                                                           Inteiro(l.value(ColPericia::Graduacoes), 0), QString(), 0};
+                                                           Uteis::InteiroOu(l.value(ColPericia::Graduacoes), 0), QString(), 0};
         }
         c.criatura.baseAtaque = k.bba;
-        c.toqueFicha = Inteiro(Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Ataques"),
+        c.toqueFicha = Uteis::InteiroOu(Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Ataques"),
                                                QStringLiteral("Toque")), 0);
         c.avalia = [classe = c.classeFormula](const QString &f, int modo) {
             return ServicoAcoes().vizinhos.ValorVariavel ? ServicoAcoes().vizinhos.ValorVariavel(f, modo, classe) : f;
@@ -282,7 +276,7 @@ TVizinhosConfirma VizinhosPrograma()
         };
         // The size table counts its steps from 1.
         c.acTamanho = [](int tamanho) {
-            return Inteiro(Uteis::GetTag(Uteis::SizeRecord(QString::number(tamanho + 1)), QStringLiteral("AC_CA")), 0);
+            return Uteis::InteiroOu(Uteis::GetTag(Uteis::SizeRecord(QString::number(tamanho + 1)), QStringLiteral("AC_CA")), 0);
         };
         c.nomePericia = [](const QString &id) {
             bool ok = false;
@@ -304,7 +298,7 @@ TVizinhosConfirma VizinhosPrograma()
                                             QString());
         if (Uteis::RecordCount(r) < 1)
             return -1;
-        return Inteiro(Uteis::GetTag(r, QStringLiteral("CONSUMO")), 0);
+        return Uteis::InteiroOu(Uteis::GetTag(r, QStringLiteral("CONSUMO")), 0);
     };
     return v;
 }
@@ -481,7 +475,7 @@ TFim TConfirmacao::Liga(const TPainel &p)
         l.acao = sel.ACAO;
         l.beneficios = beneficios;
         l.rodada = QString::number(s.vRodada);
-        l.rods = QString::number(s.vRodada + Inteiro(duracao, 0));
+        l.rods = QString::number(s.vRodada + Uteis::InteiroOu(duracao, 0));
         l.org = sel.ORG;
         m_s.Repositorio().InsereSeAusente(l);
         AtivaOrigem();
@@ -533,7 +527,7 @@ TFim TConfirmacao::Liga(const TPainel &p)
         b += QStringLiteral("<PWR>") + valorPoder + QStringLiteral("</PWR>");
     s.vBENEFICIOS = b;
 
-    if (Inteiro(duracao, 0) >= 0)
+    if (Uteis::InteiroOu(duracao, 0) >= 0)
         linha(b);
     const QString aparado = b.trimmed();
     if (!b.contains(QLatin1String("<AES>")) && !aparado.isEmpty() && aparado != QLatin1String(".") && !aplicadoAosAlvos) {
@@ -549,7 +543,7 @@ TFim TConfirmacao::Liga(const TPainel &p)
         m_s.vizinhos.EscondePainel();
 
     if (Lista(sel.ORG, kPoder))
-        m_s.valorPoder = Inteiro(valorPoder, 0);
+        m_s.valorPoder = Uteis::InteiroOu(valorPoder, 0);
     if (Lista(sel.ORG, kSurpresa))
         m_s.ataqueSurpresa = true;
     if (Lista(sel.ORG, kOponentes)) {

@@ -1,4 +1,5 @@
 #include "DanoBando.h"
+#include "Numeros.h"
 
 #include <algorithm>
 
@@ -7,13 +8,6 @@ namespace Recepcao {
 namespace {
 
 QString S(const char *t) { return QString::fromUtf8(t); }
-
-int Inteiro(const QString &texto, int padrao)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? v : padrao;
-}
 
 int Teto(int a, int b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
@@ -33,8 +27,8 @@ QString NomeBando(const QString &nome)
 
 int PVUnidade(const QString &pvCriacao, const QString &unidades)
 {
-    const int u = Inteiro(unidades, 1);
-    return std::max(1, u > 0 ? Inteiro(pvCriacao, 1) / u : 1);
+    const int u = Uteis::InteiroOu(unidades, 1);
+    return std::max(1, u > 0 ? Uteis::InteiroOu(pvCriacao, 1) / u : 1);
 }
 
 TResultadoBando DanoBando(IGradeIniciativa &grade, const TAtaqueBando &a)
@@ -59,7 +53,7 @@ TResultadoBando DanoBando(IGradeIniciativa &grade, const TAtaqueBando &a)
     for (int j : linhas) {
         const QString pvTexto = grade.Cell(ColunaGrade::PV, j);
         const int barra = pvTexto.indexOf(u'/');
-        const int atual = Inteiro(barra < 0 ? pvTexto : pvTexto.left(barra), 0);
+        const int atual = Uteis::InteiroOu(barra < 0 ? pvTexto : pvTexto.left(barra), 0);
         const QString resto = barra < 0 ? QString() : pvTexto.mid(barra);
         int l = a.dano;
         if (!salvos)
@@ -96,7 +90,7 @@ TResultadoBando DanoBando(IGradeIniciativa &grade, const TAtaqueBando &a)
             grade.SetCell(ColunaGrade::Nome, j, S("Incapaz - 0~") + n1);
             grade.SetCell(ColunaGrade::Desconhecido, j, S("Incapaz - 0~") + n4);
             // Falls to the end of the initiative order.
-            grade.SetCell(ColunaGrade::INI, j, QString::number(Inteiro(grade.Cell(ColunaGrade::INI, j), 0) - 50));
+            grade.SetCell(ColunaGrade::INI, j, QString::number(Uteis::InteiroOu(grade.Cell(ColunaGrade::INI, j), 0) - 50));
         }
         r.linhas << j;
     }

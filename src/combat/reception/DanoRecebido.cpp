@@ -10,13 +10,6 @@ namespace {
 
 QString S(const char *t) { return QString::fromUtf8(t); }
 
-int Inteiro(const QString &t, int padrao)
-{
-    bool ok = false;
-    const int v = t.trimmed().toInt(&ok);
-    return ok ? v : padrao;
-}
-
 // A whole-number id, or nothing: ids reach the server only as parsed numbers.
 QString IdItem(const QString &t)
 {
@@ -82,7 +75,7 @@ int CAAlvo(const QString &caTexto, bool toque, bool surpresa)
         const qsizetype p = caTexto.indexOf(u'T');
         peca = p < 0 ? caTexto : caTexto.left(p);
     }
-    return Inteiro(peca, 10);
+    return Uteis::InteiroOu(peca, 10);
 }
 
 int BonusEsquiva(bool oponenteNaLista, const QStringList &talentos, const QList<QPair<QString, int>> &classes)
@@ -124,7 +117,7 @@ TFalha FalhaAtaque(const TAtaqueRecebido &a, int ca, const TAlvoDano &alvo)
     const int w = Uteis::DigitsOnly(qb.value(1)).left(9).toInt();
     const QString letra = qb.value(3).trimmed();
     const QString idArma = IdItem(qb.mid(4).join(u'|'));
-    const int ac = Inteiro(a.ac, -10);
+    const int ac = Uteis::InteiroOu(a.ac, -10);
     const auto desgaste = [&](int h, const QString &idVestido) {
         const QString id = IdItem(idVestido);
         if (!id.isEmpty() && w > 0 && h > 0 && (w >= h || (letra == QLatin1String("P") && 2 * w >= h)))
@@ -166,10 +159,10 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
     }
 
     // Totals.
-    int reducao = Inteiro(e.reducao, 0);
-    const int ac = Inteiro(a.ac, -10);
-    if (Inteiro(a.cr, -10) >= m.ca)
-        m.critico = Inteiro(a.dc, 0);
+    int reducao = Uteis::InteiroOu(e.reducao, 0);
+    const int ac = Uteis::InteiroOu(a.ac, -10);
+    if (Uteis::InteiroOu(a.cr, -10) >= m.ca)
+        m.critico = Uteis::InteiroOu(a.dc, 0);
     m.acerto = ac >= m.ca;
     if (m.acerto) {
         if (!a.nid.isEmpty() && alvo.imuneCritico)
@@ -177,7 +170,7 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
         if (!a.dele.isEmpty())
             m.elemental = MitigaElemental(a.dele, a.nid, m.critico > 0 && !alvo.imuneCritico, a.ddn, grade);
         const int corte = m.corteNid + m.elemental;
-        const int dn = Inteiro(a.dn, 0);
+        const int dn = Uteis::InteiroOu(a.dn, 0);
         m.raspao = ac == m.ca && regras.raspao;
         if (m.raspao) {
             m.normal = std::max(0, static_cast<int>(Uteis::ArredondaPar(dn / 2.0)) - corte);
@@ -238,7 +231,7 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
     if (m.normal > 0) {
         m.layoutAcerto = true;
         m.pendente = true;
-        if (a.magia && Inteiro(a.rm, 0) < alvo.rm) {
+        if (a.magia && Uteis::InteiroOu(a.rm, 0) < alvo.rm) {
             m.total = S("## ") + a.atc + S(" não superou tua RM ##");
             layoutFalha();
         } else if (regras.danoMacico) {
@@ -259,11 +252,11 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
 
     if (e.testar && m.acerto) {
         if (a.temFort)
-            m.teste = TPedidoDano{S("Teste de Fortitude"), Inteiro(a.fort, 0), 0, QString()};
+            m.teste = TPedidoDano{S("Teste de Fortitude"), Uteis::InteiroOu(a.fort, 0), 0, QString()};
         else if (a.temVon)
-            m.teste = TPedidoDano{S("Teste de Vontade"), Inteiro(a.von, 0), 0, QString()};
+            m.teste = TPedidoDano{S("Teste de Vontade"), Uteis::InteiroOu(a.von, 0), 0, QString()};
         else if (a.temRef)
-            m.teste = TPedidoDano{S("Teste de Reflexos"), Inteiro(a.ref, 0), 0, QString()};
+            m.teste = TPedidoDano{S("Teste de Reflexos"), Uteis::InteiroOu(a.ref, 0), 0, QString()};
     }
     return m;
 }
@@ -273,10 +266,10 @@ QString Detalhe(const TAtaqueRecebido &a)
     QString t = S("Alvo: ") + a.alv + S("\rAtacante: ") + a.atc + S("\rAtaque: ") + a.nm + S("\rTipo: ") + a.tp + u'\r';
     if (!a.ele.isEmpty())
         t += S("Elemento: ") + a.ele + u'\r';
-    if (Inteiro(a.rm, 0) > 0)
+    if (Uteis::InteiroOu(a.rm, 0) > 0)
         t += S("RM (Sim) Teste: ") + a.rm + u'\r';
     t += S("Acerto Normal: ") + a.ac + S("\rDano Normal: ") + a.dn + S("\rRolagens Normais: ") + a.ddn + u'\r';
-    if (Inteiro(a.cr, 0) > 0)
+    if (Uteis::InteiroOu(a.cr, 0) > 0)
         t += S("Ataque com Margem de Critico\rConfirmação Acerto Cítico: ") + a.cr + S("\rDano Crítico: ") + a.dc +
              S("\rRolagens Críticas: ") + a.ddc + u'\r';
     if (!a.dele.isEmpty())

@@ -12,13 +12,6 @@ namespace {
 
 QString S(const char *t) { return QString::fromUtf8(t); }
 
-int Inteiro(const QString &texto, int padrao)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? v : padrao;
-}
-
 bool Talento(const QString &id, const QString &talentos) { return Uteis::ListContains(id, talentos, true, true, true); }
 
 const QString kVerdade = QStringLiteral("True"), kFalso = QStringLiteral("False");
@@ -140,7 +133,7 @@ void Morte(const TVizinhosDesfechoDano &v, const TContextoDesfecho &c)
     const QString dono = v.donoLinha ? v.donoLinha(linha) : c.tpIni;
     const QString chave = g->Cell(ColunaGrade::IniRow, linha);
     const int limiar = LimiarMorte(c.regraMorte, v.dadosVida ? v.dadosVida(linha) : 1,
-                                   Inteiro(g->Cell(ColunaGrade::CON, linha), 1));
+                                   Uteis::InteiroOu(g->Cell(ColunaGrade::CON, linha), 1));
     const TMorteCriatura m = MorteCriatura(*g, linha, limiar);
     if (m.condicao)
         Condicao(v, dono, 185);
@@ -203,7 +196,7 @@ TMorteCriatura MorteCriatura(IGradeIniciativa &grade, int linha, int limiar)
         nome = S("Morto - ") + nome;
     grade.SetCell(ColunaGrade::Nome, linha, nome);
     grade.SetCell(ColunaGrade::PV, linha, QString::number(-limiar) + u'/' + grade.Cell(ColunaGrade::PVO, linha));
-    const int ini = Inteiro(grade.Cell(ColunaGrade::INI, linha), 0);
+    const int ini = Uteis::InteiroOu(grade.Cell(ColunaGrade::INI, linha), 0);
     if (ini > 0) {
         grade.SetCell(ColunaGrade::INI, linha, QString::number(ini - 50));
         r.reordena = true;

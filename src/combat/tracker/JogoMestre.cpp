@@ -1,4 +1,5 @@
 #include "JogoMestre.h"
+#include "Numeros.h"
 
 #include "CanalMestre.h"
 #include "ComandosAlvo.h"
@@ -13,13 +14,6 @@ namespace C = ColunaGrade;
 namespace {
 
 QString S(const char *t) { return QString::fromUtf8(t); }
-
-int Inteiro(const QString &t, int padrao)
-{
-    bool ok = false;
-    const int v = t.trimmed().toInt(&ok);
-    return ok ? v : padrao;
-}
 
 void Rastro(const QString &passo) { Uteis::Trace(QStringLiteral("TFrmINI.Retorno_") + passo); }
 
@@ -135,7 +129,7 @@ void TJogoMestre::bando(const Canal::TComando &c)
     const int l = m_grade.CurrentRow();
     if (l > 0 && l < m_grade.RowCount() && !m_grade.Cell(C::Bando, l).isEmpty()) {
         b.bando = true;
-        b.ataques = std::max(1, Inteiro(c.Tag(S("BAN")), 1));
+        b.ataques = std::max(1, Uteis::InteiroOu(c.Tag(S("BAN")), 1));
         b.restantes = b.ataques;
         for (int i = 0; i <= b.ataques; ++i)
             b.resultados << QString();
@@ -149,7 +143,7 @@ bool TJogoMestre::manobra(const Canal::TComando &c)
     if (tipo.isEmpty())
         return false;
     const QString campo = aga ? S("AGA") : imb ? S("IMB") : atp ? S("ATP") : S("ENC");
-    const int valor = Inteiro(c.Tag(campo), 0);
+    const int valor = Uteis::InteiroOu(c.Tag(campo), 0);
     const QString nome = CombatenteAtual().nome;
     const QString atc = c.Tag(S("ATC"));
     const bool ap = c.TemTag(S("AP"));
@@ -158,8 +152,8 @@ bool TJogoMestre::manobra(const Canal::TComando &c)
         // The touch armour class of the target's own row, not of a character assembled here.
         const int l = m_grade.CurrentRow();
         const QString ca = l > 0 ? m_grade.Cell(C::CA, l) : QString();
-        const int toque = Regras::CAToque(ca).value_or(Inteiro(ca.section(u' ', 0, 0), 0));
-        m = Regras::AgarrarOuImobilizar(aga, Regras::Acerta(Inteiro(c.Tag(S("AC")), 0), toque), ap, nome, atc);
+        const int toque = Regras::CAToque(ca).value_or(Uteis::InteiroOu(ca.section(u' ', 0, 0), 0));
+        m = Regras::AgarrarOuImobilizar(aga, Regras::Acerta(Uteis::InteiroOu(c.Tag(S("AC")), 0), toque), ap, nome, atc);
     } else {
         m = Regras::AtropelarOuEncontrao(atp, ap, nome, atc);
     }
@@ -229,7 +223,7 @@ bool TJogoMestre::magia(const Canal::TComando &c)
     e.nomeAcao = c.Tag(S("NM")) + S(" (Magia)");
     e.duracao = Regras::DuracaoMagia(ben, c.Tag(S("ROD")));
     e.origem = S("MAG_") + QString::number(idMagia);
-    e.combatente = Inteiro(m_grade.CurrentRow() > 0 ? m_grade.Cell(C::IniRow, m_grade.CurrentRow()) : QString(), 0);
+    e.combatente = Uteis::InteiroOu(m_grade.CurrentRow() > 0 ? m_grade.Cell(C::IniRow, m_grade.CurrentRow()) : QString(), 0);
 
     // A spell the sender does not check against spell resistance is not refused by it.
     if (!Regras::SuperaRM(c.Tag(S("RM")), CombatenteAtual().rm, 0)) {
@@ -255,7 +249,7 @@ bool TJogoMestre::magia(const Canal::TComando &c)
     s.vCallDano = comando.Texto();
     s.FormReady = false;
     if (vizinhos.Teste)
-        vizinhos.Teste({t.nome, Inteiro(t.valor, 0),
+        vizinhos.Teste({t.nome, Uteis::InteiroOu(t.valor, 0),
                         Regras::DescricaoMagia(c.Tag(S("ALV")), c.Tag(S("NM")), c.Tag(S("FT")), c.Tag(S("ATC")),
                                                c.Tag(S("EFT")))},
                        &e, true);
@@ -281,7 +275,7 @@ void TJogoMestre::acao(const Canal::TComando &c)
     if (!e.beneficio.contains(S("<CDA>"))) {
         if (Sessao().vPDJ) {
             const int l = m_grade.CurrentRow();
-            e.combatente = l > 0 ? Inteiro(m_grade.Cell(C::IniRow, l), 0) : 0;
+            e.combatente = l > 0 ? Uteis::InteiroOu(m_grade.Cell(C::IniRow, l), 0) : 0;
             alerta(CombatenteAtual().nome + S(" foi alvo de ") + atc + S(" usando ") + e.nomeAcao + u'!');
             if (vizinhos.SeparaEnvia)
                 vizinhos.SeparaEnvia(e);
@@ -291,7 +285,7 @@ void TJogoMestre::acao(const Canal::TComando &c)
         for (int l : Alvos(c)) {
             if (m_grade.Cell(C::TP, l) == QLatin1String("PDJ"))
                 continue;
-            e.combatente = Inteiro(m_grade.Cell(C::IniRow, l), 0);
+            e.combatente = Uteis::InteiroOu(m_grade.Cell(C::IniRow, l), 0);
             if (vizinhos.SeparaEnvia)
                 vizinhos.SeparaEnvia(e);
             nomes += (nomes.isEmpty() ? QString() : S(", ")) + m_grade.Cell(C::Nome, l);
@@ -302,13 +296,13 @@ void TJogoMestre::acao(const Canal::TComando &c)
     TTesteJogo t;
     t.nome = Regras::TesteAcao(e.beneficio, vizinhos.NomePericia);
     const QString formula = Uteis::TagValue(S("<CDA>"), e.beneficio);
-    t.valor = Inteiro(vizinhos.ValorVariavel ? vizinhos.ValorVariavel(formula, Inteiro(CombatenteAtual().idClasse, 0))
+    t.valor = Uteis::InteiroOu(vizinhos.ValorVariavel ? vizinhos.ValorVariavel(formula, Uteis::InteiroOu(CombatenteAtual().idClasse, 0))
                                              : formula,
                       0);
     e.beneficio = Regras::SemAutomatico(e.beneficio);
     e.salvo = false;
     const int l = m_grade.CurrentRow();
-    e.combatente = l > 0 ? Inteiro(m_grade.Cell(C::IniRow, l), 0) : 0;
+    e.combatente = l > 0 ? Uteis::InteiroOu(m_grade.Cell(C::IniRow, l), 0) : 0;
     Sessao().CallingFormName = QStringLiteral("FrmAcoes");
     Sessao().FormReady = false;
     if (vizinhos.Teste)
@@ -318,12 +312,12 @@ void TJogoMestre::acao(const Canal::TComando &c)
 void TJogoMestre::cura(const Canal::TComando &c)
 {
     QString quantidade = c.Tag(S("CUR"));
-    const int idClasse = Inteiro(CombatenteAtual().idClasse, 0);
+    const int idClasse = Uteis::InteiroOu(CombatenteAtual().idClasse, 0);
     bool inteiro = false;
     const int valor = quantidade.trimmed().toInt(&inteiro);
     if (!quantidade.isEmpty() && (!inteiro || valor == 0) && vizinhos.ValorVariavel)
         quantidade = vizinhos.ValorVariavel(quantidade, idClasse);
-    const int pontos = Inteiro(quantidade, 1);
+    const int pontos = Uteis::InteiroOu(quantidade, 1);
     const QString atc = c.Tag(S("ATC"));
 
     QString nomes;

@@ -96,6 +96,13 @@ QString FormatDecimal(const QString &texto, const QString &modo, double valor)
 
 QString FormatFloat2(float valor) { return formata(static_cast<double>(valor), 2); }
 
+int InteiroOu(const QString &texto, int padrao)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? v : padrao;
+}
+
 int TextToInt(const QString &texto)
 {
     if (!LettersOnly(texto).isEmpty())

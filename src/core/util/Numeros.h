@@ -14,6 +14,8 @@ QString FormatFloat2(float valor);
 // A whole number, a number with a decimal comma (truncated) or a formula ("3+4");
 // 0 for any text holding a letter ("2d6").
 int TextToInt(const QString &texto);
+// A plain whole number (spaces around it allowed), or padrao for anything else.
+int InteiroOu(const QString &texto, int padrao);
 // Like TextToInt, but the first "." counts as a decimal comma, and modo rounds: 0 keeps
 // the value, 1 cuts it to a half step, any other n rounds to n decimals (halves to even;
 // negative n to tens, hundreds...).

@@ -80,6 +80,21 @@ protected:
         return Registro::Ler(QString::fromStdString(world->server.scalar("SELECT COMANDO FROM campanha.callback")));
     }
     QString memo() const { return f->MenResult->toPlainText(); }
+    // A roll the spells form started: its spell record, its kind of magic and caster level,
+    // and the targets of its grid.
+    void DoFormMagias(const QString &registro, const QString &tipoMagia, int nivel = 0)
+    {
+        Sessao().CallingFormName = QStringLiteral("FrmFichas,FrmMagias");
+        Rolagem::FormMagias().conjuracao = [registro, tipoMagia, nivel] {
+            Rolagem::TConjuracao c;
+            c.registro = registro;
+            c.tipoMagia = tipoMagia;
+            if (nivel > 0)
+                c.nivelConjurador = nivel;
+            return c;
+        };
+        Rolagem::GradesOrigem().magias = [this] { return grade(); };
+    }
 };
 
 TEST_F(FrmRolagensMagia, FreeDiceShowTheirTotalAndSendNothing)
@@ -136,15 +151,8 @@ TEST_F(FrmRolagensMagia, ASpecialAbilityWithoutTargetsWarnsAndSendsNothing)
 
 TEST_F(FrmRolagensMagia, AHealingSpellFromTheSpellsFormHealsItsTarget)
 {
-    Sessao().CallingFormName = QStringLiteral("FrmFichas,FrmMagias");
-    Rolagem::FormMagias().conjuracao = [] {
-        Rolagem::TConjuracao c;
-        c.registro = QStringLiteral("<ID>77</ID><MAGIA>Cura Completa</MAGIA><FILTRO>Cura</FILTRO>");
-        c.tipoMagia = QStringLiteral("Divinas");
-        c.nivelConjurador = 9;
-        return c;
-    };
-    Rolagem::GradesOrigem().magias = [this] { return grade(); };
+    DoFormMagias(QStringLiteral("<ID>77</ID><MAGIA>Cura Completa</MAGIA><FILTRO>Cura</FILTRO>"),
+                 QStringLiteral("Divinas"), 9);
     tipo(QStringLiteral("Cura Completa"), false);
     f->Dados[1].qd->clear();
     f->RbNao->setChecked(true);
@@ -160,14 +168,8 @@ TEST_F(FrmRolagensMagia, AHealingSpellFromTheSpellsFormHealsItsTarget)
 
 TEST_F(FrmRolagensMagia, AnArcaneFailureStopsTheSpell)
 {
-    Sessao().CallingFormName = QStringLiteral("FrmFichas,FrmMagias");
-    Rolagem::FormMagias().conjuracao = [] {
-        Rolagem::TConjuracao c;
-        c.registro = QStringLiteral("<ID>120</ID><MAGIA>Bola de Fogo</MAGIA><FILTRO>Dano</FILTRO>");
-        c.tipoMagia = QStringLiteral("Arcanas");
-        return c;
-    };
-    Rolagem::GradesOrigem().magias = [this] { return grade(); };
+    DoFormMagias(QStringLiteral("<ID>120</ID><MAGIA>Bola de Fogo</MAGIA><FILTRO>Dano</FILTRO>"),
+                 QStringLiteral("Arcanas"));
     tipo(QStringLiteral("Bola de Fogo"), false);
     f->Dados[1].qd->clear();
     f->Dados[5].qd->setText("2");
