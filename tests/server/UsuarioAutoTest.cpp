@@ -15,12 +15,14 @@ public:
     static inline const std::string kSettings;
 
 protected:
+    // Long enough that no timestamp or id in an answer can contain it by chance.
+    static constexpr const char *kAuto = "987654321";
     std::string j1;
 
     void SetUp() override
     {
         j1 = world->s(world->jog1);
-        world->server.sql("UPDATE logins.usuario SET AUTO = '41' WHERE ID = " + j1);
+        world->server.sql("UPDATE logins.usuario SET AUTO = '" + std::string(kAuto) + "' WHERE ID = " + j1);
     }
     std::string guardado() const
     {
@@ -52,10 +54,10 @@ TEST_F(UsuarioAutoTest, NobodyElseReadsIt)
         SCOPED_TRACE(*token == world->tMestre ? "mestre" : *token == world->tJog2 ? "jogador" : "forasteiro");
         for (const std::string campos : {"AUTO", "*", "USUARIO,AUTO"}) {
             const std::string r = select(*token, campos, "ID = " + j1);
-            EXPECT_EQ(r.find("41"), std::string::npos) << r;
+            EXPECT_EQ(r.find(kAuto), std::string::npos) << r;
         }
-        EXPECT_EQ(select(*token, "ID", "AUTO = '41'"), "");
-        EXPECT_EQ(select(*token, "ID", "AUTO LIKE '4%'"), "");
+        EXPECT_EQ(select(*token, "ID", "AUTO = '" + std::string(kAuto) + "'"), "");
+        EXPECT_EQ(select(*token, "ID", "AUTO LIKE '9876%'"), "");
     }
 }
 
@@ -80,6 +82,6 @@ TEST_F(UsuarioAutoTest, EveryoneElseIsRefusedAWriteAndNothingChanges)
         if (std::string(c.metodo) == "Gravar") {
             EXPECT_GE(r.status, 400) << r.body;
         }
-        EXPECT_EQ(guardado(), "41");
+        EXPECT_EQ(guardado(), kAuto);
     }
 }
