@@ -88,6 +88,11 @@ protected:
 
     void SetUp() override
     {
+        // A master's session left by a server suite would route a player's roll elsewhere.
+        Sessao() = TSessao{};
+        Campanha() = TCampanha{};
+        EstadoPersonagem() = TEstadoPersonagem{};
+        PersonagemRegras() = TPersonagemRegras{};
         Uteis::CreateStores();
         f = new TFrmRolagens;
         FrmRolagens = f;

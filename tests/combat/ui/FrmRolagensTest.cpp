@@ -210,6 +210,8 @@ TEST_F(FrmRolagensTest, StartUpCreatesTheThreeDiceFormsThroughTheHookInOrder)
     EXPECT_FALSE(FrmRolagens || FrmTeste || FrmDano);
     EXPECT_EQ(Respostas().Passo(241, 3), nullptr);
     Shell::Ligacoes() = Shell::TLigacoes{};
+    // The sign-in and hub forms installed their failure handler; later suites expect none.
+    Shell::InstalarManipulador(nullptr);
     dialogo = NovoDialogo();
     Shell::FabricaDados().criar = criar;
     criar(QStringLiteral("FrmRolagens"));

@@ -227,6 +227,8 @@ TEST_F(TurnosFrmINITest, NewDayReachesEveryPlayerAndStoresTheDateAtOnce)
 {
     for (const bool clima : {true, false}) {
         SCOPED_TRACE(clima ? "Sim" : "Não");
+        // A fresh fixture per answer; undone first, so the neighbours it keeps are the untouched ones.
+        TearDown();
         SetUp();
         QString rolagem;
         VizinhosCombate().Rolagens = [&](const QString &modo) { rolagem = modo; };
@@ -246,9 +248,7 @@ TEST_F(TurnosFrmINITest, NewDayReachesEveryPlayerAndStoresTheDateAtOnce)
         const std::string log = q("SELECT COALESCE(TURNOS, '') FROM campanha.campanha WHERE ID = " + cmp);
         EXPECT_EQ(log.find("===== Novo Dia na Campanha: 01/01/2027 =====") != std::string::npos, !clima) << log;
         ParaTodos("|ALL|DIA|1|");
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(TurnosFrmINITest, TheRoundIsTypedIntoTheTitleLine)
