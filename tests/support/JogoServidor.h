@@ -50,7 +50,7 @@ inline void DesfazModulo()
 }
 
 // The documents as the program keeps them: rows, statements and calls on the server.
-inline void DocumentosPeloServidor()
+inline void DocumentosNoServidor()
 {
     Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
         [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
@@ -69,7 +69,7 @@ inline void JogoNoServidor(const QTemporaryDir &pasta, World &w)
     Uteis::ErrorBuffer().clear();
     Uteis::RecriaModulo();
     Uteis::InstalaCanal();
-    DocumentosPeloServidor();
+    DocumentosNoServidor();
 }
 
 inline void DesfazJogoNoServidor()

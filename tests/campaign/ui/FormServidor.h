@@ -3,6 +3,7 @@
 // a fresh session on it, the document store that goes to it, and the message dialog
 // the forms answer through.
 
+#include "JogoServidor.h"
 #include "ServerCall.h"
 #include "World.h"
 
@@ -23,11 +24,8 @@ namespace test {
 // A new session and campaign, the local database in `pasta`, talking to the world's server.
 inline void SessaoNoServidor(const QTemporaryDir &pasta, World &w)
 {
-    TFrmModulo::PastaBanco() = pasta.path();
-    Sessao() = TSessao{};
+    NovaSessaoNoServidor(pasta, w);
     Campanha() = TCampanha{};
-    Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(w.server.port());
-    Sessao().vPlataforma = QStringLiteral("Linux");
 }
 
 // The same, signed in as the world's master, with no failure left from an earlier test.
@@ -37,17 +35,6 @@ inline void MestreNoServidor(const QTemporaryDir &pasta, World &w)
     Uteis::ErrorBuffer().clear();
     Sessao().vToken = QString::fromStdString(w.tMestre);
     Sessao().vID_USU = QString::number(w.mestre);
-}
-
-// The forms' documents as the program keeps them: rows, statements and calls on the server.
-inline void DocumentosNoServidor()
-{
-    Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
-        [](const QString &b, const QString &t, const QString &c, const QString &w, const QString &l) {
-            return Uteis::SelectRows(b, t, c, w, l);
-        },
-        [](const QString &sql) { return Uteis::ServerExec(sql); },
-        [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
 }
 
 // The real message dialog on a laptop-sized screen, installed as the one forms use.

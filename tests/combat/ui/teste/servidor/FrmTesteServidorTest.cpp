@@ -62,7 +62,7 @@ protected:
         NovaSessaoNoServidor(pasta, *world);
         Campanha() = TCampanha{};
         EstadoRolagem() = TEstadoRolagem{};
-        DocumentosPeloServidor();
+        DocumentosNoServidor();
         Uteis::CreateStores();
         Uteis::RecriaModulo();
         Sessao().vToken = QString::fromStdString(world->tJog1);
