@@ -77,7 +77,7 @@ UPDATE magias SET DESCRICAO = 'O alvo não consegue deixar de agir como se estiv
  WHERE ID = 8 AND MAGIA = 'Grito Enlouquecedor';
 INSERT INTO textos_guarda VALUES (changes());
 
-UPDATE magias SET DESCRICAO = 'O conjurador leva uma criatura a um frenesi sanguinário. Na fúria, ela recebe +4 de Força, +4 de Constituição e +2 de bônus de moral nos testes de Vontade. (Ao contrário da fúria do bárbaro, não há penalidade na CA nem período de fadiga depois.)'
+UPDATE magias SET DESCRICAO = 'Cada criatura afetada recebe +2 de bônus de moral em Força e Constituição, +1 de bônus de moral nos testes de Vontade e -2 de penalidade na CA. O efeito é, no mais, idêntico à fúria do bárbaro, exceto que os alvos não ficam fatigados quando a fúria termina.'
  WHERE ID = 9 AND MAGIA = 'Fúria';
 INSERT INTO textos_guarda VALUES (changes());
 

@@ -1401,10 +1401,19 @@ def spells(db):
     ids = Ids('magias')
     spell_id = {}
     rows = list(db.execute('select * from spell order by id'))
+    # A spell printed first in the domain chapter, for that domain alone and with other casting
+    # fields, keeps that id but takes the fields of the spell chapters ("Rage").
+    core = {plain(r['name']): r for r in rows if (plain(r['reference']) or '').startswith('SRD 3.5 Spells')}
+
+    def on_class_list(r):
+        return any(re.sub(r'\s*\d+\s*$', '', p.strip()) in SPELL_CLASS for p in (plain(r['level']) or '').split(','))
+
     for r in rows:
         eng = plain(r['name'])
         if eng in spell_id:
             continue
+        if not on_class_list(r):
+            r = core.get(eng, r)
         fixed, nome = tr.get(eng, (None, eng))
         sid = ids.take(fixed)
         spell_id[eng] = sid
@@ -1490,6 +1499,19 @@ def spells(db):
                     have.add((sid, cid))
                     OUT.add('magias_cla', dict(ID_MAG=sid, ID_CLA=cid, ID_DOM=None, NIVEL=lvl))
     return spell_id
+
+
+def wizard_only_spells(db, spell_id):
+    """The wizard casts from the shared sorcerer and wizard list, so a spell of the wizard alone
+    goes there (after every other list row, so none of them moves)."""
+    have = {(r['ID_MAG'], r['ID_CLA']) for r in OUT.tables.get('magias_cla', [])}
+    for r in db.execute('select name, level from spell order by id'):
+        sid = spell_id[plain(r['name'])]
+        for part in (plain(r['level']) or '').split(','):
+            m = re.match(r'^\s*Wizard\s+(\d)\s*$', part)
+            if m and (sid, CLASS_ID['Sorcerer']) not in have:
+                have.add((sid, CLASS_ID['Sorcerer']))
+                OUT.add('magias_cla', dict(ID_MAG=sid, ID_CLA=CLASS_ID['Sorcerer'], ID_DOM=None, NIVEL=int(m.group(1))))
 
 
 DOMAIN_ID = {}
@@ -2331,6 +2353,7 @@ def main():
     schools()
     spell_id = spells(db)
     domains(db, spell_id)
+    wizard_only_spells(db, spell_id)
     lowest = {}
     for r in OUT.tables['magias_cla']:
         lowest[r['ID_MAG']] = min(r['NIVEL'], lowest.get(r['ID_MAG'], 99))
