@@ -1417,7 +1417,10 @@ def spells(db):
         fixed, nome = tr.get(eng, (None, eng))
         sid = ids.take(fixed)
         spell_id[eng] = sid
-        comps = [c.strip().split('/')[0].strip() for c in (plain(r['components']) or '').split(',')]
+        # "M/DF": a material component for arcane casters, a divine focus for divine ones, so
+        # both are recorded; "V (Brd only)" is still a verbal component.
+        comps = [re.match(r'[A-Z]*', alt.strip()).group(0)
+                 for c in (plain(r['components']) or '').split(',') for alt in c.split('/')]
         school = SCHOOL_ID.get((plain(r['school']) or '').split(' ')[0])
         xp = to_int(r['xp_cost']) if null(r['xp_cost']) else None
         mat = plain(r['material_components'])
