@@ -1549,13 +1549,13 @@ Benefit: Any weapon the character wields while in a rage is treated as an anarch
 (38,'Arquearia de Combate','arquearia de combate','Épico','ÉPI','<TAL>184,283,290|',NULL,'Prerequisites: Dodge, Mobility, Point Blank Shot.
 Benefit: The character does not incur any attacks of opportunity for firing a bow when threatened.
 Normal: Without this feat, a character incurs an attack of opportunity from all opponents who threaten him or her whenever he or she uses a bow.','Não provoca ataques de oportunidade ao disparar um arco quando ameaçado.',1,0,0,0),
-(39,'Criar Armas e Armaduras Mágicas Épicas','criar armas e armaduras magicas epicas','Criação de Item Épico','CRI','<TAL>230|<PRC>10[28]|<PRC>33[28]|',NULL,'Prerequisites: Craft Magic Arms and Armor, Knowledge (arcana) 28 ranks, Spellcraft 28 ranks.
+(39,'Criar Armas e Armaduras Mágicas Épicas','criar armas e armaduras magicas epicas','Criação de Item Épico','CRI','<TAL>230|<PRC>10[28],33[28]|',NULL,'Prerequisites: Craft Magic Arms and Armor, Knowledge (arcana) 28 ranks, Spellcraft 28 ranks.
 Benefit: The character can craft magic arms and armor which exceed the normal limits for such items','Cria armas e armaduras mágicas épicas.',1,0,0,0),
-(40,'Criar Bastão Épico','criar bastao epico','Criação de Item Épico','CRI','<TAL>231|<PRC>10[32]|<PRC>33[32]|',NULL,'Prerequisites: Craft Rod, Knowledge (arcana) 32 ranks, Spellcraft 32 ranks.
+(40,'Criar Bastão Épico','criar bastao epico','Criação de Item Épico','CRI','<TAL>231|<PRC>10[32],33[32]|',NULL,'Prerequisites: Craft Rod, Knowledge (arcana) 32 ranks, Spellcraft 32 ranks.
 Benefit: The character can craft rods that exceed the normal limits for such items.','Cria bastões épicos.',1,0,0,0),
-(41,'Criar Cajado Épico','criar cajado epico','Criação de Item Épico','CRI','<TAL>232|<PRC>10[35]|<PRC>33[35]|',NULL,'Prerequisites: Craft Staff, Knowledge (arcana) 35 ranks, Spellcraft 35 ranks.
+(41,'Criar Cajado Épico','criar cajado epico','Criação de Item Épico','CRI','<TAL>232|<PRC>10[35],33[35]|',NULL,'Prerequisites: Craft Staff, Knowledge (arcana) 35 ranks, Spellcraft 35 ranks.
 Benefit: The character can craft staffs that exceed the normal limits for such items.','Cria cajados épicos.',1,0,0,0),
-(42,'Criar Item Maravilhoso Épico','criar item maravilhoso epico','Criação de Item Épico','CRI','<TAL>234|<PRC>10[26]|<PRC>33[26]|',NULL,'Prerequisites: Craft Wondrous Item, Knowledge (arcana) 26 ranks, Spellcraft 26 ranks.
+(42,'Criar Item Maravilhoso Épico','criar item maravilhoso epico','Criação de Item Épico','CRI','<TAL>234|<PRC>10[26],33[26]|',NULL,'Prerequisites: Craft Wondrous Item, Knowledge (arcana) 26 ranks, Spellcraft 26 ranks.
 Benefit: The character can craft wondrous items that exceed the normal limits for such items.','Cria itens maravilhosos épicos.',1,0,0,0),
 (43,'Redução de Dano Épica','reducao de dano epica','Épico','ÉPI','<CON>21|',NULL,'Prerequisite: Con 21.
 Benefit: The character gains damage reduction 3/-. This does not stack with damage reduction granted by magic items or nonpermanent magical effects, but it does stack with any damage reduction granted by permanent magical effects, class features, or this feat itself.
@@ -1577,7 +1577,7 @@ Benefit: If the character charges a foe during the first round of combat (or the
 Normal: Without this feat, a character may only make a single attack as part of a charge.','Ataque total numa investida na primeira rodada de combate.',1,0,0,0),
 (50,'Tiro Distante','tiro distante','Épico','ÉPI','<TAL>247,290|<DES>25|<PRC>36[20]|',NULL,'Prerequisites: Dex 25, Far Shot, Point Blank Shot, Spot 20 ranks.
 Benefit: The character may throw or fire a ranged weapon at any target within line of sight, with no penalty for range.','Ataques à distância sem penalidade de distância, até onde a vista alcança.',1,0,0,0),
-(52,'Criação de Itens Eficiente','criacao de itens eficiente','Épico','ÉPI','<PRC>10[24]|<PRC>33[24]|',NULL,'Prerequisites: Item creation feat to be selected, Knowledge (arcana) 24 ranks, Spellcraft 24 ranks.
+(52,'Criação de Itens Eficiente','criacao de itens eficiente','Épico','ÉPI','<PRC>10[24],33[24]|',NULL,'Prerequisites: Item creation feat to be selected, Knowledge (arcana) 24 ranks, Spellcraft 24 ranks.
 Benefit: Select an item creation feat. Creating a magic item using that feat requires one day per 10,000 gp of the item''s market price, with a minimum of one day.
 Normal: Without this feat, creating a magic item requires one day for each 1,000 gp of the item''s market price.
 Special: A character can gain this feat multiple times. Its effects do not stack. Each time a character takes the feat, it applies to a different item creation feat.','Cria itens mágicos em um dia a cada 10.000 PO.',1,0,0,0),
@@ -1665,7 +1665,7 @@ Benefit: Add +1 to the Difficulty Class for all saving throws against spells fro
 Special: A character can gain this feat multiple times. Its effects do not stack. Each time the character takes the feat, it applies to a different school of magic.','+1 na CD das magias da escola escolhida.',1,0,0,0),
 (70,'Magia Penetrante Épica','magia penetrante epica','Épico','ÉPI','<TAL>257,310|',NULL,'Prerequisites: Greater Spell Penetration, Spell Penetration.
 Benefit: The character gets a +2 bonus on caster level checks to beat a creature''s spell resistance. This stacks with the bonuses from Spell Penetration and Greater Spell Penetration.','+2 para vencer a resistência à magia.',1,0,0,0),
-(71,'Conjuração Épica','conjuracao epica','Épico','ÉPI','<PRC>33[24]|<PRC>10[24]|<PRC>21[24]|<PRC>18[24]|',NULL,'Prerequisite: Spellcraft 24 ranks, Knowledge (arcana) 24 ranks, ability to cast 9th-level arcane spells. OR Spellcraft 24 ranks, Knowledge (religion) 24 ranks, ability to cast 9th-level divine spells. OR Spellcraft 24 ranks, Knowledge (nature) 24 ranks, ability to cast 9th-level divine spells.
+(71,'Conjuração Épica','conjuracao epica','Épico','ÉPI','<PRC>33[24],10[24],21[24],18[24]|',NULL,'Prerequisite: Spellcraft 24 ranks, Knowledge (arcana) 24 ranks, ability to cast 9th-level arcane spells. OR Spellcraft 24 ranks, Knowledge (religion) 24 ranks, ability to cast 9th-level divine spells. OR Spellcraft 24 ranks, Knowledge (nature) 24 ranks, ability to cast 9th-level divine spells.
 Benefit: The character may develop and cast epic spells. If the character is an arcane spellcaster, he or she may cast a number of epic spells per day equal to his or her ranks in Knowledge (arcana) divided by 10. If the character is a divine spellcaster, he or she may cast a number of epic spells per day equal to his or her ranks in Knowledge (religion) or Knowledge (nature) divided by 10.
 Special: If the character meets more than one set of prerequisites, the limit on the number of spells he or she may cast per day is cumulative.','Desenvolve e conjura magias épicas.',1,0,0,0),
 (72,'Evasão','evasao','Classe','CLA',NULL,NULL,NULL,NULL,1,0,0,0),
@@ -1699,7 +1699,7 @@ Special: A character can gain this feat multiple times. Each time the character 
 (84,'Cura Acelerada Épica','cura acelerada epica','Épico','ÉPI','<CON>25|',NULL,'Prerequisite: Con 25.
 Benefit: The character gains fast healing 3, or the character''s existing fast healing increases by 3. This feat does not stack with fast healing granted by magic items or nonpermanent magical effects.
 Special: This feat may be taken multiple times. Its effects stack.','Cura acelerada 3.',1,0,0,0),
-(85,'Forjar Anel Épico','forjar anel epico','Criação de Item Épico','CRI','<TAL>248|<PRC>10[35]|<PRC>33[35]|',NULL,'Prerequisites: Forge Ring, Knowledge (arcana) 35 ranks, Spellcraft 35 ranks.
+(85,'Forjar Anel Épico','forjar anel epico','Criação de Item Épico','CRI','<TAL>248|<PRC>10[35],33[35]|',NULL,'Prerequisites: Forge Ring, Knowledge (arcana) 35 ranks, Spellcraft 35 ranks.
 Benefit: The character can forge magic rings that exceed the normal limits for such items.','Cria anéis mágicos épicos.',1,0,0,0),
 (86,'Carisma Aprimorado','carisma aprimorado','Épico','ÉPI',NULL,NULL,'Benefit: The character''s Charisma increases by 1 point.
 Special: A character can gain this feat multiple times. Its effects stack.','+1 de Carisma.',1,0,0,0),
@@ -1858,7 +1858,7 @@ Benefit: All variable, numeric effects of an intensified spell are maximized, th
 Benefit: The character''s unarmed strike has a critical threat range of 18-20 and deals slashing damage (at the character''s option any attack can deal bludgeoning damage, but cannot then take advantage of the enhanced threat range). This ability doesn''t stack with other abilities that expand that character''s unarmed strike''s threat range.','Ataque desarmado com margem 18-20 e dano cortante.',1,0,0,0),
 (134,'Inspiração Duradoura','inspiracao duradoura','Épico','ÉPI','<PRC>5[25]|',NULL,'Prerequisite: Perform 25 ranks, bardic music class feature.
 Benefit: The effects of the character''s bardic music inspiration abilities last for ten times as long as normal after he or she stops singing. This feat has no effect on inspiration abilities that have no duration after the character stops singing.','A inspiração da música de bardo dura dez vezes mais.',1,0,0,0),
-(135,'Escalador Lendário','escalador lendario','Épico','ÉPI','<DES>21|<PRC>27[12]|<PRC>28[24]|',NULL,'Prerequisites: Dex 21, Balance 12 ranks, Climb 24 ranks.
+(135,'Escalador Lendário','escalador lendario','Épico','ÉPI','<DES>21|<PRC>27[12],28[24]|',NULL,'Prerequisites: Dex 21, Balance 12 ranks, Climb 24 ranks.
 Benefit: The character can ignore any check penalties applied for accelerated climbing or rapid climbing.
 Normal: Without this feat, a character takes a -5 penalty on Climb checks when attempting to cover his or her full speed in climbing distance in a round, or a -20 penalty when attempting to cover twice his or her speed in climbing distance in a round.','Escala depressa sem penalidade.',1,0,0,0),
 (136,'Comandante Lendário','comandante lendario','Épico','ÉPI','<TAL>62,272|<CAR>25|<PRC>25[30]|',NULL,'Prerequisites: Cha 25, Epic Leadership, Leadership, Diplomacy 30 ranks, must rule own kingdom and have a stronghold.
@@ -1869,7 +1869,7 @@ Normal: Without this feat, a character must move at least 20 feet in a straight 
 (138,'Cavaleiro Lendário','cavaleiro lendario','Épico','ÉPI','<PRC>8[24]|',NULL,'Prerequisite: Ride 24 ranks.
 Benefit: The character doesn''t take a penalty on Ride checks when riding a mount without a saddle (bareback). The character never needs to make a Ride check to control a mount in combat (and even controlling a mount not trained for combat doesn''t require an action).
 Normal: Without this feat, a character takes a -5 penalty on Ride checks without a saddle, and must make a Ride check to control a mount in combat (and controlling a mount not trained for combat requires a move action).','Cavalga sem sela e controla a montaria em combate sem teste.',1,0,0,0),
-(140,'Rastreador Lendário','rastreador lendario','Épico','ÉPI','<TAL>316|<SAB>25|<PRC>18[30]|<PRC>46[30]|',NULL,'Prerequisites: Wis 25, Track, Knowledge (nature) 30 ranks, Survival 30 ranks.
+(140,'Rastreador Lendário','rastreador lendario','Épico','ÉPI','<TAL>316|<SAB>25|<PRC>18[30],46[30]|',NULL,'Prerequisites: Wis 25, Track, Knowledge (nature) 30 ranks, Survival 30 ranks.
 Benefit: The character can track creatures across water, under-water, or through the air. This adds the surfaces of water, underwater, and air to the list of surfaces found under the Track feat:
 Surface | DC
 Water | 60
@@ -1998,9 +1998,9 @@ A fighter may select Weapon Specialization as one of his fighter bonus feats.','
 Benefit: The character''s unarmed strike is treated as an axiomatic weapon (it is lawfully aligned and deals an extra 2d6 points of damage against creatures of chaotic alignment). This ability doesn''t stack with similar abilities.','O ataque desarmado é axiomático.',1,0,0,0),
 (180,'Fúria Devastadora','furia devastadora','Épico','ÉPI','<TAL>373,78|<FOR>25|',NULL,'Prerequisites: Str 25, Improved Sunder, Power Attack, rage 5/day.
 Benefit: While in a rage, the character ignores the hardness of any object he or she strikes. Also, double the character''s Strength bonus for the purposes of any Strength check made to break an object with sudden force rather than by dealing normal damage (including bursting bindings, such as ropes or manacles).','Em fúria, ignora a dureza dos objetos.',1,0,0,0),
-(181,'Escrever Pergaminho Épico','escrever pergaminho epico','Criação de Item Épico','CRI','<TAL>297|<PRC>10[24]|<PRC>33[24]|',NULL,'Prerequisites: Scribe Scroll, Knowledge (arcana) 24 ranks, Spellcraft 24 ranks.
+(181,'Escrever Pergaminho Épico','escrever pergaminho epico','Criação de Item Épico','CRI','<TAL>297|<PRC>10[24],33[24]|',NULL,'Prerequisites: Scribe Scroll, Knowledge (arcana) 24 ranks, Spellcraft 24 ranks.
 Benefit: The character can scribe scrolls that exceed the normal limits for such items. Even this feat does not allow the character to scribe a scroll with an epic spell.','Cria pergaminhos épicos.',1,0,0,0),
-(182,'Autocamuflagem','autocamuflagem','Épico','ÉPI','<DES>30|<PRC>29[30]|<PRC>2[30]|',NULL,'Prerequisites: Dex 30, Hide 30 ranks, Tumble 30 ranks, improved evasion.
+(182,'Autocamuflagem','autocamuflagem','Épico','ÉPI','<DES>30|<PRC>29[30],2[30]|',NULL,'Prerequisites: Dex 30, Hide 30 ranks, Tumble 30 ranks, improved evasion.
 Benefit: Attacks against the character have a 10% miss chance, similar to the effect of concealment. The character loses this benefit whenever he or she would lose his or her Dexterity bonus to AC.
 Special: This feat may be taken multiple times. Each time it is taken, the miss chance increases by 10% to a maximum of 50% after it has been taken five times.','Ataques contra você têm 10% de chance de falha.',1,0,0,0),
 (183,'Golpe Despedaçador','golpe despedacador','Épico','ÉPI','<TAL>74,319|<PRC>9[25]|',NULL,'Prerequisites: Epic Weapon Focus (unarmed strike), Weapon Focus (unarmed strike), Concentration 25 ranks, ki strike (adamantine).
@@ -2071,7 +2071,7 @@ Benefit: Choose one spell the character knows or spell-like ability the characte
 Special: A character can gain this feat multiple times. Each time he or she takes the feat, it applies to a different spell or spell-like ability.','A magia escolhida resiste a ser dissipada.',1,0,0,0),
 (202,'Fúria Trovejante','furia trovejante','Épico','ÉPI','<FOR>25|',NULL,'Prerequisites: Str 25, rage 5/day.
 Benefit: Any weapon the character wields while in a rage is treated as a thundering weapon. The DC of the Fortitude save to resist deafness is equal to 10 + 1/2 the character''s level. This ability does not stack with similar abilities.','Em fúria, as armas são trovejantes.',1,0,0,0),
-(203,'Sentir Armadilhas Épico','sentir armadilhas epico','Épico','ÉPI','<PRC>42[25]|<PRC>36[25]|',NULL,'Prerequisites: Search 25 ranks, Spot 25 ranks, trapfinding class ability.
+(203,'Sentir Armadilhas Épico','sentir armadilhas epico','Épico','ÉPI','<PRC>42[25],36[25]|',NULL,'Prerequisites: Search 25 ranks, Spot 25 ranks, trapfinding class ability.
 Benefit: If the character passes within 5 feet of a trap, he or she is entitled to a Search check to notice it as if the character was actively looking for it.','Faz um teste de Procurar ao passar a até 1,5 m de uma armadilha.',1,0,0,0),
 (204,'Dilacerar com Duas Armas','dilacerar com duas armas','Épico','ÉPI','<TAL>116,115|<DES>15|<BBA>9|',NULL,'Prerequisites: Dex 15, base attack bonus +9, Improved Two-Weapon Fighting, Two-Weapon Fighting.
 Benefit: If the character hits an opponent with a weapon in each hand in the same round, he or she may automatically rend the opponent. This deals additional damage equal to the base damage of the smaller weapon plus 1 1/2 times the character''s Strength modifier. Base weapon damage includes an enhancement bonus on damage, if any. The character can only rend once per round, regardless of how many successful attacks he or she makes.','Dilacera o oponente ao acertá-lo com uma arma em cada mão.',1,0,0,0),
@@ -8116,5 +8116,6 @@ INSERT INTO classe_prc (ID,ID_CLA,ID_PRC,DE_CLASSE,EXIGIDO,TIPO) VALUES
 (739,63,50,1,NULL,NULL),
 (740,63,54,1,NULL,NULL),
 (741,63,14,0,2,NULL),
-(742,63,50,0,8,NULL);
+(742,63,50,0,8,NULL),
+(743,49,5,0,5,'Dança');
 COMMIT;

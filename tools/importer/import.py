@@ -587,6 +587,7 @@ def classes(db):
     for eng, ident, nome, abrev, atrib in rows:
         ident = ids.take(int(ident) if ident else None)
         CLASS_ID[eng] = ident
+    later = []
     for eng, ident, nome, abrev, atrib in rows:
         r = src[eng]
         cid = CLASS_ID[eng]
@@ -638,12 +639,25 @@ def classes(db):
         for m in re.finditer(r'([A-Z][A-Za-z ]+?(?: \([a-z ]+\))?) (\d+) ranks', plain(r['req_skill']) or ''):
             name, ranks = m.group(1).strip(), int(m.group(2))
             name = re.sub(r'^(and either|either|or|and) ', '', name)
-            sid = SKILL_ID.get(name)
+            sid, specialty = SKILL_ID.get(name), None
+            # "Perform (dance)": the skill with that specialty.
+            sm = re.match(r'^(.+) \(([a-z]+)\)$', name)
+            if sid is None and sm and sm.group(2) in SPECIALTY_PT:
+                sid, specialty = SKILL_ID.get(sm.group(1)), SPECIALTY_PT[sm.group(2)]
             if sid is None:
                 continue
-            OUT.add('classe_prc', dict(ID_CLA=cid, ID_PRC=sid, DE_CLASSE=0, EXIGIDO=ranks, TIPO=None))
+            row = dict(ID_CLA=cid, ID_PRC=sid, DE_CLASSE=0, EXIGIDO=ranks, TIPO=specialty)
+            if specialty:
+                later.append(row)  # read later than the others: they follow, so no row id moves
+            else:
+                OUT.add('classe_prc', row)
+    for row in later:
+        OUT.add('classe_prc', row)
     class_levels(db)
     return ids
+
+
+SPECIALTY_PT = {'dance': 'Dança'}
 
 
 # Starting gold of the base classes (4d4 x 10 for a barbarian: 40 to 160).
@@ -940,6 +954,7 @@ def feat_prerequisites(db):
             continue
         items = []
         feats = []
+        skills = []
         for part in re.split(r',\s*(?![^()]*\))|;', text):
             part = part.strip().rstrip('.')
             m = re.match(r'^(Str|Dex|Con|Int|Wis|Cha) (\d+)$', part)
@@ -956,11 +971,14 @@ def feat_prerequisites(db):
                 continue
             m = re.match(r'^(.+?) (\d+) ranks?$', part)
             if m and m.group(1) in SKILL_ID:
-                items.append(f'<PRC>{SKILL_ID[m.group(1)]}[{m.group(2)}]|')
+                skills.append(f'{SKILL_ID[m.group(1)]}[{m.group(2)}]')
                 continue
             base = re.sub(r'\s*\(.*', '', part).strip()
             if base in FEAT_ID and FEAT_ID[base] != fid:
                 feats.append(str(FEAT_ID[base]))
+        # Every tag is read at its first occurrence only: one item per tag, its elements listed.
+        if skills:
+            items.append('<PRC>' + ','.join(skills) + '|')
         if feats:
             items.insert(0, '<TAL>' + ','.join(feats) + '|')
         if items:

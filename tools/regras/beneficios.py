@@ -335,7 +335,6 @@ PRE = {
     103: ('Visão no Escuro Aprimorada', '<NV>21|'),
     104: ('Ataque Mortal Aprimorado', '<TAL>517,465|'),
     105: ('Inimigo Predileto Aprimorado', '<TAL>492|<CLA>11[20]|'),
-    108: ('Golpe Ki Aprimorado', '<TAL>470|<SAB>21|'),
     109: ('Visão na Penumbra Aprimorada', '<NV>21|'),
     119: ('Ataque Furtivo Aprimorado', '<TAL>465|<NV>21|'),
     122: ('Resistência à Magia Aprimorada', '<RM>|'),
@@ -344,9 +343,7 @@ PRE = {
     142: ('Dano Persistente', '<TAL>465|<NV>21|'),
     149: ('Multimagia', '<TAL>292|<MCC>Q9|'),
     152: ('Música dos Deuses', '<TAL>437|<CAR>25|<PRC>5[30]|'),
-    154: ('Explosão de Energia Negativa', '<TAL>19|<CAR>25|<TEN>03|'),
     162: ('Expulsão Planar', '<TAL>19|<SAB>25|<CAR>25|'),
-    166: ('Aura de Energia Positiva', '<TAL>19|<CAR>25|'),
     174: ('Inspiração à Distância', '<TAL>437|<PRC>5[25]|'),
     175: ('Inspiração Rápida', '<TAL>437|<PRC>5[25]|'),
     178: ('Especialização em Arma', '<TAL>319|<CLA>6[4]|'),
@@ -400,6 +397,63 @@ PRE = {
     395: ('Afinidade com Psicocristal', '<NCJ>P1|'),
     413: ('Gravar Tatuagem', '<NCJ>P3|'),
     416: ('Dividir Raio Psiônico', '<NTL>Metapsiônico1|'),
+    # Class features the open rules require, as the feature feats (433 greater rage, 528 aura of
+    # despair, 558 defensive stance, 466 trapfinding, 1187 improved evasion, 636 defensive roll,
+    # 512 arrow of death, 392 manyshot) and, where a use count or the adamantine ki strike is
+    # required, the class level that gives it (rage 5/day: barbarian 16; wild shape 4/day and
+    # 6/day: druid 10 and 18; defensive stance 3/day: dwarven defender 5; ki strike
+    # (adamantine): monk 16). Casting: "9th-level arcane or divine spells" is <MCC>Q9; "the
+    # normal maximum level of one class" takes the lowest such maximum (4 for spells, 6 for
+    # powers), so no character who qualifies is refused; a named spell takes its lowest level.
+    # Sneak attack dice, crippling strike and opportunist have no tag.
+    16: ('Controlar Plantas', '<TAL>21|<MCC>Q2|'),
+    30: ('Acelerar Magia Automático', '<TAL>292|<PRC>33[30]|<MCC>Q9|'),
+    31: ('Magia Silenciosa Automática', '<TAL>304|<PRC>33[24]|<MCC>Q9|'),
+    32: ('Magia sem Gestos Automática', '<TAL>313|<PRC>33[27]|<MCC>Q9|'),
+    36: ('Baluarte de Defesa', '<TAL>558|<CLA>43[5]|<CON>25|'),
+    55: ('Esquiva Épica', '<TAL>184,1187,636|<DES>25|<PRC>2[30]|'),
+    58: ('Conhecimento Expandido Épico', '<NV>21|<MCC>P6|'),
+    # Knowledge (arcana) with arcane spells, or (religion) or (nature) with divine ones: the
+    # language has one ",ou," per list and no alternative across tags, so Spellcraft with
+    # arcana or religion and 9th-level spells of either kind.
+    71: ('Conjuração Épica', '<PRC>33[24],10[24],ou,21[24]|<MCC>Q9|'),
+    98: ('Flecha da Morte Aprimorada', '<TAL>290,393,512|<DES>19|<SAB>19|'),
+    100: ('Aura de Desespero Aprimorada', '<TAL>528|<CAR>25|'),
+    108: ('Golpe Ki Aprimorado', '<TAL>470|<CLA>9[16]|<SAB>21|'),
+    112: ('Manifestação Aprimorada', '<NV>21|<MCC>P6|'),
+    113: ('Tiro Múltiplo Aprimorado', '<TAL>290,388,392|<DES>19|<BBA>21|'),
+    117: ('Metapsiônica Aprimorada', '<NV>21|<NTL>Metapsiônico4|<PRC>54[30]|'),
+    125: ('Incitar Fúria', '<TAL>433|<CAR>25|'),
+    133: ('Golpe Afiado', '<TAL>263,269,158,470|<CLA>9[16]|<FOR>23|<SAB>23|'),
+    143: ('Companheiro Besta Mágica', '<TAL>1|<CLA>4[18]|<PRC>18[24]|'),
+    147: ('Fúria Poderosa Épica', '<TAL>433|<CLA>1[16]|<FOR>21|<CON>21|'),
+    148: ('Defesa Móvel', '<TAL>184,283,311,558|<CLA>43[5]|<DES>15|'),
+    154: ('Explosão de Energia Negativa', '<TAL>19|<CAR>25|<TEN>03|<MCC>D4|'),
+    163: ('Forma Selvagem de Planta', '<TAL>1|<CLA>4[10]|<PRC>18[24]|'),
+    166: ('Aura de Energia Positiva', '<TAL>19|<CAR>25|<MCC>D4|'),
+    171: ('Conhecimento de Poderes', '<NV>21|<MCC>P6|'),
+    180: ('Fúria Devastadora', '<TAL>373,78,428|<CLA>1[16]|<FOR>25|'),
+    182: ('Autocamuflagem', '<TAL>1187|<DES>30|<PRC>29[30],2[30]|'),
+    183: ('Golpe Despedaçador', '<TAL>74,319,470|<CLA>9[16]|<PRC>9[25]|'),
+    190: ('Magia Clandestina', '<PRC>33[24]|<NCJ>Q12|'),
+    193: ('Acesso Espontâneo a Domínio', '<SAB>25|<PRC>33[30]|<MCC>D9|'),
+    195: ('Magia Espontânea', '<PRC>33[25]|<MCC>Q4|'),
+    200: ('Fúria Aterrorizante', '<TAL>428|<CLA>1[16]|<PRC>34[25]|'),
+    202: ('Fúria Trovejante', '<TAL>428|<CLA>1[16]|<FOR>25|'),
+    203: ('Sentir Armadilhas Épico', '<TAL>466|<PRC>42[25],36[25]|'),
+    210: ('Golpe Vorpal', '<TAL>263,269,133,158,470|<CLA>9[16]|<FOR>25|<SAB>25|'),
+    212: ('Expandir Aura de Desespero', '<TAL>528|<CAR>25|'),
+    242: ('Foco Psiônico Épico', '<NV>21|<MCC>P6|'),
+    321: ('Expandir Aura de Coragem', '<TAL>488|<CAR>25|'),
+    371: ('Especialização em Poder Maior', '<TAL>394,319|<NCJ>P12|'),
+    384: ('Transferência Metamórfica', '<SAB>13|<NCJ>P5|'),
+    394: ('Especialização em Poder', '<TAL>319|<NCJ>P4|'),
+    396: ('Contenção em Psicocristal', '<TAL>395|<NCJ>P3|'),
+    477: ('Intensificar Magia', '<TAL>332,298|<PRC>33[30]|<MCC>Q9|'),
+    510: ('Forma Selvagem de Besta Mágica', '<TAL>1|<CLA>4[18]|<SAB>25|<PRC>18[27]|'),
+    588: ('Forma Selvagem de Dragão', '<TAL>1|<CLA>4[18]|<SAB>30|<PRC>18[30]|'),
+    656: ('Forma Selvagem de Inseto', '<TAL>1|<CLA>4[18]|<PRC>18[24]|'),
+    1459: ('Ignorar Componentes Materiais', '<TAL>235|<PRC>33[25]|<MCC>Q9|'),
 }
 
 # Prestige class entry requirements the import left out (skills come from classe_prc):
@@ -413,9 +467,11 @@ PRE_CLASSE = {
     32: ('Aparição Perfeita', '<TAL>182,465|'),
     33: ('Sentinela da União', '<TEN>10|<BBA>21|<TAL>339,153,28|'),
     36: ('Trapaceiro Arcano', '<TEN>40|<TAL>465|<MCC>A3|'),
+    41: ('Discípulo do Dragão', '<IDM>5|<MCC>A1|'),
     37: ('Arquimago', '<MCC>A7|<TAL>306,308|'),
     45: ('Hierofante', '<MCC>D7|<NTL>Metamágico1|'),
-    47: ('Mestre do Conhecimento', '<TAL>306|<NTL>Metam/CriaItem3|'),
+    47: ('Mestre do Conhecimento', '<TAL>306|<NTL>Metam/CriaItem3|<MCC>Q3|'),
+    55: ('Cerebromante', '<MCC>A2|<NCJ>P3|'),
     50: ('Taumaturgista', '<TAL>308|<MCC>D4|'),
 }
 
