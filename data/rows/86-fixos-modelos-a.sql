@@ -128,7 +128,7 @@ VALUES
 (46, 'Paragon', 'paragon', ',1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,', NULL, NULL, NULL, NULL,
  15, 'S', 15, 'S', 15, 'S', 15, 'S', 15, 'S', 15, 'S', NULL,
  'MOV*3', NULL, NULL, NULL, NULL, NULL,
- 15, 15, 10, '/épica', NULL, '<BF>|<BTP>8|<CA>12|@<BF>|<RM>DV+25|@<BF>|<RCA>20|',
+ 15, 15, 10, '/épica', NULL, '<BF>|<BTP>8|<CA>12|@<BF>|<RM>DV+25|@<BF>|<RCA>20|@<BF>|<BTP>6|<PRCATR>ALL[10]|',
  'O exemplar perfeito da sua espécie. Pontos de vida máximos em todos os dados de vida, '
  || '+15 nas jogadas de ataque, escudo arcano permanente (+4 na CA), +12 de intuição na CA, '
  || '+15 em todas as habilidades, deslocamentos triplicados, +10 de intuição nos testes de '

@@ -121,6 +121,7 @@ INSERT INTO ben_talento VALUES (337,'Magia Antipsiônica',(SELECT count(*) FROM 
 INSERT INTO ben_talento VALUES (338,'Autônomo',(SELECT count(*) FROM talento WHERE ID = 338 AND TALENTO = 'Autônomo'),'<BF>|<PRC>53[2],50[2]|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (339,'Prontidão',(SELECT count(*) FROM talento WHERE ID = 339 AND TALENTO = 'Prontidão'),'<BF>|<PRC>40[2],36[2]|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (346,'Mente Fechada',(SELECT count(*) FROM talento WHERE ID = 346 AND TALENTO = 'Mente Fechada'),'<BC>|<FORT>2|<REF>2|<VON>2|<ALV>0|',0,97,'Livre','0',NULL);
+INSERT INTO ben_talento VALUES (347,'Manifestar em Combate',(SELECT count(*) FROM talento WHERE ID = 347 AND TALENTO = 'Manifestar em Combate'),'<BF>|<AÇA>51[4]|@<BF>|<AÇA>129[4]|',0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (352,'Reflexos Mentais',(SELECT count(*) FROM talento WHERE ID = 352 AND TALENTO = 'Reflexos Mentais'),NULL,0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (353,'Repetir Magia',(SELECT count(*) FROM talento WHERE ID = 353 AND TALENTO = 'Repetir Magia'),'<BC>|<ENM>3|',0,40,'Nenhuma','0',NULL);
 INSERT INTO ben_talento VALUES (373,'Separar Aprimorado',(SELECT count(*) FROM talento WHERE ID = 373 AND TALENTO = 'Separar Aprimorado'),'<BF>|<AÇA>69[4]|',1,NULL,NULL,NULL,NULL);
@@ -141,7 +142,7 @@ INSERT INTO ben_talento VALUES (434,'Vontade Inabalável',(SELECT count(*) FROM 
 INSERT INTO ben_talento VALUES (436,'Fúria Poderosa',(SELECT count(*) FROM talento WHERE ID = 436 AND TALENTO = 'Fúria Poderosa'),'<BC>|<FOR>8|<CON>8|<CA>-2|<ALV>0|<TAL>428[]|[D-1]|@<BC>|<BTP>9|<VON>4|',3,43,'Livre','0',NULL);
 INSERT INTO ben_talento VALUES (437,'Música de Bardo',(SELECT count(*) FROM talento WHERE ID = 437 AND TALENTO = 'Música de Bardo'),'<BC>|<DIA>NV|[D-1]|',2,45,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (438,'Conhecimento de Bardo',(SELECT count(*) FROM talento WHERE ID = 438 AND TALENTO = 'Conhecimento de Bardo'),NULL,0,NULL,NULL,NULL,NULL);
-INSERT INTO ben_talento VALUES (441,'Inspirar Coragem',(SELECT count(*) FROM talento WHERE ID = 441 AND TALENTO = 'Inspirar Coragem'),'<BC>|<BTP>9|<AC>1|<DN>1|<TPA>ALL|<ALV>0|',0,45,'Padrão','0',NULL);
+INSERT INTO ben_talento VALUES (441,'Inspirar Coragem',(SELECT count(*) FROM talento WHERE ID = 441 AND TALENTO = 'Inspirar Coragem'),'<BC>|<BTP>9|<AC>1|<DN>1|<TPA>ALL|<ALV>0|',1,45,'Padrão','0',NULL);
 INSERT INTO ben_talento VALUES (444,'Garras Afiadas',(SELECT count(*) FROM talento WHERE ID = 444 AND TALENTO = 'Garras Afiadas'),NULL,0,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (447,'Capacidade de Magia Aprimorada',(SELECT count(*) FROM talento WHERE ID = 447 AND TALENTO = 'Capacidade de Magia Aprimorada'),'<BF>|<LST>CIRCULO|',2,NULL,NULL,NULL,NULL);
 INSERT INTO ben_talento VALUES (448,'Inspirar Grandeza',(SELECT count(*) FROM talento WHERE ID = 448 AND TALENTO = 'Inspirar Grandeza'),'<BC>|<BTP>6|<AC>2|<FORT>1|<TPA>ALL|<ALV>0|',1,45,'Padrão','0',NULL);

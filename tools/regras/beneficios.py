@@ -107,6 +107,7 @@ feat(279, 'Magia Penetrante Maior', '<BF>|<AÇA>218[2]|', 0)
 feat(308, 'Foco em Magia', '<BF>|<CD>1|<LST>ESCOLAS|', 0)
 feat(251, 'Foco em Magia Maior', '<BF>|<CD>1|<LST>ESCOLAS|', 0)
 feat(227, 'Conjurar em Combate', '<BF>|<AÇA>51[4]|@<BF>|<AÇA>129[4]|', 0)
+feat(347, 'Manifestar em Combate', '<BF>|<AÇA>51[4]|@<BF>|<AÇA>129[4]|', 0)
 
 # Metamagic: the spell-level adjustment while the feat is switched on for a spell.
 for i, nome, n in [(64, 'Ampliar Magia', 1), (185, 'Estender Magia', 1), (211, 'Expandir Magia', 3),
@@ -207,7 +208,8 @@ cond(429, 'Esquiva Sobrenatural', '<BC>|<CA>[SUR]|<ALV>0|', acao=DEFESA)
 cond(430, 'Sentir Armadilhas', '<BC>|<REF>1|<ALV>0|@<BC>|<BTP>20|<CA>1|')
 feat(432, 'Redução de Dano', '<BF>|<RD>1/-|', 0)
 cond(437, 'Música de Bardo', '<BC>|<DIA>NV|[D-1]|', aut=2, acao=MUSICA, tempo='Padrão')
-cond(441, 'Inspirar Coragem', '<BC>|<BTP>9|<AC>1|<DN>1|<TPA>ALL|<ALV>0|', acao=MUSICA, tempo='Padrão')
+# The +1 morale bonus on saves against charm and fear has no tag: played from the text.
+cond(441, 'Inspirar Coragem', '<BC>|<BTP>9|<AC>1|<DN>1|<TPA>ALL|<ALV>0|', aut=1, acao=MUSICA, tempo='Padrão')
 cond(448, 'Inspirar Grandeza', '<BC>|<BTP>6|<AC>2|<FORT>1|<TPA>ALL|<ALV>0|', aut=1, acao=MUSICA,
      tempo='Padrão')
 cond(450, 'Inspirar Heroísmo', '<BC>|<BTP>9|<FORT>4|<REF>4|<VON>4|<ALV>0|@<BC>|<BTP>20|<CA>4|',

@@ -537,12 +537,13 @@ def _explosao(elemento):
 
 ABILITY = {
     'Anárquica': '<BC>contra Leais|<DAN>2d6|', 'Axiomática': '<BC>contra Caóticos|<DAN>2d6|',
-    'Ruína': '<BC>contra o inimigo escolhido|<DAN>2d6|', 'Sagrada': '<BC>contra Malignos|<DAN>2d6|',
+    'Ruína': '<BC>contra o inimigo escolhido|<DAN>2d6+2|', 'Sagrada': '<BC>contra Malignos|<DAN>2d6|',
     'Profana': '<BC>contra Bondosos|<DAN>2d6|', 'Flamejante': _energia('fogo'), 'Congelante': _energia('frio'),
     'Elétrica': _energia('eletricidade'), 'Explosão Flamejante': _explosao('fogo'),
     'Explosão Gélida': _explosao('frio'), 'Explosão Elétrica': _explosao('eletricidade'),
     'Trovejante': '<BC>Decisivo|<DAN>1d8|<ELE>sônico|', 'Misericordiosa': '<BC>não letal|<DAN>1d6|',
     'Viciosa': '<BC>|<DAN>2d6|',
+    'Afiada': '<BC>|<MDC>|',
     'Sombra': '<BF>|<BTP>6|<PRC>29[5]|', 'Sombra Aprimorada': '<BF>|<BTP>6|<PRC>29[10]|',
     'Sombra Maior': '<BF>|<BTP>6|<PRC>29[15]|',
     'Movimentos Silenciosos': '<BF>|<BTP>6|<PRC>32[5]|', 'Movimentos Silenciosos Aprimorados': '<BF>|<BTP>6|<PRC>32[10]|',

@@ -181,7 +181,7 @@ MAO = {
     'Compressão': ('<BC>|<BTP>16|<FOR>-2|<DES>2|<DTM>|<ALV>0|', None, '0', None),
     'Expansão': ('<BC>|<BTP>16|<FOR>2|<DES>-2|<ATM>|<ALV>0|', None, '0', None),
     'Visão Élfica': ('<BC>|<PRC>42[2];36[2]|<ALV>0|', None, '1', None),
-    'Mente Vazia': ('<BC>|<VON>2|<ALV>0|', None, '0', None),
+    'Mente Vazia': ('<BC>|<BTP>8|<VON>2|<ALV>0|', None, '0', None),
     'Tela de Força': ('<BC>|<BTP>19|<CA>4|<ALV>0|', None, '0', None),
     # Augmented powers grow with the points spent: the base is applied.
     'Armadura Inercial': ('<BC>|<BTP>3|<CA>4|<ALV>0|', None, '1', None),
