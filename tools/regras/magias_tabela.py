@@ -289,6 +289,31 @@ def dano(d):
     return None
 
 
+def dano_resumo(resumo, t):
+    """(DANO_DESC, FIXO, NUM, NIV, MAX) of the dice the one-line summary deals ("6d6 de dano",
+    "1d4 de dano +1/nível"), the cap of a per-level bonus from the open rules' text; or None."""
+    r = resumo or ''
+    m = re.search(r'(\d+d\d+(?: ?\+ ?\d+)?)(?: (\+ ?1 a cada (dois|três) níveis))? (?:pontos )?de dano'
+                  r'((?: de| não)? (?:fogo|frio|ácido|eletricidade|sônico|energia|For|Des|Con|Int|Sab|Car|letal'
+                  r'|cortante|perfurante|contundente|perfuração)\b)?', r)
+    if not m:
+        return None
+    dados = m.group(1).replace(' ', '')
+    tipo = m.group(4) or ''
+    depois = r[m.end():]
+    niv = None
+    if m.group(2):
+        niv = {'dois': '2', 'três': '3'}[m.group(3)]
+    elif re.match(r' ?\+ ?1(?:/nível| por nível)', depois):
+        niv = '1'
+    elif re.match(r' ?\+ ?1 a cada dois níveis', depois):
+        niv = '2'
+    if niv is None:
+        return (f'{dados} de dano{tipo}', None, None, None, None)
+    teto = re.search(r'\(maximum \+(\d+)\)', t)
+    return (f'{dados}+$ de dano{tipo}', None, '1', niv, int(teto.group(1)) if teto else None)
+
+
 TESTES = (('fortitude', 'Fort'), ('fort', 'Fort'), ('reflex', 'Ref'), ('ref', 'Ref'), ('will', 'Von'))
 EFEITOS = (('negates', 'Anula'), ('half', 'Reduz'), ('partial', 'Parcial'), ('disbelief', 'Desacredita'))
 
@@ -340,11 +365,11 @@ def familia(en, escola, frase, dano_forte, dano_fraco, cura):
 def escreve(db, fonte, out, lit, guard):
     """fonte: spell id -> (English name, English text, English save phrase) as imported."""
     rows = db.execute('select ID, MAGIA, ID_ESC, EFEITO, DESCRICAO, FILTRO, DANO_DESC, DANO_FIXO, DANO_NUM, '
-                      'DANO_NIV, DANO_MAX, BENEFICIOS, FRACASSO, AUTOMACAO from magias order by ID').fetchall()
+                      'DANO_NIV, DANO_MAX, BENEFICIOS, FRACASSO, AUTOMACAO, RESUMO from magias order by ID').fetchall()
     usados = set()
     upd = []
     fams = {}
-    for sid, nome, escola, frase, desc, filtro, ddesc, dfixo, dnum, dniv, dmax, ben0, fra0, auto0 in rows:
+    for sid, nome, escola, frase, desc, filtro, ddesc, dfixo, dnum, dniv, dmax, ben0, fra0, auto0, resumo in rows:
         escola = escola or 0
         en, t, frase = fonte.get(sid, ('', '', ''))
         t = texto(t)
@@ -377,6 +402,9 @@ def escreve(db, fonte, out, lit, guard):
         if fam not in ('Dano', 'Cura') and escola < 20:
             # Damage figures only where the dice form rolls them.
             d = d if fam == 'Morte' and d is not None else None
+        if d is None:
+            # Whatever its family, a spell or power whose summary deals dice shows them.
+            d = dano_resumo(resumo, t)
         if auto is None:
             auto = '0' if fam in ('Dano', 'Cura') and d else '2'
         fams[fam] = fams.get(fam, 0) + 1
