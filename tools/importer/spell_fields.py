@@ -374,8 +374,31 @@ AREA_WHOLE = {
 }
 
 
+def _read_areas():
+    out = {}
+    with open(os.path.join(PT, 'areas.tsv'), encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#') or not line.strip():
+                continue
+            en, pt = line.rstrip('\n').split('\t')
+            out[re.sub(r'\s+', ' ', en.strip())] = pt.strip()
+    return out
+
+
+# Whole phrases in Portuguese where the word-by-word pass would leave English (pt/areas.tsv).
+AREA_TEXT = _read_areas()
+
+
 def area_pt(text):
     """(AEA_DESC, FIXO, NUM, NIV): a level-scaled count or size becomes "$"."""
+    out = _area_parts(text)
+    t = re.sub(r'\s+', ' ', (text or '').strip())
+    if t in AREA_TEXT:
+        out['AEA_DESC'] = AREA_TEXT[t]
+    return out
+
+
+def _area_parts(text):
     out = dict(AEA_DESC=None, AEA_FIXO=None, AEA_NUM=None, AEA_NIV=None)
     if not text:
         return out
