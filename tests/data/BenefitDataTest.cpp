@@ -316,6 +316,11 @@ TEST_F(BenefitData, FeatsWithAnOpenRulesPrerequisiteHaveOne)
         {162, "<TAL>19|"},      {286, "<TAL>1|"},     {589, "<TAL>1|"},    {220, "<TAL>221,222|"},
         {95, "<TAL>485|"},      {178, "<CLA>6[4]|"},  {260, "<CLA>6[12]|"}, {2, "<SAB>19|"},
         {351, "<NCJ>P12|"},     {416, "<NTL>Metapsiônico1|"},
+        // skills of one item, the alternative in the list, class features and casting
+        {39, "<PRC>10[28],33[28]|"}, {71, "<PRC>33[24],10[24],ou,21[24]|<MCC>Q9|"}, {254, "<TAL>285,253|"},
+        {113, "<TAL>290,388,392|"},  {36, "<TAL>558|<CLA>43[5]|"},  {125, "<TAL>433|"},
+        {203, "<TAL>466|"},          {182, "<TAL>1187|"},           {30, "<MCC>Q9|"},
+        {190, "<NCJ>Q12|"},          {58, "<MCC>P6|"},
     };
     for (auto [id, parte] : feature)
         EXPECT_NE(one("select PRE_REQUISITOS from talento where ID = " + std::to_string(id)).find(parte),
@@ -327,6 +332,28 @@ TEST_F(BenefitData, FeatsWithAnOpenRulesPrerequisiteHaveOne)
         EXPECT_NE(one("select coalesce(PRE_REQUISITOS, '') from classe where ID = " + std::to_string(id)), "") << id;
     EXPECT_EQ(one("select PRE_REQUISITOS from classe where ID = 26"), "<BBA>15|<TAL>339,275,34,198,429,72|");
     EXPECT_EQ(one("select PRE_REQUISITOS from classe where ID = 32"), "<TAL>182,465|");
+    EXPECT_EQ(one("select PRE_REQUISITOS from classe where ID = 55"), "<MCC>A2|<NCJ>P3|");
+    EXPECT_EQ(one("select count(*) from classe_prc where ID_CLA = 49 and ID_PRC = 5 and EXIGIDO = 5 and TIPO = 'Dança'"),
+              "1");
+}
+
+// Every tag is read at its first occurrence only, so a tag written twice in one
+// prerequisite string would drop the second requirement.
+TEST_F(BenefitData, PrerequisiteStringsNameEachTagOnce)
+{
+    const auto repetida = [](const std::string &s) {
+        static const std::regex tag("<[^<>|]+>");
+        std::set<std::string> vistas;
+        for (std::sregex_iterator i(s.begin(), s.end(), tag), e; i != e; ++i)
+            if (!vistas.insert(i->str()).second)
+                return i->str();
+        return std::string();
+    };
+    EXPECT_EQ(repetida("<TAL>230|<PRC>10[28]|<PRC>33[28]|"), "<PRC>");
+    EXPECT_EQ(repetida("<TAL>230|<PRC>10[28],33[28]|"), "");
+    for (const char *t : {"talento", "classe"})
+        for (auto &r : rows(std::string("select ID, PRE_REQUISITOS from ") + t + " where PRE_REQUISITOS like '%<%'"))
+            EXPECT_EQ(repetida(r[1]), "") << t << " " << r[0] << ": " << r[1];
 }
 
 // Rows whose open-rules text gives uses per day carry the daily-use marker (or, for extra
@@ -364,6 +391,14 @@ TEST_F(BenefitData, StringsOfTheExamples)
          "1"},
         // the rage's stronger forms modify it
         {"select AUTOMACAO || ':' || (instr(BENEFICIOS, '<TAL>428[') > 0) from talento where ID = 433", "3:1"},
+        // saves against charm and fear have no tag
+        {"select AUTOMACAO from talento where ID = 441", "1"},
+        {"select BENEFICIOS from talento where ID = 347", "<BF>|<AÇA>51[4]|@<BF>|<AÇA>129[4]|"},
+        {"select instr(BENEFICIOS, '<BTP>6|<PRCATR>ALL[10]|') > 0 from modelo where ID = 46", "1"},
+        {"select BENEFICIOS from magias where ID = 808", "<BC>|<BTP>8|<VON>2|<ALV>0|"},
+        {"select group_concat(BENEFICIOS, ';') from habilidades where ID in (3, 31)",
+         "<BC>contra o inimigo escolhido|<DAN>2d6+2|;<BC>contra o inimigo escolhido|<DAN>2d6+2|"},
+        {"select BENEFICIOS from habilidades where ID = 77", "<BC>|<MDC>|"},
     };
     for (auto [sql, esperado] : casos)
         EXPECT_EQ(one(sql), esperado) << sql;

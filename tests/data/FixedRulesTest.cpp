@@ -102,7 +102,7 @@ TEST_F(FixedRules, IdsCarryTheNamesTheEnginesUse)
         {"select TALENTO from talento where ID = 2475", "Bajulação Extrema"},
         {"select TALENTO from talento where ID = 2476", "Vínculo Empático Aprimorado"},
         {"select TALENTO from talento where ID = 2477", "Sacrifício do Servo"},
-        {"select TALENTO from talento where ID = 1830", "Servos Mephit"},
+        {"select TALENTO from talento where ID = 1830", "Servos Mefite"},
         {"select CLASSE from classe where ID = 109", "Multiclasse"},
         {"select DOMINIO from dominio where ID = 124", "Corrompida"},
         {"select MAGIA from magias where ID = 919", "Ressurgimento"},
@@ -211,7 +211,7 @@ TEST_F(FixedRules, OpenRulesFeatsSitAtTheIdsTheEnginesUse)
     EXPECT_EQ(one("select ADD_MONGE from talento where ID = 397"), "2");
     EXPECT_EQ(one("select ADD_MONGE from talento where ID = 350"), "2");
     EXPECT_EQ(one("select PRE_REQUISITOS from talento where ID = 614"), "<TAL>279,278|");
-    EXPECT_EQ(one("select PRE_REQUISITOS from talento where ID = 1459"), "<TAL>235|<PRC>33[25]|");
+    EXPECT_EQ(one("select PRE_REQUISITOS from talento where ID = 1459"), "<TAL>235|<PRC>33[25]|<MCC>Q9|");
     EXPECT_EQ(one("select group_concat(ID_CLA || ':' || NIVEL) from (select ID_CLA, NIVEL from classe_niv_tal "
                   "where ID_TAL = 1042 order by ID_CLA)"),
               "4:15,9:17");
@@ -305,6 +305,30 @@ TEST_F(FixedRules, SpellRowsAreReadable)
     for (const char *id : {"23", "262", "375", "376", "1620"})
         EXPECT_EQ(one(std::string("select FILTRO from magias where ID = ") + id), "Metamorfose") << id;
     EXPECT_EQ(one("select DUR_FIXO from magias where ID = 1666"), "999");
+    // Rage of the spell chapters, and the wizard's own spells on the list the wizard casts from.
+    EXPECT_EQ(one("select ALCANCE || '|' || coalesce(TESTE, '') || '|' || AEA_NUM || '|' || AEA_NIV from magias "
+                  "where ID = 9"),
+              "Médio||1|3");
+    EXPECT_EQ(one("select group_concat(ID_MAG || ':' || NIVEL) from (select ID_MAG, NIVEL from magias_cla "
+                  "where ID_CLA = 5 and ID_MAG in (414, 451) order by ID_MAG)"),
+              "414:6,451:4");
+    EXPECT_EQ(one("select group_concat(COMP_V) from magias where ID in (363, 510)"), "1,1");
+    struct Caso {
+        const char *oQue, *sql;
+    };
+    const Caso casos[] = {
+        // "M/DF" and "F/DF" write the arcane component "somente conjuradores arcanos"; the open
+        // rules give Banimento and Visão Falsa an arcane-only component and no divine focus.
+        {"spells of a divine list whose component is arcane-only, without a divine focus",
+         "select group_concat(ID) from magias m where DESCRICAO like '%(somente conjuradores arcanos)%' "
+         "and coalesce(COMP_FD, '') = '' and ID not in (127, 285) and exists (select 1 from magias_cla c "
+         "where c.ID_MAG = m.ID and (c.ID_DOM is not null or c.ID_CLA in (3, 4, 10, 11)))"},
+        {"spells and powers whose summary deals dice, without damage fields",
+         "select group_concat(ID) from magias where coalesce(FILTRO, '') <> 'Manobra' "
+         "and RESUMO glob '*[0-9]d[0-9]*de dano*' and coalesce(DANO_DESC, '') = ''"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(one(c.sql), "") << c.oQue;
 }
 
 // Item abilities and materials: price and bonus columns numeric, equipment kinds and

@@ -68,6 +68,32 @@ bool isEnglish(const std::string &text)
     return en > pt;
 }
 
+// The casting fields are short: one English word, or a phrase put word by word into English
+// order ("3 m raio esfera", "em a criatura", "um tocado objeto"), is enough to tell.
+const std::set<std::string> kEnglishShort = {
+    "the", "of", "and", "you", "your", "is", "to", "with", "level", "levels", "round", "rounds", "for", "or", "on",
+    "in", "by", "are", "be", "this", "that", "it", "its", "an", "at", "from", "if", "not", "can", "each", "per",
+    "which", "creature", "creatures", "target", "spell", "damage", "up", "until", "see", "text", "ft", "feet",
+    "minute", "minutes", "hour", "hours", "day", "days", "action", "standard", "one", "two", "three", "touch",
+    "touched", "personal", "close", "medium", "long", "none", "object", "objects", "willing", "living", "radius",
+    "spread", "burst", "emanation", "line", "any", "all", "more", "within", "than", "centered", "around", "point",
+    "space", "shaped", "diameter", "hd", "hp", "eight", "nine", "piece", "magic", "sound", "sounds", "lights", "hold",
+    "held", "summoned", "dead", "higher", "larger", "greater", "when", "they", "out", "like", "hands", "type",
+    "additional", "corporeal", "nonliving", "nonmagical"};
+
+bool isEnglishShort(const std::string &text)
+{
+    for (const auto &w : words(text))
+        if (kEnglishShort.count(w))
+            return true;
+    static const std::regex order(
+        R"(\b(em|de|por|a) (a|o|as|os)\b|\b\d[\d,.]* k?m (raio|diâmetro|cubos?|quadrados?|linha|mão|cone|explosão|)"
+        R"(emanação|dispersão|esfera|hemisfério|cilindro|centrad[ao])\b|\b(um|uma) \d|)"
+        R"(\b(um|uma|outr[ao]s?|seus?|suas?|e) tocad[ao]s?\b)",
+        std::regex::icase);
+    return std::regex_search(text, order) || isEnglish(text);
+}
+
 // The per-class blocks of a feature ("----Classe_5----<ID in (...)>") are code the feature
 // readers parse, not text: the word test reads the lines around them.
 std::string withoutClassBlocks(const std::string &text)
@@ -116,11 +142,11 @@ std::string listed(const IdSet &ids)
 
 class PortugueseTexts : public RulesDbFixture {
 protected:
-    static IdSet englishRows(const std::string &table, const std::string &column)
+    static IdSet englishRows(const std::string &table, const std::string &column, bool shortField = false)
     {
         IdSet out;
         for (auto &r : rows("select ID, " + column + " from " + table + " where coalesce(" + column + ",'') <> ''"))
-            if (isEnglish(withoutClassBlocks(r[1])))
+            if (shortField ? isEnglishShort(r[1]) : isEnglish(withoutClassBlocks(r[1])))
                 out.insert(std::stol(r[0]));
         return out;
     }
@@ -166,6 +192,22 @@ TEST(PortugueseWordTest, TellsTheLanguageOfRulesTexts)
     };
     for (const auto &[text, english] : cases)
         EXPECT_EQ(isEnglish(text), english) << text;
+    const std::vector<std::pair<std::string, bool>> shortCases = {
+        {"Colorful lights em uma dispersão de 3 m de raio", true},
+        {"Um living vault, 15 m por 15 m por 3 m", true},
+        {"3 m raio esfera centrada em você", true},
+        {"A emanação de 6 m de raio centrada em a criatura", true},
+        {"Até quatro tocado acorns ou até eight tocado holly berries", true},
+        {"O conjurador e todos aliados dentro de uma 15 m explosão", true},
+        {"Luzes coloridas numa dispersão de 3 m de raio", false},
+        {"$ criaturas, a no máximo 9 m umas das outras", false},
+        {"Esfera de 3 m de raio centrada em você", false},
+        {"Você e outro tocado criaturas voluntárias", true},
+        {"Você e objetos tocados ou outras criaturas voluntárias tocadas", false},
+        {"Criatura ou objeto tocado de 1.000 kg ou menos", false},
+    };
+    for (const auto &[text, english] : shortCases)
+        EXPECT_EQ(isEnglishShort(text), english) << text;
 }
 
 TEST_F(PortugueseTexts, EnglishTextsAreOnlyThoseStillListed)
@@ -176,8 +218,10 @@ TEST_F(PortugueseTexts, EnglishTextsAreOnlyThoseStillListed)
         {"magias", "DESCRICAO"},   {"talento", "DESCRICAO"}, {"talento", "RESUMO"},   {"classe", "DESCRICAO"},
         {"pericias", "DESCRICAO"}, {"dominio", "DESCRICAO"}, {"item", "DESCRICAO"},   {"item", "ITEM"},
         {"monstro", "MONSTRO"},    {"especiais", "NOME"}};
+    const std::set<std::string> shortFields = {"FORMULACAO", "ALCANCE", "AEA_DESC", "DUR_DESC"};
     for (const auto &[table, column] : columns)
-        expectOnlyListed(table + '.' + column, englishRows(table, column));
+        expectOnlyListed(table + '.' + column,
+                         englishRows(table, column, table == "magias" && shortFields.count(column) > 0));
 }
 
 // The pages escape what they show, so a tag would be read as text.

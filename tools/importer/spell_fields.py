@@ -254,7 +254,7 @@ AREA_WHOLE = {
     'One swarm of centipedes per two levels':
         ('$ enxames de centopeias', None, '1', '2'),
     'Nonlawful creatures in a 40-ft. -radius spread centered on you':
-        ('Criaturas não ordeiras numa dispersão de 12 m de raio centrada em você', None, None, None),
+        ('Criaturas não leais numa dispersão de 12 m de raio centrada em você', None, None, None),
     'You and a touched evil creature from another plane; or you and an enchantment or evil spell on a touched creature or object':
         ('Você e uma criatura maligna de outro plano que você toca; ou você e um encantamento ou magia maligna numa criatura ou objeto tocado', None, None, None),
     'Fifty projectiles, all of which must be in contact with each other at the time of casting':
@@ -286,11 +286,11 @@ AREA_WHOLE = {
     'Object weighing up to 30 lb. or portal that can be opened or closed':
         ('Objeto de até 15 kg ou passagem que possa ser aberta ou fechada', None, None, None),
     'Nonlawful creatures within a burst that fills a 30-ft. cube':
-        ('Criaturas não ordeiras numa explosão que enche um cubo de 9 m', None, None, None),
+        ('Criaturas não leais numa explosão que enche um cubo de 9 m', None, None, None),
     'Figment that cannot extend beyond a 20-ft. cube + one 10-ft. cube/level (S)':
         ('Ideia que ocupa no máximo um cubo de 6 m mais $ cubos de 3 m (S)', None, '1', '1'),
     'One or two called elementals or outsiders, totaling no more than 12 HD, which cannot be more than 30 ft. apart when they appear':
-        ('Um ou dois elementais ou extra-planares chamados, com no máximo 12 DV no total, a no máximo 9 m um do outro ao aparecer', None, None, None),
+        ('Um ou dois elementais ou extraplanares chamados, com no máximo 12 DV no total, a no máximo 9 m um do outro ao aparecer', None, None, None),
     'Visual figment that cannot extend beyond a 20-ft. cube + one 10-ft. cube/level (S)':
         ('Ideia visual que ocupa no máximo um cubo de 6 m mais $ cubos de 3 m (S)', None, '1', '1'),
     'One shadow duplicate':
