@@ -1964,7 +1964,7 @@ INSERT INTO efeito_habilidade (ID, NOME, BENEFICIOS) VALUES
 (68,'Resistência à Magia (15)','<BF>|<RM>15|'),
 (69,'Resistência à Magia (17)','<BF>|<RM>17|'),
 (70,'Resistência à Magia (19)','<BF>|<RM>19|'),
-(74,'Invulnerabilidade','<BF>|<RD>5/magia|'),
+(74,'Invulnerabilidade','<BF>|<RD>5/mágica|'),
 (86,'Resistência à Magia (13)','<BF>|<RM>13|'),
 (87,'Resistência à Magia (15)','<BF>|<RM>15|'),
 (88,'Resistência à Magia (17)','<BF>|<RM>17|'),

@@ -649,8 +649,8 @@ void TMontaCriatura::Pagina(Construcao &c)
     m_valores = TValoresPagina();
 
     // Header.
-    static const QStringList comSexo{QStringLiteral("Humanóide"), QStringLiteral("Fada"), QStringLiteral("Gigante"),
-                                     QStringLiteral("Humanóide Monstruoso")};
+    static const QStringList comSexo{QStringLiteral("Humanoide"), QStringLiteral("Fada"), QStringLiteral("Gigante"),
+                                     QStringLiteral("Humanoide Monstruoso")};
     const QString sexo = comSexo.contains(c.tipo)
                              ? (m_painel.Feminino() ? QStringLiteral("(Sexo: F)") : QStringLiteral("(Sexo: M)"))
                              : QString();

@@ -299,7 +299,7 @@ void TPainelBestiario::Carrega()
             CmbNV.Seleciona(v("NIV_CLA").trimmed());
         else
             CmbNV.indice = -1;
-        if (v("TIPO") == QStringLiteral("Humanóide"))
+        if (v("TIPO") == QStringLiteral("Humanoide"))
             CmbDV.indice = -1;
     } else {
         CmbCLA.indice = -1;

@@ -23,7 +23,7 @@ protected:
 insert into monstro (ID, MONSTRO, BUSCA, TIPO, SUBTIPO, QTD_DV, ND, ID_FON, RACIAL, DESCRICAO, DESL_VOO) values
   (1, 'Ogro', 'ogro', 'Gigante', '', 4, 3, 1, 'Ogro', 'Um gigante brutal.', ''),
   (2, 'Elemental D''água', 'elemental d''agua', 'Elemental', 'Água', 8, 5, 5, '', 'Água viva.', ''),
-  (3, 'Vrock', 'vrock', 'Extra-Planar', 'Caótico, Mal, Tanar''ri', 10, 9, 2, 'Demônio', 'Ave demoníaca.', '15'),
+  (3, 'Vrock', 'vrock', 'Extraplanar', 'Caótico, Mal, Tanar''ri', 10, 9, 2, 'Demônio', 'Ave demoníaca.', '15'),
   (4, 'Dragão Ancião', 'dragao anciao', 'Dragão', '', 60, 26, 1, 'Dragão Verdadeiro', 'Antigo.', '60');
 insert into planos (ID, PLANO) values (1, 'Abismo'), (2, 'Bitopia');
 insert into monstro_pln (ID, ID_PLN, ID_MON) values (1, 1, 3);

@@ -99,7 +99,7 @@ insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values
   (10,'Armadura','ARD','1','0','0');
 insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ND_DV) values
   (1,'Gigante','d8',15,12,0,0,NULL), (2,'Animal','d8',15,12,12,0,NULL), (3,'Besta Mágica','d10',20,12,12,0,NULL),
-  (4,'Morto-Vivo','d12',10,0,0,12,NULL), (5,'Humanóide','d8',15,0,12,0,NULL), (21,'Avançado','',15,0,0,0,NULL),
+  (4,'Morto-Vivo','d12',10,0,0,12,NULL), (5,'Humanoide','d8',15,0,12,0,NULL), (21,'Avançado','',15,0,0,0,NULL),
   (30,'Fogo','',15,0,0,0,NULL);
 insert into tamanho (ID, ANTERIOR, ATUAL, FORCA, DESTREZA, CONSTITUICAO, AC_CA, ESPACO, ALCANCE) values
   (6,'Médio','Grande',8,-2,4,-1,3,1.5);
@@ -107,7 +107,7 @@ insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, DV, QTD_DV, ESPACO, AL
                      VONTADE, ND, CA_MATURAL, TENDENCIAF, ID_FON, PAGINA, PROG2_DE, PROG2_TM)
   values (10,'Ogro','Gigante','','Grande','d8',4,3,3,'12',12,0,0,3,5,'Geralmente','1','199',NULL,NULL),
          (11,'Lobo','Animal','','Médio','d8',2,1.5,1.5,'15',12,12,0,1,2,'Sempre','1','271',4,'Grande'),
-         (12,'Cobaia','Humanóide','Fogo Avançado','Médio','d8',1,1.5,1.5,'9',0,12,0,0.5,0,'Geralmente','1','1',NULL,NULL);
+         (12,'Cobaia','Humanoide','Fogo Avançado','Médio','d8',1,1.5,1.5,'9',0,12,0,0.5,0,'Geralmente','1','1',NULL,NULL);
 insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TIPO, SUBTIPO, DV, FORCA, FOR_MOD, CONSTITUICAO, CON_MOD,
                     INTELIGENCIA, INT_MOD, ND, DESL_TERRA, DESL_VOO, TIPO_VOO, FORTITUDE, REFLEXOS, VONTADE, ID_FON, PAGINA)
   values (20,'Zumbi','% Zumbi','1,2,5','Morto-Vivo','','d12',2,'S',0,'N',0,'N',1,'','','',0,0,12,'1','265'),

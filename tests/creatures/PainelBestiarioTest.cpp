@@ -38,13 +38,13 @@ protected:
         banco.ExecDD(QString::fromUtf8(schema.readAll()));
         banco.ExecDD(QStringLiteral(R"(
 insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ARM_LEV) values
-  (1,'Gigante','d8',15,12,0,0,'Sim'), (2,'Humanóide','d8',15,0,12,0,'SIM'), (3,'Limo','d10',15,0,0,0,'');
+  (1,'Gigante','d8',15,12,0,0,'Sim'), (2,'Humanoide','d8',15,0,12,0,'SIM'), (3,'Limo','d10',15,0,0,0,'');
 insert into monstro (ID, MONSTRO, TIPO, TAMANHO, DV, QTD_DV, PROG1_A, PROG2_A, PROG_CLAS, FORCA, DESTREZA, CONSTITUICAO,
                      INTELIGENCIA, SABEDORIA, CARISMA, FOR_MOD, DES_MOD, CON_MOD, INT_MOD, SAB_MOD, CAR_MOD,
                      TENDENCIA1, TENDENCIA2, ESPACO, ALCANCE, DESL_TERRA, ND, ID_FON)
   values (1,'Ogro','Gigante','Grande','d8',4,NULL,12,'', 11,12,13,8,10,10, '','','','','','', 'Caótico','Mau',3,3,'9',3,1),
          (2,'Ogro','Gigante','Grande','d8',4,NULL,NULL,'', 21,8,15,6,10,7, '','','','','','', 'Caótico','Mau',3,3,'9',3,1),
-         (3,'Anão','Humanóide','Médio','d8',1,NULL,NULL,'1', 0,0,2,0,0,-2, '','','','','','', 'Leal','Bom',1.5,1.5,'6',0.5,1),
+         (3,'Anão','Humanoide','Médio','d8',1,NULL,NULL,'1', 0,0,2,0,0,-2, '','','','','','', 'Leal','Bom',1.5,1.5,'6',0.5,1),
          (4,'Gosma','Limo','Médio','d10',0.5,NULL,3,'', 10,10,10,0,1,1, '','','','N','','', 'Neutro','Neutro',1.5,1.5,'3',1,1),
          (5,'Vazio','Limo','Médio','d10',NULL,NULL,NULL,'', 10,10,10,0,1,1, '','','','N','','', 'Neutro','Neutro',1.5,1.5,'3',1,1);
 insert into raca (ID, RACA, ID_MON, ID_CLAFAV1) values (1, 'Anão', 3, 7);

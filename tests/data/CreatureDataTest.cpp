@@ -176,8 +176,8 @@ TEST_F(CreatureData, TemplateSavesAndChallengeSteps)
                   (Rows{{"6", "6", "12"}}))
             << id;
     EXPECT_EQ(one("select count(*) from tipo where ND_DV > 0"), "15");
-    const Rows passos = {{"Animal", "3"}, {"Dragão", "2"}, {"Extra-Planar", "2"},
-                         {"Humanóide Monstruoso", "3"}, {"Morto-Vivo", "4"}, {"Gigante", "4"}};
+    const Rows passos = {{"Animal", "3"}, {"Dragão", "2"}, {"Extraplanar", "2"},
+                         {"Humanoide Monstruoso", "3"}, {"Morto-Vivo", "4"}, {"Gigante", "4"}};
     for (const auto &p : passos)
         EXPECT_EQ(one("select ND_DV from tipo where NOME = '" + p[0] + "'"), p[1]) << p[0];
 }
@@ -269,7 +269,7 @@ TEST_F(CreatureData, EveryNamedShapeHasItsRow)
 TEST_F(CreatureData, SpellLikeAbilitiesHaveTheirRows)
 {
     EXPECT_EQ(one("select group_concat(ID_MON) from (select distinct e.ID_MON from especiais e "
-                  "where e.NOME in ('Habilidades Similares a Magia', 'Habilidades Similares a Poderes') "
+                  "where e.NOME in ('Habilidades Similares à Magia', 'Habilidades Similares a Poderes') "
                   "and e.ID_MON is not null and e.ID_MON not in (select ID_MON from hsm where ID_MON is not null) "
                   "order by 1)"),
               "648,674,675,678,691,692,693,694,695,699,700,701,702,703,706,707,708,709,710,711");
@@ -294,7 +294,7 @@ TEST_F(CreatureData, CreatureGroupsAreTheEditorsWords)
         "'Demônio','Devorador de Mentes','Diabo','Dinossauro','Dokufu','Doppelganger','Dragão Cromático',"
         "'Dragão Metálico','Dragão Verdadeiro','Dragoniano','Elemental da Água','Elemental da Terra','Elemental do Ar',"
         "'Elemental do Fogo','Elfo','Ente','Esfinge','Fada','Fantasma','Formiga','Gaki','Gigante','Gnomo','Goblin',"
-        "'Grell','Halfling','Hidra','Humano','Lung','Luz','Mephit','Minotauro','Naga','Ogro','Oni','Orc','Povo do Mar',"
+        "'Grell','Halfling','Hidra','Humano','Lung','Luz','Mefite','Minotauro','Naga','Ogro','Oni','Orc','Povo do Mar',"
         "'Povo-Espírito','Rakshasa','Salamandra','Slaad','Tengu','Tigre','Titã','Troll','Vistani','Xorn','Yuan-ti','Yugolote'";
     // Race bodies (no hit dice of their own) keep their race's name or text.
     EXPECT_EQ(one("select group_concat(distinct RACIAL) from monstro where coalesce(RACIAL, '') <> '' "

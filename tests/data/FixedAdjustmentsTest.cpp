@@ -118,16 +118,16 @@ TEST_F(FixedAdjustments, SkillIdsHoldTheSkillsTheEnginesName)
 TEST_F(FixedAdjustments, BonusEditorNamesFindTheirRows)
 {
     const std::vector<std::string> editor = {
-        "Alquimico", "Armadura", "Circunstância Cobertura", "Circunstância Disfarce",
+        "Alquímico", "Armadura", "Circunstância Cobertura", "Circunstância Disfarce",
         "Circunstância Equipamento", "Circunstância Movimento", "Circunstância Outras",
         "Circunstância Posição", "Circunstância Visão", "Competência", "Cumulativo",
         "Dano ou Bônus Temporário", "Debuff", "Deflexão", "Escudo", "Escudo Melhoria", "Esquiva",
-        "Inerente", "Inimigo Predileto", "Intuição", "Melhoria", "Merito", "Moral", "Não Cumulativo",
+        "Inerente", "Inimigo Predileto", "Intuição", "Melhoria", "Mérito", "Moral", "Não Cumulativo",
         "Natural", "Natural Melhoria", "Percepção", "Profano", "Racial", "Resistência", "Sagrado",
         "Sorte", "Tamanho", "Velocidade"};
     for (const auto &name : editor)
         EXPECT_EQ(one("select count(*) from bonus where BONUS = '" + name + "'"), "1") << name;
-    const std::map<int, std::string> renamed = {{0, "Cumulativo/CUM"}, {1, "Alquimico/ALQ"},
+    const std::map<int, std::string> renamed = {{0, "Cumulativo/CUM"}, {1, "Alquímico/ALQ"},
                                                 {2, "Escudo Melhoria/ESM"}, {5, "Circunstância Cobertura/COB"},
                                                 {23, "Debuff/DEB"}};
     for (const auto &[id, nameCode] : renamed)

@@ -158,7 +158,7 @@ TEST_F(FixedRaces, ShapeConditionsFindTheirCreatures)
 
     // Improved wild shape at level 3 of its class: animals and humanoids, small and medium.
     const auto improved = creaturesOf("Forma Selvagem Aprimorada", "'Pequeno','Médio'", "3",
-                                      "'Animal','Gigante','Humanóide','Humanóide Monstruoso'");
+                                      "'Animal','Gigante','Humanoide','Humanoide Monstruoso'");
     EXPECT_EQ(improved.count("Lobo"), 1u);
     EXPECT_EQ(improved.count("Derro"), 1u); // a monstrous humanoid found through the accent
     EXPECT_EQ(improved.count("Urso Atroz"), 0u);

@@ -110,7 +110,7 @@ TEST_F(FixedRules, IdsCarryTheNamesTheEnginesUse)
         {"select NOME from materiais where ID = 82", "Couro de Rinoceronte"},
         // The benefit editor's type list holds these names; the engines total by ABREV.
         {"select ABREV from bonus where BONUS = 'Natural Melhoria'", "NTM"},
-        {"select ABREV from bonus where BONUS = 'Merito'", "MER"},
+        {"select ABREV from bonus where BONUS = 'Mérito'", "MER"},
         {"select ABREV from bonus where BONUS = 'Não Cumulativo'", "NCL"},
         {"select ABREV from bonus where BONUS = 'Circunstância Disfarce'", "DIS"},
         {"select ABREV from bonus where BONUS = 'Circunstância Equipamento'", "EQP"},

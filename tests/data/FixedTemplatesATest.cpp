@@ -83,15 +83,15 @@ TEST_F(FixedTemplatesA, TypeListsFitWhoTheListsOfferTheTemplateTo)
         const char *notOffered; // a type it must not apply to
     };
     const Case cases[] = {
-        {3, "Animal", "Humanóide"},          {3, "Planta", "Morto-Vivo"},
-        {29, "Humanóide", "Morto-Vivo"},     {38, "Gigante", "Morto-Vivo"},
-        {40, "Humanóide Monstruoso", "Morto-Vivo"},
-        {43, "Morto-Vivo", "Humanóide"},
+        {3, "Animal", "Humanoide"},          {3, "Planta", "Morto-Vivo"},
+        {29, "Humanoide", "Morto-Vivo"},     {38, "Gigante", "Morto-Vivo"},
+        {40, "Humanoide Monstruoso", "Morto-Vivo"},
+        {43, "Morto-Vivo", "Humanoide"},
         {44, "Morto-Vivo", "Animal"},        // the type a "Lich" leaves
-        {44, "Humanóide", "Planta"},         // the type a lich was made from
-        {45, "Humanóide", ""},               {46, "Dragão", ""},
-        {48, "Humanóide", "Morto-Vivo"},     {49, "Besta Mágica", "Morto-Vivo"},
-        {50, "Humanóide", "Morto-Vivo"},     {51, "Dragão", "Morto-Vivo"},
+        {44, "Humanoide", "Planta"},         // the type a lich was made from
+        {45, "Humanoide", ""},               {46, "Dragão", ""},
+        {48, "Humanoide", "Morto-Vivo"},     {49, "Besta Mágica", "Morto-Vivo"},
+        {50, "Humanoide", "Morto-Vivo"},     {51, "Dragão", "Morto-Vivo"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);

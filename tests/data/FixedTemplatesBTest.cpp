@@ -48,41 +48,41 @@ TEST_F(FixedTemplatesB, EachIdHoldsTheTemplateItsRulesDescribe)
     };
     const std::vector<std::string> none;
     const std::vector<std::string> notLiving = {"Morto-Vivo", "Constructo"};
-    const std::vector<std::string> halfElementalSkips = {"Elemental", "Extra-Planar", "Morto-Vivo",
+    const std::vector<std::string> halfElementalSkips = {"Elemental", "Extraplanar", "Morto-Vivo",
                                                          "Constructo"};
     const Case cases[] = {
         // maximum hit points on every die: any creature, the class die stays
-        {56, "Quase-Divindade", {"Humanóide", "Dragão", "Morto-Vivo"}, none, "", true},
+        {56, "Quase-Divindade", {"Humanoide", "Dragão", "Morto-Vivo"}, none, "", true},
         // refused below Intelligence 4: living creatures that are neither elemental nor outsider
-        {57, "Meio-Elemental do Ar", {"Humanóide", "Gigante"}, halfElementalSkips, "", true},
-        {58, "Meio-Elemental da Terra", {"Humanóide", "Gigante"}, halfElementalSkips, "", true},
-        {59, "Meio-Elemental do Fogo", {"Humanóide", "Gigante"}, halfElementalSkips, "", true},
-        {60, "Meio-Elemental da Água", {"Humanóide", "Gigante"}, halfElementalSkips, "", true},
+        {57, "Meio-Elemental do Ar", {"Humanoide", "Gigante"}, halfElementalSkips, "", true},
+        {58, "Meio-Elemental da Terra", {"Humanoide", "Gigante"}, halfElementalSkips, "", true},
+        {59, "Meio-Elemental do Fogo", {"Humanoide", "Gigante"}, halfElementalSkips, "", true},
+        {60, "Meio-Elemental da Água", {"Humanoide", "Gigante"}, halfElementalSkips, "", true},
         // scores capped at 18
-        {61, "Simulacro Menor", {"Humanóide", "Dragão", "Animal"}, none, "", false},
+        {61, "Simulacro Menor", {"Humanoide", "Dragão", "Animal"}, none, "", false},
         // class level 6 or more
-        {63, "Cavaleiro Sepulcral", {"Humanóide", "Humanóide Monstruoso"}, notLiving, "12", true},
+        {63, "Cavaleiro Sepulcral", {"Humanoide", "Humanoide Monstruoso"}, notLiving, "12", true},
         // refused below Charisma 6
-        {72, "Retornado", {"Humanóide", "Gigante"}, notLiving, "12", true},
-        {81, "Linhagem Celestial", {"Humanóide", "Fada"}, notLiving, "", true},
-        {82, "Linhagem Infernal", {"Humanóide", "Fada"}, notLiving, "", true},
-        {83, "Linhagem Feérica", {"Humanóide", "Fada"}, notLiving, "", true},
-        {84, "Linhagem Elemental", {"Humanóide", "Fada"}, notLiving, "", true},
-        {85, "Linhagem Aberrante", {"Humanóide", "Fada"}, notLiving, "", true},
-        {106, "Vidente", {"Humanóide", "Dragão"}, notLiving, "", true},
+        {72, "Retornado", {"Humanoide", "Gigante"}, notLiving, "12", true},
+        {81, "Linhagem Celestial", {"Humanoide", "Fada"}, notLiving, "", true},
+        {82, "Linhagem Infernal", {"Humanoide", "Fada"}, notLiving, "", true},
+        {83, "Linhagem Feérica", {"Humanoide", "Fada"}, notLiving, "", true},
+        {84, "Linhagem Elemental", {"Humanoide", "Fada"}, notLiving, "", true},
+        {85, "Linhagem Aberrante", {"Humanoide", "Fada"}, notLiving, "", true},
+        {106, "Vidente", {"Humanoide", "Dragão"}, notLiving, "", true},
         // a template die that replaces a smaller class die
-        {92, "Morto-Vivo Consciente", {"Humanóide"}, {"Morto-Vivo"}, "12", true},
-        {101, "Meio-Golem", {"Humanóide", "Animal"}, notLiving, "10", true},
-        {125, "Criatura Quimérica", {"Humanóide", "Animal"}, notLiving, "10", true},
+        {92, "Morto-Vivo Consciente", {"Humanoide"}, {"Morto-Vivo"}, "12", true},
+        {101, "Meio-Golem", {"Humanoide", "Animal"}, notLiving, "10", true},
+        {125, "Criatura Quimérica", {"Humanoide", "Animal"}, notLiving, "10", true},
         // only over a zombie or a skeleton, which leave the creature undead
-        {103, "Carcaça Flamejante", {"Morto-Vivo"}, {"Humanóide", "Animal"}, "", false},
+        {103, "Carcaça Flamejante", {"Morto-Vivo"}, {"Humanoide", "Animal"}, "", false},
         // an arcane class
-        {119, "Marcado por Runas", {"Humanóide", "Dragão"}, {"Animal", "Inseto"}, "", true},
-        {120, "Vinculado às Sombras", {"Humanóide", "Dragão"}, {"Animal", "Inseto"}, "", true},
+        {119, "Marcado por Runas", {"Humanoide", "Dragão"}, {"Animal", "Inseto"}, "", true},
+        {120, "Vinculado às Sombras", {"Humanoide", "Dragão"}, {"Animal", "Inseto"}, "", true},
         // refused from Intelligence 4 up: beasts only
-        {122, "Fera Primordial", {"Animal", "Inseto"}, {"Humanóide", "Dragão"}, "", false},
+        {122, "Fera Primordial", {"Animal", "Inseto"}, {"Humanoide", "Dragão"}, "", false},
         // refused for psionic subtypes; never for mindless kinds
-        {124, "Frênico", {"Animal", "Humanóide", "Morto-Vivo"}, {"Constructo", "Inseto", "Limo"}, "",
+        {124, "Frênico", {"Animal", "Humanoide", "Morto-Vivo"}, {"Constructo", "Inseto", "Limo"}, "",
          true},
     };
     const std::regex typeList(R"(^,(\d+,)+$)");

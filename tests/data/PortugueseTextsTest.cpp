@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -224,6 +225,48 @@ TEST_F(PortugueseTexts, EnglishTextsAreOnlyThoseStillListed)
                          englishRows(table, column, table == "magias" && shortFields.count(column) > 0));
 }
 
+// One spelling for each rules term, over every text of the database: the old forms fail.
+// Search keys drop accents, so there the crase and "/mágica" are not looked for.
+TEST_F(PortugueseTexts, GlossaryKeepsOneSpellingForEachTerm)
+{
+    struct Old {
+        const char *glob;
+        bool searchKeysToo;
+    };
+    const Old glossary[] = {
+        {"*Humanóide*", true},          {"*humanóide*", true},          {"*Extra-Planar*", true},
+        {"*Extra-planar*", true},       {"*extra-planar*", true},       {"*Mephit*", true},
+        {"*mephit*", true},             {"*Dromite*", true},            {"*dromite*", true},
+        {"*Psicristal*", true},         {"*psicristal*", true},         {"*Similares a Magia*", false},
+        {"*Similar a Magia*", false},   {"*similares a magia*", false}, {"*similar a magia*", false},
+        {"*ordeir[oa]*", true},         {"*Ordeir[oa]*", true},         {"*[^a-z][Aa]ção normal[^a-z]*", true},
+        {"*[^a-z][Aa]ção comum[^a-z]*", true},                          {"*[Ff]eitiço*", true},
+        {"*[Nn]ível do conjurador*", true},                             {"*[0-9]/magia", true},
+        {"*[0-9]/magia[^s]*", true},    {"*[0-9]/corte", true},         {"*[0-9]/corte[^a-z]*", true},
+        {"*Alquimico*", true},          {"*Merito*", true},
+    };
+    // The check finds what it looks for.
+    EXPECT_EQ(one("select 'Um Humanóide' glob '*Humanóide*' and 'RD 10/magia' glob '*[0-9]/magia' and "
+                  "'uma ação normal, mas' glob '*[^a-z][Aa]ção normal[^a-z]*' and not "
+                  "'a interação comum' glob '*[^a-z][Aa]ção comum[^a-z]*'"),
+              "1");
+    // One pass over each text column counts every old form.
+    int columnsRead = 0;
+    for (auto &t : rows("select name from sqlite_master where type = 'table'"))
+        for (auto &c : rows("select name from pragma_table_info('" + t[0] + "') where type = 'TEXT'")) {
+            std::string sql = "select 0";
+            for (const Old &o : glossary)
+                sql += c[0] == "BUSCA" && !o.searchKeysToo
+                           ? std::string(", 0")
+                           : ", coalesce(sum(\"" + c[0] + "\" glob '" + o.glob + "'), 0)";
+            const Rows counts = rows(sql + " from \"" + t[0] + "\"");
+            ++columnsRead;
+            for (size_t i = 0; !counts.empty() && i < std::size(glossary); ++i)
+                EXPECT_EQ(counts[0][i + 1], "0") << t[0] << '.' << c[0] << ": " << glossary[i].glob;
+        }
+    EXPECT_GT(columnsRead, 100);
+}
+
 // The pages escape what they show, so a tag would be read as text.
 TEST_F(PortugueseTexts, DescriptionsHoldNoHtml)
 {
@@ -368,7 +411,7 @@ TEST_F(PortugueseTexts, NamesAPlayerReads)
         // The stat block's "resistance to acid 10, cold 10, and fire 10" is one entry.
         {"select count(*) from especiais where NOME like 'and %' or NOME like 'e %' or NOME like 'or %'", "0"},
         {"select count(*) from especiais where NOME like '%charm%' or NOME like 'Imunidade a mágica'", "0"},
-        {"select count(*) from especiais where NOME like '%Similares à Magia%'", "0"},
+        {"select count(*) from especiais where NOME like '%Similares a Magia%'", "0"},
     };
     for (const auto &[sql, want] : cases)
         EXPECT_EQ(one(sql), want) << sql;

@@ -326,8 +326,8 @@ TEST_F(RulesDb, RulesCreaturesStayBelowTheUserRange)
 TEST_F(RulesDb, CreatureTypesAreSpelledAsTheTypeFilterLists)
 {
     const std::set<std::string> filter = {"Aberração", "Animal", "Besta Mágica", "Constructo", "Dragão",
-                                          "Elemental", "Extra-Planar", "Fada", "Gigante", "Humanóide",
-                                          "Humanóide Monstruoso", "Inseto", "Limo", "Morto-Vivo", "Planta"};
+                                          "Elemental", "Extraplanar", "Fada", "Gigante", "Humanoide",
+                                          "Humanoide Monstruoso", "Inseto", "Limo", "Morto-Vivo", "Planta"};
     std::set<std::string> types, used;
     for (const auto &r : rows("select NOME from tipo"))
         types.insert(r[0]);
@@ -525,7 +525,7 @@ TEST_F(RulesDb, RaceViewJoinsTheCreatureRow)
 {
     const auto r = rows("select RACA, TAMANHO, TIPO, DESL_TERRA from vracas where RACA = 'Anão'");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0], (std::vector<std::string>{"Anão", "Médio", "Humanóide", "6"}));
+    EXPECT_EQ(r[0], (std::vector<std::string>{"Anão", "Médio", "Humanoide", "6"}));
     // Every race has its creature row, and a dwarf speaks Common and Dwarven, favours the
     // fighter and reaches venerable age at 250.
     EXPECT_EQ(one("select count(*) from vracas where TIPO is null or TAMANHO is null"), "0");

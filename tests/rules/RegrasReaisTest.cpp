@@ -53,6 +53,6 @@ TEST_F(RegrasReais, ReadersOnRealRows)
     EXPECT_EQ(Uteis::DamageBySize("1", "d6", "Médio", "Pequeno"), "1d4");
     EXPECT_EQ(Uteis::HitDie("C", "1"), "12");
     EXPECT_EQ(Regras::Nome("classe", "CLASSE", "1"), "Bárbaro");
-    EXPECT_EQ(Uteis::BonusTypeField("", "alq", "BONUS"), "Alquimico");
+    EXPECT_EQ(Uteis::BonusTypeField("", "alq", "BONUS"), "Alquímico");
     EXPECT_EQ(Uteis::ItemLookup("727", "ITEM", ""), "Ataque Desarmado");
 }

@@ -552,7 +552,7 @@ ABILITY = {
     'Escorregadia Maior': '<BF>|<BTP>6|<PRC>4[15]|',
     'Resistência à Magia (13)': '<BF>|<RM>13|', 'Resistência à Magia (15)': '<BF>|<RM>15|',
     'Resistência à Magia (17)': '<BF>|<RM>17|', 'Resistência à Magia (19)': '<BF>|<RM>19|',
-    'Invulnerabilidade': '<BF>|<RD>5/magia|',
+    'Invulnerabilidade': '<BF>|<RD>5/mágica|',
     # Energy resistance is the special quality "Resistência a" + energy, the highest amount
     # standing (the gathering closes the list with the "," an item string may not hold).
     'Resistência a Ácido': '<BF>|<ESP>Resistência a ácido[10]|', 'Resistência a Frio': '<BF>|<ESP>Resistência a frio[10]|',

@@ -136,13 +136,13 @@ MAO = {
     'Semente: Afligir': ('.', '<BC>|<BTP>9|<AC>-2|<TPA>ALL|<FORT>-2|<REF>-2|<VON>-2|<ALV>1|'
                               '@<BC>|<BTP>9|<PRCATR>ALL[-2]|', '1', 'Debuff'),
     # Ranged weapons only; the amount it can absorb by hand.
-    'Proteção contra Flechas': ('<BC>|<RD>10/magia|<ALV>1|', None, '1', 'Barreira'),
+    'Proteção contra Flechas': ('<BC>|<RD>10/mágica|<ALV>1|', None, '1', 'Barreira'),
     # +10, +20 from the 5th caster level, +30 from the 9th: the base is applied.
     'Salto': ('<BC>|<BTP>26|<PRC>44[10]|<ALV>1|', None, '1', 'Deslocamento'),
     'Voo': ('<BC>|<MOV>4[18]|<ALV>1|', None, '1', 'Deslocamento'),
     'Voo Prolongado': ('<BC>|<MOV>4[12]|<ALV>0|', None, '1', 'Deslocamento'),
     'Patas de Aranha': ('<BC>|<MOV>1[6]|<ALV>1|', None, '0', 'Deslocamento'),
-    'Forma Gasosa': ('<BC>|<RD>10/magia|<MOV>4[3]|<ALV>1|', None, '1', 'Metamorfose'),
+    'Forma Gasosa': ('<BC>|<RD>10/mágica|<MOV>4[3]|<ALV>1|', None, '1', 'Metamorfose'),
     'Corpo de Ferro': ('<BC>|<BTP>26|<FOR>6|<RD>15/adamante|<ALV>0|@<BC>|<DES>-6|', None, '1', 'Metamorfose'),
     'Transformação': ('<BC>|<BTP>26|<FOR>4|<DES>4|<CON>4|<ALV>0|@<BC>|<BTP>43|<CA>4|@<BC>|<BTP>6|<FORT>5|',
                       None, '1', 'Metamorfose'),
@@ -168,7 +168,7 @@ MAO = {
     'Alterar-se': ('<BC>|<PRC>26[10]|<ALV>0|', None, '1', None),
     'Lábia': ('<BC>|<PRC>7[30]|<ALV>0|', None, '1', None),
     'Forma de Árvore': ('<BC>|<BTP>43|<CA>10|<ALV>0|', None, '1', None),
-    'Crescimento Animal': ('<BC>|<BTP>16|<FOR>8|<CON>4|<DES>-2|<ATM>|<ALV>1|@<BC>|<BTP>4|<CA>2|@<BC>|<RD>10/magia|'
+    'Crescimento Animal': ('<BC>|<BTP>16|<FOR>8|<CON>4|<DES>-2|<ATM>|<ALV>1|@<BC>|<BTP>4|<CA>2|@<BC>|<RD>10/mágica|'
                            '@<BC>|<BTP>12|<FORT>4|<REF>4|<VON>4|', None, '0', 'Buff'),
     'Coroa da Glória': ('<BC>|<BTP>26|<CAR>4|<ALV>0|', None, '1', 'Buff'),
     'Pináculo Mental': ('<BC>|<BTP>26|<INT>4|<SAB>4|<ALV>0|', None, '1', 'Buff'),
@@ -188,7 +188,7 @@ MAO = {
     'Barreira Mental': ('<BC>|<BTP>7|<CA>4|<ALV>0|', None, '1', None),
     'Arma Metafísica': ('<BC>|<BTP>26|<AC>1|<DN>1|<ALV>1|', None, '1', None),
     'Engrossar a Pele': ('<BC>|<BTP>4|<CA>1|<ALV>0|', None, '1', None),
-    'Corpo de Carvalho': ('<BC>|<RD>10/corte|<ALV>0|@<BC>|<BTP>43|<CA>5|', None, '1', None),
+    'Corpo de Carvalho': ('<BC>|<RD>10/cortante|<ALV>0|@<BC>|<BTP>43|<CA>5|', None, '1', None),
     'Precognição Defensiva': ('<BC>|<BTP>8|<CA>1|<FORT>1|<REF>1|<VON>1|<ALV>0|', None, '1', None),
     'Precognição Ofensiva': ('<BC>|<BTP>8|<AC>1|<TPA>ALL|<ALV>0|', None, '1', None),
     'Presciência Ofensiva': ('<BC>|<BTP>8|<DN>2|<TPA>ALL|<ALV>0|', None, '1', None),

@@ -191,10 +191,10 @@ const QStringList &ListaNTANv()
 const QStringList &ListaTipos()
 {
     static const QStringList l = lista(
-        {"", "Alquimico", "Armadura", "Circunstância Cobertura", "Circunstância Disfarce",
+        {"", "Alquímico", "Armadura", "Circunstância Cobertura", "Circunstância Disfarce",
          "Circunstância Equipamento", "Circunstância Movimento", "Circunstância Outras", "Circunstância Posição",
          "Circunstância Visão", "Competência", "Cumulativo", "Dano ou Bônus Temporário", "Debuff", "Deflexão",
-         "Escudo", "Escudo Melhoria", "Esquiva", "Inerente", "Inimigo Predileto", "Intuição", "Melhoria", "Merito",
+         "Escudo", "Escudo Melhoria", "Esquiva", "Inerente", "Inimigo Predileto", "Intuição", "Melhoria", "Mérito",
          "Moral", "Não Cumulativo", "Natural", "Natural Melhoria", "Percepção", "Profano", "Racial", "Resistência",
          "Sagrado", "Sorte", "Tamanho", "Velocidade"});
     return l;

@@ -179,7 +179,7 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     g1->addWidget(BonRM, l++, 5);
     BonRD = edit("BonRD");
     BonRDTP = edit("BonRDTP", 0);
-    BonRDTP->setPlaceholderText(QStringLiteral("/magia"));
+    BonRDTP->setPlaceholderText(QStringLiteral("/mágica"));
     g1->addWidget(new QLabel(QStringLiteral("RD:")), l, 0, 1, 2, Qt::AlignRight);
     g1->addWidget(BonRD, l, 2);
     g1->addWidget(BonRDTP, l++, 3, 1, 3);
@@ -323,7 +323,7 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     corpo->addWidget(caixa3, 1);
 
     // Spell-like abilities.
-    LayHSM = nomeado(new QGroupBox(QStringLiteral("Habilidades Similares a Magia")), "LayHSM");
+    LayHSM = nomeado(new QGroupBox(QStringLiteral("Habilidades Similares à Magia")), "LayHSM");
     auto *gh = new QGridLayout(LayHSM);
     gh->setVerticalSpacing(3);
     EdtHsm = edit("EdtHsm", 0);
@@ -361,7 +361,7 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     GridHSM->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridHSM->setSelectionMode(QAbstractItemView::SingleSelection);
     GridHSM->setMinimumHeight(96);
-    cabecalho(GridHSM, {QStringLiteral("ID"), QStringLiteral("Habilidade Similar a Magia"), QStringLiteral("/Dia"),
+    cabecalho(GridHSM, {QStringLiteral("ID"), QStringLiteral("Habilidade Similar à Magia"), QStringLiteral("/Dia"),
                         QStringLiteral("NC"), QStringLiteral("ID_CLA"), QStringLiteral("TIPO")});
     gh->addWidget(GridHSM, 1, 0);
     raiz->addWidget(LayHSM);

@@ -216,8 +216,8 @@ void TFrmMonstros::CriaLista()
         return c;
     };
     CmbTipo = combo("CmbTipo", "Tipo", lista("Todos", {"Aberração", "Animal", "Besta Mágica", "Constructo", "Dragão",
-                                                       "Elemental", "Extra-Planar", "Fada", "Gigante", "Humanóide",
-                                                       "Humanóide Monstruoso", "Inseto", "Limo", "Morto-Vivo", "Planta"}));
+                                                       "Elemental", "Extraplanar", "Fada", "Gigante", "Humanoide",
+                                                       "Humanoide Monstruoso", "Inseto", "Limo", "Morto-Vivo", "Planta"}));
     CmbSub = combo("CmbSub", "Subtipo",
                    lista("Todos", {"Abishai", "Abominação", "Água", "Anjo", "Aquático", "Ar", "Arconte", "Avançado",
                                    "Baatezu", "Bem", "Caótico", "Celestial", "Dragoniano", "Efêmero", "Eladrin", "Energon",
@@ -233,7 +233,7 @@ void TFrmMonstros::CriaLista()
                                    "Elemental do Ar", "Elemental do Fogo", "Elemental do Fogo - Ar",
                                    "Elemental do Fogo - Terra", "Elemental do Frio - Ar", "Elemental do Terra - Agua",
                                    "Elfo", "Ente", "Esfinge", "Fada", "Fantasma", "Formiga", "Gaki", "Gigante", "Gnomo",
-                                   "Goblin", "Grell", "Halfling", "Hidra", "Humano", "Lung", "Luz", "Mephit", "Minotauro",
+                                   "Goblin", "Grell", "Halfling", "Hidra", "Humano", "Lung", "Luz", "Mefite", "Minotauro",
                                    "Naga", "Ogro", "Oni", "Orc", "Povo do Mar", "Povo-Espírito", "Rakshasa", "Salamandra",
                                    "Slaad", "Tengu", "Tigre", "Titã", "Troll", "Vistani", "Xorn", "Yuan-ti", "Yugolote"}));
     CmbTAM = combo("CmbTAM", "Tamanho", lista("Todos", {"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio", "Grande",

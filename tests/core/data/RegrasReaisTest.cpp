@@ -40,5 +40,5 @@ TEST_F(RegrasReais, LookupsOnRealRows)
     EXPECT_EQ(Uteis::LookupName("dados", "classe", "CLASSE", "1"), "Bárbaro");
     EXPECT_EQ(Uteis::LookupID("dados", "classe", "CLASSE", "Bárbaro"), 1);
     const QString lista = Uteis::ListRows("dados", "bonus", "BONUS", "ID < 4", false);
-    EXPECT_TRUE(lista.contains("1#Alquimico|")) << lista.toStdString();
+    EXPECT_TRUE(lista.contains("1#Alquímico|")) << lista.toStdString();
 }
