@@ -351,9 +351,12 @@ TEST_F(BenefitData, PrerequisiteStringsNameEachTagOnce)
     };
     EXPECT_EQ(repetida("<TAL>230|<PRC>10[28]|<PRC>33[28]|"), "<PRC>");
     EXPECT_EQ(repetida("<TAL>230|<PRC>10[28],33[28]|"), "");
-    for (const char *t : {"talento", "classe"})
-        for (auto &r : rows(std::string("select ID, PRE_REQUISITOS from ") + t + " where PRE_REQUISITOS like '%<%'"))
-            EXPECT_EQ(repetida(r[1]), "") << t << " " << r[0] << ": " << r[1];
+    for (auto &r : rows("select ID, PRE_REQUISITOS from talento where PRE_REQUISITOS like '%<%'"))
+        EXPECT_EQ(repetida(r[1]), "") << "talento " << r[0] << ": " << r[1];
+    // A class is checked with its required skills appended as one more "<PRC>" item.
+    for (auto &r : rows("select ID, coalesce(PRE_REQUISITOS, '') || case when exists (select 1 from classe_prc p "
+                        "where p.ID_CLA = classe.ID and p.EXIGIDO > 0) then '<PRC>0[0]|' else '' end from classe"))
+        EXPECT_EQ(repetida(r[1]), "") << "classe " << r[0] << ": " << r[1];
 }
 
 // Rows whose open-rules text gives uses per day carry the daily-use marker (or, for extra
