@@ -725,8 +725,10 @@ void elemento(const Stmt &s)
     };
     Tabela &t = EstadoPersonagem().modificadoresElemento;
     if (s.classe == BCm) {
-        // The origin's rows go, so the table is as it was before they came.
-        t.removeIf([&s](const QStringList &l) { return l.value(ColElemento::Origem) == s.origem; });
+        // Emptied, not removed: the rows after it keep their places.
+        for (QStringList &l : t)
+            if (l.value(ColElemento::Origem) == s.origem)
+                l = QStringList(l.size());
         return;
     }
     for (const QStringList &l : t)
