@@ -265,6 +265,19 @@ TEST_F(Beneficio, SkillRows)
     consistente();
 }
 
+TEST_F(Beneficio, ASkillBonusOfOneSpecialtyIsKeptApart)
+{
+    sql("update pericias set SUBTIPO = 1 where ID = 5");
+    pdj("<BF>|<PRC>4[2],5[2](Alquimia),3[2](Faro)|");
+    cri("<BF>|<PRC>5[1](alquimia)|");
+    // "(Faro)" on a skill without specialties stays a note: the bonus counts for the skill.
+    EXPECT_EQ(contagem("beneficios", "TIPO = '<PRC>' and ID_TP in (3, 4) and CUM = 2"), 2);
+    EXPECT_EQ(contagem("beneficios", "TIPO = '<PRC>(alquimia)' and ID_TP = 5 and CUM = 2"), 1);
+    EXPECT_EQ(contagem("beneficios", "TIPO = '<PRC>' and ID_TP = 5"), 0);
+    EXPECT_EQ(contagem("benmon", "TIPO = '<PRC>(alquimia)' and ID_TP = 5"), 1);
+    EXPECT_EQ(contagem("benmon", "TIPO = '<PRC>'"), 0);
+}
+
 TEST_F(Beneficio, ClassSkillsAndTakingANumber)
 {
     pdj("<BF>|<PRC>17[CLA],3[CLA],5(Escolher 10)|");
