@@ -117,7 +117,7 @@ INSERT INTO bonus (ID,BONUS,ABREV,SURPRESA,TOQUE,ACUMULA) VALUES
 (20,'Esquiva','ESQ','0','1','1'),
 (22,'Inerente','INE','1','1','0'),
 (23,'Penalidade','DEB','1','1','1'),
-(26,'Melhoria','MEL','1','1','0'),
+(26,'Melhoria','MEL','1','0','0'),
 (43,'Natural','NAT','1','0','1');
 INSERT INTO tipo (ID,NOME,DV,BBA,FORT,REF,VON,PRC,BUSCA,ARM_LEV) VALUES
 (1,'Aberração','d8',15,6,6,12,2,'aberracao',NULL),

@@ -1,5 +1,6 @@
 #include "Manobras.h"
 
+#include "BeneficioTexto.h"
 #include "Beneficios.h"
 #include "CalculoAtivos.h"
 #include "CalculoBase.h"
@@ -347,6 +348,8 @@ void Passo::pericias()
             sinergias.value(id + QLatin1Char('\x1f') + celula(tab[i], ColTotalPericia::Especialidade)));
         const int idNum = inteiro(id);
         int beneficio = soma(QStringLiteral("<PRC>"), id);
+        if (const QString esp = celula(tab[i], ColTotalPericia::Especialidade).trimmed(); !esp.isEmpty())
+            beneficio += soma(Uteis::SkillSpecialtyTag(esp), id);
         const auto regras = linha(QStringLiteral("Select ATRIBUTO, SEM_GRAD, PENARD From pericias Where ID = ?"),
                                   [&](Sql::Comando &q) { q.bind(1, idNum); });
         poe(l, ColTotalPericia::SemGrad, regras.value(QStringLiteral("SEM_GRAD")));

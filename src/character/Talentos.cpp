@@ -242,6 +242,20 @@ std::pair<int, int> ExtrasMestre()
 
 const char *const Escolhas[] = {"1664", "2277", "2432", "2435", "800"};
 
+constexpr const char *Analfabetismo = "427";
+
+// A barbarian who gains a level in any other class learns to read and write.
+bool SoDaClasse(const QString &idClasse)
+{
+    const Tabela &niveis = EstadoPersonagem().niveis;
+    for (int j = 1; j < niveis.size(); ++j) {
+        const QString id = niveis[j].value(ColNivel::IdClasse).trimmed();
+        if (!id.isEmpty() && Inteiro(id) != Inteiro(idClasse))
+            return false;
+    }
+    return true;
+}
+
 // Step 7.2: the class features of one level row.
 void Caracteristicas(int j, const QString &idClasse, const QString &nivelClasse, const QString &nomeClasse)
 {
@@ -255,6 +269,8 @@ void Caracteristicas(int j, const QString &idClasse, const QString &nivelClasse,
                               [&](Sql::Comando &q) { q.bind(1, *cla).bind(2, *niv); });
     for (const QStringList &l : r) {
         const QString &idTal = l[0];
+        if (idTal == QLatin1String(Analfabetismo) && !SoDaClasse(idClasse))
+            continue;
         AddTal(idTal);
         AddTal(l[1]);
         QStringList &linha = Anexa(e.talentos);

@@ -238,8 +238,15 @@ void pericias(const Stmt &s)
             continue;
         }
         const QString id = QString::number(iv.id);
+        // "(...)" names a specialty only on a skill that has them; elsewhere it is a note.
+        const QString especialidade = ElementSpecialty(e);
+        const QString tag = !especialidade.isEmpty() && iv.id != 17 &&
+                                    Regras::Nome(QStringLiteral("pericias"), QStringLiteral("SUBTIPO"), id).trimmed() ==
+                                        QLatin1String("1")
+                                ? SkillSpecialtyTag(especialidade)
+                                : TagBen::PRC;
         if (s.criatura) {
-            s.grava(TagBen::PRC, id, iv.valor);
+            s.grava(tag, id, iv.valor);
             continue;
         }
         const qsizetype esc = e.indexOf(QStringLiteral("(Escolher"));
@@ -263,7 +270,7 @@ void pericias(const Stmt &s)
         if (iv.valor.trimmed().isEmpty())
             continue;
         for (const QString &i : ids)
-            s.grava(TagBen::PRC, i, iv.valor);
+            s.grava(tag, i, iv.valor);
     }
 }
 
@@ -725,8 +732,10 @@ void elemento(const Stmt &s)
     };
     Tabela &t = EstadoPersonagem().modificadoresElemento;
     if (s.classe == BCm) {
-        // The origin's rows go, so the table is as it was before they came.
-        t.removeIf([&s](const QStringList &l) { return l.value(ColElemento::Origem) == s.origem; });
+        // Emptied, not removed: the rows after it keep their places.
+        for (QStringList &l : t)
+            if (l.value(ColElemento::Origem) == s.origem)
+                l = QStringList(l.size());
         return;
     }
     for (const QStringList &l : t)

@@ -70,6 +70,21 @@ IdValor ReadIdValue(const QString &elemento)
     return r;
 }
 
+QString ElementSpecialty(const QString &elemento)
+{
+    const qsizetype a = elemento.indexOf(QLatin1Char('('));
+    if (a < 0)
+        return QString();
+    const qsizetype f = elemento.indexOf(QLatin1Char(')'), a + 1);
+    const QString t = elemento.mid(a + 1, f < 0 ? -1 : f - a - 1).trimmed();
+    return t.startsWith(QStringLiteral("Escolher")) ? QString() : t;
+}
+
+QString SkillSpecialtyTag(const QString &especialidade)
+{
+    return QStringLiteral("<PRC>(") + StripAccents(especialidade.trimmed().toLower()) + QLatin1Char(')');
+}
+
 int WholeId(const QString &texto)
 {
     const QString t = texto.trimmed();

@@ -136,6 +136,12 @@ struct IdValor {
     QString valor;
 };
 IdValor ReadIdValue(const QString &elemento);
+// The specialty a skill element names in parentheses, "38[2](Alquimia)" -> "Alquimia";
+// empty without one and for "(Escolher ...)".
+QString ElementSpecialty(const QString &elemento);
+// The statistic of a bonus to one specialty of a skill, "<PRC>(alquimia)": kept apart from
+// "<PRC>", so that only the skill row of that specialty adds it (case and accents aside).
+QString SkillSpecialtyTag(const QString &especialidade);
 // A text that is only a whole number of up to nine digits (blanks around allowed); else 0.
 int WholeId(const QString &texto);
 // The id of an origin key, the whole number after its first "_" ("ITM_5" -> 5); 0 when

@@ -47,7 +47,7 @@ inline const char *Linhas()
 {
     return R"(
 insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values
-  (2,'Melhoria de Escudo','ESM','1','0','0'), (26,'Melhoria','MEL','1','1','0');
+  (2,'Melhoria de Escudo','ESM','1','0','0'), (26,'Melhoria','MEL','1','0','0');
 insert into item (ID, ITEM, TAMANHO, CATEGORIA, QTDD, DANO, DECISIVO, DISTANCIA, MARGEM, TIPO, CLASSE, BASE,
                   HABILIDADES, BENEFICIOS, CLASSIFICACAO, SIMILAR, MAGICO) values
   (72, 'Espada Longa', 'Médio', 'Uma Mão', '1', 'd8', 2, null, 19, 'Corte', 'Comum', 'CC', null, null, 'Arma', 'Espada Longa', 0),

@@ -168,6 +168,39 @@ TEST_F(CalculaAtaque_, LongswordByHandAndTwoWeaponPenalties)
     EXPECT_EQ(u8(s.linha[ColAtq::IdArma]), "72");
 }
 
+// Weapon Finesse reads "light" from the catalogue's category; the rapier, the whip and the
+// spiked chain qualify by kind, natural weapons always.
+TEST_F(CalculaAtaque_, WeaponFinesseOnLightRapierWhipChainAndNaturalWeapons)
+{
+    sql(R"(insert into item (ID, ITEM, TAMANHO, CATEGORIA, QTDD, DANO, DECISIVO, MARGEM, TIPO, CLASSE, BASE,
+                             CLASSIFICACAO, SIMILAR, MAGICO) values
+  (75, 'Florete', 'Médio', 'Uma Mão', '1', 'd6', 2, 18, 'Perfuração', 'Comum', 'CC', 'Arma', 'Florete', 0),
+  (102, 'Chicote', 'Médio', 'Uma Mão', '1', 'd3', 2, 20, null, 'Exótica', 'CC', 'Arma', 'Chicote', 0),
+  (104, 'Corrente com Cravos', 'Médio', 'Duas Mãos', '2', 'd4', 2, 20, 'Perfuração', 'Exótica', 'CC', 'Arma',
+   'Corrente', 0);)");
+    e.proficiencias = QStringLiteral("SIM,COM,EXÓ");
+    e.atributos = {12, 18, 10, 10, 10, 10};
+    e.modificadores = {1, 4, 0, 0, 0, 0};
+    talento("207", "Acuidade com Arma");
+    const struct {
+        const char *id, *arma;
+        bool destreza;
+    } casos[] = {
+        {"75", "Florete", true},       {"102", "Chicote", true},     {"104", "Corrente com Cravos", true},
+        {"41", "Adaga", true},         {"456", "Garras", true},      {"72", "Espada Longa", false},
+        {"90", "Montante", false},
+    };
+    for (const auto &c : casos) {
+        e.itens.clear();
+        e.idsItens.clear();
+        segura("501", QString::fromUtf8(c.id), QString::fromUtf8(c.arma));
+        const QString l = linhaCom(calcula(QString::fromUtf8(c.arma)), "Mod. ");
+        EXPECT_EQ(l, c.destreza ? QStringLiteral("Mod. Destreza (+18): +4(Acuidade com Arma)")
+                                : QStringLiteral("Mod. Força (+12): +1"))
+            << c.arma;
+    }
+}
+
 // The main hand of a double attack looks at the next row only once a row is selected.
 TEST_F(CalculaAtaque_, MainHandOfADoubleAttackLooksAtTheNextRow)
 {

@@ -75,7 +75,7 @@ protected:
         sql(R"(
 insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values
   (2,'Melhoria de Escudo','ESM','1','0','0'), (3,'Armadura','ARD','1','0','0'),
-  (19,'Escudo','ESC','1','0','0'), (26,'Melhoria','MEL','1','1','0'), (30,'Tamanho','TAM','1','1','0'),
+  (19,'Escudo','ESC','1','0','0'), (26,'Melhoria','MEL','1','0','0'), (30,'Tamanho','TAM','1','1','0'),
   (31,'Deflexão','DEF','1','1','0');
 insert into tamanho (ID, ATUAL, AC_CA) values (4, 'Pequeno', 1), (5, 'Médio', 0), (6, 'Grande', -1);
 insert into carga (FORCA, DD35_LEVE, DD35_MEDIA, DD35_PESADA) values (10, 15, 30, 45), (14, 26, 52, 78.5);

@@ -78,7 +78,7 @@ protected:
         sql(R"(
 insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values
   (2,'Melhoria de Escudo','ESM','1','0','0'), (3,'Armadura','ARD','1','0','0'),
-  (19,'Escudo','ESC','1','0','0'), (26,'Melhoria','MEL','1','1','0');
+  (19,'Escudo','ESC','1','0','0'), (26,'Melhoria','MEL','1','0','0');
 insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, MAG_TIPO, MOD_MAG_CD, ARM_SIM, ARM_COM, ARM_LEV, ARM_MED, ESCUDOS) values
   (1, 'Guerreiro', 'd10', 20, '12', '8', '8', null, null, 'sim', 'sim', 'sim', 'sim', 'sim'),
   (3, 'Ladino', '6', 15, '8', '12', '8', null, null, 'sim', 'uma', 'sim', null, null),

@@ -1,6 +1,8 @@
 #include "EdicoesNiveis.h"
 #include "PersonagemRegras.h"
 
+#include "BeneficioTexto.h"
+
 #include "Beneficios.h"
 #include "CalculoAtivos.h"
 #include "CalculoBase.h"
@@ -382,6 +384,23 @@ TEST_F(Manobras_, SkillTotalsAbilitiesAndTrainedOnlySkills)
     EXPECT_EQ(total("10").value(4), "Int");
     EXPECT_EQ(total("36").value(4), "Int");
     EXPECT_EQ(total("8").value(4), "Sab");
+}
+
+TEST_F(Manobras_, ASpecialtysBonusReachesOnlyThatSpecialtysRow)
+{
+    sql("insert into pericias (ID, PERICIA, ATRIBUTO, SEM_GRAD, SUBTIPO) values (38, 'Ofícios', 'INTELIGENCIA', 0, 1)");
+    pericia("38", "Ofícios", "1", "Alquimia");
+    pericia("38", "Ofícios", "1", "Armaria");
+    pericia("38", "Ofícios", "1", "");
+    beneficio("<PRC>", "38", 1);
+    beneficio(Uteis::SkillSpecialtyTag("ALQUÍMIA "), "38", 2);
+    roda();
+    QStringList beneficios;
+    for (const QStringList &l : EstadoPersonagem().totaisPericias)
+        if (l.value(0) == "38")
+            beneficios << l.value(2) + "=" + l.value(6);
+    beneficios.sort();
+    EXPECT_EQ(beneficios, (QStringList{"=1", "Alquimia=3", "Armaria=1"}));
 }
 
 TEST_F(Manobras_, ArmourShieldAndLoadPenalties)

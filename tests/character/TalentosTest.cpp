@@ -65,6 +65,30 @@ TEST_F(Talentos_, Level12RowsComeInLevelOrderWithAbilityBeforeFeat)
     EXPECT_EQ(EstadoPersonagem().talentos[0][ColTalento::Texto], "Talentos ou Habilidades");
 }
 
+TEST_F(Talentos_, IlliteracyGoesWithALevelInAnyOtherClass)
+{
+    sql(R"(insert into classe (ID, CLASSE) values (20, 'Bárbaro');
+           insert into talento (ID, TALENTO) values (427, 'Analfabetismo');
+           insert into classe_niv_tal (ID_CLA, NIVEL, ID_TAL) values (20, 1, 427);)");
+    const struct {
+        QVector<QPair<QString, int>> niveis;
+        bool analfabeto;
+    } casos[] = {
+        {{{"20", 1}}, true},
+        {{{"20", 1}, {"20", 2}, {"20", 3}, {"20", 4}}, true},
+        {{{"20", 1}, {"20", 2}, {"20", 3}, {"20", 4}, {"1", 1}, {"1", 2}}, false},
+        {{{"1", 1}, {"20", 1}}, false},
+    };
+    for (const auto &c : casos) {
+        niveis(c.niveis);
+        EstadoPersonagem().PerAllTal.clear();
+        Talentos::SetaTalentos();
+        EXPECT_EQ(textos().contains("Analfabetismo"), c.analfabeto) << c.niveis.size();
+        EXPECT_EQ(Uteis::ListContains("427", EstadoPersonagem().PerAllTal, true, true, true), c.analfabeto)
+            << c.niveis.size();
+    }
+}
+
 TEST_F(Talentos_, ClassFeatureTextJoinsDescriptionBonusAndUsesPerDay)
 {
     struct Caso {

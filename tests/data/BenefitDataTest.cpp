@@ -442,6 +442,37 @@ TEST_F(BenefitData, RacesCarryTheirWordFlagsQualitiesAndTraits)
               "0");
 }
 
+// The racial skill bonuses of the core races, as the SRD gives them: "BF" always on, "BC"
+// switched on where they apply (the dwarf's stonework and stone-or-metal bonuses).
+TEST_F(BenefitData, CoreRacesSkillBonusesFollowTheSrd)
+{
+    const std::map<std::string, std::set<std::string>> srd = {
+        {"Humano", {}},
+        {"Anão", {"BC 42[2]", "BC 6[2]", "BC 38[2]"}},
+        {"Elfo", {"BF 40[2]", "BF 42[2]", "BF 36[2]"}},
+        {"Gnomo", {"BF 40[2]", "BF 38[2](Alquimia)"}},
+        {"Meio-Elfo", {"BF 40[1]", "BF 42[1]", "BF 36[1]", "BF 25[2]", "BF 37[2]"}},
+        {"Meio-Orc", {}},
+        {"Halfling", {"BF 28[2]", "BF 44[2]", "BF 32[2]", "BF 40[2]"}},
+    };
+    for (const auto &[raca, esperado] : srd) {
+        std::set<std::string> dados;
+        for (const auto &r : rows("select t.BENEFICIOS from raca r join monstro_tal m on m.ID_MON = r.ID_MON "
+                                  "join talento t on t.ID = m.ID_TAL where r.RACA = '" + raca +
+                                  "' and t.BENEFICIOS like '%<PRC>%'")) {
+            const std::string classe = r[0].find("<BF>") != std::string::npos ? "BF" : "BC";
+            EXPECT_EQ(valor(r[0], "BTP"), "11") << raca << ": racial bonus";
+            for (const std::string &el : split(valor(r[0], "PRC"), ','))
+                dados.insert(classe + " " + el);
+        }
+        EXPECT_EQ(dados, esperado) << raca;
+    }
+    // No special quality of a core race adds a skill bonus besides its traits.
+    EXPECT_EQ(one("select count(*) from especiais e join raca r on r.ID_MON = e.ID_MON where r.ID between 1 and 7 "
+                  "and coalesce(e.BENEFICIOS, '') like '%<PRC>%'"),
+              "0");
+}
+
 TEST_F(BenefitData, TemplatesCarrySkillsFeatsAndSpellResistance)
 {
     EXPECT_EQ(one("select BENEFICIOS from modelo where ID = 7"),

@@ -135,7 +135,8 @@ TEST_F(FixedRules, BonusFlagsFollowTheStackingAndTouchRules)
     for (const auto &r : rows("select ID, ABREV, ACUMULA, TOQUE, SURPRESA from bonus")) {
         EXPECT_LT(std::stoi(r[0]), 50) << r[1];
         EXPECT_EQ(r[2], stacking.count(r[1]) ? "1" : "0") << r[1];
-        if (r[1] == "ARD" || r[1] == "ESC" || r[1] == "ESM" || r[1] == "NTM" || r[1] == "NAT") {
+        // MEL in armour class is worn armour's enhancement (the armour-removal action drops it with ARD).
+        if (r[1] == "ARD" || r[1] == "MEL" || r[1] == "ESC" || r[1] == "ESM" || r[1] == "NTM" || r[1] == "NAT") {
             EXPECT_EQ(r[3], "0") << r[1];
         }
     }

@@ -51,6 +51,16 @@ QString tabela(const QVector<QStringList> &t)
     return l.join(QLatin1Char('\n'));
 }
 
+// The element modifiers that hold something: a switched-off origin leaves an empty row.
+QString elementosPreenchidos(const QVector<QStringList> &t)
+{
+    QVector<QStringList> cheias;
+    for (const QStringList &r : t)
+        if (!r.join(QString()).isEmpty())
+            cheias << r;
+    return tabela(cheias);
+}
+
 }
 
 class Beneficio : public BancoRegras {
@@ -158,7 +168,7 @@ insert into talento (ID, TALENTO, BENEFICIOS) values (31, 'Eco', '<BF>|<TAL>31[]
                       QStringLiteral("%1 %2 %3 %4 %5").arg(p.PFE).arg(p.PDA).arg(p.MAC).arg(p.DEP).arg(p.LID),
                       QString::number(p.regeneracao), QString::number(p.ajusteMetamagia), p.metamagiasAtivas,
                       p.beneficiosAtaque, QString::number(p.multiplicadorDano), p.comandoMagiaArma,
-                      QString::number(p.surpresa), p.reducaoDano, tabela(p.modificadoresElemento), p.tipoCriatura,
+                      QString::number(p.surpresa), p.reducaoDano, elementosPreenchidos(p.modificadoresElemento), p.tipoCriatura,
                       p.subtiposCriatura, tabela(p.talentos), p.PerAllTal, p.proficienciaArmas,
                       p.proficienciaArmaduras, tabela(p.qualidadesEspeciais), p.espacoAlcance, tabela(r.movimento),
                       QString::number(r.tamanho), tabela(r.niveisClasse),
@@ -253,6 +263,19 @@ TEST_F(Beneficio, SkillRows)
         EXPECT_EQ(s(ids.join(',')), c.esperado) << c.texto;
     }
     consistente();
+}
+
+TEST_F(Beneficio, ASkillBonusOfOneSpecialtyIsKeptApart)
+{
+    sql("update pericias set SUBTIPO = 1 where ID = 5");
+    pdj("<BF>|<PRC>4[2],5[2](Alquimia),3[2](Faro)|");
+    cri("<BF>|<PRC>5[1](alquimia)|");
+    // "(Faro)" on a skill without specialties stays a note: the bonus counts for the skill.
+    EXPECT_EQ(contagem("beneficios", "TIPO = '<PRC>' and ID_TP in (3, 4) and CUM = 2"), 2);
+    EXPECT_EQ(contagem("beneficios", "TIPO = '<PRC>(alquimia)' and ID_TP = 5 and CUM = 2"), 1);
+    EXPECT_EQ(contagem("beneficios", "TIPO = '<PRC>' and ID_TP = 5"), 0);
+    EXPECT_EQ(contagem("benmon", "TIPO = '<PRC>(alquimia)' and ID_TP = 5"), 1);
+    EXPECT_EQ(contagem("benmon", "TIPO = '<PRC>'"), 0);
 }
 
 TEST_F(Beneficio, ClassSkillsAndTakingANumber)
@@ -500,6 +523,20 @@ TEST_F(Beneficio, CreatureInTheTracker)
     Sessao().CallingFormName = QStringLiteral("FrmFichas");
     cri("<BC>|<BTP>9|<PV>5|", "BC");
     EXPECT_EQ(s(valor("benmon", "CUM", "TIPO = '<PV>' and ID_PM = 'CRI_4'")), "5");
+}
+
+TEST_F(Beneficio, SwitchingOffAnElementModifierEmptiesItsRowInPlace)
+{
+    const QVector<QStringList> &t = EstadoPersonagem().modificadoresElemento;
+    pdj("<BC>|<NC>[1]|<CD>[2]|<ELE>Fogo|", "BC", "MAG_3");
+    pdj("<BC>|<NC>[0]|<CD>[1]|<ELE>Frio|", "BC", "MAG_4");
+    pdj("<BC>|<NC>[1]|<CD>[2]|<ELE>Fogo|", "BC-", "MAG_3");
+    EXPECT_EQ(s(tabela(t)), ";;;;\n0;1;Frio;MAG_4;BC");
+    pdj("<BC>|<NC>[0]|<CD>[1]|<ELE>Frio|", "BC-", "MAG_4");
+    EXPECT_EQ(s(tabela(t)), ";;;;\n;;;;");
+    // Switched on again, the origin gets a new row at the end.
+    pdj("<BC>|<NC>[1]|<CD>[2]|<ELE>Fogo|", "BC", "MAG_3");
+    EXPECT_EQ(s(tabela(t)), ";;;;\n;;;;\n1;2;Fogo;MAG_3;BC");
 }
 
 TEST_F(Beneficio, EverySwitchOnIsTakenBackExactly)

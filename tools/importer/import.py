@@ -390,6 +390,8 @@ def experience():
 def bonus_types():
     # Bonus types of the d20 rules. ABREV is the benefit-table column of the type.
     # (id, name, abbreviation, counts flat-footed, counts against touch, stacks)
+    # An enhancement to armour class is always one of armour, a shield or natural armour,
+    # so like them it never counts against touch.
     rows = [
         (1, 'Alquímico', 'ALQ', '1', '1', '0'),
         (2, 'Melhoria de Escudo', 'ESM', '1', '0', '0'),
@@ -410,7 +412,7 @@ def bonus_types():
         (20, 'Esquiva', 'ESQ', '0', '1', '1'),
         (22, 'Inerente', 'INE', '1', '1', '0'),
         (23, 'Penalidade', 'DEB', '1', '1', '1'),
-        (26, 'Melhoria', 'MEL', '1', '1', '0'),
+        (26, 'Melhoria', 'MEL', '1', '0', '0'),
         (43, 'Natural', 'NAT', '1', '0', '1'),
         (0, 'Sem Tipo', 'CUM', '1', '1', '1'),
     ]

@@ -692,7 +692,7 @@ TRACOS = {
     2806: ('Sentidos Élficos', '<BF>|<BTP>11|<PRC>40[2],42[2],36[2]|', 0, [3]),
     2807: ('Resistência Élfica', '<BC>|<BTP>11|<FORT>2|<REF>2|<VON>2|', 0, [3, 5]),
     2808: ('Resistência dos Gnomos', '<BC>|<BTP>11|<FORT>2|<REF>2|<VON>2|', 0, [4]),
-    2809: ('Sentidos dos Gnomos', '<BF>|<BTP>11|<PRC>40[2]|', 1, [4]),
+    2809: ('Sentidos dos Gnomos', '<BF>|<BTP>11|<PRC>40[2],38[2](Alquimia)|', 1, [4]),
     2810: ('Afinidade com Ilusões', '<BF>|<CD>1|<ELE>Ilusão|', 0, [4]),
     2811: ('Sentidos Meio-Élficos', '<BF>|<BTP>11|<PRC>40[1],42[1],36[1],25[2],37[2]|', 0, [5]),
     2812: ('Agilidade Halfling', '<BF>|<BTP>11|<PRC>28[2],44[2],32[2],40[2]|', 0, [7]),

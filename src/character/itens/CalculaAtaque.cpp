@@ -1,5 +1,6 @@
 #include "CalculaAtaque.h"
 
+#include "Acuidade.h"
 #include "Listas.h"
 #include "Numeros.h"
 #include "Quebra.h"
@@ -510,9 +511,7 @@ void Calculo::atributo()
         associados += QStringLiteral("207,");
         melhorForDes(tem("756") ? QStringLiteral("(Arremessar Machado)") : QStringLiteral("(Arremesso Brutal)"));
     } else if (base == QLatin1String("CC") || base == QLatin1String("TQ")) {
-        static const QStringList flexiveis = {QStringLiteral("Sabre"), QStringLiteral("Chicote"),
-                                              QStringLiteral("Corrente")};
-        if (!tem("207") || (categoria != QLatin1String("Leve") && !flexiveis.contains(especie))) {
+        if (!tem("207") || !Regras::AcuidadeSeAplica(categoria, especie, natural)) {
             codigoAtributo = QStringLiteral("F");
             mod = forM;
             l = linha("Força", e.atributos[0], forM, QString());

@@ -1,5 +1,6 @@
 #include "BaseAtaque.h"
 
+#include "Acuidade.h"
 #include "Listas.h"
 #include "Numeros.h"
 #include "Tags.h"
@@ -116,11 +117,10 @@ int AtaqueEmForma(int ataque, const QString &registroItem, const QString &talent
     if (base == QLatin1String("AA") || base == QLatin1String("AD") || base == QLatin1String("TD"))
         return ataque + forma.destreza - personagem.destreza;
     if (base == QLatin1String("CC") || base == QLatin1String("TQ")) {
-        const QString similar = Uteis::GetTag(registroItem, QStringLiteral("SIMILAR"));
-        const bool leve = Uteis::GetTag(registroItem, QStringLiteral("CATEGORIA")) == QLatin1String("Leve")
-                          || similar == QLatin1String("Sabre") || similar == QLatin1String("Chicote")
-                          || similar == QLatin1String("Corrente");
-        if (temTalento(talentos, "207") && leve)
+        const bool acuidade = Regras::AcuidadeSeAplica(
+            Uteis::GetTag(registroItem, QStringLiteral("CATEGORIA")), Uteis::GetTag(registroItem, QStringLiteral("SIMILAR")),
+            Uteis::GetTag(registroItem, QStringLiteral("TAMANHO")) == QLatin1String("Natural"));
+        if (temTalento(talentos, "207") && acuidade)
             return porFD;
         return ataque + forma.forca - personagem.forca;
     }

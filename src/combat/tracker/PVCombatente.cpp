@@ -117,6 +117,7 @@ void TPVCombatente::Informa(int linha)
             vizinhos.EnviaPDJ(QString::number(*dono), Canal::TComando({QStringLiteral("PV")})
                                                           .AddCampo(pv)
                                                           .AddTag(QStringLiteral("ALI"), m_grade.ChaveDono(linha))
+                                                          .FechaComBarra()
                                                           .Texto());
     }
 }

@@ -293,6 +293,8 @@ bool TTurnos::fimRodada(int i)
             m_grade.SetCell(C::Ind, 0, kMarca);
             s.vIniPendente = false;
             gravaIni(QStringLiteral("vRodIni"), QStringLiteral("False"));
+            // No "Ini01" here: no dice form opens to read it, and a word left behind would
+            // make the form's next opening roll every initiative again.
             Combate::OrdenaGrid(m_grade);
         } else {
             emCurso = false;

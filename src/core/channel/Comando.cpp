@@ -153,6 +153,12 @@ bool TComando::SetCampo(int i, const QString &valor)
     return true;
 }
 
+TComando &TComando::FechaComBarra()
+{
+    m_barraFinal = true;
+    return *this;
+}
+
 QString TComando::Texto() const
 {
     QString s;
@@ -166,6 +172,8 @@ QString TComando::Texto() const
     for (const TTag &t : m_tags) {
         s += u'<' + t.first + u'>' + Escapa(t.second) + QStringLiteral("</") + t.first + u'>';
     }
+    if (m_barraFinal && !m_tags.isEmpty())
+        s += u'|';
     return s;
 }
 

@@ -49,6 +49,9 @@ public:
     TComando &SetTag(const QString &nome, const QString &valor);
     // Replaces positional field i (counted after the head); false when there is none.
     bool SetCampo(int i, const QString &valor);
+    // Closes the text with a "|" after its tags too, as commands that end in a field do;
+    // the reader takes either form.
+    TComando &FechaComBarra();
 
     // The text to queue on the channel.
     QString Texto() const;
@@ -85,6 +88,7 @@ private:
     QStringList m_palavras;
     QList<TTag> m_tags;
     int m_cabeca = 0;
+    bool m_barraFinal = false;
 };
 
 }

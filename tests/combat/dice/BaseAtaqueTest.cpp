@@ -115,6 +115,8 @@ TEST(Forma, AttackMovedByBaseAndFeat)
         {"<BASE>TQ</BASE>", "", 10 + 5 - 1},
         {"<BASE>CC</BASE><CATEGORIA>Leve</CATEGORIA>", "207", 10 + 5 - 3},
         {"<BASE>CC</BASE><SIMILAR>Chicote</SIMILAR>", "207", 10 + 5 - 3},
+        {"<BASE>CC</BASE><CATEGORIA>Uma Mão</CATEGORIA><SIMILAR>Florete</SIMILAR>", "207", 10 + 5 - 3},
+        {"<BASE>CC</BASE><TAMANHO>Natural</TAMANHO>", "207", 10 + 5 - 3},
         {"<BASE>CC</BASE><CATEGORIA>Leve</CATEGORIA>", "", 10 + 5 - 1},
         {"<BASE>CC</BASE><CATEGORIA>Media</CATEGORIA>", "207", 10 + 5 - 1},
         {"<BASE>XX</BASE>", "", 10},

@@ -229,7 +229,7 @@ TEST_F(PVCombatenteTest, TypedHitPointsReachOnlyCharacterSheets)
     } casos[] = {
         {"PDJ", "7", "7 |PV|12/20|"},
         {"PDM", "15", "15 |PV|12/20|"},
-        {"ALI", "Inv_3_7_4", "7 |PV|12/20|<ALI>Inv_3_7_4</ALI>"},
+        {"ALI", "Inv_3_7_4", "7 |PV|12/20|<ALI>Inv_3_7_4</ALI>|"},
         {"CRI", "9", ""},
     };
     for (const Caso &c : casos) {

@@ -83,6 +83,8 @@ TEST(Comando, WritesTheLayoutsTheSendersUse)
         {TComando({"VTT", "PDJ"}).AddTag("PER", 7).AddTag("NM", "Ana (ana)").AddTag("STS", 2),
          "|VTT|PDJ|<PER>7</PER><NM>Ana (ana)</NM><STS>2</STS>"},
         {TComando({"VTT", "OFF"}), "|VTT|OFF|"},
+        {TComando({"PV"}).AddCampo("8/10").AddTag("ALI", "Ani_12_7").FechaComBarra(), "|PV|8/10|<ALI>Ani_12_7</ALI>|"},
+        {TComando({"PV"}).AddCampo("8/10").FechaComBarra(), "|PV|8/10|"},
         // Only the text inside a field changes.
         {TComando({"VTT", "STS"}).AddCampo(4).AddCampo(">Caído, Cego"), "|VTT|STS|4|&gt;Caído, Cego|"},
         {TComando({"MSG"}).AddCampo("Tom & Jerry |PV|0|"), "|MSG|Tom &amp; Jerry &#124;PV&#124;0&#124;|"},
