@@ -22,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 
 class WorkLimitsTest : public WorldSuite<WorkLimitsTest> {
 public:
-    static constexpr const char *kSettings = "statement_timeout_ms = 1000\nmax_answer = 1048576\n";
+    // One user sends every statement here: his share is the whole SQL half.
+    static constexpr const char *kSettings = "statement_timeout_ms = 1000\nmax_answer = 1048576\nmax_sql_per_user = 8\n";
 
 protected:
     // Select(fields) on the master's own campaign row.
