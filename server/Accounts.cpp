@@ -162,7 +162,7 @@ json Accounts::callOwn(const Caller &c, const std::string &m, const json &p, con
     if (m == "ContaGravar")
         return contaGravar(c, p);
     if (m == "ContaSenha")
-        return contaSenha(c, p);
+        return contaSenha(c, p, peer);
     if (m == "ContaEmailChave")
         return contaEmailChave(c, p, peer);
     if (m == "ContaEmailConfirma")
@@ -432,19 +432,14 @@ json Accounts::contaGravar(const Caller &c, const json &p)
 }
 
 // ContaSenha(atual, nova, confirma)
-json Accounts::contaSenha(const Caller &c, const json &p)
+json Accounts::contaSenha(const Caller &c, const json &p, const std::string &peer)
 {
     needCount(p, 3);
     const std::string atual = arg(p, 0), nova = arg(p, 1), confirma = arg(p, 2);
     needLength(atual, 512, "Senha");
     checkNewPassword(nova, confirma);
-    std::string stored;
-    {
-        auto conn = m_storage.acquire();
-        const auto v = conn->scalar("SELECT SENHA FROM logins.usuario WHERE ID = ?", {Value(c.userId)});
-        stored = v ? valueText(*v) : std::string();
-    }
-    if (!Auth::verifyPassword(stored, atual))
+    // Wrong tries are held back as at sign-in: a stolen session is no way to guess.
+    if (!m_auth.checkPassword(c.userId, atual, peer))
         throw MethodError(403, "A Senha atual não confere.");
     const std::string hash = m_auth.hashPassword(nova);
     auto conn = m_storage.acquire();

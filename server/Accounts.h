@@ -53,7 +53,7 @@ private:
 
     nlohmann::json contaDados(const Caller &c);
     nlohmann::json contaGravar(const Caller &c, const nlohmann::json &p);
-    nlohmann::json contaSenha(const Caller &c, const nlohmann::json &p);
+    nlohmann::json contaSenha(const Caller &c, const nlohmann::json &p, const std::string &peer);
     nlohmann::json contaEmailChave(const Caller &c, const nlohmann::json &p, const std::string &peer);
     nlohmann::json contaEmailConfirma(const Caller &c, const nlohmann::json &p, const std::string &peer);
     nlohmann::json contaExcluir(const Caller &c, const nlohmann::json &p);

@@ -150,8 +150,10 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
         noteFailure(*c, "p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
         return out;
     }
-    const std::string key = normaliseEmail(email);
-    if (heldBack(*c, {"e:" + key, "p:" + peer}, now))
+    // Held back per account only where the failures came from: wrong tries
+    // from elsewhere never keep the owner out; each address has its own count.
+    const std::string key = "e:" + normaliseEmail(email) + "|" + peer;
+    if (heldBack(*c, {key, "p:" + peer}, now))
         return out;
     std::string hash;
     const auto forms = emailForms(email);
@@ -166,21 +168,44 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
              });
     // Several texts reach one account (the address as typed, its stored form):
     // the account itself is held back too, whichever text the tries use.
-    const std::string account = out.userId ? "u:" + std::to_string(out.userId) : std::string();
+    const std::string account = out.userId ? accountKey(out.userId, peer) : std::string();
     const bool held = !account.empty() && heldBack(*c, {account}, now);
     const bool good = verifyPassword(out.userId ? hash : m_dummyHash, password) && out.userId != 0 && !held;
     if (!good) {
-        noteFailure(*c, "e:" + key, m_settings.loginFailuresBeforeDelay, now);
+        noteFailure(*c, key, m_settings.loginFailuresBeforeDelay, now);
         if (!account.empty())
             noteFailure(*c, account, m_settings.loginFailuresBeforeDelay, now);
         // Many users may share one address: it is held back only after many more failures.
         noteFailure(*c, "p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
         return SignIn{};
     }
-    forgetFailures(*c, {"e:" + key, account, "p:" + peer});
+    forgetFailures(*c, {key, account, "p:" + peer});
     c->writeTransaction([&] { openSession(*c, m_settings, out); });
     out.ok = true;
     return out;
+}
+
+std::string Auth::accountKey(int64_t userId, const std::string &peer)
+{
+    return "u:" + std::to_string(userId) + "|" + peer;
+}
+
+bool Auth::checkPassword(int64_t userId, const std::string &password, const std::string &peer)
+{
+    const int64_t now = m_clock.epochMillis();
+    auto c = m_storage.acquire();
+    const std::string account = accountKey(userId, peer);
+    const bool held = heldBack(*c, {account, "p:" + peer}, now);
+    const auto stored = c->scalar("SELECT SENHA FROM logins.usuario WHERE ID = ?", {Value(userId)});
+    // Verified even while held back, so both refusals cost the same.
+    const bool right = verifyPassword(stored ? valueText(*stored) : m_dummyHash, password) && stored;
+    if (!right || held) {
+        noteFailure(*c, account, m_settings.loginFailuresBeforeDelay, now);
+        noteFailure(*c, "p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
+        return false;
+    }
+    forgetFailures(*c, {account});
+    return true;
 }
 
 bool Auth::withinLimits(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window)

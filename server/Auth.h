@@ -47,6 +47,10 @@ public:
     // wrong, or while the e-mail or the peer is held back after repeated failures.
     SignIn signIn(const std::string &email, const std::string &password, const std::string &peer);
 
+    // Checks a signed-in user's password under the same hold-back as signIn:
+    // false when wrong, or while the account is held back for this address.
+    bool checkPassword(int64_t userId, const std::string &password, const std::string &peer);
+
     // The caller of a bearer token, when the session exists and has not expired.
     std::optional<Caller> authenticate(const std::string &token);
     void signOut(const Caller &c);
@@ -81,6 +85,8 @@ public:
 private:
     // Failure counts and counted events live in the database: every server
     // process on one database holds back the same addresses and accounts.
+    // The failure count of one account from one address.
+    static std::string accountKey(int64_t userId, const std::string &peer);
     bool heldBack(Connection &c, const std::vector<std::string> &keys, int64_t now);
     void noteFailure(Connection &c, const std::string &key, int threshold, int64_t now);
     void forgetFailures(Connection &c, const std::vector<std::string> &keys);

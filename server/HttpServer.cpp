@@ -27,12 +27,83 @@
 
 namespace srv {
 
+// The bytes of answers computed and not yet sent, per user and per address:
+// a client that calls and never reads must not pile them up in the server.
+class HttpServer::Ledger {
+public:
+    explicit Ledger(const Settings &s) : m_settings(s) {}
+
+    // Whether either already holds its share: its next call is not even run.
+    bool full(int64_t user, const std::string &address)
+    {
+        std::lock_guard lock(m_mutex);
+        return (user && held(m_users, user) >= m_settings.maxQueuedReplyPerUser)
+            || held(m_addresses, address) >= m_settings.maxQueuedReplyPerAddress;
+    }
+
+    // Charges an answer to both; false, charging nothing, when it would pass a share.
+    bool take(int64_t user, const std::string &address, size_t bytes)
+    {
+        std::lock_guard lock(m_mutex);
+        if ((user && held(m_users, user) + bytes > m_settings.maxQueuedReplyPerUser)
+            || held(m_addresses, address) + bytes > m_settings.maxQueuedReplyPerAddress)
+            return false;
+        if (user)
+            m_users[user] += bytes;
+        m_addresses[address] += bytes;
+        return true;
+    }
+
+    void give(int64_t user, const std::string &address, size_t bytes)
+    {
+        std::lock_guard lock(m_mutex);
+        if (user)
+            release(m_users, user, bytes);
+        release(m_addresses, address, bytes);
+    }
+
+private:
+    template <class Map>
+    static size_t held(const Map &m, const typename Map::key_type &k)
+    {
+        const auto it = m.find(k);
+        return it == m.end() ? 0 : it->second;
+    }
+    template <class Map>
+    static void release(Map &m, const typename Map::key_type &k, size_t bytes)
+    {
+        if (const auto it = m.find(k); it != m.end() && (it->second -= std::min(it->second, bytes)) == 0)
+            m.erase(it);
+    }
+
+    const Settings &m_settings;
+    std::mutex m_mutex;
+    std::unordered_map<int64_t, size_t> m_users;
+    std::unordered_map<std::string, size_t> m_addresses;
+};
+
+// A worker's answer, text ready; what it holds is charged to its caller until
+// the last byte is sent or the connection goes.
+struct HttpServer::Answer {
+    int status = 200;
+    std::string text;
+    Ledger *ledger = nullptr;   // set when charged
+    int64_t user = 0;
+    std::string address;
+    ~Answer()
+    {
+        if (ledger)
+            ledger->give(user, address, text.size());
+    }
+};
+
 struct HttpServer::Pending {
     Request req;
     Admission admission;
+    size_t bodyCap = 0;
     bool tooLarge = false;
     bool answered = false;   // refused from the headers: the body is never read
-    std::optional<Reply> reply;   // set by a worker before the connection resumes
+    std::unique_ptr<Answer> answer;   // set by a worker before the connection resumes
 };
 
 namespace {
@@ -40,6 +111,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 const char *kMethodPrefix = "/datasnap/rest/TMetodos/";
+// Anyone may call the methods open before sign-in: their parameters are short.
+constexpr size_t kOpenBodyBytes = 64 * 1024;
 
 MHD_Result respond(MHD_Connection *conn, int status, const std::string &body, bool close = false)
 {
@@ -50,6 +123,23 @@ MHD_Result respond(MHD_Connection *conn, int status, const std::string &body, bo
     MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
     if (close)
         MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result rc = MHD_queue_response(conn, unsigned(status), r);
+    MHD_destroy_response(r);
+    return rc;
+}
+
+// Hands the answer's text to the library without a copy; it is freed, and its
+// charge given back, once sent or dropped.
+MHD_Result respondWith(MHD_Connection *conn, std::unique_ptr<HttpServer::Answer> answer)
+{
+    MHD_Response *r = MHD_create_response_from_buffer_with_free_callback_cls(
+        answer->text.size(), answer->text.data(), [](void *a) { delete static_cast<HttpServer::Answer *>(a); },
+        answer.get());
+    if (!r)
+        return MHD_NO;
+    const int status = answer->status;
+    answer.release();
+    MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
     const MHD_Result rc = MHD_queue_response(conn, unsigned(status), r);
     MHD_destroy_response(r);
     return rc;
@@ -97,11 +187,14 @@ uint64_t bytesReceived(int fd)
 struct Framing {
     int contentLengths = 0;
     bool badLength = false;
+    bool badName = false;
     int transferEncodings = 0;
     std::string transferEncoding;
 
     std::optional<std::pair<int, std::string>> refusal() const
     {
+        if (badName)
+            return std::pair{400, std::string("Cabeçalho com nome inválido.")};
         if (contentLengths > 1 || badLength)
             return std::pair{400, std::string("Cabeçalho Content-Length inválido ou repetido.")};
         if (transferEncodings > 0 && contentLengths > 0)
@@ -116,6 +209,15 @@ MHD_Result countFraming(void *cls, MHD_ValueKind, const char *key, const char *v
 {
     auto *f = static_cast<Framing *>(cls);
     const std::string v = value ? value : "";
+    // A blank before the colon makes a name that another server on the way may
+    // read as the header it resembles; and the library glues the text of a
+    // folded line to the header's name, so a framing header with anything
+    // after its name was folded.
+    const auto startsWith = [key](const char *name) { return strncasecmp(key, name, std::strlen(name)) == 0; };
+    if (std::strpbrk(key, " \t")
+        || (startsWith(MHD_HTTP_HEADER_CONTENT_LENGTH) && strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0)
+        || (startsWith(MHD_HTTP_HEADER_TRANSFER_ENCODING) && strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) != 0))
+        f->badName = true;
     if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
         ++f->contentLengths;
         f->badLength = f->badLength || v.empty() || v.find_first_not_of("0123456789") != std::string::npos;
@@ -201,11 +303,26 @@ public:
         m_conns.erase(it);
     }
 
+    // The header is in; its body, if any, is on its way.
     void requestStarted(MHD_Connection *c)
     {
         std::lock_guard lock(m_mutex);
+        if (const auto it = m_conns.find(c); it != m_conns.end()) {
+            Conn &n = it->second;
+            // A header that came whole between two looks was not timed: it starts now.
+            if (!n.headerArriving)
+                n.since = SteadyClock::now();
+            n.inRequest = true;
+            n.bodyArriving = true;
+        }
+    }
+
+    // The whole body is in: the call runs or is answered, and its time is its own.
+    void requestReceived(MHD_Connection *c)
+    {
+        std::lock_guard lock(m_mutex);
         if (const auto it = m_conns.find(c); it != m_conns.end())
-            it->second.inRequest = true;
+            it->second.bodyArriving = false;
     }
 
     void requestDone(MHD_Connection *c)
@@ -214,6 +331,7 @@ public:
         if (const auto it = m_conns.find(c); it != m_conns.end()) {
             Conn &n = it->second;
             n.inRequest = false;
+            n.bodyArriving = false;
             n.headerArriving = false;
             n.bytesWhenIdle = bytesReceived(n.fd);
             n.since = SteadyClock::now();
@@ -226,8 +344,9 @@ private:
         std::string address;
         bool inRequest = false;          // headers read, not yet answered
         bool headerArriving = true;      // a new connection owes its first header
+        bool bodyArriving = false;       // header read, body not all in yet
         uint64_t bytesWhenIdle = 0;
-        SteadyClock::time_point since;         // idle since, or header arriving since
+        SteadyClock::time_point since;         // idle since, or request arriving since
         bool cut = false;
     };
 
@@ -276,8 +395,21 @@ private:
         const auto now = SteadyClock::now();
         const auto deadline = std::chrono::seconds(m_settings.headerTimeoutSeconds);
         for (auto &[c, n] : m_conns) {
-            if (n.cut || n.inRequest)
+            if (n.cut)
                 continue;
+            if (n.inRequest) {
+                // A body may take long, but only at a rate: the whole request gets
+                // its time plus a second for every so many bytes it has sent.
+                if (n.bodyArriving && m_settings.requestTimeoutSeconds > 0) {
+                    const uint64_t got = bytesReceived(n.fd);
+                    const uint64_t sent = got - std::min(got, n.bytesWhenIdle);
+                    const auto allowed = std::chrono::seconds(m_settings.requestTimeoutSeconds)
+                        + std::chrono::milliseconds(sent * 1000 / uint64_t(m_settings.minRequestBytesPerSecond));
+                    if (now - n.since > allowed)
+                        cut(n);
+                }
+                continue;
+            }
             if (!n.headerArriving && bytesReceived(n.fd) > n.bytesWhenIdle) {
                 n.headerArriving = true;
                 n.since = now;
@@ -301,26 +433,45 @@ private:
 // is queued or running, and is resumed with the reply.
 class HttpServer::Workers {
 public:
-    Workers(int count, Methods &methods) : m_methods(methods), m_sqlCap(std::max(1, count / 2))
+    Workers(const Settings &settings, Methods &methods, Ledger &ledger)
+        : m_settings(settings), m_methods(methods), m_ledger(ledger), m_sqlCap(std::max(1, settings.workers / 2))
     {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < settings.workers; ++i)
             m_threads.emplace_back([this] { run(); });
     }
     ~Workers() { stop(); }
 
-    // False when stopping: the caller answers at once.
-    bool submit(MHD_Connection *conn, Pending *p)
+    // Queues the call and answers nothing, or answers the refusal to send at once.
+    std::optional<Reply> submit(MHD_Connection *conn, Pending *p)
     {
+        if (m_ledger.full(userOf(*p), p->req.peerAddress))
+            return Reply{503, nlohmann::json{{"error", kUnread}}};
         {
             std::lock_guard lock(m_mutex);
             if (m_stopping)
-                return false;
+                return Reply{503, nlohmann::json{{"error", kStopping}}};
             // Client SQL waits for at most half of the workers, so sign-in, the
-            // channel and the rest always find one free.
-            (Methods::runsClientSql(p->req.method) ? m_sql : m_other).push_back(Job{conn, p});
+            // channel and the rest always find one free; within that half no
+            // user holds more than his share, and a full queue refuses at once
+            // rather than keep everyone waiting.
+            if (Methods::runsClientSql(p->req.method)) {
+                const int64_t user = userOf(*p);
+                if (m_sqlPerUser[user] >= m_settings.maxSqlPerUser) {
+                    dropIfNone(user);
+                    return Reply{429, nlohmann::json{{"error", kUserBusy}}};
+                }
+                if (m_sql.size() >= size_t(m_settings.maxSqlQueue) && m_sqlRunning >= m_sqlCap) {
+                    dropIfNone(user);
+                    return Reply{503, nlohmann::json{{"error", kServerBusy}}};
+                }
+                ++m_sqlPerUser[user];
+                m_sql.push_back(Job{conn, p});
+            } else {
+                m_other.push_back(Job{conn, p});
+            }
         }
         m_wake.notify_one();
-        return true;
+        return std::nullopt;
     }
 
     // Lets the running calls finish, then answers what is still queued.
@@ -338,18 +489,60 @@ public:
         m_threads.clear();
         for (auto *q : {&m_sql, &m_other})
             for (const Job &j : *q) {
-                j.p->reply = Reply{503, nlohmann::json{{"error", "Servidor encerrando. Tente novamente em instantes."}}};
+                j.p->answer = std::make_unique<Answer>();
+                j.p->answer->status = 503;
+                j.p->answer->text = errorBody(kStopping);
                 MHD_resume_connection(j.conn);
             }
         m_sql.clear();
         m_other.clear();
+        m_sqlPerUser.clear();
     }
+
+    static constexpr const char *kStopping = "Servidor encerrando. Tente novamente em instantes.";
+    static constexpr const char *kUserBusy =
+        "Você já tem consultas demais em andamento. Tente novamente em instantes.";
+    static constexpr const char *kServerBusy = "Servidor ocupado. Tente novamente em instantes.";
+    static constexpr const char *kUnread =
+        "Respostas demais esperando para serem lidas. Tente novamente em instantes.";
 
 private:
     struct Job {
         MHD_Connection *conn;
         Pending *p;
     };
+
+    static int64_t userOf(const Pending &p) { return p.admission.caller ? p.admission.caller->userId : 0; }
+
+    // The reply as the text to send, refused when it is more than one answer
+    // may hold or than its caller may have waiting.
+    std::unique_ptr<Answer> answerOf(const Pending &p, Reply reply)
+    {
+        auto a = std::make_unique<Answer>();
+        a->status = reply.status;
+        a->text = replyBody(reply);
+        reply = Reply{};
+        if (a->text.size() > m_settings.maxReplyBytes) {
+            a->status = 413;
+            a->text = errorBody(Methods::kReplyTooLarge);
+        } else if (m_ledger.take(userOf(p), p.req.peerAddress, a->text.size())) {
+            a->ledger = &m_ledger;
+            a->user = userOf(p);
+            a->address = p.req.peerAddress;
+            return a;
+        } else {
+            a->status = 503;
+            a->text = errorBody(kUnread);
+        }
+        a->text.shrink_to_fit();
+        return a;
+    }
+
+    void dropIfNone(int64_t user)
+    {
+        if (const auto it = m_sqlPerUser.find(user); it != m_sqlPerUser.end() && it->second <= 0)
+            m_sqlPerUser.erase(it);
+    }
 
     void run()
     {
@@ -372,27 +565,34 @@ private:
                 }
             }
             try {
-                job.p->reply = m_methods.handle(job.p->req, job.p->admission);
+                job.p->answer = answerOf(*job.p, m_methods.handle(job.p->req, job.p->admission));
             } catch (const std::exception &e) {
                 std::fprintf(stderr, "tavro-server: %s: %s\n", job.p->req.method.c_str(), e.what());
-                job.p->reply = Reply{500, nlohmann::json{{"error", "Erro interno no servidor. Tente novamente mais tarde."}}};
+                job.p->answer = answerOf(*job.p, Reply{500, nlohmann::json{{"error", "Erro interno no servidor. Tente novamente mais tarde."}}});
             }
             if (sql) {
-                std::lock_guard lock(m_mutex);
-                --m_sqlRunning;
-            }
-            if (sql)
+                {
+                    std::lock_guard lock(m_mutex);
+                    --m_sqlRunning;
+                    const int64_t user = userOf(*job.p);
+                    --m_sqlPerUser[user];
+                    dropIfNone(user);
+                }
                 m_wake.notify_one();
+            }
             MHD_resume_connection(job.conn);
         }
     }
 
+    const Settings &m_settings;
     Methods &m_methods;
+    Ledger &m_ledger;
     const int m_sqlCap;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
     int m_sqlRunning = 0;
+    std::unordered_map<int64_t, int> m_sqlPerUser;   // queued and running, per user
     std::deque<Job> m_sql, m_other;
     std::vector<std::thread> m_threads;
 };
@@ -425,7 +625,8 @@ void connectionNotice(void *cls, MHD_Connection *conn, void **, MHD_ConnectionNo
 }
 
 HttpServer::HttpServer(const Settings &settings, Methods &methods)
-    : m_settings(settings), m_methods(methods), m_watch(std::make_unique<Watch>(settings))
+    : m_settings(settings), m_methods(methods), m_watch(std::make_unique<Watch>(settings)),
+      m_ledger(std::make_unique<Ledger>(settings))
 {
 }
 
@@ -477,6 +678,9 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
         p->admission = m_methods.admit(req);
         if (const auto &r = p->admission.refusal)
             return respond(conn, r->status, replyBody(*r));
+        p->bodyCap = p->admission.caller ? m_settings.maxBodyBytes : std::min(m_settings.maxBodyBytes, kOpenBodyBytes);
+        if (len && std::strtoull(len, nullptr, 10) > p->bodyCap)
+            return respond(conn, 413, errorBody("Chamada grande demais."), true);
         p->answered = false;
         return MHD_YES;
     }
@@ -486,7 +690,7 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
     }
     if (*uploadSize) {
         if (!p->tooLarge) {
-            if (p->req.body.size() + *uploadSize > m_settings.maxBodyBytes) {
+            if (p->req.body.size() + *uploadSize > p->bodyCap) {
                 p->tooLarge = true;
                 p->req.body.clear();
                 p->req.body.shrink_to_fit();
@@ -497,20 +701,24 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
         *uploadSize = 0;
         return MHD_YES;
     }
+    if (p->answer)   // resumed by the worker that ran the method
+        return respondWith(conn, std::move(p->answer));
+    m_watch->requestReceived(conn);
     if (p->tooLarge)
         return respond(conn, 413, errorBody("Chamada grande demais."));
-    if (p->reply)   // resumed by the worker that ran the method
-        return respond(conn, p->reply->status, replyBody(*p->reply));
 
     Request &req = p->req;
     if (const auto *info = MHD_get_connection_info(conn, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
         req.peerAddress = addressText(info->client_addr, &req.peerPort);
     // Suspended before it is queued: a worker may resume it at once.
     MHD_suspend_connection(conn);
-    if (m_workers && m_workers->submit(conn, p))
+    const auto refused = m_workers ? m_workers->submit(conn, p)
+                                   : std::optional<Reply>(Reply{503, nlohmann::json{{"error", Workers::kStopping}}});
+    if (!refused)
         return MHD_YES;
     MHD_resume_connection(conn);
-    return respond(conn, 503, errorBody("Servidor encerrando. Tente novamente em instantes."), true);
+    const bool stopping = refused->body.value("error", std::string()) == Workers::kStopping;
+    return respond(conn, refused->status, replyBody(*refused), stopping);
 }
 
 int HttpServer::start()
@@ -552,7 +760,7 @@ int HttpServer::start()
         {MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char *>(m_key.c_str())},
         {MHD_OPTION_END, 0, nullptr},
     };
-    m_workers = std::make_unique<Workers>(m_settings.workers, m_methods);
+    m_workers = std::make_unique<Workers>(m_settings, m_methods, *m_ledger);
     m_daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &accessHandler, this, MHD_OPTION_ARRAY, opts,
                                 MHD_OPTION_END);
     if (!m_daemon) {

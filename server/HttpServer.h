@@ -25,6 +25,8 @@ public:
 
     // Internal: the request handler's entry point.
     struct Pending;
+    struct Answer;
+    class Ledger;
     int handle(void *connection, const char *url, const char *method, const char *upload, size_t *uploadSize,
                void **state);
     // Internal: connection and request bookkeeping.
@@ -38,6 +40,7 @@ private:
     MHD_Daemon *m_daemon = nullptr;
     std::string m_cert, m_key;
     std::unique_ptr<Watch> m_watch;
+    std::unique_ptr<Ledger> m_ledger;   // outlives the workers and every connection
     std::unique_ptr<Workers> m_workers;
 };
 

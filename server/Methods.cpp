@@ -19,6 +19,8 @@ Reply guarded(const std::string &method, F &&f)
         return f();
     } catch (const MethodError &e) {
         return error(e.status, e.what());
+    } catch (const AnswerTooLarge &) {
+        return error(413, Methods::kReplyTooLarge);
     } catch (const StorageError &e) {
         // The engine's text names tables and statements: it stays in the server's log.
         std::fprintf(stderr, "tavro-server: %s: %s\n", method.c_str(), e.what());

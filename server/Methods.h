@@ -38,6 +38,10 @@ public:
 
     Auth &auth() { return m_auth; }
 
+    // The refusal of an answer larger than one answer may hold.
+    static constexpr const char *kReplyTooLarge =
+        "A resposta passa do tamanho máximo que o servidor envia. Peça menos dados de uma vez.";
+
     // Whether a method runs a client's SQL (the HTTP layer keeps workers free of them).
     static bool runsClientSql(const std::string &method);
 

@@ -148,6 +148,7 @@ public:
         m_limits = l;
         m_limitsSet = true;
     }
+    void capAnswer(size_t bytes) override { m_limits.maxAnswerBytes = std::min(m_limits.maxAnswerBytes, bytes); }
     bool healthy() const { return PQstatus(m_db) == CONNECTION_OK && !m_inTx; }
 
     // A statement without parameters (several allowed).
@@ -323,7 +324,7 @@ private:
             throw PgError("query: " + firstLine(PQerrorMessage(m_db)), "");
         PQsetSingleRowMode(m_db);
         size_t bytes = 0;
-        bool more = true;
+        bool more = true, tooLarge = false;
         std::string error, state;
         while (PGresult *r = PQgetResult(m_db)) {
             const auto st = PQresultStatus(r);
@@ -341,15 +342,24 @@ private:
                     if (longest > m_limits.maxValueBytes)
                         throw StorageError("query: a value longer than " + std::to_string(m_limits.maxValueBytes) +
                                            " bytes");
-                    if (bytes > m_limits.maxAnswerBytes)
+                    if (bytes > m_limits.maxAnswerBytes) {
+                        tooLarge = true;
                         throw StorageError("query: answer larger than " + std::to_string(m_limits.maxAnswerBytes) +
                                            " bytes");
+                    }
                     more = onRow(r);
                 } catch (const std::exception &e) {
                     error = e.what();
                 }
-                // The rest, if any, is read and dropped: a cancel request costs a
-                // connection of its own, more than the few rows a caller leaves.
+                // Past the cap nothing more is computed: the statement is cancelled.
+                if (tooLarge)
+                    if (PGcancel *cancel = PQgetCancel(m_db)) {
+                        char buf[256];
+                        PQcancel(cancel, buf, sizeof buf);
+                        PQfreeCancel(cancel);
+                    }
+                // Otherwise the rest, if any, is read and dropped: a cancel request costs
+                // a connection of its own, more than the few rows a caller leaves.
             } else if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && more &&
                        error.empty()) {
                 error = "query: " + firstLine(PQresultErrorMessage(r));
@@ -358,6 +368,8 @@ private:
             }
             PQclear(r);
         }
+        if (tooLarge)
+            throw AnswerTooLarge(error);
         if (!error.empty()) {
             PgError e(error, state);
             forgetStale(e, key);

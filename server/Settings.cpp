@@ -32,11 +32,18 @@ std::string Settings::loadFile()
         {"max_body", num(maxBodyBytes)},
         {"max_connections_per_address", num(maxConnectionsPerAddress)},
         {"header_timeout", num(headerTimeoutSeconds)},
+        {"request_timeout", num(requestTimeoutSeconds)},
+        {"min_request_rate", num(minRequestBytesPerSecond)},
         {"workers", num(workers)},
+        {"max_sql_per_user", num(maxSqlPerUser)},
+        {"max_sql_queue", num(maxSqlQueue)},
         {"pg_warm_connections", num(pgWarmConnections)},
         {"max_value", num(maxValueBytes)},
         {"statement_timeout_ms", num(statementMillis)},
         {"max_answer", num(maxAnswerBytes)},
+        {"max_reply", num(maxReplyBytes)},
+        {"max_reply_queue_per_user", num(maxQueuedReplyPerUser)},
+        {"max_reply_queue_per_address", num(maxQueuedReplyPerAddress)},
         {"max_db_memory", num(maxDbMemoryBytes)},
         {"session_hours", num(sessionHours)},
         {"control_grant_seconds", num(controlGrantSeconds)},
@@ -88,8 +95,10 @@ std::string Settings::loadFile()
     if (threads < 1)
         threads = 1;
     workers = std::max(workers, 2);
+    maxSqlPerUser = std::max(maxSqlPerUser, 1);
     maxConnections = std::max(maxConnections, 1);
     maxConnectionsPerAddress = std::max(maxConnectionsPerAddress, 1);
+    minRequestBytesPerSecond = std::max(minRequestBytesPerSecond, 1);
     maxValueBytes = std::clamp<int64_t>(maxValueBytes, 1024, 1000000000);
     loginFailuresBeforeDelay = std::clamp(loginFailuresBeforeDelay, 1, 100000000);
     return {};

@@ -25,12 +25,19 @@ struct Settings {
     int maxConnections = 4000;             // past this the longest-idle connections are closed
     int maxConnectionsPerAddress = 128;    // a house or a club behind one address still fits
     int headerTimeoutSeconds = 10;         // the whole request header must arrive within this
+    int requestTimeoutSeconds = 30;        // header and body together must arrive within this...
+    int minRequestBytesPerSecond = 4096;   // ...plus a second for every this many bytes received
     int pgWarmConnections = -1;            // connections opened at start on PostgreSQL (-1: workers + threads)
     int workers = 8;                       // threads that run the methods; client SQL takes at most half
+    int maxSqlPerUser = 2;                 // client statements one user may have queued or running
+    int maxSqlQueue = 64;                  // client statements waiting for a worker, all users together
     size_t maxBodyBytes = 16 * 1024 * 1024;
     int64_t maxValueBytes = 16 * 1024 * 1024;   // longest text a statement may build
     int statementMillis = 5000;                  // time budget of each statement
     size_t maxAnswerBytes = 32 * 1024 * 1024;   // values one query may answer in all
+    size_t maxReplyBytes = 8 * 1024 * 1024;     // what one answer to a caller may hold
+    size_t maxQueuedReplyPerUser = 32 * 1024 * 1024;      // answers computed, not yet sent, per user
+    size_t maxQueuedReplyPerAddress = 128 * 1024 * 1024;  // the same per caller address
     int64_t maxDbMemoryBytes = 512 * 1024 * 1024;   // the database engine's heap, all statements together
 
     int sessionHours = 24;

@@ -202,8 +202,10 @@ public:
         for (int i = 0; i < columns; ++i)
             m_answerBytes += size_t(sqlite3_column_bytes(st, i)) + 1;
         if (m_answerBytes > m_limits.maxAnswerBytes)
-            throw StorageError("query: answer larger than " + std::to_string(m_limits.maxAnswerBytes) + " bytes");
+            throw AnswerTooLarge("query: answer larger than " + std::to_string(m_limits.maxAnswerBytes) + " bytes");
     }
+
+    void capAnswer(size_t bytes) override { m_limits.maxAnswerBytes = std::min(m_limits.maxAnswerBytes, bytes); }
 
     // Only one statement per call.
     Sql::Comando prepare(const std::string &sql, const Params &params)

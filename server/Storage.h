@@ -31,6 +31,11 @@ struct StorageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A query that answered more than its cap: stopped there.
+struct AnswerTooLarge : StorageError {
+    using StorageError::StorageError;
+};
+
 // Bounds on what one statement may cost. Client statements are written by the
 // SQL gate but their expressions are the caller's: without these one of them
 // can build gigabyte strings or run for minutes.
@@ -79,6 +84,8 @@ public:
     virtual std::string recordText(const std::string &sql, const Params &params) = 0;
     // The first column of the first row, if any.
     std::optional<Value> scalar(const std::string &sql, const Params &params = {});
+    // Lowers the answer cap of this connection's queries until it goes back to the pool.
+    virtual void capAnswer(size_t bytes) = 0;
     // Runs fn inside one write transaction; rolled back when fn throws.
     virtual void writeTransaction(const std::function<void()> &fn) = 0;
     // The engine handle for the SQL gate's catalogue (null for other engines).

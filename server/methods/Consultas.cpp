@@ -2,6 +2,7 @@
 #include "Registro.h"
 
 #include "ParametrosGate.h"
+#include "Settings.h"
 #include "Storage.h"
 #include "Util.h"
 
@@ -39,10 +40,21 @@ auto runClient(const char *method, F &&f)
 {
     try {
         return f();
+    } catch (const AnswerTooLarge &) {
+        throw;   // what the caller may read anyway, and refused on its own
     } catch (const StorageError &e) {
         std::fprintf(stderr, "tavro-server: %s: %s\n", method, e.what());
         throw MethodError(400, kStatementFailed);
     }
+}
+
+// A connection for a client's statements: its queries stop as soon as they
+// pass what one answer may hold.
+Storage::Lease clientConnection(Chamada &c)
+{
+    auto conn = c.srv.storage.acquire();
+    conn->capAnswer(c.srv.settings.maxReplyBytes);
+    return conn;
 }
 
 // Runs a compiled write inside the caller's transaction; when it changes no row
@@ -58,7 +70,7 @@ Reply select(Chamada &c)
     const Args &a = c.args;
     const auto o = c.srv.gate.select(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.texto(3), a.texto(4));
     const auto &q = compiled(o);
-    auto conn = c.srv.storage.acquire();
+    auto conn = clientConnection(c);
     return runClient("Select", [&] { return ok(conn->recordText(q.sql, toParams(q.params))); });
 }
 
@@ -67,7 +79,7 @@ Reply listar(Chamada &c)
     const Args &a = c.args;
     const auto o = c.srv.gate.listar(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.texto(3));
     const auto &q = compiled(o);
-    auto conn = c.srv.storage.acquire();
+    auto conn = clientConnection(c);
     RecordText::ListWriter w;
     runClient("Listar", [&] {
         conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
@@ -90,7 +102,7 @@ Reply getId(Chamada &c)
     const Args &a = c.args;
     const auto o = c.srv.gate.getId(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.texto(3));
     const auto &q = compiled(o);
-    auto conn = c.srv.storage.acquire();
+    auto conn = clientConnection(c);
     const auto v = runClient("GetID", [&] { return conn->scalar(q.sql, toParams(q.params)); });
     return ok(v ? valueInt(*v) : 0);
 }
@@ -100,7 +112,7 @@ Reply getNome(Chamada &c)
     const Args &a = c.args;
     const auto o = c.srv.gate.getNome(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.texto(3));
     const auto &q = compiled(o);
-    auto conn = c.srv.storage.acquire();
+    auto conn = clientConnection(c);
     std::string out;
     runClient("GetNome", [&] {
         conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
@@ -117,7 +129,7 @@ Reply gravar(Chamada &c)
     const Args &a = c.args;
     const auto o = c.srv.gate.gravar(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.lista(3), a.lista(4));
     const auto &q = compiled(o);
-    auto conn = c.srv.storage.acquire();
+    auto conn = clientConnection(c);
     int64_t rowId = 0;
     runClient("Gravar", [&] {
         conn->writeTransaction([&] {
@@ -140,7 +152,7 @@ Reply gravarSeAusente(Chamada &c)
     const auto &b = compiled(busca);
     const auto insere = c.srv.gate.gravar(quem, a.texto(0), a.texto(1), "0", a.lista(3), a.lista(4));
     const auto &i = compiled(insere);
-    auto conn = c.srv.storage.acquire();
+    auto conn = clientConnection(c);
     int64_t rowId = 0;
     runClient("GravarSeAusente", [&] {
         conn->writeTransaction([&] {
@@ -158,7 +170,7 @@ Reply exec(Chamada &c)
 {
     const auto o = c.srv.gate.exec(gateCaller(c.quem()), c.args.texto(0));
     const auto &q = compiled(o);
-    auto conn = c.srv.storage.acquire();
+    auto conn = clientConnection(c);
     runClient("Exec", [&] { conn->writeTransaction([&] { runWrite(*conn, q); }); });
     return ok(true);
 }

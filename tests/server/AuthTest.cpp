@@ -1,4 +1,5 @@
 // Accounts, sessions and the bearer token, through the real server.
+#include "RawSocket.h"
 #include "World.h"
 
 #include <Auth.h>
@@ -143,6 +144,63 @@ TEST(AuthThrottle, RepeatedFailuresHoldTheAccountBack)
     EXPECT_TRUE(signIn(w.server.port(), "jog1@example.com", "senha-jog1").empty());
     clock.advance(1.0);
     EXPECT_FALSE(signIn(w.server.port(), "jog1@example.com", "senha-jog1").empty());
+}
+
+namespace {
+
+// Signs in over a connection from the loopback address `from`; true when a token came back.
+bool signsInFrom(int port, const char *from, const std::string &email, const std::string &password)
+{
+    const int fd = dial(port, from);
+    if (fd < 0)
+        return false;
+    const std::string body = json{email, password}.dump();
+    const std::string answer = test::exchange(fd, "POST /datasnap/rest/TMetodos/Entrar HTTP/1.1\r\nHost: x\r\n"
+                                            "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    ::close(fd);
+    return statusOf(answer) == 200 && answer.find("<TOKEN>") != std::string::npos;
+}
+
+}
+
+TEST(AuthThrottle, TheAccountIsHeldBackOnlyForTheAddressesThatFailed)
+{
+    World w("login_failures_before_delay = 3\nlogin_max_delay = 60\n");
+    const int port = w.server.port();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(signsInFrom(port, "127.0.0.2", "jog1@example.com", "errada"));
+    EXPECT_FALSE(signsInFrom(port, "127.0.0.2", "jog1@example.com", "senha-jog1"));
+    // The owner, from an address that has not failed, still gets in, by either form of the address.
+    EXPECT_TRUE(signsInFrom(port, "127.0.0.3", "jog1@example.com", "senha-jog1"));
+    EXPECT_TRUE(signsInFrom(port, "127.0.0.4", srv::Auth::scramble("jog1@example.com"), "senha-jog1"));
+    EXPECT_FALSE(signsInFrom(port, "127.0.0.2", srv::Auth::scramble("jog1@example.com"), "senha-jog1"));
+
+    // An address failing across many accounts is held back for every account.
+    for (int i = 0; i < 30; ++i)
+        EXPECT_FALSE(signsInFrom(port, "127.0.0.5", "conta" + std::to_string(i) + "@example.com", "errada"));
+    EXPECT_FALSE(signsInFrom(port, "127.0.0.5", "jog2@example.com", "senha-jog2"));
+    EXPECT_TRUE(signsInFrom(port, "127.0.0.6", "jog2@example.com", "senha-jog2"));
+}
+
+TEST(AuthThrottle, WrongCurrentPasswordsAreHeldBackAsAtSignIn)
+{
+    ShiftedClock clock;
+    World w(clock.setting() + "login_failures_before_delay = 3\nlogin_max_delay = 60\n");
+    Session jog1(w.server.port(), w.tJog1);
+    const auto change = [&](const std::string &atual) {
+        return jog1.call("ContaSenha", {atual, "nova-senha-1", "nova-senha-1"});
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(change("errada-" + std::to_string(i)).status, 403);
+    // Held back: the right password answers the same refusal and changes nothing...
+    const HttpReply held = change("senha-jog1");
+    EXPECT_EQ(held.status, 403);
+    EXPECT_EQ(held.body, change("errada").body);
+    EXPECT_TRUE(signIn(w.server.port(), "jog2@example.com", "senha-jog2").size() > 0);
+    // ...until the delay is over.
+    clock.advance(120);
+    EXPECT_EQ(change("senha-jog1").status, 200);
+    EXPECT_FALSE(signIn(w.server.port(), "jog1@example.com", "nova-senha-1").empty());
 }
 
 TEST(AuthThrottle, TheStoredFormOfTheEmailSharesTheHoldBack)

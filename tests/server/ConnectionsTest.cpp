@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -153,6 +154,9 @@ TEST(Connections, AmbiguousBodyFramingIsRefusedAtOnce)
         {"length and chunked", head + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n[]\r\n0\r\n\r\n", 400},
         {"gzip", head + "Transfer-Encoding: gzip\r\n\r\n[]", 501},
         {"gzip then chunked", head + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n[]\r\n0\r\n\r\n", 501},
+        {"chunked with a blank before its colon, and a length",
+         head + "Transfer-Encoding : chunked\r\nContent-Length: 2\r\n\r\n2\r\n[]\r\n0\r\n\r\n", 400},
+        {"a length folded onto a second line", head + "Content-Length: 2\r\n 0\r\n\r\n[]", 400},
         {"chunked", head + "Transfer-Encoding: chunked\r\n\r\n2\r\n[]\r\n0\r\n\r\n", 200},
         {"one length", head + "Content-Length: 2\r\n\r\n[]", 200},
     };
@@ -162,6 +166,58 @@ TEST(Connections, AmbiguousBodyFramingIsRefusedAtOnce)
         const std::string answer = exchange(fd, c.request, 3s);
         EXPECT_EQ(statusOf(answer), c.status) << c.name << ": " << answer;
         EXPECT_LT(Clock::now() - t0, 1s) << c.name;
+        // Nothing after an ambiguous header can be trusted to be a next call.
+        if (c.status == 400)
+            EXPECT_TRUE(closedWithin(fd, 3s)) << c.name;
+        ::close(fd);
+    }
+}
+
+TEST(Connections, ARequestHasADeadlineForItsBodyAndOpenMethodsTakeOnlySmallBodies)
+{
+    Server server("request_timeout = 2\n");
+    server.addAccount("corpo@example.com", "Corpo", "senha-corpo");
+    const std::string token = signIn(server.port(), "corpo@example.com", "senha-corpo");
+    ASSERT_FALSE(token.empty());
+    const std::string entrar = "POST /datasnap/rest/TMetodos/Entrar HTTP/1.1\r\nHost: x\r\n";
+
+    // A body trickling in far below the minimum rate is cut, however long it has left.
+    const int slow = dial(server.port());
+    ASSERT_GE(slow, 0);
+    const std::string head = entrar + "Content-Length: 60000\r\n\r\n[";
+    ASSERT_EQ(::send(slow, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
+    bool cut = false;
+    for (int i = 0; i < 200 && !cut; ++i) {
+        ::send(slow, " ", 1, MSG_NOSIGNAL);
+        cut = closedWithin(slow, 100ms);
+    }
+    EXPECT_TRUE(cut);
+    ::close(slow);
+
+    // Methods open before sign-in take at most 64 KiB, announced or sent in chunks.
+    const std::string seventyK = "[\"" + std::string(70000, 'a') + "\"]";
+    const std::string sixtyK = "[\"a@example.com\", \"" + std::string(60000, 'a') + "\"]";
+    auto chunked = [](const std::string &body) {
+        char size[16];
+        std::snprintf(size, sizeof size, "%zx", body.size());
+        return "Transfer-Encoding: chunked\r\n\r\n" + std::string(size) + "\r\n" + body + "\r\n0\r\n\r\n";
+    };
+    const struct {
+        const char *name;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"announced", entrar + "Content-Length: 70000\r\n\r\n[", 413},
+        {"chunked", entrar + chunked(seventyK), 413},
+        {"within the bound", entrar + "Content-Length: " + std::to_string(sixtyK.size()) + "\r\n\r\n" + sixtyK, 200},
+        {"with a session", "POST /datasnap/rest/TMetodos/Sair HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token
+             + "\r\n" + chunked("[" + std::string(70000, ' ') + "]"), 200},
+    };
+    for (const auto &c : cases) {
+        const int fd = dial(server.port());
+        ASSERT_GE(fd, 0);
+        const std::string answer = exchange(fd, c.request);
+        EXPECT_EQ(statusOf(answer), c.status) << c.name << ": " << answer.substr(0, 300);
         ::close(fd);
     }
 }

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <string>
@@ -15,9 +16,12 @@
 namespace test {
 
 // A connected socket from the loopback address `from` (any of 127.0.0.0/8), or -1.
-inline int dial(int port, const char *from = "127.0.0.1")
+// A small receiveBuffer keeps what the server sends in the server.
+inline int dial(int port, const char *from = "127.0.0.1", int receiveBuffer = 0)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in src{};
     src.sin_family = AF_INET;
     inet_pton(AF_INET, from, &src.sin_addr);
@@ -44,6 +48,21 @@ inline bool closedByPeer(int fd)
         if (n < 0)
             return errno != EAGAIN && errno != EWOULDBLOCK;
         // A reply already sent: skip it and look again.
+    }
+}
+
+// Waits up to `wait` for the server to close its end.
+inline bool closedWithin(int fd, std::chrono::milliseconds wait)
+{
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (closedByPeer(fd))
+            return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd p{fd, POLLIN | POLLRDHUP, 0};
+        ::poll(&p, 1, int(std::min<long long>(left.count(), 100)));
     }
 }
 

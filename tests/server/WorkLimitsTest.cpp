@@ -1,12 +1,14 @@
 // One client statement may not take the server's memory or time: values have a
 // length limit, statements a time budget, answers a cap, and slow statements
 // leave workers free for sign-in.
+#include "RawSocket.h"
 #include "World.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <future>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -20,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 
 class WorkLimitsTest : public WorldSuite<WorkLimitsTest> {
 public:
-    static constexpr const char *kSettings = "statement_timeout_ms = 1000\nmax_answer = 1048576\n";
+    // One user sends every statement here: his share is the whole SQL half.
+    static constexpr const char *kSettings = "statement_timeout_ms = 1000\nmax_answer = 1048576\nmax_sql_per_user = 8\n";
 
 protected:
     // Select(fields) on the master's own campaign row.
@@ -133,4 +136,107 @@ TEST_F(WorkLimitsTest, AnAnswerPastTheCapIsRefused)
     const std::string nineHundredK = replace(quoted(900, 'x'), "x", std::string(1000, 'y'));
     EXPECT_EQ(select(nineHundredK).status, 200);
     EXPECT_TRUE(refused(select(nineHundredK + ", " + nineHundredK)));
+}
+
+TEST(WorkShares, EachUserHasAShareOfTheStatementsAndTheQueueIsBounded)
+{
+    // Two workers take client SQL; one statement each user, one waiting in all.
+    World w("workers = 4\nmax_sql_per_user = 1\nmax_sql_queue = 1\nstatement_timeout_ms = 1000\n");
+    const auto slowSelect = [&w](const std::string &token, int64_t cmp) {
+        return std::async(std::launch::async, [&w, token, cmp] {
+            Session s(w.server.port(), token);
+            return s.call("Select", {slow(80), "campanha", "campanha", "ID = " + w.s(cmp), ""});
+        });
+    };
+    const auto statuses = [](std::vector<std::future<HttpReply>> &calls) {
+        std::multiset<int> out;
+        for (auto &c : calls) {
+            const HttpReply r = c.get();
+            out.insert(r.status);
+            if (r.status != 400)
+                EXPECT_NE(r.body.find("Tente novamente em instantes."), std::string::npos) << r.body;
+        }
+        return out;
+    };
+
+    // A second statement of one user is refused at once; another user's runs.
+    std::vector<std::future<HttpReply>> calls;
+    calls.push_back(slowSelect(w.tMestre, w.cmp));
+    calls.push_back(slowSelect(w.tMestre, w.cmp));
+    Session jog1(w.server.port(), w.tJog1);
+    EXPECT_NE(jog1.ok("Select", {"NOME", "campanha", "campanha", "ID = " + w.s(w.cmp), ""}).dump().find("Campanha A"),
+              std::string::npos);
+    EXPECT_EQ(statuses(calls), (std::multiset<int>{400, 429}));   // cut at its budget, and refused
+
+    // Two running and one waiting: a fourth user's statement is refused at once.
+    calls.clear();
+    calls.push_back(slowSelect(w.tMestre, w.cmp));
+    calls.push_back(slowSelect(w.tJog1, w.cmp));
+    calls.push_back(slowSelect(w.tJog2, w.cmp));
+    calls.push_back(slowSelect(w.tOutsider, w.otherCmp));
+    EXPECT_EQ(statuses(calls), (std::multiset<int>{400, 400, 400, 503}));
+}
+
+namespace {
+
+// Sends a Select from `from` over a socket with a small receive buffer and reads
+// only the answer's status line: the rest waits in the server. The socket stays open in fd.
+int selectUnread(int port, const char *from, const std::string &token, const json &params, int &fd)
+{
+    fd = dial(port, from, 4096);
+    if (fd < 0)
+        return -1;
+    const std::string body = params.dump();
+    const std::string req = "POST /datasnap/rest/TMetodos/Select HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token
+        + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    ::send(fd, req.data(), req.size(), MSG_NOSIGNAL);
+    std::string in;
+    char c;
+    while (in.find("\r\n") == std::string::npos) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 30000) <= 0 || ::recv(fd, &c, 1, 0) != 1)
+            return 0;
+        in += c;
+    }
+    return statusOf(in);
+}
+
+}
+
+TEST(AnswerShares, AnswersWaitingToBeReadAreBoundedPerUserAndPerAddress)
+{
+    // Answers of 5 MB each; the socket buffers hold at most 4 MiB of one.
+    World w("max_reply_queue_per_user = 12582912\nmax_reply_queue_per_address = 16777216\n");
+    const auto params = [&w](int millions) {
+        return json{replace(quoted(size_t(millions) * 1000, 'x'), "x", std::string(1000, 'y')), "campanha", "campanha",
+                    "ID = " + w.s(w.cmp), ""};
+    };
+    // One answer may hold 8 MiB.
+    Session master(w.server.port(), w.tMestre);
+    const HttpReply big = master.call("Select", params(9));
+    EXPECT_EQ(big.status, 413);
+    EXPECT_NE(big.body.find("Peça menos dados de uma vez."), std::string::npos) << big.body.substr(0, 200);
+
+    std::vector<int> fds;
+    const auto unread = [&](const char *from, const std::string &token) {
+        int fd = -1;
+        const int status = selectUnread(w.server.port(), from, token, params(5), fd);
+        fds.push_back(fd);
+        return status;
+    };
+    EXPECT_EQ(unread("127.0.0.1", w.tMestre), 200);
+    EXPECT_EQ(unread("127.0.0.1", w.tMestre), 200);
+    EXPECT_EQ(unread("127.0.0.1", w.tMestre), 503);   // the user's share is taken
+    EXPECT_EQ(unread("127.0.0.1", w.tJog1), 200);
+    EXPECT_EQ(unread("127.0.0.1", w.tJog1), 503);     // the address's share is taken
+    EXPECT_EQ(unread("127.0.0.2", w.tJog1), 200);
+
+    // Answers dropped with their connections give the shares back.
+    for (int fd : fds)
+        ::close(fd);
+    int status = 0;
+    for (int i = 0; i < 100 && status != 200; ++i)
+        if ((status = master.call("Select", params(1)).status) != 200)
+            std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(status, 200);
 }
