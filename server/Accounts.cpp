@@ -401,32 +401,58 @@ json Accounts::recuperaSenha(const json &p, const std::string &peer)
            "encerradas e os logins lembrados nos dispositivos foram esquecidos.";
 }
 
+void Accounts::requireCurrentPassword(const Caller &c, const std::string &senha)
+{
+    needLength(senha, 512, "Senha");
+    std::string stored;
+    {
+        auto conn = m_storage.acquire();
+        const auto v = conn->scalar("SELECT SENHA FROM logins.usuario WHERE ID = ?", {Value(c.userId)});
+        stored = v ? valueText(*v) : std::string();
+    }
+    if (!Auth::verifyPassword(stored, senha))
+        throw MethodError(403, "A Senha atual não confere.");
+}
+
+// The phone comes back as its last four digits only: it is what recovery asks
+// for, so a borrowed session must not read it whole.
 json Accounts::contaDados(const Caller &c)
 {
     auto conn = m_storage.acquire();
-    return conn->recordText("SELECT ID, EMAIL, USUARIO, FONE, PARCEIRO, CONVITE, NAOVERFONE FROM logins.usuario"
-                            " WHERE ID = ?",
-                            {Value(c.userId)});
+    std::string final4;
+    if (const auto f = conn->scalar("SELECT FONE FROM logins.usuario WHERE ID = ?", {Value(c.userId)})) {
+        const std::string d = phoneDigits(Auth::unscramble(valueText(*f)));
+        if (d.size() > 4)
+            final4 = d.substr(d.size() - 4);
+    }
+    return conn->recordText("SELECT ID, EMAIL, USUARIO, CAST(? AS TEXT) AS FONE, PARCEIRO, CONVITE, NAOVERFONE"
+                            " FROM logins.usuario WHERE ID = ?",
+                            {Value(final4), Value(c.userId)});
 }
 
-// ContaGravar(nome, fone, parceiro, convite, naoverfone): the caller's own row.
+// ContaGravar(nome, fone, parceiro, convite, naoverfone): the caller's own row;
+// an empty phone keeps the one stored.
 json Accounts::contaGravar(const Caller &c, const json &p)
 {
     needCount(p, 5);
     const std::string nome = arg(p, 0), fone = arg(p, 1), parceiro = arg(p, 2), convite = arg(p, 3),
                       naoVerFone = arg(p, 4) == "1" ? "1" : "0";
     checkName(nome);
-    checkPhone(fone);
+    const bool mantemFone = q(fone).trimmed().isEmpty();
+    if (!mantemFone)
+        checkPhone(fone);
     needLength(parceiro, 200, "Parceiro");
     if (!convite.empty() && convite != "0" && convite != "1" && convite != "2")
         throw MethodError(400, "Opção de convites inválida.");
     auto conn = m_storage.acquire();
     conn->writeTransaction([&] {
         // The partner is kept when the page leaves it on the first entry.
-        conn->exec("UPDATE logins.usuario SET DATA_CADASTRO = ?, FONE = ?, USUARIO = ?,"
-                   " PARCEIRO = CASE WHEN ? = '' THEN PARCEIRO ELSE ? END, CONVITE = ?, NAOVERFONE = ? WHERE ID = ?",
-                   {Value(localTime("%Y-%m-%d %H:%M:%S")), Value(Auth::scramble(fone)), Value(Auth::scramble(nome)), Value(parceiro),
-                    Value(parceiro), convite.empty() ? Value() : Value(convite), Value(naoVerFone), Value(c.userId)});
+        conn->exec("UPDATE logins.usuario SET DATA_CADASTRO = ?, FONE = CASE WHEN ? = 1 THEN FONE ELSE ? END,"
+                   " USUARIO = ?, PARCEIRO = CASE WHEN ? = '' THEN PARCEIRO ELSE ? END, CONVITE = ?, NAOVERFONE = ?"
+                   " WHERE ID = ?",
+                   {Value(localTime("%Y-%m-%d %H:%M:%S")), Value(int64_t(mantemFone ? 1 : 0)),
+                    Value(Auth::scramble(fone)), Value(Auth::scramble(nome)), Value(parceiro), Value(parceiro),
+                    convite.empty() ? Value() : Value(convite), Value(naoVerFone), Value(c.userId)});
     });
     return true;
 }
@@ -454,11 +480,13 @@ json Accounts::contaSenha(const Caller &c, const json &p, const std::string &pee
            "lembrados nos dispositivos foram esquecidos: entre neles com a nova senha.";
 }
 
-// ContaEmailChave(novo): e-mails a key to the new address.
+// ContaEmailChave(novo, senha): e-mails a key to the new address once the
+// current password is given.
 json Accounts::contaEmailChave(const Caller &c, const json &p, const std::string &peer)
 {
-    needCount(p, 1);
+    needCount(p, 2);
     const std::string email = checkedEmail(arg(p, 0));
+    requireCurrentPassword(c, arg(p, 1));
     limitRequests(email, peer);
     {
         auto conn = m_storage.acquire();
@@ -498,13 +526,15 @@ json Accounts::contaEmailConfirma(const Caller &c, const json &p, const std::str
     return "E-mail alterado com sucesso!";
 }
 
-// ContaExcluir(confirmacao): the account with its campaigns and characters, in
-// one transaction. Answers the ids removed, for the client's local clean-up.
+// ContaExcluir(confirmacao, senha): the account with its campaigns and
+// characters, in one transaction, once the confirm word and the current
+// password are given. Answers the ids removed, for the client's local clean-up.
 json Accounts::contaExcluir(const Caller &c, const json &p)
 {
-    needCount(p, 1);
+    needCount(p, 2);
     if (q(arg(p, 0)).trimmed().toLower() != QLatin1String("confirmo"))
         throw MethodError(400, "Digite Confirmo na caixa acima");
+    requireCurrentPassword(c, arg(p, 1));
     json campanhas = json::array(), personagens = json::array();
     auto conn = m_storage.acquire();
     conn->writeTransaction([&] {

@@ -149,6 +149,8 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
         throw MethodError(403, kNotAllowed);
     if (!m.member())
         throw MethodError(403, kNotAllowed);
+    if (command.size() > m_maxCommand)
+        throw MethodError(413, "Comando grande demais para o canal.");
 
     std::vector<Target> targets;
     auto group = [&] {
@@ -194,7 +196,16 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
         throw MethodError(400, "Destino inválido.");
     }
 
+    // Bytes, not characters, on both engines.
+    const std::string bytes = m_storage.dialect() == SqlGate::Dialect::Postgres ? "octet_length(COMANDO)"
+                                                                                : "length(CAST(COMANDO AS BLOB))";
     c->writeTransaction([&] {
+        // Commands nobody fetches stay queued: a campaign holds a bounded amount.
+        const auto queued = c->scalar("SELECT COALESCE(SUM(" + bytes + "), 0) FROM campanha.callback WHERE ID_CMP = ?",
+                                      {Value(idCmp)});
+        const int64_t adding = int64_t(command.size()) * int64_t(targets.size());
+        if ((queued ? valueInt(*queued) : 0) + adding > m_maxQueue)
+            throw MethodError(429, "A fila do canal desta campanha está cheia. Tente novamente em instantes.");
         for (const auto &t : targets)
             c->exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE)"
                     " VALUES (?, ?, ?, ?, ?, ?, ?)",

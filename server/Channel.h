@@ -49,6 +49,13 @@ public:
     // when the copy is empty. MethodError 400 on malformed values.
     static std::optional<Receipt> parseReceipt(const std::string &copy, const std::string &ack);
 
+    // The longest command one call queues, and the bytes one campaign's queue holds in all.
+    void setLimits(size_t maxCommandBytes, int64_t maxQueueBytes)
+    {
+        m_maxCommand = maxCommandBytes;
+        m_maxQueue = maxQueueBytes;
+    }
+
     // Every "/" written as "\/", as the pollers expect.
     static std::string escapeSlashes(const std::string &s);
 
@@ -59,6 +66,8 @@ private:
     Storage &m_storage;
     Clock m_now;
     int64_t m_leaseMs;
+    size_t m_maxCommand = 256 * 1024;
+    int64_t m_maxQueue = 8 * 1024 * 1024;
 };
 
 }

@@ -84,11 +84,17 @@ std::string Mailer::compose(const Mail &m) const
     msg += "To: " + headerSafe(m.to) + "\r\n";
     if (!m.replyTo.empty())
         msg += "Reply-To: " + mailbox(m.replyName, m.replyTo) + "\r\n";
-    msg += "Subject: " + headerSafe(m.subject) + "\r\n";
+    const bool own = m.userText && !m.sentBy.empty();
+    msg += "Subject: " + (own ? "Mensagem de " + headerSafe(m.sentBy) + ": " : std::string()) + headerSafe(m.subject) +
+           "\r\n";
     msg += "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n";
-    const std::string body =
-        m.sentBy.empty() ? m.body
-                         : "Mensagem enviada pelo Tavro a pedido do usuário " + headerSafe(m.sentBy) + ".\r\n\r\n" + m.body;
+    std::string body = m.body;
+    if (own)
+        body = "Mensagem escrita pelo usuário " + headerSafe(m.sentBy) +
+               " e enviada pelo Tavro a pedido dele. O texto abaixo é dele: o Tavro não o escreveu nem o conferiu.\r\n"
+               "----\r\n" + m.body;
+    else if (!m.sentBy.empty())
+        body = "Mensagem enviada pelo Tavro a pedido do usuário " + headerSafe(m.sentBy) + ".\r\n\r\n" + m.body;
     // Normalise line ends and dot-stuff so the body cannot end the SMTP DATA early.
     std::string line;
     auto flush = [&] {

@@ -17,6 +17,8 @@ struct Mail {
     // The user on whose behalf the system writes ("" for its own mail): named at
     // the top of the body, so no user's mail passes for the system's.
     std::string sentBy;
+    // The subject and body are that user's own text, not the system's: both say so.
+    bool userText = false;
 };
 
 class Mailer {

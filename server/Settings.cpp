@@ -60,6 +60,10 @@ std::string Settings::loadFile()
         {"key_tries_per_email", num(keyTriesPerEmail)},
         {"key_tries_per_peer", num(keyTriesPerPeer)},
         {"key_window_minutes", num(keyWindowMinutes)},
+        {"mails_per_hour", num(mailsPerHour)},
+        {"max_log_entry", num(maxLogEntryBytes)},
+        {"max_channel_command", num(maxChannelCommandBytes)},
+        {"max_channel_queue", num(maxChannelQueueBytes)},
         {"test_clock_file", text(testClockFile)},
         {"storage", [this](const std::string &v) {
              if (v != "sqlite" && v != "postgres")

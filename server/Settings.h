@@ -65,6 +65,13 @@ struct Settings {
     int keyTriesPerEmail = 20;
     int keyTriesPerPeer = 100;
     int keyWindowMinutes = 60;
+    // Mail a user has the server send for him (EnviarEmail, EnviarMensagem) within an hour.
+    int mailsPerHour = 10;
+    // Longest entry one call adds to a campaign's log or turn log, and longest
+    // channel command; the bytes a campaign's channel queue may hold in all.
+    size_t maxLogEntryBytes = 8 * 1024;
+    size_t maxChannelCommandBytes = 256 * 1024;
+    int64_t maxChannelQueueBytes = 8 * 1024 * 1024;
     // Tests only: a file whose number of seconds is added to the server's clock.
     std::string testClockFile;
     // Tests only: the ledger methods of this comma list fail after their writes, before the commit.

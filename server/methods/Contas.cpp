@@ -14,8 +14,8 @@ void registrarContas(Registro &r)
         size_t params;
     } publicos[] = {{"Parceiros", 0}, {"CadastroChave", 1}, {"CadastroConcluir", 8}, {"RecuperaChave", 2},
                     {"RecuperaSenha", 4}},
-      proprios[] = {{"ContaDados", 0}, {"ContaGravar", 5}, {"ContaSenha", 3}, {"ContaEmailChave", 1},
-                    {"ContaEmailConfirma", 2}, {"ContaExcluir", 1}};
+      proprios[] = {{"ContaDados", 0}, {"ContaGravar", 5}, {"ContaSenha", 3}, {"ContaEmailChave", 2},
+                    {"ContaEmailConfirma", 2}, {"ContaExcluir", 2}};
     for (const auto &m : publicos) {
         const std::string nome = m.nome;
         r.add({nome, Acesso::Aberto, std::vector<Param>(m.params, T), {}, false, [nome](Chamada &c) {

@@ -2,6 +2,7 @@
 // removing a member, and the master's messages to the people of his campaign.
 #include "Registro.h"
 
+#include "Correio.h"
 #include "Mailer.h"
 #include "Util.h"
 
@@ -124,16 +125,16 @@ Reply remover(Chamada &c)
 }
 
 // EnviarMensagem(id_usu, id_cmp, texto, mensagem, email): the master of the
-// campaign writes to one of its players, applicants or invitees; the text is
-// stored as typed and/or mailed to the address the server knows, with the
-// caller's own address to answer to.
+// campaign writes to one of its players or applicants: the text is stored as
+// typed and/or mailed to the address the server knows, with the caller's own
+// address to answer to. An invitee who has not answered yet gets the server's
+// invitation text instead.
 Reply enviarMensagem(Chamada &c)
 {
     const int64_t usu = c.quem().userId;
     const auto alvo = parseId(c.args.texto(0));
     if (!alvo || *alvo <= 0)
         throw MethodError(400, "Usuário inválido.");
-    const std::string texto = c.args.texto(2);
     const bool mensagem = sim(c.args.texto(3)), email = sim(c.args.texto(4));
     if (!mensagem && !email)
         throw MethodError(400, "Marque pelo menos um tipo de mensagem");
@@ -141,61 +142,47 @@ Reply enviarMensagem(Chamada &c)
     int64_t idCmp = 0;
     if (!membershipOf(*conn, usu, c.args.texto(1), idCmp).master)
         throw MethodError(403, "Somente o mestre da campanha pode escrever aos jogadores dela.");
-    // An invitee who takes no invitations any more is not written to.
-    const Value k(idCmp), a(*alvo);
-    const bool ligado =
-        conn->scalar("SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'"
-                     " UNION SELECT 1 FROM campanha.convite v JOIN logins.usuario u ON u.ID = v.ID_USU"
-                     " WHERE v.ID_CMP = ? AND v.ID_USU = ? AND v.SIT IN (1,2,3,4,5,8)"
-                     " AND TRIM(COALESCE(u.CONVITE, '')) <> '0'",
-                     {k, a, k, a})
-            .has_value();
-    if (!ligado)
+    const Destinatario d = destinatario(*conn, usu, *alvo, idCmp);
+    if (d.alcance == Alcance::Nenhum)
         throw MethodError(403, "Mensagem não enviada: o usuário não participa desta campanha.");
+    const bool proprio = d.alcance == Alcance::Texto;
+    const std::string texto = proprio ? c.args.texto(2) : textoConvite(idCmp);
+    std::string para;
+    conn->query("SELECT EMAIL FROM logins.usuario WHERE ID = ?", {Value(*alvo)}, [&](const Row &r) {
+        const std::string stored = valueText(r[0]);
+        para = Auth::unscramble(stored);
+        if (!Mailer::plausibleAddress(para))
+            para = stored;
+        return false;
+    });
+    const bool enviavel = email && Mailer::plausibleAddress(para);
+    // Counted before anything is stored: a refusal leaves the text to send later.
+    if (enviavel)
+        contarEmail(c.srv, usu);
     std::string resultado;
     if (mensagem) {
         conn->writeTransaction([&] {
             conn->exec("INSERT INTO logins.mensagem (ID_USU, ID_MST, MENSAGEM, LIDA) VALUES (?, ?, ?, 0)",
-                       {a, Value(usu), Value(texto)});
+                       {Value(*alvo), Value(usu), Value(texto)});
         });
-        resultado = "Mensagem Enviada!";
+        resultado = proprio ? "Mensagem Enviada!"
+                            : "Mensagem de convite do Tavro enviada: o usuário ainda não respondeu ao seu convite.";
     }
     if (email) {
-        auto endereco = [&](int64_t id, std::string *nome) {
-            std::string e;
-            conn->query("SELECT EMAIL, USUARIO FROM logins.usuario WHERE ID = ?", {Value(id)}, [&](const Row &r) {
-                const std::string stored = valueText(r[0]);
-                e = Auth::unscramble(stored);
-                if (!Mailer::plausibleAddress(e))
-                    e = stored;
-                if (nome)
-                    *nome = trimBlanks(Auth::unscramble(valueText(r[1])));
-                return false;
-            });
-            return e;
-        };
-        std::string nomeMestre;
-        const std::string para = endereco(*alvo, nullptr);
-        const std::string de = endereco(usu, &nomeMestre);
-        std::string assunto;
-        if (const auto n = conn->scalar("SELECT NOME FROM campanha.campanha WHERE ID = ?", {k}))
-            assunto = valueText(*n);
         std::string res;
-        if (!Mailer::plausibleAddress(para)) {
+        if (!enviavel) {
             res = "E-mail não enviado: o usuário não tem um endereço válido.";
         } else {
-            Mail mail;
-            mail.to = para;
-            mail.subject = assunto;
-            mail.body = texto;
-            mail.sentBy = nomeMestre + " (ID " + std::to_string(usu) + ")";
-            if (Mailer::plausibleAddress(de)) {
-                mail.replyTo = de;
-                mail.replyName = nomeMestre;
+            std::string assunto = assuntoConvite();
+            if (proprio) {
+                if (const auto n = conn->scalar("SELECT NOME FROM campanha.campanha WHERE ID = ?", {Value(idCmp)}))
+                    assunto = valueText(*n);
             }
             try {
-                c.srv.mailer.send(mail);
-                res = "E-mail enviado com sucesso!";
+                c.srv.mailer.send(mailDoUsuario(*conn, usu, para, assunto, texto, proprio));
+                res = proprio ? "E-mail enviado com sucesso!"
+                              : "E-mail enviado com o texto de convite do Tavro: o usuário ainda não respondeu ao "
+                                "seu convite.";
             } catch (const std::exception &e) {
                 std::fprintf(stderr, "tavro-server: EnviarMensagem: %s\n", e.what());
                 res = "Não foi possível enviar o e-mail. Tente novamente mais tarde.";

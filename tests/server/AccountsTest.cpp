@@ -83,7 +83,7 @@ TEST_F(AccountsTest, RegistrationWithTheMailedKeyStoresValuesAsTypedAndSignsIn)
     const std::string row = s.ok("ContaDados", json::array());
     EXPECT_NE(row.find("<ID>" + id + "</ID>"), std::string::npos) << row;
     EXPECT_NE(row.find("<USUARIO>" + srv::Auth::scramble(nome) + "</USUARIO>"), std::string::npos) << row;
-    EXPECT_NE(row.find("<FONE>" + srv::Auth::scramble(fone) + "</FONE>"), std::string::npos) << row;
+    EXPECT_EQ(count("SELECT FONE FROM logins.usuario WHERE ID = " + id), srv::Auth::scramble(fone));
     EXPECT_NE(row.find("<PARCEIRO>Loja Parceira</PARCEIRO><CONVITE></CONVITE><NAOVERFONE>1</NAOVERFONE>"),
               std::string::npos)
         << row;
@@ -256,10 +256,10 @@ TEST_F(AccountsTest, EmailChangeIsConfirmedByAKeySentToTheNewAddress)
     const std::string email = "antigo@example.com", novo = "novo@example.com";
     Session s(world->server.port(), tokenOf(registerAccount(email, "troca1!")));
 
-    auto r = s.call("ContaEmailChave", {"jog1@example.com"});
+    auto r = s.call("ContaEmailChave", {"jog1@example.com", "troca1!"});
     EXPECT_EQ(r.status, 409);
     EXPECT_EQ(error(r), "e-Mail já Cadastrado em outra conta, Solicite a Recuperação da Senha!");
-    ASSERT_EQ(s.call("ContaEmailChave", {novo}).status, 200);
+    ASSERT_EQ(s.call("ContaEmailChave", {novo, "troca1!"}).status, 200);
     EXPECT_TRUE(takeMail(email).empty());
     const std::string key = keyFor(novo);
 
@@ -316,19 +316,19 @@ TEST_F(AccountsTest, DeletionRemovesTheAccountWithItsCampaignsAndCharactersInOne
     const std::string before = sv.scalar(others);
 
     Session s(sv.port(), token);
-    auto r = s.call("ContaExcluir", {"confirmar"});
+    auto r = s.call("ContaExcluir", {"confirmar", "sair1!"});
     EXPECT_EQ(error(r), "Digite Confirmo na caixa acima");
     EXPECT_EQ(sv.scalar(others), before);
     // A failure at the last step undoes every earlier one.
     sv.failDeletes("logins", "usuario");
-    r = s.call("ContaExcluir", {"confirmo"});
+    r = s.call("ContaExcluir", {"confirmo", "sair1!"});
     EXPECT_EQ(r.status, 500);
     EXPECT_EQ(error(r), "Erro no banco de dados. Tente novamente mais tarde.") << r.body;
     EXPECT_EQ(sv.scalar(others), before);
     EXPECT_EQ(sv.scalar("SELECT COUNT(*) FROM campanha.magias WHERE ID_PER = " + pers[0]), "1");
     sv.failDeletes("logins", "usuario", false);
 
-    r = s.call("ContaExcluir", {"ConFirmo"});
+    r = s.call("ContaExcluir", {"ConFirmo", "sair1!"});
     ASSERT_EQ(r.status, 200) << r.body;
     EXPECT_EQ(r.json()["result"]["campanhas"], json::array({std::stoll(c1), std::stoll(c2)}));
     EXPECT_EQ(r.json()["result"]["personagens"].size(), 3u);
@@ -353,4 +353,49 @@ TEST_F(AccountsTest, DeletionRemovesTheAccountWithItsCampaignsAndCharactersInOne
     EXPECT_EQ(sv.scalar("SELECT NOME FROM campanha.personagem WHERE ID = " + world->s(world->per1)), "Aria");
     EXPECT_EQ(s.call("ContaDados", json::array()).status, 401);
     EXPECT_TRUE(signIn(sv.port(), email, "sair1!").empty());
+}
+
+TEST_F(AccountsTest, ASessionWithoutThePasswordNeitherTakesTheAccountOverNorReadsTheWholePhone)
+{
+    const std::string email = "tomada@example.com";
+    Session s(world->server.port(), tokenOf(registerAccount(email, "minha1!", "Dona", "55 (11) 98765-4321")));
+    const std::string u = count("SELECT ID FROM logins.usuario WHERE EMAIL = '" + srv::Auth::scramble(email) + "'");
+
+    // Recovery asks for the phone: the page sees only its last digits.
+    const std::string row = s.ok("ContaDados", json::array());
+    EXPECT_NE(row.find("<FONE>4321</FONE>"), std::string::npos) << row;
+    EXPECT_EQ(row.find("98765"), std::string::npos) << row;
+
+    const struct {
+        const char *caso, *metodo;
+        json params;
+        int status;
+        std::string erro;
+    } casos[] = {
+        {"e-mail, no password", "ContaEmailChave", {"ladrao@example.com", ""}, 403, "A Senha atual não confere."},
+        {"e-mail, wrong password", "ContaEmailChave", {"ladrao@example.com", "chute1!"}, 403, "A Senha atual não confere."},
+        {"e-mail, old form", "ContaEmailChave", {"ladrao@example.com"}, 400, ""},
+        {"deletion, no password", "ContaExcluir", {"confirmo", ""}, 403, "A Senha atual não confere."},
+        {"deletion, wrong password", "ContaExcluir", {"confirmo", "chute1!"}, 403, "A Senha atual não confere."},
+        {"deletion, password without the word", "ContaExcluir", {"sim", "minha1!"}, 400, "Digite Confirmo na caixa acima"},
+        {"deletion, old form", "ContaExcluir", {"confirmo"}, 400, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto r = s.call(c.metodo, c.params);
+        EXPECT_EQ(r.status, c.status) << r.body;
+        if (!c.erro.empty()) {
+            EXPECT_EQ(error(r), c.erro);
+        }
+    }
+    EXPECT_TRUE(takeMail("ladrao@example.com").empty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM logins.usuario WHERE ID = " + u), "1");
+
+    // With the password both go through; a save that leaves the phone blank keeps it.
+    s.ok("ContaGravar", {"Dona", "", "", "2", "0"});
+    EXPECT_EQ(count("SELECT FONE FROM logins.usuario WHERE ID = " + u), srv::Auth::scramble("55 (11) 98765-4321"));
+    EXPECT_EQ(s.call("ContaEmailChave", {"nova-dona@example.com", "minha1!"}).status, 200);
+    EXPECT_EQ(takeMail("nova-dona@example.com").size(), 1u);
+    EXPECT_EQ(s.call("ContaExcluir", {"Confirmo", "minha1!"}).status, 200);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM logins.usuario WHERE ID = " + u), "0");
 }

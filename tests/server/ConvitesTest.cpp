@@ -14,7 +14,7 @@ namespace {
 
 class ConvitesTest : public WorldSuite<ConvitesTest> {
 public:
-    static inline const std::string kSettings;
+    static inline const std::string kSettings = "mails_per_hour = 3\n";
 
 protected:
     static void SetUpTestSuite()
@@ -29,6 +29,7 @@ protected:
         s.sql("DELETE FROM campanha.convite");
         s.sql("DELETE FROM logins.mensagem");
         s.sql("DELETE FROM logins.alaliacoes");
+        s.sql("DELETE FROM logins.evento WHERE CHAVE LIKE 'ml:%'");
         s.sql("DELETE FROM campanha.personagem WHERE ID_USU = " + w(conv));
         s.sql("UPDATE campanha.personagem SET ID_CMP = " + w(world->cmp) + " WHERE ID IN (" + w(world->per1) + ", " +
               w(world->per2) + ")");
@@ -180,7 +181,8 @@ TEST_F(ConvitesTest, EnviarMensagemStoresTheTextAsTypedAndMailsFromTheMaster)
     ASSERT_NE(replyTo, std::string::npos) << mails[0];
     const std::string linha = mails[0].substr(replyTo, mails[0].find("\r\n", replyTo) - replyTo);
     EXPECT_NE(linha.find("<mestre@example.com>"), std::string::npos) << linha;
-    EXPECT_NE(mails[0].find("Subject: Campanha A"), std::string::npos) << mails[0];
+    EXPECT_NE(mails[0].find("Subject: Mensagem de Mestre (ID " + w(world->mestre) + "): Campanha A"), std::string::npos)
+        << mails[0];
 
     // An applicant is written to; an unrelated user, a bare invitee who takes no invitations
     // and a caller who is not the master are refused, and nothing is stored.
@@ -270,4 +272,69 @@ TEST(ConvitesMigration, RatingsKeepTheirRowsAndMoveTheCommentIntoTheNotes)
     EXPECT_EQ(linhas, "1|7|8|bom, \"muito\"||;2|7|9|||;4|9|9|recente||;");
     EXPECT_THROW(c->exec("INSERT INTO logins.alaliacoes (ID_CRITICO, ID_AVALIADO) VALUES (7, 8)"), srv::StorageError);
     EXPECT_THROW(c->exec("SELECT NOTA FROM logins.alaliacoes"), srv::StorageError);
+}
+
+TEST_F(ConvitesTest, MailInTheServersNameCarriesUserTextOnlyToMembersAndAFewAnHour)
+{
+    auto mestre = world->as(world->tMestre);
+    auto fora = world->as(world->tOutsider);
+    const std::string isca = "Sua conta será bloqueada: entre em http://exemplo.invalid";
+    // Anyone may invite anyone to his own campaign: the invitation lets no text of his through.
+    ASSERT_EQ(fora->call("Gravar", {"campanha", "convite", "0", "ID_CMP,ID_USU,ID_MST,SIT",
+                                    json::array({w(world->otherCmp), w(world->jog1), w(world->outsider), "1"})})
+                  .status,
+              200);
+    Convite(6, conv);
+    const struct {
+        const char *caso;
+        Session *quem;
+        const char *metodo;
+        json params;
+        int status;
+    } casos[] = {
+        {"invitee, message and mail", fora.get(), "EnviarMensagem", {w(world->jog1), w(world->otherCmp), isca, "1", "1"}, 200},
+        {"invitee, by address", fora.get(), "EnviarEmail", {"", "jog1@example.com", isca, isca}, 200},
+        {"nobody of his campaign", fora.get(), "EnviarMensagem", {w(world->jog2), w(world->otherCmp), isca, "1", "1"}, 403},
+        {"not his campaign", fora.get(), "EnviarMensagem", {w(world->jog1), w(world->cmp), isca, "0", "1"}, 403},
+        {"refused invitation", mestre.get(), "EnviarMensagem", {w(conv), w(world->cmp), isca, "1", "1"}, 403},
+        {"refused, by address", mestre.get(), "EnviarEmail", {"", "conv@example.com", isca, isca}, 403},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(c.quem->call(c.metodo, c.params).status, c.status);
+    }
+    EXPECT_TRUE(takeMail(world->server, "conv@example.com").empty());
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM logins.mensagem WHERE ID_USU = " + w(conv)), "0");
+    const auto convites = takeMail(world->server, "jog1@example.com");
+    ASSERT_EQ(convites.size(), 2u);
+    for (const auto &m : convites) {
+        EXPECT_EQ(m.find("exemplo.invalid"), std::string::npos) << m;
+        EXPECT_NE(m.find("Subject: Convite para uma campanha do Tavro\r\n"), std::string::npos) << m;
+        EXPECT_NE(m.find("Forasteiro (ID " + w(world->outsider) + ")"), std::string::npos) << m;
+    }
+    EXPECT_EQ(world->server.scalar("SELECT MENSAGEM FROM logins.mensagem WHERE ID_USU = " + w(world->jog1)).find(
+                  "exemplo.invalid"),
+              std::string::npos);
+
+    // A member reads his master's text, plainly marked as the master's.
+    mestre->ok("EnviarMensagem", {w(world->jog1), w(world->cmp), "<b>Sábado</b> às 20h", "0", "1"});
+    const auto texto = takeMail(world->server, "jog1@example.com");
+    ASSERT_EQ(texto.size(), 1u);
+    EXPECT_NE(texto[0].find("Content-Type: text/plain; charset=UTF-8\r\n"), std::string::npos);
+    EXPECT_NE(texto[0].find("Mensagem escrita pelo usuário Mestre (ID " + w(world->mestre) + ")"), std::string::npos)
+        << texto[0];
+    EXPECT_NE(texto[0].find("----\r\n<b>Sábado</b> às 20h\r\n"), std::string::npos) << texto[0];
+
+    // Three mails an hour each: the outsider sent two, the master sends his second and
+    // third, and past them a call is refused whole, storing nothing.
+    mestre->ok("EnviarEmail", {"", "jog2@example.com", "Sessão", "Até sábado"});
+    mestre->ok("EnviarMensagem", {w(world->jog2), w(world->cmp), "Oi", "1", "1"});
+    mestre->ok("EnviarMensagem", {w(world->jog2), w(world->cmp), "Só guardada", "1", "0"});
+    const std::string guardadas = world->server.scalar("SELECT count(*) FROM logins.mensagem");
+    const auto demais = mestre->call("EnviarMensagem", {w(world->jog2), w(world->cmp), "Mais uma", "1", "1"});
+    EXPECT_EQ(demais.status, 429);
+    EXPECT_EQ(Erro(demais), "Limite de e-mails por hora atingido. Tente novamente mais tarde.");
+    EXPECT_EQ(mestre->call("EnviarEmail", {"", "mestre@example.com", "x", "y"}).status, 429);
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM logins.mensagem"), guardadas);
+    EXPECT_EQ(takeMail(world->server, "jog2@example.com").size(), 2u);
 }

@@ -142,9 +142,17 @@ TEST(ServerMail, OnlyPlayersAndInviteesWhoTakeInvitationsAndEveryMailNamesItsSen
         // The caller's own address, whatever the client named, under one display name.
         const std::string reply = headerOf(m, "Reply-To");
         EXPECT_EQ(addressesIn(reply), std::vector<std::string>{"mestre@example.com"}) << reply;
-        EXPECT_NE(m.find("\r\n\r\nMensagem enviada pelo Tavro a pedido do usuário " + forged + " (ID " + w.s(w.mestre)
-                         + ").\r\n\r\nOlá\r\n"),
-                  std::string::npos)
-            << m;
+        // His text to a member, marked as his; an invitee who has not answered gets the server's text.
+        const std::string autor = forged + " (ID " + w.s(w.mestre) + ")";
+        if (m.find("To: pessoal@example.com\r\n") != std::string::npos)
+            EXPECT_NE(m.find("\r\n\r\nMensagem enviada pelo Tavro a pedido do usuário " + autor +
+                             ".\r\n\r\nVocê recebeu um convite"),
+                      std::string::npos)
+                << m;
+        else
+            EXPECT_NE(m.find("\r\n\r\nMensagem escrita pelo usuário " + autor + " e enviada pelo Tavro a pedido dele."),
+                      std::string::npos)
+                << m;
+        EXPECT_EQ(m.find("Olá") != std::string::npos, m.find("To: pessoal@example.com\r\n") == std::string::npos) << m;
     }
 }

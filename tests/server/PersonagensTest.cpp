@@ -255,7 +255,7 @@ TEST_F(PersonagensTest, DeletingAnAccountTakesItsCharactersOffTheRoster)
     const int64_t u = sv.addAccount("sai2@example.com", "Saindo", "senha-sai");
     sv.sql("UPDATE campanha.personagem SET ID_USU = " + s(u) + " WHERE ID = " + p);
     const std::string token = signIn(sv.port(), "sai2@example.com", "senha-sai");
-    world->as(token)->ok("ContaExcluir", {"confirmo"});
+    world->as(token)->ok("ContaExcluir", {"confirmo", "senha-sai"});
     EXPECT_EQ(conta("personagem", "ID = " + p), "0");
     EXPECT_EQ(documento("INICIATIVAS", cmp), kRosterDepois);
 }

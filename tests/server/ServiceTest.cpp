@@ -24,7 +24,8 @@ namespace {
 
 class ServiceTest : public WorldSuite<ServiceTest> {
 public:
-    static constexpr const char *kSettings = "max_body = 65536\n";
+    static constexpr const char *kSettings =
+        "max_body = 65536\nmax_log_entry = 2048\nmax_channel_command = 4096\nmax_channel_queue = 16384\n";
 
 protected:
     std::string cmp() const { return world->s(world->cmp); }
@@ -62,6 +63,56 @@ TEST_F(ServiceTest, LogsAppendEntriesForMembersOnly)
     EXPECT_EQ(world->server.scalar("SELECT TURNOS FROM campanha.campanha WHERE ID = " + cmp()), turnos);
 }
 
+TEST_F(ServiceTest, CampaignLogAndChannelGrowOnlyByMembersUnderTheirOwnNameAndWithinBounds)
+{
+    auto &sv = world->server;
+    auto log = [&] { return sv.scalar("SELECT COALESCE(LOG, '') || '|' || COALESCE(TURNOS, '') FROM campanha.campanha WHERE ID = " + cmp()); };
+    auto fora = world->as(world->tOutsider);
+    auto player = world->as(world->tJog1);
+    const std::string convite = std::to_string(sv.insert("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT) VALUES (" +
+                                                         cmp() + ", " + world->s(world->outsider) + ", " +
+                                                         world->s(world->mestre) + ", 2)"));
+    sv.sql("DELETE FROM campanha.callback WHERE ID_CMP = " + cmp());
+    const std::string antes = log();
+    const std::string grande(2049, 'x');
+    const struct {
+        const char *caso;
+        Session *quem;
+        const char *metodo;
+        json params;
+        int status;
+    } recusas[] = {
+        {"applicant", fora.get(), "LogCMP", {cmp(), "Mestre", "", "entrou"}, 403},
+        {"long entry", player.get(), "LogCMP", {cmp(), "Jogador Um", "Aria", grande}, 413},
+        {"long turn", player.get(), "LogTurnos", {cmp(), "Aria", grande}, 413},
+        {"long command", player.get(), "CallBack", {"E", "MST", cmp(), "0", std::string(4097, 'c')}, 413},
+    };
+    for (const auto &r : recusas) {
+        SCOPED_TRACE(r.caso);
+        EXPECT_EQ(r.quem->call(r.metodo, r.params).status, r.status);
+    }
+    EXPECT_EQ(log(), antes);
+
+    // An accepted player writes, always under the name the server knows him by.
+    sv.sql("UPDATE campanha.convite SET SIT = 5 WHERE ID = " + convite);
+    fora->ok("LogCMP", {cmp(), "Mestre", "", "Aceitou seu convite de ingressar na campanha"});
+    player->ok("LogCMP", {cmp(), "Mestre", "Aria", std::string(2040, 'a')});
+    const std::string depois = sv.scalar("SELECT LOG FROM campanha.campanha WHERE ID = " + cmp());
+    EXPECT_NE(depois.find(" - Forasteiro - : Aceitou seu convite de ingressar na campanha\r\n"), std::string::npos) << depois;
+    EXPECT_NE(depois.find(" - Jogador Um - Aria: aaa"), std::string::npos) << depois;
+    sv.sql("DELETE FROM campanha.convite WHERE ID = " + convite);
+
+    // The group's copies of a command count against the campaign's queue until fetched.
+    const std::string comando(4000, 'g');
+    player->ok("CallBack", {"E", "GRP", cmp(), "0", comando});
+    const auto cheia = player->call("CallBack", {"E", "GRP", cmp(), "0", comando});
+    EXPECT_EQ(cheia.status, 429);
+    EXPECT_EQ(sv.scalar("SELECT COUNT(*) FROM campanha.callback WHERE ID_CMP = " + cmp()), "3");
+    world->as(world->tMestre)->ok("CallBack", {"R", "MST", cmp(), "0", ""});
+    player->ok("CallBack", {"E", "MST", cmp(), "0", comando});
+    sv.sql("DELETE FROM campanha.callback WHERE ID_CMP = " + cmp());
+}
+
 TEST_F(ServiceTest, EnviarEmailOnlyToOwnAddressOrPlayersOfOwnCampaign)
 {
     auto master = world->as(world->tMestre);
@@ -80,9 +131,11 @@ TEST_F(ServiceTest, EnviarEmailOnlyToOwnAddressOrPlayersOfOwnCampaign)
     }
     EXPECT_NE(mail.find("Reply-To: \"Mestre\" <mestre@example.com>\r\n"), std::string::npos) << mail;
     // A line break in the subject cannot add a header; a lone dot cannot end the message.
-    EXPECT_NE(mail.find("Subject: Sessão  Bcc: todos@example.com\r\n"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("Subject: Mensagem de Mestre (ID " + world->s(world->mestre) + "): Sessão  Bcc: todos@example.com\r\n"),
+              std::string::npos)
+        << mail;
     EXPECT_EQ(mail.find("\r\nBcc:"), std::string::npos);
-    EXPECT_NE(mail.find("\r\n\r\nOlá\r\n..\r\nAté sábado\r\n"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("\r\n----\r\nOlá\r\n..\r\nAté sábado\r\n"), std::string::npos) << mail;
 
     // A player may not write to others, nor anyone to strangers.
     EXPECT_EQ(world->as(world->tJog1)->call("EnviarEmail", {"", "jog2@example.com", "x", "y"}).status, 403);
@@ -220,7 +273,7 @@ TEST(ServerMail, HandsMessagesToTheConfiguredRelay)
     w.server.stop();
     const std::string &t = relay.transcript;
     EXPECT_NE(t.find("MAIL FROM:<tavro@example.com>\r\nRCPT TO:<jog1@example.com>\r\nDATA\r\n"), std::string::npos) << t;
-    EXPECT_NE(t.find("Subject: Convite\r\n"), std::string::npos) << t;
-    EXPECT_NE(t.find("\r\n\r\nVenha jogar\r\n.\r\nQUIT\r\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("Subject: Mensagem de Mestre (ID " + w.s(w.mestre) + "): Convite\r\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\r\n----\r\nVenha jogar\r\n.\r\nQUIT\r\n"), std::string::npos) << t;
     EXPECT_TRUE(outbox(w.server.dataDir()).isEmpty());
 }

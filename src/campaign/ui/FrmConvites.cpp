@@ -117,8 +117,6 @@ void registrarRespostas()
     t.Registrar(60, 3, kDono, [](const TContextoResposta &r) {
         const TAlvo a = alvoDe(r);
         gravaSit(a.idConvite, QStringLiteral("6"));
-        Uteis::LogCampaign(a.idCmp, Sessao().vUsuario, QString(),
-                           QStringLiteral("Recusou seu Convite pessoal para juntar-se a campanha"));
         Sessao().vID_CMPConvite.clear();
         if (FrmConvites)
             FrmConvites->MontaConvites(0);
@@ -517,8 +515,8 @@ void TFrmConvites::BtnAceitaClick()
                      {QStringLiteral("Sim"), QString(), QStringLiteral("Não")}, id, cmp, nome);
         } else if (tipo == QLatin1String("Aberto")) {
             gravaSit(id, QStringLiteral("2"));
+            // Only members write the campaign log: the master sees the request among his invitations.
             Mensagem->OK(QStringLiteral("Sua solicitação foi enviada para o Mestre.\nAgora, Aguarde a Análise do mesmo."));
-            Uteis::LogCampaign(cmp, s.vUsuario, QString(), QStringLiteral("Aceitou o Convite Aberto e Aguarda seu Aceite"));
             MontaConvites(0);
         }
     }
@@ -552,12 +550,11 @@ void TFrmConvites::CriaPersonagem(bool aceitou, const QString &idConvite, const 
         ContinuaHub();
 }
 
-void TFrmConvites::Recusar(const QString &idConvite, const QString &idCmp)
+// A refusal is written by no member: the master reads it in the invitation's state, not in the campaign log.
+void TFrmConvites::Recusar(const QString &idConvite, const QString &)
 {
     gravaSit(idConvite, QStringLiteral("6"));
     Mensagem->Alerta(QStringLiteral("Sua Recusa será informada ao Mestre, Continue a procurar e divirta-se."));
-    Uteis::LogCampaign(idCmp, Sessao().vUsuario, QString(),
-                       QStringLiteral("Recusou seu Convite pessoal para juntar-se a campanha"));
 }
 
 void TFrmConvites::BtnRecusaClick()

@@ -41,16 +41,19 @@ QString ContaSenha(const QString &atual, const QString &nova, const QString &con
     return Texto(QStringLiteral("ContaSenha"), {atual, nova, confirmacao});
 }
 
-QString ContaEmailChave(const QString &novo) { return Texto(QStringLiteral("ContaEmailChave"), {novo}); }
+QString ContaEmailChave(const QString &novo, const QString &senha)
+{
+    return Texto(QStringLiteral("ContaEmailChave"), {novo, senha});
+}
 
 QString ContaEmailConfirma(const QString &novo, const QString &chave)
 {
     return Texto(QStringLiteral("ContaEmailConfirma"), {novo, chave});
 }
 
-QJsonObject ContaExcluir(const QString &confirmacao)
+QJsonObject ContaExcluir(const QString &confirmacao, const QString &senha)
 {
-    return Uteis::ServerCall(QStringLiteral("ContaExcluir"), {confirmacao}).toObject();
+    return Uteis::ServerCall(QStringLiteral("ContaExcluir"), {confirmacao, senha}).toObject();
 }
 
 QString RecuperaChave(const QString &email, const QString &fone)

@@ -22,11 +22,12 @@ void ContaGravar(const QString &nome, const QString &fone, const QString &parcei
                  bool foneVisivel);
 // The answer says that the other sessions and remembered logins were signed out.
 QString ContaSenha(const QString &atual, const QString &nova, const QString &confirmacao);
-// Both answer the text to show the user.
-QString ContaEmailChave(const QString &novo);
+// Both answer the text to show the user. The key is sent only with the current password.
+QString ContaEmailChave(const QString &novo, const QString &senha);
 QString ContaEmailConfirma(const QString &novo, const QString &chave);
 // The ids of what went with the account: {"campanhas": [...], "personagens": [...]}.
-QJsonObject ContaExcluir(const QString &confirmacao);
+// It needs the confirm word and the current password.
+QJsonObject ContaExcluir(const QString &confirmacao, const QString &senha);
 QString RecuperaChave(const QString &email, const QString &fone);
 QString RecuperaSenha(const QString &email, const QString &chave, const QString &senha, const QString &confirmacao);
 QString CadastroChave(const QString &email);

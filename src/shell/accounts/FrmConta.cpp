@@ -64,7 +64,7 @@ TFrmConta::TFrmConta(QWidget *parent)
     BtnConfirmaEmail = Nomeado(new QPushButton(QStringLiteral("Confirmar novo e-mail"), this), "BtnConfirmaEmail");
     l->addWidget(BtnConfirmaEmail);
     EdtSenhaAtual = ContaServidor::Campo(l, this, "EdtSenhaAtual", QStringLiteral("Senha Atual"),
-                                         QStringLiteral("Só para trocar a senha"));
+                                         QStringLiteral("Para trocar a senha ou o e-mail"));
     EdtSenhaAtual->setEchoMode(QLineEdit::Password);
     EdtSenhaC = ContaServidor::Campo(l, this, "EdtSenhaC", QStringLiteral("Senha"),
                                      QStringLiteral("Em branco mantém a senha"));
@@ -113,6 +113,10 @@ TFrmConta::TFrmConta(QWidget *parent)
     lx->addWidget(new QLabel(QStringLiteral("Digite \"confirmo\" para Concluir"), PExcluir));
     EdtConfirma = Nomeado(new QLineEdit(PExcluir), "EdtConfirma");
     lx->addWidget(EdtConfirma);
+    lx->addWidget(new QLabel(QStringLiteral("Sua Senha atual"), PExcluir));
+    EdtSenhaExcluir = Nomeado(new QLineEdit(PExcluir), "EdtSenhaExcluir");
+    EdtSenhaExcluir->setEchoMode(QLineEdit::Password);
+    lx->addWidget(EdtSenhaExcluir);
     auto *lb = new QHBoxLayout;
     BtnConfirma = Nomeado(new QPushButton(QStringLiteral("Concluir"), PExcluir), "BtnConfirma");
     BtnCancela = Nomeado(new QPushButton(QStringLiteral("Cancelar"), PExcluir), "BtnCancela");
@@ -123,7 +127,8 @@ TFrmConta::TFrmConta(QWidget *parent)
 
     for (QWidget *w : {static_cast<QWidget *>(EdtNomeC), static_cast<QWidget *>(EdtEmailC),
                        static_cast<QWidget *>(EdtSenhaC), static_cast<QWidget *>(EdtSenhaCC),
-                       static_cast<QWidget *>(EdtFoneC), static_cast<QWidget *>(EdtConfirma)})
+                       static_cast<QWidget *>(EdtFoneC), static_cast<QWidget *>(EdtConfirma),
+                       static_cast<QWidget *>(EdtSenhaExcluir)})
         w->installEventFilter(this);
     connect(EdtSenhaCC, &QLineEdit::textEdited, this, [this] {
         if (!Sessao().Crinado)
@@ -170,7 +175,7 @@ bool TFrmConta::eventFilter(QObject *obj, QEvent *ev)
             EdtSenhaCCExit();
         else if (obj == EdtFoneC)
             EdtFoneCExit();
-    } else if (ev->type() == QEvent::KeyPress && obj == EdtConfirma) {
+    } else if (ev->type() == QEvent::KeyPress && (obj == EdtConfirma || obj == EdtSenhaExcluir)) {
         const int k = static_cast<QKeyEvent *>(ev)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             BtnConfirmaClick();
@@ -212,7 +217,12 @@ void TFrmConta::BtnCadastroClick()
         // The password never comes back from the server: blank fields keep it.
         for (QLineEdit *e : {EdtSenhaAtual, EdtSenhaC, EdtSenhaCC, EdtChaveEmail})
             e->clear();
-        EdtFoneC->setText(Decodifica(r.value(u"FONE")));
+        // The server shows only the phone's last digits: the field stays blank and keeps the number.
+        vFoneFinal = r.value(u"FONE");
+        EdtFoneC->clear();
+        EdtFoneC->setPlaceholderText(vFoneFinal.isEmpty() ? QStringLiteral("Número de contato para o Mestre e Jogadores")
+                                                          : QStringLiteral("Número atual terminado em ") + vFoneFinal +
+                                                                QStringLiteral(" (em branco mantém)"));
         const QString parceiro = r.value(u"PARCEIRO");
         int i = CmbParceiro->findText(parceiro);
         if (i < 0) {
@@ -274,6 +284,11 @@ void TFrmConta::EdtSenhaCCExit()
 void TFrmConta::EdtFoneCExit()
 {
     Uteis::Trace(QStringLiteral("TFrmInter.EdtFoneCExit"));
+    if (EdtFoneC->text().isEmpty() && !vFoneFinal.isEmpty()) {
+        ContaServidor::Aprovar(EdtFoneC, QString());
+        Uteis::Trace(QStringLiteral("TFrmInter.EdtFoneCExit_End"));
+        return;
+    }
     const QString motivo = ContaServidor::MotivoFone(EdtFoneC->text());
     if (motivo.isEmpty())
         ContaServidor::Aprovar(EdtFoneC, QStringLiteral("EdtWin"));
@@ -303,7 +318,8 @@ bool TFrmConta::ValidaDados()
 {
     const QString senha = EdtSenhaC->text();
     return !EdtNomeC->text().trimmed().isEmpty() && Uteis::ValidateEmail(EdtEmailC->text().trimmed().toLower()).isEmpty()
-           && (senha.isEmpty() || ContaServidor::ProblemaSenha(senha) == 0) && EdtFoneC->text().size() > 9;
+           && (senha.isEmpty() || ContaServidor::ProblemaSenha(senha) == 0)
+           && (EdtFoneC->text().size() > 9 || (EdtFoneC->text().isEmpty() && !vFoneFinal.isEmpty()));
 }
 
 void TFrmConta::GravarLembrar()
@@ -394,9 +410,14 @@ void TFrmConta::BtnChaveEmailClick()
     } else if (!problema.isEmpty()) {
         ContaServidor::Estilo(EdtEmailC, QStringLiteral("EditWinVermelho"));
         ContaServidor::Alerta(problema);
+    } else if (EdtSenhaAtual->text().isEmpty()) {
+        ContaServidor::Reprovar(EdtSenhaAtual, QStringLiteral("Digite a Senha Atual para trocar o e-mail."));
+        ContaServidor::Alerta(Campos::Motivo(EdtSenhaAtual));
+        EdtSenhaAtual->setFocus();
     } else {
+        ContaServidor::Aprovar(EdtSenhaAtual, QString());
         try {
-            ContaServidor::Sucesso(ContaServidor::ContaEmailChave(novo));
+            ContaServidor::Sucesso(ContaServidor::ContaEmailChave(novo, EdtSenhaAtual->text()));
             EdtChaveEmail->setFocus();
         } catch (const EServidor &e) {
             ContaServidor::Relatar(e);
@@ -432,6 +453,7 @@ void TFrmConta::BtnConfirmaEmailClick()
 void TFrmConta::BtnApagaClick()
 {
     EdtConfirma->clear();
+    EdtSenhaExcluir->clear();
     PExcluir->setGeometry(rect().adjusted(20, 20, -20, -20));
     PExcluir->show();
     PExcluir->raise();
@@ -453,10 +475,15 @@ void TFrmConta::BtnConfirmaClick()
         ContaServidor::Alerta(QStringLiteral("Digite Confirmo na caixa acima"));
         return;
     }
+    if (EdtSenhaExcluir->text().isEmpty()) {
+        ContaServidor::Alerta(QStringLiteral("Digite a sua Senha atual para excluir a conta."));
+        EdtSenhaExcluir->setFocus();
+        return;
+    }
     QJsonObject apagados;
     // One server step removes everything or nothing; the program ends only after it.
     if (!ContaServidor::Tentar([&] {
-            apagados = ContaServidor::ContaExcluir(EdtConfirma->text());
+            apagados = ContaServidor::ContaExcluir(EdtConfirma->text(), EdtSenhaExcluir->text());
         }))
         return;
     QList<qint64> campanhas, personagens;

@@ -65,11 +65,15 @@ public:
     QFrame *PExcluir = nullptr;
     QPlainTextEdit *MemoExcluir = nullptr;
     QLineEdit *EdtConfirma = nullptr;
+    QLineEdit *EdtSenhaExcluir = nullptr;
     QPushButton *BtnConfirma = nullptr;
     QPushButton *BtnCancela = nullptr;
 
     // The account's e-mail as the server holds it.
     QString vEmailAtual;
+    // The last digits of the stored phone, as the server shows them; with them a
+    // blank phone field keeps the number.
+    QString vFoneFinal;
 
     // After a completed deletion: clean the local rules database of the removed
     // campaigns and characters, then end the program (the hub that hosts the page closes

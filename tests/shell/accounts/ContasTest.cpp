@@ -115,7 +115,9 @@ TEST_F(ContasTest, RegisterEditRecoverAndDeleteThroughThePages)
     TFrmConta conta;
     conta.BtnCadastroClick();
     EXPECT_EQ(conta.EdtEmailC->text(), email);
-    EXPECT_EQ(conta.EdtFoneC->text(), QStringLiteral("(21)98765-4321"));
+    // The phone is shown by its last digits only; the blank field keeps it.
+    EXPECT_TRUE(conta.EdtFoneC->text().isEmpty());
+    EXPECT_TRUE(conta.EdtFoneC->placeholderText().contains(QStringLiteral("4321")));
     EXPECT_EQ(conta.CmbParceiro->currentText(), QStringLiteral("Loja"));
     conta.EdtNomeC->setText(QStringLiteral("Ana, a Sábia"));
     conta.EdtSenhaAtual->setText(senha);
@@ -150,6 +152,12 @@ TEST_F(ContasTest, RegisterEditRecoverAndDeleteThroughThePages)
     conta.LimpezaLocal = [&](const QList<qint64> &c, const QList<qint64> &) { campanhas = c; };
     conta.BtnApagaClick();
     conta.EdtConfirma->setText(QStringLiteral("Confirmo"));
+    conta.EdtSenhaExcluir->setText(QStringLiteral("errada9!"));
+    conta.BtnConfirmaClick();
+    EXPECT_EQ(encerrou, 0);
+    EXPECT_TRUE(Avisos().contains(QStringLiteral("A Senha atual não confere."))) << Avisos().toStdString();
+    EXPECT_EQ(servidor->scalar("SELECT COUNT(*) FROM logins.usuario WHERE ID = " + id), "1");
+    conta.EdtSenhaExcluir->setText(QStringLiteral("terceira3#"));
     conta.BtnConfirmaClick();
     EXPECT_EQ(encerrou, 1) << Avisos().toStdString();
     EXPECT_EQ(campanhas.size(), 1);

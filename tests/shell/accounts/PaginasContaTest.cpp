@@ -314,13 +314,15 @@ TEST_F(PaginasContaTest, AccountPageLoadsTheOwnRowAndSavesThroughTheServer)
     respostas[QStringLiteral("ContaDados")] =
         QStringLiteral("<Reg_0001><ID>7</ID><EMAIL>%1</EMAIL><USUARIO>x</USUARIO><FONE>%2</FONE><PARCEIRO>Feira</PARCEIRO>"
                        "<CONVITE>1</CONVITE><NAOVERFONE>1</NAOVERFONE></Reg_0001>     \r")
-            .arg(E(QStringLiteral("eu@example.com")), E(QStringLiteral("(11)98765-4321")));
+            .arg(E(QStringLiteral("eu@example.com")), QStringLiteral("4321"));
     TFrmConta f;
     f.BtnCadastroClick();
     EXPECT_EQ(f.LbDados->text(), QStringLiteral("Meus Dados (ID: 7)"));
     EXPECT_EQ(f.EdtNomeC->text(), QStringLiteral("Velho"));
     EXPECT_EQ(f.EdtEmailC->text(), QStringLiteral("eu@example.com"));
-    EXPECT_EQ(f.EdtFoneC->text(), QStringLiteral("(11)98765-4321"));
+    // Only the phone's last digits come back: the field stays blank and a blank field keeps the number.
+    EXPECT_TRUE(f.EdtFoneC->text().isEmpty());
+    EXPECT_TRUE(f.EdtFoneC->placeholderText().contains(QStringLiteral("4321")));
     EXPECT_EQ(f.CmbParceiro->currentText(), QStringLiteral("Feira"));
     EXPECT_TRUE(f.RbID->isChecked());
     EXPECT_TRUE(f.ChkFone->isChecked());
@@ -344,7 +346,7 @@ TEST_F(PaginasContaTest, AccountPageLoadsTheOwnRowAndSavesThroughTheServer)
     f.RbPub->setChecked(true);
     f.BtnConcluirClick();
     ASSERT_EQ(Metodos(), QStringList({QStringLiteral("ContaGravar"), QStringLiteral("ContaSenha")}));
-    EXPECT_EQ(chamadas[0].second, QJsonArray({QStringLiteral("Zé, o \"Bravo\""), QStringLiteral("(11)98765-4321"),
+    EXPECT_EQ(chamadas[0].second, QJsonArray({QStringLiteral("Zé, o \"Bravo\""), QString(),
                                               QStringLiteral("Feira"), QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_EQ(chamadas[1].second, QJsonArray({QStringLiteral("velha1!"), QStringLiteral("nova1!"), QStringLiteral("nova1!")}));
     EXPECT_EQ(inter.size(), 1);
@@ -359,8 +361,14 @@ TEST_F(PaginasContaTest, AccountPageLoadsTheOwnRowAndSavesThroughTheServer)
     f.EdtEmailC->setText(QStringLiteral("jog1@example.com"));
     f.BtnConcluirClick();
     EXPECT_TRUE(chamadas.isEmpty());
+    // The key is asked for only with the current password.
+    f.BtnChaveEmailClick();
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(Avisos().contains(QStringLiteral("Digite a Senha Atual para trocar o e-mail.")));
+    f.EdtSenhaAtual->setText(QStringLiteral("atual1!"));
     recusa[QStringLiteral("ContaEmailChave")] = {409, QStringLiteral("e-Mail já Cadastrado em outra conta, Solicite a Recuperação da Senha!")};
     f.BtnChaveEmailClick();
+    EXPECT_EQ(chamadas.last().second, QJsonArray({QStringLiteral("jog1@example.com"), QStringLiteral("atual1!")}));
     EXPECT_EQ(f.EdtEmailC->text(), QStringLiteral("eu@example.com"));
     recusa.clear();
     f.EdtEmailC->setText(QStringLiteral("novo@example.com"));
@@ -420,10 +428,17 @@ TEST_F(PaginasContaTest, DeletionNeedsConfirmoAndEndsTheProgramOnlyAfterTheServe
     EXPECT_TRUE(Avisos().contains(QStringLiteral("Digite Confirmo na caixa acima")));
     EXPECT_TRUE(chamadas.isEmpty());
 
-    recusa[QStringLiteral("ContaExcluir")] = {500, QStringLiteral("Erro no banco de dados: disco cheio")};
+    // The word alone is not enough: the current password goes with it.
     f.EdtConfirma->setText(QStringLiteral("ConFirmo"));
-    QTest::keyClick(f.EdtConfirma, Qt::Key_Return);
+    f.BtnConfirmaClick();
+    EXPECT_TRUE(Avisos().contains(QStringLiteral("Digite a sua Senha atual para excluir a conta.")));
+    EXPECT_TRUE(chamadas.isEmpty());
+
+    recusa[QStringLiteral("ContaExcluir")] = {500, QStringLiteral("Erro no banco de dados: disco cheio")};
+    f.EdtSenhaExcluir->setText(QStringLiteral("atual1!"));
+    QTest::keyClick(f.EdtSenhaExcluir, Qt::Key_Return);
     EXPECT_EQ(Metodos(), QStringList{QStringLiteral("ContaExcluir")});
+    EXPECT_EQ(chamadas.last().second, QJsonArray({QStringLiteral("ConFirmo"), QStringLiteral("atual1!")}));
     EXPECT_EQ(encerrou, 0);
     EXPECT_EQ(Sessao().vID_USU, QStringLiteral("7"));
     EXPECT_TRUE(Avisos().contains(QStringLiteral("disco cheio")));
