@@ -168,7 +168,7 @@ json Accounts::callOwn(const Caller &c, const std::string &m, const json &p, con
     if (m == "ContaEmailConfirma")
         return contaEmailConfirma(c, p, peer);
     if (m == "ContaExcluir")
-        return contaExcluir(c, p);
+        return contaExcluir(c, p, peer);
     throw MethodError(404, "Método desconhecido: " + m);
 }
 
@@ -401,16 +401,11 @@ json Accounts::recuperaSenha(const json &p, const std::string &peer)
            "encerradas e os logins lembrados nos dispositivos foram esquecidos.";
 }
 
-void Accounts::requireCurrentPassword(const Caller &c, const std::string &senha)
+// Held back as at sign-in: a borrowed session is no way to guess the password.
+void Accounts::requireCurrentPassword(const Caller &c, const std::string &senha, const std::string &peer)
 {
     needLength(senha, 512, "Senha");
-    std::string stored;
-    {
-        auto conn = m_storage.acquire();
-        const auto v = conn->scalar("SELECT SENHA FROM logins.usuario WHERE ID = ?", {Value(c.userId)});
-        stored = v ? valueText(*v) : std::string();
-    }
-    if (!Auth::verifyPassword(stored, senha))
+    if (!m_auth.checkPassword(c.userId, senha, peer))
         throw MethodError(403, "A Senha atual não confere.");
 }
 
@@ -486,7 +481,7 @@ json Accounts::contaEmailChave(const Caller &c, const json &p, const std::string
 {
     needCount(p, 2);
     const std::string email = checkedEmail(arg(p, 0));
-    requireCurrentPassword(c, arg(p, 1));
+    requireCurrentPassword(c, arg(p, 1), peer);
     limitRequests(email, peer);
     {
         auto conn = m_storage.acquire();
@@ -529,12 +524,12 @@ json Accounts::contaEmailConfirma(const Caller &c, const json &p, const std::str
 // ContaExcluir(confirmacao, senha): the account with its campaigns and
 // characters, in one transaction, once the confirm word and the current
 // password are given. Answers the ids removed, for the client's local clean-up.
-json Accounts::contaExcluir(const Caller &c, const json &p)
+json Accounts::contaExcluir(const Caller &c, const json &p, const std::string &peer)
 {
     needCount(p, 2);
     if (q(arg(p, 0)).trimmed().toLower() != QLatin1String("confirmo"))
         throw MethodError(400, "Digite Confirmo na caixa acima");
-    requireCurrentPassword(c, arg(p, 1));
+    requireCurrentPassword(c, arg(p, 1), peer);
     json campanhas = json::array(), personagens = json::array();
     auto conn = m_storage.acquire();
     conn->writeTransaction([&] {

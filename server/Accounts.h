@@ -56,10 +56,10 @@ private:
     nlohmann::json contaSenha(const Caller &c, const nlohmann::json &p, const std::string &peer);
     nlohmann::json contaEmailChave(const Caller &c, const nlohmann::json &p, const std::string &peer);
     nlohmann::json contaEmailConfirma(const Caller &c, const nlohmann::json &p, const std::string &peer);
-    nlohmann::json contaExcluir(const Caller &c, const nlohmann::json &p);
+    nlohmann::json contaExcluir(const Caller &c, const nlohmann::json &p, const std::string &peer);
     // The caller's current password, asked again before what a stolen session
     // must not do alone; MethodError 403 when it does not match.
-    void requireCurrentPassword(const Caller &c, const std::string &senha);
+    void requireCurrentPassword(const Caller &c, const std::string &senha, const std::string &peer);
 
     // Count one key request, or one typed key, against the address and the
     // caller's network address; refused (429) once either had its share in the
