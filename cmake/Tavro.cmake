@@ -1,31 +1,124 @@
 # Small helpers so that every folder declares itself in a few lines.
 
 set(TAVRO_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # In a unity batch each file is an included one, and GCC then warns about every
+  # test fixture in an anonymous namespace.
+  list(APPEND TAVRO_WARNINGS -Wno-subobject-linkage)
+endif()
+
+# Unity builds compile a folder's files in batches as one translation unit. The
+# files listed in UnityAlone.cmake still define file-local names that a
+# neighbour also defines: they compile on their own until renamed.
+include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
+function(tavro_unity_alone srcs)
+  foreach(f ${srcs})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${f})
+    if(rel IN_LIST TAVRO_UNITY_ALONE)
+      set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
+# Headers nearly every file includes, parsed once per target instead of once per file.
+set(TAVRO_PCH_CORE <QObject> <QString> <QStringList> <QList> <QHash> <QMap> <QVariant>
+  <QDateTime> <QRegularExpression> <functional> <map> <memory> <optional> <string> <vector>)
+option(TAVRO_PCH "Precompile the common headers" ON)
 
 # tavro_library(<target> [DEPS ...])
-# A library made of every .cpp/.h in the current folder (not recursive).
+# A library made of every .cpp/.h in the current folder (not recursive). Static by
+# default; BUILD_SHARED_LIBS=ON (the test build) makes it shared, so the test
+# programs load one copy instead of each carrying its own.
 function(tavro_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${name} STATIC ${srcs})
+  add_library(${name} ${srcs})
+  tavro_unity_alone("${srcs}")
+  if(TAVRO_PCH)
+    if("${ARG_DEPS}" MATCHES "Qt6::|tavro_")
+      target_precompile_headers(${name} PRIVATE ${TAVRO_PCH_CORE})
+    else()
+      target_precompile_headers(${name} PRIVATE <functional> <map> <memory> <optional> <string> <vector>)
+    endif()
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${TAVRO_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tavro_test(<target> [GUI] [DEPS ...])
+# Tests that compare durations: they run after the others, one at a time (label
+# "timed"), since beside a full parallel run their clocks measure the load, not
+# the program. A program that holds some says TIMED.
+set(TAVRO_TIMED_TESTS "WorkLimitsTest.*:StorageLimits.*:MergeIni.ManyKeys:Beneficio.HostileTexts*")
+
+# tavro_add_gtest_runs(<target> <prefix> <shards> <timed> <filter> <environment>)
+# Registers a test program with CTest as whole-program runs: <shards> processes
+# that split its tests between them (GoogleTest's sharding), and where <timed>,
+# one more run of its timed tests. A process per test cost more than the tests.
+function(tavro_add_gtest_runs name prefix shards timed filter env)
+  if(filter STREQUAL "")
+    set(filter "*")
+  endif()
+  # Tests that need a process of their own (ALONE): left out of the shards, one run each.
+  set(alone "${TAVRO_ALONE_TESTS}")
+  set(exclude "${TAVRO_TIMED_TESTS}")
+  foreach(t ${alone})
+    string(APPEND exclude ":${t}")
+  endforeach()
+  set(results ${CMAKE_BINARY_DIR}/gtest-results)
+  foreach(i RANGE 1 ${shards})
+    math(EXPR index "${i} - 1")
+    set(test_name "${prefix}${name}")
+    if(shards GREATER 1)
+      set(test_name "${test_name}:${i}/${shards}")
+    endif()
+    string(REGEX REPLACE "[:/]" "-" out "${prefix}${name}-${i}")
+    add_test(NAME ${test_name} COMMAND ${name})
+    # A fresh build has no recorded times: the long, split programs start first.
+    set_tests_properties(${test_name} PROPERTIES TIMEOUT 1800 COST ${shards}
+      ENVIRONMENT "${env};GTEST_FILTER=${filter}-${exclude};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${results}/${out}.xml")
+  endforeach()
+  foreach(t ${alone})
+    set(test_name "${prefix}${t}")
+    string(REGEX REPLACE "[:/]" "-" out "${prefix}${name}-${t}")
+    add_test(NAME ${test_name} COMMAND ${name})
+    set_tests_properties(${test_name} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "${env};GTEST_FILTER=${t};GTEST_OUTPUT=xml:${results}/${out}.xml")
+  endforeach()
+  if(timed AND filter STREQUAL "*")
+    set(test_name "${prefix}${name}:timed")
+    string(REGEX REPLACE "[:/]" "-" out "${prefix}${name}-timed")
+    add_test(NAME ${test_name} COMMAND ${name})
+    set_tests_properties(${test_name} PROPERTIES TIMEOUT 1800 LABELS timed
+      ENVIRONMENT "${env};GTEST_FILTER=${TAVRO_TIMED_TESTS};GTEST_OUTPUT=xml:${results}/${out}.xml")
+  endif()
+endfunction()
+
+# tavro_test(<target> [GUI] [TIMED] [SHARDS n] [DEPS ...])
 # One test executable made of every .cpp in the current folder, registered with CTest.
-# GUI tests get a QApplication (offscreen); the others a QCoreApplication.
+# GUI tests get a QApplication (offscreen); the others a QCoreApplication. SHARDS
+# splits a long program over several processes so a parallel run can spread it.
 function(tavro_test name)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;TIMED" "SHARDS" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${srcs})
+  tavro_unity_alone("${srcs}")
   target_compile_options(${name} PRIVATE ${TAVRO_WARNINGS})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE tavro_test_main_gui ${ARG_DEPS})
+    set(donor tavro_test_main_gui)
   else()
     target_link_libraries(${name} PRIVATE tavro_test_main ${ARG_DEPS})
+    set(donor tavro_test_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(TAVRO_PCH)
+    # The test headers are the same for every program: one precompiled copy each kind.
+    target_precompile_headers(${name} REUSE_FROM ${donor})
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  set_property(TARGET ${name} PROPERTY TAVRO_SHARDS ${ARG_SHARDS})
+  set_property(TARGET ${name} PROPERTY TAVRO_TIMED ${ARG_TIMED})
+  tavro_add_gtest_runs(${name} "" ${ARG_SHARDS} "${ARG_TIMED}" "" "QT_QPA_PLATFORM=offscreen")
 endfunction()

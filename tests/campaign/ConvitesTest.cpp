@@ -1,6 +1,7 @@
 // The players-and-invitations rules without a window: the master's listing step
 // per state, the inbox's kinds, the phone masks, the rules page and the rating digits.
 
+#include "PrintQt.h"
 #include "Convites.h"
 #include "Pagina.h"
 
@@ -8,7 +9,6 @@
 
 using namespace Convites;
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 TEST(Convites, WhatEachStateGivesInTheMastersListing)
 {

@@ -1,5 +1,6 @@
 // The ledger's rules without a window: money, sends, damage and repair costs.
 
+#include "PrintQt.h"
 #include "LivroItens.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 using namespace LivroItens;
 
 namespace {
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 }
 
 TEST(LivroItens, AmountsTypedWithCommaOrPointAndNothingElse)

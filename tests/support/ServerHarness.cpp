@@ -1,6 +1,7 @@
 #include "ServerHarness.h"
 
 #include <Auth.h>
+#include <ICallbackSink.h>
 #include <PgStorage.h>
 #include <SqliteStorage.h>
 
@@ -285,6 +286,8 @@ HttpReply HttpClient::request(const std::string &verb, const std::string &path, 
 
 Server::Server(const std::string &conf) : m_dataDir(m_dir.path().toStdString())
 {
+    // A fresh database reuses the queue ids an earlier server in this process handed out.
+    Canal::NovaEntrega();
     m_db = std::make_shared<ScratchDatabase>(dataDir());
     QFile f(m_dir.filePath("tavro-server.conf"));
     f.open(QIODevice::WriteOnly);

@@ -76,12 +76,24 @@ ICallbackSink *Sink()
     return g_sink;
 }
 
+namespace {
+TEntrega &EntregaDaCopia()
+{
+    static TEntrega entrega;
+    return entrega;
+}
+}
+
 TRecebido Buscar(const QString &dest, const QString &idDest)
 {
     if (!g_sink)
         throw std::runtime_error("Canal sem servidor: nenhuma conexão instalada");
-    static TEntrega entrega;
-    return entrega.Buscar(*g_sink, dest, Sessao().vID_CMP, idDest);
+    return EntregaDaCopia().Buscar(*g_sink, dest, Sessao().vID_CMP, idDest);
+}
+
+void NovaEntrega()
+{
+    EntregaDaCopia() = TEntrega();
 }
 
 }

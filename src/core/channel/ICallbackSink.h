@@ -82,4 +82,8 @@ ICallbackSink *Sink();
 // call fails.
 TRecebido Buscar(const QString &dest, const QString &idDest);
 
+// Starts the program's delivery afresh, as a new copy: what it confirmed and handed
+// out belongs to a server whose queue ids another server may reuse.
+void NovaEntrega();
+
 }

@@ -38,11 +38,11 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include "PrintQt.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 QList<TCenarioFonte> cenarios()
 {

@@ -24,7 +24,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+#include "PrintQt.h"
+
 
 template <class Suite>
 class JogadoresFixture : public test::WorldSuite<Suite> {

@@ -39,12 +39,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QButtonGroup>
+#include "PrintQt.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace {
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class TabItensTest : public test::WorldSuite<TabItensTest> {
 public:

@@ -106,6 +106,11 @@ protected:
         Mensagem = nullptr;
         TFrmFichas::Ligacoes() = TFrmFichas::LigacoesPadrao();
         EstadoBeneficios().pv = TPontosVida{};
+        EstadoBeneficios().conTemporaria = 0;
+        // The character's rules state is the program's own: the next suite must not
+        // inherit the modifiers and level these tests set.
+        PersonagemRegras() = TPersonagemRegras{};
+        EstadoPersonagem() = TEstadoPersonagem{};
         Sessao() = TSessao{};
     }
 

@@ -11,8 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 
-// Readable QString failures.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+#include "PrintQt.h"
 
 class FakeDocs : public IDocumentStore {
 public:

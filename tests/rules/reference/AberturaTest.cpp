@@ -1,5 +1,6 @@
 // The picking request: the item condition built in code, the level form's lists, and the
 // recording opener other forms' tests use.
+#include "PrintQt.h"
 #include "AberturaDescricao.h"
 #include "AbridorGravador.h"
 #include "Receptores.h"
@@ -11,7 +12,6 @@ using namespace Descricoes;
 using C = TComparacao;
 
 namespace {
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 }
 
 TEST(FiltroItem, RendersTheConditionsTheOpenersUse)

@@ -1,5 +1,6 @@
 // The weapon, armour and item comparison tables: which table a class gives, their
 // titles and widths, cell texts, and the weapon table of the fixture as a golden dump.
+#include "PrintQt.h"
 #include "Comparacao.h"
 #include "RegrasLista.h"
 
@@ -12,7 +13,6 @@ using namespace Descricoes;
 
 namespace {
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class Comparacao : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // What a picker adds to the listing: gold, proficiency, bans, sources, the level form's
 // lists, the character's feats and the spell filters of the pricing form, as text and as
 // the entries the text lists from the fixture.
+#include "PrintQt.h"
 #include "CondicoesLista.h"
 #include "ListaDescricoes.h"
 #include "Receptores.h"
@@ -16,7 +17,6 @@ using namespace Descricoes;
 
 namespace {
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 struct PersonagemFalso : IPersonagemLista {
     QString proficiencias, talentos;

@@ -1,5 +1,6 @@
 // The list page's conditions per kind: the text each panel state gives, and that the
 // text runs on the rules database and lists the entries it should.
+#include "PrintQt.h"
 #include "CondicoesLista.h"
 #include "ListaDescricoes.h"
 #include "RegrasLista.h"
@@ -14,7 +15,6 @@ using namespace Descricoes;
 
 namespace {
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 TEscolha e(const QString &t, int i = 1) { return TEscolha::De(i, t); }
 

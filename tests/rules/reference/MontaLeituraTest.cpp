@@ -1,4 +1,5 @@
 // The reading page's frame, the shared blocks and the help topic and organisation pages.
+#include "PrintQt.h"
 #include "AberturaDescricao.h"
 #include "FonteFalsa.h"
 #include "MontaLeitura.h"
@@ -12,7 +13,6 @@ using namespace Descricoes;
 
 namespace {
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class MontaLeituraTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 // The translation page address of the listen button.
+#include "PrintQt.h"
 #include "Traducao.h"
 
 #include <QUrlQuery>
@@ -7,7 +8,6 @@
 using namespace Descricoes;
 
 namespace {
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 QString textoDe(const QUrl &u)
 {

@@ -1,6 +1,7 @@
 // Traits and flaws listed by a real tavro-server: every condition the list page writes
 // for them goes through the server's SQL gate, and the search key the server keeps
 // finds an accented name typed without its accents.
+#include "PrintQt.h"
 #include "AberturaDescricao.h"
 #include "Consulta.h"
 #include "FrmModulo.h"
@@ -17,7 +18,6 @@ using namespace Descricoes;
 
 namespace {
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 }
 

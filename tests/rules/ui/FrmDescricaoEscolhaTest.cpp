@@ -1,6 +1,7 @@
 // The browser as a picker, offscreen over a small rules database: the set-up each request
 // gives, the comparison table, the click while picking, and every hand-over to the
 // recording receivers of the forms that ask.
+#include "PrintQt.h"
 #include "AberturaDescricao.h"
 #include "Avisos.h"
 #include "Campanha.h"
@@ -30,7 +31,6 @@ using namespace Descricoes;
 
 namespace {
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class FrmDescricaoEscolha : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The browser's list page offscreen over a small rules database: the kinds, the listing
 // with its count, widening, settings and sorts, the wait panel, opening an entry, and the
 // bestiary and hub openings.
+#include "PrintQt.h"
 #include "Abridores.h"
 #include "AberturaDescricao.h"
 #include "Campanha.h"
@@ -28,7 +29,6 @@ using namespace Descricoes;
 
 namespace {
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class BestiarioFalso : public IAbridorBestiario {
 public:

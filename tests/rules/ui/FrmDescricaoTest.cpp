@@ -1,5 +1,6 @@
 // The browser's form offscreen: the reading opening, the back buttons, closing, the
 // translation button, and that each opening carries its own request.
+#include "PrintQt.h"
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
 #include "FonteFalsa.h"
@@ -24,7 +25,6 @@ using namespace Descricoes;
 
 namespace {
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class FrmDescricaoTest : public ::testing::Test {
 protected:
