@@ -544,7 +544,7 @@ json Accounts::contaExcluir(const Caller &c, const json &p, const std::string &p
         });
         // Read while the sheets and the campaigns' combat documents still exist.
         for (const auto &id : personagens)
-            removerAliados(*conn, id.get<int64_t>());
+            removerAliados(*conn, id.get<int64_t>(), c.userId);
         for (const auto &id : campanhas) {
             excluirCampanha(*conn, id.get<int64_t>());
         }

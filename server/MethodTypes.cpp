@@ -1,5 +1,7 @@
 #include "MethodTypes.h"
 
+#include <Membership.h>
+
 #include <charconv>
 
 namespace srv {
@@ -21,15 +23,17 @@ std::optional<int64_t> parseId(const std::string &text)
 
 Membership membershipOf(Connection &c, int64_t userId, int64_t campaignId)
 {
+    const std::string u = std::to_string(userId);
     Membership m;
-    const auto master = c.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = ?", {Value(campaignId)});
-    if (!master)
-        return m;
-    m.exists = true;
-    m.master = !isNull(*master) && valueInt(*master) == userId;
-    m.player = c.scalar("SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'",
-                        {Value(campaignId), Value(userId)})
-                   .has_value();
+    c.query("SELECT ID_USU, CASE WHEN ID IN (" + SqlGate::PlayedCampaigns(u) + ") THEN 1 ELSE 0 END, CASE WHEN ID IN (" +
+                SqlGate::AcceptedCampaigns(u) + ") THEN 1 ELSE 0 END FROM campanha.campanha WHERE ID = ?",
+            {Value(campaignId)}, [&](const Row &r) {
+                m.exists = true;
+                m.master = !isNull(r[0]) && valueInt(r[0]) == userId;
+                m.player = valueInt(r[1]) != 0;
+                m.accepted = valueInt(r[2]) != 0;
+                return false;
+            });
     return m;
 }
 

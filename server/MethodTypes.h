@@ -17,12 +17,14 @@ struct MethodError : std::runtime_error {
     int status;
 };
 
-// Campaign membership as the server checks it.
+// A user's membership of a campaign, decided by the same sub-selects as the row
+// policies (Membership.h lists the states and what each allows).
 struct Membership {
     bool exists = false;
     bool master = false;
-    bool player = false;   // has a player character in it
-    bool member() const { return master || player; }
+    bool player = false;     // has a player character in it
+    bool accepted = false;   // accepted an invitation, no character yet
+    bool member() const { return master || player || accepted; }
 };
 Membership membershipOf(Connection &c, int64_t userId, int64_t campaignId);
 // The same for a campaign id as a client sends it, which it sets in campaignId.

@@ -26,7 +26,7 @@ Reply excluir(Chamada &c)
     return ok(true);
 }
 
-// Only to a user who plays in the campaign or holds an invitation to it.
+// Only to a member who accepted: a player of it, or one who accepted its invitation.
 Reply transferir(Chamada &c)
 {
     const auto novo = parseId(c.args.texto(1));
@@ -37,15 +37,9 @@ Reply transferir(Chamada &c)
         const int64_t idCmp = mastered(*conn, c, "Somente o mestre da campanha pode transferi-la.");
         if (*novo == c.quem().userId)
             throw MethodError(400, "A campanha já é sua: escolha outro jogador.");
-        const Value k(idCmp), u(*novo);
-        const bool ligado =
-            conn->scalar("SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'"
-                         " UNION SELECT 1 FROM campanha.convite WHERE ID_CMP = ? AND ID_USU = ? AND SIT IN (1,3,4,5,8)",
-                         {k, u, k, u})
-                .has_value();
-        if (!ligado)
-            throw MethodError(403, "A campanha só pode ser transferida a um jogador ou convidado dela.");
-        conn->exec("UPDATE campanha.campanha SET ID_USU = ? WHERE ID = ?", {u, k});
+        if (!membershipOf(*conn, *novo, idCmp).member())
+            throw MethodError(403, "A campanha só pode ser transferida a um jogador dela.");
+        conn->exec("UPDATE campanha.campanha SET ID_USU = ? WHERE ID = ?", {Value(*novo), Value(idCmp)});
     });
     return ok(true);
 }

@@ -32,8 +32,8 @@ int64_t idParam(Chamada &c, size_t i, const char *oQue)
 }
 
 // ConcederControle(id_per, id_usu): the master of the character's campaign lets one of its
-// players, not the character's owner, control a player or non-player character of it for
-// a while. Answers the grant's id; a grant the same user already held is replaced.
+// players, not the character's owner nor himself, control a player or non-player character
+// of it for a while. Answers the grant's id; a grant the same user already held is replaced.
 Reply conceder(Chamada &c)
 {
     const int64_t idPer = idParam(c, 0, "Personagem");
@@ -62,10 +62,9 @@ Reply conceder(Chamada &c)
             throw MethodError(400, "Jogadores podem controlar apenas Personagens ou PDMs");
         if (idUsu == dono)
             throw MethodError(400, "Não é Necessário enviar o controle deste personagem a seu próprio jogador!");
-        const bool joga = conn->scalar("SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'",
-                                       {Value(cmp), Value(idUsu)})
-                              .has_value();
-        if (!joga)
+        if (idUsu == usuario)
+            throw MethodError(400, "O mestre não concede o controle a si mesmo.");
+        if (!membershipOf(*conn, idUsu, cmp).player)
             throw MethodError(403, "O usuário não joga nesta campanha.");
         const int64_t agora = nowSeconds();
         conn->exec("DELETE FROM campanha.concessao WHERE EXPIRA <= ? OR (ID_PER = ? AND ID_USU = ?)",

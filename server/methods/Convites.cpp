@@ -90,7 +90,10 @@ Reply entrar(Chamada &c)
 
 // RemoverMembro(id_cmp, id_usu[, id_per]): the master takes a member out of
 // his campaign once he has rated him. With id_per, that player character leaves
-// the campaign; without, the member's invitation rows are closed (state 9).
+// the campaign with the commands queued for it and the grants over it; either
+// way the member's invitation rows there are closed (state 9), and once he plays
+// no other character there, his grants in it go too: nothing of his membership
+// is left to read or write with.
 Reply remover(Chamada &c)
 {
     const int64_t usu = c.quem().userId;
@@ -117,9 +120,12 @@ Reply remover(Chamada &c)
                            {Value(idPer), Value(idCmp), Value(*alvo)});
             if (n == 0)
                 throw MethodError(404, "Personagem não encontrado nesta campanha.");
-        } else {
-            conn->exec("UPDATE campanha.convite SET SIT = 9 WHERE ID_CMP = ? AND ID_USU = ?", {Value(idCmp), Value(*alvo)});
+            conn->exec("DELETE FROM campanha.callback WHERE ID_PER = ? AND ID_CMP = ?", {Value(idPer), Value(idCmp)});
+            conn->exec("DELETE FROM campanha.concessao WHERE ID_PER = ?", {Value(idPer)});
         }
+        conn->exec("UPDATE campanha.convite SET SIT = 9 WHERE ID_CMP = ? AND ID_USU = ?", {Value(idCmp), Value(*alvo)});
+        if (!membershipOf(*conn, *alvo, idCmp).member())
+            conn->exec("DELETE FROM campanha.concessao WHERE ID_CMP = ? AND ID_USU = ?", {Value(idCmp), Value(*alvo)});
     });
     return ok(true);
 }

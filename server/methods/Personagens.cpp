@@ -105,7 +105,7 @@ Reply excluir(Chamada &c)
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
         const Ficha f = doDonoOuMestre(*conn, id, usuario);
-        removerAliados(*conn, id);
+        removerAliados(*conn, id, usuario);
         apagaLinhas(*conn, id);
         // Nothing else points at a deleted character: its spells and titles go with it.
         conn->exec("DELETE FROM campanha.magias WHERE ID_PER = ?", {Value(id)});
@@ -130,7 +130,7 @@ Reply zerar(Chamada &c)
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
         const Ficha f = doDonoOuMestre(*conn, id, usuario);
-        removerAliados(*conn, id);
+        removerAliados(*conn, id, usuario);
         apagaLinhas(*conn, id);
         // The player's notes stay; the old sheet text follows them, so nothing typed is lost.
         std::string notas = f.anotacoes;
@@ -182,13 +182,9 @@ Reply transferir(Chamada &c)
             conn->exec("UPDATE campanha.personagem SET ID_USU = ?, TP = 'PDM' WHERE ID = ?", {Value(usuario), k});
         } else {
             const Value a(*alvo);
-            const bool membro =
-                conn->scalar("SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'"
-                             " UNION SELECT 1 FROM campanha.convite WHERE ID_CMP = ? AND ID_USU = ?",
-                             {cmp, a, cmp, a})
-                    .has_value();
-            if (!membro)
-                throw MethodError(403, "O usuário não joga nem foi convidado para esta campanha.");
+            // Only to a member who accepted: a player, or one who accepted its invitation.
+            if (!membershipOf(*conn, *alvo, f.campanha).member())
+                throw MethodError(403, "O usuário não joga nesta campanha.");
             conn->exec("UPDATE campanha.personagem SET ID_USU = ?, TP = 'PDJ' WHERE ID = ?", {a, k});
             conn->exec("DELETE FROM campanha.convite WHERE ID_USU = ? AND ID_CMP = ?", {a, cmp});
         }
@@ -205,7 +201,7 @@ Reply aliados(Chamada &c)
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
         doDonoOuMestre(*conn, id, usuario);
-        n = removerAliados(*conn, id);
+        n = removerAliados(*conn, id, usuario);
         falhaDeTeste(c);
     });
     return ok(n);
@@ -306,7 +302,27 @@ Reply membros(Chamada &c)
 
 }
 
-int removerAliados(Connection &conn, int64_t idPer)
+namespace {
+
+// The character an ally's roster key names as its owner:
+// "<Con|Ani|Cmp|Fam|Mon|Inv>_<creature>_<owner>[_<serial>]"; 0 for any other key.
+int64_t donoDoAliado(const QString &chave)
+{
+    static const QStringList tipos = {QStringLiteral("Con_"), QStringLiteral("Ani_"), QStringLiteral("Cmp_"),
+                                      QStringLiteral("Fam_"), QStringLiteral("Mon_"), QStringLiteral("Inv_")};
+    if (!tipos.contains(chave.left(4)))
+        return 0;
+    const QString resto = chave.mid(4);
+    const qsizetype corte = resto.indexOf(QLatin1Char('_'));
+    if (corte < 1)
+        return 0;
+    const QString dono = resto.mid(corte + 1).section(QLatin1Char('_'), 0, 0);
+    return parseId(dono.toStdString()).value_or(0);
+}
+
+}
+
+int removerAliados(Connection &conn, int64_t idPer, int64_t quem)
 {
     std::string texto;
     int64_t campanha = 0;
@@ -330,6 +346,14 @@ int removerAliados(Connection &conn, int64_t idPer)
         const QString chave = nome(ficha.value(secao, QStringLiteral("vTPINI")));
         if (!chave.isEmpty())
             chaves << chave;
+    }
+    if (!chaves.isEmpty() && !membershipOf(conn, quem, campanha).master) {
+        std::set<int64_t> meus;
+        conn.query("SELECT ID FROM campanha.personagem WHERE ID_USU = ?", {Value(quem)}, [&](const Row &r) {
+            meus.insert(valueInt(r[0]));
+            return true;
+        });
+        chaves.removeIf([&](const QString &k) { return !meus.count(donoDoAliado(k)); });
     }
     int n = 0;
     if (chaves.isEmpty())

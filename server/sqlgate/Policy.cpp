@@ -1,5 +1,6 @@
 #include "Policy.h"
 #include "Lexer.h"
+#include "Membership.h"
 
 #include <ctime>
 #include <map>
@@ -16,22 +17,16 @@ namespace SqlGate {
 
 namespace {
 
-// Invitation states of a player let into the campaign (accepted, with or without a character).
-const char *const kAccepted = "(3,4,5,8)";
-
 std::string Mastered(const RowView &v)
 {
-    return "(SELECT \"ID\" FROM \"campanha\".\"campanha\" WHERE \"ID_USU\" = " + v.user + ")";
+    return "(" + MasteredCampaigns(v.user) + ")";
 }
 
 // Campaigns the caller belongs to, as the body of a sub-select. No campaign
 // has id 0, so 0 never matches.
 std::string MemberIds(const RowView &v)
 {
-    return "SELECT \"ID\" FROM \"campanha\".\"campanha\" WHERE \"ID_USU\" = " + v.user +
-           " UNION SELECT \"ID_CMP\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user +
-           " AND \"ID_CMP\" > 0 UNION SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user +
-           " AND \"SIT\" IN " + kAccepted + " AND \"ID_CMP\" > 0";
+    return MemberCampaigns(v.user, v.text);
 }
 
 std::string Members(const RowView &v)
@@ -51,13 +46,13 @@ std::string OwnCharacters(const RowView &v)
     return "(SELECT \"ID\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user + ")";
 }
 
-// Users whose contact data a master reads: the members and applicants of his campaigns.
+// Users whose contact data a master reads: the members of his campaigns and
+// those who applied to one (an applicant accepted its open invitation).
 std::string Players(const RowView &v)
 {
     const std::string mine = Mastered(v);
-    return "(SELECT \"ID_USU\" FROM \"campanha\".\"personagem\" WHERE \"ID_CMP\" IN " + mine +
-           " UNION SELECT \"ID_USU\" FROM \"campanha\".\"convite\" WHERE \"SIT\" IN (2,3,4,5,8) AND \"ID_CMP\" IN " +
-           mine + ")";
+    return "(" + PeopleOf(mine, v.text) + " UNION SELECT ID_USU FROM campanha.convite WHERE SIT = 2 AND ID_CMP IN " + mine +
+           ")";
 }
 
 std::string All(const RowView &) { return "1"; }
@@ -142,8 +137,10 @@ std::string CampanhaReadable(const RowView &v)
 {
     if (v.access >= 5)
         return "1";
+    // A removed member's closed rows (8, 9) show him nothing any more.
     return CampanhaMember(v) + " OR " + v.before("ID") +
-           " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"SIT\" = 0 OR \"ID_USU\" = " + v.user + ")";
+           " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"SIT\" = 0 OR (\"ID_USU\" = " + v.user +
+           " AND \"SIT\" NOT IN (8,9)))";
 }
 
 // The campaign's own master.
@@ -209,7 +206,8 @@ std::string PersonagemReadable(const RowView &v)
     if (v.access >= 5)
         return "1";
     return PersonagemFull(v) + " OR (" + v.before("TP") + " = " + v.text("PDJ") + " AND " + v.before("ID_CMP") +
-           " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user + " AND \"ID_CMP\" > 0))";
+           " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user +
+           " AND \"SIT\" NOT IN (8,9) AND \"ID_CMP\" > 0))";
 }
 
 // The sheet and the notes of a character: its owner (or the holder of a live grant), the
@@ -221,33 +219,30 @@ std::string PersonagemPrivate(const RowView &v)
     return PersonagemHolder(v) + " OR " + v.before("ID_CMP") + " IN " + Mastered(v);
 }
 
-// A new character is its creator's, alone, in a campaign he masters, or in one that
-// accepted his invitation. Its columns are written by its owner, the master of its
-// campaign and support; its owner and kind change only through the transfer method;
-// its campaign is only cleared, by its owner or that master. The owner or the master
-// deletes it.
+// A new character is its creator's, alone: out of any campaign, or in one he masters
+// when it is no player character (players join only through the invitation methods).
+// Its columns are written by its owner, the master of its campaign and support; its
+// owner and kind change only through the transfer method; its campaign is only
+// cleared, by its owner or that master. The owner or the master deletes it.
 std::string PersonagemRule(const RowView &v)
 {
     const std::string owner = v.before("ID_USU") + " = " + v.user;
     const std::string master = v.before("ID_CMP") + " IN " + Mastered(v);
     switch (v.kind) {
     case Kind::Insert:
-        // The hub still makes the character of an accepted invitation itself; that clause
-        // goes once EntrarCampanha makes it.
-        return v.after("ID_USU") + " = " + v.user + " AND (COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR " +
-               v.after("ID_CMP") + " IN " + Mastered(v) + " OR " + v.after("ID_CMP") +
-               " IN (SELECT \"ID_CMP\" FROM \"campanha\".\"convite\" WHERE \"ID_USU\" = " + v.user +
-               " AND \"SIT\" IN " + kAccepted + "))";
+        return v.after("ID_USU") + " = " + v.user + " AND (COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR (" +
+               v.after("ID_CMP") + " IN " + Mastered(v) + " AND COALESCE(CAST(" + v.after("TP") + " AS TEXT), " +
+               v.text("") + ") <> " + v.text("PDJ") + "))";
     case Kind::Delete: return owner + " OR " + master;
     default: break;
     }
     // The notes are the owner's alone: a statement that writes them is his or nobody's,
     // whatever the stored text, so a refusal tells nothing about it.
-    // The holder of a live grant writes as the owner, but never deletes, hands over or
-    // takes the character out of its campaign.
+    // The holder of a live grant writes as the owner, but never the notes, and never
+    // deletes, hands over or takes the character out of its campaign.
     const bool notas = v.after("NOTAS") != v.before("NOTAS");
     const std::string holder = PersonagemHolder(v);
-    const std::string writer = notas ? holder
+    const std::string writer = notas ? owner
                                      : "(" + holder + " OR " + master + (v.access >= 5 ? " OR 1 = 1" : "") + ")";
     const std::string kept = v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + v.after("TP") + " IS " +
                              v.before("TP");
@@ -390,10 +385,13 @@ std::string ItensRule(const RowView &v)
     std::string same;
     for (const char *c : {"ID_PER", "ID_PER_MST", "ID_CMP", "ID_PER_TRANS", "ID_PER_REC"})
         same += std::string(same.empty() ? "" : " AND ") + v.after(c) + " IS " + v.before(c);
-    std::string oculto;
-    for (const char *c : {"ID_ITEM", "ITEM", "IDENTIFICAR", "QTDE", "ATUAL", "VALOR", "ORIGEM", "SOMA", "PERCENTUAL",
+    // The true name of a hidden row is secret: a statement that writes it is refused on
+    // such a row whatever the text, so the answer tells nothing of the stored name.
+    const bool nome = v.after("IDENTIFICAR") != v.before("IDENTIFICAR");
+    std::string oculto = nome ? std::string("(0)") : v.after("IDENTIFICAR") + " IS " + v.before("IDENTIFICAR");
+    for (const char *c : {"ID_ITEM", "ITEM", "QTDE", "ATUAL", "VALOR", "ORIGEM", "SOMA", "PERCENTUAL",
                           "CARGA", "FLUTUA", "CARGAS", "CLASSIFICACAO", "CONSUMO", "CUSTOM", "NOTA"})
-        oculto += std::string(oculto.empty() ? "" : " AND ") + v.after(c) + " IS " + v.before(c);
+        oculto += " AND " + v.after(c) + " IS " + v.before(c);
     std::string marcas;
     for (const char *c : {"ID_PER_MST", "ID_PER_TRANS", "ID_PER_REC"})
         marcas += " AND COALESCE(" + v.after(c) + ",0) = 0";
@@ -469,6 +467,71 @@ std::string AtivosRule(const RowView &v)
             " || CAST(\"ID_CMP\" AS TEXT) FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user +
             " AND \"ID_CMP\" > 0))";
         return "(" + col("ID_CMP") + " IN " + Mastered(v) + " OR (" + writer + " AND " + campaign + "))";
+    };
+    return Split(v, at(v.before), at(v.after));
+}
+
+// --- owners of a campaign's other rows -------------------------------------------
+
+using Column = std::function<std::string(std::string_view)>;
+
+// A character's rows (spells, titles): written by the master of the row's campaign for
+// a character of that campaign (or none), and by a player for his own characters' rows,
+// in that character's campaign or in none.
+std::string CharacterRowRule(const RowView &v)
+{
+    auto at = [&](const Column &col) {
+        const std::string ofCampaign = "(" + col("ID_PER") + ", " + col("ID_CMP") +
+                                       ") IN (SELECT \"ID\", \"ID_CMP\" FROM \"campanha\".\"personagem\")";
+        return "((" + col("ID_CMP") + " IN " + Mastered(v) + " AND (COALESCE(" + col("ID_PER") + ",0) = 0 OR " +
+               ofCampaign + ")) OR " + ItensDono(v, col) + ")";
+    };
+    return Split(v, at(v.before), at(v.after));
+}
+
+// A campaign's rows with no other owner (polls): its master's; out of any campaign nobody's.
+std::string CampaignMasterRule(const RowView &v)
+{
+    return Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
+}
+
+// Places and agenda entries: a campaign's are its master's; out of any campaign their user's.
+std::string CampaignOrOwnRule(const RowView &v)
+{
+    auto at = [&](const Column &col) {
+        return "(CASE WHEN COALESCE(" + col("ID_CMP") + ",0) = 0 THEN " + col("ID_USU") + " = " + v.user + " ELSE " +
+               col("ID_CMP") + " IN " + Mastered(v) + " END)";
+    };
+    return Split(v, at(v.before), at(v.after));
+}
+
+// The polls of the campaigns a sub-select names, as a sub-select.
+std::string PollsOf(const std::string &campaigns)
+{
+    return "(SELECT \"ID\" FROM \"campanha\".\"quiz\" WHERE \"ID_CMP\" IN " + campaigns + ")";
+}
+
+// Poll answers are read by the members of the poll's campaign (and, by the row's own
+// columns, as any campaign row); the voter reads his own.
+std::string RespquizReadable(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    return "(" + ScopeRule(false, true)(v) + " OR " + v.before("ID_QUIZ") + " IN " + PollsOf(Members(v)) + ")";
+}
+
+// The master of the poll's campaign writes any answer to it (he asks each player); a
+// member writes only his own answer, in his own name, to a poll of his campaign. The
+// row's campaign, when it names one, is its poll's.
+std::string RespquizRule(const RowView &v)
+{
+    auto at = [&](const Column &col) {
+        const std::string samePoll = "(COALESCE(" + col("ID_CMP") + ",0) = 0 OR (" + col("ID_QUIZ") + ", " +
+                                     col("ID_CMP") + ") IN (SELECT \"ID\", \"ID_CMP\" FROM \"campanha\".\"quiz\"))";
+        const std::string master = col("ID_QUIZ") + " IN " + PollsOf(Mastered(v));
+        const std::string voter = "(" + col("ID_USU") + " = " + v.user + " AND " + col("ID_QUIZ") + " IN " +
+                                  PollsOf(Members(v)) + ")";
+        return "(" + samePoll + " AND (" + master + " OR " + voter + "))";
     };
     return Split(v, at(v.before), at(v.after));
 }
@@ -710,10 +773,10 @@ const std::map<std::string, Entry> &Entries()
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + PersonagemPrivate(v) + " THEN " + v.before(c) + " END";
                  };
-             // The player's private notes: his alone (and his stand-in's while a grant lives),
-             // not the master's nor support's.
+             // The player's private notes: his alone, not the master's, support's nor those
+             // of whoever holds the character for a while.
              p.readAs["NOTAS"] = [](const RowView &v) {
-                 return "CASE WHEN " + PersonagemHolder(v) + " THEN " + v.before("NOTAS") + " END";
+                 return "CASE WHEN " + v.before("ID_USU") + " = " + v.user + " THEN " + v.before("NOTAS") + " END";
              };
              p.writes = Kinds(kAnyWrite);
              p.rule = PersonagemRule;
@@ -756,24 +819,46 @@ const std::map<std::string, Entry> &Entries()
              p.writes = Kinds(kAnyWrite);
              p.rule = TokenRule;
          }},
-        // A character's rows: in a campaign its members', outside its owner's.
-        {"campanha.magias", nullptr}, {"campanha.titulo", nullptr},
-        // A campaign's rows with no owner: out of any campaign nobody's.
-        {"campanha.quiz", nullptr},
+        // A character's rows: read in a campaign by its members, outside by the character's
+        // owner; written by the owner and the campaign's master.
+        {"campanha.magias", [](TablePolicy &p) {
+             p.keys = {"ID_CMP", "ID_PER"};
+             p.readable = ScopeRead(ScopeRule(true, false));
+             p.writes = Kinds(kAnyWrite);
+             p.rule = CharacterRowRule;
+         }},
+        {"campanha.titulo", [](TablePolicy &p) {
+             p.keys = {"ID_CMP", "ID_PER"};
+             p.readable = ScopeRead(ScopeRule(true, false));
+             p.writes = Kinds(kAnyWrite);
+             p.rule = CharacterRowRule;
+         }},
+        // A campaign's polls: read by its members, written by its master.
+        {"campanha.quiz", [](TablePolicy &p) {
+             p.keys = {"ID_CMP"};
+             p.readable = ScopeRead(ScopeRule(false, false));
+             p.writes = Kinds(kAnyWrite);
+             p.rule = CampaignMasterRule;
+         }},
         // The combat target list: read by the campaign's master and players; written only
         // whole by its master (GravarAlvos) or one row's defences at a time (AtualizarAlvo).
         {"campanha.alvos", [](TablePolicy &p) {
              p.keys = {"ID_CMP", "ID_PER"};
              p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Members(v); };
          }},
-        // Poll answers: the master asks each player; out of a campaign the voter's.
-        {"campanha.respquiz", nullptr},
+        // Poll answers: the master asks each player, each player answers his own.
+        {"campanha.respquiz", [](TablePolicy &p) {
+             p.keys = {"ID_QUIZ", "ID_CMP", "ID_USU"};
+             p.readable = RespquizReadable;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = RespquizRule;
+         }},
         {"campanha.local", [](TablePolicy &p) {
              p.fixed = {"CONFIG"};
              p.keys = {"ID_CMP", "ID_USU"};
              p.readable = LocalReadable;
              p.writes = Kinds(kAnyWrite);
-             p.rule = InOwnName(ScopeRule(false, true));
+             p.rule = InOwnName(CampaignOrOwnRule);
          }},
         {"campanha.callback", [](TablePolicy &p) {
              p.unread = true;
@@ -787,7 +872,7 @@ const std::map<std::string, Entry> &Entries()
              p.keys = {"ID_CMP", "ID_USU"};
              p.readable = ScopeRead(ScopeRule(false, true));
              p.writes = Kinds(kAnyWrite);
-             p.rule = InOwnName(ScopeRule(false, true));
+             p.rule = InOwnName(CampaignOrOwnRule);
          }},
         // --- shared libraries ---
         // Scenes shared by their authors: read by all, written by the author.

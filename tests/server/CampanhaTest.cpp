@@ -191,11 +191,13 @@ TEST(CampanhaMetodos, TheMasterHandsTheCampaignOnlyToOneOfItsPeople)
         {"himself", {a, w.mestre}, 400},
         {"no user", {a, "x"}, 400},
         {"another master's campaign", {w.otherCmp, w.jog1}, 403},
+        {"an invitee who has not accepted", {a, convidado}, 403},
     };
     for (const auto &r : refused)
         EXPECT_EQ(master->call("TransferirCampanha", r.params).status, r.status) << r.name;
     EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = " + a), w.s(w.mestre));
 
+    s.sql("UPDATE campanha.convite SET SIT = 5 WHERE ID_USU = " + std::to_string(convidado));
     EXPECT_EQ(master->ok("TransferirCampanha", {a, convidado}), true);
     EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = " + a), std::to_string(convidado));
     // The old master is no longer its master; the new one hands it on to a player.

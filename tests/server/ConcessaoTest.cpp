@@ -1,6 +1,7 @@
 // Temporary control of a character: the campaign's master grants a player of it the
 // control of another character, and while the grant lives that player reads and saves the
-// character's sheet, hit points and notes and fetches its commands, as its owner does.
+// character's sheet and hit points and fetches its commands, as its owner does; the
+// owner's private notes stay his alone.
 // Without a live grant (none, revoked, expired) all of it is refused; nobody but the master
 // creates a grant, for nothing outside his campaign; nobody but him and the grantee reads it.
 #include "World.h"
@@ -45,9 +46,10 @@ void poe(World &w, const std::string &idPer)
                  " NOTAS = 'notas-de-aria' WHERE ID = " + idPer);
 }
 
-bool tudo(const Acesso &a)
+// Everything of the character but its notes.
+bool joga(const Acesso &a)
 {
-    return a.leFicha && a.gravaFicha && a.gravaPV && a.leNotas && a.gravaNotas && a.busca;
+    return a.leFicha && a.gravaFicha && a.gravaPV && !a.leNotas && !a.gravaNotas && a.busca;
 }
 bool nada(const Acesso &a)
 {
@@ -85,7 +87,7 @@ TEST_F(ConcessaoTest, WithALiveGrantTheGranteeReadsSavesAndPollsTheCharacter)
     const int64_t id = concede(p1, world->jog2);
     EXPECT_GT(id, 0);
     poe(*world, p1);
-    EXPECT_TRUE(tudo(tenta(*world, world->tJog2, p1)));
+    EXPECT_TRUE(joga(tenta(*world, world->tJog2, p1)));
     EXPECT_NE(world->server.scalar("SELECT FICHA FROM campanha.personagem WHERE ID = " + p1).find("Nome=por-b"),
               std::string::npos);
     // He still neither deletes it, hands it over nor takes it out of the campaign.
@@ -98,6 +100,23 @@ TEST_F(ConcessaoTest, WithALiveGrantTheGranteeReadsSavesAndPollsTheCharacter)
     // The grant reaches that character only.
     world->server.sql("UPDATE campanha.personagem SET NOTAS = 'notas-de-aria' WHERE ID = " + world->s(world->perOther));
     EXPECT_TRUE(nada(tenta(*world, world->tJog2, world->s(world->perOther))));
+}
+
+TEST_F(ConcessaoTest, ControlNeverOpensThePrivateNotesAndNobodyGrantsItToHimself)
+{
+    // A master who plays a character of his own in the campaign is still refused a grant
+    // to himself.
+    world->server.sql("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" + world->s(world->mestre) +
+                      ", " + world->s(world->cmp) + ", 'PDJ', 'Do Mestre')");
+    EXPECT_EQ(world->as(world->tMestre)->call("ConcederControle", {p1, world->s(world->mestre)}).status, 400);
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.concessao"), "0");
+    world->server.sql("DELETE FROM campanha.personagem WHERE NOME = 'Do Mestre'");
+    // The grantee plays the character, but neither reads nor writes its owner's notes.
+    concede(p1, world->jog2);
+    const Acesso a = tenta(*world, world->tJog2, p1);
+    EXPECT_FALSE(a.leNotas);
+    EXPECT_FALSE(a.gravaNotas);
+    EXPECT_EQ(world->server.scalar("SELECT NOTAS FROM campanha.personagem WHERE ID = " + p1), "notas-de-aria");
 }
 
 TEST_F(ConcessaoTest, ARevokedGrantLetsNothingThrough)

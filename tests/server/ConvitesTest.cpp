@@ -162,6 +162,97 @@ TEST_F(ConvitesTest, RemoverMembroOnlyByTheMasterAfterRatingTheUser)
     EXPECT_EQ(Sit(a) + Sit(b) + Sit(outra), "995");
 }
 
+TEST_F(ConvitesTest, ARemovedMemberNoLongerReadsOrWritesAnythingOfTheCampaign)
+{
+    auto &sv = world->server;
+    const std::string cmp = w(world->cmp), p1 = w(world->per1);
+    // Player one joined with his character (its invitation left in state 8), holds a grant
+    // over player two's character and has a command waiting.
+    Convite(8, world->jog1);
+    sv.sql("UPDATE campanha.campanha SET LOG = 'log-secreto' WHERE ID = " + cmp);
+    sv.sql("INSERT INTO campanha.tokens (ID_CMP, NOME) VALUES (" + cmp + ", 'token-secreto')");
+    world->as(world->tMestre)->ok("ConcederControle", {w(world->per2), w(world->jog1)});
+    world->as(world->tJog2)->ok("CallBack", {"E", "PDJ", cmp, p1, "|X|"});
+    Avalia(world->mestre, world->jog1);
+    world->as(world->tMestre)->ok("RemoverMembro", {cmp, w(world->jog1), p1});
+
+    auto jog = world->as(world->tJog1);
+    const auto le = [&](const char *campos, const char *tabela, const std::string &cond) {
+        return jog->ok("Select", {campos, tabela, "campanha", cond, ""}).get<std::string>();
+    };
+    EXPECT_EQ(le("NOME,LOG", "campanha", "ID = " + cmp), "");
+    EXPECT_EQ(le("NOME", "tokens", "ID_CMP = " + cmp), "");
+    EXPECT_EQ(le("NOME,FICHA", "personagem", "ID = " + w(world->per2)), "");
+    const struct {
+        const char *metodo;
+        json params;
+    } recusas[] = {
+        {"CallBack", {"R", "PDJ", cmp, p1, ""}},
+        {"CallBack", {"E", "MST", cmp, "0", "|Y|"}},
+        {"ListarMembros", {cmp}},
+        // Nor does he bring a character back in by himself.
+        {"Gravar", {"campanha", "personagem", "0", "ID_USU,TP,NOME,ID_CMP", json::array({w(world->jog1), "PDJ", "Volta", cmp})}},
+        {"Gravar", {"campanha", "personagem", p1, "ID_CMP", cmp}},
+    };
+    for (const auto &r : recusas)
+        EXPECT_EQ(jog->call(r.metodo, r.params).status, 403) << r.metodo << r.params.dump();
+    EXPECT_EQ(Per("ID_USU = " + w(world->jog1)), "Aria:-");
+    EXPECT_EQ(sv.scalar("SELECT count(*) FROM campanha.callback WHERE ID_PER = " + p1), "0");
+    EXPECT_EQ(sv.scalar("SELECT count(*) FROM campanha.concessao"), "0");
+    sv.sql("DELETE FROM campanha.tokens");
+    sv.sql("DELETE FROM campanha.callback");
+    sv.sql("UPDATE campanha.campanha SET LOG = NULL WHERE ID = " + cmp);
+}
+
+TEST_F(ConvitesTest, CharactersJoinACampaignOnlyThroughTheInvitationMethods)
+{
+    const std::string cmp = w(world->cmp);
+    const int64_t id = Convite(5, conv);
+    const int64_t livre = Personagem(conv, "NULL");
+    auto s = world->as(tConv);
+    auto mestre = world->as(world->tMestre);
+    const auto insere = [&](int64_t usu, const char *tp, const char *nome) {
+        return json::array({"campanha", "personagem", "0", "ID_USU,TP,NOME,ID_CMP", json::array({w(usu), tp, nome, cmp})});
+    };
+    // An accepted invitee, and the master himself, put no player character in through the query methods.
+    EXPECT_EQ(s->call("Gravar", insere(conv, "PDJ", "Intruso")).status, 403);
+    EXPECT_EQ(mestre->call("Gravar", insere(world->mestre, "PDJ", "Intruso")).status, 403);
+    s->call("Exec", {"update campanha.personagem set ID_CMP = " + cmp + " where ID = " + w(livre)});
+    EXPECT_EQ(Per("NOME = 'Intruso' OR ID = " + w(livre)), "Sem Mesa:-");
+    // The master still adds his non-player characters; the invitee joins through his invitation.
+    EXPECT_EQ(mestre->call("Gravar", insere(world->mestre, "PDM", "Guarda")).status, 200);
+    EXPECT_EQ(Per("NOME = 'Guarda'"), "Guarda:" + cmp);
+    world->server.sql("DELETE FROM campanha.personagem WHERE NOME = 'Guarda'");
+    EXPECT_EQ(s->ok("EntrarCampanha", {w(id), w(livre), ""}), livre);
+    EXPECT_EQ(Per("ID = " + w(livre)), "Sem Mesa:" + cmp);
+}
+
+TEST_F(ConvitesTest, HandoversGoOnlyToAMemberWhoAccepted)
+{
+    auto mestre = world->as(world->tMestre);
+    const std::string cmp = w(world->cmp);
+    const int64_t guarda = world->server.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" +
+                                                w(world->mestre) + ", " + cmp + ", 'PDM', 'Guarda')");
+    const auto donos = [&] {
+        return world->server.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = " + cmp) + "|" +
+               world->server.scalar("SELECT ID_USU || TP FROM campanha.personagem WHERE ID = " + w(guarda));
+    };
+    const std::string antes = donos();
+    // Invited, applied, refused by either side, left with his character, closed.
+    for (int sit : {1, 2, 6, 7, 8, 9}) {
+        world->server.sql("DELETE FROM campanha.convite");
+        Convite(sit, conv);
+        EXPECT_EQ(mestre->call("TransferirPersonagem", {w(guarda), w(conv)}).status, 403) << sit;
+        EXPECT_EQ(mestre->call("TransferirCampanha", {cmp, w(conv)}).status, 403) << sit;
+        EXPECT_EQ(donos(), antes) << sit;
+    }
+    // One who accepted takes the character, and then plays it.
+    world->server.sql("DELETE FROM campanha.convite");
+    Convite(5, conv);
+    EXPECT_EQ(mestre->ok("TransferirPersonagem", {w(guarda), w(conv)}), true);
+    EXPECT_EQ(world->server.scalar("SELECT ID_USU || TP FROM campanha.personagem WHERE ID = " + w(guarda)), w(conv) + "PDJ");
+}
+
 TEST_F(ConvitesTest, EnviarMensagemStoresTheTextAsTypedAndMailsFromTheMaster)
 {
     auto mestre = world->as(world->tMestre);
@@ -221,7 +312,7 @@ TEST_F(ConvitesTest, PhoneAndAddressReachOnlyWhomTheyShould)
         int sit;            // conv's invitation to the master's campaign (-1: none)
         const char *naoVer;
         bool mestreVe;
-    } casos[] = {{-1, "", false}, {1, "", false}, {6, "", false}, {2, "", true}, {5, "", true}, {8, "", true},
+    } casos[] = {{-1, "", false}, {1, "", false}, {6, "", false}, {2, "", true}, {5, "", true}, {8, "", false}, {9, "", false},
                  {2, "1", false}, {5, "0", true}};
     for (const Caso &k : casos) {
         world->server.sql("DELETE FROM campanha.convite");

@@ -423,3 +423,23 @@ TEST_F(ItensTest, IdentifyingIsTheVerdictOfTheMasterOfTheItemsCampaign)
     EXPECT_EQ(linhaDe(deFora), "Arco Longo +1|Arco Longo +1|A");
     EXPECT_EQ(linhaDe(forjado), "Escudo|Escudo +2|X");
 }
+
+TEST_F(ItensTest, ARefusedWriteOfAHiddenTrueNameAnswersAlikeWhateverTheGuess)
+{
+    const int64_t anel = linha("ID_PER, ID_CMP, ITEM, IDENTIFICAR, ORIGEM",
+                               per1() + ", " + cmp() + ", 'Anel dourado', 'Anel da Proteção +1', 'X'");
+    auto jog = world->as(world->tJog1);
+    std::vector<std::string> respostas;
+    for (const std::string palpite : {"Anel da Proteção +1", "Anel qualquer"}) {
+        const HttpReply g = jog->call("Gravar", {"campanha", "itens", s(anel), "IDENTIFICAR", palpite});
+        const HttpReply e =
+            jog->call("Exec", {"update campanha.itens set IDENTIFICAR = '" + palpite + "' where ID = " + s(anel)});
+        respostas.push_back(std::to_string(g.status) + g.body + "|" + std::to_string(e.status) + e.body);
+    }
+    EXPECT_EQ(respostas[0], respostas[1]);
+    EXPECT_EQ(respostas[0].substr(0, 3), "403");
+    EXPECT_EQ(world->server.scalar("SELECT IDENTIFICAR FROM campanha.itens WHERE ID = " + s(anel)), "Anel da Proteção +1");
+    // Its breakage record is still his to write.
+    jog->ok("Gravar", {"campanha", "itens", s(anel), "PV", "3"});
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.itens WHERE ID = " + s(anel)), "3");
+}

@@ -66,7 +66,7 @@ TEST(MigrateData, ASqliteFolderMovesWholeAndTheUserFindsEverything)
     EXPECT_EQ(ana.ok("CallBack", {"R", "MST", std::to_string(cmp), "0", ""}), "|OI|");
     // New rows take ids past the copied ones.
     const auto id = ana.ok("Gravar", {"campanha", "personagem", "0", "ID_CMP,TP,NOME,ID_USU",
-                                      "41,PDJ,Bran," + std::to_string(user)});
+                                      "41,PDM,Bran," + std::to_string(user)});
     EXPECT_GT(id.get<int64_t>(), per);
     // A second run finds the rows there and changes nothing.
     server.stop();

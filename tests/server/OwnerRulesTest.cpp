@@ -134,3 +134,56 @@ TEST_F(OwnerRulesTest, WriteKindsATableNeverTakesAreRefused)
     EXPECT_EQ(db.scalar("SELECT group_concat(IMAGEM) FROM imagens.monstro"), "imagem-2");
     EXPECT_EQ(db.scalar("SELECT FONE FROM logins.usuario WHERE ID = " + j1), "123");
 }
+
+TEST_F(OwnerRulesTest, APlayerWritesOnlyHisOwnRowsOfACampaignAndTheMasterItsOwn)
+{
+    auto &db = world->server;
+    const std::string c = world->s(world->cmp), m = world->s(world->mestre), j1 = world->s(world->jog1),
+                      j2 = world->s(world->jog2), p1 = world->s(world->per1);
+    // Player one's spell and title, the master's place, agenda entry and poll, and player
+    // one's answer to it.
+    db.sql("INSERT INTO campanha.magias (ID_PER, ID_CMP, DADOS) VALUES (" + p1 + ", " + c + ", 'v')");
+    db.sql("INSERT INTO campanha.titulo (ID_PER, ID_CMP, TITULO) VALUES (" + p1 + ", " + c + ", 'v')");
+    db.sql("INSERT INTO campanha.local (ID_CMP, ID_USU, NOME, COMUM) VALUES (" + c + ", " + m + ", 'v', 0)");
+    db.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, DESCRICAO) VALUES (" + c + ", " + m + ", 'v')");
+    const std::string q = world->s(db.insert("INSERT INTO campanha.quiz (ID_CMP, PERGUNTA) VALUES (" + c + ", 'v')"));
+    db.sql("INSERT INTO campanha.respquiz (ID_QUIZ, ID_USU, RESP) VALUES (" + q + ", " + j1 + ", 'v')");
+    const std::string marcas = "SELECT (SELECT group_concat(DADOS) FROM campanha.magias) || (SELECT group_concat(TITULO)"
+                               " FROM campanha.titulo) || (SELECT group_concat(NOME) FROM campanha.local WHERE ID_CMP = " +
+                               c + ") || (SELECT group_concat(DESCRICAO) FROM logins.agenda WHERE ID_CMP = " + c +
+                               ") || (SELECT group_concat(PERGUNTA) FROM campanha.quiz) || (SELECT group_concat(RESP ||"
+                               " ID_USU) FROM campanha.respquiz)";
+    const std::string antes = db.scalar(marcas);
+    ASSERT_EQ(antes, "vvvvvv" + j1);
+    // Player two, a member of the same campaign: every write is filtered or refused.
+    auto other = world->as(world->tJog2);
+    for (const std::string t : {"campanha.magias set DADOS", "campanha.titulo set TITULO", "campanha.local set NOME",
+                                "logins.agenda set DESCRICAO", "campanha.quiz set PERGUNTA", "campanha.respquiz set RESP"}) {
+        const std::string tabela = t.substr(0, t.find(' '));
+        other->call("Exec", {"update " + t + " = 'x'"});
+        other->call("Exec", {"delete from " + tabela});
+    }
+    const std::vector<std::string> inserts = {
+        "insert into campanha.magias (ID_PER, ID_CMP, DADOS) values (" + p1 + ", " + c + ", 'x')",
+        "insert into campanha.titulo (ID_PER, ID_CMP, TITULO) values (" + p1 + ", " + c + ", 'x')",
+        "insert into campanha.local (ID_CMP, ID_USU, NOME) values (" + c + ", " + j2 + ", 'x')",
+        "insert into logins.agenda (ID_CMP, ID_USU, DESCRICAO) values (" + c + ", " + j2 + ", 'x')",
+        "insert into campanha.quiz (ID_CMP, PERGUNTA) values (" + c + ", 'x')",
+        // Voting in another's name.
+        "insert into campanha.respquiz (ID_QUIZ, ID_USU, RESP) values (" + q + ", " + j1 + ", 'x')",
+    };
+    for (const std::string &sql : inserts)
+        EXPECT_EQ(other->call("Exec", {sql}).status, 403) << sql;
+    EXPECT_EQ(db.scalar(marcas), antes);
+    // Each owner still writes his own: the player his spell and his answer, the master his place.
+    world->as(world->tJog1)->ok("Exec", {"update campanha.magias set DADOS = 'w'"});
+    other->ok("Exec", {"insert into campanha.respquiz (ID_QUIZ, ID_USU, RESP) values (" + q + ", " + j2 + ", 'w')"});
+    world->as(world->tMestre)->ok("Exec", {"update campanha.local set NOME = 'w' where ID_CMP = " + c});
+    EXPECT_EQ(db.scalar("SELECT (SELECT DADOS FROM campanha.magias) || (SELECT NOME FROM campanha.local WHERE ID_CMP = " +
+                        c + ") || (SELECT count(*) FROM campanha.respquiz)"),
+              "ww2");
+    for (const char *t : {"campanha.magias", "campanha.titulo", "campanha.quiz", "campanha.respquiz"})
+        db.sql(std::string("DELETE FROM ") + t);
+    db.sql("DELETE FROM campanha.local WHERE ID_CMP = " + c);
+    db.sql("DELETE FROM logins.agenda WHERE ID_CMP = " + c);
+}

@@ -9,22 +9,30 @@ using nlohmann::json;
 
 namespace {
 
-// Favourites: the wolf and the raven have roster keys, the companion's section has none,
-// the mount names no section.
+// Favourites: the wolf and the raven have roster keys (an ally's key names its owner
+// character, {P}), the companion's section has none, the mount names no section.
 const std::string kFicha = "[PetFavorito]\r\nAnimal=Lobo Cinzento\r\nFamiliar=Corvo\r\nCompanheiro=Sem_Chave\r\n"
-                           "Montaria=\r\n[Lobo_Cinzento]\r\nvTPINI=ALI_7\r\n[Corvo]\r\nvTPINI=ALI_8\r\n"
+                           "Montaria=\r\n[Lobo_Cinzento]\r\nvTPINI=Ani_7_{P}\r\n[Corvo]\r\nvTPINI=Fam_8_{P}\r\n"
                            "[Sem_Chave]\r\nNome=Ted\r\n[Grupo]\r\nPV_DN=3\r\n";
-const std::string kRoster = "[Aliados]\r\nALI_7=lobo\r\nALI_8=corvo\r\nALI_9=outro\r\n";
+const std::string kRoster = "[Aliados]\r\nAni_7_{P}=lobo\r\nFam_8_{P}=corvo\r\nALI_9=outro\r\n";
 // How the server writes a document back: a blank line after each section.
 const std::string kRosterDepois = "[Aliados]\r\nALI_9=outro\r\n\r\n";
 const std::string kConfigs = "[XPs]\r\n{P}=1000<M>01/01/2026|\r\n99=5\r\n[XPTotal]\r\n{P}=1000\r\n99=5\r\n";
+
+// A text above for character p.
+std::string comId(std::string t, const std::string &p)
+{
+    for (size_t i; (i = t.find("{P}")) != std::string::npos;)
+        t.replace(i, 3, p);
+    return t;
+}
 
 class PersonagensTest : public WorldSuite<PersonagensTest> {
 public:
     static inline const std::string kSettings;
 
 protected:
-    std::string p, cmp, b;
+    std::string p, cmp, b, ficha, roster;
 
     void SetUp() override
     {
@@ -32,13 +40,13 @@ protected:
         cmp = s(world->cmp);
         b = s(world->otherCmp);
         sv.sql("DELETE FROM campanha.convite");
-        p = s(sv.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME, FICHA, ANOTACOES, RESUMO, OUTROS, PV)"
-                        " VALUES (" + s(world->jog1) + ", " + cmp + ", 'PDJ', 'Alvo', '" + kFicha +
-                        "', 'minhas notas', 'NEP: 3', 'outros', 12)"));
-        std::string conf = kConfigs;
-        for (size_t i; (i = conf.find("{P}")) != std::string::npos;)
-            conf.replace(i, 3, p);
-        sv.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + kRoster + "', CONFIGS = '" + conf + "' WHERE ID = " + cmp);
+        p = s(sv.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME, ANOTACOES, RESUMO, OUTROS, PV)"
+                        " VALUES (" + s(world->jog1) + ", " + cmp + ", 'PDJ', 'Alvo', 'minhas notas', 'NEP: 3', 'outros', 12)"));
+        ficha = comId(kFicha, p);
+        roster = comId(kRoster, p);
+        sv.sql("UPDATE campanha.personagem SET FICHA = '" + ficha + "' WHERE ID = " + p);
+        sv.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + roster + "', CONFIGS = '" + comId(kConfigs, p) +
+               "' WHERE ID = " + cmp);
         // The character's rows, in its campaign and outside it, and a neighbour's.
         for (const std::string &c : {cmp, std::string("0")}) {
             sv.sql("INSERT INTO campanha.ativos (ID_CMP, ID_PER, TIPO, ORG) VALUES (" + c + ", " + p + ", 'PDJ_" + p + "', 'MAG_1')");
@@ -124,7 +132,7 @@ TEST_F(PersonagensTest, OutsideACampaignDeletingTouchesNoCampaignDocument)
 TEST_F(PersonagensTest, ResettingKeepsNotesCampaignOwnerAndHitPoints)
 {
     world->as(world->tJog1)->ok("ZerarPersonagem", {p});
-    EXPECT_EQ(linha(), s(world->jog1) + "|" + cmp + "|PDJ|#|minhas notas\r\n" + kFicha + "|#|#|12");
+    EXPECT_EQ(linha(), s(world->jog1) + "|" + cmp + "|PDJ|#|minhas notas\r\n" + ficha + "|#|#|12");
     for (const char *t : {"ativos", "itens", "callback"})
         EXPECT_EQ(conta(t, "ID_PER = " + p), "0") << t;
     EXPECT_EQ(documento("INICIATIVAS", cmp), kRosterDepois);
@@ -150,12 +158,24 @@ TEST_F(PersonagensTest, RemovingAlliesTakesOnlyFavouritesWithARosterKey)
 {
     EXPECT_EQ(world->as(world->tJog1)->ok("RemoverAliados", {p}), 2);
     EXPECT_EQ(documento("INICIATIVAS", cmp), kRosterDepois);
-    EXPECT_EQ(linha().find(kFicha) != std::string::npos, true);
+    EXPECT_EQ(linha().find(ficha) != std::string::npos, true);
     // A sheet without favourites leaves the roster alone.
-    world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + kRoster + "' WHERE ID = " + cmp);
+    world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + roster + "' WHERE ID = " + cmp);
     world->server.sql("UPDATE campanha.personagem SET FICHA = '[Grupo]\r\nPV_DN=1\r\n' WHERE ID = " + p);
     EXPECT_EQ(world->as(world->tJog1)->ok("RemoverAliados", {p}), 0);
-    EXPECT_EQ(documento("INICIATIVAS", cmp), kRoster);
+    EXPECT_EQ(documento("INICIATIVAS", cmp), roster);
+}
+
+TEST_F(PersonagensTest, AlliesLeaveTheRosterOnlyByTheirOwnerOrTheMaster)
+{
+    // Player two's sheet names player one's allies as its favourites.
+    const std::string p2 = s(world->per2);
+    world->server.sql("UPDATE campanha.personagem SET FICHA = '" + ficha + "' WHERE ID = " + p2);
+    EXPECT_EQ(world->as(world->tJog2)->ok("RemoverAliados", {p2}), 0);
+    EXPECT_EQ(documento("INICIATIVAS", cmp), roster);
+    EXPECT_EQ(world->as(world->tMestre)->ok("RemoverAliados", {p2}), 2);
+    EXPECT_EQ(documento("INICIATIVAS", cmp), kRosterDepois);
+    world->server.sql("UPDATE campanha.personagem SET FICHA = NULL WHERE ID = " + p2);
 }
 
 TEST_F(PersonagensTest, TransferGoesToTheMasterOrToAMemberWhoseInvitationItConsumes)
@@ -169,9 +189,10 @@ TEST_F(PersonagensTest, TransferGoesToTheMasterOrToAMemberWhoseInvitationItConsu
     m->ok("TransferirPersonagem", {p, s(world->mestre)});
     EXPECT_EQ(world->server.scalar("SELECT ID_USU || TP FROM campanha.personagem WHERE ID = " + p), s(world->mestre) + "PDM");
 
-    // An invitee without a character: his invitations of this campaign go, others stay.
+    // A member who accepted and has no character yet: his invitations of this campaign go,
+    // others stay.
     const int64_t convidado = world->server.addAccount("conv@example.com", "Convidado", "senha-conv");
-    world->server.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, SIT) VALUES (" + cmp + ", " + s(convidado) + ", 1), (" +
+    world->server.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, SIT) VALUES (" + cmp + ", " + s(convidado) + ", 5), (" +
                       cmp + ", " + s(convidado) + ", 2), (" + b + ", " + s(convidado) + ", 1)");
     m->ok("TransferirPersonagem", {p, s(convidado)});
     EXPECT_EQ(world->server.scalar("SELECT ID_USU || TP FROM campanha.personagem WHERE ID = " + p), s(convidado) + "PDJ");
@@ -271,8 +292,8 @@ TEST_F(PersonagensFalhaTest, EachMethodIsOneTransaction)
 {
     auto &sv = world->server;
     const std::string p = std::to_string(world->per1), cmp = std::to_string(world->cmp);
-    sv.sql("UPDATE campanha.personagem SET FICHA = '" + kFicha + "' WHERE ID = " + p);
-    sv.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + kRoster + "' WHERE ID = " + cmp);
+    sv.sql("UPDATE campanha.personagem SET FICHA = '" + comId(kFicha, p) + "' WHERE ID = " + p);
+    sv.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + comId(kRoster, p) + "' WHERE ID = " + cmp);
     sv.sql("INSERT INTO campanha.ativos (ID_CMP, ID_PER, ORG) VALUES (" + cmp + ", " + p + ", 'MAG_1')");
     const auto estado = [&] {
         return sv.scalar("SELECT COALESCE(ID_USU, 0) || TP || COALESCE(FICHA, '#') FROM campanha.personagem WHERE ID = " + p) +

@@ -113,11 +113,11 @@ TEST_F(SqlGatePolicy, CharacterEntersOnlyACampaignItsCreatorMasters)
                                  {"3", "PDM", "Lobo", "11"})),
               "changed 1");
     EXPECT_EQ(write(gate->gravar(User(2), "campanha", "personagem", "23", {"ID_CMP"}, {"11"})), "denied");
-    // Once the invitation is accepted the hub makes his new character in it.
+    // Nor once the invitation is accepted: EntrarCampanha makes his character in it.
     exec("UPDATE campanha.convite SET SIT = 5 WHERE ID = 40");
     EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "0", {"ID_USU", "TP", "Nome", "ID_CMP"},
                                  {"4", "PDJ", "Fábio", "11"})),
-              "changed 1");
+              "denied");
     EXPECT_EQ(write(gate->gravar(User(4), "campanha", "personagem", "24", {"ID_CMP"}, {"11"})), "denied");
     // The master takes a player's character out of the campaign; an outsider cannot touch it.
     EXPECT_EQ(write(gate->gravar(User(3), "campanha", "personagem", "20", {"PV"}, {"1"})), "denied");
