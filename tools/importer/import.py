@@ -1602,10 +1602,11 @@ def speeds(text):
     t = (text or '').replace('’', "'")
     t = t.split(';')[0]
     for part in split_top(t):
-        m = re.match(r'^(?:(burrow|climb|fly|swim)\s+)?(\d+)\s*ft\.?(?:.*?\((\w+)\))?', part.strip())
+        # Creatures that only fly or swim write the mode capitalised ("Fly 30 ft. (perfect)").
+        m = re.match(r'^(?:(burrow|climb|fly|swim)\s+)?(\d+)\s*ft\.?(?:.*?\((\w+)\))?', part.strip(), re.IGNORECASE)
         if not m:
             continue
-        mode, ft, man = m.group(1) or 'land', int(m.group(2)), m.group(3)
+        mode, ft, man = (m.group(1) or 'land').lower(), int(m.group(2)), m.group(3)
         col = {'land': 'DESL_TERRA', 'burrow': 'DESL_ESCAVA', 'climb': 'DESL_ESCALA',
                'fly': 'DESL_VOO', 'swim': 'DESL_NADO'}[mode]
         if col in out:
