@@ -1121,17 +1121,19 @@ NATURAL = [
     (356, 'Chifres', 'd8', 'Perfuração', ['gore', 'horns']),
     (366, 'Pancada', 'd6', 'Concussão', ['slam']),
     (364, 'Pancadas', 'd6', 'Concussão', ['slams']),
-    (348, 'Cauda', 'd6', 'Concussão', ['tail slap', 'tail', 'tail sweep']),
+    (348, 'Cauda', 'd6', 'Concussão', ['tail slap', 'tail', 'tail sweep', 'tail slam']),
     (347, 'Cascos', 'd6', 'Concussão', ['hooves']),
     (394, 'Casco', 'd6', 'Concussão', ['hoof']),
     (None, 'Ferrão', 'd4', 'Perfuração', ['sting']),
     (None, 'Tentáculo', 'd6', 'Concussão', ['tentacle', 'tentacles']),
     (None, 'Pinça', 'd6', 'Concussão', ['pincer', 'pincers']),
-    (None, 'Asa', 'd6', 'Concussão', ['wing', 'wings']),
+    (None, 'Asa', 'd6', 'Concussão', ['wing', 'wings', 'wing buffet', 'wing buffets']),
     (None, 'Pancada com as Garras', 'd6', 'Corte', ['rake', 'rakes']),
     (None, 'Pisão', 'd6', 'Concussão', ['stamp', 'trample']),
-    (None, 'Toque', 'd6', 'Concussão', ['touch', 'incorporeal touch']),
-    (None, 'Trombada', 'd6', 'Concussão', ['butt', 'head butt']),
+    (None, 'Toque', 'd6', 'Concussão', ['touch', 'touches', 'incorporeal touch']),
+    (None, 'Trombada', 'd6', 'Concussão', ['butt', 'head butt', 'ram']),
+    # A swarm's damage is its own (by hit dice), so the item has none.
+    (1802, 'Enxame', None, None, ['swarm']),
 ]
 NATURAL_ID = {}
 
@@ -1655,33 +1657,137 @@ ARMOR_WORDS = {'light shield': 'Shield, light wooden', 'heavy shield': 'Shield, 
 ATTACK_WORDS = sorted([w for _, _, _, _, ws in NATURAL for w in ws], key=len, reverse=True)
 
 
+SIZE_WORDS = r'(?:fine|diminutive|tiny|small|medium|large|huge|gargantuan|colossal)'
+
+
+def balanced(text, i):
+    """The text inside the parentheses opening at text[i], and the index after them."""
+    depth = 0
+    for j in range(i, len(text)):
+        depth += {'(': 1, ')': -1}.get(text[j], 0)
+        if depth == 0:
+            return text[i + 1:j], j + 1
+    return text[i + 1:], len(text)
+
+
+def weapon_of(name):
+    """(item id, enhancement) of a manufactured weapon named in a stat block ("Gargantuan +3
+    adamantine warhammer", "+6 keen longsword of binding")."""
+    low = name.lower().strip()
+    magic = re.search(r'(?:^|\s)\+(\d+)\s', ' ' + low + ' ')
+    core = re.sub(r'^(?:' + SIZE_WORDS + r'\s+)?(?:masterwork\s+|mwk\s+|\+\d+\s+)*', '', low)
+    core = {'staff': 'quarterstaff'}.get(core, core)
+    iid = WEAPON_ALIAS.get(low) or WEAPON_ALIAS.get(core) or WEAPON_ALIAS.get(core.rstrip('s'))
+    if iid is None:
+        # Special abilities and materials before the weapon, "of ..." after it: the longest
+        # weapon name the words contain.
+        for k in sorted(WEAPON_ALIAS, key=len, reverse=True):
+            if len(k) > 3 and re.search(r'(?<![\w-])' + re.escape(k) + r's?(?![\w-])', core):
+                iid = WEAPON_ALIAS[k]
+                break
+    return iid, (int(magic.group(1)) if magic and iid else None)
+
+
+# Natural attacks of true dragons by size: (attack word, count, damage, Strength multiplier).
+DRAGON_ATTACKS = {
+    'Tiny': [('bite', 1, '1d4', 1.0), ('claws', 2, '1d3', 0.5)],
+    'Small': [('bite', 1, '1d6', 1.0), ('claws', 2, '1d4', 0.5)],
+    'Medium': [('bite', 1, '1d8', 1.0), ('claws', 2, '1d6', 0.5), ('wings', 2, '1d4', 0.5)],
+    'Large': [('bite', 1, '2d6', 1.0), ('claws', 2, '1d8', 0.5), ('wings', 2, '1d6', 0.5), ('tail slap', 1, '1d8', 1.5)],
+    'Huge': [('bite', 1, '2d8', 1.0), ('claws', 2, '2d6', 0.5), ('wings', 2, '1d8', 0.5), ('tail slap', 1, '2d6', 1.5)],
+    'Gargantuan': [('bite', 1, '4d6', 1.0), ('claws', 2, '2d8', 0.5), ('wings', 2, '2d6', 0.5), ('tail slap', 1, '2d8', 1.5)],
+    'Colossal': [('bite', 1, '4d8', 1.0), ('claws', 2, '4d6', 0.5), ('wings', 2, '2d8', 0.5), ('tail slap', 1, '4d6', 1.5)],
+}
+# Damage some epic stat blocks leave out, from the same creatures' race files.
+DICE_GAPS = {'Devastation Scorpion': {'claws': '10d10', 'sting': '8d10'}, 'Devastation Beetle': {'bite': '25d10'},
+             'Three-Headed Sirrush': {'claws': '3d6', 'bites': '4d6'}}
+
+
+# What an attack does besides its damage ("plus poison", "plus 1d6 fire").
+RIDER_PT = [
+    ('(+1d6 on critical hit)', '(+1d6 em sucesso decisivo)'), ('(+1d6 on a critical hit)', '(+1d6 em sucesso decisivo)'),
+    ('(plus 1d6 on critical)', '(+1d6 em sucesso decisivo)'), ('(+2d6 on critical hit)', '(+2d6 em sucesso decisivo)'),
+    ('disintegrating touch (Fort DC 38)', 'toque desintegrador (Fort CD 38)'), ('antenna 0', '0'),
+    ('negative level damage', 'nível negativo'), ('Wisdom drain', 'dreno de Sabedoria'), ('Cha drain', 'dreno de Carisma'),
+    ('Constitution drain', 'dreno de Constituição'), ('Con drain', 'dreno de Constituição'),
+    ('ability drain', 'dreno de habilidade'), ('energy drain', 'dreno de energia'), ('magic drain', 'dreno de magia'),
+    ('positive energy', 'energia positiva'), ('mummy rot', 'podridão de múmia'), ('hunefer rot', 'podridão de hunefer'),
+    ('infernal wound', 'ferimento infernal'), ('cursed wound', 'ferimento amaldiçoado'), ('blight-fire', 'fogo da ruína'),
+    ('blightfire', 'fogo da ruína'), ('blazefire', 'fogo abrasador'), ('fire damage', 'dano de fogo'),
+    ('stasis touch', 'toque da estase'), ('paralyzing touch', 'toque paralisante'), ('mind feed', 'devorar mente'),
+    ('corporeal instability', 'instabilidade corpórea'), ('liquefy crystal', 'liquefazer cristal'),
+    ('eat thoughts', 'devorar pensamentos'), ('+spell suck', 'mais sugar magia'), ('spell suck', 'sugar magia'),
+    ('poison', 'veneno'), ('disease', 'doença'), ('paralysis', 'paralisia'), ('stun', 'atordoamento'), ('slow', 'lentidão'),
+    ('slime', 'limo'), ('petrification', 'petrificação'), ('fear', 'medo'), ('binding', 'aprisionamento'),
+    ('entangle', 'enredar'), ('combustion', 'combustão'), ('drag', 'arrastar'), ('attach', 'prender-se'),
+    ('blindness', 'cegueira'), ('rust', 'ferrugem'), ('Str', 'dano de Força'), ('fire', 'fogo'), ('cold', 'frio'),
+    ('acid', 'ácido'), ('electricity', 'eletricidade'), ('sonic', 'sônico'), ('plus', 'mais'), ('and', 'mais'),
+    ('or', 'ou'),
+]
+
+
+def rider_pt(text):
+    t = words_pt(text, RIDER_PT)
+    return re.sub(r'(\d+d\d+|\d+) (fogo|frio|ácido|eletricidade|sônico)\b', r'\1 de \2', t) if t else None
+
+
 def attacks(text):
     """'2 claws +7 melee (1d6+5) and bite +2 melee (1d6+2)' -> attack rows; only the
-    first routine (before ' or ') is kept."""
+    first routine (before ' or ') is kept. The epic stat blocks write the damage before
+    "melee" ("2 slams +57 (4d8+16) melee"), swarms only their damage ("Swarm (2d6)")."""
     out = []
-    if not text:
+    if not text or text.strip() in ('—', '-'):
         return out
-    first = re.split(r'\s+or\s+(?![^()]*\))', text.replace('–', '-'))[0]
-    for i, part in enumerate(re.split(r',\s*(?![^()]*\))|\s+and\s+(?![^()]*\))', first)):
-        m = re.match(r'^\s*(?:(\d+)\s+)?(.+?)\s+([+-]\d+)(?:/[+-]\d+)*\s+(melee|ranged)(?:\s+touch)?\s*\(([^)]*)\)', part)
-        if not m:
+    t = text.replace('–', '-').replace('\uf0d7', 'x').replace('×', 'x').replace('*', '')
+    t = re.sub(r'([A-Za-z])([+-]\d)', r'\1 \2', t)     # "Slam+2 melee"
+    t = re.sub(r'(melee|ranged),\s*\(', r'\1 (', t)   # "melee, (1d6+1)"
+    first = re.split(r'\s+or\s+(?![^()]*\))', t)[0]
+    for part in re.split(r'[,;]\s*(?![^()]*\))|\s+and\s+(?![^()]*\))', first):
+        part = part.strip()
+        sw = re.match(r'^swarm\s*\(', part, re.IGNORECASE)
+        if sw:
+            dmg, _ = balanced(part, sw.end() - 1)
+            d = re.match(r'^(\d+)(d\d+)', dmg)
+            extra = rider_pt(re.sub(r'^\d+d\d+\s*', '', dmg).strip())
+            out.append(dict(QTD=1, NOME='swarm', ID_ARM=NATURAL_ID['swarm'], QTD_DADO=d.group(1) if d else None,
+                            DADO=d.group(2) if d else None, MOD=0, BONUS=extra or None, ARMA=False, MAGICO=None))
             continue
-        qty, name, _, kind, dmg = m.groups()
+        m = re.match(r'^(?:(\d+)\s+)?(.*?)\s*([+-]\d+)(?:/[+-]\d+)*\s*(melee|ranged)?(?:\s+touch)?(?:\s+attack)?\s*(?=\(|$)',
+                     part, re.IGNORECASE)
+        if not m or not (m.group(2) or '').strip():
+            # "+58 claw (4d6+16) melee": the bonus before the name.
+            m = re.match(r'^(?:(\d+)\s+)?()([+-]\d+)\s+([a-z][a-z -]*?)\s*(?=\(|$)', part, re.IGNORECASE)
+            if not m:
+                continue
+            qty, _, _, name = m.groups()
+        else:
+            qty, name = m.group(1), m.group(2)
+        rest = part[m.end():]
+        dmg = ''
+        if rest.startswith('('):
+            dmg, after = balanced(rest, 0)
+        name = re.sub(r'^\+(?=[A-Za-z])', '', name).strip()
         d = re.match(r'^(\d+)(d\d+)', dmg)
         low = name.lower().strip()
+        low = re.sub(r'^(primary|secondary)\s+', '', low)
         iid = None
         for w in ATTACK_WORDS:
-            if low == w or low.endswith(' ' + w) or low == w + 's':
+            if low == w or low.endswith(' ' + w) or low.endswith('-' + w) or low == w + 's':
                 iid = NATURAL_ID[w]
                 break
+        magico = None
+        if iid is None and re.search(r'\brays?\b', low):
+            iid = 391
         if iid is None:
-            iid = WEAPON_ALIAS.get(low) or WEAPON_ALIAS.get(re.sub(r'^(masterwork|\+\d) ', '', low))
+            iid, magico = weapon_of(low)
         mod = re.match(r'^\d+d\d+\s*([+-]\s*\d+)?', dmg)
-        extra = re.sub(r'^\d+d\d+\s*([+-]\s*\d+)?(/\d+-20)?(/x\d)?\s*', '', dmg).strip() if mod else dmg
+        extra = re.sub(r'^\d+d\d+\s*([+-]\s*\d+)?\s*(/\s*\d+-20)?(/x\d)?\s*', '', dmg).strip() if mod else dmg
+        # The off hand's damage after a comma is the second weapon's, not a rider.
+        extra = rider_pt(re.sub(r'^,.*', '', extra).strip())
         out.append(dict(QTD=int(qty) if qty else 1, NOME=name, ID_ARM=iid,
                         QTD_DADO=d.group(1) if d else None, DADO=d.group(2) if d else None,
                         MOD=num(mod.group(1)) if mod and mod.group(1) else 0,
-                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP))
+                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP, MAGICO=magico))
     return out
 
 
@@ -1771,17 +1877,34 @@ def creatures(srd, monster_ids):
             if iid:
                 OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=iid, QTD=1, BONUS=0))
         strmod = (row['FORCA'] - 10) // 2 if row.get('FORCA') else 0
-        for i, a in enumerate(attacks(m['full_attack'] or m['attack'])):
+        routine = attacks(m['full_attack'] or m['attack'])
+        if m['age'] and m['size'] in DRAGON_ATTACKS:
+            # True dragons: the stat block gives the bite bonus only, the attacks come from
+            # the table by size (bite primary, claws and wings secondary with half Strength,
+            # tail slap secondary with one and a half).
+            routine = [dict(QTD=q, NOME=w, ID_ARM=NATURAL_ID[w], QTD_DADO=dd.split('d')[0], DADO='d' + dd.split('d')[1],
+                            MOD=None, XFOR=x, BASE='1' if w == 'bite' else '2', BONUS=None, ARMA=False, MAGICO=None)
+                       for w, q, dd, x in DRAGON_ATTACKS[m['size']]]
+        for a in routine:
+            gap = DICE_GAPS.get(eng, {}).get(a['NOME'].lower())
+            if gap and not a['QTD_DADO']:
+                a['QTD_DADO'], a['DADO'] = gap.split('d')[0], 'd' + gap.split('d')[1]
+        for i, a in enumerate(routine):
             # Strength multiplier from the listed damage: 1 primary, 0.5 secondary, 1.5 two-handed.
             xfor = 1.0 if i == 0 else 0.5
             if strmod > 0 and a['MOD']:
                 xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - a['MOD']))
+            if a.get('XFOR') is not None:
+                xfor = a['XFOR']
+            if a['ID_ARM'] == NATURAL_ID['swarm']:
+                xfor = 0.0
             if a['ARMA']:
                 OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=a['ID_ARM'], QTD=1, BONUS=0))
             OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else None,
                                         QTD=a['QTD'], ID_ARM=a['ID_ARM'], BONUS=a['BONUS'],
-                                        BASE='1' if i == 0 or a['ARMA'] or xfor >= 1 else '2',
+                                        BASE=a.get('BASE') or ('1' if i == 0 or a['ARMA'] or xfor >= 1 else '2'),
                                         QTD_DADO=a['QTD_DADO'], DADO=a['DADO'], XFOR=xfor,
+                                        MAGICO=str(a['MAGICO']) if a['MAGICO'] else None,
                                         USA_BBA='1' if a['ARMA'] else None))
         # Skills, feats, special abilities.
         for part in split_top(m['skills'] or ''):
