@@ -1947,9 +1947,29 @@ def creatures(srd, monster_ids):
             for part in merge_lists(split_top(m[field] or '')):
                 if part in ('—', '-'):
                     continue
+                if part.lower() in ('see text', 'also see text') and m['section'].startswith('Animated Object'):
+                    for nome_esp, compl in animated_object(aq, m, strmod):
+                        OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=nome_esp, COMPLEMENTO=compl))
+                    continue
                 nome_esp, compl = special_pt(part[:120])
                 OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=nome_esp, COMPLEMENTO=compl))
     return seen
+
+
+def animated_object(aq, m, strmod):
+    """The abilities an animated object's "see text" stands for: a sheetlike object blinds, a
+    flexible one constricts and one of Large size or more tramples, each dealing its slam
+    damage plus one and a half times its Strength bonus; the hardness of its material and
+    the speed of legs or wheels."""
+    if aq == 'Q':
+        return [('Dureza', 'conforme o material'), ('Deslocamento Aprimorado', None)]
+    d = re.search(r'\((\d+d\d+)', m['full_attack'])
+    bonus = strmod * 3 // 2 if strmod > 0 else strmod
+    dano = d.group(1) + (f'{bonus:+d}' if bonus else '') if d else None
+    out = [('Cegar', None), ('Constrição', dano)]
+    if m['size'] in ('Large', 'Huge', 'Gargantuan', 'Colossal'):
+        out.append(('Pisotear', dano))
+    return out
 
 
 LANG_ID = {}
@@ -2216,13 +2236,18 @@ WORDS_PT = [('cold iron', 'ferro frio'), ('charm effects', 'efeitos de encantame
             ('silver', 'prata'), ('bludgeoning', 'concussão'), ('slashing', 'cortante'), ('piercing', 'perfurante'),
             ('epic', 'épica'), ('good', 'bem'), ('evil', 'mal'), ('lawful', 'ordem'), ('chaotic', 'caos'),
             ('adamantine', 'adamante'), ('petrification', 'petrificação'), ('sleep', 'sono'),
-            ('paralysis', 'paralisia'), ('disease', 'doenças'), ('and', 'e'), ('or', 'ou'), ('ft.', 'pés')]
+            ('paralysis', 'paralisia'), ('disease', 'doenças'), ('and', 'e'), ('or', 'ou')]
+
+
+def metres_pt(ft):
+    """60 -> '18 m', 5 -> '1,5 m' (one square is 1,5 m)."""
+    return f'{ft * 0.3:.1f}'.rstrip('0').rstrip('.').replace('.', ',') + ' m'
 
 
 def words_pt(text, table=None):
     if not text:
         return text
-    out = text
+    out = re.sub(r'(\d+)(?:-|\s*)(?:ft\.?|feet|foot)(?![\w])', lambda g: metres_pt(int(g.group(1))), text)
     for en, pt in (table or WORDS_PT):
         out = re.sub(r'(?<![\w])' + re.escape(en) + r'(?![\w])', pt, out, flags=re.IGNORECASE)
     return out
@@ -2339,7 +2364,8 @@ def special_pt_words(text):
         if key in SPELLS_LOWER:
             return SPELLS_LOWER[key], words_pt(text.strip()[len(text.strip()) - len(rest):].strip()) or None
     for pat, nome in SPECIAL_PT:
-        m = re.match(r'^' + pat + r'(.*)$', low)
+        # A pattern ending in a word stops at the word's end ("dr" is not the start of "drench").
+        m = re.match(r'^' + pat + (r'(?![a-z])' if re.search(r'[\w)]$', pat) else '') + r'(.*)$', low)
         if m:
             rest = text.strip()[len(text.strip()) - len(m.group(m.lastindex)):].strip() if m.lastindex else ''
             if nome.endswith(' a '):
