@@ -528,6 +528,21 @@ def skills(db):
         OUT.add('sinergias', dict(ID=n, ID_PRC_GRAD=SKILL_ID[a], ID_PRC_SIN=SKILL_ID[b], CONDICAO=cond))
 
 
+# Specialties of Craft, Perform and Profession as the stat blocks and class lists write them.
+# "Speak Language (none)" names the key ability (none), not a specialty.
+SPECIALTY_PT = {'any': 'qualquer', 'any one': 'qualquer uma', 'any two': 'quaisquer duas', 'any five': 'quaisquer cinco',
+                'none': None, 'alchemy': 'alquimia', 'blacksmithing': 'ferraria', 'oratory': 'oratória',
+                'wind instruments': 'instrumentos de sopro', 'trapmaking': 'armadilhas', 'stonemasonry': 'cantaria',
+                'sing': 'canto', 'stringed instruments': 'instrumentos de corda', 'string instruments': 'instrumentos de corda',
+                'miner': 'minerador', 'metalworking, stoneworking': 'metalurgia, cantaria', 'hunter': 'caçador',
+                'dreamweaving': 'tecelagem de sonhos', 'bookkeeper': 'contador'}
+
+
+def specialty_pt(text):
+    t = (text or '').strip()
+    return SPECIALTY_PT.get(t.lower(), t) or None
+
+
 def skill_ids_in(text):
     """Skill ids named in a class-skill list ("Craft, Knowledge (all skills, taken
     individually), Speak Language (n/a)")."""
@@ -553,7 +568,7 @@ def skill_ids_in(text):
         specialty = re.search(r'\(([^)]*)\)', name)
         base = re.sub(r'\s*\(.*', '', name).strip()
         if base in SKILL_ID:
-            out.append((SKILL_ID[base], specialty.group(1) if specialty else None))
+            out.append((SKILL_ID[base], specialty_pt(specialty.group(1)) if specialty else None))
     seen, uniq = set(), []
     for i, s in out:
         if i not in seen:
@@ -1842,6 +1857,8 @@ def creatures(srd, monster_ids):
         f, law, moral = alignment(m['alignment'])
         row.update(TENDENCIAF=f, TENDENCIA1=law, TENDENCIA2=moral)
         row['TESOUROS'] = words_pt(m['treasure'], TREASURE_PT) or None
+        if row['TESOUROS']:
+            row['TESOUROS'] = row['TESOUROS'][0].upper() + row['TESOUROS'][1:]
         rd = re.search(r'(?:[Dd]amage reduction|DR) (\d+)/([^,;]+)', m['special_qualities'] or '')
         if rd:
             row['RD'], row['RD_TIPO'] = int(rd.group(1)), '/' + words_pt(rd.group(2).strip())
@@ -1919,7 +1936,7 @@ def creatures(srd, monster_ids):
                     key = f'Knowledge ({k.group(2).strip().lower()})'
                     sid = SKILL_ID.get(key)
                 else:
-                    sid, specialty = SKILL_ID.get(k.group(1)), k.group(2)
+                    sid, specialty = SKILL_ID.get(k.group(1)), specialty_pt(k.group(2))
             else:
                 sid = SKILL_ID.get(re.sub(r'\s*\(.*', '', name))
             if sid:
@@ -2226,7 +2243,17 @@ SPECIAL_PT = [
 SPECIALS_TABLE = {eng.lower(): nome for eng, nome in read_tsv('specials.tsv', 2)}
 SPELLS_LOWER = {}
 
-WORDS_PT = [('cold iron', 'ferro frio'), ('charm effects', 'efeitos de encantamento'), ('charm', 'encantamento'),
+WORDS_PT = [('improved evasion, personality, self-propulsion, share powers, sighted, telepathic link',
+             'evasão aprimorada, personalidade, autopropulsão, compartilhar poderes, visão, elo telepático'),
+            ('negative levels', 'níveis negativos'), ('ranged attack', 'ataque à distância'), ('armor', 'armadura'),
+            ('DC', 'CD'), ('plus', 'mais'), ('blast', 'rajada'),
+            # What a creature summons.
+            ('elder fire elemental', 'elemental do fogo ancião'), ('air elemental', 'elemental do ar'),
+            ('white dragon', 'dragão branco'), ('iron golem', 'golem de ferro'), ('demon', 'demônio'),
+            ('devil', 'diabo'), ('mephit', 'mefite'), ('fiend', 'demônio ou diabo'), ('undead', 'morto-vivo'),
+            ('nightcrawler', 'rastejante noturno'), ('nightwalker', 'andarilho noturno'),
+            ('past time duplicate', 'duplicata do passado'),
+            ('cold iron', 'ferro frio'), ('charm effects', 'efeitos de encantamento'), ('charm', 'encantamento'),
             ('fear', 'medo'), ('compulsion', 'compulsão'), ('psionics', 'poderes psiônicos'),
             ('sunlight', 'luz do sol'), ('energy drain', 'dreno de energia'), ('ability damage', 'dano de habilidade'),
             ('polymorph', 'metamorfose'), ('day', 'dia'), ('days', 'dias'), ('mind-affecting attacks.', 'ataques de ação mental'),
@@ -2248,6 +2275,7 @@ def words_pt(text, table=None):
     if not text:
         return text
     out = re.sub(r'(\d+)(?:-|\s*)(?:ft\.?|feet|foot)(?![\w])', lambda g: metres_pt(int(g.group(1))), text)
+    out = re.sub(r'(?<![/\d])(\d+)(?:st|nd|rd|th)\b', r'\1º', out)
     for en, pt in (table or WORDS_PT):
         out = re.sub(r'(?<![\w])' + re.escape(en) + r'(?![\w])', pt, out, flags=re.IGNORECASE)
     return out
@@ -2257,6 +2285,38 @@ CLIMATE_PT = {'warm': 'Quente', 'temperate': 'Temperado', 'cold': 'Frio'}
 TERRAIN_PT = {'forests': 'Florestas', 'forest': 'Florestas', 'hills': 'Colinas', 'hill': 'Colinas',
               'mountains': 'Montanhas', 'plains': 'Planícies', 'deserts': 'Desertos', 'desert': 'Desertos',
               'marshes': 'Pântanos', 'aquatic': 'Aquático', 'underground': 'Subterrâneo'}
+
+
+# Compound environments, in the order a Portuguese reader expects ("florestas temperadas").
+ENVIRONMENT_PT = {
+    'Any (Lacedon: Any aquatic)': 'Qualquer (lacedon: qualquer aquático)',
+    'Any cold': 'Qualquer frio',
+    'Any forest': 'Qualquer floresta',
+    'Any forest, hill, mountains, and plains': 'Qualquer floresta, colina, montanha e planície',
+    'Any forest, hill, mountains, plains, and underground': 'Qualquer floresta, colina, montanha, planície e subterrâneo',
+    'Any forest, hill, mountains, plains, or underground': 'Qualquer floresta, colina, montanha, planície ou subterrâneo',
+    'Any land': 'Qualquer terra',
+    'Any land and underground': 'Qualquer terra e subterrâneo',
+    'Any sunny land': 'Qualquer terra ensolarada',
+    'Any temperate or cold land': 'Qualquer terra temperada ou fria',
+    'Any urban': 'Qualquer cidade',
+    'Chaotic evil planes': 'Planos de tendência caótica e maligna',
+    'Cold mountains (Scrag: Cold aquatic)': 'Montanhas frias (scrag: águas frias)',
+    'Ever-Changing Chaos of Limbo': 'Caos Mutável do Limbo',
+    'Temperate and warm land or underground': 'Terras temperadas e quentes ou subterrâneo',
+    'Temperate forest (Half-elf: Temperate forests) (Aquatic: Temperate aquatic) (Gray: Temperate mountains) '
+    '(Wild: Warm forests) (Wood: Temperate forests)':
+        'Florestas temperadas (meio-elfo: florestas temperadas) (aquático: águas temperadas) '
+        '(cinzento: montanhas temperadas) (selvagem: florestas quentes) (silvestre: florestas temperadas)',
+    'Temperate hills (Forest gnomes: Temperate forests)': 'Colinas temperadas (gnomos da floresta: florestas temperadas)',
+    'Temperate hills (Merrow: Temperate aquatic)': 'Colinas temperadas (merrow: águas temperadas)',
+    'Temperate marshes (Pyro: Warm marshes) (Cryo: Cold marshes)':
+        'Pântanos temperados (piro: pântanos quentes) (crio: pântanos frios)',
+    'Temperate mountains (Deep: Underground)': 'Montanhas temperadas (das profundezas: subterrâneo)',
+    'Warm forest and warm mountains': 'Florestas quentes e montanhas quentes',
+    'Warm plains (Deep halfling: Warm hills) (Tallfellow: Temperate forests)':
+        'Planícies quentes (halfling das profundezas: colinas quentes) (pés-leves: florestas temperadas)',
+}
 
 
 def environment(text):
@@ -2270,6 +2330,8 @@ def environment(text):
         return TERRAIN_PT[m.group(2).lower()], CLIMATE_PT[m.group(1).lower()]
     if t == 'Underground':
         return 'Subterrâneo', None
+    if t in ENVIRONMENT_PT:
+        return ENVIRONMENT_PT[t], None
     if t == 'Any':
         return 'Qualquer', 'Qualquer'
     m = re.match(r'^(?:An?|Any) ([a-z ]+?)(?:-aligned)? plane\.?$', t)
@@ -2303,7 +2365,22 @@ ORG_WORDS = [('solitary', 'solitário'), ('pair', 'dupla'), ('gang', 'gangue'), 
              ('young', 'jovens'), ('mixed', 'misto'), ('plus', 'mais'), ('per', 'por'), ('with', 'com'),
              ('crew', 'tripulação'), ('plague', 'praga'), ('and', 'e'), ('or', 'ou'), ('of', 'de'),
              ('any', 'qualquer')]
-TREASURE_PT = [('Triple standard', 'Triplo do padrão'), ('Double standard', 'Dobro do padrão'),
+TREASURE_PT = [('As character', 'Como personagem'), ('Nonstandard (just its dagger)', 'Não padrão (só a adaga)'),
+               ('Half standard', 'Metade do padrão'), ('possessions noted below', 'os pertences descritos'),
+               ('+1 hide armor, +1 greatclub, and ring of protection +1',
+                'gibão de peles +1, clava grande +1 e anel de proteção +1'),
+               ('+5 Str bonus', 'bônus de For +5'), ('+1 flaming composite longbow', 'arco longo composto flamejante +1'),
+               ('+4 half-plate armor', 'meia armadura +4'), ('Gargantuan +3 adamantine warhammer',
+                                                            'martelo de guerra Imenso de adamante +3'),
+               ('+1 vorpal greatsword', 'espada grande vorpal +1'), ('+1 flaming whip', 'chicote flamejante +1'),
+               ('+3 longspear', 'lança longa +3'), ('+2 chain shirt barding', 'corselete de malha para montaria +2'),
+               ('1d4 magic weapons', '1d4 armas mágicas'), ('rope', 'corda'),
+               ('including equipment', 'inclui o equipamento'), ('including', 'inclui'), ('see text', 'veja o texto'),
+               ('nonflammables only', 'só não inflamáveis'), ('gems only', 'só gemas'), ('honey only', 'só mel'),
+               ('metal or stone only', 'só de metal ou pedra'), ('stone only', 'só de pedra'),
+               ('no nonmetal or nonstone', 'só de metal ou pedra'), ('no scrolls', 'sem pergaminhos'),
+               ('no items', 'sem itens'), ('1/10th', '1/10'),
+               ('Triple standard', 'Triplo do padrão'), ('Double standard', 'Dobro do padrão'),
                ('Standard', 'Padrão'), ('None', 'Nenhum'), ('No coins', 'Sem moedas'),
                ('coins', 'moedas'), ('goods', 'bens'), ('items', 'itens'), ('double', 'dobro de'),
                ('standard', 'padrão'), ('plus', 'mais'), ('and', 'e')]
