@@ -64,21 +64,22 @@ def read_save(desc):
     return save, basis, efeito, qtd, dado
 
 
-ABILITY_PT = {'Str': 'For', 'Dex': 'Des', 'Con': 'Con', 'Int': 'Int', 'Wis': 'Sab', 'Cha': 'Car',
-              'Strength': 'For', 'Dexterity': 'Des', 'Constitution': 'Con', 'Intelligence': 'Int', 'Wisdom': 'Sab',
-              'Charisma': 'Car'}
+ABILITY_PT = {'Str': 'Força', 'Dex': 'Destreza', 'Con': 'Constituição', 'Int': 'Inteligência', 'Wis': 'Sabedoria',
+              'Cha': 'Carisma'}
+ABILITY_PT.update({'Strength': 'Força', 'Dexterity': 'Destreza', 'Constitution': 'Constituição',
+                   'Intelligence': 'Inteligência', 'Wisdom': 'Sabedoria', 'Charisma': 'Carisma'})
 DAMAGE = r'(\d+(?:d\d+)?(?:[+-]\d+)?) (Str|Dex|Con|Int|Wis|Cha|Strength|Dexterity|Constitution|Intelligence|Wisdom|Charisma)\b'
 
 # Poisons whose damage the open rules give in a table by size (the race files only say so):
 # ability damaged, and the initial and secondary damage by size.
 POISON_BY_SIZE = {
-    'Monstrous Spider': ('For', {'Tiny': '1d2', 'Small': '1d3', 'Medium': '1d4', 'Large': '1d6', 'Huge': '1d8',
+    'Monstrous Spider': ('Força', {'Tiny': '1d2', 'Small': '1d3', 'Medium': '1d4', 'Large': '1d6', 'Huge': '1d8',
                                  'Gargantuan': '2d6', 'Colossal': '2d8'}),
-    'Monstrous Centipede': ('Des', {'Tiny': '1', 'Small': '1d2', 'Medium': '1d3', 'Large': '1d4', 'Huge': '1d6',
+    'Monstrous Centipede': ('Destreza', {'Tiny': '1', 'Small': '1d2', 'Medium': '1d3', 'Large': '1d4', 'Huge': '1d6',
                                     'Gargantuan': '1d8', 'Colossal': '2d6'}),
-    'Monstrous Scorpion': ('Con', {'Tiny': '1d2', 'Small': '1d2', 'Medium': '1d3', 'Large': '1d4', 'Huge': '1d6',
+    'Monstrous Scorpion': ('Constituição', {'Tiny': '1d2', 'Small': '1d2', 'Medium': '1d3', 'Large': '1d4', 'Huge': '1d6',
                                    'Gargantuan': '1d8', 'Colossal': '1d10'}),
-    'Viper Snake': ('Con', {s: '1d6' for s in ('Tiny', 'Small', 'Medium', 'Large', 'Huge')}),
+    'Viper Snake': ('Constituição', {s: '1d6' for s in ('Tiny', 'Small', 'Medium', 'Large', 'Huge')}),
 }
 # (creature, attack, (save, DC basis, effect, dice, die) or None, complement) the race files
 # describe only under another creature.
@@ -90,19 +91,19 @@ NAME_ALIAS = {'Veneno': 'Envenenamento'}
 
 
 def poison_text(desc, dc):
-    """"CD 13, inicial 1d6 For, secundário 2d6 For" from a poison's text."""
+    """"CD 13, inicial 1d6 de Força, secundário 2d6 de Força" from a poison's text."""
     out = [f'CD {dc}'] if dc else []
     both = re.search(r'initial and secondary damage (?:of )?' + DAMAGE, desc)
     ini = re.search(r'initial damage (?:of )?' + DAMAGE, desc)
     sec = re.search(r'secondary damage (?:of )?' + DAMAGE, desc)
     if both:
-        d = f'{both.group(1)} {ABILITY_PT[both.group(2)]}'
+        d = f'{both.group(1)} de {ABILITY_PT[both.group(2)]}'
         out += [f'inicial {d}', f'secundário {d}']
     elif ini or sec:
         if ini:
-            out.append(f'inicial {ini.group(1)} {ABILITY_PT[ini.group(2)]}')
+            out.append(f'inicial {ini.group(1)} de {ABILITY_PT[ini.group(2)]}')
         if sec:
-            out.append(f'secundário {sec.group(1)} {ABILITY_PT[sec.group(2)]}')
+            out.append(f'secundário {sec.group(1)} de {ABILITY_PT[sec.group(2)]}')
     elif re.search(r'initial damage [^,]+, secondary damage [^.]+', desc):
         g = re.search(r'initial damage ([^,]+), secondary damage ([^.]+)', desc)
         out += [f'inicial {effect_pt(g.group(1))}', f'secundário {effect_pt(g.group(2))}']
@@ -256,7 +257,7 @@ def main():
                         text = poison_text(desc, dc)
                         if size and m['size'] in size[1]:
                             d = size[1][m['size']]
-                            text = f'CD {dc}, inicial {d} {size[0]}, secundário {d} {size[0]}'
+                            text = f'CD {dc}, inicial {d} de {size[0]}, secundário {d} de {size[0]}'
                         texts[(c, n)] = text
                 elif not s:
                     t = no_save_text(what, desc, spawn_names)
