@@ -40,11 +40,15 @@ BASE = {'Strength': 'FOR', 'Dexterity': 'DES', 'Constitution': 'CON', 'Intellige
 def read_save(desc):
     """(save, dc basis, effect, dice count, die) of an ability text, or None."""
     m = re.search(r'\b(Fortitude|Reflex|Will)\b(?: save)?[^.]{0,20}?\bDC (\d+)|\bDC (\d+) (Fortitude|Reflex|Will)\b', desc)
+    b = re.search(r'DCs? (?:is|are) (Strength|Dexterity|Constitution|Intelligence|Wisdom|Charisma)[- ]\s*based', desc)
     if not m:
-        return None
+        # A DC that varies with size is only named by its ability ("a Reflex save ... The save
+        # DC is Constitution-based").
+        m = b and re.search(r'\b(Fortitude|Reflex|Will) (?:save|saving throw)()()()', desc)
+        if not m:
+            return None
     save = SAVE[m.group(1) or m.group(4)]
     dc = m.group(2) or m.group(3)
-    b = re.search(r'save DC is (Strength|Dexterity|Constitution|Intelligence|Wisdom|Charisma)-based', desc)
     basis = BASE[b.group(1)] if b else dc
     tail = desc[m.start():m.start() + 160].lower()
     if 'half' in tail:
