@@ -388,7 +388,7 @@ TEST_F(CreatureData, SpecialAttackSaves)
                   "or coalesce(EFEITO, '') = '' or (HAB_CD not in ('FOR', 'DES', 'CON', 'INT', 'SAB', 'CAR') "
                   "and HAB_CD not glob '[0-9]*'))"),
               "0");
-    EXPECT_GE(std::stoi(one("select count(*) from especiais where AQ = 'A' and coalesce(TESTE, '') <> ''")), 230);
+    EXPECT_GE(std::stoi(one("select count(*) from especiais where AQ = 'A' and coalesce(TESTE, '') <> ''")), 450);
     // Whole kinds of attack and what each row of the kind states. The epic creatures whose
     // abilities the open rules' race files do not describe are listed.
     const std::vector<std::tuple<std::string, std::string, std::string>> tipos = {
@@ -399,12 +399,18 @@ TEST_F(CreatureData, SpecialAttackSaves)
         {"NOME = 'Teia'", "HAB_CD = 'CON' and COMPLEMENTO glob 'Arte da Fuga CD [0-9]*, romper com Força CD [0-9]*'", ""},
         {"NOME = 'Criar Cria'", "COMPLEMENTO like '%vira %'", "668,669"},
         {"NOME = 'Calor'", "COMPLEMENTO glob '+[0-9]* de fogo'", ""},
-        {"NOME = 'Presença Aterradora'", "TESTE = 'VON'", "636,678,680"}};
+        {"NOME = 'Presença Aterradora'", "TESTE = 'VON'", "636,678,680"},
+        {"NOME = 'Sopro'", "TESTE in ('REF', 'FOR') and HAB_CD <> ''", "393,631,637,702"}};
     for (const auto &[tipo, certo, faltam] : tipos)
         EXPECT_EQ(one("select group_concat(distinct ID_MON) from (select ID_MON from especiais where AQ = 'A' and "
                       "ID_MON is not null and " + tipo + " and not (coalesce(" + certo + ", 0)) order by ID_MON)"),
                   faltam)
             << tipo;
+    // Each of the 120 true dragons breathes by its age's dice.
+    EXPECT_EQ(one("select count(*) from monstro m where TIPO = 'Dragão' and MONSTRO glob 'Dragão *, *' and not exists "
+                  "(select 1 from especiais e where e.ID_MON = m.ID and e.AQ = 'A' and e.NOME = 'Sopro' "
+                  "and e.QTD_DADO <> '')"),
+              "0");
     EXPECT_EQ(one("select COMPLEMENTO from especiais where AQ = 'A' and NOME = 'Envenenamento' "
                   "and ID_MON = (select ID from monstro where MONSTRO = 'Aranha Monstruosa Grande')"),
               "CD 13, inicial 1d6 de Força, secundário 1d6 de Força");

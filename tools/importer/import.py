@@ -1970,7 +1970,40 @@ def creatures(srd, monster_ids):
                     continue
                 nome_esp, compl = special_pt(part[:120])
                 OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=nome_esp, COMPLEMENTO=compl))
+        if m['age']:
+            for nome_esp, compl in dragon_attacks(m):
+                OUT.add('especiais', dict(ID_MON=mid, AQ='A', NOME=nome_esp, COMPLEMENTO=compl))
     return seen
+
+
+# True dragons: breath weapon by colour (shape, energy) and its length by size; the
+# frightful presence reaches 30 ft per age category.
+DRAGON_BREATH = {'Black': ('linha', 'ácido'), 'Blue': ('linha', 'eletricidade'), 'Green': ('cone', 'ácido'),
+                 'Red': ('cone', 'fogo'), 'White': ('cone', 'frio'), 'Brass': ('linha', 'fogo'),
+                 'Bronze': ('linha', 'eletricidade'), 'Copper': ('linha', 'ácido'), 'Gold': ('cone', 'fogo'),
+                 'Silver': ('cone', 'frio')}
+BREATH_FT = {'linha': {'Tiny': 30, 'Small': 40, 'Medium': 60, 'Large': 80, 'Huge': 100, 'Gargantuan': 120,
+                       'Colossal': 140},
+             'cone': {'Tiny': 15, 'Small': 20, 'Medium': 30, 'Large': 40, 'Huge': 50, 'Gargantuan': 60,
+                      'Colossal': 70}}
+DRAGON_AGES = ['wyrmling', 'very young', 'young', 'juvenile', 'young adult', 'adult', 'mature adult', 'old',
+               'very old', 'ancient', 'wyrm', 'great wyrm']
+
+
+def dragon_attacks(m):
+    """(name, complement) of a true dragon's breath weapon and frightful presence, from the
+    per-age columns of its stat block."""
+    out = []
+    cor = m['section'].split()[0]
+    dados = re.match(r'\s*(\d+d\d+)', m['breath_weapon'] or '')
+    if cor in DRAGON_BREATH and dados and m['size'] in BREATH_FT['cone']:
+        forma, energia = DRAGON_BREATH[cor]
+        out.append(('Sopro', f'{forma} de {metres_pt(BREATH_FT[forma][m["size"]])} de {energia}, {dados.group(1)}, '
+                             f'a cada 1d4 rodadas'))
+    if re.search(r'\d', m['frightful_presence_dc'] or '') and (m['age'] or '').lower() in DRAGON_AGES:
+        categoria = DRAGON_AGES.index(m['age'].lower()) + 1
+        out.append(('Presença Aterradora', f'raio de {metres_pt(30 * categoria)}'))
+    return out
 
 
 def animated_object(aq, m, strmod):

@@ -195,6 +195,7 @@ def main():
                    (tr.get(m['name'], (None, None))[1] or imp.monster_pattern(m['name'], tr)).lower() for m in data}
     spawn_names.update({'zombie': 'zumbi'})
     table = imp.SPECIALS_TABLE
+    names = {i: n for n, i in by_name.items()}
     # A race body is the copy of one creature, special abilities and all: found by them.
     sig = {}
     for mon, aq, nome, compl in db.execute('SELECT ID_MON, AQ, NOME, coalesce(COMPLEMENTO, \'\') FROM especiais '
@@ -206,9 +207,19 @@ def main():
             source.setdefault(tuple(lst), []).append(mon)
     copies = {}
     for mon, lst in sig.items():
-        src = source.get(tuple(lst), [])
-        if mon >= 8800 and len(src) == 1:
-            copies.setdefault(src[0], []).append(mon)
+        if mon < 8800:
+            continue
+        # The race's own qualities come after the copied ones: the longest source list that
+        # begins the race body's.
+        for n in range(len(lst), 0, -1):
+            src = source.get(tuple(lst[:n]), [])
+            if len(src) > 1:
+                # Creatures alike in their abilities: the one the race is named after.
+                src = [i for i in src if names.get(i) == re.sub(r' \(Raça\)$', '', names.get(mon, ''))]
+            if src:
+                if len(src) == 1:
+                    copies.setdefault(src[0], []).append(mon)
+                break
     bonus = {}
     for mon, b in db.execute('SELECT ID_MON, BONUS FROM monstro_atq WHERE BONUS IS NOT NULL ORDER BY ID'):
         bonus.setdefault(mon, []).append(b)
@@ -293,6 +304,14 @@ def main():
             if save:
                 found[(c, n)] = save
             texts[(c, n)] = text
+    # True dragons: the breath weapon (Reflex half) and the frightful presence (Will negates)
+    # of every age, both by the dragon's own ability.
+    for c, m in block.items():
+        dados = re.match(r'\s*(\d+)(d\d+)', m['age'] and m['breath_weapon'] or '')
+        if dados and (c, 'Sopro') in attacks:
+            found[(c, 'Sopro')] = ('REF', 'CON', 'Reduz', dados.group(1), dados.group(2))
+        if m['age'] and (c, 'Presença Aterradora') in attacks:
+            found[(c, 'Presença Aterradora')] = ('VON', 'CAR', 'Anula', None, None)
     # The lycanthrope's curse: a DC 15 Fortitude save for every lycanthrope.
     for (c, n) in attacks:
         if n == 'Maldição da Licantropia':
