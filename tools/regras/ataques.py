@@ -5,14 +5,20 @@
                                          the DC is based on, or the DC itself), EFEITO
                                          ("Anula", "Reduz", "Parcial", "Desacredita") and the
                                          damage dice of the special attacks whose text in the
-                                         open rules names a save
+                                         open rules names a save; and the COMPLEMENTO of those
+                                         whose effect the text states: a poison's DC with its
+                                         initial and secondary damage, the checks that free
+                                         one from a web, the spawn a creature leaves, the
+                                         fire of a hot body
 
     python3 tools/regras/ataques.py [--srd /work/shared/srd]
 
 The texts are the ability descriptions of the open rules' race files (PCGen conversion),
-keyed "Creature ~ Ability"; creatures are found by the English name the importer gave them,
-abilities by the importer's table of special abilities. Every update must change a row, or
-the build stops (CHECK of the temporary table).
+keyed "Creature ~ Ability" (or "Family ~ Ability" for every stat block of a family);
+creatures are found by the English name the importer gave them, abilities by the importer's
+table of special abilities. True dragons take their breath weapon and frightful presence from
+the per-age columns of the stat blocks, the race bodies copied from a creature its saves.
+Every update must change a row, or the build stops (CHECK of the temporary table).
 """
 
 import argparse

@@ -7,9 +7,9 @@
 
     python3 tools/regras/hsm.py [--srd /work/shared/srd]
 
-Creatures and their innate spells are read from the open rules' race files (PCGen
-conversion), found by the English name the importer gave each catalogue creature; spells by
-the importer's English-to-Portuguese table. Every row names its creature and spell, and the
+Creatures and their innate spells (and the psionic creatures' psi-like powers) are read from
+the open rules' race files (PCGen conversion), found by the English name the importer gave
+each catalogue creature; spells and powers by the importer's English-to-Portuguese tables. Every row names its creature and spell, and the
 build stops (CHECK of the temporary table) when either is not found under that name.
 """
 
