@@ -1131,16 +1131,16 @@ NATURAL = [
     (100, 'Arma Improvisada', 'd4', 'Concussão', []),
     # (fixed id, name, die for a Medium creature, damage type, english attack words)
     (455, 'Garra', 'd4', 'Corte', ['claw']),
-    (456, 'Garras', 'd4', 'Corte', ['claws']),
+    (456, 'Garras', 'd4', 'Corte', ['claws', 'talons', 'foreclaws']),
     (459, 'Mordida', 'd6', 'Perfuração', ['bite']),
-    (356, 'Chifres', 'd8', 'Perfuração', ['gore', 'horns']),
+    (356, 'Chifres', 'd8', 'Perfuração', ['gore', 'horns', 'horn']),
     (366, 'Pancada', 'd6', 'Concussão', ['slam']),
     (364, 'Pancadas', 'd6', 'Concussão', ['slams']),
     (348, 'Cauda', 'd6', 'Concussão', ['tail slap', 'tail', 'tail sweep', 'tail slam']),
     (347, 'Cascos', 'd6', 'Concussão', ['hooves']),
     (394, 'Casco', 'd6', 'Concussão', ['hoof']),
     (None, 'Ferrão', 'd4', 'Perfuração', ['sting']),
-    (None, 'Tentáculo', 'd6', 'Concussão', ['tentacle', 'tentacles']),
+    (None, 'Tentáculo', 'd6', 'Concussão', ['tentacle', 'tentacles', 'tendril', 'tendrils']),
     (None, 'Pinça', 'd6', 'Concussão', ['pincer', 'pincers']),
     (None, 'Asa', 'd6', 'Concussão', ['wing', 'wings', 'wing buffet', 'wing buffets']),
     (None, 'Pancada com as Garras', 'd6', 'Corte', ['rake', 'rakes']),
@@ -1758,7 +1758,7 @@ def attacks(text):
     t = re.sub(r'(melee|ranged),\s*\(', r'\1 (', t)   # "melee, (1d6+1)"
     first = re.split(r'\s+or\s+(?![^()]*\))', t)[0]
     for part in re.split(r'[,;]\s*(?![^()]*\))|\s+and\s+(?![^()]*\))', first):
-        part = part.strip()
+        part = re.sub(r'^and\s+', '', part.strip())
         sw = re.match(r'^swarm\s*\(', part, re.IGNORECASE)
         if sw:
             dmg, _ = balanced(part, sw.end() - 1)
