@@ -76,24 +76,6 @@ UPDATE modelo SET ID_MON_BASE = (SELECT NOVO FROM mover_dragao WHERE ANTIGO = mo
 
 DROP TABLE mover_dragao;
 
--- The open rules give true dragons' attacks by age in a table of their own, so the import left
--- them without attack rows: the familiars get the bite, claws and (from Medium up) wings of
--- their size. Bite primary with full Strength, the others secondary with half.
-INSERT INTO monstro_atq (ORD,ID_MON,TIPO,QTD,ID_ARM,BASE,QTD_DADO,DADO,XFOR)
-SELECT a.ORD, m.ID, a.TIPO, a.QTD, (SELECT ID FROM item WHERE ITEM = a.ARMA), a.BASE, 1, a.DADO, a.XFOR
-  FROM monstro m
-  JOIN (          SELECT 'Miúdo' AS TAM, 0 AS ORD, 'Ataque:' AS TIPO, 1 AS QTD, 'Mordida' AS ARMA, '1' AS BASE, 'd4' AS DADO, 1.0 AS XFOR
-        UNION ALL SELECT 'Miúdo',   1, NULL,      2, 'Garra',   '2', 'd3', 0.5
-        UNION ALL SELECT 'Pequeno', 0, 'Ataque:', 1, 'Mordida', '1', 'd6', 1.0
-        UNION ALL SELECT 'Pequeno', 1, NULL,      2, 'Garra',   '2', 'd4', 0.5
-        UNION ALL SELECT 'Médio',   0, 'Ataque:', 1, 'Mordida', '1', 'd8', 1.0
-        UNION ALL SELECT 'Médio',   1, NULL,      2, 'Garra',   '2', 'd6', 0.5
-        UNION ALL SELECT 'Médio',   2, NULL,      2, 'Asa',     '2', 'd4', 0.5) a ON a.TAM = m.TAMANHO
- WHERE m.ID IN (105,117,129,141,153,177,189,201,213,772,967,979,991,1003,1015)
-   AND m.TIPO = 'Dragão'
-   AND NOT EXISTS (SELECT 1 FROM monstro_atq t WHERE t.ID_MON = m.ID)
- ORDER BY m.ID, a.ORD;
-
 -- Races of non-humanoid body ---------------------------------------------------------------
 
 CREATE TEMP TABLE raca_corpo (

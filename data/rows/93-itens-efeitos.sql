@@ -1806,6 +1806,7 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (1799,'Maça do Santo','Off',NULL,2,NULL),
 (1800,'Cajado das Sombras','Off',NULL,2,NULL),
 (1801,'Escudo do Sol','Off','<BF>|<ALV>0|<BTP>19|<CA>2||',1,NULL),
+(1802,'Enxame','Off',NULL,0,NULL),
 (1837,'Cinto do Monge','Cintura',NULL,0,NULL),
 (1908,'Conjuração de Magia (Serviço)','Off',NULL,0,NULL),
 (1973,'Dastana','Off',NULL,0,NULL),
@@ -1821,10 +1822,10 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (2947,'Refeição Padrão','Off',NULL,0,NULL),
 (2948,'Refeição Pobre','Off',NULL,0,NULL),
 (3062,'Faixa do Discípulo das Artes Marciais','Cintura',NULL,0,NULL),
-(3151,'Adestramento de Animal (Combate Montado)','Off',NULL,0,NULL),
-(3152,'Adestramento de Animal (Luta)','Off',NULL,0,NULL);
+(3151,'Adestramento de Animal (Combate Montado)','Off',NULL,0,NULL);
 
 INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO) VALUES
+(3152,'Adestramento de Animal (Luta)','Off',NULL,0,NULL),
 (3153,'Adestramento de Animal (Guarda)','Off',NULL,0,NULL),
 (3154,'Adestramento de Animal (Trabalho Pesado)','Off',NULL,0,NULL),
 (3155,'Adestramento de Animal (Caça)','Off',NULL,0,NULL),

@@ -15,6 +15,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -264,15 +265,15 @@ TEST_F(CreatureData, EveryNamedShapeHasItsRow)
 }
 
 // Every creature with spell-like abilities has its rows, each of one owner and a spell of the
-// catalogue. The creatures still without rows are listed: psionic and epic creatures whose
+// catalogue. The creatures still without rows are listed: the two epic creatures whose
 // abilities the open rules' race files do not list.
 TEST_F(CreatureData, SpellLikeAbilitiesHaveTheirRows)
 {
     EXPECT_EQ(one("select group_concat(ID_MON) from (select distinct e.ID_MON from especiais e "
-                  "where e.NOME in ('Habilidades Similares à Magia', 'Habilidades Similares a Poderes') "
+                  "where e.NOME like 'Habilidades Similares %' "
                   "and e.ID_MON is not null and e.ID_MON not in (select ID_MON from hsm where ID_MON is not null) "
                   "order by 1)"),
-              "648,674,675,678,691,692,693,694,695,699,700,701,702,703,706,707,708,709,710,711");
+              "648,678");
     EXPECT_EQ(one("select count(*) from hsm where ID_MAG is null or ID_MAG not in (select ID from magias)"), "0");
     EXPECT_EQ(one("select count(*) from hsm where (ID_MON is not null) + (ID_MOD is not null) "
                   "+ (ID_TAL is not null) + (ID_ITM is not null) <> 1"),
@@ -308,6 +309,76 @@ TEST_F(CreatureData, CreatureGroupsAreTheEditorsWords)
     EXPECT_EQ(one("select count(*) from especiais where NOME glob '[a-zàáâãéêíóôõúç]*'"), "0");
 }
 
+// Every creature attacks and moves. Without attack rows are only the races whose bodies fight
+// with what the character wields, and the creatures the open rules give no attack: bat, toad,
+// formian queen, shrieker, psicrystal, udoroot and the sparrow shape made from the bat. A
+// true dragon attacks by its size's table, a swarm with its swarm damage.
+TEST_F(CreatureData, EveryCreatureAttacksAndMoves)
+{
+    EXPECT_EQ(one("select group_concat(ID) from (select ID from monstro m where not exists "
+                  "(select 1 from monstro_atq a where a.ID_MON = m.ID) "
+                  "and ID not in (select ID_MON from raca where ID_MON is not null) order by ID)"),
+              "304,306,534,542,704,711,8706");
+    EXPECT_EQ(one("select group_concat(ID) from (select ID from raca r where not exists (select 1 from monstro_atq a "
+                  "where a.ID_MON = r.ID_MON) and (select TIPO from monstro where ID = r.ID_MON) not in "
+                  "('Humanóide', 'Humanoide', 'Humanóide Monstruoso', 'Humanoide Monstruoso', 'Gigante', 'Aberração') "
+                  "order by ID)"),
+              "");
+    EXPECT_EQ(one("select group_concat(ID) from monstro where coalesce(DESL_TERRA, '') || coalesce(DESL_NADO, '') "
+                  "|| coalesce(DESL_ESCALA, '') || coalesce(DESL_VOO, '') || coalesce(DESL_ESCAVA, '') = ''"),
+              "");
+    // id: attacks in order (weapon, count, dice, Strength multiplier)
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {"178", "Mordida 1 2d6 1.0|Garras 2 1d8 0.5|Asa 2 1d6 0.5|Cauda 1 1d8 1.5"}, // young red dragon
+        {"105", "Mordida 1 1d4 1.0|Garras 2 1d3 0.5"},                                 // black wyrmling
+        {"200", "Mordida 1 4d6 1.0|Garras 2 2d8 0.5|Asa 2 2d6 0.5|Cauda 1 2d8 1.5"},  // white great wyrm
+        {"554", "Enxame 1 1d6 0.0"},                                                   // rat swarm
+        {"559", "Martelo de Guerra 1 4d6 1.5"},                                        // titan
+        {"643", "Pancadas 2 4d8 1.5"},                                                 // primal air elemental
+    };
+    for (const auto &[id, atq] : casos)
+        EXPECT_EQ(one("select group_concat(x, '|') from (select i.ITEM || ' ' || a.QTD || ' ' || a.QTD_DADO || a.DADO "
+                      "|| ' ' || printf('%.1f', a.XFOR) as x from monstro_atq a join item i on i.ID = a.ID_ARM "
+                      "where a.ID_MON = " + id + " order by a.ORD)"),
+                  atq)
+            << id;
+    EXPECT_EQ(one("select group_concat(ID) from monstro m where coalesce(SUBTIPO, '') like '%Enxame%' and not exists "
+                  "(select 1 from monstro_atq a join item i on i.ID = a.ID_ARM where a.ID_MON = m.ID "
+                  "and i.ITEM = 'Enxame' and a.QTD_DADO <> '')"),
+              "");
+}
+
+// What the import garbled: a name beginning "Dr" read as damage reduction ("Drench" became
+// "Redução de Dano" "ench"), "see text" in place of the animated object's abilities,
+// distances left in feet, and environments in English word order ("temperado florestas").
+TEST_F(CreatureData, CreatureTextsAsThePlayerReadsThem)
+{
+    EXPECT_EQ(one("select group_concat(ID) from especiais where NOME = 'Redução de Dano' "
+                  "and coalesce(COMPLEMENTO, '') not glob '[0-9]*/?*'"),
+              "");
+    EXPECT_EQ(one("select group_concat(ID) from especiais where NOME = 'Veja o Texto' or COMPLEMENTO = 'Veja o Texto'"),
+              "");
+    for (const auto &[tabela, coluna] : std::vector<std::pair<std::string, std::string>>{
+             {"especiais", "NOME"}, {"especiais", "COMPLEMENTO"}, {"monstro_atq", "BONUS"},
+             {"monstro", "ORGANIZACAO"}, {"monstro", "AMBIENTE"}, {"monstro", "TESOUROS"}, {"modelo", "ORGANIZACAO"}})
+        EXPECT_EQ(one("select group_concat(ID) from " + tabela + " where " + coluna + " glob '*[0-9] pé*' or " + coluna +
+                      " glob '*[0-9]-pé*' or " + coluna + " glob '*[0-9] ft*' or " + coluna + " like '%feet%'"),
+                  "")
+            << tabela << '.' << coluna;
+    std::string calco;
+    for (const char *adjetivo : {"temperado", "temperada", "quente", "quentes", "frio", "fria"})
+        for (const char *terreno : {"florest", "colina", "montanha", "planície", "desert", "pântano", "aquátic", "terra"})
+            calco += std::string(calco.empty() ? "" : " or ") + "lower(AMBIENTE) glob '*" + adjetivo + " " + terreno + "*'";
+    EXPECT_EQ(one("select group_concat(ID) from monstro where " + calco), "");
+    // A water elemental drenches, the animated carpet blinds and constricts.
+    EXPECT_EQ(one("select count(*) from especiais where NOME = 'Encharcar' and ID_MON in "
+                  "(select ID from monstro where MONSTRO like 'Elemental da Água%')"),
+              "7");
+    EXPECT_EQ(one("select group_concat(NOME || ' ' || coalesce(COMPLEMENTO, ''), '|') from especiais "
+                  "where AQ = 'A' and ID_MON = (select ID from monstro where MONSTRO = 'Objeto Animado Grande')"),
+              "Cegar |Constrição 1d8+4|Pisotear 1d8+4");
+}
+
 // Special attacks with a save carry what the dice form needs: the save, what the DC is based
 // on (an ability or a number) and the effect of a success.
 TEST_F(CreatureData, SpecialAttackSaves)
@@ -317,7 +388,32 @@ TEST_F(CreatureData, SpecialAttackSaves)
                   "or coalesce(EFEITO, '') = '' or (HAB_CD not in ('FOR', 'DES', 'CON', 'INT', 'SAB', 'CAR') "
                   "and HAB_CD not glob '[0-9]*'))"),
               "0");
-    EXPECT_GE(std::stoi(one("select count(*) from especiais where AQ = 'A' and coalesce(TESTE, '') <> ''")), 130);
+    EXPECT_GE(std::stoi(one("select count(*) from especiais where AQ = 'A' and coalesce(TESTE, '') <> ''")), 450);
+    // Whole kinds of attack and what each row of the kind states. The epic creatures whose
+    // abilities the open rules' race files do not describe are listed.
+    const std::vector<std::tuple<std::string, std::string, std::string>> tipos = {
+        {"NOME = 'Envenenamento'", "TESTE = 'FOR' and EFEITO = 'Anula' and COMPLEMENTO glob 'CD [0-9]*, *'",
+         "639,640,641,652,664,678"},
+        {"NOME = 'Maldição da Licantropia'", "TESTE = 'FOR' and HAB_CD = '15'", ""},
+        {"NOME like 'Olhar%'", "TESTE in ('FOR', 'VON') and HAB_CD <> ''", "649,652,660,710"},
+        {"NOME = 'Teia'", "HAB_CD = 'CON' and COMPLEMENTO glob 'Arte da Fuga CD [0-9]*, romper com Força CD [0-9]*'", ""},
+        {"NOME = 'Criar Cria'", "COMPLEMENTO like '%vira %'", "668,669"},
+        {"NOME = 'Calor'", "COMPLEMENTO glob '+[0-9]* de fogo'", ""},
+        {"NOME = 'Presença Aterradora'", "TESTE = 'VON'", "636,678,680"},
+        {"NOME = 'Sopro'", "TESTE in ('REF', 'FOR') and HAB_CD <> ''", "393,631,637,702"}};
+    for (const auto &[tipo, certo, faltam] : tipos)
+        EXPECT_EQ(one("select group_concat(distinct ID_MON) from (select ID_MON from especiais where AQ = 'A' and "
+                      "ID_MON is not null and " + tipo + " and not (coalesce(" + certo + ", 0)) order by ID_MON)"),
+                  faltam)
+            << tipo;
+    // Each of the 120 true dragons breathes by its age's dice.
+    EXPECT_EQ(one("select count(*) from monstro m where TIPO = 'Dragão' and MONSTRO glob 'Dragão *, *' and not exists "
+                  "(select 1 from especiais e where e.ID_MON = m.ID and e.AQ = 'A' and e.NOME = 'Sopro' "
+                  "and e.QTD_DADO <> '')"),
+              "0");
+    EXPECT_EQ(one("select COMPLEMENTO from especiais where AQ = 'A' and NOME = 'Envenenamento' "
+                  "and ID_MON = (select ID from monstro where MONSTRO = 'Aranha Monstruosa Grande')"),
+              "CD 13, inicial 1d6 de Força, secundário 1d6 de Força");
     // creature, attack: save, basis, effect, dice
     const Rows casos = {{"375", "Cuspir Ácido", "REF", "CON", "Reduz", "4", "d4"},
                         {"361", "Escravizar", "VON", "CAR", "Anula", "", ""},

@@ -51,7 +51,10 @@ const std::set<std::string> kEnglish = {
     "force", "teleportation", "healing", "summoning", "calling", "creation", "compulsion", "charm", "immunity",
     "resistance", "vulnerability", "traits", "empathy", "mastery", "breath", "drain", "ability", "abilities",
     "vision", "energy", "lord", "mage", "greater", "lesser", "mass", "pinch", "worth", "gp", "powdered", "tiny",
-    "small", "piece", "bit", "holy", "silver", "gold", "potion", "scroll", "wand", "ring", "rod", "staff"};
+    "small", "piece", "bit", "holy", "silver", "gold", "potion", "scroll", "wand", "ring", "rod", "staff",
+    // Creature riders, treasure, environments and skill specialties.
+    "plus", "poison", "disease", "any", "coins", "goods", "items", "including", "nonstandard", "only", "armor",
+    "planes", "alchemy", "blacksmithing", "instruments", "demon", "devil", "blast", "negative", "attack"};
 const std::set<std::string> kPortuguese = {
     "de", "do", "da", "dos", "das", "que", "em", "um", "uma", "não", "com", "nível", "níveis", "rodada", "rodadas",
     "o", "os", "para", "por", "e", "ou", "na", "nas", "nos", "seu", "sua", "seus", "suas", "você", "criatura",
@@ -189,6 +192,11 @@ TEST(PortugueseWordTest, TellsTheLanguageOfRulesTexts)
         {withoutClassBlocks("Recebe um talento adicional.\n----Duelista_13----<ID in (34,63)>\n----Duelista_16----<ID in (34,63)>"),
          false},
         {"Aboleth", false},
+        {"plus poison", true},
+        {"mais veneno", false},
+        {"any one", true},
+        {"Padrão (including +1 hide armor, +1 greatclub, and ring of protection +1)", true},
+        {"CD 13, inicial 1d6 de Força, secundário 2d6 de Força", false},
         {"", false},
     };
     for (const auto &[text, english] : cases)
@@ -218,7 +226,8 @@ TEST_F(PortugueseTexts, EnglishTextsAreOnlyThoseStillListed)
         {"magias", "ELEMENTO_TIPO"}, {"magias", "MATERIAL"}, {"magias", "FOCO"},      {"magias", "RESUMO"},
         {"magias", "DESCRICAO"},   {"talento", "DESCRICAO"}, {"talento", "RESUMO"},   {"classe", "DESCRICAO"},
         {"pericias", "DESCRICAO"}, {"dominio", "DESCRICAO"}, {"item", "DESCRICAO"},   {"item", "ITEM"},
-        {"monstro", "MONSTRO"},    {"especiais", "NOME"}};
+        {"monstro", "MONSTRO"},    {"especiais", "NOME"},      {"especiais", "COMPLEMENTO"}, {"monstro_atq", "BONUS"},
+        {"monstro", "TESOUROS"},   {"monstro", "AMBIENTE"},    {"monstro_prc", "TIPO"},     {"classe_prc", "TIPO"}};
     const std::set<std::string> shortFields = {"FORMULACAO", "ALCANCE", "AEA_DESC", "DUR_DESC"};
     for (const auto &[table, column] : columns)
         expectOnlyListed(table + '.' + column,

@@ -270,6 +270,19 @@ TEST_F(RulesDb, NoSourceNullMarkersOrHtmlEntitiesInNames)
     EXPECT_EQ(one("select count(*) from magias where RESUMO = 'Null' or ALCANCE = 'Null'"), "0");
 }
 
+// A symbol-font glyph (private use area) where the source had "×" or a dash reads as a box:
+// no text column of any table holds one.
+TEST_F(RulesDb, NoPrivateUseCharactersInAnyText)
+{
+    const std::string uso = "'*[' || char(57344) || '-' || char(63743) || ']*'";
+    ASSERT_EQ(one("select 'x' || char(61655) || '3' glob " + uso), "1");
+    for (const auto &t : rows("select name from sqlite_master where type = 'table' and name not like 'sqlite_%'")) {
+        for (const auto &c : rows("select name from pragma_table_info('" + t[0] + "') where type in ('TEXT', '')"))
+            EXPECT_EQ(one("select count(*) from \"" + t[0] + "\" where \"" + c[0] + "\" glob " + uso), "0")
+                << t[0] << '.' << c[0];
+    }
+}
+
 // Every id a catalogue row points at names an existing row.
 TEST_F(RulesDb, ReferencesPointAtExistingRows)
 {

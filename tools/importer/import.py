@@ -530,6 +530,21 @@ def skills(db):
         OUT.add('sinergias', dict(ID=n, ID_PRC_GRAD=SKILL_ID[a], ID_PRC_SIN=SKILL_ID[b], CONDICAO=cond))
 
 
+# Specialties of Craft, Perform and Profession as the stat blocks and class lists write them.
+# "Speak Language (none)" names the key ability (none), not a specialty.
+SPECIALTY_PT = {'any': 'qualquer', 'any one': 'qualquer uma', 'any two': 'quaisquer duas', 'any five': 'quaisquer cinco',
+                'none': None, 'alchemy': 'alquimia', 'blacksmithing': 'ferraria', 'oratory': 'oratória',
+                'wind instruments': 'instrumentos de sopro', 'trapmaking': 'armadilhas', 'stonemasonry': 'cantaria',
+                'sing': 'canto', 'stringed instruments': 'instrumentos de corda', 'string instruments': 'instrumentos de corda',
+                'miner': 'minerador', 'metalworking, stoneworking': 'metalurgia, cantaria', 'hunter': 'caçador',
+                'dreamweaving': 'tecelagem de sonhos', 'bookkeeper': 'contador'}
+
+
+def specialty_pt(text):
+    t = (text or '').strip()
+    return SPECIALTY_PT.get(t.lower(), t) or None
+
+
 def skill_ids_in(text):
     """Skill ids named in a class-skill list ("Craft, Knowledge (all skills, taken
     individually), Speak Language (n/a)")."""
@@ -555,7 +570,7 @@ def skill_ids_in(text):
         specialty = re.search(r'\(([^)]*)\)', name)
         base = re.sub(r'\s*\(.*', '', name).strip()
         if base in SKILL_ID:
-            out.append((SKILL_ID[base], specialty.group(1) if specialty else None))
+            out.append((SKILL_ID[base], specialty_pt(specialty.group(1)) if specialty else None))
     seen, uniq = set(), []
     for i, s in out:
         if i not in seen:
@@ -644,8 +659,8 @@ def classes(db):
             sid, specialty = SKILL_ID.get(name), None
             # "Perform (dance)": the skill with that specialty.
             sm = re.match(r'^(.+) \(([a-z]+)\)$', name)
-            if sid is None and sm and sm.group(2) in SPECIALTY_PT:
-                sid, specialty = SKILL_ID.get(sm.group(1)), SPECIALTY_PT[sm.group(2)]
+            if sid is None and sm and sm.group(2) in REQUIRED_SPECIALTY_PT:
+                sid, specialty = SKILL_ID.get(sm.group(1)), REQUIRED_SPECIALTY_PT[sm.group(2)]
             if sid is None:
                 continue
             row = dict(ID_CLA=cid, ID_PRC=sid, DE_CLASSE=0, EXIGIDO=ranks, TIPO=specialty)
@@ -659,7 +674,8 @@ def classes(db):
     return ids
 
 
-SPECIALTY_PT = {'dance': 'Dança'}
+# Specialties a prestige class requires ranks in, by their own name.
+REQUIRED_SPECIALTY_PT = {'dance': 'Dança'}
 
 
 # Starting gold of the base classes (4d4 x 10 for a barbarian: 40 to 160).
@@ -1136,22 +1152,24 @@ NATURAL = [
     (100, 'Arma Improvisada', 'd4', 'Concussão', []),
     # (fixed id, name, die for a Medium creature, damage type, english attack words)
     (455, 'Garra', 'd4', 'Corte', ['claw']),
-    (456, 'Garras', 'd4', 'Corte', ['claws']),
+    (456, 'Garras', 'd4', 'Corte', ['claws', 'talons', 'foreclaws']),
     (459, 'Mordida', 'd6', 'Perfuração', ['bite']),
-    (356, 'Chifres', 'd8', 'Perfuração', ['gore', 'horns']),
+    (356, 'Chifres', 'd8', 'Perfuração', ['gore', 'horns', 'horn']),
     (366, 'Pancada', 'd6', 'Concussão', ['slam']),
     (364, 'Pancadas', 'd6', 'Concussão', ['slams']),
-    (348, 'Cauda', 'd6', 'Concussão', ['tail slap', 'tail', 'tail sweep']),
+    (348, 'Cauda', 'd6', 'Concussão', ['tail slap', 'tail', 'tail sweep', 'tail slam']),
     (347, 'Cascos', 'd6', 'Concussão', ['hooves']),
     (394, 'Casco', 'd6', 'Concussão', ['hoof']),
     (None, 'Ferrão', 'd4', 'Perfuração', ['sting']),
-    (None, 'Tentáculo', 'd6', 'Concussão', ['tentacle', 'tentacles']),
+    (None, 'Tentáculo', 'd6', 'Concussão', ['tentacle', 'tentacles', 'tendril', 'tendrils']),
     (None, 'Pinça', 'd6', 'Concussão', ['pincer', 'pincers']),
-    (None, 'Asa', 'd6', 'Concussão', ['wing', 'wings']),
+    (None, 'Asa', 'd6', 'Concussão', ['wing', 'wings', 'wing buffet', 'wing buffets']),
     (None, 'Pancada com as Garras', 'd6', 'Corte', ['rake', 'rakes']),
     (None, 'Pisão', 'd6', 'Concussão', ['stamp', 'trample']),
-    (None, 'Toque', 'd6', 'Concussão', ['touch', 'incorporeal touch']),
-    (None, 'Trombada', 'd6', 'Concussão', ['butt', 'head butt']),
+    (None, 'Toque', 'd6', 'Concussão', ['touch', 'touches', 'incorporeal touch']),
+    (None, 'Trombada', 'd6', 'Concussão', ['butt', 'head butt', 'ram']),
+    # A swarm's damage is its own (by hit dice), so the item has none.
+    (1802, 'Enxame', None, None, ['swarm']),
 ]
 NATURAL_ID = {}
 
@@ -1647,10 +1665,11 @@ def speeds(text):
     t = (text or '').replace('’', "'")
     t = t.split(';')[0]
     for part in split_top(t):
-        m = re.match(r'^(?:(burrow|climb|fly|swim)\s+)?(\d+)\s*ft\.?(?:.*?\((\w+)\))?', part.strip())
+        # Creatures that only fly or swim write the mode capitalised ("Fly 30 ft. (perfect)").
+        m = re.match(r'^(?:(burrow|climb|fly|swim)\s+)?(\d+)\s*ft\.?(?:.*?\((\w+)\))?', part.strip(), re.IGNORECASE)
         if not m:
             continue
-        mode, ft, man = m.group(1) or 'land', int(m.group(2)), m.group(3)
+        mode, ft, man = (m.group(1) or 'land').lower(), int(m.group(2)), m.group(3)
         col = {'land': 'DESL_TERRA', 'burrow': 'DESL_ESCAVA', 'climb': 'DESL_ESCALA',
                'fly': 'DESL_VOO', 'swim': 'DESL_NADO'}[mode]
         if col in out:
@@ -1699,33 +1718,137 @@ ARMOR_WORDS = {'light shield': 'Shield, light wooden', 'heavy shield': 'Shield, 
 ATTACK_WORDS = sorted([w for _, _, _, _, ws in NATURAL for w in ws], key=len, reverse=True)
 
 
+SIZE_WORDS = r'(?:fine|diminutive|tiny|small|medium|large|huge|gargantuan|colossal)'
+
+
+def balanced(text, i):
+    """The text inside the parentheses opening at text[i], and the index after them."""
+    depth = 0
+    for j in range(i, len(text)):
+        depth += {'(': 1, ')': -1}.get(text[j], 0)
+        if depth == 0:
+            return text[i + 1:j], j + 1
+    return text[i + 1:], len(text)
+
+
+def weapon_of(name):
+    """(item id, enhancement) of a manufactured weapon named in a stat block ("Gargantuan +3
+    adamantine warhammer", "+6 keen longsword of binding")."""
+    low = name.lower().strip()
+    magic = re.search(r'(?:^|\s)\+(\d+)\s', ' ' + low + ' ')
+    core = re.sub(r'^(?:' + SIZE_WORDS + r'\s+)?(?:masterwork\s+|mwk\s+|\+\d+\s+)*', '', low)
+    core = {'staff': 'quarterstaff'}.get(core, core)
+    iid = WEAPON_ALIAS.get(low) or WEAPON_ALIAS.get(core) or WEAPON_ALIAS.get(core.rstrip('s'))
+    if iid is None:
+        # Special abilities and materials before the weapon, "of ..." after it: the longest
+        # weapon name the words contain.
+        for k in sorted(WEAPON_ALIAS, key=len, reverse=True):
+            if len(k) > 3 and re.search(r'(?<![\w-])' + re.escape(k) + r's?(?![\w-])', core):
+                iid = WEAPON_ALIAS[k]
+                break
+    return iid, (int(magic.group(1)) if magic and iid else None)
+
+
+# Natural attacks of true dragons by size: (attack word, count, damage, Strength multiplier).
+DRAGON_ATTACKS = {
+    'Tiny': [('bite', 1, '1d4', 1.0), ('claws', 2, '1d3', 0.5)],
+    'Small': [('bite', 1, '1d6', 1.0), ('claws', 2, '1d4', 0.5)],
+    'Medium': [('bite', 1, '1d8', 1.0), ('claws', 2, '1d6', 0.5), ('wings', 2, '1d4', 0.5)],
+    'Large': [('bite', 1, '2d6', 1.0), ('claws', 2, '1d8', 0.5), ('wings', 2, '1d6', 0.5), ('tail slap', 1, '1d8', 1.5)],
+    'Huge': [('bite', 1, '2d8', 1.0), ('claws', 2, '2d6', 0.5), ('wings', 2, '1d8', 0.5), ('tail slap', 1, '2d6', 1.5)],
+    'Gargantuan': [('bite', 1, '4d6', 1.0), ('claws', 2, '2d8', 0.5), ('wings', 2, '2d6', 0.5), ('tail slap', 1, '2d8', 1.5)],
+    'Colossal': [('bite', 1, '4d8', 1.0), ('claws', 2, '4d6', 0.5), ('wings', 2, '2d8', 0.5), ('tail slap', 1, '4d6', 1.5)],
+}
+# Damage some epic stat blocks leave out, from the same creatures' race files.
+DICE_GAPS = {'Devastation Scorpion': {'claws': '10d10', 'sting': '8d10'}, 'Devastation Beetle': {'bite': '25d10'},
+             'Three-Headed Sirrush': {'claws': '3d6', 'bites': '4d6'}}
+
+
+# What an attack does besides its damage ("plus poison", "plus 1d6 fire").
+RIDER_PT = [
+    ('(+1d6 on critical hit)', '(+1d6 em sucesso decisivo)'), ('(+1d6 on a critical hit)', '(+1d6 em sucesso decisivo)'),
+    ('(plus 1d6 on critical)', '(+1d6 em sucesso decisivo)'), ('(+2d6 on critical hit)', '(+2d6 em sucesso decisivo)'),
+    ('disintegrating touch (Fort DC 38)', 'toque desintegrador (Fort CD 38)'), ('antenna 0', '0'),
+    ('negative level damage', 'nível negativo'), ('Wisdom drain', 'dreno de Sabedoria'), ('Cha drain', 'dreno de Carisma'),
+    ('Constitution drain', 'dreno de Constituição'), ('Con drain', 'dreno de Constituição'),
+    ('ability drain', 'dreno de habilidade'), ('energy drain', 'dreno de energia'), ('magic drain', 'dreno de magia'),
+    ('positive energy', 'energia positiva'), ('mummy rot', 'podridão de múmia'), ('hunefer rot', 'podridão de hunefer'),
+    ('infernal wound', 'ferimento infernal'), ('cursed wound', 'ferimento amaldiçoado'), ('blight-fire', 'fogo da ruína'),
+    ('blightfire', 'fogo da ruína'), ('blazefire', 'fogo abrasador'), ('fire damage', 'dano de fogo'),
+    ('stasis touch', 'toque da estase'), ('paralyzing touch', 'toque paralisante'), ('mind feed', 'devorar mente'),
+    ('corporeal instability', 'instabilidade corpórea'), ('liquefy crystal', 'liquefazer cristal'),
+    ('eat thoughts', 'devorar pensamentos'), ('+spell suck', 'mais sugar magia'), ('spell suck', 'sugar magia'),
+    ('poison', 'veneno'), ('disease', 'doença'), ('paralysis', 'paralisia'), ('stun', 'atordoamento'), ('slow', 'lentidão'),
+    ('slime', 'limo'), ('petrification', 'petrificação'), ('fear', 'medo'), ('binding', 'aprisionamento'),
+    ('entangle', 'enredar'), ('combustion', 'combustão'), ('drag', 'arrastar'), ('attach', 'prender-se'),
+    ('blindness', 'cegueira'), ('rust', 'ferrugem'), ('Str', 'dano de Força'), ('fire', 'fogo'), ('cold', 'frio'),
+    ('acid', 'ácido'), ('electricity', 'eletricidade'), ('sonic', 'sônico'), ('plus', 'mais'), ('and', 'mais'),
+    ('or', 'ou'),
+]
+
+
+def rider_pt(text):
+    t = words_pt(text, RIDER_PT)
+    return re.sub(r'(\d+d\d+|\d+) (fogo|frio|ácido|eletricidade|sônico)\b', r'\1 de \2', t) if t else None
+
+
 def attacks(text):
     """'2 claws +7 melee (1d6+5) and bite +2 melee (1d6+2)' -> attack rows; only the
-    first routine (before ' or ') is kept."""
+    first routine (before ' or ') is kept. The epic stat blocks write the damage before
+    "melee" ("2 slams +57 (4d8+16) melee"), swarms only their damage ("Swarm (2d6)")."""
     out = []
-    if not text:
+    if not text or text.strip() in ('—', '-'):
         return out
-    first = re.split(r'\s+or\s+(?![^()]*\))', text.replace('–', '-'))[0]
-    for i, part in enumerate(re.split(r',\s*(?![^()]*\))|\s+and\s+(?![^()]*\))', first)):
-        m = re.match(r'^\s*(?:(\d+)\s+)?(.+?)\s+([+-]\d+)(?:/[+-]\d+)*\s+(melee|ranged)(?:\s+touch)?\s*\(([^)]*)\)', part)
-        if not m:
+    t = text.replace('–', '-').replace('\uf0d7', 'x').replace('×', 'x').replace('*', '')
+    t = re.sub(r'([A-Za-z])([+-]\d)', r'\1 \2', t)     # "Slam+2 melee"
+    t = re.sub(r'(melee|ranged),\s*\(', r'\1 (', t)   # "melee, (1d6+1)"
+    first = re.split(r'\s+or\s+(?![^()]*\))', t)[0]
+    for part in re.split(r'[,;]\s*(?![^()]*\))|\s+and\s+(?![^()]*\))', first):
+        part = re.sub(r'^and\s+', '', part.strip())
+        sw = re.match(r'^swarm\s*\(', part, re.IGNORECASE)
+        if sw:
+            dmg, _ = balanced(part, sw.end() - 1)
+            d = re.match(r'^(\d+)(d\d+)', dmg)
+            extra = rider_pt(re.sub(r'^\d+d\d+\s*', '', dmg).strip())
+            out.append(dict(QTD=1, NOME='swarm', ID_ARM=NATURAL_ID['swarm'], QTD_DADO=d.group(1) if d else None,
+                            DADO=d.group(2) if d else None, MOD=0, BONUS=extra or None, ARMA=False, MAGICO=None))
             continue
-        qty, name, _, kind, dmg = m.groups()
+        m = re.match(r'^(?:(\d+)\s+)?(.*?)\s*([+-]\d+)(?:/[+-]\d+)*\s*(melee|ranged)?(?:\s+touch)?(?:\s+attack)?\s*(?=\(|$)',
+                     part, re.IGNORECASE)
+        if not m or not (m.group(2) or '').strip():
+            # "+58 claw (4d6+16) melee": the bonus before the name.
+            m = re.match(r'^(?:(\d+)\s+)?()([+-]\d+)\s+([a-z][a-z -]*?)\s*(?=\(|$)', part, re.IGNORECASE)
+            if not m:
+                continue
+            qty, _, _, name = m.groups()
+        else:
+            qty, name = m.group(1), m.group(2)
+        rest = part[m.end():]
+        dmg = ''
+        if rest.startswith('('):
+            dmg, after = balanced(rest, 0)
+        name = re.sub(r'^\+(?=[A-Za-z])', '', name).strip()
         d = re.match(r'^(\d+)(d\d+)', dmg)
         low = name.lower().strip()
+        low = re.sub(r'^(primary|secondary)\s+', '', low)
         iid = None
         for w in ATTACK_WORDS:
-            if low == w or low.endswith(' ' + w) or low == w + 's':
+            if low == w or low.endswith(' ' + w) or low.endswith('-' + w) or low == w + 's':
                 iid = NATURAL_ID[w]
                 break
+        magico = None
+        if iid is None and re.search(r'\brays?\b', low):
+            iid = 391
         if iid is None:
-            iid = WEAPON_ALIAS.get(low) or WEAPON_ALIAS.get(re.sub(r'^(masterwork|\+\d) ', '', low))
+            iid, magico = weapon_of(low)
         mod = re.match(r'^\d+d\d+\s*([+-]\s*\d+)?', dmg)
-        extra = re.sub(r'^\d+d\d+\s*([+-]\s*\d+)?(/\d+-20)?(/x\d)?\s*', '', dmg).strip() if mod else dmg
+        extra = re.sub(r'^\d+d\d+\s*([+-]\s*\d+)?\s*(/\s*\d+-20)?(/x\d)?\s*', '', dmg).strip() if mod else dmg
+        # The off hand's damage after a comma is the second weapon's, not a rider.
+        extra = rider_pt(re.sub(r'^,.*', '', extra).strip())
         out.append(dict(QTD=int(qty) if qty else 1, NOME=name, ID_ARM=iid,
                         QTD_DADO=d.group(1) if d else None, DADO=d.group(2) if d else None,
                         MOD=num(mod.group(1)) if mod and mod.group(1) else 0,
-                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP))
+                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP, MAGICO=magico))
     return out
 
 
@@ -1780,6 +1903,8 @@ def creatures(srd, monster_ids):
         f, law, moral = alignment(m['alignment'])
         row.update(TENDENCIAF=f, TENDENCIA1=law, TENDENCIA2=moral)
         row['TESOUROS'] = words_pt(m['treasure'], TREASURE_PT) or None
+        if row['TESOUROS']:
+            row['TESOUROS'] = row['TESOUROS'][0].upper() + row['TESOUROS'][1:]
         rd = re.search(r'(?:[Dd]amage reduction|DR) (\d+)/([^,;]+)', m['special_qualities'] or '')
         if rd:
             row['RD'], row['RD_TIPO'] = int(rd.group(1)), '/' + words_pt(rd.group(2).strip())
@@ -1815,17 +1940,34 @@ def creatures(srd, monster_ids):
             if iid:
                 OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=iid, QTD=1, BONUS=0))
         strmod = (row['FORCA'] - 10) // 2 if row.get('FORCA') else 0
-        for i, a in enumerate(attacks(m['full_attack'] or m['attack'])):
+        routine = attacks(m['full_attack'] or m['attack'])
+        if m['age'] and m['size'] in DRAGON_ATTACKS:
+            # True dragons: the stat block gives the bite bonus only, the attacks come from
+            # the table by size (bite primary, claws and wings secondary with half Strength,
+            # tail slap secondary with one and a half).
+            routine = [dict(QTD=q, NOME=w, ID_ARM=NATURAL_ID[w], QTD_DADO=dd.split('d')[0], DADO='d' + dd.split('d')[1],
+                            MOD=None, XFOR=x, BASE='1' if w == 'bite' else '2', BONUS=None, ARMA=False, MAGICO=None)
+                       for w, q, dd, x in DRAGON_ATTACKS[m['size']]]
+        for a in routine:
+            gap = DICE_GAPS.get(eng, {}).get(a['NOME'].lower())
+            if gap and not a['QTD_DADO']:
+                a['QTD_DADO'], a['DADO'] = gap.split('d')[0], 'd' + gap.split('d')[1]
+        for i, a in enumerate(routine):
             # Strength multiplier from the listed damage: 1 primary, 0.5 secondary, 1.5 two-handed.
             xfor = 1.0 if i == 0 else 0.5
             if strmod > 0 and a['MOD']:
                 xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - a['MOD']))
+            if a.get('XFOR') is not None:
+                xfor = a['XFOR']
+            if a['ID_ARM'] == NATURAL_ID['swarm']:
+                xfor = 0.0
             if a['ARMA']:
                 OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=a['ID_ARM'], QTD=1, BONUS=0))
             OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else None,
                                         QTD=a['QTD'], ID_ARM=a['ID_ARM'], BONUS=a['BONUS'],
-                                        BASE='1' if i == 0 or a['ARMA'] or xfor >= 1 else '2',
+                                        BASE=a.get('BASE') or ('1' if i == 0 or a['ARMA'] or xfor >= 1 else '2'),
                                         QTD_DADO=a['QTD_DADO'], DADO=a['DADO'], XFOR=xfor,
+                                        MAGICO=str(a['MAGICO']) if a['MAGICO'] else None,
                                         USA_BBA='1' if a['ARMA'] else None))
         # Skills, feats, special abilities.
         for part in split_top(m['skills'] or ''):
@@ -1840,7 +1982,7 @@ def creatures(srd, monster_ids):
                     key = f'Knowledge ({k.group(2).strip().lower()})'
                     sid = SKILL_ID.get(key)
                 else:
-                    sid, specialty = SKILL_ID.get(k.group(1)), k.group(2)
+                    sid, specialty = SKILL_ID.get(k.group(1)), specialty_pt(k.group(2))
             else:
                 sid = SKILL_ID.get(re.sub(r'\s*\(.*', '', name))
             if sid:
@@ -1868,9 +2010,62 @@ def creatures(srd, monster_ids):
             for part in merge_lists(split_top(m[field] or '')):
                 if part in ('—', '-'):
                     continue
+                if part.lower() in ('see text', 'also see text') and m['section'].startswith('Animated Object'):
+                    for nome_esp, compl in animated_object(aq, m, strmod):
+                        OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=nome_esp, COMPLEMENTO=compl))
+                    continue
                 nome_esp, compl = special_pt(part[:120])
                 OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=nome_esp, COMPLEMENTO=compl))
+        if m['age']:
+            for nome_esp, compl in dragon_attacks(m):
+                OUT.add('especiais', dict(ID_MON=mid, AQ='A', NOME=nome_esp, COMPLEMENTO=compl))
     return seen
+
+
+# True dragons: breath weapon by colour (shape, energy) and its length by size; the
+# frightful presence reaches 30 ft per age category.
+DRAGON_BREATH = {'Black': ('linha', 'ácido'), 'Blue': ('linha', 'eletricidade'), 'Green': ('cone', 'ácido'),
+                 'Red': ('cone', 'fogo'), 'White': ('cone', 'frio'), 'Brass': ('linha', 'fogo'),
+                 'Bronze': ('linha', 'eletricidade'), 'Copper': ('linha', 'ácido'), 'Gold': ('cone', 'fogo'),
+                 'Silver': ('cone', 'frio')}
+BREATH_FT = {'linha': {'Tiny': 30, 'Small': 40, 'Medium': 60, 'Large': 80, 'Huge': 100, 'Gargantuan': 120,
+                       'Colossal': 140},
+             'cone': {'Tiny': 15, 'Small': 20, 'Medium': 30, 'Large': 40, 'Huge': 50, 'Gargantuan': 60,
+                      'Colossal': 70}}
+DRAGON_AGES = ['wyrmling', 'very young', 'young', 'juvenile', 'young adult', 'adult', 'mature adult', 'old',
+               'very old', 'ancient', 'wyrm', 'great wyrm']
+
+
+def dragon_attacks(m):
+    """(name, complement) of a true dragon's breath weapon and frightful presence, from the
+    per-age columns of its stat block."""
+    out = []
+    cor = m['section'].split()[0]
+    dados = re.match(r'\s*(\d+d\d+)', m['breath_weapon'] or '')
+    if cor in DRAGON_BREATH and dados and m['size'] in BREATH_FT['cone']:
+        forma, energia = DRAGON_BREATH[cor]
+        out.append(('Sopro', f'{forma} de {metres_pt(BREATH_FT[forma][m["size"]])} de {energia}, {dados.group(1)}, '
+                             f'a cada 1d4 rodadas'))
+    if re.search(r'\d', m['frightful_presence_dc'] or '') and (m['age'] or '').lower() in DRAGON_AGES:
+        categoria = DRAGON_AGES.index(m['age'].lower()) + 1
+        out.append(('Presença Aterradora', f'raio de {metres_pt(30 * categoria)}'))
+    return out
+
+
+def animated_object(aq, m, strmod):
+    """The abilities an animated object's "see text" stands for: a sheetlike object blinds, a
+    flexible one constricts and one of Large size or more tramples, each dealing its slam
+    damage plus one and a half times its Strength bonus; the hardness of its material and
+    the speed of legs or wheels."""
+    if aq == 'Q':
+        return [('Dureza', 'conforme o material'), ('Deslocamento Aprimorado', None)]
+    d = re.search(r'\((\d+d\d+)', m['full_attack'])
+    bonus = strmod * 3 // 2 if strmod > 0 else strmod
+    dano = d.group(1) + (f'{bonus:+d}' if bonus else '') if d else None
+    out = [('Cegar', None), ('Constrição', dano)]
+    if m['size'] in ('Large', 'Huge', 'Gargantuan', 'Colossal'):
+        out.append(('Pisotear', dano))
+    return out
 
 
 LANG_ID = {}
@@ -2127,7 +2322,17 @@ SPECIAL_PT = [
 SPECIALS_TABLE = {eng.lower(): nome for eng, nome in read_tsv('specials.tsv', 2)}
 SPELLS_LOWER = {}
 
-WORDS_PT = [('cold iron', 'ferro frio'), ('charm effects', 'efeitos de encantamento'), ('charm', 'encantamento'),
+WORDS_PT = [('improved evasion, personality, self-propulsion, share powers, sighted, telepathic link',
+             'evasão aprimorada, personalidade, autopropulsão, compartilhar poderes, visão, elo telepático'),
+            ('negative levels', 'níveis negativos'), ('ranged attack', 'ataque à distância'), ('armor', 'armadura'),
+            ('DC', 'CD'), ('plus', 'mais'), ('blast', 'rajada'),
+            # What a creature summons.
+            ('elder fire elemental', 'elemental do fogo ancião'), ('air elemental', 'elemental do ar'),
+            ('white dragon', 'dragão branco'), ('iron golem', 'golem de ferro'), ('demon', 'demônio'),
+            ('devil', 'diabo'), ('mephit', 'mefite'), ('fiend', 'demônio ou diabo'), ('undead', 'morto-vivo'),
+            ('nightcrawler', 'rastejante noturno'), ('nightwalker', 'andarilho noturno'),
+            ('past time duplicate', 'duplicata do passado'),
+            ('cold iron', 'ferro frio'), ('charm effects', 'efeitos de encantamento'), ('charm', 'encantamento'),
             ('fear', 'medo'), ('compulsion', 'compulsão'), ('psionics', 'poderes psiônicos'),
             ('sunlight', 'luz do sol'), ('energy drain', 'dreno de energia'), ('ability damage', 'dano de habilidade'),
             ('polymorph', 'metamorfose'), ('day', 'dia'), ('days', 'dias'), ('mind-affecting attacks.', 'ataques de ação mental'),
@@ -2137,13 +2342,19 @@ WORDS_PT = [('cold iron', 'ferro frio'), ('charm effects', 'efeitos de encantame
             ('silver', 'prata'), ('bludgeoning', 'concussão'), ('slashing', 'cortante'), ('piercing', 'perfurante'),
             ('epic', 'épica'), ('good', 'bem'), ('evil', 'mal'), ('lawful', 'ordem'), ('chaotic', 'caos'),
             ('adamantine', 'adamante'), ('petrification', 'petrificação'), ('sleep', 'sono'),
-            ('paralysis', 'paralisia'), ('disease', 'doenças'), ('and', 'e'), ('or', 'ou'), ('ft.', 'pés')]
+            ('paralysis', 'paralisia'), ('disease', 'doenças'), ('and', 'e'), ('or', 'ou')]
+
+
+def metres_pt(ft):
+    """60 -> '18 m', 5 -> '1,5 m' (one square is 1,5 m)."""
+    return f'{ft * 0.3:.1f}'.rstrip('0').rstrip('.').replace('.', ',') + ' m'
 
 
 def words_pt(text, table=None):
     if not text:
         return text
-    out = text
+    out = re.sub(r'(\d+)(?:-|\s*)(?:ft\.?|feet|foot)(?![\w])', lambda g: metres_pt(int(g.group(1))), text)
+    out = re.sub(r'(?<![/\d])(\d+)(?:st|nd|rd|th)\b', r'\1º', out)
     for en, pt in (table or WORDS_PT):
         out = re.sub(r'(?<![\w])' + re.escape(en) + r'(?![\w])', pt, out, flags=re.IGNORECASE)
     return out
@@ -2153,6 +2364,38 @@ CLIMATE_PT = {'warm': 'Quente', 'temperate': 'Temperado', 'cold': 'Frio'}
 TERRAIN_PT = {'forests': 'Florestas', 'forest': 'Florestas', 'hills': 'Colinas', 'hill': 'Colinas',
               'mountains': 'Montanhas', 'plains': 'Planícies', 'deserts': 'Desertos', 'desert': 'Desertos',
               'marshes': 'Pântanos', 'aquatic': 'Aquático', 'underground': 'Subterrâneo'}
+
+
+# Compound environments, in the order a Portuguese reader expects ("florestas temperadas").
+ENVIRONMENT_PT = {
+    'Any (Lacedon: Any aquatic)': 'Qualquer (lacedon: qualquer aquático)',
+    'Any cold': 'Qualquer frio',
+    'Any forest': 'Qualquer floresta',
+    'Any forest, hill, mountains, and plains': 'Qualquer floresta, colina, montanha e planície',
+    'Any forest, hill, mountains, plains, and underground': 'Qualquer floresta, colina, montanha, planície e subterrâneo',
+    'Any forest, hill, mountains, plains, or underground': 'Qualquer floresta, colina, montanha, planície ou subterrâneo',
+    'Any land': 'Qualquer terra',
+    'Any land and underground': 'Qualquer terra e subterrâneo',
+    'Any sunny land': 'Qualquer terra ensolarada',
+    'Any temperate or cold land': 'Qualquer terra temperada ou fria',
+    'Any urban': 'Qualquer cidade',
+    'Chaotic evil planes': 'Planos de tendência caótica e maligna',
+    'Cold mountains (Scrag: Cold aquatic)': 'Montanhas frias (scrag: águas frias)',
+    'Ever-Changing Chaos of Limbo': 'Caos Mutável do Limbo',
+    'Temperate and warm land or underground': 'Terras temperadas e quentes ou subterrâneo',
+    'Temperate forest (Half-elf: Temperate forests) (Aquatic: Temperate aquatic) (Gray: Temperate mountains) '
+    '(Wild: Warm forests) (Wood: Temperate forests)':
+        'Florestas temperadas (meio-elfo: florestas temperadas) (aquático: águas temperadas) '
+        '(cinzento: montanhas temperadas) (selvagem: florestas quentes) (silvestre: florestas temperadas)',
+    'Temperate hills (Forest gnomes: Temperate forests)': 'Colinas temperadas (gnomos da floresta: florestas temperadas)',
+    'Temperate hills (Merrow: Temperate aquatic)': 'Colinas temperadas (merrow: águas temperadas)',
+    'Temperate marshes (Pyro: Warm marshes) (Cryo: Cold marshes)':
+        'Pântanos temperados (piro: pântanos quentes) (crio: pântanos frios)',
+    'Temperate mountains (Deep: Underground)': 'Montanhas temperadas (das profundezas: subterrâneo)',
+    'Warm forest and warm mountains': 'Florestas quentes e montanhas quentes',
+    'Warm plains (Deep halfling: Warm hills) (Tallfellow: Temperate forests)':
+        'Planícies quentes (halfling das profundezas: colinas quentes) (pés-leves: florestas temperadas)',
+}
 
 
 def environment(text):
@@ -2166,6 +2409,8 @@ def environment(text):
         return TERRAIN_PT[m.group(2).lower()], CLIMATE_PT[m.group(1).lower()]
     if t == 'Underground':
         return 'Subterrâneo', None
+    if t in ENVIRONMENT_PT:
+        return ENVIRONMENT_PT[t], None
     if t == 'Any':
         return 'Qualquer', 'Qualquer'
     m = re.match(r'^(?:An?|Any) ([a-z ]+?)(?:-aligned)? plane\.?$', t)
@@ -2199,7 +2444,22 @@ ORG_WORDS = [('solitary', 'solitário'), ('pair', 'dupla'), ('gang', 'gangue'), 
              ('young', 'jovens'), ('mixed', 'misto'), ('plus', 'mais'), ('per', 'por'), ('with', 'com'),
              ('crew', 'tripulação'), ('plague', 'praga'), ('and', 'e'), ('or', 'ou'), ('of', 'de'),
              ('any', 'qualquer')]
-TREASURE_PT = [('Triple standard', 'Triplo do padrão'), ('Double standard', 'Dobro do padrão'),
+TREASURE_PT = [('As character', 'Como personagem'), ('Nonstandard (just its dagger)', 'Não padrão (só a adaga)'),
+               ('Half standard', 'Metade do padrão'), ('possessions noted below', 'os pertences descritos'),
+               ('+1 hide armor, +1 greatclub, and ring of protection +1',
+                'gibão de peles +1, clava grande +1 e anel de proteção +1'),
+               ('+5 Str bonus', 'bônus de For +5'), ('+1 flaming composite longbow', 'arco longo composto flamejante +1'),
+               ('+4 half-plate armor', 'meia armadura +4'), ('Gargantuan +3 adamantine warhammer',
+                                                            'martelo de guerra Imenso de adamante +3'),
+               ('+1 vorpal greatsword', 'espada grande vorpal +1'), ('+1 flaming whip', 'chicote flamejante +1'),
+               ('+3 longspear', 'lança longa +3'), ('+2 chain shirt barding', 'corselete de malha para montaria +2'),
+               ('1d4 magic weapons', '1d4 armas mágicas'), ('rope', 'corda'),
+               ('including equipment', 'inclui o equipamento'), ('including', 'inclui'), ('see text', 'veja o texto'),
+               ('nonflammables only', 'só não inflamáveis'), ('gems only', 'só gemas'), ('honey only', 'só mel'),
+               ('metal or stone only', 'só de metal ou pedra'), ('stone only', 'só de pedra'),
+               ('no nonmetal or nonstone', 'só de metal ou pedra'), ('no scrolls', 'sem pergaminhos'),
+               ('no items', 'sem itens'), ('1/10th', '1/10'),
+               ('Triple standard', 'Triplo do padrão'), ('Double standard', 'Dobro do padrão'),
                ('Standard', 'Padrão'), ('None', 'Nenhum'), ('No coins', 'Sem moedas'),
                ('coins', 'moedas'), ('goods', 'bens'), ('items', 'itens'), ('double', 'dobro de'),
                ('standard', 'padrão'), ('plus', 'mais'), ('and', 'e')]
@@ -2260,7 +2520,8 @@ def special_pt_words(text):
         if key in SPELLS_LOWER:
             return SPELLS_LOWER[key], words_pt(text.strip()[len(text.strip()) - len(rest):].strip()) or None
     for pat, nome in SPECIAL_PT:
-        m = re.match(r'^' + pat + r'(.*)$', low)
+        # A pattern ending in a word stops at the word's end ("dr" is not the start of "drench").
+        m = re.match(r'^' + pat + (r'(?![a-z])' if re.search(r'[\w)]$', pat) else '') + r'(.*)$', low)
         if m:
             rest = text.strip()[len(text.strip()) - len(m.group(m.lastindex)):].strip() if m.lastindex else ''
             if nome.endswith(' a '):

@@ -7,9 +7,9 @@
 
     python3 tools/regras/hsm.py [--srd /work/shared/srd]
 
-Creatures and their innate spells are read from the open rules' race files (PCGen
-conversion), found by the English name the importer gave each catalogue creature; spells by
-the importer's English-to-Portuguese table. Every row names its creature and spell, and the
+Creatures and their innate spells (and the psionic creatures' psi-like powers) are read from
+the open rules' race files (PCGen conversion), found by the English name the importer gave
+each catalogue creature; spells and powers by the importer's English-to-Portuguese tables. Every row names its creature and spell, and the
 build stops (CHECK of the temporary table) when either is not found under that name.
 """
 
@@ -37,7 +37,7 @@ ABILITY = {'CHA': 'Carisma', 'INT': 'Inteligência', 'WIS': 'Sabedoria'}
 def spell_key(name):
     """PCGen's spell names to the importer's: 'Restoration (Lesser)' -> 'Restoration, Lesser'."""
     n = name.strip()
-    m = re.fullmatch(r'(.+?) \((Lesser|Greater|Mass)\b[^)]*\)', n)
+    m = re.fullmatch(r'(.+?) \((Lesser|Greater|Mass|Psionic)\b[^)]*\)', n)
     if m:
         return f'{m.group(1)}, {m.group(2)}'
     n = re.sub(r'\s*\([^)]*\)$', '', n)
@@ -47,12 +47,16 @@ def spell_key(name):
 def pcgen_innate(srd):
     """race name -> [(times, caster level, ability, [spell names])]."""
     out = {}
-    files = ['monsters/rsrd_races.lst', 'epic/rsrd_races_epic.lst']
+    files = ['monsters/rsrd_races.lst', 'epic/rsrd_races_epic.lst', 'psionics/rsrd_races.lst']
     for f in files:
         for line in open(os.path.join(srd, 'pcgen-rsrd', 'rsrd', f), encoding='utf-8', errors='replace'):
             if 'SPELLS:Innate' not in line or line.startswith('#'):
                 continue
             name = line.split('\t')[0].strip()
+            # The psionic versions of core creatures (and the psionic duergar) would double
+            # the core abilities the monster file already gives them.
+            if f.startswith('psionics/') and (name.endswith('(Psionic)') or name == 'Duergar'):
+                continue
             for tok in line.rstrip('\n').split('\t'):
                 if not tok.startswith('SPELLS:Innate'):
                     continue
@@ -125,6 +129,9 @@ RACE_ALIAS = {
     'Angel (Astral Deva)': 'Astral Deva', 'Angel (Planetar)': 'Planetar', 'Angel (Solar)': 'Solar',
     'Planetouched (Aasimar)': 'Aasimar, 1st-Level Warrior', 'Planetouched (Tiefling)': 'Tiefling, 1st-Level Warrior',
     'Archon (Hound)': 'Hound Archon', 'Archon (Lantern)': 'Lantern Archon', 'Archon (Trumpet)': 'Trumpet Archon',
+    'Titan (Elder)': 'Titan,Elder', 'Treant (Elder)': 'Treant,Elder',
+    'Dromite': 'Dromite, 1st-Level Warrior', 'Half-Giant': 'Half-Giant, 1st-Level Warrior',
+    'Maenad': 'Maenad, 1st-Level Warrior',
 }
 
 
@@ -135,6 +142,9 @@ def main():
     imp = importer()
     tr = imp.pt_map('monsters.tsv')
     sp = imp.pt_map('spells.tsv')
+    # Psi-like abilities name powers.
+    for k, v in imp.pt_map('powers.tsv').items():
+        sp.setdefault(k, v)
     data = json.load(open(os.path.join(args.srd, 'srd35-html-monsters', 'monsters.json'), encoding='utf-8'))
     db = base_db()
     by_name = {n: i for i, n in db.execute('SELECT ID, MONSTRO FROM monstro')}
