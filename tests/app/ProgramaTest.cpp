@@ -23,6 +23,10 @@
 #include "DesfechosJogador.h"
 #include "DesfechosTeste.h"
 #include "Elenco.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRolagem.h"
+#include "FrmDescricao.h"
+#include "FrmRolagens.h"
 #include "EnvioJogadores.h"
 #include "EstadoRegras.h"
 #include "FerramentasMestre.h"
@@ -175,7 +179,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("TFrmFichas::Ligacoes().turno.EnviaMestre"), QStringLiteral("wiring still to do: the sheet's end of turn")},
         {QStringLiteral("TFrmFichas::Ligacoes().turno.MostraFinaliza"), QStringLiteral("wiring still to do: the sheet's end of turn")},
         {QStringLiteral("TFrmFichas::Ligacoes().turno.Erro"), QStringLiteral("wiring still to do: the sheet's end of turn")},
-        {QStringLiteral("Descricoes::PersonagemLista()"), QStringLiteral("wiring still to do: the character's list for the rules browser's filters")},
     };
     return m;
 }
@@ -434,6 +437,104 @@ TEST(ProgramaTest, StartUpSetsEveryHookButTheWaitingOnes)
         EXPECT_TRUE(fantasmas.isEmpty()) << "listed hooks no table has:\n  "
                                          << fantasmas.join(QStringLiteral("\n  ")).toStdString();
     }
+}
+
+}
+
+namespace {
+
+// The campaign form's ban search and item adding, the sheet's and the tracker's dice
+// requests, each through the hook the start-up set into the landed form.
+class ProgramaLigadoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Sessao() = TSessao{};
+        Programa::Ligar();
+        Programa::Criar(QString());
+        // Forms show without a modal loop, so the test goes on while they are open.
+        Sessao().vPlataforma = QStringLiteral("Linux");
+    }
+    void TearDown() override
+    {
+        if (FrmDescricao)
+            delete FrmDescricao;
+        Programa::Destruir();
+        Sessao() = TSessao{};
+    }
+};
+
+TEST_F(ProgramaLigadoTest, TheCampaignFormsPicksReachTheRulesBrowser)
+{
+    QStringList recebidos;
+    VizinhosCampanha().EscolherBanido("Magia", [&](const QString &id, const QString &nome) { recebidos << id + '=' + nome; });
+    ASSERT_TRUE(FrmDescricao);
+    EXPECT_EQ(FrmDescricao->vPedido.CampaignBanKind, "Magia");
+    EXPECT_EQ(FrmDescricao->vPedido.PickKind, "Magia");
+    EXPECT_EQ(FrmDescricao->vPedido.PickTargetForm(), "FrmCampanha");
+    ASSERT_TRUE(FrmDescricao->vPedido.destino.campanha);
+    FrmDescricao->vPedido.destino.campanha->Banir("33", "Magia", "Luz");
+    EXPECT_EQ(recebidos, QStringList{"33=Luz"});
+
+    bool customizar = false;
+    int escolhas = 0;
+    VizinhosCampanha().EscolherItem([&](bool c) {
+        ++escolhas;
+        customizar = c;
+    });
+    ASSERT_TRUE(FrmDescricao);
+    EXPECT_EQ(FrmDescricao->vPedido.PickKind, "Itens");
+    EXPECT_TRUE(FrmDescricao->vPedido.CampaignBanKind.isEmpty());
+    EXPECT_EQ(FrmDescricao->vPedido.PickItemFilter.Sql().toStdString(), " and Item like '%*%'");
+    ASSERT_TRUE(FrmDescricao->vPedido.destino.campanha);
+    FrmDescricao->vPedido.destino.campanha->IniciarCustom();
+    EXPECT_TRUE(customizar);
+    FrmDescricao->vPedido.destino.campanha->AddItem();
+    EXPECT_FALSE(customizar);
+    EXPECT_EQ(escolhas, 2);
+    // The earlier ban request answers nobody any more.
+    FrmDescricao->vPedido.destino.campanha->Banir("34", "Magia", "Trevas");
+    EXPECT_EQ(recebidos.size(), 1);
+}
+
+TEST_F(ProgramaLigadoTest, TheSheetTrackerAndPlayersHooksReachTheirForms)
+{
+    ASSERT_TRUE(FrmRolagens);
+    const struct {
+        std::function<void()> pedir;
+        const char *chamador, *aguardando, *rAuto;
+    } casos[] = {
+        {[] { TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque")); }, "FrmFichas", "", "Ataque"},
+        {[] { TFrmFichas::Ligacoes().jogo.Rolagens(QStringLiteral("AtaqueOP"), QStringLiteral("Desarme"), false); },
+         "FrmFichas", "Desarme", "AtaqueOP"},
+        {[] { VizinhosCombate().RolagensPedido(QStringLiteral("Ataque"), QStringLiteral("Separar"), false); }, "FrmINI",
+         "Separar", "Ataque"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.aguardando);
+        Sessao().vCallDano = QStringLiteral("|DSA|<AC>15</AC>");
+        Sessao().vAguardando.clear();
+        FrmRolagens->hide();
+        caso.pedir();
+        EXPECT_TRUE(FrmRolagens->isVisible());
+        EXPECT_EQ(Sessao().CallingFormName, caso.chamador);
+        EXPECT_EQ(Sessao().vAguardando, caso.aguardando);
+        EXPECT_EQ(EstadoRolagem().rAuto, caso.rAuto);
+        if (*caso.aguardando)
+            EXPECT_EQ(Sessao().vCallDano, "|DSA|<AC>15</AC>");
+    }
+    FrmRolagens->hide();
+    // The pickers' "Que eu saiba Usar" and "Que eu não tenha" read the open character.
+    EstadoPersonagem().proficienciaArmas = QStringLiteral("SIM,EXÓ,712");
+    EstadoPersonagem().PerAllTal = QStringLiteral("5,40");
+    ASSERT_TRUE(Descricoes::PersonagemLista());
+    EXPECT_EQ(Descricoes::PersonagemLista()->WeaponProficiencies(), "SIM,EXO,712");
+    EXPECT_EQ(Descricoes::PersonagemLista()->CharacterFeats(), "5,40");
+    EstadoPersonagem() = TEstadoPersonagem{};
+    // The players block's "Ficha" opens the character window on the picked character.
+    const auto *alvo = AbridoresJogadores().CamPer.target<void (*)()>();
+    ASSERT_TRUE(alvo);
+    EXPECT_EQ(*alvo, &PersonagemUi::AbrirPersonagem);
 }
 
 }

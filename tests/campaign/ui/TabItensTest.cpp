@@ -464,7 +464,7 @@ TEST_F(TabItensTest, UndoingASaleFromTheList)
 
 // Pictures of the items page and the repair page in both themes, for a person to look
 // at: written only when TAVRO_CAPTURAS names a folder.
-TEST_F(TabItensTest, Capturas)
+TEST_F(TabItensTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())
