@@ -5,6 +5,8 @@
 
 #include "AbreTeste.h"
 #include "AberturaDescricao.h"
+#include "CondicoesLista.h"
+#include "EstadoPersonagem.h"
 #include "AbreDano.h"
 #include "AbridoresJogadores.h"
 #include "CanalJogador.h"
@@ -87,6 +89,17 @@ Descricoes::TPedidoEscolha PedidoCampanha(const QString &tipo)
     return p;
 }
 
+// The rules browser's pickers restrict by the open character's weapon proficiencies and feats.
+class TPersonagemListaPrograma : public Descricoes::IPersonagemLista {
+public:
+    QString WeaponProficiencies() const override
+    {
+        // The benefit interpreter writes the exotic token with its accent; the pickers read it without.
+        return QString(EstadoPersonagem().proficienciaArmas).replace(QStringLiteral("EXÓ"), QStringLiteral("EXO"));
+    }
+    QString CharacterFeats() const override { return EstadoPersonagem().PerAllTal; }
+};
+
 void LigarCampanhaRegras()
 {
     // "Procurar e Banir": the rules browser in ban mode for the chosen kind.
@@ -128,6 +141,8 @@ void Ligar()
     MortePersonagem::SetAcoes(&acoesPrograma);
     CampanhaUi::LigarAbridores();
     LigarCampanhaRegras();
+    static TPersonagemListaPrograma personagemLista;
+    Descricoes::DefinirPersonagemLista(&personagemLista);
     // A player removed by the master takes his character's favourite allies off the roster.
     AbridoresJogadores().DelAliados = [](const QString &idPer) {
         try {
