@@ -142,7 +142,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("ListasTipo().resumoCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasTipo().periciasCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasBase().talentosCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
-        {QStringLiteral("TFrmInter::Ganchos().AbrirReport"), QStringLiteral("wiring still to do: the report form")},
         {QStringLiteral("VizinhosCombate().Jogo"), QStringLiteral("wiring still to do: the tracker's game commands on the chosen target")},
         {QStringLiteral("VizinhosCombate().SeparaEnvia"), QStringLiteral("wiring still to do: the effects service's SeparaEnvia")},
         {QStringLiteral("ListasTipo().bonusHabilidade"), QStringLiteral("wiring still to do: the ability-test bonus")},
@@ -188,6 +187,7 @@ const QMap<QString, QString> &ProgramaEsperando()
 const QMap<QString, QString> &ProgramaPadraoProprio()
 {
     static const QMap<QString, QString> m = {
+        {QStringLiteral("TFrmInter::Ganchos().AbrirReport"), QStringLiteral("the hub opens its own report form")},
         {QStringLiteral("VizinhosCombate().Retorno"), QStringLiteral("the tracker's own channel poll unless a test counts it")},
         {QStringLiteral("VizinhosCombate().AbrirPersonagem"), QStringLiteral("the hub's own character opening")},
         {QStringLiteral("VizinhosCombate().IniciaProcesso"), QStringLiteral("a second copy started with QProcess::startDetached")},
