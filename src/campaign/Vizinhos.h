@@ -30,11 +30,11 @@ struct TVizinhosCampanha {
     std::function<void()> FecharVTT;
     // Stops the tracker's channel polling when the tracker exists.
     std::function<void()> PararTracker;
-    // The rules browser in pick mode for items: `filtro` is appended to its item query.
-    // On a pick it fills Sessao().vItem (base item id; for a "*" item also name, price,
-    // CARGAS, classification, consumption and floats, with the code-present flag clear)
-    // and calls `escolhido` with true for a "*" item (to be customised), false otherwise.
-    std::function<void(const QString &filtro, std::function<void(bool customizar)> escolhido)> EscolherItem;
+    // The rules browser in pick mode for the customisable ("*") items. On a pick it fills
+    // Sessao().vItem (base item id; for a "*" item also name, price, CARGAS, classification,
+    // consumption and floats, with the code-present flag clear) and calls `escolhido` with
+    // true for a "*" item (to be customised), false otherwise.
+    std::function<void(std::function<void(bool customizar)> escolhido)> EscolherItem;
     // The custom item form on Sessao().vItem; on confirmation it writes the name, price and
     // custom item code back there, sets the code-present flag and calls `confirmado`.
     std::function<void(std::function<void()> confirmado)> Customizar;

@@ -126,12 +126,6 @@ void LigarServicos()
     };
 }
 
-void LigarPersonagem()
-{
-    TFrmInter::Ganchos().AbrirPersonagem = &PersonagemUi::AbrirPersonagem;
-    TFrmInter::Ganchos().PainelCriacao = &PersonagemUi::PainelCriacao;
-}
-
 void DestruirFormulariosResidentes()
 {
     Respostas().Remover(QStringLiteral("Mensagem"));

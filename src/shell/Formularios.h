@@ -23,8 +23,6 @@ void CriarFormulariosResidentes(const QString &argumento);
 // Points the shell at the real services: Config.ini, the reachability probe and the data
 // module. Tests leave them unwired or put fakes in their place.
 void LigarServicos();
-// The hub's character list, new-character button and start-up open the character window.
-void LigarPersonagem();
 // Frees them again (tests and the end of the program).
 void DestruirFormulariosResidentes();
 

@@ -7,13 +7,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "ArtefatoFaltando.h"
+
 // The copy's path inside `pasta`, or an empty text when the database has not been
-// built (the caller skips).
+// built (the caller skips; in CI that is a failure).
 inline QString CopiaBancoRegras(const QTemporaryDir &pasta)
 {
     const QString origem = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
-    if (!QFile::exists(origem))
+    if (!QFile::exists(origem)) {
+        ArtefatoFaltando("the rules database dd.dll");
         return {};
+    }
     const QString copia = pasta.filePath(QStringLiteral("dd.dll"));
     if (!QFile::copy(origem, copia)) {
         ADD_FAILURE() << "could not copy " << origem.toStdString();

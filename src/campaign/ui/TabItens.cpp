@@ -725,7 +725,7 @@ void TTabItens::BtnNewCstClick()
         s.vItem.vModoItem = QStringLiteral("Insert");
     }
     AbreVizinho(escolher ? std::function<void()>([this, &escolher] {
-        escolher(QStringLiteral(" and Item like '%*%'"), [this](bool customizar) {
+        escolher([this](bool customizar) {
             if (customizar)
                 TCustom->start();
             else

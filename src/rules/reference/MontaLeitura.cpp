@@ -62,14 +62,6 @@ qint64 Inteiro(const QString &texto)
     return IdInteiro(texto).value_or(0);
 }
 
-// Until a kind's own page exists it shows what every page has.
-void PaginaComum(TContextoPagina &c)
-{
-    Blocos::Titulo(c);
-    Blocos::LinhaFonte(c);
-    Blocos::Descricao(c);
-}
-
 bool EnderecoWeb(const QUrl &u)
 {
     const QString s = u.scheme().toLower();
@@ -295,13 +287,8 @@ TPaginaLida MontaLeitura(const QString &id, const QString &nome, int tipo, int o
     if (!t.tabela.isEmpty() && c.id)
         c.registro = Fonte().SelectRows(t.banco, t.tabela, t.campos, QStringLiteral("ID = ") + QString::number(*c.id),
                                         t.limite);
-    if (!t.tabela.isEmpty()) {
-        const auto p = paginas().constFind(tipo);
-        if (p != paginas().constEnd())
-            (*p)(c);
-        else
-            PaginaComum(c);
-    }
+    if (const auto p = paginas().constFind(tipo); !t.tabela.isEmpty() && p != paginas().constEnd())
+        (*p)(c);
 
     r.html = Uteis::FecharPagina();
     r.textoLeitura = c.Coluna(QStringLiteral("DESCRICAO"));

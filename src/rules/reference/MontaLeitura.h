@@ -71,7 +71,7 @@ struct TContextoPagina {
 using TConstrutorPagina = std::function<void(TContextoPagina &)>;
 // Registers the page of a kind, replacing the one registered before.
 void RegistrarPagina(int tipo, TConstrutorPagina construtor);
-// Whether a kind has its own page yet (the others show title, source and description).
+// Whether a kind has its page (every kind with a rules table has one).
 bool TemPaginaPropria(int tipo);
 
 // Blocks shared by the kinds' pages, written into the page under construction.

@@ -7,6 +7,7 @@
 #include "IniStore.h"
 #include "PrintQt.h"
 
+#include "ArtefatoFaltando.h"
 #include <QFile>
 #include <QMap>
 #include <gtest/gtest.h>
@@ -335,8 +336,10 @@ TEST_F(ListasFimTest, AwardByRatingAndLevel)
 TEST_F(ListasFimTest, AwardOnTheBuiltRulesDatabase)
 {
     const QString dd = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
-    if (!QFile::exists(dd))
+    if (!QFile::exists(dd)) {
+        ArtefatoFaltando("the rules database dd.dll");
         GTEST_SKIP() << "dd.dll not built";
+    }
     BancoMemoria banco(dd);
     const TFontesFim padrao = FontesPadrao();
     f.XpNep = padrao.XpNep;

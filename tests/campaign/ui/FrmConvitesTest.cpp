@@ -207,7 +207,7 @@ TEST_F(FrmConvitesTest, APickedMemberRowListsTheCampaignAndNoRefusesIt)
 
 // Pictures of the inbox with a campaign's page and of the rating form in both themes,
 // for a person to look at: written only when TAVRO_CAPTURAS names a folder.
-TEST_F(FrmConvitesTest, Capturas)
+TEST_F(FrmConvitesTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

@@ -360,7 +360,7 @@ TEST_F(FrmXP_POFalhaTest, AFailedClearingKeepsTheCombat)
 
 // Pictures of the experience stage in both themes, for a person to look at: written only
 // when TAVRO_CAPTURAS names a folder.
-TEST_F(FrmXP_POTest, Capturas)
+TEST_F(FrmXP_POTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

@@ -308,8 +308,8 @@ TEST_F(TabItensTest, AddingAndCustomisingThroughTheOpeners)
 
     QStringList chamadas;
     bool customizar = false;
-    VizinhosCampanha().EscolherItem = [&](const QString &filtro, std::function<void(bool)> escolhido) {
-        chamadas << QStringLiteral("escolher:") + filtro + QStringLiteral(":") + Sessao().vItem.vModoItem;
+    VizinhosCampanha().EscolherItem = [&](std::function<void(bool)> escolhido) {
+        chamadas << QStringLiteral("escolher:") + Sessao().vItem.vModoItem;
         Sessao().vItem.vCstIdItem = QStringLiteral("700");
         Sessao().vItem.vCstItem = QStringLiteral("Espada Longa +1");
         Sessao().vItem.vCstValor = 2315;
@@ -350,7 +350,7 @@ TEST_F(TabItensTest, AddingAndCustomisingThroughTheOpeners)
     EXPECT_EQ(campos("ID = " + world->s(flechas), {"ITEM", "QTDE", "ATUAL", "ORIGEM", "VALOR", "CONSUMO"}),
               "Flecha +1, \"certeira\"|20|20|A|47|3");
     EXPECT_EQ(q("SELECT count(*) FROM campanha.itens WHERE ID_PER = " + world->s(world->per2)), "1");
-    EXPECT_EQ(chamadas.first(), QStringLiteral("escolher: and Item like '%*%':Insert"));
+    EXPECT_EQ(chamadas.first(), QStringLiteral("escolher:Insert"));
 }
 
 TEST_F(TabItensTest, DeletingAnInherentBonusItemResetsThatCharactersSheetOnly)
@@ -464,7 +464,7 @@ TEST_F(TabItensTest, UndoingASaleFromTheList)
 
 // Pictures of the items page and the repair page in both themes, for a person to look
 // at: written only when TAVRO_CAPTURAS names a folder.
-TEST_F(TabItensTest, Capturas)
+TEST_F(TabItensTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

@@ -284,7 +284,7 @@ TEST_F(ClimaRolagensTest, TheCurrentCitysClimateIsOfferedOnceAndApplied)
 }
 
 // Pictures of the tracker with a generated day and its moon, in both themes (not a test).
-TEST_F(ClimaRolagensTest, Captura)
+TEST_F(ClimaRolagensTest, DISABLED_Captura)
 {
     const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
     if (destino.isEmpty())

@@ -238,7 +238,7 @@ TEST_F(ExpulsarServidor, NaoRollsNothingAndLeavesNoQuestionOpen)
     EXPECT_TRUE(mensagensDoMestre().isEmpty());
 }
 
-TEST_F(ExpulsarServidor, Captura)
+TEST_F(ExpulsarServidor, DISABLED_Captura)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
     if (pasta.isEmpty())

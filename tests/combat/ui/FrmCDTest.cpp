@@ -193,7 +193,7 @@ TEST_F(FrmCDTest, TheInfoButtonOpensTheSkillsPage)
 // Pictures of the calculator with a skill of the built rules database that has every kind
 // of option, in both themes, for a person to look at: written only when TAVRO_CAPTURA
 // names a folder.
-TEST(FrmCDCaptura, Captura)
+TEST(FrmCDCaptura, DISABLED_Captura)
 {
     const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
     if (destino.isEmpty())

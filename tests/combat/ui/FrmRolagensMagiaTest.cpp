@@ -215,7 +215,7 @@ TEST_F(FrmRolagensMagia, TurningUndeadKeepsItsOwnBranch)
 
 // Pictures of a special ability rolled with its save, and of free dice, in both themes:
 // written only when TAVRO_CAPTURA names a folder.
-TEST_F(FrmRolagensMagia, Captura)
+TEST_F(FrmRolagensMagia, DISABLED_Captura)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
     if (pasta.isEmpty())

@@ -322,7 +322,7 @@ TEST_F(FrmRolagensManualTest, NoOnAHeldTestSendsOnlyItsMessage)
 
 // Pictures of a grapple roll and of a refused typed die, in both themes: written only
 // when TAVRO_CAPTURA names a folder.
-TEST_F(FrmRolagensManualTest, Captura)
+TEST_F(FrmRolagensManualTest, DISABLED_Captura)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
     if (pasta.isEmpty())

@@ -598,7 +598,7 @@ TEST_F(FrmRolagensTest, ChoosingAKindPreparesTheRollInTheFormEvenAfterAnError)
     EstadoPersonagem().qualidadesEspeciais.clear();
 }
 
-TEST_F(FrmRolagensTest, Captura)
+TEST_F(FrmRolagensTest, DISABLED_Captura)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
     if (pasta.isEmpty())

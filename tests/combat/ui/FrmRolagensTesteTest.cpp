@@ -132,7 +132,7 @@ TEST_F(FrmRolagensTesteTest, OtherKindsAndTheTrackerKeepTheBranchThatWasThere)
 
 // Pictures of a rolled skill test from the sheet and of the tracker's group luck, in both
 // themes: written only when TAVRO_CAPTURA names a folder.
-TEST_F(FrmRolagensTesteTest, Captura)
+TEST_F(FrmRolagensTesteTest, DISABLED_Captura)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
     if (pasta.isEmpty())

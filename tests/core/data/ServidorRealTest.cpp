@@ -6,6 +6,7 @@
 #include "Sessao.h"
 #include "Tags.h"
 
+#include "ArtefatoFaltando.h"
 #include <QFile>
 #include <QProcess>
 
@@ -20,8 +21,10 @@ protected:
 
     void SetUp() override
     {
-        if (!QFile::exists(binario()))
+        if (!QFile::exists(binario())) {
+            ArtefatoFaltando("tavro-server");
             GTEST_SKIP() << "tavro-server not built";
+        }
         BancoLocal::SetUp();
         QFile conf(dados.filePath("tavro-server.conf"));
         ASSERT_TRUE(conf.open(QIODevice::WriteOnly));

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Uteis;
 
@@ -413,15 +415,49 @@ TEST_F(ConfigFile, WriteFailureReachesTheCaller)
     EXPECT_THROW(IniFileOp("../Config", "G", "Login", "Tema", "Outline"), std::runtime_error);
 }
 
+// Root reads any file, so there the check runs with an unprivileged user's rights: the
+// folder stays writable to him, so only the refusal keeps the unreadable file.
+class ConfigFileComoUsuario {
+public:
+    explicit ConfigFileComoUsuario(const QString &pasta)
+    {
+        if (geteuid() != 0)
+            return;
+        const passwd *pw = getpwnam("nobody");
+        if (!pw) {
+            ADD_FAILURE() << "no unprivileged user to run as";
+            return;
+        }
+        QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        if (seteuid(pw->pw_uid) != 0)
+            ADD_FAILURE() << "could not run as nobody";
+        else
+            m_trocado = true;
+    }
+    ~ConfigFileComoUsuario() { Volta(); }
+    void Volta()
+    {
+        if (m_trocado && seteuid(0) == 0)
+            m_trocado = false;
+    }
+
+private:
+    bool m_trocado = false;
+};
+
 TEST_F(ConfigFile, UnreadableFileIsNotOverwritten)
 {
     IniFileOp("Config", "G", "Login", "Nome", "guardado");
     QFile::setPermissions(path(), QFileDevice::WriteOwner);
-    QFile probe(path());
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that read any file";
+    ConfigFileComoUsuario usuario(dir.path());
+    {
+        QFile probe(path());
+        ASSERT_FALSE(probe.open(QIODevice::ReadOnly)) << "the file must be unreadable for the check";
+    }
     EXPECT_EQ(IniFileOp("Config", "L", "Login", "Nome", "padrao"), "padrao");
     EXPECT_THROW(IniFileOp("Config", "G", "Login", "Tema", "Outline"), std::runtime_error);
+    usuario.Volta();
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(IniFileOp("Config", "L", "Login", "Nome"), "guardado");
 }

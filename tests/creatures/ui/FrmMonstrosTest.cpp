@@ -393,7 +393,7 @@ TEST_F(FrmMonstrosTest, UnavailableFormsSaySo)
 // built ogre, both themes, on the real rules database. Only with TAVRO_CAPTURA set:
 //   xvfb-run -a -s '-screen 0 1366x768x24' env QT_QPA_PLATFORM=xcb TAVRO_CAPTURA=/tmp/shots
 //   tavro_creatures_ui_tests --gtest_filter='*Captura*'
-TEST_F(FrmMonstrosTest, Captura)
+TEST_F(FrmMonstrosTest, DISABLED_Captura)
 {
     const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
     if (saida.isEmpty())

@@ -271,25 +271,12 @@ TEST_F(MontaLeituraTest, SettingLineNamesTheSetting)
     }
 }
 
-// Kinds whose page is not built yet show what every page has.
-TEST_F(MontaLeituraTest, KindsWithoutTheirOwnPageShowTitleSourceAndDescription)
+// A kind that reads a rules table and has no page of its own would read as a blank page.
+TEST_F(MontaLeituraTest, EveryKindWithARulesTableHasItsOwnPage)
 {
-    EXPECT_TRUE(TemPaginaPropria(Mecanicas));
-    EXPECT_TRUE(TemPaginaPropria(Organizacoes));
-    // Whichever kind is still waiting for its page.
-    int tipo = 0;
-    while (tipo <= Talentos && TemPaginaPropria(tipo))
-        ++tipo;
-    if (tipo > Talentos)
-        GTEST_SKIP() << "every kind has its own page";
-    const TTabelaTipo t = TabelaDoTipo(tipo);
-    fonte.registros[t.banco + '.' + t.tabela + "|ID = 4"] =
-        FonteFalsa::Linha({{"ID_FON", "3"}, {"PAGINA", "9"}, {"DESCRICAO", "Deus do sol"}});
-    const TPaginaLida r = MontaLeitura("4", "Pelor", tipo, 1);
-    EXPECT_TRUE(r.html.contains("Pelor"));
-    EXPECT_TRUE(r.html.contains("Livro do Jogador  <b>Pag:</b> 9"));
-    EXPECT_TRUE(r.html.contains("Deus do sol"));
-    EXPECT_EQ(r.textoLeitura, "Deus do sol");
+    for (int tipo = Acoes; tipo <= Criaturas; ++tipo)
+        if (!TabelaDoTipo(tipo).tabela.isEmpty())
+            EXPECT_TRUE(TemPaginaPropria(tipo)) << tipo;
 }
 
 TEST_F(MontaLeituraTest, RowsAreWalkedOnceSkippingBlankOnes)

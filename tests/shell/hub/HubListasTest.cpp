@@ -12,6 +12,7 @@
 #include "Stores.h"
 #include "Tags.h"
 
+#include "ArtefatoFaltando.h"
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -43,8 +44,10 @@ protected:
 
     void SetUp() override
     {
-        if (!QFile::exists(binario()))
+        if (!QFile::exists(binario())) {
+            ArtefatoFaltando("tavro-server");
             GTEST_SKIP() << "tavro-server not built";
+        }
         QFile conf(dados.filePath("tavro-server.conf"));
         ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
         conf.write("argon2_ops = 1\nargon2_mem = 8192\n");

@@ -259,6 +259,10 @@ TEST_F(CriacaoRapidaServidor, APlayerCannotWriteAnotherPlayersLedgerRowsOrExperi
     EXPECT_NO_THROW(Uteis::ServerCall("AlterarDocumento",
                                       QJsonArray{"CONFIGS", QString::fromStdString(cmp),
                                                  QJsonArray{"G", "XPTotal", QString::number(world->per1), "700"}}));
+    IniDocument conf;
+    conf.setText(Documento("SELECT CONFIGS FROM campanha.campanha WHERE ID = " + cmp));
+    EXPECT_EQ(conf.value("XPTotal", QString::number(world->per1)), "700");
+    EXPECT_EQ(conf.value("XPTotal", outro), "");
 }
 
 TEST_F(CriacaoRapidaServidor, TheCharacterWindowOpensTheNewCharacterOnItsLevelsWithTheFeatInPlace)

@@ -187,7 +187,8 @@ TEST_F(EnviaServidor, APlayersBroadcastIsRefusedAndTheMastersGoesOut)
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "0");
     Como(world->tMestre, world->mestre, QString());
     EXPECT_NO_THROW(Uteis::SendCallBack("L", "GRP", cmp, "0", "|ALL|MSG|O mestre rolou 20|"));
-    EXPECT_NE(world->server.scalar("SELECT count(*) FROM campanha.callback"), "0");
+    EXPECT_EQ(world->server.scalar("SELECT COMANDO FROM campanha.callback WHERE ID_CMP = " + cmp.toStdString()),
+              "|ALL|MSG|O mestre rolou 20|");
 }
 
 TEST_F(EnviaServidor, ASelfHealIsStoredAndAnotherPlayersHitPointsAreNot)

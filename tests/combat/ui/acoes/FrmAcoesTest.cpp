@@ -405,7 +405,7 @@ TEST_F(FrmAcoesTest, ResizeKeepsTheStripModeAndThemesShapeTheButtons)
 }
 
 // Pictures of the form for a person to look at: written only when TAVRO_CAPTURAS names a folder.
-TEST_F(FrmAcoesTest, Capturas)
+TEST_F(FrmAcoesTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

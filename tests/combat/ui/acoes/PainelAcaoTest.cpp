@@ -338,7 +338,7 @@ TEST_F(PainelAcaoTest, DescriptionButtonOpensTheSelectedEntry)
 
 // Pictures of the panel for a spell and for a feat with stances in both themes, for a
 // person to look at: written only when TAVRO_CAPTURAS names a folder.
-TEST_F(PainelAcaoTest, Capturas)
+TEST_F(PainelAcaoTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

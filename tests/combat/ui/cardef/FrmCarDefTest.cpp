@@ -472,7 +472,7 @@ TEST_F(FrmCarDefTest, OServidorDecideQuemAltera)
 
 // The edit page and the benefit page in both themes at 1366x768, for a person to look at:
 // written only when TAVRO_CAPTURAS names a folder.
-TEST_F(FrmCarDefTest, Capturas)
+TEST_F(FrmCarDefTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

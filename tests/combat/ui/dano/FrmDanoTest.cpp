@@ -385,7 +385,7 @@ TEST_F(FrmDanoTest, MassiveDamageWaitsForTheSaveAndResumes)
 
 // Pictures of the hit layout (with a critical and the mitigation grid) and of the miss
 // layout in both themes, for a person to look at.
-TEST_F(FrmDanoTest, Capturas)
+TEST_F(FrmDanoTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

@@ -150,7 +150,7 @@ TEST(LbGrid, EachThemePaintsOnAndOffItemsApart)
 
 // Pictures of the list in both themes at 1366x768, for a person to look at: written only
 // when TAVRO_CAPTURAS names a folder.
-TEST(LbGrid, Capturas)
+TEST(LbGrid, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

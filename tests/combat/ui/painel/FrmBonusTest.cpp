@@ -229,7 +229,7 @@ TEST_F(FrmBonusTest, PermanentGrantGoesToTheSheet)
 }
 
 // The form with a temporary grant selected, in both themes, at 1366x768.
-TEST_F(FrmBonusTest, Capturas)
+TEST_F(FrmBonusTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

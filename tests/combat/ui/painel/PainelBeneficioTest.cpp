@@ -326,7 +326,7 @@ TEST_F(PainelBeneficioTest, EscolhaNoNavegador)
 }
 
 // The panel filled from a stored string, in both themes, at 1366x768.
-TEST_F(PainelBeneficioTest, Capturas)
+TEST_F(PainelBeneficioTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

@@ -158,7 +158,7 @@ TEST_F(DesfechosJogadorForm, APinLostAndAnsweredSimLeavesTheCharacterPinnedAndPr
 }
 
 // Pictures of the form waiting for an ally's initiative, in both themes.
-TEST_F(DesfechosJogadorForm, Capturas)
+TEST_F(DesfechosJogadorForm, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

@@ -446,7 +446,7 @@ TEST_F(FrmTesteTest, FailuresOnTheSheetReachItsSetterAndItsDeathRoutine)
     FrmTeste = nullptr;
 }
 
-TEST_F(FrmTesteTest, Capturas)
+TEST_F(FrmTesteTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())

@@ -1,0 +1,266 @@
+// Every hook of the program, assigned in one place: reading this file shows which form
+// opens which.
+
+#include "Programa.h"
+
+#include "AbreTeste.h"
+#include "AberturaDescricao.h"
+#include "CondicoesLista.h"
+#include "EstadoPersonagem.h"
+#include "AbreDano.h"
+#include "AbridoresJogadores.h"
+#include "CanalJogador.h"
+#include "DesfechosJogadorUi.h"
+#include "AcoesPersonagem.h"
+#include "Formularios.h"
+#include "MortePersonagem.h"
+#include "ServicoAcoes.h"
+#include "FrmCampanha.h"
+#include "FabricaPersonagem.h"
+#include "FrmAcoes.h"
+#include "FrmBonus.h"
+#include "FrmCarDef.h"
+#include "FrmDescricao.h"
+#include "FrmFichas.h"
+#include "PontosVidaFicha.h"
+#include "PonteAcoes.h"
+#include "FrmCamPer.h"
+#include "FrmINI.h"
+#include "FrmInter.h"
+#include "PainelCriacao.h"
+#include "FrmLogin.h"
+#include "FrmMonstros.h"
+#include "FrmModulo.h"
+#include "FrmRolagens.h"
+#include "FrmTesteDesfechos.h"
+#include "FrmXP_PO.h"
+#include "LimpezaFim.h"
+#include "SaidaEnvio.h"
+#include "VizinhosCombate.h"
+#include "Sessao.h"
+#include "Trace.h"
+#include "Vizinhos.h"
+
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace Programa {
+
+namespace {
+
+// The campaign form's side of a rules-browser pick: the ban or item answer of the request
+// in progress (each opening replaces the one before, as the browser itself is replaced).
+class TReceptorCampanhaPrograma : public Descricoes::IReceptorCampanha {
+public:
+    std::function<void(const QString &id, const QString &nome)> banir;
+    std::function<void(bool customizar)> escolhido;
+
+    void Banir(const QString &id, const QString &, const QString &nome) override
+    {
+        if (banir)
+            banir(id, nome);
+    }
+    void AddItem() override
+    {
+        if (escolhido)
+            escolhido(false);
+    }
+    void IniciarCustom() override
+    {
+        if (escolhido)
+            escolhido(true);
+    }
+};
+
+TReceptorCampanhaPrograma &ReceptorCampanha()
+{
+    static TReceptorCampanhaPrograma r;
+    return r;
+}
+
+Descricoes::TPedidoEscolha PedidoCampanha(const QString &tipo)
+{
+    Descricoes::TPedidoEscolha p;
+    p.PickKind = tipo;
+    p.destino.nome = QStringLiteral("FrmCampanha");
+    p.destino.dono = FrmCampanha;
+    p.destino.campanha = &ReceptorCampanha();
+    return p;
+}
+
+// The rules browser's pickers restrict by the open character's weapon proficiencies and feats.
+class TPersonagemListaPrograma : public Descricoes::IPersonagemLista {
+public:
+    QString WeaponProficiencies() const override
+    {
+        // The benefit interpreter writes the exotic token with its accent; the pickers read it without.
+        return QString(EstadoPersonagem().proficienciaArmas).replace(QStringLiteral("EXÓ"), QStringLiteral("EXO"));
+    }
+    QString CharacterFeats() const override { return EstadoPersonagem().PerAllTal; }
+};
+
+void LigarCampanhaRegras()
+{
+    // "Procurar e Banir": the rules browser in ban mode for the chosen kind.
+    VizinhosCampanha().EscolherBanido = [](const QString &tipo,
+                                           std::function<void(const QString &, const QString &)> banir) {
+        ReceptorCampanha() = {};
+        ReceptorCampanha().banir = std::move(banir);
+        Descricoes::TPedidoEscolha p = PedidoCampanha(tipo);
+        p.CampaignBanKind = tipo;
+        Descricoes::Escolher(FrmCampanha, p);
+    };
+    // "Adicionar" on the items page: the browser lists the customisable ("*") items.
+    VizinhosCampanha().EscolherItem = [](std::function<void(bool)> escolhido) {
+        ReceptorCampanha() = {};
+        ReceptorCampanha().escolhido = std::move(escolhido);
+        Descricoes::TPedidoEscolha p = PedidoCampanha(QStringLiteral("Itens"));
+        p.PickItemFilter.E(Descricoes::TComparacao::Texto(QStringLiteral("Item"), Descricoes::TComparacao::Como,
+                                                          QStringLiteral("%*%")));
+        Descricoes::Escolher(FrmCampanha, p);
+    };
+}
+
+}
+
+void Ligar()
+{
+    Shell::LigarServicos();
+    // The hub's character list, new-character button and start-up open the character window.
+    TFrmInter::Ganchos().AbrirPersonagem = &PersonagemUi::AbrirPersonagem;
+    TFrmInter::Ganchos().PainelCriacao = &PersonagemUi::PainelCriacao;
+    // Death, the levels page and the recalculation switch actions through the one service.
+    struct TAcoesPrograma : IAcoes {
+        void SetaAcao(const QString &ad, const QString &idAcao, const QString &beneficio) override
+        {
+            ServicoAcoes().SetaAcao(ad, idAcao, beneficio);
+        }
+    };
+    static TAcoesPrograma acoesPrograma;
+    MortePersonagem::SetAcoes(&acoesPrograma);
+    CampanhaUi::LigarAbridores();
+    LigarCampanhaRegras();
+    static TPersonagemListaPrograma personagemLista;
+    Descricoes::DefinirPersonagemLista(&personagemLista);
+    // A player removed by the master takes his character's favourite allies off the roster.
+    AbridoresJogadores().DelAliados = [](const QString &idPer) {
+        try {
+            AcoesPersonagem::DelAliados(idPer);
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("DelAliados: ") + QString::fromUtf8(e.what()));
+        }
+    };
+    DescricaoUi::LigarAbridores();
+    // The tracker, the campaign form and the rules browser open the bestiary.
+    MonstrosUi::LigarAbridores();
+    AcoesUi::LigarAbridores();
+    // The campaign form opens the traits and flaws catalogue.
+    CarDefUi::LigarAbridores();
+    TFabricaPersonagem::LigarPonteAcoes();
+    BonusUi::LigarAbridores();
+    CombateUi::LigarAbridores([] {
+        if (FrmCampanha)
+            FrmCampanha->show();
+    });
+    VizinhosCampanha().MontaLeitura = [](const QString &topico, const QString &titulo, int tipo) {
+        Descricoes::Ler(FrmCampanha, topico, titulo, tipo);
+    };
+    // The sheet's dispatcher opens the damage form on the attack it read and checked; the
+    // form answers the master with the sheet's hit points.
+    TFrmFichas::Ligacoes().jogo.Dano = [](bool) {
+        Recepcao::AbrirDano(Registro::Ler(Sessao().vCallDano), Sessao().vRemetente, CanalJogador::TipoAlvo());
+    };
+    Recepcao::VizinhosDano().pvTexto = [](const QString &orgRET) {
+        return orgRET == QLatin1String("Ficha") && FrmFichas ? FrmFichas->EdtPV->text() : QString();
+    };
+    // The resident dice forms come from the combat forms; the tracker's dice button opens one.
+    DadosUi::LigarFabrica();
+    DadosUi::LigarAbridores();
+    // The master's initiative and test requests reach the player's test form.
+    TFrmFichas::Ligacoes().Teste = [](const QString &titulo, const QString &memo, int bonus, int cd) {
+        return Recepcao::AbrirPedido({titulo, memo, bonus, cd}, Sessao().vRemetente);
+    };
+    // A dying character rolls to stabilise on the test form; its outcome is the test form's.
+    TFrmFichas::Ligacoes().TesteEstabilizar = [] {
+        DesfechosUi::AbrirEstabilizar(QStringLiteral("Ficha"), QString());
+    };
+    // A self-heal rolled on the dice form shows on the sheet's hit-point field.
+    Envio::VizinhosEnvio().mostraPV = [](const QString &campo, const QString &texto) {
+        if (campo == QLatin1String("Ficha") && FrmFichas)
+            FrmFichas->MostraPV(texto);
+    };
+    // Fast healing or regeneration spares the character the stun of a confirmed blow.
+    Recepcao::VizinhosDano().decisao.regenera = [] { return PontosVidaFicha::CuraAcelerada() > 0; };
+    // A resisted grapple-family check aimed at the character or its ally opens the test form
+    // once the record's return address is its sender's; no other game-command test has a form yet.
+    TFrmFichas::Ligacoes().jogo.Teste = [](const TTesteJogador &t, const TEfeitoJogador *e, bool) {
+        const auto possui = [](qint64 id) { return FrmFichas && FrmFichas->Canal().Possui(Sessao().vRemetente, id); };
+        if (!e && AbrirResistidoJogador(t.nome, t.valor, QStringLiteral("FrmFichas"), CanalJogador::TipoAlvo(), possui))
+            return;
+        if (!e && t.nome.startsWith(QStringLiteral("Ataque Resistido de ")))
+            return;  // refused and traced by the opener
+        Sessao().vCallDano.clear();
+        if (TFrmFichas::Ligacoes().Alerta)
+            TFrmFichas::Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("O formulário de testes")));
+    };
+    // The sheet's "Rolar" opens the dice form on the character.
+    TFrmFichas::Ligacoes().Rolagens = [](const QString &) { DadosUi::AbrirDaFicha(); };
+    // A disarm, sunder or attack of opportunity asked of the character opens the dice form on
+    // the received command (the sheet's dispatcher has put it in vCallDano).
+    TFrmFichas::Ligacoes().jogo.Rolagens = [](const QString &modo, const QString &tipo, bool) {
+        DadosUi::AbrirResposta(tipo, Sessao().vCallDano, modo == QLatin1String("AtaqueOP"), QStringLiteral("FrmFichas"));
+    };
+    // The same requests aimed at the master's creature open his dice form from the tracker.
+    VizinhosCombate().RolagensPedido = [](const QString &modo, const QString &tipo, bool) {
+        DadosUi::AbrirResposta(tipo, Sessao().vCallDano, modo == QLatin1String("AtaqueOP"), QStringLiteral("FrmINI"));
+    };
+    // The players block's "Ficha": the master opens the player's character.
+    AbridoresJogadores().CamPer = &PersonagemUi::AbrirPersonagem;
+    // A grown taint count redraws the open sheet a second later.
+    Recepcao::VizinhosDesfechoJogador().redesenhaFicha = [] {
+        if (!FrmFichas || !FrmFichas->TPrint)
+            return;
+        if (Shell::PonteAcoes().ArmaImpressaoFicha)
+            Shell::PonteAcoes().ArmaImpressaoFicha();
+        FrmFichas->TPrint->start(1000);
+    };
+    // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
+    VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
+    VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };
+    VizinhosFim().Reinicia = [] {
+        if (!FrmINI)
+            return;
+        TVizinhosTurno &v = FrmINI->turnos.vizinhos;
+        FrmINI->turnos.emCurso = false;
+        if (v.Estado)
+            v.Estado(false);
+        if (v.Esvaziada)
+            v.Esvaziada();
+    };
+    VizinhosFim().VTTAberto = [] {
+        return FrmINI && FrmINI->turnos.vizinhos.VTTAtivo && FrmINI->turnos.vizinhos.VTTAtivo();
+    };
+    VizinhosFim().VTTOFF = [] {
+        if (FrmINI && FrmINI->turnos.vizinhos.FechaVTT)
+            FrmINI->turnos.vizinhos.FechaVTT();
+    };
+}
+
+void Criar(const QString &argumento)
+{
+    Shell::CriarFormulariosResidentes(argumento);
+    // A program folder given from outside also holds its rules database.
+    if (qEnvironmentVariableIsSet("TAVRO_PASTA"))
+        TFrmModulo::PastaBanco() = Sessao().vPasta;
+}
+
+void Destruir()
+{
+    MonstrosUi::Destruir();
+    CombateUi::Destruir();
+    CarDefUi::Destruir();
+    Shell::DestruirFormulariosResidentes();
+}
+
+}
