@@ -37,16 +37,6 @@ Membership membershipOf(Connection &c, int64_t userId, int64_t campaignId)
     return m;
 }
 
-bool campaignMember(Connection &c, int64_t userId, int64_t campaignId)
-{
-    const Value u(userId), k(campaignId);
-    return c.scalar("SELECT 1 FROM campanha.campanha WHERE ID = ? AND ID_USU = ?"
-                    " UNION SELECT 1 FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ?"
-                    " UNION SELECT 1 FROM campanha.convite WHERE ID_CMP = ? AND ID_USU = ? AND SIT IN (3,4,5,8)",
-                    {k, u, k, u, k, u})
-        .has_value();
-}
-
 Membership membershipOf(Connection &c, int64_t userId, const std::string &campaignIdText, int64_t &campaignId)
 {
     const auto id = parseId(campaignIdText);

@@ -31,11 +31,6 @@ Membership membershipOf(Connection &c, int64_t userId, int64_t campaignId);
 // MethodError 400 when the text is no id, 404 when the campaign does not exist.
 Membership membershipOf(Connection &c, int64_t userId, const std::string &campaignIdText, int64_t &campaignId);
 
-// A member as the query policy counts one: the master, the owner of a
-// character in the campaign, or a player whose invitation was accepted. What
-// he writes into the campaign's shared texts and whom the master may mail go by it.
-bool campaignMember(Connection &c, int64_t userId, int64_t campaignId);
-
 // A whole number read from a client's text ("12", " 12"); nullopt otherwise.
 std::optional<int64_t> parseId(const std::string &text);
 

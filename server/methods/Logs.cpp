@@ -17,13 +17,13 @@ void checkEntrySize(const Servicos &srv, size_t bytes)
 // Appends one entry to a log column of the caller's campaign; `entry` builds
 // it once the caller is known to be a member.
 void appendLog(Storage &storage, const Caller &c, const std::string &idCmpText, const char *column,
-               const std::function<std::string(Connection &)> &entry, bool anyMember = false)
+               const std::function<std::string(Connection &)> &entry)
 {
     auto conn = storage.acquire();
     int64_t idCmp = 0;
     const Membership m = membershipOf(*conn, c.userId, idCmpText, idCmp);
-    // The campaign log also takes a player who accepted and has no character yet.
-    if (!m.member() && !(anyMember && campaignMember(*conn, c.userId, idCmp)))
+    // Membership (master, player, or accepted with no character yet) is decided in one place.
+    if (!m.member())
         throw MethodError(403, "Sem permissão nesta campanha.");
     const std::string text = entry(*conn);
     conn->writeTransaction([&] {
@@ -62,8 +62,7 @@ void registrarLogs(Registro &r)
                                nome = trimBlanks(Auth::unscramble(valueText(*u)));
                            return localTime("%d/%m/%Y %H:%M:%S") + " - " + nome + " - " + a.texto(2) + ": " + texto +
                                   "\r\n";
-                       },
-                       true);
+                       });
                return ok(nullptr);
            }});
 }
