@@ -358,8 +358,10 @@ TEST_F(EntradaTest, ExpiredOrClosedPollsAreClearedOneTickEachEvenWithoutInvitati
     ASSERT_TRUE(Esperar([] { return FrmInter->TConexao->isActive(); }));
     EXPECT_FALSE(convites);
     EXPECT_EQ(quiz, 0);
-    // Nobody can answer those polls any more: every unanswered invitation to them is gone.
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM campanha.respquiz"), "0");
+    // Nobody can answer those polls any more: the user's unanswered invitations to them
+    // are gone. Another player's are his to clear: a player writes only his own answers.
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM campanha.respquiz WHERE ID_USU = " + u), "0");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM campanha.respquiz WHERE ID_USU = " + std::to_string(mundo.jog2)), "2");
 
     // An open poll dated today is shown.
     const int64_t hoje = mundo.server.insert("INSERT INTO campanha.quiz (ID_CMP, DATA, STS) VALUES (" + c + ", '"
