@@ -49,7 +49,7 @@ endfunction()
 # Tests that compare durations: they run after the others, one at a time (label
 # "timed"), since beside a full parallel run their clocks measure the load, not
 # the program. A program that holds some says TIMED.
-set(TAVRO_TIMED_TESTS "WorkLimitsTest.*:StorageLimits.*:MergeIni.ManyKeys:Beneficio.HostileTexts*")
+set(TAVRO_TIMED_TESTS "WorkLimitsTest.*:WorkShares.*:StorageLimits.*:MergeIni.ManyKeys:Beneficio.HostileTexts*")
 
 # tavro_add_gtest_runs(<target> <prefix> <shards> <timed> <filter> <environment>)
 # Registers a test program with CTest as whole-program runs: <shards> processes
