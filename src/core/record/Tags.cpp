@@ -75,22 +75,20 @@ inline qsizetype CadaMenor(QStringView t, qsizetype de, Para &&para)
     return -1;
 }
 
-// Every marker starts with '<': only the places of a '<' are compared.
-qsizetype Acha(QStringView t, bool fecha, QStringView nome, qsizetype de)
-{
-    return CadaMenor(t, de, [&](qsizetype p) { return EmMarca(t, p, fecha, nome); });
-}
-
 }
 
 QStringView GetTagView(QStringView texto, QStringView tag)
 {
-    const qsizetype a = Acha(texto, false, tag, 0);
-    if (a < 0)
-        return {};
-    const qsizetype f = Acha(texto, true, tag, 0);
+    // The first <tag> and the first </tag>, both found in one walk that ends at that
+    // </tag>: a close before any open gives nothing, as it always has.
+    qsizetype a = -1;
+    const qsizetype f = CadaMenor(texto, 0, [&](qsizetype p) {
+        if (a < 0 && EmMarca(texto, p, false, tag))
+            a = p;
+        return EmMarca(texto, p, true, tag);
+    });
     const qsizetype ini = a + tag.size() + 2;
-    if (f < ini)
+    if (a < 0 || f < ini)
         return {};
     return texto.mid(ini, f - ini);
 }
