@@ -58,6 +58,23 @@ TLugar PorBaixo(QLayout *l, QWidget *campo, QLabel *n)
     return TLugar::Fora;
 }
 
+bool AoLado(QLayout *l, QWidget *campo, QLabel *n)
+{
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem *item = l->itemAt(i);
+        if (item->widget() == campo) {
+            auto *caixa = qobject_cast<QBoxLayout *>(l);
+            if (!caixa)
+                return false;
+            caixa->insertWidget(i + 1, n);
+            return true;
+        }
+        if (item->layout() && AoLado(item->layout(), campo, n))
+            return true;
+    }
+    return false;
+}
+
 void Mostrar(QWidget *campo)
 {
     const QString motivo = Motivo(campo);
@@ -98,7 +115,9 @@ QLabel *Nota(QWidget *campo)
     campo->setProperty(kNota, QVariant::fromValue(n));
     // Right under the field (or under its row) in its own layout. Without one the note
     // would float over other controls: the reason then goes to the field's tooltip.
-    if (!pai || !pai->layout() || PorBaixo(pai->layout(), campo, n) != TLugar::Posto)
+    // A field in a row with no column around it gets the note beside it in that row.
+    const TLugar lugar = pai && pai->layout() ? PorBaixo(pai->layout(), campo, n) : TLugar::Fora;
+    if (lugar == TLugar::Fora || (lugar == TLugar::NaLinha && !AoLado(pai->layout(), campo, n)))
         n->setProperty(kSemLugar, true);
     return n;
 }
