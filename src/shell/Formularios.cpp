@@ -49,6 +49,8 @@ TFabricaDados &FabricaDados()
 void CriarFormulariosResidentes(const QString &argumento)
 {
     Aparencia::Reiniciar();
+    // Every window opens on the screen, sized to its content within it.
+    Aparencia::InstalarEnquadramento();
     FrmLogin = new TFrmLogin(argumento);
     FrmInter = new TFrmInter;
     // Once the hub is up (and when it ends the program) the sign-in form goes.

@@ -69,6 +69,7 @@ TMensagem::TMensagem(QWidget *parent) : QWidget(parent)
     setWindowModality(Qt::ApplicationModal);
     // A blocking form waits while a message is up (Shell::MostrarFormulario).
     setProperty(Shell::kPropriedadePendente, true);
+    setProperty("tavroPosicaoPropria", true);
     setWindowTitle(QStringLiteral("Tavro"));
     resize(kLarguraPadrao, 200);
 
@@ -263,10 +264,8 @@ void TMensagem::FormShow()
     setStyleSheet(QStringLiteral("QWidget { selection-background-color: %1; }")
                       .arg(medieval ? Temas::Sela.name() : Temas::Azul.name()));
     LbQTD->setStyleSheet(QStringLiteral("background: transparent; border: none; color: %1;").arg(cor));
-    int largura = Aparencia::Geometria().largura;
-    if (largura <= 0)
-        largura = kLarguraPadrao;
-    resize(qMin(largura, Tela().width()), height());
+    // Its own width, not the last form's: a message is read, not spread across the screen.
+    resize(qMin(kLarguraPadrao, Tela().width()), height());
     LbPergunta->clear();
     EstilizarBotao(Btn01, 8);
     EstilizarBotao(Btn02, 8);
