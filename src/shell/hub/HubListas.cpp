@@ -1,6 +1,7 @@
 #include "HubListas.h"
 
 #include "Campos.h"
+#include "Enquadramento.h"
 
 #include "Abridores.h"
 #include "ServerCall.h"
@@ -36,6 +37,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUrl>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,6 +87,9 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     BtnExp->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BtnExp->setCursor(Qt::PointingHandCursor);
     BtnExp->setMinimumHeight(30);
+    // Outlined like the buttons beside it, in the theme's text colour.
+    BtnExp->setStyleSheet(QStringLiteral("QToolButton#BtnExp { border: 2px solid palette(button-text); border-radius: 5px;"
+                                         " padding: 3px 10px; }"));
     LbMewPer = new QLabel(LayNovo);
     LbMewPer->setObjectName(QStringLiteral("LbMewPer"));
     QFont negrito = LbMewPer->font();
@@ -426,6 +431,10 @@ void THubListas::PainelNovo(bool expandido)
     BtnExp->setText(expandido ? QStringLiteral("Fechar Criação Rápida") : QStringLiteral("Criação Rápida"));
     // As tall as its content: a field's note under the name takes its own line.
     LayNovo->setSizePolicy(QSizePolicy::Preferred, expandido ? QSizePolicy::Preferred : QSizePolicy::Maximum);
+    // The opened panel is not cut by the hub: the hub grows to it where the screen allows.
+    // Once the panel's layouts have settled.
+    if (expandido && isVisible())
+        QTimer::singleShot(0, this, [this] { Aparencia::AmpliarAoConteudo(window()); });
     LayExp->setVisible(expandido);
     BtnNovoPer->setVisible(!expandido);
     LbMewPer->setText(expandido ? QStringLiteral("Criação Rápida de Personagem")

@@ -1,4 +1,5 @@
 #include "Aparencia.h"
+#include "Enquadramento.h"
 
 #include "BotaoRet.h"
 #include "Sessao.h"
@@ -208,7 +209,8 @@ public:
         if (!widget())
             return QScrollArea::sizeHint();
         const int f = 2 * frameWidth();
-        return widget()->sizeHint() + QSize(f, f);
+        // A hint below the content's minimum would still leave it scrolling.
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(f, f);
     }
 };
 
@@ -323,6 +325,26 @@ void Enquadrar(QWidget *janela, bool abrindo)
     const QRect dentro = Caber(moldura, area);
     if (dentro.topLeft() != janela->pos())
         janela->move(dentro.topLeft());
+}
+
+void AmpliarAoConteudo(QWidget *janela)
+{
+    if (!janela || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    janela = janela->window();
+    // What the scroll areas would need to show their content whole, the window adds.
+    QSize extra(0, 0);
+    for (QScrollArea *s : janela->findChildren<QScrollArea *>()) {
+        if (!s->widget() || !s->isVisible())
+            continue;
+        if (s->widget()->layout())
+            s->widget()->layout()->activate();
+        const QSize quer = s->widget()->sizeHint().expandedTo(s->widget()->minimumSizeHint());
+        const QSize tem = s->maximumViewportSize();
+        extra = extra.expandedTo(QSize(qMax(0, quer.width() - tem.width()), qMax(0, quer.height() - tem.height())));
+    }
+    janela->resize(janela->size() + extra);
+    Enquadrar(janela, false);
 }
 
 QScrollArea *Rolagem(QWidget *conteudo, QWidget *pai)
