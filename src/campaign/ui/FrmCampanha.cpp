@@ -1,4 +1,5 @@
 #include "FrmCampanha.h"
+
 #include "FrmConvites.h"
 #include "PainelJogadores.h"
 
@@ -7,6 +8,7 @@
 #include "Aparencia.h"
 #include "Banidos.h"
 #include "Campanha.h"
+#include "Campos.h"
 #include "ConfigCampanha.h"
 #include "Consulta.h"
 #include "Formularios.h"
@@ -405,6 +407,7 @@ QWidget *TFrmCampanha::CriaConfig()
         EdtPDJQDT = nomeado(new QLineEdit(g), "EdtPDJQDT");
         EdtPDJQDT->setPlaceholderText(QStringLiteral("0"));
         EdtPDJQDT->setMaximumWidth(60);
+        Campos::Numerico(EdtPDJQDT, 0, 99);
         EdtURL = nomeado(new QLineEdit(g), "EdtURL");
         EdtURL->setPlaceholderText(QStringLiteral("URL de Imagem do convite"));
         gl->addWidget(rotulo(QStringLiteral("Máximo de PDJ's")));
@@ -1233,6 +1236,12 @@ void TFrmCampanha::Salvar()
         LbNomeErro->setText(QStringLiteral("Defina um nome para a Campanha"));
         LbNomeErro->show();
         Alerta(QStringLiteral("Defina um nome para a Campanha"));
+        return;
+    }
+    // A player count that is no number is refused beside its field; nothing is written.
+    qint64 maxPdj = 0;
+    if (!EdtPDJQDT->text().trimmed().isEmpty() && !Campos::Numero(EdtPDJQDT, &maxPdj)) {
+        Campos::Conferir({EdtPDJQDT});
         return;
     }
     TSessao &s = Sessao();

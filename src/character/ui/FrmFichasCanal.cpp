@@ -3,6 +3,7 @@
 #include "FrmFichas.h"
 
 #include "Alvos.h"
+#include "Ausencia.h"
 #include "BonusMestre.h"
 #include "Consulta.h"
 #include "Campanha.h"
@@ -353,6 +354,8 @@ void TFrmFichas::TRetornoTimer()
     bool continua = true;
     if (Ligacoes().Retorno) {
         Ligacoes().Retorno();
+    } else if (Shell::Ausencia().Ausente()) {
+        // While the server is away only its probe asks it; the poll resumes when it answers.
     } else {
         try {
             continua = m_canal->Tique();

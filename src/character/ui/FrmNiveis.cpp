@@ -7,6 +7,7 @@
 #include "AtributosIniciais.h"
 #include "CalculoAtivos.h"
 #include "Campanha.h"
+#include "Campos.h"
 #include "ClassesNivel.h"
 #include "Consulta.h"
 #include "Dice.h"
@@ -664,6 +665,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     auto *add = new QHBoxLayout;
     EdtXPAdd = Campo("EdtXPAdd", PXP);
     EdtXPAdd->setPlaceholderText(QStringLiteral("XP a adicionar (negativo para remover)"));
+    Campos::Numerico(EdtXPAdd, -9999999, 9999999);
     BtnAddXP = Botao("BtnAddXP", QStringLiteral("Adicionar"), PXP);
     BtnFxXP = Botao("BtnFxXP", QStringLiteral("Fechar"), PXP);
     add->addWidget(EdtXPAdd, 1);
@@ -1077,8 +1079,12 @@ void TFrmNiveis::BtnAddXPClick()
         return;
     TTraco t("BtnAddXPClick");
     const std::optional<int> quantia = LogXP::QuantiaValida(EdtXPAdd->text());
-    if (!quantia)
+    if (!quantia) {
+        // Said beside the field, which keeps what was typed.
+        Campos::Marcar(EdtXPAdd, QStringLiteral("Digite um número de XP diferente de 0 (negativo para remover)."));
         return;
+    }
+    Campos::Limpar(EdtXPAdd);
     TSessao &s = Sessao();
     TLigacoesNiveis &l = Ligacoes();
     const int r = GridXP->rowCount();

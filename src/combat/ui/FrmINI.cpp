@@ -1,6 +1,7 @@
 #include "FrmINI.h"
 
 #include "AberturaDescricao.h"
+#include "Ausencia.h"
 #include "Alvos.h"
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -696,7 +697,8 @@ void TFrmINI::TRetornoTimer()
     // An opener may have stretched the wait once; every tick goes back to the pace.
     TRetorno->stop();
     TRetorno->setInterval(500);
-    if (!Canal::Tique()) {
+    // While the server is away only its probe asks it; the poll resumes when it answers.
+    if (!Canal::Tique() || Shell::Ausencia().Ausente()) {
         TRetorno->start();
         return;
     }

@@ -139,6 +139,22 @@ TEST_F(PaginasContaTest, KeyButtonFollowsNameAddressPasswordRulesAndMaskedPhone)
     EXPECT_EQ(p.BtnChaveC->toolTip(), QStringLiteral("Preencha o DDD e Celular completo."));
 }
 
+TEST_F(PaginasContaTest, SignUpMarksEveryFieldItCannotDoWithoutThePhoneIncluded)
+{
+    TPaginaCadastro p;
+    for (QLineEdit *c : {p.EdtNomeC, p.EdtEmailC, p.EdtSenhaC, p.EdtSenhaCC, p.EdtFoneC, p.EdtChave}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_TRUE(Campos::EObrigatorio(c));
+        ASSERT_TRUE(Campos::Rotulo(c));
+        EXPECT_TRUE(Campos::Rotulo(c)->text().endsWith(QStringLiteral(" *")));
+    }
+    EXPECT_EQ(Campos::Rotulo(p.EdtFoneC)->text(), QStringLiteral("DDD e Celular *"));
+    EXPECT_FALSE(Campos::EObrigatorio(p.CmbParceiro));
+    auto *legenda = p.findChild<QLabel *>(QStringLiteral("LbObrigatorios"));
+    ASSERT_TRUE(legenda);
+    EXPECT_EQ(legenda->text(), QStringLiteral("* Preenchimento obrigatório"));
+}
+
 TEST_F(PaginasContaTest, FieldChecksOnLeavingMarkTheFieldAndMaskThePhone)
 {
     TPaginaCadastro p;
