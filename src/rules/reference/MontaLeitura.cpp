@@ -62,6 +62,15 @@ qint64 Inteiro(const QString &texto)
     return IdInteiro(texto).value_or(0);
 }
 
+// A kind that reads a table but has no page of its own still shows what every page has,
+// rather than a blank page.
+void PaginaComum(TContextoPagina &c)
+{
+    Blocos::Titulo(c);
+    Blocos::LinhaFonte(c);
+    Blocos::Descricao(c);
+}
+
 bool EnderecoWeb(const QUrl &u)
 {
     const QString s = u.scheme().toLower();
@@ -144,9 +153,12 @@ std::optional<qint64> IdInteiro(const QString &id)
     return t.toLongLong();
 }
 
-void RegistrarPagina(int tipo, TConstrutorPagina construtor)
+TConstrutorPagina RegistrarPagina(int tipo, TConstrutorPagina construtor)
 {
-    paginas().insert(tipo, std::move(construtor));
+    TConstrutorPagina antes = paginas().take(tipo);
+    if (construtor)
+        paginas().insert(tipo, std::move(construtor));
+    return antes;
 }
 
 bool TemPaginaPropria(int tipo)
@@ -287,8 +299,13 @@ TPaginaLida MontaLeitura(const QString &id, const QString &nome, int tipo, int o
     if (!t.tabela.isEmpty() && c.id)
         c.registro = Fonte().SelectRows(t.banco, t.tabela, t.campos, QStringLiteral("ID = ") + QString::number(*c.id),
                                         t.limite);
-    if (const auto p = paginas().constFind(tipo); !t.tabela.isEmpty() && p != paginas().constEnd())
-        (*p)(c);
+    if (!t.tabela.isEmpty()) {
+        const auto p = paginas().constFind(tipo);
+        if (p != paginas().constEnd())
+            (*p)(c);
+        else
+            PaginaComum(c);
+    }
 
     r.html = Uteis::FecharPagina();
     r.textoLeitura = c.Coluna(QStringLiteral("DESCRICAO"));

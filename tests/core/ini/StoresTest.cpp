@@ -5,8 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <pwd.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace Uteis;
@@ -415,34 +416,38 @@ TEST_F(ConfigFile, WriteFailureReachesTheCaller)
     EXPECT_THROW(IniFileOp("../Config", "G", "Login", "Tema", "Outline"), std::runtime_error);
 }
 
-// Root reads any file, so there the check runs with an unprivileged user's rights: the
-// folder stays writable to him, so only the refusal keeps the unreadable file.
-class ConfigFileComoUsuario {
+// Root reads any file through its right to override permissions. The check sets that
+// right aside on this thread (a no-op for anyone else), so the file is unreadable for root
+// too while the folder stays writable: only the refusal keeps the file.
+class ConfigFileSemLerTudo {
 public:
-    explicit ConfigFileComoUsuario(const QString &pasta)
+    ConfigFileSemLerTudo()
     {
-        if (geteuid() != 0)
-            return;
-        const passwd *pw = getpwnam("nobody");
-        if (!pw) {
-            ADD_FAILURE() << "no unprivileged user to run as";
+        if (!Caps(SYS_capget, m_antes)) {
+            ADD_FAILURE() << "could not read this thread's capabilities";
             return;
         }
-        QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
-        if (seteuid(pw->pw_uid) != 0)
-            ADD_FAILURE() << "could not run as nobody";
+        __user_cap_data_struct sem[2] = {m_antes[0], m_antes[1]};
+        sem[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+        if (!Caps(SYS_capset, sem))
+            ADD_FAILURE() << "could not set aside the right to read any file";
         else
             m_trocado = true;
     }
-    ~ConfigFileComoUsuario() { Volta(); }
+    ~ConfigFileSemLerTudo() { Volta(); }
     void Volta()
     {
-        if (m_trocado && seteuid(0) == 0)
+        if (m_trocado && Caps(SYS_capset, m_antes))
             m_trocado = false;
     }
 
 private:
+    static bool Caps(long chamada, __user_cap_data_struct *dados)
+    {
+        __user_cap_header_struct cabecalho{_LINUX_CAPABILITY_VERSION_3, 0};
+        return syscall(chamada, &cabecalho, dados) == 0;
+    }
+    __user_cap_data_struct m_antes[2] = {};
     bool m_trocado = false;
 };
 
@@ -450,14 +455,14 @@ TEST_F(ConfigFile, UnreadableFileIsNotOverwritten)
 {
     IniFileOp("Config", "G", "Login", "Nome", "guardado");
     QFile::setPermissions(path(), QFileDevice::WriteOwner);
-    ConfigFileComoUsuario usuario(dir.path());
+    ConfigFileSemLerTudo semLerTudo;
     {
         QFile probe(path());
         ASSERT_FALSE(probe.open(QIODevice::ReadOnly)) << "the file must be unreadable for the check";
     }
     EXPECT_EQ(IniFileOp("Config", "L", "Login", "Nome", "padrao"), "padrao");
     EXPECT_THROW(IniFileOp("Config", "G", "Login", "Tema", "Outline"), std::runtime_error);
-    usuario.Volta();
+    semLerTudo.Volta();
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(IniFileOp("Config", "L", "Login", "Nome"), "guardado");
 }

@@ -271,12 +271,34 @@ TEST_F(MontaLeituraTest, SettingLineNamesTheSetting)
     }
 }
 
-// A kind that reads a rules table and has no page of its own would read as a blank page.
+// A kind that reads a rules table and has no page of its own would show only the common part.
 TEST_F(MontaLeituraTest, EveryKindWithARulesTableHasItsOwnPage)
 {
     for (int tipo = Acoes; tipo <= Criaturas; ++tipo)
-        if (!TabelaDoTipo(tipo).tabela.isEmpty())
+        if (!TabelaDoTipo(tipo).tabela.isEmpty()) {
             EXPECT_TRUE(TemPaginaPropria(tipo)) << tipo;
+        }
+}
+
+// A kind whose page is missing (here the deities' page taken away for the test) shows what
+// every page has.
+TEST_F(MontaLeituraTest, KindsWithoutTheirOwnPageShowTitleSourceAndDescription)
+{
+    struct SemPagina {
+        TConstrutorPagina propria = RegistrarPagina(Divindades, {});
+        ~SemPagina() { RegistrarPagina(Divindades, propria); }
+    } semPagina;
+    ASSERT_TRUE(semPagina.propria);
+    ASSERT_FALSE(TemPaginaPropria(Divindades));
+    const TTabelaTipo t = TabelaDoTipo(Divindades);
+    ASSERT_FALSE(t.tabela.isEmpty());
+    fonte.registros[t.banco + '.' + t.tabela + "|ID = 4"] =
+        FonteFalsa::Linha({{"ID_FON", "3"}, {"PAGINA", "9"}, {"DESCRICAO", "Deus do sol"}});
+    const TPaginaLida r = MontaLeitura("4", "Pelor", Divindades, 1);
+    EXPECT_TRUE(r.html.contains("Pelor"));
+    EXPECT_TRUE(r.html.contains("Livro do Jogador  <b>Pag:</b> 9"));
+    EXPECT_TRUE(r.html.contains("Deus do sol"));
+    EXPECT_EQ(r.textoLeitura, "Deus do sol");
 }
 
 TEST_F(MontaLeituraTest, RowsAreWalkedOnceSkippingBlankOnes)
