@@ -2366,7 +2366,9 @@ void TFrmNiveis::BtnPRCClick()
                 GridPericias->item(g, 4)->setText(TextoTotal(Total(linha, linhas, !RgPrcAll->isChecked())));
             }
             if (!r.alerta.isEmpty()) {
-                EdtGrdPRC->setText(linha.value(ColunaGraduacao(CmbNiveis->currentIndex() + 1)));
+                // Ranks refused go back to the ranks kept; a missing type keeps what was typed.
+                if (r.alerta != U8(DefinaTipo))
+                    EdtGrdPRC->setText(linha.value(ColunaGraduacao(CmbNiveis->currentIndex() + 1)));
                 aviso = r.alerta;
             } else {
                 EdtPRCTP->setText(tipo);
