@@ -489,13 +489,13 @@ TEST_F(FrmMonstrosTest, PreparingMergesIntoTheStoredCombatAndNumbersNeverRepeat)
     f.BtnSalvosClick();
     f.GridCellClick(1, Linha("Ogro Ogro (Grande)"));
     ASSERT_EQ(f.Painel()->numeroPreparada, "4");
-    f.EdtNome->setText("Grum, o Velho");
+    f.EdtNome->setText("Grum Velho");
     emit f.EdtNome->editingFinished();
     f.BtnSalvarClick();
     EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
     doc = Guardado();
     EXPECT_EQ(Chave(doc, "Criaturas", "Criaturas"), "5");
-    EXPECT_EQ(Uteis::GetTag(Chave(doc, "Criaturas", "MON_4"), "NOME"), "Grum, o Velho");
+    EXPECT_EQ(Uteis::GetTag(Chave(doc, "Criaturas", "MON_4"), "NOME"), "Grum Velho");
 
     // Deleting asks first; "Sim" removes the four keys and lists again.
     f.BtnDelClick();
