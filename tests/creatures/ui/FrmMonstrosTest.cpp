@@ -487,7 +487,7 @@ TEST_F(FrmMonstrosTest, PreparingMergesIntoTheStoredCombatAndNumbersNeverRepeat)
 
     // Opened from the prepared list and saved again, the creature keeps its number.
     f.BtnSalvosClick();
-    f.GridCellClick(1, Linha("Ogro Ogro (Grande)"));
+    f.GridCellClick(1, int(Coluna(2).indexOf("4")));
     ASSERT_EQ(f.Painel()->numeroPreparada, "4");
     f.EdtNome->setText("Grum Velho");
     emit f.EdtNome->editingFinished();
