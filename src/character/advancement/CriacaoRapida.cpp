@@ -97,7 +97,7 @@ QStringList AtributosPadrao(const QString &prioridade)
     QStringList r;
     QSet<int> postos;
     for (int i = 0; i < 6; ++i) {
-        const QChar c = prioridade.value(i);
+        const QChar c = i < prioridade.size() ? prioridade.at(i) : QChar();
         const int d = c >= QLatin1Char('1') && c <= QLatin1Char('6') ? c.digitValue() : 0;
         postos.insert(d);
         r << QString::number(d > 0 ? porPosto[d - 1] : 0);
