@@ -1285,6 +1285,9 @@ void TFrmCampanha::Salvar()
         ConfigControles::Grava(t, GetFontes(), LinhasBanidos(), Uteis::Store(Uteis::Doc::Conf), c);
         if (!Uteis::GravaConf())
             throw std::runtime_error("o documento da campanha não foi gravado");
+        // Every form of this copy reads the rules from the shared settings: they follow the
+        // document just saved, not the ones the form opened with (a new campaign's defaults).
+        Uteis::LerConf();
         // The house rules typed here go with the notes already stored.
         c.vRegras = MemoRegras->toPlainText();
         Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("campanha"), s.vID_CMP,

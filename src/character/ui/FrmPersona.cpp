@@ -517,9 +517,9 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         g->setContentsMargins(6, 6, 6, 6);
         g->setHorizontalSpacing(6);
         g->setVerticalSpacing(4);
-        g->addWidget(Rotulo(QStringLiteral("Idade"), LayCarObr), 0, 0);
-        g->addWidget(Rotulo(QStringLiteral("Altura"), LayCarObr), 0, 1);
-        g->addWidget(Rotulo(QStringLiteral("Peso"), LayCarObr), 0, 2);
+        g->addWidget(Rotulo(QStringLiteral("Idade (anos)"), LayCarObr), 0, 0);
+        g->addWidget(Rotulo(QStringLiteral("Altura (m)"), LayCarObr), 0, 1);
+        g->addWidget(Rotulo(QStringLiteral("Peso (kg)"), LayCarObr), 0, 2);
         g->addWidget(Rotulo(QStringLiteral("Sexo"), LayCarObr), 0, 3);
         g->addWidget(Rotulo(QStringLiteral("Tamanho"), LayCarObr), 0, 4);
         g->addWidget(Rotulo(QStringLiteral("Tendências"), LayCarObr), 0, 5, 1, 2);

@@ -925,7 +925,9 @@ void TFrmMonstros::BtnSalvarClick()
             Mensagem->Erro(r.erro.isEmpty() ? QStringLiteral("A criatura não foi gravada na lista de preparadas.") : r.erro);
         return;
     }
-    m_painel->numeroPreparada = r.numero;
+    // A creature opened from the catalogue is a pattern: each press prepares one more
+    // (Goblin A, then Goblin B), and only a prepared creature opened from the list is
+    // updated in place.
     if (Mensagem)
         Mensagem->OK(QStringLiteral("Criatura adicionada à Lista"));
     trace("BtnSalvarClick_End");
