@@ -205,6 +205,7 @@ protected:
         };
         l.Retornos = [this](int i) { passos << QStringLiteral("Retornos%1").arg(i); };
         l.RenderizaFicha = [this] { passos << "RenderizaFicha"; };
+        l.RefazFicha = [this] { passos << "RefazFicha"; };
         l.Personagens = [this](const QString &c) {
             passos << "Personagens" + c;
             return QList<QPair<QString, QString>>{{"7", "Aria"}, {"8", "Bran"}};
@@ -293,7 +294,8 @@ TEST_F(Itens, TheLoadFillsTheLedgerAndTheSlotsAndItsSelectionsWriteNothing)
     EXPECT_EQ(f->CmbEsp[Dedo2]->currentText(), "Anel de Escalada");
     EXPECT_EQ(ficha("Espaco", "Cintura"), "") << "a sold item's key is emptied by the load";
     EXPECT_EQ(espacos.gravacoes, 0);
-    EXPECT_FALSE(passos.contains("RenderizaFicha"));
+    EXPECT_FALSE(passos.contains("RefazFicha"));
+    EstadoPersonagem().fichaAlterada = false;
 
     // The player's own choice writes every key, the armour flag and the sheet.
     escolhe(f->CmbEsp[TorsoSobre], "Corselete");
@@ -305,7 +307,9 @@ TEST_F(Itens, TheLoadFillsTheLedgerAndTheSlotsAndItsSelectionsWriteNothing)
     escolhe(f->CmbEsp[TorsoSobre], "Corselete");
     EXPECT_TRUE(PersonagemRegras().deslocamentoReduzido);
     EXPECT_EQ(espacos.gravacoes, 3);
-    EXPECT_TRUE(passos.contains("RenderizaFicha"));
+    // What is worn is a base value: the sheet is computed again, not only redrawn.
+    EXPECT_TRUE(passos.contains("RefazFicha"));
+    EXPECT_TRUE(EstadoPersonagem().fichaAlterada);
 
     f->BtnInfEspacos->click();
     EXPECT_EQ(abridor.lidos, QStringList{"107|Espaço no Corpo|12"});
