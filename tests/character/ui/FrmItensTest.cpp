@@ -349,7 +349,8 @@ TEST_F(Itens, TheAttackGridStopsAtHalfTheTabArea)
     f->TCITMFIN->setCurrentWidget(f->TabATQ);
     QApplication::processEvents();
     f->TResizeTimer();
-    EXPECT_EQ(f->GridATQ->rowCount(), 13);
+    // Twelve stored rows and the two weapons the ledger holds.
+    EXPECT_EQ(f->GridATQ->rowCount(), 15);
     EXPECT_EQ(f->GridATQ->height(), f->TCITMFIN->height() / 2 - 49);
     gravaFicha("Ataques", "QTD", "1");
     f->MontaATQ();
@@ -440,9 +441,12 @@ TEST_F(Itens, ClosingFollowsTheSheetPendingFlagAndWhoCloses)
 TEST_F(Itens, TheUnarmedRowComesFromTheHeldItems)
 {
     aberto();
-    EXPECT_EQ(f->GridATQ->rowCount(), 2);
+    // The unarmed row, then the weapons the ledger holds, each an attack of its own.
+    ASSERT_EQ(f->GridATQ->rowCount(), 4);
     EXPECT_EQ(f->GridATQ->item(1, ColATQ::IdArm)->text(), "727");
     EXPECT_EQ(f->GridATQ->item(1, ColATQ::Arma)->text(), "Ataque Desarmado");
+    EXPECT_TRUE((QStringList{f->GridATQ->item(2, ColATQ::Arma)->text(), f->GridATQ->item(3, ColATQ::Arma)->text()})
+                    .contains("Montante"));
     EstadoPersonagem().PerAllItm = "14,3517";
     f->MontaATQ();
     EXPECT_EQ(f->GridATQ->item(1, ColATQ::IdArm)->text(), "3517");
@@ -469,9 +473,10 @@ TEST_F(Itens, ANewAttackDefaultsItsHandAndIsComputedOnceWhenPosted)
     f->BtnPostATQClick();
     EXPECT_EQ(calculados, QStringList{"Adaga"});
     EXPECT_EQ(f->MemAtaque->toPlainText(), "Ataque: Adaga");
-    EXPECT_EQ(ficha("Ataques", "QTD"), "2");
-    EXPECT_EQ(ficha("Ataques", "ATQ_02"), "15|Adaga|Arremessar|BA|2|||");
-    EXPECT_EQ(f->GridATQ->currentRow(), 2);
+    // After the unarmed row and the two weapons held.
+    EXPECT_EQ(ficha("Ataques", "QTD"), "4");
+    EXPECT_EQ(ficha("Ataques", "ATQ_04"), "15|Adaga|Arremessar|BA|2|||");
+    EXPECT_EQ(f->GridATQ->currentRow(), 4);
     EXPECT_TRUE(passos.contains("GravaFicha"));
     EXPECT_TRUE(passos.contains("RenderizaFicha"));
 }
@@ -491,7 +496,7 @@ TEST_F(Itens, ANaturalAttackIsPostedWithItsIdAndProfile)
     escolhe(f->CmbIMPDD, "d6");
     f->CmbMao->setCurrentIndex(0);
     f->BtnPostATQClick();
-    EXPECT_EQ(ficha("Ataques", "ATQ_02"), "20|Mordida|Hábil|BA|||Médio/Perfurante/1/d6/|");
+    EXPECT_EQ(ficha("Ataques", "ATQ_04"), "20|Mordida|Hábil|BA|||Médio/Perfurante/1/d6/|");
 }
 
 TEST_F(Itens, AnImprovisedProfileLoadsBackIntoTheEditor)
