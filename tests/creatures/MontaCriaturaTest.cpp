@@ -214,7 +214,7 @@ TEST_F(MontaCriaturaTest, AnOgreOfTheCatalogue)
     EXPECT_EQ(linha("Nível de Desafio:"), "3");
     EXPECT_EQ(linha("Tendência:"), "Geralmente Caótico/Mau");
     EXPECT_EQ(e.resumo, "<FRT>4</FRT><REF>1</REF><VON>1</VON><PV>26</PV><INI>-1</INI><CA>13 T:8 S:13</CA><BBA>3</BBA>"
-                        "<TEN>Caótico/Mau</TEN>");
+                        "<ATQ></ATQ><TEN>Caótico/Mau</TEN>");
     EXPECT_EQ(e.pv, 26);
     EXPECT_EQ(CriaturaRegras().bba, 3);
     EXPECT_EQ(CriaturaRegras().modificadores[0], 5);
@@ -372,7 +372,7 @@ TEST_F(MontaCriaturaTest, SubtypeRecordsAndChallengeRounding)
 {
     criatura(12);   // "Fogo Avançado", challenge 0,5
     monta.MontaMON(args("1", {"10", "10", "10", "0", "10", "10"}));
-    EXPECT_EQ(linha("Nível de Desafio:"), "0,5");
+    EXPECT_EQ(linha("Nível de Desafio:"), "1/2");
     EXPECT_TRUE(linha("Habilidades:").contains("Int -, "));
     // Half steps above 1 go to the even neighbour.
     banco->ExecDD("update monstro set ND = 2.5 where ID = 12");
@@ -398,4 +398,29 @@ TEST_F(MontaCriaturaTest, ListedArmourAndTheSpeedArmourSlows)
     monta.MontaMON(a);
     // The base named is the speed before the armour slowed it.
     EXPECT_EQ(linha("Deslocamento:"), "9 m (6 quadrados) (usando Cota de Malha, deslocamento base 12m)");
+}
+
+// The creature's attack rows become page lines and the summary's attack entries the
+// tracker and the dice form read: iterative attacks, a secondary natural attack, damage
+// with the strength multiplier (halves to even) and the critical.
+TEST_F(MontaCriaturaTest, AttackRowsGiveLinesAndSummaryEntries)
+{
+    banco->ExecDD(R"(
+update item set QTDD = 1, DANO = 'd10', DECISIVO = 2, MARGEM = '20', BASE = 'CC', CATEGORIA = 'Duas Mãos',
+                TAMANHO = 'Médio' where ID = 3;
+insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO)
+  values (4, 'Garra', 1, 'd4', 2, '', 'CC', 'Leve', 'Natural');
+insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DADO, DADO, XFOR, MAGICO, USA_BBA)
+  values (1, 1, 10, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1'),
+         (2, 2, 10, '', 2, 4, 'veneno', '2', '1', 'd6', 0.5, '', '0');
+)");
+    criatura(10);
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    // Base attack 3, Strength +5, Large -1; 5 × 1,5 = 7,5 shows as +8, the critical 15.
+    EXPECT_EQ(linha("Ataque:"), "Clava Grande: +7 (Dano: 2d8+8 [20: 4d8+15])");
+    // Secondary natural attack: -5; 5 × 0,5 = 2,5 shows as +2.
+    EXPECT_EQ(linha("2 Garra:"), "+2 (Dano: 1d6+2)(veneno)");
+    EXPECT_TRUE(EstadoCriatura().resumo.contains(
+        "<BBA>3</BBA><ATQ><AR1>|3||BZ|F|-1|0|1.50||1|</AR1>|<AR2>|4||2|F|-6|0|0.50|veneno|2|</AR2>|</ATQ>"))
+        << EstadoCriatura().resumo.toStdString();
 }

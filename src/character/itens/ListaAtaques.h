@@ -76,6 +76,14 @@ bool Remove(Grade &grade, int linha);
 // thrown weapon ("AA"), -1 to leave it.
 int MaoPadrao(const QString &categoria, const QString &base);
 
+// A weapon the character holds, as the ledger load meets it.
+struct TArmaPossuida {
+    QString id, nome, categoria, base;
+};
+// Every held weapon is an attack: one not yet in the stored list gets a row of its own
+// (full sequence, the catalogue's hand), written into the sheet (not saved). The count added.
+int AcrescentaArmas(const QList<TArmaPossuida> &armas);
+
 // What the choice of a new attack row reads of the rules database.
 class IFonteAtaques {
 public:

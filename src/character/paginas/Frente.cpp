@@ -104,7 +104,7 @@ TMotorFrente MotorAtual()
     m.pvAtual = pv.PV_ATU;
     m.pvTemp = pv.PV_TMP;
     const QString dono = QStringLiteral("PDJ_") + QString::number(m.idPersonagem);
-    m.resumo = Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"), dono);
+    m.resumo = e.resumoCombate;
     m.baseFort = e.baseFort;
     m.baseRef = e.baseRef;
     m.baseVon = e.baseVon;

@@ -124,10 +124,8 @@ void TFrmFichas::LigaCanal()
     };
     v.BonusIniciativa = [] {
         bool ok = false;
-        // The combat summary the recalculation keeps in the combat document.
-        const QString rsm = Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
-                                            QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed());
-        const int b = Uteis::GetTag(rsm, QStringLiteral("INI")).trimmed().toInt(&ok);
+        // The combat summary of the last recalculation.
+        const int b = Uteis::GetTag(EstadoPersonagem().resumoCombate, QStringLiteral("INI")).trimmed().toInt(&ok);
         return ok ? b : 0;
     };
     v.Teste = [](const TPedidoJogador &p) {
@@ -244,10 +242,8 @@ TVizinhosJogoJogador TFrmFichas::VizinhosJogo()
     };
     j.ResistenciaMagia = [] { return EstadoPersonagem().resistenciaMagia; };
     j.CA = [] {
-        // The combat summary the recalculation keeps in the combat document.
-        return Uteis::GetTag(Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
-                                             QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed()),
-                             QStringLiteral("CA"));
+        // The combat summary of the last recalculation.
+        return Uteis::GetTag(EstadoPersonagem().resumoCombate, QStringLiteral("CA"));
     };
     j.MortoVivo = [] {
         const TEstadoPersonagem &e = EstadoPersonagem();

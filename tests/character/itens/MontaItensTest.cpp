@@ -581,6 +581,30 @@ TEST_F(MontaItensTest, AssemblyLoadFillsTheHeldTableAndSignalsTheEnd)
     EXPECT_TRUE(pagina.aguarde.isEmpty());
 }
 
+// The weapons carried are the character's attacks: the assembly's load lists each one not
+// yet in the attack list, once; a weapon no longer held (sold) is not added.
+TEST_F(MontaItensTest, CarriedWeaponsBecomeAttackRowsOnce)
+{
+    cat.itens["95"] = {{"ITEM", "Arco Curto"}, {"VALOR", "30"}, {"PESO", "1"}, {"CLASSIFICACAO", "Arma"},
+                       {"BASE", "AD"}, {"SIMILAR", "Arco Curto"}, {"CATEGORIA", "Duas Mãos"}};
+    cat.itens["41"] = {{"ITEM", "Adaga"}, {"VALOR", "2"}, {"PESO", "0,5"}, {"CLASSIFICACAO", "Arma"},
+                       {"BASE", "CC"}, {"SIMILAR", "Adaga"}, {"CATEGORIA", "Leve"}};
+    item("700", "C", "1", 15, "S");
+    item("95", "C", "1", 30, "S");
+    item("41", "V", "1", 2, "E");
+    gravaFicha("Ataques", "QTD", "1");
+    gravaFicha("Ataques", "ATQ_01", "727|Ataque Desarmado|Hábil|BA||||");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        TMontaItens m(fonte, &pagina, nullptr, &cat);
+        carrega(m, 1);
+        EXPECT_EQ(ficha("Ataques", "QTD"), QStringLiteral("3"));
+        EXPECT_EQ(ficha("Ataques", "ATQ_01"), QStringLiteral("727|Ataque Desarmado|Hábil|BA||||"));
+        EXPECT_EQ(ficha("Ataques", "ATQ_02"), QStringLiteral("700|Espada Longa|Hábil|BA||||"));
+        EXPECT_EQ(ficha("Ataques", "ATQ_03"), QStringLiteral("95|Arco Curto|Duas|BA||||"));
+    }
+}
+
 TEST_F(MontaItensTest, CoinsOptionWritesTheKeyReloadsAndSaves)
 {
     dinheiro(1, 10000, "E");
