@@ -1085,7 +1085,7 @@ void TFrmINI::ExcluiAliado(const QString &chave)
     Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("D"), QStringLiteral("Aliados"), chave);
     Sessao().CallingFormName = kDono;
     if (!ServicosCombate().GravaINI())
-        erro(QStringLiteral("O aliado não foi excluído no servidor.\r") + Uteis::ErrorBuffer().section('\r', -2));
+        erro(QStringLiteral("O aliado não foi excluído no servidor.\r") + Uteis::FalhaGravacao());
     BtnAliadosClick();
 }
 
