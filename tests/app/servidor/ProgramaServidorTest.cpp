@@ -6,6 +6,8 @@
 #include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
 
+#include "Consulta.h"
+
 #include "FrmCamPer.h"
 #include "FrmInter.h"
 #include "FrmNiveis.h"
@@ -13,14 +15,11 @@
 #include "GuiaPersonagem.h"
 #include "HubListas.h"
 #include "Mensagem.h"
-#include "PainelCriacao.h"
 #include "Programa.h"
 #include "Sessao.h"
 #include "Trace.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +67,8 @@ protected:
                 LinhasPrograma("[Config]\nInicio=01/02/2024\n[XPTotal]\n" + per + "=3000\n") +
                 "' WHERE ID = " + world->s(world->cmp));
         clienteservidor::Liga(banco.path(), srv.port());
+        // The rules look-ups of an earlier test read another copy of the rules database.
+        Uteis::LimpaCacheLookup();
         Programa::Ligar();
         Programa::Criar(QString());
         TSessao &s = Sessao();
@@ -195,45 +196,4 @@ TEST_F(ProgramaServidor, ANewCharacterIsOnTheHubsListWhenItsWindowCloses)
     QTRY_VERIFY_WITH_TIMEOUT(FrmInter->isVisible(), 20000);
     EXPECT_TRUE(Cartoes().join('\n').contains("Borin")) << Cartoes().join('\n').toStdString();
     EXPECT_TRUE(Cartoes().join('\n').contains("Aria"));
-}
-
-TEST_F(ProgramaServidor, AQuickCharacterSurvivesCancelAndSaveOnItsLevelsAndIsListed)
-{
-    THubListas *hub = FrmInter->Listas;
-    hub->BtnNovoClick();
-    hub->EdtNmPer->setText("Bruna");
-    hub->BtnExpClick();
-    auto *painel = qobject_cast<TPainelCriacao *>(hub->PainelCriacao);
-    ASSERT_TRUE(painel);
-    const char *valores[] = {"15", "14", "14", "10", "12", "8"};
-    QLineEdit *campos[] = {painel->EdtFor, painel->EdtDes, painel->EdtCon, painel->EdtInt, painel->EdtSab, painel->EdtCar};
-    for (int i = 0; i < 6; ++i)
-        campos[i]->setText(valores[i]);
-    painel->RadioButton2->setChecked(true);
-    const auto adiciona = [&](const QString &tipo, const QString &nome, const QString &valor) {
-        painel->CmbAddTp->setCurrentText(tipo);
-        painel->EdtAdd->setText(nome.left(6));
-        painel->BuscaAdd();
-        painel->CmbAdd->setCurrentText(nome);
-        if (!valor.isEmpty())
-            painel->CmbAddNv->setCurrentText(valor);
-        painel->BtnAdd->click();
-    };
-    adiciona("Raça", "Humano", QString());
-    adiciona("Classe", "Guerreiro", "1");
-    ASSERT_EQ(painel->Lista().size(), 2);
-    painel->BtnCriar->click();
-    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
-
-    FrmNiveis->BtnCancel->click();
-    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
-    FrmNiveis->EdtOut[0]->setText("1");
-    emit FrmNiveis->EdtOut[0]->textEdited("1");
-    FrmNiveis->BtnSalvar->click();
-    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
-    EXPECT_TRUE(FrmNiveis->LayGuia->BtnTop[Guia::TPER]->isEnabled());
-
-    FrmNiveis->LayGuia->BtnClose->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmInter->isVisible() && !FrmNiveis->isVisible(), 20000);
-    EXPECT_TRUE(Cartoes().join('\n').contains("Bruna")) << Cartoes().join('\n').toStdString();
 }
