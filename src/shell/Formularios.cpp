@@ -90,7 +90,6 @@ void LigarServicos()
     Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
         [](const QString &banco, const QString &tabela, const QString &campos, const QString &condicao,
            const QString &limite) { return Uteis::SelectRows(banco, tabela, campos, condicao, limite); },
-        [](const QString &sql) { return Uteis::ServerExec(sql); },
         [](const QString &metodo, const QJsonArray &p) { return Uteis::ServerCall(metodo, p); }));
     // The rules look-ups filter by the open campaign's sources and bans.
     TLigacoesRegras &regras = LigacoesRegras();

@@ -1576,7 +1576,7 @@ void TFrmCampanha::FormClose()
             VizinhosCampanha().FecharVTT();
         s.FormReady = false;
         if (FrmInter)
-            FrmInter->show();
+            FrmInter->Reaparece();
         if (VizinhosCampanha().PararTracker)
             VizinhosCampanha().PararTracker();
         Uteis::LimpaCamp();

@@ -377,6 +377,18 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     connect(GridPDM, &QTableWidget::cellClicked, this, [this](int, int) { GridPDMCellClick(); });
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &atual) { grade.SetSelecionada(atual.isValid() ? atual.row() : 0); });
+    // The stat block shown follows its combatant's row: hit points changed by an edit, a
+    // blow or a player's sheet show at once. Changes in one pass are shown once.
+    TBloco = Shell::Temporizador(this, "TBloco", 0);
+    connect(TBloco, &QTimer::timeout, this, &TFrmINI::AtualizaBloco);
+    connect(&grade, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &de, const QModelIndex &ate) {
+                const int linha = linhaBloco();
+                // The picture column is the page's own finding, written while it is built.
+                const bool soImagem = de.column() == ColunaGrade::Imagem && ate.column() == ColunaGrade::Imagem;
+                if (linha > 0 && de.row() <= linha && linha <= ate.row() && !soImagem)
+                    TBloco->start(0);
+            });
 
     Combate::RegistraEstado();
     EstadoCombate().grade = &grade;
@@ -1087,7 +1099,7 @@ void TFrmINI::ExcluiAliado(const QString &chave)
     Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("D"), QStringLiteral("Aliados"), chave);
     Sessao().CallingFormName = kDono;
     if (!ServicosCombate().GravaINI())
-        erro(QStringLiteral("O aliado não foi excluído no servidor.\r") + Uteis::ErrorBuffer().section('\r', -2));
+        erro(QStringLiteral("O aliado não foi excluído no servidor.\r") + Uteis::FalhaGravacao());
     BtnAliadosClick();
 }
 

@@ -198,6 +198,19 @@ void TFrmInter::Status(const QString &texto)
     lblStatus->setText(texto);
 }
 
+void TFrmInter::Reaparece()
+{
+    show();
+    raise();
+    if (!Listas || (Listas->Modo() != QLatin1Char('C') && Listas->Modo() != QLatin1Char('P')))
+        return;
+    try {
+        Listas->ListaCP();
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
+    }
+}
+
 void TFrmInter::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

@@ -61,6 +61,11 @@ public:
 
     static TGanchosHub &Ganchos();
 
+    // Back from a form the hub opened (a character, a campaign): shown again, with the
+    // list on screen read anew, since what was opened may have been created, renamed or
+    // changed meanwhile.
+    void Reaparece();
+
     // Components.
     QLabel *ImgBackLbl = nullptr;
     QStackedWidget *TabControl1 = nullptr;
