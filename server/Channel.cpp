@@ -82,35 +82,92 @@ Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, in
     // A read first: most polls find nothing and confirm nothing, and then take no write lock.
     if (!confirms && !c.scalar("SELECT ID FROM campanha.callback WHERE" + free + " LIMIT 1", key))
         return out;
-    c.writeTransaction([&] {
+    const std::function<void(Connection &)> work = [&](Connection &tx) {
         // Run again when another process's transaction conflicts: only the
         // last run's answer counts.
         out = Fetched{};
         // Several server processes may poll one queue: the row is claimed for
         // this transaction, and the outer statement checks it is still free.
         const std::string oldest = "(SELECT ID FROM campanha.callback WHERE" + free + " ORDER BY ID LIMIT 1" +
-                                   c.claimClause() + ") AND" + free;
+                                   tx.claimClause() + ") AND" + free;
         if (!receipt) {
             Params twice = key;
             twice.insert(twice.end(), key.begin(), key.end());
-            c.query("DELETE FROM campanha.callback WHERE ID = " + oldest + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
+            tx.query("DELETE FROM campanha.callback WHERE ID = " + oldest + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
                     twice, take);
             return;
         }
         // Only the copy it was handed to confirms a command: an id from
         // elsewhere, or one handed on after its lease ran out, deletes nothing.
         if (confirms)
-            c.exec("DELETE FROM campanha.callback WHERE ID = ? AND ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
+            tx.exec("DELETE FROM campanha.callback WHERE ID = ? AND ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
                    " AND ENTREGUE_A = ?",
                    {Value(receipt->ack), Value(idCmp), Value(dest), Value(idDest), Value(holder)});
         Params p{Value(holder), Value(now)};
         p.insert(p.end(), key.begin(), key.end());
         p.insert(p.end(), key.begin(), key.end());
-        c.query("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = " + oldest
+        tx.query("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = " + oldest
                     + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
                 p, take);
-    });
+    };
+    inSharedWrite(c, work);
     return out;
+}
+
+void Channel::inSharedWrite(Connection &c, const std::function<void(Connection &)> &work)
+{
+    // The first caller to find no batch running runs everything queued so far
+    // on its own connection; those that came meanwhile wait for it, and the
+    // next of them runs what queued up during that transaction.
+    constexpr size_t kMaxBatch = 32;
+    Batched me{&work, false, nullptr};
+    std::unique_lock lock(m_batchMutex);
+    m_waiting.push_back(&me);
+    while (!me.done) {
+        if (m_batchRunning) {
+            m_batchDone.wait(lock);
+            continue;
+        }
+        m_batchRunning = true;
+        // Oldest first; a caller whose work is left for later runs the next batch.
+        const size_t n = std::min(kMaxBatch, m_waiting.size());
+        std::vector<Batched *> batch(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
+        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
+        lock.unlock();
+        runBatch(c, batch);
+        lock.lock();
+        for (Batched *b : batch)
+            b->done = true;
+        m_batchRunning = false;
+        m_batchDone.notify_all();
+    }
+    if (me.error)
+        std::rethrow_exception(me.error);
+}
+
+void Channel::runBatch(Connection &c, const std::vector<Batched *> &batch)
+{
+    try {
+        c.writeTransaction([&] {
+            for (Batched *b : batch)
+                (*b->work)(c);
+        });
+        return;
+    } catch (...) {
+        if (batch.size() == 1) {
+            batch.front()->error = std::current_exception();
+            return;
+        }
+    }
+    // One of them failed and took the others' work with it: each alone, so
+    // only its own caller hears of it.
+    for (Batched *b : batch) {
+        try {
+            c.writeTransaction([&] { (*b->work)(c); });
+        } catch (...) {
+            b->error = std::current_exception();
+        }
+    }
 }
 
 Fetched Channel::call(const Caller &caller, const std::string &op, const std::string &dest,
