@@ -60,15 +60,33 @@ std::optional<Receipt> Channel::parseReceipt(const std::string &copy, const std:
     return r;
 }
 
+namespace {
+
+// What a poller may take: free commands, those held for it, and those whose
+// holder has said nothing for a whole lease.
+const std::string kFree = " ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
+                          " AND (ENTREGUE_A IS NULL OR ENTREGUE_A = ? OR ENTREGUE_EM <= ?)";
+
+}
+
+bool Channel::mayTake(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
+                      const std::optional<Receipt> &receipt)
+{
+    // Most polls find nothing and confirm nothing, and then take no write lock.
+    if (receipt && receipt->ack > 0)
+        return true;
+    const std::string holder = receipt ? receipt->copy : std::string();
+    return c.scalar("SELECT ID FROM campanha.callback WHERE" + kFree + " LIMIT 1",
+                    {Value(idCmp), Value(dest), Value(idDest), Value(holder), Value(m_now() - m_leaseMs)})
+        .has_value();
+}
+
 Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
                        const std::optional<Receipt> &receipt)
 {
     const int64_t now = m_now();
     const std::string holder = receipt ? receipt->copy : std::string();
-    // What this poller may take: free commands, those held for it, and those
-    // whose holder has said nothing for a whole lease.
-    const std::string free = " ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
-                             " AND (ENTREGUE_A IS NULL OR ENTREGUE_A = ? OR ENTREGUE_EM <= ?)";
+    const std::string &free = kFree;
     const Params key{Value(idCmp), Value(dest), Value(idDest), Value(holder), Value(now - m_leaseMs)};
     Fetched out;
     auto take = [&](const Row &r) {
@@ -79,9 +97,6 @@ Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, in
         return true;
     };
     const bool confirms = receipt && receipt->ack > 0;
-    // A read first: most polls find nothing and confirm nothing, and then take no write lock.
-    if (!confirms && !c.scalar("SELECT ID FROM campanha.callback WHERE" + free + " LIMIT 1", key))
-        return out;
     const std::function<void(Connection &)> work = [&](Connection &tx) {
         // Run again when another process's transaction conflicts: only the
         // last run's answer counts.
@@ -170,35 +185,46 @@ void Channel::runBatch(Connection &c, const std::vector<Batched *> &batch)
     }
 }
 
+int64_t Channel::pollerOf(Connection &c, const Caller &caller, const Membership &m, int64_t idCmp,
+                          const std::string &dest, const std::string &idDestText)
+{
+    if (dest == "MST") {
+        if (!m.master)
+            throw MethodError(403, kNotAllowed);
+        return 0;
+    }
+    if (dest != "PDJ")
+        throw MethodError(400, "Destino inválido.");
+    const auto id = parseId(idDestText);
+    if (!id)
+        throw MethodError(400, "Personagem inválido.");
+    const auto owner =
+        c.scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?", {Value(*id), Value(idCmp)});
+    const bool owns = owner && !isNull(*owner) && valueInt(*owner) == caller.userId;
+    // A player the master lent the character to polls it while the grant lives.
+    if (!owns && !m.master && !(owner && concessaoViva(c, *id, caller.userId)))
+        throw MethodError(403, kNotAllowed);
+    return *id;
+}
+
 Fetched Channel::call(const Caller &caller, const std::string &op, const std::string &dest,
                       const std::string &idCmpText, const std::string &idDestText, const std::string &command,
                       const std::optional<Receipt> &receipt)
 {
     auto c = m_storage.acquire();
     int64_t idCmp = 0;
-    const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
-
     if (op == "R") {
+        // Most polls only read: their rights and the empty queue in one snapshot.
         int64_t idDest = 0;
-        if (dest == "MST") {
-            if (!m.master)
-                throw MethodError(403, kNotAllowed);
-        } else if (dest == "PDJ") {
-            const auto id = parseId(idDestText);
-            if (!id)
-                throw MethodError(400, "Personagem inválido.");
-            idDest = *id;
-            const auto owner = c->scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?",
-                                         {Value(idDest), Value(idCmp)});
-            const bool owns = owner && !isNull(*owner) && valueInt(*owner) == caller.userId;
-            // A player the master lent the character to polls it while the grant lives.
-            if (!owns && !m.master && !(owner && concessaoViva(*c, idDest, caller.userId)))
-                throw MethodError(403, kNotAllowed);
-        } else {
-            throw MethodError(400, "Destino inválido.");
-        }
-        return fetch(*c, idCmp, dest, idDest, receipt);
+        bool waiting = false;
+        c->readTogether([&] {
+            const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
+            idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText);
+            waiting = mayTake(*c, idCmp, dest, idDest, receipt);
+        });
+        return waiting ? fetch(*c, idCmp, dest, idDest, receipt) : Fetched{};
     }
+    const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
 
     if (op != "E" && op != "L")
         throw MethodError(400, "Operação inválida.");

@@ -64,6 +64,13 @@ public:
     static std::string escapeSlashes(const std::string &s);
 
 private:
+    // The addressee a poll reads for (its character id, 0 for the master),
+    // when the caller may read it. Throws MethodError.
+    static int64_t pollerOf(Connection &c, const Caller &caller, const Membership &m, int64_t idCmp,
+                            const std::string &dest, const std::string &idDestText);
+    // Whether a fetch has anything to take or confirm.
+    bool mayTake(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
+                 const std::optional<Receipt> &receipt);
     Fetched fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
                   const std::optional<Receipt> &receipt);
 

@@ -440,6 +440,22 @@ public:
         }
     }
 
+    void readTogether(const std::function<void()> &fn) override
+    {
+        if (!sqlite3_get_autocommit(m_db)) {
+            fn();
+            return;
+        }
+        exec("BEGIN", {});
+        try {
+            fn();
+        } catch (...) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        exec("COMMIT", {});
+    }
+
     sqlite3 *sqliteHandle() override { return m_db; }
 
 private:
