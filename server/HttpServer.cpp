@@ -423,7 +423,7 @@ private:
             busy(n);
         --m_total;
         if (--n.address->second.count <= 0)
-            m_addresses.erase(n.address->first);
+            m_addresses.erase(m_addresses.find(n.address->first));
         n.address = nullptr;
     }
 
