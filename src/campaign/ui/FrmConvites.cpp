@@ -348,7 +348,7 @@ void TFrmConvites::MontaConvites(int resposta)
             const QString id = tag(r, "ID"), cmp = tag(r, "ID_CMP"), mst = tag(r, "ID_MST"), nome = tag(r, "CAMPANHA");
             const int sit = tag(r, "SIT").toInt();
             if (sit == 2) {
-                AddLinha(cmp, mst, QStringLiteral("Analizando"), nome, id, QStringLiteral("2"));
+                AddLinha(cmp, mst, QStringLiteral("Analisando"), nome, id, QStringLiteral("2"));
             } else if (sit == 3) {
                 if (resposta == 0) {
                     Pergunta(212,

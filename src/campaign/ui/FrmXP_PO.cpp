@@ -428,7 +428,7 @@ void TFrmXP_PO::BtnLimpaClick()
     if (!g || g->Combatentes() < 1)
         return;
     const bool iniciar = !(VizinhosFim().EmCurso && VizinhosFim().EmCurso());
-    const QString t = iniciar ? QStringLiteral("Ao Limpar o Grid não será mais posível voltar a esta guia para "
+    const QString t = iniciar ? QStringLiteral("Ao Limpar o Grid não será mais possível voltar a esta guia para "
                                                "distribuir o XP e Recompensas.\rContinuar e limpar mesmo assim?")
                               : QStringLiteral("Confirma limpar a guia de iniciativas?");
     if (Mensagem)

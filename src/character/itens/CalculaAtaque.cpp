@@ -537,7 +537,7 @@ void Calculo::penalidadesIniciais()
     bool improprio = false;
     if (base == QLatin1String("AA") && !temDigito(distancia)) {
         distancia = QStringLiteral("3");
-        linhaAcerto(-4, QStringLiteral("Penalidade por Arremessar Arma impópria: -4"));
+        linhaAcerto(-4, QStringLiteral("Penalidade por Arremessar Arma imprópria: -4"));
         improprio = true;
     }
     if (!improprio) {
@@ -908,7 +908,7 @@ QString Calculo::dano()
                     sinal(danoForca);
     }
     if (custom.contains(QLatin1String("<CMAT>6|")))
-        linhaDano(-1, QStringLiteral("Arma de Prata Alquimica: -1"));
+        linhaDano(-1, QStringLiteral("Arma de Prata Alquímica: -1"));
     const QString dn = s.linha[ColAtq::DN];
     if (temDigito(dn))
         linhaDano(inteiro(dn), QStringLiteral("Bônus Definido pelo Jogador: ") + dn);

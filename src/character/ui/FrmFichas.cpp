@@ -30,6 +30,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -393,7 +394,7 @@ void TFrmFichas::CriaFaixaPV()
     };
     std::tie(BoxMid03, BtnAnota) = botao("BoxMid03", "BtnAnota", QStringLiteral("Anotações"),
                                          QStringLiteral("Anotações do Personagem"));
-    std::tie(BoxMid04, BtnRefresh) = botao("BoxMid04", "BtnRefresh", QStringLiteral("Refresh"),
+    std::tie(BoxMid04, BtnRefresh) = botao("BoxMid04", "BtnRefresh", QStringLiteral("Atualizar"),
                                            QStringLiteral("Destravar a sessão e redesenhar a ficha"));
     ListPFim = new QWidget(faixa);
     ListPFim->setObjectName(QStringLiteral("ListPFim"));
@@ -671,6 +672,19 @@ void TFrmFichas::Layout(bool expandido)
                                                    "QToolButton:hover { border-color: #0000FF; }");
     for (QToolButton *t : {BtnAnota, BtnRefresh})
         t->setStyleSheet(face.arg(Ficha::Raio(b - 6, medieval)));
+    // A caption wider than its square box shows as a sign, never cut; the tip keeps the words.
+    const struct {
+        QToolButton *botao;
+        QString legenda, sinal;
+    } legendas[] = {{BtnAnota, QStringLiteral("Anotações"), QStringLiteral("✎")},
+                    {BtnRefresh, QStringLiteral("Atualizar"), QStringLiteral("⟳")}};
+    for (const auto &l : legendas) {
+        QFont f = l.botao->font();
+        f.setPointSize(7);
+        f.setBold(medieval);
+        const bool cabe = QFontMetrics(f).horizontalAdvance(l.legenda) + 8 <= (expandido ? b + 100 : b);
+        l.botao->setText(cabe ? l.legenda : l.sinal);
+    }
     ListBoxFicha->widget()->adjustSize();
     const int fim = ListPFim->mapTo(ListBoxFicha->widget(), QPoint(0, 0)).x();
     LayPV->setFixedHeight(Ficha::AlturaFaixa(b, fim, width()));

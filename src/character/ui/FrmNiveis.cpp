@@ -2569,7 +2569,7 @@ void TFrmNiveis::EdtForOutChange(int atributo)
     EdtNiv[atributo]->setText(ok && v != 0 ? QString::number(std::max(0, EdtNV->text().trimmed().toInt()))
                                            : QString());
     if (Ligacoes().Alerta)
-        Ligacoes().Alerta(U8("Salve e Reabra o Personagem para clacular o Bônus ou Penalidade Permanente!"));
+        Ligacoes().Alerta(U8("Salve e Reabra o Personagem para calcular o Bônus ou Penalidade Permanente!"));
     Desabilita();
 }
 

@@ -275,7 +275,7 @@ QString Detalhe(const TAtaqueRecebido &a)
     if (!a.dele.isEmpty())
         t += S("Danos Elementais: ") + a.dele + u'\r';
     if (!a.nid.isEmpty())
-        t += S("Danos que não somamam em Imunes a Sucesso Decisivo: ") + a.nid + u'\r';
+        t += S("Danos que não somam em Imunes a Sucesso Decisivo: ") + a.nid + u'\r';
     if (!a.ext.isEmpty())
         t += S("Danos Extras: ") + a.ext + u'\r';
     return t;

@@ -79,7 +79,7 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     BtnClose->setText(QStringLiteral("X"));
     BtnClose->setToolTip(QStringLiteral("Fechar"));
     topo->addWidget(BtnClose);
-    topo->addWidget(titulo(QStringLiteral("Caracteristicas ou Defeitos"), TabLista), 1);
+    topo->addWidget(titulo(QStringLiteral("Características ou Defeitos"), TabLista), 1);
     BtnAdicionar = nomeado(new QPushButton(QStringLiteral("Adicionar"), TabLista), "BtnAdicionar");
     topo->addWidget(BtnAdicionar);
     vl->addLayout(topo);

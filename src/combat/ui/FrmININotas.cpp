@@ -538,7 +538,7 @@ void TFrmINI::BtnSendApClick()
         registro = CombatenteAtual().registroMonstro;
     const QString aparencia = EnvioJogadores::Aparencia(registro);
     if (aparencia.isEmpty())
-        return alerta(QStringLiteral("Não há uma Aparencia definida para essa Criatura"));
+        return alerta(QStringLiteral("Não há uma Aparência definida para essa Criatura"));
     if (!listaImagens())
         return;
     const auto d = destino(CmbImgs);

@@ -114,7 +114,7 @@ TTabuleiro Tabuleiro(bool visivel, bool mestre, const QString &cenaAberta)
 QString RotuloFala(int caracteres)
 {
     // The label's text is the system's own, spelling included.
-    return QStringLiteral("Mesnsagem Falada (") + QString::number(caracteres) + QStringLiteral("/100)");
+    return QStringLiteral("Mensagem Falada (") + QString::number(caracteres) + QStringLiteral("/100)");
 }
 
 TRetorno RetornoFechar(const QString &cfn, bool vPDJ, bool vMestre)

@@ -1165,8 +1165,8 @@ void TFrmMonstros::TCustomTimer()
 void TFrmMonstros::BtnInfExtDblClick()
 {
     if (Mensagem)
-        Mensagem->OK(QStringLiteral("Extrapolar Regras Permite\r* Setar os dados de Vida muito além do descrito.\r* Aterar "
-                                    "a Tendência em criaturas com indicativo de \"Sempre\"\r* Definir Calsse a monstros em "
+        Mensagem->OK(QStringLiteral("Extrapolar Regras Permite\r* Setar os dados de Vida muito além do descrito.\r* Alterar "
+                                    "a Tendência em criaturas com indicativo de \"Sempre\"\r* Definir Classe a monstros em "
                                     "esse tipo de progressão.\r* Alterar o Tamanho da Criatura.\r* Listar todos os Modelos, "
                                     "mesmo que não se encaixe a Criatura"));
 }

@@ -95,7 +95,7 @@ void PaginaAcao(TContextoPagina &c)
     if (bd == QLatin1String("D"))
         Campo(QStringLiteral("* "), QStringLiteral("é uma Penalidade (Debuf)"));
     else if (bd == QLatin1String("B"))
-        Campo(QStringLiteral("* "), QStringLiteral("é um Bônua (Buf)"));
+        Campo(QStringLiteral("* "), QStringLiteral("é um Bônus"));
     Campo(QStringLiteral("Tempo de Execução: "), Uteis::ExpandTimeWords(col("TEMPO")));
     if (col("OPORTUNIDADE").trimmed() == QLatin1String("1"))
         Campo(QStringLiteral("* "), QStringLiteral("Gera ataque de oportunidade"));

@@ -112,7 +112,7 @@ void PaginaItem(TContextoPagina &c)
     if (escudo || classificacao.contains(QLatin1String("Armadura"))) {
         Campo(escudo ? QStringLiteral("Bônus de Escudo: ") : QStringLiteral("Bônus Armadura: "),
               QString::number(InteiroOuZero(col("BONUS")) + InteiroOuZero(col("MAGICO"))));
-        Campo(QStringLiteral("Bônus Maximo de Destreza: "), col("DESTREZA"));
+        Campo(QStringLiteral("Bônus Máximo de Destreza: "), col("DESTREZA"));
         Campo(QStringLiteral("Penalidade de Destreza: "), QStringLiteral("-") + col("PENALIDADE"));
         Campo(QStringLiteral("Falha de Magia Arcana: "), col("FALHA_ARC") + QStringLiteral("%"));
         Campo(QStringLiteral("Deslocamento: "), col("DESLOCA"));

@@ -234,7 +234,7 @@ void TFrmDescricao::CriaPaginaLista()
         TMontaPainel m(conteudo, "Lay09ITEM");
         CmbItemCla = m.combo("CmbItemCla", QStringLiteral("Tipo:"));
         CmbItemEsp = m.combo("CmbItemEsp", QStringLiteral("Espaço no Corpo:"));
-        RdItemMAG = m.caixa(new QRadioButton(QStringLiteral("Magicos"), m.painel), "RdItemMAG");
+        RdItemMAG = m.caixa(new QRadioButton(QStringLiteral("Mágicos"), m.painel), "RdItemMAG");
         RdItemNAT = m.caixa(new QRadioButton(QStringLiteral("Mundanos"), m.painel), "RdItemNAT");
         LayArmadura = m.linhaInteira(new QWidget(m.painel), "LayArmadura");
         auto *arm = new QHBoxLayout(LayArmadura);
@@ -389,7 +389,7 @@ void TFrmDescricao::CriaPaginaLista()
     auto *req = new QHBoxLayout(LayRequisitos);
     req->setContentsMargins(0, 0, 0, 0);
     ChkPre = nomeado(new QCheckBox(LayRequisitos), "ChkPre");
-    ChkCustom = nomeado(new QCheckBox(QStringLiteral("Customizaveis"), LayRequisitos), "ChkCustom");
+    ChkCustom = nomeado(new QCheckBox(QStringLiteral("Customizáveis"), LayRequisitos), "ChkCustom");
     ChkUsar = nomeado(new QCheckBox(LayRequisitos), "ChkUsar");
     req->addWidget(ChkPre);
     req->addWidget(ChkCustom);

@@ -192,7 +192,7 @@ TEST(TesteRecebido, EscapeArtistAskedOnlyWhenStrictlyGreater)
     EXPECT_EQ(m.bonus, 5 + 2 + 0);
     EXPECT_EQ(m.arteDaFuga, 11);
     EXPECT_EQ(PerguntaArteDaFuga(S("Ana"), 11, S("Imobilizar"), 7),
-              S("O Bônus de Arte da Fulga (11) de Ana é maior que o valor de Imobilizar(7\r Deseja usar o valo de Arte da Fulga?"));
+              S("O Bônus de Arte da Fuga (11) de Ana é maior que o valor de Imobilizar(7\r Deseja usar o valor de Arte da Fuga?"));
 }
 
 TEST(TesteRecebido, RerollSourcesInCaptionOrder)

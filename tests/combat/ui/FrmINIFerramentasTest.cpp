@@ -268,7 +268,7 @@ TEST_F(FrmINIFerramentasTest, TheHandOverIsGrantedByTheServerAndReachesThePlayer
     Mostra(f, aria);
     f->BtnControl->click();
     EXPECT_EQ(Responde(),
-              QStringLiteral("Defina o Jogador que irá controlar o personagem temporáriamente no combobox ao lado!"));
+              QStringLiteral("Defina o Jogador que irá controlar o personagem temporariamente na lista ao lado!"));
     f->CmbControl->setCurrentIndex(1); // Jogador Dois|Bran
     Mostra(f, orc);
     f->BtnControl->click();

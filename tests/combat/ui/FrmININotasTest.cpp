@@ -376,7 +376,7 @@ TEST_F(FrmININotasTest, PicturesAndAppearancesFollowTheChainAndTheNamingOption)
     const int orc = 2;
     f->grade.SetCell(C::QrMonstro, orc, QStringLiteral("<MONSTRO>Orc</MONSTRO><IDENTIFICAR> Orc </IDENTIFICAR>"));
     f->BtnSendApClick();
-    EXPECT_EQ(Responde(), QStringLiteral("Não há uma Aparencia definida para essa Criatura"));
+    EXPECT_EQ(Responde(), QStringLiteral("Não há uma Aparência definida para essa Criatura"));
     f->grade.SetCell(C::QrMonstro, orc,
                      QStringLiteral("<MONSTRO>Orc</MONSTRO><IDENTIFICAR>Um brutamontes | verde</IDENTIFICAR>"));
     Escolhe(f->CmbImgs, QStringLiteral("Todos"));

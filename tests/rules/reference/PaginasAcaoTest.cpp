@@ -122,7 +122,7 @@ TEST_F(PaginasAcaoTest, ActionLines)
     html = Acao({{"BUF_DEBUF", "B"}, {"OPORTUNIDADE", "0"}, {"AUTOMACAO", "9"}});
     EXPECT_EQ(Linha(html, "Tipo: "), "");
     EXPECT_EQ(Linha(html, "Tempo de Execução: "), "");
-    EXPECT_EQ(Notas(html), QStringList({"é um Bônua (Buf)"}));
+    EXPECT_EQ(Notas(html), QStringList({"é um Bônus"}));
 }
 
 TEST(TextoTalento, ClassBlocks)

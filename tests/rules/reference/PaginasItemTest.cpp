@@ -140,7 +140,7 @@ TEST_F(PaginasItemTest, ArmourAndShieldBlock)
         EXPECT_EQ(TemRotulo(html, "Bônus Armadura: ") || TemRotulo(html, "Bônus de Escudo: "), bloco);
         EXPECT_EQ(html.contains(CampoHtml("Penalidade de Destreza: ", "-4")), bloco);
         EXPECT_EQ(html.contains(CampoHtml("Falha de Magia Arcana: ", "25%")), bloco);
-        EXPECT_EQ(html.contains(CampoHtml("Bônus Maximo de Destreza: ", "3")), bloco);
+        EXPECT_EQ(html.contains(CampoHtml("Bônus Máximo de Destreza: ", "3")), bloco);
         EXPECT_EQ(html.contains(CampoHtml("Deslocamento: ", "6m")), bloco);
     }
 }

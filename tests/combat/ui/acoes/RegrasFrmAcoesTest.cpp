@@ -107,9 +107,9 @@ TEST(FrmAcoesFaixa, ThemesRadiiAndGlyphMargins)
 
 TEST(FrmAcoesFechar, CounterAndReturnRouting)
 {
-    EXPECT_EQ(RotuloFala(0), QStringLiteral("Mesnsagem Falada (0/100)"));
-    EXPECT_EQ(RotuloFala(100), QStringLiteral("Mesnsagem Falada (100/100)"));
-    EXPECT_EQ(RotuloFala(150), QStringLiteral("Mesnsagem Falada (150/100)"));
+    EXPECT_EQ(RotuloFala(0), QStringLiteral("Mensagem Falada (0/100)"));
+    EXPECT_EQ(RotuloFala(100), QStringLiteral("Mensagem Falada (100/100)"));
+    EXPECT_EQ(RotuloFala(150), QStringLiteral("Mensagem Falada (150/100)"));
 
     struct Caso {
         const char *cfn;
