@@ -148,7 +148,7 @@ TFrmCampanha::TFrmCampanha(QWidget *parent) : QWidget(parent)
     TabControl1 = nomeado(new QStackedWidget(this), "TabControl1");
     TabCampanha = CriaCampanha();
     TabConfig = CriaConfig();
-    TabLogs = CriaTextoPagina(QStringLiteral("Logs da Campanhas"), MemoLogs, BtnDelLog, QStringLiteral("Excluir Logs"),
+    TabLogs = CriaTextoPagina(QStringLiteral("Logs da Campanha"), MemoLogs, BtnDelLog, QStringLiteral("Excluir Logs"),
                               SpeedButton1, "SpeedButton1");
     TabLogs->setObjectName(QStringLiteral("TabLogs"));
     MemoLogs->setObjectName(QStringLiteral("MemoLogs"));
@@ -219,7 +219,7 @@ QWidget *TFrmCampanha::CriaCampanha()
     };
     BtnConfig = botao("BtnConfig", QStringLiteral("Configurações"));
     BtnAnotacoes = botao("BtnAnotacoes", QStringLiteral("Anotações"));
-    BtnLogs = botao("BtnLogs", QStringLiteral("Registros das Fichas"));
+    BtnLogs = botao("BtnLogs", QStringLiteral("Logs das Fichas"));
     BtnItens = botao("BtnItens", QStringLiteral("Itens dos Personagens"));
     BtnMonstros = botao("BtnMonstros", QStringLiteral("Criaturas / PDMs"));
     BtnLocais = botao("BtnLocais", QStringLiteral("Mundo, Cidades e Comércio"));

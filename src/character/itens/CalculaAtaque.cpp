@@ -1090,14 +1090,14 @@ TSaidaAtaque Calcula(const TEntradaAtaque &e, IFonteAtaque &fonte)
     if (c.classe == QLatin1String("COM"))
         palavraClasse = QStringLiteral("Arma Comum");
     else if (c.classe == QLatin1String("DES"))
-        palavraClasse = QStringLiteral("Atque Natural");
+        palavraClasse = QStringLiteral("Ataque Natural");
     else if (c.classe == QStringLiteral("EXÓ"))
         palavraClasse = QStringLiteral("Arma Exótica");
     else if (c.classe == QLatin1String("SIM"))
         palavraClasse = QStringLiteral("Arma Simples");
     QString palavraBase;
     if (c.base == QLatin1String("AA"))
-        palavraBase = QStringLiteral(" - Arremeço - ");
+        palavraBase = QStringLiteral(" - Arremesso - ");
     else if (c.base == QLatin1String("AD"))
         palavraBase = QStringLiteral(" - Distância - ");
     else if (c.base == QLatin1String("CC"))

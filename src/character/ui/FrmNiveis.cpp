@@ -2607,7 +2607,7 @@ void TFrmNiveis::BtnAtrSortClick()
                 EdtIni[i]->setText(QString::number(v[i]));
         }
         if (l.Alerta)
-            l.Alerta(r.relatorio + QStringLiteral("\r") + U8("* Cada Alteração dos Atributos gerar um Log."));
+            l.Alerta(r.relatorio + QStringLiteral("\r") + U8("* Cada Alteração dos Atributos gera um Log."));
     }
     EdtFor1Change();
     s.vAbrirNiveis = true;

@@ -1045,7 +1045,7 @@ void TFrmPersona::TShowTimer()
     // Always: domains, description caption, the strip, the pollers.
     LayDOM->setVisible(e.dominio);
     LayDivDom->setFixedHeight(e.dominio ? 150 : 48);
-    LbDesc->setText(s.vMestre ? QStringLiteral("Cargo \\ Local do NPC (40 caracteres)")
+    LbDesc->setText(s.vMestre ? QStringLiteral("Cargo \\ Local do PDM (40 caracteres)")
                               : QStringLiteral("Breve Descrição ou Título (40 caracteres)"));
     TResize->start();
     BtnRedzClick();

@@ -213,10 +213,10 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
 
     BtnNotas = botao(ListBox3, "BtnNotas", 19, QStringLiteral("Anotações"), QStringLiteral("Anotações da Campanha"),
                      SP::SP_FileIcon);
-    BtnLogs = botao(ListBox3, "BtnLogs", 20, QStringLiteral("Registros dos Turnos"), QStringLiteral("Registros dos Turnos"),
+    BtnLogs = botao(ListBox3, "BtnLogs", 20, QStringLiteral("Logs dos Turnos"), QStringLiteral("Logs dos Turnos"),
                     SP::SP_FileDialogContentsView);
-    BtnLogPer = botao(ListBox3, "BtnLogPer", 21, QStringLiteral("Registros das Fichas"),
-                      QStringLiteral("Registros das Alterações nas fichas dos personagens"), SP::SP_FileDialogInfoView);
+    BtnLogPer = botao(ListBox3, "BtnLogPer", 21, QStringLiteral("Logs das Fichas"),
+                      QStringLiteral("Logs das Alterações nas fichas dos personagens"), SP::SP_FileDialogInfoView);
     BtnLocais = botao(ListBox3, "BtnLocais", 22, QStringLiteral("Planos, Mundos,      Cidades e Comércio"),
                       QStringLiteral("Planos, Mundos, Cidades e Comércios"), SP::SP_DriveNetIcon);
     BtnQuest = botao(ListBox3, "BtnQuest", 23, QStringLiteral("Missões Secundárias"),

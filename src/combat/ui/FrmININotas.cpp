@@ -139,7 +139,7 @@ void TFrmINI::criaPainelLogs()
         b->setToolTip(dica);
         return b;
     };
-    botao(BtnNmNPC, LaybtnNotas, "BtnNmNPC", QStringLiteral("Nomear NPC"),
+    botao(BtnNmNPC, LaybtnNotas, "BtnNmNPC", QStringLiteral("Nomear PDM"),
           QStringLiteral("Nomes de PDMs para usar nas anotações"));
     botao(BtnSendTo, LaybtnNotas, "BtnSendTo", QStringLiteral("Mensagem Para"),
           QStringLiteral("Enviar o trecho selecionado como mensagem"));

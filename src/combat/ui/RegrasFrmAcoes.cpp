@@ -168,7 +168,7 @@ std::optional<TCategoria> Categoria(int tag, const QString &busca)
         {1, 1, "Ações na Rodada"},
         {2, 2, "Ações de Ataques"},
         {3, 7, "Condição / Estado"},
-        {5, 11, "Atques e Qualidades Especiais"},
+        {5, 11, "Ataques e Qualidades Especiais"},
         {6, 6, "Manipulação de Itens"},
         {7, 4, "Conjuração de Magias e HSM"},
         {8, 5, "Ações de Movimento"},

@@ -45,7 +45,7 @@ QString NomeBase(const QString &base)
     if (base == QLatin1String("AD"))
         return QStringLiteral("Ataque a Distância");
     if (base == QLatin1String("AA"))
-        return QStringLiteral("Ataque de Arremeço");
+        return QStringLiteral("Ataque de Arremesso");
     return base;
 }
 

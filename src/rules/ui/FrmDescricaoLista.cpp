@@ -295,8 +295,8 @@ void TFrmDescricao::CriaPaginaLista()
     {
         TMontaPainel m(conteudo, "Lay13RAC");
         CmbRACTP = m.combo("CmbRACTP", QStringLiteral("Tipo:"));
-        CmbRACNep = m.combo("CmbRACNep", QStringLiteral("Basicas | NEP:"),
-                            {QStringLiteral("Todas"), QStringLiteral("Basicas"), QStringLiteral("Sem NEP"),
+        CmbRACNep = m.combo("CmbRACNep", QStringLiteral("Básicas | NEP:"),
+                            {QStringLiteral("Todas"), QStringLiteral("Básicas"), QStringLiteral("Sem NEP"),
                              QStringLiteral("Com NEP ="), QStringLiteral("Com NEP <="), QStringLiteral("Inf. Incompletas")});
         QStringList neps = {QString()};
         for (int i = 1; i <= 20; ++i)

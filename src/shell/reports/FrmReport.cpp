@@ -476,7 +476,7 @@ void TFrmReport::BtnLogClick()
         trace.clear();
         s.vTrace = false;
         if (Mensagem)
-            Mensagem->OK(QStringLiteral("O Log anterior foi salvo\rModo Debugação Desativado"));
+            Mensagem->OK(QStringLiteral("O Log anterior foi salvo\rModo de Depuração Desativado"));
     }
     trace += QStringLiteral("Sistema: WINDOWS;|X|\rHORA;PROCEDIMENTO;TEMPO;PROCEDIMENTO;\r");
 }

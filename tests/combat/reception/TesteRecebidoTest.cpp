@@ -311,7 +311,7 @@ TEST(TesteRecebido, SetUpPanels)
     m = MontaTeste(id, c);
     EXPECT_TRUE(m.modo2);
     EXPECT_EQ(m.opcoes[2], QString());
-    EXPECT_TRUE(m.alerta.startsWith(S("Caso o Jogador tenha pedido a um NPC para conjurar Detectar Magia")));
+    EXPECT_TRUE(m.alerta.startsWith(S("Caso o Jogador tenha pedido a um PDM para conjurar Detectar Magia")));
     EXPECT_TRUE(m.alerta.endsWith(S("A infusão deve ser bebida antes da conjuração.")));
 }
 

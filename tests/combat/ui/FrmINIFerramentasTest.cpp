@@ -198,7 +198,7 @@ TEST_F(FrmINIFerramentasTest, TheNamesPanelDrawsWritesAtTheCaretAndRecordsBeside
     f->GridNPCs->clearSelection();
     f->GridNPCs->setCurrentCell(-1, -1);
     f->BtnNpcAnota->click();
-    EXPECT_EQ(Responde(), QStringLiteral("Selecione algum NPC acima"));
+    EXPECT_EQ(Responde(), QStringLiteral("Selecione algum PDM acima"));
     f->BtnCloseNm->click();
     EXPECT_FALSE(f->PNome->isVisible());
 }

@@ -66,7 +66,7 @@ TEST_F(PaginasItemTest, WeaponLines)
         {"valor alto", {{"VALOR", "1500"}}, {"Valor: |1500,00 PO          Peso: 1,5Kg"}, {}},
         {"meia peça", {{"VALOR", "0.5"}}, {"Valor: |0,50 PO          Peso: 1,5Kg"}, {}},
         {"corpo a corpo", {{"BASE", "CC"}, {"DISTANCIA", " "}}, {"Base: |Corpo a Corpo"}, {}},
-        {"arremesso", {{"BASE", "AA"}, {"DISTANCIA", "3"}}, {"Base: |Ataque de Arremeço  <b>Incremento:</b> 3m"}, {}},
+        {"arremesso", {{"BASE", "AA"}, {"DISTANCIA", "3"}}, {"Base: |Ataque de Arremesso  <b>Incremento:</b> 3m"}, {}},
         {"base desconhecida", {{"BASE", "XX"}, {"DISTANCIA", ""}}, {"Base: |XX"}, {}},
         {"só material", {{"MATERIAL", "Prata Alquímica"}}, {"Material: |Prata Alquímica"}, {"Mágica: "}},
         {"só mágica", {{"MAGICO", "2"}}, {"Mágica: |+2"}, {"Material: "}},
