@@ -30,13 +30,16 @@
 #include "FrmTeste.h"
 #include "FrmXP_PO.h"
 #include "Mensagem.h"
+#include "ServerCall.h"
 #include "Sessao.h"
 #include "Sobre.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
@@ -91,6 +94,10 @@ const QList<QPair<QString, QString>> &TextosErrados()
         {"Items", "Itens"},              {"Diciplinas", "Disciplinas"},   {"Empurraveis", "Empurráveis"},
         {"Concusão", "Concussão"},       {"Atque", "Ataque"},             {"Estatus", "Status"},
         {"Arremeço", "Arremesso"},       {"Setagem", "Definição"},        {"Falhas Criticas", "Falhas Críticas"},
+        {"limíte", "limite"},            {"Debuf", "Penalidade"},         {"Linl", "Link"},
+        {"périodo", "período"},          {"apaque", "apague"},            {"Boquel", "Broquel"},
+        {"expessa", "espessa"},          {"dara direito", "dará direito"}, {"Timers", "Temporizadores"},
+        {"Default", "Padrão"},
     };
     return l;
 }
@@ -269,6 +276,34 @@ TEST_F(TextosTelasTest, NoMessageOrCaptionInTheSourcesHoldsOne)
     }
     EXPECT_GT(arquivos, 100);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+}
+
+// Pictures of the forms as first shown, to look at (not a test):
+//   TAVRO_CAPTURA=<folder> tavro_app_tests --gtest_also_run_disabled_tests --gtest_filter=*Captura*
+TEST_F(TextosTelasTest, DISABLED_Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(pasta);
+    Uteis::SetServerCallFake([](const QString &, const QJsonArray &) -> QJsonValue { return QString(); });
+    Sessao().vTema = qEnvironmentVariableIntValue("TAVRO_TEMA") == 1 ? 1 : 2;
+    const std::function<QWidget *()> fabricas[] = {
+        [] { return new TFrmCampanha; }, [] { return new TFrmConvites; }, [] { return new TFrmINI; },
+        [] { return new TFrmFichas; },   [] { return new TFrmItens; },    [] { return new TFrmDescricao; },
+        [] { return new TFrmCarDef; },   [] { return new TFrmAvalia; },
+    };
+    for (const auto &f : fabricas) {
+        formas.emplace_back(f());
+        QWidget *w = formas.back().get();
+        w->resize(1366, 740);
+        w->show();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(pasta + QLatin1Char('/') + QLatin1String(w->metaObject()->className()) + ".png"));
+        w->hide();
+    }
+    Uteis::SetServerCallFake(nullptr);
 }
 
 TEST(TextosErradosTest, MatchWholeWordsOnly)

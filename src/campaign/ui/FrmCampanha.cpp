@@ -857,7 +857,7 @@ void TFrmCampanha::Montar()
         } else {
             // A new campaign starts from its opener's dates and an empty summary, never
             // from what the last campaign left in the shared settings.
-            MemoInfos->appendPlainText(QStringLiteral("Setando Configurações Default"));
+            MemoInfos->appendPlainText(QStringLiteral("Aplicando as Configurações Padrão"));
             t.nome.clear();
             t.desc.clear();
             t.inicio = vInicioNovo.isValid() ? vInicioNovo : QDate::currentDate();

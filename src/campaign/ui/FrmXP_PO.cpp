@@ -166,7 +166,7 @@ TFrmXP_PO::TFrmXP_PO(QWidget *parent)
                              QStringLiteral("ID_MON"), QStringLiteral("Carga Atual"), QStringLiteral("Leve Até"),
                              QStringLiteral("Média Até"), QStringLiteral("Max. Pesada"), QStringLiteral("Nova Carga"),
                              QStringLiteral("Ganhos Totais"), QStringLiteral("PO ideal NV"),
-                             QStringLiteral("Ideal prox NV")});
+                             QStringLiteral("Ideal próx. NV")});
     GridPDJ->setEditTriggers(QAbstractItemView::AllEditTriggers);
     for (int c : {int(ScID_PER), int(ScPO), int(ScTes), int(ScIDM)})
         GridPDJ->setColumnHidden(c, true);

@@ -692,7 +692,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         sx->addWidget(CmbSx, 1);
         sx->addWidget(BtnInfSex);
         g->addLayout(sx, 0, 1);
-        g->addWidget(Rotulo(QStringLiteral("Linl da Imagem:"), LayCaracter), 1, 0);
+        g->addWidget(Rotulo(QStringLiteral("Link da Imagem:"), LayCaracter), 1, 0);
         EdtLink = Campo("EdtLink", LayCaracter);
         g->addWidget(EdtLink, 1, 1);
         g->addWidget(Rotulo(QStringLiteral("Data do Nascimento:"), LayCaracter), 2, 0);

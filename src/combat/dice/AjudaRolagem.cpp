@@ -69,7 +69,7 @@ QString textoSorte(const QString &tipo, bool d100, const char *const (&tabela)[N
                : u8("Média   Interpretação | Probabilidade aproximada"));
     for (const char *linha : tabela)
         l << u8(linha);
-    l << u8("O App fará calculos matemáticos e seu resultado será Proporcional.");
+    l << u8("O programa fará cálculos matemáticos e seu resultado será Proporcional.");
     l << u8("Portanto o Resultado mais adequado será o Resultado Proporcional independente do número de jogadores.");
     QString t = l.join(QLatin1Char('\r'));
     if (d100)

@@ -889,7 +889,7 @@ QString AvisoDesarme(const QString &ataque)
            + QLatin1Char('\r') + s("O alvo definirá a arma atacada em seu aplicativo.");
 }
 
-QString AvisoBroquel() { return s("Penalidade de -1 no Acerto por atacar com duas mãos uando Boquel"); }
+QString AvisoBroquel() { return s("Penalidade de -1 no Acerto por atacar com duas mãos usando Broquel"); }
 
 QString PerguntaEscudo()
 {

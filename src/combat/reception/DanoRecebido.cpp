@@ -126,7 +126,7 @@ TFalha FalhaAtaque(const TAtaqueRecebido &a, int ca, const TAlvoDano &alvo)
             f.desgaste << idArma;
     };
     if (ac >= ca - alvo.natural) {
-        f.texto = a.atc + S(" quase conseguiu ferir ") + a.alv + S(" mas sua expessa pele conteve o ataque.\r");
+        f.texto = a.atc + S(" quase conseguiu ferir ") + a.alv + S(" mas sua espessa pele conteve o ataque.\r");
     } else if (ac >= ca - alvo.natural - alvo.armadura) {
         f.texto = a.atc + S(" desferiu seu ataque certeiro a ") + a.alv + S(", sendo parado por sua armadura.\r");
         desgaste(alvo.durezaArmadura, alvo.idArmadura);

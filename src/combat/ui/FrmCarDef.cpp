@@ -489,7 +489,7 @@ void TFrmCarDef::BtnSalvarClick()
         return;
     }
     if (MemDesc->toPlainText().trimmed().isEmpty()) {
-        erro(tipo == 0 ? QStringLiteral("Descreva a Caractristica") : QStringLiteral("Descreva o Defeito"));
+        erro(tipo == 0 ? QStringLiteral("Descreva a Característica") : QStringLiteral("Descreva o Defeito"));
         return;
     }
     if (!confereNome()) {

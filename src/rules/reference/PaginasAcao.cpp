@@ -93,7 +93,7 @@ void PaginaAcao(TContextoPagina &c)
     Campo(QStringLiteral("Tipo: "), col("TIPO"));
     const QString bd = col("BUF_DEBUF").trimmed();
     if (bd == QLatin1String("D"))
-        Campo(QStringLiteral("* "), QStringLiteral("é uma Penalidade (Debuf)"));
+        Campo(QStringLiteral("* "), QStringLiteral("é uma Penalidade"));
     else if (bd == QLatin1String("B"))
         Campo(QStringLiteral("* "), QStringLiteral("é um Bônus"));
     Campo(QStringLiteral("Tempo de Execução: "), Uteis::ExpandTimeWords(col("TEMPO")));

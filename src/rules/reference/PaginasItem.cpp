@@ -156,7 +156,7 @@ QString TextoConsumo(const QString &consumo)
     case 1: return QStringLiteral("Itens de Consumo único");
     case 2: return QStringLiteral("Itens de Cargas Finitas");
     case 3: return QStringLiteral("Itens de Cargas Diárias");
-    case 4: return QStringLiteral("Item de Cargas com périodo de recarga diferente de diário");
+    case 4: return QStringLiteral("Item de Cargas com período de recarga diferente de diário");
     case 5: return QStringLiteral("Item de Consumo fracionado, (Kg, ml, g)");
     default: return QString();
     }

@@ -171,8 +171,8 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
     BtnLog->setObjectName(QStringLiteral("BtnLog"));
     EdtTimer = new QLineEdit(this);
     EdtTimer->setObjectName(QStringLiteral("EdtTimer"));
-    EdtTimer->setPlaceholderText(QStringLiteral("Intervalo Timers"));
-    EdtTimer->setToolTip(QStringLiteral("Intervalo Timers"));
+    EdtTimer->setPlaceholderText(QStringLiteral("Intervalo dos Temporizadores"));
+    EdtTimer->setToolTip(QStringLiteral("Intervalo dos Temporizadores"));
     EdtTimer->setInputMethodHints(Qt::ImhDigitsOnly);
     EdtTimer->setMaximumWidth(90);
     BtnEnvia = new QPushButton(QStringLiteral("Salvar Enviar"), this);
@@ -183,7 +183,7 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
     baixo->addStretch(1);
     raiz->addLayout(baixo);
     auto *envio = new QHBoxLayout;
-    envio->addWidget(new QLabel(QStringLiteral("Intervalo Timers"), this));
+    envio->addWidget(new QLabel(QStringLiteral("Intervalo dos Temporizadores"), this));
     envio->addWidget(EdtTimer);
     envio->addStretch(1);
     envio->addWidget(BtnEnvia);
@@ -461,7 +461,7 @@ void TFrmReport::BtnLogClick()
     if (!s.vTrace) {
         s.vTrace = true;
         if (Mensagem)
-            Mensagem->OK(QStringLiteral("Modo Debugação Ativo\rVersão: ") + s.vVersao);
+            Mensagem->OK(QStringLiteral("Modo de Depuração Ativo\rVersão: ") + s.vVersao);
         trace = QStringLiteral("Versão: ") + s.vVersao + QStringLiteral(";\rUsuário: ") + s.vUsuario + QLatin1Char(';');
     } else {
         const QString texto = CortaLog(trace + QStringLiteral("\rERROS:\r") + Uteis::ErrorBuffer());

@@ -342,7 +342,7 @@ TEST_F(FrmCarDefTest, EdicaoChecagensEPadroes)
     };
     const Caso casos[] = {
         {"  ", "algo", false, "Descreva um nome"},
-        {"Nova", " ", false, "Descreva a Caractristica"},
+        {"Nova", " ", false, "Descreva a Característica"},
         {"Nova", "", true, "Descreva o Defeito"},
         {"Visão Aguçada", "outra", false, "Já existe uma Característica com esse nome"},
     };
