@@ -109,7 +109,7 @@ const QStringList &TextosMantidos()
 {
     static const QStringList l = {
         "Calculos do Acerto:\\rBônus Base de Ataque: ", "Calculos do Dano:", "Melhoria em Item Adiquirido",
-        "Personagem - Atques", "Caracteristicas",
+        "Caracteristicas",
     };
     return l;
 }

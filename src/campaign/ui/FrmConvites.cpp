@@ -30,6 +30,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
 #include <QSplitter>
@@ -264,6 +265,15 @@ void TFrmConvites::FormShow()
     GridConvites->horizontalHeader()->setSectionResizeMode(ScCampanha, QHeaderView::Stretch);
     for (int c : {ScCUsu, ScCPer})
         GridPlays->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    // A narrow window shrinks the grids no further than their captions: a stretched column
+    // would cut "Mestre/Personagem" on both sides.
+    for (QTableWidget *g : {GridConvites, GridPlays}) {
+        int largura = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (!g->isColumnHidden(c))
+                largura += g->horizontalHeader()->sectionSizeHint(c);
+        g->setMinimumWidth(largura);
+    }
     MontaConvites(0);
     Sessao().FormReady = true;
 }

@@ -703,7 +703,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         DataNac->setCalendarPopup(true);
         DataNac->setDate(Identidade::DiaZero);
         g->addWidget(DataNac, 2, 1, Qt::AlignLeft);
-        g->addWidget(Rotulo(QStringLiteral("Linl do Token:"), LayCaracter), 3, 0);
+        g->addWidget(Rotulo(QStringLiteral("Link do Token:"), LayCaracter), 3, 0);
         EdtToken = Campo("EdtToken", LayCaracter);
         BtnBusca = Botao("BtnBusca", QStringLiteral("Buscar"), LayCaracter);
         auto *tk = new QHBoxLayout;

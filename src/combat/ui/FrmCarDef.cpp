@@ -118,7 +118,7 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     auto *topoE = new QHBoxLayout;
     BtnVolta = voltar("BtnVolta", TabEdita);
     topoE->addWidget(BtnVolta);
-    topoE->addWidget(titulo(QStringLiteral("Caracteristica ou Defeito"), TabEdita), 1);
+    topoE->addWidget(titulo(QStringLiteral("Característica ou Defeito"), TabEdita), 1);
     ve->addLayout(topoE);
     auto *g = new QGridLayout;
     g->setColumnStretch(1, 1);

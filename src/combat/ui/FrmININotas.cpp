@@ -550,7 +550,7 @@ void TFrmINI::BtnSendApClick()
         return erro(QStringLiteral("A aparência não foi enviada.\r") + MotivoErro(e));
     }
     if (Mensagem)
-        Mensagem->OK(EnvioJogadores::Confirmacao(QStringLiteral("Aparencia"), *d));
+        Mensagem->OK(EnvioJogadores::Confirmacao(QStringLiteral("Aparência"), *d));
     trace("BtnSendApClick_End");
 }
 

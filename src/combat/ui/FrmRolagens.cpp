@@ -444,7 +444,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     MenResult = nomeado(new QTextEdit(LayBot), "MenResult");
     MenResult->setReadOnly(true);
     LbCritico = nomeado(rotulo(QString(), LayBot), "LbCritico");
-    LayBot->layout()->addWidget(MenResult, 1);
+    static_cast<QBoxLayout *>(LayBot->layout())->addWidget(MenResult, 1);
     LayBot->layout()->addWidget(LbCritico);
 
     WBImagem = nomeado(new TPaginaLeitura(LayResultado), "WBImagem");

@@ -55,10 +55,10 @@ const QStringList &TFrmReport::Telas()
         QStringLiteral("Campanha - Configuração"), QStringLiteral("Campanha - Criaturas / PDM"),
         QStringLiteral("Campanha - Sessão e Iniciativas"), QStringLiteral("Campanha - Itens"),
         QStringLiteral("Campanha - Mundo"), QStringLiteral("Campanha - XP e Espólios de Combate"),
-        QStringLiteral("Campanha - XP da Sesão"), QStringLiteral("Convites de Campanha"),
+        QStringLiteral("Campanha - XP da Sessão"), QStringLiteral("Convites de Campanha"),
         QStringLiteral("Personagem - Persona"), QStringLiteral("Personagem - Níveis"),
         QStringLiteral("Personagem - Itens"), QStringLiteral("Personagem - Espaços no Corpo"),
-        QStringLiteral("Personagem - Atques"), QStringLiteral("Personagem - Fichas"),
+        QStringLiteral("Personagem - Ataques"), QStringLiteral("Personagem - Fichas"),
         QStringLiteral("Personagem - Formas"), QStringLiteral("Personagem - Animais e Aliados"),
         QStringLiteral("Ações"), QStringLiteral("Magias e HSM"), QStringLiteral("Customização de Itens"),
         QStringLiteral("Descrições"), QStringLiteral("Meus Dados"), QStringLiteral("Avaliação de Jogador")};

@@ -381,7 +381,7 @@ TEST_F(FrmININotasTest, PicturesAndAppearancesFollowTheChainAndTheNamingOption)
                      QStringLiteral("<MONSTRO>Orc</MONSTRO><IDENTIFICAR>Um brutamontes | verde</IDENTIFICAR>"));
     Escolhe(f->CmbImgs, QStringLiteral("Todos"));
     f->BtnSendApClick();
-    EXPECT_EQ(Responde(), QStringLiteral("Aparencia enviada para todos"));
+    EXPECT_EQ(Responde(), QStringLiteral("Aparência enviada para todos"));
     EXPECT_EQ(Recebe(world->tJog2, p2).Palavras(), QStringList({"ALL", "MSG", "Um brutamontes | verde"}));
     world->server.sql("DELETE FROM campanha.personagem WHERE TP = 'PDM'");
 }

@@ -435,6 +435,7 @@ TEST_F(FrmRolagensTest, ChoosingATargetMovesNoControlAndNoOutlineCrossesTheForm)
     world->server.sql("UPDATE campanha.personagem SET RESUMO = 'Guarda da ponte' WHERE ID = " + world->s(world->per2));
     ComoJogador(world->tJog1, world->jog1);
     Ficha({}, QString());
+    const int temaAntes = Sessao().vTema;
     for (int tema : {1, 2}) {
         SCOPED_TRACE(tema);
         Sessao().vTema = tema;
@@ -467,6 +468,7 @@ TEST_F(FrmRolagensTest, ChoosingATargetMovesNoControlAndNoOutlineCrossesTheForm)
         EXPECT_EQ(lugares(), antes);
         FrmRolagens->close();
     }
+    Sessao().vTema = temaAntes;
 }
 
 TEST_F(FrmRolagensTest, AnOutsiderGetsNeitherTheCampaignsCharactersNorTheirDescriptions)
