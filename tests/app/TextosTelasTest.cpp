@@ -297,11 +297,30 @@ TEST_F(TextosTelasTest, DISABLED_Captura)
         formas.emplace_back(f());
         QWidget *w = formas.back().get();
         w->resize(1366, 740);
-        w->show();
-        for (int i = 0; i < 20; ++i)
-            QApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(pasta + QLatin1Char('/') + QLatin1String(w->metaObject()->className()) + ".png"));
+        // Without a server a form shows what it built before its first read failed.
+        try {
+            w->show();
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+        } catch (const std::exception &) {
+        }
+        EXPECT_TRUE(w->grab().save(QStringLiteral("%1/%2-%3.png").arg(pasta).arg(formas.size()).arg(w->objectName())));
         w->hide();
+    }
+    // The sheet's strip, narrow and wide, without its wait panel.
+    for (int largura : {568, 1366}) {
+        formas.emplace_back(new TFrmFichas);
+        auto *f = static_cast<TFrmFichas *>(formas.back().get());
+        f->resize(largura, 740);
+        try {
+            f->show();
+        } catch (const std::exception &) {
+        }
+        f->PAguarde->hide();
+        f->BtnRedzClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/ficha-%2.png").arg(pasta).arg(largura)));
+        f->hide();
     }
     Uteis::SetServerCallFake(nullptr);
 }

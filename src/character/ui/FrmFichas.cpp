@@ -665,14 +665,12 @@ void TFrmFichas::Layout(bool expandido)
                              .arg(Ficha::Raio(b - 4, medieval)));
     // The notes and refresh buttons wear the strip's button faces.
     const QString face = medieval ? QStringLiteral("QToolButton { background: #753810; color: #FBF3E4; border: 2px solid "
-                                                   "#3D1C05; border-radius: %1px; font-size: 7pt; font-weight: bold; }"
+                                                   "#3D1C05; border-radius: %1px; font-size: %2pt; font-weight: bold; }"
                                                    "QToolButton:hover { border-color: #E7B68F; }")
                                   : QStringLiteral("QToolButton { background: #ECE9E1; color: #000000; border: 2px solid "
-                                                   "#000000; border-radius: %1px; font-size: 7pt; }"
+                                                   "#000000; border-radius: %1px; font-size: %2pt; }"
                                                    "QToolButton:hover { border-color: #0000FF; }");
-    for (QToolButton *t : {BtnAnota, BtnRefresh})
-        t->setStyleSheet(face.arg(Ficha::Raio(b - 6, medieval)));
-    // A caption wider than its square box shows as a sign, never cut; the tip keeps the words.
+    // A caption wider than its box shows as a sign, never cut; the tip keeps the words.
     const struct {
         QToolButton *botao;
         QString legenda, sinal;
@@ -682,8 +680,10 @@ void TFrmFichas::Layout(bool expandido)
         QFont f = l.botao->font();
         f.setPointSize(7);
         f.setBold(medieval);
-        const bool cabe = QFontMetrics(f).horizontalAdvance(l.legenda) + 8 <= (expandido ? b + 100 : b);
+        // The round face leaves less than its width to the text.
+        const bool cabe = QFontMetrics(f).horizontalAdvance(l.legenda) + 20 <= (expandido ? b + 100 : b);
         l.botao->setText(cabe ? l.legenda : l.sinal);
+        l.botao->setStyleSheet(face.arg(Ficha::Raio(b - 6, medieval)).arg(cabe ? 7 : 14));
     }
     ListBoxFicha->widget()->adjustSize();
     const int fim = ListPFim->mapTo(ListBoxFicha->widget(), QPoint(0, 0)).x();

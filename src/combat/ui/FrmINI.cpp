@@ -471,11 +471,12 @@ bool TFrmINI::eventFilter(QObject *obj, QEvent *ev)
 void TFrmINI::aplicaColunas()
 {
     const auto &cols = Grade::Colunas();
+    Grid->ensurePolished();
     const QFontMetrics fm(Grid->font());
     for (int c = 0; c < cols.size(); ++c) {
         Grid->setColumnHidden(c, !cols[c].visivel);
         // A column never cuts its caption in the first row; the narrow ND column stays so.
-        const int legenda = cols[c].largura > 12 ? fm.horizontalAdvance(cols[c].titulo) + 10 : 0;
+        const int legenda = cols[c].largura > 12 ? fm.horizontalAdvance(cols[c].titulo) + 14 : 0;
         if (cols[c].visivel && cols[c].largura > 0)
             Grid->setColumnWidth(c, std::max({cols[c].largura, 12, legenda}));
     }
@@ -569,6 +570,8 @@ void TFrmINI::FormShow()
     Aparencia::Tema(this);
     // Two-line captions fit the toolbar's button height.
     setStyleSheet(styleSheet() + QStringLiteral("\nQLabel[legenda=\"true\"] { font-size: 8pt; padding: 0px; }"));
+    // The theme's font decides how wide the captions in the first row are.
+    aplicaColunas();
     Layout1->setEnabled(false);
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
     LabTopo->setText(kTitulo + Campanha().vNomeCampanha);
