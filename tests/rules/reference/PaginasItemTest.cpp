@@ -166,7 +166,7 @@ TEST_F(PaginasItemTest, ItemLines)
          {}, {"Espaço Especial no Corpo: ", "Material Especial: ", "Habilidades Encantadas: ", "Dureza: "}},
         {"dureza", {{"DUR", "10"}, {"PV", "30"}}, {"Dureza: |10 <b>PV:</b> 30"}, {}},
         {"automação", {{"AUTOMACAO", "0"}}, {"* |Este Item terá seus modificadores calculados Automaticamente no APP."}, {}},
-        {"sem automação", {}, {"* |Este Item ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores."}, {}},
+        {"sem automação", {}, {"* |Este Item ainda NÃO foi avaliado para efeitos de cálculos automáticos de seus modificadores."}, {}},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.caso);
