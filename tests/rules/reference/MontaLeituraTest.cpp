@@ -218,7 +218,7 @@ TEST_F(MontaLeituraTest, AutomationNoteBlock)
         const QString html = Uteis::FecharPagina();
         EXPECT_EQ(html.contains("<b><span style='font-family:\"Calisto MT\",\"serif\"'>* </span></b>"),
                   QString(valor) == "2");
-        EXPECT_EQ(html.contains("Este Talento NÂO terá"), QString(valor) == "2");
+        EXPECT_EQ(html.contains("Este Talento NÃO terá"), QString(valor) == "2");
     }
 }
 
