@@ -191,7 +191,7 @@ void Atributos(TExecucaoAtivos &run)
     QString rotulo;
     if (peso > pesada * m) {
         r.carga = QStringLiteral("Acima");
-        rotulo = QStringLiteral("Acima da Maxima");
+        rotulo = QStringLiteral("Acima da Máxima");
     } else {
         r.carga = peso > media * m ? QStringLiteral("Pesada") : peso > leve * m ? QStringLiteral("Média") : QStringLiteral("Leve");
         rotulo = r.carga;

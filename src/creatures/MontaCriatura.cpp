@@ -108,6 +108,12 @@ QString Num(double v)
     return TextoReal(v);
 }
 
+// A save as the stat block writes it: "+2", "+0", "-1".
+QString ComSinal(int v)
+{
+    return v < 0 ? QString::number(v) : QLatin1Char('+') + QString::number(v);
+}
+
 }
 
 // The values one build hands from step to step.
@@ -596,8 +602,16 @@ void TMontaCriatura::NiveisClasse(Construcao &c)
                                 ? BaseAtaque(e.registroClasse.value(QStringLiteral("BBA")), e.niveisClasse)
                                 : 0);
     m_passos->TalentosClasse(e, c.vagas);
-    c.nome += QLatin1Char(' ') + e.registroClasse.value(QStringLiteral("CLASSE")) + QStringLiteral(" de ") +
-              QString::number(e.niveisClasse) + QStringLiteral("º Nível");
+    // A creature recorded with its class in the name ("Goblin, Combatente de 1º Nível") keeps
+    // the class once, at the level chosen.
+    const QString nomeClasse = e.registroClasse.value(QStringLiteral("CLASSE"));
+    const QString classe = nomeClasse + QStringLiteral(" de ") + QString::number(e.niveisClasse) + QStringLiteral("º Nível");
+    const QRegularExpression gravada(QRegularExpression::escape(nomeClasse) + QStringLiteral(" de \\d+º Nível$"));
+    const QRegularExpressionMatch m = gravada.match(c.nome);
+    if (!nomeClasse.isEmpty() && m.hasMatch())
+        c.nome.replace(m.capturedStart(), m.capturedLength(), classe);
+    else
+        c.nome += QLatin1Char(' ') + classe;
 }
 
 // 22. Base saves from the progressions.
@@ -1049,7 +1063,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     // Space, saves, abilities.
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Espaço/Alcance:"), Num(Real(c.espaco)) + QLatin1Char('/') + Num(Real(c.alcance)));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Testes de Resistência:"),
-                     QStringLiteral("Fort +%1; Ref +%2; Von +%3").arg(c.salvas[0]).arg(c.salvas[1]).arg(c.salvas[2]));
+                     QStringLiteral("Fort %1; Ref %2; Von %3").arg(ComSinal(c.salvas[0]), ComSinal(c.salvas[1]), ComSinal(c.salvas[2])));
     const char *nomes[6] = {"For ", "Des ", "Con ", "Int ", "Sab ", "Car "};
     QString hab;
     for (int i = 0; i < 6; ++i)

@@ -189,7 +189,7 @@ TEST_F(CalculoAtivos_, LoadFollowsStrengthSizeAndBody)
         {4, "B", 10, 15, "Leve",
          "Leve: 15,000Kg | Leve até 15,00Kg | Média até 30,00Kg | Pesada até 45,00Kg | Erguer até 90,00Kg | Empurrar até 225,00Kg"},
         {4, "B", 10, 15.01, "Média", nullptr},
-        {4, "B", 10, 45.5, "Acima", "Acima da Maxima: 45,500Kg | Leve até 15,00Kg"},
+        {4, "B", 10, 45.5, "Acima", "Acima da Máxima: 45,500Kg | Leve até 15,00Kg"},
         {5, "Q", 10, 90, "Média", "Média: 90,000Kg | Leve até 45,00Kg | Média até 90,00Kg | Pesada até 135,00Kg"},
         {5, "R", 10, 91, "Pesada", nullptr},
         {3, "B", 14, 39.3, "Pesada", "Pesada: 39,300Kg | Leve até 19,50Kg | Média até 39,00Kg | Pesada até 58,88Kg"},

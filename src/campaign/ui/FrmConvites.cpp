@@ -30,6 +30,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
 #include <QSplitter>
@@ -259,6 +260,15 @@ void TFrmConvites::FormShow()
     GridConvites->horizontalHeader()->setSectionResizeMode(ScCampanha, QHeaderView::Stretch);
     for (int c : {ScCUsu, ScCPer})
         GridPlays->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    // A narrow window shrinks the grids no further than their captions: a stretched column
+    // would cut "Mestre/Personagem" on both sides.
+    for (QTableWidget *g : {GridConvites, GridPlays}) {
+        int largura = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (!g->isColumnHidden(c))
+                largura += g->horizontalHeader()->sectionSizeHint(c);
+        g->setMinimumWidth(largura);
+    }
     MontaConvites(0);
     Sessao().FormReady = true;
 }
@@ -343,7 +353,7 @@ void TFrmConvites::MontaConvites(int resposta)
             const QString id = tag(r, "ID"), cmp = tag(r, "ID_CMP"), mst = tag(r, "ID_MST"), nome = tag(r, "CAMPANHA");
             const int sit = tag(r, "SIT").toInt();
             if (sit == 2) {
-                AddLinha(cmp, mst, QStringLiteral("Analizando"), nome, id, QStringLiteral("2"));
+                AddLinha(cmp, mst, QStringLiteral("Analisando"), nome, id, QStringLiteral("2"));
             } else if (sit == 3) {
                 if (resposta == 0) {
                     Pergunta(212,

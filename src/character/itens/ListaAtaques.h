@@ -29,7 +29,7 @@ inline constexpr const char *AvisoInabil =
     "Certifique-se que a Arma da mão Inábil está logo após a arma da mão hábil na lista de ataques para o calculo "
     "correto do acerto!";
 inline constexpr const char *AvisoSemArmas =
-    "É nessessário Adicionar Armas aos itens para serem listadas nos ataques!";
+    "É necessário Adicionar Armas aos itens para serem listadas nos ataques!";
 
 // The hand selector's six texts, in its order; Codigo and Indice translate.
 const QStringList &Maos();

@@ -175,7 +175,7 @@ void TFrmFichas::LigaCanal()
     v.ConviteQuadro = [] {
         if (!Mensagem)
             return;
-        Mensagem->Pergunta(QString::fromUtf8("O Vtt está aberto para o início do combate, deseja entrar no VTT?"),
+        Mensagem->Pergunta(QString::fromUtf8("O VTT está aberto para o início do combate, deseja entrar no VTT?"),
                            QStringLiteral("Sim"), QString(), QString::fromUtf8("Não"), CanalJogador::PerguntaQuadro);
     };
     v.Donos = [] { return CanalJogador::Donos(); };

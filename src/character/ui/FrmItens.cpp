@@ -357,7 +357,7 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     espTopo->addWidget(BtnInfEspacos);
     esp->addLayout(espTopo);
     auto *nota = new QLabel(QStringLiteral(
-                                "Caso hajam mais de um equipamento no inventário que ocupe o mesmo local no corpo, é "
+                                "Caso haja mais de um equipamento no inventário que ocupe o mesmo local no corpo, é "
                                 "necessário que se defina qual terá seu bônus continuo calculado, itens que não ocupam "
                                 "lugar no corpo como pedras iônicas precisam apenas estarem em seu inventário."),
                             TabESP);

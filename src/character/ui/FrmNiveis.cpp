@@ -2626,7 +2626,7 @@ void TFrmNiveis::EdtForOutChange(int atributo)
     EdtNiv[atributo]->setText(ok && v != 0 ? QString::number(std::max(0, EdtNV->text().trimmed().toInt()))
                                            : QString());
     if (Ligacoes().Alerta)
-        Ligacoes().Alerta(U8("Salve e Reabra o Personagem para clacular o Bônus ou Penalidade Permanente!"));
+        Ligacoes().Alerta(U8("Salve e Reabra o Personagem para calcular o Bônus ou Penalidade Permanente!"));
     Desabilita();
 }
 
@@ -2664,7 +2664,7 @@ void TFrmNiveis::BtnAtrSortClick()
                 EdtIni[i]->setText(QString::number(v[i]));
         }
         if (l.Alerta)
-            l.Alerta(r.relatorio + QStringLiteral("\r") + U8("* Cada Alteração dos Atributos gerar um Log."));
+            l.Alerta(r.relatorio + QStringLiteral("\r") + U8("* Cada Alteração dos Atributos gera um Log."));
     }
     EdtFor1Change();
     s.vAbrirNiveis = true;

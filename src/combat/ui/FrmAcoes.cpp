@@ -87,7 +87,7 @@ struct TBotaoCategoria {
     const char *nome, *rotulo;
 };
 const TBotaoCategoria Categorias[3][4] = {
-    {{0, "BtnATV", "Ativas"}, {1, "BtnACT", "Ações"}, {2, "BtnATQ", "Combate"}, {3, "BtnSTS", "Estatus"}},
+    {{0, "BtnATV", "Ativas"}, {1, "BtnACT", "Ações"}, {2, "BtnATQ", "Combate"}, {3, "BtnSTS", "Status"}},
     {{5, "BtnESP", "Especiais"}, {6, "BtnITM", "Itens"}, {7, "BtnMAG", "Magias"}, {8, "BtnMOV", "Movimento"}},
     {{9, "BtnROT", "Rotina"}, {10, "BtnTST", "Testes"}, {97, "BtnDEF", "Talentos"}, {99, "BtnFAV", "Favoritos"}},
 };

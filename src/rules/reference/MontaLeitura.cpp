@@ -242,11 +242,11 @@ QString TextoAutomacao(int tipo, const QString &valor)
         if (valor == QLatin1String("0"))
             return QStringLiteral("Esta Ação terá seus modificadores calculados Automaticamente no APP.");
         if (valor == QLatin1String("1"))
-            return QStringLiteral("Esta Ação está apenas parcialente calculada, verifique seus modificadores.");
+            return QStringLiteral("Esta Ação está apenas parcialmente calculada, verifique seus modificadores.");
         if (valor == QLatin1String("2"))
-            return QStringLiteral("Esta Ãção NÂO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
+            return QStringLiteral("Esta Ação NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
         if (valor.isEmpty())
-            return QStringLiteral("Estas Ação ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores.");
+            return QStringLiteral("Esta Ação ainda NÃO foi avaliada para efeitos de cálculos automáticos de seus modificadores.");
         return QString();
     }
     QString sujeito;
@@ -261,11 +261,11 @@ QString TextoAutomacao(int tipo, const QString &valor)
     if (valor == QLatin1String("0"))
         return sujeito + QStringLiteral(" terá seus modificadores calculados Automaticamente no APP.");
     if (valor == QLatin1String("1"))
-        return sujeito + QStringLiteral(" está apenas parcialente calculada, verifique seus modificadores.");
+        return sujeito + QStringLiteral(" está apenas parcialmente calculada, verifique seus modificadores.");
     if (valor == QLatin1String("2"))
-        return sujeito + QStringLiteral(" NÂO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
+        return sujeito + QStringLiteral(" NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
     if (valor.isEmpty())
-        return sujeito + QStringLiteral(" ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores.");
+        return sujeito + QStringLiteral(" ainda NÃO foi avaliado para efeitos de cálculos automáticos de seus modificadores.");
     return QString();
 }
 

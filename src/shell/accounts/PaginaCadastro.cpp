@@ -259,7 +259,7 @@ void TPaginaCadastro::BtnConcluirClick()
         return;
     }
     if (EdtChave->text().trimmed().isEmpty()) {
-        ContaServidor::Alerta(QStringLiteral("Digie a chave enviada por email no campo acima"));
+        ContaServidor::Alerta(QStringLiteral("Digite a chave enviada por e-mail no campo acima"));
         return;
     }
     Checar();

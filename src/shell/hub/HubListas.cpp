@@ -194,7 +194,7 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     lbGrid->setSpacing(0);
     lbGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     listar->addWidget(lbGrid, 1);
-    Tutorial = new QLabel(QStringLiteral("Antes de começar\nAssista o TUTORIAL\ne não tenha duvidas!"), TabListar);
+    Tutorial = new QLabel(QStringLiteral("Antes de começar\nAssista ao TUTORIAL\ne não tenha dúvidas!"), TabListar);
     Tutorial->setObjectName(QStringLiteral("Tutorial"));
     Tutorial->setAlignment(Qt::AlignCenter);
     Tutorial->hide();

@@ -525,7 +525,7 @@ TEST_F(MontaItensTest, CategoryFloatingPenaltyAndMarkers)
     TMontaItens m(fonte, &pagina, &espacos, &cat);
     carrega(m, 0);
     EXPECT_EQ(m.Resultado().categoria, QStringLiteral("Acima"));
-    EXPECT_EQ(pagina.rotulos.categoria, QStringLiteral("Carga Acima da Maxima (15)"));
+    EXPECT_EQ(pagina.rotulos.categoria, QStringLiteral("Carga Acima da Máxima (15)"));
     EXPECT_EQ(PersonagemRegras().carga, QStringLiteral("Acima"));
     EXPECT_EQ(m.Resultado().penalidadeFlutuacao, 6); // 27 kg counted as floating
     EXPECT_EQ(pagina.rotulos.carga, QStringLiteral("27,000 (Negada: 0,000)"));

@@ -644,7 +644,7 @@ TEST_F(ClassesPagina, RollingTheAbilitiesPlacesThemByTheFirstClass)
             v << e->text();
         EXPECT_EQ(v, c.esperado) << c.classe;
         EXPECT_TRUE(alertas.last().startsWith("Método: Valores de Elite\r"));
-        EXPECT_TRUE(alertas.last().endsWith("\r* Cada Alteração dos Atributos gerar um Log."));
+        EXPECT_TRUE(alertas.last().endsWith("\r* Cada Alteração dos Atributos gera um Log."));
         EXPECT_TRUE(bloqueada());
         EXPECT_FALSE(f->BtnAtrSort->isVisible());
         EXPECT_TRUE(Sessao().vAbrirNiveis);

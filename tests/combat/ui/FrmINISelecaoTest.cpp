@@ -168,14 +168,14 @@ TEST_F(FrmINISelecaoTest, AClickShowsTheStatBlockOnceAndTheSideQuestionFollowsIt
 
     // "Não" changes nothing.
     Clica(f, C::Aliados, orc);
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Defnir Orc_Orc_1 como Aliado?"));
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Definir Orc_Orc_1 como Aliado?"));
     dialogo->Btn03Click();
     EXPECT_EQ(f->grade.Cell(C::Aliados, orc), QStringLiteral("Inimigo"));
 
     // Asked about the wolf; the header re-sorts the grid before the answer.
     const int lobo = Linha(f, QStringLiteral("Lobo"));
     Clica(f, C::Aliados, lobo);
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Defnir Lobo como Inimigo?"));
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Definir Lobo como Inimigo?"));
     f->grade.SetCell(C::INI, lobo, QStringLiteral("25"));
     Clica(f, C::INI, lobo); // a combatant's cell only selects it
     EXPECT_EQ(Linha(f, QStringLiteral("Lobo")), lobo);

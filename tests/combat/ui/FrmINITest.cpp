@@ -271,7 +271,7 @@ TEST_F(FrmINITest, RosterLists)
     EXPECT_EQ(Lista(f), QStringList({"Fang (Lobo)"})) << "a key without a value is skipped";
     f->GridPDM->setCurrentCell(0, 1);
     f->BtnDelAliClick();
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Confirma Escluir o Aliado da Lista de Iniciativas"));
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Confirma Excluir o Aliado da Lista de Iniciativas"));
     dialogo->Btn01Click(); // "Sim"
     EXPECT_EQ(Lista(f), QStringList()) << "the list is read again from the stored document";
     EXPECT_EQ(Guardado().find("PDJ_1_Lobo="), std::string::npos);

@@ -179,22 +179,22 @@ TEST_F(MontaLeituraTest, AutomationNoteInEachKindsWording)
     const QString sempre3 =
         QStringLiteral("Estes Modificadores Alteram talentos ou Ações, Ao Ativar verifique os resultados nos mesmos.");
     EXPECT_EQ(TextoAutomacao(Acoes, "0"), QStringLiteral("Esta Ação terá seus modificadores calculados Automaticamente no APP."));
-    EXPECT_EQ(TextoAutomacao(Acoes, "1"), QStringLiteral("Esta Ação está apenas parcialente calculada, verifique seus modificadores."));
+    EXPECT_EQ(TextoAutomacao(Acoes, "1"), QStringLiteral("Esta Ação está apenas parcialmente calculada, verifique seus modificadores."));
     EXPECT_EQ(TextoAutomacao(Acoes, "2"),
-              QStringLiteral("Esta Ãção NÂO terá seus modificadores calculados no APP, Calcule-os de forma Manual."));
+              QStringLiteral("Esta Ação NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual."));
     EXPECT_EQ(TextoAutomacao(Acoes, ""),
-              QStringLiteral("Estas Ação ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores."));
+              QStringLiteral("Esta Ação ainda NÃO foi avaliada para efeitos de cálculos automáticos de seus modificadores."));
     const QList<QPair<int, QString>> sujeitos = {{Itens, "Este Item"},       {Magias, "Esta Magia"},
                                                  {Manobras, "Esta Manobra"}, {Poderes, "Este Poder"},
                                                  {Talentos, "Este Talento"}};
     for (const auto &[tipo, sujeito] : sujeitos) {
         SCOPED_TRACE(sujeito.toStdString());
         EXPECT_EQ(TextoAutomacao(tipo, "0"), sujeito + " terá seus modificadores calculados Automaticamente no APP.");
-        EXPECT_EQ(TextoAutomacao(tipo, "1"), sujeito + " está apenas parcialente calculada, verifique seus modificadores.");
+        EXPECT_EQ(TextoAutomacao(tipo, "1"), sujeito + " está apenas parcialmente calculada, verifique seus modificadores.");
         EXPECT_EQ(TextoAutomacao(tipo, "2"),
-                  sujeito + " NÂO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
+                  sujeito + " NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
         EXPECT_EQ(TextoAutomacao(tipo, ""),
-                  sujeito + " ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores.");
+                  sujeito + " ainda NÃO foi avaliado para efeitos de cálculos automáticos de seus modificadores.");
     }
     for (int tipo : {Acoes, Itens, Magias, Manobras, Poderes, Talentos}) {
         EXPECT_EQ(TextoAutomacao(tipo, "3"), sempre3);
@@ -218,7 +218,7 @@ TEST_F(MontaLeituraTest, AutomationNoteBlock)
         const QString html = Uteis::FecharPagina();
         EXPECT_EQ(html.contains("<b><span style='font-family:\"Calisto MT\",\"serif\"'>* </span></b>"),
                   QString(valor) == "2");
-        EXPECT_EQ(html.contains("Este Talento NÂO terá"), QString(valor) == "2");
+        EXPECT_EQ(html.contains("Este Talento NÃO terá"), QString(valor) == "2");
     }
 }
 

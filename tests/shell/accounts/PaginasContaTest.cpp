@@ -244,7 +244,7 @@ TEST_F(PaginasContaTest, CompletingRegistrationSendsTheFieldsAsTypedAndSignsIn)
     p.BtnChaveCClick();
     EXPECT_EQ(p.vEmailChave, QStringLiteral("bo@example.com"));
     p.BtnConcluirClick();
-    EXPECT_TRUE(Avisos().contains(QStringLiteral("Digie a chave enviada por email no campo acima")));
+    EXPECT_TRUE(Avisos().contains(QStringLiteral("Digite a chave enviada por e-mail no campo acima")));
 
     // A confirmation that differs is refused before anything is sent.
     p.EdtChave->setText(QStringLiteral(" ab12cd "));
