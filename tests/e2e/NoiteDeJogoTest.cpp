@@ -1,0 +1,321 @@
+// An evening of play, as a master and a player live it: two copies of the program, each in
+// its own process through the program's own start-up, and one real tavro-server. Every
+// step clicks and types through the forms' widgets and checks what the screen shows and
+// what the server stored. The chapters run in order on the same server and copies; one
+// that stops short stops the chapters after it.
+
+#include "ArtefatoFaltando.h"
+#include "Copia.h"
+#include "ServerHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using e2e::Copia;
+
+struct TPessoa {
+    QString nome, email, senha, fone;
+};
+const TPessoa kMestre{QStringLiteral("Mestra Ana"), QStringLiteral("ana@example.com"), QStringLiteral("Dados!20"),
+                      QStringLiteral("(11)98765-4321")};
+const QString kCampanha = QStringLiteral("A Cripta do Goblin");
+const TPessoa kJogador{QStringLiteral("Bruno"), QStringLiteral("bruno@example.com"), QStringLiteral("Espada#5"),
+                       QStringLiteral("(21)91234-5678")};
+
+class NoiteDeJogo : public ::testing::Test {
+protected:
+    static inline std::unique_ptr<test::Server> servidor;
+    static inline std::unique_ptr<Copia> mestre, jogador;
+    // The first chapter that stopped short: the story cannot go on past it.
+    static inline std::string parouEm;
+    static inline std::string faltando;
+
+    static void SetUpTestSuite()
+    {
+        faltando = e2e::FaltaArtefato().toStdString();
+        if (!QFile::exists(QString::fromStdString(test::Server::binary())))
+            faltando = "tavro-server";
+        if (!faltando.empty())
+            return;
+        servidor = std::make_unique<test::Server>();
+        mestre = std::make_unique<Copia>(QStringLiteral("mestre"), servidor->port());
+        jogador = std::make_unique<Copia>(QStringLiteral("jogador"), servidor->port());
+    }
+    static void TearDownTestSuite()
+    {
+        mestre.reset();
+        jogador.reset();
+        servidor.reset();
+    }
+    void SetUp() override
+    {
+        if (!faltando.empty()) {
+            ArtefatoFaltando(faltando.c_str());
+            GTEST_SKIP() << faltando << " was not built";
+        }
+        if (!parouEm.empty())
+            FAIL() << "the story stopped in " << parouEm << ": this chapter needs what it should have left";
+    }
+    void TearDown() override
+    {
+        if (HasFatalFailure() && parouEm.empty()) {
+            parouEm = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            for (Copia *c : {mestre.get(), jogador.get()})
+                if (c && c->Viva())
+                    ADD_FAILURE() << c->Nome().toStdString() << " logged: " << c->Erros().toStdString();
+        }
+    }
+
+    // What the server stored.
+    static std::string Guardado(const std::string &sql) { return servidor->scalar(sql); }
+
+    // The key the server mailed to `email` (the last one), as the user reads it in the mail.
+    static QString ChaveMandada(const QString &email)
+    {
+        QDir caixa(QString::fromStdString(servidor->dataDir()) + QStringLiteral("/outbox"));
+        QString chave;
+        for (const QString &f : caixa.entryList(QDir::Files, QDir::Time | QDir::Reversed)) {
+            QFile arq(caixa.filePath(f));
+            arq.open(QIODevice::ReadOnly);
+            const QString texto = QString::fromUtf8(arq.readAll());
+            if (!texto.contains(email, Qt::CaseInsensitive))
+                continue;
+            static const QRegularExpression re(QStringLiteral("Sua Chave de liberação é ([0-9A-Z]{6})"));
+            const auto m = re.match(texto);
+            if (m.hasMatch())
+                chave = m.captured(1);
+        }
+        return chave;
+    }
+
+    // The message on screen says `contem`; its one button closes it.
+    static testing::AssertionResult Ciente(Copia &c, const QString &contem)
+    {
+        if (auto r = c.Espera(QStringLiteral("mensagem"), {}, contem); !r)
+            return r;
+        for (const QJsonValue &b : c.Mensagem().value("botoes").toArray())
+            if (!b.toString().isEmpty())
+                return c.Responde(contem, b.toString());
+        return testing::AssertionFailure() << "a mensagem não tem botão";
+    }
+
+    static void Cadastra(Copia &c, const TPessoa &p)
+    {
+        SCOPED_TRACE(c.Nome().toStdString());
+        // The sign-in form is usable once it has looked for updates.
+        ASSERT_TRUE(c.Espera(QStringLiteral("oculto"), QStringLiteral("FrmLogin/PAguarde")));
+        ASSERT_TRUE(c.Clica(QStringLiteral("FrmLogin/BtnCadastro")));
+        ASSERT_TRUE(c.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLogin/EdtNomeC")));
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtNomeC"), p.nome));
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtEmailC"), p.email));
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtSenhaC"), p.senha));
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtSenhaCC"), p.senha));
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtFoneC"), p.fone));
+        ASSERT_TRUE(c.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmLogin/BtnChaveC")));
+        ASSERT_TRUE(c.Clica(QStringLiteral("FrmLogin/BtnChaveC")));
+        ASSERT_TRUE(Ciente(c, QStringLiteral("e-mail")));
+        const QString chave = ChaveMandada(p.email);
+        ASSERT_FALSE(chave.isEmpty()) << "no key was mailed to " << p.email.toStdString();
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtChave"), chave));
+        ASSERT_TRUE(c.Clica(QStringLiteral("FrmLogin/BtnConcluir")));
+        // The new account signs in at once and the hub greets it.
+        ASSERT_TRUE(c.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+        EXPECT_TRUE(c.Espera(QStringLiteral("contem"), QStringLiteral("FrmInter/LbBemVindo"), p.nome));
+    }
+};
+
+TEST_F(NoiteDeJogo, AMestraEOJogadorSeCadastramEEntram)
+{
+    Cadastra(*mestre, kMestre);
+    ASSERT_FALSE(HasFatalFailure());
+    Cadastra(*jogador, kJogador);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM logins.usuario WHERE EMAIL IN ('ana@example.com', 'bruno@example.com')"),
+              "2");
+}
+
+
+TEST_F(NoiteDeJogo, AMestraCriaACampanhaComRegrasDaCasa)
+{
+    Copia &m = *mestre;
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmInter/BtnCamp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmInter/LbNovo"), QStringLiteral("Nova Campanha")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmInter/BtnNovo")));
+    // A new campaign opens on its settings.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/EdtNome")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCampanha/PAguarde")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtNome"), kCampanha));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Uma noite de teste")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtPDJQDT"), QStringLiteral("4")));
+    // The house rule: a natural 20 always hits and a natural 1 always misses.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/RbSucessoAuto")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCampanha/LbTopo"), kCampanha));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'"), "1");
+    EXPECT_EQ(Guardado("SELECT ID_USU FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'"),
+              Guardado("SELECT ID FROM logins.usuario WHERE EMAIL = 'ana@example.com'"));
+    // The chosen rule is the one stored.
+    const std::string configs = Guardado("SELECT CONFIGS FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'");
+    EXPECT_NE(configs.find("20 Sempre Acerta e 1 Sempre erra"), std::string::npos) << configs;
+}
+
+TEST_F(NoiteDeJogo, AMestraConvidaEOJogadorAceitaComUmPersonagemFeitoAMao)
+{
+    Copia &m = *mestre, &j = *jogador;
+    const QString idJogador =
+        QString::fromStdString(Guardado("SELECT ID FROM logins.usuario WHERE EMAIL = 'bruno@example.com'"));
+    // The player tells the master his user id; she invites him by it.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtID_PER"), idJogador));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnID_PER")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Convite enviado para o usuário Bruno")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridConvites"), kJogador.nome));
+    EXPECT_EQ(Guardado("SELECT SIT FROM campanha.convite WHERE ID_USU = " + idJogador.toStdString()), "1");
+
+    // The player finds it among his invitations and accepts.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnConvites")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmConvites/GridConvites"), kCampanha));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmConvites/GridConvites"), kCampanha));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmConvites/BtnAceita")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmConvites/BtnAceita")));
+    ASSERT_TRUE(j.Responde(QStringLiteral("Deseja criar um personagem agora?"), QStringLiteral("Sim")));
+    // A character made by hand: its name, then the character window.
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnNovoPer")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCamPer")));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.personagem WHERE NOME = 'Ayla' AND ID_CMP = "
+                       "(SELECT ID FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin')"),
+              "1");
+    EXPECT_EQ(Guardado("SELECT SIT FROM campanha.convite WHERE ID_USU = " + idJogador.toStdString()), "8");
+}
+
+TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
+{
+    Copia &j = *jogador;
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCamPer/PAguarde")));
+    // Identity: a human, whose age is a human's starting age.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTPER")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/CmbRac")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbRac"), QStringLiteral("Humano")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSetRac")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbTAM"), QStringLiteral("Médio")));
+    const int idade = j.Le(QStringLiteral("FrmPersona/EdtIdade")).trimmed().toInt();
+    EXPECT_GE(idade, 15) << "a human's starting age";
+    EXPECT_LT(idade, 35) << "no middle age for a new character";
+    EXPECT_TRUE(j.Le(QStringLiteral("FrmPersona/EdtAltura")).contains(QStringLiteral("m")));
+    EXPECT_TRUE(j.Le(QStringLiteral("FrmPersona/EdtPeso")).contains(QStringLiteral("kg")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}));
+
+    // Advancement: the scores, then a fighter's first level.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtFor1")));
+    const QStringList atributos{"For", "Des", "Con", "Int", "Sab", "Car"};
+    const QStringList valores{"16", "14", "14", "10", "12", "8"};
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/Edt%11").arg(atributos[i]), valores[i]));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtCLasses"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSetCla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridCLA"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
+    // The window lives on after the level page's save: its pages still open.
+    EXPECT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCamPer/BtnTPER")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTPER")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/EdtIdade")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtForNiv")));
+    // The scores are the ones typed: no age penalty slipped in.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/Edt%1Niv").arg(atributos[i])), valores[i]) << atributos[i].toStdString();
+}
+
+TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
+{
+    Copia &j = *jogador;
+    for (int nivel = 2; nivel <= 5; ++nivel) {
+        SCOPED_TRACE(nivel);
+        ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QString::number(nivel)));
+        ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtCLasses"), QStringLiteral("Guerreiro")));
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSetCla")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QString::number(nivel)));
+    }
+    // A human fighter with Int 10: (2 + 1) x 4 at first level and 3 a level after.
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmNiveis/LbTotPer"), QStringLiteral("/24")));
+    // The hub's card follows the level.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnPersona")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    const auto linhas = j.Linhas(QStringLiteral("FrmInter/lbGrid"));
+    bool quinto = false;
+    for (const QStringList &l : linhas)
+        quinto = quinto || (l.value(0).startsWith(QStringLiteral("Ayla")) && l.value(0).contains(QStringLiteral("Guerreiro 5")));
+    EXPECT_TRUE(quinto) << "the card still shows an older level";
+}
+
+TEST_F(NoiteDeJogo, ThorinNasceDaCriacaoRapida)
+{
+    Copia &j = *jogador;
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnNovo")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Thorin")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnExp")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/PainelCriacao/CmbAddTp")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddTp"), QStringLiteral("Raça")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAdd"), QStringLiteral("Anão")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnAdd")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddTp"), QStringLiteral("Classe")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAdd"), QStringLiteral("Clérigo")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddNv"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnAdd")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/PainelCriacao/GridPDJ"), QStringLiteral("Clérigo")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnCriar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCamPer")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCamPer/PAguarde")));
+    // A level-1 dwarf cleric with scores.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtNV")));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNV")), "1");
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNEP")), "1");
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtAjuste")).trimmed().toInt(), 0);
+    for (const char *a : {"For", "Des", "Con", "Int", "Sab", "Car"})
+        EXPECT_GE(j.Le(QStringLiteral("FrmNiveis/Edt%1Niv").arg(QLatin1String(a))).toInt(), 3) << a;
+    // Closed, it is on the hub's list at once.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Thorin")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+}
+
+TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
+{
+    Copia &m = *mestre, &j = *jogador;
+    servidor->restart();
+    // Both copies go on with their sessions against the restarted server.
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCamPer")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCamPer/PAguarde")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}));
+    EXPECT_EQ(Guardado("SELECT RESUMO FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'"), "Depois do reinício");
+}
+}
