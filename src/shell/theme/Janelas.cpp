@@ -3,6 +3,7 @@
 #include "Aparencia.h"
 #include "Sessao.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -25,6 +26,19 @@ public:
 };
 }
 
+// A message the form raised while it was being shown (its first steps run inside show())
+// went up before the form became modal, and Qt gives input to the modal window shown
+// last: shown again, the message is the one the user can answer.
+void ReergueMensagens(QWidget *form)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != form && w->isVisible() && w->windowModality() == Qt::ApplicationModal
+            && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+            w->hide();
+            w->show();
+        }
+}
+
 void MostrarFormulario(QWidget *form)
 {
     if (!form)
@@ -39,6 +53,7 @@ void MostrarFormulario(QWidget *form)
     form->setWindowModality(Qt::ApplicationModal);
     form->installEventFilter(&fim);
     form->show();
+    ReergueMensagens(form);
     loop.exec();
     if (guarda) {
         guarda->removeEventFilter(&fim);
