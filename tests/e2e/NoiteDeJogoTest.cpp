@@ -67,10 +67,24 @@ protected:
     {
         if (HasFatalFailure() && parouEm.empty()) {
             parouEm = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-            for (Copia *c : {mestre.get(), jogador.get()})
-                if (c && c->Viva())
-                    ADD_FAILURE() << c->Nome().toStdString() << " logged: " << c->Erros().toStdString();
+            // What each copy had on screen, to see where the story went astray.
+            for (Copia *c : {mestre.get(), jogador.get()}) {
+                if (!c || !c->Viva())
+                    continue;
+                std::string tela;
+                for (const QString &janela : c->Janelas())
+                    tela += "\n" + janela.toStdString() + ":\n  " +
+                            c->Arvore(janela).join(QStringLiteral("\n  ")).toStdString();
+                ADD_FAILURE() << c->Nome().toStdString() << " logged: " << c->Erros().toStdString()
+                              << "\nscreen:" << tela;
+            }
         }
+    }
+
+    // The account's id (e-mails are stored scrambled; the master signed up first).
+    static std::string IdDe(const TPessoa &p)
+    {
+        return Guardado(&p == &kMestre ? "SELECT MIN(ID) FROM logins.usuario" : "SELECT MAX(ID) FROM logins.usuario");
     }
 
     // What the server stored.
@@ -120,7 +134,7 @@ protected:
         ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtFoneC"), p.fone));
         ASSERT_TRUE(c.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmLogin/BtnChaveC")));
         ASSERT_TRUE(c.Clica(QStringLiteral("FrmLogin/BtnChaveC")));
-        ASSERT_TRUE(Ciente(c, QStringLiteral("e-mail")));
+        ASSERT_TRUE(Ciente(c, QStringLiteral("Chave enviada para ") + p.email));
         const QString chave = ChaveMandada(p.email);
         ASSERT_FALSE(chave.isEmpty()) << "no key was mailed to " << p.email.toStdString();
         ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtChave"), chave));
@@ -137,8 +151,7 @@ TEST_F(NoiteDeJogo, AMestraEOJogadorSeCadastramEEntram)
     ASSERT_FALSE(HasFatalFailure());
     Cadastra(*jogador, kJogador);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM logins.usuario WHERE EMAIL IN ('ana@example.com', 'bruno@example.com')"),
-              "2");
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM logins.usuario"), "2");
 }
 
 
@@ -149,8 +162,7 @@ TEST_F(NoiteDeJogo, AMestraCriaACampanhaComRegrasDaCasa)
     ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmInter/LbNovo"), QStringLiteral("Nova Campanha")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmInter/BtnNovo")));
     // A new campaign opens on its settings.
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/EdtNome")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCampanha/PAguarde")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtNome")));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtNome"), kCampanha));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Uma noite de teste")));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtPDJQDT"), QStringLiteral("4")));
@@ -163,17 +175,17 @@ TEST_F(NoiteDeJogo, AMestraCriaACampanhaComRegrasDaCasa)
 
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'"), "1");
     EXPECT_EQ(Guardado("SELECT ID_USU FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'"),
-              Guardado("SELECT ID FROM logins.usuario WHERE EMAIL = 'ana@example.com'"));
+              IdDe(kMestre));
     // The chosen rule is the one stored.
     const std::string configs = Guardado("SELECT CONFIGS FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'");
-    EXPECT_NE(configs.find("20 Sempre Acerta e 1 Sempre erra"), std::string::npos) << configs;
+    EXPECT_NE(configs.find("SecessoFalahas=Automático"), std::string::npos) << configs;
 }
 
 TEST_F(NoiteDeJogo, AMestraConvidaEOJogadorAceitaComUmPersonagemFeitoAMao)
 {
     Copia &m = *mestre, &j = *jogador;
     const QString idJogador =
-        QString::fromStdString(Guardado("SELECT ID FROM logins.usuario WHERE EMAIL = 'bruno@example.com'"));
+        QString::fromStdString(IdDe(kJogador));
     // The player tells the master his user id; she invites him by it.
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtID_PER"), idJogador));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnID_PER")));
@@ -181,13 +193,10 @@ TEST_F(NoiteDeJogo, AMestraConvidaEOJogadorAceitaComUmPersonagemFeitoAMao)
     EXPECT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridConvites"), kJogador.nome));
     EXPECT_EQ(Guardado("SELECT SIT FROM campanha.convite WHERE ID_USU = " + idJogador.toStdString()), "1");
 
-    // The player finds it among his invitations and accepts.
+    // The player opens his invitations; the new one asks him at once.
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnConvites")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmConvites/GridConvites"), kCampanha));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmConvites/GridConvites"), kCampanha));
-    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmConvites/BtnAceita")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmConvites/BtnAceita")));
-    ASSERT_TRUE(j.Responde(QStringLiteral("Deseja criar um personagem agora?"), QStringLiteral("Sim")));
+    ASSERT_TRUE(j.Responde(QStringLiteral("Você foi Convidado a juntar-se a Campanha: ") + kCampanha,
+                           QStringLiteral("Sim e Criar")));
     // A character made by hand: its name, then the character window.
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
     ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Ayla")));

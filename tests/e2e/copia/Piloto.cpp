@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QWindow>
 #include <QSocketNotifier>
 #include <QTabBar>
 #include <QTabWidget>
@@ -249,14 +251,46 @@ QString Alcancavel(QWidget *w)
         return QStringLiteral("\"%1\" não está visível").arg(w->objectName());
     if (!w->isEnabled())
         return QStringLiteral("\"%1\" está desabilitado").arg(w->objectName());
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != w->window() && !modal->isAncestorOf(w)) {
+    // The window Qt lets take input: the modal one shown last.
+    QWindow *modal = QGuiApplication::modalWindow();
+    QWindow *dela = w->window()->windowHandle();
+    if (modal && dela && modal != dela && !modal->isAncestorOf(dela) && modal->modality() == Qt::ApplicationModal) {
+        QString nome = modal->objectName();
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->windowHandle() == modal)
+                nome = t->objectName();
         const QJsonObject m = Mensagem();
         return QStringLiteral("\"%1\" está atrás da janela modal \"%2\"%3")
-            .arg(w->objectName(), modal->objectName(),
-                 m.value("visivel").toBool() ? QStringLiteral(": ") + m.value("texto").toString() : QString());
+            .arg(w->objectName(), nome,
+                 m.value("visivel").toBool() ? QStringLiteral(" (mensagem na tela: ") + m.value("texto").toString() + ')'
+                                             : QString());
     }
     return {};
+}
+
+// Scrolls the widget into view, as the user does before clicking it.
+void Mostrar(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p))
+            area->ensureWidgetVisible(w, 4, 4);
+}
+
+// What the user's click at the widget's point would land on, when it is not the widget.
+QString Coberto(QWidget *w, QPoint ponto)
+{
+    QWidget *janela = w->window();
+    QWidget *alvo = janela->childAt(w->mapTo(janela, ponto));
+    if (!alvo || alvo == w || w->isAncestorOf(alvo))
+        return {};
+    // Labels that let clicks through are part of what they sit on.
+    for (QWidget *a = alvo; a && a != janela; a = a->parentWidget())
+        if (a == w)
+            return {};
+    if (alvo->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return {};
+    return QStringLiteral("\"%1\" está coberto por %2 \"%3\"")
+        .arg(w->objectName(), QLatin1String(alvo->metaObject()->className()), alvo->objectName());
 }
 
 void Foco(QWidget *w)
@@ -266,14 +300,23 @@ void Foco(QWidget *w)
     w->setFocus(Qt::MouseFocusReason);
 }
 
+// A click through the window system, as the user's mouse: a window behind a modal one
+// does not get it, and it lands on whatever is drawn at that point.
 void Clicar(QWidget *w, bool duplo, QPoint ponto = {})
 {
     if (ponto.isNull())
         ponto = w->rect().center();
-    if (duplo)
-        QTest::mouseDClick(w, Qt::LeftButton, {}, ponto);
-    else
+    QWidget *janela = w->window();
+    QWindow *tela = janela->windowHandle();
+    if (!tela) {
         QTest::mouseClick(w, Qt::LeftButton, {}, ponto);
+        return;
+    }
+    const QPoint p = w->mapTo(janela, ponto);
+    if (duplo)
+        QTest::mouseDClick(tela, Qt::LeftButton, {}, p);
+    else
+        QTest::mouseClick(tela, Qt::LeftButton, {}, p);
 }
 
 }
@@ -345,10 +388,31 @@ void TPiloto::Executar(const QJsonObject &passo)
         return;
     }
 
+    static const QStringList acoes{"clica", "escreve", "escolhe", "celula", "tecla", "fecha"};
+    const bool age = acoes.contains(nome);
+    // An action waits, as the user does, until its widget is there and within reach; then
+    // it fails with the reason.
+    const auto adia = [&](const QString &motivo) {
+        if (!age)
+            return falha(motivo);
+        if (!m_repete.ativa) {
+            m_repete.ativa = true;
+            m_repete.passo = passo;
+            m_repete.limite = passo.value("ms").toInt(15000);
+            m_repete.desde.start();
+            m_relogio->start();
+            return;
+        }
+        if (m_repete.desde.elapsed() > m_repete.limite) {
+            m_repete.ativa = false;
+            falha(motivo);
+        }
+    };
+
     QString erro;
     QWidget *w = Achar(alvo, &erro);
     if (!w)
-        return falha(erro);
+        return adia(erro);
 
     if (nome == QLatin1String("le"))
         return certo(Descrever(w));
@@ -367,7 +431,13 @@ void TPiloto::Executar(const QJsonObject &passo)
     // The steps below act: the widget must be within the user's reach.
     const QString fora = Alcancavel(w);
     if (!fora.isEmpty())
-        return falha(fora);
+        return adia(fora);
+    if (nome == QLatin1String("clica")) {
+        Mostrar(w);
+        if (const QString coberto = Coberto(w, w->rect().center()); !coberto.isEmpty())
+            return adia(coberto);
+    }
+    m_repete.ativa = false;
 
     if (nome == QLatin1String("clica")) {
         const bool duplo = passo.value("duplo").toBool();
@@ -447,7 +517,7 @@ void TPiloto::Executar(const QJsonObject &passo)
                     certo();
                     QTimer::singleShot(0, this, [barra, ponto] {
                         if (barra)
-                            QTest::mouseClick(barra, Qt::LeftButton, {}, ponto);
+                            Clicar(barra, false, ponto);
                     });
                     return;
                 }
@@ -465,9 +535,9 @@ void TPiloto::Executar(const QJsonObject &passo)
             QTimer::singleShot(0, this, [porta, ponto, duplo] {
                 if (!porta)
                     return;
-                QTest::mouseClick(porta, Qt::LeftButton, {}, ponto);
+                Clicar(porta, false, ponto);
                 if (duplo)
-                    QTest::mouseDClick(porta, Qt::LeftButton, {}, ponto);
+                    Clicar(porta, true, ponto);
             });
             return;
         }
@@ -488,9 +558,9 @@ void TPiloto::Executar(const QJsonObject &passo)
         QTimer::singleShot(0, this, [porta, ponto, duplo] {
             if (!porta)
                 return;
-            QTest::mouseClick(porta, Qt::LeftButton, {}, ponto);
+            Clicar(porta, false, ponto);
             if (duplo)
-                QTest::mouseDClick(porta, Qt::LeftButton, {}, ponto);
+                Clicar(porta, true, ponto);
         });
         return;
     }
@@ -525,8 +595,14 @@ void TPiloto::Executar(const QJsonObject &passo)
 
 void TPiloto::Conferir()
 {
-    if (!m_espera.ativa)
+    if (m_repete.ativa) {
+        Executar(m_repete.passo);
         return;
+    }
+    if (!m_espera.ativa) {
+        m_relogio->stop();
+        return;
+    }
     const QJsonObject &p = m_espera.passo;
     const QString cond = p.value("cond").toString();
     const QString alvo = p.value("alvo").toString();
@@ -567,7 +643,6 @@ void TPiloto::Conferir()
     if (!feito && !esgotou)
         return;
     m_espera.ativa = false;
-    m_relogio->stop();
     QJsonObject r{{"ok", feito}, {"visto", visto}, {"ms", int(m_espera.desde.elapsed())}};
     if (!feito) {
         r.insert("erro", QStringLiteral("esgotou a espera (%1 ms) por %2 %3 %4").arg(m_espera.limite).arg(cond, alvo, valor));

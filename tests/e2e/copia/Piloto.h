@@ -39,5 +39,5 @@ private:
         QJsonObject passo;
         QElapsedTimer desde;
         int limite = 0;
-    } m_espera;
+    } m_espera, m_repete;  // a wait; an action waiting for its widget
 };

@@ -7,6 +7,8 @@
 #include "Programa.h"
 #include "Sessao.h"
 
+#include <QTimer>
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -19,10 +21,13 @@ int main(int argc, char **argv)
 
     Programa::Ligar();
     Programa::Criar(QString());
-    TPiloto piloto;
 
     FrmLogin->show();
+    // Steps start once the sign-in form has shown, as the user starts once it is on screen.
+    TPiloto *piloto = nullptr;
+    QTimer::singleShot(0, &app, [&piloto] { piloto = new TPiloto; });
     const int fim = app.exec();
+    delete piloto;
     Programa::Destruir();
     return fim;
 }
