@@ -38,7 +38,7 @@ public:
     testing::AssertionResult Celula(const QString &alvo, int linha, int coluna, bool duplo = false);
     testing::AssertionResult Tecla(const QString &alvo, const QString &tecla);
     testing::AssertionResult Fecha(const QString &alvo);
-    // Waits in the copy until the condition holds: "visivel", "oculto", "habilitado",
+    // Waits in the copy until the condition holds: "visivel", "oculto", "habilitado", "desabilitado",
     // "texto" (equals), "contem", "mostra" (a grid cell), "mensagem" (contains), "semMensagem".
     testing::AssertionResult Espera(const QString &cond, const QString &alvo, const QString &valor = {},
                                     int ms = 30000);

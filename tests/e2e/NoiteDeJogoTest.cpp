@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,8 +35,8 @@ class NoiteDeJogo : public ::testing::Test {
 protected:
     static inline std::unique_ptr<test::Server> servidor;
     static inline std::unique_ptr<Copia> mestre, jogador;
-    // The first chapter that stopped short: the story cannot go on past it.
-    static inline std::string parouEm;
+    // Where each one's story stopped short: it cannot go on past that chapter.
+    static inline std::map<std::string, std::string> parou;
     static inline std::string faltando;
 
     static void SetUpTestSuite()
@@ -60,13 +62,29 @@ protected:
             ArtefatoFaltando(faltando.c_str());
             GTEST_SKIP() << faltando << " was not built";
         }
-        if (!parouEm.empty())
-            FAIL() << "the story stopped in " << parouEm << ": this chapter needs what it should have left";
+        for (const std::string &papel : Papeis())
+            if (parou.count(papel))
+                FAIL() << "the " << papel << "'s story stopped in " << parou[papel]
+                       << ": this chapter needs what it should have left";
+    }
+    // Whose story a chapter carries on: its copies' screens are where the next chapter starts.
+    static std::vector<std::string> Papeis()
+    {
+        const std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (nome.rfind("AMestra", 0) == 0 && nome.find("Jogador") == std::string::npos)
+            return {"mestre"};
+        if (nome.rfind("Ayla", 0) == 0 || nome.rfind("Thorin", 0) == 0)
+            return {"jogador"};
+        return {"mestre", "jogador"};
     }
     void TearDown() override
     {
-        if (HasFatalFailure() && parouEm.empty()) {
-            parouEm = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        bool primeira = true;
+        for (const std::string &papel : Papeis())
+            primeira = primeira && !parou.count(papel);
+        if (HasFatalFailure() && primeira) {
+            for (const std::string &papel : Papeis())
+                parou[papel] = ::testing::UnitTest::GetInstance()->current_test_info()->name();
             // What each copy had on screen, to see where the story went astray.
             for (Copia *c : {mestre.get(), jogador.get()}) {
                 if (!c || !c->Viva())
@@ -154,7 +172,6 @@ TEST_F(NoiteDeJogo, AMestraEOJogadorSeCadastramEEntram)
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM logins.usuario"), "2");
 }
 
-
 TEST_F(NoiteDeJogo, AMestraCriaACampanhaComRegrasDaCasa)
 {
     Copia &m = *mestre;
@@ -181,6 +198,77 @@ TEST_F(NoiteDeJogo, AMestraCriaACampanhaComRegrasDaCasa)
     EXPECT_NE(configs.find("SecessoFalahas=Automático"), std::string::npos) << configs;
 }
 
+TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
+{
+    Copia &m = *mestre;
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Goblin"), true));
+    const QString goblin = QStringLiteral("Goblin, Combatente de 1º Nível");
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), goblin));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), goblin, true));
+    // Its page: a goblin warrior is challenge 1/3.
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), goblin));
+    const QString pagina = m.Le(QStringLiteral("FrmMonstros/WBMonstro"));
+    static const QRegularExpression nd(QStringLiteral("(ND|Nível de Desafio)[^\\n]*?([0-9]+(/[0-9]+)?)"));
+    const auto achado = nd.match(pagina);
+    EXPECT_EQ(achado.captured(2), "1/3") << pagina.left(600).toStdString();
+    // The name and the other choices are under the expand button.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
+    for (const QString &nome : {QStringLiteral("Goblin A"), QStringLiteral("Goblin B")}) {
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), nome));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvar")));
+        ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura adicionada à Lista")));
+    }
+    // Both are prepared: the second did not replace the first.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvos")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/Grid")));
+    QStringList preparadas;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMonstros/Grid")))
+        preparadas << l.join(QLatin1Char('|'));
+    for (const char *nome : {"Goblin A", "Goblin B"})
+        EXPECT_TRUE(preparadas.join('\n').contains(QLatin1String(nome))) << nome << " is not among\n"
+                                                                         << preparadas.join('\n').toStdString();
+}
+
+TEST_F(NoiteDeJogo, ThorinNasceDaCriacaoRapida)
+{
+    Copia &j = *jogador;
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnPersona")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmInter/LbNovo"), QStringLiteral("Novo Personagem")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnNovo")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Thorin")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnExp")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/PainelCriacao/CmbAddTp")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddTp"), QStringLiteral("Raça")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAdd"), QStringLiteral("Anão")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnAdd")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddTp"), QStringLiteral("Classe")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAdd"), QStringLiteral("Clérigo")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddNv"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnAdd")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/PainelCriacao/GridPDJ"), QStringLiteral("Clérigo")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnCriar")));
+    // A level-1 dwarf cleric with scores.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtNV")));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNV")), "1");
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNEP")), "1");
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtAjuste")).trimmed().toInt(), 0);
+    for (const char *a : {"For", "Des", "Con", "Int", "Sab", "Car"})
+        EXPECT_GE(j.Le(QStringLiteral("FrmNiveis/Edt%1Niv").arg(QLatin1String(a))).toInt(), 3) << a;
+    // Closed, it is on the hub's list at once.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Thorin")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnReturn2")));
+}
+
 TEST_F(NoiteDeJogo, AMestraConvidaEOJogadorAceitaComUmPersonagemFeitoAMao)
 {
     Copia &m = *mestre, &j = *jogador;
@@ -201,34 +289,63 @@ TEST_F(NoiteDeJogo, AMestraConvidaEOJogadorAceitaComUmPersonagemFeitoAMao)
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
     ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Ayla")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnNovoPer")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCamPer")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona")));
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.personagem WHERE NOME = 'Ayla' AND ID_CMP = "
                        "(SELECT ID FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin')"),
               "1");
     EXPECT_EQ(Guardado("SELECT SIT FROM campanha.convite WHERE ID_USU = " + idJogador.toStdString()), "8");
 }
 
+TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
+{
+    Copia &m = *mestre, &j = *jogador;
+    servidor->restart();
+    // Both copies go on with their sessions against the restarted server: the master saves
+    // her campaign, the player closes Ayla and finds her on his list.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("desabilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    // The same campaign, changed: not a second one.
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.campanha"), "1");
+    EXPECT_EQ(Guardado("SELECT group_concat(RESUMO, '|') FROM campanha.campanha"), "Depois do reinício");
+    // A poll that fell in the restart may have said so; the player answers and goes on.
+    if (j.Mensagem().value("texto").toString().contains(QStringLiteral("Falha ao Conectar")))
+        ASSERT_TRUE(Ciente(j, QStringLiteral("Falha ao Conectar")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    // The list is filled right after a character closes.
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/CmbRac")));
+}
+
 TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
 {
     Copia &j = *jogador;
-    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCamPer/PAguarde")));
-    // Identity: a human, whose age is a human's starting age.
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTPER")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/CmbRac")));
+    // A new character opens on its identity page: a human, whose age is a human's starting age.
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/CmbRac")));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbRac"), QStringLiteral("Humano")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSetRac")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbTAM"), QStringLiteral("Médio")));
     const int idade = j.Le(QStringLiteral("FrmPersona/EdtIdade")).trimmed().toInt();
     EXPECT_GE(idade, 15) << "a human's starting age";
     EXPECT_LT(idade, 35) << "no middle age for a new character";
-    EXPECT_TRUE(j.Le(QStringLiteral("FrmPersona/EdtAltura")).contains(QStringLiteral("m")));
-    EXPECT_TRUE(j.Le(QStringLiteral("FrmPersona/EdtPeso")).contains(QStringLiteral("kg")));
+    // Height and weight say their units.
+    const QString altura = j.Le(QStringLiteral("FrmPersona/EdtAltura")), peso = j.Le(QStringLiteral("FrmPersona/EdtPeso"));
+    EXPECT_TRUE(altura.contains(QStringLiteral("m"))) << altura.toStdString();
+    EXPECT_TRUE(peso.contains(QStringLiteral("kg"))) << peso.toStdString();
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbSexo"), QStringLiteral("Feminino")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbTen1"), QStringLiteral("Leal")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbTen2"), QStringLiteral("Bom")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnSalvar")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSalvar")));
     ASSERT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}));
 
     // Advancement: the scores, then a fighter's first level.
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTNIV")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtFor1")));
     const QStringList atributos{"For", "Des", "Con", "Int", "Sab", "Car"};
     const QStringList valores{"16", "14", "14", "10", "12", "8"};
@@ -242,10 +359,10 @@ TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
     // The window lives on after the level page's save: its pages still open.
     EXPECT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QStringLiteral("1")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCamPer/BtnTPER")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTPER")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("*/BtnTPER")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTPER")));
     EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/EdtIdade")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTNIV")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtForNiv")));
     // The scores are the ones typed: no age penalty slipped in.
     for (int i = 0; i < 6; ++i)
@@ -267,7 +384,7 @@ TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
     // A human fighter with Int 10: (2 + 1) x 4 at first level and 3 a level after.
     EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmNiveis/LbTotPer"), QStringLiteral("/24")));
     // The hub's card follows the level.
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnClose")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnPersona")));
     EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
@@ -276,55 +393,5 @@ TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
     for (const QStringList &l : linhas)
         quinto = quinto || (l.value(0).startsWith(QStringLiteral("Ayla")) && l.value(0).contains(QStringLiteral("Guerreiro 5")));
     EXPECT_TRUE(quinto) << "the card still shows an older level";
-}
-
-TEST_F(NoiteDeJogo, ThorinNasceDaCriacaoRapida)
-{
-    Copia &j = *jogador;
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnNovo")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
-    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Thorin")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnExp")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/PainelCriacao/CmbAddTp")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddTp"), QStringLiteral("Raça")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAdd"), QStringLiteral("Anão")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnAdd")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddTp"), QStringLiteral("Classe")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAdd"), QStringLiteral("Clérigo")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddNv"), QStringLiteral("1")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnAdd")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/PainelCriacao/GridPDJ"), QStringLiteral("Clérigo")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnCriar")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCamPer")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCamPer/PAguarde")));
-    // A level-1 dwarf cleric with scores.
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTNIV")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtNV")));
-    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNV")), "1");
-    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNEP")), "1");
-    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtAjuste")).trimmed().toInt(), 0);
-    for (const char *a : {"For", "Des", "Con", "Int", "Sab", "Car"})
-        EXPECT_GE(j.Le(QStringLiteral("FrmNiveis/Edt%1Niv").arg(QLatin1String(a))).toInt(), 3) << a;
-    // Closed, it is on the hub's list at once.
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
-    EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Thorin")));
-    EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
-}
-
-TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
-{
-    Copia &m = *mestre, &j = *jogador;
-    servidor->restart();
-    // Both copies go on with their sessions against the restarted server.
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCamPer")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCamPer/PAguarde")));
-    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
-    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}));
-    EXPECT_EQ(Guardado("SELECT RESUMO FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'"), "Depois do reinício");
 }
 }

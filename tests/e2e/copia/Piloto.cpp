@@ -104,7 +104,23 @@ QWidget *Achar(const QString &alvo, QString *erro)
                         w->inherits("TBotaoRet") || qobject_cast<QGroupBox *>(w));
             return w->objectName() == parte;
         };
-        if (!atual) {
+        if (!atual && parte == QLatin1String("*")) {
+            // Any window on screen: the character window's guide sits on whichever page is open.
+            continue;
+        }
+        if (!atual && partes.first() == QLatin1String("*")) {
+            // The window taking input first: the one the user is looking at.
+            QList<QWidget *> janelas = QApplication::topLevelWidgets();
+            std::stable_sort(janelas.begin(), janelas.end(), [](QWidget *a, QWidget *b) {
+                QWindow *modal = QGuiApplication::modalWindow();
+                return modal && a->windowHandle() == modal && b->windowHandle() != modal;
+            });
+            for (QWidget *janela : janelas)
+                if (janela->isVisible())
+                    for (QWidget *w : janela->findChildren<QWidget *>())
+                        if (confere(w) && w->isVisible())
+                            candidatos << w;
+        } else if (!atual) {
             for (QWidget *w : QApplication::allWidgets())
                 if (confere(w) && (w->isWindow() || parte.startsWith(QLatin1Char('@')) == false))
                     candidatos << w;
@@ -466,7 +482,13 @@ void TPiloto::Executar(const QJsonObject &passo)
             p->selectAll();
             QTest::keyClick(p, Qt::Key_Delete);
         }
-        QTest::keyClicks(w, texto);
+        // Letters outside ASCII (accents) go as the text a keyboard layout would produce.
+        for (const QChar c : texto) {
+            if (c.unicode() < 128)
+                QTest::keyClick(w, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         // Leaving the field, as the user moves on to the next one.
         QPointer<QWidget> guarda(w);
         const bool enter = passo.value("enter").toBool();
@@ -617,6 +639,8 @@ void TPiloto::Conferir()
         feito = !Visivel(w);
     else if (cond == QLatin1String("habilitado"))
         feito = Visivel(w) && w->isEnabled();
+    else if (cond == QLatin1String("desabilitado"))
+        feito = Visivel(w) && !w->isEnabled();
     else if (cond == QLatin1String("texto") || cond == QLatin1String("contem")) {
         const QString t = w ? TextoDe(w) : QString();
         visto.insert("texto", t);
