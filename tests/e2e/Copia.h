@@ -39,7 +39,8 @@ public:
     testing::AssertionResult Tecla(const QString &alvo, const QString &tecla);
     testing::AssertionResult Fecha(const QString &alvo);
     // Waits in the copy until the condition holds: "visivel", "oculto", "habilitado", "desabilitado",
-    // "texto" (equals), "contem", "mostra" (a grid cell), "mensagem" (contains), "semMensagem".
+    // "texto" (equals), "contem", "mostra" (a grid cell), "celulaContem" (a cell holding the text),
+    // "mensagem" (contains), "semMensagem".
     testing::AssertionResult Espera(const QString &cond, const QString &alvo, const QString &valor = {},
                                     int ms = 30000);
     // The message dialog: waits for one containing `contem`, then answers with the button

@@ -198,43 +198,6 @@ TEST_F(NoiteDeJogo, AMestraCriaACampanhaComRegrasDaCasa)
     EXPECT_NE(configs.find("SecessoFalahas=Automático"), std::string::npos) << configs;
 }
 
-TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
-{
-    Copia &m = *mestre;
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
-    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Goblin"), true));
-    const QString goblin = QStringLiteral("Goblin, Combatente de 1º Nível");
-    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), goblin));
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), goblin, true));
-    // Its page: a goblin warrior is challenge 1/3.
-    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), goblin));
-    const QString pagina = m.Le(QStringLiteral("FrmMonstros/WBMonstro"));
-    static const QRegularExpression nd(QStringLiteral("(ND|Nível de Desafio)[^\\n]*?([0-9]+(/[0-9]+)?)"));
-    const auto achado = nd.match(pagina);
-    EXPECT_EQ(achado.captured(2), "1/3") << pagina.left(600).toStdString();
-    // The name and the other choices are under the expand button.
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
-    for (const QString &nome : {QStringLiteral("Goblin A"), QStringLiteral("Goblin B")}) {
-        SCOPED_TRACE(nome.toStdString());
-        ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), nome));
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvar")));
-        ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura adicionada à Lista")));
-    }
-    // Both are prepared: the second did not replace the first.
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvos")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/Grid")));
-    QStringList preparadas;
-    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMonstros/Grid")))
-        preparadas << l.join(QLatin1Char('|'));
-    for (const char *nome : {"Goblin A", "Goblin B"})
-        EXPECT_TRUE(preparadas.join('\n').contains(QLatin1String(nome))) << nome << " is not among\n"
-                                                                         << preparadas.join('\n').toStdString();
-}
-
 TEST_F(NoiteDeJogo, ThorinNasceDaCriacaoRapida)
 {
     Copia &j = *jogador;
@@ -322,6 +285,49 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/CmbRac")));
 }
 
+TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
+{
+    // After the restart too, the master's copy works on: the bestiary reads and writes.
+    Copia &m = *mestre;
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Goblin"), true));
+    const QString goblin = QStringLiteral("Goblin, Combatente de 1º Nível");
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), goblin));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), goblin, true));
+    // Its page: a goblin warrior is challenge 1/3.
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), goblin));
+    const QString pagina = m.Le(QStringLiteral("FrmMonstros/WBMonstro"));
+    static const QRegularExpression nd(QStringLiteral("(ND|Nível de Desafio)[^\\n]*?([0-9]+(/[0-9]+)?)"));
+    const auto achado = nd.match(pagina);
+    EXPECT_EQ(achado.captured(2), "1/3") << pagina.left(600).toStdString();
+    // The name and the other choices are under the expand button.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
+    for (const QString &nome : {QStringLiteral("Goblin A"), QStringLiteral("Goblin B")}) {
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), nome));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvar")));
+        ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura adicionada à Lista")));
+    }
+    // Both are prepared: the second did not replace the first.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvos")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Goblin B")));
+    QStringList preparadas;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMonstros/Grid")))
+        preparadas << l.join(QLatin1Char('|'));
+    for (const char *nome : {"Goblin A", "Goblin B"})
+        EXPECT_TRUE(preparadas.join('\n').contains(QLatin1String(nome))) << nome << " is not among\n"
+                                                                         << preparadas.join('\n').toStdString();
+    // Back to the campaign's settings.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnConfig")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));
+}
+
 TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
 {
     Copia &j = *jogador;
@@ -350,7 +356,7 @@ TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
     const QStringList atributos{"For", "Des", "Con", "Int", "Sab", "Car"};
     const QStringList valores{"16", "14", "14", "10", "12", "8"};
     for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/Edt%11").arg(atributos[i]), valores[i]));
+        ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/Edt") + atributos[i] + QLatin1Char('1'), valores[i]));
     ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtCLasses"), QStringLiteral("Guerreiro")));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QStringLiteral("1")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSetCla")));

@@ -651,6 +651,16 @@ void TPiloto::Conferir()
         feito = Visivel(v) && CelulaCom(v, valor, p.value("coluna").toInt(-1)).isValid();
         if (v)
             visto = Grade(v);
+    } else if (cond == QLatin1String("celulaContem")) {
+        // Some cell of a grid or list has this text within it.
+        auto *v = qobject_cast<QAbstractItemView *>(w);
+        if (v) {
+            visto = Grade(v);
+            for (const QJsonValue &l : visto.value("linhas").toArray())
+                for (const QJsonValue &c : l.toArray())
+                    feito = feito || c.toString().contains(valor);
+        }
+        feito = feito && Visivel(v);
     } else if (cond == QLatin1String("mensagem")) {
         visto = Mensagem();
         feito = visto.value("visivel").toBool() && visto.value("texto").toString().contains(valor, Qt::CaseInsensitive);
