@@ -274,8 +274,9 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.campanha"), "1");
     EXPECT_EQ(Guardado("SELECT group_concat(RESUMO, '|') FROM campanha.campanha"), "Depois do reinício");
     // A poll that fell in the restart may have said so; the player answers and goes on.
-    if (j.Mensagem().value("texto").toString().contains(QStringLiteral("Falha ao Conectar")))
+    if (j.Mensagem().value("texto").toString().contains(QStringLiteral("Falha ao Conectar"))) {
         ASSERT_TRUE(Ciente(j, QStringLiteral("Falha ao Conectar")));
+    }
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
     EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
