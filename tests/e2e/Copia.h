@@ -40,7 +40,7 @@ public:
     testing::AssertionResult Fecha(const QString &alvo);
     // Waits in the copy until the condition holds: "visivel", "oculto", "habilitado", "desabilitado",
     // "texto" (equals), "contem", "mostra" (a grid cell), "celulaContem" (a cell holding the text),
-    // "mensagem" (contains), "semMensagem".
+    // "mensagem" (contains), "semMensagem", "ocioso" (every handler, with its server calls, has ended).
     testing::AssertionResult Espera(const QString &cond, const QString &alvo, const QString &valor = {},
                                     int ms = 30000);
     // The message dialog: waits for one containing `contem`, then answers with the button

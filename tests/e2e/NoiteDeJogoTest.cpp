@@ -62,6 +62,10 @@ protected:
             ArtefatoFaltando(faltando.c_str());
             GTEST_SKIP() << faltando << " was not built";
         }
+        // TAVRO_E2E_SEGUIR=1 carries on from whatever the screens show, to see what a later
+        // chapter meets while an earlier one is still broken.
+        if (qEnvironmentVariableIsSet("TAVRO_E2E_SEGUIR"))
+            return;
         for (const std::string &papel : Papeis())
             if (parou.count(papel))
                 FAIL() << "the " << papel << "'s story stopped in " << parou[papel]
@@ -188,6 +192,8 @@ TEST_F(NoiteDeJogo, AMestraCriaACampanhaComRegrasDaCasa)
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
     ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCampanha/LbTopo"), kCampanha));
+    // The settings document is written after the title shows: the save has to end first.
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
 
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'"), "1");
@@ -263,20 +269,27 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
 {
     Copia &m = *mestre, &j = *jogador;
     servidor->restart();
+    // A poll that fell in the restart says the connection failed; each one reads the notice
+    // once its calls have ended, and goes on.
+    for (Copia *c : {&m, &j}) {
+        ASSERT_TRUE(c->Espera(QStringLiteral("ocioso"), {}));
+        if (c->Mensagem().value("texto").toString().contains(QStringLiteral("Falha ao Conectar"))) {
+            ASSERT_TRUE(Ciente(*c, QStringLiteral("Falha ao Conectar")));
+        }
+    }
     // Both copies go on with their sessions against the restarted server: the master saves
     // her campaign, the player closes Ayla and finds her on his list.
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
+    // Salvar turns off as the save starts; the save itself goes on while the copy answers,
+    // so the check waits for it to end before it reads the server.
     ASSERT_TRUE(m.Espera(QStringLiteral("desabilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
     // The same campaign, changed: not a second one.
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.campanha"), "1");
     EXPECT_EQ(Guardado("SELECT group_concat(RESUMO, '|') FROM campanha.campanha"), "Depois do reinício");
-    // A poll that fell in the restart may have said so; the player answers and goes on.
-    if (j.Mensagem().value("texto").toString().contains(QStringLiteral("Falha ao Conectar"))) {
-        ASSERT_TRUE(Ciente(j, QStringLiteral("Falha ao Conectar")));
-    }
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
     EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
@@ -400,5 +413,295 @@ TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
     for (const QStringList &l : linhas)
         quinto = quinto || (l.value(0).startsWith(QStringLiteral("Ayla")) && l.value(0).contains(QStringLiteral("Guerreiro 5")));
     EXPECT_TRUE(quinto) << "the card still shows an older level";
+}
+
+// The tracker's grid: the row of a combatant and the cell under a title (the titles are the
+// grid's header, or its first row).
+QString NaGrade(Copia &c, const QString &nome, const QString &titulo)
+{
+    const QString grade = QStringLiteral("FrmINI/Grid");
+    QStringList titulos = c.Colunas(grade);
+    const QList<QStringList> linhas = c.Linhas(grade);
+    if (!titulos.contains(titulo) && !linhas.isEmpty())
+        titulos = linhas.first();
+    const int k = titulos.indexOf(QStringLiteral("Nome")), v = titulos.indexOf(titulo);
+    for (const QStringList &l : linhas)
+        if (k >= 0 && v >= 0 && l.value(k).startsWith(nome))
+            return l.value(v);
+    return {};
+}
+
+// A page of the sheet, as the user reads it.
+QString Pagina(Copia &c, const QString &botao, const QString &marca)
+{
+    if (!c.Clica(QStringLiteral("FrmFichas/") + botao) ||
+        !c.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), marca, 10000))
+        return {};
+    return c.Le(QStringLiteral("FrmFichas/WBPersona"));
+}
+
+// A roll with the dice the player or the master says they got: the d20 and the damage die.
+testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QString &dano)
+{
+    if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtAc"), d20); !r)
+        return r;
+    if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtDn"), dano); !r)
+        return r;
+    return c.Clica(QStringLiteral("FrmRolagens/BtnManual"));
+}
+
+const QStringList kEquipamento{QStringLiteral("Brunea"), QStringLiteral("Escudo Pesado de Aço"),
+                               QStringLiteral("Espada Longa"), QStringLiteral("Arco Curto")};
+
+TEST_F(NoiteDeJogo, AMestraDaAAylaArmaduraEscudoEArmas)
+{
+    Copia &m = *mestre;
+    // The master's items: each taken from the rules and given to Ayla, free of charge.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnItens")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnNewCst")));
+    for (const QString &item : kEquipamento) {
+        SCOPED_TRACE(item.toStdString());
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo")));
+        ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), item, true));
+        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), item));
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), item));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), item));
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/GridCustom"), item));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/RbGratis")));
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/CmbPDJItm"), QStringLiteral("Ayla")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnEnviaITM")));
+        ASSERT_TRUE(Ciente(m, QStringLiteral("Item Enviado par ao Jogador: Ayla")));
+    }
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM IN ('Brunea', 'Escudo Pesado de Aço', "
+                       "'Espada Longa', 'Arco Curto') AND ID_PER = (SELECT ID FROM campanha.personagem "
+                       "WHERE NOME = 'Ayla')"),
+              "4");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
+}
+
+TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
+{
+    Copia &j = *jogador;
+    // Ayla opens from the hub's list with what the master gave her.
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTITM")));
+    for (const QString &item : kEquipamento)
+        ASSERT_TRUE(j.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmItens/GridITM"), item)) << item.toStdString();
+    // The armour and the shield go on the body.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTESP")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbEspTrs"), QStringLiteral("Brunea")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbEscudo"), QStringLiteral("Escudo Pesado de Aço")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/CmbEscudo"), QStringLiteral("Escudo Pesado de Aço")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    // The weapons she carries are her attacks.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTATQ")));
+    for (const char *arma : {"Espada Longa", "Arco Curto"})
+        EXPECT_TRUE(j.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmItens/GridATQ"), QLatin1String(arma), 5000));
+
+    // The sheet's three pages.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona")));
+    const QString frente = Pagina(j, QStringLiteral("BtnFrente"), QStringLiteral("Surpresa"));
+    ASSERT_FALSE(frente.isEmpty()) << "the front page did not show";
+    // Scale mail +4 (at most Dex +3) and a heavy shield +2: CA 16 + Dex, touch 10 + Dex,
+    // flat-footed 16 (with Dex 13: 17 / 11 / 16).
+    static const QRegularExpression des(QStringLiteral("DES\\s+(\\d+)"));
+    static const QRegularExpression ca(QStringLiteral("CA\\s+(\\d+)\\s+Toque\\s+(\\d+)\\s+Surpresa\\s+(\\d+)"));
+    const auto d = des.match(frente), c = ca.match(frente);
+    ASSERT_TRUE(d.hasMatch() && c.hasMatch()) << frente.left(1500).toStdString();
+    const int mod = std::min(3, d.captured(1).toInt() / 2 - 5);
+    EXPECT_EQ(c.captured(1).toInt(), 16 + mod) << "CA";
+    EXPECT_EQ(c.captured(2).toInt(), 10 + mod) << "Toque";
+    EXPECT_EQ(c.captured(3).toInt(), 16) << "Surpresa";
+    // A human in medium armour walks 6 m, not 9 m.
+    static const QRegularExpression desloc(QStringLiteral("Deslocamentos\\s+([^\\n]*)"));
+    const QString anda = desloc.match(frente).captured(1);
+    EXPECT_TRUE(anda.contains(QRegularExpression(QStringLiteral("\\b6([,.]0+)?\\s*m")))) << anda.toStdString();
+    EXPECT_FALSE(anda.contains(QRegularExpression(QStringLiteral("\\b9([,.]0+)?\\s*m")))) << anda.toStdString();
+    EXPECT_FALSE(Pagina(j, QStringLiteral("BtnVerso"), QStringLiteral("Equipamentos")).isEmpty()) << "the back page";
+    const QString detalhe = Pagina(j, QStringLiteral("BtnDetalhe"), QStringLiteral("Dados de Vida:"));
+    EXPECT_FALSE(detalhe.isEmpty()) << "the detailed page";
+    EXPECT_TRUE(detalhe.contains(QRegularExpression(QStringLiteral("CA:\\s*%1\\b").arg(16 + mod))))
+        << detalhe.left(1500).toStdString();
+}
+
+TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
+{
+    Copia &m = *mestre, &j = *jogador;
+    // The master opens the session's tracker and lists enemies by name for the players.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/RbLstNm")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDJ")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDM")));
+    for (const QString &goblin : {QStringLiteral("Goblin A"), QStringLiteral("Goblin B")}) {
+        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), goblin));
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), goblin));
+        ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), goblin));
+    }
+    // Ayla's sheet is open on the player's side: it hears the master's requests.
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona")));
+
+    // Initiative: the master rolls for the goblins; Ayla is asked and rolls on her own copy.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste")));
+    if (m.Descreve(QStringLiteral("FrmRolagens")).value("visivel").toBool()) {
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    }
+    for (const char *quem : {"Ayla", "Goblin A", "Goblin B"}) {
+        SCOPED_TRACE(quem);
+        QString ini;
+        for (int i = 0; i < 50 && ini.trimmed().isEmpty(); ++i)
+            if (m.Espera(QStringLiteral("ocioso"), {}))
+                ini = NaGrade(m, QLatin1String(quem), QStringLiteral("*Inicia"));
+        EXPECT_FALSE(ini.trimmed().isEmpty()) << "no initiative in the grid";
+    }
+    // The combat starts and is saved on the server, with no refusal on screen.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/LabTopo"), QStringLiteral("Turno")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a save was refused";
+    const std::string iniciativas = Guardado("SELECT INICIATIVAS FROM campanha.campanha");
+    EXPECT_NE(iniciativas.find("Goblin B"), std::string::npos) << iniciativas.substr(0, 400);
+    EXPECT_EQ(m.Erros().indexOf(QStringLiteral("NÃO foi Salvo")), -1) << m.Erros().toStdString();
+}
+
+TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
+{
+    Copia &m = *mestre, &j = *jogador;
+    const QString pvGoblin = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"));
+    const QString pvAyla = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
+    ASSERT_FALSE(pvGoblin.isEmpty());
+
+    // Ayla attacks through her actions: the dice form opens with her weapons as bases.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATQ")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Ataque Corpo a Corpo")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmRolagens/CmbBase"), {}, 5000));
+    const QJsonArray bases = j.Descreve(QStringLiteral("FrmRolagens/CmbBase")).value("itens").toArray();
+    for (const char *arma : {"Espada Longa", "Arco Curto"})
+        EXPECT_TRUE(bases.contains(QLatin1String(arma))) << arma << " is not a base";
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/CmbBase"), QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Goblin A")));
+    // A 15 on the die hits a goblin; the longsword's 1 and Str 16 make 4 damage.
+    ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
+    // The master's copy receives the blow and applies it.
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    const QString pvGoblinDepois = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"));
+    EXPECT_EQ(pvGoblinDepois.toInt(), pvGoblin.toInt() - 4);
+    // The detail panel shows the new hit points.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin A")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"), pvGoblinDepois, 5000));
+
+    // The same through the dice form itself, on the second goblin.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnAtc")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/CmbBase"), QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Goblin B")));
+    ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+
+    // The first goblin strikes back: a 15 hits no one in heavy armour, a natural 20 always hits
+    // under this campaign's rule, and its 1 on the die is what Ayla loses.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin A")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort")));
+    EXPECT_FALSE(m.Descreve(QStringLiteral("FrmRolagens/CmbBase")).value("itens").toArray().isEmpty())
+        << "the goblin has no attack base";
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(RolaComOsDados(m, QStringLiteral("20"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    QString pvAylaDepois;
+    for (int i = 0; i < 50 && (pvAylaDepois.isEmpty() || pvAylaDepois == pvAyla); ++i)
+        if (m.Espera(QStringLiteral("ocioso"), {}))
+            pvAylaDepois = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
+    EXPECT_LT(pvAylaDepois.toInt(), pvAyla.toInt()) << "the tracker keeps Ayla's old hit points";
+
+    // The house rule on the test tabs is the one chosen.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnTstRes")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/LbCritico"),
+                         QStringLiteral("Sucesso Automático (20)"), 5000));
+    EXPECT_FALSE(m.Le(QStringLiteral("FrmRolagens/LbCritico")).contains(QStringLiteral("Natural vale 30")));
+    // A saving throw asked of Ayla: her copy rolls it and the answer reaches the grid.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/CmbRola"), QStringLiteral("Fortitude")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    QString teste;
+    for (int i = 0; i < 50 && teste.trimmed().isEmpty(); ++i)
+        if (m.Espera(QStringLiteral("ocioso"), {}))
+            teste = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*Teste"));
+    EXPECT_FALSE(teste.trimmed().isEmpty()) << "the test's answer is not in the grid";
+
+    // Stunned for one round: it says so, and it is gone once the round has turned.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnSTS")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Atordoado")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmAcoes/EdtRodadas"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes/lbGrid"), QStringLiteral("Restam: 1")));
+    const QString rodada = m.Le(QStringLiteral("FrmINI/LabTopo"));
+    // Two rounds: every combatant acts in each.
+    for (int vez = 0; vez < 6; ++vez) {
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    }
+    EXPECT_NE(m.Le(QStringLiteral("FrmINI/LabTopo")), rodada);
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATV")));
+    EXPECT_FALSE(j.Le(QStringLiteral("FrmAcoes/lbGrid")).contains(QStringLiteral("Atordoado"))) << "the effect did not expire";
+    // Every turn was saved: no refusal on the master's screen, and the server has the rounds.
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    EXPECT_EQ(m.Erros().indexOf(QStringLiteral("NÃO foi Salvo")), -1) << m.Erros().toStdString();
+    EXPECT_NE(Guardado("SELECT INICIATIVAS FROM campanha.campanha").find("Goblin A"), std::string::npos);
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
+}
+
+TEST_F(NoiteDeJogo, AMestraEncerraOCombateEDaAExperiencia)
+{
+    Copia &m = *mestre;
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Ayla")));
+    // Ayla is a level-5 character; the goblins are challenge 1/3 each.
+    EXPECT_EQ(m.Valor(QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Personagem"), QStringLiteral("Ayla"),
+                      QStringLiteral("NEP")),
+              "5");
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmXP_PO/GridPDM")))
+        if (l.join(QLatin1Char(' ')).contains(QStringLiteral("Goblin"))) {
+            EXPECT_TRUE(l.contains(QStringLiteral("1/3"))) << l.join(QLatin1Char('|')).toStdString();
+        }
+    // Two CR 1/3 foes for one level-5 character: a third of 250 XP each.
+    const double xp = m.Valor(QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Personagem"), QStringLiteral("Ayla"),
+                              QStringLiteral("XP"))
+                          .toDouble();
+    EXPECT_NEAR(xp, 500.0 / 3, 1.0);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Confirmar as Experiências")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmXP_PO/LbTopo"), QStringLiteral("Tesouros do Combate")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
 }
 }

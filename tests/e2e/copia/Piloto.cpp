@@ -1,5 +1,6 @@
 #include "Piloto.h"
 
+#include "FrmModulo.h"
 #include "Sessao.h"
 #include "Trace.h"
 
@@ -664,6 +665,11 @@ void TPiloto::Conferir()
     } else if (cond == QLatin1String("mensagem")) {
         visto = Mensagem();
         feito = visto.value("visivel").toBool() && visto.value("texto").toString().contains(valor, Qt::CaseInsensitive);
+    } else if (cond == QLatin1String("ocioso")) {
+        // No server call is under way: a call waits in a loop of its own, and the driver
+        // answers from inside it, before the handler that made the call has ended.
+        TFrmModulo *modulo = FrmModulo;
+        feito = !modulo || !modulo->Conexao() || !modulo->Conexao()->EmChamada();
     } else if (cond == QLatin1String("semMensagem")) {
         visto = Mensagem();
         feito = !visto.value("visivel").toBool();
