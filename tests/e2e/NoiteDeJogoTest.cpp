@@ -415,20 +415,25 @@ TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
     EXPECT_TRUE(quinto) << "the card still shows an older level";
 }
 
-// The tracker's grid: the row of a combatant and the cell under a title (the titles are the
+// A grid's row by the start of its name, and the cell under a title (the titles are the
 // grid's header, or its first row).
-QString NaGrade(Copia &c, const QString &nome, const QString &titulo)
+QString NaGrade(Copia &c, const QString &grade, const QString &chave, const QString &nome, const QString &titulo)
 {
-    const QString grade = QStringLiteral("FrmINI/Grid");
     QStringList titulos = c.Colunas(grade);
     const QList<QStringList> linhas = c.Linhas(grade);
     if (!titulos.contains(titulo) && !linhas.isEmpty())
         titulos = linhas.first();
-    const int k = titulos.indexOf(QStringLiteral("Nome")), v = titulos.indexOf(titulo);
+    const int k = titulos.indexOf(chave), v = titulos.indexOf(titulo);
     for (const QStringList &l : linhas)
         if (k >= 0 && v >= 0 && l.value(k).startsWith(nome))
             return l.value(v);
     return {};
+}
+
+// The tracker's cell of a combatant.
+QString NaGrade(Copia &c, const QString &nome, const QString &titulo)
+{
+    return NaGrade(c, QStringLiteral("FrmINI/Grid"), QStringLiteral("Nome"), nome, titulo);
 }
 
 // A page of the sheet, as the user reads it.
@@ -450,6 +455,9 @@ testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QStr
     return c.Clica(QStringLiteral("FrmRolagens/BtnManual"));
 }
 
+// What happens on a copy's own screen after a click: it should be at once.
+const int kInstante = 5000;
+
 const QStringList kEquipamento{QStringLiteral("Brunea"), QStringLiteral("Escudo Pesado de Aço"),
                                QStringLiteral("Espada Longa"), QStringLiteral("Arco Curto")};
 
@@ -459,16 +467,17 @@ TEST_F(NoiteDeJogo, AMestraDaAAylaArmaduraEscudoEArmas)
     // The master's items: each taken from the rules and given to Ayla, free of charge.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnItens")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnNewCst")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnNewCst"), {}, kInstante));
     for (const QString &item : kEquipamento) {
         SCOPED_TRACE(item.toStdString());
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
-        ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo")));
-        ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), item, true));
-        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), item));
+        ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo"), {}, kInstante));
+        ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), item));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnListar")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), item, kInstante));
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), item));
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
-        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), item));
+        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), item, kInstante));
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/GridCustom"), item));
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/RbGratis")));
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/CmbPDJItm"), QStringLiteral("Ayla")));
@@ -486,7 +495,7 @@ TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
 {
     Copia &j = *jogador;
     // Ayla opens from the hub's list with what the master gave her.
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTITM")));
     for (const QString &item : kEquipamento)
@@ -495,7 +504,7 @@ TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTESP")));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbEspTrs"), QStringLiteral("Brunea")));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbEscudo"), QStringLiteral("Escudo Pesado de Aço")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/CmbEscudo"), QStringLiteral("Escudo Pesado de Aço")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/CmbEscudo"), QStringLiteral("Escudo Pesado de Aço"), kInstante));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
     // The weapons she carries are her attacks.
@@ -505,7 +514,7 @@ TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
 
     // The sheet's three pages.
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
     const QString frente = Pagina(j, QStringLiteral("BtnFrente"), QStringLiteral("Surpresa"));
     ASSERT_FALSE(frente.isEmpty()) << "the front page did not show";
     // Scale mail +4 (at most Dex +3) and a heavy shield +2: CA 16 + Dex, touch 10 + Dex,
@@ -535,24 +544,24 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
     Copia &m = *mestre, &j = *jogador;
     // The master opens the session's tracker and lists enemies by name for the players.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/RbLstNm")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDJ")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Ayla"), kInstante));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Ayla")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), QStringLiteral("Ayla"), kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDM")));
     for (const QString &goblin : {QStringLiteral("Goblin A"), QStringLiteral("Goblin B")}) {
-        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), goblin));
+        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), goblin, kInstante));
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), goblin));
-        ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), goblin));
+        ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), goblin, kInstante));
     }
     // Ayla's sheet is open on the player's side: it hears the master's requests.
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
 
     // Initiative: the master rolls for the goblins; Ayla is asked and rolls on her own copy.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
@@ -570,7 +579,7 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
     }
     // The combat starts and is saved on the server, with no refusal on screen.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/LabTopo"), QStringLiteral("Turno")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/LabTopo"), QStringLiteral("Turno"), kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a save was refused";
     const std::string iniciativas = Guardado("SELECT INICIATIVAS FROM campanha.campanha");
@@ -623,7 +632,7 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     // under this campaign's rule, and its 1 on the die is what Ayla loses.
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin A")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
     EXPECT_FALSE(m.Descreve(QStringLiteral("FrmRolagens/CmbBase")).value("itens").toArray().isEmpty())
         << "the goblin has no attack base";
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
@@ -663,7 +672,7 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Escreve(QStringLiteral("FrmAcoes/EdtRodadas"), QStringLiteral("1")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATV")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes/lbGrid"), QStringLiteral("Restam: 1")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes/lbGrid"), QStringLiteral("Restam: 1"), kInstante));
     const QString rodada = m.Le(QStringLiteral("FrmINI/LabTopo"));
     // Two rounds: every combatant acts in each.
     for (int vez = 0; vez < 6; ++vez) {
@@ -685,22 +694,23 @@ TEST_F(NoiteDeJogo, AMestraEncerraOCombateEDaAExperiencia)
 {
     Copia &m = *mestre;
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFim")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Ayla"), kInstante));
     // Ayla is a level-5 character; the goblins are challenge 1/3 each.
-    EXPECT_EQ(m.Valor(QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Personagem"), QStringLiteral("Ayla"),
+    EXPECT_EQ(NaGrade(m, QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Personagem"), QStringLiteral("Ayla"),
                       QStringLiteral("NEP")),
-              "5");
+              "5")
+        << m.Linhas(QStringLiteral("FrmXP_PO/GridPDJ")).value(0).join(QLatin1Char('|')).toStdString();
     for (const QStringList &l : m.Linhas(QStringLiteral("FrmXP_PO/GridPDM")))
         if (l.join(QLatin1Char(' ')).contains(QStringLiteral("Goblin"))) {
             EXPECT_TRUE(l.contains(QStringLiteral("1/3"))) << l.join(QLatin1Char('|')).toStdString();
         }
     // Two CR 1/3 foes for one level-5 character: a third of 250 XP each.
-    const double xp = m.Valor(QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Personagem"), QStringLiteral("Ayla"),
-                              QStringLiteral("XP"))
+    const double xp = NaGrade(m, QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Personagem"),
+                              QStringLiteral("Ayla"), QStringLiteral("XP"))
                           .toDouble();
     EXPECT_NEAR(xp, 500.0 / 3, 1.0);
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Confirmar as Experiências")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmXP_PO/LbTopo"), QStringLiteral("Tesouros do Combate")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmXP_PO/LbTopo"), QStringLiteral("Tesouros do Combate"), kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
 }

@@ -306,6 +306,9 @@ QString Coberto(QWidget *w, QPoint ponto)
             return {};
     if (alvo->testAttribute(Qt::WA_TransparentForMouseEvents))
         return {};
+    // A caption that lets clicks through to the button it sits on.
+    if (alvo->isAncestorOf(w) && w->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return {};
     return QStringLiteral("\"%1\" está coberto por %2 \"%3\"")
         .arg(w->objectName(), QLatin1String(alvo->metaObject()->className()), alvo->objectName());
 }
