@@ -135,6 +135,7 @@ TFrmXP_PO::TFrmXP_PO(QWidget *parent)
     GridPDM = novaGrade(LayXP, {QStringLiteral("ID_MON"), QString(), QStringLiteral("Inimigo"), QStringLiteral("ND"),
                             QStringLiteral("Moeda"), QStringLiteral("Bens"), QStringLiteral("Itens"),
                             QStringLiteral("Tesouros"), QStringLiteral("Tipo"), QStringLiteral("ID_PER")});
+    GridPDM->setObjectName(QStringLiteral("GridPDM"));
     GridPDM->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c : {int(ScID_MON), int(ScTesouros), int(ScTPM), int(SCIDJ)})
         GridPDM->setColumnHidden(c, true);
@@ -167,6 +168,7 @@ TFrmXP_PO::TFrmXP_PO(QWidget *parent)
                              QStringLiteral("Média Até"), QStringLiteral("Max. Pesada"), QStringLiteral("Nova Carga"),
                              QStringLiteral("Ganhos Totais"), QStringLiteral("PO ideal NV"),
                              QStringLiteral("Ideal próx. NV")});
+    GridPDJ->setObjectName(QStringLiteral("GridPDJ"));
     GridPDJ->setEditTriggers(QAbstractItemView::AllEditTriggers);
     for (int c : {int(ScID_PER), int(ScPO), int(ScTes), int(ScIDM)})
         GridPDJ->setColumnHidden(c, true);

@@ -51,6 +51,19 @@ void EsperarPerguntas(const QWidget *form)
     }
 }
 
+// A message the form raised while it was being shown (its first steps run inside show())
+// went up before the form became modal, and Qt gives input to the modal window shown
+// last: shown again, the message is the one the user can answer.
+void ReergueMensagens(QWidget *form)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != form && w->isVisible() && w->windowModality() == Qt::ApplicationModal
+            && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+            w->hide();
+            w->show();
+        }
+}
+
 void MostrarFormulario(QWidget *form)
 {
     if (!form)
@@ -69,6 +82,7 @@ void MostrarFormulario(QWidget *form)
     form->setWindowModality(Qt::ApplicationModal);
     form->installEventFilter(&fim);
     form->show();
+    ReergueMensagens(form);
     loop.exec();
     if (guarda) {
         guarda->removeEventFilter(&fim);

@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,42 @@ TEST(Janelas, WindowsOpenerWaitsUntilTheFormIsHidden)
     Sessao().vPlataforma = QStringLiteral("Android");
     Shell::MostrarFormulario(&form);
     EXPECT_TRUE(form.isVisible());
+}
+
+// A form whose first steps put up a message (always on top, modal, as the message dialog
+// is): the message, not the form, takes the user's input.
+class JanelasFormComAviso : public QWidget {
+public:
+    QWidget aviso;
+    JanelasFormComAviso()
+    {
+        aviso.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+        aviso.setWindowModality(Qt::ApplicationModal);
+    }
+
+protected:
+    void showEvent(QShowEvent *ev) override
+    {
+        QWidget::showEvent(ev);
+        aviso.show();
+    }
+};
+
+TEST(Janelas, AMessageRaisedWhileTheFormOpensStaysAnswerable)
+{
+    Sessao() = TSessao{};
+    Sessao().vPlataforma = QStringLiteral("Windows");
+    JanelasFormComAviso form;
+    QWindow *modal = nullptr;
+    QTimer::singleShot(0, &form, [&] {
+        modal = QGuiApplication::modalWindow();
+        form.aviso.hide();
+        form.hide();
+    });
+    Shell::MostrarFormulario(&form);
+    ASSERT_TRUE(form.aviso.windowHandle());
+    EXPECT_EQ(modal, form.aviso.windowHandle());
+    Sessao() = TSessao{};
 }
 
 }
