@@ -500,7 +500,6 @@ TEST_F(CamPer, TheEffectsServiceDiesThroughThisForm)
         [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
             return Uteis::SelectRows(b, t, c, wh, l);
         },
-        [](const QString &sql) { return Uteis::ServerExec(sql); },
         [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
     Campanha().vMorrendo = 0; // dead at -10
     EstadoBeneficios().pv.PV_MAX = 12;
