@@ -37,6 +37,7 @@ CREATE TABLE fonte (
 -- FORT/REFL/VONT hold "12" for a good save. INICIAL is the tagged starting package
 -- (<POK>..</POK>, <ITM>..</ITM>, <PO>..</PO>), not a bare amount.
 -- MAG_TIPO is stored as "Psiônica"; readers also accept "Psiônicas".
+-- IDADE_INICIAL picks the column (1, 2 or 3) of the race's starting-age dice the class uses.
 CREATE TABLE classe (
   ID              INTEGER PRIMARY KEY,
   CLASSE          TEXT NOT NULL UNIQUE,
@@ -57,6 +58,7 @@ CREATE TABLE classe (
   MOD_MAG_QTD     TEXT,
   CONJ_LIST       INTEGER,
   PRE_REQUISITOS  TEXT,
+  IDADE_INICIAL   INTEGER,
   ARM_SIM         TEXT,
   ARM_COM         TEXT,
   ARM_EXO         TEXT,
@@ -271,6 +273,8 @@ CREATE TABLE idiomas (
 );
 
 -- TAMANHO is kept here too because the quick character creation reads it from raca.
+-- IDADE_INICIAL holds the dice added to ADULTO for a new character, one per class column
+-- ("1d4|1d6|2d6"); a race without them starts at ADULTO.
 CREATE TABLE raca (
   ID          INTEGER PRIMARY KEY,
   ID_MON      INTEGER,
@@ -292,6 +296,7 @@ CREATE TABLE raca (
   MADURO      INTEGER,
   VELHO       INTEGER,
   VENERAVEL   INTEGER,
+  IDADE_INICIAL TEXT,
   TAMANHO     TEXT,
   ID_FON      INTEGER,
   PAGINA      TEXT,

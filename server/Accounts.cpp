@@ -397,6 +397,7 @@ json Accounts::recuperaSenha(const json &p, const std::string &peer)
         c.exec("DELETE FROM logins.sessao WHERE ID_USU = ?", {Value(id)});
         c.exec("DELETE FROM logins.dispositivo WHERE ID_USU = ?", {Value(id)});
     });
+    m_auth.forgetSessionsOf(id);
     return "Senha alterada com sucesso! Entre com a nova senha. Por segurança, todas as sessões desta conta foram "
            "encerradas e os logins lembrados nos dispositivos foram esquecidos.";
 }
@@ -471,6 +472,7 @@ json Accounts::contaSenha(const Caller &c, const json &p, const std::string &pee
         conn->exec("DELETE FROM logins.sessao WHERE ID_USU = ? AND ID <> ?", {Value(c.userId), Value(c.sessionId)});
         conn->exec("DELETE FROM logins.dispositivo WHERE ID_USU = ?", {Value(c.userId)});
     });
+    m_auth.forgetSessionsOf(c.userId);
     return "Senha alterada com sucesso! Por segurança, as outras sessões desta conta foram encerradas e os logins "
            "lembrados nos dispositivos foram esquecidos: entre neles com a nova senha.";
 }
@@ -566,6 +568,7 @@ json Accounts::contaExcluir(const Caller &c, const json &p, const std::string &p
         if (conn->exec("DELETE FROM logins.usuario WHERE ID = ?", {u}) != 1)
             throw MethodError(404, "Conta não encontrada.");
     });
+    m_auth.forgetSessionsOf(c.userId);
     return json{{"campanhas", campanhas}, {"personagens", personagens}};
 }
 

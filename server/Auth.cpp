@@ -250,14 +250,37 @@ std::optional<Caller> Auth::authenticate(const std::string &token)
 {
     if (token.empty() || token.size() > 256)
         return std::nullopt;
+    const std::string hash = tokenHash(token);
+    const int64_t now = nowSeconds();
+    {
+        std::shared_lock lock(m_keptMutex);
+        if (const auto it = m_kept.find(hash); it != m_kept.end() && it->second.expira >= now)
+            return it->second.caller;
+    }
     auto c = m_storage.acquire();
     std::optional<Caller> out;
-    c->query("SELECT s.ID, s.ID_USU, u.ACESSO FROM logins.sessao s JOIN logins.usuario u ON u.ID = s.ID_USU"
+    int64_t expira = 0;
+    c->query("SELECT s.ID, s.ID_USU, u.ACESSO, s.EXPIRA FROM logins.sessao s JOIN logins.usuario u ON u.ID = s.ID_USU"
              " WHERE s.TOKEN = ? AND s.EXPIRA >= ?",
-             {Value(tokenHash(token)), Value(nowSeconds())}, [&](const Row &r) {
+             {Value(hash), Value(now)}, [&](const Row &r) {
                  out = Caller{valueInt(r[1]), int(valueInt(r[2])), valueInt(r[0])};
+                 expira = valueInt(r[3]);
                  return false;
              });
+    if (out) {
+        // Ended meanwhile, it is forgotten at the next read of the ended
+        // ones: they are read again for a while after they are first seen.
+        constexpr size_t kMaxKept = 200000;
+        std::unique_lock lock(m_keptMutex);
+        if (m_keeping) {
+            if (m_kept.size() >= kMaxKept) {
+                m_kept.clear();
+                m_keptById.clear();
+            }
+            m_kept[hash] = KeptSession{*out, expira};
+            m_keptById[out->sessionId] = hash;
+        }
+    }
     return out;
 }
 
@@ -265,6 +288,89 @@ void Auth::signOut(const Caller &caller)
 {
     auto c = m_storage.acquire();
     c->writeTransaction([&] { c->exec("DELETE FROM logins.sessao WHERE ID = ?", {Value(caller.sessionId)}); });
+    std::unique_lock lock(m_keptMutex);
+    if (const auto it = m_keptById.find(caller.sessionId); it != m_keptById.end()) {
+        m_kept.erase(it->second);
+        m_keptById.erase(it);
+    }
+}
+
+void Auth::forgetSessionsOf(int64_t userId)
+{
+    std::unique_lock lock(m_keptMutex);
+    for (auto it = m_kept.begin(); it != m_kept.end();) {
+        if (it->second.caller.userId == userId) {
+            m_keptById.erase(it->second.caller.sessionId);
+            it = m_kept.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Auth::~Auth()
+{
+    {
+        std::lock_guard lock(m_watchMutex);
+        m_watchStopping = true;
+    }
+    m_watchWake.notify_all();
+    if (m_watch.joinable())
+        m_watch.join();
+}
+
+void Auth::keepSessions()
+{
+    if (m_watch.joinable())
+        return;
+    m_watch = std::thread([this] {
+        std::unique_lock lock(m_watchMutex);
+        for (int round = 1; !m_watchStopping; ++round) {
+            lock.unlock();
+            try {
+                readEndedSessions(round % 600 == 0);
+            } catch (const std::exception &) {
+                // Unread, any kept session may have ended: none is kept until the next read works.
+                std::unique_lock kept(m_keptMutex);
+                m_keeping = false;
+                m_kept.clear();
+                m_keptById.clear();
+            }
+            lock.lock();
+            m_watchWake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_watchStopping; });
+        }
+    });
+}
+
+void Auth::readEndedSessions(bool prune)
+{
+    // A row may commit after a newer one: the last ones are read again each time.
+    constexpr int64_t kReread = 500;
+    constexpr int64_t kKeptRows = 100000;
+    auto c = m_storage.acquire();
+    std::vector<int64_t> ended;
+    int64_t newest = m_lastEnded;
+    if (!m_keeping && m_lastEnded == 0)
+        newest = valueInt(c->scalar("SELECT COALESCE(MAX(ID), 0) FROM logins.sessao_fim").value_or(Value()));
+    c->query("SELECT ID, ID_SESSAO FROM logins.sessao_fim WHERE ID > ?", {Value(newest - kReread)},
+             [&](const Row &r) {
+                 newest = std::max(newest, valueInt(r[0]));
+                 ended.push_back(valueInt(r[1]));
+                 return true;
+             });
+    {
+        std::unique_lock lock(m_keptMutex);
+        for (const int64_t id : ended)
+            if (const auto it = m_keptById.find(id); it != m_keptById.end()) {
+                m_kept.erase(it->second);
+                m_keptById.erase(it);
+            }
+        m_lastEnded = newest;
+        m_keeping = true;
+    }
+    if (prune && newest > kKeptRows)
+        c->writeTransaction(
+            [&] { c->exec("DELETE FROM logins.sessao_fim WHERE ID < ?", {Value(newest - kKeptRows)}); });
 }
 
 }

@@ -7,9 +7,13 @@
 #include "Storage.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
+#include <thread>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +38,7 @@ struct SignIn {
 class Auth {
 public:
     Auth(Storage &storage, const Settings &settings);
+    ~Auth();
 
     std::string hashPassword(const std::string &password) const;
     static bool verifyPassword(const std::string &hash, const std::string &password);
@@ -54,6 +59,14 @@ public:
     // The caller of a bearer token, when the session exists and has not expired.
     std::optional<Caller> authenticate(const std::string &token);
     void signOut(const Caller &c);
+
+    // From now on the sessions found are kept in memory, so a known token costs
+    // no query: a thread reads the sessions ended or changed (by any process on
+    // the database) several times a second and forgets them; this process's
+    // own sign-outs are forgotten at once. Stops with the object.
+    void keepSessions();
+    // Forgets at once every kept session of the user (their rows were just deleted).
+    void forgetSessionsOf(int64_t userId);
 
     static std::string normaliseEmail(const std::string &email);
     // The stored forms an e-mail may match: accounts keep EMAIL (and USUARIO)
@@ -91,10 +104,26 @@ private:
     void noteFailure(Connection &c, const std::string &key, int threshold, int64_t now);
     void forgetFailures(Connection &c, const std::vector<std::string> &keys);
 
+    void readEndedSessions(bool prune);
+
     Storage &m_storage;
     const Settings &m_settings;
     Clock m_clock;
     std::string m_dummyHash;
+
+    struct KeptSession {
+        Caller caller;
+        int64_t expira = 0;
+    };
+    std::shared_mutex m_keptMutex;
+    bool m_keeping = false;                                 // off until the thread has read the ended ones
+    std::unordered_map<std::string, KeptSession> m_kept;    // by token hash
+    std::unordered_map<int64_t, std::string> m_keptById;    // session id to token hash
+    int64_t m_lastEnded = 0;                                // newest logins.sessao_fim row read
+    std::mutex m_watchMutex;
+    std::condition_variable m_watchWake;
+    bool m_watchStopping = false;
+    std::thread m_watch;
 };
 
 }

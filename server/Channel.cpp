@@ -60,15 +60,33 @@ std::optional<Receipt> Channel::parseReceipt(const std::string &copy, const std:
     return r;
 }
 
+namespace {
+
+// What a poller may take: free commands, those held for it, and those whose
+// holder has said nothing for a whole lease.
+const std::string kFree = " ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
+                          " AND (ENTREGUE_A IS NULL OR ENTREGUE_A = ? OR ENTREGUE_EM <= ?)";
+
+}
+
+bool Channel::mayTake(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
+                      const std::optional<Receipt> &receipt)
+{
+    // Most polls find nothing and confirm nothing, and then take no write lock.
+    if (receipt && receipt->ack > 0)
+        return true;
+    const std::string holder = receipt ? receipt->copy : std::string();
+    return c.scalar("SELECT ID FROM campanha.callback WHERE" + kFree + " LIMIT 1",
+                    {Value(idCmp), Value(dest), Value(idDest), Value(holder), Value(m_now() - m_leaseMs)})
+        .has_value();
+}
+
 Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
                        const std::optional<Receipt> &receipt)
 {
     const int64_t now = m_now();
     const std::string holder = receipt ? receipt->copy : std::string();
-    // What this poller may take: free commands, those held for it, and those
-    // whose holder has said nothing for a whole lease.
-    const std::string free = " ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
-                             " AND (ENTREGUE_A IS NULL OR ENTREGUE_A = ? OR ENTREGUE_EM <= ?)";
+    const std::string &free = kFree;
     const Params key{Value(idCmp), Value(dest), Value(idDest), Value(holder), Value(now - m_leaseMs)};
     Fetched out;
     auto take = [&](const Row &r) {
@@ -79,38 +97,114 @@ Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, in
         return true;
     };
     const bool confirms = receipt && receipt->ack > 0;
-    // A read first: most polls find nothing and confirm nothing, and then take no write lock.
-    if (!confirms && !c.scalar("SELECT ID FROM campanha.callback WHERE" + free + " LIMIT 1", key))
-        return out;
-    c.writeTransaction([&] {
+    const std::function<void(Connection &)> work = [&](Connection &tx) {
         // Run again when another process's transaction conflicts: only the
         // last run's answer counts.
         out = Fetched{};
         // Several server processes may poll one queue: the row is claimed for
         // this transaction, and the outer statement checks it is still free.
         const std::string oldest = "(SELECT ID FROM campanha.callback WHERE" + free + " ORDER BY ID LIMIT 1" +
-                                   c.claimClause() + ") AND" + free;
+                                   tx.claimClause() + ") AND" + free;
         if (!receipt) {
             Params twice = key;
             twice.insert(twice.end(), key.begin(), key.end());
-            c.query("DELETE FROM campanha.callback WHERE ID = " + oldest + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
+            tx.query("DELETE FROM campanha.callback WHERE ID = " + oldest + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
                     twice, take);
             return;
         }
         // Only the copy it was handed to confirms a command: an id from
         // elsewhere, or one handed on after its lease ran out, deletes nothing.
         if (confirms)
-            c.exec("DELETE FROM campanha.callback WHERE ID = ? AND ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
+            tx.exec("DELETE FROM campanha.callback WHERE ID = ? AND ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
                    " AND ENTREGUE_A = ?",
                    {Value(receipt->ack), Value(idCmp), Value(dest), Value(idDest), Value(holder)});
         Params p{Value(holder), Value(now)};
         p.insert(p.end(), key.begin(), key.end());
         p.insert(p.end(), key.begin(), key.end());
-        c.query("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = " + oldest
+        tx.query("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = " + oldest
                     + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
                 p, take);
-    });
+    };
+    inSharedWrite(c, work);
     return out;
+}
+
+void Channel::inSharedWrite(Connection &c, const std::function<void(Connection &)> &work)
+{
+    // The first caller to find no batch running runs everything queued so far
+    // on its own connection; those that came meanwhile wait for it, and the
+    // next of them runs what queued up during that transaction.
+    constexpr size_t kMaxBatch = 32;
+    Batched me{&work, false, nullptr};
+    std::unique_lock lock(m_batchMutex);
+    m_waiting.push_back(&me);
+    while (!me.done) {
+        if (m_batchRunning) {
+            m_batchDone.wait(lock);
+            continue;
+        }
+        m_batchRunning = true;
+        // Oldest first; a caller whose work is left for later runs the next batch.
+        const size_t n = std::min(kMaxBatch, m_waiting.size());
+        std::vector<Batched *> batch(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
+        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
+        lock.unlock();
+        runBatch(c, batch);
+        lock.lock();
+        for (Batched *b : batch)
+            b->done = true;
+        m_batchRunning = false;
+        m_batchDone.notify_all();
+    }
+    if (me.error)
+        std::rethrow_exception(me.error);
+}
+
+void Channel::runBatch(Connection &c, const std::vector<Batched *> &batch)
+{
+    try {
+        c.writeTransaction([&] {
+            for (Batched *b : batch)
+                (*b->work)(c);
+        });
+        return;
+    } catch (...) {
+        if (batch.size() == 1) {
+            batch.front()->error = std::current_exception();
+            return;
+        }
+    }
+    // One of them failed and took the others' work with it: each alone, so
+    // only its own caller hears of it.
+    for (Batched *b : batch) {
+        try {
+            c.writeTransaction([&] { (*b->work)(c); });
+        } catch (...) {
+            b->error = std::current_exception();
+        }
+    }
+}
+
+int64_t Channel::pollerOf(Connection &c, const Caller &caller, const Membership &m, int64_t idCmp,
+                          const std::string &dest, const std::string &idDestText)
+{
+    if (dest == "MST") {
+        if (!m.master)
+            throw MethodError(403, kNotAllowed);
+        return 0;
+    }
+    if (dest != "PDJ")
+        throw MethodError(400, "Destino inválido.");
+    const auto id = parseId(idDestText);
+    if (!id)
+        throw MethodError(400, "Personagem inválido.");
+    const auto owner =
+        c.scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?", {Value(*id), Value(idCmp)});
+    const bool owns = owner && !isNull(*owner) && valueInt(*owner) == caller.userId;
+    // A player the master lent the character to polls it while the grant lives.
+    if (!owns && !m.master && !(owner && concessaoViva(c, *id, caller.userId)))
+        throw MethodError(403, kNotAllowed);
+    return *id;
 }
 
 Fetched Channel::call(const Caller &caller, const std::string &op, const std::string &dest,
@@ -119,29 +213,18 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
 {
     auto c = m_storage.acquire();
     int64_t idCmp = 0;
-    const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
-
     if (op == "R") {
+        // Most polls only read: their rights and the empty queue in one snapshot.
         int64_t idDest = 0;
-        if (dest == "MST") {
-            if (!m.master)
-                throw MethodError(403, kNotAllowed);
-        } else if (dest == "PDJ") {
-            const auto id = parseId(idDestText);
-            if (!id)
-                throw MethodError(400, "Personagem inválido.");
-            idDest = *id;
-            const auto owner = c->scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?",
-                                         {Value(idDest), Value(idCmp)});
-            const bool owns = owner && !isNull(*owner) && valueInt(*owner) == caller.userId;
-            // A player the master lent the character to polls it while the grant lives.
-            if (!owns && !m.master && !(owner && concessaoViva(*c, idDest, caller.userId)))
-                throw MethodError(403, kNotAllowed);
-        } else {
-            throw MethodError(400, "Destino inválido.");
-        }
-        return fetch(*c, idCmp, dest, idDest, receipt);
+        bool waiting = false;
+        c->readTogether([&] {
+            const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
+            idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText);
+            waiting = mayTake(*c, idCmp, dest, idDest, receipt);
+        });
+        return waiting ? fetch(*c, idCmp, dest, idDest, receipt) : Fetched{};
     }
+    const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
 
     if (op != "E" && op != "L")
         throw MethodError(400, "Operação inválida.");

@@ -6,10 +6,14 @@
 #include "MethodTypes.h"
 #include "Storage.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace srv {
 
@@ -60,14 +64,36 @@ public:
     static std::string escapeSlashes(const std::string &s);
 
 private:
+    // The addressee a poll reads for (its character id, 0 for the master),
+    // when the caller may read it. Throws MethodError.
+    static int64_t pollerOf(Connection &c, const Caller &caller, const Membership &m, int64_t idCmp,
+                            const std::string &dest, const std::string &idDestText);
+    // Whether a fetch has anything to take or confirm.
+    bool mayTake(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
+                 const std::optional<Receipt> &receipt);
     Fetched fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
                   const std::optional<Receipt> &receipt);
+
+    // Runs work inside a write transaction shared with the other pollers that
+    // want one at the same time: one commit for many receipts. Each one's work
+    // lands whole with the others, or is run again alone when the batch fails.
+    void inSharedWrite(Connection &c, const std::function<void(Connection &)> &work);
+    struct Batched {
+        const std::function<void(Connection &)> *work;
+        bool done = false;
+        std::exception_ptr error;
+    };
+    void runBatch(Connection &c, const std::vector<Batched *> &batch);
 
     Storage &m_storage;
     Clock m_now;
     int64_t m_leaseMs;
     size_t m_maxCommand = 256 * 1024;
     int64_t m_maxQueue = 8 * 1024 * 1024;
+    std::mutex m_batchMutex;
+    std::condition_variable m_batchDone;
+    std::vector<Batched *> m_waiting;
+    bool m_batchRunning = false;
 };
 
 }

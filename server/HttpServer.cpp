@@ -17,6 +17,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -246,9 +247,20 @@ std::string readFile(const std::string &path)
 // byte now and then would keep a connection for ever; and its caps refuse new
 // callers when full. Here the header gets a deadline, and a full cap closes the
 // connection idle the longest instead of refusing the newcomer.
+//
+// Everything a request's start and end or a new connection does here is O(1):
+// the connections not handling a request are kept in the order they went idle
+// (the oldest first, for the whole server and per address), and each
+// connection is looked at again about once a second from a queue whose due
+// times only grow, so the watch does only the looks that fall due, in short
+// runs between which the requests get the lock.
 class HttpServer::Watch {
 public:
-    explicit Watch(const Settings &s) : m_settings(s) {}
+    explicit Watch(const Settings &s) : m_settings(s)
+    {
+        const int header = std::max(1, m_settings.headerTimeoutSeconds);
+        m_lookEvery = std::min<SteadyClock::duration>(std::chrono::seconds(1), std::chrono::milliseconds(250) * header);
+    }
     ~Watch() { stop(); }
 
     void start()
@@ -256,9 +268,20 @@ public:
         m_thread = std::thread([this] {
             std::unique_lock lock(m_mutex);
             while (!m_stopping) {
-                m_wake.wait_for(lock, std::chrono::milliseconds(250));
-                if (!m_stopping)
-                    tick();
+                const auto wait = m_looks.empty() ? m_lookEvery : m_looks.front().due - SteadyClock::now();
+                m_wake.wait_for(lock, std::clamp<SteadyClock::duration>(wait, std::chrono::milliseconds(10),
+                                                                        m_lookEvery));
+                if (m_stopping)
+                    break;
+                // A short run at a time: requests starting and ending wait for no more than that.
+                for (bool more = true; more && !m_stopping;) {
+                    more = lookDue(256);
+                    if (more) {
+                        lock.unlock();
+                        std::this_thread::yield();
+                        lock.lock();
+                    }
+                }
             }
         });
     }
@@ -280,16 +303,25 @@ public:
         const auto *addrInfo = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         if (!fdInfo)
             return;
+        std::string address = addrInfo ? addressText(addrInfo->client_addr) : std::string();
+        const auto now = SteadyClock::now();
         std::lock_guard lock(m_mutex);
         Conn &n = m_conns[c];
+        n.conn = c;
         n.fd = fdInfo->connect_fd;
-        n.address = addrInfo ? addressText(addrInfo->client_addr) : std::string();
-        n.since = SteadyClock::now();
+        n.serial = ++m_serial;
+        n.since = now;
+        const auto at = m_addresses.try_emplace(std::move(address)).first;
+        Address &a = at->second;
+        n.address = &*at;
         ++m_total;
-        if (++m_perAddress[n.address] > m_settings.maxConnectionsPerAddress)
-            cutOldest(&n.address);
+        ++a.count;
+        becameIdle(n);
+        m_looks.push_back({now + m_lookEvery, c, n.serial});
+        if (a.count > m_settings.maxConnectionsPerAddress)
+            cutOldest(&a.idle);
         if (m_total > m_settings.maxConnections)
-            cutOldest(nullptr);
+            cutOldest(&m_idle);
     }
 
     void closed(MHD_Connection *c)
@@ -307,11 +339,13 @@ public:
     void requestStarted(MHD_Connection *c)
     {
         std::lock_guard lock(m_mutex);
-        if (const auto it = m_conns.find(c); it != m_conns.end()) {
+        if (const auto it = m_conns.find(c); it != m_conns.end() && !it->second.cut) {
             Conn &n = it->second;
             // A header that came whole between two looks was not timed: it starts now.
             if (!n.headerArriving)
                 n.since = SteadyClock::now();
+            if (!n.inRequest)
+                busy(n);
             n.inRequest = true;
             n.bodyArriving = true;
         }
@@ -327,34 +361,70 @@ public:
 
     void requestDone(MHD_Connection *c)
     {
+        const auto now = SteadyClock::now();
+        // The system call outside the lock: the socket stays this connection's until it is closed.
+        const auto *fdInfo = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const uint64_t got = fdInfo ? bytesReceived(fdInfo->connect_fd) : 0;
         std::lock_guard lock(m_mutex);
-        if (const auto it = m_conns.find(c); it != m_conns.end()) {
+        if (const auto it = m_conns.find(c); it != m_conns.end() && !it->second.cut) {
             Conn &n = it->second;
-            n.inRequest = false;
-            n.bodyArriving = false;
+            n.bytesWhenIdle = got;
             n.headerArriving = false;
-            n.bytesWhenIdle = bytesReceived(n.fd);
-            n.since = SteadyClock::now();
+            n.bodyArriving = false;
+            n.since = now;
+            if (n.inRequest) {
+                n.inRequest = false;
+                becameIdle(n);
+            }
         }
     }
 
 private:
+    using IdleList = std::list<MHD_Connection *>;
+    struct Address {
+        int count = 0;
+        IdleList idle;
+    };
+    using AddressEntry = std::pair<const std::string, Address>;
     struct Conn {
+        MHD_Connection *conn = nullptr;
         int fd = -1;
-        std::string address;
+        uint64_t serial = 0;             // tells this connection from a later one at the same address in memory
+        AddressEntry *address = nullptr;
         bool inRequest = false;          // headers read, not yet answered
         bool headerArriving = true;      // a new connection owes its first header
         bool bodyArriving = false;       // header read, body not all in yet
         uint64_t bytesWhenIdle = 0;
-        SteadyClock::time_point since;         // idle since, or request arriving since
+        SteadyClock::time_point since;   // idle since, or request arriving since
         bool cut = false;
+        IdleList::iterator idleAt, addressIdleAt;   // valid while idle
+    };
+    struct Look {
+        SteadyClock::time_point due;
+        MHD_Connection *conn;
+        uint64_t serial;
     };
 
-    void forget(const Conn &n)
+    void becameIdle(Conn &n)
     {
+        n.idleAt = m_idle.insert(m_idle.end(), n.conn);
+        n.addressIdleAt = n.address->second.idle.insert(n.address->second.idle.end(), n.conn);
+    }
+
+    void busy(Conn &n)
+    {
+        m_idle.erase(n.idleAt);
+        n.address->second.idle.erase(n.addressIdleAt);
+    }
+
+    void forget(Conn &n)
+    {
+        if (!n.inRequest)
+            busy(n);
         --m_total;
-        if (--m_perAddress[n.address] <= 0)
-            m_perAddress.erase(n.address);
+        if (--n.address->second.count <= 0)
+            m_addresses.erase(m_addresses.find(n.address->first));
+        n.address = nullptr;
     }
 
     // The peer sees the connection closed; libmicrohttpd notices and frees it.
@@ -365,38 +435,37 @@ private:
         forget(n);
     }
 
-    // Closes the connection of that address (any, when null) that has waited
-    // the longest without a request being handled. One whose next request has
-    // started to arrive is passed over: cutting it would lose a call the
-    // client has already sent.
-    void cutOldest(const std::string *address)
+    // Closes the connection of that list that has waited the longest without
+    // a request being handled. One whose next request has started to arrive
+    // is passed over: cutting it would lose a call the client has already sent.
+    void cutOldest(IdleList *idle)
     {
-        std::vector<const Conn *> arriving;
-        for (;;) {
-            Conn *oldest = nullptr;
-            for (auto &[c, n] : m_conns)
-                if (!n.cut && !n.inRequest && (!address || n.address == *address)
-                    && (!oldest || n.since < oldest->since)
-                    && std::find(arriving.begin(), arriving.end(), &n) == arriving.end())
-                    oldest = &n;
-            if (!oldest)
-                return;
-            if (bytesReceived(oldest->fd) > oldest->bytesWhenIdle) {
-                arriving.push_back(oldest);
+        for (MHD_Connection *c : *idle) {
+            Conn &n = m_conns.at(c);
+            if (arriving(n))
                 continue;
-            }
-            cut(*oldest);
+            cut(n);
             return;
         }
     }
 
-    void tick()
+    static bool arriving(const Conn &n) { return bytesReceived(n.fd) > n.bytesWhenIdle; }
+
+    // Looks at up to max connections whose look is due; true when more are due.
+    bool lookDue(int max)
     {
         const auto now = SteadyClock::now();
         const auto deadline = std::chrono::seconds(m_settings.headerTimeoutSeconds);
-        for (auto &[c, n] : m_conns) {
-            if (n.cut)
+        for (int k = 0; k < max; ++k) {
+            if (m_looks.empty() || m_looks.front().due > now)
+                return false;
+            const Look l = m_looks.front();
+            m_looks.pop_front();
+            const auto it = m_conns.find(l.conn);
+            if (it == m_conns.end() || it->second.serial != l.serial || it->second.cut)
                 continue;
+            Conn &n = it->second;
+            m_looks.push_back({now + m_lookEvery, l.conn, l.serial});
             if (n.inRequest) {
                 // A body may take long, but only at a rate: the whole request gets
                 // its time plus a second for every so many bytes it has sent.
@@ -410,23 +479,28 @@ private:
                 }
                 continue;
             }
-            if (!n.headerArriving && bytesReceived(n.fd) > n.bytesWhenIdle) {
+            if (!n.headerArriving && arriving(n)) {
                 n.headerArriving = true;
                 n.since = now;
             }
             if (n.headerArriving && m_settings.headerTimeoutSeconds > 0 && now - n.since > deadline)
                 cut(n);
         }
+        return !m_looks.empty() && m_looks.front().due <= now;
     }
 
     const Settings &m_settings;
+    SteadyClock::duration m_lookEvery;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
     std::thread m_thread;
     std::unordered_map<MHD_Connection *, Conn> m_conns;
-    std::unordered_map<std::string, int> m_perAddress;
+    std::unordered_map<std::string, Address> m_addresses;
+    IdleList m_idle;
+    std::deque<Look> m_looks;   // due times in order: each look is made the same time ahead
     int m_total = 0;
+    uint64_t m_serial = 0;
 };
 
 // The threads that run methods. A connection waits suspended while its call

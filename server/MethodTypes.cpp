@@ -23,17 +23,18 @@ std::optional<int64_t> parseId(const std::string &text)
 
 Membership membershipOf(Connection &c, int64_t userId, int64_t campaignId)
 {
-    const std::string u = std::to_string(userId);
+    // The user as a parameter: one text for every caller, compiled once per connection.
+    static const std::string sql = "SELECT ID_USU, CASE WHEN ID IN (" + SqlGate::PlayedCampaigns("?")
+        + ") THEN 1 ELSE 0 END, CASE WHEN ID IN (" + SqlGate::AcceptedCampaigns("?")
+        + ") THEN 1 ELSE 0 END FROM campanha.campanha WHERE ID = ?";
     Membership m;
-    c.query("SELECT ID_USU, CASE WHEN ID IN (" + SqlGate::PlayedCampaigns(u) + ") THEN 1 ELSE 0 END, CASE WHEN ID IN (" +
-                SqlGate::AcceptedCampaigns(u) + ") THEN 1 ELSE 0 END FROM campanha.campanha WHERE ID = ?",
-            {Value(campaignId)}, [&](const Row &r) {
-                m.exists = true;
-                m.master = !isNull(r[0]) && valueInt(r[0]) == userId;
-                m.player = valueInt(r[1]) != 0;
-                m.accepted = valueInt(r[2]) != 0;
-                return false;
-            });
+    c.query(sql, {Value(userId), Value(userId), Value(campaignId)}, [&](const Row &r) {
+        m.exists = true;
+        m.master = !isNull(r[0]) && valueInt(r[0]) == userId;
+        m.player = valueInt(r[1]) != 0;
+        m.accepted = valueInt(r[2]) != 0;
+        return false;
+    });
     return m;
 }
 

@@ -22,7 +22,7 @@ struct Settings {
 
     int threads = 4;                       // HTTP worker threads (each with its own event loop)
     int idleTimeoutSeconds = 300;          // idle keep-alive connections are closed after this
-    int maxConnections = 4000;             // past this the longest-idle connections are closed
+    int maxConnections = 12000;            // past this the longest-idle connections are closed
     int maxConnectionsPerAddress = 128;    // a house or a club behind one address still fits
     int headerTimeoutSeconds = 10;         // the whole request header must arrive within this
     int requestTimeoutSeconds = 30;        // header and body together must arrive within this...

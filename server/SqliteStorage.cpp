@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cstring>
 #include <random>
+#include <unordered_map>
+#include <utility>
 
 namespace srv {
 
@@ -106,14 +108,42 @@ bool overBudget()
     return t_deadline != Clock::time_point::max() && (g_stopping || Clock::now() > t_deadline);
 }
 
+// The engine's heap, counted here rather than by its own statistics: those
+// take one process-wide mutex on every allocation.
+std::atomic<int64_t> g_heapUsed{0};
+int64_t g_heapLimit = 0;   // 0: no limit
+
+bool overHeap(int64_t more)
+{
+    return g_heapLimit > 0 && more > 0 && g_heapUsed.load(std::memory_order_relaxed) + more > g_heapLimit;
+}
+
 void *budgetMalloc(int n)
 {
-    return overBudget() ? nullptr : g_baseMalloc.xMalloc(n);
+    if (overBudget() || overHeap(n))
+        return nullptr;
+    void *p = g_baseMalloc.xMalloc(n);
+    if (p)
+        g_heapUsed.fetch_add(g_baseMalloc.xSize(p), std::memory_order_relaxed);
+    return p;
+}
+
+void budgetFree(void *p)
+{
+    if (p)
+        g_heapUsed.fetch_sub(g_baseMalloc.xSize(p), std::memory_order_relaxed);
+    g_baseMalloc.xFree(p);
 }
 
 void *budgetRealloc(void *p, int n)
 {
-    return overBudget() ? nullptr : g_baseMalloc.xRealloc(p, n);
+    const int64_t before = p ? g_baseMalloc.xSize(p) : 0;
+    if (overBudget() || overHeap(int64_t(n) - before))
+        return nullptr;
+    void *q = g_baseMalloc.xRealloc(p, n);
+    if (q)
+        g_heapUsed.fetch_add(int64_t(g_baseMalloc.xSize(q)) - before, std::memory_order_relaxed);
+    return q;
 }
 
 // instr() in linear time: the engine's own compares at every position, so a
@@ -167,7 +197,11 @@ public:
     {
         sqlite3_progress_handler(m_db, 100, &SqliteConnection::progress, this);
     }
-    ~SqliteConnection() override { sqlite3_close_v2(m_db); }
+    ~SqliteConnection() override
+    {
+        m_kept.clear();
+        sqlite3_close_v2(m_db);
+    }
 
     void applyLimits(const StorageLimits &l)
     {
@@ -207,14 +241,81 @@ public:
 
     void capAnswer(size_t bytes) override { m_limits.maxAnswerBytes = std::min(m_limits.maxAnswerBytes, bytes); }
 
-    // Only one statement per call.
-    Sql::Comando prepare(const std::string &sql, const Params &params)
+    struct Kept {
+        Sql::Comando cmd;
+        bool busy = false;
+        uint64_t lastUse = 0;
+    };
+    // A compiled statement lent out for one call: back to the cache, reset and
+    // unbound, when it goes; one compiled for this call alone is finalized.
+    class Stmt {
+    public:
+        Stmt() = default;
+        Stmt(Stmt &&o) noexcept : m_own(std::move(o.m_own)), m_kept(std::exchange(o.m_kept, nullptr)) {}
+        Stmt &operator=(Stmt &&o) noexcept
+        {
+            if (this != &o) {
+                giveBack();
+                m_own = std::move(o.m_own);
+                m_kept = std::exchange(o.m_kept, nullptr);
+            }
+            return *this;
+        }
+        ~Stmt() { giveBack(); }
+        sqlite3_stmt *handle() const { return m_kept ? m_kept->cmd.handle() : m_own.handle(); }
+
+    private:
+        friend class SqliteConnection;
+        void giveBack()
+        {
+            if (!m_kept)
+                return;
+            sqlite3_reset(m_kept->cmd.handle());
+            sqlite3_clear_bindings(m_kept->cmd.handle());
+            m_kept->busy = false;
+            m_kept = nullptr;
+        }
+        Sql::Comando m_own;
+        Kept *m_kept = nullptr;
+    };
+
+    // Only one statement per call. The server's own statements come back again
+    // and again: each text is compiled once per connection and kept, the least
+    // recently used going first when the cache is full.
+    Stmt prepare(const std::string &sql, const Params &params)
     {
-        Sql::Comando s;
-        try {
-            s = Sql::Comando(m_db, std::string_view(sql));
-        } catch (const Sql::Erro &e) {
-            throw StorageError(std::string("prepare: ") + e.what());
+        constexpr size_t kKept = 128;
+        Stmt s;
+        const auto at = m_kept.find(sql);
+        if (at != m_kept.end() && !at->second.busy) {
+            s.m_kept = &at->second;
+        } else {
+            Sql::Comando cmd;
+            try {
+                cmd = Sql::Comando(m_db, std::string_view(sql));
+            } catch (const Sql::Erro &e) {
+                throw StorageError(std::string("prepare: ") + e.what());
+            }
+            if (at != m_kept.end()) {
+                // Still reading rows of the kept one: this call gets its own.
+                s.m_own = std::move(cmd);
+            } else {
+                if (m_kept.size() >= kKept) {
+                    auto oldest = m_kept.end();
+                    for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+                        if (!it->second.busy && (oldest == m_kept.end() || it->second.lastUse < oldest->second.lastUse))
+                            oldest = it;
+                    if (oldest != m_kept.end())
+                        m_kept.erase(oldest);
+                }
+                Kept &k = m_kept[sql];
+                k.cmd = std::move(cmd);
+                s.m_kept = &k;
+            }
+        }
+        if (s.m_kept) {
+            s.m_kept->busy = true;
+            s.m_kept->lastUse = ++m_uses;
         }
         for (size_t i = 0; i < params.size(); ++i) {
             const int idx = int(i) + 1;
@@ -236,7 +337,7 @@ public:
 
     int64_t exec(const std::string &sql, const Params &params) override
     {
-        Sql::Comando s;   // finalized after the budget ends
+        Stmt s;   // given back after the budget ends
         Budget b(*this);
         s = prepare(sql, params);
         int rc;
@@ -252,7 +353,7 @@ public:
     void query(const std::string &sql, const Params &params,
                const std::function<bool(const Row &)> &onRow) override
     {
-        Sql::Comando s;   // finalized after the budget ends
+        Stmt s;   // given back after the budget ends
         Budget b(*this);
         s = prepare(sql, params);
         const int n = sqlite3_column_count(s.handle());
@@ -286,7 +387,7 @@ public:
     void textQuery(const std::string &sql, const Params &params,
                    const std::function<bool(const std::vector<std::string> &)> &onRow) override
     {
-        Sql::Comando s;   // finalized after the budget ends
+        Stmt s;   // given back after the budget ends
         Budget b(*this);
         s = prepare(sql, params);
         const int n = sqlite3_column_count(s.handle());
@@ -305,7 +406,7 @@ public:
 
     std::string recordText(const std::string &sql, const Params &params) override
     {
-        Sql::Comando s;   // finalized after the budget ends
+        Stmt s;   // given back after the budget ends
         Budget b(*this);
         s = prepare(sql, params);
         RecordText::Writer w;
@@ -339,11 +440,29 @@ public:
         }
     }
 
+    void readTogether(const std::function<void()> &fn) override
+    {
+        if (!sqlite3_get_autocommit(m_db)) {
+            fn();
+            return;
+        }
+        exec("BEGIN", {});
+        try {
+            fn();
+        } catch (...) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        exec("COMMIT", {});
+    }
+
     sqlite3 *sqliteHandle() override { return m_db; }
 
 private:
     SqliteStorage *m_owner;
     sqlite3 *m_db;
+    std::unordered_map<std::string, Kept> m_kept;
+    uint64_t m_uses = 0;
     StorageLimits m_limits;
     size_t m_answerBytes = 0;
 };
@@ -427,10 +546,13 @@ bool SqliteStorage::installProcessLimits(int64_t heapBytes)
     sqlite3_mem_methods m = g_baseMalloc;
     m.xMalloc = budgetMalloc;
     m.xRealloc = budgetRealloc;
+    m.xFree = budgetFree;
+    g_heapLimit = std::max<int64_t>(0, heapBytes);
     if (sqlite3_config(SQLITE_CONFIG_MALLOC, &m) != SQLITE_OK)
         return false;
-    sqlite3_hard_heap_limit64(heapBytes);
-    return true;
+    // Its statistics serialise every allocation of every thread; the heap is
+    // bounded by the count above instead.
+    return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 }
 
 void SqliteStorage::interruptAll()

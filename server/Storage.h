@@ -88,6 +88,9 @@ public:
     virtual void capAnswer(size_t bytes) = 0;
     // Runs fn inside one write transaction; rolled back when fn throws.
     virtual void writeTransaction(const std::function<void()> &fn) = 0;
+    // Runs fn's reads together where that costs less than one by one (on
+    // SQLite one read transaction instead of one per statement). No writes.
+    virtual void readTogether(const std::function<void()> &fn) { fn(); }
     // The engine handle for the SQL gate's catalogue (null for other engines).
     virtual sqlite3 *sqliteHandle() { return nullptr; }
     // Appended to a sub-select that picks one row for this transaction to

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <map>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -140,12 +141,22 @@ int main(int argc, char **argv)
     sigaddset(&set, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
-    // Every running copy keeps a connection open: allow as many descriptors as the system lets us.
+    // Memory a call frees stays with the process for the next one: handing it
+    // back to the system after each call and faulting it in again (each time a
+    // flush of every core's address cache) cost more than the calls themselves.
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
+    // Every running copy keeps a connection open: allow as many descriptors as the system lets us,
+    // and say so when that is fewer than the connections allowed plus the server's own files.
     rlimit rl{};
     if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur < rl.rlim_max) {
         rl.rlim_cur = rl.rlim_max;
         setrlimit(RLIMIT_NOFILE, &rl);
     }
+    const rlim_t wanted = rlim_t(settings.maxConnections) + 256;
+    if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur < wanted)
+        std::cerr << "tavro-server: only " << rl.rlim_cur << " open files allowed for max_connections = "
+                  << settings.maxConnections << "; raise the limit (ulimit -n " << wanted << ", or LimitNOFILE=)\n";
 
     if (settings.storage == "sqlite" && !srv::SqliteStorage::installProcessLimits(settings.maxDbMemoryBytes))
         std::cerr << "tavro-server: the database engine's memory limits could not be set\n";
@@ -159,6 +170,7 @@ int main(int argc, char **argv)
         storage.warm(settings.pgWarmConnections < 0 ? settings.workers + settings.threads
                                                    : settings.pgWarmConnections);
         srv::Methods methods(settings, storage);
+        methods.auth().keepSessions();
         srv::HttpServer http(settings, methods);
         const int port = http.start();
         std::printf("listening on %s:%d\n", settings.bind.c_str(), port);

@@ -6,9 +6,11 @@
 // stored hit points read from the server, the combat summary merged into the campaign's
 // combat document and the sheet saved to it). The character's benefit rows and the hit
 // points they gave are emptied before each run, as a load does; the first run fills the
-// cached lookups.
+// cached lookups. With --after-opening the base values are computed once, untimed, before
+// the first run, as the character window's assembly does in its own stage before the
+// sheet shows: the first run is then the first full recalculation after an opening.
 //
-//   tavro_bench_recalculo [runs]      (default 20; prints the first run and the median)
+//   tavro_bench_recalculo [runs] [--after-opening]   (default 20; prints the first run and the median)
 
 #include "PersonagemBench.h"
 
@@ -76,7 +78,14 @@ void personagem()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    int rodadas = 20;
+    bool aposAbertura = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--after-opening")
+            aposAbertura = true;
+        else
+            rodadas = std::max(1, atoi(argv[i]));
+    }
 
     QTemporaryDir pasta;
     if (!Bench::copiaBanco(pasta))
@@ -188,6 +197,10 @@ int main(int argc, char **argv)
     for (int r = 0; r <= rodadas; ++r) {
         if (r == 0)
             Uteis::LimpaCachesRegras();
+        if (r == 0 && aposAbertura) {
+            EstadoPersonagem().fichaAlterada = true;
+            CalculoBase::Calcular(base);
+        }
         Regras::Banco().Prepara(QStringLiteral("DELETE FROM beneficios_org WHERE ID_BEN IN "
                                                "(SELECT ID FROM beneficios WHERE ID_PM = ?)"))
             .bind(1, QStringLiteral("PDJ_") + Sessao().vID_PER)
@@ -225,9 +238,9 @@ int main(int argc, char **argv)
                 qPrintable(Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"),
                                            QStringLiteral("CA"))),
                 documento.contains(QStringLiteral("PDJ_%1=<MM>").arg(QString::fromStdString(per))) ? "yes" : "no");
-    std::printf("CalculoBase then CalculoAtivos (steps 1-10), tavro-server on loopback: first run %.2f ms, "
+    std::printf("CalculoBase then CalculoAtivos (steps 1-10), tavro-server on loopback: first run%s %.2f ms, "
                 "median of %d runs %.2f ms\n",
-                primeiro, rodadas, mediana(tempos));
+                aposAbertura ? " after an opening" : "", primeiro, rodadas, mediana(tempos));
     Uteis::FontesSeparar() = nullptr;
     Uteis::SetDocumentStore(nullptr);
     delete FrmModulo;

@@ -1,10 +1,13 @@
-// Reading every row of a record text: the one-pass reader against taking row after row
-// with GetTag by its number. Prints milliseconds and nanoseconds per row for growing
-// answers; the reader's cost per row stays flat, GetTag's grows with the text.
+// Reading every row of a record text with the one-pass reader. Prints milliseconds and
+// nanoseconds per row for growing answers (the cost per row stays flat), then 10,000 rows
+// read for one column and for two.
 //   tavro_bench_record [max-rows]
 
 #include "RecordText.h"
 #include "Tags.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,14 +42,27 @@ double best(F f, int repeats)
     return b;
 }
 
+template <class F>
+double median(F f, int repeats)
+{
+    std::vector<double> v;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        v.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 }
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int max = argc > 1 ? std::max(1000, atoi(argv[1])) : 20000;
-    std::printf("%8s %10s %12s %14s %12s %14s\n", "rows", "chars", "reader ms", "reader ns/row", "GetTag ms",
-                "GetTag ns/row");
+    std::printf("%8s %10s %12s %14s\n", "rows", "chars", "reader ms", "reader ns/row");
     long long sink = 0;
     for (int rows = 1250; rows <= max; rows *= 2) {
         const QString text = answer(rows);
@@ -57,33 +73,24 @@ int main(int argc, char **argv)
                     sink += r.valueView(u"NOME").size() + r.valueView(u"PRECO").size();
             },
             5);
-        double gettag = -1;
-        if (rows <= 10000) {
-            gettag = best(
-                [&] {
-                    const int n = Uteis::RecordCount(text);
-                    for (int i = 1; i <= n; ++i) {
-                        const QString row = Uteis::GetTag(text, RecordText::RowTag(i));
-                        sink += Uteis::GetTag(row, "NOME").size() + Uteis::GetTag(row, "PRECO").size();
-                    }
-                },
-                1);
-        }
-        std::printf("%8d %10lld %12.2f %14.0f", rows, (long long)text.size(), reader, reader * 1e6 / rows);
-        if (gettag >= 0)
-            std::printf(" %12.1f %14.0f\n", gettag, gettag * 1e6 / rows);
-        else
-            std::printf(" %12s %14s\n", "-", "-");
+        std::printf("%8d %10lld %12.2f %14.0f\n", rows, (long long)text.size(), reader, reader * 1e6 / rows);
     }
-    // The 10,000-row answer of the rules tables, on its own.
+    // The 10,000-row answer of the rules tables, on its own: medians of 31 reads.
     const QString text = answer(10000);
-    const double ms = best(
+    const double uma = median(
         [&] {
             Uteis::RecordReader r(text);
             while (r.next())
                 sink += r.valueView(u"ID").size();
         },
-        10);
-    std::printf("10000 rows read once with the row reader: %.2f ms\n", ms);
+        31);
+    const double duas = median(
+        [&] {
+            Uteis::RecordReader r(text);
+            while (r.next())
+                sink += r.valueView(u"NOME").size() + r.valueView(u"PRECO").size();
+        },
+        31);
+    std::printf("10000 rows, median: one column %.2f ms, two columns %.2f ms\n", uma, duas);
     return sink == 42 ? 1 : 0;
 }

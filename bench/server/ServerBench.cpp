@@ -4,6 +4,7 @@
 //                      [--server-cpus 0,1] [--server PATH] [--timeout-ms 2000]
 //                      [--sweep 1200,2400,3600,...] [--receipts no]
 //                      [--engine postgres --pg CONNINFO] [--processes 2]
+//                      [--lose-replies 0.1]
 //
 // Starts tavro-server on a fresh data folder (pinned to --server-cpus with
 // taskset; the bench itself runs on the other cores), creates one master and
@@ -21,8 +22,16 @@
 // addressees.
 //
 // --sweep runs one such step per number of copies (whole campaigns), on one
-// server, and reports the capacity: the highest offered rate whose p99 stays
-// under 20 ms with nothing lost, duplicated or failed.
+// server, and reports the capacity: the most copies whose p99 stays under
+// 20 ms with nothing lost, duplicated or failed.
+//
+// --lose-replies drops that share of the answers that carry a command, as a
+// network that fails just then would: the copy never sees it, its connection
+// is cut and it polls again on a new one with its old receipt; the command
+// must still arrive exactly once.
+//
+// Each step also shows the server processes' CPU time per answered call
+// ("cpu us"), which a busy machine disturbs far less than the latencies.
 
 #include <Auth.h>
 #include <PgStorage.h>
@@ -49,6 +58,7 @@
 #include <tuple>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <queue>
@@ -170,7 +180,7 @@ struct Stats {
     std::vector<double> latMs;
     std::vector<double> lagMs;   // due to sent, for calls that waited for no earlier one
 
-    long offered = 0, answered = 0, failed = 0;
+    long offered = 0, answered = 0, failed = 0, dropped = 0, allAnswered = 0;
     std::multiset<std::string> expected, received, uncertain;
     void merge(Stats &o)
     {
@@ -179,18 +189,41 @@ struct Stats {
         offered += o.offered;
         answered += o.answered;
         failed += o.failed;
+        dropped += o.dropped;
+        allAnswered += o.allAnswered;
         expected.insert(o.expected.begin(), o.expected.end());
         received.insert(o.received.begin(), o.received.end());
         uncertain.insert(o.uncertain.begin(), o.uncertain.end());
     }
 };
 
+// CPU seconds (user and system) a process has used so far.
+double cpuSeconds(pid_t pid)
+{
+    FILE *f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (!f)
+        return 0;
+    char buf[2048] = {};
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    const char *p = std::strrchr(buf, ')');
+    if (!p || n == 0)
+        return 0;
+    // After the name: state, then 10 fields up to utime and stime.
+    unsigned long utime = 0, stime = 0;
+    if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+        return 0;
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
 struct StepResult {
     size_t copies = 0;
+    double cpuUsPerCall = 0;   // the servers' CPU time over every call answered, drain included
+    long allAnswered = 0;
     double offeredRate = 0, answeredRate = 0;
     double p50 = 0, p99 = 0, max = 0;
     double lag99 = 0;   // the bench's own delay in sending: large means the figures are the bench's
-    long lost = 0, dup = 0, failed = 0, expected = 0;
+    long lost = 0, dup = 0, failed = 0, expected = 0, dropped = 0;
     bool pass() const { return p99 < kP99LimitMs && lost == 0 && dup == 0 && failed == 0; }
 };
 
@@ -222,9 +255,9 @@ std::vector<int> cpuList(const std::string &s)
 class Step {
 public:
     Step(std::vector<Copy> &copies, size_t count, size_t copiesPer, std::vector<int> ports, int threads, int timeoutMs,
-         bool receipts)
+         bool receipts, double loseReplies)
         : m_copies(copies), m_count(count), m_copiesPer(copiesPer), m_ports(std::move(ports)), m_threads(threads),
-          m_timeout(std::chrono::milliseconds(timeoutMs)), m_receipts(receipts)
+          m_timeout(std::chrono::milliseconds(timeoutMs)), m_receipts(receipts), m_loseReplies(loseReplies)
     {
     }
 
@@ -261,6 +294,8 @@ public:
         std::sort(all.lagMs.begin(), all.lagMs.end());
         r.lag99 = all.lagMs.empty() ? 0.0 : all.lagMs[size_t(0.99 * double(all.lagMs.size() - 1))];
         r.failed = all.failed;
+        r.dropped = all.dropped;
+        r.allAnswered = all.allAnswered;
         r.expected = long(all.expected.size());
         for (auto it = all.expected.begin(); it != all.expected.end(); it = all.expected.upper_bound(*it)) {
             const auto e = all.expected.count(*it), got = all.received.count(*it);
@@ -532,6 +567,7 @@ private:
             cp.calls.pop_front();
             cp.outAt.reset();
             cp.queued = true;
+            ++st.allAnswered;
             if (c.due < m_measureEnd) {
                 ++st.answered;
                 st.latMs.push_back(std::chrono::duration<double, std::milli>(now - c.due).count());
@@ -543,6 +579,14 @@ private:
                 const json j = json::parse(body, nullptr, false);
                 const std::string cmd = j.value("result", "");
                 const std::string id = j.value("id", "");
+                thread_local std::mt19937 lossRng{std::random_device{}()};
+                if (m_loseReplies > 0 && !cmd.empty()
+                    && std::uniform_real_distribution<double>(0, 1)(lossRng) < m_loseReplies) {
+                    // Never seen: no receipt for it, and the connection goes.
+                    ++st.dropped;
+                    drop(ep, i);
+                    break;
+                }
                 cp.ack = id;
                 if (!m_receipts) {
                     if (!cmd.empty())
@@ -561,6 +605,7 @@ private:
     int m_threads;
     Clock::duration m_timeout;
     bool m_receipts;
+    double m_loseReplies;
     Clock::time_point m_measureEnd, m_drainEnd;
 };
 
@@ -581,6 +626,7 @@ int main(int argc, char **argv)
     const std::string sweepArg = arg(argc, argv, "sweep", "");
     const bool receipts = arg(argc, argv, "receipts", "yes") != "no";
     const int seconds = std::stoi(arg(argc, argv, "seconds", sweepArg.empty() ? "30" : "10"));
+    const double loseReplies = std::stod(arg(argc, argv, "lose-replies", "0"));
     const std::string engine = arg(argc, argv, "engine", "sqlite");
     const std::string pgConninfo = arg(argc, argv, "pg", "");
     const int processes = std::max(1, std::stoi(arg(argc, argv, "processes", "1")));
@@ -751,16 +797,24 @@ int main(int argc, char **argv)
         }
     }
     stage("signed in");
-    std::printf("%8s %12s %12s %9s %9s %9s %8s %6s %6s %10s\n", "copies", "offered/s", "answered/s", "p50 ms",
-                "p99 ms", "max ms", "lost", "dup", "failed", "lag p99");
+    std::printf("%8s %12s %12s %9s %9s %9s %8s %6s %6s %8s %10s %9s\n", "copies", "offered/s", "answered/s", "p50 ms",
+                "p99 ms", "max ms", "lost", "dup", "failed", "dropped", "lag p99", "cpu us");
     std::vector<StepResult> results;
     int failing = 0;
     for (size_t n : steps) {
-        Step step(copies, n, copiesPer, ports, threads, timeoutMs, receipts);
-        const StepResult r = step.run(seconds);
+        Step step(copies, n, copiesPer, ports, threads, timeoutMs, receipts, loseReplies);
+        double cpuBefore = 0;
+        for (pid_t p : pids)
+            cpuBefore += cpuSeconds(p);
+        StepResult r = step.run(seconds);
+        double cpuAfter = 0;
+        for (pid_t p : pids)
+            cpuAfter += cpuSeconds(p);
+        r.cpuUsPerCall = r.allAnswered ? (cpuAfter - cpuBefore) * 1e6 / double(r.allAnswered) : 0;
         results.push_back(r);
-        std::printf("%8zu %12.0f %12.0f %9.2f %9.2f %9.2f %8ld %6ld %6ld %10.2f  %s\n", r.copies, r.offeredRate,
-                    r.answeredRate, r.p50, r.p99, r.max, r.lost, r.dup, r.failed, r.lag99, r.pass() ? "ok" : "over");
+        std::printf("%8zu %12.0f %12.0f %9.2f %9.2f %9.2f %8ld %6ld %6ld %8ld %10.2f %9.0f  %s\n", r.copies,
+                    r.offeredRate, r.answeredRate, r.p50, r.p99, r.max, r.lost, r.dup, r.failed, r.dropped, r.lag99,
+                    r.cpuUsPerCall, r.pass() ? "ok" : "over");
         std::fflush(stdout);
         // Two steps over in a row: the larger ones would only take longer to fail.
         failing = r.pass() ? 0 : failing + 1;
@@ -772,11 +826,11 @@ int main(int argc, char **argv)
     if (steps.size() > 1) {
         const StepResult *best = nullptr;
         for (const auto &r : results)
-            if (r.pass() && (!best || r.offeredRate > best->offeredRate))
+            if (r.pass() && (!best || r.copies > best->copies))
                 best = &r;
         if (best)
-            std::printf("capacity: %.0f calls/s (%zu copies): p99 %.2f ms under %.0f ms, 0 lost\n", best->offeredRate,
-                        best->copies, best->p99, kP99LimitMs);
+            std::printf("capacity: %zu copies (%.0f calls/s): p99 %.2f ms under %.0f ms, 0 lost, 0 duplicated\n",
+                        best->copies, best->offeredRate, best->p99, kP99LimitMs);
         else
             std::printf("capacity: below the smallest step\n");
     } else {

@@ -32,7 +32,8 @@ std::string Literal(const std::string &text);
 inline constexpr const char *kAcceptedStates = "(3,4,5)";
 
 // Sub-select bodies (no parentheses) of the campaign ids where `user` (a whole
-// number written by the server) is master, player, accepted, or any of them.
+// number written by the server, or "?" for a bound one) is master, player,
+// accepted, or any of them.
 // Column and table names are plain, so they read the same on both engines.
 std::string MasteredCampaigns(const std::string &user);
 std::string PlayedCampaigns(const std::string &user, const Constant &text = Literal);

@@ -1027,6 +1027,7 @@ const std::map<std::string, Entry> &Entries()
          }},
         // Server-side only: sessions, device keys, mailed keys, the debug log.
         {"logins.sessao", [](TablePolicy &p) { p.closed = true; }},
+        {"logins.sessao_fim", [](TablePolicy &p) { p.closed = true; }},
         {"logins.dispositivo", [](TablePolicy &p) { p.closed = true; }},
         {"logins.chave", [](TablePolicy &p) { p.closed = true; }},
         {"logins.falha", [](TablePolicy &p) { p.closed = true; }},

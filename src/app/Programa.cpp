@@ -34,10 +34,13 @@
 #include "FrmRolagens.h"
 #include "FrmTesteDesfechos.h"
 #include "FrmXP_PO.h"
+#include "GradeAtaques.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
 #include "VizinhosCombate.h"
+#include "VizinhosRolagem.h"
 #include "Sessao.h"
+#include "Stores.h"
 #include "Trace.h"
 #include "Vizinhos.h"
 
@@ -204,6 +207,31 @@ void Ligar()
         if (TFrmFichas::Ligacoes().Alerta)
             TFrmFichas::Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("O formulário de testes")));
     };
+    // The dice form's view of the open character: its attack list (the unarmed attack and
+    // every weapon it carries), its sheet, its points, feats and name.
+    TFichaRolagem &ficha = VizinhosRolagem().ficha;
+    ficha.existe = [] { return FrmFichas != nullptr; };
+    ficha.poller = [](int ms) {
+        if (FrmFichas && FrmFichas->TRetorno) {
+            FrmFichas->TRetorno->setInterval(ms);
+            FrmFichas->TRetorno->start();
+        }
+    };
+    ficha.fimTurno = [] { return FrmFichas && FrmFichas->BoxTop15 && !FrmFichas->BoxTop15->isHidden(); };
+    ficha.ataques = [] {
+        QStringList nomes;
+        const Tabela &g = GradeAtaques::Padrao().Grade();
+        for (int r = 1; r < g.size(); ++r)
+            nomes << g[r].value(ColAtq::Arma);
+        return nomes;
+    };
+    ficha.ler = [](const QString &secao, const QString &chave) {
+        return Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), secao, chave);
+    };
+    ficha.pontosAcao = [] { return EstadoPersonagem().PDA; };
+    ficha.pontosFe = [] { return EstadoPersonagem().PFE; };
+    ficha.talentos = [] { return EstadoPersonagem().PerAllTal; };
+    ficha.nome = [] { return EstadoPersonagem().PerNome; };
     // The sheet's "Rolar" opens the dice form on the character.
     TFrmFichas::Ligacoes().Rolagens = [](const QString &) { DadosUi::AbrirDaFicha(); };
     // A disarm, sunder or attack of opportunity asked of the character opens the dice form on

@@ -64,7 +64,7 @@ QString TipoConvite(int sit)
     switch (sit) {
     case 0: return QStringLiteral("Aberto");
     case 1: return QStringLiteral("Pessoal");
-    case 2: return QStringLiteral("Analizando");
+    case 2: return QStringLiteral("Analisando");
     case 3:
     case 5: return QStringLiteral("Aceito");
     case 7: return QStringLiteral("Recusado");
@@ -159,7 +159,7 @@ QStringList LinhasRegras(const TCampanha &c, const TExtrasConvite &x)
                                                                                 : QString());
     if (c.vBlocos)
         l << kSp + QStringLiteral("Iniciativas em 2 Blocos, pela média (PDMs x PDJs)");
-    l << QStringLiteral("* Sucessos Decisivos e Falhas Criticas: ");
+    l << QStringLiteral("* Sucessos Decisivos e Falhas Críticas: ");
     const QStringList sucesso = {QStringLiteral("Automático"), QStringLiteral("SomaDiminui"), QStringLiteral("Misto"),
                                  QStringLiteral("Normal")};
     const QStringList sucessoTexto = {
@@ -179,7 +179,7 @@ QStringList LinhasRegras(const TCampanha &c, const TExtrasConvite &x)
         l << kSp + QStringLiteral("1 Natural pode resultar em uma trapalhada");
     l << QStringLiteral("* Efeitos de Dano: ");
     if (c.vAturdido)
-        l << kSp + QStringLiteral("Arduido ao tomar dano maior que a metade do PV atual");
+        l << kSp + QStringLiteral("Aturdido ao tomar dano maior que a metade do PV atual");
     if (c.vDanoMacico)
         l << kSp + QStringLiteral("Morte por dano maciço");
     if (c.vMacicoTamanho)
@@ -247,7 +247,7 @@ QString PaginaRegras(const TCampanha &c, const TExtrasConvite &x)
     Uteis::BuildPage(QStringLiteral("CampoValor"), c.vSistema + QStringLiteral(" - ") + c.vCenario);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Início:"), c.vInicio);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Regras Variaveis:"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Regras Variáveis:"));
     Uteis::BuildPage(QStringLiteral("Descricao"), LinhasRegras(c, x).join(kCR));
     if (!c.vRegras.trimmed().isEmpty())
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Regras do Mestre:"), c.vRegras);

@@ -191,7 +191,7 @@ void Atributos(TExecucaoAtivos &run)
     QString rotulo;
     if (peso > pesada * m) {
         r.carga = QStringLiteral("Acima");
-        rotulo = QStringLiteral("Acima da Maxima");
+        rotulo = QStringLiteral("Acima da Máxima");
     } else {
         r.carga = peso > media * m ? QStringLiteral("Pesada") : peso > leve * m ? QStringLiteral("Média") : QStringLiteral("Leve");
         rotulo = r.carga;
@@ -328,9 +328,18 @@ void Deslocamento(TExecucaoAtivos &run)
     QStringList semCarga = r.movimento.value(LinhaMovimento::Fixo);
     if (!e.deslocamentoComCarga.isEmpty() && semCarga == e.deslocamentoComCarga)
         semCarga = e.deslocamentoSemCarga;
+    if (e.fichaAlterada && r.movimento.size() > LinhaMovimento::Fixo) {
+        r.movimento[LinhaMovimento::Fixo] = semCarga;
+        Uteis::RacialSpeedRule(QStringLiteral("P"));
+        e.deslocamentoSemCarga = semCarga;
+        e.deslocamentoComCarga = r.movimento[LinhaMovimento::Fixo];
+    }
+    // The speeds shown are those the armour and the load leave: the row the rule above
+    // lowered (kept from the last full run on a light one).
+    const QStringList comCarga = r.movimento.size() > LinhaMovimento::Fixo ? r.movimento[LinhaMovimento::Fixo] : semCarga;
     auto celula = [&](int linha, int coluna, double padrao = 0) {
         if (linha == LinhaMovimento::Fixo)
-            return RealOu(semCarga.value(coluna), padrao);
+            return RealOu(comCarga.value(coluna), padrao);
         return linha < r.movimento.size() ? RealOu(r.movimento[linha].value(coluna), padrao) : padrao;
     };
     double terrestre = celula(LinhaMovimento::Fixo, 0, 9) + celula(LinhaMovimento::Condicional, 0);
@@ -344,13 +353,6 @@ void Deslocamento(TExecucaoAtivos &run)
         run.nivelMonge += 5;
     if (run.nivelMonge > 2 && run.carga == QLatin1String("Leve") && EstadoBeneficios().classeArmadura.isEmpty())
         terrestre += 3 * (run.nivelMonge / 3);
-
-    if (e.fichaAlterada && r.movimento.size() > LinhaMovimento::Fixo) {
-        r.movimento[LinhaMovimento::Fixo] = semCarga;
-        Uteis::RacialSpeedRule(QStringLiteral("P"));
-        e.deslocamentoSemCarga = semCarga;
-        e.deslocamentoComCarga = r.movimento[LinhaMovimento::Fixo];
-    }
 
     QString texto;
     if (terrestre > 0)
@@ -448,6 +450,9 @@ void Calcular(const TServicosAtivos &s)
     Defesas(run);
     IPassosFinais &passos = s.passos ? *s.passos : PassosPadrao();
     passos.Passo9(run);
+    // The sheet shows what this run computed, whether or not the combat document, which
+    // exists only in a campaign, took it.
+    EstadoPersonagem().resumoCombate = run.resumo;
     passos.Passo10(run);
     Uteis::Trace(QStringLiteral("TFrmCamPer.CalculoAtivos"));
 }

@@ -66,7 +66,7 @@ QString TextoStatus(int estagioFeito, int estagio)
 {
     switch (estagioFeito) {
     case 0: return QStringLiteral("Montando Personagem");
-    case 1: return estagio == 2 ? QStringLiteral("Setagem de Talentos") : QString();
+    case 1: return estagio == 2 ? QStringLiteral("Definindo os Talentos") : QString();
     case 2: return estagio == 3 ? QStringLiteral("Montando Talentos") : QString();
     case 3: return estagio == 4 ? QStringLiteral("Montando Itens e Espaços") : QString();
     case 4: return QStringLiteral("Montando Ataques");

@@ -100,6 +100,12 @@ QString TextoND(double nd)
         return QStringLiteral("0");
     if (nd == std::floor(nd))
         return QString::number(qint64(nd));
+    // The catalogue keeps 1/3 as 0.333: a rating below 1 is a unit fraction on the books.
+    if (nd > 0 && nd < 1) {
+        const double k = std::round(1 / nd);
+        if (k >= 2 && std::abs(1 / nd - k) < 0.05)
+            return QStringLiteral("1/") + QString::number(qint64(k));
+    }
     return QString::number(nd, 'g', 8).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
@@ -108,6 +114,13 @@ double LeND(const QString &texto)
     QString s = texto.trimmed();
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
+    const qsizetype barra = s.indexOf(QLatin1Char('/'));
+    if (barra > 0) {
+        bool okB = false;
+        const double a = s.left(barra).trimmed().toDouble(&ok);
+        const double b = s.mid(barra + 1).trimmed().toDouble(&okB);
+        return ok && okB && b > 0 && std::isfinite(a / b) ? a / b : 0;
+    }
     const double v = s.toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0;
 }

@@ -25,16 +25,17 @@ struct TCriaturaPreparada {
     QString modelo;        // first template's name
     QString ard, bard, esc, besc, arm1, barm1, arm2, barm2;
     QString cla, nv;
-    QString nd;  // challenge, decimal comma
+    QString nd;  // challenge, as TextoND writes it
     QString sx;  // "F" or "M"
 };
 
 QString EscreveMON(const TCriaturaPreparada &c);
 TCriaturaPreparada LeMON(const QString &texto);
 
-// The challenge as MON_n stores it: decimal comma, no fraction when whole.
+// The challenge as MON_n stores it: a whole number, a fraction "1/3" below 1, else a
+// decimal comma.
 QString TextoND(double nd);
-// Reads a challenge written with a comma or a point; 0 when it is not a number.
+// Reads a challenge written with a comma, a point or as a fraction; 0 when it is not a number.
 double LeND(const QString &texto);
 
 // The skill table (rows of 10 texts; row i is skill id i: 0 id, 2 kind, 3 ranks, 6 racial

@@ -9,6 +9,7 @@
 #include "Numeros.h"
 #include "Pagina.h"
 #include "RecordText.h"
+#include "CriaturasPreparadas.h"
 #include "RegrasCriatura.h"
 #include "SepararBeneficios.h"
 #include "Sessao.h"
@@ -105,6 +106,12 @@ const char *const kColModo[6] = {"FOR_MOD", "DES_MOD", "CON_MOD", "INT_MOD", "SA
 QString Num(double v)
 {
     return TextoReal(v);
+}
+
+// A save as the stat block writes it: "+2", "+0", "-1".
+QString ComSinal(int v)
+{
+    return v < 0 ? QString::number(v) : QLatin1Char('+') + QString::number(v);
 }
 
 }
@@ -595,8 +602,16 @@ void TMontaCriatura::NiveisClasse(Construcao &c)
                                 ? BaseAtaque(e.registroClasse.value(QStringLiteral("BBA")), e.niveisClasse)
                                 : 0);
     m_passos->TalentosClasse(e, c.vagas);
-    c.nome += QLatin1Char(' ') + e.registroClasse.value(QStringLiteral("CLASSE")) + QStringLiteral(" de ") +
-              QString::number(e.niveisClasse) + QStringLiteral("º Nível");
+    // A creature recorded with its class in the name ("Goblin, Combatente de 1º Nível") keeps
+    // the class once, at the level chosen.
+    const QString nomeClasse = e.registroClasse.value(QStringLiteral("CLASSE"));
+    const QString classe = nomeClasse + QStringLiteral(" de ") + QString::number(e.niveisClasse) + QStringLiteral("º Nível");
+    const QRegularExpression gravada(QRegularExpression::escape(nomeClasse) + QStringLiteral(" de \\d+º Nível$"));
+    const QRegularExpressionMatch m = gravada.match(c.nome);
+    if (!nomeClasse.isEmpty() && m.hasMatch())
+        c.nome.replace(m.capturedStart(), m.capturedLength(), classe);
+    else
+        c.nome += QLatin1Char(' ') + classe;
 }
 
 // 22. Base saves from the progressions.
@@ -641,6 +656,185 @@ void TMontaCriatura::Somas(Construcao &c)
 
 // 25. The page from its title to the base attack, the challenge and the alignment, and
 // the summary's defence tags.
+QString TMontaCriatura::Ataques(Construcao &c, int bba)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
+    const QString idM1 = e.idModelo1, idM2 = e.idModelo2;
+    const auto talento = [&](const char *id) {
+        return Uteis::ListContains(QLatin1String(id), e.listaTalentos, true, true, true);
+    };
+    QVector<TRegistroCriatura> linhas;
+    if (TemDigito(idM1))
+        linhas = Linhas(QStringLiteral("SELECT * FROM monstro_atq WHERE ID_MON = ? or ID_MOD = ? or ID_MOD = ? ORDER BY ORD"),
+                        {qlonglong(Int(e.id)), qlonglong(Int(idM1)), qlonglong(Int(idM2))});
+    else
+        linhas = Linhas(QStringLiteral("SELECT * FROM monstro_atq WHERE ID_MON = ? ORDER BY ORD"), {qlonglong(Int(e.id))});
+    QVector<QPair<int, TRegistroCriatura>> numeradas;
+    for (int i = 0; i < linhas.size(); ++i)
+        numeradas.append({i + 1, linhas[i]});
+
+    // The unarmed strike of a monk or of a creature that advances by class.
+    if (e.idClasse == QLatin1String("9") || e.registro.value(QStringLiteral("PROG_CLAS")).trimmed() == QLatin1String("1")) {
+        QString qtd = QStringLiteral("1"), dado = QStringLiteral("d3");
+        if (e.idClasse == QLatin1String("9")) {
+            const int i = m_painel.NivelIndice();
+            if (i >= 19)
+                qtd = QStringLiteral("2"), dado = QStringLiteral("d10");
+            else if (i >= 15)
+                qtd = QStringLiteral("2"), dado = QStringLiteral("d8");
+            else if (i >= 12)
+                qtd = QStringLiteral("2"), dado = QStringLiteral("d6");
+            else if (i >= 8)
+                dado = QStringLiteral("d10");
+            else if (i < 4)
+                dado = QStringLiteral("d6");
+            else
+                dado = QStringLiteral("d8");
+        }
+        const QString d = Uteis::DamageBySize(qtd, dado, QStringLiteral("Médio"), e.tamanho);
+        const qsizetype pd = d.indexOf(QLatin1Char('d'));
+        TRegistroCriatura r;
+        r.insert(QStringLiteral("ID"), QStringLiteral("0"));
+        r.insert(QStringLiteral("TIPO"), QStringLiteral("Ataque:"));
+        r.insert(QStringLiteral("ID_ARM"), QStringLiteral("727"));
+        r.insert(QStringLiteral("BASE"), QStringLiteral("1"));
+        r.insert(QStringLiteral("XFOR"), QStringLiteral("1"));
+        r.insert(QStringLiteral("USA_BBA"), QStringLiteral("1"));
+        r.insert(QStringLiteral("QTD_DADO"), pd > 0 ? d.left(pd) : QStringLiteral("1"));
+        r.insert(QStringLiteral("DADO"), pd >= 0 ? d.mid(pd, 3) : QString());
+        numeradas.prepend({0, r});
+    }
+
+    const int tamanho = Int(c.tamanho.value(QStringLiteral("AC_CA")));
+    const QString fineza = talento("207") ? QStringLiteral("Leve") : QStringLiteral("\x01");
+    const auto sinal = [](int v) { return v < 0 ? QString::number(v) : QLatin1Char('+') + QString::number(v); };
+    QString resumo = QStringLiteral("<ATQ>");
+    for (const auto &[n, l] : numeradas) {
+        const auto v = [&](const char *col) { return l.value(QLatin1String(col)); };
+        const TRegistroCriatura item =
+            Linha(QStringLiteral("SELECT ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, BONUS, CATEGORIA, TAMANHO "
+                                 "FROM item WHERE ID = ?"),
+                  {qlonglong(Int(v("ID_ARM")))});
+        const auto it = [&](const char *col) { return item.value(QLatin1String(col)); };
+        const bool natural = it("TAMANHO") == QLatin1String("Natural");
+        const QString nr = QString::number(n);
+        // The tracker and the dice form read "BZ" as an attack with iterative attacks.
+        QString entrada = QStringLiteral("<AR") + nr + QStringLiteral(">|") + v("ID_ARM") + QStringLiteral("||") +
+                          (v("USA_BBA").trimmed() == QLatin1String("1") ? QStringLiteral("BZ") : v("BASE")) +
+                          QLatin1Char('|');
+        const int beneficios = Uteis::SumBenefits(QStringLiteral("<AAC>"), nr, kDono, QStringLiteral("M"));
+        const QString base = it("BASE"), categoria = it("CATEGORIA");
+        const bool corpo = base == QLatin1String("CC") || base == QLatin1String("TQ");
+        int ataque = 0;
+        if (corpo && categoria == fineza) {
+            entrada += QStringLiteral("DF|");
+            ataque = tamanho + bba + std::max(mod[0], mod[1]) + beneficios;
+        } else if (base == QLatin1String("AA") || base == QLatin1String("AD") || base == QLatin1String("TD") ||
+                   categoria == fineza) {
+            entrada += QStringLiteral("D|");
+            ataque = tamanho + bba + mod[1] + beneficios;
+        } else if (corpo) {
+            entrada += QStringLiteral("F|");
+            ataque = tamanho + bba + mod[0] + beneficios;
+        }
+        int parte = tamanho + beneficios;
+        const QString magico = v("MAGICO").trimmed();
+        int melhoria = 0;
+        if (magico == QLatin1String("OP")) {
+            ++ataque;
+            ++parte;
+        } else {
+            melhoria = Int(Uteis::DigitsOnly(magico));
+            ataque += melhoria;
+            parte += melhoria;
+        }
+        if (v("BASE").trimmed() == QLatin1String("2")) {
+            const int penalidade = natural && talento("648") ? 0 : natural && talento("81") ? -2 : -5;
+            ataque += penalidade;
+            parte += penalidade;
+        }
+        if (idM1 == QLatin1String("46") || idM2 == QLatin1String("46")) {
+            ataque += 15;
+            parte += 15;
+        }
+        entrada += QString::number(parte) + QLatin1Char('|');
+
+        // Dice: the row's own, else the weapon's moved to the creature's size; a template's for "dx".
+        QString qtd = Int(v("QTD_DADO")) != 0 ? v("QTD_DADO") : QString();
+        QString dado = v("DADO").trimmed();
+        double multiplicador = Real(v("XFOR"));
+        if (dado.toLower().contains(QLatin1String("dx"))) {
+            for (const QString &m : {idM1, idM2}) {
+                if (!TemDigito(m))
+                    continue;
+                const TRegistroCriatura tm = Linha(
+                    QStringLiteral("SELECT QTD_DADO, DADO, XFOR FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"),
+                    {qlonglong(Int(m)), e.tamanho});
+                if (tm.isEmpty())
+                    continue;
+                if (Int(tm.value(QStringLiteral("QTD_DADO"))) != 0)
+                    qtd = tm.value(QStringLiteral("QTD_DADO"));
+                if (!tm.value(QStringLiteral("DADO")).trimmed().isEmpty())
+                    dado = tm.value(QStringLiteral("DADO")).trimmed();
+                if (Real(tm.value(QStringLiteral("XFOR"))) != 0)
+                    multiplicador = Real(tm.value(QStringLiteral("XFOR")));
+                break;
+            }
+        } else if (qtd.isEmpty() || dado.isEmpty()) {
+            const QString d = Uteis::DamageBySize(it("QTDD"), it("DANO"), it("TAMANHO"), e.tamanho);
+            const qsizetype pd = d.indexOf(QLatin1Char('d'));
+            if (qtd.isEmpty())
+                qtd = pd > 0 ? d.left(pd) : it("QTDD");
+            if (dado.isEmpty())
+                dado = pd >= 0 ? d.mid(pd) : it("DANO");
+        }
+        if (multiplicador == 0)
+            multiplicador = categoria == QLatin1String("Duas Mãos") ? 1.5 : 1.0;
+
+        const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
+                           it("BONUS").contains(QStringLiteral("Reforçado"));
+        const int beneficiosDano = Uteis::SumBenefits(QStringLiteral("<ADN>"), QStringLiteral("1"), kDono, QStringLiteral("M"));
+        const double modDano = (forca ? mod[0] * multiplicador : 0) + beneficiosDano + melhoria;
+        const int parteDano = beneficiosDano + melhoria;
+        const int danoArred = int(ArredondaPar(modDano));
+        const QString danoTexto = danoArred == 0 ? QString() : sinal(danoArred);
+
+        // The page line.
+        const QString qtdAtaques = Int(v("QTD")) >= 2 ? v("QTD") + QLatin1Char(' ') : QString();
+        QString texto = qtdAtaques + it("ITEM") + (melhoria >= 1 ? QStringLiteral(" +") + QString::number(melhoria) : QString()) +
+                        QLatin1Char(':');
+        if (ataque < 0) {
+            texto += QLatin1Char(' ') + QString::number(ataque);
+        } else if (v("USA_BBA").trimmed() != QLatin1String("1")) {
+            texto = qtdAtaques + it("ITEM") + QStringLiteral(": +") + QString::number(ataque);
+        } else {
+            QStringList serie{sinal(ataque)};
+            for (int k = 1; k <= 3 && bba > 5 * k; ++k)
+                serie << sinal(ataque - 5 * k);
+            texto += QLatin1Char(' ') + serie.join(QLatin1Char('/'));
+        }
+        texto += QStringLiteral(" (Dano: ") + qtd + dado + danoTexto;
+        if (!it("MARGEM").trimmed().isEmpty()) {
+            const int decisivo = std::max(1, Int(it("DECISIVO"), 1));
+            const int danoCritico = modDano < 0 ? danoArred : int(ArredondaPar(modDano * decisivo));
+            texto += QStringLiteral(" [") + it("MARGEM") + QStringLiteral(": ") + QString::number(Int(qtd) * decisivo) + dado +
+                     (danoCritico == 0 ? QString() : sinal(danoCritico)) + QStringLiteral("])");
+        } else {
+            texto += QLatin1Char(')');
+        }
+        if (!v("BONUS").trimmed().isEmpty())
+            texto += QLatin1Char('(') + v("BONUS") + QLatin1Char(')');
+        texto.replace(QStringLiteral("))"), QStringLiteral(")"));
+        Uteis::BuildPage(QStringLiteral("CampoValor"), v("TIPO").trimmed().isEmpty() ? QStringLiteral("e") : v("TIPO"), texto);
+
+        entrada += QString::number(parteDano) + QLatin1Char('|') + QString::number(multiplicador, 'f', 2) + QLatin1Char('|') +
+                   v("BONUS") + QLatin1Char('|') + v("QTD") + QStringLiteral("|</AR") + nr + QStringLiteral(">|");
+        resumo += entrada;
+    }
+    return resumo + QStringLiteral("</ATQ>");
+}
+
 void TMontaCriatura::Pagina(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
@@ -686,6 +880,12 @@ void TMontaCriatura::Pagina(Construcao &c)
     else if (mod[2] < 0)
         texto += QString::number(dados * mod[2]);
     const bool maximo = m_painel.PvMaximo();
+    // The catalogue's challenge already counts the catalogue's own class levels (a goblin
+    // warrior 1 is 1/3): only the levels added on top of them raise it.
+    const int niveisCatalogo =
+        e.idClasse.trimmed() == e.registro.value(QStringLiteral("ID_CLA")).trimmed()
+            ? std::max(0, Int(e.registro.value(QStringLiteral("NIV_CLA")), 0))
+            : 0;
     int soma = 0;
     for (int n = 1; n <= e.niveisClasse; ++n) {
         if (n == 1) {
@@ -696,7 +896,8 @@ void TMontaCriatura::Pagina(Construcao &c)
         } else {
             soma += int(ArredondaPar(digitos(c.dadoClasse, 8) / 2.0)) + (n % 2 == 1 ? 1 : 0);
         }
-        e.nd += 1;
+        if (n > niveisCatalogo)
+            e.nd += 1;
     }
     for (int n = 1; n <= c.dvRaciais; ++n) {
         if (maximo || idM1 == QLatin1String("46") || idM2 == QLatin1String("46"))
@@ -862,7 +1063,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     // Space, saves, abilities.
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Espaço/Alcance:"), Num(Real(c.espaco)) + QLatin1Char('/') + Num(Real(c.alcance)));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Testes de Resistência:"),
-                     QStringLiteral("Fort +%1; Ref +%2; Von +%3").arg(c.salvas[0]).arg(c.salvas[1]).arg(c.salvas[2]));
+                     QStringLiteral("Fort %1; Ref %2; Von %3").arg(ComSinal(c.salvas[0]), ComSinal(c.salvas[1]), ComSinal(c.salvas[2])));
     const char *nomes[6] = {"For ", "Des ", "Con ", "Int ", "Sab ", "Car "};
     QString hab;
     for (int i = 0; i < 6; ++i)
@@ -872,11 +1073,12 @@ void TMontaCriatura::Pagina(Construcao &c)
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     const int bba = int(CriaturaRegras().bba);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataque Base:"), QString::number(bba));
+    const QString ataques = Ataques(c, bba);
 
     // Challenge: above 1, a whole number (halves to even), which the save handlers read.
     if (e.nd > 1)
         e.nd = ArredondaPar(e.nd);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Num(e.nd));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Bestiario::TextoND(e.nd));
     const QString t1 = m_painel.Tendencia1(), t2 = m_painel.Tendencia2();
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"),
                      c.tendencia + QLatin1Char(' ') + t1 + QLatin1Char('/') + t2);
@@ -892,6 +1094,7 @@ void TMontaCriatura::Pagina(Construcao &c)
                     .arg(toque)
                     .arg(surpresa)
                     .arg(bba);
+    e.resumo += ataques;
     e.resumo += QStringLiteral("<TEN>") + t1 + QLatin1Char('/') + t2 + QStringLiteral("</TEN>");
 
     m_html = Uteis::FecharPagina();

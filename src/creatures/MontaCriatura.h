@@ -123,6 +123,8 @@ private:
     void Salvas(Construcao &c);
     void Somas(Construcao &c);
     void Pagina(Construcao &c);
+    // The attack lines of the page and the summary's attack entries ("<ATQ>" .. "</ATQ>").
+    QString Ataques(Construcao &c, int bba);
 
     IPainelCriatura &m_painel;
     IPaginaCriatura &m_pagina;

@@ -210,7 +210,7 @@ QString DescricaoMagia(const QString &alvo, const QString &magia, const QString 
     d += S(" conjurada por ") + atacante + S(", e tem direito ao Teste ") + S("que ") + eft + S(" o Efeito.") + u'\r' +
          aceite;
     if (buff)
-        d += u'\r' + S(". Entenda .") + u'\r' + S("Um Sucessono teste significa recusar o Benefício!");
+        d += u'\r' + S(". Entenda .") + u'\r' + S("Um Sucesso no teste significa recusar o Benefício!");
     return d;
 }
 

@@ -189,6 +189,7 @@ struct TEstadoPersonagem {
     QString espacoAlcance;    // ESPACO "/" ALCANCE
     int categoriaIdade = -1;  // -1 until the age is read
     QString reducaoDano;      // entries "amount/kind" joined by ","
+    QString resumoCombate;    // the last recalculation's combat summary, the sheet's source
     std::array<int, 6> atributosImpressos{10, 10, 10, 10, 10, 10};
     std::array<int, 6> modificadoresImpressos{0, 0, 0, 0, 0, 0}; // [Imprimir] BFor .. BCar
 

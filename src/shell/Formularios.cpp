@@ -1,6 +1,7 @@
 #include "Formularios.h"
 
 #include "Alcance.h"
+#include "Ausencia.h"
 #include "Aparencia.h"
 #include "Beneficio.h"
 #include "Consulta.h"
@@ -31,6 +32,7 @@
 #include "Stores.h"
 
 #include <QTimer>
+#include <optional>
 
 namespace Shell {
 
@@ -47,6 +49,8 @@ TFabricaDados &FabricaDados()
 void CriarFormulariosResidentes(const QString &argumento)
 {
     Aparencia::Reiniciar();
+    // Every window opens on the screen, sized to its content within it.
+    Aparencia::InstalarEnquadramento();
     FrmLogin = new TFrmLogin(argumento);
     FrmInter = new TFrmInter;
     // Once the hub is up (and when it ends the program) the sign-in form goes.
@@ -86,7 +90,6 @@ void LigarServicos()
     Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
         [](const QString &banco, const QString &tabela, const QString &campos, const QString &condicao,
            const QString &limite) { return Uteis::SelectRows(banco, tabela, campos, condicao, limite); },
-        [](const QString &sql) { return Uteis::ServerExec(sql); },
         [](const QString &metodo, const QJsonArray &p) { return Uteis::ServerCall(metodo, p); }));
     // The rules look-ups filter by the open campaign's sources and bans.
     TLigacoesRegras &regras = LigacoesRegras();
@@ -151,6 +154,16 @@ TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool TAplicacao::notify(QObject *receiver, QEvent *event)
 {
+    // What a click or a key runs is the user's action: its failures are said, also the
+    // one that escapes to the handler below.
+    std::optional<Shell::TAcaoUsuario> acao;
+    std::optional<Shell::TAcaoUsuario::TPausa> pausa;
+    const QEvent::Type tipo = event->type();
+    if (tipo == QEvent::MouseButtonRelease || tipo == QEvent::MouseButtonDblClick || tipo == QEvent::KeyPress
+        || tipo == QEvent::Shortcut)
+        acao.emplace();
+    else if (tipo == QEvent::Timer || tipo == QEvent::MetaCall)
+        pausa.emplace();
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {

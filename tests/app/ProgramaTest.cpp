@@ -27,6 +27,7 @@
 #include "EstadoRolagem.h"
 #include "FrmDescricao.h"
 #include "FrmRolagens.h"
+#include "GradeAtaques.h"
 #include "EnvioJogadores.h"
 #include "EstadoRegras.h"
 #include "FerramentasMestre.h"
@@ -60,12 +61,14 @@
 
 #include "GanchosReflexao.h"
 
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,15 +159,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("PassosRolar().usos635"), QStringLiteral("wiring still to do: the dice form's roll steps")},
         {QStringLiteral("VizinhosRolagem().perguntas"), QStringLiteral("wiring still to do: the dice form's questions and settings")},
         {QStringLiteral("VizinhosRolagem().configuracao"), QStringLiteral("wiring still to do: the dice form's questions and settings")},
-        {QStringLiteral("VizinhosRolagem().ficha.existe"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
-        {QStringLiteral("VizinhosRolagem().ficha.poller"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
-        {QStringLiteral("VizinhosRolagem().ficha.fimTurno"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
-        {QStringLiteral("VizinhosRolagem().ficha.ataques"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
-        {QStringLiteral("VizinhosRolagem().ficha.ler"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
-        {QStringLiteral("VizinhosRolagem().ficha.pontosAcao"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
-        {QStringLiteral("VizinhosRolagem().ficha.pontosFe"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
-        {QStringLiteral("VizinhosRolagem().ficha.talentos"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
-        {QStringLiteral("VizinhosRolagem().ficha.nome"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
         {QStringLiteral("VizinhosRolagem().ficha.similaresMagia"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
         {QStringLiteral("VizinhosRolagem().ficha.especiais"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
         {QStringLiteral("VizinhosRolagem().acoes.nomeAcao"), QStringLiteral("wiring still to do: the actions form's action and surprise")},
@@ -535,6 +529,40 @@ TEST_F(ProgramaLigadoTest, TheSheetTrackerAndPlayersHooksReachTheirForms)
     const auto *alvo = AbridoresJogadores().CamPer.target<void (*)()>();
     ASSERT_TRUE(alvo);
     EXPECT_EQ(*alvo, &PersonagemUi::AbrirPersonagem);
+}
+
+// The sheet's "Rolar" opens the dice form on the character's attacks: the unarmed one and
+// every weapon of its attack list, each a kind with its base list.
+TEST_F(ProgramaLigadoTest, TheDiceFormOffersTheCharactersWeapons)
+{
+    ASSERT_TRUE(FrmRolagens);
+    Tabela &grade = GradeAtaques::Padrao().Grade();
+    const Tabela antes = grade;
+    const bool recarrega = GradeAtaques::Padrao().recarregaNaPassagem;
+    GradeAtaques::Padrao().recarregaNaPassagem = false;
+    QStringList linha(20);
+    grade = {linha};
+    for (const char *arma : {"Ataque Desarmado", "Espada Longa", "Arco Curto"}) {
+        linha[1] = QString::fromUtf8(arma);
+        grade << linha;
+    }
+    Sessao().vPDJ = true;
+    TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque"));
+    EXPECT_TRUE(FrmRolagens->isVisible());
+    QStringList tipos;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            tipos.clear();
+            for (int i = 0; i < FrmRolagens->CmbRola->count(); ++i)
+                tipos << FrmRolagens->CmbRola->itemText(i);
+            return tipos.contains(QStringLiteral("003_Arco Curto"));
+        }(),
+        5000);
+    EXPECT_TRUE(tipos.contains(QStringLiteral("001_Ataque Desarmado"))) << tipos.join(", ").toStdString();
+    EXPECT_TRUE(tipos.contains(QStringLiteral("002_Espada Longa"))) << tipos.join(", ").toStdString();
+    FrmRolagens->hide();
+    grade = antes;
+    GradeAtaques::Padrao().recarregaNaPassagem = recarrega;
 }
 
 }

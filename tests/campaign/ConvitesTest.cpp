@@ -48,7 +48,7 @@ TEST(Convites, WhatEachStateGivesInTheMastersListing)
 
 TEST(Convites, InboxKindsAndPreference)
 {
-    const char *tipos[] = {"Aberto", "Pessoal", "Analizando", "Aceito", "", "Aceito", "", "Recusado", "", ""};
+    const char *tipos[] = {"Aberto", "Pessoal", "Analisando", "Aceito", "", "Aceito", "", "Recusado", "", ""};
     for (int sit = 0; sit <= 9; ++sit)
         EXPECT_EQ(TipoConvite(sit), QString::fromUtf8(tipos[sit])) << sit;
     EXPECT_EQ(Preferencia(QStringLiteral("0")), 0);

@@ -261,7 +261,7 @@ TEST_F(CalculaAtaque_, StrengthOnBowsAndThrownWeapons)
     const TSaidaAtaque s = calcula(QStringLiteral("Adaga"), QStringLiteral("Arremessar"));
     EXPECT_EQ(u8(linhas(s).value(0)), "Ataque: +12");
     EXPECT_EQ(u8(s.linha[ColAtq::Margem]), "19");
-    EXPECT_TRUE(s.texto.contains("Arma Simples - Arremeço - Perfuração\rTamanho: Médio (Leve)\rIncremento de Distância: 3m"))
+    EXPECT_TRUE(s.texto.contains("Arma Simples - Arremesso - Perfuração\rTamanho: Médio (Leve)\rIncremento de Distância: 3m"))
         << u8(s.texto);
 }
 

@@ -189,7 +189,7 @@ TEST_F(CalculoAtivos_, LoadFollowsStrengthSizeAndBody)
         {4, "B", 10, 15, "Leve",
          "Leve: 15,000Kg | Leve até 15,00Kg | Média até 30,00Kg | Pesada até 45,00Kg | Erguer até 90,00Kg | Empurrar até 225,00Kg"},
         {4, "B", 10, 15.01, "Média", nullptr},
-        {4, "B", 10, 45.5, "Acima", "Acima da Maxima: 45,500Kg | Leve até 15,00Kg"},
+        {4, "B", 10, 45.5, "Acima", "Acima da Máxima: 45,500Kg | Leve até 15,00Kg"},
         {5, "Q", 10, 90, "Média", "Média: 90,000Kg | Leve até 45,00Kg | Média até 90,00Kg | Pesada até 135,00Kg"},
         {5, "R", 10, 91, "Pesada", nullptr},
         {3, "B", 14, 39.3, "Pesada", "Pesada: 39,300Kg | Leve até 19,50Kg | Média até 39,00Kg | Pesada até 58,88Kg"},
@@ -376,7 +376,7 @@ TEST_F(CalculoAtivos_, SpeedOfMonksLoadsArmourAndOtherModes)
     };
     const Caso casos[] = {
         {"monk 7 light", 7, "", 0, "", {}, "Humano", "15 m (10 quadrados)"},
-        {"monk 7 medium", 7, "", 20, "", {}, "Humano", "9 m (6 quadrados)(Reduzido)"},
+        {"monk 7 medium", 7, "", 20, "", {{2, 0, "9"}}, "Humano", "6 m (4 quadrados)(Reduzido)"},
         {"monk 7 medium dwarf", 7, "", 20, "", {}, "Anão da Montanha", "9 m (6 quadrados)"},
         {"monk 7 in armour", 7, "", 0, "Leve", {}, "Humano", "9 m (6 quadrados)"},
         {"monk 2", 2, "", 0, "", {}, "Humano", "9 m (6 quadrados)"},
@@ -416,15 +416,16 @@ TEST_F(CalculoAtivos_, LoadLowersTheSpeedsOncePerRunNotAgainAndAgain)
     mov[LinhaMovimento::Fixo][1] = QStringLiteral("6");
     PersonagemRegras().registroRaca = QStringLiteral("<RACIAL>Humano</RACIAL>");
     equipamento.peso = 20; // medium
+    // The sheet shows the lowered speeds it says are lowered.
     for (int vez = 1; vez <= 2; ++vez) {
         roda();
-        EXPECT_EQ(imp("Deslocamento"), "9 m (6 quadrados)(Reduzido), natação 6 m") << vez;
+        EXPECT_EQ(imp("Deslocamento"), "6 m (4 quadrados)(Reduzido), natação 4,5 m") << vez;
         EXPECT_EQ(mov[LinhaMovimento::Fixo].mid(0, 2), QStringList({"6", "4,5"})) << vez;
     }
     // A light run reads the same speeds and leaves the lowered ones in place.
     EstadoPersonagem().fichaAlterada = false;
     roda();
-    EXPECT_EQ(imp("Deslocamento"), "9 m (6 quadrados)(Reduzido), natação 6 m");
+    EXPECT_EQ(imp("Deslocamento"), "6 m (4 quadrados)(Reduzido), natação 4,5 m");
     EXPECT_EQ(mov[LinhaMovimento::Fixo][0], "6");
     // Back to a light load: the full speeds again.
     EstadoPersonagem().fichaAlterada = true;
@@ -432,6 +433,11 @@ TEST_F(CalculoAtivos_, LoadLowersTheSpeedsOncePerRunNotAgainAndAgain)
     roda();
     EXPECT_EQ(imp("Deslocamento"), "9 m (6 quadrados), natação 6 m");
     EXPECT_EQ(mov[LinhaMovimento::Fixo][0], "9");
+    // Armour that slows lowers a light load's speeds as well.
+    PersonagemRegras().deslocamentoReduzido = true;
+    roda();
+    EXPECT_EQ(imp("Deslocamento"), "6 m (4 quadrados)(Reduzido), natação 4,5 m");
+    PersonagemRegras().deslocamentoReduzido = false;
 }
 
 TEST_F(CalculoAtivos_, ArmourClassTouchFlatFootedAndDescription)

@@ -147,7 +147,7 @@ TEST_F(Etapas, AFullRunGoesThroughEveryStageInOrder)
     EXPECT_EQ(forms.retornos, QList<int>{EtapasMontagem::RetornoNormal});
     EXPECT_EQ(config, (QList<QStringList>{{"Per", "ID", "7"}, {"Per", "STS", "Montar"}, {"Per", "STS", "Open"}}));
     EXPECT_EQ(janela.status,
-              QStringList({"Montando Personagem", "Setagem de Talentos", "Montando Talentos",
+              QStringList({"Montando Personagem", "Definindo os Talentos", "Montando Talentos",
                            "Montando Itens e Espaços", "Montando Ataques", "Montando Idiomas",
                            "Calculando Modificadores", "Calculando PV e Movimento", "Calculando Perícias",
                            "Ajustando Tamanhos"}));

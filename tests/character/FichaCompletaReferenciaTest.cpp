@@ -117,6 +117,8 @@ TEST_P(FichaCompleta, SheetInComputedSheetOut)
     const QString primeiro = secao("Imprimir") + secao("Magias") + "[Resumo]\n" + resumo + "\n";
     confere("completa-" + nome, primeiro);
     EXPECT_EQ(Uteis::ErrorBuffer().toStdString(), "");
+    // The sheet's pages read the summary the engine keeps, in a campaign or outside one.
+    EXPECT_EQ(EstadoPersonagem().resumoCombate.toStdString(), resumo.toStdString());
     // In a campaign the same summary reaches the combat document, under the character's key.
     if (Sessao().vID_CMP.toInt() > 0) {
         const QString documento = docs->col("campanha", Sessao().vID_CMP.toInt(), "INICIATIVAS");

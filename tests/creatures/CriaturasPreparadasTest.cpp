@@ -179,15 +179,23 @@ TEST(CriaturasPreparadas, TheRecordInOrderWithItsEmptyPairs)
     EXPECT_EQ(EscreveMON(l), grupo);
 }
 
-TEST(CriaturasPreparadas, TheChallengeReadsWithEitherSeparator)
+TEST(CriaturasPreparadas, TheChallengeReadsWithEitherSeparatorAndAsAFraction)
 {
     EXPECT_EQ(TextoND(2.5), "2,5");
-    EXPECT_EQ(TextoND(0.125), "0,125");
     EXPECT_EQ(TextoND(3), "3");
-    for (const char *t : {"2,5", "2.5", " 2,5 "})
+    // The catalogue's 0.333 of a goblin warrior is the book's 1/3.
+    const struct {
+        double nd;
+        const char *texto;
+    } fracoes[] = {{0.5, "1/2"}, {0.333, "1/3"}, {0.25, "1/4"}, {0.167, "1/6"}, {0.125, "1/8"}, {0.1, "1/10"}, {0.7, "0,7"}};
+    for (const auto &f : fracoes) {
+        EXPECT_EQ(TextoND(f.nd), f.texto) << f.nd;
+        EXPECT_NEAR(LeND(TextoND(f.nd)), f.nd, 0.01) << f.texto;
+    }
+    for (const char *t : {"2,5", "2.5", " 2,5 ", "5/2"})
         EXPECT_DOUBLE_EQ(LeND(QString::fromLatin1(t)), 2.5) << t;
-    EXPECT_DOUBLE_EQ(LeND("um"), 0);
-    EXPECT_DOUBLE_EQ(LeND(""), 0);
+    for (const char *t : {"um", "", "1/0", "1/x"})
+        EXPECT_DOUBLE_EQ(LeND(QString::fromLatin1(t)), 0) << t;
 }
 
 TEST(CriaturasPreparadas, SkillsWithRanksAndChosenFeats)

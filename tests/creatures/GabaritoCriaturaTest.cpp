@@ -445,3 +445,20 @@ TEST_F(GabaritoCriaturaTest, OgreWithFourBarbarianLevels)
     confere({"ogro-barbaro.txt", "Ogre, 4th-Level Barbarian", "Ogro", "4", {"26", "11", "18", "8", "10", "4"}, "", "Bárbaro",
              "4", "Gibão de Peles", "+1"});
 }
+
+// The catalogue's challenge already counts the creature's own class level: a goblin
+// warrior stays the book's 1/3, and each level added on top still counts one.
+TEST_F(GabaritoCriaturaTest, AGoblinWarriorKeepsItsFractionalChallenge)
+{
+    monte({"", "", "Goblin, Combatente de 1º Nível", "0", {"11", "13", "12", "10", "9", "6"}});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NEAR(EstadoCriatura().nd, 1.0 / 3, 0.01);
+    EXPECT_EQ(linhaPagina(QStringLiteral("Nível de Desafio:")).toStdString(), "1/3");
+}
+
+TEST_F(GabaritoCriaturaTest, LevelsAddedToAGoblinWarriorRaiseItsChallenge)
+{
+    monte({"", "", "Goblin, Combatente de 1º Nível", "0", {"11", "13", "12", "10", "9", "6"}, "", "Combatente", "3"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(linhaPagina(QStringLiteral("Nível de Desafio:")).toStdString(), "2");
+}

@@ -107,7 +107,8 @@ insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, DV, QTD_DV, ESPACO, AL
                      VONTADE, ND, CA_MATURAL, TENDENCIAF, ID_FON, PAGINA, PROG2_DE, PROG2_TM)
   values (10,'Ogro','Gigante','','Grande','d8',4,3,3,'12',12,0,0,3,5,'Geralmente','1','199',NULL,NULL),
          (11,'Lobo','Animal','','Médio','d8',2,1.5,1.5,'15',12,12,0,1,2,'Sempre','1','271',4,'Grande'),
-         (12,'Cobaia','Humanoide','Fogo Avançado','Médio','d8',1,1.5,1.5,'9',0,12,0,0.5,0,'Geralmente','1','1',NULL,NULL);
+         (12,'Cobaia','Humanoide','Fogo Avançado','Médio','d8',1,1.5,1.5,'9',0,12,0,0.5,0,'Geralmente','1','1',NULL,NULL),
+         (13,'Goblin, Combatente de 1º Nível','Humanoide','','Médio','d8',1,1.5,1.5,'9',0,12,0,0.5,0,'Geralmente','1','1',NULL,NULL);
 insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TIPO, SUBTIPO, DV, FORCA, FOR_MOD, CONSTITUICAO, CON_MOD,
                     INTELIGENCIA, INT_MOD, ND, DESL_TERRA, DESL_VOO, TIPO_VOO, FORTITUDE, REFLEXOS, VONTADE, ID_FON, PAGINA)
   values (20,'Zumbi','% Zumbi','1,2,5','Morto-Vivo','','d12',2,'S',0,'N',0,'N',1,'','','',0,0,12,'1','265'),
@@ -116,7 +117,7 @@ insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TIPO, SUBTIPO, DV, FORCA, 
          (46,'Arcano','%','1,2,5','','','',0,'',0,'',0,'',0,'','','',0,0,0,'1','1');
 insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ID_FON, PAGINA) values
   (5,'Bárbaro','d12',20,'12','0','0','1','25'), (9,'Monge','d8',15,'12','12','12','1','40'),
-  (7,'Guerreiro','d10',20,'12','0','0','1','37');
+  (7,'Guerreiro','d10',20,'12','0','0','1','37'), (18,'Combatente','d8',20,'12','0','0','1','1');
 insert into item (ID, ITEM, BONUS, PENALIDADE, DESLOCA, CLASSIFICACAO) values
   (1,'Cota de Malha',5,-5,'Reduz','Armadura Média'), (2,'Escudo Grande de Madeira',2,-2,'','Escudo'),
   (3,'Clava Grande',NULL,0,'','Arma');
@@ -214,7 +215,7 @@ TEST_F(MontaCriaturaTest, AnOgreOfTheCatalogue)
     EXPECT_EQ(linha("Nível de Desafio:"), "3");
     EXPECT_EQ(linha("Tendência:"), "Geralmente Caótico/Mau");
     EXPECT_EQ(e.resumo, "<FRT>4</FRT><REF>1</REF><VON>1</VON><PV>26</PV><INI>-1</INI><CA>13 T:8 S:13</CA><BBA>3</BBA>"
-                        "<TEN>Caótico/Mau</TEN>");
+                        "<ATQ></ATQ><TEN>Caótico/Mau</TEN>");
     EXPECT_EQ(e.pv, 26);
     EXPECT_EQ(CriaturaRegras().bba, 3);
     EXPECT_EQ(CriaturaRegras().modificadores[0], 5);
@@ -253,6 +254,28 @@ TEST_F(MontaCriaturaTest, ClassLevelsOnARacialDie)
     EXPECT_EQ(linha("Testes de Resistência:"), "Fort +3; Ref +3; Von +1");
     EXPECT_EQ(linha("Nível de Desafio:"), "4");   // 0,5 plus one per class level, halves to even
     EXPECT_TRUE(EstadoCriatura().rd().isEmpty());
+}
+
+TEST_F(MontaCriaturaTest, ACreatureRecordedWithItsClassNamesItOnceAndANegativeSaveKeepsItsSign)
+{
+    criatura(13);
+    classe(18);
+    const QString nomes[] = {QString::fromUtf8("Goblin, Combatente de 1º Nível"),
+                             QString::fromUtf8("Goblin, Combatente de 3º Nível")};
+    for (int nivel : {1, 3}) {
+        SCOPED_TRACE(nivel);
+        painel.nivel = QString::number(nivel);
+        painel.nivelIndice = nivel - 1;
+        monta.MontaMON(args("1", {"10", "10", "10", "10", "6", "10"}));
+        const QString texto = QString(pagina.html).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        EXPECT_EQ(texto.count(QString::fromUtf8("Combatente de ")), 1) << texto.left(200).toStdString();
+        EXPECT_TRUE(texto.contains(nomes[nivel == 1 ? 0 : 1])) << texto.left(200).toStdString();
+    }
+    // Wisdom 6 on a poor Will: the save reads "-2", never "+-2".
+    painel.nivel = "1";
+    painel.nivelIndice = 0;
+    monta.MontaMON(args("1", {"10", "10", "10", "10", "6", "10"}));
+    EXPECT_EQ(linha(QString::fromUtf8("Testes de Resistência:")), "Fort +2; Ref +2; Von -2");
 }
 
 TEST_F(MontaCriaturaTest, AMonksWisdomAndArmourAndShield)
@@ -372,7 +395,7 @@ TEST_F(MontaCriaturaTest, SubtypeRecordsAndChallengeRounding)
 {
     criatura(12);   // "Fogo Avançado", challenge 0,5
     monta.MontaMON(args("1", {"10", "10", "10", "0", "10", "10"}));
-    EXPECT_EQ(linha("Nível de Desafio:"), "0,5");
+    EXPECT_EQ(linha("Nível de Desafio:"), "1/2");
     EXPECT_TRUE(linha("Habilidades:").contains("Int -, "));
     // Half steps above 1 go to the even neighbour.
     banco->ExecDD("update monstro set ND = 2.5 where ID = 12");
@@ -398,4 +421,29 @@ TEST_F(MontaCriaturaTest, ListedArmourAndTheSpeedArmourSlows)
     monta.MontaMON(a);
     // The base named is the speed before the armour slowed it.
     EXPECT_EQ(linha("Deslocamento:"), "9 m (6 quadrados) (usando Cota de Malha, deslocamento base 12m)");
+}
+
+// The creature's attack rows become page lines and the summary's attack entries the
+// tracker and the dice form read: iterative attacks, a secondary natural attack, damage
+// with the strength multiplier (halves to even) and the critical.
+TEST_F(MontaCriaturaTest, AttackRowsGiveLinesAndSummaryEntries)
+{
+    banco->ExecDD(R"(
+update item set QTDD = 1, DANO = 'd10', DECISIVO = 2, MARGEM = '20', BASE = 'CC', CATEGORIA = 'Duas Mãos',
+                TAMANHO = 'Médio' where ID = 3;
+insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO)
+  values (4, 'Garra', 1, 'd4', 2, '', 'CC', 'Leve', 'Natural');
+insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DADO, DADO, XFOR, MAGICO, USA_BBA)
+  values (1, 1, 10, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1'),
+         (2, 2, 10, '', 2, 4, 'veneno', '2', '1', 'd6', 0.5, '', '0');
+)");
+    criatura(10);
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    // Base attack 3, Strength +5, Large -1; 5 × 1,5 = 7,5 shows as +8, the critical 15.
+    EXPECT_EQ(linha("Ataque:"), "Clava Grande: +7 (Dano: 2d8+8 [20: 4d8+15])");
+    // Secondary natural attack: -5; 5 × 0,5 = 2,5 shows as +2.
+    EXPECT_EQ(linha("2 Garra:"), "+2 (Dano: 1d6+2)(veneno)");
+    EXPECT_TRUE(EstadoCriatura().resumo.contains(
+        "<BBA>3</BBA><ATQ><AR1>|3||BZ|F|-1|0|1.50||1|</AR1>|<AR2>|4||2|F|-6|0|0.50|veneno|2|</AR2>|</ATQ>"))
+        << EstadoCriatura().resumo.toStdString();
 }

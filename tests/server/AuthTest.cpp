@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
+#include <chrono>
+#include <thread>
+
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
@@ -110,8 +113,16 @@ TEST_F(AuthTest, ExpiredTokenAndSairEndTheSession)
     EXPECT_EQ(s1.call("GetNome", {"campanha", "campanha", "NOME", world->s(world->cmp)}).status, 401);
     // The other session of the same user is untouched until it expires.
     EXPECT_EQ(s2.call("GetNome", {"campanha", "campanha", "NOME", world->s(world->cmp)}).status, 200);
+    // Changed from outside the server, as another process would: the server
+    // keeps the session it knows only until it reads the change, well within a second.
     world->server.sql("UPDATE logins.sessao SET EXPIRA = 1");
-    EXPECT_EQ(s2.call("GetNome", {"campanha", "campanha", "NOME", world->s(world->cmp)}).status, 401);
+    const auto changed = std::chrono::steady_clock::now();
+    int status = 0;
+    while ((status = s2.call("GetNome", {"campanha", "campanha", "NOME", world->s(world->cmp)}).status) == 200
+           && std::chrono::steady_clock::now() - changed < std::chrono::seconds(3))
+        std::this_thread::yield();
+    EXPECT_EQ(status, 401);
+    EXPECT_LT(std::chrono::steady_clock::now() - changed, std::chrono::seconds(1));
     // Sign the fixture users in again for the other tests.
     world->tMestre = signIn(world->server.port(), "mestre@example.com", "senha-mestre");
     world->tJog1 = signIn(world->server.port(), "jog1@example.com", "senha-jog1");

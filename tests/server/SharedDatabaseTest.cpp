@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -26,6 +27,30 @@ TEST(SharedDatabase, SignInSlowDownCountsFailuresOnEveryProcess)
         EXPECT_EQ(signIn((i % 2 ? b : a).port(), "ana@example.com", "errada"), "") << i;
     EXPECT_EQ(signIn(b.port(), "ana@example.com", "certa"), "") << "held back on the other process too";
     EXPECT_EQ(signIn(a.port(), "ana@example.com", "certa"), "");
+}
+
+TEST(SharedDatabase, ASessionEndedOnOneProcessIsRefusedByTheOtherSoon)
+{
+    Server a;
+    Server b(a);
+    a.addAccount("ana@example.com", "Ana", "certa");
+    const std::string token = signIn(a.port(), "ana@example.com", "certa");
+    ASSERT_FALSE(token.empty());
+    Session onA(a.port(), token), onB(b.port(), token);
+    // Any answer but 401 means the session was accepted.
+    const auto status = [](Session &s) { return s.call("GetNome", {"logins", "usuario", "NOME", "0"}).status; };
+    // Known to both processes...
+    ASSERT_NE(status(onB), 401);
+    ASSERT_NE(status(onA), 401);
+    // ...ended on one: at once there, and on the other as soon as it reads the ended sessions.
+    ASSERT_EQ(onA.call("Sair", json::array()).status, 200);
+    EXPECT_EQ(status(onA), 401);
+    const auto ended = std::chrono::steady_clock::now();
+    int last = 0;
+    while ((last = status(onB)) != 401 && std::chrono::steady_clock::now() - ended < std::chrono::seconds(3))
+        std::this_thread::yield();
+    EXPECT_EQ(last, 401);
+    EXPECT_LT(std::chrono::steady_clock::now() - ended, std::chrono::seconds(1));
 }
 
 TEST(SharedDatabase, PollersOnTwoProcessesTakeEveryCommandOnceAcrossAKilledProcess)

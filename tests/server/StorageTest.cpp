@@ -75,3 +75,41 @@ TEST(SqliteStorage, AFailedWriteTransactionLeavesNoTrace)
     EXPECT_THROW(c->exec("INSERT INTO comum.buckets (BUCKET) VALUES ('a'); DELETE FROM comum.buckets"), StorageError);
     EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.buckets"), "0");
 }
+
+TEST(SqliteStorage, KeptStatementsAnswerLikeNewOnes)
+{
+    QTemporaryDir dir;
+    SqliteStorage s(dir.path().toStdString());
+    auto c = s.acquire();
+    c->writeTransaction([&] {
+        for (const char *b : {"a", "b", "c"})
+            c->exec("INSERT INTO comum.buckets (BUCKET) VALUES (?)", {Value(b)});
+    });
+    const std::string each = "SELECT BUCKET FROM comum.buckets WHERE BUCKET >= ? ORDER BY BUCKET";
+    // The same text again while its rows are still being read, and again after
+    // a read stopped early: each run starts afresh with its own values.
+    std::string seen;
+    c->query(each, {Value("b")}, [&](const Row &outer) {
+        seen += valueText(outer[0]) + ":";
+        c->query(each, {Value("a")}, [&](const Row &inner) {
+            seen += valueText(inner[0]);
+            return true;
+        });
+        seen += " ";
+        return true;
+    });
+    EXPECT_EQ(seen, "b:abc c:abc ");
+    c->query(each, {Value("a")}, [](const Row &) { return false; });
+    EXPECT_EQ(text(*c, each, {Value("c")}), "c");
+    // A read stopped by the answer cap leaves nothing open: a write follows.
+    {
+        auto capped = s.acquire();
+        capped->capAnswer(2);
+        EXPECT_THROW(capped->query(each, {Value("a")}, [](const Row &) { return true; }), AnswerTooLarge);
+        capped->writeTransaction([&] { capped->exec("DELETE FROM comum.buckets WHERE BUCKET = ?", {Value("a")}); });
+    }
+    // Far more texts than are kept: the ones pushed out are compiled again.
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(text(*c, "SELECT ? + " + std::to_string(i % 150), {Value(int64_t(1))}), std::to_string(1 + i % 150));
+    EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.buckets WHERE BUCKET >= ?", {Value("a")}), "2");
+}

@@ -229,11 +229,18 @@ TEST_F(TelasTest, EveryButtonCanBeReachedOnLaptopScreensAndTheDefaultOne)
 {
     const QRect padrao = QGuiApplication::primaryScreen()->availableGeometry();
     // The usable area of common laptops, a panel at the top and one at the bottom.
-    for (const QRect &area : {QRect(0, 27, 1366, 741), QRect(0, 0, 1280, 690), padrao}) {
-        SCOPED_TRACE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());
+    struct TCaso {
+        QRect area;
+        int tema;
+    };
+    const TCaso casos[] = {{QRect(0, 27, 1366, 741), Temas::Outline}, {QRect(0, 27, 1366, 741), Temas::Medieval},
+                           {QRect(0, 0, 1280, 690), Temas::Outline}, {padrao, Temas::Outline}};
+    for (const TCaso &caso : casos) {
+        const QRect &area = caso.area;
+        SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(area.width()).arg(area.height()).arg(Temas::Nome(caso.tema)).toStdString());
         Aparencia::DefinirAreaUtil(area == padrao ? QRect() : area);
         // A geometry recorded on a larger screen must not carry over.
-        for (const TTela &t : Abrir(Temas::Outline)) {
+        for (const TTela &t : Abrir(caso.tema)) {
             SCOPED_TRACE(t.nome.toStdString());
             t.mostrar();
             if (t.janela == FrmInter || t.janela == report) {
@@ -325,6 +332,9 @@ TEST_F(TelasTest, EachThemeKeepsToItsPaletteWithReadableLabelsAndButtons)
             const QList<QWidget *> todos = QList<QWidget *>{t.janela} + t.janela->findChildren<QWidget *>();
             for (QWidget *w : todos) {
                 if (!w->isVisibleTo(t.janela) && w != t.janela)
+                    continue;
+                // A dialog parented to the window is painted in its own picture, not this one.
+                if (w->window() != t.janela)
                     continue;
                 if (EPrevia(w))
                     continue;

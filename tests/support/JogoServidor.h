@@ -49,14 +49,13 @@ inline void DesfazModulo()
     Sessao() = TSessao{};
 }
 
-// The documents as the program keeps them: rows, statements and calls on the server.
+// The documents as the program keeps them: rows and calls on the server.
 inline void DocumentosNoServidor()
 {
     Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
         [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
             return Uteis::SelectRows(b, t, c, wh, l);
         },
-        [](const QString &sql) { return Uteis::ServerExec(sql); },
         [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
 }
 

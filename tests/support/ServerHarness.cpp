@@ -323,12 +323,24 @@ std::string Server::binary()
     return std::string(TAVRO_BINARY_DIR) + "/server/tavro-server";
 }
 
+void Server::restart()
+{
+    const int port = m_port;
+    stop();
+    startOn(port);
+}
+
 void Server::start()
+{
+    startOn(0);
+}
+
+void Server::startOn(int port)
 {
     m_proc = std::make_unique<QProcess>();
     m_proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_proc->start(QString::fromStdString(binary()),
-                  {"--data-dir", QString::fromStdString(m_dataDir), "--bind", "127.0.0.1", "--port", "0"});
+    m_proc->start(QString::fromStdString(binary()), {"--data-dir", QString::fromStdString(m_dataDir), "--bind",
+                                                     "127.0.0.1", "--port", QString::number(port)});
     if (!m_proc->waitForStarted(10000))
         throw std::runtime_error("tavro-server did not start");
     QByteArray out;

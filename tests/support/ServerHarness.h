@@ -77,6 +77,9 @@ public:
     ~Server();
 
     void start();
+    // Stops the server and starts it again on the same port and data, as an administrator
+    // restarts it under running clients.
+    void restart();
     // SIGTERM, then wait; answers how long the server took to exit.
     std::chrono::milliseconds stop();
     // SIGKILL: the process dies mid-work, as on a crash.
@@ -103,6 +106,7 @@ public:
     std::unique_ptr<srv::Storage> storage() const { return m_db->open(); }
 
 private:
+    void startOn(int port);
     QTemporaryDir m_dir;
     std::string m_dataDir;
     std::shared_ptr<ScratchDatabase> m_db;

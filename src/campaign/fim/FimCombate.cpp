@@ -234,12 +234,17 @@ TListas MontaListas(const IGradeIniciativa &g, bool apenasMortos, const TFontesF
             m.tipo = tipo;
             m.idMon = g.Cell(C::IdMon, r);
             m.pago = g.Cell(C::CNT, r) == QLatin1String("XP");
-            const QString total = f.XPTotal ? f.XPTotal(chave) : QString();
-            m.nivel = Uteis::LevelFromXP(Inteiro(total).value_or(0));
+            // The campaign's total as this copy read it, or the sheet's when that is higher:
+            // a character levelled on its own page since has its total on its sheet.
+            int total = Inteiro(f.XPTotal ? f.XPTotal(chave) : QString()).value_or(0);
             const auto id = Uteis::IdValido(chave);
+            IniStore ficha;
+            const bool temFicha = id && *id > 0 && f.LerFicha && f.LerFicha(ficha, QString::number(*id));
+            if (temFicha)
+                total = std::max(total, Inteiro(ficha.doc.value(QStringLiteral("Niveis"), QStringLiteral("XP"))).value_or(0));
+            m.nivel = Uteis::LevelFromXP(total);
             if (id && *id > 0) {
-                IniStore ficha;
-                if (f.LerFicha && f.LerFicha(ficha, QString::number(*id)))
+                if (temFicha)
                     m.cargas = LeCargas(ficha.doc.value(QStringLiteral("Imprimir"), QStringLiteral("Cargas")));
                 m.ganhos = f.Ganhos ? f.Ganhos(*id) : 0;
                 m.poNivel = f.PoDoNivel ? f.PoDoNivel(m.nivel) : 0;

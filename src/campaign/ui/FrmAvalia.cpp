@@ -35,31 +35,31 @@ const QList<TPergunta> &Perguntas()
 {
     static const QList<TPergunta> p = {
         {"1 - Disponibilidade: ",
-         {{1, "1.1 Sempre têm outros compromissos, seja por serviço, doença ou lazer ."},
+         {{1, "1.1 Sempre tem outros compromissos, seja por serviço, doença ou lazer."},
           {2, "1.2 É limitado a poucos dias da semana."},
-          {3, "1.3 Têm um ou dois compromissos semanais e trabalha em horário comercial."},
-          {4, "1.4 Trabalham e têm noites livres."},
+          {3, "1.3 Tem um ou dois compromissos semanais e trabalha em horário comercial."},
+          {4, "1.4 Trabalha e tem noites livres."},
           {5, "1.5 Está sempre disponível."}}},
         {"2 - Comprometimento: ",
-         {{1, "2.1 Falta as seções ou as desmarca."},
+         {{1, "2.1 Falta às sessões ou as desmarca."},
           {2, "2.2 Está presente, mas nunca é pontual."},
-          {3, "2.3 Acontece de Faltar, mas não é regra."},
+          {3, "2.3 Acontece de faltar, mas não é regra."},
           {4, "2.4 Raro atrasar ou faltar."},
           {5, "2.5 Nunca falha e é pontual."}}},
         {"3 - Persona x Ficha ou Mestre x Jogador:",
          {{1, "3.1 Jogador: Combeiro, viraria um Morto-Vivo para o personagem ficar mais forte, Mestre: Sem noção de "
               "balanceamento de combate que mata o grupo."},
-          {2, "3.2 Jogador: Não interpreta agindo como RPG eletrônico, Mestre: Não traz nenhum realismo a História."},
-          {3, "3.3 Jogador: Comum, interpreta e evolui o personagem, Mestre: Comum com uma historia básica."},
-          {4, "3.4 Jogador: Interpreda bem e evolução é segundo plano, Mestre: bom historia bem preparada e envolvente."},
+          {2, "3.2 Jogador: Não interpreta agindo como RPG eletrônico, Mestre: Não traz nenhum realismo à História."},
+          {3, "3.3 Jogador: Comum, interpreta e evolui o personagem, Mestre: Comum, com uma história básica."},
+          {4, "3.4 Jogador: Interpreta bem e a evolução fica em segundo plano, Mestre: boa história, bem preparada e envolvente."},
           {5, "3.5 Jogador: Excelente, o personagem está sempre em primeiro plano não se importando com a ficha, Mestre: "
-              "História excelentes, envolvente e nada previsível."}}},
+              "Histórias excelentes, envolventes e nada previsíveis."}}},
         {"4 - Informação fora de jogo:",
-         {{1, "4.1 Jogador: Abusa de informações fora de jogo, Mestre: Os NPC's são o Batman, sempre sabem onde você "
-              "esta e suas fraquezas."},
+         {{1, "4.1 Jogador: Abusa de informações fora de jogo, Mestre: Os PDMs são o Batman, sempre sabem onde você "
+              "está e quais são suas fraquezas."},
           {2, "4.2 Jogador ou Mestre: Age com informações fora de jogo de forma inconsciente."},
           {3, "4.3 Jogador ou Mestre: Já cometeu deslizes, mas não é regra."},
-          {4, "4.4 Jogador ou Mestre: Agem quase como naturalmente sem usar de informações fora de jogo."},
+          {4, "4.4 Jogador ou Mestre: Age quase naturalmente sem usar de informações fora de jogo."},
           {5, "4.5 Jogador ou Mestre: Chegam a agir de forma prejudicial a si alegando \"O meu personagem não saberia "
               "disso\", pondo-se em situações de profunda perda."}}},
         {"5 - Conhecimento das Regras:",
@@ -68,22 +68,22 @@ const QList<TPergunta> &Perguntas()
           {3, "5.3 Jogador: Mediano que não atrapalha o desenrolar da campanha, Mestre: Conhece bem o básico sem "
               "grandes erros."},
           {4, "5.4 Jogador: Entende bem as regras e ajuda os demais, Mestre: entende bem e não comete erros."},
-          {5, "5.5 Jogador: Sabe todos os pormenores chega a ser fiscal de regras, Mestre: Conhece tudo do sistema e "
+          {5, "5.5 Jogador: Sabe todos os pormenores, chega a ser fiscal de regras, Mestre: Conhece tudo do sistema e "
               "sente o cheiro de incongruências."}}},
         {"6 - Honestidade (em Jogo):",
          {{1, "6.1 Jogador ou Mestre: Desonesto, alteram recursos, valores de rolagem, informação fora de jogo, "
-              "quantidade de munição, usos diários, PV's de criaturas ..."},
+              "quantidade de munição, usos diários, PVs de criaturas ..."},
           {2, "6.2 Jogador ou Mestre: Cometeu deslizes e não sei se foi propositalmente."},
           {3, "6.3 Jogador ou Mestre: Não vi nada que fosse suspeito."},
           {4, "6.4 Jogador ou Mestre: Confiável"},
           {5, "6.5 Jogador ou Mestre: Extremamente honesto, corrigindo erros mesmo que o prejudiquem, declarando que "
               "falhou mesmo que leve a perda do personagem."}}},
-        {"7 - Atenção e Andamento da Seção:",
-         {{1, "7.1 Jogador ou Mestre: Desatento: Esta desatento ao que lhe é falado, mexendo no celular ou outra "
+        {"7 - Atenção e Andamento da Sessão:",
+         {{1, "7.1 Jogador ou Mestre: Desatento: Está desatento ao que lhe é falado, mexendo no celular ou outra "
               "atividade paralela."},
           {2, "7.2 Jogador ou Mestre: Perdidinho: Nunca sabe o que fazer, qual suas habilidades ou quanto dano causa."},
           {3, "7.3 Jogador ou Mestre: Não atrapalha."},
-          {4, "7.4 Jogador ou Mestre: Agem rápido e esta atento."},
+          {4, "7.4 Jogador ou Mestre: Age rápido e está atento."},
           {5, "7.5 Jogador ou Mestre: Sabe tudo, lembra de tudo e auxilia os demais."}}},
         {"8 - Progressista(Esquerda) X Conservador(Direita)                                       e sobre outras "
          "opiniões?",
@@ -100,12 +100,12 @@ const QList<TPergunta> &Perguntas()
         {"9 - Religiosidade",
          {{0, "9.0 Não quero me declarar."},
           {1, "9.1 Satanista."},
-          {3, "9.3 Cardecista, Espírita ou outra Esotérica."},
+          {3, "9.3 Kardecista, Espírita ou outra Esotérica."},
           {4, "9.4 Hinduísta, Budista ou outra Asiática."},
           {5, "9.5 Ateu ou Agnóstico."},
-          {6, "9.6 Judaísmo, Islamismo ou outra Abraâmica"},
-          {7, "9.7 Cristião Católico (Ortodoxo ou Romano),"},
-          {8, "9.8 Cristião Protestante (qualquer denominação)."},
+          {6, "9.6 Judaísmo, Islamismo ou outra Abraâmica."},
+          {7, "9.7 Cristão Católico (Ortodoxo ou Romano)."},
+          {8, "9.8 Cristão Protestante (qualquer denominação)."},
           {9, "9.9 Outra não citada."}}},
         {"10 - Sexualidade",
          {{0, "10.0 Não quero me declarar."},
@@ -118,12 +118,12 @@ const QList<TPergunta> &Perguntas()
 }
 
 const QString kAvisoLeitura = QStringLiteral(
-    "As Informações abaixo visam evitar conflitos, situações desagradáveis e Informar sobre assuntos senssíveis.\n"
-    "Use as informaçãos de modo correto, Evite comentários desagradáveis.\n"
+    "As Informações abaixo visam evitar conflitos, situações desagradáveis e informar sobre assuntos sensíveis.\n"
+    "Use as informações de modo correto; evite comentários desagradáveis.\n"
     "Se algo lhe é conflitante, e você está procurando uma mesa, evite-a.");
 const QString kAvisoResposta = QStringLiteral(
     "Não informe se não se sentir confortável\n"
-    "As Informações abaixo visam evitar conflitos, situações desagradáveis e Informar sobre assuntos senssíveis.\n"
+    "As Informações abaixo visam evitar conflitos, situações desagradáveis e informar sobre assuntos sensíveis.\n"
     "A ideia é manter os demais integrantes da sua mesa cientes sobre sua posição e o que poderia te ofender.");
 
 

@@ -1,4 +1,5 @@
 #include "FrmCampanha.h"
+
 #include "FrmConvites.h"
 #include "PainelJogadores.h"
 
@@ -7,6 +8,7 @@
 #include "Aparencia.h"
 #include "Banidos.h"
 #include "Campanha.h"
+#include "Campos.h"
 #include "ConfigCampanha.h"
 #include "Consulta.h"
 #include "Formularios.h"
@@ -148,7 +150,7 @@ TFrmCampanha::TFrmCampanha(QWidget *parent) : QWidget(parent)
     TabControl1 = nomeado(new QStackedWidget(this), "TabControl1");
     TabCampanha = CriaCampanha();
     TabConfig = CriaConfig();
-    TabLogs = CriaTextoPagina(QStringLiteral("Logs da Campanhas"), MemoLogs, BtnDelLog, QStringLiteral("Excluir Logs"),
+    TabLogs = CriaTextoPagina(QStringLiteral("Logs da Campanha"), MemoLogs, BtnDelLog, QStringLiteral("Excluir Logs"),
                               SpeedButton1, "SpeedButton1");
     TabLogs->setObjectName(QStringLiteral("TabLogs"));
     MemoLogs->setObjectName(QStringLiteral("MemoLogs"));
@@ -219,7 +221,7 @@ QWidget *TFrmCampanha::CriaCampanha()
     };
     BtnConfig = botao("BtnConfig", QStringLiteral("Configurações"));
     BtnAnotacoes = botao("BtnAnotacoes", QStringLiteral("Anotações"));
-    BtnLogs = botao("BtnLogs", QStringLiteral("Log's das Fichas"));
+    BtnLogs = botao("BtnLogs", QStringLiteral("Logs das Fichas"));
     BtnItens = botao("BtnItens", QStringLiteral("Itens dos Personagens"));
     BtnMonstros = botao("BtnMonstros", QStringLiteral("Criaturas / PDMs"));
     BtnLocais = botao("BtnLocais", QStringLiteral("Mundo, Cidades e Comércio"));
@@ -397,7 +399,7 @@ QWidget *TFrmCampanha::CriaConfig()
     }
     EdtDesc = nomeado(new QLineEdit(LayFundo), "EdtDesc");
     EdtDesc->setMaxLength(40);
-    EdtDesc->setPlaceholderText(QStringLiteral("Breve Descriçao da Campanha"));
+    EdtDesc->setPlaceholderText(QStringLiteral("Breve Descrição da Campanha"));
     v->addWidget(EdtDesc);
     {
         auto *g = bloco(v, LayFundo, QStringLiteral("Convites para Campanha"));
@@ -405,9 +407,10 @@ QWidget *TFrmCampanha::CriaConfig()
         EdtPDJQDT = nomeado(new QLineEdit(g), "EdtPDJQDT");
         EdtPDJQDT->setPlaceholderText(QStringLiteral("0"));
         EdtPDJQDT->setMaximumWidth(60);
+        Campos::Numerico(EdtPDJQDT, 0, 99);
         EdtURL = nomeado(new QLineEdit(g), "EdtURL");
         EdtURL->setPlaceholderText(QStringLiteral("URL de Imagem do convite"));
-        gl->addWidget(rotulo(QStringLiteral("Máximo de PDJ's")));
+        gl->addWidget(rotulo(QStringLiteral("Máximo de PDJs")));
         gl->addWidget(EdtPDJQDT);
         gl->addWidget(EdtURL, 1);
         gl->addWidget(Info("BtnInfConvites", QStringLiteral("151"), QStringLiteral("Convites Para Campanha"), 12));
@@ -450,7 +453,7 @@ QWidget *TFrmCampanha::CriaConfig()
                    Info("BtnInfNEP", QStringLiteral("83"), QStringLiteral("Nível Efetivo de Personagem"), 12)});
         ChkIdmRac = check(g, "ChkIdmRac", QStringLiteral("Não Limitar Idioma à Raça (Não Oficial)"));
         gl->addWidget(ChkIdmRac);
-        gl->addWidget(radio(GrpModelo, 0, g, "RbModelo0", QStringLiteral("PDJs pode ter Modelos  que tenham Ajuste de Nível")));
+        gl->addWidget(radio(GrpModelo, 0, g, "RbModelo0", QStringLiteral("PDJs podem ter Modelos que tenham Ajuste de Nível")));
         linha(gl, {radio(GrpModelo, 1, g, "RbModelo1",
                          QStringLiteral("PDJs podem ter Modelo e Considerar ND como Ajuste de Nível se Não houver")),
                    Info("BtnInfND", QStringLiteral("301"), QStringLiteral("Criaturas e Modelos Desproporcionais"), 12)});
@@ -468,13 +471,13 @@ QWidget *TFrmCampanha::CriaConfig()
         linha(gl, {radio(GrpSucesso, 3, g, "RbNormal", QStringLiteral("Considerar 1 e 20 números normais")),
                    Info("BtnIntSucFail", QStringLiteral("85"), QStringLiteral("Sucessos e Falhas Automáticas"), 12)});
         ChkReduzMargem = check(g, "ChkReduzMargem", QStringLiteral("Reduzir Margem de Decisivo"));
-        ChkInstaKill = check(g, "ChkInstaKill", QStringLiteral("Morte Instântânea (20 + 20 + Acerto)"));
+        ChkInstaKill = check(g, "ChkInstaKill", QStringLiteral("Morte Instantânea (20 + 20 + Acerto)"));
         ChkFail = check(g, "ChkFail", QStringLiteral("Falhas Críticas (Trapalhadas)"));
         ChkReduzMulti = check(g, "ChkReduzMulti", QStringLiteral("Reduzir Multiplicador de Dano"));
         linha(gl, {ChkReduzMargem, ChkInstaKill});
         linha(gl, {ChkFail, ChkReduzMulti,
                    Info("BtnInfCriticos", QStringLiteral("86"), QStringLiteral("Variação em Sucessos Decisivos"), 12)});
-        ChkVantagem = check(g, "ChkVantagem", QStringLiteral("Usar Mecãnica de Vantagem e Desvantagem nas Rolagens"));
+        ChkVantagem = check(g, "ChkVantagem", QStringLiteral("Usar Mecânica de Vantagem e Desvantagem nas Rolagens"));
         gl->addWidget(ChkVantagem);
     }
     {
@@ -512,7 +515,7 @@ QWidget *TFrmCampanha::CriaConfig()
         } efeitos[] = {
             {&ChkAturdido, "ChkAturdido", "Aturdido (Dano maior que a Metade do PV Atual)", "BtnInfAtur", "91", "Variação Aturdido"},
             {&ChkMccTam, "ChkMccTam", "Dano Maciço conforme Tamanho", "BtnInfMccTam", "92", "Morte por Dano Maciço Conforme o Tamanho"},
-            {&ChkDnPntEsp, "ChkDnPntEsp", "Dano Para àreas Específicas", "BtnInfDnPntEsp", "93", "Variação Dano Para Áreas Específicas"},
+            {&ChkDnPntEsp, "ChkDnPntEsp", "Dano para Áreas Específicas", "BtnInfDnPntEsp", "93", "Variação Dano Para Áreas Específicas"},
             {&ChkDnMcc, "ChkDnMcc", "Morte por Dano Maciço", "BtninfDnMcc", "92", "Morte por Dano Maciço"},
             {&ChkCober, "ChkCober", "Atingir quem dá Cobertura", "BtnInfCober", "94", "Variação Atingindo a Cobertura no Lugar do Alvo"},
             {&ChkRaspao, "ChkRaspao", "Acerto de Raspão (Acerto=CA 50% do Dano)", "BtnInfRaspao", "191", "Acerto de Raspão"},
@@ -571,7 +574,7 @@ QWidget *TFrmCampanha::CriaConfig()
                    radio(GrpIni, 0, g, "RbIniAll", QStringLiteral("Mestre Rola todas as iniciativas"))});
         linha(gl, {radio(GrpIni, 2, g, "RbIniJunto", QStringLiteral("Aliados agem junto com PDJ")),
                    radio(GrpIni, 3, g, "RbIniSep", QStringLiteral("Jogador Rola a iniciativa do Aliado"))});
-        ChkBlocos = check(g, "ChkBlocos", QStringLiteral("Iniciativas em 2 Blocos, pela média (PDM's x PDJ's)"));
+        ChkBlocos = check(g, "ChkBlocos", QStringLiteral("Iniciativas em 2 Blocos, pela média (PDMs x PDJs)"));
         gl->addWidget(ChkBlocos);
     }
     {
@@ -598,7 +601,7 @@ QWidget *TFrmCampanha::CriaConfig()
         EdtRecurso->setPlaceholderText(QStringLiteral("PO"));
         EdtRecurso->setMaximumWidth(100);
         linha(gl, {CmbRecurso, EdtRecurso, Info("BtnInfRecur", QStringLiteral("84"), QStringLiteral("Recursos Iniciais"), 12)});
-        ChkEco = check(g, "ChkEco", QStringLiteral("Melhorar Recusos e Economia do Mundo"));
+        ChkEco = check(g, "ChkEco", QStringLiteral("Melhorar Recursos e Economia do Mundo"));
         linha(gl, {ChkEco, Info("BtnInfEco", QStringLiteral("203"),
                                 QStringLiteral("Problema Encontrado nos Recursos e Economia em D&D"), 12)});
         ChkMont = check(g, "ChkMont", QStringLiteral("Considerar Montarias como bens de Troca"));
@@ -618,10 +621,10 @@ QWidget *TFrmCampanha::CriaConfig()
         auto *gl = new QVBoxLayout(g);
         CmbCaract = combo(g, "CmbCaract", Itens::ZeroA3());
         CmbDefeito = combo(g, "CmbDefeito", Itens::ZeroA3());
-        linha(gl, {rotulo(QStringLiteral("Quantidade de Caracteristicas")), CmbCaract,
+        linha(gl, {rotulo(QStringLiteral("Quantidade de Características")), CmbCaract,
                    rotulo(QStringLiteral("Quantidade de Defeitos")), CmbDefeito,
                    Info("BtnInfCarac", QStringLiteral("303"), QStringLiteral("Características e Defeitos"), 12)});
-        ChkCarDefOut = check(g, "ChkCarDefOut", QStringLiteral("Permitir Caracteristicas e Defeitos de Outros Mestres"));
+        ChkCarDefOut = check(g, "ChkCarDefOut", QStringLiteral("Permitir Características e Defeitos de Outros Mestres"));
         gl->addWidget(ChkCarDefOut);
     }
     {
@@ -857,7 +860,7 @@ void TFrmCampanha::Montar()
         } else {
             // A new campaign starts from its opener's dates and an empty summary, never
             // from what the last campaign left in the shared settings.
-            MemoInfos->appendPlainText(QStringLiteral("Setando Configurações Default"));
+            MemoInfos->appendPlainText(QStringLiteral("Aplicando as Configurações Padrão"));
             t.nome.clear();
             t.desc.clear();
             t.inicio = vInicioNovo.isValid() ? vInicioNovo : QDate::currentDate();
@@ -1235,6 +1238,12 @@ void TFrmCampanha::Salvar()
         Alerta(QStringLiteral("Defina um nome para a Campanha"));
         return;
     }
+    // A player count that is no number is refused beside its field; nothing is written.
+    qint64 maxPdj = 0;
+    if (!EdtPDJQDT->text().trimmed().isEmpty() && !Campos::Numero(EdtPDJQDT, &maxPdj)) {
+        Campos::Conferir({EdtPDJQDT});
+        return;
+    }
     TSessao &s = Sessao();
     TCampanha &c = Campanha();
     HabilitaSalvar(false);
@@ -1271,11 +1280,14 @@ void TFrmCampanha::Salvar()
         MemoInfos->appendPlainText(QStringLiteral("Informações da Campanha"));
         MemoInfos->appendPlainText(QStringLiteral("Sistema: ") + CmbSistema->currentText());
         MemoInfos->appendPlainText(QStringLiteral("Cenário Principal: ") + CmbCenario->currentText());
-        MemoInfos->appendPlainText(QStringLiteral("Início: ") + inicio + QStringLiteral(" Ultima: ") + c.vUltima);
+        MemoInfos->appendPlainText(QStringLiteral("Início: ") + inicio + QStringLiteral(" Última: ") + c.vUltima);
 
         ConfigControles::Grava(t, GetFontes(), LinhasBanidos(), Uteis::Store(Uteis::Doc::Conf), c);
         if (!Uteis::GravaConf())
             throw std::runtime_error("o documento da campanha não foi gravado");
+        // Every form of this copy reads the rules from the shared settings: they follow the
+        // document just saved, not the ones the form opened with (a new campaign's defaults).
+        Uteis::LerConf();
         // The house rules typed here go with the notes already stored.
         c.vRegras = MemoRegras->toPlainText();
         Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("campanha"), s.vID_CMP,
@@ -1462,8 +1474,8 @@ void TFrmCampanha::BtnExcluirClick()
     Memo->setPlainText(QStringLiteral("*** ATENÇÃO ***\n* Leia com Atenção *\nAo digitar confirmo abaixo e confirmar, "
                                       "a campanha ")
                        + EdtNome->text().toUpper()
-                       + QStringLiteral(" será excluida permanentemente, também serão excluidos os PDMs associados.\n"
-                                        "Esse processo é irreverssível."));
+                       + QStringLiteral(" será excluída permanentemente; também serão excluídos os PDMs associados.\n"
+                                        "Esse processo é irreversível."));
     vTagConfirma = 1;
     vAlvoTransf = 0;
     TabControl1->setCurrentWidget(TabCampanha);
@@ -1564,7 +1576,7 @@ void TFrmCampanha::FormClose()
             VizinhosCampanha().FecharVTT();
         s.FormReady = false;
         if (FrmInter)
-            FrmInter->show();
+            FrmInter->Reaparece();
         if (VizinhosCampanha().PararTracker)
             VizinhosCampanha().PararTracker();
         Uteis::LimpaCamp();

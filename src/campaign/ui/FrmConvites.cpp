@@ -30,6 +30,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
 #include <QSplitter>
@@ -44,11 +45,6 @@ namespace {
 
 const QString kDono = QStringLiteral("TFrmConvites");
 const QString kSemPersonagem = QStringLiteral("? Personagem ?");
-
-QString reg(const QString &linhas, int i)
-{
-    return Uteis::GetTag(linhas, QStringLiteral("Reg_%1").arg(i, 4, 10, QLatin1Char('0')));
-}
 
 QString tag(const QString &registro, const char *nome)
 {
@@ -264,6 +260,15 @@ void TFrmConvites::FormShow()
     GridConvites->horizontalHeader()->setSectionResizeMode(ScCampanha, QHeaderView::Stretch);
     for (int c : {ScCUsu, ScCPer})
         GridPlays->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    // A narrow window shrinks the grids no further than their captions: a stretched column
+    // would cut "Mestre/Personagem" on both sides.
+    for (QTableWidget *g : {GridConvites, GridPlays}) {
+        int largura = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (!g->isColumnHidden(c))
+                largura += g->horizontalHeader()->sectionSizeHint(c);
+        g->setMinimumWidth(largura);
+    }
     MontaConvites(0);
     Sessao().FormReady = true;
 }
@@ -319,8 +324,8 @@ void TFrmConvites::MontaConvites(int resposta)
     const QString campos = QStringLiteral("ID,ID_CMP,ID_MST,SIT,CAMPANHA");
     const QString pessoais = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("convite"), campos,
                                                QStringLiteral("SIT = 1 and ID_USU = 0") + eu, QString());
-    for (int i = 1; i <= Uteis::RecordCount(pessoais); ++i) {
-        const QString r = reg(pessoais, i);
+    for (Uteis::RecordReader linhas(pessoais); linhas.next();) {
+        const QString r = linhas.row().toString();
         const QString nome = tag(r, "CAMPANHA");
         if (vPrimeira) {
             vPrimeira = false;
@@ -343,12 +348,12 @@ void TFrmConvites::MontaConvites(int resposta)
         const QString outros = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("convite"), campos,
                                                  QStringLiteral("SIT in (2,3,5,7) and ID_USU = 0") + eu, QString());
         bool criou = false;
-        for (int i = 1; i <= Uteis::RecordCount(outros); ++i) {
-            const QString r = reg(outros, i);
+        for (Uteis::RecordReader linhas(outros); linhas.next();) {
+            const QString r = linhas.row().toString();
             const QString id = tag(r, "ID"), cmp = tag(r, "ID_CMP"), mst = tag(r, "ID_MST"), nome = tag(r, "CAMPANHA");
             const int sit = tag(r, "SIT").toInt();
             if (sit == 2) {
-                AddLinha(cmp, mst, QStringLiteral("Analizando"), nome, id, QStringLiteral("2"));
+                AddLinha(cmp, mst, QStringLiteral("Analisando"), nome, id, QStringLiteral("2"));
             } else if (sit == 3) {
                 if (resposta == 0) {
                     Pergunta(212,
@@ -412,12 +417,12 @@ void TFrmConvites::MontaConvites(int resposta)
                                                QStringLiteral("ID_CMP"), QStringLiteral("TP = 'PDJ' and ID_USU = 0") + eu,
                                                QString());
         QSet<QString> fora;
-        for (int i = 1; i <= Uteis::RecordCount(meus); ++i)
-            fora.insert(Uteis::DigitsOnly(tag(reg(meus, i), "ID_CMP")));
+        for (Uteis::RecordReader linhas(meus); linhas.next();)
+            fora.insert(Uteis::DigitsOnly(linhas.value(u"ID_CMP")));
         const QString abertos = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("convite"), campos,
                                                   QStringLiteral("SIT = 0 order by ID"), QString());
-        for (int i = 1; i <= Uteis::RecordCount(abertos); ++i) {
-            const QString r = reg(abertos, i);
+        for (Uteis::RecordReader linhas(abertos); linhas.next();) {
+            const QString r = linhas.row().toString();
             const QString cmp = Uteis::DigitsOnly(tag(r, "ID_CMP"));
             if (cmp.isEmpty() || fora.contains(cmp) || Uteis::DigitsOnly(tag(r, "ID_MST")) == eu)
                 continue;
@@ -450,16 +455,16 @@ void TFrmConvites::GridConvitesCellClick(int, int linha)
     const QString pers = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
                                            QStringLiteral("NOME,ID_USU"),
                                            QStringLiteral("TP = 'PDJ' and ID_CMP = 0") + cmp, QString());
-    for (int i = 1; i <= Uteis::RecordCount(pers); ++i) {
-        const QString u = Uteis::DigitsOnly(tag(reg(pers, i), "ID_USU"));
+    for (Uteis::RecordReader linhas(pers); linhas.next();) {
+        const QString u = Uteis::DigitsOnly(linhas.value(u"ID_USU"));
         if (!u.isEmpty())
-            add(u, nomeUsuario(u), tag(reg(pers, i), "NOME"));
+            add(u, nomeUsuario(u), linhas.value(u"NOME"));
     }
     const QString membros = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("convite"),
                                               QStringLiteral("ID_USU"),
                                               QStringLiteral("SIT in (4,5) and ID_CMP = 0") + cmp, QString());
-    for (int i = 1; i <= Uteis::RecordCount(membros); ++i) {
-        const QString u = Uteis::DigitsOnly(tag(reg(membros, i), "ID_USU"));
+    for (Uteis::RecordReader linhas(membros); linhas.next();) {
+        const QString u = Uteis::DigitsOnly(linhas.value(u"ID_USU"));
         if (!u.isEmpty())
             add(u, nomeUsuario(u), kSemPersonagem);
     }

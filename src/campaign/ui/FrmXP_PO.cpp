@@ -135,6 +135,7 @@ TFrmXP_PO::TFrmXP_PO(QWidget *parent)
     GridPDM = novaGrade(LayXP, {QStringLiteral("ID_MON"), QString(), QStringLiteral("Inimigo"), QStringLiteral("ND"),
                             QStringLiteral("Moeda"), QStringLiteral("Bens"), QStringLiteral("Itens"),
                             QStringLiteral("Tesouros"), QStringLiteral("Tipo"), QStringLiteral("ID_PER")});
+    GridPDM->setObjectName(QStringLiteral("GridPDM"));
     GridPDM->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c : {int(ScID_MON), int(ScTesouros), int(ScTPM), int(SCIDJ)})
         GridPDM->setColumnHidden(c, true);
@@ -166,7 +167,8 @@ TFrmXP_PO::TFrmXP_PO(QWidget *parent)
                              QStringLiteral("ID_MON"), QStringLiteral("Carga Atual"), QStringLiteral("Leve Até"),
                              QStringLiteral("Média Até"), QStringLiteral("Max. Pesada"), QStringLiteral("Nova Carga"),
                              QStringLiteral("Ganhos Totais"), QStringLiteral("PO ideal NV"),
-                             QStringLiteral("Ideal prox NV")});
+                             QStringLiteral("Ideal próx. NV")});
+    GridPDJ->setObjectName(QStringLiteral("GridPDJ"));
     GridPDJ->setEditTriggers(QAbstractItemView::AllEditTriggers);
     for (int c : {int(ScID_PER), int(ScPO), int(ScTes), int(ScIDM)})
         GridPDJ->setColumnHidden(c, true);
@@ -428,7 +430,7 @@ void TFrmXP_PO::BtnLimpaClick()
     if (!g || g->Combatentes() < 1)
         return;
     const bool iniciar = !(VizinhosFim().EmCurso && VizinhosFim().EmCurso());
-    const QString t = iniciar ? QStringLiteral("Ao Limpar o Grid não será mais posível voltar a esta guia para "
+    const QString t = iniciar ? QStringLiteral("Ao Limpar o Grid não será mais possível voltar a esta guia para "
                                                "distribuir o XP e Recompensas.\rContinuar e limpar mesmo assim?")
                               : QStringLiteral("Confirma limpar a guia de iniciativas?");
     if (Mensagem)

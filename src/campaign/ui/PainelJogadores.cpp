@@ -341,12 +341,9 @@ void TPainelJogadores::MontaConvites()
                                         QStringLiteral("ID,NOME,ID_USU"),
                                         QStringLiteral("TP = 'PDJ' and ID_CMP = 0") + cmp, QString());
     Progresso(QStringLiteral("Listando Jogadores"));
-    const int np = Uteis::RecordCount(personagens);
     QString lista;
-    for (int i = 1; i <= np; ++i) {
-        const QString u = Uteis::DigitsOnly(
-            Uteis::GetTag(Uteis::GetTag(personagens, QStringLiteral("Reg_%1").arg(i, 4, 10, QLatin1Char('0'))),
-                          QStringLiteral("ID_USU")));
+    for (Uteis::RecordReader linhas(personagens); linhas.next();) {
+        const QString u = Uteis::DigitsOnly(linhas.value(u"ID_USU"));
         if (!u.isEmpty())
             lista = Uteis::ListInsertSorted(u, lista);
     }
@@ -354,16 +351,16 @@ void TPainelJogadores::MontaConvites()
         const QString r = Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("usuario"),
                                             QStringLiteral("ID,FONE,USUARIO,NAOVERFONE"),
                                             QStringLiteral("ID in (") + ids + QStringLiteral(")"), QString());
-        for (int i = 1; i <= Uteis::RecordCount(r); ++i) {
-            const QString reg = Uteis::GetTag(r, QStringLiteral("Reg_%1").arg(i, 4, 10, QLatin1Char('0')));
+        for (Uteis::RecordReader linhas(r); linhas.next();) {
+            const QString reg = linhas.row().toString();
             contas.insert(Uteis::GetTag(reg, QStringLiteral("ID")), contaDe(reg));
         }
     };
     if (!Uteis::DigitsOnly(lista).isEmpty())
         lerContas(lista);
     Progresso(QStringLiteral("Listando Personagens"));
-    for (int i = 1; i <= np; ++i) {
-        const QString reg = Uteis::GetTag(personagens, QStringLiteral("Reg_%1").arg(i, 4, 10, QLatin1Char('0')));
+    for (Uteis::RecordReader linhas(personagens); linhas.next();) {
+        const QString reg = linhas.row().toString();
         Progresso(reg);
         const QString u = Uteis::DigitsOnly(Uteis::GetTag(reg, QStringLiteral("ID_USU")));
         if (u.isEmpty())
@@ -377,15 +374,14 @@ void TPainelJogadores::MontaConvites()
     if (comCampanha)
         convites = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("convite"),
                                      QStringLiteral("ID,ID_USU,ID_MST,SIT"), QStringLiteral("ID_CMP = 0") + cmp, QString());
-    const int nc = Uteis::RecordCount(convites);
     const QStringList progresso = {QStringLiteral("Listando Convite Abertos"), QStringLiteral("Listando Convite Direto"),
                                    QStringLiteral("Listando Convite Aberto Aceito"), QStringLiteral("Listando Convite Aceito"),
                                    QStringLiteral("Listando Convite Aceito"), QStringLiteral("Listando Convite Aceito"),
                                    QStringLiteral("Listando Convite Recusado"), QString(),
                                    QStringLiteral("Listando Convite Aceito com Personagem"), QString()};
     const int jogadores = GridPlays->rowCount();
-    for (int i = 1; i <= nc; ++i) {
-        const QString reg = Uteis::GetTag(convites, QStringLiteral("Reg_%1").arg(i, 4, 10, QLatin1Char('0')));
+    for (Uteis::RecordReader linhas(convites); linhas.next();) {
+        const QString reg = linhas.row().toString();
         const QString id = Uteis::DigitsOnly(Uteis::GetTag(reg, QStringLiteral("ID")));
         const QString u = Uteis::DigitsOnly(Uteis::GetTag(reg, QStringLiteral("ID_USU")));
         bool okSit = false;

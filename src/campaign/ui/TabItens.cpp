@@ -195,7 +195,7 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
     auto *ep = new QVBoxLayout(LayPDJ);
     auto *l1 = new QHBoxLayout;
     auto *grpPaga = new QButtonGroup(LayPDJ);
-    RbGratis = nomeado(new QRadioButton(QStringLiteral("de Graça (Adiquirido)"), LayPDJ), "RbGratis");
+    RbGratis = nomeado(new QRadioButton(QStringLiteral("de Graça (Adquirido)"), LayPDJ), "RbGratis");
     BbCobra = nomeado(new QRadioButton(QStringLiteral("Cobrando (Compra)"), LayPDJ), "BbCobra");
     grpPaga->addButton(RbGratis);
     grpPaga->addButton(BbCobra);
@@ -420,7 +420,7 @@ QWidget *TTabItens::CriaConserta()
     MetMag->button(6)->setChecked(true);
     l->addWidget(grupo);
     auto *barra = new QHBoxLayout;
-    LbRepSav = nomeado(new QLabel(QStringLiteral("Repearar sem Custo"), pag), "LbRepSav");
+    LbRepSav = nomeado(new QLabel(QStringLiteral("Reparar sem Custo"), pag), "LbRepSav");
     BtnRepSalv = nomeado(new QPushButton(QStringLiteral("Salvar"), pag), "BtnRepSalv");
     barra->addStretch(1);
     barra->addWidget(LbRepSav);
@@ -1147,7 +1147,7 @@ void TTabItens::RbRepPDJChange()
     if (!Pronto())
         return;
     const int o = MetMag->checkedId();
-    LbRepSav->setText(o == 6 || o == 5 ? QStringLiteral("Repearar sem Custo") : QStringLiteral("Repearar e cobrar"));
+    LbRepSav->setText(o == 6 || o == 5 ? QStringLiteral("Reparar sem Custo") : QStringLiteral("Reparar e cobrar"));
 }
 
 void TTabItens::BtnRepSalvClick()

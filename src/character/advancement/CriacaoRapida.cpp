@@ -3,6 +3,7 @@
 #include "AtributosIniciais.h"
 #include "Consulta.h"
 #include "IBancoRegras.h"
+#include "IdadeInicial.h"
 #include "Listas.h"
 #include "Numeros.h"
 #include "RegistrosFicha.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -85,6 +87,27 @@ QHash<QString, QString> PorNome(const QString &tabela, const QString &campos, co
                                                   .arg(campos, tabela, campo));
     q.bind(1, nome);
     return Linha(q);
+}
+
+// The standard scores by a class's priorities (position = ability, digit = rank 1 to 6);
+// in ability order when the priorities are not a ranking of the six.
+QStringList AtributosPadrao(const QString &prioridade)
+{
+    static const int porPosto[6] = {15, 14, 13, 12, 10, 8};
+    QStringList r;
+    QSet<int> postos;
+    for (int i = 0; i < 6; ++i) {
+        const QChar c = i < prioridade.size() ? prioridade.at(i) : QChar();
+        const int d = c >= QLatin1Char('1') && c <= QLatin1Char('6') ? c.digitValue() : 0;
+        postos.insert(d);
+        r << QString::number(d > 0 ? porPosto[d - 1] : 0);
+    }
+    if (postos.size() == 6 && !postos.contains(0))
+        return r;
+    r.clear();
+    for (int v : porPosto)
+        r << QString::number(v);
+    return r;
 }
 
 QHash<QString, QString> PorId(const QString &tabela, const QString &campos, const QString &id)
@@ -362,10 +385,12 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
     // The last race and template count; classes add up their levels.
     QHash<QString, QString> raca, monstro, modelo;
     int totalClasses = 0;
+    QString primeiraClasse;
     for (const TLinhaCriacao &l : e.lista) {
         if (l.tipo == kRaca) {
             raca = PorNome(QStringLiteral("raca"),
-                           QStringLiteral("ID, RACA, ID_MON, ID_CLA, ADULTO, MADURO, ALTURA, ALTURAF, PESOF, TAMANHO"),
+                           QStringLiteral("ID, RACA, ID_MON, ID_CLA, ADULTO, MADURO, ALTURA, ALTURAF, PESOF, TAMANHO, "
+                                          "IDADE_INICIAL"),
                            QStringLiteral("RACA"), l.nome);
             monstro = PorId(QStringLiteral("monstro"),
                             QStringLiteral("ID, MONSTRO, TENDENCIA1, TENDENCIA2, AJUSTENIVEL, QTD_DV, DV"),
@@ -376,6 +401,8 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
         } else if (l.tipo == kClasse) {
             // A class listed without a level is one level, here as in its level lines.
             totalClasses += NumeroOu(l.valor, 1);
+            if (primeiraClasse.isEmpty())
+                primeiraClasse = l.nome;
         }
     }
     const auto R = [&raca](const char *c) { return raca.value(QString::fromUtf8(c)); };
@@ -389,8 +416,13 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
     G("Modelo", QStringLiteral("ID_MOD"), modelo.value(QStringLiteral("ID")));
     G("Persona", QStringLiteral("Nome"), e.nome);
     G("Persona", QStringLiteral("Apelido"), {});
-    const int adulto = NumeroOu(R("ADULTO"), 15), maduro = NumeroOu(R("MADURO"), 60);
-    G("Persona", QStringLiteral("Idade"), QString::number(rolar(maduro - adulto) + adulto));
+    // A young adult of the race for the first class, never old enough for age penalties.
+    const QString idPrimeira =
+        PorNome(QStringLiteral("classe"), QStringLiteral("ID"), QStringLiteral("CLASSE"), primeiraClasse)
+            .value(QStringLiteral("ID"));
+    G("Persona", QStringLiteral("Idade"),
+      QString::number(IdadeInicial::Rola(NumeroOu(R("ADULTO"), 15), R("IDADE_INICIAL"),
+                                         IdadeInicial::Coluna(idPrimeira), rolar)));
     // Heights are held in centimetres.
     const int baixa = NumeroOu(R("ALTURA"), 160), alta = NumeroOu(R("ALTURAF"), 210);
     const int altura = rolar(alta - baixa) + baixa;
@@ -421,10 +453,11 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
     G("Persona", QStringLiteral("Link"), imagem && !c.idMonstro.isEmpty() ? imagem(c.idMonstro) : QString());
 
     // Level summary.
-    const int ajustado =
-        NumeroOu(M("AJUSTENIVEL"), 0) + NumeroOu(modelo.value(QStringLiteral("AJUSTENIVEL")), 0) + totalClasses;
+    // The adjustment is the race's and the template's alone: counting the class levels in it
+    // too took them off the level again (a level-1 cleric showed level 0).
+    const int ajustado = NumeroOu(M("AJUSTENIVEL"), 0) + NumeroOu(modelo.value(QStringLiteral("AJUSTENIVEL")), 0);
     G("Niveis", QStringLiteral("Ajuste"), QString::number(ajustado));
-    int efetivo = ajustado;
+    int efetivo = ajustado + totalClasses;
     {
         // The racial dice count when the race has a racial class: named after the creature,
         // or the one its ID_CLA gives (as the catalogue names them by creature type), the
@@ -454,10 +487,27 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
     po.classificacao = QStringLiteral("Recurso");
     c.livro << po;
 
-    // Abilities.
-    QStringList atributos = e.atributos;
+    // Abilities: scores left empty are not a character. With none typed the standard
+    // scores 15, 14, 13, 12, 10, 8 go where the first class wants them; a few left
+    // empty among typed ones are average, 10.
+    QStringList atributos = e.atributos.mid(0, 6);
     while (atributos.size() < 6)
         atributos << QString();
+    const auto numero = [](const QString &t) {
+        bool ok = false;
+        t.trimmed().toInt(&ok);
+        return ok;
+    };
+    if (std::none_of(atributos.begin(), atributos.end(), numero)) {
+        const QString prioridade =
+            PorNome(QStringLiteral("classe"), QStringLiteral("ATRIBUTOS"), QStringLiteral("CLASSE"), primeiraClasse)
+                .value(QStringLiteral("ATRIBUTOS"));
+        atributos = AtributosPadrao(prioridade);
+    } else {
+        for (QString &a : atributos)
+            if (!numero(a))
+                a = QStringLiteral("10");
+    }
     G("Niveis", QStringLiteral("Atributos_Iniciais"), atributos.mid(0, 6).join(QLatin1Char('|')));
     G("Niveis", QStringLiteral("Atributos_Permantes"), QStringLiteral("|||||"));
     G("Niveis", QStringLiteral("Atributos_Perm_Niv"), QStringLiteral("|||||"));

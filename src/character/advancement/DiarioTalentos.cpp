@@ -47,7 +47,7 @@ QString AvisoExcesso(const QString &talento, const QString &personagem)
 {
     return Canal::TComando({QStringLiteral("MSG")})
         .AddCampo(QString::fromUtf8("#Atenção# Talento ") + talento + QStringLiteral(" usado por ") + personagem +
-                  QString::fromUtf8(" além do limíte diário"))
+                  QString::fromUtf8(" além do limite diário"))
         .Texto();
 }
 
@@ -100,7 +100,7 @@ TResultado BaixaTalDia(const QString &idTalento, bool continua, const TServicosD
         return TResultado::Perguntou;
     }
     if (s.LogTurn)
-        s.LogTurn(QString::fromUtf8("#ATENÇÃO# Talento ") + nome + QString::fromUtf8(" usado além do limíte diário"));
+        s.LogTurn(QString::fromUtf8("#ATENÇÃO# Talento ") + nome + QString::fromUtf8(" usado além do limite diário"));
     if (!s.mestre && s.AvisaMestre)
         s.AvisaMestre(s.campanha, AvisoExcesso(nome, s.personagem));
     grava(QString::number(valor - custo));

@@ -189,7 +189,10 @@ QString AvisoLimite(const QStringList &linha, int linhasNivel)
     int soma = 0;
     for (int i = 4; i <= 2 * linhasNivel + 3; ++i)
         soma += Numero(Cel(linha, i)).value_or(0);
-    return soma > linhasNivel + 3 ? Cel(linha, ColPericia::Nome) + QString::fromUtf8(AcimaDoPermitido) : QString();
+    if (soma <= linhasNivel + 3)
+        return QString();
+    return Cel(linha, ColPericia::Nome) + QString::fromUtf8(AcimaDoPermitido) + QStringLiteral(" Máximo: ") +
+           QString::number(linhasNivel + 3) + QLatin1Char('.');
 }
 
 TEdicao Adiciona(Tabela &pericias, const QString &id, const QString &nome, const QString &tipo, const QString &grd,
@@ -221,9 +224,11 @@ TEdicao Adiciona(Tabela &pericias, const QString &id, const QString &nome, const
     l[ColunaMarcador(nivel)] = marcador;
     l[ColunaGraduacao(nivel)] = grd;
     l[ColPericia::Graduacoes] = TextoTotal(Total(l, linhasNivel, false));
+    r.alerta = AvisoLimite(l, linhasNivel);
+    if (!r.alerta.isEmpty())
+        return r;
     pericias << l;
     r.linha = int(pericias.size()) - 1;
-    r.aviso = AvisoLimite(l, linhasNivel);
     return r;
 }
 
@@ -241,13 +246,18 @@ TEdicao Altera(Tabela &pericias, int linha, const QString &tipo, const QString &
         r.alerta = QString::fromUtf8(DefinaTipo);
         return r;
     }
-    Garante(l, std::max(2 * linhasNivel + 4, ColunaGraduacao(nivel) + 1));
-    l[2] = t;
-    l[ColunaMarcador(nivel)] = marcador;
-    l[ColunaGraduacao(nivel)] = grd;
-    l[ColPericia::Graduacoes] = TextoTotal(Total(l, linhasNivel, false));
+    // Ranks above what the levels allow are refused, not stored with a warning.
+    QStringList n = l;
+    Garante(n, std::max(2 * linhasNivel + 4, ColunaGraduacao(nivel) + 1));
+    n[2] = t;
+    n[ColunaMarcador(nivel)] = marcador;
+    n[ColunaGraduacao(nivel)] = grd;
+    n[ColPericia::Graduacoes] = TextoTotal(Total(n, linhasNivel, false));
+    r.alerta = AvisoLimite(n, linhasNivel);
+    if (!r.alerta.isEmpty())
+        return r;
+    l = n;
     r.linha = linha;
-    r.aviso = AvisoLimite(l, linhasNivel);
     return r;
 }
 

@@ -78,13 +78,13 @@ QList<TLinhaVisao> Linhas(const Tabela &pericias, int linhasNivel, int nivel, Vi
 
 struct TEdicao {
     QString alerta; // a refusal; nothing changed
-    QString aviso;  // the over-limit warning; the ranks are kept
     int linha = -1; // the table row written
 };
-// The row's name and AcimaDoPermitido when its ranks sum above L + 3, else "".
+// The row's name, AcimaDoPermitido and the maximum when its ranks sum above L + 3, else "".
 QString AvisoLimite(const QStringList &linha, int linhasNivel);
 // A new row for a skill and type at a level; refused without a skill, for a typed skill
-// without a type, and when a row already holds that skill and type (any case).
+// without a type, when a row already holds that skill and type (any case), and when the
+// ranks exceed what the levels allow.
 TEdicao Adiciona(Tabela &pericias, const QString &id, const QString &nome, const QString &tipo, const QString &grd,
                  int nivel, const QString &marcador, int linhasNivel);
 // The type and the ranks of one level written into table row `linha`.

@@ -207,7 +207,7 @@ QStringList TCanalJogador::CabecaDe(const QString &texto) const
 
 void TCanalJogador::rotulo()
 {
-    Chama(m_v.Rotulo, QStringLiteral("Refresh\r") + QString::number(m_recebidos) + u'/' + QString::number(m_sondagens));
+    Chama(m_v.Rotulo, QStringLiteral("Atualizar\r") + QString::number(m_recebidos) + u'/' + QString::number(m_sondagens));
 }
 
 bool TCanalJogador::Tique()
@@ -645,7 +645,7 @@ void TCanalJogador::iniciativa(const Canal::TComando &)
     Chama(m_v.FechaRolagens);
     s.vRodada = 0;
     TPedidoJogador p;
-    p.descricao = S("Rodada de Iniciciativas,\rRole pelo App ou Informe o Resultado!");
+    p.descricao = S("Rodada de Iniciativas,\rRole pelo App ou Informe o Resultado!");
     p.nome = S("Iniciativa");
     p.bonus = m_v.BonusIniciativa ? m_v.BonusIniciativa() : 0;
     s.vAguardando = S("Iniciativa");
@@ -699,7 +699,7 @@ void TCanalJogador::turnoProprio(int rodada)
     if (q)
         q->Legenda(QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(") ( ") + QString::number(rodada) +
                    S("º Turno) de ") + EstadoPersonagem().PerNome);
-    Chama(m_v.Mensagem, QString::number(rodada) + S("º Turno, chegou sua vez.") + u'\r' + S("Set seus status e Ações!") +
+    Chama(m_v.Mensagem, QString::number(rodada) + S("º Turno, chegou sua vez.") + u'\r' + S("Defina seus status e Ações!") +
                             u'\r' + S("Role seus Ataques e no final clique em Ficha/Finalizar Turno!"));
     Chama(m_v.MostraFinaliza, true);
     const bool forma = m_v.FormaAtiva && m_v.FormaAtiva();

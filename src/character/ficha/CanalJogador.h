@@ -94,7 +94,7 @@ struct TVizinhosCanalJogador {
     std::function<TRecebido()> Buscar;
     // To the master: "E", "MST", the campaign, "0".
     std::function<void(const QString &texto)> EnviaMestre;
-    // LbTop23: "Refresh\r" + received + "/" + polls.
+    // LbTop23: "Atualizar\r" + received + "/" + polls.
     std::function<void(const QString &texto)> Rotulo;
     // The character engine's recalculation, when one is pending.
     std::function<bool()> RecalculoPendente;

@@ -4,6 +4,7 @@
 #include "EstadoRegras.h"
 #include "Experiencia.h"
 #include "IBancoRegras.h"
+#include "IdadeInicial.h"
 #include "LeituraRegras.h"
 #include "Numeros.h"
 #include "RegistrosFicha.h"
@@ -83,8 +84,14 @@ QString TRegrasRacaBanco::Registro(const QString &nome)
 
 QString TRegrasRacaBanco::Medidas(const QString &idRaca)
 {
-    return Consulta(QStringLiteral("SELECT ALTURA, ALTURAF, PESO, PESOF, ADULTO, VELHO FROM raca WHERE ID = ? LIMIT 1"),
+    return Consulta(QStringLiteral("SELECT ALTURA, ALTURAF, PESO, PESOF, ADULTO, VELHO, IDADE_INICIAL FROM raca "
+                                   "WHERE ID = ? LIMIT 1"),
                     [&](Sql::Comando &q) { q.bindId(1, idRaca); });
+}
+
+int TRegrasRacaBanco::ColunaIdade(const QString &idClasse)
+{
+    return IdadeInicial::Coluna(idClasse);
 }
 
 QString TRegrasRacaBanco::LimiarXP(int nivel)
@@ -170,9 +177,12 @@ TResultadoRaca Aplica(const TPaginaRaca &p, const TServicosRaca &s)
     const QString m = s.regras->Medidas(e.idRaca);
     const auto medida = [&](const char *campo) { return Real(Tag(m, campo), 1); };
     const auto rola = [&](int faixa) { return s.RollDie ? s.RollDie(faixa) : 0; };
+    // A new character starts as a young adult of its race (by the class of its first
+    // level when it has one), never at an age that brings middle-age penalties.
     if (p.idade.trimmed().isEmpty()) {
-        const int adulto = int(medida("ADULTO")), velho = int(medida("VELHO"));
-        r.idade = QString::number(adulto + rola(velho - adulto));
+        const QString classe = e.niveis.size() > 1 ? e.niveis[1].value(ColNivel::IdClasse) : QString();
+        r.idade = QString::number(IdadeInicial::Rola(int(medida("ADULTO")), Tag(m, "IDADE_INICIAL"),
+                                                     s.regras->ColunaIdade(classe), s.RollDie));
     }
     if (p.altura.trimmed().isEmpty()) {
         const int min = int(std::lround(medida("ALTURA"))), max = int(std::lround(medida("ALTURAF")));

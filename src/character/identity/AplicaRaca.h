@@ -29,8 +29,11 @@ public:
     // The dados.vracas row whose RACA is this name, as record text of the columns the
     // apply reads ("" when none).
     virtual QString Registro(const QString &nome) = 0;
-    // dados.raca ALTURA, ALTURAF, PESO, PESOF, ADULTO, VELHO of a race id, as record text.
+    // dados.raca ALTURA, ALTURAF, PESO, PESOF, ADULTO, VELHO, IDADE_INICIAL of a race id,
+    // as record text.
     virtual QString Medidas(const QString &idRaca) = 0;
+    // The column of the race's starting-age dice a class uses (1 to 3).
+    virtual int ColunaIdade(const QString &idClasse) { return 1; }
     // dados.xppo XP of a level ("" when none).
     virtual QString LimiarXP(int nivel) = 0;
     // dados.monstro_tal ID_TAL and TIPO of a creature, at most `maximo` rows, in id order.
@@ -44,6 +47,7 @@ class TRegrasRacaBanco : public IRegrasRaca {
 public:
     QString Registro(const QString &nome) override;
     QString Medidas(const QString &idRaca) override;
+    int ColunaIdade(const QString &idClasse) override;
     QString LimiarXP(int nivel) override;
     Tabela TalentosCriatura(const QString &idMonstro, int maximo) override;
     QString NomeTalento(const QString &idTalento) override;

@@ -537,7 +537,7 @@ void Calculo::penalidadesIniciais()
     bool improprio = false;
     if (base == QLatin1String("AA") && !temDigito(distancia)) {
         distancia = QStringLiteral("3");
-        linhaAcerto(-4, QStringLiteral("Penalidade por Arremessar Arma impópria: -4"));
+        linhaAcerto(-4, QStringLiteral("Penalidade por Arremessar Arma imprópria: -4"));
         improprio = true;
     }
     if (!improprio) {
@@ -908,7 +908,7 @@ QString Calculo::dano()
                     sinal(danoForca);
     }
     if (custom.contains(QLatin1String("<CMAT>6|")))
-        linhaDano(-1, QStringLiteral("Arma de Prata Alquimica: -1"));
+        linhaDano(-1, QStringLiteral("Arma de Prata Alquímica: -1"));
     const QString dn = s.linha[ColAtq::DN];
     if (temDigito(dn))
         linhaDano(inteiro(dn), QStringLiteral("Bônus Definido pelo Jogador: ") + dn);
@@ -1090,14 +1090,14 @@ TSaidaAtaque Calcula(const TEntradaAtaque &e, IFonteAtaque &fonte)
     if (c.classe == QLatin1String("COM"))
         palavraClasse = QStringLiteral("Arma Comum");
     else if (c.classe == QLatin1String("DES"))
-        palavraClasse = QStringLiteral("Atque Natural");
+        palavraClasse = QStringLiteral("Ataque Natural");
     else if (c.classe == QStringLiteral("EXÓ"))
         palavraClasse = QStringLiteral("Arma Exótica");
     else if (c.classe == QLatin1String("SIM"))
         palavraClasse = QStringLiteral("Arma Simples");
     QString palavraBase;
     if (c.base == QLatin1String("AA"))
-        palavraBase = QStringLiteral(" - Arremeço - ");
+        palavraBase = QStringLiteral(" - Arremesso - ");
     else if (c.base == QLatin1String("AD"))
         palavraBase = QStringLiteral(" - Distância - ");
     else if (c.base == QLatin1String("CC"))

@@ -152,7 +152,7 @@ TCategoria Categoria(double c, const TLimitesCarga &l, double m)
 {
     const double leve = l.leve * m, media = l.media * m, pesada = l.pesada * m;
     if (c > pesada)
-        return {QStringLiteral("Acima"), QStringLiteral("Carga Acima da Maxima (") + Decimal(pesada) + QLatin1Char(')')};
+        return {QStringLiteral("Acima"), QStringLiteral("Carga Acima da Máxima (") + Decimal(pesada) + QLatin1Char(')')};
     if (c > media)
         return {QStringLiteral("Pesada"), QStringLiteral("Carga Pesada (de ") + Decimal(media) + QStringLiteral(" até ") +
                                               Decimal(pesada) + QLatin1Char(')')};

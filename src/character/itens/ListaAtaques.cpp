@@ -202,6 +202,33 @@ int MaoPadrao(const QString &categoria, const QString &base)
     return -1;
 }
 
+int AcrescentaArmas(const QList<TArmaPossuida> &armas)
+{
+    Grade g = Carrega(QString());
+    QStringList listadas;
+    for (int r = 1; r < g.size(); ++r)
+        listadas << g[r].value(ColATQ::Arma).trimmed();
+    int novas = 0;
+    for (const TArmaPossuida &a : armas) {
+        const QString nome = a.nome.trimmed();
+        if (nome.isEmpty() || listadas.contains(nome) || nome == QLatin1String(Desarmado) ||
+            nome == QLatin1String(ArmaImprovisada) || nome == QLatin1String(Naturais))
+            continue;
+        QStringList l = LinhaVazia();
+        l[ColATQ::IdArm] = a.id.trimmed();
+        l[ColATQ::Arma] = nome;
+        const int mao = MaoPadrao(a.categoria, a.base);
+        l[ColATQ::Mao] = CodigoMao(mao < 0 ? 0 : mao);
+        l[ColATQ::BZ] = QStringLiteral("BA");
+        g << l;
+        listadas << nome;
+        ++novas;
+    }
+    if (novas > 0)
+        Grava(g);
+    return novas;
+}
+
 QString Escolhas(IFonteAtaques &fonte, const TCriaturaAtaques &c)
 {
     QString lista;

@@ -29,7 +29,7 @@ inline constexpr const char *AvisoInabil =
     "Certifique-se que a Arma da mão Inábil está logo após a arma da mão hábil na lista de ataques para o calculo "
     "correto do acerto!";
 inline constexpr const char *AvisoSemArmas =
-    "É nessessário Adicionar Armas aos itens para serem listadas nos ataques!";
+    "É necessário Adicionar Armas aos itens para serem listadas nos ataques!";
 
 // The hand selector's six texts, in its order; Codigo and Indice translate.
 const QStringList &Maos();
@@ -75,6 +75,14 @@ bool Remove(Grade &grade, int linha);
 // The hand an attack defaults to from its catalogue entry: 4 for two-handed, 5 for a
 // thrown weapon ("AA"), -1 to leave it.
 int MaoPadrao(const QString &categoria, const QString &base);
+
+// A weapon the character holds, as the ledger load meets it.
+struct TArmaPossuida {
+    QString id, nome, categoria, base;
+};
+// Every held weapon is an attack: one not yet in the stored list gets a row of its own
+// (full sequence, the catalogue's hand), written into the sheet (not saved). The count added.
+int AcrescentaArmas(const QList<TArmaPossuida> &armas);
 
 // What the choice of a new attack row reads of the rules database.
 class IFonteAtaques {

@@ -129,6 +129,7 @@ void TMontaItens::MontaItem(int tipo)
     if (m_modo == 0 && m_espacos)
         m_espacos->Limpa();
     m_cursor = QStringLiteral("0");
+    m_armas.clear();
     if (m_modo == 1) {
         EstadoPersonagem().itens.clear();
     } else {
@@ -292,6 +293,8 @@ void TMontaItens::registro(const TLinhaItem &l)
         origem != Origem::NaoIdentificadoInutil) {
         m_tiposArma = Uteis::ListInsertSorted(m_catalogo.Item(idItem, QStringLiteral("SIMILAR")), m_tiposArma);
         m_nomesArma = Uteis::ListInsertSorted(l[ColItem::ITEM], m_nomesArma);
+        m_armas << ListaAtaques::TArmaPossuida{idItem, l[ColItem::ITEM], m_catalogo.Item(idItem, QStringLiteral("CATEGORIA")),
+                                               m_catalogo.Item(idItem, QStringLiteral("BASE"))};
     }
     if (m_modo == 0 && ativo && origem != Origem::NaoIdentificadoInutil && m_espacos)
         m_espacos->Oferece(idItem, l[ColItem::ITEM]);
@@ -328,6 +331,8 @@ void TMontaItens::finalModo1()
     m_resultado.flutuante = CargaItens::Numero(ficha(kPersona, QStringLiteral("PerFlutua")), 0);
     EstadoPersonagem().pesoCarregado = m_resultado.carregado;
     CargaAtual() = m_resultado;
+    // The weapons carried are attacks the recalculation that follows computes.
+    ListaAtaques::AcrescentaArmas(m_armas);
     if (m_pagina)
         m_pagina->Total(ficha(kPersona, QStringLiteral("POTotal")));
     m_andamento = false;
@@ -369,6 +374,8 @@ void TMontaItens::final()
     categoria();
     marcadores();
     CargaAtual() = m_resultado;
+    // A weapon bought, found or handed over is an attack from now on.
+    ListaAtaques::AcrescentaArmas(m_armas);
     m_fonte.GravaFicha();
     Uteis::Trace(QStringLiteral("TFrmItens.TMontaItemTimer (") + m_cursor + QLatin1Char(')'));
     if (m_pagina)

@@ -13,6 +13,7 @@
 // A failed read is not an empty ledger: the load then ends as failed, computes and saves
 // nothing of the final step, and in mode 1 tells the assembly so.
 
+#include "ListaAtaques.h"
 #include "CargaItens.h"
 #include "LinhaItem.h"
 
@@ -149,6 +150,7 @@ private:
     Grade m_grade;
     QString m_tiposArma;
     QString m_nomesArma;
+    QList<ListaAtaques::TArmaPossuida> m_armas; // the held weapons the last load met
     double m_comprasVendas = 0;
     TResultadoCarga m_resultado;
     TRotulosItens m_rotulos;

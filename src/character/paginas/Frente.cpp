@@ -104,7 +104,7 @@ TMotorFrente MotorAtual()
     m.pvAtual = pv.PV_ATU;
     m.pvTemp = pv.PV_TMP;
     const QString dono = QStringLiteral("PDJ_") + QString::number(m.idPersonagem);
-    m.resumo = Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"), dono);
+    m.resumo = e.resumoCombate;
     m.baseFort = e.baseFort;
     m.baseRef = e.baseRef;
     m.baseVon = e.baseVon;
@@ -286,8 +286,12 @@ QList<QPair<QString, QString>> Etapa1(const TFicha &f, const TMotorFrente &m)
     v << qMakePair(QStringLiteral("SEX"), Sexo(per("Sexo")));
     v << qMakePair(QStringLiteral("IDA"), per("Idade"));
     v << qMakePair(QStringLiteral("TAM"), Tamanho(m.tamanho));
-    v << qMakePair(QStringLiteral("ALT"), per("Altura"));
-    v << qMakePair(QStringLiteral("PES"), per("Peso"));
+    // Height and weight are plain numbers in the sheet: the page names their units.
+    const auto comUnidade = [](const QString &valor, const char *unidade) {
+        return valor.trimmed().isEmpty() ? valor : valor.trimmed() + QLatin1Char(' ') + QLatin1String(unidade);
+    };
+    v << qMakePair(QStringLiteral("ALT"), comUnidade(per("Altura"), "m"));
+    v << qMakePair(QStringLiteral("PES"), comUnidade(per("Peso"), "kg"));
     v << qMakePair(QStringLiteral("DIV"), per("Divindade"));
     v << qMakePair(QStringLiteral("ORG"), per("Organização"));
 

@@ -240,7 +240,7 @@ QString BlocoAliado(const QString &s)
                 v("REF") + QStringLiteral(" <b>Von:</b> ") + v("VON") + QStringLiteral("<br><b>Atributos:</b> ") +
                 v("HAB") + QStringLiteral("<br><b>Ataques:</b> ") + v("ATQ");
     if (!v("AESP").isEmpty())
-        b += QStringLiteral("<br><b>Atques Especiais:</b> ") + v("AESP");
+        b += QStringLiteral("<br><b>Ataques Especiais:</b> ") + v("AESP");
     b += QStringLiteral("<br><b>Pericias:</b> ") + v("PRC");
     if (!v("QESP").isEmpty())
         b += QStringLiteral("<br><b>Qualidades Especiais:</b> ") + v("QESP");

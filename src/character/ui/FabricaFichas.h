@@ -21,6 +21,8 @@ public:
     virtual void AbaItens(const QString &aba) { (void)aba; }
     // Sheet form: rendered again at its next show (TPrint's Tag 0).
     virtual void RenderizaFicha() {}
+    // Sheet form: its base values computed again first (TPrint's Tag -1): what is worn changed.
+    virtual void RefazFicha() {}
     // Spells form: its spell table empty, and rebuilt whole at its next show.
     virtual void LimpaMagias() {}
     virtual void ReconstroiMagias() {}

@@ -84,6 +84,12 @@ void TFabricaPersonagem::RenderizaFicha()
         FrmFichas->Quadro().SetTagPrint(0);
 }
 
+void TFabricaPersonagem::RefazFicha()
+{
+    if (FrmFichas)
+        FrmFichas->Quadro().SetTagPrint(-1);
+}
+
 void TFabricaPersonagem::EditaIdentidade()
 {
     if (FrmPersona)

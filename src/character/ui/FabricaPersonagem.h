@@ -28,6 +28,7 @@ public:
     // The sheet's poller (the tracker's is the master's own).
     void Retornos(int intervalo) override;
     void RenderizaFicha() override;
+    void RefazFicha() override;
 
     // The character side of the bridge to the actions form (Shell::PonteAcoes).
     static void LigarPonteAcoes();

@@ -171,7 +171,7 @@ TLigacoesCamPer TFrmCamPer::LigacoesPadrao()
     d.fabrica = &FabricaPersonagem();
     d.MostrarHub = [] {
         if (FrmInter)
-            FrmInter->show();
+            FrmInter->Reaparece();
     };
     d.FecharHub = [] {
         if (FrmInter)

@@ -30,6 +30,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -393,7 +394,7 @@ void TFrmFichas::CriaFaixaPV()
     };
     std::tie(BoxMid03, BtnAnota) = botao("BoxMid03", "BtnAnota", QStringLiteral("Anotações"),
                                          QStringLiteral("Anotações do Personagem"));
-    std::tie(BoxMid04, BtnRefresh) = botao("BoxMid04", "BtnRefresh", QStringLiteral("Refresh"),
+    std::tie(BoxMid04, BtnRefresh) = botao("BoxMid04", "BtnRefresh", QStringLiteral("Atualizar"),
                                            QStringLiteral("Destravar a sessão e redesenhar a ficha"));
     ListPFim = new QWidget(faixa);
     ListPFim->setObjectName(QStringLiteral("ListPFim"));
@@ -664,13 +665,26 @@ void TFrmFichas::Layout(bool expandido)
                              .arg(Ficha::Raio(b - 4, medieval)));
     // The notes and refresh buttons wear the strip's button faces.
     const QString face = medieval ? QStringLiteral("QToolButton { background: #753810; color: #FBF3E4; border: 2px solid "
-                                                   "#3D1C05; border-radius: %1px; font-size: 7pt; font-weight: bold; }"
+                                                   "#3D1C05; border-radius: %1px; font-size: %2pt; font-weight: bold; }"
                                                    "QToolButton:hover { border-color: #E7B68F; }")
                                   : QStringLiteral("QToolButton { background: #ECE9E1; color: #000000; border: 2px solid "
-                                                   "#000000; border-radius: %1px; font-size: 7pt; }"
+                                                   "#000000; border-radius: %1px; font-size: %2pt; }"
                                                    "QToolButton:hover { border-color: #0000FF; }");
-    for (QToolButton *t : {BtnAnota, BtnRefresh})
-        t->setStyleSheet(face.arg(Ficha::Raio(b - 6, medieval)));
+    // A caption wider than its box shows as a sign, never cut; the tip keeps the words.
+    const struct {
+        QToolButton *botao;
+        QString legenda, sinal;
+    } legendas[] = {{BtnAnota, QStringLiteral("Anotações"), QStringLiteral("✎")},
+                    {BtnRefresh, QStringLiteral("Atualizar"), QStringLiteral("⟳")}};
+    for (const auto &l : legendas) {
+        QFont f = l.botao->font();
+        f.setPointSize(7);
+        f.setBold(medieval);
+        // The round face leaves less than its width to the text.
+        const bool cabe = QFontMetrics(f).horizontalAdvance(l.legenda) + 20 <= (expandido ? b + 100 : b);
+        l.botao->setText(cabe ? l.legenda : l.sinal);
+        l.botao->setStyleSheet(face.arg(Ficha::Raio(b - 6, medieval)).arg(cabe ? 7 : 14));
+    }
     ListBoxFicha->widget()->adjustSize();
     const int fim = ListPFim->mapTo(ListBoxFicha->widget(), QPoint(0, 0)).x();
     LayPV->setFixedHeight(Ficha::AlturaFaixa(b, fim, width()));

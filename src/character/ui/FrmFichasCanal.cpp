@@ -3,6 +3,7 @@
 #include "FrmFichas.h"
 
 #include "Alvos.h"
+#include "Ausencia.h"
 #include "BonusMestre.h"
 #include "Consulta.h"
 #include "Campanha.h"
@@ -123,10 +124,8 @@ void TFrmFichas::LigaCanal()
     };
     v.BonusIniciativa = [] {
         bool ok = false;
-        // The combat summary the recalculation keeps in the combat document.
-        const QString rsm = Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
-                                            QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed());
-        const int b = Uteis::GetTag(rsm, QStringLiteral("INI")).trimmed().toInt(&ok);
+        // The combat summary of the last recalculation.
+        const int b = Uteis::GetTag(EstadoPersonagem().resumoCombate, QStringLiteral("INI")).trimmed().toInt(&ok);
         return ok ? b : 0;
     };
     v.Teste = [](const TPedidoJogador &p) {
@@ -176,7 +175,7 @@ void TFrmFichas::LigaCanal()
     v.ConviteQuadro = [] {
         if (!Mensagem)
             return;
-        Mensagem->Pergunta(QString::fromUtf8("O Vtt está aberto para o início do combate, deseja entrar no VTT?"),
+        Mensagem->Pergunta(QString::fromUtf8("O VTT está aberto para o início do combate, deseja entrar no VTT?"),
                            QStringLiteral("Sim"), QString(), QString::fromUtf8("Não"), CanalJogador::PerguntaQuadro);
     };
     v.Donos = [] { return CanalJogador::Donos(); };
@@ -243,10 +242,8 @@ TVizinhosJogoJogador TFrmFichas::VizinhosJogo()
     };
     j.ResistenciaMagia = [] { return EstadoPersonagem().resistenciaMagia; };
     j.CA = [] {
-        // The combat summary the recalculation keeps in the combat document.
-        return Uteis::GetTag(Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
-                                             QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed()),
-                             QStringLiteral("CA"));
+        // The combat summary of the last recalculation.
+        return Uteis::GetTag(EstadoPersonagem().resumoCombate, QStringLiteral("CA"));
     };
     j.MortoVivo = [] {
         const TEstadoPersonagem &e = EstadoPersonagem();
@@ -353,6 +350,8 @@ void TFrmFichas::TRetornoTimer()
     bool continua = true;
     if (Ligacoes().Retorno) {
         Ligacoes().Retorno();
+    } else if (Shell::Ausencia().Ausente()) {
+        // While the server is away only its probe asks it; the poll resumes when it answers.
     } else {
         try {
             continua = m_canal->Tique();

@@ -205,6 +205,10 @@ TLigacoesItens TFrmItens::LigacoesPadrao()
         if (FrmCamPer)
             FrmCamPer->Fabrica().RenderizaFicha();
     };
+    d.RefazFicha = [] {
+        if (FrmCamPer)
+            FrmCamPer->Fabrica().RefazFicha();
+    };
     d.Personagens = [](const QString &idCmp) {
         QList<QPair<QString, QString>> r;
         const QString t = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"), QStringLiteral("ID,NOME"),
@@ -353,7 +357,7 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     espTopo->addWidget(BtnInfEspacos);
     esp->addLayout(espTopo);
     auto *nota = new QLabel(QStringLiteral(
-                                "Caso hajam mais de um equipamento no inventário que ocupe o mesmo local no corpo, é "
+                                "Caso haja mais de um equipamento no inventário que ocupe o mesmo local no corpo, é "
                                 "necessário que se defina qual terá seu bônus continuo calculado, itens que não ocupam "
                                 "lugar no corpo como pedras iônicas precisam apenas estarem em seu inventário."),
                             TabESP);
@@ -787,8 +791,11 @@ void TFrmItens::CmbEspCabChange(int espaco, int indice)
     // The load's own selections write nothing.
     if (!Pronto() || Sessao().vMontando)
         return;
-    if (Ligacoes().RenderizaFicha)
-        Ligacoes().RenderizaFicha();
+    // Armour, shield and every worn item's bonus belong to the base values: the sheet is
+    // computed again from them, not only redrawn.
+    EstadoPersonagem().fichaAlterada = true;
+    if (Ligacoes().RefazFicha)
+        Ligacoes().RefazFicha();
     m_espacos->Grava();
 }
 

@@ -44,6 +44,8 @@ struct TLigacoesItens {
     std::function<void(int intervalo)> Retornos;
     // The sheet form rendered again at its next show.
     std::function<void()> RenderizaFicha;
+    // The same after the base values are computed again: what the character wears changed.
+    std::function<void()> RefazFicha;
     // ID and NOME of the campaign's characters, one pair per row.
     std::function<QList<QPair<QString, QString>>(const QString &idCmp)> Personagens;
     // The attack computation of the grid's current row: MemAtaque's lines. Until one is

@@ -7,6 +7,7 @@
 #include "AtributosIniciais.h"
 #include "CalculoAtivos.h"
 #include "Campanha.h"
+#include "Campos.h"
 #include "ClassesNivel.h"
 #include "Consulta.h"
 #include "Dice.h"
@@ -456,6 +457,12 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     BtnSetCla = Botao("BtnSetCla", QStringLiteral("Aplicar Classe"), Lay03Classes);
     BtnSetCla->setProperty("tag", 0);
     SpeedButton5 = Botao("SpeedButton5", QString::fromUtf8("Excluir Nível"), Lay03Classes);
+    // The row keeps its shape while buttons come and go: nothing moves under the pointer.
+    for (QWidget *w : {static_cast<QWidget *>(BtnInfCla), static_cast<QWidget *>(BtnPVCla)}) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
     claLinha->addWidget(EdtCLasses, 1);
     claLinha->addWidget(BtnLocCLA);
     claLinha->addWidget(BtnInfCla);
@@ -664,6 +671,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     auto *add = new QHBoxLayout;
     EdtXPAdd = Campo("EdtXPAdd", PXP);
     EdtXPAdd->setPlaceholderText(QStringLiteral("XP a adicionar (negativo para remover)"));
+    Campos::Numerico(EdtXPAdd, -9999999, 9999999);
     BtnAddXP = Botao("BtnAddXP", QStringLiteral("Adicionar"), PXP);
     BtnFxXP = Botao("BtnFxXP", QStringLiteral("Fechar"), PXP);
     add->addWidget(EdtXPAdd, 1);
@@ -890,6 +898,8 @@ void TFrmNiveis::Refaz()
     BtnPVCla->setVisible(EdtDV->text().trimmed().isEmpty());
     EdtDV->setReadOnly(!EdtDV->text().trimmed().isEmpty() && !Sessao().vMestre);
     m_classePendente = false;
+    m_classeDigitada = EdtCLasses->text();
+    EdtCLasses->setPlaceholderText(QStringLiteral("Classe"));
     m_pericia.clear();
     m_linhaPericia = -1;
     m_adicionando = false;
@@ -1014,6 +1024,13 @@ void TFrmNiveis::Niveis(int total)
     const NivelXP::TNiveis n = NivelXP::DoTotal(total, EdtAjuste->text().trimmed().toInt());
     EdtNV->setText(QString::number(n.nivel));
     EdtNEP->setText(QString::number(n.nep));
+    // The levels the new experience reached can be chosen at once, before any save.
+    const QStringList itens = PaginaNiveis::ItensNiveis(std::max(n.nivel, LinhasNivel()));
+    const QSignalBlocker b(CmbNiveis);
+    while (CmbNiveis->count() > itens.size() && CmbNiveis->count() > CmbNiveis->currentIndex() + 1)
+        CmbNiveis->removeItem(CmbNiveis->count() - 1);
+    for (int i = CmbNiveis->count(); i < itens.size(); ++i)
+        CmbNiveis->addItem(itens[i]);
 }
 
 void TFrmNiveis::EdtXPChange()
@@ -1077,8 +1094,12 @@ void TFrmNiveis::BtnAddXPClick()
         return;
     TTraco t("BtnAddXPClick");
     const std::optional<int> quantia = LogXP::QuantiaValida(EdtXPAdd->text());
-    if (!quantia)
+    if (!quantia) {
+        // Said beside the field, which keeps what was typed.
+        Campos::Marcar(EdtXPAdd, QStringLiteral("Digite um número de XP diferente de 0 (negativo para remover)."));
         return;
+    }
+    Campos::Limpar(EdtXPAdd);
     TSessao &s = Sessao();
     TLigacoesNiveis &l = Ligacoes();
     const int r = GridXP->rowCount();
@@ -1493,9 +1514,12 @@ void TFrmNiveis::CmbNiveisChange()
         return;
     TTraco t("CmbNiveisChange");
     const int nivel = CmbNiveis->currentIndex() + 1;
-    {
+    // A level without a class keeps the class the user typed (or the last level's): it is
+    // most often the one this level continues.
+    if (!Celula(nivel, ColNivel::Classe).isEmpty()) {
         const QSignalBlocker b(EdtCLasses);
         EdtCLasses->setText(Celula(nivel, ColNivel::Classe));
+        m_classeDigitada = EdtCLasses->text();
         BtnInfCla->setVisible(!EdtCLasses->text().isEmpty());
     }
     EdtDV->setText(m_classePendente ? QString() : Celula(nivel, ColNivel::PV));
@@ -1525,17 +1549,19 @@ void TFrmNiveis::CmbNiveisChange()
     if (livre != nivel)
         SelecionaNivel(livre);
     const QString acima = livre > 1 ? Celula(livre - 1, ColNivel::Classe) : QString();
-    {
+    if (acima == EstadoPersonagem().nomeRaca && !acima.isEmpty()) {
         const QSignalBlocker b(EdtCLasses);
-        EdtCLasses->setText(acima == EstadoPersonagem().nomeRaca ? acima : QString());
+        EdtCLasses->setText(acima);
+        m_classeDigitada = acima;
     }
     EdtDV->clear();
     m_dvVisto.clear();
     BtnPVCla->show();
     EdtDV->setReadOnly(false);
     m_classePendente = true;
-    if (Ligacoes().Alerta)
-        Ligacoes().Alerta(U8(ClassesNivel::DefinaClasse));
+    // What the level still needs is said in its fields; a dialog on every visit to an
+    // empty level only stands in the way.
+    EdtCLasses->setPlaceholderText(U8(ClassesNivel::DefinaClasse));
 }
 
 void TFrmNiveis::GridCLACellClick(int linha)
@@ -1547,7 +1573,10 @@ void TFrmNiveis::GridCLACellClick(int linha)
     {
         TMontando m;
         const QSignalBlocker b(EdtCLasses);
-        EdtCLasses->setText(Celula(linha, ColNivel::Classe));
+        if (!Celula(linha, ColNivel::Classe).isEmpty()) {
+            EdtCLasses->setText(Celula(linha, ColNivel::Classe));
+            m_classeDigitada = EdtCLasses->text();
+        }
         BtnInfCla->setVisible(!EdtCLasses->text().isEmpty());
         EdtDV->setText(Celula(linha, ColNivel::PV));
         m_dvVisto = EdtDV->text();
@@ -1576,15 +1605,23 @@ void TFrmNiveis::EdtCLassesKeyUp()
     if (!Pronto())
         return;
     const QString digitado = EdtCLasses->text();
-    if (digitado.size() < 3)
+    const QString antes = m_classeDigitada;
+    m_classeDigitada = digitado;
+    // Erasing is never undone by a completion: nothing new was typed when the text is
+    // what was typed before, or a part of its beginning.
+    if (digitado.size() < 3 || antes.startsWith(digitado, Qt::CaseInsensitive))
         return;
     TTraco t("EdtCLassesKeyUp");
     const QStringList nomes = ClassesNivel::Nomes(ClassesNivel::PadraoBusca(digitado), Campanha().vBanCLA,
                                                   Campanha().vFontes);
     const QString novo = ClassesNivel::Completa(digitado, nomes, Le(GridCLA));
-    if (novo != digitado)
-        EdtCLasses->setText(novo);
-    EdtCLasses->setCursorPosition(int(EdtCLasses->text().size()));
+    if (novo == digitado)
+        return;
+    // The completed part stays selected, so the next letter typed replaces it.
+    const QSignalBlocker b(EdtCLasses);
+    EdtCLasses->setText(novo);
+    EdtCLasses->setSelection(int(novo.size()), int(digitado.size()) - int(novo.size()));
+    EdtCLassesChange();
 }
 
 void TFrmNiveis::EdtCLassesChange()
@@ -1725,6 +1762,10 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
             if (l.Alerta)
                 l.Alerta(U8(texto));
         };
+        if (nome.trimmed().isEmpty()) {
+            alerta(ClassesNivel::DefinaClasse);
+            return;
+        }
         const qint64 id = ClassesNivel::IdDoNome(nome);
         const std::optional<TClasseRegras> classe = id > 0 ? RegrasClasse::Classe(id) : std::nullopt;
         if (!classe) {
@@ -1784,6 +1825,7 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
         }
         m_dvVisto = valor;
         m_classePendente = false;
+        EdtCLasses->setPlaceholderText(QStringLiteral("Classe"));
         try {
             if (l.ServerSave)
                 l.ServerSave(QStringLiteral("personagem"), s.vID_PER, QStringLiteral("PV"), QString::number(vida.PV_ATU));
@@ -1792,6 +1834,12 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
                 l.Erro(QString::fromUtf8(ex.what()));
         }
         aplicada = true;
+    }
+    // The level's class gives its skill points and class skills at once: the labels
+    // counted the level without them until the page was opened again.
+    if (aplicada) {
+        RgPrcAllChange();
+        PericiasGastas(CmbNiveis->currentIndex() + 1);
     }
     if (s.vAbrirNiveis && aplicada)
         MostraBloqueio(0);
@@ -2308,27 +2356,36 @@ void TFrmNiveis::BtnPRCClick()
             }
             r = Altera(e.pericias, m_linhaPericia, tipo, grd, nivel,
                        PrcDC(niveis, nivel, m_pericia, e.periciasClasse), linhas);
-            if (!r.alerta.isEmpty()) {
+            if (m_linhaPericia >= e.pericias.size()) {
                 alerta(r.alerta);
                 return;
             }
-            // The grid row in place: a rebuild here would delete the cell being edited.
+            // The grid row in place, from the table: a refused value does not stay on
+            // screen, and a rebuild here would delete the cell being edited.
             const QSignalBlocker b(GridPericias);
+            const QStringList &linha = e.pericias[m_linhaPericia];
             for (int g = 1; g < GridPericias->rowCount(); ++g) {
                 if (LinhaTabela(g) != m_linhaPericia)
                     continue;
-                const QStringList &linha = e.pericias[m_linhaPericia];
                 GridPericias->item(g, 2)->setText(linha.value(2));
                 GridPericias->item(g, 3)->setText(linha.value(ColunaGraduacao(CmbNiveis->currentIndex() + 1)));
                 GridPericias->item(g, 4)->setText(TextoTotal(Total(linha, linhas, !RgPrcAll->isChecked())));
             }
-            EdtPRCTP->setText(tipo);
-            EdtGrdPRC->setText(grd);
+            if (!r.alerta.isEmpty()) {
+                // Ranks refused go back to the ranks kept; a missing type keeps what was typed.
+                if (r.alerta != U8(DefinaTipo))
+                    EdtGrdPRC->setText(linha.value(ColunaGraduacao(CmbNiveis->currentIndex() + 1)));
+                aviso = r.alerta;
+            } else {
+                EdtPRCTP->setText(tipo);
+                EdtGrdPRC->setText(grd);
+            }
         }
-        aviso = r.aviso;
     }
-    if (!aviso.isEmpty())
+    if (!aviso.isEmpty()) {
         alerta(aviso);
+        return;
+    }
     Desabilita();
     PericiasGastas(CmbNiveis->currentIndex() + 1);
     TResize->start(); // a row added changes the grid's height
@@ -2569,7 +2626,7 @@ void TFrmNiveis::EdtForOutChange(int atributo)
     EdtNiv[atributo]->setText(ok && v != 0 ? QString::number(std::max(0, EdtNV->text().trimmed().toInt()))
                                            : QString());
     if (Ligacoes().Alerta)
-        Ligacoes().Alerta(U8("Salve e Reabra o Personagem para clacular o Bônus ou Penalidade Permanente!"));
+        Ligacoes().Alerta(U8("Salve e Reabra o Personagem para calcular o Bônus ou Penalidade Permanente!"));
     Desabilita();
 }
 
@@ -2607,7 +2664,7 @@ void TFrmNiveis::BtnAtrSortClick()
                 EdtIni[i]->setText(QString::number(v[i]));
         }
         if (l.Alerta)
-            l.Alerta(r.relatorio + QStringLiteral("\r") + U8("* Cada Alteração dos Atributos gerar um Log."));
+            l.Alerta(r.relatorio + QStringLiteral("\r") + U8("* Cada Alteração dos Atributos gera um Log."));
     }
     EdtFor1Change();
     s.vAbrirNiveis = true;

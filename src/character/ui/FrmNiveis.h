@@ -293,6 +293,7 @@ private:
     int m_bloqueioAbaixo = -1;      // the lower panel's offset while the panels show
     bool m_definindoPV = false;     // SettingHitPoints
     QString m_dvVisto;              // EdtDV as last logged
+    QString m_classeDigitada;       // EdtCLasses as the user last typed it
     QList<qint64> m_elegiveis;
     QString m_pericia;         // the current skill's id
     int m_linhaPericia = -1;   // its table row; -1 while adding

@@ -517,9 +517,9 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         g->setContentsMargins(6, 6, 6, 6);
         g->setHorizontalSpacing(6);
         g->setVerticalSpacing(4);
-        g->addWidget(Rotulo(QStringLiteral("Idade"), LayCarObr), 0, 0);
-        g->addWidget(Rotulo(QStringLiteral("Altura"), LayCarObr), 0, 1);
-        g->addWidget(Rotulo(QStringLiteral("Peso"), LayCarObr), 0, 2);
+        g->addWidget(Rotulo(QStringLiteral("Idade (anos)"), LayCarObr), 0, 0);
+        g->addWidget(Rotulo(QStringLiteral("Altura (m)"), LayCarObr), 0, 1);
+        g->addWidget(Rotulo(QStringLiteral("Peso (kg)"), LayCarObr), 0, 2);
         g->addWidget(Rotulo(QStringLiteral("Sexo"), LayCarObr), 0, 3);
         g->addWidget(Rotulo(QStringLiteral("Tamanho"), LayCarObr), 0, 4);
         g->addWidget(Rotulo(QStringLiteral("Tendências"), LayCarObr), 0, 5, 1, 2);
@@ -692,7 +692,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         sx->addWidget(CmbSx, 1);
         sx->addWidget(BtnInfSex);
         g->addLayout(sx, 0, 1);
-        g->addWidget(Rotulo(QStringLiteral("Linl da Imagem:"), LayCaracter), 1, 0);
+        g->addWidget(Rotulo(QStringLiteral("Link da Imagem:"), LayCaracter), 1, 0);
         EdtLink = Campo("EdtLink", LayCaracter);
         g->addWidget(EdtLink, 1, 1);
         g->addWidget(Rotulo(QStringLiteral("Data do Nascimento:"), LayCaracter), 2, 0);
@@ -703,7 +703,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         DataNac->setCalendarPopup(true);
         DataNac->setDate(Identidade::DiaZero);
         g->addWidget(DataNac, 2, 1, Qt::AlignLeft);
-        g->addWidget(Rotulo(QStringLiteral("Linl do Token:"), LayCaracter), 3, 0);
+        g->addWidget(Rotulo(QStringLiteral("Link do Token:"), LayCaracter), 3, 0);
         EdtToken = Campo("EdtToken", LayCaracter);
         BtnBusca = Botao("BtnBusca", QStringLiteral("Buscar"), LayCaracter);
         auto *tk = new QHBoxLayout;
@@ -1045,7 +1045,7 @@ void TFrmPersona::TShowTimer()
     // Always: domains, description caption, the strip, the pollers.
     LayDOM->setVisible(e.dominio);
     LayDivDom->setFixedHeight(e.dominio ? 150 : 48);
-    LbDesc->setText(s.vMestre ? QStringLiteral("Cargo \\ Local do NPC (40 caracteres)")
+    LbDesc->setText(s.vMestre ? QStringLiteral("Cargo \\ Local do PDM (40 caracteres)")
                               : QStringLiteral("Breve Descrição ou Título (40 caracteres)"));
     TResize->start();
     BtnRedzClick();

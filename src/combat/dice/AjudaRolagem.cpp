@@ -59,7 +59,7 @@ QString textoSorte(const QString &tipo, bool d100, const char *const (&tabela)[N
 {
     QStringList l;
     l << tipo.toUpper();
-    l << u8("Inicialmente é necessário que entenda que o sorteio de diversos números tendem a media ou seja ")
+    l << u8("Inicialmente é necessário que entenda que o sorteio de diversos números tende à média ou seja ")
              + (d100 ? u8("a média dos dados tende a 50, resultados acima disso já representam um bom presságio para o grupo.")
                      : u8("a média dos dados tende a 10, resultados acima disso já representam um bom presságio para o grupo."));
     l << u8("Enquanto na rolagem individual cada número ") + (d100 ? u8("de 1 a 100") : u8("de 1 a 20"))
@@ -69,7 +69,7 @@ QString textoSorte(const QString &tipo, bool d100, const char *const (&tabela)[N
                : u8("Média   Interpretação | Probabilidade aproximada"));
     for (const char *linha : tabela)
         l << u8(linha);
-    l << u8("O App fará calculos matemáticos e seu resultado será Proporcional.");
+    l << u8("O programa fará cálculos matemáticos e seu resultado será Proporcional.");
     l << u8("Portanto o Resultado mais adequado será o Resultado Proporcional independente do número de jogadores.");
     QString t = l.join(QLatin1Char('\r'));
     if (d100)

@@ -170,7 +170,7 @@ TOposto BonusOposto(int ataque, int bonusAcao, const QString &categoria, bool du
                     bool respondendoDesarme, const QString &itensPersonagem, const QString &idItemCriatura)
 {
     if (idItemCriatura == QLatin1String("648"))
-        return {QStringLiteral("99"), QString::fromUtf8("Não é possível Desarma alguem usando manopla com Cravos")};
+        return {QStringLiteral("99"), QString::fromUtf8("Não é possível desarmar alguém usando manopla com cravos")};
     if (idItemCriatura == QLatin1String("519"))
         return {QStringLiteral("99"), QString::fromUtf8("Não é possível Desarma uma Nekode")};
     int v = ataque + bonusAcao + modAgarrar;

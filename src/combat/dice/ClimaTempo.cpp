@@ -264,7 +264,7 @@ QString TipoChuva(int umidade, int vento, int temperatura)
             const char *chuva, *neve;
         };
         static const Faixa faixas[] = {
-            {106, "100% Chuva Fraca", "Neve Levissima como neblina"},
+            {106, "100% Chuva Fraca", "Neve Levíssima como neblina"},
             {112, "100% Chuva Normal", "Neve Leve"},
             {120, "100% Chuva Média", "Neve Fraca"},
             {130, "100% Chuva Forte", "Nevando"},
@@ -380,7 +380,7 @@ TLua Lua(const QDate &data)
              : f <= 18         ? QStringLiteral("Nova")
              : f <= 21         ? QStringLiteral("Crescente")
              : f <= 24         ? QStringLiteral("Quarto Crescente")
-                               : QStringLiteral("Cresente Gibosa");
+                               : QStringLiteral("Crescente Gibosa");
     const QString dist = u8(" - Distância: ") + TextoDistancia(l.distancia) + QStringLiteral(" mil Km");
     QString resto;
     if (l.distancia < 370 && l.nome == QLatin1String("Cheia"))
@@ -518,7 +518,7 @@ TGeracao Gera(const TPainel &p, const TFontes &fontes, const QString &rAuto, con
 
     Uteis::BuildPage(QStringLiteral("Iniciar"));
     Uteis::BuildPage(QStringLiteral("Titulo"), u8("Clima é Tempo"));
-    Uteis::BuildPage(QStringLiteral("CampoValor"), u8("Data na Hístoria: "), data(p.data));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), u8("Data na História: "), data(p.data));
     if (!g.evento.isEmpty()) {
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Acontecimento do Dia: "), g.evento);
@@ -612,7 +612,7 @@ QString PaginaGuardada(const TPainel &p, const TDiaGuardado &dia)
     q.vegetacao = dia.vegetacao;
     Uteis::BuildPage(QStringLiteral("Iniciar"));
     Uteis::BuildPage(QStringLiteral("Titulo"), u8("Clima é Tempo"));
-    Uteis::BuildPage(QStringLiteral("CampoValor"), u8("Data na Hístória: "), data(p.data));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), u8("Data na História: "), data(p.data));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Zona: "), linhaZona(q));
     periodos(dia.dia, nullptr);
     referencias();

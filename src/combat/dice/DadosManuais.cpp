@@ -41,13 +41,13 @@ TSaidaManual ChecaManual(const TEntradaManual &e)
     const int d20 = ac.value_or(0);
     if (d20 > 20) {
         s.alerta = u8("O valor máximo de um dado deve ser 20!") + QLatin1Char('\r')
-            + QStringLiteral("Os Demais Bônus devem ser preechidos no campo +");
+            + QStringLiteral("Os Demais Bônus devem ser preenchidos no campo +");
         s.limpaAc = true;
         s.foco = TSaidaManual::ModificadorD20;
         return s;
     }
     if (d20 == 0) {
-        s.alerta = QStringLiteral("Preecha o valor tirado no D20 rolado Manualmente antes de prosseguir!");
+        s.alerta = QStringLiteral("Preencha o valor tirado no D20 rolado Manualmente antes de prosseguir!");
         s.foco = TSaidaManual::Ac;
         return s;
     }
@@ -70,7 +70,7 @@ TSaidaManual ChecaManual(const TEntradaManual &e)
     if (e.dn.trimmed().isEmpty()) {
         if (e.rotuloDano == QLatin1String("Dano:")) {
             s.alerta = QStringLiteral(
-                "Preecha o valor tirado na rolagem dos dados de dano Manualmente antes de prosseguir!");
+                "Preencha o valor tirado na rolagem dos dados de dano Manualmente antes de prosseguir!");
             s.foco = TSaidaManual::Dn;
             return s;
         }

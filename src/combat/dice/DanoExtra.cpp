@@ -220,12 +220,12 @@ QString TrocaEfeitoResistencia(QString beneficios, const QString &efeito)
 
 QString AvisoTesteAtaque(int tipoAtaque, int tst)
 {
-    const QString acerto = tipoAtaque == 0   ? s("de Toque, e após isso dara direito a um teste de ")
-                           : tipoAtaque == 1 ? s("Surpresa, e após isso dara direito a um teste de ")
-                                             : s("Normal, e após isso dara direito a um teste de ");
+    const QString acerto = tipoAtaque == 0   ? s("de Toque, e após isso dará direito a um teste de ")
+                           : tipoAtaque == 1 ? s("Surpresa, e após isso dará direito a um teste de ")
+                                             : s("Normal, e após isso dará direito a um teste de ");
     const QString teste = tst == 0 ? s("Fortitude?") : tst == 2 ? s("Vontade?") : s("Reflexos?");
     return s("Você esta Certo?\rSeu ataque terá um acerto ") + acerto + teste
-           + s("\rCaso não seja assim ou marque Não no Teste ou apaque o Dado D20 (Acerto).");
+           + s("\rCaso não seja assim ou marque Não no Teste ou apague o Dado D20 (Acerto).");
 }
 
 QString LimitaD100(const QString &qtd)

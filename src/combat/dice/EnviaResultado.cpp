@@ -217,7 +217,7 @@ void TEntrega::perguntaRepete()
     if (duas)
         repeticoes.append(r);
     PerguntaRepete().duas = duas;
-    saida.Pergunta(QStringLiteral("A Magia %1 parece repetir o dano por %2 Rodadas\rDesja reabrir essa rolagem de "
+    saida.Pergunta(QStringLiteral("A Magia %1 parece repetir o dano por %2 Rodadas\rDeseja reabrir essa rolagem de "
                                   "ataque a cada rodada?")
                        .arg(e.magia.nome)
                        .arg(e.rodadasRepete),

@@ -117,10 +117,10 @@ TSaidaExpulsar RolaExpulsar(const TEntradaExpulsar &e)
             return r;
         }
         if (e.tagBotao == TagExpulsarAlemLimite) {
-            r.logPendente = u8("#Atenção# ") + kAlemDoLimite + u8(" além do limíte diário");
+            r.logPendente = u8("#Atenção# ") + kAlemDoLimite + u8(" além do limite diário");
             if (e.jogaPersonagem)
                 r.envios << aoMestre(e.idCmp, u8("#Atenção# ") + kAlemDoLimite + QStringLiteral(" por ") + e.perNome
-                                                  + u8(" além do limíte diário"));
+                                                  + u8(" além do limite diário"));
         }
         r.usosDia = QString::number((numero ? restam : 1) - 1);
     }

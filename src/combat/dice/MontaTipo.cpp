@@ -889,7 +889,7 @@ QString AvisoDesarme(const QString &ataque)
            + QLatin1Char('\r') + s("O alvo definirá a arma atacada em seu aplicativo.");
 }
 
-QString AvisoBroquel() { return s("Penalidade de -1 no Acerto por atacar com duas mãos uando Boquel"); }
+QString AvisoBroquel() { return s("Penalidade de -1 no Acerto por atacar com duas mãos usando Broquel"); }
 
 QString PerguntaEscudo()
 {
@@ -901,7 +901,7 @@ QString AvisoCorpoACorpo(const QString &ataque, const QString &nome)
 {
     return s("### ATENÇÃO ###\rNormalmente não é possível ") + ataque
            + QStringLiteral(" com uma arma que não seja Corpo a Corpo, ")
-           + s(" Exerto quando há um talento ou classe que assim permita.") + QLatin1Char('\r') + nome
+           + s(" Exceto quando há um talento ou classe que assim permita.") + QLatin1Char('\r') + nome
            + QStringLiteral(" pode usar ") + ataque + QStringLiteral(" com essa arma?");
 }
 

@@ -33,7 +33,7 @@ TDisparo DecideMunicao(int restantes, const QString &nome)
     TDisparo d;
     if (restantes < 0) {
         d.alerta = QStringLiteral("Sem ") + nome
-                   + QStringLiteral("(s) adiquira mais ou se possui altere a quantidade Atual no inventário de itens!");
+                   + QStringLiteral("(s), adquira mais ou, se possuir, altere a quantidade atual no inventário de itens!");
         return d;
     }
     d.dispara = true;

@@ -78,8 +78,8 @@ QString CondicaoDuplicado(int tipo, const QString &nome)
 
 QString MensagemDuplicado(int tipo)
 {
-    return tipo == 0 ? QStringLiteral("Ja exixte uma Caractristica com esse nome")
-                     : QStringLiteral("Ja exixte um Defeito com esse nome");
+    return tipo == 0 ? QStringLiteral("Já existe uma Característica com esse nome")
+                     : QStringLiteral("Já existe um Defeito com esse nome");
 }
 
 TDivisao Divide(const QString &texto, int k)

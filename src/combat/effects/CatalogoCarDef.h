@@ -22,7 +22,7 @@ QString CondicaoLista(const QString &idUsu, int acesso, Filtro filtro, const QSt
 QString PadraoBusca(const QString &texto);
 // Another entry of the same kind (0 trait, 1 flaw) with exactly that name.
 QString CondicaoDuplicado(int tipo, const QString &nome);
-// "Ja exixte uma Caractristica com esse nome" / "Ja exixte um Defeito com esse nome".
+// "Já existe uma Característica com esse nome" / "Já existe um Defeito com esse nome".
 QString MensagemDuplicado(int tipo);
 
 // Statement k of a benefit text (statements separated by "@", each after the first

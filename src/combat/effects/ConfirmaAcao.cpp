@@ -162,6 +162,22 @@ QString Duracao(const QString &beneficios, const std::function<QString(const QSt
     return avalia ? avalia(f) : f;
 }
 
+QString Duracao(const QString &beneficios, int rodadas, const std::function<QString(const QString &)> &avalia)
+{
+    // A condition such as Atordoado has no duration of its own: the user's rounds let it expire.
+    if (rodadas > 0 && !beneficios.contains(QLatin1String("<ROD>")))
+        return QString::number(rodadas);
+    return Duracao(beneficios, avalia);
+}
+
+bool AtaqueRolado(const QString &id, const QString &beneficios)
+{
+    static const QStringList ataques{QStringLiteral("70"), QStringLiteral("71"), QStringLiteral("77"),
+                                     QStringLiteral("78"), QStringLiteral("79"), QStringLiteral("80"),
+                                     QStringLiteral("82")};
+    return ataques.contains(id.trimmed()) && QString(beneficios).remove(QLatin1Char('|')).trimmed().isEmpty();
+}
+
 TRota Rota(const QString &b)
 {
     const bool resistido = b.contains(QLatin1String("Resistido"));
@@ -411,6 +427,13 @@ TFim TConfirmacao::Liga(const TPainel &p)
     }
 
     QString b = s.vBENEFICIOS;
+    // An attack is rolled, with the owner's weapons, not kept for 999 rounds.
+    if (AtaqueRolado(id, b) && m_v.Ataque) {
+        if (m_s.vizinhos.EscondePainel)
+            m_s.vizinhos.EscondePainel();
+        m_v.Ataque();
+        return TFim::Ataque;
+    }
     if (id == QLatin1String("56") || id == QLatin1String("92")) {
         int pericia = 0;
         if (Em(QStringLiteral("FrmFichas"), chamador))
@@ -454,7 +477,7 @@ TFim TConfirmacao::Liga(const TPainel &p)
         }
     }
 
-    const QString duracao = Duracao(b, [this](const QString &f) { return Avalia(f); });
+    const QString duracao = Duracao(b, p.rodadas, [this](const QString &f) { return Avalia(f); });
     m_s.duracaoEfeito = duracao;
     const Presets::TContexto contexto = m_v.Contexto ? m_v.Contexto() : Presets::TContexto{};
 

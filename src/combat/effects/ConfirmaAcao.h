@@ -39,6 +39,8 @@ QString AvaliaItens(const QString &beneficios, const std::function<QString(const
 QString FuriaMaior(const QString &beneficios);
 // The effect's rounds: "999" without "<ROD>", else its formula evaluated.
 QString Duracao(const QString &beneficios, const std::function<QString(const QString &)> &avalia);
+// The rounds the user gave an action whose rules set none, else Duracao.
+QString Duracao(const QString &beneficios, int rodadas, const std::function<QString(const QString &)> &avalia);
 // Where a "<CDA>" or "Resistido" action goes.
 enum class TRota {
     Segue,         // nothing special
@@ -49,6 +51,9 @@ enum class TRota {
 TRota Rota(const QString &beneficios);
 // The feat a "<TAL>" value spends a daily use of (before its "["); "" without one.
 QString TalentoDiario(const QString &beneficios);
+// A rules attack (melee, ranged, touch, full, surprise, of opportunity, coup de grâce)
+// with nothing of its own to keep: it is rolled on the dice form, never stored as an effect.
+bool AtaqueRolado(const QString &id, const QString &beneficios);
 // The mounted follow-up of a mounted combat action.
 bool SeguimentoMontado(const QString &chamador, const QString &vTPINI, const QString &perAllTal, const QString &id,
                        const QString &org);
@@ -76,6 +81,7 @@ struct TPainel {
     QString titulo;               // LbTitulo
     QString fala;                 // Fala
     qint64 idLinha = 0;           // the row the picked grant (50) carries
+    int rodadas = 0;              // EdtRodadas: rounds typed for an action without its own; 0 none
 };
 
 // The dice form's controls and the test request as the presets answer them.
@@ -114,6 +120,8 @@ struct TVizinhosConfirma {
     // on the server (the pieces left, -1 when none was left).
     std::function<int(qint64 idPer, qint64 idItem)> ConsumoItem;
     std::function<int(qint64 idPer, qint64 idItem)> GastaCarga;
+    // The dice form opened on the owner's attacks.
+    std::function<void()> Ataque;
 };
 
 // The program's own readers: the stores, the character engine's values, the item rows.
@@ -123,7 +131,7 @@ TVizinhosConfirma VizinhosPrograma();
 int Pericia2(const QVector<QStringList> &pericias);
 
 // How a run ended, for the form and the tests.
-enum class TFim { Condicao, Alvo, Ocupado, TesteProprio, Dificuldade, Ligou, Desligou };
+enum class TFim { Condicao, Alvo, Ocupado, TesteProprio, Dificuldade, Ligou, Desligou, Ataque };
 
 class TConfirmacao {
 public:

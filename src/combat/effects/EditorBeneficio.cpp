@@ -31,10 +31,10 @@ struct CodigoTp {
     const char *codigo;
 };
 const CodigoTp codigos[] = {
-    {"Corpo a Corpo", "ACC"}, {"Distância", "AAD"}, {"Arremeço", "AAR"},   {"Toque", "ATO"},
+    {"Corpo a Corpo", "ACC"}, {"Distância", "AAD"}, {"Arremesso", "AAR"},   {"Toque", "ATO"},
     {"Toque a Distância", "ATD"}, {"Duas Mãos", "ADM"}, {"Dupla", "ADL"}, {"leve", "ARL"},
     {"Uma Mão", "AUM"},       {"Comum", "ACM"},     {"Desarmado", "ADN"},   {"Exótica", "AEX"},
-    {"Simples", "ASP"},       {"Área", "ARE"},      {"Concusão", "CCU"},    {"Cortante", "COR"},
+    {"Simples", "ASP"},       {"Área", "ARE"},      {"Concussão", "CCU"},    {"Cortante", "COR"},
     {"Dreno", "DRN"},         {"Perfurante", "PER"}, {"Raio", "RAI"},       {"Escudo", "ESD"},
     {"Todos", "ALL"},
 };
@@ -123,9 +123,9 @@ public:
 
 const QStringList &ListaTpAtq()
 {
-    static const QStringList l = lista({"Corpo a Corpo", "Distância", "Arremeço", "Toque", "Toque a Distância", "--",
+    static const QStringList l = lista({"Corpo a Corpo", "Distância", "Arremesso", "Toque", "Toque a Distância", "--",
                                         "Duas Mãos", "Dupla", "leve", "Uma Mão", "--", "Comum", "Desarmado", "Exótica",
-                                        "Simples", "--", "Área", "Concusão", "Cortante", "Dreno", "Perfurante", "Raio",
+                                        "Simples", "--", "Área", "Concussão", "Cortante", "Dreno", "Perfurante", "Raio",
                                         "Escudo", "--", "Todos"});
     return l;
 }

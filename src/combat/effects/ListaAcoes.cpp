@@ -260,7 +260,7 @@ void TMontador::Entrada(int posicao, int tag, bool sobGrupo)
         sufixoNome = sufixoTexto = QStringLiteral(" (Defeito)");
     else if (org.contains(QLatin1String("CAR_"))) {
         sufixoNome = sobGrupo ? QStringLiteral(" (Característica)") : QStringLiteral(" (Características)");
-        sufixoTexto = QStringLiteral(" (Caracteristica)");
+        sufixoTexto = QStringLiteral(" (Característica)");
     }
 
     const QString condicao = Condicao(beneficios);

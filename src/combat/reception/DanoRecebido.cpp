@@ -126,7 +126,7 @@ TFalha FalhaAtaque(const TAtaqueRecebido &a, int ca, const TAlvoDano &alvo)
             f.desgaste << idArma;
     };
     if (ac >= ca - alvo.natural) {
-        f.texto = a.atc + S(" quase conseguiu ferir ") + a.alv + S(" mas sua expessa pele conteve o ataque.\r");
+        f.texto = a.atc + S(" quase conseguiu ferir ") + a.alv + S(" mas sua espessa pele conteve o ataque.\r");
     } else if (ac >= ca - alvo.natural - alvo.armadura) {
         f.texto = a.atc + S(" desferiu seu ataque certeiro a ") + a.alv + S(", sendo parado por sua armadura.\r");
         desgaste(alvo.durezaArmadura, alvo.idArmadura);
@@ -275,7 +275,7 @@ QString Detalhe(const TAtaqueRecebido &a)
     if (!a.dele.isEmpty())
         t += S("Danos Elementais: ") + a.dele + u'\r';
     if (!a.nid.isEmpty())
-        t += S("Danos que não somamam em Imunes a Sucesso Decisivo: ") + a.nid + u'\r';
+        t += S("Danos que não somam em Imunes a Sucesso Decisivo: ") + a.nid + u'\r';
     if (!a.ext.isEmpty())
         t += S("Danos Extras: ") + a.ext + u'\r';
     return t;

@@ -232,7 +232,7 @@ TResumoBando ResumoBando(const TBandoTeste &b, const QString &titulo)
         else if (b.resultados[i] == kFalso)
             ++r.falhas;
     }
-    r.texto = titulo + S("\r") + QString::number(r.sucessos) + S(" unidades obveram sucesso e ") + S("\r") +
+    r.texto = titulo + S("\r") + QString::number(r.sucessos) + S(" unidades obtiveram sucesso e ") + S("\r") +
               QString::number(r.falhas) + S(" unidades falharam no teste!");
     return r;
 }

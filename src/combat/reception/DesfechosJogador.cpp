@@ -62,7 +62,7 @@ std::optional<TDesfechoResistido> Resistido(const QString &aguardando, bool suce
     static const TTipo tipos[] = {
         {"Agarrar", Condicao::Agarrado, " perdeu no teste resistido e está agarrado!"},
         {"Atropelar", Condicao::Caido, " perdeu no teste resistido e está caído!"},
-        {"Encontrão", Condicao::Caido, " perdeu no teste resistido e está caido!"},
+        {"Encontrão", Condicao::Caido, " perdeu no teste resistido e está caído!"},
         {"Imobilizar", Condicao::Imobilizado, " perdeu no teste resistido e está imobilizado!"},
     };
     const TTipo *tipo = nullptr;

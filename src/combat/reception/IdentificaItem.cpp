@@ -23,7 +23,7 @@ QString MensagemIdentificacao(int resposta)
         return S("Houve um pequeno progresso em seu Teste, o item não foi identificado, mas já pode ser equipado, "
                  "Feche e reabra sua ficha para usá-lo!");
     case 3:
-        return S("Infelismente não ouve progresso sua tentativa de identificar seu item, converse com o mestre e "
+        return S("Infelizmente não houve progresso na sua tentativa de identificar seu item, converse com o mestre e "
                  "tente novamente quando ele autorizar.");
     default:
         return QString();

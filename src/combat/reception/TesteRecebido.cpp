@@ -244,8 +244,8 @@ std::optional<int> ArteDaFuga(const TContextoTeste &c, int bonusAgarrar)
 
 QString PerguntaArteDaFuga(const QString &perNome, int total, const QString &aguardando, int bonus)
 {
-    return S("O Bônus de Arte da Fulga (") + N(total) + S(") de ") + perNome + S(" é maior que o valor de ") +
-           aguardando + S("(") + N(bonus) + S("\r") + S(" Deseja usar o valo de Arte da Fulga?");
+    return S("O Bônus de Arte da Fuga (") + N(total) + S(") de ") + perNome + S(" é maior que o valor de ") +
+           aguardando + S("(") + N(bonus) + S("\r") + S(" Deseja usar o valor de Arte da Fuga?");
 }
 
 std::optional<TFonteRepeticao> FonteRepeticao(const TContextoTeste &c)
@@ -313,11 +313,11 @@ TMontagemTeste MontaTeste(const TPedidoTeste &p, const TContextoTeste &c)
     }
     const Canal::TComando cmd = Canal::TComando::Ler(c.callDano);
     if (c.callDano.contains(S("DM>")))
-        m.alerta += S("Caso o Jogador tenha pedido a um NPC para conjurar Detectar Magia\rMagia de Nível 0.\r"
+        m.alerta += S("Caso o Jogador tenha pedido a um PDM para conjurar Detectar Magia\rMagia de Nível 0.\r"
                       "Sua conjuração custa 5 PO\r");
     if (c.callDano.contains(S("MI>")))
-        m.alerta += QStringList{S("Caso o Jogador tenha pedido a um NPC para conjurar Identificar"), S("Magia de 1º Nível"),
-                                S("Sua conjuração custa 110 PO."), S("Caso Cojurada por um Jogador ainda custará 100 PO"),
+        m.alerta += QStringList{S("Caso o Jogador tenha pedido a um PDM para conjurar Identificar"), S("Magia de 1º Nível"),
+                                S("Sua conjuração custa 110 PO."), S("Caso Conjurada por um Jogador ainda custará 100 PO"),
                                 S("Componentes Materiais:"),
                                 S("Uma pérola de pelo menos 100 PO pulverizada e embebida em vinho com uma pena de coruja;"),
                                 S("A infusão deve ser bebida antes da conjuração.")}

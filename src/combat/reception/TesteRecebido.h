@@ -174,6 +174,6 @@ struct TRelatorio {
 std::optional<TLinhaLog> Relatorio(const TRelatorio &r);
 TLinhaLog LinhaFechou(const QString &perNome, const QString &titulo, bool secreto);
 
-inline const QString kTampado = QStringLiteral("Tampado pelo Escudo do Meste");
+inline const QString kTampado = QStringLiteral("Tampado pelo Escudo do Mestre");
 
 }

@@ -102,7 +102,7 @@ QList<QStringList> Cabecas()
 QString LinhasExpulsar()
 {
     return S("* Distribua o Dano aos Mortos-Vivos de menor DV mais próximos\r"
-             "* Fortalecer Mortos-Vivos e Resistência à Éxpulsão aumentam o DV efetivo do Mortos-Vivos\r"
+             "* Fortalecer Mortos-Vivos e Resistência à Expulsão aumentam o DV efetivo do Mortos-Vivos\r"
              "* Uma Contra Ação de Fascinar pode anular de forma resistida a Destruir e vice versa");
 }
 
@@ -453,7 +453,7 @@ void TCanalMestre::identifica(const Canal::TComando &c, const TRemetente &r)
     p.sucesso = S("Sucesso (Identificar o Item)");
     if (rr.value(u"ORIGEM") == QLatin1String("X")) {
         p.parcial = S("Insuficiente mas já pode usar");
-        p.fracasso = S("Fracasso e NÃO podera usa-lo");
+        p.fracasso = S("Fracasso e NÃO poderá usá-lo");
     } else {
         p.parcial = S("Fracasso mas pode usar");
     }

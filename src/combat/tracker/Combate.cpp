@@ -27,13 +27,12 @@ void grava(const QString &secao, const QString &chave, const QString &valor)
 bool salva(QString *erro)
 {
     Sessao().CallingFormName = QStringLiteral("FrmINI");
-    const QString antes = Uteis::ErrorBuffer();
     if (ServicosCombate().GravaINI())
         return true;
     if (erro) {
-        const QString novo = Uteis::ErrorBuffer().mid(antes.size()).trimmed();
+        const QString motivo = Uteis::FalhaGravacao();
         *erro = QStringLiteral("O combate não foi gravado no servidor.")
-                + (novo.isEmpty() ? QString() : QStringLiteral("\r") + novo);
+                + (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo);
     }
     return false;
 }

@@ -454,7 +454,8 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
     if (cla.isEmpty())
         celula(C::NV, dvNd);
     else if (inteiro(dv) < 1)
-        celula(C::NV, cla + QStringLiteral("(ND: ") + nv + QLatin1Char(')'));
+        // A creature of class levels only (a goblin warrior) keeps its own challenge, not its level.
+        celula(C::NV, cla + QStringLiteral("(ND: ") + nd + QLatin1Char(')'));
     else
         celula(C::NV, dvNd + QLatin1Char(' ') + cla + QLatin1Char('(') + nv + QLatin1Char(')'));
 

@@ -138,7 +138,7 @@ TResultado Controle(const IGradeIniciativa &grade, int linha, const std::optiona
 {
     using T = TResultado::Tipo;
     if (!escolha || escolha->idUsuario <= 0)
-        return {T::Alerta, QStringLiteral("Defina o Jogador que irá controlar o personagem temporáriamente no combobox ao lado!")};
+        return {T::Alerta, QStringLiteral("Defina o Jogador que irá controlar o personagem temporariamente na lista ao lado!")};
     const QString k = linha >= 1 && linha < grade.RowCount() ? grade.Cell(C::TP, linha) : QString();
     if (k != QLatin1String("PDJ") && k != QLatin1String("PDM"))
         return {T::Alerta, QStringLiteral("Jogadores podem controlar apenas Personagens ou PDMs")};

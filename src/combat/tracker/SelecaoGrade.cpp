@@ -76,7 +76,7 @@ TPergunta PerguntaLado(const TGradeIniciativa &grade, int linha)
 {
     const QString lado = grade.Cell(C::Aliados, linha) == QLatin1String("Aliado") ? QStringLiteral("Inimigo")
                                                                                  : QStringLiteral("Aliado");
-    return {QStringLiteral("Defnir ") + grade.Cell(C::Nome, linha) + QStringLiteral(" como ") + lado + QLatin1Char('?'),
+    return {QStringLiteral("Definir ") + grade.Cell(C::Nome, linha) + QStringLiteral(" como ") + lado + QLatin1Char('?'),
             ChaveLinha(grade, linha)};
 }
 

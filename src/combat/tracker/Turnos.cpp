@@ -390,7 +390,7 @@ void TTurnos::BtnFrcTurClick()
     const int sel = m_grade.CurrentRow();
     const QString chave = sel >= 1 && sel <= n ? m_grade.Cell(C::IniRow, sel) : QString();
     if (a > 0 && sel >= 1 && sel < a && vizinhos.Pergunta) {
-        vizinhos.Pergunta(QStringLiteral("Registrar o ínício de um novo Turno?"), 196, chave);
+        vizinhos.Pergunta(QStringLiteral("Registrar o início de um novo Turno?"), 196, chave);
         return;
     }
     ForcaTurno(false, chave);
@@ -427,7 +427,7 @@ void TTurnos::BtnLimpaClick()
     Uteis::Trace(QStringLiteral("TFrmINI.BtnLimpaClick"));
     barra(false);
     const QString texto =
-        emCurso ? QStringLiteral("Ao Limpar o Grid não será mais posível voltar a esta guia para distribuir o XP e "
+        emCurso ? QStringLiteral("Ao Limpar o Grid não será mais possível voltar a esta guia para distribuir o XP e "
                                  "Recompensas.\rContinuar e limpar mesmo assim?")
                 : QStringLiteral("Confirma limpar a guia de iniciativas?");
     if (m_grade.Combatentes() >= 1)

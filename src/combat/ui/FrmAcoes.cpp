@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,7 +87,7 @@ struct TBotaoCategoria {
     const char *nome, *rotulo;
 };
 const TBotaoCategoria Categorias[3][4] = {
-    {{0, "BtnATV", "Ativas"}, {1, "BtnACT", "Ações"}, {2, "BtnATQ", "Combate"}, {3, "BtnSTS", "Estatus"}},
+    {{0, "BtnATV", "Ativas"}, {1, "BtnACT", "Ações"}, {2, "BtnATQ", "Combate"}, {3, "BtnSTS", "Status"}},
     {{5, "BtnESP", "Especiais"}, {6, "BtnITM", "Itens"}, {7, "BtnMAG", "Magias"}, {8, "BtnMOV", "Movimento"}},
     {{9, "BtnROT", "Rotina"}, {10, "BtnTST", "Testes"}, {97, "BtnDEF", "Talentos"}, {99, "BtnFAV", "Favoritos"}},
 };
@@ -293,6 +294,8 @@ TFrmAcoes::TFrmAcoes(QWidget *pai) : QWidget(pai)
         Detalhe->CmbVal->showPopup();
     };
     confirma.RolaDados = [this] { Detalhe->BtnSortClick(); };
+    // An attack action opens the dice form as the "Rolagens" button does.
+    confirma.Ataque = [this] { BtnRolaClick(); };
     confirma.CelulaINI = [this](int coluna) { return vizinhos.CelulaINI ? vizinhos.CelulaINI(coluna) : QString(); };
     // A tracker combatant's skills are the totals its grid row lists.
     confirma.Contexto = [this, programa = confirma.Contexto] {
@@ -323,6 +326,7 @@ void TFrmAcoes::BtnConfirmaClick()
     p.titulo = LbTitulo->text();
     p.fala = Fala->toPlainText();
     p.idLinha = Detalhe->idLinha;
+    p.rodadas = Detalhe->LayRod->isHidden() ? 0 : Detalhe->EdtRodadas->value();
     Detalhe->BtnConfirma->setEnabled(false);
     try {
         Confirma::TConfirmacao(ServicoAcoes(), confirma).Executa(p);

@@ -95,7 +95,7 @@ TFrmCD::TFrmCD(const QString &tipo, QWidget *pai, IFonteCD *fonte)
     raiz->addWidget(LayAdd);
 
     Layout1 = nomeado(new QWidget, QStringLiteral("Layout1"));
-    LbBases = nomeado(new QLabel(QStringLiteral("CD Báse"), Layout1), QStringLiteral("LbBases"));
+    LbBases = nomeado(new QLabel(QStringLiteral("CD Base"), Layout1), QStringLiteral("LbBases"));
     LbModificadores = nomeado(new QLabel(QStringLiteral("Modificador de CD"), Layout1), QStringLiteral("LbModificadores"));
     for (QLabel *l : {LbBases, LbModificadores}) {
         QFont f = l->font();

@@ -79,7 +79,7 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     BtnClose->setText(QStringLiteral("X"));
     BtnClose->setToolTip(QStringLiteral("Fechar"));
     topo->addWidget(BtnClose);
-    topo->addWidget(titulo(QStringLiteral("Caracteristicas ou Defeitos"), TabLista), 1);
+    topo->addWidget(titulo(QStringLiteral("Características ou Defeitos"), TabLista), 1);
     BtnAdicionar = nomeado(new QPushButton(QStringLiteral("Adicionar"), TabLista), "BtnAdicionar");
     topo->addWidget(BtnAdicionar);
     vl->addLayout(topo);
@@ -118,7 +118,7 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     auto *topoE = new QHBoxLayout;
     BtnVolta = voltar("BtnVolta", TabEdita);
     topoE->addWidget(BtnVolta);
-    topoE->addWidget(titulo(QStringLiteral("Caracteristica ou Defeito"), TabEdita), 1);
+    topoE->addWidget(titulo(QStringLiteral("Característica ou Defeito"), TabEdita), 1);
     ve->addLayout(topoE);
     auto *g = new QGridLayout;
     g->setColumnStretch(1, 1);
@@ -489,7 +489,7 @@ void TFrmCarDef::BtnSalvarClick()
         return;
     }
     if (MemDesc->toPlainText().trimmed().isEmpty()) {
-        erro(tipo == 0 ? QStringLiteral("Descreva a Caractristica") : QStringLiteral("Descreva o Defeito"));
+        erro(tipo == 0 ? QStringLiteral("Descreva a Característica") : QStringLiteral("Descreva o Defeito"));
         return;
     }
     if (!confereNome()) {

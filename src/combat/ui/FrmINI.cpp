@@ -1,6 +1,7 @@
 #include "FrmINI.h"
 
 #include "AberturaDescricao.h"
+#include "Ausencia.h"
 #include "Alvos.h"
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -130,10 +132,10 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     BtnClose = botao(ListBox1, "BtnClose", 0, QString(), QStringLiteral("Voltar para Guia do Mestre"),
                      SP::SP_ArrowBack);
     BtnPDJ = botao(ListBox1, "BtnPDJ", 1, QStringLiteral("PDJs"),
-                   QStringLiteral("Adicionar os Pesrsonagens dos Jogadores ao grid de iniciativas"),
+                   QStringLiteral("Adicionar os Personagens dos Jogadores ao grid de iniciativas"),
                    SP::SP_DirHomeIcon);
     BtnAliados = botao(ListBox1, "BtnAliados", 2, QStringLiteral("Aliados"),
-                       QStringLiteral("Listar Aliados dos Pesrsonagens dos Jogadores"), SP::SP_FileDialogListView);
+                       QStringLiteral("Listar Aliados dos Personagens dos Jogadores"), SP::SP_FileDialogListView);
     BtnDelAli = new QToolButton(BtnAliados->parentWidget());
     BtnDelAli->setObjectName(QStringLiteral("BtnDelAli"));
     BtnDelAli->setIcon(style()->standardIcon(SP::SP_DialogDiscardButton));
@@ -152,8 +154,8 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
                    QStringLiteral("Finalizar o Combate e distribuir o XP"), SP::SP_DialogApplyButton);
     BtnFinal = botao(ListBox1, "BtnFinal", 8, QStringLiteral("Finalizar Sessão"),
                      QStringLiteral("Finalizar a Sessão e distribuir o XP"), SP::SP_DialogSaveButton);
-    BtnVTT = botao(ListBox1, "BtnVTT", 9, QStringLiteral("Virtual Tabuleiro"),
-                   QStringLiteral("VTT Virtual TabletTop (Tabuleiro Virtual)"), SP::SP_DesktopIcon);
+    BtnVTT = botao(ListBox1, "BtnVTT", 9, QStringLiteral("Tabuleiro Virtual"),
+                   QStringLiteral("Tabuleiro Virtual (VTT)"), SP::SP_DesktopIcon);
     ListBFim = new QWidget(ListBox1);
     ListBFim->setObjectName(QStringLiteral("ListBFim"));
     ListBFim->setFixedSize(1, 1);
@@ -161,7 +163,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     BtnExp = new QToolButton(ListBox2);
     BtnExp->setObjectName(QStringLiteral("BtnExp"));
     BtnExp->setIcon(style()->standardIcon(SP::SP_ArrowRight));
-    BtnExp->setToolTip(QStringLiteral("Expandir os Botôes"));
+    BtnExp->setToolTip(QStringLiteral("Expandir os Botões"));
     BtnRedz = new QToolButton(ListBox2);
     BtnRedz->setObjectName(QStringLiteral("BtnRedz"));
     BtnRedz->setIcon(style()->standardIcon(SP::SP_ArrowLeft));
@@ -175,7 +177,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     LbTop10 = Rotulos.last();
     BtnFrcTur = botao(ListBox2, "BtnFrçTur", 11, QStringLiteral("Forçar Turno para o Selecionado"),
                       QStringLiteral("Forçar o turno para o selecionado"), SP::SP_MediaSeekForward);
-    BtnAcoes = botao(ListBox2, "BtnAcoes", 12, QStringLiteral("Ações"), QStringLiteral("Setar Ações ao selecionado"),
+    BtnAcoes = botao(ListBox2, "BtnAcoes", 12, QStringLiteral("Ações"), QStringLiteral("Definir as Ações do selecionado"),
                      SP::SP_CommandLink);
     BtnMagia = botao(ListBox2, "BtnMagia", 13, QStringLiteral("Magias"),
                      QStringLiteral("Magias do Selecionado ou do Mestre"), SP::SP_DialogHelpButton);
@@ -196,7 +198,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
         RbLstNm->setToolTip(QStringLiteral("Listar inimigos para os jogadores com nomes completos"));
         RbLstPDM = new QRadioButton(QStringLiteral("ou PDM_00"), caixa);
         RbLstPDM->setObjectName(QStringLiteral("RbLstPDM"));
-        RbLstPDM->setToolTip(QStringLiteral("Manter os inimigos desconhecidos ao jogadores apenas PDMXX"));
+        RbLstPDM->setToolTip(QStringLiteral("Manter os inimigos desconhecidos aos jogadores, apenas PDM_XX"));
         RbLstPDM->setChecked(true);
         for (QRadioButton *rb : {RbLstNm, RbLstPDM}) {
             QFont fr = rb->font();
@@ -207,14 +209,14 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
         Caixas << caixa;
         connect(RbLstNm, &QRadioButton::toggled, this, [this](bool v) { grade.SetListarPorNomes(v); });
     }
-    BtnRefresh = botao(ListBox2, "BtnRefresh", 18, QStringLiteral("Refresh"),
-                       QStringLiteral("Forçar Refresh de Comunicação"), SP::SP_BrowserReload);
+    BtnRefresh = botao(ListBox2, "BtnRefresh", 18, QStringLiteral("Atualizar"),
+                       QStringLiteral("Forçar a Atualização da Comunicação"), SP::SP_BrowserReload);
 
     BtnNotas = botao(ListBox3, "BtnNotas", 19, QStringLiteral("Anotações"), QStringLiteral("Anotações da Campanha"),
                      SP::SP_FileIcon);
-    BtnLogs = botao(ListBox3, "BtnLogs", 20, QStringLiteral("LOGs dos Turnos"), QStringLiteral("Logs dos Tunos"),
+    BtnLogs = botao(ListBox3, "BtnLogs", 20, QStringLiteral("Logs dos Turnos"), QStringLiteral("Logs dos Turnos"),
                     SP::SP_FileDialogContentsView);
-    BtnLogPer = botao(ListBox3, "BtnLogPer", 21, QStringLiteral("LOGs das Fichas"),
+    BtnLogPer = botao(ListBox3, "BtnLogPer", 21, QStringLiteral("Logs das Fichas"),
                       QStringLiteral("Logs das Alterações nas fichas dos personagens"), SP::SP_FileDialogInfoView);
     BtnLocais = botao(ListBox3, "BtnLocais", 22, QStringLiteral("Planos, Mundos,      Cidades e Comércio"),
                       QStringLiteral("Planos, Mundos, Cidades e Comércios"), SP::SP_DriveNetIcon);
@@ -376,6 +378,18 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     connect(GridPDM, &QTableWidget::cellClicked, this, [this](int, int) { GridPDMCellClick(); });
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &atual) { grade.SetSelecionada(atual.isValid() ? atual.row() : 0); });
+    // The stat block shown follows its combatant's row: hit points changed by an edit, a
+    // blow or a player's sheet show at once. Changes in one pass are shown once.
+    TBloco = Shell::Temporizador(this, "TBloco", 0);
+    connect(TBloco, &QTimer::timeout, this, &TFrmINI::AtualizaBloco);
+    connect(&grade, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &de, const QModelIndex &ate) {
+                const int linha = linhaBloco();
+                // The picture column is the page's own finding, written while it is built.
+                const bool soImagem = de.column() == ColunaGrade::Imagem && ate.column() == ColunaGrade::Imagem;
+                if (linha > 0 && de.row() <= linha && linha <= ate.row() && !soImagem)
+                    TBloco->start(0);
+            });
 
     Combate::RegistraEstado();
     EstadoCombate().grade = &grade;
@@ -470,10 +484,14 @@ bool TFrmINI::eventFilter(QObject *obj, QEvent *ev)
 void TFrmINI::aplicaColunas()
 {
     const auto &cols = Grade::Colunas();
+    Grid->ensurePolished();
+    const QFontMetrics fm(Grid->font());
     for (int c = 0; c < cols.size(); ++c) {
         Grid->setColumnHidden(c, !cols[c].visivel);
+        // A column never cuts its caption in the first row; the narrow ND column stays so.
+        const int legenda = cols[c].largura > 12 ? fm.horizontalAdvance(cols[c].titulo) + 14 : 0;
         if (cols[c].visivel && cols[c].largura > 0)
-            Grid->setColumnWidth(c, std::max(cols[c].largura, 12));
+            Grid->setColumnWidth(c, std::max({cols[c].largura, 12, legenda}));
     }
 }
 
@@ -565,6 +583,8 @@ void TFrmINI::FormShow()
     Aparencia::Tema(this);
     // Two-line captions fit the toolbar's button height.
     setStyleSheet(styleSheet() + QStringLiteral("\nQLabel[legenda=\"true\"] { font-size: 8pt; padding: 0px; }"));
+    // The theme's font decides how wide the captions in the first row are.
+    aplicaColunas();
     Layout1->setEnabled(false);
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
     LabTopo->setText(kTitulo + Campanha().vNomeCampanha);
@@ -696,7 +716,8 @@ void TFrmINI::TRetornoTimer()
     // An opener may have stretched the wait once; every tick goes back to the pace.
     TRetorno->stop();
     TRetorno->setInterval(500);
-    if (!Canal::Tique()) {
+    // While the server is away only its probe asks it; the poll resumes when it answers.
+    if (!Canal::Tique() || Shell::Ausencia().Ausente()) {
         TRetorno->start();
         return;
     }
@@ -1073,7 +1094,7 @@ void TFrmINI::BtnDelAliClick()
     if (r < 0 || !GridPDM->item(r, 2) || !Mensagem)
         return;
     Mensagem->TagString = GridPDM->item(r, 2)->text();
-    Mensagem->Pergunta(QStringLiteral("Confirma Escluir o Aliado da Lista de Iniciativas"), QStringLiteral("Sim"),
+    Mensagem->Pergunta(QStringLiteral("Confirma Excluir o Aliado da Lista de Iniciativas"), QStringLiteral("Sim"),
                        QString(), QStringLiteral("Não"), 50);
 }
 
@@ -1085,7 +1106,7 @@ void TFrmINI::ExcluiAliado(const QString &chave)
     Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("D"), QStringLiteral("Aliados"), chave);
     Sessao().CallingFormName = kDono;
     if (!ServicosCombate().GravaINI())
-        erro(QStringLiteral("O aliado não foi excluído no servidor.\r") + Uteis::ErrorBuffer().section('\r', -2));
+        erro(QStringLiteral("O aliado não foi excluído no servidor.\r") + Uteis::FalhaGravacao());
     BtnAliadosClick();
 }
 
@@ -1100,7 +1121,7 @@ void TFrmINI::BtnDelClick()
                                   ? grade.ChaveDono(r) + QLatin1Char('|') + grade.Cell(ColunaGrade::IniRow, r)
                                   : QString();
         Mensagem->Pergunta(QStringLiteral("### Atenção ###\rNão remova criaturas da lista, elas são necessárias para "
-                                          "que Calcular o XP e Tesouros ao final do embate!\rDeseja Continar mesmo "
+                                          "que Calcular o XP e Tesouros ao final do embate!\rDeseja Continuar mesmo "
                                           "Assim?"),
                            QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 189);
     }

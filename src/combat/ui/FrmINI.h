@@ -201,6 +201,9 @@ public:
     QTableWidget *GridPDM = nullptr;
     QTableView *Grid = nullptr;
     QTimer *TShow = nullptr, *TRetorno = nullptr, *TResize = nullptr;
+    // Rebuilds the stat block shown after its combatant's row changed.
+    QTimer *TBloco = nullptr;
+    void AtualizaBloco();
     // The stat block and its picture switch.
     TPaginaLeitura *WBMonstro = nullptr;
     // The moon row above the page, shown with a weather page: the phase picture and line.

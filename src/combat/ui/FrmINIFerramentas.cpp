@@ -365,7 +365,7 @@ void TFrmINI::BtnNpcAnotaClick()
     trace("BtnNpcAnotaClick");
     const int r = GridNPCs->currentRow();
     if (r < 0 || GridNPCs->selectedItems().isEmpty())
-        return alerta(QStringLiteral("Selecione algum NPC acima"));
+        return alerta(QStringLiteral("Selecione algum PDM acima"));
     const auto celula = [&](int c) { return GridNPCs->item(r, c) ? GridNPCs->item(r, c)->text() : QString(); };
     insereNasNotas(celula(0) + u' ' + celula(1));
     trace("BtnNpcAnotaClick_End");

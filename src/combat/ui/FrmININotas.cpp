@@ -139,7 +139,7 @@ void TFrmINI::criaPainelLogs()
         b->setToolTip(dica);
         return b;
     };
-    botao(BtnNmNPC, LaybtnNotas, "BtnNmNPC", QStringLiteral("Nomear NPC"),
+    botao(BtnNmNPC, LaybtnNotas, "BtnNmNPC", QStringLiteral("Nomear PDM"),
           QStringLiteral("Nomes de PDMs para usar nas anotações"));
     botao(BtnSendTo, LaybtnNotas, "BtnSendTo", QStringLiteral("Mensagem Para"),
           QStringLiteral("Enviar o trecho selecionado como mensagem"));
@@ -538,7 +538,7 @@ void TFrmINI::BtnSendApClick()
         registro = CombatenteAtual().registroMonstro;
     const QString aparencia = EnvioJogadores::Aparencia(registro);
     if (aparencia.isEmpty())
-        return alerta(QStringLiteral("Não há uma Aparencia definida para essa Criatura"));
+        return alerta(QStringLiteral("Não há uma Aparência definida para essa Criatura"));
     if (!listaImagens())
         return;
     const auto d = destino(CmbImgs);
@@ -550,7 +550,7 @@ void TFrmINI::BtnSendApClick()
         return erro(QStringLiteral("A aparência não foi enviada.\r") + MotivoErro(e));
     }
     if (Mensagem)
-        Mensagem->OK(EnvioJogadores::Confirmacao(QStringLiteral("Aparencia"), *d));
+        Mensagem->OK(EnvioJogadores::Confirmacao(QStringLiteral("Aparência"), *d));
     trace("BtnSendApClick_End");
 }
 

@@ -3,6 +3,7 @@
 #include "FrmINI.h"
 
 #include "BlocoCombatente.h"
+#include "Pagina.h"
 #include "ColunasGrade.h"
 #include "Combate.h"
 #include "Mensagem.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -133,6 +135,19 @@ void TFrmINI::GridClick(bool ver)
         WBMonstro->MostrarTexto(pagina->html, pagina->imagens);
     vChaveBloco = valida ? SelecaoGrade::ChaveLinha(grade, linha) : QString();
     trace("GridClick_End");
+}
+
+void TFrmINI::AtualizaBloco()
+{
+    const int linha = linhaBloco();
+    if (linha < 1 || linha > grade.Combatentes() || LayResumo->isHidden())
+        return;
+    // Another page is being built while a server call waits: this one comes after it.
+    if (Uteis::PaginaEmConstrucao())
+        return TBloco->start(50);
+    trace("AtualizaBloco");
+    const TPaginaBloco p = Bloco::Pagina(grade, linha, ChkImgs->isChecked());
+    WBMonstro->MostrarTexto(p.html, p.imagens);
 }
 
 void TFrmINI::GridCellClick(int coluna, int linha)

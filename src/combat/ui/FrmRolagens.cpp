@@ -44,6 +44,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFrmRolagens *FrmRolagens = nullptr;
 
@@ -101,9 +102,11 @@ QLabel *rotulo(const QString &texto, QWidget *pai)
     return l;
 }
 
+// A plain container: the themes outline every named frame, and a form-wide frame would get
+// an outline as tall and as round as the form.
 QWidget *painel(const char *nome, QWidget *pai, QBoxLayout *onde, bool horizontal = true)
 {
-    auto *w = new QFrame(pai);
+    auto *w = new QWidget(pai);
     w->setObjectName(QLatin1String(nome));
     QBoxLayout *l = horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(w)) : new QVBoxLayout(w);
     l->setContentsMargins(4, 2, 4, 2);
@@ -112,6 +115,15 @@ QWidget *painel(const char *nome, QWidget *pai, QBoxLayout *onde, bool horizonta
         onde->addWidget(w);
     return w;
 }
+
+void guardaLugar(QWidget *w)
+{
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+constexpr int kAlturaResultadoMin = 140;
 
 template <class T>
 T *nomeado(T *w, const char *nome)
@@ -165,7 +177,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    LayGeral = nomeado(new QFrame(this), "LayGeral");
+    LayGeral = nomeado(new QWidget(this), "LayGeral");
     raiz->addWidget(LayGeral);
     auto *geral = new QVBoxLayout(LayGeral);
     geral->setContentsMargins(6, 4, 6, 6);
@@ -290,7 +302,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     grupo(LaySec);
 
     LayBlocos = painel("LayBlocos", LayGeral, esq);
-    ChkBlocos = nomeado(new QCheckBox(QStringLiteral("Iniciativas em Blocos (PDM's x PDJ's)"), LayBlocos), "ChkBlocos");
+    ChkBlocos = nomeado(new QCheckBox(QStringLiteral("Iniciativas em Blocos (PDMs x PDJs)"), LayBlocos), "ChkBlocos");
     LayBlocos->layout()->addWidget(ChkBlocos);
 
     LayPer = painel("LayPer", LayGeral, esq);
@@ -317,7 +329,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         GridPlays->setColumnWidth(2, 56);
         connect(GridPlays, &QTableWidget::cellClicked, this,
                 [this](int linha, int coluna) { GridPlaysCellClick(coluna, linha); });
-        auto *filtros = new QFrame(LayAlvos);
+        auto *filtros = new QWidget(LayAlvos);
         filtros->setObjectName(QStringLiteral("LayFiltros"));
         auto *fl = new QVBoxLayout(filtros);
         fl->setContentsMargins(0, 0, 0, 0);
@@ -341,8 +353,11 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     }
 
     // Dice area: rows and tiles placed by the layout pass.
-    LayDados = nomeado(new QFrame(LayGeral), "LayDados");
+    LayDados = nomeado(new QWidget(LayGeral), "LayDados");
     LayDados->setMinimumHeight(120);
+    // Kinds without dice or without the typed-dice row leave their place empty: the roll
+    // button stays where the user last found it.
+    guardaLugar(LayDados);
     LayDados->installEventFilter(this);
     dir->addWidget(LayDados, 1);
     for (int i = 1; i <= 4; ++i) {
@@ -401,7 +416,8 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         l->addWidget(LbDano);
         l->addWidget(EdtDn);
         l->addWidget(BtnManual);
-        LayFisico->setToolTip(u8("Apenas o valor dos dados, os Bônus devem estar acima."));
+        LayFisico->setToolTip(u8("Apenas o valor dos dados; os bônus devem estar acima."));
+        guardaLugar(LayFisico);
         static_cast<QHBoxLayout *>(l)->addStretch();
     }
 
@@ -417,16 +433,22 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     LayBtnRol->layout()->addWidget(LayTUR);
     static_cast<QHBoxLayout *>(LayBtnRol->layout())->addStretch();
 
-    LayBot = painel("LayBot", LayGeral, dir, false);
+    // The results and a chosen target's page take turns in one slot of fixed height, so
+    // choosing a target moves nothing above it.
+    LayResultado = painel("LayResultado", LayGeral, dir, false);
+    LayResultado->layout()->setContentsMargins(0, 0, 0, 0);
+    LayResultado->setFixedHeight(kAlturaResultadoMin);
+    auto *resultado = static_cast<QBoxLayout *>(LayResultado->layout());
+    LayBot = painel("LayBot", LayResultado, resultado, false);
+    LayBot->layout()->setContentsMargins(0, 0, 0, 0);
     MenResult = nomeado(new QTextEdit(LayBot), "MenResult");
     MenResult->setReadOnly(true);
     LbCritico = nomeado(rotulo(QString(), LayBot), "LbCritico");
-    LayBot->layout()->addWidget(MenResult);
+    static_cast<QBoxLayout *>(LayBot->layout())->addWidget(MenResult, 1);
     LayBot->layout()->addWidget(LbCritico);
-    LayBot->setFixedHeight(140);
 
-    WBImagem = nomeado(new TPaginaLeitura(LayGeral), "WBImagem");
-    dir->addWidget(WBImagem);
+    WBImagem = nomeado(new TPaginaLeitura(LayResultado), "WBImagem");
+    resultado->addWidget(WBImagem);
 
     auto *LayOpcoes = painel("LayOpcoes", LayGeral, esq, false);
     LayImg = painel("LayImg", LayOpcoes, static_cast<QBoxLayout *>(LayOpcoes->layout()));
@@ -447,7 +469,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
                          "ChkPDA_PFE");
     LayPDA_PFE->layout()->addWidget(ChkPDA_PFE);
     auto *Layout17 = painel("Layout17", LayOpcoes, static_cast<QBoxLayout *>(LayOpcoes->layout()));
-    ChKDebug = nomeado(new QCheckBox(u8("Enviar Debugação da Rolagem"), Layout17), "ChKDebug");
+    ChKDebug = nomeado(new QCheckBox(u8("Enviar Depuração da Rolagem"), Layout17), "ChKDebug");
     Layout17->layout()->addWidget(ChKDebug);
     Layout17->hide();
     esq->addStretch();
@@ -512,6 +534,12 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
 }
 
 // ---- Showing and layout ---------------------------------------------------------------
+
+int TFrmRolagens::AlturaResultado(int abaixoDosDados)
+{
+    // Up to half of what lies below the top of the dice, never less than the results need.
+    return std::clamp(abaixoDosDados / 2 - 20, kAlturaResultadoMin, 400);
+}
 
 void TFrmRolagens::showEvent(QShowEvent *ev)
 {
@@ -713,10 +741,7 @@ void TFrmRolagens::TResizeTimer()
     for (int i = 0; i < BtnCategorias.size(); ++i)
         BtnCategorias[i]->setMinimumWidth(static_cast<int>(Uteis::ArredondaPar(V / partes[i])) - 12);
 
-    // Up to half of what lies below the top of the dice; the layout may give it less.
-    WBImagem->setMinimumHeight(120);
-    WBImagem->setMaximumHeight(std::max(120, static_cast<int>(Uteis::ArredondaPar(
-                                                 (LayGeral->height() - LayDados->y()) / 2.0 + 20))));
+    LayResultado->setFixedHeight(AlturaResultado(LayGeral->height() - LayDados->y()));
     lblStatus->setText(QStringLiteral("Montando"));
 
     if (!s.FormReady) {
@@ -1019,10 +1044,6 @@ void TFrmRolagens::ImagemAlvo(int linha)
     const QString endereco = EnderecoImagem(imagem);
     if (endereco.isEmpty() && descricao.trimmed().isEmpty())
         return;
-    // Up to half of what lies below the top of the dice; the layout may give it less.
-    WBImagem->setMinimumHeight(120);
-    WBImagem->setMaximumHeight(std::max(120, static_cast<int>(Uteis::ArredondaPar(
-                                                 (LayGeral->height() - LayDados->y()) / 2.0 + 20))));
     WBImagem->setVisible(ChKImg->isChecked());
     LayImg->show();
     LayBot->hide();
@@ -1075,10 +1096,10 @@ void TFrmRolagens::TSetBandoTimer()
     if (!Uteis::TargetField(alvo, QStringLiteral("GRP")).isEmpty() && ChkMult->isChecked()) {
         e.bando.nomeAlvo = alvo;
         perguntas().Pergunta(
-            u8("Você está atacando um Bando de Guerra, com uma magia em área ou com um ataque em multiplos alvos.\r"
+            u8("Você está atacando um Bando de Guerra, com uma magia em área ou com um ataque em múltiplos alvos.\r"
                "Defina a quantidade de unidades que você irá atacar.\r"
                "Caso tenha selecionado mais de um Bando a quantidade será dividida entre os bandos selecionados, \r"
-               "Mas ATENÇÃO, NÃO SELECIONE MAIS DE UM BANDO caso tenham enstatísticas diferentes."),
+               "Mas ATENÇÃO, NÃO SELECIONE MAIS DE UM BANDO caso tenham estatísticas diferentes."),
             BotaoGrupo(alvo), QString(), QStringLiteral("OK"), 241);
         e.bando.alvo = true;
     }

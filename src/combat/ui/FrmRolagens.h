@@ -39,6 +39,9 @@ class TFrmRolagens : public QWidget {
     Q_OBJECT
 public:
     explicit TFrmRolagens(QWidget *parent = nullptr);
+    // Height of the slot the results and a target's page share, from the height below the
+    // top of the dice.
+    static int AlturaResultado(int abaixoDosDados);
 
     // Fills the form for the category in EstadoRolagem().rAcao.
     void Acao();
@@ -126,7 +129,7 @@ public:
             *LayTpATQ = nullptr, *LayOutos = nullptr, *LaySec = nullptr, *LayBlocos = nullptr, *LayPer = nullptr,
             *LayAlvos = nullptr, *LayDados = nullptr, *LayFisico = nullptr, *LayBtnRol = nullptr, *LayTUR = nullptr,
             *LayBot = nullptr, *LayImg = nullptr, *LayArmas = nullptr, *LayPDA_PFE = nullptr, *pClima = nullptr,
-            *LayGeral = nullptr;
+            *LayGeral = nullptr, *LayResultado = nullptr;
     QFrame *PAguarde = nullptr;
     QTimer *TResize = nullptr, *TAuto = nullptr, *TCMD = nullptr, *TSetBando = nullptr, *TFecha = nullptr;
 

@@ -94,7 +94,7 @@ void TFrmRolagens::criaClima()
     auto *v = new QVBoxLayout(pClima);
     v->setContentsMargins(6, 4, 6, 4);
     v->setSpacing(4);
-    auto *titulo = new QLabel(u8("Todos campos abaixo influênciam no Clima"), pClima);
+    auto *titulo = new QLabel(u8("Todos os campos abaixo influenciam o Clima"), pClima);
     QFont f = titulo->font();
     f.setBold(true);
     titulo->setFont(f);

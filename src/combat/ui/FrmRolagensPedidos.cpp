@@ -60,10 +60,9 @@ void gravaIniciativas()
 {
     if (TGradeIniciativa *g = EstadoCombate().grade)
         Combate::EscreveLinhas(*g);
-    const QString antes = Uteis::ErrorBuffer();
     if (Uteis::GravaINI())
         return;
-    const QString motivo = Uteis::ErrorBuffer().mid(antes.size()).trimmed();
+    const QString motivo = Uteis::FalhaGravacao();
     Alerta(u8("As iniciativas roladas não foram gravadas no servidor.")
            + (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo));
 }

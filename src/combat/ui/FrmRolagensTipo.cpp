@@ -185,7 +185,6 @@ void TFrmRolagens::EscreveAlvosTeste(const TCamposTipo &c)
     if (c.alvosOcultos)
         LayAlvos->hide();
     LayFisico->setVisible(!c.semFisico);
-    LayBot->setFixedHeight(c.semFisico ? 100 : 140);
     // Choosing every target rebuilds the grid before the marks go on.
     if (c.todosAlvos && !RbAlvAll->isChecked())
         RbAlvAll->setChecked(true);

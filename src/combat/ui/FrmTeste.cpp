@@ -171,7 +171,7 @@ TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
 
     LayResp = Faixa(conteudo, "LayResp", true);
     const char *nomes[] = {"BtnTst1", "BtnTst2", "BtnTst3"};
-    const char *legendas[] = {"Sucesso (Identificar o Item)", "Insuficiente mas já pode usar", "Fracasso e NÃO podera usa-lo"};
+    const char *legendas[] = {"Sucesso (Identificar o Item)", "Insuficiente mas já pode usar", "Fracasso e NÃO poderá usá-lo"};
     for (int i = 0; i < 3; ++i) {
         BtnTst[i] = Botao(LayResp, nomes[i], S(legendas[i]));
         LayResp->layout()->addWidget(BtnTst[i]);
@@ -198,7 +198,7 @@ TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
     LayRepete->layout()->addWidget(ChkRepete);
     v->addWidget(LayRepete);
     LayDebug = Faixa(conteudo, "LayDebug", true);
-    ChKDebug = new QCheckBox(S("Enviar Debugação do teste"), LayDebug);
+    ChKDebug = new QCheckBox(S("Enviar Depuração do teste"), LayDebug);
     ChKDebug->setObjectName(QStringLiteral("ChKDebug"));
     LayDebug->layout()->addWidget(ChKDebug);
     LayDebug->hide();
@@ -354,7 +354,7 @@ void TFrmTeste::BtnSortClick()
         if (v.pergunta)
             v.pergunta(S("ATENÇÃO\rTEM CERTEZA QUE DESEJA FAZER ESSE TESTE?\rEstá e possivelmente uma MAGIA BENÉFICA, se "
                          "você fizer esse teste e obtiver SUCESSO a magia NÃO sera ativa.\rPara Aceitá-la voluntariamente "
-                         "clique em \"NÃO\" em seguinda no botão verde abaixo."),
+                         "clique em \"NÃO\" em seguida no botão verde abaixo."),
                        S("Sim"), QString(), S("Não"), 14);
         return;
     }

@@ -58,7 +58,7 @@ public:
     QLabel *LbMagia = nullptr;
     QFrame *LayRepete = nullptr;
     QCheckBox *ChkPDA_PFE = nullptr, *ChkRepete = nullptr;
-    // "Enviar Debugação do teste": support's switch, in a layout the form keeps hidden.
+    // "Enviar Depuração do teste": support's switch, in a layout the form keeps hidden.
     QFrame *LayDebug = nullptr;
     QCheckBox *ChKDebug = nullptr;
     QTimer *TShow = nullptr, *TFecha = nullptr;

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -140,6 +141,22 @@ TPainelAcao::TPainelAcao(QWidget *pai) : QWidget(pai)
     cond->addWidget(BtnSort);
     raiz->addWidget(LayCond);
 
+    LayRod = new QWidget(this);
+    LayRod->setObjectName(QStringLiteral("LayRod"));
+    auto *rod = new QHBoxLayout(LayRod);
+    rod->setContentsMargins(0, 0, 0, 0);
+    auto *lbRod = new QLabel(QStringLiteral("Duração (rodadas):"), LayRod);
+    EdtRodadas = new QSpinBox(LayRod);
+    EdtRodadas->setObjectName(QStringLiteral("EdtRodadas"));
+    EdtRodadas->setRange(0, 9999);
+    EdtRodadas->setSpecialValueText(QStringLiteral("Até desativar"));
+    EdtRodadas->setToolTip(QStringLiteral("Rodadas até o efeito terminar sozinho"));
+    lbRod->setBuddy(EdtRodadas);
+    rod->addWidget(lbRod, 1);
+    rod->addWidget(EdtRodadas);
+    LayRod->hide();
+    raiz->addWidget(LayRod);
+
     LayFich = new QWidget(this);
     LayFich->setObjectName(QStringLiteral("LayFich"));
     auto *fich = new QHBoxLayout(LayFich);
@@ -193,6 +210,7 @@ void TPainelAcao::ListBoxClick(const Acoes::TItemLista &item)
         MostraAlvos(true);
     BtnSort->setEnabled(true);
     LayMTT->hide();
+    LayRod->hide();
 
     TServicoAcoes &servico = ServicoAcoes();
     if (!m_fontes)
@@ -272,6 +290,10 @@ void TPainelAcao::Aplica(const Detalhe::TPainel &p)
     LayCond->setVisible(p.layCond);
     BtnSort->setVisible(p.btnSort);
     LayFich->setVisible(p.layFich);
+    // Switching on an action whose rules give it no rounds: the user may give them.
+    EdtRodadas->setValue(0);
+    LayRod->setVisible(p.layFich && p.lbAtivar != QLatin1String("Desativar")
+                       && !Sessao().vBENEFICIOS.contains(QLatin1String("<ROD>")));
     if (MostraAlvos)
         MostraAlvos(p.layAlvos);
     if (MostraFala)

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QToolButton;
 
 // The rules browser page that the description button opens for the selected action:
@@ -60,6 +61,9 @@ public:
     QLabel *LbCond = nullptr;
     QComboBox *CmbVal = nullptr;
     QPushButton *BtnSort = nullptr;
+    // The rounds an effect without a duration of its own lasts; 0 until switched off.
+    QWidget *LayRod = nullptr;
+    QSpinBox *EdtRodadas = nullptr;
     QPlainTextEdit *MemoDesc = nullptr;
     QWidget *LayFich = nullptr;
     QLabel *ImgAtiva = nullptr, *LbAtivar = nullptr;

@@ -114,7 +114,7 @@ TTabuleiro Tabuleiro(bool visivel, bool mestre, const QString &cenaAberta)
 QString RotuloFala(int caracteres)
 {
     // The label's text is the system's own, spelling included.
-    return QStringLiteral("Mesnsagem Falada (") + QString::number(caracteres) + QStringLiteral("/100)");
+    return QStringLiteral("Mensagem Falada (") + QString::number(caracteres) + QStringLiteral("/100)");
 }
 
 TRetorno RetornoFechar(const QString &cfn, bool vPDJ, bool vMestre)
@@ -168,7 +168,7 @@ std::optional<TCategoria> Categoria(int tag, const QString &busca)
         {1, 1, "Ações na Rodada"},
         {2, 2, "Ações de Ataques"},
         {3, 7, "Condição / Estado"},
-        {5, 11, "Atques e Qualidades Especiais"},
+        {5, 11, "Ataques e Qualidades Especiais"},
         {6, 6, "Manipulação de Itens"},
         {7, 4, "Conjuração de Magias e HSM"},
         {8, 5, "Ações de Movimento"},

@@ -196,7 +196,7 @@ QString MontaResumo(const TCampanha &c, const ResumoExtras &x)
     const QString t17 = linha(c.vMorteAutomatica, sp + QStringLiteral("Morte Instantânea com 20 + 20 + Acerto"));
     const QString t18 = linha(c.vTrapalhada, sp + QStringLiteral("1 Natural pode resultar em uma trapalhada"));
     const QString t19 =
-        linha(c.vAturdido, sp + QStringLiteral("Arduido ao tomar dano maior que a metade do PV atual"));
+        linha(c.vAturdido, sp + QStringLiteral("Aturdido ao tomar dano maior que a metade do PV atual"));
     const QString t20 = linha(c.vDanoMacico, sp + QStringLiteral("Morte por dano maciço"));
     const QString t21 = c.vMacicoTamanho ? QStringLiteral(" com CD Variando conforme o Tamanho") : QString();
     const QString t22 = linha(c.vDanoEspecifico, sp + QStringLiteral("Dano em áreas específicas deixando sequelas"));
@@ -239,7 +239,7 @@ QString MontaResumo(const TCampanha &c, const ResumoExtras &x)
            + QStringLiteral("* Atributos: ") + c.vAtrPDJ + t2 + CR + QStringLiteral("* PV por Nível: ") + t3 + t4
            + CR + QStringLiteral("* Recursos Iniciais: ") + t5 + t6 + t7 + t8 + t9 + t10 + CR
            + QStringLiteral("* Iniciativa: ") + t11 + CR + t12 + t13 + CR
-           + QStringLiteral("* Sucessos Decisivos e Falhas Criticas: ") + CR + t14 + t15 + t16 + t17 + t18 + CR
+           + QStringLiteral("* Sucessos Decisivos e Falhas Críticas: ") + CR + t14 + t15 + t16 + t17 + t18 + CR
            + QStringLiteral("* Efeitos de Dano: ") + t19 + t20 + t21 + t22 + t23 + t24 + t25 + CR
            + QStringLiteral("* Variações para Morrendo: ") + CR + t26 + t27 + t28 + CR
            + QStringLiteral("* Conhecimento do Jogador e Metajogo: ") + CR

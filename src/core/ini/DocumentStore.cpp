@@ -20,8 +20,8 @@ void SetDocumentStore(std::shared_ptr<IDocumentStore> store) { storeSlot() = std
 
 }
 
-FacadeDocumentStore::FacadeDocumentStore(Select select, Exec exec, Call call)
-    : m_select(std::move(select)), m_exec(std::move(exec)), m_call(std::move(call))
+FacadeDocumentStore::FacadeDocumentStore(Select select, Call call)
+    : m_select(std::move(select)), m_call(std::move(call))
 {
 }
 
@@ -46,13 +46,6 @@ std::optional<QHash<QString, QString>> FacadeDocumentStore::lerLinha(const QStri
     for (const QString &c : colunas)
         row.insert(c.toUpper(), Uteis::GetTag(rec, c.toUpper()));
     return row;
-}
-
-bool FacadeDocumentStore::gravar(const QString &tabela, const QString &coluna, qint64 id, const QString &texto)
-{
-    // The id is a whole number by type; the text is the only outside value and goes quoted.
-    return m_exec(QStringLiteral("update campanha.") + tabela + QStringLiteral(" Set ") + coluna
-                  + QStringLiteral(" = ") + Uteis::QuotedStr(texto) + QStringLiteral(" where ID = 0") + QString::number(id));
 }
 
 QStringList FacadeDocumentStore::livros(const QList<qint64> &ids)

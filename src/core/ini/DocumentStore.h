@@ -23,9 +23,7 @@ public:
     // the row does not exist. Throws std::exception on failure.
     virtual std::optional<QHash<QString, QString>> lerLinha(const QString &tabela, const QStringList &colunas,
                                                             qint64 id) = 0;
-    // Writes one column of that row; false when it was not written. Throws on failure.
-    virtual bool gravar(const QString &tabela, const QString &coluna, qint64 id, const QString &texto) = 0;
-    // Replays the changes on the document as stored now, in one step on the server, and
+    // The one way a document changes: replays the changes on the document as stored now, in one step on the server, and
     // answers the document as written. documento: CONFIGS, INICIATIVAS, MESTRE, VTT (a
     // campaign), FICHA (a character), LOCAL (a place). Throws on failure or refusal.
     virtual QString alterarDocumento(const QString &documento, qint64 id, const QList<IniOperacao> &alteracoes) = 0;
@@ -40,27 +38,24 @@ void SetDocumentStore(std::shared_ptr<IDocumentStore> store);
 }
 
 // The document store over the query layer's calls: a select answering record text
-// (schema, table, fields, condition, limit), a statement runner on the server
-// answering whether the statement ran, and a call of a server method by name
-// answering its result (throwing on failure). Wired at start-up with
-//   Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(Uteis::SelectRows, Uteis::ServerExec, call));
+// (schema, table, fields, condition, limit) and a call of a server method by name
+// answering its result (throwing on failure). The server refuses a plain write of a
+// document column, so there is none here. Wired at start-up with
+//   Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(Uteis::SelectRows, call));
 class FacadeDocumentStore : public IDocumentStore {
 public:
     using Select = std::function<QString(const QString &banco, const QString &tabela, const QString &campos,
                                          const QString &condicao, const QString &limite)>;
-    using Exec = std::function<bool(const QString &sql)>;
     using Call = std::function<QJsonValue(const QString &metodo, const QJsonArray &parametros)>;
 
-    FacadeDocumentStore(Select select, Exec exec, Call call);
+    FacadeDocumentStore(Select select, Call call);
 
     std::optional<QHash<QString, QString>> lerLinha(const QString &tabela, const QStringList &colunas,
                                                     qint64 id) override;
-    bool gravar(const QString &tabela, const QString &coluna, qint64 id, const QString &texto) override;
     QStringList livros(const QList<qint64> &ids) override;
     QString alterarDocumento(const QString &documento, qint64 id, const QList<IniOperacao> &alteracoes) override;
 
 private:
     Select m_select;
-    Exec m_exec;
     Call m_call;
 };

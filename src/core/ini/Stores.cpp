@@ -85,12 +85,33 @@ bool carrega(const QString &rotina, IniStore &store, const QString &tabela, cons
     return false;
 }
 
-QString recusa(const QString &coluna, const QString &texto)
+QString &falhaGravacao()
 {
-    return QStringLiteral("Erro ao gravar campanha.") + coluna + QStringLiteral("\rO arquivo esta com ")
-           + QString::number(texto.size()) + QStringLiteral(" caracteres.") + QStringLiteral("\r")
-           + QStringLiteral("Procedimento: ") + ProcAtual() + QStringLiteral("\r")
-           + QStringLiteral("Procedimento Anterior: ") + ProcAnterior() + QStringLiteral("O Arquivo NÂO foi Salvo!");
+    static QString f;
+    return f;
+}
+
+// Why a save failed, for the user; the log keeps the routine's name beside it.
+void falha(const QString &rotina, const QString &motivo)
+{
+    falhaGravacao() = motivo;
+    erro(rotina, motivo);
+}
+
+bool semRegistro()
+{
+    falhaGravacao() = QStringLiteral("nenhum registro aberto; nada foi gravado");
+    return false;
+}
+
+// A saver's guard refused the store: the user is told what was not saved and why, in his
+// words; where in the program it happened goes to the log only.
+void recusa(const QString &rotina, const QString &coluna, const QString &texto, const QString &aviso)
+{
+    falhaGravacao() = aviso;
+    erro(rotina, QStringLiteral("campanha.") + coluna + QStringLiteral(" recusado com ") + QString::number(texto.size())
+                     + QStringLiteral(" caracteres (anterior: ") + ProcAnterior() + QStringLiteral(")"));
+    alerta(aviso);
 }
 
 // The server's name of the document kept in a column.
@@ -110,8 +131,9 @@ QString documento(const QString &tabela, const QString &coluna)
 // document of its own and replaces the row's whole.
 bool grava(const QString &rotina, IniStore &store, const QString &tabela, const QString &coluna, qint64 id)
 {
+    falhaGravacao().clear();
     if (store.estado() == IniStore::Estado::NaoCarregado) {
-        erro(rotina, QStringLiteral("o documento não foi carregado; nada foi gravado"));
+        falha(rotina, QStringLiteral("o documento não foi carregado; nada foi gravado"));
         return false;
     }
     try {
@@ -124,9 +146,9 @@ bool grava(const QString &rotina, IniStore &store, const QString &tabela, const 
         store.salvo(tabela, coluna, id, escrito);
         return true;
     } catch (const std::exception &e) {
-        erro(rotina, QString::fromUtf8(e.what()));
+        falha(rotina, QString::fromUtf8(e.what()));
     } catch (...) {
-        erro(rotina, QStringLiteral("falha desconhecida"));
+        falha(rotina, QStringLiteral("falha desconhecida"));
     }
     return false;
 }
@@ -164,6 +186,8 @@ QString &CenaVTT()
 }
 
 void SetAlerta(std::function<void(const QString &)> f) { alertaFn() = std::move(f); }
+
+QString &FalhaGravacao() { return falhaGravacao(); }
 
 QString MemIniOp(IniStore &store, const QString &op, const QString &secao, const QString &chave,
                  const QString &valor)
@@ -332,7 +356,7 @@ bool GravaConf()
     Trace(QStringLiteral("Uteis.GravaConf"));
     const auto id = IdValido(Sessao().vID_CMP);
     if (!id)
-        return false;
+        return semRegistro();
     return grava(QStringLiteral("GravaConf"), Store(Doc::Conf), T_CAMPANHA, QStringLiteral("CONFIGS"), *id);
 }
 
@@ -341,15 +365,20 @@ bool GravaINI()
     Trace(QStringLiteral("Uteis.GravaINI"));
     const auto id = IdValido(Sessao().vID_CMP);
     if (!id)
-        return false;
+        return semRegistro();
     IniStore &store = Store(Doc::Ini);
-    const QString texto = store.doc.text();
-    // The tracker writes the marker every time it opens; a store without it was emptied
-    // under the tracker. An emptied combat is short and must still be saved.
+    // The tracker writes the marker every time it opens. A store that neither holds this
+    // campaign's combat as loaded from the server nor carries the marker was emptied under
+    // the tracker, and saved whole it would wipe the combat. A store loaded again from the
+    // server (the tracker reloads it before most changes) is the combat itself, marker or
+    // not; an emptied combat is short and must still be saved.
     if (Sessao().CallingFormName == QLatin1String("FrmINI")
+        && !store.vemDe(T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id)
         && MemIniOp(store, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Seguranca"))
                != QStringLiteral("Marcador de Segurança")) {
-        alerta(recusa(QStringLiteral("INICIATIVAS"), texto));
+        recusa(QStringLiteral("GravaINI"), QStringLiteral("INICIATIVAS"), store.doc.text(),
+               QStringLiteral("O combate NÃO foi salvo no servidor: os dados do combate foram limpos com o controle "
+                              "de iniciativas aberto. Feche e abra o controle de iniciativas para carregá-los de novo."));
         return false;
     }
     return grava(QStringLiteral("GravaINI"), store, T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id);
@@ -360,10 +389,10 @@ bool GravaINI(IniStore &store)
     Trace(QStringLiteral("Uteis.GravaINI"));
     const auto id = IdValido(Sessao().vID_CMP);
     if (!id)
-        return false;
+        return semRegistro();
     // Saved whole, a copy that never held this row's document would replace it.
     if (!store.vemDe(T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id)) {
-        erro(QStringLiteral("GravaINI"), QStringLiteral("o documento não é o desta campanha; nada foi gravado"));
+        falha(QStringLiteral("GravaINI"), QStringLiteral("o documento não é o desta campanha; nada foi gravado"));
         return false;
     }
     return grava(QStringLiteral("GravaINI"), store, T_CAMPANHA, QStringLiteral("INICIATIVAS"), *id);
@@ -374,7 +403,7 @@ bool GravaMST()
     Trace(QStringLiteral("Uteis.GravaMST"));
     const auto id = IdValido(Sessao().vID_CMP);
     if (!id)
-        return false;
+        return semRegistro();
     return grava(QStringLiteral("GravaMST"), Store(Doc::Mst), T_CAMPANHA, QStringLiteral("MESTRE"), *id);
 }
 
@@ -383,14 +412,16 @@ bool GravaVTT()
     Trace(QStringLiteral("Uteis.GravaVTT"));
     const auto id = IdValido(Sessao().vID_CMP);
     if (!id)
-        return false;
+        return semRegistro();
     IniStore &store = Store(Doc::Vtt);
     const QString texto = store.doc.text();
     // Only a store the game master's tabletop opened carries the marker.
     if (texto.size() < 200
         || MemIniOp(store, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Seguranca"))
                != QStringLiteral("Marcador de Segurança")) {
-        alerta(recusa(QStringLiteral("VTT"), texto));
+        recusa(QStringLiteral("GravaVTT"), QStringLiteral("VTT"), texto,
+               QStringLiteral("O tabuleiro NÃO foi salvo no servidor: só o tabuleiro aberto pelo mestre, com as cenas "
+                              "desta campanha, grava as cenas."));
         return false;
     }
     return grava(QStringLiteral("GravaVTT"), store, T_CAMPANHA, QStringLiteral("VTT"), *id);
@@ -401,7 +432,7 @@ bool GravaFicha(const QString &idTexto)
     Trace(QStringLiteral("Uteis.GravaFicha"));
     const auto id = IdValido(idTexto);
     if (!id)
-        return false;
+        return semRegistro();
     return grava(QStringLiteral("GravaFicha"), Store(Doc::Ficha), T_PERSONAGEM, QStringLiteral("FICHA"), *id);
 }
 
@@ -410,7 +441,7 @@ bool GravaFicha(IniStore &store, const QString &idTexto)
     Trace(QStringLiteral("Uteis.GravaFicha"));
     const auto id = IdValido(idTexto);
     if (!id)
-        return false;
+        return semRegistro();
     return grava(QStringLiteral("GravaFicha"), store, T_PERSONAGEM, QStringLiteral("FICHA"), *id);
 }
 
@@ -420,7 +451,7 @@ bool GravaLocal(const QString &idTexto, const QString &tipo)
     const auto id = IdValido(idTexto);
     const auto doc = docLocal(tipo);
     if (!id || !doc)
-        return false;
+        return semRegistro();
     return grava(QStringLiteral("GravaLocal"), Store(*doc), T_LOCAL, QStringLiteral("CONFIG"), *id);
 }
 

@@ -75,6 +75,10 @@ void CopiaSecao(IniStore &origem, IniStore &destino, const QString &secao, const
 // The tabletop's current scene, set by LerVTT from [Geral] Cena.
 QString &CenaVTT();
 
+// Why the last save was refused or failed, in words for the user (no routine names);
+// empty once a save wrote. A saver of a form's own (tests) may set it.
+QString &FalhaGravacao();
+
 // Shows the alerts of the two saver refusals; until the message dialog plugs in, the
 // alert goes to the error buffer.
 void SetAlerta(std::function<void(const QString &)> alerta);

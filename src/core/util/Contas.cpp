@@ -48,7 +48,7 @@ QString ValidateEmail(const QString &email)
     const Endereco e{email};
     const int L = static_cast<int>(email.size());
     QString msg;
-    const QString agrupamento = QStringLiteral("Agrupamento de caractere(s) inválido(s) a esqueda do @.");
+    const QString agrupamento = QStringLiteral("Agrupamento de caractere(s) inválido(s) à esquerda do @.");
 
     if (e.at(1) == QLatin1Char('@') || e.pontoOuTraco(1))
         msg = QStringLiteral("Caractere(s) inválido(s) no início do e-mail.");

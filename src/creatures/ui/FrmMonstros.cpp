@@ -261,7 +261,7 @@ void TFrmMonstros::CriaLista()
                    lista("Todos", {"Aéreo", "Aquático", "Colinas", "Desertos", "Florestas", "Montanhas", "Pântanos",
                                    "Planícies", "Qualquer", "Subterrâneo", "Terras Sombrias", "Terrestre", "Urbano"}));
     CmbCLM = combo("CmbCLM", "Clima", lista("Todos", {"Frio", "Qualquer", "Quente", "Temperado"}));
-    CmbMOV = combo("CmbMOV", "Movimentação", lista("Tudo", {"Não Empurraveis", "Bipede", "Quadrupede+", "Rastejantes",
+    CmbMOV = combo("CmbMOV", "Movimentação", lista("Tudo", {"Não Empurráveis", "Bípede", "Quadrúpede+", "Rastejantes",
                                                             "Escala", "Escava", "Nado", "Vôo"}));
     CmbRD = combo("CmbRD", "RD / Tipo",
                   lista("Todas", {"/-", "/+1", "/+1 e Concussão", "/+1 e Ferro Frio", "/+1 e Mal", "/+1 e Prata", "/+2",
@@ -925,7 +925,9 @@ void TFrmMonstros::BtnSalvarClick()
             Mensagem->Erro(r.erro.isEmpty() ? QStringLiteral("A criatura não foi gravada na lista de preparadas.") : r.erro);
         return;
     }
-    m_painel->numeroPreparada = r.numero;
+    // A creature opened from the catalogue is a pattern: each press prepares one more
+    // (Goblin A, then Goblin B), and only a prepared creature opened from the list is
+    // updated in place.
     if (Mensagem)
         Mensagem->OK(QStringLiteral("Criatura adicionada à Lista"));
     trace("BtnSalvarClick_End");
@@ -1165,8 +1167,8 @@ void TFrmMonstros::TCustomTimer()
 void TFrmMonstros::BtnInfExtDblClick()
 {
     if (Mensagem)
-        Mensagem->OK(QStringLiteral("Extrapolar Regras Permite\r* Setar os dados de Vida muito além do descrito.\r* Aterar "
-                                    "a Tendência em criaturas com indicativo de \"Sempre\"\r* Definir Calsse a monstros em "
+        Mensagem->OK(QStringLiteral("Extrapolar Regras Permite\r* Definir os Dados de Vida muito além do descrito.\r* Alterar "
+                                    "a Tendência em criaturas com indicativo de \"Sempre\"\r* Definir Classe a monstros em "
                                     "esse tipo de progressão.\r* Alterar o Tamanho da Criatura.\r* Listar todos os Modelos, "
                                     "mesmo que não se encaixe a Criatura"));
 }

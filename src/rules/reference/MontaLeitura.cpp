@@ -62,6 +62,15 @@ qint64 Inteiro(const QString &texto)
     return IdInteiro(texto).value_or(0);
 }
 
+// A kind that reads a table but has no page of its own still shows what every page has,
+// rather than a blank page.
+void PaginaComum(TContextoPagina &c)
+{
+    Blocos::Titulo(c);
+    Blocos::LinhaFonte(c);
+    Blocos::Descricao(c);
+}
+
 bool EnderecoWeb(const QUrl &u)
 {
     const QString s = u.scheme().toLower();
@@ -144,9 +153,12 @@ std::optional<qint64> IdInteiro(const QString &id)
     return t.toLongLong();
 }
 
-void RegistrarPagina(int tipo, TConstrutorPagina construtor)
+TConstrutorPagina RegistrarPagina(int tipo, TConstrutorPagina construtor)
 {
-    paginas().insert(tipo, std::move(construtor));
+    TConstrutorPagina antes = paginas().take(tipo);
+    if (construtor)
+        paginas().insert(tipo, std::move(construtor));
+    return antes;
 }
 
 bool TemPaginaPropria(int tipo)
@@ -230,11 +242,11 @@ QString TextoAutomacao(int tipo, const QString &valor)
         if (valor == QLatin1String("0"))
             return QStringLiteral("Esta Ação terá seus modificadores calculados Automaticamente no APP.");
         if (valor == QLatin1String("1"))
-            return QStringLiteral("Esta Ação está apenas parcialente calculada, verifique seus modificadores.");
+            return QStringLiteral("Esta Ação está apenas parcialmente calculada, verifique seus modificadores.");
         if (valor == QLatin1String("2"))
-            return QStringLiteral("Esta Ãção NÂO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
+            return QStringLiteral("Esta Ação NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
         if (valor.isEmpty())
-            return QStringLiteral("Estas Ação ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores.");
+            return QStringLiteral("Esta Ação ainda NÃO foi avaliada para efeitos de cálculos automáticos de seus modificadores.");
         return QString();
     }
     QString sujeito;
@@ -249,11 +261,11 @@ QString TextoAutomacao(int tipo, const QString &valor)
     if (valor == QLatin1String("0"))
         return sujeito + QStringLiteral(" terá seus modificadores calculados Automaticamente no APP.");
     if (valor == QLatin1String("1"))
-        return sujeito + QStringLiteral(" está apenas parcialente calculada, verifique seus modificadores.");
+        return sujeito + QStringLiteral(" está apenas parcialmente calculada, verifique seus modificadores.");
     if (valor == QLatin1String("2"))
-        return sujeito + QStringLiteral(" NÂO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
+        return sujeito + QStringLiteral(" NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
     if (valor.isEmpty())
-        return sujeito + QStringLiteral(" ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores.");
+        return sujeito + QStringLiteral(" ainda NÃO foi avaliado para efeitos de cálculos automáticos de seus modificadores.");
     return QString();
 }
 
@@ -287,8 +299,13 @@ TPaginaLida MontaLeitura(const QString &id, const QString &nome, int tipo, int o
     if (!t.tabela.isEmpty() && c.id)
         c.registro = Fonte().SelectRows(t.banco, t.tabela, t.campos, QStringLiteral("ID = ") + QString::number(*c.id),
                                         t.limite);
-    if (const auto p = paginas().constFind(tipo); !t.tabela.isEmpty() && p != paginas().constEnd())
-        (*p)(c);
+    if (!t.tabela.isEmpty()) {
+        const auto p = paginas().constFind(tipo);
+        if (p != paginas().constEnd())
+            (*p)(c);
+        else
+            PaginaComum(c);
+    }
 
     r.html = Uteis::FecharPagina();
     r.textoLeitura = c.Coluna(QStringLiteral("DESCRICAO"));

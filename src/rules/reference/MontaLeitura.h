@@ -69,9 +69,10 @@ struct TContextoPagina {
 };
 
 using TConstrutorPagina = std::function<void(TContextoPagina &)>;
-// Registers the page of a kind, replacing the one registered before.
-void RegistrarPagina(int tipo, TConstrutorPagina construtor);
-// Whether a kind has its page (every kind with a rules table has one).
+// Registers the page of a kind and answers the one it replaces; an empty one leaves the
+// kind without a page of its own.
+TConstrutorPagina RegistrarPagina(int tipo, TConstrutorPagina construtor);
+// Whether a kind has its own page (the others show title, source and description).
 bool TemPaginaPropria(int tipo);
 
 // Blocks shared by the kinds' pages, written into the page under construction.

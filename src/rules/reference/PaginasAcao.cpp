@@ -93,9 +93,9 @@ void PaginaAcao(TContextoPagina &c)
     Campo(QStringLiteral("Tipo: "), col("TIPO"));
     const QString bd = col("BUF_DEBUF").trimmed();
     if (bd == QLatin1String("D"))
-        Campo(QStringLiteral("* "), QStringLiteral("é uma Penalidade (Debuf)"));
+        Campo(QStringLiteral("* "), QStringLiteral("é uma Penalidade"));
     else if (bd == QLatin1String("B"))
-        Campo(QStringLiteral("* "), QStringLiteral("é um Bônua (Buf)"));
+        Campo(QStringLiteral("* "), QStringLiteral("é um Bônus"));
     Campo(QStringLiteral("Tempo de Execução: "), Uteis::ExpandTimeWords(col("TEMPO")));
     if (col("OPORTUNIDADE").trimmed() == QLatin1String("1"))
         Campo(QStringLiteral("* "), QStringLiteral("Gera ataque de oportunidade"));

@@ -139,7 +139,7 @@ void PaginaModelo(TContextoPagina &c)
     LinhasEspeciais(e);
 
     if (!Vazio(col("AMBIENTE")))
-        Campo(QStringLiteral("Ambente: "), col("AMBIENTE"));
+        Campo(QStringLiteral("Ambiente: "), col("AMBIENTE"));
     if (!Vazio(col("CLIMA")))
         Campo(QStringLiteral("Clima: "), col("CLIMA"));
     if (!Vazio(col("ORGANIZACAO")))
@@ -244,7 +244,7 @@ void PaginaRaca(TContextoPagina &c)
         Campo(QStringLiteral("Plano Natal: "),
               pln ? Fonte().LookupName(kDados, QStringLiteral("planos"), QStringLiteral("PLANO"), QString::number(*pln))
                   : QString());
-    Campo(QStringLiteral("Ambente: "), col("AMBIENTE"));
+    Campo(QStringLiteral("Ambiente: "), col("AMBIENTE"));
     Campo(QStringLiteral("Clima: "), col("CLIMA"));
     Campo(QStringLiteral("Organização: "), col("ORGANIZACAO"));
     if (!Vazio(col("ND")))
@@ -265,7 +265,7 @@ void PaginaRaca(TContextoPagina &c)
         if (TemDigito(fav2))
             fav += QStringLiteral(" ou ") + NomeClasse(fav2);
         if (TemDigito(favF))
-            fav += QStringLiteral(" e femeas ") + NomeClasse(favF);
+            fav += QStringLiteral(" e fêmeas ") + NomeClasse(favF);
         Campo(QStringLiteral("Classe Favorecida: "), fav);
     }
 

@@ -48,7 +48,7 @@ void PaginaCaracteristica(TContextoPagina &c)
 {
     const auto col = [&](const char *n) { return c.Coluna(QLatin1String(n)); };
     Blocos::Titulo(c);
-    Centro(col("TIPO") == QLatin1String("0") ? QStringLiteral("Caracteristica") : QStringLiteral("Defeito"),
+    Centro(col("TIPO") == QLatin1String("0") ? QStringLiteral("Característica") : QStringLiteral("Defeito"),
            QStringLiteral("Tipo:"));
     if (col("ID_FON").trimmed() == QLatin1String("99")) {
         // A game master's own entry: the author's name comes from the server, which alone

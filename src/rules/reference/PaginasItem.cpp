@@ -45,7 +45,7 @@ QString NomeBase(const QString &base)
     if (base == QLatin1String("AD"))
         return QStringLiteral("Ataque a Distância");
     if (base == QLatin1String("AA"))
-        return QStringLiteral("Ataque de Arremeço");
+        return QStringLiteral("Ataque de Arremesso");
     return base;
 }
 
@@ -112,7 +112,7 @@ void PaginaItem(TContextoPagina &c)
     if (escudo || classificacao.contains(QLatin1String("Armadura"))) {
         Campo(escudo ? QStringLiteral("Bônus de Escudo: ") : QStringLiteral("Bônus Armadura: "),
               QString::number(InteiroOuZero(col("BONUS")) + InteiroOuZero(col("MAGICO"))));
-        Campo(QStringLiteral("Bônus Maximo de Destreza: "), col("DESTREZA"));
+        Campo(QStringLiteral("Bônus Máximo de Destreza: "), col("DESTREZA"));
         Campo(QStringLiteral("Penalidade de Destreza: "), QStringLiteral("-") + col("PENALIDADE"));
         Campo(QStringLiteral("Falha de Magia Arcana: "), col("FALHA_ARC") + QStringLiteral("%"));
         Campo(QStringLiteral("Deslocamento: "), col("DESLOCA"));
@@ -156,7 +156,7 @@ QString TextoConsumo(const QString &consumo)
     case 1: return QStringLiteral("Itens de Consumo único");
     case 2: return QStringLiteral("Itens de Cargas Finitas");
     case 3: return QStringLiteral("Itens de Cargas Diárias");
-    case 4: return QStringLiteral("Item de Cargas com périodo de recarga diferente de diário");
+    case 4: return QStringLiteral("Item de Cargas com período de recarga diferente de diário");
     case 5: return QStringLiteral("Item de Consumo fracionado, (Kg, ml, g)");
     default: return QString();
     }

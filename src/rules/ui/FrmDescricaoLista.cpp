@@ -234,7 +234,7 @@ void TFrmDescricao::CriaPaginaLista()
         TMontaPainel m(conteudo, "Lay09ITEM");
         CmbItemCla = m.combo("CmbItemCla", QStringLiteral("Tipo:"));
         CmbItemEsp = m.combo("CmbItemEsp", QStringLiteral("Espaço no Corpo:"));
-        RdItemMAG = m.caixa(new QRadioButton(QStringLiteral("Magicos"), m.painel), "RdItemMAG");
+        RdItemMAG = m.caixa(new QRadioButton(QStringLiteral("Mágicos"), m.painel), "RdItemMAG");
         RdItemNAT = m.caixa(new QRadioButton(QStringLiteral("Mundanos"), m.painel), "RdItemNAT");
         LayArmadura = m.linhaInteira(new QWidget(m.painel), "LayArmadura");
         auto *arm = new QHBoxLayout(LayArmadura);
@@ -295,8 +295,8 @@ void TFrmDescricao::CriaPaginaLista()
     {
         TMontaPainel m(conteudo, "Lay13RAC");
         CmbRACTP = m.combo("CmbRACTP", QStringLiteral("Tipo:"));
-        CmbRACNep = m.combo("CmbRACNep", QStringLiteral("Basicas | NEP:"),
-                            {QStringLiteral("Todas"), QStringLiteral("Basicas"), QStringLiteral("Sem NEP"),
+        CmbRACNep = m.combo("CmbRACNep", QStringLiteral("Básicas | NEP:"),
+                            {QStringLiteral("Todas"), QStringLiteral("Básicas"), QStringLiteral("Sem NEP"),
                              QStringLiteral("Com NEP ="), QStringLiteral("Com NEP <="), QStringLiteral("Inf. Incompletas")});
         QStringList neps = {QString()};
         for (int i = 1; i <= 20; ++i)
@@ -389,7 +389,7 @@ void TFrmDescricao::CriaPaginaLista()
     auto *req = new QHBoxLayout(LayRequisitos);
     req->setContentsMargins(0, 0, 0, 0);
     ChkPre = nomeado(new QCheckBox(LayRequisitos), "ChkPre");
-    ChkCustom = nomeado(new QCheckBox(QStringLiteral("Customizaveis"), LayRequisitos), "ChkCustom");
+    ChkCustom = nomeado(new QCheckBox(QStringLiteral("Customizáveis"), LayRequisitos), "ChkCustom");
     ChkUsar = nomeado(new QCheckBox(LayRequisitos), "ChkUsar");
     req->addWidget(ChkPre);
     req->addWidget(ChkCustom);

@@ -49,6 +49,12 @@ TPaginaCadastro::TPaginaCadastro(QWidget *parent)
     BtnChaveC->setEnabled(false);
     l->addWidget(BtnChaveC);
     EdtChave = ContaServidor::Campo(l, this, "EdtChave", QStringLiteral("Chave de Validação"), QString());
+    // What the account cannot be made without is marked (the partner is optional).
+    for (QWidget *c : {static_cast<QWidget *>(EdtNomeC), static_cast<QWidget *>(EdtEmailC),
+                       static_cast<QWidget *>(EdtSenhaC), static_cast<QWidget *>(EdtSenhaCC),
+                       static_cast<QWidget *>(EdtFoneC), static_cast<QWidget *>(EdtChave)})
+        Campos::Obrigatorio(c);
+    l->addWidget(Campos::Legenda(this));
     BtnConcluir = new QPushButton(QStringLiteral("Concluir Cadastro"), this);
     BtnConcluir->setObjectName(QStringLiteral("BtnConcluir"));
     l->addWidget(BtnConcluir);
@@ -253,7 +259,7 @@ void TPaginaCadastro::BtnConcluirClick()
         return;
     }
     if (EdtChave->text().trimmed().isEmpty()) {
-        ContaServidor::Alerta(QStringLiteral("Digie a chave enviada por email no campo acima"));
+        ContaServidor::Alerta(QStringLiteral("Digite a chave enviada por e-mail no campo acima"));
         return;
     }
     Checar();

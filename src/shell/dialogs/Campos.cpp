@@ -5,6 +5,8 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
@@ -17,6 +19,62 @@ const char *kMotivo = "tavroMotivo";
 const char *kDica = "tavroDica";
 const char *kNota = "tavroNota";
 
+const char *kSemLugar = "tavroSemLugar";
+const char *kMinimo = "tavroMinimo";
+const char *kMaximo = "tavroMaximo";
+const char *kObrigatorio = "tavroObrigatorio";
+
+enum class TLugar { Fora, NaLinha, Posto };
+
+// Finds `campo` in the layout `l` (directly or in a row inside it) and puts the note
+// under it: after it in a column, in the next row of a grid; a row leaves it to the
+// layout around it.
+TLugar PorBaixo(QLayout *l, QWidget *campo, QLabel *n)
+{
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem *item = l->itemAt(i);
+        TLugar lugar = TLugar::Fora;
+        if (item->widget() == campo)
+            lugar = TLugar::NaLinha;
+        else if (item->layout())
+            lugar = PorBaixo(item->layout(), campo, n);
+        if (lugar == TLugar::Posto)
+            return lugar;
+        if (lugar == TLugar::Fora)
+            continue;
+        if (auto *grade = qobject_cast<QGridLayout *>(l)) {
+            int linha, coluna, altura, largura;
+            grade->getItemPosition(i, &linha, &coluna, &altura, &largura);
+            grade->addWidget(n, linha + altura, coluna, 1, largura);
+            return TLugar::Posto;
+        }
+        auto *caixa = qobject_cast<QBoxLayout *>(l);
+        if (caixa && (caixa->direction() == QBoxLayout::TopToBottom || caixa->direction() == QBoxLayout::BottomToTop)) {
+            caixa->insertWidget(i + 1, n);
+            return TLugar::Posto;
+        }
+        return TLugar::NaLinha;
+    }
+    return TLugar::Fora;
+}
+
+bool AoLado(QLayout *l, QWidget *campo, QLabel *n)
+{
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem *item = l->itemAt(i);
+        if (item->widget() == campo) {
+            auto *caixa = qobject_cast<QBoxLayout *>(l);
+            if (!caixa)
+                return false;
+            caixa->insertWidget(i + 1, n);
+            return true;
+        }
+        if (item->layout() && AoLado(item->layout(), campo, n))
+            return true;
+    }
+    return false;
+}
+
 void Mostrar(QWidget *campo)
 {
     const QString motivo = Motivo(campo);
@@ -25,7 +83,12 @@ void Mostrar(QWidget *campo)
     nota->setText(motivo.isEmpty() ? dica : motivo);
     // The themes colour notes by this property: a reason in the error colour.
     nota->setProperty("erro", !motivo.isEmpty());
-    nota->setVisible(!nota->text().isEmpty());
+    if (nota->property(kSemLugar).toBool()) {
+        nota->hide();
+        campo->setToolTip(nota->text());
+    } else {
+        nota->setVisible(!nota->text().isEmpty());
+    }
     campo->setProperty("erro", !motivo.isEmpty());
     for (QWidget *w : {static_cast<QWidget *>(nota), campo}) {
         w->style()->unpolish(w);
@@ -50,21 +113,12 @@ QLabel *Nota(QWidget *campo)
     f.setPointSizeF(f.pointSizeF() * 0.9);
     n->setFont(f);
     campo->setProperty(kNota, QVariant::fromValue(n));
-    // Right under the field in its own layout.
-    if (pai && pai->layout()) {
-        if (auto *caixa = qobject_cast<QBoxLayout *>(pai->layout())) {
-            const int i = caixa->indexOf(campo);
-            if (i >= 0)
-                caixa->insertWidget(i + 1, n);
-        } else if (auto *grade = qobject_cast<QGridLayout *>(pai->layout())) {
-            const int i = grade->indexOf(campo);
-            if (i >= 0) {
-                int linha, coluna, altura, largura;
-                grade->getItemPosition(i, &linha, &coluna, &altura, &largura);
-                grade->addWidget(n, linha + altura, coluna, 1, largura);
-            }
-        }
-    }
+    // Right under the field (or under its row) in its own layout. Without one the note
+    // would float over other controls: the reason then goes to the field's tooltip.
+    // A field in a row with no column around it gets the note beside it in that row.
+    const TLugar lugar = pai && pai->layout() ? PorBaixo(pai->layout(), campo, n) : TLugar::Fora;
+    if (lugar == TLugar::Fora || (lugar == TLugar::NaLinha && !AoLado(pai->layout(), campo, n)))
+        n->setProperty(kSemLugar, true);
     return n;
 }
 
@@ -106,6 +160,94 @@ bool Conferir(const QList<QWidget *> &campos)
         return false;
     }
     return true;
+}
+
+QString MotivoNumero(const QLineEdit *campo)
+{
+    const qint64 minimo = campo->property(kMinimo).toLongLong();
+    const qint64 maximo = campo->property(kMaximo).toLongLong();
+    return QStringLiteral("Digite só números, de %1 a %2.").arg(minimo).arg(maximo);
+}
+
+void Numerico(QLineEdit *campo, qint64 minimo, qint64 maximo)
+{
+    if (!campo)
+        return;
+    campo->setProperty(kMinimo, minimo);
+    campo->setProperty(kMaximo, maximo);
+    const int digitos = int(qMax(QString::number(qAbs(minimo)).size(), QString::number(qAbs(maximo)).size()));
+    const QString sinal = minimo < 0 ? QStringLiteral("-?") : QString();
+    campo->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("%1\\d{0,%2}").arg(sinal).arg(digitos)), campo));
+    // A refused key says why beside the field; the next accepted one takes that back.
+    QObject::connect(campo, &QLineEdit::inputRejected, campo, [campo] { Marcar(campo, MotivoNumero(campo)); });
+    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo] {
+        if (Motivo(campo) == MotivoNumero(campo))
+            Limpar(campo);
+    });
+    QObject::connect(campo, &QLineEdit::editingFinished, campo, [campo] {
+        qint64 valor = 0;
+        if (!campo->text().trimmed().isEmpty())
+            Numero(campo, &valor);
+    });
+}
+
+bool Numero(QLineEdit *campo, qint64 *valor)
+{
+    if (!campo)
+        return false;
+    bool ok = false;
+    const qint64 n = campo->text().trimmed().toLongLong(&ok);
+    const QVariant minimo = campo->property(kMinimo);
+    const QVariant maximo = campo->property(kMaximo);
+    if (ok && minimo.isValid() && n < minimo.toLongLong())
+        ok = false;
+    if (ok && maximo.isValid() && n > maximo.toLongLong())
+        ok = false;
+    if (!ok) {
+        Marcar(campo, minimo.isValid() ? MotivoNumero(campo) : QStringLiteral("Digite só números."));
+        return false;
+    }
+    if (Motivo(campo) == MotivoNumero(campo) || Motivo(campo) == QStringLiteral("Digite só números."))
+        Limpar(campo);
+    if (valor)
+        *valor = n;
+    return true;
+}
+
+QLabel *Rotulo(const QWidget *campo)
+{
+    if (!campo || !campo->parentWidget())
+        return nullptr;
+    for (QLabel *l : campo->parentWidget()->findChildren<QLabel *>())
+        if (l->buddy() == campo)
+            return l;
+    return nullptr;
+}
+
+void Obrigatorio(QWidget *campo)
+{
+    if (!campo || EObrigatorio(campo))
+        return;
+    campo->setProperty(kObrigatorio, true);
+    campo->setAccessibleDescription(QStringLiteral("Obrigatório"));
+    if (QLabel *r = Rotulo(campo))
+        r->setText(r->text() + QStringLiteral(" *"));
+    else if (auto *e = qobject_cast<QLineEdit *>(campo))
+        e->setPlaceholderText(e->placeholderText() + QStringLiteral(" *"));
+}
+
+bool EObrigatorio(const QWidget *campo)
+{
+    return campo && campo->property(kObrigatorio).toBool();
+}
+
+QLabel *Legenda(QWidget *pai)
+{
+    auto *l = new QLabel(QStringLiteral("* Preenchimento obrigatório"), pai);
+    l->setObjectName(QStringLiteral("LbObrigatorios"));
+    l->setProperty("nota", true);
+    return l;
 }
 
 }

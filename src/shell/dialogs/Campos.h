@@ -12,6 +12,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace Campos {
@@ -29,5 +30,23 @@ QLabel *Nota(QWidget *campo);
 // On completing a page: the first of `campos` that is marked gets the caret and its
 // reason is shown as an alert; false then. True when none is marked.
 bool Conferir(const QList<QWidget *> &campos);
+
+// A field that holds a whole number from `minimo` to `maximo`: a key that is not a digit
+// (or a minus sign where negatives are allowed) is refused as it is typed, and the note
+// says why at once; a number out of range is marked as the user leaves the field.
+void Numerico(QLineEdit *campo, qint64 minimo, qint64 maximo);
+// The field's number. False when it holds none in its range: the field is marked with
+// why, so the caller only has to stop (and loses nothing the user typed).
+bool Numero(QLineEdit *campo, qint64 *valor);
+// Why a numeric field refuses what it holds.
+QString MotivoNumero(const QLineEdit *campo);
+
+// A field the page cannot be completed without: its label (the QLabel whose buddy it is,
+// else its placeholder) ends in " *"; Legenda explains the mark once per page.
+void Obrigatorio(QWidget *campo);
+bool EObrigatorio(const QWidget *campo);
+QLabel *Legenda(QWidget *pai);
+// The label that names a field (the QLabel whose buddy it is), if any.
+QLabel *Rotulo(const QWidget *campo);
 
 }

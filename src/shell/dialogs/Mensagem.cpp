@@ -1,6 +1,7 @@
 #include "Mensagem.h"
 
 #include "Aparencia.h"
+#include "Janelas.h"
 #include "Ligacoes.h"
 #include "Respostas.h"
 #include "Sessao.h"
@@ -19,6 +20,7 @@
 #include <QRegion>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QWindow>
 
 TMensagem *Mensagem = nullptr;
 
@@ -65,6 +67,9 @@ TMensagem::TMensagem(QWidget *parent) : QWidget(parent)
     // Above every other window and the only one taking input while it is up, but the
     // call that shows it returns at once.
     setWindowModality(Qt::ApplicationModal);
+    // A blocking form waits while a message is up (Shell::MostrarFormulario).
+    setProperty(Shell::kPropriedadePendente, true);
+    setProperty("tavroPosicaoPropria", true);
     setWindowTitle(QStringLiteral("Tavro"));
     resize(kLarguraPadrao, 200);
 
@@ -137,6 +142,12 @@ QRect TMensagem::Tela() const
 
 QRect TMensagem::Dono() const
 {
+    QWidget *w = JanelaDono();
+    return w ? w->frameGeometry() : QRect();
+}
+
+QWidget *TMensagem::JanelaDono() const
+{
     QWidget *w = QApplication::activeWindow();
     if (!w || w == this)
         w = parentWidget() ? parentWidget()->window() : nullptr;
@@ -146,7 +157,7 @@ QRect TMensagem::Dono() const
             if (t != this && t->isVisible() && t->windowType() != Qt::Dialog)
                 w = t;
     }
-    return w && w != this && w->isVisible() ? w->frameGeometry() : QRect();
+    return w && w != this && w->isVisible() ? w : nullptr;
 }
 
 void TMensagem::Posicionar()
@@ -253,10 +264,8 @@ void TMensagem::FormShow()
     setStyleSheet(QStringLiteral("QWidget { selection-background-color: %1; }")
                       .arg(medieval ? Temas::Sela.name() : Temas::Azul.name()));
     LbQTD->setStyleSheet(QStringLiteral("background: transparent; border: none; color: %1;").arg(cor));
-    int largura = Aparencia::Geometria().largura;
-    if (largura <= 0)
-        largura = kLarguraPadrao;
-    resize(qMin(largura, Tela().width()), height());
+    // Its own width, not the last form's: a message is read, not spread across the screen.
+    resize(qMin(kLarguraPadrao, Tela().width()), height());
     LbPergunta->clear();
     EstilizarBotao(Btn01, 8);
     EstilizarBotao(Btn02, 8);
@@ -266,8 +275,20 @@ void TMensagem::FormShow()
 void TMensagem::Exibir(const QString &Texto)
 {
     vTextoOriginal = Texto;
+    // A modal form shown after the dialog would block it: shown again, it is the last
+    // modal window and takes the input.
+    if (isVisible() && QApplication::activeModalWidget() && QApplication::activeModalWidget() != this)
+        hide();
     if (!isVisible()) {
         FormShow();
+        // Kept above the window the user is working in by the window manager too.
+        const QRect dono = Dono();
+        if (QWidget *w = JanelaDono(); w && dono.isValid()) {
+            w->winId();
+            winId();
+            if (windowHandle() && w->windowHandle())
+                windowHandle()->setTransientParent(w->windowHandle());
+        }
         show();
     }
     Dimensionar(Texto);
@@ -411,23 +432,30 @@ void TMensagem::Btn03Click()
 
 void TMensagem::Concluir()
 {
-    // A press that arrives while a step is still running (a step may open a modal form)
-    // must not run the step a second time.
-    if (vRespondendo)
+    // Nothing on screen to answer: a second press of an answer whose step is running.
+    if (!vExibindo)
         return;
-    vRespondendo = true;
+    const int insercaoAntes = vInsercao;
+    ++vRespondendo;
     vMostrouAgora = false;
     vInsercao = 0;
+    const int numero = vNumPergunta;
+    const int codigo = vCodResposta;
+    // Answered: the question leaves the screen while its step runs, so a form the step
+    // opens is not blocked behind it and what the step says shows at once (and can be
+    // answered, also from inside that form).
+    vExibindo = false;
+    hide();
 
     QString falha;
     bool falhou = false;
-    const int botao = vCodResposta - vNumPergunta;
-    if (vCodResposta > 0 && vNumPergunta >= 0) {
-        if (const TRespostas::TPasso *passo = Tabela().Passo(vNumPergunta, botao)) {
+    const int botao = codigo - numero;
+    if (codigo > 0 && numero >= 0) {
+        if (const TRespostas::TPasso *passo = Tabela().Passo(numero, botao)) {
             TContextoResposta c;
-            c.pergunta = vNumPergunta;
+            c.pergunta = numero;
             c.botao = botao;
-            c.codigo = vCodResposta;
+            c.codigo = codigo;
             c.tag = vTagPergunta;
             c.tagString = vTagStringPergunta;
             c.indiceQtd = LayQTD->isHidden() ? -1 : CmbQtd->currentIndex();
@@ -445,10 +473,11 @@ void TMensagem::Concluir()
             }
         }
     }
-    vRespondendo = false;
+    --vRespondendo;
+    vInsercao = insercaoAntes;
 
-    // A step that put its own message on screen keeps it there until its "OK".
-    if (vMostrouAgora && !falhou)
+    // A message the step put on screen stays there until its "OK"; the queue follows.
+    if (vExibindo && !falhou)
         return;
     // The answer ends even when its step failed: the question is never left up to be
     // answered again, so a step that writes runs once.
@@ -484,7 +513,7 @@ void TMensagem::ProximaMensagem()
 
 void TMensagem::PPerguntaDblClick()
 {
-    if (vRespondendo)
+    if (!vExibindo)
         return;
     // No answer is dispatched for a message closed this way, but the queue goes on.
     hide();

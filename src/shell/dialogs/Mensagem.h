@@ -86,6 +86,8 @@ public:
     QString ListaIcone;
     int IconeAtual = 0;
     int TamanhoFonte() const { return vFonte; }
+    // The text of the message on screen, as it was asked.
+    const QString &TextoAtual() const { return vTextoOriginal; }
 
     // Tests route answers to their own table and fix the screen size.
     void SetRespostas(TRespostas *tabela) { vRespostas = tabela; }
@@ -109,10 +111,12 @@ private:
     QRect Tela() const;
     // The window the dialog sits over: the active form, else the last visible one.
     QRect Dono() const;
+    QWidget *JanelaDono() const;
     TRespostas &Tabela() const;
 
     int vFonte = 17;
-    bool vRespondendo = false;
+    // Steps running (a step's form may answer another message inside it).
+    int vRespondendo = 0;
     bool vMostrouAgora = false;
     int vInsercao = 0;
     int vTagPergunta = 0;

@@ -1,6 +1,7 @@
 #include "FrmInter.h"
 
 #include "Aparencia.h"
+#include "Ausencia.h"
 #include "BotaoRet.h"
 #include "Concessoes.h"
 #include "EmCurso.h"
@@ -195,6 +196,19 @@ QString Agora()
 void TFrmInter::Status(const QString &texto)
 {
     lblStatus->setText(texto);
+}
+
+void TFrmInter::Reaparece()
+{
+    show();
+    raise();
+    if (!Listas || (Listas->Modo() != QLatin1Char('C') && Listas->Modo() != QLatin1Char('P')))
+        return;
+    try {
+        Listas->ListaCP();
+    } catch (const std::exception &e) {
+        Shell::TratarExcecao(e);
+    }
 }
 
 void TFrmInter::showEvent(QShowEvent *event)
@@ -652,14 +666,8 @@ void TFrmInter::ManipulaExcecoes(const QString &mensagem, const QString &nome)
         + QLatin1Char('\r') + QStringLiteral("Procedimento Anterior: ") + Uteis::ProcAnterior();
 
     if (MensagemDeConexao(mensagem)) {
-        if (!Shell::IsOnline() && Mensagem)
-            Mensagem->Erro(QStringLiteral("Falha ao Conectar.\rVerifique sua Conexão com a Internet!"));
-        try {
-            if (const auto &recriar = Shell::Ligacoes().RecriarModulo)
-                recriar();
-        } catch (const std::exception &e) {
-            Uteis::AppendError(nome + QStringLiteral(" reconectar: ") + QString::fromUtf8(e.what()));
-        }
+        // One notice while the server is away, not a dialog per failed call.
+        Shell::Ausencia().Falhou(Shell::TAcaoUsuario::Ativa());
     } else if (Mensagem) {
         Mensagem->Erro(mensagem);
     }

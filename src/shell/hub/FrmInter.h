@@ -39,9 +39,9 @@ class TFrmInter : public QWidget {
 public:
     explicit TFrmInter(QWidget *parent = nullptr);
 
-    // Program-wide exception handler: records the failure, rebuilds the data module after a
-    // connection failure (saying so only when the internet does not answer) and shows any
-    // other message with the error dialog. `nome` prefixes a failure while rebuilding.
+    // Program-wide exception handler: records the failure, hands a connection failure to
+    // the server-away notice (Shell::Ausencia) and shows any other message with the error
+    // dialog. `nome` names the caller in the record.
     static void ManipulaExcecoes(const QString &mensagem,
                                  const QString &nome = QStringLiteral("ManipulaExcecoes"));
     // "onnection" exactly as written, or "timeout error" / "read error" in any case.
@@ -60,6 +60,11 @@ public:
     void BtnCloseClick();
 
     static TGanchosHub &Ganchos();
+
+    // Back from a form the hub opened (a character, a campaign): shown again, with the
+    // list on screen read anew, since what was opened may have been created, renamed or
+    // changed meanwhile.
+    void Reaparece();
 
     // Components.
     QLabel *ImgBackLbl = nullptr;

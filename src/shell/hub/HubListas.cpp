@@ -1,6 +1,7 @@
 #include "HubListas.h"
 
 #include "Campos.h"
+#include "Enquadramento.h"
 
 #include "Abridores.h"
 #include "ServerCall.h"
@@ -36,6 +37,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUrl>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,15 +81,20 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     auto *novo = new QVBoxLayout(LayNovo);
     novo->setContentsMargins(10, 6, 10, 6);
     auto *tituloNovo = new QHBoxLayout;
+    // Quick creation is a labelled button beside "Cancelar", not a bare arrow.
     BtnExp = new QToolButton(LayNovo);
     BtnExp->setObjectName(QStringLiteral("BtnExp"));
-    BtnExp->setAutoRaise(true);
+    BtnExp->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BtnExp->setCursor(Qt::PointingHandCursor);
+    BtnExp->setMinimumHeight(30);
+    // Outlined like the buttons beside it, in the theme's text colour.
+    BtnExp->setStyleSheet(QStringLiteral("QToolButton#BtnExp { border: 2px solid palette(button-text); border-radius: 5px;"
+                                         " padding: 3px 10px; }"));
     LbMewPer = new QLabel(LayNovo);
     LbMewPer->setObjectName(QStringLiteral("LbMewPer"));
     QFont negrito = LbMewPer->font();
     negrito.setBold(true);
     LbMewPer->setFont(negrito);
-    tituloNovo->addWidget(BtnExp);
     tituloNovo->addWidget(LbMewPer, 1);
     novo->addLayout(tituloNovo);
     auto *linhaNome = new QHBoxLayout;
@@ -101,6 +108,7 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     BtnCancPer->setMinimumHeight(30);
     linhaNome->addWidget(EdtNmPer, 1);
     linhaNome->addWidget(BtnNovoPer);
+    linhaNome->addWidget(BtnExp);
     linhaNome->addWidget(BtnCancPer);
     novo->addLayout(linhaNome);
     LayExp = new QWidget(LayNovo);
@@ -186,7 +194,7 @@ THubListas::THubListas(QWidget *parent) : QWidget(parent)
     lbGrid->setSpacing(0);
     lbGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     listar->addWidget(lbGrid, 1);
-    Tutorial = new QLabel(QStringLiteral("Antes de começar\nAssista o TUTORIAL\ne não tenha duvidas!"), TabListar);
+    Tutorial = new QLabel(QStringLiteral("Antes de começar\nAssista ao TUTORIAL\ne não tenha dúvidas!"), TabListar);
     Tutorial->setObjectName(QStringLiteral("Tutorial"));
     Tutorial->setAlignment(Qt::AlignCenter);
     Tutorial->hide();
@@ -420,7 +428,13 @@ void THubListas::PainelNovo(bool expandido)
     }
     BtnExp->setProperty("tag", expandido ? 1 : 0);
     BtnExp->setArrowType(expandido ? Qt::DownArrow : Qt::RightArrow);
-    LayNovo->setFixedHeight(expandido ? 500 : 85);
+    BtnExp->setText(expandido ? QStringLiteral("Fechar Criação Rápida") : QStringLiteral("Criação Rápida"));
+    // As tall as its content: a field's note under the name takes its own line.
+    LayNovo->setSizePolicy(QSizePolicy::Preferred, expandido ? QSizePolicy::Preferred : QSizePolicy::Maximum);
+    // The opened panel is not cut by the hub: the hub grows to it where the screen allows.
+    // Once the panel's layouts have settled.
+    if (expandido && isVisible())
+        QTimer::singleShot(0, this, [this] { Aparencia::AmpliarAoConteudo(window()); });
     LayExp->setVisible(expandido);
     BtnNovoPer->setVisible(!expandido);
     LbMewPer->setText(expandido ? QStringLiteral("Criação Rápida de Personagem")
@@ -451,7 +465,6 @@ void THubListas::BtnNovoClick()
         EdtNmPer->clear();
         LayNovo->show();
         BtnExp->show();
-        LayNovo->setFixedHeight(90);
         if (PainelCriacao)
             QMetaObject::invokeMethod(PainelCriacao, "Esvaziar");
         EdtNmPer->setFocus();

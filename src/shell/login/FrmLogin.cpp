@@ -571,7 +571,7 @@ void TFrmLogin::EdtSenhaChange()
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtSenhaChange"));
     const QString t = EdtSenha->text();
     if ((t.contains(QLatin1Char('\'')) || t.contains(QLatin1Char('/'))) && Mensagem)
-        Mensagem->Alerta(QStringLiteral("Caracteress proibidos / e ' "));
+        Mensagem->Alerta(QStringLiteral("Caracteres proibidos: / e '"));
     Uteis::Trace(QStringLiteral("TFrmLogin.EdtSenhaChange_End"));
 }
 

@@ -55,10 +55,10 @@ const QStringList &TFrmReport::Telas()
         QStringLiteral("Campanha - Configuração"), QStringLiteral("Campanha - Criaturas / PDM"),
         QStringLiteral("Campanha - Sessão e Iniciativas"), QStringLiteral("Campanha - Itens"),
         QStringLiteral("Campanha - Mundo"), QStringLiteral("Campanha - XP e Espólios de Combate"),
-        QStringLiteral("Campanha - XP da Sesão"), QStringLiteral("Convites de Campanha"),
+        QStringLiteral("Campanha - XP da Sessão"), QStringLiteral("Convites de Campanha"),
         QStringLiteral("Personagem - Persona"), QStringLiteral("Personagem - Níveis"),
         QStringLiteral("Personagem - Itens"), QStringLiteral("Personagem - Espaços no Corpo"),
-        QStringLiteral("Personagem - Atques"), QStringLiteral("Personagem - Fichas"),
+        QStringLiteral("Personagem - Ataques"), QStringLiteral("Personagem - Fichas"),
         QStringLiteral("Personagem - Formas"), QStringLiteral("Personagem - Animais e Aliados"),
         QStringLiteral("Ações"), QStringLiteral("Magias e HSM"), QStringLiteral("Customização de Itens"),
         QStringLiteral("Descrições"), QStringLiteral("Meus Dados"), QStringLiteral("Avaliação de Jogador")};
@@ -171,8 +171,8 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
     BtnLog->setObjectName(QStringLiteral("BtnLog"));
     EdtTimer = new QLineEdit(this);
     EdtTimer->setObjectName(QStringLiteral("EdtTimer"));
-    EdtTimer->setPlaceholderText(QStringLiteral("Intervalo Timers"));
-    EdtTimer->setToolTip(QStringLiteral("Intervalo Timers"));
+    EdtTimer->setPlaceholderText(QStringLiteral("Intervalo dos Temporizadores"));
+    EdtTimer->setToolTip(QStringLiteral("Intervalo dos Temporizadores"));
     EdtTimer->setInputMethodHints(Qt::ImhDigitsOnly);
     EdtTimer->setMaximumWidth(90);
     BtnEnvia = new QPushButton(QStringLiteral("Salvar Enviar"), this);
@@ -183,7 +183,7 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
     baixo->addStretch(1);
     raiz->addLayout(baixo);
     auto *envio = new QHBoxLayout;
-    envio->addWidget(new QLabel(QStringLiteral("Intervalo Timers"), this));
+    envio->addWidget(new QLabel(QStringLiteral("Intervalo dos Temporizadores"), this));
     envio->addWidget(EdtTimer);
     envio->addStretch(1);
     envio->addWidget(BtnEnvia);
@@ -461,7 +461,7 @@ void TFrmReport::BtnLogClick()
     if (!s.vTrace) {
         s.vTrace = true;
         if (Mensagem)
-            Mensagem->OK(QStringLiteral("Modo Debugação Ativo\rVersão: ") + s.vVersao);
+            Mensagem->OK(QStringLiteral("Modo de Depuração Ativo\rVersão: ") + s.vVersao);
         trace = QStringLiteral("Versão: ") + s.vVersao + QStringLiteral(";\rUsuário: ") + s.vUsuario + QLatin1Char(';');
     } else {
         const QString texto = CortaLog(trace + QStringLiteral("\rERROS:\r") + Uteis::ErrorBuffer());
@@ -476,7 +476,7 @@ void TFrmReport::BtnLogClick()
         trace.clear();
         s.vTrace = false;
         if (Mensagem)
-            Mensagem->OK(QStringLiteral("O Log anterior foi salvo\rModo Debugação Desativado"));
+            Mensagem->OK(QStringLiteral("O Log anterior foi salvo\rModo de Depuração Desativado"));
     }
     trace += QStringLiteral("Sistema: WINDOWS;|X|\rHORA;PROCEDIMENTO;TEMPO;PROCEDIMENTO;\r");
 }

@@ -1,4 +1,5 @@
 #include "Aparencia.h"
+#include "Enquadramento.h"
 
 #include "BotaoRet.h"
 #include "Sessao.h"
@@ -13,6 +14,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -132,6 +136,7 @@ QPixmap &Aguarde()
 void Reiniciar()
 {
     Geometria() = TGeometria{};
+    EsquecerTamanhos();
     Fundo() = QPixmap();
     Aguarde() = QPixmap();
 }
@@ -191,9 +196,160 @@ void Colocar(QWidget *Form, const QRect &r)
     Form->resize(c.size());
 }
 
+namespace {
+
+// A scroll area that asks for its whole content (a plain one caps its wish at a few
+// hundred pixels), so the window around it opens as large as the content where the
+// screen allows, and scrolls only beyond that.
+class TRolagem : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        // A hint below the content's minimum would still leave it scrolling.
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(f, f);
+    }
+};
+
+QHash<QString, QSize> &Lembrados()
+{
+    static QHash<QString, QSize> t;
+    return t;
+}
+
+bool Enquadravel(const QWidget *w)
+{
+    if (!w || !w->isWindow() || w->testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+    case Qt::SubWindow:
+        return false;
+    default:
+        return !w->inherits("QMenu") && !w->inherits("QComboBoxPrivateContainer");
+    }
+}
+
+class TEnquadramento : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (!obj->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(obj);
+        if (!Enquadravel(w) || (ev->type() != QEvent::Show && ev->type() != QEvent::Hide))
+            return false;
+        if (ev->type() == QEvent::Hide) {
+            // The size it was left at is the one it opens with next time.
+            if (!w->objectName().isEmpty() && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                Lembrados().insert(w->objectName(), w->size());
+            return false;
+        }
+        Aparencia::Enquadrar(w, true);
+        // A form that places itself as it shows runs after this: kept on the screen then.
+        QPointer<QWidget> guarda(w);
+        QTimer::singleShot(0, w, [guarda] {
+            if (guarda && guarda->isVisible())
+                Aparencia::Enquadrar(guarda, false);
+        });
+        return false;
+    }
+};
+
+}
+
+void InstalarEnquadramento()
+{
+    static TEnquadramento *e = nullptr;
+    if (e || !qApp)
+        return;
+    e = new TEnquadramento(qApp);
+    qApp->installEventFilter(e);
+}
+
+void EsquecerTamanhos()
+{
+    Lembrados().clear();
+}
+
+QMargins Moldura(const QWidget *janela)
+{
+    if (!janela)
+        return {};
+    if (janela->isVisible()) {
+        const QRect f = janela->frameGeometry();
+        const QRect g = janela->geometry();
+        const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        if (!m.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return m;
+    }
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")
+        || janela->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    // Not yet known before the window manager framed it: a title bar and thin borders.
+    return QMargins(4, 32, 4, 4);
+}
+
+void Enquadrar(QWidget *janela, bool abrindo)
+{
+    if (!janela || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect area = AreaUtil(janela);
+    const QMargins m = Moldura(janela);
+    const QSize livre(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
+    QSize tamanho = janela->size();
+    if (abrindo) {
+        const QSize lembrado = Lembrados().value(janela->objectName());
+        if (janela->property("tavroPosicaoPropria").toBool())
+            ; // sizes itself to its text
+        else if (lembrado.isValid() && !janela->objectName().isEmpty())
+            tamanho = lembrado;
+        else
+            tamanho = tamanho.expandedTo(janela->sizeHint());
+    }
+    tamanho = tamanho.boundedTo(livre);
+    const QSize minimo = janela->minimumSize();
+    if (minimo.width() > tamanho.width() || minimo.height() > tamanho.height())
+        janela->setMinimumSize(minimo.boundedTo(tamanho));
+    if (tamanho != janela->size())
+        janela->resize(tamanho);
+    // The frame, not only the inside, lies in the area.
+    const QRect moldura(janela->pos(), QSize(tamanho.width() + m.left() + m.right(), tamanho.height() + m.top() + m.bottom()));
+    const QRect dentro = Caber(moldura, area);
+    if (dentro.topLeft() != janela->pos())
+        janela->move(dentro.topLeft());
+}
+
+void AmpliarAoConteudo(QWidget *janela)
+{
+    if (!janela || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    janela = janela->window();
+    // What the scroll areas would need to show their content whole, the window adds.
+    QSize extra(0, 0);
+    for (QScrollArea *s : janela->findChildren<QScrollArea *>()) {
+        if (!s->widget() || !s->isVisible())
+            continue;
+        if (s->widget()->layout())
+            s->widget()->layout()->activate();
+        const QSize quer = s->widget()->sizeHint().expandedTo(s->widget()->minimumSizeHint());
+        const QSize tem = s->maximumViewportSize();
+        extra = extra.expandedTo(QSize(qMax(0, quer.width() - tem.width()), qMax(0, quer.height() - tem.height())));
+    }
+    janela->resize(janela->size() + extra);
+    Enquadrar(janela, false);
+}
+
 QScrollArea *Rolagem(QWidget *conteudo, QWidget *pai)
 {
-    auto *s = new QScrollArea(pai);
+    auto *s = new TRolagem(pai);
     s->setObjectName(conteudo->objectName() + QStringLiteral("Rolagem"));
     s->setFrameShape(QFrame::NoFrame);
     s->setWidgetResizable(true);

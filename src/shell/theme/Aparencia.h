@@ -3,6 +3,7 @@
 // leaving and the next one takes, the chosen theme painted onto a form's components,
 // and the pictures of that theme.
 
+#include <QMargins>
 #include <QPixmap>
 #include <QRect>
 #include <QStackedWidget>
@@ -65,6 +66,20 @@ void Colocar(QWidget *Form, const QRect &r);
 // A frameless, see-through scroll area that holds `conteudo` and grows it to fill the
 // view; scroll bars appear only when the view is smaller than the content's minimum.
 QScrollArea *Rolagem(QWidget *conteudo, QWidget *pai);
+
+// Window rule of the whole program, applied to every window as it is shown (installed
+// once on the application): it opens wholly inside the usable area, frame included, as
+// large as its content asks up to that area, and with the size the user last left it
+// at when it was shown before. Forms that place themselves (SetSize, Colocar) still do;
+// the rule then only keeps the result on the screen.
+void InstalarEnquadramento();
+// Applies the rule to one window now (`abrindo`: as it opens, taking the remembered or
+// the content's size; otherwise only keeping it on the screen).
+void Enquadrar(QWidget *janela, bool abrindo);
+// The frame the window system adds around a window (estimated until it is known).
+QMargins Moldura(const QWidget *janela);
+// The remembered sizes, by window name (tests start from none).
+void EsquecerTamanhos();
 
 // Restyles a form for the theme in Sessao().vTema.
 void Tema(QWidget *Form);

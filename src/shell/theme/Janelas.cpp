@@ -3,6 +3,7 @@
 #include "Aparencia.h"
 #include "Sessao.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -25,6 +26,44 @@ public:
 };
 }
 
+namespace {
+// The message dialog on screen with a question or a notice not yet answered, if any.
+QWidget *PerguntaPendente(const QWidget *exceto)
+{
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t != exceto && t->isVisible() && t->property(kPropriedadePendente).toBool())
+            return t;
+    return nullptr;
+}
+}
+
+void EsperarPerguntas(const QWidget *form)
+{
+    // A form that blocks the rest of the program would block the question too.
+    while (QWidget *pergunta = PerguntaPendente(form)) {
+        QEventLoop loop;
+        TFimModal fim(&loop);
+        QPointer<QWidget> guarda(pergunta);
+        pergunta->installEventFilter(&fim);
+        loop.exec();
+        if (guarda)
+            guarda->removeEventFilter(&fim);
+    }
+}
+
+// A message the form raised while it was being shown (its first steps run inside show())
+// went up before the form became modal, and Qt gives input to the modal window shown
+// last: shown again, the message is the one the user can answer.
+void ReergueMensagens(QWidget *form)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != form && w->isVisible() && w->windowModality() == Qt::ApplicationModal
+            && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+            w->hide();
+            w->show();
+        }
+}
+
 void MostrarFormulario(QWidget *form)
 {
     if (!form)
@@ -33,12 +72,17 @@ void MostrarFormulario(QWidget *form)
         form->show();
         return;
     }
+    QPointer<QWidget> alvo(form);
+    EsperarPerguntas(form);
+    if (!alvo)
+        return;
     QEventLoop loop;
     TFimModal fim(&loop);
     QPointer<QWidget> guarda(form);
     form->setWindowModality(Qt::ApplicationModal);
     form->installEventFilter(&fim);
     form->show();
+    ReergueMensagens(form);
     loop.exec();
     if (guarda) {
         guarda->removeEventFilter(&fim);

@@ -358,3 +358,27 @@ TEST_F(ListasFimTest, AwardOnTheBuiltRulesDatabase)
     EXPECT_EQ(padrao.XpNep(99, 1), -1);
     EXPECT_EQ(padrao.XpNep(3, 31), -1);
 }
+
+// A character levelled on its own page has no campaign total yet: its level is the one its
+// sheet's experience gives, and the award is read for that level.
+TEST_F(ListasFimTest, ALevelFromTheSheetWhenTheCampaignHasNoTotal)
+{
+    xpNep[1] = {{1, 300}};
+    xpNep[5] = {{1, 250}};
+    fichas["9"] = "[Niveis]\nXP=10000\n";
+    fichas["10"] = "[Niveis]\nXP=10000\n";
+    xpTotal = {{"10", "3000"}};
+    monta(grade, {{"Eda", "PDJ", "9", "", "Aliado", "", ""},
+                  {"Morto - Goblin A", "CRI", "1", "(ND: 1/3)", "Inimigo", "", ""},
+                  {"Morto - Goblin B", "CRI", "2", "(ND: 1/3)", "Inimigo", "", ""}});
+    TListas l = MontaListas(grade, false, f);
+    ASSERT_EQ(l.grupo.size(), 1);
+    EXPECT_EQ(l.grupo[0].nivel, 5);
+    CalculaXP(l, 1, f);
+    EXPECT_EQ(l.grupo[0].xp, "167"); // 2 × 250 / 3
+    // A campaign total below the sheet's is one read before the character was levelled.
+    monta(grade, {{"Fil", "PDJ", "10", "", "Aliado", "", ""}});
+    EXPECT_EQ(MontaListas(grade, false, f).grupo[0].nivel, 5);
+    xpTotal["10"] = "15000";
+    EXPECT_EQ(MontaListas(grade, false, f).grupo[0].nivel, 6);
+}

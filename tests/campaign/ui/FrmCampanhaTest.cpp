@@ -268,11 +268,19 @@ TEST_F(FrmCampanhaTest, SavingANewCampaignCreatesItsRowAndDocument)
     form->EdtNome->setText(QStringLiteral("Terra Antiga"));
     form->EdtDesc->setText(QStringLiteral("Teste"));
     form->MemoRegras->setPlainText(QStringLiteral("a < b & </REGRAS>"));
+    // House rules chosen away from the defaults.
+    W<QRadioButton>("RbSucessoAuto")->click();
+    form->CmbDvs->setCurrentIndex(5);
     LimpaAvisos();
     form->Salvar();
     EXPECT_EQ(Avisos(), QString()) << Uteis::ErrorBuffer().toStdString();
     const int64_t id = Sessao().vID_CMP.toLongLong();
     ASSERT_GT(id, 0);
+    // This copy plays by what was saved from now on, as the dice and test forms read it.
+    EXPECT_EQ(Campanha().vSecessoFalahas, QStringLiteral("Automático"));
+    EXPECT_EQ(Campanha().vDadosdeVida, 5);
+    EXPECT_TRUE(Campanha().vResumoRegras.contains(QStringLiteral("20 Sempre Acerta e 1 Sempre erra")))
+        << Campanha().vResumoRegras.toStdString();
     EXPECT_EQ(Col("NOME", id), "Terra Antiga");
     EXPECT_EQ(Col("RESUMO", id), "Teste");
     EXPECT_EQ(Col("ID_USU", id), world->s(world->mestre));
@@ -281,6 +289,7 @@ TEST_F(FrmCampanhaTest, SavingANewCampaignCreatesItsRowAndDocument)
     EXPECT_TRUE(configs.contains(QStringLiteral("Nome=Terra Antiga"))) << configs.toStdString();
     EXPECT_TRUE(configs.contains(QStringLiteral("DataCamp=05/03/1326")));
     EXPECT_TRUE(configs.contains(QStringLiteral("[XPTotal]")));
+    EXPECT_TRUE(configs.contains(QStringLiteral("SecessoFalahas=Automático"))) << configs.toStdString();
     EXPECT_EQ(Uteis::LerAnotacoes(QString::fromStdString(Col("ANOTACOES", id))).regras, QStringLiteral("a < b & </REGRAS>"));
     EXPECT_FALSE(form->BtnSalvar->isEnabled());
 

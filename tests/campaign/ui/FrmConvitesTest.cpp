@@ -170,7 +170,7 @@ TEST_F(FrmConvitesTest, OpenInvitationsAndPreferences)
     EXPECT_EQ(Sit(deB), "2");
     EXPECT_EQ(Db("SELECT ID_USU FROM campanha.convite WHERE ID = " + S(deB)), S(conv));
     EXPECT_TRUE(Avisos().contains("Sua solicitação foi enviada para o Mestre."));
-    EXPECT_EQ(Tipos(f), QStringList({"Pessoal:Campanha B", "Analizando:Campanha B", "Aberto:Campanha A"}));
+    EXPECT_EQ(Tipos(f), QStringList({"Pessoal:Campanha B", "Analisando:Campanha B", "Aberto:Campanha A"}));
     EXPECT_EQ(Sit(pessoal), "1");
 }
 

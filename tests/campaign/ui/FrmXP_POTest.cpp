@@ -168,6 +168,19 @@ protected:
 
 }
 
+// The level shown is the character's own: a character levelled on its page since the
+// campaign was read has its total on its sheet, not level 1.
+TEST_F(FrmXP_POTest, ThePartysLevelsAreTheCharactersOwn)
+{
+    world->server.sql("UPDATE campanha.personagem SET FICHA = '[Niveis]\nXP=10000\n' WHERE ID = " + s(world->per1));
+    world->server.sql("UPDATE campanha.personagem SET FICHA = '[Niveis]\nXP=3000\n' WHERE ID = " + s(world->per2));
+    form = novo();
+    ASSERT_EQ(form->GridPDJ->rowCount(), 2);
+    EXPECT_EQ(form->GridPDJ->item(0, TFrmXP_PO::ScNV)->text(), "5");
+    EXPECT_EQ(form->GridPDJ->item(1, TFrmXP_PO::ScNV)->text(), "3");
+    EXPECT_EQ(xp(1), "600");
+}
+
 TEST_F(FrmXP_POTest, TheAwardReachesSheetsCampaignLogAndPlayers)
 {
     // Two level-1 characters against two rating-2 creatures: 2 x 600 / 2.

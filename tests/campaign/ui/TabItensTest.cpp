@@ -390,9 +390,9 @@ TEST_F(TabItensTest, RepairButtonPageAndCharge)
     EXPECT_EQ(t->LayNmItem->text(), QStringLiteral("Item Base Espada Longa (150 PO)"));
     EXPECT_EQ(t->LbVal->text(), QStringLiteral(" de 30,00 PO"));
     EXPECT_EQ(t->EdtRpCst->text(), QStringLiteral("15,00"));
-    EXPECT_EQ(t->LbRepSav->text(), QStringLiteral("Repearar sem Custo"));
+    EXPECT_EQ(t->LbRepSav->text(), QStringLiteral("Reparar sem Custo"));
     t->MetMag->button(1)->setChecked(true);
-    EXPECT_EQ(t->LbRepSav->text(), QStringLiteral("Repearar e cobrar"));
+    EXPECT_EQ(t->LbRepSav->text(), QStringLiteral("Reparar e cobrar"));
     const std::string antes = dinheiro(p1());
     t->BtnRepSalvClick();
     EXPECT_EQ(form->TabControl1->currentWidget(), t);

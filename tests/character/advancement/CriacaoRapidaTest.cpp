@@ -26,16 +26,17 @@ protected:
             "insert into tamanho (ID, ATUAL) values (4, 'Pequeno'), (5, 'Médio');"
             "insert into monstro (ID, MONSTRO, TENDENCIA1, TENDENCIA2, AJUSTENIVEL, QTD_DV, DV) values "
             "(1, 'Humano', NULL, NULL, 0, 1, 'd8'), (2, 'Gnoll', 'Caótico', 'Mau', 1, 2, 'd8');"
-            "insert into raca (ID, ID_MON, RACA, ID_CLA, ALTURA, ALTURAF, PESOF, ADULTO, MADURO, TAMANHO) values "
-            "(1, 1, 'Humano', NULL, 140, 198, 140, 15, 35, 'Médio'),"
-            "(2, 2, 'Gnoll', 20, 200, 240, 300, 10, 30, 'Médio'),"
-            "(3, NULL, 'Sem Criatura', NULL, NULL, NULL, NULL, NULL, NULL, NULL);"
+            "insert into raca (ID, ID_MON, RACA, ID_CLA, ALTURA, ALTURAF, PESOF, ADULTO, MADURO, TAMANHO, "
+            "IDADE_INICIAL) values "
+            "(1, 1, 'Humano', NULL, 140, 198, 140, 15, 35, 'Médio', '1d4|1d6|2d6'),"
+            "(2, 2, 'Gnoll', 20, 200, 240, 300, 10, 30, 'Médio', '1d4|1d6|2d6'),"
+            "(3, NULL, 'Sem Criatura', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);"
             "insert into modelo (ID, MODELO, TIPO_APLICA, AJUSTENIVEL) values (1, 'Meio-Celestial', '10', 4),"
             "(2, 'Esqueleto', '5', 0);"
-            "insert into classe (ID, CLASSE, TIPO, DV, INICIAL) values "
-            "(1, 'Guerreiro', 'Inicial', 'd10', '<POK>5|20</POK><ITM>10[10], 11,30,x,41</ITM>'),"
-            "(4, 'Mago', 'Inicial', 'd4', '<POK>2|8</POK>'), (7, 'Arquimago', 'Prestígio', 'd4', NULL),"
-            "(20, 'Gnoll', 'Raça', 'd8', NULL);"
+            "insert into classe (ID, CLASSE, TIPO, DV, INICIAL, IDADE_INICIAL, ATRIBUTOS) values "
+            "(1, 'Guerreiro', 'Inicial', 'd10', '<POK>5|20</POK><ITM>10[10], 11,30,x,41</ITM>', 2, '132645'),"
+            "(4, 'Mago', 'Inicial', 'd4', '<POK>2|8</POK>', NULL, '542163'),"
+            "(7, 'Arquimago', 'Prestígio', 'd4', NULL, NULL, NULL), (20, 'Gnoll', 'Raça', 'd8', NULL, NULL, NULL);"
             "insert into classe_prc (ID, ID_CLA, ID_PRC, DE_CLASSE) values (1, 1, 1, 1), (2, 4, 2, 1), (3, 4, 1, 0);"
             "insert into pericias (ID, PERICIA, BUSCA) values (1, 'Escalar', 'escalar'),"
             "(2, 'Concentração', 'concentracao'), (3, '100 Certo', '1'), (4, '100% Certo', '2'),"
@@ -232,7 +233,7 @@ TEST_F(Criacao, RacialHitDiceComeFirst)
     EXPECT_EQ(Chave(sem, "Niveis", "Nv3"), "1|1|Guerreiro|"); // no longer the first line of the run
     EXPECT_EQ(Chave(sem, "Niveis", "Nv4"), "1|2|Guerreiro|");
     EXPECT_EQ(sem.pv, 12 + 4 * 2);
-    EXPECT_EQ(Chave(sem, "Niveis", "Ajuste"), "7"); // 1 + 4 + 2
+    EXPECT_EQ(Chave(sem, "Niveis", "Ajuste"), "5"); // the creature's 1 and the template's 4
     EXPECT_EQ(Chave(sem, "Niveis", "NEP"), "9");    // with the two racial dice
     EXPECT_EQ(Chave(sem, "Modelo", "ID_MOD"), "1");
     EXPECT_EQ(Chave(sem, "Persona", "Tendencia1"), "2");
@@ -259,22 +260,51 @@ TEST_F(Criacao, IdentityKeysFromTheRaceInCentimetres)
         ASSERT_LE(m, 1.98) << altura.toStdString();
         baixo |= m < 1.5;
         alto |= m > 1.9;
+        // A young adult: 15 + 1d4 for a class without a column of its own.
         const int idade = Chave(c, "Persona", "Idade").toInt();
         ASSERT_GE(idade, 16);
-        ASSERT_LE(idade, 35);
+        ASSERT_LE(idade, 19);
     }
     EXPECT_TRUE(baixo && alto);
-    const TCriacao c = Monta(Entrada({kHumano, kMago1}), DadoFixo({5, 58}),
+    const TCriacao c = Monta(Entrada({kHumano, kMago1}), DadoFixo({3, 58}),
                              [](const QString &id) { return "img" + id; });
     EXPECT_EQ(Chave(c, "Persona", "Altura"), "1,98");
     EXPECT_EQ(Chave(c, "Persona", "Peso"), "140");
-    EXPECT_EQ(Chave(c, "Persona", "Idade"), "20");
+    EXPECT_EQ(Chave(c, "Persona", "Idade"), "18");
     EXPECT_EQ(Chave(c, "Persona", "Tamanho"), "4");
     EXPECT_EQ(Chave(c, "Persona", "Tendencia1"), "1");
     EXPECT_EQ(Chave(c, "Persona", "Link"), "img1");
     EXPECT_EQ(Chave(c, "Raça", "ID_MON"), "1");
     EXPECT_EQ(Chave(c, "Grupo", "Player"), "jogadora");
     EXPECT_EQ(Chave(c, "Niveis", "Atributos_Iniciais"), "15|12|14|10|13|8");
+}
+
+TEST_F(Criacao, AFirstLevelCharacterWithoutTypedScores)
+{
+    // A level-1 wizard with no score typed: level 1, its race's adjustment (none), the
+    // standard scores where a wizard wants them, and a young adult's age.
+    TEntradaCriacao e = Entrada({kHumano, kMago1});
+    e.atributos = QStringList(6);
+    const TCriacao c = Monta(e, DadoFixo({6, 6, 1}));
+    EXPECT_EQ(Chave(c, "Niveis", "Ajuste"), "0");
+    EXPECT_EQ(Chave(c, "Niveis", "Nível"), "1");
+    EXPECT_EQ(Chave(c, "Niveis", "NEP"), "1");
+    EXPECT_EQ(c.xp, 1);
+    EXPECT_EQ(Chave(c, "Niveis", "Atributos_Iniciais"), "10|12|14|15|8|13");
+    EXPECT_EQ(Chave(c, "Persona", "Idade"), "19"); // 15 + 1d4 (the wizard here has no column)
+
+    // A fighter (second column, 1d6) with two scores left empty among typed ones.
+    e = Entrada({kHumano, {"Classe", "Guerreiro", "1"}});
+    e.atributos = QStringList{"16", "", "14", "x", "12", "8"};
+    const TCriacao g = Monta(e, DadoFixo({6}));
+    EXPECT_EQ(Chave(g, "Niveis", "Atributos_Iniciais"), "16|10|14|10|12|8");
+    EXPECT_EQ(Chave(g, "Persona", "Idade"), "21");
+
+    // A race with a level adjustment adds it to the level for the experience, not to the class.
+    const TCriacao gnoll = Monta(Entrada({{"Raça", "Gnoll", ""}, {"Classe", "Guerreiro", "1"}}), DadoFixo({}));
+    EXPECT_EQ(Chave(gnoll, "Niveis", "Ajuste"), "1");
+    EXPECT_EQ(Chave(gnoll, "Niveis", "Nível"), "1");
+    EXPECT_EQ(Chave(gnoll, "Niveis", "NEP"), "4"); // 1 + 1 class level + 2 racial dice
 }
 
 TEST_F(Criacao, SkillRecordsOnePerSkill)

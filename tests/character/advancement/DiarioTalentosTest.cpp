@@ -64,7 +64,7 @@ TEST_F(Diario, OneUseAtATimeThenTheQuestionThenTheOveruse)
 
     // "Sim": the feat id came back with the answer.
     EXPECT_EQ(BaixaTalDia("12", true, s), TResultado::Excedido);
-    EXPECT_EQ(logs.last(), QString::fromUtf8("#ATENÇÃO# Talento Fúria usado além do limíte diário"));
+    EXPECT_EQ(logs.last(), QString::fromUtf8("#ATENÇÃO# Talento Fúria usado além do limite diário"));
     EXPECT_EQ(dia.value("TAL_12"), "-1");
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_EQ(avisos[0], "7|" + AvisoExcesso(QString::fromUtf8("Fúria"), "Kara"));
@@ -72,7 +72,7 @@ TEST_F(Diario, OneUseAtATimeThenTheQuestionThenTheOveruse)
     const Canal::TComando c = Canal::TComando::Ler(AvisoExcesso(QString::fromUtf8("Fúria|x"), "<PER>Kara")).ComCabeca(1);
     EXPECT_EQ(c.Cabeca(), QStringList{"MSG"});
     EXPECT_EQ(c.QtdCampos(), 1);
-    EXPECT_EQ(c.Campo(0), QString::fromUtf8("#Atenção# Talento Fúria|x usado por <PER>Kara além do limíte diário"));
+    EXPECT_EQ(c.Campo(0), QString::fromUtf8("#Atenção# Talento Fúria|x usado por <PER>Kara além do limite diário"));
 
     // The master using the feat past the limit logs it and tells nobody.
     s.mestre = true;

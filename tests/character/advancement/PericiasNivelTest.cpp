@@ -118,15 +118,20 @@ TEST(PericiasNivel, AddingRefusesWithoutSkillOrTypeAndDuplicatesInAnyCase)
     EXPECT_EQ(t[3], QStringList({"30", "Conhecimento", "Natureza", "2", "", "", "N", "2"}));
 }
 
-TEST(PericiasNivel, OverLimitWarnsAboveLevelsPlusThreeAndKeepsTheRanks)
+TEST(PericiasNivel, RanksAboveLevelsPlusThreeAreRefusedAndTheRowKept)
 {
-    for (const auto &[ranks, aviso] : {std::pair{7, false}, std::pair{8, true}}) {
+    for (const auto &[ranks, recusa] : {std::pair{7, false}, std::pair{8, true}, std::pair{105, true}}) {
         Tabela t{QStringList(), Linha("12", "Escalar", "", {"S", "4", "S", "1", "S", "1"}, 4)};
+        const QStringList antes = t[1];
         const TEdicao r = Altera(t, 1, "", QString::number(ranks - 6), 4, "S", 4);
-        EXPECT_TRUE(r.alerta.isEmpty());
-        EXPECT_EQ(r.aviso, aviso ? QString::fromUtf8("Escalar Graduações acima do permitido.") : QString()) << ranks;
-        EXPECT_EQ(t[1][11], QString::number(ranks - 6));
+        EXPECT_EQ(r.alerta, recusa ? QString::fromUtf8("Escalar Graduações acima do permitido. Máximo: 7.") : QString())
+            << ranks;
+        EXPECT_EQ(t[1][11], recusa ? antes[11] : QString::number(ranks - 6)) << ranks;
     }
+    // A new row over the limit is not added.
+    Tabela t{QStringList()};
+    EXPECT_FALSE(Adiciona(t, "12", "Escalar", "", "99", 1, "S", 5).alerta.isEmpty());
+    EXPECT_EQ(t.size(), 1);
 }
 
 TEST(PericiasNivel, EditsChangeOnlyTheRowTheyAddress)

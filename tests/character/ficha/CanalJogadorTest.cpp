@@ -235,7 +235,7 @@ TEST_F(CanalJogador_, PollPaceCountsAndGates)
     log.clear();
     c.Tique();
     EXPECT_TRUE(log.contains("Imprime"));
-    EXPECT_TRUE(log.contains("Rotulo Refresh 1/4"));
+    EXPECT_TRUE(log.contains("Rotulo Atualizar 1/4"));
     log.clear();
     c.Tique();
     EXPECT_FALSE(log.contains("Buscar"));
@@ -261,7 +261,7 @@ TEST_F(CanalJogador_, PollPaceCountsAndGates)
         c.Retorno();
         EXPECT_EQ(c.Sondagens(), antes + 1);
         EXPECT_FALSE(log.contains("Buscar"));
-        EXPECT_TRUE(log.contains(QStringLiteral("Rotulo Refresh 1/%1").arg(antes + 1)));
+        EXPECT_TRUE(log.contains(QStringLiteral("Rotulo Atualizar 1/%1").arg(antes + 1)));
         Sessao() = salvo;
     }
     // The count wraps after 999999999 to 1.
@@ -317,7 +317,7 @@ TEST_F(CanalJogador_, TheMastersOrders)
                             "não lhe será revelado!|0|0 ocupado=|TST|SEC|<TST>Observar</TST><CD>x</CD>")}},
         {"|ALL|INI|",
          {"FechaTeste", "FechaRolagens",
-          "Teste Iniciativa|Rodada de Iniciciativas,/Role pelo App ou Informe o Resultado!|3|0 ocupado=|ALL|INI|"}},
+          "Teste Iniciativa|Rodada de Iniciativas,/Role pelo App ou Informe o Resultado!|3|0 ocupado=|ALL|INI|"}},
         {"|ALL|QST|12|", {"Enquete 12"}},
         {"|A|BUFF|<NM>Bênção</NM>", {QString::fromUtf8("Buff A Bênção")}},
         {"|D|BUFF|<NM>Bênção</NM>", {QString::fromUtf8("Buff D Bênção")}},
@@ -416,7 +416,7 @@ TEST_F(CanalJogador_, TurnsOfTheCharacterAndItsAllies)
         bool forma;
         QStringList esperado;
     };
-    const QString msgProprio = QString::fromUtf8("Mensagem 2º Turno, chegou sua vez.\rSet seus status e Ações!\rRole seus "
+    const QString msgProprio = QString::fromUtf8("Mensagem 2º Turno, chegou sua vez.\rDefina seus status e Ações!\rRole seus "
                                                  "Ataques e no final clique em Ficha/Finalizar Turno!");
     const QString msgAliado = QString::fromUtf8("Mensagem Chegou o Turno de Lobo,\rSet os status e Ações!\rRole seu Ataques "
                                                 "e no final clique em Ficha/Finalizar Turno!");

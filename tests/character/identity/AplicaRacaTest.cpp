@@ -28,11 +28,13 @@ insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, DV, QTD_DV, AJUSTENIVE
   (2, 'Gnoll', 'Humanoide', 'Gnoll', 'Médio', 'd8', 2, 1, '9', '', '', '', 'Caótico', 'Mau'),
   (3, 'Sereiano', 'Humanoide', 'Aquático', 'Pequeno', 'd6', 0, 2, '1,5', '12', '', '', '', ''),
   (4, 'Quimera', 'Besta Mágica', '', 'Grande', 'd10', 0, 0, '9', '', '15', 'Ruim', '', '');
-insert into raca (ID, ID_MON, RACA, ID_CLA, TP, NEP, ALTURA, ALTURAF, PESO, PESOF, ADULTO, MADURO, VELHO, VENERAVEL) values
-  (1, 1, 'Humano', 0, 1, 1, 150, 190, 50, 90.5, 15, 35, 53, 70),
-  (2, 2, 'Gnoll', 90, 3, 3, 200, 240, 100, 130, 14, 30, 45, 60),
-  (3, 3, 'Elfo d''Água', 0, 3, 3, NULL, 'x', NULL, NULL, 110, 175, 263, 350),
-  (4, 4, 'Quimerano', 0, 5, 9, 100, 100, 30, 30, 1, 2, 3, 4);
+insert into raca (ID, ID_MON, RACA, ID_CLA, TP, NEP, ALTURA, ALTURAF, PESO, PESOF, ADULTO, MADURO, VELHO, VENERAVEL,
+                  IDADE_INICIAL) values
+  (1, 1, 'Humano', 0, 1, 1, 150, 190, 50, 90.5, 15, 35, 53, 70, '1d4|1d6|2d6'),
+  (2, 2, 'Gnoll', 90, 3, 3, 200, 240, 100, 130, 14, 30, 45, 60, NULL),
+  (3, 3, 'Elfo d''Água', 0, 3, 3, NULL, 'x', NULL, NULL, 110, 175, 263, 350, NULL),
+  (4, 4, 'Quimerano', 0, 5, 9, 100, 100, 30, 30, 1, 2, 3, 4, NULL);
+insert into classe (ID, CLASSE, TIPO, IDADE_INICIAL) values (3, 'Clérigo', 'Inicial', 3);
 insert into xppo (ID, NIVEL, XP) values (1, 1, 0), (2, 2, 1000), (3, 3, 3000);
 insert into talento (ID, TALENTO) values (501, 'Prontidão'), (502, 'Vitalidade');
 )");
@@ -199,10 +201,19 @@ TEST_F(AplicaRaca, DrawsOnlyEmptyFieldsWithinTheRacesRange)
         maximo = m;
         EstadoPersonagem() = TEstadoPersonagem{};
         const TResultadoRaca r = Racas::Aplica(pagina("Humano"), servicos());
-        EXPECT_EQ(r.idade, QString(m ? "53" : "16"));
+        // A starting age, 15 + 1d4 without a class, never the middle age of 35 on.
+        EXPECT_EQ(r.idade, QString(m ? "19" : "16"));
         EXPECT_EQ(r.altura, QString(m ? "1,90" : "1,51"));
         EXPECT_EQ(r.peso, QString(m ? "90,50" : "50,01"));
     }
+    // A cleric's starting age: 15 + 2d6.
+    maximo = true;
+    EstadoPersonagem() = TEstadoPersonagem{};
+    EstadoPersonagem().niveis = {{"", "DV", "NV", "Classe", "PV"}, {"3", "1", "1", QString::fromUtf8("Clérigo"), "8"}};
+    EXPECT_EQ(Racas::Aplica(pagina("Humano"), servicos()).idade, QString("27"));
+    // A race without starting dice starts at its adult age.
+    EstadoPersonagem() = TEstadoPersonagem{};
+    EXPECT_EQ(Racas::Aplica(pagina("Gnoll"), servicos()).idade, QString("14"));
     // Typed values stay; a greatest value not above the least gives the least.
     EstadoPersonagem() = TEstadoPersonagem{};
     TPaginaRaca p = pagina("Quimerano");

@@ -92,7 +92,7 @@ TEST(CargaItens, CategoryAtEachThresholdWithItsLabel)
         {66, 1, "Média", "Carga Média (de 33 até 66)"},
         {66.5, 1, "Pesada", "Carga Pesada (de 66 até 100)"},
         {100, 1, "Pesada", "Carga Pesada (de 66 até 100)"},
-        {100.1, 1, "Acima", "Carga Acima da Maxima (100)"},
+        {100.1, 1, "Acima", "Carga Acima da Máxima (100)"},
         {20, 0.75, "Leve", "Carga Leve (até 24,75)"},
         {120, 1.5, "Pesada", "Carga Pesada (de 99 até 150)"},
     };

@@ -525,7 +525,7 @@ TEST_F(MontaItensTest, CategoryFloatingPenaltyAndMarkers)
     TMontaItens m(fonte, &pagina, &espacos, &cat);
     carrega(m, 0);
     EXPECT_EQ(m.Resultado().categoria, QStringLiteral("Acima"));
-    EXPECT_EQ(pagina.rotulos.categoria, QStringLiteral("Carga Acima da Maxima (15)"));
+    EXPECT_EQ(pagina.rotulos.categoria, QStringLiteral("Carga Acima da Máxima (15)"));
     EXPECT_EQ(PersonagemRegras().carga, QStringLiteral("Acima"));
     EXPECT_EQ(m.Resultado().penalidadeFlutuacao, 6); // 27 kg counted as floating
     EXPECT_EQ(pagina.rotulos.carga, QStringLiteral("27,000 (Negada: 0,000)"));
@@ -579,6 +579,30 @@ TEST_F(MontaItensTest, AssemblyLoadFillsTheHeldTableAndSignalsTheEnd)
     EXPECT_EQ(pagina.total, QStringLiteral("123"));
     EXPECT_EQ(fonte.fichasGravadas, 0);
     EXPECT_TRUE(pagina.aguarde.isEmpty());
+}
+
+// The weapons carried are the character's attacks: the assembly's load lists each one not
+// yet in the attack list, once; a weapon no longer held (sold) is not added.
+TEST_F(MontaItensTest, CarriedWeaponsBecomeAttackRowsOnce)
+{
+    cat.itens["95"] = {{"ITEM", "Arco Curto"}, {"VALOR", "30"}, {"PESO", "1"}, {"CLASSIFICACAO", "Arma"},
+                       {"BASE", "AD"}, {"SIMILAR", "Arco Curto"}, {"CATEGORIA", "Duas Mãos"}};
+    cat.itens["41"] = {{"ITEM", "Adaga"}, {"VALOR", "2"}, {"PESO", "0,5"}, {"CLASSIFICACAO", "Arma"},
+                       {"BASE", "CC"}, {"SIMILAR", "Adaga"}, {"CATEGORIA", "Leve"}};
+    item("700", "C", "1", 15, "S");
+    item("95", "C", "1", 30, "S");
+    item("41", "V", "1", 2, "E");
+    gravaFicha("Ataques", "QTD", "1");
+    gravaFicha("Ataques", "ATQ_01", "727|Ataque Desarmado|Hábil|BA||||");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        TMontaItens m(fonte, &pagina, nullptr, &cat);
+        carrega(m, 1);
+        EXPECT_EQ(ficha("Ataques", "QTD"), QStringLiteral("3"));
+        EXPECT_EQ(ficha("Ataques", "ATQ_01"), QStringLiteral("727|Ataque Desarmado|Hábil|BA||||"));
+        EXPECT_EQ(ficha("Ataques", "ATQ_02"), QStringLiteral("700|Espada Longa|Hábil|BA||||"));
+        EXPECT_EQ(ficha("Ataques", "ATQ_03"), QStringLiteral("95|Arco Curto|Duas|BA||||"));
+    }
 }
 
 TEST_F(MontaItensTest, CoinsOptionWritesTheKeyReloadsAndSaves)

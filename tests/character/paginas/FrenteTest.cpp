@@ -3,6 +3,10 @@
 #include "Frente.h"
 #include "IniStore.h"
 #include "Manobras.h"
+#include "EstadoPersonagem.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
 
 #include <QDir>
 #include <QFile>
@@ -259,4 +263,20 @@ TEST(Frente, DamageReductionOnTwoLines)
         EXPECT_EQ(r[0], QString::fromUtf8(a));
         EXPECT_EQ(r[1], QString::fromUtf8(b));
     }
+}
+
+// The front page shows the armour class the engine computed, worn armour and shield
+// included, also when the campaign's combat document still holds an older summary.
+TEST(Frente, TheDefencesAreTheEnginesNotTheCombatDocuments)
+{
+    Uteis::CreateStores();
+    Sessao().vID_PER = QStringLiteral("7");
+    Uteis::MemIniOp(Uteis::Doc::Ini, "G", "PDJ", "PDJ_7", "<CA>11 T:+11 S:+10</CA>");
+    EstadoPersonagem().resumoCombate = QStringLiteral("<INI>1</INI><CA>17 T:+11 S:+16</CA>");
+    const TMotorFrente m = Frente::MotorAtual();
+    const auto ca = Frente::PartesCA(Uteis::GetTag(m.resumo, QStringLiteral("CA")));
+    EXPECT_EQ(QStringList({ca[0], ca[1], ca[2]}), QStringList({"17", "11", "16"}));
+    EstadoPersonagem() = TEstadoPersonagem{};
+    Uteis::MemIniOp(Uteis::Doc::Ini, "D", "PDJ", "PDJ_7");
+    Sessao().vID_PER.clear();
 }

@@ -196,7 +196,7 @@ TEST(Verso, FullCharacterRows)
     const qsizetype mon = m.html.indexOf(QStringLiteral("<td class=\"t\">Montaria&nbsp;"));
     ASSERT_GE(fam, 0);
     EXPECT_GT(mon, fam);
-    EXPECT_EQ(Conta(m.html, QStringLiteral("Atques Especiais:")), 1);
+    EXPECT_EQ(Conta(m.html, QStringLiteral("Ataques Especiais:")), 1);
     EXPECT_EQ(Conta(m.html, QStringLiteral("Qualidades Especiais:")), 1);
 }
 
@@ -205,7 +205,7 @@ TEST(Verso, CompanionAloneLeavesTheSecondBoxEmpty)
     const Montada m = Monta(QStringLiteral("companheiro"));
     EXPECT_TRUE(m.html.contains(QStringLiteral("<td class=\"t\">Companheiro&nbsp;</td></tr>\n<tr><td class=\"a\"><b>Presa</b>")));
     EXPECT_TRUE(m.html.contains(QStringLiteral("<td class=\"t\">&nbsp;</td></tr>\n<tr><td class=\"a\"></td>")));
-    EXPECT_FALSE(m.html.contains(QStringLiteral("Atques Especiais:")));
+    EXPECT_FALSE(m.html.contains(QStringLiteral("Ataques Especiais:")));
     EXPECT_FALSE(m.html.contains(QStringLiteral("Qualidades Especiais:")));
     EXPECT_TRUE(m.html.contains(QStringLiteral("<b>Média 45,50Kg</b>")));
 }

@@ -31,7 +31,6 @@ inline void Liga(const QString &pastaBanco, int porta)
         [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
             return Uteis::SelectRows(b, t, c, wh, l);
         },
-        [](const QString &sql) { return Uteis::ServerExec(sql); },
         [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
     Personagem::RegistraEstado();
     Uteis::CreateStores();

@@ -102,7 +102,7 @@ TEST_F(DiarioServidor, ThePlayersOveruseReachesTheMasterOnceAndWhole)
     const Canal::TComando c = Canal::TComando::Ler(Canal::RestauraBarras(texto)).ComCabeca(1);
     EXPECT_EQ(c.Cabeca(), QStringList{"MSG"});
     EXPECT_EQ(c.Campo(0),
-              QString::fromUtf8("#Atenção# Talento Fúria|<PER> usado por Aria|<PER>7</PER> além do limíte diário"));
+              QString::fromUtf8("#Atenção# Talento Fúria|<PER> usado por Aria|<PER>7</PER> além do limite diário"));
     EXPECT_EQ(Uteis::SendCallBack("R", "MST", QString::number(world->cmp), "0", ""), "");
 }
 
@@ -115,7 +115,7 @@ TEST_F(DiarioServidor, TheMastersOwnOveruseSendsNothing)
     EXPECT_EQ(DiarioTalentos::BaixaTalDia("70", false, s), DiarioTalentos::TResultado::Contado);
     EXPECT_EQ(DiarioTalentos::BaixaTalDia("70", true, s), DiarioTalentos::TResultado::Excedido);
     EXPECT_NE(ficha().find("TAL_70=-1"), std::string::npos) << ficha();
-    EXPECT_EQ(turnos.last(), QString::fromUtf8("#ATENÇÃO# Talento Fúria|<PER> usado além do limíte diário"));
+    EXPECT_EQ(turnos.last(), QString::fromUtf8("#ATENÇÃO# Talento Fúria|<PER> usado além do limite diário"));
     EXPECT_EQ(fila(), "");
 }
 

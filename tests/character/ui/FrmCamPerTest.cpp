@@ -2,9 +2,15 @@
 // assembly behind the wait panel, the strip's gating and layouts, the entries and the
 // ways out.
 #include "AberturaDescricao.h"
+#include "Beneficios.h"
+#include "Consulta.h"
+#include "DocumentStore.h"
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
+#include "FakeServer.h"
+#include "FrmModulo.h"
+#include "ServerCall.h"
 #include "FrmCamPer.h"
 #include "Guia.h"
 #include "ServicoAcoes.h"
@@ -13,6 +19,7 @@
 #include "Temas.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -458,12 +465,72 @@ TEST_F(CamPer, AFailedAssemblyShowsOneErrorAndReturnsToTheHub)
     EXPECT_EQ(config("ID"), "");
 }
 
-// An action that kills the character reaches this form's death routine; with no server
-// to read the character from, the failure is said and the action goes on.
+// An action that kills the character reaches this form's death routine: the open
+// character's hit points go to the death value, its status line reads "Morto" and the
+// campaign's master is told. A server that fails is said, and the action goes on.
 TEST_F(CamPer, TheEffectsServiceDiesThroughThisForm)
 {
     pronto();
     ASSERT_TRUE(ServicoAcoes().vizinhos.Morte);
+    FakeServer srv;
+    srv.handler = [](const Pedido &p) {
+        if (p.nomeMetodo() == "GetNome")
+            return Resposta::resultado("Ferido: 3 PV");
+        if (p.nomeMetodo() == "Gravar")
+            return Resposta::resultado(1);
+        return Resposta::resultado("");
+    };
+    // Only the server link is fake: the module, the documents and the calls are the program's.
+    struct Devolve {
+        TPontosVida pv = EstadoBeneficios().pv;
+        QString pastaBanco = TFrmModulo::PastaBanco();
+        ~Devolve()
+        {
+            EstadoBeneficios().pv = pv;
+            TFrmModulo::PastaBanco() = pastaBanco;
+            Uteis::SetDocumentStore(nullptr);
+            Uteis::RecriaModulo();
+        }
+    } devolve;
+    TFrmModulo::PastaBanco() = pasta.path();
+    Sessao().vServidor = srv.endereco();
+    Sessao().vToken = "tok";
+    Uteis::RecriaModulo();
+    Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
+        [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
+            return Uteis::SelectRows(b, t, c, wh, l);
+        },
+        [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
+    Campanha().vMorrendo = 0; // dead at -10
+    EstadoBeneficios().pv.PV_MAX = 12;
+
+    EXPECT_NO_THROW(ServicoAcoes().vizinhos.Morte());
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    // What the routine wrote for the open character, field by field.
+    QMap<QString, QString> gravados;
+    QStringList avisos, fichas;
+    for (const Pedido &p : srv.pedidos) {
+        const QJsonArray a = p.parametros();
+        if (p.nomeMetodo() == "Gravar" && a[1].toString() == "personagem" && a[2].toString() == "7") {
+            const QJsonValue v = a[4];
+            gravados[a[3].toString()] = v.isArray() ? v.toArray().first().toString() : v.toString();
+        } else if (p.nomeMetodo() == "CallBack" && a[0].toString() == "E" && a[1].toString() == "MST") {
+            avisos << a[2].toString() + "|" + a[4].toString();
+        } else if (p.nomeMetodo() == "AlterarDocumento" && a[0].toString() == "FICHA") {
+            fichas << a[1].toString() + "|" + QString::fromUtf8(QJsonDocument(a[2].toArray()).toJson(QJsonDocument::Compact));
+        }
+    }
+    EXPECT_EQ(gravados.value("PV"), "-10");
+    EXPECT_EQ(gravados.value("RESUMO"), "Morto: 3 PV");
+    ASSERT_FALSE(fichas.isEmpty());
+    EXPECT_TRUE(fichas.first().startsWith("7|")) << fichas.first().toStdString();
+    EXPECT_TRUE(fichas.first().contains("PV_DN=22")) << fichas.first().toStdString(); // damage taken: 12 - -10
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith("3|")) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains("<PER>7</PER>")) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains("<PV>-10/12</PV>")) << avisos[0].toStdString();
+
+    srv.handler = [](const Pedido &) { return Resposta::erro(500, "fora do ar"); };
     EXPECT_NO_THROW(ServicoAcoes().vizinhos.Morte());
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros.first().startsWith("Morte do personagem: ")) << erros.first().toStdString();

@@ -205,6 +205,7 @@ protected:
         };
         l.Retornos = [this](int i) { passos << QStringLiteral("Retornos%1").arg(i); };
         l.RenderizaFicha = [this] { passos << "RenderizaFicha"; };
+        l.RefazFicha = [this] { passos << "RefazFicha"; };
         l.Personagens = [this](const QString &c) {
             passos << "Personagens" + c;
             return QList<QPair<QString, QString>>{{"7", "Aria"}, {"8", "Bran"}};
@@ -293,7 +294,8 @@ TEST_F(Itens, TheLoadFillsTheLedgerAndTheSlotsAndItsSelectionsWriteNothing)
     EXPECT_EQ(f->CmbEsp[Dedo2]->currentText(), "Anel de Escalada");
     EXPECT_EQ(ficha("Espaco", "Cintura"), "") << "a sold item's key is emptied by the load";
     EXPECT_EQ(espacos.gravacoes, 0);
-    EXPECT_FALSE(passos.contains("RenderizaFicha"));
+    EXPECT_FALSE(passos.contains("RefazFicha"));
+    EstadoPersonagem().fichaAlterada = false;
 
     // The player's own choice writes every key, the armour flag and the sheet.
     escolhe(f->CmbEsp[TorsoSobre], "Corselete");
@@ -305,7 +307,9 @@ TEST_F(Itens, TheLoadFillsTheLedgerAndTheSlotsAndItsSelectionsWriteNothing)
     escolhe(f->CmbEsp[TorsoSobre], "Corselete");
     EXPECT_TRUE(PersonagemRegras().deslocamentoReduzido);
     EXPECT_EQ(espacos.gravacoes, 3);
-    EXPECT_TRUE(passos.contains("RenderizaFicha"));
+    // What is worn is a base value: the sheet is computed again, not only redrawn.
+    EXPECT_TRUE(passos.contains("RefazFicha"));
+    EXPECT_TRUE(EstadoPersonagem().fichaAlterada);
 
     f->BtnInfEspacos->click();
     EXPECT_EQ(abridor.lidos, QStringList{"107|Espaço no Corpo|12"});
@@ -345,7 +349,8 @@ TEST_F(Itens, TheAttackGridStopsAtHalfTheTabArea)
     f->TCITMFIN->setCurrentWidget(f->TabATQ);
     QApplication::processEvents();
     f->TResizeTimer();
-    EXPECT_EQ(f->GridATQ->rowCount(), 13);
+    // Twelve stored rows and the two weapons the ledger holds.
+    EXPECT_EQ(f->GridATQ->rowCount(), 15);
     EXPECT_EQ(f->GridATQ->height(), f->TCITMFIN->height() / 2 - 49);
     gravaFicha("Ataques", "QTD", "1");
     f->MontaATQ();
@@ -436,9 +441,12 @@ TEST_F(Itens, ClosingFollowsTheSheetPendingFlagAndWhoCloses)
 TEST_F(Itens, TheUnarmedRowComesFromTheHeldItems)
 {
     aberto();
-    EXPECT_EQ(f->GridATQ->rowCount(), 2);
+    // The unarmed row, then the weapons the ledger holds, each an attack of its own.
+    ASSERT_EQ(f->GridATQ->rowCount(), 4);
     EXPECT_EQ(f->GridATQ->item(1, ColATQ::IdArm)->text(), "727");
     EXPECT_EQ(f->GridATQ->item(1, ColATQ::Arma)->text(), "Ataque Desarmado");
+    EXPECT_TRUE((QStringList{f->GridATQ->item(2, ColATQ::Arma)->text(), f->GridATQ->item(3, ColATQ::Arma)->text()})
+                    .contains("Montante"));
     EstadoPersonagem().PerAllItm = "14,3517";
     f->MontaATQ();
     EXPECT_EQ(f->GridATQ->item(1, ColATQ::IdArm)->text(), "3517");
@@ -465,9 +473,10 @@ TEST_F(Itens, ANewAttackDefaultsItsHandAndIsComputedOnceWhenPosted)
     f->BtnPostATQClick();
     EXPECT_EQ(calculados, QStringList{"Adaga"});
     EXPECT_EQ(f->MemAtaque->toPlainText(), "Ataque: Adaga");
-    EXPECT_EQ(ficha("Ataques", "QTD"), "2");
-    EXPECT_EQ(ficha("Ataques", "ATQ_02"), "15|Adaga|Arremessar|BA|2|||");
-    EXPECT_EQ(f->GridATQ->currentRow(), 2);
+    // After the unarmed row and the two weapons held.
+    EXPECT_EQ(ficha("Ataques", "QTD"), "4");
+    EXPECT_EQ(ficha("Ataques", "ATQ_04"), "15|Adaga|Arremessar|BA|2|||");
+    EXPECT_EQ(f->GridATQ->currentRow(), 4);
     EXPECT_TRUE(passos.contains("GravaFicha"));
     EXPECT_TRUE(passos.contains("RenderizaFicha"));
 }
@@ -487,7 +496,7 @@ TEST_F(Itens, ANaturalAttackIsPostedWithItsIdAndProfile)
     escolhe(f->CmbIMPDD, "d6");
     f->CmbMao->setCurrentIndex(0);
     f->BtnPostATQClick();
-    EXPECT_EQ(ficha("Ataques", "ATQ_02"), "20|Mordida|Hábil|BA|||Médio/Perfurante/1/d6/|");
+    EXPECT_EQ(ficha("Ataques", "ATQ_04"), "20|Mordida|Hábil|BA|||Médio/Perfurante/1/d6/|");
 }
 
 TEST_F(Itens, AnImprovisedProfileLoadsBackIntoTheEditor)

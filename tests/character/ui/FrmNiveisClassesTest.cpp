@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -372,6 +373,72 @@ TEST_F(ClassesPagina, CompletionPrefersTheCharactersClassAndHonoursTheBans)
     EXPECT_EQ(abridor.lidos.last(), "0|d_e|3");
 }
 
+TEST_F(ClassesPagina, LevellingAFighterToFiveAsAUserTypesAndClicks)
+{
+    // A human fighter with Intelligence 10: 4 × (2 + 1) at level 1, then 3 a level.
+    ASSERT_TRUE(banco->ExecDD("update classe set PRC_NIV = 2 where ID = 1;"));
+    personagem({{"1", "1", "Guerreiro", "10"}}, 1);
+    EstadoPersonagem().idRaca = "1";
+    aberto(1);
+    f->SetIniciais({"16", "14", "14", "10", "12", "8"});
+    f->SetXP("0");
+    // The experience raised: the new levels can be chosen at once, before any save.
+    f->EdtXPAdd->setText("10000");
+    f->BtnAddXP->click();
+    EXPECT_EQ(f->EdtNV->text(), "5");
+    ASSERT_EQ(f->CmbNiveis->count(), 5);
+    EXPECT_EQ(f->CmbNiveis->itemText(4), "05");
+
+    // A level without a class says what it needs in its field, without a dialog.
+    nivel(2);
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('|').toStdString();
+    EXPECT_EQ(f->EdtCLasses->placeholderText(), "Defina a Classe e sorteie o PV!");
+
+    // Typed letter by letter the class completes once, and the row's buttons stay put.
+    f->EdtCLasses->clear();
+    QApplication::processEvents();
+    const QRect aplicar = f->BtnSetCla->geometry(), nivelCombo = f->CmbNiveis->geometry();
+    QTest::keyClicks(f->EdtCLasses, "Gue");
+    EXPECT_EQ(f->EdtCLasses->text(), "Guerreiro");
+    QTest::keyClick(f->EdtCLasses, Qt::Key_Backspace);
+    EXPECT_EQ(f->EdtCLasses->text(), "Gue"); // erasing is not undone
+    QTest::keyClicks(f->EdtCLasses, "rreiro");
+    EXPECT_EQ(f->EdtCLasses->text(), "Guerreiro");
+    QApplication::processEvents();
+    EXPECT_TRUE(f->BtnInfCla->isVisible());
+    EXPECT_EQ(f->BtnSetCla->geometry(), aplicar);
+    EXPECT_EQ(f->CmbNiveis->geometry(), nivelCombo);
+
+    // The hit points typed for level 2 are the ones the level gets.
+    f->EdtDV->clear();
+    QTest::keyClicks(f->EdtDV, "7");
+    f->BtnSetCla->click();
+    EXPECT_EQ(cel(2, 3), "Guerreiro");
+    EXPECT_EQ(cel(2, 4), "7");
+    EXPECT_EQ(cel(1, 4), "10");
+
+    // Levels 3 to 5 through their rows: the class typed first is kept, not cleared.
+    for (int n = 3; n <= 5; ++n) {
+        nivel(n);
+        f->EdtCLasses->setText("Guerreiro");
+        f->GridCLACellClick(n);
+        EXPECT_EQ(f->EdtCLasses->text(), "Guerreiro") << n;
+        EXPECT_EQ(f->CmbNiveis->currentIndex(), n - 1);
+        f->EdtDV->setText(QString::number(n));
+        f->BtnSetCla->click();
+        EXPECT_EQ(cel(n, 3), "Guerreiro") << n;
+        EXPECT_EQ(cel(n, 4), QString::number(n)) << n;
+    }
+    EXPECT_EQ(coluna(2), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_TRUE(f->LbTotPer->text().endsWith("(Total 0/24)")) << f->LbTotPer->text().toStdString();
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('|').toStdString();
+
+    // Applying with no class at all asks for one; it is not "not found".
+    f->EdtCLasses->clear();
+    f->BtnSetCla->click();
+    EXPECT_EQ(alertas.value(alertas.size() - 1), "Defina a Classe e sorteie o PV!");
+}
+
 TEST_F(ClassesPagina, DeletingAMiddleLevelKeepsTheClassLevelsTrue)
 {
     personagem({{"1", "1", "Guerreiro", "10"},
@@ -577,7 +644,7 @@ TEST_F(ClassesPagina, RollingTheAbilitiesPlacesThemByTheFirstClass)
             v << e->text();
         EXPECT_EQ(v, c.esperado) << c.classe;
         EXPECT_TRUE(alertas.last().startsWith("Método: Valores de Elite\r"));
-        EXPECT_TRUE(alertas.last().endsWith("\r* Cada Alteração dos Atributos gerar um Log."));
+        EXPECT_TRUE(alertas.last().endsWith("\r* Cada Alteração dos Atributos gera um Log."));
         EXPECT_TRUE(bloqueada());
         EXPECT_FALSE(f->BtnAtrSort->isVisible());
         EXPECT_TRUE(Sessao().vAbrirNiveis);

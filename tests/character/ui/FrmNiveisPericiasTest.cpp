@@ -281,19 +281,30 @@ TEST_F(PericiasPagina, AddingTypedSkillsFromTheAllowedSources)
     EXPECT_TRUE(f->BtnSalvar->isEnabled());
 }
 
-TEST_F(PericiasPagina, OverLimitWarnsAndKeepsTheRanks)
+TEST_F(PericiasPagina, RanksOverTheLimitAreRefusedAndLeaveNothingOnScreen)
 {
     // Three levels: 6 ranks is the most; Escalar holds 2 + 1 before level 3.
     clica(linhaDe("Escalar"));
-    for (const auto &[ranks, aviso] : {std::pair{"3", false}, std::pair{"4", true}}) {
+    f->EdtGrdPRC->setText("3");
+    f->BtnPRC->click();
+    EXPECT_TRUE(alertas.isEmpty());
+    EXPECT_EQ(tabela(1)[9], "3");
+    for (const char *ranks : {"4", "99"}) {
         f->EdtGrdPRC->setText(ranks);
         f->BtnPRC->click();
-        EXPECT_EQ(tabela(1)[9], ranks);
-        EXPECT_EQ(alertas.isEmpty(), !aviso) << ranks;
-        if (aviso)
-            EXPECT_EQ(alertas.takeLast(), "Escalar Graduações acima do permitido.");
+        ASSERT_FALSE(alertas.isEmpty()) << ranks;
+        EXPECT_EQ(alertas.takeLast(), "Escalar Graduações acima do permitido. Máximo: 6.");
+        EXPECT_EQ(tabela(1)[9], "3") << ranks;
+        EXPECT_EQ(f->EdtGrdPRC->text(), "3");
     }
-    EXPECT_EQ(cel(linhaDe("Escalar"), 4), "7");
+    // Typed into the grid's own cell, the refused value does not stay there either.
+    const int g = linhaDe("Escalar");
+    f->GridPericias->item(g, 3)->setText("99");
+    f->GridPericiasEditingDone(3, g);
+    EXPECT_EQ(alertas.takeLast(), "Escalar Graduações acima do permitido. Máximo: 6.");
+    EXPECT_EQ(cel(g, 3), "3");
+    EXPECT_EQ(cel(g, 4), "6");
+    EXPECT_EQ(tabela(1)[9], "3");
 }
 
 TEST_F(PericiasPagina, WithoutALevelViewsDoNothingAndTheButtonAsksForOne)

@@ -317,5 +317,5 @@ TEST_F(TalentosPagina, ActionsServiceSpendsDailyUsesThroughThePage)
     EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Dia", "TAL_70"), "-1");
     ASSERT_EQ(canal.size(), 1);
     EXPECT_TRUE(canal[0].startsWith("3|")) << canal[0].toStdString();
-    EXPECT_TRUE(canal[0].contains(QString::fromUtf8("Talento Fúria usado por Aria além do limíte diário")));
+    EXPECT_TRUE(canal[0].contains(QString::fromUtf8("Talento Fúria usado por Aria além do limite diário")));
 }

@@ -31,8 +31,9 @@ struct RegrasMemoria : IRegrasRaca {
     QString Medidas(const QString &) override
     {
         return "<ROW1><ALTURA>200</ALTURA><ALTURAF>240</ALTURAF><PESO>100</PESO><PESOF>130</PESOF>"
-               "<ADULTO>14</ADULTO><VELHO>45</VELHO></ROW1>";
+               "<ADULTO>14</ADULTO><VELHO>45</VELHO><IDADE_INICIAL>1d4|1d6|2d6</IDADE_INICIAL></ROW1>";
     }
+    int ColunaIdade(const QString &idClasse) override { return idClasse == "6" ? 2 : 1; }
     QString LimiarXP(int nivel) override { return QString::number(1000 * nivel * (nivel - 1) / 2); }
     Tabela TalentosCriatura(const QString &, int) override { return {}; }
     QString NomeTalento(const QString &) override { return {}; }
@@ -233,7 +234,9 @@ TEST_F(RacaPersona, ApplyingARaceWithHitDiceInACampaign)
     f->TResize->stop();
     f->BtnSetRac->click();
 
-    EXPECT_EQ(f->EdtIdade->text(), "45");
+    // A young adult by the fighter's dice (14 + 1d6), never into middle age.
+    EXPECT_EQ(f->EdtIdade->text(), "20");
+    EXPECT_EQ(EstadoPersonagem().categoriaIdade, 0);
     EXPECT_EQ(f->EdtAltura->text(), "2,40");
     EXPECT_EQ(f->EdtPeso->text(), "61,5");
     EXPECT_EQ(f->CmbTAM->currentText(), "Grande");

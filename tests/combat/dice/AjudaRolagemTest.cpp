@@ -105,7 +105,7 @@ TEST(AjudaRolagem, GroupLuckTextsLineByLine)
     EXPECT_EQ(d20[13], u8("1 ou 20 Milagre ou desgraça total\t˜ 0,00065 % cada lado)"));
     for (int i = 4; i <= 13; ++i)
         EXPECT_EQ(d20[i].count(QLatin1Char('\t')), 1) << i;
-    EXPECT_EQ(d20[14], u8("O App fará calculos matemáticos e seu resultado será Proporcional."));
+    EXPECT_EQ(d20[14], u8("O programa fará cálculos matemáticos e seu resultado será Proporcional."));
     EXPECT_EQ(d20[15], u8("Portanto o Resultado mais adequado será o Resultado Proporcional independente do número de jogadores."));
     EXPECT_EQ(ajuda(5, "Teste de Sorte D20").texto.section(QLatin1Char('\r'), 1),
               ajuda(5, "Teste de Sorte do Grupo D20").texto.section(QLatin1Char('\r'), 1));

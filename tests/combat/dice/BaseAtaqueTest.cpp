@@ -178,7 +178,7 @@ TEST(Oposto, DisarmAndSunder)
         {"Media", true, false, "", "5", "19", ""},              // the two-handed flag
         {"Leve", false, false, "", "5", "11", ""},
         {"Media", false, false, "", "5", "15", ""},
-        {"Media", false, false, "", "648", "99", "Não é possível Desarma alguem usando manopla com Cravos"},
+        {"Media", false, false, "", "648", "99", "Não é possível desarmar alguém usando manopla com cravos"},
         {"Media", false, false, "", "519", "99", "Não é possível Desarma uma Nekode"},
     };
     for (const auto &k : casos) {

@@ -106,7 +106,7 @@ TEST(ClimaTempo, TropicalInteriorDayFollowsTheRollOrder)
     EXPECT_FALSE(g.pagina.contains(QStringLiteral("<b>pede</b>")));
     EXPECT_TRUE(g.pagina.contains(QStringLiteral("&lt;b&gt;pede")));
     const QString texto = semTags(g.pagina);
-    const QString inicio = u8("Clima é Tempo Data na Hístoria: 05/03/1325 Acontecimento do Dia: ") + evento
+    const QString inicio = u8("Clima é Tempo Data na História: 05/03/1325 Acontecimento do Dia: ") + evento
                            + u8(" Zona: Clima Tropical (Interior/Vegetação Baixa/Altitude 300m) Madrugada Temperatura: "
                                 "18º Umidade Relativa do Ar: 80% Céu Coberto Vento: Aragem 3Km Direção: Nordeste (NE) "
                                 "Manhã Temperatura: 24º Umidade Relativa do Ar: 40% Nuvens Espaças Vento: Brisa Fraca "
@@ -141,7 +141,7 @@ TEST(ClimaTempo, PolarDesertInTheSouthOnANewDay)
                                          "<DAM>8</DAM><DPM>2</DPM><DNG>2</DNG><VMG>15</VMG><VAM>27</VAM><VPM>20</VPM>"
                                          "<VNG>77</VNG>"));
     EXPECT_TRUE(g.log.startsWith(u8("===== Novo Dia na Campanha: 20/07/2024 =====\rTemperatura e Clima\rMadrugada: -65º, "
-                                    "Umidade: Neve Levissima como neblina, Vento: Brisa Leve 15Km Direção: Sudoeste (SO)"
+                                    "Umidade: Neve Levíssima como neblina, Vento: Brisa Leve 15Km Direção: Sudoeste (SO)"
                                     "\rManhã: -44º, Umidade: 0% Sem Nuvens")))
         << g.log.toStdString();
     EXPECT_TRUE(semTags(g.pagina).contains(u8("Zona: Clima Polar (Mar/Vegetação Deserto)")));
@@ -244,7 +244,7 @@ TEST(ClimaTempo, HumidityAndWindWordingsByBand)
         {89, 0, 20, "89% Céu Coberto"},     {95, 11, 6, "95% Céu coberto - Com Neblina"},
         {95, 12, 6, "95% Céu coberto - Orvalho"}, {99, 30, 3, "99% Céu coberto - Geada"},
         {90, 5, 25, "90% Céu coberto - Orvalho"}, {100, 0, 0, "100% Chuva Fraca"},
-        {106, 0, -1, "Neve Levissima como neblina"}, {107, 0, 5, "100% Chuva Normal"},
+        {106, 0, -1, "Neve Levíssima como neblina"}, {107, 0, 5, "100% Chuva Normal"},
         {120, 0, -3, "Neve Fraca"},         {121, 0, 5, "100% Chuva Forte"},
         {140, 0, 5, "100% Chuva Torrêncial"}, {150, 0, -1, "Tempestade de Neve"},
         {151, 0, 5, "100% Tempestade Fortíssima"}, {160, 0, -9, "Tempestade Forte de Neve"},
@@ -380,7 +380,7 @@ TEST(ClimasGuardados, AnEmptyEditReopensAsZeros)
     p.zona = 2;
     p.data = QDate(2024, 6, 1);
     const QString texto = semTags(PaginaGuardada(p, dia));
-    EXPECT_TRUE(texto.startsWith(u8("Clima é Tempo Data na Hístória: 01/06/2024 Zona: Clima Subtropical "
+    EXPECT_TRUE(texto.startsWith(u8("Clima é Tempo Data na História: 01/06/2024 Zona: Clima Subtropical "
                                     "(Mar/Vegetação Baixa) Madrugada Temperatura: 0º Umidade Relativa do Ar: 0% Sem "
                                     "Nuvens Vento: Calmaria (sem Vento) Manhã")))
         << texto.left(300).toStdString();

@@ -26,14 +26,14 @@ TEST(DadosManuais, ChecksInOrderAndBounds)
     const CasoManual casos[] = {
         {"21", "", "", "Dano:", 12, "O valor máximo de um dado deve ser 20!", F::ModificadorD20, 0, 0, 0},
         // The d20 checks come before the damage check.
-        {"0", "", "", "Dano:", 12, "Preecha o valor tirado no D20", F::Ac, 0, 0, 0},
-        {"", "", "5", "Dano:", 12, "Preecha o valor tirado no D20", F::Ac, 0, 0, 0},
-        {"abc", "", "", "Outros:", 0, "Preecha o valor tirado no D20", F::Ac, 0, 0, 0},
+        {"0", "", "", "Dano:", 12, "Preencha o valor tirado no D20", F::Ac, 0, 0, 0},
+        {"", "", "5", "Dano:", 12, "Preencha o valor tirado no D20", F::Ac, 0, 0, 0},
+        {"abc", "", "", "Outros:", 0, "Preencha o valor tirado no D20", F::Ac, 0, 0, 0},
         {"-3", "", "", "Outros:", 0, "O valor do D20 deve ser de 1 a 20!", F::Ac, 0, 0, 0},
         {"12", "0", "", "Outros:", 0, "O valor do dado de confirmação", F::Crit, 0, 0, 0},
         {"12", "21", "", "Outros:", 0, "O valor do dado de confirmação", F::Crit, 0, 0, 0},
         {"12", "x", "", "Outros:", 0, "O valor do dado de confirmação", F::Crit, 0, 0, 0},
-        {"12", "", "", "Dano:", 12, "Preecha o valor tirado na rolagem dos dados de dano", F::Dn, 0, 0, 0},
+        {"12", "", "", "Dano:", 12, "Preencha o valor tirado na rolagem dos dados de dano", F::Dn, 0, 0, 0},
         {"12", "", "13", "Dano:", 12, "O valor dos dados de dano deve ser de 1 a 12!", F::Dn, 0, 0, 0},
         {"12", "", "0", "Dano:", 12, "O valor dos dados de dano deve ser de 1 a 12!", F::Dn, 0, 0, 0},
         {"12", "", "4d", "Dano:", 12, "O valor dos dados de dano deve ser de 1 a 12!", F::Dn, 0, 0, 0},
@@ -56,7 +56,7 @@ TEST(DadosManuais, ChecksInOrderAndBounds)
         EXPECT_EQ(s.infDn, c.infDn);
     }
     EXPECT_EQ(ChecaManual({"21", "", "", "", 0}).alerta,
-              u8("O valor máximo de um dado deve ser 20!\rOs Demais Bônus devem ser preechidos no campo +"));
+              u8("O valor máximo de um dado deve ser 20!\rOs Demais Bônus devem ser preenchidos no campo +"));
 }
 
 TEST(DadosManuais, DamageMaximumCountsCriticalDice)

@@ -159,8 +159,8 @@ TEST(Resistencia, AttackAlertNamesHitAndSave)
     const QString a = AvisoTesteAtaque(0, 0);
     EXPECT_TRUE(a.startsWith(u8("Você esta Certo?\rSeu ataque terá um acerto de Toque, e após")));
     EXPECT_TRUE(a.contains(u8("teste de Fortitude?\rCaso não seja assim")));
-    EXPECT_TRUE(AvisoTesteAtaque(2, 1).contains(u8("acerto Normal, e após isso dara direito a um teste de Reflexos?")));
-    EXPECT_TRUE(AvisoTesteAtaque(1, 2).contains(u8("acerto Surpresa, e após isso dara direito a um teste de Vontade?")));
+    EXPECT_TRUE(AvisoTesteAtaque(2, 1).contains(u8("acerto Normal, e após isso dará direito a um teste de Reflexos?")));
+    EXPECT_TRUE(AvisoTesteAtaque(1, 2).contains(u8("acerto Surpresa, e após isso dará direito a um teste de Vontade?")));
 }
 
 // ---- Dice counts -----------------------------------------------------------------------

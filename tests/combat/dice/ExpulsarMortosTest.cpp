@@ -249,12 +249,12 @@ TEST(ExpulsarMortos, NoUsesLeftAsksOnceThenSimGoesBelowZeroAndWarnsTheMaster)
     EXPECT_FALSE(r.pergunta);
     ASSERT_TRUE(r.usosDia);
     EXPECT_EQ(*r.usosDia, "-1");
-    EXPECT_EQ(r.logPendente, u8("#Atenção# Expulsar ou Fascinar Mortos-Vivos usado além do limíte diário"));
+    EXPECT_EQ(r.logPendente, u8("#Atenção# Expulsar ou Fascinar Mortos-Vivos usado além do limite diário"));
     ASSERT_EQ(r.envios.size(), 2);
     // The name travels as one escaped value: no stray head words reach the master.
     EXPECT_EQ(Canal::TComando::Ler(r.envios[0].comando).Palavras().size(), 2);
     EXPECT_EQ(mensagem(r.envios[0]),
-              u8("#Atenção# Expulsar ou Fascinar Mortos-Vivos usado por Aria|MSG|x além do limíte diário"));
+              u8("#Atenção# Expulsar ou Fascinar Mortos-Vivos usado por Aria|MSG|x além do limite diário"));
     EXPECT_TRUE(mensagem(r.envios[1]).startsWith("Aria|MSG|x executou uma Tentativa de Expulsar ou Fascinar\r"));
 
     // A user who plays no character of his own logs it and sends no warning.

@@ -182,7 +182,7 @@ TEST_F(MontaBaseTest, SuppliedGauntletCannotDisarm)
     f.itens["648"] = "<ID>648</ID>";
     MontaBase("000_Manopla", c, f, f, m);
     EXPECT_EQ(c.sd[Dado::D22], "99");
-    EXPECT_TRUE(m.ditas.contains(u8("erro:Não é possível Desarma alguem usando manopla com Cravos")));
+    EXPECT_TRUE(m.ditas.contains(u8("erro:Não é possível desarmar alguém usando manopla com cravos")));
     for (int i = Dado::D12; i <= Dado::D2; ++i)
         EXPECT_EQ(c.qd[i], "") << "a disarm rolls no damage";
 }

@@ -475,7 +475,7 @@ TEST(RolaAtaque, ModifierAndAmmunition)
         EXPECT_TRUE(s.terminou);
         EXPECT_FALSE(s.enviar);
         EXPECT_EQ(s.alertas,
-                  QStringList{u8("Sem Flecha(s) adiquira mais ou se possui altere a quantidade Atual no inventário de itens!")});
+                  QStringList{u8("Sem Flecha(s), adquira mais ou, se possuir, altere a quantidade atual no inventário de itens!")});
         EXPECT_TRUE(d.faces_.empty());
     }
     {

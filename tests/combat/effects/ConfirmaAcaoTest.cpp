@@ -484,3 +484,50 @@ TEST(ConfirmaPassos, NormalisingAndRouting)
 }
 
 }
+
+// A condition whose rules give it no rounds (Atordoado) lasts the rounds the panel was
+// given, so that it expires; the rules' own "<ROD>" is never overridden.
+TEST_F(ConfirmaAcaoTest, RoundsGivenOnThePanelLetAConditionExpire)
+{
+    const struct {
+        const char *beneficios;
+        int rodadas;
+        const char *rods;
+    } casos[] = {{"<CA>-2|", 2, "7"}, {"<CA>-2|", 0, "1004"}, {"<ROD>NV+1|<CA>1|", 2, "10"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.beneficios);
+        repo->linhas.clear();
+        Escolhe("160", "Atordoado", "AÇA_160", c.beneficios);
+        TPainel p;
+        p.rodadas = c.rodadas;
+        EXPECT_EQ(Ativa(p), TFim::Ligou);
+        ASSERT_EQ(repo->linhas.size(), 1);
+        EXPECT_EQ(repo->linhas[0].rodada, "5");
+        EXPECT_EQ(repo->linhas[0].rods, c.rods);
+    }
+}
+
+// A melee or ranged attack from the actions list is rolled on the dice form with the
+// owner's weapons; nothing is kept as a 999-round effect. An attack action that carries a
+// benefit of its own (a charge) is stored as before.
+TEST_F(ConfirmaAcaoTest, AnAttackActionOpensTheDiceFormAndStoresNoEffect)
+{
+    int ataques = 0;
+    viz.Ataque = [&] { ++ataques; };
+    for (const char *id : {"77", "78", "79"}) {
+        SCOPED_TRACE(id);
+        Escolhe(id, "Ataque Corpo a Corpo", QStringLiteral("AÇA_") + id, "");
+        EXPECT_EQ(Ativa(), TFim::Ataque);
+    }
+    EXPECT_EQ(ataques, 3);
+    EXPECT_TRUE(repo->linhas.isEmpty());
+    EXPECT_TRUE(Sessao().vAllAtivos.isEmpty());
+    EXPECT_EQ(com("Esconde").size(), 3);
+    EXPECT_EQ(Uteis::MemIniOp(ficha, "L", "FavACA", "77"), "1");
+
+    Escolhe("57", "Investida", "AÇA_57", "<BC>|<AC>2|<CA>-2|<TPA>ALL|<ALV>0|");
+    EXPECT_EQ(Ativa(), TFim::Ligou);
+    EXPECT_EQ(repo->linhas.size(), 1);
+    EXPECT_EQ(ataques, 3);
+    EXPECT_FALSE(AtaqueRolado("57", "") || AtaqueRolado("77", "<AC>2|"));
+}

@@ -264,7 +264,7 @@ TEST_F(ListaAcoes, EntriesTakeTheirPositionPlusTheOffsetAndTheirOriginsSuffix)
         {"HAB_1", "E (Habilidade de Arma/Armadura)", "E (Habilidade de Arma/Armadura)", 432},
         {"MAT_1", "E (Material)", "E (Material)", 863},
         {"DEF_CAR_1", "E (Defeito)", "E (Defeito)", 12004},
-        {"CAR_1", "E (Características)", "E (Caracteristica)", 12005},
+        {"CAR_1", "E (Características)", "E (Característica)", 12005},
         {"OUT_1", "E", "E", 13006},
     };
     for (const auto &c : casos)

@@ -45,7 +45,7 @@ TEST(AlvoJogador, TheWornArmourAndShieldDecideTheMissAndItsWear)
         const char *linha;
         QStringList desgaste;
     } casos[] = {
-        {21, "Orc quase conseguiu ferir Lia mas sua expessa pele conteve o ataque.", {}},
+        {21, "Orc quase conseguiu ferir Lia mas sua espessa pele conteve o ataque.", {}},
         // 2 × 5 reaches the armour's 10; the weapon (5) is not harder than the armour.
         {16, "Orc desferiu seu ataque certeiro a Lia, sendo parado por sua armadura.", {S("31"), S("77")}},
         {13, "Orc desferiu seu ataque, mas Lia o bloqueou com seu escudo.", {S("32"), S("77")}},

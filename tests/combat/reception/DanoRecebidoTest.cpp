@@ -195,7 +195,7 @@ TEST(DanoRecebido, MissFlavourAndWear)
     TAlvoDano pele = CA("15");
     pele.natural = 2;
     auto m = Monta(S("<AC>14</AC><DN>6</DN>"), pele, r);
-    EXPECT_TRUE(m.total.contains(S("Aria quase conseguiu ferir Orc mas sua expessa pele conteve o ataque.\r")));
+    EXPECT_TRUE(m.total.contains(S("Aria quase conseguiu ferir Orc mas sua espessa pele conteve o ataque.\r")));
     EXPECT_TRUE(m.desgaste.isEmpty());
 
     TAlvoDano armadura = CA("15");

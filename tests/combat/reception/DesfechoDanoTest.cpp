@@ -176,7 +176,7 @@ TEST_F(Desfechos, AWarbandOfThreeRollsOncePerUnitAndIsSummedUpOnce)
     EXPECT_EQ(seguintes, 1);
 
     EXPECT_FALSE(Fechando({S("Teste de Reflexos"), 12, true, false}));
-    const QString texto = S("Teste de Reflexos\r2 unidades obveram sucesso e \r1 unidades falharam no teste!");
+    const QString texto = S("Teste de Reflexos\r2 unidades obtiveram sucesso e \r1 unidades falharam no teste!");
     EXPECT_EQ(logs, QStringList{S("|<MST>") + texto + S("</MST>")});
     EXPECT_EQ(alertas, QStringList{texto});
     EXPECT_FALSE(bando.bando);

@@ -110,7 +110,7 @@ TEST(Resistido, EachKindGivesItsMessageConditionAndNotice)
         {"Atropelar", false, "|MSG|Aria Perdeu o Teste Resistido de Atropelar|", 155,
          "Aria perdeu no teste resistido e está caído!", ""},
         {"Encontrão", false, "|MSG|Aria Perdeu o Teste Resistido de Encontrão|", 155,
-         "Aria perdeu no teste resistido e está caido!", ""},
+         "Aria perdeu no teste resistido e está caído!", ""},
         {"Imobilizar", false, "|MSG|Aria Perdeu o Teste Resistido de Imobilizar|", 180, "",
          "Aria perdeu no teste resistido e está imobilizado!\rO Atacante determinou que estará caído?"},
         {"Imobilizar", true, "|MSG|Aria Venceu o Teste Resistido de Imobilizar|", 0, "", ""},

@@ -51,7 +51,7 @@ TEST(IdentificaItem, EachAnswerGoesToTheServerThenToTheOwnerTheServerNames)
         {1, "|MSG|Parabéns Seu item foi identificado, Feche e reabra sua ficha para usá-lo!|"},
         {2, "|MSG|Houve um pequeno progresso em seu Teste, o item não foi identificado, mas já pode ser equipado, Feche e "
             "reabra sua ficha para usá-lo!|"},
-        {3, "|MSG|Infelismente não ouve progresso sua tentativa de identificar seu item, converse com o mestre e tente "
+        {3, "|MSG|Infelizmente não houve progresso na sua tentativa de identificar seu item, converse com o mestre e tente "
             "novamente quando ele autorizar.|"},
     };
     for (const auto &c : casos) {

@@ -192,7 +192,7 @@ TEST(TesteRecebido, EscapeArtistAskedOnlyWhenStrictlyGreater)
     EXPECT_EQ(m.bonus, 5 + 2 + 0);
     EXPECT_EQ(m.arteDaFuga, 11);
     EXPECT_EQ(PerguntaArteDaFuga(S("Ana"), 11, S("Imobilizar"), 7),
-              S("O Bônus de Arte da Fulga (11) de Ana é maior que o valor de Imobilizar(7\r Deseja usar o valo de Arte da Fulga?"));
+              S("O Bônus de Arte da Fuga (11) de Ana é maior que o valor de Imobilizar(7\r Deseja usar o valor de Arte da Fuga?"));
 }
 
 TEST(TesteRecebido, RerollSourcesInCaptionOrder)
@@ -311,7 +311,7 @@ TEST(TesteRecebido, SetUpPanels)
     m = MontaTeste(id, c);
     EXPECT_TRUE(m.modo2);
     EXPECT_EQ(m.opcoes[2], QString());
-    EXPECT_TRUE(m.alerta.startsWith(S("Caso o Jogador tenha pedido a um NPC para conjurar Detectar Magia")));
+    EXPECT_TRUE(m.alerta.startsWith(S("Caso o Jogador tenha pedido a um PDM para conjurar Detectar Magia")));
     EXPECT_TRUE(m.alerta.endsWith(S("A infusão deve ser bebida antes da conjuração.")));
 }
 

@@ -575,7 +575,7 @@ TEST_F(CanalMestreTest, AnIdentificationRequestAsksTheMastersVerdict)
                 "Testes Realizados:\rPerícia Conhecimento Arcano: 18\rPerícia Procurar: 7\r"));
     EXPECT_EQ(veredito->sucesso, S("Sucesso (Identificar o Item)"));
     EXPECT_EQ(veredito->parcial, S("Insuficiente mas já pode usar"));
-    EXPECT_EQ(veredito->fracasso, S("Fracasso e NÃO podera usa-lo"));
+    EXPECT_EQ(veredito->fracasso, S("Fracasso e NÃO poderá usá-lo"));
     EXPECT_TRUE(Sessao().vCallDano.startsWith("|IDT|"));
     EXPECT_FALSE(Sessao().FormReady);
 

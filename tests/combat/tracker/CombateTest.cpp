@@ -53,7 +53,8 @@ protected:
             },
             [this] {
                 if (falhaGrava) {
-                    Uteis::AppendError(QStringLiteral("GravaINI: servidor fora do ar"));
+                    Uteis::AppendError(QStringLiteral("Uteis.GravaINI - GravaINI: servidor fora do ar"));
+                    Uteis::FalhaGravacao() = QStringLiteral("servidor fora do ar");
                     return false;
                 }
                 ++gravacoes;
@@ -251,6 +252,7 @@ TEST_F(CombateTest, FailedRemovalLeavesTheGridAndSaysWhy)
     EXPECT_EQ(grade.Linhas(), antes);
     EXPECT_EQ(EstadoCombate().contador, 4);
     EXPECT_TRUE(erro.contains(QStringLiteral("servidor fora do ar"))) << erro.toStdString();
+    EXPECT_FALSE(erro.contains(QStringLiteral("GravaINI"))) << "the user is not shown the program's routine names";
     EXPECT_FALSE(Combate::RemoveCombatente(grade, 0)) << "no combatant row selected";
 }
 

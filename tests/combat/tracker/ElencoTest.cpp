@@ -319,7 +319,7 @@ TEST_F(ElencoTest, PreparedCreaturesNamedLabelledAndDescribed)
         QString nome, rotulo, nv, ini, id;
     } linhas[] = {
         {1, "Grum_Orc_3", "PDM_03", "Orc(DV:1)(ND: 1)", "+0", "1"},
-        {2, "Ogro_4", "PDM_04", "Ranger(ND: 4)", "-1", "2"},
+        {2, "Ogro_4", "PDM_04", "Ranger(ND: 3)", "-1", "2"},
         {3, "Kobold_5", "PDM_05", "(DV:)(ND: )", "+", "3"},
         {4, "_6", "PDM_06", "(DV:)(ND: )", "+", "5"},
     };

@@ -197,7 +197,7 @@ TEST_F(FerramentasMestreTest, TheHandOverIsRefusedBeforeAnythingIsAsked)
     };
     const Caso casos[] = {
         {"nenhum jogador", aria, std::nullopt,
-         QStringLiteral("Defina o Jogador que irá controlar o personagem temporáriamente no combobox ao lado!")},
+         QStringLiteral("Defina o Jogador que irá controlar o personagem temporariamente na lista ao lado!")},
         {"uma criatura", orc, bran, QStringLiteral("Jogadores podem controlar apenas Personagens ou PDMs")},
         {"o próprio jogador", aria, dono,
          QStringLiteral("Não é Necessário enviar o controle deste personagem a seu próprio jogador!")},

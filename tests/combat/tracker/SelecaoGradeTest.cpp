@@ -95,8 +95,8 @@ TEST_F(SelecaoGradeTest, TheSideQuestionAndItsAnswerFollowTheCombatantThroughARe
     linha(QStringLiteral("Orc"), QStringLiteral("PDM"), QStringLiteral("4"), QStringLiteral("Inimigo"), 2);
 
     const auto q = SelecaoGrade::PerguntaLado(grade, lobo);
-    EXPECT_EQ(q.texto, QStringLiteral("Defnir Lobo como Inimigo?"));
-    EXPECT_EQ(SelecaoGrade::PerguntaLado(grade, 2).texto, QStringLiteral("Defnir Orc como Aliado?"));
+    EXPECT_EQ(q.texto, QStringLiteral("Definir Lobo como Inimigo?"));
+    EXPECT_EQ(SelecaoGrade::PerguntaLado(grade, 2).texto, QStringLiteral("Definir Orc como Aliado?"));
 
     // The rows change places before the answer.
     QVector<QStringList> l = grade.Linhas();

@@ -356,7 +356,7 @@ TEST_F(TurnosTest, ForcingBackwardsAsksAndForcesTheRowAskedAbout)
     monta({{"A", "S", "20"}, {"B", "S", "15"}, {"C", "S", "10"}}, 3, 2);
     grade.SetSelecionada(1);
     turnos.BtnFrcTurClick();
-    EXPECT_EQ(eventos, QStringList({"pergunta:196:1:Registrar o ínício de um novo Turno?"}));
+    EXPECT_EQ(eventos, QStringList({"pergunta:196:1:Registrar o início de um novo Turno?"}));
     EXPECT_TRUE(logs.isEmpty());
 
     // Before the answer A's initiative falls and the grid is sorted again.
@@ -400,7 +400,7 @@ TEST_F(TurnosTest, CleanUpAsksOnlyWithCombatantsAndWarnsWhileRunning)
         QString pergunta;
     } casos[] = {
         {2, true,
-         "pergunta:193::Ao Limpar o Grid não será mais posível voltar a esta guia para distribuir o XP e "
+         "pergunta:193::Ao Limpar o Grid não será mais possível voltar a esta guia para distribuir o XP e "
          "Recompensas.\rContinuar e limpar mesmo assim?"},
         {2, false, "pergunta:193::Confirma limpar a guia de iniciativas?"},
         {0, true, ""},

@@ -207,7 +207,7 @@ TEST_F(CanalMestreServidor, APlayerActsOnlyOnWhatIsHis)
     EXPECT_TRUE(vereditos[0].descricao.startsWith(
         QStringLiteral("Aria deseja identificar o item Anel da Proteção +1, visto por ele como \"Anel dourado\".")))
         << vereditos[0].descricao.toStdString();
-    EXPECT_EQ(vereditos[0].fracasso, QStringLiteral("Fracasso e NÃO podera usa-lo"));
+    EXPECT_EQ(vereditos[0].fracasso, QStringLiteral("Fracasso e NÃO poderá usá-lo"));
     Sessao().vCallDano.clear();
 
     Envia(world->tJog2, "|VTT|POS|0|3|4|||<TPINI>PDJ_" + P1 + "</TPINI>");

@@ -180,7 +180,7 @@ TEST_F(ClimaRolagensTest, TheDayIsShownLoggedStoredAndSurvivesReopeningTheCampai
     EXPECT_TRUE(FrmRolagens->LayReabrir->isEnabled());
     FrmRolagens->BtnReabre->click();
     ASSERT_EQ(paginas.size(), 2);
-    EXPECT_TRUE(paginas[1].contains(u8("Data na Hístória: ")));
+    EXPECT_TRUE(paginas[1].contains(u8("Data na História: ")));
     EXPECT_FALSE(paginas[1].contains(u8("Acontecimento do Dia")));
     EXPECT_FALSE(FrmRolagens->isVisible());
 }

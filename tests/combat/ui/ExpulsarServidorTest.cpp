@@ -216,10 +216,10 @@ TEST_F(ExpulsarServidor, NoUsesLeftAsksOnceAndSimRollsBelowZeroWithAWarning)
     }
     EXPECT_EQ(dialogos.perguntas.size(), 1) << "asked once";
     EXPECT_EQ(guardado(), "-1");
-    EXPECT_TRUE(Sessao().vLogTurno.contains(u8("#Atenção# Expulsar ou Fascinar Mortos-Vivos usado além do limíte diário")));
+    EXPECT_TRUE(Sessao().vLogTurno.contains(u8("#Atenção# Expulsar ou Fascinar Mortos-Vivos usado além do limite diário")));
     const QStringList m = mensagensDoMestre();
     ASSERT_EQ(m.size(), 2);
-    EXPECT_EQ(m[0], u8("#Atenção# Expulsar ou Fascinar Mortos-Vivos usado por Aria além do limíte diário"));
+    EXPECT_EQ(m[0], u8("#Atenção# Expulsar ou Fascinar Mortos-Vivos usado por Aria além do limite diário"));
     EXPECT_TRUE(m[1].startsWith("Aria executou uma ")) << m[1].toStdString();
 }
 

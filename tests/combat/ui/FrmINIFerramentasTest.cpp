@@ -198,7 +198,7 @@ TEST_F(FrmINIFerramentasTest, TheNamesPanelDrawsWritesAtTheCaretAndRecordsBeside
     f->GridNPCs->clearSelection();
     f->GridNPCs->setCurrentCell(-1, -1);
     f->BtnNpcAnota->click();
-    EXPECT_EQ(Responde(), QStringLiteral("Selecione algum NPC acima"));
+    EXPECT_EQ(Responde(), QStringLiteral("Selecione algum PDM acima"));
     f->BtnCloseNm->click();
     EXPECT_FALSE(f->PNome->isVisible());
 }
@@ -268,7 +268,7 @@ TEST_F(FrmINIFerramentasTest, TheHandOverIsGrantedByTheServerAndReachesThePlayer
     Mostra(f, aria);
     f->BtnControl->click();
     EXPECT_EQ(Responde(),
-              QStringLiteral("Defina o Jogador que irá controlar o personagem temporáriamente no combobox ao lado!"));
+              QStringLiteral("Defina o Jogador que irá controlar o personagem temporariamente na lista ao lado!"));
     f->CmbControl->setCurrentIndex(1); // Jogador Dois|Bran
     Mostra(f, orc);
     f->BtnControl->click();

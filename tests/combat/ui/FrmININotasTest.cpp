@@ -376,12 +376,12 @@ TEST_F(FrmININotasTest, PicturesAndAppearancesFollowTheChainAndTheNamingOption)
     const int orc = 2;
     f->grade.SetCell(C::QrMonstro, orc, QStringLiteral("<MONSTRO>Orc</MONSTRO><IDENTIFICAR> Orc </IDENTIFICAR>"));
     f->BtnSendApClick();
-    EXPECT_EQ(Responde(), QStringLiteral("Não há uma Aparencia definida para essa Criatura"));
+    EXPECT_EQ(Responde(), QStringLiteral("Não há uma Aparência definida para essa Criatura"));
     f->grade.SetCell(C::QrMonstro, orc,
                      QStringLiteral("<MONSTRO>Orc</MONSTRO><IDENTIFICAR>Um brutamontes | verde</IDENTIFICAR>"));
     Escolhe(f->CmbImgs, QStringLiteral("Todos"));
     f->BtnSendApClick();
-    EXPECT_EQ(Responde(), QStringLiteral("Aparencia enviada para todos"));
+    EXPECT_EQ(Responde(), QStringLiteral("Aparência enviada para todos"));
     EXPECT_EQ(Recebe(world->tJog2, p2).Palavras(), QStringList({"ALL", "MSG", "Um brutamontes | verde"}));
     world->server.sql("DELETE FROM campanha.personagem WHERE TP = 'PDM'");
 }

@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace test;
@@ -166,14 +168,14 @@ TEST_F(FrmINISelecaoTest, AClickShowsTheStatBlockOnceAndTheSideQuestionFollowsIt
 
     // "Não" changes nothing.
     Clica(f, C::Aliados, orc);
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Defnir Orc_Orc_1 como Aliado?"));
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Definir Orc_Orc_1 como Aliado?"));
     dialogo->Btn03Click();
     EXPECT_EQ(f->grade.Cell(C::Aliados, orc), QStringLiteral("Inimigo"));
 
     // Asked about the wolf; the header re-sorts the grid before the answer.
     const int lobo = Linha(f, QStringLiteral("Lobo"));
     Clica(f, C::Aliados, lobo);
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Defnir Lobo como Inimigo?"));
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Definir Lobo como Inimigo?"));
     f->grade.SetCell(C::INI, lobo, QStringLiteral("25"));
     Clica(f, C::INI, lobo); // a combatant's cell only selects it
     EXPECT_EQ(Linha(f, QStringLiteral("Lobo")), lobo);
@@ -184,6 +186,26 @@ TEST_F(FrmINISelecaoTest, AClickShowsTheStatBlockOnceAndTheSideQuestionFollowsIt
     EXPECT_EQ(f->grade.Cell(C::Aliados, Linha(f, QStringLiteral("Aria"))), QStringLiteral("Aliado"));
     EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDM"), QStringLiteral("PDJ_31_Lobo")),
               QStringLiteral("Inimigo"));
+}
+
+TEST_F(FrmINISelecaoTest, TheStatBlockShownFollowsItsCombatantsHitPoints)
+{
+    Guarda(kCombate);
+    TFrmINI *f = Abrir();
+    const int orc = Linha(f, QStringLiteral("Orc_Orc_1"));
+    Clica(f, C::Nome, orc);
+    ASSERT_TRUE(Pagina(f).contains(QStringLiteral("10/10"))) << Pagina(f).toStdString();
+
+    // The master types the creature's hit points in the grid: the page shows them at once.
+    ASSERT_TRUE(f->grade.setData(f->grade.index(orc, C::PV), QStringLiteral("4/10"), Qt::EditRole));
+    f->GridEditingDone(C::PV, orc);
+    QTRY_VERIFY2(Pagina(f).contains(QStringLiteral("4/10")), qPrintable(Pagina(f)));
+    EXPECT_FALSE(Pagina(f).contains(QStringLiteral("10/10")));
+    EXPECT_EQ(Linha(f, QStringLiteral("Orc_Orc_1")), orc) << "the selection stays where it was";
+
+    // Another combatant's change leaves the page shown alone.
+    f->grade.SetCell(C::PV, Linha(f, QStringLiteral("Aria")), QStringLiteral("3/10"));
+    EXPECT_FALSE(f->TBloco->isActive());
 }
 
 TEST_F(FrmINISelecaoTest, ListarAlertsOnlyWhenTheCombatantLeavesTheTargets)

@@ -271,7 +271,7 @@ TEST_F(FrmINITest, RosterLists)
     EXPECT_EQ(Lista(f), QStringList({"Fang (Lobo)"})) << "a key without a value is skipped";
     f->GridPDM->setCurrentCell(0, 1);
     f->BtnDelAliClick();
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Confirma Escluir o Aliado da Lista de Iniciativas"));
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Confirma Excluir o Aliado da Lista de Iniciativas"));
     dialogo->Btn01Click(); // "Sim"
     EXPECT_EQ(Lista(f), QStringList()) << "the list is read again from the stored document";
     EXPECT_EQ(Guardado().find("PDJ_1_Lobo="), std::string::npos);
@@ -349,13 +349,15 @@ TEST_F(FrmINITest, AFailedSaveOnClosingIsReportedAndTheGridKept)
     const auto linhas = f->grade.Linhas();
     const auto grava = ServicosCombate().GravaINI;
     ServicosCombate().GravaINI = [] {
-        Uteis::AppendError(QStringLiteral("GravaINI: servidor fora do ar"));
+        Uteis::AppendError(QStringLiteral("Uteis.GravaINI - GravaINI: servidor fora do ar"));
+        Uteis::FalhaGravacao() = QStringLiteral("servidor fora do ar");
         return false;
     };
     Fechar();
     ServicosCombate().GravaINI = grava;
     EXPECT_TRUE(Avisos(dialogo).contains(QStringLiteral("não foi gravado"))) << Avisos(dialogo).toStdString();
     EXPECT_TRUE(Avisos(dialogo).contains(QStringLiteral("servidor fora do ar")));
+    EXPECT_FALSE(Avisos(dialogo).contains(QStringLiteral("GravaINI"))) << "no routine names in the dialog";
 
     f = Abrir();
     EXPECT_EQ(f->grade.Linhas(), linhas) << "reopening shows the unsaved grid, not the older stored combat";

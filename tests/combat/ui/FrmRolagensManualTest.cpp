@@ -168,9 +168,9 @@ TEST_F(FrmRolagensManualTest, ManualChecksStopBeforeRolling)
     };
     const Caso casos[] = {
         {"21", "", "Outros:", "O valor máximo de um dado deve ser 20!", true},
-        {"", "", "Outros:", "Preecha o valor tirado no D20", false},
+        {"", "", "Outros:", "Preencha o valor tirado no D20", false},
         {"-3", "", "Outros:", "O valor do D20 deve ser de 1 a 20!", false},
-        {"10", "", "Dano:", "Preecha o valor tirado na rolagem dos dados de dano", false},
+        {"10", "", "Dano:", "Preencha o valor tirado na rolagem dos dados de dano", false},
     };
     for (const Caso &c : casos) {
         perguntas.textos.clear();

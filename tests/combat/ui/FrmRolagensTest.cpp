@@ -25,6 +25,7 @@
 #include "Trace.h"
 #include "VizinhosRolagem.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QBuffer>
 #include <QDir>
@@ -426,6 +428,47 @@ TEST_F(FrmRolagensTest, ATargetsDescriptionShowsAsTextAndOnlyWebPicturesAreAsked
     EXPECT_FALSE(FrmRolagens->LayBot->isHidden());
     FrmRolagens->RbAlvAll->setChecked(true);
     EXPECT_EQ(Linhas(), QStringList({QString::fromUtf8("»Aria"), "Bran", "Outros/Objetos"}));
+}
+
+TEST_F(FrmRolagensTest, ChoosingATargetMovesNoControlAndNoOutlineCrossesTheForm)
+{
+    world->server.sql("UPDATE campanha.personagem SET RESUMO = 'Guarda da ponte' WHERE ID = " + world->s(world->per2));
+    ComoJogador(world->tJog1, world->jog1);
+    Ficha({}, QString());
+    const int temaAntes = Sessao().vTema;
+    for (int tema : {1, 2}) {
+        SCOPED_TRACE(tema);
+        Sessao().vTema = tema;
+        DadosUi::AbrirDaFicha();
+        Preparar();
+        FrmRolagens->RbAlvAll->setChecked(true);
+        FrmRolagens->TResizeTimer();
+        QApplication::processEvents();
+        // The themes outline named frames with a radius of half their height; no frame
+        // holding the form's panels may get one.
+        static const QRegularExpression raio(QStringLiteral("border-radius: *(\\d+)px"));
+        for (QWidget *w : FrmRolagens->findChildren<QWidget *>()) {
+            const auto m = raio.match(w->styleSheet());
+            if (m.hasMatch())
+                EXPECT_LE(m.captured(1).toInt(), 40) << w->objectName().toStdString();
+        }
+        const auto lugares = [] {
+            QList<QRect> r;
+            for (QWidget *w : QList<QWidget *>{FrmRolagens->BtnSort, FrmRolagens->BtnLimpSort, FrmRolagens->EdtAc,
+                                               FrmRolagens->LayDados, FrmRolagens->BtnCategorias.first()})
+                r << QRect(w->mapTo(FrmRolagens, QPoint()), w->size());
+            return r;
+        };
+        const QList<QRect> antes = lugares();
+        FrmRolagens->GridPlaysCellClick(1, Linha("Bran"));
+        ASSERT_FALSE(FrmRolagens->WBImagem->isHidden());
+        QApplication::processEvents();
+        FrmRolagens->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_EQ(lugares(), antes);
+        FrmRolagens->close();
+    }
+    Sessao().vTema = temaAntes;
 }
 
 TEST_F(FrmRolagensTest, AnOutsiderGetsNeitherTheCampaignsCharactersNorTheirDescriptions)

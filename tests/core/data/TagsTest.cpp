@@ -35,9 +35,20 @@ TEST(Tags, GetTag)
         {"<A>a<b>c</A>", "A", "a<b>c"},       // values are not escaped
         {"<A>1</A>2</A>", "A", "1"},          // a value holding its closing tag is cut short
         {"", "A", ""},
+        {"<AB>1</AB><A>2</A>", "A", "2"},     // a longer name sharing the start is another tag
+        {"<A>1</A", "A", ""},
+        {"<<A>>1</A>>", "A", ">1"},
+        {"<A></A>", "A", ""},
+        {"x<A>é</A>", "A", "é"},
     };
-    for (const auto &c : casos)
+    for (const auto &c : casos) {
         EXPECT_EQ(GetTag(c.texto, c.tag), QString::fromUtf8(c.esperado)) << c.texto << " / " << c.tag;
+        // The row reader answers a column of a row as GetTag answers it of the row's text.
+        RecordReader r(QStringLiteral("<Reg_0001>") + QString::fromUtf8(c.texto) +
+                       QStringLiteral("</Reg_0001>     \r"));
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(r.value(QString::fromUtf8(c.tag)), QString::fromUtf8(c.esperado)) << c.texto << " / " << c.tag;
+    }
 }
 
 TEST(Tags, SetTag)

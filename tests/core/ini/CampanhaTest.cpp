@@ -107,7 +107,7 @@ TEST_F(LerConfTest, NewCampaignDocumentReadsAsTheResetValues)
         "* Nível Inicial: 1, NEP até 20\r* Atributos: Padrão (LdJ)\r* PV por Nível: Padrão\r"
         "* Recursos Iniciais: Conjuntos Iniciais\r* Iniciativa: \r     - Aliados agem junto com PDJ\r"
         "     - Iniciativas em 2 Blocos, pela média (PDMs x PDJs)\r"
-        "* Sucessos Decisivos e Falhas Criticas: \r"
+        "* Sucessos Decisivos e Falhas Críticas: \r"
         "     - Acerto: 20 Sempre Acerta e 1 sempre erra | Testes: 20 Vale 30 e 1 vale -10\r"
         "* Efeitos de Dano: \r* Variações para Morrendo: \r     - Até -9 (Normal)\r"
         "* Conhecimento do Jogador e Metajogo: \r     - Mapa da Campanha: Acessível e Igual pra Todos\r"
@@ -196,7 +196,7 @@ TEST_F(LerConfTest, DamageEffectsOrderAndTraitsLine)
     LerConf();
     const QString r = Campanha().vResumoRegras;
     EXPECT_TRUE(r.contains(QStringLiteral("* PV por Nível: Média\r2 Características e 1 Defeitos.\r")));
-    EXPECT_TRUE(r.contains(QStringLiteral("* Efeitos de Dano: \r     - Arduido ao tomar dano maior que a metade do PV "
+    EXPECT_TRUE(r.contains(QStringLiteral("* Efeitos de Dano: \r     - Aturdido ao tomar dano maior que a metade do PV "
                                           "atual\r     - Variação Acerto de Raspão, se Acerto = CA causa apenas "
                                           "metade do dano\r* Dano ou Consequência\r* Variações para Morrendo: ")));
     EXPECT_TRUE(r.contains(QStringLiteral("Campanha para Até 5 Jogadores")));

@@ -51,16 +51,6 @@ public:
             out.insert(c, rows[tabela][id].value(c));
         return out;
     }
-    bool gravar(const QString &tabela, const QString &coluna, qint64 id, const QString &texto) override
-    {
-        if (falhaGravar)
-            throw std::runtime_error("tempo esgotado");
-        if (naoGrava)
-            return false;
-        ++gravacoes;
-        rows[tabela][id][coluna] = texto;
-        return true;
-    }
     // The server's AlterarDocumento: the changes replayed on the row's document as it is.
     QList<QList<IniOperacao>> enviadas;
     QString alterarDocumento(const QString &documento, qint64 id, const QList<IniOperacao> &ops) override

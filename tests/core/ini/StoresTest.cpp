@@ -5,8 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <pwd.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace Uteis;
@@ -255,7 +256,7 @@ TEST_F(Savers, APrivateCombatCopySavesOnlyIntoItsOwnCampaign)
     EXPECT_EQ(fake->col(C, 13, "INICIATIVAS"), QStringLiteral("[Iniciativas]\r\nRodada=9\r\n\r\n"));
 }
 
-TEST_F(Savers, CombatTrackerGuardNeedsTheMarkerNotALength)
+TEST_F(Savers, CombatTrackerGuardRefusesOnlyAnEmptiedStore)
 {
     Sessao().vID_CMP = "12";
     fake->poe(C, 12, "INICIATIVAS", "");
@@ -267,15 +268,19 @@ TEST_F(Savers, CombatTrackerGuardNeedsTheMarkerNotALength)
     Sessao().CallingFormName = "FrmINI";
     EXPECT_FALSE(GravaINI()) << "a long document without the tracker's marker was emptied and refilled under it";
     ASSERT_EQ(alertas.size(), 1);
-    EXPECT_EQ(alertas[0], QStringLiteral("Erro ao gravar campanha.INICIATIVAS\rO arquivo esta com %1 caracteres.\r"
-                                         "Procedimento: Uteis.GravaINI\rProcedimento Anterior: Uteis.GravaINI"
-                                         "O Arquivo NÂO foi Salvo!")
-                              .arg(tamanho));
+    EXPECT_TRUE(alertas[0].startsWith("O combate NÃO foi salvo no servidor")) << alertas[0].toStdString();
+    EXPECT_EQ(FalhaGravacao(), alertas[0]);
+    for (const QString &dialogo : {alertas[0], FalhaGravacao()})
+        EXPECT_FALSE(dialogo.contains("Uteis.") || dialogo.contains("GravaINI") || dialogo.contains("Procedimento"))
+            << "the user is not shown the program's routine names: " << dialogo.toStdString();
+    EXPECT_TRUE(ErrorBuffer().contains(QStringLiteral("GravaINI: campanha.INICIATIVAS recusado com %1 caracteres").arg(tamanho)))
+        << "the log keeps where it happened";
     EXPECT_EQ(fake->gravacoes, 0);
     EXPECT_EQ(MemIniOp(Doc::Ini, "L", "Geral", "Rodada"), "3");
 
     Sessao().CallingFormName = "FrmCampanha";
     EXPECT_TRUE(GravaINI()) << "from any other form the marker is not asked for";
+    EXPECT_TRUE(FalhaGravacao().isEmpty()) << "a save that wrote leaves no reason behind";
 
     // An emptied combat is short, and is saved all the same.
     Sessao().CallingFormName = "FrmINI";
@@ -283,6 +288,33 @@ TEST_F(Savers, CombatTrackerGuardNeedsTheMarkerNotALength)
     ASSERT_LT(ini.doc.text().size(), 200);
     EXPECT_TRUE(GravaINI());
     EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), ini.doc.text());
+}
+
+TEST_F(Savers, TheTrackerSavesTheCombatItLoadedAgainWithoutItsMarker)
+{
+    // A new campaign's combat has never been saved: the marker the tracker wrote on opening
+    // lives only in memory, and the tracker loads the combat again before adding anyone.
+    Sessao().vID_CMP = "12";
+    fake->poe(C, 12, "INICIATIVAS", "");
+    ASSERT_TRUE(LerINI());
+    MemIniOp(Doc::Ini, "G", "Geral", "Seguranca", "Marcador de Segurança");
+    ASSERT_TRUE(LerINI());
+    ASSERT_TRUE(MemIniOp(Doc::Ini, "L", "Geral", "Seguranca").isEmpty());
+    MemIniOp(Doc::Ini, "G", "Iniciativas", "Personagens", "1");
+    MemIniOp(Doc::Ini, "G", "Iniciativas", "INI_01", "Aria|15|");
+
+    Sessao().CallingFormName = "FrmINI";
+    EXPECT_TRUE(GravaINI()) << FalhaGravacao().toStdString();
+    EXPECT_TRUE(alertas.isEmpty());
+    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), "[Iniciativas]\r\nPersonagens=1\r\nINI_01=Aria|15|\r\n\r\n");
+
+    // The store emptied under the tracker is still refused, whatever it was loaded from before.
+    LimpaCamp();
+    Sessao().vID_CMP = "12";
+    Sessao().CallingFormName = "FrmINI";
+    MemIniOp(Doc::Ini, "G", "Iniciativas", "Personagens", "0");
+    EXPECT_FALSE(GravaINI());
+    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), "[Iniciativas]\r\nPersonagens=1\r\nINI_01=Aria|15|\r\n\r\n");
 }
 
 TEST_F(Savers, TabletopGuardNeedsLengthAndMarker)
@@ -295,8 +327,9 @@ TEST_F(Savers, TabletopGuardNeedsLengthAndMarker)
     ASSERT_GT(vtt.doc.text().size(), 5000);
     EXPECT_FALSE(GravaVTT());
     ASSERT_EQ(alertas.size(), 1);
-    EXPECT_TRUE(alertas[0].startsWith(
-        QStringLiteral("Erro ao gravar campanha.VTT\rO arquivo esta com %1 caracteres.").arg(vtt.doc.text().size())));
+    EXPECT_TRUE(alertas[0].startsWith("O tabuleiro NÃO foi salvo no servidor")) << alertas[0].toStdString();
+    EXPECT_TRUE(ErrorBuffer().contains(
+        QStringLiteral("GravaVTT: campanha.VTT recusado com %1 caracteres").arg(vtt.doc.text().size())));
 
     vtt.doc.setValue("Geral", "Seguranca", "Marcador de Segurança");
     EXPECT_TRUE(GravaVTT());
@@ -308,17 +341,13 @@ TEST_F(Savers, TabletopGuardNeedsLengthAndMarker)
 
 TEST(FacadeDocumentStore, StatementsAndAnswers)
 {
-    QStringList selects, execs, chamadas;
+    QStringList selects, chamadas;
     QString resposta;
     QJsonValue respostaMetodo;
     FacadeDocumentStore f(
         [&](const QString &b, const QString &t, const QString &c, const QString &cond, const QString &lim) {
             selects << QStringList{b, t, c, cond, lim}.join('|');
             return resposta;
-        },
-        [&](const QString &sql) {
-            execs << sql;
-            return true;
         },
         [&](const QString &metodo, const QJsonArray &p) -> QJsonValue {
             chamadas << metodo + ':' + QString::fromUtf8(QJsonDocument(p).toJson(QJsonDocument::Compact));
@@ -332,10 +361,6 @@ TEST(FacadeDocumentStore, StatementsAndAnswers)
     EXPECT_EQ(chamadas.last(), R"(AlterarDocumento:["CONFIGS","12",["G","XPs","40","10","E","Dia","",""]])");
     respostaMetodo = QJsonValue(true);
     EXPECT_THROW(f.alterarDocumento("CONFIGS", 12, {}), std::runtime_error) << "an answer that is no text";
-
-    EXPECT_TRUE(f.gravar("personagem", "FICHA", 40, "[Persona]\r\nNome=D'Artagnan\r\n"));
-    EXPECT_EQ(execs.last(),
-              "update campanha.personagem Set FICHA = '[Persona]\r\nNome=D''Artagnan\r\n' where ID = 040");
 
     resposta = "<Reg_0001><ID_USU>3</ID_USU><CONFIGS>[Config]\r\nNome=<x></CONFIGS></Reg_0001>     \r";
     const auto row = f.lerLinha("campanha", {"ID_USU", "CONFIGS", "ID_MUN"}, 12);
@@ -415,34 +440,38 @@ TEST_F(ConfigFile, WriteFailureReachesTheCaller)
     EXPECT_THROW(IniFileOp("../Config", "G", "Login", "Tema", "Outline"), std::runtime_error);
 }
 
-// Root reads any file, so there the check runs with an unprivileged user's rights: the
-// folder stays writable to him, so only the refusal keeps the unreadable file.
-class ConfigFileComoUsuario {
+// Root reads any file through its right to override permissions. The check sets that
+// right aside on this thread (a no-op for anyone else), so the file is unreadable for root
+// too while the folder stays writable: only the refusal keeps the file.
+class ConfigFileSemLerTudo {
 public:
-    explicit ConfigFileComoUsuario(const QString &pasta)
+    ConfigFileSemLerTudo()
     {
-        if (geteuid() != 0)
-            return;
-        const passwd *pw = getpwnam("nobody");
-        if (!pw) {
-            ADD_FAILURE() << "no unprivileged user to run as";
+        if (!Caps(SYS_capget, m_antes)) {
+            ADD_FAILURE() << "could not read this thread's capabilities";
             return;
         }
-        QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
-        if (seteuid(pw->pw_uid) != 0)
-            ADD_FAILURE() << "could not run as nobody";
+        __user_cap_data_struct sem[2] = {m_antes[0], m_antes[1]};
+        sem[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+        if (!Caps(SYS_capset, sem))
+            ADD_FAILURE() << "could not set aside the right to read any file";
         else
             m_trocado = true;
     }
-    ~ConfigFileComoUsuario() { Volta(); }
+    ~ConfigFileSemLerTudo() { Volta(); }
     void Volta()
     {
-        if (m_trocado && seteuid(0) == 0)
+        if (m_trocado && Caps(SYS_capset, m_antes))
             m_trocado = false;
     }
 
 private:
+    static bool Caps(long chamada, __user_cap_data_struct *dados)
+    {
+        __user_cap_header_struct cabecalho{_LINUX_CAPABILITY_VERSION_3, 0};
+        return syscall(chamada, &cabecalho, dados) == 0;
+    }
+    __user_cap_data_struct m_antes[2] = {};
     bool m_trocado = false;
 };
 
@@ -450,14 +479,14 @@ TEST_F(ConfigFile, UnreadableFileIsNotOverwritten)
 {
     IniFileOp("Config", "G", "Login", "Nome", "guardado");
     QFile::setPermissions(path(), QFileDevice::WriteOwner);
-    ConfigFileComoUsuario usuario(dir.path());
+    ConfigFileSemLerTudo semLerTudo;
     {
         QFile probe(path());
         ASSERT_FALSE(probe.open(QIODevice::ReadOnly)) << "the file must be unreadable for the check";
     }
     EXPECT_EQ(IniFileOp("Config", "L", "Login", "Nome", "padrao"), "padrao");
     EXPECT_THROW(IniFileOp("Config", "G", "Login", "Tema", "Outline"), std::runtime_error);
-    usuario.Volta();
+    semLerTudo.Volta();
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(IniFileOp("Config", "L", "Login", "Nome"), "guardado");
 }

@@ -454,7 +454,6 @@ TEST_F(FrmMonstrosTest, PreparingMergesIntoTheStoredCombatAndNumbersNeverRepeat)
     }
     f.BtnSalvarClick();
     EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
-    EXPECT_EQ(f.Painel()->numeroPreparada, "4");
     std::string doc = Guardado();
     EXPECT_EQ(Chave(doc, "Iniciativas", "Rodada"), "5") << doc;
     EXPECT_EQ(Chave(doc, "Criaturas", "Criaturas"), "4");
@@ -486,10 +485,17 @@ TEST_F(FrmMonstrosTest, PreparingMergesIntoTheStoredCombatAndNumbersNeverRepeat)
     EXPECT_FALSE(Chave(doc, "Criaturas", "MON_5").isEmpty());
     EXPECT_EQ(Chave(doc, "Criaturas", "Criaturas"), "5");
 
-    // Saved again, the opened creature keeps its number.
+    // Opened from the prepared list and saved again, the creature keeps its number.
+    f.BtnSalvosClick();
+    f.GridCellClick(1, int(Coluna(2).indexOf("4")));
+    ASSERT_EQ(f.Painel()->numeroPreparada, "4");
+    f.EdtNome->setText("Grum Velho");
+    emit f.EdtNome->editingFinished();
     f.BtnSalvarClick();
     EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
-    EXPECT_EQ(Chave(Guardado(), "Criaturas", "Criaturas"), "5");
+    doc = Guardado();
+    EXPECT_EQ(Chave(doc, "Criaturas", "Criaturas"), "5");
+    EXPECT_EQ(Uteis::GetTag(Chave(doc, "Criaturas", "MON_4"), "NOME"), "Grum Velho");
 
     // Deleting asks first; "Sim" removes the four keys and lists again.
     f.BtnDelClick();
@@ -504,6 +510,25 @@ TEST_F(FrmMonstrosTest, PreparingMergesIntoTheStoredCombatAndNumbersNeverRepeat)
     EXPECT_TRUE(f.Painel()->numeroPreparada.isEmpty());
     EXPECT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
     EXPECT_FALSE(f.Linhas().isEmpty());
+}
+
+TEST_F(FrmMonstrosTest, EachPreparationFromTheCatalogueAddsACreature)
+{
+    // Goblin A, then Goblin B from the same catalogue entry: two creatures for the combat.
+    TFrmMonstros &f = AbreOgro();
+    for (const char *nome : {"Goblin A", "Goblin B"}) {
+        f.EdtNome->setText(nome);
+        emit f.EdtNome->editingFinished();
+        f.BtnSalvarClick();
+        EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
+    }
+    EXPECT_TRUE(f.Painel()->numeroPreparada.isEmpty());
+    const std::string doc = Guardado();
+    EXPECT_EQ(Chave(doc, "Criaturas", "Criaturas"), "2");
+    EXPECT_EQ(Uteis::GetTag(Chave(doc, "Criaturas", "MON_1"), "NOME"), "Goblin A");
+    EXPECT_EQ(Uteis::GetTag(Chave(doc, "Criaturas", "MON_2"), "NOME"), "Goblin B");
+    f.BtnSalvosClick();
+    EXPECT_EQ(Coluna(2), (QStringList{"1", "2"}));
 }
 
 TEST_F(FrmMonstrosTest, TheTrackerAddsThePreparedOgreFromItsSummary)

@@ -179,22 +179,22 @@ TEST_F(MontaLeituraTest, AutomationNoteInEachKindsWording)
     const QString sempre3 =
         QStringLiteral("Estes Modificadores Alteram talentos ou Ações, Ao Ativar verifique os resultados nos mesmos.");
     EXPECT_EQ(TextoAutomacao(Acoes, "0"), QStringLiteral("Esta Ação terá seus modificadores calculados Automaticamente no APP."));
-    EXPECT_EQ(TextoAutomacao(Acoes, "1"), QStringLiteral("Esta Ação está apenas parcialente calculada, verifique seus modificadores."));
+    EXPECT_EQ(TextoAutomacao(Acoes, "1"), QStringLiteral("Esta Ação está apenas parcialmente calculada, verifique seus modificadores."));
     EXPECT_EQ(TextoAutomacao(Acoes, "2"),
-              QStringLiteral("Esta Ãção NÂO terá seus modificadores calculados no APP, Calcule-os de forma Manual."));
+              QStringLiteral("Esta Ação NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual."));
     EXPECT_EQ(TextoAutomacao(Acoes, ""),
-              QStringLiteral("Estas Ação ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores."));
+              QStringLiteral("Esta Ação ainda NÃO foi avaliada para efeitos de cálculos automáticos de seus modificadores."));
     const QList<QPair<int, QString>> sujeitos = {{Itens, "Este Item"},       {Magias, "Esta Magia"},
                                                  {Manobras, "Esta Manobra"}, {Poderes, "Este Poder"},
                                                  {Talentos, "Este Talento"}};
     for (const auto &[tipo, sujeito] : sujeitos) {
         SCOPED_TRACE(sujeito.toStdString());
         EXPECT_EQ(TextoAutomacao(tipo, "0"), sujeito + " terá seus modificadores calculados Automaticamente no APP.");
-        EXPECT_EQ(TextoAutomacao(tipo, "1"), sujeito + " está apenas parcialente calculada, verifique seus modificadores.");
+        EXPECT_EQ(TextoAutomacao(tipo, "1"), sujeito + " está apenas parcialmente calculada, verifique seus modificadores.");
         EXPECT_EQ(TextoAutomacao(tipo, "2"),
-                  sujeito + " NÂO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
+                  sujeito + " NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
         EXPECT_EQ(TextoAutomacao(tipo, ""),
-                  sujeito + " ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores.");
+                  sujeito + " ainda NÃO foi avaliado para efeitos de cálculos automáticos de seus modificadores.");
     }
     for (int tipo : {Acoes, Itens, Magias, Manobras, Poderes, Talentos}) {
         EXPECT_EQ(TextoAutomacao(tipo, "3"), sempre3);
@@ -218,7 +218,7 @@ TEST_F(MontaLeituraTest, AutomationNoteBlock)
         const QString html = Uteis::FecharPagina();
         EXPECT_EQ(html.contains("<b><span style='font-family:\"Calisto MT\",\"serif\"'>* </span></b>"),
                   QString(valor) == "2");
-        EXPECT_EQ(html.contains("Este Talento NÂO terá"), QString(valor) == "2");
+        EXPECT_EQ(html.contains("Este Talento NÃO terá"), QString(valor) == "2");
     }
 }
 
@@ -271,12 +271,34 @@ TEST_F(MontaLeituraTest, SettingLineNamesTheSetting)
     }
 }
 
-// A kind that reads a rules table and has no page of its own would read as a blank page.
+// A kind that reads a rules table and has no page of its own would show only the common part.
 TEST_F(MontaLeituraTest, EveryKindWithARulesTableHasItsOwnPage)
 {
     for (int tipo = Acoes; tipo <= Criaturas; ++tipo)
-        if (!TabelaDoTipo(tipo).tabela.isEmpty())
+        if (!TabelaDoTipo(tipo).tabela.isEmpty()) {
             EXPECT_TRUE(TemPaginaPropria(tipo)) << tipo;
+        }
+}
+
+// A kind whose page is missing (here the deities' page taken away for the test) shows what
+// every page has.
+TEST_F(MontaLeituraTest, KindsWithoutTheirOwnPageShowTitleSourceAndDescription)
+{
+    struct SemPagina {
+        TConstrutorPagina propria = RegistrarPagina(Divindades, {});
+        ~SemPagina() { RegistrarPagina(Divindades, propria); }
+    } semPagina;
+    ASSERT_TRUE(semPagina.propria);
+    ASSERT_FALSE(TemPaginaPropria(Divindades));
+    const TTabelaTipo t = TabelaDoTipo(Divindades);
+    ASSERT_FALSE(t.tabela.isEmpty());
+    fonte.registros[t.banco + '.' + t.tabela + "|ID = 4"] =
+        FonteFalsa::Linha({{"ID_FON", "3"}, {"PAGINA", "9"}, {"DESCRICAO", "Deus do sol"}});
+    const TPaginaLida r = MontaLeitura("4", "Pelor", Divindades, 1);
+    EXPECT_TRUE(r.html.contains("Pelor"));
+    EXPECT_TRUE(r.html.contains("Livro do Jogador  <b>Pag:</b> 9"));
+    EXPECT_TRUE(r.html.contains("Deus do sol"));
+    EXPECT_EQ(r.textoLeitura, "Deus do sol");
 }
 
 TEST_F(MontaLeituraTest, RowsAreWalkedOnceSkippingBlankOnes)

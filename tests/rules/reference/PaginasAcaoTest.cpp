@@ -114,7 +114,7 @@ TEST_F(PaginasAcaoTest, ActionLines)
                          {"DESCRICAO", "<script>alert(1)</script> & mais"}, {"AUTOMACAO", "2"}});
     EXPECT_EQ(Linha(html, "Tipo: "), "Especial");
     EXPECT_EQ(Linha(html, "Tempo de Execução: "), "Ação Padrão");
-    EXPECT_EQ(Notas(html), QStringList({"é uma Penalidade (Debuf)", "Gera ataque de oportunidade",
+    EXPECT_EQ(Notas(html), QStringList({"é uma Penalidade", "Gera ataque de oportunidade",
                                         Uteis::HtmlTexto(TextoAutomacao(Acoes, "2"))}));
     EXPECT_FALSE(html.contains("<script>"));
     EXPECT_TRUE(html.contains("&lt;script&gt;alert(1)&lt;/script&gt; &amp; mais"));
@@ -122,7 +122,7 @@ TEST_F(PaginasAcaoTest, ActionLines)
     html = Acao({{"BUF_DEBUF", "B"}, {"OPORTUNIDADE", "0"}, {"AUTOMACAO", "9"}});
     EXPECT_EQ(Linha(html, "Tipo: "), "");
     EXPECT_EQ(Linha(html, "Tempo de Execução: "), "");
-    EXPECT_EQ(Notas(html), QStringList({"é um Bônua (Buf)"}));
+    EXPECT_EQ(Notas(html), QStringList({"é um Bônus"}));
 }
 
 TEST(TextoTalento, ClassBlocks)

@@ -111,7 +111,7 @@ TEST_F(PaginasCriaturaTest, TemplateLines)
         {"alignment", {{"TENDENCIAF", "Sempre"}, {"TENDENCIA1", "Caótico"}, {"TENDENCIA2", "Mau"}}, "Tendência: ",
          "Muda para Sempre Caótico e Mau"},
         {"no alignment", {{"TENDENCIAF", "Sempre"}}, "Tendência: ", "(sem linha)"},
-        {"environment keeps its word", {{"AMBIENTE", "Qualquer"}}, "Ambente: ", "Qualquer"},
+        {"environment keeps its word", {{"AMBIENTE", "Qualquer"}}, "Ambiente: ", "Qualquer"},
         {"level adjustment", {{"AJUSTENIVEL", "3"}}, "Ajuste de Nível: ", "+3"},
     };
     for (const Caso &c : casos) {
@@ -160,7 +160,7 @@ TEST_F(PaginasCriaturaTest, RaceLines)
         {"no racial levels for ID_CLA 0", {{"ID_CLA", "0"}, {"QTD_DV", "2"}}, "Dado de Vida Racial: ", "(sem linha)"},
         {"favoured class with ID_CLA 0", {{"ID_CLA", "0"}, {"ID_CLAFAV1", "5"}}, "Classe Favorecida: ", "Guerreiro"},
         {"favoured classes joined", {{"ID_CLAFAV1", "5"}, {"ID_CLAFAV2", "7"}, {"ID_CLAFAVF", "9"}},
-         "Classe Favorecida: ", "Guerreiro ou Clérigo e femeas Mago"},
+         "Classe Favorecida: ", "Guerreiro ou Clérigo e fêmeas Mago"},
         {"no favoured class without digits", {{"ID_CLAFAV1", "nenhuma"}}, "Classe Favorecida: ", "(sem linha)"},
         {"racial levels, good fortitude", com({{"BBA", "15"}, {"FORT", "12"}}), "Dado de Vida Racial: ",
          "Um Anão começa com 2 níveis de Humanoide, que fornecem 2d8 Dados de Vida, bônus base de ataque de Clérigo "

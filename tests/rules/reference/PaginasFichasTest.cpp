@@ -133,13 +133,13 @@ TEST_F(PaginasFichasTest, TraitsAndFlaws)
         const char *nome, *tipo, *fon, *usu, *edicao;
         const char *centro, *linha; // the line under the centre line; "" for none
     } casos[] = {
-        {"de um mestre", "0", "99", "31", "", "Caracteristica", "Do Mestre: |Mestre &lt;b&gt;Ana&lt;/b&gt;"},
+        {"de um mestre", "0", "99", "31", "", "Característica", "Do Mestre: |Mestre &lt;b&gt;Ana&lt;/b&gt;"},
         {"de um mestre sem conta", "1", "99", "77", "", "Defeito", "Do Mestre: |"},
         {"de um mestre, id torto", "1", " 99", "12abc", "", "Defeito", "Do Mestre: |"},
         {"de revista", "1", "40", "31", "12", "Defeito", "Fonte: |Revista do Dragão nº 12  <b>Pag:</b> 88"},
         {"sem número", "2", "40", "", "0", "Defeito", "Fonte: |Revista do Dragão  <b>Pag:</b> 88"},
-        {"número torto", "0", "3", "", "x", "Caracteristica", "Fonte: |Livro do Jogador  <b>Pag:</b> 88"},
-        {"sem fonte", "0", "0", "31", "12", "Caracteristica", ""},
+        {"número torto", "0", "3", "", "x", "Característica", "Fonte: |Livro do Jogador  <b>Pag:</b> 88"},
+        {"sem fonte", "0", "0", "31", "12", "Característica", ""},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.nome);

@@ -66,7 +66,7 @@ TEST_F(PaginasItemTest, WeaponLines)
         {"valor alto", {{"VALOR", "1500"}}, {"Valor: |1500,00 PO          Peso: 1,5Kg"}, {}},
         {"meia peça", {{"VALOR", "0.5"}}, {"Valor: |0,50 PO          Peso: 1,5Kg"}, {}},
         {"corpo a corpo", {{"BASE", "CC"}, {"DISTANCIA", " "}}, {"Base: |Corpo a Corpo"}, {}},
-        {"arremesso", {{"BASE", "AA"}, {"DISTANCIA", "3"}}, {"Base: |Ataque de Arremeço  <b>Incremento:</b> 3m"}, {}},
+        {"arremesso", {{"BASE", "AA"}, {"DISTANCIA", "3"}}, {"Base: |Ataque de Arremesso  <b>Incremento:</b> 3m"}, {}},
         {"base desconhecida", {{"BASE", "XX"}, {"DISTANCIA", ""}}, {"Base: |XX"}, {}},
         {"só material", {{"MATERIAL", "Prata Alquímica"}}, {"Material: |Prata Alquímica"}, {"Mágica: "}},
         {"só mágica", {{"MAGICO", "2"}}, {"Mágica: |+2"}, {"Material: "}},
@@ -140,7 +140,7 @@ TEST_F(PaginasItemTest, ArmourAndShieldBlock)
         EXPECT_EQ(TemRotulo(html, "Bônus Armadura: ") || TemRotulo(html, "Bônus de Escudo: "), bloco);
         EXPECT_EQ(html.contains(CampoHtml("Penalidade de Destreza: ", "-4")), bloco);
         EXPECT_EQ(html.contains(CampoHtml("Falha de Magia Arcana: ", "25%")), bloco);
-        EXPECT_EQ(html.contains(CampoHtml("Bônus Maximo de Destreza: ", "3")), bloco);
+        EXPECT_EQ(html.contains(CampoHtml("Bônus Máximo de Destreza: ", "3")), bloco);
         EXPECT_EQ(html.contains(CampoHtml("Deslocamento: ", "6m")), bloco);
     }
 }
@@ -166,7 +166,7 @@ TEST_F(PaginasItemTest, ItemLines)
          {}, {"Espaço Especial no Corpo: ", "Material Especial: ", "Habilidades Encantadas: ", "Dureza: "}},
         {"dureza", {{"DUR", "10"}, {"PV", "30"}}, {"Dureza: |10 <b>PV:</b> 30"}, {}},
         {"automação", {{"AUTOMACAO", "0"}}, {"* |Este Item terá seus modificadores calculados Automaticamente no APP."}, {}},
-        {"sem automação", {}, {"* |Este Item ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores."}, {}},
+        {"sem automação", {}, {"* |Este Item ainda NÃO foi avaliado para efeitos de cálculos automáticos de seus modificadores."}, {}},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.caso);

@@ -139,6 +139,22 @@ TEST_F(PaginasContaTest, KeyButtonFollowsNameAddressPasswordRulesAndMaskedPhone)
     EXPECT_EQ(p.BtnChaveC->toolTip(), QStringLiteral("Preencha o DDD e Celular completo."));
 }
 
+TEST_F(PaginasContaTest, SignUpMarksEveryFieldItCannotDoWithoutThePhoneIncluded)
+{
+    TPaginaCadastro p;
+    for (QLineEdit *c : {p.EdtNomeC, p.EdtEmailC, p.EdtSenhaC, p.EdtSenhaCC, p.EdtFoneC, p.EdtChave}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_TRUE(Campos::EObrigatorio(c));
+        ASSERT_TRUE(Campos::Rotulo(c));
+        EXPECT_TRUE(Campos::Rotulo(c)->text().endsWith(QStringLiteral(" *")));
+    }
+    EXPECT_EQ(Campos::Rotulo(p.EdtFoneC)->text(), QStringLiteral("DDD e Celular *"));
+    EXPECT_FALSE(Campos::EObrigatorio(p.CmbParceiro));
+    auto *legenda = p.findChild<QLabel *>(QStringLiteral("LbObrigatorios"));
+    ASSERT_TRUE(legenda);
+    EXPECT_EQ(legenda->text(), QStringLiteral("* Preenchimento obrigatório"));
+}
+
 TEST_F(PaginasContaTest, FieldChecksOnLeavingMarkTheFieldAndMaskThePhone)
 {
     TPaginaCadastro p;
@@ -228,7 +244,7 @@ TEST_F(PaginasContaTest, CompletingRegistrationSendsTheFieldsAsTypedAndSignsIn)
     p.BtnChaveCClick();
     EXPECT_EQ(p.vEmailChave, QStringLiteral("bo@example.com"));
     p.BtnConcluirClick();
-    EXPECT_TRUE(Avisos().contains(QStringLiteral("Digie a chave enviada por email no campo acima")));
+    EXPECT_TRUE(Avisos().contains(QStringLiteral("Digite a chave enviada por e-mail no campo acima")));
 
     // A confirmation that differs is refused before anything is sent.
     p.EdtChave->setText(QStringLiteral(" ab12cd "));

@@ -1,12 +1,15 @@
 // The message dialog driven offscreen: queueing, answer codes, the quantity chooser and
 // how answers reach the steps registered for them.
 
+#include "Janelas.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Respostas.h"
 #include "Sessao.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -318,4 +321,81 @@ TEST_F(MensagemTest, TextIsShownAsTypedNeverAsMarkup)
     dialogo->OK(QStringLiteral("<b>x</b><img src=\"a.png\"><a href=\"http://a.b\">c</a>\rlinha 2"));
     EXPECT_EQ(dialogo->LbPergunta->textFormat(), Qt::PlainText);
     EXPECT_EQ(Texto(), QStringLiteral("<b>x</b><img src=\"a.png\"><a href=\"http://a.b\">c</a>\nlinha 2"));
+}
+
+// Dialogs stay answerable around forms that block the rest of the program.
+class MensagemModalTest : public MensagemTest {
+protected:
+    void SetUp() override
+    {
+        MensagemTest::SetUp();
+        Sessao().vPlataforma = QStringLiteral("Windows");
+        form.setObjectName(QStringLiteral("FrmConvites"));
+        form.resize(400, 300);
+    }
+    // Closes the form as soon as it is on screen, as its user would.
+    void FecharQuandoAberto()
+    {
+        auto *t = new QTimer(&form);
+        QObject::connect(t, &QTimer::timeout, &form, [this] {
+            if (form.isVisible())
+                form.hide();
+        });
+        t->start(5);
+    }
+    QWidget form;
+};
+
+TEST_F(MensagemModalTest, ABlockingFormOpensOnlyOnceThePendingQuestionIsAnswered)
+{
+    Anotar(60, 1);
+    dialogo->Pergunta(QStringLiteral("Aceitar o convite?"), QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 60);
+    bool formAntes = true;
+    QWidget *modalAntes = nullptr;
+    QTimer::singleShot(0, dialogo, [&] {
+        formAntes = form.isVisible();
+        modalAntes = QApplication::activeModalWidget();
+        dialogo->Btn01->click();
+    });
+    FecharQuandoAberto();
+    Shell::MostrarFormulario(&form);
+    EXPECT_FALSE(formAntes);
+    EXPECT_EQ(modalAntes, dialogo);
+    EXPECT_EQ(passos, QList<int>{61});
+    EXPECT_FALSE(dialogo->isVisible());
+}
+
+TEST_F(MensagemModalTest, AMessageRaisedInsideAFormAStepOpenedCanBeAnswered)
+{
+    bool alertaNoTopo = false;
+    bool alertaRespondido = false;
+    ASSERT_TRUE(tabela.Registrar(70, 1, QStringLiteral("FrmINI"), [&](const TContextoResposta &) {
+        QTimer::singleShot(0, &form, [&] {
+            dialogo->Alerta(QStringLiteral("Falta Rodar as Iniciativas!"));
+            alertaNoTopo = dialogo->isVisible() && QApplication::activeModalWidget() == dialogo;
+            dialogo->Btn02->click();
+            alertaRespondido = !dialogo->isVisible();
+            form.hide();
+        });
+        Shell::MostrarFormulario(&form);
+    }));
+    dialogo->Pergunta(QStringLiteral("Rolar os dados?"), QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 70);
+    dialogo->Btn01->click();
+    EXPECT_TRUE(alertaNoTopo);
+    EXPECT_TRUE(alertaRespondido);
+    EXPECT_FALSE(dialogo->isVisible());
+}
+
+TEST_F(MensagemModalTest, TheNextMessageComesBackOverAModalFormShownMeanwhile)
+{
+    dialogo->Alerta(QStringLiteral("primeira"));
+    dialogo->Alerta(QStringLiteral("segunda"));
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &form);
+    dialogo->Btn02->click();
+    EXPECT_EQ(Texto(), QStringLiteral("segunda"));
+    EXPECT_EQ(QApplication::activeModalWidget(), dialogo);
+    dialogo->Btn02->click();
+    form.hide();
 }

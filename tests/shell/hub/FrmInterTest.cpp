@@ -1,11 +1,13 @@
 // The program-wide exception handler.
 
+#include "Ausencia.h"
 #include "FrmInter.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Trace.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -44,7 +46,7 @@ TEST_F(FrmInterTest, ConnectionLikeMessages)
         EXPECT_EQ(TFrmInter::MensagemDeConexao(QLatin1String(c.mensagem)), c.conexao) << c.mensagem;
 }
 
-TEST_F(FrmInterTest, HandlerRebuildsTheDataModuleAfterConnectionFailuresAndShowsOtherErrors)
+TEST_F(FrmInterTest, HandlerHandsConnectionFailuresToTheServerNoticeAndShowsOtherErrors)
 {
     TMensagem dialogo;
     Mensagem = &dialogo;
@@ -53,6 +55,9 @@ TEST_F(FrmInterTest, HandlerRebuildsTheDataModuleAfterConnectionFailuresAndShows
     Shell::Ligacoes().RecriarModulo = [&] { ++recriado; };
     Shell::Ligacoes().IsOnline = [&] { return online; };
     Uteis::ProcAtual() = QStringLiteral("TFrmCampanha.Salvar");
+    QWidget campanha;
+    campanha.show();
+    QApplication::setActiveWindow(&campanha);
 
     TFrmInter::ManipulaExcecoes(QStringLiteral("Connection closed gracefully"));
     EXPECT_EQ(recriado, 1);
@@ -60,16 +65,15 @@ TEST_F(FrmInterTest, HandlerRebuildsTheDataModuleAfterConnectionFailuresAndShows
     EXPECT_TRUE(Uteis::ErrorBuffer().startsWith(
         QStringLiteral("Procedimento: TFrmCampanha.Salvar\rConnection closed gracefully\rProcedimento Anterior: ")));
 
+    // The server gone: polls failing every half second raise no dialog at all.
     online = false;
-    TFrmInter::ManipulaExcecoes(QStringLiteral("read error"));
-    EXPECT_EQ(recriado, 2);
-    EXPECT_EQ(dialogo.LbPergunta->text(), QStringLiteral("Falha ao Conectar.\nVerifique sua Conexão com a Internet!"));
-    dialogo.Btn02->click();
-
-    Shell::Ligacoes().RecriarModulo = [] { throw std::runtime_error("porta fechada"); };
-    TFrmInter::ManipulaExcecoes(QStringLiteral("Connection refused"), QStringLiteral("ExcecoesLogin"));
-    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("ExcecoesLogin reconectar: porta fechada")));
-    dialogo.Btn02->click();
+    for (int i = 0; i < 100; ++i)
+        TFrmInter::ManipulaExcecoes(QStringLiteral("read error"));
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_TRUE(Shell::Ausencia().Ausente());
+    ASSERT_TRUE(Shell::Ausencia().Aviso());
+    EXPECT_EQ(Shell::Ausencia().Aviso()->window(), &campanha);
+    Shell::Ausencia().Reiniciar();
 
     TFrmInter::ManipulaExcecoes(QStringLiteral("Access violation"));
     EXPECT_TRUE(dialogo.isVisible());

@@ -190,7 +190,7 @@ TEST_F(HubListas, CampaignsInNameOrderCutTo50WithTheCalloutOnlyWhenEmpty)
     EXPECT_EQ(hub->Paginas->currentWidget(), hub->TabListar);
     EXPECT_EQ(hub->lbGrid->count(), 0);
     EXPECT_TRUE(hub->Tutorial->isVisible());
-    EXPECT_EQ(hub->Tutorial->text(), "Antes de começar\nAssista o TUTORIAL\ne não tenha duvidas!");
+    EXPECT_EQ(hub->Tutorial->text(), "Antes de começar\nAssista ao TUTORIAL\ne não tenha dúvidas!");
     // Shown before the page was first laid out, the callout once sat on the back button.
     QTest::qWait(50);
     EXPECT_FALSE(hub->Tutorial->geometry().intersects(hub->BtnReturn2->geometry()));

@@ -3,6 +3,7 @@
 #include "ServerHarness.h"
 #include "World.h"
 
+#include "Ausencia.h"
 #include "Contas.h"
 #include "Formularios.h"
 #include "FrmInter.h"
@@ -291,16 +292,20 @@ TEST_F(EntradaTest, DataModuleIsRebuiltWhenTheServerStopsAndTheLinkWorksWhenItIs
     mundo.server.stop();
     FrmInter->TConexao->setInterval(1);
     FrmInter->TConexao->start();
-    ASSERT_TRUE(Esperar([&] { return FrmModulo != antes; }));
+    // The probe cannot reach the server either: one notice, no dialog, and the keeper goes on.
+    ASSERT_TRUE(Esperar([] { return Shell::Ausencia().Ausente(); }));
     EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Procedimento: ")));
-    // The probe could not reach the server either: the user is told once.
-    EXPECT_TRUE(Mensagem->isVisible());
-    EXPECT_TRUE(Mensagem->LbPergunta->text().startsWith(QStringLiteral("Falha ao Conectar.")));
+    EXPECT_FALSE(Mensagem->isVisible());
+    ASSERT_TRUE(Shell::Ausencia().Aviso());
+    EXPECT_TRUE(Shell::Ausencia().Aviso()->isVisible());
     EXPECT_TRUE(FrmInter->TConexao->isActive());
-    Mensagem->hide();
 
     mundo.server.start();
     Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(mundo.server.port());
+    // The probe finds it again: a new data module, and the notice goes.
+    ASSERT_TRUE(Esperar([&] { return !Shell::Ausencia().Ausente(); }));
+    EXPECT_NE(FrmModulo, antes);
+    EXPECT_FALSE(Shell::Ausencia().Aviso());
     Uteis::ErrorBuffer().clear();
     const int antesLinhas = std::stoi(Sql("SELECT COUNT(*) FROM logins.logins"));
     // The same session token goes on working through the new module.

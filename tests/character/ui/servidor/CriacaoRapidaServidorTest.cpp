@@ -282,3 +282,34 @@ TEST_F(CriacaoRapidaServidor, TheCharacterWindowOpensTheNewCharacterOnItsLevelsW
                 talento = true;
     EXPECT_TRUE(talento);
 }
+
+TEST_F(CriacaoRapidaServidor, AFirstLevelDwarfClericWithoutTypedScoresOpensAtLevelOne)
+{
+    TFrmInter::Ganchos().AbrirPersonagem = &PersonagemUi::AbrirPersonagem;
+    TFrmCamPer::Ligacoes().MostrarHub = [this] { janela->show(); };
+    for (QLineEdit *c : {painel->EdtFor, painel->EdtDes, painel->EdtCon, painel->EdtInt, painel->EdtSab, painel->EdtCar})
+        c->clear();
+    Adiciona("Raça", "Anão");
+    Adiciona("Classe", "Clérigo", "1");
+    painel->BtnCriar->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady, 30000);
+
+    // Level 1 with the dwarf's real adjustment (none), not level 0 with the class counted twice.
+    EXPECT_EQ(FrmNiveis->EdtNV->text(), "1");
+    EXPECT_EQ(FrmNiveis->EdtNEP->text(), "1");
+    EXPECT_EQ(FrmNiveis->EdtAjuste->text(), "0");
+    EXPECT_EQ(FrmNiveis->GridCLA->rowCount(), 2);
+    // The standard scores where a cleric wants them: Wisdom first.
+    QStringList iniciais;
+    for (QLineEdit *e : FrmNiveis->EdtIni)
+        iniciais << e->text();
+    EXPECT_EQ(iniciais, (QStringList{"12", "10", "14", "8", "15", "13"}));
+
+    // A young adult dwarf: 40 + 7d6 for a cleric, never middle-aged.
+    IniDocument ficha;
+    ficha.setText(Documento("SELECT FICHA FROM campanha.personagem WHERE ID = " + NovoId()));
+    const int idade = ficha.value("Persona", "Idade").toInt();
+    EXPECT_GE(idade, 47);
+    EXPECT_LE(idade, 82);
+    EXPECT_EQ(ficha.value("Niveis", "Ajuste"), "0");
+}

@@ -187,8 +187,14 @@ TEST_F(EnviaServidor, APlayersBroadcastIsRefusedAndTheMastersGoesOut)
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "0");
     Como(world->tMestre, world->mestre, QString());
     EXPECT_NO_THROW(Uteis::SendCallBack("L", "GRP", cmp, "0", "|ALL|MSG|O mestre rolou 20|"));
-    EXPECT_EQ(world->server.scalar("SELECT COMANDO FROM campanha.callback WHERE ID_CMP = " + cmp.toStdString()),
-              "|ALL|MSG|O mestre rolou 20|");
+    // The whole table gets it: the master's poller and each player character's.
+    const auto linhas = [&](const std::string &onde) {
+        return world->server.scalar("SELECT count(*) FROM campanha.callback WHERE ID_CMP = " + cmp.toStdString()
+                                    + " AND COMANDO = '|ALL|MSG|O mestre rolou 20|'" + onde);
+    };
+    EXPECT_EQ(linhas(""), "3");
+    EXPECT_EQ(linhas(" AND DEST = 'MST'"), "1");
+    EXPECT_EQ(linhas(" AND DEST = 'PDJ' AND ID_DEST IN (" + p1.toStdString() + ", " + p2.toStdString() + ")"), "2");
 }
 
 TEST_F(EnviaServidor, ASelfHealIsStoredAndAnotherPlayersHitPointsAreNot)

@@ -76,7 +76,7 @@ TEST_F(MunicaoServidor, TheLastPieceShootsAndWarnsThatNoneIsLeftThenTheRollStops
     ASSERT_EQ(nenhuma, -1);
     const Rolagem::TDisparo parou = Rolagem::DecideMunicao(*nenhuma, QStringLiteral("Flecha"));
     EXPECT_FALSE(parou.dispara);
-    EXPECT_EQ(parou.alerta, QString::fromUtf8("Sem Flecha(s) adiquira mais ou se possui altere a quantidade Atual"
+    EXPECT_EQ(parou.alerta, QString::fromUtf8("Sem Flecha(s), adquira mais ou, se possuir, altere a quantidade atual"
                                               " no inventário de itens!"));
     EXPECT_EQ(atuais(), "0,0,30");
 }

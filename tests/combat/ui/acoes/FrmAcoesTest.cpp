@@ -145,7 +145,7 @@ TEST_F(FrmAcoesTest, SpeechCounterTargetsAndMarks)
 {
     Abre(QStringLiteral("FrmFichas"));
     form->Fala->setPlainText(QString(150, QLatin1Char('a')));
-    EXPECT_EQ(form->LbFala->text(), QStringLiteral("Mesnsagem Falada (150/100)"));
+    EXPECT_EQ(form->LbFala->text(), QStringLiteral("Mensagem Falada (150/100)"));
 
     ASSERT_EQ(form->GridPlays->rowCount(), 3); // "Todos": Arwen, Lobo, Orc
     form->GridPlaysCellClick(0);

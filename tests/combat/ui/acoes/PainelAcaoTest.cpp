@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -287,8 +288,13 @@ TEST_F(PainelAcaoTest, ConfirmStoresTheEffectAndBackOnlyHides)
     EXPECT_TRUE(d->BtnConfirma->isEnabled());
 
     d->CmbVal->setCurrentIndex(d->CmbVal->findText("2"));
+    // An effect whose rules give it no rounds lasts the rounds given here.
+    ASSERT_TRUE(d->LayRod->isVisible());
+    EXPECT_EQ(d->EdtRodadas->value(), 0);
+    d->EdtRodadas->setValue(3);
     d->BtnConfirma->click();
     ASSERT_EQ(repo->linhas.size(), 1) << alertas.join("/").toStdString() << repo->chamadas.join(",").toStdString();
+    EXPECT_EQ(repo->linhas[0].rods.toInt() - repo->linhas[0].rodada.toInt(), 3);
     EXPECT_EQ(repo->linhas[0].beneficios, "<CA>2|");
     EXPECT_EQ(repo->linhas[0].org, "TAL_36");
     EXPECT_EQ(aplicados, QStringList{"BC|TAL_36|<CA>2|"});
@@ -300,6 +306,12 @@ TEST_F(PainelAcaoTest, ConfirmStoresTheEffectAndBackOnlyHides)
     d->BtnCancela->click();
     EXPECT_FALSE(form->PSetAcao->isVisible());
     EXPECT_EQ(repo->linhas.size(), 1);
+
+    // Rules that give the rounds themselves take no rounds from the panel.
+    Entrada("Fúria", "<ROD>3|<FOR>4|", "1", "TAL_37");
+    Escolhe("1001");
+    ASSERT_TRUE(form->PSetAcao->isVisible());
+    EXPECT_FALSE(d->LayRod->isVisible());
 
     ServicoAcoes().vizinhos = antes;
     ServicoAcoes().SetRepositorio(std::make_shared<TRepositorioServidor>());

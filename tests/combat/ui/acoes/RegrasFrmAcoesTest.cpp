@@ -107,9 +107,9 @@ TEST(FrmAcoesFaixa, ThemesRadiiAndGlyphMargins)
 
 TEST(FrmAcoesFechar, CounterAndReturnRouting)
 {
-    EXPECT_EQ(RotuloFala(0), QStringLiteral("Mesnsagem Falada (0/100)"));
-    EXPECT_EQ(RotuloFala(100), QStringLiteral("Mesnsagem Falada (100/100)"));
-    EXPECT_EQ(RotuloFala(150), QStringLiteral("Mesnsagem Falada (150/100)"));
+    EXPECT_EQ(RotuloFala(0), QStringLiteral("Mensagem Falada (0/100)"));
+    EXPECT_EQ(RotuloFala(100), QStringLiteral("Mensagem Falada (100/100)"));
+    EXPECT_EQ(RotuloFala(150), QStringLiteral("Mensagem Falada (150/100)"));
 
     struct Caso {
         const char *cfn;
@@ -213,7 +213,7 @@ TEST(FrmAcoesCategorias, TagTitleAndRoot)
         {1, 1, "Ações na Rodada"},
         {2, 2, "Ações de Ataques"},
         {3, 7, "Condição / Estado"},
-        {5, 11, "Atques e Qualidades Especiais"},
+        {5, 11, "Ataques e Qualidades Especiais"},
         {6, 6, "Manipulação de Itens"},
         {7, 4, "Conjuração de Magias e HSM"},
         {8, 5, "Ações de Movimento"},

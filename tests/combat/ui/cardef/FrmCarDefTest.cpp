@@ -342,9 +342,9 @@ TEST_F(FrmCarDefTest, EdicaoChecagensEPadroes)
     };
     const Caso casos[] = {
         {"  ", "algo", false, "Descreva um nome"},
-        {"Nova", " ", false, "Descreva a Caractristica"},
+        {"Nova", " ", false, "Descreva a Característica"},
         {"Nova", "", true, "Descreva o Defeito"},
-        {"Visão Aguçada", "outra", false, "Ja exixte uma Caractristica com esse nome"},
+        {"Visão Aguçada", "outra", false, "Já existe uma Característica com esse nome"},
     };
     const std::string antes = Tabela();
     for (const Caso &c : casos) {
@@ -359,7 +359,7 @@ TEST_F(FrmCarDefTest, EdicaoChecagensEPadroes)
     EXPECT_EQ(Tabela(), antes);
     // The duplicate is told beside the name while typing, per kind: a flaw may share it.
     EXPECT_TRUE(f.LbNomeAviso->isVisibleTo(&f));
-    EXPECT_EQ(f.LbNomeAviso->text(), "Ja exixte uma Caractristica com esse nome");
+    EXPECT_EQ(f.LbNomeAviso->text(), "Já existe uma Característica com esse nome");
     f.RbEdtDef->setChecked(true);
     EXPECT_FALSE(f.LbNomeAviso->isVisibleTo(&f));
     f.BtnSalvar->click();

@@ -167,7 +167,7 @@ TEST_F(FrmTesteTest, SecretTestHidesManualEntryAndTheResultButAnswersTheTotal)
     form->EdtBon->setText(S("2"));
     Dados({5, 8});
     form->BtnSortClick();
-    EXPECT_EQ(form->LbResult->text(), S("Tampado pelo Escudo do Meste"));
+    EXPECT_EQ(form->LbResult->text(), S("Tampado pelo Escudo do Mestre"));
     EXPECT_TRUE(EstadoRolagem().teste.TstResult);  // no failure follow-up on this copy
     EXPECT_EQ(enviados, QStringList{S("|MST|RSP|<D20>7</D20><PER>7</PER><TST>Teste de Observar</TST>")});
     EXPECT_EQ(logs, QStringList{S("|<MST>Ana: Teste de Observar:  D20 +2 = 7 D20: 5+2 = 7 (Fracasso)</MST>")});
@@ -290,7 +290,7 @@ TEST_F(FrmTesteTest, EscapeArtistQuestionAndItsAnswer)
     Abre(S("Ataque Resistido de Agarrar"), 14, 0, S("FrmFichas"), S("|4|AGA|"));
     EXPECT_EQ(form->EdtBon->text(), S("2"));
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_TRUE(perguntas.first().startsWith(S("9:O Bônus de Arte da Fulga (6) de Ana")));
+    EXPECT_TRUE(perguntas.first().startsWith(S("9:O Bônus de Arte da Fuga (6) de Ana")));
     form->UsarArtedaFuga(6);
     EXPECT_EQ(form->EdtBon->text(), S("6"));
 }
@@ -391,7 +391,7 @@ TEST_F(FrmTesteTest, AWarbandRollsEachUnitOnceAndTheLastRollClosesTheForm)
         form->TFechaTimer();
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(BandoAtaque().bando);  // summed up once, then no longer a warband's
-    const QString resumo = S("Teste de Vontade\r2 unidades obveram sucesso e \r1 unidades falharam no teste!");
+    const QString resumo = S("Teste de Vontade\r2 unidades obtiveram sucesso e \r1 unidades falharam no teste!");
     EXPECT_EQ(logs.filter(S("unidades")), QStringList{S("|<MST>") + resumo + S("</MST>")});
     EXPECT_EQ(alertas, QStringList{resumo});
     BandoAtaque() = TBandoAtaque{};
@@ -472,7 +472,7 @@ TEST_F(FrmTesteTest, DISABLED_Capturas)
         t.TstMemo = S("Ana quer identificar Anel de Prata (visto como Anel)\rTestes: Identificar");
         t.TstOp1 = S("Sucesso (Identificar o Item)");
         t.TstOp2 = S("Insuficiente mas já pode usar");
-        t.TstOp3 = S("Fracasso e NÃO podera usa-lo");
+        t.TstOp3 = S("Fracasso e NÃO poderá usá-lo");
         Sessao().vCallDano = S("|IDT|<ID>4</ID>");
         Sessao().CallingFormName = S("FrmINI");
         form->show();

@@ -117,7 +117,7 @@ TEST_F(IdentificaServidor, EachAnswerChangesTheItemAndTellsItsOwner)
          "|MSG|Houve um pequeno progresso em seu Teste, o item não foi identificado, mas já pode ser equipado, Feche e "
          "reabra sua ficha para usá-lo!|"},
         {3, true, "Anel dourado|X",
-         "|MSG|Infelismente não ouve progresso sua tentativa de identificar seu item, converse com o mestre e tente "
+         "|MSG|Infelizmente não houve progresso na sua tentativa de identificar seu item, converse com o mestre e tente "
          "novamente quando ele autorizar.|"},
     };
     for (const auto &c : casos) {
@@ -132,7 +132,7 @@ TEST_F(IdentificaServidor, EachAnswerChangesTheItemAndTellsItsOwner)
                    .AddTag(S("PER"), outro)
                    .AddTag(S("ID"), item)
                    .Texto(),
-               S("Insuficiente mas já pode usar"), S("Fracasso e NÃO podera usa-lo"));
+               S("Insuficiente mas já pode usar"), S("Fracasso e NÃO poderá usá-lo"));
         for (QPushButton *b : form->BtnTst)
             EXPECT_FALSE(b->isHidden());
         QTest::mouseClick(form->BtnTst[c.resposta - 1], Qt::LeftButton);

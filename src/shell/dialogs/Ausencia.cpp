@@ -1,0 +1,195 @@
+#include "Ausencia.h"
+
+#include "Ligacoes.h"
+#include "Mensagem.h"
+#include "Sessao.h"
+#include "Temas.h"
+#include "Trace.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QUrl>
+
+namespace Shell {
+
+TAusencia &Ausencia()
+{
+    static TAusencia *a = new TAusencia;
+    return *a;
+}
+
+TAusencia::TAusencia()
+{
+    vSonda = new QTimer(this);
+    vSonda->setObjectName(QStringLiteral("TSonda"));
+    vSonda->setSingleShot(true);
+    vSonda->setInterval(kPrimeira);
+    connect(vSonda, &QTimer::timeout, this, &TAusencia::Sondar);
+}
+
+QString TAusencia::NomeServidor()
+{
+    const QUrl url(Sessao().vServidor);
+    const QString host = url.host();
+    return host.isEmpty() ? Sessao().vServidor : host;
+}
+
+QString TAusencia::TextoAviso(int segundos)
+{
+    return QStringLiteral("O servidor %1 não responde. Nova tentativa em %2 s.").arg(NomeServidor()).arg(segundos);
+}
+
+QString TAusencia::TextoFalhaAcao()
+{
+    return QStringLiteral("O servidor %1 não respondeu e a alteração não foi gravada.\r"
+                          "O que você preencheu continua na tela: tente de novo quando ele voltar.")
+        .arg(NomeServidor());
+}
+
+int TAusencia::Espera() const
+{
+    return vSonda->interval();
+}
+
+void TAusencia::Falhou(bool doUsuario)
+{
+    // A dropped call while the server answers its probe is a hiccup: a new module, no notice.
+    if (!vAusente && IsOnline()) {
+        Recriar();
+    } else if (!vAusente) {
+        vAusente = true;
+        vSonda->setInterval(kPrimeira);
+        vSonda->start();
+        Uteis::AppendError(QStringLiteral("Servidor sem resposta: ") + NomeServidor());
+    }
+    if (vAusente)
+        MostrarAviso();
+    if (!doUsuario || !Mensagem)
+        return;
+    // One message for the action, however many of its calls failed.
+    const QString texto = TextoFalhaAcao();
+    if (Mensagem->vExibindo && Mensagem->TextoAtual() == texto)
+        return;
+    for (const TMensagem::TEntrada &e : Mensagem->vFila)
+        if (e.texto == texto)
+            return;
+    Mensagem->Alerta(texto);
+}
+
+void TAusencia::Recriar()
+{
+    try {
+        if (const auto &recriar = Ligacoes().RecriarModulo)
+            recriar();
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TAusencia reconectar: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TAusencia::Sondar()
+{
+    vSonda->stop();
+    if (!vAusente)
+        return;
+    if (!IsOnline()) {
+        vSonda->setInterval(qMin(kMaxima, vSonda->interval() * 2));
+        vSonda->start();
+        MostrarAviso();
+        return;
+    }
+    vAusente = false;
+    vSonda->setInterval(kPrimeira);
+    Recriar();
+    EsconderAviso();
+    emit Voltou();
+}
+
+void TAusencia::Reiniciar()
+{
+    vSonda->stop();
+    vSonda->setInterval(kPrimeira);
+    vAusente = false;
+    EsconderAviso();
+}
+
+namespace {
+
+// The window the user is working in: the active one, else the last visible main window.
+QWidget *JanelaDoUsuario()
+{
+    QWidget *w = QApplication::activeWindow();
+    if (w && w != Mensagem && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
+        return w;
+    QWidget *achada = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t != Mensagem && t->isVisible() && t->windowType() == Qt::Window)
+            achada = t;
+    return achada;
+}
+
+}
+
+void TAusencia::MostrarAviso()
+{
+    QWidget *janela = JanelaDoUsuario();
+    if (!janela)
+        return;
+    if (vAviso && vJanela != janela) {
+        if (vJanela)
+            vJanela->removeEventFilter(this);
+        delete vAviso;
+    }
+    if (!vAviso) {
+        vJanela = janela;
+        auto *l = new QLabel(janela);
+        l->setObjectName(QStringLiteral("AvisoServidor"));
+        l->setProperty("nota", true);
+        l->setProperty("erro", true);
+        // Over the window's bottom edge, where a status line sits; clicks go through.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        const bool medieval = Sessao().vTema == Temas::Medieval;
+        l->setStyleSheet(QStringLiteral("QLabel#AvisoServidor { background-color: %1; color: %2;"
+                                        " border: none; border-top: 2px solid %3; padding: 4px; }")
+                             .arg(medieval ? Temas::Pergaminho.name() : Temas::Papel.name(),
+                                  medieval ? QStringLiteral("#4A2409") : QStringLiteral("#B00020"),
+                                  medieval ? Temas::Sela.name() : QStringLiteral("black")));
+        janela->installEventFilter(this);
+        vAviso = l;
+    }
+    vAviso->setText(TextoAviso(Espera() / 1000));
+    PosicionarAviso();
+    vAviso->show();
+    vAviso->raise();
+}
+
+void TAusencia::PosicionarAviso()
+{
+    if (!vAviso || !vJanela)
+        return;
+    const int altura = vAviso->sizeHint().height();
+    vAviso->setGeometry(0, vJanela->height() - altura, vJanela->width(), altura);
+}
+
+void TAusencia::EsconderAviso()
+{
+    if (vJanela)
+        vJanela->removeEventFilter(this);
+    delete vAviso;
+    vJanela = nullptr;
+}
+
+bool TAusencia::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == vJanela && (ev->type() == QEvent::Resize || ev->type() == QEvent::LayoutRequest)) {
+        PosicionarAviso();
+        if (vAviso)
+            vAviso->raise();
+    }
+    return QObject::eventFilter(obj, ev);
+}
+
+}

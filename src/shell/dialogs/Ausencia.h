@@ -1,0 +1,97 @@
+#pragma once
+// When the server stops answering. A failed call whose server does not answer the probe
+// either starts it: from then on a
+// single notice on the window the user is working in says so (no dialog per failed
+// poll), a probe asks the server again after 1, 2, 4 ... up to 30 seconds, and once it
+// answers the data module is rebuilt and the notice goes. A failure that ends something
+// the user asked for (a save) is said once with a message, and the form keeps what was
+// typed, so the same button can be pressed again later.
+
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QTimer;
+class QWidget;
+
+namespace Shell {
+
+class TAusencia : public QObject {
+    Q_OBJECT
+public:
+    TAusencia();
+
+    // A call failed because the server did not answer. `doUsuario`: it ended an action
+    // of the user's (see TAcaoUsuario).
+    void Falhou(bool doUsuario);
+    bool Ausente() const { return vAusente; }
+    // Milliseconds until the next probe.
+    int Espera() const;
+    // Asks the server now; runs by itself on the probe timer.
+    void Sondar();
+    // The notice on screen, or null.
+    QLabel *Aviso() const { return vAviso; }
+    // Back to "present" without probing (tests and a new sign-in).
+    void Reiniciar();
+
+    // Waits between probes, in milliseconds.
+    static constexpr int kPrimeira = 1000;
+    static constexpr int kMaxima = 30000;
+
+    // The server's name as the user knows it (its host).
+    static QString NomeServidor();
+    static QString TextoAviso(int segundos);
+    static QString TextoFalhaAcao();
+
+signals:
+    // The server answers again.
+    void Voltou();
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    void Recriar();
+    void MostrarAviso();
+    void PosicionarAviso();
+    void EsconderAviso();
+
+    bool vAusente = false;
+    QTimer *vSonda = nullptr;
+    QPointer<QLabel> vAviso;
+    QPointer<QWidget> vJanela;
+};
+
+TAusencia &Ausencia();
+
+// Held while the program delivers a click or a key to a form (the application object
+// holds it): a server failure under it ended something the user asked for.
+class TAcaoUsuario {
+public:
+    TAcaoUsuario() { ++Contagem(); }
+    ~TAcaoUsuario() { --Contagem(); }
+    TAcaoUsuario(const TAcaoUsuario &) = delete;
+    static bool Ativa() { return Contagem() > 0; }
+
+    // A timer or a queued call that runs inside a click's nested loop (a modal form the
+    // click opened) is no action of the user's.
+    class TPausa {
+    public:
+        TPausa() : salvo(Contagem()) { Contagem() = 0; }
+        ~TPausa() { Contagem() = salvo; }
+        TPausa(const TPausa &) = delete;
+
+    private:
+        int salvo;
+    };
+
+private:
+    static int &Contagem()
+    {
+        static int n = 0;
+        return n;
+    }
+};
+
+}

@@ -1,0 +1,199 @@
+// The program as main() starts it (Programa::Ligar and Criar) against a real tavro-server:
+// the hub, the character window and its pages handing over to one another the way a
+// player meets them, with every hook the start-up sets.
+#include "World.h"
+
+#include "ClienteServidor.h"
+#include "CopiaBancoRegras.h"
+
+#include "Consulta.h"
+
+#include "FrmCamPer.h"
+#include "FrmInter.h"
+#include "FrmNiveis.h"
+#include "FrmPersona.h"
+#include "GuiaPersonagem.h"
+#include "HubListas.h"
+#include "Mensagem.h"
+#include "Programa.h"
+#include "Sessao.h"
+#include "Trace.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace test;
+
+namespace {
+
+std::string LinhasPrograma(const std::string &texto)
+{
+    // The documents as the program stores them: CRLF lines.
+    std::string r;
+    for (char c : texto)
+        r += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return r;
+}
+
+class ProgramaServidor : public WorldSuite<ProgramaServidor> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir banco, pasta;
+
+    void SetUp() override
+    {
+        if (CopiaBancoRegras(banco).isEmpty())
+            GTEST_SKIP() << "rules database not built";
+        Server &srv = world->server;
+        const std::string per = world->s(world->per1);
+        srv.sql("UPDATE campanha.personagem SET PV = 20, RESUMO = 'NEP: 3 - Humano - Guerreiro 2 - Mago 1', FICHA = '" +
+                LinhasPrograma("[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\n"
+                               "[Raça]\nID_RAC=1\n"
+                               "[Niveis]\nXP=3000\nNível=3\nSimulado=3\nNv1=6|1|Guerreiro|10\nNv2=6|2|Guerreiro|7\n"
+                               "Nv3=8|1|Mago|3\nAtributos_Iniciais=15|14|13|12|10|8\n"
+                               "Atributos_Permantes=0|0|0|0|0|0\n") +
+                "' WHERE ID = " + per);
+        srv.sql("UPDATE campanha.campanha SET CONFIGS = '" +
+                LinhasPrograma("[Config]\nInicio=01/02/2024\n[XPTotal]\n" + per + "=3000\n") +
+                "' WHERE ID = " + world->s(world->cmp));
+        clienteservidor::Liga(banco.path(), srv.port());
+        // The rules look-ups of an earlier test read another copy of the rules database.
+        Uteis::LimpaCacheLookup();
+        Programa::Ligar();
+        Programa::Criar(QString());
+        TSessao &s = Sessao();
+        s.vPlataforma = QStringLiteral("Linux");
+        s.vToken = QString::fromStdString(world->tJog1);
+        s.vID_USU = QString::number(world->jog1);
+        s.vUsuario = QStringLiteral("Jogador Um");
+        s.vPasta = pasta.path() + '/';
+        s.vTimer = 1;
+        FrmInter->show();
+        QTRY_VERIFY_WITH_TIMEOUT(FrmInter->PrimeiroShow() && !FrmInter->TShow->isActive(), 20000);
+        FrmInter->Listas->BtnPersonaClick();
+    }
+    void TearDown() override
+    {
+        if (!world || !FrmInter)
+            return;
+        // Whatever the test left open goes first, then the program's own forms.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+        delete FrmPersona;
+        FrmPersona = nullptr;
+        delete FrmNiveis;
+        FrmNiveis = nullptr;
+        delete FrmCamPer;
+        FrmCamPer = nullptr;
+        Programa::Destruir();
+        clienteservidor::Desliga();
+    }
+
+    static QStringList Cartoes()
+    {
+        QStringList r;
+        QListWidget *l = FrmInter->Listas->lbGrid;
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->data(THubListas::PapelTexto).toString().replace('\r', " | ");
+        return r;
+    }
+    QListWidgetItem *Cartao(int64_t id) const
+    {
+        QListWidget *l = FrmInter->Listas->lbGrid;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->data(THubListas::PapelID).toString() == QString::number(id))
+                return l->item(i);
+        return nullptr;
+    }
+    // The assembly has ended on the levels page and the page is laid out.
+    static bool NaPaginaDeNiveis()
+    {
+        return QTest::qWaitFor(
+            [] {
+                return FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady && !FrmNiveis->TResize->isActive() &&
+                       FrmCamPer && !FrmCamPer->isVisible();
+            },
+            20000);
+    }
+    // What the screen shows when a step did not land where it should.
+    static std::string Tela()
+    {
+        QStringList r;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                r << w->objectName();
+        r << QStringLiteral("FormReady=%1").arg(Sessao().FormReady);
+        if (Mensagem && Mensagem->isVisible())
+            r << QStringLiteral("Mensagem: ") + Mensagem->LbPergunta->text();
+        r << QStringLiteral("Erros: ") + Uteis::ErrorBuffer().right(600);
+        return r.join(QStringLiteral(" | ")).toStdString();
+    }
+    std::string Coluna(const char *coluna) const
+    {
+        return world->server.scalar(std::string("SELECT ifnull(") + coluna +
+                                    ", '') FROM campanha.personagem WHERE ID = " + world->s(world->per1));
+    }
+};
+
+}
+
+TEST_F(ProgramaServidor, TheLevelsPageComesBackAfterCancelAndSaveAndTheHubListsTheNewLevels)
+{
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+
+    // The player opens his character from the hub and goes to the levels page.
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    FrmCamPer->BtnTop[Guia::TNIV]->click();
+    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+
+    // Cancelar reassembles the character and comes back to the page, alive.
+    FrmNiveis->EdtOut[0]->setText("2");
+    emit FrmNiveis->EdtOut[0]->textEdited("2");
+    FrmNiveis->BtnCancel->click();
+    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+    EXPECT_EQ(FrmNiveis->EdtOut[0]->text(), "0");
+    EXPECT_TRUE(FrmNiveis->LayGuia->BtnTop[Guia::TPER]->isEnabled());
+
+    // A fourth level of fighter, saved: the same.
+    FrmNiveis->EdtXPClick();
+    FrmNiveis->EdtXPAdd->setText("3000");
+    FrmNiveis->BtnAddXP->click();
+    QTRY_COMPARE_WITH_TIMEOUT(FrmNiveis->GridCLA->rowCount(), 5, 20000);
+    FrmNiveis->GridCLACellClick(4);
+    FrmNiveis->EdtCLasses->setText("Guerreiro");
+    FrmNiveis->BtnSetCla->click();
+    FrmNiveis->BtnSalvar->click();
+    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+    EXPECT_EQ(Coluna("RESUMO"), "NEP: 4 - Humano - Guerreiro 3 - Mago 1");
+
+    // Closing returns to the hub, whose card shows the new levels.
+    FrmNiveis->LayGuia->BtnClose->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmInter->isVisible(), 20000);
+    ASSERT_TRUE(Cartao(world->per1));
+    EXPECT_TRUE(Cartao(world->per1)->data(THubListas::PapelTexto).toString().contains("Guerreiro 3"))
+        << Cartoes().join('\n').toStdString();
+}
+
+TEST_F(ProgramaServidor, ANewCharacterIsOnTheHubsListWhenItsWindowCloses)
+{
+    FrmInter->Listas->BtnNovoClick();
+    FrmInter->Listas->EdtNmPer->setText("Borin");
+    FrmInter->Listas->BtnNovoPerClick();
+    // A sheet never filled in lands on the identity page.
+    QTRY_VERIFY_WITH_TIMEOUT(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady, 20000);
+    FrmPersona->LayGuia->BtnClose->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmInter->isVisible(), 20000);
+    EXPECT_TRUE(Cartoes().join('\n').contains("Borin")) << Cartoes().join('\n').toStdString();
+    EXPECT_TRUE(Cartoes().join('\n').contains("Aria"));
+}

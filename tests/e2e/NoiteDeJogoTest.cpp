@@ -1,0 +1,717 @@
+// An evening of play, as a master and a player live it: two copies of the program, each in
+// its own process through the program's own start-up, and one real tavro-server. Every
+// step clicks and types through the forms' widgets and checks what the screen shows and
+// what the server stored. The chapters run in order on the same server and copies; one
+// that stops short stops the chapters after it.
+
+#include "ArtefatoFaltando.h"
+#include "Copia.h"
+#include "ServerHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using e2e::Copia;
+
+struct TPessoa {
+    QString nome, email, senha, fone;
+};
+const TPessoa kMestre{QStringLiteral("Mestra Ana"), QStringLiteral("ana@example.com"), QStringLiteral("Dados!20"),
+                      QStringLiteral("(11)98765-4321")};
+const QString kCampanha = QStringLiteral("A Cripta do Goblin");
+const TPessoa kJogador{QStringLiteral("Bruno"), QStringLiteral("bruno@example.com"), QStringLiteral("Espada#5"),
+                       QStringLiteral("(21)91234-5678")};
+
+class NoiteDeJogo : public ::testing::Test {
+protected:
+    static inline std::unique_ptr<test::Server> servidor;
+    static inline std::unique_ptr<Copia> mestre, jogador;
+    // Where each one's story stopped short: it cannot go on past that chapter.
+    static inline std::map<std::string, std::string> parou;
+    static inline std::string faltando;
+
+    static void SetUpTestSuite()
+    {
+        faltando = e2e::FaltaArtefato().toStdString();
+        if (!QFile::exists(QString::fromStdString(test::Server::binary())))
+            faltando = "tavro-server";
+        if (!faltando.empty())
+            return;
+        servidor = std::make_unique<test::Server>();
+        mestre = std::make_unique<Copia>(QStringLiteral("mestre"), servidor->port());
+        jogador = std::make_unique<Copia>(QStringLiteral("jogador"), servidor->port());
+    }
+    static void TearDownTestSuite()
+    {
+        mestre.reset();
+        jogador.reset();
+        servidor.reset();
+    }
+    void SetUp() override
+    {
+        if (!faltando.empty()) {
+            ArtefatoFaltando(faltando.c_str());
+            GTEST_SKIP() << faltando << " was not built";
+        }
+        // TAVRO_E2E_SEGUIR=1 carries on from whatever the screens show, to see what a later
+        // chapter meets while an earlier one is still broken.
+        if (qEnvironmentVariableIsSet("TAVRO_E2E_SEGUIR"))
+            return;
+        for (const std::string &papel : Papeis())
+            if (parou.count(papel))
+                FAIL() << "the " << papel << "'s story stopped in " << parou[papel]
+                       << ": this chapter needs what it should have left";
+    }
+    // Whose story a chapter carries on: its copies' screens are where the next chapter starts.
+    static std::vector<std::string> Papeis()
+    {
+        const std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (nome.rfind("AMestra", 0) == 0 && nome.find("Jogador") == std::string::npos)
+            return {"mestre"};
+        if (nome.rfind("Ayla", 0) == 0 || nome.rfind("Thorin", 0) == 0)
+            return {"jogador"};
+        return {"mestre", "jogador"};
+    }
+    void TearDown() override
+    {
+        bool primeira = true;
+        for (const std::string &papel : Papeis())
+            primeira = primeira && !parou.count(papel);
+        if (HasFatalFailure() && primeira) {
+            for (const std::string &papel : Papeis())
+                parou[papel] = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            // What each copy had on screen, to see where the story went astray.
+            for (Copia *c : {mestre.get(), jogador.get()}) {
+                if (!c || !c->Viva())
+                    continue;
+                std::string tela;
+                for (const QString &janela : c->Janelas())
+                    tela += "\n" + janela.toStdString() + ":\n  " +
+                            c->Arvore(janela).join(QStringLiteral("\n  ")).toStdString();
+                ADD_FAILURE() << c->Nome().toStdString() << " logged: " << c->Erros().toStdString()
+                              << "\nscreen:" << tela;
+            }
+        }
+    }
+
+    // The account's id (e-mails are stored scrambled; the master signed up first).
+    static std::string IdDe(const TPessoa &p)
+    {
+        return Guardado(&p == &kMestre ? "SELECT MIN(ID) FROM logins.usuario" : "SELECT MAX(ID) FROM logins.usuario");
+    }
+
+    // What the server stored.
+    static std::string Guardado(const std::string &sql) { return servidor->scalar(sql); }
+
+    // The key the server mailed to `email` (the last one), as the user reads it in the mail.
+    static QString ChaveMandada(const QString &email)
+    {
+        QDir caixa(QString::fromStdString(servidor->dataDir()) + QStringLiteral("/outbox"));
+        QString chave;
+        for (const QString &f : caixa.entryList(QDir::Files, QDir::Time | QDir::Reversed)) {
+            QFile arq(caixa.filePath(f));
+            arq.open(QIODevice::ReadOnly);
+            const QString texto = QString::fromUtf8(arq.readAll());
+            if (!texto.contains(email, Qt::CaseInsensitive))
+                continue;
+            static const QRegularExpression re(QStringLiteral("Sua Chave de liberação é ([0-9A-Z]{6})"));
+            const auto m = re.match(texto);
+            if (m.hasMatch())
+                chave = m.captured(1);
+        }
+        return chave;
+    }
+
+    // The message on screen says `contem`; its one button closes it.
+    static testing::AssertionResult Ciente(Copia &c, const QString &contem)
+    {
+        if (auto r = c.Espera(QStringLiteral("mensagem"), {}, contem); !r)
+            return r;
+        for (const QJsonValue &b : c.Mensagem().value("botoes").toArray())
+            if (!b.toString().isEmpty())
+                return c.Responde(contem, b.toString());
+        return testing::AssertionFailure() << "a mensagem não tem botão";
+    }
+
+    static void Cadastra(Copia &c, const TPessoa &p)
+    {
+        SCOPED_TRACE(c.Nome().toStdString());
+        // The sign-in form is usable once it has looked for updates.
+        ASSERT_TRUE(c.Espera(QStringLiteral("oculto"), QStringLiteral("FrmLogin/PAguarde")));
+        ASSERT_TRUE(c.Clica(QStringLiteral("FrmLogin/BtnCadastro")));
+        ASSERT_TRUE(c.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLogin/EdtNomeC")));
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtNomeC"), p.nome));
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtEmailC"), p.email));
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtSenhaC"), p.senha));
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtSenhaCC"), p.senha));
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtFoneC"), p.fone));
+        ASSERT_TRUE(c.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmLogin/BtnChaveC")));
+        ASSERT_TRUE(c.Clica(QStringLiteral("FrmLogin/BtnChaveC")));
+        ASSERT_TRUE(Ciente(c, QStringLiteral("Chave enviada para ") + p.email));
+        const QString chave = ChaveMandada(p.email);
+        ASSERT_FALSE(chave.isEmpty()) << "no key was mailed to " << p.email.toStdString();
+        ASSERT_TRUE(c.Escreve(QStringLiteral("FrmLogin/EdtChave"), chave));
+        ASSERT_TRUE(c.Clica(QStringLiteral("FrmLogin/BtnConcluir")));
+        // The new account signs in at once and the hub greets it.
+        ASSERT_TRUE(c.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+        EXPECT_TRUE(c.Espera(QStringLiteral("contem"), QStringLiteral("FrmInter/LbBemVindo"), p.nome));
+    }
+};
+
+TEST_F(NoiteDeJogo, AMestraEOJogadorSeCadastramEEntram)
+{
+    Cadastra(*mestre, kMestre);
+    ASSERT_FALSE(HasFatalFailure());
+    Cadastra(*jogador, kJogador);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM logins.usuario"), "2");
+}
+
+TEST_F(NoiteDeJogo, AMestraCriaACampanhaComRegrasDaCasa)
+{
+    Copia &m = *mestre;
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmInter/BtnCamp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmInter/LbNovo"), QStringLiteral("Nova Campanha")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmInter/BtnNovo")));
+    // A new campaign opens on its settings.
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtNome")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtNome"), kCampanha));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Uma noite de teste")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtPDJQDT"), QStringLiteral("4")));
+    // The house rule: a natural 20 always hits and a natural 1 always misses.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/RbSucessoAuto")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCampanha/LbTopo"), kCampanha));
+    // The settings document is written after the title shows: the save has to end first.
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'"), "1");
+    EXPECT_EQ(Guardado("SELECT ID_USU FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'"),
+              IdDe(kMestre));
+    // The chosen rule is the one stored.
+    const std::string configs = Guardado("SELECT CONFIGS FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'");
+    EXPECT_NE(configs.find("SecessoFalahas=Automático"), std::string::npos) << configs;
+}
+
+TEST_F(NoiteDeJogo, ThorinNasceDaCriacaoRapida)
+{
+    Copia &j = *jogador;
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnPersona")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmInter/LbNovo"), QStringLiteral("Novo Personagem")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnNovo")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Thorin")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnExp")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/PainelCriacao/CmbAddTp")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddTp"), QStringLiteral("Raça")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAdd"), QStringLiteral("Anão")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnAdd")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddTp"), QStringLiteral("Classe")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAdd"), QStringLiteral("Clérigo")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/PainelCriacao/CmbAddNv"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnAdd")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/PainelCriacao/GridPDJ"), QStringLiteral("Clérigo")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/PainelCriacao/BtnCriar")));
+    // A level-1 dwarf cleric with scores.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtNV")));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNV")), "1");
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNEP")), "1");
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtAjuste")).trimmed().toInt(), 0);
+    for (const char *a : {"For", "Des", "Con", "Int", "Sab", "Car"})
+        EXPECT_GE(j.Le(QStringLiteral("FrmNiveis/Edt%1Niv").arg(QLatin1String(a))).toInt(), 3) << a;
+    // Closed, it is on the hub's list at once.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Thorin")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnReturn2")));
+}
+
+TEST_F(NoiteDeJogo, AMestraConvidaEOJogadorAceitaComUmPersonagemFeitoAMao)
+{
+    Copia &m = *mestre, &j = *jogador;
+    const QString idJogador =
+        QString::fromStdString(IdDe(kJogador));
+    // The player tells the master his user id; she invites him by it.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtID_PER"), idJogador));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnID_PER")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Convite enviado para o usuário Bruno")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridConvites"), kJogador.nome));
+    EXPECT_EQ(Guardado("SELECT SIT FROM campanha.convite WHERE ID_USU = " + idJogador.toStdString()), "1");
+
+    // The player opens his invitations; the new one asks him at once.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnConvites")));
+    ASSERT_TRUE(j.Responde(QStringLiteral("Você foi Convidado a juntar-se a Campanha: ") + kCampanha,
+                           QStringLiteral("Sim e Criar")));
+    // A character made by hand: its name, then the character window.
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnNovoPer")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona")));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.personagem WHERE NOME = 'Ayla' AND ID_CMP = "
+                       "(SELECT ID FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin')"),
+              "1");
+    EXPECT_EQ(Guardado("SELECT SIT FROM campanha.convite WHERE ID_USU = " + idJogador.toStdString()), "8");
+}
+
+TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
+{
+    Copia &m = *mestre, &j = *jogador;
+    servidor->restart();
+    // A poll that fell in the restart says the connection failed; each one reads the notice
+    // once its calls have ended, and goes on.
+    for (Copia *c : {&m, &j}) {
+        ASSERT_TRUE(c->Espera(QStringLiteral("ocioso"), {}));
+        if (c->Mensagem().value("texto").toString().contains(QStringLiteral("Falha ao Conectar"))) {
+            ASSERT_TRUE(Ciente(*c, QStringLiteral("Falha ao Conectar")));
+        }
+    }
+    // Both copies go on with their sessions against the restarted server: the master saves
+    // her campaign, the player closes Ayla and finds her on his list.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
+    // Salvar turns off as the save starts; the save itself goes on while the copy answers,
+    // so the check waits for it to end before it reads the server.
+    ASSERT_TRUE(m.Espera(QStringLiteral("desabilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    // The same campaign, changed: not a second one.
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.campanha"), "1");
+    EXPECT_EQ(Guardado("SELECT group_concat(RESUMO, '|') FROM campanha.campanha"), "Depois do reinício");
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    // The list is filled right after a character closes.
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/CmbRac")));
+}
+
+TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
+{
+    // After the restart too, the master's copy works on: the bestiary reads and writes.
+    Copia &m = *mestre;
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Goblin"), true));
+    const QString goblin = QStringLiteral("Goblin, Combatente de 1º Nível");
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), goblin));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), goblin, true));
+    // Its page: a goblin warrior is challenge 1/3.
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), goblin));
+    const QString pagina = m.Le(QStringLiteral("FrmMonstros/WBMonstro"));
+    static const QRegularExpression nd(QStringLiteral("(ND|Nível de Desafio)[^\\n]*?([0-9]+(/[0-9]+)?)"));
+    const auto achado = nd.match(pagina);
+    EXPECT_EQ(achado.captured(2), "1/3") << pagina.left(600).toStdString();
+    // The name and the other choices are under the expand button.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
+    for (const QString &nome : {QStringLiteral("Goblin A"), QStringLiteral("Goblin B")}) {
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), nome));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvar")));
+        ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura adicionada à Lista")));
+    }
+    // Both are prepared: the second did not replace the first.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvos")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Goblin B")));
+    QStringList preparadas;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMonstros/Grid")))
+        preparadas << l.join(QLatin1Char('|'));
+    for (const char *nome : {"Goblin A", "Goblin B"})
+        EXPECT_TRUE(preparadas.join('\n').contains(QLatin1String(nome))) << nome << " is not among\n"
+                                                                         << preparadas.join('\n').toStdString();
+    // Back to the campaign's settings.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnConfig")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));
+}
+
+TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
+{
+    Copia &j = *jogador;
+    // A new character opens on its identity page: a human, whose age is a human's starting age.
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/CmbRac")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbRac"), QStringLiteral("Humano")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSetRac")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbTAM"), QStringLiteral("Médio")));
+    const int idade = j.Le(QStringLiteral("FrmPersona/EdtIdade")).trimmed().toInt();
+    EXPECT_GE(idade, 15) << "a human's starting age";
+    EXPECT_LT(idade, 35) << "no middle age for a new character";
+    // Height and weight say their units.
+    const QString altura = j.Le(QStringLiteral("FrmPersona/EdtAltura")), peso = j.Le(QStringLiteral("FrmPersona/EdtPeso"));
+    EXPECT_TRUE(altura.contains(QStringLiteral("m"))) << altura.toStdString();
+    EXPECT_TRUE(peso.contains(QStringLiteral("kg"))) << peso.toStdString();
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbSexo"), QStringLiteral("Feminino")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbTen1"), QStringLiteral("Leal")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbTen2"), QStringLiteral("Bom")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}));
+
+    // Advancement: the scores, then a fighter's first level.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtFor1")));
+    const QStringList atributos{"For", "Des", "Con", "Int", "Sab", "Car"};
+    const QStringList valores{"16", "14", "14", "10", "12", "8"};
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/Edt") + atributos[i] + QLatin1Char('1'), valores[i]));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtCLasses"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSetCla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridCLA"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
+    // The window lives on after the level page's save: its pages still open.
+    EXPECT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("*/BtnTPER")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTPER")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/EdtIdade")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtForNiv")));
+    // The scores are the ones typed: no age penalty slipped in.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/Edt%1Niv").arg(atributos[i])), valores[i]) << atributos[i].toStdString();
+}
+
+TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
+{
+    Copia &j = *jogador;
+    for (int nivel = 2; nivel <= 5; ++nivel) {
+        SCOPED_TRACE(nivel);
+        ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QString::number(nivel)));
+        ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtCLasses"), QStringLiteral("Guerreiro")));
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSetCla")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QString::number(nivel)));
+    }
+    // A human fighter with Int 10: (2 + 1) x 4 at first level and 3 a level after.
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmNiveis/LbTotPer"), QStringLiteral("/24")));
+    // The hub's card follows the level.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnPersona")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    const auto linhas = j.Linhas(QStringLiteral("FrmInter/lbGrid"));
+    bool quinto = false;
+    for (const QStringList &l : linhas)
+        quinto = quinto || (l.value(0).startsWith(QStringLiteral("Ayla")) && l.value(0).contains(QStringLiteral("Guerreiro 5")));
+    EXPECT_TRUE(quinto) << "the card still shows an older level";
+}
+
+// A grid's row by the start of its name, and the cell under a title (the titles are the
+// grid's header, or its first row).
+QString NaGrade(Copia &c, const QString &grade, const QString &chave, const QString &nome, const QString &titulo)
+{
+    QStringList titulos = c.Colunas(grade);
+    const QList<QStringList> linhas = c.Linhas(grade);
+    if (!titulos.contains(titulo) && !linhas.isEmpty())
+        titulos = linhas.first();
+    const int k = titulos.indexOf(chave), v = titulos.indexOf(titulo);
+    for (const QStringList &l : linhas)
+        if (k >= 0 && v >= 0 && l.value(k).startsWith(nome))
+            return l.value(v);
+    return {};
+}
+
+// The tracker's cell of a combatant.
+QString NaGrade(Copia &c, const QString &nome, const QString &titulo)
+{
+    return NaGrade(c, QStringLiteral("FrmINI/Grid"), QStringLiteral("Nome"), nome, titulo);
+}
+
+// A page of the sheet, as the user reads it.
+QString Pagina(Copia &c, const QString &botao, const QString &marca)
+{
+    if (!c.Clica(QStringLiteral("FrmFichas/") + botao) ||
+        !c.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), marca, 10000))
+        return {};
+    return c.Le(QStringLiteral("FrmFichas/WBPersona"));
+}
+
+// A roll with the dice the player or the master says they got: the d20 and the damage die.
+testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QString &dano)
+{
+    if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtAc"), d20); !r)
+        return r;
+    if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtDn"), dano); !r)
+        return r;
+    return c.Clica(QStringLiteral("FrmRolagens/BtnManual"));
+}
+
+// What happens on a copy's own screen after a click: it should be at once.
+const int kInstante = 5000;
+
+const QStringList kEquipamento{QStringLiteral("Brunea"), QStringLiteral("Escudo Pesado de Aço"),
+                               QStringLiteral("Espada Longa"), QStringLiteral("Arco Curto")};
+
+TEST_F(NoiteDeJogo, AMestraDaAAylaArmaduraEscudoEArmas)
+{
+    Copia &m = *mestre;
+    // The master's items: each taken from the rules and given to Ayla, free of charge.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnItens")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnNewCst"), {}, kInstante));
+    for (const QString &item : kEquipamento) {
+        SCOPED_TRACE(item.toStdString());
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo"), {}, kInstante));
+        ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), item));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnListar")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), item, kInstante));
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), item));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), item, kInstante));
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/GridCustom"), item));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/RbGratis")));
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/CmbPDJItm"), QStringLiteral("Ayla")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnEnviaITM")));
+        ASSERT_TRUE(Ciente(m, QStringLiteral("Item Enviado par ao Jogador: Ayla")));
+    }
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM IN ('Brunea', 'Escudo Pesado de Aço', "
+                       "'Espada Longa', 'Arco Curto') AND ID_PER = (SELECT ID FROM campanha.personagem "
+                       "WHERE NOME = 'Ayla')"),
+              "4");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
+}
+
+TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
+{
+    Copia &j = *jogador;
+    // Ayla opens from the hub's list with what the master gave her.
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTITM")));
+    for (const QString &item : kEquipamento)
+        ASSERT_TRUE(j.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmItens/GridITM"), item)) << item.toStdString();
+    // The armour and the shield go on the body.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTESP")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbEspTrs"), QStringLiteral("Brunea")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbEscudo"), QStringLiteral("Escudo Pesado de Aço")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/CmbEscudo"), QStringLiteral("Escudo Pesado de Aço"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    // The weapons she carries are her attacks.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTATQ")));
+    for (const char *arma : {"Espada Longa", "Arco Curto"})
+        EXPECT_TRUE(j.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmItens/GridATQ"), QLatin1String(arma), 5000));
+
+    // The sheet's three pages.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
+    const QString frente = Pagina(j, QStringLiteral("BtnFrente"), QStringLiteral("Surpresa"));
+    ASSERT_FALSE(frente.isEmpty()) << "the front page did not show";
+    // Scale mail +4 (at most Dex +3) and a heavy shield +2: CA 16 + Dex, touch 10 + Dex,
+    // flat-footed 16 (with Dex 13: 17 / 11 / 16).
+    static const QRegularExpression des(QStringLiteral("DES\\s+(\\d+)"));
+    static const QRegularExpression ca(QStringLiteral("CA\\s+(\\d+)\\s+Toque\\s+(\\d+)\\s+Surpresa\\s+(\\d+)"));
+    const auto d = des.match(frente), c = ca.match(frente);
+    ASSERT_TRUE(d.hasMatch() && c.hasMatch()) << frente.left(1500).toStdString();
+    const int mod = std::min(3, d.captured(1).toInt() / 2 - 5);
+    EXPECT_EQ(c.captured(1).toInt(), 16 + mod) << "CA";
+    EXPECT_EQ(c.captured(2).toInt(), 10 + mod) << "Toque";
+    EXPECT_EQ(c.captured(3).toInt(), 16) << "Surpresa";
+    // A human in medium armour walks 6 m, not 9 m.
+    static const QRegularExpression desloc(QStringLiteral("Deslocamentos\\s+([^\\n]*)"));
+    const QString anda = desloc.match(frente).captured(1);
+    EXPECT_TRUE(anda.contains(QRegularExpression(QStringLiteral("\\b6([,.]0+)?\\s*m")))) << anda.toStdString();
+    EXPECT_FALSE(anda.contains(QRegularExpression(QStringLiteral("\\b9([,.]0+)?\\s*m")))) << anda.toStdString();
+    EXPECT_FALSE(Pagina(j, QStringLiteral("BtnVerso"), QStringLiteral("Equipamentos")).isEmpty()) << "the back page";
+    const QString detalhe = Pagina(j, QStringLiteral("BtnDetalhe"), QStringLiteral("Dados de Vida:"));
+    EXPECT_FALSE(detalhe.isEmpty()) << "the detailed page";
+    EXPECT_TRUE(detalhe.contains(QRegularExpression(QStringLiteral("CA:\\s*%1\\b").arg(16 + mod))))
+        << detalhe.left(1500).toStdString();
+}
+
+TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
+{
+    Copia &m = *mestre, &j = *jogador;
+    // The master opens the session's tracker and lists enemies by name for the players.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/RbLstNm")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDJ")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDM")));
+    for (const QString &goblin : {QStringLiteral("Goblin A"), QStringLiteral("Goblin B")}) {
+        ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), goblin, kInstante));
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), goblin));
+        ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), goblin, kInstante));
+    }
+    // Ayla's sheet is open on the player's side: it hears the master's requests.
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
+
+    // Initiative: the master rolls for the goblins; Ayla is asked and rolls on her own copy.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste")));
+    if (m.Descreve(QStringLiteral("FrmRolagens")).value("visivel").toBool()) {
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    }
+    for (const char *quem : {"Ayla", "Goblin A", "Goblin B"}) {
+        SCOPED_TRACE(quem);
+        QString ini;
+        for (int i = 0; i < 50 && ini.trimmed().isEmpty(); ++i)
+            if (m.Espera(QStringLiteral("ocioso"), {}))
+                ini = NaGrade(m, QLatin1String(quem), QStringLiteral("*Inicia"));
+        EXPECT_FALSE(ini.trimmed().isEmpty()) << "no initiative in the grid";
+    }
+    // The combat starts and is saved on the server, with no refusal on screen.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/LabTopo"), QStringLiteral("Turno"), kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a save was refused";
+    const std::string iniciativas = Guardado("SELECT INICIATIVAS FROM campanha.campanha");
+    EXPECT_NE(iniciativas.find("Goblin B"), std::string::npos) << iniciativas.substr(0, 400);
+    EXPECT_EQ(m.Erros().indexOf(QStringLiteral("NÃO foi Salvo")), -1) << m.Erros().toStdString();
+}
+
+TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
+{
+    Copia &m = *mestre, &j = *jogador;
+    const QString pvGoblin = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"));
+    const QString pvAyla = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
+    ASSERT_FALSE(pvGoblin.isEmpty());
+
+    // Ayla attacks through her actions: the dice form opens with her weapons as bases.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATQ")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Ataque Corpo a Corpo")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmRolagens/CmbBase"), {}, 5000));
+    const QJsonArray bases = j.Descreve(QStringLiteral("FrmRolagens/CmbBase")).value("itens").toArray();
+    for (const char *arma : {"Espada Longa", "Arco Curto"})
+        EXPECT_TRUE(bases.contains(QLatin1String(arma))) << arma << " is not a base";
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/CmbBase"), QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Goblin A")));
+    // A 15 on the die hits a goblin; the longsword's 1 and Str 16 make 4 damage.
+    ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
+    // The master's copy receives the blow and applies it.
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    const QString pvGoblinDepois = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"));
+    EXPECT_EQ(pvGoblinDepois.toInt(), pvGoblin.toInt() - 4);
+    // The detail panel shows the new hit points.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin A")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"), pvGoblinDepois, 5000));
+
+    // The same through the dice form itself, on the second goblin.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnAtc")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/CmbBase"), QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Goblin B")));
+    ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+
+    // The first goblin strikes back: a 15 hits no one in heavy armour, a natural 20 always hits
+    // under this campaign's rule, and its 1 on the die is what Ayla loses.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin A")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
+    EXPECT_FALSE(m.Descreve(QStringLiteral("FrmRolagens/CmbBase")).value("itens").toArray().isEmpty())
+        << "the goblin has no attack base";
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(RolaComOsDados(m, QStringLiteral("20"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    QString pvAylaDepois;
+    for (int i = 0; i < 50 && (pvAylaDepois.isEmpty() || pvAylaDepois == pvAyla); ++i)
+        if (m.Espera(QStringLiteral("ocioso"), {}))
+            pvAylaDepois = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
+    EXPECT_LT(pvAylaDepois.toInt(), pvAyla.toInt()) << "the tracker keeps Ayla's old hit points";
+
+    // The house rule on the test tabs is the one chosen.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnTstRes")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/LbCritico"),
+                         QStringLiteral("Sucesso Automático (20)"), 5000));
+    EXPECT_FALSE(m.Le(QStringLiteral("FrmRolagens/LbCritico")).contains(QStringLiteral("Natural vale 30")));
+    // A saving throw asked of Ayla: her copy rolls it and the answer reaches the grid.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/CmbRola"), QStringLiteral("Fortitude")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    QString teste;
+    for (int i = 0; i < 50 && teste.trimmed().isEmpty(); ++i)
+        if (m.Espera(QStringLiteral("ocioso"), {}))
+            teste = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*Teste"));
+    EXPECT_FALSE(teste.trimmed().isEmpty()) << "the test's answer is not in the grid";
+
+    // Stunned for one round: it says so, and it is gone once the round has turned.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnSTS")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Atordoado")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmAcoes/EdtRodadas"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes/lbGrid"), QStringLiteral("Restam: 1"), kInstante));
+    const QString rodada = m.Le(QStringLiteral("FrmINI/LabTopo"));
+    // Two rounds: every combatant acts in each.
+    for (int vez = 0; vez < 6; ++vez) {
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    }
+    EXPECT_NE(m.Le(QStringLiteral("FrmINI/LabTopo")), rodada);
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATV")));
+    EXPECT_FALSE(j.Le(QStringLiteral("FrmAcoes/lbGrid")).contains(QStringLiteral("Atordoado"))) << "the effect did not expire";
+    // Every turn was saved: no refusal on the master's screen, and the server has the rounds.
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    EXPECT_EQ(m.Erros().indexOf(QStringLiteral("NÃO foi Salvo")), -1) << m.Erros().toStdString();
+    EXPECT_NE(Guardado("SELECT INICIATIVAS FROM campanha.campanha").find("Goblin A"), std::string::npos);
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
+}
+
+TEST_F(NoiteDeJogo, AMestraEncerraOCombateEDaAExperiencia)
+{
+    Copia &m = *mestre;
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Ayla"), kInstante));
+    // Ayla is a level-5 character; the goblins are challenge 1/3 each.
+    EXPECT_EQ(NaGrade(m, QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Personagem"), QStringLiteral("Ayla"),
+                      QStringLiteral("NEP")),
+              "5")
+        << m.Linhas(QStringLiteral("FrmXP_PO/GridPDJ")).value(0).join(QLatin1Char('|')).toStdString();
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmXP_PO/GridPDM")))
+        if (l.join(QLatin1Char(' ')).contains(QStringLiteral("Goblin"))) {
+            EXPECT_TRUE(l.contains(QStringLiteral("1/3"))) << l.join(QLatin1Char('|')).toStdString();
+        }
+    // Two CR 1/3 foes for one level-5 character: a third of 250 XP each.
+    const double xp = NaGrade(m, QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Personagem"),
+                              QStringLiteral("Ayla"), QStringLiteral("XP"))
+                          .toDouble();
+    EXPECT_NEAR(xp, 500.0 / 3, 1.0);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Confirmar as Experiências")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmXP_PO/LbTopo"), QStringLiteral("Tesouros do Combate"), kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+}
+}

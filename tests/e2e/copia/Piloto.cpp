@@ -1,0 +1,698 @@
+#include "Piloto.h"
+
+#include "FrmModulo.h"
+#include "Sessao.h"
+#include "Trace.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QWindow>
+#include <QSocketNotifier>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString Simples(const QString &t)
+{
+    QString s = Qt::mightBeRichText(t) ? QTextDocumentFragment::fromHtml(t).toPlainText() : t;
+    return s.replace(QLatin1Char('&'), QString()).simplified();
+}
+
+// What the user reads on a widget.
+QString TextoDe(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return Simples(l->text());
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return Simples(b->text());
+    if (auto *s = qobject_cast<const QAbstractSpinBox *>(w))
+        return s->text();
+    if (auto *t = qobject_cast<const QTextEdit *>(w))
+        return t->toPlainText();
+    if (auto *t = qobject_cast<const QPlainTextEdit *>(w))
+        return t->toPlainText();
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    if (auto *t = qobject_cast<const QTabWidget *>(w))
+        return t->tabText(t->currentIndex());
+    if (w->isWindow())
+        return w->windowTitle();
+    // A painted button: the texts of its visible labels.
+    QStringList partes;
+    for (auto *l : w->findChildren<QLabel *>())
+        if (l->isVisibleTo(w) && !l->text().isEmpty())
+            partes << Simples(l->text());
+    return partes.join(QLatin1Char(' '));
+}
+
+bool Visivel(const QWidget *w)
+{
+    return w && w->isVisible();
+}
+
+QWidget *Melhor(const QList<QWidget *> &achados)
+{
+    for (QWidget *w : achados)
+        if (w->isVisible())
+            return w;
+    return achados.isEmpty() ? nullptr : achados.first();
+}
+
+// "Janela/Filho/Neto": object names, each searched below the one before; "@Texto" is the
+// descendant a user recognises by its caption; "Nome#2" the third of that name.
+QWidget *Achar(const QString &alvo, QString *erro)
+{
+    const QStringList partes = alvo.split(QLatin1Char('/'));
+    QWidget *atual = nullptr;
+    for (const QString &parte0 : partes) {
+        QString parte = parte0;
+        int indice = -1;
+        const int cerquilha = parte.lastIndexOf(QLatin1Char('#'));
+        if (cerquilha > 0) {
+            indice = parte.mid(cerquilha + 1).toInt();
+            parte.truncate(cerquilha);
+        }
+        QList<QWidget *> candidatos;
+        const auto confere = [&](QWidget *w) {
+            if (parte.startsWith(QLatin1Char('@')))
+                return TextoDe(w) == parte.mid(1) &&
+                       (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) ||
+                        w->inherits("TBotaoRet") || qobject_cast<QGroupBox *>(w));
+            return w->objectName() == parte;
+        };
+        if (!atual && parte == QLatin1String("*")) {
+            // Any window on screen: the character window's guide sits on whichever page is open.
+            continue;
+        }
+        if (!atual && partes.first() == QLatin1String("*")) {
+            // The window taking input first: the one the user is looking at.
+            QList<QWidget *> janelas = QApplication::topLevelWidgets();
+            std::stable_sort(janelas.begin(), janelas.end(), [](QWidget *a, QWidget *b) {
+                QWindow *modal = QGuiApplication::modalWindow();
+                return modal && a->windowHandle() == modal && b->windowHandle() != modal;
+            });
+            for (QWidget *janela : janelas)
+                if (janela->isVisible())
+                    for (QWidget *w : janela->findChildren<QWidget *>())
+                        if (confere(w) && w->isVisible())
+                            candidatos << w;
+        } else if (!atual) {
+            for (QWidget *w : QApplication::allWidgets())
+                if (confere(w) && (w->isWindow() || parte.startsWith(QLatin1Char('@')) == false))
+                    candidatos << w;
+            // Windows first: a form's name may repeat inside another.
+            std::stable_sort(candidatos.begin(), candidatos.end(),
+                             [](QWidget *a, QWidget *b) { return a->isWindow() && !b->isWindow(); });
+        } else {
+            for (QWidget *w : atual->findChildren<QWidget *>())
+                if (confere(w))
+                    candidatos << w;
+        }
+        if (indice >= 0) {
+            QList<QWidget *> visiveis;
+            for (QWidget *w : candidatos)
+                if (w->isVisible())
+                    visiveis << w;
+            atual = indice < visiveis.size() ? visiveis.at(indice) : nullptr;
+        } else {
+            atual = Melhor(candidatos);
+        }
+        if (!atual) {
+            if (erro)
+                *erro = QStringLiteral("não achei \"%1\" em \"%2\"").arg(parte0, alvo);
+            return nullptr;
+        }
+    }
+    return atual;
+}
+
+QJsonArray Janelas()
+{
+    QJsonArray lista;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            lista.append(QJsonObject{{"nome", w->objectName()},
+                                     {"classe", QLatin1String(w->metaObject()->className())},
+                                     {"titulo", w->windowTitle()}});
+    return lista;
+}
+
+QJsonObject Mensagem()
+{
+    QString erro;
+    QWidget *m = Achar(QStringLiteral("Mensagem"), &erro);
+    QJsonObject r{{"visivel", Visivel(m)}};
+    if (!Visivel(m))
+        return r;
+    if (QWidget *l = Achar(QStringLiteral("Mensagem/LbPergunta"), &erro))
+        r.insert("texto", TextoDe(l));
+    QJsonArray botoes;
+    for (const char *b : {"Mensagem/Btn01", "Mensagem/Btn02", "Mensagem/Btn03"}) {
+        QWidget *w = Achar(QLatin1String(b), &erro);
+        botoes.append(Visivel(w) ? TextoDe(w) : QString());
+    }
+    r.insert("botoes", botoes);
+    return r;
+}
+
+QJsonObject Descrever(QWidget *w)
+{
+    QJsonObject r{{"texto", TextoDe(w)},
+                  {"visivel", w->isVisible()},
+                  {"habilitado", w->isEnabled()},
+                  {"classe", QLatin1String(w->metaObject()->className())}};
+    if (auto *c = qobject_cast<QAbstractButton *>(w); c && c->isCheckable())
+        r.insert("marcado", c->isChecked());
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        QJsonArray itens;
+        for (int i = 0; i < c->count(); ++i)
+            itens.append(c->itemText(i));
+        r.insert("itens", itens);
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        r.insert("dica", e->toolTip());
+    if (auto *t = qobject_cast<QTabWidget *>(w)) {
+        QJsonArray abas;
+        for (int i = 0; i < t->count(); ++i)
+            abas.append(t->tabText(i));
+        r.insert("abas", abas);
+    }
+    const QRect g(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    r.insert("geometria", QJsonArray{g.x(), g.y(), g.width(), g.height()});
+    return r;
+}
+
+// A cell's text, or the captions of the widget drawn in it.
+QString CelulaTexto(QAbstractItemView *v, const QModelIndex &i)
+{
+    const QString t = i.data(Qt::DisplayRole).toString();
+    if (!t.isEmpty())
+        return t;
+    QWidget *w = v->indexWidget(i);
+    return w ? TextoDe(w) : QString();
+}
+
+QJsonObject Grade(QAbstractItemView *v)
+{
+    QAbstractItemModel *m = v->model();
+    QJsonArray colunas, linhas;
+    if (!m)
+        return {};
+    for (int c = 0; c < m->columnCount(); ++c)
+        colunas.append(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (int l = 0; l < m->rowCount(); ++l) {
+        QJsonArray linha;
+        for (int c = 0; c < m->columnCount(); ++c)
+            linha.append(CelulaTexto(v, m->index(l, c)));
+        linhas.append(linha);
+    }
+    return {{"colunas", colunas}, {"linhas", linhas}};
+}
+
+// The row of the first cell showing `texto` (in column `coluna` when >= 0), or -1.
+QModelIndex CelulaCom(QAbstractItemView *v, const QString &texto, int coluna)
+{
+    QAbstractItemModel *m = v->model();
+    for (int l = 0; m && l < m->rowCount(); ++l)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if ((coluna < 0 || c == coluna) && (CelulaTexto(v, m->index(l, c)) == texto ||
+                                                 CelulaTexto(v, m->index(l, c)).startsWith(texto + QLatin1Char(' '))))
+                return m->index(l, c);
+    return {};
+}
+
+void Arvore(QWidget *w, int fundo, QJsonArray &saida)
+{
+    for (QObject *o : w->children()) {
+        auto *f = qobject_cast<QWidget *>(o);
+        if (!f || !f->isVisible())
+            continue;
+        const QString texto = TextoDe(f);
+        if (!f->objectName().isEmpty() || !texto.isEmpty())
+            saida.append(QStringLiteral("%1%2 %3 \"%4\"%5")
+                             .arg(QString(fundo * 2, QLatin1Char(' ')), QLatin1String(f->metaObject()->className()),
+                                  f->objectName(), texto.left(80), f->isEnabled() ? QString() : QStringLiteral(" (desabilitado)")));
+        Arvore(f, fundo + 1, saida);
+    }
+}
+
+// A user can reach the widget: shown, enabled, and not behind a modal window.
+QString Alcancavel(QWidget *w)
+{
+    if (!w->isVisible())
+        return QStringLiteral("\"%1\" não está visível").arg(w->objectName());
+    if (!w->isEnabled())
+        return QStringLiteral("\"%1\" está desabilitado").arg(w->objectName());
+    // The window Qt lets take input: the modal one shown last.
+    QWindow *modal = QGuiApplication::modalWindow();
+    QWindow *dela = w->window()->windowHandle();
+    if (modal && dela && modal != dela && !modal->isAncestorOf(dela) && modal->modality() == Qt::ApplicationModal) {
+        QString nome = modal->objectName();
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->windowHandle() == modal)
+                nome = t->objectName();
+        const QJsonObject m = Mensagem();
+        return QStringLiteral("\"%1\" está atrás da janela modal \"%2\"%3")
+            .arg(w->objectName(), nome,
+                 m.value("visivel").toBool() ? QStringLiteral(" (mensagem na tela: ") + m.value("texto").toString() + ')'
+                                             : QString());
+    }
+    return {};
+}
+
+// Scrolls the widget into view, as the user does before clicking it.
+void Mostrar(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p))
+            area->ensureWidgetVisible(w, 4, 4);
+}
+
+// What the user's click at the widget's point would land on, when it is not the widget.
+QString Coberto(QWidget *w, QPoint ponto)
+{
+    QWidget *janela = w->window();
+    QWidget *alvo = janela->childAt(w->mapTo(janela, ponto));
+    if (!alvo || alvo == w || w->isAncestorOf(alvo))
+        return {};
+    // Labels that let clicks through are part of what they sit on.
+    for (QWidget *a = alvo; a && a != janela; a = a->parentWidget())
+        if (a == w)
+            return {};
+    if (alvo->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return {};
+    // A caption that lets clicks through to the button it sits on.
+    if (alvo->isAncestorOf(w) && w->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return {};
+    return QStringLiteral("\"%1\" está coberto por %2 \"%3\"")
+        .arg(w->objectName(), QLatin1String(alvo->metaObject()->className()), alvo->objectName());
+}
+
+void Foco(QWidget *w)
+{
+    w->window()->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::MouseFocusReason);
+}
+
+// A click through the window system, as the user's mouse: a window behind a modal one
+// does not get it, and it lands on whatever is drawn at that point.
+void Clicar(QWidget *w, bool duplo, QPoint ponto = {})
+{
+    if (ponto.isNull())
+        ponto = w->rect().center();
+    QWidget *janela = w->window();
+    QWindow *tela = janela->windowHandle();
+    if (!tela) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, ponto);
+        return;
+    }
+    const QPoint p = w->mapTo(janela, ponto);
+    if (duplo)
+        QTest::mouseDClick(tela, Qt::LeftButton, {}, p);
+    else
+        QTest::mouseClick(tela, Qt::LeftButton, {}, p);
+}
+
+}
+
+TPiloto::TPiloto(QObject *pai) : QObject(pai)
+{
+    m_leitor = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(m_leitor, &QSocketNotifier::activated, this, &TPiloto::Ler);
+    m_relogio = new QTimer(this);
+    m_relogio->setInterval(20);
+    connect(m_relogio, &QTimer::timeout, this, &TPiloto::Conferir);
+}
+
+void TPiloto::Ler()
+{
+    char bloco[65536];
+    const ssize_t n = ::read(STDIN_FILENO, bloco, sizeof bloco);
+    if (n <= 0) {
+        // The suite is done with this copy.
+        m_leitor->setEnabled(false);
+        QCoreApplication::exit(0);
+        return;
+    }
+    m_buffer.append(bloco, int(n));
+    int fim;
+    while ((fim = m_buffer.indexOf('\n')) >= 0) {
+        const QByteArray linha = m_buffer.left(fim);
+        m_buffer.remove(0, fim + 1);
+        if (!linha.trimmed().isEmpty())
+            Executar(QJsonDocument::fromJson(linha).object());
+    }
+}
+
+void TPiloto::Responder(const QJsonObject &resposta)
+{
+    const QByteArray linha = "@@E2E " + QJsonDocument(resposta).toJson(QJsonDocument::Compact) + '\n';
+    std::fwrite(linha.constData(), 1, size_t(linha.size()), stdout);
+    std::fflush(stdout);
+}
+
+void TPiloto::Executar(const QJsonObject &passo)
+{
+    const QString nome = passo.value("passo").toString();
+    const QString alvo = passo.value("alvo").toString();
+    const auto falha = [&](const QString &erro) {
+        Responder({{"ok", false}, {"erro", erro}, {"janelas", Janelas()}, {"mensagem", Mensagem()}});
+    };
+    const auto certo = [&](QJsonObject r = {}) {
+        r.insert("ok", true);
+        Responder(r);
+    };
+
+    if (nome == QLatin1String("janelas"))
+        return certo({{"janelas", Janelas()}, {"mensagem", Mensagem()}});
+    if (nome == QLatin1String("mensagem"))
+        return certo(Mensagem());
+    if (nome == QLatin1String("sessao"))
+        return certo({{"usuario", Sessao().vID_USU},
+                      {"campanha", Sessao().vID_CMP},
+                      {"personagem", Sessao().vID_PER},
+                      {"erros", Uteis::ErrorBuffer()}});
+    if (nome == QLatin1String("espera")) {
+        m_espera.ativa = true;
+        m_espera.passo = passo;
+        m_espera.limite = passo.value("ms").toInt(20000);
+        m_espera.desde.start();
+        m_relogio->start();
+        Conferir();
+        return;
+    }
+
+    static const QStringList acoes{"clica", "escreve", "escolhe", "celula", "tecla", "fecha"};
+    const bool age = acoes.contains(nome);
+    // An action waits, as the user does, until its widget is there and within reach; then
+    // it fails with the reason.
+    const auto adia = [&](const QString &motivo) {
+        if (!age)
+            return falha(motivo);
+        if (!m_repete.ativa) {
+            m_repete.ativa = true;
+            m_repete.passo = passo;
+            m_repete.limite = passo.value("ms").toInt(15000);
+            m_repete.desde.start();
+            m_relogio->start();
+            return;
+        }
+        if (m_repete.desde.elapsed() > m_repete.limite) {
+            m_repete.ativa = false;
+            falha(motivo);
+        }
+    };
+
+    QString erro;
+    QWidget *w = Achar(alvo, &erro);
+    if (!w)
+        return adia(erro);
+
+    if (nome == QLatin1String("le"))
+        return certo(Descrever(w));
+    if (nome == QLatin1String("arvore")) {
+        QJsonArray a;
+        Arvore(w, 0, a);
+        return certo({{"arvore", a}});
+    }
+    if (nome == QLatin1String("grade")) {
+        auto *v = qobject_cast<QAbstractItemView *>(w);
+        if (!v)
+            return falha(QStringLiteral("\"%1\" não é uma grade").arg(alvo));
+        return certo(Grade(v));
+    }
+
+    // The steps below act: the widget must be within the user's reach.
+    const QString fora = Alcancavel(w);
+    if (!fora.isEmpty())
+        return adia(fora);
+    if (nome == QLatin1String("clica")) {
+        Mostrar(w);
+        if (const QString coberto = Coberto(w, w->rect().center()); !coberto.isEmpty())
+            return adia(coberto);
+    }
+    m_repete.ativa = false;
+
+    if (nome == QLatin1String("clica")) {
+        const bool duplo = passo.value("duplo").toBool();
+        QPointer<QWidget> guarda(w);
+        certo();
+        // After the answer: the click may open a form that runs its own loop.
+        QTimer::singleShot(0, this, [guarda, duplo] {
+            if (guarda)
+                Clicar(guarda, duplo);
+        });
+        return;
+    }
+    if (nome == QLatin1String("escreve")) {
+        const QString texto = passo.value("texto").toString();
+        Foco(w);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+        } else if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) {
+            s->selectAll();
+            QTest::keyClick(s, Qt::Key_Delete);
+        } else if (auto *t = qobject_cast<QTextEdit *>(w)) {
+            t->selectAll();
+            QTest::keyClick(t, Qt::Key_Delete);
+        } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+            p->selectAll();
+            QTest::keyClick(p, Qt::Key_Delete);
+        }
+        // Letters outside ASCII (accents) go as the text a keyboard layout would produce.
+        for (const QChar c : texto) {
+            if (c.unicode() < 128)
+                QTest::keyClick(w, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        // Leaving the field, as the user moves on to the next one.
+        QPointer<QWidget> guarda(w);
+        const bool enter = passo.value("enter").toBool();
+        certo({{"texto", TextoDe(w)}});
+        QTimer::singleShot(0, this, [guarda, enter] {
+            if (!guarda)
+                return;
+            if (enter)
+                QTest::keyClick(guarda, Qt::Key_Return);
+            else if (guarda->hasFocus())
+                guarda->clearFocus();
+        });
+        return;
+    }
+    if (nome == QLatin1String("escolhe")) {
+        const QString texto = passo.value("texto").toString();
+        if (auto *c = qobject_cast<QComboBox *>(w)) {
+            const auto acha = [&] {
+                const int exato = c->findText(texto);
+                return exato >= 0 ? exato : c->findText(texto, Qt::MatchContains);
+            };
+            int i = acha();
+            if (i < 0) {
+                // Some lists fill when the user opens them.
+                QTest::mouseClick(c, Qt::LeftButton);
+                c->hidePopup();
+                i = acha();
+            }
+            if (i < 0)
+                return falha(QStringLiteral("\"%1\" não tem \"%2\"").arg(alvo, texto));
+            QPointer<QComboBox> guarda(c);
+            certo();
+            // As a pick in the open list: the index changes, then the list says it was chosen.
+            QTimer::singleShot(0, this, [guarda, i] {
+                if (!guarda)
+                    return;
+                guarda->setCurrentIndex(i);
+                emit guarda->activated(i);
+                emit guarda->textActivated(guarda->itemText(i));
+            });
+            return;
+        }
+        if (auto *t = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (Simples(t->tabText(i)) == texto) {
+                    QPointer<QTabBar> barra(t->tabBar());
+                    const QPoint ponto = barra->tabRect(i).center();
+                    certo();
+                    QTimer::singleShot(0, this, [barra, ponto] {
+                        if (barra)
+                            Clicar(barra, false, ponto);
+                    });
+                    return;
+                }
+            return falha(QStringLiteral("\"%1\" não tem a aba \"%2\"").arg(alvo, texto));
+        }
+        if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
+            const QModelIndex i = CelulaCom(v, texto, passo.value("coluna").toInt(-1));
+            if (!i.isValid())
+                return falha(QStringLiteral("\"%1\" não mostra \"%2\"").arg(alvo, texto));
+            v->scrollTo(i);
+            QPointer<QWidget> porta(v->viewport());
+            const QPoint ponto = v->visualRect(i).center();
+            const bool duplo = passo.value("duplo").toBool();
+            certo();
+            QTimer::singleShot(0, this, [porta, ponto, duplo] {
+                if (!porta)
+                    return;
+                Clicar(porta, false, ponto);
+                if (duplo)
+                    Clicar(porta, true, ponto);
+            });
+            return;
+        }
+        return falha(QStringLiteral("\"%1\" não é uma lista").arg(alvo));
+    }
+    if (nome == QLatin1String("celula")) {
+        auto *v = qobject_cast<QAbstractItemView *>(w);
+        if (!v || !v->model())
+            return falha(QStringLiteral("\"%1\" não é uma grade").arg(alvo));
+        const QModelIndex i = v->model()->index(passo.value("linha").toInt(), passo.value("coluna").toInt());
+        if (!i.isValid())
+            return falha(QStringLiteral("\"%1\" não tem a célula pedida").arg(alvo));
+        v->scrollTo(i);
+        QPointer<QWidget> porta(v->viewport());
+        const QPoint ponto = v->visualRect(i).center();
+        const bool duplo = passo.value("duplo").toBool();
+        certo();
+        QTimer::singleShot(0, this, [porta, ponto, duplo] {
+            if (!porta)
+                return;
+            Clicar(porta, false, ponto);
+            if (duplo)
+                Clicar(porta, true, ponto);
+        });
+        return;
+    }
+    if (nome == QLatin1String("tecla")) {
+        static const QHash<QString, Qt::Key> teclas = {{"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},
+                                                      {"Tab", Qt::Key_Tab},      {"Espaço", Qt::Key_Space},
+                                                      {"Baixo", Qt::Key_Down},   {"Cima", Qt::Key_Up}};
+        const Qt::Key k = teclas.value(passo.value("tecla").toString(), Qt::Key_unknown);
+        if (k == Qt::Key_unknown)
+            return falha(QStringLiteral("tecla desconhecida"));
+        Foco(w);
+        QPointer<QWidget> guarda(w);
+        certo();
+        QTimer::singleShot(0, this, [guarda, k] {
+            if (guarda)
+                QTest::keyClick(guarda, k);
+        });
+        return;
+    }
+    if (nome == QLatin1String("fecha")) {
+        // The window's own close button.
+        QPointer<QWidget> janela(w->window());
+        certo();
+        QTimer::singleShot(0, this, [janela] {
+            if (janela)
+                janela->close();
+        });
+        return;
+    }
+    falha(QStringLiteral("passo desconhecido: ") + nome);
+}
+
+void TPiloto::Conferir()
+{
+    if (m_repete.ativa) {
+        Executar(m_repete.passo);
+        return;
+    }
+    if (!m_espera.ativa) {
+        m_relogio->stop();
+        return;
+    }
+    const QJsonObject &p = m_espera.passo;
+    const QString cond = p.value("cond").toString();
+    const QString alvo = p.value("alvo").toString();
+    const QString valor = p.value("valor").toString();
+    QString erro;
+    QWidget *w = alvo.isEmpty() ? nullptr : Achar(alvo, &erro);
+    bool feito = false;
+    QJsonObject visto;
+    if (cond == QLatin1String("visivel"))
+        feito = Visivel(w);
+    else if (cond == QLatin1String("oculto"))
+        feito = !Visivel(w);
+    else if (cond == QLatin1String("habilitado"))
+        feito = Visivel(w) && w->isEnabled();
+    else if (cond == QLatin1String("desabilitado"))
+        feito = Visivel(w) && !w->isEnabled();
+    else if (cond == QLatin1String("texto") || cond == QLatin1String("contem")) {
+        const QString t = w ? TextoDe(w) : QString();
+        visto.insert("texto", t);
+        feito = Visivel(w) && (cond == QLatin1String("texto") ? t == valor : t.contains(valor, Qt::CaseInsensitive));
+    } else if (cond == QLatin1String("mostra")) {
+        // A grid or list shows a cell with this text.
+        auto *v = qobject_cast<QAbstractItemView *>(w);
+        feito = Visivel(v) && CelulaCom(v, valor, p.value("coluna").toInt(-1)).isValid();
+        if (v)
+            visto = Grade(v);
+    } else if (cond == QLatin1String("celulaContem")) {
+        // Some cell of a grid or list has this text within it.
+        auto *v = qobject_cast<QAbstractItemView *>(w);
+        if (v) {
+            visto = Grade(v);
+            for (const QJsonValue &l : visto.value("linhas").toArray())
+                for (const QJsonValue &c : l.toArray())
+                    feito = feito || c.toString().contains(valor);
+        }
+        feito = feito && Visivel(v);
+    } else if (cond == QLatin1String("mensagem")) {
+        visto = Mensagem();
+        feito = visto.value("visivel").toBool() && visto.value("texto").toString().contains(valor, Qt::CaseInsensitive);
+    } else if (cond == QLatin1String("ocioso")) {
+        // No server call is under way: a call waits in a loop of its own, and the driver
+        // answers from inside it, before the handler that made the call has ended.
+        TFrmModulo *modulo = FrmModulo;
+        feito = !modulo || !modulo->Conexao() || !modulo->Conexao()->EmChamada();
+    } else if (cond == QLatin1String("semMensagem")) {
+        visto = Mensagem();
+        feito = !visto.value("visivel").toBool();
+    } else {
+        m_espera.ativa = false;
+        m_relogio->stop();
+        Responder({{"ok", false}, {"erro", QStringLiteral("condição desconhecida: ") + cond}});
+        return;
+    }
+    const bool esgotou = m_espera.desde.elapsed() > m_espera.limite;
+    if (!feito && !esgotou)
+        return;
+    m_espera.ativa = false;
+    QJsonObject r{{"ok", feito}, {"visto", visto}, {"ms", int(m_espera.desde.elapsed())}};
+    if (!feito) {
+        r.insert("erro", QStringLiteral("esgotou a espera (%1 ms) por %2 %3 %4").arg(m_espera.limite).arg(cond, alvo, valor));
+        r.insert("janelas", Janelas());
+        r.insert("mensagem", Mensagem());
+        if (!erro.isEmpty())
+            r.insert("achar", erro);
+    }
+    Responder(r);
+}
