@@ -8,14 +8,35 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 # Unity builds compile a folder's files in batches as one translation unit. The
-# files listed in UnityAlone.cmake still define file-local names that a
-# neighbour also defines: they compile on their own until renamed.
+# files listed in UnityAlone.cmake define file-local names that a neighbour also
+# defines: they are batched only with files they do not clash with, as listed in
+# UnityGroups.cmake (scripts/unity-groups.py writes it); a listed file without a
+# group compiles on its own.
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
-function(tavro_unity_alone srcs)
+include(${CMAKE_CURRENT_LIST_DIR}/UnityGroups.cmake OPTIONAL)
+set(TAVRO_UNITY_BATCH 16)
+function(tavro_unity_alone target srcs)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  set_property(TARGET ${target} PROPERTY UNITY_BUILD_MODE GROUP)
+  set(n 0)
   foreach(f ${srcs})
+    if(NOT f MATCHES "\\.(cpp|cxx|cc|c)$")
+      continue()
+    endif()
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${f})
     if(rel IN_LIST TAVRO_UNITY_ALONE)
-      set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      list(FIND TAVRO_UNITY_GROUPS ${rel} at)
+      if(at GREATER -1)
+        math(EXPR at "${at} + 1")
+        list(GET TAVRO_UNITY_GROUPS ${at} group)
+        set_source_files_properties(${f} PROPERTIES UNITY_GROUP ${group})
+      endif()
+    else()
+      math(EXPR batch "${n} / ${TAVRO_UNITY_BATCH}")
+      math(EXPR n "${n} + 1")
+      set_source_files_properties(${f} PROPERTIES UNITY_GROUP batch${batch})
     endif()
   endforeach()
 endfunction()
@@ -23,7 +44,9 @@ endfunction()
 # Headers nearly every file includes, parsed once per target instead of once per file.
 set(TAVRO_PCH_CORE <QObject> <QString> <QStringList> <QList> <QHash> <QMap> <QVariant>
   <QDateTime> <QRegularExpression> <functional> <map> <memory> <optional> <string> <vector>)
-option(TAVRO_PCH "Precompile the common headers" ON)
+# Off: measured on the unity build, loading the precompiled headers cost about what
+# parsing them did, and building them cost more than they saved.
+option(TAVRO_PCH "Precompile the common headers" OFF)
 
 # tavro_library(<target> [DEPS ...])
 # A library made of every .cpp/.h in the current folder (not recursive). Static by
@@ -33,7 +56,7 @@ function(tavro_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} ${srcs})
-  tavro_unity_alone("${srcs}")
+  tavro_unity_alone(${name} "${srcs}")
   if(TAVRO_PCH)
     if("${ARG_DEPS}" MATCHES "Qt6::|tavro_")
       target_precompile_headers(${name} PRIVATE ${TAVRO_PCH_CORE})
@@ -102,7 +125,7 @@ function(tavro_test name)
   cmake_parse_arguments(ARG "GUI;TIMED" "SHARDS" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${srcs})
-  tavro_unity_alone("${srcs}")
+  tavro_unity_alone(${name} "${srcs}")
   target_compile_options(${name} PRIVATE ${TAVRO_WARNINGS})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE tavro_test_main_gui ${ARG_DEPS})
