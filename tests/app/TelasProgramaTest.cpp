@@ -263,6 +263,19 @@ QList<TAberturaPrograma> ProgramaAberturas()
              FrmCamPer->Habilita();
              FrmCamPer->BtnExpClick();
          }},
+        // The strip's pages, each once the page before is ready, as a click finds them.
+        {"níveis", [] { Sessao().FormReady = true; FrmCamPer->BtnTNIVClick(); }},
+        {"itens", [] { Sessao().FormReady = true; FrmCamPer->BtnTITMClick(); }},
+        {"espaços", [] { Sessao().FormReady = true; FrmCamPer->BtnTESPClick(); }},
+        {"ataques", [] { Sessao().FormReady = true; FrmCamPer->BtnTATQClick(); }},
+        {"ficha",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTFICClick();
+             ASSERT_TRUE(FrmFichas);
+             EXPECT_TRUE(QTest::qWaitFor([] { return !FrmFichas->PAguarde->isVisible(); }, 60000))
+                 << "the sheet was not drawn";
+         }},
         {"bestiário", [] { VizinhosCampanha().Monstros(); }},
         {"características e defeitos", [] { VizinhosCampanha().CarDef(); }},
         {"rastreador", [] { VizinhosCampanha().INI(); }},
