@@ -9,7 +9,6 @@
 #include "CopiaBancoRegras.h"
 #include "FrmAcoes.h"
 #include "FrmAvalia.h"
-#include "PainelAcao.h"
 #include "FrmBonus.h"
 #include "FrmCamPer.h"
 #include "FrmCampanha.h"
@@ -18,13 +17,12 @@
 #include "FrmFichas.h"
 #include "FrmInter.h"
 #include "FrmLogin.h"
-#include "FrmReport.h"
 #include "FrmXP_PO.h"
 #include "Janelas.h"
 #include "JogoServidor.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
-#include "ServerCall.h"
+#include "PainelAcao.h"
 #include "Sessao.h"
 #include "Temas.h"
 #include "Vizinhos.h"
@@ -34,7 +32,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDate>
-#include <QJsonArray>
 #include <QMap>
 #include <QPointer>
 #include <QScrollArea>
@@ -42,8 +39,8 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
