@@ -311,7 +311,8 @@ TEST_F(ProgramaTelasTest, EveryFormOpensOnA1366x768ScreenWithEveryButtonInReach)
                 ++janelas;
                 // A form that lays itself out on a timer after it shows is judged once it has.
                 QStringList falhas;
-                QTest::qWaitFor([&] {
+                // The failures left when it settles (or time runs out) are the verdict.
+                (void)QTest::qWaitFor([&] {
                     falhas = ProgramaForaDeAlcanceEmCadaPagina(w);
                     return falhas.isEmpty();
                 }, 3000);
