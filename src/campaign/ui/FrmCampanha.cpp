@@ -6,6 +6,7 @@
 #include "Abridores.h"
 #include "Anotacoes.h"
 #include "Aparencia.h"
+#include "Enquadramento.h"
 #include "Banidos.h"
 #include "Campanha.h"
 #include "Campos.h"
@@ -171,6 +172,12 @@ TFrmCampanha::TFrmCampanha(QWidget *parent) : QWidget(parent)
     TabControl1->addWidget(Itens->TabConserta);
     connect(BtnItens, &QPushButton::clicked, Itens, &TTabItens::BtnItensClick);
     raiz->addWidget(TabControl1, 1);
+    // The settings page's long options need more than the hub's width: the window widens
+    // to hold the page it turns to, as far as the screen allows.
+    connect(TabControl1, &QStackedWidget::currentChanged, this, [this] {
+        if (isVisible())
+            Aparencia::AmpliarAoConteudo(this);
+    });
 
     PAguarde = nomeado(new QFrame(this), "PAguarde");
     PAguarde->setFrameShape(QFrame::StyledPanel);

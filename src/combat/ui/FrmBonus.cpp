@@ -1,6 +1,7 @@
 #include "FrmBonus.h"
 
 #include "Aparencia.h"
+#include "Enquadramento.h"
 #include "AberturaDescricao.h"
 #include "FrmINI.h"
 #include "Janelas.h"
@@ -141,10 +142,7 @@ TFrmBonus::TFrmBonus(BonusMestre::IDadosBonus *dados, QWidget *pai)
     // Right: the benefit editor, scrolled when the screen is short.
     Painel = nomeado(new TPainelBeneficio(EditorBeneficio::Variante::Bonus), "Painel");
     Painel->SetEdtNome(EdtNome);
-    auto *rolagem = nomeado(new QScrollArea(this), "RolPainel");
-    rolagem->setWidgetResizable(true);
-    rolagem->setWidget(Painel);
-    raiz->addWidget(rolagem, 1);
+    raiz->addWidget(Aparencia::Rolagem(Painel, this), 1);
 
     TShow = new QTimer(this);
     TShow->setSingleShot(true);
@@ -190,6 +188,8 @@ void TFrmBonus::FormShow()
     Uteis::Trace(QStringLiteral("TFrmBonus.FormShow"));
     Aparencia::Tema(this);
     Aparencia::SetSize(this);
+    // The hub's size is too narrow for the editor beside the list: wide enough for both.
+    Aparencia::AmpliarAoConteudo(this);
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
     TShow->setProperty("tag", 0);
     TShow->start();

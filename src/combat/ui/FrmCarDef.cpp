@@ -1,6 +1,7 @@
 #include "FrmCarDef.h"
 
 #include "Aparencia.h"
+#include "Enquadramento.h"
 #include "Conexao.h"
 #include "Janelas.h"
 #include "Mensagem.h"
@@ -69,6 +70,12 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
     TabControl1 = nomeado(new QStackedWidget(this), "TabControl1");
+    // The benefit editor is wider than the list: the window widens to hold the page it
+    // turns to, as far as the screen allows.
+    connect(TabControl1, &QStackedWidget::currentChanged, this, [this] {
+        if (isVisible())
+            Aparencia::AmpliarAoConteudo(this);
+    });
     raiz->addWidget(TabControl1);
 
     // List.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -334,6 +335,8 @@ void AmpliarAoConteudo(QWidget *janela)
     janela = janela->window();
     // What the scroll areas would need to show their content whole, the window adds.
     QSize extra(0, 0);
+    const QMargins m = Moldura(janela);
+    const int sobraAltura = qMax(0, AreaUtil(janela).height() - m.top() - m.bottom() - janela->height());
     for (QScrollArea *s : janela->findChildren<QScrollArea *>()) {
         if (!s->widget() || !s->isVisible())
             continue;
@@ -341,7 +344,12 @@ void AmpliarAoConteudo(QWidget *janela)
             s->widget()->layout()->activate();
         const QSize quer = s->widget()->sizeHint().expandedTo(s->widget()->minimumSizeHint());
         const QSize tem = s->maximumViewportSize();
-        extra = extra.expandedTo(QSize(qMax(0, quer.width() - tem.width()), qMax(0, quer.height() - tem.height())));
+        int largura = quer.width() - tem.width();
+        // Content still taller than the screen lets the view be gets a vertical bar, and
+        // the bar takes its width from the content: without it the view scrolls sideways too.
+        if (quer.height() > tem.height() + sobraAltura && s->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            largura += s->verticalScrollBar()->sizeHint().width();
+        extra = extra.expandedTo(QSize(qMax(0, largura), qMax(0, quer.height() - tem.height())));
     }
     janela->resize(janela->size() + extra);
     Enquadrar(janela, false);

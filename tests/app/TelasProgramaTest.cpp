@@ -1,0 +1,335 @@
+// Every form the program opens, through the openers its start-up wires, on a 1366x768
+// screen in both themes: the window lies on the screen and every button it shows can be
+// brought into view and clicked.
+
+#include "Programa.h"
+
+#include "Abridores.h"
+#include "Aparencia.h"
+#include "CopiaBancoRegras.h"
+#include "FrmAcoes.h"
+#include "FrmAvalia.h"
+#include "FrmBonus.h"
+#include "FrmCamPer.h"
+#include "FrmCampanha.h"
+#include "FrmConvites.h"
+#include "FrmDescricao.h"
+#include "FrmFichas.h"
+#include "FrmInter.h"
+#include "FrmLogin.h"
+#include "FrmXP_PO.h"
+#include "Janelas.h"
+#include "JogoServidor.h"
+#include "Ligacoes.h"
+#include "Mensagem.h"
+#include "PainelAcao.h"
+#include "Sessao.h"
+#include "Temas.h"
+#include "Vizinhos.h"
+#include "VizinhosCombate.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDate>
+#include <QMap>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRect kTelaPrograma(0, 0, 1366, 768);
+
+struct TAberturaPrograma {
+    const char *nome;
+    std::function<void()> abrir;
+};
+
+bool JanelaDoPrograma(const QWidget *w)
+{
+    if (!w->isWindow() || !w->isVisible())
+        return false;
+    switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+        return false;
+    default:
+        return !w->inherits("QMenu") && !w->inherits("QComboBoxPrivateContainer");
+    }
+}
+
+// The button as far as the user can see it: scrolled into view where a scroll area holds
+// it, then clipped by every widget it sits in. Null when an item view holds it (its rows
+// scroll the view itself).
+std::optional<QRect> ProgramaVisivel(QAbstractButton *b, QWidget *janela)
+{
+    for (QWidget *p = b->parentWidget(); p && p != janela; p = p->parentWidget()) {
+        if (qobject_cast<QAbstractItemView *>(p))
+            return std::nullopt;
+        if (auto *rolagem = qobject_cast<QScrollArea *>(p))
+            rolagem->ensureWidgetVisible(b, 0, 0);
+    }
+    QApplication::processEvents();
+    QRect visivel(b->mapTo(janela, QPoint(0, 0)), b->size());
+    for (QWidget *p = b->parentWidget(); p && p != janela; p = p->parentWidget())
+        visivel &= QRect(p->mapTo(janela, QPoint(0, 0)), p->size());
+    return visivel & janela->rect();
+}
+
+// What lies off the screen or out of reach on `janela`, one line each.
+QStringList ProgramaForaDeAlcance(QWidget *janela)
+{
+    QStringList falhas;
+    const QRect moldura = janela->frameGeometry();
+    if (!kTelaPrograma.contains(moldura))
+        falhas << QStringLiteral("janela %1,%2 %3x%4 fora da tela")
+                      .arg(moldura.x())
+                      .arg(moldura.y())
+                      .arg(moldura.width())
+                      .arg(moldura.height());
+    // A view may scroll sideways only once the window has taken the screen's whole width
+    // (a one-line strip of icons scrolls sideways by design).
+    for (QScrollArea *s : janela->findChildren<QScrollArea *>())
+        if (s->window() == janela && s->isVisibleTo(janela) && s->horizontalScrollBar()->isVisibleTo(janela)
+            && s->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+            && moldura.width() < kTelaPrograma.width() - 8)
+            falhas << QStringLiteral("%1 rola de lado numa janela de %2 px").arg(s->objectName()).arg(moldura.width());
+    for (QAbstractButton *b : janela->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(janela) || b->window() != janela)
+            continue;
+        const std::optional<QRect> visivel = ProgramaVisivel(b, janela);
+        if (visivel && visivel->size() != b->size())
+            falhas << QStringLiteral("%1 \"%2\" %3x%4 mostra só %5x%6")
+                          .arg(b->objectName(), b->text())
+                          .arg(b->width())
+                          .arg(b->height())
+                          .arg(visivel->width())
+                          .arg(visivel->height());
+    }
+    return falhas;
+}
+
+// The same on every page of the window's stacks and tabs, each page turned to in turn.
+QStringList ProgramaForaDeAlcanceEmCadaPagina(QWidget *w)
+{
+    QStringList falhas = ProgramaForaDeAlcance(w);
+    for (QStackedWidget *pilha : w->findChildren<QStackedWidget *>()) {
+        if (!pilha->isVisibleTo(w) || pilha->count() < 2)
+            continue;
+        QPointer<QWidget> antes = pilha->currentWidget();
+        for (int i = 0; i < pilha->count(); ++i) {
+            pilha->setCurrentIndex(i);
+            QApplication::processEvents();
+            const QString pagina = pilha->widget(i)->objectName();
+            for (const QString &f : ProgramaForaDeAlcance(w))
+                falhas << pagina + QStringLiteral(": ") + f;
+            if (const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS"); !pasta.isEmpty() && !pagina.isEmpty())
+                w->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                   .arg(pasta, Temas::Nome(Sessao().vTema), w->objectName(), pagina));
+        }
+        if (antes)
+            pilha->setCurrentWidget(antes);
+    }
+    falhas.removeDuplicates();
+    return falhas;
+}
+
+class ProgramaTelasTest : public ::testing::Test {
+protected:
+    void Iniciar(int tema)
+    {
+        Programa::Ligar();
+        // The world's master on his campaign, no configuration file.
+        config.clear();
+        config[QStringLiteral("Login/Tema")] = Temas::Nome(tema);
+        Shell::Ligacoes().LerConfig = [this](const QString &s, const QString &k, const QString &padrao) {
+            return config.value(s + QLatin1Char('/') + k, padrao);
+        };
+        Shell::Ligacoes().GravarConfig = [this](const QString &s, const QString &k, const QString &v) {
+            config[s + QLatin1Char('/') + k] = v;
+        };
+        Shell::Ligacoes().IsOnline = [] { return true; };
+        // The rules database beside the local one, as the program finds it.
+        if (!QFile::exists(pasta.filePath(QStringLiteral("dd.dll"))))
+            CopiaBancoRegras(pasta);
+        test::JogoNoServidor(pasta, *mundo);
+        Sessao().vToken = QString::fromStdString(mundo->tMestre);
+        Sessao().vID_USU = QString::number(mundo->mestre);
+        Sessao().vUsuario = QStringLiteral("Mestre");
+        Sessao().vID_CMP = QString::number(mundo->cmp);
+        Sessao().vID_PER = QString::number(mundo->per1);
+        Aparencia::DefinirAreaUtil(kTelaPrograma);
+        Programa::Criar(QString());
+        // Forms show without a modal loop, so the test goes on while they are open.
+        Sessao().vPlataforma = QStringLiteral("Linux");
+        Shell::InstalarManipulador([](const QString &) {});
+    }
+
+    void Encerrar()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+        delete FrmDescricao;
+        delete FrmCampanha;
+        FrmCampanha = nullptr;
+        delete FrmConvites;
+        FrmConvites = nullptr;
+        delete FrmAvalia;
+        FrmAvalia = nullptr;
+        delete FrmXP_PO;
+        FrmXP_PO = nullptr;
+        delete FrmBonus;
+        FrmBonus = nullptr;
+        delete AcoesUi::FrmAcoes;
+        AcoesUi::FrmAcoes = nullptr;
+        Programa::Destruir();
+        Shell::InstalarManipulador(nullptr);
+        test::DesfazJogoNoServidor();
+        Aparencia::DefinirAreaUtil(QRect());
+        Sessao() = TSessao{};
+    }
+
+    void TearDown() override
+    {
+        if (FrmLogin)
+            Encerrar();
+    }
+
+    static void SetUpTestSuite() { mundo = new test::World; }
+    static void TearDownTestSuite()
+    {
+        delete mundo;
+        mundo = nullptr;
+    }
+
+    static inline test::World *mundo = nullptr;
+    QTemporaryDir pasta;
+    QMap<QString, QString> config;
+};
+
+// Every opener the start-up wires that leads to a window, each as the user reaches it.
+QList<TAberturaPrograma> ProgramaAberturas()
+{
+    return {
+        {"entrada",
+         [] {
+             FrmLogin->show();
+             FrmLogin->TPreAtu->stop();
+             FrmLogin->PAguarde->hide();
+         }},
+        {"hub",
+         [] {
+             FrmInter->show();
+             FrmInter->TShow->stop();
+             FrmInter->PAguarde->hide();
+             FrmInter->TabControl1->setEnabled(true);
+         }},
+        {"relatos", [] { FrmInter->BtnReportClick(); }},
+        {"mensagem", [] { Mensagem->Alerta(QStringLiteral("Defina o Tipo")); }},
+        {"campanha", [] { Shell::Abridores().Campanha(); }},
+        {"nova campanha",
+         [] { Shell::Abridores().NovaCampanha(QDate::currentDate(), QDate::currentDate().addDays(7)); }},
+        {"convites", [] { Shell::Abridores().Convites(); }},
+        {"regras", [] { Shell::Abridores().Descricao(); }},
+        {"avaliação",
+         [] {
+             Sessao().vAvaliado = QStringLiteral("2");
+             Shell::Abridores().Avalia();
+         }},
+        {"personagem",
+         [] {
+             // Aria assembled on the server's data, as the master opens her from the hub; a
+             // character without an identity goes on to its identity page.
+             TFrmInter::Ganchos().AbrirPersonagem();
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [] { return FrmCamPer->LayRodape->isVisible() || !FrmCamPer->isVisible(); }, 60000))
+                 << "the character was not assembled";
+         }},
+        {"personagem expandido",
+         [] {
+             FrmCamPer->show();
+             FrmCamPer->Habilita();
+             FrmCamPer->BtnExpClick();
+         }},
+        // The strip's pages, each once the page before is ready, as a click finds them.
+        {"níveis", [] { Sessao().FormReady = true; FrmCamPer->BtnTNIVClick(); }},
+        {"itens", [] { Sessao().FormReady = true; FrmCamPer->BtnTITMClick(); }},
+        {"espaços", [] { Sessao().FormReady = true; FrmCamPer->BtnTESPClick(); }},
+        {"ataques", [] { Sessao().FormReady = true; FrmCamPer->BtnTATQClick(); }},
+        {"ficha",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTFICClick();
+             ASSERT_TRUE(FrmFichas);
+             EXPECT_TRUE(QTest::qWaitFor([] { return !FrmFichas->PAguarde->isVisible(); }, 60000))
+                 << "the sheet was not drawn";
+         }},
+        {"bestiário", [] { VizinhosCampanha().Monstros(); }},
+        {"características e defeitos", [] { VizinhosCampanha().CarDef(); }},
+        {"rastreador", [] { VizinhosCampanha().INI(); }},
+        {"ações", [] { VizinhosCombate().Acoes(0); }},
+        {"ações com uma ação escolhida",
+         [] {
+             VizinhosCombate().Acoes(0);
+             // The chosen action's panel at its fullest: targets and the spoken message.
+             AcoesUi::FrmAcoes->Detalhe->MostraAlvos(true);
+             AcoesUi::FrmAcoes->Detalhe->MostraFala(true);
+             AcoesUi::FrmAcoes->Detalhe->MostraPainel();
+         }},
+        {"bônus", [] { VizinhosCombate().Bonus(); }},
+        {"fim do combate", [] { VizinhosCombate().XP_PO(); }},
+        {"dados", [] { TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque")); }},
+        {"estabilizar", [] { TFrmFichas::Ligacoes().TesteEstabilizar(); }},
+    };
+}
+
+TEST_F(ProgramaTelasTest, EveryFormOpensOnA1366x768ScreenWithEveryButtonInReach)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        SCOPED_TRACE(Temas::Nome(tema).toStdString());
+        Iniciar(tema);
+        for (const TAberturaPrograma &a : ProgramaAberturas()) {
+            SCOPED_TRACE(a.nome);
+            a.abrir();
+            // Forms that fill themselves on a zero timer have done so.
+            QApplication::processEvents();
+            QApplication::processEvents();
+            int janelas = 0;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (!JanelaDoPrograma(w))
+                    continue;
+                ++janelas;
+                // A form that lays itself out on a timer after it shows is judged once it has.
+                QStringList falhas;
+                // The failures left when it settles (or time runs out) are the verdict.
+                (void)QTest::qWaitFor([&] {
+                    falhas = ProgramaForaDeAlcanceEmCadaPagina(w);
+                    return falhas.isEmpty();
+                }, 3000);
+                EXPECT_TRUE(falhas.isEmpty()) << w->objectName().toStdString() << ":\n  "
+                                              << falhas.join(QStringLiteral("\n  ")).toStdString();
+                // TAVRO_CAPTURAS=<folder> keeps what was checked, to be looked at.
+                if (!pasta.isEmpty())
+                    w->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                       .arg(pasta, Temas::Nome(tema), QString::fromUtf8(a.nome), w->objectName()));
+            }
+            EXPECT_GT(janelas, 0) << "nothing opened";
+            for (QWidget *w : QApplication::topLevelWidgets())
+                w->hide();
+            QApplication::processEvents();
+        }
+        Encerrar();
+    }
+}
+
+}
