@@ -17,6 +17,7 @@
 #include "EstadoRegras.h"
 #include "EstadoRolagem.h"
 #include "ExpulsarMortos.h"
+#include "FontesTipo.h"
 #include "FrmModulo.h"
 #include "FrmRolagens.h"
 #include "IniStore.h"
@@ -67,6 +68,7 @@ protected:
     Dialogos dialogos;
     QList<bool> fins;
     TPersonagemRegras regras = PersonagemRegras();
+    Rolagem::IPassosTipo *passosAntes = nullptr;
 
     void SetUp() override
     {
@@ -89,10 +91,15 @@ protected:
         Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
         f = new TFrmRolagens;
         FrmRolagens = f;
+        // The roll kinds' chain as a fresh program has it: another suite's spells step,
+        // wired around whatever chain it met first, must not stand in front of this one.
+        passosAntes = PassosTipo();
+        PassosTipo() = nullptr;
         DadosUi::LigarExpulsar();
     }
     void TearDown() override
     {
+        PassosTipo() = passosAntes;
         DesfazFormRolagens(f);
         EstadoRolagem() = TEstadoRolagem{};
         EstadoPersonagem() = TEstadoPersonagem{};
