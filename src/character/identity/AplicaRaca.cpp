@@ -179,7 +179,8 @@ TResultadoRaca Aplica(const TPaginaRaca &p, const TServicosRaca &s)
     const auto rola = [&](int faixa) { return s.RollDie ? s.RollDie(faixa) : 0; };
     // A new character starts as a young adult of its race (by the class of its first
     // level when it has one), never at an age that brings middle-age penalties.
-    if (p.idade.trimmed().isEmpty()) {
+    // A new character's page holds 0 until an age is drawn: no one is 0 years old.
+    if (p.idade.trimmed().toInt() <= 0) {
         const QString classe = e.niveis.size() > 1 ? e.niveis[1].value(ColNivel::IdClasse) : QString();
         r.idade = QString::number(IdadeInicial::Rola(int(medida("ADULTO")), Tag(m, "IDADE_INICIAL"),
                                                      s.regras->ColunaIdade(classe), s.RollDie));

@@ -214,6 +214,11 @@ TEST_F(AplicaRaca, DrawsOnlyEmptyFieldsWithinTheRacesRange)
     // A race without starting dice starts at its adult age.
     EstadoPersonagem() = TEstadoPersonagem{};
     EXPECT_EQ(Racas::Aplica(pagina("Gnoll"), servicos()).idade, QString("14"));
+    // A new character's page shows 0 before any age is drawn: it is drawn like an empty one.
+    EstadoPersonagem() = TEstadoPersonagem{};
+    TPaginaRaca semIdade = pagina("Humano");
+    semIdade.idade = "0";
+    EXPECT_EQ(Racas::Aplica(semIdade, servicos()).idade, QString("19"));
     // Typed values stay; a greatest value not above the least gives the least.
     EstadoPersonagem() = TEstadoPersonagem{};
     TPaginaRaca p = pagina("Quimerano");
