@@ -214,11 +214,14 @@ TEST_F(FrmINIFerramentasTest, TheRefreshReportsClearsPollsAndReloadsTheTurnLogWi
     Sessao().vMestre = false;
     Sessao().Crinado = true;
     Sessao().vCallDano.clear();
+    // The half-second poll would add its own ticks while the dialog waits on a slow server.
+    f->TRetorno->stop();
     f->BtnRefresh->click();
+    const int pollsDoRefresh = polls;
     EXPECT_EQ(Responde(), QStringLiteral("Erro detectado:\rCrinado = True\rvMestre = False"));
     EXPECT_FALSE(Sessao().Crinado);
     EXPECT_TRUE(Sessao().FormReady);
-    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(pollsDoRefresh, 1);
     EXPECT_TRUE(f->TRetorno->isActive());
     EXPECT_EQ(f->MemoLogs->toPlainText(), QStringLiteral("A <PDJ>b</PDJ> C <MST>d</MST> E"));
 }
