@@ -741,7 +741,9 @@ void TFrmRolagens::TResizeTimer()
     for (int i = 0; i < BtnCategorias.size(); ++i)
         BtnCategorias[i]->setMinimumWidth(static_cast<int>(Uteis::ArredondaPar(V / partes[i])) - 12);
 
-    LayResultado->setFixedHeight(AlturaResultado(LayGeral->height() - LayDados->y()));
+    // The slot keeps one height: one that followed the window's would raise the form's least
+    // height with every pass, and a window that grows to its content would grow past the screen.
+    LayResultado->setFixedHeight(kAlturaResultadoMin);
     lblStatus->setText(QStringLiteral("Montando"));
 
     if (!s.FormReady) {
