@@ -2,6 +2,7 @@
 // the hub, the character window and its pages handing over to one another the way a
 // player meets them, with every hook the start-up sets.
 #include "World.h"
+#include "LinhasPrograma.h"
 
 #include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
@@ -34,15 +35,6 @@ using namespace test;
 
 namespace {
 
-std::string LinhasPrograma(const std::string &texto)
-{
-    // The documents as the program stores them: CRLF lines.
-    std::string r;
-    for (char c : texto)
-        r += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return r;
-}
-
 class ProgramaServidor : public WorldSuite<ProgramaServidor> {
 public:
     static inline const std::string kSettings;
@@ -57,11 +49,7 @@ protected:
         Server &srv = world->server;
         const std::string per = world->s(world->per1);
         srv.sql("UPDATE campanha.personagem SET PV = 20, RESUMO = 'NEP: 3 - Humano - Guerreiro 2 - Mago 1', FICHA = '" +
-                LinhasPrograma("[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\n"
-                               "[Raça]\nID_RAC=1\n"
-                               "[Niveis]\nXP=3000\nNível=3\nSimulado=3\nNv1=6|1|Guerreiro|10\nNv2=6|2|Guerreiro|7\n"
-                               "Nv3=8|1|Mago|3\nAtributos_Iniciais=15|14|13|12|10|8\n"
-                               "Atributos_Permantes=0|0|0|0|0|0\n") +
+                FichaGuerreiroMagoNivelTres() +
                 "' WHERE ID = " + per);
         srv.sql("UPDATE campanha.campanha SET CONFIGS = '" +
                 LinhasPrograma("[Config]\nInicio=01/02/2024\n[XPTotal]\n" + per + "=3000\n") +

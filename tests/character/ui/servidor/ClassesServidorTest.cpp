@@ -3,6 +3,7 @@
 // prerequisites ask first; a class change re-rolls, resets the feats and comes back to
 // the page after the reassembly; another player's copy cannot write those hit points.
 #include "World.h"
+#include "LinhasPrograma.h"
 
 #include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
@@ -29,14 +30,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string Linhas(const std::string &texto)
-{
-    std::string r;
-    for (char c : texto)
-        r += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return r;
-}
-
 class ClassesServidor : public WorldSuite<ClassesServidor> {
 public:
     static inline const std::string kSettings;
@@ -51,13 +44,10 @@ protected:
         Server &srv = world->server;
         const std::string per = world->s(world->per1);
         srv.sql("UPDATE campanha.personagem SET PV = 20, RESUMO = 'NEP: 3 - Humano', FICHA = '" +
-                Linhas("[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\n"
-                       "[Raça]\nID_RAC=1\n"
-                       "[Niveis]\nXP=3000\nNível=3\nSimulado=3\nNv1=6|1|Guerreiro|10\nNv2=6|2|Guerreiro|7\n"
-                       "Nv3=8|1|Mago|3\nAtributos_Iniciais=15|14|13|12|10|8\nAtributos_Permantes=0|0|0|0|0|0\n") +
+                FichaGuerreiroMagoNivelTres() +
                 "' WHERE ID = " + per);
         srv.sql("UPDATE campanha.campanha SET CONFIGS = '" +
-                Linhas("[Config]\nInicio=01/02/2024\nDadosdeVida=3\n[XPTotal]\n" + per + "=3000\n") +
+                LinhasPrograma("[Config]\nInicio=01/02/2024\nDadosdeVida=3\n[XPTotal]\n" + per + "=3000\n") +
                 "' WHERE ID = " + world->s(world->cmp));
         clienteservidor::Liga(banco.path(), srv.port());
         TSessao &s = Sessao();

@@ -2,6 +2,7 @@
 // on the page, edits, saves and cancels; the experience he adds leaves the master's house
 // rules alone; another player's copy can change none of it.
 #include "World.h"
+#include "LinhasPrograma.h"
 
 #include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
@@ -27,15 +28,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string Linhas(const std::string &texto)
-{
-    // The documents as the program stores them: CRLF lines.
-    std::string r;
-    for (char c : texto)
-        r += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return r;
-}
-
 class NiveisServidor : public WorldSuite<NiveisServidor> {
 public:
     static inline const std::string kSettings;
@@ -51,13 +43,13 @@ protected:
         Server &srv = world->server;
         const std::string per = world->s(world->per1);
         srv.sql("UPDATE campanha.personagem SET RESUMO = 'NEP: 3 - Humano', FICHA = '" +
-                Linhas("[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\n"
+                LinhasPrograma("[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\n"
                        "[Raça]\nID_RAC=1\n"
                        "[Niveis]\nXP=3000\nNível=3\nSimulado=3\nNv1=6|1|Guerreiro|10\nNv2=6|2|Guerreiro|7\n"
                        "Nv3=8|1|Mago|3\nAtributos_Iniciais=15|14|13|12|10|8\nAtributos_Permantes=0|0|0|0|0|0\n") +
                 "' WHERE ID = " + per);
         srv.sql("UPDATE campanha.campanha SET CONFIGS = '" +
-                Linhas("[Config]\nRegras=da casa\nInicio=01/02/2024\n[XPTotal]\n" + per + "=3000\n") +
+                LinhasPrograma("[Config]\nRegras=da casa\nInicio=01/02/2024\n[XPTotal]\n" + per + "=3000\n") +
                 "' WHERE ID = " + world->s(world->cmp));
         clienteservidor::Liga(banco.path(), srv.port());
         TSessao &s = Sessao();

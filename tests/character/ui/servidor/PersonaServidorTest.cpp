@@ -2,6 +2,7 @@
 // page, edits and saves it; the master's house rule written meanwhile survives; another
 // player's copy can change neither the character row nor its [AjusteNivel] key.
 #include "World.h"
+#include "LinhasPrograma.h"
 
 #include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
@@ -28,14 +29,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string Linhas(const std::string &texto)
-{
-    std::string r;
-    for (char c : texto)
-        r += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return r;
-}
-
 class PersonaServidor : public WorldSuite<PersonaServidor> {
 public:
     static inline const std::string kSettings;
@@ -50,13 +43,13 @@ protected:
         Server &srv = world->server;
         const std::string per = world->s(world->per1);
         srv.sql("UPDATE campanha.personagem SET RESUMO = 'NEP: 1 - Humano', ANOTACOES = NULL, FICHA = '" +
-                Linhas("[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\nSexo=4\nTamanho=4\n"
+                LinhasPrograma("[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\nSexo=4\nTamanho=4\n"
                        "Apelido=Velho\n[Raça]\nID_RAC=1\n"
                        "[Niveis]\nXP=0\nNível=1\nSimulado=1\nNv1=6|1|Guerreiro|10\n"
                        "Atributos_Iniciais=15|14|13|12|10|8\nAtributos_Permantes=0|0|0|0|0|0\n") +
                 "' WHERE ID = " + per);
         srv.sql("UPDATE campanha.campanha SET CONFIGS = '" +
-                Linhas("[Config]\nRegras=da casa\nInicio=01/02/2024\n[AjusteNivel]\n" + world->s(world->per2) + "=0\n") +
+                LinhasPrograma("[Config]\nRegras=da casa\nInicio=01/02/2024\n[AjusteNivel]\n" + world->s(world->per2) + "=0\n") +
                 "' WHERE ID = " + world->s(world->cmp));
         clienteservidor::Liga(banco.path(), srv.port());
         TSessao &s = Sessao();

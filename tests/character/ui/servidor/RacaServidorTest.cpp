@@ -3,6 +3,7 @@
 // config, so the master's edit made meanwhile survives; another player's copy cannot
 // write those keys.
 #include "World.h"
+#include "LinhasPrograma.h"
 
 #include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
@@ -28,14 +29,6 @@ using namespace test;
 using json = nlohmann::json;
 
 namespace {
-
-std::string Linhas(const std::string &texto)
-{
-    std::string r;
-    for (char c : texto)
-        r += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return r;
-}
 
 // A race with two racial hit dice, added to the copy of the rules database.
 bool RacaComDados(const QString &caminho)
@@ -69,12 +62,12 @@ protected:
         Server &srv = world->server;
         const std::string per = world->s(world->per1);
         srv.sql("UPDATE campanha.personagem SET RESUMO = 'NEP: 1 - Humano', FICHA = '" +
-                Linhas("[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\nSexo=4\nTamanho=4\n"
+                LinhasPrograma("[Persona]\nIdade=20\nPeso=60\nAltura=1,7\nTendencia1=0\nTendencia2=1\nSexo=4\nTamanho=4\n"
                        "[Raça]\nID_RAC=1\n[Niveis]\nNível=1\nSimulado=1\nNv1=6|1|Guerreiro|10\n"
                        "Atributos_Iniciais=15|14|13|12|10|8\nAtributos_Permantes=0|0|0|0|0|0\n") +
                 "' WHERE ID = " + per);
         srv.sql("UPDATE campanha.campanha SET CONFIGS = '" +
-                Linhas("[Config]\nRegras=da casa\nInicio=01/02/2024\n[XPTotal]\n" + per + "=0\n" +
+                LinhasPrograma("[Config]\nRegras=da casa\nInicio=01/02/2024\n[XPTotal]\n" + per + "=0\n" +
                        world->s(world->per2) + "=40\n") +
                 "' WHERE ID = " + world->s(world->cmp));
         clienteservidor::Liga(banco.path(), srv.port());
