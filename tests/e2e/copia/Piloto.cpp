@@ -388,6 +388,21 @@ void TPiloto::Executar(const QJsonObject &passo)
         r.insert("ok", true);
         Responder(r);
     };
+    // A cell is clicked after the answer goes out: the click may open a blocking form.
+    const auto clicaCelula = [&](QAbstractItemView *v, const QModelIndex &i) {
+        v->scrollTo(i);
+        QPointer<QWidget> porta(v->viewport());
+        const QPoint ponto = v->visualRect(i).center();
+        const bool duplo = passo.value("duplo").toBool();
+        certo();
+        QTimer::singleShot(0, this, [porta, ponto, duplo] {
+            if (!porta)
+                return;
+            Clicar(porta, false, ponto);
+            if (duplo)
+                Clicar(porta, true, ponto);
+        });
+    };
 
     if (nome == QLatin1String("janelas"))
         return certo({{"janelas", Janelas()}, {"mensagem", Mensagem()}});
@@ -553,19 +568,7 @@ void TPiloto::Executar(const QJsonObject &passo)
             const QModelIndex i = CelulaCom(v, texto, passo.value("coluna").toInt(-1));
             if (!i.isValid())
                 return falha(QStringLiteral("\"%1\" não mostra \"%2\"").arg(alvo, texto));
-            v->scrollTo(i);
-            QPointer<QWidget> porta(v->viewport());
-            const QPoint ponto = v->visualRect(i).center();
-            const bool duplo = passo.value("duplo").toBool();
-            certo();
-            QTimer::singleShot(0, this, [porta, ponto, duplo] {
-                if (!porta)
-                    return;
-                Clicar(porta, false, ponto);
-                if (duplo)
-                    Clicar(porta, true, ponto);
-            });
-            return;
+            return clicaCelula(v, i);
         }
         return falha(QStringLiteral("\"%1\" não é uma lista").arg(alvo));
     }
@@ -576,19 +579,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         const QModelIndex i = v->model()->index(passo.value("linha").toInt(), passo.value("coluna").toInt());
         if (!i.isValid())
             return falha(QStringLiteral("\"%1\" não tem a célula pedida").arg(alvo));
-        v->scrollTo(i);
-        QPointer<QWidget> porta(v->viewport());
-        const QPoint ponto = v->visualRect(i).center();
-        const bool duplo = passo.value("duplo").toBool();
-        certo();
-        QTimer::singleShot(0, this, [porta, ponto, duplo] {
-            if (!porta)
-                return;
-            Clicar(porta, false, ponto);
-            if (duplo)
-                Clicar(porta, true, ponto);
-        });
-        return;
+        return clicaCelula(v, i);
     }
     if (nome == QLatin1String("tecla")) {
         static const QHash<QString, Qt::Key> teclas = {{"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},
