@@ -35,6 +35,7 @@
 #include "FrmTesteDesfechos.h"
 #include "FrmXP_PO.h"
 #include "GradeAtaques.h"
+#include "LigarRolagens.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
 #include "VizinhosCombate.h"
@@ -180,6 +181,8 @@ void Ligar()
     // The resident dice forms come from the combat forms; the tracker's dice button opens one.
     DadosUi::LigarFabrica();
     DadosUi::LigarAbridores();
+    // The dice form's roll steps, its view of the sheet and the actions form.
+    LigarRolagens();
     // The master's initiative and test requests reach the player's test form.
     TFrmFichas::Ligacoes().Teste = [](const QString &titulo, const QString &memo, int bonus, int cd) {
         return Recepcao::AbrirPedido({titulo, memo, bonus, cd}, Sessao().vRemetente);

@@ -25,6 +25,11 @@
 #include "Elenco.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
+#include "FakeServer.h"
+#include "FrmAcoes.h"
+#include "FrmINI.h"
+#include "FrmModulo.h"
+#include "ServicoAcoes.h"
 #include "FrmDescricao.h"
 #include "FrmRolagens.h"
 #include "GradeAtaques.h"
@@ -62,6 +67,8 @@
 #include "GanchosReflexao.h"
 
 #include <QComboBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -145,25 +152,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("ListasTipo().resumoCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasTipo().periciasCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasBase().talentosCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
-        {QStringLiteral("VizinhosCombate().Jogo"), QStringLiteral("wiring still to do: the tracker's game commands on the chosen target")},
-        {QStringLiteral("VizinhosCombate().SeparaEnvia"), QStringLiteral("wiring still to do: the effects service's SeparaEnvia")},
-        {QStringLiteral("ListasTipo().bonusHabilidade"), QStringLiteral("wiring still to do: the ability-test bonus")},
-        {QStringLiteral("ListasBase().nivelClasse"), QStringLiteral("wiring still to do: the character's class levels")},
-        {QStringLiteral("PassosRolar().fimRolagem"), QStringLiteral("wiring still to do: the dice form's roll steps")},
-        {QStringLiteral("PassosRolar().alturaResumo"), QStringLiteral("wiring still to do: the dice form's roll steps")},
-        {QStringLiteral("PassosRolar().limpaTendencias"), QStringLiteral("wiring still to do: the dice form's roll steps")},
-        {QStringLiteral("PassosRolar().municao"), QStringLiteral("wiring still to do: the dice form's roll steps")},
-        {QStringLiteral("PassosRolar().ligaEscudo"), QStringLiteral("wiring still to do: the dice form's roll steps")},
-        {QStringLiteral("PassosRolar().linhaEscudo"), QStringLiteral("wiring still to do: the dice form's roll steps")},
-        {QStringLiteral("PassosRolar().linhaAtuante"), QStringLiteral("wiring still to do: the dice form's roll steps")},
-        {QStringLiteral("PassosRolar().usos635"), QStringLiteral("wiring still to do: the dice form's roll steps")},
-        {QStringLiteral("VizinhosRolagem().perguntas"), QStringLiteral("wiring still to do: the dice form's questions and settings")},
-        {QStringLiteral("VizinhosRolagem().configuracao"), QStringLiteral("wiring still to do: the dice form's questions and settings")},
-        {QStringLiteral("VizinhosRolagem().ficha.similaresMagia"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
-        {QStringLiteral("VizinhosRolagem().ficha.especiais"), QStringLiteral("wiring still to do: the dice form's view of the sheet")},
-        {QStringLiteral("VizinhosRolagem().acoes.nomeAcao"), QStringLiteral("wiring still to do: the actions form's action and surprise")},
-        {QStringLiteral("VizinhosRolagem().acoes.surpresa"), QStringLiteral("wiring still to do: the actions form's action and surprise")},
-        {QStringLiteral("Envio::VizinhosEnvio().pedidosIniciativa"), QStringLiteral("wiring still to do: the initiative requests")},
         {QStringLiteral("LigacoesBeneficio().gravaFicha"), QStringLiteral("wiring still to do: the levels form for permanent ability changes")},
         {QStringLiteral("LigacoesBeneficio().niveis"), QStringLiteral("wiring still to do: the levels form for permanent ability changes")},
         {QStringLiteral("Manobras::Servicos().imagens"), QStringLiteral("wiring still to do: the sheet's damage images")},
@@ -195,6 +183,14 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
         {QStringLiteral("TFrmFichas::Ligacoes().paginas"), QStringLiteral("the sheet's own pages and poll")},
         {QStringLiteral("TFrmFichas::Ligacoes().Retorno"), QStringLiteral("the sheet's own pages and poll")},
         {QStringLiteral("TFrmFichas::Ligacoes().transf.Redesenha"), QStringLiteral("the sheet redraws its own pages")},
+        {QStringLiteral("VizinhosCombate().Jogo"), QStringLiteral("the tracker's own game commands unless a test counts them")},
+        {QStringLiteral("VizinhosCombate().SeparaEnvia"), QStringLiteral("the tracker applies effects through the effects service unless a test counts them")},
+        {QStringLiteral("PassosRolar().fimRolagem"), QStringLiteral("the dice form's own common ending unless a test replaces it")},
+        {QStringLiteral("PassosRolar().municao"), QStringLiteral("the dice form takes ammunition on the server unless a test counts it")},
+        {QStringLiteral("PassosRolar().ligaEscudo"), QStringLiteral("the dice form's own shield steps (actions service, item rows) unless a test replaces them")},
+        {QStringLiteral("PassosRolar().linhaEscudo"), QStringLiteral("the dice form's own shield steps (actions service, item rows) unless a test replaces them")},
+        {QStringLiteral("VizinhosRolagem().perguntas"), QStringLiteral("the message dialog unless a test answers the dice form's questions")},
+        {QStringLiteral("VizinhosRolagem().configuracao"), QStringLiteral("the dice form's own kind set-up and roll button unless a test replaces them")},
     };
     return m;
 }
@@ -563,6 +559,234 @@ TEST_F(ProgramaLigadoTest, TheDiceFormOffersTheCharactersWeapons)
     FrmRolagens->hide();
     grade = antes;
     GradeAtaques::Padrao().recarregaNaPassagem = recarrega;
+}
+
+
+// The dice form's roll steps on the tracker: the acting row keys the roll, the summary
+// panel opens out, and the marked targets' last test answers go before the new roll.
+TEST_F(ProgramaLigadoTest, TheDiceFormsRollStepsReachTheTracker)
+{
+    FrmINI = new TFrmINI;  // as the campaign form's tracker button makes it
+    TGradeIniciativa &g = FrmINI->grade;
+    const auto linha = [&](const char *nome, const char *visto, const char *tp, const char *teste) {
+        QStringList c(44);
+        c[ColunaGrade::Nome] = QString::fromUtf8(nome);
+        c[ColunaGrade::Desconhecido] = QString::fromUtf8(visto);
+        c[ColunaGrade::TP] = QString::fromUtf8(tp);
+        c[ColunaGrade::TST] = QString::fromUtf8(teste);
+        return g.Acrescenta(c);
+    };
+    const int orc = linha("Orc", "Orc", "CRI", "14");
+    const int lia = linha("Lia", "Lia", "PDJ", "17");
+    const int sombra = linha("Sombra", "Vulto", "CRI", "9");
+    TPassosRolar &p = PassosRolar();
+    EXPECT_EQ(p.linhaAtuante(), 0) << "no turn is running";
+    g.SetCell(ColunaGrade::Ind, lia, QStringLiteral("»"));
+    EXPECT_EQ(p.linhaAtuante(), lia);
+
+    // The players see the shadow as "Vulto": the target grid names it so.
+    p.limpaTendencias({QStringLiteral("Lia"), QStringLiteral("Vulto")});
+    EXPECT_EQ(g.Cell(ColunaGrade::TST, orc), "14");
+    EXPECT_EQ(g.Cell(ColunaGrade::TST, lia), "");
+    EXPECT_EQ(g.Cell(ColunaGrade::TST, sombra), "");
+
+    p.alturaResumo(250);
+    EXPECT_EQ(FrmINI->LayResumo->maximumHeight(), 250);
+    EXPECT_EQ(FrmINI->LayResumo->minimumHeight(), 250);
+}
+
+// Feat 635's extra critical dice: one use per choice of the rolled weapon on the feat table
+// of a player's character; once for the master's creature.
+TEST_F(ProgramaLigadoTest, Feat635CountsTheUsesChosenForTheRolledWeapon)
+{
+    TEstadoPersonagem &e = EstadoPersonagem();
+    const auto talento = [](const char *id, const char *tipo) {
+        QStringList l(ColTalento::Colunas);
+        l[ColTalento::Id] = QString::fromUtf8(id);
+        l[ColTalento::Tipo] = QString::fromUtf8(tipo);
+        return l;
+    };
+    e.talentos = {QStringList(ColTalento::Colunas), talento("635", "Espada Longa"), talento("635", "espada longa"),
+                  talento("635", "Arco Curto"), talento("42", "Espada Longa")};
+    e.PerAllTal = QStringLiteral("42,635");
+    const struct {
+        const char *org, *chamador;
+        bool mestre;
+        const char *tipo;
+        int usos;
+    } casos[] = {
+        {"Ficha", "FrmFichas", false, "002_Espada Longa", 2},
+        {"Ficha", "FrmFichas", false, "003_Arco Curto", 1},
+        {"Ficha", "FrmFichas", false, "001_Ataque Desarmado", 0},
+        {"Forma", "FrmFormas", false, "Espada Longa", 2},
+        {"", "FrmINI", true, "000_Garra", 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        Sessao().OrgPDJ = QString::fromUtf8(c.org);
+        Sessao().CallingFormName = QString::fromUtf8(c.chamador);
+        Sessao().vMestre = c.mestre;
+        EXPECT_EQ(PassosRolar().usos635(QString::fromUtf8(c.tipo)), c.usos);
+    }
+    e = TEstadoPersonagem{};
+}
+
+// The special-attack list of the dice form offers the character's own special attacks, by
+// their place in the list the kind set-up reads, and its spell-like abilities; the other
+// rolls offer the action the actions form chose.
+TEST_F(ProgramaLigadoTest, TheDiceFormListsTheCharactersSpecialAttacksAndTheChosenAction)
+{
+    ASSERT_TRUE(FrmRolagens);
+    TEstadoPersonagem &e = EstadoPersonagem();
+    const auto qualidade = [](const char *aq, const char *nome) {
+        QStringList l(ColQualidade::Colunas);
+        l[ColQualidade::AQ] = QString::fromUtf8(aq);
+        l[ColQualidade::Nome] = QString::fromUtf8(nome);
+        return l;
+    };
+    e.qualidadesEspeciais = {qualidade("Q", "Visão no Escuro"), qualidade("A", "Sopro de Fogo"),
+                             qualidade("A", "Olhar Petrificante")};
+    QStringList magica(ColHabMagica::Colunas);
+    magica[ColHabMagica::IdMagia] = QStringLiteral("12");
+    e.habilidadesMagicas = {magica};
+    const auto tipos = [] {
+        QStringList t;
+        for (int i = 0; i < FrmRolagens->CmbRola->count(); ++i)
+            t << FrmRolagens->CmbRola->itemText(i);
+        return t;
+    };
+    Sessao().OrgPDJ = QStringLiteral("Ficha");
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    EstadoRolagem().rAcao = 1;
+    FrmRolagens->Acao();
+    QStringList t = tipos();
+    EXPECT_TRUE(t.contains("AE_1 Sopro de Fogo")) << t.join(", ").toStdString();
+    EXPECT_TRUE(t.contains("AE_2 Olhar Petrificante")) << t.join(", ").toStdString();
+    EXPECT_FALSE(t.contains(QString::fromUtf8("AE_0 Visão no Escuro"))) << "a quality is no attack";
+    EXPECT_TRUE(t.contains(QString::fromUtf8("AE_Habilidades Similares à Magia"))) << t.join(", ").toStdString();
+    e.habilidadesMagicas.clear();
+    FrmRolagens->Acao();
+    EXPECT_FALSE(tipos().contains(QString::fromUtf8("AE_Habilidades Similares à Magia")));
+
+    ServicoAcoes().selecionada.ACAO = QStringLiteral("Golpe Atordoante");
+    Sessao().CallingFormName = QStringLiteral("FrmAcoes,FrmFichas");
+    EstadoRolagem().rAcao = 5;
+    FrmRolagens->Acao();
+    t = tipos();
+    EXPECT_TRUE(t.contains("Golpe Atordoante")) << t.join(", ").toStdString();
+    ServicoAcoes().ataqueSurpresa = true;
+    EXPECT_TRUE(VizinhosRolagem().acoes.surpresa());
+    ServicoAcoes().ataqueSurpresa = false;
+    EXPECT_FALSE(VizinhosRolagem().acoes.surpresa());
+    ServicoAcoes().selecionada = {};
+    e = TEstadoPersonagem{};
+}
+
+// The weapon base set-up reads the character's level in a class (a monk's unarmed damage);
+// an ability test counts the ability's modifier alone.
+TEST_F(ProgramaLigadoTest, TheRollSetUpReadsTheCharactersClassLevels)
+{
+    TPersonagemRegras &r = PersonagemRegras();
+    const auto antes = r.niveisClasse;
+    QStringList monge(ColResumoClasse::Colunas), guerreiro(ColResumoClasse::Colunas);
+    monge[ColResumoClasse::ID] = QStringLiteral("90");
+    monge[ColResumoClasse::NV] = QStringLiteral("7");
+    guerreiro[ColResumoClasse::ID] = QStringLiteral("9");
+    guerreiro[ColResumoClasse::NV] = QStringLiteral("2");
+    r.niveisClasse = {antes.value(0), guerreiro, monge};
+    TFontesBase fontes;
+    EXPECT_EQ(fontes.NivelClasse(QStringLiteral("90")), 7);
+    EXPECT_EQ(fontes.NivelClasse(QStringLiteral("9")), 2);
+    EXPECT_EQ(fontes.NivelClasse(QStringLiteral("12")), 0);
+    r.niveisClasse = antes;
+    EXPECT_EQ(TFontesTipo().Teste().bonusHabilidade, 0);
+}
+
+// Action 114 asks for initiative: the actions form steps aside and the dice form opens on
+// the initiative roll, for the player's character or, for the master, from the tracker.
+TEST_F(ProgramaLigadoTest, AnActionAskingForInitiativeOpensTheInitiativeRoll)
+{
+    ASSERT_TRUE(FrmRolagens);
+    ASSERT_TRUE(Shell::PonteAcoes().Acoes);
+    auto *acoes = static_cast<TFrmAcoes *>(Shell::PonteAcoes().Acoes());
+    ASSERT_TRUE(acoes);
+    acoes->show();
+    acoes->TShow->stop();  // its listing needs the rules database, not this test
+    TVizinhosAcoes &va = ServicoAcoes().vizinhos;
+    va.EscondeAcoes();
+    EXPECT_FALSE(acoes->isVisible());
+
+    for (const bool mestre : {false, true}) {
+        SCOPED_TRACE(mestre);
+        FrmRolagens->hide();
+        TSessao &s = Sessao();
+        s.vMestre = mestre;
+        s.vPDJ = !mestre;
+        s.CallingFormName = QStringLiteral("FrmFichas");
+        s.OrgPDJ.clear();
+        EstadoRolagem().rAuto = QStringLiteral("Ataque");
+        va.RolaIniciativa();
+        EXPECT_TRUE(FrmRolagens->isVisible());
+        EXPECT_EQ(s.vAguardando, "Iniciativa");
+        EXPECT_EQ(s.CallingFormName, mestre ? "FrmINI" : "FrmFichas");
+        if (!mestre) {
+            EXPECT_EQ(s.OrgPDJ, "Ficha");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(FrmRolagens->CmbRola->currentText(), QStringLiteral("Iniciativa"), 5000);
+    }
+    FrmRolagens->hide();
+}
+
+// The master's initiative roll asks each marked player, and an ally's owner for the ally:
+// only the server link is fake.
+TEST_F(ProgramaLigadoTest, TheInitiativeRequestsGoToThePlayersAndTheAlliesOwners)
+{
+    ASSERT_TRUE(FrmRolagens);
+    FakeServer srv;
+    struct Devolve {
+        QString pastaBanco = TFrmModulo::PastaBanco();
+        QVector<QStringList> alvos = vAlvos();
+        ~Devolve()
+        {
+            vAlvos() = alvos;
+            TFrmModulo::PastaBanco() = pastaBanco;
+            Uteis::RecriaModulo();
+        }
+    } devolve;
+    QTemporaryDir pasta;
+    TFrmModulo::PastaBanco() = pasta.path();
+    TSessao &s = Sessao();
+    s.vServidor = srv.endereco();
+    s.vToken = QStringLiteral("tok");
+    s.vID_CMP = QStringLiteral("3");
+    s.vMestre = true;
+    Uteis::RecriaModulo();
+    const auto alvo = [](const char *nome, const char *tipo, const char *id) {
+        QStringList l(ColAlvo::Colunas);
+        l[ColAlvo::NOME] = QString::fromUtf8(nome);
+        l[ColAlvo::TIPO] = QString::fromUtf8(tipo);
+        l[ColAlvo::ID_PER] = QString::fromUtf8(id);
+        return l;
+    };
+    // An ally's entry holds its owner's character id (the ally key's last part).
+    vAlvos() = {alvo("Orc", "CRI", "0"), alvo("Lia", "PDJ", "7"), alvo("Lobo", "ALI", "7"), alvo("Kel", "PDJ", "8")};
+    QTableWidget *g = FrmRolagens->GridPlays;
+    g->setRowCount(4);
+    const char *linhas[][2] = {{"»", "Orc"}, {"»", "Lia"}, {"»", "Lobo"}, {"", "Kel"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 2; ++c)
+            g->setItem(r, c, new QTableWidgetItem(QString::fromUtf8(linhas[r][c])));
+
+    Envio::VizinhosEnvio().pedidosIniciativa();
+    QStringList enviados;
+    for (const Pedido &p : srv.pedidos)
+        if (p.nomeMetodo() == "CallBack") {
+            const QJsonArray a = p.parametros();
+            enviados << QStringList{a[0].toString(), a[1].toString(), a[2].toString(), a[3].toString(), a[4].toString()}
+                            .join(' ');
+        }
+    EXPECT_EQ(enviados, (QStringList{"E PDJ 3 7 |7|INI|", "E ALI 3 7 |7|INI|"}));
+    g->setRowCount(0);
 }
 
 }

@@ -68,20 +68,7 @@ QString idValido(const QString &t)
 
 void enviaIniciativas(TResultadoMestre &r, const QVector<QStringList> &alvos)
 {
-    for (const QString &nome : r.pedidos) {
-        bool enviado = false;
-        for (const QStringList &a : alvos) {
-            if (a.value(ColAlvo::NOME) != nome || !ehJogador(a.value(ColAlvo::TIPO)))
-                continue;
-            const QString id = idValido(a.value(ColAlvo::ID_PER));
-            if (id.isEmpty())
-                continue;
-            r.envios.append({a.value(ColAlvo::TIPO), id, PedidoIniciativa(id.toLongLong())});
-            enviado = true;
-        }
-        if (!enviado)
-            r.semDestino << nome;
-    }
+    r.envios += PedidosIniciativa(r.pedidos, alvos, &r.semDestino);
 }
 
 void enviaTestes(TResultadoMestre &r, const QVector<QStringList> &alvos, const TPedidoMestre &p)
@@ -166,6 +153,27 @@ void rolaTeste(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestre &r,
     }
 }
 
+}
+
+QList<TEnvioMestre> PedidosIniciativa(const QStringList &nomes, const QVector<QStringList> &alvos,
+                                      QStringList *semDestino)
+{
+    QList<TEnvioMestre> envios;
+    for (const QString &nome : nomes) {
+        bool enviado = false;
+        for (const QStringList &a : alvos) {
+            if (a.value(ColAlvo::NOME) != nome || !ehJogador(a.value(ColAlvo::TIPO)))
+                continue;
+            const QString id = idValido(a.value(ColAlvo::ID_PER));
+            if (id.isEmpty())
+                continue;
+            envios.append({a.value(ColAlvo::TIPO), id, PedidoIniciativa(id.toLongLong())});
+            enviado = true;
+        }
+        if (!enviado && semDestino)
+            *semDestino << nome;
+    }
+    return envios;
 }
 
 int ModificadorPericia(const QString &pericias, int id)

@@ -57,6 +57,12 @@ struct TResultadoMestre {
     QList<int> rolados;       // grid rows written here
 };
 
+// The initiative requests for the named targets: one per "PDJ" or "ALI" entry of the
+// target array with that name (an ally's entry holds its owner's id, whose poller takes
+// it). Names no such entry has go to semDestino.
+QList<TEnvioMestre> PedidosIniciativa(const QStringList &nomes, const QVector<QStringList> &alvos,
+                                      QStringList *semDestino = nullptr);
+
 // The skill modifier in a tracker skill text ("]12:+5]46:-1]"): the value after "]id:" up
 // to the next "]"; 0 when the skill is not listed or its value is not a number.
 int ModificadorPericia(const QString &pericias, int id);

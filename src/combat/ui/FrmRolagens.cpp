@@ -1606,6 +1606,20 @@ void AbrirIniciativaPendente()
     mostrar();
 }
 
+void AbrirIniciativaDaAcao()
+{
+    TSessao &s = Sessao();
+    // No attack word left from an earlier opening: the pending initiative picks the kind.
+    EstadoRolagem().rAuto.clear();
+    if (s.vMestre && !s.vPDJ) {
+        AbrirIniciativaPendente();
+        return;
+    }
+    s.OrgPDJ = orgPorChamador();
+    s.vAguardando = QStringLiteral("Iniciativa");
+    mostrar();
+}
+
 void AbrirNovoDia()
 {
     Sessao().CallingFormName = QStringLiteral("FrmINI");

@@ -217,6 +217,9 @@ void AbrirDasMagias();
 void AbrirDasAcoes(const QString &modo);
 void AbrirDoRastreador(const QString &modo);
 void AbrirIniciativaPendente();
+// An action asked the user for an initiative roll (vAguardando already reads "Iniciativa"):
+// the master's from the tracker, a player's for whoever the actions form acts for.
+void AbrirIniciativaDaAcao();
 void AbrirNovoDia();
 // The answer steps of the weather panel's questions 0 and 5.
 void RegistrarRespostasClima();
