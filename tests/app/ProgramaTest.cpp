@@ -7,6 +7,7 @@
 
 #include "AbreDano.h"
 #include "AberturaDescricao.h"
+#include "Dice.h"
 #include "DocumentStore.h"
 #include "ICallbackSink.h"
 #include "ListaDescricoes.h"
@@ -67,7 +68,10 @@
 #include "GanchosReflexao.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QDirIterator>
 #include <QFile>
@@ -737,39 +741,60 @@ TEST_F(ProgramaLigadoTest, AnActionAskingForInitiativeOpensTheInitiativeRoll)
     FrmRolagens->hide();
 }
 
+// The program's own module and calls against a loopback stand-in for the server.
+struct ProgramaServidorFalso {
+    FakeServer srv;
+    QTemporaryDir pasta;
+    QString pastaBanco = TFrmModulo::PastaBanco();
+    QVector<QStringList> alvos = vAlvos();
+    ProgramaServidorFalso()
+    {
+        TFrmModulo::PastaBanco() = pasta.path();
+        TSessao &s = Sessao();
+        s.vServidor = srv.endereco();
+        s.vToken = QStringLiteral("tok");
+        s.vID_CMP = QStringLiteral("3");
+        Uteis::RecriaModulo();
+    }
+    ~ProgramaServidorFalso()
+    {
+        vAlvos() = alvos;
+        TFrmModulo::PastaBanco() = pastaBanco;
+        Uteis::RecriaModulo();
+    }
+    // The live-channel sends, "TP DEST ID_GRP ID_DEST COMMAND".
+    QStringList canal() const
+    {
+        QStringList l;
+        for (const Pedido &p : srv.pedidos)
+            if (p.nomeMetodo() == "CallBack") {
+                const QJsonArray a = p.parametros();
+                l << QStringList{a[0].toString(), a[1].toString(), a[2].toString(), a[3].toString(), a[4].toString()}
+                         .join(' ');
+            }
+        return l;
+    }
+};
+
+QStringList ProgramaAlvo(const char *nome, const char *tipo, const char *id)
+{
+    QStringList l(ColAlvo::Colunas);
+    l[ColAlvo::NOME] = QString::fromUtf8(nome);
+    l[ColAlvo::TIPO] = QString::fromUtf8(tipo);
+    l[ColAlvo::ID_PER] = QString::fromUtf8(id);
+    return l;
+}
+
 // The master's initiative roll asks each marked player, and an ally's owner for the ally:
 // only the server link is fake.
 TEST_F(ProgramaLigadoTest, TheInitiativeRequestsGoToThePlayersAndTheAlliesOwners)
 {
     ASSERT_TRUE(FrmRolagens);
-    FakeServer srv;
-    struct Devolve {
-        QString pastaBanco = TFrmModulo::PastaBanco();
-        QVector<QStringList> alvos = vAlvos();
-        ~Devolve()
-        {
-            vAlvos() = alvos;
-            TFrmModulo::PastaBanco() = pastaBanco;
-            Uteis::RecriaModulo();
-        }
-    } devolve;
-    QTemporaryDir pasta;
-    TFrmModulo::PastaBanco() = pasta.path();
-    TSessao &s = Sessao();
-    s.vServidor = srv.endereco();
-    s.vToken = QStringLiteral("tok");
-    s.vID_CMP = QStringLiteral("3");
-    s.vMestre = true;
-    Uteis::RecriaModulo();
-    const auto alvo = [](const char *nome, const char *tipo, const char *id) {
-        QStringList l(ColAlvo::Colunas);
-        l[ColAlvo::NOME] = QString::fromUtf8(nome);
-        l[ColAlvo::TIPO] = QString::fromUtf8(tipo);
-        l[ColAlvo::ID_PER] = QString::fromUtf8(id);
-        return l;
-    };
+    ProgramaServidorFalso servidor;
+    Sessao().vMestre = true;
     // An ally's entry holds its owner's character id (the ally key's last part).
-    vAlvos() = {alvo("Orc", "CRI", "0"), alvo("Lia", "PDJ", "7"), alvo("Lobo", "ALI", "7"), alvo("Kel", "PDJ", "8")};
+    vAlvos() = {ProgramaAlvo("Orc", "CRI", "0"), ProgramaAlvo("Lia", "PDJ", "7"), ProgramaAlvo("Lobo", "ALI", "7"),
+                ProgramaAlvo("Kel", "PDJ", "8")};
     QTableWidget *g = FrmRolagens->GridPlays;
     g->setRowCount(4);
     const char *linhas[][2] = {{"»", "Orc"}, {"»", "Lia"}, {"»", "Lobo"}, {"", "Kel"}};
@@ -778,15 +803,79 @@ TEST_F(ProgramaLigadoTest, TheInitiativeRequestsGoToThePlayersAndTheAlliesOwners
             g->setItem(r, c, new QTableWidgetItem(QString::fromUtf8(linhas[r][c])));
 
     Envio::VizinhosEnvio().pedidosIniciativa();
-    QStringList enviados;
-    for (const Pedido &p : srv.pedidos)
-        if (p.nomeMetodo() == "CallBack") {
-            const QJsonArray a = p.parametros();
-            enviados << QStringList{a[0].toString(), a[1].toString(), a[2].toString(), a[3].toString(), a[4].toString()}
-                            .join(' ');
-        }
-    EXPECT_EQ(enviados, (QStringList{"E PDJ 3 7 |7|INI|", "E ALI 3 7 |7|INI|"}));
+    EXPECT_EQ(servidor.canal(), (QStringList{"E PDJ 3 7 |7|INI|", "E ALI 3 7 |7|INI|"}));
     g->setRowCount(0);
+}
+
+
+// A critical of the attack the character took feat 635 for rolls its extra d6 dice, once per
+// use chosen for that weapon, through the roll button and the sending of the record.
+TEST_F(ProgramaLigadoTest, Feat635AddsItsDiceToACriticalOfTheRolledWeapon)
+{
+    ASSERT_TRUE(FrmRolagens);
+    ProgramaServidorFalso servidor;
+    TSessao &s = Sessao();
+    s.OrgPDJ = QStringLiteral("Ficha");
+    s.CallingFormName = QStringLiteral("FrmFichas");
+    s.vPDJ = true;
+    s.vID_PER = QStringLiteral("7");
+    vAlvos() = {ProgramaAlvo("Orc", "CRI", "0")};
+    TEstadoPersonagem &e = EstadoPersonagem();
+    QStringList talento(ColTalento::Colunas);
+    talento[ColTalento::Id] = QStringLiteral("635");
+    talento[ColTalento::Tipo] = QStringLiteral("Espada");
+    e.talentos = {QStringList(ColTalento::Colunas), talento, talento};
+    e.PerAllTal = QStringLiteral("635");
+    Uteis::SetDiceSource([](int faces) { return faces == 20 ? 20 : 1; });
+    struct Devolve {
+        ~Devolve()
+        {
+            Uteis::SetDiceSource({});
+            EstadoPersonagem() = TEstadoPersonagem{};
+            EstadoRolagem() = TEstadoRolagem{};
+        }
+    } devolve;
+
+    TFrmRolagens *f = FrmRolagens;
+    f->LayRola->show();
+    f->LbTipo->setText(QStringLiteral("Arma:"));
+    f->CmbRola->clear();
+    f->CmbRola->addItem(QStringLiteral("001_Espada"));
+    f->CmbRola->setCurrentIndex(0);
+    f->LayBase->hide();
+    f->LayAlvos->show();
+    f->GridPlays->setRowCount(1);
+    f->GridPlays->setColumnCount(6);
+    for (int c = 0; c < 6; ++c)
+        f->GridPlays->setItem(0, c, new QTableWidgetItem(c == 0 ? QStringLiteral("»") : c == 1 ? QStringLiteral("Orc") : QString()));
+    EstadoRolagem().UltimoAlvo = QStringLiteral("Orc");
+    f->Dados[1].qd->setText(QStringLiteral("1"));  // d20
+    f->Dados[1].sd->setText(QStringLiteral("5"));
+    f->Dados[4].qd->setText(QStringLiteral("1"));  // d8
+    f->Dados[4].sd->setText(QStringLiteral("3"));
+    f->Dados[5].qd->setText(QStringLiteral("1"));  // d6: the weapon's extra die
+    TArmaRolagem &a = EstadoRolagem().arma;
+    a.sMARGEM = QStringLiteral("19");
+    a.sDECISIVO = QStringLiteral("2");
+    a.sQTDD = QStringLiteral("1");
+    a.sDANO = QStringLiteral("3");
+    a.sDADO = QStringLiteral("d8");
+    a.TpArma = QStringLiteral("Cortante");
+    f->BtnSortClick();
+
+    const QStringList memo = f->MenResult->toPlainText().split('\n');
+    QString critico;
+    for (const QString &l : memo)
+        if (l.startsWith(QString::fromUtf8("Dano Crítico: ")))
+            critico = l;
+    // The d6 row's own die and one more for each of the two uses.
+    EXPECT_TRUE(critico.contains("1d6(1,1,1)")) << memo.join(" / ").toStdString();
+    const QStringList canal = servidor.canal();
+    ASSERT_EQ(canal.size(), 1) << canal.join(" / ").toStdString();
+    EXPECT_TRUE(canal[0].startsWith("E MST 3 0 ")) << canal[0].toStdString();
+    EXPECT_TRUE(canal[0].contains("<DC>")) << canal[0].toStdString();
+    f->GridPlays->setRowCount(0);
+    f->hide();
 }
 
 }
