@@ -78,6 +78,7 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -720,9 +721,14 @@ TEST_F(ProgramaLigadoTest, AnActionAskingForInitiativeOpensTheInitiativeRoll)
     va.EscondeAcoes();
     EXPECT_FALSE(acoes->isVisible());
 
+    // The second time the dice form is still open on another roll.
+    FrmRolagens->hide();
     for (const bool mestre : {false, true}) {
         SCOPED_TRACE(mestre);
-        FrmRolagens->hide();
+        {
+            const QSignalBlocker semEventos(FrmRolagens->CmbRola);
+            FrmRolagens->CmbRola->clear();
+        }
         TSessao &s = Sessao();
         s.vMestre = mestre;
         s.vPDJ = !mestre;

@@ -1609,6 +1609,12 @@ void AbrirIniciativaPendente()
 void AbrirIniciativaDaAcao()
 {
     TSessao &s = Sessao();
+    // A roll under way gives way to the initiative, which opens the form afresh.
+    if (FrmRolagens && FrmRolagens->isVisible()) {
+        const QString chamador = s.CallingFormName;
+        FrmRolagens->close();
+        s.CallingFormName = chamador;
+    }
     // No attack word left from an earlier opening: the pending initiative picks the kind.
     EstadoRolagem().rAuto.clear();
     if (s.vMestre && !s.vPDJ) {

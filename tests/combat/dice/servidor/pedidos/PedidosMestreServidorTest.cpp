@@ -7,6 +7,7 @@
 #include "PrintQt.h"
 
 #include "Alvos.h"
+#include "Beneficios.h"
 #include "CanalServidor.h"
 #include "Comando.h"
 #include "Consulta.h"
@@ -213,4 +214,43 @@ TEST_F(PedidosServidor, InitiativeRequestAndTheRolledInitiativesKeptByTheMasterO
     Uteis::MemIniOp(Uteis::Doc::Ini, "G", "PDJ", QString::fromStdString("PDJ_" + p1), "<INI>2</INI>");
     EXPECT_TRUE(Uteis::GravaINI()) << Uteis::ErrorBuffer().toStdString();
     EXPECT_NE(iniciativas().find("PDJ_" + p1 + "=<INI>2</INI>"), std::string::npos) << iniciativas();
+}
+
+// An ally on the tracker is asked through its owner: the target list keeps the owner's
+// character id for it, every request is queued where the owner's copy polls, and the
+// owner's poller takes the test and the initiative.
+TEST_F(PedidosServidor, AnAllysTestAndInitiativeReachItsOwnersPoller)
+{
+    Grade g;
+    g.Linha("Lobo", "ALI", "+3");
+    g.SetCell(C::ID, 1, QString::fromStdString("Ani_12_" + p1));
+    g.Linha("Aria", "PDJ", "+2");
+    g.SetCell(C::ID, 2, QString::fromStdString(p1));
+    IGradeIniciativa *antes = EstadoBeneficios().grade;
+    EstadoBeneficios().grade = &g;
+    Uteis::ListaAlvos(false);
+    EstadoBeneficios().grade = antes;
+    const QVector<QStringList> alvos = vAlvos();
+
+    TPedidoMestre p;
+    p.tipo = "Teste de Reflexos";
+    p.marcados = {"Lobo"};
+    TResultadoMestre r = RolaPedidoMestre(g, p, alvos, {});
+    EXPECT_TRUE(r.semDestino.isEmpty()) << r.semDestino.join(", ").toStdString();
+    EXPECT_TRUE(EnviaPedidos(r.envios, Sessao().vID_CMP).isEmpty()) << Uteis::ErrorBuffer().toStdString();
+    // The campaign lets the players roll their allies' initiative.
+    p.tipo = "Iniciativa";
+    p.opcoesIniciativa = 3;
+    r = RolaPedidoMestre(g, p, alvos, {});
+    EXPECT_TRUE(r.semDestino.isEmpty()) << r.semDestino.join(", ").toStdString();
+    EXPECT_TRUE(EnviaPedidos(r.envios, Sessao().vID_CMP).isEmpty()) << Uteis::ErrorBuffer().toStdString();
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.callback WHERE NOT (DEST = 'PDJ' AND ID_DEST = " + p1
+                                   + ")"),
+              "0");
+
+    const QString mestre = QString::number(world->mestre);
+    comoJogador(world->tJog1, world->jog1, world->per1);
+    for (int vez = 0; vez < 3 && recebidos.size() < 2; ++vez)
+        sonda();
+    EXPECT_EQ(recebidos, (QStringList{"Teste de Reflexos||" + mestre, "INI|" + QString::fromStdString(p1) + "|" + mestre}));
 }
