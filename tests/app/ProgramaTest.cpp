@@ -19,6 +19,7 @@
 #include "Beneficio.h"
 #include "BlocoCombatente.h"
 #include "Combate.h"
+#include "Comando.h"
 #include "CombatenteAtual.h"
 #include "CondicoesLista.h"
 #include "DesfechosJogador.h"
@@ -882,6 +883,25 @@ TEST_F(ProgramaLigadoTest, Feat635AddsItsDiceToACriticalOfTheRolledWeapon)
     EXPECT_TRUE(canal[0].contains("<DC>")) << canal[0].toStdString();
     f->GridPlays->setRowCount(0);
     f->hide();
+}
+
+
+// A player's disarm aimed at the master's combatant: the tracker's own game commands take
+// it and open the master's dice form on the attack of opportunity, then the opposed roll.
+TEST_F(ProgramaLigadoTest, ADisarmOnTheMastersCombatantOpensHisDiceFormFromTheTracker)
+{
+    ASSERT_TRUE(FrmRolagens);
+    FrmINI = new TFrmINI;  // as the campaign form's tracker button makes it
+    FrmRolagens->hide();
+    Sessao().vRemetente = TRemetente{QStringLiteral("1"), true, true};
+    const QString texto = QStringLiteral("|MST|ATQ|<ALV>Orc</ALV><ATC>Lia</ATC><DSA>15</DSA><RET>7</RET>");
+    FrmINI->jogo.Executa(Canal::TComando::Ler(texto));
+    EXPECT_TRUE(FrmRolagens->isVisible());
+    EXPECT_EQ(Sessao().CallingFormName, "FrmINI");
+    EXPECT_EQ(Sessao().vAguardando, "Desarme");
+    EXPECT_EQ(EstadoRolagem().rAuto, "AtaqueOP") << "no improved disarm: the target has its attack of opportunity";
+    EXPECT_TRUE(Sessao().vCallDano.contains("<DSA>15</DSA>")) << Sessao().vCallDano.toStdString();
+    FrmRolagens->hide();
 }
 
 }
