@@ -12,6 +12,7 @@
 #include "Comando.h"
 #include "Consulta.h"
 #include "Despachante.h"
+#include "ICallbackSink.h"
 #include "Dice.h"
 #include "DocumentStore.h"
 #include "FrmModulo.h"
@@ -77,6 +78,9 @@ protected:
         p1 = world->s(world->per1);
         p2 = world->s(world->per2);
         world->server.sql("DELETE FROM campanha.callback");
+        // A fixture statement moves PostgreSQL's counters back to the emptied queue, so
+        // ids an earlier test delivered come again: this copy starts afresh.
+        Canal::NovaEntrega();
         world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '' WHERE ID = " + a);
         JogoNoServidor(pasta, *world);
         Uteis::SetDiceSource([](int) { return 12; });
