@@ -56,6 +56,7 @@
 #include "PassosRolar.h"
 #include "PonteAcoes.h"
 #include "RegrasCampanha.h"
+#include "RolaAtaque.h"
 #include "RolaMagia.h"
 #include "SaidaEnvio.h"
 #include "SelecaoGrade.h"
@@ -902,6 +903,77 @@ TEST_F(ProgramaLigadoTest, ADisarmOnTheMastersCombatantOpensHisDiceFormFromTheTr
     EXPECT_EQ(EstadoRolagem().rAuto, "AtaqueOP") << "no improved disarm: the target has its attack of opportunity";
     EXPECT_TRUE(Sessao().vCallDano.contains("<DSA>15</DSA>")) << Sessao().vCallDano.toStdString();
     FrmRolagens->hide();
+}
+
+
+// The master rolls a Will save from the tracker for a marked creature and a marked player:
+// the roll is keyed by the acting row, the summary panel opens out, the player's old answer
+// goes while the creature's new result is written, and the player is asked; an unmarked
+// player keeps his answer and is asked nothing. Only the server link is fake.
+TEST_F(ProgramaLigadoTest, AMastersTestFromTheTrackerClearsTheAnswersItAsksAgain)
+{
+    ASSERT_TRUE(FrmRolagens);
+    ProgramaServidorFalso servidor;
+    TSessao &s = Sessao();
+    s.vMestre = true;
+    s.CallingFormName = QStringLiteral("FrmINI");
+    FrmINI = new TFrmINI;  // as the campaign form's tracker button makes it
+    TGradeIniciativa &g = FrmINI->grade;
+    const auto linha = [&](const char *nome, const char *tp, const char *id, const char *teste) {
+        QStringList c(44);
+        c[ColunaGrade::Nome] = c[ColunaGrade::Desconhecido] = QString::fromUtf8(nome);
+        c[ColunaGrade::TP] = QString::fromUtf8(tp);
+        c[ColunaGrade::ID] = QString::fromUtf8(id);
+        c[ColunaGrade::TST] = QString::fromUtf8(teste);
+        c[ColunaGrade::Von] = QStringLiteral("2");
+        c[ColunaGrade::SAB] = QStringLiteral("12");
+        return g.Acrescenta(c);
+    };
+    const int orc = linha("Orc", "CRI", "MON_1", "14");
+    const int lia = linha("Lia", "PDJ", "7", "17");
+    const int kel = linha("Kel", "PDJ", "8", "11");
+    g.SetCell(ColunaGrade::Ind, orc, QStringLiteral("»"));
+    vAlvos() = {ProgramaAlvo("Orc", "CRI", "0"), ProgramaAlvo("Lia", "PDJ", "7"), ProgramaAlvo("Kel", "PDJ", "8")};
+    Uteis::SetDiceSource([](int) { return 10; });
+    struct Devolve {
+        ~Devolve()
+        {
+            Uteis::SetDiceSource({});
+            EstadoRolagem() = TEstadoRolagem{};
+        }
+    } devolve;
+
+    TFrmRolagens *f = FrmRolagens;
+    EstadoRolagem().rAcao = 2;
+    f->LayRola->show();
+    f->CmbRola->clear();
+    f->CmbRola->addItem(QStringLiteral("Teste de Vontade"));
+    f->CmbRola->setCurrentIndex(0);
+    f->LayBase->hide();
+    f->LayAlvos->show();
+    f->GridPlays->setRowCount(3);
+    f->GridPlays->setColumnCount(6);
+    const char *marcas[][2] = {{"»", "Orc"}, {"»", "Lia"}, {"", "Kel"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c)
+            f->GridPlays->setItem(r, c, new QTableWidgetItem(c < 2 ? QString::fromUtf8(marcas[r][c]) : QString()));
+    f->BtnSortClick();
+
+    EXPECT_EQ(EstadoRolagem().uRola, Rolagem::ChaveRolagem(2, 0, -1, orc));
+    EXPECT_EQ(FrmINI->LayResumo->maximumHeight(), 250);
+    EXPECT_EQ(g.Cell(ColunaGrade::TST, orc), "13") << "10 on the die, base 2 and Wisdom +1";
+    EXPECT_EQ(g.Cell(ColunaGrade::TST, lia), "") << "the old answer waits for the new one";
+    EXPECT_EQ(g.Cell(ColunaGrade::TST, kel), "11");
+    const QStringList canal = servidor.canal();
+    QStringList pedidos;
+    for (const QString &c : canal)
+        if (c.contains("<TST>"))
+            pedidos << c;
+    ASSERT_EQ(pedidos.size(), 1) << canal.join(" / ").toStdString();
+    EXPECT_TRUE(pedidos[0].startsWith("E PDJ 3 7 ")) << pedidos[0].toStdString();
+    EXPECT_TRUE(pedidos[0].contains("Teste de Vontade")) << pedidos[0].toStdString();
+    f->GridPlays->setRowCount(0);
+    f->hide();
 }
 
 }
