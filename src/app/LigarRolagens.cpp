@@ -146,8 +146,21 @@ void LigarRolagens()
     Envio::VizinhosEnvio().pedidosIniciativa = [] {
         if (vAlvos().isEmpty())
             Uteis::ListaAlvos(false);
+        // The master's own combatants were rolled here: only the others are asked.
+        QStringList nomes;
+        for (const QString &nome : AlvosMarcadosDados()) {
+            bool listado = false, jogador = false;
+            for (const QStringList &a : vAlvos())
+                if (a.value(ColAlvo::NOME) == nome) {
+                    listado = true;
+                    const QString tp = a.value(ColAlvo::TIPO);
+                    jogador = jogador || tp == QLatin1String("PDJ") || tp == QLatin1String("ALI");
+                }
+            if (jogador || !listado)
+                nomes << nome;
+        }
         QStringList semDestino;
-        const auto envios = Rolagem::PedidosIniciativa(AlvosMarcadosDados(), vAlvos(), &semDestino);
+        const auto envios = Rolagem::PedidosIniciativa(nomes, vAlvos(), &semDestino);
         const QStringList falhas = Rolagem::EnviaPedidos(envios, Sessao().vID_CMP);
         QStringList avisos;
         if (!semDestino.isEmpty())

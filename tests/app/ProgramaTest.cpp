@@ -11,6 +11,7 @@
 #include "DocumentStore.h"
 #include "ICallbackSink.h"
 #include "ListaDescricoes.h"
+#include "Mensagem.h"
 #include "MortePersonagem.h"
 #include "AbreTeste.h"
 #include "AbridoresJogadores.h"
@@ -811,6 +812,10 @@ TEST_F(ProgramaLigadoTest, TheInitiativeRequestsGoToThePlayersAndTheAlliesOwners
             g->setItem(r, c, new QTableWidgetItem(QString::fromUtf8(linhas[r][c])));
 
     Envio::VizinhosEnvio().pedidosIniciativa();
+    // The creature is the master's to roll: nobody is told it was not asked.
+    ASSERT_TRUE(Mensagem);
+    EXPECT_FALSE(Mensagem->isVisible() && Mensagem->LbPergunta->text().contains("Orc"))
+        << Mensagem->LbPergunta->text().toStdString();
     EXPECT_EQ(servidor.canal(), (QStringList{"E PDJ 3 7 |7|INI|", "E ALI 3 7 |7|INI|"}));
     g->setRowCount(0);
 }

@@ -26,7 +26,8 @@ struct TPassosRolar {
     std::function<void(const QString &destinatarios, const QString &d20, const Registro::TParte &parte)> enviaParte;
     // The debug snapshot of the form.
     std::function<void()> depuracao;
-    // The tracker: its summary panel height and the alignment cells of the named targets blanked.
+    // The tracker: its summary panel height, and the last test answers (column 5) of the
+    // rows the named targets are blanked.
     std::function<void(int altura)> alturaResumo;
     std::function<void(const QStringList &nomes)> limpaTendencias;
     // Takes one piece of ammunition on the server.
