@@ -35,6 +35,7 @@
 #include "FrmTesteDesfechos.h"
 #include "FrmXP_PO.h"
 #include "GradeAtaques.h"
+#include "LigarFicha.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
 #include "VizinhosCombate.h"
@@ -273,6 +274,8 @@ void Ligar()
         if (FrmINI && FrmINI->turnos.vizinhos.FechaVTT)
             FrmINI->turnos.vizinhos.FechaVTT();
     };
+    // The sheet's permanent changes, damage glyphs, size box and end of the turn.
+    LigarFicha();
 }
 
 void Criar(const QString &argumento)

@@ -131,12 +131,15 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Envio::VizinhosEnvio().talentosAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("Envio::VizinhosEnvio().pvAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("Envio::VizinhosEnvio().secaoAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("BotoesVizinhos().finalizaAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("BotoesVizinhos().mostraAliados"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().formas.existe"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosRolagem().formas.fimTurno"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosRolagem().formas.ataques"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosRolagem().formas.similaresMagia"), QStringLiteral("the shapes form")},
         {QStringLiteral("Envio::VizinhosEnvio().pvForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("TFrmFichas::Ligacoes().transf.SetTAM"), QStringLiteral("the shapes form")},
+        {QStringLiteral("BotoesVizinhos().mostraFormas"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosCombate().FichaCriatura"), QStringLiteral("the creature row's sheet in the bestiary")},
         {QStringLiteral("FontesElenco().Calculadora"), QStringLiteral("the organisation rows' creature calculator")},
         {QStringLiteral("ListasTipo().criatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
@@ -164,14 +167,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().acoes.nomeAcao"), QStringLiteral("wiring still to do: the actions form's action and surprise")},
         {QStringLiteral("VizinhosRolagem().acoes.surpresa"), QStringLiteral("wiring still to do: the actions form's action and surprise")},
         {QStringLiteral("Envio::VizinhosEnvio().pedidosIniciativa"), QStringLiteral("wiring still to do: the initiative requests")},
-        {QStringLiteral("LigacoesBeneficio().gravaFicha"), QStringLiteral("wiring still to do: the levels form for permanent ability changes")},
-        {QStringLiteral("LigacoesBeneficio().niveis"), QStringLiteral("wiring still to do: the levels form for permanent ability changes")},
-        {QStringLiteral("Manobras::Servicos().imagens"), QStringLiteral("wiring still to do: the sheet's damage images")},
-        {QStringLiteral("TFrmFichas::Ligacoes().transf.MostraTamanho"), QStringLiteral("wiring still to do: the identity page's size box")},
-        {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("wiring still to do: the sheet's end of turn")},
-        {QStringLiteral("TFrmFichas::Ligacoes().turno.EnviaMestre"), QStringLiteral("wiring still to do: the sheet's end of turn")},
-        {QStringLiteral("TFrmFichas::Ligacoes().turno.MostraFinaliza"), QStringLiteral("wiring still to do: the sheet's end of turn")},
-        {QStringLiteral("TFrmFichas::Ligacoes().turno.Erro"), QStringLiteral("wiring still to do: the sheet's end of turn")},
+        {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
     };
     return m;
 }
@@ -378,6 +374,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(ListasTipo(), TListasTipo);
     PROGRAMA_TABELA(ListasBase(), TListasBase);
     PROGRAMA_TABELA(PassosRolar(), TPassosRolar);
+    PROGRAMA_TABELA(BotoesVizinhos(), TBotoesVizinhos);
     PROGRAMA_TABELA(VizinhosRolagem(), TVizinhosRolagem);
     PROGRAMA_TABELA(Envio::VizinhosEnvio(), TVizinhosEnvio);
     PROGRAMA_TABELA(Rolagem::FormMagias(), TFormMagias);

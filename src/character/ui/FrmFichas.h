@@ -10,6 +10,7 @@
 // board, the character window's navigation) is reached through TLigacoesFichas; tests put
 // fakes there.
 
+#include "CalculoBase.h"
 #include "CanalJogador.h"
 #include "EtapasFicha.h"
 #include "FimTurno.h"
@@ -114,7 +115,8 @@ class TFrmFichas : public QWidget,
                    public IJanelaFicha,
                    public IPaginasFicha,
                    public IRetornoFicha,
-                   public IFichaPV {
+                   public IFichaPV,
+                   public IImagensFicha {
 public:
     explicit TFrmFichas(QWidget *parent = nullptr);
     ~TFrmFichas() override;
@@ -191,6 +193,9 @@ public:
     void IniciaResize() override;
     void Continuar(int tag) override;
     void Erro(const QString &mensagem) override;
+
+    // IImagensFicha: the damage glyphs ImgArd, ImgEsc and ImgArm of the hit-point strip.
+    void SetImagem(ImagemDano imagem, int largura, int indice) override;
 
     // IRetornoFicha: TRetorno, each tick one dispatch and back to 500 ms.
     void Inicia(int intervalo) override;

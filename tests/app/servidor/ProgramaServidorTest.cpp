@@ -7,7 +7,9 @@
 #include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
 
+#include "Beneficio.h"
 #include "Consulta.h"
+#include "EstadoRegras.h"
 
 #include "FrmCamPer.h"
 #include "FrmInter.h"
@@ -184,4 +186,36 @@ TEST_F(ProgramaServidor, ANewCharacterIsOnTheHubsListWhenItsWindowCloses)
     QTRY_VERIFY_WITH_TIMEOUT(FrmInter->isVisible(), 20000);
     EXPECT_TRUE(Cartoes().join('\n').contains("Borin")) << Cartoes().join('\n').toStdString();
     EXPECT_TRUE(Cartoes().join('\n').contains("Aria"));
+}
+
+// A manual's permanent bonus ("<PRM>") moves into the levels page's permanent row, is saved
+// with the sheet and reassembles the character. The assembly applying the effect again
+// does not add it a second time; switching it off takes it back.
+TEST_F(ProgramaServidor, AManualsPermanentBonusIsSavedAndTheCharacterReassembled)
+{
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    FrmCamPer->BtnTop[Guia::TNIV]->click();
+    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+    ASSERT_EQ(PersonagemRegras().atributos[2], 13);
+
+    const QString manual = QStringLiteral("<BC>|<ALV>0|<BTP>22|<CON>2|<PRM>2||");
+    Uteis::Beneficio_(manual, QStringLiteral("P"), QStringLiteral("BC"), QStringLiteral("ITM_1632"), 0);
+    EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "2");
+    EXPECT_NE(Coluna("FICHA").find("Atributos_Permantes=0|0|2|0|0|0"), std::string::npos) << Coluna("FICHA");
+    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+    QTRY_COMPARE_WITH_TIMEOUT(PersonagemRegras().atributos[2], 15, 20000);
+
+    // What an assembly applies again is already in the row.
+    Sessao().vMontando = true;
+    Uteis::Beneficio_(manual, QStringLiteral("P"), QStringLiteral("BC"), QStringLiteral("ITM_1632"), 0);
+    Sessao().vMontando = false;
+    EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "2");
+
+    Uteis::Beneficio_(manual, QStringLiteral("P"), QStringLiteral("BC-"), QStringLiteral("ITM_1632"), 0);
+    EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "0");
+    EXPECT_NE(Coluna("FICHA").find("Atributos_Permantes=0|0|0|0|0|0"), std::string::npos) << Coluna("FICHA");
+    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+    QTRY_COMPARE_WITH_TIMEOUT(PersonagemRegras().atributos[2], 13, 20000);
 }
