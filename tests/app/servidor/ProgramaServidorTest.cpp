@@ -9,7 +9,7 @@
 
 #include "Beneficio.h"
 #include "Consulta.h"
-#include "EstadoRegras.h"
+#include "EstadoPersonagem.h"
 
 #include "FrmCamPer.h"
 #include "FrmInter.h"
@@ -198,14 +198,14 @@ TEST_F(ProgramaServidor, AManualsPermanentBonusIsSavedAndTheCharacterReassembled
     QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
     FrmCamPer->BtnTop[Guia::TNIV]->click();
     ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
-    ASSERT_EQ(PersonagemRegras().atributos[2], 13);
+    ASSERT_EQ(EstadoPersonagem().atributosBase[2], 13);
 
     const QString manual = QStringLiteral("<BC>|<ALV>0|<BTP>22|<CON>2|<PRM>2||");
     Uteis::Beneficio_(manual, QStringLiteral("P"), QStringLiteral("BC"), QStringLiteral("ITM_1632"), 0);
     EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "2");
     EXPECT_NE(Coluna("FICHA").find("Atributos_Permantes=0|0|2|0|0|0"), std::string::npos) << Coluna("FICHA");
     ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
-    QTRY_COMPARE_WITH_TIMEOUT(PersonagemRegras().atributos[2], 15, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(EstadoPersonagem().atributosBase[2], 15, 20000);
 
     // What an assembly applies again is already in the row.
     Sessao().vMontando = true;
@@ -217,5 +217,5 @@ TEST_F(ProgramaServidor, AManualsPermanentBonusIsSavedAndTheCharacterReassembled
     EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "0");
     EXPECT_NE(Coluna("FICHA").find("Atributos_Permantes=0|0|0|0|0|0"), std::string::npos) << Coluna("FICHA");
     ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
-    QTRY_COMPARE_WITH_TIMEOUT(PersonagemRegras().atributos[2], 13, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(EstadoPersonagem().atributosBase[2], 13, 20000);
 }
