@@ -7,12 +7,16 @@
 #include "Beneficio.h"
 #include "CalculoAtivos.h"
 #include "CanalJogador.h"
+#include "AbreTeste.h"
 #include "DetalheAcao.h"
 #include "Dice.h"
 #include "FontesBase.h"
 #include "FrmFichas.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
+#include "FrmRolagens.h"
+#include "FrmTeste.h"
+#include "EstadoRolagem.h"
 #include "Manobras.h"
 #include "Mensagem.h"
 #include "PonteAcoes.h"
@@ -112,6 +116,36 @@ public:
 
 }
 
+void AbrirTesteEfeito(const TTesteJogador &teste, const TEfeitoJogador &efeito)
+{
+    TSessao &s = Sessao();
+    TServicoAcoes &svc = ServicoAcoes();
+    // The effect waits for the roll: the test form's outcome sends it by the result, the
+    // "<S>" parts for a success and the "<F>" parts for a failure.
+    s.OrgPDJ = CanalJogador::TipoAlvo();
+    svc.selecionada.ID = efeito.idAcao;
+    svc.selecionada.ACAO = efeito.nomeAcao;
+    svc.selecionada.ORG = efeito.origem;
+    svc.selecionada.modoDono = efeito.modoDono;
+    svc.duracaoProxima = efeito.duracao;
+    svc.sucessoTeste = efeito.salvo;
+    s.vBENEFICIOS = efeito.beneficio;
+    s.vFRACASSO = efeito.fracasso;
+    TPedidoTeste &t = EstadoRolagem().teste;
+    t = TPedidoTeste{};
+    t.TstTit = teste.nome;
+    t.TstMemo = teste.descricao;
+    t.TstCD = teste.valor;
+    EstadoRolagem().OrgRET = CanalJogador::TipoAlvo();
+    if (!Recepcao::VizinhosTeste().mostrar) {
+        // No form: the request must not hold the poll.
+        s.vCallDano.clear();
+        return;
+    }
+    s.FormReady = false;
+    Recepcao::VizinhosTeste().mostrar();
+}
+
 void LigarFicha()
 {
     // A benefit with "<PRM>" (the manuals and tomes) moves its bonus into the levels page's
@@ -151,6 +185,16 @@ void LigarFicha()
             FrmFichas->Erro(mensagem);
         else if (Mensagem)
             Mensagem->Erro(mensagem);
+    };
+
+    // The master's new combat and initiative round close the player's open dice and test forms.
+    TFrmFichas::Ligacoes().FechaRolagens = [] {
+        if (FrmRolagens && FrmRolagens->isVisible())
+            FrmRolagens->close();
+    };
+    TFrmFichas::Ligacoes().FechaTeste = [] {
+        if (FrmTeste && FrmTeste->isVisible())
+            FrmTeste->close();
     };
 
     // The dice form's "Turno/Finaliza": the tracker passes the turn on; the character's

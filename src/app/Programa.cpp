@@ -197,8 +197,11 @@ void Ligar()
     // Fast healing or regeneration spares the character the stun of a confirmed blow.
     Recepcao::VizinhosDano().decisao.regenera = [] { return PontosVidaFicha::CuraAcelerada() > 0; };
     // A resisted grapple-family check aimed at the character or its ally opens the test form
-    // once the record's return address is its sender's; no other game-command test has a form yet.
+    // once the record's return address is its sender's; a spell save or a resisted action
+    // opens it with its effect pending.
     TFrmFichas::Ligacoes().jogo.Teste = [](const TTesteJogador &t, const TEfeitoJogador *e, bool) {
+        if (e)
+            return AbrirTesteEfeito(t, *e);
         const auto possui = [](qint64 id) { return FrmFichas && FrmFichas->Canal().Possui(Sessao().vRemetente, id); };
         if (!e && AbrirResistidoJogador(t.nome, t.valor, QStringLiteral("FrmFichas"), CanalJogador::TipoAlvo(), possui))
             return;

@@ -192,4 +192,5 @@ TEST_F(ProgramaFichaTest, ASkillTestFromAnActionIncludesTheAbilityModifier)
     ServicoAcoes().selecionada = TAcaoSelecionada{};
 }
 
+
 }

@@ -53,6 +53,10 @@ struct TLigacoesFichas {
     TServicosTurno turno;
     // The dice form for the player character with this roll-mode word; null until it lands.
     std::function<void(const QString &modo)> Rolagens;
+    // The master's close and initiative commands: the dice form and the test form closed
+    // where they are open.
+    std::function<void()> FechaRolagens;
+    std::function<void()> FechaTeste;
     // The page frame (TPrint and the pages); null: the form's own frame.
     IPaginasFicha *paginas = nullptr;
     // TFrmCamPer.CalculoBase (TPrint's Tag -1).
