@@ -105,6 +105,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("TFrmFichas::Ligacoes().transf.QuadroAberto"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().transf.EnviaQuadro"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().TokenPV"), QStringLiteral("the tabletop")},
+        {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Novas"), QStringLiteral("the creature editor")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosBestiario().Tropa"), QStringLiteral("the non-player character and troop tools")},
@@ -167,7 +168,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().acoes.nomeAcao"), QStringLiteral("wiring still to do: the actions form's action and surprise")},
         {QStringLiteral("VizinhosRolagem().acoes.surpresa"), QStringLiteral("wiring still to do: the actions form's action and surprise")},
         {QStringLiteral("Envio::VizinhosEnvio().pedidosIniciativa"), QStringLiteral("wiring still to do: the initiative requests")},
-        {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
     };
     return m;
 }
