@@ -36,6 +36,7 @@
 #include "FrmXP_PO.h"
 #include "GradeAtaques.h"
 #include "LigarRolagens.h"
+#include "LigarFicha.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
 #include "VizinhosCombate.h"
@@ -199,8 +200,11 @@ void Ligar()
     // Fast healing or regeneration spares the character the stun of a confirmed blow.
     Recepcao::VizinhosDano().decisao.regenera = [] { return PontosVidaFicha::CuraAcelerada() > 0; };
     // A resisted grapple-family check aimed at the character or its ally opens the test form
-    // once the record's return address is its sender's; no other game-command test has a form yet.
+    // once the record's return address is its sender's; a spell save or a resisted action
+    // opens it with its effect pending.
     TFrmFichas::Ligacoes().jogo.Teste = [](const TTesteJogador &t, const TEfeitoJogador *e, bool) {
+        if (e)
+            return AbrirTesteEfeito(t, *e);
         const auto possui = [](qint64 id) { return FrmFichas && FrmFichas->Canal().Possui(Sessao().vRemetente, id); };
         if (!e && AbrirResistidoJogador(t.nome, t.valor, QStringLiteral("FrmFichas"), CanalJogador::TipoAlvo(), possui))
             return;
@@ -276,6 +280,8 @@ void Ligar()
         if (FrmINI && FrmINI->turnos.vizinhos.FechaVTT)
             FrmINI->turnos.vizinhos.FechaVTT();
     };
+    // The sheet's permanent changes, damage glyphs, size box and end of the turn.
+    LigarFicha();
 }
 
 void Criar(const QString &argumento)

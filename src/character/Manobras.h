@@ -10,6 +10,8 @@
 // The items form and the sheet are reached only through the interfaces below, so tests
 // run the step with fakes.
 
+#include "TotaisPericia.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,20 +46,6 @@ inline constexpr int Mao = 2;
 inline constexpr int Improvisada = 6; // size/kind/quantity/damage
 inline constexpr int Resumo = 15;     // the attack's fragment of the combat summary
 inline constexpr int Nota = 16;
-}
-
-// Columns of the skill totals table (EstadoPersonagem().totaisPericias).
-namespace ColTotalPericia {
-inline constexpr int Id = 0;
-inline constexpr int Nome = 1;
-inline constexpr int Especialidade = 2;
-inline constexpr int Graduacoes = 3;
-inline constexpr int Atributo = 4;    // "For", "Des", ...
-inline constexpr int Modificador = 5; // ability modifier plus the negative-level offset
-inline constexpr int Beneficios = 6;  // benefit total and penalties
-inline constexpr int Sinergia = 7;
-inline constexpr int SemGrad = 8;
-inline constexpr int Colunas = 9;
 }
 
 struct TServicosManobras {

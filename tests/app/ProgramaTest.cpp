@@ -120,6 +120,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("TFrmFichas::Ligacoes().transf.QuadroAberto"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().transf.EnviaQuadro"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().TokenPV"), QStringLiteral("the tabletop")},
+        {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Novas"), QStringLiteral("the creature editor")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosBestiario().Tropa"), QStringLiteral("the non-player character and troop tools")},
@@ -146,12 +147,15 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Envio::VizinhosEnvio().talentosAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("Envio::VizinhosEnvio().pvAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("Envio::VizinhosEnvio().secaoAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("BotoesVizinhos().finalizaAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("BotoesVizinhos().mostraAliados"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().formas.existe"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosRolagem().formas.fimTurno"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosRolagem().formas.ataques"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosRolagem().formas.similaresMagia"), QStringLiteral("the shapes form")},
         {QStringLiteral("Envio::VizinhosEnvio().pvForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("TFrmFichas::Ligacoes().transf.SetTAM"), QStringLiteral("the shapes form")},
+        {QStringLiteral("BotoesVizinhos().mostraFormas"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosCombate().FichaCriatura"), QStringLiteral("the creature row's sheet in the bestiary")},
         {QStringLiteral("FontesElenco().Calculadora"), QStringLiteral("the organisation rows' creature calculator")},
         {QStringLiteral("ListasTipo().criatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
@@ -160,14 +164,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("ListasTipo().resumoCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasTipo().periciasCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasBase().talentosCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
-        {QStringLiteral("LigacoesBeneficio().gravaFicha"), QStringLiteral("wiring still to do: the levels form for permanent ability changes")},
-        {QStringLiteral("LigacoesBeneficio().niveis"), QStringLiteral("wiring still to do: the levels form for permanent ability changes")},
-        {QStringLiteral("Manobras::Servicos().imagens"), QStringLiteral("wiring still to do: the sheet's damage images")},
-        {QStringLiteral("TFrmFichas::Ligacoes().transf.MostraTamanho"), QStringLiteral("wiring still to do: the identity page's size box")},
-        {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("wiring still to do: the sheet's end of turn")},
-        {QStringLiteral("TFrmFichas::Ligacoes().turno.EnviaMestre"), QStringLiteral("wiring still to do: the sheet's end of turn")},
-        {QStringLiteral("TFrmFichas::Ligacoes().turno.MostraFinaliza"), QStringLiteral("wiring still to do: the sheet's end of turn")},
-        {QStringLiteral("TFrmFichas::Ligacoes().turno.Erro"), QStringLiteral("wiring still to do: the sheet's end of turn")},
     };
     return m;
 }
@@ -382,6 +378,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(ListasTipo(), TListasTipo);
     PROGRAMA_TABELA(ListasBase(), TListasBase);
     PROGRAMA_TABELA(PassosRolar(), TPassosRolar);
+    PROGRAMA_TABELA(BotoesVizinhos(), TBotoesVizinhos);
     PROGRAMA_TABELA(VizinhosRolagem(), TVizinhosRolagem);
     PROGRAMA_TABELA(Envio::VizinhosEnvio(), TVizinhosEnvio);
     PROGRAMA_TABELA(Rolagem::FormMagias(), TFormMagias);

@@ -115,6 +115,11 @@ void TFabricaPersonagem::PericiasGastas()
         FrmNiveis->PericiasGastas(1);
 }
 
+IImagensFicha *TFabricaPersonagem::Imagens()
+{
+    return FrmFichas;
+}
+
 IFormAcoes *TFabricaPersonagem::Acoes()
 {
     return MortePersonagem::Acoes();

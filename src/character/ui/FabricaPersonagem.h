@@ -17,6 +17,8 @@ public:
     void MembrosCampanha() override;
     IFormNiveis *Niveis() override;
     IFormAcoes *Acoes() override;
+    // The sheet's damage glyphs, while the sheet exists.
+    IImagensFicha *Imagens() override;
     void AbaItens(const QString &aba) override;
     bool IniciaItens() override;
     void MontaATQ() override;

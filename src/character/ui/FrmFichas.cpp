@@ -29,12 +29,15 @@
 #include "Trace.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -530,6 +533,36 @@ void TFrmFichas::DimensionaQuebra()
     LBQuebra->setFixedWidth(ImgArd->width() + ImgEsc->width() + ImgArm->width());
 }
 
+void TFrmFichas::SetImagem(ImagemDano imagem, int largura, int indice)
+{
+    QLabel *g = imagem == ImagemDano::Armadura ? ImgArd : imagem == ImagemDano::Escudo ? ImgEsc : ImgArm;
+    largura = std::max(0, largura);
+    g->setFixedWidth(largura);
+    if (largura == 0) {
+        g->clear();
+        g->setToolTip(QString());
+    } else {
+        // Armour images are 0 to 2, shield 3 to 5, weapon 6 to 9: the later, the worse.
+        const int primeira = imagem == ImagemDano::Armadura ? 0 : imagem == ImagemDano::Escudo ? 3 : 6;
+        static const QColor cores[] = {QColor(0xE0, 0xB0, 0x00), QColor(0xE0, 0x60, 0x00), QColor(0xB0, 0x00, 0x00),
+                                       QColor(0x60, 0x00, 0x00)};
+        const int grau = std::clamp(indice - primeira, 0, 3);
+        QPixmap p(largura, 20);
+        p.fill(Qt::transparent);
+        QPainter pintor(&p);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        pintor.setBrush(cores[grau]);
+        pintor.setPen(Qt::black);
+        pintor.drawRoundedRect(QRectF(1, 1, largura - 2, 18), 5, 5);
+        pintor.end();
+        g->setPixmap(p);
+        g->setToolTip(imagem == ImagemDano::Armadura ? QStringLiteral("Armadura danificada")
+                      : imagem == ImagemDano::Escudo ? QStringLiteral("Escudo danificado")
+                                                     : QStringLiteral("Arma danificada"));
+    }
+    DimensionaQuebra();
+}
+
 void TFrmFichas::IniciaResize()
 {
     TResize->start();
@@ -765,14 +798,18 @@ void TFrmFichas::BtnFinalizaClick()
     Sessao().CallingFormName = kDono;
     EscondeNotas();
     BtnFinaliza->setEnabled(false);
+    // The program's neighbours where it set them; this form's own otherwise.
     TServicosTurno t = Ligacoes().turno;
-    t.EnviaMestre = [](const QString &texto) {
-        if (Ligacoes().EnviaCallBack)
-            Ligacoes().EnviaCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP, QStringLiteral("0"),
-                                     texto);
-    };
-    t.MostraFinaliza = [this](bool m) { MostraFinaliza(m); };
-    t.Erro = [this](const QString &m) { Erro(m); };
+    if (!t.EnviaMestre)
+        t.EnviaMestre = [](const QString &texto) {
+            if (Ligacoes().EnviaCallBack)
+                Ligacoes().EnviaCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP,
+                                         QStringLiteral("0"), texto);
+        };
+    if (!t.MostraFinaliza)
+        t.MostraFinaliza = [this](bool m) { MostraFinaliza(m); };
+    if (!t.Erro)
+        t.Erro = [this](const QString &m) { Erro(m); };
     FimTurno::Finaliza(t);
     Uteis::Trace(QStringLiteral("TFrmFichas.BtnFinalizaClick_End"));
     BtnFinaliza->setEnabled(true);

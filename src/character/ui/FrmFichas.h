@@ -10,6 +10,7 @@
 // board, the character window's navigation) is reached through TLigacoesFichas; tests put
 // fakes there.
 
+#include "CalculoBase.h"
 #include "CanalJogador.h"
 #include "EtapasFicha.h"
 #include "FimTurno.h"
@@ -52,6 +53,10 @@ struct TLigacoesFichas {
     TServicosTurno turno;
     // The dice form for the player character with this roll-mode word; null until it lands.
     std::function<void(const QString &modo)> Rolagens;
+    // The master's close and initiative commands: the dice form and the test form closed
+    // where they are open.
+    std::function<void()> FechaRolagens;
+    std::function<void()> FechaTeste;
     // The page frame (TPrint and the pages); null: the form's own frame.
     IPaginasFicha *paginas = nullptr;
     // TFrmCamPer.CalculoBase (TPrint's Tag -1).
@@ -114,7 +119,8 @@ class TFrmFichas : public QWidget,
                    public IJanelaFicha,
                    public IPaginasFicha,
                    public IRetornoFicha,
-                   public IFichaPV {
+                   public IFichaPV,
+                   public IImagensFicha {
 public:
     explicit TFrmFichas(QWidget *parent = nullptr);
     ~TFrmFichas() override;
@@ -191,6 +197,9 @@ public:
     void IniciaResize() override;
     void Continuar(int tag) override;
     void Erro(const QString &mensagem) override;
+
+    // IImagensFicha: the damage glyphs ImgArd, ImgEsc and ImgArm of the hit-point strip.
+    void SetImagem(ImagemDano imagem, int largura, int indice) override;
 
     // IRetornoFicha: TRetorno, each tick one dispatch and back to 500 ms.
     void Inicia(int intervalo) override;

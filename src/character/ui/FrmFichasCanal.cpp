@@ -111,6 +111,14 @@ void TFrmFichas::LigaCanal()
         if (Ligacoes().turno.Finalizar)
             Ligacoes().turno.Finalizar(turnos, tipo, msg);
     };
+    v.FechaRolagens = [] {
+        if (Ligacoes().FechaRolagens)
+            Ligacoes().FechaRolagens();
+    };
+    v.FechaTeste = [] {
+        if (Ligacoes().FechaTeste)
+            Ligacoes().FechaTeste();
+    };
     v.Imprime = [this] { Paginas().Imprime(); };
     v.NovoDia = [this](int dias) { NovoDia(dias); };
     v.LeAuto = [] { return Ligacoes().LeAuto ? Ligacoes().LeAuto() : QString(); };

@@ -29,7 +29,11 @@ struct TBotoesVizinhos {
     std::function<void()> proximoCombatente;
     std::function<void(const QString &dono)> expiraEfeitos;
     std::function<void(const QString &botao)> botaoFicha;
-    std::function<void()> finalizaFicha, mostraFicha, mostraFormas, finalizaAliado, mostraAliados;
+    std::function<void()> finalizaFicha;
+    std::function<void()> mostraFicha;
+    std::function<void()> mostraFormas;
+    std::function<void()> finalizaAliado;
+    std::function<void()> mostraAliados;
     // The skill DC calculator, with the skill test's text ("" for none).
     std::function<void(const QString &teste)> calculadoraCD;
 };

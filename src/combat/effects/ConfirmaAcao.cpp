@@ -14,7 +14,10 @@
 #include "TabelasRegras.h"
 #include "Tags.h"
 #include "Texto.h"
+#include "TotaisPericia.h"
 #include "Trace.h"
+
+#include <QHash>
 
 namespace Confirma {
 
@@ -274,12 +277,19 @@ TVizinhosConfirma VizinhosPrograma()
         c.personagem.conhecimentoBardo = e.bonusConhecimento;
         c.personagem.tamanho = r.tamanho;
         c.personagem.baseAtaque = r.bba;
+        // The skill's ability comes from the totals the recalculation keeps.
+        QHash<QString, QString> atributoPericia;
+        for (const QStringList &l : e.totaisPericias)
+            if (const QString id = l.value(ColTotalPericia::Id).trimmed(); !id.isEmpty())
+                atributoPericia.insert(id, l.value(ColTotalPericia::Atributo).trimmed());
         for (const QStringList &l : e.pericias) {
             bool ok = false;
-            l.value(ColPericia::Id).trimmed().toInt(&ok);
+            const QString id = l.value(ColPericia::Id).trimmed();
+            id.toInt(&ok);
             if (ok)
-                c.personagem.pericias << Presets::TPericia{l.value(ColPericia::Id).trimmed(), l.value(ColPericia::Nome),
-                                                           Uteis::InteiroOu(l.value(ColPericia::Graduacoes), 0), QString(), 0};
+                c.personagem.pericias << Presets::TPericia{id, l.value(ColPericia::Nome),
+                                                           Uteis::InteiroOu(l.value(ColPericia::Graduacoes), 0),
+                                                           atributoPericia.value(id), 0};
         }
         c.criatura.baseAtaque = k.bba;
         c.toqueFicha = Uteis::InteiroOu(Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Ataques"),

@@ -7,9 +7,16 @@
 #include "ClienteServidor.h"
 #include "CopiaBancoRegras.h"
 
+#include "Beneficio.h"
 #include "Consulta.h"
+#include "EstadoPersonagem.h"
 
+#include "EstadoRolagem.h"
 #include "FrmCamPer.h"
+#include "FrmFichas.h"
+#include "FrmRolagens.h"
+#include "FrmTeste.h"
+#include "ServicoAcoes.h"
 #include "FrmInter.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
@@ -184,4 +191,75 @@ TEST_F(ProgramaServidor, ANewCharacterIsOnTheHubsListWhenItsWindowCloses)
     QTRY_VERIFY_WITH_TIMEOUT(FrmInter->isVisible(), 20000);
     EXPECT_TRUE(Cartoes().join('\n').contains("Borin")) << Cartoes().join('\n').toStdString();
     EXPECT_TRUE(Cartoes().join('\n').contains("Aria"));
+}
+
+// A manual's permanent bonus ("<PRM>") moves into the levels page's permanent row, is saved
+// with the sheet and reassembles the character. The assembly applying the effect again
+// does not add it a second time; switching it off takes it back.
+TEST_F(ProgramaServidor, AManualsPermanentBonusIsSavedAndTheCharacterReassembled)
+{
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    FrmCamPer->BtnTop[Guia::TNIV]->click();
+    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+    ASSERT_EQ(EstadoPersonagem().atributosBase[2], 13);
+
+    const QString manual = QStringLiteral("<BC>|<ALV>0|<BTP>22|<CON>2|<PRM>2||");
+    Uteis::Beneficio_(manual, QStringLiteral("P"), QStringLiteral("BC"), QStringLiteral("ITM_1632"), 0);
+    EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "2");
+    EXPECT_NE(Coluna("FICHA").find("Atributos_Permantes=0|0|2|0|0|0"), std::string::npos) << Coluna("FICHA");
+    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+    QTRY_COMPARE_WITH_TIMEOUT(EstadoPersonagem().atributosBase[2], 15, 20000);
+
+    // What an assembly applies again is already in the row.
+    Sessao().vMontando = true;
+    Uteis::Beneficio_(manual, QStringLiteral("P"), QStringLiteral("BC"), QStringLiteral("ITM_1632"), 0);
+    Sessao().vMontando = false;
+    EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "2");
+
+    Uteis::Beneficio_(manual, QStringLiteral("P"), QStringLiteral("BC-"), QStringLiteral("ITM_1632"), 0);
+    EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "0");
+    EXPECT_NE(Coluna("FICHA").find("Atributos_Permantes=0|0|0|0|0|0"), std::string::npos) << Coluna("FICHA");
+    ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+    QTRY_COMPARE_WITH_TIMEOUT(EstadoPersonagem().atributosBase[2], 13, 20000);
+}
+
+// A spell with a saving throw aimed at the character opens the test form with its effect
+// pending on the result; the master's new combat and initiative round close the open test
+// and dice forms through the sheet's dispatcher.
+TEST_F(ProgramaServidor, ASpellSaveOpensTheTestFormAndTheMastersCloseCommandsCloseIt)
+{
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    ASSERT_TRUE(FrmFichas);
+    ASSERT_TRUE(FrmTeste);
+    ASSERT_TRUE(FrmRolagens);
+    Sessao().CallingFormName = QStringLiteral("FrmAcoes");
+    TEfeitoJogador e;
+    e.beneficio = QStringLiteral("<BC>|<DES>-2|<ROD>3|<S>|");
+    e.fracasso = QStringLiteral("<BC>|<DES>-4|<ROD>3|<F>|");
+    e.idAcao = QStringLiteral("5012");
+    e.nomeAcao = QStringLiteral("Raio do Enfraquecimento (Magia)");
+    e.duracao = QStringLiteral("3");
+    e.origem = QStringLiteral("MAG_12");
+    TFrmFichas::Ligacoes().jogo.Teste({QStringLiteral("Teste de Fortitude"), QStringLiteral("Aria foi alvo da Magia"), 15},
+                                      &e, true);
+    QTRY_VERIFY(FrmTeste->isVisible());
+    EXPECT_EQ(EstadoRolagem().teste.TstTit, "Teste de Fortitude");
+    EXPECT_EQ(EstadoRolagem().teste.TstCD, 15);
+    EXPECT_EQ(Sessao().vBENEFICIOS, e.beneficio);
+    EXPECT_EQ(Sessao().vFRACASSO, e.fracasso);
+    EXPECT_EQ(ServicoAcoes().selecionada.ORG, "MAG_12");
+    EXPECT_EQ(ServicoAcoes().selecionada.ID, "5012");
+    EXPECT_EQ(ServicoAcoes().duracaoProxima, "3");
+
+    FrmFichas->Canal().Vizinhos().FechaTeste();
+    QTRY_VERIFY(!FrmTeste->isVisible());
+    FrmRolagens->show();
+    FrmFichas->Canal().Vizinhos().FechaRolagens();
+    QTRY_VERIFY(!FrmRolagens->isVisible());
+    ServicoAcoes().selecionada = TAcaoSelecionada{};
+    ServicoAcoes().duracaoProxima.clear();
 }
