@@ -72,7 +72,7 @@ endfunction()
 # Tests that compare durations, or wait a bounded time for windows to settle: they
 # run after the others, one at a time (label "timed"), since beside a full parallel
 # run their clocks measure the load, not the program. A program that holds some says TIMED.
-set(TAVRO_TIMED_TESTS "WorkLimitsTest.*:WorkShares.*:StorageLimits.*:MergeIni.ManyKeys:Beneficio.HostileTexts*:ProgramaTelasTest.*")
+set(TAVRO_TIMED_TESTS "WorkLimitsTest.*:WorkShares.*:AnswerShares.*:StorageLimits.*:Shutdown.*:MergeIni.ManyKeys*:Beneficio.HostileTexts*:ProgramaTelasTest.*")
 
 # tavro_add_gtest_runs(<target> <prefix> <shards> <timed> <filter> <environment>)
 # Registers a test program with CTest as whole-program runs: <shards> processes

@@ -702,8 +702,11 @@ void PgStorage::advanceSequences()
              });
     for (const auto &[s, t, col] : ids) {
         const std::string name = s + "." + t;
-        c->query("SELECT setval(pg_get_serial_sequence(?, ?), greatest(coalesce(max(" + col + "), 0), 1),"
-                 " coalesce(max(" + col + "), 0) > 0) FROM " + name,
+        // Never backwards: ids handed out before, whose rows were deleted since, are
+        // still known to peers (a reused channel id reads as already delivered).
+        c->query("SELECT setval(s.q, greatest(m.v, 1), m.v > 0) FROM (SELECT pg_get_serial_sequence(?, ?)::regclass AS q) s,"
+                 " LATERAL (SELECT greatest(coalesce(max(" + col + "), 0), coalesce(pg_sequence_last_value(s.q), 0)) AS v"
+                 " FROM " + name + ") m",
                  {Value(name), Value(col)}, [](const Row &) { return true; });
     }
 }

@@ -33,7 +33,7 @@ public:
     void interruptAll() override;
 
     // Moves every identity counter past the largest id its table holds (after
-    // rows were written with their ids).
+    // rows were written with their ids); a counter never moves back.
     void advanceSequences();
 
     // Refused: a password belongs in the password file, never in settings or logs.

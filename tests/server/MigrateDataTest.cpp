@@ -3,6 +3,7 @@
 #include "World.h"
 
 #include <Auth.h>
+#include <PgStorage.h>
 #include <SqliteStorage.h>
 
 #include <QProcess>
@@ -73,4 +74,33 @@ TEST(MigrateData, ASqliteFolderMovesWholeAndTheUserFindsEverything)
     const auto [again, why] = migrate(old.path().toStdString(), server.conninfo());
     EXPECT_EQ(again, 1);
     EXPECT_NE(why.find("already holds rows"), std::string::npos) << why;
+}
+
+TEST(MigrateData, CountersMovePastCopiedIdsAndNeverBack)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "needs the PostgreSQL cluster";
+    QTemporaryDir dir;
+    ScratchDatabase db(dir.path().toStdString());
+    const auto storage = db.open();
+    auto &pg = static_cast<srv::PgStorage &>(*storage);
+    auto novo = [&] {
+        auto c = pg.acquire();
+        const auto id = c->scalar("INSERT INTO campanha.campanha (NOME) VALUES ('Nova') RETURNING ID");
+        return id ? srv::valueInt(*id) : int64_t(0);
+    };
+    {
+        auto c = pg.acquire();
+        c->exec("INSERT INTO campanha.campanha (ID, NOME) VALUES (40, 'Copiada')");
+    }
+    pg.advanceSequences();
+    const int64_t primeiro = novo();
+    EXPECT_EQ(primeiro, 41);
+    {
+        auto c = pg.acquire();
+        c->exec("DELETE FROM campanha.campanha");
+    }
+    // An emptied table keeps its counter where it was.
+    pg.advanceSequences();
+    EXPECT_EQ(novo(), 42);
 }

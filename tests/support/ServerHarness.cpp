@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <arpa/inet.h>
 #include <cctype>
@@ -18,8 +20,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -161,10 +165,44 @@ std::string templateName()
 
 }
 
+namespace {
+
+// SQLite's counterpart of the template database: one folder migrated per process,
+// whose files each new data folder starts as a copy of. Migrating a fresh folder
+// cost a server start more than all the rest of it.
+const std::filesystem::path &sqliteTemplate()
+{
+    static QTemporaryDir holder;
+    static const std::filesystem::path dir = [] {
+        const std::filesystem::path d = holder.path().toStdString();
+        // Closing the last connection checkpoints each file and drops its WAL.
+        { srv::SqliteStorage migrated(d); }
+        return d;
+    }();
+    return dir;
+}
+
+void startFromTemplate(const std::string &dir)
+{
+    namespace fs = std::filesystem;
+    const fs::path to(dir);
+    fs::create_directories(to);
+    for (const auto &e : fs::directory_iterator(to))
+        if (e.path().extension() == ".db")
+            return; // a folder that already holds a database keeps it
+    for (const auto &e : fs::directory_iterator(sqliteTemplate()))
+        if (e.path().extension() == ".db")
+            fs::copy_file(e.path(), to / e.path().filename());
+}
+
+}
+
 ScratchDatabase::ScratchDatabase(const std::string &dir) : m_dir(dir)
 {
-    if (!onPostgres())
+    if (!onPostgres()) {
+        startFromTemplate(dir);
         return;
+    }
     static std::atomic<int> counter{0};
     const std::string tpl = templateName();
     m_name = "t_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
@@ -341,11 +379,14 @@ void Server::startOn(int port)
     m_proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_proc->start(QString::fromStdString(binary()), {"--data-dir", QString::fromStdString(m_dataDir), "--bind",
                                                      "127.0.0.1", "--port", QString::number(port)});
-    if (!m_proc->waitForStarted(10000))
+    // Generous limits: beside a full parallel build and test run a sanitized start
+    // has taken over 20 s; a server that never comes up still fails, only later.
+    if (!m_proc->waitForStarted(60000))
         throw std::runtime_error("tavro-server did not start");
     QByteArray out;
+    QDeadlineTimer limite(120000);
     while (!out.contains('\n')) {
-        if (!m_proc->waitForReadyRead(20000))
+        if (!m_proc->waitForReadyRead(int(std::max<qint64>(limite.remainingTime(), 1))))
             throw std::runtime_error("tavro-server printed no port");
         out += m_proc->readAllStandardOutput();
     }
