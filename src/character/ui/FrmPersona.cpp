@@ -313,15 +313,20 @@ QList<QStringList> MembrosCampanha(const QString &idCmp)
     const QString pers = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
                                            QStringLiteral("ID,ID_USU,NOME,RESUMO"),
                                            QStringLiteral("TP = 'PDJ' and ID_CMP = 0") + cmp, QString());
+    // In the order the characters were made, whichever order the database answers in.
+    QList<QStringList> jogadores;
     for (Uteis::RecordReader r(pers); r.next();) {
         const QString reg = r.row().toString();
         const QString u = Uteis::DigitsOnly(Uteis::GetTag(reg, QStringLiteral("ID_USU")));
         if (u.isEmpty())
             continue;
         const TContaMembro c = ContaMembro(u, false);
-        linhas << QStringList{u, Uteis::GetTag(reg, QStringLiteral("ID")), c.fone, c.nome,
-                              Uteis::GetTag(reg, QStringLiteral("NOME")), Uteis::GetTag(reg, QStringLiteral("RESUMO"))};
+        jogadores << QStringList{u, Uteis::GetTag(reg, QStringLiteral("ID")), c.fone, c.nome,
+                                 Uteis::GetTag(reg, QStringLiteral("NOME")), Uteis::GetTag(reg, QStringLiteral("RESUMO"))};
     }
+    std::stable_sort(jogadores.begin(), jogadores.end(),
+                     [](const QStringList &a, const QStringList &b) { return a[1].toLongLong() < b[1].toLongLong(); });
+    linhas << jogadores;
     const QString convites = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("convite"), QStringLiteral("ID_USU"),
                                                QStringLiteral("SIT in (4,5) and ID_CMP = 0") + cmp, QString());
     for (Uteis::RecordReader r(convites); r.next();) {
