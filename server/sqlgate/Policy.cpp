@@ -303,9 +303,11 @@ std::string ConviteRule(const RowView &v)
                                  " IS " + b("SIT") + " OR " + step("(2)", "(5,7)") + " OR " + step("(4)", "(5)") + " OR " +
                                  step("(5,6)", "(9)") + " OR (" + step("(3,4,5)", "(8)") + " AND " +
                                  pdj(b("ID_USU"), b("ID_CMP")) + ")))";
-    // 5 to 5: the hub puts back "accepted, no character yet" when its new character is cancelled.
+    // 5 to 5: the hub puts back "accepted, no character yet" when its new character is cancelled;
+    // 8 to 5 when the character made with it is gone (a quick creation that failed half way).
     const std::string byInvitee = "(" + b("ID_USU") + " = " + u + " AND " + people + " AND (" + step("(1,3,5)", "(5)") +
                                   " OR " + step("(1,3,4,5)", "(6)") + " OR (" + step("(1,3,5)", "(8)") + " AND " +
+                                  pdj(u, b("ID_CMP")) + ") OR (" + step("(8)", "(5)") + " AND NOT " +
                                   pdj(u, b("ID_CMP")) + ")))";
     const std::string apply = "(COALESCE(" + b("ID_USU") + ",0) = 0 AND " + a("ID_USU") + " = " + u + " AND " +
                               step("(0)", "(2)") + " AND NOT " + b("ID_CMP") + " IN " + Mastered(v) + ")";

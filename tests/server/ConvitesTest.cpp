@@ -104,6 +104,27 @@ TEST_F(ConvitesTest, EntrarCampanhaIsOneTransaction)
     EXPECT_EQ(Sit(id), "1");
 }
 
+TEST_F(ConvitesTest, AnInvitationGoesBackToAcceptedOnlyOnceItsCharacterIsGone)
+{
+    // A creation that fails after joining deletes its character: the invitee puts the
+    // invitation back, so joining again works. While a character of his is there, it stays.
+    auto s = world->as(tConv);
+    const int64_t id = Convite(5, conv);
+    const json novo = s->ok("EntrarCampanha", {w(id), "0", "Eva"});
+    const auto volta = [&] { return s->call("Gravar", {"campanha", "convite", w(id), "SIT", json::array({"5"})}).status; };
+    EXPECT_NE(volta(), 200);
+    EXPECT_EQ(Sit(id), "8");
+    s->ok("ExcluirPersonagem", {novo.dump()});
+    EXPECT_EQ(volta(), 200);
+    EXPECT_EQ(Sit(id), "5");
+    s->ok("EntrarCampanha", {w(id), "0", "Eva"});
+    EXPECT_EQ(Sit(id), "8");
+    // Someone else's invitation never.
+    const int64_t outro = Convite(8, world->jog2);
+    EXPECT_NE(s->call("Gravar", {"campanha", "convite", w(outro), "SIT", json::array({"5"})}).status, 200);
+    EXPECT_EQ(Sit(outro), "8");
+}
+
 TEST_F(ConvitesTest, EntrarCampanhaRefusals)
 {
     const int64_t livre = Personagem(conv, "NULL");

@@ -136,6 +136,10 @@ QString Cria(const TEntradaCriacao &e, const TDado &dado)
         // Nothing half made stays: the row and whatever was written with it go.
         try {
             Uteis::ServerCall(QStringLiteral("ExcluirPersonagem"), QJsonArray{id});
+            // The invitation goes back to "accepted, no character yet", so creating again works.
+            if (Positivo(s.vID_CMPConvite) && Positivo(s.vID_Convite))
+                Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("convite"), s.vID_Convite.trimmed(),
+                                  QStringLiteral("SIT"), QStringList{QStringLiteral("5")});
         } catch (const std::exception &x) {
             mensagem += QStringLiteral("\nO personagem incompleto não pôde ser excluído: ") + QString::fromUtf8(x.what());
         }

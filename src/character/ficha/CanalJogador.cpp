@@ -1,5 +1,6 @@
 #include "CanalJogador.h"
 
+#include "AlvoSessao.h"
 #include "Beneficios.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
@@ -86,8 +87,7 @@ namespace CanalJogador {
 
 QString &TipoAlvo()
 {
-    static QString t = QStringLiteral("Ficha");
-    return t;
+    return Sessoes::TipoAlvo();
 }
 
 QString &AtivosAlvo()

@@ -5,6 +5,7 @@
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "Consulta.h"
+#include "Contas.h"
 #include "Dice.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -15,6 +16,8 @@
 #include "GuiaPersonagem.h"
 #include "Idiomas.h"
 #include "Janelas.h"
+#include "PaginaLeitura.h"
+#include "DescricaoPersonagem.h"
 #include "ListasPersona.h"
 #include "Mensagem.h"
 #include "Montagem.h"
@@ -262,6 +265,81 @@ TLigacoesPersona &TFrmPersona::Ligacoes()
     return l;
 }
 
+namespace {
+
+// One account as the members grid shows it: its phone (masked when its owner hides it),
+// its name and e-mail, as far as the server lets this user read them.
+struct TContaMembro {
+    QString fone, nome, email;
+};
+
+TContaMembro ContaMembro(const QString &idUsu, bool comEmail)
+{
+    const QString u = Uteis::DigitsOnly(idUsu);
+    if (u.isEmpty())
+        return {};
+    const QString r = Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("usuario"),
+                                        comEmail ? QStringLiteral("FONE,USUARIO,EMAIL,NAOVERFONE")
+                                                 : QStringLiteral("FONE,USUARIO,NAOVERFONE"),
+                                        QStringLiteral("ID = 0") + u, QStringLiteral("1"));
+    const auto claro = [&r](const char *campo) {
+        return Uteis::PersonalDataScrambler(QStringLiteral("D"), Uteis::GetTag(r, QLatin1String(campo))).trimmed();
+    };
+    TContaMembro c;
+    c.fone = Uteis::GetTag(r, QStringLiteral("NAOVERFONE")).trimmed() == QLatin1String("1") ? QStringLiteral("** *****-****")
+                                                                                          : claro("FONE");
+    c.nome = claro("USUARIO");
+    if (comEmail)
+        c.email = claro("EMAIL");
+    return c;
+}
+
+}
+
+// Row 0 the titles; then the master, each player character, each member without one.
+QList<QStringList> MembrosCampanha(const QString &idCmp)
+{
+    const QString cmp = Uteis::DigitsOnly(idCmp);
+    QList<QStringList> linhas{{QStringLiteral("ID_USU"), QStringLiteral("ID_PER"), QStringLiteral("Fone"),
+                               QStringLiteral("Usuário"), QStringLiteral("Personagem"), QStringLiteral("Classe Nível")}};
+    if (cmp.isEmpty())
+        return linhas;
+    const QString mestre = Uteis::DigitsOnly(Uteis::GetTag(
+        Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("campanha"), QStringLiteral("ID_USU"),
+                          QStringLiteral("ID = 0") + cmp, QStringLiteral("1")),
+        QStringLiteral("ID_USU")));
+    const TContaMembro m = ContaMembro(mestre, true);
+    linhas << QStringList{mestre, QString(), m.fone, m.nome, QStringLiteral("Mestre"), m.email};
+    const QString pers = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                           QStringLiteral("ID,ID_USU,NOME,RESUMO"),
+                                           QStringLiteral("TP = 'PDJ' and ID_CMP = 0") + cmp, QString());
+    // In the order the characters were made, whichever order the database answers in.
+    QList<QStringList> jogadores;
+    for (Uteis::RecordReader r(pers); r.next();) {
+        const QString reg = r.row().toString();
+        const QString u = Uteis::DigitsOnly(Uteis::GetTag(reg, QStringLiteral("ID_USU")));
+        if (u.isEmpty())
+            continue;
+        const TContaMembro c = ContaMembro(u, false);
+        jogadores << QStringList{u, Uteis::GetTag(reg, QStringLiteral("ID")), c.fone, c.nome,
+                                 Uteis::GetTag(reg, QStringLiteral("NOME")), Uteis::GetTag(reg, QStringLiteral("RESUMO"))};
+    }
+    std::stable_sort(jogadores.begin(), jogadores.end(),
+                     [](const QStringList &a, const QStringList &b) { return a[1].toLongLong() < b[1].toLongLong(); });
+    linhas << jogadores;
+    const QString convites = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("convite"), QStringLiteral("ID_USU"),
+                                               QStringLiteral("SIT in (4,5) and ID_CMP = 0") + cmp, QString());
+    for (Uteis::RecordReader r(convites); r.next();) {
+        const QString u = Uteis::DigitsOnly(Uteis::GetTag(r.row().toString(), QStringLiteral("ID_USU")));
+        if (u.isEmpty())
+            continue;
+        const TContaMembro c = ContaMembro(u, false);
+        linhas << QStringList{u, QString(), c.fone, c.nome, QStringLiteral("? Personagem ?"),
+                              QStringLiteral("Falta definir o Personagem")};
+    }
+    return linhas;
+}
+
 TLigacoesPersona TFrmPersona::LigacoesPadrao()
 {
     TLigacoesPersona d;
@@ -343,14 +421,26 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
     d.LookupID = [](const QString &tabela, const QString &campo, const QString &valor) {
         return Uteis::LookupID(QStringLiteral("dados"), tabela, campo, valor);
     };
-    // The members list comes with the campaign members' page: until then only its titles.
+    // The campaign's master, its player characters and the members still without one.
     d.MontaCMP = [](QTableWidget *g) {
-        if (!Guia::NaCampanha(Sessao().vID_CMP))
+        const QString cmp = Uteis::DigitsOnly(Sessao().vID_CMP);
+        if (!Guia::NaCampanha(cmp))
             return;
-        g->setRowCount(1);
-        const QStringList titulos{"ID_USU", "ID_PER", "Fone", "Usuário", "Personagem", "Classe Nível"};
-        for (int c = 0; c < titulos.size(); ++c)
-            g->setItem(0, c, new QTableWidgetItem(titulos[c]));
+        QList<QStringList> linhas;
+        try {
+            linhas = MembrosCampanha(cmp);
+        } catch (const std::exception &e) {
+            // The titles stay; the user is told why the members are missing.
+            linhas = MembrosCampanha(QString());
+            Uteis::AppendError(QStringLiteral("TFrmPersona.MontaCMP: ") + QString::fromUtf8(e.what()));
+            if (TFrmPersona::Ligacoes().Alerta)
+                TFrmPersona::Ligacoes().Alerta(QStringLiteral("Não foi possível ler os membros da campanha: ") +
+                                               QString::fromUtf8(e.what()));
+        }
+        g->setRowCount(int(linhas.size()));
+        for (int r = 0; r < linhas.size(); ++r)
+            for (int c = 0; c < linhas[r].size(); ++c)
+                g->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
         PersonagemUi::CabecalhoGrade(g);
     };
     d.MundoMestre = [] {
@@ -427,6 +517,31 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
         return f.Existe(PaginaPer::Ficha) || f.Cria(PaginaPer::Ficha);
     };
     d.CalculoMostrado = [] { return FrmCamPer != nullptr; };
+    d.MostraPagina = [](const QString &titulo, const QString &html, const QList<QUrl> &imagens) {
+        auto *janela = new QWidget(FrmPersona, Qt::Window);
+        janela->setObjectName(QStringLiteral("FrmDescricaoPersonagem"));
+        janela->setAttribute(Qt::WA_DeleteOnClose);
+        janela->setWindowTitle(titulo);
+        auto *v = new QVBoxLayout(janela);
+        auto *pagina = new TPaginaLeitura(janela);
+        pagina->setObjectName(QStringLiteral("WBDescricao"));
+        pagina->MostrarTexto(html, imagens);
+        v->addWidget(pagina, 1);
+        auto *botoes = new QHBoxLayout;
+        botoes->addStretch(1);
+        auto *imprimir = new QPushButton(QStringLiteral("Imprimir"), janela);
+        imprimir->setObjectName(QStringLiteral("BtnImprimirDescricao"));
+        auto *fechar = new QPushButton(QStringLiteral("Fechar"), janela);
+        QObject::connect(imprimir, &QPushButton::clicked, pagina, [pagina] { pagina->ImprimirComDialogo(); });
+        QObject::connect(fechar, &QPushButton::clicked, janela, &QWidget::close);
+        botoes->addWidget(imprimir);
+        botoes->addWidget(fechar);
+        v->addLayout(botoes);
+        janela->resize(820, 660);
+        Shell::AbrirDialogo(janela);
+        janela->show();
+        janela->raise();
+    };
     return d;
 }
 
@@ -941,6 +1056,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     connect(GridIDM, &QTableWidget::currentCellChanged, this, [this](int r, int c) { GridIDMCellClick(c, r); });
     connect(BtnSalvar, &QToolButton::clicked, this, &TFrmPersona::BtnSalvarClick);
     connect(BtnCancel, &QToolButton::clicked, this, &TFrmPersona::BtnCancelClick);
+    connect(BtnImprimir, &QToolButton::clicked, this, &TFrmPersona::BtnImprimirClick);
     connect(BtnInfRac, &QToolButton::clicked, this,
             [this] { Leitura(CmbRac, QStringLiteral("raca"), QStringLiteral("RACA"), Descricoes::Racas); });
     connect(BtnInfMod, &QToolButton::clicked, this,
@@ -966,6 +1082,19 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     topico(BtnInfCarac, "303", "Características e Defeitos");
     topico(BtnInfEsc, "206", "Especialização em Escola");
     connect(BtnInfSex, &QToolButton::clicked, this, &TFrmPersona::BtnInfSexClick);
+    // Applying templates and forms, the domain list and the token search come with their
+    // editors; until then each button says so instead of doing nothing.
+    const auto indisponivel = [this](QToolButton *b, const QString &oQue) {
+        connect(b, &QToolButton::clicked, this, [oQue] {
+            if (Ligacoes().Alerta)
+                Ligacoes().Alerta(Vizinhos::Indisponivel(oQue));
+        });
+    };
+    indisponivel(BtnSetMod, QStringLiteral("A aplicação de modelos"));
+    indisponivel(BtnSetMod2, QStringLiteral("A aplicação de modelos"));
+    indisponivel(BtnSetFrm, QStringLiteral("A aplicação de formas permanentes"));
+    indisponivel(BtnAddDOM, QStringLiteral("A escolha de domínios"));
+    indisponivel(BtnBusca, QStringLiteral("A busca de tokens on-line"));
     connect(BtnMapa, &QPushButton::clicked, this, &TFrmPersona::BtnMapaClick);
     connect(BtnLocais, &QPushButton::clicked, this, &TFrmPersona::BtnLocaisClick);
 
@@ -1791,4 +1920,57 @@ void TFrmPersona::closeEvent(QCloseEvent *event)
 {
     FormClose();
     QWidget::closeEvent(event);
+}
+
+void TFrmPersona::BtnImprimirClick()
+{
+    TTraco t("BtnImprimirClick");
+    const auto escolha = [](const QComboBox *c) -> Descricao::TEscolha {
+        if (c->currentIndex() < 0)
+            return std::nullopt;
+        return c->currentText();
+    };
+    const auto linhas = [](const QTableWidget *g, int primeira) {
+        QStringList l;
+        for (int r = primeira; r < g->rowCount(); ++r)
+            if (const QTableWidgetItem *i = g->item(r, 1))
+                l << i->text();
+        return l;
+    };
+    Descricao::TDadosDescricao d;
+    d.nome = EstadoPersonagem().PerNome.isEmpty() ? EdtNome->text() : EstadoPersonagem().PerNome;
+    d.apelido = EdtApelido->text();
+    d.raca = escolha(CmbRac);
+    d.modelo = escolha(CmbMod);
+    d.imagem = EdtLink->text();
+    d.idade = EdtIdade->text();
+    d.altura = EdtAltura->text();
+    d.tamanho = CmbTAM->currentText();
+    d.peso = EdtPeso->text();
+    d.sexo = CmbSexo->currentText();
+    d.lei = CmbTen1->currentText();
+    d.moral = CmbTen2->currentText();
+    d.nascimento = DataNac->text();
+    d.sexualidade = escolha(CmbSx);
+    d.idiomas = linhas(GridIDM, 1); // row 0 holds the titles
+    d.corCabelo = CmbCorCab->currentText();
+    d.tipoCabelo = CmbTpCab->currentText();
+    d.olhos = CmbCorEye->currentText();
+    d.pele = CmbCorPele->currentText();
+    d.escola = escolha(CmbEscEsp);
+    d.proibida1 = escolha(CmbEscPro1);
+    d.proibida2 = CmbEscPro2->currentText();
+    d.divindade = escolha(CmbDivindade);
+    d.dominios = linhas(GridDOM, 0);
+    d.organizacao = escolha(CmbOrg1);
+    d.organizacao2 = escolha(CmbOrg2);
+    d.outros = EdtOutros->text();
+    for (int m = 0; m < Historico::Quantos; ++m)
+        d.memos[std::size_t(m)] = Mem[std::size_t(m)]->toPlainText();
+    QList<QUrl> imagens;
+    const QUrl link(d.imagem.trimmed());
+    if (link.isValid() && (link.scheme() == QLatin1String("http") || link.scheme() == QLatin1String("https")))
+        imagens << link;
+    if (Ligacoes().MostraPagina)
+        Ligacoes().MostraPagina(d.nome, Descricao::Pagina(d), imagens);
 }

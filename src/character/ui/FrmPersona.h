@@ -98,10 +98,16 @@ struct TLigacoesPersona {
     std::function<void()> MostraFicha;
     std::function<QString()> CampoAdm;
     std::function<void()> FechaJanela;
+    // A reading page shown in its own window with a print button; `imagens` are the web
+    // pictures it may show.
+    std::function<void(const QString &titulo, const QString &html, const QList<QUrl> &imagens)> MostraPagina;
     // A sheet form this version can show; without one, closing ends the visit.
     std::function<bool()> FichaDisponivel;
     std::function<bool()> CalculoMostrado;
 };
+
+// The campaign members grid's rows (titles first), read from the server.
+QList<QStringList> MembrosCampanha(const QString &idCmp);
 
 class TFrmPersona : public QWidget {
 public:
@@ -137,6 +143,8 @@ public:
     void BtnSalvarClick();
     bool Salvar();
     void BtnCancelClick();
+    // The character's description page, from the fields as they stand.
+    void BtnImprimirClick();
     // Look-ups and the campaign page's world buttons.
     void Leitura(QComboBox *combo, const QString &tabela, const QString &campo, int tipo);
     void BtnInfSexClick();

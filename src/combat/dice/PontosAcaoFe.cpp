@@ -64,7 +64,7 @@ TGastoPonto GastaPonto(const TEntradaPonto &e, const QString &perNome)
         g.memo << QStringLiteral("Resultado: ") + n(antigo + d1);
         g.mensagem = Canal::TComando{QStringLiteral("MSG")}
                          .AddCampo(QStringLiteral("#Rolagem de ") + perNome + QStringLiteral("# \r")
-                                   + g.memo.join(QLatin1Char('\r')))
+                                   + g.memo.join(QLatin1Char('\r')) + e.pendente.notas)
                          .Texto();
         return g;
     }
@@ -141,6 +141,13 @@ TPerguntaPonto PerguntaPonto(int categoria, int pontosAcao, int somaNiveis, cons
     q.botao1 = QStringLiteral("Acerto");
     q.botao2 = QStringLiteral("Dano");
     return q;
+}
+
+TLinhaTurno LinhaTurnoTeste(const TRolagemPendente &p, const QString &perNome, const QString &memo)
+{
+    if (p.secreto)
+        return {QString(), QStringLiteral("<MST>") + perNome + QStringLiteral(": ") + memo + QStringLiteral("</MST>") + p.notas};
+    return {perNome, memo + p.notas};
 }
 
 }

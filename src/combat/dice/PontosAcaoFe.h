@@ -3,6 +3,7 @@
 // open, and what the answer does to it (a d6 on the attack or the test, 1d6 to 3d6 on the
 // damage by the level sum). Plain functions; the dice come from Uteis::RollDie.
 
+#include "FimRolagem.h"
 #include "RegistroAtaque.h"
 
 #include <QString>
@@ -19,6 +20,8 @@ struct TRolagemPendente {
     QString d20;
     Registro::TParte parte;
     QString mensagem; // the test's "|MSG|#Rolagem de ..#" as it would go unchanged
+    bool secreto = false; // the hidden-roll option (RbTstSec) of the test
+    QString notas;        // the test's failure report, after the result in the log
 };
 TRolagemPendente &RolagemPendente();
 inline constexpr int PerguntaPontosNumero = 249;
@@ -50,6 +53,10 @@ TGastoPonto GastaPonto(const TEntradaPonto &e, const QString &perNome);
 // The part with "<AC>" (Acerto) or "<DN>" (Dano) raised by soma, when it holds a number of at
 // least -98; every target's copy of a record gets the same dice.
 Registro::TParte SomaPonto(const Registro::TParte &parte, TAlvoPonto alvo, int soma);
+
+// The turn log of a held test once the question is answered: a hidden roll goes under no
+// name, the character's name and memo inside "<MST>" (only the master reads it).
+TLinhaTurno LinhaTurnoTeste(const TRolagemPendente &p, const QString &perNome, const QString &memo);
 
 // Question 249 as asked before an attack record is delivered: a faith point alone has no
 // damage button; an attack offers "Acerto", "Dano" and "Não".

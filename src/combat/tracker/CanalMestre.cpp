@@ -4,6 +4,7 @@
 #include "Elenco.h"
 #include "ICallbackSink.h"
 #include "Listas.h"
+#include "AlvoSessao.h"
 #include "Sessao.h"
 #include "Sondagem.h"
 #include "Stores.h"
@@ -169,6 +170,8 @@ Canal::TDespacho TCanalMestre::Despachar(const TRecebido &recebido)
                          (cabeca.isEmpty() ? QStringLiteral("?") : cabeca.join(u'|')) + QStringLiteral("| de ") +
                          Remetente(recebido.remetente) + u')';
     Uteis::TraceProc();
+    // The damage and test forms then work on a tracker combatant, not on a sheet.
+    Sessoes::TipoAlvo().clear();
     if (cabeca.isEmpty()) {
         // Unknown: nothing of it is written down, its first words may be a player's text.
         const QString passo = Uteis::ProcAtual();

@@ -1,4 +1,6 @@
 #include "Elenco.h"
+
+#include "CriaturasPreparadas.h"
 #include "ElencoComum.h"
 
 #include "Campanha.h"
@@ -423,22 +425,24 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
     const QString n = roster.value(2).trimmed();
     const QString mon = ini(QStringLiteral("Criaturas"), QStringLiteral("MON_") + n);
     const QString rsm = ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + n);
-    if (!tag(mon, "ORG").trimmed().isEmpty() && !bando) {
+    // The prepared creature as the bestiary wrote it, read by its one reader.
+    const Bestiario::TCriaturaPreparada prep = Bestiario::LeMON(mon);
+    if (!prep.org.trimmed().isEmpty() && !bando) {
         res.aviso = AddORG(roster);
         traco("AddCria_End");
         return res;
     }
-    m_monstro = registroPorId("monstro", tag(mon, "ID"));
-    m_modelo = inteiro(tag(mon, "MOD")) >= 1 ? registroPorId("modelo", tag(mon, "MOD")) : QString();
+    m_monstro = registroPorId("monstro", prep.id);
+    m_modelo = inteiro(prep.mod) >= 1 ? registroPorId("modelo", prep.mod) : QString();
 
     m_linha = m_grade.Acrescenta(QStringList());
     int &contador = EstadoCombate().contador;
     if (contador < 1)
         contador = 1;
     const QString num = QString::number(contador);
-    const QString nome = tag(mon, "NOME").trimmed();
+    const QString nome = prep.nome.trimmed();
     celula(C::Ind, QString());
-    celula(C::Nome, (nome.isEmpty() ? QString() : tag(mon, "NOME") + QLatin1Char('_')) + tag(mon, "CRIA") +
+    celula(C::Nome, (nome.isEmpty() ? QString() : prep.nome + QLatin1Char('_')) + prep.cria +
                         QLatin1Char('_') + num);
     celula(C::INI, ComSinal(tag(rsm, "INI")));
     celula(C::PV, tag(rsm, "PV") + QLatin1Char('/') + tag(rsm, "PV"));
@@ -448,8 +452,8 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
     celula(C::ID, Uteis::DigitsOnly(n));
     ++contador;
 
-    const QString cla = tag(mon, "CLA"), dv = tag(mon, "DV"), nd = tag(mon, "ND"), tit = tag(mon, "TIT"),
-                  nv = tag(mon, "NV");
+    const QString cla = prep.cla, dv = prep.dv, nd = prep.nd, tit = prep.tit,
+                  nv = prep.nv;
     const QString dvNd = tit + QStringLiteral("(DV:") + dv + QStringLiteral(")(ND: ") + nd + QLatin1Char(')');
     if (cla.isEmpty())
         celula(C::NV, dvNd);
@@ -462,10 +466,11 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
     celula(C::PVO, tag(rsm, "PV"));
     celula(C::INIs, tag(rsm, "INI"));
     celulasResumo(rsm, QStringLiteral("Inimigo"), tag(rsm, "ATQ"));
-    celulasAtributos(mon);
+    for (int a = 0; a < 6; ++a)
+        celula(C::FOR + a, prep.atributos[a]);
     celulasIniciais(rsm, tag(rsm, "TEN"));
-    celula(C::IdMon, tag(mon, "ID"));
-    celula(C::IdMod, tag(mon, "MOD"));
+    celula(C::IdMon, prep.id);
+    celula(C::IdMod, prep.mod);
     celula(C::IniRow, QString::number(m_linha));
     celula(C::Bando, QString());
     celula(C::QrMonstro, m_monstro);

@@ -5,6 +5,7 @@
 #include "ElencoComum.h"
 
 #include "Combate.h"
+#include "CriaturasPreparadas.h"
 #include "LeituraRegras.h"
 #include "Numeros.h"
 #include "Organizacao.h"
@@ -107,12 +108,13 @@ QString TElenco::AddORG(const QStringList &roster)
     const QString n = roster.value(2).trimmed();
     const QString mon = ini(QStringLiteral("Criaturas"), QStringLiteral("MON_") + n);
     const QString rsm = ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + n);
-    const QString idCab = tag(mon, "ID");
+    const Bestiario::TCriaturaPreparada prep = Bestiario::LeMON(mon);
+    const QString idCab = prep.id;
     const qint64 idCabNum = Uteis::IdValido(idCab).value_or(0);
     const QString monstroCab = registroPorId("monstro", idCab);
-    const qint64 idModelo = inteiro(tag(mon, "MOD")) >= 1 ? Uteis::IdValido(tag(mon, "MOD")).value_or(0) : 0;
-    const QString modeloCab = idModelo > 0 ? registroPorId("modelo", tag(mon, "MOD")) : QString();
-    const QString nomeOrg = tag(mon, "ORG").trimmed();
+    const qint64 idModelo = inteiro(prep.mod) >= 1 ? Uteis::IdValido(prep.mod).value_or(0) : 0;
+    const QString modeloCab = idModelo > 0 ? registroPorId("modelo", prep.mod) : QString();
+    const QString nomeOrg = prep.org.trimmed();
 
     const Organizacao::TPlano plano = Organizacao::Interpreta(tag(monstroCab, "ORG"), nomeOrg);
     QStringList avisos;
@@ -129,11 +131,11 @@ QString TElenco::AddORG(const QStringList &roster)
     cab.numero = n;
     cab.quantidade = Organizacao::Rola(plano.cabeca, m_dado);
     cab.nivel = plano.nivel ? Organizacao::Rola(*plano.nivel, m_dado)
-                            : std::max(inteiro(tag(mon, "DV")), inteiro(tag(mon, "NV")));
+                            : std::max(inteiro(prep.dv), inteiro(prep.nv));
     cab.classe = plano.idClasse;
-    if (!tag(mon, "CLA").trimmed().isEmpty())
-        cab.classe = idClasse(tag(mon, "CLA").trimmed());
-    cab.classeNome = tag(mon, "CLA");
+    if (!prep.cla.trimmed().isEmpty())
+        cab.classe = idClasse(prep.cla.trimmed());
+    cab.classeNome = prep.cla;
     cab.nome = plano.nome;
     cab.registro = mon;
     cab.resumo = rsm;

@@ -173,6 +173,8 @@ void TFrmRolagens::FimRolagem(bool completa)
             p.ativa = true;
             p.teste = true;
             p.mensagem = f.pergunta->tagString.mid(4);
+            p.secreto = e.secreto;
+            p.notas = e.notasBando;
         }
         pergunta(*f.pergunta);
         RolagemEmCurso().ofertaPontos = false;

@@ -59,9 +59,9 @@ void enviaMestre(const QString &comando)
     }
 }
 
-void registraTurno(const QString &texto)
+void registraTurno(const TRolagemPendente &p, const QString &memo)
 {
-    const TLinhaTurno l{EstadoPersonagem().PerNome, texto};
+    const TLinhaTurno l = LinhaTurnoTeste(p, EstadoPersonagem().PerNome, memo);
     if (SaidaFim().log)
         return SaidaFim().log(l);
     try {
@@ -84,7 +84,7 @@ void entrega(const TRolagemPendente &p, const Registro::TParte &parte, TAlvoPont
     guardada.swap(entregaGuardada());
     if (p.teste) {
         enviaMestre(p.mensagem);
-        registraTurno(textoMemo());
+        registraTurno(p, textoMemo());
     } else if (guardada) {
         // Delivered once more, the question already answered; each target's copy gains the dice.
         Envio::TEntradaEnvio e = *guardada;
@@ -152,7 +152,7 @@ void SetPDA_PFE(TAlvoPonto alvo)
     }
     if (p.teste) {
         enviaMestre(g.mensagem);
-        registraTurno(g.memo.join(QLatin1Char('\r')));
+        registraTurno(p, g.memo.join(QLatin1Char('\r')));
     } else {
         entrega(p, g.parte, alvo, g.soma);
     }

@@ -1,4 +1,5 @@
 #include "Sessao.h"
+#include "AlvoSessao.h"
 
 TSessao &Sessao()
 {
@@ -7,6 +8,12 @@ TSessao &Sessao()
 }
 
 namespace Sessoes {
+
+QString &TipoAlvo()
+{
+    static QString t = QStringLiteral("Ficha");
+    return t;
+}
 
 QString ParamPer(const QString &argumento)
 {

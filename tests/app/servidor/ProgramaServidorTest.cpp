@@ -11,27 +11,37 @@
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
 
+#include "Abridores.h"
 #include "EstadoRolagem.h"
 #include "FrmCamPer.h"
+#include "FrmCampanha.h"
+#include "FrmDescricao.h"
 #include "FrmFichas.h"
 #include "FrmRolagens.h"
 #include "FrmTeste.h"
+#include "PainelJogadores.h"
 #include "ServicoAcoes.h"
+#include "TabItens.h"
 #include "FrmInter.h"
+#include "FrmMonstros.h"
+#include "AberturaDescricao.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
 #include "GuiaPersonagem.h"
 #include "HubListas.h"
 #include "Mensagem.h"
+#include "PaginaLeitura.h"
 #include "Programa.h"
 #include "Sessao.h"
 #include "Trace.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +94,10 @@ protected:
         // Whatever the test left open goes first, then the program's own forms.
         for (QWidget *w : QApplication::topLevelWidgets())
             w->hide();
+        delete FrmDescricao;
+        MonstrosUi::Destruir();
+        delete FrmCampanha;
+        FrmCampanha = nullptr;
         delete FrmPersona;
         FrmPersona = nullptr;
         delete FrmNiveis;
@@ -262,4 +276,140 @@ TEST_F(ProgramaServidor, ASpellSaveOpensTheTestFormAndTheMastersCloseCommandsClo
     QTRY_VERIFY(!FrmRolagens->isVisible());
     ServicoAcoes().selecionada = TAcaoSelecionada{};
     ServicoAcoes().duracaoProxima.clear();
+}
+
+TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButtonsAnswers)
+{
+    Server &srv = world->server;
+    // A member who joined without a character yet.
+    const int64_t convite = srv.insert("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT) VALUES (" +
+                                       world->s(world->cmp) + ", " + world->s(world->outsider) + ", " +
+                                       world->s(world->mestre) + ", 5)");
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+
+    // "Regras de Campanha": the members grid, master first.
+    FrmCamPer->BtnTop[Guia::TCMP]->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmPersona && FrmPersona->isVisible() && FrmPersona->TCPersona->currentWidget() == FrmPersona->TabCamp,
+                             20000);
+    QStringList linhas;
+    QTableWidget *g = FrmPersona->GridPlays;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList l;
+        for (int c : {0, 1, 3, 4, 5})
+            l << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        linhas << l.join('|');
+    }
+    const QString p1 = QString::number(world->per1), p2 = QString::number(world->per2);
+    EXPECT_EQ(linhas, (QStringList{
+                          "ID_USU|ID_PER|Usuário|Personagem|Classe Nível",
+                          QString::number(world->mestre) + "||Mestre|Mestre|mestre@example.com",
+                          QString::number(world->jog1) + "|" + p1 + "|Jogador Um|Aria|NEP: 3 - Humano - Guerreiro 2 - Mago 1",
+                          QString::number(world->jog2) + "|" + p2 + "|Jogador Dois|Bran|",
+                          QString::number(world->outsider) + "||Forasteiro|? Personagem ?|Falta definir o Personagem",
+                      }))
+        << linhas.join('\n').toStdString();
+    srv.sql("DELETE FROM campanha.convite WHERE ID = " + world->s(convite));
+
+    // The identity page: the editors not in this version say so; "Imprimir" shows the description.
+    FrmPersona->LayGuia->BtnTop[Guia::TPER]->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmPersona->TCPersona->currentWidget() == FrmPersona->TabEdita && Sessao().FormReady, 20000);
+    for (QToolButton *b : {FrmPersona->BtnSetMod, FrmPersona->BtnSetMod2, FrmPersona->BtnSetFrm, FrmPersona->BtnAddDOM,
+                           FrmPersona->BtnBusca}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        Mensagem->hide();
+        b->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Mensagem->isVisible(), 5000);
+        EXPECT_TRUE(Mensagem->LbPergunta->text().contains(QStringLiteral("ainda não está disponível")))
+            << Mensagem->LbPergunta->text().toStdString();
+    }
+    Mensagem->hide();
+    FrmPersona->BtnImprimir->click();
+    TPaginaLeitura *pagina = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((pagina = FrmPersona->findChild<TPaginaLeitura *>("WBDescricao")) && pagina->isVisible(), 5000);
+    const QString texto = pagina->toPlainText();
+    EXPECT_TRUE(texto.contains("Aria")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Quem é Aria"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Tendência:"))) << texto.toStdString();
+    pagina->window()->close();
+}
+
+// The master's campaign form through the start-up's hooks: a ban picked in the rules
+// browser, a customisable item picked for the party (its pricing form not in this
+// version), and a player's sheet opened from the players block.
+TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughTheRealForms)
+{
+    TSessao &s = Sessao();
+    s.vToken = QString::fromStdString(world->tMestre);
+    s.vID_USU = QString::number(world->mestre);
+    s.vUsuario = QStringLiteral("Mestre");
+    s.vID_CMP = QString::number(world->cmp);
+    Shell::Abridores().Campanha();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmCampanha && FrmCampanha->isVisible() && s.FormReady && !FrmCampanha->PAguarde->isVisible(),
+                             20000);
+
+    // "Procurar e Banir" on a spell: the browser in ban mode, the pick lands in the grid.
+    FrmCampanha->BtnConfig->click();
+    FrmCampanha->CmbBans->setCurrentText(QStringLiteral("Magia"));
+    const int banidos = FrmCampanha->GridBanidos->rowCount();
+    FrmCampanha->BtnBane->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmDescricao && FrmDescricao->isVisible(), 10000);
+    EXPECT_EQ(FrmDescricao->vPedido.CampaignBanKind, "Magia");
+    EXPECT_EQ(FrmDescricao->BtnEscolher->text(), "Banir");
+    FrmDescricao->EdtContendo->setText(QStringLiteral("Luz"));
+    FrmDescricao->BtnListar->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmDescricao->Grid->rowCount() > 1, 10000);
+    const QString magia = FrmDescricao->Grid->item(1, 1)->text();
+    FrmDescricao->Grid->setCurrentCell(1, 1);
+    FrmDescricao->BtnEscolher->click();
+    QTRY_COMPARE_WITH_TIMEOUT(FrmCampanha->GridBanidos->rowCount(), banidos + 1, 10000);
+    EXPECT_EQ(FrmCampanha->GridBanidos->item(banidos, 1)->text(), "Magia");
+    EXPECT_EQ(FrmCampanha->GridBanidos->item(banidos, 2)->text(), magia);
+    EXPECT_TRUE(FrmCampanha->BtnSalvar->isEnabled());
+
+    // "Adicionar" on the items page: a "*" item goes on to its pricing, not in this version.
+    FrmCampanha->BtnVoltaC->click();
+    FrmCampanha->BtnItens->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmCampanha->Itens->BtnNewCst->isVisible(), 10000);
+    Mensagem->hide();
+    FrmCampanha->Itens->BtnNewCst->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmDescricao && FrmDescricao->isVisible(), 10000);
+    EXPECT_EQ(FrmDescricao->vPedido.PickTargetForm(), "FrmCampanha");
+    FrmDescricao->BtnListar->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmDescricao->Grid->rowCount() > 1, 10000);
+    EXPECT_TRUE(FrmDescricao->Grid->item(1, 1)->text().contains('*')) << FrmDescricao->Grid->item(1, 1)->text().toStdString();
+    FrmDescricao->Grid->setCurrentCell(1, 1);
+    FrmDescricao->BtnEscolher->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Mensagem->isVisible(), 10000);
+    EXPECT_EQ(Mensagem->LbPergunta->text(),
+              QStringLiteral("A customização de itens ainda não está disponível nesta versão do Tavro."));
+    Mensagem->hide();
+    FrmCampanha->Itens->BtnVolta->click();
+
+    // The players block's "Ficha": the master opens Aria.
+    QTableWidget *jogadores = FrmCampanha->Jogadores->GridPlays;
+    int linha = -1;
+    for (int r = 0; r < jogadores->rowCount(); ++r)
+        if (auto *i = jogadores->item(r, TPainelJogadores::ScCID_PER); i && i->text() == QString::number(world->per1))
+            linha = r;
+    ASSERT_GE(linha, 0);
+    jogadores->setCurrentCell(linha, 3);
+    FrmCampanha->Jogadores->BtnFichas->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && FrmCamPer->isVisible(), 20000);
+    EXPECT_EQ(s.vID_PER, QString::number(world->per1));
+}
+
+// The browser's creature kind opens the bestiary.
+TEST_F(ProgramaServidor, TheRulesBrowsersCreatureKindOpensTheBestiary)
+{
+    Sessao().CallingFormName = QStringLiteral("FrmInter");
+    Descricoes::Navegar(FrmInter);
+    QTRY_VERIFY_WITH_TIMEOUT(FrmDescricao && FrmDescricao->isVisible() && !FrmDescricao->vMontando &&
+                                 FrmDescricao->CmbTpDesc->count() > Descricoes::Criaturas,
+                             10000);
+    EXPECT_EQ(FrmDescricao->CmbTpDesc->itemText(Descricoes::Criaturas), "Criaturas e Monstros");
+    FrmDescricao->CmbTpDesc->setCurrentIndex(Descricoes::Criaturas);
+    QTRY_VERIFY_WITH_TIMEOUT(FrmMonstros && FrmMonstros->isVisible(), 10000);
+    EXPECT_FALSE(Mensagem->isVisible() && Mensagem->LbPergunta->text().contains(QStringLiteral("não está disponível")));
 }

@@ -133,6 +133,19 @@ TEST(PontosAcaoFe, TestResultLineRewrittenAndOnlyTheMessageBuilt)
         EXPECT_EQ(g.memo, QStringList({u8("Teste de Força"), "Teste Base: 3 + D20: 9", "Resultado: 3"}));
         EXPECT_EQ(g.restantes, 1);
     }
+    {
+        // The failure report follows the result, in the message and in the turn log; a
+        // hidden roll logs name and result for the master alone.
+        e.pendente.notas = QStringLiteral(" Falhou por 2");
+        Roteiro d{5};
+        const TGastoPonto g = GastaPonto(e, QStringLiteral("Lia"));
+        EXPECT_TRUE(Canal::TComando::Ler(g.mensagem).Palavras().value(1).endsWith("Resultado: 3 Falhou por 2"));
+        const QString memo = g.memo.join('\r');
+        EXPECT_EQ(LinhaTurnoTeste(e.pendente, "Lia", memo), (TLinhaTurno{"Lia", memo + " Falhou por 2"}));
+        e.pendente.secreto = true;
+        EXPECT_EQ(LinhaTurnoTeste(e.pendente, "Lia", memo),
+                  (TLinhaTurno{"", "<MST>Lia: " + memo + "</MST> Falhou por 2"}));
+    }
 }
 
 TEST(PontosAcaoFe, NeverOfferedWithoutPointsOrWithFaithButNoFeat)

@@ -2,6 +2,7 @@
 // head each command runs under, the poll pace and its gates, the board commands, the
 // answers, item identification, the relay list, the target choice and the sender checks.
 #include "CanalMestre.h"
+#include "AlvoSessao.h"
 
 #include "Dice.h"
 #include "Listas.h"
@@ -215,7 +216,11 @@ TEST_F(CanalMestreTest, OneCommandRunsOneHandlerAndAMessageIsOnlyAMessage)
 {
     linha("Aria", "PDJ", "7", "20/20");
     grade.SetCell(C::Ind, 1, S("»"));
+    // Whatever a sheet left as its target, a command the master handles is about a combatant.
+    Sessoes::TipoAlvo() = QStringLiteral("Aliados");
     envia(cmd({"MSG"}, {"|RSP|DN|<PER>7</PER><PV>1/20</PV> |END|TRN|"}), Jogador("20"));
+    EXPECT_TRUE(Sessoes::TipoAlvo().isEmpty());
+    Sessoes::TipoAlvo() = QStringLiteral("Ficha");
     EXPECT_EQ(grade.Cell(C::PV, 1), "20/20");
     EXPECT_TRUE(eventos.isEmpty());
     EXPECT_EQ(msgs, QStringList{"|RSP|DN|<PER>7</PER><PV>1/20</PV> |END|TRN|"});

@@ -303,21 +303,40 @@ TEST_F(FrmRolagensManualTest, APointTheSheetCannotKeepIsNotSpent)
 
 TEST_F(FrmRolagensManualTest, NoOnAHeldTestSendsOnlyItsMessage)
 {
-    QList<TEnvioCanal> canal;
-    QList<TLinhaTurno> turno;
-    SaidaFim().envia = [&](const TEnvioCanal &e) { canal << e; };
-    SaidaFim().log = [&](const TLinhaTurno &l) { turno << l; };
-    TRolagemPendente p;
-    p.ativa = true;
-    p.teste = true;
-    p.mensagem = QStringLiteral("|MSG|#Rolagem de Lia# \rResultado: 13|");
-    RolagemPendente() = p;
-    responde(3);
-    ASSERT_EQ(canal.size(), 1);
-    EXPECT_EQ(canal[0].comando, p.mensagem);
-    EXPECT_EQ(canal[0].dest, "MST");
-    EXPECT_EQ(turno.size(), 1);
-    EXPECT_TRUE(envios.isEmpty());
+    // The turn log names the character, or hides name and result from the players when the
+    // roll was hidden; the failure report follows either way.
+    const struct {
+        bool secreto;
+        const char *autor, *texto;
+    } casos[] = {
+        {false, "Lia", "Resultado: 13 Falhou por 2"},
+        {true, "", "<MST>Lia: Resultado: 13</MST> Falhou por 2"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.secreto);
+        QList<TEnvioCanal> canal;
+        QList<TLinhaTurno> turno;
+        envios.clear();
+        SaidaFim().envia = [&](const TEnvioCanal &e) { canal << e; };
+        SaidaFim().log = [&](const TLinhaTurno &l) { turno << l; };
+        EstadoPersonagem().PerNome = QStringLiteral("Lia");
+        f->MenResult->setPlainText(QStringLiteral("Resultado: 13"));
+        TRolagemPendente p;
+        p.ativa = true;
+        p.teste = true;
+        p.mensagem = QStringLiteral("|MSG|#Rolagem de Lia# \rResultado: 13|");
+        p.secreto = caso.secreto;
+        p.notas = QStringLiteral(" Falhou por 2");
+        RolagemPendente() = p;
+        responde(3);
+        ASSERT_EQ(canal.size(), 1);
+        EXPECT_EQ(canal[0].comando, p.mensagem);
+        EXPECT_EQ(canal[0].dest, "MST");
+        ASSERT_EQ(turno.size(), 1);
+        EXPECT_EQ(turno[0].autor, caso.autor);
+        EXPECT_EQ(turno[0].texto, caso.texto);
+        EXPECT_TRUE(envios.isEmpty());
+    }
 }
 
 // Pictures of a grapple roll and of a refused typed die, in both themes: written only

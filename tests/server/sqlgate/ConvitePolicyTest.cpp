@@ -47,6 +47,7 @@ const Step kSteps[] = {
     {{1, 3, 5}, 5, 'I', kInvitee},  // accepted without a character (5: the hub's cancelled creation)
     {{1, 3, 4, 5}, 6, 'I', kInvitee},
     {{1, 3, 5}, 8, 'I', kPlayer},   // joined with his character
+    {{8}, 5, 'I', kInvitee},        // back to accepted once his character is gone (a failed creation)
     {{3, 4, 5}, 8, 'M', kPlayer},   // the master's listing found his character
     {{4}, 5, 'M', kInvitee},
     {{5, 6}, 9, 'M', kInvitee},
@@ -106,6 +107,8 @@ TEST_F(ConvitePolicy, StepsThatNeedMoreThanTheRole)
     // State 8 means a character in the campaign: user 4 has none there.
     EXPECT_EQ(Set(kInvitee, Row(1, kInvitee), "8", kInvitee), "denied");
     EXPECT_EQ(Set(kMaster, Row(5, kInvitee), "8", kInvitee), "denied");
+    // Back from 8 only while no character of his is in the campaign: user 3 has one.
+    EXPECT_EQ(Set(kPlayer, Row(8, kPlayer), "5", kPlayer), "denied");
     // An open invitation goes only to the caller, and an answered row keeps its invitee and campaign.
     EXPECT_EQ(Set(kInvitee, Row(0, 0), "2", kPlayer), "denied");
     EXPECT_EQ(Set(kMaster, Row(2, kInvitee), "5", kPlayer), "denied");

@@ -240,6 +240,38 @@ TEST_F(CriacaoRapidaServidor, AFailureAfterTheInsertLeavesNothingAndOpensNothing
     EXPECT_TRUE(aberto.isEmpty());
 }
 
+TEST_F(CriacaoRapidaServidor, AFailureInAnInvitedCampaignLeavesTheInvitationToTryAgain)
+{
+    const std::string cmp = w(world->cmp);
+    const int64_t conv = world->server.addAccount("qc-retry@example.com", "De Novo", "senha-qc-retry");
+    Entra(signIn(world->server.port(), "qc-retry@example.com", "senha-qc-retry"), conv);
+    const int64_t convite = world->server.insert("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT) VALUES (" +
+                                                 cmp + ", " + w(conv) + ", " + w(world->mestre) + ", 5)");
+    Sessao().vID_CMPConvite = QString::fromStdString(cmp);
+    Sessao().vID_Convite = QString::number(convite);
+    CriacaoRapida::GanchoEtapa() = [](const QString &etapa) {
+        if (etapa == "gravada")
+            throw std::runtime_error("falha de teste");
+    };
+    ListaPadrao();
+    painel->BtnCriar->click();
+    EXPECT_EQ(Contagem("personagem", "NOME = 'Bruna'"), "0");
+    EXPECT_EQ(world->server.scalar("SELECT SIT FROM campanha.convite WHERE ID = " + w(convite)), "5");
+    EXPECT_TRUE(aberto.isEmpty());
+    EXPECT_TRUE(Mensagem->LbPergunta->text().contains("falha de teste")) << Mensagem->LbPergunta->text().toStdString();
+    EXPECT_FALSE(Mensagem->LbPergunta->text().contains("excluído")) << Mensagem->LbPergunta->text().toStdString();
+
+    // The same list again, nothing failing: the character joins the campaign.
+    CriacaoRapida::GanchoEtapa() = nullptr;
+    Mensagem->hide();
+    painel->BtnCriar->click();
+    const std::string id = NovoId();
+    ASSERT_FALSE(id.empty()) << Mensagem->LbPergunta->text().toStdString();
+    EXPECT_EQ(world->server.scalar("SELECT ID_CMP FROM campanha.personagem WHERE ID = " + id), cmp);
+    EXPECT_EQ(world->server.scalar("SELECT SIT FROM campanha.convite WHERE ID = " + w(convite)), "8");
+    EXPECT_EQ(aberto.toStdString(), id);
+}
+
 TEST_F(CriacaoRapidaServidor, APlayerCannotWriteAnotherPlayersLedgerRowsOrExperienceKeys)
 {
     const std::string cmp = w(world->cmp);
@@ -275,6 +307,9 @@ TEST_F(CriacaoRapidaServidor, TheCharacterWindowOpensTheNewCharacterOnItsLevelsW
     EXPECT_EQ(Sessao().vID_PER.toStdString(), NovoId());
     EXPECT_TRUE(Sessao().vPendentes.isEmpty());
     EXPECT_EQ(FrmNiveis->GridCLA->rowCount(), 4); // the heading and the three levels
+    // Outside a campaign the level comes from the sheet's experience.
+    EXPECT_EQ(FrmNiveis->EdtNV->text(), "3");
+    EXPECT_EQ(FrmNiveis->EdtNEP->text(), "3");
     bool talento = false;
     for (int r = 0; r < FrmNiveis->GridTAL->rowCount(); ++r)
         for (int c = 0; c < FrmNiveis->GridTAL->columnCount(); ++c)
