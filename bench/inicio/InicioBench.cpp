@@ -1,6 +1,6 @@
 // Times the program's start to its first window: from starting a new process to the
 // sign-in form's first paint, through the same calls main() makes (the application
-// object, Programa::Ligar, Programa::Criar, FrmLogin->show()), offscreen, with the
+// object, Programa::Ligar, Programa::CriarPrimeiraJanela, FrmLogin->show()), offscreen, with the
 // program folder holding the built rules database and a tavro-server on loopback
 // answering the sign-in form's reachability probe. Each run is a new process (this
 // program started again with --copy), so the loader's work is in the figure; the
@@ -98,7 +98,7 @@ int copia(int argc, char **argv, double inicio)
         Sessao().vServidor = qEnvironmentVariable("TAVRO_SERVIDOR");
     Programa::Ligar();
     pintura.etapas << agoraMs() - inicio;
-    Programa::Criar(QString());
+    Programa::CriarPrimeiraJanela(QString());
     pintura.etapas << agoraMs() - inicio;
     app.installEventFilter(&pintura);
     FrmLogin->show();
@@ -196,7 +196,7 @@ int main(int argc, char **argv)
     if (total.isEmpty())
         return 1;
     std::printf("start to the sign-in form's first paint, %lld runs: median %.1f ms (min %.1f, max %.1f); "
-                "to main %.1f ms, the application object %.1f ms, Ligar %.1f ms, Criar %.1f ms, show to paint %.1f ms; "
+                "to main %.1f ms, the application object %.1f ms, Ligar %.1f ms, creating the forms %.1f ms, show to paint %.1f ms; "
                 "resident at the paint %.1f MiB (peak %.1f MiB)%s\n",
                 static_cast<long long>(total.size()), mediana(total), *std::min_element(total.begin(), total.end()),
                 *std::max_element(total.begin(), total.end()), mediana(carga), mediana(app), mediana(ligar), mediana(criar),
