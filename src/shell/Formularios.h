@@ -15,7 +15,7 @@ struct TFabricaDados {
 };
 TFabricaDados &FabricaDados();
 
-// Creates the resident forms in their order: FrmLogin, FrmInter, FrmModulo, Mensagem,
+// Creates the resident forms in their order: FrmLogin, FrmModulo, Mensagem, FrmInter,
 // FrmRolagens, FrmTeste, FrmDano (the last three through FabricaDados), and registers
 // the answer steps of those that exist.
 // `argumento` is the first command-line argument (a character id) or empty.

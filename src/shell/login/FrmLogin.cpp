@@ -294,7 +294,7 @@ void TFrmLogin::FormCreate()
     Uteis::Trace(QStringLiteral("TFrmLogin.FormCreate"));
     TSessao &s = Sessao();
     s.Crinado = true;
-    // Covers the creation of the first two forms; the hub installs its own at once.
+    // Covers the start until the hub, made once this form has painted, installs its own.
     Shell::InstalarManipulador([](const QString &m) { TFrmInter::ManipulaExcecoes(m, QStringLiteral("ExcecoesLogin")); });
     s.vTema = Temas::Medieval;
     s.vPasta = Shell::PastaDoPrograma();
