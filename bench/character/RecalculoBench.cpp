@@ -10,7 +10,8 @@
 // the first run, as the character window's assembly does in its own stage before the
 // sheet shows: the first run is then the first full recalculation after an opening.
 //
-//   tavro_bench_recalculo [runs] [--after-opening]   (default 20; prints the first run and the median)
+//   tavro_bench_recalculo [runs] [--after-opening] [--server PATH]
+//   (default 20 runs; prints the first run and the median)
 
 #include "PersonagemBench.h"
 
@@ -80,9 +81,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int rodadas = 20;
     bool aposAbertura = false;
+    QString programaServidor = QStringLiteral(TAVRO_SERVER_BIN);
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--after-opening")
             aposAbertura = true;
+        else if (std::string(argv[i]) == "--server" && i + 1 < argc)
+            programaServidor = QString::fromLocal8Bit(argv[++i]);
         else
             rodadas = std::max(1, atoi(argv[i]));
     }
@@ -136,7 +140,7 @@ int main(int argc, char **argv)
     // tavro-server on loopback, on a port of its choosing.
     QProcess servidor;
     servidor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    servidor.start(QStringLiteral(TAVRO_SERVER_BIN),
+    servidor.start(programaServidor,
                    {"--data-dir", dados.path(), "--bind", "127.0.0.1", "--port", "0"});
     QByteArray saida;
     while (servidor.waitForReadyRead(20000) && !(saida += servidor.readAllStandardOutput()).contains('\n')) {
@@ -159,7 +163,6 @@ int main(int argc, char **argv)
         [](const QString &b, const QString &t, const QString &c, const QString &wh, const QString &l) {
             return Uteis::SelectRows(b, t, c, wh, l);
         },
-        [](const QString &sql) { return Uteis::ServerExec(sql); },
         [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
     Uteis::RecriaModulo();
     try {

@@ -284,12 +284,27 @@ void Ligar()
     LigarFicha();
 }
 
-void Criar(const QString &argumento)
+namespace {
+
+void PastaDeFora()
 {
-    Shell::CriarFormulariosResidentes(argumento);
     // A program folder given from outside also holds its rules database.
     if (qEnvironmentVariableIsSet("TAVRO_PASTA"))
         TFrmModulo::PastaBanco() = Sessao().vPasta;
+}
+
+}
+
+void Criar(const QString &argumento)
+{
+    Shell::CriarFormulariosResidentes(argumento);
+    PastaDeFora();
+}
+
+void CriarPrimeiraJanela(const QString &argumento)
+{
+    Shell::CriarPrimeiraJanela(argumento);
+    PastaDeFora();
 }
 
 void Destruir()

@@ -14,6 +14,9 @@ namespace Programa {
 void Ligar();
 // `argumento`: the first command-line argument (a character id) or empty.
 void Criar(const QString &argumento);
+// The same as the program starts: the sign-in form now, the forms it does not show once it
+// has painted (see Shell::CriarPrimeiraJanela).
+void CriarPrimeiraJanela(const QString &argumento);
 void Destruir();
 
 }

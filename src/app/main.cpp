@@ -17,7 +17,8 @@ int main(int argc, char **argv)
     Programa::Ligar();
     // The one optional argument: a character id for a copy that opens that character.
     const QStringList args = TAplicacao::arguments();
-    Programa::Criar(args.size() > 1 ? args.at(1) : QString());
+    // The sign-in form shows first; the forms it does not show are made once it has painted.
+    Programa::CriarPrimeiraJanela(args.size() > 1 ? args.at(1) : QString());
 
     FrmLogin->show();
     const int fim = app.exec();

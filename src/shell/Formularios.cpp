@@ -46,12 +46,60 @@ TFabricaDados &FabricaDados()
     return f;
 }
 
-void CriarFormulariosResidentes(const QString &argumento)
+namespace {
+
+bool g_completos = false;
+
+// The part of the start the first window needs: the sign-in form, the data module and the
+// message dialog (the sign-in form's first show may say the server is away).
+void CriarInicio(const QString &argumento)
 {
     Aparencia::Reiniciar();
     // Every window opens on the screen, sized to its content within it.
     Aparencia::InstalarEnquadramento();
+    g_completos = false;
     FrmLogin = new TFrmLogin(argumento);
+    // The data module opens its connections only on the first data call.
+    if (!FrmModulo)
+        FrmModulo = new TFrmModulo;
+    Mensagem = new TMensagem;
+}
+
+// Once the sign-in form has painted, the rest is made from the event loop: the window is
+// on screen before the forms it does not show.
+class TAposPrimeiraPintura : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o == FrmLogin) {
+            o->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { CompletarFormularios(); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}
+
+void CriarFormulariosResidentes(const QString &argumento)
+{
+    CriarInicio(argumento);
+    CompletarFormularios();
+}
+
+void CriarPrimeiraJanela(const QString &argumento)
+{
+    CriarInicio(argumento);
+    FrmLogin->installEventFilter(new TAposPrimeiraPintura(FrmLogin));
+}
+
+void CompletarFormularios()
+{
+    if (g_completos || !FrmLogin)
+        return;
+    g_completos = true;
     FrmInter = new TFrmInter;
     // Once the hub is up (and when it ends the program) the sign-in form goes.
     QObject::connect(FrmInter, &TFrmInter::Principal, FrmLogin, &QWidget::close);
@@ -59,10 +107,6 @@ void CriarFormulariosResidentes(const QString &argumento)
     // "Meus Dados" on the hub's lists opens the account page.
     if (TFrmConta *conta = HospedarContaHub(FrmInter); conta && FrmInter->Listas)
         QObject::connect(FrmInter->Listas, &THubListas::Cadastro, conta, &TFrmConta::BtnCadastroClick);
-    // The data module opens its connections only on the first data call.
-    if (!FrmModulo)
-        FrmModulo = new TFrmModulo;
-    Mensagem = new TMensagem;
     // A poll put off for later is checked again by the hub.
     QObject::connect(Mensagem, &TMensagem::QuizAdiado, FrmInter->TQuiz, qOverload<>(&QTimer::start));
     if (FabricaDados().criar)
@@ -122,6 +166,7 @@ void LigarServicos()
             FrmModulo = nullptr;
         }
     };
+    l.CompletarFormularios = [] { CompletarFormularios(); };
     l.GravarDesconexao = [](int idLogin, const QString &quando) {
         if (idLogin > 0)
             Uteis::ServerSave(QStringLiteral("logins"), QStringLiteral("logins"), QString::number(idLogin),
@@ -131,6 +176,7 @@ void LigarServicos()
 
 void DestruirFormulariosResidentes()
 {
+    g_completos = false;
     Respostas().Remover(QStringLiteral("Mensagem"));
     Respostas().Remover(QLatin1String(PersonagemUi::DonoRespostas));
     delete FrmCamPer;

@@ -15,11 +15,17 @@ struct TFabricaDados {
 };
 TFabricaDados &FabricaDados();
 
-// Creates the resident forms in their order: FrmLogin, FrmInter, FrmModulo, Mensagem,
+// Creates the resident forms in their order: FrmLogin, FrmModulo, Mensagem, FrmInter,
 // FrmRolagens, FrmTeste, FrmDano (the last three through FabricaDados), and registers
 // the answer steps of those that exist.
 // `argumento` is the first command-line argument (a character id) or empty.
 void CriarFormulariosResidentes(const QString &argumento);
+// The same, in two parts: the sign-in form, the data module and the message dialog now;
+// the hub (with its account page), the dice forms and the answer steps once the sign-in
+// form has painted, or sooner through CompletarFormularios (signing in asks for the hub).
+void CriarPrimeiraJanela(const QString &argumento);
+// Makes what CriarPrimeiraJanela left for later; nothing when it is made already.
+void CompletarFormularios();
 // Points the shell at the real services: Config.ini, the reachability probe and the data
 // module. Tests leave them unwired or put fakes in their place.
 void LigarServicos();

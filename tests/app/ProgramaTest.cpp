@@ -50,6 +50,9 @@
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
 #include "Ligacoes.h"
+#include "FrmDano.h"
+#include "FrmLogin.h"
+#include "FrmTeste.h"
 #include "LimpezaFim.h"
 #include "ListaAcoes.h"
 #include "Manobras.h"
@@ -432,6 +435,25 @@ TEST(ProgramaTest, StartUpSetsEveryHookButTheWaitingOnes)
         EXPECT_TRUE(fantasmas.isEmpty()) << "listed hooks no table has:\n  "
                                          << fantasmas.join(QStringLiteral("\n  ")).toStdString();
     }
+}
+
+// The program itself starts with the first window alone and makes the other forms once it
+// has painted: by then every hook is set as well.
+TEST(ProgramaTest, TheProgramsOwnStartSetsEveryHookOnceTheFirstWindowHasPainted)
+{
+    Sessao() = TSessao{};
+    Programa::Ligar();
+    Shell::Ligacoes().IsOnline = [] { return false; };
+    Programa::CriarPrimeiraJanela(QString());
+    EXPECT_FALSE(FrmRolagens);
+    FrmLogin->show();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmRolagens && FrmTeste && FrmDano && FrmInter, 10000);
+    const ProgramaAchados a = ProgramaConfereTudo();
+    Programa::Destruir();
+    Programa::Ligar();
+    EXPECT_TRUE(a.soltos.isEmpty()) << "hooks nothing in the start-up assigns:\n  "
+                                    << a.soltos.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(a.prontos.isEmpty()) << a.prontos.join(QStringLiteral("\n  ")).toStdString();
 }
 
 }

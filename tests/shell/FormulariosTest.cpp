@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QMap>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -130,4 +131,44 @@ TEST_F(FormulariosTest, TheHubTakesOverFromTheSignInFormAndChecksAPutOffPollAgai
     EXPECT_TRUE(FrmInter->TQuiz->isActive());
 }
 
+// The program's own start: the first window alone, the forms it does not show once it has
+// painted, each made once however often it is asked for.
+TEST_F(FormulariosTest, TheFirstWindowComesAloneAndTheOtherFormsOnceItHasPainted)
+{
+    ConfigFalsa config;
+    config.Ligar();
+    Shell::Ligacoes().IsOnline = [] { return false; };
+    Shell::Ligacoes().CompletarFormularios = [] { Shell::CompletarFormularios(); };
+    QStringList dados;
+    Shell::FabricaDados().criar = [&](const QString &nome) { dados << nome + (FrmInter ? "" : " sem o hub"); };
+    Shell::CriarPrimeiraJanela(QString());
+    ASSERT_TRUE(FrmLogin && Mensagem);
+    EXPECT_FALSE(FrmInter);
+    EXPECT_TRUE(dados.isEmpty());
+
+    FrmLogin->show();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmInter != nullptr, 10000);
+    EXPECT_EQ(dados, QStringList({"FrmRolagens", "FrmTeste", "FrmDano"}));
+    // Asked for again (signing in asks for the hub): nothing is made twice.
+    Shell::Ligacoes().CompletarFormularios();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dados.size(), 3);
+    // The hub made late still takes over from the sign-in form.
+    emit FrmInter->Principal();
+    EXPECT_FALSE(FrmLogin->isVisible());
+    Shell::FabricaDados() = {};
+
+    // After a restart, asked for before any paint: made at once.
+    Shell::DestruirFormulariosResidentes();
+    dados.clear();
+    Shell::FabricaDados().criar = [&](const QString &nome) { dados << nome; };
+    Shell::CriarPrimeiraJanela(QString());
+    EXPECT_FALSE(FrmInter);
+    Shell::Ligacoes().CompletarFormularios();
+    EXPECT_TRUE(FrmInter);
+    EXPECT_EQ(dados.size(), 3);
+    Shell::FabricaDados() = {};
 }
+
+}
+

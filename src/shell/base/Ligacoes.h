@@ -21,6 +21,9 @@ struct TLigacoes {
     std::function<void()> FecharModulo;
     // Writes the end time into the session row idLogin of logins.logins.
     std::function<void(int idLogin, const QString &quando)> GravarDesconexao;
+    // Makes the resident forms the start left for after the first window (the hub, the
+    // dice forms), if they are not made yet.
+    std::function<void()> CompletarFormularios;
 };
 
 TLigacoes &Ligacoes();

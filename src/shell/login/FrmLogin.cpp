@@ -61,6 +61,13 @@ QString PastaDoPrograma()
 
 namespace {
 
+// The hub may still wait to be made (the start makes it after this form's first paint).
+void CompletaResidentes()
+{
+    if (Shell::Ligacoes().CompletarFormularios)
+        Shell::Ligacoes().CompletarFormularios();
+}
+
 const QString kLogin = QStringLiteral("Login");
 const QString kSim = QStringLiteral("Sim");
 const QString kNao = QStringLiteral("Não");
@@ -287,7 +294,7 @@ void TFrmLogin::FormCreate()
     Uteis::Trace(QStringLiteral("TFrmLogin.FormCreate"));
     TSessao &s = Sessao();
     s.Crinado = true;
-    // Covers the creation of the first two forms; the hub installs its own at once.
+    // Covers the start until the hub, made once this form has painted, installs its own.
     Shell::InstalarManipulador([](const QString &m) { TFrmInter::ManipulaExcecoes(m, QStringLiteral("ExcecoesLogin")); });
     s.vTema = Temas::Medieval;
     s.vPasta = Shell::PastaDoPrograma();
@@ -486,6 +493,7 @@ void TFrmLogin::TAtuBDTimer()
     FimAtualizacao();
     if (Shell::LerConfig(QStringLiteral("Notifica"), QStringLiteral("Notificado")) != QLatin1String("True")) {
         Shell::GravarConfig(QStringLiteral("Notifica"), QStringLiteral("Notificado"), QStringLiteral("True"));
+        CompletaResidentes();
         if (FrmInter)
             FrmInter->Notificar(QStringLiteral("Login"), QStringLiteral("Tavro RPG"),
                                 QStringLiteral("Solicitação de Liberação de Notificações"));
@@ -722,6 +730,7 @@ void TFrmLogin::BtnEntrarClick()
     hide();
     s.FormReady = false;
     Aparencia::GetSize(this);
+    CompletaResidentes();
     if (FrmInter) {
         Uteis::Trace(QStringLiteral("TFrmLogin.BtnEntrarClick_End"));
         Shell::MostrarFormulario(FrmInter);
