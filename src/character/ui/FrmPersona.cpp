@@ -1009,6 +1009,9 @@ void TFrmPersona::FormShow()
     LayScroll->hide();
     RacaAplicada = false;
     LayCaracter->setEnabled(false);
+    // Until the page is filled it still holds the last visit's values: a pick made now
+    // would be overwritten by the fill.
+    TCPersona->setEnabled(false);
     const QString glossario = Ligacoes().Glossario ? Ligacoes().Glossario() : QString();
     BtnInfSex->setEnabled(EnderecoGlossario(glossario).isValid());
     TShow->start();
@@ -1042,6 +1045,7 @@ void TFrmPersona::TShowTimer()
     TEstadoPersonagem &e = EstadoPersonagem();
     if (e.recarregarIdentidade)
         Preenche();
+    TCPersona->setEnabled(true);
     // Always: domains, description caption, the strip, the pollers.
     LayDOM->setVisible(e.dominio);
     LayDivDom->setFixedHeight(e.dominio ? 150 : 48);
