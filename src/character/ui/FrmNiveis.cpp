@@ -853,7 +853,8 @@ void TFrmNiveis::FormShow()
     m_classePendente = false;
     BtnSetCla->setProperty("tag", 0);
     BtnResetTal->setProperty("tag", 0);
-    // Until the page is filled it still holds the last visit's values.
+    // Until the page is filled and laid out it still holds the last visit's values, and
+    // its handlers ignore input.
     LayNiveis->setEnabled(false);
     Aparencia::SetSize(this);
     TShow->start();
@@ -922,7 +923,6 @@ void TFrmNiveis::TShowTimer()
     TShow->stop();
     if (EstadoPersonagem().recarregarNiveis)
         Refaz();
-    LayNiveis->setEnabled(true);
     PXP->hide();
     Sessao().vAbrirNiveis = false;
     Progresso();
@@ -970,6 +970,7 @@ void TFrmNiveis::TResizeTimer()
     LayGuia->Layout(LayGuia->Expandido(), w);
     if (m_bloqueioAbaixo >= 0)
         MostraBloqueio(m_bloqueioAbaixo);
+    LayNiveis->setEnabled(true);
     // A save waiting on the server keeps the strip locked: another page opened now would
     // be hidden again by the reassembly the save ends with.
     if (m_salvando)

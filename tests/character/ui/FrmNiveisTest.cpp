@@ -257,6 +257,20 @@ TEST_F(Niveis, TheStripFollowsTheOneRuleAndLocksOnAnEdit)
     }
 }
 
+TEST_F(Niveis, ShownAgainItTakesNoInputUntilThePageIsFilledAndLaidOut)
+{
+    aberto();
+    f->hide();
+    Sessao().FormReady = false;
+    f->show();
+    EXPECT_FALSE(f->EdtIni[0]->isEnabled());
+    EXPECT_FALSE(f->CmbNiveis->isEnabled());
+    f->TShowTimer();
+    EXPECT_FALSE(f->CmbNiveis->isEnabled());
+    f->TResizeTimer();
+    EXPECT_TRUE(f->CmbNiveis->isEnabled());
+}
+
 TEST_F(Niveis, EditsWhileOpeningDoNotLockAndTheEntriesRouteThroughTheWindow)
 {
     aberto();
