@@ -854,8 +854,9 @@ void TFrmNiveis::FormShow()
     BtnSetCla->setProperty("tag", 0);
     BtnResetTal->setProperty("tag", 0);
     // Until the page is filled and laid out it still holds the last visit's values, and
-    // its handlers ignore input.
+    // its handlers and strip ignore input.
     LayNiveis->setEnabled(false);
+    LayGuia->setEnabled(false);
     Aparencia::SetSize(this);
     TShow->start();
 }
@@ -975,6 +976,7 @@ void TFrmNiveis::TResizeTimer()
     // be hidden again by the reassembly the save ends with.
     if (m_salvando)
         return;
+    LayGuia->setEnabled(true);
     Habilita();
     Sessao().FormReady = true;
 }

@@ -1012,6 +1012,7 @@ void TFrmPersona::FormShow()
     // Until the page is filled it still holds the last visit's values: a pick made now
     // would be overwritten by the fill.
     TCPersona->setEnabled(false);
+    LayGuia->setEnabled(false);
     const QString glossario = Ligacoes().Glossario ? Ligacoes().Glossario() : QString();
     BtnInfSex->setEnabled(EnderecoGlossario(glossario).isValid());
     TShow->start();
@@ -1046,6 +1047,7 @@ void TFrmPersona::TShowTimer()
     if (e.recarregarIdentidade)
         Preenche();
     TCPersona->setEnabled(true);
+    LayGuia->setEnabled(true);
     // Always: domains, description caption, the strip, the pollers.
     LayDOM->setVisible(e.dominio);
     LayDivDom->setFixedHeight(e.dominio ? 150 : 48);

@@ -265,10 +265,12 @@ TEST_F(Niveis, ShownAgainItTakesNoInputUntilThePageIsFilledAndLaidOut)
     f->show();
     EXPECT_FALSE(f->EdtIni[0]->isEnabled());
     EXPECT_FALSE(f->CmbNiveis->isEnabled());
+    EXPECT_FALSE(f->LayGuia->BtnTop[Guia::TPER]->isEnabled());
     f->TShowTimer();
     EXPECT_FALSE(f->CmbNiveis->isEnabled());
     f->TResizeTimer();
     EXPECT_TRUE(f->CmbNiveis->isEnabled());
+    EXPECT_TRUE(f->LayGuia->BtnTop[Guia::TPER]->isEnabled());
 }
 
 TEST_F(Niveis, EditsWhileOpeningDoNotLockAndTheEntriesRouteThroughTheWindow)

@@ -348,8 +348,10 @@ TEST_F(Persona, ShownAgainItTakesNoInputUntilThePageIsFilled)
     EXPECT_TRUE(f->TShow->isActive());
     EXPECT_FALSE(f->CmbRac->isEnabled());
     EXPECT_FALSE(f->EdtIdade->isEnabled());
+    EXPECT_FALSE(f->LayGuia->BtnTop[Guia::TNIV]->isEnabled());
     f->TShowTimer();
     EXPECT_TRUE(f->CmbRac->isEnabled());
+    EXPECT_TRUE(f->LayGuia->BtnTop[Guia::TNIV]->isEnabled());
     EXPECT_TRUE(f->EdtIdade->isEnabled());
 }
 
