@@ -31,6 +31,9 @@ const QString kCampanha = QStringLiteral("A Cripta do Goblin");
 const TPessoa kJogador{QStringLiteral("Bruno"), QStringLiteral("bruno@example.com"), QStringLiteral("Espada#5"),
                        QStringLiteral("(21)91234-5678")};
 
+// What happens on a copy's own screen after a click: it should be at once.
+const int kInstante = 5000;
+
 class NoiteDeJogo : public ::testing::Test {
 protected:
     static inline std::unique_ptr<test::Server> servidor;
@@ -343,7 +346,7 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));
 }
 
-TEST_F(NoiteDeJogo, DISABLED_AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
+TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
 {
     Copia &j = *jogador;
     // A new character opens on its identity page: a human, whose age is a human's starting age.
@@ -374,21 +377,32 @@ TEST_F(NoiteDeJogo, DISABLED_AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENivei
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridCLA"), QStringLiteral("Guerreiro")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
-    // The window lives on after the level page's save: its pages still open.
-    EXPECT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QStringLiteral("1")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("*/BtnTPER")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTPER")));
-    EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/EdtIdade")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtForNiv")));
-    // The scores are the ones typed: no age penalty slipped in.
+    // The window lives on after the level page's save: the page comes back from the
+    // reassembly with its strip unlocked, and its pages still open.
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNV")), "1");
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnTPER")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/EdtIdade")));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmPersona/EdtIdade")).trimmed().toInt(), idade);
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/CmbNiveis")));
+    // The scores come back from the server as typed (the sheet shows them with no age penalty).
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/Edt%1Niv").arg(atributos[i])), valores[i]) << atributos[i].toStdString();
+        EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/Edt") + atributos[i] + QLatin1Char('1')), valores[i]) << atributos[i].toStdString();
 }
 
-TEST_F(NoiteDeJogo, DISABLED_AylaSobeAoQuintoNivel)
+TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
 {
     Copia &j = *jogador;
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
+    // The experience first: 10,000 XP reach the fifth level, and the list of levels grows to it.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/EdtXP")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtXPAdd"), {}, kInstante));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtXPAdd"), QStringLiteral("10000")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnAddXP")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QStringLiteral("5"), kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnFxXP")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmNiveis/PXP"), {}, kInstante));
     for (int nivel = 2; nivel <= 5; ++nivel) {
         SCOPED_TRACE(nivel);
         ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QString::number(nivel)));
@@ -396,15 +410,18 @@ TEST_F(NoiteDeJogo, DISABLED_AylaSobeAoQuintoNivel)
         ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSetCla")));
         ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
         ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
-        ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QString::number(nivel)));
+        ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridCLA"), QString::number(nivel), kInstante));
     }
     // A human fighter with Int 10: (2 + 1) x 4 at first level and 3 a level after.
     EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmNiveis/LbTotPer"), QStringLiteral("/24")));
     // The hub's card follows the level.
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    // The hub is back on the list the character was opened from, and stays on screen.
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnPersona")));
     EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, 1000));
     const auto linhas = j.Linhas(QStringLiteral("FrmInter/lbGrid"));
     bool quinto = false;
     for (const QStringList &l : linhas)
@@ -452,13 +469,10 @@ testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QStr
     return c.Clica(QStringLiteral("FrmRolagens/BtnManual"));
 }
 
-// What happens on a copy's own screen after a click: it should be at once.
-const int kInstante = 5000;
-
 const QStringList kEquipamento{QStringLiteral("Brunea"), QStringLiteral("Escudo Pesado de Aço"),
                                QStringLiteral("Espada Longa"), QStringLiteral("Arco Curto")};
 
-TEST_F(NoiteDeJogo, DISABLED_AMestraDaAAylaArmaduraEscudoEArmas)
+TEST_F(NoiteDeJogo, AMestraDaAAylaArmaduraEscudoEArmas)
 {
     Copia &m = *mestre;
     // The master's items: each taken from the rules and given to Ayla, free of charge.
@@ -470,6 +484,8 @@ TEST_F(NoiteDeJogo, DISABLED_AMestraDaAAylaArmaduraEscudoEArmas)
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
         ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo"), {}, kInstante));
         ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), item));
+        // The picker opens on the customisable templates; any kind of item shows all of them.
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/CmbItemCla"), QStringLiteral("Todas")));
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnListar")));
         ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), item, kInstante));
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), item));
