@@ -280,6 +280,9 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
         if (c->Mensagem().value("texto").toString().contains(QStringLiteral("Falha ao Conectar"))) {
             ASSERT_TRUE(Ciente(*c, QStringLiteral("Falha ao Conectar")));
         }
+        // A poll that met the server away put up the notice along the bottom; a save is
+        // refused until the probe finds the server again and the notice goes.
+        ASSERT_TRUE(c->Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
     }
     // Both copies go on with their sessions against the restarted server: the master saves
     // her campaign, the player closes Ayla and finds her on his list.
