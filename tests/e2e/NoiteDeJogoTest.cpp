@@ -507,7 +507,7 @@ TEST_F(NoiteDeJogo, AMestraDaAAylaArmaduraEscudoEArmas)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
 }
 
-TEST_F(NoiteDeJogo, DISABLED_AylaVesteABruneaEmbracaOEscudoEVeAFicha)
+TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
 {
     Copia &j = *jogador;
     // Ayla opens from the hub's list with what the master gave her.
@@ -551,7 +551,10 @@ TEST_F(NoiteDeJogo, DISABLED_AylaVesteABruneaEmbracaOEscudoEVeAFicha)
     EXPECT_FALSE(Pagina(j, QStringLiteral("BtnVerso"), QStringLiteral("Equipamentos")).isEmpty()) << "the back page";
     const QString detalhe = Pagina(j, QStringLiteral("BtnDetalhe"), QStringLiteral("Dados de Vida:"));
     EXPECT_FALSE(detalhe.isEmpty()) << "the detailed page";
-    EXPECT_TRUE(detalhe.contains(QRegularExpression(QStringLiteral("CA:\\s*%1\\b").arg(16 + mod))))
+    EXPECT_TRUE(detalhe.contains(QRegularExpression(QStringLiteral("CA:\\s*\\+?%1\\b").arg(16 + mod))))
+        << detalhe.left(1500).toStdString();
+    // The scores typed on the levels page, with no age penalty.
+    EXPECT_TRUE(detalhe.contains(QStringLiteral("For 16, Des 14, Con 14, Int 10, Sab 12, Car 8")))
         << detalhe.left(1500).toStdString();
 }
 
