@@ -582,7 +582,7 @@ TEST_F(NoiteDeJogo, DISABLED_OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
     // Who is asked: the player's character, marked on the targets' grid.
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/RbAlvAll")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/RbAlvAli")));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));

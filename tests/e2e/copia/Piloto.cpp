@@ -73,10 +73,20 @@ QString TextoDe(const QWidget *w)
 
 // A server call waits in a loop of its own that takes no user input (the user's clicks wait
 // for it to end); the driver's steps, run from timers, would get in. They wait the same way.
+// A call that stays "under way" for seconds is one whose loop a modal form opened inside it
+// holds on the stack: the form's own loop takes the user's input, so that one waits no more.
 bool EmChamada()
 {
+    static QElapsedTimer desde;
     TFrmModulo *modulo = FrmModulo;
-    return modulo && modulo->Conexao() && modulo->Conexao()->EmChamada();
+    const bool em = modulo && modulo->Conexao() && modulo->Conexao()->EmChamada();
+    if (!em) {
+        desde.invalidate();
+        return false;
+    }
+    if (!desde.isValid())
+        desde.start();
+    return desde.elapsed() < 2000;
 }
 
 // Runs `f` from the event loop once no server call is under way, as a queued click would.
