@@ -242,7 +242,11 @@ QStringList Copia::Janelas()
 
 QString Copia::Erros()
 {
-    return Passo({{"passo", "sessao"}}).value("erros").toString();
+    const QJsonObject s = Passo({{"passo", "sessao"}});
+    QString r = s.value("erros").toString();
+    if (qEnvironmentVariableIsSet("TAVRO_E2E_RASTRO"))
+        r += QStringLiteral("\ntrace:\n") + s.value("rastro").toString().replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return r;
 }
 
 }

@@ -31,6 +31,9 @@ const QString kCampanha = QStringLiteral("A Cripta do Goblin");
 const TPessoa kJogador{QStringLiteral("Bruno"), QStringLiteral("bruno@example.com"), QStringLiteral("Espada#5"),
                        QStringLiteral("(21)91234-5678")};
 
+// What happens on a copy's own screen after a click: it should be at once.
+const int kInstante = 5000;
+
 class NoiteDeJogo : public ::testing::Test {
 protected:
     static inline std::unique_ptr<test::Server> servidor;
@@ -277,6 +280,9 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
         if (c->Mensagem().value("texto").toString().contains(QStringLiteral("Falha ao Conectar"))) {
             ASSERT_TRUE(Ciente(*c, QStringLiteral("Falha ao Conectar")));
         }
+        // A poll that met the server away put up the notice along the bottom; a save is
+        // refused until the probe finds the server again and the notice goes.
+        ASSERT_TRUE(c->Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
     }
     // Both copies go on with their sessions against the restarted server: the master saves
     // her campaign, the player closes Ayla and finds her on his list.
@@ -343,7 +349,7 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));
 }
 
-TEST_F(NoiteDeJogo, DISABLED_AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
+TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
 {
     Copia &j = *jogador;
     // A new character opens on its identity page: a human, whose age is a human's starting age.
@@ -374,21 +380,32 @@ TEST_F(NoiteDeJogo, DISABLED_AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENivei
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridCLA"), QStringLiteral("Guerreiro")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
-    // The window lives on after the level page's save: its pages still open.
-    EXPECT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QStringLiteral("1")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("*/BtnTPER")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTPER")));
-    EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/EdtIdade")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtForNiv")));
-    // The scores are the ones typed: no age penalty slipped in.
+    // The window lives on after the level page's save: the page comes back from the
+    // reassembly with its strip unlocked, and its pages still open.
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNV")), "1");
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnTPER")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/EdtIdade")));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmPersona/EdtIdade")).trimmed().toInt(), idade);
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/CmbNiveis")));
+    // The scores come back from the server as typed (the sheet shows them with no age penalty).
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/Edt%1Niv").arg(atributos[i])), valores[i]) << atributos[i].toStdString();
+        EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/Edt") + atributos[i] + QLatin1Char('1')), valores[i]) << atributos[i].toStdString();
 }
 
-TEST_F(NoiteDeJogo, DISABLED_AylaSobeAoQuintoNivel)
+TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
 {
     Copia &j = *jogador;
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
+    // The experience first: 10,000 XP reach the fifth level, and the list of levels grows to it.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/EdtXP")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtXPAdd"), {}, kInstante));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtXPAdd"), QStringLiteral("10000")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnAddXP")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QStringLiteral("5"), kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnFxXP")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmNiveis/PXP"), {}, kInstante));
     for (int nivel = 2; nivel <= 5; ++nivel) {
         SCOPED_TRACE(nivel);
         ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QString::number(nivel)));
@@ -396,15 +413,18 @@ TEST_F(NoiteDeJogo, DISABLED_AylaSobeAoQuintoNivel)
         ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSetCla")));
         ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
         ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
-        ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtNV"), QString::number(nivel)));
+        ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridCLA"), QString::number(nivel), kInstante));
     }
     // A human fighter with Int 10: (2 + 1) x 4 at first level and 3 a level after.
     EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmNiveis/LbTotPer"), QStringLiteral("/24")));
     // The hub's card follows the level.
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    // The hub is back on the list the character was opened from, and stays on screen.
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnPersona")));
     EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, 1000));
     const auto linhas = j.Linhas(QStringLiteral("FrmInter/lbGrid"));
     bool quinto = false;
     for (const QStringList &l : linhas)
@@ -452,13 +472,10 @@ testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QStr
     return c.Clica(QStringLiteral("FrmRolagens/BtnManual"));
 }
 
-// What happens on a copy's own screen after a click: it should be at once.
-const int kInstante = 5000;
-
 const QStringList kEquipamento{QStringLiteral("Brunea"), QStringLiteral("Escudo Pesado de Aço"),
                                QStringLiteral("Espada Longa"), QStringLiteral("Arco Curto")};
 
-TEST_F(NoiteDeJogo, DISABLED_AMestraDaAAylaArmaduraEscudoEArmas)
+TEST_F(NoiteDeJogo, AMestraDaAAylaArmaduraEscudoEArmas)
 {
     Copia &m = *mestre;
     // The master's items: each taken from the rules and given to Ayla, free of charge.
@@ -470,6 +487,8 @@ TEST_F(NoiteDeJogo, DISABLED_AMestraDaAAylaArmaduraEscudoEArmas)
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
         ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo"), {}, kInstante));
         ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), item));
+        // The picker opens on the customisable templates; any kind of item shows all of them.
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/CmbItemCla"), QStringLiteral("Todas")));
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnListar")));
         ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), item, kInstante));
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), item));
@@ -488,7 +507,7 @@ TEST_F(NoiteDeJogo, DISABLED_AMestraDaAAylaArmaduraEscudoEArmas)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
 }
 
-TEST_F(NoiteDeJogo, DISABLED_AylaVesteABruneaEmbracaOEscudoEVeAFicha)
+TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
 {
     Copia &j = *jogador;
     // Ayla opens from the hub's list with what the master gave her.
@@ -532,7 +551,10 @@ TEST_F(NoiteDeJogo, DISABLED_AylaVesteABruneaEmbracaOEscudoEVeAFicha)
     EXPECT_FALSE(Pagina(j, QStringLiteral("BtnVerso"), QStringLiteral("Equipamentos")).isEmpty()) << "the back page";
     const QString detalhe = Pagina(j, QStringLiteral("BtnDetalhe"), QStringLiteral("Dados de Vida:"));
     EXPECT_FALSE(detalhe.isEmpty()) << "the detailed page";
-    EXPECT_TRUE(detalhe.contains(QRegularExpression(QStringLiteral("CA:\\s*%1\\b").arg(16 + mod))))
+    EXPECT_TRUE(detalhe.contains(QRegularExpression(QStringLiteral("CA:\\s*\\+?%1\\b").arg(16 + mod))))
+        << detalhe.left(1500).toStdString();
+    // The scores typed on the levels page, with no age penalty.
+    EXPECT_TRUE(detalhe.contains(QStringLiteral("For 16, Des 14, Con 14, Int 10, Sab 12, Car 8")))
         << detalhe.left(1500).toStdString();
 }
 
@@ -559,6 +581,9 @@ TEST_F(NoiteDeJogo, DISABLED_OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
     // Initiative: the master rolls for the goblins; Ayla is asked and rolls on her own copy.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
+    // Who is asked: the player's character, marked on the targets' grid.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/RbAlvAli")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));

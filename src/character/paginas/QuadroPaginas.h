@@ -13,6 +13,7 @@
 // it headless with Tick and TickPrint. Each build is its own TPaginaFicha: asking for a
 // page while another is being built drops that build, even from inside one of its stages.
 
+#include <algorithm>
 #include "EtapasFicha.h"
 #include "PaginaFicha.h"
 
@@ -81,7 +82,9 @@ public:
     QTimer *TPrint() const { return m_tPrint; }
     QTimer *TPagina() const { return m_tPagina; }
     int TagPrint() const { return m_tagPrint; }
-    void SetTagPrint(int tag) { m_tagPrint = tag; }
+    // The most thorough request waiting wins: a redraw (0) asked after a change that needs
+    // the base values again (-1) would otherwise skip them.
+    void SetTagPrint(int tag) { m_tagPrint = std::min(m_tagPrint, tag); }
     // The page being built or shown last, and its timer's Tag: the next stage while
     // building, the last stage + 1 once shown.
     const QString &Pagina() const { return m_nome; }

@@ -696,8 +696,11 @@ void TFrmCamPer::AbreNiveis()
     if (!alvo)
         return Indisponivel(PaginaPer::Niveis);
     Aparencia::GetSize(this);
-    Shell::MostrarFormulario(alvo);
+    // Off the screen first, as for every other page: the page shows modally, and this
+    // window left under it would still be visible when the level save reassembles, so that
+    // show would start nothing.
     hide();
+    Shell::MostrarFormulario(alvo);
 }
 
 // --- Closing.

@@ -853,6 +853,10 @@ void TFrmNiveis::FormShow()
     m_classePendente = false;
     BtnSetCla->setProperty("tag", 0);
     BtnResetTal->setProperty("tag", 0);
+    // Until the page is filled and laid out it still holds the last visit's values, and
+    // its handlers and strip ignore input.
+    LayNiveis->setEnabled(false);
+    LayGuia->setEnabled(false);
     Aparencia::SetSize(this);
     TShow->start();
 }
@@ -967,6 +971,12 @@ void TFrmNiveis::TResizeTimer()
     LayGuia->Layout(LayGuia->Expandido(), w);
     if (m_bloqueioAbaixo >= 0)
         MostraBloqueio(m_bloqueioAbaixo);
+    LayNiveis->setEnabled(true);
+    // A save waiting on the server keeps the strip locked: another page opened now would
+    // be hidden again by the reassembly the save ends with.
+    if (m_salvando)
+        return;
+    LayGuia->setEnabled(true);
     Habilita();
     Sessao().FormReady = true;
 }
@@ -999,7 +1009,7 @@ void TFrmNiveis::Desabilita()
 
 void TFrmNiveis::Entrada(int entrada)
 {
-    if (entrada == Guia::TNIV)
+    if (entrada == Guia::TNIV || m_salvando)
         return;
     if (!Sessao().FormReady && entrada != Guia::VTT)
         return;
@@ -1253,7 +1263,13 @@ TResultadoSalvar TFrmNiveis::Salvar()
         p.pontosPermitidos = Campanha().vAtrPDJVlr;
     }
     BtnSalvar->setEnabled(false);
+    struct TSalvando {
+        bool &b;
+        ~TSalvando() { b = false; }
+    } salvando{m_salvando};
+    m_salvando = true;
     const TResultadoSalvar r = Salvamento::Salvar(p, Contexto(), Servicos());
+    m_salvando = false;
     TLigacoesNiveis &l = Ligacoes();
     if (r.estado == TResultadoSalvar::Simulacao) {
         BtnSalvar->setEnabled(true);

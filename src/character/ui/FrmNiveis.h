@@ -289,6 +289,7 @@ private:
     void SelecionaPericia(int linhaGrade, bool adicionando);
 
     bool m_fechando = false;
+    bool m_salvando = false;        // a save is waiting on the server
     bool m_classePendente = false;  // ClassPending
     int m_bloqueioAbaixo = -1;      // the lower panel's offset while the panels show
     bool m_definindoPV = false;     // SettingHitPoints

@@ -1138,6 +1138,10 @@ void TFrmPersona::FormShow()
     LayScroll->hide();
     RacaAplicada = false;
     LayCaracter->setEnabled(false);
+    // Until the page is filled it still holds the last visit's values: a pick made now
+    // would be overwritten by the fill.
+    TCPersona->setEnabled(false);
+    LayGuia->setEnabled(false);
     const QString glossario = Ligacoes().Glossario ? Ligacoes().Glossario() : QString();
     BtnInfSex->setEnabled(EnderecoGlossario(glossario).isValid());
     TShow->start();
@@ -1171,6 +1175,8 @@ void TFrmPersona::TShowTimer()
     TEstadoPersonagem &e = EstadoPersonagem();
     if (e.recarregarIdentidade)
         Preenche();
+    TCPersona->setEnabled(true);
+    LayGuia->setEnabled(true);
     // Always: domains, description caption, the strip, the pollers.
     LayDOM->setVisible(e.dominio);
     LayDivDom->setFixedHeight(e.dominio ? 150 : 48);

@@ -1095,14 +1095,25 @@ void TFrmDescricao::TlistarTimer()
         Grid->setColumnHidden(c, true);
     const int tipo = TipoEscolhido();
     QList<TLinhaResultado> linhas;
+    QString falhou;
     try {
         linhas = Listar(tipo, Painel(), TContextoLista::DaCampanha(), CmbFnt->currentIndex(), CmbFnt->currentText(),
                         CmbCEN->currentIndex(), CmbCEN->currentText(),
                         EscolhaDoPedido(vPedido, ChkPre->isChecked(), ChkCustom->isChecked(), ChkUsar->isChecked(),
                                         CmbItemCla->currentIndex()))
                      .linhas;
-    } catch (...) {
-        linhas.clear();
+    } catch (const std::exception &e) {
+        falhou = QString::fromUtf8(e.what());
+    }
+    if (!falhou.isEmpty()) {
+        // An empty list after a failure would read as "nothing matches".
+        Uteis::AppendError(QStringLiteral("TFrmDescricao.TlistarTimer: ") + falhou);
+        LbCount->setText(QStringLiteral("(0)"));
+        Grid->clearContents();
+        Grid->setRowCount(0);
+        if (Mensagem)
+            Mensagem->Erro(QStringLiteral("Não foi possível listar: ") + falhou);
+        return;
     }
     LbCount->setText(QLatin1Char('(') + QString::number(linhas.size()) + QLatin1Char(')'));
     // Widened once from the widest second column, measured without painting.

@@ -396,8 +396,10 @@ void THubListas::ListBoxItem1Click(QListWidgetItem *item)
         Uteis::LimpaCamp();
         s.vID_CMP = id;
         AntesDeAbrir();
-        abrir();
+        // Off the screen before the form opens: forms open modally, and a hide after the
+        // opener would only run once that form's loop ends, hiding the hub shown again by then.
         window()->hide();
+        abrir();
     } else if (vModo == QLatin1Char('P')) {
         const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
         if (!abrir)
@@ -412,8 +414,8 @@ void THubListas::ListBoxItem1Click(QListWidgetItem *item)
         const QString digitado = Uteis::DigitsOnly(EdtID_Per->text());
         s.vMestre = s.vAcesso == 5 && !digitado.isEmpty() && id.toLongLong() == digitado.toLongLong();
         AntesDeAbrir();
-        abrir();
         window()->hide();
+        abrir();
     }
     s.vMontagemManual = vModo == QLatin1Char('P') && CHkManu->isChecked();
 }

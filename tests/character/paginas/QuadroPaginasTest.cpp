@@ -186,6 +186,18 @@ TEST_F(QuadroPaginas, TPrintRecomputesThenDrawsThePageShownLast)
     EXPECT_EQ(janela.mostradas.size(), 1);
 }
 
+TEST_F(QuadroPaginas, ARedrawAskedAfterABaseRecalculationKeepsTheBase)
+{
+    // Armour put on asks for the base values again; opening the attacks asks for a redraw.
+    Sessao().vVisaoFicha = "FShow";
+    q->SetTagPrint(-1);
+    q->SetTagPrint(0);
+    q->Imprime();
+    q->TickPrint();
+    q->TickPrint();
+    EXPECT_EQ(calculos, (QStringList{"Base", "Ativos"}));
+}
+
 TEST_F(QuadroPaginas, ManualAssemblyNeedsThreePressesAfterTheFirstStage)
 {
     Sessao().vMontagemManual = true;

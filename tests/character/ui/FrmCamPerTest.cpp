@@ -61,6 +61,12 @@ struct FabricaFalsa : IFabricaFichas {
     void ReconstroiMagias() override { log << "ReconstroiMagias"; }
 };
 
+// A page that notes whether the character window was still on screen when it showed.
+struct PaginaEspia : QWidget {
+    bool janelaVisivel = false;
+    void showEvent(QShowEvent *) override { janelaVisivel = FrmCamPer && FrmCamPer->isVisible(); }
+};
+
 struct CalculoFalso : ICalculoAtivos {
     int vezes = 0;
     void CalculoAtivos() override { ++vezes; }
@@ -249,6 +255,20 @@ TEST_F(CamPer, AnIncompleteIdentityOpensTheIdentityPage)
     EXPECT_TRUE(fabrica.log.contains("ActEdita"));
     EXPECT_EQ(fabrica.retornos.mid(0, 1), QList<int>{EtapasMontagem::RetornoLento});
     EXPECT_EQ(fabrica.retornos.last(), EtapasMontagem::RetornoNormal);
+}
+
+TEST_F(CamPer, AReassemblyForTheLevelsPageLeavesTheScreenBeforeThePageShows)
+{
+    // Pages show modally: a window left on screen under the levels page stays there, and the
+    // next reassembly's show finds it visible and assembles nothing.
+    auto *niveis = new PaginaEspia;
+    fabrica.formularios[PaginaPer::Niveis] = niveis;
+    fabrica.disponiveis = {PaginaPer::Niveis};
+    Sessao().vAbrirNiveis = true;
+    TFrmCamPer *f = pronto();
+    EXPECT_TRUE(niveis->isVisible());
+    EXPECT_FALSE(niveis->janelaVisivel);
+    EXPECT_FALSE(f->isVisible());
 }
 
 TEST_F(CamPer, StripLayoutsFollowTheFormWidth)

@@ -257,6 +257,22 @@ TEST_F(Niveis, TheStripFollowsTheOneRuleAndLocksOnAnEdit)
     }
 }
 
+TEST_F(Niveis, ShownAgainItTakesNoInputUntilThePageIsFilledAndLaidOut)
+{
+    aberto();
+    f->hide();
+    Sessao().FormReady = false;
+    f->show();
+    EXPECT_FALSE(f->EdtIni[0]->isEnabled());
+    EXPECT_FALSE(f->CmbNiveis->isEnabled());
+    EXPECT_FALSE(f->LayGuia->BtnTop[Guia::TPER]->isEnabled());
+    f->TShowTimer();
+    EXPECT_FALSE(f->CmbNiveis->isEnabled());
+    f->TResizeTimer();
+    EXPECT_TRUE(f->CmbNiveis->isEnabled());
+    EXPECT_TRUE(f->LayGuia->BtnTop[Guia::TPER]->isEnabled());
+}
+
 TEST_F(Niveis, EditsWhileOpeningDoNotLockAndTheEntriesRouteThroughTheWindow)
 {
     aberto();
@@ -377,6 +393,34 @@ TEST_F(Niveis, SavingWritesTheSheetThenReassembles)
     EXPECT_FALSE(f->BtnSalvar->isEnabled());
     EXPECT_FALSE(travada());
     EXPECT_TRUE(erros.isEmpty());
+}
+
+TEST_F(Niveis, WhileTheSaveWaitsOnTheServerTheLayoutTimerUnlocksNothingAndNoOtherPageOpens)
+{
+    aberto();
+    f->EdtOut[2]->setText("2");
+    emit f->EdtOut[2]->textEdited("2");
+    ASSERT_TRUE(travada());
+    // The sheet write waits for the server in a loop of its own: the layout timer fires and
+    // the user clicks another page meanwhile. That page would be hidden again by the
+    // reassembly the save ends with, leaving the character window blank.
+    bool travadaDurante = true;
+    TFrmNiveis::Ligacoes().GravaFicha = [&] {
+        passos << "GravaFicha";
+        f->TResizeTimer();
+        for (int i = 0; i < 13; ++i)
+            travadaDurante = travadaDurante && (i == Guia::TNIV || !f->LayGuia->BtnTop[i]->isEnabled());
+        f->LayGuia->BtnTop[Guia::TPER]->click();
+        f->Entrada(Guia::TFIC);
+        return true;
+    };
+    f->BtnSalvar->click();
+    EXPECT_TRUE(travadaDurante);
+    EXPECT_TRUE(navegados.isEmpty());
+    EXPECT_EQ(passos, (QStringList{"GravaFicha", "Montar"}));
+    // Once saved, the layout unlocks the strip again.
+    f->TResizeTimer();
+    EXPECT_FALSE(travada());
 }
 
 TEST_F(Niveis, AFailedSheetWriteKeepsSaveEnabledAndTheStripLocked)

@@ -339,6 +339,22 @@ TEST_F(Persona, AResizeBeforeThePageIsReadyDoesNotLayItOut)
     EXPECT_TRUE(f->TResize->isActive());
 }
 
+TEST_F(Persona, ShownAgainItTakesNoInputUntilThePageIsFilled)
+{
+    // Until the fill, the controls hold the last visit's values: a race picked then was lost.
+    aberto();
+    f->hide();
+    f->show();
+    EXPECT_TRUE(f->TShow->isActive());
+    EXPECT_FALSE(f->CmbRac->isEnabled());
+    EXPECT_FALSE(f->EdtIdade->isEnabled());
+    EXPECT_FALSE(f->LayGuia->BtnTop[Guia::TNIV]->isEnabled());
+    f->TShowTimer();
+    EXPECT_TRUE(f->CmbRac->isEnabled());
+    EXPECT_TRUE(f->LayGuia->BtnTop[Guia::TNIV]->isEnabled());
+    EXPECT_TRUE(f->EdtIdade->isEnabled());
+}
+
 TEST_F(Persona, EveryListedFieldLocksTheStripAndNoneWhileThePageFills)
 {
     aberto();

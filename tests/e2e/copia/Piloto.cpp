@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +69,34 @@ QString TextoDe(const QWidget *w)
         if (l->isVisibleTo(w) && !l->text().isEmpty())
             partes << Simples(l->text());
     return partes.join(QLatin1Char(' '));
+}
+
+// A server call waits in a loop of its own that takes no user input (the user's clicks wait
+// for it to end); the driver's steps, run from timers, would get in. They wait the same way.
+// A call that stays "under way" for seconds is one whose loop a modal form opened inside it
+// holds on the stack: the form's own loop takes the user's input, so that one waits no more.
+bool EmChamada()
+{
+    static QElapsedTimer desde;
+    TFrmModulo *modulo = FrmModulo;
+    const bool em = modulo && modulo->Conexao() && modulo->Conexao()->EmChamada();
+    if (!em) {
+        desde.invalidate();
+        return false;
+    }
+    if (!desde.isValid())
+        desde.start();
+    return desde.elapsed() < 2000;
+}
+
+// Runs `f` from the event loop once no server call is under way, as a queued click would.
+void QuandoLivre(QObject *dono, std::function<void()> f)
+{
+    QTimer::singleShot(0, dono, [dono, f = std::move(f)]() mutable {
+        if (EmChamada())
+            return QuandoLivre(dono, std::move(f));
+        f();
+    });
 }
 
 bool Visivel(const QWidget *w)
@@ -348,6 +377,22 @@ TPiloto::TPiloto(QObject *pai) : QObject(pai)
     m_relogio = new QTimer(this);
     m_relogio->setInterval(20);
     connect(m_relogio, &QTimer::timeout, this, &TPiloto::Conferir);
+    // TAVRO_E2E_RASTRO=1: the program's own trace of procedures, for a failure's report.
+    if (qEnvironmentVariableIsSet("TAVRO_E2E_RASTRO")) {
+        Sessao().vTrace = true;
+        qApp->installEventFilter(this);
+    }
+}
+
+// With the trace on, the windows' showing and hiding go into it too.
+bool TPiloto::eventFilter(QObject *alvo, QEvent *evento)
+{
+    if ((evento->type() == QEvent::Show || evento->type() == QEvent::Hide) && alvo->isWidgetType() &&
+        static_cast<QWidget *>(alvo)->isWindow())
+        Uteis::TraceBuffer() += QStringLiteral("--;--;--;%1 %2;\r")
+                                    .arg(evento->type() == QEvent::Show ? QStringLiteral("MOSTRA") : QStringLiteral("ESCONDE"),
+                                         alvo->objectName());
+    return false;
 }
 
 void TPiloto::Ler()
@@ -381,6 +426,8 @@ void TPiloto::Executar(const QJsonObject &passo)
 {
     const QString nome = passo.value("passo").toString();
     const QString alvo = passo.value("alvo").toString();
+    if (Sessao().vTrace && nome != QLatin1String("sessao") && !m_repete.ativa)
+        Uteis::TraceBuffer() += QStringLiteral("--;--;--;PASSO %1 %2;\r").arg(nome, alvo);
     const auto falha = [&](const QString &erro) {
         Responder({{"ok", false}, {"erro", erro}, {"janelas", Janelas()}, {"mensagem", Mensagem()}});
     };
@@ -395,7 +442,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         const QPoint ponto = v->visualRect(i).center();
         const bool duplo = passo.value("duplo").toBool();
         certo();
-        QTimer::singleShot(0, this, [porta, ponto, duplo] {
+        QuandoLivre(this, [porta, ponto, duplo] {
             if (!porta)
                 return;
             Clicar(porta, false, ponto);
@@ -412,7 +459,8 @@ void TPiloto::Executar(const QJsonObject &passo)
         return certo({{"usuario", Sessao().vID_USU},
                       {"campanha", Sessao().vID_CMP},
                       {"personagem", Sessao().vID_PER},
-                      {"erros", Uteis::ErrorBuffer()}});
+                      {"erros", Uteis::ErrorBuffer()},
+                      {"rastro", Uteis::TraceBuffer().right(30000)}});
     if (nome == QLatin1String("espera")) {
         m_espera.ativa = true;
         m_espera.passo = passo;
@@ -463,7 +511,10 @@ void TPiloto::Executar(const QJsonObject &passo)
         return certo(Grade(v));
     }
 
-    // The steps below act: the widget must be within the user's reach.
+    // The steps below act: the widget must be within the user's reach, and the program
+    // must be taking input.
+    if (age && EmChamada())
+        return adia(QStringLiteral("uma chamada ao servidor está em curso"));
     const QString fora = Alcancavel(w);
     if (!fora.isEmpty())
         return adia(fora);
@@ -479,7 +530,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         QPointer<QWidget> guarda(w);
         certo();
         // After the answer: the click may open a form that runs its own loop.
-        QTimer::singleShot(0, this, [guarda, duplo] {
+        QuandoLivre(this, [guarda, duplo] {
             if (guarda)
                 Clicar(guarda, duplo);
         });
@@ -512,7 +563,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         QPointer<QWidget> guarda(w);
         const bool enter = passo.value("enter").toBool();
         certo({{"texto", TextoDe(w)}});
-        QTimer::singleShot(0, this, [guarda, enter] {
+        QuandoLivre(this, [guarda, enter] {
             if (!guarda)
                 return;
             if (enter)
@@ -541,7 +592,7 @@ void TPiloto::Executar(const QJsonObject &passo)
             QPointer<QComboBox> guarda(c);
             certo();
             // As a pick in the open list: the index changes, then the list says it was chosen.
-            QTimer::singleShot(0, this, [guarda, i] {
+            QuandoLivre(this, [guarda, i] {
                 if (!guarda)
                     return;
                 guarda->setCurrentIndex(i);
@@ -556,7 +607,7 @@ void TPiloto::Executar(const QJsonObject &passo)
                     QPointer<QTabBar> barra(t->tabBar());
                     const QPoint ponto = barra->tabRect(i).center();
                     certo();
-                    QTimer::singleShot(0, this, [barra, ponto] {
+                    QuandoLivre(this, [barra, ponto] {
                         if (barra)
                             Clicar(barra, false, ponto);
                     });
@@ -591,7 +642,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         Foco(w);
         QPointer<QWidget> guarda(w);
         certo();
-        QTimer::singleShot(0, this, [guarda, k] {
+        QuandoLivre(this, [guarda, k] {
             if (guarda)
                 QTest::keyClick(guarda, k);
         });
@@ -601,7 +652,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         // The window's own close button.
         QPointer<QWidget> janela(w->window());
         certo();
-        QTimer::singleShot(0, this, [janela] {
+        QuandoLivre(this, [janela] {
             if (janela)
                 janela->close();
         });

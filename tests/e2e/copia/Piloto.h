@@ -24,6 +24,9 @@ public:
     // Runs one step and answers it (a wait answers later). Public for the driver's own test.
     void Executar(const QJsonObject &passo);
 
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+
 private:
     void Ler();
     void Responder(const QJsonObject &resposta);

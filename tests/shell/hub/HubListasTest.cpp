@@ -252,10 +252,17 @@ TEST_F(HubListas, CharactersAndTheAdministratorsIdField)
     EXPECT_EQ(aviso(), "A ficha de personagem ainda não está disponível nesta versão do Tavro.");
 
     int aberturas = 0;
-    TFrmInter::Ganchos().AbrirPersonagem = [&] { ++aberturas; };
+    // The character window opens modally: the hub is off the screen before, never after
+    // it (by then the character may be closed and the hub shown again).
+    bool hubNaAbertura = true;
+    TFrmInter::Ganchos().AbrirPersonagem = [&] {
+        ++aberturas;
+        hubNaAbertura = janela->isVisible();
+    };
     Sessao().vPendentes = {{"Esquiva", "1", ""}};
     hub->ListBoxItem1Click(itemDe(alheio));
     EXPECT_EQ(aberturas, 1);
+    EXPECT_FALSE(hubNaAbertura);
     EXPECT_EQ(Sessao().vID_PER, QString::number(alheio));
     EXPECT_TRUE(Sessao().vMestre);
     EXPECT_TRUE(Sessao().vPendentes.isEmpty());
