@@ -300,6 +300,13 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque"));
              ASSERT_TRUE(FrmRolagens);
              FrmRolagens->AbreCalculadoraCD(QString());
+             QApplication::processEvents();
+             for (QWidget *w : QApplication::topLevelWidgets())
+                 if (w->inherits("TFrmCD") && w->isVisible()) {
+                     // It sits over the dice form at its own size.
+                     EXPECT_TRUE(FrmRolagens->frameGeometry().contains(w->frameGeometry().center()));
+                     EXPECT_LT(w->width(), FrmRolagens->width());
+                 }
          }},
         // A blow the sheet's dispatcher received from the master's copy.
         {"dano",
