@@ -7,6 +7,7 @@
 #include "Campos.h"
 #include "FrmCampanha.h"
 #include "FrmDano.h"
+#include "FrmNiveis.h"
 #include "FrmReport.h"
 #include "FrmTeste.h"
 #include "Sessao.h"
@@ -49,6 +50,7 @@ TEST_F(CamposNumericosTest, LettersAreRefusedAsTypedAndTheReasonShowsBesideTheFi
         {[] { return new TFrmDano; }, "EdtCA", "1000", "Digite só números, de 0 a 999."},
         {[] { return new TFrmReport; }, "EdtTimer", "0", "Digite só números, de 1 a 60000."},
         {[] { return new TFrmCampanha; }, "EdtAtrPDJ", "1000", "Digite só números, de 0 a 999."},
+        {[] { return new TFrmNiveis; }, "EdtDV", "1000", "Digite só números, de 0 a 999."},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.campo);

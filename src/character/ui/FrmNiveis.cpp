@@ -453,6 +453,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     CmbNiveis->setObjectName(QStringLiteral("CmbNiveis"));
     EdtDV = Campo("EdtDV", Lay03Classes, 60);
     EdtDV->setPlaceholderText(QStringLiteral("PV"));
+    Campos::Numerico(EdtDV, 0, 999);
     BtnInfCla = Botao("BtnInfCla", QStringLiteral("?"), Lay03Classes);
     BtnInfCla->hide();
     BtnPVCla = Botao("BtnPVCla", QStringLiteral("Sortear PV"), Lay03Classes);
