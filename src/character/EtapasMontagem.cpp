@@ -95,7 +95,7 @@ TEtapasMontagem::TEtapasMontagem(IJanelaMontagem &janela, IFormulariosMontagem &
     m_tMonta = new QTimer(this);
     m_tMonta->setObjectName(QStringLiteral("TMonta"));
     m_tMonta->setSingleShot(true);
-    m_tMonta->setInterval(250);
+    m_tMonta->setInterval(0);
     connect(m_tMonta, &QTimer::timeout, this, &TEtapasMontagem::Tick);
     m_tEspera = new QTimer(this);
     m_tEspera->setObjectName(QStringLiteral("TEsperaItens"));
@@ -111,7 +111,9 @@ void TEtapasMontagem::Inicia()
     m_aguardaItens = false;
     m_estagio = 0;
     m_andamento = true;
-    m_tMonta->setInterval(Sessao().vTimer);
+    // Each stage is a tick of its own so the window repaints between them; the zero
+    // timer waits for nothing else.
+    m_tMonta->setInterval(0);
     m_tMonta->start();
 }
 

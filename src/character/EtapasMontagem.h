@@ -1,6 +1,6 @@
 #pragma once
-// Opening a character in eleven timed stages (TFrmCamPer.TMontaTimer): one stage per tick
-// of TMonta at the base timer interval, so the window repaints between stages. Stage 4
+// Opening a character in eleven stages (TFrmCamPer.TMontaTimer): one stage per tick of
+// TMonta, a zero timer, so the window repaints between stages and waits for nothing else. Stage 4
 // hands the item loading to the items form, which resumes the assembly with ItensProntos.
 // The finish enables the strip and routes to the first page.
 //
@@ -112,7 +112,7 @@ public:
     TEtapasMontagem(IJanelaMontagem &janela, IFormulariosMontagem &formularios, TServicosEtapas servicos,
                     QObject *pai = nullptr);
 
-    // Single-shot at Sessao().vTimer (set by Inicia); the window's TMonta.
+    // Single-shot zero timer; the window's TMonta.
     QTimer *TMonta() const { return m_tMonta; }
     // The bound on stage 5's wait.
     QTimer *TEsperaItens() const { return m_tEspera; }

@@ -17,7 +17,9 @@
 #include "FrmFichas.h"
 #include "FrmInter.h"
 #include "FrmLogin.h"
+#include "FrmRolagens.h"
 #include "FrmXP_PO.h"
+#include "PainelJogadores.h"
 #include "Janelas.h"
 #include "JogoServidor.h"
 #include "Ligacoes.h"
@@ -37,6 +39,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -217,8 +221,10 @@ protected:
 };
 
 // Every opener the start-up wires that leads to a window, each as the user reaches it.
-QList<TAberturaPrograma> ProgramaAberturas()
+QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
 {
+    const TRemetente mestre{QString::number(mundo.mestre), true, true};
+    const QString jogador = QString::number(mundo.jog1);
     return {
         {"entrada",
          [] {
@@ -288,6 +294,54 @@ QList<TAberturaPrograma> ProgramaAberturas()
         {"bônus", [] { VizinhosCombate().Bonus(); }},
         {"fim do combate", [] { VizinhosCombate().XP_PO(); }},
         {"dados", [] { TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque")); }},
+        // The dice form's difficulty calculator, over the dice form.
+        {"CD",
+         [] {
+             TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque"));
+             ASSERT_TRUE(FrmRolagens);
+             FrmRolagens->AbreCalculadoraCD(QString());
+             QApplication::processEvents();
+             for (QWidget *w : QApplication::topLevelWidgets())
+                 if (w->inherits("TFrmCD") && w->isVisible()) {
+                     // It sits over the dice form at its own size.
+                     EXPECT_TRUE(FrmRolagens->frameGeometry().contains(w->frameGeometry().center()));
+                     EXPECT_LT(w->width(), FrmRolagens->width());
+                 }
+         }},
+        // A blow the sheet's dispatcher received from the master's copy.
+        {"dano",
+         [mestre] {
+             Sessao().vRemetente = mestre;
+             Sessao().vCallDano = QStringLiteral("|PDJ|ATQ|<ALV>Aria</ALV><ATC>Orc</ATC><RET>MST</RET><AC>25</AC>"
+                                                 "<DN>12</DN><NM>Machado</NM><TP>C</TP><DDN>1d12(12)</DDN>");
+             TFrmFichas::Ligacoes().jogo.Dano(false);
+         }},
+        // A test the master's dice form asked of the player.
+        {"teste pedido pelo mestre",
+         [mestre] {
+             Sessao().vRemetente = mestre;
+             Sessao().vCallDano = QStringLiteral("|TST|<TST>Teste de Ouvir</TST><CD>12</CD>");
+             Sessao().CallingFormName = QStringLiteral("FrmFichas");
+             Sessao().vAguardando = QStringLiteral("Teste de Ouvir");
+             EXPECT_TRUE(TFrmFichas::Ligacoes().Teste(QStringLiteral("Teste de Ouvir"), QString(), 0, 12));
+         }},
+        // A message to a player, from the campaign's players page.
+        {"envio",
+         [jogador] {
+             Shell::Abridores().Campanha();
+             ASSERT_TRUE(FrmCampanha && FrmCampanha->Jogadores);
+             TPainelJogadores *p = FrmCampanha->Jogadores;
+             p->MontaConvites();
+             int linha = -1;
+             for (int l = 0; l < p->GridPlays->rowCount(); ++l)
+                 if (p->GridPlays->item(l, TPainelJogadores::ScCID_USU)
+                     && p->GridPlays->item(l, TPainelJogadores::ScCID_USU)->text() == jogador)
+                     linha = l;
+             ASSERT_GE(linha, 0) << "the player is not on the campaign's players page";
+             p->GridPlays->setCurrentCell(linha, TPainelJogadores::ScCUsu);
+             p->GridPlaysCellClick(TPainelJogadores::ScCUsu, linha);
+             p->BtnMsgPDJ->click();
+         }},
         {"estabilizar", [] { TFrmFichas::Ligacoes().TesteEstabilizar(); }},
     };
 }
@@ -298,7 +352,7 @@ TEST_F(ProgramaTelasTest, EveryFormOpensOnA1366x768ScreenWithEveryButtonInReach)
     for (int tema : {Temas::Medieval, Temas::Outline}) {
         SCOPED_TRACE(Temas::Nome(tema).toStdString());
         Iniciar(tema);
-        for (const TAberturaPrograma &a : ProgramaAberturas()) {
+        for (const TAberturaPrograma &a : ProgramaAberturas(*mundo)) {
             SCOPED_TRACE(a.nome);
             a.abrir();
             // Forms that fill themselves on a zero timer have done so.

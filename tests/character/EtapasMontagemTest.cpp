@@ -135,7 +135,7 @@ TEST_F(Etapas, AFullRunGoesThroughEveryStageInOrder)
 {
     Sessao().vTimer = 35;
     etapas->Inicia();
-    EXPECT_EQ(etapas->TMonta()->interval(), 35);
+    EXPECT_EQ(etapas->TMonta()->interval(), 0) << "the stages wait for nothing but the repaint";
     corre();
 
     EXPECT_EQ(r.log, kCompleta);

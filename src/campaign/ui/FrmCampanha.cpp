@@ -438,6 +438,7 @@ QWidget *TFrmCampanha::CriaConfig()
         lv->setContentsMargins(0, 0, 0, 0);
         EdtAtrPDJ = nomeado(new QLineEdit(QStringLiteral("32"), LayValPdJ), "EdtAtrPDJ");
         EdtAtrPDJ->setMaximumWidth(60);
+        Campos::Numerico(EdtAtrPDJ, 0, 999);
         lv->addWidget(EdtAtrPDJ);
         LayValPdJ->hide();
         gl->addWidget(CmbAtrPDJ);
@@ -1246,9 +1247,13 @@ void TFrmCampanha::Salvar()
         return;
     }
     // A player count that is no number is refused beside its field; nothing is written.
-    qint64 maxPdj = 0;
+    qint64 maxPdj = 0, pontos = 0;
     if (!EdtPDJQDT->text().trimmed().isEmpty() && !Campos::Numero(EdtPDJQDT, &maxPdj)) {
         Campos::Conferir({EdtPDJQDT});
+        return;
+    }
+    if (LayValPdJ->isVisibleTo(this) && !Campos::Numero(EdtAtrPDJ, &pontos)) {
+        Campos::Conferir({EdtAtrPDJ});
         return;
     }
     TSessao &s = Sessao();

@@ -458,7 +458,7 @@ void TPainelJogadores::AbreEnviar(const QString &idUsu)
     const TSessao &s = Sessao();
     auto *f = new TFrmEnviar;
     f->setAttribute(Qt::WA_DeleteOnClose, true);
-    f->Corpo->setPlainText(QStringLiteral("Ola, meu nome é ") + s.vUsuario + QStringLiteral(", eu sou o mestre da Campanha ")
+    f->Corpo->setPlainText(QStringLiteral("Olá, meu nome é ") + s.vUsuario + QStringLiteral(", eu sou o mestre da Campanha ")
                            + Campanha().vNomeCampanha + QStringLiteral(".\n\n"));
     f->SetDestino(Uteis::DigitsOnly(idUsu));
     Sessao().FormReady = false;

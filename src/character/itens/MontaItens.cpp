@@ -116,7 +116,8 @@ QTimer *TMontaItens::Timer()
     if (!m_timer) {
         m_timer = new QTimer;
         m_timer->setSingleShot(true);
-        m_timer->setInterval(250);
+        // Pages follow one another at once; the tick only lets the window repaint.
+        m_timer->setInterval(0);
         QObject::connect(m_timer, &QTimer::timeout, [this] { Tick(); });
     }
     return m_timer;
@@ -171,16 +172,17 @@ void TMontaItens::pagina()
     try {
         texto = m_fonte.Linhas(campos, QStringLiteral("ID > ") + m_cursor + QStringLiteral(" and ID_PER = 0") +
                                            QString::number(idPer) + QStringLiteral(" order by ID"),
-                               QStringLiteral("20"));
+                               QString::number(MontaItens::LinhasPorLeitura));
     } catch (const std::exception &) {
         termina(false);
         return;
     }
     ++m_leituras;
     Uteis::RecordReader r(texto);
-    bool algum = false;
+    int lidas = 0;
+    bool interrompida = false;
     while (r.next()) {
-        algum = true;
+        ++lidas;
         const TLinhaItem l = TLinhaItem::DeRegistro(r.row());
         if (!l.Id().isEmpty())
             m_cursor = l.Id();
@@ -190,10 +192,12 @@ void TMontaItens::pagina()
             registro(l);
         } catch (const std::exception &) {
             // The rest of this page is not shown; the next page starts after this row.
+            interrompida = true;
             break;
         }
     }
-    if (!algum)
+    // A page shorter than asked for was the last: no read comes back empty to say so.
+    if (!interrompida && lidas < MontaItens::LinhasPorLeitura)
         termina(true);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The staged load of a character's ledger (TFrmItens.MontaItem and TMontaItemTimer): 20
-// rows per tick into the 17-column grid (modes 0 and 2) or the held-items table (mode
+// The staged load of a character's ledger (TFrmItens.MontaItem and TMontaItemTimer): a
+// page of rows per tick into the 17-column grid (modes 0 and 2) or the held-items table (mode
 // 1), then the final step: starting resources for a new character, carried load, money
 // balance, body-slot choices, load category and damage markers. Everything the page
 // shows comes out as values through IPaginaItens; the body-slot lists go through
@@ -8,7 +8,7 @@
 //
 //   TMontaItens m(fonte, pagina, espacos);
 //   m.MontaItem(0);
-//   while (m.EmAndamento()) m.Tick();   // the page's 250 ms timer calls Tick
+//   while (m.EmAndamento()) m.Tick();   // the page's zero timer calls Tick
 //
 // A failed read is not an empty ledger: the load then ends as failed, computes and saves
 // nothing of the final step, and in mode 1 tells the assembly so.
@@ -98,7 +98,7 @@ public:
     // Starts a load in mode 0 (full), 1 (assembly: held-items table only) or 2 (grid
     // keeping the body-slot lists). A new load during one starts again from the first row.
     void MontaItem(int tipo);
-    // One page of 20 rows, or the final step after an empty page.
+    // One page of rows; a page shorter than LinhasPorLeitura is followed by the final step.
     void Tick();
 
     bool EmAndamento() const { return m_andamento; }
@@ -114,11 +114,11 @@ public:
     const QString &TiposArma() const { return m_tiposArma; }
     const QString &NomesArma() const { return m_nomesArma; }
     const QString &Cursor() const { return m_cursor; }
-    // Pages read by the last load, the empty one included.
+    // Pages read by the last load.
     int Leituras() const { return m_leituras; }
     const TResultadoCarga &Resultado() const { return m_resultado; }
 
-    // A single-shot timer at 250 ms that calls Tick, for the page; created on first use.
+    // A single-shot zero timer that calls Tick, for the page; created on first use.
     QTimer *Timer();
     IFonteItens &Fonte() { return m_fonte; }
     const TRotulosItens &Rotulos() const { return m_rotulos; }
@@ -160,6 +160,9 @@ private:
 TResultadoCarga &CargaAtual();
 
 namespace MontaItens {
+
+// Rows per server read: a played character's whole ledger is one or two round trips.
+inline constexpr int LinhasPorLeitura = 250;
 
 // The facade as IFonteItens.
 IFonteItens &FontePadrao();

@@ -357,9 +357,10 @@ void TFrmCamPer::FormShow()
     LayContinuar->setVisible(s.vMontagemManual);
     LayContinuar->setEnabled(false);
     const int base = s.vTimer > 0 ? s.vTimer : 50;
-    TShow->setInterval(base);
+    // The wait picture is painted before the first stage and between stages on a zero
+    // timer: any longer wait there only adds to the opening.
+    TShow->setInterval(0);
     TResize->setInterval(base);
-    m_etapas->TMonta()->setInterval(base);
     ImgAguarde->setPixmap(Temas::Aguarde(s.vTema));
     lblStatus->setText(QStringLiteral("Montando Formulário"));
     Cobrir();

@@ -67,6 +67,9 @@ TFrmNiveis *FrmNiveis = nullptr;
 
 namespace {
 
+// Resizes closer together than this lay the page out once.
+constexpr int kJuntaRedimensiona = 250;
+
 const char *const kAtributos[6] = {"For", "Des", "Con", "Int", "Sab", "Car"};
 const char *const kDonoRespostas = "FrmNiveis";
 
@@ -450,6 +453,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     CmbNiveis->setObjectName(QStringLiteral("CmbNiveis"));
     EdtDV = Campo("EdtDV", Lay03Classes, 60);
     EdtDV->setPlaceholderText(QStringLiteral("PV"));
+    Campos::Numerico(EdtDV, 0, 999);
     BtnInfCla = Botao("BtnInfCla", QStringLiteral("?"), Lay03Classes);
     BtnInfCla->hide();
     BtnPVCla = Botao("BtnPVCla", QStringLiteral("Sortear PV"), Lay03Classes);
@@ -680,8 +684,9 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     pxp->addLayout(add);
     PXP->hide();
 
-    TShow = Shell::Temporizador(this, "TShow", 250);
-    TResize = Shell::Temporizador(this, "TResize", 250);
+    // Showing waits only for the first paint; resizes are gathered over a quarter second.
+    TShow = Shell::Temporizador(this, "TShow", 0);
+    TResize = Shell::Temporizador(this, "TResize", kJuntaRedimensiona);
     connect(TShow, &QTimer::timeout, this, &TFrmNiveis::TShowTimer);
     connect(TResize, &QTimer::timeout, this, &TFrmNiveis::TResizeTimer);
 
@@ -927,6 +932,8 @@ void TFrmNiveis::TShowTimer()
     PXP->hide();
     Sessao().vAbrirNiveis = false;
     Progresso();
+    // The first layout follows at once; only later resizes wait to be gathered.
+    TResize->setInterval(0);
     TResize->start();
     BtnRedzClick();
     if (FrmCamPer)
@@ -945,6 +952,7 @@ void TFrmNiveis::resizeEvent(QResizeEvent *event)
 void TFrmNiveis::TResizeTimer()
 {
     TResize->stop();
+    TResize->setInterval(kJuntaRedimensiona);
     if (Sessao().Crinado)
         return;
     Aparencia::GetSize(this);

@@ -1,7 +1,7 @@
 #include "FrmCD.h"
 
 #include "AberturaDescricao.h"
-#include "Aparencia.h"
+#include "Janelas.h"
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Trace.h"
@@ -312,8 +312,9 @@ void TFrmCD::FormShow()
 {
     trace("FormShow");
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
-    Aparencia::Tema(this);
-    Aparencia::SetSize(this);
+    // A tool over the dice form: centred on it at its own size, not at the size of the
+    // program's main windows.
+    Shell::AbrirDialogo(this);
     m_fechado = false;
     // Nothing is chosen when the form opens; the DC of the run stays until a choice.
     for (QAbstractButton *b : Layout1->findChildren<QAbstractButton *>()) {
@@ -342,7 +343,7 @@ void TFrmCD::resizeEvent(QResizeEvent *e)
 void TFrmCD::TResizeTimer()
 {
     TResize->stop();
-    Aparencia::GetSize(this);
+    // Its size is its own: the main windows' shared size is not taken from it.
     Sessao().FormReady = true;
     posiciona();
 }

@@ -2,33 +2,34 @@
 
 #include "AbreDano.h"
 #include "AlvoJogador.h"
+#include "Alvos.h"
 #include "Aparencia.h"
 #include "Campanha.h"
-#include "Alvos.h"
+#include "Campos.h"
 #include "Combate.h"
 #include "Conexao.h"
 #include "Consulta.h"
-#include "ElencoComum.h"
-#include "EstadoRegras.h"
-#include "FontesAlvo.h"
-#include "Tags.h"
-#include "FrmINI.h"
-#include "PVCombatente.h"
-#include "Quebra.h"
-#include "ServicoAcoes.h"
-#include "Stores.h"
-#include "Vizinhos.h"
 #include "DesfechoDano.h"
-#include "Mensagem.h"
-#include "ServerCall.h"
-#include "VizinhosRolagem.h"
+#include "ElencoComum.h"
 #include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
 #include "EstadoRolagem.h"
+#include "FontesAlvo.h"
+#include "FrmINI.h"
 #include "Janelas.h"
 #include "JogoMestre.h"
+#include "Mensagem.h"
+#include "PVCombatente.h"
+#include "Quebra.h"
+#include "ServerCall.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
 #include "Texto.h"
+#include "Vizinhos.h"
 #include "VizinhosCombate.h"
+#include "VizinhosRolagem.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -113,6 +114,7 @@ TFrmDano::TFrmDano(QWidget *parent) : QWidget(parent)
     EdtCA->setObjectName(QStringLiteral("EdtCA"));
     EdtCA->setMaxLength(4);
     EdtCA->setMaximumWidth(70);
+    Campos::Numerico(EdtCA, 0, 999);
     ca->layout()->addWidget(Label2);
     ca->layout()->addWidget(EdtCA);
     static_cast<QHBoxLayout *>(ca->layout())->addStretch();

@@ -142,14 +142,14 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     BtnDelAli->setToolTip(QStringLiteral("Excluir o Aliado da Lista de Iniciativas"));
     BtnDelAli->setAutoRaise(true);
     BtnAliados->parentWidget()->layout()->addWidget(BtnDelAli);
-    BtnPDM = botao(ListBox1, "BtnPDM", 3, QStringLiteral("Criaturas Preparadas"),
+    BtnPDM = botao(ListBox1, "BtnPDM", 3, QStringLiteral("Preparadas"),
                    QStringLiteral("Listar Criaturas Preparadas"), SP::SP_FileDialogDetailedView);
     BtnCRI = botao(ListBox1, "BtnCRI", 4, QStringLiteral("Criaturas"), QStringLiteral("Preparar Criaturas"),
                    SP::SP_FileDialogNewFolder);
     BtnDel = botao(ListBox1, "BtnDel", 5, QStringLiteral("Remover"),
                    QStringLiteral("Remover o Selecionado do Grid de iniciativas"), SP::SP_TrashIcon);
-    BtnLimpa = botao(ListBox1, "BtnLimpa", 6, QStringLiteral("Limpa Iniciativa Sem XP nem PO"),
-                     QStringLiteral("Limpar o Grid de iniciativas"), SP::SP_DialogResetButton);
+    BtnLimpa = botao(ListBox1, "BtnLimpa", 6, QStringLiteral("Limpar Iniciativas"),
+                     QStringLiteral("Limpar o grid de iniciativas sem distribuir XP nem PO"), SP::SP_DialogResetButton);
     BtnFim = botao(ListBox1, "BtnFim", 7, QStringLiteral("Finalizar Combate"),
                    QStringLiteral("Finalizar o Combate e distribuir o XP"), SP::SP_DialogApplyButton);
     BtnFinal = botao(ListBox1, "BtnFinal", 8, QStringLiteral("Finalizar Sessão"),
@@ -175,7 +175,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     BtnINI = botao(ListBox2, "BtnINI", 10, QStringLiteral("Iniciar Combate"),
                    QStringLiteral("Iniciar o Combate / Próximo a agir"), SP::SP_MediaPlay);
     LbTop10 = Rotulos.last();
-    BtnFrcTur = botao(ListBox2, "BtnFrçTur", 11, QStringLiteral("Forçar Turno para o Selecionado"),
+    BtnFrcTur = botao(ListBox2, "BtnFrçTur", 11, QStringLiteral("Forçar Turno"),
                       QStringLiteral("Forçar o turno para o selecionado"), SP::SP_MediaSeekForward);
     BtnAcoes = botao(ListBox2, "BtnAcoes", 12, QStringLiteral("Ações"), QStringLiteral("Definir as Ações do selecionado"),
                      SP::SP_CommandLink);
@@ -200,10 +200,9 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
         RbLstPDM->setObjectName(QStringLiteral("RbLstPDM"));
         RbLstPDM->setToolTip(QStringLiteral("Manter os inimigos desconhecidos aos jogadores, apenas PDM_XX"));
         RbLstPDM->setChecked(true);
+        // In the captions' size: the theme's sheet would set their font over a font given here.
         for (QRadioButton *rb : {RbLstNm, RbLstPDM}) {
-            QFont fr = rb->font();
-            fr.setPointSizeF(fr.pointSizeF() * 0.8);
-            rb->setFont(fr);
+            rb->setProperty("legenda", true);
             l->addWidget(rb);
         }
         Caixas << caixa;
@@ -218,17 +217,17 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
                     SP::SP_FileDialogContentsView);
     BtnLogPer = botao(ListBox3, "BtnLogPer", 21, QStringLiteral("Logs das Fichas"),
                       QStringLiteral("Logs das Alterações nas fichas dos personagens"), SP::SP_FileDialogInfoView);
-    BtnLocais = botao(ListBox3, "BtnLocais", 22, QStringLiteral("Planos, Mundos,      Cidades e Comércio"),
+    BtnLocais = botao(ListBox3, "BtnLocais", 22, QStringLiteral("Locais e Comércio"),
                       QStringLiteral("Planos, Mundos, Cidades e Comércios"), SP::SP_DriveNetIcon);
-    BtnQuest = botao(ListBox3, "BtnQuest", 23, QStringLiteral("Missões Secundárias"),
+    BtnQuest = botao(ListBox3, "BtnQuest", 23, QStringLiteral("Missões"),
                      QStringLiteral("Missões Secundárias"), SP::SP_MessageBoxQuestion);
-    BtnLink = botao(ListBox3, "BtnLink", 24, QStringLiteral("Enviar Links Externos"),
+    BtnLink = botao(ListBox3, "BtnLink", 24, QStringLiteral("Enviar Links"),
                     QStringLiteral("Enviar Links Externos"), SP::SP_ArrowUp);
     BtnDesc = botao(ListBox3, "BtnDesc", 25, QStringLiteral("Descrição"), QStringLiteral("Descrições Gerais"),
                     SP::SP_FileDialogDetailedView);
     BtnQuiz = botao(ListBox3, "BtnQuiz", 26, QStringLiteral("Enquete"), QStringLiteral("Enquete com os Jogadores"),
                     SP::SP_MessageBoxInformation);
-    BtnTruros = botao(ListBox3, "BtnTruros", 27, QStringLiteral("Contar Turnos"),
+    BtnTruros = botao(ListBox3, "BtnTruros", 27, QStringLiteral("Turnos"),
                       QStringLiteral("Contagem regressiva de Turnos para o Selecionado"), SP::SP_MediaSeekBackward);
     EdtTur = new QLineEdit(BtnTruros->parentWidget());
     EdtTur->setObjectName(QStringLiteral("EdtTur"));
@@ -581,8 +580,8 @@ void TFrmINI::FormShow()
 {
     trace("FormShow");
     Aparencia::Tema(this);
-    // Two-line captions fit the toolbar's button height.
-    setStyleSheet(styleSheet() + QStringLiteral("\nQLabel[legenda=\"true\"] { font-size: 8pt; padding: 0px; }"));
+    // Captions in a size that fits one line of the toolbar's buttons.
+    setStyleSheet(styleSheet() + QStringLiteral("\nQLabel[legenda=\"true\"], QRadioButton[legenda=\"true\"] { font-size: 8pt; padding: 0px; }"));
     // The theme's font decides how wide the captions in the first row are.
     aplicaColunas();
     Layout1->setEnabled(false);

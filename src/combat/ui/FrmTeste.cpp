@@ -3,8 +3,9 @@
 #include "AbreTeste.h"
 #include "Aparencia.h"
 #include "Beneficios.h"
-#include "CanalMestre.h"
 #include "Campanha.h"
+#include "Campos.h"
+#include "CanalMestre.h"
 #include "Consulta.h"
 #include "Depuracao.h"
 #include "DesfechosJogadorUi.h"
@@ -13,8 +14,8 @@
 #include "EstadoRegras.h"
 #include "EstadoRolagem.h"
 #include "FrmDano.h"
-#include "IdentificaItem.h"
 #include "FrmTesteDesfechos.h"
+#include "IdentificaItem.h"
 #include "Janelas.h"
 #include "JogoMestre.h"
 #include "Listas.h"
@@ -35,7 +36,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,7 +141,7 @@ TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
     EdtBon->setObjectName(QStringLiteral("EdtBon"));
     EdtBon->setMaxLength(9);
     EdtBon->setMaximumWidth(70);
-    EdtBon->setValidator(new QIntValidator(-999, 999, EdtBon));
+    Campos::Numerico(EdtBon, -999, 999);
     Layout6->layout()->addWidget(lbAcerto);
     Layout6->layout()->addWidget(EdtBon);
     cond->layout()->addWidget(Layout6);

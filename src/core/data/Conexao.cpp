@@ -1,5 +1,7 @@
 #include "Conexao.h"
+#include "ObservadorChamadas.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -55,6 +57,12 @@ void TConexao::Close()
 
 namespace {
 
+Uteis::TObservadorChamadas &observador()
+{
+    static Uteis::TObservadorChamadas o;
+    return o;
+}
+
 QString textoRede(QNetworkReply::NetworkError erro, const QString &detalhe)
 {
     switch (erro) {
@@ -92,6 +100,8 @@ QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     const QByteArray corpo = QJsonDocument(parametros).toJson(QJsonDocument::Compact);
+    QElapsedTimer relogio;
+    relogio.start();
     QNetworkReply *reply = m_nam->post(req, corpo);
 
     // While this call waits, timers may rebuild the data module; it is then only
@@ -101,8 +111,13 @@ QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros
     struct Saida {
         TConexao *c;
         QNetworkReply *r;
+        const QString &metodo;
+        const QJsonArray &parametros;
+        const QElapsedTimer &relogio;
         ~Saida()
         {
+            if (const Uteis::TObservadorChamadas &o = observador())
+                o(metodo, parametros, relogio.nsecsElapsed());
             c->m_pendentes.removeAll(r);
             if (--c->m_emChamada == 0 && c->m_descartar) {
                 if (c->parent())
@@ -111,7 +126,7 @@ QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros
                     c->deleteLater();
             }
         }
-    } saida{this, reply};
+    } saida{this, reply, metodo, parametros, relogio};
 
     QEventLoop loop;
     QTimer conecta;
@@ -187,4 +202,9 @@ QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros
         throw EServidor(QStringLiteral("Resposta inválida do servidor (read error)"), status, true);
     }
     return obj;
+}
+
+void Uteis::ObservarChamadas(TObservadorChamadas o)
+{
+    observador() = std::move(o);
 }

@@ -1,13 +1,14 @@
 #include "FrmReport.h"
 
-#include "ReportServidor.h"
+#include "Aparencia.h"
+#include "Campos.h"
 #include "Consulta.h"
 #include "Contas.h"
-#include "Aparencia.h"
 #include "EmCurso.h"
 #include "FrmModulo.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
+#include "ReportServidor.h"
 #include "Sessao.h"
 #include "Tags.h"
 #include "Trace.h"
@@ -174,6 +175,7 @@ TFrmReport::TFrmReport(QWidget *parent) : QWidget(parent)
     EdtTimer->setPlaceholderText(QStringLiteral("Intervalo dos Temporizadores"));
     EdtTimer->setToolTip(QStringLiteral("Intervalo dos Temporizadores"));
     EdtTimer->setInputMethodHints(Qt::ImhDigitsOnly);
+    Campos::Numerico(EdtTimer, 1, 60000);
     EdtTimer->setMaximumWidth(90);
     BtnEnvia = new QPushButton(QStringLiteral("Salvar Enviar"), this);
     BtnEnvia->setObjectName(QStringLiteral("BtnEnvia"));

@@ -6,6 +6,7 @@
 #include "Temas.h"
 
 #include <QAbstractItemView>
+#include <QStyle>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -407,6 +408,24 @@ void SetSize(QWidget *Form)
     Form->setWindowState(s);
 }
 
+namespace {
+
+// A sheet set again re-polishes the widget and everything under it, the largest part of
+// showing a big form again; a sheet that did not change is left alone.
+void PoeFolha(QWidget *w, const QString &folha)
+{
+    if (w->styleSheet() != folha)
+        w->setStyleSheet(folha);
+}
+
+void PoeFigura(QLabel *l, const QPixmap &p)
+{
+    if (l->pixmap().cacheKey() != p.cacheKey())
+        l->setPixmap(p);
+}
+
+}
+
 void Tema(QWidget *Form)
 {
     if (!Form)
@@ -424,9 +443,9 @@ void Tema(QWidget *Form)
                 continue;
             if (img->objectName().contains(QLatin1String("ImgBack0"))) {
                 img->setVisible(true);
-                img->setPixmap(Fundo());
+                PoeFigura(img, Fundo());
             } else if (img->objectName().contains(QLatin1String("ImgAguarde"))) {
-                img->setPixmap(Aguarde());
+                PoeFigura(img, Aguarde());
             }
         }
     }
@@ -438,10 +457,15 @@ void Tema(QWidget *Form)
         const QString nome = w->objectName();
         if (auto *lista = qobject_cast<QAbstractItemView *>(w)) {
             QWidget *botao = BotaoQueContem(lista, Form);
-            if (botao && !login && !DentroDeLista(botao))
-                lista->setProperty("estilo", medieval ? QStringLiteral("GridWin") : QString());
-            else
-                lista->setProperty("estilo", medieval ? QStringLiteral("ListBoxM") : QStringLiteral("ListBoxO"));
+            const QString estilo = botao && !login && !DentroDeLista(botao)
+                                       ? (medieval ? QStringLiteral("GridWin") : QString())
+                                       : (medieval ? QStringLiteral("ListBoxM") : QStringLiteral("ListBoxO"));
+            // The form's sheet may stay as it was: a list whose look changed is polished itself.
+            if (lista->property("estilo").toString() != estilo) {
+                lista->setProperty("estilo", estilo);
+                lista->style()->unpolish(lista);
+                lista->style()->polish(lista);
+            }
             continue;
         }
         if (auto *glifo = qobject_cast<QToolButton *>(w)) {
@@ -464,7 +488,7 @@ void Tema(QWidget *Form)
         if (auto *rotulo = qobject_cast<QLabel *>(w)) {
             if (!login && BotaoQueContem(rotulo, Form)) {
                 if (rotulo->pixmap().isNull())
-                    rotulo->setStyleSheet(QStringLiteral("color: %1;").arg(medieval ? Cor(Temas::Pergaminho) : QStringLiteral("black")));
+                    PoeFolha(rotulo, QStringLiteral("color: %1;").arg(medieval ? Cor(Temas::Pergaminho) : QStringLiteral("black")));
                 else if (!medieval) {
                     const int h = BotaoQueContem(rotulo, Form)->height();
                     rotulo->setFixedWidth(qMax(1, h - 2));
@@ -491,7 +515,7 @@ void Tema(QWidget *Form)
             folha.replace(QLatin1String("%5"), QLatin1String("%1"));
             w->setProperty("tavroFolhaBase", folha);
             const int espessura = medieval ? (DentroDeLista(w) ? 2 : 0) : 0;
-            w->setStyleSheet(folha.arg(espessura));
+            PoeFolha(w, folha.arg(espessura));
             w->removeEventFilter(Pressao());
             w->installEventFilter(Pressao());
             continue;
@@ -513,7 +537,7 @@ void Tema(QWidget *Form)
                 : QStringLiteral("QFrame#%1 { border: 1px solid black; border-radius: %2px; background-color: %3; }")
                       .arg(nome).arg(h / 2).arg(Cor(Temas::Papel));
         }
-        w->setStyleSheet(folha);
+        PoeFolha(w, folha);
     }
 
     // 2. Form background and the theme's sheet; setting it re-polishes the properties above.
@@ -530,8 +554,9 @@ void Tema(QWidget *Form)
     QPalette paleta = Form->palette();
     paleta.setColor(QPalette::Highlight, medieval ? Temas::Sela : Temas::Azul);
     paleta.setColor(QPalette::HighlightedText, medieval ? QColor(0xFB, 0xF3, 0xE4) : QColor(Qt::white));
-    Form->setPalette(paleta);
-    Form->setStyleSheet(Temas::Folha(tema) + QLatin1Char('\n') + fundo);
+    if (paleta != Form->palette())
+        Form->setPalette(paleta);
+    PoeFolha(Form, Temas::Folha(tema) + QLatin1Char('\n') + fundo);
 }
 
 }

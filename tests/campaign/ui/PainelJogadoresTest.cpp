@@ -215,7 +215,7 @@ TEST_F(PainelJogadoresTest, TheComposerWritesToThePickedUser)
     auto *f = qobject_cast<TFrmEnviar *>(mostrados.last().data());
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Destino(), QString::number(W().jog1));
-    EXPECT_EQ(f->Corpo->toPlainText(), "Ola, meu nome é Mestre, eu sou o mestre da Campanha Campanha A.\n\n");
+    EXPECT_EQ(f->Corpo->toPlainText(), "Olá, meu nome é Mestre, eu sou o mestre da Campanha Campanha A.\n\n");
     f->show();
     EXPECT_TRUE(Sessao().vMontando);
     // Neither way: an alert, the form stays.

@@ -240,17 +240,18 @@ protected:
 
 }
 
-TEST_F(MontaItensTest, ReadsTwentyRowsAPageUntilAnEmptyRead)
+TEST_F(MontaItensTest, ReadsWholePagesUntilAShortOne)
 {
-    for (int i = 0; i < 45; ++i)
+    const int linhas = MontaItens::LinhasPorLeitura + 45;
+    for (int i = 0; i < linhas; ++i)
         item("701", "C", "1", 1, "S");
     item("701", "C", "1", 1, "S", "6"); // another character's row
     TMontaItens m(fonte, &pagina, &espacos, &cat);
-    EXPECT_EQ(carrega(m, 0), 4);
-    EXPECT_EQ(m.Leituras(), 4);
-    EXPECT_EQ(m.GradeItens().size(), 46);
+    EXPECT_EQ(carrega(m, 0), 2);
+    EXPECT_EQ(m.Leituras(), 2) << "the short second page was the last: no empty read follows it";
+    EXPECT_EQ(m.GradeItens().size(), linhas + 1);
     EXPECT_EQ(m.GradeItens()[0], CargaItens::Titulos());
-    EXPECT_EQ(m.Cursor(), QStringLiteral("45"));
+    EXPECT_EQ(m.Cursor(), QString::number(linhas));
     EXPECT_FALSE(m.Falhou());
     EXPECT_FALSE(Sessao().vMontando);
     EXPECT_EQ(pagina.aguarde, (QStringList{"on", "off"}));
@@ -406,7 +407,7 @@ TEST_F(MontaItensTest, NoResourcesUnderOtherFiltersWithoutAClassOrAfterAFailedRe
 
 TEST_F(MontaItensTest, AFailedSecondPageSavesNothingComputedFromTheFirst)
 {
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < MontaItens::LinhasPorLeitura + 5; ++i)
         item("702", "C", "1", 150, "S");
     gravaFicha("Persona", "PerCarga", "1,000");
     gravaFicha("Persona", "ValorPO", "12,00");

@@ -453,6 +453,37 @@ TEST_F(FrmINITest, LayoutArithmetic)
     EXPECT_EQ(alturas(), QList<int>({32, 32, 32, 120}));
 }
 
+// Each caption of the expanded toolbar shows whole, on one row of buttons and on two.
+TEST_F(FrmINITest, EveryToolbarCaptionFitsItsButton)
+{
+    TFrmINI *f = Abrir();
+    for (int largura : {1366, 900}) {
+        SCOPED_TRACE(largura);
+        f->resize(largura, 720);
+        f->ListBox1->resize(largura - 8, 30);
+        f->BtnExpClick();
+        QApplication::processEvents();
+        QStringList cortadas;
+        for (QLabel *l : f->findChildren<QLabel *>()) {
+            if (!l->objectName().startsWith(QLatin1String("LbTop")) || !l->isVisibleTo(f))
+                continue;
+            const QRect area = l->contentsRect();
+            const QFontMetrics fm(l->font());
+            int maisLarga = 0;
+            for (const QString &p : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                maisLarga = std::max(maisLarga, fm.horizontalAdvance(p));
+            if (l->heightForWidth(area.width()) > area.height() || maisLarga > area.width())
+                cortadas << QStringLiteral("%1 \"%2\" em %3x%4").arg(l->objectName(), l->text()).arg(area.width()).arg(area.height());
+        }
+        for (QRadioButton *r : {f->RbLstNm, f->RbLstPDM})
+            if (r->sizeHint().width() > r->width() || r->geometry().right() > r->parentWidget()->contentsRect().right())
+                cortadas << QStringLiteral("%1 \"%2\" em %3 px").arg(r->objectName(), r->text()).arg(r->width());
+        EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join(QLatin1Char('\n')).toStdString();
+        if (const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS"); !pasta.isEmpty())
+            f->grab().save(QStringLiteral("%1/rastreador-%2.png").arg(pasta).arg(largura));
+    }
+}
+
 TEST_F(FrmINITest, DiceModeAndOpeners)
 {
     Guarda({{"Aria", "PDJ", "1", "18", "2", "Aria"}, {"Guarda", "TRP", "Tropa_1", "12", "1", "PDM_01"}}, 1);
