@@ -246,6 +246,17 @@ void Auth::openSession(Connection &c, const Settings &settings, SignIn &s)
            {Value(s.userId), Value(tokenHash(s.token)), Value(t + int64_t(settings.sessionHours) * 3600)});
 }
 
+std::optional<Caller> Auth::keptCaller(const std::string &token)
+{
+    if (token.empty() || token.size() > 256)
+        return std::nullopt;
+    const std::string hash = tokenHash(token);
+    std::shared_lock lock(m_keptMutex);
+    if (const auto it = m_kept.find(hash); it != m_kept.end() && it->second.expira >= nowSeconds())
+        return it->second.caller;
+    return std::nullopt;
+}
+
 std::optional<Caller> Auth::authenticate(const std::string &token)
 {
     if (token.empty() || token.size() > 256)

@@ -58,6 +58,9 @@ public:
 
     // The caller of a bearer token, when the session exists and has not expired.
     std::optional<Caller> authenticate(const std::string &token);
+    // The same from the sessions kept in memory alone: nullopt when only the
+    // database can tell (an unknown token, or none kept yet).
+    std::optional<Caller> keptCaller(const std::string &token);
     void signOut(const Caller &c);
 
     // From now on the sessions found are kept in memory, so a known token costs

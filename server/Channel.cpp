@@ -70,19 +70,23 @@ const std::string kFree = " ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
 }
 
 bool Channel::mayTake(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
-                      const std::optional<Receipt> &receipt)
+                      const std::optional<Receipt> &receipt, bool &empty)
 {
+    empty = false;
     // Most polls find nothing and confirm nothing, and then take no write lock.
     if (receipt && receipt->ack > 0)
         return true;
     const std::string holder = receipt ? receipt->copy : std::string();
-    return c.scalar("SELECT ID FROM campanha.callback WHERE" + kFree + " LIMIT 1",
-                    {Value(idCmp), Value(dest), Value(idDest), Value(holder), Value(m_now() - m_leaseMs)})
-        .has_value();
+    // NULL: nothing queued at all; 0: only commands held for other copies.
+    const auto free = c.scalar("SELECT MAX(CASE WHEN ENTREGUE_A IS NULL OR ENTREGUE_A = ? OR ENTREGUE_EM <= ?"
+                               " THEN 1 ELSE 0 END) FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ?",
+                               {Value(holder), Value(m_now() - m_leaseMs), Value(idCmp), Value(dest), Value(idDest)});
+    empty = !free || isNull(*free);
+    return !empty && valueInt(*free) != 0;
 }
 
 Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
-                       const std::optional<Receipt> &receipt)
+                       const std::optional<Receipt> &receipt, bool *leftEmpty)
 {
     const int64_t now = m_now();
     const std::string holder = receipt ? receipt->copy : std::string();
@@ -124,6 +128,11 @@ Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, in
         tx.query("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = " + oldest
                     + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
                 p, take);
+        // A confirmation that leaves nothing queued: the next poll need not look.
+        if (leftEmpty)
+            *leftEmpty = out.id == 0
+                && !tx.scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? LIMIT 1",
+                              {Value(idCmp), Value(dest), Value(idDest)});
     };
     inSharedWrite(c, work);
     return out;
@@ -186,7 +195,7 @@ void Channel::runBatch(Connection &c, const std::vector<Batched *> &batch)
 }
 
 int64_t Channel::pollerOf(Connection &c, const Caller &caller, const Membership &m, int64_t idCmp,
-                          const std::string &dest, const std::string &idDestText)
+                          const std::string &dest, const std::string &idDestText, bool *byGrant)
 {
     if (dest == "MST") {
         if (!m.master)
@@ -204,7 +213,44 @@ int64_t Channel::pollerOf(Connection &c, const Caller &caller, const Membership 
     // A player the master lent the character to polls it while the grant lives.
     if (!owns && !m.master && !(owner && concessaoViva(c, *id, caller.userId)))
         throw MethodError(403, kNotAllowed);
+    if (byGrant)
+        *byGrant = !owns && !m.master;
     return *id;
+}
+
+std::optional<Channel::PollKey> Channel::pollKey(const Caller &caller, const std::string &dest,
+                                                 const std::string &idCmpText, const std::string &idDestText)
+{
+    const auto cmp = parseId(idCmpText);
+    if (!cmp || *cmp <= 0)
+        return std::nullopt;
+    if (dest == "MST")
+        return PollKey{caller.userId, *cmp, 0, true};
+    const auto id = dest == "PDJ" ? parseId(idDestText) : std::nullopt;
+    if (!id)
+        return std::nullopt;
+    return PollKey{caller.userId, *cmp, *id, false};
+}
+
+std::optional<Fetched> Channel::quickPoll(const Caller &caller, const std::string &dest, const std::string &idCmpText,
+                                          const std::string &idDestText, const std::optional<Receipt> &receipt)
+{
+    const ChangeFeed *feed = m_storage.changes();
+    if (!feed || (receipt && receipt->ack > 0))
+        return std::nullopt;
+    const auto key = pollKey(caller, dest, idCmpText, idDestText);
+    if (!key)
+        return std::nullopt;
+    PollKey queue = *key;
+    queue.user = 0;
+    std::lock_guard lock(m_knownMutex);
+    const auto allowed = m_allowed.find(*key);
+    if (allowed == m_allowed.end() || allowed->second != feed->rights())
+        return std::nullopt;
+    const auto empty = m_empty.find(queue);
+    if (empty == m_empty.end() || empty->second != feed->queue(key->campaign, dest, key->idDest))
+        return std::nullopt;
+    return Fetched{};
 }
 
 Fetched Channel::call(const Caller &caller, const std::string &op, const std::string &dest,
@@ -215,14 +261,37 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
     int64_t idCmp = 0;
     if (op == "R") {
         // Most polls only read: their rights and the empty queue in one snapshot.
+        // The counters are read before it: a change committed after them moves them.
+        const ChangeFeed *feed = m_storage.changes();
+        const auto key = feed ? pollKey(caller, dest, idCmpText, idDestText) : std::nullopt;
+        const uint64_t rightsSeen = key ? feed->rights() : 0;
+        const uint64_t queueSeen = key ? feed->queue(key->campaign, dest, key->idDest) : 0;
         int64_t idDest = 0;
-        bool waiting = false;
+        bool waiting = false, empty = false, byGrant = false;
         c->readTogether([&] {
             const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
-            idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText);
-            waiting = mayTake(*c, idCmp, dest, idDest, receipt);
+            idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText, &byGrant);
+            waiting = mayTake(*c, idCmp, dest, idDest, receipt, empty);
         });
-        return waiting ? fetch(*c, idCmp, dest, idDest, receipt) : Fetched{};
+        bool leftEmpty = false;
+        const Fetched out = waiting ? fetch(*c, idCmp, dest, idDest, receipt, key ? &leftEmpty : nullptr) : Fetched{};
+        // A grant runs out with the clock, not with a write: read every time.
+        if (key && !byGrant) {
+            constexpr size_t kMaxKnown = 200000;
+            std::lock_guard lock(m_knownMutex);
+            if (m_allowed.size() >= kMaxKnown || m_empty.size() >= kMaxKnown) {
+                m_allowed.clear();
+                m_empty.clear();
+            }
+            m_allowed[*key] = rightsSeen;
+            PollKey queue = *key;
+            queue.user = 0;
+            if (empty || leftEmpty)
+                m_empty[queue] = queueSeen;
+            else
+                m_empty.erase(queue);
+        }
+        return out;
     }
     const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
 

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace srv {
@@ -49,6 +50,13 @@ public:
                  const std::string &idCmp, const std::string &idDest, const std::string &command,
                  const std::optional<Receipt> &receipt = std::nullopt);
 
+    // A poll ("R") answered from memory, without the database: when the
+    // caller's right to poll this addressee and the addressee's empty queue
+    // were both read before and nothing that could change either has been
+    // committed since. nullopt when the poll must go to the database.
+    std::optional<Fetched> quickPoll(const Caller &caller, const std::string &dest, const std::string &idCmp,
+                                     const std::string &idDest, const std::optional<Receipt> &receipt);
+
     // The receipt of a fetch's extra parameters (copy, last id); nullopt
     // when the copy is empty. MethodError 400 on malformed values.
     static std::optional<Receipt> parseReceipt(const std::string &copy, const std::string &ack);
@@ -66,13 +74,36 @@ public:
 private:
     // The addressee a poll reads for (its character id, 0 for the master),
     // when the caller may read it. Throws MethodError.
+    // byGrant tells whether only a master's grant lets the caller in.
     static int64_t pollerOf(Connection &c, const Caller &caller, const Membership &m, int64_t idCmp,
-                            const std::string &dest, const std::string &idDestText);
-    // Whether a fetch has anything to take or confirm.
+                            const std::string &dest, const std::string &idDestText, bool *byGrant = nullptr);
+    // Whether a fetch has anything to take or confirm; empty is set when the
+    // addressee's queue holds nothing at all, not even commands held for others.
     bool mayTake(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
-                 const std::optional<Receipt> &receipt);
+                 const std::optional<Receipt> &receipt, bool &empty);
+
+    // What polls may be answered from memory: a poller's right (user, campaign,
+    // addressee) with the rights counter it was read under, and an addressee's
+    // queue seen empty with its queue counter then.
+    struct PollKey {
+        int64_t user, campaign, idDest;
+        bool master;
+        bool operator==(const PollKey &) const = default;
+    };
+    struct PollKeyHash {
+        size_t operator()(const PollKey &k) const
+        {
+            return std::hash<int64_t>()(k.user * 1000003 ^ k.campaign * 7919 ^ k.idDest * 31 ^ int64_t(k.master));
+        }
+    };
+    static std::optional<PollKey> pollKey(const Caller &caller, const std::string &dest, const std::string &idCmp,
+                                          const std::string &idDest);
+    std::mutex m_knownMutex;
+    std::unordered_map<PollKey, uint64_t, PollKeyHash> m_allowed;   // user set; the rights counter
+    std::unordered_map<PollKey, uint64_t, PollKeyHash> m_empty;     // user 0; the queue counter
+    // leftEmpty, when given, tells whether the fetch left the queue with nothing at all.
     Fetched fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
-                  const std::optional<Receipt> &receipt);
+                  const std::optional<Receipt> &receipt, bool *leftEmpty = nullptr);
 
     // Runs work inside a write transaction shared with the other pollers that
     // want one at the same time: one commit for many receipts. Each one's work

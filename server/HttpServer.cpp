@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -104,6 +105,9 @@ struct HttpServer::Pending {
     size_t bodyCap = 0;
     bool tooLarge = false;
     bool answered = false;   // refused from the headers: the body is never read
+    bool admitting = false;  // suspended while a worker reads the session
+    std::atomic<bool> admitted{false};   // set by that worker before it resumes the connection
+    std::optional<std::pair<int, std::string>> late;   // a refusal sent once the request is in
     std::unique_ptr<Answer> answer;   // set by a worker before the connection resumes
 };
 
@@ -127,6 +131,20 @@ MHD_Result respond(MHD_Connection *conn, int status, const std::string &body, bo
     const MHD_Result rc = MHD_queue_response(conn, unsigned(status), r);
     MHD_destroy_response(r);
     return rc;
+}
+
+// An answer queued when the library takes it now; false (nothing queued) otherwise.
+bool tryRespond(MHD_Connection *conn, int status, const std::string &body)
+{
+    MHD_Response *r = MHD_create_response_from_buffer(body.size(), const_cast<char *>(body.data()),
+                                                      MHD_RESPMEM_MUST_COPY);
+    if (!r)
+        return false;
+    MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
+    MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result rc = MHD_queue_response(conn, unsigned(status), r);
+    MHD_destroy_response(r);
+    return rc == MHD_YES;
 }
 
 // Hands the answer's text to the library without a copy; it is freed, and its
@@ -548,6 +566,20 @@ public:
         return std::nullopt;
     }
 
+    // Reads the session a request's headers name on a worker, so the HTTP
+    // threads never wait on storage; the connection is resumed once it is read.
+    bool admitLater(MHD_Connection *conn, Pending *p)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return false;
+            m_other.push_back(Job{conn, p, true});
+        }
+        m_wake.notify_one();
+        return true;
+    }
+
     // Lets the running calls finish, then answers what is still queued.
     void stop()
     {
@@ -563,6 +595,12 @@ public:
         m_threads.clear();
         for (auto *q : {&m_sql, &m_other})
             for (const Job &j : *q) {
+                if (j.admit) {
+                    j.p->admission = Admission{Reply{503, nlohmann::json{{"error", kStopping}}}, std::nullopt};
+                    j.p->admitted.store(true, std::memory_order_release);
+                    MHD_resume_connection(j.conn);
+                    continue;
+                }
                 j.p->answer = std::make_unique<Answer>();
                 j.p->answer->status = 503;
                 j.p->answer->text = errorBody(kStopping);
@@ -580,10 +618,21 @@ public:
     static constexpr const char *kUnread =
         "Respostas demais esperando para serem lidas. Tente novamente em instantes.";
 
+    // A call answered from memory on the HTTP thread, as a worker would have
+    // answered it; nullptr when it needs a worker (or its caller may not be sent more).
+    std::unique_ptr<Answer> quick(const Pending &p)
+    {
+        if (m_ledger.full(userOf(p), p.req.peerAddress))
+            return nullptr;
+        auto reply = m_methods.quick(p.req, p.admission);
+        return reply ? answerOf(p, std::move(*reply)) : nullptr;
+    }
+
 private:
     struct Job {
         MHD_Connection *conn;
         Pending *p;
+        bool admit = false;   // only the session to read
     };
 
     static int64_t userOf(const Pending &p) { return p.admission.caller ? p.admission.caller->userId : 0; }
@@ -637,6 +686,17 @@ private:
                     sql = true;
                     ++m_sqlRunning;
                 }
+            }
+            if (job.admit) {
+                try {
+                    job.p->admission = m_methods.admit(job.p->req);
+                } catch (const std::exception &e) {
+                    std::fprintf(stderr, "tavro-server: %s: %s\n", job.p->req.method.c_str(), e.what());
+                    job.p->admission = Admission{Reply{500, nlohmann::json{{"error", "Erro interno no servidor. Tente novamente mais tarde."}}}, std::nullopt};
+                }
+                job.p->admitted.store(true, std::memory_order_release);
+                MHD_resume_connection(job.conn);
+                continue;
             }
             try {
                 job.p->answer = answerOf(*job.p, m_methods.handle(job.p->req, job.p->admission));
@@ -749,7 +809,17 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
             req.authorization = a;
         if (const char *s = MHD_lookup_connection_value(conn, MHD_HEADER_KIND, "X-Tavro-Service"))
             req.service = s;
-        p->admission = m_methods.admit(req);
+        p->admission = m_methods.admit(req, true);
+        if (p->admission.needsStorage) {
+            // A session not seen yet: read on a worker, the body left unread meanwhile.
+            p->admitting = true;
+            MHD_suspend_connection(conn);
+            if (m_workers && m_workers->admitLater(conn, p))
+                return MHD_YES;
+            MHD_resume_connection(conn);
+            p->admitting = false;
+            return respond(conn, 503, errorBody(Workers::kStopping), true);
+        }
         if (const auto &r = p->admission.refusal)
             return respond(conn, r->status, replyBody(*r));
         p->bodyCap = p->admission.caller ? m_settings.maxBodyBytes : std::min(m_settings.maxBodyBytes, kOpenBodyBytes);
@@ -758,7 +828,38 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
         p->answered = false;
         return MHD_YES;
     }
+    if (p->admitting) {
+        // Nothing is taken before the worker has read the session: the
+        // library offers the same bytes again once the connection is resumed.
+        if (!p->admitted.load(std::memory_order_acquire))
+            return MHD_YES;
+        p->admitting = false;
+        const char *len = MHD_lookup_connection_value(conn, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        const unsigned long long announced = len ? std::strtoull(len, nullptr, 10) : 0;
+        if (const auto &r = p->admission.refusal)
+            p->late = std::pair{r->status, replyBody(*r)};
+        else if (announced > m_settings.maxBodyBytes)
+            p->late = std::pair{413, errorBody("Chamada grande demais.")};
+        p->bodyCap = m_settings.maxBodyBytes;
+        // Refused: the body is dropped as it comes, the refusal sent as soon
+        // as the library takes it and the connection closed.
+        p->answered = p->late.has_value();
+        // The library runs the headers' step again after a resume: the body follows.
+        const bool chunked =
+            MHD_lookup_connection_value(conn, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING) != nullptr;
+        if (!p->answered && *uploadSize == 0 && (announced > 0 || chunked))
+            return MHD_YES;
+    }
     if (p->answered) {
+        // Sent at once where the library takes an answer before the body,
+        // else once the body is in; the connection is then closed.
+        if (p->late && *uploadSize == 0) {
+            const auto late = std::move(*p->late);
+            p->late.reset();
+            return respond(conn, late.first, late.second, true);
+        }
+        if (p->late && tryRespond(conn, p->late->first, p->late->second))
+            p->late.reset();
         *uploadSize = 0;
         return MHD_YES;
     }
@@ -784,6 +885,10 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
     Request &req = p->req;
     if (const auto *info = MHD_get_connection_info(conn, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
         req.peerAddress = addressText(info->client_addr, &req.peerPort);
+    // Most polls need no database: answered here, without a worker's round trip.
+    if (m_workers)
+        if (auto answer = m_workers->quick(*p))
+            return respondWith(conn, std::move(answer));
     // Suspended before it is queued: a worker may resume it at once.
     MHD_suspend_connection(conn);
     const auto refused = m_workers ? m_workers->submit(conn, p)

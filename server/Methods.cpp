@@ -54,7 +54,7 @@ Reply Methods::handle(const Request &req)
     return handle(req, admit(req));
 }
 
-Admission Methods::admit(const Request &req)
+Admission Methods::admit(const Request &req, bool memoryOnly)
 {
     Admission a;
     if (!m_settings.serviceUser.empty() && !m_settings.servicePassword.empty()
@@ -78,7 +78,12 @@ Admission Methods::admit(const Request &req)
             return error(401, kNoSession);
         const auto b = h.find_first_not_of(' ', 7);
         const auto e = h.find_last_not_of(' ');
-        a.caller = m_auth.authenticate(b == std::string::npos ? std::string() : h.substr(b, e - b + 1));
+        const std::string token = b == std::string::npos ? std::string() : h.substr(b, e - b + 1);
+        a.caller = memoryOnly ? m_auth.keptCaller(token) : m_auth.authenticate(token);
+        if (!a.caller && memoryOnly && !token.empty() && token.size() <= 256) {
+            a.needsStorage = true;
+            return Reply{};
+        }
         if (!a.caller)
             return error(401, kNoSession);
         if (entry->acesso == Acesso::Indisponivel)
@@ -92,6 +97,26 @@ Admission Methods::admit(const Request &req)
         a.refusal = std::move(r);
     }
     return a;
+}
+
+std::optional<Reply> Methods::quick(const Request &req, const Admission &admission)
+{
+    if (admission.refusal || !admission.caller)
+        return std::nullopt;
+    const Metodo *entry = Registro::instancia().find(req.method);
+    if (!entry || !entry->rapido || entry->acesso != Acesso::Sessao || req.body.empty())
+        return std::nullopt;
+    // Anything out of the ordinary, refusals included, is left to the full call.
+    try {
+        const nlohmann::json params = nlohmann::json::parse(req.body, nullptr, false);
+        if (params.is_discarded() || !params.is_array())
+            return std::nullopt;
+        Registro::confere(*entry, params);
+        Chamada c{*m_servicos, req, &*admission.caller, Args(params)};
+        return entry->rapido(c);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
 }
 
 Reply Methods::handle(const Request &req, const Admission &admission)

@@ -25,6 +25,7 @@ namespace srv {
 struct Admission {
     std::optional<Reply> refusal;
     std::optional<Caller> caller;
+    bool needsStorage = false;   // from memory alone the session could not be told
 };
 
 class Methods {
@@ -33,8 +34,13 @@ public:
     // admit() then handle(req, admission).
     Reply handle(const Request &req);
     // Looks only at the method name and the headers (req.body is not used).
-    Admission admit(const Request &req);
+    // With memoryOnly it never waits on storage: a session not kept in memory
+    // is left undecided (needsStorage) for a worker to admit().
+    Admission admit(const Request &req, bool memoryOnly = false);
     Reply handle(const Request &req, const Admission &admission);
+    // The answer of an admitted call that its method gives from memory alone,
+    // or nullopt when it must run on a worker. Never waits on storage.
+    std::optional<Reply> quick(const Request &req, const Admission &admission);
 
     Auth &auth() { return m_auth; }
 

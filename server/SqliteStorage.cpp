@@ -5,6 +5,11 @@
 #include <SqlComando.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <atomic>
@@ -191,12 +196,98 @@ void instrFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 }
 
+// The change counters in a small file of the data folder that every process
+// opening the folder maps: each one's commits move them for all the others.
+class SqliteFeed : public ChangeFeed {
+public:
+    static constexpr size_t kSlots = size_t(1) << 16;
+
+    static std::unique_ptr<SqliteFeed> open(const std::filesystem::path &file)
+    {
+        const size_t bytes = (2 + kSlots) * sizeof(uint64_t);
+        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return nullptr;
+        struct stat st {};
+        void *p = MAP_FAILED;
+        if (fstat(fd, &st) == 0 && (size_t(st.st_size) >= bytes || ftruncate(fd, off_t(bytes)) == 0))
+            p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        if (p == MAP_FAILED)
+            return nullptr;
+        return std::unique_ptr<SqliteFeed>(new SqliteFeed(static_cast<uint64_t *>(p), bytes));
+    }
+    ~SqliteFeed() override { munmap(m_words, m_bytes); }
+
+    uint64_t rights() const override { return __atomic_load_n(&m_words[1], __ATOMIC_ACQUIRE); }
+    uint64_t queue(int64_t campaign, const std::string &dest, int64_t idDest) const override
+    {
+        return __atomic_load_n(&m_words[2 + slot(campaign, dest, idDest)], __ATOMIC_ACQUIRE);
+    }
+    void rightsChanged() { __atomic_add_fetch(&m_words[1], 1, __ATOMIC_RELEASE); }
+    void queued(size_t slot) { __atomic_add_fetch(&m_words[2 + slot], 1, __ATOMIC_RELEASE); }
+
+    static size_t slot(int64_t campaign, std::string_view dest, int64_t idDest)
+    {
+        uint64_t h = uint64_t(campaign) * 0x9E3779B97F4A7C15ull ^ uint64_t(idDest) * 0xC2B2AE3D27D4EB4Full;
+        for (const char ch : dest)
+            h = (h ^ uint8_t(ch)) * 0x100000001B3ull;
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 32;
+        return size_t(h & (kSlots - 1));
+    }
+
+private:
+    SqliteFeed(uint64_t *words, size_t bytes) : m_words(words), m_bytes(bytes) {}
+    uint64_t *m_words;
+    size_t m_bytes;
+};
+
 class SqliteConnection : public Connection {
 public:
     SqliteConnection(SqliteStorage *owner, sqlite3 *db) : m_owner(owner), m_db(db)
     {
         sqlite3_progress_handler(m_db, 100, &SqliteConnection::progress, this);
     }
+
+    // Called by this connection's triggers (tavro_mudou): 1 for a change of
+    // who belongs where, 2 for a command queued for (campaign, dest, id).
+    static void changed(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+    {
+        auto *c = static_cast<SqliteConnection *>(sqlite3_user_data(ctx));
+        if (argc == 4 && sqlite3_value_int(argv[0]) == 2) {
+            const auto *dest = reinterpret_cast<const char *>(sqlite3_value_text(argv[2]));
+            c->m_queuedPending.push_back(uint32_t(SqliteFeed::slot(
+                sqlite3_value_int64(argv[1]),
+                dest ? std::string_view(dest, size_t(sqlite3_value_bytes(argv[2]))) : std::string_view(),
+                sqlite3_value_int64(argv[3]))));
+        } else {
+            c->m_rightsPending = true;
+        }
+        sqlite3_result_null(ctx);
+    }
+
+    // The counters move only once the transaction is over, so whoever reads
+    // one before its own snapshot never keeps what this one wrote as unchanged.
+    // A rolled-back change moves them too, which costs only a reread.
+    void publishIfDone()
+    {
+        if ((!m_rightsPending && m_queuedPending.empty()) || !sqlite3_get_autocommit(m_db))
+            return;
+        if (SqliteFeed *f = m_owner->m_feed.get()) {
+            if (m_rightsPending)
+                f->rightsChanged();
+            for (const uint32_t slot : m_queuedPending)
+                f->queued(slot);
+        }
+        m_rightsPending = false;
+        m_queuedPending.clear();
+    }
+    struct AfterStatement {
+        SqliteConnection &c;
+        ~AfterStatement() { c.publishIfDone(); }
+    };
     ~SqliteConnection() override
     {
         m_kept.clear();
@@ -337,6 +428,7 @@ public:
 
     int64_t exec(const std::string &sql, const Params &params) override
     {
+        AfterStatement after{*this};   // after the statement is reset: its commit is done
         Stmt s;   // given back after the budget ends
         Budget b(*this);
         s = prepare(sql, params);
@@ -353,6 +445,7 @@ public:
     void query(const std::string &sql, const Params &params,
                const std::function<bool(const Row &)> &onRow) override
     {
+        AfterStatement after{*this};   // after the statement is reset: its commit is done
         Stmt s;   // given back after the budget ends
         Budget b(*this);
         s = prepare(sql, params);
@@ -387,6 +480,7 @@ public:
     void textQuery(const std::string &sql, const Params &params,
                    const std::function<bool(const std::vector<std::string> &)> &onRow) override
     {
+        AfterStatement after{*this};   // after the statement is reset: its commit is done
         Stmt s;   // given back after the budget ends
         Budget b(*this);
         s = prepare(sql, params);
@@ -406,6 +500,7 @@ public:
 
     std::string recordText(const std::string &sql, const Params &params) override
     {
+        AfterStatement after{*this};   // after the statement is reset: its commit is done
         Stmt s;   // given back after the budget ends
         Budget b(*this);
         s = prepare(sql, params);
@@ -436,6 +531,7 @@ public:
             exec("COMMIT", {});
         } catch (...) {
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            publishIfDone();
             throw;
         }
     }
@@ -465,7 +561,60 @@ private:
     uint64_t m_uses = 0;
     StorageLimits m_limits;
     size_t m_answerBytes = 0;
+    bool m_rightsPending = false;
+    std::vector<uint32_t> m_queuedPending;
 };
+
+namespace {
+
+// Every write that may change a poller's rights or queue a command moves the
+// change counters, whatever wrote it: the server's own statements, the SQL
+// gate's, or another process on the same folder.
+const char *const kFeedTriggers[] = {
+    "AFTER INSERT ON campanha.campanha BEGIN SELECT tavro_mudou(1); END",
+    "AFTER DELETE ON campanha.campanha BEGIN SELECT tavro_mudou(1); END",
+    "AFTER UPDATE OF ID, ID_USU ON campanha.campanha BEGIN SELECT tavro_mudou(1); END",
+    "AFTER INSERT ON campanha.personagem BEGIN SELECT tavro_mudou(1); END",
+    "AFTER DELETE ON campanha.personagem BEGIN SELECT tavro_mudou(1); END",
+    "AFTER UPDATE OF ID, ID_USU, ID_CMP, TP ON campanha.personagem BEGIN SELECT tavro_mudou(1); END",
+    "AFTER INSERT ON campanha.convite BEGIN SELECT tavro_mudou(1); END",
+    "AFTER DELETE ON campanha.convite BEGIN SELECT tavro_mudou(1); END",
+    "AFTER UPDATE ON campanha.convite BEGIN SELECT tavro_mudou(1); END",
+    "AFTER INSERT ON campanha.concessao BEGIN SELECT tavro_mudou(1); END",
+    "AFTER DELETE ON campanha.concessao BEGIN SELECT tavro_mudou(1); END",
+    "AFTER UPDATE ON campanha.concessao BEGIN SELECT tavro_mudou(1); END",
+    "AFTER INSERT ON campanha.callback BEGIN SELECT tavro_mudou(2, NEW.ID_CMP, NEW.DEST, NEW.ID_DEST); END",
+    "AFTER UPDATE OF ID_CMP, DEST, ID_DEST ON campanha.callback"
+    " BEGIN SELECT tavro_mudou(2, NEW.ID_CMP, NEW.DEST, NEW.ID_DEST); END",
+};
+
+}
+
+void SqliteStorage::watchChanges(Connection &conn)
+{
+    sqlite3 *db = conn.sqliteHandle();
+    auto *sc = static_cast<SqliteConnection *>(&conn);
+    for (const int args : {1, 4})
+        if (sqlite3_create_function_v2(db, "tavro_mudou", args, SQLITE_UTF8 | SQLITE_INNOCUOUS, sc,
+                                       &SqliteConnection::changed, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            fail(db, "tavro_mudou");
+    int n = 0;
+    for (const char *t : kFeedTriggers) {
+        const std::string sql = "CREATE TEMP TRIGGER IF NOT EXISTS tavro_mudou_" + std::to_string(n++) + " " + t;
+        char *err = nullptr;
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+            const std::string msg = err ? err : "unknown error";
+            sqlite3_free(err);
+            throw StorageError("change triggers: " + msg);
+        }
+    }
+}
+
+const ChangeFeed *SqliteStorage::changes() const
+{
+    return m_feed.get();
+}
 
 const std::vector<std::string> &SqliteStorage::schemas()
 {
@@ -481,9 +630,25 @@ SqliteStorage::SqliteStorage(std::filesystem::path dataDir, const std::vector<Mi
     if (ec)
         throw StorageError("cannot create " + m_dir.string() + ": " + ec.message());
     migrate(migrations);
+    // Watched only once the tables are there: the connections opened so far
+    // get their triggers now. Without the counters' file nothing is kept.
+    auto feed = SqliteFeed::open(m_dir / "mudancas.shm");
+    if (!feed)
+        return;
+    std::lock_guard lock(m_poolMutex);
+    try {
+        for (auto &c : m_pool)
+            watchChanges(*c);
+    } catch (const StorageError &) {
+        return;   // an older schema without the watched tables
+    }
+    m_feed = std::move(feed);
 }
 
-SqliteStorage::~SqliteStorage() = default;
+SqliteStorage::~SqliteStorage()
+{
+    m_pool.clear();
+}
 
 std::unique_ptr<Connection> SqliteStorage::open()
 {
@@ -515,6 +680,8 @@ std::unique_ptr<Connection> SqliteStorage::open()
                                nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tavro_sem_acento", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, semAcentoFunc, nullptr, nullptr, nullptr);
+    if (m_feed)
+        watchChanges(*conn);
     return conn;
 }
 

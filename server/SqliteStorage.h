@@ -34,6 +34,7 @@ public:
     // Process-wide, before any database is opened: the engine's heap never
     // exceeds heapBytes, and allocations check the statement's time budget.
     static bool installProcessLimits(int64_t heapBytes);
+    const ChangeFeed *changes() const override;
 
 protected:
     void release(std::unique_ptr<Connection> c) override;
@@ -41,6 +42,7 @@ protected:
 private:
     std::unique_ptr<Connection> open();
     void migrate(const std::vector<Migration> &migrations);
+    void watchChanges(Connection &conn);
 
     std::filesystem::path m_dir;
     std::mutex m_poolMutex;
@@ -49,6 +51,7 @@ private:
     std::mutex m_limitsMutex;
     StorageLimits m_limits;
     std::atomic<bool> m_stopping{false};
+    std::unique_ptr<class SqliteFeed> m_feed;
     friend class SqliteConnection;
 };
 

@@ -98,6 +98,19 @@ public:
     virtual std::string claimClause() const { return {}; }
 };
 
+// Counters that move after every commit that may change who polls what on
+// the live channel (campaigns, characters, invitations, grants) or that
+// queues a command for an addressee, whoever committed it. What was read from
+// the database stays true while its counter has not moved, so the channel
+// answers most polls from memory. Collisions between addressees only move a
+// counter more often than needed.
+class ChangeFeed {
+public:
+    virtual ~ChangeFeed() = default;
+    virtual uint64_t rights() const = 0;
+    virtual uint64_t queue(int64_t campaign, const std::string &dest, int64_t idDest) const = 0;
+};
+
 class Storage {
 public:
     virtual ~Storage() = default;
@@ -129,6 +142,9 @@ public:
     // Opens up to this many connections before the first call, so the first
     // callers don't wait for them to be made.
     virtual void warm(int connections) { (void)connections; }
+    // The change counters every writer of this database moves, or null when
+    // some writer may not (then nothing read may be kept).
+    virtual const ChangeFeed *changes() const { return nullptr; }
 
 protected:
     virtual void release(std::unique_ptr<Connection> c) = 0;

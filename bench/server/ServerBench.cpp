@@ -4,7 +4,7 @@
 //                      [--server-cpus 0,1] [--server PATH] [--timeout-ms 2000]
 //                      [--sweep 1200,2400,3600,...] [--receipts no]
 //                      [--engine postgres --pg CONNINFO] [--processes 2]
-//                      [--lose-replies 0.1]
+//                      [--lose-replies 0.1] [--drain-seconds 6]
 //
 // Starts tavro-server on a fresh data folder (pinned to --server-cpus with
 // taskset; the bench itself runs on the other cores), creates one master and
@@ -255,9 +255,10 @@ std::vector<int> cpuList(const std::string &s)
 class Step {
 public:
     Step(std::vector<Copy> &copies, size_t count, size_t copiesPer, std::vector<int> ports, int threads, int timeoutMs,
-         bool receipts, double loseReplies)
+         bool receipts, double loseReplies, int drainSeconds)
         : m_copies(copies), m_count(count), m_copiesPer(copiesPer), m_ports(std::move(ports)), m_threads(threads),
-          m_timeout(std::chrono::milliseconds(timeoutMs)), m_receipts(receipts), m_loseReplies(loseReplies)
+          m_timeout(std::chrono::milliseconds(timeoutMs)), m_receipts(receipts), m_loseReplies(loseReplies),
+          m_drain(drainSeconds)
     {
     }
 
@@ -266,7 +267,7 @@ public:
         const auto start = Clock::now() + 1s;   // time to open the connections
         m_measureEnd = start + std::chrono::seconds(seconds);
         // Drained: nothing is sent after m_measureEnd, polls go on until then.
-        m_drainEnd = m_measureEnd + 6s;
+        m_drainEnd = m_measureEnd + m_drain;
         std::vector<std::thread> pool;
         std::vector<Stats> stats(static_cast<size_t>(m_threads));
         const size_t per = (m_count + size_t(m_threads) - 1) / size_t(m_threads);
@@ -606,6 +607,7 @@ private:
     Clock::duration m_timeout;
     bool m_receipts;
     double m_loseReplies;
+    std::chrono::seconds m_drain;
     Clock::time_point m_measureEnd, m_drainEnd;
 };
 
@@ -627,6 +629,8 @@ int main(int argc, char **argv)
     const bool receipts = arg(argc, argv, "receipts", "yes") != "no";
     const int seconds = std::stoi(arg(argc, argv, "seconds", sweepArg.empty() ? "30" : "10"));
     const double loseReplies = std::stod(arg(argc, argv, "lose-replies", "0"));
+    // An overloaded server (or a starved bench) needs longer to hand out what is queued.
+    const int drainSeconds = std::stoi(arg(argc, argv, "drain-seconds", "6"));
     const std::string engine = arg(argc, argv, "engine", "sqlite");
     const std::string pgConninfo = arg(argc, argv, "pg", "");
     const int processes = std::max(1, std::stoi(arg(argc, argv, "processes", "1")));
@@ -802,7 +806,7 @@ int main(int argc, char **argv)
     std::vector<StepResult> results;
     int failing = 0;
     for (size_t n : steps) {
-        Step step(copies, n, copiesPer, ports, threads, timeoutMs, receipts, loseReplies);
+        Step step(copies, n, copiesPer, ports, threads, timeoutMs, receipts, loseReplies, drainSeconds);
         double cpuBefore = 0;
         for (pid_t p : pids)
             cpuBefore += cpuSeconds(p);

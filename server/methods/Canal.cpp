@@ -5,26 +5,43 @@
 
 namespace srv {
 
+namespace {
+
+std::optional<Receipt> receiptOf(const Args &a)
+{
+    return a.size() > 5 ? Channel::parseReceipt(a.texto(5), a.texto(6)) : std::nullopt;
+}
+
+}
+
 void registrarCanal(Registro &r)
 {
     const Param T = Param::Texto;
     // Five texts; a fetch may add its receipt: the copy's name and the id of the
     // last command it received.
-    r.add({"CallBack", Acesso::Sessao, {T, T, T, T, T}, {T, T}, false, [](Chamada &c) {
-               const Args &a = c.args;
-               const std::optional<Receipt> receipt =
-                   a.size() > 5 ? Channel::parseReceipt(a.texto(5), a.texto(6)) : std::nullopt;
-               const Fetched f =
-                   c.srv.channel.call(c.quem(), a.texto(0), a.texto(1), a.texto(2), a.texto(3), a.texto(4), receipt);
-               Reply reply = ok(f.command);
-               // An empty command has its id too: a copy with a receipt must confirm it.
-               if (f.id != 0) {
-                   reply.body["sender"] =
-                       nlohmann::json{{"id", std::to_string(f.senderId)}, {"mestre", f.senderMestre}};
-                   reply.body["id"] = std::to_string(f.id);
-               }
-               return reply;
-           }});
+    Metodo m{"CallBack", Acesso::Sessao, {T, T, T, T, T}, {T, T}, false, [](Chamada &c) {
+                 const Args &a = c.args;
+                 const Fetched f = c.srv.channel.call(c.quem(), a.texto(0), a.texto(1), a.texto(2), a.texto(3),
+                                                      a.texto(4), receiptOf(a));
+                 Reply reply = ok(f.command);
+                 // An empty command has its id too: a copy with a receipt must confirm it.
+                 if (f.id != 0) {
+                     reply.body["sender"] =
+                         nlohmann::json{{"id", std::to_string(f.senderId)}, {"mestre", f.senderMestre}};
+                     reply.body["id"] = std::to_string(f.id);
+                 }
+                 return reply;
+             }};
+    // Most polls find the same empty queue as the one before.
+    m.rapido = [](Chamada &c) -> std::optional<Reply> {
+        const Args &a = c.args;
+        if (a.texto(0) != "R")
+            return std::nullopt;
+        if (c.srv.channel.quickPoll(c.quem(), a.texto(1), a.texto(2), a.texto(3), receiptOf(a)))
+            return ok("");
+        return std::nullopt;
+    };
+    r.add(std::move(m));
 }
 
 }

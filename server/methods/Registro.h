@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ struct Metodo {
     std::vector<Param> opcionais;   // those that may follow them
     bool sqlCliente = false;        // runs a client's SQL: only a share of the workers take it
     Handler fn;
+    // Answers from memory alone, never waiting on storage, or nullopt when the
+    // call needs fn: the HTTP threads try it before handing the call to a worker.
+    std::function<std::optional<Reply>(Chamada &)> rapido;
 };
 
 class Registro {

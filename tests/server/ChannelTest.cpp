@@ -103,6 +103,64 @@ TEST_F(ChannelTest, RefusedCalls)
     EXPECT_EQ(cb(w->tMestre, "R", "PDJ", p1)["result"], "|MSG|oi|");
 }
 
+// Polls of a known poller on an empty queue are answered from memory: every
+// change of who may poll, whoever writes it (here another process on the same
+// database), refuses the very next one.
+TEST_F(ChannelTest, AKnownPollerIsRefusedAsSoonAsItsRightIsGone)
+{
+    const auto character = [&](int64_t user) {
+        return w->s(w->server.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES ("
+                                     + w->s(user) + ", " + w->s(w->cmp) + ", 'PDJ', 'X')"));
+    };
+    const std::string given = character(w->jog1), moved = character(w->jog1), gone = character(w->jog1);
+    struct Case {
+        const char *what;
+        std::string token, dest, idDest;
+        int64_t cmp;
+        std::string change;
+        int status;
+    };
+    const Case cases[] = {
+        {"the character is given to another player", w->tJog1, "PDJ", given, 0,
+         "UPDATE campanha.personagem SET ID_USU = " + w->s(w->jog2) + " WHERE ID = " + given, 403},
+        {"the character moves to another campaign", w->tJog1, "PDJ", moved, 0,
+         "UPDATE campanha.personagem SET ID_CMP = " + w->s(w->otherCmp) + " WHERE ID = " + moved, 403},
+        {"the character is deleted", w->tJog1, "PDJ", gone, 0, "DELETE FROM campanha.personagem WHERE ID = " + gone,
+         403},
+        {"the campaign gets another master", w->tMestre, "MST", "0", 0,
+         "UPDATE campanha.campanha SET ID_USU = " + w->s(w->jog2) + " WHERE ID = " + w->s(w->cmp), 403},
+        {"the campaign is deleted", w->tOutsider, "PDJ", w->s(w->perOther), w->otherCmp,
+         "DELETE FROM campanha.campanha WHERE ID = " + w->s(w->otherCmp), 404},
+    };
+    for (const auto &c : cases) {
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(cb(c.token, "R", c.dest, c.idDest, "", c.cmp)["status"], 200) << c.what;
+        w->server.sql(c.change);
+        EXPECT_EQ(cb(c.token, "R", c.dest, c.idDest, "", c.cmp)["status"], c.status) << c.what;
+    }
+    // Player two, given the first character, polls it now.
+    EXPECT_EQ(cb(w->tJog2, "R", "PDJ", given)["status"], 200);
+}
+
+// A queue seen empty hands out a command queued afterwards at the next poll,
+// whether this server or another process on the same database queued it.
+TEST_F(ChannelTest, AQueueSeenEmptyHandsOutTheNextCommandAtOnce)
+{
+    const std::string p1 = w->s(w->per1);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(cb(w->tJog1, "R", "PDJ", p1)["result"], "");
+    EXPECT_EQ(cb(w->tMestre, "E", "PDJ", p1, "|UM|")["status"], 200);
+    EXPECT_EQ(cb(w->tJog1, "R", "PDJ", p1)["result"], "|UM|");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(cb(w->tJog1, "R", "PDJ", p1)["result"], "");
+    w->server.sql("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM) VALUES ("
+                  + w->s(w->cmp) + ", 'PDJ', " + p1 + ", " + p1 + ", '|DOIS|', " + w->s(w->mestre) + ")");
+    EXPECT_EQ(cb(w->tJog1, "R", "PDJ", p1)["result"], "|DOIS|");
+    // The master's queue and the other player's were never touched.
+    EXPECT_EQ(cb(w->tMestre, "R", "MST", "0")["result"], "");
+    EXPECT_EQ(cb(w->tJog2, "R", "PDJ", w->s(w->per2))["result"], "");
+}
+
 // Half the pollers fetch with receipts, half without: a command held for one
 // copy is never taken by another, and the confirmed ones leave the queue.
 TEST_F(ChannelTest, ConcurrentPollersTakeEachCommandExactlyOnce)

@@ -190,6 +190,9 @@ TEST_F(ConvitesTest, ARemovedMemberNoLongerReadsOrWritesAnythingOfTheCampaign)
     // Player one joined with his character (its invitation left in state 8), holds a grant
     // over player two's character and has a command waiting.
     Convite(8, world->jog1);
+    // He polled his character until then, and the server knows him as its poller.
+    for (int i = 0; i < 3; ++i)
+        world->as(world->tJog1)->ok("CallBack", {"R", "PDJ", cmp, p1, ""});
     sv.sql("UPDATE campanha.campanha SET LOG = 'log-secreto' WHERE ID = " + cmp);
     sv.sql("INSERT INTO campanha.tokens (ID_CMP, NOME) VALUES (" + cmp + ", 'token-secreto')");
     world->as(world->tMestre)->ok("ConcederControle", {w(world->per2), w(world->jog1)});
