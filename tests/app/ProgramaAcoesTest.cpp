@@ -1,13 +1,16 @@
 // The actions service's hooks as the start-up sets them, each reaching the landed form or
-// routine: the sheet's redraw after an effect and a feat's daily use spent with no levels
-// page open. Only the server link (the sheet's save, the turn log) is a fake.
+// routine: the sheet's redraw after an effect, the character's recalculation and a feat's
+// daily use spent with no levels page open. Only the server link (the sheet's save, the
+// turn log) and the recalculation's engine are fakes.
 
 #include "Programa.h"
 
 #include "Consulta.h"
 #include "CopiaBancoRegras.h"
 #include "EstadoPersonagem.h"
+#include "FabricaFichas.h"
 #include "FabricaPersonagem.h"
+#include "FrmCamPer.h"
 #include "FrmFichas.h"
 #include "FrmModulo.h"
 #include "FrmNiveis.h"
@@ -59,6 +62,27 @@ TEST_F(ProgramaAcoesTest, AnAppliedEffectRedrawsTheOpenSheet)
     ServicoAcoes().vizinhos.ImprimeFicha();
     EXPECT_TRUE(FrmFichas->TPrint->isActive());
     EXPECT_EQ(FrmFichas->TPrint->interval(), 1000);
+}
+
+// An effect on the assumed shape recomputes the character through the character window's
+// own recalculation; with no window open nothing runs.
+TEST_F(ProgramaAcoesTest, AnEffectOnTheShapeRecomputesTheOpenCharacter)
+{
+    struct Conta : ICalculoAtivos {
+        int vezes = 0;
+        void CalculoAtivos() override { ++vezes; }
+    } conta;
+    ICalculoAtivos *antes = TFrmCamPer::Ligacoes().calculo;
+    TFrmCamPer::Ligacoes().calculo = &conta;
+    ASSERT_TRUE(ServicoAcoes().vizinhos.CalculoAtivos);
+    ServicoAcoes().vizinhos.CalculoAtivos();
+    EXPECT_EQ(conta.vezes, 0);
+
+    FrmCamPer = new TFrmCamPer;
+    ServicoAcoes().vizinhos.CalculoAtivos();
+    EXPECT_EQ(conta.vezes, 1);
+    delete FrmCamPer;
+    TFrmCamPer::Ligacoes().calculo = antes;
 }
 
 // An action with a feat's daily limit spends a use through the levels page's routine even
