@@ -222,6 +222,7 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
         {QStringLiteral("ServicoAcoes().vizinhos.Morte"), QStringLiteral("the character window sets it when it opens")},
         {QStringLiteral("ServicoAcoes().vizinhos.OrdenaGrid"), QStringLiteral("the tracker sets it when it opens")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Buscar"), QStringLiteral("the channel's own fetch unless a test feeds it")},
+        {QStringLiteral("FrmINI->canal->Vizinhos().Buscar"), QStringLiteral("the channel's own fetch unless a test feeds it")},
         {QStringLiteral("FrmFichas->PontosVida().Servicos().EfeitoSalvo"), QStringLiteral("no effect keeps a saved flag: a dying character always rolls or is asked")},
     };
     return m;
@@ -458,6 +459,8 @@ ProgramaAchados ProgramaConfereTudo()
         PROGRAMA_TABELA(FrmINI->turnos.vizinhos, TVizinhosTurno);
         PROGRAMA_TABELA(FrmINI->pv.vizinhos, TVizinhosPV);
         PROGRAMA_TABELA(FrmINI->jogo.vizinhos, TVizinhosJogo);
+        if (FrmINI->canal)
+            PROGRAMA_TABELA(FrmINI->canal->Vizinhos(), TVizinhosCanalMestre);
         if (!havia) {
             delete FrmINI;
             FrmINI = nullptr;
