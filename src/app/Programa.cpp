@@ -35,6 +35,7 @@
 #include "FrmTesteDesfechos.h"
 #include "FrmXP_PO.h"
 #include "GradeAtaques.h"
+#include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
 #include "LimpezaFim.h"
@@ -282,6 +283,8 @@ void Ligar()
     };
     // The sheet's permanent changes, damage glyphs, size box and end of the turn.
     LigarFicha();
+    // What an applied action asks of the sheet, the recalculation and the levels page.
+    LigarAcoes();
 }
 
 namespace {

@@ -29,6 +29,7 @@
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
 #include "FakeServer.h"
+#include "FabricaPersonagem.h"
 #include "FrmAcoes.h"
 #include "FrmINI.h"
 #include "FrmModulo.h"
@@ -167,6 +168,28 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("ListasTipo().resumoCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasTipo().periciasCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasBase().talentosCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
+        {QStringLiteral("ServicoAcoes().vizinhos.AbreMagias"), QStringLiteral("the spells form")},
+        {QStringLiteral("ServicoAcoes().vizinhos.AbreFormas"), QStringLiteral("the shapes form")},
+        {QStringLiteral("ServicoAcoes().vizinhos.RefazForma"), QStringLiteral("the shapes form")},
+        {QStringLiteral("ServicoAcoes().vizinhos.MontaAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("ServicoAcoes().vizinhos.StatusTabuleiro"), QStringLiteral("the tabletop")},
+        {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.RefazForma"), QStringLiteral("the shapes form")},
+        {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.MontaAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.FimTurnoAliados"), QStringLiteral("the allies form")},
+        {QStringLiteral("AcoesUi::FrmAcoes->confirma.NomeAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("AcoesUi::FrmAcoes->confirma.Pericia2Criatura"), QStringLiteral("the allies form and the shapes form")},
+        {QStringLiteral("FrmFichas->Canal().Vizinhos().RecuperaAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("FrmFichas->Canal().Vizinhos().PVAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("FrmFichas->Canal().Vizinhos().MostraFinalizaAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
+        {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
+        {QStringLiteral("FrmFichas->Canal().Vizinhos().Enquete"), QStringLiteral("the polls form")},
+        {QStringLiteral("FrmFichas->Canal().Vizinhos().Quadro"), QStringLiteral("the tabletop")},
+        {QStringLiteral("FrmINI->turnos.vizinhos.MovimentoVTT"), QStringLiteral("the tabletop")},
+        {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
+        {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
+        {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
     };
     return m;
 }
@@ -198,6 +221,12 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
         {QStringLiteral("PassosRolar().linhaEscudo"), QStringLiteral("the dice form's own shield steps (actions service, item rows) unless a test replaces them")},
         {QStringLiteral("VizinhosRolagem().perguntas"), QStringLiteral("the message dialog unless a test answers the dice form's questions")},
         {QStringLiteral("VizinhosRolagem().configuracao"), QStringLiteral("the dice form's own kind set-up and roll button unless a test replaces them")},
+        {QStringLiteral("ServicoAcoes().vizinhos.NovoDia"), QStringLiteral("the sheet sets it when it opens")},
+        {QStringLiteral("ServicoAcoes().vizinhos.Morte"), QStringLiteral("the character window sets it when it opens")},
+        {QStringLiteral("ServicoAcoes().vizinhos.OrdenaGrid"), QStringLiteral("the tracker sets it when it opens")},
+        {QStringLiteral("FrmFichas->Canal().Vizinhos().Buscar"), QStringLiteral("the channel's own fetch unless a test feeds it")},
+        {QStringLiteral("FrmINI->canal->Vizinhos().Buscar"), QStringLiteral("the channel's own fetch unless a test feeds it")},
+        {QStringLiteral("FrmFichas->PontosVida().Servicos().EfeitoSalvo"), QStringLiteral("no effect keeps a saved flag: a dying character always rolls or is asked")},
     };
     return m;
 }
@@ -394,6 +423,54 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TFrmNiveis::Ligacoes(), TLigacoesNiveis);
     PROGRAMA_TABELA(TFrmItens::Ligacoes(), TLigacoesItens);
     PROGRAMA_TABELA(TFrmFichas::Ligacoes(), TLigacoesFichas);
+    PROGRAMA_TABELA(ServicoAcoes().vizinhos, TVizinhosAcoes);
+    // The actions form fills its own tables when it is first created: walk a fresh one.
+    {
+        const bool havia = AcoesUi::FrmAcoes != nullptr;
+        if (Shell::PonteAcoes().Acoes)
+            Shell::PonteAcoes().Acoes();
+        if (AcoesUi::FrmAcoes) {
+            PROGRAMA_TABELA(AcoesUi::FrmAcoes->vizinhos, TVizinhosFrmAcoes);
+            PROGRAMA_TABELA(AcoesUi::FrmAcoes->confirma, TVizinhosConfirma);
+        } else
+            a.soltos << QStringLiteral("Shell::PonteAcoes().Acoes (no actions form)");
+        if (!havia) {
+            delete AcoesUi::FrmAcoes;
+            AcoesUi::FrmAcoes = nullptr;
+        }
+    }
+    // The sheet and the tracker fill their own tables when they open: walk fresh ones, and
+    // put back the program-wide hooks they set, so a second walk sees the start-up's alone.
+    const TVizinhosCombate combateAntes = VizinhosCombate();
+    const TVizinhosAcoes acoesAntes = ServicoAcoes().vizinhos;
+    {
+        const bool havia = FrmFichas != nullptr;
+        if (havia || FabricaPersonagem().Cria(PaginaPer::Ficha)) {
+            PROGRAMA_TABELA(FrmFichas->Canal().Vizinhos(), TVizinhosCanalJogador);
+            PROGRAMA_TABELA(FrmFichas->PontosVida().Servicos(), TServicosPV);
+        } else
+            a.soltos << QStringLiteral("FabricaPersonagem().Cria (no sheet)");
+        if (!havia) {
+            delete FrmFichas;
+            FrmFichas = nullptr;
+        }
+    }
+    {
+        const bool havia = FrmINI != nullptr;
+        if (!havia)
+            FrmINI = new TFrmINI;
+        PROGRAMA_TABELA(FrmINI->turnos.vizinhos, TVizinhosTurno);
+        PROGRAMA_TABELA(FrmINI->pv.vizinhos, TVizinhosPV);
+        PROGRAMA_TABELA(FrmINI->jogo.vizinhos, TVizinhosJogo);
+        if (FrmINI->canal)
+            PROGRAMA_TABELA(FrmINI->canal->Vizinhos(), TVizinhosCanalMestre);
+        if (!havia) {
+            delete FrmINI;
+            FrmINI = nullptr;
+        }
+    }
+    VizinhosCombate() = combateAntes;
+    ServicoAcoes().vizinhos = acoesAntes;
     // Hooks that are a setter and a getter rather than a table member.
     const auto avulso = [&](const QString &nome, bool ligado) {
         a.vistos.insert(nome);

@@ -797,8 +797,6 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
                 [](const TContextoResposta &c) { TFrmNiveis::BaixaTalDia(c.tagString, true); });
     for (int pergunta : {228, 231, 232})
         r.Registrar(pergunta, 3, QString::fromLatin1(kDonoRespostas), [](const TContextoResposta &) {});
-    // Actions and shapes of any page spend daily uses through this page's routine.
-    ServicoAcoes().vizinhos.BaixaTalDia = [](const QString &id) { TFrmNiveis::BaixaTalDia(id, false); };
 
     LayGuia->Layout(false, 1024);
 }

@@ -116,6 +116,7 @@ public:
     TCanalMestre(TGradeIniciativa &grade, TVizinhosCanalMestre vizinhos);
 
     Canal::TDespachante &Despachante() { return m_despachante; }
+    TVizinhosCanalMestre &Vizinhos() { return m_v; }
     // The head a command would run under (the head table's test).
     QStringList CabecaDe(const QString &texto) const;
 

@@ -32,7 +32,9 @@ struct TVizinhosTurno {
     std::function<void(int linha)> Seleciona;
     std::function<void()> MostraGrade;
     std::function<void()> Esvaziada;
-    std::function<void(const QString &texto)> Alerta, OK, Erro;
+    std::function<void(const QString &texto)> Alerta;
+    std::function<void(const QString &texto)> OK;
+    std::function<void(const QString &texto)> Erro;
     // A question (the answer resumes through the caller's answer table); tag is kept with it.
     std::function<void(const QString &texto, int numero, const QString &tag)> Pergunta;
 

@@ -122,6 +122,8 @@ protected:
 
         f = new TFrmNiveis;
         FrmNiveis = f;
+        // The program's start-up hands the actions service this page's routine.
+        ServicoAcoes().vizinhos.BaixaTalDia = [](const QString &id) { TFrmNiveis::BaixaTalDia(id, false); };
         f->SetAjuste("0");
         f->SetNV("2");
         f->resize(1366, 768);
