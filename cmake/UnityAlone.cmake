@@ -199,22 +199,6 @@ set(TAVRO_UNITY_ALONE
   tests/creatures/RegrasCriaturaTest.cpp
   tests/data/FixedTemplatesATest.cpp
   tests/data/FixedTemplatesBTest.cpp
-  tests/rules/AlvosTest.cpp
-  tests/rules/BeneficioTest.cpp
-  tests/rules/BeneficioTextoTest.cpp
-  tests/rules/BeneficiosCatalogoTest.cpp
-  tests/rules/BeneficiosTest.cpp
-  tests/rules/ClassesBeneficioTest.cpp
-  tests/rules/DadosBeneficiosTest.cpp
-  tests/rules/EspeciaisTest.cpp
-  tests/rules/FormulasTest.cpp
-  tests/rules/HabilidadesReaisTest.cpp
-  tests/rules/LoteBeneficiosTest.cpp
-  tests/rules/NomesNPCTest.cpp
-  tests/rules/PrerequisitosTest.cpp
-  tests/rules/RepeteMagiaTest.cpp
-  tests/rules/SepararBeneficiosTest.cpp
-  tests/rules/TabelasRegrasTest.cpp
   tests/rules/reference/ComparacaoTest.cpp
   tests/rules/reference/CondicoesEscolhaTest.cpp
   tests/rules/reference/CondicoesListaTest.cpp

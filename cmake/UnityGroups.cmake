@@ -75,8 +75,4 @@ set(TAVRO_UNITY_GROUPS
   src/rules/TabelasRegras.cpp alone0
   src/rules/reference/PaginasFichas.cpp alone0
   src/rules/reference/TabelasClasse.cpp alone0
-  tests/rules/FormulasTest.cpp alone0
-  tests/rules/RepeteMagiaTest.cpp alone0
-  tests/rules/NomesNPCTest.cpp alone1
-  tests/rules/TabelasRegrasTest.cpp alone1
 )
