@@ -152,16 +152,6 @@ set(TAVRO_UNITY_ALONE
   tests/combat/effects/ListaAcoesTest.cpp
   tests/combat/effects/PresetsAcaoTest.cpp
   tests/combat/effects/ServicoAcoesTest.cpp
-  tests/combat/reception/DanoBandoTest.cpp
-  tests/combat/reception/DanoRecebidoTest.cpp
-  tests/combat/reception/DecisaoDanoTest.cpp
-  tests/combat/reception/DecisoesDanoTest.cpp
-  tests/combat/reception/DesfechoDanoTest.cpp
-  tests/combat/reception/DesfechosJogadorTest.cpp
-  tests/combat/reception/FontesAlvoTest.cpp
-  tests/combat/reception/IdentificaItemTest.cpp
-  tests/combat/reception/MitigacaoTest.cpp
-  tests/combat/reception/TesteRecebidoTest.cpp
   tests/combat/tracker/JogoMestreTest.cpp
   tests/combat/tracker/SelecionadoTest.cpp
   tests/combat/tracker/TurnosTest.cpp
