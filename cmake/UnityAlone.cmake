@@ -179,14 +179,6 @@ set(TAVRO_UNITY_ALONE
   tests/combat/ui/teste/servidor/IdentificaServidorTest.cpp
   tests/core/ini/IniMergeTest.cpp
   tests/core/ini/StoresTest.cpp
-  tests/creatures/CatalogoCriaturasTest.cpp
-  tests/creatures/CriaturasPreparadasTest.cpp
-  tests/creatures/ImagensCampanhaTest.cpp
-  tests/creatures/ListasBestiarioTest.cpp
-  tests/creatures/MontaCriaturaTest.cpp
-  tests/creatures/NomesCriaturaTest.cpp
-  tests/creatures/PainelBestiarioTest.cpp
-  tests/creatures/RegrasCriaturaTest.cpp
   tests/data/FixedTemplatesATest.cpp
   tests/data/FixedTemplatesBTest.cpp
   tests/rules/reference/ComparacaoTest.cpp
