@@ -95,32 +95,6 @@ set(TAVRO_UNITY_ALONE
   src/rules/reference/PaginasMagia.cpp
   src/rules/reference/TabelasClasse.cpp
   tests/campaign/ui/TabItensTest.cpp
-  tests/character/CalculaAtaqueTest.cpp
-  tests/character/CalculoBaseTest.cpp
-  tests/character/EtapasMontagemTest.cpp
-  tests/character/FichaCompletaReferenciaTest.cpp
-  tests/character/GradeAtaquesTest.cpp
-  tests/character/ItensMagiasReferenciaTest.cpp
-  tests/character/MontagemRegrasTest.cpp
-  tests/character/MontagemTest.cpp
-  tests/character/advancement/CriacaoRapidaTest.cpp
-  tests/character/ficha/JogoJogadorTest.cpp
-  tests/character/itens/EspacosCorpoTest.cpp
-  tests/character/itens/ListaAtaquesTest.cpp
-  tests/character/itens/MontaItensTest.cpp
-  tests/character/paginas/FrenteTest.cpp
-  tests/character/paginas/VersoTest.cpp
-  tests/character/servidor/ResumoCombateServidorTest.cpp
-  tests/character/ui/FrmFichasTest.cpp
-  tests/character/ui/FrmItensTest.cpp
-  tests/character/ui/FrmNiveisPericiasTest.cpp
-  tests/character/ui/FrmNiveisTalentosTest.cpp
-  tests/character/ui/FrmNiveisTest.cpp
-  tests/character/ui/FrmPersonaRacaTest.cpp
-  tests/character/ui/FrmPersonaTest.cpp
-  tests/character/ui/servidor/NiveisServidorTest.cpp
-  tests/character/ui/servidor/PersonaServidorTest.cpp
-  tests/character/ui/servidor/RacaServidorTest.cpp
   tests/combat/dice/AjudaRolagemTest.cpp
   tests/combat/dice/AtaqueEspecialTest.cpp
   tests/combat/dice/BaseAtaqueTest.cpp

@@ -7,8 +7,6 @@ set(TAVRO_UNITY_GROUPS
   src/character/ui/FrmFichasCanal.cpp alone0
   src/character/ui/FrmPersona.cpp alone0
   src/character/ui/GuiaPersonagem.cpp alone0
-  tests/character/ui/FrmFichasTest.cpp alone0
-  tests/character/ui/FrmPersonaTest.cpp alone0
   src/combat/dice/BaseAtaque.cpp alone0
   src/combat/dice/FimRolagem.cpp alone0
   src/combat/dice/FontesTipo.cpp alone0
