@@ -155,11 +155,6 @@ set(TAVRO_UNITY_ALONE
   tests/core/ini/StoresTest.cpp
   tests/data/FixedTemplatesATest.cpp
   tests/data/FixedTemplatesBTest.cpp
-  tests/rules/reference/ComparacaoTest.cpp
-  tests/rules/reference/CondicoesEscolhaTest.cpp
-  tests/rules/reference/CondicoesListaTest.cpp
-  tests/rules/reference/MontaLeituraTest.cpp
-  tests/rules/reference/TraducaoTest.cpp
   tests/rules/ui/FrmDescricaoEscolhaTest.cpp
   tests/rules/ui/FrmDescricaoListaTest.cpp
   tests/rules/ui/FrmDescricaoTest.cpp
