@@ -151,8 +151,6 @@ set(TAVRO_UNITY_ALONE
   tests/combat/ui/acoes/RegrasFrmAcoesTest.cpp
   tests/combat/ui/teste/FrmTesteTest.cpp
   tests/combat/ui/teste/servidor/IdentificaServidorTest.cpp
-  tests/core/ini/IniMergeTest.cpp
-  tests/core/ini/StoresTest.cpp
   tests/data/FixedTemplatesATest.cpp
   tests/data/FixedTemplatesBTest.cpp
   tests/rules/ui/FrmDescricaoEscolhaTest.cpp
