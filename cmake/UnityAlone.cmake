@@ -151,8 +151,6 @@ set(TAVRO_UNITY_ALONE
   tests/combat/ui/acoes/RegrasFrmAcoesTest.cpp
   tests/combat/ui/teste/FrmTesteTest.cpp
   tests/combat/ui/teste/servidor/IdentificaServidorTest.cpp
-  tests/data/FixedTemplatesATest.cpp
-  tests/data/FixedTemplatesBTest.cpp
   tests/rules/ui/FrmDescricaoEscolhaTest.cpp
   tests/rules/ui/FrmDescricaoListaTest.cpp
   tests/rules/ui/FrmDescricaoTest.cpp
