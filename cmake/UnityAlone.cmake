@@ -154,5 +154,4 @@ set(TAVRO_UNITY_ALONE
   tests/rules/ui/FrmDescricaoEscolhaTest.cpp
   tests/rules/ui/FrmDescricaoListaTest.cpp
   tests/rules/ui/FrmDescricaoTest.cpp
-  tests/server/StorageTest.cpp
 )
