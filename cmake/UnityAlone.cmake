@@ -84,10 +84,6 @@ set(TAVRO_UNITY_ALONE
   src/core/util/Texto.cpp
   src/creatures/ListasBestiario.cpp
   src/creatures/PainelBestiario.cpp
-  src/rules/Formulas.cpp
-  src/rules/NomesNPC.cpp
-  src/rules/SepararBeneficios.cpp
-  src/rules/TabelasRegras.cpp
   src/rules/reference/PaginasClasse.cpp
   src/rules/reference/PaginasCriatura.cpp
   src/rules/reference/PaginasFichas.cpp

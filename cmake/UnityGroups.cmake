@@ -68,9 +68,6 @@ set(TAVRO_UNITY_GROUPS
   tests/combat/ui/TurnosFrmINITest.cpp alone2
   tests/combat/ui/FrmRolagensManualTest.cpp alone3
   tests/combat/ui/FrmRolagensTest.cpp alone3
-  src/rules/Formulas.cpp alone0
-  src/rules/NomesNPC.cpp alone0
-  src/rules/TabelasRegras.cpp alone0
   src/rules/reference/PaginasFichas.cpp alone0
   src/rules/reference/TabelasClasse.cpp alone0
 )
