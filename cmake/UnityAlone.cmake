@@ -84,12 +84,6 @@ set(TAVRO_UNITY_ALONE
   src/core/util/Texto.cpp
   src/creatures/ListasBestiario.cpp
   src/creatures/PainelBestiario.cpp
-  src/rules/reference/PaginasClasse.cpp
-  src/rules/reference/PaginasCriatura.cpp
-  src/rules/reference/PaginasFichas.cpp
-  src/rules/reference/PaginasItem.cpp
-  src/rules/reference/PaginasMagia.cpp
-  src/rules/reference/TabelasClasse.cpp
   tests/campaign/ui/TabItensTest.cpp
   tests/combat/dice/AjudaRolagemTest.cpp
   tests/combat/dice/AtaqueEspecialTest.cpp

@@ -68,6 +68,4 @@ set(TAVRO_UNITY_GROUPS
   tests/combat/ui/TurnosFrmINITest.cpp alone2
   tests/combat/ui/FrmRolagensManualTest.cpp alone3
   tests/combat/ui/FrmRolagensTest.cpp alone3
-  src/rules/reference/PaginasFichas.cpp alone0
-  src/rules/reference/TabelasClasse.cpp alone0
 )
