@@ -82,8 +82,6 @@ set(TAVRO_UNITY_ALONE
   src/combat/ui/FrmTesteDesfechos.cpp
   src/combat/ui/PainelBeneficio.cpp
   src/core/util/Texto.cpp
-  src/creatures/ListasBestiario.cpp
-  src/creatures/PainelBestiario.cpp
   tests/campaign/ui/TabItensTest.cpp
   tests/combat/dice/AjudaRolagemTest.cpp
   tests/combat/dice/AtaqueEspecialTest.cpp
