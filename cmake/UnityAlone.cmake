@@ -13,16 +13,6 @@ set(TAVRO_UNITY_ALONE
   src/campaign/ui/FrmXP_PO.cpp
   src/campaign/ui/PainelJogadores.cpp
   src/campaign/ui/TabItens.cpp
-  src/character/CalculoDefesas.cpp
-  src/character/Ficha.cpp
-  src/character/advancement/Experiencia.cpp
-  src/character/advancement/SalvamentoNiveis.cpp
-  src/character/ficha/JogoJogador.cpp
-  src/character/ficha/PontosVidaFicha.cpp
-  src/character/itens/EspacosCorpo.cpp
-  src/character/itens/MontaItens.cpp
-  src/character/paginas/Frente.cpp
-  src/character/paginas/Verso.cpp
   src/character/ui/FrmFichasCanal.cpp
   src/character/ui/FrmNiveis.cpp
   src/character/ui/FrmPersona.cpp
