@@ -4,11 +4,6 @@
 # neighbours. They compile on their own; rename the clashing names (or drop the
 # using-directive) and take the file off this list.
 set(TAVRO_UNITY_ALONE
-  server/SqliteStorage.cpp
-  server/methods/Concessoes.cpp
-  server/methods/Itens.cpp
-  server/methods/Personagens.cpp
-  server/methods/RecursosIniciais.cpp
   src/campaign/ui/FrmConvites.cpp
   src/campaign/ui/FrmXP_PO.cpp
   src/campaign/ui/PainelJogadores.cpp
