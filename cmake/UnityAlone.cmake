@@ -4,25 +4,10 @@
 # neighbours. They compile on their own; rename the clashing names (or drop the
 # using-directive) and take the file off this list.
 set(TAVRO_UNITY_ALONE
-  server/SqliteStorage.cpp
-  server/methods/Concessoes.cpp
-  server/methods/Itens.cpp
-  server/methods/Personagens.cpp
-  server/methods/RecursosIniciais.cpp
   src/campaign/ui/FrmConvites.cpp
   src/campaign/ui/FrmXP_PO.cpp
   src/campaign/ui/PainelJogadores.cpp
   src/campaign/ui/TabItens.cpp
-  src/character/CalculoDefesas.cpp
-  src/character/Ficha.cpp
-  src/character/advancement/Experiencia.cpp
-  src/character/advancement/SalvamentoNiveis.cpp
-  src/character/ficha/JogoJogador.cpp
-  src/character/ficha/PontosVidaFicha.cpp
-  src/character/itens/EspacosCorpo.cpp
-  src/character/itens/MontaItens.cpp
-  src/character/paginas/Frente.cpp
-  src/character/paginas/Verso.cpp
   src/character/ui/FrmFichasCanal.cpp
   src/character/ui/FrmNiveis.cpp
   src/character/ui/FrmPersona.cpp
@@ -82,45 +67,7 @@ set(TAVRO_UNITY_ALONE
   src/combat/ui/FrmTesteDesfechos.cpp
   src/combat/ui/PainelBeneficio.cpp
   src/core/util/Texto.cpp
-  src/creatures/ListasBestiario.cpp
-  src/creatures/PainelBestiario.cpp
-  src/rules/Formulas.cpp
-  src/rules/NomesNPC.cpp
-  src/rules/SepararBeneficios.cpp
-  src/rules/TabelasRegras.cpp
-  src/rules/reference/PaginasClasse.cpp
-  src/rules/reference/PaginasCriatura.cpp
-  src/rules/reference/PaginasFichas.cpp
-  src/rules/reference/PaginasItem.cpp
-  src/rules/reference/PaginasMagia.cpp
-  src/rules/reference/TabelasClasse.cpp
   tests/campaign/ui/TabItensTest.cpp
-  tests/character/CalculaAtaqueTest.cpp
-  tests/character/CalculoBaseTest.cpp
-  tests/character/EtapasMontagemTest.cpp
-  tests/character/FichaCompletaReferenciaTest.cpp
-  tests/character/GradeAtaquesTest.cpp
-  tests/character/ItensMagiasReferenciaTest.cpp
-  tests/character/MontagemRegrasTest.cpp
-  tests/character/MontagemTest.cpp
-  tests/character/advancement/CriacaoRapidaTest.cpp
-  tests/character/ficha/JogoJogadorTest.cpp
-  tests/character/itens/EspacosCorpoTest.cpp
-  tests/character/itens/ListaAtaquesTest.cpp
-  tests/character/itens/MontaItensTest.cpp
-  tests/character/paginas/FrenteTest.cpp
-  tests/character/paginas/VersoTest.cpp
-  tests/character/servidor/ResumoCombateServidorTest.cpp
-  tests/character/ui/FrmFichasTest.cpp
-  tests/character/ui/FrmItensTest.cpp
-  tests/character/ui/FrmNiveisPericiasTest.cpp
-  tests/character/ui/FrmNiveisTalentosTest.cpp
-  tests/character/ui/FrmNiveisTest.cpp
-  tests/character/ui/FrmPersonaRacaTest.cpp
-  tests/character/ui/FrmPersonaTest.cpp
-  tests/character/ui/servidor/NiveisServidorTest.cpp
-  tests/character/ui/servidor/PersonaServidorTest.cpp
-  tests/character/ui/servidor/RacaServidorTest.cpp
   tests/combat/dice/AjudaRolagemTest.cpp
   tests/combat/dice/AtaqueEspecialTest.cpp
   tests/combat/dice/BaseAtaqueTest.cpp
@@ -152,16 +99,6 @@ set(TAVRO_UNITY_ALONE
   tests/combat/effects/ListaAcoesTest.cpp
   tests/combat/effects/PresetsAcaoTest.cpp
   tests/combat/effects/ServicoAcoesTest.cpp
-  tests/combat/reception/DanoBandoTest.cpp
-  tests/combat/reception/DanoRecebidoTest.cpp
-  tests/combat/reception/DecisaoDanoTest.cpp
-  tests/combat/reception/DecisoesDanoTest.cpp
-  tests/combat/reception/DesfechoDanoTest.cpp
-  tests/combat/reception/DesfechosJogadorTest.cpp
-  tests/combat/reception/FontesAlvoTest.cpp
-  tests/combat/reception/IdentificaItemTest.cpp
-  tests/combat/reception/MitigacaoTest.cpp
-  tests/combat/reception/TesteRecebidoTest.cpp
   tests/combat/tracker/JogoMestreTest.cpp
   tests/combat/tracker/SelecionadoTest.cpp
   tests/combat/tracker/TurnosTest.cpp
@@ -187,41 +124,7 @@ set(TAVRO_UNITY_ALONE
   tests/combat/ui/acoes/RegrasFrmAcoesTest.cpp
   tests/combat/ui/teste/FrmTesteTest.cpp
   tests/combat/ui/teste/servidor/IdentificaServidorTest.cpp
-  tests/core/ini/IniMergeTest.cpp
-  tests/core/ini/StoresTest.cpp
-  tests/creatures/CatalogoCriaturasTest.cpp
-  tests/creatures/CriaturasPreparadasTest.cpp
-  tests/creatures/ImagensCampanhaTest.cpp
-  tests/creatures/ListasBestiarioTest.cpp
-  tests/creatures/MontaCriaturaTest.cpp
-  tests/creatures/NomesCriaturaTest.cpp
-  tests/creatures/PainelBestiarioTest.cpp
-  tests/creatures/RegrasCriaturaTest.cpp
-  tests/data/FixedTemplatesATest.cpp
-  tests/data/FixedTemplatesBTest.cpp
-  tests/rules/AlvosTest.cpp
-  tests/rules/BeneficioTest.cpp
-  tests/rules/BeneficioTextoTest.cpp
-  tests/rules/BeneficiosCatalogoTest.cpp
-  tests/rules/BeneficiosTest.cpp
-  tests/rules/ClassesBeneficioTest.cpp
-  tests/rules/DadosBeneficiosTest.cpp
-  tests/rules/EspeciaisTest.cpp
-  tests/rules/FormulasTest.cpp
-  tests/rules/HabilidadesReaisTest.cpp
-  tests/rules/LoteBeneficiosTest.cpp
-  tests/rules/NomesNPCTest.cpp
-  tests/rules/PrerequisitosTest.cpp
-  tests/rules/RepeteMagiaTest.cpp
-  tests/rules/SepararBeneficiosTest.cpp
-  tests/rules/TabelasRegrasTest.cpp
-  tests/rules/reference/ComparacaoTest.cpp
-  tests/rules/reference/CondicoesEscolhaTest.cpp
-  tests/rules/reference/CondicoesListaTest.cpp
-  tests/rules/reference/MontaLeituraTest.cpp
-  tests/rules/reference/TraducaoTest.cpp
   tests/rules/ui/FrmDescricaoEscolhaTest.cpp
   tests/rules/ui/FrmDescricaoListaTest.cpp
   tests/rules/ui/FrmDescricaoTest.cpp
-  tests/server/StorageTest.cpp
 )

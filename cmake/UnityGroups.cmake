@@ -2,13 +2,9 @@
 # batches whose files do not clash with each other. Regenerate after changing
 # a listed file's file-local names.
 set(TAVRO_UNITY_GROUPS
-  src/character/CalculoDefesas.cpp alone0
-  src/character/Ficha.cpp alone0
   src/character/ui/FrmFichasCanal.cpp alone0
   src/character/ui/FrmPersona.cpp alone0
   src/character/ui/GuiaPersonagem.cpp alone0
-  tests/character/ui/FrmFichasTest.cpp alone0
-  tests/character/ui/FrmPersonaTest.cpp alone0
   src/combat/dice/BaseAtaque.cpp alone0
   src/combat/dice/FimRolagem.cpp alone0
   src/combat/dice/FontesTipo.cpp alone0
@@ -70,13 +66,4 @@ set(TAVRO_UNITY_GROUPS
   tests/combat/ui/TurnosFrmINITest.cpp alone2
   tests/combat/ui/FrmRolagensManualTest.cpp alone3
   tests/combat/ui/FrmRolagensTest.cpp alone3
-  src/rules/Formulas.cpp alone0
-  src/rules/NomesNPC.cpp alone0
-  src/rules/TabelasRegras.cpp alone0
-  src/rules/reference/PaginasFichas.cpp alone0
-  src/rules/reference/TabelasClasse.cpp alone0
-  tests/rules/FormulasTest.cpp alone0
-  tests/rules/RepeteMagiaTest.cpp alone0
-  tests/rules/NomesNPCTest.cpp alone1
-  tests/rules/TabelasRegrasTest.cpp alone1
 )

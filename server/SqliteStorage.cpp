@@ -103,14 +103,14 @@ void semAcentoFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
 // handler (which the engine only calls between rows and at loops), every
 // allocation checks it: a single function call over a long text cannot run on
 // unnoticed, since each text it makes is allocated.
-using Clock = std::chrono::steady_clock;
-thread_local Clock::time_point t_deadline = Clock::time_point::max();
+using SteadyClock = std::chrono::steady_clock;
+thread_local SteadyClock::time_point t_deadline = SteadyClock::time_point::max();
 std::atomic<bool> g_stopping{false};
 sqlite3_mem_methods g_baseMalloc;
 
 bool overBudget()
 {
-    return t_deadline != Clock::time_point::max() && (g_stopping || Clock::now() > t_deadline);
+    return t_deadline != SteadyClock::time_point::max() && (g_stopping || SteadyClock::now() > t_deadline);
 }
 
 // The engine's heap, counted here rather than by its own statistics: those
@@ -308,17 +308,17 @@ public:
         explicit Budget(SqliteConnection &c)
         {
             t_deadline = c.m_limits.statementMillis > 0
-                ? Clock::now() + std::chrono::milliseconds(c.m_limits.statementMillis)
-                : Clock::time_point::max();
+                ? SteadyClock::now() + std::chrono::milliseconds(c.m_limits.statementMillis)
+                : SteadyClock::time_point::max();
             c.m_answerBytes = 0;
         }
-        ~Budget() { t_deadline = Clock::time_point::max(); }
+        ~Budget() { t_deadline = SteadyClock::time_point::max(); }
     };
 
     static int progress(void *self)
     {
         auto *c = static_cast<SqliteConnection *>(self);
-        return c->m_owner->m_stopping || g_stopping || Clock::now() > t_deadline ? 1 : 0;
+        return c->m_owner->m_stopping || g_stopping || SteadyClock::now() > t_deadline ? 1 : 0;
     }
 
     // Counts the current row's values against the answer cap.

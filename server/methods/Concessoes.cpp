@@ -23,7 +23,7 @@ bool concessaoViva(Connection &conn, int64_t idPer, int64_t usuario)
 
 namespace {
 
-int64_t idParam(Chamada &c, size_t i, const char *oQue)
+int64_t idParamConcessoes(Chamada &c, size_t i, const char *oQue)
 {
     const auto id = parseId(c.args.texto(i));
     if (!id || *id <= 0)
@@ -36,8 +36,8 @@ int64_t idParam(Chamada &c, size_t i, const char *oQue)
 // of it for a while. Answers the grant's id; a grant the same user already held is replaced.
 Reply conceder(Chamada &c)
 {
-    const int64_t idPer = idParam(c, 0, "Personagem");
-    const int64_t idUsu = idParam(c, 1, "Jogador");
+    const int64_t idPer = idParamConcessoes(c, 0, "Personagem");
+    const int64_t idUsu = idParamConcessoes(c, 1, "Jogador");
     const int64_t usuario = c.quem().userId;
     int64_t nova = 0;
     auto conn = c.srv.storage.acquire();
@@ -86,7 +86,7 @@ Reply conceder(Chamada &c)
 // one already gone (expired or revoked) answers false.
 Reply revogar(Chamada &c)
 {
-    const int64_t id = idParam(c, 0, "Concessão");
+    const int64_t id = idParamConcessoes(c, 0, "Concessão");
     const int64_t usuario = c.quem().userId;
     bool apagou = false;
     auto conn = c.srv.storage.acquire();

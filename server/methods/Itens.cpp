@@ -47,7 +47,7 @@ Linha ler(Connection &conn, int64_t id)
     return l;
 }
 
-int64_t idParam(Chamada &c, size_t i, const char *oQue)
+int64_t idParamItens(Chamada &c, size_t i, const char *oQue)
 {
     const auto id = parseId(c.args.texto(i));
     if (!id || *id <= 0)
@@ -97,7 +97,7 @@ void descompensa(Connection &conn, const Linha &l, int64_t per, int64_t cmp)
 template <typename F>
 Reply mudaItem(Chamada &c, F corpo)
 {
-    const int64_t id = idParam(c, 0, "Item");
+    const int64_t id = idParamItens(c, 0, "Item");
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
         corpo(*conn, ler(*conn, id), id);
@@ -140,7 +140,7 @@ std::pair<int64_t, int64_t> campanhaEPersonagem(Connection &conn, Chamada &c)
     int64_t cmp = 0;
     if (!membershipOf(conn, c.quem().userId, c.args.texto(0), cmp).master)
         throw MethodError(403, "Somente o mestre da campanha pode mover os itens do grupo.");
-    const int64_t per = idParam(c, 1, "Personagem");
+    const int64_t per = idParamItens(c, 1, "Personagem");
     return {cmp, per};
 }
 
@@ -193,7 +193,7 @@ struct Cobranca {
 
 Reply repararItem(Chamada &c)
 {
-    const int64_t id = idParam(c, 0, "Item");
+    const int64_t id = idParamItens(c, 0, "Item");
     const std::string pvTexto = c.args.texto(1);
     const auto opcao = parseId(c.args.texto(2));
     if (!opcao || *opcao < 1 || *opcao > 9)
@@ -280,8 +280,8 @@ Reply desfazerVenda(Chamada &c)
 // never both take the last piece. Answers the pieces left, -1 when there was none.
 Reply consumirMunicao(Chamada &c)
 {
-    const int64_t per = idParam(c, 0, "Personagem");
-    const int64_t item = idParam(c, 1, "Item");
+    const int64_t per = idParamItens(c, 0, "Personagem");
+    const int64_t item = idParamItens(c, 1, "Item");
     int64_t restantes = -1;
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
@@ -344,7 +344,7 @@ Reply desgasteItem(Chamada &c)
 // give it; the answer is that character, who is told the verdict.
 Reply identificarItem(Chamada &c)
 {
-    const int64_t id = idParam(c, 0, "Item");
+    const int64_t id = idParamItens(c, 0, "Item");
     const auto resultado = parseId(c.args.texto(1));
     if (!resultado || *resultado < 1 || *resultado > 3)
         throw MethodError(400, "Resultado da identificação inválido.");

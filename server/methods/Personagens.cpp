@@ -29,7 +29,7 @@ struct Ficha {
     std::string anotacoes;
 };
 
-int64_t idParam(Chamada &c, size_t i, const char *oQue)
+int64_t idParamPersonagens(Chamada &c, size_t i, const char *oQue)
 {
     const auto id = parseId(c.args.texto(i));
     if (!id || *id <= 0)
@@ -98,9 +98,9 @@ void apagaLinhas(Connection &conn, int64_t id)
     conn.exec("DELETE FROM campanha.callback WHERE ID_PER = ?", {k});
 }
 
-Reply excluir(Chamada &c)
+Reply excluirPersonagem(Chamada &c)
 {
-    const int64_t id = idParam(c, 0, "Personagem");
+    const int64_t id = idParamPersonagens(c, 0, "Personagem");
     const int64_t usuario = c.quem().userId;
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
@@ -125,7 +125,7 @@ Reply excluir(Chamada &c)
 
 Reply zerar(Chamada &c)
 {
-    const int64_t id = idParam(c, 0, "Personagem");
+    const int64_t id = idParamPersonagens(c, 0, "Personagem");
     const int64_t usuario = c.quem().userId;
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
@@ -147,7 +147,7 @@ Reply zerar(Chamada &c)
 
 Reply limparAtivos(Chamada &c)
 {
-    const int64_t id = idParam(c, 0, "Personagem");
+    const int64_t id = idParamPersonagens(c, 0, "Personagem");
     const int64_t usuario = c.quem().userId;
     int64_t n = 0;
     auto conn = c.srv.storage.acquire();
@@ -160,9 +160,9 @@ Reply limparAtivos(Chamada &c)
     return ok(n);
 }
 
-Reply transferir(Chamada &c)
+Reply transferirPersonagem(Chamada &c)
 {
-    const int64_t id = idParam(c, 0, "Personagem");
+    const int64_t id = idParamPersonagens(c, 0, "Personagem");
     const std::string textoUsu = c.args.texto(1);
     const auto alvo = textoUsu.empty() ? std::optional<int64_t>(0) : parseId(textoUsu);
     if (!alvo || *alvo < 0)
@@ -195,7 +195,7 @@ Reply transferir(Chamada &c)
 
 Reply aliados(Chamada &c)
 {
-    const int64_t id = idParam(c, 0, "Personagem");
+    const int64_t id = idParamPersonagens(c, 0, "Personagem");
     const int64_t usuario = c.quem().userId;
     int n = 0;
     auto conn = c.srv.storage.acquire();
@@ -224,7 +224,7 @@ int64_t caracteres(const std::string &texto)
 Reply anotar(Chamada &c)
 {
     constexpr int64_t kMaxNotas = 65500;
-    const int64_t id = idParam(c, 0, "Personagem");
+    const int64_t id = idParamPersonagens(c, 0, "Personagem");
     const std::string texto = c.args.texto(1);
     if (texto.find_first_not_of(" \t\r\n") == std::string::npos)
         throw MethodError(400, "A anotação está vazia.");
@@ -371,10 +371,10 @@ int removerAliados(Connection &conn, int64_t idPer, int64_t quem)
 void registrarPersonagens(Registro &r)
 {
     const Param T = Param::Texto;
-    r.add({"ExcluirPersonagem", Acesso::Sessao, {T}, {}, false, excluir});
+    r.add({"ExcluirPersonagem", Acesso::Sessao, {T}, {}, false, excluirPersonagem});
     r.add({"ZerarPersonagem", Acesso::Sessao, {T}, {}, false, zerar});
     r.add({"LimparAtivos", Acesso::Sessao, {T}, {}, false, limparAtivos});
-    r.add({"TransferirPersonagem", Acesso::Sessao, {T}, {T}, false, transferir});
+    r.add({"TransferirPersonagem", Acesso::Sessao, {T}, {T}, false, transferirPersonagem});
     r.add({"RemoverAliados", Acesso::Sessao, {T}, {}, false, aliados});
     r.add({"ListarMembros", Acesso::Sessao, {T}, {}, false, membros});
     r.add({"AnotarPersonagem", Acesso::Sessao, {T, T}, {}, false, anotar});

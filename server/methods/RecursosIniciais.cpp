@@ -20,7 +20,7 @@ struct Coluna {
     const char *nome;
     bool numero;
 };
-constexpr Coluna kColunas[] = {
+constexpr Coluna kColunasRecursos[] = {
     {"ID_ITEM", true},  {"ITEM", false},       {"QTDE", true},          {"ATUAL", true},   {"ORIGEM", false},
     {"PERCENTUAL", true}, {"VALOR", true},     {"CARGA", false},        {"FLUTUA", false}, {"SOMA", false},
     {"CARGAS", false},  {"CUSTOM", false},     {"CONSUMO", false},      {"CLASSIFICACAO", false},
@@ -52,22 +52,22 @@ double numeroDe(const std::string &t)
     return d;
 }
 
-struct Linha {
+struct LinhaRecursos {
     std::vector<std::pair<const char *, Value>> valores;
     bool dinheiro = false;
 };
 
 // One row of the client's list, checked against the two kinds a start may write.
-Linha linhaDe(const nlohmann::json &o)
+LinhaRecursos linhaDe(const nlohmann::json &o)
 {
     if (!o.is_object())
         throw MethodError(400, "Linha de recursos iniciais inválida.");
-    Linha l;
+    LinhaRecursos l;
     std::string origem, soma;
     int64_t idItem = 0;
     for (const auto &[chave, valor] : o.items()) {
         const Coluna *col = nullptr;
-        for (const auto &c : kColunas)
+        for (const auto &c : kColunasRecursos)
             if (chave == c.nome)
                 col = &c;
         if (!col || !(valor.is_primitive()))
@@ -113,7 +113,7 @@ Reply criarRecursosIniciais(Chamada &c)
     }
     if (!lista.is_array() || lista.empty() || lista.size() > 200)
         throw MethodError(400, "Lista de recursos iniciais inválida.");
-    std::vector<Linha> linhas;
+    std::vector<LinhaRecursos> linhas;
     int dinheiro = 0;
     for (const auto &o : lista) {
         linhas.push_back(linhaDe(o));
@@ -148,7 +148,7 @@ Reply criarRecursosIniciais(Chamada &c)
         if (conn->scalar("SELECT 1 FROM campanha.itens WHERE ID_ITEM = ? AND ORIGEM = 'D' AND ID_PER = ?",
                          {Value(kRecursosIniciais), Value(*per)}))
             throw MethodError(409, "O personagem já recebeu seus recursos iniciais.");
-        for (const Linha &l : linhas) {
+        for (const LinhaRecursos &l : linhas) {
             std::string colunas = "ID_PER, ID_CMP", marcas = "?, ?";
             Params p{Value(*per), Value(cmp)};
             for (const auto &[nome, valor] : l.valores) {

@@ -21,24 +21,24 @@ namespace CalculoAtivos {
 
 namespace {
 
-enum { For, Des, Con, Int, Sab, Car };
+enum { DefFor, DefDes, DefCon, DefInt, DefSab, DefCar };
 
-bool NaLista(const QString &item, const QString &lista)
+bool NaListaDef(const QString &item, const QString &lista)
 {
     return Uteis::ListContains(item, lista, true, true, true);
 }
 
-void Imprime(TExecucaoAtivos &run, const QString &chave, const QString &valor)
+void ImprimeDef(TExecucaoAtivos &run, const QString &chave, const QString &valor)
 {
     run.ficha.SetTexto(QStringLiteral("Imprimir"), chave, valor);
 }
 
-void Campo(QString &resumo, const QString &tag, const QString &valor)
+void CampoDef(QString &resumo, const QString &tag, const QString &valor)
 {
     resumo += QLatin1Char('<') + tag + QLatin1Char('>') + valor + QStringLiteral("</") + tag + QLatin1Char('>');
 }
 
-int Soma(const TExecucaoAtivos &run, const char *tag)
+int SomaDef(const TExecucaoAtivos &run, const char *tag)
 {
     return Uteis::SumBenefits(QLatin1String(tag), QStringLiteral("1"), run.dono, QStringLiteral("P"));
 }
@@ -74,19 +74,19 @@ void ClasseArmadura(TExecucaoAtivos &run)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
     const TPersonagemRegras &r = PersonagemRegras();
-    const int des = r.modificadores[Des];
-    const int con = r.modificadores[Con];
+    const int des = r.modificadores[DefDes];
+    const int con = r.modificadores[DefCon];
     const bool semArmadura = EstadoBeneficios().classeArmadura.isEmpty();
 
-    const int soma = Soma(run, "<CA>");
+    const int soma = SomaDef(run, "<CA>");
     QString detalhe = EstadoBeneficios().detalheBonus;
-    int ca = 10 + ((NaLista(QStringLiteral("2521"), e.PerAllTal) && con > des) ? con : des) + soma;
-    const bool chahar = NaLista(QStringLiteral("1796"), run.itens);
-    const bool dastana = NaLista(QStringLiteral("1973"), run.itens);
+    int ca = 10 + ((NaListaDef(QStringLiteral("2521"), e.PerAllTal) && con > des) ? con : des) + soma;
+    const bool chahar = NaListaDef(QStringLiteral("1796"), run.itens);
+    const bool dastana = NaListaDef(QStringLiteral("1973"), run.itens);
     if (chahar || dastana)
         ++ca;
     for (const QString &t : TiposCA())
-        Imprime(run, QStringLiteral("CA_") + t, QStringLiteral("0"));
+        ImprimeDef(run, QStringLiteral("CA_") + t, QStringLiteral("0"));
     int surpresa = 10;
     int toque = 10 + des;
     QString desc = des != 0 ? Uteis::SignedText(des) + QStringLiteral(" Destreza, ") : QString();
@@ -118,7 +118,7 @@ void ClasseArmadura(TExecucaoAtivos &run)
             run.bonusArmadura += valor;
         else if (tipo == QLatin1String("ESC") || tipo == QLatin1String("ESM"))
             run.bonusEscudo += valor;
-        Imprime(run, QStringLiteral("CA_") + tipo, QString::number(valor));
+        ImprimeDef(run, QStringLiteral("CA_") + tipo, QString::number(valor));
         if (Uteis::BonusTypeField(QString(), tipo, QStringLiteral("SU")) == QLatin1String("1"))
             surpresa += valor;
         if (Uteis::BonusTypeField(QString(), tipo, QStringLiteral("TO")) == QLatin1String("1"))
@@ -133,7 +133,7 @@ void ClasseArmadura(TExecucaoAtivos &run)
     e.bonusConhecimento = 0;
 
     const Tabela &t = r.niveisClasse;
-    const int sab = std::max(0, r.modificadores[Sab]);
+    const int sab = std::max(0, r.modificadores[DefSab]);
     bool monge = false;
     for (int n = 1; n < t.size(); ++n) {
         const QString id = t[n].value(ColResumoClasse::ID).trimmed();
@@ -149,7 +149,7 @@ void ClasseArmadura(TExecucaoAtivos &run)
                 ca += sab + k;
                 toque += sab + k;
                 surpresa += sab + k;
-                Imprime(run, QStringLiteral("CA_SAB"), Uteis::SignedText(sab));
+                ImprimeDef(run, QStringLiteral("CA_SAB"), Uteis::SignedText(sab));
                 desc += Uteis::SignedText(sab) + QStringLiteral(" Sabedoria, ");
                 if (run.nivelMonge > 4)
                     desc += Uteis::SignedText(k) + QStringLiteral(" Bônus de Monge, ");
@@ -157,7 +157,7 @@ void ClasseArmadura(TExecucaoAtivos &run)
         }
         if (id == QLatin1String("428")) {
             ca += sab;
-            Imprime(run, QStringLiteral("CA_SAB"), Uteis::SignedText(sab));
+            ImprimeDef(run, QStringLiteral("CA_SAB"), Uteis::SignedText(sab));
             desc += Uteis::SignedText(sab) + QStringLiteral(" Sabedoria, ");
         }
         if (id == QLatin1String("9")) {
@@ -173,10 +173,10 @@ void ClasseArmadura(TExecucaoAtivos &run)
             }
         }
         if ((id == QLatin1String("192") || id == QLatin1String("285")) && semArmadura) {
-            const int i = std::max(0, r.modificadores[Int]);
+            const int i = std::max(0, r.modificadores[DefInt]);
             ca += i;
             toque += i;
-            Imprime(run, QStringLiteral("CA_INT"), Uteis::SignedText(i));
+            ImprimeDef(run, QStringLiteral("CA_INT"), Uteis::SignedText(i));
             desc += Uteis::SignedText(i) + QStringLiteral(" Inteligência, ");
         }
     }
@@ -192,38 +192,38 @@ void ClasseArmadura(TExecucaoAtivos &run)
     run.surpresa = surpresa;
     run.campoCA = QString::number(ca) + QStringLiteral(" T:") + Uteis::SignedText(toque) + QStringLiteral(" S:")
                   + Uteis::SignedText(surpresa);
-    Imprime(run, QStringLiteral("CA"), QString::number(ca));
-    Imprime(run, QStringLiteral("SURPRESA"), Uteis::SignedText(surpresa));
-    Imprime(run, QStringLiteral("TOQUE"), Uteis::SignedText(toque));
-    Imprime(run, QStringLiteral("DescCA"),
+    ImprimeDef(run, QStringLiteral("CA"), QString::number(ca));
+    ImprimeDef(run, QStringLiteral("SURPRESA"), Uteis::SignedText(surpresa));
+    ImprimeDef(run, QStringLiteral("TOQUE"), Uteis::SignedText(toque));
+    ImprimeDef(run, QStringLiteral("DescCA"),
             QStringLiteral(" (") + desc.left(std::max<qsizetype>(0, desc.size() - 2)) + QStringLiteral("), Toque ")
                 + Uteis::SignedText(toque) + QStringLiteral(", Surpresa ") + Uteis::SignedText(surpresa));
-    Campo(run.resumo, QStringLiteral("CA"), run.campoCA);
+    CampoDef(run.resumo, QStringLiteral("CA"), run.campoCA);
 }
 
 void Salvaguardas(TExecucaoAtivos &run)
 {
     const TEstadoPersonagem &e = EstadoPersonagem();
     const TPersonagemRegras &r = PersonagemRegras();
-    const int con = r.modificadores[Con], des = r.modificadores[Des], in = r.modificadores[Int],
-              sab = r.modificadores[Sab];
-    run.fort = int(std::trunc(e.baseFort + con + Soma(run, "<FORT>")));
-    const int ref = Soma(run, "<REF>");
+    const int con = r.modificadores[DefCon], des = r.modificadores[DefDes], in = r.modificadores[DefInt],
+              sab = r.modificadores[DefSab];
+    run.fort = int(std::trunc(e.baseFort + con + SomaDef(run, "<FORT>")));
+    const int ref = SomaDef(run, "<REF>");
     run.refDestreza = int(std::trunc(e.baseRef + des + ref));
-    run.ref = (NaLista(QStringLiteral("352"), e.PerAllTal) && in > des) ? int(std::trunc(e.baseRef + in + ref))
+    run.ref = (NaListaDef(QStringLiteral("352"), e.PerAllTal) && in > des) ? int(std::trunc(e.baseRef + in + ref))
                                                                        : run.refDestreza;
-    run.von = int(std::trunc(e.baseVon + sab + Soma(run, "<VON>")));
-    Imprime(run, QStringLiteral("Fort"), Uteis::SignedText(run.fort));
-    Imprime(run, QStringLiteral("Ref"), Uteis::SignedText(run.ref));
-    Imprime(run, QStringLiteral("Von"), Uteis::SignedText(run.von));
-    Campo(run.resumo, QStringLiteral("FRT"), QString::number(run.fort - con));
-    Campo(run.resumo, QStringLiteral("REF"), QString::number(run.ref - des));
-    Campo(run.resumo, QStringLiteral("VON"), QString::number(run.von - sab));
+    run.von = int(std::trunc(e.baseVon + sab + SomaDef(run, "<VON>")));
+    ImprimeDef(run, QStringLiteral("Fort"), Uteis::SignedText(run.fort));
+    ImprimeDef(run, QStringLiteral("Ref"), Uteis::SignedText(run.ref));
+    ImprimeDef(run, QStringLiteral("Von"), Uteis::SignedText(run.von));
+    CampoDef(run.resumo, QStringLiteral("FRT"), QString::number(run.fort - con));
+    CampoDef(run.resumo, QStringLiteral("REF"), QString::number(run.ref - des));
+    CampoDef(run.resumo, QStringLiteral("VON"), QString::number(run.von - sab));
 
     if (!Uteis::DigitsOnly(e.reducaoDano).isEmpty())
-        Campo(run.resumo, QStringLiteral("RD"), e.reducaoDano);
+        CampoDef(run.resumo, QStringLiteral("RD"), e.reducaoDano);
     if (e.regeneracao > 0)
-        Campo(run.resumo, QStringLiteral("RCA"), QString::number(e.regeneracao));
+        CampoDef(run.resumo, QStringLiteral("RCA"), QString::number(e.regeneracao));
 }
 
 void AtaqueBase(TExecucaoAtivos &run)
@@ -231,11 +231,11 @@ void AtaqueBase(TExecucaoAtivos &run)
     TPersonagemRegras &r = PersonagemRegras();
     const QString &origens = EstadoBeneficios().origensAtivas;
     // Effects that set the base attack to the character level; whole origin keys only.
-    const bool nivel = NaLista(QStringLiteral("MAG_450"), origens) || NaLista(QStringLiteral("MAG_1395"), origens)
-                       || NaLista(QStringLiteral("MAG_580"), origens);
+    const bool nivel = NaListaDef(QStringLiteral("MAG_450"), origens) || NaListaDef(QStringLiteral("MAG_1395"), origens)
+                       || NaListaDef(QStringLiteral("MAG_580"), origens);
     r.bba = nivel ? double(run.nivel) : EstadoPersonagem().bbaClasse;
     run.bba = r.bba;
-    Campo(run.resumo, QStringLiteral("BBA"), RecordText::FormatReal(r.bba));
+    CampoDef(run.resumo, QStringLiteral("BBA"), RecordText::FormatReal(r.bba));
 }
 
 }

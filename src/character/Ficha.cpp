@@ -118,7 +118,7 @@ qint64 id(const QString &t)
     return ok && v > 0 ? v : 0;
 }
 
-const char *const kAtributos[] = {"For", "Des", "Con", "Int", "Sab", "Car"};
+const char *const kAtributosFicha[] = {"For", "Des", "Con", "Int", "Sab", "Car"};
 
 }
 
@@ -257,7 +257,7 @@ int TFicha::BonusInerente(int atributo) const
 {
     if (atributo < 0 || atributo > 5)
         return 0;
-    return Inteiro(s(kNiveis), QLatin1String(kAtributos[atributo]) + QStringLiteral("22"), 0);
+    return Inteiro(s(kNiveis), QLatin1String(kAtributosFicha[atributo]) + QStringLiteral("22"), 0);
 }
 
 int TFicha::Int22Nv() const { return Inteiro(s(kNiveis), QStringLiteral("Int22Nv"), 99); }
@@ -367,12 +367,12 @@ int TFicha::AtributoImpresso(int atributo) const
 {
     if (atributo < 0 || atributo > 5)
         return 10;
-    return Inteiro(QStringLiteral("Imprimir"), QLatin1String(kAtributos[atributo]), 10);
+    return Inteiro(QStringLiteral("Imprimir"), QLatin1String(kAtributosFicha[atributo]), 10);
 }
 
 int TFicha::ModificadorImpresso(int atributo) const
 {
     if (atributo < 0 || atributo > 5)
         return 0;
-    return Inteiro(QStringLiteral("Imprimir"), QLatin1Char('B') + QLatin1String(kAtributos[atributo]), 0);
+    return Inteiro(QStringLiteral("Imprimir"), QLatin1Char('B') + QLatin1String(kAtributosFicha[atributo]), 0);
 }

@@ -10,7 +10,7 @@ namespace Bestiario {
 
 namespace {
 
-std::optional<qint64> inteiro(const QString &t)
+std::optional<qint64> inteiroListas(const QString &t)
 {
     bool ok = false;
     const qint64 n = t.trimmed().toLongLong(&ok);
@@ -82,13 +82,13 @@ QList<TLinhaLista> ListaPreparadas(const TDocumentoPreparadas &doc)
     if (!doc.ler)
         return r;
     // The keys that exist, not every number up to the counter: a forged counter costs nothing.
-    const qint64 contador = inteiro(doc.ler(QStringLiteral("Criaturas"), QStringLiteral("Criaturas"))).value_or(0);
+    const qint64 contador = inteiroListas(doc.ler(QStringLiteral("Criaturas"), QStringLiteral("Criaturas"))).value_or(0);
     QList<qint64> numeros;
     if (doc.chaves)
         for (const QString &chave : doc.chaves(QStringLiteral("Criaturas"))) {
             if (!chave.startsWith(QLatin1String("MON_"), Qt::CaseInsensitive))
                 continue;
-            const auto n = inteiro(chave.mid(4));
+            const auto n = inteiroListas(chave.mid(4));
             if (n && *n >= 0 && *n <= contador && QString::number(*n) == chave.mid(4).trimmed())
                 numeros << *n;
         }
@@ -105,7 +105,7 @@ QList<TLinhaLista> ListaPreparadas(const TDocumentoPreparadas &doc)
     const QString tropas = doc.ler(QStringLiteral("Tropas"), QStringLiteral("Tropas"));
     if (!tropas.trimmed().isEmpty())
         for (const QString &parte : tropas.split(QLatin1Char(','))) {
-            const QString secao = QStringLiteral("Tropa_") + QString::number(inteiro(parte).value_or(0));
+            const QString secao = QStringLiteral("Tropa_") + QString::number(inteiroListas(parte).value_or(0));
             const QString monstro = doc.ler(secao, QStringLiteral("Monstro"));
             if (monstro.trimmed().isEmpty())
                 continue;
@@ -127,7 +127,7 @@ TAbertura AberturaDaLinha(const TLinhaLista &linha)
 
 std::optional<qint64> IdDaLinha(const TLinhaLista &linha)
 {
-    const auto n = inteiro(linha.id);
+    const auto n = inteiroListas(linha.id);
     if (!n || *n <= 0)
         return std::nullopt;
     return n;

@@ -18,7 +18,7 @@ const char *const kColunas[6] = {"FORCA", "DESTREZA", "CONSTITUICAO", "INTELIGEN
 const char *const kModos[6] = {"FOR_MOD", "DES_MOD", "CON_MOD", "INT_MOD", "SAB_MOD", "CAR_MOD"};
 const char *const kTags[6] = {"FOR", "DES", "CON", "INT", "SAB", "CAR"};
 
-int inteiro(const QString &t, int padrao = 0)
+int inteiroPainel(const QString &t, int padrao = 0)
 {
     bool ok = false;
     const int n = t.trimmed().toInt(&ok);
@@ -63,7 +63,7 @@ std::array<int, 6> colunas(const TRegistroCriatura &r)
 {
     std::array<int, 6> a{};
     for (int i = 0; i < 6; ++i)
-        a[i] = inteiro(r.value(QString::fromLatin1(kColunas[i])));
+        a[i] = inteiroPainel(r.value(QString::fromLatin1(kColunas[i])));
     return a;
 }
 
@@ -293,7 +293,7 @@ void TPainelBestiario::Carrega()
     if (!v("ID_CLA").trimmed().isEmpty()) {
         e.registroClasse = linha(QStringLiteral("SELECT ATRIBUTOS, BBA, CLASSE, DV, FORT, ID, ID_FON, INICIAL, PAGINA, "
                                                 "PRC_NIV, REFL, VONT FROM classe WHERE ID = ?"),
-                                 {qint64(inteiro(v("ID_CLA")))});
+                                 {qint64(inteiroPainel(v("ID_CLA")))});
         CmbCLA.Seleciona(e.registroClasse.value(QStringLiteral("CLASSE")));
         if (!Uteis::DigitsOnly(v("NIV_CLA")).isEmpty())
             CmbNV.Seleciona(v("NIV_CLA").trimmed());
@@ -315,9 +315,9 @@ void TPainelBestiario::Carrega()
             prioridade = e.registroClasse.value(QStringLiteral("ATRIBUTOS"));
         else {
             const TRegistroCriatura raca = linha(QStringLiteral("SELECT ID_CLAFAV1 FROM raca WHERE ID_MON = ?"),
-                                                 {qint64(inteiro(v("ID")))});
+                                                 {qint64(inteiroPainel(v("ID")))});
             prioridade = linha(QStringLiteral("SELECT ATRIBUTOS FROM classe WHERE ID = ?"),
-                               {qint64(inteiro(raca.value(QStringLiteral("ID_CLAFAV1"))))})
+                               {qint64(inteiroPainel(raca.value(QStringLiteral("ID_CLAFAV1"))))})
                              .value(QStringLiteral("ATRIBUTOS"));
         }
         const std::array<int, 6> pontos = AtributosPorPrioridade(prioridade, ajustes, true);
@@ -370,7 +370,7 @@ void TPainelBestiario::Restaura()
         const QString id = tag(t);
         if (id.trimmed().isEmpty())
             return;
-        const TRegistroCriatura m = linha(QStringLiteral("SELECT MODELO FROM modelo WHERE ID = ?"), {qint64(inteiro(id))});
+        const TRegistroCriatura m = linha(QStringLiteral("SELECT MODELO FROM modelo WHERE ID = ?"), {qint64(inteiroPainel(id))});
         caixa.Seleciona(m.value(QStringLiteral("MODELO")));
     };
     modelo("MOD", CmbMod);
@@ -432,8 +432,8 @@ void TPainelBestiario::CmbDVChange()
     const TEstadoCriatura &e = EstadoCriatura();
     // Every four hit dice above the creature's own raise one score, unless a template
     // already reworked them.
-    const int escolhidos = CmbDV.Selecionada() ? inteiro(CmbDV.Texto(), 1) : 0;
-    const int pontos = escolhidos / 4 - inteiro(e.registro.value(QStringLiteral("QTD_DV"))) / 4;
+    const int escolhidos = CmbDV.Selecionada() ? inteiroPainel(CmbDV.Texto(), 1) : 0;
+    const int pontos = escolhidos / 4 - inteiroPainel(e.registro.value(QStringLiteral("QTD_DV"))) / 4;
     if (Uteis::DigitsOnly(e.idModelo1).isEmpty() && CmbMod.indice < 1 && pontos > 0) {
         int esperado = pontos;
         for (int x : colunas(e.registro))
@@ -441,7 +441,7 @@ void TPainelBestiario::CmbDVChange()
         std::array<int, 6> atual{};
         int soma = 0;
         for (int i = 0; i < 6; ++i)
-            soma += atual[i] = inteiro(atributos[i]);
+            soma += atual[i] = inteiroPainel(atributos[i]);
         if (soma < esperado) {
             const std::array<int, 6> novos = DistribuiAumentos(atual, esperado - soma);
             for (int i = 0; i < 6; ++i)

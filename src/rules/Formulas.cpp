@@ -18,9 +18,9 @@ struct Atributo {
     const char *nome;
     int indice;
 };
-const Atributo atributos[] = {{"FOR", 0}, {"CON", 2}, {"DES", 1}, {"INT", 3}, {"SAB", 4}, {"CAR", 5}};
+const Atributo atributosFormulas[] = {{"FOR", 0}, {"CON", 2}, {"DES", 1}, {"INT", 3}, {"SAB", 4}, {"CAR", 5}};
 
-QString inteiro(double v)
+QString inteiroFormula(double v)
 {
     return QString::number(static_cast<qlonglong>(std::trunc(v)));
 }
@@ -34,17 +34,17 @@ void substitui(QString &t, int dv, const QString &nivel, double bba, const std::
     t.replace(QLatin1String("NV"), nivel);
     t.replace(QLatin1String("NIV"), nivel);
     t.replace(QLatin1String("BBA"), RecordText::FormatReal(bba));
-    for (const Atributo &a : atributos)
+    for (const Atributo &a : atributosFormulas)
         t.replace(QLatin1Char('B') + QLatin1String(a.nome), QString::number(mods[a.indice]));
     const int cd = static_cast<int>(std::trunc(dv / 2.0 + 10));
-    for (const Atributo &a : atributos)
+    for (const Atributo &a : atributosFormulas)
         t.replace(QLatin1String("CD_") + QLatin1String(a.nome), QString::number(cd + mods[a.indice]));
     // Tags that look like ability names keep their names.
     static const char *const protege[][2] = {{"<FOR", "<FUR"},   {"<CON>", "<KON>"}, {"<DES>", "<D3S>"},
                                              {"<INT>", "<1NT>"}, {"<SAB>", "<5AB>"}, {"<CAR>", "<KAR>"}};
     for (const auto &p : protege)
         t.replace(QLatin1String(p[0]), QLatin1String(p[1]));
-    for (const Atributo &a : atributos)
+    for (const Atributo &a : atributosFormulas)
         t.replace(QLatin1String(a.nome), QString::number(valores[a.indice]));
     for (const auto &p : protege)
         t.replace(QLatin1String(p[1]), QLatin1String(p[0]));
@@ -52,7 +52,7 @@ void substitui(QString &t, int dv, const QString &nivel, double bba, const std::
 
 QString valorTexto(double v, int moeda)
 {
-    return moeda ? FormatDecimal(QString(), QStringLiteral("V"), v) : inteiro(v);
+    return moeda ? FormatDecimal(QString(), QStringLiteral("V"), v) : inteiroFormula(v);
 }
 
 // The first "min(" / "Min(" group (or max) replaced by its smallest (largest) item.
@@ -139,7 +139,7 @@ QString ValorVariavel(const QString &formula, int modo, int dono, int moeda)
         grupo(t, "max(", "Max(", false, moeda);
         if (!ehNumero(t)) {
             t = moeda ? FormatDecimal(QString(), QStringLiteral("V"), TextToFloat(t, 2))
-                      : inteiro(TextToFloat(t, 0));
+                      : inteiroFormula(TextToFloat(t, 0));
         }
         const qsizetype v = t.indexOf(',');
         if (v >= 0)

@@ -27,7 +27,7 @@ const QString kBF = QStringLiteral("BF");
 const QString kBFC = QStringLiteral("BFC");
 const QString kBC = QStringLiteral("BC");
 
-bool temDigito(const QString &s)
+bool temDigitoSep(const QString &s)
 {
     for (QChar c : s)
         if (c.isDigit())
@@ -35,35 +35,35 @@ bool temDigito(const QString &s)
     return false;
 }
 
-std::optional<qlonglong> inteiro(const QString &s)
+std::optional<qlonglong> inteiroSep(const QString &s)
 {
     bool ok = false;
     const qlonglong n = s.trimmed().toLongLong(&ok);
     return ok ? std::optional<qlonglong>(n) : std::nullopt;
 }
 
-int inteiroOu0(const QString &s) { return int(inteiro(s).value_or(0)); }
+int inteiroOu0Sep(const QString &s) { return int(inteiroSep(s).value_or(0)); }
 
 // The ids of a comma list as whole numbers; an item without any digit is skipped.
 QList<qlonglong> idsDaLista(const QString &lista)
 {
     QList<qlonglong> ids;
     for (const QString &item : lista.split(QLatin1Char(','))) {
-        if (!temDigito(item))
+        if (!temDigitoSep(item))
             continue;
-        if (const auto n = inteiro(Uteis::DigitsOnly(item)))
+        if (const auto n = inteiroSep(Uteis::DigitsOnly(item)))
             ids.append(*n);
     }
     return ids;
 }
 
 // Every copy of `de` in any letter case becomes `para`.
-void trocaSemCaixa(QString &texto, const QString &de, const QString &para)
+void trocaSemCaixaSep(QString &texto, const QString &de, const QString &para)
 {
     texto.replace(de, para, Qt::CaseInsensitive);
 }
 
-QString registros(const QString &sql, const QString &texto, qlonglong id, bool porTexto)
+QString registrosSep(const QString &sql, const QString &texto, qlonglong id, bool porTexto)
 {
     try {
         Sql::Comando q = Regras::Banco().Prepara(sql);
@@ -83,8 +83,8 @@ int idDaClasse(const QString &nome)
 {
     if (nome.isEmpty())
         return 0;
-    RecordReader r(registros(QStringLiteral("Select ID From classe Where CLASSE = ? Order By ID"), nome, 0, true));
-    return r.next() ? inteiroOu0(r.value(u"ID")) : 0;
+    RecordReader r(registrosSep(QStringLiteral("Select ID From classe Where CLASSE = ? Order By ID"), nome, 0, true));
+    return r.next() ? inteiroOu0Sep(r.value(u"ID")) : 0;
 }
 
 // One rules entry as the gathering reads it.
@@ -100,7 +100,7 @@ Entrada dominio(qlonglong id)
             col("AUTOMACAO")};
 }
 
-Entrada talento(const QString &id)
+Entrada talentoSep(const QString &id)
 {
     auto col = [&](const char *c) { return Uteis::FeatLookup(id, QLatin1String(c), QString()); };
     return {col("TALENTO"), col("BENEFICIOS"), col("DESCRICAO"), col("ID_ACAO"), col("TEMPO"), col("OPORTUNIDADE"),
@@ -147,7 +147,7 @@ void qualidades(const QString &campo, const QString &modo, const QString &parame
 }
 
 // Procedure B: a special attack from "<AES>" with its save, difficulty, effect and damage.
-void ataqueEspecial(qlonglong id, const QString &nome, const QString &campo, const QString &descricao,
+void ataqueEspecialSep(qlonglong id, const QString &nome, const QString &campo, const QString &descricao,
                     const QString &modo, bool marcasFechadas)
 {
     const char *const fechadas[] = {"<REF>", "<FORT>", "<VON>"};
@@ -191,7 +191,7 @@ void habilidadesHsm(const QString &coluna, qlonglong id, const QString &dono, co
 {
     const QString dia = TagValue(QStringLiteral("<DIA>"), campo);
     const QString nc = TagValue(QStringLiteral("<NC>"), campo);
-    RecordReader r(registros(QStringLiteral("Select ID_MAG,QTD_DIA,NIV_CONJ,ATRIBUTO,TIPO,ID_CLA,CIRCULO From hsm "
+    RecordReader r(registrosSep(QStringLiteral("Select ID_MAG,QTD_DIA,NIV_CONJ,ATRIBUTO,TIPO,ID_CLA,CIRCULO From hsm "
                                             "Where ") +
                                  coluna + QStringLiteral(" = ? Order By ID"),
                              QString(), id, false));
@@ -255,7 +255,7 @@ QString mapaModificadores(const QList<QString> &ids)
     // row of the table, gained later, supersedes the earlier.
     QList<std::pair<QString, QString>> pares;
     for (const QString &id : ids) {
-        const Entrada e = talento(id);
+        const Entrada e = talentoSep(id);
         if (e.automacao == QLatin1String("3") && e.campo.contains(QLatin1String("<TAL>"))) {
             const qsizetype a = e.campo.indexOf(QLatin1String("<TAL>")) + 5;
             const qsizetype f = e.campo.indexOf(QLatin1Char('['), a);
@@ -346,7 +346,7 @@ private:
     QString m_antes;
 };
 
-QString celula(const QStringList &linha, int coluna)
+QString celulaSep(const QStringList &linha, int coluna)
 {
     return coluna < linha.size() ? linha[coluna] : QString();
 }
@@ -472,7 +472,7 @@ void dominios(const QString &lista, const QString &modo, bool criatura)
             if (campo.contains(QLatin1String("<ESP>")))
                 qualidades(campo, modo);
             else if (criatura && campo.contains(QLatin1String("<AES>")))
-                ataqueEspecial(id, e.nome, campo, QString(), modo, true);
+                ataqueEspecialSep(id, e.nome, campo, QString(), modo, true);
         } else if (classe == kBFC) {
             registra(e, e.nome, Uteis::DivideBFC(campo, QStringLiteral("C")), origem);
             campo = Uteis::DivideBFC(campo, QStringLiteral("F"));
@@ -493,7 +493,7 @@ QString textoModificado(const QString &campo, const QString &texto, bool criatur
         return texto;
     if (criatura) {
         QString t = texto;
-        trocaSemCaixa(t, QStringLiteral("<BF>"), QString());
+        trocaSemCaixaSep(t, QStringLiteral("<BF>"), QString());
         if (campo.contains(QLatin1String("<BC>")))
             return QStringLiteral("<BC>") + t;
         if (campo.contains(QLatin1String("<BFC>")))
@@ -502,12 +502,12 @@ QString textoModificado(const QString &campo, const QString &texto, bool criatur
     }
     QString t = texto;
     if (campo.contains(QLatin1String("<BC>"))) {
-        trocaSemCaixa(t, QStringLiteral("<BFC>"), QStringLiteral("<BC>"));
-        trocaSemCaixa(t, QStringLiteral("<BF>"), QStringLiteral("<BC>"));
+        trocaSemCaixaSep(t, QStringLiteral("<BFC>"), QStringLiteral("<BC>"));
+        trocaSemCaixaSep(t, QStringLiteral("<BF>"), QStringLiteral("<BC>"));
     } else if (campo.contains(QLatin1String("<BFC>"))) {
         // "<BF>" is matched as a whole tag, so "<BFC>" is left for the second pass.
-        trocaSemCaixa(t, QStringLiteral("<BF>"), QStringLiteral("<BFC>"));
-        trocaSemCaixa(t, QStringLiteral("<BC>"), QStringLiteral("<BFC>"));
+        trocaSemCaixaSep(t, QStringLiteral("<BF>"), QStringLiteral("<BFC>"));
+        trocaSemCaixaSep(t, QStringLiteral("<BC>"), QStringLiteral("<BFC>"));
     }
     return t;
 }
@@ -516,7 +516,7 @@ QString textoModificado(const QString &campo, const QString &texto, bool criatur
 void escolhaLista(QString &campo, const QString &escolha)
 {
     const QString valor = TagValue(QStringLiteral("<LST>"), campo);
-    trocaSemCaixa(campo, QStringLiteral("<LST>") + valor, QStringLiteral("<ELE>") + escolha);
+    trocaSemCaixaSep(campo, QStringLiteral("<LST>") + valor, QStringLiteral("<ELE>") + escolha);
 }
 
 }
@@ -562,20 +562,20 @@ void SepararBeneficios()
     Tabela &tal = st.talentos;
     QList<QString> ids;
     for (int i = 1; i < tal.size(); ++i) {
-        if (!temDigito(celula(tal[i], ColTalento::Id)))
+        if (!temDigitoSep(celulaSep(tal[i], ColTalento::Id)))
             continue;
         garanteColunas(tal[i], ColTalento::Colunas);
         for (int c : {ColTalento::TextoClasse, ColTalento::Extra, ColTalento::UsosDia})
             tal[i][c].clear();
-        ids.append(QString::number(inteiro(DigitsOnly(tal[i][ColTalento::Id])).value_or(0)));
+        ids.append(QString::number(inteiroSep(DigitsOnly(tal[i][ColTalento::Id])).value_or(0)));
     }
     const QString mapa = mapaModificadores(ids);
 
     // Step 6: feats and class features.
     for (int i = 1; i < tal.size(); ++i) {
-        if (!temDigito(celula(tal[i], ColTalento::Id)))
+        if (!temDigitoSep(celulaSep(tal[i], ColTalento::Id)))
             continue;
-        const QString id = QString::number(inteiro(DigitsOnly(tal[i][ColTalento::Id])).value_or(0));
+        const QString id = QString::number(inteiroSep(DigitsOnly(tal[i][ColTalento::Id])).value_or(0));
         const QString origem = QStringLiteral("TAL_") + id;
         const QString parametro = tal[i][ColTalento::Tipo];
         const QString origemLinha = tal[i][ColTalento::Origem];
@@ -583,7 +583,7 @@ void SepararBeneficios()
                                        ? origemLinha.left(origemLinha.indexOf(QLatin1Char('_')))
                                        : origemLinha;
         const int idClasse = idDaClasse(nomeClasse);
-        Entrada e = talento(id);
+        Entrada e = talentoSep(id);
         st.sufixoNivel.clear();
         QString campo = e.campo;
         if (const qsizetype t = campo.indexOf(QLatin1String("TSL")); t >= 0)
@@ -594,7 +594,7 @@ void SepararBeneficios()
             campo = ClassLevelFeats(*bloco, QString::number(idClasse), id);
         }
         if (const QString m = modificadorDe(mapa, id); !m.isEmpty()) {
-            const Entrada mod = talento(m);
+            const Entrada mod = talentoSep(m);
             tomaColunas(e, mod);
             campo = textoModificado(campo, mod.campo, false);
         }
@@ -607,7 +607,7 @@ void SepararBeneficios()
             if (campo.contains(QLatin1String("<ESP>")))
                 qualidades(campo, P, parametro);
             else if (campo.contains(QLatin1String("<AES>")))
-                ataqueEspecial(inteiro(id).value_or(0), e.nome, campo, descricao, P, false);
+                ataqueEspecialSep(inteiroSep(id).value_or(0), e.nome, campo, descricao, P, false);
         } else if (classe == kBFC) {
             registra(e, rotulo, DivideBFC(campo, QStringLiteral("C")), origem);
             interpreta(DivideBFC(campo, QStringLiteral("F")), P, origem, idClasse);
@@ -617,7 +617,7 @@ void SepararBeneficios()
             campo = entradasMultiplas(e, campo, nomeClasse, origem, false, QString());
         }
         if (campo.contains(QLatin1String("<HSM>")))
-            habilidadesHsm(QStringLiteral("ID_TAL"), inteiro(id).value_or(0), QStringLiteral("TAL") + id, campo);
+            habilidadesHsm(QStringLiteral("ID_TAL"), inteiroSep(id).value_or(0), QStringLiteral("TAL") + id, campo);
         if (campo.contains(QLatin1String("<DIA>")))
             tal[i][ColTalento::UsosDia] =
                 ValorVariavel(TagValue(QStringLiteral("<DIA>"), campo), 1, idClasse, 0);
@@ -629,11 +629,11 @@ void SepararBeneficios()
             const qsizetype d = campo.indexOf(QLatin1String("[D+")) + 2;
             const qsizetype f = campo.indexOf(QLatin1Char(']'), d);
             const QString parcela = f < 0 ? campo.mid(d) : campo.mid(d, f - d);
-            const int soma = inteiroOu0(ValorVariavel(parcela, 1, idClasse, 0));
+            const int soma = inteiroOu0Sep(ValorVariavel(parcela, 1, idClasse, 0));
             for (int j = 1; j < tal.size(); ++j)
-                if (celula(tal[j], ColTalento::Id) == alvo) {
+                if (celulaSep(tal[j], ColTalento::Id) == alvo) {
                     garanteColunas(tal[j], ColTalento::Colunas);
-                    tal[j][ColTalento::UsosDia] = QString::number(inteiroOu0(tal[j][ColTalento::UsosDia]) + soma);
+                    tal[j][ColTalento::UsosDia] = QString::number(inteiroOu0Sep(tal[j][ColTalento::UsosDia]) + soma);
                 }
         }
     }
@@ -641,9 +641,9 @@ void SepararBeneficios()
     // Step 7: carried items.
     QString habilidades, materiais;
     for (QStringList &linha : st.itens) {
-        if (inteiroOu0(celula(linha, 4)) <= 0 || !temDigito(celula(linha, 1)))
+        if (inteiroOu0Sep(celulaSep(linha, 4)) <= 0 || !temDigitoSep(celulaSep(linha, 1)))
             continue;
-        const QString id = QString::number(inteiro(DigitsOnly(celula(linha, 1))).value_or(0));
+        const QString id = QString::number(inteiroSep(DigitsOnly(celulaSep(linha, 1))).value_or(0));
         garanteColunas(linha, 16);
         if (linha[15].isEmpty())
             linha[15] = ItemLookup(id, QStringLiteral("CLASSIFICACAO"), QString());
@@ -692,7 +692,7 @@ void SepararBeneficios()
         if (campo.contains(QLatin1String("<HSM>"))) {
             const QString v = TagValue(QStringLiteral("<HSM>"), campo);
             if (!v.contains(QLatin1String("][")))
-                habilidadesHsm(QStringLiteral("ID_ITM"), inteiro(id).value_or(0), QStringLiteral("ITM") + id, campo);
+                habilidadesHsm(QStringLiteral("ID_ITM"), inteiroSep(id).value_or(0), QStringLiteral("ITM") + id, campo);
             else
                 listaHsmItem(v, QStringLiteral("ITM") + id, campo);
         }
@@ -716,7 +716,7 @@ void SepararBenMon(const TFontesCriatura &criatura)
         ids.append(QString::number(id));
     const QString mapa = mapaModificadores(ids);
 
-    int idClasse = inteiroOu0(criatura.idClasse);
+    int idClasse = inteiroOu0Sep(criatura.idClasse);
     QString nomeClasse =
         idClasse > 0 ? Regras::Nome(QStringLiteral("classe"), QStringLiteral("CLASSE"), QString::number(idClasse))
                      : QString();
@@ -726,14 +726,14 @@ void SepararBenMon(const TFontesCriatura &criatura)
     }
 
     for (const QString &id : ids) {
-        Entrada e = talento(id);
+        Entrada e = talentoSep(id);
         EstadoPersonagem().sufixoNivel.clear();
         const QString origem = QStringLiteral("TAL_") + id;
         QString campo = e.campo;
         if (const auto bloco = blocoClasse(e.descricao, nomeClasse))
             campo = ClassLevelFeats(*bloco, QString::number(idClasse), id);
         if (const QString m = modificadorDe(mapa, id); !m.isEmpty()) {
-            const Entrada mod = talento(m);
+            const Entrada mod = talentoSep(m);
             tomaColunas(e, mod);
             campo = textoModificado(campo, mod.campo, true);
         }
@@ -755,7 +755,7 @@ void SepararBenMon(const TFontesCriatura &criatura)
             campo = entradasMultiplas(e, campo, nomeClasse, origem, true, sufixo);
         }
         if (campo.contains(QLatin1String("<HSM>")))
-            habilidadesHsm(QStringLiteral("ID_TAL"), inteiro(id).value_or(0), QStringLiteral("TAL") + id, campo);
+            habilidadesHsm(QStringLiteral("ID_TAL"), inteiroSep(id).value_or(0), QStringLiteral("TAL") + id, campo);
     }
 
     QString habilidades, materiais;
@@ -782,7 +782,7 @@ void SepararBenMon(const TFontesCriatura &criatura)
             if (nome.isEmpty())
                 continue;
             const QString id = ItemLookup(QString(), QStringLiteral("ITEM"), nome);
-            if (inteiroOu0(id) == 0)
+            if (inteiroOu0Sep(id) == 0)
                 continue;
             const Entrada e = item(id);
             QString campo = e.campo;
@@ -798,7 +798,7 @@ void SepararBenMon(const TFontesCriatura &criatura)
             if (classe == kBC && !e.acao.isEmpty())
                 registra(e, e.nome, campo, QStringLiteral("ITM_") + id);
             if (campo.contains(QLatin1String("<HSM>")))
-                habilidadesHsm(QStringLiteral("ID_ITM"), inteiro(id).value_or(0), QStringLiteral("ITM") + id, campo);
+                habilidadesHsm(QStringLiteral("ID_ITM"), inteiroSep(id).value_or(0), QStringLiteral("ITM") + id, campo);
         }
     }
     habilidadesEMateriais(habilidades, materiais, M, idClasse, true);

@@ -16,7 +16,7 @@ namespace Uteis {
 
 namespace {
 
-int inteiro(const QString &t, bool *ok = nullptr)
+int inteiroTab(const QString &t, bool *ok = nullptr)
 {
     bool e = false;
     const int n = t.trimmed().toInt(&e);
@@ -63,7 +63,7 @@ Grade &cacheItens()
 }
 
 // The answer of a statement as record text; "" (and the failure reported) when it fails.
-QString registros(const QString &sql, const std::function<void(Sql::Comando &)> &liga = {})
+QString registrosTab(const QString &sql, const std::function<void(Sql::Comando &)> &liga = {})
 {
     try {
         Sql::Comando q = Regras::Banco().Prepara(sql);
@@ -76,12 +76,12 @@ QString registros(const QString &sql, const std::function<void(Sql::Comando &)> 
     }
 }
 
-QString celula(const QStringList &linha, qsizetype col)
+QString celulaTab(const QStringList &linha, qsizetype col)
 {
     return col < linha.size() ? linha[col] : QString();
 }
 
-void poe(QStringList &linha, qsizetype col, const QString &v)
+void poeTab(QStringList &linha, qsizetype col, const QString &v)
 {
     while (linha.size() <= col)
         linha << QString();
@@ -105,9 +105,9 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
     QString cache;
     if (col >= 0) {
         for (qsizetype r = 1; r < g.size(); ++r) {
-            if (comId ? celula(g[r], 0) == id && id != QLatin1String("#") : celula(g[r], col) == valor) {
+            if (comId ? celulaTab(g[r], 0) == id && id != QLatin1String("#") : celulaTab(g[r], col) == valor) {
                 linha = r;
-                cache = comId ? celula(g[r], col) : celula(g[r], 0);
+                cache = comId ? celulaTab(g[r], col) : celulaTab(g[r], 0);
                 break;
             }
         }
@@ -116,7 +116,7 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
         col = g[0].size() - 1;
         // An id asked before for other columns keeps its one row, where later questions look.
         for (qsizetype r = 1; comId && r < g.size(); ++r) {
-            if (celula(g[r], 0) == id) {
+            if (celulaTab(g[r], 0) == id) {
                 linha = r;
                 break;
             }
@@ -148,20 +148,20 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
             resposta = QStringLiteral("#");
         if (!comId && resposta != QLatin1String("#")) {
             for (qsizetype r = 1; r < g.size(); ++r) {
-                if (celula(g[r], 0) == resposta) {
-                    poe(g[r], col, valor);
+                if (celulaTab(g[r], 0) == resposta) {
+                    poeTab(g[r], col, valor);
                     return resposta;
                 }
             }
         }
         if (linha >= 0) {
-            poe(g[linha], col, comId ? resposta : valor);
+            poeTab(g[linha], col, comId ? resposta : valor);
             if (!comId)
-                poe(g[linha], 0, resposta);
+                poeTab(g[linha], 0, resposta);
         } else {
             QStringList nova;
-            poe(nova, 0, comId ? id : resposta);
-            poe(nova, col, comId ? resposta : valor);
+            poeTab(nova, 0, comId ? id : resposta);
+            poeTab(nova, col, comId ? resposta : valor);
             g.append(nova);
         }
     }
@@ -207,9 +207,9 @@ QString BonusTypeField(const QString &id, const QString &abrev, const QString &c
     QVector<LinhaBonus> &c = cacheBonus();
     if (c.isEmpty()) {
         c.resize(50);
-        RecordReader r(registros(QStringLiteral("Select ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA From bonus")));
+        RecordReader r(registrosTab(QStringLiteral("Select ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA From bonus")));
         while (r.next()) {
-            const int n = inteiro(r.value(u"ID"));
+            const int n = inteiroTab(r.value(u"ID"));
             if (n < 0 || n >= 50)
                 continue;
             c[n] = {r.value(u"ID"), r.value(u"BONUS"), r.value(u"ABREV"), r.value(u"SURPRESA"), r.value(u"TOQUE"),
@@ -229,7 +229,7 @@ QString BonusTypeField(const QString &id, const QString &abrev, const QString &c
     else if (p == QLatin1String("AC"))
         col = 5;
 
-    const int n = inteiro(id);
+    const int n = inteiroTab(id);
     if (n != 0)
         return n > 0 && n < 50 ? c[n][col] : QString();
     const QString a = abrev.toUpper();
@@ -244,9 +244,9 @@ QString SourceBooks(const QString &id)
     QStringList &c = cacheFontes();
     if (c.isEmpty()) {
         c.resize(102);
-        RecordReader r(registros(QStringLiteral("Select ID, LIVRO From fonte")));
+        RecordReader r(registrosTab(QStringLiteral("Select ID, LIVRO From fonte")));
         while (r.next()) {
-            const int n = inteiro(r.value(u"ID"));
+            const int n = inteiroTab(r.value(u"ID"));
             if (n < 0)
                 continue;
             if (n >= c.size())
@@ -254,7 +254,7 @@ QString SourceBooks(const QString &id)
             c[n] = r.value(u"LIVRO");
         }
     }
-    const int n = inteiro(id);
+    const int n = inteiroTab(id);
     return n >= 0 && n < c.size() ? c[n] : QString();
 }
 
@@ -271,7 +271,7 @@ QString ItemLookup(const QString &id, const QString &coluna, const QString &valo
 QString SizeRecord(const QString &tamanho)
 {
     bool ok = false;
-    const int n = inteiro(tamanho, &ok);
+    const int n = inteiroTab(tamanho, &ok);
     const Tamanho *t = nullptr;
     if (ok && n != 0) {
         if (n >= 1 && n <= 10)
@@ -310,7 +310,7 @@ QString HitDie(const QString &tipo, const QString &id)
 QString MaxSpellCircle(const QString &idClasse, const QString &nivel)
 {
     // Text that is no whole number reads as 0, as it always has.
-    const QString resposta = registros(
+    const QString resposta = registrosTab(
         QStringLiteral("Select MD0, MD1, MD2, MD3, MD4, MD5, MD6, MD7, MD8, MD9 From classe_niv "
                        "Where ID_CLA = ? and NIVEL = ?"),
         [&](Sql::Comando &q) { q.bind(1, numero(idClasse).toLongLong()).bind(2, numero(nivel).toLongLong()); });
@@ -351,7 +351,7 @@ QString PrereqsBySource(const QString &tabela, const QString &alvo)
     }
 
     QStringList ok;
-    RecordReader r(registros(sql));
+    RecordReader r(registrosTab(sql));
     while (r.next()) {
         const QString id = r.value(u"ID");
         if (banidos.contains(',' + id + ','))
@@ -381,7 +381,7 @@ QString DamageBySize(const QString &qtd, const QString &dado, const QString &de,
         if (!nomeDeTamanho(origem) || !nomeDeTamanho(para))
             return QString();
         const QString resposta =
-            registros(QStringLiteral("Select \"%1\" From dano Where \"%2\" = ?").arg(para, origem),
+            registrosTab(QStringLiteral("Select \"%1\" From dano Where \"%2\" = ?").arg(para, origem),
                       [&](Sql::Comando &q) { q.bind(1, qtd + dado); });
         return GetTag(resposta, para.toUpper());
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string u8(const QString &t)
+std::string u8Ataque(const QString &t)
 {
     return t.toStdString();
 }
@@ -113,7 +113,7 @@ TEST_F(CalculaAtaque_, NaturalAndUnarmedDice)
         e.classes = {QStringList{"ID", "NV"}, QStringList{c.classe, QString::number(c.nivel)}};
         e.idMonstroRaca = QString::fromLatin1(c.monstro);
         const TSaidaAtaque s = calcula(QString::fromUtf8(c.nome));
-        EXPECT_EQ(u8(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), c.dados)
+        EXPECT_EQ(u8Ataque(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), c.dados)
             << c.nome << " " << c.talentos << " " << c.classe << "/" << c.nivel;
     }
 }
@@ -148,24 +148,24 @@ TEST_F(CalculaAtaque_, LongswordByHandAndTwoWeaponPenalties)
         e.talentos = QString::fromLatin1(c.talentos);
         const TSaidaAtaque s = calcula(QString::fromUtf8(c.arma), QString::fromUtf8(c.mao));
         const std::string nome = std::string(c.arma) + " " + c.mao + " " + c.talentos;
-        EXPECT_EQ(u8(linhas(s).value(0)), c.ataque) << nome;
-        EXPECT_EQ(u8(dano(s)), c.dano) << nome;
-        EXPECT_EQ(u8(s.linha[ColAtq::Registro].section('|', 7, 7)), c.fator) << nome;
+        EXPECT_EQ(u8Ataque(linhas(s).value(0)), c.ataque) << nome;
+        EXPECT_EQ(u8Ataque(dano(s)), c.dano) << nome;
+        EXPECT_EQ(u8Ataque(s.linha[ColAtq::Registro].section('|', 7, 7)), c.fator) << nome;
         if (*c.penalidade) {
-            EXPECT_TRUE(linhas(s).contains(QString::fromUtf8(c.penalidade))) << nome << "\n" << u8(s.texto);
+            EXPECT_TRUE(linhas(s).contains(QString::fromUtf8(c.penalidade))) << nome << "\n" << u8Ataque(s.texto);
         }
     }
 
     // The whole text of the plain case, with the ledger row and the record.
     e.talentos.clear();
     const TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"));
-    EXPECT_EQ(u8(s.texto), "Ataques: +14/+9/+4\rCalculos do Acerto:\rBônus Base de Ataque: 11\r"
+    EXPECT_EQ(u8Ataque(s.texto), "Ataques: +14/+9/+4\rCalculos do Acerto:\rBônus Base de Ataque: 11\r"
                            "Mod. Força (+16): +3\r\rDano: 1d8 +3\rCalculos do Dano:\rMod. Força (+16 = +3 x 1): +3\r\r"
                            "Acerto Crítico (19/20 X 2): 2d8 +6\r\rArma Comum - Corpo a Corpo - Corte\r"
                            "Tamanho: Médio (Uma Mão)\r");
-    EXPECT_EQ(u8(s.linha.mid(7).join('|')), "501|+14|1|d8|3|19|2|Corte|<AR2>|72|501|BA|F|0|0|1||</AR2>||1|0|" +
-                                                u8(s.linha[ColAtq::Descricao]));
-    EXPECT_EQ(u8(s.linha[ColAtq::IdArma]), "72");
+    EXPECT_EQ(u8Ataque(s.linha.mid(7).join('|')), "501|+14|1|d8|3|19|2|Corte|<AR2>|72|501|BA|F|0|0|1||</AR2>||1|0|" +
+                                                u8Ataque(s.linha[ColAtq::Descricao]));
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::IdArma]), "72");
 }
 
 // Weapon Finesse reads "light" from the catalogue's category; the rapier, the whip and the
@@ -225,8 +225,8 @@ TEST_F(CalculaAtaque_, MainHandOfADoubleAttackLooksAtTheNextRow)
         e.idProxima = c.proxima;
         e.talentos = QString::fromLatin1(c.talentos);
         const TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"), QStringLiteral("Hábil D"));
-        EXPECT_EQ(u8(s.linha[ColAtq::AcertoTotal]), u8(Uteis::SignedText(14 - c.penalidade)))
-            << c.modo << " " << u8(c.proxima.value_or("-")) << " " << c.talentos;
+        EXPECT_EQ(u8Ataque(s.linha[ColAtq::AcertoTotal]), u8Ataque(Uteis::SignedText(14 - c.penalidade)))
+            << c.modo << " " << u8Ataque(c.proxima.value_or("-")) << " " << c.talentos;
     }
 }
 
@@ -253,16 +253,16 @@ TEST_F(CalculaAtaque_, StrengthOnBowsAndThrownWeapons)
         e.atributos[0] = 10 + 2 * c.forca;
         const TSaidaAtaque s = calcula(QString::fromUtf8(c.arma), QString::fromUtf8(c.mao));
         const std::string nome = std::string(c.arma) + " " + std::to_string(c.forca);
-        EXPECT_EQ(u8(s.linha[ColAtq::BonusDano]), c.bonus) << nome;
-        EXPECT_EQ(u8(s.linha[ColAtq::Registro].section('|', 7, 7)), c.fator) << nome;
+        EXPECT_EQ(u8Ataque(s.linha[ColAtq::BonusDano]), c.bonus) << nome;
+        EXPECT_EQ(u8Ataque(s.linha[ColAtq::Registro].section('|', 7, 7)), c.fator) << nome;
     }
     // Thrown: the dagger's range stands, its threat and Dexterity come in.
     e.modificadores[0] = 2;
     const TSaidaAtaque s = calcula(QStringLiteral("Adaga"), QStringLiteral("Arremessar"));
-    EXPECT_EQ(u8(linhas(s).value(0)), "Ataque: +12");
-    EXPECT_EQ(u8(s.linha[ColAtq::Margem]), "19");
+    EXPECT_EQ(u8Ataque(linhas(s).value(0)), "Ataque: +12");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::Margem]), "19");
     EXPECT_TRUE(s.texto.contains("Arma Simples - Arremesso - Perfuração\rTamanho: Médio (Leve)\rIncremento de Distância: 3m"))
-        << u8(s.texto);
+        << u8Ataque(s.texto);
 }
 
 TEST_F(CalculaAtaque_, PowerAttackOnlyInMelee)
@@ -271,23 +271,23 @@ TEST_F(CalculaAtaque_, PowerAttackOnlyInMelee)
     segura("510", "61", "Arco Curto");
     e.valorPoder = 3;
     TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"), QStringLiteral("Duas"));
-    EXPECT_EQ(u8(s.linha[ColAtq::AcertoTotal]), "+11");
-    EXPECT_EQ(u8(s.linha[ColAtq::DanoAcoes]), "6");
-    EXPECT_EQ(u8(dano(s)), "Dano: 1d8 +10");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::AcertoTotal]), "+11");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::DanoAcoes]), "6");
+    EXPECT_EQ(u8Ataque(dano(s)), "Dano: 1d8 +10");
     EXPECT_TRUE(linhas(s).contains("Penalidade do Ataque Poderoso: -3"));
     EXPECT_TRUE(linhas(s).contains("Bônus do Ataque Poderoso: +6"));
     // The record keeps the penalty among the to-hit modifiers, the action bonus apart.
-    EXPECT_EQ(u8(s.linha[ColAtq::Registro].section('|', 5, 6)), "-3|0");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::Registro].section('|', 5, 6)), "-3|0");
 
     // One hand doubles with feature 79; two hands climb by 2 per extra source.
     e.talentos = QStringLiteral("79");
-    EXPECT_EQ(u8(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::DanoAcoes]), "6");
-    EXPECT_EQ(u8(calcula(QStringLiteral("Espada Longa"), QStringLiteral("Duas")).linha[ColAtq::DanoAcoes]), "9");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::DanoAcoes]), "6");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Espada Longa"), QStringLiteral("Duas")).linha[ColAtq::DanoAcoes]), "9");
     e.talentos.clear();
 
     s = calcula(QStringLiteral("Arco Curto"), QStringLiteral("Duas"));
-    EXPECT_EQ(u8(s.linha[ColAtq::AcertoTotal]), "+12");
-    EXPECT_EQ(u8(s.linha[ColAtq::DanoAcoes]), "0");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::AcertoTotal]), "+12");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::DanoAcoes]), "0");
     EXPECT_FALSE(s.texto.contains("Poderoso"));
 }
 
@@ -319,15 +319,15 @@ TEST_F(CalculaAtaque_, ChargesMultiplyTheDamage)
                                    org == QStringLiteral("AÇA_57") ? "<BC>|<TPA>ARE|" : "<BC>|<TPA>ALL|");
         e.origensAtivas = QString::fromUtf8(c.origens);
         const TSaidaAtaque s = calcula(QString::fromUtf8(c.arma));
-        EXPECT_EQ(u8(s.linha[ColAtq::MultiplicadorDano]), std::to_string(c.multiplicador))
+        EXPECT_EQ(u8Ataque(s.linha[ColAtq::MultiplicadorDano]), std::to_string(c.multiplicador))
             << c.arma << " " << c.efeitos << " " << c.origens;
     }
     // A doubled lance (x3) criticals at 2 + 3 - 1 = 4 times its dice.
     fonte.ativos = armas::Efeito(1, "Investida", QStringLiteral("AÇA_57"), "<BC>|<TPA>ARE|");
     e.origensAtivas = QStringLiteral("AÇA_57");
     const TSaidaAtaque s = calcula(QStringLiteral("Lança Montada"));
-    EXPECT_EQ(u8(dano(s)), "Dano: 2d8 +6");
-    EXPECT_EQ(u8(critico(s)), "Acerto Crítico (20/20 X 3): 4d8 +12");
+    EXPECT_EQ(u8Ataque(dano(s)), "Dano: 2d8 +6");
+    EXPECT_EQ(u8Ataque(critico(s)), "Acerto Crítico (20/20 X 3): 4d8 +12");
     EXPECT_EQ(s.multiplicadorDano, 4);
     EXPECT_TRUE(linhas(s).contains("Dano Base Multiplicado por +2 por Ação ou Talento"));
 }
@@ -341,13 +341,13 @@ TEST_F(CalculaAtaque_, RhinoHideNoteWhileCharging)
     fonte.ativos = armas::Efeito(1, "Investida", QStringLiteral("AÇA_57"), "<BC>|<TPA>ALL|");
     e.origensAtivas = QStringLiteral("AÇA_57");
     TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"));
-    EXPECT_EQ(u8(s.extras), u8(nota));
+    EXPECT_EQ(u8Ataque(s.extras), u8Ataque(nota));
     // Once the charge ends the note goes.
     e.extras = s.extras;
     fonte.ativos.clear();
     e.origensAtivas.clear();
     s = calcula(QStringLiteral("Espada Longa"));
-    EXPECT_EQ(u8(s.extras), "");
+    EXPECT_EQ(u8Ataque(s.extras), "");
 }
 
 TEST_F(CalculaAtaque_, KeenAndBestMultiplier)
@@ -357,24 +357,24 @@ TEST_F(CalculaAtaque_, KeenAndBestMultiplier)
     segura("542", "87", "Machado");
     segura("543", "72", "Espada Longa");
     // Ability 77 in the catalogue makes the weapon keen.
-    EXPECT_EQ(u8(calcula(QStringLiteral("Rapieira")).linha[ColAtq::Margem]), "15");
-    EXPECT_EQ(u8(calcula(QStringLiteral("Cimitarra")).linha[ColAtq::Margem]), "17");
-    EXPECT_EQ(u8(calcula(QStringLiteral("Machado")).linha[ColAtq::Margem]), "19");
-    EXPECT_EQ(u8(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::Margem]), "19");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Rapieira")).linha[ColAtq::Margem]), "15");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Cimitarra")).linha[ColAtq::Margem]), "17");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Machado")).linha[ColAtq::Margem]), "19");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::Margem]), "19");
     // So does an associated feat with <MDC>.
     talento("205", "Decisivo Aprimorado", "Espada Longa");
-    EXPECT_EQ(u8(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::Margem]), "17");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::Margem]), "17");
 
     // <MMC>: characters 3, 7 and 11 of the code replace a multiplier of 2, 3 and 4.
     fonte.ativos = armas::Efeito(1, "Golpe", "MAG_1", "<BC>|<TPA>ALL|<MMC>2:5 3:6 4:7|");
-    EXPECT_EQ(u8(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::Multiplicador]), "5");
-    EXPECT_EQ(u8(calcula(QStringLiteral("Machado")).linha[ColAtq::Multiplicador]), "6");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::Multiplicador]), "5");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Machado")).linha[ColAtq::Multiplicador]), "6");
     // A lower code does not replace a higher one.
     fonte.ativos += armas::Efeito(2, "Golpe", "MAG_2", "<BC>|<TPA>ALL|<MMC>1:3 3:4 4:5|");
-    EXPECT_EQ(u8(calcula(QStringLiteral("Machado")).linha[ColAtq::Multiplicador]), "6");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Machado")).linha[ColAtq::Multiplicador]), "6");
     // A selector that misses offers nothing.
     fonte.ativos = armas::Efeito(1, "Golpe", "MAG_1", "<BC>|<TPA>AAD|<MMC>2:5 3:6 4:7|");
-    EXPECT_EQ(u8(calcula(QStringLiteral("Machado")).linha[ColAtq::Multiplicador]), "3");
+    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Machado")).linha[ColAtq::Multiplicador]), "3");
 }
 
 TEST_F(CalculaAtaque_, EffectSelectorsAndTheOwnerKey)
@@ -399,10 +399,10 @@ TEST_F(CalculaAtaque_, EffectSelectorsAndTheOwnerKey)
         fonte.ativos = armas::Efeito(1, "Bênção", "MAG_1", QStringLiteral("<BC>|<TPA>%1|<BTP>9|<AC>2|<DN>1|").arg(c.selector));
         const TSaidaAtaque s = calcula(QString::fromUtf8(c.arma), QStringLiteral("Duas"));
         const std::string nome = std::string(c.selector) + " " + c.arma;
-        EXPECT_EQ(s.texto.contains("Bônus de Ações: +2 (Bênção +2)"), c.aplica) << nome << "\n" << u8(s.texto);
-        EXPECT_EQ(u8(s.linha[ColAtq::DanoAcoes]), c.aplica ? "1" : "0") << nome;
+        EXPECT_EQ(s.texto.contains("Bônus de Ações: +2 (Bênção +2)"), c.aplica) << nome << "\n" << u8Ataque(s.texto);
+        EXPECT_EQ(u8Ataque(s.linha[ColAtq::DanoAcoes]), c.aplica ? "1" : "0") << nome;
     }
-    EXPECT_EQ(u8(fonte.donosLidos.last()), "PDJ_7");
+    EXPECT_EQ(u8Ataque(fonte.donosLidos.last()), "PDJ_7");
 }
 
 TEST_F(CalculaAtaque_, AssociatedFeatsByWeaponKindAndAttack)
@@ -416,17 +416,17 @@ TEST_F(CalculaAtaque_, AssociatedFeatsByWeaponKindAndAttack)
     talento("201", "Foco em Arma", "Adaga");
 
     TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"));
-    EXPECT_EQ(u8(linhas(s).value(1)), "Talentos Relacionados: Foco em Arma,Especialização em Arma,");
-    EXPECT_EQ(u8(s.linha[ColAtq::AcertoTotal]), "+15");
-    EXPECT_EQ(u8(s.linha[ColAtq::BonusDano]), "5");
-    EXPECT_TRUE(s.texto.startsWith("Ataques: +15/+10/+5")) << u8(s.texto);
+    EXPECT_EQ(u8Ataque(linhas(s).value(1)), "Talentos Relacionados: Foco em Arma,Especialização em Arma,");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::AcertoTotal]), "+15");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::BonusDano]), "5");
+    EXPECT_TRUE(s.texto.startsWith("Ataques: +15/+10/+5")) << u8Ataque(s.texto);
 
     s = calcula(QStringLiteral("Ataque Desarmado"));
-    EXPECT_EQ(u8(linhas(s).value(1)), "Talentos Relacionados: Punho Certeiro,");
-    EXPECT_EQ(u8(s.linha[ColAtq::AcertoTotal]), "+15");
+    EXPECT_EQ(u8Ataque(linhas(s).value(1)), "Talentos Relacionados: Punho Certeiro,");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::AcertoTotal]), "+15");
 
     s = calcula(QStringLiteral("Arco Curto"), QStringLiteral("Duas"));
-    EXPECT_EQ(u8(linhas(s).value(1)), "Talentos Relacionados: Tiro Certeiro,");
+    EXPECT_EQ(u8Ataque(linhas(s).value(1)), "Talentos Relacionados: Tiro Certeiro,");
 }
 
 TEST_F(CalculaAtaque_, ProficiencyAndTheElvenWeapons)
@@ -439,7 +439,7 @@ TEST_F(CalculaAtaque_, ProficiencyAndTheElvenWeapons)
     e.racial = QStringLiteral("Elfo");
     const TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"));
     EXPECT_FALSE(linhas(s).contains(linha));
-    EXPECT_EQ(u8(s.proficiencias), "72,SIM");
+    EXPECT_EQ(u8Ataque(s.proficiencias), "72,SIM");
     // A natural attack needs no proficiency.
     e.racial.clear();
     e.proficiencias.clear();
@@ -451,13 +451,13 @@ TEST_F(CalculaAtaque_, ShieldEnhancementBecomesItsBashBonus)
 {
     segura("550", "130", "Escudo Pesado", "<BF>|<BTP>2|<CA>2|");
     TSaidaAtaque s = calcula(QStringLiteral("Escudo Pesado"));
-    EXPECT_EQ(u8(s.linha[ColAtq::AcertoTotal]), "+16");
-    EXPECT_EQ(u8(s.linha[ColAtq::BonusDano]), "5");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::AcertoTotal]), "+16");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::BonusDano]), "5");
     // Without a bonus type 2 or a digit nothing is stored.
     e.itens.clear();
     segura("550", "130", "Escudo Pesado", "<BF>|<BTP>9|<CA>2|");
     s = calcula(QStringLiteral("Escudo Pesado"));
-    EXPECT_EQ(u8(s.linha[ColAtq::AcertoTotal]), "+14");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::AcertoTotal]), "+14");
 }
 
 TEST_F(CalculaAtaque_, TowerShieldPenalty)
@@ -479,20 +479,20 @@ TEST_F(CalculaAtaque_, ImprovisedProfileAndWeaponSize)
     e.tamanho = 4;
     TSaidaAtaque s = calcula(QStringLiteral("Arma Improvisada"), QStringLiteral("Hábil"),
                              QStringLiteral("Grande/Con/Per/2/d6/"));
-    EXPECT_EQ(u8(s.linha[ColAtq::TipoDano]), "Con/Per");
-    EXPECT_EQ(u8(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), "2d6");
-    EXPECT_TRUE(linhas(s).contains("Penalidade por Arma de Tamanho Inadequado: -2 Grande")) << u8(s.texto);
-    EXPECT_EQ(u8(s.tipoImprovisada.value_or("-")), "Concussão");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::TipoDano]), "Con/Per");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), "2d6");
+    EXPECT_TRUE(linhas(s).contains("Penalidade por Arma de Tamanho Inadequado: -2 Grande")) << u8Ataque(s.texto);
+    EXPECT_EQ(u8Ataque(s.tipoImprovisada.value_or("-")), "Concussão");
 
     s = calcula(QStringLiteral("Arma Improvisada"), QStringLiteral("Hábil"), QStringLiteral("Pequeno/Cortante//d8/"));
-    EXPECT_EQ(u8(s.linha[ColAtq::TipoDano]), "Cortante");
-    EXPECT_EQ(u8(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), "1d8");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::TipoDano]), "Cortante");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), "1d8");
     EXPECT_TRUE(linhas(s).contains("Penalidade por Arma de Tamanho Inadequado: -2 Pequeno"));
 
     // The largest size word is recognised: 2 x (9 - 4).
     segura("560", "95", "Espada Titânica");
     s = calcula(QStringLiteral("Espada Titânica"));
-    EXPECT_TRUE(linhas(s).contains("Penalidade por Arma de Tamanho Inadequado: -10 Colossal+")) << u8(s.texto);
+    EXPECT_TRUE(linhas(s).contains("Penalidade por Arma de Tamanho Inadequado: -10 Colossal+")) << u8Ataque(s.texto);
     // One size easier with feature 169.
     e.talentos = QStringLiteral("169");
     s = calcula(QStringLiteral("Espada Titânica"));
@@ -503,10 +503,10 @@ TEST_F(CalculaAtaque_, ImprovisedProfileAndWeaponSize)
     e.talentos.clear();
     e.tamanho = 3;
     s = calcula(QStringLiteral("Garras"));
-    EXPECT_EQ(u8(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), "1d3");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), "1d3");
     fonte.ativos = armas::Efeito(1, "Crescer", "MAG_5", "<BC>|<TPA>ALL|<ACD>|");
     s = calcula(QStringLiteral("Garras"));
-    EXPECT_EQ(u8(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), "1d4");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::QtdDados] + s.linha[ColAtq::Dado]), "1d4");
 }
 
 TEST_F(CalculaAtaque_, WeaponAbilitiesAndAdditionalDamage)
@@ -514,15 +514,15 @@ TEST_F(CalculaAtaque_, WeaponAbilitiesAndAdditionalDamage)
     // "x" names no ability and is skipped; 12 and 138 are read.
     segura("570", "72", "Espada Longa", "<CHAB>12-x-45|");
     const TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"));
-    EXPECT_EQ(u8(dano(s)), "Dano: 1d8 +3");
+    EXPECT_EQ(u8Ataque(dano(s)), "Dano: 1d8 +3");
     EXPECT_TRUE(s.texto.contains("Calculos do Dano:\rMod. Força (+16 = +3 x 1): +3 (Flamejante 1d6 por Fogo)"))
-        << u8(s.texto);
-    EXPECT_EQ(u8(critico(s)), "Acerto Crítico (19/20 X 2): 2d8 +6 (Decisivo 1d10 por Sônico)");
-    EXPECT_EQ(u8(s.linha[ColAtq::Extras]), "(Flamejante 1d6 por Fogo; Decisivo 1d10 por Sônico)");
+        << u8Ataque(s.texto);
+    EXPECT_EQ(u8Ataque(critico(s)), "Acerto Crítico (19/20 X 2): 2d8 +6 (Decisivo 1d10 por Sônico)");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::Extras]), "(Flamejante 1d6 por Fogo; Decisivo 1d10 por Sônico)");
     EXPECT_TRUE(s.texto.endsWith("Habilidades da Arma: \rFlamejante: Causa dano de fogo\r"
                                  "Sopro: estrondo no decisivo\r"))
-        << u8(s.texto);
-    EXPECT_EQ(u8(Uteis::ErrorBuffer()), "");
+        << u8Ataque(s.texto);
+    EXPECT_EQ(u8Ataque(Uteis::ErrorBuffer()), "");
 }
 
 TEST_F(CalculaAtaque_, BreakageWithAnEnduranceOfZero)
@@ -548,7 +548,7 @@ TEST_F(CalculaAtaque_, BreakageWithAnEnduranceOfZero)
         EXPECT_EQ(s.marcador->largura, c.largura) << c.quebrar << " " << c.pv;
         EXPECT_EQ(s.marcador->imagem, c.imagem) << c.quebrar << " " << c.pv;
         if (*c.linha) {
-            EXPECT_TRUE(linhas(s).contains(QString::fromUtf8(c.linha))) << u8(s.texto);
+            EXPECT_TRUE(linhas(s).contains(QString::fromUtf8(c.linha))) << u8Ataque(s.texto);
         } else {
             EXPECT_FALSE(s.texto.contains("danificada"));
         }
@@ -558,7 +558,7 @@ TEST_F(CalculaAtaque_, BreakageWithAnEnduranceOfZero)
     fonte.quebras["580"] = {{"QUEBRAR", "S|10|20|C"}, {"PV", "20"}};
     const TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"));
     EXPECT_EQ(s.marcador->largura, 0);
-    EXPECT_EQ(u8(s.linha[ColAtq::DanoAcoes]), "0");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::DanoAcoes]), "0");
 }
 
 TEST_F(CalculaAtaque_, AWeaponNoLongerHeldKeepsItsRow)
@@ -570,23 +570,23 @@ TEST_F(CalculaAtaque_, AWeaponNoLongerHeldKeepsItsRow)
     e.linha[ColAtq::Arma] = e.item;
     e.linha[ColAtq::AC] = QStringLiteral("1");
     const TSaidaAtaque s = Ataque::Calcula(e, fonte);
-    EXPECT_EQ(u8(s.texto), "Arma não encontrada no inventário");
-    EXPECT_EQ(u8(s.linha.mid(0, 7).join('|')), "72|Espada Vendida|Hábil|BA|1||");
-    EXPECT_EQ(u8(s.linha.mid(7).join("")), "");
+    EXPECT_EQ(u8Ataque(s.texto), "Arma não encontrada no inventário");
+    EXPECT_EQ(u8Ataque(s.linha.mid(0, 7).join('|')), "72|Espada Vendida|Hábil|BA|1||");
+    EXPECT_EQ(u8Ataque(s.linha.mid(7).join("")), "");
 }
 
 TEST_F(CalculaAtaque_, RangedTouchGivesTheAttackLineOnly)
 {
     e.modificadores[1] = 2;
     const TSaidaAtaque s = calcula(QStringLiteral("Toque à Distância"));
-    EXPECT_EQ(u8(s.texto), "Ataques: +13/+8/+3");
-    EXPECT_EQ(u8(s.toqueDistancia.value_or("-")), "13");
+    EXPECT_EQ(u8Ataque(s.texto), "Ataques: +13/+8/+3");
+    EXPECT_EQ(u8Ataque(s.toqueDistancia.value_or("-")), "13");
     EXPECT_FALSE(s.toque.has_value());
-    EXPECT_EQ(u8(s.linha[ColAtq::AcertoTotal]), "");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::AcertoTotal]), "");
 
     // The unarmed attack writes the touch with the power attack taken back.
     e.valorPoder = 2;
     const TSaidaAtaque d = calcula(QStringLiteral("Ataque Desarmado"));
-    EXPECT_EQ(u8(d.linha[ColAtq::AcertoTotal]), "+12");
-    EXPECT_EQ(u8(d.toque.value_or("-")), "14");
+    EXPECT_EQ(u8Ataque(d.linha[ColAtq::AcertoTotal]), "+12");
+    EXPECT_EQ(u8Ataque(d.toque.value_or("-")), "14");
 }

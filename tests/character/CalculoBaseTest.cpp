@@ -15,7 +15,7 @@
 namespace {
 
 // The server rows the step reads and the writes it makes.
-struct ServidorFalso {
+struct ServidorFalsoBase {
     QMap<QString, QString> itens; // ITEM value -> record text of its campanha.itens row
     QStringList condicoes;
     QStringList gravacoes; // "tabela|id|campo|valor"
@@ -39,25 +39,25 @@ struct ServidorFalso {
     }
 };
 
-struct NiveisFalso : EdicoesNiveis {
+struct NiveisFalsoBase : EdicoesNiveis {
     QString nep = QStringLiteral("5");
     QList<bool> infPen;
-    NiveisFalso() { iniciais = QStringList(6, QStringLiteral("10")); }
+    NiveisFalsoBase() { iniciais = QStringList(6, QStringLiteral("10")); }
     QString NEP() const override { return nep; }
     void MostraInfPen(bool m) override { infPen << m; }
 };
 
-struct AcoesFalsas : IFormAcoes {
+struct AcoesFalsasBase : IFormAcoes {
     QStringList chamadas;
     void SetaAcao(const QString &t, const QString &id, const QString &x) override { chamadas << t + "|" + id + "|" + x; }
 };
 
-struct ImagensFalsas : IImagensFicha {
+struct ImagensFalsasBase : IImagensFicha {
     QMap<ImagemDano, std::pair<int, int>> estado;
     void SetImagem(ImagemDano i, int l, int n) override { estado[i] = {l, n}; }
 };
 
-QString Registro(const QList<std::pair<QString, QString>> &campos)
+QString RegistroBase(const QList<std::pair<QString, QString>> &campos)
 {
     QString l;
     for (const auto &[k, v] : campos)
@@ -67,10 +67,10 @@ QString Registro(const QList<std::pair<QString, QString>> &campos)
 
 class CalculoBase_ : public PersonagemRegras_ {
 protected:
-    ServidorFalso servidor;
-    NiveisFalso formNiveis;
-    AcoesFalsas acoes;
-    ImagensFalsas imagens;
+    ServidorFalsoBase servidor;
+    NiveisFalsoBase formNiveis;
+    AcoesFalsasBase acoes;
+    ImagensFalsasBase imagens;
 
     void SetUp() override
     {
@@ -157,7 +157,7 @@ TEST_F(CalculoBase_, ProgressionFollowsTheFractionRule)
         classes(c.classes);
         Campanha().vFracoesBBA = c.opcao;
         EstadoPersonagem().deslocamentoNegativo = c.deslocamento;
-        PersonagemRegras().registroRaca = Registro({{"RACIAL", c.racial}});
+        PersonagemRegras().registroRaca = RegistroBase({{"RACIAL", c.racial}});
         roda();
         const TEstadoPersonagem &e = EstadoPersonagem();
         EXPECT_EQ(PersonagemRegras().bba, c.bba);
@@ -172,8 +172,8 @@ TEST_F(CalculoBase_, ProgressionFollowsTheFractionRule)
 TEST_F(CalculoBase_, SummaryProficienciesAndTemplateSaves)
 {
     classes({{"1", 2}, {"3", 1}});
-    PersonagemRegras().registroRaca = Registro({{"RACIAL", "Anão"}});
-    EstadoPersonagem().registroModelo = Registro({{"FORTITUDE", "2"}, {"REFLEXOS", "0"}});
+    PersonagemRegras().registroRaca = RegistroBase({{"RACIAL", "Anão"}});
+    EstadoPersonagem().registroModelo = RegistroBase({{"FORTITUDE", "2"}, {"REFLEXOS", "0"}});
     roda();
     const TEstadoPersonagem &e = EstadoPersonagem();
     const Tabela &t = PersonagemRegras().niveisClasse;
@@ -205,7 +205,7 @@ TEST_F(CalculoBase_, HitDiceFromLevelsOrAtTheirMaximumUnderTemplate46)
 TEST_F(CalculoBase_, DeadCharacterSwitchesItsActionOnEveryRun)
 {
     classes({{"1", 1}});
-    EstadoPersonagem().registroPersonagem = Registro({{"RESUMO", "Morto: 1 - Humano - Guerreiro 1"}});
+    EstadoPersonagem().registroPersonagem = RegistroBase({{"RESUMO", "Morto: 1 - Humano - Guerreiro 1"}});
     formNiveis.nep = "1";
     roda();
     roda();
@@ -218,7 +218,7 @@ TEST_F(CalculoBase_, LongStatusLineIsSavedOnceCutTo99)
 {
     classes({{"1", 1}});
     EstadoPersonagem().nomeRaca = QString(110, QChar('r'));
-    EstadoPersonagem().registroPersonagem = Registro({{"RESUMO", "NEP: 1"}});
+    EstadoPersonagem().registroPersonagem = RegistroBase({{"RESUMO", "NEP: 1"}});
     roda();
     roda();
     const QString linha = "NEP: 5 - " + QString(110, QChar('r')) + " - Guerreiro 1";
@@ -249,7 +249,7 @@ TEST_F(CalculoBase_, MulticlassPenalty)
         PersonagemRegras().niveisClasse.resize(1);
         classes({{"1", 5}, {"3", c.ladino}});
         EstadoPersonagem().idRaca = c.idRaca;
-        PersonagemRegras().registroRaca = Registro({{"ID_CLAFAV1", c.favorecida}});
+        PersonagemRegras().registroRaca = RegistroBase({{"ID_CLAFAV1", c.favorecida}});
         roda();
         EXPECT_EQ(le("Niveis", "Penalidade"), c.penalidade);
         EXPECT_EQ(formNiveis.infPen, QList<bool>({QString(c.penalidade) == "20"}));
@@ -282,7 +282,7 @@ TEST_F(CalculoBase_, TaintLowersConstitutionAndWisdomOrOnlyHalfWisdom)
     EXPECT_EQ(EstadoPersonagem().atributosBase, (std::array<int, 6>{10, 10, 10, 10, 8, 10}));
     // A template without Constitution puts it back to 10 after the taint.
     classes({{"1", 1}});
-    EstadoPersonagem().registroModelo = Registro({{"CON_MOD", "N"}});
+    EstadoPersonagem().registroModelo = RegistroBase({{"CON_MOD", "N"}});
     roda();
     EXPECT_EQ(EstadoPersonagem().atributosBase, (std::array<int, 6>{10, 10, 10, 10, 5, 10}));
 }
@@ -419,13 +419,13 @@ insert into materiais (ID, NOME, PRECO) values (5, 'Mitral', '<P>9000|FA10|PA3|M
                   const QString &quebrar = "||20|", const QString &custom = "")
     {
         Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "TorsoSobre", "Armadura");
-        servidor.itens["Armadura"] = Registro({{"ID", "41"}, {"ID_ITEM", idItem}, {"QUEBRAR", quebrar}, {"PV", pv},
+        servidor.itens["Armadura"] = RegistroBase({{"ID", "41"}, {"ID_ITEM", idItem}, {"QUEBRAR", quebrar}, {"PV", pv},
                                                {"CUSTOM", custom}, {"CLASSIFICACAO", classificacao}});
     }
     void escudo(const QString &idItem, const QString &pv = "0", const QString &custom = "")
     {
         Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "Escudo", "Escudo");
-        servidor.itens["Escudo"] = Registro({{"ID", "42"}, {"ID_ITEM", idItem}, {"QUEBRAR", "||20|"}, {"PV", pv},
+        servidor.itens["Escudo"] = RegistroBase({{"ID", "42"}, {"ID_ITEM", idItem}, {"QUEBRAR", "||20|"}, {"PV", pv},
                                              {"CUSTOM", custom}});
     }
     void limpaLinhas()

@@ -14,7 +14,7 @@
 namespace {
 
 // Every call the driver makes, in order, in one log.
-struct Registro {
+struct RegistroEtapas {
     QStringList log;
     QString lanca; // the call that raises
     void operator()(const QString &chamada)
@@ -26,12 +26,12 @@ struct Registro {
 };
 
 struct JanelaFalsa : IJanelaMontagem {
-    Registro &r;
+    RegistroEtapas &r;
     bool niveis = true;
     QStringList status;
     QList<bool> continuar;
     QStringList falhas;
-    explicit JanelaFalsa(Registro &reg) : r(reg) {}
+    explicit JanelaFalsa(RegistroEtapas &reg) : r(reg) {}
     void Status(const QString &t) override { status << t; }
     void MostraContinuar(bool m) override { continuar << m; }
     void Reduzido() override { r("Reduzido"); }
@@ -44,13 +44,13 @@ struct JanelaFalsa : IJanelaMontagem {
 };
 
 struct FormulariosFalsos : IFormulariosMontagem {
-    Registro &r;
+    RegistroEtapas &r;
     QSet<PaginaPer> existem;
     QList<PaginaPer> criados;
     bool temItens = false;
     bool temFicha = true;
     QList<int> retornos;
-    explicit FormulariosFalsos(Registro &reg) : r(reg) {}
+    explicit FormulariosFalsos(RegistroEtapas &reg) : r(reg) {}
     bool Cria(PaginaPer p) override
     {
         if (p == PaginaPer::Ficha && !temFicha)
@@ -75,7 +75,7 @@ struct FormulariosFalsos : IFormulariosMontagem {
 
 class Etapas : public ::testing::Test {
 protected:
-    Registro r;
+    RegistroEtapas r;
     JanelaFalsa janela{r};
     FormulariosFalsos forms{r};
     QList<QStringList> config;
@@ -243,7 +243,7 @@ TEST_F(Etapas, AStageThatRaisesEndsTheAssemblyOnce)
                             {"Reduzido", 8},     {"PericiasGastas", 9}, {"Habilita", 10}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.lanca.toStdString());
-        r = Registro{};
+        r = RegistroEtapas{};
         r.lanca = c.lanca;
         janela.falhas.clear();
         forms.retornos.clear();
@@ -291,7 +291,7 @@ TEST_F(Etapas, TheFinishRoutesToTheFirstMatchingPage)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE((c.rota + "/" + c.pagina).toStdString());
-        r = Registro{};
+        r = RegistroEtapas{};
         TSessao &s = Sessao();
         s.vAbrirNiveis = c.niveisPedido;
         s.vPaginaPer = c.paginaPer;
@@ -314,7 +314,7 @@ TEST_F(Etapas, ASecondShowRunsEveryStageWithoutCreatingTheFormsAgain)
     etapas->Inicia();
     corre();
     const QList<PaginaPer> criados = forms.criados;
-    r = Registro{};
+    r = RegistroEtapas{};
     etapas->Inicia();
     EXPECT_EQ(etapas->Estagio(), 0);
     corre();

@@ -18,14 +18,14 @@ using referencia::ReferenciaSemFontes;
 
 namespace {
 
-struct Formularios : IFormAcoes, IImagensFicha {
+struct FormulariosFicha : IFormAcoes, IImagensFicha {
     void SetaAcao(const QString &, const QString &, const QString &) override {}
     void SetImagem(ImagemDano, int, int) override {}
 };
 
 class FichaCompleta : public ReferenciaSemFontes, public ::testing::WithParamInterface<const char *> {
 protected:
-    Formularios forms;
+    FormulariosFicha forms;
     EdicoesNiveis edicoes;
     CalculoAtivos::FuncaoPasso passo9, passo10;
     QString resumo; // the summary step 10 received

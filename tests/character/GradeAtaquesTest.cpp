@@ -24,7 +24,7 @@ struct Imagens : IImagensFicha {
     }
 };
 
-std::string u8(const QString &t)
+std::string u8Grade(const QString &t)
 {
     return t.toStdString();
 }
@@ -48,7 +48,7 @@ protected:
     {
         grava("Ataques", "QTD", QString::number(registros.size()));
         for (int i = 0; i < registros.size(); ++i)
-            grava("Ataques", u8(QStringLiteral("ATQ_%1").arg(i + 1, 2, 10, QLatin1Char('0'))).c_str(), registros[i] + '|');
+            grava("Ataques", u8Grade(QStringLiteral("ATQ_%1").arg(i + 1, 2, 10, QLatin1Char('0'))).c_str(), registros[i] + '|');
     }
     static void grava(const char *secao, const char *chave, const QString &v)
     {
@@ -129,8 +129,8 @@ protected:
             return;
         }
         QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << u8(caminho);
-        EXPECT_EQ(u8(QString::fromUtf8(f.readAll())), u8(obtido));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << u8Grade(caminho);
+        EXPECT_EQ(u8Grade(QString::fromUtf8(f.readAll())), u8Grade(obtido));
     }
 };
 
@@ -157,13 +157,13 @@ TEST_F(GradeAtaques_, TheRowsComeFromTheSheet)
         if (c.qtd)
             grava("Ataques", "QTD", QString::fromLatin1(c.qtd));
         for (int i = 0; i < c.registros.size(); ++i)
-            grava("Ataques", u8(QStringLiteral("ATQ_%1").arg(i + 1, 2, 10, QLatin1Char('0'))).c_str(), c.registros[i]);
+            grava("Ataques", u8Grade(QStringLiteral("ATQ_%1").arg(i + 1, 2, 10, QLatin1Char('0'))).c_str(), c.registros[i]);
         EstadoPersonagem().PerAllItm = QString::fromLatin1(c.itens);
         grade.CarregaFicha();
         QStringList linhas;
         for (int r = 1; r < grade.LinhasATQ(); ++r)
             linhas << grade.Grade()[r].mid(0, 7).join('|');
-        EXPECT_EQ(u8(linhas.join(';')), c.esperado) << (c.qtd ? c.qtd : "-");
+        EXPECT_EQ(u8Grade(linhas.join(';')), c.esperado) << (c.qtd ? c.qtd : "-");
         EXPECT_EQ(grade.Grade()[0].value(ColAtq::AcertoTotal), QStringLiteral("acerto final"));
     }
 }
@@ -188,7 +188,7 @@ TEST_F(GradeAtaques_, GoldenFighterWithFiveWeapons)
            "90|Montante|Duas|BA||2|", "60|Arco Longo Composto|Duas|BA|1||", "80|Lança Montada|Hábil|UN|||"});
     const QString primeira = passagem();
     confere(QStringLiteral("guerreiro-11"), primeira);
-    EXPECT_EQ(u8(passagem()), u8(primeira));
+    EXPECT_EQ(u8Grade(passagem()), u8Grade(primeira));
 }
 
 // A level-9 monk, unarmed and with a kama, during a charge.
@@ -204,7 +204,7 @@ TEST_F(GradeAtaques_, GoldenMonkChargingUnarmedAndWithAKama)
     lista({"727|Ataque Desarmado|Hábil|BA|||", "120|Kama|Hábil|BA|||"});
     const QString primeira = passagem();
     confere(QStringLiteral("monge-9"), primeira);
-    EXPECT_EQ(u8(passagem()), u8(primeira));
+    EXPECT_EQ(u8Grade(passagem()), u8Grade(primeira));
 }
 
 // A Small ranger with a composite bow and two weapons made for his size.
@@ -224,7 +224,7 @@ TEST_F(GradeAtaques_, GoldenSmallRangerWithABowAndTwoWeapons)
            "41|Adaga|InábilD|BA|||"});
     const QString primeira = passagem();
     confere(QStringLiteral("patrulheiro-pequeno"), primeira);
-    EXPECT_EQ(u8(passagem()), u8(primeira));
+    EXPECT_EQ(u8Grade(passagem()), u8Grade(primeira));
 }
 
 TEST_F(GradeAtaques_, TheWorstBreakageBelongsToOneCharacterAndOnePass)
@@ -236,7 +236,7 @@ TEST_F(GradeAtaques_, TheWorstBreakageBelongsToOneCharacterAndOnePass)
     // 19 of 20: 95 %.
     fonte.quebras["801"] = {{"QUEBRAR", "S|10|20|C"}, {"PV", "19"}};
     passagem();
-    EXPECT_EQ(u8(imagens.chamadas.join(' ')), "28:8");
+    EXPECT_EQ(u8Grade(imagens.chamadas.join(' ')), "28:8");
 
     // The next character's whole weapon shows no damage.
     imagens.chamadas.clear();
@@ -244,7 +244,7 @@ TEST_F(GradeAtaques_, TheWorstBreakageBelongsToOneCharacterAndOnePass)
     fonte.quebras["801"] = {{"QUEBRAR", "S|10|20|C"}, {"PV", "0"}};
     grade.SelecionaATQ(2);
     grade.CalculaATQ(QStringLiteral("Espada Longa"));
-    EXPECT_EQ(u8(imagens.chamadas.join(' ')), "0:0");
+    EXPECT_EQ(u8Grade(imagens.chamadas.join(' ')), "0:0");
 
     // The first character's weapon mended: the next pass hides the glyph.
     imagens.chamadas.clear();
@@ -253,7 +253,7 @@ TEST_F(GradeAtaques_, TheWorstBreakageBelongsToOneCharacterAndOnePass)
     passagem();
     fonte.quebras["801"] = {{"QUEBRAR", "S|10|20|C"}, {"PV", "2"}};
     passagem();
-    EXPECT_EQ(u8(imagens.chamadas.join(' ')), "28:8 0:0");
+    EXPECT_EQ(u8Grade(imagens.chamadas.join(' ')), "28:8 0:0");
     EXPECT_EQ(grade.PiorQuebra(), 10);
 }
 
@@ -265,11 +265,11 @@ TEST_F(GradeAtaques_, AWeaponNoLongerHeldStaysInTheList)
     lista({"727|Ataque Desarmado|Hábil|BA|||", "72|Espada Longa|Hábil|BA|||", "41|Adaga Vendida|Hábil|BA|||"});
     passagem();
     EXPECT_EQ(grade.LinhasATQ(), 4);
-    EXPECT_EQ(u8(grade.CelulaATQ(ColAtq::Arma, 3)), "Adaga Vendida");
-    EXPECT_EQ(u8(grade.CelulaATQ(ColAtq::AcertoTotal, 3)), "");
-    EXPECT_EQ(u8(grade.CelulaATQ(ColAtq::AcertoTotal, 2)), "+1");
+    EXPECT_EQ(u8Grade(grade.CelulaATQ(ColAtq::Arma, 3)), "Adaga Vendida");
+    EXPECT_EQ(u8Grade(grade.CelulaATQ(ColAtq::AcertoTotal, 3)), "");
+    EXPECT_EQ(u8Grade(grade.CelulaATQ(ColAtq::AcertoTotal, 2)), "+1");
     // The row after it is computed, and the stored list is untouched.
-    EXPECT_EQ(u8(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Ataques", "ATQ_03")), "41|Adaga Vendida|Hábil|BA||||");
+    EXPECT_EQ(u8Grade(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Ataques", "ATQ_03")), "41|Adaga Vendida|Hábil|BA||||");
     grade.SelecionaATQ(3);
-    EXPECT_EQ(u8(grade.CalculaATQ(QStringLiteral("Adaga Vendida")).join('\n')), "Arma não encontrada no inventário");
+    EXPECT_EQ(u8Grade(grade.CalculaATQ(QStringLiteral("Adaga Vendida")).join('\n')), "Arma não encontrada no inventário");
 }

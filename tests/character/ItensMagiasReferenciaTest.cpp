@@ -19,7 +19,7 @@ using referencia::ReferenciaSemFontes;
 
 namespace {
 
-struct Formularios : IFormAcoes, IImagensFicha {
+struct FormulariosItens : IFormAcoes, IImagensFicha {
     void SetaAcao(const QString &, const QString &, const QString &) override {}
     void SetImagem(ImagemDano, int, int) override {}
 };
@@ -32,7 +32,7 @@ struct TItemVestido {
 
 class ItensMagiasReferencia : public ReferenciaSemFontes {
 protected:
-    Formularios forms;
+    FormulariosItens forms;
     EdicoesNiveis edicoes;
     CalculoAtivos::FuncaoPasso passo9, passo10;
     QString ativos; // the character's active effects, as the server's rows

@@ -29,7 +29,7 @@ struct FormFalso : IFormMontagem {
     void Pergunta(int n, const QString &, qint64 id, const QString &cmp) override { perguntas.append({n, id, cmp}); }
 };
 
-struct NiveisFalso : IFormNiveis {
+struct NiveisFalsoMontagem : IFormNiveis {
     QMap<QString, QString> edits;
     QStringList iniciais = QStringList(6, "x"), perm = QStringList(6, "p"), permNiv = QStringList(6, "q");
     bool sorteio = false;
@@ -65,7 +65,7 @@ protected:
     QStringList consultas, locais, configLocal;
     int gravacoesConf = 0, leiturasFicha = 0;
     FormFalso form;
-    NiveisFalso niveis;
+    NiveisFalsoMontagem niveis;
     TServicosMontagem s;
 
     void SetUp() override
@@ -345,7 +345,7 @@ TEST_F(Montagem_, ExperienceAndLevel)
         {"dados de vida raciais 4", "0", "Nível=1\r\n", nullptr, 1, 0, 4, 4, 1, 4, 0, false, "4", nullptr},
     };
     for (const auto &c : casos) {
-        niveis = NiveisFalso();
+        niveis = NiveisFalsoMontagem();
         gravacoesConf = 0;
         Uteis::Store(Uteis::Doc::Conf).carrega("campanha", "CONFIGS", 4,
                                                c.xpTotal ? QString("[XPTotal]\r\n7=") + c.xpTotal + "\r\n" : QString());
@@ -369,7 +369,7 @@ TEST_F(Montagem_, ExperienceAndLevel)
         EXPECT_EQ(int(e.niveis.size()), c.nivel + 1) << c.nome;
     }
     // The starting level went to the sheet and, once, to the campaign config.
-    niveis = NiveisFalso();
+    niveis = NiveisFalsoMontagem();
     regras.vNivelInicial = 3;
     registro = Registro({{"ID", "7"}, {"ID_USU", "3"}, {"ID_CMP", "4"}, {"NOME", "Aldo"}});
     Uteis::Store(Uteis::Doc::Conf).carrega("campanha", "CONFIGS", 4, QString());
@@ -418,7 +418,7 @@ TEST_F(Montagem_, AbilitySets)
          {"2", "0", "0", "0", "", "0"}, true, 0},
     };
     for (const auto &c : casos) {
-        niveis = NiveisFalso();
+        niveis = NiveisFalsoMontagem();
         regras.vAtrPDJ = c.metodo;
         ficha = QString("[Niveis]\r\n") + c.niveis;
         monta();

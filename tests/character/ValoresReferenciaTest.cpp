@@ -19,12 +19,12 @@ using referencia::ReferenciaSemFontes;
 
 namespace {
 
-struct Formularios : IFormAcoes, IImagensFicha {
+struct FormulariosValores : IFormAcoes, IImagensFicha {
     void SetaAcao(const QString &, const QString &, const QString &) override {}
     void SetImagem(ImagemDano, int, int) override {}
 };
 
-struct Esperado {
+struct EsperadoValores {
     const char *nome;
     int pvMax;
     const char *dadosVida;
@@ -46,7 +46,7 @@ struct Esperado {
     const char *fortOn, *refOn, *vonOn;
 };
 
-const Esperado kCasos[] = {
+const EsperadoValores kCasosValores[] = {
     {"humano-guerreiro-1", 15, "1d10+2", "18", "+12", "+16", "6", 1, "4", nullptr, "+4", "+2", "+1",
      "Escalar +3, Intimidação +3, Saltar +3", "", "0", "", "", "2/0/0", "", "18", "+12", "+16", "+4", "+2", "+1"},
     {"anao-clerigo-5", 38, "5d8+10", "16", "+10", "+16", "0", 3, "5", "6", "+8", "+1", "+9",
@@ -58,7 +58,7 @@ const Esperado kCasos[] = {
      "+10"},
 };
 
-void PrintTo(const Esperado &e, std::ostream *os)
+void PrintTo(const EsperadoValores &e, std::ostream *os)
 {
     *os << e.nome;
 }
@@ -66,7 +66,7 @@ void PrintTo(const Esperado &e, std::ostream *os)
 // A loaded reference character through the base values and the recalculation.
 class RecalculoReferencia : public ReferenciaSemFontes {
 protected:
-    Formularios forms;
+    FormulariosValores forms;
     EdicoesNiveis edicoes;
     CalculoAtivos::FuncaoPasso passo9, passo10;
     QString ativos; // the Ativos rows the server answers
@@ -154,9 +154,9 @@ protected:
     }
 };
 
-class ValoresReferencia : public RecalculoReferencia, public ::testing::WithParamInterface<Esperado> {};
+class ValoresReferencia : public RecalculoReferencia, public ::testing::WithParamInterface<EsperadoValores> {};
 
-std::string u8(const QString &t)
+std::string u8Valores(const QString &t)
 {
     return t.toStdString();
 }
@@ -165,58 +165,58 @@ std::string u8(const QString &t)
 
 TEST_P(ValoresReferencia, TheWholeRecalculationGivesTheHandComputedValues)
 {
-    const Esperado &c = GetParam();
+    const EsperadoValores &c = GetParam();
     Uteis::LimpaCachesRegras();
     Regras::LimpaNomes();
-    ASSERT_TRUE(carrega(c.nome)) << u8(resultado.erro);
+    ASSERT_TRUE(carrega(c.nome)) << u8Valores(resultado.erro);
     Talentos::SetaTalentos();
     Talentos::MontaTalentos();
     prepara();
     recalcula();
 
     EXPECT_EQ(EstadoBeneficios().pv.PV_MAX, c.pvMax);
-    EXPECT_EQ(u8(imp("DadosdeVida")), u8(QStringLiteral("%1 (%2 PV)").arg(QString::fromUtf8(c.dadosVida)).arg(c.pvMax)));
-    EXPECT_EQ(u8(imp("CA")), c.ca);
-    EXPECT_EQ(u8(imp("TOQUE")), c.toque);
-    EXPECT_EQ(u8(imp("SURPRESA")), c.surpresa);
-    EXPECT_EQ(u8(imp("Iniciativa")), c.iniciativa);
+    EXPECT_EQ(u8Valores(imp("DadosdeVida")), u8Valores(QStringLiteral("%1 (%2 PV)").arg(QString::fromUtf8(c.dadosVida)).arg(c.pvMax)));
+    EXPECT_EQ(u8Valores(imp("CA")), c.ca);
+    EXPECT_EQ(u8Valores(imp("TOQUE")), c.toque);
+    EXPECT_EQ(u8Valores(imp("SURPRESA")), c.surpresa);
+    EXPECT_EQ(u8Valores(imp("Iniciativa")), c.iniciativa);
     EXPECT_EQ(int(PersonagemRegras().bba), c.bba);
-    EXPECT_EQ(u8(imp("Agarrar")), c.agarrar);
+    EXPECT_EQ(u8Valores(imp("Agarrar")), c.agarrar);
     if (c.encontrao) {
-        EXPECT_EQ(u8(imp("Encontrão")), c.encontrao);
+        EXPECT_EQ(u8Valores(imp("Encontrão")), c.encontrao);
     }
-    EXPECT_EQ(u8(imp("Fort")), c.fort);
-    EXPECT_EQ(u8(imp("Ref")), c.ref);
-    EXPECT_EQ(u8(imp("Von")), c.von);
+    EXPECT_EQ(u8Valores(imp("Fort")), c.fort);
+    EXPECT_EQ(u8Valores(imp("Ref")), c.ref);
+    EXPECT_EQ(u8Valores(imp("Von")), c.von);
 
     const QMap<QString, QString> tem = pericias(imp("Perícias"));
     for (const auto &[nome, valor] : pericias(QString::fromUtf8(c.pericias)).asKeyValueRange())
-        EXPECT_EQ(u8(tem.value(nome, "(none)")), u8(valor)) << u8(nome) << " in " << u8(imp("Perícias"));
+        EXPECT_EQ(u8Valores(tem.value(nome, "(none)")), u8Valores(valor)) << u8Valores(nome) << " in " << u8Valores(imp("Perícias"));
 
-    EXPECT_EQ(u8(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Magias", "Dia_1")), c.dia1);
-    EXPECT_EQ(u8(imp("TestConj")), c.testeConjurador);
-    EXPECT_EQ(u8(imp("Expulsar")), c.expulsar);
+    EXPECT_EQ(u8Valores(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Magias", "Dia_1")), c.dia1);
+    EXPECT_EQ(u8Valores(imp("TestConj")), c.testeConjurador);
+    EXPECT_EQ(u8Valores(imp("Expulsar")), c.expulsar);
     QStringList elementos;
     for (const QStringList &l : EstadoPersonagem().modificadoresElemento)
         elementos << QStringList(l.mid(0, ColElemento::Origem + 1)).join('|');
     if (*c.elemento) {
-        EXPECT_TRUE(elementos.contains(QString::fromUtf8(c.elemento))) << u8(elementos.join(" ; "));
+        EXPECT_TRUE(elementos.contains(QString::fromUtf8(c.elemento))) << u8Valores(elementos.join(" ; "));
     }
     const TEstadoPersonagem &e = EstadoPersonagem();
-    EXPECT_EQ(u8(QStringLiteral("%1/%2/%3").arg(e.talentosGuerreiro).arg(e.talentosMetamagicos).arg(e.talentosCriacao)),
+    EXPECT_EQ(u8Valores(QStringLiteral("%1/%2/%3").arg(e.talentosGuerreiro).arg(e.talentosMetamagicos).arg(e.talentosCriacao)),
               c.contagens);
-    EXPECT_EQ(u8(Uteis::ErrorBuffer()), "");
+    EXPECT_EQ(u8Valores(Uteis::ErrorBuffer()), "");
 
     if (!*c.ativos)
         return;
     liga(QString::fromUtf8(c.ativos));
     recalcula();
-    EXPECT_EQ(u8(imp("CA")), c.caOn);
-    EXPECT_EQ(u8(imp("TOQUE")), c.toqueOn);
-    EXPECT_EQ(u8(imp("SURPRESA")), c.surpresaOn);
-    EXPECT_EQ(u8(imp("Fort")), c.fortOn);
-    EXPECT_EQ(u8(imp("Ref")), c.refOn);
-    EXPECT_EQ(u8(imp("Von")), c.vonOn);
+    EXPECT_EQ(u8Valores(imp("CA")), c.caOn);
+    EXPECT_EQ(u8Valores(imp("TOQUE")), c.toqueOn);
+    EXPECT_EQ(u8Valores(imp("SURPRESA")), c.surpresaOn);
+    EXPECT_EQ(u8Valores(imp("Fort")), c.fortOn);
+    EXPECT_EQ(u8Valores(imp("Ref")), c.refOn);
+    EXPECT_EQ(u8Valores(imp("Von")), c.vonOn);
 
     // Switched off again as the actions form ends an effect (its string taken back),
     // everything is back where it was.
@@ -225,12 +225,12 @@ TEST_P(ValoresReferencia, TheWholeRecalculationGivesTheHandComputedValues)
                           QStringLiteral("BC-"), QStringLiteral("TAL_") + id, 0);
     liga(QString());
     recalcula();
-    EXPECT_EQ(u8(imp("CA")), c.ca);
-    EXPECT_EQ(u8(imp("Fort")), c.fort);
-    EXPECT_EQ(u8(imp("Von")), c.von);
+    EXPECT_EQ(u8Valores(imp("CA")), c.ca);
+    EXPECT_EQ(u8Valores(imp("Fort")), c.fort);
+    EXPECT_EQ(u8Valores(imp("Von")), c.von);
 }
 
-INSTANTIATE_TEST_SUITE_P(Personagens, ValoresReferencia, ::testing::ValuesIn(kCasos), [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(Personagens, ValoresReferencia, ::testing::ValuesIn(kCasosValores), [](const auto &info) {
     std::string n = info.param.nome;
     std::replace(n.begin(), n.end(), '-', '_');
     return n;
@@ -242,7 +242,7 @@ TEST_F(RecalculoReferencia, ABarbarianAt20RagesWithMightyRage)
 {
     Uteis::LimpaCachesRegras();
     Regras::LimpaNomes();
-    ASSERT_TRUE(carrega("barbaro-20")) << u8(resultado.erro);
+    ASSERT_TRUE(carrega("barbaro-20")) << u8Valores(resultado.erro);
     Talentos::SetaTalentos();
     Talentos::MontaTalentos();
     prepara();
@@ -252,12 +252,12 @@ TEST_F(RecalculoReferencia, ABarbarianAt20RagesWithMightyRage)
             furias << r.value(2);
     ASSERT_FALSE(furias.isEmpty());
     for (const QString &f : furias)
-        EXPECT_EQ(u8(f), u8(Regras::Nome(QStringLiteral("talento"), QStringLiteral("BENEFICIOS"), QStringLiteral("436"))));
+        EXPECT_EQ(u8Valores(f), u8Valores(Regras::Nome(QStringLiteral("talento"), QStringLiteral("BENEFICIOS"), QStringLiteral("436"))));
 
     // Switched on, the rage row as the actions form would store it.
     ativos = QStringLiteral("<Reg_0001><ORG>TAL_428</ORG><BENEFICIOS>") + furias.first() +
              QStringLiteral("</BENEFICIOS></Reg_0001>");
     recalcula();
-    EXPECT_EQ(u8(imp("For")), "24");
-    EXPECT_EQ(u8(imp("Con")), "22");
+    EXPECT_EQ(u8Valores(imp("For")), "24");
+    EXPECT_EQ(u8Valores(imp("Con")), "22");
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-class Painel : public IPainelCriatura {
+class PainelMonta : public IPainelCriatura {
 public:
     QString modelo2;
     int modelo2Indice = 0;
@@ -70,7 +70,7 @@ public:
     void Alerta(const QString &t) override { alertas << t; }
 };
 
-class Pagina : public IPaginaCriatura {
+class PaginaMonta : public IPaginaCriatura {
 public:
     QString html;
     int cargas = 0;
@@ -84,8 +84,8 @@ public:
 class MontaCriaturaTest : public ::testing::Test {
 protected:
     std::unique_ptr<BancoMemoria> banco = std::make_unique<BancoMemoria>();
-    Painel painel;
-    Pagina pagina;
+    PainelMonta painel;
+    PaginaMonta pagina;
     TMontaCriatura monta{painel, pagina};
 
     void SetUp() override

@@ -18,7 +18,7 @@ using namespace Bestiario;
 
 namespace {
 
-class Pagina : public IPaginaCriatura {
+class PaginaBestiario : public IPaginaCriatura {
 public:
     int cargas = 0;
     void Carrega(const QString &) override { ++cargas; }
@@ -27,7 +27,7 @@ public:
 class PainelBestiarioTest : public ::testing::Test {
 protected:
     BancoMemoria banco;
-    Pagina pagina;
+    PaginaBestiario pagina;
     QHash<QString, QString> ini;
     std::unique_ptr<TPainelBestiario> painel;
 

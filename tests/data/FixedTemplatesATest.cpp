@@ -28,7 +28,7 @@ protected:
     }
 };
 
-const int kIds[] = {3, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 43, 44, 45, 46, 48, 49, 50, 51};
+const int kIdsModelosA[] = {3, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 43, 44, 45, 46, 48, 49, 50, 51};
 
 TEST_F(FixedTemplatesA, IdsCarryTheirTemplates)
 {
@@ -108,7 +108,7 @@ TEST_F(FixedTemplatesA, TypeListsFitWhoTheListsOfferTheTemplateTo)
 // "Lich", 103 only after "Zumbi" or "Esqueleto". None of these names may trip those tests.
 TEST_F(FixedTemplatesA, NamesDoNotTripTheNameTests)
 {
-    for (int id : kIds) {
+    for (int id : kIdsModelosA) {
         const std::string name = col(id, "MODELO");
         for (const char *word : {"Lich", "Zumbi", "Esqueleto"})
             EXPECT_EQ(name.find(word), std::string::npos) << id << " " << name;
@@ -130,7 +130,7 @@ TEST_F(FixedTemplatesA, RowsTheBuildersReadAreReadable)
     const std::set<std::string> laws = {"", "Leal", "Neutro", "Caótico"};
     const std::set<std::string> morals = {"", "Bom", "Neutro", "Mau"};
 
-    for (int id : kIds) {
+    for (int id : kIdsModelosA) {
         SCOPED_TRACE(id);
         const auto r = rows(
             "select TIPO_APLICA, coalesce(TIPO,''), coalesce(TAMANHO,''), coalesce(TENDENCIA1,''), "

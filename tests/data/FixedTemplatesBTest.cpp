@@ -14,7 +14,7 @@
 
 namespace {
 
-const char *const kIds = "56,57,58,59,60,61,63,72,81,82,83,84,85,92,101,103,106,119,120,122,124,125";
+const char *const kIdsModelosB = "56,57,58,59,60,61,63,72,81,82,83,84,85,92,101,103,106,119,120,122,124,125";
 
 class FixedTemplatesB : public RulesDbFixture {
 protected:
@@ -109,7 +109,7 @@ TEST_F(FixedTemplatesB, EachIdHoldsTheTemplateItsRulesDescribe)
     // Every id in a type list names a creature type.
     EXPECT_EQ(one(std::string("with recursive s(ID, REST) as (select ID, substr(TIPO_APLICA, 2) "
                               "from modelo where ID in (")
-                  + kIds
+                  + kIdsModelosB
                   + ") union all select ID, substr(REST, instr(REST, ',') + 1) from s "
                     "where REST <> '') select count(*) from s where REST <> '' and "
                     "cast(substr(REST, 1, instr(REST, ',') - 1) as integer) not in "
@@ -125,7 +125,7 @@ TEST_F(FixedTemplatesB, NamesAreUniqueAndTripNoNameRule)
 {
     for (const auto &r : rows(std::string("select MODELO, (select count(*) from modelo b where "
                                           "b.MODELO = a.MODELO) from modelo a where ID in (")
-                              + kIds + ")")) {
+                              + kIdsModelosB + ")")) {
         EXPECT_EQ(r[1], "1") << r[0];
         for (const char *word : {"Lich", "Zumbi", "Esqueleto"})
             EXPECT_EQ(r[0].find(word), std::string::npos) << r[0];
@@ -146,7 +146,7 @@ TEST_F(FixedTemplatesB, ColumnsAreInTheFormatsTheReadersParse)
                                     "CAR_MOD, TIPO, TENDENCIAF, TENDENCIA2, RD, RD_TIPO, FORTITUDE, "
                                     "REFLEXOS, VONTADE, DESL_NADO, DESL_VOO, TIPO_VOO, BENEFICIOS, "
                                     "ND from modelo where ID in (")
-                        + kIds + ")");
+                        + kIdsModelosB + ")");
     ASSERT_EQ(r.size(), 22u);
     for (const auto &v : r) {
         SCOPED_TRACE(v[0]);
@@ -219,7 +219,7 @@ TEST_F(FixedTemplatesB, SpecialAbilitiesAndSizeRowsAreReadable)
     const std::regex count(R"(^\d+$)");
     const auto r = rows(std::string("select ID_MOD, AQ, NOME, TESTE, HAB_CD, QTD_DADO, DADO "
                                     "from especiais where ID_MOD in (")
-                        + kIds + ")");
+                        + kIdsModelosB + ")");
     ASSERT_FALSE(r.empty());
     for (const auto &v : r) {
         SCOPED_TRACE(v[0] + " " + v[2]);
@@ -234,7 +234,7 @@ TEST_F(FixedTemplatesB, SpecialAbilitiesAndSizeRowsAreReadable)
         EXPECT_TRUE(v[6].empty() || std::regex_match(v[6], die));
     }
     // Every template but the lesser simulacrum has something to show on its page.
-    EXPECT_EQ(one(std::string("select count(*) from modelo m where ID in (") + kIds
+    EXPECT_EQ(one(std::string("select count(*) from modelo m where ID in (") + kIdsModelosB
                   + ") and ID <> 61 and not exists (select 1 from especiais e where e.ID_MOD = "
                     "m.ID)"),
               "0");

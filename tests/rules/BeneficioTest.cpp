@@ -13,7 +13,7 @@ using namespace Uteis;
 
 namespace {
 
-std::string s(const QString &t)
+std::string sBeneficio(const QString &t)
 {
     return t.toStdString();
 }
@@ -217,7 +217,7 @@ TEST_F(Beneficio, AtSignStatementsActAsSeparateCalls)
     pdj(campo, "BC", "MAG_3");
     QStringList rastros = TraceBuffer().split(';', Qt::SkipEmptyParts).filter("Uteis.Beneficio_(");
     rastros.removeDuplicates();
-    ASSERT_EQ(rastros.size(), 3) << s(TraceBuffer());
+    ASSERT_EQ(rastros.size(), 3) << sBeneficio(TraceBuffer());
     EXPECT_TRUE(rastros[0].contains(campo));
     EXPECT_TRUE(rastros[1].contains("Uteis.Beneficio_(<BC>|<INI>1|)"));
     EXPECT_TRUE(rastros[2].contains("Uteis.Beneficio_(<BC>|<INI>2|<BTP>9|)"));
@@ -227,8 +227,8 @@ TEST_F(Beneficio, AtSignStatementsActAsSeparateCalls)
     sql("delete from beneficios");
     for (const QString &d : BenefitStatements(campo))
         pdj(d, "BC", "MAG_3");
-    EXPECT_EQ(s(linhas("beneficios")), s(juntos));
-    EXPECT_EQ(s(juntos), "PDJ_7 <FOR> 1 BC MAG_3 CUM 2\nPDJ_7 <INI> 1 BC MAG_3 CUM 1\nPDJ_7 <INI> 1 BC MAG_3 MOR 2\n");
+    EXPECT_EQ(sBeneficio(linhas("beneficios")), sBeneficio(juntos));
+    EXPECT_EQ(sBeneficio(juntos), "PDJ_7 <FOR> 1 BC MAG_3 CUM 2\nPDJ_7 <INI> 1 BC MAG_3 CUM 1\nPDJ_7 <INI> 1 BC MAG_3 MOR 2\n");
 }
 
 TEST_F(Beneficio, SkillRows)
@@ -260,7 +260,7 @@ TEST_F(Beneficio, SkillRows)
         while (sqlite3_step(st) == SQLITE_ROW)
             ids << QString::number(sqlite3_column_int(st, 0));
         sqlite3_finalize(st);
-        EXPECT_EQ(s(ids.join(',')), c.esperado) << c.texto;
+        EXPECT_EQ(sBeneficio(ids.join(',')), c.esperado) << c.texto;
     }
     consistente();
 }
@@ -281,8 +281,8 @@ TEST_F(Beneficio, ASkillBonusOfOneSpecialtyIsKeptApart)
 TEST_F(Beneficio, ClassSkillsAndTakingANumber)
 {
     pdj("<BF>|<PRC>17[CLA],3[CLA],5(Escolher 10)|");
-    EXPECT_EQ(s(EstadoPersonagem().periciasClasse), "3,10,11,12,14,15,16,18,19,20,21,50");
-    EXPECT_EQ(s(EstadoPersonagem().textoEscolher), "Pode Escolher 10 em Ofícios, em qualquer situação, ");
+    EXPECT_EQ(sBeneficio(EstadoPersonagem().periciasClasse), "3,10,11,12,14,15,16,18,19,20,21,50");
+    EXPECT_EQ(sBeneficio(EstadoPersonagem().textoEscolher), "Pode Escolher 10 em Ofícios, em qualquer situação, ");
     // "5(Escolher 10)" is skill 5: no row for a skill 510, and no row without a value.
     EXPECT_EQ(contagem("beneficios"), 0);
 }
@@ -291,24 +291,24 @@ TEST_F(Beneficio, AllTestsReachSkillsAndChecksButNotACharactersSavesOrArmourClas
 {
     PersonagemRegras().nivel = 4;
     pdj("<BC>|<TT>NIV/2|", "BC", "MAG_3");
-    EXPECT_EQ(s(valor("beneficios", "CUM", "TIPO = '<PRC>' and ID_TP = 1")), "2");
+    EXPECT_EQ(sBeneficio(valor("beneficios", "CUM", "TIPO = '<PRC>' and ID_TP = 1")), "2");
     EXPECT_EQ(contagem("beneficios", "TIPO = '<PRC>' and ID_TP = 17"), 0);
-    EXPECT_EQ(s(valor("beneficios", "ORG", "TIPO = '<HAB>'")), "MAG_3,");
+    EXPECT_EQ(sBeneficio(valor("beneficios", "ORG", "TIPO = '<HAB>'")), "MAG_3,");
     for (const char *t : {"<FORT>", "<REF>", "<VON>", "<CA>"})
         EXPECT_EQ(contagem("beneficios", QStringLiteral("TIPO = '%1'").arg(t)), 0) << t;
 
     // A creature's saves take the value as written; its skills include 17.
     cri("<BF>|<TT>2|");
     for (const char *t : {"<FORT>", "<REF>", "<VON>", "<HAB>"})
-        EXPECT_EQ(s(valor("benmon", "CUM", QStringLiteral("TIPO = '%1'").arg(t))), "2") << t;
-    EXPECT_EQ(s(valor("benmon", "CUM", "TIPO = '<PRC>' and ID_TP = 17")), "2");
+        EXPECT_EQ(sBeneficio(valor("benmon", "CUM", QStringLiteral("TIPO = '%1'").arg(t))), "2") << t;
+    EXPECT_EQ(sBeneficio(valor("benmon", "CUM", "TIPO = '<PRC>' and ID_TP = 17")), "2");
 }
 
 TEST_F(Beneficio, SavesBelowTenOnly)
 {
     pdj("<BF>|<FORT>10|<REF>9|");
     EXPECT_EQ(contagem("beneficios", "TIPO = '<FORT>'"), 0);
-    EXPECT_EQ(s(valor("beneficios", "CUM", "TIPO = '<REF>'")), "9");
+    EXPECT_EQ(sBeneficio(valor("beneficios", "CUM", "TIPO = '<REF>'")), "9");
 }
 
 TEST_F(Beneficio, AttackListAndDamageMultiplier)
@@ -316,11 +316,11 @@ TEST_F(Beneficio, AttackListAndDamageMultiplier)
     const QString ac = QStringLiteral("<BF>|<AC>2|<TPA>ALL|");
     pdj(ac);
     pdj(ac);
-    EXPECT_EQ(s(EstadoPersonagem().beneficiosAtaque), "<ORG>ITM_5</ORG><BENEFICIOS><BC>|<AC>2|<TPA>ALL|</BENEFICIOS>,");
+    EXPECT_EQ(sBeneficio(EstadoPersonagem().beneficiosAtaque), "<ORG>ITM_5</ORG><BENEFICIOS><BC>|<AC>2|<TPA>ALL|</BENEFICIOS>,");
     EXPECT_EQ(contagem("beneficios"), 0);
     // At attack time the rows are per weapon: the origin's id.
     pdj(ac, "BF", "ITM_5", "A");
-    EXPECT_EQ(s(valor("beneficios", "CUM", "TIPO = '<AAC>' and ID_TP = 5")), "2");
+    EXPECT_EQ(sBeneficio(valor("beneficios", "CUM", "TIPO = '<AAC>' and ID_TP = 5")), "2");
 
     const QString db = QStringLiteral("<BC>|<DN>DB|");
     pdj(db, "BC", "AÇA_9");
@@ -408,11 +408,11 @@ TEST_F(Beneficio, DamageReduction)
                   {"abc", "15/magia,15/prata"}};
     for (const Caso &c : passos) {
         pdj(QStringLiteral("<BF>|<RD>%1|").arg(c.valor));
-        EXPECT_EQ(s(EstadoPersonagem().reducaoDano), c.texto) << c.valor;
+        EXPECT_EQ(sBeneficio(EstadoPersonagem().reducaoDano), c.texto) << c.valor;
     }
     // A bare number on an empty text, and for a creature, changes nothing.
-    EXPECT_EQ(s(MergeDamageReduction("", "5", true)), "");
-    EXPECT_EQ(s(MergeDamageReduction("5/magia", "5", false)), "5/magia");
+    EXPECT_EQ(sBeneficio(MergeDamageReduction("", "5", true)), "");
+    EXPECT_EQ(sBeneficio(MergeDamageReduction("5/magia", "5", false)), "5/magia");
 }
 
 TEST_F(Beneficio, SpeedsPerOriginAndKind)
@@ -421,8 +421,8 @@ TEST_F(Beneficio, SpeedsPerOriginAndKind)
     // Burrow from one fixed origin counts once.
     pdj("<BF>|<MOV>2[3]|");
     pdj("<BF>|<MOV>2[3]|");
-    EXPECT_EQ(s(m[6][2]), "3,00");
-    EXPECT_EQ(s(m[5][4]), "ITM_5,");
+    EXPECT_EQ(sBeneficio(m[6][2]), "3,00");
+    EXPECT_EQ(sBeneficio(m[5][4]), "ITM_5,");
 
     // Two conditional land speeds: the cell shows the larger left, in either order.
     const QString doze = QStringLiteral("<BC>|<MOV>0[12]|");
@@ -430,23 +430,23 @@ TEST_F(Beneficio, SpeedsPerOriginAndKind)
     for (const bool dozePrimeiro : {true, false}) {
         pdj(doze, "BC", "MAG_1");
         pdj(dezoito, "BC", "MAG_2");
-        EXPECT_EQ(s(m[3][0]), "18,00");
+        EXPECT_EQ(sBeneficio(m[3][0]), "18,00");
         pdj(dozePrimeiro ? doze : dezoito, "BC-", dozePrimeiro ? "MAG_1" : "MAG_2");
-        EXPECT_EQ(s(m[3][0]), dozePrimeiro ? "18,00" : "12,00");
+        EXPECT_EQ(sBeneficio(m[3][0]), dozePrimeiro ? "18,00" : "12,00");
         pdj(dozePrimeiro ? dezoito : doze, "BC-", dozePrimeiro ? "MAG_2" : "MAG_1");
-        EXPECT_EQ(s(m[3][0]), "") << dozePrimeiro;
-        EXPECT_EQ(s(m[5][0]), "");
+        EXPECT_EQ(sBeneficio(m[3][0]), "") << dozePrimeiro;
+        EXPECT_EQ(sBeneficio(m[5][0]), "");
     }
     // Switched off without having been on: nothing.
     pdj(doze, "BC-", "MAG_1");
-    EXPECT_EQ(s(m[3][0]), "");
+    EXPECT_EQ(sBeneficio(m[3][0]), "");
 
     // A conditional burrow rides on the fixed one and goes away again.
     pdj("<BC>|<MOV>2[6]|", "BC", "MAG_4");
-    EXPECT_EQ(s(m[6][2]), "9,00");
+    EXPECT_EQ(sBeneficio(m[6][2]), "9,00");
     pdj("<BC>|<MOV>2[6]|", "BC-", "MAG_4");
-    EXPECT_EQ(s(m[6][2]), "3,00");
-    EXPECT_EQ(s(m[5][4]), "ITM_5,");
+    EXPECT_EQ(sBeneficio(m[6][2]), "3,00");
+    EXPECT_EQ(sBeneficio(m[5][4]), "ITM_5,");
 }
 
 TEST_F(Beneficio, SizeFeatsAndProficiencies)
@@ -456,8 +456,8 @@ TEST_F(Beneficio, SizeFeatsAndProficiencies)
     EXPECT_EQ(PersonagemRegras().tamanho, 2);
     // Step 2 is row 3 of the size table, which this database lacks: the error line, and
     // space and reach as they were.
-    EXPECT_EQ(s(EstadoPersonagem().espacoAlcance), "1,5/1,5");
-    EXPECT_TRUE(ErrorBuffer().contains(" - Beneficio: tamanho 3 não existe")) << s(ErrorBuffer());
+    EXPECT_EQ(sBeneficio(EstadoPersonagem().espacoAlcance), "1,5/1,5");
+    EXPECT_TRUE(ErrorBuffer().contains(" - Beneficio: tamanho 3 não existe")) << sBeneficio(ErrorBuffer());
 
     // A feat granted by a conditional field does nothing; by a fixed one it enters the
     // table and its own fixed benefit is interpreted under its key.
@@ -466,18 +466,18 @@ TEST_F(Beneficio, SizeFeatsAndProficiencies)
     pdj("<BF>|<TAL>12[]|", "BF", "ITM_5");
     pdj("<BF>|<TAL>30[]|", "BF", "ITM_5");
     ASSERT_EQ(EstadoPersonagem().talentos.size(), 3);
-    EXPECT_EQ(s(EstadoPersonagem().talentos[1].join(';')), "12;ITM_5;Esquiva;;S;;1;<BF>|<INI>4|;;");
-    EXPECT_EQ(s(EstadoPersonagem().PerAllTal), "12,30");
-    EXPECT_EQ(s(valor("beneficios", "ORG", "TIPO = '<INI>'")), "TAL_12,");
+    EXPECT_EQ(sBeneficio(EstadoPersonagem().talentos[1].join(';')), "12;ITM_5;Esquiva;;S;;1;<BF>|<INI>4|;;");
+    EXPECT_EQ(sBeneficio(EstadoPersonagem().PerAllTal), "12,30");
+    EXPECT_EQ(sBeneficio(valor("beneficios", "ORG", "TIPO = '<INI>'")), "TAL_12,");
     ASSERT_EQ(ActivatableBenefits().size(), 1);
-    EXPECT_EQ(s(ActivatableBenefits()[0].value(7)), "TAL_30");
+    EXPECT_EQ(sBeneficio(ActivatableBenefits()[0].value(7)), "TAL_30");
     // A feat that grants itself stops at once.
     pdj("<BF>|<TAL>31[]|", "BF", "ITM_5");
     EXPECT_EQ(EstadoPersonagem().talentos.size(), 5);
 
     pdj("<BF>|<ARL>1|<ESDC>1|<AEX>1|", "BF", "TAL_12");
-    EXPECT_EQ(s(EstadoPersonagem().proficienciaArmas), "101,102,EXÓ");
-    EXPECT_EQ(s(EstadoPersonagem().proficienciaArmaduras), "TSC");
+    EXPECT_EQ(sBeneficio(EstadoPersonagem().proficienciaArmas), "101,102,EXÓ");
+    EXPECT_EQ(sBeneficio(EstadoPersonagem().proficienciaArmaduras), "TSC");
 }
 
 TEST_F(Beneficio, SpecialAttacksOfOneName)
@@ -488,10 +488,10 @@ TEST_F(Beneficio, SpecialAttacksOfOneName)
     pdj(b, "BC", "MAG_2");
     Tabela &t = EstadoPersonagem().qualidadesEspeciais;
     ASSERT_EQ(t.size(), 2);
-    EXPECT_EQ(s(t[0].join(';')), "10050;A;Sopro;;" + s(a) + ";REF;15;Reduz;2;d6;");
+    EXPECT_EQ(sBeneficio(t[0].join(';')), "10050;A;Sopro;;" + sBeneficio(a) + ";REF;15;Reduz;2;d6;");
     pdj(a, "BC-", "MAG_1");
     ASSERT_EQ(t.size(), 1);
-    EXPECT_EQ(s(t[0].value(ColQualidade::CD)), "12");
+    EXPECT_EQ(sBeneficio(t[0].value(ColQualidade::CD)), "12");
     // Switched off again, or by an origin that never switched it on: nothing more goes.
     pdj(a, "BC-", "MAG_1");
     pdj(b, "BC-", "MAG_9");
@@ -504,25 +504,25 @@ TEST_F(Beneficio, CreatureInTheTracker)
     grade.linhas[1][ColunaGrade::PV] = QStringLiteral("20/30");
     grade.linhas[1][ColunaGrade::PVO] = QStringLiteral("30");
     cri("<BC>|<PV>5|<NV>2|<RCA>3|", "BC");
-    EXPECT_EQ(s(grade.linhas[1][ColunaGrade::PVT]), "5");
-    EXPECT_EQ(s(grade.linhas[1][ColunaGrade::DVT]), "2");
-    EXPECT_EQ(s(grade.linhas[1][ColunaGrade::RCA]), "3");
+    EXPECT_EQ(sBeneficio(grade.linhas[1][ColunaGrade::PVT]), "5");
+    EXPECT_EQ(sBeneficio(grade.linhas[1][ColunaGrade::DVT]), "2");
+    EXPECT_EQ(sBeneficio(grade.linhas[1][ColunaGrade::RCA]), "3");
     EXPECT_EQ(contagem("benmon"), 0);
     cri("<BC>|<PV>8|<NV>2|<RCA>3|", "BC-");
-    EXPECT_EQ(s(grade.linhas[1][ColunaGrade::PVT]), "0");
+    EXPECT_EQ(sBeneficio(grade.linhas[1][ColunaGrade::PVT]), "0");
 
     // Healing writes one number, the larger of current + healed and the maximum.
     cri("<BC>|<CUR>4|", "BC");
-    EXPECT_EQ(s(grade.linhas[1][ColunaGrade::PVO]), "30");
+    EXPECT_EQ(sBeneficio(grade.linhas[1][ColunaGrade::PVO]), "30");
     cri("<BC>|<CUR>15|", "BC");
-    EXPECT_EQ(s(grade.linhas[1][ColunaGrade::PVO]), "35");
+    EXPECT_EQ(sBeneficio(grade.linhas[1][ColunaGrade::PVO]), "35");
     cri("<BC>|<CUR>15|", "BC-");
-    EXPECT_EQ(s(grade.linhas[1][ColunaGrade::PVO]), "35");
+    EXPECT_EQ(sBeneficio(grade.linhas[1][ColunaGrade::PVO]), "35");
 
     // Outside the tracker a creature's hit points are a row that always adds up.
     Sessao().CallingFormName = QStringLiteral("FrmFichas");
     cri("<BC>|<BTP>9|<PV>5|", "BC");
-    EXPECT_EQ(s(valor("benmon", "CUM", "TIPO = '<PV>' and ID_PM = 'CRI_4'")), "5");
+    EXPECT_EQ(sBeneficio(valor("benmon", "CUM", "TIPO = '<PV>' and ID_PM = 'CRI_4'")), "5");
 }
 
 TEST_F(Beneficio, SwitchingOffAnElementModifierEmptiesItsRowInPlace)
@@ -531,12 +531,12 @@ TEST_F(Beneficio, SwitchingOffAnElementModifierEmptiesItsRowInPlace)
     pdj("<BC>|<NC>[1]|<CD>[2]|<ELE>Fogo|", "BC", "MAG_3");
     pdj("<BC>|<NC>[0]|<CD>[1]|<ELE>Frio|", "BC", "MAG_4");
     pdj("<BC>|<NC>[1]|<CD>[2]|<ELE>Fogo|", "BC-", "MAG_3");
-    EXPECT_EQ(s(tabela(t)), ";;;;\n0;1;Frio;MAG_4;BC");
+    EXPECT_EQ(sBeneficio(tabela(t)), ";;;;\n0;1;Frio;MAG_4;BC");
     pdj("<BC>|<NC>[0]|<CD>[1]|<ELE>Frio|", "BC-", "MAG_4");
-    EXPECT_EQ(s(tabela(t)), ";;;;\n;;;;");
+    EXPECT_EQ(sBeneficio(tabela(t)), ";;;;\n;;;;");
     // Switched on again, the origin gets a new row at the end.
     pdj("<BC>|<NC>[1]|<CD>[2]|<ELE>Fogo|", "BC", "MAG_3");
-    EXPECT_EQ(s(tabela(t)), ";;;;\n;;;;\n1;2;Fogo;MAG_3;BC");
+    EXPECT_EQ(sBeneficio(tabela(t)), ";;;;\n;;;;\n1;2;Fogo;MAG_3;BC");
 }
 
 TEST_F(Beneficio, EverySwitchOnIsTakenBackExactly)
@@ -592,11 +592,11 @@ TEST_F(Beneficio, EverySwitchOnIsTakenBackExactly)
         const QString antes = estado();
         Beneficio_(t, c.modo, "BC", c.origem, 0);
         const QString ligado = estado();
-        EXPECT_NE(s(ligado), s(antes)) << c.texto << " changed nothing";
+        EXPECT_NE(sBeneficio(ligado), sBeneficio(antes)) << c.texto << " changed nothing";
         Beneficio_(t, c.modo, "BC-", c.origem, 0);
-        EXPECT_EQ(s(estado()), s(antes)) << c.texto;
+        EXPECT_EQ(sBeneficio(estado()), sBeneficio(antes)) << c.texto;
     }
-    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficio(ErrorBuffer());
     consistente();
 }
 
@@ -608,11 +608,11 @@ TEST_F(Beneficio, AnotherCharacterOrCreatureStartsWithoutTheLastOnesConditionals
     LimpaEstadoPersonagem();
     EXPECT_EQ(EstadoInterpretador().camadas.size(), 2);
     EXPECT_TRUE(EstadoInterpretador().entradasAtaqueCondicionais.isEmpty());
-    EXPECT_EQ(s(EstadoInterpretador().reducaoDanoCriatura), "5/magia");
+    EXPECT_EQ(sBeneficio(EstadoInterpretador().reducaoDanoCriatura), "5/magia");
     IniciaCriatura(QStringLiteral("CRI_5"));
     EXPECT_TRUE(EstadoInterpretador().camadas.isEmpty());
-    EXPECT_EQ(s(EstadoInterpretador().reducaoDanoCriatura), "");
-    EXPECT_EQ(s(tabela(EstadoInterpretador().movimentoCriatura)), ";;;;;\n;;;;;\n;;;;;\n;;;;;");
+    EXPECT_EQ(sBeneficio(EstadoInterpretador().reducaoDanoCriatura), "");
+    EXPECT_EQ(sBeneficio(tabela(EstadoInterpretador().movimentoCriatura)), ";;;;;\n;;;;;\n;;;;;\n;;;;;");
     // The new creature's rows are its own.
     cri("<BF>|<FOR>2|");
     EXPECT_EQ(contagem("benmon", "ID_PM = 'CRI_5' and TIPO = '<FOR>'"), 1);
@@ -653,7 +653,7 @@ TEST_F(Beneficio, HostileTextsStoreNothingUnexpected)
             Beneficio_(c.texto, c.modo, classe, c.origem, 0);
         // Linear: about a second here under the sanitizers; a quadratic walk takes minutes.
         EXPECT_LT(relogio.elapsed(), 20000) << c.texto.left(40).toStdString();
-        EXPECT_EQ(s(estado()), s(antes)) << c.texto.left(40).toStdString();
+        EXPECT_EQ(sBeneficio(estado()), sBeneficio(antes)) << c.texto.left(40).toStdString();
     }
     consistente();
     EXPECT_EQ(contagem("beneficios", "TIPO = '<AAC>'"), 0);

@@ -7,7 +7,7 @@
 using namespace Uteis;
 
 namespace {
-std::string s(const QString &t)
+std::string sTexto(const QString &t)
 {
     return t.toStdString();
 }
@@ -17,8 +17,8 @@ TEST(BeneficioTexto, StatementsDropTheLabelAfterEachAt)
 {
     const QStringList d = BenefitStatements(QStringLiteral("<BF>|<FOR>2|@Segundo efeito <BTP>9|<CA>1|@sem tags@"));
     ASSERT_EQ(d.size(), 2);
-    EXPECT_EQ(s(d[0]), "<BF>|<FOR>2|");
-    EXPECT_EQ(s(d[1]), "<BTP>9|<CA>1|");
+    EXPECT_EQ(sTexto(d[0]), "<BF>|<FOR>2|");
+    EXPECT_EQ(sTexto(d[1]), "<BTP>9|<CA>1|");
     EXPECT_TRUE(BenefitStatements(QString()).isEmpty());
 }
 
@@ -31,7 +31,7 @@ TEST(BeneficioTexto, TagsMatchWholeBracketedWordsOnly)
     EXPECT_FALSE(HasTag(TagBen::ESD, d));
     EXPECT_TRUE(HasTag(TagBen::ESDC, d));
     EXPECT_FALSE(HasTag(QStringLiteral("<car>"), d));
-    EXPECT_EQ(s(TagValue(TagBen::CA, QStringLiteral("<CAR>4|<CA>1|"))), "1");
+    EXPECT_EQ(sTexto(TagValue(TagBen::CA, QStringLiteral("<CAR>4|<CA>1|"))), "1");
 }
 
 TEST(BeneficioTexto, PlainIntegers)
@@ -106,7 +106,7 @@ TEST(BeneficioTexto, IdAndValueAndLists)
     for (const Caso &c : casos) {
         const IdValor r = ReadIdValue(QString::fromUtf8(c.elemento));
         EXPECT_EQ(r.id, c.id) << c.elemento;
-        EXPECT_EQ(s(r.valor), c.valor) << c.elemento;
+        EXPECT_EQ(sTexto(r.valor), c.valor) << c.elemento;
     }
 
     EXPECT_EQ(ListElements(QStringLiteral("10[2],11[1],")), (QStringList{"10[2]", "11[1]"}));
@@ -116,13 +116,13 @@ TEST(BeneficioTexto, IdAndValueAndLists)
     ASSERT_EQ(prc.size(), 2);
     EXPECT_EQ(ReadIdValue(prc[0]).id, 10);
     EXPECT_EQ(ReadIdValue(prc[1]).id, 11);
-    EXPECT_EQ(s(ReadIdValue(prc[1]).valor), "3");
+    EXPECT_EQ(sTexto(ReadIdValue(prc[1]).valor), "3");
     EXPECT_EQ(ListElements(QStringLiteral("10[2];11[3]")).size(), 1);
 }
 
 TEST(BeneficioTexto, WriterPutsTheMarkerFirstAndClosesEveryItem)
 {
-    EXPECT_EQ(s(WriteBenefit(TagBen::BC, {{TagBen::BTP, "20"}, {TagBen::CA, "3"}, {TagBen::STO, "56"}})),
+    EXPECT_EQ(sTexto(WriteBenefit(TagBen::BC, {{TagBen::BTP, "20"}, {TagBen::CA, "3"}, {TagBen::STO, "56"}})),
               "<BC>|<BTP>20|<CA>3|<STO>56|");
 }
 
@@ -141,5 +141,5 @@ TEST_F(BeneficioTextoBanco, BonusTypeOfAStatement)
         {"<BC>|<BTP>x|<CA>2|", ""},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(s(StatementBonusType(QString::fromUtf8(c.declaracao))), c.codigo) << c.declaracao;
+        EXPECT_EQ(sTexto(StatementBonusType(QString::fromUtf8(c.declaracao))), c.codigo) << c.declaracao;
 }

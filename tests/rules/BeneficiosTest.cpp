@@ -9,7 +9,7 @@ using namespace Uteis;
 
 namespace {
 
-std::string s(const QString &t)
+std::string sBeneficios(const QString &t)
 {
     return t.toStdString();
 }
@@ -32,7 +32,7 @@ void aplica(const QVector<Passo> &passos, const QString &tipo = QStringLiteral("
 const char *const condCA = "ID_PM = 'PDJ_7' and TIPO = '<CA>' and BFC = 'BC'";
 const char *const fixaCA = "ID_PM = 'PDJ_7' and TIPO = '<CA>' and BFC = 'BF'";
 
-class FichaFalsa : public IFichaPV {
+class FichaFalsaBeneficios : public IFichaPV {
 public:
     QStringList chamadas;
     void SetaPV(int tp, const QString &dan, const QString &atu) override
@@ -41,7 +41,7 @@ public:
     }
 };
 
-class GradeFalsa : public IGradeIniciativa {
+class GradeFalsaBeneficios : public IGradeIniciativa {
 public:
     QVector<QStringList> linhas;
     int RowCount() const override { return int(linhas.size()); }
@@ -106,11 +106,11 @@ TEST_F(Beneficios, StoringStacksPerBonusType)
     for (const Caso &c : casos) {
         sql("delete from beneficios");
         aplica(c.passos);
-        EXPECT_EQ(s(valor("beneficios", c.coluna, fixaCA)), c.valor) << c.nome;
-        EXPECT_EQ(s(valor("beneficios", "ORG", fixaCA)), c.org) << c.nome;
+        EXPECT_EQ(sBeneficios(valor("beneficios", c.coluna, fixaCA)), c.valor) << c.nome;
+        EXPECT_EQ(sBeneficios(valor("beneficios", "ORG", fixaCA)), c.org) << c.nome;
         EXPECT_EQ(contagem("beneficios"), 1) << c.nome;
     }
-    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficios(ErrorBuffer());
 }
 
 TEST_F(Beneficios, TakingBackAContribution)
@@ -159,11 +159,11 @@ TEST_F(Beneficios, TakingBackAContribution)
     for (const Caso &c : casos) {
         sql("delete from beneficios");
         aplica(c.passos);
-        EXPECT_EQ(s(valor("beneficios", c.coluna, condCA)), c.valor) << c.nome;
-        EXPECT_EQ(s(valor("beneficios", "ORG", condCA)), c.org) << c.nome;
+        EXPECT_EQ(sBeneficios(valor("beneficios", c.coluna, condCA)), c.valor) << c.nome;
+        EXPECT_EQ(sBeneficios(valor("beneficios", "ORG", condCA)), c.org) << c.nome;
     }
-    EXPECT_EQ(s(valor("beneficios", "MOR", fixaCA)), "3");
-    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+    EXPECT_EQ(sBeneficios(valor("beneficios", "MOR", fixaCA)), "3");
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficios(ErrorBuffer());
 }
 
 // A fixed contribution that changed since the last recomputation (damaged armour) is
@@ -186,11 +186,11 @@ TEST_F(Beneficios, TakingBackAFixedContribution)
     for (const Caso &c : casos) {
         sql("delete from beneficios");
         aplica(c.passos);
-        EXPECT_EQ(s(valor("beneficios", "ARD", fixaCA)), c.valor) << c.nome;
-        EXPECT_EQ(s(valor("beneficios", "ORG", fixaCA)), c.org) << c.nome;
+        EXPECT_EQ(sBeneficios(valor("beneficios", "ARD", fixaCA)), c.valor) << c.nome;
+        EXPECT_EQ(sBeneficios(valor("beneficios", "ORG", fixaCA)), c.org) << c.nome;
     }
-    EXPECT_EQ(s(valor("beneficios", "ARD", condCA)), "6");
-    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+    EXPECT_EQ(sBeneficios(valor("beneficios", "ARD", condCA)), "6");
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficios(ErrorBuffer());
 }
 
 // Whatever the order in which origins are taken back, the row is the one the remaining
@@ -225,11 +225,11 @@ TEST_F(Beneficios, TakeBackInEveryOrderRestoresTheStatistic)
                 if (resta[j])
                     aplica(porOrigem[j], QStringLiteral("<CA>"), ref);
             const QString esperado = std::count(resta.begin(), resta.end(), true) ? estado(ref) : QStringLiteral("0;0;0;0;");
-            EXPECT_EQ(s(estado(QStringLiteral("PDJ_7"))), s(esperado)) << "order " << ordem[0] << ordem[1] << ordem[2]
+            EXPECT_EQ(sBeneficios(estado(QStringLiteral("PDJ_7"))), sBeneficios(esperado)) << "order " << ordem[0] << ordem[1] << ordem[2]
                                                                        << ordem[3] << " after " << i;
         }
     } while (std::next_permutation(ordem.begin(), ordem.end()));
-    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficios(ErrorBuffer());
 }
 
 TEST_F(Beneficios, KeyOfTheRow)
@@ -260,16 +260,16 @@ TEST_F(Beneficios, KeyOfTheRow)
         EXPECT_EQ(contagem(c.tabela, QString::fromUtf8(c.condicao) + " and CUM = 2"), 1) << c.subId << c.modo << c.dono;
         EXPECT_EQ(contagem("beneficios") + contagem("benmon"), 1);
     }
-    EXPECT_EQ(s(Sessao().vID_CMP), "12");
+    EXPECT_EQ(sBeneficios(Sessao().vID_CMP), "12");
     Sessao().vID_CMP.clear();
     SumBenefits("<CA>", "1", "PDJ_7", "P");
-    EXPECT_EQ(s(Sessao().vID_CMP), "0");
+    EXPECT_EQ(sBeneficios(Sessao().vID_CMP), "0");
 
     // A creature's formula reads the creature.
     CriaturaRegras().dadosVida = 6;
     SetBEN("<PV>", "1", "BF", "CUM", "DV", "M", "A", "CRI_9", 0);
-    EXPECT_EQ(s(valor("benmon", "CUM", "ID_PM = 'CRI_9'")), "6");
-    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+    EXPECT_EQ(sBeneficios(valor("benmon", "CUM", "ID_PM = 'CRI_9'")), "6");
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficios(ErrorBuffer());
 }
 
 TEST_F(Beneficios, OutsideTextStaysData)
@@ -279,9 +279,9 @@ TEST_F(Beneficios, OutsideTextStaysData)
     const QString origem = QStringLiteral("X', ORG = 'y");
     SetBEN(tipo, "1", "BF", "CUM", "2", "P", origem, dono, 0);
     EXPECT_EQ(contagem("bonus"), 5);
-    EXPECT_EQ(s(valor("beneficios", "ID_PM || '#' || TIPO || '#' || ORG", "1")), s(dono + '#' + tipo + '#' + origem + ','));
+    EXPECT_EQ(sBeneficios(valor("beneficios", "ID_PM || '#' || TIPO || '#' || ORG", "1")), sBeneficios(dono + '#' + tipo + '#' + origem + ','));
     EXPECT_EQ(SumBenefits(tipo, "1", dono, "P"), 2);
-    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficios(ErrorBuffer());
 
     // Codes without a column, unknown classes and a campaign that is no number store nothing.
     sql("delete from beneficios");
@@ -307,7 +307,7 @@ TEST_F(Beneficios, ARefusedWriteLeavesNothingHalfDone)
 {
     sql("drop table beneficios_org");
     SetBEN("<CA>", "1", "BF", "CUM", "2", "P", "A", "PDJ_7", 0);
-    EXPECT_TRUE(ErrorBuffer().contains(" - SetBEN: ")) << s(ErrorBuffer());
+    EXPECT_TRUE(ErrorBuffer().contains(" - SetBEN: ")) << sBeneficios(ErrorBuffer());
     EXPECT_EQ(contagem("beneficios"), 0);
 }
 
@@ -318,7 +318,7 @@ TEST_F(Beneficios, DeletedRowsTakeTheirContributionsAlong)
     EXPECT_EQ(contagem("beneficios_org"), 0);
     SetBEN("<CA>", "1", "BC", "CUM", "1", "P", "B", "PDJ_7", 0);
     SetBEN("<CA>", "1", "BC-", "CUM", "2", "P", "A", "PDJ_7", 0);
-    EXPECT_EQ(s(valor("beneficios", "CUM || ORG", condCA)), "1B,");
+    EXPECT_EQ(sBeneficios(valor("beneficios", "CUM || ORG", condCA)), "1B,");
 }
 
 TEST_F(Beneficios, TotalOfFixedAndConditional)
@@ -357,11 +357,11 @@ TEST_F(Beneficios, BreakdownAndOriginNames)
             {"BC", "CUM", "1", "AÇA_207"},
             {"BC", "CUM", "1", "MST_4"}});
     EXPECT_EQ(SumBenefits("<CA>", "1", "PDJ_7", "P"), 12);
-    EXPECT_EQ(s(EstadoBeneficios().detalheBonus),
+    EXPECT_EQ(sBeneficios(EstadoBeneficios().detalheBonus),
               "ALQ>0|ARD>4|ATR>0|COB>0|COM>0|CUM>3|DEB>0|DEF>2|DIS>0|EQP>0|ESC>0|ESQ>0|INÇ>0|INE>0|MEL>0|MER>0|"
               "MOR>0|MOV>0|NAT>2|NCL>0|NTM>0|PER>0|POS>0|PRE>0|PRF>0|RAC>0|RES>0|SAG>0|SIN>0|SOR>0|TAM>1|VEL>0|"
               "VER>0|ESM>0|");
-    EXPECT_EQ(s(EstadoBeneficios().nomesOrigens),
+    EXPECT_EQ(sBeneficios(EstadoBeneficios().nomesOrigens),
               "Ação Sem Armadura,Familiar,Item Anel de Proteção,Magia Escudo da Fé,Mestre,Talento Esquiva,Tamanho");
 
     // Nothing stored: 0 and both texts emptied.
@@ -397,7 +397,7 @@ TEST_F(Beneficios, WeaponTotalsReadTheAllAttackAndAllDamageRows)
         SetBEN("<DN>", "1", "BF", "CUM", "5", "P", "TAL_12", "PDJ_7", 0);
         SetBEN("<AC>", "1", "BC", "CUM", "9", "P", "AÇA_207", "PDJ_7", 0); // conditional: not read
         EXPECT_EQ(SumBenefits("<AAC>", "12", "PDJ_7", "P"), c.ataque) << c.codigo;
-        EXPECT_EQ(s(EstadoBeneficios().nomesOrigens), "Item Anel de Proteção,Magia Escudo da Fé,Talento Esquiva");
+        EXPECT_EQ(sBeneficios(EstadoBeneficios().nomesOrigens), "Item Anel de Proteção,Magia Escudo da Fé,Talento Esquiva");
     }
     SetBEN("<ADN>", "12", "BF", "CUM", "1", "P", "ITM_5", "PDJ_7", 0);
     EXPECT_EQ(SumBenefits("<ADN>", "12", "PDJ_7", "P"), 6);
@@ -428,13 +428,13 @@ TEST_F(Beneficios, ActiveEffectsDropBonusTypes)
         EXPECT_EQ(SumBenefits("<CA>", "1", "PDJ_7", "P"), todos.size() - fora.size()) << c.ativas;
         const QString detalhe = '|' + EstadoBeneficios().detalheBonus;
         for (const QString &t : todos)
-            EXPECT_EQ(detalhe.contains('|' + t + ">1|"), !fora.contains(t)) << c.ativas << " " << s(t);
+            EXPECT_EQ(detalhe.contains('|' + t + ">1|"), !fora.contains(t)) << c.ativas << " " << sBeneficios(t);
     }
 }
 
 TEST_F(Beneficios, ConditionalConstitutionOfTheCharacter)
 {
-    FichaFalsa ficha;
+    FichaFalsaBeneficios ficha;
     EstadoBeneficios().ficha = &ficha;
     PersonagemRegras().atributos[2] = 14;
     PersonagemRegras().dadosVida = 5;
@@ -466,7 +466,7 @@ TEST_F(Beneficios, ConditionalConstitutionOfTheCharacter)
     SetBEN("<CON>", "1", "BC-", "DEF", "-2", "P", "B", "PDJ_7", 0);
     SetBEN("<CON>", "1", "BC-", "CUM", "2", "P", "A", "PDJ_7", 0);
     EXPECT_EQ(EstadoBeneficios().conTemporaria, 0);
-    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficios(ErrorBuffer());
 }
 
 TEST_F(Beneficios, ConditionalConstitutionRoundsTheModifierDown)
@@ -483,7 +483,7 @@ TEST_F(Beneficios, ConditionalConstitutionRoundsTheModifierDown)
 
 TEST_F(Beneficios, ConditionalConstitutionOfACreatureInTheTracker)
 {
-    GradeFalsa grade;
+    GradeFalsaBeneficios grade;
     grade.linha("TP", "ID", "CON");    // titles
     grade.linha("CRI", "4", "");       // kind and id make the key; empty counts 0
     grade.linha("PDM", "CRI_4", "5");  // the id is the key
@@ -500,16 +500,16 @@ TEST_F(Beneficios, ConditionalConstitutionOfACreatureInTheTracker)
             c << grade.Cell(ColunaGrade::CONTmp, r);
         return c.join(',');
     };
-    EXPECT_EQ(s(coluna()), "8,13,8,7"); // 4 hit dice times modifier +2
+    EXPECT_EQ(sBeneficios(coluna()), "8,13,8,7"); // 4 hit dice times modifier +2
 
     CriaturaRegras().atributos[2] = 14;
     CriaturaRegras().modificadores[2] = 2;
     SetBEN("<CON>", "1", "BC-", "MOR", "4", "M", "AÇA_12", "CRI_4", 0);
-    EXPECT_EQ(s(coluna()), "0,5,0,7");
+    EXPECT_EQ(sBeneficios(coluna()), "0,5,0,7");
     EXPECT_EQ(EstadoBeneficios().conTemporaria, 0);
-    EXPECT_EQ(s(grade.Cell(ColunaGrade::CONTmp, 0)), "CON");
+    EXPECT_EQ(sBeneficios(grade.Cell(ColunaGrade::CONTmp, 0)), "CON");
 
     PvCon("BF", 4, "M", "CRI_4");
-    EXPECT_EQ(s(coluna()), "0,5,0,7");
-    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+    EXPECT_EQ(sBeneficios(coluna()), "0,5,0,7");
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficios(ErrorBuffer());
 }

@@ -7,7 +7,7 @@
 using namespace Uteis;
 
 namespace {
-std::string s(const QString &t)
+std::string sClasses(const QString &t)
 {
     return t.toStdString();
 }
@@ -32,8 +32,8 @@ TEST(ClassesBeneficio, ClassFromTheMarkers)
         {"", ""},
     };
     for (const Caso &c : casos) {
-        EXPECT_EQ(s(BenefitClass(QString::fromUtf8(c.campo))), c.classe) << c.campo;
-        EXPECT_EQ(s(BenefitClass(QString::fromUtf8(c.campo), true)), c.classe) << c.campo;
+        EXPECT_EQ(sClasses(BenefitClass(QString::fromUtf8(c.campo))), c.classe) << c.campo;
+        EXPECT_EQ(sClasses(BenefitClass(QString::fromUtf8(c.campo), true)), c.classe) << c.campo;
     }
 }
 
@@ -58,13 +58,13 @@ TEST(ClassesBeneficio, LoadConditionOfTheCharacter)
         EstadoBeneficios().classeArmadura = QString::fromUtf8(c.armadura);
         PersonagemRegras().carga = QString::fromUtf8(c.carga);
         const QString campo = QStringLiteral("<BF>|<DES>2|<CNT>%1|").arg(QString::fromUtf8(c.cnt));
-        EXPECT_EQ(s(BenefitClass(campo)), c.classe) << c.cnt << " " << c.armadura << " " << c.carga;
-        EXPECT_EQ(s(BenefitClass(campo, true)), "CNT");
+        EXPECT_EQ(sClasses(BenefitClass(campo)), c.classe) << c.cnt << " " << c.armadura << " " << c.carga;
+        EXPECT_EQ(sClasses(BenefitClass(campo, true)), "CNT");
     }
     // A value with no "|" after it reads as empty: never fixed.
     EstadoBeneficios().classeArmadura.clear();
     PersonagemRegras().carga = QStringLiteral("Leve");
-    EXPECT_EQ(s(BenefitClass(QStringLiteral("<BF>|<DES>2|<CNT>0"))), "CNT");
+    EXPECT_EQ(sClasses(BenefitClass(QStringLiteral("<BF>|<DES>2|<CNT>0"))), "CNT");
     EstadoBeneficios() = TEstadoBeneficios();
     PersonagemRegras() = TPersonagemRegras();
 }
@@ -93,9 +93,9 @@ TEST(ClassesBeneficio, FixedAndConditionalHalves)
     };
     for (const Caso &c : casos) {
         const QString campo = QString::fromUtf8(c.campo);
-        EXPECT_EQ(s(DivideBFC(campo, "F")), c.fixa) << c.campo;
-        EXPECT_EQ(s(DivideBFC(campo, "C")), c.condicional) << c.campo;
-        EXPECT_EQ(s(DivideBFC(campo, "f")), c.condicional) << c.campo; // only "F" is the fixed part
+        EXPECT_EQ(sClasses(DivideBFC(campo, "F")), c.fixa) << c.campo;
+        EXPECT_EQ(sClasses(DivideBFC(campo, "C")), c.condicional) << c.campo;
+        EXPECT_EQ(sClasses(DivideBFC(campo, "f")), c.condicional) << c.campo; // only "F" is the fixed part
     }
 }
 
@@ -115,9 +115,9 @@ TEST(ClassesBeneficio, ActorAndTargetItems)
     };
     for (const Caso &c : casos) {
         const QString campo = QString::fromUtf8(c.campo);
-        EXPECT_EQ(s(DivideVA(campo, "V")), c.alvos) << c.campo;
-        EXPECT_EQ(s(DivideVA(campo, "A")), c.ator) << c.campo;
-        EXPECT_EQ(s(DivideVA(campo, "")), c.ator) << c.campo;
+        EXPECT_EQ(sClasses(DivideVA(campo, "V")), c.alvos) << c.campo;
+        EXPECT_EQ(sClasses(DivideVA(campo, "A")), c.ator) << c.campo;
+        EXPECT_EQ(sClasses(DivideVA(campo, "")), c.ator) << c.campo;
     }
 }
 

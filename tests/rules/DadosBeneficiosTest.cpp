@@ -20,7 +20,7 @@
 
 namespace {
 
-class FichaMuda : public IFichaPV {
+class FichaMudaDados : public IFichaPV {
 public:
     void SetaPV(int, const QString &, const QString &) override {}
     void MostraPV(const QString &) override {}
@@ -30,7 +30,7 @@ class DadosBeneficios : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
     std::unique_ptr<BancoMemoria> banco;
-    FichaMuda ficha;
+    FichaMudaDados ficha;
 
     void SetUp() override
     {

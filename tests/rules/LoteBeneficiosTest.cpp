@@ -7,7 +7,7 @@ using namespace Uteis;
 
 namespace {
 
-std::string s(const QString &t)
+std::string sLote(const QString &t)
 {
     return t.toStdString();
 }
@@ -52,10 +52,10 @@ TEST_F(LoteBeneficios, StoresAndTotalsAsOneByOne)
         }
         return r.join(';');
     };
-    EXPECT_EQ(s(linhas("PDJ_7")), s(linhas("PDJ_8")));
-    EXPECT_EQ(s(linhas("PDJ_7")).substr(0, 20), "<CA>|BC|||2|||MAG_3,");
+    EXPECT_EQ(sLote(linhas("PDJ_7")), sLote(linhas("PDJ_8")));
+    EXPECT_EQ(sLote(linhas("PDJ_7")).substr(0, 20), "<CA>|BC|||2|||MAG_3,");
     EXPECT_EQ(SumBenefits("<CA>", "1", "PDJ_7", "P"), 10);
-    EXPECT_TRUE(ErrorBuffer().isEmpty()) << s(ErrorBuffer());
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sLote(ErrorBuffer());
 }
 
 TEST_F(LoteBeneficios, ARefusedSetBenInsideABatchUndoesOnlyItself)
@@ -68,8 +68,8 @@ TEST_F(LoteBeneficios, ARefusedSetBenInsideABatchUndoesOnlyItself)
         SetBEN("<CA>", "1", "BF", "CUM", "5", "P", "RUIM", "PDJ_7", 0);
         SetBEN("<CA>", "1", "BF", "CUM", "2", "P", "B", "PDJ_7", 0);
     }
-    EXPECT_TRUE(ErrorBuffer().contains(" - SetBEN: recusado")) << s(ErrorBuffer());
-    EXPECT_EQ(s(valor("beneficios", "CUM || ' ' || ORG", "ID_PM = 'PDJ_7'")), "3 A,B,");
+    EXPECT_TRUE(ErrorBuffer().contains(" - SetBEN: recusado")) << sLote(ErrorBuffer());
+    EXPECT_EQ(sLote(valor("beneficios", "CUM || ' ' || ORG", "ID_PM = 'PDJ_7'")), "3 A,B,");
     EXPECT_EQ(contagem("beneficios_org"), 2);
     EXPECT_TRUE(sqlite3_get_autocommit(banco->db()));
 }

@@ -10,7 +10,7 @@ using namespace Uteis;
 namespace {
 
 // A levels form whose feat grid has one selected row.
-class NiveisFalso : public TEdicoesNiveis {
+class NiveisFalsoPrerequisitos : public TEdicoesNiveis {
 public:
     int linha = -1;
     QString nivel;
@@ -218,7 +218,7 @@ TEST_F(Prerequisitos, ValuesReadFromTheSheetAndTheState)
 
 TEST_F(Prerequisitos, FirstLevelOnlyFollowsTheLevelsFormsSelectedRow)
 {
-    NiveisFalso f;
+    NiveisFalsoPrerequisitos f;
     FormNiveisPrereqs() = &f;
     struct Caso {
         int nivelPersonagem;

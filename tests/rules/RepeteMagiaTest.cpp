@@ -11,7 +11,7 @@ using namespace Uteis;
 
 namespace {
 
-std::string s(const QString &t)
+std::string sRepete(const QString &t)
 {
     return t.toStdString();
 }
@@ -96,8 +96,8 @@ TEST(LeDadosRepeticao, ReadsEachExpressionIntoItsDie)
     antes.modificador[6] = QStringLiteral("2");
     antes.modificador[8] = QStringLiteral("x");
     const TDadosForm d = LeDadosRepeticao(QStringLiteral("2d6+3 e 1d8-1"), antes);
-    EXPECT_EQ(s(d.modificador.value(6)), "5");
-    EXPECT_EQ(s(d.modificador.value(8)), "-1");
+    EXPECT_EQ(sRepete(d.modificador.value(6)), "5");
+    EXPECT_EQ(sRepete(d.modificador.value(8)), "-1");
 }
 
 TEST_F(RepeteMagia_, OncePerRoundForTheRoundsAnnounced)
@@ -108,11 +108,11 @@ TEST_F(RepeteMagia_, OncePerRoundForTheRoundsAnnounced)
     EXPECT_EQ(ListaRepeticao().entradas[0].rodada, 4);
     EXPECT_EQ(ListaRepeticao().entradas[0].rodadas, 2);
     EXPECT_TRUE(ListaRepeticao().repetindo);
-    EXPECT_EQ(s(Sessao().CallingFormName), "FrmMagias");
+    EXPECT_EQ(sRepete(Sessao().CallingFormName), "FrmMagias");
     EXPECT_FALSE(Sessao().FormReady);
-    EXPECT_EQ(s(form.resultado), "Queima por 2d6+3 de fogo");
-    EXPECT_EQ(s(form.qtd.value(6)), "2");
-    EXPECT_EQ(s(form.mod.value(6)), "3");
+    EXPECT_EQ(sRepete(form.resultado), "Queima por 2d6+3 de fogo");
+    EXPECT_EQ(sRepete(form.qtd.value(6)), "2");
+    EXPECT_EQ(sRepete(form.mod.value(6)), "3");
     EXPECT_EQ(form.alvos, 1);
 
     // A second turn command of round 4 does not reopen it; round 5 does.
@@ -177,14 +177,14 @@ TEST_F(RepeteMagia_, SaveTouchAttackAndSpellResistance)
         entrada(QString::fromUtf8(c.magia)).teste = QString::fromUtf8(c.teste);
         RepeteMagia(0);
         EXPECT_EQ(form.resiste, c.resiste);
-        EXPECT_EQ(s(form.teste), c.tipo);
-        EXPECT_EQ(s(form.cd), c.cd);
-        EXPECT_EQ(s(form.efeito), c.efeito);
-        EXPECT_EQ(s(form.qtd.value(20)), c.qd20);
-        EXPECT_EQ(s(form.mod.value(20)), c.sd20);
-        EXPECT_EQ(s(form.qtd.value(100)), "");
-        EXPECT_EQ(s(form.qtd.value(22)), c.qd22);
-        EXPECT_EQ(s(form.rotulo22), *c.qd22 ? "Vencer RM" : "");
-        EXPECT_EQ(s(form.mod.value(22)), *c.qd22 ? "12" : "");
+        EXPECT_EQ(sRepete(form.teste), c.tipo);
+        EXPECT_EQ(sRepete(form.cd), c.cd);
+        EXPECT_EQ(sRepete(form.efeito), c.efeito);
+        EXPECT_EQ(sRepete(form.qtd.value(20)), c.qd20);
+        EXPECT_EQ(sRepete(form.mod.value(20)), c.sd20);
+        EXPECT_EQ(sRepete(form.qtd.value(100)), "");
+        EXPECT_EQ(sRepete(form.qtd.value(22)), c.qd22);
+        EXPECT_EQ(sRepete(form.rotulo22), *c.qd22 ? "Vencer RM" : "");
+        EXPECT_EQ(sRepete(form.mod.value(22)), *c.qd22 ? "12" : "");
     }
 }

@@ -24,13 +24,13 @@ std::string j(const QStringList &l)
 
 namespace {
 
-struct Chamada {
+struct ChamadaSeparar {
     QString beneficio, modo, classe, origem;
     int idClasse;
-    bool operator==(const Chamada &) const = default;
+    bool operator==(const ChamadaSeparar &) const = default;
 };
 
-void PrintTo(const Chamada &c, std::ostream *os)
+void PrintTo(const ChamadaSeparar &c, std::ostream *os)
 {
     *os << c.origem.toStdString() << "/" << c.modo.toStdString() << "/" << c.idClasse << " "
         << c.beneficio.toStdString();
@@ -69,7 +69,7 @@ public:
 
 class Separar : public BancoRegras {
 protected:
-    QList<Chamada> chamadas;
+    QList<ChamadaSeparar> chamadas;
     Fontes fontes;
     Grade grade;
 
@@ -179,7 +179,7 @@ insert into item (ID, ITEM, ESPACO, CLASSIFICACAO, BASE, BENEFICIOS, ID_ACAO, TE
     QStringList origens() const
     {
         QStringList o;
-        for (const Chamada &c : chamadas)
+        for (const ChamadaSeparar &c : chamadas)
             o.append(c.origem);
         return o;
     }
@@ -292,7 +292,7 @@ TEST_F(Separar, DomainsByTheClassOfTheirField)
 {
     EstadoPersonagem().dominios = QStringLiteral("1,2,3,4,5,abc,,");
     SepararBeneficios();
-    EXPECT_EQ(chamadas, QList<Chamada>({{"<BF>|<FOR>1|<ESP>Faro[10],Visão no Escuro[18],", "P", "BF", "DOM_1", 3},
+    EXPECT_EQ(chamadas, QList<ChamadaSeparar>({{"<BF>|<FOR>1|<ESP>Faro[10],Visão no Escuro[18],", "P", "BF", "DOM_1", 3},
                                         {"<BF>|<CA>1|", "P", "BF", "DOM_2", 3}}));
     EXPECT_EQ(j(ativaveis()), j(QStringList({"DOM_2:Sol:<BC>||<CA>2|", "DOM_3:Guerra:<BC>|<AC>1|"})));
     EXPECT_EQ(j(qualidades(EstadoPersonagem().qualidadesEspeciais)), j(QStringList({"Faro[10]", "Visão no Escuro[18]"})));
@@ -305,7 +305,7 @@ TEST_F(Separar, FeatsWithModifiersChoicesAndDailyUses)
     struct Caso {
         const char *nome;
         QList<QStringList> linhas;
-        QList<Chamada> interpretadas;
+        QList<ChamadaSeparar> interpretadas;
         QStringList registradas;
         QStringList usosDia; // column 9 of rows 1..
     } casos[] = {
@@ -370,7 +370,7 @@ TEST_F(Separar, FeatQualitiesAttacksEntriesAndClassBlocks)
               QStringList({"REF", "10+CON", "Anula", "2", "d6", "3"}));
     EXPECT_EQ(ataque.value(ColQualidade::Id), "10029");
     // An empty origin names no class: "--------" still marks the class block.
-    EXPECT_TRUE(chamadas.contains(Chamada{"<BF>|<PV>1|", "P", "BF", "TAL_30", 0}));
+    EXPECT_TRUE(chamadas.contains(ChamadaSeparar{"<BF>|<PV>1|", "P", "BF", "TAL_30", 0}));
     EXPECT_EQ(j(ativaveis()), j(QStringList({"TAL_31:Defensivo (Estilos):<BC>|<CA>1|", "TAL_31:Ofensivo (Estilos):<BC>|<AC>1|"})));
     EXPECT_EQ(j(magicas(EstadoPersonagem().habilidadesMagicas)), j(QStringList({"TAL33:3:2"})));
     EXPECT_EQ(usos(5), "2");
@@ -385,7 +385,7 @@ TEST_F(Separar, ItemsWornOrCarried)
     struct Caso {
         const char *nome;
         QList<QStringList> linhas;
-        QList<Chamada> interpretadas;
+        QList<ChamadaSeparar> interpretadas;
         QStringList registradas;
         QStringList habilidades; // special qualities
         QStringList magicas;
@@ -471,7 +471,7 @@ TEST_F(Separar, CreaturesTakeTheirSourcesFromTheirCaller)
     ActivatableBenefits().clear();
     talentos({{"28", "", "Machado"}, {"27", "", "Fogo"}});
     SepararBenMon({"1", "32,28,27,22,23,x", "4", "Mon_0"});
-    EXPECT_EQ(chamadas, QList<Chamada>({{"<BF>|<FOR>1|<ESP>Faro[10],Visão no Escuro[18],", "M", "BF", "DOM_1", 3},
+    EXPECT_EQ(chamadas, QList<ChamadaSeparar>({{"<BF>|<FOR>1|<ESP>Faro[10],Visão no Escuro[18],", "M", "BF", "DOM_1", 3},
                                         {"<BF>|<ESP>Resistência a LST[5],|", "M", "BF", "TAL_27", 4}}));
     EXPECT_EQ(j(ativaveis()), j(QStringList({"TAL_22:Golpe:<BC><BFC>|<TAL>22[x]|<DN>4|"})));
     EXPECT_EQ(j(qualidades(EspeciaisCriatura().qualidadesEspeciais)), j(QStringList({"Faro[10]", "Visão no Escuro[18]"})));
@@ -485,7 +485,7 @@ TEST_F(Separar, CreatureClassNameAndEntries)
   (35,'Forma','----Druida_Animal ----{<BF>|<CA>2|}','<BF>|<CA>9|',null,0),
   (36,'Posturas','----Guerreiro----{<BC>|<MTT>Alta;|}{<BC>|<CA>1|}Alta','<BC>|<MTT>Baixa;|',44,0);)");
     SepararBenMon({QString(), "35", "9", "Mon_0"});
-    EXPECT_EQ(chamadas, QList<Chamada>({{"<BF>|<CA>2|", "M", "BF", "TAL_35", 9}}));
+    EXPECT_EQ(chamadas, QList<ChamadaSeparar>({{"<BF>|<CA>2|", "M", "BF", "TAL_35", 9}}));
     chamadas.clear();
     SepararBenMon({QString(), "36", "4", "Mon_0"});
     EXPECT_EQ(j(ativaveis()), j(QStringList({"TAL_36:Posturas:", "TAL_36:Alta:<BC>|<CA>1|"})));

@@ -9,7 +9,7 @@ using namespace srv;
 
 namespace {
 
-std::string text(Connection &c, const std::string &sql, const Params &p = {})
+std::string textStorage(Connection &c, const std::string &sql, const Params &p = {})
 {
     const auto v = c.scalar(sql, p);
     return v ? valueText(*v) : "<none>";
@@ -31,18 +31,18 @@ TEST(SqliteStorage, MigrationsRunOnceInOrderAndAFailedOneChangesNothing)
         // Opening again applies nothing twice.
         SqliteStorage s(path, m);
         auto c = s.acquire();
-        EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.t"), "1");
+        EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.t"), "1");
     }
     m.push_back({3, "0003_bad.sql", "INSERT INTO comum.t VALUES (3, 4); CREATE TABLE comum.t (X);"});
     EXPECT_THROW(SqliteStorage(path, m), StorageError);
     SqliteStorage s(path, {});
     EXPECT_EQ(s.schemaVersion(), 2);
     auto c = s.acquire();
-    EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.t"), "1");
+    EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.t"), "1");
     // Each schema is its own file in the data folder, in WAL mode.
     for (const auto &name : SqliteStorage::schemas())
         EXPECT_TRUE(std::filesystem::exists(path / (name + ".db"))) << name;
-    EXPECT_EQ(text(*c, "PRAGMA campanha.journal_mode"), "wal");
+    EXPECT_EQ(textStorage(*c, "PRAGMA campanha.journal_mode"), "wal");
 }
 
 TEST(SqliteStorage, LeftAndRandAreRegistered)
@@ -50,14 +50,14 @@ TEST(SqliteStorage, LeftAndRandAreRegistered)
     QTemporaryDir dir;
     SqliteStorage s(dir.path().toStdString());
     auto c = s.acquire();
-    EXPECT_EQ(text(*c, "SELECT \"LEFT\"(?, 3)", {Value("Ávila")}), "Ávi");
-    EXPECT_EQ(text(*c, "SELECT \"LEFT\"(?, 10)", {Value("abc")}), "abc");
-    EXPECT_EQ(text(*c, "SELECT \"LEFT\"(?, 0)", {Value("abc")}), "");
-    EXPECT_EQ(text(*c, "SELECT typeof(\"LEFT\"(NULL, 2))"), "null");
-    EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM (SELECT RAND() r FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL"
+    EXPECT_EQ(textStorage(*c, "SELECT \"LEFT\"(?, 3)", {Value("Ávila")}), "Ávi");
+    EXPECT_EQ(textStorage(*c, "SELECT \"LEFT\"(?, 10)", {Value("abc")}), "abc");
+    EXPECT_EQ(textStorage(*c, "SELECT \"LEFT\"(?, 0)", {Value("abc")}), "");
+    EXPECT_EQ(textStorage(*c, "SELECT typeof(\"LEFT\"(NULL, 2))"), "null");
+    EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM (SELECT RAND() r FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL"
                        " SELECT i + 1 FROM n WHERE i < 200) SELECT i FROM n)) WHERE r >= 0 AND r < 1"),
               "200");
-    EXPECT_EQ(text(*c, "PRAGMA foreign_keys"), "1");
+    EXPECT_EQ(textStorage(*c, "PRAGMA foreign_keys"), "1");
 }
 
 TEST(SqliteStorage, AFailedWriteTransactionLeavesNoTrace)
@@ -70,10 +70,10 @@ TEST(SqliteStorage, AFailedWriteTransactionLeavesNoTrace)
         throw std::runtime_error("falhou");
     }),
                  std::runtime_error);
-    EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.buckets"), "0");
+    EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.buckets"), "0");
     // One statement per call: a second one is refused, not run.
     EXPECT_THROW(c->exec("INSERT INTO comum.buckets (BUCKET) VALUES ('a'); DELETE FROM comum.buckets"), StorageError);
-    EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.buckets"), "0");
+    EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.buckets"), "0");
 }
 
 TEST(SqliteStorage, KeptStatementsAnswerLikeNewOnes)
@@ -100,7 +100,7 @@ TEST(SqliteStorage, KeptStatementsAnswerLikeNewOnes)
     });
     EXPECT_EQ(seen, "b:abc c:abc ");
     c->query(each, {Value("a")}, [](const Row &) { return false; });
-    EXPECT_EQ(text(*c, each, {Value("c")}), "c");
+    EXPECT_EQ(textStorage(*c, each, {Value("c")}), "c");
     // A read stopped by the answer cap leaves nothing open: a write follows.
     {
         auto capped = s.acquire();
@@ -110,6 +110,6 @@ TEST(SqliteStorage, KeptStatementsAnswerLikeNewOnes)
     }
     // Far more texts than are kept: the ones pushed out are compiled again.
     for (int i = 0; i < 300; ++i)
-        EXPECT_EQ(text(*c, "SELECT ? + " + std::to_string(i % 150), {Value(int64_t(1))}), std::to_string(1 + i % 150));
-    EXPECT_EQ(text(*c, "SELECT COUNT(*) FROM comum.buckets WHERE BUCKET >= ?", {Value("a")}), "2");
+        EXPECT_EQ(textStorage(*c, "SELECT ? + " + std::to_string(i % 150), {Value(int64_t(1))}), std::to_string(1 + i % 150));
+    EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.buckets WHERE BUCKET >= ?", {Value("a")}), "2");
 }

@@ -14,7 +14,7 @@ struct TTipo {
 };
 const TTipo kTipos[] = {{u'I', "Inicial"}, {u'C', "Combate"}, {u'S', "Sessão"}, {u'A', "Ajuste"}, {u'M', "Morte"}};
 
-std::optional<int> Inteiro(const QString &t)
+std::optional<int> InteiroXP(const QString &t)
 {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
@@ -78,7 +78,7 @@ int Total(const QList<TEntradaXP> &entradas)
 {
     qint64 t = 0;
     for (const TEntradaXP &e : entradas)
-        t += Inteiro(e.quantia).value_or(0);
+        t += InteiroXP(e.quantia).value_or(0);
     return int(std::clamp<qint64>(t, INT_MIN, INT_MAX));
 }
 
@@ -93,7 +93,7 @@ std::optional<int> QuantiaValida(const QString &texto)
 {
     if (!std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }))
         return std::nullopt;
-    const std::optional<int> v = Inteiro(texto);
+    const std::optional<int> v = InteiroXP(texto);
     if (!v || *v == 0)
         return std::nullopt;
     return v;

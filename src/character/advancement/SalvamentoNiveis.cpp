@@ -16,12 +16,12 @@ const QString kNiveis = QStringLiteral("Niveis");
 const QString kPericias = QString::fromUtf8("Perícias");
 const QString kTalentos = QStringLiteral("Talentos");
 
-QString Cel(const QStringList &l, int i)
+QString CelNiveis(const QStringList &l, int i)
 {
     return i >= 0 && i < l.size() ? l[i] : QString();
 }
 
-std::optional<int> Inteiro(const QString &t)
+std::optional<int> InteiroNiveis(const QString &t)
 {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
@@ -45,7 +45,7 @@ void Grava(IniStore &f, const QString &secao, const QString &chave, const QStrin
 
 bool MarcadorDeClasse(const QStringList &linha, int nivel)
 {
-    return Cel(linha, 2 * nivel + 2) == QLatin1String("S");
+    return CelNiveis(linha, 2 * nivel + 2) == QLatin1String("S");
 }
 
 }
@@ -57,8 +57,8 @@ QString LinhaStatus(bool morto, const QString &nep, const QString &raca, const T
     QString l = (morto ? QStringLiteral("Morto: ") : QStringLiteral("NEP: ")) + nep + QStringLiteral(" - ") + raca;
     for (int k = 1; k < classes.size(); ++k) {
         const QStringList &c = classes[k];
-        if (Inteiro(Cel(c, ColResumoClasse::ID)).value_or(0) > 0)
-            l += QStringLiteral(" - ") + Cel(c, ColResumoClasse::Nome) + QLatin1Char(' ') + Cel(c, ColResumoClasse::NV);
+        if (InteiroNiveis(CelNiveis(c, ColResumoClasse::ID)).value_or(0) > 0)
+            l += QStringLiteral(" - ") + CelNiveis(c, ColResumoClasse::Nome) + QLatin1Char(' ') + CelNiveis(c, ColResumoClasse::NV);
     }
     return l;
 }
@@ -68,10 +68,10 @@ QString TiposFaltando(const Tabela &talentos)
     QStringList nomes;
     for (int r = 1; r < talentos.size(); ++r) {
         const QStringList &l = talentos[r];
-        const QString nome = Cel(l, ColTalento::Texto);
-        if (!Cel(l, ColTalento::Tipo).isEmpty() || nome.contains(QString::fromUtf8("Domínio")))
+        const QString nome = CelNiveis(l, ColTalento::Texto);
+        if (!CelNiveis(l, ColTalento::Tipo).isEmpty() || nome.contains(QString::fromUtf8("Domínio")))
             continue;
-        if (nome.contains(QStringLiteral("Escolher - ")) || Cel(l, ColTalento::TextoClasse).contains(QStringLiteral("<LST>")) ||
+        if (nome.contains(QStringLiteral("Escolher - ")) || CelNiveis(l, ColTalento::TextoClasse).contains(QStringLiteral("<LST>")) ||
             nome == QLatin1String("+1 Ponto no Atributo") || nome.contains(QStringLiteral("+1 Nv. ")))
             nomes << nome;
     }
@@ -87,11 +87,11 @@ QString RelatorioGraduacoes(const Tabela &pericias, int nivel,
         const QStringList &l = pericias[n];
         int t = 0;
         for (int i = 4; i <= ultima; ++i)
-            t += Inteiro(Cel(l, i)).value_or(0);
+            t += InteiroNiveis(CelNiveis(l, i)).value_or(0);
         const bool classe = deClasse ? deClasse(l, nivel) : MarcadorDeClasse(l, nivel);
         const int maximo = classe ? nivel + 3 : (nivel + 3) / 2;
         if (t > maximo)
-            r += Cel(l, ColPericia::Nome) + QStringLiteral(" Com ") + QString::number(t) +
+            r += CelNiveis(l, ColPericia::Nome) + QStringLiteral(" Com ") + QString::number(t) +
                  QString::fromUtf8(" Graduações máximo ") + QString::number(maximo) + QLatin1Char('\r');
     }
     return r;
@@ -128,17 +128,17 @@ TResultadoSalvar Salvar(const TPaginaSalvar &p, const TContextoSalvar &c, const 
     r.xp = p.xp;
     r.nv = p.nv;
     r.nep = p.nep;
-    const int ajuste = Inteiro(p.ajuste).value_or(0);
+    const int ajuste = InteiroNiveis(p.ajuste).value_or(0);
 
     // Step 1: a page that lost its level works it out again from the stored experience.
     if (r.nv.isEmpty()) {
-        const int xp = Inteiro(Le(f, kNiveis, QStringLiteral("XP"))).value_or(0);
+        const int xp = InteiroNiveis(Le(f, kNiveis, QStringLiteral("XP"))).value_or(0);
         r.xp = QString::number(xp);
         const int nivel = std::max(0, Uteis::LevelFromXP(xp) - ajuste);
         r.nv = QString::number(nivel);
         r.nep = QString::number(nivel + ajuste);
     }
-    const int nivel = Inteiro(r.nv).value_or(0);
+    const int nivel = InteiroNiveis(r.nv).value_or(0);
 
     // Step 2: nothing is saved over a simulated level.
     if (c.simulacaoAtiva && c.nivelSimulado != nivel) {
@@ -147,7 +147,7 @@ TResultadoSalvar Salvar(const TPaginaSalvar &p, const TContextoSalvar &c, const 
         return r;
     }
     // Step 3.
-    const int real = std::max(Inteiro(Le(f, kNiveis, QStringLiteral("Simulado"))).value_or(1), nivel);
+    const int real = std::max(InteiroNiveis(Le(f, kNiveis, QStringLiteral("Simulado"))).value_or(1), nivel);
 
     // Step 4: reported, and saved all the same.
     const QString faltando = TiposFaltando(p.talentos);
@@ -179,7 +179,7 @@ TResultadoSalvar Salvar(const TPaginaSalvar &p, const TContextoSalvar &c, const 
         Grava(f, kNiveis, QStringLiteral("Ajuste"), p.ajuste);
         if (ajuste != c.ajusteAtual)
             Grava(f, kNiveis, QStringLiteral("Ajustado"), p.ajuste);
-        const int maximo = std::max(nivel, Inteiro(Le(f, kNiveis, QStringLiteral("Maximo"))).value_or(0));
+        const int maximo = std::max(nivel, InteiroNiveis(Le(f, kNiveis, QStringLiteral("Maximo"))).value_or(0));
         Grava(f, kNiveis, QStringLiteral("Maximo"), QString::number(maximo));
 
         // Initial abilities.
@@ -203,9 +203,9 @@ TResultadoSalvar Salvar(const TPaginaSalvar &p, const TContextoSalvar &c, const 
         // Class per level.
         for (int n = 1; n < p.niveis.size(); ++n) {
             const QStringList &l = p.niveis[n];
-            if (!TemDigito(Cel(l, ColNivel::IdClasse)))
+            if (!TemDigito(CelNiveis(l, ColNivel::IdClasse)))
                 continue;
-            const QString chave = RegistroNivel::Chave(Inteiro(Cel(l, ColNivel::Nivel)).value_or(n));
+            const QString chave = RegistroNivel::Chave(InteiroNiveis(CelNiveis(l, ColNivel::Nivel)).value_or(n));
             const QString v = RegistroNivel::Texto(l);
             const QString antigo = Le(f, kNiveis, chave);
             if (jogador && !antigo.isEmpty() && antigo != v)

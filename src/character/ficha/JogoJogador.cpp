@@ -13,9 +13,9 @@
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SJogo(const char *t) { return QString::fromUtf8(t); }
 
-std::optional<int> Numero(const QString &t)
+std::optional<int> NumeroJogo(const QString &t)
 {
     QString s = t.trimmed();
     if (s.startsWith(u'+'))
@@ -25,12 +25,12 @@ std::optional<int> Numero(const QString &t)
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-int Inteiro(const QString &t, int padrao) { return Numero(t).value_or(padrao); }
+int Inteiro(const QString &t, int padrao) { return NumeroJogo(t).value_or(padrao); }
 
 void Rastro(const QString &passo) { Uteis::Trace(QStringLiteral("TFrmFichas.Retorno_") + passo); }
 
-qint64 IdPer() { return Uteis::IdValido(Sessao().vID_PER.trimmed()).value_or(0); }
-qint64 IdCmp() { return Uteis::IdValido(Sessao().vID_CMP.trimmed()).value_or(0); }
+qint64 IdPerJogo() { return Uteis::IdValido(Sessao().vID_PER.trimmed()).value_or(0); }
+qint64 IdCmpJogo() { return Uteis::IdValido(Sessao().vID_CMP.trimmed()).value_or(0); }
 
 bool EmAliado() { return CanalJogador::TipoAlvo() == QLatin1String("Aliados"); }
 
@@ -76,10 +76,10 @@ QString TJogoJogador::nomeAlvo() const
 void TJogoJogador::Executa(const QStringList &cabeca, const Canal::TComando &c)
 {
     const TRemetente &r = Sessao().vRemetente;
-    if (!Regras::RetornoAceito(c.Tag(S("RET")), r, [&](qint64 id) { return m_v.Possui && m_v.Possui(r, id); })) {
+    if (!Regras::RetornoAceito(c.Tag(SJogo("RET")), r, [&](qint64 id) { return m_v.Possui && m_v.Possui(r, id); })) {
         // The head and the sender only: the text may be anyone's.
-        Uteis::AppendError(S("TFrmFichas.Retorno - comando |") + cabeca.join(u'|') + S("| do usuário ") +
-                           (r.valido ? r.idUsuario : S("desconhecido")) + S(" recusado: <RET> não é dele"));
+        Uteis::AppendError(SJogo("TFrmFichas.Retorno - comando |") + cabeca.join(u'|') + SJogo("| do usuário ") +
+                           (r.valido ? r.idUsuario : SJogo("desconhecido")) + SJogo(" recusado: <RET> não é dele"));
         return Rastro(QStringLiteral("Recusado"));
     }
     const QString h0 = cabeca.value(0), h1 = cabeca.value(1);
@@ -92,7 +92,7 @@ void TJogoJogador::Executa(const QStringList &cabeca, const Canal::TComando &c)
     }
     if (h1 == QLatin1String("MAG"))
         return magia(c);
-    if (h0 == S("AÇA"))
+    if (h0 == SJogo("AÇA"))
         return acao(c);
     if (h1 == QLatin1String("CUR"))
         return cura(c);
@@ -103,33 +103,33 @@ void TJogoJogador::Executa(const QStringList &cabeca, const Canal::TComando &c)
 
 bool TJogoJogador::manobra(const Canal::TComando &c)
 {
-    const bool aga = c.TemTag(S("AGA")), imb = c.TemTag(S("IMB")), atp = c.TemTag(S("ATP")), enc = c.TemTag(S("ENC"));
+    const bool aga = c.TemTag(SJogo("AGA")), imb = c.TemTag(SJogo("IMB")), atp = c.TemTag(SJogo("ATP")), enc = c.TemTag(SJogo("ENC"));
     const QString tipo = Regras::TipoManobra(aga, imb, atp, enc);
     if (tipo.isEmpty())
         return false;
     // Each manoeuvre's value travels in the field of its own mark.
-    const QString campo = aga ? S("AGA") : imb ? S("IMB") : atp ? S("ATP") : S("ENC");
+    const QString campo = aga ? SJogo("AGA") : imb ? SJogo("IMB") : atp ? SJogo("ATP") : SJogo("ENC");
     const int valor = Inteiro(c.Tag(campo), 0);
     const QString nome = nomeAlvo();
-    const QString atc = c.Tag(S("ATC"));
-    const bool ap = c.TemTag(S("AP"));
+    const QString atc = c.Tag(SJogo("ATC"));
+    const bool ap = c.TemTag(SJogo("AP"));
     Regras::TManobra m;
     if (aga || imb) {
         // The touch armour class of the character's combat summary, also for an ally.
         const QString ca = m_v.CA ? m_v.CA() : QString();
         const int toque = Regras::CAToque(ca).value_or(Inteiro(ca.section(u' ', 0, 0), 0));
-        m = Regras::AgarrarOuImobilizar(aga, Regras::Acerta(Inteiro(c.Tag(S("AC")), 0), toque), ap, nome, atc);
+        m = Regras::AgarrarOuImobilizar(aga, Regras::Acerta(Inteiro(c.Tag(SJogo("AC")), 0), toque), ap, nome, atc);
     } else {
         m = Regras::AtropelarOuEncontrao(atp, ap, nome, atc);
     }
     ok(m.texto);
-    Entrega(c, S("FrmFichas"));
+    Entrega(c, SJogo("FrmFichas"));
     if (m.oportunidade) {
         if (m_v.formularios.Rolagens)
-            m_v.formularios.Rolagens(S("AtaqueOP"), tipo, true);
+            m_v.formularios.Rolagens(SJogo("AtaqueOP"), tipo, true);
     } else if (m_v.formularios.Teste) {
-        m_v.formularios.Teste({S("Ataque Resistido de ") + tipo,
-                               S("Ataque Resistido de ") + tipo + u',' + u'\r' + S("Role pelo App ou Informe o Resultado!"),
+        m_v.formularios.Teste({SJogo("Ataque Resistido de ") + tipo,
+                               SJogo("Ataque Resistido de ") + tipo + u',' + u'\r' + SJogo("Role pelo App ou Informe o Resultado!"),
                                valor},
                               nullptr, false);
     }
@@ -138,13 +138,13 @@ bool TJogoJogador::manobra(const Canal::TComando &c)
 
 bool TJogoJogador::desarme(const Canal::TComando &c)
 {
-    const QString tipo = Regras::TipoDesarme(c.TemTag(S("DSA")), c.TemTag(S("SEP")));
+    const QString tipo = Regras::TipoDesarme(c.TemTag(SJogo("DSA")), c.TemTag(SJogo("SEP")));
     if (tipo.isEmpty())
         return false;
-    const bool ap = c.TemTag(S("AP"));
-    Entrega(c, S("FrmFichas"));
+    const bool ap = c.TemTag(SJogo("AP"));
+    Entrega(c, SJogo("FrmFichas"));
     if (m_v.formularios.Rolagens)
-        m_v.formularios.Rolagens(ap ? S("Ataque") : S("AtaqueOP"), tipo, false);
+        m_v.formularios.Rolagens(ap ? SJogo("Ataque") : SJogo("AtaqueOP"), tipo, false);
     ok(Regras::TextoDesarme(tipo, ap, nomeAlvo()));
     return true;
 }
@@ -153,8 +153,8 @@ void TJogoJogador::ataque(const Canal::TComando &c)
 {
     const int rm = m_v.ResistenciaMagia ? m_v.ResistenciaMagia() : 0;
     // Only an attack that carries RM (a spell rolled as an attack) meets spell resistance.
-    if (c.TemTag(S("RM")) && !Regras::SuperaRM(c.Tag(S("RM")), rm, 0))
-        return alerta(c.Tag(S("ATC")) + S(", Não superou sua RM, perdendo sua Magia"));
+    if (c.TemTag(SJogo("RM")) && !Regras::SuperaRM(c.Tag(SJogo("RM")), rm, 0))
+        return alerta(c.Tag(SJogo("ATC")) + SJogo(", Não superou sua RM, perdendo sua Magia"));
     Entrega(c, Sessao().CallingFormName);
     if (m_v.formularios.Dano)
         m_v.formularios.Dano(true);
@@ -164,32 +164,32 @@ void TJogoJogador::ataque(const Canal::TComando &c)
 
 void TJogoJogador::magia(const Canal::TComando &c)
 {
-    const QString ben = Regras::NoPortador(c.Tag(S("BEN")));
-    const QString frc = Regras::NoPortador(c.Tag(S("FRC")));
-    const auto id = Numero(c.Tag(S("ID")));
+    const QString ben = Regras::NoPortador(c.Tag(SJogo("BEN")));
+    const QString frc = Regras::NoPortador(c.Tag(SJogo("FRC")));
+    const auto id = NumeroJogo(c.Tag(SJogo("ID")));
     if (!id)
         return Rastro(QStringLiteral("MagiaSemId"));
     // The effect is on whoever holds it: the forms that follow see the changed command.
     Canal::TComando comando = c;
-    comando.SetTag(S("BEN"), ben);
-    if (c.TemTag(S("FRC")))
-        comando.SetTag(S("FRC"), frc);
+    comando.SetTag(SJogo("BEN"), ben);
+    if (c.TemTag(SJogo("FRC")))
+        comando.SetTag(SJogo("FRC"), frc);
 
     TEfeitoJogador e;
     const int idAcao = *id + 5000;
     e.idAcao = QString::number(idAcao);
-    e.nomeAcao = Regras::NomeMagia(c.Tag(S("NM")), idAcao);
-    e.duracao = Regras::DuracaoMagia(ben, c.Tag(S("ROD")));
-    e.origem = S("MAG_") + QString::number(*id);
+    e.nomeAcao = Regras::NomeMagia(c.Tag(SJogo("NM")), idAcao);
+    e.duracao = Regras::DuracaoMagia(ben, c.Tag(SJogo("ROD")));
+    e.origem = SJogo("MAG_") + QString::number(*id);
 
     // A spell the sender does not check against spell resistance is not refused by it.
     const int rm = m_v.ResistenciaMagia ? m_v.ResistenciaMagia() : 0;
-    if (!Regras::SuperaRM(c.Tag(S("RM")), rm, 0))
-        return alerta(c.Tag(S("ATC")) + S(", Não superou sua RM, perdendo sua Magia"));
+    if (!Regras::SuperaRM(c.Tag(SJogo("RM")), rm, 0))
+        return alerta(c.Tag(SJogo("ATC")) + SJogo(", Não superou sua RM, perdendo sua Magia"));
     if (Ativa(e.idAcao))
         return Rastro(QStringLiteral("MagiaAtiva"));
 
-    const Regras::TTesteAlvo t = Regras::TesteMagia(c.Tag(S("FORT")), c.Tag(S("REF")), c.Tag(S("VON")));
+    const Regras::TTesteAlvo t = Regras::TesteMagia(c.Tag(SJogo("FORT")), c.Tag(SJogo("REF")), c.Tag(SJogo("VON")));
     if (t.nome.isEmpty()) {
         const Regras::TBeneficiosMagia b = Regras::MagiaSemTeste(ben, frc);
         e.beneficio = b.beneficio;
@@ -203,27 +203,27 @@ void TJogoJogador::magia(const Canal::TComando &c)
     e.beneficio = b.beneficio;
     e.fracasso = b.fracasso;
     e.salvo = false;
-    Entrega(comando, S("FrmAcoes"));
+    Entrega(comando, SJogo("FrmAcoes"));
     if (m_v.formularios.Teste)
         m_v.formularios.Teste({t.nome,
-                               Regras::DescricaoMagiaFicha(c.Tag(S("ALV")), c.Tag(S("NM")), c.Tag(S("FT")),
-                                                           c.Tag(S("ATC")), c.Tag(S("EFT"))),
+                               Regras::DescricaoMagiaFicha(c.Tag(SJogo("ALV")), c.Tag(SJogo("NM")), c.Tag(SJogo("FT")),
+                                                           c.Tag(SJogo("ATC")), c.Tag(SJogo("EFT"))),
                                Inteiro(t.valor, 0)},
                               &e, true);
 }
 
 void TJogoJogador::magiaArma(const Canal::TComando &c)
 {
-    const auto id = Numero(c.Tag(S("ID")));
+    const auto id = NumeroJogo(c.Tag(SJogo("ID")));
     if (!id)
         return Rastro(QStringLiteral("MagiaSemId"));
     TEfeitoJogador e;
     // The weapon carries the whole spell: its tags are the benefit text.
     e.beneficio = Canal::Restaura(c.Texto());
-    e.modoDono = S("P");
+    e.modoDono = SJogo("P");
     e.idAcao = QString::number(*id + 5000);
-    e.nomeAcao = c.Tag(S("MAGIA")) + S(" (Magia)");
-    e.origem = S("MAG_") + QString::number(*id);
+    e.nomeAcao = c.Tag(SJogo("MAGIA")) + SJogo(" (Magia)");
+    e.origem = SJogo("MAG_") + QString::number(*id);
     e.salvo = true;
     if (m_v.SeparaEnvia)
         m_v.SeparaEnvia(e);
@@ -233,32 +233,32 @@ void TJogoJogador::magiaArma(const Canal::TComando &c)
 
 void TJogoJogador::acao(const Canal::TComando &c)
 {
-    const QString ben = c.Tag(S("BEN"));
+    const QString ben = c.Tag(SJogo("BEN"));
     // Whole numbers only reach a statement: anything else ends here.
-    const auto id = Numero(c.Tag(S("ID")));
+    const auto id = NumeroJogo(c.Tag(SJogo("ID")));
     if (!id || *id <= 0) {
-        Uteis::AppendError(S("TFrmFichas.Retorno - ação sem número válido: ") + c.Tag(S("ID")).left(40));
+        Uteis::AppendError(SJogo("TFrmFichas.Retorno - ação sem número válido: ") + c.Tag(SJogo("ID")).left(40));
         return Rastro(QStringLiteral("AcaoSemId"));
     }
     const QString idAcao = QString::number(*id);
-    const QString nm = c.Tag(S("NM"));
+    const QString nm = c.Tag(SJogo("NM"));
 
-    if (!ben.contains(S("<CDA>"))) {
-        ok(nomeAlvo() + S(" foi alvo de ") + c.Tag(S("ATC")) + S(" usando ") + nm + u'!');
+    if (!ben.contains(SJogo("<CDA>"))) {
+        ok(nomeAlvo() + SJogo(" foi alvo de ") + c.Tag(SJogo("ATC")) + SJogo(" usando ") + nm + u'!');
         // Action 50 is the master's grant, whose row his bonus form stores itself.
         if (*id != 50 && !EmAliado()) {
-            const qint64 per = IdPer();
-            const QString tipo = S("PDJ_") + QString::number(per);
+            const qint64 per = IdPerJogo();
+            const QString tipo = SJogo("PDJ_") + QString::number(per);
             const int rodada = Sessao().vRodada;
-            const int rods = Inteiro(Uteis::TagValue(S("<ROD>"), ben), 0);
+            const int rods = Inteiro(Uteis::TagValue(SJogo("<ROD>"), ben), 0);
             const qint64 linha = m_v.IdAtivo ? m_v.IdAtivo(per, tipo, *id) : 0;
-            const QStringList valores{QString::number(per),          QString::number(IdCmp()), tipo, idAcao, nm, ben,
+            const QStringList valores{QString::number(per),          QString::number(IdCmpJogo()), tipo, idAcao, nm, ben,
                                       QString::number(rodada),       QString::number(rodada + rods),
                                       Regras::OrigemAcao(ben, idAcao)};
             // A row id that is no whole number is never written to; the effect still applies.
             if (linha < 0 || (m_v.GravaAtivo && !m_v.GravaAtivo(linha, valores))) {
-                Uteis::AppendError(S("TFrmFichas.Retorno - o efeito de ") + nm + S(" não foi gravado"));
-                alerta(S("O efeito de ") + nm + S(" não foi gravado no servidor."));
+                Uteis::AppendError(SJogo("TFrmFichas.Retorno - o efeito de ") + nm + SJogo(" não foi gravado"));
+                alerta(SJogo("O efeito de ") + nm + SJogo(" não foi gravado no servidor."));
             }
         }
         if (m_v.RecebeAca)
@@ -269,18 +269,18 @@ void TJogoJogador::acao(const Canal::TComando &c)
     TEfeitoJogador e;
     e.idAcao = idAcao;
     e.nomeAcao = nm;
-    e.duracao = Uteis::DigitsOnly(Uteis::TagValue(S("<ROD>"), ben));
-    e.origem = S("AÇA_") + idAcao;
+    e.duracao = Uteis::DigitsOnly(Uteis::TagValue(SJogo("<ROD>"), ben));
+    e.origem = SJogo("AÇA_") + idAcao;
     e.beneficio = Regras::SemAutomatico(ben);
     e.salvo = false;
     TTesteJogador t;
     t.nome = Regras::TesteAcao(ben, m_v.NomePericia);
     // Only the rules' own evaluator: arithmetic over the character's values, never run.
-    const QString formula = Uteis::TagValue(S("<CDA>"), ben);
+    const QString formula = Uteis::TagValue(SJogo("<CDA>"), ben);
     t.valor = Inteiro(m_v.ValorVariavel ? m_v.ValorVariavel(formula) : QString(), 0);
-    t.descricao = nomeAlvo() + S(" foi alvo de ") + c.Tag(S("ATC")) + S(" usando ") + nm + u'!';
+    t.descricao = nomeAlvo() + SJogo(" foi alvo de ") + c.Tag(SJogo("ATC")) + SJogo(" usando ") + nm + u'!';
     TSessao &s = Sessao();
-    s.CallingFormName = S("FrmAcoes");
+    s.CallingFormName = SJogo("FrmAcoes");
     s.FormReady = false;
     if (m_v.formularios.Teste)
         m_v.formularios.Teste(t, &e, true);
@@ -291,46 +291,46 @@ void TJogoJogador::acao(const Canal::TComando &c)
 void TJogoJogador::cura(const Canal::TComando &c)
 {
     const int rm = m_v.ResistenciaMagia ? m_v.ResistenciaMagia() : 0;
-    const QString atc = c.Tag(S("ATC"));
+    const QString atc = c.Tag(SJogo("ATC"));
     if (!EmAliado() && m_v.MortoVivo && m_v.MortoVivo()) {
         // Positive energy harms the undead: a Will save against it as damage.
-        if (!Regras::SuperaRM(c.Tag(S("RM")), rm, 0))
-            return alerta(S("O Ataque de Cura, Não superou sua RM"));
+        if (!Regras::SuperaRM(c.Tag(SJogo("RM")), rm, 0))
+            return alerta(SJogo("O Ataque de Cura, Não superou sua RM"));
         Canal::TComando dano(c.Cabeca());
         for (int i = 0; i < c.QtdCampos(); ++i)
             dano.AddCampo(c.Campo(i));
         for (const auto &[nome, valor] : c.Tags())
-            dano.AddTag(nome == QLatin1String("CUR") ? S("DN") : nome, valor);
+            dano.AddTag(nome == QLatin1String("CUR") ? SJogo("DN") : nome, valor);
         TEfeitoJogador e;
         e.fracasso = Canal::Restaura(dano.Texto());
         e.salvo = false;
-        Entrega(c, S("FrmAcoes"));
+        Entrega(c, SJogo("FrmAcoes"));
         if (m_v.formularios.Teste)
-            m_v.formularios.Teste({S("Teste de Vontade"),
-                                   c.Tag(S("ALV")) + S("(Morto-Vivo) foi alvo de uma Cura conjurada por ") + atc +
-                                       S(", e tem direito ao Teste Vontade que ") + c.Tag(S("EFT")) + S(" o Efeito.") +
-                                       u'\r' + S("Caso Deseje aceitar o Dano Voluntariamente, digite 0 no campo \"Manual\""),
-                                   Inteiro(c.Tag(S("VON")), 0)},
+            m_v.formularios.Teste({SJogo("Teste de Vontade"),
+                                   c.Tag(SJogo("ALV")) + SJogo("(Morto-Vivo) foi alvo de uma Cura conjurada por ") + atc +
+                                       SJogo(", e tem direito ao Teste Vontade que ") + c.Tag(SJogo("EFT")) + SJogo(" o Efeito.") +
+                                       u'\r' + SJogo("Caso Deseje aceitar o Dano Voluntariamente, digite 0 no campo \"Manual\""),
+                                   Inteiro(c.Tag(SJogo("VON")), 0)},
                                   &e, true);
         return;
     }
     if (EmAliado())
         return curaAliado(c);
-    if (Ativa(S("185")))
+    if (Ativa(SJogo("185")))
         return Rastro(QStringLiteral("CuraMorto"));
-    if (!Regras::SuperaRM(c.Tag(S("RM")), rm, 0))
-        return alerta(S("A Cura, Não superou sua RM"));
-    const int quantidade = Inteiro(c.Tag(S("CUR")), 1);
+    if (!Regras::SuperaRM(c.Tag(SJogo("RM")), rm, 0))
+        return alerta(SJogo("A Cura, Não superou sua RM"));
+    const int quantidade = Inteiro(c.Tag(SJogo("CUR")), 1);
     if (m_v.CuraFicha)
         m_v.CuraFicha(quantidade);
-    ok(EstadoPersonagem().PerNome + S(" recebeu uma cura de ") + QString::number(quantidade) + S(" PV"));
+    ok(EstadoPersonagem().PerNome + SJogo(" recebeu uma cura de ") + QString::number(quantidade) + SJogo(" PV"));
 }
 
 void TJogoJogador::curaAliado(const Canal::TComando &c)
 {
-    if (Ativa(S("185")))
+    if (Ativa(SJogo("185")))
         return Rastro(QStringLiteral("CuraMorto"));
-    const int quantidade = Inteiro(c.Tag(S("CUR")), 0);
+    const int quantidade = Inteiro(c.Tag(SJogo("CUR")), 0);
     const QString pv = m_v.PVAliado ? m_v.PVAliado() : QString();
     const qsizetype barra = pv.indexOf(u'/');
     const int atual = Inteiro(barra < 0 ? pv : pv.left(barra), 0);
@@ -339,7 +339,7 @@ void TJogoJogador::curaAliado(const Canal::TComando &c)
         maximo = Inteiro(pv.mid(barra + 1), 0);
     // An ally heals up to its maximum, when one is known.
     const int novo = maximo > 0 ? Regras::Cura(atual, maximo, quantidade).atual : atual + quantidade;
-    Sessao().OrgPDJ = S("Aliados");
+    Sessao().OrgPDJ = SJogo("Aliados");
     for (const auto &[ad, id] : Regras::CondicoesCura(novo))
         if (m_v.CondicaoAliado)
             m_v.CondicaoAliado(ad, id);
@@ -347,8 +347,8 @@ void TJogoJogador::curaAliado(const Canal::TComando &c)
     if (m_v.GravaPVAliado)
         m_v.GravaPVAliado(texto);
     const QString chave = m_v.ChaveAliado ? m_v.ChaveAliado() : QString();
-    if (IdCmp() > 0 && m_v.EnviaMestre)
+    if (IdCmpJogo() > 0 && m_v.EnviaMestre)
         m_v.EnviaMestre(
-            Canal::TComando({S("RSP"), S("DN")}).AddTag(S("ALI"), chave).AddTag(S("PV"), texto).Texto());
-    ok(nomeAlvo() + S(" recebeu uma cura de ") + QString::number(quantidade) + S(" PV"));
+            Canal::TComando({SJogo("RSP"), SJogo("DN")}).AddTag(SJogo("ALI"), chave).AddTag(SJogo("PV"), texto).Texto());
+    ok(nomeAlvo() + SJogo(" recebeu uma cura de ") + QString::number(quantidade) + SJogo(" PV"));
 }

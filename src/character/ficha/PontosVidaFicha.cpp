@@ -83,7 +83,7 @@ bool TemDigito(const QString &t)
 }
 
 // A whole number, or the default.
-int Inteiro(const QString &t, int padrao)
+int InteiroPV(const QString &t, int padrao)
 {
     bool ok = false;
     const int n = t.trimmed().toInt(&ok);
@@ -96,7 +96,7 @@ T Le(const std::function<T()> &f, T padrao = T())
     return f ? f() : padrao;
 }
 
-void Rastro(const QString &texto)
+void RastroPV(const QString &texto)
 {
     Uteis::ProcAtual() = texto;
     Uteis::TraceProc();
@@ -157,7 +157,7 @@ bool TPontosVidaFicha::Grava(const TPontosVida &pv)
     bool ok = passo(QStringLiteral("o PV atual"), [&] { return !m_s.GravaPV || m_s.GravaPV(pv.PV_ATU); });
     ok = passo(QStringLiteral("a ficha"), [&] { return !m_s.GravaGrupo || m_s.GravaGrupo(pv.PV_TMP, pv.PV_DN); }) && ok;
     Exibe(pv);
-    Rastro(QStringLiteral("Exibe EdtPV e Grava ") + Valores(pv));
+    RastroPV(QStringLiteral("Exibe EdtPV e Grava ") + Valores(pv));
     const QString texto = QString::number(pv.PV_ATU) + QLatin1Char('/') + QString::number(pv.PV_MAX);
     if (Sessao().vVTTAberto && m_s.Token)
         m_s.Token(texto);
@@ -182,12 +182,12 @@ void TPontosVidaFicha::SetaPV(int tp, const QString &dan, const QString &atu)
     const int antes = pv.PV_ATU;
 
     Recalcula(pv);
-    Rastro(QStringLiteral("Define PV_MAX ") + Valores(pv));
+    RastroPV(QStringLiteral("Define PV_MAX ") + Valores(pv));
 
     // Damage: the temporary points take it first.
-    const int dano = Inteiro(dan, -1);
+    const int dano = InteiroPV(dan, -1);
     if (dano >= 0) {
-        Rastro(QStringLiteral("Dano Tomado ") + dan + QLatin1Char(' ') + Valores(pv));
+        RastroPV(QStringLiteral("Dano Tomado ") + dan + QLatin1Char(' ') + Valores(pv));
         int d = dano;
         if (pv.PV_TMP > 0) {
             const int absorve = std::min(pv.PV_TMP, d);
@@ -197,26 +197,26 @@ void TPontosVidaFicha::SetaPV(int tp, const QString &dan, const QString &atu)
         pv.PV_DN += d;
         Recalcula(pv);
         pv.PV_ATU = pv.PV_MAX - pv.PV_DN;
-        Rastro(QStringLiteral("Como ficou pos dano ") + Valores(pv));
+        RastroPV(QStringLiteral("Como ficou pos dano ") + Valores(pv));
     }
 
     // A value set: above the base maximum the difference is temporary points, so the
     // current value is always the maximum less the damage.
     if (TemDigito(atu)) {
-        const int n = Inteiro(atu, 0);
-        Rastro(QStringLiteral("Setagem de PV_ATU ") + atu + QLatin1Char(' ') + Valores(pv));
+        const int n = InteiroPV(atu, 0);
+        RastroPV(QStringLiteral("Setagem de PV_ATU ") + atu + QLatin1Char(' ') + Valores(pv));
         const int base = pv.PV_MAX - pv.PV_TMP;
         pv.PV_TMP = n > base ? n - base : 0;
         pv.PV_ATU = n;
         Recalcula(pv);
         pv.PV_DN = std::max(0, pv.PV_MAX - pv.PV_ATU);
-        Rastro(QStringLiteral("Como Ficou ") + Valores(pv));
+        RastroPV(QStringLiteral("Como Ficou ") + Valores(pv));
     }
 
     // Fast healing at the start of the turn.
     const int cura = Le(m_s.CuraAcelerada, 0);
     if ((tp == Turno || tp == CuraSim) && cura > 0) {
-        Rastro(QStringLiteral("Fim de Turo verifica e seta regeneração ") + Valores(pv));
+        RastroPV(QStringLiteral("Fim de Turo verifica e seta regeneração ") + Valores(pv));
         if (tp == Turno && pv.PV_ATU < pv.PV_MAX) {
             if (m_s.Perguntar)
                 m_s.Perguntar(Turno, TextoCura());
@@ -238,7 +238,7 @@ void TPontosVidaFicha::SetaPV(int tp, const QString &dan, const QString &atu)
                 Acao(QStringLiteral("A"), QStringLiteral("181"));
             }
         }
-        Rastro(QStringLiteral("Como Ficou na virada de turno ") + Valores(pv));
+        RastroPV(QStringLiteral("Como Ficou na virada de turno ") + Valores(pv));
     }
     // Back above 0, by a cure or a direct change: no longer disabled, dying or stable. A
     // recomputation is left out: it also runs while a character opens, before its current
@@ -262,7 +262,7 @@ void TPontosVidaFicha::SetaPV(int tp, const QString &dan, const QString &atu)
         Uteis::Trace(QStringLiteral("TFrmFichas.SetaPV_End"));
         return;
     }
-    if (Ativo(QStringLiteral("175")) && Inteiro(dan, 0) == 0) {
+    if (Ativo(QStringLiteral("175")) && InteiroPV(dan, 0) == 0) {
         Uteis::Trace(QStringLiteral("TFrmFichas.SetaPV_End"));
         return;
     }
@@ -294,7 +294,7 @@ void TPontosVidaFicha::SetaPV(int tp, const QString &dan, const QString &atu)
                 pv.PV_DN += 1;
                 pv.PV_ATU = pv.PV_MAX - pv.PV_DN;
                 m_contador = 0;
-                Rastro(QStringLiteral("Perda de 1 PV ") + Valores(pv));
+                RastroPV(QStringLiteral("Perda de 1 PV ") + Valores(pv));
                 Grava(pv);
                 morte();
             }
@@ -308,7 +308,7 @@ void TPontosVidaFicha::OrdemMestre(const QString &comando, const QString &valor)
     TSessao &s = Sessao();
     const QString antes = s.vCallDano;
     s.vCallDano = comando;
-    Rastro(QStringLiteral("Setagem de PV vindo do Mestre ") + Valores(EstadoBeneficios().pv));
+    RastroPV(QStringLiteral("Setagem de PV vindo do Mestre ") + Valores(EstadoBeneficios().pv));
     SetaPV(Direto, QString(), TextoDigitado(valor));
     s.vCallDano = antes;
 }
@@ -321,7 +321,7 @@ void TPontosVidaFicha::Cura(int quantidade)
     Sessao().OrgPDJ = QStringLiteral("Ficha");
     TPontosVida &pv = EstadoBeneficios().pv;
     Recalcula(pv);
-    Rastro(QStringLiteral("Recebendo uma Cura de ") + QString::number(quantidade) + QLatin1Char(' ') + Valores(pv));
+    RastroPV(QStringLiteral("Recebendo uma Cura de ") + QString::number(quantidade) + QLatin1Char(' ') + Valores(pv));
     const Regras::TCura c = Regras::Cura(pv.PV_ATU, pv.PV_MAX, quantidade);
     pv.PV_ATU = c.atual;
     pv.PV_DN = c.dano;
@@ -334,7 +334,7 @@ void TPontosVidaFicha::NovoDia(int dias)
 {
     TPontosVida &pv = EstadoBeneficios().pv;
     Uteis::Trace(QStringLiteral("TFrmFichas.NovoDia"));
-    Rastro(QStringLiteral("Novo dia pode reduzir o Dano, PV_TMP e Aumentar o PV_ATU ") + Valores(pv));
+    RastroPV(QStringLiteral("Novo dia pode reduzir o Dano, PV_TMP e Aumentar o PV_ATU ") + Valores(pv));
     Ocupado ocupado;
     QString msg = QStringLiteral("O Mestre determinou um novo dia");
     const QString id = Le(m_s.IdPersonagem);

@@ -59,9 +59,7 @@ int Encaixe(const QString &espaco, const QString &classificacao)
 
 namespace {
 
-using namespace EspacosCorpo;
-
-QString chave(int e) { return QString::fromUtf8(Tabela()[e].chave); }
+QString chave(int e) { return QString::fromUtf8(EspacosCorpo::Tabela()[e].chave); }
 
 QString leChave(int e)
 {
@@ -110,7 +108,7 @@ void TEspacosCorpo::avisa(int espaco)
 
 void TEspacosCorpo::Limpa()
 {
-    for (int e = 0; e < Quantidade; ++e) {
+    for (int e = 0; e < EspacosCorpo::Quantidade; ++e) {
         m_listas[e] = QStringList{QString()};
         m_selecao[e] = 0;
         avisa(e);
@@ -119,12 +117,12 @@ void TEspacosCorpo::Limpa()
 
 void TEspacosCorpo::Oferece(const QString &idItem, const QString &nome)
 {
-    const int e = Encaixe(m_catalogo.Item(idItem, QStringLiteral("ESPACO")), m_catalogo.Item(idItem, QStringLiteral("CLASSIFICACAO")));
+    const int e = EspacosCorpo::Encaixe(m_catalogo.Item(idItem, QStringLiteral("ESPACO")), m_catalogo.Item(idItem, QStringLiteral("CLASSIFICACAO")));
     if (e < 0)
         return;
     // The keys hold names without line breaks: the entries must compare equal to them.
     const QString n = Uteis::StripBreaks(nome);
-    const QList<int> alvos = e == Dedo1 ? QList<int>{Dedo1, Dedo2} : QList<int>{e};
+    const QList<int> alvos = e == EspacosCorpo::Dedo1 ? QList<int>{EspacosCorpo::Dedo1, EspacosCorpo::Dedo2} : QList<int>{e};
     for (int a : alvos) {
         m_listas[a] << n;
         avisa(a);
@@ -133,7 +131,7 @@ void TEspacosCorpo::Oferece(const QString &idItem, const QString &nome)
 
 void TEspacosCorpo::Equipa(const QString &idItem, const QString &nome)
 {
-    const int e = Encaixe(m_catalogo.Item(idItem, QStringLiteral("ESPACO")), m_catalogo.Item(idItem, QStringLiteral("CLASSIFICACAO")));
+    const int e = EspacosCorpo::Encaixe(m_catalogo.Item(idItem, QStringLiteral("ESPACO")), m_catalogo.Item(idItem, QStringLiteral("CLASSIFICACAO")));
     if (e < 0)
         return;
     const QString n = Uteis::StripBreaks(nome);
@@ -145,7 +143,7 @@ void TEspacosCorpo::Equipa(const QString &idItem, const QString &nome)
 
 void TEspacosCorpo::AplicaEscolhas()
 {
-    for (int e = 0; e < Quantidade; ++e) {
+    for (int e = 0; e < EspacosCorpo::Quantidade; ++e) {
         const QString salvo = leChave(e);
         const int i = salvo.isEmpty() ? 0 : m_listas[e].indexOf(salvo);
         // A worn item no longer held (sold, lost) is no longer worn.
@@ -168,7 +166,7 @@ QString TEspacosCorpo::Escolhido(int espaco) const
 
 void TEspacosCorpo::Seleciona(int espaco, int indice)
 {
-    if (espaco < 0 || espaco >= Quantidade)
+    if (espaco < 0 || espaco >= EspacosCorpo::Quantidade)
         return;
     m_selecao[espaco] = indice >= 0 && indice < m_listas[espaco].size() ? indice : -1;
 }
@@ -176,11 +174,11 @@ void TEspacosCorpo::Seleciona(int espaco, int indice)
 void TEspacosCorpo::Grava()
 {
     Uteis::Trace(QStringLiteral("TFrmItens.CmbEspCabChange"));
-    for (int e = 0; e < Quantidade; ++e) {
+    for (int e = 0; e < EspacosCorpo::Quantidade; ++e) {
         if (m_selecao[e] < 0)
             continue;
         const QString nome = Uteis::StripBreaks(Escolhido(e));
-        if (e == TorsoSobre) {
+        if (e == EspacosCorpo::TorsoSobre) {
             try {
                 PersonagemRegras().deslocamentoReduzido =
                     !nome.isEmpty() && m_fonte.Desloca(nome).trimmed() == QLatin1String("Reduz");

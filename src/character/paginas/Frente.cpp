@@ -16,8 +16,8 @@
 
 namespace {
 
-const QString kImprimir = QStringLiteral("Imprimir");
-const QString kPersona = QStringLiteral("Persona");
+const QString kImprimirFrente = QStringLiteral("Imprimir");
+const QString kPersonaFrente = QStringLiteral("Persona");
 
 enum { For, Des, Con, Int, Sab, Car };
 
@@ -59,7 +59,7 @@ int Soma(const TFicha &f, std::initializer_list<const char *> chaves)
 {
     int s = 0;
     for (const char *c : chaves)
-        s += Paginas::Inteiro(f.Texto(kImprimir, QLatin1String(c)));
+        s += Paginas::Inteiro(f.Texto(kImprimirFrente, QLatin1String(c)));
     return s;
 }
 
@@ -141,7 +141,7 @@ QString Classes(const TFicha &f)
 {
     QStringList c;
     for (int n = 1; n <= 6; ++n)
-        c << f.Texto(kImprimir, QStringLiteral("Classe%1").arg(n));
+        c << f.Texto(kImprimirFrente, QStringLiteral("Classe%1").arg(n));
     return c.join(QLatin1Char(' '));
 }
 
@@ -269,8 +269,8 @@ QString LinhasEspeciais(const QString &ataques, const QString &qualidades)
 QList<QPair<QString, QString>> Etapa1(const TFicha &f, const TMotorFrente &m)
 {
     QList<QPair<QString, QString>> v;
-    const auto imp = [&f](const char *chave) { return f.Texto(kImprimir, QLatin1String(chave)); };
-    const auto per = [&f](const char *chave) { return f.Texto(kPersona, QLatin1String(chave)); };
+    const auto imp = [&f](const char *chave) { return f.Texto(kImprimirFrente, QLatin1String(chave)); };
+    const auto per = [&f](const char *chave) { return f.Texto(kPersonaFrente, QLatin1String(chave)); };
     v << qMakePair(QStringLiteral("FRENTE"), m.nome + QStringLiteral(" Frente"));
     v << qMakePair(QStringLiteral("PerNome"), m.nome);
     v << qMakePair(QStringLiteral("NmUSU"), m.usuario);
@@ -323,7 +323,7 @@ QList<QPair<QString, QString>> Etapa1(const TFicha &f, const TMotorFrente &m)
     v << qMakePair(QStringLiteral("CA_ESC"), Paginas::ZeroBranco(Soma(f, {"CA_ESC", "CA_ESM"})));
     v << qMakePair(QStringLiteral("CA_NAT"), Paginas::ZeroBranco(Soma(f, {"CA_NAT", "CA_NTM"})));
     for (const char *c : {"CA_TAM", "CA_MER", "CA_SAB", "CA_DEF", "CA_ESQ", "CA_INÇ", "CA_SOR", "CA_VEL", "CA_PRF", "CA_SAG"})
-        v << qMakePair(QString::fromUtf8(c), Paginas::ZeroBranco(f.Texto(kImprimir, QString::fromUtf8(c))));
+        v << qMakePair(QString::fromUtf8(c), Paginas::ZeroBranco(f.Texto(kImprimirFrente, QString::fromUtf8(c))));
     v << qMakePair(QStringLiteral("CA_OUT"),
                    Paginas::ZeroBranco(Soma(f, {"CA_CUM", "CA_COB", "CA_EQP", "CA_COM", "CA_INE", "CA_RAC", "CA_DEB",
                                                 "CA_PER", "CA_MOR", "CA_MOV", "CA_INT", "CA_NCL"})));
@@ -353,7 +353,7 @@ QList<QPair<QString, QString>> Etapa1(const TFicha &f, const TMotorFrente &m)
     const char *manobras[][2] = {{"AGA", "Agarrar"}, {"ATP", "Atropelar"}, {"ENC", "Encontrão"}, {"IMB", "Imobilizar"},
                                  {"DSM", "Desarme"}, {"SEP", "Separar"},   {"DIS", "TestConj"}};
     for (const auto &mb : manobras)
-        v << qMakePair(QLatin1String(mb[0]), Paginas::ZeroBranco(f.Texto(kImprimir, QString::fromUtf8(mb[1]))));
+        v << qMakePair(QLatin1String(mb[0]), Paginas::ZeroBranco(f.Texto(kImprimirFrente, QString::fromUtf8(mb[1]))));
     QString expulsar;
     if (m.especiais.contains(QStringLiteral("Expulsar ou Fascinar Mortos-Vivos"))) {
         const bool bonus4 = Ativo(QStringLiteral("MAG_1651"), m.origensAtivas) || Ativo(QStringLiteral("MAG_786"), m.origensAtivas);
@@ -366,7 +366,7 @@ QList<QPair<QString, QString>> Etapa1(const TFicha &f, const TMotorFrente &m)
 QList<QPair<QString, QString>> Etapa2(const TFicha &f, const TMotorFrente &m)
 {
     QList<QPair<QString, QString>> v;
-    const auto imp = [&f](const QString &chave) { return f.Texto(kImprimir, chave); };
+    const auto imp = [&f](const QString &chave) { return f.Texto(kImprimirFrente, chave); };
     v << qMakePair(QStringLiteral("SIN"), m.substituicoes + imp(QStringLiteral("Sinergias")));
     for (int n = 1; n <= 8; ++n) {
         const QString ataque = imp(QStringLiteral("Ataque%1").arg(n));

@@ -14,19 +14,19 @@
 
 namespace {
 
-const QString kImprimir = QStringLiteral("Imprimir");
+const QString kImprimirVerso = QStringLiteral("Imprimir");
 constexpr int kLinhas = 48;
 
 // A cell of a generated row: escaped, and a "|" that can no longer be read as a placeholder.
-QString Celula(const QString &texto)
+QString CelulaVerso(const QString &texto)
 {
     return Uteis::HtmlTexto(texto).replace(QLatin1Char('|'), QLatin1String("&#124;"));
 }
 
 QString Linha(const QString &a, const QString &b)
 {
-    return QStringLiteral("<tr>\n<td>") + Celula(a) + QStringLiteral("</td>\n<td class=\"left-align max-TOP\">") +
-           Celula(b) + QStringLiteral("</td>\n</tr>\n");
+    return QStringLiteral("<tr>\n<td>") + CelulaVerso(a) + QStringLiteral("</td>\n<td class=\"left-align max-TOP\">") +
+           CelulaVerso(b) + QStringLiteral("</td>\n</tr>\n");
 }
 
 QString Vazias(int de)
@@ -38,7 +38,7 @@ QString Vazias(int de)
 }
 
 // A whole number with digits only; 0 for anything else (ids reach a look-up only this way).
-qint64 Id(const QString &texto)
+qint64 IdVerso(const QString &texto)
 {
     const QString t = texto.trimmed();
     bool ok = false;
@@ -106,7 +106,7 @@ TMotorVerso MotorAtual()
 {
     const TEstadoPersonagem &e = EstadoPersonagem();
     TMotorVerso m;
-    m.idPersonagem = Id(Sessao().vID_PER);
+    m.idPersonagem = IdVerso(Sessao().vID_PER);
     m.nome = e.PerNome;
     m.talentos = e.talentos;
     return m;
@@ -145,11 +145,11 @@ QString LinhasMagias(const QString &preparadas, const TFontesPaginas &f)
     for (int n = 0; n < kLinhas; ++n) {
         const QString item = itens.value(n);
         const qsizetype a = item.indexOf(QLatin1Char('['));
-        const qint64 idMagia = Id(a < 0 ? item : item.left(a));
+        const qint64 idMagia = IdVerso(a < 0 ? item : item.left(a));
         const QString qtd = Colchete(item, 0);
-        html += QStringLiteral("<tr>\n<td>") + Celula(qtd) + QStringLiteral("</td>\n");
+        html += QStringLiteral("<tr>\n<td>") + CelulaVerso(qtd) + QStringLiteral("</td>\n");
         if (idMagia > 0) {
-            const qint64 idClasse = Id(Colchete(item, 1));
+            const qint64 idClasse = IdVerso(Colchete(item, 1));
             const QString magia = f.Nome ? f.Nome(QStringLiteral("magias"), QStringLiteral("MAGIA"), idMagia) : QString();
             const QString abrev =
                 f.Nome && idClasse > 0 ? f.Nome(QStringLiteral("classe"), QStringLiteral("ABREV"), idClasse) : QString();
@@ -160,8 +160,8 @@ QString LinhasMagias(const QString &preparadas, const TFontesPaginas &f)
                                                QStringLiteral("1")),
                                     QStringLiteral("NIVEL"))
                     : QString();
-            html += QStringLiteral("<td class=\"left-align max-TOP\">") + Celula(magia) + QStringLiteral("</td>\n<td>") +
-                    Celula(abrev + QLatin1Char(' ') + nivel) + QStringLiteral("º</td>\n</tr>\n");
+            html += QStringLiteral("<td class=\"left-align max-TOP\">") + CelulaVerso(magia) + QStringLiteral("</td>\n<td>") +
+                    CelulaVerso(abrev + QLatin1Char(' ') + nivel) + QStringLiteral("º</td>\n</tr>\n");
         } else {
             html += QStringLiteral("<td></td>\n<td></td>\n</tr>\n");
         }
@@ -219,7 +219,7 @@ QPair<QString, QString> Aliados(const TFicha &f)
                                       QStringLiteral("Montaria"), QStringLiteral("Animal")};
     QString k1, k2;
     for (const QString &k : tipos) {
-        if (f.Texto(kImprimir, k).isEmpty())
+        if (f.Texto(kImprimirVerso, k).isEmpty())
             continue;
         if (k1.isEmpty())
             k1 = k;
@@ -281,15 +281,15 @@ void TPaginaVerso::Etapa(int n)
         for (const auto &[tag, valor] : Verso::Recursos(m_m.idPersonagem, m_f))
             Preenche(tag, valor);
         for (const auto &[tag, valor] :
-             Verso::Carga(m_ficha.Texto(kImprimir, QStringLiteral("Cargas")), m_f.RotuloCarga ? m_f.RotuloCarga() : QString()))
+             Verso::Carga(m_ficha.Texto(kImprimirVerso, QStringLiteral("Cargas")), m_f.RotuloCarga ? m_f.RotuloCarga() : QString()))
             Preenche(tag, valor);
         break;
     case 5: {
         const auto [k1, k2] = Verso::Aliados(m_ficha);
         Preenche(QStringLiteral("TP_ALI1"), k1);
-        PreencheHtml(QStringLiteral("ALI1"), k1.isEmpty() ? QString() : Verso::BlocoAliado(m_ficha.Texto(kImprimir, k1)));
+        PreencheHtml(QStringLiteral("ALI1"), k1.isEmpty() ? QString() : Verso::BlocoAliado(m_ficha.Texto(kImprimirVerso, k1)));
         Preenche(QStringLiteral("TP_ALI2"), k2);
-        PreencheHtml(QStringLiteral("ALI2"), k2.isEmpty() ? QString() : Verso::BlocoAliado(m_ficha.Texto(kImprimir, k2)));
+        PreencheHtml(QStringLiteral("ALI2"), k2.isEmpty() ? QString() : Verso::BlocoAliado(m_ficha.Texto(kImprimirVerso, k2)));
         break;
     }
     default:

@@ -11,9 +11,9 @@ namespace Descricoes {
 
 namespace {
 
-const QString kDados = QStringLiteral("dados");
+const QString kDadosClasse = QStringLiteral("dados");
 
-bool Vazio(const QString &s) { return s.trimmed().isEmpty(); }
+bool VazioClasse(const QString &s) { return s.trimmed().isEmpty(); }
 
 QString TipoClasse(const QString &tipo)
 {
@@ -36,7 +36,7 @@ void PaginaClasse(TContextoPagina &c)
     // A missing or malformed id reads no secondary rows.
     const auto linhas = [&](const QString &tabela, const QString &campos, const QString &cond, const QString &lim,
                             const QString &ordem = QString()) {
-        return id.isEmpty() ? QString() : Fonte().SelectRows(kDados, tabela, campos, cond + id + ordem, lim);
+        return id.isEmpty() ? QString() : Fonte().SelectRows(kDadosClasse, tabela, campos, cond + id + ordem, lim);
     };
 
     Blocos::Titulo(c);
@@ -44,7 +44,7 @@ void PaginaClasse(TContextoPagina &c)
     if (!tipo.isEmpty())
         Uteis::BuildPage(QStringLiteral("Centro"), QString(), tipo);
     Blocos::LinhaFonte(c);
-    if (!Vazio(col("DESCRICAO"))) {
+    if (!VazioClasse(col("DESCRICAO"))) {
         Uteis::BuildPage(QStringLiteral("Descricao:"), col("DESCRICAO").trimmed());
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     }
@@ -58,9 +58,9 @@ void PaginaClasse(TContextoPagina &c)
                   false, [&](const Uteis::RecordReader &r) {
                       const QString prc = r.value(u"ID_PRC");
                       pericias << TPericiaClasse{
-                          Fonte().LookupName(kDados, QStringLiteral("pericias"), QStringLiteral("PERICIA"), prc),
+                          Fonte().LookupName(kDadosClasse, QStringLiteral("pericias"), QStringLiteral("PERICIA"), prc),
                           r.value(u"TIPO"),
-                          Fonte().LookupName(kDados, QStringLiteral("pericias"), QStringLiteral("ATRIBUTO"), prc)};
+                          Fonte().LookupName(kDadosClasse, QStringLiteral("pericias"), QStringLiteral("ATRIBUTO"), prc)};
                   });
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("PERÍCIAS DE CLASSE"), QString());
     Uteis::BuildPage(QStringLiteral("CampoValor"),
@@ -89,11 +89,11 @@ void PaginaClasse(TContextoPagina &c)
 
     TTabelasClasse &t = c.tabelas;
     t.classe = true;
-    if (!Vazio(col("MAG_TIPO"))) {
+    if (!VazioClasse(col("MAG_TIPO"))) {
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-        const QString lista = Vazio(col("CONJ_LIST"))
+        const QString lista = VazioClasse(col("CONJ_LIST"))
                                   ? QString()
-                                  : Fonte().LookupName(kDados, QStringLiteral("classe"), QStringLiteral("CLASSE"),
+                                  : Fonte().LookupName(kDadosClasse, QStringLiteral("classe"), QStringLiteral("CLASSE"),
                                                        col("CONJ_LIST").trimmed());
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Magias: "), FraseMagias(c.nome, c.registro, lista));
         Uteis::BuildPage(QStringLiteral("LinhaSimples"),
@@ -145,7 +145,7 @@ TPaginaNivel MontaNivelClasse(const QString &idClasse, const QString &nivel)
     const auto nv = IdInteiro(nivel);
     QStringList ids;
     if (cla && nv)
-        ParaCadaLinha(Fonte().SelectRows(kDados, QStringLiteral("classe_niv_tal"), QStringLiteral("ID_TAL"),
+        ParaCadaLinha(Fonte().SelectRows(kDadosClasse, QStringLiteral("classe_niv_tal"), QStringLiteral("ID_TAL"),
                                          QStringLiteral("ID_CLA = %1 and NIVEL = %2").arg(*cla).arg(*nv),
                                          QStringLiteral("10")),
                       false, [&](const Uteis::RecordReader &r) { ids << r.value(u"ID_TAL"); });
@@ -161,7 +161,7 @@ TPaginaNivel MontaNivelClasse(const QString &idClasse, const QString &nivel)
                 digitos += ch;
         const auto t = IdInteiro(digitos);
         const QString reg =
-            t ? Fonte().SelectRows(kDados, QStringLiteral("talento"),
+            t ? Fonte().SelectRows(kDadosClasse, QStringLiteral("talento"),
                                    QStringLiteral("OPORTUNIDADE,ID_ACAO,TALENTO,TEMPO,TIPO,TP,DESCRICAO,RESUMO"),
                                    QStringLiteral("ID = %1").arg(*t), QStringLiteral("1"))
               : QString();
@@ -170,21 +170,21 @@ TPaginaNivel MontaNivelClasse(const QString &idClasse, const QString &nivel)
         nomes << nome;
         if (ids.size() >= 2)
             Uteis::BuildPage(QStringLiteral("Titulo"), nome.toUpper());
-        if (!Vazio(col("RESUMO"))) {
+        if (!VazioClasse(col("RESUMO"))) {
             Uteis::BuildPage(QStringLiteral("CampoValor"), QString(), col("RESUMO"));
             Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
         }
         Uteis::BuildPage(QStringLiteral("CampoValor"), QString(), BlocoHabilidade(col("DESCRICAO"), nome));
-        if (!Vazio(col("TEMPO")))
+        if (!VazioClasse(col("TEMPO")))
             Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tempo: "), Uteis::ExpandTimeWords(col("TEMPO")));
         if (col("OPORTUNIDADE").trimmed() == QLatin1String("1"))
             Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("* "),
                              QStringLiteral("Seu Uso em combate gera ataques de Oportunidade."));
-        if (!Vazio(col("ID_ACAO")))
+        if (!VazioClasse(col("ID_ACAO")))
             Uteis::BuildPage(
                 QStringLiteral("CampoValor"), QStringLiteral("* "),
                 QStringLiteral("Poderá ser encontrado na guia de Ações ...|")
-                    + Uteis::ValorVariavel(Fonte().LookupName(kDados, QStringLiteral("acoes"), QStringLiteral("ACAO"),
+                    + Uteis::ValorVariavel(Fonte().LookupName(kDadosClasse, QStringLiteral("acoes"), QStringLiteral("ACAO"),
                                                               col("ID_ACAO").trimmed()),
                                            0, 0, 0));
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));

@@ -10,12 +10,12 @@ namespace Descricoes {
 
 namespace {
 
-const QString kDados = QStringLiteral("dados");
+const QString kDadosCriatura = QStringLiteral("dados");
 
-bool Vazio(const QString &s) { return s.trimmed().isEmpty(); }
+bool VazioCriatura(const QString &s) { return s.trimmed().isEmpty(); }
 bool TemDigito(const QString &s) { return s.contains(QRegularExpression(QStringLiteral("[0-9]"))); }
 
-void Campo(const QString &rotulo, const QString &valor)
+void CampoCriatura(const QString &rotulo, const QString &valor)
 {
     Uteis::BuildPage(QStringLiteral("CampoValor"), rotulo, valor);
 }
@@ -26,30 +26,30 @@ TEspeciais EspeciaisDe(const char *coluna, std::optional<qint64> id)
     if (!id)
         return {};
     return ListaEspeciais(Fonte().SelectRows(
-        kDados, QStringLiteral("especiais"),
+        kDadosCriatura, QStringLiteral("especiais"),
         QStringLiteral("AQ,NOME,TIPO,DADO,QTD_DADO,XFOR,TESTE,HAB_CD,EFEITO,COMPLEMENTO"),
         QLatin1String(coluna) + QStringLiteral(" = ") + QString::number(*id), QStringLiteral("99")));
 }
 
 void LinhasEspeciais(const TEspeciais &e)
 {
-    if (!Vazio(e.ataques))
-        Campo(QStringLiteral("Ataques Especiais: "), e.ataques);
-    if (!Vazio(e.qualidades))
-        Campo(QStringLiteral("Qualidades Especiais: "), e.qualidades);
+    if (!VazioCriatura(e.ataques))
+        CampoCriatura(QStringLiteral("Ataques Especiais: "), e.ataques);
+    if (!VazioCriatura(e.qualidades))
+        CampoCriatura(QStringLiteral("Qualidades Especiais: "), e.qualidades);
 }
 
 QString Deslocamento(const TContextoPagina &c, bool terraSempre)
 {
     const auto col = [&](const char *n) { return c.Coluna(QLatin1String(n)); };
     QStringList partes;
-    if (terraSempre || !Vazio(col("DESL_TERRA")))
+    if (terraSempre || !VazioCriatura(col("DESL_TERRA")))
         partes << Uteis::MovementText(col("DESL_TERRA"), QStringLiteral("T"));
-    if (!Vazio(col("DESL_NADO")))
+    if (!VazioCriatura(col("DESL_NADO")))
         partes << Uteis::MovementText(col("DESL_NADO"), QStringLiteral("N"));
-    if (!Vazio(col("DESL_ESCALA")))
+    if (!VazioCriatura(col("DESL_ESCALA")))
         partes << Uteis::MovementText(col("DESL_ESCALA"), QStringLiteral("L"));
-    if (!Vazio(col("DESL_VOO")))
+    if (!VazioCriatura(col("DESL_VOO")))
         partes << Uteis::MovementText(col("DESL_VOO"), col("TIPO_VOO").trimmed());
     return partes.join(QStringLiteral(", "));
 }
@@ -78,7 +78,7 @@ void PaginaModelo(TContextoPagina &c)
     Blocos::LinhaFonte(c);
 
     const QString tipo = col("TIPO");
-    if (!Vazio(col("SUBTIPO"))) {
+    if (!VazioCriatura(col("SUBTIPO"))) {
         QString sub = col("SUBTIPO");
         const qsizetype p = sub.indexOf(QLatin1String("<TIPO>"));
         if (p >= 0)
@@ -86,28 +86,28 @@ void PaginaModelo(TContextoPagina &c)
         Uteis::BuildPage(QStringLiteral("LinhaSimples"), QStringLiteral("Tipo e Subtipos Mudam para ") + tipo
                                                              + QStringLiteral(" [") + col("TAMANHO")
                                                              + QStringLiteral(", ") + sub + QLatin1Char(']'));
-    } else if (!Vazio(tipo)) {
+    } else if (!VazioCriatura(tipo)) {
         Uteis::BuildPage(QStringLiteral("LinhaSimples"),
                          QStringLiteral("Tipo Muda para ") + tipo + QStringLiteral(" [") + col("TAMANHO") + QLatin1Char(']'));
     }
 
-    if (!Vazio(col("QTD_DV")))
-        Campo(QStringLiteral("Dados de Vida: "),
+    if (!VazioCriatura(col("QTD_DV")))
+        CampoCriatura(QStringLiteral("Dados de Vida: "),
               QStringLiteral("Mudam para ") + col("DV") + QStringLiteral(" e somam ") + col("QTD_DV"));
-    else if (!Vazio(col("DV")))
-        Campo(QStringLiteral("Dados de Vida: "), QStringLiteral("Mudam para ") + col("DV"));
+    else if (!VazioCriatura(col("DV")))
+        CampoCriatura(QStringLiteral("Dados de Vida: "), QStringLiteral("Mudam para ") + col("DV"));
 
     QString atributos;
     for (const TAtributo &a : kAtributos) {
         if (col(a.mod).trimmed() == QLatin1String("N"))
             atributos += QString::fromUtf8(a.nulo);
-        else if (!Vazio(col(a.valor)))
+        else if (!VazioCriatura(col(a.valor)))
             atributos += col(a.valor) + QString::fromUtf8(a.mudanca);
     }
-    if (!Vazio(atributos)) {
+    if (!VazioCriatura(atributos)) {
         if (atributos.endsWith(QLatin1String(", ")))
             atributos = atributos.chopped(2) + QLatin1Char('.');
-        Campo(QStringLiteral("Atributos: "), atributos);
+        CampoCriatura(QStringLiteral("Atributos: "), atributos);
     }
 
     QString testes;
@@ -122,35 +122,35 @@ void PaginaModelo(TContextoPagina &c)
             testes += QLatin1String(nome) + QStringLiteral(" +") + v + QStringLiteral(", ");
     }
     if (!testes.isEmpty())
-        Campo(QStringLiteral("Testes de Resistência: "), testes);
+        CampoCriatura(QStringLiteral("Testes de Resistência: "), testes);
 
-    Campo(QStringLiteral("Deslocamento: "), Deslocamento(c, false));
+    CampoCriatura(QStringLiteral("Deslocamento: "), Deslocamento(c, false));
 
-    if (!Vazio(col("CA_MATURAL")))
-        Campo(QStringLiteral("CA Natural: "), QStringLiteral("+") + col("CA_MATURAL"));
-    if (!Vazio(col("CA_DEFLEXAO")))
-        Campo(QStringLiteral("CA de Deflexão: "), QStringLiteral("Sim (Mod. Carisma)"));
-    if (!Vazio(col("CA_OUT")))
-        Campo(QStringLiteral("CA de ") + col("CA_OUT") + QStringLiteral(": "), QStringLiteral("+") + col("CA_BON"));
+    if (!VazioCriatura(col("CA_MATURAL")))
+        CampoCriatura(QStringLiteral("CA Natural: "), QStringLiteral("+") + col("CA_MATURAL"));
+    if (!VazioCriatura(col("CA_DEFLEXAO")))
+        CampoCriatura(QStringLiteral("CA de Deflexão: "), QStringLiteral("Sim (Mod. Carisma)"));
+    if (!VazioCriatura(col("CA_OUT")))
+        CampoCriatura(QStringLiteral("CA de ") + col("CA_OUT") + QStringLiteral(": "), QStringLiteral("+") + col("CA_BON"));
 
     TEspeciais e = EspeciaisDe("ID_MOD", c.id);
-    if (!Vazio(col("RD")))
+    if (!VazioCriatura(col("RD")))
         e.qualidades.prepend(QStringLiteral("RD ") + col("RD") + QLatin1Char('(') + col("RD_TIPO") + QStringLiteral("), "));
     LinhasEspeciais(e);
 
-    if (!Vazio(col("AMBIENTE")))
-        Campo(QStringLiteral("Ambiente: "), col("AMBIENTE"));
-    if (!Vazio(col("CLIMA")))
-        Campo(QStringLiteral("Clima: "), col("CLIMA"));
-    if (!Vazio(col("ORGANIZACAO")))
-        Campo(QStringLiteral("Organização: "), col("ORGANIZACAO"));
-    if (!Vazio(col("ND")))
-        Campo(QStringLiteral("Nível de Desafio: "), QStringLiteral("+") + col("ND"));
-    if (!Vazio(col("TENDENCIA1")) || !Vazio(col("TENDENCIA2")))
-        Campo(QStringLiteral("Tendência: "), QStringLiteral("Muda para ") + col("TENDENCIAF") + QLatin1Char(' ')
+    if (!VazioCriatura(col("AMBIENTE")))
+        CampoCriatura(QStringLiteral("Ambiente: "), col("AMBIENTE"));
+    if (!VazioCriatura(col("CLIMA")))
+        CampoCriatura(QStringLiteral("Clima: "), col("CLIMA"));
+    if (!VazioCriatura(col("ORGANIZACAO")))
+        CampoCriatura(QStringLiteral("Organização: "), col("ORGANIZACAO"));
+    if (!VazioCriatura(col("ND")))
+        CampoCriatura(QStringLiteral("Nível de Desafio: "), QStringLiteral("+") + col("ND"));
+    if (!VazioCriatura(col("TENDENCIA1")) || !VazioCriatura(col("TENDENCIA2")))
+        CampoCriatura(QStringLiteral("Tendência: "), QStringLiteral("Muda para ") + col("TENDENCIAF") + QLatin1Char(' ')
                                                 + col("TENDENCIA1") + QStringLiteral(" e ") + col("TENDENCIA2"));
-    if (!Vazio(col("AJUSTENIVEL")))
-        Campo(QStringLiteral("Ajuste de Nível: "), QStringLiteral("+") + col("AJUSTENIVEL"));
+    if (!VazioCriatura(col("AJUSTENIVEL")))
+        CampoCriatura(QStringLiteral("Ajuste de Nível: "), QStringLiteral("+") + col("AJUSTENIVEL"));
 
     Blocos::Descricao(c);
 }
@@ -158,7 +158,7 @@ void PaginaModelo(TContextoPagina &c)
 QString NomeClasse(const QString &id)
 {
     const auto n = IdInteiro(id);
-    return n ? Fonte().LookupName(kDados, QStringLiteral("classe"), QStringLiteral("CLASSE"), QString::number(*n))
+    return n ? Fonte().LookupName(kDadosCriatura, QStringLiteral("classe"), QStringLiteral("CLASSE"), QString::number(*n))
              : QString();
 }
 
@@ -172,32 +172,32 @@ void NiveisRaciais(const TContextoPagina &c)
     const QString testes = (bom("FORT") ? QStringLiteral("Fort Bom, ") : QStringLiteral("Fort Rum, "))
                            + (bom("REFL") ? QStringLiteral("Ref Bom, ") : QStringLiteral("Ref Rum, "))
                            + (bom("VONT") ? QStringLiteral("Von Bom.") : QStringLiteral("Von Rum."));
-    Campo(QStringLiteral("Dado de Vida Racial: "),
+    CampoCriatura(QStringLiteral("Dado de Vida Racial: "),
           QStringLiteral("Um ") + c.nome + QStringLiteral(" começa com ") + col("QTD_DV") + QStringLiteral(" níveis de ")
               + col("TIPO") + QStringLiteral(", que fornecem ") + col("QTD_DV") + col("DV")
               + QStringLiteral(" Dados de Vida, bônus base de ataque ") + bba + QStringLiteral("e bônus base")
               + QStringLiteral(" para os testes de resistência ") + testes);
-    Campo(QStringLiteral("Perícias por Nível: "), col("PRC_NIV"));
+    CampoCriatura(QStringLiteral("Perícias por Nível: "), col("PRC_NIV"));
 
     bool algum = false;
     for (const char *n : {"ARM_SIM", "ARM_COM", "ARM_LEV", "ARM_MED", "ARM_PES", "ESCUDOS"})
-        algum = algum || !Vazio(col(n));
+        algum = algum || !VazioCriatura(col(n));
     if (!algum)
         return;
     QString usa;
-    if (!Vazio(col("ARM_SIM")) || !Vazio(col("ARM_COM")))
+    if (!VazioCriatura(col("ARM_SIM")) || !VazioCriatura(col("ARM_COM")))
         usa += QStringLiteral(" armas");
-    if (!Vazio(col("ARM_SIM")))
+    if (!VazioCriatura(col("ARM_SIM")))
         usa += QStringLiteral(" simples,");
-    if (!Vazio(col("ARM_COM")))
+    if (!VazioCriatura(col("ARM_COM")))
         usa += QStringLiteral(" comuns,");
-    if (!Vazio(col("ARM_LEV")) || !Vazio(col("ARM_MED")) || !Vazio(col("ARM_PES")))
+    if (!VazioCriatura(col("ARM_LEV")) || !VazioCriatura(col("ARM_MED")) || !VazioCriatura(col("ARM_PES")))
         usa += QStringLiteral(" armaduras");
-    if (!Vazio(col("ARM_LEV")))
+    if (!VazioCriatura(col("ARM_LEV")))
         usa += QStringLiteral(" leves,");
-    if (!Vazio(col("ARM_MED")))
+    if (!VazioCriatura(col("ARM_MED")))
         usa += QStringLiteral(" medias,");
-    if (!Vazio(col("ARM_PES")))
+    if (!VazioCriatura(col("ARM_PES")))
         usa += QStringLiteral(" Pesadas,");
     // The catalogue writes the shield column in any case, as the class page reads it.
     const QString escudos = col("ESCUDOS").trimmed().toLower();
@@ -205,7 +205,7 @@ void NiveisRaciais(const TContextoPagina &c)
         usa += QStringLiteral(" e todos os escudos(incluindo de corpo).");
     else if (escudos == QLatin1String("sim"))
         usa += QStringLiteral(" e escudos.");
-    Campo(QStringLiteral("Sabe usar:"), usa);
+    CampoCriatura(QStringLiteral("Sabe usar:"), usa);
 }
 
 void PaginaRaca(TContextoPagina &c)
@@ -214,7 +214,7 @@ void PaginaRaca(TContextoPagina &c)
     const std::optional<qint64> idMon = IdInteiro(col("ID_MON"));
     Blocos::Titulo(c);
     QString tipo = col("TIPO") + QStringLiteral(" [") + col("TAMANHO");
-    if (!Vazio(col("SUBTIPO")))
+    if (!VazioCriatura(col("SUBTIPO")))
         tipo += QStringLiteral(", ") + col("SUBTIPO");
     Uteis::BuildPage(QStringLiteral("Centro"), QString(), tipo + QLatin1Char(']'));
     if (idMon)
@@ -223,36 +223,36 @@ void PaginaRaca(TContextoPagina &c)
 
     QString atributos;
     for (const TAtributo &a : kAtributos)
-        if (!Vazio(col(a.valor)))
+        if (!VazioCriatura(col(a.valor)))
             atributos += col(a.valor) + QString::fromUtf8(a.mudanca).replace(QLatin1Char('.'), QStringLiteral(", "));
-    if (!Vazio(atributos))
-        Campo(QStringLiteral("Atributos: "), atributos.chopped(2) + QLatin1Char('.'));
+    if (!VazioCriatura(atributos))
+        CampoCriatura(QStringLiteral("Atributos: "), atributos.chopped(2) + QLatin1Char('.'));
 
-    Campo(QStringLiteral("Deslocamento: "), Deslocamento(c, true));
-    if (!Vazio(col("CA_MATURAL")))
-        Campo(QStringLiteral("CA Natural: "), QStringLiteral("+") + col("CA_MATURAL"));
-    Campo(QStringLiteral("Espaço/Alcance: "), col("ESPACO") + QLatin1Char('/') + col("ALCANCE"));
+    CampoCriatura(QStringLiteral("Deslocamento: "), Deslocamento(c, true));
+    if (!VazioCriatura(col("CA_MATURAL")))
+        CampoCriatura(QStringLiteral("CA Natural: "), QStringLiteral("+") + col("CA_MATURAL"));
+    CampoCriatura(QStringLiteral("Espaço/Alcance: "), col("ESPACO") + QLatin1Char('/') + col("ALCANCE"));
 
     TEspeciais e = EspeciaisDe("ID_MON", idMon);
-    if (!Vazio(col("RM")))
+    if (!VazioCriatura(col("RM")))
         e.qualidades.prepend(QStringLiteral("RM ") + col("RM") + QStringLiteral(", "));
-    if (!Vazio(col("RD")))
+    if (!VazioCriatura(col("RD")))
         e.qualidades.prepend(QStringLiteral("RD ") + col("RD") + QLatin1Char('(') + col("RD_TIPO") + QStringLiteral("), "));
     LinhasEspeciais(e);
 
-    if (const auto pln = IdInteiro(col("ID_PLN")); !Vazio(col("ID_PLN")))
-        Campo(QStringLiteral("Plano Natal: "),
-              pln ? Fonte().LookupName(kDados, QStringLiteral("planos"), QStringLiteral("PLANO"), QString::number(*pln))
+    if (const auto pln = IdInteiro(col("ID_PLN")); !VazioCriatura(col("ID_PLN")))
+        CampoCriatura(QStringLiteral("Plano Natal: "),
+              pln ? Fonte().LookupName(kDadosCriatura, QStringLiteral("planos"), QStringLiteral("PLANO"), QString::number(*pln))
                   : QString());
-    Campo(QStringLiteral("Ambiente: "), col("AMBIENTE"));
-    Campo(QStringLiteral("Clima: "), col("CLIMA"));
-    Campo(QStringLiteral("Organização: "), col("ORGANIZACAO"));
-    if (!Vazio(col("ND")))
-        Campo(QStringLiteral("Nível de Desafio: "), col("ND"));
-    Campo(QStringLiteral("Tendência: "),
+    CampoCriatura(QStringLiteral("Ambiente: "), col("AMBIENTE"));
+    CampoCriatura(QStringLiteral("Clima: "), col("CLIMA"));
+    CampoCriatura(QStringLiteral("Organização: "), col("ORGANIZACAO"));
+    if (!VazioCriatura(col("ND")))
+        CampoCriatura(QStringLiteral("Nível de Desafio: "), col("ND"));
+    CampoCriatura(QStringLiteral("Tendência: "),
           col("TENDENCIAF") + QLatin1Char(' ') + col("TENDENCIA1") + QStringLiteral(" e ") + col("TENDENCIA2"));
-    if (!Vazio(col("AJUSTENIVEL")))
-        Campo(QStringLiteral("Ajuste de Nível: "), col("AJUSTENIVEL"));
+    if (!VazioCriatura(col("AJUSTENIVEL")))
+        CampoCriatura(QStringLiteral("Ajuste de Nível: "), col("AJUSTENIVEL"));
 
     if (IdInteiro(col("ID_CLA")).value_or(0) > 0)
         NiveisRaciais(c);
@@ -266,12 +266,12 @@ void PaginaRaca(TContextoPagina &c)
             fav += QStringLiteral(" ou ") + NomeClasse(fav2);
         if (TemDigito(favF))
             fav += QStringLiteral(" e fêmeas ") + NomeClasse(favF);
-        Campo(QStringLiteral("Classe Favorecida: "), fav);
+        CampoCriatura(QStringLiteral("Classe Favorecida: "), fav);
     }
 
     QString raciais, adicionais;
     if (c.id)
-        ParaCadaLinha(Fonte().SelectRows(kDados, QStringLiteral("raca_idm"), QStringLiteral("ID_IDM,TIPO"),
+        ParaCadaLinha(Fonte().SelectRows(kDadosCriatura, QStringLiteral("raca_idm"), QStringLiteral("ID_IDM,TIPO"),
                                          QStringLiteral("ID_RAC = ") + QString::number(*c.id), QStringLiteral("99")),
                       true, [&](const Uteis::RecordReader &r) {
                           const QString tipoIdm = r.value(u"TIPO").trimmed();
@@ -280,22 +280,22 @@ void PaginaRaca(TContextoPagina &c)
                                                                             : nullptr;
                           const auto idm = IdInteiro(r.value(u"ID_IDM"));
                           if (destino && idm)
-                              *destino += Fonte().LookupName(kDados, QStringLiteral("idiomas"), QStringLiteral("IDIOMA"),
+                              *destino += Fonte().LookupName(kDadosCriatura, QStringLiteral("idiomas"), QStringLiteral("IDIOMA"),
                                                              QString::number(*idm))
                                           + QStringLiteral(", ");
                       });
-    Campo(QStringLiteral("Idiomas Raciais:"), raciais);
-    Campo(QStringLiteral("Idiomas Adicionais:"), adicionais);
+    CampoCriatura(QStringLiteral("Idiomas Raciais:"), raciais);
+    CampoCriatura(QStringLiteral("Idiomas Adicionais:"), adicionais);
 
     const QString fisico =
-        c.id ? Fonte().SelectRows(kDados, QStringLiteral("raca"),
+        c.id ? Fonte().SelectRows(kDadosCriatura, QStringLiteral("raca"),
                                   QStringLiteral("ALTURA,ALTURAF,PESO,PESOF,ADULTO,MADURO,VELHO,VENERAVEL"),
                                   QStringLiteral("ID = ") + QString::number(*c.id), QStringLiteral("1"))
              : QString();
     const auto f = [&](const char *n) { return Uteis::GetTag(fisico, QLatin1String(n)); };
-    Campo(QStringLiteral("Altura:"), QStringLiteral("de ") + f("ALTURA") + QStringLiteral(" a ") + f("ALTURAF"));
-    Campo(QStringLiteral("Peso:"), QStringLiteral("de ") + f("PESO") + QStringLiteral(" a ") + f("PESOF"));
-    Campo(QStringLiteral("Idade:"), QStringLiteral("Adulto: ") + f("ADULTO") + QStringLiteral(" Maduro ") + f("MADURO")
+    CampoCriatura(QStringLiteral("Altura:"), QStringLiteral("de ") + f("ALTURA") + QStringLiteral(" a ") + f("ALTURAF"));
+    CampoCriatura(QStringLiteral("Peso:"), QStringLiteral("de ") + f("PESO") + QStringLiteral(" a ") + f("PESOF"));
+    CampoCriatura(QStringLiteral("Idade:"), QStringLiteral("Adulto: ") + f("ADULTO") + QStringLiteral(" Maduro ") + f("MADURO")
                                         + QStringLiteral(" Velho: ") + f("VELHO") + QStringLiteral(" Venerável ")
                                         + f("VENERAVEL"));
 
@@ -316,9 +316,9 @@ TEspeciais ListaEspeciais(const QString &linhas)
         QString &t = ataque ? e.ataques : e.qualidades;
         QString separador = QStringLiteral(", ");
         t += v(u"NOME");
-        if (!Vazio(v(u"TIPO")))
+        if (!VazioCriatura(v(u"TIPO")))
             t += QLatin1Char('(') + v(u"TIPO") + QStringLiteral(") ");
-        const bool dado = !Vazio(v(u"DADO"));
+        const bool dado = !VazioCriatura(v(u"DADO"));
         if (dado) {
             if (ataque) {
                 separador = QStringLiteral("), ");
@@ -327,16 +327,16 @@ TEspeciais ListaEspeciais(const QString &linhas)
                 separador = QStringLiteral(")");
                 t += QLatin1Char('(') + v(u"QTD_DADO") + v(u"DADO");
             }
-            if (!Vazio(v(u"XFOR")))
+            if (!VazioCriatura(v(u"XFOR")))
                 t += QStringLiteral("+(Mod. For x ") + v(u"XFOR") + QStringLiteral(") ");
         }
-        if (!Vazio(v(u"TESTE"))) {
+        if (!VazioCriatura(v(u"TESTE"))) {
             separador = QStringLiteral("), ");
             // Without dice nothing has opened the parenthesis the separator closes.
             t += (dado ? QStringLiteral(" ") : QStringLiteral(" (")) + v(u"TESTE") + QStringLiteral(" CD Baseado em ")
                  + v(u"HAB_CD") + QLatin1Char(' ') + v(u"EFEITO");
         }
-        if (!Vazio(v(u"COMPLEMENTO")))
+        if (!VazioCriatura(v(u"COMPLEMENTO")))
             t += QLatin1Char(' ') + v(u"COMPLEMENTO");
         t += separador;
     });

@@ -12,12 +12,12 @@ namespace Descricoes {
 
 namespace {
 
-const QString kDados = QStringLiteral("dados");
+const QString kDadosFichas = QStringLiteral("dados");
 const QString kCampo = QStringLiteral("CampoValor");
 
-qint64 Inteiro(const QString &s) { return IdInteiro(s).value_or(0); }
+qint64 InteiroFichas(const QString &s) { return IdInteiro(s).value_or(0); }
 
-void Campo(const QString &rotulo, const QString &valor)
+void CampoFichas(const QString &rotulo, const QString &valor)
 {
     Uteis::BuildPage(kCampo, rotulo, valor);
 }
@@ -39,7 +39,7 @@ void DescricaoSimples(const TContextoPagina &c)
 QString ListaDivdom(const QString &coluna, const QString &condicao)
 {
     QString lista;
-    ParaCadaLinha(Fonte().SelectRows(kDados, QStringLiteral("divdom"), coluna, condicao, QString()), false,
+    ParaCadaLinha(Fonte().SelectRows(kDadosFichas, QStringLiteral("divdom"), coluna, condicao, QString()), false,
                   [&](const Uteis::RecordReader &r) { lista = Uteis::ListInsertSorted(r.value(coluna), lista); });
     return lista.replace(QLatin1Char(','), QStringLiteral(", "));
 }
@@ -54,7 +54,7 @@ void PaginaCaracteristica(TContextoPagina &c)
         // A game master's own entry: the author's name comes from the server, which alone
         // reads account rows.
         const auto autor = IdInteiro(col("ID_USU"));
-        Campo(QStringLiteral("Do Mestre: "), autor ? Fonte().NomeUsuario(QString::number(*autor)) : QString());
+        CampoFichas(QStringLiteral("Do Mestre: "), autor ? Fonte().NomeUsuario(QString::number(*autor)) : QString());
     } else {
         Blocos::LinhaFonte(c, col("EDICAO").trimmed());
     }
@@ -69,19 +69,19 @@ void PaginaDivindade(TContextoPagina &c)
     Blocos::Imagem(c, QStringLiteral("divindade"));
     Blocos::LinhaFonte(c);
     Blocos::LinhaCenario(c);
-    Campo(QStringLiteral("Planteão: "), col("PLANTEAO"));
-    if (const qint64 pln = Inteiro(col("ID_PLN")); pln > 0)
-        Campo(QStringLiteral("Plano Natal: "),
-              Fonte().LookupName(kDados, QStringLiteral("planos"), QStringLiteral("PLANO"), QString::number(pln)));
-    Campo(QStringLiteral("Tendencia: "), col("TENDENCIA1") + QStringLiteral(" e ") + col("TENDENCIA2"));
-    Campo(QStringLiteral("Tendências dos Clérigos: "), col("TENDENCIAS"));
-    Campo(QStringLiteral("Aspectos: "), col("ASPECTO"));
-    Campo(QStringLiteral("Símbolo Sagrado: "), col("SIMBOLO"));
-    Campo(QStringLiteral("Domínios: "),
+    CampoFichas(QStringLiteral("Planteão: "), col("PLANTEAO"));
+    if (const qint64 pln = InteiroFichas(col("ID_PLN")); pln > 0)
+        CampoFichas(QStringLiteral("Plano Natal: "),
+              Fonte().LookupName(kDadosFichas, QStringLiteral("planos"), QStringLiteral("PLANO"), QString::number(pln)));
+    CampoFichas(QStringLiteral("Tendencia: "), col("TENDENCIA1") + QStringLiteral(" e ") + col("TENDENCIA2"));
+    CampoFichas(QStringLiteral("Tendências dos Clérigos: "), col("TENDENCIAS"));
+    CampoFichas(QStringLiteral("Aspectos: "), col("ASPECTO"));
+    CampoFichas(QStringLiteral("Símbolo Sagrado: "), col("SIMBOLO"));
+    CampoFichas(QStringLiteral("Domínios: "),
           c.id ? ListaDivdom(QStringLiteral("DOMINIO"), QStringLiteral("ID_DIV = ") + QString::number(*c.id)) : QString());
     // Only a whole number is an item id; other texts name no weapon.
     if (const auto arma = IdInteiro(col("ID_ARM")))
-        Campo(QStringLiteral("Arma Favorita: "), Fonte().ItemLookup(QString::number(*arma), QStringLiteral("ITEM")));
+        CampoFichas(QStringLiteral("Arma Favorita: "), Fonte().ItemLookup(QString::number(*arma), QStringLiteral("ITEM")));
     Uteis::BuildPage(QStringLiteral("Descricao:"), col("DESCRICAO"));
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
 }
@@ -94,23 +94,23 @@ void PaginaDominio(TContextoPagina &c)
     Blocos::LinhaCenario(c);
     DescricaoSimples(c);
 
-    Campo(QStringLiteral("Magias do Domínio: "), c.nome);
+    CampoFichas(QStringLiteral("Magias do Domínio: "), c.nome);
     QString divindades;
     if (c.id) {
-        ParaCadaLinha(Fonte().SelectRows(kDados, QStringLiteral("magias_cla"), QStringLiteral("NIVEL, ID_MAG"),
+        ParaCadaLinha(Fonte().SelectRows(kDadosFichas, QStringLiteral("magias_cla"), QStringLiteral("NIVEL, ID_MAG"),
                                          QStringLiteral("ID_DOM = %1 order by NIVEL").arg(*c.id), QStringLiteral("21")),
                       true, [&](const Uteis::RecordReader &r) {
-                          const qint64 mag = Inteiro(r.value(u"ID_MAG"));
+                          const qint64 mag = InteiroFichas(r.value(u"ID_MAG"));
                           if (mag > 0)
                               Uteis::BuildPage(QStringLiteral("LinhaSimples"),
                                                r.value(u"NIVEL") + QLatin1Char(' ')
-                                                   + Fonte().LookupName(kDados, QStringLiteral("magias"),
+                                                   + Fonte().LookupName(kDadosFichas, QStringLiteral("magias"),
                                                                         QStringLiteral("MAGIA"), QString::number(mag)));
                       });
         divindades = ListaDivdom(QStringLiteral("DIVINDADE"), QStringLiteral("ID_DOM = %1").arg(*c.id));
     }
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-    Campo(QStringLiteral("Divindades: "), divindades);
+    CampoFichas(QStringLiteral("Divindades: "), divindades);
 }
 
 void PaginaEscola(TContextoPagina &c)
@@ -150,15 +150,15 @@ void PaginaPericia(TContextoPagina &c)
     Blocos::Titulo(c);
     Centro(QStringLiteral("Atributo Chave ") + Uteis::ProperCase(col("ATRIBUTO")));
     Blocos::LinhaFonte(c);
-    Campo(QStringLiteral("Tempo Normal de Uso: "), Uteis::ExpandTimeWords(col("TEMPO")));
+    CampoFichas(QStringLiteral("Tempo Normal de Uso: "), Uteis::ExpandTimeWords(col("TEMPO")));
     if (col("SEM_GRAD") == QLatin1String("1"))
-        Campo(QStringLiteral("** NÃO ** "), QStringLiteral("pode ser usada sem Graduação."));
+        CampoFichas(QStringLiteral("** NÃO ** "), QStringLiteral("pode ser usada sem Graduação."));
     else
-        Campo(QStringLiteral("* "), QStringLiteral("Pode ser usada sem Graduação."));
+        CampoFichas(QStringLiteral("* "), QStringLiteral("Pode ser usada sem Graduação."));
     if (col("OPORTUNIDADE") == QLatin1String("1"))
-        Campo(QStringLiteral("* "), QStringLiteral("Gera ataques de oportunidade em combate."));
+        CampoFichas(QStringLiteral("* "), QStringLiteral("Gera ataques de oportunidade em combate."));
     if (col("SUBTIPO") == QLatin1String("1"))
-        Campo(QStringLiteral("* "), QStringLiteral("É necessário declarar seu tipo."));
+        CampoFichas(QStringLiteral("* "), QStringLiteral("É necessário declarar seu tipo."));
     Blocos::Descricao(c);
 }
 
@@ -169,11 +169,11 @@ void PaginaPlano(TContextoPagina &c)
     Centro(col("TIPO"));
     Blocos::LinhaFonte(c);
     Blocos::LinhaCenario(c);
-    Campo(QStringLiteral("Título: "), col("NOME"));
-    Campo(QStringLiteral("Gravidade: "), col("GRAVIDADE"));
-    Campo(QStringLiteral("Tempo: "), col("TEMPO"));
-    Campo(QStringLiteral("Tamanho: "), col("TAMANHO"));
-    Campo(QStringLiteral("Tendência: "), col("TENDENCIA"));
+    CampoFichas(QStringLiteral("Título: "), col("NOME"));
+    CampoFichas(QStringLiteral("Gravidade: "), col("GRAVIDADE"));
+    CampoFichas(QStringLiteral("Tempo: "), col("TEMPO"));
+    CampoFichas(QStringLiteral("Tamanho: "), col("TAMANHO"));
+    CampoFichas(QStringLiteral("Tendência: "), col("TENDENCIA"));
     Blocos::Descricao(c, QStringLiteral("Características"));
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 using Uteis::THtml;
 
-const QString kCampo = QStringLiteral("CampoValor");
+const QString kCampoItem = QStringLiteral("CampoValor");
 
-bool Vazio(const QString &s) { return s.trimmed().isEmpty(); }
+bool VazioItem(const QString &s) { return s.trimmed().isEmpty(); }
 
 // A signed whole number from a column; 0 when it is not one.
 int InteiroOuZero(const QString &s)
@@ -23,14 +23,14 @@ int InteiroOuZero(const QString &s)
     return ok ? v : 0;
 }
 
-void Campo(const QString &rotulo, const QString &valor)
+void CampoItem(const QString &rotulo, const QString &valor)
 {
-    Uteis::BuildPage(kCampo, rotulo, valor);
+    Uteis::BuildPage(kCampoItem, rotulo, valor);
 }
 
-void Campo(const QString &rotulo, const THtml &valor)
+void CampoItem(const QString &rotulo, const THtml &valor)
 {
-    Uteis::BuildPage(kCampo, rotulo, valor);
+    Uteis::BuildPage(kCampoItem, rotulo, valor);
 }
 
 QString Valor(const QString &valor)
@@ -58,43 +58,43 @@ void PaginaArma(TContextoPagina &c)
     Blocos::Imagem(c, QStringLiteral("arma"));
     Blocos::LinhaFonte(c);
 
-    Campo(QStringLiteral("Valor: "),
+    CampoItem(QStringLiteral("Valor: "),
           Valor(col("VALOR")) + QStringLiteral(" PO          Peso: ") + col("PESO") + QStringLiteral("Kg"));
-    Campo(QStringLiteral("Similar a: "), col("SIMILAR"));
-    Campo(QStringLiteral("Dano: "), col("QTDD") + col("DANO") + QStringLiteral("  (") + col("MARGEM")
+    CampoItem(QStringLiteral("Similar a: "), col("SIMILAR"));
+    CampoItem(QStringLiteral("Dano: "), col("QTDD") + col("DANO") + QStringLiteral("  (") + col("MARGEM")
                                         + QStringLiteral(" x") + col("DECISIVO") + QStringLiteral(") (") + col("TIPO")
                                         + QLatin1Char(')'));
 
     const QString base = NomeBase(col("BASE"));
-    if (Vazio(col("DISTANCIA")))
-        Campo(QStringLiteral("Base: "), base);
+    if (VazioItem(col("DISTANCIA")))
+        CampoItem(QStringLiteral("Base: "), base);
     else
-        Campo(QStringLiteral("Base: "), THtml::Texto(base + QStringLiteral("  ")) + THtml::Negrito(QStringLiteral("Incremento:"))
+        CampoItem(QStringLiteral("Base: "), THtml::Texto(base + QStringLiteral("  ")) + THtml::Negrito(QStringLiteral("Incremento:"))
                                             + THtml::Texto(QStringLiteral(" ") + col("DISTANCIA") + QStringLiteral("m")));
 
-    const bool magico = !Vazio(col("MAGICO")), material = !Vazio(col("MATERIAL"));
+    const bool magico = !VazioItem(col("MAGICO")), material = !VazioItem(col("MATERIAL"));
     if (magico && material)
-        Campo(QStringLiteral("Mágica: "), THtml::Texto(QStringLiteral("+") + col("MAGICO") + QStringLiteral("  "))
+        CampoItem(QStringLiteral("Mágica: "), THtml::Texto(QStringLiteral("+") + col("MAGICO") + QStringLiteral("  "))
                                               + THtml::Negrito(QStringLiteral("Material:"))
                                               + THtml::Texto(QStringLiteral(" ") + col("MATERIAL")));
     else if (magico)
-        Campo(QStringLiteral("Mágica: "), QStringLiteral("+") + col("MAGICO"));
+        CampoItem(QStringLiteral("Mágica: "), QStringLiteral("+") + col("MAGICO"));
     else if (material)
-        Campo(QStringLiteral("Material: "), col("MATERIAL"));
+        CampoItem(QStringLiteral("Material: "), col("MATERIAL"));
 
-    if (!Vazio(col("HABILIDADES")))
-        Campo(QStringLiteral("Habilidades Encantadas: "), col("HABILIDADES"));
-    Campo(QStringLiteral("Dureza: "), THtml::Texto(col("DUR") + QStringLiteral(" ")) + THtml::Negrito(QStringLiteral("PV:"))
+    if (!VazioItem(col("HABILIDADES")))
+        CampoItem(QStringLiteral("Habilidades Encantadas: "), col("HABILIDADES"));
+    CampoItem(QStringLiteral("Dureza: "), THtml::Texto(col("DUR") + QStringLiteral(" ")) + THtml::Negrito(QStringLiteral("PV:"))
                                           + THtml::Texto(QStringLiteral(" ") + col("PV")));
     Blocos::Descricao(c, QStringLiteral("Descrição:"));
 
     if (col("QUEBRA") == QLatin1String("1")) {
-        Campo(QStringLiteral("Quebrar: "),
+        CampoItem(QStringLiteral("Quebrar: "),
               QStringLiteral("Este item pode se danificar no combate ( Vide regra de itens que quebram no APP)"));
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     }
     if (col("TAMANHO") != QLatin1String("Natural"))
-        Campo(QStringLiteral("OBS: "), QStringLiteral("Modelo de Arma para criatura de tamanho ") + col("TAMANHO")
+        CampoItem(QStringLiteral("OBS: "), QStringLiteral("Modelo de Arma para criatura de tamanho ") + col("TAMANHO")
                                            + QStringLiteral(", as estatísticas devem ser ajustada de acordo com o tamanho"));
 }
 
@@ -110,39 +110,39 @@ void PaginaItem(TContextoPagina &c)
 
     const bool escudo = classificacao == QLatin1String("Escudo");
     if (escudo || classificacao.contains(QLatin1String("Armadura"))) {
-        Campo(escudo ? QStringLiteral("Bônus de Escudo: ") : QStringLiteral("Bônus Armadura: "),
+        CampoItem(escudo ? QStringLiteral("Bônus de Escudo: ") : QStringLiteral("Bônus Armadura: "),
               QString::number(InteiroOuZero(col("BONUS")) + InteiroOuZero(col("MAGICO"))));
-        Campo(QStringLiteral("Bônus Máximo de Destreza: "), col("DESTREZA"));
-        Campo(QStringLiteral("Penalidade de Destreza: "), QStringLiteral("-") + col("PENALIDADE"));
-        Campo(QStringLiteral("Falha de Magia Arcana: "), col("FALHA_ARC") + QStringLiteral("%"));
-        Campo(QStringLiteral("Deslocamento: "), col("DESLOCA"));
+        CampoItem(QStringLiteral("Bônus Máximo de Destreza: "), col("DESTREZA"));
+        CampoItem(QStringLiteral("Penalidade de Destreza: "), QStringLiteral("-") + col("PENALIDADE"));
+        CampoItem(QStringLiteral("Falha de Magia Arcana: "), col("FALHA_ARC") + QStringLiteral("%"));
+        CampoItem(QStringLiteral("Deslocamento: "), col("DESLOCA"));
     }
-    Campo(QStringLiteral("Valor: "), THtml::Texto(Valor(col("VALOR")) + QStringLiteral(" PO          "))
+    CampoItem(QStringLiteral("Valor: "), THtml::Texto(Valor(col("VALOR")) + QStringLiteral(" PO          "))
                                          + THtml::Negrito(QStringLiteral("Peso:"))
                                          + THtml::Texto(QStringLiteral(" ") + col("PESO") + QStringLiteral("Kg")));
     const QString consumo = TextoConsumo(col("CONSUMO"));
     if (!consumo.isEmpty())
-        Campo(QStringLiteral("Consumível: "), consumo);
+        CampoItem(QStringLiteral("Consumível: "), consumo);
 
-    if (!Vazio(col("ESPACO")))
-        Campo(QStringLiteral("Espaço Especial no Corpo: "), col("ESPACO"));
-    if (!Vazio(col("MATERIAL"))) {
+    if (!VazioItem(col("ESPACO")))
+        CampoItem(QStringLiteral("Espaço Especial no Corpo: "), col("ESPACO"));
+    if (!VazioItem(col("MATERIAL"))) {
         // Only a whole number is an id; anything else names no material.
         const auto id = IdInteiro(col("MATERIAL"));
-        Campo(QStringLiteral("Material Especial: "),
+        CampoItem(QStringLiteral("Material Especial: "),
               id ? Fonte().LookupName(QStringLiteral("dados"), QStringLiteral("materiais"), QStringLiteral("NOME"),
                                       QString::number(*id))
                  : QString());
     }
-    if (!Vazio(col("HABILIDADES")))
-        Campo(QStringLiteral("Habilidades Encantadas: "), col("HABILIDADES"));
+    if (!VazioItem(col("HABILIDADES")))
+        CampoItem(QStringLiteral("Habilidades Encantadas: "), col("HABILIDADES"));
     if (InteiroOuZero(col("DUR")) > 0)
-        Campo(QStringLiteral("Dureza: "), THtml::Texto(col("DUR") + QStringLiteral(" ")) + THtml::Negrito(QStringLiteral("PV:"))
+        CampoItem(QStringLiteral("Dureza: "), THtml::Texto(col("DUR") + QStringLiteral(" ")) + THtml::Negrito(QStringLiteral("PV:"))
                                               + THtml::Texto(QStringLiteral(" ") + col("PV")));
 
     // Braced blocks hold data for the program, not for the reader.
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-    Campo(QStringLiteral("Descrição"), QString());
+    CampoItem(QStringLiteral("Descrição"), QString());
     Uteis::BuildPage(QStringLiteral("Descricao:"), Uteis::StripBracedBlocks(col("DESCRICAO")));
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     Blocos::NotaAutomacao(c);

@@ -12,11 +12,11 @@ namespace Descricoes {
 
 namespace {
 
-const QString kDados = QStringLiteral("dados");
+const QString kDadosMagia = QStringLiteral("dados");
 
-bool Vazio(const QString &s) { return s.trimmed().isEmpty(); }
-bool TemDigito(const QString &s) { return s.contains(QRegularExpression(QStringLiteral("[0-9]"))); }
-qint64 Inteiro(const QString &s) { return IdInteiro(s).value_or(0); }
+bool VazioMagia(const QString &s) { return s.trimmed().isEmpty(); }
+bool TemDigitoMagia(const QString &s) { return s.contains(QRegularExpression(QStringLiteral("[0-9]"))); }
+qint64 InteiroMagia(const QString &s) { return IdInteiro(s).value_or(0); }
 
 QString Embrulha(const QString &extra)
 {
@@ -26,9 +26,9 @@ QString Embrulha(const QString &extra)
 QString SemEmbrulho(const QString &fixo, const QString &num, const QString &niv)
 {
     QString e;
-    if (!Vazio(fixo))
+    if (!VazioMagia(fixo))
         e = fixo + QStringLiteral(" + ");
-    if (TemDigito(num) && TemDigito(niv))
+    if (TemDigitoMagia(num) && TemDigitoMagia(niv))
         e += num + QLatin1Char('/') + niv + QStringLiteral(" Níveis");
     return e;
 }
@@ -52,10 +52,10 @@ void Pagina(TContextoPagina &c)
     const bool magia = c.tipo == Magias, manobra = c.tipo == Manobras, poder = c.tipo == Poderes;
 
     Blocos::Titulo(c);
-    const qint64 esc = Inteiro(col("ID_ESC"));
+    const qint64 esc = InteiroMagia(col("ID_ESC"));
     if (esc > 0) {
-        QString escola = Fonte().LookupName(kDados, QStringLiteral("escola"), QStringLiteral("ESCOLA"), QString::number(esc));
-        if (manobra || !Vazio(col("ELEMENTO_TIPO")))
+        QString escola = Fonte().LookupName(kDadosMagia, QStringLiteral("escola"), QStringLiteral("ESCOLA"), QString::number(esc));
+        if (manobra || !VazioMagia(col("ELEMENTO_TIPO")))
             escola += QStringLiteral(" [") + col("ELEMENTO_TIPO") + QLatin1Char(']');
         Uteis::BuildPage(QStringLiteral("Centro"), QString(), escola);
     }
@@ -63,7 +63,7 @@ void Pagina(TContextoPagina &c)
 
     QString niveis;
     if (c.id)
-        ParaCadaLinha(Fonte().SelectRows(kDados, QStringLiteral("magias_cla"), QStringLiteral("NIVEL,ID_CLA"),
+        ParaCadaLinha(Fonte().SelectRows(kDadosMagia, QStringLiteral("magias_cla"), QStringLiteral("NIVEL,ID_CLA"),
                                          QStringLiteral("coalesce(ID_CLA,0) > 0 and ID_MAG = %1").arg(*c.id),
                                          QStringLiteral("99")),
                       false, [&](const Uteis::RecordReader &r) {
@@ -72,16 +72,16 @@ void Pagina(TContextoPagina &c)
                           if (magia && cla == QLatin1String("5"))
                               niveis += QStringLiteral("Fet/Mag ");
                           else
-                              niveis += Fonte().LookupName(kDados, QStringLiteral("classe"), QStringLiteral("CLASSE"), cla)
+                              niveis += Fonte().LookupName(kDadosMagia, QStringLiteral("classe"), QStringLiteral("CLASSE"), cla)
                                         + QLatin1Char(' ');
                           niveis += r.value(u"NIVEL") + QStringLiteral(", ");
                       });
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível: "), niveis);
 
     if (poder) {
-        if (!Vazio(col("MATERIAL")))
+        if (!VazioMagia(col("MATERIAL")))
             Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Exibição: "), col("MATERIAL"));
-        if (!Vazio(col("COMP_XP")))
+        if (!VazioMagia(col("COMP_XP")))
             Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Custo em XP: "), col("COMP_XP"));
     }
     if (magia) {
@@ -91,7 +91,7 @@ void Pagina(TContextoPagina &c)
         for (const auto &n : nomes)
             if (col(n[0]).trimmed() == QLatin1String("1"))
                 comp += QLatin1String(n[1]);
-        if (!Vazio(col("COMP_XP")))
+        if (!VazioMagia(col("COMP_XP")))
             comp += QStringLiteral("XP,");
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Componentes: "), comp);
     }
@@ -102,14 +102,14 @@ void Pagina(TContextoPagina &c)
                          Uteis::ExpandTimeWords(col("FORMULACAO")));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Alcance: "), col("ALCANCE"));
 
-    if (!Vazio(col("AEA_DESC"))) {
+    if (!VazioMagia(col("AEA_DESC"))) {
         const QString area =
             manobra ? TrocaPrimeiro(col("AEA_DESC"), QStringLiteral("$"),
                                     QString::number(ValorManobra(col("AEA_FIXO"), col("AEA_NUM"), col("AEA_NIV"), c.origem)))
                     : col("AEA_DESC") + ExtraFormula(col("AEA_FIXO"), col("AEA_NUM"), col("AEA_NIV"));
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Alvos, Área ou Efeito: "), area);
     }
-    if (!Vazio(col("DUR_DESC"))) {
+    if (!VazioMagia(col("DUR_DESC"))) {
         const QString dur =
             manobra ? Uteis::ExpandTimeWords(
                           TrocaPrimeiro(col("DUR_DESC"), QStringLiteral("$"),
@@ -120,14 +120,14 @@ void Pagina(TContextoPagina &c)
                                    col("DISCIPAVEL"));
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Duração: "), dur);
     }
-    if (!manobra && !Vazio(col("DANO_DESC")))
+    if (!manobra && !VazioMagia(col("DANO_DESC")))
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Dano ou Cura: "),
                          col("DANO_DESC")
                              + ExtraFormula(col("DANO_FIXO"), col("DANO_NUM"), col("DANO_NIV"), col("DANO_MAX")));
-    if (!Vazio(col("TESTE")) || !Vazio(col("EFEITO")))
+    if (!VazioMagia(col("TESTE")) || !VazioMagia(col("EFEITO")))
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Teste de Resistência: "),
                          col("TESTE") + QLatin1Char(' ') + col("EFEITO"));
-    if (!manobra && !Vazio(col("RM")))
+    if (!manobra && !VazioMagia(col("RM")))
         Uteis::BuildPage(QStringLiteral("CampoValor"),
                          poder ? QStringLiteral("Resistência à Poder: ") : QStringLiteral("Resistência à Magia: "),
                          col("RM"));
@@ -139,7 +139,7 @@ void Pagina(TContextoPagina &c)
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Descrição"), QString());
         Uteis::PaginaAtual() << ParagrafosComRotulos(col("DESCRICAO"));
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-        if (!Vazio(col("ID_ITEM"))) {
+        if (!VazioMagia(col("ID_ITEM"))) {
             Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("* "),
                              QStringLiteral("Os Componentes podem ser encontrados e comprados na lista de itens"));
             Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
@@ -160,7 +160,7 @@ void RegistrarPaginasMagia(QHash<int, TConstrutorPagina> &paginas)
 QString ExtraFormula(const QString &fixo, const QString &num, const QString &niv, const QString &max)
 {
     QString e = SemEmbrulho(fixo, num, niv);
-    if (Inteiro(max) > 0)
+    if (InteiroMagia(max) > 0)
         e += QStringLiteral(" Máximo ") + max;
     return Embrulha(e);
 }
@@ -184,9 +184,9 @@ QString TextoDuracao(const QString &desc, const QString &fixo, const QString &nu
 int ValorManobra(const QString &fixo, const QString &num, const QString &niv, int origem, const QString &max)
 {
     const QString passo = num + QLatin1Char('*') + niv + QStringLiteral("*NV");
-    const QString formula = Vazio(fixo) ? passo : fixo + QStringLiteral("+(") + passo + QLatin1Char(')');
+    const QString formula = VazioMagia(fixo) ? passo : fixo + QStringLiteral("+(") + passo + QLatin1Char(')');
     int v = Uteis::TextToInt(Uteis::ValorVariavel(formula, origem == 1 ? 1 : 0, 0, 0));
-    const qint64 teto = Inteiro(max);
+    const qint64 teto = InteiroMagia(max);
     if (teto > 0 && v > teto)
         v = int(teto);
     return v;

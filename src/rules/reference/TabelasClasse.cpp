@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kUltimaLinha = 21; // levels that are not a number land on this row
 
-bool Vazio(const QString &s) { return s.trimmed().isEmpty(); }
+bool VazioTabelas(const QString &s) { return s.trimmed().isEmpty(); }
 
 // A level from NIVEL: 1..20, or the spare row for anything else (a level 0 would
 // otherwise overwrite the title row).
@@ -73,8 +73,8 @@ QString SufixoHabilidade(const QString &bonus, const QString &desc, const QStrin
 {
     const bool entreSinais = desc.contains(QLatin1Char('<')) && desc.contains(QLatin1Char('>'));
     QString s;
-    if (!Vazio(bonus)) {
-        if (Vazio(desc)) {
+    if (!VazioTabelas(bonus)) {
+        if (VazioTabelas(desc)) {
             s = QStringLiteral(" +") + bonus;
         } else if (desc.contains(QLatin1Char('$'))) {
             QString d = desc;
@@ -87,10 +87,10 @@ QString SufixoHabilidade(const QString &bonus, const QString &desc, const QStrin
         }
     } else if (entreSinais) {
         s = QStringLiteral(" a cada ") + Digitos(desc) + QStringLiteral(" Níveis");
-    } else if (!Vazio(desc)) {
+    } else if (!VazioTabelas(desc)) {
         s = QStringLiteral(" ") + desc;
     }
-    if (!Vazio(dia))
+    if (!VazioTabelas(dia))
         s += QStringLiteral(" ") + dia + QStringLiteral("/Dia");
     return s;
 }
@@ -146,8 +146,8 @@ TGradesMagia GradesMagia(const QString &registroNiveis)
         }
         // Circles 1, 4 and 8 tell whether a table is really there.
         for (int c : {1, 4, 8}) {
-            temDia = temDia || !Vazio(dia[nivel][c + 1]);
-            temCon = temCon || !Vazio(con[nivel][c + 1]);
+            temDia = temDia || !VazioTabelas(dia[nivel][c + 1]);
+            temCon = temCon || !VazioTabelas(con[nivel][c + 1]);
         }
         ultimo = nivel;
     }
@@ -244,12 +244,12 @@ QString FraseMagias(const QString &nome, const QString &registroClasse, const QS
     else if (tipo == QLatin1String("qualquer"))
         s += QStringLiteral("Arcanas ou Divinas a escolha do jogador ao adquirir o primeiro nível de ") + nome
              + QLatin1Char('.');
-    if (!Vazio(col("CONJ_LIST")))
+    if (!VazioTabelas(col("CONJ_LIST")))
         s += QStringLiteral(", da lista de magias do ") + listaDe;
-    if (!Vazio(col("MOD_MAG_CD")))
+    if (!VazioTabelas(col("MOD_MAG_CD")))
         s += QStringLiteral(", o atributo chave para definir a CD de suas magias é")
              + atributo(col("MOD_MAG_CD"), " o Carisma,", " a Inteligência,", " a Sabedoria,");
-    if (!Vazio(col("MOD_MAG_QTD")))
+    if (!VazioTabelas(col("MOD_MAG_QTD")))
         s += QStringLiteral(" o atributo chave para definir a quantidade de suas magias conhecidas e lançadas e")
              + atributo(col("MOD_MAG_QTD"), " o Carisma.", " a Inteligência.", " a Sabedoria.");
     return s;
@@ -260,7 +260,7 @@ QString ListaPericias(const QList<TPericiaClasse> &pericias)
     QString s;
     for (const TPericiaClasse &p : pericias) {
         s += p.pericia;
-        if (!Vazio(p.tipo))
+        if (!VazioTabelas(p.tipo))
             s += QStringLiteral(" (") + p.tipo + QStringLiteral(")(") + p.atributo.left(3) + QStringLiteral("), ");
         else
             s += QStringLiteral(" (") + p.atributo.left(3) + QStringLiteral("), ");

@@ -109,9 +109,9 @@ TEST(CriacaoRapidaCompra, CostsAndTheAbilityToMaximise)
         EXPECT_EQ(Total(c.v), c.total) << c.v[0];
         EXPECT_EQ(NomesAtributos()[Maximo(c.v)], c.maximo) << c.v[0] << c.v[1];
     }
-    EXPECT_EQ(Custo(18), 16);
-    EXPECT_EQ(Custo(19), 99);
-    EXPECT_EQ(Custo(3), 0);
+    EXPECT_EQ(CriacaoRapida::Custo(18), 16);
+    EXPECT_EQ(CriacaoRapida::Custo(19), 99);
+    EXPECT_EQ(CriacaoRapida::Custo(3), 0);
     // A score that is no number counts 0.
     EXPECT_EQ(Valores({"14", "x", "", "9"}), (std::array<int, 6>{14, 0, 0, 9, 0, 0}));
 }

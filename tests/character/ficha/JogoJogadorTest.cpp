@@ -19,9 +19,9 @@ namespace {
 
 QString U(const char *t) { return QString::fromUtf8(t); }
 
-const TRemetente kMestre{"1", true, true};
-const TRemetente kJog7{"2", false, true};  // owns character 7 (this sheet)
-const TRemetente kJog8{"3", false, true};  // owns character 8
+const TRemetente kMestreJogo{"1", true, true};
+const TRemetente kJog7Jogo{"2", false, true};  // owns character 7 (this sheet)
+const TRemetente kJog8Jogo{"3", false, true};  // owns character 8
 
 class JogoJogador_ : public ::testing::Test {
 protected:
@@ -133,7 +133,7 @@ protected:
         jogo->Vizinhos().Possui = [this](const TRemetente &r, qint64 id) { return canal->Possui(r, id); };
     }
 
-    QStringList roda(const QString &texto, const TRemetente &r = kMestre)
+    QStringList roda(const QString &texto, const TRemetente &r = kMestreJogo)
     {
         log.clear();
         efeitos.clear();
@@ -282,7 +282,7 @@ TEST_F(JogoJogador_, ActionsStoreTheirRowOrAskATest)
 {
     const QString base = U("|AÇA|<ALV>Aria</ALV><ATC>Bran</ATC><NM>Inspirar</NM><RET>8</RET>");
     const QString ok = "OK Aria foi alvo de Bran usando Inspirar!";
-    EXPECT_EQ(roda(base + "<ID>12</ID><BEN>&lt;ROD&gt;3|&lt;TAL&gt;Música (x)[2]|</BEN>", kJog8),
+    EXPECT_EQ(roda(base + "<ID>12</ID><BEN>&lt;ROD&gt;3|&lt;TAL&gt;Música (x)[2]|</BEN>", kJog8Jogo),
               (QStringList{ok, "IdAtivo 7 PDJ_7 12", "RecebeAca 12"}));
     ASSERT_EQ(gravados.size(), 1);
     EXPECT_EQ(gravados[0].first, 0);
@@ -291,23 +291,23 @@ TEST_F(JogoJogador_, ActionsStoreTheirRowOrAskATest)
                            U("TAL_Música (x)")}));
     // An existing row is updated; without "<TAL>" the origin is the action's.
     linhaExistente = 44;
-    roda(base + "<ID>12</ID><BEN>&lt;FOR&gt;1|</BEN>", kJog8);
+    roda(base + "<ID>12</ID><BEN>&lt;FOR&gt;1|</BEN>", kJog8Jogo);
     ASSERT_EQ(gravados.size(), 1);
     EXPECT_EQ(gravados[0].first, 44);
     EXPECT_EQ(gravados[0].second.value(7), "2");
     EXPECT_EQ(gravados[0].second.value(8), U("AÇA_12"));
     // A lookup that failed writes nothing, says so, and the effect still applies.
     linhaExistente = -1;
-    EXPECT_EQ(roda(base + "<ID>12</ID><BEN>&lt;FOR&gt;1|</BEN>", kJog8),
+    EXPECT_EQ(roda(base + "<ID>12</ID><BEN>&lt;FOR&gt;1|</BEN>", kJog8Jogo),
               (QStringList{ok, "IdAtivo 7 PDJ_7 12", U("Alerta O efeito de Inspirar não foi gravado no servidor."),
                            "RecebeAca 12"}));
     EXPECT_TRUE(gravados.isEmpty());
     // The master's grant stores its own row.
-    EXPECT_EQ(roda(base + "<ID>50</ID><BEN>&lt;FOR&gt;1|</BEN>", kJog8), (QStringList{ok, "RecebeAca 50"}));
+    EXPECT_EQ(roda(base + "<ID>50</ID><BEN>&lt;FOR&gt;1|</BEN>", kJog8Jogo), (QStringList{ok, "RecebeAca 50"}));
     EXPECT_TRUE(gravados.isEmpty());
     // An id that is no whole number reaches no statement and is traced.
     Uteis::ErrorBuffer().clear();
-    EXPECT_EQ(roda(base + "<ID>7 or 1=1</ID><BEN>x</BEN>", kJog8), QStringList{});
+    EXPECT_EQ(roda(base + "<ID>7 or 1=1</ID><BEN>x</BEN>", kJog8Jogo), QStringList{});
     EXPECT_TRUE(gravados.isEmpty());
     EXPECT_TRUE(Uteis::ErrorBuffer().contains(U("ação sem número válido"))) << Uteis::ErrorBuffer().toStdString();
 
@@ -325,7 +325,7 @@ TEST_F(JogoJogador_, ActionsStoreTheirRowOrAskATest)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.ben.toStdString());
-        EXPECT_EQ(roda(base + "<ID>12</ID><BEN>" + c.ben + "</BEN>", kJog8), QStringList{c.teste});
+        EXPECT_EQ(roda(base + "<ID>12</ID><BEN>" + c.ben + "</BEN>", kJog8Jogo), QStringList{c.teste});
         ASSERT_EQ(efeitos.size(), 1);
         EXPECT_FALSE(efeitos[0].beneficio.contains("A#"));
         EXPECT_EQ(efeitos[0].origem, U("AÇA_12"));
@@ -421,13 +421,13 @@ TEST_F(JogoJogador_, OnlyTheSendersOwnAddressCounts)
         TRemetente de;
         bool age;
     } casos[] = {
-        {"<RET>8</RET>", kJog8, true},
-        {"<RET>7</RET>", kJog8, false},   // another player's character
-        {"<RET>MST</RET>", kJog8, false}, // the master's address
-        {"", kJog8, false},               // no address: only the master's relay
-        {"", kMestre, true},
-        {"<RET>8</RET>", kMestre, true},
-        {"<RET>7</RET>", kJog7, true},
+        {"<RET>8</RET>", kJog8Jogo, true},
+        {"<RET>7</RET>", kJog8Jogo, false},   // another player's character
+        {"<RET>MST</RET>", kJog8Jogo, false}, // the master's address
+        {"", kJog8Jogo, false},               // no address: only the master's relay
+        {"", kMestreJogo, true},
+        {"<RET>8</RET>", kMestreJogo, true},
+        {"<RET>7</RET>", kJog7Jogo, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE((c.ret + " " + c.de.idUsuario).toStdString());

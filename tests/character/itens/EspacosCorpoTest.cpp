@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+// Named, so that the slot names it opens stay inside this file in a unity batch.
+namespace espacos_corpo_teste {
 namespace {
 
 using namespace EspacosCorpo;
@@ -175,3 +177,5 @@ TEST_F(EspacosCorpoTest, AFailedArmourLookupStillWritesEverySlot)
 }
 
 }
+
+} // namespace espacos_corpo_teste

@@ -24,7 +24,7 @@
 namespace {
 
 // The ledger as a server would answer the load's statements.
-struct FonteFalsa : IFonteItens {
+struct FonteFalsaItens : IFonteItens {
     QVector<TLinhaItem> linhas;
     QHash<QString, QString> nomes{{"6", "Bran"}, {"8", "Cyr"}};
     QString inicial;
@@ -160,7 +160,7 @@ void config(const QString &chave, const QString &valor)
 
 class MontaItensTest : public ::testing::Test {
 protected:
-    FonteFalsa fonte;
+    FonteFalsaItens fonte;
     EspacosFalsos espacos;
     PaginaFalsa pagina;
     CatalogoFalso cat;

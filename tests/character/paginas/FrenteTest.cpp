@@ -15,9 +15,9 @@
 
 namespace {
 
-const QString kPasta = QStringLiteral(TAVRO_SOURCE_DIR "/tests/character/paginas/frente/");
+const QString kPastaFrente = QStringLiteral(TAVRO_SOURCE_DIR "/tests/character/paginas/frente/");
 
-QString Le(const QString &caminho)
+QString LeFrente(const QString &caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -90,7 +90,7 @@ TMotorFrente Motor(const TFicha &f)
 QString Pagina(const QString &caso)
 {
     IniStore store;
-    store.carrega(QStringLiteral("personagem"), QStringLiteral("FICHA"), 7, Le(kPasta + caso + QStringLiteral(".ini")));
+    store.carrega(QStringLiteral("personagem"), QStringLiteral("FICHA"), 7, LeFrente(kPastaFrente + caso + QStringLiteral(".ini")));
     const TFicha f(store);
     qint64 pedido = -1;
     TPaginaFrente p(f, Motor(f), [&](qint64 id) {
@@ -119,14 +119,14 @@ TEST_P(FrenteGolden, MatchesItsGoldenPage)
     EXPECT_FALSE(html.contains(QStringLiteral("<img src=x"), Qt::CaseInsensitive));
     EXPECT_FALSE(html.contains(QStringLiteral("<b>Martelo")));
 
-    const QString golden = kPasta + caso + QStringLiteral(".html");
+    const QString golden = kPastaFrente + caso + QStringLiteral(".html");
     if (qEnvironmentVariableIsSet("TAVRO_ATUALIZA_REFERENCIA")) {
         QFile f(golden);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(html.toUtf8());
         return;
     }
-    const QString esperado = Le(golden);
+    const QString esperado = LeFrente(golden);
     ASSERT_FALSE(esperado.isEmpty()) << "missing " << golden.toStdString();
     EXPECT_EQ(html.toStdString(), esperado.toStdString());
 }

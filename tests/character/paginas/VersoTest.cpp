@@ -11,7 +11,7 @@ using namespace paginas;
 
 namespace {
 
-const QString kPasta = QStringLiteral(TAVRO_SOURCE_DIR "/tests/character/paginas/verso/");
+const QString kPastaVerso = QStringLiteral(TAVRO_SOURCE_DIR "/tests/character/paginas/verso/");
 
 const QString kCargas = QStringLiteral(
     "Carga Atual: Média: 45,50Kg | Leve até 38,000Kg | Média até 76,500Kg | Pesada até 115,000Kg | Erguer até "
@@ -148,7 +148,7 @@ TEST_P(VersoGolden, MatchesItsGoldenPage)
     EXPECT_FALSE(m.html.contains(QStringLiteral("<i>")));
     // Three tables of 48 body rows each, beside the template's two layout rows.
     EXPECT_EQ(Conta(m.html, QStringLiteral("<tr>\n")), 3 * 48 + 2);
-    Confere(m.html, kPasta + caso + QStringLiteral(".html"));
+    Confere(m.html, kPastaVerso + caso + QStringLiteral(".html"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fichas, VersoGolden, ::testing::Values("vazio", "cheio", "companheiro"));

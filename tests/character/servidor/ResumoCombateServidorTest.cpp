@@ -28,7 +28,7 @@ using namespace test;
 
 namespace {
 
-struct AcoesFalsas : IAcoesFinalizar {
+struct AcoesFalsasResumo : IAcoesFinalizar {
     QStringList chamadas;
     void Finalizar(int rodada, const QString &dono, bool avisa) override
     {
@@ -42,7 +42,7 @@ public:
 
 protected:
     QTemporaryDir pasta;
-    AcoesFalsas acoes;
+    AcoesFalsasResumo acoes;
     TServicosAtivos servicos;
     QStringList metodos;
     int gravacoesPV = 0;

@@ -40,7 +40,7 @@ bool Espera(F cond, int ms = 5000)
     return true;
 }
 
-struct PaginasFalsas : IPaginasFicha {
+struct PaginasFalsasFichas : IPaginasFicha {
     QStringList log;
     void Imprime(std::optional<int> tag) override { log << (tag ? QStringLiteral("Imprime %1").arg(*tag) : "Imprime"); }
     void ParaImprime() override { log << "ParaImprime"; }
@@ -51,7 +51,7 @@ struct PaginasFalsas : IPaginasFicha {
 class FrmFichasTest : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
-    PaginasFalsas paginas;
+    PaginasFalsasFichas paginas;
     QStringList log, erros, enviados;
     QString turno = QStringLiteral("PDJ_7");
     bool recusa = false;

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+// Named, so that the slot names it opens stay inside this file in a unity batch.
+namespace itens_pagina_teste {
 namespace {
 
 using namespace EspacosCorpo;
@@ -662,3 +664,5 @@ TEST_F(Itens, FitsA1366By768ScreenInBothThemes)
         f = nullptr;
     }
 }
+
+} // namespace itens_pagina_teste

@@ -29,7 +29,7 @@
 
 namespace {
 
-struct Pergunta {
+struct PerguntaPericias {
     QString texto;
     int numero = 0, tag = 0;
 };
@@ -39,7 +39,7 @@ protected:
     QTemporaryDir pasta;
     std::unique_ptr<BancoMemoria> banco = std::make_unique<BancoMemoria>();
     QStringList alertas, passos;
-    QList<Pergunta> perguntas;
+    QList<PerguntaPericias> perguntas;
     TFrmNiveis *f = nullptr;
 
     void SetUp() override
@@ -71,7 +71,7 @@ protected:
         l.Montar = [this] { passos << "Montar"; };
         l.Alerta = [this](const QString &t) { alertas << t; };
         l.Erro = [this](const QString &t) { alertas << "Erro: " + t; };
-        l.Pergunta = [this](const QString &t, int n, int tag, const QString &) { perguntas << Pergunta{t, n, tag}; };
+        l.Pergunta = [this](const QString &t, int n, int tag, const QString &) { perguntas << PerguntaPericias{t, n, tag}; };
         l.GravaFicha = [this] {
             passos << "GravaFicha";
             return true;
@@ -150,7 +150,7 @@ protected:
         f->CmbNiveis->setCurrentIndex(n - 1);
         f->GridCLA->setCurrentCell(n, 3);
     }
-    static void responde(int botao, const Pergunta &p)
+    static void responde(int botao, const PerguntaPericias &p)
     {
         const TRespostas::TPasso *passo = Respostas().Passo(p.numero, botao);
         ASSERT_TRUE(passo);

@@ -30,7 +30,7 @@
 
 namespace {
 
-struct Pergunta {
+struct PerguntaTalentos {
     QString texto;
     int numero = 0, tag = 0;
     QString tagString;
@@ -53,7 +53,7 @@ protected:
     std::unique_ptr<BancoMemoria> banco = std::make_unique<BancoMemoria>();
     Abridor abridor;
     QStringList alertas, passos, logs, turnos, canal;
-    QList<Pergunta> perguntas;
+    QList<PerguntaTalentos> perguntas;
     TFrmNiveis *f = nullptr;
 
     void SetUp() override
@@ -90,7 +90,7 @@ protected:
         l = TLigacoesNiveis{};
         l.Montar = [this] { passos << "Montar"; };
         l.Alerta = [this](const QString &t) { alertas << t; };
-        l.Pergunta = [this](const QString &t, int n, int tag, const QString &ts) { perguntas << Pergunta{t, n, tag, ts}; };
+        l.Pergunta = [this](const QString &t, int n, int tag, const QString &ts) { perguntas << PerguntaTalentos{t, n, tag, ts}; };
         l.CalculoBase = [this] { passos << "CalculoBase"; };
         l.GravaFicha = [this] {
             passos << "GravaFicha";
@@ -167,7 +167,7 @@ protected:
             r << f->CmbTalTp->itemText(i);
         return r;
     }
-    static void responde(int pergunta, int botao, const Pergunta &p)
+    static void responde(int pergunta, int botao, const PerguntaTalentos &p)
     {
         const TRespostas::TPasso *passo = Respostas().Passo(pergunta, botao);
         ASSERT_TRUE(passo) << pergunta << " " << botao;

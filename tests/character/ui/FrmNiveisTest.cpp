@@ -30,7 +30,7 @@
 
 namespace {
 
-struct AbridorLeitor : Descricoes::IAbridorDescricao {
+struct AbridorLeitorNiveis : Descricoes::IAbridorDescricao {
     QStringList lidos, navegados;
     void Ler(QObject *, const QString &id, const QString &nome, int tipo, bool) override
     {
@@ -44,7 +44,7 @@ class Niveis : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
     BancoMemoria banco;
-    AbridorLeitor abridor;
+    AbridorLeitorNiveis abridor;
     QStringList alertas, erros, logs, passos;
     QList<QPair<int, QWidget *>> navegados;
     QList<QStringList> servidor;

@@ -34,7 +34,7 @@
 
 namespace {
 
-struct AbridorLeitor : Descricoes::IAbridorDescricao {
+struct AbridorLeitorPersona : Descricoes::IAbridorDescricao {
     QStringList lidos;
     void Ler(QObject *, const QString &id, const QString &nome, int tipo, bool) override
     {
@@ -48,7 +48,7 @@ const char *const kFicha = "[Persona]\nIdade=22\nPeso=61,5\nAltura=1,70\nTendenc
                            "Tamanho=4\nApelido=Ari\nTitulo=Guarda\nAniversario=05/03/1350\nCorCabeloC=Ruivo\n"
                            "[Raça]\nID_RAC=1\n";
 
-double Luminancia(const QColor &c)
+double LuminanciaPersona(const QColor &c)
 {
     auto canal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
@@ -57,7 +57,7 @@ double Luminancia(const QColor &c)
 class Persona : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
-    AbridorLeitor abridor;
+    AbridorLeitorPersona abridor;
     QStringList alertas, erros, logs, passos, urls;
     QList<QStringList> linhas;
     QList<qint64> mapas;
@@ -676,11 +676,11 @@ TEST_F(Persona, FitsA1366By768ScreenInBothThemesWithinThePalette)
             std::vector<double> fundo;
             for (int y = r.top(); y <= r.bottom(); y += 2)
                 for (int x = r.left(); x <= r.right(); x += 2)
-                    fundo.push_back(Luminancia(QColor(imagem.pixel(x, y))));
+                    fundo.push_back(LuminanciaPersona(QColor(imagem.pixel(x, y))));
             if (fundo.empty())
                 continue;
             std::nth_element(fundo.begin(), fundo.begin() + fundo.size() / 2, fundo.end());
-            const double a = Luminancia(frente), b = fundo[fundo.size() / 2];
+            const double a = LuminanciaPersona(frente), b = fundo[fundo.size() / 2];
             const double contraste = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
             EXPECT_GE(contraste, 4.5) << l->text().toStdString();
         }

@@ -7,7 +7,7 @@ using namespace Recepcao;
 namespace C = ColunaGrade;
 
 namespace {
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SBando(const char *t) { return QString::fromUtf8(t); }
 
 int Bando(TGradeFalsa &g, const char *nome, const char *pv, const char *criacao = "60", const char *unidades = "10")
 {
@@ -18,12 +18,12 @@ int Bando(TGradeFalsa &g, const char *nome, const char *pv, const char *criacao 
 TAtaqueBando Ataque(int unidades, int dano, QList<bool> salvou = {}, const char *eft = "")
 {
     TAtaqueBando a;
-    a.alvo = S("10~Orcs");
+    a.alvo = SBando("10~Orcs");
     a.unidades = unidades;
     a.dano = dano;
     a.salvou = salvou;
-    a.eft = S(eft);
-    a.tituloTeste = S("Teste de Reflexos");
+    a.eft = SBando(eft);
+    a.tituloTeste = SBando("Teste de Reflexos");
     return a;
 }
 }
@@ -33,16 +33,16 @@ TEST(DanoBando, DamageIsCappedPerUnitAndUnitsAreCountedUp)
     TGradeFalsa g;
     const int l = Bando(g, "10~Orcs", "60/60");
     const TResultadoBando r = DanoBando(g, Ataque(3, 8));
-    EXPECT_EQ(g.Cell(C::PV, l), S("42/60"));
-    EXPECT_EQ(g.Cell(C::Nome, l), S("7~Orcs"));
-    EXPECT_EQ(g.Cell(C::Desconhecido, l), S("7~Orcs"));
-    EXPECT_EQ(r.log, S("Ataque em 3 unidades do Bando Orcs\rCausando 18 de dano total ao Bando."));
+    EXPECT_EQ(g.Cell(C::PV, l), SBando("42/60"));
+    EXPECT_EQ(g.Cell(C::Nome, l), SBando("7~Orcs"));
+    EXPECT_EQ(g.Cell(C::Desconhecido, l), SBando("7~Orcs"));
+    EXPECT_EQ(r.log, SBando("Ataque em 3 unidades do Bando Orcs\rCausando 18 de dano total ao Bando."));
     EXPECT_EQ(r.linhas, QList<int>{l});
 
     TGradeFalsa h;
     const int m = Bando(h, "10~Orcs", "49/60");
     DanoBando(h, Ataque(1, 6));
-    EXPECT_EQ(h.Cell(C::Nome, m), S("8~Orcs")) << "43 hit points of units of 6";
+    EXPECT_EQ(h.Cell(C::Nome, m), SBando("8~Orcs")) << "43 hit points of units of 6";
 }
 
 TEST(DanoBando, EachUnitsSaveCounts)
@@ -62,8 +62,8 @@ TEST(DanoBando, EachUnitsSaveCounts)
         TGradeFalsa g;
         const int l = Bando(g, "10~Orcs", "60/60");
         const TResultadoBando r = DanoBando(g, Ataque(3, 8, c.salvou, c.eft));
-        EXPECT_EQ(g.Cell(C::PV, l), S(c.pv)) << c.eft;
-        EXPECT_TRUE(r.log.contains(S("\r") + S(c.sucessos) + S(" unidades tiveram sucesso no Teste de Reflexos")))
+        EXPECT_EQ(g.Cell(C::PV, l), SBando(c.pv)) << c.eft;
+        EXPECT_TRUE(r.log.contains(SBando("\r") + SBando(c.sucessos) + SBando(" unidades tiveram sucesso no Teste de Reflexos")))
             << r.log.toStdString();
     }
 }
@@ -77,7 +77,7 @@ TEST(DanoBando, AReductionCutsTheDamageOfEachUnit)
     TAtaqueBando a = Ataque(3, 8);
     a.reducaoCampo = 4;
     DanoBando(g, a);
-    EXPECT_EQ(g.Cell(C::PV, l), S("48/60"));
+    EXPECT_EQ(g.Cell(C::PV, l), SBando("48/60"));
 
     TGradeFalsa h;
     const int m = Bando(h, "10~Orcs", "60/60");
@@ -86,7 +86,7 @@ TEST(DanoBando, AReductionCutsTheDamageOfEachUnit)
     a.reduzir = true;
     a.linhaMitigacao = true;
     DanoBando(h, a);
-    EXPECT_EQ(h.Cell(C::PV, m), S("43/60"));  // 5 + 6 + 6
+    EXPECT_EQ(h.Cell(C::PV, m), SBando("43/60"));  // 5 + 6 + 6
 }
 
 TEST(DanoBando, ADestroyedBandFallsToTheEndOfTheOrder)
@@ -94,10 +94,10 @@ TEST(DanoBando, ADestroyedBandFallsToTheEndOfTheOrder)
     TGradeFalsa g;
     const int l = Bando(g, "Ferido - 2~Orcs", "10/60");
     DanoBando(g, Ataque(2, 8));
-    EXPECT_EQ(g.Cell(C::PV, l), S("-2/60"));
-    EXPECT_EQ(g.Cell(C::Nome, l), S("Incapaz - 0~Orcs"));
-    EXPECT_EQ(g.Cell(C::Desconhecido, l), S("Incapaz - 0~Orcs"));
-    EXPECT_EQ(g.Cell(C::INI, l), S("-36"));
+    EXPECT_EQ(g.Cell(C::PV, l), SBando("-2/60"));
+    EXPECT_EQ(g.Cell(C::Nome, l), SBando("Incapaz - 0~Orcs"));
+    EXPECT_EQ(g.Cell(C::Desconhecido, l), SBando("Incapaz - 0~Orcs"));
+    EXPECT_EQ(g.Cell(C::INI, l), SBando("-36"));
 }
 
 TEST(DanoBando, BandsOfOneNameShareTheTotal)
@@ -108,11 +108,11 @@ TEST(DanoBando, BandsOfOneNameShareTheTotal)
     const int b = Bando(g, "4~Orcs", "24/60");
     const TResultadoBando r = DanoBando(g, Ataque(3, 7));  // 6 x 3 = 18, 9 each
     EXPECT_EQ(r.bandos, 2);
-    EXPECT_EQ(g.Cell(C::PV, a), S("51/60"));
-    EXPECT_EQ(g.Cell(C::PV, b), S("15/60"));
-    EXPECT_EQ(g.Cell(C::Nome, b), S("3~Orcs"));
-    EXPECT_EQ(g.Cell(C::PV, outro), S("30/30"));
-    EXPECT_TRUE(r.log.endsWith(S("Causando 9 de dano total aos 2 Bandos.")));
+    EXPECT_EQ(g.Cell(C::PV, a), SBando("51/60"));
+    EXPECT_EQ(g.Cell(C::PV, b), SBando("15/60"));
+    EXPECT_EQ(g.Cell(C::Nome, b), SBando("3~Orcs"));
+    EXPECT_EQ(g.Cell(C::PV, outro), SBando("30/30"));
+    EXPECT_TRUE(r.log.endsWith(SBando("Causando 9 de dano total aos 2 Bandos.")));
 
     TGradeFalsa h;
     Bando(h, "3~Orcs", "20/60");
@@ -122,16 +122,16 @@ TEST(DanoBando, BandsOfOneNameShareTheTotal)
 
 TEST(DanoBando, UnitHitPointsAreAtLeastOne)
 {
-    EXPECT_EQ(PVUnidade(S("60"), S("10")), 6);
-    EXPECT_EQ(PVUnidade(S("3"), S("10")), 1);
-    EXPECT_EQ(PVUnidade(S(""), S("0")), 1);
-    EXPECT_EQ(PVUnidade(S("x"), S("")), 1);
+    EXPECT_EQ(PVUnidade(SBando("60"), SBando("10")), 6);
+    EXPECT_EQ(PVUnidade(SBando("3"), SBando("10")), 1);
+    EXPECT_EQ(PVUnidade(SBando(""), SBando("0")), 1);
+    EXPECT_EQ(PVUnidade(SBando("x"), SBando("")), 1);
 
     TGradeFalsa g;
     const int l = Bando(g, "10~Ratos", "3/3", "3", "10");
     TAtaqueBando a = Ataque(2, 5);
-    a.alvo = S("10~Ratos");
+    a.alvo = SBando("10~Ratos");
     DanoBando(g, a);
-    EXPECT_EQ(g.Cell(C::PV, l), S("1/3"));
-    EXPECT_EQ(g.Cell(C::Nome, l), S("1~Ratos"));
+    EXPECT_EQ(g.Cell(C::PV, l), SBando("1/3"));
+    EXPECT_EQ(g.Cell(C::Nome, l), SBando("1~Ratos"));
 }

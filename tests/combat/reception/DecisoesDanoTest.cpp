@@ -10,7 +10,7 @@ using namespace Recepcao;
 namespace C = ColunaGrade;
 
 namespace {
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SDecisoes(const char *t) { return QString::fromUtf8(t); }
 
 // The damage form's neighbours, recording what reached them.
 struct Vizinhos {
@@ -24,7 +24,7 @@ struct Vizinhos {
     bool servidorAceita = true;
     bool forma = false;
     TPontosVida pv;
-    QString pvAliado = S("10/18"), aliadoGravado;
+    QString pvAliado = SDecisoes("10/18"), aliadoGravado;
 
     void liga(TDecisoesDano &d)
     {
@@ -46,13 +46,13 @@ struct Vizinhos {
         v.pvAliado = [this] { return pvAliado; };
         v.gravaAliado = [this](const QString &t) { aliadoGravado = t; return servidorAceita; };
         v.responder = [this](const QString &t) { respostas << t; return true; };
-        v.logTurno = [this](const QString &p, const QString &t) { logs << p + S("|") + t; };
-        v.relato = [this](const TRelatoErro &r) { relatos << r.resumo + S("|") + r.relato; return true; };
+        v.logTurno = [this](const QString &p, const QString &t) { logs << p + SDecisoes("|") + t; };
+        v.relato = [this](const TRelatoErro &r) { relatos << r.resumo + SDecisoes("|") + r.relato; return true; };
         v.ativo = [this](const QString &dono, const QString &acao, const QString &b, const QString &rods) {
-            ativos << dono + S("|") + acao + S("|") + b + S("|") + rods;
+            ativos << dono + SDecisoes("|") + acao + SDecisoes("|") + b + SDecisoes("|") + rods;
             return true;
         };
-        v.donoLinha = [this](int l) { return S("CRI_") + grade.Cell(C::IniRow, l); };
+        v.donoLinha = [this](int l) { return SDecisoes("CRI_") + grade.Cell(C::IniRow, l); };
         v.teste = [this](const TPedidoDano &p) { testes << p; };
     }
 };
@@ -64,11 +64,11 @@ TDecisoesDano Acerto(Vizinhos &v, int normal, int critico = 0, const char *orgRE
 {
     TDecisoesDano d;
     v.liga(d);
-    d.quadro.callDano = S(kCall);
+    d.quadro.callDano = SDecisoes(kCall);
     d.quadro.ataque = LerAtaque(d.quadro.callDano);
-    d.quadro.orgRET = S(orgRET);
-    d.quadro.perNome = S("Lia");
-    d.quadro.idPer = S("7");
+    d.quadro.orgRET = SDecisoes(orgRET);
+    d.quadro.perNome = SDecisoes("Lia");
+    d.quadro.idPer = SDecisoes("7");
     d.quadro.montagem.normal = normal;
     d.quadro.montagem.critico = critico;
     d.quadro.montagem.ca = 15;
@@ -110,15 +110,15 @@ TEST(DecisoesDano, TheCountdownTakesTheActionTheFormShows)
         Vizinhos v;
         const int l = Orc(v);
         TDecisoesDano d = Acerto(v, 12);
-        d.quadro.reducao = S(c.reducao);
+        d.quadro.reducao = SDecisoes(c.reducao);
         d.quadro.nega = c.nega;
         TDecisoesDano::TPasso p;
         EXPECT_EQ(Espera(d, p), 121) << c.reducao << c.nega;
         EXPECT_EQ(p.fim, TFimDecisao::Fecha);
-        EXPECT_EQ(v.grade.Cell(C::PV, l), S(c.pv)) << c.reducao << c.nega;
+        EXPECT_EQ(v.grade.Cell(C::PV, l), SDecisoes(c.pv)) << c.reducao << c.nega;
         EXPECT_FALSE(d.pendente);
         d.Fechar(QString(), QString());
-        EXPECT_EQ(v.logs.size(), c.logs) << v.logs.join(S(";")).toStdString();
+        EXPECT_EQ(v.logs.size(), c.logs) << v.logs.join(SDecisoes(";")).toStdString();
         EXPECT_TRUE(v.respostas.isEmpty()) << "the master's own tracker answers nobody";
     }
 }
@@ -134,7 +134,7 @@ TEST(DecisoesDano, AMissClosesAfterThirtyOneSecondsWithoutAReply)
     TDecisoesDano::TPasso p;
     EXPECT_EQ(Espera(d, p), 31);
     EXPECT_EQ(p.fim, TFimDecisao::Fecha);
-    EXPECT_FALSE(d.Fechar(S("20/30"), QString()).recusado);
+    EXPECT_FALSE(d.Fechar(SDecisoes("20/30"), QString()).recusado);
     EXPECT_TRUE(v.respostas.isEmpty());
     EXPECT_TRUE(v.fichaPV.isEmpty());
 }
@@ -144,23 +144,23 @@ TEST(DecisoesDano, MassiveDamageAsksOnceAndTheSuccessResumesTheButton)
     for (const bool reduzir : {false, true}) {
         Vizinhos v;
         const int l = Orc(v, "80/80");
-        v.grade.SetCell(C::Fort, l, S("6"));
+        v.grade.SetCell(C::Fort, l, SDecisoes("6"));
         TDecisoesDano d = Acerto(v, 55);
         d.quadro.testar = true;
         d.quadro.montagem.limiar = 50;
-        d.quadro.reducao = reduzir ? S("1") : QString();
+        d.quadro.reducao = reduzir ? SDecisoes("1") : QString();
         EXPECT_EQ(reduzir ? d.Reduzir() : d.Confirmar(), TFimDecisao::Aguarda);
         ASSERT_EQ(v.testes.size(), 1);
-        EXPECT_EQ(v.testes[0].titulo, S("Teste de Fortitude Dano Maciço"));
+        EXPECT_EQ(v.testes[0].titulo, SDecisoes("Teste de Fortitude Dano Maciço"));
         EXPECT_EQ(v.testes[0].cd, 15);
         EXPECT_EQ(v.testes[0].bonus, 6);
-        EXPECT_EQ(v.grade.Cell(C::PV, l), S("80/80"));
+        EXPECT_EQ(v.grade.Cell(C::PV, l), SDecisoes("80/80"));
         EXPECT_TRUE(d.pendente);
         EXPECT_FALSE(d.quadro.callDano.isEmpty()) << "the form stays open with the record";
 
         EXPECT_EQ(d.RetornoMacico(true), TFimDecisao::Fecha);
         EXPECT_EQ(v.testes.size(), 1) << "asked a second time";
-        EXPECT_EQ(v.grade.Cell(C::PV, l), reduzir ? S("26/80") : S("25/80"));
+        EXPECT_EQ(v.grade.Cell(C::PV, l), reduzir ? SDecisoes("26/80") : SDecisoes("25/80"));
     }
     // A failed save: the test form applies the death; no damage lands here and the form
     // closes without telling hit points.
@@ -174,9 +174,9 @@ TEST(DecisoesDano, MassiveDamageAsksOnceAndTheSuccessResumesTheButton)
     EXPECT_EQ(v.testes[0].bonus, 5) << "the character's Fortitude";
     EXPECT_EQ(d.RetornoMacico(false), TFimDecisao::Fecha);
     EXPECT_TRUE(v.fichaPV.isEmpty());
-    d.Fechar(S("80/80"), QString());
+    d.Fechar(SDecisoes("80/80"), QString());
     EXPECT_TRUE(v.respostas.isEmpty());
-    EXPECT_EQ(v.grade.Cell(C::PV, l), S("80/80"));
+    EXPECT_EQ(v.grade.Cell(C::PV, l), SDecisoes("80/80"));
 }
 
 TEST(DecisoesDano, ATrackerCharacterIsStoredAndItsStatesApplied)
@@ -186,8 +186,8 @@ TEST(DecisoesDano, ATrackerCharacterIsStoredAndItsStatesApplied)
     const int l = Orc(v, "3/30", "3", "PDJ", "12");
     TDecisoesDano d = Acerto(v, 8);
     EXPECT_EQ(d.Confirmar(), TFimDecisao::Fecha);
-    EXPECT_EQ(v.grade.Cell(C::PV, l), S("-5/30"));
-    EXPECT_EQ(v.grade.Cell(C::PV, 1), S("30/30")) << "the other Orc";
+    EXPECT_EQ(v.grade.Cell(C::PV, l), SDecisoes("-5/30"));
+    EXPECT_EQ(v.grade.Cell(C::PV, 1), SDecisoes("30/30")) << "the other Orc";
     EXPECT_EQ(v.pvs, (QList<QPair<qint64, int>>{{12, -5}}));
     EXPECT_EQ(v.gravaIni, 1);
     EXPECT_EQ(v.setaPV, QList<int>{l});
@@ -200,7 +200,7 @@ TEST(DecisoesDano, ATrackerCharacterIsStoredAndItsStatesApplied)
     TDecisoesDano e = Acerto(w, 8);
     EXPECT_EQ(e.Confirmar(), TFimDecisao::Fecha);
     ASSERT_EQ(w.alertas.size(), 1);
-    EXPECT_TRUE(w.alertas[0].contains(S("recusou")));
+    EXPECT_TRUE(w.alertas[0].contains(SDecisoes("recusou")));
 }
 
 TEST(DecisoesDano, ARowWithoutTheTargetChangesNothing)
@@ -209,7 +209,7 @@ TEST(DecisoesDano, ARowWithoutTheTargetChangesNothing)
     Orc(v, "20/20", "5");
     TDecisoesDano d = Acerto(v, 8);
     EXPECT_EQ(d.Confirmar(), TFimDecisao::Fecha);
-    EXPECT_EQ(v.grade.Cell(C::PV, 1), S("20/20"));
+    EXPECT_EQ(v.grade.Cell(C::PV, 1), SDecisoes("20/20"));
     EXPECT_EQ(v.gravaIni, 0);
 }
 
@@ -220,10 +220,10 @@ TEST(DecisoesDano, ACriticalMarkedNormalIsLoggedOnClose)
     TDecisoesDano d = Acerto(v, 12, 30);
     d.quadro.critica = false;
     d.Confirmar();
-    EXPECT_EQ(v.grade.Cell(C::PV, l), S("28/40"));
+    EXPECT_EQ(v.grade.Cell(C::PV, l), SDecisoes("28/40"));
     EXPECT_TRUE(v.logs.isEmpty());
     d.Fechar(QString(), QString());
-    EXPECT_EQ(v.logs, QStringList{S("Lia|Lia negou o dano crítico.")});
+    EXPECT_EQ(v.logs, QStringList{SDecisoes("Lia|Lia negou o dano crítico.")});
 }
 
 TEST(DecisoesDano, TheCharacterTakesItThroughItsOwnSetterAndRepliesOnClose)
@@ -241,9 +241,9 @@ TEST(DecisoesDano, TheCharacterTakesItThroughItsOwnSetterAndRepliesOnClose)
         EXPECT_EQ(v.pv.PV_TMP, 0);
         EXPECT_EQ(v.aturde, 0);
         EXPECT_TRUE(v.respostas.isEmpty()) << "the reply waits for the close";
-        d.Fechar(S("13/30"), S("33/40"));
+        d.Fechar(SDecisoes("13/30"), SDecisoes("33/40"));
         ASSERT_EQ(v.respostas.size(), 1);
-        EXPECT_EQ(Canal::TComando::Ler(v.respostas[0]).Tag(S("PV")), forma ? S("33/40") : S("13/30"));
+        EXPECT_EQ(Canal::TComando::Ler(v.respostas[0]).Tag(SDecisoes("PV")), forma ? SDecisoes("33/40") : SDecisoes("13/30"));
     }
     Vizinhos v;
     v.pv.PV_ATU = 20;
@@ -270,16 +270,16 @@ TEST(DecisoesDano, AnAllyRepliesAfterItsHitPointsAreStored)
         Vizinhos v;
         v.servidorAceita = c.aceita;
         TDecisoesDano d = Acerto(v, 6, 0, "Aliados");
-        d.quadro.tpIni = S(c.tpIni);
+        d.quadro.tpIni = SDecisoes(c.tpIni);
         d.Confirmar();
         ASSERT_EQ(v.respostas.size(), c.respostasAoAplicar) << c.tpIni;
         if (c.respostasAoAplicar) {
             const Canal::TComando r = Canal::TComando::Ler(v.respostas[0]);
-            EXPECT_TRUE(r.TemTag(S(c.tag)));
+            EXPECT_TRUE(r.TemTag(SDecisoes(c.tag)));
             if (QLatin1String(c.tag) == QLatin1String("INV"))
-                EXPECT_EQ(r.Tag(S("DN")), S("6"));
+                EXPECT_EQ(r.Tag(SDecisoes("DN")), SDecisoes("6"));
             else
-                EXPECT_EQ(r.Tag(S("PV")), S("4/18"));
+                EXPECT_EQ(r.Tag(SDecisoes("PV")), SDecisoes("4/18"));
         }
         d.Fechar(QString(), QString());
         EXPECT_EQ(v.respostas.size(), c.respostasAoFechar) << c.tpIni;
@@ -294,20 +294,20 @@ TEST(DecisoesDano, DenyingAndForcingWithAWrongResultReportOnce)
     TDecisoesDano d = Acerto(v, 12);
     d.quadro.erroNega = true;
     EXPECT_EQ(d.Negar(), TFimDecisao::Fecha);
-    EXPECT_EQ(v.relatos, QStringList{S("Negado o Dano|Call:") + S(kCall) + S(" CA:15")});
-    EXPECT_EQ(v.grade.Cell(C::PV, l), S("20/20"));
-    EXPECT_EQ(v.logs, QStringList{S("Lia|Orc Negou o Ataque ou o Dano Recebido (12)")});
+    EXPECT_EQ(v.relatos, QStringList{SDecisoes("Negado o Dano|Call:") + SDecisoes(kCall) + SDecisoes(" CA:15")});
+    EXPECT_EQ(v.grade.Cell(C::PV, l), SDecisoes("20/20"));
+    EXPECT_EQ(v.logs, QStringList{SDecisoes("Lia|Orc Negou o Ataque ou o Dano Recebido (12)")});
 
     Vizinhos w;
     TDecisoesDano f = Acerto(w, 0);
-    f.quadro.callDano = S("|MST|ATQ|<ALV>Orc</ALV><AC>9</AC><DN>7</DN>");
+    f.quadro.callDano = SDecisoes("|MST|ATQ|<ALV>Orc</ALV><AC>9</AC><DN>7</DN>");
     f.quadro.ataque = LerAtaque(f.quadro.callDano);
     f.quadro.erroForca = true;
     EXPECT_EQ(f.Forcar(), TFimDecisao::Reconstroi);
     EXPECT_EQ(Registro::Ler(f.quadro.callDano).ataque, 25);
     ASSERT_EQ(w.relatos.size(), 1);
-    EXPECT_TRUE(w.relatos[0].startsWith(S("Forçado o Acerto|Call:|MST|ATQ|<ALV>Orc</ALV><AC>9</AC>")));
-    EXPECT_EQ(f.log, S("Orc Agiu de boa fé e Aceitou o Ataque ou o Dano Recebido (7)"));
+    EXPECT_TRUE(w.relatos[0].startsWith(SDecisoes("Forçado o Acerto|Call:|MST|ATQ|<ALV>Orc</ALV><AC>9</AC>")));
+    EXPECT_EQ(f.log, SDecisoes("Orc Agiu de boa fé e Aceitou o Ataque ou o Dano Recebido (7)"));
 
     // From the tracker's own test nothing goes to the log; unchecked, nothing is reported.
     Vizinhos x;
@@ -325,13 +325,13 @@ TEST(DecisoesDano, TheCloseIsRefusedWhileADecisionIsPending)
     TDecisoesDano d = Acerto(v, 12, 0, "Ficha");
     for (int i = 0; i < 50; ++i)
         d.Tique();
-    const TFechamento f = d.Fechar(S("20/30"), QString());
+    const TFechamento f = d.Fechar(SDecisoes("20/30"), QString());
     EXPECT_TRUE(f.recusado);
     EXPECT_EQ(d.contagem.Valor(), 120);
     EXPECT_TRUE(d.contagem.Ativa());
     EXPECT_TRUE(v.respostas.isEmpty());
     d.Reduzir();  // nothing typed
-    EXPECT_EQ(v.alertas, QStringList{S("Defina o valor da redução")});
+    EXPECT_EQ(v.alertas, QStringList{SDecisoes("Defina o valor da redução")});
     EXPECT_EQ(d.contagem.Valor(), 120);
     EXPECT_TRUE(d.pendente);
 }
@@ -347,16 +347,16 @@ TEST(DecisoesDano, TheSpellEffectIsStoredOnceForItsOwner)
         Orc(v, "20/20", "2");
         Orc(v, "20/20", "3");
         TDecisoesDano d = Acerto(v, 0, 0, c.orgRET);
-        d.quadro.tpIni = S("ALI_3");
-        d.quadro.ataque.nm = S("Lentidão");
-        d.quadro.ataque.eft = S("Anula");
-        d.quadro.fracasso = S("<DES>-2");
-        d.quadro.rodadas = S("5");
-        EXPECT_TRUE(d.RetornoSalvamento(1).contains(S("Fracasso no Teste")));
+        d.quadro.tpIni = SDecisoes("ALI_3");
+        d.quadro.ataque.nm = SDecisoes("Lentidão");
+        d.quadro.ataque.eft = SDecisoes("Anula");
+        d.quadro.fracasso = SDecisoes("<DES>-2");
+        d.quadro.rodadas = SDecisoes("5");
+        EXPECT_TRUE(d.RetornoSalvamento(1).contains(SDecisoes("Fracasso no Teste")));
         d.RetornoSalvamento(1);
         for (int i = 0; i < 5; ++i)
             d.Tique();
-        EXPECT_EQ(v.ativos, QStringList{S(c.dono) + S("|Magia: Lentidão|<DES>-2|5")}) << c.orgRET;
+        EXPECT_EQ(v.ativos, QStringList{SDecisoes(c.dono) + SDecisoes("|Magia: Lentidão|<DES>-2|5")}) << c.orgRET;
     }
 }
 
@@ -366,15 +366,15 @@ TEST(DecisoesDano, AWarbandSpreadsTheDamageAndLogsWithoutAName)
     const int l = v.grade.Acrescenta(
         {{C::Nome, "10~Orcs"}, {C::Desconhecido, "10~Orcs"}, {C::PV, "60/60"}, {C::PVO, "60"}, {C::Bando, "10"}});
     TDecisoesDano d = Acerto(v, 8);
-    d.quadro.ataque.alv = S("10~Orcs");
+    d.quadro.ataque.alv = SDecisoes("10~Orcs");
     d.quadro.bando.ativo = true;
     d.quadro.bando.unidades = 3;
     d.quadro.aturdido = true;
     EXPECT_EQ(d.Confirmar(), TFimDecisao::Fecha);
-    EXPECT_EQ(v.grade.Cell(C::PV, l), S("42/60"));
-    EXPECT_EQ(v.grade.Cell(C::Nome, l), S("7~Orcs"));
+    EXPECT_EQ(v.grade.Cell(C::PV, l), SDecisoes("42/60"));
+    EXPECT_EQ(v.grade.Cell(C::Nome, l), SDecisoes("7~Orcs"));
     EXPECT_EQ(v.listaAlvos, 1);
     EXPECT_EQ(v.gravaIni, 1);
     EXPECT_EQ(v.aturde, 0) << "no stun for a band";
-    EXPECT_EQ(v.logs, QStringList{S("|Ataque em 3 unidades do Bando Orcs\rCausando 18 de dano total ao Bando.")});
+    EXPECT_EQ(v.logs, QStringList{SDecisoes("|Ataque em 3 unidades do Bando Orcs\rCausando 18 de dano total ao Bando.")});
 }

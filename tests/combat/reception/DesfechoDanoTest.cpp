@@ -9,7 +9,7 @@ using namespace Recepcao;
 namespace C = ColunaGrade;
 
 namespace {
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SDesfecho(const char *t) { return QString::fromUtf8(t); }
 
 // The test form's neighbours, recording what reached them; the steps installed in the
 // program's one runner, which each test leaves empty.
@@ -17,7 +17,7 @@ struct Desfechos : ::testing::Test {
     TContextoDesfecho ctx;
     TGradeFalsa grade;
     TBandoTeste bando;
-    TAliadoMorte aliado{S("4/22"), 3, 12};
+    TAliadoMorte aliado{SDesfecho("4/22"), 3, 12};
     QStringList condicoes, logs, alertas;
     QList<QPair<bool, QString>> rastreador;
     QList<TResultadoTeste> retornos;
@@ -28,9 +28,9 @@ struct Desfechos : ::testing::Test {
 
     void SetUp() override
     {
-        ctx.idPer = S("7");
-        ctx.tpIni = S("ALI_7_3");
-        ctx.perNome = S("Tarik");
+        ctx.idPer = SDesfecho("7");
+        ctx.tpIni = SDesfecho("ALI_7_3");
+        ctx.perNome = SDesfecho("Tarik");
         auto v = std::make_shared<TVizinhosDesfechoDano>();
         v->contexto = [this] { return ctx; };
         v->condicao = [this](const QString &dono, int id) { condicoes << dono + u':' + QString::number(id); };
@@ -48,7 +48,7 @@ struct Desfechos : ::testing::Test {
         v->gravaAliado = [this](const QString &pv) { aliadoGravado = pv; return aliadoAceita; };
         v->grade = [this]() -> IGradeIniciativa * { return &grade; };
         v->dadosVida = [this](int l) { return grade.Cell(C::NV, l).toInt(); };
-        v->donoLinha = [this](int l) { return S("CRI_") + grade.Cell(C::ID, l); };
+        v->donoLinha = [this](int l) { return SDesfecho("CRI_") + grade.Cell(C::ID, l); };
         v->ordena = [this] { ++ordena; };
         v->gravaGrade = [this] { ++gravaGrade; };
         v->informa = [this](int l) { informados << l; };
@@ -67,7 +67,7 @@ TResultadoTeste Rola(const QString &titulo, int cd, const QList<int> &dados, boo
     TEntradaRolagem e;
     e.titulo = titulo;
     e.cd = cd;
-    e.bonusTexto = S("0");
+    e.bonusTexto = SDesfecho("0");
     const TRolagemTeste r = RolaTeste(e);
     return {titulo, r.total, r.sucesso, secreto};
 }
@@ -99,7 +99,7 @@ TEST(EfeitoSalvamento, OneReckoningOfNegationAndHalving)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.eft) + (c.sucesso ? " success " : " failure ") + c.talentos);
-        const TEfeitoSalvamento e = EfeitoSalvamento({S(c.eft), c.sucesso, c.ref, S(c.talentos), c.normal});
+        const TEfeitoSalvamento e = EfeitoSalvamento({SDesfecho(c.eft), c.sucesso, c.ref, SDesfecho(c.talentos), c.normal});
         EXPECT_EQ(e.nega, c.nega);
         EXPECT_EQ(e.reducao.value_or(-1), c.reducao);
     }
@@ -126,26 +126,26 @@ TEST_F(Desfechos, StabilisingOnTheSheetAndOnTheTracker)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.org) + " d100 " + std::to_string(c.d100));
-        ctx.orgRET = S(c.org);
+        ctx.orgRET = SDesfecho(c.org);
         ctx.mestre = c.mestre;
-        ctx.chaveLinha = S("12");
+        ctx.chaveLinha = SDesfecho("12");
         condicoes.clear();
         logs.clear();
         rastreador.clear();
         fichaFalhou = 0;
-        AposRolagem(Rola(S(kEstabilizar), 10, {c.d100}, c.secreto));
-        EXPECT_EQ(condicoes.join(u';'), S(c.condicao));
+        AposRolagem(Rola(SDesfecho(kEstabilizar), 10, {c.d100}, c.secreto));
+        EXPECT_EQ(condicoes.join(u';'), SDesfecho(c.condicao));
         EXPECT_EQ(fichaFalhou, c.fichaFalhou);
         QString r;
         for (const auto &[s, k] : rastreador)
-            r += (s ? S("S") : S("F")) + k;
-        EXPECT_EQ(r, S(c.rastreador));
-        EXPECT_EQ(logs, QStringList{S(c.log)});
+            r += (s ? SDesfecho("S") : SDesfecho("F")) + k;
+        EXPECT_EQ(r, SDesfecho(c.rastreador));
+        EXPECT_EQ(logs, QStringList{SDesfecho(c.log)});
     }
     // Another test's title leaves the dying alone.
     condicoes.clear();
     logs.clear();
-    AposRolagem(Rola(S("Teste de Vontade"), 10, {1, 1}));
+    AposRolagem(Rola(SDesfecho("Teste de Vontade"), 10, {1, 1}));
     EXPECT_TRUE(condicoes.isEmpty());
     EXPECT_TRUE(logs.isEmpty());
 }
@@ -153,7 +153,7 @@ TEST_F(Desfechos, StabilisingOnTheSheetAndOnTheTracker)
 TEST_F(Desfechos, AWarbandOfThreeRollsOncePerUnitAndIsSummedUpOnce)
 {
     ctx.mestre = true;
-    ctx.callingFormName = S("FrmINI");
+    ctx.callingFormName = SDesfecho("FrmINI");
     bando = {true, 3, 3, QStringList(4, QString())};
     // 15 succeeds, 3 fails, 12 succeeds against 10; each roll throws two d20.
     const QList<QList<int>> dados{{15, 1}, {3, 1}, {12, 1}};
@@ -163,26 +163,26 @@ TEST_F(Desfechos, AWarbandOfThreeRollsOncePerUnitAndIsSummedUpOnce)
     PassosDesfecho().acoes = [&seguintes](const TResultadoTeste &) { ++seguintes; };
     do {
         const int antes = rolaDeNovo;
-        AposRolagem(Rola(S("Teste de Reflexos"), 10, dados[rolagens]));
+        AposRolagem(Rola(SDesfecho("Teste de Reflexos"), 10, dados[rolagens]));
         ++rolagens;
         esperou << (rolaDeNovo > antes);
     } while (esperou.last() && rolagens < 5);
     EXPECT_EQ(rolagens, 3);
-    EXPECT_EQ(bando.resultados, (QStringList{S("True"), S("True"), S("False"), S("True")}));
+    EXPECT_EQ(bando.resultados, (QStringList{SDesfecho("True"), SDesfecho("True"), SDesfecho("False"), SDesfecho("True")}));
     EXPECT_EQ(bando.restantes, 0);
     EXPECT_EQ(para, 3);
     EXPECT_EQ(reinicia, QList<int>{3});
     // The later steps run once, after the last unit.
     EXPECT_EQ(seguintes, 1);
 
-    EXPECT_FALSE(Fechando({S("Teste de Reflexos"), 12, true, false}));
-    const QString texto = S("Teste de Reflexos\r2 unidades obtiveram sucesso e \r1 unidades falharam no teste!");
-    EXPECT_EQ(logs, QStringList{S("|<MST>") + texto + S("</MST>")});
+    EXPECT_FALSE(Fechando({SDesfecho("Teste de Reflexos"), 12, true, false}));
+    const QString texto = SDesfecho("Teste de Reflexos\r2 unidades obtiveram sucesso e \r1 unidades falharam no teste!");
+    EXPECT_EQ(logs, QStringList{SDesfecho("|<MST>") + texto + SDesfecho("</MST>")});
     EXPECT_EQ(alertas, QStringList{texto});
     EXPECT_FALSE(bando.bando);
     // A later test is no warband's: no repetition, no second summary.
-    AposRolagem(Rola(S("Teste de Reflexos"), 10, {15, 1}));
-    Fechando({S("Teste de Reflexos"), 15, true, false});
+    AposRolagem(Rola(SDesfecho("Teste de Reflexos"), 10, {15, 1}));
+    Fechando({SDesfecho("Teste de Reflexos"), 15, true, false});
     EXPECT_EQ(rolaDeNovo, 2);
     EXPECT_EQ(alertas.size(), 1);
 }
@@ -190,13 +190,13 @@ TEST_F(Desfechos, AWarbandOfThreeRollsOncePerUnitAndIsSummedUpOnce)
 TEST_F(Desfechos, AWarbandSaveOfTheDamageFormRepeatsButTheFormCountsItself)
 {
     ctx.mestre = true;
-    ctx.callingFormName = S("FrmDano");
+    ctx.callingFormName = SDesfecho("FrmDano");
     bando = {true, 2, 2, QStringList(3, QString())};
-    AposRolagem(Rola(S("Teste de Reflexos"), 10, {4, 1}));
-    AposRolagem(Rola(S("Teste de Reflexos"), 10, {18, 1}));
+    AposRolagem(Rola(SDesfecho("Teste de Reflexos"), 10, {4, 1}));
+    AposRolagem(Rola(SDesfecho("Teste de Reflexos"), 10, {18, 1}));
     EXPECT_EQ(rolaDeNovo, 1);
-    EXPECT_EQ(bando.resultados, (QStringList{S("True"), S("True"), S("False")}));
-    Fechando({S("Teste de Reflexos"), 18, true, false});
+    EXPECT_EQ(bando.resultados, (QStringList{SDesfecho("True"), SDesfecho("True"), SDesfecho("False")}));
+    Fechando({SDesfecho("Teste de Reflexos"), 18, true, false});
     EXPECT_TRUE(alertas.isEmpty());
     EXPECT_TRUE(bando.bando);  // the damage form reads the units' saves when it applies the damage
     ASSERT_EQ(retornos.size(), 1);
@@ -205,11 +205,11 @@ TEST_F(Desfechos, AWarbandSaveOfTheDamageFormRepeatsButTheFormCountsItself)
 
 TEST_F(Desfechos, OnlyTheDamageFormResumesOnClose)
 {
-    ctx.callingFormName = S("FrmFichas");
-    Fechando({S("Teste de Reflexos"), 12, true, false});
+    ctx.callingFormName = SDesfecho("FrmFichas");
+    Fechando({SDesfecho("Teste de Reflexos"), 12, true, false});
     EXPECT_TRUE(retornos.isEmpty());
-    ctx.callingFormName = S("FrmINI,FrmDano");
-    Fechando({S("Teste de Reflexos"), 12, false, false});
+    ctx.callingFormName = SDesfecho("FrmINI,FrmDano");
+    Fechando({SDesfecho("Teste de Reflexos"), 12, false, false});
     ASSERT_EQ(retornos.size(), 1);
     EXPECT_FALSE(retornos[0].sucesso);
 }
@@ -226,77 +226,77 @@ TEST(MorteDano, TheDeadValueFollowsTheCampaignRule)
         SCOPED_TRACE("rule " + std::to_string(c.regra) + " con " + std::to_string(c.con));
         EXPECT_EQ(LimiarMorte(c.regra, c.dv, c.con), c.limiar);
     }
-    EXPECT_EQ(PVMorto(S("4/22"), 15), S("-15/22"));
-    EXPECT_EQ(PVMorto(S("22"), 10), S("-10"));  // no maximum known
-    EXPECT_EQ(PVMorto(QString(), 10), S("-10"));
+    EXPECT_EQ(PVMorto(SDesfecho("4/22"), 15), SDesfecho("-15/22"));
+    EXPECT_EQ(PVMorto(SDesfecho("22"), 10), SDesfecho("-10"));  // no maximum known
+    EXPECT_EQ(PVMorto(QString(), 10), SDesfecho("-10"));
 }
 
 TEST_F(Desfechos, AFailedMassiveSaveKillsWhoeverTookTheBlow)
 {
-    ctx.callingFormName = S("FrmDano");
+    ctx.callingFormName = SDesfecho("FrmDano");
     // The character: its one death routine, once; a success or another opener kills nobody.
-    ctx.orgRET = S("Ficha");
-    AposRolagem(Rola(S(kMacico), 15, {16, 1}));
-    ctx.callingFormName = S("FrmFichas");
-    AposRolagem(Rola(S(kMacico), 15, {2, 1}));
+    ctx.orgRET = SDesfecho("Ficha");
+    AposRolagem(Rola(SDesfecho(kMacico), 15, {16, 1}));
+    ctx.callingFormName = SDesfecho("FrmFichas");
+    AposRolagem(Rola(SDesfecho(kMacico), 15, {2, 1}));
     EXPECT_EQ(mortes, 0);
-    ctx.callingFormName = S("FrmDano");
-    AposRolagem(Rola(S(kMacico), 15, {2, 1}));
+    ctx.callingFormName = SDesfecho("FrmDano");
+    AposRolagem(Rola(SDesfecho(kMacico), 15, {2, 1}));
     EXPECT_EQ(mortes, 1);
     morteRoda = false;
-    AposRolagem(Rola(S(kMacico), 15, {2, 1}));
-    EXPECT_EQ(alertas, QStringList{S("Não foi possível registrar a morte de Tarik.")});
+    AposRolagem(Rola(SDesfecho(kMacico), 15, {2, 1}));
+    EXPECT_EQ(alertas, QStringList{SDesfecho("Não foi possível registrar a morte de Tarik.")});
 
     // An ally on a player's copy: its own values under rule 1 (3 hit dice), its own key.
     alertas.clear();
-    ctx.orgRET = S("Aliados");
+    ctx.orgRET = SDesfecho("Aliados");
     ctx.regraMorte = 1;
-    AposRolagem(Rola(S(kMacico), 15, {2, 1}));
-    EXPECT_EQ(aliadoGravado, S("-13/22"));
-    EXPECT_EQ(condicoes, QStringList{S("ALI_7_3:185")});
+    AposRolagem(Rola(SDesfecho(kMacico), 15, {2, 1}));
+    EXPECT_EQ(aliadoGravado, SDesfecho("-13/22"));
+    EXPECT_EQ(condicoes, QStringList{SDesfecho("ALI_7_3:185")});
     aliadoAceita = false;
-    AposRolagem(Rola(S(kMacico), 15, {2, 1}));
+    AposRolagem(Rola(SDesfecho(kMacico), 15, {2, 1}));
     EXPECT_EQ(alertas.size(), 1);
     EXPECT_EQ(mortes, 2);
 }
 
 TEST_F(Desfechos, ACreatureDiesInItsOwnRowAndTheTrackerIsSorted)
 {
-    ctx.callingFormName = S("FrmINI,FrmDano");
+    ctx.callingFormName = SDesfecho("FrmINI,FrmDano");
     ctx.mestre = true;
-    ctx.orgRET = S("CRI_3");
+    ctx.orgRET = SDesfecho("CRI_3");
     ctx.regraMorte = 4;
     grade.Acrescenta({{C::Nome, "Goblin"}, {C::INI, "20"}, {C::PV, "5/7"}, {C::PVO, "7"}, {C::NV, "1"}, {C::CON, "10"}, {C::ID, "1"}, {C::IniRow, "1"}});
     const int orc = grade.Acrescenta({{C::Nome, "Morrendo - Orc"}, {C::INI, "12"}, {C::PV, "-2/30"}, {C::PVO, "30"},
                                       {C::NV, "5"}, {C::CON, "14"}, {C::ID, "3"}, {C::IniRow, "2"}});
-    ctx.chaveLinha = S("2");
-    AposRolagem(Rola(S(kMacico), 15, {2, 1}));
-    EXPECT_EQ(grade.Cell(C::Nome, orc), S("Morto - Orc"));
-    EXPECT_EQ(grade.Cell(C::PV, orc), S("-15/30"));
-    EXPECT_EQ(grade.Cell(C::INI, orc), S("-38"));
-    EXPECT_EQ(condicoes, QStringList{S("CRI_3:185")});
+    ctx.chaveLinha = SDesfecho("2");
+    AposRolagem(Rola(SDesfecho(kMacico), 15, {2, 1}));
+    EXPECT_EQ(grade.Cell(C::Nome, orc), SDesfecho("Morto - Orc"));
+    EXPECT_EQ(grade.Cell(C::PV, orc), SDesfecho("-15/30"));
+    EXPECT_EQ(grade.Cell(C::INI, orc), SDesfecho("-38"));
+    EXPECT_EQ(condicoes, QStringList{SDesfecho("CRI_3:185")});
     EXPECT_EQ(ordena, 1);
     EXPECT_EQ(gravaGrade, 1);
     EXPECT_EQ(informados, QList<int>{orc});  // a character's sheet hears its points
-    EXPECT_EQ(grade.Cell(C::Nome, 1), S("Goblin"));
+    EXPECT_EQ(grade.Cell(C::Nome, 1), SDesfecho("Goblin"));
 
     // Already dead with its initiative below 0: no second condition, no second move.
-    AposRolagem(Rola(S(kMacico), 15, {2, 1}));
+    AposRolagem(Rola(SDesfecho(kMacico), 15, {2, 1}));
     EXPECT_EQ(condicoes.size(), 1);
-    EXPECT_EQ(grade.Cell(C::INI, orc), S("-38"));
+    EXPECT_EQ(grade.Cell(C::INI, orc), SDesfecho("-38"));
     EXPECT_EQ(ordena, 1);
 
     // A stable creature is marked dead, not "dead and stable".
-    grade.SetCell(C::Nome, 1, S("Estável - Goblin"));
-    ctx.chaveLinha = S("1");
+    grade.SetCell(C::Nome, 1, SDesfecho("Estável - Goblin"));
+    ctx.chaveLinha = SDesfecho("1");
     ctx.regraMorte = 0;
-    AposRolagem(Rola(S(kMacico), 15, {2, 1}));
-    EXPECT_EQ(grade.Cell(C::Nome, 1), S("Morto - Goblin"));
-    EXPECT_EQ(grade.Cell(C::PV, 1), S("-10/7"));
-    EXPECT_EQ(grade.Cell(C::INI, 1), S("-30"));
+    AposRolagem(Rola(SDesfecho(kMacico), 15, {2, 1}));
+    EXPECT_EQ(grade.Cell(C::Nome, 1), SDesfecho("Morto - Goblin"));
+    EXPECT_EQ(grade.Cell(C::PV, 1), SDesfecho("-10/7"));
+    EXPECT_EQ(grade.Cell(C::INI, 1), SDesfecho("-30"));
 
     // A row key no longer on the tracker and no selection: said, nothing written.
-    ctx.chaveLinha = S("99");
-    AposRolagem(Rola(S(kMacico), 15, {2, 1}));
+    ctx.chaveLinha = SDesfecho("99");
+    AposRolagem(Rola(SDesfecho(kMacico), 15, {2, 1}));
     EXPECT_EQ(alertas.size(), 1);
 }

@@ -9,7 +9,7 @@ using namespace Recepcao;
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SDesfechos(const char *t) { return QString::fromUtf8(t); }
 
 // The neighbours as records: what was sent, switched, asked and stored.
 class DesfechosJogadorTest : public ::testing::Test {
@@ -20,22 +20,22 @@ protected:
         ContAli() = 0;
         TVizinhosDesfechoJogador &v = VizinhosDesfechoJogador();
         v = TVizinhosDesfechoJogador{};
-        v.retomaMagia = [this](int cd) { eventos << S("magia ") + QString::number(cd); };
-        v.separaEnvia = [this] { eventos << S("separaEnvia"); };
+        v.retomaMagia = [this](int cd) { eventos << SDesfechos("magia ") + QString::number(cd); };
+        v.separaEnvia = [this] { eventos << SDesfechos("separaEnvia"); };
         v.leFicha = [this](const QString &secao, const QString &chave) { return ficha.value(secao + u'/' + chave); };
         v.escreveFicha = [this](const QString &secao, const QString &chave, const QString &valor) {
             ficha[secao + u'/' + chave] = valor;
         };
         v.gravaFicha = [this] {
-            eventos << S("grava");
+            eventos << SDesfechos("grava");
             return gravaOk;
         };
-        v.redesenhaFicha = [this] { eventos << S("redesenha"); };
+        v.redesenhaFicha = [this] { eventos << SDesfechos("redesenha"); };
         v.envia = [this](const QString &tipo, const QString &id, const QString &texto) {
             enviados << tipo + u' ' + id + u' ' + texto;
         };
         v.finalizar = [this](int t, const QString &dono, bool msg) {
-            eventos << S("finalizar %1 %2 %3").arg(t).arg(dono).arg(msg);
+            eventos << SDesfechos("finalizar %1 %2 %3").arg(t).arg(dono).arg(msg);
         };
         v.condicao = [this](const QString &dono, int id) { condicoes << dono + u' ' + QString::number(id); };
         v.alerta = [this](const QString &t) { alertas << t; };
@@ -44,14 +44,14 @@ protected:
         };
         v.alvos = [this] { return alvos; };
         v.recuperaAliado = [this](const QString &nome) -> std::optional<TAliadoRecuperado> {
-            eventos << S("recupera ") + nome;
+            eventos << SDesfechos("recupera ") + nome;
             if (!aliados.contains(nome))
                 return std::nullopt;
             return aliados.value(nome);
         };
-        s.idPer = S("7");
-        s.perNome = S("Aria");
-        s.orgRET = S("Ficha");
+        s.idPer = SDesfechos("7");
+        s.perNome = SDesfechos("Aria");
+        s.orgRET = SDesfechos("Ficha");
     }
     void TearDown() override { VizinhosDesfechoJogador() = TVizinhosDesfechoJogador{}; }
 
@@ -90,7 +90,7 @@ TEST(DestinoResistido, FollowsTheRecordsReturnAddress)
         {"", {"MST", "0"}},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(DestinoResistido(S(c.comando)), c.destino) << c.comando;
+        EXPECT_EQ(DestinoResistido(SDesfechos(c.comando)), c.destino) << c.comando;
 }
 
 TEST(Resistido, EachKindGivesItsMessageConditionAndNotice)
@@ -116,57 +116,57 @@ TEST(Resistido, EachKindGivesItsMessageConditionAndNotice)
         {"Imobilizar", true, "|MSG|Aria Venceu o Teste Resistido de Imobilizar|", 0, "", ""},
     };
     for (const Caso &c : casos) {
-        const auto d = Resistido(S(c.tipo), c.sucesso, S("Aria"), S("|7|ATQ|<RET>12</RET>"));
+        const auto d = Resistido(SDesfechos(c.tipo), c.sucesso, SDesfechos("Aria"), SDesfechos("|7|ATQ|<RET>12</RET>"));
         ASSERT_TRUE(d) << c.tipo;
-        EXPECT_EQ(d->mensagem, S(c.mensagem)) << c.tipo;
+        EXPECT_EQ(d->mensagem, SDesfechos(c.mensagem)) << c.tipo;
         EXPECT_EQ(d->condicao, c.condicao) << c.tipo;
-        EXPECT_EQ(d->alerta, S(c.alerta)) << c.tipo;
-        EXPECT_EQ(d->pergunta, S(c.pergunta)) << c.tipo;
-        EXPECT_EQ(d->destino, (TDestino{S("PDJ"), S("12")}));
+        EXPECT_EQ(d->alerta, SDesfechos(c.alerta)) << c.tipo;
+        EXPECT_EQ(d->pergunta, SDesfechos(c.pergunta)) << c.tipo;
+        EXPECT_EQ(d->destino, (TDestino{SDesfechos("PDJ"), SDesfechos("12")}));
     }
     for (const char *outro : {"", "Iniciativa", "Desarme", "Separar", "agarrar"})
-        EXPECT_FALSE(Resistido(S(outro), false, S("Aria"), QString())) << outro;
+        EXPECT_FALSE(Resistido(SDesfechos(outro), false, SDesfechos("Aria"), QString())) << outro;
     // A name cannot break the message apart.
-    EXPECT_EQ(Resistido(S("Agarrar"), true, S("A|B<x>"), QString())->mensagem,
-              S("|MSG|A&#124;B&lt;x&gt; Venceu o Teste Resistido de Agarrar|"));
+    EXPECT_EQ(Resistido(SDesfechos("Agarrar"), true, SDesfechos("A|B<x>"), QString())->mensagem,
+              SDesfechos("|MSG|A&#124;B&lt;x&gt; Venceu o Teste Resistido de Agarrar|"));
 }
 
 TEST_F(DesfechosJogadorTest, ALostPinAnsweredSimLeavesThePinnedOneProneToo)
 {
-    s.aguardando = S("Imobilizar");
-    s.callDano = S("|7|ATQ|<IMB>20</IMB><RET>12</RET>");
-    ExecutaResistido(Resultado(S("Ataque Resistido de Imobilizar"), false), s);
-    EXPECT_EQ(enviados, QStringList{S("PDJ 12 |MSG|Aria Perdeu o Teste Resistido de Imobilizar|")});
-    EXPECT_EQ(condicoes, QStringList{S("PDJ_7 180")});
+    s.aguardando = SDesfechos("Imobilizar");
+    s.callDano = SDesfechos("|7|ATQ|<IMB>20</IMB><RET>12</RET>");
+    ExecutaResistido(Resultado(SDesfechos("Ataque Resistido de Imobilizar"), false), s);
+    EXPECT_EQ(enviados, QStringList{SDesfechos("PDJ 12 |MSG|Aria Perdeu o Teste Resistido de Imobilizar|")});
+    EXPECT_EQ(condicoes, QStringList{SDesfechos("PDJ_7 180")});
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_TRUE(perguntas[0].startsWith(S("24 PDJ_7 "))) << perguntas[0].toStdString();
+    EXPECT_TRUE(perguntas[0].startsWith(SDesfechos("24 PDJ_7 "))) << perguntas[0].toStdString();
     // The dialog's "Sim" comes back with the owner key it was asked for.
-    RespostaImobilizado(S("PDJ_7"));
-    EXPECT_EQ(condicoes, (QStringList{S("PDJ_7 180"), S("PDJ_7 155")}));
+    RespostaImobilizado(SDesfechos("PDJ_7"));
+    EXPECT_EQ(condicoes, (QStringList{SDesfechos("PDJ_7 180"), SDesfechos("PDJ_7 155")}));
     RespostaImobilizado(QString());
     EXPECT_EQ(condicoes.size(), 2);
 }
 
 TEST_F(DesfechosJogadorTest, AnAllyOrCreatureLosesUnderItsOwnKeyAndAWinSwitchesNothing)
 {
-    s.aguardando = S("Agarrar");
-    s.orgRET = S("Aliados");
-    s.tpini = S("Ani_3_7");
-    s.callDano = S("|MST|ATQ|<AGA>20</AGA><RET>MST</RET>");
+    s.aguardando = SDesfechos("Agarrar");
+    s.orgRET = SDesfechos("Aliados");
+    s.tpini = SDesfechos("Ani_3_7");
+    s.callDano = SDesfechos("|MST|ATQ|<AGA>20</AGA><RET>MST</RET>");
     ExecutaResistido(Resultado(QString(), false), s);
-    EXPECT_EQ(condicoes, QStringList{S("Ani_3_7 149")});
-    EXPECT_EQ(alertas, QStringList{S("Aria perdeu no teste resistido e está agarrado!")});
-    EXPECT_EQ(enviados, QStringList{S("MST 0 |MSG|Aria Perdeu o Teste Resistido de Agarrar|")});
+    EXPECT_EQ(condicoes, QStringList{SDesfechos("Ani_3_7 149")});
+    EXPECT_EQ(alertas, QStringList{SDesfechos("Aria perdeu no teste resistido e está agarrado!")});
+    EXPECT_EQ(enviados, QStringList{SDesfechos("MST 0 |MSG|Aria Perdeu o Teste Resistido de Agarrar|")});
 
     condicoes.clear();
     enviados.clear();
     ExecutaResistido(Resultado(QString(), true), s);
     EXPECT_TRUE(condicoes.isEmpty());
-    EXPECT_EQ(enviados, QStringList{S("MST 0 |MSG|Aria Venceu o Teste Resistido de Agarrar|")});
+    EXPECT_EQ(enviados, QStringList{SDesfechos("MST 0 |MSG|Aria Venceu o Teste Resistido de Agarrar|")});
 
     // Not awaiting a grapple: the step leaves the test alone.
     enviados.clear();
-    s.aguardando = S("Iniciativa");
+    s.aguardando = SDesfechos("Iniciativa");
     ExecutaResistido(Resultado(QString(), false), s);
     EXPECT_TRUE(enviados.isEmpty());
     EXPECT_TRUE(condicoes.isEmpty());
@@ -174,18 +174,18 @@ TEST_F(DesfechosJogadorTest, AnAllyOrCreatureLosesUnderItsOwnKeyAndAWinSwitchesN
 
 TEST_F(DesfechosJogadorTest, FavouriteAlliesTakeTheCharactersInitiativeUnderRuleTwo)
 {
-    ficha[S("PetFavorito/Animal")] = S("Lobo");
-    ficha[S("PetFavorito/Familiar")] = S("Corvo");
-    ficha[S("PetFavorito/Companheiro")] = S("Sem_Chave");  // a section without its key
-    ficha[S("Lobo/vTPINI")] = S("Ani_3_7");
-    ficha[S("Corvo/vTPINI")] = S("Fam_5_7");
-    s.aguardando = S("Iniciativa");
-    s.callingFormName = S("FrmFichas");
+    ficha[SDesfechos("PetFavorito/Animal")] = SDesfechos("Lobo");
+    ficha[SDesfechos("PetFavorito/Familiar")] = SDesfechos("Corvo");
+    ficha[SDesfechos("PetFavorito/Companheiro")] = SDesfechos("Sem_Chave");  // a section without its key
+    ficha[SDesfechos("Lobo/vTPINI")] = SDesfechos("Ani_3_7");
+    ficha[SDesfechos("Corvo/vTPINI")] = SDesfechos("Fam_5_7");
+    s.aguardando = SDesfechos("Iniciativa");
+    s.callingFormName = SDesfechos("FrmFichas");
     s.opcoesIniciativa = 2;
-    ExecutaAliados(Resultado(S("Iniciativa"), true, 17), s);
-    EXPECT_EQ(enviados, (QStringList{S("MST 0 |MST|INI|RSP|<D20>17</D20><PER>7</PER><ALI>Ani_3_7</ALI>"),
-                                     S("MST 0 |MST|INI|RSP|<D20>17</D20><PER>7</PER><ALI>Fam_5_7</ALI>")}));
-    EXPECT_EQ(eventos, QStringList{S("finalizar 50 PDJ_7 1")});
+    ExecutaAliados(Resultado(SDesfechos("Iniciativa"), true, 17), s);
+    EXPECT_EQ(enviados, (QStringList{SDesfechos("MST 0 |MST|INI|RSP|<D20>17</D20><PER>7</PER><ALI>Ani_3_7</ALI>"),
+                                     SDesfechos("MST 0 |MST|INI|RSP|<D20>17</D20><PER>7</PER><ALI>Fam_5_7</ALI>")}));
+    EXPECT_EQ(eventos, QStringList{SDesfechos("finalizar 50 PDJ_7 1")});
 
     // Other rules, another opener or another test: nothing is answered or expired.
     struct Caso {
@@ -201,9 +201,9 @@ TEST_F(DesfechosJogadorTest, FavouriteAlliesTakeTheCharactersInitiativeUnderRule
         enviados.clear();
         eventos.clear();
         s.opcoesIniciativa = c.regra;
-        s.callingFormName = S(c.chamador);
-        s.aguardando = S(c.aguardando);
-        ExecutaAliados(Resultado(S("Iniciativa"), true, 17), s);
+        s.callingFormName = SDesfechos(c.chamador);
+        s.aguardando = SDesfechos(c.aguardando);
+        ExecutaAliados(Resultado(SDesfechos("Iniciativa"), true, 17), s);
         EXPECT_TRUE(enviados.isEmpty()) << c.regra << c.chamador;
         EXPECT_TRUE(eventos.isEmpty()) << c.regra << c.chamador;
     }
@@ -211,29 +211,29 @@ TEST_F(DesfechosJogadorTest, FavouriteAlliesTakeTheCharactersInitiativeUnderRule
 
 TEST_F(DesfechosJogadorTest, UnderRuleThreeEachOfTheCharactersAlliesRollsInTurn)
 {
-    alvos = {{S("Aria"), S("7")}, {S("Orc"), S("")},     {S("Lobo"), S("7")},
-             {S("Bran"), S("8")}, {S("Sumido"), S("7")}, {S("Corvo"), S("7")}};
-    aliados[S("Lobo")] = {S("Ani_3_7"), S("<NM>Lobo</NM><INI>3</INI>")};
-    aliados[S("Corvo")] = {S("Fam_5_7"), S("<NM>Corvo</NM><INI>-1</INI>")};
-    s.aguardando = S("Iniciativa");
-    s.callingFormName = S("FrmFichas,FrmAcoes");
+    alvos = {{SDesfechos("Aria"), SDesfechos("7")}, {SDesfechos("Orc"), SDesfechos("")},     {SDesfechos("Lobo"), SDesfechos("7")},
+             {SDesfechos("Bran"), SDesfechos("8")}, {SDesfechos("Sumido"), SDesfechos("7")}, {SDesfechos("Corvo"), SDesfechos("7")}};
+    aliados[SDesfechos("Lobo")] = {SDesfechos("Ani_3_7"), SDesfechos("<NM>Lobo</NM><INI>3</INI>")};
+    aliados[SDesfechos("Corvo")] = {SDesfechos("Fam_5_7"), SDesfechos("<NM>Corvo</NM><INI>-1</INI>")};
+    s.aguardando = SDesfechos("Iniciativa");
+    s.callingFormName = SDesfechos("FrmFichas,FrmAcoes");
     s.opcoesIniciativa = 3;
 
     const auto primeiro = ExecutaFechandoAliados(s);
     ASSERT_TRUE(primeiro);
-    EXPECT_EQ(primeiro->nome, S("Lobo"));
-    EXPECT_EQ(primeiro->aliado.chave, S("Ani_3_7"));
+    EXPECT_EQ(primeiro->nome, SDesfechos("Lobo"));
+    EXPECT_EQ(primeiro->aliado.chave, SDesfechos("Ani_3_7"));
     EXPECT_EQ(primeiro->bonus, 3);
     // An ally the allies form does not know is passed over.
     const auto segundo = ExecutaFechandoAliados(s);
     ASSERT_TRUE(segundo);
-    EXPECT_EQ(segundo->nome, S("Corvo"));
+    EXPECT_EQ(segundo->nome, SDesfechos("Corvo"));
     EXPECT_EQ(segundo->bonus, -1);
     EXPECT_FALSE(ExecutaFechandoAliados(s));
-    EXPECT_EQ(eventos, (QStringList{S("recupera Lobo"), S("recupera Sumido"), S("recupera Corvo")}));
+    EXPECT_EQ(eventos, (QStringList{SDesfechos("recupera Lobo"), SDesfechos("recupera Sumido"), SDesfechos("recupera Corvo")}));
     // The next initiative starts from the first ally again.
     EXPECT_EQ(ContAli(), 0);
-    EXPECT_EQ(ExecutaFechandoAliados(s)->nome, S("Lobo"));
+    EXPECT_EQ(ExecutaFechandoAliados(s)->nome, SDesfechos("Lobo"));
 
     // Rule 2 closes at once.
     s.opcoesIniciativa = 2;
@@ -243,50 +243,50 @@ TEST_F(DesfechosJogadorTest, UnderRuleThreeEachOfTheCharactersAlliesRollsInTurn)
 
 TEST(ProximoAliado, PicksTheCharactersOwnTargetsOtherThanItself)
 {
-    const QList<TAlvoAliado> alvos = {{S("Aria"), S("7")}, {S("Lobo"), S("7")}, {S("Orc"), S("")}, {S("Urso"), S("17")}};
-    EXPECT_EQ(ProximoAliado(alvos, 0, S("7"), S("Aria")), 1);
-    EXPECT_EQ(ProximoAliado(alvos, 2, S("7"), S("Aria")), std::nullopt);
-    EXPECT_EQ(ProximoAliado(alvos, -3, S("7"), S("Aria")), 1);
+    const QList<TAlvoAliado> alvos = {{SDesfechos("Aria"), SDesfechos("7")}, {SDesfechos("Lobo"), SDesfechos("7")}, {SDesfechos("Orc"), SDesfechos("")}, {SDesfechos("Urso"), SDesfechos("17")}};
+    EXPECT_EQ(ProximoAliado(alvos, 0, SDesfechos("7"), SDesfechos("Aria")), 1);
+    EXPECT_EQ(ProximoAliado(alvos, 2, SDesfechos("7"), SDesfechos("Aria")), std::nullopt);
+    EXPECT_EQ(ProximoAliado(alvos, -3, SDesfechos("7"), SDesfechos("Aria")), 1);
     // No character open: nobody's allies.
-    EXPECT_EQ(ProximoAliado(alvos, 0, QString(), S("Aria")), std::nullopt);
-    EXPECT_EQ(ProximoAliado({}, 0, S("7"), S("Aria")), std::nullopt);
+    EXPECT_EQ(ProximoAliado(alvos, 0, QString(), SDesfechos("Aria")), std::nullopt);
+    EXPECT_EQ(ProximoAliado({}, 0, SDesfechos("7"), SDesfechos("Aria")), std::nullopt);
 }
 
 TEST_F(DesfechosJogadorTest, AFailedTaintTestAddsOneStoredInTheSheet)
 {
-    ficha[S("Persona/MAC")] = S("2");
-    EXPECT_EQ(ExecutaMacula(Resultado(S("Teste de Mácula"), false), s), 3);
-    EXPECT_EQ(ficha.value(S("Persona/MAC")), S("3"));
-    EXPECT_EQ(eventos, (QStringList{S("grava"), S("redesenha")}));
+    ficha[SDesfechos("Persona/MAC")] = SDesfechos("2");
+    EXPECT_EQ(ExecutaMacula(Resultado(SDesfechos("Teste de Mácula"), false), s), 3);
+    EXPECT_EQ(ficha.value(SDesfechos("Persona/MAC")), SDesfechos("3"));
+    EXPECT_EQ(eventos, (QStringList{SDesfechos("grava"), SDesfechos("redesenha")}));
     EXPECT_TRUE(alertas.isEmpty());
 
     // A success, an ally's test or another title changes nothing.
     eventos.clear();
-    EXPECT_FALSE(ExecutaMacula(Resultado(S("Teste de Mácula"), true), s));
-    EXPECT_FALSE(ExecutaMacula(Resultado(S("Teste de Fortitude"), false), s));
-    s.orgRET = S("Aliados");
-    EXPECT_FALSE(ExecutaMacula(Resultado(S("Teste de Mácula"), false), s));
-    EXPECT_EQ(ficha.value(S("Persona/MAC")), S("3"));
+    EXPECT_FALSE(ExecutaMacula(Resultado(SDesfechos("Teste de Mácula"), true), s));
+    EXPECT_FALSE(ExecutaMacula(Resultado(SDesfechos("Teste de Fortitude"), false), s));
+    s.orgRET = SDesfechos("Aliados");
+    EXPECT_FALSE(ExecutaMacula(Resultado(SDesfechos("Teste de Mácula"), false), s));
+    EXPECT_EQ(ficha.value(SDesfechos("Persona/MAC")), SDesfechos("3"));
     EXPECT_TRUE(eventos.isEmpty());
 
     // A save the server refused is said, not passed over.
-    s.orgRET = S("Ficha");
-    ficha.remove(S("Persona/MAC"));
+    s.orgRET = SDesfechos("Ficha");
+    ficha.remove(SDesfechos("Persona/MAC"));
     gravaOk = false;
-    EXPECT_EQ(ExecutaMacula(Resultado(S("Teste de Mácula"), false), s), 1);
+    EXPECT_EQ(ExecutaMacula(Resultado(SDesfechos("Teste de Mácula"), false), s), 1);
     EXPECT_EQ(alertas.size(), 1);
 }
 
 TEST_F(DesfechosJogadorTest, TheSpellsAndActionsFormsResumeOnlyForTheirOwnTests)
 {
-    s.callingFormName = S("FrmFichas,FrmMagias");
-    ExecutaMagias(Resultado(S("CD da Magia"), false, 19), s);
+    s.callingFormName = SDesfechos("FrmFichas,FrmMagias");
+    ExecutaMagias(Resultado(SDesfechos("CD da Magia"), false, 19), s);
     EXPECT_TRUE(EstadoRolagem().teste.TstResult);
-    ExecutaMagias(Resultado(S("Teste de Vontade"), false, 19), s);
-    s.callingFormName = S("FrmFichas");
-    ExecutaMagias(Resultado(S("CD da Magia"), false, 11), s);
+    ExecutaMagias(Resultado(SDesfechos("Teste de Vontade"), false, 19), s);
+    s.callingFormName = SDesfechos("FrmFichas");
+    ExecutaMagias(Resultado(SDesfechos("CD da Magia"), false, 11), s);
     ExecutaAcoes(s);
-    s.callingFormName = S("FrmAcoes,FrmFichas");
+    s.callingFormName = SDesfechos("FrmAcoes,FrmFichas");
     ExecutaAcoes(s);
-    EXPECT_EQ(eventos, (QStringList{S("magia 19"), S("separaEnvia")}));
+    EXPECT_EQ(eventos, (QStringList{SDesfechos("magia 19"), SDesfechos("separaEnvia")}));
 }

@@ -7,7 +7,7 @@ using namespace Recepcao;
 namespace C = ColunaGrade;
 
 namespace {
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SFontes(const char *t) { return QString::fromUtf8(t); }
 }
 
 TEST(FontesAlvo, TheMastersTargetComesFromItsOwnRow)
@@ -25,11 +25,11 @@ TEST(FontesAlvo, TheMastersTargetComesFromItsOwnRow)
                                     {C::IdMod, "3"},
                                     {C::QrMonstro, "<Reg_1><RD>5</RD><RD_TIPO>/adamante</RD_TIPO></Reg_1>"},
                                     {C::QrModelo, "<Reg_1><RD>2</RD><RD_TIPO>/-</RD_TIPO></Reg_1>"}});
-    const TAtaqueRecebido a = LerAtaque(S("|MST|ATQ|<ALV>Orc</ALV><ATC>Lia</ATC><POS>4</POS><AC>20</AC><DN>9</DN>"));
+    const TAtaqueRecebido a = LerAtaque(SFontes("|MST|ATQ|<ALV>Orc</ALV><ATC>Lia</ATC><POS>4</POS><AC>20</AC><DN>9</DN>"));
     EXPECT_EQ(LinhasDaGrade(g, a), QList<int>{chefe});
 
     const TAlvoDano alvo = AlvoDaGrade(g, a);
-    EXPECT_EQ(alvo.caTexto, S("18 T:11 S:16"));
+    EXPECT_EQ(alvo.caTexto, SFontes("18 T:11 S:16"));
     EXPECT_EQ(alvo.limiarTamanho, 60);
     EXPECT_EQ(alvo.bba, 6);
     EXPECT_EQ(alvo.rm, 12);
@@ -37,29 +37,29 @@ TEST(FontesAlvo, TheMastersTargetComesFromItsOwnRow)
     QList<QPair<qint64, qint64>> lidos;
     const TFontesMitigacao f = FontesDaGrade(g, a, [&](qint64 mon, qint64 mod) {
         lidos << qMakePair(mon, mod);
-        return QList<QPair<QString, QString>>{{S("Resistência a fogo"), S("10")}};
+        return QList<QPair<QString, QString>>{{SFontes("Resistência a fogo"), SFontes("10")}};
     });
     EXPECT_FALSE(f.jogador);
     EXPECT_EQ(f.rm, 12);
     ASSERT_EQ(f.criaturas.size(), 1);
-    EXPECT_EQ(f.criaturas[0].rdRastreador, S("10/prata"));
-    EXPECT_EQ(f.criaturas[0].rdMonstro, S("5"));
-    EXPECT_EQ(f.criaturas[0].rdTipoMonstro, S("/adamante"));
-    EXPECT_EQ(f.criaturas[0].rdModelo, S("2"));
+    EXPECT_EQ(f.criaturas[0].rdRastreador, SFontes("10/prata"));
+    EXPECT_EQ(f.criaturas[0].rdMonstro, SFontes("5"));
+    EXPECT_EQ(f.criaturas[0].rdTipoMonstro, SFontes("/adamante"));
+    EXPECT_EQ(f.criaturas[0].rdModelo, SFontes("2"));
     EXPECT_EQ(lidos, (QList<QPair<qint64, qint64>>{{77, 3}}));
 
     QStringList descricoes;
     for (const TEntradaMitigacao &e : Mitigar(f))
         descricoes << e.descricao;
-    EXPECT_EQ(descricoes, (QStringList{S("RD: 10/prata"), S("RD: 5/adamante"), S("RD: 2/-"), S("RM: 12"),
-                                       S("Resistência a fogo")}));
+    EXPECT_EQ(descricoes, (QStringList{SFontes("RD: 10/prata"), SFontes("RD: 5/adamante"), SFontes("RD: 2/-"), SFontes("RM: 12"),
+                                       SFontes("Resistência a fogo")}));
 }
 
 TEST(FontesAlvo, NoRowGivesTheDefaults)
 {
     TGradeFalsa g;
     g.Acrescenta({{C::Nome, "Ogro"}, {C::CA, "15"}, {C::IdMon, "x"}});
-    const TAtaqueRecebido a = LerAtaque(S("|MST|ATQ|<ALV>Orc</ALV><AC>20</AC><DN>9</DN>"));
+    const TAtaqueRecebido a = LerAtaque(SFontes("|MST|ATQ|<ALV>Orc</ALV><AC>20</AC><DN>9</DN>"));
     EXPECT_TRUE(AlvoDaGrade(g, a).caTexto.isEmpty());
     EXPECT_TRUE(FontesDaGrade(g, a, nullptr).criaturas.isEmpty());
     // Ids that are no whole numbers read no qualities.
@@ -78,6 +78,6 @@ TEST(FontesAlvo, AWarbandIsARowWithItsUnitCount)
     TGradeFalsa g;
     g.Acrescenta({{C::Nome, "10~Orcs"}, {C::Bando, "10"}});
     g.Acrescenta({{C::Nome, "Ogro"}});
-    EXPECT_TRUE(AlvoBando(g, LerAtaque(S("|MST|ATQ|<ALV>10~Orcs</ALV><AC>20</AC><BAN>3</BAN>"))));
-    EXPECT_FALSE(AlvoBando(g, LerAtaque(S("|MST|ATQ|<ALV>Ogro</ALV><AC>20</AC>"))));
+    EXPECT_TRUE(AlvoBando(g, LerAtaque(SFontes("|MST|ATQ|<ALV>10~Orcs</ALV><AC>20</AC><BAN>3</BAN>"))));
+    EXPECT_FALSE(AlvoBando(g, LerAtaque(SFontes("|MST|ATQ|<ALV>Ogro</ALV><AC>20</AC>"))));
 }

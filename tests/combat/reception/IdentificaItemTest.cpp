@@ -13,7 +13,7 @@ using namespace Recepcao;
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SItem(const char *t) { return QString::fromUtf8(t); }
 
 struct Falsos {
     QStringList log;
@@ -24,18 +24,18 @@ struct Falsos {
     {
         TVizinhosIdentificacao v;
         v.identificar = [this](qint64 item, int r) {
-            log << S("server %1 %2").arg(item).arg(r);
+            log << SItem("server %1 %2").arg(item).arg(r);
             if (recusa)
-                throw EServidor(S("Somente o mestre da campanha do personagem pode identificar o item."), 403);
+                throw EServidor(SItem("Somente o mestre da campanha do personagem pode identificar o item."), 403);
             return dono;
         };
         v.enviaPDJ = [this](qint64 per, const QString &t) {
             if (canalFalha)
-                throw EServidor(S("Canal fora do ar"), 500);
-            log << S("PDJ %1 ").arg(per) + t;
+                throw EServidor(SItem("Canal fora do ar"), 500);
+            log << SItem("PDJ %1 ").arg(per) + t;
         };
-        v.ok = [this](const QString &t) { log << S("ok ") + t; };
-        v.alerta = [this](const QString &t) { log << S("alerta ") + t; };
+        v.ok = [this](const QString &t) { log << SItem("ok ") + t; };
+        v.alerta = [this](const QString &t) { log << SItem("alerta ") + t; };
         return v;
     }
 };
@@ -58,9 +58,9 @@ TEST(IdentificaItem, EachAnswerGoesToTheServerThenToTheOwnerTheServerNames)
         Falsos f;
         // The request's PER is the sender's word; the owner is the server's.
         EXPECT_TRUE(RespondeIdentificacao(c.resposta, kTesteIdentificacao,
-                                          S("|IDT|<NM>Aria</NM><PER>99</PER><ID>31</ID><LP></LP>"), f.v()));
-        EXPECT_EQ(f.log, (QStringList{S("server 31 %1").arg(c.resposta), S("PDJ 7 ") + S(c.mensagem),
-                                      S("ok O Jogador Será Informado.")}))
+                                          SItem("|IDT|<NM>Aria</NM><PER>99</PER><ID>31</ID><LP></LP>"), f.v()));
+        EXPECT_EQ(f.log, (QStringList{SItem("server 31 %1").arg(c.resposta), SItem("PDJ 7 ") + SItem(c.mensagem),
+                                      SItem("ok O Jogador Será Informado.")}))
             << c.resposta;
     }
 }
@@ -88,11 +88,11 @@ TEST(IdentificaItem, ABadRequestOrARefusalTellsTheMasterAndNoOne)
     for (const auto &c : casos) {
         Falsos f;
         f.recusa = c.recusa;
-        EXPECT_FALSE(RespondeIdentificacao(c.resposta, S(c.titulo), S(c.pedido), f.v())) << c.oQue;
+        EXPECT_FALSE(RespondeIdentificacao(c.resposta, SItem(c.titulo), SItem(c.pedido), f.v())) << c.oQue;
         const QString log = f.log.join(u';');
-        EXPECT_TRUE(c.log[0] ? log.startsWith(S(c.log)) : log.isEmpty()) << c.oQue << ": " << log.toStdString();
-        EXPECT_FALSE(log.contains(S("PDJ"))) << c.oQue;
-        EXPECT_FALSE(log.contains(S("ok "))) << c.oQue;
+        EXPECT_TRUE(c.log[0] ? log.startsWith(SItem(c.log)) : log.isEmpty()) << c.oQue << ": " << log.toStdString();
+        EXPECT_FALSE(log.contains(SItem("PDJ"))) << c.oQue;
+        EXPECT_FALSE(log.contains(SItem("ok "))) << c.oQue;
     }
 }
 
@@ -100,9 +100,9 @@ TEST(IdentificaItem, AVerdictTakenButNotDeliveredSaysSo)
 {
     Falsos f;
     f.canalFalha = true;
-    EXPECT_TRUE(RespondeIdentificacao(2, kTesteIdentificacao, S("|IDT|<ID>31</ID>"), f.v()));
-    EXPECT_EQ(f.log, (QStringList{S("server 31 2"),
-                                  S("alerta O resultado foi registrado, mas o jogador não pôde ser avisado: Canal fora do ar")}));
+    EXPECT_TRUE(RespondeIdentificacao(2, kTesteIdentificacao, SItem("|IDT|<ID>31</ID>"), f.v()));
+    EXPECT_EQ(f.log, (QStringList{SItem("server 31 2"),
+                                  SItem("alerta O resultado foi registrado, mas o jogador não pôde ser avisado: Canal fora do ar")}));
 }
 
 TEST(IdentificaItem, TheRequestOpensTheFormInModeTwoOrIsLetGo)
@@ -110,26 +110,26 @@ TEST(IdentificaItem, TheRequestOpensTheFormInModeTwoOrIsLetGo)
     Sessao() = TSessao{};
     EstadoRolagem() = TEstadoRolagem{};
     VizinhosTeste() = TVizinhosTeste{};
-    Sessao().vCallDano = S("|IDT|<ID>31</ID>");
-    EXPECT_FALSE(AbrirVeredito(kTesteIdentificacao, S("Aria deseja identificar"), S("a"), S("b"), QString()));
+    Sessao().vCallDano = SItem("|IDT|<ID>31</ID>");
+    EXPECT_FALSE(AbrirVeredito(kTesteIdentificacao, SItem("Aria deseja identificar"), SItem("a"), SItem("b"), QString()));
     EXPECT_TRUE(Sessao().vCallDano.isEmpty());
 
     int mostrado = 0;
     VizinhosTeste().mostrar = [&mostrado] { ++mostrado; };
-    Sessao().vCallDano = S("|IDT|<ID>31</ID>");
+    Sessao().vCallDano = SItem("|IDT|<ID>31</ID>");
     // Left over from a damage test: the form must not keep this request when it closes.
-    Sessao().CallingFormName = S("FrmDano");
+    Sessao().CallingFormName = SItem("FrmDano");
     EstadoRolagem().teste.TstRes = 2;
-    EXPECT_TRUE(AbrirVeredito(kTesteIdentificacao, S("Aria deseja identificar"), S("a"), S("b"), QString()));
+    EXPECT_TRUE(AbrirVeredito(kTesteIdentificacao, SItem("Aria deseja identificar"), SItem("a"), SItem("b"), QString()));
     const TPedidoTeste &t = EstadoRolagem().teste;
     EXPECT_EQ(mostrado, 1);
     EXPECT_EQ(t.TstMod, 2);
     EXPECT_EQ(t.TstTit, kTesteIdentificacao);
-    EXPECT_EQ(t.TstMemo, S("Aria deseja identificar"));
-    EXPECT_EQ((QStringList{t.TstOp1, t.TstOp2, t.TstOp3}), (QStringList{S("a"), S("b"), QString()}));
+    EXPECT_EQ(t.TstMemo, SItem("Aria deseja identificar"));
+    EXPECT_EQ((QStringList{t.TstOp1, t.TstOp2, t.TstOp3}), (QStringList{SItem("a"), SItem("b"), QString()}));
     EXPECT_EQ(t.TstRes, -99);
-    EXPECT_EQ(Sessao().CallingFormName, S("FrmINI"));
-    EXPECT_EQ(Sessao().vCallDano, S("|IDT|<ID>31</ID>"));
+    EXPECT_EQ(Sessao().CallingFormName, SItem("FrmINI"));
+    EXPECT_EQ(Sessao().vCallDano, SItem("|IDT|<ID>31</ID>"));
     VizinhosTeste() = TVizinhosTeste{};
     Sessao() = TSessao{};
 }

@@ -5,7 +5,7 @@
 using namespace Recepcao;
 
 namespace {
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SMitigacao(const char *t) { return QString::fromUtf8(t); }
 
 QStringList Descricoes(const QList<TEntradaMitigacao> &g)
 {
@@ -21,16 +21,16 @@ TEST(Mitigacao, PlayerSourcesListSavesEvasionReductionsAndResistance)
     TFontesMitigacao f;
     f.jogador = true;
     f.temRef = true;
-    f.eft = S("Reduz");
-    f.talentos = {S("1187")};
-    f.rd = S("5/mágica e 10/frio");
+    f.eft = SMitigacao("Reduz");
+    f.talentos = {SMitigacao("1187")};
+    f.rd = SMitigacao("5/mágica e 10/frio");
     f.rm = 18;
-    f.qualidades = {{S("Visão no escuro"), S("18 m")}, {S("Resistência a fogo"), S("10")}};
+    f.qualidades = {{SMitigacao("Visão no escuro"), SMitigacao("18 m")}, {SMitigacao("Resistência a fogo"), SMitigacao("10")}};
     const auto g = Mitigar(f);
     // Each value is its own entry's: the save entry takes nothing from the reductions after it.
-    EXPECT_EQ(Descricoes(g), (QStringList{S("Teste de Reflexos (Reduz)=Teste de Reflexos (Reduz)"),
-                                          S("Evasão Aprimorada=Evasão Aprimorada"), S("RD: 5/mágica=RD: 5"),
-                                          S("RD: 10/frio=RD: 10"), S("RM: 18=RM: 18"), S("Resistência a fogo=10")}));
+    EXPECT_EQ(Descricoes(g), (QStringList{SMitigacao("Teste de Reflexos (Reduz)=Teste de Reflexos (Reduz)"),
+                                          SMitigacao("Evasão Aprimorada=Evasão Aprimorada"), SMitigacao("RD: 5/mágica=RD: 5"),
+                                          SMitigacao("RD: 10/frio=RD: 10"), SMitigacao("RM: 18=RM: 18"), SMitigacao("Resistência a fogo=10")}));
     EXPECT_GT(g.size(), EntradasPorPar);  // the fifth opens the second pair
 }
 
@@ -38,27 +38,27 @@ TEST(Mitigacao, MasterSourcesPerCreatureAndAtMostEightEntries)
 {
     TFontesMitigacao f;
     f.temFort = f.temVon = true;
-    f.eft = S("Anula");
-    f.talentos = {S("72")};
+    f.eft = SMitigacao("Anula");
+    f.talentos = {SMitigacao("72")};
     f.temRef = true;
     TCriaturaMitigacao c;
-    c.rdRastreador = S("5/prata");
-    c.rdMonstro = S("10");
-    c.rdTipoMonstro = S("/mágica");
-    c.rdModelo = S("5");
-    c.rdTipoModelo = S("/bem");
-    c.especiais = {{S("Resistência a ácido"), S("10")}, {S("Faro"), QString()}, {S("Imunidade a frio"), QString()},
-                   {S("Vulnerabilidade a fogo"), QString()}, {S("Resistência a eletricidade"), S("5")}};
+    c.rdRastreador = SMitigacao("5/prata");
+    c.rdMonstro = SMitigacao("10");
+    c.rdTipoMonstro = SMitigacao("/mágica");
+    c.rdModelo = SMitigacao("5");
+    c.rdTipoModelo = SMitigacao("/bem");
+    c.especiais = {{SMitigacao("Resistência a ácido"), SMitigacao("10")}, {SMitigacao("Faro"), QString()}, {SMitigacao("Imunidade a frio"), QString()},
+                   {SMitigacao("Vulnerabilidade a fogo"), QString()}, {SMitigacao("Resistência a eletricidade"), SMitigacao("5")}};
     f.criaturas = {c};
     const auto g = Mitigar(f);
     ASSERT_EQ(g.size(), MaxEntradas);
-    EXPECT_EQ(g[0].descricao, S("Teste de Fortitude (Anula)"));
-    EXPECT_EQ(g[2].descricao, S("Evasão Reduzir"));
-    EXPECT_EQ(g[4].descricao, S("RD: 5/prata"));
-    EXPECT_EQ(g[5].descricao, S("RD: 10/mágica"));
-    EXPECT_EQ(g[6].descricao, S("RD: 5/bem"));
-    EXPECT_EQ(g[7].descricao, S("Resistência a ácido"));  // the ninth and later are dropped
-    EXPECT_EQ(g[7].valor, S("10"));
+    EXPECT_EQ(g[0].descricao, SMitigacao("Teste de Fortitude (Anula)"));
+    EXPECT_EQ(g[2].descricao, SMitigacao("Evasão Reduzir"));
+    EXPECT_EQ(g[4].descricao, SMitigacao("RD: 5/prata"));
+    EXPECT_EQ(g[5].descricao, SMitigacao("RD: 10/mágica"));
+    EXPECT_EQ(g[6].descricao, SMitigacao("RD: 5/bem"));
+    EXPECT_EQ(g[7].descricao, SMitigacao("Resistência a ácido"));  // the ninth and later are dropped
+    EXPECT_EQ(g[7].valor, SMitigacao("10"));
 }
 
 TEST(Mitigacao, ClicksPutTheirValueOrDenyTheDamage)
@@ -92,10 +92,10 @@ TEST(Mitigacao, ClicksPutTheirValueOrDenyTheDamage)
         s.totalNormal = 13;
         s.ultimoTesteSucesso = c.sucesso;
         s.temRef = c.ref;
-        s.eft = S(c.eft);
-        const auto r = CliqueMitigacao({S(c.descricao), S(c.valor)}, s);
+        s.eft = SMitigacao(c.eft);
+        const auto r = CliqueMitigacao({SMitigacao(c.descricao), SMitigacao(c.valor)}, s);
         EXPECT_EQ(r.mudaReducao, c.muda);
-        EXPECT_EQ(r.reducao, S(c.reducao));
+        EXPECT_EQ(r.reducao, SMitigacao(c.reducao));
         EXPECT_EQ(r.nega, c.nega);
     }
 }
@@ -116,7 +116,7 @@ TEST(Mitigacao, SomaNIDReadsTheExtraDiceAfterTheWeapons)
         {"2d6", "1d8(3)", 0},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(SomaNID(S(c.nid), S(c.ddn)), c.total) << c.nid << " " << c.ddn;
+        EXPECT_EQ(SomaNID(SMitigacao(c.nid), SMitigacao(c.ddn)), c.total) << c.nid << " " << c.ddn;
 }
 
 TEST(Mitigacao, MitigaElementalWeighsEachElementAgainstTheEntries)
@@ -124,7 +124,7 @@ TEST(Mitigacao, MitigaElementalWeighsEachElementAgainstTheEntries)
     const auto grade = [](std::initializer_list<std::pair<const char *, const char *>> l) {
         QList<TEntradaMitigacao> g;
         for (const auto &[d, v] : l)
-            g.append({S(d), S(v)});
+            g.append({SMitigacao(d), SMitigacao(v)});
         return g;
     };
     struct Caso {
@@ -146,10 +146,10 @@ TEST(Mitigacao, MitigaElementalWeighsEachElementAgainstTheEntries)
         {"1d6(fogo)", "1d8(2)1d6(4)", grade({}), 0},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(MitigaElemental(S(c.dele), QString(), false, S(c.ddn), c.g), c.valor) << c.dele << " " << c.ddn;
+        EXPECT_EQ(MitigaElemental(SMitigacao(c.dele), QString(), false, SMitigacao(c.ddn), c.g), c.valor) << c.dele << " " << c.ddn;
 
     // The critical's NID dice are weighed too when the target takes the critical.
     const auto g = grade({{"Resistência a frio", "10"}});
-    EXPECT_EQ(MitigaElemental(S("1d6(fogo)"), S("1d6(frio)"), true, S("1d8(2)2d6(3,4)"), g), 4);
-    EXPECT_EQ(MitigaElemental(S("1d6(fogo)"), S("1d6(frio)"), false, S("1d8(2)2d6(3,4)"), g), 0);
+    EXPECT_EQ(MitigaElemental(SMitigacao("1d6(fogo)"), SMitigacao("1d6(frio)"), true, SMitigacao("1d8(2)2d6(3,4)"), g), 4);
+    EXPECT_EQ(MitigaElemental(SMitigacao("1d6(fogo)"), SMitigacao("1d6(frio)"), false, SMitigacao("1d8(2)2d6(3,4)"), g), 0);
 }

@@ -9,7 +9,7 @@ using namespace Recepcao;
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString STeste(const char *t) { return QString::fromUtf8(t); }
 
 // Dice that answer in order; a test fails when more dice are asked than scripted.
 class Dados {
@@ -41,17 +41,17 @@ TPedidoTeste Pedido(const QString &titulo, int cd = 0, int bonus = 0)
 TContextoTeste Personagem()
 {
     TContextoTeste c;
-    c.orgRET = S("Ficha");
-    c.orgPDJ = S("Ficha");
-    c.perNome = S("Ana");
+    c.orgRET = STeste("Ficha");
+    c.orgPDJ = STeste("Ficha");
+    c.perNome = STeste("Ana");
     c.ficha.baseFort = 2.5;
     c.ficha.baseRef = 3.5;
     c.ficha.baseVon = 4.9;
     c.ficha.bba = 5.5;
     c.ficha.atributos = {14, 12, 16, 10, 8, 13};  // +2 +1 +3 +0 -1 +1
     c.ficha.beneficios = [](const QString &tag, const QString &id) {
-        if (tag == S("<AÇA>"))
-            return id == S("14") ? 2 : id == S("89") ? 4 : 0;
+        if (tag == STeste("<AÇA>"))
+            return id == STeste("14") ? 2 : id == STeste("89") ? 4 : 0;
         return 1;
     };
     return c;
@@ -87,18 +87,18 @@ TEST(TesteRecebido, CharacterBonusByTitle)
     };
     for (const Caso &k : casos) {
         TContextoTeste c = Personagem();
-        c.talentos = S(k.talentos);
+        c.talentos = STeste(k.talentos);
         c.ficha.atributos = k.atributos;
-        EXPECT_EQ(BonusDoTitulo(S(k.titulo), c).bonus, k.esperado) << k.titulo << " " << k.talentos;
+        EXPECT_EQ(BonusDoTitulo(STeste(k.titulo), c).bonus, k.esperado) << k.titulo << " " << k.talentos;
     }
 }
 
 TEST(TesteRecebido, SkillBonusAndTheUntrainedCode)
 {
     TContextoTeste c = Personagem();
-    c.ficha.pericias = {{S("10"), S("Ofícios"), 0, 1, 2, S("INTeligência"), 2},
-                        {S("11"), S("Ouvir"), 4, 0, 1, S("Sab"), 0},
-                        {S("12"), S("Usar Cordas"), 1, 0, 0, S("Outra"), 3}};
+    c.ficha.pericias = {{STeste("10"), STeste("Ofícios"), 0, 1, 2, STeste("INTeligência"), 2},
+                        {STeste("11"), STeste("Ouvir"), 4, 0, 1, STeste("Sab"), 0},
+                        {STeste("12"), STeste("Usar Cordas"), 1, 0, 0, STeste("Outra"), 3}};
     struct Caso {
         const char *titulo, *talentos;
         int bonus, semGrad;
@@ -109,8 +109,8 @@ TEST(TesteRecebido, SkillBonusAndTheUntrainedCode)
                                       {"Teste de Ofícios", "1970", 3, 2},     // whole ids only
                                       {"Teste de Ouvir", "", 4 + 1 - 1, 0},
                                       {"Teste de Usar Cordas", "", 1, 0}}) {  // unknown key adds nothing
-        c.talentos = S(k.talentos);
-        const TBonusTeste b = BonusDoTitulo(S(k.titulo), c);
+        c.talentos = STeste(k.talentos);
+        const TBonusTeste b = BonusDoTitulo(STeste(k.titulo), c);
         EXPECT_EQ(b.bonus, k.bonus) << k.titulo << k.talentos;
         EXPECT_EQ(b.semGrad, k.semGrad) << k.titulo << k.talentos;
     }
@@ -119,27 +119,27 @@ TEST(TesteRecebido, SkillBonusAndTheUntrainedCode)
 TEST(TesteRecebido, AllyAndCreatureBonuses)
 {
     TContextoTeste c;
-    c.orgRET = S("Aliados");
+    c.orgRET = STeste("Aliados");
     c.criatura.fort = 7;
     c.criatura.ref = 5;
     c.criatura.von = 2;
     c.criatura.atributos = {18, 10, 10, 10, 10, 10};
-    c.criatura.pericias = {{S("4"), S("Arte da Fuga"), 3, 1, 0, S("DES"), 0}};
-    EXPECT_EQ(BonusDoTitulo(S("Teste de Fortitude"), c).bonus, 7);
-    EXPECT_EQ(BonusDoTitulo(S("Teste de Reflexos"), c).bonus, 5);
-    EXPECT_EQ(BonusDoTitulo(S("Teste de Força"), c).bonus, 4);
-    EXPECT_EQ(BonusDoTitulo(S("Teste de Arte da Fuga"), c).bonus, 4);
+    c.criatura.pericias = {{STeste("4"), STeste("Arte da Fuga"), 3, 1, 0, STeste("DES"), 0}};
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Fortitude"), c).bonus, 7);
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Reflexos"), c).bonus, 5);
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Força"), c).bonus, 4);
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Arte da Fuga"), c).bonus, 4);
 
     // A tracker creature: its skill total sits in column 14 under the skill's id.
-    c.orgRET = S("3");
-    c.idPericia = [](const QString &nome) { return nome == S("Ouvir") ? S("11") : S("0"); };
-    c.coluna14 = S("]4:6]11:9]");
-    EXPECT_EQ(BonusDoTitulo(S("Teste de Ouvir"), c).bonus, 9);
-    c.coluna14 = S("]4:6]");
-    EXPECT_EQ(BonusDoTitulo(S("Teste de Ouvir"), c).bonus, std::nullopt);  // never another skill's total
+    c.orgRET = STeste("3");
+    c.idPericia = [](const QString &nome) { return nome == STeste("Ouvir") ? STeste("11") : STeste("0"); };
+    c.coluna14 = STeste("]4:6]11:9]");
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Ouvir"), c).bonus, 9);
+    c.coluna14 = STeste("]4:6]");
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Ouvir"), c).bonus, std::nullopt);  // never another skill's total
     c.coluna14.clear();
-    EXPECT_EQ(BonusDoTitulo(S("Teste de Ouvir"), c).bonus, 0);
-    EXPECT_EQ(BonusDoTitulo(S("Teste de Voar"), c).bonus, std::nullopt);  // id 0 leaves the bonus
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Ouvir"), c).bonus, 0);
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Voar"), c).bonus, std::nullopt);  // id 0 leaves the bonus
 }
 
 TEST(TesteRecebido, GrappleFamilyChoosesWhoseStatistics)
@@ -166,9 +166,9 @@ TEST(TesteRecebido, GrappleFamilyChoosesWhoseStatistics)
              {"Atropelar", "Aliados", "", 5 + 8 + 10},
              {"Agarrar", "", "FrmFichas", std::nullopt},
              {"Desarme", "Ficha", "", std::nullopt}}) {
-        c.aguardando = S(k.aguardando);
-        c.orgPDJ = S(k.orgPDJ);
-        c.callingFormName = S(k.cfn);
+        c.aguardando = STeste(k.aguardando);
+        c.orgPDJ = STeste(k.orgPDJ);
+        c.callingFormName = STeste(k.cfn);
         EXPECT_EQ(BonusAgarrar(c), k.esperado) << k.aguardando << " " << k.orgPDJ << " " << k.cfn;
     }
 }
@@ -176,23 +176,23 @@ TEST(TesteRecebido, GrappleFamilyChoosesWhoseStatistics)
 TEST(TesteRecebido, EscapeArtistAskedOnlyWhenStrictlyGreater)
 {
     TContextoTeste c = Personagem();
-    c.aguardando = S("Agarrar");
-    c.ficha.pericias = {{S("4"), S("Arte da Fuga"), 8, 1, 1, S("DES"), 0}};  // 8+1+1+1 = 11
+    c.aguardando = STeste("Agarrar");
+    c.ficha.pericias = {{STeste("4"), STeste("Arte da Fuga"), 8, 1, 1, STeste("DES"), 0}};  // 8+1+1+1 = 11
     EXPECT_EQ(ArteDaFuga(c, 10), 11);
     EXPECT_EQ(ArteDaFuga(c, 11), std::nullopt);
-    c.aguardando = S("Atropelar");
+    c.aguardando = STeste("Atropelar");
     EXPECT_EQ(ArteDaFuga(c, 0), std::nullopt);  // overrun offers no escape
-    c.aguardando = S("Imobilizar");
-    c.orgPDJ = S("Forma");
+    c.aguardando = STeste("Imobilizar");
+    c.orgPDJ = STeste("Forma");
     c.forma.atributos = {10, 16, 10, 10, 10, 10};  // the shape's Dexterity
     EXPECT_EQ(ArteDaFuga(c, 12), 13);
 
-    c.orgPDJ = S("Ficha");
-    const TMontagemTeste m = MontaTeste(Pedido(S("Ataque Resistido de Imobilizar"), 15, 0), c);
+    c.orgPDJ = STeste("Ficha");
+    const TMontagemTeste m = MontaTeste(Pedido(STeste("Ataque Resistido de Imobilizar"), 15, 0), c);
     EXPECT_EQ(m.bonus, 5 + 2 + 0);
     EXPECT_EQ(m.arteDaFuga, 11);
-    EXPECT_EQ(PerguntaArteDaFuga(S("Ana"), 11, S("Imobilizar"), 7),
-              S("O Bônus de Arte da Fuga (11) de Ana é maior que o valor de Imobilizar(7\r Deseja usar o valor de Arte da Fuga?"));
+    EXPECT_EQ(PerguntaArteDaFuga(STeste("Ana"), 11, STeste("Imobilizar"), 7),
+              STeste("O Bônus de Arte da Fuga (11) de Ana é maior que o valor de Imobilizar(7\r Deseja usar o valor de Arte da Fuga?"));
 }
 
 TEST(TesteRecebido, RerollSourcesInCaptionOrder)
@@ -220,18 +220,18 @@ TEST(TesteRecebido, RerollSourcesInCaptionOrder)
               "Usou o Talento Sorte do Vento Maior e Repetiu o D20 ("},
              {"MAG_9190", "830", "8", "21730", nullptr, nullptr}}) {
         TContextoTeste c;
-        c.ativos = S(k.ativos);
-        c.dominios = S(k.dominios);
-        c.itens = S(k.itens);
-        c.talentos = S(k.talentos);
+        c.ativos = STeste(k.ativos);
+        c.dominios = STeste(k.dominios);
+        c.itens = STeste(k.itens);
+        c.talentos = STeste(k.talentos);
         const auto f = FonteRepeticao(c);
         if (!k.legenda) {
             EXPECT_FALSE(f) << k.talentos;
             continue;
         }
         ASSERT_TRUE(f) << k.talentos;
-        EXPECT_EQ(f->legenda, S(k.legenda));
-        EXPECT_EQ(f->log, S(k.log));
+        EXPECT_EQ(f->legenda, STeste(k.legenda));
+        EXPECT_EQ(f->log, STeste(k.log));
     }
 }
 
@@ -252,10 +252,10 @@ TEST(TesteRecebido, RerollOfferVisibility)
                                       {"Normal", 0, 2, "504", 10, true, true, false, 18},
                                       {"Bom", 2, 0, "2163", 10, true, true, true, 36}}) {
         TContextoTeste c;
-        c.pdaPfe = S(k.pdaPfe);
+        c.pdaPfe = STeste(k.pdaPfe);
         c.PDA = k.PDA;
         c.PFE = k.PFE;
-        c.talentos = S(k.talentos);
+        c.talentos = STeste(k.talentos);
         const TOfertaRepeticao o = OfertaRepeticao(c, k.cd);
         EXPECT_EQ(o.mostra, k.mostra) << k.pdaPfe << k.talentos << k.cd;
         EXPECT_EQ(o.pontos, k.pontos) << k.pdaPfe << k.talentos << k.cd;
@@ -267,25 +267,25 @@ TEST(TesteRecebido, RerollOfferVisibility)
 TEST(TesteRecebido, SetUpPanels)
 {
     TContextoTeste c = Personagem();
-    c.talentos = S("2373");
+    c.talentos = STeste("2373");
     c.PDA = 2;
-    c.callingFormName = S("FrmDano");
+    c.callingFormName = STeste("FrmDano");
 
-    c.callDano = S("|MST|ATQ|<FT>Buff</FT><NM>Bênção</NM>");
-    TMontagemTeste m = MontaTeste(Pedido(S("Teste de Vontade"), 14, 0), c);
+    c.callDano = STeste("|MST|ATQ|<FT>Buff</FT><NM>Bênção</NM>");
+    TMontagemTeste m = MontaTeste(Pedido(STeste("Teste de Vontade"), 14, 0), c);
     EXPECT_TRUE(m.aceita);
-    EXPECT_EQ(m.legendaAceita, S("Magia Benéfica, Aceitar sem teste"));
-    EXPECT_EQ(m.magia, S("Bênção"));
+    EXPECT_EQ(m.legendaAceita, STeste("Magia Benéfica, Aceitar sem teste"));
+    EXPECT_EQ(m.magia, STeste("Bênção"));
     EXPECT_FALSE(m.repeticao.mostra);
 
-    c.callDano = S("|MST|MAG|<FT>Cura</FT><NM>Curar</NM>");
-    m = MontaTeste(Pedido(S("Teste de Vontade"), 14, 0), c);
-    EXPECT_EQ(m.legendaAceita, S("Magia de Cura, Aceitar sem teste"));
+    c.callDano = STeste("|MST|MAG|<FT>Cura</FT><NM>Curar</NM>");
+    m = MontaTeste(Pedido(STeste("Teste de Vontade"), 14, 0), c);
+    EXPECT_EQ(m.legendaAceita, STeste("Magia de Cura, Aceitar sem teste"));
     EXPECT_FALSE(m.repeticao.mostra);
 
-    c.callDano = S("|TST|SEC|<TST>Teste de Ouvir</TST>");
-    c.callingFormName = S("FrmFichas");
-    m = MontaTeste(Pedido(S("Teste de Ouvir"), 14, 3), c);
+    c.callDano = STeste("|TST|SEC|<TST>Teste de Ouvir</TST>");
+    c.callingFormName = STeste("FrmFichas");
+    m = MontaTeste(Pedido(STeste("Teste de Ouvir"), 14, 3), c);
     EXPECT_FALSE(m.mostraManual);
     EXPECT_FALSE(m.aceita);
     EXPECT_TRUE(m.repeticao.mostra);
@@ -293,26 +293,26 @@ TEST(TesteRecebido, SetUpPanels)
     EXPECT_EQ(m.conta, 5);
 
     c.callDano.clear();
-    c.callingFormName = S("FrmDano");
-    m = MontaTeste(Pedido(S("Jogada Defensiva (CA)"), 0, 7), c);
+    c.callingFormName = STeste("FrmDano");
+    m = MontaTeste(Pedido(STeste("Jogada Defensiva (CA)"), 0, 7), c);
     EXPECT_TRUE(m.mostraManual);
     EXPECT_EQ(m.conta, 3);
     EXPECT_EQ(m.bonus, 7);
 
-    m = MontaTeste(Pedido(S("10% Chance de Estabilizar"), 10, 0), c);
+    m = MontaTeste(Pedido(STeste("10% Chance de Estabilizar"), 10, 0), c);
     EXPECT_TRUE(m.d100);
     EXPECT_FALSE(m.mostraBonus);
 
-    TPedidoTeste id = Pedido(S("Teste de Identificação de Item"));
+    TPedidoTeste id = Pedido(STeste("Teste de Identificação de Item"));
     id.TstMod = 2;
-    id.TstOp1 = S("Sucesso (Identificar o Item)");
-    id.TstOp2 = S("Fracasso mas pode usar");
-    c.callDano = S("|IDT|<DM>1</DM><MI>1</MI>");
+    id.TstOp1 = STeste("Sucesso (Identificar o Item)");
+    id.TstOp2 = STeste("Fracasso mas pode usar");
+    c.callDano = STeste("|IDT|<DM>1</DM><MI>1</MI>");
     m = MontaTeste(id, c);
     EXPECT_TRUE(m.modo2);
     EXPECT_EQ(m.opcoes[2], QString());
-    EXPECT_TRUE(m.alerta.startsWith(S("Caso o Jogador tenha pedido a um PDM para conjurar Detectar Magia")));
-    EXPECT_TRUE(m.alerta.endsWith(S("A infusão deve ser bebida antes da conjuração.")));
+    EXPECT_TRUE(m.alerta.startsWith(STeste("Caso o Jogador tenha pedido a um PDM para conjurar Detectar Magia")));
+    EXPECT_TRUE(m.alerta.endsWith(STeste("A infusão deve ser bebida antes da conjuração.")));
 }
 
 TEST(TesteRecebido, ManualDieMustBeAWholeNumberInRange)
@@ -335,7 +335,7 @@ TEST(TesteRecebido, ManualDieMustBeAWholeNumberInRange)
                                       {"100", 100, 100, false},
                                       {"101", 100, std::nullopt, true}}) {
         QString erro;
-        EXPECT_EQ(LerManual(S(k.texto), k.faces, &erro), k.valor) << k.texto;
+        EXPECT_EQ(LerManual(STeste(k.texto), k.faces, &erro), k.valor) << k.texto;
         EXPECT_EQ(!erro.isEmpty(), k.erro) << k.texto;
     }
 }
@@ -343,8 +343,8 @@ TEST(TesteRecebido, ManualDieMustBeAWholeNumberInRange)
 TEST(TesteRecebido, RollChoosesTheDieAndRefusesBadManualEntries)
 {
     TEntradaRolagem e;
-    e.titulo = S("Teste de Ouvir");
-    e.bonusTexto = S("2");
+    e.titulo = STeste("Teste de Ouvir");
+    e.bonusTexto = STeste("2");
     for (const auto &[escolha, dado] : QList<QPair<Rolagem::Escolha, int>>{{Rolagem::Escolha::Normal, 4},
                                                                            {Rolagem::Escolha::Vantagem, 17},
                                                                            {Rolagem::Escolha::Desvantagem, 4}}) {
@@ -353,20 +353,20 @@ TEST(TesteRecebido, RollChoosesTheDieAndRefusesBadManualEntries)
         const TRolagemTeste r = RolaTeste(e);
         EXPECT_EQ(r.dado, dado);
         EXPECT_EQ(r.total, dado + 2);
-        EXPECT_EQ(r.linha, S("D20: ") + QString::number(dado) + S("+2 = ") + QString::number(dado + 2));
+        EXPECT_EQ(r.linha, STeste("D20: ") + QString::number(dado) + STeste("+2 = ") + QString::number(dado + 2));
         EXPECT_TRUE(r.sucesso);  // DC 0 is not judged
     }
     {
         Dados d({});
-        e.manual = S("-5");
+        e.manual = STeste("-5");
         const TRolagemTeste r = RolaTeste(e);
         EXPECT_FALSE(r.erro.isEmpty());
         EXPECT_TRUE(d.faces_.isEmpty());  // nothing rolls
     }
     {
         Dados d({20, 20});
-        e.manual = S("13");
-        e.regraNatural = S("Automático");
+        e.manual = STeste("13");
+        e.regraNatural = STeste("Automático");
         const TRolagemTeste r = RolaTeste(e);
         EXPECT_TRUE(r.manual);
         EXPECT_EQ(r.total, 15);
@@ -397,14 +397,14 @@ TEST(TesteRecebido, NaturalReadingsAndJudgement)
              {"Misto", "Iniciativa", "FrmFichas", 20, 0, 20, " 20 natural", true}}) {
         Dados d({k.dado, 3});
         TEntradaRolagem e;
-        e.regraNatural = S(k.regra);
-        e.titulo = S(k.titulo);
-        e.defesa = DefesaDano(S(k.cfn), e.titulo);
+        e.regraNatural = STeste(k.regra);
+        e.titulo = STeste(k.titulo);
+        e.defesa = DefesaDano(STeste(k.cfn), e.titulo);
         e.cd = k.cd;
-        e.bonusTexto = S("5");
+        e.bonusTexto = STeste("5");
         const TRolagemTeste r = RolaTeste(e);
         EXPECT_EQ(r.dado, k.valor) << k.regra << " " << k.titulo;
-        EXPECT_EQ(r.natural, S(k.natural)) << k.regra << " " << k.titulo;
+        EXPECT_EQ(r.natural, STeste(k.natural)) << k.regra << " " << k.titulo;
         EXPECT_EQ(r.sucesso, k.sucesso) << k.regra << " " << k.titulo;
         EXPECT_EQ(r.total, k.valor + 5);
     }
@@ -413,26 +413,26 @@ TEST(TesteRecebido, NaturalReadingsAndJudgement)
 TEST(TesteRecebido, PointsUnderNormalAndBom)
 {
     TEntradaRolagem e;
-    e.titulo = S("Teste de Fortitude");
-    e.perNome = S("Ana");
-    e.bonusTexto = S("3");
+    e.titulo = STeste("Teste de Fortitude");
+    e.perNome = STeste("Ana");
+    e.bonusTexto = STeste("3");
     e.usaPontos = true;
     e.PDA = 2;
 
     // "Normal": a d6 before the judgement, action point first.
-    e.pdaPfe = S("Normal");
+    e.pdaPfe = STeste("Normal");
     e.cd = 14;
     {
         Dados d({8, 2, 4});
         const TRolagemTeste r = RolaTeste(e);
-        EXPECT_EQ(r.linha, S("D20: 8+D6: 4+3 = 15 (Sucesso)"));
-        EXPECT_EQ(r.ponto, S("PDA"));
+        EXPECT_EQ(r.linha, STeste("D20: 8+D6: 4+3 = 15 (Sucesso)"));
+        EXPECT_EQ(r.ponto, STeste("PDA"));
         EXPECT_EQ(r.pontosRestantes, 1);
-        EXPECT_EQ(r.logPonto, S("Usou 1 Ponto de Ação e Adicionou 1d6 (4) ao D20 no Teste de Fortitude"));
-        EXPECT_EQ(r.mensagemFinal, S("AnaUsou 1 Ponto de Ação e Adicionou 1d6 (4) ao D20 no Teste de Fortitude e teve Sucesso"));
+        EXPECT_EQ(r.logPonto, STeste("Usou 1 Ponto de Ação e Adicionou 1d6 (4) ao D20 no Teste de Fortitude"));
+        EXPECT_EQ(r.mensagemFinal, STeste("AnaUsou 1 Ponto de Ação e Adicionou 1d6 (4) ao D20 no Teste de Fortitude e teve Sucesso"));
     }
     // "Bom": only after a failure by at most 6; a faith point when no action point is left.
-    e.pdaPfe = S("Bom");
+    e.pdaPfe = STeste("Bom");
     e.PDA = 0;
     e.PFE = 1;
     struct Caso {
@@ -445,11 +445,11 @@ TEST(TesteRecebido, PointsUnderNormalAndBom)
         const TRolagemTeste r = RolaTeste(e);
         EXPECT_EQ(!r.ponto.isEmpty(), k.gasta) << k.cd;
         if (k.gasta) {
-            EXPECT_EQ(r.ponto, S("PFE"));
-            EXPECT_EQ(r.linha, S("D20: 5 + D6: 6+3 = 14 (Sucesso)"));
+            EXPECT_EQ(r.ponto, STeste("PFE"));
+            EXPECT_EQ(r.linha, STeste("D20: 5 + D6: 6+3 = 14 (Sucesso)"));
             EXPECT_TRUE(r.sucesso);
         } else {
-            EXPECT_EQ(r.linha, S("D20: 5+3 = 8 (Fracasso)"));
+            EXPECT_EQ(r.linha, STeste("D20: 5+3 = 8 (Fracasso)"));
             EXPECT_FALSE(r.sucesso);
         }
     }
@@ -463,24 +463,24 @@ TEST(TesteRecebido, PointsUnderNormalAndBom)
 TEST(TesteRecebido, RerollAfterAFailure)
 {
     TEntradaRolagem e;
-    e.titulo = S("Teste de Reflexos");
+    e.titulo = STeste("Teste de Reflexos");
     e.cd = 15;
-    e.bonusTexto = S("3");
+    e.bonusTexto = STeste("3");
     e.usaRepete = true;
-    e.fonte = TFonteRepeticao{S("x"), S("Usou o Talento Sorte e Repetiu o D20 (")};
+    e.fonte = TFonteRepeticao{STeste("x"), STeste("Usou o Talento Sorte e Repetiu o D20 (")};
     {
         Dados d({4, 9, 12});
         const TRolagemTeste r = RolaTeste(e);
         EXPECT_TRUE(r.repetiu);
         EXPECT_TRUE(r.sucesso);
         EXPECT_EQ(r.total, 15);
-        EXPECT_EQ(r.linha, S("D20: 12+3 = 15 (Sucesso)"));
-        EXPECT_EQ(r.logRepeticao, S("Usou o Talento Sorte e Repetiu o D20 (12) com Sucesso"));
+        EXPECT_EQ(r.linha, STeste("D20: 12+3 = 15 (Sucesso)"));
+        EXPECT_EQ(r.logRepeticao, STeste("Usou o Talento Sorte e Repetiu o D20 (12) com Sucesso"));
     }
     {
         Dados d({4, 9, 2});
         const TRolagemTeste r = RolaTeste(e);
-        EXPECT_EQ(r.cauda, S(") mas Fracassou"));
+        EXPECT_EQ(r.cauda, STeste(") mas Fracassou"));
         EXPECT_FALSE(r.sucesso);
     }
     {
@@ -494,71 +494,71 @@ TEST(TesteRecebido, RerollAfterAFailure)
 TEST(TesteRecebido, StabilisingRollIsAD100)
 {
     TEntradaRolagem e;
-    e.titulo = S("10% Chance de Estabilizar");
+    e.titulo = STeste("10% Chance de Estabilizar");
     e.cd = 10;
     for (const auto &[dado, sucesso] : QList<QPair<int, bool>>{{10, true}, {11, false}}) {
         Dados d({dado});
         const TRolagemTeste r = RolaTeste(e);
         EXPECT_EQ(d.faces_, QList<int>{100});
-        EXPECT_EQ(r.linha, S("D100: ") + QString::number(dado) + S(" = ") + QString::number(dado));
+        EXPECT_EQ(r.linha, STeste("D100: ") + QString::number(dado) + STeste(" = ") + QString::number(dado));
         EXPECT_EQ(r.sucesso, sucesso);
     }
-    e.manual = S("55");
+    e.manual = STeste("55");
     Dados d({});
     EXPECT_EQ(RolaTeste(e).total, 55);
 }
 
 TEST(TesteRecebido, AnswersToTheMaster)
 {
-    EXPECT_EQ(RespostaTeste(17, S("7"), S("Teste de Ouvir"), QString(), 0),
-              S("|MST|RSP|<D20>17</D20><PER>7</PER><TST>Teste de Ouvir</TST>"));
-    EXPECT_EQ(RespostaTeste(-3, S("7"), S("Teste de Ouvir"), S("ALI_7_2"), 2),
-              S("|MST|RSP|<D20>-3</D20><PER>7</PER><TST>Teste de Ouvir</TST><ALI>ALI_7_2</ALI><PSG>2</PSG>"));
-    EXPECT_EQ(RespostaIniciativa(21, S("7"), QString()), S("|MST|INI|RSP|<D20>21</D20><PER>7</PER>"));
-    EXPECT_EQ(AvisoManual(S("Ana"), S("Teste de Ouvir")),
-              S("|MSG|#Atenção# Ana digitou manualmente os valores para Teste de Ouvir|"));
+    EXPECT_EQ(RespostaTeste(17, STeste("7"), STeste("Teste de Ouvir"), QString(), 0),
+              STeste("|MST|RSP|<D20>17</D20><PER>7</PER><TST>Teste de Ouvir</TST>"));
+    EXPECT_EQ(RespostaTeste(-3, STeste("7"), STeste("Teste de Ouvir"), STeste("ALI_7_2"), 2),
+              STeste("|MST|RSP|<D20>-3</D20><PER>7</PER><TST>Teste de Ouvir</TST><ALI>ALI_7_2</ALI><PSG>2</PSG>"));
+    EXPECT_EQ(RespostaIniciativa(21, STeste("7"), QString()), STeste("|MST|INI|RSP|<D20>21</D20><PER>7</PER>"));
+    EXPECT_EQ(AvisoManual(STeste("Ana"), STeste("Teste de Ouvir")),
+              STeste("|MSG|#Atenção# Ana digitou manualmente os valores para Teste de Ouvir|"));
 }
 
 TEST(TesteRecebido, TurnLogReport)
 {
     TRelatorio r;
     r.jogador = true;
-    r.titulo = S("Teste de Ouvir");
-    r.perNome = S("Ana");
-    r.linha = S("D20: 9+2 = 11 (Fracasso)");
-    r.bonusTexto = S("2");
+    r.titulo = STeste("Teste de Ouvir");
+    r.perNome = STeste("Ana");
+    r.linha = STeste("D20: 9+2 = 11 (Fracasso)");
+    r.bonusTexto = STeste("2");
     r.total = 11;
     r.escolha = Rolagem::Escolha::Vantagem;
     auto l = Relatorio(r);
     ASSERT_TRUE(l);
-    EXPECT_EQ(l->personagem, S("Ana"));
-    EXPECT_EQ(l->texto, S("Teste de Ouvir: D20: 9+2 = 11 (Fracasso) Rolagem: Com Vantagem"));
+    EXPECT_EQ(l->personagem, STeste("Ana"));
+    EXPECT_EQ(l->texto, STeste("Teste de Ouvir: D20: 9+2 = 11 (Fracasso) Rolagem: Com Vantagem"));
 
     r.secreto = true;
     r.linhaOculta = r.linha;
     r.linha = kTampado;
     l = Relatorio(r);
     EXPECT_EQ(l->personagem, QString());
-    EXPECT_EQ(l->texto, S("<MST>Ana: Teste de Ouvir:  D20 +2 = 11 D20: 9+2 = 11 (Fracasso) Rolagem: Com Vantagem</MST>"));
+    EXPECT_EQ(l->texto, STeste("<MST>Ana: Teste de Ouvir:  D20 +2 = 11 D20: 9+2 = 11 (Fracasso) Rolagem: Com Vantagem</MST>"));
 
     r.manual = true;
     l = Relatorio(r);
-    EXPECT_EQ(l->texto, S("<MST>Ana: Teste de Ouvir: Digitado pelo Jogador: 11 D20: 9+2 = 11 (Fracasso)</MST>"));
+    EXPECT_EQ(l->texto, STeste("<MST>Ana: Teste de Ouvir: Digitado pelo Jogador: 11 D20: 9+2 = 11 (Fracasso)</MST>"));
 
     r = TRelatorio{};
-    r.titulo = S("Iniciativa");
+    r.titulo = STeste("Iniciativa");
     r.jogador = true;
     EXPECT_FALSE(Relatorio(r));
-    r.titulo = S("Teste de Reflexos");
+    r.titulo = STeste("Teste de Reflexos");
     r.jogador = false;
     r.doDano = true;
-    r.perNome = S("Orc");
-    r.linha = S("D20: 12+3 = 15 (Sucesso)");
-    r.cauda = S(") com Sucesso");
-    EXPECT_EQ(Relatorio(r)->texto, S("Teste de Reflexos: D20: 12+3 = 15 (Sucesso)) com Sucesso"));
-    r.titulo = S("Jogada Defensiva (CA)");
+    r.perNome = STeste("Orc");
+    r.linha = STeste("D20: 12+3 = 15 (Sucesso)");
+    r.cauda = STeste(") com Sucesso");
+    EXPECT_EQ(Relatorio(r)->texto, STeste("Teste de Reflexos: D20: 12+3 = 15 (Sucesso)) com Sucesso"));
+    r.titulo = STeste("Jogada Defensiva (CA)");
     EXPECT_FALSE(Relatorio(r));
 
-    EXPECT_EQ(LinhaFechou(S("Ana"), S("Teste de Ouvir"), true).texto, S("<MST>Ana: Fechou sem realizar: Teste de Ouvir</MST>"));
-    EXPECT_EQ(LinhaFechou(S("Ana"), S("Teste de Ouvir"), false).personagem, S("Ana"));
+    EXPECT_EQ(LinhaFechou(STeste("Ana"), STeste("Teste de Ouvir"), true).texto, STeste("<MST>Ana: Fechou sem realizar: Teste de Ouvir</MST>"));
+    EXPECT_EQ(LinhaFechou(STeste("Ana"), STeste("Teste de Ouvir"), false).personagem, STeste("Ana"));
 }

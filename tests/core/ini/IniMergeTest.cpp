@@ -8,7 +8,7 @@
 
 namespace {
 
-IniDocument parse(const QString &t)
+IniDocument parseMerge(const QString &t)
 {
     IniDocument d;
     d.setText(t);
@@ -17,7 +17,7 @@ IniDocument parse(const QString &t)
 
 QString merge(const char *base, const char *mine, const char *theirs)
 {
-    return MergeIni(parse(QString::fromUtf8(base)), parse(QString::fromUtf8(mine)), parse(QString::fromUtf8(theirs)))
+    return MergeIni(parseMerge(QString::fromUtf8(base)), parseMerge(QString::fromUtf8(mine)), parseMerge(QString::fromUtf8(theirs)))
         .text()
         .replace(QStringLiteral("\r\n"), QStringLiteral("|"));
 }

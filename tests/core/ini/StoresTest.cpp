@@ -13,7 +13,7 @@
 using namespace Uteis;
 
 namespace {
-const QString C = QStringLiteral("campanha");
+const QString CAMP = QStringLiteral("campanha");
 const QString P = QStringLiteral("personagem");
 const QString LOC = QStringLiteral("local");
 
@@ -32,8 +32,8 @@ using Loaders = StoresFixture;
 TEST_F(Loaders, LoadEachDocumentIntoItsStore)
 {
     Sessao().vID_CMP = "12";
-    fake->poe(C, 12, "INICIATIVAS", "[Geral]\r\nRodada=2\r\n");
-    fake->poe(C, 12, "MESTRE", "[Notas]\r\nA=1\r\n");
+    fake->poe(CAMP, 12, "INICIATIVAS", "[Geral]\r\nRodada=2\r\n");
+    fake->poe(CAMP, 12, "MESTRE", "[Notas]\r\nA=1\r\n");
     fake->poe(P, 40, "FICHA", "[Persona]\r\nNome=Bruna\r\n");
     fake->poe(LOC, 7, "CONFIG", "[Cidade]\r\nNome=Vila\r\n");
 
@@ -79,7 +79,7 @@ TEST_F(Loaders, MissingRowEmptiesStoreAndMarksNewCharacterInsideACampaign)
 TEST_F(Loaders, FailedLoadEmptiesStoreAndSaverRefusesIt)
 {
     Sessao().vID_CMP = "12";
-    fake->poe(C, 12, "INICIATIVAS", "[Geral]\r\nRodada=1\r\n");
+    fake->poe(CAMP, 12, "INICIATIVAS", "[Geral]\r\nRodada=1\r\n");
     Store(Doc::Ini).doc.setText(combate()); // the previous campaign's combat
     fake->falhaLer = true;
     EXPECT_FALSE(LerINI());
@@ -90,7 +90,7 @@ TEST_F(Loaders, FailedLoadEmptiesStoreAndSaverRefusesIt)
     fake->falhaLer = false;
     MemIniOp(Doc::Ini, "G", "Geral", "Rodada", "2");
     EXPECT_FALSE(GravaINI());
-    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), "[Geral]\r\nRodada=1\r\n") << "nothing written";
+    EXPECT_EQ(fake->col(CAMP, 12, "INICIATIVAS"), "[Geral]\r\nRodada=1\r\n") << "nothing written";
     EXPECT_EQ(fake->gravacoes, 0);
     EXPECT_TRUE(ErrorBuffer().endsWith("Uteis.GravaINI - GravaINI: o documento não foi carregado; nada foi gravado"));
 
@@ -121,16 +121,16 @@ TEST_F(Loaders, VttWithoutScenesStartsFromCampaignOneAndSavesThemAll)
                                           "Fundo=https://exemplo.invalid/mapas/estrada-do-norte.png\r\n"
                                           "Grid=50\r\nEscala=1,5\r\nNevoa=Sim\r\nLuz=Penumbra\r\n\r\n");
     ASSERT_GE(modelo.size(), 200);
-    fake->poe(C, 1, "VTT", modelo);
-    fake->poe(C, 8, "VTT", "  \r\n");
+    fake->poe(CAMP, 1, "VTT", modelo);
+    fake->poe(CAMP, 8, "VTT", "  \r\n");
     Sessao().vID_CMP = "8";
     EXPECT_TRUE(LerVTT());
     EXPECT_EQ(Store(Doc::Vtt).doc.text(), modelo);
     EXPECT_EQ(CenaVTT(), "2");
 
     EXPECT_TRUE(GravaVTT());
-    EXPECT_EQ(fake->col(C, 8, "VTT"), modelo) << "campaign 8 gets the whole starting document";
-    EXPECT_EQ(fake->col(C, 1, "VTT"), modelo);
+    EXPECT_EQ(fake->col(CAMP, 8, "VTT"), modelo) << "campaign 8 gets the whole starting document";
+    EXPECT_EQ(fake->col(CAMP, 1, "VTT"), modelo);
 }
 
 using Savers = StoresFixture;
@@ -138,11 +138,11 @@ using Savers = StoresFixture;
 TEST_F(Savers, SaveWritesTheStoreAndReportsFailures)
 {
     Sessao().vID_CMP = "12";
-    fake->poe(C, 12, "MESTRE", "");
+    fake->poe(CAMP, 12, "MESTRE", "");
     LerMST();
     MemIniOp(Doc::Mst, "G", "Notas", "Texto", "O 'rei' caiu");
     EXPECT_TRUE(GravaMST());
-    EXPECT_EQ(fake->col(C, 12, "MESTRE"), QStringLiteral("[Notas]\r\nTexto=O 'rei' caiu\r\n\r\n"));
+    EXPECT_EQ(fake->col(CAMP, 12, "MESTRE"), QStringLiteral("[Notas]\r\nTexto=O 'rei' caiu\r\n\r\n"));
 
     MemIniOp(Doc::Mst, "G", "Notas", "Texto", "outro");
     fake->falhaGravar = true;
@@ -152,7 +152,7 @@ TEST_F(Savers, SaveWritesTheStoreAndReportsFailures)
     fake->naoGrava = true;
     EXPECT_FALSE(GravaMST());
     fake->naoGrava = false;
-    EXPECT_EQ(fake->col(C, 12, "MESTRE"), QStringLiteral("[Notas]\r\nTexto=O 'rei' caiu\r\n\r\n"));
+    EXPECT_EQ(fake->col(CAMP, 12, "MESTRE"), QStringLiteral("[Notas]\r\nTexto=O 'rei' caiu\r\n\r\n"));
     EXPECT_EQ(MemIniOp(Doc::Mst, "L", "Notas", "Texto"), "outro") << "the store keeps the change to try again";
 
     EXPECT_FALSE(GravaFicha("77")) << "no such row";
@@ -169,24 +169,24 @@ TEST_F(Savers, TwoCopiesKeepEachOthersChanges)
     // Copy A and copy B load the same campaign config; each changes its own key.
     Sessao().vID_CMP = "12";
     const QString inicial = QStringLiteral("[Config]\r\nNome=Terra Antiga\r\nUltima=01/04/2026\r\n--=--\r\n\r\n");
-    fake->poe(C, 12, "CONFIGS", inicial);
+    fake->poe(CAMP, 12, "CONFIGS", inicial);
     LerConf();
     MemIniOp(Doc::Conf, "G", "Config", "Nome", "Terra Nova");
 
     // Copy B saved meanwhile: a new last-session date and an XP entry.
-    fake->poe(C, 12, "CONFIGS",
+    fake->poe(CAMP, 12, "CONFIGS",
               "[Config]\r\nNome=Terra Antiga\r\nUltima=10/04/2026\r\n--=--\r\n\r\n[XPs]\r\n40=1000<I>00/00/0000|\r\n\r\n");
     EXPECT_TRUE(GravaConf());
     const QString esperado = QStringLiteral("[Config]\r\nNome=Terra Nova\r\nUltima=10/04/2026\r\n--=--\r\n\r\n"
                                             "[XPs]\r\n40=1000<I>00/00/0000|\r\n\r\n");
-    EXPECT_EQ(fake->col(C, 12, "CONFIGS"), esperado);
+    EXPECT_EQ(fake->col(CAMP, 12, "CONFIGS"), esperado);
     EXPECT_EQ(Store(Doc::Conf).doc.text(), esperado) << "the store now holds what was saved";
 
     // Saved again with no new change here: copy B's later edit survives.
-    fake->poe(C, 12, "CONFIGS", QString(esperado).replace("10/04/2026", "11/04/2026"));
+    fake->poe(CAMP, 12, "CONFIGS", QString(esperado).replace("10/04/2026", "11/04/2026"));
     EXPECT_TRUE(GravaConf());
-    EXPECT_TRUE(fake->col(C, 12, "CONFIGS").contains("Ultima=11/04/2026"));
-    EXPECT_TRUE(fake->col(C, 12, "CONFIGS").contains("Nome=Terra Nova"));
+    EXPECT_TRUE(fake->col(CAMP, 12, "CONFIGS").contains("Ultima=11/04/2026"));
+    EXPECT_TRUE(fake->col(CAMP, 12, "CONFIGS").contains("Nome=Terra Nova"));
 }
 
 TEST_F(Savers, ClearedStoreIsSavedWholeIntoANewRow)
@@ -194,10 +194,10 @@ TEST_F(Savers, ClearedStoreIsSavedWholeIntoANewRow)
     // A new campaign: the store was cleared, keys written, then the row inserted.
     LimpaCamp();
     MemIniOp(Doc::Conf, "G", "Config", "Nome", "Nova");
-    fake->poe(C, 30, "CONFIGS", "");
+    fake->poe(CAMP, 30, "CONFIGS", "");
     Sessao().vID_CMP = "30";
     EXPECT_TRUE(GravaConf());
-    EXPECT_EQ(fake->col(C, 30, "CONFIGS"), QStringLiteral("[Config]\r\nNome=Nova\r\n\r\n"));
+    EXPECT_EQ(fake->col(CAMP, 30, "CONFIGS"), QStringLiteral("[Config]\r\nNome=Nova\r\n\r\n"));
 }
 
 TEST_F(Savers, StoreFromAnotherRowReplacesTheDocumentWhole)
@@ -234,17 +234,17 @@ TEST_F(Savers, AnotherCharactersSheetUsesItsOwnStore)
 
 TEST_F(Savers, APrivateCombatCopySavesOnlyIntoItsOwnCampaign)
 {
-    fake->poe(C, 12, "INICIATIVAS", "[Iniciativas]\r\nRodada=2\r\n\r\n");
-    fake->poe(C, 13, "INICIATIVAS", "[Iniciativas]\r\nRodada=9\r\n\r\n");
+    fake->poe(CAMP, 12, "INICIATIVAS", "[Iniciativas]\r\nRodada=2\r\n\r\n");
+    fake->poe(CAMP, 13, "INICIATIVAS", "[Iniciativas]\r\nRodada=9\r\n\r\n");
     Sessao().vID_CMP = "12";
     IniStore copia;
     ASSERT_TRUE(LerINI(copia));
     MemIniOp(copia, "G", "Criaturas", "Criaturas", "1");
     // Another copy changed the combat meanwhile; the tracker's marker is not asked for.
-    fake->poe(C, 12, "INICIATIVAS", "[Iniciativas]\r\nRodada=3\r\n\r\n");
+    fake->poe(CAMP, 12, "INICIATIVAS", "[Iniciativas]\r\nRodada=3\r\n\r\n");
     Sessao().CallingFormName = "FrmINI";
     EXPECT_TRUE(GravaINI(copia));
-    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), QStringLiteral("[Iniciativas]\r\nRodada=3\r\n\r\n[Criaturas]\r\nCriaturas=1\r\n\r\n"));
+    EXPECT_EQ(fake->col(CAMP, 12, "INICIATIVAS"), QStringLiteral("[Iniciativas]\r\nRodada=3\r\n\r\n[Criaturas]\r\nCriaturas=1\r\n\r\n"));
 
     // Loaded for one campaign, never saved whole into another; nor a copy never loaded.
     Sessao().vID_CMP = "13";
@@ -253,13 +253,13 @@ TEST_F(Savers, APrivateCombatCopySavesOnlyIntoItsOwnCampaign)
     IniStore nova;
     MemIniOp(nova, "G", "Criaturas", "Criaturas", "1");
     EXPECT_FALSE(GravaINI(nova));
-    EXPECT_EQ(fake->col(C, 13, "INICIATIVAS"), QStringLiteral("[Iniciativas]\r\nRodada=9\r\n\r\n"));
+    EXPECT_EQ(fake->col(CAMP, 13, "INICIATIVAS"), QStringLiteral("[Iniciativas]\r\nRodada=9\r\n\r\n"));
 }
 
 TEST_F(Savers, CombatTrackerGuardRefusesOnlyAnEmptiedStore)
 {
     Sessao().vID_CMP = "12";
-    fake->poe(C, 12, "INICIATIVAS", "");
+    fake->poe(CAMP, 12, "INICIATIVAS", "");
     IniStore &ini = Store(Doc::Ini);
     ini.doc.setText(combate());
     const int tamanho = ini.doc.text().size();
@@ -287,7 +287,7 @@ TEST_F(Savers, CombatTrackerGuardRefusesOnlyAnEmptiedStore)
     ini.doc.setText("[Geral]\r\nSeguranca=Marcador de Segurança\r\n\r\n[Iniciativas]\r\nPersonagens=0\r\n");
     ASSERT_LT(ini.doc.text().size(), 200);
     EXPECT_TRUE(GravaINI());
-    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), ini.doc.text());
+    EXPECT_EQ(fake->col(CAMP, 12, "INICIATIVAS"), ini.doc.text());
 }
 
 TEST_F(Savers, TheTrackerSavesTheCombatItLoadedAgainWithoutItsMarker)
@@ -295,7 +295,7 @@ TEST_F(Savers, TheTrackerSavesTheCombatItLoadedAgainWithoutItsMarker)
     // A new campaign's combat has never been saved: the marker the tracker wrote on opening
     // lives only in memory, and the tracker loads the combat again before adding anyone.
     Sessao().vID_CMP = "12";
-    fake->poe(C, 12, "INICIATIVAS", "");
+    fake->poe(CAMP, 12, "INICIATIVAS", "");
     ASSERT_TRUE(LerINI());
     MemIniOp(Doc::Ini, "G", "Geral", "Seguranca", "Marcador de Segurança");
     ASSERT_TRUE(LerINI());
@@ -306,7 +306,7 @@ TEST_F(Savers, TheTrackerSavesTheCombatItLoadedAgainWithoutItsMarker)
     Sessao().CallingFormName = "FrmINI";
     EXPECT_TRUE(GravaINI()) << FalhaGravacao().toStdString();
     EXPECT_TRUE(alertas.isEmpty());
-    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), "[Iniciativas]\r\nPersonagens=1\r\nINI_01=Aria|15|\r\n\r\n");
+    EXPECT_EQ(fake->col(CAMP, 12, "INICIATIVAS"), "[Iniciativas]\r\nPersonagens=1\r\nINI_01=Aria|15|\r\n\r\n");
 
     // The store emptied under the tracker is still refused, whatever it was loaded from before.
     LimpaCamp();
@@ -314,13 +314,13 @@ TEST_F(Savers, TheTrackerSavesTheCombatItLoadedAgainWithoutItsMarker)
     Sessao().CallingFormName = "FrmINI";
     MemIniOp(Doc::Ini, "G", "Iniciativas", "Personagens", "0");
     EXPECT_FALSE(GravaINI());
-    EXPECT_EQ(fake->col(C, 12, "INICIATIVAS"), "[Iniciativas]\r\nPersonagens=1\r\nINI_01=Aria|15|\r\n\r\n");
+    EXPECT_EQ(fake->col(CAMP, 12, "INICIATIVAS"), "[Iniciativas]\r\nPersonagens=1\r\nINI_01=Aria|15|\r\n\r\n");
 }
 
 TEST_F(Savers, TabletopGuardNeedsLengthAndMarker)
 {
     Sessao().vID_CMP = "12";
-    fake->poe(C, 12, "VTT", "");
+    fake->poe(CAMP, 12, "VTT", "");
     IniStore &vtt = Store(Doc::Vtt);
     for (int i = 0; i < 200; ++i)
         vtt.doc.setValue(QStringLiteral("Cena_%1").arg(i), "Nome", QStringLiteral("Sala %1 do castelo").arg(i));
