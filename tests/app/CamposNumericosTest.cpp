@@ -13,6 +13,7 @@
 #include "FrmTeste.h"
 #include "PainelCriacao.h"
 #include "Sessao.h"
+#include "VizinhosCombate.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,14 +32,18 @@ protected:
         Sessao() = TSessao{};
         Programa::Ligar();
         Programa::Criar(QString());
+        iniAntes = VizinhosCombate().BtnINIClick;
     }
     void TearDown() override
     {
         formas.clear();
+        // The tracker sets this hook as it opens; the suites after this one start without it.
+        VizinhosCombate().BtnINIClick = iniAntes;
         Programa::Destruir();
         Sessao() = TSessao{};
     }
     std::vector<std::unique_ptr<QWidget>> formas;
+    decltype(VizinhosCombate().BtnINIClick) iniAntes;
 };
 
 TEST_F(CamposNumericosTest, LettersAreRefusedAsTypedAndTheReasonShowsBesideTheField)
