@@ -503,7 +503,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
         EdtIni[i]->setMaxLength(2);
         so->addWidget(EdtIni[i]);
         EdtOut[i] = Campo((n + "Out").constData(), LayAtribs, 52);
-        EdtOut[i]->setMaxLength(2);
+        EdtOut[i]->setMaxLength(3);
         ga->addWidget(EdtOut[i], 2, i + 1);
         EdtNiv[i] = Campo((n + "Niv").constData(), LayAtribs, 52, true);
         ga->addWidget(EdtNiv[i], 3, i + 1);
@@ -519,6 +519,16 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     ga->addWidget(EdtSunAtr, 1, 8);
     ga->setColumnStretch(9, 1);
     atr->addWidget(LayAtribs);
+    // The score grid has no room under each field: one line under it says why a key was refused.
+    LbAtrNota = Campos::LinhaDeNotas(Lay02Atributos, "LbAtrNota");
+    atr->addWidget(LbAtrNota);
+    for (int i = 0; i < 6; ++i) {
+        Campos::Numerico(EdtIni[i], 0, 99);
+        Campos::NotaEm(EdtIni[i], LbAtrNota, QLatin1String(kNomesAtributos[i]));
+        // A permanent drain is negative.
+        Campos::Numerico(EdtOut[i], -99, 99);
+        Campos::NotaEm(EdtOut[i], LbAtrNota, QLatin1String(kNomesAtributos[i]) + QStringLiteral(" (bônus ou dreno)"));
+    }
     LbAviso = new QLabel(QStringLiteral("Para Alterar Selecione o Nível 1"), Lay02Atributos);
     LbAviso->setObjectName(QStringLiteral("LbAviso"));
     LbAviso->hide();

@@ -223,6 +223,7 @@ public:
     QToolButton *BtnAtrSort = nullptr;
     QLineEdit *EdtSunAtr = nullptr;
     QLabel *LbAviso = nullptr;
+    QLabel *LbAtrNota = nullptr;
     QWidget *Lay04Pericias = nullptr;
     QComboBox *CmbPericia = nullptr;
     QRadioButton *RgPrcAll = nullptr;

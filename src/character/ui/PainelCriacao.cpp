@@ -1,5 +1,6 @@
 #include "PainelCriacao.h"
 
+#include "Campos.h"
 #include "Dice.h"
 #include "FrmNiveis.h"
 #include "GravaCriacao.h"
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +25,7 @@ QLineEdit *Campo(const char *nome, QWidget *pai)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(nome));
-    e->setValidator(new QIntValidator(0, 99, e));
+    Campos::Numerico(e, 0, 99);
     e->setInputMethodHints(Qt::ImhDigitsOnly);
     e->setAlignment(Qt::AlignCenter);
     e->setMaximumWidth(52);
@@ -87,6 +87,11 @@ TPainelCriacao::TPainelCriacao(QWidget *parent, std::function<QString()> nome, s
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     atr->setColumnStretch(8, 1);
     raiz->addLayout(atr);
+    // No room under each score: one line under the row says why a key was refused.
+    auto *nota = Campos::LinhaDeNotas(this, "LbAtrNota");
+    raiz->addWidget(nota);
+    for (int i = 0; i < 6; ++i)
+        Campos::NotaEm(*campos[i], nota, QLatin1String(rotulos[i]));
     auto *pv = new QHBoxLayout;
     pv->addWidget(RbSort);
     pv->addWidget(RadioButton2);

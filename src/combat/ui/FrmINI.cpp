@@ -5,6 +5,7 @@
 #include "Alvos.h"
 #include "Aparencia.h"
 #include "Campanha.h"
+#include "Campos.h"
 #include "ColunasGrade.h"
 #include "Combate.h"
 #include "Consulta.h"
@@ -102,6 +103,10 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     topo->addWidget(LabTopo);
     topo->addWidget(EdtTurno);
     topo->addWidget(LbTurno);
+    // The countdown field sits inside its toolbar button: its refusals are told up here.
+    LbTurNota = Campos::LinhaDeNotas(Lay01Topo, "LbTurNota");
+    LbTurNota->setWordWrap(false); // the row has room; wrapping would push the toolbar down
+    topo->addWidget(LbTurNota);
     topo->addStretch(1);
     topo->addWidget(LbEditavel);
     raiz->addWidget(Lay01Topo);
@@ -233,6 +238,8 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     EdtTur->setObjectName(QStringLiteral("EdtTur"));
     EdtTur->setFixedWidth(26);
     BtnTruros->parentWidget()->layout()->addWidget(EdtTur);
+    Campos::Numerico(EdtTur, 0, 999);
+    Campos::NotaEm(EdtTur, LbTurNota, QStringLiteral("Turnos"));
     BoxEspaco = new QWidget(ListBox3);
     BoxEspaco->setObjectName(QStringLiteral("BoxEspaco"));
     BoxEspaco->setFixedSize(20, kAlturaBotao);

@@ -171,6 +171,7 @@ public:
     // Components, named as in the form's design.
     QWidget *Lay01Topo = nullptr;
     QLabel *LabTopo = nullptr, *LbEditavel = nullptr, *LbTurno = nullptr;
+    QLabel *LbTurNota = nullptr;
     QLineEdit *EdtTurno = nullptr;
     QWidget *Layout1 = nullptr, *LayGuia = nullptr, *LayGuia2 = nullptr, *LayGuia3 = nullptr;
     QWidget *ListBox1 = nullptr, *ListBox2 = nullptr, *ListBox3 = nullptr;

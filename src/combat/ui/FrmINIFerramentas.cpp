@@ -4,6 +4,8 @@
 // decisions are in NomesNPC and FerramentasMestre; this file only shows them.
 #include "FrmINI.h"
 
+#include "Campos.h"
+
 #include "Abridores.h"
 #include "Campanha.h"
 #include "ColunasGrade.h"
@@ -556,7 +558,9 @@ void TFrmINI::BtnTrurosClick()
     const int linha = linhaBloco() > 0 ? linhaBloco() : grade.CurrentRow();
     if (linha < 1 || linha > grade.Combatentes())
         return alerta(QStringLiteral("Selecione um combatente no grid."));
-    const QString turnos = EdtTur->text();
+    if (!EdtTur->text().trimmed().isEmpty() && !Campos::Numero(EdtTur, nullptr))
+        return;
+    const QString turnos = EdtTur->text().trimmed();
     grade.SetCell(ColunaGrade::CNT, linha, FerramentasMestre::Contagem(grade.Cell(ColunaGrade::CNT, linha), turnos));
     if (Mensagem)
         Mensagem->OK(FerramentasMestre::ConfirmaContagem(grade.Cell(ColunaGrade::Nome, linha), turnos));

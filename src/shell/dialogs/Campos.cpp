@@ -23,6 +23,9 @@ const char *kSemLugar = "tavroSemLugar";
 const char *kMinimo = "tavroMinimo";
 const char *kMaximo = "tavroMaximo";
 const char *kObrigatorio = "tavroObrigatorio";
+const char *kPartilhada = "tavroPartilhada";
+const char *kDicaDaCaixa = "tavroDicaDaCaixa";
+const char *kNome = "tavroNome";
 
 enum class TLugar { Fora, NaLinha, Posto };
 
@@ -75,15 +78,34 @@ bool AoLado(QLayout *l, QWidget *campo, QLabel *n)
     return false;
 }
 
+// The reason a shared line shows: the field just marked, else any other still marked.
+QString MotivoDaLinha(QWidget *campo, QLabel *linha)
+{
+    const auto texto = [](const QWidget *w) {
+        const QString nome = w->property(kNome).toString();
+        return nome.isEmpty() ? Motivo(w) : nome + QStringLiteral(": ") + Motivo(w);
+    };
+    if (!Motivo(campo).isEmpty())
+        return texto(campo);
+    for (QWidget *w : linha->window()->findChildren<QWidget *>())
+        if (w->property(kNota).value<QLabel *>() == linha && !Motivo(w).isEmpty())
+            return texto(w);
+    return QString();
+}
+
 void Mostrar(QWidget *campo)
 {
     const QString motivo = Motivo(campo);
     const QString dica = campo->property(kDica).toString();
     QLabel *nota = Nota(campo);
-    nota->setText(motivo.isEmpty() ? dica : motivo);
+    const bool partilhada = nota->property(kPartilhada).toBool();
+    nota->setText(partilhada ? MotivoDaLinha(campo, nota) : motivo.isEmpty() ? dica : motivo);
     // The themes colour notes by this property: a reason in the error colour.
-    nota->setProperty("erro", !motivo.isEmpty());
-    if (nota->property(kSemLugar).toBool()) {
+    nota->setProperty("erro", !nota->text().isEmpty() && (partilhada || !motivo.isEmpty()));
+    if (partilhada) {
+        nota->setVisible(!nota->text().isEmpty());
+        campo->setToolTip(motivo.isEmpty() ? campo->property(kDicaDaCaixa).toString() : motivo);
+    } else if (nota->property(kSemLugar).toBool()) {
         nota->hide();
         campo->setToolTip(nota->text());
     } else {
@@ -120,6 +142,29 @@ QLabel *Nota(QWidget *campo)
     if (lugar == TLugar::Fora || (lugar == TLugar::NaLinha && !AoLado(pai->layout(), campo, n)))
         n->setProperty(kSemLugar, true);
     return n;
+}
+
+QLabel *LinhaDeNotas(QWidget *pai, const char *nome)
+{
+    auto *n = new QLabel(pai);
+    n->setObjectName(QLatin1String(nome));
+    n->setProperty("nota", true);
+    n->setProperty(kPartilhada, true);
+    n->setWordWrap(true);
+    n->hide();
+    QFont f = n->font();
+    f.setPointSizeF(f.pointSizeF() * 0.9);
+    n->setFont(f);
+    return n;
+}
+
+void NotaEm(QWidget *campo, QLabel *linha, const QString &nome)
+{
+    if (!campo || !linha)
+        return;
+    campo->setProperty(kNome, nome);
+    campo->setProperty(kDicaDaCaixa, campo->toolTip());
+    campo->setProperty(kNota, QVariant::fromValue(linha));
 }
 
 void Marcar(QWidget *campo, const QString &motivo)

@@ -27,6 +27,12 @@ void Dica(QWidget *campo, const QString &dica);
 QString Motivo(const QWidget *campo);
 // The note under the field (created on first use, right below it in its layout).
 QLabel *Nota(QWidget *campo);
+// Fields packed too tightly for a note each (a row of scores, a title line) share one
+// line placed where it covers nothing: it shows the reason of whichever of them is marked,
+// and each marked field carries its own reason in its tooltip too. `linha` is hidden
+// while none is marked; `nome` (if any) opens the line, for a line far from its field.
+QLabel *LinhaDeNotas(QWidget *pai, const char *nome);
+void NotaEm(QWidget *campo, QLabel *linha, const QString &nome = QString());
 // On completing a page: the first of `campos` that is marked gets the caret and its
 // reason is shown as an alert; false then. True when none is marked.
 bool Conferir(const QList<QWidget *> &campos);

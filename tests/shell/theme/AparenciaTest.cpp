@@ -4,10 +4,14 @@
 #include "BotaoRet.h"
 #include "Sessao.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -156,6 +160,43 @@ TEST_F(AparenciaTest, ThemeLeavesGlyphListsAloneWhileCreatingAndOnlyPicturesForA
     EXPECT_TRUE(login.fundo->isHidden());
     EXPECT_FALSE(login.Folha("BtnBrdOk").contains(QLatin1String("botao_m.png")));
     EXPECT_FALSE(login.Folha("BtnBrdOk").isEmpty());
+}
+
+// A ticked box drawn as a filled square read as a black blot: in both themes the box keeps
+// its light face, a tick marks it, and an empty box stays empty.
+TEST_F(AparenciaTest, CheckBoxesShowATickOnALightFaceInBothThemes)
+{
+    for (int tema : {1, 2}) {
+        SCOPED_TRACE(tema);
+        Sessao().vTema = tema;
+        QWidget form;
+        form.setObjectName(QStringLiteral("FrmCaixas"));
+        auto *l = new QVBoxLayout(&form);
+        auto *marcada = new QCheckBox(QStringLiteral("Mensagem"), &form);
+        marcada->setChecked(true);
+        auto *vazia = new QCheckBox(QStringLiteral("E-mail"), &form);
+        l->addWidget(marcada);
+        l->addWidget(vazia);
+        Aparencia::Tema(&form);
+        form.show();
+
+        // Share of dark pixels inside the box (its border left out).
+        const auto escuros = [](QCheckBox *c) {
+            QStyleOptionButton o;
+            o.initFrom(c);
+            const QRect caixa = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c).adjusted(3, 3, -3, -3);
+            const QImage img = c->grab().toImage();
+            int n = 0;
+            for (int y = caixa.top(); y <= caixa.bottom(); ++y)
+                for (int x = caixa.left(); x <= caixa.right(); ++x)
+                    n += img.pixelColor(x * img.width() / c->width(), y * img.height() / c->height()).lightness() < 110;
+            return double(n) / (caixa.width() * caixa.height());
+        };
+        const double tique = escuros(marcada);
+        EXPECT_GT(tique, 0.15) << "a tick shows";
+        EXPECT_LT(tique, 0.6) << "the face stays light";
+        EXPECT_LT(escuros(vazia), 0.05);
+    }
 }
 
 }

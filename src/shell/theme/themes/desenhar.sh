@@ -89,6 +89,12 @@ c -size 64x64 xc:none -fill none -stroke black -strokewidth 6 -draw 'line 16,16 
 c -size 10x6 xc:none -fill '#8B4513' -stroke none -draw 'polygon 0,0 10,0 5,6' img/seta_m.png
 c -size 10x6 xc:none -fill black -stroke none -draw 'polygon 0,0 10,0 5,6' img/seta_o.png
 
+# Check box ticks, drawn on the box's light face (a filled box read as a black square).
+c -size 28x28 xc:none -fill none -stroke '#5C2E0D' -strokewidth 5 -draw "stroke-linecap round" -draw "stroke-linejoin round" \
+  -draw 'polyline 5,15 11,21 23,7' img/marca_m.png
+c -size 28x28 xc:none -fill none -stroke black -strokewidth 5 -draw "stroke-linecap round" -draw "stroke-linejoin round" \
+  -draw 'polyline 5,15 11,21 23,7' img/marca_o.png
+
 # Character strip glyphs, both themes: light strokes on the Medieval buttons' brown,
 # black on Outline's paper. COR stands for the theme's colour.
 glifo() { # index, drawing arguments with COR...
