@@ -558,7 +558,7 @@ TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
         << detalhe.left(1500).toStdString();
 }
 
-TEST_F(NoiteDeJogo, DISABLED_OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
+TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
 {
     Copia &m = *mestre, &j = *jogador;
     // The master opens the session's tracker and lists enemies by name for the players.

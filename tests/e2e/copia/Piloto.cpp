@@ -269,8 +269,10 @@ QModelIndex CelulaCom(QAbstractItemView *v, const QString &texto, int coluna)
     QAbstractItemModel *m = v->model();
     for (int l = 0; m && l < m->rowCount(); ++l)
         for (int c = 0; c < m->columnCount(); ++c)
+            // A whole name, or one the tracker followed with more words or "_creature_number".
             if ((coluna < 0 || c == coluna) && (CelulaTexto(v, m->index(l, c)) == texto ||
-                                                 CelulaTexto(v, m->index(l, c)).startsWith(texto + QLatin1Char(' '))))
+                                                 CelulaTexto(v, m->index(l, c)).startsWith(texto + QLatin1Char(' ')) ||
+                                                 CelulaTexto(v, m->index(l, c)).startsWith(texto + QLatin1Char('_'))))
                 return m->index(l, c);
     return {};
 }
