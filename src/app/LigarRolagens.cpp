@@ -54,17 +54,18 @@ bool TipoDoTalento(const QString &escolha, const QString &tipo)
     return m.hasMatch() && e.compare(m.captured(1).trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// The names marked on the dice form's target grid.
-QStringList AlvosMarcadosDados()
+// The rows marked on the dice form's target grid: name, kind and character id.
+QList<Rolagem::TAlvoPedido> AlvosMarcadosDados()
 {
-    QStringList nomes;
+    QList<Rolagem::TAlvoPedido> marcados;
     if (!FrmRolagens || !FrmRolagens->GridPlays)
-        return nomes;
+        return marcados;
     const QTableWidget *g = FrmRolagens->GridPlays;
+    const auto cel = [g](int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
     for (int r = 0; r < g->rowCount(); ++r)
-        if (g->item(r, 0) && g->item(r, 0)->text().contains(QChar(0x00BB)) && g->item(r, 1))
-            nomes << g->item(r, 1)->text();
-    return nomes;
+        if (cel(r, 0).contains(QChar(0x00BB)) && g->item(r, 1))
+            marcados.append({cel(r, 1), cel(r, 2), cel(r, 3)});
+    return marcados;
 }
 
 void LigarPassosRolar()
@@ -147,20 +148,21 @@ void LigarRolagens()
         if (vAlvos().isEmpty())
             Uteis::ListaAlvos(false);
         // The master's own combatants were rolled here: only the others are asked.
-        QStringList nomes;
-        for (const QString &nome : AlvosMarcadosDados()) {
-            bool listado = false, jogador = false;
+        QList<Rolagem::TAlvoPedido> pedidos;
+        for (const Rolagem::TAlvoPedido &p : AlvosMarcadosDados()) {
+            bool listado = false;
+            bool jogador = p.tipo == QLatin1String("PDJ") || p.tipo == QLatin1String("ALI");
             for (const QStringList &a : vAlvos())
-                if (a.value(ColAlvo::NOME) == nome) {
+                if (a.value(ColAlvo::NOME) == p.nome) {
                     listado = true;
                     const QString tp = a.value(ColAlvo::TIPO);
                     jogador = jogador || tp == QLatin1String("PDJ") || tp == QLatin1String("ALI");
                 }
             if (jogador || !listado)
-                nomes << nome;
+                pedidos << p;
         }
         QStringList semDestino;
-        const auto envios = Rolagem::PedidosIniciativa(nomes, vAlvos(), &semDestino);
+        const auto envios = Rolagem::PedidosIniciativa(pedidos, vAlvos(), &semDestino);
         const QStringList falhas = Rolagem::EnviaPedidos(envios, Sessao().vID_CMP);
         QStringList avisos;
         if (!semDestino.isEmpty())

@@ -60,17 +60,6 @@ QString NomeListado(const IGradeIniciativa &g, int r, bool porNomes)
     return nome.contains(QLatin1String(" - ")) ? QStringLiteral("Incapaz - ") + desconhecido : desconhecido;
 }
 
-// "Inv_12_3" -> "12", "MON_5" -> "5": the id after the kind prefix (and, for an
-// invocation, without the owner suffix).
-QString ChaveReduzida(QString chave)
-{
-    if (chave.contains(QLatin1String("Inv_")))
-        chave = chave.left(chave.lastIndexOf('_'));
-    while (chave.contains('_'))
-        chave = chave.mid(chave.indexOf('_') + 1);
-    return chave;
-}
-
 QString Inicial(const QString &palavra)
 {
     return palavra.isEmpty() ? QString() : Uteis::StripAccents(palavra.left(1)).toUpper();
@@ -118,6 +107,17 @@ QString CodigoTendencia(const QString &tendencia)
     return QString(QChar(codLei[l])) + QChar(codMoral[m]);
 }
 
+QString ChaveAlvo(const QString &chaveGrade)
+{
+    QString chave = chaveGrade;
+    // An invocation's key ends with its owner's suffix.
+    if (chave.contains(QLatin1String("Inv_")))
+        chave = chave.left(chave.lastIndexOf('_'));
+    while (chave.contains('_'))
+        chave = chave.mid(chave.indexOf('_') + 1);
+    return chave;
+}
+
 void ListaAlvos(bool aviso)
 {
     // The player-side forms call this too: without the grid there is nothing to list,
@@ -139,7 +139,7 @@ void ListaAlvos(bool aviso)
             continue;
         }
         const QString nome = NomeListado(*g, r, porNomes);
-        const QString chave = ChaveReduzida(cel(ColunaGrade::ID));
+        const QString chave = ChaveAlvo(cel(ColunaGrade::ID));
         const QString tp = cel(ColunaGrade::TP);
         const bool personagem = tp == QLatin1String("PDJ") || tp == QLatin1String("ALI");
         const QString aliado = cel(ColunaGrade::Aliados);

@@ -50,6 +50,10 @@ const QStringList &CamposAlvo();
 // other text.
 QString CodigoTendencia(const QString &tendencia);
 
+// The target list's id of a tracker row's key: "Inv_12_3" -> "12", "MON_5" -> "5",
+// "7" -> "7". A row and its target entry share it whatever name either shows.
+QString ChaveAlvo(const QString &chaveGrade);
+
 // Rebuilds the current campaign's target list and the target array from the tracker grid
 // (EstadoBeneficios().grade). The server replaces the whole list in one step, so readers
 // see the old list or the new one; a failure leaves the old list and goes to the error

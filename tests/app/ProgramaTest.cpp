@@ -899,12 +899,15 @@ TEST_F(ProgramaLigadoTest, TheInitiativeRequestsGoToThePlayersAndTheAlliesOwners
     Sessao().vMestre = true;
     // An ally's entry holds its owner's character id (the ally key's last part).
     vAlvos() = {ProgramaAlvo("Orc", "CRI", "0"), ProgramaAlvo("Lia", "PDJ", "7"), ProgramaAlvo("Lobo", "ALI", "7"),
-                ProgramaAlvo("Kel", "PDJ", "8")};
+                ProgramaAlvo("Kel", "PDJ", "8"), ProgramaAlvo("Ayla", "PDJ", "5")};
     QTableWidget *g = FrmRolagens->GridPlays;
-    g->setRowCount(4);
-    const char *linhas[][2] = {{"»", "Orc"}, {"»", "Lia"}, {"»", "Lobo"}, {"", "Kel"}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 2; ++c)
+    g->setRowCount(5);
+    // With every target shown, a player's character comes from the campaign's characters,
+    // named with its player: its id finds it on the list.
+    const char *linhas[][4] = {{"»", "Orc", "CRI", "0"},  {"»", "Lia", "PDJ", "7"}, {"»", "Lobo", "ALI", "7"},
+                               {"", "Kel", "PDJ", "8"},   {"»", "Ayla (Bruno)", "PDJ", "5"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c)
             g->setItem(r, c, new QTableWidgetItem(QString::fromUtf8(linhas[r][c])));
 
     Envio::VizinhosEnvio().pedidosIniciativa();
@@ -912,7 +915,9 @@ TEST_F(ProgramaLigadoTest, TheInitiativeRequestsGoToThePlayersAndTheAlliesOwners
     ASSERT_TRUE(Mensagem);
     EXPECT_FALSE(Mensagem->isVisible() && Mensagem->LbPergunta->text().contains("Orc"))
         << Mensagem->LbPergunta->text().toStdString();
-    EXPECT_EQ(servidor.canal(), (QStringList{"E PDJ 3 7 |7|INI|", "E ALI 3 7 |7|INI|"}));
+    EXPECT_FALSE(Mensagem->isVisible() && Mensagem->LbPergunta->text().contains("Ayla"))
+        << Mensagem->LbPergunta->text().toStdString();
+    EXPECT_EQ(servidor.canal(), (QStringList{"E PDJ 3 7 |7|INI|", "E ALI 3 7 |7|INI|", "E PDJ 3 5 |5|INI|"}));
     g->setRowCount(0);
 }
 

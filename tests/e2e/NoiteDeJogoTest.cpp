@@ -558,7 +558,7 @@ TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
         << detalhe.left(1500).toStdString();
 }
 
-TEST_F(NoiteDeJogo, DISABLED_OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
+TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
 {
     Copia &m = *mestre, &j = *jogador;
     // The master opens the session's tracker and lists enemies by name for the players.
@@ -581,9 +581,11 @@ TEST_F(NoiteDeJogo, DISABLED_OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
     // Initiative: the master rolls for the goblins; Ayla is asked and rolls on her own copy.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
-    // Who is asked: the player's character, marked on the targets' grid.
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/RbAlvAli")));
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
+    // Who rolls: every combatant, marked on the targets' grid; the player's character is
+    // asked on her own copy.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/RbAlvAll")));
+    for (const char *quem : {"Ayla", "Goblin A", "Goblin B"})
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QLatin1String(quem)));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));

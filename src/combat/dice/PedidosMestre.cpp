@@ -66,25 +66,44 @@ QString idValido(const QString &t)
     return ok && v > 0 ? QString::number(v) : QString();
 }
 
+// Whether a target entry is the asked combatant's own.
+bool doPedido(const QStringList &a, const TAlvoPedido &p)
+{
+    if (!ehJogador(a.value(ColAlvo::TIPO)))
+        return false;
+    const QString id = idValido(p.id);
+    if (id.isEmpty())
+        return a.value(ColAlvo::NOME) == p.nome;
+    return idValido(a.value(ColAlvo::ID_PER)) == id && (p.tipo.isEmpty() || a.value(ColAlvo::TIPO) == p.tipo);
+}
+
+// A tracker row that asks: its key as listed, and its id and kind for the target list.
+void pede(const IGradeIniciativa &g, int l, TResultadoMestre &r)
+{
+    const QString chave = g.Cell(g.ListarPorNomes() ? C::Nome : C::Desconhecido, l);
+    if (chave.isEmpty())
+        return;
+    r.pedidos << chave;
+    r.alvosPedidos.append({chave, g.Cell(C::TP, l), Uteis::ChaveAlvo(g.Cell(C::ID, l))});
+}
+
 void enviaIniciativas(TResultadoMestre &r, const QVector<QStringList> &alvos)
 {
-    r.envios += PedidosIniciativa(r.pedidos, alvos, &r.semDestino);
+    r.envios += PedidosIniciativa(r.alvosPedidos, alvos, &r.semDestino);
 }
 
 void enviaTestes(TResultadoMestre &r, const QVector<QStringList> &alvos, const TPedidoMestre &p)
 {
     const Canal::TComando cmd = PedidoTeste(TPedidoTeste{p.tipo, p.comCD, p.cd, p.secreto});
-    for (const QString &nome : r.pedidos) {
-        // Of several entries with one name, the last one answers for it.
+    for (const TAlvoPedido &pedido : r.alvosPedidos) {
+        // Of several entries for one combatant, the last one answers for it.
         const QStringList *entrada = nullptr;
         for (const QStringList &a : alvos)
-            if (a.value(ColAlvo::NOME) == nome)
+            if (doPedido(a, pedido))
                 entrada = &a;
-        const QString id = entrada && ehJogador(entrada->value(ColAlvo::TIPO))
-                               ? idValido(entrada->value(ColAlvo::ID_PER))
-                               : QString();
+        const QString id = entrada ? idValido(entrada->value(ColAlvo::ID_PER)) : QString();
         if (id.isEmpty()) {
-            r.semDestino << nome;
+            r.semDestino << pedido.nome;
             continue;
         }
         // Allies too: the test goes to the player's queue under the entry's id.
@@ -103,9 +122,7 @@ void rolaIniciativa(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestr
         const bool pedido = (tp == QLatin1String("PDJ") || (tp == QLatin1String("ALI") && op == 3)) && sel && op != 0;
         if (pedido) {
             pedir = true;
-            const QString chave = g.Cell(g.ListarPorNomes() ? C::Nome : C::Desconhecido, l);
-            if (!chave.isEmpty())
-                r.pedidos << chave;
+            pede(g, l, r);
             continue;
         }
         if (!sel && op != 0)
@@ -126,9 +143,7 @@ void rolaTeste(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestre &r,
         const bool sel = selecionada(g, l, r.selecao);
         if (ehJogador(g.Cell(C::TP, l)) && sel) {
             pedir = true;
-            const QString chave = g.Cell(g.ListarPorNomes() ? C::Nome : C::Desconhecido, l);
-            if (!chave.isEmpty())
-                r.pedidos << chave;
+            pede(g, l, r);
             continue;
         }
         if (!sel && !(l == 1 && objeto))
@@ -155,14 +170,14 @@ void rolaTeste(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestre &r,
 
 }
 
-QList<TEnvioMestre> PedidosIniciativa(const QStringList &nomes, const QVector<QStringList> &alvos,
+QList<TEnvioMestre> PedidosIniciativa(const QList<TAlvoPedido> &pedidos, const QVector<QStringList> &alvos,
                                       QStringList *semDestino)
 {
     QList<TEnvioMestre> envios;
-    for (const QString &nome : nomes) {
+    for (const TAlvoPedido &p : pedidos) {
         bool enviado = false;
         for (const QStringList &a : alvos) {
-            if (a.value(ColAlvo::NOME) != nome || !ehJogador(a.value(ColAlvo::TIPO)))
+            if (!doPedido(a, p))
                 continue;
             const QString id = idValido(a.value(ColAlvo::ID_PER));
             if (id.isEmpty())
@@ -171,7 +186,7 @@ QList<TEnvioMestre> PedidosIniciativa(const QStringList &nomes, const QVector<QS
             enviado = true;
         }
         if (!enviado && semDestino)
-            *semDestino << nome;
+            *semDestino << p.nome;
     }
     return envios;
 }

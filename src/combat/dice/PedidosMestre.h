@@ -46,10 +46,20 @@ struct TEnvioMestre {
     bool operator==(const TEnvioMestre &o) const = default;
 };
 
+// A combatant asked on its player's copy: the name shown for it and, when known, the
+// character's id and kind as the target list holds them (Uteis::ChaveAlvo of its row).
+struct TAlvoPedido {
+    QString nome;
+    QString tipo;
+    QString id;
+    bool operator==(const TAlvoPedido &o) const = default;
+};
+
 struct TResultadoMestre {
     bool iniciativa = false;
     QString selecao;          // the marked names as a sorted comma list
     QStringList pedidos;      // the rows asked, by name or key, in grid order
+    QList<TAlvoPedido> alvosPedidos; // the same rows with their ids
     QString resultados;       // one line per row rolled here (tests only)
     QString alerta;           // not empty: nothing is sent and the roll stops
     QList<TEnvioMestre> envios;
@@ -57,10 +67,12 @@ struct TResultadoMestre {
     QList<int> rolados;       // grid rows written here
 };
 
-// The initiative requests for the named targets: one per "PDJ" or "ALI" entry of the
-// target array with that name (an ally's entry holds its owner's id, whose poller takes
-// it). Names no such entry has go to semDestino.
-QList<TEnvioMestre> PedidosIniciativa(const QStringList &nomes, const QVector<QStringList> &alvos,
+// The initiative requests for the asked targets: one per "PDJ" or "ALI" entry of the
+// target array that is theirs (an ally's entry holds its owner's id, whose poller takes
+// it). A target with an id is found by its id and kind, since the tracker and the stored
+// list show a player's character under different names; one without, by its name. The
+// names of those no such entry has go to semDestino.
+QList<TEnvioMestre> PedidosIniciativa(const QList<TAlvoPedido> &pedidos, const QVector<QStringList> &alvos,
                                       QStringList *semDestino = nullptr);
 
 // The skill modifier in a tracker skill text ("]12:+5]46:-1]"): the value after "]id:" up

@@ -257,6 +257,10 @@ void TCanalMestre::registra()
         };
     };
 
+    // The tracker's own call to the group to read the targets again comes back to it too:
+    // the master already has them.
+    d.Registrar({S("ALL"), S("ON")}, [](const TComando &, const TRemetente &) {});
+
     d.Registrar({S("VTT"), S("CLICK")}, noQuadro([this](IQuadroCanal &q, const TComando &c, const TRemetente &) {
                     if (m_v.VTTAberto && m_v.VTTAberto())
                         q.SetClick(Decimal(c, 0), Decimal(c, 1));

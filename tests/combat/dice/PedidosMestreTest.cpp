@@ -338,6 +338,37 @@ TEST(PedidosMestre, AskedRowsWithoutNameAlertAndKeepWhatWasWritten)
     }
 }
 
+// The tracker shows a player's character with its player ("Ayla (Bruno)") while the stored
+// target list names her alone: the request finds her entry by the row's id and kind.
+TEST(PedidosMestre, AskedRowsFindTheirEntryByIdWhateverTheNameShows)
+{
+    for (const char *tipo : {"Iniciativa", "Teste de Reflexos"}) {
+        SCOPED_TRACE(tipo);
+        Grade g;
+        const int ayla = g.Linha("Ayla (Bruno)", "Ayla", "PDJ");
+        g.SetCell(C::ID, ayla, u8("5"));
+        const int lobo = g.Linha("Lobo (Bruno)", "Lobo", "ALI");
+        g.SetCell(C::ID, lobo, u8("Inv_5_2"));
+        // no entry has Kel's id: the one with his name belongs to another character
+        const int kel = g.Linha("Kel (Carla)", "Kel", "PDJ");
+        g.SetCell(C::ID, kel, u8("8"));
+        Dados d{};
+        TPedidoMestre p;
+        p.tipo = u8(tipo);
+        p.opcoesIniciativa = 3;
+        p.marcados = {u8("Ayla"), u8("Lobo"), u8("Kel")};
+        const QVector<QStringList> alvos{Alvo("Ayla", "PDJ", "5"), Alvo("Lobo", "ALI", "5"),
+                                         Alvo("Kel (Carla)", "PDJ", "9")};
+        const TResultadoMestre r = RolaPedidoMestre(g, p, alvos, semPericia);
+        QStringList destinos;
+        for (const TEnvioMestre &e : r.envios)
+            destinos << e.dest + u' ' + e.idDest;
+        EXPECT_EQ(destinos, (QStringList{u8("PDJ 5"), r.iniciativa ? u8("ALI 5") : u8("PDJ 5")}));
+        EXPECT_EQ(r.semDestino, QStringList{u8("Kel (Carla)")});
+        EXPECT_TRUE(r.rolados.isEmpty());
+    }
+}
+
 TEST(PedidosMestre, ListedByLabelsAsksByLabel)
 {
     Grade g;

@@ -293,6 +293,15 @@ TEST_F(CanalMestreTest, TheTraceNamesTheHeadAndTheSenderNeverTheText)
     EXPECT_TRUE(tudo.contains(S("comando desconhecido descartado")));
 }
 
+// The call to the group that the tracker sends comes back to the master's own queue: it
+// is taken quietly, not logged as an unknown command.
+TEST_F(CanalMestreTest, TheTrackersOwnCallToTheGroupComesBackQuietly)
+{
+    Uteis::ErrorBuffer().clear();
+    EXPECT_EQ(envia(Canal::TComando({S("ALL"), S("ON")}).Texto(), Mestre()), Canal::TDespacho::Executado);
+    EXPECT_FALSE(Uteis::ErrorBuffer().contains(S("desconhecido"))) << Uteis::ErrorBuffer().toStdString();
+}
+
 // ---- Board ----
 
 TEST_F(CanalMestreTest, BoardCommandsReachTheBoardAndFindTheirTokenByKey)

@@ -269,8 +269,10 @@ QModelIndex CelulaCom(QAbstractItemView *v, const QString &texto, int coluna)
     QAbstractItemModel *m = v->model();
     for (int l = 0; m && l < m->rowCount(); ++l)
         for (int c = 0; c < m->columnCount(); ++c)
+            // A whole name, or one the tracker followed with more words or "_creature_number".
             if ((coluna < 0 || c == coluna) && (CelulaTexto(v, m->index(l, c)) == texto ||
-                                                 CelulaTexto(v, m->index(l, c)).startsWith(texto + QLatin1Char(' '))))
+                                                 CelulaTexto(v, m->index(l, c)).startsWith(texto + QLatin1Char(' ')) ||
+                                                 CelulaTexto(v, m->index(l, c)).startsWith(texto + QLatin1Char('_'))))
                 return m->index(l, c);
     return {};
 }
@@ -617,8 +619,19 @@ void TPiloto::Executar(const QJsonObject &passo)
         }
         if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
             const QModelIndex i = CelulaCom(v, texto, passo.value("coluna").toInt(-1));
-            if (!i.isValid())
-                return falha(QStringLiteral("\"%1\" não mostra \"%2\"").arg(alvo, texto));
+            if (!i.isValid()) {
+                // What it shows instead, row by row, for the failure's report.
+                QStringList linhas;
+                const QAbstractItemModel *m = v->model();
+                for (int l = 0; m && l < m->rowCount() && l < 12; ++l) {
+                    QStringList celulas;
+                    for (int c = 0; c < m->columnCount(); ++c)
+                        celulas << CelulaTexto(v, m->index(l, c));
+                    linhas << celulas.join(QLatin1Char('|'));
+                }
+                return falha(QStringLiteral("\"%1\" não mostra \"%2\"; mostra: %3")
+                                 .arg(alvo, texto, linhas.join(QStringLiteral(" / "))));
+            }
             return clicaCelula(v, i);
         }
         return falha(QStringLiteral("\"%1\" não é uma lista").arg(alvo));
