@@ -12,6 +12,7 @@
 #include "FrmReport.h"
 #include "FrmTeste.h"
 #include "PainelCriacao.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "VizinhosCombate.h"
 
@@ -33,17 +34,20 @@ protected:
         Programa::Ligar();
         Programa::Criar(QString());
         iniAntes = VizinhosCombate().BtnINIClick;
+        acoesAntes = ServicoAcoes().vizinhos;
     }
     void TearDown() override
     {
         formas.clear();
-        // The tracker sets this hook as it opens; the suites after this one start without it.
+        // The tracker sets these hooks as it opens; the suites after this one start without them.
         VizinhosCombate().BtnINIClick = iniAntes;
+        ServicoAcoes().vizinhos = acoesAntes;
         Programa::Destruir();
         Sessao() = TSessao{};
     }
     std::vector<std::unique_ptr<QWidget>> formas;
     decltype(VizinhosCombate().BtnINIClick) iniAntes;
+    decltype(ServicoAcoes().vizinhos) acoesAntes;
 };
 
 TEST_F(CamposNumericosTest, LettersAreRefusedAsTypedAndTheReasonShowsBesideTheField)
