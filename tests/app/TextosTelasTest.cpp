@@ -249,7 +249,7 @@ TEST_F(TextosTelasTest, NoFormShowsAKnownMisspellingOrEnglishWord)
 TEST_F(TextosTelasTest, NoMessageOrCaptionInTheSourcesHoldsOne)
 {
     static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
-    static const QRegularExpression rastro(QStringLiteral("\\b(Trace|Rastro|ProcAtual|AppendError)\\b"));
+    static const QRegularExpression rastro(QStringLiteral("\\b(Trace|Rastro\\w*|ProcAtual|AppendError)\\b"));
     QStringList erros;
     int arquivos = 0;
     QDirIterator it(QStringLiteral(TAVRO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
