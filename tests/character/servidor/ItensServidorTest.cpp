@@ -96,7 +96,7 @@ protected:
 
 }
 
-TEST_F(ItensServidor, LoadsFortyFiveRowsInPagesOfTwentyInIdOrder)
+TEST_F(ItensServidor, LoadsFortyFiveRowsInIdOrderInOneShortPage)
 {
     const std::string p1 = s(world->per1), c = s(world->cmp);
     // Inserted out of order for another character in between: the pages still come by ID.
@@ -111,7 +111,8 @@ TEST_F(ItensServidor, LoadsFortyFiveRowsInPagesOfTwentyInIdOrder)
     TMontaItens m(fonte, nullptr, nullptr, &catalogo);
     carrega(m);
     EXPECT_FALSE(m.Falhou());
-    EXPECT_EQ(m.Leituras(), 4);
+    // A page shorter than asked ends the reading.
+    EXPECT_EQ(m.Leituras(), 1);
     ASSERT_EQ(m.GradeItens().size(), 46);
     for (int i = 1; i < m.GradeItens().size(); ++i)
         EXPECT_EQ(m.GradeItens()[i][ColGrade::Item], QStringLiteral("Tocha %1").arg(i - 1));
