@@ -159,6 +159,11 @@ TEST(WorkShares, EachUserHasAShareOfTheStatementsAndTheQueueIsBounded)
         return out;
     };
 
+    // Each user's session is known to the server first: a session read on its first
+    // call would let a user's first statement end before his second is even taken.
+    for (const std::string &t : {w.tMestre, w.tJog1, w.tJog2})
+        Session(w.server.port(), t).ok("Select", {"NOME", "campanha", "campanha", "ID = " + w.s(w.cmp), ""});
+
     // A second statement of one user is refused at once; another user's runs.
     std::vector<std::future<HttpReply>> calls;
     calls.push_back(slowSelect(w.tMestre, w.cmp));
