@@ -11,6 +11,8 @@
 //   tavro_bench_abertura [runs] [--trace | --detail]   (default 5; --trace prints where each stage's
 //   time went, --detail every traced procedure and call as well)
 
+#include "ServidorBench.h"
+
 #include "Auth.h"
 #include "Settings.h"
 #include "SqliteStorage.h"
@@ -223,10 +225,7 @@ int main(int argc, char **argv)
     int64_t jogador = 0;
     std::string cmp;
     try {
-        srv::Settings conf;
-        conf.dataDir = dados.path().toStdString();
-        conf.argon2Ops = 1;
-        conf.argon2MemBytes = 8192;
+        const srv::Settings conf = bench::ConfServidor(dados.path());
         srv::SqliteStorage storage(conf.dataDir);
         srv::Auth auth(storage, conf);
         const int64_t mestre = auth.addAccount("mestre@example.com", "Mestre", "senha-mestre", 5);
@@ -241,18 +240,9 @@ int main(int argc, char **argv)
 
     // tavro-server on loopback, on a port of its choosing.
     QProcess servidor;
-    servidor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    servidor.start(QStringLiteral(TAVRO_SERVER_BIN), {"--data-dir", dados.path(), "--bind", "127.0.0.1", "--port", "0"});
-    QByteArray saida;
-    while (servidor.waitForReadyRead(20000) && !(saida += servidor.readAllStandardOutput()).contains('\n')) {
-    }
-    const QByteArray prefixo = "listening on 127.0.0.1:";
-    const QByteArray linha = saida.left(saida.indexOf('\n')).trimmed();
-    if (!linha.startsWith(prefixo)) {
-        std::fprintf(stderr, "tavro-server did not start: %s\n", linha.constData());
+    const int porta = bench::IniciaServidor(servidor, QStringLiteral(TAVRO_SERVER_BIN), dados.path());
+    if (porta == 0)
         return 1;
-    }
-    const int porta = linha.mid(prefixo.size()).toInt();
     // The campaign's rows as an administrator writes them, straight into the data folder.
     const auto sql = [&dados](const std::string &comando) {
         srv::Settings conf;

@@ -13,6 +13,8 @@
 //   tavro_bench_recalculo [runs] [--after-opening] [--server PATH]
 //   (default 20 runs; prints the first run and the median)
 
+#include "ServidorBench.h"
+
 #include "PersonagemBench.h"
 
 #include "Auth.h"
@@ -101,10 +103,7 @@ int main(int argc, char **argv)
     std::string cmp, per;
     int64_t jogador = 0;
     try {
-        srv::Settings conf;
-        conf.dataDir = dados.path().toStdString();
-        conf.argon2Ops = 1;
-        conf.argon2MemBytes = 8192;
+        const srv::Settings conf = bench::ConfServidor(dados.path());
         srv::SqliteStorage storage(conf.dataDir);
         srv::Auth auth(storage, conf);
         const int64_t mestre = auth.addAccount("mestre@example.com", "Mestre", "senha-mestre", 5);
@@ -139,19 +138,9 @@ int main(int argc, char **argv)
 
     // tavro-server on loopback, on a port of its choosing.
     QProcess servidor;
-    servidor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    servidor.start(programaServidor,
-                   {"--data-dir", dados.path(), "--bind", "127.0.0.1", "--port", "0"});
-    QByteArray saida;
-    while (servidor.waitForReadyRead(20000) && !(saida += servidor.readAllStandardOutput()).contains('\n')) {
-    }
-    const QByteArray prefixo = "listening on 127.0.0.1:";
-    const QByteArray linha = saida.left(saida.indexOf('\n')).trimmed();
-    if (!linha.startsWith(prefixo)) {
-        std::fprintf(stderr, "tavro-server did not start: %s\n", linha.constData());
+    const int porta = bench::IniciaServidor(servidor, programaServidor, dados.path());
+    if (porta == 0)
         return 1;
-    }
-    const int porta = linha.mid(prefixo.size()).toInt();
 
     // The player's copy, pointed at it.
     TFrmModulo::PastaBanco() = pasta.path();

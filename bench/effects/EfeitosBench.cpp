@@ -6,6 +6,8 @@
 //
 //   tavro_bench_efeitos [runs] [--server PATH]      (default 20; prints the median)
 
+#include "ServidorBench.h"
+
 #include "Consulta.h"
 #include "FrmModulo.h"
 #include "ServerCall.h"
@@ -54,10 +56,7 @@ int main(int argc, char **argv)
     QTemporaryDir dados;
     qint64 per = 0, cmp = 0;
     {
-        srv::Settings s;
-        s.dataDir = dados.path().toStdString();
-        s.argon2Ops = 1;
-        s.argon2MemBytes = 8192;
+        const srv::Settings s = bench::ConfServidor(dados.path());
         srv::SqliteStorage storage(s.dataDir);
         srv::Auth auth(storage, s);
         const int64_t usuario = auth.addAccount("ana@example.com", "Ana", "senha-da-ana", 0);
@@ -68,19 +67,12 @@ int main(int argc, char **argv)
         per = cmp = 1;
     }
     QProcess processo;
-    processo.start(servidor, {"--data-dir", dados.path(), "--bind", "127.0.0.1", "--port", "0"});
-    QByteArray saida;
-    while (!saida.contains('\n') && processo.waitForReadyRead(20000))
-        saida += processo.readAllStandardOutput();
-    const QByteArray prefixo = "listening on 127.0.0.1:";
-    const QByteArray linha = saida.left(saida.indexOf('\n')).trimmed();
-    if (!linha.startsWith(prefixo)) {
-        std::fprintf(stderr, "tavro-server did not start: %s\n", linha.constData());
+    const int porta = bench::IniciaServidor(processo, servidor, dados.path());
+    if (porta == 0)
         return 1;
-    }
 
     TSessao &s = Sessao();
-    s.vServidor = QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(linha.mid(prefixo.size()));
+    s.vServidor = QStringLiteral("http://127.0.0.1:") + QString::number(porta);
     s.vPlataforma = QStringLiteral("Linux");
     TFrmModulo::PastaBanco() = dados.path();
     Uteis::RecriaModulo();

@@ -5,6 +5,8 @@
 //
 //   tavro_bench_lista [runs]      (default 20; prints the median)
 
+#include "ServidorBench.h"
+
 #include "ClassesBeneficio.h"
 #include "FrmModulo.h"
 #include "IBancoRegras.h"
@@ -85,10 +87,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir dados;
     {
-        srv::Settings s;
-        s.dataDir = dados.path().toStdString();
-        s.argon2Ops = 1;
-        s.argon2MemBytes = 8192;
+        const srv::Settings s = bench::ConfServidor(dados.path());
         srv::SqliteStorage storage(s.dataDir);
         srv::Auth auth(storage, s);
         const int64_t usuario = auth.addAccount("ana@example.com", "Ana", "senha-da-ana", 0);
@@ -104,19 +103,12 @@ int main(int argc, char **argv)
         }
     }
     QProcess processo;
-    processo.start(QStringLiteral(TAVRO_SERVER_BIN), {"--data-dir", dados.path(), "--bind", "127.0.0.1", "--port", "0"});
-    QByteArray saida;
-    while (!saida.contains('\n') && processo.waitForReadyRead(20000))
-        saida += processo.readAllStandardOutput();
-    const QByteArray prefixo = "listening on 127.0.0.1:";
-    const QByteArray linha = saida.left(saida.indexOf('\n')).trimmed();
-    if (!linha.startsWith(prefixo)) {
-        std::fprintf(stderr, "tavro-server did not start: %s\n", linha.constData());
+    const int porta = bench::IniciaServidor(processo, QStringLiteral(TAVRO_SERVER_BIN), dados.path());
+    if (porta == 0)
         return 1;
-    }
 
     TSessao &s = Sessao();
-    s.vServidor = QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(linha.mid(prefixo.size()));
+    s.vServidor = QStringLiteral("http://127.0.0.1:") + QString::number(porta);
     s.vPlataforma = QStringLiteral("Linux");
     TFrmModulo::PastaBanco() = dados.path();
     Uteis::RecriaModulo();

@@ -8,6 +8,8 @@
 //
 //   tavro_bench_inicio [runs] [--server PATH]      (default 15; prints medians)
 
+#include "ServidorBench.h"
+
 #include "Formularios.h"
 #include "FrmLogin.h"
 #include "Programa.h"
@@ -125,17 +127,10 @@ int main(int argc, char **argv)
     QTemporaryDir dados, pasta;
     QFile::copy(QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll"), pasta.filePath(QStringLiteral("dd.dll")));
     QProcess processo;
-    processo.start(servidor, {"--data-dir", dados.path(), "--bind", "127.0.0.1", "--port", "0"});
-    QByteArray saida;
-    while (!saida.contains('\n') && processo.waitForReadyRead(20000))
-        saida += processo.readAllStandardOutput();
-    const QByteArray prefixo = "listening on 127.0.0.1:";
-    const QByteArray linha = saida.left(saida.indexOf('\n')).trimmed();
-    if (!linha.startsWith(prefixo)) {
-        std::fprintf(stderr, "tavro-server did not start: %s\n", linha.constData());
+    const int porta = bench::IniciaServidor(processo, servidor, dados.path());
+    if (porta == 0)
         return 1;
-    }
-    qputenv("TAVRO_SERVIDOR", "http://127.0.0.1:" + linha.mid(prefixo.size()));
+    qputenv("TAVRO_SERVIDOR", "http://127.0.0.1:" + QByteArray::number(porta));
     qputenv("TAVRO_PASTA", pasta.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
