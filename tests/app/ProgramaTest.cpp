@@ -60,6 +60,7 @@
 #include "NotasMestre.h"
 #include "PassosRolar.h"
 #include "PonteAcoes.h"
+#include "QuadroPaginas.h"
 #include "RegrasCampanha.h"
 #include "RolaAtaque.h"
 #include "RolaMagia.h"
@@ -182,6 +183,12 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().MostraFinalizaAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("FrmFichas->Jogo().Vizinhos().ChaveAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("FrmFichas->Jogo().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("FrmFichas->Jogo().Vizinhos().PVAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("FrmFichas->Jogo().Vizinhos().MaximoAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("FrmFichas->Jogo().Vizinhos().GravaPVAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("FrmFichas->Jogo().Vizinhos().CondicaoAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Enquete"), QStringLiteral("the polls form")},
@@ -448,6 +455,9 @@ ProgramaAchados ProgramaConfereTudo()
         if (havia || FabricaPersonagem().Cria(PaginaPer::Ficha)) {
             PROGRAMA_TABELA(FrmFichas->Canal().Vizinhos(), TVizinhosCanalJogador);
             PROGRAMA_TABELA(FrmFichas->PontosVida().Servicos(), TServicosPV);
+            PROGRAMA_TABELA(FrmFichas->Jogo().Vizinhos(), TVizinhosJogoJogador);
+            PROGRAMA_TABELA(FrmFichas->Etapas().Servicos(), TServicosFicha);
+            PROGRAMA_TABELA(FrmFichas->Quadro().Servicos(), TServicosPaginas);
         } else
             a.soltos << QStringLiteral("FabricaPersonagem().Cria (no sheet)");
         if (!havia) {

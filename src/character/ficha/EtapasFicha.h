@@ -112,6 +112,8 @@ public:
     // Single-shot at Sessao().vTimer; the form's TShow. Its Tag is Estagio().
     QTimer *TShow() const { return m_tShow; }
     int Estagio() const { return m_estagio; }
+    // What the stages reach beyond the form; the wiring test reads it.
+    TServicosFicha &Servicos() { return m_s; }
 
     // FormShow: stage 1 next for a first showing, else stage 4; TShow started.
     void Inicia(bool primeira);

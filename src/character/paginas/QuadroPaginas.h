@@ -81,6 +81,8 @@ public:
 
     QTimer *TPrint() const { return m_tPrint; }
     QTimer *TPagina() const { return m_tPagina; }
+    // What the frame reaches beyond the form; the wiring test reads it.
+    TServicosPaginas &Servicos() { return m_s; }
     int TagPrint() const { return m_tagPrint; }
     // The most thorough request waiting wins: a redraw (0) asked after a change that needs
     // the base values again (-1) would otherwise skip them.

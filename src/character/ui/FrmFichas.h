@@ -137,6 +137,8 @@ public:
     IRetornoFicha &Retornos() { return *this; }
     // The live-channel dispatcher this form's poller runs.
     TCanalJogador &Canal() { return *m_canal; }
+    // The game commands the dispatcher hands on, with the neighbours they reach.
+    TJogoJogador &Jogo() { return *m_jogo; }
 
     // Handlers.
     void BtnContinuaClick();
