@@ -2,6 +2,7 @@
 
 #include "Beneficios.h"
 #include "ClassesBeneficio.h"
+#include "CriaturasPreparadas.h"
 #include "Especiais.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -224,11 +225,11 @@ struct TPeca {
     int bonus = 0, dureza = 0, pv = 0;
 };
 
-TPeca peca(const QString &registro, const char *tagItem, const char *tagMelhoria, bool escudo)
+TPeca peca(const QString &nome, const QString &textoMelhoria, bool escudo)
 {
     TPeca p;
-    p.nome = tag(registro, tagItem);
-    const int melhoria = inteiro(tag(registro, tagMelhoria), 0);
+    p.nome = nome;
+    const int melhoria = inteiro(textoMelhoria, 0);
     const QString r = p.nome.isEmpty() ? QString()
                                        : regras(QStringLiteral("SELECT BONUS, DUR, CLASSIFICACAO, SIMILAR FROM item "
                                                                "WHERE ITEM = ? ORDER BY ID LIMIT 1"),
@@ -467,19 +468,31 @@ void Armaduras(const IGradeIniciativa &grade, int linha)
     c.armaduraNatural = inteiro(tag(c.registroMonstro, "CA_MATURAL"), 0) + inteiro(tag(c.registroModelo, "CA_MATURAL"), 0);
     const QString tp = grade.Cell(C::TP, linha);
     const QString idLinha = grade.Cell(C::ID, linha);
-    QString registro;
+    // The armour and shield the stored record names, each with its enhancement.
+    QString ard, bard, esc, besc;
     if (tp == QLatin1String("TRP")) {
         // A member's id is its troop's section, "_" and its number: the troop is the section.
         static const QRegularExpression secao(QStringLiteral("^Tropa_\\d+"));
         const auto m = secao.match(idLinha);
-        if (m.hasMatch())
-            registro = Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), m.captured(0), QStringLiteral("Monstro"));
+        if (m.hasMatch()) {
+            const QString registro =
+                Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), m.captured(0), QStringLiteral("Monstro"));
+            ard = tag(registro, "ARD");
+            bard = tag(registro, "BARD");
+            esc = tag(registro, "ESC");
+            besc = tag(registro, "BESC");
+        }
+    } else if (tp == QLatin1String("CRI")) {
+        // A prepared creature, read as the bestiary wrote it.
+        const Bestiario::TCriaturaPreparada p = Bestiario::LeMON(Uteis::MemIniOp(
+            Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("Criaturas"), QStringLiteral("MON_") + idLinha));
+        ard = p.ard;
+        bard = p.bard;
+        esc = p.esc;
+        besc = p.besc;
     }
-    else if (tp == QLatin1String("CRI"))
-        registro = Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("Criaturas"),
-                                   QStringLiteral("MON_") + idLinha);
-    const TPeca a = peca(registro, "ARD", "BARD", false);
-    const TPeca e = peca(registro, "ESC", "BESC", true);
+    const TPeca a = peca(ard, bard, false);
+    const TPeca e = peca(esc, besc, true);
     c.armadura = a.nome;
     c.bonusArmadura = a.bonus;
     c.durezaArmadura = a.dureza;

@@ -1,6 +1,7 @@
 // The selected combatant as the current character, over a rules database in memory and
 // the combat document in the program's store.
 #include "CombatenteAtual.h"
+#include "CriaturasPreparadas.h"
 
 #include "BancoMemoria.h"
 #include "BlocoCombatente.h"
@@ -276,10 +277,19 @@ TEST_F(SelecionadoTest, AUserMadeCreatureIsDownloadedFromId10000On)
 
 TEST_F(SelecionadoTest, ArmourValuesOnlyUnderTheItemBreakageRule)
 {
+    // A prepared creature as the bestiary stores it; a troop's record as the troop tools do.
+    Bestiario::TCriaturaPreparada preparada;
+    preparada.id = QStringLiteral("9");
+    preparada.cria = QStringLiteral("Orc");
+    preparada.ard = QStringLiteral("Cota de Malha");
+    preparada.bard = QStringLiteral("1");
+    preparada.esc = QStringLiteral("Escudo Grande de Aço");
+    preparada.besc = QStringLiteral("0");
+    preparada.arm1 = QStringLiteral("Machado Grande");
     Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("G"), QStringLiteral("Criaturas"), QStringLiteral("MON_7"),
-                    QStringLiteral("<ARD>Cota de Malha</ARD><BARD>1</BARD><ESC>Escudo Grande de Aço</ESC><BESC>0</BESC>"));
+                    Bestiario::EscreveMON(preparada));
     Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("G"), QStringLiteral("Tropa_3"), QStringLiteral("Monstro"),
-                    QStringLiteral("<ARD>Cota de Malha</ARD>"));
+                    QStringLiteral("<ID>9</ID><CRIA>Orc</CRIA><ARD>Cota de Malha</ARD><BARD>2</BARD><TEN>Ordeiro</TEN>"));
     const int orc = linha(QStringLiteral("CRI"), QStringLiteral("7"), QStringLiteral("Orc"), QStringLiteral("9"),
                           {{C::IdMod, QStringLiteral("2")}});
     const int tropa = linha(QStringLiteral("TRP"), QStringLiteral("Tropa_3_2"), QStringLiteral("Tropa"), QString());
@@ -298,7 +308,9 @@ TEST_F(SelecionadoTest, ArmourValuesOnlyUnderTheItemBreakageRule)
     EXPECT_EQ(std::tuple(atual().bonusEscudo, atual().durezaEscudo, atual().pvEscudo), std::tuple(2, 10, 40));
 
     Bloco::Seleciona(grade, tropa, false);
-    EXPECT_EQ(std::tuple(atual().bonusArmadura, atual().pvArmadura, atual().bonusEscudo), std::tuple(5, 50, 0));
+    EXPECT_EQ(atual().armadura, QStringLiteral("Cota de Malha"));
+    EXPECT_EQ(std::tuple(atual().bonusArmadura, atual().durezaArmadura, atual().pvArmadura, atual().bonusEscudo),
+              std::tuple(7, 14, 70, 0));
 
     Bloco::Seleciona(grade, pdj, false);
     EXPECT_EQ(std::tuple(atual().armadura, atual().bonusArmadura, atual().pvEscudo), std::tuple(QString(), 0, 0))
