@@ -1,26 +1,32 @@
 // The character sheet's hooks as the start-up sets them, each reaching the landed form:
-// the damage glyphs, the identity page's size box, the dice form's end of the turn and an
-// action's own dice. Only the server link (the channel send, the effect rows) is a fake.
+// the damage glyphs, the identity page's size box, the dice form's end of the turn, the
+// damage form's armour class and an action's own dice. Only the server link (the channel
+// send, the effect rows) is a fake.
 
 #include "Programa.h"
 
+#include "CanalJogador.h"
 #include "ConfirmaAcao.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FabricaPersonagem.h"
 #include "FontesBase.h"
+#include "FrmDano.h"
 #include "FrmFichas.h"
 #include "FrmPersona.h"
 #include "FrmRolagens.h"
 #include "Manobras.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
+#include "Stores.h"
 #include "VizinhosCombate.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +196,39 @@ TEST_F(ProgramaFichaTest, ASkillTestFromAnActionIncludesTheAbilityModifier)
     EXPECT_EQ(t.modificador, 4 + 3 + 1);
     PersonagemRegras() = TPersonagemRegras{};
     ServicoAcoes().selecionada = TAcaoSelecionada{};
+}
+
+// An attack on the character opens the damage form on the figure its marks ask for; a
+// character with the uncanny dodge switched on meets a surprise attack with its normal one.
+TEST_F(ProgramaFichaTest, TheDamageFormJudgesASurpriseAttackByTheCharactersOwnArmourClassState)
+{
+    ASSERT_TRUE(FrmDano);
+    // The combat summary the recalculation keeps in the combat document.
+    Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("G"), QStringLiteral("PDJ"), QStringLiteral("PDJ_7"),
+                    QStringLiteral("<CA>17 T:12 S:14</CA>"));
+    CanalJogador::TipoAlvo() = QStringLiteral("Ficha");
+    const struct {
+        const char *marcas;
+        bool esquivaSobrenatural;
+        const char *ca;
+    } casos[] = {
+        {"", false, "17"},          {"<SP></SP>", false, "14"}, {"<SP></SP>", true, "17"},
+        {"<TQ></TQ>", true, "12"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.marcas) + (c.esquivaSobrenatural ? " esquiva" : ""));
+        EstadoPersonagem().surpresa = c.esquivaSobrenatural;
+        Sessao().vCallDano = QStringLiteral("|PDJ|ATQ|<ALV>Aria</ALV><ATC>Orc</ATC><AC>20</AC><DN>5</DN>") +
+                             QString::fromUtf8(c.marcas);
+        TFrmFichas::Ligacoes().jogo.Dano(true);
+        ASSERT_TRUE(FrmDano->isVisible());
+        FrmDano->TShow->stop();
+        FrmDano->TShowTimer();
+        FrmDano->TConfirma->stop();
+        EXPECT_EQ(FrmDano->EdtCA->text(), QString::fromUtf8(c.ca));
+        FrmDano->hide();
+    }
+    CanalJogador::TipoAlvo().clear();
 }
 
 

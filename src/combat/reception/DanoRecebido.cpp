@@ -143,7 +143,8 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
                         const TEstadoDano &e, const QList<TEntradaMitigacao> &grade)
 {
     TMontagemDano m;
-    m.ca = CAAlvo(alvo.caTexto, a.toque || alvo.flagToque, !(a.toque || alvo.flagToque) && (a.surpresa || alvo.flagSurpresa));
+    const bool toque = a.toque || alvo.flagToque;
+    m.ca = CAAlvo(alvo.caTexto, toque, !toque && a.surpresa && !alvo.mantemCASurpresa);
     m.ca += e.esquiva;
     const bool rolaDefesa = regras.ca == 2 || regras.ca == 3;
     if (e.caDigitada) {

@@ -50,7 +50,10 @@ struct TRegrasDano {
 // The target as the copy that controls it sees it.
 struct TAlvoDano {
     QString caTexto;
-    bool flagToque = false, flagSurpresa = false;  // the character's own armour-class state
+    bool flagToque = false;  // the character's own armour-class state
+    // It keeps its armour class when caught flat-footed ("[SUR]" of the uncanny dodge): a
+    // surprise attack is judged against its normal armour class.
+    bool mantemCASurpresa = false;
     bool imuneCritico = false;
     int rm = 0;
     int bba = 0;  // base attack bonus, for the half-base rule

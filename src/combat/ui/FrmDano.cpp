@@ -730,6 +730,7 @@ TAlvoDano AlvoDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
                                                  QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed()),
                                  QStringLiteral("CA"));
     alvo.rm = p.resistenciaMagia;
+    alvo.mantemCASurpresa = p.surpresa;
     alvo.imuneCritico = p.imuneCritico;
     alvo.bba = static_cast<int>(std::trunc(PersonagemRegras().bba));
     alvo.limiarTamanho = LimiarPorIndice(PersonagemRegras().tamanho);

@@ -9,6 +9,7 @@
 #include "ColunasGrade.h"
 #include "Combate.h"
 #include "Consulta.h"
+#include "CriaturasPreparadas.h"
 #include "FrmInter.h"
 #include "Janelas.h"
 #include "Ligacoes.h"
@@ -868,10 +869,9 @@ void TFrmINI::BtnPDMClick()
             const QString v = valorINI(QStringLiteral("Criaturas"), QStringLiteral("MON_") + QString::number(i));
             if (v.trimmed().isEmpty())
                 continue;
-            const QString nome = Uteis::GetTag(v, QStringLiteral("NOME")), cria = Uteis::GetTag(v, QStringLiteral("CRIA"));
-            linhaLista({Uteis::GetTag(v, QStringLiteral("ID")),
-                        nome.trimmed().isEmpty() ? cria : nome + QLatin1Char(' ') + cria, QString::number(i),
-                        Uteis::GetTag(v, QStringLiteral("TIT")), QStringLiteral("Criatura")});
+            const Bestiario::TCriaturaPreparada c = Bestiario::LeMON(v);
+            linhaLista({c.id, c.nome.trimmed().isEmpty() ? c.cria : c.nome + QLatin1Char(' ') + c.cria,
+                        QString::number(i), c.tit, QStringLiteral("Criatura")});
         }
     }
     if (todos || RbTRP->isChecked()) {

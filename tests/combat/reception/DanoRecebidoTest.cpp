@@ -41,6 +41,17 @@ TEST(DanoRecebido, ArmourClassByAttackKind)
     EXPECT_EQ(Monta(SRecebido("<AC>12</AC><DN>5</DN><TQ></TQ>"), CA("17 T:12 S:14")).ca, 12);
     EXPECT_EQ(Monta(SRecebido("<AC>12</AC><DN>5</DN><SP></SP>"), CA("17 T:12 S:14")).ca, 14);
     EXPECT_FALSE(Monta(SRecebido("<AC>12</AC><DN>5</DN>"), CA("17 T:12 S:14")).acerto);
+
+    // A target that keeps its armour class when caught flat-footed (uncanny dodge) meets a
+    // surprise attack with its normal figure; a touch attack still finds its touch figure.
+    TAlvoDano esquiva = CA("17 T:12 S:14");
+    esquiva.mantemCASurpresa = true;
+    const struct {
+        const char *marcas;
+        int ca;
+    } comEsquiva[] = {{"<SP></SP>", 17}, {"<TQ></TQ>", 12}, {"<TQ></TQ><SP></SP>", 12}, {"", 17}};
+    for (const auto &c : comEsquiva)
+        EXPECT_EQ(Monta(SRecebido("<AC>12</AC><DN>5</DN>") + SRecebido(c.marcas), esquiva).ca, c.ca) << c.marcas;
 }
 
 TEST(DanoRecebido, GrazeHalvesToTheEvenNeighbour)
