@@ -766,8 +766,12 @@ void SepararBenMon(const TFontesCriatura &criatura)
             const qsizetype u = chave.lastIndexOf(QLatin1Char('_'));
             chave = u >= 0 ? chave.left(u) : QString();
         }
-        if (const qsizetype c = chave.indexOf(QLatin1String("CRI")); c >= 0)
+        if (const qsizetype c = chave.indexOf(QLatin1String("CRI")); c >= 0) {
             chave.replace(c, 3, QStringLiteral("MON"));
+            // The tracker's key adds the label's number ("CRI_3_2"); the prepared creature
+            // is stored under its own number alone.
+            chave = chave.section(QLatin1Char('_'), 0, 1);
+        }
         QStringList tags = {QStringLiteral("ARD"), QStringLiteral("ESC")};
         for (int n = 1; n <= 10; ++n)
             tags.append(QStringLiteral("ARM") + QString::number(n));

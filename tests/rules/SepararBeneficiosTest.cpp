@@ -450,6 +450,7 @@ TEST_F(Separar, CreaturesTakeTheirSourcesFromTheirCaller)
     } casos[] = {
         {"a stat block reads no items", "FrmMonstro", "CRI", "CRI_3", {}},
         {"a prepared creature", "FrmINI", "CRI", "CRI_3", {"HAB_71:Defesa:<BC>|<CA>2|"}},
+        {"a prepared creature with its label's number", "FrmINI", "CRI", "CRI_3_2", {"HAB_71:Defesa:<BC>|<CA>2|"}},
         {"a troop member", "FrmINI", "TRP", "Tropa_2_5", {"ITM_62:Cota de Malha:<BC>||<CA>2|"}},
         {"a troop key without \"_\"", "FrmINI", "TRP", "Tropa", {}},
         {"another kind of combatant", "FrmINI", "PDJ", "CRI_3", {}},
