@@ -9,6 +9,7 @@
 #include "ColunasGrade.h"
 #include "Combate.h"
 #include "Consulta.h"
+#include "EsperaChamada.h"
 #include "FrmInter.h"
 #include "Janelas.h"
 #include "Ligacoes.h"
@@ -723,7 +724,9 @@ void TFrmINI::TRetornoTimer()
     TRetorno->stop();
     TRetorno->setInterval(500);
     // While the server is away only its probe asks it; the poll resumes when it answers.
-    if (!Canal::Tique() || Shell::Ausencia().Ausente()) {
+    // Fired while some call waits for its answer, what the poll brings would run in the
+    // middle of that call's handler: the next tick asks.
+    if (Uteis::EmEspera() || !Canal::Tique() || Shell::Ausencia().Ausente()) {
         TRetorno->start();
         return;
     }
