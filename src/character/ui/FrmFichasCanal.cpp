@@ -8,6 +8,7 @@
 #include "Consulta.h"
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
+#include "EsperaChamada.h"
 #include "EstadoRegras.h"
 #include "Formulas.h"
 #include "FrmNiveis.h"
@@ -356,7 +357,10 @@ void TFrmFichas::TRetornoTimer()
 {
     TRetorno->stop();
     bool continua = true;
-    if (Ligacoes().Retorno) {
+    if (Uteis::EmEspera()) {
+        // Fired while some call waits for its answer: what the poll brings would run in the
+        // middle of that call's handler. The next tick asks.
+    } else if (Ligacoes().Retorno) {
         Ligacoes().Retorno();
     } else if (Shell::Ausencia().Ausente()) {
         // While the server is away only its probe asks it; the poll resumes when it answers.

@@ -10,6 +10,7 @@
 #include "Combate.h"
 #include "Consulta.h"
 #include "CriaturasPreparadas.h"
+#include "EsperaChamada.h"
 #include "FrmInter.h"
 #include "Janelas.h"
 #include "Ligacoes.h"
@@ -724,7 +725,9 @@ void TFrmINI::TRetornoTimer()
     TRetorno->stop();
     TRetorno->setInterval(500);
     // While the server is away only its probe asks it; the poll resumes when it answers.
-    if (!Canal::Tique() || Shell::Ausencia().Ausente()) {
+    // Fired while some call waits for its answer, what the poll brings would run in the
+    // middle of that call's handler: the next tick asks.
+    if (Uteis::EmEspera() || !Canal::Tique() || Shell::Ausencia().Ausente()) {
         TRetorno->start();
         return;
     }

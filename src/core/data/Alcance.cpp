@@ -1,5 +1,6 @@
 #include "Alcance.h"
 
+#include "EsperaChamada.h"
 #include "Sessao.h"
 
 #include <QEventLoop>
@@ -22,6 +23,7 @@ bool IsOnline(const QString &endereco, int timeoutMs)
     pedido.setTransferTimeout(timeoutMs);
     QNetworkReply *resposta = rede.head(pedido);
 
+    const TEsperaChamada espera;
     QEventLoop laco;
     QTimer prazo;
     prazo.setSingleShot(true);

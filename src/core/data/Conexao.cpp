@@ -1,5 +1,6 @@
 #include "Conexao.h"
 #include "ObservadorChamadas.h"
+#include "EsperaChamada.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -128,6 +129,7 @@ QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros
         }
     } saida{this, reply, metodo, parametros, relogio};
 
+    const Uteis::TEsperaChamada espera;
     QEventLoop loop;
     QTimer conecta;
     QTimer chamada;

@@ -5,6 +5,7 @@
 #include "BotaoRet.h"
 #include "Concessoes.h"
 #include "EmCurso.h"
+#include "EsperaChamada.h"
 #include "Campanha.h"
 #include "Consulta.h"
 #include "HubListas.h"
@@ -571,6 +572,7 @@ QNetworkReply *Pedir(QNetworkAccessManager &nam, const QString &verbo, const QUr
     if (timeoutMs > 0)
         req.setTransferTimeout(timeoutMs);
     QNetworkReply *r = verbo == QLatin1String("HEAD") ? nam.head(req) : nam.get(req);
+    const Uteis::TEsperaChamada espera;
     QEventLoop loop;
     QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!r->isFinished())

@@ -1,6 +1,7 @@
 #include "Janelas.h"
 
 #include "Aparencia.h"
+#include "EsperaChamada.h"
 #include "Sessao.h"
 
 #include <QApplication>
@@ -13,6 +14,9 @@
 namespace Shell {
 
 namespace {
+// A form waiting to open until the server call under way has returned.
+constexpr const char *kPropriedadeAdiado = "tavroMostrarAdiado";
+
 class TFimModal : public QObject {
 public:
     explicit TFimModal(QEventLoop *loop) : loop(loop) {}
@@ -70,6 +74,22 @@ void MostrarFormulario(QWidget *form)
         return;
     if (Sessao().vPlataforma != QLatin1String("Windows")) {
         form->show();
+        return;
+    }
+    // Opened from a timer while a server call waits for its answer, the form's loop would
+    // sit on top of the call's and hold it (and whatever waits on it) until the form
+    // closed: it opens once the call has returned.
+    if (Uteis::EmEspera()) {
+        if (form->property(kPropriedadeAdiado).toBool())
+            return;
+        form->setProperty(kPropriedadeAdiado, true);
+        QPointer<QWidget> adiado(form);
+        Uteis::ForaDaEspera(form, [adiado] {
+            if (!adiado)
+                return;
+            adiado->setProperty(kPropriedadeAdiado, QVariant());
+            MostrarFormulario(adiado);
+        });
         return;
     }
     QPointer<QWidget> alvo(form);

@@ -10,7 +10,8 @@ namespace Shell {
 // Shows a form the way every opener does: modally when vPlataforma is "Windows" (returns
 // when the form is hidden again), otherwise without blocking. A blocking form waits until
 // the message dialog's pending question or notice is answered: opened over it, it would
-// leave the question unanswerable.
+// leave the question unanswerable. Asked while a server call waits for its answer (from a
+// timer), it returns at once and the form opens, blocking, once the call has returned.
 void MostrarFormulario(QWidget *form);
 
 // A window with this property set true is a question the user still has to answer while

@@ -1,6 +1,7 @@
 #include "Atualizacao.h"
 
 #include "Consulta.h"
+#include "EsperaChamada.h"
 #include "Ligacoes.h"
 #include "SqlComando.h"
 #include "Tags.h"
@@ -60,6 +61,7 @@ qint64 Baixar(const QString &url, const QString &destino, const TProgresso &prog
         if (total > 0 && progresso)
             progresso(recebidos, total);
     });
+    const Uteis::TEsperaChamada espera;
     QEventLoop loop;
     QObject::connect(r.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!r->isFinished())

@@ -1,13 +1,17 @@
 // The sheet form offscreen with fakes for what lies outside it: the staged showing on the
 // real form, the navigation gating, the strips, rolling, ending the turn, the deferred
 // actions form and closing.
+#include "Conexao.h"
+#include "EsperaChamada.h"
 #include "EstadoPersonagem.h"
 #include "FabricaPersonagem.h"
+#include "FakeServer.h"
 #include "FrmFichas.h"
 #include "ListaAcoes.h"
 #include "PonteAcoes.h"
 #include "QuadroPaginas.h"
 #include "Guia.h"
+#include "Janelas.h"
 #include "Respostas.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
@@ -266,6 +270,63 @@ TEST_F(FrmFichasTest, APageOpeningSlowsThePollerForOneTick)
     EXPECT_EQ(f->TRetorno->interval(), 6000);
     f->Retornos().Inicia(1);
     EXPECT_TRUE(Espera([this] { return f->TRetorno->interval() == Ficha::RetornoNormal; }));
+}
+
+// The poll's own call waits for its answer while a timer opens a blocking form: the poll
+// goes on while that form is up.
+TEST_F(FrmFichasTest, ThePollGoesOnWhileAFormOpenedDuringItsCallIsUp)
+{
+    Sessao().vPlataforma = QStringLiteral("Windows");
+    FakeServer servidor;
+    TConexao conexao;
+    conexao.HostName = servidor.endereco();
+    QWidget outra;
+    int tiques = 0;
+    TFrmFichas::Ligacoes().Retorno = [&] {
+        if (++tiques == 1) {
+            QTimer::singleShot(0, &outra, [&] { Shell::MostrarFormulario(&outra); });
+            conexao.Chamar(QStringLiteral("Buscar"), {});
+        }
+    };
+    // The user closes the form once the poll has ticked again under it (or gives up).
+    bool continuou = false;
+    QElapsedTimer desde;
+    desde.start();
+    QTimer usuario;
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        if (!outra.isVisible())
+            return;
+        continuou = tiques >= 2;
+        if (continuou || desde.elapsed() > 5000)
+            outra.hide();
+    });
+    usuario.start(5);
+    f->Retornos().Inicia(1);
+    EXPECT_TRUE(Espera([&] { return continuou; }, 8000)) << tiques << " ticks";
+    EXPECT_TRUE(f->TRetorno->isActive());
+}
+
+// A tick that falls while another call waits for its answer runs once that call has
+// returned: what the poll brings would land in the middle of the call's handler.
+TEST_F(FrmFichasTest, APollTickFallingInAnotherCallsWaitRunsAfterIt)
+{
+    FakeServer servidor;
+    TConexao conexao;
+    conexao.HostName = servidor.endereco();
+    QList<bool> emEspera;
+    TFrmFichas::Ligacoes().Retorno = [&] { emEspera << Uteis::EmEspera(); };
+    int disparos = 0;
+    QObject::connect(f->TRetorno, &QTimer::timeout, f, [&] { ++disparos; });
+    servidor.handler = [&](const Pedido &) {
+        f->Retornos().Inicia(0);
+        Espera([&] { return disparos > 0; });
+        return Resposta::resultado(QString());
+    };
+    conexao.Chamar(QStringLiteral("Salvar"), {});
+    EXPECT_EQ(disparos, 1);
+    EXPECT_TRUE(f->TRetorno->isActive());
+    ASSERT_TRUE(Espera([&] { return !emEspera.isEmpty(); }));
+    EXPECT_FALSE(emEspera.first());
 }
 
 // The actions form reaches the sheet through the program's bridge: the strip's entry

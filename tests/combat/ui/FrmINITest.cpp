@@ -11,6 +11,9 @@
 #include "Campanha.h"
 #include "ColunasGrade.h"
 #include "Combate.h"
+#include "Consulta.h"
+#include "EsperaChamada.h"
+#include "Sondagem.h"
 #include "Trace.h"
 #include "FrmINI.h"
 #include "LinhaINI.h"
@@ -23,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -180,6 +184,32 @@ TEST_F(FrmINITest, StoredCombatOpensRunningAndComesBackAfterClosing)
     f = Abrir();
     EXPECT_EQ(f->grade.Linhas(), linhas);
     EXPECT_EQ(f->LbTop10->text(), QStringLiteral("Próximo"));
+}
+
+// Ticks that fall while another call waits for its answer poll once that call has
+// returned: what the poll brings would land in the middle of the call's handler.
+TEST_F(FrmINITest, PollTicksFallingInAnotherCallsWaitPollAfterIt)
+{
+    TFrmINI *f = Abrir();
+    QList<bool> emEspera;
+    VizinhosCombate().Retorno = [&] { emEspera << Uteis::EmEspera(); };
+    Canal::Zera();
+    // Two ticks: the shared pace polls on the second.
+    QTimer::singleShot(0, f, [f] {
+        f->TRetornoTimer();
+        f->TRetornoTimer();
+    });
+    Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("campanha"), QStringLiteral("ID"),
+                      QStringLiteral("ID = ") + QString::number(world->cmp), QStringLiteral("1"));
+    EXPECT_TRUE(emEspera.isEmpty());
+    EXPECT_TRUE(f->TRetorno->isActive());
+    QElapsedTimer t;
+    t.start();
+    while (emEspera.isEmpty() && t.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_FALSE(emEspera.isEmpty());
+    EXPECT_FALSE(emEspera.first());
+    Fechar();
 }
 
 TEST_F(FrmINITest, TheActionListSlowsThePollerAndPutsItBack)

@@ -1,10 +1,13 @@
 // How every opener shows a form, and where every window opens.
 
 #include "Aparencia.h"
+#include "Conexao.h"
+#include "FakeServer.h"
 #include "Janelas.h"
 #include "Sessao.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -33,6 +36,53 @@ TEST(Janelas, WindowsOpenerWaitsUntilTheFormIsHidden)
     Sessao().vPlataforma = QStringLiteral("Android");
     Shell::MostrarFormulario(&form);
     EXPECT_TRUE(form.isVisible());
+}
+
+// A timer that opens a blocking form while a server call waits for its answer: the call
+// returns first (the form's loop would otherwise hold it until the form closed), then the
+// form opens, once, blocking, and the user can close it.
+TEST(Janelas, AFormOpenedWhileACallWaitsOpensAfterTheCallReturns)
+{
+    Sessao() = TSessao{};
+    Sessao().vPlataforma = QStringLiteral("Windows");
+    FakeServer servidor;
+    servidor.handler = [](const Pedido &) { return Resposta::resultado(QStringLiteral("ok")); };
+    TConexao conexao;
+    conexao.HostName = servidor.endereco();
+    QWidget form;
+    QStringList ordem;
+    int mostras = 0;
+    // The user: closes the form once it is up (or, should it never let the call end, after a while).
+    QElapsedTimer desde;
+    desde.start();
+    QTimer usuario;
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        if (!form.isVisible())
+            return;
+        if (ordem.contains(QStringLiteral("chamada")) || desde.elapsed() > 5000) {
+            ++mostras;
+            ordem << (form.isModal() ? QStringLiteral("form modal") : QStringLiteral("form solto"));
+            form.hide();
+        }
+    });
+    usuario.start(1);
+    // Asked twice while the call waits: it still opens once.
+    QTimer::singleShot(0, &form, [&] {
+        Shell::MostrarFormulario(&form);
+        Shell::MostrarFormulario(&form);
+        ordem << QStringLiteral("pedido");
+    });
+    EXPECT_EQ(conexao.Chamar(QStringLiteral("Eco"), {}).value("result").toString(), QStringLiteral("ok"));
+    ordem << QStringLiteral("chamada");
+    QElapsedTimer limite;
+    limite.start();
+    while (mostras == 0 && limite.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(ordem.join(QStringLiteral(", ")), QStringLiteral("pedido, chamada, form modal"));
+    EXPECT_EQ(mostras, 1);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isModal());
+    Sessao() = TSessao{};
 }
 
 // A form whose first steps put up a message (always on top, modal, as the message dialog
