@@ -331,20 +331,6 @@ void TFrmLogin::FormCreate()
     Uteis::Trace(QStringLiteral("TFrmLogin.FormCreate_End"));
 }
 
-void TFrmLogin::setVisible(bool visible)
-{
-    // Showing polishes every control first; the theme's sheets set after that (as the
-    // first show's handler does) polish them all again. Set before, on the size the form
-    // will show at, they are polished once, and the handler finds them already in place.
-    if (visible && !vMostrado && !testAttribute(Qt::WA_WState_Polished)) {
-        if (layout())
-            layout()->activate();
-        Sessao().vTema = RbMedieval->isChecked() ? Temas::Medieval : Temas::Outline;
-        AplicaTema();
-    }
-    QWidget::setVisible(visible);
-}
-
 void TFrmLogin::showEvent(QShowEvent *ev)
 {
     QWidget::showEvent(ev);
@@ -759,39 +745,26 @@ void TFrmLogin::RbMedievalChange()
     if (s.Crinado)
         return;
     s.vTema = RbMedieval->isChecked() ? Temas::Medieval : Temas::Outline;
-    AplicaTema();
+    const bool medieval = s.vTema == Temas::Medieval;
+    Aparencia::Tema(this);
+
+    // The two tiles preview their themes whatever is chosen.
+    const int h = qMax(TemMed->height(), TemMed->minimumHeight());
+    TemMed->setStyleSheet(QStringLiteral("QFrame#TemMed { background-color: %1; border: 2px solid %2; border-radius: %3px; }"
+                                         "QRadioButton { color: %4; font-weight: bold; }")
+                              .arg(Temas::Couro.name(), Temas::Sela.name())
+                              .arg(h / 6)
+                              .arg(QStringLiteral("#2B1405")));
+    TemOut->setStyleSheet(QStringLiteral("QFrame#TemOut { background-color: %1; border: 1px solid black; border-radius: %2px; }"
+                                         "QRadioButton { color: black; }")
+                              .arg(Temas::Papel.name())
+                              .arg(h / 2));
 
     Shell::GravarConfig(kLogin, QStringLiteral("Tema"), Temas::Nome(s.vTema));
     ImgLogo01->setPixmap(Temas::Logo(s.vTema));
     ImgAguarde->setPixmap(Temas::Aguarde(s.vTema));
     ImgBack01->setPixmap(Temas::Fundo(s.vTema));
     ImgBack01->setVisible(true);
-    Aparencia::Fundo() = Temas::Fundo(s.vTema);
-    Aparencia::Aguarde() = Temas::Aguarde(s.vTema);
-}
-
-void TFrmLogin::AplicaTema()
-{
-    const bool medieval = Sessao().vTema == Temas::Medieval;
-    Aparencia::Tema(this);
-    // Setting a sheet re-polishes the widget even when the text is the same.
-    auto poe = [](QWidget *w, const QString &folha) {
-        if (w->styleSheet() != folha)
-            w->setStyleSheet(folha);
-    };
-
-    // The two tiles preview their themes whatever is chosen.
-    const int h = qMax(TemMed->height(), TemMed->minimumHeight());
-    poe(TemMed, QStringLiteral("QFrame#TemMed { background-color: %1; border: 2px solid %2; border-radius: %3px; }"
-                               "QRadioButton { color: %4; font-weight: bold; }")
-                    .arg(Temas::Couro.name(), Temas::Sela.name())
-                    .arg(h / 6)
-                    .arg(QStringLiteral("#2B1405")));
-    poe(TemOut, QStringLiteral("QFrame#TemOut { background-color: %1; border: 1px solid black; border-radius: %2px; }"
-                               "QRadioButton { color: black; }")
-                    .arg(Temas::Papel.name())
-                    .arg(h / 2));
-
     // The button faces of the chosen theme; %1 stays for the outline the press handlers set.
     static const char *const botoes[] = {"BtnVersao", "BtnEntrar", "BtnChaveC", "BtnConcluir", "BtnRecupera"};
     for (const char *nome : botoes) {
@@ -806,6 +779,8 @@ void TFrmLogin::AplicaTema()
                                       QStringLiteral("%1"),
                                       medieval ? Temas::Pergaminho.name() : QStringLiteral("black"));
         b->setProperty("tavroFolhaBase", face);
-        poe(b, face.arg(0));
+        b->setStyleSheet(face.arg(0));
     }
+    Aparencia::Fundo() = Temas::Fundo(s.vTema);
+    Aparencia::Aguarde() = Temas::Aguarde(s.vTema);
 }

@@ -81,8 +81,6 @@ public:
     QTimer *TOpen = nullptr;
     QTimer *TResize = nullptr;
 
-    void setVisible(bool visible) override;
-
 protected:
     void showEvent(QShowEvent *ev) override;
     void resizeEvent(QResizeEvent *ev) override;
@@ -91,8 +89,6 @@ protected:
 private:
     void FormCreate();
     void FormShow();
-    // The chosen theme's sheets on the form, its two tiles and its buttons.
-    void AplicaTema();
     int AlturaInicial() const;
     void TPreAtuTimer();
     void TAtualizaTimer();
