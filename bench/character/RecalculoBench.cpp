@@ -10,8 +10,9 @@
 // the first run, as the character window's assembly does in its own stage before the
 // sheet shows: the first run is then the first full recalculation after an opening.
 //
-//   tavro_bench_recalculo [runs] [--after-opening] [--server PATH]
-//   (default 20 runs; prints the first run and the median)
+//   tavro_bench_recalculo [runs] [--after-opening] [--calls] [--server PATH]
+//   (default 20 runs; prints the first run and the median; --calls lists the server
+//   calls of the first run and of the second, with their times)
 
 #include "ServidorBench.h"
 
@@ -28,6 +29,7 @@
 #include "ClassesBeneficio.h"
 #include "Consulta.h"
 #include "DocumentStore.h"
+#include "ObservadorChamadas.h"
 #include "EstadoPersonagem.h"
 #include "FrmModulo.h"
 #include "IFormNiveis.h"
@@ -45,6 +47,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,12 +57,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <ctime>
 
 namespace {
 
 using Bench::linhas;
 using Bench::mediana;
 using Bench::SemFontes;
+
+// CPU time of this thread (the program's own work, not its waits on the server), which a
+// loaded machine disturbs far less than the wall time.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 // The levels form's ability edits: the scores bought at creation, no permanent changes.
 struct Niveis : TEdicoesNiveis {
@@ -83,10 +96,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int rodadas = 20;
     bool aposAbertura = false;
+    bool chamadas = false;
     QString programaServidor = QStringLiteral(TAVRO_SERVER_BIN);
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--after-opening")
             aposAbertura = true;
+        else if (std::string(argv[i]) == "--calls")
+            chamadas = true;
         else if (std::string(argv[i]) == "--server" && i + 1 < argc)
             programaServidor = QString::fromLocal8Bit(argv[++i]);
         else
@@ -184,8 +200,8 @@ int main(int argc, char **argv)
     base.niveis = &niveis;
     TServicosAtivos ativos = CalculoAtivos::ServicosPadrao();
     ativos.niveis = &niveis;
-    QVector<double> tempos;
-    double primeiro = 0;
+    QVector<double> tempos, cpus;
+    double primeiro = 0, primeiroCpu = 0;
     for (int r = 0; r <= rodadas; ++r) {
         if (r == 0)
             Uteis::LimpaCachesRegras();
@@ -203,16 +219,27 @@ int main(int argc, char **argv)
         Uteis::ActivatableBenefits().resize(1);
         EstadoBeneficios().pv.PV_BF = 0;
         EstadoPersonagem().fichaAlterada = true;
+        if (chamadas && r < 2)
+            Uteis::ObservarChamadas([r](const QString &metodo, const QJsonArray &p, qint64 ns) {
+                std::printf("run %d: %-16s %7.2f ms  %s\n", r, qPrintable(metodo), ns / 1e6,
+                            qPrintable(QString::fromUtf8(QJsonDocument(p).toJson(QJsonDocument::Compact)).left(100)));
+            });
         QElapsedTimer relogio;
+        const double cpu0 = cpuMs();
         relogio.start();
         CalculoBase::Calcular(base);
         EstadoPersonagem().fichaAlterada = true;
         CalculoAtivos::Calcular(ativos);
         const double ms = relogio.nsecsElapsed() / 1e6;
-        if (r == 0)
+        const double cpu = cpuMs() - cpu0;
+        Uteis::ObservarChamadas(nullptr);
+        if (r == 0) {
             primeiro = ms;
-        else
+            primeiroCpu = cpu;
+        } else {
             tempos.append(ms);
+            cpus.append(cpu);
+        }
     }
     if (!Uteis::ErrorBuffer().isEmpty())
         std::fprintf(stderr, "errors: %s\n", qPrintable(Uteis::ErrorBuffer().left(2000)));
@@ -231,8 +258,9 @@ int main(int argc, char **argv)
                                            QStringLiteral("CA"))),
                 documento.contains(QStringLiteral("PDJ_%1=<MM>").arg(QString::fromStdString(per))) ? "yes" : "no");
     std::printf("CalculoBase then CalculoAtivos (steps 1-10), tavro-server on loopback: first run%s %.2f ms, "
-                "median of %d runs %.2f ms\n",
-                aposAbertura ? " after an opening" : "", primeiro, rodadas, mediana(tempos));
+                "median of %d runs %.2f ms; the program's own CPU time %.2f ms and %.2f ms\n",
+                aposAbertura ? " after an opening" : "", primeiro, rodadas, mediana(tempos), primeiroCpu,
+                mediana(cpus));
     Uteis::FontesSeparar() = nullptr;
     Uteis::SetDocumentStore(nullptr);
     delete FrmModulo;

@@ -7,6 +7,9 @@
 // memory is the copy's resident set at that paint.
 //
 //   tavro_bench_inicio [runs] [--server PATH]      (default 15; prints medians)
+//
+// Besides the wall times it prints the copy's CPU time up to the show and from the show
+// to the paint, which a loaded machine disturbs far less.
 
 #include "ServidorBench.h"
 
@@ -49,6 +52,15 @@ double mediana(QVector<double> v)
     return v.isEmpty() ? 0 : v[v.size() / 2];
 }
 
+// CPU time of the whole process so far (every thread, the loader's work included): a
+// loaded machine stretches the wall time far more than this.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Kibibytes of a "Vm..." line of /proc/self/status.
 long statusKiB(const char *campo)
 {
@@ -67,15 +79,17 @@ long statusKiB(const char *campo)
 class TPrimeiraPintura : public QObject {
 public:
     double inicio = 0;
+    double cpuMostrar = 0;
     QVector<double> etapas;
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (o == FrmLogin && e->type() == QEvent::Paint && !feito) {
             feito = true;
             const double pintou = agoraMs() - inicio;
+            const double cpu = cpuMs();
             const long rss = statusKiB("VmRSS"), pico = statusKiB("VmHWM");
-            std::printf("ready %.2f %.2f %.2f %.2f %.2f %.2f %ld %ld\n", etapas.value(0), etapas.value(1),
-                        etapas.value(2), etapas.value(3), etapas.value(4), pintou, rss, pico);
+            std::printf("ready %.2f %.2f %.2f %.2f %.2f %.2f %ld %ld %.2f %.2f\n", etapas.value(0), etapas.value(1),
+                        etapas.value(2), etapas.value(3), etapas.value(4), pintou, rss, pico, cpuMostrar, cpu);
             std::fflush(stdout);
             // What the program does on leaving is not part of the start.
             _exit(0);
@@ -103,6 +117,7 @@ int copia(int argc, char **argv, double inicio)
     Programa::CriarPrimeiraJanela(QString());
     pintura.etapas << agoraMs() - inicio;
     app.installEventFilter(&pintura);
+    pintura.cpuMostrar = cpuMs();
     FrmLogin->show();
     pintura.etapas << agoraMs() - inicio;
     return app.exec();
@@ -134,7 +149,7 @@ int main(int argc, char **argv)
     qputenv("TAVRO_PASTA", pasta.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QVector<double> total, carga, app, ligar, criar, mostrar, rss, pico, maxrss;
+    QVector<double> total, carga, app, ligar, criar, mostrar, rss, pico, maxrss, cpuAteMostrar, cpuMostrar;
     int falhas = 0;
     for (int r = 0; r <= runs; ++r) {
         int tubo[2];
@@ -168,7 +183,7 @@ int main(int argc, char **argv)
         rusage uso{};
         wait4(pid, &estado, 0, &uso);
         const QList<QByteArray> c = texto.trimmed().split(' ');
-        if (c.size() != 9 || c[0] != "ready") {
+        if (c.size() != 11 || c[0] != "ready") {
             ++falhas;
             std::fprintf(stderr, "run %d: the copy did not reach its first window (%s)\n", r, texto.constData());
             continue;
@@ -185,6 +200,8 @@ int main(int argc, char **argv)
         rss << c[7].toDouble() / 1024;
         pico << c[8].toDouble() / 1024;
         maxrss << uso.ru_maxrss / 1024.0;
+        cpuAteMostrar << c[9].toDouble();
+        cpuMostrar << c[10].toDouble() - c[9].toDouble();
     }
     ::kill(pid_t(processo.processId()), SIGTERM);
     processo.waitForFinished(10000);
@@ -192,9 +209,11 @@ int main(int argc, char **argv)
         return 1;
     std::printf("start to the sign-in form's first paint, %lld runs: median %.1f ms (min %.1f, max %.1f); "
                 "to main %.1f ms, the application object %.1f ms, Ligar %.1f ms, creating the forms %.1f ms, show to paint %.1f ms; "
-                "resident at the paint %.1f MiB (peak %.1f MiB)%s\n",
+                "resident at the paint %.1f MiB (peak %.1f MiB); CPU time of the copy to the show %.1f ms, "
+                "show to paint %.1f ms%s\n",
                 static_cast<long long>(total.size()), mediana(total), *std::min_element(total.begin(), total.end()),
                 *std::max_element(total.begin(), total.end()), mediana(carga), mediana(app), mediana(ligar), mediana(criar),
-                mediana(mostrar), mediana(rss), mediana(pico), falhas ? " (some runs failed)" : "");
+                mediana(mostrar), mediana(rss), mediana(pico), mediana(cpuAteMostrar), mediana(cpuMostrar),
+                falhas ? " (some runs failed)" : "");
     return falhas ? 1 : 0;
 }

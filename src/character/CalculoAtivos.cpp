@@ -113,17 +113,22 @@ const char *const ChavesAtributo[6] = {"For", "Des", "Con", "Int", "Sab", "Car"}
 const char *const CamposModelo[6] = {"FOR_MOD", "DES_MOD", "CON_MOD", "INT_MOD", "SAB_MOD", "CAR_MOD"};
 enum { For, Des, Con, Int, Sab, Car };
 
-// Step 1: the character's active effects.
-void Ativos(TExecucaoAtivos &run)
+// Step 1: the character's active effects, as the server holds them.
+QString LeAtivos(TExecucaoAtivos &run)
+{
+    if (!run.servicos.SelectRows)
+        return QString();
+    return run.servicos.SelectRows(QStringLiteral("campanha"), QStringLiteral("Ativos"), QStringLiteral("ORG,BENEFICIOS"),
+                                   QStringLiteral("TIPO = ") + Uteis::QuotedStr(run.dono));
+}
+
+void Ativos(TExecucaoAtivos &run, const QString &linhas)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
     QString &origens = EstadoBeneficios().origensAtivas;
     origens.clear();
     if (!run.servicos.SelectRows)
         return;
-    const QString linhas = run.servicos.SelectRows(QStringLiteral("campanha"), QStringLiteral("Ativos"),
-                                                   QStringLiteral("ORG,BENEFICIOS"),
-                                                   QStringLiteral("TIPO = ") + Uteis::QuotedStr(run.dono));
     static const QStringList comPoder = {QStringLiteral("TAL_78"), QStringLiteral("TAL_79"),
                                          QStringLiteral("TAL_2408"), QStringLiteral("TAL_2412"),
                                          QStringLiteral("TAL_661")};
@@ -440,14 +445,20 @@ void Calcular(const TServicosAtivos &s)
     run.nivelEfetivo = e.nivelEfetivo;
     run.itens = s.equipamento ? s.equipamento->ItensCarregados() : QString();
 
-    Ativos(run);
-    InicioResumo(run);
-    Atributos(run);
-    LimiteDestreza(run);
-    PontosVida(run);
-    Iniciativa(run);
-    Deslocamento(run);
-    Defesas(run);
+    const QString ativos = LeAtivos(run);
+    {
+        // Steps 1 to 8 ask the server nothing: their rows of the rules database are
+        // stored and summed in one transaction, the file written once.
+        Uteis::TLoteBeneficios lote;
+        Ativos(run, ativos);
+        InicioResumo(run);
+        Atributos(run);
+        LimiteDestreza(run);
+        PontosVida(run);
+        Iniciativa(run);
+        Deslocamento(run);
+        Defesas(run);
+    }
     IPassosFinais &passos = s.passos ? *s.passos : PassosPadrao();
     passos.Passo9(run);
     // The sheet shows what this run computed, whether or not the combat document, which

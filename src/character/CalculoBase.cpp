@@ -710,6 +710,9 @@ void Calcular(const TServicosCalculo &s)
             r.modificadores[i] =
                 InteiroOu(Ficha(QStringLiteral("Imprimir"), QLatin1Char('B') + QLatin1String(chaves[i])), 0);
         }
+        // Every source's rows stored in one transaction of the rules database: one write
+        // of the file instead of one per row.
+        Uteis::TLoteBeneficios lote;
         for (auto [registro, id] : {std::pair{&e.registroModelo, &e.idModelo}, {&e.registroModelo2, &e.idModelo2}}) {
             const QString ben = Uteis::GetTag(*registro, QStringLiteral("BENEFICIOS"));
             if (!ben.trimmed().isEmpty())

@@ -8,6 +8,7 @@
 #include "Mensagem.h"
 #include "Respostas.h"
 #include "Sessao.h"
+#include "Temas.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -99,7 +100,24 @@ TEST_F(FormulariosTest, ThemeChoiceOnTheSignInFormIsAppliedAndRemembered)
     Shell::CriarFormulariosResidentes(QString());
     FrmLogin->show();
     ASSERT_EQ(Sessao().vTema, 2);
+    // The sheets are set before the first show lays the form out: each rounded corner
+    // must still follow the height the control is shown at, and the form carry its theme.
+    auto folhasSeguemAlturas = [](bool medieval) {
+        for (const char *nome : {"BtnEntrar", "BtnVersao", "TemMed", "TemOut"}) {
+            SCOPED_TRACE(nome);
+            const QWidget *w = FrmLogin->findChild<QWidget *>(QLatin1String(nome));
+            ASSERT_TRUE(w);
+            // The two tiles preview both themes, at the first tile's height.
+            const bool tile = QByteArray(nome).startsWith("Tem");
+            const int h = tile ? FrmLogin->TemMed->height() : w->height();
+            const int raio = tile ? (QByteArray(nome) == "TemMed" ? h / 6 : h / 2) : (medieval ? h / 6 : h / 2);
+            EXPECT_TRUE(w->styleSheet().contains(QStringLiteral("border-radius: %1px").arg(raio))) << w->styleSheet().toStdString();
+        }
+        EXPECT_TRUE(FrmLogin->styleSheet().startsWith(Temas::Folha(medieval ? Temas::Medieval : Temas::Outline)));
+    };
+    folhasSeguemAlturas(false);
     FrmLogin->RbMedieval->setChecked(true);
+    folhasSeguemAlturas(true);
     EXPECT_EQ(Sessao().vTema, 1);
     EXPECT_FALSE(FrmLogin->RbOutLine->isChecked());
     EXPECT_EQ(config.valores.value(QStringLiteral("Login/Tema")), QStringLiteral("Medieval"));
