@@ -26,14 +26,6 @@ set(TAVRO_UNITY_ALONE
   src/combat/dice/Rolagens.cpp
   src/combat/effects/MudaTag.cpp
   src/combat/effects/ServicoAcoes.cpp
-  src/combat/reception/DanoRecebido.cpp
-  src/combat/reception/DecisaoDano.cpp
-  src/combat/reception/DecisoesDano.cpp
-  src/combat/reception/DesfechoDano.cpp
-  src/combat/reception/DesfechosJogador.cpp
-  src/combat/reception/IdentificaItem.cpp
-  src/combat/reception/Mitigacao.cpp
-  src/combat/reception/TesteRecebido.cpp
   src/combat/tracker/CombatenteAtual.cpp
   src/combat/tracker/Elenco.cpp
   src/combat/tracker/ElencoOrg.cpp
