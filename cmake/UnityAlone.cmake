@@ -24,8 +24,6 @@ set(TAVRO_UNITY_ALONE
   src/combat/dice/PontosAcaoFe.cpp
   src/combat/dice/RolaAtaque.cpp
   src/combat/dice/Rolagens.cpp
-  src/combat/effects/MudaTag.cpp
-  src/combat/effects/ServicoAcoes.cpp
   src/combat/tracker/CombatenteAtual.cpp
   src/combat/tracker/Elenco.cpp
   src/combat/tracker/ElencoOrg.cpp
