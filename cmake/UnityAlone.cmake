@@ -24,16 +24,6 @@ set(TAVRO_UNITY_ALONE
   src/combat/dice/PontosAcaoFe.cpp
   src/combat/dice/RolaAtaque.cpp
   src/combat/dice/Rolagens.cpp
-  src/combat/tracker/CombatenteAtual.cpp
-  src/combat/tracker/Elenco.cpp
-  src/combat/tracker/ElencoOrg.cpp
-  src/combat/tracker/ElencoPDM.cpp
-  src/combat/tracker/EnvioJogadores.cpp
-  src/combat/tracker/JogoMestre.cpp
-  src/combat/tracker/NotasMestre.cpp
-  src/combat/tracker/PVCombatente.cpp
-  src/combat/tracker/SelecaoGrade.cpp
-  src/combat/tracker/Turnos.cpp
   src/combat/ui/DesfechosJogadorUi.cpp
   src/combat/ui/FrmAcoes.cpp
   src/combat/ui/FrmCD.cpp
