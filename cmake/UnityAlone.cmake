@@ -12,18 +12,6 @@ set(TAVRO_UNITY_ALONE
   src/character/ui/FrmNiveis.cpp
   src/character/ui/FrmPersona.cpp
   src/character/ui/GuiaPersonagem.cpp
-  src/combat/dice/BaseAtaque.cpp
-  src/combat/dice/DadosManuais.cpp
-  src/combat/dice/ExpulsarMortos.cpp
-  src/combat/dice/FimRolagem.cpp
-  src/combat/dice/FontesTipo.cpp
-  src/combat/dice/HabilidadeEspecial.cpp
-  src/combat/dice/MontaBase.cpp
-  src/combat/dice/MontaTipo.cpp
-  src/combat/dice/PedidosMestre.cpp
-  src/combat/dice/PontosAcaoFe.cpp
-  src/combat/dice/RolaAtaque.cpp
-  src/combat/dice/Rolagens.cpp
   src/combat/ui/DesfechosJogadorUi.cpp
   src/combat/ui/FrmAcoes.cpp
   src/combat/ui/FrmCD.cpp
