@@ -12,28 +12,6 @@ set(TAVRO_UNITY_ALONE
   src/character/ui/FrmNiveis.cpp
   src/character/ui/FrmPersona.cpp
   src/character/ui/GuiaPersonagem.cpp
-  src/combat/ui/DesfechosJogadorUi.cpp
-  src/combat/ui/FrmAcoes.cpp
-  src/combat/ui/FrmCD.cpp
-  src/combat/ui/FrmCarDef.cpp
-  src/combat/ui/FrmDano.cpp
-  src/combat/ui/FrmINI.cpp
-  src/combat/ui/FrmINIFerramentas.cpp
-  src/combat/ui/FrmININotas.cpp
-  src/combat/ui/FrmINIPV.cpp
-  src/combat/ui/FrmINISelecao.cpp
-  src/combat/ui/FrmINITurnos.cpp
-  src/combat/ui/FrmRolagens.cpp
-  src/combat/ui/FrmRolagensClima.cpp
-  src/combat/ui/FrmRolagensExpulsar.cpp
-  src/combat/ui/FrmRolagensMagia.cpp
-  src/combat/ui/FrmRolagensOpcoes.cpp
-  src/combat/ui/FrmRolagensPedidos.cpp
-  src/combat/ui/FrmRolagensRolar.cpp
-  src/combat/ui/FrmRolagensTipo.cpp
-  src/combat/ui/FrmTeste.cpp
-  src/combat/ui/FrmTesteDesfechos.cpp
-  src/combat/ui/PainelBeneficio.cpp
   src/core/util/Texto.cpp
   tests/campaign/ui/TabItensTest.cpp
   tests/combat/dice/AjudaRolagemTest.cpp
