@@ -27,9 +27,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-using DadosUi::Alerta;
-using DadosUi::OK;
-
 namespace {
 
 void pergunta(const Rolagem::TPerguntaFim &q)
@@ -49,7 +46,7 @@ void envia(const Rolagem::TEnvioCanal &e)
     try {
         Uteis::SendCallBack(e.tp, e.dest, e.idGrp, e.idDest, e.comando);
     } catch (const std::exception &ex) {
-        Alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
+        DadosUi::Alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
     }
 }
 
@@ -60,7 +57,7 @@ void registra(const Rolagem::TLinhaTurno &l)
     try {
         Uteis::LogTurn(l.autor, l.texto);
     } catch (const std::exception &ex) {
-        Alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
+        DadosUi::Alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
     }
 }
 
@@ -103,7 +100,7 @@ bool TFrmRolagens::RolaUtilitaria(const QString &tipo)
         if (u.sorteio->envio)
             envia(*u.sorteio->envio);
         if (!u.sorteio->aviso.isEmpty())
-            OK(u.sorteio->aviso);
+            DadosUi::OK(u.sorteio->aviso);
         registra(u.sorteio->log);
     }
     return u.tratada;

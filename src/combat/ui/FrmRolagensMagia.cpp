@@ -30,8 +30,6 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
-using DadosUi::Alerta;
-
 namespace {
 
 QString u8Magia(const char *t) { return QString::fromUtf8(t); }
@@ -90,7 +88,7 @@ struct TRamoMagia {
         Rolagem::TConjuracao conj;
         if (magias) {
             if (!Rolagem::FormMagias().conjuracao) {
-                Alerta(u8Magia("O formulário de magias não está disponível: a magia não foi rolada."));
+                DadosUi::Alerta(u8Magia("O formulário de magias não está disponível: a magia não foi rolada."));
                 f->FimRolagem(false);
                 return;
             }
@@ -158,7 +156,7 @@ struct TRamoMagia {
         for (const QString &linha : r.linhas)
             f.MenResult->append(linha);
         if (!r.enviar) {
-            Alerta(r.alerta);
+            DadosUi::Alerta(r.alerta);
             // A failed cast is a cast; a roll without targets can be made again.
             f.FimRolagem(r.alerta == QLatin1String("Falha Arcana, a Magia Falhou!"));
             return;
@@ -207,7 +205,7 @@ struct TRamoMagia {
             return;
         }
         if (!r.enviar) {
-            Alerta(r.alerta);
+            DadosUi::Alerta(r.alerta);
             f.FimRolagem(false);
             return;
         }

@@ -31,9 +31,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-using DadosUi::Alerta;
-using DadosUi::TraceOp;
-
 namespace {
 
 int inteiroManual(const QString &t, int padrao)
@@ -128,14 +125,14 @@ struct TRamoEspecial {
         for (const QString &l : r.memo)
             f->MenResult->append(l);
         if (!r.enviar) {
-            Alerta(r.alerta);
+            DadosUi::Alerta(r.alerta);
             f->FimRolagem(false);
             return;
         }
         if (PassosRolar().enviaParte)
             PassosRolar().enviaParte(m.alvos, QString(), r.parte);
         else
-            Alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
+            DadosUi::Alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
         f->FimRolagem();
     }
 };
@@ -144,14 +141,14 @@ struct TRamoEspecial {
 
 void TFrmRolagens::BtnManualClick()
 {
-    TraceOp(QStringLiteral("TFrmRolagens.BtnManualClick"));
+    DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnManualClick"));
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
     const QString tipo = CmbRola->currentIndex() >= 0 ? CmbRola->currentText() : QString();
     const Rolagem::TSaidaManual r =
         Rolagem::ChecaManual({EdtAc->text(), EdtCrit->text(), EdtDn->text(), LbDano->text(), maximoDanoDoForm(*this, tipo)});
     if (!r.ok()) {
-        Alerta(r.alerta);
+        DadosUi::Alerta(r.alerta);
         if (r.limpaAc)
             EdtAc->clear();
         switch (r.foco) {
@@ -171,7 +168,7 @@ void TFrmRolagens::BtnManualClick()
                 s.vLogTurno += Rolagem::LogManual(tipo);
             } catch (const std::exception &ex) {
                 avisado = false;
-                Alerta(QStringLiteral("O mestre não pôde ser avisado dos valores digitados; nada foi rolado. ")
+                DadosUi::Alerta(QStringLiteral("O mestre não pôde ser avisado dos valores digitados; nada foi rolado. ")
                        + MotivoErro(ex));
             }
         }
@@ -183,7 +180,7 @@ void TFrmRolagens::BtnManualClick()
         }
     }
     BtnSort->setEnabled(true);
-    TraceOp(QStringLiteral("TFrmRolagens.BtnManualClick_End"));
+    DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnManualClick_End"));
 }
 
 void TFrmRolagens::BtnLimpSortClick()

@@ -21,8 +21,6 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
-using DadosUi::TraceOp;
-
 namespace {
 
 // Change handlers wait for the form and for any set-up under way.
@@ -71,10 +69,10 @@ void TFrmRolagens::LigaOpcoes()
         }
         const QString d20 = Dados.value(1).qd ? Dados[1].qd->text() : QString();
         if (!LayAlvos->isHidden() && RbSim->isChecked() && d20.contains(QRegularExpression(QStringLiteral("\\d")))) {
-            TraceOp(QStringLiteral("TFrmRolagens.EdtQD20Change"));
+            DadosUi::TraceOp(QStringLiteral("TFrmRolagens.EdtQD20Change"));
             if (Mensagem)
                 Mensagem->Alerta(Rolagem::AvisoTesteAtaque(RbTQ->isChecked() ? 0 : RbSP->isChecked() ? 1 : 2, CmbTST->currentIndex()));
-            TraceOp(QStringLiteral("TFrmRolagens.EdtQD20Change_End"));
+            DadosUi::TraceOp(QStringLiteral("TFrmRolagens.EdtQD20Change_End"));
         }
     });
     connect(EdtCD, &QLineEdit::textChanged, this, [this] {
@@ -107,14 +105,14 @@ void TFrmRolagens::LigaOpcoes()
         connect(r, &QRadioButton::toggled, this, [this](bool ligado) {
             if (!ligado || ocupado())
                 return;
-            TraceOp(QStringLiteral("FrmRolagens.RbSortNorChange"));
+            DadosUi::TraceOp(QStringLiteral("FrmRolagens.RbSortNorChange"));
             Rolagem::TCamposTipo c;
             for (int i = 0; i < 10 && i < Dados.size(); ++i)
                 c.qd[i] = Dados[i].qd->text();
             Rolagem::ContagemSorte(RbSortNor->isChecked(), EstadoRolagem().vATQ_AE, c);
             Dados[Rolagem::Dado::D20].qd->setText(c.qd[Rolagem::Dado::D20]);
             Dados[Rolagem::Dado::D22].qd->setText(c.qd[Rolagem::Dado::D22]);
-            TraceOp(QStringLiteral("FrmRolagens.RbSortNorChange_End"));
+            DadosUi::TraceOp(QStringLiteral("FrmRolagens.RbSortNorChange_End"));
         });
     }
 
@@ -122,9 +120,9 @@ void TFrmRolagens::LigaOpcoes()
         if (!Dados[i].btn)
             continue;
         connect(Dados[i].btn, &QToolButton::clicked, this, [this, i] {
-            TraceOp(QStringLiteral("TFrmRolagens.BtnD100Click"));
+            DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnD100Click"));
             Dados[i].qd->setText(Rolagem::CicloDado(i, Dados[i].qd->text(), RbIniVan->isChecked() || RbIniDes->isChecked()));
-            TraceOp(QStringLiteral("TFrmRolagens.BtnD100Click_End"));
+            DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnD100Click_End"));
         });
     }
 
@@ -141,11 +139,11 @@ void TFrmRolagens::LigaOpcoes()
     });
 
     connect(BtnFinaliza, &QPushButton::clicked, this, [this] {
-        TraceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick"));
+        DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick"));
         Aparencia::GetSize(this);
         const TSessao &s = Sessao();
         TFimTurnoForms fim([this] { close(); });
         FinalizaTurno(s.OrgPDJ, s.CallingFormName, s.vID_PER, s.vTPINI, fim);
-        TraceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick_End"));
+        DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick_End"));
     });
 }

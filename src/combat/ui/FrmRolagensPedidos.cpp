@@ -28,8 +28,6 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-using DadosUi::Alerta;
-
 namespace {
 
 QString u8Pedidos(const char *t) { return QString::fromUtf8(t); }
@@ -62,7 +60,7 @@ void gravaIniciativas()
     if (Uteis::GravaINI())
         return;
     const QString motivo = Uteis::FalhaGravacao();
-    Alerta(u8Pedidos("As iniciativas roladas não foram gravadas no servidor.")
+    DadosUi::Alerta(u8Pedidos("As iniciativas roladas não foram gravadas no servidor.")
            + (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo));
 }
 
@@ -78,7 +76,7 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
     const TEstadoRolagem &e = EstadoRolagem();
     IGradeIniciativa *grade = EstadoBeneficios().grade;
     if (!grade) {
-        Alerta(u8Pedidos("O rastreador de iniciativa não está aberto: nada foi rolado."));
+        DadosUi::Alerta(u8Pedidos("O rastreador de iniciativa não está aberto: nada foi rolado."));
         FimRolagem();
         return true;
     }
@@ -104,7 +102,7 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
     if (iniciativa && !r.rolados.isEmpty())
         gravaIniciativas();
     if (!r.alerta.isEmpty()) {
-        Alerta(r.alerta);
+        DadosUi::Alerta(r.alerta);
         FimRolagem();
         return true;
     }
@@ -126,7 +124,7 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
     if (!falhas.isEmpty())
         avisos << u8Pedidos("O servidor recusou o pedido: ") + falhas.join(QStringLiteral("; "));
     if (!avisos.isEmpty())
-        Alerta(avisos.join(u'\r'));
+        DadosUi::Alerta(avisos.join(u'\r'));
 
     MenResult->append(r.resultados);
     FimRolagem();

@@ -26,9 +26,6 @@
 
 #include <optional>
 
-using DadosUi::Alerta;
-using DadosUi::TraceOp;
-
 namespace {
 
 void perguntaPontos(const Rolagem::TPerguntaPonto &q)
@@ -54,7 +51,7 @@ void enviaMestre(const QString &comando)
     try {
         Uteis::SendCallBack(e.tp, e.dest, e.idGrp, e.idDest, e.comando);
     } catch (const std::exception &ex) {
-        Alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
+        DadosUi::Alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
     }
 }
 
@@ -66,7 +63,7 @@ void registraTurno(const Rolagem::TRolagemPendente &p, const QString &memo)
     try {
         Uteis::LogTurn(l.autor, l.texto);
     } catch (const std::exception &ex) {
-        Alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
+        DadosUi::Alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
     }
 }
 
@@ -98,7 +95,7 @@ void entrega(const Rolagem::TRolagemPendente &p, const Registro::TParte &parte, 
     } else if (PassosRolar().enviaParte) {
         PassosRolar().enviaParte(p.alvos, p.d20, parte);
     } else {
-        Alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
+        DadosUi::Alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
     }
 }
 
@@ -110,7 +107,7 @@ void SetPDA_PFE(Rolagem::TAlvoPonto alvo)
     Rolagem::RolagemPendente() = Rolagem::TRolagemPendente{};
     if (!p.ativa)
         return;
-    TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE"));
+    DadosUi::TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE"));
     TEstadoPersonagem &per = EstadoPersonagem();
     Rolagem::TEntradaPonto e;
     e.pendente = p;
@@ -121,7 +118,7 @@ void SetPDA_PFE(Rolagem::TAlvoPonto alvo)
     if (FrmRolagens)
         e.memo = FrmRolagens->MenResult->toPlainText().split(QLatin1Char('\n'));
     if (e.pontosAcao < 1 && e.pontosFe < 1) {
-        Alerta(QStringLiteral("Não há pontos de Ação ou de Fé para gastar; a rolagem segue sem alteração."));
+        DadosUi::Alerta(QStringLiteral("Não há pontos de Ação ou de Fé para gastar; a rolagem segue sem alteração."));
         entrega(p, p.parte);
         return;
     }
@@ -134,13 +131,13 @@ void SetPDA_PFE(Rolagem::TAlvoPonto alvo)
     try {
         gravou = Uteis::GravaFicha(Sessao().vID_PER);
     } catch (const std::exception &ex) {
-        Alerta(QStringLiteral("A ficha não foi gravada: ") + MotivoErro(ex));
+        DadosUi::Alerta(QStringLiteral("A ficha não foi gravada: ") + MotivoErro(ex));
     }
     if (!gravou) {
         Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Persona"), g.chave, antes);
-        Alerta(QStringLiteral("O ponto não pôde ser gravado na ficha; a rolagem segue sem ele."));
+        DadosUi::Alerta(QStringLiteral("O ponto não pôde ser gravado na ficha; a rolagem segue sem ele."));
         entrega(p, p.parte);
-        TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
+        DadosUi::TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
         return;
     }
     (g.acao ? per.PDA : per.PFE) = g.restantes;
@@ -155,7 +152,7 @@ void SetPDA_PFE(Rolagem::TAlvoPonto alvo)
     } else {
         entrega(p, g.parte, alvo, g.soma);
     }
-    TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
+    DadosUi::TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
 }
 
 // The sending piece holds an attack back: the roll is kept and question 249 asked.

@@ -38,10 +38,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-using DadosUi::Alerta;
-using DadosUi::TraceOp;
-using DadosUi::Pergunta;
-
 namespace {
 
 QString u8Rolar(const char *t) { return QString::fromUtf8(t); }
@@ -89,7 +85,7 @@ struct TMunicaoServidor : Rolagem::IMunicao {
         try {
             return Rolagem::ConsumirMunicao(QString::number(idPer), QString::number(idItem)).value_or(-1);
         } catch (const EServidor &ex) {
-            Alerta(ex.mensagem());
+            DadosUi::Alerta(ex.mensagem());
             return -1;
         }
     }
@@ -131,14 +127,14 @@ void TFrmRolagens::BtnSortClick()
     entrada.temAlvoMarcado = !alvos.nomes.isEmpty();
     const Rolagem::TAlertaEntrada falha = ChecaEntrada(entrada);
     if (!falha.texto.isEmpty()) {
-        Alerta(falha.texto);
+        DadosUi::Alerta(falha.texto);
         if (falha.foco == Rolagem::TAlertaEntrada::Tipo)
             CmbRola->setFocus();
         else if (falha.foco == Rolagem::TAlertaEntrada::Base)
             CmbBase->setFocus();
         return;
     }
-    TraceOp(QStringLiteral("TFrmRolagens.BtnSortClick"));
+    DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnSortClick"));
 
     TVizinhosRolagem &v = VizinhosRolagem();
     const QString talentos = EstadoPersonagem().PerAllTal;
@@ -164,7 +160,7 @@ void TFrmRolagens::BtnSortClick()
     }
 
     if (RbSim->isChecked() && !temDigito(EdtCD->text())) {
-        Alerta(QStringLiteral("Defina a CD do Teste!"));
+        DadosUi::Alerta(QStringLiteral("Defina a CD do Teste!"));
         EdtCD->setFocus();
         FimRolagem(false);
         return;
@@ -172,7 +168,7 @@ void TFrmRolagens::BtnSortClick()
     Rolagem::TBaseRolagem &base = Rolagem::BaseRolagem();
     const bool bandoRepetindo = e.bando.atuante && e.bando.unidades >= 1;
     if (Rolagem::PerguntaRepetir(bandoRepetindo, BtnSort->property("Tag").toInt(), chave, e.uRola, base.ataques)) {
-        Pergunta(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim"), QString(), u8Rolar("Não"),
+        DadosUi::Pergunta(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim"), QString(), u8Rolar("Não"),
                  Rolagem::PerguntaRepetirNumero);
         BtnSort->setProperty("Tag", 1);
         FimRolagem(false);
@@ -287,7 +283,7 @@ void TFrmRolagens::RolaAtaqueDoForm(const QString &tipo, const QString &titulo, 
     for (const auto &u : r.ultimos)
         Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), u.first, u.second, tipo);
     for (const QString &t : r.alertas)
-        Alerta(t);
+        DadosUi::Alerta(t);
     if (r.focoModificador)
         Dados[1].sd->setFocus();
     RolagemEmCurso().titulo = r.titulo;
