@@ -3,6 +3,30 @@
 # a listed file's file-local names.
 set(TAVRO_UNITY_GROUPS
   src/character/ui/FrmFichasCanal.cpp alone0
-  src/character/ui/FrmNiveis.cpp alone0
+  src/character/ui/FrmPersona.cpp alone0
   src/character/ui/GuiaPersonagem.cpp alone0
+  tests/combat/dice/ClimaTempoTest.cpp alone0
+  tests/combat/dice/DadosLivresTest.cpp alone0
+  tests/combat/dice/DepuracaoTest.cpp alone0
+  tests/combat/dice/EnviaResultadoTest.cpp alone1
+  tests/combat/dice/PontosAcaoFeTest.cpp alone1
+  tests/combat/effects/BonusMestreTest.cpp alone0
+  tests/combat/effects/CatalogoCarDefTest.cpp alone0
+  tests/combat/effects/ConfirmaAcaoTest.cpp alone0
+  tests/combat/effects/PresetsAcaoTest.cpp alone0
+  tests/combat/effects/ServicoAcoesTest.cpp alone0
+  tests/combat/tracker/JogoMestreTest.cpp alone0
+  tests/combat/tracker/TurnosTest.cpp alone0
+  tests/combat/ui/CanalMestreServidorTest.cpp alone0
+  tests/combat/ui/FrmAcoesServidorTest.cpp alone0
+  tests/combat/ui/FrmRolagensEnvioTest.cpp alone0
+  tests/combat/ui/FrmRolagensFerramentasTest.cpp alone0
+  tests/combat/ui/FrmRolagensMagiaTest.cpp alone0
+  tests/combat/ui/PedidosRolagensTest.cpp alone0
+  tests/combat/ui/ClimaRolagensTest.cpp alone1
+  tests/combat/ui/PontosServidorTest.cpp alone1
+  tests/combat/ui/ExpulsarServidorTest.cpp alone2
+  tests/combat/ui/TurnosFrmINITest.cpp alone2
+  tests/combat/ui/FrmRolagensManualTest.cpp alone3
+  tests/combat/ui/FrmRolagensTest.cpp alone3
 )
