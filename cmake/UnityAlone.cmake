@@ -12,60 +12,6 @@ set(TAVRO_UNITY_ALONE
   src/character/ui/FrmNiveis.cpp
   src/character/ui/FrmPersona.cpp
   src/character/ui/GuiaPersonagem.cpp
-  src/combat/dice/BaseAtaque.cpp
-  src/combat/dice/DadosManuais.cpp
-  src/combat/dice/ExpulsarMortos.cpp
-  src/combat/dice/FimRolagem.cpp
-  src/combat/dice/FontesTipo.cpp
-  src/combat/dice/HabilidadeEspecial.cpp
-  src/combat/dice/MontaBase.cpp
-  src/combat/dice/MontaTipo.cpp
-  src/combat/dice/PedidosMestre.cpp
-  src/combat/dice/PontosAcaoFe.cpp
-  src/combat/dice/RolaAtaque.cpp
-  src/combat/dice/Rolagens.cpp
-  src/combat/effects/MudaTag.cpp
-  src/combat/effects/ServicoAcoes.cpp
-  src/combat/reception/DanoRecebido.cpp
-  src/combat/reception/DecisaoDano.cpp
-  src/combat/reception/DecisoesDano.cpp
-  src/combat/reception/DesfechoDano.cpp
-  src/combat/reception/DesfechosJogador.cpp
-  src/combat/reception/IdentificaItem.cpp
-  src/combat/reception/Mitigacao.cpp
-  src/combat/reception/TesteRecebido.cpp
-  src/combat/tracker/CombatenteAtual.cpp
-  src/combat/tracker/Elenco.cpp
-  src/combat/tracker/ElencoOrg.cpp
-  src/combat/tracker/ElencoPDM.cpp
-  src/combat/tracker/EnvioJogadores.cpp
-  src/combat/tracker/JogoMestre.cpp
-  src/combat/tracker/NotasMestre.cpp
-  src/combat/tracker/PVCombatente.cpp
-  src/combat/tracker/SelecaoGrade.cpp
-  src/combat/tracker/Turnos.cpp
-  src/combat/ui/DesfechosJogadorUi.cpp
-  src/combat/ui/FrmAcoes.cpp
-  src/combat/ui/FrmCD.cpp
-  src/combat/ui/FrmCarDef.cpp
-  src/combat/ui/FrmDano.cpp
-  src/combat/ui/FrmINI.cpp
-  src/combat/ui/FrmINIFerramentas.cpp
-  src/combat/ui/FrmININotas.cpp
-  src/combat/ui/FrmINIPV.cpp
-  src/combat/ui/FrmINISelecao.cpp
-  src/combat/ui/FrmINITurnos.cpp
-  src/combat/ui/FrmRolagens.cpp
-  src/combat/ui/FrmRolagensClima.cpp
-  src/combat/ui/FrmRolagensExpulsar.cpp
-  src/combat/ui/FrmRolagensMagia.cpp
-  src/combat/ui/FrmRolagensOpcoes.cpp
-  src/combat/ui/FrmRolagensPedidos.cpp
-  src/combat/ui/FrmRolagensRolar.cpp
-  src/combat/ui/FrmRolagensTipo.cpp
-  src/combat/ui/FrmTeste.cpp
-  src/combat/ui/FrmTesteDesfechos.cpp
-  src/combat/ui/PainelBeneficio.cpp
   src/core/util/Texto.cpp
   tests/campaign/ui/TabItensTest.cpp
   tests/combat/dice/AjudaRolagemTest.cpp

@@ -12,12 +12,12 @@ namespace Rolagem {
 
 namespace {
 
-bool temTalento(const QString &talentos, const char *id)
+bool temTalentoBase(const QString &talentos, const char *id)
 {
     return Uteis::ListContains(QLatin1String(id), talentos, true, false, true);
 }
 
-bool temDigito(const QString &t)
+bool temDigitoBase(const QString &t)
 {
     return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
 }
@@ -31,9 +31,9 @@ int PenalidadeBase(int indice, bool natural, const QString &talentos, bool forne
     switch (indice) {
     case 1:
         if (!fornecida && natural) {
-            if (temTalento(talentos, "648"))
+            if (temTalentoBase(talentos, "648"))
                 return 0;
-            if (temTalento(talentos, "81"))
+            if (temTalentoBase(talentos, "81"))
                 return -2;
         }
         return -5;
@@ -65,7 +65,7 @@ int AtaqueLinhaCriatura(const TLinhaCriatura &l, const std::array<int, 6> &atrib
 
 double MultiplicadorForca(const TLinhaCriatura &l)
 {
-    QString m = temDigito(l.xfor) ? l.xfor : l.multForca;
+    QString m = temDigitoBase(l.xfor) ? l.xfor : l.multForca;
     m.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = m.trimmed().toDouble(&ok);
@@ -110,9 +110,9 @@ int AtaqueEmForma(int ataque, const QString &registroItem, const QString &talent
     const auto melhorFD = [](const TModificadores &m) { return std::max(m.forca, m.destreza); };
     const auto melhorDS = [](const TModificadores &m) { return std::max(m.destreza, m.sabedoria); };
     const int porFD = ataque + melhorFD(forma) - melhorFD(personagem);
-    if (base == QLatin1String("AD") && temTalento(talentos, "56"))
+    if (base == QLatin1String("AD") && temTalentoBase(talentos, "56"))
         return ataque + melhorDS(forma) - melhorDS(personagem);
-    if ((base == QLatin1String("AA") && temTalento(talentos, "60")) || (!base.isEmpty() && temTalento(talentos, "756")))
+    if ((base == QLatin1String("AA") && temTalentoBase(talentos, "60")) || (!base.isEmpty() && temTalentoBase(talentos, "756")))
         return porFD;
     if (base == QLatin1String("AA") || base == QLatin1String("AD") || base == QLatin1String("TD"))
         return ataque + forma.destreza - personagem.destreza;
@@ -120,7 +120,7 @@ int AtaqueEmForma(int ataque, const QString &registroItem, const QString &talent
         const bool acuidade = Regras::AcuidadeSeAplica(
             Uteis::GetTag(registroItem, QStringLiteral("CATEGORIA")), Uteis::GetTag(registroItem, QStringLiteral("SIMILAR")),
             Uteis::GetTag(registroItem, QStringLiteral("TAMANHO")) == QLatin1String("Natural"));
-        if (temTalento(talentos, "207") && acuidade)
+        if (temTalentoBase(talentos, "207") && acuidade)
             return porFD;
         return ataque + forma.forca - personagem.forca;
     }

@@ -16,12 +16,12 @@ namespace Clima {
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8Clima(const char *t) { return QString::fromUtf8(t); }
 
 int par(double v) { return static_cast<int>(Uteis::ArredondaPar(v)); }
 
 // A whole number or the fallback; blanks around are allowed.
-int inteiro(const QString &texto, int padrao = 0)
+int inteiroClima(const QString &texto, int padrao = 0)
 {
     bool ok = false;
     const int v = texto.trimmed().toInt(&ok);
@@ -47,7 +47,7 @@ QString texto(const QStringList &lista, int i) { return i >= 0 && i < lista.size
 // "Clima Tropical (Interior/Vegetação Baixa/Altitude 300m)".
 QString linhaZona(const TPainel &p)
 {
-    QString s = texto(Zonas(), p.zona) + QStringLiteral(" (") + texto(Ambientes(), p.ambiente) + u8("/Vegetação ")
+    QString s = texto(Zonas(), p.zona) + QStringLiteral(" (") + texto(Ambientes(), p.ambiente) + u8Clima("/Vegetação ")
                 + texto(Vegetacoes(), p.vegetacao);
     if (!Uteis::DigitsOnly(p.altitude).isEmpty())
         s += QStringLiteral("/Altitude ") + p.altitude + QStringLiteral("m");
@@ -58,11 +58,11 @@ QString linhaZona(const TPainel &p)
 Uteis::THtml ventoHtml(int direcao, int velocidade)
 {
     const QString v = Vento(direcao, velocidade);
-    const QString rotulo = u8("<b>Direção:</b>");
+    const QString rotulo = u8Clima("<b>Direção:</b>");
     const qsizetype i = v.indexOf(rotulo);
     if (i < 0)
         return Uteis::THtml::Texto(v);
-    return Uteis::THtml::Texto(v.left(i)) + Uteis::THtml::Negrito(u8("Direção:"))
+    return Uteis::THtml::Texto(v.left(i)) + Uteis::THtml::Negrito(u8Clima("Direção:"))
            + Uteis::THtml::Texto(v.mid(i + rotulo.size()));
 }
 
@@ -81,33 +81,33 @@ void periodos(const TDia &d, QString *log)
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
         Uteis::BuildPage(QStringLiteral("LinhaNegrito"), Periodos()[p]);
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Temperatura: "),
-                         QString::number(d.T[p]) + u8("º"));
+                         QString::number(d.T[p]) + u8Clima("º"));
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Umidade Relativa do Ar: "), chuva);
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Vento: "), ventoHtml(d.D[p], d.V[p]));
         if (log)
             *log += QLatin1Char('\r') + Periodos()[p] + QStringLiteral(": ") + QString::number(d.T[p])
-                    + u8("º, Umidade: ") + chuva + QStringLiteral(", Vento: ") + Vento(d.D[p], d.V[p]);
+                    + u8Clima("º, Umidade: ") + chuva + QStringLiteral(", Vento: ") + Vento(d.D[p], d.V[p]);
     }
 }
 
-void campo(const char *rotulo, const char *valor, bool salto = true)
+void campoClima(const char *rotulo, const char *valor, bool salto = true)
 {
     if (salto)
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-    Uteis::BuildPage(QStringLiteral("CampoValor"), u8(rotulo), u8(valor));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), u8Clima(rotulo), u8Clima(valor));
 }
 
 // The notes at the foot of both pages. The two tide addresses stay plain text: the page
 // never loads anything from outside.
 void referencias()
 {
-    campo("Altitude: ", "A temperatura cai conforme nos afastamos do nível do mar, em média ficam 6,4 ºC mais frio a "
+    campoClima("Altitude: ", "A temperatura cai conforme nos afastamos do nível do mar, em média ficam 6,4 ºC mais frio a "
                         "cada mil metros de subida.");
-    campo("Vegetação e Umidade: ", "Áreas de floresta geralmente são mais úmidas, favorecendo a chuvas. Durante a "
+    campoClima("Vegetação e Umidade: ", "Áreas de floresta geralmente são mais úmidas, favorecendo a chuvas. Durante a "
                                    "chuva a temperatura cai em média 5 graus");
-    campo("Nevoeiros: ", "A formação de nevoeiros se dá pela alta umidade do ar, acima de 90%, Vento fraco ou "
+    campoClima("Nevoeiros: ", "A formação de nevoeiros se dá pela alta umidade do ar, acima de 90%, Vento fraco ou "
                          "calmaria (falta de vento) e baixa temperatura.");
-    campo("Ventos : ", "Áreas Litorâneas tem maior incidência de ventos, já áreas montanhosas quebram avanços de "
+    campoClima("Ventos : ", "Áreas Litorâneas tem maior incidência de ventos, já áreas montanhosas quebram avanços de "
                        "ventanias e furacões, o que sempre resulta em menos ventos no interior dos continentes");
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     Uteis::BuildPage(QStringLiteral("LinhaNegrito"), QStringLiteral("Escala de Ventos de Beaufort."));
@@ -129,8 +129,8 @@ void referencias()
         {"Furacão: ", "Acima de 118 km, Estragos graves e generalizados em construções."},
     };
     for (const auto &e : escala)
-        campo(e[0], e[1], false);
-    campo("Amplitude Térmica: ",
+        campoClima(e[0], e[1], false);
+    campoClima("Amplitude Térmica: ",
           "É a diferença entre a maior e a menor temperatura de um lugar, num dia ou ao longo do ano. A água "
           "segura o calor e regula a temperatura, por isso as regiões litorâneas têm amplitude pequena e os "
           "desertos, grande: no deserto de Gobi a noite chega a -45 ºC e o dia a +40 ºC. A maior amplitude anual "
@@ -138,7 +138,7 @@ void referencias()
           "dia foi de 55,50° C, de 6,70° C a -48,8° C, em Browning, Montana, entre 23 e 24 de janeiro de 1916. A "
           "mudança mais rápida de que se tem notícia foram 27° C em 2 minutos, de -20° C a 7° C, em Spearfish, "
           "Dakota do Sul, em 22 de janeiro de 1943.");
-    campo("A Lua:",
+    campoClima("A Lua:",
           "A órbita da Lua não é um círculo: o ponto mais próximo da Terra é o perigeu, cerca de 357 mil km, e o "
           "mais distante o apogeu, cerca de 406 mil km. A volta de um perigeu ao seguinte, passando pelo apogeu, "
           "leva 27,55 dias, um pouco mais que o mês sideral de 27,322 dias, o tempo que a Lua leva para dar uma "
@@ -147,24 +147,24 @@ void referencias()
           "precisa andar um pouco mais para ficar de novo entre a Terra e o Sol. Uma lua cheia perto do perigeu "
           "parece maior e mais brilhante, a chamada Super Lua.");
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-    Uteis::BuildPage(QStringLiteral("LinhaNegrito"), u8("Marés:"));
-    campo("Coeficiente de Maré:",
+    Uteis::BuildPage(QStringLiteral("LinhaNegrito"), u8Clima("Marés:"));
+    campoClima("Coeficiente de Maré:",
           "A amplitude da maré é difícil de definir: há cerca de quatro marés por dia, duas altas e duas baixas, "
           "e elas seguem o Sol e a Lua, de modo que as maiores amplitudes acontecem de dia e na lua nova, quando "
           "os dois puxam juntos. A profundidade, a zona e as correntes de cada lugar também mudam muito o "
           "resultado.",
           false);
-    campo("Zona e Maré: ",
+    campoClima("Zona e Maré: ",
           "Uma observação rápida e talvez imprecisa: no equador, na Ilha de Marajó, a amplitude média é de 3,5m; "
           "no trópico do sul, em Ubatuba, de 2m; mais ao sul, no RS, de 1m. Há extremos como a Baía de Fundy, no "
           "Canadá, com até 12m.",
           false);
-    campo("Conclusão: ",
+    campoClima("Conclusão: ",
           "Embora seja possível ao narrador imaginar a amplitude da maré em seu mapa, é muito difícil gerar uma "
           "formula para facilitar uma \"Previsão\".",
           false);
-    campo("Quer entender mais sobre Mares: ", "https://tabuademares.com/br", false);
-    campo("Informações e Mapa Colorido de Amplitude de Maré:", "https://pt.wikipedia.org/wiki/Maré", false);
+    campoClima("Quer entender mais sobre Mares: ", "https://tabuademares.com/br", false);
+    campoClima("Informações e Mapa Colorido de Amplitude de Maré:", "https://pt.wikipedia.org/wiki/Maré", false);
 }
 
 void traceIn(const char *nome)
@@ -188,7 +188,7 @@ QString evento(const TFontes &f, const QString &idCidade)
                           : idCidade == QLatin1String("17") ? QStringLiteral("Barco")
                                                             : QStringLiteral("Cidade");
     const QString condicao = QStringLiteral("LOCAL = '") + local + QStringLiteral("' or LOCAL = 'Qualquer' ");
-    const int q = inteiro(Uteis::GetTag(f.situacoes(QStringLiteral("Count(ID) QTD"), condicao), QStringLiteral("QTD")));
+    const int q = inteiroClima(Uteis::GetTag(f.situacoes(QStringLiteral("Count(ID) QTD"), condicao), QStringLiteral("QTD")));
     // No rows for the place: no roll and no draw.
     if (q <= 0)
         return QString();
@@ -227,7 +227,7 @@ const QStringList &Vegetacoes()
 
 const QStringList &Periodos()
 {
-    static const QStringList l = {u8("Madrugada"), u8("Manhã"), u8("Tarde"), u8("Noite")};
+    static const QStringList l = {u8Clima("Madrugada"), u8Clima("Manhã"), u8Clima("Tarde"), u8Clima("Noite")};
     return l;
 }
 
@@ -248,16 +248,16 @@ QString TipoChuva(int umidade, int vento, int temperatura)
     if (umidade < 40)
         r = u + QStringLiteral("% Sem Nuvens");
     else if (umidade < 70)
-        r = u + u8("% Nuvens Espaças");
+        r = u + u8Clima("% Nuvens Espaças");
     else if (umidade < 90)
-        r = u + u8("% Céu Coberto");
+        r = u + u8Clima("% Céu Coberto");
     else if (umidade < 100) {
         if (vento < 12 && temperatura >= 6 && temperatura <= 24)
-            r = u + u8("% Céu coberto - Com Neblina");
+            r = u + u8Clima("% Céu coberto - Com Neblina");
         else if (temperatura >= 1 && temperatura <= 4)
-            r = u + u8("% Céu coberto - Geada");
+            r = u + u8Clima("% Céu coberto - Geada");
         else
-            r = u + u8("% Céu coberto - Orvalho");
+            r = u + u8Clima("% Céu coberto - Orvalho");
     } else {
         struct Faixa {
             int ate;
@@ -274,7 +274,7 @@ QString TipoChuva(int umidade, int vento, int temperatura)
         };
         for (const Faixa &f : faixas)
             if (umidade <= f.ate) {
-                r = u8(temperatura >= 0 ? f.chuva : f.neve);
+                r = u8Clima(temperatura >= 0 ? f.chuva : f.neve);
                 break;
             }
     }
@@ -302,14 +302,14 @@ QString Vento(int direcao, int velocidade)
         };
         for (const Classe &c : classes)
             if (v >= c.desde) {
-                r = u8(c.nome) + QString::number(v);
+                r = u8Clima(c.nome) + QString::number(v);
                 break;
             }
         static const char *rumos[] = {"Norte (N)", "Norte (N)",    "Nordeste (NE)", "Leste (E)",
                                       "Sudeste (SE)", "Sul (S)",   "Sudoeste (SO)", "Oeste (O)",
                                       "Noroeste (NO)", "Noroeste (NO)"};
         if (direcao >= 0 && direcao <= 9)
-            r += u8("Km <b>Direção:</b> ") + QLatin1String(rumos[direcao]);
+            r += u8Clima("Km <b>Direção:</b> ") + QLatin1String(rumos[direcao]);
     }
     traceOut("TFrmRolagens.Vento");
     return r;
@@ -381,10 +381,10 @@ TLua Lua(const QDate &data)
              : f <= 21         ? QStringLiteral("Crescente")
              : f <= 24         ? QStringLiteral("Quarto Crescente")
                                : QStringLiteral("Crescente Gibosa");
-    const QString dist = u8(" - Distância: ") + TextoDistancia(l.distancia) + QStringLiteral(" mil Km");
+    const QString dist = u8Clima(" - Distância: ") + TextoDistancia(l.distancia) + QStringLiteral(" mil Km");
     QString resto;
     if (l.distancia < 370 && l.nome == QLatin1String("Cheia"))
-        resto = u8(" - Super Lua - Distância: ") + TextoDistancia(l.distancia) + QStringLiteral(" mil Km - Perigeu");
+        resto = u8Clima(" - Super Lua - Distância: ") + TextoDistancia(l.distancia) + QStringLiteral(" mil Km - Perigeu");
     else if (l.distancia < 370)
         resto = dist + QStringLiteral(" - Perigeu");
     else if (l.distancia > 400)
@@ -416,9 +416,9 @@ TGeracao Gera(const TPainel &p, const TFontes &fontes, const QString &rAuto, con
                                       : QString();
     g.descricao = Uteis::GetTag(linha, QStringLiteral("DESCRICAO"));
     const QString base = Uteis::GetTag(linha, (p.hemisferio == 1 ? QStringLiteral("S") : QStringLiteral("N")) + mes);
-    int tmax = inteiro(base, 15);
+    int tmax = inteiroClima(base, 15);
     int tmin = tmax - 10;
-    int h = inteiro(Uteis::GetTag(linha, QStringLiteral("C") + mes), 15);
+    int h = inteiroClima(Uteis::GetTag(linha, QStringLiteral("C") + mes), 15);
 
     const bool equatorial = p.zona == 0;
     const QString amb = texto(Ambientes(), p.ambiente);
@@ -436,7 +436,7 @@ TGeracao Gera(const TPainel &p, const TFontes &fontes, const QString &rAuto, con
         a = equatorial ? 7 : 9;
     }
 
-    const int correcao = CorrecaoAltitude(inteiro(p.altitude));
+    const int correcao = CorrecaoAltitude(inteiroClima(p.altitude));
     tmax -= correcao;
     tmin -= correcao;
 
@@ -517,8 +517,8 @@ TGeracao Gera(const TPainel &p, const TFontes &fontes, const QString &rAuto, con
     g.evento = evento(fontes, idCidade);
 
     Uteis::BuildPage(QStringLiteral("Iniciar"));
-    Uteis::BuildPage(QStringLiteral("Titulo"), u8("Clima é Tempo"));
-    Uteis::BuildPage(QStringLiteral("CampoValor"), u8("Data na História: "), data(p.data));
+    Uteis::BuildPage(QStringLiteral("Titulo"), u8Clima("Clima é Tempo"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), u8Clima("Data na História: "), data(p.data));
     if (!g.evento.isEmpty()) {
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Acontecimento do Dia: "), g.evento);
@@ -528,8 +528,8 @@ TGeracao Gera(const TPainel &p, const TFontes &fontes, const QString &rAuto, con
     periodos(d, &g.log);
     g.log = semNegrito(g.log);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-    Uteis::BuildPage(QStringLiteral("CampoValor"), u8("Informações: "),
-                     u8("Os dados acima são gerados aleatoriamente, verossimilhantes, mas seguindo critérios reais, "
+    Uteis::BuildPage(QStringLiteral("CampoValor"), u8Clima("Informações: "),
+                     u8Clima("Os dados acima são gerados aleatoriamente, verossimilhantes, mas seguindo critérios reais, "
                         "como média de temperatura por Zonas, estações do ano, Altitude, Vegetação e Umidade do Ar."));
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Zona: "), g.descricao);
@@ -591,14 +591,14 @@ void GuardaDia(IniStore &mst, const QString &chave, const QString &registro)
 TDiaGuardado LeDia(const QString &registro)
 {
     TDiaGuardado r;
-    r.ambiente = inteiro(Uteis::GetTag(registro, QStringLiteral("AMB")));
+    r.ambiente = inteiroClima(Uteis::GetTag(registro, QStringLiteral("AMB")));
     r.altitude = Uteis::GetTag(registro, QStringLiteral("ALT"));
-    r.vegetacao = inteiro(Uteis::GetTag(registro, QStringLiteral("VEG")));
+    r.vegetacao = inteiroClima(Uteis::GetTag(registro, QStringLiteral("VEG")));
     for (int i = 0; i < tagsDia().size(); ++i) {
         const QString t = Uteis::GetTag(registro, tagsDia()[i]);
         r.textos << t;
         std::array<int, 4> *grupo[] = {&r.dia.T, &r.dia.C, &r.dia.D, &r.dia.V};
-        (*grupo[i / 4])[i % 4] = inteiro(t);
+        (*grupo[i / 4])[i % 4] = inteiroClima(t);
     }
     return r;
 }
@@ -611,8 +611,8 @@ QString PaginaGuardada(const TPainel &p, const TDiaGuardado &dia)
     q.altitude = dia.altitude;
     q.vegetacao = dia.vegetacao;
     Uteis::BuildPage(QStringLiteral("Iniciar"));
-    Uteis::BuildPage(QStringLiteral("Titulo"), u8("Clima é Tempo"));
-    Uteis::BuildPage(QStringLiteral("CampoValor"), u8("Data na História: "), data(p.data));
+    Uteis::BuildPage(QStringLiteral("Titulo"), u8Clima("Clima é Tempo"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), u8Clima("Data na História: "), data(p.data));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Zona: "), linhaZona(q));
     periodos(dia.dia, nullptr);
     referencias();
@@ -635,10 +635,10 @@ TPreenchimento Preenche(IniStore &mst, const QString &rAuto, const QDate &dataCa
         r.data = d.isValid() ? d : hoje;
     }
     const QString resto = chave.mid(11);
-    r.zona = inteiro(resto.section(QLatin1Char('_'), 0, 0));
-    r.hemisferio = inteiro(resto.section(QLatin1Char('_'), 1, 1));
-    r.ambiente = inteiro(Uteis::GetTag(registro, QStringLiteral("AMB")));
-    r.vegetacao = inteiro(Uteis::GetTag(registro, QStringLiteral("VEG")));
+    r.zona = inteiroClima(resto.section(QLatin1Char('_'), 0, 0));
+    r.hemisferio = inteiroClima(resto.section(QLatin1Char('_'), 1, 1));
+    r.ambiente = inteiroClima(Uteis::GetTag(registro, QStringLiteral("AMB")));
+    r.vegetacao = inteiroClima(Uteis::GetTag(registro, QStringLiteral("VEG")));
     r.altitude = Uteis::GetTag(registro, QStringLiteral("ALT"));
     return r;
 }
@@ -650,10 +650,10 @@ std::optional<TCidadeAtual> CidadePendente(IniStore &mst)
         return std::nullopt;
     TCidadeAtual r;
     r.cidade = Uteis::GetTag(c, QStringLiteral("CIT"));
-    r.zona = inteiro(Uteis::GetTag(c, QStringLiteral("ZON")));
-    r.hemisferio = inteiro(Uteis::GetTag(c, QStringLiteral("HEM")));
-    r.ambiente = inteiro(Uteis::GetTag(c, QStringLiteral("AMB")));
-    r.vegetacao = inteiro(Uteis::GetTag(c, QStringLiteral("VEG")));
+    r.zona = inteiroClima(Uteis::GetTag(c, QStringLiteral("ZON")));
+    r.hemisferio = inteiroClima(Uteis::GetTag(c, QStringLiteral("HEM")));
+    r.ambiente = inteiroClima(Uteis::GetTag(c, QStringLiteral("AMB")));
+    r.vegetacao = inteiroClima(Uteis::GetTag(c, QStringLiteral("VEG")));
     r.altitude = Uteis::GetTag(c, QStringLiteral("ALT"));
     return r;
 }
@@ -686,7 +686,7 @@ TData SaidaData(const QDate &painel, const QDate &campanha)
 
 QString ErroDataAnterior()
 {
-    return u8("## ATENÇÃO ##\rEssa data é menor que a Data corrente na Campanha.\rNão será gravada, para grava-la e "
+    return u8Clima("## ATENÇÃO ##\rEssa data é menor que a Data corrente na Campanha.\rNão será gravada, para grava-la e "
               "retroceder uma data entre na configuração da campanha altere e salve!");
 }
 

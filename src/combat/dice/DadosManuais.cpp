@@ -8,17 +8,17 @@ namespace Rolagem {
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8Manuais(const char *t) { return QString::fromUtf8(t); }
 
 // A whole number; nullopt for anything else (blanks around it are allowed).
-std::optional<int> inteiro(const QString &t)
+std::optional<int> inteiroManuais(const QString &t)
 {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-int digitos(const QString &t)
+int digitosManuais(const QString &t)
 {
     QString d;
     for (const QChar c : t)
@@ -27,7 +27,7 @@ int digitos(const QString &t)
     return d.left(6).toInt();
 }
 
-bool temDigito(const QString &t)
+bool temDigitoManuais(const QString &t)
 {
     return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
 }
@@ -37,10 +37,10 @@ bool temDigito(const QString &t)
 TSaidaManual ChecaManual(const TEntradaManual &e)
 {
     TSaidaManual s;
-    const std::optional<int> ac = inteiro(e.ac);
+    const std::optional<int> ac = inteiroManuais(e.ac);
     const int d20 = ac.value_or(0);
     if (d20 > 20) {
-        s.alerta = u8("O valor máximo de um dado deve ser 20!") + QLatin1Char('\r')
+        s.alerta = u8Manuais("O valor máximo de um dado deve ser 20!") + QLatin1Char('\r')
             + QStringLiteral("Os Demais Bônus devem ser preenchidos no campo +");
         s.limpaAc = true;
         s.foco = TSaidaManual::ModificadorD20;
@@ -58,9 +58,9 @@ TSaidaManual ChecaManual(const TEntradaManual &e)
     }
     int crit = 0;
     if (!e.crit.trimmed().isEmpty()) {
-        const std::optional<int> c = inteiro(e.crit);
+        const std::optional<int> c = inteiroManuais(e.crit);
         if (!c || *c < 1 || *c > 20) {
-            s.alerta = u8("O valor do dado de confirmação deve ser de 1 a 20!");
+            s.alerta = u8Manuais("O valor do dado de confirmação deve ser de 1 a 20!");
             s.foco = TSaidaManual::Crit;
             return s;
         }
@@ -75,13 +75,13 @@ TSaidaManual ChecaManual(const TEntradaManual &e)
             return s;
         }
     } else {
-        const std::optional<int> d = inteiro(e.dn);
+        const std::optional<int> d = inteiroManuais(e.dn);
         const bool foraMaximo = e.maximoDano > 0 && d && *d > e.maximoDano;
         if (!d || *d < 1 || foraMaximo) {
             s.alerta = e.maximoDano > 0
                 ? QStringLiteral("O valor dos dados de dano deve ser de 1 a ") + QString::number(e.maximoDano)
                     + QLatin1Char('!')
-                : u8("O valor dos dados de dano deve ser um número inteiro maior que 0!");
+                : u8Manuais("O valor dos dados de dano deve ser um número inteiro maior que 0!");
             s.foco = TSaidaManual::Dn;
             return s;
         }
@@ -96,13 +96,13 @@ TSaidaManual ChecaManual(const TEntradaManual &e)
 int MaximoDano(const QList<TLinhaDano> &linhas, const TArmaCritico &arma)
 {
     int normal = 0, critico = 0;
-    const int facesArma = digitos(arma.dado);
+    const int facesArma = digitosManuais(arma.dado);
     for (const TLinhaDano &l : linhas) {
         if (l.faces == 10 && arma.extraCritico.contains(QLatin1String("d10")))
             critico += 10;
-        if (!temDigito(l.qtd))
+        if (!temDigitoManuais(l.qtd))
             continue;
-        const int c = digitos(l.qtd);
+        const int c = digitosManuais(l.qtd);
         normal += c * l.faces;
         int qtd = c;
         if (facesArma > 0 && l.faces == facesArma) {
@@ -119,7 +119,7 @@ int MaximoDano(const QList<TLinhaDano> &linhas, const TArmaCritico &arma)
 QString AvisoManualMestre(const QString &personagem, const QString &tipo)
 {
     return Canal::TComando{QStringLiteral("MSG")}
-        .AddCampo(u8("#Atenção# ") + personagem + LogManual(tipo))
+        .AddCampo(u8Manuais("#Atenção# ") + personagem + LogManual(tipo))
         .Texto();
 }
 

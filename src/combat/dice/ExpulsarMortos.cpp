@@ -14,21 +14,21 @@ namespace Rolagem {
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8Expulsar(const char *t) { return QString::fromUtf8(t); }
 
-bool temDigito(const QString &t)
+bool temDigitoExpulsar(const QString &t)
 {
     return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
 }
 
-bool naLista(const char *id, const QString &lista)
+bool naListaExpulsar(const char *id, const QString &lista)
 {
     return Uteis::ListContains(QString::fromLatin1(id), lista, true, true, true);
 }
 
-bool temTalento(const char *id, const TEntradaMontaExpulsar &e)
+bool temTalentoExpulsar(const char *id, const TEntradaMontaExpulsar &e)
 {
-    return naLista(id, e.talentos) || naLista(id, e.talentosAliado);
+    return naListaExpulsar(id, e.talentos) || naListaExpulsar(id, e.talentosAliado);
 }
 
 QString comando(const QString &texto)
@@ -41,7 +41,7 @@ TEnvioCanal aoMestre(const QString &idCmp, const QString &texto)
     return {QStringLiteral("E"), QStringLiteral("MST"), idCmp, QStringLiteral("0"), comando(texto)};
 }
 
-const QString kAlemDoLimite = u8("Expulsar ou Fascinar Mortos-Vivos usado");
+const QString kAlemDoLimite = u8Expulsar("Expulsar ou Fascinar Mortos-Vivos usado");
 
 }
 
@@ -54,17 +54,17 @@ QString MontaExpulsar(const TEntradaMontaExpulsar &e, TCamposTipo &c)
 {
     const int car = Uteis::AbilityModifier(e.carisma);
     c.alvosOcultos = true;
-    int b = naLista("MAG_1651", e.ativos) || naLista("MAG_786", e.ativos) || naLista("MAG_1651", e.ativosAliado)
-                    || naLista("MAG_786", e.ativosAliado)
+    int b = naListaExpulsar("MAG_1651", e.ativos) || naListaExpulsar("MAG_786", e.ativos) || naListaExpulsar("MAG_1651", e.ativosAliado)
+                    || naListaExpulsar("MAG_786", e.ativosAliado)
                 ? 4
                 : 0;
     c.qd[Dado::D20] = QStringLiteral("1");
     c.sd[Dado::D20] = QString::number(car + b);
-    if (naLista("1065", e.itens) || naLista("2188", e.itens) || naLista("1731", e.itens))
+    if (naListaExpulsar("1065", e.itens) || naListaExpulsar("2188", e.itens) || naListaExpulsar("1731", e.itens))
         b += 4;
-    else if (naLista("1100", e.itens))
+    else if (naListaExpulsar("1100", e.itens))
         b += 3;
-    else if (naLista("2771", e.itens))
+    else if (naListaExpulsar("2771", e.itens))
         b += 2;
     const int dano = ValorCaixa(e.complemento) + car + b;
     c.qd[Dado::D6] = QStringLiteral("2");
@@ -72,13 +72,13 @@ QString MontaExpulsar(const TEntradaMontaExpulsar &e, TCamposTipo &c)
 
     // Both feat notes go up when the character has both: each changes a different die.
     QString aviso;
-    if (temTalento("167", e))
-        aviso += u8("* Caso esteja Usando o Talento Elevar Expulsão, Tire manualmente o valor do dano(D6) e "
+    if (temTalentoExpulsar("167", e))
+        aviso += u8Expulsar("* Caso esteja Usando o Talento Elevar Expulsão, Tire manualmente o valor do dano(D6) e "
                     "adicione ao Teste (D20)\r");
-    if (temTalento("1242", e))
-        aviso += u8("* Caso esteja Usando o Talento Expulsão Maximizada, informe antes ao Mestre o dano será ")
+    if (temTalentoExpulsar("1242", e))
+        aviso += u8Expulsar("* Caso esteja Usando o Talento Expulsão Maximizada, informe antes ao Mestre o dano será ")
                  + QString::number(dano + 12) + QLatin1Char('\r');
-    aviso += u8("* Caso o Personagem esteja na área afetada pelas magias Consagrar, Conspurcar, Santificar, "
+    aviso += u8Expulsar("* Caso o Personagem esteja na área afetada pelas magias Consagrar, Conspurcar, Santificar, "
                 "Trenodia Infernal ou outra magia de área adicione o bônus referente ao D20 se aplicável");
     return aviso;
 }
@@ -108,19 +108,19 @@ TSaidaExpulsar RolaExpulsar(const TEntradaExpulsar &e)
     // The day's count first: a turning the player declines rolls no dice.
     if (e.contaLimite && e.temDiario) {
         // A count never written (a new day) is the full three uses, read and written alike.
-        const QString usos = temDigito(e.usosDia) ? e.usosDia.trimmed() : QStringLiteral("3");
+        const QString usos = temDigitoExpulsar(e.usosDia) ? e.usosDia.trimmed() : QStringLiteral("3");
         bool numero = false;
         const int restam = usos.toInt(&numero);
         if (e.tagBotao < TagExpulsarAlemLimite && (numero ? restam : 0) < 1) {
             r.pergunta = true;
-            r.textoPergunta = u8("Seu limite diário de Expulsões acabou, Deseja prosseguir?");
+            r.textoPergunta = u8Expulsar("Seu limite diário de Expulsões acabou, Deseja prosseguir?");
             return r;
         }
         if (e.tagBotao == TagExpulsarAlemLimite) {
-            r.logPendente = u8("#Atenção# ") + kAlemDoLimite + u8(" além do limite diário");
+            r.logPendente = u8Expulsar("#Atenção# ") + kAlemDoLimite + u8Expulsar(" além do limite diário");
             if (e.jogaPersonagem)
-                r.envios << aoMestre(e.idCmp, u8("#Atenção# ") + kAlemDoLimite + QStringLiteral(" por ") + e.perNome
-                                                  + u8(" além do limite diário"));
+                r.envios << aoMestre(e.idCmp, u8Expulsar("#Atenção# ") + kAlemDoLimite + QStringLiteral(" por ") + e.perNome
+                                                  + u8Expulsar(" além do limite diário"));
         }
         r.usosDia = QString::number((numero ? restam : 1) - 1);
     }
@@ -153,14 +153,14 @@ TSaidaExpulsar RolaExpulsar(const TEntradaExpulsar &e)
     QStringList &m = r.memo;
     m << QStringLiteral("Tentativa de Expulsar ou Fascinar");
     m << QStringLiteral("Jogada: 1D20 + Modificador de Carisma:  ") + QString::number(r.acerto);
-    m << u8("DV máximo afetado: ") + QString::number(r.dvMaximo) + dv;
-    m << u8("Mortos-Vivos com até ") + QString::number(static_cast<int>(Uteis::ArredondaPar(modD6 / 2.0)))
-             + u8("DV serão Destruídos ou Controlados (no limite do Dano)");
-    m << u8("* Caso use Expulsão Aprimorada do Domínio do Sol ou similar, Mortos-Vivos de até ")
-             + QString::number(r.dvMaximo) + dv + u8(" serão destruídos (no limite do Dano)");
+    m << u8Expulsar("DV máximo afetado: ") + QString::number(r.dvMaximo) + dv;
+    m << u8Expulsar("Mortos-Vivos com até ") + QString::number(static_cast<int>(Uteis::ArredondaPar(modD6 / 2.0)))
+             + u8Expulsar("DV serão Destruídos ou Controlados (no limite do Dano)");
+    m << u8Expulsar("* Caso use Expulsão Aprimorada do Domínio do Sol ou similar, Mortos-Vivos de até ")
+             + QString::number(r.dvMaximo) + dv + u8Expulsar(" serão destruídos (no limite do Dano)");
     // Empowered turning drops the fraction, as every multiplied total of the rules does.
-    const bool potencializado = naLista("331", e.talentos) || naLista("3030", e.itens)
-                                || naLista("331", e.talentosAliado) || naLista("3030", e.talentosAliado);
+    const bool potencializado = naListaExpulsar("331", e.talentos) || naListaExpulsar("3030", e.itens)
+                                || naListaExpulsar("331", e.talentosAliado) || naListaExpulsar("3030", e.talentosAliado);
     if (potencializado)
         r.total = Potencializado(r.total);
     m << QStringLiteral("Dano em DVs: ") + r.dados + QStringLiteral(" = ") + QString::number(r.total);
@@ -172,9 +172,9 @@ TSaidaExpulsar RolaExpulsar(const TEntradaExpulsar &e)
     const QString relatorio = (m.join(QLatin1Char('\r')) + QLatin1Char('\r')).left(LimiteRelatorioExpulsar);
     r.envios << aoMestre(e.idCmp, e.perNome + QStringLiteral(" executou uma ") + relatorio);
 
-    m << u8("* Distribua o Dano aos Mortos-Vivos de menor DV mais próximos");
-    m << u8("* Fortalecer Mortos-Vivos e Resistência à Expulsão aumentam o DV efetivo do Mortos-Vivos");
-    m << u8("* Uma Contra Ação de Fascinar pode anular de forma resistida a Destruir e vice versa");
+    m << u8Expulsar("* Distribua o Dano aos Mortos-Vivos de menor DV mais próximos");
+    m << u8Expulsar("* Fortalecer Mortos-Vivos e Resistência à Expulsão aumentam o DV efetivo do Mortos-Vivos");
+    m << u8Expulsar("* Uma Contra Ação de Fascinar pode anular de forma resistida a Destruir e vice versa");
     return r;
 }
 

@@ -13,9 +13,9 @@ namespace Rolagem {
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8Fim(const char *t) { return QString::fromUtf8(t); }
 
-int inteiro(const QString &t)
+int inteiroFim(const QString &t)
 {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
@@ -24,7 +24,7 @@ int inteiro(const QString &t)
 
 bool idCampanha(const QString &id) { return Uteis::IdValido(id).has_value(); }
 
-QString mensagem(const QString &texto) { return Canal::TComando{QStringLiteral("MSG")}.AddCampo(texto).Texto(); }
+QString mensagemFim(const QString &texto) { return Canal::TComando{QStringLiteral("MSG")}.AddCampo(texto).Texto(); }
 
 // The last result line, as the point question shows it.
 QString resultadoAtual(const QString &resultado)
@@ -44,25 +44,25 @@ TPerguntaFim perguntaPontos(const TEntradaFim &e, const QString &corpo, const QS
     p.numero = 249;
     p.tagString = QStringLiteral(" $ $") + guardada;
     if (e.pontosAcao < 1) {
-        p.texto = u8("Deseja Gastar o Ponto de Fé e Somar 1d6 a Rolagem?\r") + resultadoAtual(e.resultado);
+        p.texto = u8Fim("Deseja Gastar o Ponto de Fé e Somar 1d6 a Rolagem?\r") + resultadoAtual(e.resultado);
         p.botao1 = QStringLiteral("Sim");
-        p.botao3 = u8("Não");
+        p.botao3 = u8Fim("Não");
     } else if (e.rAcao >= 2) {
-        p.texto = u8("Deseja Gastar o Ponto de Ação e Somar 1d6 a Rolagem?\r") + resultadoAtual(e.resultado);
+        p.texto = u8Fim("Deseja Gastar o Ponto de Ação e Somar 1d6 a Rolagem?\r") + resultadoAtual(e.resultado);
         p.botao1 = QStringLiteral("Sim");
-        p.botao3 = u8("Não");
+        p.botao3 = u8Fim("Não");
     } else {
         // Read from the plain text: inside the command the tags travel escaped.
-        p.texto = u8("Deseja Gastar o Ponto de Ação e Somar 1d6 ao ataque ou ao ")
+        p.texto = u8Fim("Deseja Gastar o Ponto de Ação e Somar 1d6 ao ataque ou ao ")
                   + QString::number(DadosPontoAcao(e.somaNiveis)) + QStringLiteral(" dano?")
                   + QStringLiteral("\rAcerto Atual = ") + Uteis::GetTag(corpo, QStringLiteral("AC"))
                   + QStringLiteral("\rDano Atual = ") + Uteis::GetTag(corpo, QStringLiteral("DN"));
         const QString cr = Uteis::GetTag(corpo, QStringLiteral("CR"));
-        if (inteiro(cr) >= 1)
-            p.texto += u8("\rDano Crítico Atual = ") + cr;
+        if (inteiroFim(cr) >= 1)
+            p.texto += u8Fim("\rDano Crítico Atual = ") + cr;
         p.botao1 = QStringLiteral("Acerto");
         p.botao2 = QStringLiteral("Dano");
-        p.botao3 = u8("Não");
+        p.botao3 = u8Fim("Não");
     }
     return p;
 }
@@ -73,7 +73,7 @@ TPerguntaFim perguntaPontos(const TEntradaFim &e, const QString &corpo, const QS
 
 bool TipoUtilitario(const QString &tipo)
 {
-    return tipo == u8("Direção") || BaseHora(tipo) >= 0 || tipo == TipoSortear;
+    return tipo == u8Fim("Direção") || BaseHora(tipo) >= 0 || tipo == TipoSortear;
 }
 
 QString LinhaDirecao(int rolagem)
@@ -85,18 +85,18 @@ QString LinhaDirecao(int rolagem)
         "Oeste (9h)",           "Oeste/Noroeste (9:45h)",  "Noroeste (10:30h)",    "Noroeste/Norte (11:15h)"};
     if (rolagem < 1 || rolagem > 16)
         return QString();
-    return u8("Direção ") + QString::fromUtf8(linhas[rolagem - 1]);
+    return u8Fim("Direção ") + QString::fromUtf8(linhas[rolagem - 1]);
 }
 
 int BaseHora(const QString &tipo)
 {
     if (tipo == QStringLiteral("Hora da Madrugada (0 às 6)"))
         return 0;
-    if (tipo == u8("Hora da Manhã (6 às 12)"))
+    if (tipo == u8Fim("Hora da Manhã (6 às 12)"))
         return 6;
-    if (tipo == u8("Hora da Tarde (12 às 18)"))
+    if (tipo == u8Fim("Hora da Tarde (12 às 18)"))
         return 12;
-    if (tipo == u8("Hora da Noite (18 às 24)"))
+    if (tipo == u8Fim("Hora da Noite (18 às 24)"))
         return 18;
     return -1;
 }
@@ -118,7 +118,7 @@ int Percentual(int d100, const QString &modificador)
 {
     if (modificador.isEmpty())
         return d100;
-    return std::clamp(d100 + inteiro(modificador), 1, 100);
+    return std::clamp(d100 + inteiroFim(modificador), 1, 100);
 }
 
 TSorteio Sorteia(const QList<TLinhaAlvo> &linhas, Mostrar mostrar, bool secreto, const QString &idCmp)
@@ -136,12 +136,12 @@ TSorteio Sorteia(const QList<TLinhaAlvo> &linhas, Mostrar mostrar, bool secreto,
         s.memo << QStringLiteral("Sorteado: ") + l.nome;
         const QString texto = QStringLiteral("#O mestre Sorteou um Personagem#\r") + l.nome + QStringLiteral(" foi Sorteado");
         if (mostrar == Mostrar::Todos) {
-            s.envio = TEnvioCanal{QStringLiteral("L"), QStringLiteral("GRP"), idCmp, QString(), mensagem(texto)};
+            s.envio = TEnvioCanal{QStringLiteral("L"), QStringLiteral("GRP"), idCmp, QString(), mensagemFim(texto)};
         } else if (mostrar == Mostrar::Sorteado) {
             // A combatant of the master's own has no character id: nobody else to tell.
             if (const auto id = Uteis::IdValido(l.idPer))
                 s.envio = TEnvioCanal{QStringLiteral("E"), QStringLiteral("PDJ"), idCmp, QString::number(*id),
-                                      mensagem(texto)};
+                                      mensagemFim(texto)};
         }
         s.aviso = l.nome + QStringLiteral(" foi Sorteado");
     }
@@ -154,7 +154,7 @@ TUtilitaria RolaUtilitaria(const TEntradaUtilitaria &e)
 {
     TUtilitaria u;
     u.tratada = true;
-    if (e.tipo == u8("Direção")) {
+    if (e.tipo == u8Fim("Direção")) {
         u.linhas << LinhaDirecao(Uteis::RollDie(16));
     } else if (const int base = BaseHora(e.tipo); base >= 0) {
         const int hora = base + Uteis::RollDie(6) - 1;
@@ -222,7 +222,7 @@ TFimRolagem FimRolagem(const TEntradaFim &e)
             }
         } else if (e.rAcao >= 1) {
             const QString guardada =
-                mensagem(QStringLiteral("#Rolagem de ") + e.perNome + QStringLiteral("# \r") + corpo);
+                mensagemFim(QStringLiteral("#Rolagem de ") + e.perNome + QStringLiteral("# \r") + corpo);
             if (e.ofertaPontos && e.rAcao < 5) {
                 f.pergunta = perguntaPontos(e, corpo, guardada);
                 f.limpaOferta = true;

@@ -23,13 +23,11 @@ TListasTipo &ListasTipo()
     return l;
 }
 
-using namespace Rolagem;
-
-TValoresPersonagem TFontesTipo::Personagem()
+Rolagem::TValoresPersonagem TFontesTipo::Personagem()
 {
     const TPersonagemRegras &r = PersonagemRegras();
     const TEstadoPersonagem &e = EstadoPersonagem();
-    TValoresPersonagem v;
+    Rolagem::TValoresPersonagem v;
     v.bba = r.bba;
     v.nivel = r.nivel;
     v.atributos = r.atributos;
@@ -42,12 +40,12 @@ TValoresPersonagem TFontesTipo::Personagem()
     return v;
 }
 
-TValoresCriatura TFontesTipo::Criatura()
+Rolagem::TValoresCriatura TFontesTipo::Criatura()
 {
     if (ListasTipo().criatura)
         return ListasTipo().criatura();
     const TCriaturaRegras &r = CriaturaRegras();
-    TValoresCriatura v;
+    Rolagem::TValoresCriatura v;
     v.bba = static_cast<int>(std::trunc(r.bba));
     v.dadosVida = r.dadosVida;
     v.atributos = r.atributos;
@@ -61,8 +59,8 @@ QString TFontesTipo::LerFicha(const QString &secao, const QString &chave)
 
 QList<QStringList> TFontesTipo::Especiais()
 {
-    const TOrigens o = Origens(Sessao().OrgPDJ, Sessao().CallingFormName);
-    if (o.Primeira({Origem::Rastreador, Origem::Ficha, Origem::Forma, Origem::Aliado}) == Origem::Ficha)
+    const Rolagem::TOrigens o = Rolagem::Origens(Sessao().OrgPDJ, Sessao().CallingFormName);
+    if (o.Primeira({Rolagem::Origem::Rastreador, Rolagem::Origem::Ficha, Rolagem::Origem::Forma, Rolagem::Origem::Aliado}) == Rolagem::Origem::Ficha)
         return EstadoPersonagem().qualidadesEspeciais;
     return ListasTipo().especiaisCriatura ? ListasTipo().especiaisCriatura() : QList<QStringList>();
 }
@@ -113,7 +111,7 @@ QString TFontesTipo::ItemCampo(const QString &id, const QString &coluna)
 
 QString TFontesTipo::Escudo(const QString &idPer, const QString &nome)
 {
-    const QString condicao = CondicaoEscudo(idPer, nome);
+    const QString condicao = Rolagem::CondicaoEscudo(idPer, nome);
     if (condicao.isEmpty())
         return QString();
     return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("ID_ITEM,CUSTOM"),
@@ -122,7 +120,7 @@ QString TFontesTipo::Escudo(const QString &idPer, const QString &nome)
 
 QString TFontesTipo::Quebrar(const QString &idLinha)
 {
-    const QString condicao = CondicaoLinhaItem(idLinha);
+    const QString condicao = Rolagem::CondicaoLinhaItem(idLinha);
     if (condicao.isEmpty())
         return QString();
     return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
@@ -138,10 +136,10 @@ inline constexpr int Nome = 1, Graduacoes = 3, Atributo = 4, Beneficios = 6, Sin
 }
 }
 
-TValoresTeste TFontesTipo::Teste()
+Rolagem::TValoresTeste TFontesTipo::Teste()
 {
     const TEstadoPersonagem &e = EstadoPersonagem();
-    TValoresTeste t;
+    Rolagem::TValoresTeste t;
     t.fort = e.baseFort;
     t.ref = e.baseRef;
     t.von = e.baseVon;
@@ -154,7 +152,7 @@ TValoresTeste TFontesTipo::Teste()
         const QString nome = l.value(ColTotal::Nome).trimmed();
         if (nome.isEmpty())
             continue;
-        t.pericias.append(TPericiaFicha{nome, l.value(ColTotal::Graduacoes).trimmed(),
+        t.pericias.append(Rolagem::TPericiaFicha{nome, l.value(ColTotal::Graduacoes).trimmed(),
                            Uteis::TextToInt(l.value(ColTotal::Beneficios)),
                            Uteis::TextToInt(l.value(ColTotal::Sinergia)), l.value(ColTotal::Atributo),
                            Uteis::TextToInt(l.value(ColTotal::SemGrad))});
@@ -205,9 +203,9 @@ TAcoesTipo &AcoesTipo()
     return a;
 }
 
-IPassosTipo *&PassosTipo()
+Rolagem::IPassosTipo *&PassosTipo()
 {
-    static IPassosTipo *p = nullptr;
+    static Rolagem::IPassosTipo *p = nullptr;
     return p;
 }
 

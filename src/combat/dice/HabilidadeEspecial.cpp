@@ -5,7 +5,7 @@
 namespace Rolagem {
 
 namespace {
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8Habilidade(const char *t) { return QString::fromUtf8(t); }
 }
 
 QString TagDanoAtributo(int tipoDano)
@@ -78,7 +78,7 @@ TSaidaHabilidade FinalizaHabilidade(const TEntradaHabilidade &e, const TSaidaLiv
         r.fracasso = b.fracasso;
     }
     if (e.alvos.trimmed().isEmpty()) {
-        r.alerta = u8("Não há jogadores selecionados para enviar os testes!");
+        r.alerta = u8Habilidade("Não há jogadores selecionados para enviar os testes!");
         return r;
     }
     r.enviar = true;

@@ -16,7 +16,7 @@ namespace Rolagem {
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
+QString sMontaTipo(const char *t) { return QString::fromUtf8(t); }
 
 void trace(const char *nome)
 {
@@ -24,7 +24,7 @@ void trace(const char *nome)
     Uteis::TraceProc();
 }
 
-bool temDigito(const QString &t)
+bool temDigitoMontaTipo(const QString &t)
 {
     for (QChar ch : t)
         if (ch.isDigit())
@@ -32,9 +32,9 @@ bool temDigito(const QString &t)
     return false;
 }
 
-int inteiro(const QString &t) { return Uteis::TextToInt(t.trimmed()); }
+int inteiroMontaTipo(const QString &t) { return Uteis::TextToInt(t.trimmed()); }
 
-QString campo(const QStringList &l, int i) { return l.value(i).trimmed(); }
+QString campoMontaTipo(const QStringList &l, int i) { return l.value(i).trimmed(); }
 
 const TArgumentosVer verAtaque{true, true, true, false, false, false, true, true};
 const TArgumentosVer verResistido{false, true, false, true, false, true, true, true};
@@ -117,7 +117,7 @@ struct TMontagem {
 bool TMontagem::especiais()
 {
     const QString minusculo = tipo.toLower();
-    if (minusculo.contains(QLatin1String("magias")) || minusculo.contains(s("habilidades similares à magia"))) {
+    if (minusculo.contains(QLatin1String("magias")) || minusculo.contains(sMontaTipo("habilidades similares à magia"))) {
         p.Executa(Passo::EntregaMagias, tipo, c);
         return true;
     }
@@ -131,7 +131,7 @@ bool TMontagem::especiais()
         m.Alerta(AvisoDesarme(e.vATQ_AE));
         return true;
     }
-    if (tipo == QLatin1String("AE_Atropelar") || tipo == s("AE_Encontrão")) {
+    if (tipo == QLatin1String("AE_Atropelar") || tipo == sMontaTipo("AE_Encontrão")) {
         atropelar(tipo == QLatin1String("AE_Atropelar") ? 89 : 95);
         return true;
     }
@@ -179,18 +179,18 @@ void TMontagem::atropelar(int idAcao)
     const bool ficha = org.Primeira({Origem::Ficha, Origem::Forma, Origem::Aliado, Origem::Rastreador}) == Origem::Ficha;
     const int estabilidade = BonusEstabilidade(ficha ? P().raca : C().registro);
     c.LbD22 = e.vATQ_AE;
-    const int base = inteiro(Uteis::GetTag(e.QrTAM, QStringLiteral("ATROPELAR"))) + estabilidade;
+    const int base = inteiroMontaTipo(Uteis::GetTag(e.QrTAM, QStringLiteral("ATROPELAR"))) + estabilidade;
     const QString id = QString::number(idAcao);
     switch (org.Primeira({Origem::Ficha, Origem::Forma, Origem::Aliado, Origem::Rastreador})) {
     case Origem::Ficha:
         c.sd[Dado::D22] = QString::number(base + P().mod(Hab::FOR)
-                                          + f.SomaBeneficios(s("<AÇA>"), id, donoPersonagem(), QStringLiteral("P")));
+                                          + f.SomaBeneficios(sMontaTipo("<AÇA>"), id, donoPersonagem(), QStringLiteral("P")));
         break;
     case Origem::Forma:
     case Origem::Aliado:
     case Origem::Rastreador:
         c.sd[Dado::D22] = QString::number(base + C().mod(Hab::FOR)
-                                          + f.SomaBeneficios(s("<AÇA>"), id, sessao.vTPINI, QStringLiteral("M")));
+                                          + f.SomaBeneficios(sMontaTipo("<AÇA>"), id, sessao.vTPINI, QStringLiteral("M")));
         break;
     default:
         break;
@@ -208,12 +208,12 @@ void TMontagem::agarrar(int idAcao)
     c.tipoAtaque = 0;
     e.vATQ_AE = tipo.mid(3);
     tamanho();
-    const int toqueTam = inteiro(Uteis::GetTag(e.QrTAM, QStringLiteral("AC_CA")));
-    const int agarrar = inteiro(Uteis::GetTag(e.QrTAM, QStringLiteral("AGARRAR")));
+    const int toqueTam = inteiroMontaTipo(Uteis::GetTag(e.QrTAM, QStringLiteral("AC_CA")));
+    const int agarrar = inteiroMontaTipo(Uteis::GetTag(e.QrTAM, QStringLiteral("AGARRAR")));
     const QString toque = f.LerFicha(QStringLiteral("Ataques"), QStringLiteral("Toque"));
     const QString id = QString::number(idAcao);
     const auto soma = [&](const QString &dono, const char *modo) {
-        return f.SomaBeneficios(s("<AÇA>"), id, dono, QLatin1String(modo));
+        return f.SomaBeneficios(sMontaTipo("<AÇA>"), id, dono, QLatin1String(modo));
     };
     switch (org.Primeira({Origem::Ficha, Origem::Forma, Origem::Aliado, Origem::Rastreador})) {
     case Origem::Ficha:
@@ -222,7 +222,7 @@ void TMontagem::agarrar(int idAcao)
                                           + soma(donoPersonagem(), "P"));
         break;
     case Origem::Forma:
-        c.sd[Dado::D20] = QString::number(inteiro(toque) + C().mod(Hab::FOR) - P().mod(Hab::FOR));
+        c.sd[Dado::D20] = QString::number(inteiroMontaTipo(toque) + C().mod(Hab::FOR) - P().mod(Hab::FOR));
         c.sd[Dado::D22] = QString::number(static_cast<int>(Uteis::Trunca(P().bba)) + C().mod(Hab::FOR) + agarrar
                                           + soma(sessao.vTPINI, "M"));
         break;
@@ -242,7 +242,7 @@ void TMontagem::habilidade()
 {
     const int indice = IndiceEspecial(tipo);
     const QStringList entrada = indice >= 0 ? f.Especiais().value(indice) : QStringList();
-    const auto cel = [&](int i) { return campo(entrada, i); };
+    const auto cel = [&](int i) { return campoMontaTipo(entrada, i); };
     const QString dado = cel(ColEspecial::Dado).toLower();
     e.arma.dNorm = dado;
     QString bonusDano = QStringLiteral("0");
@@ -259,16 +259,16 @@ void TMontagem::habilidade()
             case Origem::Rastreador:
             case Origem::Aliado:
                 c.sd[Dado::D20] = QString::number(C().bba + C().mod(hab)
-                                                  + inteiro(Uteis::GetTag(e.QrTAM, QStringLiteral("AC_CA"))));
+                                                  + inteiroMontaTipo(Uteis::GetTag(e.QrTAM, QStringLiteral("AC_CA"))));
                 break;
             case Origem::Ficha:
                 c.sd[Dado::D20] = corpo ? f.LerFicha(QStringLiteral("Ataques"), QStringLiteral("Toque"))
-                                        : QString::number(inteiro(f.LerFicha(QStringLiteral("Ataques"),
+                                        : QString::number(inteiroMontaTipo(f.LerFicha(QStringLiteral("Ataques"),
                                                                              QStringLiteral("ToqueDistancia"))));
                 break;
             case Origem::Forma: {
                 const QString chave = corpo ? QStringLiteral("Toque") : QStringLiteral("ToqueDistancia");
-                c.sd[Dado::D20] = QString::number(inteiro(f.LerFicha(QStringLiteral("Ataques"), chave)) + C().mod(hab)
+                c.sd[Dado::D20] = QString::number(inteiroMontaTipo(f.LerFicha(QStringLiteral("Ataques"), chave)) + C().mod(hab)
                                                   - P().mod(hab));
                 break;
             }
@@ -278,7 +278,7 @@ void TMontagem::habilidade()
         }
     }
     const QString mult = cel(ColEspecial::MultForca);
-    if (temDigito(mult)) {
+    if (temDigitoMontaTipo(mult)) {
         switch (org.Primeira({Origem::Rastreador, Origem::Ficha, Origem::Forma, Origem::Aliado})) {
         case Origem::Rastreador:
         case Origem::Forma:
@@ -349,7 +349,7 @@ void TMontagem::valoresTeste()
 // The saves and abilities a test kind names; -1 for none.
 int resistenciaDoTipo(const QString &tipo)
 {
-    if (tipo == QLatin1String("Teste de Fortitude") || tipo == s("Teste de Mácula"))
+    if (tipo == QLatin1String("Teste de Fortitude") || tipo == sMontaTipo("Teste de Mácula"))
         return 0;
     if (tipo == QLatin1String("Teste de Reflexos"))
         return 1;
@@ -363,7 +363,7 @@ int habilidadeDoTipo(const QString &tipo)
     static const char *nomes[] = {"Teste de Força", "Teste de Destreza", "Teste de Constituiçao",
                                   "Teste de Inteligência", "Teste de Sabedoria", "Teste de Carisma"};
     for (int i = 0; i < 6; ++i)
-        if (tipo == s(nomes[i]))
+        if (tipo == sMontaTipo(nomes[i]))
             return i;
     return -1;
 }
@@ -481,9 +481,9 @@ QString TMontagem::periciaRastreador()
 
 void TMontagem::tomarDezOuVinte(const QString &ativos)
 {
-    if (Uteis::ListContains(s("AÇA_223"), ativos, true, false, true))
+    if (Uteis::ListContains(sMontaTipo("AÇA_223"), ativos, true, false, true))
         c.EdtAc = QStringLiteral("20");
-    else if (Uteis::ListContains(s("AÇA_222"), ativos, true, false, true))
+    else if (Uteis::ListContains(sMontaTipo("AÇA_222"), ativos, true, false, true))
         c.EdtAc = QStringLiteral("10");
 }
 
@@ -532,8 +532,8 @@ void TMontagem::armas()
         // the attack list or an entry of the shape's own attacks, never both.
         ficha = false;
         if (c.armasProprias) {
-            const int n = inteiro(numero);
-            const QString nomeLinha = campo(f.LinhaAtaque(n), ColAtaqueFicha::Nome);
+            const int n = inteiroMontaTipo(numero);
+            const QString nomeLinha = campoMontaTipo(f.LinhaAtaque(n), ColAtaqueFicha::Nome);
             const QString prefixo = numero + QLatin1Char('_');
             ficha = fornecida || (!nomeLinha.isEmpty() && tipo == prefixo + nomeLinha);
             criatura = !ficha;
@@ -554,19 +554,19 @@ void TMontagem::armasFicha(const QString &numero)
     const QString fornecida = f.ArmaFornecida();
     const int bba = static_cast<int>(Uteis::Trunca(P().bba));
     if (numero != QLatin1String("000") || fornecida.trimmed().isEmpty()) {
-        const int n = temDigito(numero) ? inteiro(numero) : 1;
+        const int n = temDigitoMontaTipo(numero) ? inteiroMontaTipo(numero) : 1;
         const QStringList linha = f.LinhaAtaque(n);
-        c.sd[Dado::D20] = campo(linha, ColAtaqueFicha::Total);
-        e.arma.TpArma = campo(linha, ColAtaqueFicha::TipoDano);
-        e.arma.duasMaos = campo(linha, ColAtaqueFicha::Maos) == QLatin1String("Duas");
+        c.sd[Dado::D20] = campoMontaTipo(linha, ColAtaqueFicha::Total);
+        e.arma.TpArma = campoMontaTipo(linha, ColAtaqueFicha::TipoDano);
+        e.arma.duasMaos = campoMontaTipo(linha, ColAtaqueFicha::Maos) == QLatin1String("Duas");
         e.arma.CallQuebra.clear();
-        const QString idItem = campo(linha, ColAtaqueFicha::IdItem);
+        const QString idItem = campoMontaTipo(linha, ColAtaqueFicha::IdItem);
         e.arma.QrArma = idItem.isEmpty() ? QString() : f.Item(idItem, true);
         escudo();
         quebraFicha(linha);
         c.CmbBase = BasesAtaque(bba);
         c.base = 0;
-        e.arma.DnExtra = campo(linha, ColAtaqueFicha::Extras);
+        e.arma.DnExtra = campoMontaTipo(linha, ColAtaqueFicha::Extras);
         return;
     }
     e.arma.QrArma = f.Item(Uteis::GetTag(fornecida, QStringLiteral("ID_ARM")), false);
@@ -583,7 +583,7 @@ void TMontagem::escudo()
     if (!e.arma.duasMaos)
         return;
     const QString nome = f.LerFicha(QStringLiteral("Espaco"), QStringLiteral("Escudo"));
-    if (nome.trimmed().isEmpty() || Uteis::ListContains(s("AÇA_208"), sessao.vAllAtivos, true, false, true))
+    if (nome.trimmed().isEmpty() || Uteis::ListContains(sMontaTipo("AÇA_208"), sessao.vAllAtivos, true, false, true))
         return;
     const QString registro = f.Escudo(sessao.vID_PER, nome);
     const QString idItem = Uteis::GetTag(registro, QStringLiteral("ID_ITEM")).trimmed();
@@ -594,10 +594,10 @@ void TMontagem::escudo()
     if (custom.contains(QLatin1String("<CHAB>45-")) || custom.contains(QLatin1String("-45-")))
         return;
     if (f.ItemCampo(idItem, QStringLiteral("SIMILAR")) == QLatin1String("Broquel")) {
-        c.sd[Dado::D20] = QString::number(inteiro(c.sd[Dado::D20]) - 1);
+        c.sd[Dado::D20] = QString::number(inteiroMontaTipo(c.sd[Dado::D20]) - 1);
         m.Alerta(AvisoBroquel());
     } else {
-        m.Pergunta(PerguntaEscudo(), QStringLiteral("Sim"), QString(), s("Não"), PerguntaEscudoNumero);
+        m.Pergunta(PerguntaEscudo(), QStringLiteral("Sim"), QString(), sMontaTipo("Não"), PerguntaEscudoNumero);
     }
 }
 
@@ -605,8 +605,8 @@ void TMontagem::quebraFicha(const QStringList &linha)
 {
     if (!f.RegraQuebra() || P().pdm)
         return;
-    const QString idLinha = campo(linha, ColAtaqueFicha::IdLinha);
-    if (inteiro(idLinha) == 0)
+    const QString idLinha = campoMontaTipo(linha, ColAtaqueFicha::IdLinha);
+    if (inteiroMontaTipo(idLinha) == 0)
         return;
     e.arma.CallQuebra = QuebraFicha(f.Quebrar(idLinha), idLinha);
 }
@@ -615,14 +615,14 @@ void TMontagem::armasCriatura(const QString &numero)
 {
     c.Ver(verAtaque);
     rotulosAtaque();
-    const QStringList ataque = f.AtaquesCriatura().value(inteiro(numero));
-    const auto cel = [&](int i) { return campo(ataque, i); };
+    const QStringList ataque = f.AtaquesCriatura().value(inteiroMontaTipo(numero));
+    const auto cel = [&](int i) { return campoMontaTipo(ataque, i); };
     e.arma.DnExtra = cel(ColAtaqueCriatura::Extra);
     const QString idItem = cel(ColAtaqueCriatura::IdItem);
     e.arma.QrArma = idItem.isEmpty() ? QString() : f.Item(idItem, true);
     e.arma.CallQuebra.clear();
     if (f.RegraQuebra() && !P().pdm)
-        e.arma.CallQuebra = QuebraCriatura(e.arma.QrArma, inteiro(Uteis::GetTag(e.arma.QrArma, QStringLiteral("MAGICO"))));
+        e.arma.CallQuebra = QuebraCriatura(e.arma.QrArma, inteiroMontaTipo(Uteis::GetTag(e.arma.QrArma, QStringLiteral("MAGICO"))));
     const QString especie = cel(ColAtaqueCriatura::Tipo);
     if (especie == QLatin1String("0")) {
         c.CmbBase = BasesAtaque(C().bba);
@@ -639,17 +639,17 @@ void TMontagem::armasRastreador(const QString &numero)
     rotulosAtaque();
     const QString fornecida = f.ArmaFornecida();
     if (numero != QLatin1String("000") || fornecida.trimmed().isEmpty()) {
-        const int n = temDigito(numero) ? inteiro(numero) : 1;
+        const int n = temDigitoMontaTipo(numero) ? inteiroMontaTipo(numero) : 1;
         const QStringList linha = Uteis::GetTag(f.AtaquesRastreador(), QStringLiteral("AR") + QString::number(n))
                                       .split(QLatin1Char('|'));
         // Fields count from 1; the line opens with "|".
-        const auto fld = [&](int i) { return campo(linha, i - 1); };
+        const auto fld = [&](int i) { return campoMontaTipo(linha, i - 1); };
         e.arma.DnExtra = fld(9);
         const QString idItem = fld(2);
         e.arma.QrArma = idItem.isEmpty() ? QString() : f.Item(idItem, true);
         e.arma.CallQuebra.clear();
         if (f.RegraQuebra() && !P().pdm)
-            e.arma.CallQuebra = QuebraCriatura(e.arma.QrArma, inteiro(fld(7)));
+            e.arma.CallQuebra = QuebraCriatura(e.arma.QrArma, inteiroMontaTipo(fld(7)));
         if (fld(4) == QLatin1String("BZ")) {
             c.CmbBase = BasesAtaque(C().bba);
             c.base = 0;
@@ -679,7 +679,7 @@ void TMontagem::checaDesarme()
 
 void TMontagem::tipoAtaque()
 {
-    if (tipo == QLatin1String("Ataque de Toque") || tipo == s("Ataque de Toque a Distância")) {
+    if (tipo == QLatin1String("Ataque de Toque") || tipo == sMontaTipo("Ataque de Toque a Distância")) {
         c.Ver(verAtaque);
         rotulosAtaque();
         c.tipoAtaque = 0;
@@ -787,12 +787,12 @@ QStringList BasesAtaque(int bba)
     return r;
 }
 
-QStringList BasesNaturais() { return {s("Ataque Primário"), s("Ataque Secundário")}; }
+QStringList BasesNaturais() { return {sMontaTipo("Ataque Primário"), sMontaTipo("Ataque Secundário")}; }
 
 int BonusEstabilidade(const QString &registroRaca)
 {
     const QString bipede = Uteis::GetTag(registroRaca, QStringLiteral("BIPEDE")).trimmed();
-    if (Uteis::GetTag(registroRaca, QStringLiteral("RACIAL")).contains(s("Anão")) || bipede == QLatin1String("Q")
+    if (Uteis::GetTag(registroRaca, QStringLiteral("RACIAL")).contains(sMontaTipo("Anão")) || bipede == QLatin1String("Q")
         || bipede == QLatin1String("R"))
         return 4;
     return 0;
@@ -805,7 +805,7 @@ int CDHabilidade(int dadosVida, int modificador)
 
 QString DanoForca(const QString &multiplicador, int modForca)
 {
-    if (!temDigito(multiplicador))
+    if (!temDigitoMontaTipo(multiplicador))
         return QStringLiteral("0");
     QString t = multiplicador.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -825,9 +825,9 @@ TDurezaPV DurezaPV(const QString &similar, const QString &categoria, int magico)
     const QString cat = categoria.trimmed();
     if (cat == QLatin1String("Leve"))
         r.pv = 20;
-    else if (cat == s("Uma mão"))
+    else if (cat == sMontaTipo("Uma mão"))
         r.pv = 25;
-    else if (cat == s("Duas Mãos"))
+    else if (cat == sMontaTipo("Duas Mãos"))
         r.pv = 30;
     else if (cat == QLatin1String("Dupla"))
         r.pv = 40;
@@ -859,8 +859,8 @@ QString QuebraFicha(const QString &quebrar, const QString &idLinha)
 
 int BonusArmaFornecida(const QString &registro, int bba, const std::array<int, 6> &atributos)
 {
-    int total = inteiro(Uteis::GetTag(registro, QStringLiteral("AAC")));
-    total += registro.contains(QLatin1String("BBA")) ? bba : inteiro(Uteis::GetTag(registro, QStringLiteral("NC")));
+    int total = inteiroMontaTipo(Uteis::GetTag(registro, QStringLiteral("AAC")));
+    total += registro.contains(QLatin1String("BBA")) ? bba : inteiroMontaTipo(Uteis::GetTag(registro, QStringLiteral("NC")));
     const int hab = IndiceHabilidade(Uteis::GetTag(registro, QStringLiteral("ATR")));
     if (hab >= 0 && hab != Hab::CON)
         total += Uteis::AbilityModifier(atributos[hab]);
@@ -885,23 +885,23 @@ QString CondicaoLinhaItem(const QString &idLinha)
 
 QString AvisoDesarme(const QString &ataque)
 {
-    return s("Defina a Arma com que irá fazer o Ataque de ") + ataque + QStringLiteral(" e o alvo do ataque.")
-           + QLatin1Char('\r') + s("O alvo definirá a arma atacada em seu aplicativo.");
+    return sMontaTipo("Defina a Arma com que irá fazer o Ataque de ") + ataque + QStringLiteral(" e o alvo do ataque.")
+           + QLatin1Char('\r') + sMontaTipo("O alvo definirá a arma atacada em seu aplicativo.");
 }
 
-QString AvisoBroquel() { return s("Penalidade de -1 no Acerto por atacar com duas mãos usando Broquel"); }
+QString AvisoBroquel() { return sMontaTipo("Penalidade de -1 no Acerto por atacar com duas mãos usando Broquel"); }
 
 QString PerguntaEscudo()
 {
-    return s("Não é possível atacar com as Duas Mãos usando Escudos maiores que um Broquel!\r"
+    return sMontaTipo("Não é possível atacar com as Duas Mãos usando Escudos maiores que um Broquel!\r"
              "Deseja considerar o Escudo como desequipado (Ação de Movimento)");
 }
 
 QString AvisoCorpoACorpo(const QString &ataque, const QString &nome)
 {
-    return s("### ATENÇÃO ###\rNormalmente não é possível ") + ataque
+    return sMontaTipo("### ATENÇÃO ###\rNormalmente não é possível ") + ataque
            + QStringLiteral(" com uma arma que não seja Corpo a Corpo, ")
-           + s(" Exceto quando há um talento ou classe que assim permita.") + QLatin1Char('\r') + nome
+           + sMontaTipo(" Exceto quando há um talento ou classe que assim permita.") + QLatin1Char('\r') + nome
            + QStringLiteral(" pode usar ") + ataque + QStringLiteral(" com essa arma?");
 }
 
@@ -960,7 +960,7 @@ bool MontaTipo(const QString &tipo, TCamposTipo &c, IFontesTipo &fontes, IPassos
     const TArgumentosVer verTeste{false, true, false, true, false, true, false, true};
     if (tipo.contains(QLatin1String("Teste de Sorte")))
         c.Ver(verTeste);
-    if (tipo == s("Direção") || tipo.contains(QLatin1String("Hora "))) {
+    if (tipo == sMontaTipo("Direção") || tipo.contains(QLatin1String("Hora "))) {
         c.Ver({false, false, false, false, false, false, false, true});
         c.semLinhasDados = true;
     }

@@ -15,23 +15,23 @@ namespace Rolagem {
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SPedidos(const char *t) { return QString::fromUtf8(t); }
 
 namespace C = ColunaGrade;
 
-std::optional<int> numero(const QString &t)
+std::optional<int> numeroPedidos(const QString &t)
 {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-int inteiro(const QString &t) { return numero(t).value_or(0); }
+int inteiroPedidos(const QString &t) { return numeroPedidos(t).value_or(0); }
 
 // The d20 ability modifier of a score cell; a cell that is not a number adds nothing.
 int modAtributo(const QString &t)
 {
-    const auto v = numero(t);
+    const auto v = numeroPedidos(t);
     return v ? Uteis::AbilityModifier(*v) : 0;
 }
 
@@ -107,7 +107,7 @@ void enviaTestes(TResultadoMestre &r, const QVector<QStringList> &alvos, const T
             continue;
         }
         // Allies too: the test goes to the player's queue under the entry's id.
-        r.envios.append({S("PDJ"), id, cmd});
+        r.envios.append({SPedidos("PDJ"), id, cmd});
     }
 }
 
@@ -129,7 +129,7 @@ void rolaIniciativa(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestr
             continue;
         // No natural rule on initiative.
         const int d = dadoMantido(20, p.escolha, p.infAc);
-        g.SetCell(C::INI, l, QString::number(d + inteiro(g.Cell(C::INIs, l))));
+        g.SetCell(C::INI, l, QString::number(d + inteiroPedidos(g.Cell(C::INIs, l))));
         r.rolados << l;
     }
 }
@@ -154,15 +154,15 @@ void rolaTeste(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestre &r,
         if (d100) {
             const int total = d + mod;
             g.SetCell(C::TST, l, QString::number(total));
-            r.resultados += S(" Resultado: ") + QString::number(total) + S("%\r");
+            r.resultados += SPedidos(" Resultado: ") + QString::number(total) + SPedidos("%\r");
         } else {
             if (p.modo == ModoNatural::Soma)
                 d = d == 20 ? 30 : d == 1 ? -10 : d;
             else if (p.modo == ModoNatural::Automatico)
-                marca = d == 20 ? S("#S") : d == 1 ? S("#F") : QString();
+                marca = d == 20 ? SPedidos("#S") : d == 1 ? SPedidos("#F") : QString();
             const QString total = QString::number(d + mod) + marca;
             g.SetCell(C::TST, l, total);
-            r.resultados += S(" Resultado: ") + total + u'\r';
+            r.resultados += SPedidos(" Resultado: ") + total + u'\r';
         }
         r.rolados << l;
     }
@@ -201,7 +201,7 @@ int ModificadorPericia(const QString &pericias, int id)
         return 0;
     const qsizetype inicio = i + marca.size();
     const qsizetype fim = pericias.indexOf(u']', inicio);
-    return inteiro(pericias.mid(inicio, fim < 0 ? -1 : fim - inicio));
+    return inteiroPedidos(pericias.mid(inicio, fim < 0 ? -1 : fim - inicio));
 }
 
 int ModificadorTesteMestre(const QString &tipo, const IGradeIniciativa &g, int linha, const QString &sd20,
@@ -217,8 +217,8 @@ int ModificadorTesteMestre(const QString &tipo, const IGradeIniciativa &g, int l
         {"Teste de Reflexos", C::Ref, C::DES},   {"Teste de Vontade", C::Von, C::SAB},
     };
     for (const TResistencia &r : resistencias)
-        if (tipo == S(r.tipo))
-            return inteiro(cel(r.base)) + modAtributo(cel(r.atributo));
+        if (tipo == SPedidos(r.tipo))
+            return inteiroPedidos(cel(r.base)) + modAtributo(cel(r.atributo));
     struct THabilidade {
         const char *tipo;
         int atributo;
@@ -229,15 +229,15 @@ int ModificadorTesteMestre(const QString &tipo, const IGradeIniciativa &g, int l
         {"Teste de Carisma", C::CAR},
     };
     for (const THabilidade &h : habilidades)
-        if (tipo == S(h.tipo))
+        if (tipo == SPedidos(h.tipo))
             return modAtributo(cel(h.atributo));
     if (tipo == QLatin1String("Teste de Conjurador"))
-        return inteiro(cel(C::NV)) + 10;
+        return inteiroPedidos(cel(C::NV)) + 10;
     if (tipo == QLatin1String("Teste de Sorte D20") || tipo == QLatin1String("Teste de Sorte do Grupo D20"))
-        return inteiro(sd20);
+        return inteiroPedidos(sd20);
     if (TesteD100(tipo))
-        return inteiro(sd100);
-    const QString prefixo = S("Teste de ");
+        return inteiroPedidos(sd100);
+    const QString prefixo = SPedidos("Teste de ");
     if (!tipo.startsWith(prefixo) || !idPericia)
         return 0;
     return ModificadorPericia(cel(C::PRC), idPericia(tipo.mid(prefixo.size())));
@@ -258,8 +258,8 @@ TResultadoMestre RolaPedidoMestre(IGradeIniciativa &grade, const TPedidoMestre &
     if (!pedir)
         return r;
     if (r.pedidos.isEmpty()) {
-        r.alerta = r.iniciativa ? S("Não há jogadores no grid de iniciativa!")
-                                : S("Não há jogadores no grid de iniciativa para enviar os testes!");
+        r.alerta = r.iniciativa ? SPedidos("Não há jogadores no grid de iniciativa!")
+                                : SPedidos("Não há jogadores no grid de iniciativa para enviar os testes!");
         return r;
     }
     if (r.iniciativa)
@@ -274,7 +274,7 @@ QStringList EnviaPedidos(const QList<TEnvioMestre> &envios, const QString &idCmp
     QStringList falhas;
     for (const TEnvioMestre &e : envios) {
         try {
-            Uteis::SendCallBack(S("E"), e.dest, idCmp, e.idDest, e.comando.Texto());
+            Uteis::SendCallBack(SPedidos("E"), e.dest, idCmp, e.idDest, e.comando.Texto());
         } catch (const std::exception &ex) {
             falhas << MotivoErro(ex);
         }

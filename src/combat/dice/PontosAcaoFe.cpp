@@ -8,10 +8,10 @@ namespace Rolagem {
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
-QString n(int v) { return QString::number(v); }
+QString u8Pontos(const char *t) { return QString::fromUtf8(t); }
+QString nPontos(int v) { return QString::number(v); }
 
-std::optional<int> inteiro(const QString &t)
+std::optional<int> inteiroPontos(const QString &t)
 {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
@@ -23,7 +23,7 @@ std::optional<int> campoSomavel(const Registro::TParte &p, const QString &tag)
 {
     if (!p.Tem(tag))
         return std::nullopt;
-    const std::optional<int> v = inteiro(p.Valor(tag));
+    const std::optional<int> v = inteiroPontos(p.Valor(tag));
     return v && *v >= -98 ? v : std::nullopt;
 }
 
@@ -45,7 +45,7 @@ TGastoPonto GastaPonto(const TEntradaPonto &e, const QString &perNome)
     g.parte = e.pendente.parte;
     const int d1 = Uteis::RollDie(6);
     g.dados << d1;
-    const QString ponto = g.acao ? u8("Ação") : u8("Fé");
+    const QString ponto = g.acao ? u8Pontos("Ação") : u8Pontos("Fé");
 
     if (e.pendente.teste) {
         int linha = -1;
@@ -54,14 +54,14 @@ TGastoPonto GastaPonto(const TEntradaPonto &e, const QString &perNome)
                 linha = i;
                 break;
             }
-        const int antigo = linha >= 0 ? inteiro(g.memo[linha].section(QLatin1Char(':'), -1)).value_or(0) : 0;
+        const int antigo = linha >= 0 ? inteiroPontos(g.memo[linha].section(QLatin1Char(':'), -1)).value_or(0) : 0;
         if (linha >= 0) {
             if (g.acao)
-                g.memo[linha] = u8("Usou 1 Ponto de Ação e Adicionou 1d6 = ") + n(d1);
+                g.memo[linha] = u8Pontos("Usou 1 Ponto de Ação e Adicionou 1d6 = ") + nPontos(d1);
             else
                 g.memo.removeAt(linha);
         }
-        g.memo << QStringLiteral("Resultado: ") + n(antigo + d1);
+        g.memo << QStringLiteral("Resultado: ") + nPontos(antigo + d1);
         g.mensagem = Canal::TComando{QStringLiteral("MSG")}
                          .AddCampo(QStringLiteral("#Rolagem de ") + perNome + QStringLiteral("# \r")
                                    + g.memo.join(QLatin1Char('\r')) + e.pendente.notas)
@@ -72,10 +72,10 @@ TGastoPonto GastaPonto(const TEntradaPonto &e, const QString &perNome)
     if (e.alvo == TAlvoPonto::Acerto) {
         if (const std::optional<int> ac = campoSomavel(g.parte, QStringLiteral("AC"))) {
             const int novo = *ac + d1;
-            g.parte.Troca(QStringLiteral("AC"), n(novo));
+            g.parte.Troca(QStringLiteral("AC"), nPontos(novo));
             g.soma = d1;
-            g.memo << QStringLiteral("Usou 1 Ponto de ") + ponto + QStringLiteral(" e Adicionou 1d6 (") + n(d1)
-                    + QStringLiteral(") ao Acerto = ") + n(novo);
+            g.memo << QStringLiteral("Usou 1 Ponto de ") + ponto + QStringLiteral(" e Adicionou 1d6 (") + nPontos(d1)
+                    + QStringLiteral(") ao Acerto = ") + nPontos(novo);
         }
         return g;
     }
@@ -87,17 +87,17 @@ TGastoPonto GastaPonto(const TEntradaPonto &e, const QString &perNome)
         g.dados << d;
         soma += d;
     }
-    QString texto = n(qtd) + QStringLiteral("d6 (") + n(d1);
+    QString texto = nPontos(qtd) + QStringLiteral("d6 (") + nPontos(d1);
     for (int i = 1; i < qtd; ++i)
-        texto += QLatin1Char(',') + n(g.dados[i]);
+        texto += QLatin1Char(',') + nPontos(g.dados[i]);
     if (qtd > 1)
-        texto += QStringLiteral(" = ") + n(soma);
+        texto += QStringLiteral(" = ") + nPontos(soma);
     if (const std::optional<int> dn = campoSomavel(g.parte, QStringLiteral("DN"))) {
         const int novo = *dn + soma;
-        g.parte.Troca(QStringLiteral("DN"), n(novo));
+        g.parte.Troca(QStringLiteral("DN"), nPontos(novo));
         g.soma = soma;
         g.memo << QStringLiteral("Usou 1 Ponto de ") + ponto + QStringLiteral(" e Adicionou ") + texto
-                + QStringLiteral(") ao Dano = ") + n(novo);
+                + QStringLiteral(") ao Dano = ") + nPontos(novo);
     }
     return g;
 }
@@ -109,7 +109,7 @@ Registro::TParte SomaPonto(const Registro::TParte &parte, TAlvoPonto alvo, int s
     if (soma == 0)
         return p;
     if (const std::optional<int> v = campoSomavel(p, tag))
-        p.Troca(tag, n(*v + soma));
+        p.Troca(tag, nPontos(*v + soma));
     return p;
 }
 
@@ -125,19 +125,19 @@ TPerguntaPonto PerguntaPonto(int categoria, int pontosAcao, int somaNiveis, cons
             atual.replace(QLatin1String("Resultado:"), QLatin1String("Resultado Atual:"));
             break;
         }
-    q.botao3 = u8("Não");
+    q.botao3 = u8Pontos("Não");
     if (pontosAcao < 1 || categoria >= 2) {
-        q.texto = (pontosAcao < 1 ? u8("Deseja Gastar o Ponto de Fé e Somar 1d6 a Rolagem?\r")
-                                  : u8("Deseja Gastar o Ponto de Ação e Somar 1d6 a Rolagem?\r"))
+        q.texto = (pontosAcao < 1 ? u8Pontos("Deseja Gastar o Ponto de Fé e Somar 1d6 a Rolagem?\r")
+                                  : u8Pontos("Deseja Gastar o Ponto de Ação e Somar 1d6 a Rolagem?\r"))
             + atual;
         q.botao1 = QStringLiteral("Sim");
         return q;
     }
-    q.texto = u8("Deseja Gastar o Ponto de Ação e Somar 1d6 ao ataque ou ao ") + n(DadosPontoAcao(somaNiveis))
+    q.texto = u8Pontos("Deseja Gastar o Ponto de Ação e Somar 1d6 ao ataque ou ao ") + nPontos(DadosPontoAcao(somaNiveis))
         + QStringLiteral(" dano?\rAcerto Atual = ") + parte.Valor(QStringLiteral("AC"))
         + QStringLiteral("\rDano Atual = ") + parte.Valor(QStringLiteral("DN"));
-    if (inteiro(parte.Valor(QStringLiteral("CR"))).value_or(0) >= 1)
-        q.texto += u8("\rDano Crítico Atual = ") + parte.Valor(QStringLiteral("CR"));
+    if (inteiroPontos(parte.Valor(QStringLiteral("CR"))).value_or(0) >= 1)
+        q.texto += u8Pontos("\rDano Crítico Atual = ") + parte.Valor(QStringLiteral("CR"));
     q.botao1 = QStringLiteral("Acerto");
     q.botao2 = QStringLiteral("Dano");
     return q;

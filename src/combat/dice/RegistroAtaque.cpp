@@ -8,7 +8,7 @@ namespace Registro {
 
 namespace {
 
-QString S(const char *t) { return QString::fromLatin1(t); }
+QString SRegistro(const char *t) { return QString::fromLatin1(t); }
 
 void Anexa(Canal::TComando &c, const TParte &parte)
 {
@@ -23,7 +23,7 @@ QString TagSalvamento(const QString &tipo)
     const QString t = tipo.trimmed().toUpper();
     for (const char *k : {"FORT", "REF", "VON"})
         if (t.startsWith(QLatin1String(k)))
-            return S(k);
+            return SRegistro(k);
     return QString();
 }
 
@@ -33,7 +33,7 @@ void AnexaSalvamento(Canal::TComando &c, const TSalvamento &s)
     if (tag.isEmpty())
         return;
     c.AddTag(tag, s.cd);
-    c.AddTag(S("EFT"), s.efeito);
+    c.AddTag(SRegistro("EFT"), s.efeito);
 }
 
 // A benefit string counts when it holds more than the "." that means none.
@@ -46,11 +46,11 @@ Canal::TComando Cabeca(const TEnvio &e, const QString &palavra, bool comAtacante
 {
     const QString destino = palavra == QLatin1String("CUR") ? e.destino : Enderecado(e.destino);
     Canal::TComando c{destino, palavra};
-    c.AddTag(S("ALV"), e.alvo);
+    c.AddTag(SRegistro("ALV"), e.alvo);
     if (comAtacante)
-        c.AddTag(S("ATC"), e.atacante);
-    c.AddTag(S("RET"), e.retorno);
-    c.AddTag(S("POS"), e.posicao);
+        c.AddTag(SRegistro("ATC"), e.atacante);
+    c.AddTag(SRegistro("RET"), e.retorno);
+    c.AddTag(SRegistro("POS"), e.posicao);
     return c;
 }
 
@@ -112,73 +112,73 @@ void TParte::Renomeia(const QString &de, const QString &para)
 TParte ParteArma(const TAtaqueArma &a)
 {
     TParte p;
-    p.Campo(S("AC"), a.ataque);
+    p.Campo(SRegistro("AC"), a.ataque);
     if (a.confirmacao)
-        p.Campo(S("CR"), *a.confirmacao);
-    p.Campo(S("DN"), a.dano);
+        p.Campo(SRegistro("CR"), *a.confirmacao);
+    p.Campo(SRegistro("DN"), a.dano);
     if (a.danoCritico)
-        p.Campo(S("DC"), *a.danoCritico);
-    p.Campo(S("NM"), a.nome);
-    p.Campo(S("TP"), a.tipoDano);
+        p.Campo(SRegistro("DC"), *a.danoCritico);
+    p.Campo(SRegistro("NM"), a.nome);
+    p.Campo(SRegistro("TP"), a.tipoDano);
     if (!a.quebra.isEmpty())
-        p.Campo(S("QB"), a.quebra);
+        p.Campo(SRegistro("QB"), a.quebra);
     if (a.especial == TEspecialArma::Desarme)
-        p.Renomeia(S("AC"), S("DSA"));
+        p.Renomeia(SRegistro("AC"), SRegistro("DSA"));
     else if (a.especial == TEspecialArma::Separar)
-        p.Renomeia(S("AC"), S("SEP"));
+        p.Renomeia(SRegistro("AC"), SRegistro("SEP"));
     if (a.bando)
-        p.Campo(S("BAN"), *a.bando);
-    p.Campo(S("DDN"), a.dadosNormal);
+        p.Campo(SRegistro("BAN"), *a.bando);
+    p.Campo(SRegistro("DDN"), a.dadosNormal);
     if (a.confirmacao)
-        p.Campo(S("DDC"), a.dadosCritico);
+        p.Campo(SRegistro("DDC"), a.dadosCritico);
     if (!a.imunesCritico.isEmpty())
-        p.Campo(S("NID"), a.imunesCritico);
+        p.Campo(SRegistro("NID"), a.imunesCritico);
     if (!a.elementais.isEmpty())
-        p.Campo(S("DELE"), a.elementais);
+        p.Campo(SRegistro("DELE"), a.elementais);
     return p;
 }
 
 QString TagManobra(TManobra m)
 {
     switch (m) {
-    case TManobra::Agarrar: return S("AGA");
-    case TManobra::Imobilizar: return S("IMB");
-    case TManobra::Atropelar: return S("ATP");
-    case TManobra::Encontrao: return S("ENC");
+    case TManobra::Agarrar: return SRegistro("AGA");
+    case TManobra::Imobilizar: return SRegistro("IMB");
+    case TManobra::Atropelar: return SRegistro("ATP");
+    case TManobra::Encontrao: return SRegistro("ENC");
     }
-    return S("AGA");
+    return SRegistro("AGA");
 }
 
 TParte ParteManobra(const TAtaqueManobra &m)
 {
     TParte p;
     if (m.toque)
-        p.Campo(S("AC"), *m.toque);
+        p.Campo(SRegistro("AC"), *m.toque);
     if (m.teste)
         p.Campo(TagManobra(m.tipo), *m.teste);
-    p.Campo(S("NM"), m.nome);
-    p.Campo(S("TP"), m.tipoDano);
+    p.Campo(SRegistro("NM"), m.nome);
+    p.Campo(SRegistro("TP"), m.tipoDano);
     if (!m.quebra.isEmpty())
-        p.Campo(S("QB"), m.quebra);
+        p.Campo(SRegistro("QB"), m.quebra);
     return p;
 }
 
 TParte ParteHabilidade(const THabilidade &h)
 {
     TParte p;
-    p.Campo(S("AC"), h.ataque.value_or(AcertoAutomatico));
+    p.Campo(SRegistro("AC"), h.ataque.value_or(AcertoAutomatico));
     if (h.danoAtributo) {
-        p.Campo(S("ID"), IdDanoAtributo);
-        p.Campo(S("ROD"), 999);
+        p.Campo(SRegistro("ID"), IdDanoAtributo);
+        p.Campo(SRegistro("ROD"), 999);
     } else {
-        p.Campo(S("DN"), h.dano);
+        p.Campo(SRegistro("DN"), h.dano);
     }
-    p.Campo(S("NM"), h.nome);
-    p.Campo(S("TP"), h.descricao);
+    p.Campo(SRegistro("NM"), h.nome);
+    p.Campo(SRegistro("TP"), h.descricao);
     const QString salvamento = TagSalvamento(h.salvamento.tipo);
     if (!salvamento.isEmpty()) {
         p.Campo(salvamento, h.salvamento.cd);
-        p.Campo(S("EFT"), h.salvamento.efeito);
+        p.Campo(SRegistro("EFT"), h.salvamento.efeito);
     }
     return p;
 }
@@ -186,13 +186,13 @@ TParte ParteHabilidade(const THabilidade &h)
 TParte ParteMagia(const TMagiaRolagem &m)
 {
     TParte p;
-    p.Campo(S("AC"), m.ataque.value_or(AcertoAutomatico));
+    p.Campo(SRegistro("AC"), m.ataque.value_or(AcertoAutomatico));
     if (m.resistencia)
-        p.Campo(S("RM"), *m.resistencia);
-    p.Campo(m.cura ? S("CUR") : S("DN"), m.valor);
-    p.Campo(S("ATC"), m.conjurador);
+        p.Campo(SRegistro("RM"), *m.resistencia);
+    p.Campo(m.cura ? SRegistro("CUR") : SRegistro("DN"), m.valor);
+    p.Campo(SRegistro("ATC"), m.conjurador);
     if (m.bando)
-        p.Campo(S("BAN"), *m.bando);
+        p.Campo(SRegistro("BAN"), *m.bando);
     return p;
 }
 
@@ -200,7 +200,7 @@ TParte ParteMagia(const TMagiaRolagem &m)
 
 QString Enderecado(const QString &destino)
 {
-    return destino.trimmed() == QLatin1String("0") ? S("MST") : destino;
+    return destino.trimmed() == QLatin1String("0") ? SRegistro("MST") : destino;
 }
 
 QString RodadasPermanentes(const QString &beneficios)
@@ -214,74 +214,74 @@ QString RodadasPermanentes(const QString &beneficios)
 Canal::TComando Ataque(const TEnvio &e, const TParte &parte, const TAnexos &anexos, bool emAtributo,
                        const QString &beneficios, const QString &fracasso, const QString &efeitoSalvamento)
 {
-    Canal::TComando c = Cabeca(e, emAtributo ? S("MAG") : S("ATQ"), true);
+    Canal::TComando c = Cabeca(e, emAtributo ? SRegistro("MAG") : SRegistro("ATQ"), true);
     Anexa(c, parte);
     if (!anexos.elemento.isEmpty())
-        c.AddTag(S("ELE"), anexos.elemento);
+        c.AddTag(SRegistro("ELE"), anexos.elemento);
     if (!anexos.extra.isEmpty())
-        c.AddTag(S("EXT"), anexos.extra);
+        c.AddTag(SRegistro("EXT"), anexos.extra);
     if (anexos.defesa == TDefesa::Toque)
-        c.AddTag(S("TQ"), QString());
+        c.AddTag(SRegistro("TQ"), QString());
     else if (anexos.defesa == TDefesa::Surpresa)
-        c.AddTag(S("SP"), QString());
+        c.AddTag(SRegistro("SP"), QString());
     if (anexos.aprimorado)
-        c.AddTag(S("AP"), QString());
-    if (parte.Valor(S("ID")) == QString::number(IdDanoAtributo)) {
+        c.AddTag(SRegistro("AP"), QString());
+    if (parte.Valor(SRegistro("ID")) == QString::number(IdDanoAtributo)) {
         const bool reduz = efeitoSalvamento == QLatin1String("Reduz");
-        c.AddTag(S("BEN"), reduz ? RodadasPermanentes(beneficios) : S("."));
-        c.AddTag(S("FRC"), RodadasPermanentes(fracasso));
+        c.AddTag(SRegistro("BEN"), reduz ? RodadasPermanentes(beneficios) : SRegistro("."));
+        c.AddTag(SRegistro("FRC"), RodadasPermanentes(fracasso));
     }
     return c;
 }
 
 Canal::TComando EfeitoMagia(const TEnvio &e, const TMagia &m, const TParte &parte)
 {
-    Canal::TComando c = Cabeca(e, S("MAG"), true);
-    c.AddTag(S("NM"), m.nome);
-    c.AddTag(S("ID"), m.id);
-    c.AddTag(S("ROD"), m.rodadas);
-    c.AddTag(S("BEN"), TemTexto(m.beneficios) ? m.beneficios : QString());
-    c.AddTag(S("FRC"), TemTexto(m.fracasso) ? m.fracasso : S("."));
+    Canal::TComando c = Cabeca(e, SRegistro("MAG"), true);
+    c.AddTag(SRegistro("NM"), m.nome);
+    c.AddTag(SRegistro("ID"), m.id);
+    c.AddTag(SRegistro("ROD"), m.rodadas);
+    c.AddTag(SRegistro("BEN"), TemTexto(m.beneficios) ? m.beneficios : QString());
+    c.AddTag(SRegistro("FRC"), TemTexto(m.fracasso) ? m.fracasso : SRegistro("."));
     Anexa(c, parte);
     AnexaSalvamento(c, m.salvamento);
     if (!m.elemento.isEmpty())
-        c.AddTag(S("ELE"), m.elemento);
+        c.AddTag(SRegistro("ELE"), m.elemento);
     if (m.toque)
-        c.AddTag(S("TQ"), QString());
-    c.AddTag(S("FT"), m.filtro);
+        c.AddTag(SRegistro("TQ"), QString());
+    c.AddTag(SRegistro("FT"), m.filtro);
     return c;
 }
 
 Canal::TComando AtaqueMagia(const TEnvio &e, const TMagia &m, const TParte &parte)
 {
-    Canal::TComando c = Cabeca(e, S("ATQ"), true);
-    c.AddTag(S("NM"), m.nome);
+    Canal::TComando c = Cabeca(e, SRegistro("ATQ"), true);
+    c.AddTag(SRegistro("NM"), m.nome);
     Anexa(c, parte);
     AnexaSalvamento(c, m.salvamento);
     if (TemTexto(m.beneficios))
-        c.AddTag(S("BEN"), m.beneficios);
+        c.AddTag(SRegistro("BEN"), m.beneficios);
     if (TemTexto(m.fracasso))
-        c.AddTag(S("FRC"), m.fracasso);
+        c.AddTag(SRegistro("FRC"), m.fracasso);
     if (!m.elemento.isEmpty())
-        c.AddTag(S("ELE"), m.elemento);
+        c.AddTag(SRegistro("ELE"), m.elemento);
     if (m.toque)
-        c.AddTag(S("TQ"), QString());
+        c.AddTag(SRegistro("TQ"), QString());
     return c;
 }
 
 Canal::TComando Cura(const TEnvio &e, const TMagia &m, const TParte &parte)
 {
-    Canal::TComando c = Cabeca(e, S("CUR"), false);
+    Canal::TComando c = Cabeca(e, SRegistro("CUR"), false);
     Anexa(c, parte);
     AnexaSalvamento(c, m.salvamentoProprio);
     AnexaSalvamento(c, m.salvamento);
     if (TemTexto(m.beneficios))
-        c.AddTag(S("BEN"), m.beneficios);
+        c.AddTag(SRegistro("BEN"), m.beneficios);
     if (TemTexto(m.fracasso))
-        c.AddTag(S("FRC"), m.fracasso);
+        c.AddTag(SRegistro("FRC"), m.fracasso);
     if (m.toque)
-        c.AddTag(S("TQ"), QString());
-    c.AddTag(S("FT"), S("Cura"));
+        c.AddTag(SRegistro("TQ"), QString());
+    c.AddTag(SRegistro("FT"), SRegistro("Cura"));
     return c;
 }
 
@@ -332,15 +332,15 @@ TRegistro Ler(const Canal::TComando &comando)
     else if (cabeca == QLatin1String("CUR"))
         r.forma = TForma::Cura;
 
-    r.alvo = c.Tag(S("ALV"));
-    r.atacante = c.Tag(S("ATC"));
-    r.temRetorno = c.TemTag(S("RET"));
-    r.retorno = c.Tag(S("RET"));
-    r.posicao = c.Tag(S("POS"));
+    r.alvo = c.Tag(SRegistro("ALV"));
+    r.atacante = c.Tag(SRegistro("ATC"));
+    r.temRetorno = c.TemTag(SRegistro("RET"));
+    r.retorno = c.Tag(SRegistro("RET"));
+    r.posicao = c.Tag(SRegistro("POS"));
 
     for (const char *campo : {"AC", "DSA", "SEP"}) {
-        if (c.TemTag(S(campo))) {
-            r.campoAtaque = S(campo);
+        if (c.TemTag(SRegistro(campo))) {
+            r.campoAtaque = SRegistro(campo);
             r.ataque = Inteiro(c.Tag(r.campoAtaque)).value_or(SemAtaque);
             break;
         }
@@ -354,9 +354,9 @@ TRegistro Ler(const Canal::TComando &comando)
     } manobras[] = {{"IMB", TEspecie::Imobilizar}, {"ATP", TEspecie::Atropelar}, {"ENC", TEspecie::Encontrao},
                     {"AGA", TEspecie::Agarrar}};
     for (const auto &m : manobras) {
-        if (c.TemTag(S(m.tag))) {
+        if (c.TemTag(SRegistro(m.tag))) {
             r.especie = m.especie;
-            r.manobra = Inteiro(c.Tag(S(m.tag)));
+            r.manobra = Inteiro(c.Tag(SRegistro(m.tag)));
             break;
         }
     }
@@ -375,30 +375,30 @@ TRegistro Ler(const Canal::TComando &comando)
     if (r.forma == TForma::Desconhecida)
         r.especie = TEspecie::Desconhecida;
 
-    r.resistencia = c.TemTag(S("RM")) ? Inteiro(c.Tag(S("RM"))) : std::nullopt;
-    r.temConfirmacao = c.TemTag(S("CR"));
-    r.confirmacao = Inteiro(c.Tag(S("CR"))).value_or(SemAtaque);
-    r.dano = Inteiro(c.Tag(S("DN"))).value_or(0);
-    if (c.TemTag(S("DC")))
-        r.danoCritico = Inteiro(c.Tag(S("DC"))).value_or(0);
-    if (c.TemTag(S("CUR")))
-        r.cura = Inteiro(c.Tag(S("CUR"))).value_or(0);
-    r.bando = c.TemTag(S("BAN")) ? Inteiro(c.Tag(S("BAN"))).value_or(1) : 1;
+    r.resistencia = c.TemTag(SRegistro("RM")) ? Inteiro(c.Tag(SRegistro("RM"))) : std::nullopt;
+    r.temConfirmacao = c.TemTag(SRegistro("CR"));
+    r.confirmacao = Inteiro(c.Tag(SRegistro("CR"))).value_or(SemAtaque);
+    r.dano = Inteiro(c.Tag(SRegistro("DN"))).value_or(0);
+    if (c.TemTag(SRegistro("DC")))
+        r.danoCritico = Inteiro(c.Tag(SRegistro("DC"))).value_or(0);
+    if (c.TemTag(SRegistro("CUR")))
+        r.cura = Inteiro(c.Tag(SRegistro("CUR"))).value_or(0);
+    r.bando = c.TemTag(SRegistro("BAN")) ? Inteiro(c.Tag(SRegistro("BAN"))).value_or(1) : 1;
 
-    r.nome = c.Tag(S("NM"));
-    r.tipoDano = c.Tag(S("TP"));
-    r.quebra = c.Tag(S("QB"));
-    r.id = c.Tag(S("ID"));
-    r.rodadas = Inteiro(c.Tag(S("ROD"))).value_or(0);
-    r.temBeneficios = c.TemTag(S("BEN"));
-    r.beneficios = c.Tag(S("BEN"));
-    r.temFracasso = c.TemTag(S("FRC"));
-    r.fracasso = c.Tag(S("FRC"));
+    r.nome = c.Tag(SRegistro("NM"));
+    r.tipoDano = c.Tag(SRegistro("TP"));
+    r.quebra = c.Tag(SRegistro("QB"));
+    r.id = c.Tag(SRegistro("ID"));
+    r.rodadas = Inteiro(c.Tag(SRegistro("ROD"))).value_or(0);
+    r.temBeneficios = c.TemTag(SRegistro("BEN"));
+    r.beneficios = c.Tag(SRegistro("BEN"));
+    r.temFracasso = c.TemTag(SRegistro("FRC"));
+    r.fracasso = c.Tag(SRegistro("FRC"));
 
     // The first present of FORT, VON, REF is asked; its effect is the field right after it.
     const QList<TCampo> &tags = c.Tags();
     for (const char *tipo : {"FORT", "VON", "REF"}) {
-        const QString t = S(tipo);
+        const QString t = SRegistro(tipo);
         for (qsizetype i = 0; i < tags.size(); ++i) {
             if (tags[i].first != t)
                 continue;
@@ -406,22 +406,22 @@ TRegistro Ler(const Canal::TComando &comando)
             r.salvamento.cd = Inteiro(tags[i].second).value_or(0);
             r.salvamento.efeito = (i + 1 < tags.size() && tags[i + 1].first == QLatin1String("EFT"))
                                       ? tags[i + 1].second
-                                      : c.Tag(S("EFT"));
+                                      : c.Tag(SRegistro("EFT"));
             break;
         }
         if (!r.salvamento.Vazio())
             break;
     }
 
-    r.dadosNormal = c.Tag(S("DDN"));
-    r.dadosCritico = c.Tag(S("DDC"));
-    r.imunesCritico = c.Tag(S("NID"));
-    r.elementais = c.Tag(S("DELE"));
-    r.elemento = c.Tag(S("ELE"));
-    r.extra = c.Tag(S("EXT"));
-    r.filtro = c.Tag(S("FT"));
-    r.defesa = c.TemTag(S("TQ")) ? TDefesa::Toque : c.TemTag(S("SP")) ? TDefesa::Surpresa : TDefesa::Normal;
-    r.aprimorado = c.TemTag(S("AP"));
+    r.dadosNormal = c.Tag(SRegistro("DDN"));
+    r.dadosCritico = c.Tag(SRegistro("DDC"));
+    r.imunesCritico = c.Tag(SRegistro("NID"));
+    r.elementais = c.Tag(SRegistro("DELE"));
+    r.elemento = c.Tag(SRegistro("ELE"));
+    r.extra = c.Tag(SRegistro("EXT"));
+    r.filtro = c.Tag(SRegistro("FT"));
+    r.defesa = c.TemTag(SRegistro("TQ")) ? TDefesa::Toque : c.TemTag(SRegistro("SP")) ? TDefesa::Surpresa : TDefesa::Normal;
+    r.aprimorado = c.TemTag(SRegistro("AP"));
     return r;
 }
 

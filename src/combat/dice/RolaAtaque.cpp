@@ -10,10 +10,10 @@ namespace Rolagem {
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
-QString n(int v) { return QString::number(v); }
+QString u8Ataque(const char *t) { return QString::fromUtf8(t); }
+QString nAtaque(int v) { return QString::number(v); }
 
-bool temDigito(const QString &t)
+bool temDigitoAtaque(const QString &t)
 {
     for (const QChar c : t)
         if (c.isDigit())
@@ -21,7 +21,7 @@ bool temDigito(const QString &t)
     return false;
 }
 
-int digitos(const QString &t)
+int digitosAtaque(const QString &t)
 {
     QString d;
     for (const QChar c : t)
@@ -54,11 +54,11 @@ QString descricao(const QString &texto)
 int rola(int faces, int infDn) { return infDn >= 1 ? 0 : Uteis::RollDie(faces); }
 
 // Appends n dice of a row: "(4)(2)" reads "(4,2)", then a blank.
-void rolaLinha(QString &texto, int &total, int qtd, int faces, int infDn)
+void rolaLinhaAtaque(QString &texto, int &total, int qtd, int faces, int infDn)
 {
     for (int i = 0; i < qtd; ++i) {
         const int d = rola(faces, infDn);
-        texto += QLatin1Char('(') + n(d) + QLatin1Char(')');
+        texto += QLatin1Char('(') + nAtaque(d) + QLatin1Char(')');
         total += d;
     }
     texto.replace(QLatin1String(")("), QLatin1String(","));
@@ -67,11 +67,11 @@ void rolaLinha(QString &texto, int &total, int qtd, int faces, int infDn)
 
 QString cabecalhoLinha(int qtd, int faces, int mod)
 {
-    QString t = n(qtd) + QLatin1Char('d') + n(faces);
+    QString t = nAtaque(qtd) + QLatin1Char('d') + nAtaque(faces);
     if (mod >= 1)
-        t += QStringLiteral(" +") + n(mod);
+        t += QStringLiteral(" +") + nAtaque(mod);
     else if (mod < 0)
-        t += QLatin1Char(' ') + n(mod);
+        t += QLatin1Char(' ') + nAtaque(mod);
     return t;
 }
 
@@ -79,7 +79,7 @@ void fechaManual(QString &texto, int &total, int infDn)
 {
     if (infDn >= 1) {
         total += infDn;
-        texto = n(infDn) + QStringLiteral(" Rolado Manualmente ");
+        texto = nAtaque(infDn) + QStringLiteral(" Rolado Manualmente ");
     }
 }
 
@@ -89,8 +89,8 @@ QString elementoCritico(const QString &extra)
     const struct { const char *nome; const char *antigo; } elementos[] = {
         {"Ácido", "Ýcido"}, {"Eletricidade", "Elstricidade"}, {"Fogo", "Fogo"}, {"Frio", "Frio"}};
     for (const auto &e : elementos)
-        if (extra.contains(u8(e.nome)) || extra.contains(u8(e.antigo)))
-            return u8(e.nome);
+        if (extra.contains(u8Ataque(e.nome)) || extra.contains(u8Ataque(e.antigo)))
+            return u8Ataque(e.nome);
     return QString();
 }
 
@@ -114,7 +114,7 @@ TAlertaEntrada ChecaEntrada(const TEntradaRolagem &e)
 bool OfertaPontos(int categoria, bool marcado, const QString &pdaPfe, bool painelVisivel, int pontosFe,
                   bool talento504, int pontosAcao)
 {
-    return categoria < Categoria::Outras && marcado && pdaPfe != u8("Não") && painelVisivel
+    return categoria < Categoria::Outras && marcado && pdaPfe != u8Ataque("Não") && painelVisivel
         && ((pontosFe >= 1 && talento504) || pontosAcao >= 1);
 }
 
@@ -147,7 +147,7 @@ bool LigaEscudo(const QString &titulo, bool jogador, const QString &ativos, cons
     const QString t = titulo.toLower();
     if (!(t.contains(QLatin1String("broquel")) || (jogador && t.contains(QLatin1String("escudo")))))
         return false;
-    if (ativos.contains(u8("AÇA_208")))
+    if (ativos.contains(u8Ataque("AÇA_208")))
         return false;
     return !Uteis::ListContains(QStringLiteral("150"), talentos, true, false, true)
         && !Uteis::ListContains(QStringLiteral("156"), talentos, true, false, true);
@@ -160,7 +160,7 @@ bool PerguntaRepetir(bool bandoRepetindo, int tagBotao, int chave, int uRola, in
 
 bool RamoAtaque(const QString &tipo)
 {
-    return temDigito(tipo.left(3)) || tipo.contains(QLatin1String("Ataque de Toque"));
+    return temDigitoAtaque(tipo.left(3)) || tipo.contains(QLatin1String("Ataque de Toque"));
 }
 
 TAlvosMarcados AlvosMarcados(const QList<TLinhaAlvo> &linhas)
@@ -181,7 +181,7 @@ TAlvosMarcados AlvosMarcados(const QList<TLinhaAlvo> &linhas)
 
 std::optional<int> Modificador(const QString &texto)
 {
-    if (!temDigito(texto))
+    if (!temDigitoAtaque(texto))
         return std::nullopt;
     return inteiroComSinal(texto);
 }
@@ -228,18 +228,18 @@ TDano DanoNormal(const QList<TLinhaDano> &linhas, int infDn)
 {
     TDano d;
     for (const TLinhaDano &l : linhas) {
-        if (!temDigito(l.qtd))
+        if (!temDigitoAtaque(l.qtd))
             continue;
-        const int qtd = digitos(l.qtd);
+        const int qtd = digitosAtaque(l.qtd);
         const int mod = inteiroComSinal(l.mod);
         d.texto += cabecalhoLinha(qtd, l.faces, mod);
         d.total += mod;
-        rolaLinha(d.texto, d.total, qtd, l.faces, infDn);
+        rolaLinhaAtaque(d.texto, d.total, qtd, l.faces, infDn);
     }
     fechaManual(d.texto, d.total, infDn);
     if (d.total < 1)
         d.total = 1;
-    d.texto += QStringLiteral("Total: ") + n(d.total);
+    d.texto += QStringLiteral("Total: ") + nAtaque(d.total);
     d.descricao = descricao(d.texto);
     return d;
 }
@@ -251,18 +251,18 @@ int DadosTalento635(int multiDn) { return multiDn >= 4 ? 3 : multiDn == 3 ? 2 : 
 TDano DanoCritico(const QList<TLinhaDano> &linhas, const TArmaCritico &arma, int infDn)
 {
     TDano d;
-    const int facesArma = digitos(arma.dado);
+    const int facesArma = digitosAtaque(arma.dado);
     for (const TLinhaDano &l : linhas) {
         if (l.faces == 10 && arma.extraCritico.contains(QLatin1String("d10"))) {
             const int dado = rola(10, infDn);
             d.total += dado;
             const QString elemento = elementoCritico(arma.extraCritico);
             d.texto += QStringLiteral("1d10 ") + (elemento.isEmpty() ? QString() : elemento + QLatin1Char(' '))
-                + QLatin1Char('(') + n(dado) + QStringLiteral(") ");
+                + QLatin1Char('(') + nAtaque(dado) + QStringLiteral(") ");
         }
-        if (!temDigito(l.qtd))
+        if (!temDigitoAtaque(l.qtd))
             continue;
-        const int c = digitos(l.qtd);
+        const int c = digitosAtaque(l.qtd);
         const int p = inteiroComSinal(l.mod);
         int qtd = c;
         if (facesArma > 0 && l.faces == facesArma) {
@@ -280,10 +280,10 @@ TDano DanoCritico(const QList<TLinhaDano> &linhas, const TArmaCritico &arma, int
         }
         if (l.faces == 6)
             qtd += arma.dados635;
-        rolaLinha(d.texto, d.total, qtd, l.faces, infDn);
+        rolaLinhaAtaque(d.texto, d.total, qtd, l.faces, infDn);
     }
     fechaManual(d.texto, d.total, infDn);
-    d.texto += QStringLiteral("Total: ") + n(d.total);
+    d.texto += QStringLiteral("Total: ") + nAtaque(d.total);
     d.descricao = descricao(d.texto);
     return d;
 }
@@ -359,11 +359,11 @@ TSaidaAtaque RolaAtaque(const TEntradaAtaque &e, IMunicao *municao)
                        : e.base);
 
     const QString idMun = Uteis::GetTag(e.qrArma, QStringLiteral("ID_MUN")).trimmed();
-    if (e.orgPDJ == QLatin1String("Ficha") && temDigito(idMun)) {
+    if (e.orgPDJ == QLatin1String("Ficha") && temDigitoAtaque(idMun)) {
         const std::optional<qint64> per = Uteis::IdValido(e.idPer);
         const std::optional<qint64> item = Uteis::IdValido(idMun);
         if (!per || !item || !municao) {
-            s.alertas << u8("Munição da arma sem um registro válido; confira o inventário de itens!");
+            s.alertas << u8Ataque("Munição da arma sem um registro válido; confira o inventário de itens!");
             s.terminou = true;
             return s;
         }
@@ -385,8 +385,8 @@ TSaidaAtaque RolaAtaque(const TEntradaAtaque &e, IMunicao *municao)
         const int ca = CADoAlvo(e.caAlvo, e.tipoAtaque);
         if (total < ca) {
             s.memo << QStringLiteral(" O Ataque não superou a CA do Alvo.");
-            s.notasBando += QLatin1Char('\r') + QStringLiteral("Ataque ") + n(e.unidades) + QStringLiteral(": O Acerto (")
-                + n(total) + QStringLiteral(") não superou a CA do Alvo (") + e.caAlvo + QLatin1Char(')');
+            s.notasBando += QLatin1Char('\r') + QStringLiteral("Ataque ") + nAtaque(e.unidades) + QStringLiteral(": O Acerto (")
+                + nAtaque(total) + QStringLiteral(") não superou a CA do Alvo (") + e.caAlvo + QLatin1Char(')');
         }
     }
     s.memo << linha;
@@ -407,7 +407,7 @@ TSaidaAtaque RolaAtaque(const TEntradaAtaque &e, IMunicao *municao)
             lc = linha + QLatin1Char(' ');
         lc += QStringLiteral("Confirmação do Crítico: ") + AberturaD20(conf, e.escolha) + FechoAtaque(e.modo, m, v, r.cr);
         if (b >= 1)
-            lc = QStringLiteral("Bônus para confirmar Acertos Críticos (") + n(b) + QLatin1Char(')');
+            lc = QStringLiteral("Bônus para confirmar Acertos Críticos (") + nAtaque(b) + QLatin1Char(')');
         s.memo << lc;
 
         if (e.morteAutomatica && ataque.natural == 20 && v == 20) {
@@ -415,20 +415,20 @@ TSaidaAtaque RolaAtaque(const TEntradaAtaque &e, IMunicao *municao)
             const int dado = morte.natural;
             // The die decides 20 or 1 before the bonus is added.
             const int w = e.escolha == Escolha::Normal ? dado : dado + b;
-            QString lm = QStringLiteral("Confirmação de Acerto para Morte Automática: 1d20 (") + n(morte.d1);
+            QString lm = QStringLiteral("Confirmação de Acerto para Morte Automática: 1d20 (") + nAtaque(morte.d1);
             if (e.escolha != Escolha::Normal)
-                lm += QStringLiteral(" e ") + n(morte.d2) + QStringLiteral(" = ") + n(w);
-            const QString sm = n(m);
+                lm += QStringLiteral(" e ") + nAtaque(morte.d2) + QStringLiteral(" = ") + nAtaque(w);
+            const QString sm = nAtaque(m);
             if (e.modo == ModoNatural::Soma && dado == 20)
-                lm += QStringLiteral("+ 10 +") + sm + QStringLiteral(") = ") + n(m + w + 10);
+                lm += QStringLiteral("+ 10 +") + sm + QStringLiteral(") = ") + nAtaque(m + w + 10);
             else if (e.modo == ModoNatural::Soma && dado == 1)
-                lm += QStringLiteral("- 10 +") + sm + QStringLiteral(") = ") + n(m + w - 10);
+                lm += QStringLiteral("- 10 +") + sm + QStringLiteral(") = ") + nAtaque(m + w - 10);
             else if (e.modo == ModoNatural::Automatico && dado == 20)
-                lm += QStringLiteral("+") + sm + QStringLiteral(") = ") + n(m + w) + QStringLiteral(" #S");
+                lm += QStringLiteral("+") + sm + QStringLiteral(") = ") + nAtaque(m + w) + QStringLiteral(" #S");
             else if (e.modo == ModoNatural::Automatico && dado == 1)
-                lm += QStringLiteral("+") + sm + QStringLiteral(") = ") + n(m + w) + QStringLiteral(" #F");
+                lm += QStringLiteral("+") + sm + QStringLiteral(") = ") + nAtaque(m + w) + QStringLiteral(" #F");
             else
-                lm += QStringLiteral("+") + sm + QStringLiteral(") = ") + n(m + w);
+                lm += QStringLiteral("+") + sm + QStringLiteral(") = ") + nAtaque(m + w);
             s.memo << lm;
         }
     }
@@ -449,7 +449,7 @@ TSaidaAtaque RolaAtaque(const TEntradaAtaque &e, IMunicao *municao)
     const bool checaRD = (e.bandoAtuante && !e.coluna38.contains(QLatin1String("RD"))) || e.bandoAlvo;
     if (checaRD && RDBarra(e.rdAlvo, ultimoDano)) {
         s.memo << QStringLiteral("O Dano não supera a RD do Alvo");
-        s.notasBando += QLatin1Char('\r') + QStringLiteral("Ataque ") + n(e.ataquesRestantes - e.unidades + 1)
+        s.notasBando += QLatin1Char('\r') + QStringLiteral("Ataque ") + nAtaque(e.ataquesRestantes - e.unidades + 1)
             + QStringLiteral(" O Dano não supera a RD do Alvo.");
         return s;
     }

@@ -10,7 +10,7 @@ namespace Rolagem {
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8Magia(const char *t) { return QString::fromUtf8(t); }
 
 bool temId(const TMetamagia &m, int id)
 {
@@ -43,7 +43,7 @@ bool EntregaMagias(const QString &tipo, IPerguntasRolagem &avisos)
     if (modo.isEmpty())
         return false;
     if (!f.abrir) {
-        avisos.Alerta(u8("O formulário de magias não está disponível: abra as magias pela ficha do personagem."));
+        avisos.Alerta(u8Magia("O formulário de magias não está disponível: abra as magias pela ficha do personagem."));
         return false;
     }
     // The spells form's set-up must not run the dice form's kind set-up again while it opens;
@@ -120,8 +120,8 @@ TSaidaMagia RolaMagia(const TEntradaMagia &e, const TSaidaLivres &dados)
     std::optional<int> ac;
     if (ValorCaixa(e.qtdD20) >= 1) {
         const QString numeros = QStringLiteral("%1+%2 = %3").arg(d.valor).arg(m).arg(ataque);
-        if (resumo.contains(u8("Toque à distância")))
-            r.linhas << u8("Toque à distância: ") + numeros;
+        if (resumo.contains(u8Magia("Toque à distância")))
+            r.linhas << u8Magia("Toque à distância: ") + numeros;
         else if (resumo.contains(QLatin1String("Toque")))
             r.linhas << QStringLiteral("Ataque de Toque: ") + numeros;
         ac = ataque;
@@ -172,7 +172,7 @@ TSaidaMagia RolaMagia(const TEntradaMagia &e, const TSaidaLivres &dados)
         }
     }
     if (e.alvos.trimmed().isEmpty()) {
-        r.alerta = u8("Não há jogadores selecionados!");
+        r.alerta = u8Magia("Não há jogadores selecionados!");
         return r;
     }
     r.enviar = true;

@@ -8,7 +8,7 @@
 namespace Rolagem {
 
 namespace {
-QString s(const char *t) { return QString::fromUtf8(t); }
+QString sTeste(const char *t) { return QString::fromUtf8(t); }
 }
 
 bool TesteDoJogador(const QString &tipo, const QString &callingFormName)
@@ -80,17 +80,17 @@ QString NotaSemTreino(int codigo)
 {
     switch (codigo) {
     case 1:
-        return s("Sem Treinamento: Esta perícia deve ser usada apenas com treinamento.");
+        return sTeste("Sem Treinamento: Esta perícia deve ser usada apenas com treinamento.");
     case 2:
-        return s("Sem Treinamento: O personagem recorda apenas informações comuns (CD 10 ou inferior).");
+        return sTeste("Sem Treinamento: O personagem recorda apenas informações comuns (CD 10 ou inferior).");
     case 3:
-        return s("Sem Treinamento: O personagem não consegue obter sucesso em nenhum teste de Prestidigitação com CD "
+        return sTeste("Sem Treinamento: O personagem não consegue obter sucesso em nenhum teste de Prestidigitação com CD "
                  "superior a 10, exceto para esconder objetos em seu corpo.");
     case 4:
-        return s("Sem Treinamento: Para itens exóticos ou raros, um sucesso fornece uma estimativa entre 50% e 150% "
+        return sTeste("Sem Treinamento: Para itens exóticos ou raros, um sucesso fornece uma estimativa entre 50% e 150% "
                  "do valor real (2d6+3 vezes 10%).");
     case 5:
-        return s("Sem Treinamento: O personagem somente cairá em pé quando superar a CD com uma margem igual ou "
+        return sTeste("Sem Treinamento: O personagem somente cairá em pé quando superar a CD com uma margem igual ou "
                  "superior a 5 pontos; caso contrário, ficará caído no solo.");
     default:
         return QString();

@@ -14,12 +14,12 @@ namespace Rolagem {
 
 namespace {
 
-bool contem(const QString &lista, const char *item)
+bool contemRolagens(const QString &lista, const char *item)
 {
     return Uteis::ListContains(QLatin1String(item), lista, true, false, false);
 }
 
-QString s(const char *texto) { return QString::fromUtf8(texto); }
+QString sRolagens(const char *texto) { return QString::fromUtf8(texto); }
 
 }
 
@@ -81,7 +81,7 @@ int Espacador(int largura, int k, int u, int linhas)
 
 namespace {
 
-QString numerado(int i, const QString &nome) { return Uteis::PadZeros(QString::number(i), 3) + QLatin1Char('_') + nome; }
+QString numeradoRolagens(int i, const QString &nome) { return Uteis::PadZeros(QString::number(i), 3) + QLatin1Char('_') + nome; }
 
 void ataquesRastreador(QStringList &tipos, const TFontesTipos &f)
 {
@@ -95,8 +95,8 @@ void ataquesRastreador(QStringList &tipos, const TFontesTipos &f)
         QString semUltimo = linha;
         semUltimo.chop(1);
         const int quantidade = Uteis::TextToInt(semUltimo.section(QLatin1Char('|'), -1).trimmed());
-        tipos << (quantidade >= 2 ? numerado(i, QString::number(quantidade) + QLatin1Char(' ') + nome)
-                                  : numerado(i, nome));
+        tipos << (quantidade >= 2 ? numeradoRolagens(i, QString::number(quantidade) + QLatin1Char(' ') + nome)
+                                  : numeradoRolagens(i, nome));
     }
 }
 
@@ -108,27 +108,27 @@ QStringList TiposDaCategoria(int categoria, const TFontesTipos &f)
     const QString &cfn = f.callingFormName;
     switch (categoria) {
     case 0:
-        tipos << QStringLiteral("Ataque de Toque") << s("Ataque de Toque a Distância");
+        tipos << QStringLiteral("Ataque de Toque") << sRolagens("Ataque de Toque a Distância");
         if (!f.armaFornecida.isEmpty())
             tipos << QStringLiteral("000_") + f.armaFornecida;
         if (f.orgPDJ == QLatin1String("Ficha") || (f.orgPDJ == QLatin1String("Forma") && f.armasProprias))
             for (int r = 0; r < f.ataquesFicha.size(); ++r)
-                tipos << numerado(r + 1, f.ataquesFicha[r]);
+                tipos << numeradoRolagens(r + 1, f.ataquesFicha[r]);
         if (f.orgPDJ == QLatin1String("Aliados") || f.orgPDJ == QLatin1String("Forma"))
             for (int i = 0; i < f.ataquesCriatura.size(); ++i)
                 if (!f.ataquesCriatura[i].trimmed().isEmpty())
-                    tipos << numerado(i, f.ataquesCriatura[i]);
-        if (contem(cfn, "FrmINI") && f.rastreadorComCombatentes)
+                    tipos << numeradoRolagens(i, f.ataquesCriatura[i]);
+        if (contemRolagens(cfn, "FrmINI") && f.rastreadorComCombatentes)
             ataquesRastreador(tipos, f);
         break;
     case 1:
         for (const char *t : {"AE_Agarrar", "AE_Atropelar", "AE_Desarmar", "AE_Encontrão", "AE_Imobilizar",
                               "AE_Separar", "AE_Dano Extra"})
-            tipos << s(t);
+            tipos << sRolagens(t);
         if (f.similaresMagia)
-            tipos << s("AE_Habilidades Similares à Magia");
+            tipos << sRolagens("AE_Habilidades Similares à Magia");
         for (const auto &e : f.especiais)
-            if (e.second != s("Habilidades Similares à Magia"))
+            if (e.second != sRolagens("Habilidades Similares à Magia"))
                 tipos << QStringLiteral("AE_") + QString::number(e.first) + QLatin1Char(' ') + e.second;
         break;
     case 2:
@@ -138,28 +138,28 @@ QStringList TiposDaCategoria(int categoria, const TFontesTipos &f)
     case 3:
         for (const char *t : {"Teste de Força", "Teste de Destreza", "Teste de Constituiçao",
                               "Teste de Inteligência", "Teste de Sabedoria", "Teste de Carisma"})
-            tipos << s(t);
+            tipos << sRolagens(t);
         break;
     case 4:
         for (const QString &p : f.pericias)
             tipos << QStringLiteral("Teste de ") + p;
         break;
     case 5: {
-        const bool tracker = contem(cfn, "FrmINI");
-        if (contem(cfn, "FrmAcoes") && !f.beneficios.contains(QLatin1String("<AES>")))
+        const bool tracker = contemRolagens(cfn, "FrmINI");
+        if (contemRolagens(cfn, "FrmAcoes") && !f.beneficios.contains(QLatin1String("<AES>")))
             tipos << f.nomeAcao;
-        if (contem(cfn, "FrmMagias"))
+        if (contemRolagens(cfn, "FrmMagias"))
             tipos << f.nomeMagia;
         tipos << QStringLiteral("Iniciativa") << QStringLiteral("Outras Rolagens");
         if (tracker)
             tipos << QStringLiteral("Clima Tempo");
-        tipos << QStringLiteral("Teste de Conjurador") << s("Teste de Mácula") << QStringLiteral("Teste de Sorte D20")
+        tipos << QStringLiteral("Teste de Conjurador") << sRolagens("Teste de Mácula") << QStringLiteral("Teste de Sorte D20")
               << QStringLiteral("Teste de Sorte D100");
         if (tracker)
             for (const char *t : {"Teste de Sorte do Grupo D20", "Teste de Sorte do Grupo D100",
                                   "Sortear um Personagem", "Direção", "Hora da Madrugada (0 às 6)",
                                   "Hora da Manhã (6 às 12)", "Hora da Tarde (12 às 18)", "Hora da Noite (18 às 24)"})
-                tipos << s(t);
+                tipos << sRolagens(t);
         break;
     }
     default:
@@ -182,11 +182,11 @@ QString TituloCategoria(int categoria)
     case 1:
         return QStringLiteral("Ataque Especial");
     case 2:
-        return s("Teste de Resistência");
+        return sRolagens("Teste de Resistência");
     case 3:
         return QStringLiteral("Teste de Habilidade");
     case 4:
-        return s("Teste de Perícia");
+        return sRolagens("Teste de Perícia");
     default:
         return QStringLiteral("Rolagens");
     }
@@ -232,7 +232,7 @@ TArgumentosVer ArgumentosCategoria(int categoria)
 
 bool OferecePontos(const QString &pdaPfe, int pontosAcao, int pontosFe, bool talento504)
 {
-    if (pdaPfe == s("Não"))
+    if (pdaPfe == sRolagens("Não"))
         return false;
     return pontosAcao > 0 || (pontosFe > 0 && talento504);
 }
@@ -266,7 +266,7 @@ TPaineis Ver(const TArgumentosVer &a, const TContextoVer &c)
 
 QString RotuloCritico(const QString &sucessoFalha, int categoria, bool naCategoria)
 {
-    const QString automatico = s("#F Falha Automática (1) - #S Sucesso Automático (20)");
+    const QString automatico = sRolagens("#F Falha Automática (1) - #S Sucesso Automático (20)");
     const QString soma = QStringLiteral("20 Natural vale 30 e 1 Natural vale -10");
     if (naCategoria) {
         if (sucessoFalha != QLatin1String("Misto"))
@@ -275,7 +275,7 @@ QString RotuloCritico(const QString &sucessoFalha, int categoria, bool naCategor
     }
     if (sucessoFalha == QLatin1String("SomaDiminui"))
         return soma;
-    if (sucessoFalha == s("Automático"))
+    if (sucessoFalha == sRolagens("Automático"))
         return automatico;
     return QString();
 }
@@ -397,7 +397,7 @@ TPedidoAuto PedidoAuto(const QString &callingFormName, const QString &beneficios
         p.categoria = c;
         p.escolha = escolha;
     };
-    if (contem(callingFormName, "FrmAcoes") && !beneficios.contains(QLatin1String("<AES>"))) {
+    if (contemRolagens(callingFormName, "FrmAcoes") && !beneficios.contains(QLatin1String("<AES>"))) {
         categoria(5);
         p.alvosDeNovo = true;
     }
@@ -463,7 +463,7 @@ TEventoMesa EventoMesa(int estado)
     case 12:
         return {true, 4, QStringLiteral("Teste de Abrir Fechadura"), 13, 1};
     case 14:
-        return {true, 3, s("Teste de Força"), 15, 2};
+        return {true, 3, sRolagens("Teste de Força"), 15, 2};
     default:
         return {};
     }
@@ -473,7 +473,7 @@ TEventoMesa EventoMesa(int estado)
 
 bool FechaSozinho(const QString &callingFormName)
 {
-    return !contem(callingFormName, "FrmFichas") && !contem(callingFormName, "FrmINI");
+    return !contemRolagens(callingFormName, "FrmFichas") && !contemRolagens(callingFormName, "FrmINI");
 }
 
 TFechamento Fechamento(const QString &callingFormName, const QString &aguardando, bool eventoMesa)
@@ -481,10 +481,10 @@ TFechamento Fechamento(const QString &callingFormName, const QString &aguardando
     TFechamento f;
     QString cfn = Uteis::ListRemove(QStringLiteral("FrmAcoes"), callingFormName);
     cfn = Uteis::ListRemove(QStringLiteral("FrmMagias"), cfn);
-    if (contem(cfn, "FrmVTT") || (contem(cfn, "FrmINI") && eventoMesa)) {
+    if (contemRolagens(cfn, "FrmVTT") || (contemRolagens(cfn, "FrmINI") && eventoMesa)) {
         cfn = Uteis::ListRemove(QStringLiteral("FrmVTT"), cfn);
         f.continuaMesa = true;
-    } else if (!QStringList{QStringLiteral("Agarrar"), QStringLiteral("Atropelar"), s("Encontrão"),
+    } else if (!QStringList{QStringLiteral("Agarrar"), QStringLiteral("Atropelar"), sRolagens("Encontrão"),
                             QStringLiteral("Imobilizar")}
                     .contains(aguardando)) {
         f.limpaAguardando = true;

@@ -22,8 +22,6 @@
 
 namespace {
 
-using namespace ContextoAcoes;
-
 bool TemCodigo(const QString &texto, char codigo)
 {
     return texto.contains(QLatin1String("<ALV>") + QLatin1Char(codigo));
@@ -46,7 +44,7 @@ int Numero(const QString &texto, bool *ok)
 QString Retorno()
 {
     const TSessao &s = Sessao();
-    return s.vPDJ ? QString::number(Positivo(s.vID_PER)) : QStringLiteral("MST");
+    return s.vPDJ ? QString::number(ContextoAcoes::Positivo(s.vID_PER)) : QStringLiteral("MST");
 }
 
 }
@@ -70,14 +68,14 @@ void TServicoAcoes::Aplica(bool enviaAlvos)
     if (enviaAlvos && !sucessoTeste && !s.vFRACASSO.trimmed().isEmpty())
         s.vBENEFICIOS = s.vFRACASSO;
 
-    if (Rastreador()) {
+    if (ContextoAcoes::Rastreador()) {
         selecionada.modoDono = QStringLiteral("M");
-    } else if (ContextoFicha()) {
-        idDono = PersonagemAtual();
+    } else if (ContextoAcoes::ContextoFicha()) {
+        idDono = ContextoAcoes::PersonagemAtual();
         selecionada.modoDono = QStringLiteral("P");
         selecionada.chaveDono = QStringLiteral("PDJ_") + QString::number(idDono);
-    } else if (Aliados()) {
-        idDono = PersonagemAtual();
+    } else if (ContextoAcoes::Aliados()) {
+        idDono = ContextoAcoes::PersonagemAtual();
         selecionada.modoDono = QStringLiteral("M");
         selecionada.chaveDono = s.vTPINI;
     }
@@ -113,13 +111,13 @@ void TServicoAcoes::ParteUsuario(const QString &texto)
         return;
     }
 
-    QString &ativos = AtivosDoContexto();
-    if (selecionada.ORG.isEmpty() || !Em(selecionada.ORG, ativos)) {
+    QString &ativos = ContextoAcoes::AtivosDoContexto();
+    if (selecionada.ORG.isEmpty() || !ContextoAcoes::Em(selecionada.ORG, ativos)) {
         if (!selecionada.ORG.isEmpty())
             ativos = Uteis::ListInsertSorted(selecionada.ORG, ativos);
 
         TLinhaAtivo l;
-        if (Rastreador()) {
+        if (ContextoAcoes::Rastreador()) {
             IGradeIniciativa *g = EstadoBeneficios().grade;
             const int linha = g && idDono > 0 && idDono < g->RowCount() ? int(idDono) : (g ? g->CurrentRow() : -1);
             if (g && linha >= 1) {
@@ -131,12 +129,12 @@ void TServicoAcoes::ParteUsuario(const QString &texto)
                     l.tipo = tp + QLatin1Char('_') + QString::number(*n);
                 }
             }
-        } else if (ContextoFicha()) {
-            if (PersonagemAtual() > 0) {
-                l.idPer = PersonagemAtual();
+        } else if (ContextoAcoes::ContextoFicha()) {
+            if (ContextoAcoes::PersonagemAtual() > 0) {
+                l.idPer = ContextoAcoes::PersonagemAtual();
                 l.tipo = QStringLiteral("PDJ_") + QString::number(l.idPer);
             }
-        } else if (Aliados()) {
+        } else if (ContextoAcoes::Aliados()) {
             l.tipo = s.vTPINI;
         }
         const QString duracao = duracaoProxima.isEmpty() ? duracaoEfeito : duracaoProxima;
@@ -146,7 +144,7 @@ void TServicoAcoes::ParteUsuario(const QString &texto)
             Uteis::AppendError(QStringLiteral("TFrmAcoes.SeparaEnvia - dono sem chave válida: efeito de ") +
                                selecionada.ACAO + QStringLiteral(" não gravado"));
         } else {
-            l.idCmp = CampanhaAtual();
+            l.idCmp = ContextoAcoes::CampanhaAtual();
             l.idAcao = selecionada.ID;
             l.acao = selecionada.ACAO;
             l.beneficios = texto;
@@ -160,10 +158,10 @@ void TServicoAcoes::ParteUsuario(const QString &texto)
         if (!b.isEmpty() && b != QLatin1String(".") && vizinhos.Beneficio)
             vizinhos.Beneficio(texto, selecionada.modoDono, QStringLiteral("BC"), selecionada.ORG, classeFormula);
         if (acao.ID.trimmed() == QLatin1String("185")) {
-            if (ContextoFicha()) {
+            if (ContextoAcoes::ContextoFicha()) {
                 if (vizinhos.Morte)
                     vizinhos.Morte();
-            } else if (Rastreador()) {
+            } else if (ContextoAcoes::Rastreador()) {
                 MorteRastreador();
             }
         }
@@ -222,8 +220,8 @@ void TServicoAcoes::EnviaCallBack(const QString &call)
     c.atacante = EstadoPersonagem().PerNome;
     c.beneficios = beneficios;
     c.ret = Retorno();
-    const qint64 proprio = PersonagemAtual();
-    const QString cmp = QString::number(CampanhaAtual());
+    const qint64 proprio = ContextoAcoes::PersonagemAtual();
+    const QString cmp = QString::number(ContextoAcoes::CampanhaAtual());
     bool aplicaAqui = false;
     const QList<TAlvoAcao> alvos = vizinhos.Alvos ? vizinhos.Alvos() : QList<TAlvoAcao>{};
     for (const TAlvoAcao &a : alvos) {
@@ -274,7 +272,7 @@ void TServicoAcoes::RecebeAca(const TComandoAca &c)
     s.vFRACASSO.clear();
     if (c.beneficios.contains(QLatin1String("<ROD>"))) {
         const QString rod = Uteis::TextBetween(QStringLiteral("ROD"), QStringLiteral("|"), c.beneficios);
-        duracaoProxima = vizinhos.ValorVariavel ? vizinhos.ValorVariavel(rod, ContextoFicha() ? 1 : 2, classeFormula)
+        duracaoProxima = vizinhos.ValorVariavel ? vizinhos.ValorVariavel(rod, ContextoAcoes::ContextoFicha() ? 1 : 2, classeFormula)
                                                 : rod;
     }
     // No test here: a failure effect applies, a success one when there is no failure part

@@ -23,8 +23,6 @@ namespace Confirma {
 
 namespace {
 
-using namespace ContextoAcoes;
-
 const QString kPoder = QStringLiteral("TAL_78,TAL_79,TAL_661,TAL_2408,TAL_2412");
 const QString kSurpresa = QStringLiteral("TAL_11,TAL_537,TAL_540,TAL_1174,TAL_1297,TAL_1994,TAL_2094");
 const QString kOponentes = QStringLiteral("TAL_184,TAL_2371");
@@ -60,7 +58,7 @@ QString Soma(QString b, const QString &tag, int mais)
 
 bool FichaOuForma(const QString &chamador)
 {
-    return Em(QStringLiteral("FrmFichas"), chamador) || Em(QStringLiteral("FrmFormas"), chamador);
+    return ContextoAcoes::Em(QStringLiteral("FrmFichas"), chamador) || ContextoAcoes::Em(QStringLiteral("FrmFormas"), chamador);
 }
 
 }
@@ -356,7 +354,7 @@ void TConfirmacao::AtivaOrigem()
     if (m_origem)
         return;
     m_origem = true;
-    AtivosDoContexto() = Uteis::ListInsertSorted(m_s.selecionada.ORG, AtivosDoContexto());
+    ContextoAcoes::AtivosDoContexto() = Uteis::ListInsertSorted(m_s.selecionada.ORG, ContextoAcoes::AtivosDoContexto());
 }
 
 void TConfirmacao::Status()
@@ -369,13 +367,13 @@ void TConfirmacao::Status()
 // The tracker acting for a player character tells that player's sheet to refresh.
 void TConfirmacao::AvisaRastreador()
 {
-    if (!Rastreador() || !m_v.CelulaINI || !m_s.vizinhos.EnviaCanal)
+    if (!ContextoAcoes::Rastreador() || !m_v.CelulaINI || !m_s.vizinhos.EnviaCanal)
         return;
     if (m_v.CelulaINI(6) != QLatin1String("PDJ"))
         return;
-    const qint64 id = Positivo(m_v.CelulaINI(7));
+    const qint64 id = ContextoAcoes::Positivo(m_v.CelulaINI(7));
     if (id > 0)
-        m_s.vizinhos.EnviaCanal(QStringLiteral("E"), QStringLiteral("PDJ"), QString::number(CampanhaAtual()),
+        m_s.vizinhos.EnviaCanal(QStringLiteral("E"), QStringLiteral("PDJ"), QString::number(ContextoAcoes::CampanhaAtual()),
                                 QString::number(id), Canal::TComando({QStringLiteral("IMP")}).Texto());
 }
 
@@ -409,14 +407,14 @@ TFim TConfirmacao::Executa(const TPainel &p)
     }
     TSessao &s = Sessao();
     m_origem = false;
-    if (Em(QStringLiteral("FrmINI"), s.CallingFormName)) {
+    if (ContextoAcoes::Em(QStringLiteral("FrmINI"), s.CallingFormName)) {
         m_s.selecionada.modoDono = QStringLiteral("M");
         s.vID_PER = QStringLiteral("0");
     } else if (FichaOuForma(s.CallingFormName)) {
-        m_s.idDono = PersonagemAtual();
+        m_s.idDono = ContextoAcoes::PersonagemAtual();
         m_s.selecionada.modoDono = QStringLiteral("P");
-    } else if (Em(QStringLiteral("FrmAliados"), s.CallingFormName)) {
-        m_s.idDono = PersonagemAtual();
+    } else if (ContextoAcoes::Em(QStringLiteral("FrmAliados"), s.CallingFormName)) {
+        m_s.idDono = ContextoAcoes::PersonagemAtual();
         m_s.selecionada.modoDono = QStringLiteral("M");
     }
     EstadoPersonagem().fichaAlterada = true;
@@ -446,9 +444,9 @@ TFim TConfirmacao::Liga(const TPainel &p)
     }
     if (id == QLatin1String("56") || id == QLatin1String("92")) {
         int pericia = 0;
-        if (Em(QStringLiteral("FrmFichas"), chamador))
+        if (ContextoAcoes::Em(QStringLiteral("FrmFichas"), chamador))
             pericia = m_v.Pericia2Ficha ? m_v.Pericia2Ficha() : 0;
-        else if (!Em(QStringLiteral("FrmAliados"), chamador) && !Em(QStringLiteral("FrmFormas"), chamador))
+        else if (!ContextoAcoes::Em(QStringLiteral("FrmAliados"), chamador) && !ContextoAcoes::Em(QStringLiteral("FrmFormas"), chamador))
             pericia = Pericia2DaGrade(m_v.CelulaINI ? m_v.CelulaINI(14) : QString());
         else
             pericia = m_v.Pericia2Criatura ? m_v.Pericia2Criatura() : 0;
@@ -476,12 +474,12 @@ TFim TConfirmacao::Liga(const TPainel &p)
         QString nome;
         if (FichaOuForma(chamador))
             nome = m_v.NomePersonagem ? m_v.NomePersonagem() : QString();
-        else if (Em(QStringLiteral("FrmAliados"), chamador))
+        else if (ContextoAcoes::Em(QStringLiteral("FrmAliados"), chamador))
             nome = m_v.NomeAliado ? m_v.NomeAliado() : QString();
-        if (FichaOuForma(chamador) || Em(QStringLiteral("FrmAliados"), chamador)) {
+        if (FichaOuForma(chamador) || ContextoAcoes::Em(QStringLiteral("FrmAliados"), chamador)) {
             const QString texto = QStringLiteral("Rotina do Personagem:") + nome + QLatin1Char(' ') + sel.ACAO;
             if (m_s.vizinhos.EnviaCanal)
-                m_s.vizinhos.EnviaCanal(QStringLiteral("E"), QStringLiteral("MST"), QString::number(CampanhaAtual()),
+                m_s.vizinhos.EnviaCanal(QStringLiteral("E"), QStringLiteral("MST"), QString::number(ContextoAcoes::CampanhaAtual()),
                                         QStringLiteral("0"), Canal::TComando({QStringLiteral("MSG")}).AddCampo(texto).Texto());
             s.vLogTurno += QLatin1Char(' ') + texto;
         }
@@ -501,8 +499,8 @@ TFim TConfirmacao::Liga(const TPainel &p)
 
     const auto linha = [&](const QString &beneficios) {
         TLinhaAtivo l;
-        l.idPer = PersonagemAtual();
-        l.idCmp = CampanhaAtual();
+        l.idPer = ContextoAcoes::PersonagemAtual();
+        l.idCmp = ContextoAcoes::CampanhaAtual();
         l.tipo = sel.chaveDono;
         l.idAcao = id;
         l.acao = sel.ACAO;
@@ -611,7 +609,7 @@ TFim TConfirmacao::Liga(const TPainel &p)
             m_s.vizinhos.RolaIniciativa();
     } else if (id == QLatin1String("123")) {
         const TOuvintes o = Ouvintes(p.alvos);
-        const QString cmp = QString::number(CampanhaAtual());
+        const QString cmp = QString::number(ContextoAcoes::CampanhaAtual());
         const QString texto = Canal::TComando({QStringLiteral("MSG")}).AddCampo(p.fala).Texto();
         if (m_s.vizinhos.EnviaCanal) {
             for (const QString &per : o.personagens)
@@ -672,7 +670,7 @@ TFim TConfirmacao::Desliga(const TPainel &p)
     // The row as stored: what the item charge and the secondary damage read.
     TLinhaAtivo linha;
     if (lido) {
-        const QList<TLinhaAtivo> linhas = m_s.Repositorio().DaAcao(sel.chaveDono, id, CampanhaAtual());
+        const QList<TLinhaAtivo> linhas = m_s.Repositorio().DaAcao(sel.chaveDono, id, ContextoAcoes::CampanhaAtual());
         for (const TLinhaAtivo &l : linhas)
             if (id != 50 || (p.idLinha > 0 ? l.id == p.idLinha : l.acao == p.rotuloAcao)) {
                 linha = l;
@@ -686,7 +684,7 @@ TFim TConfirmacao::Desliga(const TPainel &p)
     const QString &b = linha.beneficios;
 
     if (sel.ORG.contains(QLatin1String("ITM_")) && b.contains(QLatin1String("<AES>"))) {
-        const qint64 per = PersonagemAtual();
+        const qint64 per = ContextoAcoes::PersonagemAtual();
         const qint64 item = Uteis::DigitsOnly(sel.ORG).toLongLong();
         if (per > 0 && item > 0 && m_v.ConsumoItem && m_v.ConsumoItem(per, item) == 1 && m_v.GastaCarga)
             m_v.GastaCarga(per, item);

@@ -19,16 +19,14 @@
 
 namespace {
 
-using namespace ContextoAcoes;
-
 // The owner key a switch acts on (step 3 of SetaAcao).
 QString DonoDoContexto(const QString &doRastreador)
 {
-    if (Rastreador())
+    if (ContextoAcoes::Rastreador())
         return doRastreador;
-    if (ContextoFicha())
+    if (ContextoAcoes::ContextoFicha())
         return QStringLiteral("PDJ_") + Sessao().vID_PER;
-    if (Aliados())
+    if (ContextoAcoes::Aliados())
         return Sessao().vTPINI;
     return doRastreador;
 }
@@ -56,7 +54,7 @@ QString Rodadas(const QString &texto)
     return ok && n != -1 ? QString::number(n) : QStringLiteral("99");
 }
 
-int Numero(const QString &texto)
+int NumeroServico(const QString &texto)
 {
     bool ok = false;
     const int n = texto.trimmed().toInt(&ok);
@@ -105,7 +103,7 @@ QString TServicoAcoes::Duracao(const QString &b, const QString &proxima)
     if (b.contains(QLatin1String("<ROD>")))
         return Rodadas(vizinhos.ValorVariavel
                            ? vizinhos.ValorVariavel(Uteis::TextBetween(QStringLiteral("ROD"), QStringLiteral("|"), b),
-                                                    ContextoFicha() ? 1 : 2, classeFormula)
+                                                    ContextoAcoes::ContextoFicha() ? 1 : 2, classeFormula)
                            : Uteis::TextBetween(QStringLiteral("ROD"), QStringLiteral("|"), b));
     return QStringLiteral("999");
 }
@@ -118,19 +116,19 @@ void TServicoAcoes::SetaAcao(const QString &AD, const QString &idAcao, const QSt
     const QString proxima = duracaoProxima;
     duracaoProxima.clear();
     // An ally's effect that is already on, on the ally or on the character: nothing at all.
-    if (Aliados() && AD == QLatin1String("A") && !selecionada.ORG.isEmpty() &&
-        (Em(selecionada.ORG, s.vAtivosAli) || Em(selecionada.ORG, s.vAllAtivos)))
+    if (ContextoAcoes::Aliados() && AD == QLatin1String("A") && !selecionada.ORG.isEmpty() &&
+        (ContextoAcoes::Em(selecionada.ORG, s.vAtivosAli) || ContextoAcoes::Em(selecionada.ORG, s.vAllAtivos)))
         return;
     Uteis::Trace(QStringLiteral("TFrmAcoes.SetaAcao"));
     try {
-        if (Rastreador()) {
+        if (ContextoAcoes::Rastreador()) {
             selecionada.modoDono = QStringLiteral("M");
-        } else if (ContextoFicha()) {
-            idDono = PersonagemAtual();
+        } else if (ContextoAcoes::ContextoFicha()) {
+            idDono = ContextoAcoes::PersonagemAtual();
             selecionada.modoDono = QStringLiteral("P");
             selecionada.chaveDono = QStringLiteral("PDJ_") + s.vID_PER;
-        } else if (Aliados()) {
-            idDono = PersonagemAtual();
+        } else if (ContextoAcoes::Aliados()) {
+            idDono = ContextoAcoes::PersonagemAtual();
             selecionada.modoDono = QStringLiteral("M");
             selecionada.chaveDono = s.vTPINI;
         }
@@ -166,7 +164,7 @@ void TServicoAcoes::SetaAcao(const QString &AD, const QString &idAcao, const QSt
         case Acoes::TTipoAcao::Magia:
             if (AD == QLatin1String("D")) {
                 const QList<TLinhaAtivo> l = opcoes.linha ? QList<TLinhaAtivo>{*opcoes.linha}
-                                                          : m_repo->DaAcao(selecionada.chaveDono, id, CampanhaAtual());
+                                                          : m_repo->DaAcao(selecionada.chaveDono, id, ContextoAcoes::CampanhaAtual());
                 selecionada.ACAO = l.isEmpty() ? QString() : l.first().acao;
                 s.vBENEFICIOS = l.isEmpty() ? QString() : l.first().beneficios;
             }
@@ -184,7 +182,7 @@ void TServicoAcoes::SetaAcao(const QString &AD, const QString &idAcao, const QSt
             if (!benef.trimmed().isEmpty())
                 s.vBENEFICIOS = benef;
             if (vizinhos.ValorVariavel)
-                s.vBENEFICIOS = vizinhos.ValorVariavel(s.vBENEFICIOS, ContextoFicha() ? 11 : 12, classeFormula);
+                s.vBENEFICIOS = vizinhos.ValorVariavel(s.vBENEFICIOS, ContextoAcoes::ContextoFicha() ? 11 : 12, classeFormula);
             if (TemDados(s.vBENEFICIOS) && !s.vBENEFICIOS.contains(QLatin1String("<DAN>")) && vizinhos.RolaDadosAcao)
                 vizinhos.RolaDadosAcao(s.vBENEFICIOS);
 
@@ -204,7 +202,7 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
 {
     TSessao &s = Sessao();
     const QString &dono = selecionada.chaveDono;
-    const qint64 cmp = CampanhaAtual();
+    const qint64 cmp = ContextoAcoes::CampanhaAtual();
     QList<TLinhaAtivo> linhas;
     if (opcoes.linha)
         linhas << *opcoes.linha;
@@ -213,7 +211,7 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
     if (id == 50 && !opcoes.linha) {
         // Grants share the id: exactly the one named (by row, else by name) goes.
         const QString nome = opcoes.nome.isEmpty() ? selecionada.ACAO : opcoes.nome;
-        const qint64 per = PersonagemAtual();
+        const qint64 per = ContextoAcoes::PersonagemAtual();
         QList<TLinhaAtivo> escolhida;
         for (const TLinhaAtivo &l : linhas)
             if (opcoes.idLinha > 0 ? l.id == opcoes.idLinha : (l.acao == nome && l.idPer == per)) {
@@ -224,7 +222,7 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
         if (opcoes.manterLinha)
             linhas.clear();
     }
-    AtivosDoContexto() = Uteis::ListRemove(selecionada.ORG, AtivosDoContexto());
+    ContextoAcoes::AtivosDoContexto() = Uteis::ListRemove(selecionada.ORG, ContextoAcoes::AtivosDoContexto());
     s.vBENEFICIOS = linhas.isEmpty() ? (id == 50 ? opcoes.semLinha : QString()) : linhas.first().beneficios;
     if (vizinhos.Beneficio)
         vizinhos.Beneficio(s.vBENEFICIOS, selecionada.modoDono, QStringLiteral("BC-"), selecionada.ORG,
@@ -244,7 +242,7 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
         s.vDNA = Uteis::ListRemove(EntradaDano(s.vBENEFICIOS, s.vElE), s.vDNA);
     if (id == 185 && s.OrgPDJ == QLatin1String("Ficha")) {
         // Dead no more: dying at -1 at most, the status line back to "NEP".
-        const qint64 per = PersonagemAtual();
+        const qint64 per = ContextoAcoes::PersonagemAtual();
         const QString resumo = m_repo->Resumo(per);
         const int dois = resumo.indexOf(QLatin1Char(':'));
         const QString novo = QStringLiteral("NEP") + (dois < 0 ? resumo : resumo.mid(dois));
@@ -256,11 +254,11 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
             EstadoBeneficios().ficha->MostraPV(QString::number(pv.PV_ATU) + QLatin1Char('/') +
                                                QString::number(pv.PV_MAX));
     }
-    if (Em(selecionada.ORG, kPoder))
+    if (ContextoAcoes::Em(selecionada.ORG, kPoder))
         valorPoder = 0;
-    if (Em(selecionada.ORG, kSurpresa))
+    if (ContextoAcoes::Em(selecionada.ORG, kSurpresa))
         ataqueSurpresa = false;
-    if (Em(selecionada.ORG, kOponentes))
+    if (ContextoAcoes::Em(selecionada.ORG, kOponentes))
         oponentes.clear();
     AvisaRastreador();
     if (s.vBENEFICIOS.contains(QLatin1String("<STE>")))
@@ -285,8 +283,8 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
     ApagaLote();
     if (AD == QLatin1String("A") && !semConsulta) {
         TLinhaAtivo l;
-        l.idPer = PersonagemAtual();
-        l.idCmp = CampanhaAtual();
+        l.idPer = ContextoAcoes::PersonagemAtual();
+        l.idCmp = ContextoAcoes::CampanhaAtual();
         l.tipo = selecionada.chaveDono;
         l.idAcao = QString::number(id);
         l.acao = selecionada.ACAO;
@@ -296,7 +294,7 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
         l.org = selecionada.ORG;
         m_repo->InsereSeAusente(l);
     }
-    AtivosDoContexto() = Uteis::ListInsertSorted(selecionada.ORG, AtivosDoContexto());
+    ContextoAcoes::AtivosDoContexto() = Uteis::ListInsertSorted(selecionada.ORG, ContextoAcoes::AtivosDoContexto());
     s.vBENEFICIOS = aplicado;
     duracaoEfeito = s.vBENEFICIOS.contains(QLatin1String("<ROD>")) ? Duracao(s.vBENEFICIOS, QString()) : QStringLiteral("999");
     const QString b = s.vBENEFICIOS.trimmed();
@@ -306,7 +304,7 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
 
     const QString idTexto = QString::number(id);
     const QString &chamador = s.CallingFormName;
-    if (!semConsulta && (Em(QStringLiteral("FrmFichas"), chamador) || Em(QStringLiteral("FrmFormas"), chamador)) &&
+    if (!semConsulta && (ContextoAcoes::Em(QStringLiteral("FrmFichas"), chamador) || ContextoAcoes::Em(QStringLiteral("FrmFormas"), chamador)) &&
         s.vBENEFICIOS.contains(QLatin1String("<TAL>"))) {
         const QString valorTal = Uteis::TagValue(QStringLiteral("<TAL>"), s.vBENEFICIOS);
         const int colchete = valorTal.indexOf(QLatin1Char('['));
@@ -327,7 +325,7 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
     if (id == 236 && s.vPDJ) {
         if (vizinhos.NovoDia)
             vizinhos.NovoDia(1);
-    } else if (Em(idTexto, kMagias)) {
+    } else if (ContextoAcoes::Em(idTexto, kMagias)) {
         if (vizinhos.EscondeAcoes)
             vizinhos.EscondeAcoes();
         s.FormReady = false;
@@ -338,7 +336,7 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
         s.vDNA += (s.vDNA.isEmpty() ? QString() : QStringLiteral(",")) + e;
     } else if (dano) {
         const QString e = EntradaDano(s.vBENEFICIOS, s.vElE);
-        if (!Em(QStringLiteral("FrmAcoes"), chamador))
+        if (!ContextoAcoes::Em(QStringLiteral("FrmAcoes"), chamador))
             s.CallingFormName = Uteis::ListInsertSorted(QStringLiteral("FrmAcoes"), s.CallingFormName);
         s.FormReady = false;
         if (vizinhos.AdicionaDano)
@@ -351,7 +349,7 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
         if (vizinhos.RolaIniciativa)
             vizinhos.RolaIniciativa();
     }
-    if (Em(selecionada.ORG, kSurpresa))
+    if (ContextoAcoes::Em(selecionada.ORG, kSurpresa))
         ataqueSurpresa = true;
 
     // Linked statuses: one starts for as long as this effect lasts, another ends; each
@@ -382,13 +380,13 @@ void TServicoAcoes::ApagaLote()
 // The tracker acting for a player character tells that player's sheet to refresh.
 void TServicoAcoes::AvisaRastreador()
 {
-    if (!Rastreador())
+    if (!ContextoAcoes::Rastreador())
         return;
     IGradeIniciativa *g = EstadoBeneficios().grade;
     if (!g || g->CurrentRow() < 1 || g->Cell(ColunaGrade::TP, g->CurrentRow()) != QLatin1String("PDJ"))
         return;
     if (vizinhos.EnviaCanal)
-        vizinhos.EnviaCanal(QStringLiteral("E"), QStringLiteral("PDJ"), QString::number(CampanhaAtual()),
+        vizinhos.EnviaCanal(QStringLiteral("E"), QStringLiteral("PDJ"), QString::number(ContextoAcoes::CampanhaAtual()),
                             g->Cell(ColunaGrade::ID, g->CurrentRow()), Canal::TComando({QStringLiteral("IMP")}).Texto());
 }
 
@@ -403,7 +401,7 @@ void TServicoAcoes::Refresca()
             vizinhos.CalculoAtivos();
         if (vizinhos.RefazForma)
             vizinhos.RefazForma();
-    } else if (Aliados()) {
+    } else if (ContextoAcoes::Aliados()) {
         s.vMontando = true;
         struct Fim {
             ~Fim() { Sessao().vMontando = false; }
@@ -421,12 +419,12 @@ void TServicoAcoes::Finalizar(int turnos, const QString &tipo, bool msg)
     Uteis::Trace(QStringLiteral("TFrmAcoes.Finalizar_") + tipo);
     // Only this campaign's rows (none: those outside any): another campaign's effects
     // are neither ended nor reported.
-    const QList<TLinhaAtivo> linhas = m_repo->DoDono(tipo, CampanhaAtual(), Rastreador());
+    const QList<TLinhaAtivo> linhas = m_repo->DoDono(tipo, ContextoAcoes::CampanhaAtual(), ContextoAcoes::Rastreador());
     QStringList acabaram, ativas;
     // Anything an outer expiry still holds goes first; this one's rows go together at its end.
     ApagaLote();
     const TLote fora = m_lote;
-    m_lote = TLote{true, DonoDoContexto(selecionada.chaveDono), CampanhaAtual(), {}};
+    m_lote = TLote{true, DonoDoContexto(selecionada.chaveDono), ContextoAcoes::CampanhaAtual(), {}};
     const auto fecha = [&] {
         m_lote.ativo = false;
         ApagaLote();
@@ -434,12 +432,12 @@ void TServicoAcoes::Finalizar(int turnos, const QString &tipo, bool msg)
     };
     try {
         for (const TLinhaAtivo &l : linhas) {
-            const int rodada = Numero(l.rodada), rods = Numero(l.rods);
+            const int rodada = NumeroServico(l.rodada), rods = NumeroServico(l.rods);
             if (rods <= rodada || s.vRodada + turnos >= rods) {
                 TOpcoesSeta op;
                 op.linha = &l;
                 SetaAcao(QStringLiteral("D"), l.idAcao, QString(), op);
-                AtivosDoContexto() = Uteis::ListRemove(l.org, AtivosDoContexto());
+                ContextoAcoes::AtivosDoContexto() = Uteis::ListRemove(l.org, ContextoAcoes::AtivosDoContexto());
                 acabaram << l.acao;
             } else if (turnos > 0) {
                 ativas << l.acao;
@@ -480,7 +478,7 @@ QString TServicoAcoes::GetRods(const QString &idAcao, const QString &org)
         return {};
     const QString dono = QStringLiteral("PDJ_") + Sessao().vID_PER;
     auto texto = [](const QString &rodada, const QString &rods) {
-        return QString::number(Numero(rods) - Numero(rodada)) + QStringLiteral(" Rodadas");
+        return QString::number(NumeroServico(rods) - NumeroServico(rodada)) + QStringLiteral(" Rodadas");
     };
     if (idAcao.isEmpty() && org.isEmpty()) {
         CarregaRods(m_repo->Todas(dono));

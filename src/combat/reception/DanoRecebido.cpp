@@ -8,7 +8,7 @@ namespace Recepcao {
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SRecebido(const char *t) { return QString::fromUtf8(t); }
 
 // A whole-number id, or nothing: ids reach the server only as parsed numbers.
 QString IdItem(const QString &t)
@@ -35,7 +35,7 @@ TAtaqueRecebido LerAtaque(const Registro::TRegistro &r)
     // An absent or unreadable attack stays empty: it never hits.
     a.ac = r.campoAtaque == QLatin1String("AC") && r.ataque != Registro::SemAtaque ? n(r.ataque) : QString();
     a.cr = r.temConfirmacao && r.confirmacao != Registro::SemAtaque ? n(r.confirmacao) : QString();
-    a.dn = c.TemTag(S("DN")) ? n(r.dano) : QString();
+    a.dn = c.TemTag(SRecebido("DN")) ? n(r.dano) : QString();
     a.dc = r.danoCritico ? n(*r.danoCritico) : QString();
     a.rm = r.resistencia ? n(*r.resistencia) : QString();
     a.nid = r.imunesCritico;
@@ -47,12 +47,12 @@ TAtaqueRecebido LerAtaque(const Registro::TRegistro &r)
     a.ddc = r.dadosCritico;
     a.eft = r.salvamento.efeito;
     a.pos = r.posicao;
-    a.temFort = c.TemTag(S("FORT"));
-    a.temRef = c.TemTag(S("REF"));
-    a.temVon = c.TemTag(S("VON"));
-    a.fort = c.Tag(S("FORT"));
-    a.ref = c.Tag(S("REF"));
-    a.von = c.Tag(S("VON"));
+    a.temFort = c.TemTag(SRecebido("FORT"));
+    a.temRef = c.TemTag(SRecebido("REF"));
+    a.temVon = c.TemTag(SRecebido("VON"));
+    a.fort = c.Tag(SRecebido("FORT"));
+    a.ref = c.Tag(SRecebido("REF"));
+    a.von = c.Tag(SRecebido("VON"));
     a.toque = r.defesa == Registro::TDefesa::Toque;
     a.surpresa = r.defesa == Registro::TDefesa::Surpresa;
     a.magia = c.Palavras().mid(0, 2).contains(QLatin1String("MAG"));
@@ -97,7 +97,7 @@ int BonusEsquiva(bool oponenteNaLista, const QStringList &talentos, const QList<
 std::optional<int> LimiarPorTamanho(const QString &tamanho)
 {
     for (int i = 0; i < 10; ++i)
-        if (tamanho.contains(S(kTamanhos[i])))
+        if (tamanho.contains(SRecebido(kTamanhos[i])))
             return (i + 1) * 10;
     return std::nullopt;
 }
@@ -126,15 +126,15 @@ TFalha FalhaAtaque(const TAtaqueRecebido &a, int ca, const TAlvoDano &alvo)
             f.desgaste << idArma;
     };
     if (ac >= ca - alvo.natural) {
-        f.texto = a.atc + S(" quase conseguiu ferir ") + a.alv + S(" mas sua espessa pele conteve o ataque.\r");
+        f.texto = a.atc + SRecebido(" quase conseguiu ferir ") + a.alv + SRecebido(" mas sua espessa pele conteve o ataque.\r");
     } else if (ac >= ca - alvo.natural - alvo.armadura) {
-        f.texto = a.atc + S(" desferiu seu ataque certeiro a ") + a.alv + S(", sendo parado por sua armadura.\r");
+        f.texto = a.atc + SRecebido(" desferiu seu ataque certeiro a ") + a.alv + SRecebido(", sendo parado por sua armadura.\r");
         desgaste(alvo.durezaArmadura, alvo.idArmadura);
     } else if (ac >= ca - alvo.natural - alvo.armadura - alvo.escudo) {
-        f.texto = a.atc + S(" desferiu seu ataque, mas ") + a.alv + S(" o bloqueou com seu escudo.\r");
+        f.texto = a.atc + SRecebido(" desferiu seu ataque, mas ") + a.alv + SRecebido(" o bloqueou com seu escudo.\r");
         desgaste(alvo.durezaEscudo, alvo.idEscudo);
     } else {
-        f.texto = a.atc + S(" até tentou, mas ") + a.alv + S(" se esquivou de mais um ataque.\r");
+        f.texto = a.atc + SRecebido(" até tentou, mas ") + a.alv + SRecebido(" se esquivou de mais um ataque.\r");
     }
     return f;
 }
@@ -152,7 +152,7 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
     } else if (rolaDefesa && a.ac.trimmed() != QLatin1String("999")) {
         if (e.primeira) {
             const int base = regras.ca == 3 ? static_cast<int>(Uteis::Trunca(alvo.bba / 2.0)) : 0;
-            m.defesa = TPedidoDano{S("Jogada Defensiva (CA)"), 0, base + m.ca - 10, QString()};
+            m.defesa = TPedidoDano{SRecebido("Jogada Defensiva (CA)"), 0, base + m.ca - 10, QString()};
             return m;
         }
         if (e.defesa)
@@ -185,17 +185,17 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
     m.reducao = reducao;
 
     // Summary.
-    const QString raspao = m.raspao ? S("Acertou de Raspão e Causou apenas a metade do dano\r") : QString();
-    const QString mitigar = S("Caso tenha alguma forma de mitigar o dano digite a baixo e Clique em Reduzir e Confirmar.");
+    const QString raspao = m.raspao ? SRecebido("Acertou de Raspão e Causou apenas a metade do dano\r") : QString();
+    const QString mitigar = SRecebido("Caso tenha alguma forma de mitigar o dano digite a baixo e Clique em Reduzir e Confirmar.");
     m.marcaNormal = true;
     if (m.critico < 1) {
-        m.total = S("## DANO ") + QString::number(m.normal) + S(" ##\rAcerto: ") + a.ac + u'\r' + raspao + mitigar;
+        m.total = SRecebido("## DANO ") + QString::number(m.normal) + SRecebido(" ##\rAcerto: ") + a.ac + u'\r' + raspao + mitigar;
     } else {
         m.mostraCritico = true;
         m.marcaNormal = alvo.imuneCritico;
-        m.total = S("## DANO CRÍTICO ") + QString::number(m.critico) + S(" ##\rAcerto: ") + a.cr + S("\r## NORMAL: ") +
-                  QString::number(m.normal) + S(" ##\rAcerto: ") + a.ac + u'\r' + raspao +
-                  S("Caso seja imune a Crítico, Marque \"Dano Normal\" acima.\r") + mitigar;
+        m.total = SRecebido("## DANO CRÍTICO ") + QString::number(m.critico) + SRecebido(" ##\rAcerto: ") + a.cr + SRecebido("\r## NORMAL: ") +
+                  QString::number(m.normal) + SRecebido(" ##\rAcerto: ") + a.ac + u'\r' + raspao +
+                  SRecebido("Caso seja imune a Crítico, Marque \"Dano Normal\" acima.\r") + mitigar;
     }
 
     // The notice of what was cut on its own.
@@ -208,21 +208,21 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
                 const qsizetype f = t.indexOf(u')');
                 nota = u' ' + (f >= 0 ? t.left(f + 1) : t);
             }
-            m.aviso = a.alv + S(" possuir resistência ou imunidade a o dano elemental ") + a.dele + nota +
-                      S(" o dano foi mitigado automaticamente em -") + QString::number(m.elemental) + u'\r';
+            m.aviso = a.alv + SRecebido(" possuir resistência ou imunidade a o dano elemental ") + a.dele + nota +
+                      SRecebido(" o dano foi mitigado automaticamente em -") + QString::number(m.elemental) + u'\r';
         } else if (m.elemental < 0) {
-            m.aviso = a.alv + S(" possuir Vulnerabilidade ao dano elemental ") + a.dele +
-                      S(" o dano foi multiplicado automaticamente em 1.5 +") + QString::number(-m.elemental) + u'\r';
+            m.aviso = a.alv + SRecebido(" possuir Vulnerabilidade ao dano elemental ") + a.dele +
+                      SRecebido(" o dano foi multiplicado automaticamente em 1.5 +") + QString::number(-m.elemental) + u'\r';
         } else if (m.corteNid > 0) {
-            m.aviso = a.alv + S(" é imune a decisivo e parte do ataque normal vem de Ataques Especiais que não causam "
+            m.aviso = a.alv + SRecebido(" é imune a decisivo e parte do ataque normal vem de Ataques Especiais que não causam "
                                 "dano em criaturas imunes a Sucesso decisivo.\r") +
-                      a.nid + S(" (") + QString::number(m.corteNid) + S(") já foi cortado do dano!");
+                      a.nid + SRecebido(" (") + QString::number(m.corteNid) + SRecebido(") já foi cortado do dano!");
         }
     }
-    m.redAtq = a.alv + S(" possui uma redução ou mitigação de dano por ataque que se aplica ao tipo de ataque, aplica-la "
+    m.redAtq = a.alv + SRecebido(" possui uma redução ou mitigação de dano por ataque que se aplica ao tipo de ataque, aplica-la "
                          "antes de confirmar o dano (") +
-               QString::number(m.normal - m.reducao) + S(").");
-    m.nega = a.alv + S(" possui uma forma de Negação total do dano, Ou mesmo do Acerto.");
+               QString::number(m.normal - m.reducao) + SRecebido(").");
+    m.nega = a.alv + SRecebido(" possui uma forma de Negação total do dano, Ou mesmo do Acerto.");
 
     const auto layoutFalha = [&m] {
         m.layoutAcerto = false;
@@ -233,7 +233,7 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
         m.layoutAcerto = true;
         m.pendente = true;
         if (a.magia && Uteis::InteiroOu(a.rm, 0) < alvo.rm) {
-            m.total = S("## ") + a.atc + S(" não superou tua RM ##");
+            m.total = SRecebido("## ") + a.atc + SRecebido(" não superou tua RM ##");
             layoutFalha();
         } else if (regras.danoMacico) {
             m.limiar = regras.macicoTamanho ? alvo.limiarTamanho.value_or(m.limiar) : 50;
@@ -244,41 +244,41 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
             m.falha = f.texto;
             m.desgaste = f.desgaste;
         }
-        m.total = S("## FALHA NO ATAQUE ##\rAcerto: ") + a.ac + u'\r' + m.falha +
-                  (e.mestre ? S("Alvo: ") + a.alv + S(" (CA: ") + QString::number(m.ca) + S(")\r") : QString()) +
-                  S("ainda assim possibilitando o contra ataque de alguns talentos.");
+        m.total = SRecebido("## FALHA NO ATAQUE ##\rAcerto: ") + a.ac + u'\r' + m.falha +
+                  (e.mestre ? SRecebido("Alvo: ") + a.alv + SRecebido(" (CA: ") + QString::number(m.ca) + SRecebido(")\r") : QString()) +
+                  SRecebido("ainda assim possibilitando o contra ataque de alguns talentos.");
         layoutFalha();
     }
     m.contagem = m.normal > 0 ? 120 : 30;
 
     if (e.testar && m.acerto) {
         if (a.temFort)
-            m.teste = TPedidoDano{S("Teste de Fortitude"), Uteis::InteiroOu(a.fort, 0), 0, QString()};
+            m.teste = TPedidoDano{SRecebido("Teste de Fortitude"), Uteis::InteiroOu(a.fort, 0), 0, QString()};
         else if (a.temVon)
-            m.teste = TPedidoDano{S("Teste de Vontade"), Uteis::InteiroOu(a.von, 0), 0, QString()};
+            m.teste = TPedidoDano{SRecebido("Teste de Vontade"), Uteis::InteiroOu(a.von, 0), 0, QString()};
         else if (a.temRef)
-            m.teste = TPedidoDano{S("Teste de Reflexos"), Uteis::InteiroOu(a.ref, 0), 0, QString()};
+            m.teste = TPedidoDano{SRecebido("Teste de Reflexos"), Uteis::InteiroOu(a.ref, 0), 0, QString()};
     }
     return m;
 }
 
 QString Detalhe(const TAtaqueRecebido &a)
 {
-    QString t = S("Alvo: ") + a.alv + S("\rAtacante: ") + a.atc + S("\rAtaque: ") + a.nm + S("\rTipo: ") + a.tp + u'\r';
+    QString t = SRecebido("Alvo: ") + a.alv + SRecebido("\rAtacante: ") + a.atc + SRecebido("\rAtaque: ") + a.nm + SRecebido("\rTipo: ") + a.tp + u'\r';
     if (!a.ele.isEmpty())
-        t += S("Elemento: ") + a.ele + u'\r';
+        t += SRecebido("Elemento: ") + a.ele + u'\r';
     if (Uteis::InteiroOu(a.rm, 0) > 0)
-        t += S("RM (Sim) Teste: ") + a.rm + u'\r';
-    t += S("Acerto Normal: ") + a.ac + S("\rDano Normal: ") + a.dn + S("\rRolagens Normais: ") + a.ddn + u'\r';
+        t += SRecebido("RM (Sim) Teste: ") + a.rm + u'\r';
+    t += SRecebido("Acerto Normal: ") + a.ac + SRecebido("\rDano Normal: ") + a.dn + SRecebido("\rRolagens Normais: ") + a.ddn + u'\r';
     if (Uteis::InteiroOu(a.cr, 0) > 0)
-        t += S("Ataque com Margem de Critico\rConfirmação Acerto Cítico: ") + a.cr + S("\rDano Crítico: ") + a.dc +
-             S("\rRolagens Críticas: ") + a.ddc + u'\r';
+        t += SRecebido("Ataque com Margem de Critico\rConfirmação Acerto Cítico: ") + a.cr + SRecebido("\rDano Crítico: ") + a.dc +
+             SRecebido("\rRolagens Críticas: ") + a.ddc + u'\r';
     if (!a.dele.isEmpty())
-        t += S("Danos Elementais: ") + a.dele + u'\r';
+        t += SRecebido("Danos Elementais: ") + a.dele + u'\r';
     if (!a.nid.isEmpty())
-        t += S("Danos que não somam em Imunes a Sucesso Decisivo: ") + a.nid + u'\r';
+        t += SRecebido("Danos que não somam em Imunes a Sucesso Decisivo: ") + a.nid + u'\r';
     if (!a.ext.isEmpty())
-        t += S("Danos Extras: ") + a.ext + u'\r';
+        t += SRecebido("Danos Extras: ") + a.ext + u'\r';
     return t;
 }
 

@@ -10,9 +10,9 @@ namespace Recepcao {
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SDecisao(const char *t) { return QString::fromUtf8(t); }
 
-QString Conta(const QString &legenda, int n) { return legenda + S(" (") + QString::number(n) + S(")"); }
+QString Conta(const QString &legenda, int n) { return legenda + SDecisao(" (") + QString::number(n) + SDecisao(")"); }
 
 // A whole number with an optional sign; padrao otherwise.
 int Inteiro(const QString &texto, int padrao)
@@ -28,7 +28,7 @@ int Inteiro(const QString &texto, int padrao)
 
 TLegendas LegendasPadrao()
 {
-    return {S("Confirmar o Dano"), S("Reduzir e Confirmar"), S("Negar todo o Dano"), S("Confirmar")};
+    return {SDecisao("Confirmar o Dano"), SDecisao("Reduzir e Confirmar"), SDecisao("Negar todo o Dano"), SDecisao("Confirmar")};
 }
 
 void TContagemDano::Armar(int segundos)
@@ -94,7 +94,7 @@ bool Aturde(int atual, int dano, bool confirmar, int regeneracao)
     return 2 * dano > atual && atual - dano > 0 && !(confirmar && regeneracao != 0);
 }
 
-TPedidoDano PedidoMacico(int bonus) { return {S("Teste de Fortitude Dano Maciço"), 15, bonus, QString()}; }
+TPedidoDano PedidoMacico(int bonus) { return {SDecisao("Teste de Fortitude Dano Maciço"), 15, bonus, QString()}; }
 
 TPV PartePV(const QString &texto)
 {
@@ -154,10 +154,10 @@ TResultadoRastreador AplicaRastreador(IGradeIniciativa &grade, const QList<int> 
 TResultadoPersonagem AplicaPersonagem(const TPontosVida &pv, bool regenera, int bonusFort, const TAplicacao &ap)
 {
     TResultadoPersonagem r;
-    r.traco = S(" Dano recebido ") + QString::number(ap.dano) + S(" PV_MAX=") + QString::number(pv.PV_MAX) +
-              S(" PV_ATU=") + QString::number(pv.PV_ATU) + S(" PV_TMP=") + QString::number(pv.PV_TMP) +
-              S(" PV_DD=") + QString::number(pv.PV_DD) + S(" PV_BF=") + QString::number(pv.PV_BF) +
-              S(" PV_CON=") + QString::number(pv.PV_CON) + S(" PV_DN=") + QString::number(pv.PV_DN);
+    r.traco = SDecisao(" Dano recebido ") + QString::number(ap.dano) + SDecisao(" PV_MAX=") + QString::number(pv.PV_MAX) +
+              SDecisao(" PV_ATU=") + QString::number(pv.PV_ATU) + SDecisao(" PV_TMP=") + QString::number(pv.PV_TMP) +
+              SDecisao(" PV_DD=") + QString::number(pv.PV_DD) + SDecisao(" PV_BF=") + QString::number(pv.PV_BF) +
+              SDecisao(" PV_CON=") + QString::number(pv.PV_CON) + SDecisao(" PV_DN=") + QString::number(pv.PV_DN);
     const TTemporarios t = GastaTemporarios(pv.PV_TMP, ap.dano);
     r.dano = t.dano;
     r.temporarios = t.temporarios;
@@ -180,7 +180,7 @@ TResultadoAliado AplicaAliado(const QString &pvAtual, int maximo, int bonusFort,
     }
     const int atual = PartePV(pvAtual).atual;
     r.aturdido = ap.aturdido && Aturde(atual, r.dano, false, 0);
-    r.pv = QString::number(atual - r.dano) + S("/") + QString::number(maximo);
+    r.pv = QString::number(atual - r.dano) + SDecisao("/") + QString::number(maximo);
     return r;
 }
 
@@ -188,26 +188,26 @@ TResultadoAliado AplicaAliado(const QString &pvAtual, int maximo, int bonusFort,
 
 QString AlertaAturdido(bool aliado)
 {
-    return (aliado ? S("O Aliado") : S("O Personagem")) +
-           S(" levou mais da metade de seus PVs Atuais e em sua próxima rodada estará Aturdido, podendo "
+    return (aliado ? SDecisao("O Aliado") : SDecisao("O Personagem")) +
+           SDecisao(" levou mais da metade de seus PVs Atuais e em sua próxima rodada estará Aturdido, podendo "
              "executar apenas uma ação padrão!");
 }
 
 QString LinhaReducao(const QString &nome, const QString &textoReducao)
 {
-    return nome + S(" reduziu o dano recebido em ") + textoReducao + S(" por ataque");
+    return nome + SDecisao(" reduziu o dano recebido em ") + textoReducao + SDecisao(" por ataque");
 }
 
-QString LinhaNegaCritico(const QString &perNome) { return perNome + S(" negou o dano crítico."); }
+QString LinhaNegaCritico(const QString &perNome) { return perNome + SDecisao(" negou o dano crítico."); }
 
 QString LinhaNega(const QString &alvo, int valor)
 {
-    return alvo + S(" Negou o Ataque ou o Dano Recebido (") + QString::number(valor) + S(")");
+    return alvo + SDecisao(" Negou o Ataque ou o Dano Recebido (") + QString::number(valor) + SDecisao(")");
 }
 
 QString LinhaForca(const QString &alvo, int dano)
 {
-    return alvo + S(" Agiu de boa fé e Aceitou o Ataque ou o Dano Recebido (") + QString::number(dano) + S(")");
+    return alvo + SDecisao(" Agiu de boa fé e Aceitou o Ataque ou o Dano Recebido (") + QString::number(dano) + SDecisao(")");
 }
 
 void Acrescenta(QString &log, const QString &linha)
@@ -219,8 +219,8 @@ void Acrescenta(QString &log, const QString &linha)
 
 TRelatoErro RelatoErro(bool forcado, const QString &callDano, int ca)
 {
-    return {forcado ? S("Forçado o Acerto") : S("Negado o Dano"), S("Reportar Erro"), S("FrmDano"),
-            S("Call:") + callDano + S(" CA:") + QString::number(ca)};
+    return {forcado ? SDecisao("Forçado o Acerto") : SDecisao("Negado o Dano"), SDecisao("Reportar Erro"), SDecisao("FrmDano"),
+            SDecisao("Call:") + callDano + SDecisao(" CA:") + QString::number(ca)};
 }
 
 QString ForcaAcerto(const QString &callDano, int ca)
@@ -283,17 +283,17 @@ TResultadoMagia ResultadoMagia(int sucesso, const TAtaqueRecebido &a, const QStr
     if (sucesso <= 0)
         return r;
     if (sucesso == 1) {
-        r.linhas = S("\rFracasso no Teste\rE Sofrerá todas os efeitos da magia");
+        r.linhas = SDecisao("\rFracasso no Teste\rE Sofrerá todas os efeitos da magia");
         if (fracasso.size() > 1)
             r.beneficio = fracasso;
         return r;
     }
-    r.linhas = S("\rSucesso no Teste");
+    r.linhas = SDecisao("\rSucesso no Teste");
     const QString eft = a.eft;
     if (eft == QLatin1String("Reduz") || eft == QLatin1String("Parcial"))
-        r.linhas += S("\rE Reduzirá os efeitos da magia");
+        r.linhas += SDecisao("\rE Reduzirá os efeitos da magia");
     else if (eft == QLatin1String("Anula") || eft == QLatin1String("Desacredita"))
-        r.linhas += S("\rE Não Sofrerá os efeitos da magia");
+        r.linhas += SDecisao("\rE Não Sofrerá os efeitos da magia");
     if (beneficios.size() > 1)
         r.beneficio = beneficios;
     return r;

@@ -3,7 +3,7 @@
 namespace Recepcao {
 
 namespace {
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SDecisoes(const char *t) { return QString::fromUtf8(t); }
 }
 
 void TDecisoesDano::Montou()
@@ -38,7 +38,7 @@ TFimDecisao TDecisoesDano::Reduzir()
 {
     contagem.Parar();
     if (!TemReducao(quadro.reducao)) {
-        alerta(S("Defina o valor da redução"));
+        alerta(SDecisoes("Defina o valor da redução"));
         contagem.Armar(120);
         return TFimDecisao::Reducao;
     }
@@ -121,15 +121,15 @@ TFimDecisao TDecisoesDano::rastreador(const TAplicacao &ap)
             alerta(AlertaAturdido(false));
         }
         if (l.idPersonagem && vizinhos.gravaPV && !vizinhos.gravaPV(*l.idPersonagem, l.pvGuardado))
-            alerta(S("O servidor recusou gravar os PV de ") + g->Cell(ColunaGrade::Nome, l.linha) +
-                   S(": a ficha guardada não mudou."));
+            alerta(SDecisoes("O servidor recusou gravar os PV de ") + g->Cell(ColunaGrade::Nome, l.linha) +
+                   SDecisoes(": a ficha guardada não mudou."));
     }
     if (!r.log.isEmpty())
         Acrescenta(log, r.log);
     if (r.linhas.isEmpty())
         return TFimDecisao::Fecha;
     if (vizinhos.gravaIni && !vizinhos.gravaIni())
-        alerta(S("Não foi possível gravar as iniciativas."));
+        alerta(SDecisoes("Não foi possível gravar as iniciativas."));
     // The tracker's states may re-sort the grid: each row is found again by its key.
     for (int i = 0; i < r.linhas.size(); ++i) {
         const int linha = linhaDaChave(*g, chaves[i], r.linhas[i].linha);
@@ -157,7 +157,7 @@ TFimDecisao TDecisoesDano::aliado(const TAplicacao &ap)
     }
     if (!vizinhos.gravaAliado || !vizinhos.gravaAliado(r.pv)) {
         // Nothing changed: the master is not told of damage that was not stored.
-        alerta(S("Não foi possível gravar os PV do aliado."));
+        alerta(SDecisoes("Não foi possível gravar os PV do aliado."));
         quadro.nega = true;
         return TFimDecisao::Fecha;
     }
@@ -166,7 +166,7 @@ TFimDecisao TDecisoesDano::aliado(const TAplicacao &ap)
         const QString resposta = Invocado(quadro.tpIni) ? RespostaInvocado(quadro.ataque.alv, r.dano)
                                                         : RespostaAliado(quadro.tpIni, r.pv);
         if (!vizinhos.responder(resposta))
-            alerta(S("O mestre não recebeu os PV do aliado."));
+            alerta(SDecisoes("O mestre não recebeu os PV do aliado."));
     }
     return TFimDecisao::Fecha;
 }
@@ -215,7 +215,7 @@ TFimDecisao TDecisoesDano::bando(bool reduzir)
     a.linhaMitigacao = quadro.linhaMitigacao;
     const TResultadoBando r = DanoBando(*g, a);
     if (vizinhos.gravaIni && !vizinhos.gravaIni())
-        alerta(S("Não foi possível gravar as iniciativas."));
+        alerta(SDecisoes("Não foi possível gravar as iniciativas."));
     if (vizinhos.listaAlvos)
         vizinhos.listaAlvos();
     for (int linha : r.linhas)
@@ -231,7 +231,7 @@ TFimDecisao TDecisoesDano::Negar()
     contagem.Parar();
     const TMontagemDano &m = quadro.montagem;
     if (quadro.erroNega && vizinhos.relato && !vizinhos.relato(RelatoErro(false, quadro.callDano, m.ca)))
-        alerta(S("Não foi possível gravar o relato do erro."));
+        alerta(SDecisoes("Não foi possível gravar o relato do erro."));
     const int valor = m.critico > 0 ? m.critico : m.normal;
     if (!quadro.chamadorIni)
         Acrescenta(log, LinhaNega(quadro.ataque.alv, valor));
@@ -246,7 +246,7 @@ TFimDecisao TDecisoesDano::Forcar()
     contagem.Parar();
     const TMontagemDano &m = quadro.montagem;
     if (quadro.erroForca && vizinhos.relato && !vizinhos.relato(RelatoErro(true, quadro.callDano, m.ca)))
-        alerta(S("Não foi possível gravar o relato do erro."));
+        alerta(SDecisoes("Não foi possível gravar o relato do erro."));
     if (!quadro.chamadorIni)
         Acrescenta(log, LinhaForca(quadro.ataque.alv, Registro::Inteiro(quadro.ataque.dn).value_or(0)));
     quadro.callDano = ForcaAcerto(quadro.callDano, m.ca);
@@ -281,10 +281,10 @@ QString TDecisoesDano::RetornoSalvamento(int sucesso)
     if (r.beneficio.isEmpty() || m_efeitoGuardado || !vizinhos.ativo)
         return r.linhas;
     m_efeitoGuardado = true;
-    const QString acao = S("Magia: ") + quadro.ataque.nm;
+    const QString acao = SDecisoes("Magia: ") + quadro.ataque.nm;
     QStringList donos;
     if (quadro.orgRET == QLatin1String("Ficha") || quadro.orgRET == QLatin1String("Forma")) {
-        donos << S("PDJ_") + quadro.idPer;
+        donos << SDecisoes("PDJ_") + quadro.idPer;
     } else if (quadro.orgRET == QLatin1String("Aliados")) {
         donos << quadro.tpIni;
     } else if (IGradeIniciativa *g = vizinhos.grade ? vizinhos.grade() : nullptr) {
@@ -298,7 +298,7 @@ QString TDecisoesDano::RetornoSalvamento(int sucesso)
     }
     for (const QString &dono : donos)
         if (!dono.isEmpty() && !vizinhos.ativo(dono, acao, r.beneficio, quadro.rodadas))
-            alerta(S("Não foi possível guardar o efeito da magia."));
+            alerta(SDecisoes("Não foi possível guardar o efeito da magia."));
     return r.linhas;
 }
 
@@ -353,7 +353,7 @@ TFechamento TDecisoesDano::Fechar(const QString &pvFicha, const QString &pvForma
     if (e.orgRET == QLatin1String("Aliados") && m_pvAliado.isEmpty())
         f.resposta.clear();
     if (!f.resposta.isEmpty() && vizinhos.responder && !vizinhos.responder(f.resposta))
-        alerta(S("O mestre não recebeu os seus PV."));
+        alerta(SDecisoes("O mestre não recebeu os seus PV."));
     quadro.callDano.clear();
     quadro.nega = false;
     m_pvAliado.clear();

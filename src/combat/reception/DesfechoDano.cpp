@@ -10,7 +10,7 @@ namespace Recepcao {
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SDesfecho(const char *t) { return QString::fromUtf8(t); }
 
 bool Talento(const QString &id, const QString &talentos) { return Uteis::ListContains(id, talentos, true, true, true); }
 
@@ -36,7 +36,7 @@ void Log(const TVizinhosDesfechoDano &v, const QString &nome, const QString &tex
     if (!v.logTurn)
         return;
     if (secreto)
-        v.logTurn(QString(), S("<MST>") + nome + S(": ") + texto + S("</MST>"));
+        v.logTurn(QString(), SDesfecho("<MST>") + nome + SDesfecho(": ") + texto + SDesfecho("</MST>"));
     else
         v.logTurn(nome, texto);
 }
@@ -59,7 +59,7 @@ int LinhaDaChave(const IGradeIniciativa &g, const QString &chave)
 
 void Estabiliza(const TVizinhosDesfechoDano &v, const TResultadoTeste &r)
 {
-    if (r.titulo != S(kEstabilizar))
+    if (r.titulo != SDesfecho(kEstabilizar))
         return;
     const TContextoDesfecho c = Contexto(v);
     const bool ficha = c.orgRET == QLatin1String("Ficha");
@@ -69,14 +69,14 @@ void Estabiliza(const TVizinhosDesfechoDano &v, const TResultadoTeste &r)
         if (rastreador && v.rastreadorEstabilizou)
             v.rastreadorEstabilizou(true, c.chaveLinha);
         else if (!rastreador)
-            Condicao(v, ficha ? S("PDJ_") + c.idPer : c.tpIni, 175);
-        Log(v, c.perNome, S("Sucesso no teste e Estabilizou!"), r.secreto);
+            Condicao(v, ficha ? SDesfecho("PDJ_") + c.idPer : c.tpIni, 175);
+        Log(v, c.perNome, SDesfecho("Sucesso no teste e Estabilizou!"), r.secreto);
     } else {
         if (ficha && v.fichaNaoEstabilizou)
             v.fichaNaoEstabilizou();
         else if (rastreador && v.rastreadorEstabilizou)
             v.rastreadorEstabilizou(false, c.chaveLinha);
-        Log(v, c.perNome, S("Fracassou no teste e Não Estabilizou!"), r.secreto);
+        Log(v, c.perNome, SDesfecho("Fracassou no teste e Não Estabilizou!"), r.secreto);
     }
 }
 
@@ -106,7 +106,7 @@ void Morte(const TVizinhosDesfechoDano &v, const TContextoDesfecho &c)
 {
     if (DoPersonagem(c.orgRET)) {
         if (!v.morrePersonagem || !v.morrePersonagem())
-            Alerta(v, S("Não foi possível registrar a morte de ") + c.perNome + S("."));
+            Alerta(v, SDesfecho("Não foi possível registrar a morte de ") + c.perNome + SDesfecho("."));
         return;
     }
     if (c.orgRET == QLatin1String("Aliados")) {
@@ -114,7 +114,7 @@ void Morte(const TVizinhosDesfechoDano &v, const TContextoDesfecho &c)
         const QString pv = PVMorto(a.pv, LimiarMorte(c.regraMorte, a.dadosVida, a.constituicao));
         Condicao(v, c.tpIni, 185);
         if (!v.gravaAliado || !v.gravaAliado(pv))
-            Alerta(v, S("Não foi possível gravar os PV do aliado morto (") + pv + S(")."));
+            Alerta(v, SDesfecho("Não foi possível gravar os PV do aliado morto (") + pv + SDesfecho(")."));
         return;
     }
     if (!c.mestre)
@@ -126,7 +126,7 @@ void Morte(const TVizinhosDesfechoDano &v, const TContextoDesfecho &c)
     if (linha < 1)
         linha = g->TargetRow() > 0 ? g->TargetRow() : g->CurrentRow();
     if (linha < 1 || linha >= g->RowCount()) {
-        Alerta(v, S("O combatente que falhou no teste de dano maciço não está mais no rastreador."));
+        Alerta(v, SDesfecho("O combatente que falhou no teste de dano maciço não está mais no rastreador."));
         return;
     }
     // The owner key and the row key before the row moves.
@@ -187,13 +187,13 @@ TMorteCriatura MorteCriatura(IGradeIniciativa &grade, int linha, int limiar)
     TMorteCriatura r;
     QString nome = grade.Cell(ColunaGrade::Nome, linha);
     r.condicao = !nome.contains(QLatin1String("Morto"));
-    const QString estavel = S("Estável - ");
+    const QString estavel = SDesfecho("Estável - ");
     if (nome.contains(QLatin1String("Morrendo")))
         nome.replace(QLatin1String("Morrendo"), QLatin1String("Morto"));
     else if (nome.startsWith(estavel))
-        nome = S("Morto - ") + nome.mid(estavel.size());
+        nome = SDesfecho("Morto - ") + nome.mid(estavel.size());
     else if (!nome.contains(QLatin1String("Morto")))
-        nome = S("Morto - ") + nome;
+        nome = SDesfecho("Morto - ") + nome;
     grade.SetCell(ColunaGrade::Nome, linha, nome);
     grade.SetCell(ColunaGrade::PV, linha, QString::number(-limiar) + u'/' + grade.Cell(ColunaGrade::PVO, linha));
     const int ini = Uteis::InteiroOu(grade.Cell(ColunaGrade::INI, linha), 0);
@@ -232,8 +232,8 @@ TResumoBando ResumoBando(const TBandoTeste &b, const QString &titulo)
         else if (b.resultados[i] == kFalso)
             ++r.falhas;
     }
-    r.texto = titulo + S("\r") + QString::number(r.sucessos) + S(" unidades obtiveram sucesso e ") + S("\r") +
-              QString::number(r.falhas) + S(" unidades falharam no teste!");
+    r.texto = titulo + SDesfecho("\r") + QString::number(r.sucessos) + SDesfecho(" unidades obtiveram sucesso e ") + SDesfecho("\r") +
+              QString::number(r.falhas) + SDesfecho(" unidades falharam no teste!");
     return r;
 }
 
@@ -243,7 +243,7 @@ void InstalaDesfechosDano(TPassosDesfecho &p, std::shared_ptr<const TVizinhosDes
     p.bando = [v](const TResultadoTeste &r) { return RepeteBando(*v, r); };
     p.dano = [v](const TResultadoTeste &r) {
         const TContextoDesfecho c = Contexto(*v);
-        if (DoDano(c.callingFormName) && r.titulo == S(kMacico) && !r.sucesso)
+        if (DoDano(c.callingFormName) && r.titulo == SDesfecho(kMacico) && !r.sucesso)
             Morte(*v, c);
     };
     p.fechandoDano = [v](const TResultadoTeste &r) {
@@ -259,7 +259,7 @@ void InstalaDesfechosDano(TPassosDesfecho &p, std::shared_ptr<const TVizinhosDes
             return;
         const TResumoBando resumo = ResumoBando(b, r.titulo);
         if (v->logTurn)
-            v->logTurn(QString(), S("<MST>") + resumo.texto + S("</MST>"));
+            v->logTurn(QString(), SDesfecho("<MST>") + resumo.texto + SDesfecho("</MST>"));
         Alerta(*v, resumo.texto);
         // Counted once: a later test of the same copy is no warband's unless the next
         // request says so.

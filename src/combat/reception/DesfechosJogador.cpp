@@ -12,7 +12,7 @@ namespace Recepcao {
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SDesfechosJogador(const char *t) { return QString::fromUtf8(t); }
 
 
 bool Iniciativa(const TSituacaoDesfecho &s)
@@ -37,18 +37,18 @@ int &ContAli()
 
 QString DonoTestado(const TSituacaoDesfecho &s)
 {
-    return s.orgRET == QLatin1String("Ficha") ? S("PDJ_") + s.idPer.trimmed() : s.tpini;
+    return s.orgRET == QLatin1String("Ficha") ? SDesfechosJogador("PDJ_") + s.idPer.trimmed() : s.tpini;
 }
 
 TDestino DestinoResistido(const QString &callDano)
 {
     // The attacker answers for his own record: the dispatcher checked that <RET> is his.
-    const QString ret = Canal::TComando::Ler(callDano).Tag(S("RET")).trimmed();
+    const QString ret = Canal::TComando::Ler(callDano).Tag(SDesfechosJogador("RET")).trimmed();
     bool ok = false;
     const qint64 id = ret.toLongLong(&ok);
     if (ok && id > 0)
-        return {S("PDJ"), QString::number(id)};
-    return {S("MST"), S("0")};
+        return {SDesfechosJogador("PDJ"), QString::number(id)};
+    return {SDesfechosJogador("MST"), SDesfechosJogador("0")};
 }
 
 std::optional<TDesfechoResistido> Resistido(const QString &aguardando, bool sucesso, const QString &perNome,
@@ -67,29 +67,29 @@ std::optional<TDesfechoResistido> Resistido(const QString &aguardando, bool suce
     };
     const TTipo *tipo = nullptr;
     for (const TTipo &t : tipos)
-        if (aguardando == S(t.nome))
+        if (aguardando == SDesfechosJogador(t.nome))
             tipo = &t;
     if (!tipo)
         return std::nullopt;
     TDesfechoResistido d;
     d.destino = DestinoResistido(callDano);
-    d.mensagem = Canal::TComando({S("MSG")})
-                     .AddCampo(perNome + (sucesso ? S(" Venceu") : S(" Perdeu")) + S(" o Teste Resistido de ") + aguardando)
+    d.mensagem = Canal::TComando({SDesfechosJogador("MSG")})
+                     .AddCampo(perNome + (sucesso ? SDesfechosJogador(" Venceu") : SDesfechosJogador(" Perdeu")) + SDesfechosJogador(" o Teste Resistido de ") + aguardando)
                      .Texto();
     if (sucesso)
         return d;
     d.condicao = tipo->condicao;
     if (tipo->condicao == Condicao::Imobilizado)
-        d.pergunta = perNome + S(tipo->fim) + u'\r' + S("O Atacante determinou que estará caído?");
+        d.pergunta = perNome + SDesfechosJogador(tipo->fim) + u'\r' + SDesfechosJogador("O Atacante determinou que estará caído?");
     else
-        d.alerta = perNome + S(tipo->fim);
+        d.alerta = perNome + SDesfechosJogador(tipo->fim);
     return d;
 }
 
 const QStringList &TiposAliado()
 {
-    static const QStringList t{S("Animal"),   S("Companheiro"), S("Controle"),
-                               S("Familiar"), S("Invocação"),   S("Montaria")};
+    static const QStringList t{SDesfechosJogador("Animal"),   SDesfechosJogador("Companheiro"), SDesfechosJogador("Controle"),
+                               SDesfechosJogador("Familiar"), SDesfechosJogador("Invocação"),   SDesfechosJogador("Montaria")};
     return t;
 }
 
@@ -100,10 +100,10 @@ QStringList RespostasFavoritos(int total, const QString &idPer,
     if (!leFicha)
         return r;
     for (const QString &tipo : TiposAliado()) {
-        const QString secao = leFicha(S("PetFavorito"), tipo).trimmed();
+        const QString secao = leFicha(SDesfechosJogador("PetFavorito"), tipo).trimmed();
         if (secao.isEmpty())
             continue;
-        const QString chave = leFicha(secao, S("vTPINI")).trimmed();
+        const QString chave = leFicha(secao, SDesfechosJogador("vTPINI")).trimmed();
         if (!chave.isEmpty())
             r << RespostaIniciativa(total, idPer, chave);
     }
@@ -134,7 +134,7 @@ void ExecutaMagias(const TResultadoTeste &r, const TSituacaoDesfecho &s)
     if (const auto &f = VizinhosDesfechoJogador().retomaMagia)
         f(r.total);
     else
-        Uteis::Trace(S("TFrmTeste.Magias_SemFormulario"));
+        Uteis::Trace(SDesfechosJogador("TFrmTeste.Magias_SemFormulario"));
 }
 
 void ExecutaAcoes(const TSituacaoDesfecho &s)
@@ -153,9 +153,9 @@ void ExecutaAliados(const TResultadoTeste &r, const TSituacaoDesfecho &s)
     // The favourite allies act on the character's initiative.
     for (const QString &resposta : RespostasFavoritos(r.total, s.idPer, v.leFicha))
         if (v.envia)
-            v.envia(S("MST"), S("0"), resposta);
+            v.envia(SDesfechosJogador("MST"), SDesfechosJogador("0"), resposta);
     if (v.finalizar)
-        v.finalizar(50, S("PDJ_") + s.idPer.trimmed(), true);
+        v.finalizar(50, SDesfechosJogador("PDJ_") + s.idPer.trimmed(), true);
 }
 
 std::optional<int> ExecutaMacula(const TResultadoTeste &r, const TSituacaoDesfecho &s)
@@ -165,12 +165,12 @@ std::optional<int> ExecutaMacula(const TResultadoTeste &r, const TSituacaoDesfec
     TVizinhosDesfechoJogador &v = VizinhosDesfechoJogador();
     if (!v.leFicha || !v.escreveFicha)
         return std::nullopt;
-    const int mac = Uteis::TextToInt(v.leFicha(S("Persona"), S("MAC"))) + 1;
-    v.escreveFicha(S("Persona"), S("MAC"), QString::number(mac));
+    const int mac = Uteis::TextToInt(v.leFicha(SDesfechosJogador("Persona"), SDesfechosJogador("MAC"))) + 1;
+    v.escreveFicha(SDesfechosJogador("Persona"), SDesfechosJogador("MAC"), QString::number(mac));
     if (!v.gravaFicha || !v.gravaFicha()) {
         // The count stays in the open sheet; the player is told it was not stored.
         if (v.alerta)
-            v.alerta(S("Não foi possível gravar a Mácula na ficha; tente gravar a ficha novamente."));
+            v.alerta(SDesfechosJogador("Não foi possível gravar a Mácula na ficha; tente gravar a ficha novamente."));
     }
     if (v.redesenhaFicha)
         v.redesenhaFicha();
@@ -219,10 +219,10 @@ std::optional<TProximoAliado> ExecutaFechandoAliados(const TSituacaoDesfecho &s)
         const auto aliado = v.recuperaAliado ? v.recuperaAliado(nome) : std::nullopt;
         if (!aliado) {
             // Listed under the character but unknown to the allies form: the next one rolls.
-            Uteis::Trace(S("TFrmTeste.FormClose_AliadoAusente"));
+            Uteis::Trace(SDesfechosJogador("TFrmTeste.FormClose_AliadoAusente"));
             continue;
         }
-        return TProximoAliado{nome, *aliado, Uteis::TextToInt(Uteis::GetTag(aliado->resumo, S("INI")))};
+        return TProximoAliado{nome, *aliado, Uteis::TextToInt(Uteis::GetTag(aliado->resumo, SDesfechosJogador("INI")))};
     }
     ContAli() = 0;
     return std::nullopt;

@@ -11,19 +11,19 @@
 namespace Recepcao {
 
 namespace {
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SIdentifica(const char *t) { return QString::fromUtf8(t); }
 }
 
 QString MensagemIdentificacao(int resposta)
 {
     switch (resposta) {
     case 1:
-        return S("Parabéns Seu item foi identificado, Feche e reabra sua ficha para usá-lo!");
+        return SIdentifica("Parabéns Seu item foi identificado, Feche e reabra sua ficha para usá-lo!");
     case 2:
-        return S("Houve um pequeno progresso em seu Teste, o item não foi identificado, mas já pode ser equipado, "
+        return SIdentifica("Houve um pequeno progresso em seu Teste, o item não foi identificado, mas já pode ser equipado, "
                  "Feche e reabra sua ficha para usá-lo!");
     case 3:
-        return S("Infelizmente não houve progresso na sua tentativa de identificar seu item, converse com o mestre e "
+        return SIdentifica("Infelizmente não houve progresso na sua tentativa de identificar seu item, converse com o mestre e "
                  "tente novamente quando ele autorizar.");
     default:
         return QString();
@@ -33,7 +33,7 @@ QString MensagemIdentificacao(int resposta)
 std::optional<qint64> ItemDoPedido(const QString &pedido)
 {
     bool ok = false;
-    const qint64 id = Canal::TComando::Ler(pedido).Tag(S("ID")).trimmed().toLongLong(&ok);
+    const qint64 id = Canal::TComando::Ler(pedido).Tag(SIdentifica("ID")).trimmed().toLongLong(&ok);
     if (!ok || id <= 0)
         return std::nullopt;
     return id;
@@ -51,30 +51,30 @@ bool RespondeIdentificacao(int resposta, const QString &titulo, const QString &p
             v.alerta(t);
     };
     if (texto.isEmpty() || !item) {
-        alerta(S("O pedido de identificação não indica um item válido; nada foi alterado."));
+        alerta(SIdentifica("O pedido de identificação não indica um item válido; nada foi alterado."));
         return false;
     }
     if (!v.identificar) {
-        alerta(S("Não foi possível registrar o resultado da identificação: sem servidor."));
+        alerta(SIdentifica("Não foi possível registrar o resultado da identificação: sem servidor."));
         return false;
     }
     qint64 dono = 0;
     try {
         dono = v.identificar(*item, resposta);
     } catch (const std::exception &e) {
-        alerta(S("Não foi possível registrar o resultado da identificação: ") + MotivoErro(e));
+        alerta(SIdentifica("Não foi possível registrar o resultado da identificação: ") + MotivoErro(e));
         return false;
     }
     try {
         if (v.enviaPDJ && dono > 0)
-            v.enviaPDJ(dono, Canal::TComando({S("MSG")}).AddCampo(texto).Texto());
+            v.enviaPDJ(dono, Canal::TComando({SIdentifica("MSG")}).AddCampo(texto).Texto());
     } catch (const std::exception &e) {
         // The verdict stands; only the word to the player is missing.
-        alerta(S("O resultado foi registrado, mas o jogador não pôde ser avisado: ") + MotivoErro(e));
+        alerta(SIdentifica("O resultado foi registrado, mas o jogador não pôde ser avisado: ") + MotivoErro(e));
         return true;
     }
     if (v.ok)
-        v.ok(S("O Jogador Será Informado."));
+        v.ok(SIdentifica("O Jogador Será Informado."));
     return true;
 }
 
@@ -95,7 +95,7 @@ bool AbrirVeredito(const QString &titulo, const QString &memo, const QString &op
     t.TstOp2 = op2;
     t.TstOp3 = op3;
     // The tracker opened it: closing lets the request go and the poller resumes.
-    s.CallingFormName = S("FrmINI");
+    s.CallingFormName = SIdentifica("FrmINI");
     s.vAguardando.clear();
     s.FormReady = false;
     VizinhosTeste().mostrar();
@@ -104,7 +104,7 @@ bool AbrirVeredito(const QString &titulo, const QString &memo, const QString &op
 
 qint64 IdentificarNoServidor(qint64 item, int resposta)
 {
-    const QJsonValue r = Uteis::ServerCall(S("IdentificarItem"), {QString::number(item), QString::number(resposta)});
+    const QJsonValue r = Uteis::ServerCall(SIdentifica("IdentificarItem"), {QString::number(item), QString::number(resposta)});
     return r.toInteger();
 }
 

@@ -9,7 +9,7 @@ namespace Recepcao {
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SMitigacao(const char *t) { return QString::fromUtf8(t); }
 
 const char *const kDados[] = {"d20", "d12", "d10", "d8", "d6", "d4", "d3"};
 
@@ -75,8 +75,8 @@ QString EntradasRD(const QString &rd)
 {
     if (rd.trimmed().isEmpty())
         return {};
-    QString t = S("RD: ") + rd.trimmed();
-    t.replace(QRegularExpression(QStringLiteral(" e "), QRegularExpression::CaseInsensitiveOption), S(";RD: "));
+    QString t = SMitigacao("RD: ") + rd.trimmed();
+    t.replace(QRegularExpression(QStringLiteral(" e "), QRegularExpression::CaseInsensitiveOption), SMitigacao(";RD: "));
     return t + u';';
 }
 
@@ -92,17 +92,17 @@ QList<TEntradaMitigacao> Mitigar(const TFontesMitigacao &f)
     QList<TEntradaMitigacao> grade;
     QString lista;
     if (f.temFort)
-        lista += S("Teste de Fortitude (") + f.eft + S(");");
+        lista += SMitigacao("Teste de Fortitude (") + f.eft + SMitigacao(");");
     if (f.temRef) {
-        lista += S("Teste de Reflexos (") + f.eft + S(");");
+        lista += SMitigacao("Teste de Reflexos (") + f.eft + SMitigacao(");");
         if (f.talentos.contains(QLatin1String("1187")))
-            lista += S("Evasão Aprimorada;");
+            lista += SMitigacao("Evasão Aprimorada;");
         else if (f.talentos.contains(QLatin1String("72")))
-            lista += S("Evasão Reduzir;");
+            lista += SMitigacao("Evasão Reduzir;");
     }
     if (f.temVon)
-        lista += S("Teste de Vontade (") + f.eft + S(");");
-    const QString rm = f.rm > 0 ? S("RM: ") + QString::number(f.rm) + u';' : QString();
+        lista += SMitigacao("Teste de Vontade (") + f.eft + SMitigacao(");");
+    const QString rm = f.rm > 0 ? SMitigacao("RM: ") + QString::number(f.rm) + u';' : QString();
     const auto qualidades = [&grade](const QList<QPair<QString, QString>> &q) {
         for (const auto &[nome, complemento] : q)
             if (QualidadeMitiga(nome))
@@ -117,9 +117,9 @@ QList<TEntradaMitigacao> Mitigar(const TFontesMitigacao &f)
     for (const TCriaturaMitigacao &c : f.criaturas) {
         lista += EntradasRD(c.rdRastreador);
         if (!c.rdMonstro.trimmed().isEmpty())
-            lista += S("RD: ") + c.rdMonstro.trimmed() + c.rdTipoMonstro + u';';
+            lista += SMitigacao("RD: ") + c.rdMonstro.trimmed() + c.rdTipoMonstro + u';';
         if (!c.rdModelo.trimmed().isEmpty())
-            lista += S("RD: ") + c.rdModelo.trimmed() + c.rdTipoModelo + u';';
+            lista += SMitigacao("RD: ") + c.rdModelo.trimmed() + c.rdTipoModelo + u';';
         lista += rm;
         EscreveEntradas(grade, lista);
         lista.clear();
@@ -141,8 +141,8 @@ TCliqueMitigacao CliqueMitigacao(const TEntradaMitigacao &e, const TEstadoClique
     const bool reduzEft = s.temRef && s.eft == QLatin1String("Reduz");
     const QString &d = e.descricao;
     // "Evasão Reduzir" is the plain evasion the list offers.
-    const bool evasao = d == S("Evasão") || d == S("Evasão Reduzir");
-    const bool aprimorada = d == S("Evasão Aprimorada");
+    const bool evasao = d == SMitigacao("Evasão") || d == SMitigacao("Evasão Reduzir");
+    const bool aprimorada = d == SMitigacao("Evasão Aprimorada");
     if ((evasao || aprimorada) && s.ultimoTesteSucesso && reduzEft) {
         reduz(s.totalNormal);
         return r;

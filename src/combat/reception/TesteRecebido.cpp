@@ -12,7 +12,7 @@ namespace Recepcao {
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString STeste(const char *t) { return QString::fromUtf8(t); }
 QString N(int v) { return QString::number(v); }
 int T(double v) { return int(std::trunc(v)); }
 
@@ -29,7 +29,7 @@ bool TemAlgum(const QString &lista, std::initializer_list<const char *> itens)
 int PosicaoChave(const QString &chave)
 {
     const QString c = chave.left(3).toUpper();
-    static const QStringList chaves{S("FOR"), S("DES"), S("CON"), S("INT"), S("SAB"), S("CAR")};
+    static const QStringList chaves{STeste("FOR"), STeste("DES"), STeste("CON"), STeste("INT"), STeste("SAB"), STeste("CAR")};
     return int(chaves.indexOf(c));
 }
 
@@ -42,7 +42,7 @@ int TotalPericia(const TPericiaTeste &p, const TEstatisticasTeste &mods)
 const TPericiaTeste *PericiaPorNome(const QList<TPericiaTeste> &lista, const QString &titulo)
 {
     for (const TPericiaTeste &p : lista)
-        if (S("Teste de ") + p.nome == titulo)
+        if (STeste("Teste de ") + p.nome == titulo)
             return &p;
     return nullptr;
 }
@@ -63,28 +63,28 @@ struct TTipo {
 
 TTipo TipoDoTitulo(const QString &titulo)
 {
-    if (titulo.contains(S("Teste de Fortitude")) || titulo.contains(S("Teste de Mácula")))
+    if (titulo.contains(STeste("Teste de Fortitude")) || titulo.contains(STeste("Teste de Mácula")))
         return {Tipo::Fort};
-    if (titulo.contains(S("Reflexos")))
+    if (titulo.contains(STeste("Reflexos")))
         return {Tipo::Ref};
-    if (titulo.contains(S("Vontade")))
+    if (titulo.contains(STeste("Vontade")))
         return {Tipo::Von};
     const char *atributos[] = {"Força", "Destreza", "Constituição", "Inteligência", "Sabedoria", "Carisma"};
     for (int i = 0; i < 6; ++i)
-        if (titulo.contains(S(atributos[i])))
+        if (titulo.contains(STeste(atributos[i])))
             return {Tipo::Atributo, i};
     return {Tipo::Pericia};
 }
 
 // The character's plain Reflex save (feat 352 is not weighed here).
-int RefPlana(const TEstatisticasTeste &f) { return T(f.baseRef) + f.Mod(Atributo::Des) + f.Beneficio(S("<REF>"), S("1")); }
+int RefPlana(const TEstatisticasTeste &f) { return T(f.baseRef) + f.Mod(Atributo::Des) + f.Beneficio(STeste("<REF>"), STeste("1")); }
 
 // The total of a creature's skill in the tracker's column 14: "]id:total]".
 std::optional<int> PericiaColuna14(const QString &coluna, const QString &id)
 {
     if (coluna.trimmed().isEmpty())
         return 0;
-    const QString marca = S("]") + id + S(":");
+    const QString marca = STeste("]") + id + STeste(":");
     const qsizetype i = coluna.indexOf(marca);
     if (i < 0)
         return std::nullopt;  // entries, but none for this skill: the opener's value stands
@@ -99,13 +99,13 @@ struct TAgarrar {
 };
 std::optional<TAgarrar> Agarrar(const QString &aguardando)
 {
-    if (aguardando == S("Agarrar"))
+    if (aguardando == STeste("Agarrar"))
         return TAgarrar{14, true};
-    if (aguardando == S("Imobilizar"))
+    if (aguardando == STeste("Imobilizar"))
         return TAgarrar{48, true};
-    if (aguardando == S("Atropelar"))
+    if (aguardando == STeste("Atropelar"))
         return TAgarrar{89, false};
-    if (aguardando == S("Encontrão"))
+    if (aguardando == STeste("Encontrão"))
         return TAgarrar{95, false};
     return std::nullopt;
 }
@@ -119,33 +119,33 @@ int TEstatisticasTeste::Beneficio(const QString &tag, const QString &id) const
     return beneficios ? beneficios(tag, id) : 0;
 }
 
-bool Secreto(const QString &callDano) { return callDano.contains(S("|SEC|")); }
-bool Estabilizar(const QString &titulo) { return titulo == S("10% Chance de Estabilizar"); }
+bool Secreto(const QString &callDano) { return callDano.contains(STeste("|SEC|")); }
+bool Estabilizar(const QString &titulo) { return titulo == STeste("10% Chance de Estabilizar"); }
 bool DefesaDano(const QString &callingFormName, const QString &titulo)
 {
-    return Uteis::ListContains(S("FrmDano"), callingFormName, true, false, true) && titulo == S("Jogada Defensiva (CA)");
+    return Uteis::ListContains(STeste("FrmDano"), callingFormName, true, false, true) && titulo == STeste("Jogada Defensiva (CA)");
 }
 
 TBonusTeste BonusDoTitulo(const QString &titulo, const TContextoTeste &c)
 {
     TBonusTeste r;
-    if (!titulo.contains(S("Teste de")))
+    if (!titulo.contains(STeste("Teste de")))
         return r;
     const TTipo tipo = TipoDoTitulo(titulo);
-    if (c.orgRET == S("Ficha")) {
+    if (c.orgRET == STeste("Ficha")) {
         const TEstatisticasTeste &f = c.ficha;
-        const bool f646 = Tem(c.talentos, S("646"));
+        const bool f646 = Tem(c.talentos, STeste("646"));
         switch (tipo.tipo) {
         case Tipo::Fort:
             r.bonus = f646 ? RefPlana(f)
-                           : T(f.baseFort) + f.Mod(Atributo::Con) + f.Beneficio(S("<FORT>"), S("1"));
+                           : T(f.baseFort) + f.Mod(Atributo::Con) + f.Beneficio(STeste("<FORT>"), STeste("1"));
             break;
         case Tipo::Von:
-            r.bonus = f646 ? RefPlana(f) : T(f.baseVon) + f.Mod(Atributo::Sab) + f.Beneficio(S("<VON>"), S("1"));
+            r.bonus = f646 ? RefPlana(f) : T(f.baseVon) + f.Mod(Atributo::Sab) + f.Beneficio(STeste("<VON>"), STeste("1"));
             break;
         case Tipo::Ref:
-            if (Tem(c.talentos, S("352")) && f.Mod(Atributo::Int) > f.Mod(Atributo::Des))
-                r.bonus = T(f.baseRef) + f.Mod(Atributo::Int) + f.Beneficio(S("<REF>"), S("1"));
+            if (Tem(c.talentos, STeste("352")) && f.Mod(Atributo::Int) > f.Mod(Atributo::Des))
+                r.bonus = T(f.baseRef) + f.Mod(Atributo::Int) + f.Beneficio(STeste("<REF>"), STeste("1"));
             else
                 r.bonus = RefPlana(f);
             break;
@@ -155,7 +155,7 @@ TBonusTeste BonusDoTitulo(const QString &titulo, const TContextoTeste &c)
         case Tipo::Pericia:
             if (const TPericiaTeste *p = PericiaPorNome(f.pericias, titulo)) {
                 r.bonus = TotalPericia(*p, f);
-                if (p->graduacoes == 0 && !Tem(c.talentos, S("197")))
+                if (p->graduacoes == 0 && !Tem(c.talentos, STeste("197")))
                     r.semGrad = p->semGrad;
             }
             break;
@@ -177,16 +177,16 @@ TBonusTeste BonusDoTitulo(const QString &titulo, const TContextoTeste &c)
         r.bonus = k.Mod(tipo.atributo);
         break;
     case Tipo::Pericia:
-        if (c.orgRET == S("Aliados")) {
+        if (c.orgRET == STeste("Aliados")) {
             if (const TPericiaTeste *p = PericiaPorNome(k.pericias, titulo))
                 r.bonus = TotalPericia(*p, k);
-        } else if (c.orgRET == S("Forma")) {
+        } else if (c.orgRET == STeste("Forma")) {
             // A shape keeps the character's skills; its body gives the key ability.
             if (const TPericiaTeste *p = PericiaPorNome(c.ficha.pericias, titulo))
                 r.bonus = TotalPericia(*p, k);
         } else if (c.idPericia) {
             const QString id = c.idPericia(titulo.mid(9)).trimmed();
-            if (!id.isEmpty() && id != S("0"))
+            if (!id.isEmpty() && id != STeste("0"))
                 r.bonus = PericiaColuna14(c.coluna14, id);
         }
         break;
@@ -205,11 +205,11 @@ struct TQuem {
 };
 std::optional<TQuem> QuemAgarra(const TContextoTeste &c)
 {
-    if (c.orgPDJ == S("Ficha"))
+    if (c.orgPDJ == STeste("Ficha"))
         return TQuem{&c.ficha, &c.ficha, c.ficha.bba};
-    if (c.orgPDJ == S("Forma"))
+    if (c.orgPDJ == STeste("Forma"))
         return TQuem{&c.forma, &c.ficha, c.ficha.bba};
-    if (Uteis::ListContains(S("FrmINI"), c.callingFormName, true, false, true) || c.orgPDJ == S("Aliados"))
+    if (Uteis::ListContains(STeste("FrmINI"), c.callingFormName, true, false, true) || c.orgPDJ == STeste("Aliados"))
         return TQuem{&c.criatura, &c.criatura, c.criatura.bba};
     return std::nullopt;
 }
@@ -223,7 +223,7 @@ std::optional<int> BonusAgarrar(const TContextoTeste &c)
     if (!tipo || !quem)
         return std::nullopt;
     const int tamanho = tipo->comBBA ? c.tamanhoAgarrar : c.tamanhoAtropelar;
-    const int base = quem->corpo->Mod(Atributo::For) + tamanho + quem->corpo->Beneficio(S("<AÇA>"), N(tipo->acao));
+    const int base = quem->corpo->Mod(Atributo::For) + tamanho + quem->corpo->Beneficio(STeste("<AÇA>"), N(tipo->acao));
     return tipo->comBBA ? T(quem->bba) + base : base;
 }
 
@@ -233,7 +233,7 @@ std::optional<int> ArteDaFuga(const TContextoTeste &c, int bonusAgarrar)
     const auto quem = QuemAgarra(c);
     if (!tipo || !tipo->comBBA || !quem)
         return std::nullopt;
-    const TPericiaTeste *p = PericiaPorId(quem->pericias->pericias, S("4"));
+    const TPericiaTeste *p = PericiaPorId(quem->pericias->pericias, STeste("4"));
     if (!p)
         return std::nullopt;
     const int total = p->graduacoes + p->bonus1 + p->bonus2 + quem->corpo->Mod(Atributo::Des);
@@ -244,14 +244,14 @@ std::optional<int> ArteDaFuga(const TContextoTeste &c, int bonusAgarrar)
 
 QString PerguntaArteDaFuga(const QString &perNome, int total, const QString &aguardando, int bonus)
 {
-    return S("O Bônus de Arte da Fuga (") + N(total) + S(") de ") + perNome + S(" é maior que o valor de ") +
-           aguardando + S("(") + N(bonus) + S("\r") + S(" Deseja usar o valor de Arte da Fuga?");
+    return STeste("O Bônus de Arte da Fuga (") + N(total) + STeste(") de ") + perNome + STeste(" é maior que o valor de ") +
+           aguardando + STeste("(") + N(bonus) + STeste("\r") + STeste(" Deseja usar o valor de Arte da Fuga?");
 }
 
 std::optional<TFonteRepeticao> FonteRepeticao(const TContextoTeste &c)
 {
     const auto fonte = [](const char *nome, const char *log) {
-        return TFonteRepeticao{S("Caso Fracasse, Repetir usando ") + S(nome), S(log)};
+        return TFonteRepeticao{STeste("Caso Fracasse, Repetir usando ") + STeste(nome), STeste(log)};
     };
     if (TemAlgum(c.ativos, {"MAG_919", "MAG_920"}))
         return fonte("a Magia Ressurgimento", "Usou a Magia Ressurgimento e Repetiu o D20 (");
@@ -266,11 +266,11 @@ std::optional<TFonteRepeticao> FonteRepeticao(const TContextoTeste &c)
         {"2173", "Sorte do Vento"},  {"2373", "Sorte"}};
     for (const auto &[id, nome] : talentos)
         if (Tem(c.talentos, QLatin1String(id))) {
-            const QString n = S(nome);
+            const QString n = STeste(nome);
             // The log has always said "o Dançando" for this feat.
-            const QString log = QLatin1String(id) == QLatin1String("1740") ? S("o ") + n : n;
-            return TFonteRepeticao{S("Caso Fracasse, Repetir usando o Talento ") + n,
-                                   S("Usou o Talento ") + log + S(" e Repetiu o D20 (")};
+            const QString log = QLatin1String(id) == QLatin1String("1740") ? STeste("o ") + n : n;
+            return TFonteRepeticao{STeste("Caso Fracasse, Repetir usando o Talento ") + n,
+                                   STeste("Usou o Talento ") + log + STeste(" e Repetiu o D20 (")};
         }
     return std::nullopt;
 }
@@ -278,7 +278,7 @@ std::optional<TFonteRepeticao> FonteRepeticao(const TContextoTeste &c)
 TOfertaRepeticao OfertaRepeticao(const TContextoTeste &c, int cd)
 {
     TOfertaRepeticao r;
-    const bool pontos = c.pdaPfe != S("Não") && (c.PDA > 0 || (c.PFE > 0 && Tem(c.talentos, S("504"))));
+    const bool pontos = c.pdaPfe != STeste("Não") && (c.PDA > 0 || (c.PFE > 0 && Tem(c.talentos, STeste("504"))));
     const auto fonte = FonteRepeticao(c);
     if (!pontos && !(cd > 0 && fonte))
         return r;
@@ -297,7 +297,7 @@ TMontagemTeste MontaTeste(const TPedidoTeste &p, const TContextoTeste &c)
     m.modo2 = p.TstMod == 2;
     m.opcoes = {p.TstOp1.trimmed().isEmpty() ? QString() : p.TstOp1, p.TstOp2.trimmed().isEmpty() ? QString() : p.TstOp2,
                 p.TstOp3.trimmed().isEmpty() ? QString() : p.TstOp3};
-    m.d100 = Estabilizar(p.TstTit) || p.TstTit.contains(S("D100"));
+    m.d100 = Estabilizar(p.TstTit) || p.TstTit.contains(STeste("D100"));
     m.mostraBonus = !Estabilizar(p.TstTit);
     m.mostraManual = !Secreto(c.callDano);
     m.conta = DefesaDano(c.callingFormName, p.TstTit) || c.bando ? 3 : 5;
@@ -312,22 +312,22 @@ TMontagemTeste MontaTeste(const TPedidoTeste &p, const TContextoTeste &c)
         m.arteDaFuga = ArteDaFuga(c, *g);
     }
     const Canal::TComando cmd = Canal::TComando::Ler(c.callDano);
-    if (c.callDano.contains(S("DM>")))
-        m.alerta += S("Caso o Jogador tenha pedido a um PDM para conjurar Detectar Magia\rMagia de Nível 0.\r"
+    if (c.callDano.contains(STeste("DM>")))
+        m.alerta += STeste("Caso o Jogador tenha pedido a um PDM para conjurar Detectar Magia\rMagia de Nível 0.\r"
                       "Sua conjuração custa 5 PO\r");
-    if (c.callDano.contains(S("MI>")))
-        m.alerta += QStringList{S("Caso o Jogador tenha pedido a um PDM para conjurar Identificar"), S("Magia de 1º Nível"),
-                                S("Sua conjuração custa 110 PO."), S("Caso Conjurada por um Jogador ainda custará 100 PO"),
-                                S("Componentes Materiais:"),
-                                S("Uma pérola de pelo menos 100 PO pulverizada e embebida em vinho com uma pena de coruja;"),
-                                S("A infusão deve ser bebida antes da conjuração.")}
+    if (c.callDano.contains(STeste("MI>")))
+        m.alerta += QStringList{STeste("Caso o Jogador tenha pedido a um PDM para conjurar Identificar"), STeste("Magia de 1º Nível"),
+                                STeste("Sua conjuração custa 110 PO."), STeste("Caso Conjurada por um Jogador ainda custará 100 PO"),
+                                STeste("Componentes Materiais:"),
+                                STeste("Uma pérola de pelo menos 100 PO pulverizada e embebida em vinho com uma pena de coruja;"),
+                                STeste("A infusão deve ser bebida antes da conjuração.")}
                         .join(u'\r');
-    const QString ft = cmd.Tag(S("FT")).trimmed();
-    static const QStringList beneficas{S("Buff"), S("Cura"), S("Mensagem"), S("Metamorfose"), S("Deslocamento")};
+    const QString ft = cmd.Tag(STeste("FT")).trimmed();
+    static const QStringList beneficas{STeste("Buff"), STeste("Cura"), STeste("Mensagem"), STeste("Metamorfose"), STeste("Deslocamento")};
     if (beneficas.contains(ft)) {
         m.aceita = true;
-        m.magia = cmd.Tag(S("NM"));
-        m.legendaAceita = ft == S("Buff") ? S("Magia Benéfica, Aceitar sem teste") : S("Magia de ") + ft + S(", Aceitar sem teste");
+        m.magia = cmd.Tag(STeste("NM"));
+        m.legendaAceita = ft == STeste("Buff") ? STeste("Magia Benéfica, Aceitar sem teste") : STeste("Magia de ") + ft + STeste(", Aceitar sem teste");
         return m;  // a spell to accept offers no rerolls
     }
     m.repeticao = OfertaRepeticao(c, p.TstCD);
@@ -343,7 +343,7 @@ std::optional<int> LerManual(const QString &texto, int faces, QString *erro)
     const int v = inteiro.match(t).hasMatch() ? t.toInt() : 0;
     if (v < 1 || v > faces) {
         if (erro)
-            *erro = S("O valor do D") + N(faces) + S(" digitado deve ser um número inteiro de 1 a ") + N(faces) + S(".");
+            *erro = STeste("O valor do D") + N(faces) + STeste(" digitado deve ser um número inteiro de 1 a ") + N(faces) + STeste(".");
         return std::nullopt;
     }
     return v;
@@ -357,10 +357,10 @@ bool PodeGastar(const TEntradaRolagem &e) { return e.PDA > 0 || e.PFE > 0; }
 void GastaPonto(const TEntradaRolagem &e, TRolagemTeste &r)
 {
     const bool fe = e.PDA < 1;
-    r.ponto = fe ? S("PFE") : S("PDA");
+    r.ponto = fe ? STeste("PFE") : STeste("PDA");
     r.pontosRestantes = (fe ? e.PFE : e.PDA) - 1;
-    r.logPonto = (fe ? S("Usou 1 Ponto de Fé e Adicionou 1d6 (") : S("Usou 1 Ponto de Ação e Adicionou 1d6 (")) + N(r.d6) +
-                 S(") ao D20 no ") + e.titulo;
+    r.logPonto = (fe ? STeste("Usou 1 Ponto de Fé e Adicionou 1d6 (") : STeste("Usou 1 Ponto de Ação e Adicionou 1d6 (")) + N(r.d6) +
+                 STeste(") ao D20 no ") + e.titulo;
     r.mensagemFinal = e.perNome + r.logPonto;
 }
 
@@ -371,28 +371,28 @@ void Natural(const TEntradaRolagem &e, TRolagemTeste &r)
         return;
     const bool vinte = r.dado == 20;
     const QString &regra = e.regraNatural;
-    const bool soma = regra == S("SomaDiminui");
-    const bool automatico = regra == S("Automático");
-    const bool misto = regra == S("Misto");
+    const bool soma = regra == STeste("SomaDiminui");
+    const bool automatico = regra == STeste("Automático");
+    const bool misto = regra == STeste("Misto");
     bool sempre = false, vale = false;
     if (e.defesa) {
         sempre = automatico || misto;
         vale = soma;
-    } else if (e.titulo.contains(S("Teste"))) {
+    } else if (e.titulo.contains(STeste("Teste"))) {
         sempre = automatico;
         vale = soma || misto;
     } else {
-        r.natural = vinte ? S(" 20 natural") : S(" 1 natural");
+        r.natural = vinte ? STeste(" 20 natural") : STeste(" 1 natural");
         return;
     }
     if (sempre) {
         r.dado = vinte ? 99 : -99;
-        r.natural = vinte ? S(" 20 Natural Sempre é Sucesso") : S(" 1 Natural Sempre é Falha");
+        r.natural = vinte ? STeste(" 20 Natural Sempre é Sucesso") : STeste(" 1 Natural Sempre é Falha");
     } else if (vale) {
         r.dado = vinte ? 30 : -10;
-        r.natural = vinte ? S(" 20 Natural vale 30") : S(" 1 Natural vale -10");
+        r.natural = vinte ? STeste(" 20 Natural vale 30") : STeste(" 1 Natural vale -10");
     } else {
-        r.natural = vinte ? S(" 20 Natural") : S(" 1 Natural");
+        r.natural = vinte ? STeste(" 20 Natural") : STeste(" 1 Natural");
     }
 }
 
@@ -402,7 +402,7 @@ TRolagemTeste RolaTeste(const TEntradaRolagem &e)
 {
     TRolagemTeste r;
     const bool estab = Estabilizar(e.titulo);
-    const bool d100 = e.titulo.contains(S("D100"));
+    const bool d100 = e.titulo.contains(STeste("D100"));
     const int faces = estab || d100 ? 100 : 20;
     const std::optional<int> digitado = LerManual(e.manual, faces, &r.erro);
     if (!r.erro.isEmpty())
@@ -415,13 +415,13 @@ TRolagemTeste RolaTeste(const TEntradaRolagem &e)
     if (estab) {
         r.dado = digitado ? *digitado : Uteis::RollDie(100);
         r.total = r.dado;
-        r.linha = S("D100: ") + N(r.dado) + S(" = ") + N(r.total);
+        r.linha = STeste("D100: ") + N(r.dado) + STeste(" = ") + N(r.total);
         r.sucesso = r.dado <= 10;
         return r;
     }
 
     const int d1 = Uteis::RollDie(faces), d2 = Uteis::RollDie(faces);
-    if (!d100 && e.usaPontos && e.pdaPfe == S("Normal") && PodeGastar(e)) {
+    if (!d100 && e.usaPontos && e.pdaPfe == STeste("Normal") && PodeGastar(e)) {
         r.d6 = Uteis::RollDie(6);
         GastaPonto(e, r);
     }
@@ -442,91 +442,91 @@ TRolagemTeste RolaTeste(const TEntradaRolagem &e)
 
     r.total = r.dado + r.d6 + b;
     if (d100)
-        r.linha = S("D100: ") + N(r.dado) + S("+") + e.bonusTexto + S(" = ") + N(r.total) + r.natural;
+        r.linha = STeste("D100: ") + N(r.dado) + STeste("+") + e.bonusTexto + STeste(" = ") + N(r.total) + r.natural;
     else if (r.d6 > 0)
-        r.linha = S("D20: ") + N(r.dado) + S("+D6: ") + N(r.d6) + S("+") + e.bonusTexto + S(" = ") + N(r.total) + r.natural;
+        r.linha = STeste("D20: ") + N(r.dado) + STeste("+D6: ") + N(r.d6) + STeste("+") + e.bonusTexto + STeste(" = ") + N(r.total) + r.natural;
     else
-        r.linha = S("D20: ") + N(r.dado) + S("+") + e.bonusTexto + S(" = ") + N(r.total) + r.natural;
+        r.linha = STeste("D20: ") + N(r.dado) + STeste("+") + e.bonusTexto + STeste(" = ") + N(r.total) + r.natural;
 
     if (e.cd == 0) {
         r.sucesso = true;
     } else {
-        r.sucesso = (r.total >= e.cd || r.natural.contains(S("20 Natural"))) && !r.natural.contains(S("1 Natural"));
-        r.linha += r.sucesso ? S(" (Sucesso)") : S(" (Fracasso)");
-        if (!r.sucesso && e.usaPontos && r.total + 6 >= e.cd && e.pdaPfe == S("Bom") && PodeGastar(e)) {
+        r.sucesso = (r.total >= e.cd || r.natural.contains(STeste("20 Natural"))) && !r.natural.contains(STeste("1 Natural"));
+        r.linha += r.sucesso ? STeste(" (Sucesso)") : STeste(" (Fracasso)");
+        if (!r.sucesso && e.usaPontos && r.total + 6 >= e.cd && e.pdaPfe == STeste("Bom") && PodeGastar(e)) {
             r.d6 = Uteis::RollDie(6);
             r.total += r.d6;
-            r.linha = S("D20: ") + N(r.dado) + S(" + D6: ") + N(r.d6) + S("+") + e.bonusTexto + S(" = ") + N(r.total);
+            r.linha = STeste("D20: ") + N(r.dado) + STeste(" + D6: ") + N(r.d6) + STeste("+") + e.bonusTexto + STeste(" = ") + N(r.total);
             GastaPonto(e, r);
             r.sucesso = r.total >= e.cd;
-            r.linha += r.sucesso ? S(" (Sucesso)") : S(" (Fracasso)");
+            r.linha += r.sucesso ? STeste(" (Sucesso)") : STeste(" (Fracasso)");
         }
-        if (!r.sucesso && e.usaRepete && !r.natural.contains(S("1 Natural"))) {
+        if (!r.sucesso && e.usaRepete && !r.natural.contains(STeste("1 Natural"))) {
             const int novo = Uteis::RollDie(20);
             r.repetiu = true;
             r.total = novo + b;
             r.sucesso = r.total >= e.cd;
-            r.linha = S("D20: ") + N(novo) + S("+") + e.bonusTexto + S(" = ") + N(r.total) +
-                      (r.sucesso ? S(" (Sucesso)") : S(" (Fracasso)"));
-            r.cauda = r.sucesso ? S(") com Sucesso") : S(") mas Fracassou");
+            r.linha = STeste("D20: ") + N(novo) + STeste("+") + e.bonusTexto + STeste(" = ") + N(r.total) +
+                      (r.sucesso ? STeste(" (Sucesso)") : STeste(" (Fracasso)"));
+            r.cauda = r.sucesso ? STeste(") com Sucesso") : STeste(") mas Fracassou");
             if (e.fonte)
                 r.logRepeticao = e.fonte->log + N(novo) + r.cauda;
         }
     }
     if (!r.mensagemFinal.isEmpty())
-        r.mensagemFinal += r.linha.contains(S("Sucesso")) ? S(" e teve Sucesso") : S(" mas Fracassou");
+        r.mensagemFinal += r.linha.contains(STeste("Sucesso")) ? STeste(" e teve Sucesso") : STeste(" mas Fracassou");
     return r;
 }
 
 QString RespostaTeste(int total, const QString &idPer, const QString &titulo, const QString &aliado, int semGrad)
 {
-    Canal::TComando c({S("MST"), S("RSP")});
-    c.AddTag(S("D20"), qint64(total)).AddTag(S("PER"), idPer).AddTag(S("TST"), titulo);
+    Canal::TComando c({STeste("MST"), STeste("RSP")});
+    c.AddTag(STeste("D20"), qint64(total)).AddTag(STeste("PER"), idPer).AddTag(STeste("TST"), titulo);
     if (!aliado.isEmpty())
-        c.AddTag(S("ALI"), aliado);
+        c.AddTag(STeste("ALI"), aliado);
     if (semGrad > 0)
-        c.AddTag(S("PSG"), qint64(semGrad));
+        c.AddTag(STeste("PSG"), qint64(semGrad));
     return c.Texto();
 }
 
 QString RespostaIniciativa(int total, const QString &idPer, const QString &aliado)
 {
-    Canal::TComando c({S("MST"), S("INI"), S("RSP")});
-    c.AddTag(S("D20"), qint64(total)).AddTag(S("PER"), idPer);
+    Canal::TComando c({STeste("MST"), STeste("INI"), STeste("RSP")});
+    c.AddTag(STeste("D20"), qint64(total)).AddTag(STeste("PER"), idPer);
     if (!aliado.isEmpty())
-        c.AddTag(S("ALI"), aliado);
+        c.AddTag(STeste("ALI"), aliado);
     return c.Texto();
 }
 
 QString AvisoManual(const QString &nome, const QString &rotulo)
 {
-    return Canal::TComando({S("MSG")}).AddCampo(S("#Atenção# ") + nome + S(" digitou manualmente os valores para ") + rotulo).Texto();
+    return Canal::TComando({STeste("MSG")}).AddCampo(STeste("#Atenção# ") + nome + STeste(" digitou manualmente os valores para ") + rotulo).Texto();
 }
 
 std::optional<TLinhaLog> Relatorio(const TRelatorio &r)
 {
-    if (r.jogador && !r.titulo.contains(S("Iniciativa"))) {
-        const QString palavra = r.escolha == Rolagem::Escolha::Vantagem      ? S(" Rolagem: Com Vantagem")
-                                : r.escolha == Rolagem::Escolha::Desvantagem ? S(" Rolagem: Com Desvantagem")
+    if (r.jogador && !r.titulo.contains(STeste("Iniciativa"))) {
+        const QString palavra = r.escolha == Rolagem::Escolha::Vantagem      ? STeste(" Rolagem: Com Vantagem")
+                                : r.escolha == Rolagem::Escolha::Desvantagem ? STeste(" Rolagem: Com Desvantagem")
                                                                              : QString();
         if (!r.secreto)
-            return r.manual ? TLinhaLog{r.perNome, r.titulo + S(": Digitado pelo Jogador: ") + N(r.total) + S(" ") + r.linha}
-                            : TLinhaLog{r.perNome, r.titulo + S(": ") + r.linha + palavra};
-        const QString corpo = r.manual ? S(": Digitado pelo Jogador: ") + N(r.total) + S(" ") + r.linhaOculta
-                                       : S(":  D20 +") + r.bonusTexto + S(" = ") + N(r.total) + S(" ") + r.linhaOculta + palavra;
-        return TLinhaLog{QString(), S("<MST>") + r.perNome + S(": ") + r.titulo + corpo + S("</MST>")};
+            return r.manual ? TLinhaLog{r.perNome, r.titulo + STeste(": Digitado pelo Jogador: ") + N(r.total) + STeste(" ") + r.linha}
+                            : TLinhaLog{r.perNome, r.titulo + STeste(": ") + r.linha + palavra};
+        const QString corpo = r.manual ? STeste(": Digitado pelo Jogador: ") + N(r.total) + STeste(" ") + r.linhaOculta
+                                       : STeste(":  D20 +") + r.bonusTexto + STeste(" = ") + N(r.total) + STeste(" ") + r.linhaOculta + palavra;
+        return TLinhaLog{QString(), STeste("<MST>") + r.perNome + STeste(": ") + r.titulo + corpo + STeste("</MST>")};
     }
-    if (r.doDano && r.titulo != S("Jogada Defensiva (CA)"))
-        return r.manual ? TLinhaLog{r.perNome, r.titulo + S(": Digitado pelo Mestre: ") + N(r.total) + S(" ") + r.linha}
-                        : TLinhaLog{r.perNome, r.titulo + S(": ") + r.linha + r.cauda};
+    if (r.doDano && r.titulo != STeste("Jogada Defensiva (CA)"))
+        return r.manual ? TLinhaLog{r.perNome, r.titulo + STeste(": Digitado pelo Mestre: ") + N(r.total) + STeste(" ") + r.linha}
+                        : TLinhaLog{r.perNome, r.titulo + STeste(": ") + r.linha + r.cauda};
     return std::nullopt;
 }
 
 TLinhaLog LinhaFechou(const QString &perNome, const QString &titulo, bool secreto)
 {
     if (secreto)
-        return {QString(), S("<MST>") + perNome + S(": Fechou sem realizar: ") + titulo + S("</MST>")};
-    return {perNome, S("Fechou sem realizar: ") + titulo};
+        return {QString(), STeste("<MST>") + perNome + STeste(": Fechou sem realizar: ") + titulo + STeste("</MST>")};
+    return {perNome, STeste("Fechou sem realizar: ") + titulo};
 }
 
 }

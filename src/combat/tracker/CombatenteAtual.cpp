@@ -23,23 +23,23 @@ namespace C = ColunaGrade;
 
 namespace {
 
-int inteiro(const QString &texto, int padrao)
+int inteiroAtual(const QString &texto, int padrao)
 {
     return TGradeIniciativa::Inteiro(texto, padrao);
 }
 
-QString tag(const QString &texto, const char *nome)
+QString tagAtual(const QString &texto, const char *nome)
 {
     return Uteis::GetTag(texto, QLatin1String(nome));
 }
 
-QString regras(const QString &sql, const QVariantList &valores)
+QString regrasAtual(const QString &sql, const QVariantList &valores)
 {
     return Selecionado::LinhasRegras(sql, valores);
 }
 
 // A whole-number id from a cell; 0 when it is none.
-qint64 id(const QString &texto)
+qint64 idAtual(const QString &texto)
 {
     const auto n = Uteis::IdValido(texto.trimmed());
     return n && *n > 0 ? *n : 0;
@@ -49,7 +49,7 @@ QString registroPorId(const char *tabela, qint64 n)
 {
     if (n < 1)
         return QString();
-    return regras(QStringLiteral("SELECT * FROM ") + QLatin1String(tabela) + QStringLiteral(" WHERE ID = ?"), {n});
+    return regrasAtual(QStringLiteral("SELECT * FROM ") + QLatin1String(tabela) + QStringLiteral(" WHERE ID = ?"), {n});
 }
 
 template <typename F>
@@ -66,13 +66,13 @@ const char *const kAtributos[6] = {"<FOR>", "<DES>", "<CON>", "<INT>", "<SAB>", 
 QString deMonstroOuModelo(const TCombatenteAtual &c, QVariantList &valores)
 {
     QStringList partes;
-    if (id(c.idMonstro) > 0) {
+    if (idAtual(c.idMonstro) > 0) {
         partes << QStringLiteral("ID_MON = ?");
-        valores << id(c.idMonstro);
+        valores << idAtual(c.idMonstro);
     }
-    if (id(c.idModelo) > 0) {
+    if (idAtual(c.idModelo) > 0) {
         partes << QStringLiteral("ID_MOD = ?");
-        valores << id(c.idModelo);
+        valores << idAtual(c.idModelo);
     }
     return partes.join(QStringLiteral(" OR "));
 }
@@ -80,7 +80,7 @@ QString deMonstroOuModelo(const TCombatenteAtual &c, QVariantList &valores)
 void classes(const IGradeIniciativa &grade, int linha, TCombatenteAtual &c)
 {
     QString texto = grade.Cell(C::IdCla, linha).trimmed();
-    if (!texto.contains(QLatin1Char(']')) && inteiro(texto, 0) > 0) {
+    if (!texto.contains(QLatin1Char(']')) && inteiroAtual(texto, 0) > 0) {
         const QString titulo = grade.Cell(C::NV, linha);
         const qsizetype dv = titulo.indexOf(QLatin1String("DV:"));
         const QString nivel = dv < 0 ? QString() : Uteis::DigitsOnly(titulo.mid(dv + 3, 2));
@@ -95,13 +95,13 @@ void classes(const IGradeIniciativa &grade, int linha, TCombatenteAtual &c)
         const QString idCla = m.captured(1).trimmed();
         const QString nivel = m.captured(2).trimmed();
         c.idClasse = idCla;
-        const QString r = regras(QStringLiteral("SELECT CLASSE, MAG_TIPO, DV FROM classe WHERE ID = ?"), {id(idCla)});
+        const QString r = regrasAtual(QStringLiteral("SELECT CLASSE, MAG_TIPO, DV FROM classe WHERE ID = ?"), {idAtual(idCla)});
         QStringList e(ColClasseAtual::Colunas);
         e[ColClasseAtual::Id] = idCla;
         e[ColClasseAtual::Nivel] = nivel;
-        const QString magia = tag(r, "MAG_TIPO");
+        const QString magia = tagAtual(r, "MAG_TIPO");
         if (magia == QLatin1String("Arcanas") || magia == QLatin1String("Divinas")) {
-            const int nc = inteiro(nivel, 1);
+            const int nc = inteiroAtual(nivel, 1);
             const QString circTexto = Uteis::MaxSpellCircle(idCla, QString::number(nc));
             const int circ = circTexto.toInt();
             // Several casting classes: each caster value is the highest of its kind.
@@ -117,12 +117,12 @@ void classes(const IGradeIniciativa &grade, int linha, TCombatenteAtual &c)
             e[ColClasseAtual::NivelConj] = QString::number(nc);
             e[ColClasseAtual::Circulo] = circTexto;
         }
-        e[ColClasseAtual::Nome] = tag(r, "CLASSE");
-        e[ColClasseAtual::DV] = QLatin1Char('d') + tag(r, "DV");
+        e[ColClasseAtual::Nome] = tagAtual(r, "CLASSE");
+        e[ColClasseAtual::DV] = QLatin1Char('d') + tagAtual(r, "DV");
         c.classes << e;
         if (bardicas.contains(idCla) && !bardicasContadas.contains(idCla)) {
             bardicasContadas << idCla;
-            c.conhecimentoBardo += inteiro(nivel, 0);
+            c.conhecimentoBardo += inteiroAtual(nivel, 0);
         }
     }
 }
@@ -138,11 +138,11 @@ void dominios(const IGradeIniciativa &grade, int linha, TCombatenteAtual &c)
             continue;
         const QString marca = QStringLiteral("<ID>") + t + QStringLiteral("</ID>");
         const qsizetype p = valor.indexOf(marca);
-        const QString nome = tag(p < 0 ? valor : valor.mid(p), "TIPO");
+        const QString nome = tagAtual(p < 0 ? valor : valor.mid(p), "TIPO");
         const QString r = nome.isEmpty()
                               ? QString()
-                              : regras(QStringLiteral("SELECT ID FROM dominio WHERE DOMINIO = ?"), {nome});
-        const QString dom = QString::number(inteiro(tag(r, "ID"), 0));
+                              : regrasAtual(QStringLiteral("SELECT ID FROM dominio WHERE DOMINIO = ?"), {nome});
+        const QString dom = QString::number(inteiroAtual(tagAtual(r, "ID"), 0));
         c.dominios = Uteis::ListInsertSorted(dom, c.dominios);
     }
 }
@@ -150,10 +150,10 @@ void dominios(const IGradeIniciativa &grade, int linha, TCombatenteAtual &c)
 void especiais(TCombatenteAtual &c)
 {
     // Template abilities by hit dice.
-    if (id(c.idModelo) > 0) {
-        const QString r = regras(QStringLiteral("SELECT ID_HSM, QTD_DIA, AQ, QUAL_ESP, COMPLEMENTO FROM modelo_dv "
+    if (idAtual(c.idModelo) > 0) {
+        const QString r = regrasAtual(QStringLiteral("SELECT ID_HSM, QTD_DIA, AQ, QUAL_ESP, COMPLEMENTO FROM modelo_dv "
                                                 "WHERE ID_MOD = ? AND DV_I <= ? AND DV_F >= ?"),
-                                 {id(c.idModelo), qint64(c.dadosVida), qint64(c.dadosVida)});
+                                 {idAtual(c.idModelo), qint64(c.dadosVida), qint64(c.dadosVida)});
         linhas(r, [&](const Uteis::RecordReader &l) {
             if (!l.value(u"ID_HSM").isEmpty())
                 Uteis::AddSpellLikeAbility(QStringLiteral("MOD_") + c.idModelo, l.value(u"ID_HSM"), l.value(u"QTD_DIA"),
@@ -169,7 +169,7 @@ void especiais(TCombatenteAtual &c)
     const QString cond = deMonstroOuModelo(c, valores);
     if (cond.isEmpty())
         return;
-    const QString hsm = regras(QStringLiteral("SELECT ID_MON, ID_MOD, ID_MAG, ID_CLA, QTD_DIA, ATRIBUTO, NIV_CONJ, "
+    const QString hsm = regrasAtual(QStringLiteral("SELECT ID_MON, ID_MOD, ID_MAG, ID_CLA, QTD_DIA, ATRIBUTO, NIV_CONJ, "
                                               "TIPO, CIRCULO FROM hsm WHERE ") + cond,
                                valores);
     linhas(hsm, [&](const Uteis::RecordReader &l) {
@@ -191,23 +191,23 @@ void especiais(TCombatenteAtual &c)
             EspeciaisCriatura().habilidadesMagicas << e;
         } else if (!cla.isEmpty() && cla != c.idClasse) {
             const QString nc = l.value(u"NIV_CONJ");
-            const QString r = regras(QStringLiteral("SELECT CLASSE, MAG_TIPO, DV FROM classe WHERE ID = ?"), {id(cla)});
+            const QString r = regrasAtual(QStringLiteral("SELECT CLASSE, MAG_TIPO, DV FROM classe WHERE ID = ?"), {idAtual(cla)});
             QStringList e(ColClasseAtual::Colunas);
             e[ColClasseAtual::Id] = cla;
             e[ColClasseAtual::Nivel] = nc;
             e[ColClasseAtual::NivelConj] = nc;
-            const QString magia = tag(r, "MAG_TIPO");
+            const QString magia = tagAtual(r, "MAG_TIPO");
             if (magia == QLatin1String("Arcanas") || magia == QLatin1String("Divinas")) {
                 e[ColClasseAtual::TipoConj] = magia == QLatin1String("Arcanas") ? QStringLiteral("A") : QStringLiteral("D");
                 e[ColClasseAtual::Circulo] = Uteis::MaxSpellCircle(cla, nc);
             }
-            e[ColClasseAtual::Nome] = tag(r, "CLASSE");
-            e[ColClasseAtual::DV] = QLatin1Char('d') + tag(r, "DV");
+            e[ColClasseAtual::Nome] = tagAtual(r, "CLASSE");
+            e[ColClasseAtual::DV] = QLatin1Char('d') + tagAtual(r, "DV");
             c.classes << e;
         }
     });
 
-    const QString esp = regras(QStringLiteral("SELECT ID, AQ, NOME, COMPLEMENTO, TESTE, HAB_CD, EFEITO, QTD_DADO, DADO, "
+    const QString esp = regrasAtual(QStringLiteral("SELECT ID, AQ, NOME, COMPLEMENTO, TESTE, HAB_CD, EFEITO, QTD_DADO, DADO, "
                                               "XFOR, BENEFICIOS FROM especiais WHERE ") + cond + QStringLiteral(" ORDER BY ID"),
                                valores);
     linhas(esp, [&](const Uteis::RecordReader &l) {
@@ -229,22 +229,22 @@ TPeca peca(const QString &nome, const QString &textoMelhoria, bool escudo)
 {
     TPeca p;
     p.nome = nome;
-    const int melhoria = inteiro(textoMelhoria, 0);
+    const int melhoria = inteiroAtual(textoMelhoria, 0);
     const QString r = p.nome.isEmpty() ? QString()
-                                       : regras(QStringLiteral("SELECT BONUS, DUR, CLASSIFICACAO, SIMILAR FROM item "
+                                       : regrasAtual(QStringLiteral("SELECT BONUS, DUR, CLASSIFICACAO, SIMILAR FROM item "
                                                                "WHERE ITEM = ? ORDER BY ID LIMIT 1"),
                                                 {p.nome});
-    p.bonus = inteiro(tag(r, "BONUS"), 0) + melhoria;
-    p.dureza = inteiro(tag(r, "DUR"), 0) + 2 * melhoria;
+    p.bonus = inteiroAtual(tagAtual(r, "BONUS"), 0) + melhoria;
+    p.dureza = inteiroAtual(tagAtual(r, "DUR"), 0) + 2 * melhoria;
     int base = 0;
     if (!escudo) {
-        const QString cl = tag(r, "CLASSIFICACAO");
+        const QString cl = tagAtual(r, "CLASSIFICACAO");
         base = cl == QLatin1String("Armadura Leve")    ? 30
                : cl == QStringLiteral("Armadura Média") ? 50
                : cl == QLatin1String("Armadura Pesada") ? 60
                                                         : 0;
     } else {
-        const QString s = tag(r, "SIMILAR");
+        const QString s = tagAtual(r, "SIMILAR");
         base = s == QLatin1String("Broquel")                                          ? 20
                : s == QLatin1String("Escudo")                                         ? 30
                : s == QLatin1String("Escudo Grande") || s == QLatin1String("Escudo de Corpo") ? 40
@@ -337,7 +337,7 @@ int DadosVida(const IGradeIniciativa &grade, int linha)
     if (dv.contains(QLatin1Char(')')))
         dv = dv.left(dv.indexOf(QLatin1Char(')')));
     // No temporary hit dice adds none.
-    return inteiro(Uteis::DigitsOnly(dv), 1) + inteiro(grade.Cell(C::DVT, linha), 0);
+    return inteiroAtual(Uteis::DigitsOnly(dv), 1) + inteiroAtual(grade.Cell(C::DVT, linha), 0);
 }
 
 void Preenche(IGradeIniciativa &grade, int linha)
@@ -359,41 +359,41 @@ void Preenche(IGradeIniciativa &grade, int linha)
 
     const QString titulo = cel(C::NV);
     const QString pv = cel(C::PV);
-    c.pvAtual = pv.contains(QLatin1Char('/')) ? inteiro(pv.section(QLatin1Char('/'), 0, 0), 0) : 0;
+    c.pvAtual = pv.contains(QLatin1Char('/')) ? inteiroAtual(pv.section(QLatin1Char('/'), 0, 0), 0) : 0;
     c.pvAtualCopia = c.pvAtual;
-    c.pvMax = inteiro(cel(C::PVO), 1);
-    c.pvTemp = inteiro(cel(C::PVT), 0);
+    c.pvMax = inteiroAtual(cel(C::PVO), 1);
+    c.pvTemp = inteiroAtual(cel(C::PVT), 0);
     c.dadosVida = DadosVida(grade, linha);
-    c.bba = inteiro(cel(C::BBA), 1);
+    c.bba = inteiroAtual(cel(C::BBA), 1);
 
     c.talentos = cel(C::TAL);
     c.talentosCopia = c.talentos;
     c.registroMonstro = cel(C::QrMonstro);
     if (c.registroMonstro.isEmpty())
-        c.registroMonstro = registroPorId("monstro", id(cel(C::IdMon)));
+        c.registroMonstro = registroPorId("monstro", idAtual(cel(C::IdMon)));
     c.registroModelo = cel(C::QrModelo);
     if (c.registroModelo.isEmpty())
-        c.registroModelo = registroPorId("modelo", id(cel(C::IdMod)));
+        c.registroModelo = registroPorId("modelo", idAtual(cel(C::IdMod)));
 
     // A user-made creature comes from the shared catalogue from id 10000 on.
-    const qint64 idMon = id(cel(C::IdMon));
+    const qint64 idMon = idAtual(cel(C::IdMon));
     if (c.registroMonstro.isEmpty() && idMon >= 10000 && FontesSelecao().Baixar && FontesSelecao().Baixar(idMon))
         c.registroMonstro = registroPorId("monstro", idMon);
 
     c.imuneCritico = Uteis::ListContains(QStringLiteral("1211"), c.talentos, true, true, true) ||
                      Uteis::ListContains(QStringLiteral("2461"), c.talentos, true, true, true);
-    const QString tipo = tag(c.registroMonstro, "TIPO").toLower();
-    const QString subtipo = tag(c.registroMonstro, "SUBTIPO").toLower();
+    const QString tipo = tagAtual(c.registroMonstro, "TIPO").toLower();
+    const QString subtipo = tagAtual(c.registroMonstro, "SUBTIPO").toLower();
     if (!tipo.isEmpty() && Uteis::ListContains(tipo, QStringLiteral("constructo,elemental,limo,morto-vivo,planta"), true,
                                                true, true))
         c.imuneCritico = true;
     if (!subtipo.isEmpty() && Uteis::ListContains(subtipo, QStringLiteral("enxame,paraelementa,gaki"), true, true, true))
         c.imuneCritico = true;
 
-    c.idMonstro = tag(c.registroMonstro, "ID");
+    c.idMonstro = tagAtual(c.registroMonstro, "ID");
     if (c.idMonstro.isEmpty())
         c.idMonstro = QStringLiteral("0");
-    c.idModelo = tag(c.registroModelo, "ID");
+    c.idModelo = tagAtual(c.registroModelo, "ID");
     if (c.idModelo.isEmpty())
         c.idModelo = QStringLiteral("0");
     if (!c.registroMonstro.isEmpty() && grade.Cell(C::QrMonstro, linha).isEmpty())
@@ -405,18 +405,18 @@ void Preenche(IGradeIniciativa &grade, int linha)
     classes(grade, linha, c);
     dominios(grade, linha, c);
 
-    c.conTemporaria = inteiro(cel(C::CONTmp), 0);
+    c.conTemporaria = inteiroAtual(cel(C::CONTmp), 0);
     c.tamanho = Tamanho(titulo);
-    c.rm = inteiro(cel(C::RM), 0);
+    c.rm = inteiroAtual(cel(C::RM), 0);
     c.rd = cel(C::RD);
-    c.registroTamanho = Uteis::SizeRecord(tag(c.registroMonstro, "TAMANHO").isEmpty()
+    c.registroTamanho = Uteis::SizeRecord(tagAtual(c.registroMonstro, "TAMANHO").isEmpty()
                                               ? c.tamanho
-                                              : tag(c.registroMonstro, "TAMANHO"));
+                                              : tagAtual(c.registroMonstro, "TAMANHO"));
 
     // The scores without benefits first: the gathering's formulas read them.
     std::array<int, 6> base{};
     for (int i = 0; i < 6; ++i) {
-        base[i] = inteiro(cel(C::FOR + i), 1);
+        base[i] = inteiroAtual(cel(C::FOR + i), 1);
         CriaturaRegras().atributos[i] = base[i];
         CriaturaRegras().modificadores[i] = Modificador(base[i]);
     }
@@ -438,14 +438,14 @@ void Preenche(IGradeIniciativa &grade, int linha)
         QString g = pericias.mid(p14 + 4, 5);
         if (g.contains(QLatin1Char(']')))
             g = g.left(g.indexOf(QLatin1Char(']')));
-        if (inteiro(g, 0) > 4)
+        if (inteiroAtual(g, 0) > 4)
             c.conhecimentoBardo += 2;
     }
     c.conhecimentoBardo += c.modificadores[3];
 
     c.origens.clear();
-    const QString org = regras(QStringLiteral("SELECT ORG FROM benmon WHERE ID_PM = ? AND ID_CMP = ?"),
-                               {c.dono, qint64(id(Sessao().vID_CMP))});
+    const QString org = regrasAtual(QStringLiteral("SELECT ORG FROM benmon WHERE ID_PM = ? AND ID_CMP = ?"),
+                               {c.dono, qint64(idAtual(Sessao().vID_CMP))});
     linhas(org, [&](const Uteis::RecordReader &l) { c.origens = Uteis::ListInsertSorted(l.value(u"ORG"), c.origens); });
 
     especiais(c);
@@ -454,9 +454,9 @@ void Preenche(IGradeIniciativa &grade, int linha)
 void Resistencias(const IGradeIniciativa &grade, int linha)
 {
     TCombatenteAtual &c = CombatenteAtual();
-    c.fort = inteiro(grade.Cell(C::Fort, linha), 0) + c.modificadores[2] + Beneficio(QStringLiteral("<FORT>"));
-    c.ref = inteiro(grade.Cell(C::Ref, linha), 0) + c.modificadores[1] + Beneficio(QStringLiteral("<REF>"));
-    c.von = inteiro(grade.Cell(C::Von, linha), 0) + c.modificadores[4] + Beneficio(QStringLiteral("<VON>"));
+    c.fort = inteiroAtual(grade.Cell(C::Fort, linha), 0) + c.modificadores[2] + Beneficio(QStringLiteral("<FORT>"));
+    c.ref = inteiroAtual(grade.Cell(C::Ref, linha), 0) + c.modificadores[1] + Beneficio(QStringLiteral("<REF>"));
+    c.von = inteiroAtual(grade.Cell(C::Von, linha), 0) + c.modificadores[4] + Beneficio(QStringLiteral("<VON>"));
 }
 
 void Armaduras(const IGradeIniciativa &grade, int linha)
@@ -465,7 +465,7 @@ void Armaduras(const IGradeIniciativa &grade, int linha)
     c.armadura.clear();
     c.escudo.clear();
     c.bonusArmadura = c.bonusEscudo = 0;
-    c.armaduraNatural = inteiro(tag(c.registroMonstro, "CA_MATURAL"), 0) + inteiro(tag(c.registroModelo, "CA_MATURAL"), 0);
+    c.armaduraNatural = inteiroAtual(tagAtual(c.registroMonstro, "CA_MATURAL"), 0) + inteiroAtual(tagAtual(c.registroModelo, "CA_MATURAL"), 0);
     const QString tp = grade.Cell(C::TP, linha);
     const QString idLinha = grade.Cell(C::ID, linha);
     // The armour and shield the stored record names, each with its enhancement.
@@ -477,10 +477,10 @@ void Armaduras(const IGradeIniciativa &grade, int linha)
         if (m.hasMatch()) {
             const QString registro =
                 Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), m.captured(0), QStringLiteral("Monstro"));
-            ard = tag(registro, "ARD");
-            bard = tag(registro, "BARD");
-            esc = tag(registro, "ESC");
-            besc = tag(registro, "BESC");
+            ard = tagAtual(registro, "ARD");
+            bard = tagAtual(registro, "BARD");
+            esc = tagAtual(registro, "ESC");
+            besc = tagAtual(registro, "BESC");
         }
     } else if (tp == QLatin1String("CRI")) {
         // A prepared creature, read as the bestiary wrote it.

@@ -92,7 +92,6 @@ void traco(const char *nome)
 }
 
 }
-using namespace ElencoComum;
 
 TFontesElenco &FontesElenco()
 {
@@ -127,29 +126,29 @@ void TElenco::celula(int coluna, const QString &texto)
 
 void TElenco::celulasResumo(const QString &resumo, const QString &lado, const QString &ataques)
 {
-    celula(C::CA, tag(resumo, "CA"));
+    celula(C::CA, ElencoComum::tag(resumo, "CA"));
     celula(C::Aliados, lado);
     celula(C::ARM, ataques);
-    celula(C::PRC, tag(resumo, "PRC"));
+    celula(C::PRC, ElencoComum::tag(resumo, "PRC"));
 }
 
 void TElenco::celulasAtributos(const QString &origem)
 {
     int c = C::FOR;
     for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
-        celula(c++, tag(origem, t));
+        celula(c++, ElencoComum::tag(origem, t));
 }
 
 void TElenco::celulasIniciais(const QString &resumo, const QString &tendencia)
 {
     celula(C::CNT, QString());
-    celula(C::BBA, tag(resumo, "BBA"));
+    celula(C::BBA, ElencoComum::tag(resumo, "BBA"));
     celula(C::DVT, QStringLiteral("0"));
     celula(C::PVT, QStringLiteral("0"));
     celula(C::Tendencia, tendencia);
-    celula(C::Fort, tag(resumo, "FRT"));
-    celula(C::Ref, tag(resumo, "REF"));
-    celula(C::Von, tag(resumo, "VON"));
+    celula(C::Fort, ElencoComum::tag(resumo, "FRT"));
+    celula(C::Ref, ElencoComum::tag(resumo, "REF"));
+    celula(C::Von, ElencoComum::tag(resumo, "VON"));
     celula(C::Listar, QStringLiteral("S"));
 }
 
@@ -160,7 +159,7 @@ QString TElenco::celula(int coluna) const
 
 QString TElenco::ComSinal(const QString &ini)
 {
-    return inteiro(ini) >= 0 && !ini.trimmed().startsWith(QLatin1Char('+')) ? QStringLiteral("+") + ini : ini;
+    return ElencoComum::inteiro(ini) >= 0 && !ini.trimmed().startsWith(QLatin1Char('+')) ? QStringLiteral("+") + ini : ini;
 }
 
 std::optional<qint64> TElenco::DonoAliado(const QString &chave)
@@ -183,8 +182,8 @@ int TElenco::linhaDoId(const QString &id, const QString &tipo) const
 // The records step.
 void TElenco::registros()
 {
-    m_monstro = registroPorId("monstro", celula(C::IdMon));
-    m_modelo = inteiro(celula(C::IdMod)) >= 1 ? registroPorId("modelo", celula(C::IdMod)) : QString();
+    m_monstro = ElencoComum::registroPorId("monstro", celula(C::IdMon));
+    m_modelo = ElencoComum::inteiro(celula(C::IdMod)) >= 1 ? ElencoComum::registroPorId("modelo", celula(C::IdMod)) : QString();
     celula(C::QrMonstro, m_monstro);
     celula(C::QrModelo, m_modelo);
     GetRMeRD(m_linha);
@@ -197,7 +196,7 @@ void TElenco::regeneracao()
     const auto mod = Uteis::IdValido(celula(C::IdMod));
     QString linhas;
     if (mon || mod)
-        linhas = regras(QStringLiteral("SELECT NOME, COMPLEMENTO FROM especiais WHERE ID_MON = ? OR ID_MOD = ?"),
+        linhas = ElencoComum::regras(QStringLiteral("SELECT NOME, COMPLEMENTO FROM especiais WHERE ID_MON = ? OR ID_MOD = ?"),
                         {mon.value_or(-1), mod.value_or(-1)});
     int total = 0;
     Uteis::RecordReader r(linhas);
@@ -214,8 +213,8 @@ void TElenco::talentos(int classe, const QString &nivel, const QString &chave)
 {
     m_talentos.clear();
     if (classe > 0) {
-        Uteis::RecordReader r(regras(QStringLiteral("SELECT ID_TAL, ID_TB FROM classe_niv_tal WHERE ID_CLA = ? AND NIVEL < ?"),
-                                     {classe, inteiro(nivel)}));
+        Uteis::RecordReader r(ElencoComum::regras(QStringLiteral("SELECT ID_TAL, ID_TB FROM classe_niv_tal WHERE ID_CLA = ? AND NIVEL < ?"),
+                                     {classe, ElencoComum::inteiro(nivel)}));
         while (r.next()) {
             m_talentos = Uteis::ListInsertSorted(r.value(u"ID_TAL"), m_talentos);
             const QString tb = r.value(u"ID_TB");
@@ -223,7 +222,7 @@ void TElenco::talentos(int classe, const QString &nivel, const QString &chave)
                 m_talentos = Uteis::ListInsertSorted(tb, m_talentos);
         }
     }
-    const QString proprios = ini(QStringLiteral("Criaturas"), chave);
+    const QString proprios = ElencoComum::ini(QStringLiteral("Criaturas"), chave);
     for (int i = 0; i <= 20; ++i)
         m_talentos = Uteis::ListInsertSorted(
             Uteis::GetTag(Uteis::GetTag(proprios, QStringLiteral("TAL_") + QString::number(i)), QStringLiteral("ID")),
@@ -234,7 +233,7 @@ void TElenco::talentos(int classe, const QString &nivel, const QString &chave)
 // The running roll.
 void TElenco::rolagem()
 {
-    celula(C::INI, QString::number(Uteis::RollDie(20) + inteiro(celula(C::INI))));
+    celula(C::INI, QString::number(Uteis::RollDie(20) + ElencoComum::inteiro(celula(C::INI))));
 }
 
 // The finish step.
@@ -249,7 +248,7 @@ void TElenco::finaliza()
 
 void TElenco::AddPDJ(const QStringList &roster)
 {
-    traco("AddPDJ");
+    ElencoComum::traco("AddPDJ");
     TServicosCombate &sv = ServicosCombate();
     sv.LerINI();
     const QString idTexto = roster.value(0).trimmed();
@@ -269,26 +268,26 @@ void TElenco::AddPDJ(const QStringList &roster)
             linha = m_grade.Acrescenta(QStringList());
         m_linha = linha;
 
-        const QString s = ini(QStringLiteral("PDJ"), QStringLiteral("PDJ_") + chave);
-        const QString mm = tag(s, "MM");
+        const QString s = ElencoComum::ini(QStringLiteral("PDJ"), QStringLiteral("PDJ_") + chave);
+        const QString mm = ElencoComum::tag(s, "MM");
         const qsizetype virgula = mm.indexOf(QLatin1Char(','));
-        QString atq = tag(s, "ATQ");
+        QString atq = ElencoComum::tag(s, "ATQ");
         atq.replace(QRegularExpression(QStringLiteral("\\)\\;\\)\\;"), QRegularExpression::CaseInsensitiveOption),
                     QStringLiteral(");"));
         celula(C::Ind, QString());
-        celula(C::Nome, nome + QStringLiteral(" (") + tag(s, "NMU") + QLatin1Char(')'));
-        celula(C::INI, ComSinal(tag(s, "INI")));
-        celula(C::PV, pvAtual + QLatin1Char('/') + tag(s, "PV"));
+        celula(C::Nome, nome + QStringLiteral(" (") + ElencoComum::tag(s, "NMU") + QLatin1Char(')'));
+        celula(C::INI, ComSinal(ElencoComum::tag(s, "INI")));
+        celula(C::PV, pvAtual + QLatin1Char('/') + ElencoComum::tag(s, "PV"));
         celula(C::Desconhecido, nome);
         celula(C::TST, QString());
         celula(C::TP, QStringLiteral("PDJ"));
         celula(C::ID, chave);
         celula(C::NV, resumo);
-        celula(C::PVO, tag(s, "PV"));
-        celula(C::INIs, tag(s, "INI"));
+        celula(C::PVO, ElencoComum::tag(s, "PV"));
+        celula(C::INIs, ElencoComum::tag(s, "INI"));
         celulasResumo(s, QStringLiteral("Aliado"), atq);
         celulasAtributos(s);
-        celulasIniciais(s, tag(s, "TEN"));
+        celulasIniciais(s, ElencoComum::tag(s, "TEN"));
         celula(C::IdMon, virgula < 0 ? mm : mm.left(virgula));
         celula(C::IdMod, virgula < 0 ? QString() : mm.mid(virgula + 1, 6));
         celula(C::IniRow, QString::number(linha));
@@ -296,7 +295,7 @@ void TElenco::AddPDJ(const QStringList &roster)
             celula(col, QStringLiteral("0"));
         celula(C::Bando, QString());
         registros();
-        celula(C::RM, tag(s, "RM"));
+        celula(C::RM, ElencoComum::tag(s, "RM"));
 
         // The classes after the status line's second "-": "Guerreiro 3 - Mago 2". The
         // column is rebuilt, so listing the character again does not count them twice.
@@ -311,7 +310,7 @@ void TElenco::AddPDJ(const QStringList &roster)
                 QString nomeClasse = p;
                 if (!digitos.isEmpty())
                     nomeClasse.remove(nomeClasse.indexOf(digitos), digitos.size());
-                const int idCla = idClasse(nomeClasse.trimmed());
+                const int idCla = ElencoComum::idClasse(nomeClasse.trimmed());
                 if (idCla >= 1 && nivel >= 1)
                     classes += QLatin1Char('[') + QString::number(idCla) + QLatin1Char(':') + QString::number(nivel) +
                                QLatin1Char(']');
@@ -323,7 +322,7 @@ void TElenco::AddPDJ(const QStringList &roster)
     }
     sv.Envia(QStringLiteral("L"), QStringLiteral("GRP"), Sessao().vID_CMP, QString(),
              Canal::TComando({QStringLiteral("ALL"), QStringLiteral("ON")}).Texto());
-    traco("AddPDJ_End");
+    ElencoComum::traco("AddPDJ_End");
 }
 
 void TElenco::AddAliado(const QStringList &roster)
@@ -334,14 +333,14 @@ void TElenco::AddAliado(const QStringList &roster)
         for (int r = 1; r < m_grade.RowCount(); ++r)
             if (m_grade.Cell(C::ID, r) == chave)
                 return;
-    traco("AddAliado");
+    ElencoComum::traco("AddAliado");
     ServicosCombate().LerINI();
     m_linha = m_grade.Acrescenta(QStringList());
 
-    const QString s = ini(QStringLiteral("Aliados"), chave);
-    m_monstro = registroPorId("monstro", tag(s, "ID"));
-    const QString nm = tag(s, "NM");
-    const QString cria = tag(s, "CRIA");
+    const QString s = ElencoComum::ini(QStringLiteral("Aliados"), chave);
+    m_monstro = ElencoComum::registroPorId("monstro", ElencoComum::tag(s, "ID"));
+    const QString nm = ElencoComum::tag(s, "NM");
+    const QString cria = ElencoComum::tag(s, "CRIA");
     QString nome = nm.isEmpty() ? cria : nm + QStringLiteral(" (") + cria + QLatin1Char(')');
     QString id = chave;
     if (invocado) {
@@ -354,38 +353,38 @@ void TElenco::AddAliado(const QStringList &roster)
     }
     celula(C::Ind, QString());
     celula(C::Nome, nome);
-    celula(C::INI, ComSinal(tag(s, "INI")));
-    celula(C::PV, tag(s, "PV") + QLatin1Char('/') + tag(s, "PV"));
+    celula(C::INI, ComSinal(ElencoComum::tag(s, "INI")));
+    celula(C::PV, ElencoComum::tag(s, "PV") + QLatin1Char('/') + ElencoComum::tag(s, "PV"));
     celula(C::Desconhecido, nome);
     celula(C::TST, QString());
     celula(C::TP, QStringLiteral("ALI"));
     celula(C::ID, id);
 
-    const QString cla = tag(s, "CLA"), dv = tag(s, "DV"), nd = tag(s, "ND"), tit = tag(s, "TIT");
+    const QString cla = ElencoComum::tag(s, "CLA"), dv = ElencoComum::tag(s, "DV"), nd = ElencoComum::tag(s, "ND"), tit = ElencoComum::tag(s, "TIT");
     const QString dvNd = tit + QStringLiteral("(DV:") + dv + QStringLiteral(")(ND: ") + nd + QLatin1Char(')');
     if (cla.isEmpty())
         celula(C::NV, dvNd);
-    else if (inteiro(dv) < 1)
+    else if (ElencoComum::inteiro(dv) < 1)
         celula(C::NV, cla + QStringLiteral("(ND: ") + nd + QLatin1Char(')'));
     else
-        celula(C::NV, dvNd + QLatin1Char(' ') + cla + QLatin1Char('(') + tag(s, "NV") + QLatin1Char(')'));
+        celula(C::NV, dvNd + QLatin1Char(' ') + cla + QLatin1Char('(') + ElencoComum::tag(s, "NV") + QLatin1Char(')'));
 
-    celula(C::PVO, tag(s, "PV"));
-    celula(C::INIs, tag(s, "INI"));
-    celulasResumo(s, QStringLiteral("Aliado"), tag(s, "ATQ"));
+    celula(C::PVO, ElencoComum::tag(s, "PV"));
+    celula(C::INIs, ElencoComum::tag(s, "INI"));
+    celulasResumo(s, QStringLiteral("Aliado"), ElencoComum::tag(s, "ATQ"));
     celulasAtributos(s);
-    celulasIniciais(s, tag(s, "TEN"));
-    celula(C::IdMon, tag(s, "ID"));
-    celula(C::IdMod, tag(s, "MOD"));
+    celulasIniciais(s, ElencoComum::tag(s, "TEN"));
+    celula(C::IdMon, ElencoComum::tag(s, "ID"));
+    celula(C::IdMod, ElencoComum::tag(s, "MOD"));
     celula(C::IniRow, QString::number(m_linha));
     celula(C::QrMonstro, m_monstro);
-    m_modelo = inteiro(tag(s, "MOD")) >= 1 ? registroPorId("modelo", tag(s, "MOD")) : QString();
+    m_modelo = ElencoComum::inteiro(ElencoComum::tag(s, "MOD")) >= 1 ? ElencoComum::registroPorId("modelo", ElencoComum::tag(s, "MOD")) : QString();
     celula(C::QrModelo, m_modelo);
     GetRMeRD(m_linha);
     regeneracao();
 
-    const int classe = idClasse(tag(m_monstro, "CLA"));
-    talentos(classe, tag(s, "NV"), QStringLiteral("TAL_") + chave);
+    const int classe = ElencoComum::idClasse(ElencoComum::tag(m_monstro, "CLA"));
+    talentos(classe, ElencoComum::tag(s, "NV"), QStringLiteral("TAL_") + chave);
     celula(C::IdCla, QString::number(classe));
     celula(C::CONTmp, QStringLiteral("0"));
 
@@ -410,30 +409,30 @@ void TElenco::AddAliado(const QStringList &roster)
     } else {
         ServicosCombate().ListaAlvos(false);
     }
-    traco("AddAliado_End");
+    ElencoComum::traco("AddAliado_End");
 }
 
 TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, const QString &unidades)
 {
     TResultadoCria res;
-    traco("AddCria");
-    if (bando && inteiro(unidades) == 0) {
+    ElencoComum::traco("AddCria");
+    if (bando && ElencoComum::inteiro(unidades) == 0) {
         res.erro = QStringLiteral("Defina a quantidade de unidades nesse Bando de Guerra!");
         return res;
     }
     ServicosCombate().LerINI();
     const QString n = roster.value(2).trimmed();
-    const QString mon = ini(QStringLiteral("Criaturas"), QStringLiteral("MON_") + n);
-    const QString rsm = ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + n);
+    const QString mon = ElencoComum::ini(QStringLiteral("Criaturas"), QStringLiteral("MON_") + n);
+    const QString rsm = ElencoComum::ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + n);
     // The prepared creature as the bestiary wrote it, read by its one reader.
     const Bestiario::TCriaturaPreparada prep = Bestiario::LeMON(mon);
     if (!prep.org.trimmed().isEmpty() && !bando) {
         res.aviso = AddORG(roster);
-        traco("AddCria_End");
+        ElencoComum::traco("AddCria_End");
         return res;
     }
-    m_monstro = registroPorId("monstro", prep.id);
-    m_modelo = inteiro(prep.mod) >= 1 ? registroPorId("modelo", prep.mod) : QString();
+    m_monstro = ElencoComum::registroPorId("monstro", prep.id);
+    m_modelo = ElencoComum::inteiro(prep.mod) >= 1 ? ElencoComum::registroPorId("modelo", prep.mod) : QString();
 
     m_linha = m_grade.Acrescenta(QStringList());
     int &contador = EstadoCombate().contador;
@@ -444,8 +443,8 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
     celula(C::Ind, QString());
     celula(C::Nome, (nome.isEmpty() ? QString() : prep.nome + QLatin1Char('_')) + prep.cria +
                         QLatin1Char('_') + num);
-    celula(C::INI, ComSinal(tag(rsm, "INI")));
-    celula(C::PV, tag(rsm, "PV") + QLatin1Char('/') + tag(rsm, "PV"));
+    celula(C::INI, ComSinal(ElencoComum::tag(rsm, "INI")));
+    celula(C::PV, ElencoComum::tag(rsm, "PV") + QLatin1Char('/') + ElencoComum::tag(rsm, "PV"));
     celula(C::Desconhecido, Combate::RotuloAnonimo(contador));
     celula(C::TST, QString());
     celula(C::TP, QStringLiteral("CRI"));
@@ -457,18 +456,18 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
     const QString dvNd = tit + QStringLiteral("(DV:") + dv + QStringLiteral(")(ND: ") + nd + QLatin1Char(')');
     if (cla.isEmpty())
         celula(C::NV, dvNd);
-    else if (inteiro(dv) < 1)
+    else if (ElencoComum::inteiro(dv) < 1)
         // A creature of class levels only (a goblin warrior) keeps its own challenge, not its level.
         celula(C::NV, cla + QStringLiteral("(ND: ") + nd + QLatin1Char(')'));
     else
         celula(C::NV, dvNd + QLatin1Char(' ') + cla + QLatin1Char('(') + nv + QLatin1Char(')'));
 
-    celula(C::PVO, tag(rsm, "PV"));
-    celula(C::INIs, tag(rsm, "INI"));
-    celulasResumo(rsm, QStringLiteral("Inimigo"), tag(rsm, "ATQ"));
+    celula(C::PVO, ElencoComum::tag(rsm, "PV"));
+    celula(C::INIs, ElencoComum::tag(rsm, "INI"));
+    celulasResumo(rsm, QStringLiteral("Inimigo"), ElencoComum::tag(rsm, "ATQ"));
     for (int a = 0; a < 6; ++a)
         celula(C::FOR + a, prep.atributos[a]);
-    celulasIniciais(rsm, tag(rsm, "TEN"));
+    celulasIniciais(rsm, ElencoComum::tag(rsm, "TEN"));
     celula(C::IdMon, prep.id);
     celula(C::IdMod, prep.mod);
     celula(C::IniRow, QString::number(m_linha));
@@ -478,7 +477,7 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
     GetRMeRD(m_linha);
     regeneracao();
 
-    const int classe = idClasse(cla);
+    const int classe = ElencoComum::idClasse(cla);
     talentos(classe, nv, QStringLiteral("TAL_") + n);
     celula(C::IdCla, QString::number(classe));
     celula(C::CONTmp, QStringLiteral("0"));
@@ -496,7 +495,7 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
         res.bando.rm = celula(C::RM);
         res.bando.rd = celula(C::RD);
         res.bando.pv = celula(C::PVO);
-        traco("AddCria_End");
+        ElencoComum::traco("AddCria_End");
         return res;
     }
     AddVTT(m_linha);
@@ -506,27 +505,27 @@ TElenco::TResultadoCria TElenco::AddCria(const QStringList &roster, bool bando, 
     } else {
         ServicosCombate().ListaAlvos(false);
     }
-    traco("AddCria_End");
+    ElencoComum::traco("AddCria_End");
     return res;
 }
 
 void TElenco::GetRMeRD(int linha)
 {
-    traco("GetRMeRD");
+    ElencoComum::traco("GetRMeRD");
     QString monstro = m_grade.Cell(C::QrMonstro, linha);
     if (monstro.isEmpty())
-        monstro = registroPorId("monstro", m_grade.Cell(C::IdMon, linha));
+        monstro = ElencoComum::registroPorId("monstro", m_grade.Cell(C::IdMon, linha));
     const QString idMod = m_grade.Cell(C::IdMod, linha);
     QString modelo = m_grade.Cell(C::QrModelo, linha);
-    if (modelo.isEmpty() && inteiro(idMod) > 0)
-        modelo = registroPorId("modelo", idMod);
+    if (modelo.isEmpty() && ElencoComum::inteiro(idMod) > 0)
+        modelo = ElencoComum::registroPorId("modelo", idMod);
     m_monstro = monstro;
     m_modelo = modelo;
 
-    int rm = inteiro(tag(monstro, "RM"));
-    QString rd = tag(monstro, "RD").isEmpty()
+    int rm = ElencoComum::inteiro(ElencoComum::tag(monstro, "RM"));
+    QString rd = ElencoComum::tag(monstro, "RD").isEmpty()
                      ? QString()
-                     : semBarraDupla(tag(monstro, "RD") + QLatin1Char('/') + tag(monstro, "RD_TIPO"));
+                     : ElencoComum::semBarraDupla(ElencoComum::tag(monstro, "RD") + QLatin1Char('/') + ElencoComum::tag(monstro, "RD_TIPO"));
 
     // The hit dice in the level text: "Orc(DV:3)(ND: 1)".
     const QString nv = celula(C::NV);
@@ -536,16 +535,16 @@ void TElenco::GetRMeRD(int linha)
     dv = fecha < 0 ? QString() : Uteis::DigitsOnly(dv.left(fecha));
 
     const auto mod = Uteis::IdValido(idMod);
-    const int hd = inteiro(dv);
+    const int hd = ElencoComum::inteiro(dv);
     if (mod && hd != 0) {
         Uteis::RecordReader r(
-            regras(QStringLiteral("SELECT RM, RD, RD_TIPO FROM modelo_dv WHERE ID_MOD = ? AND DV_I <= ? AND DV_F >= ?"),
+            ElencoComum::regras(QStringLiteral("SELECT RM, RD, RD_TIPO FROM modelo_dv WHERE ID_MOD = ? AND DV_I <= ? AND DV_F >= ?"),
                    {*mod, hd, hd}));
         while (r.next()) {
             if (const QString v = r.value(u"RM"); !v.isEmpty())
-                rm = std::max(rm, inteiro(v, -1));
+                rm = std::max(rm, ElencoComum::inteiro(v, -1));
             if (const QString v = r.value(u"RD"); !v.isEmpty())
-                rd = Uteis::ListInsertSorted(semBarraDupla(v + QLatin1Char('/') + r.value(u"RD_TIPO")), rd);
+                rd = Uteis::ListInsertSorted(ElencoComum::semBarraDupla(v + QLatin1Char('/') + r.value(u"RD_TIPO")), rd);
         }
     }
     if (const qsizetype v = rd.indexOf(QLatin1Char(',')); v >= 0)
@@ -570,7 +569,7 @@ bool TElenco::achaBando()
 
 bool TElenco::SalvaBando(const TCamposBando &b, QString *erro)
 {
-    traco("BtnSalvaBanClick");
+    ElencoComum::traco("BtnSalvaBanClick");
     // A row removed while the panel was open leaves nothing to mark.
     if (!achaBando())
         return true;
@@ -581,13 +580,13 @@ bool TElenco::SalvaBando(const TCamposBando &b, QString *erro)
             *erro = QStringLiteral("O formato da CA deve ser \"00 T:00 S:00\" !");
         return false;
     }
-    const int pv = inteiro(b.pv);
+    const int pv = ElencoComum::inteiro(b.pv);
     if (pv <= 0) {
         if (erro)
             *erro = QStringLiteral("O PV por Unidade deve ser maior que 0!");
         return false;
     }
-    const QString total = QString::number(qint64(pv) * inteiro(b.unidades));
+    const QString total = QString::number(qint64(pv) * ElencoComum::inteiro(b.unidades));
     celula(C::PVO, total);
     celula(C::PV, total + QLatin1Char('/') + total);
     celula(C::CA, ca);
@@ -605,7 +604,7 @@ bool TElenco::SalvaBando(const TCamposBando &b, QString *erro)
 
 void TElenco::FinalizaBando()
 {
-    traco("BtnCancBanClick");
+    ElencoComum::traco("BtnCancBanClick");
     if (achaBando())
         terminaBando();
 }
@@ -628,7 +627,7 @@ void TElenco::AddVTT(int linha)
 {
     if (!m_quadro || !m_quadro->Carregado())
         return;
-    traco("AddVTT");
+    ElencoComum::traco("AddVTT");
     auto cel = [&](int c) { return m_grade.Cell(c, linha); };
     QString nome = cel(C::Aliados) == QLatin1String("Aliado") ? cel(C::Nome) : Uteis::DigitsOnly(cel(C::Desconhecido));
     if (const qsizetype p = nome.indexOf(QLatin1String(" (")); p >= 0)
@@ -643,13 +642,13 @@ void TElenco::AddVTT(int linha)
     } else {
         chave = tipo + QLatin1Char('_') + cel(C::ID);
         const QString numero = Uteis::DigitsOnly(cel(C::Desconhecido));
-        if (inteiro(numero) > 0)
+        if (ElencoComum::inteiro(numero) > 0)
             chave += QLatin1Char('_') + numero;
     }
 
     QString espaco, alcance, terra, voo, escava;
     if (const auto id = Uteis::IdValido(cel(C::IdMon)); id && *id > 0) {
-        Uteis::RecordReader r(regras(
+        Uteis::RecordReader r(ElencoComum::regras(
             QStringLiteral("SELECT ESPACO, ALCANCE, DESL_TERRA, DESL_VOO, DESL_ESCAVA FROM monstro WHERE ID = ?"), {*id}));
         if (r.next()) {
             espaco = r.value(u"ESPACO");
@@ -683,5 +682,5 @@ void TElenco::AddVTT(int linha)
         FontesElenco().GravaVTT();
     m_quadro->EnviaCallBack(QStringLiteral("PDJ"),
                             Canal::TComando({QStringLiteral("VTT"), QStringLiteral("TOKEN")}).AddCampo(t).AddCampo(chave).Texto());
-    traco("AddVTT_End");
+    ElencoComum::traco("AddVTT_End");
 }

@@ -18,7 +18,6 @@
 #include <cmath>
 #include <vector>
 
-using namespace ElencoComum;
 namespace C = ColunaGrade;
 
 // Rows of one kind: the head's, or one member entry's.
@@ -44,7 +43,7 @@ constexpr int kMaxLinhas = 1000;
 
 int modificador(const QString &valor)
 {
-    return Uteis::AbilityModifier(inteiro(valor, 10));
+    return Uteis::AbilityModifier(ElencoComum::inteiro(valor, 10));
 }
 
 // A score varies from s - 1 to s + 3; "-" and 0 (no such ability) stay.
@@ -103,20 +102,20 @@ QString comND(QString registro, const QString &nd)
 
 QString TElenco::AddORG(const QStringList &roster)
 {
-    traco("AddORG");
+    ElencoComum::traco("AddORG");
     ServicosCombate().LerINI();
     const QString n = roster.value(2).trimmed();
-    const QString mon = ini(QStringLiteral("Criaturas"), QStringLiteral("MON_") + n);
-    const QString rsm = ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + n);
+    const QString mon = ElencoComum::ini(QStringLiteral("Criaturas"), QStringLiteral("MON_") + n);
+    const QString rsm = ElencoComum::ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + n);
     const Bestiario::TCriaturaPreparada prep = Bestiario::LeMON(mon);
     const QString idCab = prep.id;
     const qint64 idCabNum = Uteis::IdValido(idCab).value_or(0);
-    const QString monstroCab = registroPorId("monstro", idCab);
-    const qint64 idModelo = inteiro(prep.mod) >= 1 ? Uteis::IdValido(prep.mod).value_or(0) : 0;
-    const QString modeloCab = idModelo > 0 ? registroPorId("modelo", prep.mod) : QString();
+    const QString monstroCab = ElencoComum::registroPorId("monstro", idCab);
+    const qint64 idModelo = ElencoComum::inteiro(prep.mod) >= 1 ? Uteis::IdValido(prep.mod).value_or(0) : 0;
+    const QString modeloCab = idModelo > 0 ? ElencoComum::registroPorId("modelo", prep.mod) : QString();
     const QString nomeOrg = prep.org.trimmed();
 
-    const Organizacao::TPlano plano = Organizacao::Interpreta(tag(monstroCab, "ORG"), nomeOrg);
+    const Organizacao::TPlano plano = Organizacao::Interpreta(ElencoComum::tag(monstroCab, "ORG"), nomeOrg);
     QStringList avisos;
     if (!plano.achada)
         avisos << QStringLiteral("A organização \"%1\" não consta do catálogo desta criatura: ela foi incluída sozinha.")
@@ -131,10 +130,10 @@ QString TElenco::AddORG(const QStringList &roster)
     cab.numero = n;
     cab.quantidade = Organizacao::Rola(plano.cabeca, m_dado);
     cab.nivel = plano.nivel ? Organizacao::Rola(*plano.nivel, m_dado)
-                            : std::max(inteiro(prep.dv), inteiro(prep.nv));
+                            : std::max(ElencoComum::inteiro(prep.dv), ElencoComum::inteiro(prep.nv));
     cab.classe = plano.idClasse;
     if (!prep.cla.trimmed().isEmpty())
-        cab.classe = idClasse(prep.cla.trimmed());
+        cab.classe = ElencoComum::idClasse(prep.cla.trimmed());
     cab.classeNome = prep.cla;
     cab.nome = plano.nome;
     cab.registro = mon;
@@ -160,13 +159,13 @@ QString TElenco::AddORG(const QStringList &roster)
         g.nome = m.nome;
         const qint64 criatura = m.criatura.value_or(idCabNum);
         if (!catalogo.contains(criatura))
-            catalogo.insert(criatura, registroPorId("monstro", QString::number(criatura)));
+            catalogo.insert(criatura, ElencoComum::registroPorId("monstro", QString::number(criatura)));
         g.monstro = catalogo.value(criatura);
-        if (g.classe == 0 && tag(g.monstro, "PROG_CLAS").trimmed() == QLatin1String("1"))
+        if (g.classe == 0 && ElencoComum::tag(g.monstro, "PROG_CLAS").trimmed() == QLatin1String("1"))
             g.classe = 16;
         if (g.quantidade <= 0)
             continue;
-        QString rotulo = m.nome.isEmpty() ? tag(g.monstro, "MONSTRO") : m.nome;
+        QString rotulo = m.nome.isEmpty() ? ElencoComum::tag(g.monstro, "MONSTRO") : m.nome;
         if (rotulo.isEmpty())
             rotulo = QString::number(criatura);
         const QString quem = QStringLiteral("%1 membro(s) \"%2\"").arg(g.quantidade).arg(rotulo);
@@ -201,13 +200,13 @@ QString TElenco::AddORG(const QStringList &roster)
                     const TCriaturaCalculada r = calculadora->Calcula({criatura, g.classe, g.nivel, idModelo});
                     calculados.insert(chave, {comND(r.registro, r.nd), r.resumo});
                 } catch (const std::exception &e) {
-                    traco("AddORG_End");
+                    ElencoComum::traco("AddORG_End");
                     return QStringLiteral("A organização não foi incluída: ") + QString::fromUtf8(e.what());
                 }
             }
             g.registro = calculados.value(chave).first;
             g.resumo = calculados.value(chave).second;
-            g.classeNome = tag(g.registro, "CLA");
+            g.classeNome = ElencoComum::tag(g.registro, "CLA");
         }
         if (g.classe > 0 && g.classeNome.isEmpty())
             g.classeNome = Regras::Nome(QStringLiteral("classe"), QStringLiteral("CLASSE"), QString::number(g.classe));
@@ -216,7 +215,7 @@ QString TElenco::AddORG(const QStringList &roster)
     }
     calculadora.reset();
     if (total > kMaxLinhas) {
-        traco("AddORG_End");
+        ElencoComum::traco("AddORG_End");
         return QStringLiteral("A organização teria %1 membros, mais que os %2 que o grid aceita de uma vez: nada foi "
                               "incluído.")
             .arg(total)
@@ -232,14 +231,14 @@ QString TElenco::AddORG(const QStringList &roster)
     } catch (const std::exception &e) {
         m_grade.Repoe(antes);
         EstadoCombate().contador = contadorAntes;
-        traco("AddORG_End");
+        ElencoComum::traco("AddORG_End");
         return QStringLiteral("A organização não foi incluída: ") + QString::fromUtf8(e.what());
     }
     if (m_emCurso())
         Combate::OrdenaGrid(m_grade);
     else
         ServicosCombate().ListaAlvos(false);
-    traco("AddORG_End");
+    ElencoComum::traco("AddORG_End");
     return avisos.join(QLatin1Char('\n'));
 }
 
@@ -251,7 +250,7 @@ void TElenco::linhaOrg(const TGrupoOrg &g)
         contador = 1;
     const QString c = QString::number(contador);
     const QString &rec = g.registro, &rsm = g.resumo;
-    const QString monstro = tag(g.monstro, "MONSTRO");
+    const QString monstro = ElencoComum::tag(g.monstro, "MONSTRO");
     celula(C::Ind, QString());
     celula(C::Nome, (g.nome.trimmed().isEmpty() ? QString() : g.nome + QLatin1Char('_')) + monstro +
                         QLatin1Char('_') + c);
@@ -261,30 +260,30 @@ void TElenco::linhaOrg(const TGrupoOrg &g)
     celula(C::ID, Uteis::DigitsOnly(g.numero));
     ++contador;
 
-    const QString lv = QString::number(g.nivel), tit = tag(rec, "TIT");
+    const QString lv = QString::number(g.nivel), tit = ElencoComum::tag(rec, "TIT");
     const QString dvNd = tit + QStringLiteral("(DV:") + lv + QStringLiteral(")(ND: ");
-    const QString comClasse = dvNd + tag(rec, "ND") + QStringLiteral(") ") + g.classeNome + QLatin1Char('(') + lv +
+    const QString comClasse = dvNd + ElencoComum::tag(rec, "ND") + QStringLiteral(") ") + g.classeNome + QLatin1Char('(') + lv +
                               QLatin1Char(')');
     const QString semClasse = dvNd + lv + QLatin1Char(')');
     if (g.cabeca)
         celula(C::NV, g.classeNome.isEmpty()       ? semClasse
-                      : inteiro(tag(rec, "DV")) < 1 ? g.classeNome + QStringLiteral("(ND: ") + lv + QLatin1Char(')')
+                      : ElencoComum::inteiro(ElencoComum::tag(rec, "DV")) < 1 ? g.classeNome + QStringLiteral("(ND: ") + lv + QLatin1Char(')')
                                                     : comClasse);
     else
         celula(C::NV, g.classe > 0 ? comClasse : semClasse);
 
-    celulasResumo(rsm, QStringLiteral("Inimigo"), tag(rsm, "ATQ"));
+    celulasResumo(rsm, QStringLiteral("Inimigo"), ElencoComum::tag(rsm, "ATQ"));
     int col = C::FOR;
     for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
-        celula(col++, varia(tag(rec, t), m_dado));
+        celula(col++, varia(ElencoComum::tag(rec, t), m_dado));
 
     const int d = faces(g.classe > 0 ? Regras::Nome(QStringLiteral("classe"), QStringLiteral("DV"), QString::number(g.classe))
-                                     : tag(g.monstro, "DV"));
+                                     : ElencoComum::tag(g.monstro, "DV"));
     const QString pv = QString::number(pontosDeVida(d, g.nivel, modificador(celula(C::CON))));
     // The varied Dexterity moves the initiative, and the modifier with it, so that a
     // re-roll and the not-yet-rolled test read the member's own.
-    const int x = modificador(celula(C::DES)) - modificador(tag(rec, "DES"));
-    const QString iniciativa = QString::number(x + inteiro(tag(rsm, "INI")));
+    const int x = modificador(celula(C::DES)) - modificador(ElencoComum::tag(rec, "DES"));
+    const QString iniciativa = QString::number(x + ElencoComum::inteiro(ElencoComum::tag(rsm, "INI")));
     celula(C::INI, ComSinal(iniciativa));
     celula(C::INIs, iniciativa);
     celula(C::PV, pv + QLatin1Char('/') + pv);
@@ -295,9 +294,9 @@ void TElenco::linhaOrg(const TGrupoOrg &g)
             celula(C::CA, ca);
     }
 
-    celulasIniciais(rsm, tag(rsm, "TEN"));
-    celula(C::IdMon, tag(rec, "ID"));
-    celula(C::IdMod, tag(rec, "MOD"));
+    celulasIniciais(rsm, ElencoComum::tag(rsm, "TEN"));
+    celula(C::IdMon, ElencoComum::tag(rec, "ID"));
+    celula(C::IdMod, ElencoComum::tag(rec, "MOD"));
     celula(C::IniRow, QString::number(m_linha));
     if (g.cabeca) {
         celula(C::QrMonstro, g.monstro);
@@ -310,8 +309,8 @@ void TElenco::linhaOrg(const TGrupoOrg &g)
     if (!g.chave.isEmpty()) {
         talentos(g.classe, lv, g.chave);
     } else {
-        m_talentos = talentosDeClasse(g.classe, g.nivel, QString());
-        m_talentos = talentosDeCatalogo(tag(rec, "ID"), tag(rec, "MOD"), m_talentos);
+        m_talentos = ElencoComum::talentosDeClasse(g.classe, g.nivel, QString());
+        m_talentos = ElencoComum::talentosDeCatalogo(ElencoComum::tag(rec, "ID"), ElencoComum::tag(rec, "MOD"), m_talentos);
         celula(C::TAL, m_talentos);
     }
     celula(C::IdCla, QString::number(g.classe));

@@ -45,11 +45,9 @@ QString talentosDeCatalogo(const QString &idMon, const QString &idMod, QString l
 
 }
 
-using namespace ElencoComum;
-
 void TElenco::AddPDM(const QStringList &roster)
 {
-    traco("AddPDM");
+    ElencoComum::traco("AddPDM");
     ServicosCombate().LerINI();
     int &contador = EstadoCombate().contador;
     if (contador < 1)
@@ -61,7 +59,7 @@ void TElenco::AddPDM(const QStringList &roster)
         resposta = FontesElenco().PersonagemPDM(*cmp, *id);
     Uteis::RecordReader rec(resposta);
     if (!rec.next()) {
-        traco("AddPDM_End");
+        ElencoComum::traco("AddPDM_End");
         return;
     }
     const QString chave = QString::number(*id);
@@ -78,36 +76,36 @@ void TElenco::AddPDM(const QStringList &roster)
     if (numera)
         c = contador;
 
-    const QString s = ini(QStringLiteral("PDJ"), QStringLiteral("PDJ_") + chave);
+    const QString s = ElencoComum::ini(QStringLiteral("PDJ"), QStringLiteral("PDJ_") + chave);
     const QString nome = rec.value(u"NOME"), resumo = rec.value(u"RESUMO");
-    QString atq = tag(s, "ATQ");
+    QString atq = ElencoComum::tag(s, "ATQ");
     atq.replace(QRegularExpression(QStringLiteral("\\)\\;\\)\\;"), QRegularExpression::CaseInsensitiveOption),
                 QStringLiteral(");"));
     celula(C::Ind, QString());
     celula(C::Nome, nome + QLatin1Char('_') + QString::number(c));
-    celula(C::INI, ComSinal(tag(s, "INI")));
-    celula(C::PV, rec.value(u"PV") + QLatin1Char('/') + tag(s, "PV"));
+    celula(C::INI, ComSinal(ElencoComum::tag(s, "INI")));
+    celula(C::PV, rec.value(u"PV") + QLatin1Char('/') + ElencoComum::tag(s, "PV"));
     if (numera)
         celula(C::Desconhecido, Combate::RotuloAnonimo(c));
     celula(C::TST, QString());
     celula(C::TP, QStringLiteral("PDM"));
     celula(C::ID, chave);
     celula(C::NV, resumo);
-    celula(C::PVO, tag(s, "PV"));
-    celula(C::INIs, tag(s, "INI"));
-    const QString lado = ini(QStringLiteral("PDM"), chave);
+    celula(C::PVO, ElencoComum::tag(s, "PV"));
+    celula(C::INIs, ElencoComum::tag(s, "INI"));
+    const QString lado = ElencoComum::ini(QStringLiteral("PDM"), chave);
     celulasResumo(s, lado == QLatin1String("Aliado") ? lado : QStringLiteral("Inimigo"), atq);
     celulasAtributos(s);
     if (numera)
         ++contador;
 
-    const QString mm = tag(s, "MM");
+    const QString mm = ElencoComum::tag(s, "MM");
     const qsizetype virgula = mm.indexOf(QLatin1Char(','));
     celula(C::IdMon, virgula < 0 ? mm : mm.left(virgula));
     celula(C::IdMod, virgula < 0 ? QString() : mm.mid(virgula + 1, 6));
     if (nova)
         celula(C::IniRow, QString::number(linha));
-    celulasIniciais(s, tag(s, "TEN"));
+    celulasIniciais(s, ElencoComum::tag(s, "TEN"));
     if (m_emCurso())
         rolagem();
 
@@ -124,14 +122,14 @@ void TElenco::AddPDM(const QStringList &roster)
                 continue;
             QString nomeClasse = p;
             nomeClasse.remove(nomeClasse.indexOf(digitos), digitos.size());
-            const int idCla = idClasse(nomeClasse.trimmed());
+            const int idCla = ElencoComum::idClasse(nomeClasse.trimmed());
             classes += QLatin1Char('[') + QString::number(idCla) + QLatin1Char(':') + QString::number(nivel) +
                        QLatin1Char(']');
-            lista = talentosDeClasse(idCla, nivel, lista);
+            lista = ElencoComum::talentosDeClasse(idCla, nivel, lista);
         }
     celula(C::IdCla, classes);
     regeneracao();
-    m_talentos = talentosDeCatalogo(celula(C::IdMon), celula(C::IdMod), lista);
+    m_talentos = ElencoComum::talentosDeCatalogo(celula(C::IdMon), celula(C::IdMod), lista);
     celula(C::TAL, m_talentos);
     celula(C::CONTmp, QStringLiteral("0"));
     registros();
@@ -140,25 +138,25 @@ void TElenco::AddPDM(const QStringList &roster)
                             Canal::TComando({QStringLiteral("RED")}).Texto());
     if (nova)
         finaliza();
-    traco("AddPDM_End");
+    ElencoComum::traco("AddPDM_End");
 }
 
 void TElenco::AddTROPA(const QStringList &roster)
 {
-    traco("AddTROPA");
+    ElencoComum::traco("AddTROPA");
     ServicosCombate().LerINI();
     const QString secao = roster.value(2).trimmed();
     if (secao.isEmpty()) {
-        traco("AddTROPA_End");
+        ElencoComum::traco("AddTROPA_End");
         return;
     }
-    const QString tropa = ini(secao, QStringLiteral("Tropa"));
-    const QString cria = ini(secao, QStringLiteral("Monstro"));
+    const QString tropa = ElencoComum::ini(secao, QStringLiteral("Tropa"));
+    const QString cria = ElencoComum::ini(secao, QStringLiteral("Monstro"));
     // A stored count far beyond any troop the generator makes is not followed.
-    const int qtd = std::min(inteiro(tag(tropa, "QTD"), 1), 1000);
-    const int desvio = inteiro(tag(cria, "ND")) - inteiro(tag(cria, "NV"));
-    const int classe = idClasse(tag(cria, "CLA"));
-    const QString talentosTropa = talentosDeCatalogo(tag(cria, "ID"), QString(), QString());
+    const int qtd = std::min(ElencoComum::inteiro(ElencoComum::tag(tropa, "QTD"), 1), 1000);
+    const int desvio = ElencoComum::inteiro(ElencoComum::tag(cria, "ND")) - ElencoComum::inteiro(ElencoComum::tag(cria, "NV"));
+    const int classe = ElencoComum::idClasse(ElencoComum::tag(cria, "CLA"));
+    const QString talentosTropa = ElencoComum::talentosDeCatalogo(ElencoComum::tag(cria, "ID"), QString(), QString());
 
     int &contador = EstadoCombate().contador;
     if (contador < 1)
@@ -168,32 +166,32 @@ void TElenco::AddTROPA(const QStringList &roster)
         if (linhaDoId(id, QStringLiteral("TRP")) > 0)
             continue;
         m_linha = m_grade.Acrescenta(QStringList());
-        const QString m = ini(secao, QStringLiteral("TRP_") + QString::number(k));
+        const QString m = ElencoComum::ini(secao, QStringLiteral("TRP_") + QString::number(k));
         const QString c = QString::number(contador);
-        const QString nv = tag(m, "NV");
+        const QString nv = ElencoComum::tag(m, "NV");
         celula(C::Ind, QString());
-        celula(C::Nome, tag(m, "NOME") + QLatin1Char('_') + tag(cria, "CRIA") + QLatin1Char('_') + c);
-        celula(C::INI, ComSinal(tag(m, "INI")));
-        celula(C::PV, tag(m, "PV") + QLatin1Char('/') + tag(m, "PV"));
+        celula(C::Nome, ElencoComum::tag(m, "NOME") + QLatin1Char('_') + ElencoComum::tag(cria, "CRIA") + QLatin1Char('_') + c);
+        celula(C::INI, ComSinal(ElencoComum::tag(m, "INI")));
+        celula(C::PV, ElencoComum::tag(m, "PV") + QLatin1Char('/') + ElencoComum::tag(m, "PV"));
         celula(C::Desconhecido, Combate::RotuloAnonimo(contador));
         celula(C::TST, QString());
         celula(C::TP, QStringLiteral("TRP"));
         celula(C::ID, id);
-        celula(C::NV, tag(cria, "CLA") + QStringLiteral("(NV: ") + nv + QStringLiteral(")(ND: ") +
-                          QString::number(inteiro(nv) + desvio) + QLatin1Char(')'));
-        celula(C::PVO, tag(m, "PV"));
-        celula(C::INIs, tag(m, "INI"));
-        celulasResumo(m, QStringLiteral("Inimigo"), tag(tropa, "ATQ"));
+        celula(C::NV, ElencoComum::tag(cria, "CLA") + QStringLiteral("(NV: ") + nv + QStringLiteral(")(ND: ") +
+                          QString::number(ElencoComum::inteiro(nv) + desvio) + QLatin1Char(')'));
+        celula(C::PVO, ElencoComum::tag(m, "PV"));
+        celula(C::INIs, ElencoComum::tag(m, "INI"));
+        celulasResumo(m, QStringLiteral("Inimigo"), ElencoComum::tag(tropa, "ATQ"));
         celulasAtributos(m);
-        celulasIniciais(m, tag(cria, "TEN"));
-        celula(C::IdMon, tag(cria, "ID"));
-        celula(C::IdMod, tag(cria, "MOD"));
+        celulasIniciais(m, ElencoComum::tag(cria, "TEN"));
+        celula(C::IdMon, ElencoComum::tag(cria, "ID"));
+        celula(C::IdMod, ElencoComum::tag(cria, "MOD"));
         celula(C::IniRow, QString::number(m_linha));
         ++contador;
         regeneracao();
         if (m_emCurso())
             rolagem();
-        m_talentos = talentosDeClasse(classe, inteiro(nv), talentosTropa);
+        m_talentos = ElencoComum::talentosDeClasse(classe, ElencoComum::inteiro(nv), talentosTropa);
         celula(C::TAL, m_talentos);
         celula(C::IdCla, QString::number(classe));
         celula(C::CONTmp, QStringLiteral("0"));
@@ -204,5 +202,5 @@ void TElenco::AddTROPA(const QStringList &roster)
         Combate::OrdenaGrid(m_grade);
     else
         ServicosCombate().ListaAlvos(false);
-    traco("AddTROPA_End");
+    ElencoComum::traco("AddTROPA_End");
 }

@@ -16,15 +16,15 @@
 
 namespace {
 
-qint64 id(const QString &texto)
+qint64 idEnvio(const QString &texto)
 {
     const auto n = Uteis::IdValido(texto.trimmed());
     return n && *n > 0 ? *n : 0;
 }
 
-QString campanha()
+QString campanhaEnvio()
 {
-    const qint64 c = id(Sessao().vID_CMP);
+    const qint64 c = idEnvio(Sessao().vID_CMP);
     if (c < 1)
         throw std::runtime_error("nenhuma campanha aberta");
     return QString::number(c);
@@ -83,7 +83,7 @@ void Envia(const TEnvio &envio)
     const auto &envia = ServicosCombate().Envia;
     if (!envia)
         throw std::runtime_error("o canal não está disponível");
-    envia(envio.op, envio.dest, campanha(), envio.idDest, envio.comando);
+    envia(envio.op, envio.dest, campanhaEnvio(), envio.idDest, envio.comando);
 }
 
 bool EnderecoWeb(const QString &link)
@@ -123,10 +123,10 @@ QStringList Anota(const QString &texto, const TDestino &destino)
         try {
             if (!membros)
                 throw std::runtime_error("a lista de jogadores não está disponível");
-            for (const QJsonValue &v : membros(campanha())) {
+            for (const QJsonValue &v : membros(campanhaEnvio())) {
                 const QJsonObject o = v.toObject();
                 const QJsonValue i = o.value(QStringLiteral("ID_PER"));
-                const qint64 idPer = i.isDouble() ? qint64(i.toDouble()) : id(i.toString());
+                const qint64 idPer = i.isDouble() ? qint64(i.toDouble()) : idEnvio(i.toString());
                 if (idPer > 0)
                     alvos.append({o.value(QStringLiteral("NOME")).toString(), idPer});
             }

@@ -13,7 +13,7 @@ namespace C = ColunaGrade;
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SJogo(const char *t) { return QString::fromUtf8(t); }
 
 void Rastro(const QString &passo) { Uteis::Trace(QStringLiteral("TFrmINI.Retorno_") + passo); }
 
@@ -46,8 +46,8 @@ Canal::TComando CuraEmDano(const Canal::TComando &cura)
         if (nome == QLatin1String("CUR")) {
             d.AddTag(QStringLiteral("DN"), valor);
         } else if (nome == QLatin1String("TQ")) {
-            d.AddTag(QStringLiteral("NM"), S("Ataque de Toque Cura"));
-            d.AddTag(QStringLiteral("TP"), S("Energia Positiva"));
+            d.AddTag(QStringLiteral("NM"), SJogo("Ataque de Toque Cura"));
+            d.AddTag(QStringLiteral("TP"), SJogo("Energia Positiva"));
             d.AddTag(nome, valor);
         } else {
             d.AddTag(nome, valor);
@@ -75,14 +75,14 @@ void TJogoMestre::alerta(const QString &t)
 QList<int> TJogoMestre::Alvos(const Canal::TComando &c) const
 {
     QList<int> linhas;
-    const QString pos = c.Tag(S("POS"));
+    const QString pos = c.Tag(SJogo("POS"));
     if (!pos.isEmpty())
         for (int l = 1; l < m_grade.RowCount(); ++l)
             if (m_grade.Cell(C::IniRow, l) == pos) {
                 linhas << l;
                 break;
             }
-    for (const QString &item : c.Tag(S("ALV")).split(u',', Qt::SkipEmptyParts)) {
+    for (const QString &item : c.Tag(SJogo("ALV")).split(u',', Qt::SkipEmptyParts)) {
         const QString nome = CanalMestre::SemEstado(item.trimmed());
         if (nome.isEmpty())
             continue;
@@ -100,10 +100,10 @@ QList<int> TJogoMestre::Alvos(const Canal::TComando &c) const
 void TJogoMestre::Executa(const Canal::TComando &c)
 {
     const TRemetente &r = Sessao().vRemetente;
-    if (!Regras::RetornoAceito(c.Tag(S("RET")), r, [&](qint64 id) { return vizinhos.Possui && vizinhos.Possui(r, id); })) {
+    if (!Regras::RetornoAceito(c.Tag(SJogo("RET")), r, [&](qint64 id) { return vizinhos.Possui && vizinhos.Possui(r, id); })) {
         // The head and the sender only: the text may be anyone's.
-        Uteis::AppendError(S("TFrmINI.Retorno - comando |") + c.Cabeca().join(u'|') + S("| do usuário ") +
-                           (r.valido ? r.idUsuario : S("desconhecido")) + S(" recusado: <RET> não é dele"));
+        Uteis::AppendError(SJogo("TFrmINI.Retorno - comando |") + c.Cabeca().join(u'|') + SJogo("| do usuário ") +
+                           (r.valido ? r.idUsuario : SJogo("desconhecido")) + SJogo(" recusado: <RET> não é dele"));
         return Rastro(QStringLiteral("Recusado"));
     }
     // A command read without a dispatcher has no head yet: its leading words are it.
@@ -114,9 +114,9 @@ void TJogoMestre::Executa(const Canal::TComando &c)
     if (cab.value(0) == QLatin1String("MAG") || cab.value(1) == QLatin1String("MAG"))
         if (!magia(c))
             return;
-    if (cab.value(0) == S("AÇA"))
+    if (cab.value(0) == SJogo("AÇA"))
         acao(c);
-    if (c.TemTag(S("CUR")))
+    if (c.TemTag(SJogo("CUR")))
         cura(c);
 }
 
@@ -129,7 +129,7 @@ void TJogoMestre::bando(const Canal::TComando &c)
     const int l = m_grade.CurrentRow();
     if (l > 0 && l < m_grade.RowCount() && !m_grade.Cell(C::Bando, l).isEmpty()) {
         b.bando = true;
-        b.ataques = std::max(1, Uteis::InteiroOu(c.Tag(S("BAN")), 1));
+        b.ataques = std::max(1, Uteis::InteiroOu(c.Tag(SJogo("BAN")), 1));
         b.restantes = b.ataques;
         for (int i = 0; i <= b.ataques; ++i)
             b.resultados << QString();
@@ -138,22 +138,22 @@ void TJogoMestre::bando(const Canal::TComando &c)
 
 bool TJogoMestre::manobra(const Canal::TComando &c)
 {
-    const bool aga = c.TemTag(S("AGA")), imb = c.TemTag(S("IMB")), atp = c.TemTag(S("ATP")), enc = c.TemTag(S("ENC"));
+    const bool aga = c.TemTag(SJogo("AGA")), imb = c.TemTag(SJogo("IMB")), atp = c.TemTag(SJogo("ATP")), enc = c.TemTag(SJogo("ENC"));
     const QString tipo = Regras::TipoManobra(aga, imb, atp, enc);
     if (tipo.isEmpty())
         return false;
-    const QString campo = aga ? S("AGA") : imb ? S("IMB") : atp ? S("ATP") : S("ENC");
+    const QString campo = aga ? SJogo("AGA") : imb ? SJogo("IMB") : atp ? SJogo("ATP") : SJogo("ENC");
     const int valor = Uteis::InteiroOu(c.Tag(campo), 0);
     const QString nome = CombatenteAtual().nome;
-    const QString atc = c.Tag(S("ATC"));
-    const bool ap = c.TemTag(S("AP"));
+    const QString atc = c.Tag(SJogo("ATC"));
+    const bool ap = c.TemTag(SJogo("AP"));
     Regras::TManobra m;
     if (aga || imb) {
         // The touch armour class of the target's own row, not of a character assembled here.
         const int l = m_grade.CurrentRow();
         const QString ca = l > 0 ? m_grade.Cell(C::CA, l) : QString();
         const int toque = Regras::CAToque(ca).value_or(Uteis::InteiroOu(ca.section(u' ', 0, 0), 0));
-        m = Regras::AgarrarOuImobilizar(aga, Regras::Acerta(Uteis::InteiroOu(c.Tag(S("AC")), 0), toque), ap, nome, atc);
+        m = Regras::AgarrarOuImobilizar(aga, Regras::Acerta(Uteis::InteiroOu(c.Tag(SJogo("AC")), 0), toque), ap, nome, atc);
     } else {
         m = Regras::AtropelarOuEncontrao(atp, ap, nome, atc);
     }
@@ -164,10 +164,10 @@ bool TJogoMestre::manobra(const Canal::TComando &c)
     s.FormReady = false;
     if (m.oportunidade) {
         if (vizinhos.Rolagens)
-            vizinhos.Rolagens(S("AtaqueOP"), tipo, true);
+            vizinhos.Rolagens(SJogo("AtaqueOP"), tipo, true);
     } else if (vizinhos.Teste) {
-        vizinhos.Teste({S("Ataque Resistido de ") + tipo, valor,
-                        S("Ataque Resistido de ") + tipo + u',' + u'\r' + S("Role pelo App ou Informe o Resultado!")},
+        vizinhos.Teste({SJogo("Ataque Resistido de ") + tipo, valor,
+                        SJogo("Ataque Resistido de ") + tipo + u',' + u'\r' + SJogo("Role pelo App ou Informe o Resultado!")},
                        nullptr, false);
     }
     return true;
@@ -175,38 +175,38 @@ bool TJogoMestre::manobra(const Canal::TComando &c)
 
 bool TJogoMestre::desarme(const Canal::TComando &c)
 {
-    const QString tipo = Regras::TipoDesarme(c.TemTag(S("DSA")), c.TemTag(S("SEP")));
+    const QString tipo = Regras::TipoDesarme(c.TemTag(SJogo("DSA")), c.TemTag(SJogo("SEP")));
     if (tipo.isEmpty())
         return false;
-    const bool ap = c.TemTag(S("AP"));
+    const bool ap = c.TemTag(SJogo("AP"));
     TSessao &s = Sessao();
     s.vCallDano = c.Texto();
     s.CallingFormName = QStringLiteral("FrmINI");
     s.FormReady = false;
     if (vizinhos.Rolagens)
-        vizinhos.Rolagens(ap ? S("Ataque") : S("AtaqueOP"), tipo, false);
+        vizinhos.Rolagens(ap ? SJogo("Ataque") : SJogo("AtaqueOP"), tipo, false);
     ok(Regras::TextoDesarme(tipo, ap, CombatenteAtual().nome));
     return true;
 }
 
 void TJogoMestre::ataque(const Canal::TComando &c)
 {
-    if (c.Tag(S("ALV")) != QLatin1String("Outros/Objetos")) {
+    if (c.Tag(SJogo("ALV")) != QLatin1String("Outros/Objetos")) {
         Sessao().vCallDano = c.Texto();
         Sessao().FormReady = false;
         if (vizinhos.Dano)
             vizinhos.Dano(true);
         return;
     }
-    ok(Regras::TextoObjetos(c.Tag(S("ATC")), c.Tag(S("AC")), c.Tag(S("DN")), c.Tag(S("NM")), c.Tag(S("TP")),
-                            c.TemTag(S("DC")), c.Tag(S("CR")), c.Tag(S("DC"))));
+    ok(Regras::TextoObjetos(c.Tag(SJogo("ATC")), c.Tag(SJogo("AC")), c.Tag(SJogo("DN")), c.Tag(SJogo("NM")), c.Tag(SJogo("TP")),
+                            c.TemTag(SJogo("DC")), c.Tag(SJogo("CR")), c.Tag(SJogo("DC"))));
 }
 
 bool TJogoMestre::magia(const Canal::TComando &c)
 {
-    const QString ben = Regras::NoPortador(c.Tag(S("BEN")));
-    const QString frc = Regras::NoPortador(c.Tag(S("FRC")));
-    const QString id = c.Tag(S("ID")).trimmed();
+    const QString ben = Regras::NoPortador(c.Tag(SJogo("BEN")));
+    const QString frc = Regras::NoPortador(c.Tag(SJogo("FRC")));
+    const QString id = c.Tag(SJogo("ID")).trimmed();
     bool numero = false;
     const int idMagia = id.toInt(&numero);
     if (!numero) {
@@ -214,23 +214,23 @@ bool TJogoMestre::magia(const Canal::TComando &c)
         return true;
     }
     Canal::TComando comando = c;
-    comando.SetTag(S("BEN"), ben);
-    if (c.TemTag(S("FRC")))
-        comando.SetTag(S("FRC"), frc);
+    comando.SetTag(SJogo("BEN"), ben);
+    if (c.TemTag(SJogo("FRC")))
+        comando.SetTag(SJogo("FRC"), frc);
 
     TEfeitoPendente e;
     e.idAcao = QString::number(idMagia + 5000);
-    e.nomeAcao = c.Tag(S("NM")) + S(" (Magia)");
-    e.duracao = Regras::DuracaoMagia(ben, c.Tag(S("ROD")));
-    e.origem = S("MAG_") + QString::number(idMagia);
+    e.nomeAcao = c.Tag(SJogo("NM")) + SJogo(" (Magia)");
+    e.duracao = Regras::DuracaoMagia(ben, c.Tag(SJogo("ROD")));
+    e.origem = SJogo("MAG_") + QString::number(idMagia);
     e.combatente = Uteis::InteiroOu(m_grade.CurrentRow() > 0 ? m_grade.Cell(C::IniRow, m_grade.CurrentRow()) : QString(), 0);
 
     // A spell the sender does not check against spell resistance is not refused by it.
-    if (!Regras::SuperaRM(c.Tag(S("RM")), CombatenteAtual().rm, 0)) {
-        alerta(c.Tag(S("ATC")) + S(", Não superou tua RM, perdendo sua Magia"));
+    if (!Regras::SuperaRM(c.Tag(SJogo("RM")), CombatenteAtual().rm, 0)) {
+        alerta(c.Tag(SJogo("ATC")) + SJogo(", Não superou tua RM, perdendo sua Magia"));
         return false;
     }
-    const Regras::TTesteAlvo t = Regras::TesteMagia(c.Tag(S("FORT")), c.Tag(S("REF")), c.Tag(S("VON")));
+    const Regras::TTesteAlvo t = Regras::TesteMagia(c.Tag(SJogo("FORT")), c.Tag(SJogo("REF")), c.Tag(SJogo("VON")));
     if (t.nome.isEmpty()) {
         const Regras::TBeneficiosMagia b = Regras::MagiaSemTeste(ben, frc);
         e.beneficio = b.beneficio;
@@ -250,33 +250,33 @@ bool TJogoMestre::magia(const Canal::TComando &c)
     s.FormReady = false;
     if (vizinhos.Teste)
         vizinhos.Teste({t.nome, Uteis::InteiroOu(t.valor, 0),
-                        Regras::DescricaoMagia(c.Tag(S("ALV")), c.Tag(S("NM")), c.Tag(S("FT")), c.Tag(S("ATC")),
-                                               c.Tag(S("EFT")))},
+                        Regras::DescricaoMagia(c.Tag(SJogo("ALV")), c.Tag(SJogo("NM")), c.Tag(SJogo("FT")), c.Tag(SJogo("ATC")),
+                                               c.Tag(SJogo("EFT")))},
                        &e, true);
     return true;
 }
 
 void TJogoMestre::acao(const Canal::TComando &c)
 {
-    const QString id = c.Tag(S("ID")).trimmed();
+    const QString id = c.Tag(SJogo("ID")).trimmed();
     bool numero = false;
     const int idAcao = id.toInt(&numero);
     if (!numero)
         return Rastro(QStringLiteral("AcaoSemId"));
     TEfeitoPendente e;
-    e.beneficio = c.Tag(S("BEN"));
+    e.beneficio = c.Tag(SJogo("BEN"));
     e.idAcao = QString::number(idAcao);
-    e.nomeAcao = c.Tag(S("NM"));
-    e.duracao = Uteis::DigitsOnly(Uteis::TagValue(S("<ROD>"), e.beneficio));
-    e.origem = S("AÇA_") + e.idAcao;
+    e.nomeAcao = c.Tag(SJogo("NM"));
+    e.duracao = Uteis::DigitsOnly(Uteis::TagValue(SJogo("<ROD>"), e.beneficio));
+    e.origem = SJogo("AÇA_") + e.idAcao;
     e.salvo = true;
-    const QString atc = c.Tag(S("ATC"));
+    const QString atc = c.Tag(SJogo("ATC"));
 
-    if (!e.beneficio.contains(S("<CDA>"))) {
+    if (!e.beneficio.contains(SJogo("<CDA>"))) {
         if (Sessao().vPDJ) {
             const int l = m_grade.CurrentRow();
             e.combatente = l > 0 ? Uteis::InteiroOu(m_grade.Cell(C::IniRow, l), 0) : 0;
-            alerta(CombatenteAtual().nome + S(" foi alvo de ") + atc + S(" usando ") + e.nomeAcao + u'!');
+            alerta(CombatenteAtual().nome + SJogo(" foi alvo de ") + atc + SJogo(" usando ") + e.nomeAcao + u'!');
             if (vizinhos.SeparaEnvia)
                 vizinhos.SeparaEnvia(e);
             return;
@@ -288,14 +288,14 @@ void TJogoMestre::acao(const Canal::TComando &c)
             e.combatente = Uteis::InteiroOu(m_grade.Cell(C::IniRow, l), 0);
             if (vizinhos.SeparaEnvia)
                 vizinhos.SeparaEnvia(e);
-            nomes += (nomes.isEmpty() ? QString() : S(", ")) + m_grade.Cell(C::Nome, l);
+            nomes += (nomes.isEmpty() ? QString() : SJogo(", ")) + m_grade.Cell(C::Nome, l);
         }
-        alerta(nomes + S(" foram alvos de ") + atc + S(" usando ") + e.nomeAcao + u'!');
+        alerta(nomes + SJogo(" foram alvos de ") + atc + SJogo(" usando ") + e.nomeAcao + u'!');
         return;
     }
     TTesteJogo t;
     t.nome = Regras::TesteAcao(e.beneficio, vizinhos.NomePericia);
-    const QString formula = Uteis::TagValue(S("<CDA>"), e.beneficio);
+    const QString formula = Uteis::TagValue(SJogo("<CDA>"), e.beneficio);
     t.valor = Uteis::InteiroOu(vizinhos.ValorVariavel ? vizinhos.ValorVariavel(formula, Uteis::InteiroOu(CombatenteAtual().idClasse, 0))
                                              : formula,
                       0);
@@ -311,14 +311,14 @@ void TJogoMestre::acao(const Canal::TComando &c)
 
 void TJogoMestre::cura(const Canal::TComando &c)
 {
-    QString quantidade = c.Tag(S("CUR"));
+    QString quantidade = c.Tag(SJogo("CUR"));
     const int idClasse = Uteis::InteiroOu(CombatenteAtual().idClasse, 0);
     bool inteiro = false;
     const int valor = quantidade.trimmed().toInt(&inteiro);
     if (!quantidade.isEmpty() && (!inteiro || valor == 0) && vizinhos.ValorVariavel)
         quantidade = vizinhos.ValorVariavel(quantidade, idClasse);
     const int pontos = Uteis::InteiroOu(quantidade, 1);
-    const QString atc = c.Tag(S("ATC"));
+    const QString atc = c.Tag(SJogo("ATC"));
 
     QString nomes;
     for (int l : Alvos(c)) {
@@ -328,12 +328,12 @@ void TJogoMestre::cura(const Canal::TComando &c)
         if (vizinhos.Seleciona)
             vizinhos.Seleciona(l);
         const TCombatenteAtual &a = CombatenteAtual();
-        if (!Regras::SuperaRM(c.Tag(S("RM")), a.rm, 99)) {
-            alerta(S("A Cura de ") + atc + S(", Não superou a RM de ") + m_grade.Cell(C::Nome, l));
+        if (!Regras::SuperaRM(c.Tag(SJogo("RM")), a.rm, 99)) {
+            alerta(SJogo("A Cura de ") + atc + SJogo(", Não superou a RM de ") + m_grade.Cell(C::Nome, l));
             continue;
         }
-        if (Uteis::GetTag(a.registroMonstro, S("TIPO")) == S("Morto-Vivo") ||
-            Uteis::GetTag(a.registroModelo, S("TIPO")) == S("Morto-Vivo")) {
+        if (Uteis::GetTag(a.registroMonstro, SJogo("TIPO")) == SJogo("Morto-Vivo") ||
+            Uteis::GetTag(a.registroModelo, SJogo("TIPO")) == SJogo("Morto-Vivo")) {
             // Positive energy harms the undead: the damage form weighs it as a touch attack.
             Sessao().vCallDano = JogoMestre::CuraEmDano(c).Texto();
             Sessao().FormReady = false;
@@ -341,9 +341,9 @@ void TJogoMestre::cura(const Canal::TComando &c)
                 vizinhos.Dano(false);
             return;
         }
-        if (PVCombatente::Estado(m_grade.Cell(C::Nome, l)) == S("Morto"))
+        if (PVCombatente::Estado(m_grade.Cell(C::Nome, l)) == SJogo("Morto"))
             return;
-        nomes += (nomes.isEmpty() ? QString() : S(", ")) + m_grade.Cell(C::Nome, l);
+        nomes += (nomes.isEmpty() ? QString() : SJogo(", ")) + m_grade.Cell(C::Nome, l);
         m_pv.Cura(l, pontos);
     }
     if (nomes.isEmpty())

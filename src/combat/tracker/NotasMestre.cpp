@@ -11,7 +11,7 @@
 namespace {
 
 // The campaign id as a whole number; the statements take nothing else.
-QString campanha()
+QString campanhaNotas()
 {
     const auto id = Uteis::IdValido(Sessao().vID_CMP);
     if (!id || *id < 1)
@@ -25,15 +25,15 @@ TFontesNotas &FontesNotas()
 {
     static TFontesNotas f{
         [](const QString &coluna) {
-            return Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("campanha"), coluna, campanha());
+            return Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("campanha"), coluna, campanhaNotas());
         },
         [](const QString &anotacoes) {
-            Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("campanha"), campanha(),
+            Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("campanha"), campanhaNotas(),
                               QStringLiteral("ANOTACOES"), QStringList{anotacoes});
         },
         [](const QString &coluna) {
             if (!Uteis::ServerExec(QStringLiteral("update campanha.campanha Set ") + coluna +
-                                   QStringLiteral(" = Null where ID = ") + campanha()))
+                                   QStringLiteral(" = Null where ID = ") + campanhaNotas()))
                 throw std::runtime_error("o servidor não limpou o log");
         },
     };

@@ -10,7 +10,7 @@ namespace {
 // Far above any real organisation; a larger figure is a typing slip, not a head count.
 constexpr int kMaiorNumero = 100000;
 
-std::optional<int> numero(QStringView texto, int minimo)
+std::optional<int> numeroOrg(QStringView texto, int minimo)
 {
     bool ok = false;
     const int v = texto.trimmed().toInt(&ok);
@@ -25,13 +25,13 @@ std::optional<TFaixa> faixa(QString texto, int minimo)
     texto.replace(QChar(0x2013), QLatin1Char('-')).replace(QChar(0x2014), QLatin1Char('-'));
     const qsizetype h = texto.indexOf(QLatin1Char('-'));
     if (h < 0) {
-        const auto v = numero(texto, minimo);
+        const auto v = numeroOrg(texto, minimo);
         if (!v)
             return std::nullopt;
         return TFaixa{*v, *v};
     }
-    const auto lo = numero(QStringView(texto).left(h), minimo);
-    const auto hi = numero(QStringView(texto).mid(h + 1), minimo);
+    const auto lo = numeroOrg(QStringView(texto).left(h), minimo);
+    const auto hi = numeroOrg(QStringView(texto).mid(h + 1), minimo);
     if (!lo || !hi)
         return std::nullopt;
     return TFaixa{std::min(*lo, *hi), std::max(*lo, *hi)};
@@ -65,7 +65,7 @@ void opcoesCabeca(QString p, TPlano &plano)
             plano.avisos << QStringLiteral("Nível %1 da cabeça ignorado").arg(cita(*nv));
     }
     if (const auto cl = retira(p, QLatin1Char('{'), QLatin1Char('}'))) {
-        const auto id = numero(*cl, 1);
+        const auto id = numeroOrg(*cl, 1);
         if (id)
             plano.idClasse = *id;
         else
@@ -82,8 +82,8 @@ TMembro membro(QString q, TPlano &plano)
         const qsizetype barra = c->indexOf(QLatin1Char('/'));
         if (barra >= 0) {
             const QString k = c->left(barra).trimmed();
-            const auto fator = k.isEmpty() ? std::optional<int>(1) : numero(k, 0);
-            const auto divisor = numero(c->mid(barra + 1), 1);
+            const auto fator = k.isEmpty() ? std::optional<int>(1) : numeroOrg(k, 0);
+            const auto divisor = numeroOrg(c->mid(barra + 1), 1);
             if (fator && divisor) {
                 m.contagem.fator = *fator;
                 m.contagem.divisor = *divisor;
@@ -106,7 +106,7 @@ TMembro membro(QString q, TPlano &plano)
     const auto cl = retira(q, QLatin1Char('{'), QLatin1Char('}'));
     const auto cr = retira(q, QLatin1Char('<'), QLatin1Char('>'));
     if (cl) {
-        if (const auto id = numero(*cl, 1)) {
+        if (const auto id = numeroOrg(*cl, 1)) {
             m.classe = TMembro::Classe::Id;
             m.idClasse = *id;
         } else {

@@ -16,11 +16,11 @@ namespace C = ColunaGrade;
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SPV(const char *t) { return QString::fromUtf8(t); }
 
 const QStringList &Estados()
 {
-    static const QStringList e{S("Morto"), S("Morrendo"), S("Estável")};
+    static const QStringList e{SPV("Morto"), SPV("Morrendo"), SPV("Estável")};
     return e;
 }
 
@@ -37,7 +37,7 @@ bool Personagem(const QString &tp) { return tp == QLatin1String("PDJ") || tp == 
 
 namespace PVCombatente {
 
-QString TextoPergunta() { return S("A Cura Acelerada ou Regeneração se aplica a esta Rodada?"); }
+QString TextoPergunta() { return SPV("A Cura Acelerada ou Regeneração se aplica a esta Rodada?"); }
 
 QString TagMinuto() { return QStringLiteral("MIN"); }
 
@@ -106,8 +106,8 @@ void TPVCombatente::Informa(int linha)
             return;
         // The master's own character: the next turn reads its stored value back.
         if (tp == QLatin1String("PDM") && vizinhos.GravaPV && !vizinhos.GravaPV(*idPer, h) && vizinhos.Erro)
-            vizinhos.Erro(S("Os Pontos de Vida de ") + m_grade.Cell(C::Nome, linha) +
-                          S(" NÃO foram gravados na ficha do personagem."));
+            vizinhos.Erro(SPV("Os Pontos de Vida de ") + m_grade.Cell(C::Nome, linha) +
+                          SPV(" NÃO foram gravados na ficha do personagem."));
         if (vizinhos.EnviaPDJ)
             vizinhos.EnviaPDJ(QString::number(*idPer), Canal::TComando({QStringLiteral("PV")}).AddCampo(pv).Texto());
     } else if (tp == QLatin1String("ALI")) {
@@ -128,7 +128,7 @@ void TPVCombatente::morre(int linha, const QString &dono)
     for (int id : {Incapaz, Morrendo, Estavel, Inconsciente})
         sinal(QStringLiteral("D"), id, dono);
     sinal(QStringLiteral("A"), PVCombatente::Morto, dono);
-    m_grade.SetCell(C::Nome, linha, ComEstado(m_grade.Cell(C::Nome, linha), S("Morto")));
+    m_grade.SetCell(C::Nome, linha, ComEstado(m_grade.Cell(C::Nome, linha), SPV("Morto")));
     const int ini = TGradeIniciativa::Inteiro(m_grade.Cell(C::INI, linha), 0);
     if (ini > 0) {
         // The dead sink below the living.
@@ -149,14 +149,14 @@ void TPVCombatente::estados(int h, const QString &dono, int linha, bool cura)
         for (int id : {Estavel, Inconsciente})
             sinal(QStringLiteral("A"), id, dono);
         sinal(QStringLiteral("D"), PVCombatente::Morto, dono);
-        if (Estado(nome) != S("Estável"))
-            m_grade.SetCell(C::Nome, linha, ComEstado(nome, S("Estável")));
+        if (Estado(nome) != SPV("Estável"))
+            m_grade.SetCell(C::Nome, linha, ComEstado(nome, SPV("Estável")));
     } else if (h == 0) {
         sinal(QStringLiteral("A"), Incapaz, dono);
     } else {
         for (int id : {Incapaz, Morrendo, Estavel, Inconsciente, PVCombatente::Morto, Recupera})
             sinal(QStringLiteral("D"), id, dono);
-        if (cura && Estado(nome) != S("Morto"))
+        if (cura && Estado(nome) != SPV("Morto"))
             m_grade.SetCell(C::Nome, linha, ComEstado(nome, QString()));
     }
 }
@@ -208,7 +208,7 @@ void TPVCombatente::SetaPV(int tp, int linha)
             return Uteis::Trace(QStringLiteral("TFrmINI.SetaPV_End"));  // its own sheet runs the step
         if (tp < PVCombatente::Dano) {
             // A stable combatant loses nothing and needs no test.
-            if (PVCombatente::Estado(m_grade.Cell(C::Nome, linha)) != S("Estável") && vizinhos.Estabilizar)
+            if (PVCombatente::Estado(m_grade.Cell(C::Nome, linha)) != SPV("Estável") && vizinhos.Estabilizar)
                 vizinhos.Estabilizar(m_grade.Cell(C::IniRow, linha));
             return Uteis::Trace(QStringLiteral("TFrmINI.SetaPV_End"));
         }
@@ -238,7 +238,7 @@ void TPVCombatente::SetaPV(int tp, int linha)
             sinal(QStringLiteral("A"), Morrendo, dono);
             sinal(QStringLiteral("A"), Inconsciente, dono);
             sinal(QStringLiteral("D"), PVCombatente::Morto, dono);
-            m_grade.SetCell(C::Nome, linha, ComEstado(m_grade.Cell(C::Nome, linha), S("Morrendo")));
+            m_grade.SetCell(C::Nome, linha, ComEstado(m_grade.Cell(C::Nome, linha), SPV("Morrendo")));
             if (perde && tipo == QLatin1String("PDM"))
                 Informa(linha);
         }
@@ -270,7 +270,7 @@ void TPVCombatente::Estabilizou(bool sucesso, const QString &chaveLinha)
     if (!sucesso)
         return SetaPV(PVCombatente::Dano, l);
     sinal(QStringLiteral("A"), PVCombatente::Estavel, m_grade.ChaveDono(l));
-    m_grade.SetCell(C::Nome, l, PVCombatente::ComEstado(m_grade.Cell(C::Nome, l), S("Estável")));
+    m_grade.SetCell(C::Nome, l, PVCombatente::ComEstado(m_grade.Cell(C::Nome, l), SPV("Estável")));
 }
 
 int TPVCombatente::Cura(int linha, int quantidade)
@@ -320,7 +320,7 @@ void TPVCombatente::EditingDone(int coluna, int linha, bool emCombate)
             sinal(QStringLiteral("A"), PVCombatente::Morrendo, dono);
             sinal(QStringLiteral("A"), Inconsciente, dono);
             sinal(QStringLiteral("D"), PVCombatente::Morto, dono);
-            m_grade.SetCell(C::Nome, linha, ComEstado(nome, S("Morrendo")));
+            m_grade.SetCell(C::Nome, linha, ComEstado(nome, SPV("Morrendo")));
         } else {
             for (int id : {Incapaz, PVCombatente::Morrendo, Estavel, Inconsciente, PVCombatente::Morto})
                 sinal(QStringLiteral("D"), id, dono);
@@ -328,6 +328,6 @@ void TPVCombatente::EditingDone(int coluna, int linha, bool emCombate)
         }
     }
     if (vizinhos.GravaINI && !vizinhos.GravaINI() && vizinhos.Erro)
-        vizinhos.Erro(S("A alteração está na grade, mas o combate NÃO foi salvo no servidor."));
+        vizinhos.Erro(SPV("A alteração está na grade, mas o combate NÃO foi salvo no servidor."));
     Uteis::Trace(QStringLiteral("TFrmINI.GridEditingDone_End"));
 }

@@ -19,7 +19,7 @@ QString ini(Uteis::Doc d, const QString &secao, const QString &chave)
     return Uteis::MemIniOp(d, QStringLiteral("L"), secao, chave);
 }
 
-qint64 id(const QString &texto)
+qint64 idSelecao(const QString &texto)
 {
     const auto n = Uteis::IdValido(texto.trimmed());
     return n && *n > 0 ? *n : 0;
@@ -47,7 +47,7 @@ TFontesPessoas &FontesPessoas()
             return Uteis::SelectRows(banco, tabela, campos, condicao, QString());
         },
         [](const QString &idCmp) {
-            return Uteis::ServerCall(QStringLiteral("ListarMembros"), {QString::number(id(idCmp))}).toArray();
+            return Uteis::ServerCall(QStringLiteral("ListarMembros"), {QString::number(idSelecao(idCmp))}).toArray();
         },
     };
     return f;
@@ -114,7 +114,7 @@ TPessoas ListarNPCs()
 {
     TPessoas p;
     const TFontesPessoas &f = FontesPessoas();
-    const QString cmp = QString::number(id(Sessao().vID_CMP));
+    const QString cmp = QString::number(idSelecao(Sessao().vID_CMP));
     const auto servidor = [&](const QString &tabela, const QString &campos, const QString &cond) {
         return f.Servidor ? f.Servidor(QStringLiteral("campanha"), tabela, campos, cond) : QString();
     };
@@ -134,7 +134,7 @@ TPessoas ListarNPCs()
     }
 
     // The city id is a whole number before it is looked up; 16 and below are no city.
-    const qint64 cidade = id(Campanha().vIdCidade);
+    const qint64 cidade = idSelecao(Campanha().vIdCidade);
     if (cidade > 16 && f.LerLocal && f.LerLocal(QString::number(cidade), QStringLiteral("Cidade"))) {
         const QString nomeCidade = ini(Uteis::Doc::Cidade, QStringLiteral("Geral"), QStringLiteral("Nome"));
         const int n = TGradeIniciativa::Inteiro(ini(Uteis::Doc::Cidade, QStringLiteral("PDM"), QStringLiteral("QTDE")), 0);
@@ -147,7 +147,7 @@ TPessoas ListarNPCs()
         Uteis::RecordReader lojas(servidor(QStringLiteral("local"), QStringLiteral("ID"),
                                            QStringLiteral("ID_CIT = ") + QString::number(cidade)));
         while (lojas.next()) {
-            const qint64 loja = id(lojas.value(u"ID"));
+            const qint64 loja = idSelecao(lojas.value(u"ID"));
             if (loja < 1 || !f.LerLocal(QString::number(loja), QStringLiteral("Comercio")))
                 continue;
             const QString nomeLoja = ini(Uteis::Doc::Comercio, QStringLiteral("Geral"), QStringLiteral("Nome"));
@@ -180,10 +180,10 @@ TPessoas ListarJogadores()
     // The players' names come from the server, which alone reads the accounts.
     p.enviarPara << QStringLiteral("Todos");
     p.idsEnviar << 0;
-    const QJsonArray membros = f.Membros ? f.Membros(QString::number(id(Sessao().vID_CMP))) : QJsonArray();
+    const QJsonArray membros = f.Membros ? f.Membros(QString::number(idSelecao(Sessao().vID_CMP))) : QJsonArray();
     for (const QJsonValue &v : membros) {
         const QJsonObject o = v.toObject();
-        const qint64 idPer = id(texto(o.value(QStringLiteral("ID_PER"))));
+        const qint64 idPer = idSelecao(texto(o.value(QStringLiteral("ID_PER"))));
         if (idPer < 1)
             continue;
         const QString nome = o.value(QStringLiteral("NOME")).toString();
@@ -191,7 +191,7 @@ TPessoas ListarJogadores()
         p.idsEnviar << idPer;
         p.controle << o.value(QStringLiteral("USUARIO")).toString() + QLatin1Char('|') + nome;
         p.idsControle << idPer;
-        p.usuariosControle << id(texto(o.value(QStringLiteral("ID_USU"))));
+        p.usuariosControle << idSelecao(texto(o.value(QStringLiteral("ID_USU"))));
     }
     return p;
 }

@@ -23,7 +23,7 @@ namespace {
 namespace C = ColunaGrade;
 
 const QString kMarca = QStringLiteral("»");
-const QString kIni = QStringLiteral("Iniciativas");
+const QString kIniTurnos = QStringLiteral("Iniciativas");
 const QString kFormato = QStringLiteral("dd/MM/yyyy");
 
 std::function<QDate()> &relogio()
@@ -46,7 +46,7 @@ void chama(const F &f, A &&...a)
 
 void gravaIni(const QString &chave, const QString &valor)
 {
-    Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("G"), kIni, chave, valor);
+    Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("G"), kIniTurnos, chave, valor);
 }
 
 QString linhaRodada(int rodada)
@@ -444,7 +444,7 @@ void TTurnos::esvazia()
     chama(vizinhos.Estado, false);
     chama(vizinhos.Esvaziada);
     Sessao().vIniPendente = true;
-    Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("E"), kIni, QString());
+    Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("E"), kIniTurnos, QString());
     Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("E"), QStringLiteral("Tokens"), QString());
     chama(vizinhos.LimpaTokens);
     if (vizinhos.VTTAtivo && vizinhos.VTTAtivo())

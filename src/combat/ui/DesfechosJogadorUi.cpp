@@ -25,8 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace Recepcao;
-
 namespace {
 
 QString S(const char *t) { return QString::fromUtf8(t); }
@@ -70,11 +68,11 @@ void CondicaoPara(const QString &dono, int idAcao)
 
 }
 
-TSituacaoDesfecho SituacaoDesfecho()
+Recepcao::TSituacaoDesfecho SituacaoDesfecho()
 {
     const TSessao &s = Sessao();
     const TEstadoRolagem &er = EstadoRolagem();
-    TSituacaoDesfecho d;
+    Recepcao::TSituacaoDesfecho d;
     d.callingFormName = s.CallingFormName;
     d.aguardando = s.vAguardando;
     d.orgRET = er.OrgRET;
@@ -103,7 +101,7 @@ bool AbrirResistidoJogador(const QString &titulo, int totalAtacante, const QStri
     const QString antes = org;
     org = orgRET;
     const bool abriu =
-        AbrirResistido(titulo.mid(prefixo.size()), totalAtacante, callingFormName, Sessao().vRemetente, possui);
+        Recepcao::AbrirResistido(titulo.mid(prefixo.size()), totalAtacante, callingFormName, Sessao().vRemetente, possui);
     if (!abriu)
         org = antes;
     return abriu;
@@ -111,7 +109,7 @@ bool AbrirResistidoJogador(const QString &titulo, int totalAtacante, const QStri
 
 void LigarDesfechosJogador()
 {
-    TVizinhosDesfechoJogador &v = VizinhosDesfechoJogador();
+    Recepcao::TVizinhosDesfechoJogador &v = Recepcao::VizinhosDesfechoJogador();
     // The spells form is not part of this version: its DC roll has no casting to resume.
     v.retomaMagia = nullptr;
     v.separaEnvia = [] {
@@ -152,21 +150,21 @@ void LigarDesfechosJogador()
     v.alvos = [] {
         if (vAlvos().isEmpty())
             Uteis::ReadTargets();
-        QList<TAlvoAliado> l;
+        QList<Recepcao::TAlvoAliado> l;
         for (const QStringList &a : vAlvos())
-            l << TAlvoAliado{a.value(ColAlvo::NOME), a.value(ColAlvo::ID_PER)};
+            l << Recepcao::TAlvoAliado{a.value(ColAlvo::NOME), a.value(ColAlvo::ID_PER)};
         return l;
     };
     // The allies form is not part of this version: no ally can be made current yet.
     v.recuperaAliado = nullptr;
 
-    TPassosDesfecho &p = PassosDesfecho();
-    p.magias = [](const TResultadoTeste &r) { ExecutaMagias(r, SituacaoDesfecho()); };
-    p.acoes = [](const TResultadoTeste &) { ExecutaAcoes(SituacaoDesfecho()); };
-    p.aliados = [](const TResultadoTeste &r) { ExecutaAliados(r, SituacaoDesfecho()); };
-    p.macula = [](const TResultadoTeste &r) { ExecutaMacula(r, SituacaoDesfecho()); };
-    p.resistido = [](const TResultadoTeste &r) { ExecutaResistido(r, SituacaoDesfecho()); };
-    p.fechandoAliados = [](const TResultadoTeste &) {
+    Recepcao::TPassosDesfecho &p = Recepcao::PassosDesfecho();
+    p.magias = [](const Recepcao::TResultadoTeste &r) { ExecutaMagias(r, SituacaoDesfecho()); };
+    p.acoes = [](const Recepcao::TResultadoTeste &) { ExecutaAcoes(SituacaoDesfecho()); };
+    p.aliados = [](const Recepcao::TResultadoTeste &r) { ExecutaAliados(r, SituacaoDesfecho()); };
+    p.macula = [](const Recepcao::TResultadoTeste &r) { ExecutaMacula(r, SituacaoDesfecho()); };
+    p.resistido = [](const Recepcao::TResultadoTeste &r) { ExecutaResistido(r, SituacaoDesfecho()); };
+    p.fechandoAliados = [](const Recepcao::TResultadoTeste &) {
         // The character's own key and statistics come back once the last ally has rolled.
         static struct {
             bool ativo = false;
@@ -174,7 +172,7 @@ void LigarDesfechosJogador()
         } antes;
         TSessao &s = Sessao();
         TEstadoRolagem &er = EstadoRolagem();
-        TSituacaoDesfecho sit = SituacaoDesfecho();
+        Recepcao::TSituacaoDesfecho sit = SituacaoDesfecho();
         sit.perNome = EstadoPersonagem().PerNome;  // the character itself is not one of its allies
         const auto proximo = ExecutaFechandoAliados(sit);
         if (!proximo) {
@@ -200,12 +198,12 @@ void LigarDesfechosJogador()
 
     // Accepting a beneficial spell, or closing without the test: the pending action goes
     // out as after a failed test.
-    VizinhosTeste().desfechos.separaEnvia = [] {
+    Recepcao::VizinhosTeste().desfechos.separaEnvia = [] {
         // Only a pending action is released; a plain request has nothing to send.
         const TSessao &s = Sessao();
         const bool pendente = !s.vBENEFICIOS.trimmed().isEmpty() || !s.vFRACASSO.trimmed().isEmpty() ||
                               Uteis::ListContains(QStringLiteral("FrmAcoes"), s.CallingFormName, true, false, false);
-        if (const auto &f = VizinhosDesfechoJogador().separaEnvia; f && pendente)
+        if (const auto &f = Recepcao::VizinhosDesfechoJogador().separaEnvia; f && pendente)
             f();
     };
 
@@ -225,6 +223,6 @@ void LigarDesfechosJogador()
 
 void RegistrarRespostasDesfecho()
 {
-    Respostas().Registrar(PerguntaImobilizado, 1, S("FrmTeste"),
-                          [](const TContextoResposta &c) { RespostaImobilizado(c.tagString); });
+    Respostas().Registrar(Recepcao::PerguntaImobilizado, 1, S("FrmTeste"),
+                          [](const TContextoResposta &c) { Recepcao::RespostaImobilizado(c.tagString); });
 }

@@ -41,8 +41,6 @@
 
 #include <exception>
 
-using namespace FrmAcoesRegras;
-
 namespace {
 
 struct TBotaoFaixa {
@@ -387,7 +385,7 @@ void TFrmAcoes::Saida(bool esconder)
         if (esconder)
             Aparencia::GetSize(this);
         bool &pendente = EstadoPersonagem().fichaAlterada;
-        const TSaida r = FrmAcoesRegras::Saida(s.CallingFormName, pendente, s.vPDJ, esconder);
+        const FrmAcoesRegras::TSaida r = FrmAcoesRegras::Saida(s.CallingFormName, pendente, s.vPDJ, esconder);
         s.CallingFormName = r.callingFormName;
         if (r.limpaPDJ)
             s.vPDJ = false;
@@ -396,15 +394,15 @@ void TFrmAcoes::Saida(bool esconder)
                 f();
         };
         switch (r.refresco) {
-        case TRefresco::LinhaRastreador: chama(vizinhos.AtualizaLinhaINI); break;
-        case TRefresco::ImpressaoFicha: chama(vizinhos.ImprimeFicha); break;
-        case TRefresco::MontaAliado:
+        case FrmAcoesRegras::TRefresco::LinhaRastreador: chama(vizinhos.AtualizaLinhaINI); break;
+        case FrmAcoesRegras::TRefresco::ImpressaoFicha: chama(vizinhos.ImprimeFicha); break;
+        case FrmAcoesRegras::TRefresco::MontaAliado:
             s.vMontando = true;
             chama(vizinhos.MontaAliado);
             s.vMontando = false;
             break;
-        case TRefresco::MudaForma: chama(vizinhos.RefazForma); break;
-        case TRefresco::Nada: break;
+        case FrmAcoesRegras::TRefresco::MudaForma: chama(vizinhos.RefazForma); break;
+        case FrmAcoesRegras::TRefresco::Nada: break;
         }
         if (r.limpaPendente)
             pendente = false;
@@ -419,7 +417,7 @@ void TFrmAcoes::Navega(int caixa)
     TSessao &s = Sessao();
     if (!s.FormReady)
         return;
-    const int entrada = EntradaGuia(caixa, s.vFichaPendente);
+    const int entrada = FrmAcoesRegras::EntradaGuia(caixa, s.vFichaPendente);
     const TBotaoFaixa &b = BotaoDaCaixa(entrada >= 0 ? entrada + 1 : caixa);
     if (!*b.form)
         return;
@@ -471,7 +469,7 @@ void TFrmAcoes::FormShow()
     setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(")       ") + s.vNomePer);
     Aparencia::Tema(this);
     Aparencia::SetSize(this);
-    const TDono d = Dono(s.CallingFormName, s.vID_PER, s.vTPINI, s.vID_CMP);
+    const FrmAcoesRegras::TDono d = FrmAcoesRegras::Dono(s.CallingFormName, s.vID_PER, s.vTPINI, s.vID_CMP);
     s.vID_PER = d.idPersonagem;
     for (int i = 1; i <= 14; ++i)
         BoxTop[i]->setVisible(d.caixas.contains(i));
@@ -489,9 +487,9 @@ void TFrmAcoes::TShowTimer()
     TShow->stop();
     TSessao &s = Sessao();
     // The dice form marks the tracker's last target of this combatant.
-    if (Chamador(s.CallingFormName, QStringLiteral("FrmINI")) && vizinhos.CelulaINI)
+    if (FrmAcoesRegras::Chamador(s.CallingFormName, QStringLiteral("FrmINI")) && vizinhos.CelulaINI)
         EstadoRolagem().UltimoAlvo = vizinhos.CelulaINI(32);
-    BoxTop[15]->setVisible(FimTurnoVisivel(s.CallingFormName,
+    BoxTop[15]->setVisible(FrmAcoesRegras::FimTurnoVisivel(s.CallingFormName,
                                            vizinhos.RotuloCombateINI ? vizinhos.RotuloCombateINI() : QString(),
                                            vizinhos.FimTurnoFicha && vizinhos.FimTurnoFicha(),
                                            vizinhos.FimTurnoAliados && vizinhos.FimTurnoAliados()));
@@ -508,13 +506,13 @@ void TFrmAcoes::Tamanhos(bool expandir)
     BtnExp->setVisible(!expandir);
     BtnRedz->setVisible(expandir);
     const double largura = RolGuia->viewport()->width() > 0 ? RolGuia->viewport()->width() : width();
-    const double s = expandir ? TamanhoExpandido(largura) : TamanhoReduzido(largura);
+    const double s = expandir ? FrmAcoesRegras::TamanhoExpandido(largura) : FrmAcoesRegras::TamanhoReduzido(largura);
     const int lado = std::max(20, int(s));
     const int tema = Sessao().vTema == Temas::Medieval ? Temas::Medieval : Temas::Outline;
     const bool medieval = tema == Temas::Medieval;
     // Medieval's light glyphs sit on the brown face, Outline's dark ones on paper.
     const auto folha = [&](int altura) {
-        const int raio = int(RaioBotao(altura, tema));
+        const int raio = int(FrmAcoesRegras::RaioBotao(altura, tema));
         return medieval
                    ? QStringLiteral("QToolButton { background: #753810; border: 2px solid #3D1C05; border-radius: %1px; }"
                                     "QToolButton:disabled { background: #C79A73; border-color: #A98C73; }"
@@ -525,7 +523,7 @@ void TFrmAcoes::Tamanhos(bool expandir)
                                     "QToolButton:hover { border-color: #0000FF; }")
                          .arg(raio);
     };
-    const TGlifo g = Glifo(lado, tema);
+    const FrmAcoesRegras::TGlifo g = FrmAcoesRegras::Glifo(lado, tema);
     // Three lines of a label need a little more than a button.
     const int alto = expandir ? lado + 8 : lado;
     // Close and expand share the 70 units the strip sizes leave them.
@@ -554,7 +552,7 @@ void TFrmAcoes::Tamanhos(bool expandir)
     }
     LayGuia->adjustSize();
     // The strip is a little higher when it runs to the form's edge: room for its scroll bar.
-    LayGuia->setFixedHeight(int(AlturaFaixa(alto, LayGuia->sizeHint().width(), width())));
+    LayGuia->setFixedHeight(int(FrmAcoesRegras::AlturaFaixa(alto, LayGuia->sizeHint().width(), width())));
     const bool rola = LayGuia->minimumSizeHint().width() > RolGuia->viewport()->width();
     RolGuia->setFixedHeight(LayGuia->height() + (rola ? RolGuia->horizontalScrollBar()->sizeHint().height() : 0));
 }
@@ -593,21 +591,21 @@ void TFrmAcoes::BtnATQClick(int tag)
 void TFrmAcoes::BtnFinalizaClick()
 {
     const TSessao &s = Sessao();
-    const TFimTurno f = FimTurno(s.CallingFormName, vizinhos.ChaveAtuante ? vizinhos.ChaveAtuante() : QString(),
+    const FrmAcoesRegras::TFimTurno f = FrmAcoesRegras::FimTurno(s.CallingFormName, vizinhos.ChaveAtuante ? vizinhos.ChaveAtuante() : QString(),
                                  s.vID_PER, s.vTPINI);
-    if (f != TFimTurno::Nada && vizinhos.Finalizar)
+    if (f != FrmAcoesRegras::TFimTurno::Nada && vizinhos.Finalizar)
         vizinhos.Finalizar(f);
 }
 
-void TFrmAcoes::Prepara(TPreparo preparo)
+void TFrmAcoes::Prepara(FrmAcoesRegras::TPreparo preparo)
 {
     TSessao &s = Sessao();
     switch (preparo) {
-    case TPreparo::CalculoFicha:
+    case FrmAcoesRegras::TPreparo::CalculoFicha:
         if (vizinhos.CalculoFicha)
             vizinhos.CalculoFicha();
         break;
-    case TPreparo::MontaAliado:
+    case FrmAcoesRegras::TPreparo::MontaAliado:
         s.vMontando = true;
         try {
             if (vizinhos.MontaAliado)
@@ -618,12 +616,12 @@ void TFrmAcoes::Prepara(TPreparo preparo)
         }
         s.vMontando = false;
         break;
-    case TPreparo::FinalizaForma:
+    case FrmAcoesRegras::TPreparo::FinalizaForma:
         ServicoAcoes().Finalizar(0, s.vTPINI, true);
         if (vizinhos.RefazForma)
             vizinhos.RefazForma();
         break;
-    case TPreparo::Nada: break;
+    case FrmAcoesRegras::TPreparo::Nada: break;
     }
 }
 
@@ -640,7 +638,7 @@ void TFrmAcoes::BtnRolaClick()
     bool &pendente = EstadoPersonagem().fichaAlterada;
     QString modo = EstadoRolagem().rAuto;
     if (s.vPDJ) {
-        const TRolagemJogador r = RolagemJogador(s.CallingFormName, pendente);
+        const FrmAcoesRegras::TRolagemJogador r = FrmAcoesRegras::RolagemJogador(s.CallingFormName, pendente);
         if (!r.orgPDJ.isEmpty())
             s.OrgPDJ = r.orgPDJ;
         try {
@@ -654,7 +652,7 @@ void TFrmAcoes::BtnRolaClick()
     } else if (s.vMestre) {
         const int linhas = vizinhos.LinhasINI ? vizinhos.LinhasINI() : 0;
         const QString tipo = vizinhos.CelulaINI ? vizinhos.CelulaINI(6) : QString();
-        const TRolagemMestre r = RolagemMestre(s.vIniPendente, linhas, tipo, pendente, modo);
+        const FrmAcoesRegras::TRolagemMestre r = FrmAcoesRegras::RolagemMestre(s.vIniPendente, linhas, tipo, pendente, modo);
         if (r.atualizaLinha && vizinhos.AtualizaLinhaINI)
             vizinhos.AtualizaLinhaINI();
         modo = r.modo;
@@ -673,24 +671,24 @@ void TFrmAcoes::BtnCloseClick()
 {
     const TSessao &s = Sessao();
     static const char *const forms[] = {"FrmMagias", "FrmFormas", "FrmAliados", "FrmFichas", "FrmINI", ""};
-    const char *form = forms[int(RetornoFechar(s.CallingFormName, s.vPDJ, s.vMestre))];
+    const char *form = forms[int(FrmAcoesRegras::RetornoFechar(s.CallingFormName, s.vPDJ, s.vMestre))];
     if (*form && vizinhos.Mostrar)
         vizinhos.Mostrar(QString::fromLatin1(form));
     hide();
 }
 
-TFiltroAlvos TFrmAcoes::Filtro() const
+FrmAcoesRegras::TFiltroAlvos TFrmAcoes::Filtro() const
 {
     if (RbAlvAll->isChecked())
-        return TFiltroAlvos::Todos;
+        return FrmAcoesRegras::TFiltroAlvos::Todos;
     if (RbAlvAli->isChecked())
-        return TFiltroAlvos::Aliados;
-    return TFiltroAlvos::Inimigos;
+        return FrmAcoesRegras::TFiltroAlvos::Aliados;
+    return FrmAcoesRegras::TFiltroAlvos::Inimigos;
 }
 
 void TFrmAcoes::MontaAlvos()
 {
-    QList<TPersonagemCampanha> personagens;
+    QList<FrmAcoesRegras::TPersonagemCampanha> personagens;
     try {
         if (vizinhos.Personagens)
             personagens = vizinhos.Personagens();
@@ -703,7 +701,7 @@ void TFrmAcoes::MontaAlvos()
     GridPlays->setRowCount(0);
     GridPlays->setRowCount(int(linhasAlvo.size()));
     for (int i = 0; i < linhasAlvo.size(); ++i) {
-        const TLinhaAlvo &l = linhasAlvo.at(i);
+        const FrmAcoesRegras::TLinhaAlvo &l = linhasAlvo.at(i);
         GridPlays->setItem(i, 0, new QTableWidgetItem(l.marca));
         GridPlays->setItem(i, 1, new QTableWidgetItem(l.nome));
         GridPlays->setItem(i, 2, new QTableWidgetItem(l.tipo));
@@ -721,11 +719,11 @@ void TFrmAcoes::GridPlaysCellClick(int linha)
 void TFrmAcoes::BtnVTTClick()
 {
     // No readiness test here: the tabletop opens beside the form, which stays as it is.
-    const TTabuleiro t = Tabuleiro(vizinhos.VTTVisivel && vizinhos.VTTVisivel(), Sessao().vMestre,
+    const FrmAcoesRegras::TTabuleiro t = FrmAcoesRegras::Tabuleiro(vizinhos.VTTVisivel && vizinhos.VTTVisivel(), Sessao().vMestre,
                                    vizinhos.CenaAberta ? vizinhos.CenaAberta() : QString());
-    if (t == TTabuleiro::Alerta) {
+    if (t == FrmAcoesRegras::TTabuleiro::Alerta) {
         if (vizinhos.Alerta)
-            vizinhos.Alerta(AlertaVTT);
+            vizinhos.Alerta(FrmAcoesRegras::AlertaVTT);
         return;
     }
     if ((!vizinhos.Mostrar || !vizinhos.Mostrar(QStringLiteral("FrmVTT"))) && vizinhos.Alerta)
@@ -737,7 +735,7 @@ void TFrmAcoes::FalaChange()
     const TSessao &s = Sessao();
     if (s.Crinado || !s.FormReady)
         return;
-    LbFala->setText(RotuloFala(int(Fala->toPlainText().size())));
+    LbFala->setText(FrmAcoesRegras::RotuloFala(int(Fala->toPlainText().size())));
 }
 
 namespace AcoesUi {
@@ -776,15 +774,15 @@ void Liga(TVizinhosFrmAcoes &v)
     v.RotuloCombateINI = [] { return FrmINI && FrmINI->LbTop10 ? FrmINI->LbTop10->text() : QString(); };
     // On a player's copy the last turn announced left its owner key here.
     v.ChaveAtuante = [] { return Sessao().vTPINI; };
-    v.Finalizar = [](TFimTurno f) {
-        if (f == TFimTurno::Rastreador && VizinhosCombate().BtnINIClick)
+    v.Finalizar = [](FrmAcoesRegras::TFimTurno f) {
+        if (f == FrmAcoesRegras::TFimTurno::Rastreador && VizinhosCombate().BtnINIClick)
             VizinhosCombate().BtnINIClick();
-        else if (f == TFimTurno::Ficha && Shell::PonteAcoes().FinalizaFicha)
+        else if (f == FrmAcoesRegras::TFimTurno::Ficha && Shell::PonteAcoes().FinalizaFicha)
             Shell::PonteAcoes().FinalizaFicha();
-        else if (f == TFimTurno::Aliado && Mensagem)
+        else if (f == FrmAcoesRegras::TFimTurno::Aliado && Mensagem)
             Mensagem->Alerta(QStringLiteral("A página de aliados") + Indisponivel);
     };
-    v.Personagens = [] { return PersonagensCampanha(Sessao().vID_CMP); };
+    v.Personagens = [] { return FrmAcoesRegras::PersonagensCampanha(Sessao().vID_CMP); };
     v.Alvos = [] { return vAlvos(); };
     v.VTTVisivel = [] { return VizinhosCombate().VTTAberto && VizinhosCombate().VTTAberto(); };
     v.CenaAberta = [] {

@@ -23,17 +23,15 @@
 
 #include <algorithm>
 
-using namespace CalculoCD;
-
 namespace {
 
-template <class W> W *nomeado(W *w, const QString &nome)
+template <class W> W *nomeadoCD(W *w, const QString &nome)
 {
     w->setObjectName(nome);
     return w;
 }
 
-void trace(const char *nome)
+void traceCD(const char *nome)
 {
     Uteis::ProcAtual() = QStringLiteral("TFrmCD.") + QLatin1String(nome);
     Uteis::TraceProc();
@@ -67,8 +65,8 @@ QString quebra(const QString &texto, const QFontMetrics &fm, int largura)
 
 }
 
-TFrmCD::TFrmCD(const QString &tipo, QWidget *pai, IFonteCD *fonte)
-    : QWidget(pai, Qt::Window), m_tipo(tipo), m_proprio(fonte ? nullptr : new TFonteCDRegras),
+TFrmCD::TFrmCD(const QString &tipo, QWidget *pai, CalculoCD::IFonteCD *fonte)
+    : QWidget(pai, Qt::Window), m_tipo(tipo), m_proprio(fonte ? nullptr : new CalculoCD::TFonteCDRegras),
       m_fonte(fonte ? *fonte : *m_proprio)
 {
     setObjectName(QStringLiteral("FrmCD"));
@@ -76,41 +74,41 @@ TFrmCD::TFrmCD(const QString &tipo, QWidget *pai, IFonteCD *fonte)
     setMinimumSize(360, 260);
     auto *raiz = new QVBoxLayout(this);
 
-    auto *LayAdd = nomeado(new QWidget(this), QStringLiteral("LayAdd"));
+    auto *LayAdd = nomeadoCD(new QWidget(this), QStringLiteral("LayAdd"));
     auto *topo = new QHBoxLayout(LayAdd);
     topo->setContentsMargins(0, 0, 0, 0);
-    LbTopo = nomeado(new QLabel(LayAdd), QStringLiteral("LbTopo"));
+    LbTopo = nomeadoCD(new QLabel(LayAdd), QStringLiteral("LbTopo"));
     QFont ft = LbTopo->font();
     ft.setPixelSize(16 * 4 / 3);
     ft.setBold(true);
     LbTopo->setFont(ft);
     topo->addWidget(LbTopo, 1);
-    BtnInfPRC = nomeado(new QPushButton(QStringLiteral("?"), LayAdd), QStringLiteral("BtnInfPRC"));
+    BtnInfPRC = nomeadoCD(new QPushButton(QStringLiteral("?"), LayAdd), QStringLiteral("BtnInfPRC"));
     BtnInfPRC->setToolTip(QStringLiteral("Descrição da Perícia"));
     BtnInfPRC->setMinimumWidth(40);
     topo->addWidget(BtnInfPRC);
-    BtnClose = nomeado(new QPushButton(QStringLiteral("Fechar"), LayAdd), QStringLiteral("BtnClose"));
+    BtnClose = nomeadoCD(new QPushButton(QStringLiteral("Fechar"), LayAdd), QStringLiteral("BtnClose"));
     BtnClose->setToolTip(QStringLiteral("Fechar e levar a CD para as Rolagens"));
     topo->addWidget(BtnClose);
     raiz->addWidget(LayAdd);
 
-    Layout1 = nomeado(new QWidget, QStringLiteral("Layout1"));
-    LbBases = nomeado(new QLabel(QStringLiteral("CD Base"), Layout1), QStringLiteral("LbBases"));
-    LbModificadores = nomeado(new QLabel(QStringLiteral("Modificador de CD"), Layout1), QStringLiteral("LbModificadores"));
+    Layout1 = nomeadoCD(new QWidget, QStringLiteral("Layout1"));
+    LbBases = nomeadoCD(new QLabel(QStringLiteral("CD Base"), Layout1), QStringLiteral("LbBases"));
+    LbModificadores = nomeadoCD(new QLabel(QStringLiteral("Modificador de CD"), Layout1), QStringLiteral("LbModificadores"));
     for (QLabel *l : {LbBases, LbModificadores}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
     }
-    LbVazio = nomeado(new QLabel(QString::fromUtf8("Nenhuma CD cadastrada para esta perícia."), Layout1),
+    LbVazio = nomeadoCD(new QLabel(QString::fromUtf8("Nenhuma CD cadastrada para esta perícia."), Layout1),
                       QStringLiteral("LbVazio"));
-    LbMedir = nomeado(new QLabel(Layout1), QStringLiteral("LbMedir"));
+    LbMedir = nomeadoCD(new QLabel(Layout1), QStringLiteral("LbMedir"));
     QFont fm = LbMedir->font();
     fm.setPixelSize(13 * 4 / 3);
     LbMedir->setFont(fm);
     LbMedir->setWordWrap(false);
     LbMedir->hide();
-    Rolagem = nomeado(new QScrollArea(this), QStringLiteral("Rolagem"));
+    Rolagem = nomeadoCD(new QScrollArea(this), QStringLiteral("Rolagem"));
     Rolagem->setWidget(Layout1);
     Rolagem->setWidgetResizable(false);
     Rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,7 +132,7 @@ TFrmCD::TFrmCD(const QString &tipo, QWidget *pai, IFonteCD *fonte)
 
 TFrmCD::~TFrmCD() = default;
 
-QComboBox *TFrmCD::novaQuantidade(const TOpcaoCD &o)
+QComboBox *TFrmCD::novaQuantidade(const CalculoCD::TOpcaoCD &o)
 {
     auto *c = new QComboBox(Layout1);
     c->setProperty("Tag", o.prog);
@@ -171,33 +169,33 @@ void TFrmCD::ListaCDs(const QString &tipo)
     auto *grupo = new QButtonGroup(Layout1);
     grupo->setExclusive(true);
     int n = 0;
-    for (const TOpcaoCD &o : m_lista.basesFixas) {
-        auto *r = nomeado(new QRadioButton(Layout1), QStringLiteral("RadioButton%1").arg(++n));
+    for (const CalculoCD::TOpcaoCD &o : m_lista.basesFixas) {
+        auto *r = nomeadoCD(new QRadioButton(Layout1), QStringLiteral("RadioButton%1").arg(++n));
         r->setProperty("texto", o.Texto());
         r->setProperty("Tag", o.valor);
         grupo->addButton(r);
         connect(r, &QRadioButton::toggled, this, &TFrmCD::CalculaCD);
         BasesFixas << r;
     }
-    for (const TOpcaoCD &o : m_lista.basesProgressivas) {
-        auto *r = nomeado(new QRadioButton(Layout1), QStringLiteral("RadioButton%1").arg(++n));
+    for (const CalculoCD::TOpcaoCD &o : m_lista.basesProgressivas) {
+        auto *r = nomeadoCD(new QRadioButton(Layout1), QStringLiteral("RadioButton%1").arg(++n));
         r->setProperty("texto", o.Texto());
         r->setProperty("Tag", o.valor);
         grupo->addButton(r);
         connect(r, &QRadioButton::toggled, this, &TFrmCD::CalculaCD);
         BasesProgressivas << r;
-        QuantidadesBase << nomeado(novaQuantidade(o), QStringLiteral("Cmb%1").arg(n));
+        QuantidadesBase << nomeadoCD(novaQuantidade(o), QStringLiteral("Cmb%1").arg(n));
     }
     if (m_lista.modificadorProgressivo) {
-        ModProgressivo = nomeado(new QCheckBox(Layout1), QStringLiteral("CheckBox1"));
+        ModProgressivo = nomeadoCD(new QCheckBox(Layout1), QStringLiteral("CheckBox1"));
         ModProgressivo->setProperty("texto", m_lista.modificadorProgressivo->Texto());
         ModProgressivo->setProperty("Tag", m_lista.modificadorProgressivo->valor);
         connect(ModProgressivo, &QCheckBox::toggled, this, &TFrmCD::CalculaCD);
-        QuantidadeMod = nomeado(novaQuantidade(*m_lista.modificadorProgressivo), QStringLiteral("Cmb1"));
+        QuantidadeMod = nomeadoCD(novaQuantidade(*m_lista.modificadorProgressivo), QStringLiteral("Cmb1"));
     }
     int m = 1;
-    for (const TOpcaoCD &o : m_lista.modificadoresFixos) {
-        auto *c = nomeado(new QCheckBox(Layout1), QStringLiteral("CheckBox%1").arg(++m));
+    for (const CalculoCD::TOpcaoCD &o : m_lista.modificadoresFixos) {
+        auto *c = nomeadoCD(new QCheckBox(Layout1), QStringLiteral("CheckBox%1").arg(++m));
         c->setProperty("texto", o.Texto());
         c->setProperty("Tag", o.valor);
         connect(c, &QCheckBox::toggled, this, &TFrmCD::CalculaCD);
@@ -229,7 +227,7 @@ void TFrmCD::posiciona()
         const int larguraTexto = fm.horizontalAdvance(texto);
         const QString quebrado = quebra(texto, fm, larguraControle - 30);
         const int linhas = int(quebrado.count(QLatin1Char('\n'))) + 1;
-        const int altura = std::max(AlturaOpcao(larguraTexto, larguraControle, padrao), linhas * fm.lineSpacing() + 6);
+        const int altura = std::max(CalculoCD::AlturaOpcao(larguraTexto, larguraControle, padrao), linhas * fm.lineSpacing() + 6);
         b->setFont(LbMedir->font());
         b->setText(quebrado);
         b->setGeometry(kMargem, y, larguraControle, altura);
@@ -262,7 +260,7 @@ void TFrmCD::posiciona()
 
 void TFrmCD::CalculaCD()
 {
-    TEscolhaCD e;
+    CalculoCD::TEscolhaCD e;
     for (int i = 0; i < BasesFixas.size(); ++i)
         if (BasesFixas[i]->isChecked())
             e.baseFixa = i;
@@ -280,8 +278,8 @@ void TFrmCD::CalculaCD()
     for (int i = 0; i < ModificadoresFixos.size(); ++i)
         if (ModificadoresFixos[i]->isChecked())
             e.modificadoresFixos << i;
-    CDDaExecucao() = CalculoCD::CalculaCD(m_lista, e);
-    LbTopo->setText(Topo(CDDaExecucao(), m_tipo));
+    CalculoCD::CDDaExecucao() = CalculoCD::CalculaCD(m_lista, e);
+    LbTopo->setText(CalculoCD::Topo(CalculoCD::CDDaExecucao(), m_tipo));
 }
 
 void TFrmCD::BtnInfPRCClick()
@@ -310,7 +308,7 @@ void TFrmCD::showEvent(QShowEvent *e)
 
 void TFrmCD::FormShow()
 {
-    trace("FormShow");
+    traceCD("FormShow");
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
     // A tool over the dice form: centred on it at its own size, not at the size of the
     // program's main windows.
@@ -330,7 +328,7 @@ void TFrmCD::FormShow()
         b->blockSignals(antes);
     }
     TResize->start();
-    trace("FormShow_End");
+    traceCD("FormShow_End");
 }
 
 void TFrmCD::resizeEvent(QResizeEvent *e)
@@ -353,7 +351,7 @@ void TFrmCD::closeEvent(QCloseEvent *e)
     if (!m_fechado) {
         m_fechado = true;
         if (Devolve)
-            Devolve(QString::number(CDDaExecucao()));
+            Devolve(QString::number(CalculoCD::CDDaExecucao()));
     }
     QWidget::closeEvent(e);
 }

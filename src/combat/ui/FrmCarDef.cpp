@@ -30,14 +30,12 @@
 
 #include <exception>
 
-using namespace CarDef;
-
 TFrmCarDef *FrmCarDef = nullptr;
 
 namespace {
 
 template <typename T>
-T *nomeado(T *w, const char *nome)
+T *nomeadoCarDef(T *w, const char *nome)
 {
     w->setObjectName(QString::fromLatin1(nome));
     return w;
@@ -55,7 +53,7 @@ QLabel *titulo(const QString &texto, QWidget *pai)
 
 QToolButton *voltar(const char *nome, QWidget *pai)
 {
-    auto *b = nomeado(new QToolButton(pai), nome);
+    auto *b = nomeadoCarDef(new QToolButton(pai), nome);
     b->setArrowType(Qt::LeftArrow);
     b->setToolTip(QStringLiteral("Voltar"));
     return b;
@@ -69,7 +67,7 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrmCarDef"));
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
-    TabControl1 = nomeado(new QStackedWidget(this), "TabControl1");
+    TabControl1 = nomeadoCarDef(new QStackedWidget(this), "TabControl1");
     // The benefit editor is wider than the list: the window widens to hold the page it
     // turns to, as far as the screen allows.
     connect(TabControl1, &QStackedWidget::currentChanged, this, [this] {
@@ -79,21 +77,21 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     raiz->addWidget(TabControl1);
 
     // List.
-    TabLista = nomeado(new QWidget, "TabLista");
+    TabLista = nomeadoCarDef(new QWidget, "TabLista");
     auto *vl = new QVBoxLayout(TabLista);
     auto *topo = new QHBoxLayout;
-    BtnClose = nomeado(new QToolButton(TabLista), "BtnClose");
+    BtnClose = nomeadoCarDef(new QToolButton(TabLista), "BtnClose");
     BtnClose->setText(QStringLiteral("X"));
     BtnClose->setToolTip(QStringLiteral("Fechar"));
     topo->addWidget(BtnClose);
     topo->addWidget(titulo(QStringLiteral("Características ou Defeitos"), TabLista), 1);
-    BtnAdicionar = nomeado(new QPushButton(QStringLiteral("Adicionar"), TabLista), "BtnAdicionar");
+    BtnAdicionar = nomeadoCarDef(new QPushButton(QStringLiteral("Adicionar"), TabLista), "BtnAdicionar");
     topo->addWidget(BtnAdicionar);
     vl->addLayout(topo);
     auto *filtros = new QHBoxLayout;
-    RbAll = nomeado(new QRadioButton(QStringLiteral("Todas"), TabLista), "RbAll");
-    RbCar = nomeado(new QRadioButton(QStringLiteral("Características"), TabLista), "RbCar");
-    RbDef = nomeado(new QRadioButton(QStringLiteral("Defeitos"), TabLista), "RbDef");
+    RbAll = nomeadoCarDef(new QRadioButton(QStringLiteral("Todas"), TabLista), "RbAll");
+    RbCar = nomeadoCarDef(new QRadioButton(QStringLiteral("Características"), TabLista), "RbCar");
+    RbDef = nomeadoCarDef(new QRadioButton(QStringLiteral("Defeitos"), TabLista), "RbDef");
     auto *grupoFiltro = new QButtonGroup(TabLista);
     for (QRadioButton *r : {RbAll, RbCar, RbDef}) {
         grupoFiltro->addButton(r);
@@ -102,12 +100,12 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     RbAll->setChecked(true);
     filtros->addSpacing(24);
     filtros->addWidget(new QLabel(QStringLiteral("Contendo:"), TabLista));
-    EdtContendo = nomeado(new QLineEdit(TabLista), "EdtContendo");
+    EdtContendo = nomeadoCarDef(new QLineEdit(TabLista), "EdtContendo");
     EdtContendo->setPlaceholderText(QStringLiteral("Enter para buscar"));
     EdtContendo->installEventFilter(this);
     filtros->addWidget(EdtContendo, 1);
     vl->addLayout(filtros);
-    Grid = nomeado(new QTableWidget(0, 3, TabLista), "Grid");
+    Grid = nomeadoCarDef(new QTableWidget(0, 3, TabLista), "Grid");
     Grid->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Tipo"), QStringLiteral("Nome")});
     Grid->verticalHeader()->hide();
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,7 +118,7 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     TabControl1->addWidget(TabLista);
 
     // Edit.
-    TabEdita = nomeado(new QWidget, "TabEdita");
+    TabEdita = nomeadoCarDef(new QWidget, "TabEdita");
     auto *ve = new QVBoxLayout(TabEdita);
     auto *topoE = new QHBoxLayout;
     BtnVolta = voltar("BtnVolta", TabEdita);
@@ -132,9 +130,9 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     int l = 0;
     g->addWidget(new QLabel(QStringLiteral("Nome:"), TabEdita), l, 0, Qt::AlignRight);
     auto *linhaNome = new QHBoxLayout;
-    EdtNome = nomeado(new QLineEdit(TabEdita), "EdtNome");
-    RbEdtCarac = nomeado(new QRadioButton(QStringLiteral("Característica"), TabEdita), "RbEdtCarac");
-    RbEdtDef = nomeado(new QRadioButton(QStringLiteral("Defeito"), TabEdita), "RbEdtDef");
+    EdtNome = nomeadoCarDef(new QLineEdit(TabEdita), "EdtNome");
+    RbEdtCarac = nomeadoCarDef(new QRadioButton(QStringLiteral("Característica"), TabEdita), "RbEdtCarac");
+    RbEdtDef = nomeadoCarDef(new QRadioButton(QStringLiteral("Defeito"), TabEdita), "RbEdtDef");
     auto *grupoTipo = new QButtonGroup(TabEdita);
     grupoTipo->addButton(RbEdtCarac);
     grupoTipo->addButton(RbEdtDef);
@@ -142,18 +140,18 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     linhaNome->addWidget(RbEdtCarac);
     linhaNome->addWidget(RbEdtDef);
     g->addLayout(linhaNome, l++, 1);
-    LbNomeAviso = nomeado(new QLabel(TabEdita), "LbNomeAviso");
+    LbNomeAviso = nomeadoCarDef(new QLabel(TabEdita), "LbNomeAviso");
     LbNomeAviso->setStyleSheet(QStringLiteral("color: #c0392b;"));
     LbNomeAviso->hide();
     g->addWidget(LbNomeAviso, l++, 1);
     g->addWidget(new QLabel(QStringLiteral("Fonte:"), TabEdita), l, 0, Qt::AlignRight);
     auto *linhaFonte = new QHBoxLayout;
-    CmbFonte = nomeado(new QComboBox(TabEdita), "CmbFonte");
-    CmbFonte->addItems(Fontes());
+    CmbFonte = nomeadoCarDef(new QComboBox(TabEdita), "CmbFonte");
+    CmbFonte->addItems(CarDef::Fontes());
     LbEdi = new QLabel(QStringLiteral("Edição"), TabEdita);
-    EdtEdi = nomeado(new QLineEdit(TabEdita), "EdtEdi");
+    EdtEdi = nomeadoCarDef(new QLineEdit(TabEdita), "EdtEdi");
     EdtEdi->setMaximumWidth(70);
-    EdtPag = nomeado(new QLineEdit(TabEdita), "EdtPag");
+    EdtPag = nomeadoCarDef(new QLineEdit(TabEdita), "EdtPag");
     EdtPag->setMaximumWidth(70);
     linhaFonte->addWidget(CmbFonte);
     linhaFonte->addSpacing(12);
@@ -165,16 +163,16 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     linhaFonte->addStretch();
     g->addLayout(linhaFonte, l++, 1);
     g->addWidget(new QLabel(QStringLiteral("Descrição:"), TabEdita), l, 0, Qt::AlignRight | Qt::AlignTop);
-    MemDesc = nomeado(new QPlainTextEdit(TabEdita), "MemDesc");
+    MemDesc = nomeadoCarDef(new QPlainTextEdit(TabEdita), "MemDesc");
     g->addWidget(MemDesc, l, 1);
     g->setRowStretch(l++, 1);
     g->addWidget(new QLabel(QStringLiteral("Bônus e Penalidades:"), TabEdita), l, 0, Qt::AlignRight);
     auto *linhaBen = new QHBoxLayout;
-    EdtBenef = nomeado(new QLineEdit(TabEdita), "EdtBenef");
-    CmbBen = nomeado(new QComboBox(TabEdita), "CmbBen");
+    EdtBenef = nomeadoCarDef(new QLineEdit(TabEdita), "EdtBenef");
+    CmbBen = nomeadoCarDef(new QComboBox(TabEdita), "CmbBen");
     CmbBen->setToolTip(QStringLiteral("Declaração a editar"));
-    BtnBonPen = nomeado(new QPushButton(QStringLiteral("Editar"), TabEdita), "BtnBonPen");
-    BtnLmpBen = nomeado(new QPushButton(QStringLiteral("Limpar"), TabEdita), "BtnLmpBen");
+    BtnBonPen = nomeadoCarDef(new QPushButton(QStringLiteral("Editar"), TabEdita), "BtnBonPen");
+    BtnLmpBen = nomeadoCarDef(new QPushButton(QStringLiteral("Limpar"), TabEdita), "BtnLmpBen");
     linhaBen->addWidget(EdtBenef, 1);
     linhaBen->addWidget(CmbBen);
     linhaBen->addWidget(BtnBonPen);
@@ -182,24 +180,24 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     g->addLayout(linhaBen, l++, 1);
     g->addWidget(new QLabel(QStringLiteral("Compartilhar:"), TabEdita), l, 0, Qt::AlignRight);
     auto *linhaComum = new QHBoxLayout;
-    CmbComum = nomeado(new QComboBox(TabEdita), "CmbComum");
-    CmbComum->addItems(Compartilhar());
+    CmbComum = nomeadoCarDef(new QComboBox(TabEdita), "CmbComum");
+    CmbComum->addItems(CarDef::Compartilhar());
     linhaComum->addWidget(CmbComum);
     linhaComum->addStretch();
     g->addLayout(linhaComum, l++, 1);
     ve->addLayout(g, 1);
     auto *rodape = new QHBoxLayout;
-    LbSalvar = nomeado(new QLabel(TabEdita), "LbSalvar");
+    LbSalvar = nomeadoCarDef(new QLabel(TabEdita), "LbSalvar");
     LbSalvar->setWordWrap(true);
     rodape->addWidget(LbSalvar, 1);
-    BtnSalvar = nomeado(new QPushButton(QStringLiteral("Salvar"), TabEdita), "BtnSalvar");
+    BtnSalvar = nomeadoCarDef(new QPushButton(QStringLiteral("Salvar"), TabEdita), "BtnSalvar");
     BtnSalvar->setMinimumWidth(120);
     rodape->addWidget(BtnSalvar);
     ve->addLayout(rodape);
     TabControl1->addWidget(TabEdita);
 
     // Benefit: the editor panel, then the entry's action guide, maximum and automation.
-    TabBeneficio = nomeado(new QWidget, "TabBeneficio");
+    TabBeneficio = nomeadoCarDef(new QWidget, "TabBeneficio");
     auto *vb = new QVBoxLayout(TabBeneficio);
     vb->setContentsMargins(0, 0, 0, 0);
     auto *topoB = new QHBoxLayout;
@@ -213,9 +211,9 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     auto *baixo = new QHBoxLayout;
     baixo->setContentsMargins(4, 0, 4, 4);
     baixo->addWidget(new QLabel(QStringLiteral("Automação:"), TabBeneficio));
-    RbTot = nomeado(new QRadioButton(QStringLiteral("Totalmente"), TabBeneficio), "RbTot");
-    RbParc = nomeado(new QRadioButton(QStringLiteral("Parcialmente"), TabBeneficio), "RbParc");
-    RbNao = nomeado(new QRadioButton(QStringLiteral("Manual / Nenhuma"), TabBeneficio), "RbNao");
+    RbTot = nomeadoCarDef(new QRadioButton(QStringLiteral("Totalmente"), TabBeneficio), "RbTot");
+    RbParc = nomeadoCarDef(new QRadioButton(QStringLiteral("Parcialmente"), TabBeneficio), "RbParc");
+    RbNao = nomeadoCarDef(new QRadioButton(QStringLiteral("Manual / Nenhuma"), TabBeneficio), "RbNao");
     auto *grupoAuto = new QButtonGroup(TabBeneficio);
     for (QRadioButton *r : {RbTot, RbParc, RbNao}) {
         grupoAuto->addButton(r);
@@ -223,7 +221,7 @@ TFrmCarDef::TFrmCarDef(QWidget *parent) : QWidget(parent)
     }
     RbNao->setChecked(true);
     baixo->addStretch();
-    BtnConfirma = nomeado(new QPushButton(QStringLiteral("Confirmar"), TabBeneficio), "BtnConfirma");
+    BtnConfirma = nomeadoCarDef(new QPushButton(QStringLiteral("Confirmar"), TabBeneficio), "BtnConfirma");
     BtnConfirma->setMinimumWidth(120);
     baixo->addWidget(BtnConfirma);
     vb->addLayout(baixo);
@@ -317,10 +315,10 @@ void TFrmCarDef::Listar()
 {
     Grid->setRowCount(0);
     const TSessao &s = Sessao();
-    const Filtro f = RbCar->isChecked() ? Filtro::Caracteristicas : RbDef->isChecked() ? Filtro::Defeitos : Filtro::Todas;
-    QList<TLinha> linhas;
+    const CarDef::Filtro f = RbCar->isChecked() ? CarDef::Filtro::Caracteristicas : RbDef->isChecked() ? CarDef::Filtro::Defeitos : CarDef::Filtro::Todas;
+    QList<CarDef::TLinha> linhas;
     try {
-        linhas = CarDef::Listar(CondicaoLista(s.vID_USU, s.vAcesso, f, EdtContendo->text()));
+        linhas = CarDef::Listar(CarDef::CondicaoLista(s.vID_USU, s.vAcesso, f, EdtContendo->text()));
     } catch (const std::exception &e) {
         erro(QStringLiteral("Não foi possível listar as características: ") + MotivoErro(e));
     }
@@ -337,7 +335,7 @@ void TFrmCarDef::GridCellClick(int row)
 {
     if (row < 0 || row >= Grid->rowCount() || !Grid->item(row, 0))
         return;
-    std::optional<TEntrada> e;
+    std::optional<CarDef::TEntrada> e;
     try {
         e = CarDef::Ler(Grid->item(row, 0)->text());
     } catch (const std::exception &ex) {
@@ -352,7 +350,7 @@ void TFrmCarDef::GridCellClick(int row)
     m_lendo = true;
     EdtNome->setText(entrada.nome);
     (Grid->item(row, 1)->text() == QLatin1String("Característica") ? RbEdtCarac : RbEdtDef)->setChecked(true);
-    CmbFonte->setCurrentIndex(PosicaoFonte(entrada.idFon));
+    CmbFonte->setCurrentIndex(CarDef::PosicaoFonte(entrada.idFon));
     EdtEdi->setText(entrada.edicao);
     EdtPag->setText(entrada.pagina);
     MemDesc->setPlainText(entrada.descricao);
@@ -372,7 +370,7 @@ void TFrmCarDef::GridCellClick(int row)
 
 void TFrmCarDef::BtnAdicionarClick()
 {
-    entrada = TEntrada{};
+    entrada = CarDef::TEntrada{};
     entrada.idUsu = Sessao().vID_USU;
     m_lendo = true;
     CmbFonte->setCurrentIndex(2);
@@ -397,11 +395,11 @@ bool TFrmCarDef::confereNome()
 {
     bool livre = true;
     try {
-        livre = !Duplicado(tipoEditado(), EdtNome->text(), entrada.id);
+        livre = !CarDef::Duplicado(tipoEditado(), EdtNome->text(), entrada.id);
     } catch (const std::exception &) {
         // Saving asks again and says why it failed.
     }
-    LbNomeAviso->setText(livre ? QString() : MensagemDuplicado(tipoEditado()));
+    LbNomeAviso->setText(livre ? QString() : CarDef::MensagemDuplicado(tipoEditado()));
     LbNomeAviso->setVisible(!livre);
     return livre;
 }
@@ -441,7 +439,7 @@ void TFrmCarDef::CmbFonteChange()
 
 void TFrmCarDef::EdtBenefChange()
 {
-    const TListaBen l = ListaBen(EdtBenef->text(), CmbBen->currentText());
+    const CarDef::TListaBen l = CarDef::ListaBen(EdtBenef->text(), CmbBen->currentText());
     const QSignalBlocker b(CmbBen);
     CmbBen->clear();
     CmbBen->addItems(l.entradas);
@@ -451,7 +449,7 @@ void TFrmCarDef::EdtBenefChange()
 void TFrmCarDef::BtnBonPenClick()
 {
     declaracao = qMax(1, CmbBen->currentText().toInt());
-    divisao = Divide(EdtBenef->text(), declaracao);
+    divisao = CarDef::Divide(EdtBenef->text(), declaracao);
     if (!m_listasProntas) {
         Painel->SetPerms();
         m_listasProntas = true;
@@ -468,7 +466,7 @@ void TFrmCarDef::BtnBonPenClick()
 void TFrmCarDef::BtnConfirmaClick()
 {
     EdtBenef->setText(Junta(divisao, declaracao, Painel->Texto()));
-    divisao = Divide(EdtBenef->text(), declaracao);
+    divisao = CarDef::Divide(EdtBenef->text(), declaracao);
     TabControl1->setCurrentWidget(TabEdita);
 }
 
@@ -500,13 +498,13 @@ void TFrmCarDef::BtnSalvarClick()
         return;
     }
     if (!confereNome()) {
-        erro(MensagemDuplicado(tipo));
+        erro(CarDef::MensagemDuplicado(tipo));
         return;
     }
-    TEntrada e = entrada;
+    CarDef::TEntrada e = entrada;
     e.nome = EdtNome->text();
     e.tipo = tipo;
-    e.idFon = IdFonte(CmbFonte->currentIndex());
+    e.idFon = CarDef::IdFonte(CmbFonte->currentIndex());
     e.edicao = EdtEdi->text();
     e.pagina = EdtPag->text();
     e.descricao = MemDesc->toPlainText();

@@ -51,16 +51,14 @@
 
 TFrmDano *FrmDano = nullptr;
 
-using namespace Recepcao;
-
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SDano(const char *t) { return QString::fromUtf8(t); }
 
 // The system's texts break lines with a carriage return; a label wants a line feed.
-QString Linhas(QString t) { return t.replace(u'\r', u'\n'); }
+QString LinhasDano(QString t) { return t.replace(u'\r', u'\n'); }
 
-QFrame *Faixa(QWidget *pai, const char *nome)
+QFrame *FaixaDano(QWidget *pai, const char *nome)
 {
     auto *f = new QFrame(pai);
     f->setObjectName(QLatin1String(nome));
@@ -96,19 +94,19 @@ TFrmDano::TFrmDano(QWidget *parent) : QWidget(parent)
     auto *conteudo = new QWidget;
     auto *v = new QVBoxLayout(conteudo);
 
-    auto *topo = Faixa(conteudo, "LayTopo");
-    LbTopo = Rotulo(topo, "LbTopo", S("Ataque e Dano Recebido"));
+    auto *topo = FaixaDano(conteudo, "LayTopo");
+    LbTopo = Rotulo(topo, "LbTopo", SDano("Ataque e Dano Recebido"));
     QFont f = LbTopo->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 3);
     LbTopo->setFont(f);
-    BtnDetalhe = Botao(topo, "BtnDetalhe", S("Detalhes"));
+    BtnDetalhe = Botao(topo, "BtnDetalhe", SDano("Detalhes"));
     topo->layout()->addWidget(LbTopo);
     topo->layout()->addWidget(BtnDetalhe);
     v->addWidget(topo);
 
-    auto *ca = Faixa(conteudo, "LayCA");
-    Label2 = Rotulo(ca, "Label2", S("CA Atual: "));
+    auto *ca = FaixaDano(conteudo, "LayCA");
+    Label2 = Rotulo(ca, "Label2", SDano("CA Atual: "));
     Label2->setWordWrap(false);
     EdtCA = new QLineEdit(ca);
     EdtCA->setObjectName(QStringLiteral("EdtCA"));
@@ -120,13 +118,13 @@ TFrmDano::TFrmDano(QWidget *parent) : QWidget(parent)
     static_cast<QHBoxLayout *>(ca->layout())->addStretch();
     v->addWidget(ca);
 
-    LayCritico = Faixa(conteudo, "LayCritico");
-    RbCritico = new QRadioButton(S("Dano Crítico"), LayCritico);
+    LayCritico = FaixaDano(conteudo, "LayCritico");
+    RbCritico = new QRadioButton(SDano("Dano Crítico"), LayCritico);
     RbCritico->setObjectName(QStringLiteral("RbCritico"));
-    RbNormal = new QRadioButton(S("Dano Normal"), LayCritico);
+    RbNormal = new QRadioButton(SDano("Dano Normal"), LayCritico);
     RbNormal->setObjectName(QStringLiteral("RbNormal"));
-    BtnDefTer = Botao(LayCritico, "BtnDefTer", S("Aguardar"));
-    BtnDefTer->setToolTip(S("Aguardar Defesa de Terceiros"));
+    BtnDefTer = Botao(LayCritico, "BtnDefTer", SDano("Aguardar"));
+    BtnDefTer->setToolTip(SDano("Aguardar Defesa de Terceiros"));
     LayCritico->layout()->addWidget(RbCritico);
     LayCritico->layout()->addWidget(RbNormal);
     static_cast<QHBoxLayout *>(LayCritico->layout())->addStretch();
@@ -137,14 +135,14 @@ TFrmDano::TFrmDano(QWidget *parent) : QWidget(parent)
     LbTotal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     v->addWidget(LbTotal);
 
-    LayNormal = Faixa(conteudo, "LayNormal");
-    BtnTotal = Botao(LayNormal, "BtnTotal", S("Confirmar o Dano"));
+    LayNormal = FaixaDano(conteudo, "LayNormal");
+    BtnTotal = Botao(LayNormal, "BtnTotal", SDano("Confirmar o Dano"));
     LayNormal->layout()->addWidget(BtnTotal);
     v->addWidget(LayNormal);
 
-    Label1 = Rotulo(conteudo, "Label1", S("Mitigação de Dano"));
+    Label1 = Rotulo(conteudo, "Label1", SDano("Mitigação de Dano"));
     v->addWidget(Label1);
-    Grid = new QTableWidget(EntradasPorPar, 4, conteudo);
+    Grid = new QTableWidget(Recepcao::EntradasPorPar, 4, conteudo);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->horizontalHeader()->hide();
     Grid->verticalHeader()->hide();
@@ -157,20 +155,20 @@ TFrmDano::TFrmDano(QWidget *parent) : QWidget(parent)
         if (c % 2)
             Grid->setColumnWidth(c, 50);
     }
-    Grid->setFixedHeight(EntradasPorPar * Grid->verticalHeader()->defaultSectionSize() + 2 * Grid->frameWidth());
+    Grid->setFixedHeight(Recepcao::EntradasPorPar * Grid->verticalHeader()->defaultSectionSize() + 2 * Grid->frameWidth());
     v->addWidget(Grid);
 
     LbRedAtq = Rotulo(conteudo, "LbRedAtq", QString());
     v->addWidget(LbRedAtq);
-    LayReduz = Faixa(conteudo, "LayReduz");
-    auto *l3 = Rotulo(LayReduz, "Label3", S("Apenas se possuir alguma forma de Reduzir o Dano"));
-    auto *l4 = Rotulo(LayReduz, "Label4", S("Valor:"));
+    LayReduz = FaixaDano(conteudo, "LayReduz");
+    auto *l3 = Rotulo(LayReduz, "Label3", SDano("Apenas se possuir alguma forma de Reduzir o Dano"));
+    auto *l4 = Rotulo(LayReduz, "Label4", SDano("Valor:"));
     l4->setWordWrap(false);
     EdtRed = new QLineEdit(LayReduz);
     EdtRed->setObjectName(QStringLiteral("EdtRed"));
     EdtRed->setMaxLength(9);
     EdtRed->setMaximumWidth(80);
-    BtnRedAtq = Botao(LayReduz, "BtnRedAtq", S("Reduzir e Confirmar"));
+    BtnRedAtq = Botao(LayReduz, "BtnRedAtq", SDano("Reduzir e Confirmar"));
     LayReduz->layout()->addWidget(l3);
     LayReduz->layout()->addWidget(l4);
     LayReduz->layout()->addWidget(EdtRed);
@@ -179,22 +177,22 @@ TFrmDano::TFrmDano(QWidget *parent) : QWidget(parent)
 
     LbNega = Rotulo(conteudo, "LbNega", QString());
     v->addWidget(LbNega);
-    LayNega = Faixa(conteudo, "LayNega");
-    auto *l5 = Rotulo(LayNega, "Label5", S("Ação, Buff, Debuff, Forma de Negação ou"));
-    ChkErroN = new QCheckBox(S("Erro de Cálculo"), LayNega);
+    LayNega = FaixaDano(conteudo, "LayNega");
+    auto *l5 = Rotulo(LayNega, "Label5", SDano("Ação, Buff, Debuff, Forma de Negação ou"));
+    ChkErroN = new QCheckBox(SDano("Erro de Cálculo"), LayNega);
     ChkErroN->setObjectName(QStringLiteral("ChkErroN"));
-    BtnNega = Botao(LayNega, "BtnNega", S("Negar o Acerto ou o Dano"));
+    BtnNega = Botao(LayNega, "BtnNega", SDano("Negar o Acerto ou o Dano"));
     LayNega->layout()->addWidget(l5);
     LayNega->layout()->addWidget(ChkErroN);
     LayNega->layout()->addWidget(BtnNega);
     v->addWidget(LayNega);
 
-    LayConfirma = Faixa(conteudo, "LayConfirma");
-    ChkErro = new QCheckBox(S("Erro de Cálculo"), LayConfirma);
+    LayConfirma = FaixaDano(conteudo, "LayConfirma");
+    ChkErro = new QCheckBox(SDano("Erro de Cálculo"), LayConfirma);
     ChkErro->setObjectName(QStringLiteral("ChkErro"));
-    BtnNegaErro = Botao(LayConfirma, "BtnNegaErro", S("Forçar o Acerto\nAção, Buff ou Debuff"));
+    BtnNegaErro = Botao(LayConfirma, "BtnNegaErro", SDano("Forçar o Acerto\nAção, Buff ou Debuff"));
     BtnNegaErro->setMinimumHeight(46);
-    BtnConfirma = Botao(LayConfirma, "BtnConfirma", S("Confirmar"));
+    BtnConfirma = Botao(LayConfirma, "BtnConfirma", SDano("Confirmar"));
     BtnConfirma->setMinimumHeight(46);
     LayConfirma->layout()->addWidget(ChkErro);
     LayConfirma->layout()->addWidget(BtnNegaErro);
@@ -240,9 +238,9 @@ void TFrmDano::showEvent(QShowEvent *e)
 void TFrmDano::FormShow()
 {
     const TSessao &s = Sessao();
-    setWindowTitle(S("Tavro       (") + s.vVersao + S(") ") + EstadoPersonagem().PerNome);
+    setWindowTitle(SDano("Tavro       (") + s.vVersao + SDano(") ") + EstadoPersonagem().PerNome);
     Aparencia::Tema(this);
-    LbTopo->setText(S("Ataque e Dano Recebido"));
+    LbTopo->setText(SDano("Ataque e Dano Recebido"));
     RbCritico->setChecked(true);
     LayCritico->hide();
     LayConfirma->hide();
@@ -252,20 +250,20 @@ void TFrmDano::FormShow()
     for (QPushButton *b : {BtnTotal, BtnRedAtq, BtnNega, BtnConfirma})
         b->setEnabled(true);
     BtnDefTer->setVisible(Campanha().vDefTer);
-    m_estado = TEstadoDano{};
+    m_estado = Recepcao::TEstadoDano{};
     m_estado.mestre = s.vMestre;
     m_pedido = TPedido::Nenhum;
-    decisoes.vizinhos = VizinhosDano().decisao;
-    decisoes.quadro = TQuadroDano{};
+    decisoes.vizinhos = Recepcao::VizinhosDano().decisao;
+    decisoes.quadro = Recepcao::TQuadroDano{};
     decisoes.contagem.Parar();
     decisoes.pendente = false;
     decisoes.log.clear();
-    legendas(LegendasPadrao());
-    montagem = TMontagemDano{};
+    legendas(Recepcao::LegendasPadrao());
+    montagem = Recepcao::TMontagemDano{};
     nega = false;
     EstadoRolagem().vNega = false;
-    const TAtaqueRecebido a = LerAtaque(Recebido().registro);
-    EstadoRolagem().vTestar = Testar(Campanha().vDanoMacico, a);
+    const Recepcao::TAtaqueRecebido a = Recepcao::LerAtaque(Recepcao::Recebido().registro);
+    EstadoRolagem().vTestar = Recepcao::Testar(Campanha().vDanoMacico, a);
     Grid->setColumnHidden(2, true);
     Grid->setColumnHidden(3, true);
     TShow->start();
@@ -282,9 +280,9 @@ void TFrmDano::TShowTimer()
 
 void TFrmDano::Mitigar()
 {
-    const TAtaqueRecebido a = LerAtaque(Recebido().registro);
-    TFontesMitigacao f;
-    if (const auto &fontes = VizinhosDano().fontes)
+    const Recepcao::TAtaqueRecebido a = Recepcao::LerAtaque(Recepcao::Recebido().registro);
+    Recepcao::TFontesMitigacao f;
+    if (const auto &fontes = Recepcao::VizinhosDano().fontes)
         f = fontes(a, EstadoRolagem().OrgRET);
     f.temFort = a.temFort;
     f.temRef = a.temRef;
@@ -301,12 +299,12 @@ void TFrmDano::mostraGrade()
 {
     Grid->clearContents();
     for (int i = 0; i < entradas.size(); ++i) {
-        const int par = i / EntradasPorPar, linha = i % EntradasPorPar;
+        const int par = i / Recepcao::EntradasPorPar, linha = i % Recepcao::EntradasPorPar;
         Grid->setItem(linha, par * 2, new QTableWidgetItem(entradas[i].descricao));
         // The amount a click takes; a save or evasion entry carries none.
         Grid->setItem(linha, par * 2 + 1, new QTableWidgetItem(Uteis::DigitsOnly(entradas[i].valor)));
     }
-    const bool segundo = entradas.size() > EntradasPorPar;
+    const bool segundo = entradas.size() > Recepcao::EntradasPorPar;
     Grid->setColumnHidden(2, !segundo);
     Grid->setColumnHidden(3, !segundo);
 }
@@ -317,15 +315,15 @@ void TFrmDano::MontaDano(int)
     TConfirma->stop();
     m_montando = true;
     s.vMontando = true;
-    const TAtaqueRecebido a = LerAtaque(Recebido().registro);
+    const Recepcao::TAtaqueRecebido a = Recepcao::LerAtaque(Recepcao::Recebido().registro);
     const QString org = EstadoRolagem().OrgRET;
-    TAlvoDano alvo;
-    if (const auto &f = VizinhosDano().alvo)
+    Recepcao::TAlvoDano alvo;
+    if (const auto &f = Recepcao::VizinhosDano().alvo)
         alvo = f(a, org);
-    m_estado.esquiva = VizinhosDano().esquiva ? VizinhosDano().esquiva(a.atc) : 0;
+    m_estado.esquiva = Recepcao::VizinhosDano().esquiva ? Recepcao::VizinhosDano().esquiva(a.atc) : 0;
     m_estado.reducao = EdtRed->text();
     m_estado.testar = EstadoRolagem().vTestar;
-    TRegrasDano regras;
+    Recepcao::TRegrasDano regras;
     const TCampanha &c = Campanha();
     regras.ca = c.vCA;
     regras.defTer = c.vDefTer;
@@ -342,7 +340,7 @@ void TFrmDano::MontaDano(int)
         s.CallingFormName = QStringLiteral("FrmDano");
         s.FormReady = false;
         m_pedido = TPedido::Defesa;
-        if (const auto &t = VizinhosDano().teste)
+        if (const auto &t = Recepcao::VizinhosDano().teste)
             t(*montagem.defesa);
         return fim();
     }
@@ -351,7 +349,7 @@ void TFrmDano::MontaDano(int)
         EdtCA->setText(QString::number(montagem.ca));
     LayCritico->setVisible(montagem.mostraCritico);
     (montagem.marcaNormal ? RbNormal : RbCritico)->setChecked(true);
-    LbTotal->setText(Linhas(montagem.total));
+    LbTotal->setText(LinhasDano(montagem.total));
     LbRedAtq->setText(montagem.redAtq);
     LbNega->setText(montagem.nega);
     for (QWidget *w : {static_cast<QWidget *>(LayNormal), static_cast<QWidget *>(LbRedAtq),
@@ -360,12 +358,12 @@ void TFrmDano::MontaDano(int)
     LayConfirma->setVisible(!montagem.layoutAcerto);
     nega = montagem.vNega;
     EstadoRolagem().vNega = nega;
-    if (!montagem.aviso.isEmpty() && VizinhosDano().ok)
-        VizinhosDano().ok(montagem.aviso);
+    if (!montagem.aviso.isEmpty() && Recepcao::VizinhosDano().ok)
+        Recepcao::VizinhosDano().ok(montagem.aviso);
     // Wear only the first time a miss is shown; ids are whole numbers already.
-    if (m_estado.primeira && VizinhosDano().desgaste)
+    if (m_estado.primeira && Recepcao::VizinhosDano().desgaste)
         for (const QString &id : montagem.desgaste)
-            VizinhosDano().desgaste(id.toLongLong());
+            Recepcao::VizinhosDano().desgaste(id.toLongLong());
     m_estado.primeira = false;
     decisoes.quadro.montagem = montagem;
     decisoes.Montou();
@@ -373,7 +371,7 @@ void TFrmDano::MontaDano(int)
         s.CallingFormName = QStringLiteral("FrmDano");
         s.FormReady = false;
         m_pedido = TPedido::Salvamento;
-        if (const auto &t = VizinhosDano().teste)
+        if (const auto &t = Recepcao::VizinhosDano().teste)
             t(*montagem.teste);
     } else {
         armar(montagem.contagem);
@@ -393,8 +391,8 @@ void TFrmDano::EdtCAChange()
     const TSessao &s = Sessao();
     if (m_montando || s.Crinado || s.vMontando || !s.FormReady)
         return;
-    if (const auto &log = VizinhosDano().log)
-        log(S("Alterou a CA de ") + EdtCA->property("TagString").toString() + S(" para ") + EdtCA->text());
+    if (const auto &log = Recepcao::VizinhosDano().log)
+        log(SDano("Alterou a CA de ") + EdtCA->property("TagString").toString() + SDano(" para ") + EdtCA->text());
     bool ok = false;
     const int v = EdtCA->text().trimmed().toInt(&ok);
     m_estado.caDigitada = ok ? v : 10;
@@ -420,13 +418,13 @@ void TFrmDano::GridCellClick(int linha, int coluna)
     const QTableWidgetItem *d = Grid->item(linha, desc), *v = Grid->item(linha, desc + 1);
     if (!d)
         return;
-    TEstadoClique e;
+    Recepcao::TEstadoClique e;
     e.totalNormal = montagem.normal;
     e.ultimoTesteSucesso = EstadoRolagem().teste.TstResult;
-    const TAtaqueRecebido a = LerAtaque(Recebido().registro);
+    const Recepcao::TAtaqueRecebido a = Recepcao::LerAtaque(Recepcao::Recebido().registro);
     e.temRef = a.temRef;
     e.eft = a.eft;
-    const TCliqueMitigacao r = CliqueMitigacao({d->text(), v ? v->text() : QString()}, e);
+    const Recepcao::TCliqueMitigacao r = CliqueMitigacao({d->text(), v ? v->text() : QString()}, e);
     if (r.mudaReducao) {
         EdtRed->setText(r.reducao);
         nega = r.nega;  // a rebuild on the text change must not undo the click
@@ -441,8 +439,8 @@ void TFrmDano::BtnDetalheClick()
     TConfirma->stop();
     decisoes.contagem.Armar(120);
     decisoes.contagem.Parar();
-    if (const auto &ok = VizinhosDano().ok)
-        ok(Detalhe(LerAtaque(Recebido().registro)));
+    if (const auto &ok = Recepcao::VizinhosDano().ok)
+        ok(Recepcao::Detalhe(Recepcao::LerAtaque(Recepcao::Recebido().registro)));
 }
 
 void TFrmDano::BtnDefTerClick()
@@ -459,13 +457,13 @@ void TFrmDano::armar(int segundos)
     TConfirma->start();
 }
 
-void TFrmDano::legendas(const TLegendas &l)
+void TFrmDano::legendas(const Recepcao::TLegendas &l)
 {
     BtnTotal->setText(l.total);
     BtnRedAtq->setText(l.reduz);
     BtnConfirma->setText(l.confirma);
     // The deny button keeps its own words unless the countdown is about to deny.
-    BtnNega->setText(l.nega.endsWith(u')') ? l.nega : S("Negar o Acerto ou o Dano"));
+    BtnNega->setText(l.nega.endsWith(u')') ? l.nega : SDano("Negar o Acerto ou o Dano"));
 }
 
 void TFrmDano::botoes(bool ativos)
@@ -478,9 +476,9 @@ void TFrmDano::botoes(bool ativos)
 void TFrmDano::quadro()
 {
     const TSessao &s = Sessao();
-    TQuadroDano &q = decisoes.quadro;
+    Recepcao::TQuadroDano &q = decisoes.quadro;
     q.montagem = montagem;
-    q.ataque = LerAtaque(Recebido().registro);
+    q.ataque = Recepcao::LerAtaque(Recepcao::Recebido().registro);
     q.callDano = s.vCallDano;
     q.orgRET = EstadoRolagem().OrgRET;
     q.perNome = EstadoPersonagem().PerNome;
@@ -494,9 +492,9 @@ void TFrmDano::quadro()
     q.erroNega = ChkErroN->isChecked();
     q.erroForca = ChkErro->isChecked();
     q.chamadorIni = s.CallingFormName.contains(QLatin1String("FrmINI"));
-    q.bando.ativo = Recebido().bando;
-    q.bando.unidades = std::max(1, Recebido().registro.bando);
-    q.bando.salvou = Recebido().salvouBando;
+    q.bando.ativo = Recepcao::Recebido().bando;
+    q.bando.unidades = std::max(1, Recepcao::Recebido().registro.bando);
+    q.bando.salvou = Recepcao::Recebido().salvouBando;
     // The tracker's own warband state, when its test form recorded the units' saves.
     if (const TBandoAtaque &b = BandoAtaque(); b.bando && !b.resultados.isEmpty()) {
         q.bando.salvou.clear();
@@ -504,33 +502,33 @@ void TFrmDano::quadro()
             q.bando.salvou << (!r.isEmpty() && r != QLatin1String("0") && r.compare(QLatin1String("False"), Qt::CaseInsensitive));
     }
     q.bando.tituloTeste = EstadoRolagem().teste.TstTit;
-    q.fracasso = Recebido().registro.fracasso;
-    q.beneficios = Recebido().registro.beneficios;
-    q.rodadas = QString::number(Recebido().registro.rodadas);
+    q.fracasso = Recepcao::Recebido().registro.fracasso;
+    q.beneficios = Recepcao::Recebido().registro.beneficios;
+    q.rodadas = QString::number(Recepcao::Recebido().registro.rodadas);
 }
 
-void TFrmDano::conclui(TFimDecisao fimDecisao)
+void TFrmDano::conclui(Recepcao::TFimDecisao fimDecisao)
 {
     TSessao &s = Sessao();
     switch (fimDecisao) {
-    case TFimDecisao::Aguarda:
+    case Recepcao::TFimDecisao::Aguarda:
         // The massive-damage save: the form stays as it is until the test form answers.
         m_pedido = TPedido::Macico;
         s.CallingFormName = QStringLiteral("FrmDano");
         s.FormReady = false;
         return;
-    case TFimDecisao::Reducao:
+    case Recepcao::TFimDecisao::Reducao:
         botoes(true);
         EdtRed->setFocus();
         TConfirma->start();
         return;
-    case TFimDecisao::Reconstroi:
+    case Recepcao::TFimDecisao::Reconstroi:
         s.vCallDano = decisoes.quadro.callDano;
-        Recebido().registro = Registro::Ler(s.vCallDano);
+        Recepcao::Recebido().registro = Registro::Ler(s.vCallDano);
         botoes(true);
         MontaDano(0);
         return;
-    case TFimDecisao::Fecha:
+    case Recepcao::TFimDecisao::Fecha:
         break;
     }
     s.vCallDano = decisoes.quadro.callDano;
@@ -553,7 +551,7 @@ void TFrmDano::BtnRedAtqClick()
 {
     TConfirma->stop();
     quadro();
-    if (TemReducao(EdtRed->text()))
+    if (Recepcao::TemReducao(EdtRed->text()))
         botoes(false);
     conclui(decisoes.Reduzir());
 }
@@ -584,7 +582,7 @@ void TFrmDano::BtnConfirmaClick()
 void TFrmDano::TConfirmaTimer()
 {
     quadro();
-    const TDecisoesDano::TPasso p = decisoes.Tique();
+    const Recepcao::TDecisoesDano::TPasso p = decisoes.Tique();
     if (!p.decidiu) {
         legendas(p.tique.legendas);
         if (!decisoes.contagem.Ativa())
@@ -592,7 +590,7 @@ void TFrmDano::TConfirmaTimer()
         return;
     }
     TConfirma->stop();
-    if (p.fim != TFimDecisao::Reducao)
+    if (p.fim != Recepcao::TFimDecisao::Reducao)
         botoes(false);
     conclui(p.fim);
 }
@@ -633,20 +631,20 @@ void TFrmDano::RetornoSalvamento(int sucesso)
     quadro();
     const QString linhas = decisoes.RetornoSalvamento(sucesso);
     if (!linhas.isEmpty())
-        LbTotal->setText(LbTotal->text() + Linhas(linhas));
+        LbTotal->setText(LbTotal->text() + LinhasDano(linhas));
     TConfirma->start();
 }
 
 void TFrmDano::AplicaSalvamento(bool sucesso)
 {
     // A warband weighs each unit's save when its damage is spread.
-    if (Recebido().bando)
+    if (Recepcao::Recebido().bando)
         return;
-    const TAtaqueRecebido a = LerAtaque(Recebido().registro);
+    const Recepcao::TAtaqueRecebido a = Recepcao::LerAtaque(Recepcao::Recebido().registro);
     const QString org = EstadoRolagem().OrgRET;
     // Evasion is the open character's feat; an ally or a tracker row brings no feat list here.
     const bool personagem = org == QLatin1String("Ficha") || org == QLatin1String("Forma");
-    const TEfeitoSalvamento e = EfeitoSalvamento(
+    const Recepcao::TEfeitoSalvamento e = Recepcao::EfeitoSalvamento(
         {a.eft, sucesso, a.temRef, personagem ? EstadoPersonagem().PerAllTal : QString(), montagem.normal});
     if (e.reducao) {
         {
@@ -668,8 +666,8 @@ bool TFrmDano::FormClose()
     TSessao &s = Sessao();
     try {
         quadro();
-        const auto &pv = VizinhosDano().pvTexto;
-        const TFechamento f = decisoes.Fechar(pv ? pv(QStringLiteral("Ficha")) : QString(),
+        const auto &pv = Recepcao::VizinhosDano().pvTexto;
+        const Recepcao::TFechamento f = decisoes.Fechar(pv ? pv(QStringLiteral("Ficha")) : QString(),
                                               pv ? pv(QStringLiteral("Forma")) : QString());
         if (f.recusado) {
             TConfirma->start();
@@ -716,14 +714,14 @@ bool DoRastreador(const QString &orgRET)
            orgRET != QLatin1String("Aliados");
 }
 
-TAlvoDano AlvoDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
+Recepcao::TAlvoDano AlvoDaCopia(const Recepcao::TAtaqueRecebido &a, const QString &orgRET)
 {
     if (DoRastreador(orgRET))
-        return FrmINI ? AlvoDaGrade(FrmINI->grade, a) : TAlvoDano{};
+        return FrmINI ? AlvoDaGrade(FrmINI->grade, a) : Recepcao::TAlvoDano{};
     // An ally is weighed by the summary its owner loaded when the dispatcher recovered it.
     if (orgRET == QLatin1String("Aliados"))
-        return AlvoAliado(EstadoRolagem().vIniciAlvo, CriaturaRegras().bba);
-    TAlvoDano alvo;
+        return Recepcao::AlvoAliado(EstadoRolagem().vIniciAlvo, CriaturaRegras().bba);
+    Recepcao::TAlvoDano alvo;
     const TEstadoPersonagem &p = EstadoPersonagem();
     // The combat summary the recalculation keeps in the combat document.
     alvo.caTexto = Uteis::GetTag(Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
@@ -733,7 +731,7 @@ TAlvoDano AlvoDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
     alvo.mantemCASurpresa = p.surpresa;
     alvo.imuneCritico = p.imuneCritico;
     alvo.bba = static_cast<int>(std::trunc(PersonagemRegras().bba));
-    alvo.limiarTamanho = LimiarPorIndice(PersonagemRegras().tamanho);
+    alvo.limiarTamanho = Recepcao::LimiarPorIndice(PersonagemRegras().tamanho);
     alvo.pdm = p.naoJogador;
     const TProtecaoUsada &u = ProtecaoUsada();
     ProtecaoDaFicha(
@@ -745,7 +743,7 @@ TAlvoDano AlvoDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
     return alvo;
 }
 
-TFontesMitigacao FontesDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
+Recepcao::TFontesMitigacao FontesDaCopia(const Recepcao::TAtaqueRecebido &a, const QString &orgRET)
 {
     if (DoRastreador(orgRET)) {
         if (!FrmINI)
@@ -759,10 +757,10 @@ TFontesMitigacao FontesDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
             return q;
         });
     }
-    TFontesMitigacao f;
+    Recepcao::TFontesMitigacao f;
     f.jogador = true;
     if (orgRET == QLatin1String("Aliados"))
-        return FontesAliado(EstadoRolagem().vIniciAlvo);
+        return Recepcao::FontesAliado(EstadoRolagem().vIniciAlvo);
     const TEstadoPersonagem &p = EstadoPersonagem();
     f.talentos = p.PerAllTal.split(u',', Qt::SkipEmptyParts);
     // The sheet joins its reduction entries with commas; the entries' reader splits on " e ".
@@ -775,9 +773,9 @@ TFontesMitigacao FontesDaCopia(const TAtaqueRecebido &a, const QString &orgRET)
 
 // The decisions' neighbours on this copy: the master's tracker, the open character, the
 // server and the channel. The ally and shape forms wire theirs when they exist.
-TVizinhosDecisao Decisoes()
+Recepcao::TVizinhosDecisao Decisoes()
 {
-    TVizinhosDecisao d;
+    Recepcao::TVizinhosDecisao d;
     d.grade = []() -> IGradeIniciativa * { return FrmINI ? &FrmINI->grade : nullptr; };
     d.gravaIni = [] {
         if (!FrmINI)
@@ -852,7 +850,7 @@ TVizinhosDecisao Decisoes()
         });
     };
     d.logTurno = [](const QString &p, const QString &t) { Uteis::LogTurn(p, t); };
-    d.relato = [](const TRelatoErro &r) {
+    d.relato = [](const Recepcao::TRelatoErro &r) {
         return Servidor([&] {
             Uteis::ServerCall(QStringLiteral("GravarReport"), {QStringLiteral("0"), r.resumo, r.tipo, r.form, r.relato});
             return true;
@@ -874,8 +872,8 @@ TVizinhosDecisao Decisoes()
         return gravou;
     };
     d.donoLinha = [](int linha) { return FrmINI ? FrmINI->grade.ChaveDono(linha) : QString(); };
-    d.teste = [](const TPedidoDano &p) {
-        if (const auto &t = VizinhosDano().teste)
+    d.teste = [](const Recepcao::TPedidoDano &p) {
+        if (const auto &t = Recepcao::VizinhosDano().teste)
             t(p);
     };
     return d;
@@ -885,7 +883,7 @@ TVizinhosDecisao Decisoes()
 
 void LigarDano()
 {
-    TVizinhosDano &v = VizinhosDano();
+    Recepcao::TVizinhosDano &v = Recepcao::VizinhosDano();
     v.mostrar = [] {
         if (FrmDano)
             Shell::MostrarFormulario(FrmDano);
@@ -906,13 +904,13 @@ void LigarDano()
         if (Mensagem)
             Mensagem->OK(texto);
     };
-    v.teste = [](const TPedidoDano &p) {
+    v.teste = [](const Recepcao::TPedidoDano &p) {
         TPedidoTeste &t = EstadoRolagem().teste;
         t.TstTit = p.titulo;
         t.TstCD = p.cd;
         t.TstBonus = p.bonus;
         t.TstRes = -99;
-        LinhaTestada() = p.chaveLinha;
+        Recepcao::LinhaTestada() = p.chaveLinha;
         if (const auto &mostrar = VizinhosRolagem().teste.mostrar)
             mostrar();
     };
@@ -921,9 +919,9 @@ void LigarDano()
     v.fontes = &FontesDaCopia;
     // The opponents named when the dodge feats were switched on in the actions form.
     v.esquiva = [](const QString &atacante) {
-        return EsquivaContra(ServicoAcoes().oponentes, atacante,
+        return Recepcao::EsquivaContra(ServicoAcoes().oponentes, atacante,
                              EstadoPersonagem().PerAllTal.split(u',', Qt::SkipEmptyParts),
-                             ClassesDoResumo(PersonagemRegras().niveisClasse));
+                             Recepcao::ClassesDoResumo(PersonagemRegras().niveisClasse));
     };
     // The tracker's dispatcher has put the attack into vCallDano and checked its sender.
     VizinhosCombate().Dano = [](bool) { AbrirDanoMestre(Registro::Ler(Sessao().vCallDano), Sessao().vRemetente); };
@@ -934,11 +932,11 @@ bool AbrirDanoMestre(const Registro::TRegistro &r, const TRemetente &remetente)
     if (!Recepcao::AbrirDano(r, remetente, QString()))
         return false;
     // A warband is marked for the decisions; its units' saves come from the test form.
-    TDanoRecebido &d = Recebido();
-    d.bando = BandoAtaque().bando || (FrmINI && AlvoBando(FrmINI->grade, LerAtaque(r)));
+    Recepcao::TDanoRecebido &d = Recepcao::Recebido();
+    d.bando = BandoAtaque().bando || (FrmINI && Recepcao::AlvoBando(FrmINI->grade, Recepcao::LerAtaque(r)));
     d.salvouBando = QList<bool>(std::max(1, r.bando) + 1, false);
     if (d.bando && FrmDano)
-        FrmDano->LbTopo->setText(QString::number(std::max(1, r.bando)) + S(" unidades de ") + LerAtaque(r).alv);
+        FrmDano->LbTopo->setText(QString::number(std::max(1, r.bando)) + SDano(" unidades de ") + Recepcao::LerAtaque(r).alv);
     return true;
 }
 
@@ -948,7 +946,7 @@ bool AbrirDanoProprio(const Registro::TRegistro &r)
     // and a warband target starts its units as the dispatcher would start them.
     TBandoAtaque &b = BandoAtaque();
     b = TBandoAtaque{};
-    if (FrmINI && AlvoBando(FrmINI->grade, LerAtaque(r))) {
+    if (FrmINI && Recepcao::AlvoBando(FrmINI->grade, Recepcao::LerAtaque(r))) {
         b.bando = true;
         b.ataques = std::max(1, r.bando);
         b.restantes = b.ataques;

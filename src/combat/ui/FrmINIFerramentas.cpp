@@ -50,9 +50,9 @@
 
 namespace {
 
-const QString kDono = QStringLiteral("FrmINI");
+const QString kDonoFerramentas = QStringLiteral("FrmINI");
 
-void trace(const char *passo)
+void traceFerramentas(const char *passo)
 {
     Uteis::Trace(QStringLiteral("TFrmINI.") + QLatin1String(passo));
 }
@@ -269,7 +269,7 @@ void TFrmINI::criaFerramentas()
 
 void TFrmINI::BtnNmNPCClick()
 {
-    trace("BtnNmNPCClick");
+    traceFerramentas("BtnNmNPCClick");
     PNome->adjustSize();
     const int topo = std::max(int(std::lround(height() / 2.0 - PNome->height() / 2.0)), 0);
     const int esquerda = std::max(int(std::lround(width() / 2.0)) - PNome->width() / 2, 0);
@@ -278,7 +278,7 @@ void TFrmINI::BtnNmNPCClick()
     PNome->show();
     CmbCargo->show();
     CmbCargo->raise();
-    trace("BtnNmNPCClick_End");
+    traceFerramentas("BtnNmNPCClick_End");
 }
 
 void TFrmINI::BtnCloseNmClick()
@@ -299,7 +299,7 @@ void TFrmINI::CmbCargoChange()
 
 void TFrmINI::BtnNmSortClick()
 {
-    trace("BtnNmSortClick");
+    traceFerramentas("BtnNmSortClick");
     NomesNPC::TFiltroNome f;
     f.raca = CmbNmRac->currentText();
     f.nacionalidade = CmbNmNac->currentText();
@@ -313,18 +313,18 @@ void TFrmINI::BtnNmSortClick()
     } catch (const std::exception &e) {
         erro(QStringLiteral("Não foi possível sortear um nome.\r") + QString::fromUtf8(e.what()));
     }
-    trace("BtnNmSortClick_End");
+    traceFerramentas("BtnNmSortClick_End");
 }
 
 void TFrmINI::BtnApelidoClick()
 {
-    trace("BtnApelidoClick");
+    traceFerramentas("BtnApelidoClick");
     try {
         EdtApelido->setText(NomesNPC::SorteiaApelido(RbNmFem->isChecked(), EdtNome->text()));
     } catch (const std::exception &e) {
         erro(QStringLiteral("Não foi possível sortear um apelido.\r") + QString::fromUtf8(e.what()));
     }
-    trace("BtnApelidoClick_End");
+    traceFerramentas("BtnApelidoClick_End");
 }
 
 // Puts the line at the caret the memo had at its last click or loss of focus, as one
@@ -344,7 +344,7 @@ void TFrmINI::insereNasNotas(const QString &linha)
 
 void TFrmINI::BtnNmAnotaClick()
 {
-    trace("BtnNmAnotaClick");
+    traceFerramentas("BtnNmAnotaClick");
     const QString nome = EdtNome->text();
     const QString apelido = EdtApelido->text();
     if (nome.isEmpty() && apelido.isEmpty())
@@ -359,18 +359,18 @@ void TFrmINI::BtnNmAnotaClick()
     }
     if (!gravou)
         erro(QStringLiteral("O PDM foi escrito nas anotações, mas não foi guardado na lista de PDMs do mestre."));
-    trace("BtnNmAnotaClick_End");
+    traceFerramentas("BtnNmAnotaClick_End");
 }
 
 void TFrmINI::BtnNpcAnotaClick()
 {
-    trace("BtnNpcAnotaClick");
+    traceFerramentas("BtnNpcAnotaClick");
     const int r = GridNPCs->currentRow();
     if (r < 0 || GridNPCs->selectedItems().isEmpty())
         return alerta(QStringLiteral("Selecione algum PDM acima"));
     const auto celula = [&](int c) { return GridNPCs->item(r, c) ? GridNPCs->item(r, c)->text() : QString(); };
     insereNasNotas(celula(0) + u' ' + celula(1));
-    trace("BtnNpcAnotaClick_End");
+    traceFerramentas("BtnNpcAnotaClick_End");
 }
 
 // Openers.
@@ -387,7 +387,7 @@ bool abreSessao(TFrmINI *f, const F &abrir, const QString &oQue, const std::func
     }
     TSessao &s = Sessao();
     s.FormReady = false;
-    s.CallingFormName = kDono;
+    s.CallingFormName = kDonoFerramentas;
     // The tracker polls less while a form of its own is on top.
     f->TRetorno->stop();
     f->TRetorno->setInterval(60000);
@@ -401,7 +401,7 @@ bool abreSessao(TFrmINI *f, const F &abrir, const QString &oQue, const std::func
 
 void TFrmINI::BtnLocaisClick()
 {
-    trace("BtnLocaisClick");
+    traceFerramentas("BtnLocaisClick");
     const auto &a = Shell::Abridores().Locais;
     if (abreSessao(this, a, QStringLiteral("O cadastro de planos, mundos, cidades e comércio"), {}))
         a();
@@ -409,7 +409,7 @@ void TFrmINI::BtnLocaisClick()
 
 void TFrmINI::BtnQuestClick()
 {
-    trace("BtnQuestClick");
+    traceFerramentas("BtnQuestClick");
     const auto &a = Shell::Abridores().Quests;
     if (abreSessao(this, a, QStringLiteral("As missões secundárias"), {}))
         a(QString());
@@ -417,7 +417,7 @@ void TFrmINI::BtnQuestClick()
 
 void TFrmINI::BtnLinkClick()
 {
-    trace("BtnLinkClick");
+    traceFerramentas("BtnLinkClick");
     const auto &a = Shell::Abridores().Quests;
     if (abreSessao(this, a, QStringLiteral("O envio de links externos"), {}))
         a(QStringLiteral("TabLinks"));
@@ -425,7 +425,7 @@ void TFrmINI::BtnLinkClick()
 
 void TFrmINI::BtnDescClick()
 {
-    trace("BtnDescClick");
+    traceFerramentas("BtnDescClick");
     const auto &a = Shell::Abridores().Descricao;
     if (abreSessao(this, a, QStringLiteral("O navegador de regras"), [this] {
             for (QWidget *w : {LayGridPDM, static_cast<QWidget *>(BtnDelAli), LayResumo})
@@ -436,7 +436,7 @@ void TFrmINI::BtnDescClick()
 
 void TFrmINI::BtnQuizClick()
 {
-    trace("BtnQuizClick");
+    traceFerramentas("BtnQuizClick");
     const auto &a = Shell::Abridores().Quiz;
     if (abreSessao(this, a, QStringLiteral("A enquete com os jogadores"), [this] {
             for (QWidget *w : {LayGridPDM, static_cast<QWidget *>(BtnDelAli), LayResumo})
@@ -451,7 +451,7 @@ void TFrmINI::BtnQuizClick()
 
 void TFrmINI::BtnRefreshClick()
 {
-    trace("BtnRefreshClick");
+    traceFerramentas("BtnRefreshClick");
     TSessao &s = Sessao();
     const QString relatorio = FerramentasMestre::RelatorioRefresh(s);
     if (!relatorio.isEmpty())
@@ -464,9 +464,9 @@ void TFrmINI::BtnRefreshClick()
     Canal::Zera();
     if (ServicosCombate().ListaAlvos)
         ServicosCombate().ListaAlvos(true);
-    trace("BtnRefreshClick_3");
+    traceFerramentas("BtnRefreshClick_3");
     Retorno();
-    trace("BtnRefreshClick_4");
+    traceFerramentas("BtnRefreshClick_4");
     // The log last shown comes back as stored, every mark in it.
     const NotasMestre::TVista vista = NotasMestre::VistaDoTitulo(LbTitulo->text());
     if (vista == NotasMestre::TVista::Turnos || vista == NotasMestre::TVista::Fichas) {
@@ -479,7 +479,7 @@ void TFrmINI::BtnRefreshClick()
             erro(QStringLiteral("Não foi possível ler o histórico.\r") + MotivoErro(e));
         }
     }
-    trace("BtnRefreshClick_End");
+    traceFerramentas("BtnRefreshClick_End");
 }
 
 void TFrmINI::BtnLuaClick()
@@ -494,7 +494,7 @@ void TFrmINI::BtnLuaClick()
 
 void TFrmINI::BtnFichaClick()
 {
-    trace("BtnFichaClick");
+    traceFerramentas("BtnFichaClick");
     for (QWidget *w : {LayGridPDM, static_cast<QWidget *>(BtnDelAli), LayResumo})
         w->hide();
     BtnFicha->setEnabled(false);
@@ -507,7 +507,7 @@ void TFrmINI::BtnFichaClick()
     switch (f.tipo) {
     case T::Nada:
         // Nothing to open: the button comes back with the next stat block.
-        return trace("BtnFichaClick_End");
+        return traceFerramentas("BtnFichaClick_End");
     case T::Criatura: {
         const auto &abrir = VizinhosCombate().FichaCriatura;
         if (abreSessao(this, abrir, QStringLiteral("O cadastro de criaturas"), {}))
@@ -547,14 +547,14 @@ void TFrmINI::BtnFichaClick()
     }
     }
     BtnFicha->setEnabled(true);
-    trace("BtnFichaClick_End");
+    traceFerramentas("BtnFichaClick_End");
 }
 
 // The countdown.
 
 void TFrmINI::BtnTrurosClick()
 {
-    trace("BtnTrurosClick");
+    traceFerramentas("BtnTrurosClick");
     const int linha = linhaBloco() > 0 ? linhaBloco() : grade.CurrentRow();
     if (linha < 1 || linha > grade.Combatentes())
         return alerta(QStringLiteral("Selecione um combatente no grid."));
@@ -564,7 +564,7 @@ void TFrmINI::BtnTrurosClick()
     grade.SetCell(ColunaGrade::CNT, linha, FerramentasMestre::Contagem(grade.Cell(ColunaGrade::CNT, linha), turnos));
     if (Mensagem)
         Mensagem->OK(FerramentasMestre::ConfirmaContagem(grade.Cell(ColunaGrade::Nome, linha), turnos));
-    trace("BtnTrurosClick_End");
+    traceFerramentas("BtnTrurosClick_End");
 }
 
 void TFrmINI::EdtTurKeyDown(int tecla)
@@ -585,7 +585,7 @@ void TFrmINI::CmbControlClick()
 
 void TFrmINI::BtnControlClick()
 {
-    trace("BtnControlClick");
+    traceFerramentas("BtnControlClick");
     std::optional<FerramentasMestre::TEscolhaControle> escolha;
     if (const int i = CmbControl->currentIndex(); i >= 0)
         escolha = FerramentasMestre::TEscolhaControle{CmbControl->itemText(i).section(u'|', 0, 0),
@@ -601,5 +601,5 @@ void TFrmINI::BtnControlClick()
         Mensagem->OK(r.texto);
     if (r.tipo == T::Alerta && !escolha)
         CmbControl->setFocus();
-    trace("BtnControlClick_End");
+    traceFerramentas("BtnControlClick_End");
 }

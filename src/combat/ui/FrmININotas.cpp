@@ -41,9 +41,9 @@ using NotasMestre::TVista;
 
 namespace {
 
-const QString kDono = QStringLiteral("FrmINI");
+const QString kDonoNotas = QStringLiteral("FrmINI");
 
-void trace(const char *passo)
+void traceNotas(const char *passo)
 {
     Uteis::Trace(QStringLiteral("TFrmINI.") + QLatin1String(passo));
 }
@@ -213,15 +213,15 @@ void TFrmINI::criaPainelLogs()
     connect(BtnNmNPC, &QPushButton::clicked, this, &TFrmINI::BtnNmNPCClick);
 
     TRespostas &r = Respostas();
-    r.Registrar(208, 1, kDono, [](const TContextoResposta &) {
+    r.Registrar(208, 1, kDonoNotas, [](const TContextoResposta &) {
         if (FrmINI)
             FrmINI->FechaLog(true);
     });
-    r.Registrar(208, 3, kDono, [](const TContextoResposta &) {
+    r.Registrar(208, 3, kDonoNotas, [](const TContextoResposta &) {
         if (FrmINI)
             FrmINI->FechaLog(false);
     });
-    r.Registrar(209, 1, kDono, [](const TContextoResposta &c) {
+    r.Registrar(209, 1, kDonoNotas, [](const TContextoResposta &c) {
         if (FrmINI)
             FrmINI->DeletarLog(c.tagString);
     });
@@ -263,7 +263,7 @@ void TFrmINI::mostraTexto(const QString &texto, bool editavel)
 
 void TFrmINI::BtnNotasClick()
 {
-    trace("BtnNotasClick");
+    traceNotas("BtnNotasClick");
     if (!vPessoasListadas) {
         try {
             ListarNPCs();
@@ -278,7 +278,7 @@ void TFrmINI::BtnNotasClick()
     LayBtnLogs->hide();
     LbEditavel->hide();
     mostraTexto(Campanha().vNotas, true);
-    trace("BtnNotasClick_End");
+    traceNotas("BtnNotasClick_End");
 }
 
 void TFrmINI::abreLog(TVista vista)
@@ -301,16 +301,16 @@ void TFrmINI::abreLog(TVista vista)
 
 void TFrmINI::BtnLogsClick()
 {
-    trace("BtnLogsClick");
+    traceNotas("BtnLogsClick");
     abreLog(TVista::Turnos);
-    trace("BtnLogsClick_End");
+    traceNotas("BtnLogsClick_End");
 }
 
 void TFrmINI::BtnLogPerClick()
 {
-    trace("BtnLogPerClick");
+    traceNotas("BtnLogPerClick");
     abreLog(TVista::Fichas);
-    trace("BtnLogPerClick_End");
+    traceNotas("BtnLogPerClick_End");
 }
 
 void TFrmINI::MemoLogsChange()
@@ -354,25 +354,25 @@ bool TFrmINI::salvaNotas()
 
 void TFrmINI::BtnSalvaNotasClick()
 {
-    trace("BtnSalvaNotasClick");
+    traceNotas("BtnSalvaNotasClick");
     salvaNotas();
-    trace("BtnSalvaNotasClick_End");
+    traceNotas("BtnSalvaNotasClick_End");
 }
 
 void TFrmINI::BtnFechaLogClick()
 {
-    trace("BtnFechaLogClick");
+    traceNotas("BtnFechaLogClick");
     if (NotasMestre::VistaDoTitulo(LbTitulo->text()) == TVista::Notas && LayNotas->isEnabled() && Mensagem)
         Mensagem->Pergunta(QStringLiteral("Suas alterações não foram salvas!\rSalvar antes de fechar?"),
                            QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 208);
     else
         FechaLog(false);
-    trace("BtnFechaLogClick_End");
+    traceNotas("BtnFechaLogClick_End");
 }
 
 void TFrmINI::FechaLog(bool salvar)
 {
-    trace("FechaLog");
+    traceNotas("FechaLog");
     // A save that failed keeps the panel open with the text as typed.
     if (salvar && !salvaNotas())
         return;
@@ -388,12 +388,12 @@ void TFrmINI::FechaLog(bool salvar)
     const QSize vista = ScrollBox2->viewport()->size();
     LayGeral->resize(std::max(vista.width(), 700), std::max(vista.height(), 300));
     Grid->setFixedHeight(std::max(LayGeral->height() - 92, 120));
-    trace("FechaLog_End");
+    traceNotas("FechaLog_End");
 }
 
 void TFrmINI::BtnDelLogClick()
 {
-    trace("BtnDelLogClick");
+    traceNotas("BtnDelLogClick");
     const TVista vista = NotasMestre::VistaDoTitulo(LbTitulo->text());
     const QString pergunta = NotasMestre::PerguntaLimpar(vista);
     if (!pergunta.isEmpty() && Mensagem) {
@@ -401,12 +401,12 @@ void TFrmINI::BtnDelLogClick()
         Mensagem->TagString = NotasMestre::Coluna(vista);
         Mensagem->Pergunta(pergunta, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 209);
     }
-    trace("BtnDelLogClick_End");
+    traceNotas("BtnDelLogClick_End");
 }
 
 void TFrmINI::DeletarLog(const QString &coluna)
 {
-    trace("DeletarLog");
+    traceNotas("DeletarLog");
     const TVista vista = coluna == QLatin1String("TURNOS") ? TVista::Turnos
                          : coluna == QLatin1String("LOG") ? TVista::Fichas
                                                           : TVista::Nenhuma;
@@ -426,7 +426,7 @@ void TFrmINI::DeletarLog(const QString &coluna)
         VizinhosCombate().Refresh();
     else if (mostrando)
         abreLog(vista);
-    trace("DeletarLog_End");
+    traceNotas("DeletarLog_End");
 }
 
 void TFrmINI::BtnVozClick()
@@ -475,7 +475,7 @@ QString TFrmINI::selecaoLogs() const
 
 void TFrmINI::BtnSendToClick()
 {
-    trace("BtnSendToClick");
+    traceNotas("BtnSendToClick");
     const QString selecao = selecaoLogs();
     if (const QString r = EnvioJogadores::RecusaTexto(selecao, true); !r.isEmpty())
         return alerta(r);
@@ -489,12 +489,12 @@ void TFrmINI::BtnSendToClick()
     }
     if (Mensagem)
         Mensagem->OK(EnvioJogadores::Confirmacao(QStringLiteral("Mensagem"), *d));
-    trace("BtnSendToClick_End");
+    traceNotas("BtnSendToClick_End");
 }
 
 void TFrmINI::BtnNotaClick()
 {
-    trace("BtnNotaClick");
+    traceNotas("BtnNotaClick");
     const QString selecao = selecaoLogs();
     if (const QString r = EnvioJogadores::RecusaTexto(selecao, false); !r.isEmpty())
         return alerta(r);
@@ -507,7 +507,7 @@ void TFrmINI::BtnNotaClick()
     if (Mensagem)
         Mensagem->OK(d->Todos() ? QStringLiteral("Anotação enviada para todos")
                                 : EnvioJogadores::Confirmacao(QStringLiteral("Mensagem"), *d));
-    trace("BtnNotaClick_End");
+    traceNotas("BtnNotaClick_End");
 }
 
 // The row whose stat block is shown; 0 when none.
@@ -531,7 +531,7 @@ bool TFrmINI::listaImagens()
 
 void TFrmINI::BtnSendApClick()
 {
-    trace("BtnSendApClick");
+    traceNotas("BtnSendApClick");
     const int linha = linhaBloco();
     QString registro = linha > 0 ? grade.Cell(ColunaGrade::QrMonstro, linha) : QString();
     if (linha > 0 && registro.isEmpty())
@@ -551,12 +551,12 @@ void TFrmINI::BtnSendApClick()
     }
     if (Mensagem)
         Mensagem->OK(EnvioJogadores::Confirmacao(QStringLiteral("Aparência"), *d));
-    trace("BtnSendApClick_End");
+    traceNotas("BtnSendApClick_End");
 }
 
 void TFrmINI::BtnSendImgClick()
 {
-    trace("BtnSendImgClick");
+    traceNotas("BtnSendImgClick");
     const int linha = linhaBloco();
     QString link;
     try {
@@ -582,7 +582,7 @@ void TFrmINI::BtnSendImgClick()
     }
     if (Mensagem)
         Mensagem->OK(EnvioJogadores::Confirmacao(QStringLiteral("Imagem"), *d));
-    trace("BtnSendImgClick_End");
+    traceNotas("BtnSendImgClick_End");
 }
 
 void TFrmINI::ChkImgsChange()

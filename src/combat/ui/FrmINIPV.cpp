@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kDono = QStringLiteral("FrmINI");
+const QString kDonoPV = QStringLiteral("FrmINI");
 
 // The grid's cells: the caption row painted in the theme's colour, and every edit the
 // master confirms handed to the tracker once the cell holds it.
@@ -68,7 +68,7 @@ void TFrmINI::ligaPV()
     TVizinhosPV &v = pv.vizinhos;
     v.SetaAcao = [](const QString &ad, int id, const QString &dono) {
         // The master's mode: the condition goes to the combatant's owner key.
-        Sessao().CallingFormName = kDono;
+        Sessao().CallingFormName = kDonoPV;
         ServicoAcoes().selecionada.chaveDono = dono;
         ServicoAcoes().SetaAcao(ad, QString::number(id), QString());
     };
@@ -85,7 +85,7 @@ void TFrmINI::ligaPV()
         TPedidoTeste &t = EstadoRolagem().teste;
         t.TstTit = QStringLiteral("10% Chance de Estabilizar");
         t.TstCD = 10;
-        Sessao().CallingFormName = kDono;
+        Sessao().CallingFormName = kDonoPV;
         Sessao().FormReady = false;
         if (const auto &f = VizinhosCombate().Estabilizar)
             f(chaveLinha);
@@ -111,7 +111,7 @@ void TFrmINI::ligaPV()
     };
     v.GravaINI = [this] {
         Combate::EscreveLinhas(grade);
-        Sessao().CallingFormName = kDono;
+        Sessao().CallingFormName = kDonoPV;
         return Uteis::GravaINI();
     };
     v.Erro = [this](const QString &t) { erro(t); };
@@ -182,11 +182,11 @@ void TFrmINI::ligaPV()
 
     TRespostas &r = Respostas();
     // The row key travels with question 203: a re-sort before the answer heals the one asked about.
-    r.Registrar(PVCombatente::Pergunta, 1, kDono, [](const TContextoResposta &c) {
+    r.Registrar(PVCombatente::Pergunta, 1, kDonoPV, [](const TContextoResposta &c) {
         if (FrmINI)
             FrmINI->pv.Responde(true, c.tagString);
     });
-    r.Registrar(PVCombatente::Pergunta, 2, kDono, [](const TContextoResposta &c) {
+    r.Registrar(PVCombatente::Pergunta, 2, kDonoPV, [](const TContextoResposta &c) {
         if (FrmINI)
             FrmINI->pv.Responde(false, c.tagString);
     });

@@ -31,9 +31,9 @@
 
 namespace {
 
-const QString kDono = QStringLiteral("FrmINI");
+const QString kDonoSelecao = QStringLiteral("FrmINI");
 
-void trace(const char *passo)
+void traceSelecao(const char *passo)
 {
     Uteis::Trace(QStringLiteral("TFrmINI.") + QLatin1String(passo));
 }
@@ -96,7 +96,7 @@ void TFrmINI::layoutBloco()
 
 void TFrmINI::MostraClima(const QString &html, int faseLua, const QString &linhaLua)
 {
-    trace("MostraClima");
+    traceSelecao("MostraClima");
     LayLua->show();
     const QPixmap lua(QStringLiteral(":/luas/lua_%1.png").arg(std::clamp(faseLua, 0, 29), 2, 10, QLatin1Char('0')));
     ImgLuas->setPixmap(lua.scaled(ImgLuas->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -112,8 +112,8 @@ void TFrmINI::MostraClima(const QString &html, int faseLua, const QString &linha
 
 void TFrmINI::GridClick(bool ver)
 {
-    trace("GridClick");
-    Sessao().CallingFormName = kDono;
+    traceSelecao("GridClick");
+    Sessao().CallingFormName = kDonoSelecao;
     if (ver) {
         LayGridPDM->hide();
         BtnDelAli->hide();
@@ -134,7 +134,7 @@ void TFrmINI::GridClick(bool ver)
     if (pagina)
         WBMonstro->MostrarTexto(pagina->html, pagina->imagens);
     vChaveBloco = valida ? SelecaoGrade::ChaveLinha(grade, linha) : QString();
-    trace("GridClick_End");
+    traceSelecao("GridClick_End");
 }
 
 void TFrmINI::AtualizaBloco()
@@ -145,15 +145,15 @@ void TFrmINI::AtualizaBloco()
     // Another page is being built while a server call waits: this one comes after it.
     if (Uteis::PaginaEmConstrucao())
         return TBloco->start(50);
-    trace("AtualizaBloco");
+    traceSelecao("AtualizaBloco");
     const TPaginaBloco p = Bloco::Pagina(grade, linha, ChkImgs->isChecked());
     WBMonstro->MostrarTexto(p.html, p.imagens);
 }
 
 void TFrmINI::GridCellClick(int coluna, int linha)
 {
-    trace("GridCellClick");
-    Sessao().CallingFormName = kDono;
+    traceSelecao("GridCellClick");
+    Sessao().CallingFormName = kDonoSelecao;
     const auto &cols = Grade::Colunas();
     const QString nome = coluna >= 0 && coluna < cols.size() ? cols[coluna].componente : QString();
     const bool combatente = linha >= 1 && linha <= grade.Combatentes();
@@ -181,19 +181,19 @@ void TFrmINI::GridCellClick(int coluna, int linha)
         grade.SetSelecionada(linha);
         GridClick(true);
     }
-    trace("GridCellClick_End");
+    traceSelecao("GridCellClick_End");
 }
 
 void TFrmINI::MudaLado(const QString &chave)
 {
-    trace("MudaLado");
+    traceSelecao("MudaLado");
     SelecaoGrade::MudaLado(grade, chave);
-    trace("MudaLado_End");
+    traceSelecao("MudaLado_End");
 }
 
 void TFrmINI::ListarNPCs()
 {
-    trace("ListarNPCs");
+    traceSelecao("ListarNPCs");
     const TPessoas p = SelecaoGrade::ListarNPCs();
     GridNPCs->setRowCount(int(p.npcs.size()));
     for (int i = 0; i < p.npcs.size(); ++i) {
@@ -201,5 +201,5 @@ void TFrmINI::ListarNPCs()
         GridNPCs->setItem(i, 1, new QTableWidgetItem(p.npcs[i].second));
     }
     preencheJogadores(p);
-    trace("ListarNPCs_End");
+    traceSelecao("ListarNPCs_End");
 }

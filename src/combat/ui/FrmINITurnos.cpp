@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString kDono = QStringLiteral("FrmINI");
-const QString kTitulo = QStringLiteral("Iniciativas/Combate - Sessão/Campanha - ");
+const QString kDonoTurnos = QStringLiteral("FrmINI");
+const QString kTituloTurnos = QStringLiteral("Iniciativas/Combate - Sessão/Campanha - ");
 
 // A click on a label runs a step (the title line has no click of its own).
 class TCliqueRotulo : public QObject {
@@ -57,7 +57,7 @@ void TFrmINI::ligaTurnos()
         LbTop10->setText(e ? QStringLiteral("Próximo") : QStringLiteral("Iniciar Combate"));
     };
     v.Titulo = [this] {
-        LabTopo->setText(kTitulo + Campanha().vNomeCampanha + QStringLiteral(" ( ")
+        LabTopo->setText(kTituloTurnos + Campanha().vNomeCampanha + QStringLiteral(" ( ")
                          + QString::number(Sessao().vRodada) + QStringLiteral("º Turno)"));
     };
     v.Barra = [this](bool h) {
@@ -95,7 +95,7 @@ void TFrmINI::ligaTurnos()
         Mensagem->Pergunta(texto, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), numero);
     };
     v.Finalizar = [](const QString &chave) {
-        Sessao().CallingFormName = kDono;
+        Sessao().CallingFormName = kDonoTurnos;
         ServicoAcoes().Finalizar(0, chave, true);
     };
     v.Rolagens = [this](const QString &modo) {
@@ -128,31 +128,31 @@ void TFrmINI::ligaTurnos()
 
     TRespostas &r = Respostas();
     // The row key travels with question 196: a re-sort before the answer forces the row asked about.
-    r.Registrar(196, 1, kDono, [](const TContextoResposta &c) {
+    r.Registrar(196, 1, kDonoTurnos, [](const TContextoResposta &c) {
         if (FrmINI) {
             FrmINI->turnos.emCurso = FrmINI->LbTop10->text() != QLatin1String("Iniciar Combate");
             FrmINI->turnos.ForcaTurno(true, c.tagString);
         }
     });
-    r.Registrar(196, 3, kDono, [](const TContextoResposta &c) {
+    r.Registrar(196, 3, kDonoTurnos, [](const TContextoResposta &c) {
         if (FrmINI) {
             FrmINI->turnos.emCurso = FrmINI->LbTop10->text() != QLatin1String("Iniciar Combate");
             FrmINI->turnos.ForcaTurno(false, c.tagString);
         }
     });
-    r.Registrar(193, 1, kDono, [](const TContextoResposta &) {
+    r.Registrar(193, 1, kDonoTurnos, [](const TContextoResposta &) {
         if (FrmINI)
             FrmINI->turnos.LimparGrid();
     });
-    r.Registrar(199, 1, kDono, [](const TContextoResposta &) {
+    r.Registrar(199, 1, kDonoTurnos, [](const TContextoResposta &) {
         if (FrmINI)
             FrmINI->turnos.NovoDia();
     });
-    r.Registrar(200, 1, kDono, [](const TContextoResposta &) {
+    r.Registrar(200, 1, kDonoTurnos, [](const TContextoResposta &) {
         if (FrmINI)
             FrmINI->turnos.ClimaSorteado();
     });
-    r.Registrar(200, 3, kDono, [](const TContextoResposta &) {
+    r.Registrar(200, 3, kDonoTurnos, [](const TContextoResposta &) {
         if (FrmINI)
             FrmINI->turnos.ClimaNaoSorteado();
     });
@@ -178,7 +178,7 @@ void TFrmINI::BtnDiaClick()
 
 void TFrmINI::LabTopoClick()
 {
-    LabTopo->setText(kTitulo + Campanha().vNomeCampanha + QLatin1Char('('));
+    LabTopo->setText(kTituloTurnos + Campanha().vNomeCampanha + QLatin1Char('('));
     EdtTurno->setText(QString::number(Sessao().vRodada));
     EdtTurno->show();
     LbTurno->show();

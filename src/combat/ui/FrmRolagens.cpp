@@ -50,8 +50,6 @@ TFrmRolagens *FrmRolagens = nullptr;
 
 namespace {
 
-using namespace Rolagem;
-
 QString u8(const char *t) { return QString::fromUtf8(t); }
 
 bool contem(const QString &lista, const char *item)
@@ -59,7 +57,7 @@ bool contem(const QString &lista, const char *item)
     return Uteis::ListContains(QLatin1String(item), lista, true, false, false);
 }
 
-void trace(const char *nome)
+void traceRolagens(const char *nome)
 {
     Uteis::ProcAtual() = QStringLiteral("FrmRolagens.") + QLatin1String(nome);
     Uteis::TraceProc();
@@ -126,7 +124,7 @@ void guardaLugar(QWidget *w)
 constexpr int kAlturaResultadoMin = 140;
 
 template <class T>
-T *nomeado(T *w, const char *nome)
+T *nomeadoRolagens(T *w, const char *nome)
 {
     w->setObjectName(QLatin1String(nome));
     return w;
@@ -134,7 +132,7 @@ T *nomeado(T *w, const char *nome)
 
 QRadioButton *radio(QWidget *pai, const char *nome, const QString &texto)
 {
-    auto *r = nomeado(new QRadioButton(texto, pai), nome);
+    auto *r = nomeadoRolagens(new QRadioButton(texto, pai), nome);
     pai->layout()->addWidget(r);
     return r;
 }
@@ -177,7 +175,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    LayGeral = nomeado(new QWidget(this), "LayGeral");
+    LayGeral = nomeadoRolagens(new QWidget(this), "LayGeral");
     raiz->addWidget(LayGeral);
     auto *geral = new QVBoxLayout(LayGeral);
     geral->setContentsMargins(6, 4, 6, 6);
@@ -185,14 +183,14 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
 
     // Title bar.
     auto *LayAdd = painel("LayAdd", LayGeral, geral);
-    LbTopo = nomeado(rotulo(QStringLiteral("Rolagens"), LayAdd), "LbTopo");
+    LbTopo = nomeadoRolagens(rotulo(QStringLiteral("Rolagens"), LayAdd), "LbTopo");
     QFont f = LbTopo->font();
     f.setPointSize(f.pointSize() + 3);
     f.setBold(true);
     LbTopo->setFont(f);
     LayAdd->layout()->addWidget(LbTopo);
     static_cast<QHBoxLayout *>(LayAdd->layout())->addStretch();
-    BtnClose = nomeado(new QPushButton(QStringLiteral("Fechar"), LayAdd), "BtnClose");
+    BtnClose = nomeadoRolagens(new QPushButton(QStringLiteral("Fechar"), LayAdd), "BtnClose");
     LayAdd->layout()->addWidget(BtnClose);
 
     // Category buttons.
@@ -201,7 +199,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
                               "Testes de\nPerícias", "Outros"};
     const char *botoes[] = {"BtnAtc", "BtnAtcEsp", "BtnTstRes", "BtnTstHab", "BtnTstPer", "BtnOut"};
     for (int i = 0; i < 6; ++i) {
-        auto *b = nomeado(new QPushButton(u8(legendas[i]), Layout10), botoes[i]);
+        auto *b = nomeadoRolagens(new QPushButton(u8(legendas[i]), Layout10), botoes[i]);
         b->setProperty("Tag", i);
         b->setMinimumHeight(48);
         Layout10->layout()->addWidget(b);
@@ -222,18 +220,18 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
 
     // Kind.
     LayRola = painel("LayRola", LayGeral, esq);
-    LbTipo = nomeado(rotulo(QStringLiteral("Ataque:"), LayRola), "LbTipo");
-    CmbRola = nomeado(new QComboBox(LayRola), "CmbRola");
+    LbTipo = nomeadoRolagens(rotulo(QStringLiteral("Ataque:"), LayRola), "LbTipo");
+    CmbRola = nomeadoRolagens(new QComboBox(LayRola), "CmbRola");
     CmbRola->setMinimumWidth(260);
-    BtnInf = nomeado(new QPushButton(QStringLiteral("?"), LayRola), "BtnInf");
+    BtnInf = nomeadoRolagens(new QPushButton(QStringLiteral("?"), LayRola), "BtnInf");
     BtnInf->setFixedWidth(28);
     connect(BtnInf, &QPushButton::clicked, this, &TFrmRolagens::BtnInfClick);
     LayTstCD = painel("LayTstCD", LayRola, nullptr);
     LayTstCD->layout()->addWidget(rotulo(QStringLiteral("CD:"), LayTstCD));
-    EdtCDT = nomeado(new QLineEdit(LayTstCD), "EdtCDT");
+    EdtCDT = nomeadoRolagens(new QLineEdit(LayTstCD), "EdtCDT");
     EdtCDT->setFixedWidth(50);
     LayTstCD->layout()->addWidget(EdtCDT);
-    BtnCD = nomeado(new QPushButton(QStringLiteral("CD"), LayTstCD), "BtnCD");
+    BtnCD = nomeadoRolagens(new QPushButton(QStringLiteral("CD"), LayTstCD), "BtnCD");
     LayTstCD->layout()->addWidget(BtnCD);
     for (QWidget *w : {static_cast<QWidget *>(LbTipo), static_cast<QWidget *>(CmbRola),
                        static_cast<QWidget *>(BtnInf), LayTstCD})
@@ -242,7 +240,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
 
     LayBase = painel("LayBase", LayGeral, esq);
     LayBase->layout()->addWidget(rotulo(QStringLiteral("Base:"), LayBase));
-    CmbBase = nomeado(new QComboBox(LayBase), "CmbBase");
+    CmbBase = nomeadoRolagens(new QComboBox(LayBase), "CmbBase");
     CmbBase->setMinimumWidth(260);
     LayBase->layout()->addWidget(CmbBase);
     static_cast<QHBoxLayout *>(LayBase->layout())->addStretch();
@@ -268,7 +266,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
 
     LayOutos = painel("LayOutos", LayGeral, esq, false);
     {
-        EdtDesc = nomeado(new QLineEdit(LayOutos), "EdtDesc");
+        EdtDesc = nomeadoRolagens(new QLineEdit(LayOutos), "EdtDesc");
         EdtDesc->setPlaceholderText(QStringLiteral("Descreva a Rolagem"));
         LayOutos->layout()->addWidget(EdtDesc);
         auto *linha = painel("LayTstAlvo", LayOutos, static_cast<QBoxLayout *>(LayOutos->layout()));
@@ -276,15 +274,15 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         RbSim = radio(linha, "RbSim", QStringLiteral("Sim"));
         RbNao = radio(linha, "RbNao", u8("Não"));
         grupo(linha);
-        CmbTST = nomeado(new QComboBox(linha), "CmbTST");
+        CmbTST = nomeadoRolagens(new QComboBox(linha), "CmbTST");
         CmbTST->addItems({QStringLiteral("FORT"), QStringLiteral("REF"), QStringLiteral("VON")});
-        EdtCD = nomeado(new QLineEdit(linha), "EdtCD");
+        EdtCD = nomeadoRolagens(new QLineEdit(linha), "EdtCD");
         EdtCD->setPlaceholderText(QStringLiteral("CD"));
         EdtCD->setFixedWidth(50);
-        CmbEFT = nomeado(new QComboBox(linha), "CmbEFT");
+        CmbEFT = nomeadoRolagens(new QComboBox(linha), "CmbEFT");
         CmbEFT->addItems({QStringLiteral("Anula"), QStringLiteral("Desacredita"), QStringLiteral("Parcial"),
                           QStringLiteral("Reduz")});
-        CmbTpDano = nomeado(new QComboBox(linha), "CmbTpDano");
+        CmbTpDano = nomeadoRolagens(new QComboBox(linha), "CmbTpDano");
         for (const char *t : {"Normal", "na Força", "na Destreza", "na Constituição", "na Inteligência",
                               "na Sabedoria", "no Carisma", "nos Dados de Vida"})
             CmbTpDano->addItem(u8(t));
@@ -302,7 +300,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     grupo(LaySec);
 
     LayBlocos = painel("LayBlocos", LayGeral, esq);
-    ChkBlocos = nomeado(new QCheckBox(QStringLiteral("Iniciativas em Blocos (PDMs x PDJs)"), LayBlocos), "ChkBlocos");
+    ChkBlocos = nomeadoRolagens(new QCheckBox(QStringLiteral("Iniciativas em Blocos (PDMs x PDJs)"), LayBlocos), "ChkBlocos");
     LayBlocos->layout()->addWidget(ChkBlocos);
 
     LayPer = painel("LayPer", LayGeral, esq);
@@ -316,7 +314,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     // Targets.
     LayAlvos = painel("LayAlvos", LayGeral, esq);
     {
-        GridPlays = nomeado(new QTableWidget(0, 6, LayAlvos), "GridPlays");
+        GridPlays = nomeadoRolagens(new QTableWidget(0, 6, LayAlvos), "GridPlays");
         GridPlays->horizontalHeader()->hide();
         GridPlays->verticalHeader()->hide();
         GridPlays->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -338,7 +336,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         RbAlvIni = radio(filtros, "RbAlvIni", QStringLiteral("Inimigos"));
         RbAlvAll = radio(filtros, "RbAlvAll", QStringLiteral("Todos"));
         grupo(filtros);
-        ChkMult = nomeado(new QCheckBox(u8("Múltiplos"), filtros), "ChkMult");
+        ChkMult = nomeadoRolagens(new QCheckBox(u8("Múltiplos"), filtros), "ChkMult");
         fl->addWidget(ChkMult);
         fl->addStretch();
         LayAlvos->layout()->addWidget(GridPlays);
@@ -353,7 +351,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     }
 
     // Dice area: rows and tiles placed by the layout pass.
-    LayDados = nomeado(new QWidget(LayGeral), "LayDados");
+    LayDados = nomeadoRolagens(new QWidget(LayGeral), "LayDados");
     LayDados->setMinimumHeight(120);
     // Kinds without dice or without the typed-dice row leave their place empty: the roll
     // button stays where the user last found it.
@@ -393,7 +391,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     LbD22 = Dados[9].lb;
     LbD22->setObjectName(QStringLiteral("LbD22"));
 
-    pClima = nomeado(new QFrame(LayGeral), "pClima");
+    pClima = nomeadoRolagens(new QFrame(LayGeral), "pClima");
     pClima->setFixedHeight(195);
     dir->addWidget(pClima);
     criaClima();
@@ -401,12 +399,12 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     LayFisico = painel("LayFisico", LayGeral, dir);
     {
         auto *l = LayFisico->layout();
-        LbAcerto = nomeado(rotulo(QStringLiteral("D20:"), LayFisico), "LbAcerto");
-        EdtAc = nomeado(new QLineEdit(LayFisico), "EdtAc");
-        EdtCrit = nomeado(new QLineEdit(LayFisico), "EdtCrit");
-        LbDano = nomeado(rotulo(QStringLiteral("Outros:"), LayFisico), "LbDano");
-        EdtDn = nomeado(new QLineEdit(LayFisico), "EdtDn");
-        BtnManual = nomeado(new QPushButton(QStringLiteral("Informar"), LayFisico), "BtnManual");
+        LbAcerto = nomeadoRolagens(rotulo(QStringLiteral("D20:"), LayFisico), "LbAcerto");
+        EdtAc = nomeadoRolagens(new QLineEdit(LayFisico), "EdtAc");
+        EdtCrit = nomeadoRolagens(new QLineEdit(LayFisico), "EdtCrit");
+        LbDano = nomeadoRolagens(rotulo(QStringLiteral("Outros:"), LayFisico), "LbDano");
+        EdtDn = nomeadoRolagens(new QLineEdit(LayFisico), "EdtDn");
+        BtnManual = nomeadoRolagens(new QPushButton(QStringLiteral("Informar"), LayFisico), "BtnManual");
         for (QLineEdit *e : {EdtAc, EdtCrit, EdtDn})
             e->setFixedWidth(50);
         l->addWidget(LbAcerto);
@@ -422,10 +420,10 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     }
 
     LayBtnRol = painel("LayBtnRol", LayGeral, dir);
-    BtnSort = nomeado(new QPushButton(QStringLiteral("Rolar"), LayBtnRol), "BtnSort");
-    BtnLimpSort = nomeado(new QPushButton(QStringLiteral("Limpar"), LayBtnRol), "BtnLimpSort");
+    BtnSort = nomeadoRolagens(new QPushButton(QStringLiteral("Rolar"), LayBtnRol), "BtnSort");
+    BtnLimpSort = nomeadoRolagens(new QPushButton(QStringLiteral("Limpar"), LayBtnRol), "BtnLimpSort");
     LayTUR = painel("LayTUR", LayBtnRol, nullptr);
-    BtnFinaliza = nomeado(new QPushButton(QStringLiteral("Turno\nFinaliza"), LayTUR), "BtnFinaliza");
+    BtnFinaliza = nomeadoRolagens(new QPushButton(QStringLiteral("Turno\nFinaliza"), LayTUR), "BtnFinaliza");
     LayTUR->layout()->addWidget(BtnFinaliza);
     BtnSort->setMinimumHeight(36);
     LayBtnRol->layout()->addWidget(BtnSort);
@@ -441,23 +439,23 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     auto *resultado = static_cast<QBoxLayout *>(LayResultado->layout());
     LayBot = painel("LayBot", LayResultado, resultado, false);
     LayBot->layout()->setContentsMargins(0, 0, 0, 0);
-    MenResult = nomeado(new QTextEdit(LayBot), "MenResult");
+    MenResult = nomeadoRolagens(new QTextEdit(LayBot), "MenResult");
     MenResult->setReadOnly(true);
-    LbCritico = nomeado(rotulo(QString(), LayBot), "LbCritico");
+    LbCritico = nomeadoRolagens(rotulo(QString(), LayBot), "LbCritico");
     static_cast<QBoxLayout *>(LayBot->layout())->addWidget(MenResult, 1);
     LayBot->layout()->addWidget(LbCritico);
 
-    WBImagem = nomeado(new TPaginaLeitura(LayResultado), "WBImagem");
+    WBImagem = nomeadoRolagens(new TPaginaLeitura(LayResultado), "WBImagem");
     resultado->addWidget(WBImagem);
 
     auto *LayOpcoes = painel("LayOpcoes", LayGeral, esq, false);
     LayImg = painel("LayImg", LayOpcoes, static_cast<QBoxLayout *>(LayOpcoes->layout()));
-    ChKImg = nomeado(new QCheckBox(u8("Ver Imagem e Descrição"), LayImg), "ChKImg");
+    ChKImg = nomeadoRolagens(new QCheckBox(u8("Ver Imagem e Descrição"), LayImg), "ChKImg");
     ChKImg->setChecked(true);
     LayImg->layout()->addWidget(ChKImg);
     connect(ChKImg, &QCheckBox::toggled, this, &TFrmRolagens::ChKImgChange);
     LayArmas = painel("LayArmas", LayOpcoes, static_cast<QBoxLayout *>(LayOpcoes->layout()));
-    ChkArmas = nomeado(new QCheckBox(u8("Usar Também minhas Armas (Depende da liberação do Mestre)"), LayArmas),
+    ChkArmas = nomeadoRolagens(new QCheckBox(u8("Usar Também minhas Armas (Depende da liberação do Mestre)"), LayArmas),
                        "ChkArmas");
     LayArmas->layout()->addWidget(ChkArmas);
     connect(ChkArmas, &QCheckBox::toggled, this, [this] {
@@ -465,17 +463,17 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
             BtnAtcClick(Categoria::Ataques);
     });
     LayPDA_PFE = painel("LayPDA_PFE", LayOpcoes, static_cast<QBoxLayout *>(LayOpcoes->layout()));
-    ChkPDA_PFE = nomeado(new QCheckBox(u8("Permitir uso de Pontos de Ação ou Fé após a rolagem"), LayPDA_PFE),
+    ChkPDA_PFE = nomeadoRolagens(new QCheckBox(u8("Permitir uso de Pontos de Ação ou Fé após a rolagem"), LayPDA_PFE),
                          "ChkPDA_PFE");
     LayPDA_PFE->layout()->addWidget(ChkPDA_PFE);
     auto *Layout17 = painel("Layout17", LayOpcoes, static_cast<QBoxLayout *>(LayOpcoes->layout()));
-    ChKDebug = nomeado(new QCheckBox(u8("Enviar Depuração da Rolagem"), Layout17), "ChKDebug");
+    ChKDebug = nomeadoRolagens(new QCheckBox(u8("Enviar Depuração da Rolagem"), Layout17), "ChKDebug");
     Layout17->layout()->addWidget(ChKDebug);
     Layout17->hide();
     esq->addStretch();
 
     // The wait panel covers the whole form.
-    PAguarde = nomeado(new QFrame(this), "PAguarde");
+    PAguarde = nomeadoRolagens(new QFrame(this), "PAguarde");
     PAguarde->setAutoFillBackground(true);
     {
         auto *l = new QVBoxLayout(PAguarde);
@@ -484,7 +482,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         img->setAlignment(Qt::AlignCenter);
         if (!Aparencia::Aguarde().isNull())
             img->setPixmap(Aparencia::Aguarde().scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        lblStatus = nomeado(new QLabel(QStringLiteral("Montando"), PAguarde), "lblStatus");
+        lblStatus = nomeadoRolagens(new QLabel(QStringLiteral("Montando"), PAguarde), "lblStatus");
         lblStatus->setAlignment(Qt::AlignCenter);
         lblStatus->installEventFilter(this);
         l->addStretch();
@@ -550,7 +548,7 @@ void TFrmRolagens::showEvent(QShowEvent *ev)
 
 void TFrmRolagens::FormShow()
 {
-    trace("FormShow");
+    traceRolagens("FormShow");
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
     TVizinhosRolagem &v = VizinhosRolagem();
@@ -607,7 +605,7 @@ void TFrmRolagens::FormShow()
     raise();
     activateWindow();
     TResize->start();
-    trace("FormShow_End");
+    traceRolagens("FormShow_End");
 }
 
 void TFrmRolagens::resizeEvent(QResizeEvent *ev)
@@ -644,7 +642,7 @@ void TFrmRolagens::Aguarde(bool visivel, const QString &texto)
 
 void TFrmRolagens::TResizeTimer()
 {
-    trace("TResizeTimer");
+    traceRolagens("TResizeTimer");
     vLayoutAtivo = true;
     TResize->stop();
     TSessao &s = Sessao();
@@ -655,7 +653,7 @@ void TFrmRolagens::TResizeTimer()
 
     const int W = LayDados->width();
     const int H = LayDados->height();
-    const TTamanhoDados t = TamanhoDados(W, H, magias);
+    const Rolagem::TTamanhoDados t = Rolagem::TamanhoDados(W, H, magias);
     const int u = std::max(t.u, 8);
     vTamanho = t.u;
     EstadoRolagem().QtdLin = t.linhas;
@@ -689,7 +687,7 @@ void TFrmRolagens::TResizeTimer()
     }
 
     // Tiles into rows, rows stacked from the top, each centred by its spacer.
-    const QList<int> porLinha = DadosPorLinha(t.linhas, magias);
+    const QList<int> porLinha = Rolagem::DadosPorLinha(t.linhas, magias);
     const int linhasUsadas = semDados ? 0 : t.linhas;
     for (int r = 0; r < 4; ++r) {
         QWidget *linha = LinhasDados[r];
@@ -711,11 +709,11 @@ void TFrmRolagens::TResizeTimer()
                 if (!Dados[i].lay->isHidden())
                     nesta << &Dados[i];
         const int n = static_cast<int>(nesta.size());
-        const int esp = Espacador(W, n, u, t.linhas);
+        const int esp = Rolagem::Espacador(W, n, u, t.linhas);
         for (int j = 0; j < nesta.size(); ++j) {
             TDado &d = *nesta[j];
             d.lay->setParent(linha);
-            d.lay->setGeometry(esp + PosicaoDado(j, u), 0, 2 * u, u);
+            d.lay->setGeometry(esp + Rolagem::PosicaoDado(j, u), 0, 2 * u, u);
             const int reduz = (d.faces == 100 || d.faces == 20 || d.faces == 22) ? 4 : 0;
             const int alturaCaixa = std::max(10, u / 2 - reduz);
             d.btn->setGeometry(0, 0, u, u - (d.lb->text().isEmpty() ? 0 : 14));
@@ -753,7 +751,7 @@ void TFrmRolagens::TResizeTimer()
         ReiniciaPollers();
     }
     s.FormReady = true;
-    trace("TResizeTimer_End");
+    traceRolagens("TResizeTimer_End");
 }
 
 void TFrmRolagens::ReiniciaPollers()
@@ -802,11 +800,11 @@ void TFrmRolagens::Acao()
         CmbRola->clear();
     }
     LbTopo->setText(QStringLiteral("Rolagens"));
-    const QString critico = RotuloCritico(Campanha().vSecessoFalahas, cat, true);
+    const QString critico = Rolagem::RotuloCritico(Campanha().vSecessoFalahas, cat, true);
     if (!critico.isEmpty())
         LbCritico->setText(critico);
 
-    TFontesTipos f;
+    Rolagem::TFontesTipos f;
     f.orgPDJ = s.OrgPDJ;
     f.callingFormName = s.CallingFormName;
     f.armasProprias = ChkArmas->isChecked();
@@ -832,7 +830,7 @@ void TFrmRolagens::Acao()
         f.nomeMagia = chama(v.magias.nomeMagia);
         if (cat == Categoria::Pericias) {
             Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("pericias"),
-                                                     QStringLiteral("PERICIA"), CondicaoPericias(Campanha().vFontes),
+                                                     QStringLiteral("PERICIA"), Rolagem::CondicaoPericias(Campanha().vFontes),
                                                      QString()));
             while (rr.next())
                 f.pericias << rr.value(u"PERICIA");
@@ -840,11 +838,11 @@ void TFrmRolagens::Acao()
     } catch (const std::exception &ex) {
         Uteis::AppendError(QStringLiteral("FrmRolagens.Acao: ") + QString::fromUtf8(ex.what()));
     }
-    CmbRola->addItems(TiposDaCategoria(cat, f));
-    LbTipo->setText(RotuloTipo(cat));
-    const TArgumentosVer a = ArgumentosCategoria(cat);
+    CmbRola->addItems(Rolagem::TiposDaCategoria(cat, f));
+    LbTipo->setText(Rolagem::RotuloTipo(cat));
+    const Rolagem::TArgumentosVer a = Rolagem::ArgumentosCategoria(cat);
     if (cat == Categoria::Ataques) {
-        const TTituloAtaque t = TituloAtaque(e.rAuto, e.vATQ_AE, s.vAguardando);
+        const Rolagem::TTituloAtaque t = Rolagem::TituloAtaque(e.rAuto, e.vATQ_AE, s.vAguardando);
         LbTopo->setText(t.titulo);
         if (t.limpaAtaqueEspecial)
             e.vATQ_AE.clear();
@@ -863,7 +861,7 @@ void TFrmRolagens::Acao()
         if (!lembrado.isEmpty())
             CmbRola->setCurrentIndex(CmbRola->findText(lembrado));
     } else {
-        LbTopo->setText(TituloCategoria(cat));
+        LbTopo->setText(Rolagem::TituloCategoria(cat));
         e.vATQ_AE.clear();
         if (cat == Categoria::Pericias && e.indicePericia >= 0 && e.indicePericia < CmbRola->count())
             CmbRola->setCurrentIndex(e.indicePericia);
@@ -884,7 +882,7 @@ void TFrmRolagens::Ver(bool Bz, bool Vtg, bool TpATQ, bool Sel, bool Otr, bool S
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
     TVizinhosRolagem &v = VizinhosRolagem();
-    TContextoVer c;
+    Rolagem::TContextoVer c;
     c.categoria = e.rAcao;
     c.linhas = e.QtdLin;
     c.tipo = CmbRola->currentIndex() >= 0 ? CmbRola->currentText() : QString();
@@ -897,7 +895,7 @@ void TFrmRolagens::Ver(bool Bz, bool Vtg, bool TpATQ, bool Sel, bool Otr, bool S
     c.pontosAcao = chama(v.ficha.pontosAcao);
     c.pontosFe = chama(v.ficha.pontosFe);
     c.talento504 = Uteis::ListContains(QStringLiteral("504"), chama(v.ficha.talentos), true, false, true);
-    const TPaineis p = Rolagem::Ver({Bz, Vtg, TpATQ, Sel, Otr, Sec, Alv, DD}, c);
+    const Rolagem::TPaineis p = Rolagem::Ver({Bz, Vtg, TpATQ, Sel, Otr, Sec, Alv, DD}, c);
     LayBase->setVisible(p.base);
     LayVtg->setVisible(p.vantagem);
     LayTpATQ->setVisible(p.tipoAtaque);
@@ -943,10 +941,10 @@ QString TFrmRolagens::Filtro() const
 
 void TFrmRolagens::MontaAlvos()
 {
-    trace("MontaAlvos");
+    traceRolagens("MontaAlvos");
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
-    QList<TPersonagemAlvo> pdjs;
+    QList<Rolagem::TPersonagemAlvo> pdjs;
     if (!vAlvosLidos)
         LerAlvos();
     vAlvosLidos = false;
@@ -965,12 +963,12 @@ void TFrmRolagens::MontaAlvos()
     } catch (const std::exception &ex) {
         Uteis::AppendError(QStringLiteral("FrmRolagens.MontaAlvos: ") + QString::fromUtf8(ex.what()));
     }
-    QList<TLinhaAlvo> linhas = LinhasAlvos(Filtro(), e.rAcao, pdjs, vAlvos());
-    MarcaAlvos(linhas, e.alvosPreSelecionados, e.UltimoAlvo, e.bando.atuante);
+    QList<Rolagem::TLinhaAlvo> linhas = Rolagem::LinhasAlvos(Filtro(), e.rAcao, pdjs, vAlvos());
+    Rolagem::MarcaAlvos(linhas, e.alvosPreSelecionados, e.UltimoAlvo, e.bando.atuante);
     GridPlays->setRowCount(0);
     GridPlays->setRowCount(static_cast<int>(linhas.size()));
     for (int r = 0; r < linhas.size(); ++r) {
-        const TLinhaAlvo &l = linhas[r];
+        const Rolagem::TLinhaAlvo &l = linhas[r];
         const QString celulas[] = {l.marca, l.nome, l.tipo, l.idPer, l.idMon, l.tend};
         for (int c = 0; c < 6; ++c)
             GridPlays->setItem(r, c, new QTableWidgetItem(celulas[c]));
@@ -980,16 +978,16 @@ void TFrmRolagens::MontaAlvos()
 void TFrmRolagens::GridPlaysCellClick(int coluna, int linha)
 {
     Q_UNUSED(coluna);
-    trace("GridPlaysCellClick");
+    traceRolagens("GridPlaysCellClick");
     if (linha < 0 || linha >= GridPlays->rowCount())
         return;
     TEstadoRolagem &e = EstadoRolagem();
-    QList<TLinhaAlvo> linhas;
+    QList<Rolagem::TLinhaAlvo> linhas;
     for (int r = 0; r < GridPlays->rowCount(); ++r) {
         const auto cel = [&](int c) { return GridPlays->item(r, c) ? GridPlays->item(r, c)->text() : QString(); };
         linhas.append({cel(0), cel(1), cel(2), cel(3), cel(4), cel(5)});
     }
-    CliqueAlvo(linhas, linha, e.rAcao, ChkMult->isChecked(), e.UltimoAlvo);
+    Rolagem::CliqueAlvo(linhas, linha, e.rAcao, ChkMult->isChecked(), e.UltimoAlvo);
     for (int r = 0; r < linhas.size(); ++r)
         GridPlays->item(r, 0)->setText(linhas[r].marca);
     if (ChKImg->isChecked())
@@ -1013,7 +1011,7 @@ void TFrmRolagens::ImagemAlvo(int linha)
                                                          QStringLiteral("MONSTRO,IDENTIFICAR"),
                                                          QStringLiteral("ID = ") + QString::number(*id), QString()));
                 if (rr.next())
-                    descricao = DescricaoCriatura(rr.value(u"MONSTRO"), rr.value(u"IDENTIFICAR"));
+                    descricao = Rolagem::DescricaoCriatura(rr.value(u"MONSTRO"), rr.value(u"IDENTIFICAR"));
             }
             // The tracker's column 38 holds a warband's unit count, never a picture address.
             if (tracker) {
@@ -1043,7 +1041,7 @@ void TFrmRolagens::ImagemAlvo(int linha)
     } catch (const std::exception &ex) {
         Uteis::AppendError(QStringLiteral("FrmRolagens.GridPlaysCellClick: ") + QString::fromUtf8(ex.what()));
     }
-    const QString endereco = EnderecoImagem(imagem);
+    const QString endereco = Rolagem::EnderecoImagem(imagem);
     if (endereco.isEmpty() && descricao.trimmed().isEmpty())
         return;
     WBImagem->setVisible(ChKImg->isChecked());
@@ -1052,7 +1050,7 @@ void TFrmRolagens::ImagemAlvo(int linha)
     QList<QUrl> permitidas;
     if (!endereco.isEmpty())
         permitidas << QUrl(endereco);
-    WBImagem->MostrarTexto(PaginaAlvo(descricao, endereco), permitidas);
+    WBImagem->MostrarTexto(Rolagem::PaginaAlvo(descricao, endereco), permitidas);
 }
 
 void TFrmRolagens::PerguntaBando(int linha)
@@ -1070,7 +1068,7 @@ void TFrmRolagens::PerguntaBando(int linha)
             perguntas().Pergunta(QStringLiteral("Quantas unidades do Bando de Guerra ")
                                      + chama(VizinhosRolagem().rastreador.celula, 1) + u8(", irão atacar ") + alvo
                                      + QLatin1Char('?'),
-                                 BotaoGrupo(alvo), QString(), QStringLiteral("OK"), 241);
+                                 Rolagem::BotaoGrupo(alvo), QString(), QStringLiteral("OK"), 241);
             e.bando.atuante = true;
         }
         return;
@@ -1102,7 +1100,7 @@ void TFrmRolagens::TSetBandoTimer()
                "Defina a quantidade de unidades que você irá atacar.\r"
                "Caso tenha selecionado mais de um Bando a quantidade será dividida entre os bandos selecionados, \r"
                "Mas ATENÇÃO, NÃO SELECIONE MAIS DE UM BANDO caso tenham estatísticas diferentes."),
-            BotaoGrupo(alvo), QString(), QStringLiteral("OK"), 241);
+            Rolagem::BotaoGrupo(alvo), QString(), QStringLiteral("OK"), 241);
         e.bando.alvo = true;
     }
     if (!ChkMult->isChecked())
@@ -1127,7 +1125,7 @@ bool TFrmRolagens::EscolheTipo(const QString &tipo)
 
 void TFrmRolagens::TAutoTimer()
 {
-    trace("TAutoTimer");
+    traceRolagens("TAutoTimer");
     TAuto->stop();
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
@@ -1140,9 +1138,9 @@ void TFrmRolagens::TAutoTimer()
     try {
         if (contem(s.CallingFormName, "FrmMagias"))
             throw 0; // the spells form set the form up itself
-        const int tipoAtaque = TipoAtaqueAuto(s.OrgPDJ, s.vAllAtivos, s.vAtivosAli, existe(v.acoes.surpresa));
+        const int tipoAtaque = Rolagem::TipoAtaqueAuto(s.OrgPDJ, s.vAllAtivos, s.vAtivosAli, existe(v.acoes.surpresa));
         (tipoAtaque == 0 ? RbTQ : tipoAtaque == 1 ? RbSP : RbNR)->setChecked(true);
-        const QString critico = RotuloCritico(Campanha().vSecessoFalahas, e.rAcao, false);
+        const QString critico = Rolagem::RotuloCritico(Campanha().vSecessoFalahas, e.rAcao, false);
         if (!critico.isEmpty())
             LbCritico->setText(critico);
         LayArmas->setVisible(contem(s.CallingFormName, "FrmFormas"));
@@ -1153,9 +1151,9 @@ void TFrmRolagens::TAutoTimer()
         else if (contem(s.CallingFormName, "FrmAliados"))
             LayTUR->setVisible(existe(v.aliados.fimTurno));
 
-        const TPedidoAuto p = PedidoAuto(s.CallingFormName, s.vBENEFICIOS, s.vAguardando, rAuto);
+        const Rolagem::TPedidoAuto p = Rolagem::PedidoAuto(s.CallingFormName, s.vBENEFICIOS, s.vAguardando, rAuto);
         switch (p.tipo) {
-        case TPedidoAuto::Categoria:
+        case Rolagem::TPedidoAuto::Categoria:
             e.rAcao = p.categoria;
             Acao();
             s.vMontando = true;
@@ -1176,10 +1174,10 @@ void TFrmRolagens::TAutoTimer()
                 s.vMontando = false;
             }
             break;
-        case TPedidoAuto::Fechar:
+        case Rolagem::TPedidoAuto::Fechar:
             close();
             break;
-        case TPedidoAuto::Rolar:
+        case Rolagem::TPedidoAuto::Rolar:
             // The next tick closes the form, whatever this roll does.
             e.rAuto = p.proximo;
             rearmar = true;
@@ -1189,7 +1187,7 @@ void TFrmRolagens::TAutoTimer()
             else
                 BtnSortClick();
             break;
-        case TPedidoAuto::Preparar:
+        case Rolagem::TPedidoAuto::Preparar:
             e.rAuto = p.proximo;
             rearmar = true;
             e.rAcao = p.categoria;
@@ -1197,11 +1195,11 @@ void TFrmRolagens::TAutoTimer()
             s.vMontando = true;
             EscolheTipo(QString());
             break;
-        case TPedidoAuto::Nada:
+        case Rolagem::TPedidoAuto::Nada:
             break;
         }
 
-        if (p.tipo != TPedidoAuto::Preparar && p.tipo != TPedidoAuto::Rolar && p.tipo != TPedidoAuto::Fechar) {
+        if (p.tipo != Rolagem::TPedidoAuto::Preparar && p.tipo != Rolagem::TPedidoAuto::Rolar && p.tipo != Rolagem::TPedidoAuto::Fechar) {
             if (e.rAcao == Categoria::Ataques) {
                 QString lembrado;
                 if (s.OrgPDJ == QLatin1String("Ficha"))
@@ -1216,7 +1214,7 @@ void TFrmRolagens::TAutoTimer()
                     s.vMontando = false;
                 }
             }
-            const TEventoMesa ev = EventoMesa(v.estadoMesa);
+            const Rolagem::TEventoMesa ev = Rolagem::EventoMesa(v.estadoMesa);
             if (contem(s.CallingFormName, "FrmINI") && ev.valido) {
                 vEventoMesa = true;
                 e.rAcao = ev.categoria;
@@ -1250,7 +1248,7 @@ void TFrmRolagens::TAutoTimer()
                 const QString simples = chama(v.rastreador.celula, 4);
                 for (int r = 0; r < GridPlays->rowCount(); ++r) {
                     const QString n = GridPlays->item(r, 1)->text();
-                    GridPlays->item(r, 0)->setText((!n.isEmpty() && (n == atuante || n == simples)) ? Marca : QString());
+                    GridPlays->item(r, 0)->setText((!n.isEmpty() && (n == atuante || n == simples)) ? Rolagem::Marca : QString());
                 }
             } else if (e.rAcao == Categoria::Pericias && e.indicePericia >= 0 && e.indicePericia < CmbRola->count()) {
                 s.vMontando = true;
@@ -1286,7 +1284,7 @@ void TFrmRolagens::TAutoTimer()
 void TFrmRolagens::DadosDoTipo()
 {
     if (!VizinhosRolagem().configuracao && !tipoClima()) {
-        const TArgumentosVer a = ArgumentosCategoria(EstadoRolagem().rAcao);
+        const Rolagem::TArgumentosVer a = Rolagem::ArgumentosCategoria(EstadoRolagem().rAcao);
         Ver(a.bz, a.vtg, a.tpAtq, a.sel, a.otr, a.sec, a.alv, a.dd);
     }
     TResize->start();
@@ -1294,7 +1292,7 @@ void TFrmRolagens::DadosDoTipo()
 
 void TFrmRolagens::BtnAtcClick(int categoria)
 {
-    trace("BtnAtcClick");
+    traceRolagens("BtnAtcClick");
     EstadoRolagem().rAcao = categoria;
     Aguarde(true, QStringLiteral("Montando"));
     WBImagem->hide();
@@ -1319,7 +1317,7 @@ void TFrmRolagens::TrocaTipo()
 
 void TFrmRolagens::TCMDTimer()
 {
-    trace("TCMDTimer");
+    traceRolagens("TCMDTimer");
     TFecha->stop();
     LbTopo->clear();
     TCMD->stop();
@@ -1349,14 +1347,14 @@ void TFrmRolagens::TCMDTimer()
     }
     Sessao().vMontando = false;
     Aguarde(false);
-    trace("TCMDTimer_End");
+    traceRolagens("TCMDTimer_End");
 }
 
 // ---- Closing ----------------------------------------------------------------------------
 
 void TFrmRolagens::TFechaTimer()
 {
-    if (!FechaSozinho(Sessao().CallingFormName)) {
+    if (!Rolagem::FechaSozinho(Sessao().CallingFormName)) {
         TFecha->stop();
         return;
     }
@@ -1387,7 +1385,7 @@ void TFrmRolagens::closeEvent(QCloseEvent *ev)
 
 void TFrmRolagens::FormClose()
 {
-    trace("FormClose");
+    traceRolagens("FormClose");
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
     TVizinhosRolagem &v = VizinhosRolagem();
@@ -1399,7 +1397,7 @@ void TFrmRolagens::FormClose()
         TFecha->stop();
         LbTopo->clear();
         e.repeteMagia = false;
-        const TFechamento f = Fechamento(s.CallingFormName, s.vAguardando, vEventoMesa);
+        const Rolagem::TFechamento f = Rolagem::Fechamento(s.CallingFormName, s.vAguardando, vEventoMesa);
         s.CallingFormName = f.callingFormName;
         if (f.continuaMesa) {
             if (existe(v.mesa.existe) && v.mesa.Armadilha)
@@ -1420,7 +1418,7 @@ void TFrmRolagens::FormClose()
         // The form is hidden regardless.
     }
     vEventoMesa = false;
-    trace("FormClose_End");
+    traceRolagens("FormClose_End");
 }
 
 // ---- Start-up and openers ---------------------------------------------------------------

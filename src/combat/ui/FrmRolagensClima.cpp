@@ -27,13 +27,13 @@
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8Clima(const char *t) { return QString::fromUtf8(t); }
 
 constexpr int kFechado = 195;
 constexpr int kAberto = 400;
 const QString kClima = QStringLiteral("Clima Tempo");
 
-struct TPerguntasPadrao : IPerguntasRolagem {
+struct TPerguntasClima : IPerguntasRolagem {
     void Pergunta(const QString &texto, const QString &b1, const QString &b2, const QString &b3, int n) override
     {
         if (Mensagem)
@@ -51,15 +51,15 @@ struct TPerguntasPadrao : IPerguntasRolagem {
     }
 };
 
-IPerguntasRolagem &perguntas()
+IPerguntasRolagem &perguntasClima()
 {
-    static TPerguntasPadrao padrao;
+    static TPerguntasClima padrao;
     return VizinhosRolagem().perguntas ? *VizinhosRolagem().perguntas : padrao;
 }
 
 IniStore &mst() { return Uteis::Store(Uteis::Doc::Mst); }
 
-void trace(const QString &nome)
+void traceClima(const QString &nome)
 {
     Uteis::ProcAtual() = nome;
     Uteis::TraceProc();
@@ -67,7 +67,7 @@ void trace(const QString &nome)
 
 // Change handlers do nothing while a form is built, the dice form is not ready or a roll
 // is being assembled.
-bool ocupado()
+bool ocupadoClima()
 {
     const TSessao &s = Sessao();
     return s.Crinado || !s.FormReady || s.vMontando;
@@ -83,7 +83,7 @@ bool gravaMst()
 {
     if (Uteis::GravaMST())
         return true;
-    perguntas().Erro(u8("Não foi possível gravar o clima no servidor. Tente de novo."));
+    perguntasClima().Erro(u8Clima("Não foi possível gravar o clima no servidor. Tente de novo."));
     return false;
 }
 
@@ -94,7 +94,7 @@ void TFrmRolagens::criaClima()
     auto *v = new QVBoxLayout(pClima);
     v->setContentsMargins(6, 4, 6, 4);
     v->setSpacing(4);
-    auto *titulo = new QLabel(u8("Todos os campos abaixo influenciam o Clima"), pClima);
+    auto *titulo = new QLabel(u8Clima("Todos os campos abaixo influenciam o Clima"), pClima);
     QFont f = titulo->font();
     f.setBold(true);
     titulo->setFont(f);
@@ -130,7 +130,7 @@ void TFrmRolagens::criaClima()
     LbAltAviso->setObjectName(QStringLiteral("LbAltAviso"));
     LbAltAviso->setStyleSheet(QStringLiteral("color: #B22222;"));
     LbAltAviso->hide();
-    const auto rot = [this](const char *t) { return new QLabel(u8(t), pClima); };
+    const auto rot = [this](const char *t) { return new QLabel(u8Clima(t), pClima); };
     g->addWidget(rot("Zona:"), 0, 0);
     g->addWidget(CmbZona, 0, 1);
     g->addWidget(rot("Hemisfério:"), 0, 2);
@@ -175,9 +175,9 @@ void TFrmRolagens::criaClima()
     GridClima->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     GridClima->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     GridClima->verticalHeader()->setDefaultSectionSize(26);
-    const QStringList titulos = {QString(), u8("Madrugada"), u8("Manhã"), u8("Tarde"), u8("Noite")};
-    const QStringList linhas = {QString(), u8("Temperatura -89 a 57"), u8("Umidade 0 a 160"),
-                                u8("Direção do Vento 1 a 12"), u8("Velocidade Vento 0 a 372")};
+    const QStringList titulos = {QString(), u8Clima("Madrugada"), u8Clima("Manhã"), u8Clima("Tarde"), u8Clima("Noite")};
+    const QStringList linhas = {QString(), u8Clima("Temperatura -89 a 57"), u8Clima("Umidade 0 a 160"),
+                                u8Clima("Direção do Vento 1 a 12"), u8Clima("Velocidade Vento 0 a 372")};
     for (int c = 0; c < 5; ++c) {
         auto *t = new QTableWidgetItem(titulos[c]);
         t->setFlags(Qt::ItemIsEnabled);
@@ -210,7 +210,7 @@ void TFrmRolagens::criaClima()
             ClimaTempo();
     });
     connect(BtnReabre, &QPushButton::clicked, this, [this] {
-        trace(QStringLiteral("TFrmRolagens.BtnReabreClick"));
+        traceClima(QStringLiteral("TFrmRolagens.BtnReabreClick"));
         Reabrir();
     });
     connect(BtnManipular, &QPushButton::clicked, this, &TFrmRolagens::BtnManipularClick);
@@ -230,7 +230,7 @@ QString TFrmRolagens::chaveClima() const
 
 void TFrmRolagens::PreparaClima()
 {
-    trace(QStringLiteral("TFrmRolagens.CmbRolaChg (Clima)"));
+    traceClima(QStringLiteral("TFrmRolagens.CmbRolaChg (Clima)"));
     TEstadoRolagem &e = EstadoRolagem();
     Ver(false, false, false, false, false, false, false, false);
     LayFisico->hide();
@@ -262,8 +262,8 @@ void TFrmRolagens::PreparaClima()
         LayReabrir->setEnabled(
             !Uteis::MemIniOp(mst(), QStringLiteral("L"), Clima::Secao, chaveClima()).isEmpty());
         if (const auto c = Clima::CidadePendente(mst()))
-            perguntas().Pergunta(QStringLiteral("Definir dados do clima conforme a cidade de ") + c->cidade,
-                                 QStringLiteral("Sim"), QString(), u8("Não"), 0);
+            perguntasClima().Pergunta(QStringLiteral("Definir dados do clima conforme a cidade de ") + c->cidade,
+                                 QStringLiteral("Sim"), QString(), u8Clima("Não"), 0);
     } catch (const std::exception &ex) {
         Uteis::AppendError(QStringLiteral("FrmRolagens.PreparaClima: ") + QString::fromUtf8(ex.what()));
     }
@@ -312,7 +312,7 @@ void TFrmRolagens::ClimaTempo()
     try {
         const Clima::TGeracao g = Clima::Gera(p, f, e.rAuto, Campanha().vDataCamp, Campanha().vIdCidade);
         if (!g.alerta.isEmpty()) {
-            perguntas().Alerta(g.alerta);
+            perguntasClima().Alerta(g.alerta);
             return;
         }
         // What the log held is the roll before this one, under its own character.
@@ -329,7 +329,7 @@ void TFrmRolagens::ClimaTempo()
         gravaMst();
     } catch (const std::exception &ex) {
         Uteis::AppendError(QStringLiteral("FrmRolagens.ClimaTempo: ") + QString::fromUtf8(ex.what()));
-        perguntas().Erro(u8("O clima não pôde ser sorteado: ") + QString::fromUtf8(ex.what()));
+        perguntasClima().Erro(u8Clima("O clima não pôde ser sorteado: ") + QString::fromUtf8(ex.what()));
     }
     Aparencia::GetSize(this);
     close();
@@ -337,7 +337,7 @@ void TFrmRolagens::ClimaTempo()
 
 void TFrmRolagens::Reabrir()
 {
-    trace(QStringLiteral("TFrmRolagens.Reabrir"));
+    traceClima(QStringLiteral("TFrmRolagens.Reabrir"));
     try {
         Uteis::LerMST();
         const Clima::TDiaGuardado dia =
@@ -352,16 +352,16 @@ void TFrmRolagens::Reabrir()
         mostraClima(Clima::PaginaGuardada(p, dia), p.data);
     } catch (const std::exception &ex) {
         Uteis::AppendError(QStringLiteral("FrmRolagens.Reabrir: ") + QString::fromUtf8(ex.what()));
-        perguntas().Erro(u8("O clima guardado não pôde ser lido: ") + QString::fromUtf8(ex.what()));
+        perguntasClima().Erro(u8Clima("O clima guardado não pôde ser lido: ") + QString::fromUtf8(ex.what()));
     }
     Aparencia::GetSize(this);
     close();
-    trace(QStringLiteral("TFrmRolagens.Reabrir_End"));
+    traceClima(QStringLiteral("TFrmRolagens.Reabrir_End"));
 }
 
 void TFrmRolagens::BtnManipularClick()
 {
-    trace(QStringLiteral("TFrmRolagens.BtnManipularClick"));
+    traceClima(QStringLiteral("TFrmRolagens.BtnManipularClick"));
     pClima->setFixedHeight(kAberto);
     GridClima->show();
     LayConcluir->show();
@@ -371,12 +371,12 @@ void TFrmRolagens::BtnManipularClick()
         auto *item = new QTableWidgetItem(dia.textos.value(i));
         GridClima->setItem(1 + i / 4, 1 + i % 4, item);
     }
-    trace(QStringLiteral("TFrmRolagens.BtnManipularClick_End"));
+    traceClima(QStringLiteral("TFrmRolagens.BtnManipularClick_End"));
 }
 
 void TFrmRolagens::BtnConcluirClick()
 {
-    trace(QStringLiteral("TFrmRolagens.BtnConcluirClick"));
+    traceClima(QStringLiteral("TFrmRolagens.BtnConcluirClick"));
     pClima->setFixedHeight(kFechado);
     GridClima->hide();
     LayConcluir->hide();
@@ -388,7 +388,7 @@ void TFrmRolagens::BtnConcluirClick()
                      Clima::Registro(CmbAmb->currentIndex(), EdtAlt->text(), CmbVeg->currentIndex(), valores));
     if (!gravaMst())
         return;
-    trace(QStringLiteral("TFrmRolagens.BtnConcluirClick_End"));
+    traceClima(QStringLiteral("TFrmRolagens.BtnConcluirClick_End"));
     Reabrir();
 }
 
@@ -401,7 +401,7 @@ void TFrmRolagens::BtnCancelClick()
 
 void TFrmRolagens::EdtAltChange()
 {
-    if (ocupado())
+    if (ocupadoClima())
         return;
     const QString antes = EdtAlt->text();
     const QString depois = Clima::Altitude(antes);
@@ -415,7 +415,7 @@ void TFrmRolagens::EdtAltChange()
 
 void TFrmRolagens::CmbZonaChange()
 {
-    if (ocupado())
+    if (ocupadoClima())
         return;
     LayReabrir->setEnabled(!Uteis::MemIniOp(mst(), QStringLiteral("L"), Clima::Secao, chaveClima()).isEmpty());
 }
@@ -426,11 +426,11 @@ void TFrmRolagens::DataCampExit()
         return;
     switch (Clima::SaidaData(DataCamp->date(), Campanha().vDataCamp)) {
     case Clima::TData::Erro:
-        perguntas().Erro(Clima::ErroDataAnterior());
+        perguntasClima().Erro(Clima::ErroDataAnterior());
         break;
     case Clima::TData::Pergunta:
-        perguntas().Pergunta(QStringLiteral("Aceitar e Alterar a data na Campanha"), QStringLiteral("Sim"), QString(),
-                             u8("Não"), 5);
+        perguntasClima().Pergunta(QStringLiteral("Aceitar e Alterar a data na Campanha"), QStringLiteral("Sim"), QString(),
+                             u8Clima("Não"), 5);
         break;
     case Clima::TData::Nada:
         break;
@@ -445,7 +445,7 @@ void TFrmRolagens::AceitaDataCampanha()
     Uteis::MemIniOp(Uteis::Doc::Conf, QStringLiteral("G"), QStringLiteral("Config"), QStringLiteral("DataCamp"), texto);
     Uteis::LogTurn(QString(), QStringLiteral("===== Novo Dia na Campanha: ") + texto + QStringLiteral(" ====="));
     if (!Uteis::GravaConf())
-        perguntas().Erro(u8("Não foi possível gravar a nova data da campanha. Tente de novo."));
+        perguntasClima().Erro(u8Clima("Não foi possível gravar a nova data da campanha. Tente de novo."));
     CmbZonaChange();
 }
 

@@ -21,8 +21,6 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-using namespace Rolagem;
-
 namespace {
 
 QString talentosAliado()
@@ -32,34 +30,34 @@ QString talentosAliado()
 }
 
 // The turning step of the kind set-up; every other step goes on to whoever was there.
-struct TPassoExpulsar : IPassosTipo {
-    IPassosTipo *anterior = nullptr;
-    bool Executa(Passo passo, const QString &tipo, TCamposTipo &c) override
+struct TPassoExpulsar : Rolagem::IPassosTipo {
+    Rolagem::IPassosTipo *anterior = nullptr;
+    bool Executa(Rolagem::Passo passo, const QString &tipo, Rolagem::TCamposTipo &c) override
     {
-        if (passo != Passo::Expulsar)
+        if (passo != Rolagem::Passo::Expulsar)
             return anterior ? anterior->Executa(passo, tipo, c) : false;
         TFontesTipo fontes;
-        const TValoresPersonagem p = fontes.Personagem();
+        const Rolagem::TValoresPersonagem p = fontes.Personagem();
         const TSessao &s = Sessao();
-        TEntradaMontaExpulsar e;
-        e.complemento = fontes.Especiais().value(IndiceEspecial(tipo)).value(ColEspecial::Complemento);
-        e.carisma = p.atributos[Hab::CAR];
+        Rolagem::TEntradaMontaExpulsar e;
+        e.complemento = fontes.Especiais().value(Rolagem::IndiceEspecial(tipo)).value(Rolagem::ColEspecial::Complemento);
+        e.carisma = p.atributos[Rolagem::Hab::CAR];
         e.ativos = s.vAllAtivos;
         e.ativosAliado = s.vAtivosAli;
         e.talentos = p.talentos;
         e.itens = p.itens;
         e.talentosAliado = talentosAliado();
-        DadosUi::Alerta(MontaExpulsar(e, c));
+        DadosUi::Alerta(Rolagem::MontaExpulsar(e, c));
         return false;
     }
-    void DnAdd(const QString &dna, TCamposTipo &c) override
+    void DnAdd(const QString &dna, Rolagem::TCamposTipo &c) override
     {
         if (anterior)
             anterior->DnAdd(dna, c);
         else
-            DnAddSessao(dna, c);
+            Rolagem::DnAddSessao(dna, c);
     }
-    void CmbBaseChg(TCamposTipo &c) override
+    void CmbBaseChg(Rolagem::TCamposTipo &c) override
     {
         if (anterior)
             anterior->CmbBaseChg(c);
@@ -72,7 +70,7 @@ struct TRamoExpulsar {
     {
         TFrmRolagens *f = FrmRolagens;
         TSessao &s = Sessao();
-        if (!f || !TipoExpulsar(tipo) || s.CallingFormName.contains(QLatin1String("FrmMagias"))) {
+        if (!f || !Rolagem::TipoExpulsar(tipo) || s.CallingFormName.contains(QLatin1String("FrmMagias"))) {
             if (anterior)
                 anterior(tipo, titulo);
             else if (f)
@@ -82,21 +80,21 @@ struct TRamoExpulsar {
         TEstadoRolagem &est = EstadoRolagem();
         const TEstadoPersonagem &per = EstadoPersonagem();
         TFontesTipo fontes;
-        TEntradaExpulsar e;
+        Rolagem::TEntradaExpulsar e;
         e.tipo = tipo;
         e.especiais = fontes.Especiais();
-        e.qtdD20 = f->Dados[Dado::D20].qd->text();
-        e.modD20 = f->Dados[Dado::D20].sd->text();
-        for (int i = Dado::D12; i <= Dado::D2 && i < f->Dados.size(); ++i)
-            e.linhas << TLinhaExpulsar{f->Dados[i].faces, f->Dados[i].qd->text(), f->Dados[i].sd->text()};
-        e.escolha = EscolhaD20(Campanha().vVantagem, f->RbIniVan->isChecked(), f->RbIniDes->isChecked());
+        e.qtdD20 = f->Dados[Rolagem::Dado::D20].qd->text();
+        e.modD20 = f->Dados[Rolagem::Dado::D20].sd->text();
+        for (int i = Rolagem::Dado::D12; i <= Rolagem::Dado::D2 && i < f->Dados.size(); ++i)
+            e.linhas << Rolagem::TLinhaExpulsar{f->Dados[i].faces, f->Dados[i].qd->text(), f->Dados[i].sd->text()};
+        e.escolha = Rolagem::EscolhaD20(Campanha().vVantagem, f->RbIniVan->isChecked(), f->RbIniDes->isChecked());
         e.infAc = est.InfAc;
         e.infDn = est.InfDn;
         e.talentos = per.PerAllTal;
         e.itens = per.PerAllItm;
         e.talentosAliado = talentosAliado();
         e.contaLimite = est.rAuto != QLatin1String("EOF") && !s.vMestre;
-        e.temDiario = DiarioTemExpulsar(per.talentos);
+        e.temDiario = Rolagem::DiarioTemExpulsar(per.talentos);
         e.usosDia = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Dia"),
                                     QStringLiteral("TAL_19"));
         e.tagBotao = f->BtnSort->property("Tag").toInt();
@@ -104,17 +102,17 @@ struct TRamoExpulsar {
         e.perNome = per.PerNome;
         e.idCmp = s.vID_CMP;
 
-        const TSaidaExpulsar r = RolaExpulsar(e);
+        const Rolagem::TSaidaExpulsar r = RolaExpulsar(e);
         f->MenResult->clear();
         if (r.pergunta) {
             DadosUi::Pergunta(r.textoPergunta, QStringLiteral("Sim"), QString(), QString::fromUtf8("Não"),
-                              PerguntaExpulsarNumero);
+                              Rolagem::PerguntaExpulsarNumero);
             f->BtnSort->setProperty("Tag", 1);
             f->FimRolagem(false);
             return;
         }
         est.rAuto.clear();
-        AplicaExpulsar(r, EfeitosExpulsarPadrao());
+        Rolagem::AplicaExpulsar(r, Rolagem::EfeitosExpulsarPadrao());
         for (const QString &linha : r.memo)
             f->MenResult->append(linha);
         f->FimRolagem();
@@ -141,14 +139,14 @@ void LigarExpulsar()
     }
 
     const QString dono = QStringLiteral("FrmRolagens");
-    Respostas().Registrar(PerguntaExpulsarNumero, 1, dono, [](const TContextoResposta &) {
+    Respostas().Registrar(Rolagem::PerguntaExpulsarNumero, 1, dono, [](const TContextoResposta &) {
         if (!FrmRolagens)
             return;
-        FrmRolagens->BtnSort->setProperty("Tag", TagExpulsarAlemLimite);
+        FrmRolagens->BtnSort->setProperty("Tag", Rolagem::TagExpulsarAlemLimite);
         FrmRolagens->BtnSortClick();
     });
     // Declining leaves no question open: the next roll's ending must run whole.
-    Respostas().Registrar(PerguntaExpulsarNumero, 3, dono, [](const TContextoResposta &) {
+    Respostas().Registrar(Rolagem::PerguntaExpulsarNumero, 3, dono, [](const TContextoResposta &) {
         if (FrmRolagens)
             FrmRolagens->BtnSort->setProperty("Tag", 0);
     });

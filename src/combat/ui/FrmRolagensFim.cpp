@@ -27,13 +27,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-using namespace Rolagem;
-using DadosUi::Alerta;
-using DadosUi::OK;
-
 namespace {
 
-void pergunta(const TPerguntaFim &q)
+void pergunta(const Rolagem::TPerguntaFim &q)
 {
     if (IPerguntasRolagem *p = VizinhosRolagem().perguntas) {
         p->PerguntaGuardando(q.texto, q.botao1, q.botao2, q.botao3, q.numero, q.tagString);
@@ -43,25 +39,25 @@ void pergunta(const TPerguntaFim &q)
     }
 }
 
-void envia(const TEnvioCanal &e)
+void envia(const Rolagem::TEnvioCanal &e)
 {
-    if (SaidaFim().envia)
-        return SaidaFim().envia(e);
+    if (Rolagem::SaidaFim().envia)
+        return Rolagem::SaidaFim().envia(e);
     try {
         Uteis::SendCallBack(e.tp, e.dest, e.idGrp, e.idDest, e.comando);
     } catch (const std::exception &ex) {
-        Alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
+        DadosUi::Alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
     }
 }
 
-void registra(const TLinhaTurno &l)
+void registra(const Rolagem::TLinhaTurno &l)
 {
-    if (SaidaFim().log)
-        return SaidaFim().log(l);
+    if (Rolagem::SaidaFim().log)
+        return Rolagem::SaidaFim().log(l);
     try {
         Uteis::LogTurn(l.autor, l.texto);
     } catch (const std::exception &ex) {
-        Alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
+        DadosUi::Alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
     }
 }
 
@@ -81,7 +77,7 @@ QString resultadoDe(const QTextEdit *memo)
 
 bool TFrmRolagens::RolaUtilitaria(const QString &tipo)
 {
-    TEntradaUtilitaria e;
+    Rolagem::TEntradaUtilitaria e;
     e.tipo = tipo;
     e.qtdD100 = Dados.isEmpty() ? QString() : Dados[0].qd->text();
     e.modD100 = Dados.isEmpty() ? QString() : Dados[0].sd->text();
@@ -90,11 +86,11 @@ bool TFrmRolagens::RolaUtilitaria(const QString &tipo)
         const auto cel = [&](int c) { return GridPlays->item(r, c) ? GridPlays->item(r, c)->text() : QString(); };
         e.linhas.append({cel(0), cel(1), cel(2), cel(3), cel(4), cel(5)});
     }
-    e.mostrar = RBPerAll->isChecked() ? Mostrar::Todos : RBMst->isChecked() ? Mostrar::Mestre : Mostrar::Sorteado;
+    e.mostrar = RBPerAll->isChecked() ? Rolagem::Mostrar::Todos : RBMst->isChecked() ? Rolagem::Mostrar::Mestre : Rolagem::Mostrar::Sorteado;
     e.secreto = RbTstSec->isChecked();
     e.idCmp = Sessao().vID_CMP;
 
-    const TUtilitaria u = Rolagem::RolaUtilitaria(e);
+    const Rolagem::TUtilitaria u = Rolagem::RolaUtilitaria(e);
     for (const QString &l : u.linhas)
         MenResult->append(l);
     if (u.sorteio) {
@@ -104,7 +100,7 @@ bool TFrmRolagens::RolaUtilitaria(const QString &tipo)
         if (u.sorteio->envio)
             envia(*u.sorteio->envio);
         if (!u.sorteio->aviso.isEmpty())
-            OK(u.sorteio->aviso);
+            DadosUi::OK(u.sorteio->aviso);
         registra(u.sorteio->log);
     }
     return u.tratada;
@@ -121,16 +117,16 @@ void TFrmRolagens::FimRolagem(bool completa)
     const QString resultado = resultadoDe(MenResult);
 
     if (completa) {
-        s.vLogTurno = AcrescentaPendente(s.vLogTurno, resultado);
+        s.vLogTurno = Rolagem::AcrescentaPendente(s.vLogTurno, resultado);
         est.InfAc = 0;
         est.InfCri = 0;
         est.InfDn = 0;
-        TFecha->setProperty("Tag", ContagemFechar);
+        TFecha->setProperty("Tag", Rolagem::ContagemFechar);
         TFecha->start();
     }
 
     BtnSort->setEnabled(true);
-    TEntradaFim e;
+    Rolagem::TEntradaFim e;
     e.tagBotao = BtnSort->property("Tag").toInt();
     e.temTipo = CmbRola->currentIndex() >= 0;
     e.tipo = e.temTipo ? CmbRola->currentText() : QString();
@@ -158,7 +154,7 @@ void TFrmRolagens::FimRolagem(bool completa)
     e.somaNiveis = PersonagemRegras().nivel + EstadoPersonagem().dadosVidaRaciais;
     e.depurar = ChKDebug->isChecked() || s.vTrace;
 
-    const TFimRolagem f = Rolagem::FimRolagem(e);
+    const Rolagem::TFimRolagem f = Rolagem::FimRolagem(e);
     if (f.perguntaAberta)
         return;
     if (LayGeral)
@@ -166,10 +162,10 @@ void TFrmRolagens::FimRolagem(bool completa)
     BtnSort->setProperty("Tag", f.tag);
     est.bando.unidades = f.unidades;
     if (f.pergunta) {
-        if (f.pergunta->numero == PerguntaPontosNumero) {
+        if (f.pergunta->numero == Rolagem::PerguntaPontosNumero) {
             // The test's result is held as a value until the point question is answered.
-            TRolagemPendente &p = RolagemPendente();
-            p = TRolagemPendente{};
+            Rolagem::TRolagemPendente &p = Rolagem::RolagemPendente();
+            p = Rolagem::TRolagemPendente{};
             p.ativa = true;
             p.teste = true;
             p.mensagem = f.pergunta->tagString.mid(4);
@@ -179,9 +175,9 @@ void TFrmRolagens::FimRolagem(bool completa)
         pergunta(*f.pergunta);
         RolagemEmCurso().ofertaPontos = false;
     }
-    for (const TEnvioCanal &m : f.envios)
+    for (const Rolagem::TEnvioCanal &m : f.envios)
         envia(m);
-    for (const TLinhaTurno &l : f.logs)
+    for (const Rolagem::TLinhaTurno &l : f.logs)
         registra(l);
     if (f.limpaPendente)
         s.vLogTurno.clear();

@@ -30,12 +30,9 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
-using namespace Rolagem;
-using DadosUi::Alerta;
-
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8Magia(const char *t) { return QString::fromUtf8(t); }
 
 bool naLista(const char *item, const QString &lista)
 {
@@ -61,11 +58,11 @@ QString conjurador()
 // The save chosen on the form, "" kind when none applies.
 Registro::TSalvamento salvamentoDoForm(const TFrmRolagens &f)
 {
-    const int cd = ValorCaixa(f.EdtCD->text());
+    const int cd = Rolagem::ValorCaixa(f.EdtCD->text());
     const QString tipo = f.CmbTST->currentIndex() >= 0 ? f.CmbTST->currentText() : QString();
     if (!f.RbSim->isChecked() || cd < 1 || tipo.isEmpty())
         return {};
-    const QString efeito = f.CmbEFT->currentIndex() >= 0 ? f.CmbEFT->currentText() : EfeitoPadrao(tipo);
+    const QString efeito = f.CmbEFT->currentIndex() >= 0 ? f.CmbEFT->currentText() : Rolagem::EfeitoPadrao(tipo);
     return {tipo, cd, efeito};
 }
 
@@ -81,42 +78,42 @@ struct TRamoMagia {
         const bool acoes = naLista("FrmAcoes", cfn);
         const bool entra = tipo == QLatin1String("Outras Rolagens") || tipo.startsWith(QLatin1String("AE_"))
                            || magias || acoes;
-        if (!f || !entra || expulsar(tipo) || TesteDoJogador(tipo, cfn)) {
+        if (!f || !entra || expulsar(tipo) || Rolagem::TesteDoJogador(tipo, cfn)) {
             if (anterior)
                 anterior(tipo, titulo);
             else if (f)
                 f->FimRolagem();
             return;
         }
-        TConjuracao conj;
+        Rolagem::TConjuracao conj;
         if (magias) {
-            if (!FormMagias().conjuracao) {
-                Alerta(u8("O formulário de magias não está disponível: a magia não foi rolada."));
+            if (!Rolagem::FormMagias().conjuracao) {
+                DadosUi::Alerta(u8Magia("O formulário de magias não está disponível: a magia não foi rolada."));
                 f->FimRolagem(false);
                 return;
             }
-            conj = FormMagias().conjuracao();
+            conj = Rolagem::FormMagias().conjuracao();
         }
         const TEstadoRolagem &e = EstadoRolagem();
-        TEntradaLivres l;
+        Rolagem::TEntradaLivres l;
         l.tipo = tipo;
         l.magias = magias;
         l.acoes = acoes;
         l.qtdD20 = f->Dados[1].qd->text();
         l.modD20 = f->Dados[1].sd->text();
         for (int i = 2; i <= 8 && i < f->Dados.size(); ++i)
-            l.linhas << TLinhaLivre{f->Dados[i].faces, f->Dados[i].qd->text(), f->Dados[i].sd->text()};
-        l.escolha = EscolhaD20(Campanha().vVantagem, f->RbIniVan->isChecked(), f->RbIniDes->isChecked());
+            l.linhas << Rolagem::TLinhaLivre{f->Dados[i].faces, f->Dados[i].qd->text(), f->Dados[i].sd->text()};
+        l.escolha = Rolagem::EscolhaD20(Campanha().vVantagem, f->RbIniVan->isChecked(), f->RbIniDes->isChecked());
         l.infAc = e.InfAc;
         l.infDn = e.InfDn;
         l.meta.ativos = s.MetaAtivos;
-        l.meta.preparada = GradesOrigem().metaPreparada ? GradesOrigem().metaPreparada() : QString();
+        l.meta.preparada = Rolagem::GradesOrigem().metaPreparada ? Rolagem::GradesOrigem().metaPreparada() : QString();
         l.meta.talentos = EstadoPersonagem().PerAllTal;
         l.meta.filtro = Uteis::GetTag(conj.registro, QStringLiteral("FILTRO"));
         l.reduz = f->CmbEFT->currentIndex() == 3;
         l.beneficios = s.vBENEFICIOS;
         l.fracasso = s.vFRACASSO;
-        const TSaidaLivres dados = RolaDadosLivres(l);
+        const Rolagem::TSaidaLivres dados = RolaDadosLivres(l);
         for (const QString &linha : dados.linhas)
             f->MenResult->append(linha);
         if (magias || acoes) {
@@ -136,15 +133,15 @@ struct TRamoMagia {
         f->FimRolagem();
     }
 
-    static void magia(TFrmRolagens &f, const TConjuracao &conj, const TMetamagia &meta, const TSaidaLivres &dados)
+    static void magia(TFrmRolagens &f, const Rolagem::TConjuracao &conj, const Rolagem::TMetamagia &meta, const Rolagem::TSaidaLivres &dados)
     {
         const TEstadoRolagem &e = EstadoRolagem();
         const TSessao &s = Sessao();
-        TEntradaMagia m;
+        Rolagem::TEntradaMagia m;
         m.conjuracao = conj;
         m.meta = meta;
         m.qtdD20 = f.Dados[1].qd->text();
-        m.escolha = EscolhaD20(Campanha().vVantagem, f.RbIniVan->isChecked(), f.RbIniDes->isChecked());
+        m.escolha = Rolagem::EscolhaD20(Campanha().vVantagem, f.RbIniVan->isChecked(), f.RbIniDes->isChecked());
         m.infAc = e.InfAc;
         if (f.Dados.size() > 9) {
             m.qtdRM = f.Dados[9].qd->text();
@@ -155,17 +152,17 @@ struct TRamoMagia {
         m.conjurador = conjurador();
         if (e.bando.alvo)
             m.bando = e.bando.unidades;
-        const TSaidaMagia r = RolaMagia(m, dados);
+        const Rolagem::TSaidaMagia r = RolaMagia(m, dados);
         for (const QString &linha : r.linhas)
             f.MenResult->append(linha);
         if (!r.enviar) {
-            Alerta(r.alerta);
+            DadosUi::Alerta(r.alerta);
             // A failed cast is a cast; a roll without targets can be made again.
             f.FimRolagem(r.alerta == QLatin1String("Falha Arcana, a Magia Falhou!"));
             return;
         }
         const Registro::TMagia registro =
-            MagiaDoRegistro(conj, s.vBENEFICIOS, s.vFRACASSO, salvamentoDoForm(f), f.RbTQ->isChecked(),
+            Rolagem::MagiaDoRegistro(conj, s.vBENEFICIOS, s.vFRACASSO, salvamentoDoForm(f), f.RbTQ->isChecked(),
                             !s.vDNA.isEmpty() && !s.vElE.isEmpty() ? s.vElE : QString());
         const Registro::TParte parte = r.parte;
         DadosUi::EnviarRolagem(m.alvos, r.d20, [parte](const QString &) { return parte; },
@@ -174,16 +171,16 @@ struct TRamoMagia {
                                    en.qrMagia = conj.registro;
                                    en.rodadasRepete = conj.rodadasRepete;
                                    // The spells form's own targets grid addresses the records.
-                                   if (GradesOrigem().magias)
-                                       en.grade = GradesOrigem().magias();
+                                   if (Rolagem::GradesOrigem().magias)
+                                       en.grade = Rolagem::GradesOrigem().magias();
                                });
         f.FimRolagem();
     }
 
-    static void habilidade(TFrmRolagens &f, const QString &tipo, const TSaidaLivres &dados)
+    static void habilidade(TFrmRolagens &f, const QString &tipo, const Rolagem::TSaidaLivres &dados)
     {
         const TSessao &s = Sessao();
-        TEntradaHabilidade h;
+        Rolagem::TEntradaHabilidade h;
         h.tipo = tipo;
         h.titulo = RolagemEmCurso().titulo;
         h.qtdD20 = f.Dados[1].qd->text();
@@ -196,7 +193,7 @@ struct TRamoMagia {
         h.alvos = RolagemEmCurso().alvos;
         h.beneficios = s.vBENEFICIOS;
         h.fracasso = s.vFRACASSO;
-        const TSaidaHabilidade r = FinalizaHabilidade(h, dados);
+        const Rolagem::TSaidaHabilidade r = FinalizaHabilidade(h, dados);
         for (const QString &linha : r.linhas)
             f.MenResult->append(linha);
         if (!r.efeito.isEmpty()) {
@@ -208,7 +205,7 @@ struct TRamoMagia {
             return;
         }
         if (!r.enviar) {
-            Alerta(r.alerta);
+            DadosUi::Alerta(r.alerta);
             f.FimRolagem(false);
             return;
         }
@@ -241,14 +238,14 @@ void LigarMagia()
     auto &ramo = PassosRolar().outrosRamos;
     if (!ramo.target<TRamoMagia>())
         ramo = TRamoMagia{ramo};
-    IPassosTipo *&passos = PassosTipo();
-    if (!dynamic_cast<TPassosMagias *>(passos)) {
+    Rolagem::IPassosTipo *&passos = PassosTipo();
+    if (!dynamic_cast<Rolagem::TPassosMagias *>(passos)) {
         static TAvisosMagia avisos;
-        static TPassosMagias entrega(passos, &avisos);
+        static Rolagem::TPassosMagias entrega(passos, &avisos);
         passos = &entrega;
     }
-    if (!FormMagias().guardaLugar)
-        FormMagias().guardaLugar = [] {
+    if (!Rolagem::FormMagias().guardaLugar)
+        Rolagem::FormMagias().guardaLugar = [] {
             if (FrmRolagens)
                 Aparencia::GetSize(FrmRolagens);
         };

@@ -31,22 +31,18 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-using namespace Rolagem;
-using DadosUi::Alerta;
-using DadosUi::TraceOp;
-
 namespace {
 
-int inteiro(const QString &t, int padrao)
+int inteiroManual(const QString &t, int padrao)
 {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
     return ok ? v : padrao;
 }
 
-QList<TLinhaAlvo> linhasGrade(const QTableWidget *g)
+QList<Rolagem::TLinhaAlvo> linhasGrade(const QTableWidget *g)
 {
-    QList<TLinhaAlvo> l;
+    QList<Rolagem::TLinhaAlvo> l;
     if (!g)
         return l;
     for (int r = 0; r < g->rowCount(); ++r) {
@@ -60,20 +56,20 @@ QList<TLinhaAlvo> linhasGrade(const QTableWidget *g)
 int maximoDanoDoForm(const TFrmRolagens &f, const QString &tipo)
 {
     const TEstadoRolagem &e = EstadoRolagem();
-    QList<TLinhaDano> linhas;
+    QList<Rolagem::TLinhaDano> linhas;
     for (int i = 2; i <= 8 && i < f.Dados.size(); ++i)
-        linhas << TLinhaDano{f.Dados[i].faces, f.Dados[i].qd->text(), f.Dados[i].sd->text()};
-    TArmaCritico arma;
-    arma.decisivo = inteiro(e.arma.sDECISIVO, 2);
-    arma.qtdd = inteiro(e.arma.sQTDD, 0);
+        linhas << Rolagem::TLinhaDano{f.Dados[i].faces, f.Dados[i].qd->text(), f.Dados[i].sd->text()};
+    Rolagem::TArmaCritico arma;
+    arma.decisivo = inteiroManual(e.arma.sDECISIVO, 2);
+    arma.qtdd = inteiroManual(e.arma.sQTDD, 0);
     arma.dado = e.arma.sDADO;
     arma.multiDn = e.arma.MultiDn;
-    arma.extraCritico = BaseRolagem().listas.decisivo;
+    arma.extraCritico = Rolagem::BaseRolagem().listas.decisivo;
     const QString talentos =
         Sessao().OrgPDJ == QLatin1String("Aliados") ? QString() : EstadoPersonagem().PerAllTal;
     if (Uteis::ListContains(QStringLiteral("635"), talentos, true, false, true) && PassosRolar().usos635)
-        arma.dados635 = PassosRolar().usos635(tipo) * DadosTalento635(e.arma.MultiDn);
-    return MaximoDano(linhas, arma);
+        arma.dados635 = PassosRolar().usos635(tipo) * Rolagem::DadosTalento635(e.arma.MultiDn);
+    return Rolagem::MaximoDano(linhas, arma);
 }
 
 struct TRamoEspecial {
@@ -85,8 +81,8 @@ struct TRamoEspecial {
         TEstadoRolagem &e = EstadoRolagem();
         TRolagemEmCurso &rc = RolagemEmCurso();
         if (f && s.CallingFormName.contains(QLatin1String("FrmMagias"))) {
-            const TGradesOrigem &g = GradesOrigem();
-            const QString linha = LinhaMetamagia(
+            const Rolagem::TGradesOrigem &g = Rolagem::GradesOrigem();
+            const QString linha = Rolagem::LinhaMetamagia(
                 s.MetaAtivos, g.metaPreparada ? g.metaPreparada() : QString(),
                 [](const QString &id) { return Uteis::ItemLookup(id, QStringLiteral("ITEM"), QString()); },
                 [](const QString &id) { return Uteis::FeatLookup(id, QStringLiteral("TALENTO"), QString()); });
@@ -94,23 +90,23 @@ struct TRamoEspecial {
                 f->MenResult->append(linha);
         }
         if (f) {
-            TOrigemAlvos o;
+            Rolagem::TOrigemAlvos o;
             o.callingFormName = s.CallingFormName;
             o.beneficios = s.vBENEFICIOS;
             o.perNome = EstadoPersonagem().PerNome;
             o.anterior = rc.alvos;
-            o.gradeMagias = GradesOrigem().magias;
-            o.gradeAcoes = GradesOrigem().acoes;
-            rc.alvos = AlvosDaOrigem(o);
+            o.gradeMagias = Rolagem::GradesOrigem().magias;
+            o.gradeAcoes = Rolagem::GradesOrigem().acoes;
+            rc.alvos = Rolagem::AlvosDaOrigem(o);
         }
-        if (!f || !ManobraDe(e.vATQ_AE)) {
+        if (!f || !Rolagem::ManobraDe(e.vATQ_AE)) {
             if (anterior)
                 anterior(tipo, titulo);
             else if (f)
                 f->FimRolagem();
             return;
         }
-        TEntradaManobra m;
+        Rolagem::TEntradaManobra m;
         m.ataqueEspecial = e.vATQ_AE;
         m.qtdToque = f->Dados[1].qd->text();
         m.modToque = f->Dados[1].sd->text();
@@ -118,25 +114,25 @@ struct TRamoEspecial {
             m.qtdResistido = f->Dados[9].qd->text();
             m.modResistido = f->Dados[9].sd->text();
         }
-        m.escolha = EscolhaD20(Campanha().vVantagem, f->RbIniVan->isChecked(), f->RbIniDes->isChecked());
+        m.escolha = Rolagem::EscolhaD20(Campanha().vVantagem, f->RbIniVan->isChecked(), f->RbIniDes->isChecked());
         m.infAc = e.InfAc;
         m.titulo = titulo;
         m.tipoDano = e.arma.TpArma;
         m.quebra = e.arma.CallQuebra;
         m.alvos = rc.alvos;
-        const TSaidaManobra r = RolaManobra(m);
+        const Rolagem::TSaidaManobra r = RolaManobra(m);
         f->MenResult->clear();
         for (const QString &l : r.memo)
             f->MenResult->append(l);
         if (!r.enviar) {
-            Alerta(r.alerta);
+            DadosUi::Alerta(r.alerta);
             f->FimRolagem(false);
             return;
         }
         if (PassosRolar().enviaParte)
             PassosRolar().enviaParte(m.alvos, QString(), r.parte);
         else
-            Alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
+            DadosUi::Alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
         f->FimRolagem();
     }
 };
@@ -145,22 +141,22 @@ struct TRamoEspecial {
 
 void TFrmRolagens::BtnManualClick()
 {
-    TraceOp(QStringLiteral("TFrmRolagens.BtnManualClick"));
+    DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnManualClick"));
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
     const QString tipo = CmbRola->currentIndex() >= 0 ? CmbRola->currentText() : QString();
-    const TSaidaManual r =
-        ChecaManual({EdtAc->text(), EdtCrit->text(), EdtDn->text(), LbDano->text(), maximoDanoDoForm(*this, tipo)});
+    const Rolagem::TSaidaManual r =
+        Rolagem::ChecaManual({EdtAc->text(), EdtCrit->text(), EdtDn->text(), LbDano->text(), maximoDanoDoForm(*this, tipo)});
     if (!r.ok()) {
-        Alerta(r.alerta);
+        DadosUi::Alerta(r.alerta);
         if (r.limpaAc)
             EdtAc->clear();
         switch (r.foco) {
-        case TSaidaManual::Ac: EdtAc->setFocus(); break;
-        case TSaidaManual::ModificadorD20: Dados[1].sd->setFocus(); break;
-        case TSaidaManual::Crit: EdtCrit->setFocus(); break;
-        case TSaidaManual::Dn: EdtDn->setFocus(); break;
-        case TSaidaManual::Nenhum: break;
+        case Rolagem::TSaidaManual::Ac: EdtAc->setFocus(); break;
+        case Rolagem::TSaidaManual::ModificadorD20: Dados[1].sd->setFocus(); break;
+        case Rolagem::TSaidaManual::Crit: EdtCrit->setFocus(); break;
+        case Rolagem::TSaidaManual::Dn: EdtDn->setFocus(); break;
+        case Rolagem::TSaidaManual::Nenhum: break;
         }
     } else {
         bool avisado = true;
@@ -168,11 +164,11 @@ void TFrmRolagens::BtnManualClick()
             // Typed dice only count when the master hears of them.
             try {
                 Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("MST"), s.vID_CMP, QStringLiteral("0"),
-                                    AvisoManualMestre(EstadoPersonagem().PerNome, tipo));
-                s.vLogTurno += LogManual(tipo);
+                                    Rolagem::AvisoManualMestre(EstadoPersonagem().PerNome, tipo));
+                s.vLogTurno += Rolagem::LogManual(tipo);
             } catch (const std::exception &ex) {
                 avisado = false;
-                Alerta(QStringLiteral("O mestre não pôde ser avisado dos valores digitados; nada foi rolado. ")
+                DadosUi::Alerta(QStringLiteral("O mestre não pôde ser avisado dos valores digitados; nada foi rolado. ")
                        + MotivoErro(ex));
             }
         }
@@ -184,12 +180,12 @@ void TFrmRolagens::BtnManualClick()
         }
     }
     BtnSort->setEnabled(true);
-    TraceOp(QStringLiteral("TFrmRolagens.BtnManualClick_End"));
+    DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnManualClick_End"));
 }
 
 void TFrmRolagens::BtnLimpSortClick()
 {
-    const QList<int> limpos = DadosLimpos();
+    const QList<int> limpos = Rolagem::DadosLimpos();
     for (TDado &d : Dados) {
         if (!limpos.contains(d.faces))
             continue;
@@ -213,9 +209,9 @@ void LigarEspecial()
         PassosRolar().enviaParte = [](const QString &alvos, const QString &d20, const Registro::TParte &parte) {
             EnviarRolagem(alvos, d20, [parte](const QString &) { return parte; });
         };
-    TGradesOrigem &g = GradesOrigem();
+    Rolagem::TGradesOrigem &g = Rolagem::GradesOrigem();
     if (!g.acoes)
-        g.acoes = [] { return AcoesUi::FrmAcoes ? linhasGrade(AcoesUi::FrmAcoes->GridPlays) : QList<TLinhaAlvo>(); };
+        g.acoes = [] { return AcoesUi::FrmAcoes ? linhasGrade(AcoesUi::FrmAcoes->GridPlays) : QList<Rolagem::TLinhaAlvo>(); };
 }
 
 }

@@ -21,9 +21,6 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
-using namespace Rolagem;
-using DadosUi::TraceOp;
-
 namespace {
 
 // Change handlers wait for the form and for any set-up under way.
@@ -52,41 +49,41 @@ void TFrmRolagens::LigaOpcoes()
         if (ocupado() || !pelasMagias())
             return;
         if (RbNao->isChecked()) {
-            reescreve([](const QString &b) { return RemoveResistencia(b); });
+            reescreve([](const QString &b) { return Rolagem::RemoveResistencia(b); });
             return;
         }
         bool numero = false;
         EdtCD->text().trimmed().toInt(&numero);
         if (!RbSim->isChecked() || CmbTST->currentIndex() < 0 || CmbEFT->currentIndex() < 0 || !numero)
             return;
-        const QString texto = TextoResistencia(CmbTST->currentText(), EdtCD->text().trimmed(), CmbEFT->currentText());
-        reescreve([&](const QString &b) { return AplicaResistencia(b, texto); });
+        const QString texto = Rolagem::TextoResistencia(CmbTST->currentText(), EdtCD->text().trimmed(), CmbEFT->currentText());
+        reescreve([&](const QString &b) { return Rolagem::AplicaResistencia(b, texto); });
     };
     connect(RbSim, &QRadioButton::toggled, this, sim);
     connect(CmbTST, &QComboBox::currentIndexChanged, this, [this] {
         if (ocupado() || CmbTST->currentIndex() < 0)
             return;
         if (pelasMagias()) {
-            reescreve([this](const QString &b) { return TrocaTipoResistencia(b, CmbTST->currentText()); });
+            reescreve([this](const QString &b) { return Rolagem::TrocaTipoResistencia(b, CmbTST->currentText()); });
             return;
         }
         const QString d20 = Dados.value(1).qd ? Dados[1].qd->text() : QString();
         if (!LayAlvos->isHidden() && RbSim->isChecked() && d20.contains(QRegularExpression(QStringLiteral("\\d")))) {
-            TraceOp(QStringLiteral("TFrmRolagens.EdtQD20Change"));
+            DadosUi::TraceOp(QStringLiteral("TFrmRolagens.EdtQD20Change"));
             if (Mensagem)
-                Mensagem->Alerta(AvisoTesteAtaque(RbTQ->isChecked() ? 0 : RbSP->isChecked() ? 1 : 2, CmbTST->currentIndex()));
-            TraceOp(QStringLiteral("TFrmRolagens.EdtQD20Change_End"));
+                Mensagem->Alerta(Rolagem::AvisoTesteAtaque(RbTQ->isChecked() ? 0 : RbSP->isChecked() ? 1 : 2, CmbTST->currentIndex()));
+            DadosUi::TraceOp(QStringLiteral("TFrmRolagens.EdtQD20Change_End"));
         }
     });
     connect(EdtCD, &QLineEdit::textChanged, this, [this] {
         if (ocupado() || !pelasMagias())
             return;
-        reescreve([this](const QString &b) { return TrocaCDResistencia(b, EdtCD->text().trimmed()); });
+        reescreve([this](const QString &b) { return Rolagem::TrocaCDResistencia(b, EdtCD->text().trimmed()); });
     });
     connect(CmbEFT, &QComboBox::currentIndexChanged, this, [this] {
         if (ocupado() || !pelasMagias() || CmbEFT->currentIndex() < 0)
             return;
-        reescreve([this](const QString &b) { return TrocaEfeitoResistencia(b, CmbEFT->currentText()); });
+        reescreve([this](const QString &b) { return Rolagem::TrocaEfeitoResistencia(b, CmbEFT->currentText()); });
     });
 
     // Counts are clamped as they are typed, whatever else runs.
@@ -100,22 +97,22 @@ void TFrmRolagens::LigaOpcoes()
                 e->setText(novo);
         });
     };
-    limita(Dado::D100, LimitaD100);
-    limita(Dado::D20, [this](const QString &q) { return LimitaD20(q, CmbRola->currentText()); });
-    limita(Dado::D22, LimitaD22);
+    limita(Rolagem::Dado::D100, Rolagem::LimitaD100);
+    limita(Rolagem::Dado::D20, [this](const QString &q) { return Rolagem::LimitaD20(q, CmbRola->currentText()); });
+    limita(Rolagem::Dado::D22, Rolagem::LimitaD22);
 
     for (QRadioButton *r : {RbSortNor, RbIniVan, RbIniDes}) {
         connect(r, &QRadioButton::toggled, this, [this](bool ligado) {
             if (!ligado || ocupado())
                 return;
-            TraceOp(QStringLiteral("FrmRolagens.RbSortNorChange"));
-            TCamposTipo c;
+            DadosUi::TraceOp(QStringLiteral("FrmRolagens.RbSortNorChange"));
+            Rolagem::TCamposTipo c;
             for (int i = 0; i < 10 && i < Dados.size(); ++i)
                 c.qd[i] = Dados[i].qd->text();
-            ContagemSorte(RbSortNor->isChecked(), EstadoRolagem().vATQ_AE, c);
-            Dados[Dado::D20].qd->setText(c.qd[Dado::D20]);
-            Dados[Dado::D22].qd->setText(c.qd[Dado::D22]);
-            TraceOp(QStringLiteral("FrmRolagens.RbSortNorChange_End"));
+            Rolagem::ContagemSorte(RbSortNor->isChecked(), EstadoRolagem().vATQ_AE, c);
+            Dados[Rolagem::Dado::D20].qd->setText(c.qd[Rolagem::Dado::D20]);
+            Dados[Rolagem::Dado::D22].qd->setText(c.qd[Rolagem::Dado::D22]);
+            DadosUi::TraceOp(QStringLiteral("FrmRolagens.RbSortNorChange_End"));
         });
     }
 
@@ -123,9 +120,9 @@ void TFrmRolagens::LigaOpcoes()
         if (!Dados[i].btn)
             continue;
         connect(Dados[i].btn, &QToolButton::clicked, this, [this, i] {
-            TraceOp(QStringLiteral("TFrmRolagens.BtnD100Click"));
-            Dados[i].qd->setText(CicloDado(i, Dados[i].qd->text(), RbIniVan->isChecked() || RbIniDes->isChecked()));
-            TraceOp(QStringLiteral("TFrmRolagens.BtnD100Click_End"));
+            DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnD100Click"));
+            Dados[i].qd->setText(Rolagem::CicloDado(i, Dados[i].qd->text(), RbIniVan->isChecked() || RbIniDes->isChecked()));
+            DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnD100Click_End"));
         });
     }
 
@@ -142,11 +139,11 @@ void TFrmRolagens::LigaOpcoes()
     });
 
     connect(BtnFinaliza, &QPushButton::clicked, this, [this] {
-        TraceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick"));
+        DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick"));
         Aparencia::GetSize(this);
         const TSessao &s = Sessao();
         TFimTurnoForms fim([this] { close(); });
         FinalizaTurno(s.OrgPDJ, s.CallingFormName, s.vID_PER, s.vTPINI, fim);
-        TraceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick_End"));
+        DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnFinalizaClick_End"));
     });
 }

@@ -28,12 +28,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-using namespace Rolagem;
-using DadosUi::Alerta;
-
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8Pedidos(const char *t) { return QString::fromUtf8(t); }
 
 // The skill's id in the rules by its unaccented lower-case name.
 int idPericia(const QString &nome)
@@ -63,7 +60,7 @@ void gravaIniciativas()
     if (Uteis::GravaINI())
         return;
     const QString motivo = Uteis::FalhaGravacao();
-    Alerta(u8("As iniciativas roladas não foram gravadas no servidor.")
+    DadosUi::Alerta(u8Pedidos("As iniciativas roladas não foram gravadas no servidor.")
            + (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo));
 }
 
@@ -79,7 +76,7 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
     const TEstadoRolagem &e = EstadoRolagem();
     IGradeIniciativa *grade = EstadoBeneficios().grade;
     if (!grade) {
-        Alerta(u8("O rastreador de iniciativa não está aberto: nada foi rolado."));
+        DadosUi::Alerta(u8Pedidos("O rastreador de iniciativa não está aberto: nada foi rolado."));
         FimRolagem();
         return true;
     }
@@ -88,11 +85,11 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
     if (vAlvos().isEmpty())
         Uteis::ListaAlvos(false);
 
-    TPedidoMestre p;
+    Rolagem::TPedidoMestre p;
     p.tipo = tipo;
     p.opcoesIniciativa = Campanha().vOpcoesIniciativa;
-    p.modo = ModoDaRegra(Campanha().vSecessoFalahas, e.rAcao);
-    p.escolha = EscolhaD20(Campanha().vVantagem, RbIniVan->isChecked(), RbIniDes->isChecked());
+    p.modo = Rolagem::ModoDaRegra(Campanha().vSecessoFalahas, e.rAcao);
+    p.escolha = Rolagem::EscolhaD20(Campanha().vVantagem, RbIniVan->isChecked(), RbIniDes->isChecked());
     p.infAc = e.InfAc;
     p.sd20 = Dados.value(1).sd ? Dados[1].sd->text() : QString();
     p.sd100 = Dados.value(0).sd ? Dados[0].sd->text() : QString();
@@ -100,17 +97,17 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
     p.cd = EdtCDT->text();
     p.secreto = RbTstSec->isChecked();
     p.marcados = marcados;
-    const TResultadoMestre r = RolaPedidoMestre(*grade, p, vAlvos(), idPericia);
+    const Rolagem::TResultadoMestre r = RolaPedidoMestre(*grade, p, vAlvos(), idPericia);
 
     if (iniciativa && !r.rolados.isEmpty())
         gravaIniciativas();
     if (!r.alerta.isEmpty()) {
-        Alerta(r.alerta);
+        DadosUi::Alerta(r.alerta);
         FimRolagem();
         return true;
     }
     s.vAguardando = iniciativa ? QStringLiteral("Iniciativa") : QStringLiteral("Teste");
-    const QStringList falhas = EnviaPedidos(r.envios, s.vID_CMP);
+    const QStringList falhas = Rolagem::EnviaPedidos(r.envios, s.vID_CMP);
     s.vAguardando.clear();
     if (!iniciativa) {
         // The tracker counts the answers down to show the summary: only the requests that
@@ -123,11 +120,11 @@ bool TFrmRolagens::PedidosDoMestre(const QString &tipo, const QStringList &marca
 
     QStringList avisos;
     if (!r.semDestino.isEmpty())
-        avisos << u8("Não está na lista de alvos, nada lhe foi pedido: ") + r.semDestino.join(QStringLiteral(", "));
+        avisos << u8Pedidos("Não está na lista de alvos, nada lhe foi pedido: ") + r.semDestino.join(QStringLiteral(", "));
     if (!falhas.isEmpty())
-        avisos << u8("O servidor recusou o pedido: ") + falhas.join(QStringLiteral("; "));
+        avisos << u8Pedidos("O servidor recusou o pedido: ") + falhas.join(QStringLiteral("; "));
     if (!avisos.isEmpty())
-        Alerta(avisos.join(u'\r'));
+        DadosUi::Alerta(avisos.join(u'\r'));
 
     MenResult->append(r.resultados);
     FimRolagem();

@@ -26,18 +26,14 @@
 
 #include <optional>
 
-using namespace Rolagem;
-using DadosUi::Alerta;
-using DadosUi::TraceOp;
-
 namespace {
 
-void pergunta(const TPerguntaPonto &q)
+void perguntaPontos(const Rolagem::TPerguntaPonto &q)
 {
     if (IPerguntasRolagem *p = VizinhosRolagem().perguntas)
-        p->Pergunta(q.texto, q.botao1, q.botao2, q.botao3, PerguntaPontosNumero);
+        p->Pergunta(q.texto, q.botao1, q.botao2, q.botao3, Rolagem::PerguntaPontosNumero);
     else if (Mensagem)
-        Mensagem->Pergunta(q.texto, q.botao1, q.botao2, q.botao3, PerguntaPontosNumero);
+        Mensagem->Pergunta(q.texto, q.botao1, q.botao2, q.botao3, Rolagem::PerguntaPontosNumero);
 }
 
 // The whole delivery held back by the sending piece, when it was that piece that held it.
@@ -49,25 +45,25 @@ std::optional<Envio::TEntradaEnvio> &entregaGuardada()
 
 void enviaMestre(const QString &comando)
 {
-    const TEnvioCanal e{QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP, QStringLiteral("0"), comando};
-    if (SaidaFim().envia)
-        return SaidaFim().envia(e);
+    const Rolagem::TEnvioCanal e{QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP, QStringLiteral("0"), comando};
+    if (Rolagem::SaidaFim().envia)
+        return Rolagem::SaidaFim().envia(e);
     try {
         Uteis::SendCallBack(e.tp, e.dest, e.idGrp, e.idDest, e.comando);
     } catch (const std::exception &ex) {
-        Alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
+        DadosUi::Alerta(QStringLiteral("A rolagem não foi enviada: ") + MotivoErro(ex));
     }
 }
 
-void registraTurno(const TRolagemPendente &p, const QString &memo)
+void registraTurno(const Rolagem::TRolagemPendente &p, const QString &memo)
 {
-    const TLinhaTurno l = LinhaTurnoTeste(p, EstadoPersonagem().PerNome, memo);
-    if (SaidaFim().log)
-        return SaidaFim().log(l);
+    const Rolagem::TLinhaTurno l = LinhaTurnoTeste(p, EstadoPersonagem().PerNome, memo);
+    if (Rolagem::SaidaFim().log)
+        return Rolagem::SaidaFim().log(l);
     try {
         Uteis::LogTurn(l.autor, l.texto);
     } catch (const std::exception &ex) {
-        Alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
+        DadosUi::Alerta(QStringLiteral("O registro do turno não foi gravado: ") + MotivoErro(ex));
     }
 }
 
@@ -77,7 +73,7 @@ QString textoMemo()
                        : QString();
 }
 
-void entrega(const TRolagemPendente &p, const Registro::TParte &parte, TAlvoPonto alvo = TAlvoPonto::Acerto,
+void entrega(const Rolagem::TRolagemPendente &p, const Registro::TParte &parte, Rolagem::TAlvoPonto alvo = Rolagem::TAlvoPonto::Acerto,
              int soma = 0)
 {
     std::optional<Envio::TEntradaEnvio> guardada;
@@ -92,28 +88,28 @@ void entrega(const TRolagemPendente &p, const Registro::TParte &parte, TAlvoPont
         if (soma != 0) {
             const auto original = e.parte;
             e.parte = [original, alvo, soma](const QString &a) {
-                return SomaPonto(original ? original(a) : Registro::TParte(), alvo, soma);
+                return Rolagem::SomaPonto(original ? original(a) : Registro::TParte(), alvo, soma);
             };
         }
         Envio::Envia(e);
     } else if (PassosRolar().enviaParte) {
         PassosRolar().enviaParte(p.alvos, p.d20, parte);
     } else {
-        Alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
+        DadosUi::Alerta(QStringLiteral("O envio das rolagens não está disponível; avise o mestre do resultado."));
     }
 }
 
 int pontos(const std::function<int()> &daFicha, int padrao) { return daFicha ? daFicha() : padrao; }
 
-void SetPDA_PFE(TAlvoPonto alvo)
+void SetPDA_PFE(Rolagem::TAlvoPonto alvo)
 {
-    const TRolagemPendente p = RolagemPendente();
-    RolagemPendente() = TRolagemPendente{};
+    const Rolagem::TRolagemPendente p = Rolagem::RolagemPendente();
+    Rolagem::RolagemPendente() = Rolagem::TRolagemPendente{};
     if (!p.ativa)
         return;
-    TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE"));
+    DadosUi::TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE"));
     TEstadoPersonagem &per = EstadoPersonagem();
-    TEntradaPonto e;
+    Rolagem::TEntradaPonto e;
     e.pendente = p;
     e.alvo = alvo;
     e.pontosAcao = pontos(VizinhosRolagem().ficha.pontosAcao, per.PDA);
@@ -122,11 +118,11 @@ void SetPDA_PFE(TAlvoPonto alvo)
     if (FrmRolagens)
         e.memo = FrmRolagens->MenResult->toPlainText().split(QLatin1Char('\n'));
     if (e.pontosAcao < 1 && e.pontosFe < 1) {
-        Alerta(QStringLiteral("Não há pontos de Ação ou de Fé para gastar; a rolagem segue sem alteração."));
+        DadosUi::Alerta(QStringLiteral("Não há pontos de Ação ou de Fé para gastar; a rolagem segue sem alteração."));
         entrega(p, p.parte);
         return;
     }
-    const TGastoPonto g = GastaPonto(e, per.PerNome);
+    const Rolagem::TGastoPonto g = GastaPonto(e, per.PerNome);
     // The point only counts once the sheet holds it; a refused save spends nothing.
     const QString antes = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Persona"), g.chave);
     Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Persona"), g.chave,
@@ -135,13 +131,13 @@ void SetPDA_PFE(TAlvoPonto alvo)
     try {
         gravou = Uteis::GravaFicha(Sessao().vID_PER);
     } catch (const std::exception &ex) {
-        Alerta(QStringLiteral("A ficha não foi gravada: ") + MotivoErro(ex));
+        DadosUi::Alerta(QStringLiteral("A ficha não foi gravada: ") + MotivoErro(ex));
     }
     if (!gravou) {
         Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Persona"), g.chave, antes);
-        Alerta(QStringLiteral("O ponto não pôde ser gravado na ficha; a rolagem segue sem ele."));
+        DadosUi::Alerta(QStringLiteral("O ponto não pôde ser gravado na ficha; a rolagem segue sem ele."));
         entrega(p, p.parte);
-        TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
+        DadosUi::TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
         return;
     }
     (g.acao ? per.PDA : per.PFE) = g.restantes;
@@ -156,7 +152,7 @@ void SetPDA_PFE(TAlvoPonto alvo)
     } else {
         entrega(p, g.parte, alvo, g.soma);
     }
-    TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
+    DadosUi::TraceOp(QStringLiteral("FrmRolagens.SetPDA_PFE_End"));
 }
 
 // The sending piece holds an attack back: the roll is kept and question 249 asked.
@@ -164,15 +160,15 @@ void adiaPontos(const Envio::TEntradaEnvio &g)
 {
     RolagemEmCurso().ofertaPontos = false;
     entregaGuardada() = g;
-    TRolagemPendente p;
+    Rolagem::TRolagemPendente p;
     p.ativa = true;
     p.alvos = g.alvos;
     p.d20 = g.d20;
     if (g.parte)
         p.parte = g.parte(QString());
-    RolagemPendente() = p;
+    Rolagem::RolagemPendente() = p;
     const TEstadoPersonagem &per = EstadoPersonagem();
-    pergunta(PerguntaPonto(EstadoRolagem().rAcao, pontos(VizinhosRolagem().ficha.pontosAcao, per.PDA),
+    perguntaPontos(Rolagem::PerguntaPonto(EstadoRolagem().rAcao, pontos(VizinhosRolagem().ficha.pontosAcao, per.PDA),
                            PersonagemRegras().nivel + per.dadosVidaRaciais, p.parte, textoMemo()));
 }
 
@@ -188,11 +184,11 @@ void RegistrarRespostasPontos()
     if (!v.perguntaPontos)
         v.perguntaPontos = [] { return RolagemEmCurso().ofertaPontos; };
     const QString dono = QStringLiteral("FrmRolagens");
-    Respostas().Registrar(PerguntaPontosNumero, 1, dono, [](const TContextoResposta &) { SetPDA_PFE(TAlvoPonto::Acerto); });
-    Respostas().Registrar(PerguntaPontosNumero, 2, dono, [](const TContextoResposta &) { SetPDA_PFE(TAlvoPonto::Dano); });
-    Respostas().Registrar(PerguntaPontosNumero, 3, dono, [](const TContextoResposta &) {
-        const TRolagemPendente p = RolagemPendente();
-        RolagemPendente() = TRolagemPendente{};
+    Respostas().Registrar(Rolagem::PerguntaPontosNumero, 1, dono, [](const TContextoResposta &) { SetPDA_PFE(Rolagem::TAlvoPonto::Acerto); });
+    Respostas().Registrar(Rolagem::PerguntaPontosNumero, 2, dono, [](const TContextoResposta &) { SetPDA_PFE(Rolagem::TAlvoPonto::Dano); });
+    Respostas().Registrar(Rolagem::PerguntaPontosNumero, 3, dono, [](const TContextoResposta &) {
+        const Rolagem::TRolagemPendente p = Rolagem::RolagemPendente();
+        Rolagem::RolagemPendente() = Rolagem::TRolagemPendente{};
         if (p.ativa)
             entrega(p, p.parte);
     });

@@ -38,14 +38,9 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-using namespace Rolagem;
-using DadosUi::Alerta;
-using DadosUi::TraceOp;
-using DadosUi::Pergunta;
-
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8Rolar(const char *t) { return QString::fromUtf8(t); }
 
 template <typename F, typename... A>
 auto chamar(const F &f, A &&...a) -> decltype(f(std::forward<A>(a)...))
@@ -64,7 +59,7 @@ bool temDigito(const QString &t)
     return false;
 }
 
-int inteiro(const QString &t, int padrao)
+int inteiroRolar(const QString &t, int padrao)
 {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
@@ -84,13 +79,13 @@ int bonusConfirmacao(const TSessao &s)
 }
 
 // The server takes the piece; a refusal reads as no piece, with its reason shown.
-struct TMunicaoServidor : IMunicao {
+struct TMunicaoServidor : Rolagem::IMunicao {
     int Consumir(qint64 idPer, qint64 idItem) override
     {
         try {
-            return ConsumirMunicao(QString::number(idPer), QString::number(idItem)).value_or(-1);
+            return Rolagem::ConsumirMunicao(QString::number(idPer), QString::number(idItem)).value_or(-1);
         } catch (const EServidor &ex) {
-            Alerta(ex.mensagem());
+            DadosUi::Alerta(ex.mensagem());
             return -1;
         }
     }
@@ -100,7 +95,7 @@ struct TMunicaoServidor : IMunicao {
     }
 };
 
-IMunicao *municao()
+Rolagem::IMunicao *municao()
 {
     static TMunicaoServidor servidor;
     return PassosRolar().municao ? PassosRolar().municao : &servidor;
@@ -115,14 +110,14 @@ void TFrmRolagens::BtnSortClick()
     TPassosRolar &p = PassosRolar();
     TRolagemEmCurso &rc = RolagemEmCurso();
 
-    QList<TLinhaAlvo> linhas;
+    QList<Rolagem::TLinhaAlvo> linhas;
     for (int r = 0; r < GridPlays->rowCount(); ++r) {
         const auto cel = [&](int c) { return GridPlays->item(r, c) ? GridPlays->item(r, c)->text() : QString(); };
         linhas.append({cel(0), cel(1), cel(2), cel(3), cel(4), cel(5)});
     }
-    const TAlvosMarcados alvos = AlvosMarcados(linhas);
+    const Rolagem::TAlvosMarcados alvos = AlvosMarcados(linhas);
 
-    TEntradaRolagem entrada;
+    Rolagem::TEntradaRolagem entrada;
     entrada.tipoVisivel = !LayRola->isHidden();
     entrada.temTipo = CmbRola->currentIndex() >= 0;
     entrada.rotuloTipo = LbTipo->text();
@@ -130,21 +125,21 @@ void TFrmRolagens::BtnSortClick()
     entrada.temBase = CmbBase->currentIndex() >= 0;
     entrada.alvosVisivel = !LayAlvos->isHidden();
     entrada.temAlvoMarcado = !alvos.nomes.isEmpty();
-    const TAlertaEntrada falha = ChecaEntrada(entrada);
+    const Rolagem::TAlertaEntrada falha = ChecaEntrada(entrada);
     if (!falha.texto.isEmpty()) {
-        Alerta(falha.texto);
-        if (falha.foco == TAlertaEntrada::Tipo)
+        DadosUi::Alerta(falha.texto);
+        if (falha.foco == Rolagem::TAlertaEntrada::Tipo)
             CmbRola->setFocus();
-        else if (falha.foco == TAlertaEntrada::Base)
+        else if (falha.foco == Rolagem::TAlertaEntrada::Base)
             CmbBase->setFocus();
         return;
     }
-    TraceOp(QStringLiteral("TFrmRolagens.BtnSortClick"));
+    DadosUi::TraceOp(QStringLiteral("TFrmRolagens.BtnSortClick"));
 
     TVizinhosRolagem &v = VizinhosRolagem();
     const QString talentos = EstadoPersonagem().PerAllTal;
     rc = TRolagemEmCurso();
-    rc.ofertaPontos = OfertaPontos(e.rAcao, ChkPDA_PFE->isChecked(), Campanha().vPDA_PFE, !LayPDA_PFE->isHidden(),
+    rc.ofertaPontos = Rolagem::OfertaPontos(e.rAcao, ChkPDA_PFE->isChecked(), Campanha().vPDA_PFE, !LayPDA_PFE->isHidden(),
                                    chamar(v.ficha.pontosFe),
                                    Uteis::ListContains(QStringLiteral("504"), talentos, true, false, true),
                                    chamar(v.ficha.pontosAcao));
@@ -152,11 +147,11 @@ void TFrmRolagens::BtnSortClick()
         p.depuracao();
     rc.blocos = ChkBlocos->isChecked();
     Campanha().vBlocos = rc.blocos;
-    const int chave = ChaveRolagem(e.rAcao, CmbRola->currentIndex(), CmbBase->currentIndex(), chamar(p.linhaAtuante));
+    const int chave = Rolagem::ChaveRolagem(e.rAcao, CmbRola->currentIndex(), CmbBase->currentIndex(), chamar(p.linhaAtuante));
 
     const QString tipo = CmbRola->currentIndex() >= 0 ? CmbRola->currentText() : QString();
-    QString titulo = TituloRolagem(tipo, e.vATQ_AE, EdtDesc->text());
-    if (LigaEscudo(titulo, s.vPDJ, s.vAllAtivos, talentos)) {
+    QString titulo = Rolagem::TituloRolagem(tipo, e.vATQ_AE, EdtDesc->text());
+    if (Rolagem::LigaEscudo(titulo, s.vPDJ, s.vAllAtivos, talentos)) {
         const QString dono = QStringLiteral("PDJ_") + s.vID_PER;
         if (p.ligaEscudo)
             p.ligaEscudo(dono);
@@ -165,16 +160,16 @@ void TFrmRolagens::BtnSortClick()
     }
 
     if (RbSim->isChecked() && !temDigito(EdtCD->text())) {
-        Alerta(QStringLiteral("Defina a CD do Teste!"));
+        DadosUi::Alerta(QStringLiteral("Defina a CD do Teste!"));
         EdtCD->setFocus();
         FimRolagem(false);
         return;
     }
-    TBaseRolagem &base = BaseRolagem();
+    Rolagem::TBaseRolagem &base = Rolagem::BaseRolagem();
     const bool bandoRepetindo = e.bando.atuante && e.bando.unidades >= 1;
-    if (PerguntaRepetir(bandoRepetindo, BtnSort->property("Tag").toInt(), chave, e.uRola, base.ataques)) {
-        Pergunta(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim"), QString(), u8("Não"),
-                 PerguntaRepetirNumero);
+    if (Rolagem::PerguntaRepetir(bandoRepetindo, BtnSort->property("Tag").toInt(), chave, e.uRola, base.ataques)) {
+        DadosUi::Pergunta(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim"), QString(), u8Rolar("Não"),
+                 Rolagem::PerguntaRepetirNumero);
         BtnSort->setProperty("Tag", 1);
         FimRolagem(false);
         return;
@@ -190,7 +185,7 @@ void TFrmRolagens::BtnSortClick()
     if (doRastreador && tipo.contains(QLatin1String("Teste de"))) {
         rc.pedidoMestre = true;
         rc.pedidoIndice = CmbRola->currentIndex();
-        rc.pedidoTitulo = TituloPedidoMestre(tipo, EdtCDT->text());
+        rc.pedidoTitulo = Rolagem::TituloPedidoMestre(tipo, EdtCDT->text());
         rc.pedidoAlvos = int(alvos.nomes.size());
     }
     MenResult->clear();
@@ -207,11 +202,11 @@ void TFrmRolagens::BtnSortClick()
     if (doRastreador && p.limpaTendencias)
         p.limpaTendencias(alvos.nomes);
 
-    if (!RamoAtaque(tipo)) {
+    if (!Rolagem::RamoAtaque(tipo)) {
         rc.titulo = titulo;
         if (doRastreador && PedidosDoMestre(tipo, alvos.nomes))
             return;
-        if (p.outrosRamos && !TipoUtilitario(tipo)) {
+        if (p.outrosRamos && !Rolagem::TipoUtilitario(tipo)) {
             p.outrosRamos(tipo, titulo);
         } else if (RolaUtilitaria(tipo)) {
             FimRolagem();
@@ -225,22 +220,22 @@ void TFrmRolagens::BtnSortClick()
     RolaAtaqueDoForm(tipo, titulo, alvos);
 }
 
-void TFrmRolagens::RolaAtaqueDoForm(const QString &tipo, const QString &titulo, const TAlvosMarcados &alvos)
+void TFrmRolagens::RolaAtaqueDoForm(const QString &tipo, const QString &titulo, const Rolagem::TAlvosMarcados &alvos)
 {
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
     TPassosRolar &p = PassosRolar();
-    const TBaseRolagem &base = BaseRolagem();
+    const Rolagem::TBaseRolagem &base = Rolagem::BaseRolagem();
 
-    TEntradaAtaque a;
+    Rolagem::TEntradaAtaque a;
     a.tipo = tipo;
     a.titulo = titulo;
     a.categoria = e.rAcao;
     a.base = CmbBase->currentIndex() >= 0 ? CmbBase->currentText() : QString();
     a.alvos = alvos;
     a.modificador = Dados[1].sd->text();
-    a.escolha = EscolhaD20(Campanha().vVantagem, RbIniVan->isChecked(), RbIniDes->isChecked());
-    a.modo = ModoDaRegra(Campanha().vSecessoFalahas, e.rAcao);
+    a.escolha = Rolagem::EscolhaD20(Campanha().vVantagem, RbIniVan->isChecked(), RbIniDes->isChecked());
+    a.modo = Rolagem::ModoDaRegra(Campanha().vSecessoFalahas, e.rAcao);
     a.infAc = e.InfAc;
     a.infCri = e.InfCri;
     a.infDn = e.InfDn;
@@ -252,17 +247,17 @@ void TFrmRolagens::RolaAtaqueDoForm(const QString &tipo, const QString &titulo, 
     a.linhas.clear();
     // Dados: d100, d20, then the damage rows d12 .. d2.
     for (int i = 2; i <= 8 && i < Dados.size(); ++i)
-        a.linhas << TLinhaDano{Dados[i].faces, Dados[i].qd->text(), Dados[i].sd->text()};
-    a.arma.margem = inteiro(e.arma.sMARGEM, 20);
-    a.arma.decisivo = inteiro(e.arma.sDECISIVO, 2);
-    a.arma.qtdd = inteiro(e.arma.sQTDD, 0);
-    a.arma.dano = inteiro(e.arma.sDANO, 0);
+        a.linhas << Rolagem::TLinhaDano{Dados[i].faces, Dados[i].qd->text(), Dados[i].sd->text()};
+    a.arma.margem = inteiroRolar(e.arma.sMARGEM, 20);
+    a.arma.decisivo = inteiroRolar(e.arma.sDECISIVO, 2);
+    a.arma.qtdd = inteiroRolar(e.arma.sQTDD, 0);
+    a.arma.dano = inteiroRolar(e.arma.sDANO, 0);
     a.arma.dado = e.arma.sDADO;
     a.arma.multiDn = e.arma.MultiDn;
     a.arma.extraCritico = base.listas.decisivo;
     const QString talentos = s.OrgPDJ == QLatin1String("Aliados") ? QString() : EstadoPersonagem().PerAllTal;
     if (Uteis::ListContains(QStringLiteral("635"), talentos, true, false, true) && p.usos635)
-        a.arma.dados635 = p.usos635(tipo) * DadosTalento635(e.arma.MultiDn);
+        a.arma.dados635 = p.usos635(tipo) * Rolagem::DadosTalento635(e.arma.MultiDn);
     a.tipoDano = e.arma.TpArma;
     a.quebra = e.arma.CallQuebra;
     a.nid = base.listas.nid;
@@ -284,11 +279,11 @@ void TFrmRolagens::RolaAtaqueDoForm(const QString &tipo, const QString &titulo, 
     a.multiplos = ChkMult->isChecked();
     a.ultimoAlvo = e.UltimoAlvo;
 
-    const TSaidaAtaque r = RolaAtaque(a, municao());
+    const Rolagem::TSaidaAtaque r = RolaAtaque(a, municao());
     for (const auto &u : r.ultimos)
         Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), u.first, u.second, tipo);
     for (const QString &t : r.alertas)
-        Alerta(t);
+        DadosUi::Alerta(t);
     if (r.focoModificador)
         Dados[1].sd->setFocus();
     RolagemEmCurso().titulo = r.titulo;
@@ -314,7 +309,7 @@ void TFrmRolagens::AvisaEscudoDuasMaos(const QString &titulo)
     const QString escudo = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Espaco"),
                                            QStringLiteral("Escudo"))
                                .trimmed();
-    if (escudo.isEmpty() || s.vAllAtivos.contains(u8("AÇA_208")) || !Uteis::IdValido(s.vID_PER))
+    if (escudo.isEmpty() || s.vAllAtivos.contains(u8Rolar("AÇA_208")) || !Uteis::IdValido(s.vID_PER))
         return;
     std::pair<QString, QString> linha;
     if (PassosRolar().linhaEscudo) {
@@ -326,12 +321,12 @@ void TFrmRolagens::AvisaEscudoDuasMaos(const QString &titulo)
             return;
         linha = {Uteis::GetTag(r, QStringLiteral("CUSTOM")), Uteis::GetTag(r, QStringLiteral("ID_ITEM"))};
     }
-    if (!EscudoAtrapalha(linha.first, linha.second))
+    if (!Rolagem::EscudoAtrapalha(linha.first, linha.second))
         return;
     Uteis::LogTurn(QString(), QStringLiteral("Atacou com ") + titulo + QStringLiteral(" usando ") + escudo);
     if (!s.vMestre)
         Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("MST"), s.vID_CMP, QStringLiteral("0"),
-                            AvisoEscudoMestre(EstadoPersonagem().PerNome, titulo, escudo));
+                            Rolagem::AvisoEscudoMestre(EstadoPersonagem().PerNome, titulo, escudo));
 }
 
 namespace DadosUi {
@@ -339,13 +334,13 @@ namespace DadosUi {
 void RegistrarRespostasRolar()
 {
     const QString dono = QStringLiteral("FrmRolagens");
-    Respostas().Registrar(PerguntaRepetirNumero, 1, dono, [](const TContextoResposta &) {
+    Respostas().Registrar(Rolagem::PerguntaRepetirNumero, 1, dono, [](const TContextoResposta &) {
         if (!FrmRolagens)
             return;
         FrmRolagens->BtnSort->setProperty("Tag", 2);
         FrmRolagens->BtnSortClick();
     });
-    Respostas().Registrar(PerguntaRepetirNumero, 3, dono, [](const TContextoResposta &) {
+    Respostas().Registrar(Rolagem::PerguntaRepetirNumero, 3, dono, [](const TContextoResposta &) {
         if (FrmRolagens)
             FrmRolagens->BtnSort->setProperty("Tag", 0);
     });

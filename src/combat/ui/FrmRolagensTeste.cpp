@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-using namespace Rolagem;
-
 namespace {
 
 struct TRamoTeste {
@@ -22,7 +20,7 @@ struct TRamoTeste {
     void operator()(const QString &tipo, const QString &titulo) const
     {
         TFrmRolagens *f = FrmRolagens;
-        if (!f || !TesteDoJogador(tipo, Sessao().CallingFormName)) {
+        if (!f || !Rolagem::TesteDoJogador(tipo, Sessao().CallingFormName)) {
             if (anterior)
                 anterior(tipo, titulo);
             else if (f)
@@ -30,15 +28,15 @@ struct TRamoTeste {
             return;
         }
         const TEstadoRolagem &e = EstadoRolagem();
-        TEntradaTeste t;
+        Rolagem::TEntradaTeste t;
         t.tipo = tipo;
-        t.escolha = EscolhaD20(Campanha().vVantagem, f->RbIniVan->isChecked(), f->RbIniDes->isChecked());
-        t.modo = ModoDaRegra(Campanha().vSecessoFalahas, e.rAcao);
+        t.escolha = Rolagem::EscolhaD20(Campanha().vVantagem, f->RbIniVan->isChecked(), f->RbIniDes->isChecked());
+        t.modo = Rolagem::ModoDaRegra(Campanha().vSecessoFalahas, e.rAcao);
         t.bonus = f->Dados[1].sd->text();
         t.infAc = e.InfAc;
         t.infDn = e.InfDn;
         t.semTreino = e.codigoSemTreino;
-        const TSaidaTeste saida = RolaTeste(t);
+        const Rolagem::TSaidaTeste saida = RolaTeste(t);
         for (const QString &linha : saida.linhas)
             f->MenResult->append(linha);
         // A requested test or initiative rolled here answers whoever waits for it. The tracker

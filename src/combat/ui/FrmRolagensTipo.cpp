@@ -26,8 +26,6 @@
 #include <QTableWidget>
 #include <QTimer>
 
-using namespace Rolagem;
-
 namespace {
 
 struct TPerguntasPadrao : IPerguntasRolagem {
@@ -49,9 +47,9 @@ IPerguntasRolagem &perguntasTipo()
     return VizinhosRolagem().perguntas ? *VizinhosRolagem().perguntas : padrao;
 }
 
-TCamposTipo lerCampos(const TFrmRolagens &f)
+Rolagem::TCamposTipo lerCampos(const TFrmRolagens &f)
 {
-    TCamposTipo c;
+    Rolagem::TCamposTipo c;
     for (int i = 0; i < 10 && i < f.Dados.size(); ++i) {
         c.qd[i] = f.Dados[i].qd->text();
         c.sd[i] = f.Dados[i].sd->text();
@@ -80,22 +78,22 @@ TCamposTipo lerCampos(const TFrmRolagens &f)
 }
 
 // The base set-up and the steps of other issues, with the controls brought up to date first.
-struct TPassosForm : IPassosTipo {
+struct TPassosForm : Rolagem::IPassosTipo {
     TFrmRolagens &f;
-    std::function<void(const TCamposTipo &)> escreve;
-    TPassosForm(TFrmRolagens &form, std::function<void(const TCamposTipo &)> e) : f(form), escreve(std::move(e)) {}
-    bool Executa(Passo passo, const QString &tipo, TCamposTipo &c) override
+    std::function<void(const Rolagem::TCamposTipo &)> escreve;
+    TPassosForm(TFrmRolagens &form, std::function<void(const Rolagem::TCamposTipo &)> e) : f(form), escreve(std::move(e)) {}
+    bool Executa(Rolagem::Passo passo, const QString &tipo, Rolagem::TCamposTipo &c) override
     {
         return PassosTipo() ? PassosTipo()->Executa(passo, tipo, c) : false;
     }
-    void DnAdd(const QString &dna, TCamposTipo &c) override
+    void DnAdd(const QString &dna, Rolagem::TCamposTipo &c) override
     {
         if (PassosTipo())
             PassosTipo()->DnAdd(dna, c);
         else
-            DnAddSessao(dna, c);
+            Rolagem::DnAddSessao(dna, c);
     }
-    void CmbBaseChg(TCamposTipo &c) override
+    void CmbBaseChg(Rolagem::TCamposTipo &c) override
     {
         IConfiguracaoRolagem *conf = VizinhosRolagem().configuracao;
         if (!conf) {
@@ -121,8 +119,8 @@ struct TPassosForm : IPassosTipo {
 void TFrmRolagens::CmbRolaChg()
 {
     const QString tipo = CmbRola->currentIndex() >= 0 ? CmbRola->currentText() : QString();
-    TCamposTipo c = lerCampos(*this);
-    const auto escreve = [this](const TCamposTipo &c) {
+    Rolagem::TCamposTipo c = lerCampos(*this);
+    const auto escreve = [this](const Rolagem::TCamposTipo &c) {
         if (c.temVer)
             Ver(c.ver.bz, c.ver.vtg, c.ver.tpAtq, c.ver.sel, c.ver.otr, c.ver.sec, c.ver.alv, c.ver.dd);
         for (int i = 0; i < 10 && i < Dados.size(); ++i) {
@@ -179,7 +177,7 @@ void TFrmRolagens::CmbRolaChg()
 }
 
 // What the tests and the other rolls leave on the targets and panels.
-void TFrmRolagens::EscreveAlvosTeste(const TCamposTipo &c)
+void TFrmRolagens::EscreveAlvosTeste(const Rolagem::TCamposTipo &c)
 {
     BtnCD->setVisible(c.botaoCD);
     if (c.alvosOcultos)
@@ -195,9 +193,9 @@ void TFrmRolagens::EscreveAlvosTeste(const TCamposTipo &c)
             for (int col = 0; col < GridPlays->columnCount(); ++col)
                 GridPlays->setItem(r, col, new QTableWidgetItem(c.alvos[r].value(col)));
     }
-    if (c.marca == MarcaTeste::Mantem)
+    if (c.marca == Rolagem::MarcaTeste::Mantem)
         return;
-    QList<TLinhaAlvo> linhas;
+    QList<Rolagem::TLinhaAlvo> linhas;
     for (int r = 0; r < GridPlays->rowCount(); ++r) {
         const auto cel = [&](int col) { return GridPlays->item(r, col) ? GridPlays->item(r, col)->text() : QString(); };
         linhas.append({cel(0), cel(1), cel(2), cel(3), cel(4), cel(5)});
@@ -211,7 +209,7 @@ void TFrmRolagens::EscreveAlvosTeste(const TCamposTipo &c)
 }
 
 // The dice rows back on the form after a step that only changes them.
-static void escreveDados(TFrmRolagens &f, const TCamposTipo &c)
+static void escreveDados(TFrmRolagens &f, const Rolagem::TCamposTipo &c)
 {
     for (int i = 0; i < 10 && i < f.Dados.size(); ++i) {
         f.Dados[i].qd->setText(c.qd[i]);
@@ -221,8 +219,8 @@ static void escreveDados(TFrmRolagens &f, const TCamposTipo &c)
 
 void TFrmRolagens::DnAdd(const QString &dna)
 {
-    TCamposTipo c = lerCampos(*this);
-    TPassosForm passos(*this, [](const TCamposTipo &) {});
+    Rolagem::TCamposTipo c = lerCampos(*this);
+    TPassosForm passos(*this, [](const Rolagem::TCamposTipo &) {});
     passos.DnAdd(dna, c);
     escreveDados(*this, c);
 }
@@ -231,7 +229,7 @@ void TFrmRolagens::CmbBaseChg()
 {
     if (CmbRola->currentIndex() < 0 || CmbBase->currentIndex() < 0)
         return;
-    TCamposTipo c = lerCampos(*this);
+    Rolagem::TCamposTipo c = lerCampos(*this);
     TFontesTipo fontes;
     TFontesBase base;
     try {
@@ -245,7 +243,7 @@ void TFrmRolagens::CmbBaseChg()
 
 void TFrmRolagens::SomaDanoExtra()
 {
-    TCamposTipo c = lerCampos(*this);
+    Rolagem::TCamposTipo c = lerCampos(*this);
     Rolagem::SomaDanoExtra(c, Sessao().OrgPDJ);
     escreveDados(*this, c);
 }
@@ -291,9 +289,9 @@ void LigarTipo()
         }
         return lista;
     };
-    Respostas().Registrar(PerguntaEscudoNumero, 1, QStringLiteral("FrmRolagens"),
-                          [](const TContextoResposta &) { DesequipaEscudo(); });
-    Respostas().Registrar(PerguntaDanoExtra, 1, QStringLiteral("FrmRolagens"), [](const TContextoResposta &) {
+    Respostas().Registrar(Rolagem::PerguntaEscudoNumero, 1, QStringLiteral("FrmRolagens"),
+                          [](const TContextoResposta &) { Rolagem::DesequipaEscudo(); });
+    Respostas().Registrar(Rolagem::PerguntaDanoExtra, 1, QStringLiteral("FrmRolagens"), [](const TContextoResposta &) {
         if (FrmRolagens)
             FrmRolagens->SomaDanoExtra();
     });

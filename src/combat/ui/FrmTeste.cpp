@@ -46,14 +46,12 @@
 
 TFrmTeste *FrmTeste = nullptr;
 
-using namespace Recepcao;
-
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
-QString Linhas(QString t) { return t.replace(u'\r', u'\n'); }
+QString STeste(const char *t) { return QString::fromUtf8(t); }
+QString LinhasTeste(QString t) { return t.replace(u'\r', u'\n'); }
 
-QFrame *Faixa(QWidget *pai, const char *nome, bool vertical = false)
+QFrame *FaixaTeste(QWidget *pai, const char *nome, bool vertical = false)
 {
     auto *f = new QFrame(pai);
     f->setObjectName(QLatin1String(nome));
@@ -62,7 +60,7 @@ QFrame *Faixa(QWidget *pai, const char *nome, bool vertical = false)
     return f;
 }
 
-QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto)
+QLabel *RotuloTeste(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *l = new QLabel(texto, pai);
     l->setObjectName(QLatin1String(nome));
@@ -70,7 +68,7 @@ QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto)
     return l;
 }
 
-QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto)
+QPushButton *BotaoTeste(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
@@ -96,33 +94,33 @@ TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
     auto *conteudo = new QWidget;
     auto *v = new QVBoxLayout(conteudo);
 
-    auto *topo = Faixa(conteudo, "LayTopo");
-    LbCNT = Rotulo(topo, "LbCNT", QString());
-    BtnClose = Botao(topo, "BtnClose", S("Fechar"));
-    BtnClose->setToolTip(S("Fechar sem realizar o teste"));
+    auto *topo = FaixaTeste(conteudo, "LayTopo");
+    LbCNT = RotuloTeste(topo, "LbCNT", QString());
+    BtnClose = BotaoTeste(topo, "BtnClose", STeste("Fechar"));
+    BtnClose->setToolTip(STeste("Fechar sem realizar o teste"));
     topo->layout()->addWidget(LbCNT);
     static_cast<QHBoxLayout *>(topo->layout())->addStretch();
     topo->layout()->addWidget(BtnClose);
     v->addWidget(topo);
 
-    LbTeste = Rotulo(conteudo, "LbTeste", S("Teste Rápido"));
+    LbTeste = RotuloTeste(conteudo, "LbTeste", STeste("Teste Rápido"));
     QFont f = LbTeste->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 3);
     LbTeste->setFont(f);
     LbTeste->setAlignment(Qt::AlignCenter);
     v->addWidget(LbTeste);
-    Memo = Rotulo(conteudo, "Memo", QString());
+    Memo = RotuloTeste(conteudo, "Memo", QString());
     Memo->setAlignment(Qt::AlignCenter);
     v->addWidget(Memo);
 
-    LayGeral = Faixa(conteudo, "LayGeral", true);
-    auto *topRb = Faixa(LayGeral, "LayTop");
-    RbNor = new QRadioButton(S("Normal"), topRb);
+    LayGeral = FaixaTeste(conteudo, "LayGeral", true);
+    auto *topRb = FaixaTeste(LayGeral, "LayTop");
+    RbNor = new QRadioButton(STeste("Normal"), topRb);
     RbNor->setObjectName(QStringLiteral("RbNor"));
-    RbVan = new QRadioButton(S("Com Vantagem"), topRb);
+    RbVan = new QRadioButton(STeste("Com Vantagem"), topRb);
     RbVan->setObjectName(QStringLiteral("RbVan"));
-    RbDes = new QRadioButton(S("Com Desvantagem"), topRb);
+    RbDes = new QRadioButton(STeste("Com Desvantagem"), topRb);
     RbDes->setObjectName(QStringLiteral("RbDes"));
     auto *grupo = new QButtonGroup(this);
     for (QRadioButton *rb : {RbNor, RbVan, RbDes}) {
@@ -131,11 +129,11 @@ TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
     }
     RbNor->setChecked(true);
     LayGeral->layout()->addWidget(topRb);
-    auto *cond = Faixa(LayGeral, "LayCond");
-    LbCD = Rotulo(cond, "LbCD", S("CD do Teste "));
+    auto *cond = FaixaTeste(LayGeral, "LayCond");
+    LbCD = RotuloTeste(cond, "LbCD", STeste("CD do Teste "));
     cond->layout()->addWidget(LbCD);
-    Layout6 = Faixa(cond, "Layout6");
-    auto *lbAcerto = Rotulo(Layout6, "LbAcerto", S("Bônus:"));
+    Layout6 = FaixaTeste(cond, "Layout6");
+    auto *lbAcerto = RotuloTeste(Layout6, "LbAcerto", STeste("Bônus:"));
     lbAcerto->setWordWrap(false);
     EdtBon = new QLineEdit(Layout6);
     EdtBon->setObjectName(QStringLiteral("EdtBon"));
@@ -146,8 +144,8 @@ TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
     Layout6->layout()->addWidget(EdtBon);
     cond->layout()->addWidget(Layout6);
     LayGeral->layout()->addWidget(cond);
-    LayManu = Faixa(LayGeral, "LayManu");
-    Label2 = Rotulo(LayManu, "Label2", S("Manual, Digite o valor do D20:"));
+    LayManu = FaixaTeste(LayGeral, "LayManu");
+    Label2 = RotuloTeste(LayManu, "Label2", STeste("Manual, Digite o valor do D20:"));
     EdtManual = new QLineEdit(LayManu);
     EdtManual->setObjectName(QStringLiteral("EdtManual"));
     EdtManual->setMaxLength(9);
@@ -155,50 +153,50 @@ TFrmTeste::TFrmTeste(QWidget *parent) : QWidget(parent)
     LayManu->layout()->addWidget(Label2);
     LayManu->layout()->addWidget(EdtManual);
     LayGeral->layout()->addWidget(LayManu);
-    LbErroManual = Rotulo(LayGeral, "LbErroManual", QString());
+    LbErroManual = RotuloTeste(LayGeral, "LbErroManual", QString());
     LbErroManual->setStyleSheet(QStringLiteral("color: #d03030;"));
     LbErroManual->hide();
     LayGeral->layout()->addWidget(LbErroManual);
     v->addWidget(LayGeral);
 
-    BtnSort = Botao(conteudo, "BtnSort", S("Rolar o Teste"));
+    BtnSort = BotaoTeste(conteudo, "BtnSort", STeste("Rolar o Teste"));
     BtnSort->setMinimumHeight(48);
     v->addWidget(BtnSort);
-    LbResult = Rotulo(conteudo, "LbResult", QString());
+    LbResult = RotuloTeste(conteudo, "LbResult", QString());
     LbResult->setAlignment(Qt::AlignCenter);
     LbResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
     v->addWidget(LbResult);
 
-    LayResp = Faixa(conteudo, "LayResp", true);
+    LayResp = FaixaTeste(conteudo, "LayResp", true);
     const char *nomes[] = {"BtnTst1", "BtnTst2", "BtnTst3"};
     const char *legendas[] = {"Sucesso (Identificar o Item)", "Insuficiente mas já pode usar", "Fracasso e NÃO poderá usá-lo"};
     for (int i = 0; i < 3; ++i) {
-        BtnTst[i] = Botao(LayResp, nomes[i], S(legendas[i]));
+        BtnTst[i] = BotaoTeste(LayResp, nomes[i], STeste(legendas[i]));
         LayResp->layout()->addWidget(BtnTst[i]);
         connect(BtnTst[i], &QPushButton::clicked, this, [this, i] { BtnTstClick(i + 1); });
     }
     v->addWidget(LayResp);
 
-    LayAceita = Faixa(conteudo, "LayAceita", true);
-    BrtnAceita = Botao(LayAceita, "BrtnAceita", S("Magia Benéfica, Aceitar sem teste"));
+    LayAceita = FaixaTeste(conteudo, "LayAceita", true);
+    BrtnAceita = BotaoTeste(LayAceita, "BrtnAceita", STeste("Magia Benéfica, Aceitar sem teste"));
     BrtnAceita->setMinimumHeight(44);
     BrtnAceita->setStyleSheet(QStringLiteral("QPushButton { background: #7fff00; color: #102010; font-weight: bold; }"));
-    LbMagia = Rotulo(LayAceita, "LbMagia", QString());
+    LbMagia = RotuloTeste(LayAceita, "LbMagia", QString());
     LbMagia->setAlignment(Qt::AlignCenter);
     LayAceita->layout()->addWidget(BrtnAceita);
     LayAceita->layout()->addWidget(LbMagia);
     v->addWidget(LayAceita);
 
-    LayRepete = Faixa(conteudo, "LayRepete", true);
-    ChkPDA_PFE = new QCheckBox(S("Usar Pontos de Ação ou de Fé"), LayRepete);
+    LayRepete = FaixaTeste(conteudo, "LayRepete", true);
+    ChkPDA_PFE = new QCheckBox(STeste("Usar Pontos de Ação ou de Fé"), LayRepete);
     ChkPDA_PFE->setObjectName(QStringLiteral("ChkPDA_PFE"));
-    ChkRepete = new QCheckBox(S("Caso Fracasse repetir usando"), LayRepete);
+    ChkRepete = new QCheckBox(STeste("Caso Fracasse repetir usando"), LayRepete);
     ChkRepete->setObjectName(QStringLiteral("ChkRepete"));
     LayRepete->layout()->addWidget(ChkPDA_PFE);
     LayRepete->layout()->addWidget(ChkRepete);
     v->addWidget(LayRepete);
-    LayDebug = Faixa(conteudo, "LayDebug", true);
-    ChKDebug = new QCheckBox(S("Enviar Depuração do teste"), LayDebug);
+    LayDebug = FaixaTeste(conteudo, "LayDebug", true);
+    ChKDebug = new QCheckBox(STeste("Enviar Depuração do teste"), LayDebug);
     ChKDebug->setObjectName(QStringLiteral("ChKDebug"));
     LayDebug->layout()->addWidget(ChKDebug);
     LayDebug->hide();
@@ -245,23 +243,23 @@ void TFrmTeste::closeEvent(QCloseEvent *e)
 
 void TFrmTeste::FormShow()
 {
-    Uteis::Trace(S("TFrmTeste.FormShow"));
+    Uteis::Trace(STeste("TFrmTeste.FormShow"));
     const TSessao &s = Sessao();
     TEstadoRolagem &er = EstadoRolagem();
     const TPedidoTeste &t = er.teste;
-    setWindowTitle(S("Tavro       (") + s.vVersao + S(")       ") + EstadoPersonagem().PerNome);
+    setWindowTitle(STeste("Tavro       (") + s.vVersao + STeste(")       ") + EstadoPersonagem().PerNome);
     Aparencia::Tema(this);
     er.vTestar = true;
     LbTeste->setText(t.TstTit);
     LayGeral->show();
     LayResp->hide();
     RbNor->setChecked(true);
-    LbCD->setText(S("CD do Teste ") + QString::number(t.TstCD));
+    LbCD->setText(STeste("CD do Teste ") + QString::number(t.TstCD));
     er.teste.TstResult = false;
     er.teste.TstRes = -99;
     BtnSort->setEnabled(true);
     BtnSort->show();
-    vConta = DefesaDano(s.CallingFormName, t.TstTit) || BandoAtaque().bando ? 3 : 5;
+    vConta = Recepcao::DefesaDano(s.CallingFormName, t.TstTit) || BandoAtaque().bando ? 3 : 5;
     for (QLabel *l : {Memo, LbResult, LbCNT})
         l->clear();
     EdtManual->clear();
@@ -271,12 +269,12 @@ void TFrmTeste::FormShow()
     LayRepete->hide();
     ChkPDA_PFE->setChecked(false);
     ChkRepete->setChecked(false);
-    LayManu->setVisible(!Secreto(s.vCallDano));
-    rolagem = TRolagemTeste{};
+    LayManu->setVisible(!Recepcao::Secreto(s.vCallDano));
+    rolagem = Recepcao::TRolagemTeste{};
     m_confirmado = false;
     m_fechando = false;
     TShow->start();
-    Uteis::Trace(S("TFrmTeste.FormShow_End"));
+    Uteis::Trace(STeste("TFrmTeste.FormShow_End"));
 }
 
 void TFrmTeste::TShowTimer()
@@ -284,9 +282,9 @@ void TFrmTeste::TShowTimer()
     TShow->stop();
     TSessao &s = Sessao();
     const TPedidoTeste &t = EstadoRolagem().teste;
-    TVizinhosTeste &v = VizinhosTeste();
+    Recepcao::TVizinhosTeste &v = Recepcao::VizinhosTeste();
     try {
-        m_contexto = v.contexto ? v.contexto() : TContextoTeste{};
+        m_contexto = v.contexto ? v.contexto() : Recepcao::TContextoTeste{};
         m_contexto.callDano = s.vCallDano;
         m_contexto.callingFormName = s.CallingFormName;
         m_contexto.aguardando = s.vAguardando;
@@ -294,7 +292,7 @@ void TFrmTeste::TShowTimer()
         m_contexto.bando = BandoAtaque().bando;
         montagem = MontaTeste(t, m_contexto);
         if (!t.TstMemo.trimmed().isEmpty())
-            Memo->setText(Linhas(t.TstMemo));
+            Memo->setText(LinhasTeste(t.TstMemo));
         if (montagem.modo2) {
             LayGeral->hide();
             BtnSort->hide();
@@ -304,15 +302,15 @@ void TFrmTeste::TShowTimer()
                 BtnTst[i]->setVisible(!montagem.opcoes[size_t(i)].isEmpty());
             }
         }
-        Label2->setText(montagem.d100 ? S("Manual, Digite o valor do D100:") : S("Manual, Digite o valor do D20:"));
+        Label2->setText(montagem.d100 ? STeste("Manual, Digite o valor do D100:") : STeste("Manual, Digite o valor do D20:"));
         Layout6->setVisible(montagem.mostraBonus);
         EdtBon->setText(QString::number(montagem.bonus));
         if (montagem.arteDaFuga) {
             if (Mensagem)
                 Mensagem->Tag = *montagem.arteDaFuga;
             if (v.pergunta)
-                v.pergunta(PerguntaArteDaFuga(m_contexto.perNome, *montagem.arteDaFuga, s.vAguardando, montagem.bonusAgarrar),
-                           S("Sim"), QString(), S("Não"), 9);
+                v.pergunta(Recepcao::PerguntaArteDaFuga(m_contexto.perNome, *montagem.arteDaFuga, s.vAguardando, montagem.bonusAgarrar),
+                           STeste("Sim"), QString(), STeste("Não"), 9);
         }
         EstadoRolagem().vTestar = true;
         if (!montagem.alerta.isEmpty())
@@ -347,22 +345,22 @@ void TFrmTeste::BtnSortClick()
     TSessao &s = Sessao();
     TEstadoRolagem &er = EstadoRolagem();
     TPedidoTeste &t = er.teste;
-    TVizinhosTeste &v = VizinhosTeste();
+    Recepcao::TVizinhosTeste &v = Recepcao::VizinhosTeste();
     if (!BtnSort->isEnabled())
         return;
     if (!LayAceita->isHidden() && !m_confirmado && !BandoAtaque().bando) {
         if (v.pergunta)
-            v.pergunta(S("ATENÇÃO\rTEM CERTEZA QUE DESEJA FAZER ESSE TESTE?\rEstá e possivelmente uma MAGIA BENÉFICA, se "
+            v.pergunta(STeste("ATENÇÃO\rTEM CERTEZA QUE DESEJA FAZER ESSE TESTE?\rEstá e possivelmente uma MAGIA BENÉFICA, se "
                          "você fizer esse teste e obtiver SUCESSO a magia NÃO sera ativa.\rPara Aceitá-la voluntariamente "
                          "clique em \"NÃO\" em seguida no botão verde abaixo."),
-                       S("Sim"), QString(), S("Não"), 14);
+                       STeste("Sim"), QString(), STeste("Não"), 14);
         return;
     }
-    Uteis::Trace(S("TFrmTeste.BtnSortClick"));
+    Uteis::Trace(STeste("TFrmTeste.BtnSortClick"));
     m_confirmado = false;
     PosicionaDebug();
 
-    TEntradaRolagem e;
+    Recepcao::TEntradaRolagem e;
     e.titulo = t.TstTit;
     e.cd = t.TstCD;
     e.bonusTexto = EdtBon->text().trimmed();
@@ -374,18 +372,18 @@ void TFrmTeste::BtnSortClick()
     e.pdaPfe = Campanha().vPDA_PFE;
     e.usaPontos = !LayRepete->isHidden() && !ChkPDA_PFE->isHidden() && ChkPDA_PFE->isChecked();
     e.usaRepete = !LayRepete->isHidden() && !ChkRepete->isHidden() && ChkRepete->isChecked();
-    e.defesa = DefesaDano(s.CallingFormName, t.TstTit);
+    e.defesa = Recepcao::DefesaDano(s.CallingFormName, t.TstTit);
     e.PDA = m_contexto.PDA;
     e.PFE = m_contexto.PFE;
     e.fonte = FonteRepeticao(m_contexto);
     e.perNome = m_contexto.perNome;
-    const TRolagemTeste r = RolaTeste(e);
+    const Recepcao::TRolagemTeste r = RolaTeste(e);
     if (!r.erro.isEmpty()) {
         // Nothing rolled: the typed value is refused where it was typed.
         LbErroManual->setText(r.erro);
         LbErroManual->show();
         Chama(v.alerta, r.erro);
-        Uteis::Trace(S("TFrmTeste.BtnSortClick_End"));
+        Uteis::Trace(STeste("TFrmTeste.BtnSortClick_End"));
         return;
     }
     BtnSort->setEnabled(false);
@@ -395,16 +393,16 @@ void TFrmTeste::BtnSortClick()
     if (!r.ponto.isEmpty()) {
         if (v.logTurn)
             v.logTurn(e.perNome, r.logPonto);
-        (r.ponto == S("PDA") ? m_contexto.PDA : m_contexto.PFE) = r.pontosRestantes;
+        (r.ponto == STeste("PDA") ? m_contexto.PDA : m_contexto.PFE) = r.pontosRestantes;
         if (v.gravaPonto)
             v.gravaPonto(r.ponto, r.pontosRestantes);
     }
     if (r.manual && s.vPDJ) {
-        const QString nome = er.OrgRET == S("Ficha")     ? e.perNome
-                             : er.OrgRET == S("Aliados") ? Uteis::GetTag(er.vIniciAlvo, S("NM"))
+        const QString nome = er.OrgRET == STeste("Ficha")     ? e.perNome
+                             : er.OrgRET == STeste("Aliados") ? Uteis::GetTag(er.vIniciAlvo, STeste("NM"))
                                                          : QString();
         if (!nome.isEmpty())
-            Chama(v.enviaMestre, AvisoManual(nome, LbTeste->text()));
+            Chama(v.enviaMestre, Recepcao::AvisoManual(nome, LbTeste->text()));
     }
     if (!r.logRepeticao.isEmpty() && v.logTurn)
         v.logTurn(e.perNome, r.logRepeticao);
@@ -415,22 +413,22 @@ void TFrmTeste::BtnSortClick()
     LbCNT->setText(QString::number(vConta));
 
     QString oculta;
-    const bool secreto = Secreto(s.vCallDano);
-    const TResultadoTeste rolado{t.TstTit, r.total, r.sucesso, secreto};
+    const bool secreto = Recepcao::Secreto(s.vCallDano);
+    const Recepcao::TResultadoTeste rolado{t.TstTit, r.total, r.sucesso, secreto};
     if (secreto) {
         // Secret by courtesy: this copy rolled, the answer carries the true total.
         oculta = r.linha;
-        LbResult->setText(kTampado);
+        LbResult->setText(Recepcao::kTampado);
         t.TstResult = true;
     }
     if (v.desfechos.aposRolagem)
         v.desfechos.aposRolagem(rolado);
     responde(r, oculta);
     PosicionaDebug();
-    const QString falhaDebug = Depuracao::Grava(S("Teste"), ChKDebug->isChecked(), s.vTrace);
+    const QString falhaDebug = Depuracao::Grava(STeste("Teste"), ChKDebug->isChecked(), s.vTrace);
     if (!falhaDebug.isEmpty())
         Chama(v.alerta, falhaDebug);
-    Uteis::Trace(S("TFrmTeste.BtnSortClick_End"));
+    Uteis::Trace(STeste("TFrmTeste.BtnSortClick_End"));
     if (!r.mensagemFinal.isEmpty())
         Chama(v.ok, r.mensagemFinal);
 }
@@ -451,7 +449,7 @@ void TFrmTeste::PosicionaDebug()
     d.TstRes = er.teste.TstRes;
     d.TstMod = er.teste.TstMod;
     d.vConta = vConta;
-    d.ContAli = ContAli();
+    d.ContAli = Recepcao::ContAli();
     d.TstResult = er.teste.TstResult;
     d.vTestar = er.vTestar;
     d.vID_CMP = s.vID_CMP;
@@ -472,25 +470,25 @@ void TFrmTeste::PosicionaDebug()
     Uteis::TestDebugText() += Depuracao::TextoTeste(d);
 }
 
-void TFrmTeste::responde(const TRolagemTeste &r, const QString &linhaOculta)
+void TFrmTeste::responde(const Recepcao::TRolagemTeste &r, const QString &linhaOculta)
 {
     TSessao &s = Sessao();
     TEstadoRolagem &er = EstadoRolagem();
-    TVizinhosTeste &v = VizinhosTeste();
-    const QString aliado = er.OrgRET == S("Aliados") ? s.vTPINI : QString();
+    Recepcao::TVizinhosTeste &v = Recepcao::VizinhosTeste();
+    const QString aliado = er.OrgRET == STeste("Aliados") ? s.vTPINI : QString();
     if (Uteis::ListContains(QStringLiteral("FrmFichas"), s.CallingFormName, true, false, false)) {
-        if (s.vAguardando == S("Iniciativa")) {
-            Chama(v.enviaMestre, RespostaIniciativa(r.total, s.vID_PER, aliado));
+        if (s.vAguardando == STeste("Iniciativa")) {
+            Chama(v.enviaMestre, Recepcao::RespostaIniciativa(r.total, s.vID_PER, aliado));
             if (!Uteis::DigitsOnly(s.vAllAtivos).isEmpty() && v.pergunta)
-                v.pergunta(S("Existem Ações Setadas, Deseja visualiza-las?"), S("Sim"), QString(), S("Não"), 19);
-        } else if (s.vAguardando.contains(S("Teste de"))) {
-            Chama(v.enviaMestre, RespostaTeste(r.total, s.vID_PER, er.teste.TstTit, aliado, montagem.semGrad));
+                v.pergunta(STeste("Existem Ações Setadas, Deseja visualiza-las?"), STeste("Sim"), QString(), STeste("Não"), 19);
+        } else if (s.vAguardando.contains(STeste("Teste de"))) {
+            Chama(v.enviaMestre, Recepcao::RespostaTeste(r.total, s.vID_PER, er.teste.TstTit, aliado, montagem.semGrad));
             s.vAguardando.clear();
         }
     }
-    TRelatorio rel;
+    Recepcao::TRelatorio rel;
     rel.jogador = s.vPDJ;
-    rel.secreto = Secreto(s.vCallDano);
+    rel.secreto = Recepcao::Secreto(s.vCallDano);
     rel.manual = r.manual;
     rel.doDano = Uteis::ListContains(QStringLiteral("FrmDano"), s.CallingFormName, true, false, false);
     rel.titulo = er.teste.TstTit;
@@ -503,7 +501,7 @@ void TFrmTeste::responde(const TRolagemTeste &r, const QString &linhaOculta)
     rel.escolha = RbVan->isChecked() ? Rolagem::Escolha::Vantagem
                   : RbDes->isChecked() ? Rolagem::Escolha::Desvantagem
                                        : Rolagem::Escolha::Normal;
-    if (const auto l = Relatorio(rel); l && v.logTurn)
+    if (const auto l = Recepcao::Relatorio(rel); l && v.logTurn)
         v.logTurn(l->personagem, l->texto);
 }
 
@@ -519,10 +517,10 @@ void TFrmTeste::BtnFechaClick()
 {
     TSessao &s = Sessao();
     TEstadoRolagem &er = EstadoRolagem();
-    TVizinhosTeste &v = VizinhosTeste();
+    Recepcao::TVizinhosTeste &v = Recepcao::VizinhosTeste();
     if (er.vTestar) {
-        const TLinhaLog l = LinhaFechou(m_contexto.perNome.isEmpty() ? EstadoPersonagem().PerNome : m_contexto.perNome,
-                                        er.teste.TstTit, Secreto(s.vCallDano));
+        const Recepcao::TLinhaLog l = Recepcao::LinhaFechou(m_contexto.perNome.isEmpty() ? EstadoPersonagem().PerNome : m_contexto.perNome,
+                                        er.teste.TstTit, Recepcao::Secreto(s.vCallDano));
         if (v.logTurn)
             v.logTurn(l.personagem, l.texto);
         er.vTestar = false;
@@ -538,7 +536,7 @@ void TFrmTeste::BrtnAceitaClick()
     TEstadoRolagem &er = EstadoRolagem();
     er.vTestar = false;
     er.teste.TstResult = false;
-    if (const auto &f = VizinhosTeste().desfechos.separaEnvia)
+    if (const auto &f = Recepcao::VizinhosTeste().desfechos.separaEnvia)
         f();
     FormClose();
 }
@@ -549,7 +547,7 @@ void TFrmTeste::BtnTstClick(int resposta)
     EstadoRolagem().vTestar = false;
     for (QPushButton *b : BtnTst)
         b->setEnabled(false);
-    if (const auto &f = VizinhosTeste().desfechos.resposta)
+    if (const auto &f = Recepcao::VizinhosTeste().desfechos.resposta)
         f(resposta);
     TFecha->start();
 }
@@ -560,8 +558,8 @@ void TFrmTeste::FormClose()
     TEstadoRolagem &er = EstadoRolagem();
     TFecha->stop();
     try {
-        const TResultadoTeste r{er.teste.TstTit, er.teste.TstRes, er.teste.TstResult, Secreto(s.vCallDano)};
-        const auto &fechando = VizinhosTeste().desfechos.fechando;
+        const Recepcao::TResultadoTeste r{er.teste.TstTit, er.teste.TstRes, er.teste.TstResult, Recepcao::Secreto(s.vCallDano)};
+        const auto &fechando = Recepcao::VizinhosTeste().desfechos.fechando;
         if (fechando && fechando(r))
             return;  // the next ally rolls on this form
         s.vAguardando.clear();
@@ -591,7 +589,7 @@ void TFrmTeste::ProximoAliado(const QString &titulo, int bonus)
     LbResult->clear();
     LbCNT->clear();
     EdtManual->clear();
-    LayManu->setVisible(!Secreto(Sessao().vCallDano));
+    LayManu->setVisible(!Recepcao::Secreto(Sessao().vCallDano));
     BtnSort->setEnabled(true);
     m_fechando = false;
 }
@@ -604,12 +602,12 @@ void TFrmTeste::ConfirmaTeste()
 
 namespace {
 
-TContextoTeste ContextoPrograma()
+Recepcao::TContextoTeste ContextoPrograma()
 {
     const TSessao &s = Sessao();
     const TEstadoPersonagem &p = EstadoPersonagem();
     const TEstadoRolagem &er = EstadoRolagem();
-    TContextoTeste c;
+    Recepcao::TContextoTeste c;
     c.orgRET = er.OrgRET;
     c.orgPDJ = s.OrgPDJ;
     c.perNome = p.PerNome;
@@ -625,13 +623,13 @@ TContextoTeste ContextoPrograma()
     c.ficha.baseFort = p.baseFort;
     c.ficha.baseRef = p.baseRef;
     c.ficha.baseVon = p.baseVon;
-    const QString dono = S("PDJ_") + s.vID_PER.trimmed();
-    c.ficha.beneficios = [dono](const QString &tag, const QString &id) { return Uteis::SumBenefits(tag, id, dono, S("P")); };
+    const QString dono = STeste("PDJ_") + s.vID_PER.trimmed();
+    c.ficha.beneficios = [dono](const QString &tag, const QString &id) { return Uteis::SumBenefits(tag, id, dono, STeste("P")); };
     for (const QStringList &l : p.totaisPericias) {
         const auto cel = [&l](int i) { return i < l.size() ? l.at(i) : QString(); };
         if (cel(ColTotalPericia::Id).trimmed().isEmpty())
             continue;
-        c.ficha.pericias << TPericiaTeste{cel(ColTotalPericia::Id).trimmed(), cel(ColTotalPericia::Nome).trimmed(),
+        c.ficha.pericias << Recepcao::TPericiaTeste{cel(ColTotalPericia::Id).trimmed(), cel(ColTotalPericia::Nome).trimmed(),
                                           Uteis::TextToInt(cel(ColTotalPericia::Graduacoes)),
                                           Uteis::TextToInt(cel(ColTotalPericia::Beneficios)),
                                           Uteis::TextToInt(cel(ColTotalPericia::Sinergia)), cel(ColTotalPericia::Atributo),
@@ -643,19 +641,19 @@ TContextoTeste ContextoPrograma()
     c.criatura.atributos = cr.atributos;
     c.criatura.bba = cr.bba;
     const QString alvo = er.vIniciAlvo;
-    c.criatura.fort = Uteis::TextToInt(Uteis::GetTag(alvo, S("FRT")));
-    c.criatura.ref = Uteis::TextToInt(Uteis::GetTag(alvo, S("REF")));
-    c.criatura.von = Uteis::TextToInt(Uteis::GetTag(alvo, S("VON")));
+    c.criatura.fort = Uteis::TextToInt(Uteis::GetTag(alvo, STeste("FRT")));
+    c.criatura.ref = Uteis::TextToInt(Uteis::GetTag(alvo, STeste("REF")));
+    c.criatura.von = Uteis::TextToInt(Uteis::GetTag(alvo, STeste("VON")));
     const QString chave = s.vTPINI;
-    c.criatura.beneficios = [chave](const QString &tag, const QString &id) { return Uteis::SumBenefits(tag, id, chave, S("M")); };
+    c.criatura.beneficios = [chave](const QString &tag, const QString &id) { return Uteis::SumBenefits(tag, id, chave, STeste("M")); };
     c.forma = c.criatura;
-    c.tamanhoAgarrar = Uteis::TextToInt(Uteis::GetTag(er.QrTAM, S("AGARRAR")));
-    c.tamanhoAtropelar = Uteis::TextToInt(Uteis::GetTag(er.QrTAM, S("ATROPELAR")));
+    c.tamanhoAgarrar = Uteis::TextToInt(Uteis::GetTag(er.QrTAM, STeste("AGARRAR")));
+    c.tamanhoAtropelar = Uteis::TextToInt(Uteis::GetTag(er.QrTAM, STeste("ATROPELAR")));
     TRastreadorRolagem &rastreador = VizinhosRolagem().rastreador;
     if (rastreador.celula)
         c.coluna14 = rastreador.celula(14);
     c.idPericia = [](const QString &nome) {
-        return QString::number(Uteis::LookupID(S("dados"), S("pericias"), S("PERICIA"), nome));
+        return QString::number(Uteis::LookupID(STeste("dados"), STeste("pericias"), STeste("PERICIA"), nome));
     };
     return c;
 }
@@ -665,7 +663,7 @@ TContextoTeste ContextoPrograma()
 void LigarFrmTeste()
 {
     LigarDesfechosJogador();
-    TVizinhosTeste &v = VizinhosTeste();
+    Recepcao::TVizinhosTeste &v = Recepcao::VizinhosTeste();
     v.mostrar = [] {
         if (FrmTeste)
             Shell::MostrarFormulario(FrmTeste);
@@ -685,46 +683,46 @@ void LigarFrmTeste()
             Mensagem->OK(t);
     };
     v.enviaMestre = [](const QString &t) {
-        Uteis::SendCallBack(S("E"), S("MST"), Sessao().vID_CMP.trimmed(), S("0"), t);
+        Uteis::SendCallBack(STeste("E"), STeste("MST"), Sessao().vID_CMP.trimmed(), STeste("0"), t);
     };
     v.logTurn = [](const QString &nome, const QString &texto) { Uteis::LogTurn(nome, texto); };
     v.gravaPonto = [](const QString &chave, int valor) {
-        if (chave == S("PDA"))
+        if (chave == STeste("PDA"))
             EstadoPersonagem().PDA = valor;
         else
             EstadoPersonagem().PFE = valor;
-        Uteis::MemIniOp(Uteis::Doc::Ficha, S("G"), S("Persona"), chave, QString::number(valor));
+        Uteis::MemIniOp(Uteis::Doc::Ficha, STeste("G"), STeste("Persona"), chave, QString::number(valor));
         Uteis::GravaFicha(Sessao().vID_PER.trimmed());
     };
     // The damage form waits for what it asked (the defensive roll, the record's save or the
     // massive-damage save) and resumes in the closing steps.
-    v.desfechos.fechando = Fechando;
-    v.desfechos.aposRolagem = AposRolagem;
+    v.desfechos.fechando = Recepcao::Fechando;
+    v.desfechos.aposRolagem = Recepcao::AposRolagem;
     // Mode 2 is the master's verdict on a player's item identification.
     v.desfechos.resposta = [](int resposta) {
-        const TVizinhosTeste &vt = VizinhosTeste();
-        TVizinhosIdentificacao vi;
-        vi.identificar = IdentificarNoServidor;
+        const Recepcao::TVizinhosTeste &vt = Recepcao::VizinhosTeste();
+        Recepcao::TVizinhosIdentificacao vi;
+        vi.identificar = Recepcao::IdentificarNoServidor;
         vi.enviaPDJ = [](qint64 idPer, const QString &t) {
-            Uteis::SendCallBack(S("E"), S("PDJ"), Sessao().vID_CMP.trimmed(), QString::number(idPer), t);
+            Uteis::SendCallBack(STeste("E"), STeste("PDJ"), Sessao().vID_CMP.trimmed(), QString::number(idPer), t);
         };
         vi.ok = vt.ok;
         vi.alerta = vt.alerta;
-        RespondeIdentificacao(resposta, EstadoRolagem().teste.TstTit, Sessao().vCallDano, vi);
+        Recepcao::RespondeIdentificacao(resposta, EstadoRolagem().teste.TstTit, Sessao().vCallDano, vi);
     };
     VizinhosCombate().Veredito = [](const TPedidoVeredito &p) {
-        AbrirVeredito(p.nome, p.descricao, p.sucesso, p.parcial, p.fracasso);
+        Recepcao::AbrirVeredito(p.nome, p.descricao, p.sucesso, p.parcial, p.fracasso);
     };
     DesfechosUi::LigarDesfechosDano();
 }
 
 void RegistrarRespostasTeste()
 {
-    Respostas().Registrar(9, 1, S("FrmTeste"), [](const TContextoResposta &c) {
+    Respostas().Registrar(9, 1, STeste("FrmTeste"), [](const TContextoResposta &c) {
         if (FrmTeste)
             FrmTeste->UsarArtedaFuga(c.tag);
     });
-    Respostas().Registrar(14, 1, S("FrmTeste"), [](const TContextoResposta &) {
+    Respostas().Registrar(14, 1, STeste("FrmTeste"), [](const TContextoResposta &) {
         if (FrmTeste)
             FrmTeste->ConfirmaTeste();
     });

@@ -25,18 +25,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-using namespace Recepcao;
-
 namespace DesfechosUi {
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SDesfechosTeste(const char *t) { return QString::fromUtf8(t); }
 
 // The test form's own dialog and turn log.
-void Alerta(const QString &t)
+void AlertaTeste(const QString &t)
 {
-    if (const auto &a = VizinhosTeste().alerta)
+    if (const auto &a = Recepcao::VizinhosTeste().alerta)
         a(t);
     else if (Mensagem)
         Mensagem->Alerta(t);
@@ -52,7 +50,7 @@ void GuardandoSessao(F &&f)
     try {
         f();
     } catch (const std::exception &e) {
-        Alerta(S("Não foi possível concluir o resultado do teste: ") + QString::fromUtf8(e.what()));
+        AlertaTeste(SDesfechosTeste("Não foi possível concluir o resultado do teste: ") + QString::fromUtf8(e.what()));
     }
     s.CallingFormName = chamador;
     s.OrgPDJ = org;
@@ -81,29 +79,29 @@ void Condicao(const QString &dono, int id)
     });
 }
 
-TContextoDesfecho Contexto()
+Recepcao::TContextoDesfecho Contexto()
 {
     const TSessao &s = Sessao();
     const TEstadoRolagem &er = EstadoRolagem();
-    TContextoDesfecho c;
+    Recepcao::TContextoDesfecho c;
     c.orgRET = er.OrgRET;
     c.idPer = s.vID_PER.trimmed();
     c.tpIni = s.vTPINI;
     c.perNome = EstadoPersonagem().PerNome;
     c.callingFormName = s.CallingFormName;
-    c.chaveLinha = LinhaTestada();
+    c.chaveLinha = Recepcao::LinhaTestada();
     c.mestre = s.vMestre;
     c.regraMorte = Campanha().vMorrendo;
     return c;
 }
 
-TBandoTeste LeBando()
+Recepcao::TBandoTeste LeBando()
 {
     const TBandoAtaque &b = BandoAtaque();
     return {b.bando, b.ataques, b.restantes, b.resultados};
 }
 
-void GravaBando(const TBandoTeste &t)
+void GravaBando(const Recepcao::TBandoTeste &t)
 {
     TBandoAtaque &b = BandoAtaque();
     b.bando = t.bando;
@@ -112,21 +110,21 @@ void GravaBando(const TBandoTeste &t)
     b.resultados = t.resultados;
 }
 
-std::shared_ptr<TVizinhosDesfechoDano> VizinhosDesfecho()
+std::shared_ptr<Recepcao::TVizinhosDesfechoDano> VizinhosDesfecho()
 {
-    auto v = std::make_shared<TVizinhosDesfechoDano>();
+    auto v = std::make_shared<Recepcao::TVizinhosDesfechoDano>();
     v->contexto = Contexto;
     v->condicao = Condicao;
     v->logTurn = [](const QString &p, const QString &t) {
-        if (const auto &l = VizinhosTeste().logTurn)
+        if (const auto &l = Recepcao::VizinhosTeste().logTurn)
             l(p, t);
     };
-    v->alerta = Alerta;
+    v->alerta = AlertaTeste;
     v->fichaNaoEstabilizou = [] {
         if (IFichaPV *f = EstadoBeneficios().ficha)
             GuardandoSessao([f] { f->SetaPV(2, QString(), QString()); });
         else
-            Alerta(Vizinhos::Indisponivel(S("A ficha do personagem")));
+            AlertaTeste(Vizinhos::Indisponivel(SDesfechosTeste("A ficha do personagem")));
     };
     v->rastreadorEstabilizou = [](bool sucesso, const QString &chave) {
         if (FrmINI)
@@ -168,12 +166,12 @@ std::shared_ptr<TVizinhosDesfechoDano> VizinhosDesfecho()
     // The ally that was hit: its hit points as the damage form reads them, its values as the
     // creature engine last assembled them.
     v->aliado = [] {
-        const auto &pv = VizinhosDano().decisao.pvAliado;
+        const auto &pv = Recepcao::VizinhosDano().decisao.pvAliado;
         const TCriaturaRegras &c = CriaturaRegras();
-        return TAliadoMorte{pv ? pv() : QString(), c.dadosVida, c.atributos[2]};
+        return Recepcao::TAliadoMorte{pv ? pv() : QString(), c.dadosVida, c.atributos[2]};
     };
     v->gravaAliado = [](const QString &pv) {
-        const auto &grava = VizinhosDano().decisao.gravaAliado;
+        const auto &grava = Recepcao::VizinhosDano().decisao.gravaAliado;
         return grava && grava(pv);
     };
     v->grade = []() -> IGradeIniciativa * { return FrmINI ? &FrmINI->grade : nullptr; };
@@ -192,13 +190,13 @@ std::shared_ptr<TVizinhosDesfechoDano> VizinhosDesfecho()
             gravou = Uteis::GravaINI();
         });
         if (!gravou)
-            Alerta(S("Não foi possível gravar as iniciativas."));
+            AlertaTeste(SDesfechosTeste("Não foi possível gravar as iniciativas."));
     };
     v->informa = [](int linha) {
         if (FrmINI)
             GuardandoSessao([linha] { FrmINI->pv.Informa(linha); });
     };
-    v->retornoDano = [](const TResultadoTeste &r) {
+    v->retornoDano = [](const Recepcao::TResultadoTeste &r) {
         if (FrmDano)
             FrmDano->RetornoTeste(r.sucesso, r.total);
     };
@@ -211,23 +209,23 @@ void AbrirEstabilizar(const QString &orgRET, const QString &chaveLinha)
 {
     TEstadoRolagem &er = EstadoRolagem();
     TPedidoTeste &t = er.teste;
-    t.TstTit = S(kEstabilizar);
+    t.TstTit = SDesfechosTeste(Recepcao::kEstabilizar);
     t.TstCD = 10;
     t.TstBonus = 0;
     t.TstMemo.clear();
     t.TstMod = 1;
-    LinhaTestada() = chaveLinha;
+    Recepcao::LinhaTestada() = chaveLinha;
     er.OrgRET = orgRET;
     Sessao().FormReady = false;
     if (const auto &mostrar = VizinhosRolagem().teste.mostrar)
         mostrar();
     else
-        Alerta(Vizinhos::Indisponivel(S("O teste de estabilização")));
+        AlertaTeste(Vizinhos::Indisponivel(SDesfechosTeste("O teste de estabilização")));
 }
 
 void LigarDesfechosDano()
 {
-    InstalaDesfechosDano(PassosDesfecho(), VizinhosDesfecho());
+    Recepcao::InstalaDesfechosDano(Recepcao::PassosDesfecho(), VizinhosDesfecho());
     VizinhosCombate().Estabilizar = [](const QString &chaveLinha) {
         const int linha = FrmINI ? FrmINI->pv.Linha(chaveLinha) : 0;
         AbrirEstabilizar(linha > 0 ? FrmINI->grade.ChaveDono(linha) : chaveLinha, chaveLinha);

@@ -21,12 +21,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-using namespace EditorBeneficio;
-
 namespace {
 
 template <typename T>
-T *nomeado(T *w, const char *nome)
+T *nomeadoBeneficio(T *w, const char *nome)
 {
     w->setObjectName(QString::fromLatin1(nome));
     return w;
@@ -34,20 +32,20 @@ T *nomeado(T *w, const char *nome)
 
 QLineEdit *edit(const char *nome, int largura = 52)
 {
-    auto *e = nomeado(new QLineEdit, nome);
+    auto *e = nomeadoBeneficio(new QLineEdit, nome);
     if (largura > 0)
         e->setMaximumWidth(largura);
     return e;
 }
 
-QComboBox *combo(const char *nome, const QStringList &itens = {})
+QComboBox *comboBeneficio(const char *nome, const QStringList &itens = {})
 {
-    auto *c = nomeado(new QComboBox, nome);
+    auto *c = nomeadoBeneficio(new QComboBox, nome);
     c->addItems(itens);
     return c;
 }
 
-QString celula(const QTableWidget *g, int r, int c)
+QString celulaBeneficio(const QTableWidget *g, int r, int c)
 {
     const QTableWidgetItem *it = g->item(r, c);
     return it ? it->text() : QString();
@@ -100,7 +98,7 @@ enum ColHsm { HId, HNome, HDia, HNC, HCla, HTipo };
 
 } // namespace
 
-TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
+TPainelBeneficio::TPainelBeneficio(EditorBeneficio::Variante variante, QWidget *parent)
     : QWidget(parent), m_variante(variante)
 {
     setObjectName(QStringLiteral("PainelBeneficio"));
@@ -110,8 +108,8 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
 
     // Kind of bonus, type and duration.
     auto *topo = new QHBoxLayout;
-    RbTemporario = nomeado(new QRadioButton, "RbTemporario");
-    RbPermanente = nomeado(new QRadioButton, "RbPermanente");
+    RbTemporario = nomeadoBeneficio(new QRadioButton, "RbTemporario");
+    RbPermanente = nomeadoBeneficio(new QRadioButton, "RbPermanente");
     auto *grupoTipo = new QButtonGroup(this);
     grupoTipo->addButton(RbTemporario);
     grupoTipo->addButton(RbPermanente);
@@ -120,15 +118,15 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     topo->addWidget(RbPermanente);
     topo->addSpacing(16);
     topo->addWidget(new QLabel(QStringLiteral("Tipo:")));
-    BonTipo = combo("BonTipo", ListaTipos());
+    BonTipo = comboBeneficio("BonTipo", EditorBeneficio::ListaTipos());
     BonTipo->setMinimumWidth(200);
     topo->addWidget(BonTipo);
-    BtnInfTp = nomeado(new QPushButton(QStringLiteral("?")), "BtnInfTp");
+    BtnInfTp = nomeadoBeneficio(new QPushButton(QStringLiteral("?")), "BtnInfTp");
     BtnInfTp->setMinimumWidth(36);
     BtnInfTp->setMaximumWidth(40);
     BtnInfTp->setToolTip(QStringLiteral("Tipos de Bônus"));
     topo->addWidget(BtnInfTp);
-    LayDur = nomeado(new QWidget, "LayDur");
+    LayDur = nomeadoBeneficio(new QWidget, "LayDur");
     auto *ld = new QHBoxLayout(LayDur);
     ld->setContentsMargins(12, 0, 0, 0);
     m_lbTemp = new QLabel(QStringLiteral("Duração em Rodadas:"));
@@ -192,29 +190,29 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     g1->addWidget(BonAC, l, 2);
     g1->addWidget(new QLabel(QStringLiteral("Dano:")), l, 4, Qt::AlignRight);
     g1->addWidget(BonDN, l++, 5);
-    BonTpAtq = combo("BonTpAtq", ListaTpAtq());
+    BonTpAtq = comboBeneficio("BonTpAtq", EditorBeneficio::ListaTpAtq());
     g1->addWidget(new QLabel(QStringLiteral("Tp Ataque:")), l, 0, 1, 2, Qt::AlignRight);
     g1->addWidget(BonTpAtq, l++, 2, 1, 4);
     // The die group.
     auto *dados = new QHBoxLayout;
-    DN_CUR = combo("DN_CUR", ListaDnCur());
+    DN_CUR = comboBeneficio("DN_CUR", EditorBeneficio::ListaDnCur());
     BonDNn = edit("BonDNn", 40);
-    BonDNd = combo("BonDNd", ListaDados());
-    BonDNm = combo("BonDNm", ListaModificadores());
+    BonDNd = comboBeneficio("BonDNd", EditorBeneficio::ListaDados());
+    BonDNm = comboBeneficio("BonDNm", EditorBeneficio::ListaModificadores());
     dados->addWidget(DN_CUR);
     dados->addWidget(BonDNn);
     dados->addWidget(BonDNd);
     dados->addWidget(BonDNm);
     g1->addLayout(dados, l++, 0, 1, 6);
-    BonDNa = nomeado(new QCheckBox(QStringLiteral("Some-o ao Dano do Ataque")), "BonDNa");
+    BonDNa = nomeadoBeneficio(new QCheckBox(QStringLiteral("Some-o ao Dano do Ataque")), "BonDNa");
     g1->addWidget(BonDNa, l++, 0, 1, 6);
     // Special attack.
     auto *aes = new QHBoxLayout;
-    BonAES = nomeado(new QCheckBox(QStringLiteral("Ataque Especial")), "BonAES");
-    BonTst = combo("BonTst", ListaTestes());
+    BonAES = nomeadoBeneficio(new QCheckBox(QStringLiteral("Ataque Especial")), "BonAES");
+    BonTst = comboBeneficio("BonTst", EditorBeneficio::ListaTestes());
     BonCD = edit("BonCD", 44);
     BonCD->setPlaceholderText(QStringLiteral("CD"));
-    BonEfe = combo("BonEfe", ListaEfeitos());
+    BonEfe = comboBeneficio("BonEfe", EditorBeneficio::ListaEfeitos());
     aes->addWidget(BonAES);
     aes->addWidget(BonTst);
     aes->addWidget(BonCD);
@@ -228,8 +226,8 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     auto *g2 = new QGridLayout(caixa2);
     g2->setVerticalSpacing(3);
     l = 0;
-    BonMOVTP = combo("BonMOVTP", ListaMovTp());
-    BonVTP = combo("BonVTP", ListaVTp());
+    BonMOVTP = comboBeneficio("BonMOVTP", EditorBeneficio::ListaMovTp());
+    BonVTP = comboBeneficio("BonVTP", EditorBeneficio::ListaVTp());
     BonMOV = edit("BonMOV");
     g2->addWidget(new QLabel(QStringLiteral("Deslocamento:")), l, 0, Qt::AlignRight);
     auto *mov = new QHBoxLayout;
@@ -238,9 +236,9 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     mov->addWidget(BonMOV);
     g2->addLayout(mov, l++, 1, 1, 2);
     auto *tam = new QHBoxLayout;
-    RgTamanhoD = nomeado(new QRadioButton(QStringLiteral("Diminuir")), "RgTamanhoD");
-    RgTamanhoA = nomeado(new QRadioButton(QStringLiteral("Aumentar")), "RgTamanhoA");
-    RgTamanhoN = nomeado(new QRadioButton(QStringLiteral("Normal")), "RgTamanhoN");
+    RgTamanhoD = nomeadoBeneficio(new QRadioButton(QStringLiteral("Diminuir")), "RgTamanhoD");
+    RgTamanhoA = nomeadoBeneficio(new QRadioButton(QStringLiteral("Aumentar")), "RgTamanhoA");
+    RgTamanhoN = nomeadoBeneficio(new QRadioButton(QStringLiteral("Normal")), "RgTamanhoN");
     auto *grupoTam = new QButtonGroup(this);
     for (QRadioButton *r : {RgTamanhoD, RgTamanhoA, RgTamanhoN}) {
         grupoTam->addButton(r);
@@ -250,14 +248,14 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     RgTamanhoN->setChecked(true);
     g2->addWidget(new QLabel(QStringLiteral("Tamanho:")), l, 0, Qt::AlignRight);
     g2->addLayout(tam, l++, 1, 1, 2);
-    BonTAL = combo("BonTAL");
+    BonTAL = comboBeneficio("BonTAL");
     BonTAL->setMinimumWidth(220);
     BonTALBon = edit("BonTALBon");
     g2->addWidget(new QLabel(QStringLiteral("Talento:")), l, 0, Qt::AlignRight);
     g2->addWidget(BonTAL, l, 1);
     g2->addWidget(BonTALBon, l++, 2);
-    BonAcao1 = combo("BonAcao1", ListaAcoes());
-    BonAcao2 = combo("BonAcao2", ListaAcoes());
+    BonAcao1 = comboBeneficio("BonAcao1", EditorBeneficio::ListaAcoes());
+    BonAcao2 = comboBeneficio("BonAcao2", EditorBeneficio::ListaAcoes());
     BonAcaoBon1 = edit("BonAcaoBon1");
     BonAcaoBon2 = edit("BonAcaoBon2");
     g2->addWidget(new QLabel(QStringLiteral("Ação:")), l, 0, Qt::AlignRight);
@@ -266,8 +264,8 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     g2->addWidget(new QLabel(QStringLiteral("Ação:")), l, 0, Qt::AlignRight);
     g2->addWidget(BonAcao2, l, 1);
     g2->addWidget(BonAcaoBon2, l++, 2);
-    BonESP1 = combo("BonESP1");
-    BonESP2 = combo("BonESP2");
+    BonESP1 = comboBeneficio("BonESP1");
+    BonESP2 = comboBeneficio("BonESP2");
     BonESPBon1 = edit("BonESPBon1");
     BonESPBon2 = edit("BonESPBon2");
     g2->addWidget(new QLabel(QStringLiteral("Especiais:")), l, 0, Qt::AlignRight);
@@ -276,12 +274,12 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     g2->addWidget(new QLabel(QStringLiteral("Especiais:")), l, 0, Qt::AlignRight);
     g2->addWidget(BonESP2, l, 1);
     g2->addWidget(BonESPBon2, l++, 2);
-    LayNTA = nomeado(new QWidget, "LayNTA");
+    LayNTA = nomeadoBeneficio(new QWidget, "LayNTA");
     auto *nta = new QHBoxLayout(LayNTA);
     nta->setContentsMargins(0, 0, 0, 0);
-    CmbNTA = combo("CmbNTA", ListaNTA());
-    CmbNTANv = combo("CmbNTANv", ListaNTANv());
-    BtnInfExt = nomeado(new QPushButton(QStringLiteral("?")), "BtnInfExt");
+    CmbNTA = comboBeneficio("CmbNTA", EditorBeneficio::ListaNTA());
+    CmbNTANv = comboBeneficio("CmbNTANv", EditorBeneficio::ListaNTANv());
+    BtnInfExt = nomeadoBeneficio(new QPushButton(QStringLiteral("?")), "BtnInfExt");
     BtnInfExt->setMinimumWidth(36);
     BtnInfExt->setMaximumWidth(40);
     BtnInfExt->setToolTip(QStringLiteral("Talentos Extras"));
@@ -293,10 +291,10 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     nta->addStretch();
     g2->addWidget(LayNTA, l++, 0, 1, 3);
     // The catalogue's action guide and maximum.
-    LayCatalogo = nomeado(new QWidget, "LayCatalogo");
+    LayCatalogo = nomeadoBeneficio(new QWidget, "LayCatalogo");
     auto *cat = new QHBoxLayout(LayCatalogo);
     cat->setContentsMargins(0, 0, 0, 0);
-    CmbAcao = combo("CmbAcao", acoesCatalogo());
+    CmbAcao = comboBeneficio("CmbAcao", acoesCatalogo());
     EdtMax = edit("EdtMax");
     cat->addWidget(new QLabel(QStringLiteral("Guia de Ações:")));
     cat->addWidget(CmbAcao, 1);
@@ -309,7 +307,7 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     // Skills.
     auto *caixa3 = new QGroupBox(QStringLiteral("Perícias"));
     auto *g3 = new QVBoxLayout(caixa3);
-    GridPRC = nomeado(new QTableWidget(1, 4), "GridPRC");
+    GridPRC = nomeadoBeneficio(new QTableWidget(1, 4), "GridPRC");
     GridPRC->horizontalHeader()->hide();
     GridPRC->verticalHeader()->hide();
     GridPRC->verticalHeader()->setDefaultSectionSize(18);
@@ -323,20 +321,20 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     corpo->addWidget(caixa3, 1);
 
     // Spell-like abilities.
-    LayHSM = nomeado(new QGroupBox(QStringLiteral("Habilidades Similares à Magia")), "LayHSM");
+    LayHSM = nomeadoBeneficio(new QGroupBox(QStringLiteral("Habilidades Similares à Magia")), "LayHSM");
     auto *gh = new QGridLayout(LayHSM);
     gh->setVerticalSpacing(3);
     EdtHsm = edit("EdtHsm", 0);
     EdtHsm->setPlaceholderText(QStringLiteral("Nome da magia"));
-    BtnLocHSM = nomeado(new QPushButton(QStringLiteral("Procurar")), "BtnLocHSM");
-    CmbTpHSM = combo("CmbTpHSM", ListaTpHSM());
+    BtnLocHSM = nomeadoBeneficio(new QPushButton(QStringLiteral("Procurar")), "BtnLocHSM");
+    CmbTpHSM = comboBeneficio("CmbTpHSM", EditorBeneficio::ListaTpHSM());
     CmbTpHSM->setCurrentIndex(1);
-    CmbDia = combo("CmbDia", ListaDia());
-    CmbCla = combo("CmbCla");
+    CmbDia = comboBeneficio("CmbDia", EditorBeneficio::ListaDia());
+    CmbCla = comboBeneficio("CmbCla");
     CmbCla->setMinimumWidth(110);
-    CmbNv = combo("CmbNv");
-    BtnMagAdd = nomeado(new QPushButton(QStringLiteral("Adicionar")), "BtnMagAdd");
-    BtnDelHSM = nomeado(new QPushButton(QStringLiteral("Excluir")), "BtnDelHSM");
+    CmbNv = comboBeneficio("CmbNv");
+    BtnMagAdd = nomeadoBeneficio(new QPushButton(QStringLiteral("Adicionar")), "BtnMagAdd");
+    BtnDelHSM = nomeadoBeneficio(new QPushButton(QStringLiteral("Excluir")), "BtnDelHSM");
     auto *busca = new QHBoxLayout;
     busca->setSpacing(6);
     busca->addWidget(EdtHsm, 1);
@@ -351,7 +349,7 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     busca->addWidget(BtnMagAdd);
     busca->addWidget(BtnDelHSM);
     gh->addLayout(busca, 0, 0);
-    GridHSM = nomeado(new QTableWidget(1, 6), "GridHSM");
+    GridHSM = nomeadoBeneficio(new QTableWidget(1, 6), "GridHSM");
     GridHSM->horizontalHeader()->hide();
     GridHSM->verticalHeader()->hide();
     GridHSM->verticalHeader()->setDefaultSectionSize(18);
@@ -372,7 +370,7 @@ TPainelBeneficio::TPainelBeneficio(Variante variante, QWidget *parent)
     EdtBen = edit("EdtBen", 0);
     EdtBen->setReadOnly(true);
     linha->addWidget(EdtBen, 1);
-    BtnLmp = nomeado(new QPushButton(QStringLiteral("Limpar")), "BtnLmp");
+    BtnLmp = nomeadoBeneficio(new QPushButton(QStringLiteral("Limpar")), "BtnLmp");
     linha->addWidget(BtnLmp);
     raiz->addLayout(linha);
 
@@ -441,25 +439,25 @@ bool TPainelBeneficio::Livre()
     return !s.vMontando && !s.Crinado && s.FormReady;
 }
 
-IConsultas &TPainelBeneficio::consultas()
+EditorBeneficio::IConsultas &TPainelBeneficio::consultas()
 {
-    return m_consultas ? *m_consultas : ConsultasRegras();
+    return m_consultas ? *m_consultas : EditorBeneficio::ConsultasRegras();
 }
 
-void TPainelBeneficio::SetVariante(Variante v)
+void TPainelBeneficio::SetVariante(EditorBeneficio::Variante v)
 {
     m_variante = v;
-    const bool bonus = v == Variante::Bonus;
+    const bool bonus = v == EditorBeneficio::Variante::Bonus;
     RbTemporario->setText(bonus ? QStringLiteral("Temporário") : QStringLiteral("Bônus Condicional"));
     RbPermanente->setText(bonus ? QStringLiteral("Permanente") : QStringLiteral("Bônus Fixo"));
     // Only support (access level 5) edits the raw string of a catalogue entry by hand.
-    EdtBen->setReadOnly(!(v == Variante::Catalogo && Sessao().vAcesso >= 5));
+    EdtBen->setReadOnly(!(v == EditorBeneficio::Variante::Catalogo && Sessao().vAcesso >= 5));
     MostraLinhas();
 }
 
 void TPainelBeneficio::MostraLinhas()
 {
-    const bool bonus = m_variante == Variante::Bonus;
+    const bool bonus = m_variante == EditorBeneficio::Variante::Bonus;
     const bool temp = RbTemporario->isChecked();
     LayDur->setVisible(temp);
     LayHSM->setVisible(bonus && !temp);
@@ -467,7 +465,7 @@ void TPainelBeneficio::MostraLinhas()
     // The help beside the row stays usable; only the choices wait for "Permanente".
     CmbNTA->setEnabled(bonus && !temp);
     CmbNTANv->setEnabled(bonus && !temp);
-    LayCatalogo->setVisible(m_variante == Variante::Catalogo);
+    LayCatalogo->setVisible(m_variante == EditorBeneficio::Variante::Catalogo);
 }
 
 bool TPainelBeneficio::Temporario() const
@@ -492,7 +490,7 @@ void TPainelBeneficio::SetPerms()
 {
     const bool antes = Sessao().vMontando;
     Sessao().vMontando = true;
-    const QList<TPericia> pericias = PericiasRegras();
+    const QList<EditorBeneficio::TPericia> pericias = EditorBeneficio::PericiasRegras();
     GridPRC->setRowCount(1 + int(pericias.size()));
     for (int i = 0; i < pericias.size(); ++i) {
         poe(GridPRC, i + 1, 0, pericias[i].id, false);
@@ -502,12 +500,12 @@ void TPainelBeneficio::SetPerms()
     }
     BonTAL->clear();
     BonTAL->addItem(QString());
-    BonTAL->addItems(TalentosRegras());
+    BonTAL->addItems(EditorBeneficio::TalentosRegras());
     BonTAL->setCurrentIndex(-1);
     for (QComboBox *c : {BonESP1, BonESP2}) {
         c->clear();
         c->addItem(QString());
-        c->addItems(EspeciaisRegras());
+        c->addItems(EditorBeneficio::EspeciaisRegras());
         c->setCurrentIndex(-1);
     }
     GridHSM->setRowCount(1);
@@ -515,9 +513,9 @@ void TPainelBeneficio::SetPerms()
     MostraLinhas();
 }
 
-TPainel TPainelBeneficio::Valores() const
+EditorBeneficio::TPainel TPainelBeneficio::Valores() const
 {
-    TPainel p;
+    EditorBeneficio::TPainel p;
     p.For = BonFor->text();
     p.Des = BonDes->text();
     p.Con = BonCon->text();
@@ -553,8 +551,8 @@ TPainel TPainelBeneficio::Valores() const
     p.EspBon1 = BonESPBon1->text();
     p.EspBon2 = BonESPBon2->text();
     for (int r = 1; r < GridPRC->rowCount(); ++r)
-        p.Pericias << TPericia{celula(GridPRC, r, 0), celula(GridPRC, r, 1), celula(GridPRC, r, 2),
-                               celula(GridPRC, r, 3)};
+        p.Pericias << EditorBeneficio::TPericia{celulaBeneficio(GridPRC, r, 0), celulaBeneficio(GridPRC, r, 1), celulaBeneficio(GridPRC, r, 2),
+                               celulaBeneficio(GridPRC, r, 3)};
     p.Tipo = BonTipo->currentIndex();
     p.Dur = EdtDur->text();
     p.DnCur = DN_CUR->currentIndex();
@@ -566,19 +564,19 @@ TPainel TPainelBeneficio::Valores() const
     p.Tst = BonTst->currentIndex();
     p.CD = BonCD->text();
     p.Efe = BonEfe->currentIndex();
-    p.Tam = RgTamanhoA->isChecked()   ? Tamanho::Aumentar
-            : RgTamanhoD->isChecked() ? Tamanho::Diminuir
-                                      : Tamanho::Normal;
+    p.Tam = RgTamanhoA->isChecked()   ? EditorBeneficio::Tamanho::Aumentar
+            : RgTamanhoD->isChecked() ? EditorBeneficio::Tamanho::Diminuir
+                                      : EditorBeneficio::Tamanho::Normal;
     p.NTA = CmbNTA->currentIndex();
     p.NTANv = CmbNTANv->currentIndex();
     for (int r = 1; r < GridHSM->rowCount(); ++r)
-        p.Hsm << THsm{celula(GridHSM, r, HId),  celula(GridHSM, r, HNome), celula(GridHSM, r, HDia),
-                      celula(GridHSM, r, HNC),  celula(GridHSM, r, HCla),  celula(GridHSM, r, HTipo)};
+        p.Hsm << EditorBeneficio::THsm{celulaBeneficio(GridHSM, r, HId),  celulaBeneficio(GridHSM, r, HNome), celulaBeneficio(GridHSM, r, HDia),
+                      celulaBeneficio(GridHSM, r, HNC),  celulaBeneficio(GridHSM, r, HCla),  celulaBeneficio(GridHSM, r, HTipo)};
     p.Temporario = RbTemporario->isChecked();
     return p;
 }
 
-void TPainelBeneficio::Aplica(const TPainel &p)
+void TPainelBeneficio::Aplica(const EditorBeneficio::TPainel &p)
 {
     const bool antes = Sessao().vMontando;
     Sessao().vMontando = true;
@@ -604,11 +602,11 @@ void TPainelBeneficio::Aplica(const TPainel &p)
     BonDNa->setChecked(p.DnA);
     BonAES->setChecked(p.Aes);
     BonAESChange();
-    (p.Tam == Tamanho::Aumentar ? RgTamanhoA : p.Tam == Tamanho::Diminuir ? RgTamanhoD : RgTamanhoN)->setChecked(true);
+    (p.Tam == EditorBeneficio::Tamanho::Aumentar ? RgTamanhoA : p.Tam == EditorBeneficio::Tamanho::Diminuir ? RgTamanhoD : RgTamanhoN)->setChecked(true);
     for (int r = 1; r < GridPRC->rowCount(); ++r) {
-        const QString id = celula(GridPRC, r, 0);
+        const QString id = celulaBeneficio(GridPRC, r, 0);
         QString tipo, val;
-        for (const TPericia &t : p.Pericias)
+        for (const EditorBeneficio::TPericia &t : p.Pericias)
             if (t.id == id) {
                 tipo = t.tipo;
                 val = t.val;
@@ -618,7 +616,7 @@ void TPainelBeneficio::Aplica(const TPainel &p)
     }
     GridHSM->setRowCount(1 + int(p.Hsm.size()));
     for (int i = 0; i < p.Hsm.size(); ++i) {
-        const THsm &h = p.Hsm[i];
+        const EditorBeneficio::THsm &h = p.Hsm[i];
         const QStringList cel = {h.id, h.nome, h.dia, h.nc, h.idCla, h.tipo};
         for (int c = 0; c < cel.size(); ++c)
             poe(GridHSM, i + 1, c, cel[c], c == HDia || c == HNC);
@@ -631,10 +629,10 @@ void TPainelBeneficio::BtnLmpClick()
 {
     Sessao().vMontando = true;
     EdtBen->clear();
-    QList<TPericia> pericias;
+    QList<EditorBeneficio::TPericia> pericias;
     for (int r = 1; r < GridPRC->rowCount(); ++r)
-        pericias << TPericia{celula(GridPRC, r, 0), celula(GridPRC, r, 1), {}, {}};
-    TPainel p = Limpo(pericias, RbTemporario->isChecked());
+        pericias << EditorBeneficio::TPericia{celulaBeneficio(GridPRC, r, 0), celulaBeneficio(GridPRC, r, 1), {}, {}};
+    EditorBeneficio::TPainel p = Limpo(pericias, RbTemporario->isChecked());
     p.Tal.clear();
     Aplica(p);
     BonTAL->setCurrentIndex(BonTAL->count() ? 0 : -1);
@@ -773,16 +771,16 @@ void TPainelBeneficio::GridHSMCellClick(int row)
 {
     if (row < 1 || row >= GridHSM->rowCount())
         return;
-    Sessao().vItem.vIdMagia = celula(GridHSM, row, HId);
-    BuscaHSM::ClasseEscolhida() = celula(GridHSM, row, HCla);
-    const QString nome = celula(GridHSM, row, HNome);
+    Sessao().vItem.vIdMagia = celulaBeneficio(GridHSM, row, HId);
+    BuscaHSM::ClasseEscolhida() = celulaBeneficio(GridHSM, row, HCla);
+    const QString nome = celulaBeneficio(GridHSM, row, HNome);
     if (EdtHsm->text() == nome)
         EdtHsmChange();
     else
         EdtHsm->setText(nome);
-    CmbDia->setCurrentIndex(CmbDia->findText(celula(GridHSM, row, HDia)));
-    CmbNv->setCurrentIndex(CmbNv->findText(celula(GridHSM, row, HNC)));
-    CmbTpHSM->setCurrentIndex(CmbTpHSM->findText(celula(GridHSM, row, HTipo)));
+    CmbDia->setCurrentIndex(CmbDia->findText(celulaBeneficio(GridHSM, row, HDia)));
+    CmbNv->setCurrentIndex(CmbNv->findText(celulaBeneficio(GridHSM, row, HNC)));
+    CmbTpHSM->setCurrentIndex(CmbTpHSM->findText(celulaBeneficio(GridHSM, row, HTipo)));
 }
 
 void TPainelBeneficio::BtnLocHSMClick()
