@@ -99,9 +99,6 @@ set(TAVRO_UNITY_ALONE
   tests/combat/effects/ListaAcoesTest.cpp
   tests/combat/effects/PresetsAcaoTest.cpp
   tests/combat/effects/ServicoAcoesTest.cpp
-  tests/combat/tracker/JogoMestreTest.cpp
-  tests/combat/tracker/SelecionadoTest.cpp
-  tests/combat/tracker/TurnosTest.cpp
   tests/combat/ui/CanalMestreServidorTest.cpp
   tests/combat/ui/ClimaRolagensTest.cpp
   tests/combat/ui/ExpulsarServidorTest.cpp
