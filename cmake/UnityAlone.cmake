@@ -118,7 +118,6 @@ set(TAVRO_UNITY_ALONE
   tests/combat/ui/PedidosRolagensTest.cpp
   tests/combat/ui/PontosServidorTest.cpp
   tests/combat/ui/TurnosFrmINITest.cpp
-  tests/combat/ui/acoes/RegrasFrmAcoesTest.cpp
   tests/combat/ui/teste/FrmTesteTest.cpp
   tests/combat/ui/teste/servidor/IdentificaServidorTest.cpp
   tests/rules/ui/FrmDescricaoEscolhaTest.cpp
