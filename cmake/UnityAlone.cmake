@@ -90,7 +90,6 @@ set(TAVRO_UNITY_ALONE
   tests/combat/dice/RolaMagiaTest.cpp
   tests/combat/dice/RolaTesteTest.cpp
   tests/combat/dice/RolagensTest.cpp
-  tests/combat/dice/servidor/EscudoServidorTest.cpp
   tests/combat/effects/BonusMestreTest.cpp
   tests/combat/effects/CatalogoCarDefTest.cpp
   tests/combat/effects/ConfirmaAcaoTest.cpp
@@ -118,8 +117,6 @@ set(TAVRO_UNITY_ALONE
   tests/combat/ui/PedidosRolagensTest.cpp
   tests/combat/ui/PontosServidorTest.cpp
   tests/combat/ui/TurnosFrmINITest.cpp
-  tests/combat/ui/teste/FrmTesteTest.cpp
-  tests/combat/ui/teste/servidor/IdentificaServidorTest.cpp
   tests/rules/ui/FrmDescricaoEscolhaTest.cpp
   tests/rules/ui/FrmDescricaoListaTest.cpp
   tests/rules/ui/FrmDescricaoTest.cpp
