@@ -90,14 +90,6 @@ set(TAVRO_UNITY_ALONE
   tests/combat/dice/RolaMagiaTest.cpp
   tests/combat/dice/RolaTesteTest.cpp
   tests/combat/dice/RolagensTest.cpp
-  tests/combat/effects/BonusMestreTest.cpp
-  tests/combat/effects/CatalogoCarDefTest.cpp
-  tests/combat/effects/ConfirmaAcaoTest.cpp
-  tests/combat/effects/DetalheAcaoTest.cpp
-  tests/combat/effects/EditorBeneficioTest.cpp
-  tests/combat/effects/ListaAcoesTest.cpp
-  tests/combat/effects/PresetsAcaoTest.cpp
-  tests/combat/effects/ServicoAcoesTest.cpp
   tests/combat/ui/CanalMestreServidorTest.cpp
   tests/combat/ui/ClimaRolagensTest.cpp
   tests/combat/ui/ExpulsarServidorTest.cpp
