@@ -11,7 +11,6 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 TEST(BonusMestreBiblioteca, ReadsAndWritesTheLibraryValue)

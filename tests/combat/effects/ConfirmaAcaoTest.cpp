@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const QString M = QStringLiteral("\u00BB");

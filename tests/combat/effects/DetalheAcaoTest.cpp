@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 struct TFontesFalsas : Detalhe::IFontesDetalhe {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // The rules look-ups answered from small tables.

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 QString Valores(const Acoes::TConsultaLista &c)

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // A character with Força 14 (+2), Destreza 17 (+3), Constituição 12 (+1), Sabedoria 8
