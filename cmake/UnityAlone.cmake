@@ -68,28 +68,6 @@ set(TAVRO_UNITY_ALONE
   src/combat/ui/PainelBeneficio.cpp
   src/core/util/Texto.cpp
   tests/campaign/ui/TabItensTest.cpp
-  tests/combat/dice/AjudaRolagemTest.cpp
-  tests/combat/dice/AtaqueEspecialTest.cpp
-  tests/combat/dice/BaseAtaqueTest.cpp
-  tests/combat/dice/CalculoCDTest.cpp
-  tests/combat/dice/ClimaTempoTest.cpp
-  tests/combat/dice/DadosLivresTest.cpp
-  tests/combat/dice/DadosManuaisTest.cpp
-  tests/combat/dice/DanoExtraTest.cpp
-  tests/combat/dice/DepuracaoTest.cpp
-  tests/combat/dice/EnviaResultadoTest.cpp
-  tests/combat/dice/ExpulsarMortosTest.cpp
-  tests/combat/dice/FimRolagemTest.cpp
-  tests/combat/dice/MontaBaseTest.cpp
-  tests/combat/dice/MontaTipoTest.cpp
-  tests/combat/dice/PedidoTesteTest.cpp
-  tests/combat/dice/PedidosMestreTest.cpp
-  tests/combat/dice/PontosAcaoFeTest.cpp
-  tests/combat/dice/RegistroAtaqueTest.cpp
-  tests/combat/dice/RolaAtaqueTest.cpp
-  tests/combat/dice/RolaMagiaTest.cpp
-  tests/combat/dice/RolaTesteTest.cpp
-  tests/combat/dice/RolagensTest.cpp
   tests/combat/ui/CanalMestreServidorTest.cpp
   tests/combat/ui/ClimaRolagensTest.cpp
   tests/combat/ui/ExpulsarServidorTest.cpp
