@@ -68,25 +68,6 @@ set(TAVRO_UNITY_ALONE
   src/combat/ui/PainelBeneficio.cpp
   src/core/util/Texto.cpp
   tests/campaign/ui/TabItensTest.cpp
-  tests/combat/ui/CanalMestreServidorTest.cpp
-  tests/combat/ui/ClimaRolagensTest.cpp
-  tests/combat/ui/ExpulsarServidorTest.cpp
-  tests/combat/ui/FrmAcoesServidorTest.cpp
-  tests/combat/ui/FrmINIFerramentasTest.cpp
-  tests/combat/ui/FrmININotasTest.cpp
-  tests/combat/ui/FrmINISelecaoTest.cpp
-  tests/combat/ui/FrmINITest.cpp
-  tests/combat/ui/FrmRolagensEnvioTest.cpp
-  tests/combat/ui/FrmRolagensFerramentasTest.cpp
-  tests/combat/ui/FrmRolagensFimTest.cpp
-  tests/combat/ui/FrmRolagensMagiaTest.cpp
-  tests/combat/ui/FrmRolagensManualTest.cpp
-  tests/combat/ui/FrmRolagensRolarTest.cpp
-  tests/combat/ui/FrmRolagensTest.cpp
-  tests/combat/ui/FrmRolagensTesteTest.cpp
-  tests/combat/ui/PedidosRolagensTest.cpp
-  tests/combat/ui/PontosServidorTest.cpp
-  tests/combat/ui/TurnosFrmINITest.cpp
   tests/rules/ui/FrmDescricaoEscolhaTest.cpp
   tests/rules/ui/FrmDescricaoListaTest.cpp
   tests/rules/ui/FrmDescricaoTest.cpp
