@@ -14,62 +14,6 @@ set(TAVRO_UNITY_ALONE
   src/character/ui/GuiaPersonagem.cpp
   src/core/util/Texto.cpp
   tests/campaign/ui/TabItensTest.cpp
-  tests/combat/dice/AjudaRolagemTest.cpp
-  tests/combat/dice/AtaqueEspecialTest.cpp
-  tests/combat/dice/BaseAtaqueTest.cpp
-  tests/combat/dice/CalculoCDTest.cpp
-  tests/combat/dice/ClimaTempoTest.cpp
-  tests/combat/dice/DadosLivresTest.cpp
-  tests/combat/dice/DadosManuaisTest.cpp
-  tests/combat/dice/DanoExtraTest.cpp
-  tests/combat/dice/DepuracaoTest.cpp
-  tests/combat/dice/EnviaResultadoTest.cpp
-  tests/combat/dice/ExpulsarMortosTest.cpp
-  tests/combat/dice/FimRolagemTest.cpp
-  tests/combat/dice/MontaBaseTest.cpp
-  tests/combat/dice/MontaTipoTest.cpp
-  tests/combat/dice/PedidoTesteTest.cpp
-  tests/combat/dice/PedidosMestreTest.cpp
-  tests/combat/dice/PontosAcaoFeTest.cpp
-  tests/combat/dice/RegistroAtaqueTest.cpp
-  tests/combat/dice/RolaAtaqueTest.cpp
-  tests/combat/dice/RolaMagiaTest.cpp
-  tests/combat/dice/RolaTesteTest.cpp
-  tests/combat/dice/RolagensTest.cpp
-  tests/combat/dice/servidor/EscudoServidorTest.cpp
-  tests/combat/effects/BonusMestreTest.cpp
-  tests/combat/effects/CatalogoCarDefTest.cpp
-  tests/combat/effects/ConfirmaAcaoTest.cpp
-  tests/combat/effects/DetalheAcaoTest.cpp
-  tests/combat/effects/EditorBeneficioTest.cpp
-  tests/combat/effects/ListaAcoesTest.cpp
-  tests/combat/effects/PresetsAcaoTest.cpp
-  tests/combat/effects/ServicoAcoesTest.cpp
-  tests/combat/tracker/JogoMestreTest.cpp
-  tests/combat/tracker/SelecionadoTest.cpp
-  tests/combat/tracker/TurnosTest.cpp
-  tests/combat/ui/CanalMestreServidorTest.cpp
-  tests/combat/ui/ClimaRolagensTest.cpp
-  tests/combat/ui/ExpulsarServidorTest.cpp
-  tests/combat/ui/FrmAcoesServidorTest.cpp
-  tests/combat/ui/FrmINIFerramentasTest.cpp
-  tests/combat/ui/FrmININotasTest.cpp
-  tests/combat/ui/FrmINISelecaoTest.cpp
-  tests/combat/ui/FrmINITest.cpp
-  tests/combat/ui/FrmRolagensEnvioTest.cpp
-  tests/combat/ui/FrmRolagensFerramentasTest.cpp
-  tests/combat/ui/FrmRolagensFimTest.cpp
-  tests/combat/ui/FrmRolagensMagiaTest.cpp
-  tests/combat/ui/FrmRolagensManualTest.cpp
-  tests/combat/ui/FrmRolagensRolarTest.cpp
-  tests/combat/ui/FrmRolagensTest.cpp
-  tests/combat/ui/FrmRolagensTesteTest.cpp
-  tests/combat/ui/PedidosRolagensTest.cpp
-  tests/combat/ui/PontosServidorTest.cpp
-  tests/combat/ui/TurnosFrmINITest.cpp
-  tests/combat/ui/acoes/RegrasFrmAcoesTest.cpp
-  tests/combat/ui/teste/FrmTesteTest.cpp
-  tests/combat/ui/teste/servidor/IdentificaServidorTest.cpp
   tests/rules/ui/FrmDescricaoEscolhaTest.cpp
   tests/rules/ui/FrmDescricaoListaTest.cpp
   tests/rules/ui/FrmDescricaoTest.cpp

@@ -3,30 +3,42 @@
 # a listed file's file-local names.
 set(TAVRO_UNITY_GROUPS
   src/character/ui/FrmFichasCanal.cpp alone0
-  src/character/ui/FrmPersona.cpp alone0
+  src/character/ui/FrmNiveis.cpp alone0
   src/character/ui/GuiaPersonagem.cpp alone0
-  tests/combat/dice/ClimaTempoTest.cpp alone0
-  tests/combat/dice/DadosLivresTest.cpp alone0
-  tests/combat/dice/DepuracaoTest.cpp alone0
-  tests/combat/dice/EnviaResultadoTest.cpp alone1
-  tests/combat/dice/PontosAcaoFeTest.cpp alone1
-  tests/combat/effects/BonusMestreTest.cpp alone0
-  tests/combat/effects/CatalogoCarDefTest.cpp alone0
-  tests/combat/effects/ConfirmaAcaoTest.cpp alone0
-  tests/combat/effects/PresetsAcaoTest.cpp alone0
-  tests/combat/effects/ServicoAcoesTest.cpp alone0
-  tests/combat/tracker/JogoMestreTest.cpp alone0
-  tests/combat/tracker/TurnosTest.cpp alone0
-  tests/combat/ui/CanalMestreServidorTest.cpp alone0
-  tests/combat/ui/FrmAcoesServidorTest.cpp alone0
-  tests/combat/ui/FrmRolagensEnvioTest.cpp alone0
-  tests/combat/ui/FrmRolagensFerramentasTest.cpp alone0
-  tests/combat/ui/FrmRolagensMagiaTest.cpp alone0
-  tests/combat/ui/PedidosRolagensTest.cpp alone0
-  tests/combat/ui/ClimaRolagensTest.cpp alone1
-  tests/combat/ui/PontosServidorTest.cpp alone1
-  tests/combat/ui/ExpulsarServidorTest.cpp alone2
-  tests/combat/ui/TurnosFrmINITest.cpp alone2
-  tests/combat/ui/FrmRolagensManualTest.cpp alone3
-  tests/combat/ui/FrmRolagensTest.cpp alone3
+  src/combat/dice/BaseAtaque.cpp alone0
+  src/combat/dice/FimRolagem.cpp alone0
+  src/combat/dice/FontesTipo.cpp alone0
+  src/combat/dice/Rolagens.cpp alone0
+  src/combat/dice/PedidosMestre.cpp alone1
+  src/combat/dice/RolaAtaque.cpp alone1
+  src/combat/tracker/CombatenteAtual.cpp alone0
+  src/combat/tracker/NotasMestre.cpp alone0
+  src/combat/tracker/PVCombatente.cpp alone0
+  src/combat/tracker/Turnos.cpp alone0
+  src/combat/tracker/Elenco.cpp alone1
+  src/combat/tracker/ElencoPDM.cpp alone1
+  src/combat/tracker/JogoMestre.cpp alone1
+  src/combat/tracker/ElencoOrg.cpp alone2
+  src/combat/tracker/EnvioJogadores.cpp alone2
+  src/combat/ui/DesfechosJogadorUi.cpp alone0
+  src/combat/ui/FrmCD.cpp alone0
+  src/combat/ui/FrmCarDef.cpp alone0
+  src/combat/ui/FrmINITurnos.cpp alone0
+  src/combat/ui/FrmRolagensClima.cpp alone0
+  src/combat/ui/FrmTesteDesfechos.cpp alone0
+  src/combat/ui/FrmAcoes.cpp alone1
+  src/combat/ui/FrmINIFerramentas.cpp alone1
+  src/combat/ui/FrmRolagensExpulsar.cpp alone1
+  src/combat/ui/FrmRolagensMagia.cpp alone1
+  src/combat/ui/FrmRolagensOpcoes.cpp alone1
+  src/combat/ui/PainelBeneficio.cpp alone1
+  src/combat/ui/FrmDano.cpp alone2
+  src/combat/ui/FrmINIPV.cpp alone2
+  src/combat/ui/FrmRolagensPedidos.cpp alone2
+  src/combat/ui/FrmINI.cpp alone3
+  src/combat/ui/FrmRolagensRolar.cpp alone3
+  src/combat/ui/FrmININotas.cpp alone4
+  src/combat/ui/FrmRolagensTipo.cpp alone4
+  src/combat/ui/FrmINISelecao.cpp alone5
+  src/combat/ui/FrmTeste.cpp alone5
 )

@@ -15,6 +15,7 @@ import concurrent.futures as cf
 import json
 import os
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -47,7 +48,9 @@ def check(group, cmd, cwd):
         for f in group:
             t.write('#include "%s"\n' % os.path.join(ROOT, f))
         unit = t.name
-    args = cmd.split()
+    # Split as the shell would: a define such as -DTAVRO_SOURCE_DIR=\"...\" keeps its quotes
+    # only through the shell's rules, and taken raw it breaks every group of its target.
+    args = shlex.split(cmd)
     i = args.index('-c')
     args[i + 1] = unit
     j = args.index('-o')

@@ -1,27 +1,24 @@
 // The help button of the dice form: which page or text each roll kind gets.
 #include "AjudaRolagem.h"
+#include "TextoUtf8.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-using namespace Ajuda;
-
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 int pericia(const QString &nome)
 {
     return nome == QStringLiteral("Escalar") ? 7 : 0;
 }
 
-TAjuda ajuda(int rAcao, const char *tipo)
+Ajuda::TAjuda ajuda(int rAcao, const char *tipo)
 {
-    TPedidoAjuda p;
+    Ajuda::TPedidoAjuda p;
     p.rAcao = rAcao;
     p.tipo = u8(tipo);
-    return AjudaRolagem(p, pericia);
+    return Ajuda::AjudaRolagem(p, pericia);
 }
 
 }
@@ -34,24 +31,24 @@ TEST(AjudaRolagem, RulesPagesByCategoryAndKind)
         int leitura;
     };
     const Caso casos[] = {
-        {1, "AE_Agarrar", "29", "Agarrar", LeituraAcao},
-        {1, "AE_Atropelar", "89", "Atropelar", LeituraAcao},
-        {1, "AE_Desarmar", "94", "DesarmE", LeituraAcao},
-        {1, "AE_Encontrão", "95", "Encontrão", LeituraAcao},
-        {1, "AE_Imobilizar", "48", "Imobilizar", LeituraAcao},
-        {1, "AE_Separar", "69", "Separar", LeituraAcao},
-        {1, "AE_Habilidades Similares à Magia", "23", "Habilidades Similares à Magia", LeituraAcao},
-        {2, "Fortitude", "186", "Teste de Resistência", LeituraTopico},
-        {3, "Teste de Força", "111", "Testes de Habilidade", LeituraTopico},
-        {4, "Teste de Escalar", "7", "Escalar", LeituraPericia},
-        {4, "Teste de Voar", "0", "Voar", LeituraPericia},
-        {5, "Iniciativa", "90", "Variação Iniciativa", LeituraTopico},
-        {5, "Teste de Conjurador", "218", "Teste de Conjurador", LeituraAcao},
-        {5, "Teste de Mácula", "2", "Teste de Mácula", LeituraTopico},
+        {1, "AE_Agarrar", "29", "Agarrar", Ajuda::LeituraAcao},
+        {1, "AE_Atropelar", "89", "Atropelar", Ajuda::LeituraAcao},
+        {1, "AE_Desarmar", "94", "DesarmE", Ajuda::LeituraAcao},
+        {1, "AE_Encontrão", "95", "Encontrão", Ajuda::LeituraAcao},
+        {1, "AE_Imobilizar", "48", "Imobilizar", Ajuda::LeituraAcao},
+        {1, "AE_Separar", "69", "Separar", Ajuda::LeituraAcao},
+        {1, "AE_Habilidades Similares à Magia", "23", "Habilidades Similares à Magia", Ajuda::LeituraAcao},
+        {2, "Fortitude", "186", "Teste de Resistência", Ajuda::LeituraTopico},
+        {3, "Teste de Força", "111", "Testes de Habilidade", Ajuda::LeituraTopico},
+        {4, "Teste de Escalar", "7", "Escalar", Ajuda::LeituraPericia},
+        {4, "Teste de Voar", "0", "Voar", Ajuda::LeituraPericia},
+        {5, "Iniciativa", "90", "Variação Iniciativa", Ajuda::LeituraTopico},
+        {5, "Teste de Conjurador", "218", "Teste de Conjurador", Ajuda::LeituraAcao},
+        {5, "Teste de Mácula", "2", "Teste de Mácula", Ajuda::LeituraTopico},
     };
     for (const Caso &c : casos) {
-        const TAjuda a = ajuda(c.rAcao, c.tipo);
-        EXPECT_EQ(a.tipo, TAjuda::Leitura) << c.tipo;
+        const Ajuda::TAjuda a = ajuda(c.rAcao, c.tipo);
+        EXPECT_EQ(a.tipo, Ajuda::TAjuda::Leitura) << c.tipo;
         EXPECT_EQ(a.id, QLatin1String(c.id)) << c.tipo;
         EXPECT_EQ(a.nome, u8(c.nome)) << c.tipo;
         EXPECT_EQ(a.leitura, c.leitura) << c.tipo;
@@ -80,12 +77,12 @@ TEST(AjudaRolagem, FixedTextsAndNothing)
         {7, "Iniciativa", nullptr},
     };
     for (const Caso &c : casos) {
-        const TAjuda a = ajuda(c.rAcao, c.tipo);
+        const Ajuda::TAjuda a = ajuda(c.rAcao, c.tipo);
         if (!c.inicio) {
-            EXPECT_EQ(a.tipo, TAjuda::Nada) << c.tipo;
+            EXPECT_EQ(a.tipo, Ajuda::TAjuda::Nada) << c.tipo;
             continue;
         }
-        EXPECT_EQ(a.tipo, TAjuda::Mensagem) << c.tipo;
+        EXPECT_EQ(a.tipo, Ajuda::TAjuda::Mensagem) << c.tipo;
         EXPECT_TRUE(a.texto.startsWith(u8(c.inicio))) << a.texto.toStdString();
     }
     // The direction text is three paragraphs after its heading.
@@ -129,7 +126,7 @@ TEST(AjudaRolagem, GroupLuckTextsLineByLine)
 
 TEST(AjudaRolagem, AttacksShowTheWeaponsDescription)
 {
-    TPedidoAjuda p;
+    Ajuda::TPedidoAjuda p;
     p.rAcao = 0;
     p.QrArma = QStringLiteral("<ID>12</ID><DESCRICAO>Lâmina reta de dois gumes.</DESCRICAO>");
     p.nota = QStringLiteral("Ataque Total");
@@ -147,11 +144,11 @@ TEST(AjudaRolagem, AttacksShowTheWeaponsDescription)
     for (const Caso &c : casos) {
         p.tipo = u8(c.tipo);
         p.daFicha = c.daFicha;
-        const TAjuda a = AjudaRolagem(p, pericia);
-        EXPECT_EQ(a.tipo, TAjuda::Mensagem);
+        const Ajuda::TAjuda a = Ajuda::AjudaRolagem(p, pericia);
+        EXPECT_EQ(a.tipo, Ajuda::TAjuda::Mensagem);
         EXPECT_EQ(a.texto, u8(c.texto)) << c.tipo;
     }
     p.QrArma.clear();
     p.tipo = QStringLiteral("Espada Longa");
-    EXPECT_EQ(AjudaRolagem(p, pericia).texto, QString());
+    EXPECT_EQ(Ajuda::AjudaRolagem(p, pericia).texto, QString());
 }

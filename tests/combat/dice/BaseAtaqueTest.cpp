@@ -1,14 +1,11 @@
 // The weapon base set-up's rules: penalties by base, a tracker creature's attack line and
 // its records, a weapon moved into a shape, touch attacks, disarm and sunder, damage rows.
 #include "BaseAtaque.h"
+#include "TextoUtf8.h"
 
 #include <gtest/gtest.h>
 
-using namespace Rolagem;
-
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 TEST(PenalidadeBase, ByIndexWeaponAndFeat)
 {
@@ -25,7 +22,7 @@ TEST(PenalidadeBase, ByIndexWeaponAndFeat)
         {3, false, "", false, -15},     {3, true, "648", false, -15},
     };
     for (const auto &k : casos)
-        EXPECT_EQ(PenalidadeBase(k.indice, k.natural, k.talentos, k.fornecida), k.esperado)
+        EXPECT_EQ(Rolagem::PenalidadeBase(k.indice, k.natural, k.talentos, k.fornecida), k.esperado)
             << k.indice << " " << k.natural << " " << k.talentos << " " << k.fornecida;
 }
 
@@ -42,11 +39,11 @@ TEST(LinhaCriatura, AbilityCodes)
         {"BZ", "", 3},
     };
     for (const auto &k : casos) {
-        TLinhaCriatura l;
+        Rolagem::TLinhaCriatura l;
         l.tipo = k.tipo;
         l.habilidade = k.codigo;
         l.bonus = 3;
-        EXPECT_EQ(AtaqueLinhaCriatura(l, at, 4, 1), k.esperado) << k.tipo << "/" << k.codigo;
+        EXPECT_EQ(Rolagem::AtaqueLinhaCriatura(l, at, 4, 1), k.esperado) << k.tipo << "/" << k.codigo;
     }
 }
 
@@ -69,20 +66,20 @@ TEST(LinhaCriatura, DamageBonusWithStrengthMultiplier)
         {"BZ", "1", "", 0, -1, 1, "-1"},   // Strength 9
     };
     for (const auto &k : casos) {
-        TLinhaCriatura l;
+        Rolagem::TLinhaCriatura l;
         l.tipo = k.tipo;
         l.multForca = k.mult;
         l.xfor = k.xfor;
         l.bonusDano = k.bonusDano;
-        EXPECT_EQ(DanoLinhaCriatura(l, k.forca, k.indice), k.esperado) << k.tipo << " " << k.mult << " " << k.xfor;
+        EXPECT_EQ(Rolagem::DanoLinhaCriatura(l, k.forca, k.indice), k.esperado) << k.tipo << " " << k.mult << " " << k.xfor;
     }
 }
 
 TEST(LinhaCriatura, CriticalTextUsesTheWeaponsMultiplier)
 {
-    EXPECT_EQ(CriticoCriatura(2, 3, "d6", 4), "6d6 +12");
-    EXPECT_EQ(CriticoCriatura(1, 2, "d8", -1), "2d8 +-2");
-    EXPECT_EQ(CriticoCriatura(1, 1, "d4", 0), "1d4 +0");
+    EXPECT_EQ(Rolagem::CriticoCriatura(2, 3, "d6", 4), "6d6 +12");
+    EXPECT_EQ(Rolagem::CriticoCriatura(1, 2, "d8", -1), "2d8 +-2");
+    EXPECT_EQ(Rolagem::CriticoCriatura(1, 1, "d4", 0), "1d4 +0");
 }
 
 TEST(LinhaCriatura, RecordFallbacks)
@@ -92,17 +89,17 @@ TEST(LinhaCriatura, RecordFallbacks)
     const QString monstro = "<QTD_DADO>2</QTD_DADO><DADO>d6</DADO><XFOR>1,5</XFOR>";
     const QString monstroVazio = "<XFOR>1</XFOR>";
     const QString modelo = "<QTD_DADO>1</QTD_DADO><DADO>dx</DADO>";
-    EXPECT_EQ(RegistroDanoCriatura(item, monstro, modelo), item);
-    EXPECT_EQ(RegistroDanoCriatura(semDano, monstro, modelo), monstro);
-    EXPECT_EQ(RegistroDanoCriatura(semDano, monstroVazio, modelo), modelo);
-    EXPECT_EQ(RegistroDanoCriatura(semDano, monstroVazio, ""), monstroVazio);
-    EXPECT_EQ(RegistroDanoCriatura(semDano, "", ""), semDano);
+    EXPECT_EQ(Rolagem::RegistroDanoCriatura(item, monstro, modelo), item);
+    EXPECT_EQ(Rolagem::RegistroDanoCriatura(semDano, monstro, modelo), monstro);
+    EXPECT_EQ(Rolagem::RegistroDanoCriatura(semDano, monstroVazio, modelo), modelo);
+    EXPECT_EQ(Rolagem::RegistroDanoCriatura(semDano, monstroVazio, ""), monstroVazio);
+    EXPECT_EQ(Rolagem::RegistroDanoCriatura(semDano, "", ""), semDano);
 }
 
 TEST(Forma, AttackMovedByBaseAndFeat)
 {
     // Character: FOR +1, DES +3, SAB +0. Shape: FOR +5, DES +1, SAB +4.
-    const TModificadores per{1, 3, 0}, forma{5, 1, 4};
+    const Rolagem::TModificadores per{1, 3, 0}, forma{5, 1, 4};
     struct {
         const char *registro, *talentos;
         int esperado;
@@ -123,17 +120,17 @@ TEST(Forma, AttackMovedByBaseAndFeat)
         {"", "756", 10},
     };
     for (const auto &k : casos)
-        EXPECT_EQ(AtaqueEmForma(10, k.registro, k.talentos, forma, per), k.esperado) << k.registro << " " << k.talentos;
+        EXPECT_EQ(Rolagem::AtaqueEmForma(10, k.registro, k.talentos, forma, per), k.esperado) << k.registro << " " << k.talentos;
 }
 
 TEST(Forma, DamageMovedWithTwoHandsDropsTheFraction)
 {
     // Shape +5 and character +1: one hand +4; two hands trunc(7.5) - trunc(1.5) = 6.
-    EXPECT_EQ(DanoEmForma(3, false, 5, 1), 7);
-    EXPECT_EQ(DanoEmForma(3, true, 5, 1), 9);
+    EXPECT_EQ(Rolagem::DanoEmForma(3, false, 5, 1), 7);
+    EXPECT_EQ(Rolagem::DanoEmForma(3, true, 5, 1), 9);
     // +3 → trunc(4.5) = 4 (half to even would give 4 too), +5 → 7 (half to even gives 8).
-    EXPECT_EQ(DanoEmForma(0, true, 5, 3), 7 - 4);
-    EXPECT_EQ(DanoEmForma(0, true, -1, 1), -1 - 1);
+    EXPECT_EQ(Rolagem::DanoEmForma(0, true, 5, 3), 7 - 4);
+    EXPECT_EQ(Rolagem::DanoEmForma(0, true, -1, 1), -1 - 1);
 }
 
 TEST(Forma, ClassNinetyItems)
@@ -147,7 +144,7 @@ TEST(Forma, ClassNinetyItems)
                  {"459", 1, false, "2", "d8"}, {"455", 0, false, "2", "d8"}, {"4550", 5, false, "2", "d8"}};
     for (const auto &k : casos) {
         QString qtd = "2", dado = "d8";
-        EXPECT_EQ(DanoMonge(k.item, k.nivel, qtd, dado), k.muda) << k.item << " " << k.nivel;
+        EXPECT_EQ(Rolagem::DanoMonge(k.item, k.nivel, qtd, dado), k.muda) << k.item << " " << k.nivel;
         EXPECT_EQ(qtd, k.qtd);
         EXPECT_EQ(dado, k.dado);
     }
@@ -155,13 +152,13 @@ TEST(Forma, ClassNinetyItems)
 
 TEST(Toque, ByOrigin)
 {
-    const TModificadores per{1, 3, 0}, atual{5, 2, 0};
-    EXPECT_EQ(AtaqueToque(false, OrigemToque::Ficha, 7, per, atual, 4), 7);
-    EXPECT_EQ(AtaqueToque(true, OrigemToque::Ficha, 7, per, atual, 4), 7 - 1 + 3);
-    EXPECT_EQ(AtaqueToque(false, OrigemToque::Forma, 7, per, atual, 4), 7 - 1 + 5);
-    EXPECT_EQ(AtaqueToque(true, OrigemToque::Forma, 7, per, atual, 4), 7 - 1 + 2);
-    EXPECT_EQ(AtaqueToque(false, OrigemToque::Outra, 7, per, atual, 4), 4 + 5);
-    EXPECT_EQ(AtaqueToque(true, OrigemToque::Outra, 7, per, atual, 4), 4 + 2);
+    const Rolagem::TModificadores per{1, 3, 0}, atual{5, 2, 0};
+    EXPECT_EQ(Rolagem::AtaqueToque(false, Rolagem::OrigemToque::Ficha, 7, per, atual, 4), 7);
+    EXPECT_EQ(Rolagem::AtaqueToque(true, Rolagem::OrigemToque::Ficha, 7, per, atual, 4), 7 - 1 + 3);
+    EXPECT_EQ(Rolagem::AtaqueToque(false, Rolagem::OrigemToque::Forma, 7, per, atual, 4), 7 - 1 + 5);
+    EXPECT_EQ(Rolagem::AtaqueToque(true, Rolagem::OrigemToque::Forma, 7, per, atual, 4), 7 - 1 + 2);
+    EXPECT_EQ(Rolagem::AtaqueToque(false, Rolagem::OrigemToque::Outra, 7, per, atual, 4), 4 + 5);
+    EXPECT_EQ(Rolagem::AtaqueToque(true, Rolagem::OrigemToque::Outra, 7, per, atual, 4), 4 + 2);
 }
 
 TEST(Oposto, DisarmAndSunder)
@@ -182,7 +179,7 @@ TEST(Oposto, DisarmAndSunder)
         {"Media", false, false, "", "519", "99", "Não é possível Desarma uma Nekode"},
     };
     for (const auto &k : casos) {
-        const TOposto r = BonusOposto(8, 3, u8(k.categoria), k.duasMaos, 4, k.respondendo, k.itens, k.idItem);
+        const Rolagem::TOposto r = Rolagem::BonusOposto(8, 3, u8(k.categoria), k.duasMaos, 4, k.respondendo, k.itens, k.idItem);
         EXPECT_EQ(r.valor, k.valor) << k.categoria << " " << k.itens << " " << k.idItem;
         EXPECT_EQ(r.erro, u8(k.erro));
     }
@@ -190,34 +187,34 @@ TEST(Oposto, DisarmAndSunder)
 
 TEST(LinhasDano, FilledEmptiedOrLeft)
 {
-    TCamposTipo c;
-    for (int i = Dado::D12; i <= Dado::D2; ++i) {
+    Rolagem::TCamposTipo c;
+    for (int i = Rolagem::Dado::D12; i <= Rolagem::Dado::D2; ++i) {
         c.qd[i] = "9";
         c.sd[i] = "9";
     }
-    c.qd[Dado::D20] = "1";
-    c.sd[Dado::D20] = "7";
-    PreencheDano(c, "2", "d6", "3", 2, "1", false);
-    EXPECT_EQ(c.qd[Dado::D6], "4");
-    EXPECT_EQ(c.sd[Dado::D6], "7") << "bonus × multiplier + the fixed extra once";
-    for (int i : {Dado::D12, Dado::D10, Dado::D8, Dado::D4, Dado::D3, Dado::D2})
+    c.qd[Rolagem::Dado::D20] = "1";
+    c.sd[Rolagem::Dado::D20] = "7";
+    Rolagem::PreencheDano(c, "2", "d6", "3", 2, "1", false);
+    EXPECT_EQ(c.qd[Rolagem::Dado::D6], "4");
+    EXPECT_EQ(c.sd[Rolagem::Dado::D6], "7") << "bonus × multiplier + the fixed extra once";
+    for (int i : {Rolagem::Dado::D12, Rolagem::Dado::D10, Rolagem::Dado::D8, Rolagem::Dado::D4, Rolagem::Dado::D3, Rolagem::Dado::D2})
         EXPECT_EQ(c.qd[i] + c.sd[i], "") << i;
-    EXPECT_EQ(c.sd[Dado::D20], "7") << "the attack row is not a damage row";
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "7") << "the attack row is not a damage row";
 
-    PreencheDano(c, "1", "d8", "2", 0, "0", false);
-    EXPECT_EQ(c.qd[Dado::D8], "1") << "a multiplier below 1 counts as 1";
-    EXPECT_EQ(c.qd[Dado::D6], "");
+    Rolagem::PreencheDano(c, "1", "d8", "2", 0, "0", false);
+    EXPECT_EQ(c.qd[Rolagem::Dado::D8], "1") << "a multiplier below 1 counts as 1";
+    EXPECT_EQ(c.qd[Rolagem::Dado::D6], "");
 
-    PreencheDano(c, "1", "d20", "2", 1, "0", false);
-    for (int i = Dado::D12; i <= Dado::D2; ++i)
+    Rolagem::PreencheDano(c, "1", "d20", "2", 1, "0", false);
+    for (int i = Rolagem::Dado::D12; i <= Rolagem::Dado::D2; ++i)
         EXPECT_EQ(c.qd[i] + c.sd[i], "") << "a d20 weapon fills none";
 
-    PreencheDano(c, "1", "d8", "2", 1, "0", SemDano("", true));
-    for (int i = Dado::D12; i <= Dado::D2; ++i)
+    Rolagem::PreencheDano(c, "1", "d8", "2", 1, "0", Rolagem::SemDano("", true));
+    for (int i = Rolagem::Dado::D12; i <= Rolagem::Dado::D2; ++i)
         EXPECT_EQ(c.qd[i] + c.sd[i], "") << "a touch attack fills none";
-    EXPECT_TRUE(SemDano("Desarme", false));
-    EXPECT_TRUE(SemDano(u8("Encontrão"), false));
-    EXPECT_FALSE(SemDano("Separar", false));
+    EXPECT_TRUE(Rolagem::SemDano("Desarme", false));
+    EXPECT_TRUE(Rolagem::SemDano(u8("Encontrão"), false));
+    EXPECT_FALSE(Rolagem::SemDano("Separar", false));
 }
 
 }

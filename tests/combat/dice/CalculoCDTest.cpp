@@ -10,14 +10,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace CalculoCD;
-
 namespace {
 
 class CalculoCDTest : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
-    TFonteCDRegras fonte;
+    CalculoCD::TFonteCDRegras fonte;
 
     void SetUp() override
     {
@@ -62,10 +60,10 @@ protected:
     }
 };
 
-QStringList textos(const QList<TOpcaoCD> &l)
+QStringList textos(const QList<CalculoCD::TOpcaoCD> &l)
 {
     QStringList r;
-    for (const TOpcaoCD &o : l)
+    for (const CalculoCD::TOpcaoCD &o : l)
         r << o.Texto();
     return r;
 }
@@ -74,7 +72,7 @@ QStringList textos(const QList<TOpcaoCD> &l)
 
 TEST_F(CalculoCDTest, SortsTheSkillsRowsIntoTheFourKinds)
 {
-    const TListaCD l = ListaCDs(QStringLiteral("Teste de Escalar"), fonte);
+    const CalculoCD::TListaCD l = CalculoCD::ListaCDs(QStringLiteral("Teste de Escalar"), fonte);
     EXPECT_EQ(l.idPericia, 1);
     EXPECT_EQ(textos(l.basesFixas), QStringList({QString::fromUtf8("15 - Corda com nós"), QStringLiteral("25 - Parede lisa")}));
     ASSERT_EQ(l.basesProgressivas.size(), 1);
@@ -89,10 +87,10 @@ TEST_F(CalculoCDTest, SortsTheSkillsRowsIntoTheFourKinds)
 
 TEST_F(CalculoCDTest, AddsTheChosenBaseAndModifiers)
 {
-    const TListaCD l = ListaCDs(QStringLiteral("Teste de Escalar"), fonte);
+    const CalculoCD::TListaCD l = CalculoCD::ListaCDs(QStringLiteral("Teste de Escalar"), fonte);
     struct Caso {
         const char *nome;
-        TEscolhaCD escolha;
+        CalculoCD::TEscolhaCD escolha;
         int cd;
     };
     const Caso casos[] = {
@@ -107,45 +105,45 @@ TEST_F(CalculoCDTest, AddsTheChosenBaseAndModifiers)
         {"truncated toward zero", {-1, 0, 14, false, 0, {2}}, 17},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(CalculaCD(l, c.escolha), c.cd) << c.nome;
-    EXPECT_EQ(Topo(12, QStringLiteral("Teste de Escalar")), QStringLiteral("CD 12 Teste de Escalar"));
-    EXPECT_EQ(Topo(0, QStringLiteral("Teste de Escalar")), QStringLiteral("CD 0 Teste de Escalar"));
+        EXPECT_EQ(CalculoCD::CalculaCD(l, c.escolha), c.cd) << c.nome;
+    EXPECT_EQ(CalculoCD::Topo(12, QStringLiteral("Teste de Escalar")), QStringLiteral("CD 12 Teste de Escalar"));
+    EXPECT_EQ(CalculoCD::Topo(0, QStringLiteral("Teste de Escalar")), QStringLiteral("CD 0 Teste de Escalar"));
 }
 
 TEST_F(CalculoCDTest, NothingToOfferListsNothing)
 {
-    const TListaCD saltar = ListaCDs(QStringLiteral("Teste de Saltar"), fonte);
+    const CalculoCD::TListaCD saltar = CalculoCD::ListaCDs(QStringLiteral("Teste de Saltar"), fonte);
     ASSERT_EQ(saltar.basesProgressivas.size(), 1);
     EXPECT_TRUE(saltar.basesProgressivas[0].quantidades.isEmpty());
     // A step of 0 divides nothing.
-    EXPECT_EQ(CalculaCD(saltar, {-1, 0, 30, false, 0, {}}), 10);
+    EXPECT_EQ(CalculoCD::CalculaCD(saltar, {-1, 0, 30, false, 0, {}}), 10);
 
     for (const char *tipo : {"Teste de Voar", "Teste de Ouvir", "Iniciativa", "Teste de "}) {
-        const TListaCD l = ListaCDs(QString::fromUtf8(tipo), fonte);
+        const CalculoCD::TListaCD l = CalculoCD::ListaCDs(QString::fromUtf8(tipo), fonte);
         EXPECT_TRUE(l.vazia()) << tipo;
     }
-    EXPECT_EQ(ListaCDs(QStringLiteral("Teste de Voar"), fonte).idPericia, 0);
-    EXPECT_EQ(Quantidades(5, 0), QList<int>());
-    EXPECT_EQ(Quantidades(-1, 10), QList<int>());
-    EXPECT_EQ(Quantidades(4, 10), QList<int>({0, 4, 8}));
+    EXPECT_EQ(CalculoCD::ListaCDs(QStringLiteral("Teste de Voar"), fonte).idPericia, 0);
+    EXPECT_EQ(CalculoCD::Quantidades(5, 0), QList<int>());
+    EXPECT_EQ(CalculoCD::Quantidades(-1, 10), QList<int>());
+    EXPECT_EQ(CalculoCD::Quantidades(4, 10), QList<int>({0, 4, 8}));
 }
 
 TEST_F(CalculoCDTest, MoreRowsThanTheDesignHadControlsAreAllListed)
 {
-    const TListaCD l = ListaCDs(QStringLiteral("Teste de Nadar"), fonte);
+    const CalculoCD::TListaCD l = CalculoCD::ListaCDs(QStringLiteral("Teste de Nadar"), fonte);
     EXPECT_EQ(l.basesFixas.size(), 40);
     EXPECT_EQ(l.modificadoresFixos.size(), 12);
     EXPECT_EQ(l.basesFixas.last().valor, 40);
-    EXPECT_EQ(CalculaCD(l, {39, -1, 0, false, 0, {11}}), 52);
+    EXPECT_EQ(CalculoCD::CalculaCD(l, {39, -1, 0, false, 0, {11}}), 52);
 }
 
 TEST(CalculoCD, LongTextsGrowTheirRowInStepsOf15)
 {
-    EXPECT_EQ(AlturaOpcao(100, 300, 19), 19);
-    EXPECT_EQ(AlturaOpcao(270, 300, 19), 19);
-    EXPECT_EQ(AlturaOpcao(271, 300, 19), 30);
-    EXPECT_EQ(AlturaOpcao(540, 300, 25), 30);
-    EXPECT_EQ(AlturaOpcao(541, 300, 25), 45);
+    EXPECT_EQ(CalculoCD::AlturaOpcao(100, 300, 19), 19);
+    EXPECT_EQ(CalculoCD::AlturaOpcao(270, 300, 19), 19);
+    EXPECT_EQ(CalculoCD::AlturaOpcao(271, 300, 19), 30);
+    EXPECT_EQ(CalculoCD::AlturaOpcao(540, 300, 25), 30);
+    EXPECT_EQ(CalculoCD::AlturaOpcao(541, 300, 25), 45);
 }
 
 TEST(CalculoCDReal, EverySkillWithOptionsListsFromTheBuiltDatabase)
@@ -157,7 +155,7 @@ TEST(CalculoCDReal, EverySkillWithOptionsListsFromTheBuiltDatabase)
     TFrmModulo::PastaBanco() = pasta.path();
     Uteis::RecriaModulo();
     Uteis::LimpaCacheLookup();
-    TFonteCDRegras fonte;
+    CalculoCD::TFonteCDRegras fonte;
     int comOpcoes = 0;
     {
         BancoMemoria b(copia);
@@ -167,7 +165,7 @@ TEST(CalculoCDReal, EverySkillWithOptionsListsFromTheBuiltDatabase)
         while (q.step()) {
             const QString nome = q.texto(0);
             const int linhas = q.texto(1).toInt();
-            const TListaCD l = ListaCDs(QStringLiteral("Teste de ") + nome, fonte);
+            const CalculoCD::TListaCD l = CalculoCD::ListaCDs(QStringLiteral("Teste de ") + nome, fonte);
             const int listadas = int(l.basesFixas.size() + l.basesProgressivas.size() + l.modificadoresFixos.size())
                                  + (l.modificadorProgressivo ? 1 : 0);
             EXPECT_GT(l.idPericia, 0) << nome.toStdString();

@@ -1,5 +1,6 @@
 // The weather generator with scripted dice, its wordings, the moon, and the stored days.
 #include "ClimaTempo.h"
+#include "TextoUtf8.h"
 
 #include "Dice.h"
 #include "PrintQt.h"
@@ -9,31 +10,27 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-using namespace Clima;
-
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
-
 // A scripted die: each roll takes the next value and records the faces asked for.
-struct Dados {
+struct DadosClima {
     QList<int> valores;
     QList<int> faces;
-    explicit Dados(QList<int> v) : valores(std::move(v))
+    explicit DadosClima(QList<int> v) : valores(std::move(v))
     {
         Uteis::SetDiceSource([this](int f) {
             faces << f;
             return valores.isEmpty() ? 1 : valores.takeFirst();
         });
     }
-    ~Dados() { Uteis::SetDiceSource({}); }
+    ~DadosClima() { Uteis::SetDiceSource({}); }
 };
 
 // The zone table as a small fixture: one row per zone with the month columns asked for.
-TFontes fontes(const QMap<QString, QString> &colunas, int eventos = 0, const QString &evento = QString(),
+Clima::TFontes fontes(const QMap<QString, QString> &colunas, int eventos = 0, const QString &evento = QString(),
                QStringList *consultas = nullptr)
 {
-    TFontes f;
+    Clima::TFontes f;
     f.zona = [colunas, consultas](const QString &campos, const QString &condicao) {
         if (consultas)
             *consultas << campos + QLatin1Char('|') + condicao;
@@ -69,12 +66,12 @@ QString semTags(QString html)
 TEST(ClimaTempo, TropicalInteriorDayFollowsTheRollOrder)
 {
     QStringList consultas;
-    Dados d({40, 30, 60, 20, 10, 50, 90, 101, 80, 30, 45, 46, // humidity
+    DadosClima d({40, 30, 60, 20, 10, 50, 90, 101, 80, 30, 45, 46, // humidity
              5, 4, 7, 12,                                     // temperatures
              2, 4,                                            // directions
              10, 20, 3, 50, 51, 5, 100, 99, 1, 1, 2,          // speeds
              2});                                             // event
-    TPainel p;
+    Clima::TPainel p;
     p.zona = 1;
     p.data = QDate(1325, 3, 5);
     p.ambiente = 2;
@@ -82,7 +79,7 @@ TEST(ClimaTempo, TropicalInteriorDayFollowsTheRollOrder)
     p.vegetacao = 0;
     const auto f = fontes({{"NMAR", "28"}, {"SMAR", "20"}, {"CMAR", "50"}, {"DESCRICAO", u8("Quente e úmido")}}, 2,
                           u8("Uma caravana <b>pede</b> abrigo & comida"), &consultas);
-    const TGeracao g = Gera(p, f, QString(), QDate(1325, 3, 1), QStringLiteral("25"));
+    const Clima::TGeracao g = Clima::Gera(p, f, QString(), QDate(1325, 3, 1), QStringLiteral("25"));
 
     EXPECT_EQ(d.faces, QList<int>({100, 101, 101, 100, 101, 101, 100, 101, 101, 100, 101, 101, 6, 10, 19, 19, 8, 8,
                                    100, 100, 5, 100, 100, 10, 100, 100, 15, 100, 100, 12}));
@@ -119,19 +116,19 @@ TEST(ClimaTempo, TropicalInteriorDayFollowsTheRollOrder)
     // The tide addresses are shown, never linked or loaded.
     EXPECT_FALSE(g.pagina.contains(QStringLiteral("href")));
     EXPECT_FALSE(g.pagina.contains(QStringLiteral("<img")));
-    EXPECT_EQ(g.lua.linha, Lua(p.data).linha);
+    EXPECT_EQ(g.lua.linha, Clima::Lua(p.data).linha);
 }
 
 TEST(ClimaTempo, PolarDesertInTheSouthOnANewDay)
 {
-    Dados d({100, 90, 5, 50, 50, 50, 100, 101, 101, 10, 1, 1, 6, 2, 1, 7, 6, 2, 1, 1, 27, 27, 6, 13, 14, 5, 76, 77, 12});
-    TPainel p;
+    DadosClima d({100, 90, 5, 50, 50, 50, 100, 101, 101, 10, 1, 1, 6, 2, 1, 7, 6, 2, 1, 1, 27, 27, 6, 13, 14, 5, 76, 77, 12});
+    Clima::TPainel p;
     p.zona = 4;
     p.hemisferio = 1;
     p.data = QDate(2024, 7, 20);
     p.ambiente = 0;
     p.vegetacao = 1;
-    const TGeracao g = Gera(p, fontes({{"SJUL", "-30"}, {"NJUL", "25"}, {"CJUL", "10"}}), QStringLiteral("Clima"),
+    const Clima::TGeracao g = Clima::Gera(p, fontes({{"SJUL", "-30"}, {"NJUL", "25"}, {"CJUL", "10"}}), QStringLiteral("Clima"),
                             QDate(2024, 7, 20), QStringLiteral("16"));
     EXPECT_TRUE(d.valores.isEmpty()) << "no event roll without events";
     EXPECT_EQ(g.chave, QStringLiteral("20/07/2024_4_1"));
@@ -150,28 +147,28 @@ TEST(ClimaTempo, PolarDesertInTheSouthOnANewDay)
 
 TEST(ClimaTempo, RainAtOneHundredCoolsAndAboveItBlows)
 {
-    Dados d({100, 80, 1, 100, 92, 1, 1, 1, 1, 1, 1, 1, 1, 1, 8, 8, 1, 1});
-    TPainel p;
+    DadosClima d({100, 80, 1, 100, 92, 1, 1, 1, 1, 1, 1, 1, 1, 1, 8, 8, 1, 1});
+    Clima::TPainel p;
     p.zona = 0;
     p.data = QDate(2024, 1, 10);
-    const TGeracao g = Gera(p, fontes({{"NJAN", "20"}, {"CJAN", "10"}}), QString(), p.data, QString());
-    EXPECT_EQ(LeDia(g.registro).dia.C, (std::array<int, 4>{100, 101, 4, 8}));
-    EXPECT_EQ(LeDia(g.registro).dia.V, (std::array<int, 4>{0, 6, 0, 0}));
-    EXPECT_EQ(LeDia(g.registro).dia.T, (std::array<int, 4>{5, 9, 19, 10}));
+    const Clima::TGeracao g = Clima::Gera(p, fontes({{"NJAN", "20"}, {"CJAN", "10"}}), QString(), p.data, QString());
+    EXPECT_EQ(Clima::LeDia(g.registro).dia.C, (std::array<int, 4>{100, 101, 4, 8}));
+    EXPECT_EQ(Clima::LeDia(g.registro).dia.V, (std::array<int, 4>{0, 6, 0, 0}));
+    EXPECT_EQ(Clima::LeDia(g.registro).dia.T, (std::array<int, 4>{5, 9, 19, 10}));
 }
 
 TEST(ClimaTempo, MountainCalmAndMissingZoneRow)
 {
-    Dados d({});
-    TPainel p;
+    DadosClima d({});
+    Clima::TPainel p;
     p.zona = 3;
     p.data = QDate(2024, 5, 1);
     p.ambiente = 3;
-    const TGeracao g = Gera(p, fontes({}), QString(), p.data, QString());
-    const TDiaGuardado dia = LeDia(g.registro);
+    const Clima::TGeracao g = Clima::Gera(p, fontes({}), QString(), p.data, QString());
+    const Clima::TDiaGuardado dia = Clima::LeDia(g.registro);
     EXPECT_EQ(dia.dia.V, (std::array<int, 4>{-10, -10, -10, -10}));
     EXPECT_TRUE(g.registro.contains(QStringLiteral("<VMG>-10</VMG>")));
-    EXPECT_EQ(Vento(dia.dia.D[0], -10), QStringLiteral("Calmaria (sem Vento)"));
+    EXPECT_EQ(Clima::Vento(dia.dia.D[0], -10), QStringLiteral("Calmaria (sem Vento)"));
     // No row: base 15, humidity base 15, so every die at 1 gives the afternoon 15 - 1.
     EXPECT_EQ(dia.dia.T[2], 14);
     EXPECT_TRUE(g.descricao.isEmpty());
@@ -179,13 +176,13 @@ TEST(ClimaTempo, MountainCalmAndMissingZoneRow)
 
 TEST(ClimaTempo, AlertsWithoutZoneOrDateRollNothing)
 {
-    Dados d({});
-    TPainel p;
+    DadosClima d({});
+    Clima::TPainel p;
     p.data = QDate(2024, 5, 1);
-    EXPECT_EQ(Gera(p, fontes({}), QString(), p.data, QString()).alerta, QStringLiteral("Defina a Zona"));
+    EXPECT_EQ(Clima::Gera(p, fontes({}), QString(), p.data, QString()).alerta, QStringLiteral("Defina a Zona"));
     p.zona = 0;
     p.data = QDate();
-    EXPECT_EQ(Gera(p, fontes({}), QString(), p.data, QString()).alerta, QStringLiteral("Defina a Data"));
+    EXPECT_EQ(Clima::Gera(p, fontes({}), QString(), p.data, QString()).alerta, QStringLiteral("Defina a Data"));
     EXPECT_TRUE(d.faces.isEmpty());
 }
 
@@ -205,12 +202,12 @@ TEST(ClimaTempo, EventComesOnlyWhenTheRollReachesTheCount)
         SCOPED_TRACE(c.cidade.toStdString() + " " + std::to_string(c.qtd));
         QList<int> v(26, 1); // every roll before the event, all at 1
         v << c.dado;
-        Dados d(v);
+        DadosClima d(v);
         QStringList consultas;
-        TPainel p;
+        Clima::TPainel p;
         p.zona = 0;
         p.data = QDate(2024, 1, 1);
-        const TGeracao g = Gera(p, fontes({}, c.qtd, QStringLiteral("Neblina densa"), &consultas), QString(), p.data,
+        const Clima::TGeracao g = Clima::Gera(p, fontes({}, c.qtd, QStringLiteral("Neblina densa"), &consultas), QString(), p.data,
                                 c.cidade);
         EXPECT_EQ(g.evento.isEmpty(), !c.evento);
         EXPECT_EQ(d.faces.size(), 26 + c.dado.size()) << "rolls: the event die only when there are events";
@@ -224,7 +221,7 @@ TEST(ClimaTempo, AltitudeCorrection)
 {
     const int casos[][2] = {{0, 0}, {140, 0}, {141, 1}, {234, 2}, {390, 2}, {3000, 19}};
     for (const auto &c : casos)
-        EXPECT_EQ(CorrecaoAltitude(c[0]), c[1]) << c[0];
+        EXPECT_EQ(Clima::CorrecaoAltitude(c[0]), c[1]) << c[0];
 }
 
 TEST(ClimaTempo, WindDirections)
@@ -234,7 +231,7 @@ TEST(ClimaTempo, WindDirections)
         {3, 3, {3, 3, 3, 3}}, {4, 3, {4, 3, 3, 3}}, {1, 6, {1, 7, 5, 6}}, {5, 2, {5, 4, 3, 2}},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(Direcoes(c.mg, c.ng), c.dia) << c.mg << "," << c.ng;
+        EXPECT_EQ(Clima::Direcoes(c.mg, c.ng), c.dia) << c.mg << "," << c.ng;
 }
 
 TEST(ClimaTempo, HumidityAndWindWordingsByBand)
@@ -250,7 +247,7 @@ TEST(ClimaTempo, HumidityAndWindWordingsByBand)
         {151, 0, 5, "100% Tempestade Fortíssima"}, {160, 0, -9, "Tempestade Forte de Neve"},
     };
     for (const auto &c : chuva)
-        EXPECT_EQ(TipoChuva(c.u, c.v, c.t), u8(c.texto)) << c.u << " " << c.v << " " << c.t;
+        EXPECT_EQ(Clima::TipoChuva(c.u, c.v, c.t), u8(c.texto)) << c.u << " " << c.v << " " << c.t;
     const struct { int d, v; const char *texto; } vento[] = {
         {1, 1, "Aragem 1Km <b>Direção:</b> Norte (N)"},   {0, 11, "Aragem 11Km <b>Direção:</b> Norte (N)"},
         {2, 12, "Brisa Leve 12Km <b>Direção:</b> Nordeste (NE)"}, {3, 20, "Brisa Fraca 20Km <b>Direção:</b> Leste (E)"},
@@ -262,7 +259,7 @@ TEST(ClimaTempo, HumidityAndWindWordingsByBand)
         {3, -10, "Calmaria (sem Vento)"},
     };
     for (const auto &c : vento)
-        EXPECT_EQ(Vento(c.d, c.v), u8(c.texto)) << c.d << " " << c.v;
+        EXPECT_EQ(Clima::Vento(c.d, c.v), u8(c.texto)) << c.d << " " << c.v;
 }
 
 TEST(ClimaTempo, MoonWordings)
@@ -270,7 +267,7 @@ TEST(ClimaTempo, MoonWordings)
     // Walk a few years for the positions the wordings hinge on.
     bool apogeu = false, meio = false, superLua = false, perigeu = false;
     for (QDate d(2020, 1, 1); d < QDate(2024, 1, 1); d = d.addDays(1)) {
-        const TLua l = Lua(d);
+        const Clima::TLua l = Clima::Lua(d);
         ASSERT_GE(l.fase, 0);
         ASSERT_LE(l.fase, 29);
         if (l.posicao == 25) {
@@ -283,7 +280,7 @@ TEST(ClimaTempo, MoonWordings)
         }
         if (l.posicao <= 5 && (l.fase == 0 || l.fase == 29)) {
             superLua = true;
-            EXPECT_EQ(l.linha, u8("Fase da Lua: Cheia - Super Lua - Distância: ") + TextoDistancia(l.distancia)
+            EXPECT_EQ(l.linha, u8("Fase da Lua: Cheia - Super Lua - Distância: ") + Clima::TextoDistancia(l.distancia)
                                    + QStringLiteral(" mil Km - Perigeu"));
         }
         if (l.posicao <= 5 && l.fase >= 8 && l.fase <= 10) {
@@ -293,18 +290,18 @@ TEST(ClimaTempo, MoonWordings)
         }
     }
     EXPECT_TRUE(apogeu && meio && superLua && perigeu);
-    EXPECT_EQ(Lua(QDate(1899, 12, 30)).fase, 27);
-    EXPECT_EQ(Lua(QDate(1900, 1, 2)).fase, 0);
-    EXPECT_EQ(TextoDistancia(361.7), QStringLiteral("361,7"));
-    EXPECT_EQ(TextoDistancia(405.38), QStringLiteral("405,38"));
+    EXPECT_EQ(Clima::Lua(QDate(1899, 12, 30)).fase, 27);
+    EXPECT_EQ(Clima::Lua(QDate(1900, 1, 2)).fase, 0);
+    EXPECT_EQ(Clima::TextoDistancia(361.7), QStringLiteral("361,7"));
+    EXPECT_EQ(Clima::TextoDistancia(405.38), QStringLiteral("405,38"));
 }
 
 TEST(ClimaTempo, MoonOfOldDatesMovesForwardWithTheCalendar)
 {
-    int anterior = Lua(QDate(1324, 12, 31)).fase;
-    int posAnterior = Lua(QDate(1324, 12, 31)).posicao;
+    int anterior = Clima::Lua(QDate(1324, 12, 31)).fase;
+    int posAnterior = Clima::Lua(QDate(1324, 12, 31)).posicao;
     for (QDate d(1325, 1, 1); d.year() == 1325; d = d.addDays(1)) {
-        const TLua l = Lua(d);
+        const Clima::TLua l = Clima::Lua(d);
         ASSERT_GE(l.fase, 0);
         ASSERT_LE(l.fase, 29);
         ASSERT_GE(l.posicao, 0);
@@ -315,7 +312,7 @@ TEST(ClimaTempo, MoonOfOldDatesMovesForwardWithTheCalendar)
         anterior = l.fase;
         posAnterior = l.posicao;
     }
-    EXPECT_TRUE(Lua(QDate(1325, 3, 5)).linha.startsWith(QStringLiteral("Fase da Lua: ")));
+    EXPECT_TRUE(Clima::Lua(QDate(1325, 3, 5)).linha.startsWith(QStringLiteral("Fase da Lua: ")));
 }
 
 TEST(ClimaTempo, MonthKeyIgnoresTheMachineLocale)
@@ -324,28 +321,28 @@ TEST(ClimaTempo, MonthKeyIgnoresTheMachineLocale)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const char *meses[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
     for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(ChaveMes(QDate(1325, m, 15)), QLatin1String(meses[m - 1]));
-    Dados d({});
-    TPainel p;
+        EXPECT_EQ(Clima::ChaveMes(QDate(1325, m, 15)), QLatin1String(meses[m - 1]));
+    DadosClima d({});
+    Clima::TPainel p;
     p.zona = 0;
     p.data = QDate(2024, 2, 10);
-    const TGeracao g = Gera(p, fontes({{"NFEV", "30"}}), QString(), p.data, QString());
+    const Clima::TGeracao g = Clima::Gera(p, fontes({{"NFEV", "30"}}), QString(), p.data, QString());
     QLocale::setDefault(antes);
     // Every die at 1: the afternoon is the February base less 1, not the 15 of a missing month.
-    EXPECT_EQ(LeDia(g.registro).dia.T[2], 29);
+    EXPECT_EQ(Clima::LeDia(g.registro).dia.T[2], 29);
 }
 
 // ---- The stored days -------------------------------------------------------------------
 
-QString ler(IniStore &s, const QString &chave) { return Uteis::MemIniOp(s, QStringLiteral("L"), Secao, chave); }
+QString ler(IniStore &s, const QString &chave) { return Uteis::MemIniOp(s, QStringLiteral("L"), Clima::Secao, chave); }
 
 TEST(ClimasGuardados, LastDaysKeepTenAndDropTheOldestRecord)
 {
     IniStore mst;
     for (int i = 1; i <= 10; ++i)
-        GuardaDia(mst, Chave(QDate(2024, 1, i), 0, 0), QStringLiteral("<AMB>") + QString::number(i) + "</AMB>");
+        Clima::GuardaDia(mst, Clima::Chave(QDate(2024, 1, i), 0, 0), QStringLiteral("<AMB>") + QString::number(i) + "</AMB>");
     EXPECT_EQ(ler(mst, QStringLiteral("Ultimos")).count(QLatin1Char(';')), 10);
-    GuardaDia(mst, Chave(QDate(2024, 1, 11), 0, 0), QStringLiteral("<AMB>11</AMB>"));
+    Clima::GuardaDia(mst, Clima::Chave(QDate(2024, 1, 11), 0, 0), QStringLiteral("<AMB>11</AMB>"));
     const QString ultimos = ler(mst, QStringLiteral("Ultimos"));
     EXPECT_TRUE(ultimos.startsWith(QStringLiteral("11/01/2024_0_0;10/01/2024_0_0;")));
     EXPECT_TRUE(ultimos.endsWith(QStringLiteral("02/01/2024_0_0;")));
@@ -354,65 +351,65 @@ TEST(ClimasGuardados, LastDaysKeepTenAndDropTheOldestRecord)
     EXPECT_EQ(ler(mst, QStringLiteral("02/01/2024_0_0")), QStringLiteral("<AMB>2</AMB>"));
 
     // The same day again keeps its place and takes the new record.
-    GuardaDia(mst, Chave(QDate(2024, 1, 5), 0, 0), QStringLiteral("<AMB>99</AMB>"));
+    Clima::GuardaDia(mst, Clima::Chave(QDate(2024, 1, 5), 0, 0), QStringLiteral("<AMB>99</AMB>"));
     EXPECT_EQ(ler(mst, QStringLiteral("Ultimos")), ultimos);
     EXPECT_EQ(ler(mst, QStringLiteral("05/01/2024_0_0")), QStringLiteral("<AMB>99</AMB>"));
 
     // Both hemispheres of one day are two records.
-    GuardaDia(mst, Chave(QDate(2024, 2, 1), 0, 0), QStringLiteral("<AMB>0</AMB>"));
-    GuardaDia(mst, Chave(QDate(2024, 2, 1), 0, 1), QStringLiteral("<AMB>1</AMB>"));
+    Clima::GuardaDia(mst, Clima::Chave(QDate(2024, 2, 1), 0, 0), QStringLiteral("<AMB>0</AMB>"));
+    Clima::GuardaDia(mst, Clima::Chave(QDate(2024, 2, 1), 0, 1), QStringLiteral("<AMB>1</AMB>"));
     EXPECT_TRUE(ler(mst, QStringLiteral("Ultimos")).startsWith(QStringLiteral("01/02/2024_0_1;01/02/2024_0_0;")));
     EXPECT_EQ(ler(mst, QStringLiteral("01/02/2024_0_1")), QStringLiteral("<AMB>1</AMB>"));
 
     // The separator is 98 dashes and stays last.
     EXPECT_EQ(ler(mst, QStringLiteral("--")), QString(98, QLatin1Char('-')));
-    EXPECT_EQ(Uteis::MemIniOp(mst, QStringLiteral("R"), Secao, QString()).split(QLatin1Char(';')).last(),
+    EXPECT_EQ(Uteis::MemIniOp(mst, QStringLiteral("R"), Clima::Secao, QString()).split(QLatin1Char(';')).last(),
               QStringLiteral("--"));
 }
 
 TEST(ClimasGuardados, AnEmptyEditReopensAsZeros)
 {
-    const QString r = Registro(0, QString(), 0, QStringList(16, QString()));
+    const QString r = Clima::Registro(0, QString(), 0, QStringList(16, QString()));
     EXPECT_TRUE(r.contains(QStringLiteral("<TMG></TMG>")));
-    const TDiaGuardado dia = LeDia(r);
+    const Clima::TDiaGuardado dia = Clima::LeDia(r);
     EXPECT_EQ(dia.textos, QStringList(16, QString()));
-    TPainel p;
+    Clima::TPainel p;
     p.zona = 2;
     p.data = QDate(2024, 6, 1);
-    const QString texto = semTags(PaginaGuardada(p, dia));
+    const QString texto = semTags(Clima::PaginaGuardada(p, dia));
     EXPECT_TRUE(texto.startsWith(u8("Clima é Tempo Data na História: 01/06/2024 Zona: Clima Subtropical "
                                     "(Mar/Vegetação Baixa) Madrugada Temperatura: 0º Umidade Relativa do Ar: 0% Sem "
                                     "Nuvens Vento: Calmaria (sem Vento) Manhã")))
         << texto.left(300).toStdString();
     EXPECT_FALSE(texto.contains(u8("Informações: Os dados")));
     // Typed text that is not a whole number reads as 0.
-    EXPECT_EQ(LeDia(QStringLiteral("<TMG>quente</TMG><VNG> 12 </VNG>")).dia.T[0], 0);
-    EXPECT_EQ(LeDia(QStringLiteral("<TMG>quente</TMG><VNG> 12 </VNG>")).dia.V[3], 12);
+    EXPECT_EQ(Clima::LeDia(QStringLiteral("<TMG>quente</TMG><VNG> 12 </VNG>")).dia.T[0], 0);
+    EXPECT_EQ(Clima::LeDia(QStringLiteral("<TMG>quente</TMG><VNG> 12 </VNG>")).dia.V[3], 12);
 }
 
 TEST(ClimasGuardados, PrefillFromTheLastDayAndTheCurrentCity)
 {
     IniStore mst;
     const QDate campanha(2024, 3, 1), hoje(2026, 12, 14);
-    EXPECT_EQ(Preenche(mst, QString(), campanha, hoje).data, campanha);
-    EXPECT_FALSE(Preenche(mst, QString(), campanha, hoje).zona.has_value());
-    GuardaDia(mst, QStringLiteral("28/02/2024_3_1"), QStringLiteral("<AMB>1</AMB><ALT>250</ALT><VEG>2</VEG>"));
-    const TPreenchimento p = Preenche(mst, QString(), campanha, hoje);
+    EXPECT_EQ(Clima::Preenche(mst, QString(), campanha, hoje).data, campanha);
+    EXPECT_FALSE(Clima::Preenche(mst, QString(), campanha, hoje).zona.has_value());
+    Clima::GuardaDia(mst, QStringLiteral("28/02/2024_3_1"), QStringLiteral("<AMB>1</AMB><ALT>250</ALT><VEG>2</VEG>"));
+    const Clima::TPreenchimento p = Clima::Preenche(mst, QString(), campanha, hoje);
     EXPECT_EQ(p.data, QDate(2024, 2, 28));
     EXPECT_EQ(p.zona, 3);
     EXPECT_EQ(p.hemisferio, 1);
     EXPECT_EQ(p.ambiente, 1);
     EXPECT_EQ(p.vegetacao, 2);
     EXPECT_EQ(p.altitude, QStringLiteral("250"));
-    EXPECT_EQ(Preenche(mst, QStringLiteral("Clima"), campanha, hoje).data, campanha) << "a new day shows the campaign date";
-    Uteis::MemIniOp(mst, QStringLiteral("G"), Secao, QStringLiteral("Ultimos"), QStringLiteral("xx/yy_a_b;"));
-    EXPECT_EQ(Preenche(mst, QString(), campanha, hoje).data, hoje);
-    EXPECT_EQ(Preenche(mst, QString(), campanha, hoje).zona, 0);
+    EXPECT_EQ(Clima::Preenche(mst, QStringLiteral("Clima"), campanha, hoje).data, campanha) << "a new day shows the campaign date";
+    Uteis::MemIniOp(mst, QStringLiteral("G"), Clima::Secao, QStringLiteral("Ultimos"), QStringLiteral("xx/yy_a_b;"));
+    EXPECT_EQ(Clima::Preenche(mst, QString(), campanha, hoje).data, hoje);
+    EXPECT_EQ(Clima::Preenche(mst, QString(), campanha, hoje).zona, 0);
 
-    EXPECT_FALSE(CidadePendente(mst).has_value());
-    Uteis::MemIniOp(mst, QStringLiteral("G"), Secao, QStringLiteral("CitAtual"),
+    EXPECT_FALSE(Clima::CidadePendente(mst).has_value());
+    Uteis::MemIniOp(mst, QStringLiteral("G"), Clima::Secao, QStringLiteral("CitAtual"),
                     u8("<CIT>Porto Névoa</CIT><NEW>S</NEW><ALT>40</ALT><ZON>2</ZON><HEM>1</HEM><AMB>1</AMB><VEG>3</VEG>"));
-    const auto c = CidadePendente(mst);
+    const auto c = Clima::CidadePendente(mst);
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(c->cidade, u8("Porto Névoa"));
     EXPECT_EQ(c->zona, 2);
@@ -420,8 +417,8 @@ TEST(ClimasGuardados, PrefillFromTheLastDayAndTheCurrentCity)
     EXPECT_EQ(c->ambiente, 1);
     EXPECT_EQ(c->vegetacao, 3);
     EXPECT_EQ(c->altitude, QStringLiteral("40"));
-    CidadeAplicada(mst);
-    EXPECT_FALSE(CidadePendente(mst).has_value());
+    Clima::CidadeAplicada(mst);
+    EXPECT_FALSE(Clima::CidadePendente(mst).has_value());
     EXPECT_TRUE(ler(mst, QStringLiteral("CitAtual")).contains(QStringLiteral("<NEW>N</NEW>")));
     EXPECT_EQ(ler(mst, QStringLiteral("--")), QString(98, QLatin1Char('-')));
 }
@@ -431,12 +428,12 @@ TEST(ClimasGuardados, AltitudeBoxAndDateExit)
     const char *casos[][2] = {{"3km", "3000"}, {"2 KM", "2000"}, {"1.200 m", "1200"}, {"abc", ""}, {"", ""},
                               {"850", "850"},  {"-40", "40"}};
     for (const auto &c : casos)
-        EXPECT_EQ(Altitude(QLatin1String(c[0])), QLatin1String(c[1])) << c[0];
+        EXPECT_EQ(Clima::Altitude(QLatin1String(c[0])), QLatin1String(c[1])) << c[0];
     const QDate campanha(2024, 3, 10);
-    EXPECT_EQ(SaidaData(QDate(2024, 3, 9), campanha), TData::Erro);
-    EXPECT_EQ(SaidaData(campanha, campanha), TData::Nada);
-    EXPECT_EQ(SaidaData(QDate(2024, 3, 11), campanha), TData::Pergunta);
-    EXPECT_TRUE(ErroDataAnterior().startsWith(u8("## ATENÇÃO ##\rEssa data é menor")));
+    EXPECT_EQ(Clima::SaidaData(QDate(2024, 3, 9), campanha), Clima::TData::Erro);
+    EXPECT_EQ(Clima::SaidaData(campanha, campanha), Clima::TData::Nada);
+    EXPECT_EQ(Clima::SaidaData(QDate(2024, 3, 11), campanha), Clima::TData::Pergunta);
+    EXPECT_TRUE(Clima::ErroDataAnterior().startsWith(u8("## ATENÇÃO ##\rEssa data é menor")));
 }
 
 }

@@ -4,15 +4,13 @@
 
 #include <gtest/gtest.h>
 
-using namespace Rolagem;
-
 namespace {
 
-QList<TLinhaLivre> linhas(std::initializer_list<TLinhaLivre> l) { return QList<TLinhaLivre>(l); }
+QList<Rolagem::TLinhaLivre> linhas(std::initializer_list<Rolagem::TLinhaLivre> l) { return QList<Rolagem::TLinhaLivre>(l); }
 
-TEntradaLivres magia(std::initializer_list<TLinhaLivre> l, const QString &ativos = {}, const QString &preparada = {})
+Rolagem::TEntradaLivres magia(std::initializer_list<Rolagem::TLinhaLivre> l, const QString &ativos = {}, const QString &preparada = {})
 {
-    TEntradaLivres e;
+    Rolagem::TEntradaLivres e;
     e.tipo = "Bola de Fogo";
     e.magias = true;
     e.qtdD20 = "";
@@ -27,10 +25,10 @@ TEntradaLivres magia(std::initializer_list<TLinhaLivre> l, const QString &ativos
 TEST(DadosLivres, OutrasRolagensSomaOsDadosComSeusModificadores)
 {
     test::DadosRoteiro d{4, 5, 2};
-    TEntradaLivres e;
+    Rolagem::TEntradaLivres e;
     e.tipo = "Outras Rolagens";
     e.linhas = linhas({{12, "", ""}, {6, "2", "3"}, {4, "1", "-1"}, {3, "x", "5"}});
-    const TSaidaLivres r = RolaDadosLivres(e);
+    const Rolagem::TSaidaLivres r = Rolagem::RolaDadosLivres(e);
     EXPECT_EQ(r.texto, "2d6 +3(4,5) 1d4 -1(2) ");
     EXPECT_EQ(r.total, 4 + 5 + 2 + 2);
     // No hit pair for free dice, and a row whose count holds no digit is not rolled.
@@ -42,10 +40,10 @@ TEST(DadosLivres, OutrasRolagensSomaOsDadosComSeusModificadores)
 TEST(DadosLivres, OutrasRolagensRolaD20LivresSemModificador)
 {
     test::DadosRoteiro d{7, 20};
-    TEntradaLivres e;
+    Rolagem::TEntradaLivres e;
     e.tipo = "Outras Rolagens";
     e.qtdD20 = "2";
-    const TSaidaLivres r = RolaDadosLivres(e);
+    const Rolagem::TSaidaLivres r = Rolagem::RolaDadosLivres(e);
     EXPECT_EQ(r.texto, "2d20(7,20) ");
     EXPECT_EQ(r.total, 27);
 }
@@ -53,11 +51,11 @@ TEST(DadosLivres, OutrasRolagensRolaD20LivresSemModificador)
 TEST(DadosLivres, DanoManualZeraOsDadosESomaOValorDigitado)
 {
     test::DadosRoteiro d{6, 6, 6};
-    TEntradaLivres e = magia({{6, "3", "2"}});
+    Rolagem::TEntradaLivres e = magia({{6, "3", "2"}});
     e.magias = false;
     e.tipo = "AE_001 Sopro";
     e.infDn = 12;
-    const TSaidaLivres r = RolaDadosLivres(e);
+    const Rolagem::TSaidaLivres r = Rolagem::RolaDadosLivres(e);
     EXPECT_EQ(r.total, 14);
     EXPECT_EQ(r.texto, "12 Rolado Manualmente");
 }
@@ -67,30 +65,30 @@ TEST(DadosLivres, ParesDeAcertoEALinhaAcerto)
     struct Caso {
         const char *nome;
         QString qtd;
-        Escolha escolha;
+        Rolagem::Escolha escolha;
         bool magias;
         std::initializer_list<int> dados;
         bool temAcerto;
         int acerto;
         QStringList linhas;
     } casos[] = {
-        {"um par normal", "1", Escolha::Normal, false, {12, 3}, true, 14, {"Acerto: 12+2 = 14"}},
-        {"dois pares somam os mantidos", "2", Escolha::Normal, false, {12, 3, 5, 9}, true, 19, {"Acerto: 5+2 = 7"}},
-        {"vantagem mantem o maior, sem linha", "1", Escolha::Vantagem, false, {3, 15}, true, 17, {}},
-        {"desvantagem mantem o menor", "1", Escolha::Desvantagem, false, {3, 15}, true, 5, {}},
-        {"pelas magias nao ha linha", "1", Escolha::Normal, true, {12, 3}, true, 14, {}},
-        {"sem contagem rola um par sem acerto", "", Escolha::Normal, false, {12, 3}, false, 0, {}},
+        {"um par normal", "1", Rolagem::Escolha::Normal, false, {12, 3}, true, 14, {"Acerto: 12+2 = 14"}},
+        {"dois pares somam os mantidos", "2", Rolagem::Escolha::Normal, false, {12, 3, 5, 9}, true, 19, {"Acerto: 5+2 = 7"}},
+        {"vantagem mantem o maior, sem linha", "1", Rolagem::Escolha::Vantagem, false, {3, 15}, true, 17, {}},
+        {"desvantagem mantem o menor", "1", Rolagem::Escolha::Desvantagem, false, {3, 15}, true, 5, {}},
+        {"pelas magias nao ha linha", "1", Rolagem::Escolha::Normal, true, {12, 3}, true, 14, {}},
+        {"sem contagem rola um par sem acerto", "", Rolagem::Escolha::Normal, false, {12, 3}, false, 0, {}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         test::DadosRoteiro d(c.dados);
-        TEntradaLivres e;
+        Rolagem::TEntradaLivres e;
         e.tipo = "AE_002 Garras";
         e.magias = c.magias;
         e.qtdD20 = c.qtd;
         e.modD20 = "2";
         e.escolha = c.escolha;
-        const TSaidaLivres r = RolaDadosLivres(e);
+        const Rolagem::TSaidaLivres r = Rolagem::RolaDadosLivres(e);
         EXPECT_EQ(r.temAcerto, c.temAcerto);
         if (c.temAcerto) {
             EXPECT_EQ(r.acerto, c.acerto);
@@ -125,11 +123,11 @@ TEST(DadosLivres, Metamagia)
         test::DadosRoteiro d;
         d.dados = {11, 19};
         d.dados.insert(d.dados.end(), l.begin(), l.end());
-        TEntradaLivres e = magia({{6, "2", ""}}, c.ativos, c.preparada);
+        Rolagem::TEntradaLivres e = magia({{6, "2", ""}}, c.ativos, c.preparada);
         e.qtdD20 = "1";
         e.meta.talentos = c.talentos;
         e.meta.filtro = c.filtro;
-        const TSaidaLivres r = RolaDadosLivres(e);
+        const Rolagem::TSaidaLivres r = Rolagem::RolaDadosLivres(e);
         EXPECT_EQ(r.texto, c.texto);
         EXPECT_EQ(r.total, c.total);
         // The hit d20s keep their faces.
@@ -139,17 +137,17 @@ TEST(DadosLivres, Metamagia)
 
 TEST(DadosLivres, PotencializadoDescartaAFracao)
 {
-    EXPECT_EQ(Potencializado(7), 10);
-    EXPECT_EQ(Potencializado(9), 13);
-    EXPECT_EQ(Potencializado(5), 7);
-    EXPECT_EQ(Potencializado(0), 0);
+    EXPECT_EQ(Rolagem::Potencializado(7), 10);
+    EXPECT_EQ(Rolagem::Potencializado(9), 13);
+    EXPECT_EQ(Rolagem::Potencializado(5), 7);
+    EXPECT_EQ(Rolagem::Potencializado(0), 0);
 }
 
 TEST(DadosLivres, D2NaoRolaPelasMagias)
 {
     test::DadosRoteiro d{1, 1, 2};
-    TEntradaLivres e = magia({{2, "1", ""}, {4, "1", ""}});
-    const TSaidaLivres r = RolaDadosLivres(e);
+    Rolagem::TEntradaLivres e = magia({{2, "1", ""}, {4, "1", ""}});
+    const Rolagem::TSaidaLivres r = Rolagem::RolaDadosLivres(e);
     EXPECT_EQ(r.texto, "1d4(2) ");
     EXPECT_EQ(d.faces, (QList<int>{20, 20, 4}));
 }
@@ -170,14 +168,14 @@ TEST(DadosLivres, TrocaOsDadosNosBeneficiosEFracasso)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         test::DadosRoteiro d{1, 1, 2, 5, 3};
-        TEntradaLivres e = magia({{6, "2", "2"}, {4, "1", "1"}});
+        Rolagem::TEntradaLivres e = magia({{6, "2", "2"}, {4, "1", "1"}});
         e.magias = c.magias;
         e.acoes = !c.magias;
         e.tipo = "Toque Chocante";
         e.reduz = c.reduz;
         e.beneficios = "<FOR>-2d6+2|<ROD>1d4+1|";
         e.fracasso = "<FOR>-2d6+2|<ROD>1d4+1|";
-        const TSaidaLivres r = RolaDadosLivres(e);
+        const Rolagem::TSaidaLivres r = Rolagem::RolaDadosLivres(e);
         // The d6's value is its last die and the modifier (5 + 2); the d4's (3 + 1) is swapped
         // in both strings too, halved only in the success string.
         EXPECT_EQ(r.beneficios, c.beneficios);
@@ -188,10 +186,10 @@ TEST(DadosLivres, TrocaOsDadosNosBeneficiosEFracasso)
 TEST(DadosLivres, SemFormularioDeOrigemOsTextosFicamComoEstao)
 {
     test::DadosRoteiro d{1, 1, 5};
-    TEntradaLivres e;
+    Rolagem::TEntradaLivres e;
     e.tipo = "AE_001 Sopro";
     e.linhas = linhas({{6, "1", ""}});
     e.beneficios = "<FOR>-1d6|";
-    const TSaidaLivres r = RolaDadosLivres(e);
+    const Rolagem::TSaidaLivres r = Rolagem::RolaDadosLivres(e);
     EXPECT_EQ(r.beneficios, "<FOR>-1d6|");
 }

@@ -1,20 +1,17 @@
 #include "DadosManuais.h"
 #include "Comando.h"
 #include "RegraD20.h"
+#include "TextoUtf8.h"
 
 #include <gtest/gtest.h>
 
-using namespace Rolagem;
-
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 struct CasoManual {
     const char *ac, *crit, *dn, *rotulo;
     int maximo;
     const char *alertaInicio; // "" when the roll goes on
-    TSaidaManual::Foco foco;
+    Rolagem::TSaidaManual::Foco foco;
     int infAc, infCri, infDn;
 };
 
@@ -22,7 +19,7 @@ struct CasoManual {
 
 TEST(DadosManuais, ChecksInOrderAndBounds)
 {
-    using F = TSaidaManual;
+    using F = Rolagem::TSaidaManual;
     const CasoManual casos[] = {
         {"21", "", "", "Dano:", 12, "O valor máximo de um dado deve ser 20!", F::ModificadorD20, 0, 0, 0},
         // The d20 checks come before the damage check.
@@ -45,7 +42,7 @@ TEST(DadosManuais, ChecksInOrderAndBounds)
     };
     for (const CasoManual &c : casos) {
         SCOPED_TRACE(std::string(c.ac) + "/" + c.crit + "/" + c.dn);
-        const TSaidaManual s = ChecaManual({u8(c.ac), u8(c.crit), u8(c.dn), u8(c.rotulo), c.maximo});
+        const Rolagem::TSaidaManual s = Rolagem::ChecaManual({u8(c.ac), u8(c.crit), u8(c.dn), u8(c.rotulo), c.maximo});
         if (*c.alertaInicio)
             EXPECT_TRUE(s.alerta.startsWith(u8(c.alertaInicio))) << s.alerta.toStdString();
         EXPECT_EQ(s.ok(), *c.alertaInicio == 0);
@@ -55,44 +52,44 @@ TEST(DadosManuais, ChecksInOrderAndBounds)
         EXPECT_EQ(s.infCri, c.infCri);
         EXPECT_EQ(s.infDn, c.infDn);
     }
-    EXPECT_EQ(ChecaManual({"21", "", "", "", 0}).alerta,
+    EXPECT_EQ(Rolagem::ChecaManual({"21", "", "", "", 0}).alerta,
               u8("O valor máximo de um dado deve ser 20!\rOs Demais Bônus devem ser preenchidos no campo +"));
 }
 
 TEST(DadosManuais, DamageMaximumCountsCriticalDice)
 {
-    QList<TLinhaDano> linhas = LinhasDanoVazias();
+    QList<Rolagem::TLinhaDano> linhas = Rolagem::LinhasDanoVazias();
     linhas[3] = {6, "2", "3"}; // 2d6+3
-    TArmaCritico semArma;
-    EXPECT_EQ(MaximoDano(linhas, semArma), 12);
+    Rolagem::TArmaCritico semArma;
+    EXPECT_EQ(Rolagem::MaximoDano(linhas, semArma), 12);
 
     // A 1d8 weapon x3: the critical rolls 3d8 where the normal roll has 1d8.
-    linhas = LinhasDanoVazias();
+    linhas = Rolagem::LinhasDanoVazias();
     linhas[2] = {8, "1", "2"};
-    TArmaCritico arma;
+    Rolagem::TArmaCritico arma;
     arma.dado = "d8";
     arma.qtdd = 1;
     arma.decisivo = 3;
-    EXPECT_EQ(MaximoDano(linhas, arma), 24);
+    EXPECT_EQ(Rolagem::MaximoDano(linhas, arma), 24);
     arma.extraCritico = u8("1d10 Fogo");
-    EXPECT_EQ(MaximoDano(linhas, arma), 24 + 10);
+    EXPECT_EQ(Rolagem::MaximoDano(linhas, arma), 24 + 10);
     // Feat 635 adds its d6 to a d6 row in use.
     linhas[3] = {6, "1", ""};
     arma.dados635 = 1;
-    EXPECT_EQ(MaximoDano(linhas, arma), 24 + 10 + 12);
-    EXPECT_EQ(MaximoDano(LinhasDanoVazias(), semArma), 0);
+    EXPECT_EQ(Rolagem::MaximoDano(linhas, arma), 24 + 10 + 12);
+    EXPECT_EQ(Rolagem::MaximoDano(Rolagem::LinhasDanoVazias(), semArma), 0);
 }
 
 TEST(DadosManuais, TypedValuesReplaceDice)
 {
     // Typed 9 on 2d6+3: every die counts 0 and the total is 12.
-    QList<TLinhaDano> linhas = LinhasDanoVazias();
+    QList<Rolagem::TLinhaDano> linhas = Rolagem::LinhasDanoVazias();
     linhas[3] = {6, "2", "3"};
-    const TDano d = DanoNormal(linhas, 9);
+    const Rolagem::TDano d = Rolagem::DanoNormal(linhas, 9);
     EXPECT_EQ(d.total, 12);
     EXPECT_TRUE(d.texto.endsWith(QStringLiteral("9 Rolado Manualmente Total: 12"))) << d.texto.toStdString();
     // Typed 20 with advantage: both dice 20.
-    const TD20 v = RolaD20(Escolha::Vantagem, 20);
+    const Rolagem::TD20 v = Rolagem::RolaD20(Rolagem::Escolha::Vantagem, 20);
     EXPECT_EQ(v.d1, 20);
     EXPECT_EQ(v.d2, 20);
     EXPECT_EQ(v.natural, 20);
@@ -100,10 +97,10 @@ TEST(DadosManuais, TypedValuesReplaceDice)
 
 TEST(DadosManuais, MasterWarningEscapesTheName)
 {
-    EXPECT_EQ(AvisoManualMestre(u8("Lia"), u8("Teste de Força")),
+    EXPECT_EQ(Rolagem::AvisoManualMestre(u8("Lia"), u8("Teste de Força")),
               u8("|MSG|#Atenção# Lia digitou manualmente os valores para Teste de Força|"));
     // A name holding the separator stays inside the one word.
-    const QString hostil = AvisoManualMestre(u8("A|MSG|x"), u8("Espada"));
+    const QString hostil = Rolagem::AvisoManualMestre(u8("A|MSG|x"), u8("Espada"));
     EXPECT_EQ(Canal::TComando::Ler(hostil).Palavras(),
               QStringList({"MSG", u8("#Atenção# A|MSG|x digitou manualmente os valores para Espada")}))
         << hostil.toStdString();
@@ -111,8 +108,8 @@ TEST(DadosManuais, MasterWarningEscapesTheName)
 
 TEST(DadosManuais, ClearingLeavesTheResistedRow)
 {
-    EXPECT_FALSE(DadosLimpos().contains(22));
-    EXPECT_EQ(DadosLimpos().size(), 9);
+    EXPECT_FALSE(Rolagem::DadosLimpos().contains(22));
+    EXPECT_EQ(Rolagem::DadosLimpos().size(), 9);
 }
 
 TEST(TrocaDado, ReplacesEveryExpressionOfTheDie)
@@ -134,12 +131,12 @@ TEST(TrocaDado, ReplacesEveryExpressionOfTheDie)
         {"1d6 2d6", "d6", "d6d6", "d6d6 d6d6"},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(TrocaDado(u8(c.texto), u8(c.dado), u8(c.valor)), u8(c.esperado)) << c.texto;
+        EXPECT_EQ(Rolagem::TrocaDado(u8(c.texto), u8(c.dado), u8(c.valor)), u8(c.esperado)) << c.texto;
 }
 
 TEST(TrocaDado, LargeHostileTextEnds)
 {
     const QString grande = QStringLiteral("d6").repeated(50000);
-    EXPECT_EQ(TrocaDado(grande, "d6", "d6d6").size(), grande.size() * 2);
-    EXPECT_EQ(TrocaDado(grande, "d6", "1"), QStringLiteral("1").repeated(50000));
+    EXPECT_EQ(Rolagem::TrocaDado(grande, "d6", "d6d6").size(), grande.size() * 2);
+    EXPECT_EQ(Rolagem::TrocaDado(grande, "d6", "1"), QStringLiteral("1").repeated(50000));
 }

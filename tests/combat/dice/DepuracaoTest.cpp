@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace Depuracao;
-
 namespace {
 
-QString linhas(std::initializer_list<const char *> ls)
+QString linhasDepuracao(std::initializer_list<const char *> ls)
 {
     QString t;
     for (const char *l : ls)
@@ -16,9 +14,9 @@ QString linhas(std::initializer_list<const char *> ls)
     return t;
 }
 
-TEstadoRolagens ataque()
+Depuracao::TEstadoRolagens ataqueDepuracao()
 {
-    TEstadoRolagens e;
+    Depuracao::TEstadoRolagens e;
     e.rAcao = 0;
     e.CmbRola = QStringLiteral("001 - Espada Longa");
     e.EdtCDT = QStringLiteral("0");
@@ -69,7 +67,7 @@ TEstadoRolagens ataque()
 
 TEST(Depuracao, DiceFormAttackStateGolden)
 {
-    const QString esperado = linhas({
+    const QString esperado = linhasDepuracao({
         "",
         "",
         "Componentes:",
@@ -155,13 +153,13 @@ TEST(Depuracao, DiceFormAttackStateGolden)
         "Orc",
         "",
     });
-    EXPECT_EQ(TextoRolagens(ataque()).toStdString(), esperado.toStdString());
+    EXPECT_EQ(Depuracao::TextoRolagens(ataqueDepuracao()).toStdString(), esperado.toStdString());
 }
 
 TEST(Depuracao, DiceFormCaptionsForEachChoiceAndNone)
 {
-    TEstadoRolagens e;
-    const QString nada = TextoRolagens(e);
+    Depuracao::TEstadoRolagens e;
+    const QString nada = Depuracao::TextoRolagens(e);
     for (const char *l : {"\rRolagem: Null\r", "\rAtaque: Null\r", "\rMostrar Para: Null\r", "\rCom Teste: Null\r",
                           "\rAlvos: Null\r", "\rCmbRola (Null)\r", "\rCmbBase (Null)\r", "\rRbTstVer (Teste Visivel)\r"})
         EXPECT_TRUE(nada.contains(QString::fromUtf8(l))) << l;
@@ -176,7 +174,7 @@ TEST(Depuracao, DiceFormCaptionsForEachChoiceAndNone)
                           Caso{3, "rAcao:3 Teste de Habilidade"}, Caso{4, "rAcao:4 Teste de Perícia"},
                           Caso{5, "rAcao:5 Outros"}, Caso{9, "rAcao:9"}}) {
         e.rAcao = c.rAcao;
-        EXPECT_TRUE(TextoRolagens(e).contains(QLatin1Char('\r') + QString::fromUtf8(c.linha) + QLatin1Char('\r')))
+        EXPECT_TRUE(Depuracao::TextoRolagens(e).contains(QLatin1Char('\r') + QString::fromUtf8(c.linha) + QLatin1Char('\r')))
             << c.linha;
     }
 
@@ -186,7 +184,7 @@ TEST(Depuracao, DiceFormCaptionsForEachChoiceAndNone)
     e.rolagem = 2;
     e.mostrarPara = 2;
     e.alvos = 1;
-    const QString t = TextoRolagens(e);
+    const QString t = Depuracao::TextoRolagens(e);
     for (const char *l : {"\rRbTstSec (Teste Secreto)\r", "\rChkBlocos (Iniciativa em Blocos)\r",
                           "\rRolagem: Com Desvantagem\r", "\rMostrar Para: Mestre\r", "\rAlvos: Todos\r"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(l))) << l;
@@ -194,11 +192,11 @@ TEST(Depuracao, DiceFormCaptionsForEachChoiceAndNone)
 
 TEST(Depuracao, DiceFormBeforeItsSetUpEndsStopsAfterTheBusyFlags)
 {
-    TEstadoRolagens e = ataque();
+    Depuracao::TEstadoRolagens e = ataqueDepuracao();
     e.ShowForm = false;
     e.Crinado = true;
     e.vMontando = true;
-    const QString t = TextoRolagens(e);
+    const QString t = Depuracao::TextoRolagens(e);
     EXPECT_TRUE(t.endsWith(QStringLiteral("CmpQuebra: True\rCriando: True\rvMontando: True\r"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("QrArma")));
     EXPECT_FALSE(t.contains(QStringLiteral("vAlvos")));
@@ -207,22 +205,22 @@ TEST(Depuracao, DiceFormBeforeItsSetUpEndsStopsAfterTheBusyFlags)
 
 TEST(Depuracao, RecordTextsAreCutHeadAndTail)
 {
-    EXPECT_EQ(Recorte(QStringLiteral("abc"), 25), QStringLiteral("abc....abc"));
+    EXPECT_EQ(Depuracao::Recorte(QStringLiteral("abc"), 25), QStringLiteral("abc....abc"));
     const QString longo = QString(25, QLatin1Char('a')) + QStringLiteral("MEIO") + QString(25, QLatin1Char('z'));
-    EXPECT_EQ(Recorte(longo, 25), QString(25, QLatin1Char('a')) + QStringLiteral("....") + QString(25, QLatin1Char('z')));
+    EXPECT_EQ(Depuracao::Recorte(longo, 25), QString(25, QLatin1Char('a')) + QStringLiteral("....") + QString(25, QLatin1Char('z')));
     const QString trinta = QString(30, QLatin1Char('x')) + QStringLiteral("-") + QString(30, QLatin1Char('y'));
-    EXPECT_EQ(Recorte(trinta, 30), QString(30, QLatin1Char('x')) + QStringLiteral("....") + QString(30, QLatin1Char('y')));
+    EXPECT_EQ(Depuracao::Recorte(trinta, 30), QString(30, QLatin1Char('x')) + QStringLiteral("....") + QString(30, QLatin1Char('y')));
 
     // Empty records write no line at all; the block of targets is still written.
-    TEstadoRolagens e;
+    Depuracao::TEstadoRolagens e;
     e.ShowForm = true;
     e.QrMagia = QStringLiteral("<ID>3</ID>");
-    EXPECT_TRUE(TextoRolagens(e).endsWith(QStringLiteral("ShowForm: True\rQrMagia:<ID>3</ID>....<ID>3</ID>\r\rvAlvos:\r\r")));
+    EXPECT_TRUE(Depuracao::TextoRolagens(e).endsWith(QStringLiteral("ShowForm: True\rQrMagia:<ID>3</ID>....<ID>3</ID>\r\rvAlvos:\r\r")));
 }
 
 TEST(Depuracao, TestFormStateGolden)
 {
-    TEstadoTeste e;
+    Depuracao::TEstadoTeste e;
     e.rolagem = 0;
     e.EdtBon = QStringLiteral("+4");
     e.TstTit = QString::fromUtf8("Teste de Resistência de Fortitude");
@@ -239,7 +237,7 @@ TEST(Depuracao, TestFormStateGolden)
     e.vCallDano = QStringLiteral("|ATQ|...");
     e.vPDJ = true;
     e.QrTAM = QString(30, QLatin1Char('t')) + QStringLiteral("<MEIO>") + QString(30, QLatin1Char('u'));
-    const QString esperado = linhas({
+    const QString esperado = linhasDepuracao({
         "",
         "Componentes:",
         "Rolagem: Normal",
@@ -272,7 +270,7 @@ TEST(Depuracao, TestFormStateGolden)
         "vPDJ: True",
         "QrTAM:tttttttttttttttttttttttttttttt....uuuuuuuuuuuuuuuuuuuuuuuuuuuuuu",
     });
-    EXPECT_EQ(TextoTeste(e).toStdString(), esperado.toStdString());
+    EXPECT_EQ(Depuracao::TextoTeste(e).toStdString(), esperado.toStdString());
 
     // After the roll: the total, the result flag, vNega set and no size record.
     e.TstRes = 18;
@@ -280,7 +278,7 @@ TEST(Depuracao, TestFormStateGolden)
     e.vNega = true;
     e.QrTAM.clear();
     e.rolagem = -1;
-    const QString depois = TextoTeste(e);
+    const QString depois = Depuracao::TextoTeste(e);
     for (const char *l : {"\rTstRes:18\r", "\rTstResult: True\r", "\rvNega: True\r", "\rRolagem: Null\r"})
         EXPECT_TRUE(depois.contains(QString::fromUtf8(l))) << l;
     EXPECT_FALSE(depois.contains(QStringLiteral("QrTAM")));
@@ -289,7 +287,7 @@ TEST(Depuracao, TestFormStateGolden)
 
 TEST(Depuracao, OnlyWhenAskedFor)
 {
-    EXPECT_FALSE(Ativa(false, false));
-    EXPECT_TRUE(Ativa(true, false));
-    EXPECT_TRUE(Ativa(false, true));
+    EXPECT_FALSE(Depuracao::Ativa(false, false));
+    EXPECT_TRUE(Depuracao::Ativa(true, false));
+    EXPECT_TRUE(Depuracao::Ativa(false, true));
 }

@@ -10,12 +10,11 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
-using namespace Envio;
 using Rolagem::TLinhaAlvo;
 
 namespace {
 
-struct Saida : ISaidaEnvio {
+struct Saida : Envio::ISaidaEnvio {
     QStringList envios;   // "DEST/id|text"
     QStringList ok, erro, alerta, debug, trace;
     QList<int> perguntas;
@@ -31,7 +30,7 @@ struct Saida : ISaidaEnvio {
     QMap<int, QString> itensAtaque;
     QList<QPair<QString, int>> curasCriatura;
 
-    bool Enviar(const TEndereco &p, const QString &t) override
+    bool Enviar(const Envio::TEndereco &p, const QString &t) override
     {
         envios << p.dest + '/' + p.id + '|' + t;
         return true;
@@ -97,9 +96,9 @@ Registro::TParte parteAtaque(int ac, int dn = 6)
 }
 
 // A campaign with players 7 (Aria) and 8 (Bran), an ally of 8 and an orc of the master.
-TEntradaEnvio base()
+Envio::TEntradaEnvio base()
 {
-    TEntradaEnvio e;
+    Envio::TEntradaEnvio e;
     e.idCmp = QStringLiteral("3");
     e.idPer = QStringLiteral("7");
     e.pdj = true;
@@ -127,35 +126,35 @@ TEST(EnviaResultado, LookUpsFindTheLastMatchingRowAndRefuseWhatIsNoAddress)
                                   {"", "Eco", "PDJ", "8 or 1=1", "", ""}};
     struct Caso {
         QString alvo;
-        std::optional<TEndereco> esperado;
+        std::optional<Envio::TEndereco> esperado;
     };
-    const TEndereco mestre = DoMestre();
-    for (const Caso &c : {Caso{"Orc", mestre}, Caso{"Bran", TEndereco{"PDJ", "9"}}, Caso{"Lobo", mestre},
+    const Envio::TEndereco mestre = Envio::DoMestre();
+    for (const Caso &c : {Caso{"Orc", mestre}, Caso{"Bran", Envio::TEndereco{"PDJ", "9"}}, Caso{"Lobo", mestre},
                           Caso{"Eco", std::nullopt}, Caso{"Ninguém", std::nullopt}})
-        EXPECT_EQ(EnderecoGrade(grade, c.alvo), c.esperado) << c.alvo.toStdString();
+        EXPECT_EQ(Envio::EnderecoGrade(grade, c.alvo), c.esperado) << c.alvo.toStdString();
 
-    const TEntradaEnvio e = base();
-    for (const Caso &c : {Caso{"Bran", TEndereco{"PDJ", "8"}}, Caso{"Lobo", TEndereco{"PDJ", "8"}},
+    const Envio::TEntradaEnvio e = base();
+    for (const Caso &c : {Caso{"Bran", Envio::TEndereco{"PDJ", "8"}}, Caso{"Lobo", Envio::TEndereco{"PDJ", "8"}},
                           Caso{"Orc", mestre}, Caso{"Ninguém", std::nullopt}})
-        EXPECT_EQ(EnderecoLista(e.lista, c.alvo), c.esperado) << c.alvo.toStdString();
+        EXPECT_EQ(Envio::EnderecoLista(e.lista, c.alvo), c.esperado) << c.alvo.toStdString();
     EXPECT_EQ(mestre.Cabeca(), "MST");
-    EXPECT_EQ(TEndereco({"PDJ", "8"}).Cabeca(), "8");
-    EXPECT_EQ(EnderecoRetorno(""), mestre);
-    EXPECT_EQ(EnderecoRetorno("MST"), mestre);
-    EXPECT_EQ(EnderecoRetorno("12"), (TEndereco{"PDJ", "12"}));
-    EXPECT_EQ(EnderecoRetorno("x"), std::nullopt);
+    EXPECT_EQ(Envio::TEndereco({"PDJ", "8"}).Cabeca(), "8");
+    EXPECT_EQ(Envio::EnderecoRetorno(""), mestre);
+    EXPECT_EQ(Envio::EnderecoRetorno("MST"), mestre);
+    EXPECT_EQ(Envio::EnderecoRetorno("12"), (Envio::TEndereco{"PDJ", "12"}));
+    EXPECT_EQ(Envio::EnderecoRetorno("x"), std::nullopt);
 }
 
 TEST(EnviaResultado, NoCampaignSendsNothing)
 {
     for (const char *cmp : {"0", "", "3 or 1=1"}) {
-        TEntradaEnvio e = base();
+        Envio::TEntradaEnvio e = base();
         e.idCmp = cmp;
         e.alvos = "Bran";
         e.aguardando = "Teste";
         Saida s;
         QList<TRepeticaoMagia> r;
-        EnviaCallBack(e, s, r);
+        Envio::EnviaCallBack(e, s, r);
         EXPECT_TRUE(s.envios.isEmpty() && s.trace.isEmpty()) << cmp;
         EXPECT_EQ(e.aguardando, "Teste");
     }
@@ -163,12 +162,12 @@ TEST(EnviaResultado, NoCampaignSendsNothing)
 
 TEST(EnviaResultado, AnAttackFromASheetGoesToEachTargetWithItsOwnRowKeyAndOurReturn)
 {
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.alvos = "Bran, Ninguém ,Orc";
     e.aguardando = "Agarrar";
     Saida s;
     QList<TRepeticaoMagia> r;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     ASSERT_EQ(s.envios.size(), 2) << s.envios.join('\n').toStdString();
     EXPECT_TRUE(s.envios[0].startsWith("PDJ/8||8|ATQ|"));
     EXPECT_TRUE(s.envios[1].startsWith("MST/0||MST|ATQ|"));
@@ -199,14 +198,14 @@ TEST(EnviaResultado, SheetTestsGoToTheMasterWhenNoTargetAndOtherRollsSendNothing
         {"Dado Livre", "", "Bran", {}},
     };
     for (const Caso &c : casos) {
-        TEntradaEnvio e = base();
+        Envio::TEntradaEnvio e = base();
         e.tipo = c.tipo;
         e.aguardando = c.aguardando;
         e.alvos = c.alvos;
         e.d20 = "15";
         Saida s;
         QList<TRepeticaoMagia> r;
-        EnviaCallBack(e, s, r);
+        Envio::EnviaCallBack(e, s, r);
         EXPECT_EQ(s.envios, c.envios) << c.tipo.toStdString();
         EXPECT_EQ(e.aguardando, "");
     }
@@ -215,7 +214,7 @@ TEST(EnviaResultado, SheetTestsGoToTheMasterWhenNoTargetAndOtherRollsSendNothing
 TEST(EnviaResultado, TheInitiativeAnswerReturnsEarlyAndClearsTheWait)
 {
     for (const char *org : {"Ficha", "Aliados"}) {
-        TEntradaEnvio e = base();
+        Envio::TEntradaEnvio e = base();
         e.orgPDJ = org;
         e.tpIni = "PDJ_7_2";
         e.tipo = "Iniciativa";
@@ -224,7 +223,7 @@ TEST(EnviaResultado, TheInitiativeAnswerReturnsEarlyAndClearsTheWait)
         e.alvos = "Bran";
         Saida s;
         QList<TRepeticaoMagia> r;
-        EnviaCallBack(e, s, r);
+        Envio::EnviaCallBack(e, s, r);
         const QString ali = QString(org) == "Aliados" ? "<ALI>PDJ_7_2</ALI>" : "";
         EXPECT_EQ(s.envios, QStringList{"MST/0||MST|INI|RSP|<D20>17</D20><PER>7</PER>" + ali});
         EXPECT_EQ(e.aguardando, "");
@@ -234,7 +233,7 @@ TEST(EnviaResultado, TheInitiativeAnswerReturnsEarlyAndClearsTheWait)
 
 TEST(EnviaResultado, TheMastersAttackOnHisOwnCombatantOpensHisDamageFormWithoutASend)
 {
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.orgPDJ = "";
     e.mestre = true;
     e.pdj = false;
@@ -243,7 +242,7 @@ TEST(EnviaResultado, TheMastersAttackOnHisOwnCombatantOpensHisDamageFormWithoutA
     e.alvos = "Orc,Bran";
     Saida s;
     QList<TRepeticaoMagia> r;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     ASSERT_EQ(s.danos.size(), 1);
     EXPECT_EQ(s.danos[0].alvo, "Orc");
     EXPECT_EQ(s.danos[0].atacante, "Ogro");
@@ -256,14 +255,14 @@ TEST(EnviaResultado, TheMastersAttackOnHisOwnCombatantOpensHisDamageFormWithoutA
     e.grade = {{"»", "Orc", "CRI", "0", "", ""}};
     e.alvos = "Orc";
     Saida g;
-    EnviaCallBack(e, g, r);
+    Envio::EnviaCallBack(e, g, r);
     ASSERT_EQ(g.envios.size(), 1);
     EXPECT_TRUE(g.envios[0].startsWith("MST/0||MST|ATQ|"));
 }
 
 TEST(EnviaResultado, TheMastersTestRequestGoesToMarkedPlayersOnlyWhenNoTargetIsNamed)
 {
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.orgPDJ = "";
     e.mestre = true;
     e.callingFormName = "FrmINI";
@@ -272,14 +271,14 @@ TEST(EnviaResultado, TheMastersTestRequestGoesToMarkedPlayersOnlyWhenNoTargetIsN
     e.grade = {{"»", "Bran", "PDJ", "8", "", ""}, {"»", "Orc", "CRI", "0", "", ""}, {"", "Aria", "PDJ", "7", "", ""}};
     Saida s;
     QList<TRepeticaoMagia> r;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     EXPECT_EQ(s.envios, QStringList{"PDJ/8||8|<TST>Força</TST><CD>15</CD>"});
     EXPECT_EQ(e.aguardando, "");
 
     e.tipo = "Iniciativa";
     e.aguardando = "";
     Saida i;
-    EnviaCallBack(e, i, r);
+    Envio::EnviaCallBack(e, i, r);
     EXPECT_EQ(i.pedidosIni, 1);
     EXPECT_EQ(e.aguardando, "");
 }
@@ -302,7 +301,7 @@ TEST(EnviaResultado, ImprovedFeatsMarkSpecialAttacksAndDisarms)
         {"001 - Espada", "Separar", "373", "<BASE>CC</BASE>", "", true},
     };
     for (const Caso &c : casos) {
-        TEntradaEnvio e = base();
+        Envio::TEntradaEnvio e = base();
         e.tipo = c.tipo;
         e.ataqueEspecial = c.especial;
         e.talentos = c.talentos;
@@ -312,7 +311,7 @@ TEST(EnviaResultado, ImprovedFeatsMarkSpecialAttacksAndDisarms)
         e.grade = {{"»", "Bran", "PDJ", "8", "", ""}};
         Saida s;
         QList<TRepeticaoMagia> r;
-        EnviaCallBack(e, s, r);
+        Envio::EnviaCallBack(e, s, r);
         ASSERT_EQ(s.envios.size(), 1) << c.tipo.toStdString();
         EXPECT_EQ(lido(s.envios[0]).aprimorado, c.ap) << c.especial.toStdString() << " " << c.talentos.toStdString();
     }
@@ -321,9 +320,9 @@ TEST(EnviaResultado, ImprovedFeatsMarkSpecialAttacksAndDisarms)
 namespace {
 
 // This copy defends: the attacker's record arrived with its roll and return address.
-TEntradaEnvio defensor(const QString &aguardando, int ataque, int defesa, const QString &ret, bool ap)
+Envio::TEntradaEnvio defensor(const QString &aguardando, int ataque, int defesa, const QString &ret, bool ap)
 {
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.perNome = "Bran";
     e.idPer = "8";
     e.aguardando = aguardando;
@@ -358,10 +357,10 @@ TEST(EnviaResultado, AResistedDisarmIsJudgedHereAndTheOutcomeGoesToTheRecordsRet
         {15, 10, "", false, "MST/0", "PERDEU", "", 0},      // no return: the master, as before
     };
     for (const Caso &c : casos) {
-        TEntradaEnvio e = defensor("Desarme", c.ataque, c.defesa, c.ret, c.ap);
+        Envio::TEntradaEnvio e = defensor("Desarme", c.ataque, c.defesa, c.ret, c.ap);
         Saida s;
         QList<TRepeticaoMagia> r;
-        EnviaCallBack(e, s, r);
+        Envio::EnviaCallBack(e, s, r);
         ASSERT_EQ(s.envios.size(), 1);
         EXPECT_TRUE(s.envios[0].startsWith(c.para + "||MSG|Bran " + c.palavra + " o Teste Resistido de Desarme|"))
             << s.envios[0].toStdString();
@@ -396,14 +395,14 @@ TEST(EnviaResultado, ALostSunderDamagesTheWeaponByTheHouseRule)
         {true, "<DUR>2</DUR><PV>10</PV>", 6, "se quebrou", "e se quebrou!", 0},
     };
     for (const Caso &c : casos) {
-        TEntradaEnvio e = defensor("Separar", 15, 10, "7", false);
+        Envio::TEntradaEnvio e = defensor("Separar", 15, 10, "7", false);
         e.quebraItens = c.quebra;
         e.qrArma = c.arma;
         Saida s;
         s.itensAtaque[2] = "55";
         s.pvItem[55] = c.pvItem;
         QList<TRepeticaoMagia> r;
-        EnviaCallBack(e, s, r);
+        Envio::EnviaCallBack(e, s, r);
         ASSERT_EQ(s.envios.size(), 1);
         EXPECT_TRUE(s.envios[0].startsWith("PDJ/7||MSG|"));
         EXPECT_TRUE(s.envios[0].contains(c.mensagem)) << s.envios[0].toStdString();
@@ -419,13 +418,13 @@ TEST(EnviaResultado, ALostSunderDamagesTheWeaponByTheHouseRule)
     }
 
     // The master's creature: the item's hit points by its size class, nothing stored.
-    TEntradaEnvio e = defensor("Separar", 15, 10, "7", false);
+    Envio::TEntradaEnvio e = defensor("Separar", 15, 10, "7", false);
     e.orgPDJ = "";
     e.quebraItens = true;
     e.qrArma = "<DUR>5</DUR><CATEGORIA>Duas Mãos</CATEGORIA>";
     Saida s;
     QList<TRepeticaoMagia> r;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     EXPECT_TRUE(s.erro.value(0).contains("O PV máximo do item é 30"));
     EXPECT_TRUE(s.pvItem.isEmpty());
 }
@@ -439,7 +438,7 @@ TEST(EnviaResultado, AnAttackOfOpportunityBeforeAResistedRollKeepsTheWait)
     for (const Caso &c : {Caso{"Desarme", "AtaqueOP", "Desarme", "Ataque", 1},
                           Caso{"Agarrar", "AtaqueOP", "Agarrar", "AtaqueOP", 0},
                           Caso{"Teste", "Ataque", "", "Ataque", 0}}) {
-        TEntradaEnvio e = base();
+        Envio::TEntradaEnvio e = base();
         e.aguardando = c.aguardando;
         e.rAuto = c.rAuto;
         e.alvos = "Bran";
@@ -448,7 +447,7 @@ TEST(EnviaResultado, AnAttackOfOpportunityBeforeAResistedRollKeepsTheWait)
         e.repetindo = true;
         Saida s;
         QList<TRepeticaoMagia> r;
-        EnviaCallBack(e, s, r);
+        Envio::EnviaCallBack(e, s, r);
         EXPECT_EQ(s.envios.size(), 1);
         EXPECT_EQ(e.aguardando, c.depois);
         EXPECT_EQ(e.rAuto, c.rAutoDepois);
@@ -465,7 +464,7 @@ TEST(EnviaResultado, HealingAppliesHereForOneselfAndOnesAllyAndTravelsOtherwise)
         p.Campo("AC", Registro::AcertoAutomatico).Campo("CUR", 9);
         return p;
     };
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.callingFormName = "FrmFichas,FrmMagias";
     e.magia.filtro = "Cura";
     e.magia.nome = "Curar Ferimentos Leves";
@@ -476,7 +475,7 @@ TEST(EnviaResultado, HealingAppliesHereForOneselfAndOnesAllyAndTravelsOtherwise)
     e.grade = {{"»", "Aria", "PDJ", "7", "", ""}, {"»", "Bran", "PDJ", "8", "", ""}};
     Saida s;
     QList<TRepeticaoMagia> r;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     EXPECT_EQ(s.pvPersonagem.value(7), 20);
     EXPECT_EQ(s.campos.value("Ficha"), "20/20");
     ASSERT_EQ(s.envios.size(), 2);
@@ -486,19 +485,19 @@ TEST(EnviaResultado, HealingAppliesHereForOneselfAndOnesAllyAndTravelsOtherwise)
     // A refused write shows nothing new and tells nobody.
     Saida recusa;
     recusa.recusaPV = true;
-    TEntradaEnvio e2 = base();
+    Envio::TEntradaEnvio e2 = base();
     e2.callingFormName = "FrmMagias";
     e2.magia.filtro = "Cura";
     e2.parte = cura;
     e2.pvAtual = 5;
     e2.pvMaximo = 20;
     e2.alvos = "Aria";
-    EnviaCallBack(e2, recusa, r);
+    Envio::EnviaCallBack(e2, recusa, r);
     EXPECT_TRUE(recusa.envios.isEmpty());
     EXPECT_TRUE(recusa.campos.isEmpty());
 
     // The ally's field, capped at its maximum, and the reply with its key.
-    TEntradaEnvio a = base();
+    Envio::TEntradaEnvio a = base();
     a.orgPDJ = "Aliados";
     a.callingFormName = "FrmMagias";
     a.nomeAliado = "Lobo";
@@ -508,7 +507,7 @@ TEST(EnviaResultado, HealingAppliesHereForOneselfAndOnesAllyAndTravelsOtherwise)
     a.parte = cura;
     a.alvos = "Lobo";
     Saida sa;
-    EnviaCallBack(a, sa, r);
+    Envio::EnviaCallBack(a, sa, r);
     EXPECT_EQ(sa.campos.value("Aliados"), "10/10");
     EXPECT_EQ(sa.pvAliado, "10/10");
     EXPECT_EQ(sa.envios, QStringList{"MST/0||RSP|DN|<ALI>PDJ_7_2</ALI><PV>10/10</PV>"});
@@ -516,12 +515,12 @@ TEST(EnviaResultado, HealingAppliesHereForOneselfAndOnesAllyAndTravelsOtherwise)
 
 TEST(EnviaResultado, HitPointFieldsHealUpToTheirMaximum)
 {
-    EXPECT_EQ(CuraCampo("4/10", 3), QString("7/10"));
-    EXPECT_EQ(CuraCampo("8/10", 5), QString("10/10"));
-    EXPECT_EQ(CuraCampo("12/10", 5), QString("12/10")); // above the maximum (temporary) stays
-    EXPECT_EQ(CuraCampo("-3/10", 2), QString("-1/10"));
-    EXPECT_EQ(CuraCampo("x/10", 2), std::nullopt);
-    EXPECT_EQ(CuraCampo("10", 2), std::nullopt);
+    EXPECT_EQ(Envio::CuraCampo("4/10", 3), QString("7/10"));
+    EXPECT_EQ(Envio::CuraCampo("8/10", 5), QString("10/10"));
+    EXPECT_EQ(Envio::CuraCampo("12/10", 5), QString("12/10")); // above the maximum (temporary) stays
+    EXPECT_EQ(Envio::CuraCampo("-3/10", 2), QString("-1/10"));
+    EXPECT_EQ(Envio::CuraCampo("x/10", 2), std::nullopt);
+    EXPECT_EQ(Envio::CuraCampo("10", 2), std::nullopt);
 }
 
 TEST(EnviaResultado, ADamageSpellOffersItsRepetitionAndNoTakesBackWhatWasAdded)
@@ -542,7 +541,7 @@ TEST(EnviaResultado, ADamageSpellOffersItsRepetitionAndNoTakesBackWhatWasAdded)
         {3, "", "", true, 0, 0},       // cast during a repetition: no question
     };
     for (const Caso &c : casos) {
-        TEntradaEnvio e = base();
+        Envio::TEntradaEnvio e = base();
         e.callingFormName = "FrmMagias";
         e.magia.filtro = "Dano";
         e.magia.nome = "Bola de Fogo";
@@ -555,7 +554,7 @@ TEST(EnviaResultado, ADamageSpellOffersItsRepetitionAndNoTakesBackWhatWasAdded)
         e.grade = {{"»", "Bran", "PDJ", "8", "", ""}};
         Saida s;
         QList<TRepeticaoMagia> r;
-        EnviaCallBack(e, s, r);
+        Envio::EnviaCallBack(e, s, r);
         ASSERT_EQ(s.envios.size(), 1);
         EXPECT_EQ(r.size(), c.entradas) << c.rodadas << c.ativos.toStdString() << c.preparada.toStdString();
         EXPECT_EQ(e.tpIni, "PDJ_7");
@@ -565,20 +564,20 @@ TEST(EnviaResultado, ADamageSpellOffersItsRepetitionAndNoTakesBackWhatWasAdded)
             EXPECT_TRUE(s.perguntas.isEmpty());
             continue;
         }
-        EXPECT_EQ(s.perguntas, QList<int>{PerguntaRepeteNumero});
+        EXPECT_EQ(s.perguntas, QList<int>{Envio::PerguntaRepeteNumero});
         EXPECT_TRUE(s.textoPergunta.startsWith("A Magia Bola de Fogo parece repetir o dano por "));
         EXPECT_EQ(s.resposta, "Não");
         EXPECT_EQ(r[0].dono, "PDJ_7");
         EXPECT_EQ(r[0].rodada, 4);
         EXPECT_TRUE(r[0].teste.startsWith("|8|ATQ|"));
-        NaoRepetir(r);
+        Envio::NaoRepetir(r);
         EXPECT_EQ(r.size(), c.depoisNao);
     }
 }
 
 TEST(EnviaResultado, ADamageSpellRepeatsTheCastersPendingEntryOfAnotherRound)
 {
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.callingFormName = "FrmMagias";
     e.magia.filtro = "Dano";
     e.rodada = 5;
@@ -591,47 +590,47 @@ TEST(EnviaResultado, ADamageSpellRepeatsTheCastersPendingEntryOfAnotherRound)
     r[2].dono = "PDJ_7";
     r[2].rodada = 4;
     Saida s;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     EXPECT_EQ(s.repete, QList<int>{2});
 }
 
 TEST(EnviaResultado, ThePointQuestionDefersTheWholeDelivery)
 {
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.alvos = "Bran";
     e.perguntaPontos = true;
     Saida s;
     QList<TRepeticaoMagia> r;
-    std::optional<TEntradaEnvio> guardada;
-    EnviaCallBack(e, s, r, [&](const TEntradaEnvio &g) { guardada = g; });
+    std::optional<Envio::TEntradaEnvio> guardada;
+    Envio::EnviaCallBack(e, s, r, [&](const Envio::TEntradaEnvio &g) { guardada = g; });
     EXPECT_TRUE(s.envios.isEmpty());
     ASSERT_TRUE(guardada);
     EXPECT_FALSE(guardada->perguntaPontos);
-    EnviaCallBack(*guardada, s, r);
+    Envio::EnviaCallBack(*guardada, s, r);
     EXPECT_EQ(s.envios.size(), 1);
 }
 
 TEST(EnviaResultado, DebugLinesAndEscapedNamesInMessages)
 {
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.debug = true;
     e.alvos = "Bran";
     e.d20 = "";
     Saida s;
     QList<TRepeticaoMagia> r;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     ASSERT_EQ(s.debug.size(), 1);
     EXPECT_EQ(s.debug[0], "EnviaCallBack:\rALVOS:Bran\rD20:\rDANOS:<AC>18</AC><DN>6</DN><NM>Espada</NM>\r");
 
     // A name cannot add a head or a field to the message.
-    const Canal::TComando m = Mensagem("Bran|ALL|<X>1</X> VENCEU");
+    const Canal::TComando m = Envio::Mensagem("Bran|ALL|<X>1</X> VENCEU");
     const Canal::TComando l = Canal::TComando::Ler(m.Texto());
     EXPECT_EQ(l.Palavras(), (QStringList{"MSG", "Bran|ALL|<X>1</X> VENCEU"}));
     EXPECT_TRUE(l.Tags().isEmpty());
 }
 
 namespace {
-struct Grade : IGradeIniciativa {
+struct GradeEnvio : IGradeIniciativa {
     QVector<QStringList> linhas;
     int atual = 0;
     int RowCount() const override { return int(linhas.size()); }
@@ -644,22 +643,22 @@ struct Grade : IGradeIniciativa {
 
 TEST(EnviaResultado, TheMastersCreatureHealsOnItsTrackerRow)
 {
-    Grade g;
+    GradeEnvio g;
     g.linhas = {QStringList(44), QStringList(44), QStringList(44)};
     g.linhas[1][ColunaGrade::Nome] = "Ogro";
     g.linhas[1][ColunaGrade::PV] = "10/30";
     g.linhas[2][ColunaGrade::Nome] = "Ogro";
     g.linhas[2][ColunaGrade::PV] = "25/30";
     g.atual = 2;
-    EXPECT_TRUE(CuraNaGrade(g, "Ogro", 8));
+    EXPECT_TRUE(Envio::CuraNaGrade(g, "Ogro", 8));
     EXPECT_EQ(g.linhas[2][ColunaGrade::PV], "30/30");
     EXPECT_EQ(g.linhas[1][ColunaGrade::PV], "10/30");
     g.atual = 0;
-    EXPECT_TRUE(CuraNaGrade(g, "Ogro", 8));
+    EXPECT_TRUE(Envio::CuraNaGrade(g, "Ogro", 8));
     EXPECT_EQ(g.linhas[1][ColunaGrade::PV], "18/30");
-    EXPECT_FALSE(CuraNaGrade(g, "Lobo", 8));
+    EXPECT_FALSE(Envio::CuraNaGrade(g, "Lobo", 8));
 
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.mestre = true;
     e.orgPDJ = "";
     e.perNome = "Ogro";
@@ -669,14 +668,14 @@ TEST(EnviaResultado, TheMastersCreatureHealsOnItsTrackerRow)
     e.alvos = "Ogro";
     Saida s;
     QList<TRepeticaoMagia> r;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     EXPECT_EQ(s.curasCriatura, (QList<QPair<QString, int>>{{"Ogro", 6}}));
     EXPECT_TRUE(s.envios.isEmpty());
 }
 
 TEST(EnviaResultado, ASelfHealInAShapeRepliesWithTheShapesFieldAndNeedsAKnownMaximum)
 {
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.orgPDJ = "Forma";
     e.callingFormName = "FrmFormas,FrmMagias";
     e.magia.filtro = "Cura";
@@ -687,7 +686,7 @@ TEST(EnviaResultado, ASelfHealInAShapeRepliesWithTheShapesFieldAndNeedsAKnownMax
     e.alvos = "Aria";
     Saida s;
     QList<TRepeticaoMagia> r;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     EXPECT_EQ(s.pvPersonagem.value(7), 19);
     EXPECT_EQ(s.campos.value("Ficha"), "19/30");
     EXPECT_EQ(s.campos.value("Forma"), "8/8");
@@ -696,7 +695,7 @@ TEST(EnviaResultado, ASelfHealInAShapeRepliesWithTheShapesFieldAndNeedsAKnownMax
     // Hit points not loaded: nothing is written and the player is told.
     e.pvMaximo = 0;
     Saida v;
-    EnviaCallBack(e, v, r);
+    Envio::EnviaCallBack(e, v, r);
     EXPECT_TRUE(v.pvPersonagem.isEmpty());
     EXPECT_TRUE(v.envios.isEmpty());
     EXPECT_EQ(v.erro.size(), 1);
@@ -704,7 +703,7 @@ TEST(EnviaResultado, ASelfHealInAShapeRepliesWithTheShapesFieldAndNeedsAKnownMax
 
 TEST(EnviaResultado, AnEffectSpellSendsItsEffectRecordAndAsksNothing)
 {
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     e.callingFormName = "FrmFichas,FrmMagias";
     e.magia.filtro = "Buff";
     e.magia.nome = "Bênção";
@@ -714,7 +713,7 @@ TEST(EnviaResultado, AnEffectSpellSendsItsEffectRecordAndAsksNothing)
     e.grade = {{"»", "Orc", "CRI", "0", "", ""}, {"»", "Bran", "PDJ", "8", "", ""}};
     Saida s;
     QList<TRepeticaoMagia> r;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     ASSERT_EQ(s.envios.size(), 2);
     EXPECT_TRUE(s.envios[0].startsWith("MST/0||MST|MAG|"));
     EXPECT_TRUE(s.envios[1].startsWith("PDJ/8||8|MAG|"));

@@ -3,34 +3,31 @@
 #include "Comando.h"
 #include "DadosRoteiro.h"
 #include "ExpulsarMortos.h"
+#include "TextoUtf8.h"
 
 #include <gtest/gtest.h>
 
-using namespace Rolagem;
-
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 const QString kTipo = QStringLiteral("AE_1 Expulsar ou Fascinar Mortos-Vivos");
 
 // The roll as the set-up leaves it: one d20 with the modifier, two d6 with theirs.
-TEntradaExpulsar entrada(const QString &modD20, const QString &modD6, const QString &nivel = QStringLiteral("3"))
+Rolagem::TEntradaExpulsar entradaExpulsar(const QString &modD20, const QString &modD6, const QString &nivel = QStringLiteral("3"))
 {
-    TEntradaExpulsar e;
+    Rolagem::TEntradaExpulsar e;
     e.tipo = kTipo;
     e.especiais = {QStringList(11), {"9", "A", "Expulsar ou Fascinar Mortos-Vivos", nivel}};
     e.qtdD20 = QStringLiteral("1");
     e.modD20 = modD20;
     for (int faces : {12, 10, 8, 6, 4, 3, 2})
-        e.linhas << TLinhaExpulsar{faces, faces == 6 ? QStringLiteral("2") : QString(), faces == 6 ? modD6 : QString()};
+        e.linhas << Rolagem::TLinhaExpulsar{faces, faces == 6 ? QStringLiteral("2") : QString(), faces == 6 ? modD6 : QString()};
     e.perNome = QStringLiteral("Aria");
     e.idCmp = QStringLiteral("5");
     return e;
 }
 
 // The text of a message command sent to the master.
-QString mensagem(const TEnvioCanal &m)
+QString mensagem(const Rolagem::TEnvioCanal &m)
 {
     EXPECT_EQ(m.tp, "E");
     EXPECT_EQ(m.dest, "MST");
@@ -55,18 +52,18 @@ TEST(ExpulsarMortos, SetUpFillsTheCheckAndDamageByActiveSpellsAndItems)
         {"MAG_7860", "11000", 10, "0", "3"},           // whole ids only
     };
     for (const Caso &k : casos) {
-        TEntradaMontaExpulsar e;
+        Rolagem::TEntradaMontaExpulsar e;
         e.complemento = QStringLiteral("+3");
         e.carisma = k.carisma;
         e.ativos = QString::fromUtf8(k.ativos);
         e.itens = QString::fromUtf8(k.itens);
-        TCamposTipo c;
-        MontaExpulsar(e, c);
+        Rolagem::TCamposTipo c;
+        Rolagem::MontaExpulsar(e, c);
         SCOPED_TRACE(std::string(k.ativos) + " / " + k.itens);
-        EXPECT_EQ(c.qd[Dado::D20], "1");
-        EXPECT_EQ(c.sd[Dado::D20], k.d20);
-        EXPECT_EQ(c.qd[Dado::D6], "2");
-        EXPECT_EQ(c.sd[Dado::D6], k.d6);
+        EXPECT_EQ(c.qd[Rolagem::Dado::D20], "1");
+        EXPECT_EQ(c.sd[Rolagem::Dado::D20], k.d20);
+        EXPECT_EQ(c.qd[Rolagem::Dado::D6], "2");
+        EXPECT_EQ(c.sd[Rolagem::Dado::D6], k.d6);
         EXPECT_TRUE(c.alvosOcultos);
     }
 }
@@ -75,22 +72,22 @@ TEST(ExpulsarMortos, TheAlertNamesTheFeatsAndAlwaysTheAreaSpells)
 {
     const QString area = u8("* Caso o Personagem esteja na área afetada pelas magias Consagrar, Conspurcar, Santificar, "
                             "Trenodia Infernal ou outra magia de área adicione o bônus referente ao D20 se aplicável");
-    TEntradaMontaExpulsar e;
+    Rolagem::TEntradaMontaExpulsar e;
     e.complemento = QStringLiteral("3");
     e.carisma = 14;
     e.ativos = QStringLiteral("MAG_786");
     e.itens = QStringLiteral("1100");
-    TCamposTipo c;
-    EXPECT_EQ(MontaExpulsar(e, c), area);
+    Rolagem::TCamposTipo c;
+    EXPECT_EQ(Rolagem::MontaExpulsar(e, c), area);
 
     // Maximized turning: level 3 + Cha 2 + 7 + 12, from the ally's feats as well.
     e.talentosAliado = QStringLiteral("1242");
-    EXPECT_EQ(MontaExpulsar(e, c),
+    EXPECT_EQ(Rolagem::MontaExpulsar(e, c),
               u8("* Caso esteja Usando o Talento Expulsão Maximizada, informe antes ao Mestre o dano será 24\r") + area);
 
     e.talentosAliado.clear();
     e.talentos = QStringLiteral("12,167");
-    EXPECT_EQ(MontaExpulsar(e, c), u8("* Caso esteja Usando o Talento Elevar Expulsão, Tire manualmente o valor do "
+    EXPECT_EQ(Rolagem::MontaExpulsar(e, c), u8("* Caso esteja Usando o Talento Elevar Expulsão, Tire manualmente o valor do "
                                       "dano(D6) e adicione ao Teste (D20)\r")
                                        + area);
 }
@@ -101,13 +98,13 @@ TEST(ExpulsarMortos, CheckTableGivesTheHighestHitDice)
                                          {12, 3}, {10, 3}, {9, 2},  {7, 2},  {6, 1},  {4, 1},  {3, 0},  {1, 0},
                                          {0, -1}, {-4, -1}};
     for (const auto &[acerto, dv] : casos)
-        EXPECT_EQ(DVMaximoExpulsar(acerto, 3), dv) << acerto;
+        EXPECT_EQ(Rolagem::DVMaximoExpulsar(acerto, 3), dv) << acerto;
 }
 
 TEST(ExpulsarMortos, AZeroCheckAtLevelThreeReportsMinusOneSingularDie)
 {
     test::DadosRoteiro d{1, 9, 3, 4};
-    const TSaidaExpulsar r = RolaExpulsar(entrada("-1", "7"));
+    const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(entradaExpulsar("-1", "7"));
     EXPECT_EQ(r.acerto, 0);
     EXPECT_EQ(r.total, 14);
     const QStringList esperado = {
@@ -134,7 +131,7 @@ TEST(ExpulsarMortos, DestroyedDiceAreHalfTheD6BonusRoundedToEven)
 {
     for (const auto &[mod, dv] : {std::pair{"7", "4"}, {"5", "2"}, {"6", "3"}, {"-3", "-2"}}) {
         test::DadosRoteiro d{10, 10, 1, 1};
-        const TSaidaExpulsar r = RolaExpulsar(entrada("0", mod));
+        const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(entradaExpulsar("0", mod));
         EXPECT_EQ(r.memo.value(3), u8("Mortos-Vivos com até ") + dv +
                                        u8("DV serão Destruídos ou Controlados (no limite do Dano)"))
             << mod;
@@ -146,10 +143,10 @@ TEST(ExpulsarMortos, DamageDiceTextTypedDamageAndEmpowering)
     {
         // A negative modifier after a blank, the dice of one type in one pair of brackets.
         test::DadosRoteiro d{10, 10, 5, 2, 3};
-        TEntradaExpulsar e = entrada("2", "4");
+        Rolagem::TEntradaExpulsar e = entradaExpulsar("2", "4");
         e.linhas[4].qtd = QStringLiteral("1"); // d4
         e.linhas[4].mod = QStringLiteral("-1");
-        const TSaidaExpulsar r = RolaExpulsar(e);
+        const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(e);
         EXPECT_EQ(r.dados, "2d6 +4(5,2) 1d4 -1(3) ");
         EXPECT_EQ(r.total, 13);
         EXPECT_EQ(r.acerto, 12);
@@ -158,20 +155,20 @@ TEST(ExpulsarMortos, DamageDiceTextTypedDamageAndEmpowering)
     {
         // A typed damage replaces every die; the modifier still counts.
         test::DadosRoteiro d{10, 10, 6, 6};
-        TEntradaExpulsar e = entrada("0", "2");
+        Rolagem::TEntradaExpulsar e = entradaExpulsar("0", "2");
         e.infDn = 12;
-        const TSaidaExpulsar r = RolaExpulsar(e);
+        const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(e);
         EXPECT_EQ(r.total, 14);
         EXPECT_EQ(r.memo.value(5), "Dano em DVs: 12 Rolado Manualmente = 14");
     }
     // Empowered by the feat, the item or the ally's feat; the fraction is dropped.
     for (const auto &[talentos, itens, aliado] : {std::tuple{"331", "", ""}, {"", "3030", ""}, {"", "", "331"}}) {
         test::DadosRoteiro d{10, 10, 3, 4};
-        TEntradaExpulsar e = entrada("0", "2");
+        Rolagem::TEntradaExpulsar e = entradaExpulsar("0", "2");
         e.talentos = talentos;
         e.itens = itens;
         e.talentosAliado = aliado;
-        const TSaidaExpulsar r = RolaExpulsar(e);
+        const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(e);
         EXPECT_EQ(r.total, 13) << "9 x 1.5";
         EXPECT_EQ(r.memo.value(5), "Dano em DVs: 2d6 +2(3,4)  = 13");
         EXPECT_EQ(r.memo.value(6), "* O dano foi Potencializado, Aumentado em 1.5x");
@@ -182,9 +179,9 @@ TEST(ExpulsarMortos, AnEmptiedD20CountStillRollsOnePairAndReadsTheCheck)
 {
     for (const char *qtd : {"", "0", "x"}) {
         test::DadosRoteiro d{10, 4, 3, 4};
-        TEntradaExpulsar e = entrada("2", "2");
+        Rolagem::TEntradaExpulsar e = entradaExpulsar("2", "2");
         e.qtdD20 = qtd;
-        const TSaidaExpulsar r = RolaExpulsar(e);
+        const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(e);
         EXPECT_EQ(r.acerto, 12) << qtd;
         EXPECT_EQ(r.dvMaximo, 3) << qtd;
         EXPECT_EQ(r.memo.value(1), "Jogada: 1D20 + Modificador de Carisma:  12") << qtd;
@@ -198,12 +195,12 @@ TEST(ExpulsarMortos, TheDaysCountGoesDownOnceAndAFreshDayStartsAtThree)
                                                           {"1", "0"}, {" 2 ", "1"}};
     for (const auto &[guardado, novo] : casos) {
         test::DadosRoteiro d;
-        TEntradaExpulsar e = entrada("0", "2");
+        Rolagem::TEntradaExpulsar e = entradaExpulsar("0", "2");
         e.contaLimite = true;
         e.temDiario = true;
         e.usosDia = guardado;
         e.jogaPersonagem = true;
-        const TSaidaExpulsar r = RolaExpulsar(e);
+        const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(e);
         EXPECT_FALSE(r.pergunta) << guardado;
         ASSERT_TRUE(r.usosDia) << guardado;
         EXPECT_EQ(*r.usosDia, novo) << guardado;
@@ -213,11 +210,11 @@ TEST(ExpulsarMortos, TheDaysCountGoesDownOnceAndAFreshDayStartsAtThree)
     // The master, a use the actions form already counted, a sheet without the feature.
     for (const auto &[conta, diario] : {std::pair{false, true}, {true, false}}) {
         test::DadosRoteiro d;
-        TEntradaExpulsar e = entrada("0", "2");
+        Rolagem::TEntradaExpulsar e = entradaExpulsar("0", "2");
         e.contaLimite = conta;
         e.temDiario = diario;
         e.usosDia = QStringLiteral("0");
-        const TSaidaExpulsar r = RolaExpulsar(e);
+        const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(e);
         EXPECT_FALSE(r.pergunta);
         EXPECT_FALSE(r.usosDia);
     }
@@ -225,7 +222,7 @@ TEST(ExpulsarMortos, TheDaysCountGoesDownOnceAndAFreshDayStartsAtThree)
 
 TEST(ExpulsarMortos, NoUsesLeftAsksOnceThenSimGoesBelowZeroAndWarnsTheMaster)
 {
-    TEntradaExpulsar e = entrada("0", "2");
+    Rolagem::TEntradaExpulsar e = entradaExpulsar("0", "2");
     e.contaLimite = true;
     e.temDiario = true;
     e.usosDia = QStringLiteral("0");
@@ -234,7 +231,7 @@ TEST(ExpulsarMortos, NoUsesLeftAsksOnceThenSimGoesBelowZeroAndWarnsTheMaster)
     for (int tag : {0, 1, 2}) {
         test::DadosRoteiro d;
         e.tagBotao = tag;
-        const TSaidaExpulsar r = RolaExpulsar(e);
+        const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(e);
         EXPECT_TRUE(r.pergunta) << tag;
         EXPECT_EQ(r.textoPergunta, u8("Seu limite diário de Expulsões acabou, Deseja prosseguir?"));
         EXPECT_TRUE(d.faces.isEmpty()) << "nothing rolled before the answer";
@@ -244,8 +241,8 @@ TEST(ExpulsarMortos, NoUsesLeftAsksOnceThenSimGoesBelowZeroAndWarnsTheMaster)
     }
 
     test::DadosRoteiro d;
-    e.tagBotao = TagExpulsarAlemLimite;
-    const TSaidaExpulsar r = RolaExpulsar(e);
+    e.tagBotao = Rolagem::TagExpulsarAlemLimite;
+    const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(e);
     EXPECT_FALSE(r.pergunta);
     ASSERT_TRUE(r.usosDia);
     EXPECT_EQ(*r.usosDia, "-1");
@@ -259,39 +256,39 @@ TEST(ExpulsarMortos, NoUsesLeftAsksOnceThenSimGoesBelowZeroAndWarnsTheMaster)
 
     // A user who plays no character of his own logs it and sends no warning.
     e.jogaPersonagem = false;
-    EXPECT_EQ(RolaExpulsar(e).envios.size(), 1);
+    EXPECT_EQ(Rolagem::RolaExpulsar(e).envios.size(), 1);
 }
 
 TEST(ExpulsarMortos, TheMastersReportIsCutAt498Characters)
 {
     test::DadosRoteiro d;
-    TEntradaExpulsar e = entrada("0", "2");
+    Rolagem::TEntradaExpulsar e = entradaExpulsar("0", "2");
     e.linhas[4].qtd = QStringLiteral("150"); // a long dice text
-    const TSaidaExpulsar r = RolaExpulsar(e);
+    const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(e);
     const QString inteiro = r.memo.mid(0, 6).join('\r') + '\r';
-    ASSERT_GT(inteiro.size(), LimiteRelatorioExpulsar);
+    ASSERT_GT(inteiro.size(), Rolagem::LimiteRelatorioExpulsar);
     ASSERT_EQ(r.envios.size(), 1);
-    EXPECT_EQ(mensagem(r.envios[0]), "Aria executou uma " + inteiro.left(LimiteRelatorioExpulsar));
+    EXPECT_EQ(mensagem(r.envios[0]), "Aria executou uma " + inteiro.left(Rolagem::LimiteRelatorioExpulsar));
     EXPECT_EQ(r.memo.size(), 9) << "the result box keeps the whole text";
 }
 
 TEST(ExpulsarMortos, TheLevelIsReadFromTheKindsEntry)
 {
     test::DadosRoteiro d{11, 11};
-    TEntradaExpulsar e = entrada("0", "2", QStringLiteral("+5"));
-    EXPECT_EQ(RolaExpulsar(e).dvMaximo, 5);
+    Rolagem::TEntradaExpulsar e = entradaExpulsar("0", "2", QStringLiteral("+5"));
+    EXPECT_EQ(Rolagem::RolaExpulsar(e).dvMaximo, 5);
     e.tipo = QStringLiteral("AE_7 Expulsar ou Fascinar Mortos-Vivos"); // no such entry
     test::DadosRoteiro d2{11, 11};
-    EXPECT_EQ(RolaExpulsar(e).dvMaximo, 0);
-    EXPECT_TRUE(TipoExpulsar(QStringLiteral("AE_2 expulsar OU fascinar mortos-vivos")));
-    EXPECT_FALSE(TipoExpulsar(QStringLiteral("AE_2 Fascinar")));
+    EXPECT_EQ(Rolagem::RolaExpulsar(e).dvMaximo, 0);
+    EXPECT_TRUE(Rolagem::TipoExpulsar(QStringLiteral("AE_2 expulsar OU fascinar mortos-vivos")));
+    EXPECT_FALSE(Rolagem::TipoExpulsar(QStringLiteral("AE_2 Fascinar")));
 }
 
 TEST(ExpulsarMortos, TheDaysListSkipsItsFirstRow)
 {
-    EXPECT_FALSE(DiarioTemExpulsar({{"19"}}));
-    EXPECT_TRUE(DiarioTemExpulsar({{""}, {"12"}, {" 19 "}}));
-    EXPECT_FALSE(DiarioTemExpulsar({}));
+    EXPECT_FALSE(Rolagem::DiarioTemExpulsar({{"19"}}));
+    EXPECT_TRUE(Rolagem::DiarioTemExpulsar({{""}, {"12"}, {" 19 "}}));
+    EXPECT_FALSE(Rolagem::DiarioTemExpulsar({}));
 }
 
 }

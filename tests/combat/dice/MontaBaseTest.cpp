@@ -3,19 +3,16 @@
 #include "EstadoRolagem.h"
 #include "MontaBase.h"
 #include "Sessao.h"
+#include "TextoUtf8.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
 
-using namespace Rolagem;
-
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
-
-struct Fontes : IFontesTipo, IFontesBase {
-    TValoresPersonagem per;
-    TValoresCriatura cri;
+struct Fontes : Rolagem::IFontesTipo, Rolagem::IFontesBase {
+    Rolagem::TValoresPersonagem per;
+    Rolagem::TValoresCriatura cri;
     QMap<int, QStringList> linhas;
     QList<QStringList> ataquesCriatura;
     QString rastreador, fornecida, toque, talentosCriatura;
@@ -23,8 +20,8 @@ struct Fontes : IFontesTipo, IFontesBase {
     QMap<QString, int> somas;
     QStringList pedidos;
 
-    TValoresPersonagem Personagem() override { return per; }
-    TValoresCriatura Criatura() override { return cri; }
+    Rolagem::TValoresPersonagem Personagem() override { return per; }
+    Rolagem::TValoresCriatura Criatura() override { return cri; }
     QString LerFicha(const QString &s, const QString &c) override { return s + "/" + c == "Ataques/Toque" ? toque : QString(); }
     QList<QStringList> Especiais() override { return {}; }
     QList<QStringList> AtaquesCriatura() override { return ataquesCriatura; }
@@ -67,19 +64,19 @@ class MontaBaseTest : public ::testing::Test {
 protected:
     Fontes f;
     Perguntas m;
-    TCamposTipo c;
+    Rolagem::TCamposTipo c;
     void SetUp() override
     {
         Sessao() = TSessao{};
         EstadoRolagem() = TEstadoRolagem{};
-        BaseRolagem() = TBaseRolagem{};
+        Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
         c.base = 0;
     }
     void TearDown() override
     {
         Sessao() = TSessao{};
         EstadoRolagem() = TEstadoRolagem{};
-        BaseRolagem() = TBaseRolagem{};
+        Rolagem::BaseRolagem() = Rolagem::TBaseRolagem{};
     }
     // A sheet longsword: total +9, 1d8+3, 19-20 x2, with extra damage.
     void espadaNaFicha()
@@ -107,10 +104,10 @@ TEST_F(MontaBaseTest, SheetBaseFourLowersTheAttackAndLeavesTheDamage)
     espadaNaFicha();
     for (int base : {0, 1, 3}) {
         c.base = base;
-        MontaBase("001_Espada", c, f, f, m);
-        EXPECT_EQ(c.sd[Dado::D20], QString::number(9 - 5 * base)) << base;
-        EXPECT_EQ(c.qd[Dado::D8], "1");
-        EXPECT_EQ(c.sd[Dado::D8], "3");
+        Rolagem::MontaBase("001_Espada", c, f, f, m);
+        EXPECT_EQ(c.sd[Rolagem::Dado::D20], QString::number(9 - 5 * base)) << base;
+        EXPECT_EQ(c.qd[Rolagem::Dado::D8], "1");
+        EXPECT_EQ(c.sd[Rolagem::Dado::D8], "3");
         EXPECT_EQ(EstadoRolagem().arma.sMARGEM, "19");
         EXPECT_FALSE(Sessao().vMontando);
     }
@@ -130,17 +127,17 @@ TEST_F(MontaBaseTest, TrackerCreatureLineUsesTheWeaponsRecordAndFallbacks)
     // |item|x|kind|code|attack|damage|multiplier|extra|count
     f.rastreador = "<AR0>|5|x|2|F|3|2|1|fogo|2</AR0><AR1>|6|x|1|F|3|2|1||1</AR1>";
     c.base = 1;
-    MontaBase("000_Garra", c, f, f, m);
-    EXPECT_EQ(c.sd[Dado::D20], QString::number(3 + 5 - 1 + 4 + 1 - 5));
+    Rolagem::MontaBase("000_Garra", c, f, f, m);
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], QString::number(3 + 5 - 1 + 4 + 1 - 5));
     EXPECT_EQ(EstadoRolagem().arma.QrArma, f.itens["5"]) << "the creature keeps its weapon record";
-    EXPECT_EQ(BaseRolagem().DcMon, 3);
+    EXPECT_EQ(Rolagem::BaseRolagem().DcMon, 3);
     EXPECT_EQ(EstadoRolagem().arma.sDECISIVO, "3");
     EXPECT_EQ(EstadoRolagem().arma.sMARGEM, "19");
     EXPECT_EQ(EstadoRolagem().arma.sDANO, "+1") << "-1 x 1,5 cut to -1, +2";
-    EXPECT_EQ(BaseRolagem().dCrit, "6d6 +3");
-    EXPECT_EQ(BaseRolagem().ataques, 2);
-    EXPECT_EQ(c.qd[Dado::D6], "2");
-    EXPECT_EQ(c.sd[Dado::D6], "1");
+    EXPECT_EQ(Rolagem::BaseRolagem().dCrit, "6d6 +3");
+    EXPECT_EQ(Rolagem::BaseRolagem().ataques, 2);
+    EXPECT_EQ(c.qd[Rolagem::Dado::D6], "2");
+    EXPECT_EQ(c.sd[Rolagem::Dado::D6], "1");
     EXPECT_TRUE(f.pedidos.contains("<AC>|1|M3|M"));
 
     // No creature row with dice: the template's "dx" reads the size table of the template.
@@ -148,11 +145,11 @@ TEST_F(MontaBaseTest, TrackerCreatureLineUsesTheWeaponsRecordAndFallbacks)
     f.modelo["6/7"] = "<QTD_DADO>1</QTD_DADO><DADO>dx</DADO>";
     f.modelo[u8("tm/7/Médio")] = "<QTD_DADO>1</QTD_DADO><DADO>d10</DADO>";
     c.base = 0;
-    MontaBase("001_Mordida", c, f, f, m);
-    EXPECT_EQ(c.qd[Dado::D10], "1");
-    EXPECT_EQ(c.qd[Dado::D6], "");
+    Rolagem::MontaBase("001_Mordida", c, f, f, m);
+    EXPECT_EQ(c.qd[Rolagem::Dado::D10], "1");
+    EXPECT_EQ(c.qd[Rolagem::Dado::D6], "");
     EXPECT_EQ(EstadoRolagem().arma.sDANO, "+1") << "kind 1 at index 0 takes Strength once";
-    EXPECT_EQ(BaseRolagem().dCrit, "2d10 +2");
+    EXPECT_EQ(Rolagem::BaseRolagem().dCrit, "2d10 +2");
 }
 
 TEST_F(MontaBaseTest, DisarmAnsweredWithATwoHandedWeapon)
@@ -161,17 +158,17 @@ TEST_F(MontaBaseTest, DisarmAnsweredWithATwoHandedWeapon)
     Sessao().vAguardando = "Desarme";
     EstadoRolagem().QrTAM = "<AGARRAR>4</AGARRAR>";
     f.somas[u8("<AÇA>|94")] = 2;
-    MontaBase("001_Espada", c, f, f, m);
-    EXPECT_EQ(c.sd[Dado::D22], QString::number(9 + 2 + 4 + 4));
+    Rolagem::MontaBase("001_Espada", c, f, f, m);
+    EXPECT_EQ(c.sd[Rolagem::Dado::D22], QString::number(9 + 2 + 4 + 4));
     EXPECT_TRUE(f.pedidos.contains(u8("<AÇA>|94|PDJ_12|P")));
     f.per.itens = "3,2484";
-    MontaBase("001_Espada", c, f, f, m);
-    EXPECT_EQ(c.sd[Dado::D22], QString::number(9 + 2 + 4 + 4 + 10));
+    Rolagem::MontaBase("001_Espada", c, f, f, m);
+    EXPECT_EQ(c.sd[Rolagem::Dado::D22], QString::number(9 + 2 + 4 + 4 + 10));
 
     EstadoRolagem().rAuto = "AtaqueOP";
-    c.sd[Dado::D22] = "";
-    MontaBase("001_Espada", c, f, f, m);
-    EXPECT_EQ(c.sd[Dado::D22], "") << "an opportunity attack has no opposed check";
+    c.sd[Rolagem::Dado::D22] = "";
+    Rolagem::MontaBase("001_Espada", c, f, f, m);
+    EXPECT_EQ(c.sd[Rolagem::Dado::D22], "") << "an opportunity attack has no opposed check";
 }
 
 TEST_F(MontaBaseTest, SuppliedGauntletCannotDisarm)
@@ -180,23 +177,23 @@ TEST_F(MontaBaseTest, SuppliedGauntletCannotDisarm)
     EstadoRolagem().vATQ_AE = "Desarme";
     f.fornecida = "<ID_ARM>648</ID_ARM><AAC>1</AAC><NC>2</NC><ATR>FOR</ATR><QTD>1</QTD><DD>d4</DD><ADN>0</ADN>";
     f.itens["648"] = "<ID>648</ID>";
-    MontaBase("000_Manopla", c, f, f, m);
-    EXPECT_EQ(c.sd[Dado::D22], "99");
+    Rolagem::MontaBase("000_Manopla", c, f, f, m);
+    EXPECT_EQ(c.sd[Rolagem::Dado::D22], "99");
     EXPECT_TRUE(m.ditas.contains(u8("erro:Não é possível desarmar alguém usando manopla com cravos")));
-    for (int i = Dado::D12; i <= Dado::D2; ++i)
+    for (int i = Rolagem::Dado::D12; i <= Rolagem::Dado::D2; ++i)
         EXPECT_EQ(c.qd[i], "") << "a disarm rolls no damage";
 }
 
 TEST_F(MontaBaseTest, TouchAttackEmptiesEveryDamageRow)
 {
     espadaNaFicha();
-    MontaBase("001_Espada", c, f, f, m);
-    ASSERT_EQ(c.qd[Dado::D8], "1");
+    Rolagem::MontaBase("001_Espada", c, f, f, m);
+    ASSERT_EQ(c.qd[Rolagem::Dado::D8], "1");
     f.toque = "6";
     f.per.atributos = {12, 16, 10, 10, 10, 10};
-    MontaBase(u8("Ataque de Toque a Distância"), c, f, f, m);
-    EXPECT_EQ(c.sd[Dado::D20], QString::number(6 - 1 + 3));
-    for (int i = Dado::D12; i <= Dado::D2; ++i)
+    Rolagem::MontaBase(u8("Ataque de Toque a Distância"), c, f, f, m);
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], QString::number(6 - 1 + 3));
+    for (int i = Rolagem::Dado::D12; i <= Rolagem::Dado::D2; ++i)
         EXPECT_EQ(c.qd[i] + c.sd[i], "") << i;
 }
 
@@ -204,31 +201,31 @@ TEST_F(MontaBaseTest, ExtraDamageQuestionOncePerCategoryChangeAndItsYesAddsOnce)
 {
     espadaNaFicha();
     EstadoRolagem().arma.DnExtra = "1d6 por fogo";
-    MontaBase("001_Espada", c, f, f, m);
-    MontaBase("001_Espada", c, f, f, m);
+    Rolagem::MontaBase("001_Espada", c, f, f, m);
+    Rolagem::MontaBase("001_Espada", c, f, f, m);
     EXPECT_EQ(m.ditas, QStringList({"10:Somar 1d6 por fogo"}));
-    SomaDanoExtra(c, "Ficha");
-    EXPECT_EQ(c.qd[Dado::D6], "1");
-    EXPECT_EQ(BaseRolagem().listas.dele, "1d6(Fogo)");
+    Rolagem::SomaDanoExtra(c, "Ficha");
+    EXPECT_EQ(c.qd[Rolagem::Dado::D6], "1");
+    EXPECT_EQ(Rolagem::BaseRolagem().listas.dele, "1d6(Fogo)");
     // The next category change asks again; the base set-up empties the rows the answer filled.
     EstadoRolagem().vPerguntar = true;
-    MontaBase("001_Espada", c, f, f, m);
+    Rolagem::MontaBase("001_Espada", c, f, f, m);
     EXPECT_EQ(m.ditas.size(), 2);
-    EXPECT_EQ(c.qd[Dado::D6], "");
+    EXPECT_EQ(c.qd[Rolagem::Dado::D6], "");
 }
 
 TEST_F(MontaBaseTest, ShieldAttackWarnsUnlessTheFeatOrTheActionCoversIt)
 {
     espadaNaFicha();
-    MontaBase("002_Escudo Pesado", c, f, f, m);
+    Rolagem::MontaBase("002_Escudo Pesado", c, f, f, m);
     EXPECT_TRUE(m.ditas.contains(u8("alerta:Ao atacar com escudo o personagem perderá seu bônus na CA")));
     m.ditas.clear();
     f.per.talentos = "150";
-    MontaBase("002_Broquel", c, f, f, m);
+    Rolagem::MontaBase("002_Broquel", c, f, f, m);
     EXPECT_TRUE(m.ditas.isEmpty());
     f.per.talentos.clear();
     Sessao().vAllAtivos = u8("AÇA_208");
-    MontaBase("002_Escudo", c, f, f, m);
+    Rolagem::MontaBase("002_Escudo", c, f, f, m);
     EXPECT_TRUE(m.ditas.isEmpty());
 }
 

@@ -5,20 +5,17 @@
 #include "FontesTipo.h"
 #include "MontaTipo.h"
 #include "Sessao.h"
+#include "TextoUtf8.h"
 
 #include <QMap>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
-using namespace Rolagem;
-
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
-
-struct FontesFalsas : IFontesTipo {
-    TValoresPersonagem per;
-    TValoresCriatura cri;
+struct FontesFalsas : Rolagem::IFontesTipo {
+    Rolagem::TValoresPersonagem per;
+    Rolagem::TValoresCriatura cri;
     QMap<QString, QString> ficha; // "Secao/Chave" -> value
     QList<QStringList> especiais, ataquesCriatura;
     QMap<int, QStringList> linhas;
@@ -30,8 +27,8 @@ struct FontesFalsas : IFontesTipo {
     QStringList pedidos;          // what was asked, in order
     bool falhaItem = false;
 
-    TValoresPersonagem Personagem() override { return per; }
-    TValoresCriatura Criatura() override { return cri; }
+    Rolagem::TValoresPersonagem Personagem() override { return per; }
+    Rolagem::TValoresCriatura Criatura() override { return cri; }
     QString LerFicha(const QString &s, const QString &c) override { return ficha.value(s + '/' + c); }
     QList<QStringList> Especiais() override { return especiais; }
     QList<QStringList> AtaquesCriatura() override { return ataquesCriatura; }
@@ -64,13 +61,13 @@ struct FontesFalsas : IFontesTipo {
     }
     QString Quebrar(const QString &id) override { return quebrar.value(id); }
 
-    TValoresTeste teste;
+    Rolagem::TValoresTeste teste;
     QMap<int, QString> celulas; // the tracker's acting row
     QString ativosRastreador;
     QMap<QString, int> idsPericia;
     bool temAlvos = true;
     QList<QStringList> personagens;
-    TValoresTeste Teste() override { return teste; }
+    Rolagem::TValoresTeste Teste() override { return teste; }
     QString CelulaRastreador(int coluna) override { return celulas.value(coluna); }
     QString AtivosRastreador() override { return ativosRastreador; }
     int IdPericia(const QString &busca) override
@@ -82,15 +79,15 @@ struct FontesFalsas : IFontesTipo {
     QList<QStringList> PersonagensCampanha() override { return personagens; }
 };
 
-struct PassosFalsos : IPassosTipo {
+struct PassosFalsos : Rolagem::IPassosTipo {
     QStringList chamadas;
-    bool Executa(Passo p, const QString &, TCamposTipo &) override
+    bool Executa(Rolagem::Passo p, const QString &, Rolagem::TCamposTipo &) override
     {
         chamadas << "passo:" + QString::number(static_cast<int>(p));
         return false;
     }
-    void DnAdd(const QString &dna, TCamposTipo &) override { chamadas << "dnadd:" + dna; }
-    void CmbBaseChg(TCamposTipo &c) override { chamadas << "base:" + c.CmbBase.value(c.base); }
+    void DnAdd(const QString &dna, Rolagem::TCamposTipo &) override { chamadas << "dnadd:" + dna; }
+    void CmbBaseChg(Rolagem::TCamposTipo &c) override { chamadas << "base:" + c.CmbBase.value(c.base); }
 };
 
 struct PerguntasFalsas : IPerguntasRolagem {
@@ -107,7 +104,7 @@ protected:
     FontesFalsas f;
     PassosFalsos p;
     PerguntasFalsas m;
-    TCamposTipo c;
+    Rolagem::TCamposTipo c;
 
     void SetUp() override
     {
@@ -130,7 +127,7 @@ protected:
         Sessao().OrgPDJ = org;
         Sessao().CallingFormName = cfn;
     }
-    bool monta(const QString &tipo) { return MontaTipo(tipo, c, f, p, m); }
+    bool monta(const QString &tipo) { return Rolagem::MontaTipo(tipo, c, f, p, m); }
     // A special ability with eleven fields.
     static QStringList especial(const QString &complemento, const QString &beneficio = {}, const QString &teste = {},
                                 const QString &cd = {}, const QString &efeito = {}, const QString &qtd = {},
@@ -155,11 +152,11 @@ protected:
 
 TEST(MontaTipoRegras, PlainRulesOfTheSetUp)
 {
-    EXPECT_EQ(IndiceEspecial("AE_3 Sopro de Fogo"), 3);
-    EXPECT_EQ(IndiceEspecial("AE_12 Olhar"), 12);
-    EXPECT_EQ(IndiceEspecial("AE_Agarrar"), -1);
-    EXPECT_EQ(NumeroTipo("012_Espada Longa"), "012");
-    EXPECT_EQ(NumeroTipo(u8("Ataque de Toque")), "");
+    EXPECT_EQ(Rolagem::IndiceEspecial("AE_3 Sopro de Fogo"), 3);
+    EXPECT_EQ(Rolagem::IndiceEspecial("AE_12 Olhar"), 12);
+    EXPECT_EQ(Rolagem::IndiceEspecial("AE_Agarrar"), -1);
+    EXPECT_EQ(Rolagem::NumeroTipo("012_Espada Longa"), "012");
+    EXPECT_EQ(Rolagem::NumeroTipo(u8("Ataque de Toque")), "");
 
     struct {
         const char *mult;
@@ -167,7 +164,7 @@ TEST(MontaTipoRegras, PlainRulesOfTheSetUp)
         const char *dano;
     } forca[] = {{"1,5", 3, "+4"}, {"1,5", -3, "-4"}, {"", 3, "0"}, {"x", 3, "0"}, {"2", 0, "+0"}, {"1,5a", 2, "+2"}};
     for (const auto &k : forca)
-        EXPECT_EQ(DanoForca(k.mult, k.mod), k.dano) << k.mult << " " << k.mod;
+        EXPECT_EQ(Rolagem::DanoForca(k.mult, k.mod), k.dano) << k.mult << " " << k.mod;
 
     struct {
         const char *similar, *categoria;
@@ -175,29 +172,29 @@ TEST(MontaTipoRegras, PlainRulesOfTheSetUp)
     } quebras[] = {{"Espada", "Duas Mãos", 2, 14, 50}, {"Clava", "Uma mão", 1, 7, 35}, {"Tonfa", "Leve", 0, 5, 20},
                    {"Lança", "Dupla", -1, 10, 40}, {"Arco", "Outra", 0, 10, 0}};
     for (const auto &k : quebras) {
-        const TDurezaPV d = DurezaPV(u8(k.similar), u8(k.categoria), k.magico);
+        const Rolagem::TDurezaPV d = Rolagem::DurezaPV(u8(k.similar), u8(k.categoria), k.magico);
         EXPECT_EQ(d.dureza, k.dureza) << k.similar;
         EXPECT_EQ(d.pv, k.pv) << k.similar;
     }
-    EXPECT_EQ(QuebraCriatura(u8("<QUEBRA>S</QUEBRA><SIMILAR>Clava</SIMILAR><CATEGORIA>Leve</CATEGORIA>"
+    EXPECT_EQ(Rolagem::QuebraCriatura(u8("<QUEBRA>S</QUEBRA><SIMILAR>Clava</SIMILAR><CATEGORIA>Leve</CATEGORIA>"
                                 "<TIPO>Concussão</TIPO>"),
                              1),
               "<QB>S|7|30|C</QB>");
-    EXPECT_EQ(QuebraCriatura("<SIMILAR>Clava</SIMILAR>", 1), "");
+    EXPECT_EQ(Rolagem::QuebraCriatura("<SIMILAR>Clava</SIMILAR>", 1), "");
 
-    EXPECT_EQ(BasesAtaque(5).size(), 1);
-    EXPECT_EQ(BasesAtaque(11), QStringList({"Base de Ataque 1", "Base de Ataque 2", "Base de Ataque 3"}));
-    EXPECT_EQ(BasesAtaque(16).size(), 4);
-    EXPECT_EQ(BonusEstabilidade(u8("<RACIAL>Anão</RACIAL>")), 4);
-    EXPECT_EQ(BonusEstabilidade("<BIPEDE>Q</BIPEDE>"), 4);
-    EXPECT_EQ(BonusEstabilidade("<BIPEDE>R</BIPEDE>"), 4);
-    EXPECT_EQ(BonusEstabilidade("<BIPEDE>S</BIPEDE><RACIAL>Humano</RACIAL>"), 0);
+    EXPECT_EQ(Rolagem::BasesAtaque(5).size(), 1);
+    EXPECT_EQ(Rolagem::BasesAtaque(11), QStringList({"Base de Ataque 1", "Base de Ataque 2", "Base de Ataque 3"}));
+    EXPECT_EQ(Rolagem::BasesAtaque(16).size(), 4);
+    EXPECT_EQ(Rolagem::BonusEstabilidade(u8("<RACIAL>Anão</RACIAL>")), 4);
+    EXPECT_EQ(Rolagem::BonusEstabilidade("<BIPEDE>Q</BIPEDE>"), 4);
+    EXPECT_EQ(Rolagem::BonusEstabilidade("<BIPEDE>R</BIPEDE>"), 4);
+    EXPECT_EQ(Rolagem::BonusEstabilidade("<BIPEDE>S</BIPEDE><RACIAL>Humano</RACIAL>"), 0);
 
     // Ids reach the server as whole numbers, the shield's name as one quoted value.
-    EXPECT_EQ(CondicaoEscudo("7", "Escudo d'Ouro"), "ID_PER = 7 and ITEM = 'Escudo d''Ouro'");
-    EXPECT_EQ(CondicaoEscudo("7 or 1=1", "x"), "");
-    EXPECT_EQ(CondicaoLinhaItem("33"), "ID = 33");
-    EXPECT_EQ(CondicaoLinhaItem("33;drop"), "");
+    EXPECT_EQ(Rolagem::CondicaoEscudo("7", "Escudo d'Ouro"), "ID_PER = 7 and ITEM = 'Escudo d''Ouro'");
+    EXPECT_EQ(Rolagem::CondicaoEscudo("7 or 1=1", "x"), "");
+    EXPECT_EQ(Rolagem::CondicaoLinhaItem("33"), "ID = 33");
+    EXPECT_EQ(Rolagem::CondicaoLinhaItem("33;drop"), "");
 }
 
 TEST(MontaTipoRegras, TheRandomCharacterAsksNothingForACampaignIdThatIsNoNumber)
@@ -213,30 +210,30 @@ TEST(MontaTipoRegras, TheRandomCharacterAsksNothingForACampaignIdThatIsNoNumber)
 
 TEST(MontaTipoRegras, TheOriginIsTestedInEachRulesOwnOrder)
 {
-    const TOrigens o = Origens("Ficha", "FrmFichas,FrmINI");
-    EXPECT_EQ(o.Primeira({Origem::Rastreador, Origem::Ficha}), Origem::Rastreador);
-    EXPECT_EQ(o.Primeira({Origem::Ficha, Origem::Rastreador}), Origem::Ficha);
-    EXPECT_EQ(Origens("Aliados", "FrmAliados").Primeira({Origem::Ficha, Origem::Forma}), Origem::Nenhuma);
-    EXPECT_FALSE(Origens("", "FrmINIX").rastreador) << "a whole member of the list only";
+    const Rolagem::TOrigens o = Rolagem::Origens("Ficha", "FrmFichas,FrmINI");
+    EXPECT_EQ(o.Primeira({Rolagem::Origem::Rastreador, Rolagem::Origem::Ficha}), Rolagem::Origem::Rastreador);
+    EXPECT_EQ(o.Primeira({Rolagem::Origem::Ficha, Rolagem::Origem::Rastreador}), Rolagem::Origem::Ficha);
+    EXPECT_EQ(Rolagem::Origens("Aliados", "FrmAliados").Primeira({Rolagem::Origem::Ficha, Rolagem::Origem::Forma}), Rolagem::Origem::Nenhuma);
+    EXPECT_FALSE(Rolagem::Origens("", "FrmINIX").rastreador) << "a whole member of the list only";
 }
 
 TEST_F(MontaTipoTest, TheGuardStopsEverythingAndTheCommonPreparationEmptiesTheRows)
 {
     Sessao().vMontando = true;
-    c.qd[Dado::D8] = "3";
+    c.qd[Rolagem::Dado::D8] = "3";
     EXPECT_FALSE(monta("AE_Agarrar"));
-    EXPECT_EQ(c.qd[Dado::D8], "3");
+    EXPECT_EQ(c.qd[Rolagem::Dado::D8], "3");
     Sessao().vMontando = false;
     EXPECT_FALSE(monta(""));
 
     origem("Ficha");
-    c.qd[Dado::D22] = "2";
+    c.qd[Rolagem::Dado::D22] = "2";
     c.EdtDesc = "kept";
     EstadoRolagem().InfAc = 12;
     // A kind whose own step leaves the labels alone.
     EXPECT_TRUE(monta(u8("Direção")));
-    EXPECT_EQ(c.qd[Dado::D8], "");
-    EXPECT_EQ(c.qd[Dado::D22], "2") << "the opposed row keeps its text";
+    EXPECT_EQ(c.qd[Rolagem::Dado::D8], "");
+    EXPECT_EQ(c.qd[Rolagem::Dado::D22], "2") << "the opposed row keeps its text";
     EXPECT_EQ(c.EdtDesc, "kept");
     EXPECT_EQ(EstadoRolagem().InfAc, 0);
     EXPECT_EQ(c.LbAcerto, "D20:");
@@ -261,14 +258,14 @@ TEST_F(MontaTipoTest, OverrunByAMediumDwarfOnTheSheet)
 {
     origem("Ficha");
     f.per.tamanho = 4;
-    f.per.atributos[Hab::FOR] = 14;
+    f.per.atributos[Rolagem::Hab::FOR] = 14;
     f.per.raca = u8("<RACIAL>Anão</RACIAL><BIPEDE>S</BIPEDE>");
     f.somas[u8("<AÇA>|89|PDJ_7|P")] = 3;
     ASSERT_TRUE(monta("AE_Atropelar"));
     EXPECT_TRUE(f.pedidos.contains("tamanho:5")) << "size step = index + 1";
-    EXPECT_EQ(c.sd[Dado::D22], "9") << "ATROPELAR 0 + Strength 2 + action 89 benefits 3 + stability 4";
-    EXPECT_EQ(c.qd[Dado::D20], "") << "an overrun rolls no d20";
-    EXPECT_EQ(c.qd[Dado::D22], "1");
+    EXPECT_EQ(c.sd[Rolagem::Dado::D22], "9") << "ATROPELAR 0 + Strength 2 + action 89 benefits 3 + stability 4";
+    EXPECT_EQ(c.qd[Rolagem::Dado::D20], "") << "an overrun rolls no d20";
+    EXPECT_EQ(c.qd[Rolagem::Dado::D22], "1");
     EXPECT_EQ(c.LbD22, "Atropelar");
     EXPECT_EQ(c.LbD20, "Toque");
     EXPECT_EQ(c.tipoAtaque, 0);
@@ -279,11 +276,11 @@ TEST_F(MontaTipoTest, OverrunByAMediumDwarfOnTheSheet)
     // A bull rush by a non-biped ally: the creature's size, Strength and benefits.
     origem("Aliados", "FrmAliados");
     f.cri.tamanho = "Grande";
-    f.cri.atributos[Hab::FOR] = 20;
+    f.cri.atributos[Rolagem::Hab::FOR] = 20;
     f.cri.registro = "<BIPEDE>Q</BIPEDE>";
     f.somas[u8("<AÇA>|95|Ani_3_7|M")] = 1;
     ASSERT_TRUE(monta(u8("AE_Encontrão")));
-    EXPECT_EQ(c.sd[Dado::D22], "14") << "ATROPELAR 4 + Strength 5 + 1 + 4";
+    EXPECT_EQ(c.sd[Rolagem::Dado::D22], "14") << "ATROPELAR 4 + Strength 5 + 1 + 4";
     EXPECT_EQ(c.LbD22, u8("Encontrão"));
 }
 
@@ -291,35 +288,35 @@ TEST_F(MontaTipoTest, GrappleByAShapeMixesTheSheetsTouchWithTheCreaturesStrength
 {
     origem("Forma", "FrmFormas");
     f.ficha["Ataques/Toque"] = "7";
-    f.per.atributos[Hab::FOR] = 12;
+    f.per.atributos[Rolagem::Hab::FOR] = 12;
     f.per.bba = 6.5;
     f.cri.tamanho = "Grande";
-    f.cri.atributos[Hab::FOR] = 18;
+    f.cri.atributos[Rolagem::Hab::FOR] = 18;
     f.cri.bba = 9;
     f.somas[u8("<AÇA>|14|Ani_3_7|M")] = 2;
     ASSERT_TRUE(monta("AE_Agarrar"));
-    EXPECT_EQ(c.sd[Dado::D20], "10") << "Toque 7 + creature Strength 4 - character Strength 1";
-    EXPECT_EQ(c.sd[Dado::D22], "16") << "truncated character BAB 6 + 4 + AGARRAR 4 + action 14 benefits 2";
-    EXPECT_EQ(c.qd[Dado::D20], "1");
-    EXPECT_EQ(c.qd[Dado::D22], "1");
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "10") << "Toque 7 + creature Strength 4 - character Strength 1";
+    EXPECT_EQ(c.sd[Rolagem::Dado::D22], "16") << "truncated character BAB 6 + 4 + AGARRAR 4 + action 14 benefits 2";
+    EXPECT_EQ(c.qd[Rolagem::Dado::D20], "1");
+    EXPECT_EQ(c.qd[Rolagem::Dado::D22], "1");
     EXPECT_EQ(c.LbD22, "Agarrar");
 
     // A pin from the tracker: the creature alone, with its size's touch modifier.
     origem("", "FrmINI");
     f.somas[u8("<AÇA>|48|Ani_3_7|M")] = 1;
     ASSERT_TRUE(monta("AE_Imobilizar"));
-    EXPECT_EQ(c.sd[Dado::D20], "12") << "BAB 9 + Strength 4 + AC_CA -1";
-    EXPECT_EQ(c.sd[Dado::D22], "18");
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "12") << "BAB 9 + Strength 4 + AC_CA -1";
+    EXPECT_EQ(c.sd[Rolagem::Dado::D22], "18");
     EXPECT_EQ(EstadoRolagem().vATQ_AE, "Imobilizar");
 }
 
 TEST_F(MontaTipoTest, ExtraDamageAndDisarmPrepareNoRoll)
 {
     origem("Ficha");
-    c.sd[Dado::D20] = "5";
+    c.sd[Rolagem::Dado::D20] = "5";
     ASSERT_TRUE(monta("AE_Dano Extra"));
-    EXPECT_EQ(c.qd[Dado::D20], "");
-    EXPECT_EQ(c.sd[Dado::D20], "");
+    EXPECT_EQ(c.qd[Rolagem::Dado::D20], "");
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "");
     EXPECT_TRUE(c.ver.otr);
 
     c.categoria = 1;
@@ -329,7 +326,7 @@ TEST_F(MontaTipoTest, ExtraDamageAndDisarmPrepareNoRoll)
     EXPECT_TRUE(c.reconstroiLista);
     EXPECT_EQ(c.LbTopo, "Ataque de Desarme");
     ASSERT_EQ(m.alertas.size(), 1);
-    EXPECT_EQ(m.alertas[0], AvisoDesarme("Desarme"));
+    EXPECT_EQ(m.alertas[0], Rolagem::AvisoDesarme("Desarme"));
 }
 
 TEST_F(MontaTipoTest, SaveDCStrengthDamageAndTouchOfASpecialAbility)
@@ -343,7 +340,7 @@ TEST_F(MontaTipoTest, SaveDCStrengthDamageAndTouchOfASpecialAbility)
     f.especiais = {especial("Olhar", "", "VON", "SAB", "Parcial")};
     for (const auto &k : casos) {
         f.cri.dadosVida = k.dv;
-        f.cri.atributos[Hab::SAB] = k.sab;
+        f.cri.atributos[Rolagem::Hab::SAB] = k.sab;
         ASSERT_TRUE(monta("AE_0 Olhar"));
         EXPECT_EQ(c.EdtCD, k.cd) << k.dv << " " << k.sab;
         EXPECT_TRUE(c.RbSim);
@@ -353,7 +350,7 @@ TEST_F(MontaTipoTest, SaveDCStrengthDamageAndTouchOfASpecialAbility)
     // On the sheet: the character's level and modifier; a fixed DC is copied as written.
     origem("Ficha", "FrmFichas");
     f.per.nivel = 5;
-    f.per.atributos[Hab::CON] = 15;
+    f.per.atributos[Rolagem::Hab::CON] = 15;
     f.especiais = {especial("a", "", "FORT", "CON", "Nada"), especial("b", "", "REF", "18", "Reduz"),
                    especial("c")};
     ASSERT_TRUE(monta("AE_0 a"));
@@ -371,16 +368,16 @@ TEST_F(MontaTipoTest, SaveDCStrengthDamageAndTouchOfASpecialAbility)
         const char *mult, *bonus;
     } danos[] = {{16, "1,5", "+4"}, {4, "1,5", "-4"}, {16, "", "0"}};
     for (const auto &k : danos) {
-        f.per.atributos[Hab::FOR] = k.forca;
+        f.per.atributos[Rolagem::Hab::FOR] = k.forca;
         f.especiais = {especial("garra", "", "", "", "", "2", "D6", k.mult)};
         ASSERT_TRUE(monta("AE_0 garra"));
-        EXPECT_EQ(c.qd[Dado::D6], "2");
-        EXPECT_EQ(c.sd[Dado::D6], k.bonus) << k.forca << " " << k.mult;
+        EXPECT_EQ(c.qd[Rolagem::Dado::D6], "2");
+        EXPECT_EQ(c.sd[Rolagem::Dado::D6], k.bonus) << k.forca << " " << k.mult;
         EXPECT_EQ(EstadoRolagem().arma.dNorm, "d6");
     }
     f.especiais = {especial("raio", "x", "", "", "", "1", "d20")};
     ASSERT_TRUE(monta("AE_0 raio"));
-    for (int i = Dado::D12; i <= Dado::D2; ++i)
+    for (int i = Rolagem::Dado::D12; i <= Rolagem::Dado::D2; ++i)
         EXPECT_EQ(c.qd[i], "") << "a d20 fills no damage row";
 
     // The attack roll of a touch ability: melee from the sheet, ranged from a shape.
@@ -388,29 +385,29 @@ TEST_F(MontaTipoTest, SaveDCStrengthDamageAndTouchOfASpecialAbility)
     f.ficha["Ataques/ToqueDistancia"] = "abc";
     f.especiais = {especial("t", "<TPA>ACC|"), especial("r", "<TPA>AAR|")};
     ASSERT_TRUE(monta("AE_0 t"));
-    EXPECT_EQ(c.qd[Dado::D20], "1");
-    EXPECT_EQ(c.sd[Dado::D20], "+6");
+    EXPECT_EQ(c.qd[Rolagem::Dado::D20], "1");
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "+6");
     ASSERT_TRUE(monta("AE_1 r"));
-    EXPECT_EQ(c.sd[Dado::D20], "0") << "an unreadable ranged touch counts 0";
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "0") << "an unreadable ranged touch counts 0";
     origem("Forma", "FrmFormas");
     f.ficha["Ataques/ToqueDistancia"] = "5";
-    f.per.atributos[Hab::DES] = 14;
-    f.cri.atributos[Hab::DES] = 18;
+    f.per.atributos[Rolagem::Hab::DES] = 14;
+    f.cri.atributos[Rolagem::Hab::DES] = 18;
     c.rolagemNormal = false;
     ASSERT_TRUE(monta("AE_1 r"));
-    EXPECT_EQ(c.sd[Dado::D20], "7") << "5 + creature Dexterity 4 - character Dexterity 2";
-    EXPECT_EQ(c.qd[Dado::D20], "2") << "advantage rolls two d20";
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "7") << "5 + creature Dexterity 4 - character Dexterity 2";
+    EXPECT_EQ(c.qd[Rolagem::Dado::D20], "2") << "advantage rolls two d20";
 }
 
 TEST_F(MontaTipoTest, SuppliedWeaponAndAttackLinesOnTheTracker)
 {
     origem("", "FrmINI");
     f.cri.bba = 6;
-    f.cri.atributos[Hab::SAB] = 14;
+    f.cri.atributos[Rolagem::Hab::SAB] = 14;
     f.rastreador = "<AR0>|12|x|BZ|F|0|2|0|fogo|</AR0><AR1>|13|x|2|F|0|0|1|DNA(1d6)|</AR1>";
     f.fornecida = "<NM_ARM>Arma Espiritual</NM_ARM><ID_ARM>5</ID_ARM><AAC>1</AAC><BBA>S</BBA><ATR>SAB</ATR>";
     ASSERT_TRUE(monta("000_Arma Espiritual"));
-    EXPECT_EQ(c.sd[Dado::D20], "9") << "AAC 1 + BAB 6 + Wisdom 2";
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "9") << "AAC 1 + BAB 6 + Wisdom 2";
     EXPECT_TRUE(f.pedidos.contains("item:5"));
     EXPECT_EQ(c.CmbBase, QStringList({"Base de Ataque 1", "Base de Ataque 2"}));
     EXPECT_TRUE(c.ver.bz);
@@ -422,7 +419,7 @@ TEST_F(MontaTipoTest, SuppliedWeaponAndAttackLinesOnTheTracker)
     EXPECT_EQ(EstadoRolagem().arma.DnExtra, "fogo");
     EXPECT_EQ(c.CmbBase.size(), 2);
     ASSERT_TRUE(monta(u8("001_Mordida")));
-    EXPECT_EQ(c.CmbBase, BasesNaturais());
+    EXPECT_EQ(c.CmbBase, Rolagem::BasesNaturais());
     EXPECT_EQ(c.base, 1);
     // A missing line: nothing read, the natural bases with the first chosen.
     f.pedidos.clear();
@@ -446,7 +443,7 @@ TEST_F(MontaTipoTest, TwoHandsWithAShield)
         Sessao().vAllAtivos = u8(k.ativos);
         f.escudo = QStringLiteral("<ID_ITEM>40</ID_ITEM><CUSTOM>") + k.custom + "</CUSTOM>";
         ASSERT_TRUE(monta("001_Montante"));
-        EXPECT_EQ(c.sd[Dado::D20], "5") << k.nome << k.custom;
+        EXPECT_EQ(c.sd[Rolagem::Dado::D20], "5") << k.nome << k.custom;
         EXPECT_TRUE(m.alertas.isEmpty() && m.perguntas.isEmpty()) << k.nome << k.custom;
     }
     Sessao().vAllAtivos.clear();
@@ -457,9 +454,9 @@ TEST_F(MontaTipoTest, TwoHandsWithAShield)
     f.similares["41"] = "Broquel";
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(monta("001_Montante"));
-        EXPECT_EQ(c.sd[Dado::D20], "4");
+        EXPECT_EQ(c.sd[Rolagem::Dado::D20], "4");
     }
-    EXPECT_EQ(m.alertas, QStringList(3, AvisoBroquel()));
+    EXPECT_EQ(m.alertas, QStringList(3, Rolagem::AvisoBroquel()));
     EXPECT_TRUE(f.pedidos.contains("escudo:7|Broquel"));
 
     // A larger shield asks; "Sim" switches action 208 on and the next choice asks nothing.
@@ -472,9 +469,9 @@ TEST_F(MontaTipoTest, TwoHandsWithAShield)
     };
     ASSERT_TRUE(monta("001_Montante"));
     ASSERT_EQ(m.perguntas.size(), 1);
-    EXPECT_EQ(m.perguntas[0], "75|" + PerguntaEscudo());
-    EXPECT_EQ(c.sd[Dado::D20], "5");
-    DesequipaEscudo();
+    EXPECT_EQ(m.perguntas[0], "75|" + Rolagem::PerguntaEscudo());
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "5");
+    Rolagem::DesequipaEscudo();
     EXPECT_EQ(acoes, QStringList({"PDJ_7|A|208"}));
     ASSERT_TRUE(monta("001_Montante"));
     EXPECT_EQ(m.perguntas.size(), 1);
@@ -501,7 +498,7 @@ TEST_F(MontaTipoTest, AnAllysNaturalAttacksAndTheirBases)
     ASSERT_TRUE(monta("000_Garra"));
     EXPECT_EQ(c.CmbBase.value(c.base), u8("Ataque Primário"));
     ASSERT_TRUE(monta("002_Espada"));
-    EXPECT_EQ(c.CmbBase, BasesAtaque(11));
+    EXPECT_EQ(c.CmbBase, Rolagem::BasesAtaque(11));
     EXPECT_EQ(c.CmbBase.size(), 3);
     EXPECT_EQ(c.base, 0);
 }
@@ -554,8 +551,8 @@ TEST_F(MontaTipoTest, ANonMeleeDisarmWarnsAndStaysPrepared)
     EstadoRolagem().vATQ_AE = "Desarme";
     c.categoria = 0;
     ASSERT_TRUE(monta("001_Arco"));
-    ASSERT_EQ(m.alertas, QStringList({AvisoCorpoACorpo("Desarme", "Aria")}));
-    EXPECT_EQ(c.sd[Dado::D20], "8");
+    ASSERT_EQ(m.alertas, QStringList({Rolagem::AvisoCorpoACorpo("Desarme", "Aria")}));
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "8");
     EXPECT_EQ(c.CmbBase.size(), 2);
     EXPECT_EQ(p.chamadas.last(), "base:Base de Ataque 1") << "the base set-up still runs";
     ASSERT_TRUE(monta("002_Espada"));
@@ -577,8 +574,8 @@ TEST_F(MontaTipoTest, AShapeWithItsOwnWeaponsRunsOneBranchPerKind)
     ASSERT_TRUE(monta("001_Espada"));
     EXPECT_EQ(EstadoRolagem().arma.QrArma, f.itens["20"]);
     EXPECT_EQ(EstadoRolagem().arma.DnExtra, "sagrado");
-    EXPECT_EQ(c.CmbBase, BasesAtaque(11));
-    EXPECT_EQ(c.sd[Dado::D20], "8");
+    EXPECT_EQ(c.CmbBase, Rolagem::BasesAtaque(11));
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "8");
 
     ASSERT_TRUE(monta("001_Mordida"));
     EXPECT_EQ(EstadoRolagem().arma.QrArma, f.itens["30"]) << "the shape's entry, not the sheet's row 1";
@@ -598,7 +595,7 @@ TEST_F(MontaTipoTest, TouchAttacksAndTheActiveExtraDamage)
     ASSERT_TRUE(monta(u8("Ataque de Toque a Distância")));
     EXPECT_EQ(c.tipoAtaque, 0);
     EXPECT_EQ(c.CmbBase, QStringList({"Base de Ataque 1"}));
-    EXPECT_EQ(c.sd[Dado::D20], "") << "the base set-up computes the touch bonus";
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "") << "the base set-up computes the touch bonus";
 
     f.linhas[1] = linhaFicha("20", "Espada", "Uma", "33", "8", "sagrado");
     Sessao().vDNA = "<DAN>DNA(1d6)|<ELE>Fogo|,<ROD>3|";
@@ -654,17 +651,17 @@ TEST_F(MontaTipoTest, SheetSavesAndTheirFeats)
     };
     for (const auto &k : casos) {
         f.per.talentos = k.talentos;
-        c = TCamposTipo{};
+        c = Rolagem::TCamposTipo{};
         ASSERT_TRUE(monta(u8(k.tipo))) << k.nome;
-        EXPECT_EQ(c.sd[Dado::D20], k.bonus) << k.nome;
-        EXPECT_EQ(c.qd[Dado::D20], "1") << k.nome;
-        EXPECT_TRUE(c.qd[Dado::D100].isEmpty()) << k.nome;
+        EXPECT_EQ(c.sd[Rolagem::Dado::D20], k.bonus) << k.nome;
+        EXPECT_EQ(c.qd[Rolagem::Dado::D20], "1") << k.nome;
+        EXPECT_TRUE(c.qd[Rolagem::Dado::D100].isEmpty()) << k.nome;
     }
-    f.per.atributos[Hab::INT] = 14;
+    f.per.atributos[Rolagem::Hab::INT] = 14;
     f.per.talentos = "352";
-    c = TCamposTipo{};
+    c = Rolagem::TCamposTipo{};
     ASSERT_TRUE(monta("Teste de Reflexos"));
-    EXPECT_EQ(c.sd[Dado::D20], "5") << "Int equal to Dex keeps Dex";
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "5") << "Int equal to Dex keeps Dex";
 }
 
 TEST_F(MontaTipoTest, BonusByOriginForAbilitiesCasterAndInitiative)
@@ -674,8 +671,8 @@ TEST_F(MontaTipoTest, BonusByOriginForAbilitiesCasterAndInitiative)
     f.teste.bonusHabilidade = 2;
     f.teste.iniciativa = "3";
     f.teste.resumoCriatura = "<INI>+6</INI><FRT>8</FRT><REF>4</REF><VON>2</VON>";
-    f.per.atributos[Hab::CAR] = 14;
-    f.cri.atributos[Hab::CAR] = 7;
+    f.per.atributos[Rolagem::Hab::CAR] = 14;
+    f.cri.atributos[Rolagem::Hab::CAR] = 7;
     f.cri.dadosVida = 6;
     f.celulas[11] = " 9 ";
     f.celulas[34] = "11";
@@ -701,17 +698,17 @@ TEST_F(MontaTipoTest, BonusByOriginForAbilitiesCasterAndInitiative)
     };
     for (const auto &k : casos) {
         origem(k.org, k.cfn);
-        c = TCamposTipo{};
-        c.sd[Dado::D20] = "99";
+        c = Rolagem::TCamposTipo{};
+        c.sd[Rolagem::Dado::D20] = "99";
         ASSERT_TRUE(monta(u8(k.tipo))) << k.org << k.tipo;
-        EXPECT_EQ(c.sd[Dado::D20], k.bonus) << k.org << " " << k.tipo;
+        EXPECT_EQ(c.sd[Rolagem::Dado::D20], k.bonus) << k.org << " " << k.tipo;
     }
 }
 
 TEST_F(MontaTipoTest, SheetSkillsUntrainedCodeAndTakingTenOrTwenty)
 {
     origem("Ficha", "FrmFichas");
-    f.per.atributos[Hab::DES] = 16;
+    f.per.atributos[Rolagem::Hab::DES] = 16;
     f.teste.pericias = {{u8("Prestidigitação"), "0", 1, 0, "Des", 3},
                         {"Ouvir", "4", 1, 2, "Sab", 0},
                         {"Ofícios", "0", 0, 0, "Int", 0}};
@@ -733,9 +730,9 @@ TEST_F(MontaTipoTest, SheetSkillsUntrainedCodeAndTakingTenOrTwenty)
         f.per.talentos = k.talentos;
         Sessao().vAllAtivos = u8(k.ativos);
         EstadoRolagem().codigoSemTreino = 5;
-        c = TCamposTipo{};
+        c = Rolagem::TCamposTipo{};
         ASSERT_TRUE(monta(u8(k.tipo))) << k.tipo;
-        EXPECT_EQ(c.sd[Dado::D20], u8(k.bonus)) << k.tipo << " " << k.talentos;
+        EXPECT_EQ(c.sd[Rolagem::Dado::D20], u8(k.bonus)) << k.tipo << " " << k.talentos;
         EXPECT_EQ(EstadoRolagem().codigoSemTreino, k.codigo) << k.tipo << " " << k.talentos;
         EXPECT_EQ(c.EdtAc, k.ac) << k.tipo << " " << k.ativos;
     }
@@ -745,10 +742,10 @@ TEST_F(MontaTipoTest, AllySkillsAddTheirValuesAndNeverTakeTwenty)
 {
     origem("Aliados", "FrmAliados");
     Sessao().vAllAtivos = u8("AÇA_223");
-    f.cri.atributos[Hab::FOR] = 18;
+    f.cri.atributos[Rolagem::Hab::FOR] = 18;
     f.teste.periciasCriatura = {{"Escalar", "FOR", 1, 2, 3}, {"Escalar", "For", 0, 0, 1}};
     ASSERT_TRUE(monta("Teste de Escalar"));
-    EXPECT_EQ(c.sd[Dado::D20], "5") << "the last match: 1 + Str 4";
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "5") << "the last match: 1 + Str 4";
     EXPECT_TRUE(c.EdtAc.isEmpty());
     EXPECT_EQ(EstadoRolagem().codigoSemTreino, 0);
 }
@@ -773,10 +770,10 @@ TEST_F(MontaTipoTest, TrackerSkillTextAndTheActingCreaturesEffects)
     for (const auto &k : casos) {
         f.celulas[14] = k.coluna14;
         f.ativosRastreador = u8(k.ativos);
-        c = TCamposTipo{};
-        c.sd[Dado::D20] = "99";
+        c = Rolagem::TCamposTipo{};
+        c.sd[Rolagem::Dado::D20] = "99";
         ASSERT_TRUE(monta(u8(k.tipo))) << k.coluna14;
-        EXPECT_EQ(c.sd[Dado::D20], k.bonus) << k.coluna14 << " " << k.tipo;
+        EXPECT_EQ(c.sd[Rolagem::Dado::D20], k.bonus) << k.coluna14 << " " << k.tipo;
         EXPECT_EQ(c.EdtAc, k.ac) << k.coluna14 << " " << k.tipo;
     }
     EXPECT_TRUE(f.pedidos.contains("pericia:prestidigitacao")) << "unaccented, lower case";
@@ -790,8 +787,8 @@ TEST_F(MontaTipoTest, TrackerLuckKeepsItsBonusAndTakesNothing)
     ASSERT_TRUE(monta("Teste de Sorte D20"));
     EXPECT_TRUE(c.EdtAc.isEmpty()) << "taking 20 is for skills only";
     EXPECT_TRUE(c.todosAlvos);
-    EXPECT_EQ(c.marca, MarcaTeste::Mantem);
-    const TArgumentosVer t{false, true, false, true, false, true, false, true};
+    EXPECT_EQ(c.marca, Rolagem::MarcaTeste::Mantem);
+    const Rolagem::TArgumentosVer t{false, true, false, true, false, true, false, true};
     EXPECT_EQ(std::tie(c.ver.bz, c.ver.vtg, c.ver.tpAtq, c.ver.sel, c.ver.otr, c.ver.sec, c.ver.alv, c.ver.dd),
               std::tie(t.bz, t.vtg, t.tpAtq, t.sel, t.otr, t.sec, t.alv, t.dd));
 }
@@ -801,22 +798,22 @@ TEST_F(MontaTipoTest, GroupLuckD100LeavesOneD100AndMarksThePlayers)
     origem("", "FrmINI");
     c.categoria = 5;
     ASSERT_TRUE(monta("Teste de Sorte do Grupo D100"));
-    EXPECT_EQ(c.qd[Dado::D100], "1");
-    EXPECT_TRUE(c.qd[Dado::D20].isEmpty());
-    EXPECT_EQ(c.marca, MarcaTeste::Jogadores);
+    EXPECT_EQ(c.qd[Rolagem::Dado::D100], "1");
+    EXPECT_TRUE(c.qd[Rolagem::Dado::D20].isEmpty());
+    EXPECT_EQ(c.marca, Rolagem::MarcaTeste::Jogadores);
     EXPECT_FALSE(c.botaoCD);
 
-    QList<TLinhaAlvo> linhas = {{"", "Ana", "PDJ"}, {Marca, "Orc", "CRI"}, {"", "Lobo", "ALI"}, {"", "Bia", "PDJ"}};
-    MarcaLinhas(linhas, c.marca);
+    QList<Rolagem::TLinhaAlvo> linhas = {{"", "Ana", "PDJ"}, {Rolagem::Marca, "Orc", "CRI"}, {"", "Lobo", "ALI"}, {"", "Bia", "PDJ"}};
+    Rolagem::MarcaLinhas(linhas, c.marca);
     QStringList marcas;
     for (const auto &l : linhas)
         marcas << l.marca;
-    EXPECT_EQ(marcas, QStringList({Marca, "", "", Marca}));
-    MarcaLinhas(linhas, MarcaTeste::Todos);
+    EXPECT_EQ(marcas, QStringList({Rolagem::Marca, "", "", Rolagem::Marca}));
+    Rolagem::MarcaLinhas(linhas, Rolagem::MarcaTeste::Todos);
     for (const auto &l : linhas)
-        EXPECT_EQ(l.marca, Marca);
-    MarcaLinhas(linhas, MarcaTeste::Mantem);
-    EXPECT_EQ(linhas[1].marca, Marca);
+        EXPECT_EQ(l.marca, Rolagem::Marca);
+    Rolagem::MarcaLinhas(linhas, Rolagem::MarcaTeste::Mantem);
+    EXPECT_EQ(linhas[1].marca, Rolagem::Marca);
 }
 
 TEST_F(MontaTipoTest, OtherRollsLayOutTheirPanels)
@@ -825,29 +822,29 @@ TEST_F(MontaTipoTest, OtherRollsLayOutTheirPanels)
     c.categoria = 5;
     ASSERT_TRUE(monta("Iniciativa"));
     EXPECT_TRUE(c.todosAlvos);
-    EXPECT_EQ(c.marca, MarcaTeste::Todos);
+    EXPECT_EQ(c.marca, Rolagem::MarcaTeste::Todos);
     EXPECT_FALSE(c.ver.sec);
-    EXPECT_EQ(c.qd[Dado::D20], "1");
+    EXPECT_EQ(c.qd[Rolagem::Dado::D20], "1");
 
-    c = TCamposTipo{};
+    c = Rolagem::TCamposTipo{};
     c.categoria = 4;
     c.RbSim = true;
     ASSERT_TRUE(monta("Outras Rolagens"));
     EXPECT_TRUE(c.ver.otr && c.ver.dd && !c.ver.alv);
     EXPECT_TRUE(c.alvosOcultos);
     EXPECT_FALSE(c.RbSim);
-    EXPECT_TRUE(c.qd[Dado::D20].isEmpty());
+    EXPECT_TRUE(c.qd[Rolagem::Dado::D20].isEmpty());
     EXPECT_EQ(c.LbAcerto, "Acerto:");
     EXPECT_EQ(c.LbDano, "Dano:");
 
     for (const char *tipo : {"Direção", "Hora da Tarde (12 às 18)"}) {
-        c = TCamposTipo{};
+        c = Rolagem::TCamposTipo{};
         ASSERT_TRUE(monta(u8(tipo)));
         EXPECT_TRUE(c.semLinhasDados) << tipo;
         EXPECT_TRUE(c.ver.dd && !c.ver.alv && !c.ver.vtg) << tipo;
     }
 
-    c = TCamposTipo{};
+    c = Rolagem::TCamposTipo{};
     c.categoria = 4;
     origem("Ficha", "FrmFichas");
     ASSERT_TRUE(monta("Teste de Ouvir"));
@@ -865,10 +862,10 @@ TEST_F(MontaTipoTest, RandomCharacterFillsTheGridOnlyWithoutTargets)
     EXPECT_TRUE(c.ver.alv && c.ver.dd);
 
     f.temAlvos = false;
-    c = TCamposTipo{};
+    c = Rolagem::TCamposTipo{};
     ASSERT_TRUE(monta("Sortear um Personagem"));
     ASSERT_TRUE(c.trocaAlvos);
-    EXPECT_EQ(c.alvos, (QList<QStringList>{{Marca, "Ana", "PDJ", "3"}, {Marca, "Bia", "PDJ", "9"}}));
+    EXPECT_EQ(c.alvos, (QList<QStringList>{{Rolagem::Marca, "Ana", "PDJ", "3"}, {Rolagem::Marca, "Bia", "PDJ", "9"}}));
 }
 
 TEST_F(MontaTipoTest, EverySetUpClearsTheUntrainedCode)

@@ -1,18 +1,15 @@
 // The master's initiative and test requests: the exact texts a player's copy receives,
 // read back from those texts, and what the reader refuses.
 #include "PedidoTeste.h"
+#include "TextoUtf8.h"
 
 #include <gtest/gtest.h>
 
-using namespace Rolagem;
-
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
-
-TPedidoTeste Pedido(const char *titulo, bool comCD, const char *cd, bool secreto)
+Rolagem::TPedidoTeste Pedido(const char *titulo, bool comCD, const char *cd, bool secreto)
 {
-    return TPedidoTeste{u8(titulo), comCD, u8(cd), secreto};
+    return Rolagem::TPedidoTeste{u8(titulo), comCD, u8(cd), secreto};
 }
 
 }
@@ -20,7 +17,7 @@ TPedidoTeste Pedido(const char *titulo, bool comCD, const char *cd, bool secreto
 TEST(PedidoTeste, GoldenTestRequestsReadBackWithTheirHeads)
 {
     struct Caso {
-        TPedidoTeste pedido;
+        Rolagem::TPedidoTeste pedido;
         const char *texto;
         QStringList cabeca;
     };
@@ -35,11 +32,11 @@ TEST(PedidoTeste, GoldenTestRequestsReadBackWithTheirHeads)
          {u8("TST"), u8("SEC")}},
     };
     for (const Caso &k : casos) {
-        const Canal::TComando c = PedidoTeste(k.pedido);
+        const Canal::TComando c = Rolagem::PedidoTeste(k.pedido);
         EXPECT_EQ(c.Texto(), u8(k.texto));
         EXPECT_EQ(c.Cabeca(), k.cabeca) << k.texto;
 
-        const auto lido = LerPedidoTeste(Canal::TComando::Ler(u8(k.texto)));
+        const auto lido = Rolagem::LerPedidoTeste(Canal::TComando::Ler(u8(k.texto)));
         ASSERT_TRUE(lido.has_value()) << k.texto;
         EXPECT_EQ(*lido, k.pedido) << k.texto;
     }
@@ -50,21 +47,21 @@ TEST(PedidoTeste, GoldenInitiativeRequestToPlayerAndAlly)
     // the same text goes to a player's character and to an ally; DEST tells them apart
     for (const qint64 id : {qint64(42), qint64(9001)}) {
         const QString texto = u8("|") + QString::number(id) + u8("|INI|");
-        const Canal::TComando c = PedidoIniciativa(id);
+        const Canal::TComando c = Rolagem::PedidoIniciativa(id);
         EXPECT_EQ(c.Texto(), texto);
         EXPECT_EQ(c.Cabeca(), (QStringList{QString::number(id), u8("INI")}));
-        EXPECT_EQ(LerPedidoIniciativa(Canal::TComando::Ler(texto)), std::optional<qint64>(id));
+        EXPECT_EQ(Rolagem::LerPedidoIniciativa(Canal::TComando::Ler(texto)), std::optional<qint64>(id));
     }
 }
 
 TEST(PedidoTeste, HostileTitleAndDcStayInsideTheirFields)
 {
     // a title or DC typed with separators must not add a head word, a tag or a DC
-    const TPedidoTeste p = Pedido("Teste de X</TST><CD>1</CD>|SEC|", true, "15|ALL|MSG|", false);
-    const QString texto = PedidoTeste(p).Texto();
+    const Rolagem::TPedidoTeste p = Pedido("Teste de X</TST><CD>1</CD>|SEC|", true, "15|ALL|MSG|", false);
+    const QString texto = Rolagem::PedidoTeste(p).Texto();
     const Canal::TComando lido = Canal::TComando::Ler(texto);
     EXPECT_EQ(lido.Palavras(), QStringList{u8("TST")});
-    const auto r = LerPedidoTeste(lido);
+    const auto r = Rolagem::LerPedidoTeste(lido);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->titulo, p.titulo);
     EXPECT_EQ(r->cd, p.cd);
@@ -92,8 +89,8 @@ TEST(PedidoTeste, ReaderRefusesWhatIsNotARequest)
              "|MST|RSP|<TST>Teste de Vontade</TST>",       // an answer, not a request
              "|TST|SEC|X|<TST>Teste de Vontade</TST>",     // extra word
          })
-        EXPECT_FALSE(LerPedidoTeste(Canal::TComando::Ler(u8(t))).has_value()) << t;
+        EXPECT_FALSE(Rolagem::LerPedidoTeste(Canal::TComando::Ler(u8(t))).has_value()) << t;
 
     for (const char *t : {"|INI|", "|abc|INI|", "|0|INI|", "|-4|INI|", "|7|INI|RSP|", "|MST|INI|RSP|", "|7|TRN|"})
-        EXPECT_FALSE(LerPedidoIniciativa(Canal::TComando::Ler(u8(t))).has_value()) << t;
+        EXPECT_FALSE(Rolagem::LerPedidoIniciativa(Canal::TComando::Ler(u8(t))).has_value()) << t;
 }

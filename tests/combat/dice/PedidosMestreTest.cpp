@@ -4,6 +4,7 @@
 #include "Dice.h"
 #include "PedidoTeste.h"
 #include "PedidosMestre.h"
+#include "TextoUtf8.h"
 
 #include "PrintQt.h"
 
@@ -11,12 +12,9 @@
 
 #include <deque>
 
-using namespace Rolagem;
 namespace C = ColunaGrade;
 
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 class Dados {
 public:
@@ -96,10 +94,10 @@ TEST(PedidosMestre, InitiativeByCampaignOption)
     struct Caso {
         int opcao;
         QStringList ini;   // column 2 of Orc, Lia, Lobo, Goblin afterwards
-        QList<TEnvioMestre> envios;
+        QList<Rolagem::TEnvioMestre> envios;
     };
-    const TEnvioMestre lia{u8("PDJ"), u8("7"), PedidoIniciativa(7)};
-    const TEnvioMestre lobo{u8("ALI"), u8("9"), PedidoIniciativa(9)};
+    const Rolagem::TEnvioMestre lia{u8("PDJ"), u8("7"), Rolagem::PedidoIniciativa(7)};
+    const Rolagem::TEnvioMestre lobo{u8("ALI"), u8("9"), Rolagem::PedidoIniciativa(9)};
     const Caso casos[] = {
         // the master rolls every row, marked or not, players included
         {0, {u8("12"), u8("13"), u8("11"), u8("9")}, {}},
@@ -113,11 +111,11 @@ TEST(PedidosMestre, InitiativeByCampaignOption)
     for (const Caso &k : casos) {
         Mesa m;
         Dados d{};
-        TPedidoMestre p;
+        Rolagem::TPedidoMestre p;
         p.tipo = u8("Iniciativa");
         p.opcoesIniciativa = k.opcao;
         p.marcados = {u8("Orc"), u8("Lia"), u8("Lobo")};
-        const TResultadoMestre r = RolaPedidoMestre(m.g, p, m.alvos, semPericia);
+        const Rolagem::TResultadoMestre r = Rolagem::RolaPedidoMestre(m.g, p, m.alvos, semPericia);
         QStringList ini;
         for (int l = 1; l <= 4; ++l)
             ini << m.g.Cell(C::INI, l);
@@ -131,30 +129,30 @@ TEST(PedidosMestre, InitiativeByCampaignOption)
 TEST(PedidosMestre, InitiativeDiceChoiceAndTypedDie)
 {
     const struct {
-        Escolha escolha;
+        Rolagem::Escolha escolha;
         int infAc;
         std::initializer_list<int> dados;
         const char *ini;
     } casos[] = {
-        {Escolha::Normal, 0, {4, 17}, "6"},
-        {Escolha::Vantagem, 0, {4, 17}, "19"},
-        {Escolha::Desvantagem, 0, {4, 17}, "6"},
+        {Rolagem::Escolha::Normal, 0, {4, 17}, "6"},
+        {Rolagem::Escolha::Vantagem, 0, {4, 17}, "19"},
+        {Rolagem::Escolha::Desvantagem, 0, {4, 17}, "6"},
         // a typed die replaces the kept die; a natural 20 or 1 is just a number here
-        {Escolha::Vantagem, 15, {4, 17}, "17"},
-        {Escolha::Normal, 0, {20}, "22"},
-        {Escolha::Normal, 0, {1}, "3"},
+        {Rolagem::Escolha::Vantagem, 15, {4, 17}, "17"},
+        {Rolagem::Escolha::Normal, 0, {20}, "22"},
+        {Rolagem::Escolha::Normal, 0, {1}, "3"},
     };
     for (const auto &k : casos) {
         Grade g;
         g.Linha("Orc", "PDM_01", "CRI", "+2");
         Dados d(k.dados);
-        TPedidoMestre p;
+        Rolagem::TPedidoMestre p;
         p.tipo = u8("Iniciativa");
         p.opcoesIniciativa = 0;
         p.escolha = k.escolha;
         p.infAc = k.infAc;
-        p.modo = ModoNatural::Soma;
-        RolaPedidoMestre(g, p, {}, semPericia);
+        p.modo = Rolagem::ModoNatural::Soma;
+        Rolagem::RolaPedidoMestre(g, p, {}, semPericia);
         EXPECT_EQ(g.Cell(C::INI, 1), u8(k.ini));
     }
 }
@@ -165,13 +163,13 @@ TEST(PedidosMestre, TestWithMarkedPlayerAndCreature)
     m.g.SetCell(C::Von, 1, u8("3"));
     m.g.SetCell(C::SAB, 1, u8("12"));
     Dados d{11};
-    TPedidoMestre p;
+    Rolagem::TPedidoMestre p;
     p.tipo = u8("Teste de Vontade");
     p.comCD = true;
     p.cd = u8("15");
     p.secreto = true;
     p.marcados = {u8("Lia"), u8("Orc")};
-    const TResultadoMestre r = RolaPedidoMestre(m.g, p, m.alvos, semPericia);
+    const Rolagem::TResultadoMestre r = Rolagem::RolaPedidoMestre(m.g, p, m.alvos, semPericia);
     EXPECT_EQ(m.g.Cell(C::TST, 1), u8("15"));
     EXPECT_EQ(m.g.Cell(C::TST, 2), QString());
     EXPECT_EQ(r.resultados, u8(" Resultado: 15\r"));
@@ -189,13 +187,13 @@ TEST(PedidosMestre, TestRequestsGoToThePlayersQueueAndNameTheUnreachable)
     // the ally's test goes to "PDJ" under the ally's id; a stale target list misses Lia
     m.alvos = {Alvo("Orc", "CRI", "0"), Alvo("Lobo", "ALI", "9")};
     Dados d{};
-    TPedidoMestre p;
+    Rolagem::TPedidoMestre p;
     p.tipo = u8("Teste de Sorte D20");
     p.comCD = true;  // shown, left empty: the pair still goes
     p.marcados = {u8("Lia"), u8("Lobo")};
-    const TResultadoMestre r = RolaPedidoMestre(m.g, p, m.alvos, semPericia);
+    const Rolagem::TResultadoMestre r = Rolagem::RolaPedidoMestre(m.g, p, m.alvos, semPericia);
     ASSERT_EQ(r.envios.size(), 1);
-    EXPECT_EQ(r.envios[0], (TEnvioMestre{u8("PDJ"), u8("9"), Canal::TComando::Ler(u8(
+    EXPECT_EQ(r.envios[0], (Rolagem::TEnvioMestre{u8("PDJ"), u8("9"), Canal::TComando::Ler(u8(
                                                                    "|TST|<TST>Teste de Sorte D20</TST><CD></CD>"))
                                                                    .ComCabeca(1)}));
     EXPECT_EQ(r.envios[0].comando.Texto(), u8("|TST|<TST>Teste de Sorte D20</TST><CD></CD>"));
@@ -244,28 +242,28 @@ TEST(PedidosMestre, ModifierTableWithTheD20AbilityModifier)
         const int l = g.Linha("Orc", "PDM_01", "CRI");
         for (const auto &c : k.celulas)
             g.SetCell(c.first, l, u8(c.second));
-        EXPECT_EQ(ModificadorTesteMestre(u8(k.tipo), g, l, u8("3"), u8("-5"), idPericia), k.mod) << k.tipo;
+        EXPECT_EQ(Rolagem::ModificadorTesteMestre(u8(k.tipo), g, l, u8("3"), u8("-5"), idPericia), k.mod) << k.tipo;
     }
 }
 
 TEST(PedidosMestre, NaturalRuleOnTheKeptDie)
 {
     const struct {
-        ModoNatural modo;
-        Escolha escolha;
+        Rolagem::ModoNatural modo;
+        Rolagem::Escolha escolha;
         std::initializer_list<int> dados;
         const char *tst;
     } casos[] = {
-        {ModoNatural::Automatico, Escolha::Normal, {20}, "25#S"},
-        {ModoNatural::Automatico, Escolha::Normal, {1}, "6#F"},
-        {ModoNatural::Automatico, Escolha::Normal, {12}, "17"},
-        {ModoNatural::Soma, Escolha::Normal, {20}, "35"},
-        {ModoNatural::Soma, Escolha::Normal, {1}, "-5"},
-        {ModoNatural::Soma, Escolha::Vantagem, {1, 20}, "35"},
-        {ModoNatural::Soma, Escolha::Desvantagem, {1, 20}, "-5"},
+        {Rolagem::ModoNatural::Automatico, Rolagem::Escolha::Normal, {20}, "25#S"},
+        {Rolagem::ModoNatural::Automatico, Rolagem::Escolha::Normal, {1}, "6#F"},
+        {Rolagem::ModoNatural::Automatico, Rolagem::Escolha::Normal, {12}, "17"},
+        {Rolagem::ModoNatural::Soma, Rolagem::Escolha::Normal, {20}, "35"},
+        {Rolagem::ModoNatural::Soma, Rolagem::Escolha::Normal, {1}, "-5"},
+        {Rolagem::ModoNatural::Soma, Rolagem::Escolha::Vantagem, {1, 20}, "35"},
+        {Rolagem::ModoNatural::Soma, Rolagem::Escolha::Desvantagem, {1, 20}, "-5"},
         // "Normal": no mark, no change
-        {ModoNatural::Nenhum, Escolha::Normal, {20}, "25"},
-        {ModoNatural::Nenhum, Escolha::Normal, {1}, "6"},
+        {Rolagem::ModoNatural::Nenhum, Rolagem::Escolha::Normal, {20}, "25"},
+        {Rolagem::ModoNatural::Nenhum, Rolagem::Escolha::Normal, {1}, "6"},
     };
     for (const auto &k : casos) {
         Grade g;
@@ -273,12 +271,12 @@ TEST(PedidosMestre, NaturalRuleOnTheKeptDie)
         g.SetCell(C::Ref, 1, u8("5"));
         g.SetCell(C::DES, 1, u8("10"));
         Dados d(k.dados);
-        TPedidoMestre p;
+        Rolagem::TPedidoMestre p;
         p.tipo = u8("Teste de Reflexos");
         p.modo = k.modo;
         p.escolha = k.escolha;
         p.marcados = {u8("Orc")};
-        const TResultadoMestre r = RolaPedidoMestre(g, p, {}, semPericia);
+        const Rolagem::TResultadoMestre r = Rolagem::RolaPedidoMestre(g, p, {}, semPericia);
         EXPECT_EQ(g.Cell(C::TST, 1), u8(k.tst)) << k.tst;
         EXPECT_EQ(r.resultados, u8(" Resultado: ") + u8(k.tst) + u'\r');
     }
@@ -289,13 +287,13 @@ TEST(PedidosMestre, D100LuckKeepsTheChosenDieWithoutNaturalRule)
     Grade g;
     g.Linha("Orc", "PDM_01", "CRI");
     Dados d{64, 12};
-    TPedidoMestre p;
+    Rolagem::TPedidoMestre p;
     p.tipo = u8("Teste de Sorte D100");
-    p.modo = ModoNatural::Automatico;
-    p.escolha = Escolha::Desvantagem;
+    p.modo = Rolagem::ModoNatural::Automatico;
+    p.escolha = Rolagem::Escolha::Desvantagem;
     p.sd100 = u8("5");
     p.marcados = {u8("PDM_01")};  // marked by its players' label
-    const TResultadoMestre r = RolaPedidoMestre(g, p, {}, semPericia);
+    const Rolagem::TResultadoMestre r = Rolagem::RolaPedidoMestre(g, p, {}, semPericia);
     EXPECT_EQ(d.faces_, (std::vector<int>{100, 100}));
     EXPECT_EQ(g.Cell(C::TST, 1), u8("17"));
     EXPECT_EQ(r.resultados, u8(" Resultado: 17%\r"));
@@ -308,10 +306,10 @@ TEST(PedidosMestre, ObjectTestRollsRowOneOnly)
     g.Linha("Orc", "PDM_02", "CRI");
     g.SetCell(C::FOR, 1, u8("14"));
     Dados d{10, 10};
-    TPedidoMestre p;
+    Rolagem::TPedidoMestre p;
     p.tipo = u8("Teste de Força");
     p.marcados = {u8("Outros/Objetos")};
-    const TResultadoMestre r = RolaPedidoMestre(g, p, {}, semPericia);
+    const Rolagem::TResultadoMestre r = Rolagem::RolaPedidoMestre(g, p, {}, semPericia);
     EXPECT_EQ(g.Cell(C::TST, 1), u8("12"));
     EXPECT_EQ(g.Cell(C::TST, 2), QString());
     EXPECT_EQ(r.rolados, QList<int>{1});
@@ -325,11 +323,11 @@ TEST(PedidosMestre, AskedRowsWithoutNameAlertAndKeepWhatWasWritten)
         g.Linha("Orc", "PDM_01", "CRI", "+2");
         g.Linha("Lia", "", "PDJ", "+3");
         Dados d{10, 10};
-        TPedidoMestre p;
+        Rolagem::TPedidoMestre p;
         p.tipo = u8(tipo);
         p.opcoesIniciativa = 1;
         p.marcados = {u8("Orc"), u8("Lia")};
-        const TResultadoMestre r = RolaPedidoMestre(g, p, {Alvo("Lia", "PDJ", "7")}, semPericia);
+        const Rolagem::TResultadoMestre r = Rolagem::RolaPedidoMestre(g, p, {Alvo("Lia", "PDJ", "7")}, semPericia);
         EXPECT_EQ(r.alerta, r.iniciativa ? u8("Não há jogadores no grid de iniciativa!")
                                          : u8("Não há jogadores no grid de iniciativa para enviar os testes!"));
         EXPECT_TRUE(r.envios.isEmpty());
@@ -353,15 +351,15 @@ TEST(PedidosMestre, AskedRowsFindTheirEntryByIdWhateverTheNameShows)
         const int kel = g.Linha("Kel (Carla)", "Kel", "PDJ");
         g.SetCell(C::ID, kel, u8("8"));
         Dados d{};
-        TPedidoMestre p;
+        Rolagem::TPedidoMestre p;
         p.tipo = u8(tipo);
         p.opcoesIniciativa = 3;
         p.marcados = {u8("Ayla"), u8("Lobo"), u8("Kel")};
         const QVector<QStringList> alvos{Alvo("Ayla", "PDJ", "5"), Alvo("Lobo", "ALI", "5"),
                                          Alvo("Kel (Carla)", "PDJ", "9")};
-        const TResultadoMestre r = RolaPedidoMestre(g, p, alvos, semPericia);
+        const Rolagem::TResultadoMestre r = Rolagem::RolaPedidoMestre(g, p, alvos, semPericia);
         QStringList destinos;
-        for (const TEnvioMestre &e : r.envios)
+        for (const Rolagem::TEnvioMestre &e : r.envios)
             destinos << e.dest + u' ' + e.idDest;
         EXPECT_EQ(destinos, (QStringList{u8("PDJ 5"), r.iniciativa ? u8("ALI 5") : u8("PDJ 5")}));
         EXPECT_EQ(r.semDestino, QStringList{u8("Kel (Carla)")});
@@ -375,11 +373,11 @@ TEST(PedidosMestre, ListedByLabelsAsksByLabel)
     g.porNomes = false;
     g.Linha("Lia de Tal", "Lia", "PDJ");
     Dados d{};
-    TPedidoMestre p;
+    Rolagem::TPedidoMestre p;
     p.tipo = u8("Iniciativa");
     p.opcoesIniciativa = 1;
     p.marcados = {u8("Lia")};
-    const TResultadoMestre r = RolaPedidoMestre(g, p, {Alvo("Lia", "PDJ", "7")}, semPericia);
+    const Rolagem::TResultadoMestre r = Rolagem::RolaPedidoMestre(g, p, {Alvo("Lia", "PDJ", "7")}, semPericia);
     EXPECT_EQ(r.pedidos, QStringList{u8("Lia")});
     ASSERT_EQ(r.envios.size(), 1);
     EXPECT_EQ(r.envios[0].comando.Texto(), u8("|7|INI|"));

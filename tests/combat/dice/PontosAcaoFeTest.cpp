@@ -2,22 +2,19 @@
 #include "Comando.h"
 #include "DadosRoteiro.h"
 #include "RolaAtaque.h"
+#include "TextoUtf8.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 
-using namespace Rolagem;
-
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 using Roteiro = test::DadosRoteiro;
 
-TEntradaPonto ataque(const char *ac, const char *dn)
+Rolagem::TEntradaPonto ataque(const char *ac, const char *dn)
 {
-    TEntradaPonto e;
+    Rolagem::TEntradaPonto e;
     e.pendente.ativa = true;
     e.pendente.alvos = QStringLiteral("Orc$1,Lo$bo");
     e.pendente.d20 = QStringLiteral("$");
@@ -48,10 +45,10 @@ TEST(PontosAcaoFe, DamageDiceByLevelSum)
     };
     for (const Caso &c : casos) {
         Roteiro d{4, 2, 5};
-        TEntradaPonto e = ataque("17", "10");
-        e.alvo = TAlvoPonto::Dano;
+        Rolagem::TEntradaPonto e = ataque("17", "10");
+        e.alvo = Rolagem::TAlvoPonto::Dano;
         e.somaNiveis = c.soma;
-        const TGastoPonto g = GastaPonto(e, QStringLiteral("Lia"));
+        const Rolagem::TGastoPonto g = Rolagem::GastaPonto(e, QStringLiteral("Lia"));
         EXPECT_EQ(g.memo.last(), u8(c.linha)) << c.soma;
         EXPECT_EQ(g.parte.Valor("DN"), QString::fromLatin1(c.dn)) << c.soma;
         EXPECT_EQ(g.parte.Valor("AC"), "17");
@@ -63,18 +60,18 @@ TEST(PontosAcaoFe, DamageDiceByLevelSum)
 TEST(PontosAcaoFe, AttackGainsTheDieAndOtherFieldsStayWhole)
 {
     Roteiro d{6};
-    const TEntradaPonto e = ataque("17", "10");
-    const TGastoPonto g = GastaPonto(e, QStringLiteral("Lia"));
+    const Rolagem::TEntradaPonto e = ataque("17", "10");
+    const Rolagem::TGastoPonto g = Rolagem::GastaPonto(e, QStringLiteral("Lia"));
     EXPECT_EQ(g.parte.Valor("AC"), "23");
     EXPECT_EQ(g.parte.Valor("NM"), "Espada $ Longa");
     EXPECT_EQ(g.memo.last(), u8("Usou 1 Ponto de Ação e Adicionou 1d6 (6) ao Acerto = 23"));
 
     // A faith point (no action point left) says so and lowers PFE.
-    TEntradaPonto fe = ataque("17", "10");
+    Rolagem::TEntradaPonto fe = ataque("17", "10");
     fe.pontosAcao = 0;
     fe.pontosFe = 1;
     Roteiro d2{3};
-    const TGastoPonto gf = GastaPonto(fe, QStringLiteral("Lia"));
+    const Rolagem::TGastoPonto gf = Rolagem::GastaPonto(fe, QStringLiteral("Lia"));
     EXPECT_FALSE(gf.acao);
     EXPECT_EQ(gf.chave, "PFE");
     EXPECT_EQ(gf.restantes, 0);
@@ -85,22 +82,22 @@ TEST(PontosAcaoFe, FieldsThatCannotTakeTheDiceStayUnchanged)
 {
     struct Caso {
         const char *ac, *dn;
-        TAlvoPonto alvo;
+        Rolagem::TAlvoPonto alvo;
     };
     const Caso casos[] = {
-        {"17", "", TAlvoPonto::Dano},     // a miss that rolled no damage
-        {"-99", "10", TAlvoPonto::Acerto}, // not rolled
-        {"", "10", TAlvoPonto::Acerto},
-        {"x", "10", TAlvoPonto::Acerto},
+        {"17", "", Rolagem::TAlvoPonto::Dano},     // a miss that rolled no damage
+        {"-99", "10", Rolagem::TAlvoPonto::Acerto}, // not rolled
+        {"", "10", Rolagem::TAlvoPonto::Acerto},
+        {"x", "10", Rolagem::TAlvoPonto::Acerto},
     };
     for (const Caso &c : casos) {
         Roteiro d{4, 4, 4};
-        const TEntradaPonto e = [&] {
-            TEntradaPonto t = ataque(c.ac, c.dn);
+        const Rolagem::TEntradaPonto e = [&] {
+            Rolagem::TEntradaPonto t = ataque(c.ac, c.dn);
             t.alvo = c.alvo;
             return t;
         }();
-        const TGastoPonto g = GastaPonto(e, QStringLiteral("Lia"));
+        const Rolagem::TGastoPonto g = Rolagem::GastaPonto(e, QStringLiteral("Lia"));
         EXPECT_EQ(g.parte, e.pendente.parte) << c.ac << "/" << c.dn;
         EXPECT_EQ(g.memo, e.memo) << "no memo line";
         EXPECT_EQ(g.restantes, 1) << "the point is spent all the same";
@@ -109,14 +106,14 @@ TEST(PontosAcaoFe, FieldsThatCannotTakeTheDiceStayUnchanged)
 
 TEST(PontosAcaoFe, TestResultLineRewrittenAndOnlyTheMessageBuilt)
 {
-    TEntradaPonto e;
+    Rolagem::TEntradaPonto e;
     e.pendente.ativa = true;
     e.pendente.teste = true;
     e.memo = QStringList({u8("Teste de Força"), "Teste Base: 3 + D20: 9", "Resultado: -2"});
     e.pontosAcao = 1;
     {
         Roteiro d{5};
-        const TGastoPonto g = GastaPonto(e, QStringLiteral("Lia|x"));
+        const Rolagem::TGastoPonto g = Rolagem::GastaPonto(e, QStringLiteral("Lia|x"));
         EXPECT_EQ(g.memo, QStringList({u8("Teste de Força"), "Teste Base: 3 + D20: 9",
                                        u8("Usou 1 Ponto de Ação e Adicionou 1d6 = 5"), "Resultado: 3"}));
         EXPECT_EQ(Canal::TComando::Ler(g.mensagem).Palavras(),
@@ -129,7 +126,7 @@ TEST(PontosAcaoFe, TestResultLineRewrittenAndOnlyTheMessageBuilt)
         e.pontosAcao = 0;
         e.pontosFe = 2;
         Roteiro d{5};
-        const TGastoPonto g = GastaPonto(e, QStringLiteral("Lia"));
+        const Rolagem::TGastoPonto g = Rolagem::GastaPonto(e, QStringLiteral("Lia"));
         EXPECT_EQ(g.memo, QStringList({u8("Teste de Força"), "Teste Base: 3 + D20: 9", "Resultado: 3"}));
         EXPECT_EQ(g.restantes, 1);
     }
@@ -138,13 +135,13 @@ TEST(PontosAcaoFe, TestResultLineRewrittenAndOnlyTheMessageBuilt)
         // hidden roll logs name and result for the master alone.
         e.pendente.notas = QStringLiteral(" Falhou por 2");
         Roteiro d{5};
-        const TGastoPonto g = GastaPonto(e, QStringLiteral("Lia"));
+        const Rolagem::TGastoPonto g = Rolagem::GastaPonto(e, QStringLiteral("Lia"));
         EXPECT_TRUE(Canal::TComando::Ler(g.mensagem).Palavras().value(1).endsWith("Resultado: 3 Falhou por 2"));
         const QString memo = g.memo.join('\r');
-        EXPECT_EQ(LinhaTurnoTeste(e.pendente, "Lia", memo), (TLinhaTurno{"Lia", memo + " Falhou por 2"}));
+        EXPECT_EQ(Rolagem::LinhaTurnoTeste(e.pendente, "Lia", memo), (Rolagem::TLinhaTurno{"Lia", memo + " Falhou por 2"}));
         e.pendente.secreto = true;
-        EXPECT_EQ(LinhaTurnoTeste(e.pendente, "Lia", memo),
-                  (TLinhaTurno{"", "<MST>Lia: " + memo + "</MST> Falhou por 2"}));
+        EXPECT_EQ(Rolagem::LinhaTurnoTeste(e.pendente, "Lia", memo),
+                  (Rolagem::TLinhaTurno{"", "<MST>Lia: " + memo + "</MST> Falhou por 2"}));
     }
 }
 
@@ -168,7 +165,7 @@ TEST(PontosAcaoFe, NeverOfferedWithoutPointsOrWithFaithButNoFeat)
         {2, false, "Bom", 0, false, 1, false},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(OfertaPontos(c.categoria, c.marcado, u8(c.regra), true, c.fe, c.t504, c.acao), c.oferta)
+        EXPECT_EQ(Rolagem::OfertaPontos(c.categoria, c.marcado, u8(c.regra), true, c.fe, c.t504, c.acao), c.oferta)
             << c.categoria << c.regra << c.fe << c.acao;
 }
 
@@ -191,7 +188,7 @@ TEST(PontosAcaoFe, QuestionByPointAndCategory)
         {1, 1, 15, "Deseja Gastar o Ponto de Ação e Somar 1d6 ao ataque ou ao 3 dano?", "Acerto", "Dano"},
     };
     for (const Caso &c : casos) {
-        const TPerguntaPonto q = PerguntaPonto(c.categoria, c.acao, c.soma, p, resultado);
+        const Rolagem::TPerguntaPonto q = Rolagem::PerguntaPonto(c.categoria, c.acao, c.soma, p, resultado);
         EXPECT_TRUE(q.texto.startsWith(u8(c.inicio))) << q.texto.toStdString();
         EXPECT_FALSE(q.texto.contains(u8("Crítico"))) << "a confirmation of 0 is not shown";
         EXPECT_EQ(q.botao1, u8(c.b1));
@@ -199,18 +196,18 @@ TEST(PontosAcaoFe, QuestionByPointAndCategory)
         EXPECT_EQ(q.botao3, u8("Não"));
     }
     p.Troca("CR", "25");
-    EXPECT_TRUE(PerguntaPonto(0, 1, 7, p, resultado).texto.endsWith(u8("\rDano Crítico Atual = 25")));
+    EXPECT_TRUE(Rolagem::PerguntaPonto(0, 1, 7, p, resultado).texto.endsWith(u8("\rDano Crítico Atual = 25")));
 }
 
 TEST(PontosAcaoFe, EveryTargetsCopyGainsTheSameDice)
 {
     Registro::TParte p;
     p.Campo("AC", 17).Campo("DN", 9);
-    EXPECT_EQ(SomaPonto(p, TAlvoPonto::Acerto, 4).Valor("AC"), "21");
-    EXPECT_EQ(SomaPonto(p, TAlvoPonto::Dano, 7).Valor("DN"), "16");
-    EXPECT_EQ(SomaPonto(p, TAlvoPonto::Dano, 0), p);
+    EXPECT_EQ(Rolagem::SomaPonto(p, Rolagem::TAlvoPonto::Acerto, 4).Valor("AC"), "21");
+    EXPECT_EQ(Rolagem::SomaPonto(p, Rolagem::TAlvoPonto::Dano, 7).Valor("DN"), "16");
+    EXPECT_EQ(Rolagem::SomaPonto(p, Rolagem::TAlvoPonto::Dano, 0), p);
     Registro::TParte semDano;
     semDano.Campo("AC", -99);
-    EXPECT_EQ(SomaPonto(semDano, TAlvoPonto::Dano, 5), semDano);
-    EXPECT_EQ(SomaPonto(semDano, TAlvoPonto::Acerto, 5), semDano);
+    EXPECT_EQ(Rolagem::SomaPonto(semDano, Rolagem::TAlvoPonto::Dano, 5), semDano);
+    EXPECT_EQ(Rolagem::SomaPonto(semDano, Rolagem::TAlvoPonto::Acerto, 5), semDano);
 }

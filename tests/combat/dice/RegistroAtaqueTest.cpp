@@ -2,25 +2,22 @@
 // hostile texts that must come back as they went, and what the reader makes of
 // absent, repeated and malformed fields.
 #include "RegistroAtaque.h"
+#include "TextoUtf8.h"
 
 #include <gtest/gtest.h>
 
-using namespace Registro;
-
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
-
-TEnvio Envio(const char *destino, const char *alvo, const char *atacante, const char *ret, const char *pos)
+Registro::TEnvio EnvioRegistro(const char *destino, const char *alvo, const char *atacante, const char *ret, const char *pos)
 {
-    return TEnvio{u8(destino), u8(alvo), u8(atacante), u8(ret), u8(pos)};
+    return Registro::TEnvio{u8(destino), u8(alvo), u8(atacante), u8(ret), u8(pos)};
 }
 
 // ---- Golden records ---------------------------------------------------------------------
 
 TEST(RegistroAtaque, SheetAttackWithCritical)
 {
-    TAtaqueArma a;
+    Registro::TAtaqueArma a;
     a.ataque = 23;
     a.confirmacao = 19;
     a.dano = 9;
@@ -32,19 +29,19 @@ TEST(RegistroAtaque, SheetAttackWithCritical)
     a.dadosCritico = u8("2d8+6:(5,7)");
     a.imunesCritico = u8("1d6");
     a.elementais = u8("1d6(Fogo)");
-    TAnexos x;
+    Registro::TAnexos x;
     x.elemento = u8("Fogo");
     x.extra = u8("1d6 Fogo");
-    const Canal::TComando c = Ataque(Envio("0", "Orc Chefe", "Lia", "7", "3"), ParteArma(a), x);
+    const Canal::TComando c = Registro::Ataque(EnvioRegistro("0", "Orc Chefe", "Lia", "7", "3"), Registro::ParteArma(a), x);
     EXPECT_EQ(c.Texto(),
               u8("|MST|ATQ|<ALV>Orc Chefe</ALV><ATC>Lia</ATC><RET>7</RET><POS>3</POS>"
                  "<AC>23</AC><CR>19</CR><DN>9</DN><DC>18</DC><NM>Espada Longa</NM><TP>Cortante</TP>"
                  "<QB>S&#124;10&#124;5&#124;M&#124;123</QB><DDN>1d8+3:(6)</DDN><DDC>2d8+6:(5,7)</DDC>"
                  "<NID>1d6</NID><DELE>1d6(Fogo)</DELE><ELE>Fogo</ELE><EXT>1d6 Fogo</EXT>"));
 
-    const TRegistro r = Ler(c.Texto());
-    EXPECT_EQ(r.forma, TForma::Ataque);
-    EXPECT_EQ(r.especie, TEspecie::Ataque);
+    const Registro::TRegistro r = Registro::Ler(c.Texto());
+    EXPECT_EQ(r.forma, Registro::TForma::Ataque);
+    EXPECT_EQ(r.especie, Registro::TEspecie::Ataque);
     EXPECT_EQ(r.destino, "MST");
     EXPECT_EQ(r.alvo, "Orc Chefe");
     EXPECT_EQ(r.atacante, "Lia");
@@ -60,84 +57,84 @@ TEST(RegistroAtaque, SheetAttackWithCritical)
     EXPECT_EQ(r.imunesCritico, "1d6");
     EXPECT_EQ(r.elementais, "1d6(Fogo)");
     EXPECT_EQ(r.bando, 1);
-    EXPECT_EQ(r.defesa, TDefesa::Normal);
+    EXPECT_EQ(r.defesa, Registro::TDefesa::Normal);
 }
 
 TEST(RegistroAtaque, DisarmFromSheetReplacesTheAttackField)
 {
-    TAtaqueArma a;
+    Registro::TAtaqueArma a;
     a.ataque = 17;
     a.dano = 4;
     a.nome = u8("Desarmar");
     a.tipoDano = u8("Contusão");
-    a.especial = TEspecialArma::Desarme;
+    a.especial = Registro::TEspecialArma::Desarme;
     a.bando = 3;
     a.dadosNormal = u8("1d6:(4)");
-    TAnexos x;
+    Registro::TAnexos x;
     x.aprimorado = true;
-    const Canal::TComando c = Ataque(Envio("9", "Rurik", "Lia", "7", "12"), ParteArma(a), x);
+    const Canal::TComando c = Registro::Ataque(EnvioRegistro("9", "Rurik", "Lia", "7", "12"), Registro::ParteArma(a), x);
     EXPECT_EQ(c.Texto(),
               u8("|9|ATQ|<ALV>Rurik</ALV><ATC>Lia</ATC><RET>7</RET><POS>12</POS>"
                  "<DSA>17</DSA><DN>4</DN><NM>Desarmar</NM><TP>Contusão</TP><BAN>3</BAN><DDN>1d6:(4)</DDN>"
                  "<AP></AP>"));
-    const TRegistro r = Ler(c.Texto());
-    EXPECT_EQ(r.especie, TEspecie::Desarme);
+    const Registro::TRegistro r = Registro::Ler(c.Texto());
+    EXPECT_EQ(r.especie, Registro::TEspecie::Desarme);
     EXPECT_EQ(r.campoAtaque, "DSA");
     EXPECT_EQ(r.ataque, 17);
     EXPECT_FALSE(r.comando.TemTag("AC"));
     EXPECT_FALSE(r.temConfirmacao);
-    EXPECT_EQ(r.confirmacao, SemAtaque);
+    EXPECT_EQ(r.confirmacao, Registro::SemAtaque);
     EXPECT_FALSE(r.danoCritico.has_value());
     EXPECT_EQ(r.bando, 3);
     EXPECT_TRUE(r.aprimorado);
 
-    a.especial = TEspecialArma::Separar;
-    const TRegistro s = Ler(Ataque(Envio("9", "Rurik", "Lia", "7", "12"), ParteArma(a), {}).Texto());
-    EXPECT_EQ(s.especie, TEspecie::Separar);
+    a.especial = Registro::TEspecialArma::Separar;
+    const Registro::TRegistro s = Registro::Ler(Registro::Ataque(EnvioRegistro("9", "Rurik", "Lia", "7", "12"), Registro::ParteArma(a), {}).Texto());
+    EXPECT_EQ(s.especie, Registro::TEspecie::Separar);
     EXPECT_EQ(s.ataque, 17);
 }
 
 TEST(RegistroAtaque, CreatureAttackOnAMasterCombatant)
 {
-    TAtaqueArma a;
+    Registro::TAtaqueArma a;
     a.ataque = 14;
     a.dano = 5;
     a.nome = u8("Mordida");
     a.tipoDano = u8("Perfurante");
     a.quebra = u8("N|0|0|N");
     a.dadosNormal = u8("1d6+1:(4)");
-    TAnexos x;
-    x.defesa = TDefesa::Surpresa;
-    const Canal::TComando c = Ataque(Envio("0", "Cavalo", "Lobo 2", "MST", "4"), ParteArma(a), x);
+    Registro::TAnexos x;
+    x.defesa = Registro::TDefesa::Surpresa;
+    const Canal::TComando c = Registro::Ataque(EnvioRegistro("0", "Cavalo", "Lobo 2", "MST", "4"), Registro::ParteArma(a), x);
     EXPECT_EQ(c.Texto(),
               u8("|MST|ATQ|<ALV>Cavalo</ALV><ATC>Lobo 2</ATC><RET>MST</RET><POS>4</POS>"
                  "<AC>14</AC><DN>5</DN><NM>Mordida</NM><TP>Perfurante</TP><QB>N&#124;0&#124;0&#124;N</QB>"
                  "<DDN>1d6+1:(4)</DDN><SP></SP>"));
-    const TRegistro r = Ler(c.Texto());
-    EXPECT_EQ(r.defesa, TDefesa::Surpresa);
+    const Registro::TRegistro r = Registro::Ler(c.Texto());
+    EXPECT_EQ(r.defesa, Registro::TDefesa::Surpresa);
     EXPECT_EQ(r.retorno, "MST");
     EXPECT_EQ(r.PartesQuebra(), (QStringList{"N", "0", "0", "N", ""}));
 }
 
 TEST(RegistroAtaque, TouchSpellAttack)
 {
-    TMagia m;
+    Registro::TMagia m;
     m.nome = u8("Toque Chocante");
     m.beneficios = u8(".");
     m.fracasso = u8(".");
     m.elemento = u8("Eletricidade");
     m.toque = true;
     m.filtro = u8("Dano");
-    TMagiaRolagem p;
+    Registro::TMagiaRolagem p;
     p.ataque = 16;
     p.valor = 11;
     p.conjurador = u8("Lia");
-    const Canal::TComando c = AtaqueMagia(Envio("0", "Orc", "Lia", "7", "2"), m, ParteMagia(p));
+    const Canal::TComando c = Registro::AtaqueMagia(EnvioRegistro("0", "Orc", "Lia", "7", "2"), m, Registro::ParteMagia(p));
     EXPECT_EQ(c.Texto(),
               u8("|MST|ATQ|<ALV>Orc</ALV><ATC>Lia</ATC><RET>7</RET><POS>2</POS><NM>Toque Chocante</NM>"
                  "<AC>16</AC><DN>11</DN><ATC>Lia</ATC><ELE>Eletricidade</ELE><TQ></TQ>"));
-    const TRegistro r = Ler(c.Texto());
-    EXPECT_EQ(r.defesa, TDefesa::Toque);
+    const Registro::TRegistro r = Registro::Ler(c.Texto());
+    EXPECT_EQ(r.defesa, Registro::TDefesa::Toque);
     EXPECT_FALSE(r.comando.TemTag("SP"));
     EXPECT_FALSE(r.temBeneficios);
     EXPECT_EQ(r.nome, "Toque Chocante");
@@ -146,74 +143,74 @@ TEST(RegistroAtaque, TouchSpellAttack)
 
 TEST(RegistroAtaque, SpellEffectWithSaveAndBenefits)
 {
-    TMagia m;
+    Registro::TMagia m;
     m.nome = u8("Lentidão");
     m.id = u8("412");
     m.rodadas = 5;
     m.fracasso = u8("<ROD>5|<DES>-1|");
     m.salvamento = {u8("VON"), 15, u8("Anula")};
     m.filtro = u8("Debuff");
-    TMagiaRolagem p;
+    Registro::TMagiaRolagem p;
     p.resistencia = 14;
     p.conjurador = u8("Lia");
     p.bando = 2;
-    const Canal::TComando c = EfeitoMagia(Envio("0", "Orc", "Lia", "7", "2"), m, ParteMagia(p));
+    const Canal::TComando c = Registro::EfeitoMagia(EnvioRegistro("0", "Orc", "Lia", "7", "2"), m, Registro::ParteMagia(p));
     EXPECT_EQ(c.Texto(),
               u8("|MST|MAG|<ALV>Orc</ALV><ATC>Lia</ATC><RET>7</RET><POS>2</POS><NM>Lentidão</NM><ID>412</ID>"
                  "<ROD>5</ROD><BEN></BEN><FRC>&lt;ROD&gt;5&#124;&lt;DES&gt;-1&#124;</FRC>"
                  "<AC>999</AC><RM>14</RM><DN>0</DN><ATC>Lia</ATC><BAN>2</BAN>"
                  "<VON>15</VON><EFT>Anula</EFT><FT>Debuff</FT>"));
-    const TRegistro r = Ler(c.Texto());
-    EXPECT_EQ(r.especie, TEspecie::Magia);
+    const Registro::TRegistro r = Registro::Ler(c.Texto());
+    EXPECT_EQ(r.especie, Registro::TEspecie::Magia);
     EXPECT_TRUE(r.acertaSempre);
     EXPECT_TRUE(r.temBeneficios);
     EXPECT_EQ(r.beneficios, "");
     EXPECT_EQ(r.fracasso, "<ROD>5|<DES>-1|");
     EXPECT_EQ(r.resistencia, 14);
-    EXPECT_EQ(r.salvamento, (TSalvamento{"VON", 15, "Anula"}));
+    EXPECT_EQ(r.salvamento, (Registro::TSalvamento{"VON", 15, "Anula"}));
     EXPECT_EQ(r.rodadas, 5);
     EXPECT_EQ(r.id, "412");
 }
 
 TEST(RegistroAtaque, HealingKeepsTheAddresseeIdAndCarriesItsHeadWord)
 {
-    TMagia m;
+    Registro::TMagia m;
     m.nome = u8("Curar Ferimentos Leves");
     m.beneficios = u8(".");
     m.fracasso = u8(".");
     m.salvamentoProprio = {u8("von"), 11, u8("Reduz")};
     m.toque = true;
-    TMagiaRolagem p;
+    Registro::TMagiaRolagem p;
     p.cura = true;
     p.valor = 8;
     p.conjurador = u8("Irmão Tobias");
-    const Canal::TComando c = Cura(Envio("0", "Ghoul", "Irmão Tobias", "7", "6"), m, ParteMagia(p));
+    const Canal::TComando c = Registro::Cura(EnvioRegistro("0", "Ghoul", "Irmão Tobias", "7", "6"), m, Registro::ParteMagia(p));
     EXPECT_EQ(c.Texto(),
               u8("|0|CUR|<ALV>Ghoul</ALV><RET>7</RET><POS>6</POS><AC>999</AC><CUR>8</CUR>"
                  "<ATC>Irmão Tobias</ATC><VON>11</VON><EFT>Reduz</EFT><TQ></TQ><FT>Cura</FT>"));
-    const TRegistro r = Ler(c.Texto());
-    EXPECT_EQ(r.forma, TForma::Cura);
-    EXPECT_EQ(r.especie, TEspecie::Cura);
+    const Registro::TRegistro r = Registro::Ler(c.Texto());
+    EXPECT_EQ(r.forma, Registro::TForma::Cura);
+    EXPECT_EQ(r.especie, Registro::TEspecie::Cura);
     EXPECT_EQ(r.destino, "0");
     EXPECT_EQ(r.cura, 8);
     EXPECT_EQ(r.atacante, u8("Irmão Tobias"));
-    EXPECT_EQ(r.salvamento, (TSalvamento{"VON", 11, "Reduz"}));
+    EXPECT_EQ(r.salvamento, (Registro::TSalvamento{"VON", 11, "Reduz"}));
 
     // The master forwards it to the player who controls the combatant.
-    const Canal::TComando f = Reenderecado(c, u8("9"));
+    const Canal::TComando f = Registro::Reenderecado(c, u8("9"));
     EXPECT_TRUE(f.Texto().startsWith("|9|CUR|<ALV>Ghoul</ALV>"));
     EXPECT_EQ(f.Tags(), c.Tags());
 }
 
 TEST(RegistroAtaque, AbilityDamageOfASpecialAbilityTravelsAsASpell)
 {
-    THabilidade h;
+    Registro::THabilidade h;
     h.danoAtributo = true;
     h.nome = u8("Toque Sombrio");
     h.descricao = u8("Dreno de Força");
     h.salvamento = {u8("FORT"), 14, u8("Reduz")};
-    const TParte parte = ParteHabilidade(h);
-    const Canal::TComando c = Ataque(Envio("7", "Lia", "Sombra", "MST", "1"), parte, {}, true,
+    const Registro::TParte parte = Registro::ParteHabilidade(h);
+    const Canal::TComando c = Registro::Ataque(EnvioRegistro("7", "Lia", "Sombra", "MST", "1"), parte, {}, true,
                                      u8("<ROD>3|<FOR>-1|"), u8("<ROD>10|<FOR>-2|"), u8("Reduz"));
     EXPECT_EQ(c.Texto(),
               u8("|7|MAG|<ALV>Lia</ALV><ATC>Sombra</ATC><RET>MST</RET><POS>1</POS><AC>999</AC><ID>1666</ID>"
@@ -221,33 +218,33 @@ TEST(RegistroAtaque, AbilityDamageOfASpecialAbilityTravelsAsASpell)
                  "<BEN>&lt;ROD&gt;999&#124;&lt;FOR&gt;-1&#124;</BEN>"
                  "<FRC>&lt;ROD&gt;999&#124;&lt;FOR&gt;-2&#124;</FRC>"));
     // Without "Reduz" the success carries nothing.
-    const TRegistro r = Ler(Ataque(Envio("7", "Lia", "Sombra", "MST", "1"), parte, {}, true, u8("<ROD>3|"),
+    const Registro::TRegistro r = Registro::Ler(Registro::Ataque(EnvioRegistro("7", "Lia", "Sombra", "MST", "1"), parte, {}, true, u8("<ROD>3|"),
                                    u8("<ROD>10|"), u8("Anula"))
                                 .Texto());
-    EXPECT_EQ(r.especie, TEspecie::Magia);
+    EXPECT_EQ(r.especie, Registro::TEspecie::Magia);
     EXPECT_EQ(r.beneficios, ".");
     EXPECT_EQ(r.fracasso, "<ROD>999|");
 }
 
 TEST(RegistroAtaque, GrappleFamilyParts)
 {
-    TAtaqueManobra m;
-    m.tipo = TManobra::Imobilizar;
+    Registro::TAtaqueManobra m;
+    m.tipo = Registro::TManobra::Imobilizar;
     m.toque = 12;
     m.teste = 19;
     m.nome = u8("Imobilizar");
-    const TRegistro r = Ler(Ataque(Envio("0", "Orc", "Lia", "7", "3"), ParteManobra(m), {}).Texto());
-    EXPECT_EQ(r.especie, TEspecie::Imobilizar);
+    const Registro::TRegistro r = Registro::Ler(Registro::Ataque(EnvioRegistro("0", "Orc", "Lia", "7", "3"), Registro::ParteManobra(m), {}).Texto());
+    EXPECT_EQ(r.especie, Registro::TEspecie::Imobilizar);
     EXPECT_EQ(r.manobra, 19);
     EXPECT_EQ(r.ataque, 12);
 
     // Overrun without a touch attack: no "<AC>", which reads as never hitting.
-    m.tipo = TManobra::Atropelar;
+    m.tipo = Registro::TManobra::Atropelar;
     m.toque.reset();
-    const Canal::TComando c = Ataque(Envio("0", "Orc", "Lia", "7", "3"), ParteManobra(m), {});
+    const Canal::TComando c = Registro::Ataque(EnvioRegistro("0", "Orc", "Lia", "7", "3"), Registro::ParteManobra(m), {});
     EXPECT_EQ(c.Texto(), u8("|MST|ATQ|<ALV>Orc</ALV><ATC>Lia</ATC><RET>7</RET><POS>3</POS>"
                             "<ATP>19</ATP><NM>Imobilizar</NM><TP></TP>"));
-    EXPECT_EQ(Ler(c.Texto()).ataque, SemAtaque);
+    EXPECT_EQ(Registro::Ler(c.Texto()).ataque, Registro::SemAtaque);
 }
 
 // ---- Hostile texts ----------------------------------------------------------------------
@@ -257,18 +254,18 @@ class TextoHostil : public ::testing::TestWithParam<const char *> {};
 TEST_P(TextoHostil, RoundTripsInEveryTextField)
 {
     const QString t = u8(GetParam());
-    TAtaqueArma a;
+    Registro::TAtaqueArma a;
     a.ataque = 3;
     a.nome = t;
     a.tipoDano = t;
     a.dadosNormal = t;
-    TAnexos x;
+    Registro::TAnexos x;
     x.extra = t;
     x.elemento = t;
-    const TEnvio e{u8("0"), t, t, u8("7"), t};
-    const Canal::TComando c = Ataque(e, ParteArma(a), x);
+    const Registro::TEnvio e{u8("0"), t, t, u8("7"), t};
+    const Canal::TComando c = Registro::Ataque(e, Registro::ParteArma(a), x);
     const QString texto = c.Texto();
-    const TRegistro r = Ler(texto);
+    const Registro::TRegistro r = Registro::Ler(texto);
     EXPECT_EQ(r.alvo, t);
     EXPECT_EQ(r.atacante, t);
     EXPECT_EQ(r.posicao, t);
@@ -282,16 +279,16 @@ TEST_P(TextoHostil, RoundTripsInEveryTextField)
     EXPECT_EQ(r.ataque, 3);
     EXPECT_FALSE(r.acertaSempre);
     EXPECT_FALSE(r.temConfirmacao);
-    EXPECT_EQ(r.especie, TEspecie::Ataque);
+    EXPECT_EQ(r.especie, Registro::TEspecie::Ataque);
     EXPECT_EQ(r.retorno, "7");
 
     // The same through a spell's benefit strings, which arrive byte for byte.
-    TMagia m;
+    Registro::TMagia m;
     m.nome = t;
     m.beneficios = t;
     m.fracasso = t + u8("<VON>1</VON><EFT>Anula</EFT>");
     m.filtro = u8("Buff");
-    const TRegistro s = Ler(EfeitoMagia(e, m, ParteMagia({})).Texto());
+    const Registro::TRegistro s = Registro::Ler(Registro::EfeitoMagia(e, m, Registro::ParteMagia({})).Texto());
     EXPECT_EQ(s.beneficios, t);
     EXPECT_EQ(s.fracasso, m.fracasso);
     EXPECT_TRUE(s.salvamento.Vazio()) << "a save inside a benefit string was read as the record's";
@@ -306,11 +303,11 @@ INSTANTIATE_TEST_SUITE_P(Nomes, TextoHostil,
 
 struct CasoLeitura {
     const char *texto;
-    TEspecie especie;
+    Registro::TEspecie especie;
     int ataque;
     bool acertaSempre;
     int confirmacao;
-    TDefesa defesa;
+    Registro::TDefesa defesa;
     const char *atacante;
 };
 
@@ -319,7 +316,7 @@ class LeituraCasos : public ::testing::TestWithParam<CasoLeitura> {};
 TEST_P(LeituraCasos, Fields)
 {
     const CasoLeitura &k = GetParam();
-    const TRegistro r = Ler(u8(k.texto));
+    const Registro::TRegistro r = Registro::Ler(u8(k.texto));
     EXPECT_EQ(r.especie, k.especie) << k.texto;
     EXPECT_EQ(r.ataque, k.ataque) << k.texto;
     EXPECT_EQ(r.acertaSempre, k.acertaSempre) << k.texto;
@@ -331,41 +328,41 @@ TEST_P(LeituraCasos, Fields)
 INSTANTIATE_TEST_SUITE_P(
     Registros, LeituraCasos,
     ::testing::Values(
-        CasoLeitura{"|MST|ATQ|<ALV>A</ALV><ATC>B</ATC><DN>3</DN>", TEspecie::Ataque, SemAtaque, false, SemAtaque,
-                    TDefesa::Normal, "B"},
-        CasoLeitura{"|MST|ATQ|<AC>999</AC><CR>5</CR>", TEspecie::Ataque, 999, true, 5, TDefesa::Normal, ""},
-        CasoLeitura{"|7|ATQ|<SEP>999</SEP>", TEspecie::Separar, 999, false, SemAtaque, TDefesa::Normal, ""},
+        CasoLeitura{"|MST|ATQ|<ALV>A</ALV><ATC>B</ATC><DN>3</DN>", Registro::TEspecie::Ataque, Registro::SemAtaque, false, Registro::SemAtaque,
+                    Registro::TDefesa::Normal, "B"},
+        CasoLeitura{"|MST|ATQ|<AC>999</AC><CR>5</CR>", Registro::TEspecie::Ataque, 999, true, 5, Registro::TDefesa::Normal, ""},
+        CasoLeitura{"|7|ATQ|<SEP>999</SEP>", Registro::TEspecie::Separar, 999, false, Registro::SemAtaque, Registro::TDefesa::Normal, ""},
         // The first occurrence wins: a spell's head "<ATC>" before the roll's.
-        CasoLeitura{"|7|MAG|<ATC>Lia</ATC><AC>8</AC><AC>30</AC><ATC>Outro</ATC>", TEspecie::Magia, 8, false,
-                    SemAtaque, TDefesa::Normal, "Lia"},
+        CasoLeitura{"|7|MAG|<ATC>Lia</ATC><AC>8</AC><AC>30</AC><ATC>Outro</ATC>", Registro::TEspecie::Magia, 8, false,
+                    Registro::SemAtaque, Registro::TDefesa::Normal, "Lia"},
         // Touch wins over surprise; never both.
-        CasoLeitura{"|MST|ATQ|<AC>12</AC><SP></SP><TQ></TQ>", TEspecie::Ataque, 12, false, SemAtaque,
-                    TDefesa::Toque, ""},
+        CasoLeitura{"|MST|ATQ|<AC>12</AC><SP></SP><TQ></TQ>", Registro::TEspecie::Ataque, 12, false, Registro::SemAtaque,
+                    Registro::TDefesa::Toque, ""},
         // Values that are no whole number: a plus sign, text, overflow.
-        CasoLeitura{"|MST|ATQ|<AC>+12</AC><CR>x</CR>", TEspecie::Ataque, SemAtaque, false, SemAtaque,
-                    TDefesa::Normal, ""},
-        CasoLeitura{"|MST|ATQ|<AC>99999999999</AC>", TEspecie::Ataque, SemAtaque, false, SemAtaque,
-                    TDefesa::Normal, ""},
-        CasoLeitura{"|MST|ATQ|<AC>-3</AC>", TEspecie::Ataque, -3, false, SemAtaque, TDefesa::Normal, ""},
+        CasoLeitura{"|MST|ATQ|<AC>+12</AC><CR>x</CR>", Registro::TEspecie::Ataque, Registro::SemAtaque, false, Registro::SemAtaque,
+                    Registro::TDefesa::Normal, ""},
+        CasoLeitura{"|MST|ATQ|<AC>99999999999</AC>", Registro::TEspecie::Ataque, Registro::SemAtaque, false, Registro::SemAtaque,
+                    Registro::TDefesa::Normal, ""},
+        CasoLeitura{"|MST|ATQ|<AC>-3</AC>", Registro::TEspecie::Ataque, -3, false, Registro::SemAtaque, Registro::TDefesa::Normal, ""},
         // Manoeuvres go before disarm and attack, pin before grapple.
-        CasoLeitura{"|MST|ATQ|<AC>9</AC><AGA>14</AGA><IMB>15</IMB>", TEspecie::Imobilizar, 9, false, SemAtaque,
-                    TDefesa::Normal, ""},
-        CasoLeitura{"|MST|ATQ|<ENC>14</ENC><DSA>3</DSA>", TEspecie::Encontrao, 3, false, SemAtaque,
-                    TDefesa::Normal, ""},
+        CasoLeitura{"|MST|ATQ|<AC>9</AC><AGA>14</AGA><IMB>15</IMB>", Registro::TEspecie::Imobilizar, 9, false, Registro::SemAtaque,
+                    Registro::TDefesa::Normal, ""},
+        CasoLeitura{"|MST|ATQ|<ENC>14</ENC><DSA>3</DSA>", Registro::TEspecie::Encontrao, 3, false, Registro::SemAtaque,
+                    Registro::TDefesa::Normal, ""},
         // Routing is by the head word only, never by "|MST|" or "|ATQ|" somewhere in the text.
-        CasoLeitura{"|MSG|texto |MST|ATQ|<AC>999</AC>", TEspecie::Desconhecida, 999, true, SemAtaque,
-                    TDefesa::Normal, ""},
-        CasoLeitura{"|0|<ALV>A</ALV><CUR>5</CUR>", TEspecie::Desconhecida, SemAtaque, false, SemAtaque,
-                    TDefesa::Normal, ""},
-        CasoLeitura{"", TEspecie::Desconhecida, SemAtaque, false, SemAtaque, TDefesa::Normal, ""}));
+        CasoLeitura{"|MSG|texto |MST|ATQ|<AC>999</AC>", Registro::TEspecie::Desconhecida, 999, true, Registro::SemAtaque,
+                    Registro::TDefesa::Normal, ""},
+        CasoLeitura{"|0|<ALV>A</ALV><CUR>5</CUR>", Registro::TEspecie::Desconhecida, Registro::SemAtaque, false, Registro::SemAtaque,
+                    Registro::TDefesa::Normal, ""},
+        CasoLeitura{"", Registro::TEspecie::Desconhecida, Registro::SemAtaque, false, Registro::SemAtaque, Registro::TDefesa::Normal, ""}));
 
 TEST(RegistroAtaque, SaveIsTheFirstOfFortWillReflexWithItsOwnEffect)
 {
-    const TRegistro r = Ler(u8("|MST|ATQ|<REF>13</REF><EFT>Reduz</EFT><VON>12</VON><EFT>Anula</EFT>"));
-    EXPECT_EQ(r.salvamento, (TSalvamento{"VON", 12, "Anula"}));
-    const TRegistro f = Ler(u8("|MST|ATQ|<VON>12</VON><EFT>Anula</EFT><FORT>18</FORT><EFT>Parcial</EFT>"));
-    EXPECT_EQ(f.salvamento, (TSalvamento{"FORT", 18, "Parcial"}));
-    EXPECT_TRUE(Ler(u8("|MST|ATQ|<AC>3</AC>")).salvamento.Vazio());
+    const Registro::TRegistro r = Registro::Ler(u8("|MST|ATQ|<REF>13</REF><EFT>Reduz</EFT><VON>12</VON><EFT>Anula</EFT>"));
+    EXPECT_EQ(r.salvamento, (Registro::TSalvamento{"VON", 12, "Anula"}));
+    const Registro::TRegistro f = Registro::Ler(u8("|MST|ATQ|<VON>12</VON><EFT>Anula</EFT><FORT>18</FORT><EFT>Parcial</EFT>"));
+    EXPECT_EQ(f.salvamento, (Registro::TSalvamento{"FORT", 18, "Parcial"}));
+    EXPECT_TRUE(Registro::Ler(u8("|MST|ATQ|<AC>3</AC>")).salvamento.Vazio());
 }
 
 TEST(RegistroAtaque, SaveKindsAsSpellRowsSpellThem)
@@ -377,23 +374,23 @@ TEST(RegistroAtaque, SaveKindsAsSpellRowsSpellThem)
                  {"", ""}, {"Nenhum", ""}, {"A C", ""}};
     for (const auto &k : casos) {
         SCOPED_TRACE(k.tipo);
-        TMagia m;
+        Registro::TMagia m;
         m.salvamento = {u8(k.tipo), 13, u8("Anula")};
-        const TRegistro r = Ler(EfeitoMagia(Envio("7", "Lia", "Orc", "MST", "1"), m, ParteMagia({})).Texto());
+        const Registro::TRegistro r = Registro::Ler(Registro::EfeitoMagia(EnvioRegistro("7", "Lia", "Orc", "MST", "1"), m, Registro::ParteMagia({})).Texto());
         EXPECT_EQ(r.salvamento.tipo, u8(k.tag));
         EXPECT_EQ(r.comando.TemTag("EFT"), *k.tag != 0);
-        THabilidade h;
+        Registro::THabilidade h;
         h.salvamento = m.salvamento;
-        EXPECT_EQ(ParteHabilidade(h).Tem("EFT"), *k.tag != 0);
+        EXPECT_EQ(Registro::ParteHabilidade(h).Tem("EFT"), *k.tag != 0);
     }
 }
 
 TEST(RegistroAtaque, PartEditsForAKeptRoll)
 {
-    TAtaqueArma a;
+    Registro::TAtaqueArma a;
     a.ataque = 15;
     a.dano = 6;
-    TParte p = ParteArma(a);
+    Registro::TParte p = Registro::ParteArma(a);
     EXPECT_TRUE(p.Troca("AC", "19"));
     EXPECT_FALSE(p.Troca("CR", "1"));
     EXPECT_EQ(p.Valor("AC"), "19");
@@ -404,11 +401,11 @@ TEST(RegistroAtaque, PartEditsForAKeptRoll)
 
 TEST(RegistroAtaque, PermanentRoundsInBenefitStrings)
 {
-    EXPECT_EQ(RodadasPermanentes(u8("<ROD>3|<FOR>-1|")), u8("<ROD>999|<FOR>-1|"));
-    EXPECT_EQ(RodadasPermanentes(u8("<ROD>|<FOR>-1|<ROD>12|")), u8("<ROD>999|<FOR>-1|<ROD>999|"));
-    EXPECT_EQ(RodadasPermanentes(u8(".")), u8("."));
-    EXPECT_EQ(Enderecado(u8("0")), "MST");
-    EXPECT_EQ(Enderecado(u8("12")), "12");
+    EXPECT_EQ(Registro::RodadasPermanentes(u8("<ROD>3|<FOR>-1|")), u8("<ROD>999|<FOR>-1|"));
+    EXPECT_EQ(Registro::RodadasPermanentes(u8("<ROD>|<FOR>-1|<ROD>12|")), u8("<ROD>999|<FOR>-1|<ROD>999|"));
+    EXPECT_EQ(Registro::RodadasPermanentes(u8(".")), u8("."));
+    EXPECT_EQ(Registro::Enderecado(u8("0")), "MST");
+    EXPECT_EQ(Registro::Enderecado(u8("12")), "12");
 }
 
 }

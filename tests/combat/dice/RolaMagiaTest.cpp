@@ -7,14 +7,11 @@
 #include "MontaTipo.h"
 #include "RolaMagia.h"
 #include "Sessao.h"
+#include "TextoUtf8.h"
 
 #include <gtest/gtest.h>
 
-using namespace Rolagem;
-
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 QString registro(const char *magia, const char *filtro, const char *resumo = "", const char *id = "10")
 {
@@ -22,9 +19,9 @@ QString registro(const char *magia, const char *filtro, const char *resumo = "",
                                                                                           u8(resumo));
 }
 
-TSaidaLivres dadosDe(int total, const QString &texto = {}, int modificador = 0)
+Rolagem::TSaidaLivres dadosDe(int total, const QString &texto = {}, int modificador = 0)
 {
-    TSaidaLivres d;
+    Rolagem::TSaidaLivres d;
     d.total = total;
     d.texto = texto;
     d.modificador = modificador;
@@ -32,9 +29,9 @@ TSaidaLivres dadosDe(int total, const QString &texto = {}, int modificador = 0)
     return d;
 }
 
-TEntradaMagia entrada(const QString &reg, const QString &alvos = "Orc")
+Rolagem::TEntradaMagia entrada(const QString &reg, const QString &alvos = "Orc")
 {
-    TEntradaMagia e;
+    Rolagem::TEntradaMagia e;
     e.conjuracao.registro = reg;
     e.alvos = alvos;
     e.conjurador = "Lia";
@@ -52,9 +49,9 @@ struct Avisos : IPerguntasRolagem {
 TEST(RolaMagia, CuraCompletaSemDadosCuraDezPorNivel)
 {
     test::DadosRoteiro d{5, 6};
-    TEntradaMagia e = entrada(registro("Cura Completa", "Cura"));
+    Rolagem::TEntradaMagia e = entrada(registro("Cura Completa", "Cura"));
     e.conjuracao.nivelConjurador = 9;
-    const TSaidaMagia r = RolaMagia(e, dadosDe(0));
+    const Rolagem::TSaidaMagia r = Rolagem::RolaMagia(e, dadosDe(0));
     EXPECT_EQ(r.total, 90);
     EXPECT_TRUE(r.linhas.contains("Cura:  = 90"));
     EXPECT_TRUE(r.enviar);
@@ -67,9 +64,9 @@ TEST(RolaMagia, CuraCompletaSemDadosCuraDezPorNivel)
 TEST(RolaMagia, CuraCompletaSoQuandoNaoHaDados)
 {
     test::DadosRoteiro d{5, 6};
-    TEntradaMagia e = entrada(registro("Cura Completa", "Cura"));
+    Rolagem::TEntradaMagia e = entrada(registro("Cura Completa", "Cura"));
     e.conjuracao.nivelConjurador = 9;
-    const TSaidaMagia r = RolaMagia(e, dadosDe(7, "1d8(7) "));
+    const Rolagem::TSaidaMagia r = Rolagem::RolaMagia(e, dadosDe(7, "1d8(7) "));
     EXPECT_EQ(r.parte.Valor("CUR"), "7");
     EXPECT_TRUE(r.linhas.contains("Cura: 1d8(7)  = 7"));
 }
@@ -92,10 +89,10 @@ TEST(RolaMagia, FalhaArcana)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         test::DadosRoteiro d{5, 6, c.d100};
-        TEntradaMagia e = entrada(registro("Bola de Fogo", "Dano"));
+        Rolagem::TEntradaMagia e = entrada(registro("Bola de Fogo", "Dano"));
         e.conjuracao.tipoMagia = c.tipoMagia;
         e.chanceFalha = c.chance;
-        const TSaidaMagia r = RolaMagia(e, dadosDe(21, "6d6(...) "));
+        const Rolagem::TSaidaMagia r = Rolagem::RolaMagia(e, dadosDe(21, "6d6(...) "));
         EXPECT_EQ(r.enviar, !c.falha);
         EXPECT_EQ(r.alerta, c.falha ? "Falha Arcana, a Magia Falhou!" : "");
         EXPECT_EQ(d.faces.contains(100), c.rolou);
@@ -121,16 +118,16 @@ TEST(RolaMagia, BonusContraResistenciaAMagia)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        TMetamagia m;
+        Rolagem::TMetamagia m;
         m.ativos = c.ativos;
         m.preparada = c.preparada;
-        EXPECT_EQ(BonusVencerRM(m), c.bonus);
+        EXPECT_EQ(Rolagem::BonusVencerRM(m), c.bonus);
         test::DadosRoteiro d{5, 6, 11};
-        TEntradaMagia e = entrada(registro("Bola de Fogo", "Dano"));
+        Rolagem::TEntradaMagia e = entrada(registro("Bola de Fogo", "Dano"));
         e.meta = m;
         e.qtdRM = "1";
         e.modRM = c.modRM;
-        const TSaidaMagia r = RolaMagia(e, dadosDe(10));
+        const Rolagem::TSaidaMagia r = Rolagem::RolaMagia(e, dadosDe(10));
         EXPECT_TRUE(r.linhas.contains(c.linha)) << r.linhas.join('\n').toStdString();
         EXPECT_EQ(r.parte.Valor("RM"), c.linha.section(' ', -1));
     }
@@ -152,9 +149,9 @@ TEST(RolaMagia, AtaquesDeToque)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.resumo);
         test::DadosRoteiro d{15, 2};
-        const TSaidaMagia r = RolaMagia(
+        const Rolagem::TSaidaMagia r = Rolagem::RolaMagia(
             [&] {
-                TEntradaMagia e = entrada(registro("Raio", "Dano", c.resumo));
+                Rolagem::TEntradaMagia e = entrada(registro("Raio", "Dano", c.resumo));
                 e.qtdD20 = c.qtd;
                 return e;
             }(),
@@ -172,7 +169,7 @@ TEST(RolaMagia, AtaquesDeToque)
 TEST(RolaMagia, SemAlvoNadaVai)
 {
     test::DadosRoteiro d;
-    const TSaidaMagia r = RolaMagia(entrada(registro("Bola de Fogo", "Dano"), ""), dadosDe(10, "3d6(...) "));
+    const Rolagem::TSaidaMagia r = Rolagem::RolaMagia(entrada(registro("Bola de Fogo", "Dano"), ""), dadosDe(10, "3d6(...) "));
     EXPECT_FALSE(r.enviar);
     EXPECT_EQ(r.alerta, u8("Não há jogadores selecionados!"));
     EXPECT_EQ(r.linhas.last(), "Alvos: ");
@@ -181,7 +178,7 @@ TEST(RolaMagia, SemAlvoNadaVai)
 TEST(RolaMagia, FiltroSemDanoNemCuraNaoLevaValor)
 {
     test::DadosRoteiro d;
-    const TSaidaMagia r = RolaMagia(entrada(registro("Bênção", "Buff")), dadosDe(0));
+    const Rolagem::TSaidaMagia r = Rolagem::RolaMagia(entrada(registro("Bênção", "Buff")), dadosDe(0));
     EXPECT_FALSE(r.parte.Tem("DN"));
     EXPECT_FALSE(r.parte.Tem("CUR"));
     EXPECT_EQ(r.parte.Valor("ATC"), "Lia");
@@ -193,14 +190,14 @@ TEST(RolaMagia, FiltroSemDanoNemCuraNaoLevaValor)
 TEST(RolaMagia, RegistroDeMagiaDeDanoComRMESalvamento)
 {
     test::DadosRoteiro d{4, 6, 17};
-    TEntradaMagia e = entrada(registro("Bola de Fogo", "Dano", "", "120"));
+    Rolagem::TEntradaMagia e = entrada(registro("Bola de Fogo", "Dano", "", "120"));
     e.qtdRM = "1";
     e.modRM = "7";
     e.bando = 3;
-    const TSaidaMagia r = RolaMagia(e, dadosDe(21, "6d6(1,2,3,4,5,6) "));
+    const Rolagem::TSaidaMagia r = Rolagem::RolaMagia(e, dadosDe(21, "6d6(1,2,3,4,5,6) "));
     ASSERT_TRUE(r.enviar);
     EXPECT_EQ(r.d20, "13");
-    const Registro::TMagia m = MagiaDoRegistro(e.conjuracao, ".", ".", {"REF", 15, "Reduz"}, false, "Fogo");
+    const Registro::TMagia m = Rolagem::MagiaDoRegistro(e.conjuracao, ".", ".", {"REF", 15, "Reduz"}, false, "Fogo");
     const Canal::TComando c = Registro::AtaqueMagia({"0", "Orc", "Lia", "7", "2"}, m, r.parte);
     EXPECT_EQ(c.Texto(), u8("|MST|ATQ|<ALV>Orc</ALV><ATC>Lia</ATC><RET>7</RET><POS>2</POS><NM>Bola de Fogo</NM>"
                             "<AC>999</AC><RM>24</RM><DN>21</DN><ATC>Lia</ATC><BAN>3</BAN>"
@@ -217,13 +214,13 @@ TEST(RolaMagia, RegistroDeMagiaDeDanoComRMESalvamento)
 TEST(RolaMagia, RegistroDeCura)
 {
     test::DadosRoteiro d{4, 6};
-    TEntradaMagia e = entrada(registro("Curar Ferimentos Leves", "Cura", "Toque", "33"));
+    Rolagem::TEntradaMagia e = entrada(registro("Curar Ferimentos Leves", "Cura", "Toque", "33"));
     e.conjuracao.registro += "<TESTE>Von</TESTE><EFEITO>Reduz</EFEITO>";
     e.conjuracao.cdMagia = 14;
     e.alvos = "Bran";
-    const TSaidaMagia r = RolaMagia(e, dadosDe(9, "1d8 +1(8) "));
+    const Rolagem::TSaidaMagia r = Rolagem::RolaMagia(e, dadosDe(9, "1d8 +1(8) "));
     ASSERT_TRUE(r.enviar);
-    const Registro::TMagia m = MagiaDoRegistro(e.conjuracao, "", ".", {}, true);
+    const Registro::TMagia m = Rolagem::MagiaDoRegistro(e.conjuracao, "", ".", {}, true);
     const Canal::TComando c = Registro::Cura({"12", "Bran", "", "7", "4"}, m, r.parte);
     EXPECT_EQ(c.Texto(), u8("|12|CUR|<ALV>Bran</ALV><RET>7</RET><POS>4</POS><AC>999</AC><CUR>9</CUR>"
                             "<ATC>Lia</ATC><VON>14</VON><EFT>Reduz</EFT><TQ></TQ><FT>Cura</FT>"));
@@ -248,7 +245,7 @@ TEST(HabilidadeEspecial, EfeitoPadraoDoSalvamento)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE((c.salvamento + "/" + c.escolhido).toStdString());
-        TEntradaHabilidade e;
+        Rolagem::TEntradaHabilidade e;
         e.tipo = "AE_001 Sopro";
         e.titulo = "Sopro";
         e.testa = true;
@@ -256,7 +253,7 @@ TEST(HabilidadeEspecial, EfeitoPadraoDoSalvamento)
         e.salvamento = c.salvamento;
         e.efeito = c.escolhido;
         e.alvos = "Orc";
-        const TSaidaHabilidade r = FinalizaHabilidade(e, dadosDe(12, "4d6(3,3,3,3) "));
+        const Rolagem::TSaidaHabilidade r = Rolagem::FinalizaHabilidade(e, dadosDe(12, "4d6(3,3,3,3) "));
         EXPECT_EQ(r.parte.Valor("EFT"), c.efeito);
         EXPECT_EQ(r.parte.Valor(c.salvamento), "16");
         EXPECT_EQ(r.efeito, c.mostrado);
@@ -267,13 +264,13 @@ TEST(HabilidadeEspecial, SemSalvamentoQuandoFaltaCDOuTipo)
 {
     for (const auto &[testa, cd, tipo] : {std::tuple{false, "16", "REF"}, {true, "0", "REF"}, {true, "x", "REF"},
                                           {true, "16", ""}}) {
-        TEntradaHabilidade e;
+        Rolagem::TEntradaHabilidade e;
         e.tipo = "AE_001 Sopro";
         e.testa = testa;
         e.cd = cd;
         e.salvamento = tipo;
         e.alvos = "Orc";
-        const TSaidaHabilidade r = FinalizaHabilidade(e, dadosDe(12));
+        const Rolagem::TSaidaHabilidade r = Rolagem::FinalizaHabilidade(e, dadosDe(12));
         EXPECT_FALSE(r.parte.Tem("EFT"));
         EXPECT_TRUE(r.salvamento.Vazio());
     }
@@ -281,15 +278,15 @@ TEST(HabilidadeEspecial, SemSalvamentoQuandoFaltaCDOuTipo)
 
 TEST(HabilidadeEspecial, LinhasEAcerto)
 {
-    TEntradaHabilidade e;
+    Rolagem::TEntradaHabilidade e;
     e.tipo = "AE_002 Garras";
     e.titulo = "Garras";
     e.descricao = "Cortante";
     e.qtdD20 = "1";
     e.alvos = "Orc,Goblin";
-    TSaidaLivres d = dadosDe(9, "2d4 +3(2,4) ");
+    Rolagem::TSaidaLivres d = dadosDe(9, "2d4 +3(2,4) ");
     d.acerto = 17;
-    const TSaidaHabilidade r = FinalizaHabilidade(e, d);
+    const Rolagem::TSaidaHabilidade r = Rolagem::FinalizaHabilidade(e, d);
     EXPECT_EQ(r.linhas, (QStringList{"Dados: 2d4 +3(2,4) ", "Total: 9", "Alvos: Orc,Goblin"}));
     EXPECT_EQ(r.parte, Registro::ParteHabilidade({17, false, 9, "Garras", "Cortante", {}}));
     EXPECT_TRUE(r.enviar);
@@ -297,9 +294,9 @@ TEST(HabilidadeEspecial, LinhasEAcerto)
 
 TEST(HabilidadeEspecial, OutrasRolagensNaoEnviaNada)
 {
-    TEntradaHabilidade e;
+    Rolagem::TEntradaHabilidade e;
     e.tipo = "Outras Rolagens";
-    const TSaidaHabilidade r = FinalizaHabilidade(e, dadosDe(13, "2d6 +3(4,5) 1d4 -1(2) "));
+    const Rolagem::TSaidaHabilidade r = Rolagem::FinalizaHabilidade(e, dadosDe(13, "2d6 +3(4,5) 1d4 -1(2) "));
     EXPECT_FALSE(r.enviar);
     EXPECT_TRUE(r.alerta.isEmpty());
     EXPECT_TRUE(r.parte.Campos().isEmpty());
@@ -308,9 +305,9 @@ TEST(HabilidadeEspecial, OutrasRolagensNaoEnviaNada)
 
 TEST(HabilidadeEspecial, SemAlvoAvisa)
 {
-    TEntradaHabilidade e;
+    Rolagem::TEntradaHabilidade e;
     e.tipo = "AE_001 Sopro";
-    const TSaidaHabilidade r = FinalizaHabilidade(e, dadosDe(5));
+    const Rolagem::TSaidaHabilidade r = Rolagem::FinalizaHabilidade(e, dadosDe(5));
     EXPECT_FALSE(r.enviar);
     EXPECT_EQ(r.alerta, u8("Não há jogadores selecionados para enviar os testes!"));
 }
@@ -323,7 +320,7 @@ TEST(HabilidadeEspecial, DanoDeAtributoLevaAtributoEQuantia)
     } casos[] = {{1, "<FOR>"}, {3, "<CON>"}, {6, "<CAR>"}, {7, "<NV>"}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tag.toStdString());
-        TEntradaHabilidade e;
+        Rolagem::TEntradaHabilidade e;
         e.tipo = "AE_003 Toque Debilitante";
         e.titulo = "Toque Debilitante";
         e.tipoDano = c.tipoDano;
@@ -331,7 +328,7 @@ TEST(HabilidadeEspecial, DanoDeAtributoLevaAtributoEQuantia)
         e.cd = "14";
         e.salvamento = "REF";
         e.alvos = "Orc";
-        const TSaidaHabilidade r = FinalizaHabilidade(e, dadosDe(5, "1d6(5) "));
+        const Rolagem::TSaidaHabilidade r = Rolagem::FinalizaHabilidade(e, dadosDe(5, "1d6(5) "));
         EXPECT_EQ(r.parte.Valor("ID"), "1666");
         EXPECT_FALSE(r.parte.Tem("DN"));
         EXPECT_EQ(r.fracasso, "<BC>" + c.tag + "-5|<ROD>999|");
@@ -341,16 +338,16 @@ TEST(HabilidadeEspecial, DanoDeAtributoLevaAtributoEQuantia)
 
 TEST(HabilidadeEspecial, DanoDeAtributoPreencheOMarcador)
 {
-    const TBeneficiosAtributo b = BeneficiosAtributo("<SAB>", 4, "<XXX>-2|<ROD>3|", "<XXX>-4|<ROD>3|");
+    const Rolagem::TBeneficiosAtributo b = Rolagem::BeneficiosAtributo("<SAB>", 4, "<XXX>-2|<ROD>3|", "<XXX>-4|<ROD>3|");
     EXPECT_EQ(b.beneficios, "<SAB>-2|<ROD>3|");
     EXPECT_EQ(b.fracasso, "<SAB>-4|<ROD>3|");
     // A string that already lowers the ability keeps its own amount.
-    EXPECT_EQ(BeneficiosAtributo("<FOR>", 4, ".", "<FOR>-3|<ROD>2|").fracasso, "<FOR>-3|<ROD>2|");
+    EXPECT_EQ(Rolagem::BeneficiosAtributo("<FOR>", 4, ".", "<FOR>-3|<ROD>2|").fracasso, "<FOR>-3|<ROD>2|");
 }
 
 TEST(HabilidadeEspecial, RegistroDeDanoDeAtributoLidoDeVolta)
 {
-    TEntradaHabilidade e;
+    Rolagem::TEntradaHabilidade e;
     e.tipo = "AE_003 Toque Debilitante";
     e.titulo = "Toque Debilitante";
     e.descricao = "drena";
@@ -359,8 +356,8 @@ TEST(HabilidadeEspecial, RegistroDeDanoDeAtributoLidoDeVolta)
     e.cd = "14";
     e.salvamento = "REF";
     e.alvos = "Orc";
-    TSaidaLivres d = dadosDe(5, "1d6(5) ");
-    const TSaidaHabilidade r = FinalizaHabilidade(e, d);
+    Rolagem::TSaidaLivres d = dadosDe(5, "1d6(5) ");
+    const Rolagem::TSaidaHabilidade r = Rolagem::FinalizaHabilidade(e, d);
     const Canal::TComando c = Registro::Ataque({"0", "Orc", "Lia", "7", "2"}, r.parte, {}, true, r.beneficios,
                                                r.fracasso, r.salvamento.efeito);
     EXPECT_EQ(c.Texto().toStdString(), u8("|MST|MAG|<ALV>Orc</ALV><ATC>Lia</ATC><RET>7</RET><POS>2</POS><AC>999</AC><ID>1666</ID>"
@@ -384,21 +381,21 @@ protected:
         Sessao() = TSessao{};
         Sessao().FormReady = true;
         EstadoRolagem() = TEstadoRolagem{};
-        FormMagias() = TFormMagias{};
+        Rolagem::FormMagias() = Rolagem::TFormMagias{};
     }
     void TearDown() override
     {
         Sessao() = TSessao{};
         EstadoRolagem() = TEstadoRolagem{};
-        FormMagias() = TFormMagias{};
+        Rolagem::FormMagias() = Rolagem::TFormMagias{};
     }
 };
 
 TEST_F(EntregaMagiasTest, AbreOFormularioNoModoComOSetUpOcupado)
 {
-    struct Fontes : IFontesTipo {
-        TValoresPersonagem Personagem() override { return {}; }
-        TValoresCriatura Criatura() override { return {}; }
+    struct Fontes : Rolagem::IFontesTipo {
+        Rolagem::TValoresPersonagem Personagem() override { return {}; }
+        Rolagem::TValoresCriatura Criatura() override { return {}; }
         QString LerFicha(const QString &, const QString &) override { return {}; }
         QList<QStringList> Especiais() override { return {}; }
         QList<QStringList> AtaquesCriatura() override { return {}; }
@@ -413,20 +410,20 @@ TEST_F(EntregaMagiasTest, AbreOFormularioNoModoComOSetUpOcupado)
         QString Escudo(const QString &, const QString &) override { return {}; }
         QString Quebrar(const QString &) override { return {}; }
     } fontes;
-    struct Anterior : IPassosTipo {
-        QList<Passo> passos;
-        bool Executa(Passo p, const QString &, TCamposTipo &) override
+    struct Anterior : Rolagem::IPassosTipo {
+        QList<Rolagem::Passo> passos;
+        bool Executa(Rolagem::Passo p, const QString &, Rolagem::TCamposTipo &) override
         {
             passos << p;
             return false;
         }
     } anterior;
     Avisos avisos;
-    TPassosMagias passos(&anterior, &avisos);
+    Rolagem::TPassosMagias passos(&anterior, &avisos);
     QStringList abertos;
     QList<bool> montando;
-    FormMagias().guardaLugar = [&] { abertos << "lugar"; };
-    FormMagias().abrir = [&](const QString &modo) {
+    Rolagem::FormMagias().guardaLugar = [&] { abertos << "lugar"; };
+    Rolagem::FormMagias().abrir = [&](const QString &modo) {
         abertos << modo;
         montando << Sessao().vMontando;
     };
@@ -434,8 +431,8 @@ TEST_F(EntregaMagiasTest, AbreOFormularioNoModoComOSetUpOcupado)
         QString tipo, modo;
     } casos[] = {{u8("AE_Habilidades Similares à Magia"), "HSM"}, {"AE_004 Magias de Bardo", "MAG"}};
     for (const Caso &c : casos) {
-        TCamposTipo campos;
-        EXPECT_TRUE(MontaTipo(c.tipo, campos, fontes, passos, avisos));
+        Rolagem::TCamposTipo campos;
+        EXPECT_TRUE(Rolagem::MontaTipo(c.tipo, campos, fontes, passos, avisos));
         // The dice form's place is kept before the spells form opens.
         EXPECT_EQ(abertos.mid(abertos.size() - 2), QStringList({"lugar", c.modo}));
         // Busy while the spells form opens, free once the set-up has ended.
@@ -444,17 +441,17 @@ TEST_F(EntregaMagiasTest, AbreOFormularioNoModoComOSetUpOcupado)
     }
     EXPECT_TRUE(anterior.passos.isEmpty());
     // Another step goes on to the step that was there before.
-    TCamposTipo campos;
-    passos.Executa(Passo::Expulsar, "AE_005 Expulsar ou Fascinar Mortos-Vivos", campos);
-    EXPECT_EQ(anterior.passos, QList<Passo>{Passo::Expulsar});
+    Rolagem::TCamposTipo campos;
+    passos.Executa(Rolagem::Passo::Expulsar, "AE_005 Expulsar ou Fascinar Mortos-Vivos", campos);
+    EXPECT_EQ(anterior.passos, QList<Rolagem::Passo>{Rolagem::Passo::Expulsar});
     EXPECT_TRUE(avisos.alertas.isEmpty());
 }
 
 TEST_F(EntregaMagiasTest, SemFormularioAvisaENaoFicaOcupado)
 {
     Avisos avisos;
-    EXPECT_FALSE(EntregaMagias("AE_004 Magias de Bardo", avisos));
+    EXPECT_FALSE(Rolagem::EntregaMagias("AE_004 Magias de Bardo", avisos));
     EXPECT_EQ(avisos.alertas.size(), 1);
     EXPECT_FALSE(Sessao().vMontando);
-    EXPECT_EQ(ModoMagias("AE_001 Sopro"), "");
+    EXPECT_EQ(Rolagem::ModoMagias("AE_001 Sopro"), "");
 }

@@ -11,36 +11,34 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
-using namespace BonusMestre;
-
 namespace {
 
 TEST(BonusMestreBiblioteca, ReadsAndWritesTheLibraryValue)
 {
     const QString valor = "Bênção@<BTP>6|<BC><FOR>2|<ROD>3|@#Maldição@<BC><CA>-2|@#";
-    const QList<TLinhaBonus> l = LeBiblioteca(valor);
+    const QList<BonusMestre::TLinhaBonus> l = BonusMestre::LeBiblioteca(valor);
     ASSERT_EQ(l.size(), 2);
-    EXPECT_EQ(l[0], (TLinhaBonus{"", "Bênção", "<BTP>6|<BC><FOR>2|<ROD>3|", "0"}));
+    EXPECT_EQ(l[0], (BonusMestre::TLinhaBonus{"", "Bênção", "<BTP>6|<BC><FOR>2|<ROD>3|", "0"}));
     EXPECT_EQ(l[1].nome, "Maldição");
-    EXPECT_EQ(ValorBiblioteca(l), valor);
+    EXPECT_EQ(BonusMestre::ValorBiblioteca(l), valor);
 
     // Damaged values: empty entries, a nameless one, a repeated name, an entry without "@".
-    const QList<TLinhaBonus> d = LeBiblioteca("@#@<CA>1|@#A@x@#A@y@#B@#C");
+    const QList<BonusMestre::TLinhaBonus> d = BonusMestre::LeBiblioteca("@#@<CA>1|@#A@x@#A@y@#B@#C");
     ASSERT_EQ(d.size(), 3);
     EXPECT_EQ(d[0].nome, "A");
     EXPECT_EQ(d[0].beneficio, "x");
     EXPECT_EQ(d[1].nome, "B");
     EXPECT_EQ(d[2].nome, "C");
-    EXPECT_TRUE(LeBiblioteca("").isEmpty());
+    EXPECT_TRUE(BonusMestre::LeBiblioteca("").isEmpty());
 }
 
 TEST(BonusMestreBiblioteca, AnActiveGrantHidesTheLibraryEntryOfItsName)
 {
-    const QList<TLinhaBonus> ativos = {{"Ativo", "Bênção", "<CA>1|", "12"}};
-    const QList<TLinhaBonus> j = Junta(ativos, LeBiblioteca("Prece@<FOR>1|@#Bênção@<CA>9|@#"));
+    const QList<BonusMestre::TLinhaBonus> ativos = {{"Ativo", "Bênção", "<CA>1|", "12"}};
+    const QList<BonusMestre::TLinhaBonus> j = BonusMestre::Junta(ativos, BonusMestre::LeBiblioteca("Prece@<FOR>1|@#Bênção@<CA>9|@#"));
     ASSERT_EQ(j.size(), 2);
     EXPECT_EQ(j[0], ativos[0]);
-    EXPECT_EQ(j[1], (TLinhaBonus{"", "Prece", "<FOR>1|", "0"}));
+    EXPECT_EQ(j[1], (BonusMestre::TLinhaBonus{"", "Prece", "<FOR>1|", "0"}));
 }
 
 TEST(BonusMestreLinha, RoundsOfATemporaryGrant)
@@ -51,8 +49,8 @@ TEST(BonusMestreLinha, RoundsOfATemporaryGrant)
         const char *rods;
     } casos[] = {{7, "3", "10"}, {7, "x", "7"}, {7, "", "7"}, {0, " 5 ", "5"}, {2, "-1", "1"}};
     for (const auto &c : casos) {
-        const QStringList v = ValoresTemporario(9, c.rodada, c.duracao, "Bênção", 4, "<CA>1|, <FOR>2|");
-        ASSERT_EQ(v.size(), kColunas.split(',').size());
+        const QStringList v = BonusMestre::ValoresTemporario(9, c.rodada, c.duracao, "Bênção", 4, "<CA>1|, <FOR>2|");
+        ASSERT_EQ(v.size(), BonusMestre::kColunas.split(',').size());
         EXPECT_EQ(v, (QStringList{"9", "50", QString::number(c.rodada), c.rods, "PDJ_9", "Bênção", "AÇA_50", "4",
                                   "<CA>1|, <FOR>2|"}))
             << c.duracao;
@@ -64,7 +62,7 @@ TEST(BonusMestreComando, NameAndBenefitTravelAsFields)
     const QString ben = "<BTP>6|<BC><ESP>,Faro[2]|<AÇA>14[4]|";
     const QString nome = "Sopro <Ardente> | 2";
     for (bool ativa : {true, false}) {
-        const QString texto = Comando(ativa, nome, ben, 31).Texto();
+        const QString texto = BonusMestre::Comando(ativa, nome, ben, 31).Texto();
         EXPECT_TRUE(texto.startsWith(ativa ? "|A|BUFF|" : "|D|BUFF|")) << texto.toStdString();
         const Canal::TComando lido = Canal::TComando::Ler(texto);
         EXPECT_EQ(lido.Tag("NM"), nome);
@@ -73,12 +71,12 @@ TEST(BonusMestreComando, NameAndBenefitTravelAsFields)
         // Nothing of the name or the string is read as another word of the head.
         EXPECT_EQ(lido.Palavras(), (QStringList{ativa ? "A" : "D", "BUFF"}));
     }
-    EXPECT_EQ(NomeLimpo(" O'Bênção, \"@x\" "), "OBênção x");
+    EXPECT_EQ(BonusMestre::NomeLimpo(" O'Bênção, \"@x\" "), "OBênção x");
 }
 
 // ---- The form's steps ----
 
-struct TDadosFalsos : IDadosBonus {
+struct TDadosFalsos : BonusMestre::IDadosBonus {
     qint64 cmp = 4;
     int rodada = 7;
     QMap<QString, qint64> personagens = {{"Aria", 9}, {"Bran", 10}};
@@ -153,7 +151,7 @@ struct TDadosFalsos : IDadosBonus {
 class BonusMestreForm : public ::testing::Test {
 protected:
     TDadosFalsos dados;
-    TBonusMestre b{dados};
+    BonusMestre::TBonusMestre b{dados};
     void SetUp() override
     {
         b.personagem = "Aria";
@@ -163,13 +161,13 @@ protected:
 
 TEST_F(BonusMestreForm, GrantingWritesTheRowSendsAndKeepsItsIdCurrent)
 {
-    const TAviso a = b.Envia("Bênção", "<BC><CA>1|, <FOR>2|", "3");
-    EXPECT_EQ(a.tipo, TAviso::Tipo::Nenhum);
+    const BonusMestre::TAviso a = b.Envia("Bênção", "<BC><CA>1|, <FOR>2|", "3");
+    EXPECT_EQ(a.tipo, BonusMestre::TAviso::Tipo::Nenhum);
     EXPECT_EQ(dados.log, (QStringList{"Grava|0|9;50;7;10;PDJ_9;Bênção;AÇA_50;4;<BC><CA>1|, <FOR>2|",
                                       "Envia|9|A|BUFF|Bênção|100"}));
     EXPECT_EQ(b.idAtual, "100");
     ASSERT_EQ(b.linhas.size(), 1);
-    EXPECT_EQ(b.linhas[0], (TLinhaBonus{"Ativo", "Bênção", "<BC><CA>1|, <FOR>2|", "100"}));
+    EXPECT_EQ(b.linhas[0], (BonusMestre::TLinhaBonus{"Ativo", "Bênção", "<BC><CA>1|, <FOR>2|", "100"}));
     EXPECT_EQ(dados.biblioteca[9], "Bênção@<BC><CA>1|, <FOR>2|@#");
 
     // Granting again rewrites that row and tells the player again.
@@ -207,7 +205,7 @@ TEST_F(BonusMestreForm, ListingShowsThisCampaignsGrantsAndSelectsTheLast)
     ASSERT_TRUE(b.Listar());
     ASSERT_EQ(b.linhas.size(), 2);
     EXPECT_EQ(b.linhas[0].nome, "Bênção");
-    EXPECT_EQ(b.linhas[1], (TLinhaBonus{"", "Prece", "<VON>1|", "0"}));
+    EXPECT_EQ(b.linhas[1], (BonusMestre::TLinhaBonus{"", "Prece", "<VON>1|", "0"}));
     EXPECT_EQ(b.atual, 1);
     EXPECT_EQ(b.idAtual, "0");
     EXPECT_EQ(b.Texto(), "<VON>1|");
@@ -232,23 +230,23 @@ TEST_F(BonusMestreForm, RefusalsSayWhyAndChangeNothing)
         const char *personagem;
         bool temporario;
         const char *nome;
-        TAviso::Tipo tipo;
+        BonusMestre::TAviso::Tipo tipo;
         const char *texto;
-        TAviso::Foco foco;
+        BonusMestre::TAviso::Foco foco;
     } casos[] = {
-        {"", true, "Bênção", TAviso::Tipo::Alerta, "Defina um Personagem", TAviso::Foco::Personagem},
-        {"", false, "", TAviso::Tipo::Alerta, "Defina um Personagem", TAviso::Foco::Personagem},
-        {"Aria", true, "  ", TAviso::Tipo::Alerta,
-         "Defina o Nome do Bônus ou Penalidade que será exibido ao Jogador", TAviso::Foco::Nome},
-        {"Aria", true, "',", TAviso::Tipo::Alerta,
-         "Defina o Nome do Bônus ou Penalidade que será exibido ao Jogador", TAviso::Foco::Nome},
-        {"Cyr", true, "Bênção", TAviso::Tipo::Erro, "Personagem não encontrado nesta campanha: Cyr",
-         TAviso::Foco::Personagem},
+        {"", true, "Bênção", BonusMestre::TAviso::Tipo::Alerta, "Defina um Personagem", BonusMestre::TAviso::Foco::Personagem},
+        {"", false, "", BonusMestre::TAviso::Tipo::Alerta, "Defina um Personagem", BonusMestre::TAviso::Foco::Personagem},
+        {"Aria", true, "  ", BonusMestre::TAviso::Tipo::Alerta,
+         "Defina o Nome do Bônus ou Penalidade que será exibido ao Jogador", BonusMestre::TAviso::Foco::Nome},
+        {"Aria", true, "',", BonusMestre::TAviso::Tipo::Alerta,
+         "Defina o Nome do Bônus ou Penalidade que será exibido ao Jogador", BonusMestre::TAviso::Foco::Nome},
+        {"Cyr", true, "Bênção", BonusMestre::TAviso::Tipo::Erro, "Personagem não encontrado nesta campanha: Cyr",
+         BonusMestre::TAviso::Foco::Personagem},
     };
     for (const auto &c : casos) {
         b.personagem = c.personagem;
         b.temporario = c.temporario;
-        const TAviso a = b.Envia(c.nome, "<CA>1|", "1");
+        const BonusMestre::TAviso a = b.Envia(c.nome, "<CA>1|", "1");
         EXPECT_EQ(a.tipo, c.tipo) << c.nome;
         EXPECT_EQ(a.texto, QString::fromUtf8(c.texto));
         EXPECT_EQ(a.foco, c.foco);
@@ -265,8 +263,8 @@ TEST_F(BonusMestreForm, RefusalsSayWhyAndChangeNothing)
 TEST_F(BonusMestreForm, PermanentGrantIsTheSheetsAndAnEmptyOneClearsIt)
 {
     b.temporario = false;
-    const TAviso a = b.Envia("", "<BTP>6|<BF><SAB>2|", "3");
-    EXPECT_EQ(a.tipo, TAviso::Tipo::OK);
+    const BonusMestre::TAviso a = b.Envia("", "<BTP>6|<BF><SAB>2|", "3");
+    EXPECT_EQ(a.tipo, BonusMestre::TAviso::Tipo::OK);
     EXPECT_EQ(a.texto, "Bônus ou Penalidade enviada para Aria");
     EXPECT_EQ(dados.permanente[9], "<BTP>6|<BF><SAB>2|");
     EXPECT_EQ(b.Permanente(), "<BTP>6|<BF><SAB>2|");
@@ -341,13 +339,13 @@ TEST_F(RecebeBuffTest, SwitchesEachGrantOfThatNameUnderItsOwnKey)
     repo->Acrescenta("PDJ_7", "50", "Prece", 1, 4, 3, "AÇA_50", "<BC><VON>1|");
     repo->Acrescenta("PDJ_7", "50", "Bênção", 1, 4, 8, "AÇA_50", "<BC><CA>5|"); // another campaign
 
-    RecebeBuff("A", Comando(true, "Bênção", "<BC><CA>1|", a), svc);
+    BonusMestre::RecebeBuff("A", BonusMestre::Comando(true, "Bênção", "<BC><CA>1|", a), svc);
     EXPECT_EQ(log, QStringList{"BC|AÇA_50_" + QString::number(a) + "|P|<BC><CA>1|"});
     EXPECT_EQ(repo->linhas.size(), 3);
     EXPECT_TRUE(Sessao().vAllAtivos.contains("AÇA_50_" + QString::number(a)));
 
     log.clear();
-    RecebeBuff("D", Comando(false, "Bênção", "<BC><CA>1|", a), svc);
+    BonusMestre::RecebeBuff("D", BonusMestre::Comando(false, "Bênção", "<BC><CA>1|", a), svc);
     EXPECT_EQ(log, QStringList{"BC-|AÇA_50_" + QString::number(a) + "|P|<BC><CA>1|"});
     ASSERT_EQ(repo->linhas.size(), 2);
     EXPECT_EQ(repo->linhas[0].acao, "Prece");
@@ -355,16 +353,16 @@ TEST_F(RecebeBuffTest, SwitchesEachGrantOfThatNameUnderItsOwnKey)
 
 TEST_F(RecebeBuffTest, ALateSwitchOffWithdrawsWhatTheCommandCarries)
 {
-    RecebeBuff("D", Comando(false, "Bênção", "<BC><CA>1|, <FOR>2|", 41), svc);
+    BonusMestre::RecebeBuff("D", BonusMestre::Comando(false, "Bênção", "<BC><CA>1|, <FOR>2|", 41), svc);
     EXPECT_EQ(log, QStringList{"BC-|AÇA_50_41|P|<BC><CA>1|, <FOR>2|"});
 
     // Nothing to go by: no name, no row id, an empty string, an unknown switch.
     log.clear();
-    RecebeBuff("D", Comando(false, "", "<CA>1|", 41), svc);
-    RecebeBuff("D", Comando(false, "Bênção", "<CA>1|", 0), svc);
-    RecebeBuff("D", Comando(false, "Bênção", "", 41), svc);
-    RecebeBuff("A", Comando(true, "Bênção", "<CA>1|", 41), svc);
-    RecebeBuff("X", Comando(true, "Bênção", "<CA>1|", 41), svc);
+    BonusMestre::RecebeBuff("D", BonusMestre::Comando(false, "", "<CA>1|", 41), svc);
+    BonusMestre::RecebeBuff("D", BonusMestre::Comando(false, "Bênção", "<CA>1|", 0), svc);
+    BonusMestre::RecebeBuff("D", BonusMestre::Comando(false, "Bênção", "", 41), svc);
+    BonusMestre::RecebeBuff("A", BonusMestre::Comando(true, "Bênção", "<CA>1|", 41), svc);
+    BonusMestre::RecebeBuff("X", BonusMestre::Comando(true, "Bênção", "<CA>1|", 41), svc);
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
 
@@ -374,7 +372,7 @@ TEST_F(RecebeBuffTest, AGrantGivenAgainTakesItsOldStringBackFirst)
     const qint64 a = repo->Acrescenta("PDJ_7", "50", "Bênção", 1, 4, 3, "AÇA_50", "<BC><CA>2|").id;
     const QString chave = "AÇA_50_" + QString::number(a);
     Sessao().vAllAtivos = chave;
-    RecebeBuff("A", Comando(true, "Bênção", "<BC><CA>2|", a, "<BC><CA>1|, <FOR>2|"), svc);
+    BonusMestre::RecebeBuff("A", BonusMestre::Comando(true, "Bênção", "<BC><CA>2|", a, "<BC><CA>1|, <FOR>2|"), svc);
     EXPECT_EQ(log, (QStringList{"BC-|" + chave + "|P|<BC><CA>1|, <FOR>2|", "BC|" + chave + "|P|<BC><CA>2|"}));
     ASSERT_EQ(repo->linhas.size(), 1);
     EXPECT_EQ(repo->linhas[0].beneficios, "<BC><CA>2|");
@@ -383,7 +381,7 @@ TEST_F(RecebeBuffTest, AGrantGivenAgainTakesItsOldStringBackFirst)
     // A copy that never had it on has nothing old to take back.
     log.clear();
     Sessao().vAllAtivos.clear();
-    RecebeBuff("A", Comando(true, "Bênção", "<BC><CA>2|", a, "<BC><CA>1|"), svc);
+    BonusMestre::RecebeBuff("A", BonusMestre::Comando(true, "Bênção", "<BC><CA>2|", a, "<BC><CA>1|"), svc);
     EXPECT_EQ(log, QStringList{"BC|" + chave + "|P|<BC><CA>2|"});
 }
 
@@ -391,8 +389,8 @@ TEST_F(RecebeBuffTest, TheSwitchOffShowsTheGrantsName)
 {
     QStringList mensagens;
     svc.vizinhos.Mensagem = [&](const QString &t) { mensagens << t; };
-    RecebeBuff("D", Comando(false, "Bênção", "<BC><CA>1|", 41), svc);
-    RecebeBuff("A", Comando(true, "Prece", "<BC><CA>1|", 42), svc);
+    BonusMestre::RecebeBuff("D", BonusMestre::Comando(false, "Bênção", "<BC><CA>1|", 41), svc);
+    BonusMestre::RecebeBuff("A", BonusMestre::Comando(true, "Prece", "<BC><CA>1|", 42), svc);
     EXPECT_EQ(mensagens, QStringList{"Bênção"});
 }
 

@@ -4,34 +4,32 @@
 
 #include <gtest/gtest.h>
 
-using namespace CarDef;
-
 TEST(CatalogoCarDef, CondicaoDaListaPorNivelFiltroEBusca)
 {
     struct Caso {
         QString usu;
         int acesso;
-        Filtro filtro;
+        CarDef::Filtro filtro;
         QString busca, esperado;
     };
     const Caso casos[] = {
-        {"7", 2, Filtro::Todas, "", "ID_USU = 7"},
-        {"7", 0, Filtro::Defeitos, "  ", "ID_USU = 7 and TIPO = 1"},
-        {"7", 3, Filtro::Caracteristicas, "", "(ID_USU = 7 or COMUM = 2) and TIPO = 0"},
-        {"7", 4, Filtro::Todas, "", "(ID_USU = 7 or COMUM > 1)"},
-        {"7", 5, Filtro::Todas, "", "(ID_USU = 7 or COMUM > 1)"},
+        {"7", 2, CarDef::Filtro::Todas, "", "ID_USU = 7"},
+        {"7", 0, CarDef::Filtro::Defeitos, "  ", "ID_USU = 7 and TIPO = 1"},
+        {"7", 3, CarDef::Filtro::Caracteristicas, "", "(ID_USU = 7 or COMUM = 2) and TIPO = 0"},
+        {"7", 4, CarDef::Filtro::Todas, "", "(ID_USU = 7 or COMUM > 1)"},
+        {"7", 5, CarDef::Filtro::Todas, "", "(ID_USU = 7 or COMUM > 1)"},
         // The search text is one quoted literal; "%", "_" and "\" match themselves.
-        {"7", 2, Filtro::Todas, " 50%_d'x\\ ",
+        {"7", 2, CarDef::Filtro::Todas, " 50%_d'x\\ ",
          "ID_USU = 7 and (CARACTERISTICA like '%50\\%\\_d''x\\\\%' ESCAPE '\\' or DESCRICAO like "
          "'%50\\%\\_d''x\\\\%' ESCAPE '\\')"},
         // A user id that is not a whole number lists nothing.
-        {"7 or 1=1", 5, Filtro::Todas, "", ""},
-        {"", 2, Filtro::Todas, "", ""},
+        {"7 or 1=1", 5, CarDef::Filtro::Todas, "", ""},
+        {"", 2, CarDef::Filtro::Todas, "", ""},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(CondicaoLista(c.usu, c.acesso, c.filtro, c.busca), c.esperado) << c.usu.toStdString();
-    EXPECT_EQ(CondicaoDuplicado(0, "O'Brien"), "TIPO = 0 and CARACTERISTICA = 'O''Brien'");
-    EXPECT_EQ(CondicaoDuplicado(7, "x"), "TIPO = 1 and CARACTERISTICA = 'x'");
+        EXPECT_EQ(CarDef::CondicaoLista(c.usu, c.acesso, c.filtro, c.busca), c.esperado) << c.usu.toStdString();
+    EXPECT_EQ(CarDef::CondicaoDuplicado(0, "O'Brien"), "TIPO = 0 and CARACTERISTICA = 'O''Brien'");
+    EXPECT_EQ(CarDef::CondicaoDuplicado(7, "x"), "TIPO = 1 and CARACTERISTICA = 'x'");
 }
 
 TEST(CatalogoCarDef, DivideEJuntaDeclaracoes)
@@ -40,7 +38,7 @@ TEST(CatalogoCarDef, DivideEJuntaDeclaracoes)
     struct Caso {
         QString texto;
         int k;
-        TDivisao divisao;
+        CarDef::TDivisao divisao;
         QString nova, junto;
     };
     const Caso casos[] = {
@@ -62,12 +60,12 @@ TEST(CatalogoCarDef, DivideEJuntaDeclaracoes)
         {"", 2, {"", "", ""}, "<BF><FOR>1|", "@2<BF><FOR>1|"},
     };
     for (const Caso &c : casos) {
-        const TDivisao d = Divide(c.texto, c.k);
+        const CarDef::TDivisao d = CarDef::Divide(c.texto, c.k);
         EXPECT_EQ(d, c.divisao) << c.texto.toStdString() << " k=" << c.k;
-        EXPECT_EQ(Junta(d, c.k, c.nova), c.junto) << c.texto.toStdString() << " k=" << c.k;
+        EXPECT_EQ(CarDef::Junta(d, c.k, c.nova), c.junto) << c.texto.toStdString() << " k=" << c.k;
         // Putting the same statement back changes nothing that was there.
         if (!d.declaracao.isEmpty()) {
-            EXPECT_EQ(Junta(d, c.k, d.declaracao), c.texto) << c.texto.toStdString() << " k=" << c.k;
+            EXPECT_EQ(CarDef::Junta(d, c.k, d.declaracao), c.texto) << c.texto.toStdString() << " k=" << c.k;
         }
     }
 }
@@ -87,25 +85,25 @@ TEST(CatalogoCarDef, ListaDeDeclaracoes)
         {"<BF><FOR>1|@x<BF><DES>1|", "3", {"1", "2"}, 0},
     };
     for (const Caso &c : casos) {
-        const TListaBen l = ListaBen(c.texto, c.anterior);
+        const CarDef::TListaBen l = CarDef::ListaBen(c.texto, c.anterior);
         EXPECT_EQ(l.entradas, c.entradas) << c.texto.toStdString();
         EXPECT_EQ(l.selecionada, c.selecionada) << c.texto.toStdString();
     }
-    EXPECT_EQ(ListaBen("@100000<BF>", "1").entradas.size(), 100);
+    EXPECT_EQ(CarDef::ListaBen("@100000<BF>", "1").entradas.size(), 100);
 }
 
 TEST(CatalogoCarDef, FontesEValoresGravados)
 {
-    EXPECT_EQ(Fontes()[PosicaoFonte("65")], "Arcana Revelada");
-    EXPECT_EQ(Fontes()[PosicaoFonte("98")], "Dragão Magazine");
+    EXPECT_EQ(CarDef::Fontes()[CarDef::PosicaoFonte("65")], "Arcana Revelada");
+    EXPECT_EQ(CarDef::Fontes()[CarDef::PosicaoFonte("98")], "Dragão Magazine");
     for (const QString &outra : {QStringLiteral("77"), QStringLiteral(""), QStringLiteral("x")})
-        EXPECT_EQ(IdFonte(PosicaoFonte(outra)), "99");
-    EXPECT_EQ(IdFonte(0), "65");
-    EXPECT_EQ(IdFonte(1), "98");
-    EXPECT_EQ(Numero("x", 2), 2);
-    EXPECT_EQ(Numero(" 3 ", 2), 3);
+        EXPECT_EQ(CarDef::IdFonte(CarDef::PosicaoFonte(outra)), "99");
+    EXPECT_EQ(CarDef::IdFonte(0), "65");
+    EXPECT_EQ(CarDef::IdFonte(1), "98");
+    EXPECT_EQ(CarDef::Numero("x", 2), 2);
+    EXPECT_EQ(CarDef::Numero(" 3 ", 2), 3);
 
-    TEntrada e;
+    CarDef::TEntrada e;
     e.idUsu = "4";
     e.idFon = "98";
     e.edicao = "n. 3a";
@@ -117,8 +115,8 @@ TEST(CatalogoCarDef, FontesEValoresGravados)
     e.tipo = 0;
     e.idAcao = 31;
     e.automacao = 1;
-    const QStringList v = Valores(e, "9");
-    const QStringList colunas = Colunas().split(',');
+    const QStringList v = CarDef::Valores(e, "9");
+    const QStringList colunas = CarDef::Colunas().split(',');
     ASSERT_EQ(v.size(), colunas.size());
     const auto valor = [&](const char *c) { return v[colunas.indexOf(QLatin1String(c))]; };
     EXPECT_EQ(valor("ID_USU"), "4");

@@ -16,8 +16,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-using namespace Confirma;
-
 namespace {
 
 const QString M = QStringLiteral("\u00BB");
@@ -31,7 +29,7 @@ class ConfirmaAcaoTest : public ::testing::Test {
 protected:
     std::shared_ptr<TRepositorioMemoria> repo = std::make_shared<TRepositorioMemoria>();
     TServicoAcoes svc;
-    TVizinhosConfirma viz;
+    Confirma::TVizinhosConfirma viz;
     QStringList log;
     IniStore ficha, ini;
     QMap<QString, QString> grade; // the tracker's current row by column
@@ -49,7 +47,7 @@ protected:
         Sessao().CallingFormName = QStringLiteral("FrmFichas");
         Sessao().vPDJ = true;
         Sessao().vRodada = 5;
-        TConfirmacao::Ocupado() = false;
+        Confirma::TConfirmacao::Ocupado() = false;
         EstadoPersonagem().fichaAlterada = false;
         Uteis::ActivatableBenefits().clear();
         EstadoBeneficios() = TEstadoBeneficios{};
@@ -129,11 +127,11 @@ protected:
         Sessao().vBENEFICIOS = beneficios;
     }
 
-    TFim Ativa(TPainel p = {})
+    Confirma::TFim Ativa(Confirma::TPainel p = {})
     {
         if (p.rotuloAtivar.isEmpty())
             p.rotuloAtivar = "Ativar";
-        return TConfirmacao(svc, viz).Executa(p);
+        return Confirma::TConfirmacao(svc, viz).Executa(p);
     }
 
     QStringList com(const QString &prefixo) const
@@ -149,27 +147,27 @@ protected:
 TEST_F(ConfirmaAcaoTest, ChecksStopBeforeAnythingChangesAndFreeTheButton)
 {
     Escolhe("12", "Fúria", "AÇA_12", "<FOR>4|");
-    TPainel semValor;
+    Confirma::TPainel semValor;
     semValor.condicaoVisivel = true;
     semValor.rotuloCondicao = "Quantidade";
-    EXPECT_EQ(Ativa(semValor), TFim::Condicao);
+    EXPECT_EQ(Ativa(semValor), Confirma::TFim::Condicao);
     EXPECT_EQ(log, (QStringList{"Alerta|Defina a Quantidade", "Foco"}));
 
     log.clear();
-    TPainel semAlvo;
+    Confirma::TPainel semAlvo;
     semAlvo.alvosVisiveis = true;
     semAlvo.alvos = {Alvo("Orc", "MON", "4", false)};
-    EXPECT_EQ(Ativa(semAlvo), TFim::Alvo);
+    EXPECT_EQ(Ativa(semAlvo), Confirma::TFim::Alvo);
     EXPECT_EQ(log, QStringList{"Alerta|Defina o Alvo!"});
 
     EXPECT_TRUE(repo->linhas.isEmpty());
     EXPECT_TRUE(Sessao().vAllAtivos.isEmpty());
-    EXPECT_FALSE(TConfirmacao::Ocupado());
+    EXPECT_FALSE(Confirma::TConfirmacao::Ocupado());
 
     // A second click while a run is under way does nothing.
-    TConfirmacao::Ocupado() = true;
+    Confirma::TConfirmacao::Ocupado() = true;
     log.clear();
-    EXPECT_EQ(Ativa(), TFim::Ocupado);
+    EXPECT_EQ(Ativa(), Confirma::TFim::Ocupado);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(repo->linhas.isEmpty());
 }
@@ -177,10 +175,10 @@ TEST_F(ConfirmaAcaoTest, ChecksStopBeforeAnythingChangesAndFreeTheButton)
 TEST_F(ConfirmaAcaoTest, ActivationStoresTheRowAppliesAndCounts)
 {
     Escolhe("12", "Fúria", "TAL_30", "<FOR>2+NV|<CA>VAL|<OBS>val|");
-    TPainel p;
+    Confirma::TPainel p;
     p.condicaoVisivel = true;
     p.valor = "3";
-    EXPECT_EQ(Ativa(p), TFim::Ligou);
+    EXPECT_EQ(Ativa(p), Confirma::TFim::Ligou);
 
     ASSERT_EQ(repo->linhas.size(), 1);
     const TLinhaAtivo &l = repo->linhas[0];
@@ -193,7 +191,7 @@ TEST_F(ConfirmaAcaoTest, ActivationStoresTheRowAppliesAndCounts)
     EXPECT_EQ(com("BC|"), QStringList{"BC|TAL_30|P|<FOR>6|<CA>3|<OBS>val|"});
     EXPECT_EQ(Sessao().vAllAtivos, "TAL_30");
     EXPECT_TRUE(EstadoPersonagem().fichaAlterada);
-    EXPECT_FALSE(TConfirmacao::Ocupado());
+    EXPECT_FALSE(Confirma::TConfirmacao::Ocupado());
     EXPECT_EQ(com("Lista").size(), 1);
     EXPECT_EQ(com("Esconde").size(), 1);
 
@@ -289,7 +287,7 @@ TEST_F(ConfirmaAcaoTest, StrongerRageAndPowerAttackWriteTheirValues)
     repo->linhas.clear();
     furia = false;
     Escolhe("1078", "Ataque Poderoso", "TAL_78", "<ATQ>-VAL|<DAN>+VAL|");
-    TPainel p;
+    Confirma::TPainel p;
     p.condicaoVisivel = true;
     p.valor = "2";
     Ativa(p);
@@ -301,7 +299,7 @@ TEST_F(ConfirmaAcaoTest, StrongerRageAndPowerAttackWriteTheirValues)
 TEST_F(ConfirmaAcaoTest, SpeechReachesEachMarkedPlayerAndTheMasterOnce)
 {
     Escolhe("123", "Falar", "AÇA_123", "");
-    TPainel p;
+    Confirma::TPainel p;
     p.alvosVisiveis = true;
     p.fala = "Recuem |IMP|";
     p.alvos = {Alvo("Ana", "PDJ", "7"), Alvo("Bia", "PDJ", "8"), Alvo("Orc", "MON", "4"), Alvo("Ogro", "MON", "5"),
@@ -321,7 +319,7 @@ TEST_F(ConfirmaAcaoTest, SpeechReachesEachMarkedPlayerAndTheMasterOnce)
 TEST_F(ConfirmaAcaoTest, DailyRoutineTellsTheMasterWithTheOwnersName)
 {
     Escolhe("12", "Dormir", "AÇA_12", ".");
-    TPainel p;
+    Confirma::TPainel p;
     p.titulo = "Ações do Dia a Dia";
     Ativa(p);
     const QStringList canal = com("Canal|");
@@ -339,7 +337,7 @@ TEST_F(ConfirmaAcaoTest, OwnTestOpensTheTestFormAndLeavesTheListsAlone)
     EXPECT_TRUE(com("BC|").isEmpty());
     EXPECT_TRUE(Sessao().vAllAtivos.isEmpty());
     EXPECT_EQ(com("Esconde").size(), 1);
-    EXPECT_FALSE(TConfirmacao::Ocupado());
+    EXPECT_FALSE(Confirma::TConfirmacao::Ocupado());
 }
 
 TEST_F(ConfirmaAcaoTest, DifficultyIsFixedIntoTheStoredRowWhateverTheDuration)
@@ -397,11 +395,11 @@ TEST_F(ConfirmaAcaoTest, SwitchingOffAGrantTakesExactlyThePickedRow)
     repo->Acrescenta("PDJ_7", "50", "Bênção", 2, 9, 3, "BON_2", "<ATQ>2|");
     repo->Acrescenta("PDJ_7", "50", "Escudo", 2, 9, 3, "BON_3", "<CA>2|");
     Escolhe("50", "Bênção", "BON_2", "");
-    TPainel p;
+    Confirma::TPainel p;
     p.rotuloAtivar = "Desativar";
     p.rotuloAcao = "Bênção";
     p.idLinha = 2;
-    EXPECT_EQ(TConfirmacao(svc, viz).Executa(p), TFim::Desligou);
+    EXPECT_EQ(Confirma::TConfirmacao(svc, viz).Executa(p), Confirma::TFim::Desligou);
     ASSERT_EQ(repo->linhas.size(), 2);
     EXPECT_EQ(repo->linhas[0].id, 1);
     EXPECT_EQ(repo->linhas[1].id, 3);
@@ -418,9 +416,9 @@ TEST_F(ConfirmaAcaoTest, SwitchingOffAnItemSpendsAChargeOnlyWhenItConsumes)
         repo->Acrescenta("PDJ_7", "300", "Veneno", 1, 9, 3, "ITM_12",
                          "<AES>|<BC>Secundário Con 1d6|<FORT>14|<STE>20|<PRM>2|");
         Escolhe("300", "Veneno", "ITM_12", "");
-        TPainel p;
+        Confirma::TPainel p;
         p.rotuloAtivar = "Desativar";
-        TConfirmacao(svc, viz).Executa(p);
+        Confirma::TConfirmacao(svc, viz).Executa(p);
         for (const TLinhaAtivo &l : repo->linhas)
             EXPECT_NE(l.idAcao, "300");
         EXPECT_EQ(com("Consumo|"), QStringList{"Consumo|7|12"});
@@ -437,9 +435,9 @@ TEST_F(ConfirmaAcaoTest, RaisingFromDeathMakesTheStatusLineALivingOne)
     repo->resumo = "Morto: Ana, Guerreira 3";
     repo->Acrescenta("PDJ_7", "185", "Reviver", 1, 9, 3, "AÇA_185", ".");
     Escolhe("185", "Reviver", "AÇA_185", "");
-    TPainel p;
+    Confirma::TPainel p;
     p.rotuloAtivar = "Desativar";
-    TConfirmacao(svc, viz).Executa(p);
+    Confirma::TConfirmacao(svc, viz).Executa(p);
     EXPECT_TRUE(repo->gravado.startsWith("NEP: Ana, Guerreira 3|"));
     EXPECT_TRUE(repo->linhas.isEmpty());
 }
@@ -462,25 +460,25 @@ TEST(ConfirmaPassos, ItemsAreEvaluatedOneByOne)
         {"<OBS>texto|, livre|", "<OBS>texto|, livre|"},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(AvaliaItens(c.entrada, avalia), c.saida) << c.entrada.toStdString();
+        EXPECT_EQ(Confirma::AvaliaItens(c.entrada, avalia), c.saida) << c.entrada.toStdString();
 }
 
 TEST(ConfirmaPassos, NormalisingAndRouting)
 {
-    EXPECT_EQ(Normaliza("<CA>VAL||<OBS>val", ""), "<CA>0|<OBS>val|");
-    EXPECT_EQ(Normaliza("<CA>VAL|", "7"), "<CA>7|");
-    EXPECT_EQ(Rota("<CDA>12|<ALV>0|"), TRota::TesteProprio);
-    EXPECT_EQ(Rota("Resistido|<REF>V#|<ALV>1|"), TRota::TesteProprio);
-    EXPECT_EQ(Rota("<CDA>12|<ALV>1|"), TRota::Dificuldade);
-    EXPECT_EQ(Rota("<CDA>12|<ALV>2|<REF>F#|"), TRota::Dificuldade);
-    EXPECT_EQ(Rota("<CDA>12|<ALV>2|"), TRota::Segue);
-    EXPECT_EQ(Rota("<ALV>2|<CA>1|"), TRota::Alvos);
-    EXPECT_EQ(Rota("<CA>1|"), TRota::Segue);
-    EXPECT_EQ(Pericia2DaGrade("]1: 3]2: 12]"), 12);
-    EXPECT_EQ(Pericia2DaGrade("]12: 9]"), 0);
-    EXPECT_EQ(ResumoVivo("Morto: Ana"), "NEP: Ana");
-    EXPECT_EQ(TalentoDiario("<TAL>31[2]|"), "31");
-    EXPECT_EQ(TalentoDiario("<TAL>31|"), "");
+    EXPECT_EQ(Confirma::Normaliza("<CA>VAL||<OBS>val", ""), "<CA>0|<OBS>val|");
+    EXPECT_EQ(Confirma::Normaliza("<CA>VAL|", "7"), "<CA>7|");
+    EXPECT_EQ(Confirma::Rota("<CDA>12|<ALV>0|"), Confirma::TRota::TesteProprio);
+    EXPECT_EQ(Confirma::Rota("Resistido|<REF>V#|<ALV>1|"), Confirma::TRota::TesteProprio);
+    EXPECT_EQ(Confirma::Rota("<CDA>12|<ALV>1|"), Confirma::TRota::Dificuldade);
+    EXPECT_EQ(Confirma::Rota("<CDA>12|<ALV>2|<REF>F#|"), Confirma::TRota::Dificuldade);
+    EXPECT_EQ(Confirma::Rota("<CDA>12|<ALV>2|"), Confirma::TRota::Segue);
+    EXPECT_EQ(Confirma::Rota("<ALV>2|<CA>1|"), Confirma::TRota::Alvos);
+    EXPECT_EQ(Confirma::Rota("<CA>1|"), Confirma::TRota::Segue);
+    EXPECT_EQ(Confirma::Pericia2DaGrade("]1: 3]2: 12]"), 12);
+    EXPECT_EQ(Confirma::Pericia2DaGrade("]12: 9]"), 0);
+    EXPECT_EQ(Confirma::ResumoVivo("Morto: Ana"), "NEP: Ana");
+    EXPECT_EQ(Confirma::TalentoDiario("<TAL>31[2]|"), "31");
+    EXPECT_EQ(Confirma::TalentoDiario("<TAL>31|"), "");
 }
 
 }
@@ -498,9 +496,9 @@ TEST_F(ConfirmaAcaoTest, RoundsGivenOnThePanelLetAConditionExpire)
         SCOPED_TRACE(c.beneficios);
         repo->linhas.clear();
         Escolhe("160", "Atordoado", "AÇA_160", c.beneficios);
-        TPainel p;
+        Confirma::TPainel p;
         p.rodadas = c.rodadas;
-        EXPECT_EQ(Ativa(p), TFim::Ligou);
+        EXPECT_EQ(Ativa(p), Confirma::TFim::Ligou);
         ASSERT_EQ(repo->linhas.size(), 1);
         EXPECT_EQ(repo->linhas[0].rodada, "5");
         EXPECT_EQ(repo->linhas[0].rods, c.rods);
@@ -517,7 +515,7 @@ TEST_F(ConfirmaAcaoTest, AnAttackActionOpensTheDiceFormAndStoresNoEffect)
     for (const char *id : {"77", "78", "79"}) {
         SCOPED_TRACE(id);
         Escolhe(id, "Ataque Corpo a Corpo", QStringLiteral("AÇA_") + id, "");
-        EXPECT_EQ(Ativa(), TFim::Ataque);
+        EXPECT_EQ(Ativa(), Confirma::TFim::Ataque);
     }
     EXPECT_EQ(ataques, 3);
     EXPECT_TRUE(repo->linhas.isEmpty());
@@ -526,8 +524,8 @@ TEST_F(ConfirmaAcaoTest, AnAttackActionOpensTheDiceFormAndStoresNoEffect)
     EXPECT_EQ(Uteis::MemIniOp(ficha, "L", "FavACA", "77"), "1");
 
     Escolhe("57", "Investida", "AÇA_57", "<BC>|<AC>2|<CA>-2|<TPA>ALL|<ALV>0|");
-    EXPECT_EQ(Ativa(), TFim::Ligou);
+    EXPECT_EQ(Ativa(), Confirma::TFim::Ligou);
     EXPECT_EQ(repo->linhas.size(), 1);
     EXPECT_EQ(ataques, 3);
-    EXPECT_FALSE(AtaqueRolado("57", "") || AtaqueRolado("77", "<AC>2|"));
+    EXPECT_FALSE(Confirma::AtaqueRolado("57", "") || Confirma::AtaqueRolado("77", "<AC>2|"));
 }

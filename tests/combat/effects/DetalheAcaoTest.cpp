@@ -13,11 +13,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-using namespace Detalhe;
-
 namespace {
 
-struct TFontesFalsas : IFontesDetalhe {
+struct TFontesFalsas : Detalhe::IFontesDetalhe {
     QList<Acoes::TConsultaLista> consultas;
     QList<TLinhaAtivo> ativos;
     QStringList pedidosAtivo;
@@ -27,7 +25,7 @@ struct TFontesFalsas : IFontesDetalhe {
     QStringList formulas;
     QMap<QString, QString> talentos, itens, usos, tags;
     int nivelConjurador = 10, cd = 17;
-    QList<TClasse> classes;
+    QList<Detalhe::TClasse> classes;
     QList<qint64> marciais, disciplinas;
     QVector<QStringList> beneficios;
 
@@ -65,7 +63,7 @@ struct TFontesFalsas : IFontesDetalhe {
     QString UsosHoje(const QString &id) override { return usos.value(id); }
     int NivelConjurador() override { return nivelConjurador; }
     int CDMagia() override { return cd; }
-    QList<TClasse> Classes() override { return classes; }
+    QList<Detalhe::TClasse> Classes() override { return classes; }
     QList<qint64> ClassesMarciais() override { return marciais; }
     QList<qint64> Disciplinas() override { return disciplinas; }
     const QVector<QStringList> &Beneficios() override { return beneficios; }
@@ -75,7 +73,7 @@ class DetalheAcao : public ::testing::Test {
 protected:
     std::unique_ptr<BancoMemoria> banco = std::make_unique<BancoMemoria>();
     TFontesFalsas f;
-    TEstado e;
+    Detalhe::TEstado e;
 
     void SetUp() override
     {
@@ -127,7 +125,7 @@ insert into materiais (ID,NOME,DESCRICAO,ID_FON,PAGINA) values (7,'Mitral','Leve
         i.tagString = id;
         return i;
     }
-    TPainel Escolhe(const QString &id, int tag = Acoes::ItemAcao) { return Prepara(Item(id, tag), e, f); }
+    Detalhe::TPainel Escolhe(const QString &id, int tag = Acoes::ItemAcao) { return Detalhe::Prepara(Item(id, tag), e, f); }
     static TLinhaAtivo Linha(const QString &tipo, const QString &idAcao, qint64 cmp, const QString &acao,
                              const QString &ben = QString(), const QString &org = QString())
     {
@@ -177,7 +175,7 @@ TEST_F(DetalheAcao, SpellTextsScaleTheirGroupsToTheCasterLevel)
     e.fracasso = "falhou";
     f.ativos << Linha("PDJ_7", "6666", 3, "Ataque Recebido", "<DAN>2|");
     for (const auto &c : casos) {
-        const TPainel p = Escolhe(c.id);
+        const Detalhe::TPainel p = Escolhe(c.id);
         ASSERT_TRUE(p.memo) << c.id;
         EXPECT_EQ(*p.memo, c.texto) << c.id;
     }
@@ -195,7 +193,7 @@ TEST(GrupoEscalado, FormulaCapAndDollar)
 {
     const auto eco = [](const QString &f) { return f; };
     const struct {
-        TGrupo g;
+        Detalhe::TGrupo g;
         bool dano;
         const char *formula, *texto;
     } casos[] = {
@@ -208,8 +206,8 @@ TEST(GrupoEscalado, FormulaCapAndDollar)
         {{"", "", "", "Sem valor $.", ""}, false, "", "Sem valor ."},
     };
     for (const auto &c : casos) {
-        EXPECT_EQ(FormulaGrupo(c.g, 10, c.dano), QString::fromUtf8(c.formula)) << c.texto;
-        EXPECT_EQ(TextoGrupo(c.g, 10, c.dano, eco), QString::fromUtf8(c.texto)) << c.texto;
+        EXPECT_EQ(Detalhe::FormulaGrupo(c.g, 10, c.dano), QString::fromUtf8(c.formula)) << c.texto;
+        EXPECT_EQ(Detalhe::TextoGrupo(c.g, 10, c.dano, eco), QString::fromUtf8(c.texto)) << c.texto;
     }
 }
 
@@ -233,19 +231,19 @@ TEST_F(DetalheAcao, ValueListFromMax)
     };
     for (const auto &c : casos) {
         f.formulas.clear();
-        EXPECT_EQ(ListaValores(c.max, c.personagem, 5, 9, f), QString::fromUtf8(c.lista)) << c.max;
+        EXPECT_EQ(Detalhe::ListaValores(c.max, c.personagem, 5, 9, f), QString::fromUtf8(c.lista)) << c.max;
         if (c.formula)
             EXPECT_TRUE(f.formulas.contains(QString::fromUtf8(c.formula))) << c.max << " " << f.formulas.join(";").toStdString();
         for (const QString &fm : f.formulas)
             EXPECT_FALSE(fm.contains('<') || fm.contains('>')) << fm.toStdString();
     }
-    EXPECT_EQ(ItensValores("0,1, 2,,"), QStringList({"0", "1", "2"}));
+    EXPECT_EQ(Detalhe::ItensValores("0,1, 2,,"), QStringList({"0", "1", "2"}));
 }
 
 TEST_F(DetalheAcao, ConditionRowAndDefaultValues)
 {
     // Empty MAX: no condition row; the benefit's condition is its label.
-    TPainel p = Escolhe("120");
+    Detalhe::TPainel p = Escolhe("120");
     EXPECT_FALSE(p.layCond);
     EXPECT_FALSE(p.valores);
     EXPECT_EQ(e.rotuloCondicao, QString::fromUtf8("Condição: Correndo"));
@@ -284,7 +282,7 @@ TEST_F(DetalheAcao, PerDaySuffix)
     };
     for (const auto &c : casos) {
         f.usos["8"] = QString::fromLatin1(c.restam);
-        EXPECT_EQ(SufixoDia(c.ben, c.org, "8", c.daFicha, c.personagem, 0, f), QString::fromLatin1(c.sufixo)) << c.org;
+        EXPECT_EQ(Detalhe::SufixoDia(c.ben, c.org, "8", c.daFicha, c.personagem, 0, f), QString::fromLatin1(c.sufixo)) << c.org;
     }
     // On the panel: the name, then the suffix.
     Entrada("Fúria", "<BC>Em Fúria|<DIA>3|", "", "TAL_8");
@@ -299,7 +297,7 @@ TEST(TextoClasse, OnlyTheBlockOfTheCharactersClass)
 {
     const QString desc = "Geral.\r----Monge----\rLinha A\r\nLinha B\r----Guerreiro----\rLinha C";
     const struct {
-        QList<TClasse> classes;
+        QList<Detalhe::TClasse> classes;
         const char *texto;
         int classe;
     } casos[] = {
@@ -311,20 +309,20 @@ TEST(TextoClasse, OnlyTheBlockOfTheCharactersClass)
     };
     for (const auto &c : casos) {
         int classe = 1;
-        EXPECT_EQ(TextoClasse(desc, c.classes, classe), QString::fromUtf8(c.texto)) << c.texto;
+        EXPECT_EQ(Detalhe::TextoClasse(desc, c.classes, classe), QString::fromUtf8(c.texto)) << c.texto;
         EXPECT_EQ(classe, c.classe) << c.texto;
     }
     int classe = 0;
     // The marker on the last line leaves nothing: the whole text is shown.
-    EXPECT_EQ(TextoClasse("A\r----Monge----", {{9, "Monge", false, 1}}, classe), "A\r----Monge----");
-    EXPECT_EQ(SemBlocos("a{<CA>1|}b{<X>c{<"), "abX>c");
+    EXPECT_EQ(Detalhe::TextoClasse("A\r----Monge----", {{9, "Monge", false, 1}}, classe), "A\r----Monge----");
+    EXPECT_EQ(Detalhe::SemBlocos("a{<CA>1|}b{<X>c{<"), "abX>c");
 }
 
 TEST_F(DetalheAcao, ActiveActionOffersOnlyToSwitchOff)
 {
     e.rotuloCondicao = "antes";
     f.ativos << Linha("PDJ_7", "124", 3, "Gritar");
-    const TPainel p = Escolhe("124");
+    const Detalhe::TPainel p = Escolhe("124");
     EXPECT_TRUE(p.ativo);
     EXPECT_EQ(p.lbAtivar, "Desativar");
     EXPECT_EQ(p.imgAtiva, 9);
@@ -335,7 +333,7 @@ TEST_F(DetalheAcao, ActiveActionOffersOnlyToSwitchOff)
 
     // Off: its targets, condition row and the confirm row; kind 1 only shows the entry.
     f.ativos.clear();
-    TPainel q = Escolhe("124");
+    Detalhe::TPainel q = Escolhe("124");
     EXPECT_EQ(q.lbAtivar, "Ativar");
     EXPECT_TRUE(q.layAlvos && q.layCond && q.layFich);
     q = Escolhe("124", Acoes::ItemBonusOuGrupo);
@@ -347,7 +345,7 @@ TEST_F(DetalheAcao, SpeechBoxOnlyForActionOneTwentyThree)
 {
     Acoes::TItemLista magia = Item("5002");
     magia.nome = QString::fromUtf8("Toque Gélido");
-    EXPECT_EQ(Prepara(magia, e, f).lbAcao, QString::fromUtf8("Toque Gélido"));
+    EXPECT_EQ(Detalhe::Prepara(magia, e, f).lbAcao, QString::fromUtf8("Toque Gélido"));
     EXPECT_EQ(e.selecionada.ACAO, "");
 
     EXPECT_TRUE(Escolhe("123").layFala);
@@ -367,7 +365,7 @@ TEST(AlvosEDados, TargetAreaAndDiceButton)
         {"<CA>1|", "TAL_18", 3, false},
     };
     for (const auto &c : alvos)
-        EXPECT_EQ(MostraAlvos(QString::fromUtf8(c.ben), QString::fromUtf8(c.org), c.cmp), c.alvos) << c.ben << c.org;
+        EXPECT_EQ(Detalhe::MostraAlvos(QString::fromUtf8(c.ben), QString::fromUtf8(c.org), c.cmp), c.alvos) << c.ben << c.org;
     const struct {
         const char *rotulo, *ben;
         bool dados;
@@ -379,12 +377,12 @@ TEST(AlvosEDados, TargetAreaAndDiceButton)
         {"Condição: Correndo", "<ATQ>2|", false},
     };
     for (const auto &c : dados)
-        EXPECT_EQ(MostraDados(QString::fromUtf8(c.rotulo), QString::fromUtf8(c.ben)), c.dados) << c.rotulo << c.ben;
+        EXPECT_EQ(Detalhe::MostraDados(QString::fromUtf8(c.rotulo), QString::fromUtf8(c.ben)), c.dados) << c.rotulo << c.ben;
 }
 
 TEST_F(DetalheAcao, FavouritesItemOnlyAsks)
 {
-    const TPainel p = Escolhe("0", Acoes::ItemLimpar);
+    const Detalhe::TPainel p = Escolhe("0", Acoes::ItemLimpar);
     EXPECT_TRUE(p.pergunta);
     EXPECT_TRUE(f.consultas.isEmpty());
     EXPECT_TRUE(f.pedidosAtivo.isEmpty());
@@ -393,7 +391,7 @@ TEST_F(DetalheAcao, FavouritesItemOnlyAsks)
     s.grava("FavACA", "Favoritos", "12");
     s.grava("FavTAL", "Favoritos", "TAL_8");
     s.grava("FavITM", "Favoritos", "ITM_3");
-    LimpaFavoritos(s);
+    Detalhe::LimpaFavoritos(s);
     EXPECT_EQ(s.doc.value("FavACA", "Favoritos"), "");
     EXPECT_EQ(s.doc.value("FavTAL", "Favoritos"), "");
     EXPECT_EQ(s.doc.value("FavITM", "Favoritos"), "ITM_3");
@@ -406,7 +404,7 @@ TEST_F(DetalheAcao, EntryActiveRowIsThisOwnersInThisCampaign)
     f.talentos["8.DESCRICAO"] = "Raiva.";
     f.ativos << Linha("ALI_7", "1000", 3, "Fúria do lobo", "<FOR>9|", "TAL_99")
              << Linha("PDJ_7", "1000", 9, "Fúria antiga", "<FOR>9|", "TAL_99");
-    TPainel p = Escolhe("1000");
+    Detalhe::TPainel p = Escolhe("1000");
     EXPECT_FALSE(p.ativo);
     EXPECT_EQ(p.lbAcao, QString::fromUtf8("Fúria"));
     EXPECT_EQ(e.selecionada.ORG, "TAL_8");
@@ -427,7 +425,7 @@ TEST_F(DetalheAcao, MastersGrantIsNamedByItsRow)
     i.acaoLinha = QString::fromUtf8("Bênção do Mestre");
     i.idLinha = 77;
     f.ativos << Linha("PDJ_7", "50", 3, "outra");
-    const TPainel p = Prepara(i, e, f);
+    const Detalhe::TPainel p = Detalhe::Prepara(i, e, f);
     EXPECT_EQ(p.lbAcao, QString::fromUtf8("Bênção do Mestre"));
     EXPECT_EQ(e.selecionada.ACAO, QString::fromUtf8("Bênção do Mestre"));
     EXPECT_EQ(e.idLinha, 77);
@@ -453,7 +451,7 @@ TEST_F(DetalheAcao, EntryDescriptionsByOriginWithBoundIds)
         Entrada("E", "<CA>1|", "", QString::fromLatin1(c.org));
     for (int i = 0; i < int(std::size(casos)); ++i) {
         f.consultas.clear();
-        const TPainel p = Escolhe(QString::number(13000 + i));
+        const Detalhe::TPainel p = Escolhe(QString::number(13000 + i));
         ASSERT_TRUE(p.memo);
         EXPECT_EQ(*p.memo, QString::fromUtf8(casos[i].memo)) << casos[i].org;
         for (const auto &c : f.consultas)
@@ -461,7 +459,7 @@ TEST_F(DetalheAcao, EntryDescriptionsByOriginWithBoundIds)
     }
     EXPECT_EQ(f.pedidasCar, QList<qint64>({4, 0}));
     // A position past the list: nothing more is prepared.
-    const TPainel p = Escolhe("13099");
+    const Detalhe::TPainel p = Escolhe("13099");
     EXPECT_TRUE(p.parcial);
 }
 
@@ -470,7 +468,7 @@ TEST_F(DetalheAcao, StancesUpToHalfTheHighestMartialLevel)
     f.classes = {{426, "Espadachim", true, 5}, {2, "Guerreiro", false, 9}};
     f.marciais = {426};
     f.disciplinas = {12, 13};
-    TListaMTT m = ListaMTT("Texto", "<BC>|<MTT>Postura|", f);
+    Detalhe::TListaMTT m = Detalhe::ListaMTT("Texto", "<BC>|<MTT>Postura|", f);
     EXPECT_EQ(m.itens, QStringList({"Postura do Ferro", QString::fromUtf8("Postura d'Água")}));
     EXPECT_EQ(m.tag, 1);
     EXPECT_EQ(m.resultado, "");
@@ -481,22 +479,22 @@ TEST_F(DetalheAcao, StancesUpToHalfTheHighestMartialLevel)
 
     // No martial class: an empty list, the choice shown anyway.
     f.marciais.clear();
-    m = ListaMTT("Texto", "<MTT>Postura|", f);
+    m = Detalhe::ListaMTT("Texto", "<MTT>Postura|", f);
     EXPECT_TRUE(m.itens.isEmpty());
     EXPECT_EQ(m.tag, 1);
 
     // The detail of a stance, found by its name as a bound value.
     f.marciais = {426};
-    TVariante v = Variante(1, QString(), QString::fromUtf8("Postura d'Água"), f);
+    Detalhe::TVariante v = Detalhe::Variante(1, QString(), QString::fromUtf8("Postura d'Água"), f);
     EXPECT_EQ(v.memo, QString::fromUtf8("Postura d'Água\rEspada (Postura)\rNivel: Espadachim 3\rPré-Requisito: Um golpe\r"
                                         "Ação de Iniciação: 1 ação rápida\rAlcance: Pessoal\rAlvo/Área: Você\r"
                                         "Teste de Resistência:  \r\rFluida."));
     EXPECT_EQ(v.beneficios, "<REF>1|");
     f.marciais = {426, 427};
-    v = Variante(1, QString(), "Postura do Ferro", f);
+    v = Detalhe::Variante(1, QString(), "Postura do Ferro", f);
     EXPECT_FALSE(v.memo.contains("Nivel:"));
     EXPECT_EQ(v.beneficios, "<CA>2|");
-    v = Variante(1, QString(), "Nenhuma", f);
+    v = Detalhe::Variante(1, QString(), "Nenhuma", f);
     EXPECT_EQ(v.beneficios, "");
 }
 
@@ -504,24 +502,24 @@ TEST(Manobras, NamesFromTheDescriptionAndTheChosenOne)
 {
     TFontesFalsas f;
     const QString desc = "Escolha uma.{<CA>1|}Golpe A:texto a.{<ATQ>2|<DAN>1d6|}Golpe B:texto b.";
-    TListaMTT m = ListaMTT(desc, "<MTT>Manobra|", f);
+    Detalhe::TListaMTT m = Detalhe::ListaMTT(desc, "<MTT>Manobra|", f);
     EXPECT_EQ(m.itens, QStringList({"Golpe A", "Golpe B"}));
     EXPECT_EQ(m.tag, 2);
     EXPECT_EQ(m.tagString, desc);
     EXPECT_EQ(m.resultado, "");
 
-    TVariante v = Variante(2, desc, "Golpe B", f);
+    Detalhe::TVariante v = Detalhe::Variante(2, desc, "Golpe B", f);
     EXPECT_EQ(v.memo, "Golpe B:texto b.");
     EXPECT_EQ(v.beneficios, "<ATQ>2|<DAN>1d6|");
-    v = Variante(2, desc, "Golpe A", f);
+    v = Detalhe::Variante(2, desc, "Golpe A", f);
     EXPECT_EQ(v.memo, "Golpe A:texto a.");
     EXPECT_EQ(v.beneficios, "<CA>1|");
 
     // A "}" with no name before a ":" ends the list.
-    EXPECT_EQ(ListaMTT("x{<CA>1|}Golpe A:a{<X>|}: nada{<Y>|}Golpe C:c", "", f).itens, QStringList({"Golpe A"}));
-    EXPECT_EQ(ListaMTT("x{<CA>1|}Golpe A:a{<X>|} sem dois pontos", "", f).itens, QStringList({"Golpe A"}));
+    EXPECT_EQ(Detalhe::ListaMTT("x{<CA>1|}Golpe A:a{<X>|}: nada{<Y>|}Golpe C:c", "", f).itens, QStringList({"Golpe A"}));
+    EXPECT_EQ(Detalhe::ListaMTT("x{<CA>1|}Golpe A:a{<X>|} sem dois pontos", "", f).itens, QStringList({"Golpe A"}));
     // Nothing braced: the description stays.
-    m = ListaMTT("Sem manobras.", "", f);
+    m = Detalhe::ListaMTT("Sem manobras.", "", f);
     EXPECT_EQ(m.tag, -1);
     EXPECT_EQ(m.resultado, "Sem manobras.");
 }
@@ -533,7 +531,7 @@ TEST_F(DetalheAcao, FeatWithStancesListsThemAndShowsNoDescription)
     f.disciplinas = {12};
     Entrada("Postura Marcial", "<BC>|<MTT>Postura|", "", "TAL_36");
     f.talentos["36.DESCRICAO"] = "Escolha uma postura.{<CA>1|}";
-    const TPainel p = Escolhe("1000");
+    const Detalhe::TPainel p = Escolhe("1000");
     ASSERT_TRUE(p.mtt);
     EXPECT_EQ(p.mtt->itens, QStringList({"Postura do Ferro"}));
     EXPECT_EQ(*p.memo, "");
@@ -549,12 +547,12 @@ TEST(Dados, CountAndFacesOfTheFirstDie)
         {"1d20+2d6", 20, 1},             {"12d4", 4, 12},     {"abcdefg 1d3", 3, 1},
     };
     for (const auto &c : casos) {
-        const auto d = PrimeiroDado(c.texto);
+        const auto d = Detalhe::PrimeiroDado(c.texto);
         ASSERT_TRUE(d) << c.texto;
         EXPECT_EQ(d->faces, c.faces) << c.texto;
         EXPECT_EQ(d->quantidade, c.quantidade) << c.texto;
     }
-    EXPECT_FALSE(PrimeiroDado("<CA>1|"));
+    EXPECT_FALSE(Detalhe::PrimeiroDado("<CA>1|"));
 }
 
 TEST(Dados, LabelSelectsTheTotalElseTheBenefitTextTakesIt)
@@ -566,22 +564,22 @@ TEST(Dados, LabelSelectsTheTotalElseTheBenefitTextTakesIt)
         return roladas.isEmpty() ? 1 : roladas.takeFirst();
     };
     roladas = {3, 5};
-    TRolagem r = RolaDados(QString::fromUtf8("Condição: 2d6"), "<DAN>1d8|", rola);
+    Detalhe::TRolagem r = Detalhe::RolaDados(QString::fromUtf8("Condição: 2d6"), "<DAN>1d8|", rola);
     EXPECT_TRUE(r.doRotulo);
     EXPECT_EQ(r.total, 8);
     EXPECT_EQ(r.beneficios, "<DAN>1d8|");
     EXPECT_EQ(faces, QList<int>({6, 6}));
 
     roladas = {2, 6};
-    r = RolaDados("", "<FOR>2D6|<CA>2d6|", rola);
+    r = Detalhe::RolaDados("", "<FOR>2D6|<CA>2d6|", rola);
     EXPECT_FALSE(r.doRotulo);
     EXPECT_EQ(r.beneficios, "<FOR>8|<CA>8|");
 
     roladas = {4};
-    r = RolaDados("", "<CA>d6|", rola);
+    r = Detalhe::RolaDados("", "<CA>d6|", rola);
     EXPECT_EQ(r.beneficios, "<CA>d6|");
 
-    r = RolaDados("", "<CA>2|", rola);
+    r = Detalhe::RolaDados("", "<CA>2|", rola);
     EXPECT_FALSE(r.rolou);
 }
 

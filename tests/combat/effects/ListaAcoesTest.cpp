@@ -14,11 +14,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace Acoes;
-
 namespace {
 
-QString Valores(const TConsultaLista &c)
+QString Valores(const Acoes::TConsultaLista &c)
 {
     QStringList r;
     for (const auto &v : c.valores)
@@ -28,7 +26,7 @@ QString Valores(const TConsultaLista &c)
 }
 
 // One item as "tag|id|first line|second line|condition|style|height@top".
-QString Linha(const TItemLista &i)
+QString Linha(const Acoes::TItemLista &i)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7@%8")
         .arg(i.tag)
@@ -37,18 +35,18 @@ QString Linha(const TItemLista &i)
         .arg(i.topo);
 }
 
-QStringList Linhas(const TModeloLista &m)
+QStringList Linhas(const Acoes::TModeloLista &m)
 {
     QStringList r;
-    for (const TItemLista &i : m.itens)
+    for (const Acoes::TItemLista &i : m.itens)
         r << Linha(i);
     return r;
 }
 
-QStringList Ids(const TModeloLista &m)
+QStringList Ids(const Acoes::TModeloLista &m)
 {
     QStringList r;
-    for (const TItemLista &i : m.itens)
+    for (const Acoes::TItemLista &i : m.itens)
         r << i.tagString;
     return r;
 }
@@ -67,7 +65,7 @@ TLinhaAtivo Ativo(qint64 id, const QString &idAcao, const QString &acao, const Q
     return l;
 }
 
-struct TRetornosFalsos : IRetornosCanal {
+struct TRetornosFalsos : Acoes::IRetornosCanal {
     QList<int> intervalos;
     void Intervalo(int ms) override { intervalos << ms; }
 };
@@ -78,7 +76,7 @@ protected:
     QList<TLinhaAtivo> ativos;
     IniStore favoritos;
     QVector<QStringList> beneficios;
-    TPedidoLista pedido;
+    Acoes::TPedidoLista pedido;
 
     void SetUp() override
     {
@@ -105,10 +103,10 @@ insert into acoes (ID,ACAO,RAIZ,ID_ACAO_RAIZ,TEMPO,OPORTUNIDADE,DESCRICAO,ID_FON
         Uteis::ErrorBuffer().clear();
     }
 
-    TModeloLista Lista(const QString &raiz)
+    Acoes::TModeloLista Lista(const QString &raiz)
     {
         pedido.raiz = raiz;
-        TFontesLista f;
+        Acoes::TFontesLista f;
         f.ativos = &ativos;
         f.favoritos = &favoritos;
         f.beneficios = &beneficios;
@@ -119,7 +117,7 @@ insert into acoes (ID,ACAO,RAIZ,ID_ACAO_RAIZ,TEMPO,OPORTUNIDADE,DESCRICAO,ID_FON
                     return QString::number(l.rods.toInt() - l.rodada.toInt()) + " Rodadas";
             return QString();
         };
-        return Monta(pedido, f);
+        return Acoes::Monta(pedido, f);
     }
 
     // Reading a sub-group heading fails (SQLite refuses abs() of the smallest integer):
@@ -154,22 +152,22 @@ TEST(OrdenaFav, MostUsedFirstWholeNumbersOnly)
         {"", {{"7", 5}}, ""},
     };
     for (const auto &c : casos) {
-        const QString r = OrdenaFav(QString::fromUtf8(c.favoritos), [&c](const QString &id) { return c.contagens.value(id); });
+        const QString r = Acoes::OrdenaFav(QString::fromUtf8(c.favoritos), [&c](const QString &id) { return c.contagens.value(id); });
         EXPECT_EQ(r, QString::fromUtf8(c.clausula)) << c.favoritos;
     }
     IniStore s;
     s.grava("FavACA", "Favoritos", "12,x,7,0");
     s.grava("FavACA", "12", "1");
     s.grava("FavACA", "7", "5");
-    EXPECT_EQ(OrdenaFav(s), " WHEN 7 THEN 1 WHEN 12 THEN 2 ELSE 3 END;");
+    EXPECT_EQ(Acoes::OrdenaFav(s), " WHEN 7 THEN 1 WHEN 12 THEN 2 ELSE 3 END;");
 }
 
 TEST(CondicaoEntrada, AfterTheFirstBcUpToTheNextBar)
 {
-    EXPECT_EQ(Condicao("<BC>Em Fúria|<FOR>4|"), QString::fromUtf8("Em Fúria"));
-    EXPECT_EQ(Condicao("<FOR>2|<BC>Montado|<BC>Outra|"), "Montado");
-    EXPECT_EQ(Condicao("<BC>sem barra"), "");
-    EXPECT_EQ(Condicao("<FOR>2|"), "");
+    EXPECT_EQ(Acoes::Condicao("<BC>Em Fúria|<FOR>4|"), QString::fromUtf8("Em Fúria"));
+    EXPECT_EQ(Acoes::Condicao("<FOR>2|<BC>Montado|<BC>Outra|"), "Montado");
+    EXPECT_EQ(Acoes::Condicao("<BC>sem barra"), "");
+    EXPECT_EQ(Acoes::Condicao("<FOR>2|"), "");
 }
 
 TEST_F(ListaAcoes, EachCategorysStatementBindsEveryValue)
@@ -203,14 +201,14 @@ TEST_F(ListaAcoes, EachCategorysStatementBindsEveryValue)
         pedido.raiz = c.raiz;
         pedido.fontes = c.fontes;
         pedido.busca = QString::fromUtf8(c.busca);
-        const TConsultaLista q = ConsultaPrincipal(pedido, ativos, favoritos);
+        const Acoes::TConsultaLista q = Acoes::ConsultaPrincipal(pedido, ativos, favoritos);
         EXPECT_EQ(q.sql, c.sql) << c.raiz << " / " << c.fontes;
         EXPECT_EQ(Valores(q), QString::fromUtf8(c.valores)) << c.raiz << " / " << c.fontes;
     }
     IniStore vazio;
     pedido.raiz = "99";
     pedido.fontes.clear();
-    EXPECT_EQ(ConsultaPrincipal(pedido, ativos, vazio).sql, cat + " and ID in (NULL)");
+    EXPECT_EQ(Acoes::ConsultaPrincipal(pedido, ativos, vazio).sql, cat + " and ID in (NULL)");
 }
 
 TEST_F(ListaAcoes, ACategoryListsItsActionsThenItsSubGroupsWithTheirActionsAndEntries)
@@ -239,14 +237,14 @@ TEST_F(ListaAcoes, ACategoryListsItsActionsThenItsSubGroupsWithTheirActionsAndEn
     // Medieval takes the "M" styles; every other theme the "O" ones.
     pedido.fontes.clear();
     pedido.tema = 1;
-    const TModeloLista m = Lista("7");
+    const Acoes::TModeloLista m = Lista("7");
     EXPECT_EQ(m.itens[0].estilo, "StyleAtivoM");
     EXPECT_EQ(m.itens[3].estilo, "SeparadorM");
     EXPECT_EQ(m.itens[5].estilo, "StyleInativoM2");
     EXPECT_EQ(m.altura, 489);
     for (int tema : {0, 2, 3}) {
         pedido.tema = tema;
-        for (const TItemLista &i : Lista("7").itens)
+        for (const Acoes::TItemLista &i : Lista("7").itens)
             EXPECT_TRUE(i.estilo.endsWith('O') || i.estilo.endsWith("O2")) << tema << i.estilo.toStdString();
     }
     EXPECT_EQ(m.itens[1].texto, "(131) Cego\rTempo: Nenhuma (Gera Ataque de Oportunidade)");
@@ -269,13 +267,13 @@ TEST_F(ListaAcoes, EntriesTakeTheirPositionPlusTheOffsetAndTheirOriginsSuffix)
     };
     for (const auto &c : casos)
         Entrada("11", "E", "", QString::fromUtf8(c.org));
-    const TModeloLista m = Lista("11");
+    const Acoes::TModeloLista m = Lista("11");
     ASSERT_EQ(m.itens.size(), 7);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(m.itens[i].tagString, QString::number(casos[i].id)) << casos[i].org;
         EXPECT_EQ(m.itens[i].nome, QString::fromUtf8(casos[i].nome)) << casos[i].org;
         EXPECT_EQ(m.itens[i].texto.section('\r', 0, 0), QString("(%1) %2").arg(casos[i].id).arg(QString::fromUtf8(casos[i].texto)));
-        EXPECT_EQ(m.itens[i].tag, ItemEntrada);
+        EXPECT_EQ(m.itens[i].tag, Acoes::ItemEntrada);
     }
 }
 
@@ -288,7 +286,7 @@ TEST_F(ListaAcoes, AnEntrysSecondLineAndHeightFollowItsConditionAndWhetherItIsOn
     Entrada("11", "Rápido", "<INI>2|", "ITM_5");
     ativos = {Ativo(1, "8002", "Rápido", "ITM_5", 1, 4)};
     pedido.ativosPersonagem = "ITM_5,TAL_78";
-    const TModeloLista m = Lista("11");
+    const Acoes::TModeloLista m = Lista("11");
     ASSERT_EQ(m.itens.size(), 3);
     EXPECT_EQ(Linha(m.itens[0]), QString::fromUtf8("5|1000|") + longo +
                                      QString::fromUtf8(" (Talento)|Tempo: Livre|Condição: Com arma de duas mãos|StyleInativoO|54@0"));
@@ -304,7 +302,7 @@ TEST_F(ListaAcoes, AnEntrysSecondLineAndHeightFollowItsConditionAndWhetherItIsOn
     Entrada("20", "Sob Grupo", "", "ITM_5");
     // Under a heading the origin decides: the ally does not have "ITM_5" on.
     auto sobGrupo = [this] {
-        for (const TItemLista &i : Lista("7").itens)
+        for (const Acoes::TItemLista &i : Lista("7").itens)
             if (i.tagString == "8003")
                 return i.linha2;
         return QString("ausente");
@@ -342,7 +340,7 @@ TEST_F(ListaAcoes, FavouritesListMostUsedFirstAndOfferTheClearItem)
     Entrada("2", "Esquiva", "", "TAL_2");
     Entrada("2", "Anel", "", "ITM_3");
     favoritos.grava("FavTAL", "Favoritos", "TAL_2");
-    TModeloLista m = Lista("99");
+    Acoes::TModeloLista m = Lista("99");
     EXPECT_EQ(Ids(m), (QStringList{"62", "64", "60", "1000", "0"}));
     EXPECT_EQ(Linha(m.itens.last()), "98|0|Limpar os Favoritos|Limpa esta Lista||StyleInativoO|37@244");
     EXPECT_EQ(m.itens.last().texto, "(0) Limpar os Favoritos\rLimpa esta Lista");
@@ -364,7 +362,7 @@ TEST_F(ListaAcoes, ConditionalFeatsListEveryFeatEntryWithACondition)
     Entrada("11", "Esquiva", "<CA>1|", "TAL_12");
     Entrada("11", "Anel", "<BC>Ativado|<CA>1|", "ITM_3");
     Entrada("97", "Foco", "<BC>Sempre|<AC>1|", "TAL_13");
-    const TModeloLista m = Lista("97");
+    const Acoes::TModeloLista m = Lista("97");
     // Root 97's own entry first (kind 5), then every conditional feat (kind 4).
     EXPECT_EQ(Linhas(m), (QStringList{
                              QString::fromUtf8("5|1003|Foco (Talento)|Tempo: Livre|Condição: Sempre|StyleInativoO|54@0"),
@@ -388,7 +386,7 @@ TEST_F(ListaAcoes, ActiveListsEveryRowOnceByItsOrigin)
               Ativo(8, "12000", "Corajoso", "CAR_2", 1, 9),
               Ativo(9, "50", "Maldição do Mestre", "AÇA_50", 2, 4),
               Ativo(10, "13002", "Outra Fonte", "ZZZ_1", 1, 10)};
-    const TModeloLista m = Lista("0");
+    const Acoes::TModeloLista m = Lista("0");
     EXPECT_EQ(Linhas(m), (QStringList{
                              "2|130|Atordoado|Restam: 3 Rodadas||StyleAtivoO|37@0",
                              QString::fromUtf8("1|50|Bênção do Mestre|Restam: 10 Rodadas||StyleAtivoO|37@61"),
@@ -409,18 +407,18 @@ TEST_F(ListaAcoes, ActiveListsEveryRowOnceByItsOrigin)
 TEST_F(ListaAcoes, NamesAreCutTo50BeforeTheTagsAreExpanded)
 {
     ativos = {Ativo(1, "77", QString(48, 'a') + "<AGA>", "TAL_1")};
-    TFontesLista f;
+    Acoes::TFontesLista f;
     f.ativos = &ativos;
     f.mudaTag = [](const QString &t) { return QString(t).replace("<A", "[expandido]"); };
     pedido.raiz = "0";
-    EXPECT_EQ(Monta(pedido, f).itens[0].nome, QString(48, 'a') + "[expandido]");
+    EXPECT_EQ(Acoes::Monta(pedido, f).itens[0].nome, QString(48, 'a') + "[expandido]");
 }
 
 TEST_F(ListaAcoes, AFailureKeepsTheItemsBuiltSoFar)
 {
     Entrada("20", "E", "", "TAL_1");
     QuebraGrupos();
-    TModeloLista m = Lista("7");
+    Acoes::TModeloLista m = Lista("7");
     EXPECT_EQ(Ids(m), (QStringList{"130", "131", "150"}));
     EXPECT_FALSE(m.erro.isEmpty());
     EXPECT_TRUE(Uteis::ErrorBuffer().contains("TFrmAcoes.Listar")) << Uteis::ErrorBuffer().toStdString();
@@ -448,7 +446,7 @@ TEST_F(ListarAcoes, OneReadOfTheOwnersRowsAndThePollersAndCacheRestored)
 {
     repo->Acrescenta("PDJ_7", "130", "Atordoado", 4, 6, 3, "AÇA_130");
     repo->Acrescenta("PDJ_7", "131", "Cego", 1, 9, 8, "AÇA_131"); // another campaign
-    const TModeloLista m = Listar("7", "", svc, retornos);
+    const Acoes::TModeloLista m = Acoes::Listar("7", "", svc, retornos);
     EXPECT_EQ(repo->chamadas, QStringList{"DoDono"});
     EXPECT_EQ(retornos.intervalos, (QList<int>{6000, 500}));
     EXPECT_FALSE(svc.RodsCarregado());
@@ -462,7 +460,7 @@ TEST_F(ListarAcoes, OneReadOfTheOwnersRowsAndThePollersAndCacheRestored)
     Sessao().CallingFormName = "FrmAcoes, frmini";
     Sessao().vTPINI = "MON_4";
     repo->Acrescenta("MON_4", "131", "Cego", 1, 3, 3, "AÇA_131", {}, 0);
-    EXPECT_EQ(Listar("0", "", svc, retornos).itens.size(), 1);
+    EXPECT_EQ(Acoes::Listar("0", "", svc, retornos).itens.size(), 1);
     EXPECT_EQ(Sessao().vID_PER, "0");
     EXPECT_EQ(svc.selecionada.modoDono, "M");
 }
@@ -470,7 +468,7 @@ TEST_F(ListarAcoes, OneReadOfTheOwnersRowsAndThePollersAndCacheRestored)
 TEST_F(ListarAcoes, AFailedReadReachesTheCallerWithThePollersAndCacheRestored)
 {
     repo->falhaEm = "DoDono";
-    EXPECT_THROW(Listar("0", "", svc, retornos), std::runtime_error);
+    EXPECT_THROW(Acoes::Listar("0", "", svc, retornos), std::runtime_error);
     EXPECT_EQ(retornos.intervalos, (QList<int>{6000, 500}));
     EXPECT_FALSE(svc.RodsCarregado());
 
@@ -479,7 +477,7 @@ TEST_F(ListarAcoes, AFailedReadReachesTheCallerWithThePollersAndCacheRestored)
     retornos.intervalos.clear();
     repo->Acrescenta("PDJ_7", "130", "Atordoado", 4, 6, 3, "AÇA_130");
     QuebraGrupos();
-    const TModeloLista m = Listar("7", "", svc, retornos);
+    const Acoes::TModeloLista m = Acoes::Listar("7", "", svc, retornos);
     EXPECT_EQ(Ids(m), (QStringList{"130", "131", "150"}));
     EXPECT_FALSE(m.erro.isEmpty());
     EXPECT_EQ(retornos.intervalos, (QList<int>{6000, 500}));

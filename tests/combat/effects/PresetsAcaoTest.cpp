@@ -6,16 +6,14 @@
 
 #include <gtest/gtest.h>
 
-using namespace Presets;
-
 namespace {
 
 // A character with Força 14 (+2), Destreza 17 (+3), Constituição 12 (+1), Sabedoria 8
 // (-1), a touch attack of 5 on the sheet; a creature with Força 20 (+5), Destreza 9 (-1),
 // base attack 4.5, size index 6.
-TContexto Contexto(const QString &chamador, const QString &org)
+Presets::TContexto Contexto(const QString &chamador, const QString &org)
 {
-    TContexto c;
+    Presets::TContexto c;
     c.chamador = chamador;
     c.orgPDJ = org;
     c.modoDono = chamador.contains("FrmINI") || org == "Aliados" ? "M" : "P";
@@ -50,8 +48,8 @@ TContexto Contexto(const QString &chamador, const QString &org)
 
 TEST(PresetsAcao, SpecialAttackSaveEffectAndDamageKind)
 {
-    const TContexto c = Contexto("FrmFichas", "Ficha");
-    TDados d = AtaqueEspecial("<AES>|<REF>12|<VON>14|<EFT>Talvez|<DAN>2d6|", "Baforada", c);
+    const Presets::TContexto c = Contexto("FrmFichas", "Ficha");
+    Presets::TDados d = Presets::AtaqueEspecial("<AES>|<REF>12|<VON>14|<EFT>Talvez|<DAN>2d6|", "Baforada", c);
     EXPECT_EQ(d.tipo, "AE_Ø Baforada");
     EXPECT_EQ(d.salvamento, 1);
     EXPECT_EQ(d.cd, "12");
@@ -72,12 +70,12 @@ TEST(PresetsAcao, SpecialAttackSaveEffectAndDamageKind)
         {"<AES>|<CA>2|", 0, ""},
     };
     for (const Caso &k : casos) {
-        d = AtaqueEspecial(k.beneficios, "X", c);
+        d = Presets::AtaqueEspecial(k.beneficios, "X", c);
         EXPECT_EQ(d.tipoDano, k.tipo) << k.beneficios.toStdString();
         EXPECT_EQ(d.dano, k.dano) << k.beneficios.toStdString();
     }
     // "<FORT>" is a save, not Força damage; its class is evaluated.
-    d = AtaqueEspecial("<AES>|<FORT>10+NV|", "X", c);
+    d = Presets::AtaqueEspecial("<AES>|<FORT>10+NV|", "X", c);
     EXPECT_EQ(d.salvamento, 0);
     EXPECT_EQ(d.cd, "14");
     EXPECT_EQ(d.tipoDano, 0);
@@ -99,14 +97,14 @@ TEST(PresetsAcao, TouchModifierByContext)
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.chamador) + " " + k.tpa);
-        const TDados d = AtaqueEspecial(QString("<AES>|<TPA>%1|").arg(k.tpa), "X", Contexto(k.chamador, k.org));
+        const Presets::TDados d = Presets::AtaqueEspecial(QString("<AES>|<TPA>%1|").arg(k.tpa), "X", Contexto(k.chamador, k.org));
         EXPECT_TRUE(d.toque);
         EXPECT_EQ(d.modificador, k.esperado);
         EXPECT_EQ(d.rbToque, k.toque);
         EXPECT_EQ(d.fracasso, QString("<AES>|<TPA>%1|").arg(k.tpa));
     }
     // Both codes: the ranged value is written last and stays.
-    EXPECT_EQ(AtaqueEspecial("<AES>|<TPA>ACC|<TPA>AAD|", "X", Contexto("FrmFichas", "Ficha")).modificador, 6);
+    EXPECT_EQ(Presets::AtaqueEspecial("<AES>|<TPA>ACC|<TPA>AAD|", "X", Contexto("FrmFichas", "Ficha")).modificador, 6);
 }
 
 TEST(PresetsAcao, OwnTestRuleTable)
@@ -133,40 +131,40 @@ TEST(PresetsAcao, OwnTestRuleTable)
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.chamador) + " " + k.acao + " " + k.beneficios);
-        const TTeste t = TesteProprio(QString::fromUtf8(k.acao), k.beneficios, Contexto(k.chamador, k.org));
+        const Presets::TTeste t = Presets::TesteProprio(QString::fromUtf8(k.acao), k.beneficios, Contexto(k.chamador, k.org));
         EXPECT_EQ(t.nome, QString::fromUtf8(k.nome));
         EXPECT_EQ(t.modificador, k.mod);
     }
-    EXPECT_EQ(TesteProprio("Teste de Conjurador", "<CDA>10+NV|", Contexto("FrmFichas", "Ficha")).cd, 14);
-    EXPECT_EQ(TesteProprio("Teste de Conjurador", "", Contexto("FrmFichas", "Ficha")).cd, 0);
+    EXPECT_EQ(Presets::TesteProprio("Teste de Conjurador", "<CDA>10+NV|", Contexto("FrmFichas", "Ficha")).cd, 14);
+    EXPECT_EQ(Presets::TesteProprio("Teste de Conjurador", "", Contexto("FrmFichas", "Ficha")).cd, 0);
 }
 
 TEST(PresetsAcao, SkillIdsAndDifficulty)
 {
-    EXPECT_EQ(PericiaDoTeste("12[V#"), "12");
-    EXPECT_EQ(PericiaDoTeste("5[V#"), "5");
-    EXPECT_EQ(PericiaDoTeste("ab12[V#"), "12");
-    EXPECT_EQ(PericiaDoTeste("12"), "");
-    EXPECT_EQ(TotalPericia("]5: 3]12: 8]", "12"), 8);
-    EXPECT_EQ(TotalPericia("]5: 3]", "2"), std::nullopt);
+    EXPECT_EQ(Presets::PericiaDoTeste("12[V#"), "12");
+    EXPECT_EQ(Presets::PericiaDoTeste("5[V#"), "5");
+    EXPECT_EQ(Presets::PericiaDoTeste("ab12[V#"), "12");
+    EXPECT_EQ(Presets::PericiaDoTeste("12"), "");
+    EXPECT_EQ(Presets::TotalPericia("]5: 3]12: 8]", "12"), 8);
+    EXPECT_EQ(Presets::TotalPericia("]5: 3]", "2"), std::nullopt);
 
     // Only the "<CDA>" item takes the number, not every copy of its text.
-    EXPECT_EQ(FixaDificuldade("<CDA>12|<DES>12|<OBS>CD 12|", 15), "<CDA>15|<DES>12|<OBS>CD 12|");
-    EXPECT_EQ(FixaDificuldade("<CDA>|<DES>12|", 15), "<CDA>|<DES>12|");
-    EXPECT_EQ(FixaDificuldade("<DES>12|", 15), "<DES>12|");
+    EXPECT_EQ(Presets::FixaDificuldade("<CDA>12|<DES>12|<OBS>CD 12|", 15), "<CDA>15|<DES>12|<OBS>CD 12|");
+    EXPECT_EQ(Presets::FixaDificuldade("<CDA>|<DES>12|", 15), "<CDA>|<DES>12|");
+    EXPECT_EQ(Presets::FixaDificuldade("<DES>12|", 15), "<DES>12|");
 }
 
 TEST(PresetsAcao, SecondaryDamageDropsTheLinkedConditions)
 {
-    const TDados d =
-        DanoSecundario("<AES>|<BC>Secundário Des 1d4|<REF>13|<STS>20|<STE>21|<PRM>1|", "Veneno", Contexto("FrmFichas", "Ficha"));
+    const Presets::TDados d =
+        Presets::DanoSecundario("<AES>|<BC>Secundário Des 1d4|<REF>13|<STS>20|<STE>21|<PRM>1|", "Veneno", Contexto("FrmFichas", "Ficha"));
     EXPECT_EQ(d.tipo, "AE_Ø Dano Secundário Veneno");
     EXPECT_EQ(d.tipoDano, 2);
     EXPECT_EQ(d.dano, " Des 1d4");
     EXPECT_EQ(d.salvamento, 1);
     EXPECT_EQ(d.cd, "13");
     EXPECT_EQ(d.fracasso, "<AES>|<BC>Secundário Des 1d4|<REF>13|");
-    EXPECT_EQ(DanoSecundario("<AES>|<BC>Secundário 1d4|", "V", {}).tipoDano, -1);
+    EXPECT_EQ(Presets::DanoSecundario("<AES>|<BC>Secundário 1d4|", "V", {}).tipoDano, -1);
 }
 
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct TGradeFalsa : IGradeIniciativa {
+struct TGradeFalsaServico : IGradeIniciativa {
     QVector<QStringList> linhas = {QStringList(44), QStringList(44)};
     int RowCount() const override { return linhas.size(); }
     QString Cell(int c, int l) const override { return linhas.value(l).value(c); }
@@ -478,7 +478,7 @@ TEST_F(ServicoAcoesTest, SwitchingOffClearsTheFlagsOfItsOrigin)
 
 TEST_F(ServicoAcoesTest, TheTrackerActingForAPlayerTellsHisSheet)
 {
-    TGradeFalsa grade;
+    TGradeFalsaServico grade;
     EstadoBeneficios().grade = &grade;
     Sessao().CallingFormName = "FrmAcoes, FrmINI";
     Sessao().OrgPDJ.clear();

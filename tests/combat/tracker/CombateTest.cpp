@@ -15,7 +15,7 @@
 
 namespace {
 
-QString golden(const char *nome)
+QString goldenCombate(const char *nome)
 {
     QFile f(QStringLiteral(TAVRO_SOURCE_DIR "/tests/combat/tracker/golden/") + QLatin1String(nome));
     if (!f.open(QIODevice::ReadOnly))
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(CombateTest, RestoreReadsTheGoldenCombat)
 {
-    servidor = golden("combate.ini");
+    servidor = goldenCombate("combate.ini");
     ASSERT_FALSE(servidor.isEmpty());
     Sessao().vIniPendente = true;
 
@@ -135,7 +135,7 @@ TEST_F(CombateTest, PendingFlagAndCounterWithoutRows)
 
 TEST_F(CombateTest, WriteBackRoundTripsAndFlushesTheTurnLog)
 {
-    servidor = golden("combate.ini");
+    servidor = goldenCombate("combate.ini");
     Combate::Restaura(grade);
     const auto linhas = grade.Linhas();
     grade.SetCell(ColunaGrade::QrMonstro, 3, QStringLiteral("<Reg_0001><ID>4</ID></Reg_0001>"));
@@ -164,7 +164,7 @@ TEST_F(CombateTest, WriteBackRoundTripsAndFlushesTheTurnLog)
 
 TEST_F(CombateTest, EmptyGridTellsThePlayersOnceAndStoresNoRows)
 {
-    servidor = golden("combate.ini");
+    servidor = goldenCombate("combate.ini");
     Combate::Restaura(grade);
     grade.Limpa();
     enviados.clear();

@@ -19,8 +19,8 @@ using Canal::TComando;
 
 QString U(const char *t) { return QString::fromUtf8(t); }
 
-TRemetente Mestre() { return {QStringLiteral("1"), true, true}; }
-TRemetente Jogador(const QString &id) { return {id, false, true}; }
+TRemetente MestreJogo() { return {QStringLiteral("1"), true, true}; }
+TRemetente JogadorJogo(const QString &id) { return {id, false, true}; }
 
 class JogoMestreTest : public ::testing::Test {
 protected:
@@ -34,7 +34,7 @@ protected:
         Sessao() = TSessao{};
         Campanha() = TCampanha{};
         CombatenteAtual() = TCombatenteAtual{};
-        Sessao().vRemetente = Mestre();
+        Sessao().vRemetente = MestreJogo();
         grade.Limpa();
         pv.vizinhos.SetaAcao = [this](const QString &ad, int id, const QString &) { sinais << ad + QString::number(id); };
         pv.vizinhos.EnviaPDJ = [this](const QString &id, const QString &t) { enviados << id + " " + t; };
@@ -95,8 +95,8 @@ TEST_F(JogoMestreTest, ReturnAddressMustBeTheSenders)
         QString ret;
         bool age;
     } casos[] = {
-        {Mestre(), "", true},        {Mestre(), "MST", true},        {Jogador("20"), "7", true},
-        {Jogador("20"), "8", false}, {Jogador("20"), "MST", false}, {Jogador("20"), "", false},
+        {MestreJogo(), "", true},        {MestreJogo(), "MST", true},        {JogadorJogo("20"), "7", true},
+        {JogadorJogo("20"), "8", false}, {JogadorJogo("20"), "MST", false}, {JogadorJogo("20"), "", false},
         {TRemetente{}, "7", false},
     };
     const int l = add("Orc");
@@ -321,13 +321,13 @@ TEST_F(JogoMestreTest, FromTheChannel)
     v.Mensagem = [this](const QString &t) { ok << t; };
     v.Jogo = [this](const QStringList &, const TComando &c) { jogo.Executa(c); };
     TCanalMestre canal(grade, v);
-    canal.Despachar({U("|MSG|cura <CUR>5</CUR>|"), Jogador("20")});
+    canal.Despachar({U("|MSG|cura <CUR>5</CUR>|"), JogadorJogo("20")});
     EXPECT_EQ(grade.Cell(C::PV, 1), "2/20");
-    canal.Despachar({U("|7|CUR|<ALV>Orc</ALV><CUR>5</CUR>"), Jogador("20")});  // no <RET>: not from a player
+    canal.Despachar({U("|7|CUR|<ALV>Orc</ALV><CUR>5</CUR>"), JogadorJogo("20")});  // no <RET>: not from a player
     EXPECT_EQ(grade.Cell(C::PV, 1), "2/20");
-    canal.Despachar({U("|7|CUR|<ALV>Orc</ALV><CUR>5</CUR><RET>7</RET>"), Jogador("20")});
+    canal.Despachar({U("|7|CUR|<ALV>Orc</ALV><CUR>5</CUR><RET>7</RET>"), JogadorJogo("20")});
     EXPECT_EQ(grade.Cell(C::PV, 1), "7/20");
-    canal.Despachar({U("|7|ATQ|<ALV>Outros/Objetos</ALV><ATC>Aria</ATC><RET>7</RET>"), Jogador("20")});
+    canal.Despachar({U("|7|ATQ|<ALV>Outros/Objetos</ALV><ATC>Aria</ATC><RET>7</RET>"), JogadorJogo("20")});
     EXPECT_TRUE(ok.last().startsWith("Aria fez um ataque contra Outros/Objetos."));
 }
 

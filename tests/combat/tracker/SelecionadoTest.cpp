@@ -21,7 +21,7 @@ namespace C = ColunaGrade;
 
 namespace {
 
-const char *const kRegras = R"(
+const char *const kRegrasSelecionado = R"(
 insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, CA_MATURAL, IDENTIFICAR) values
   (7, 'Orc', 'Humanoide', 'Orc', 'Médio', 0, ''),
   (9, 'Golem de Barro', 'Constructo', '', 'Grande', 11, ''),
@@ -56,7 +56,7 @@ protected:
         QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
         ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
         banco.ExecDD(QString::fromUtf8(schema.readAll()));
-        banco.ExecDD(QString::fromUtf8(kRegras));
+        banco.ExecDD(QString::fromUtf8(kRegrasSelecionado));
         Sessao() = TSessao{};
         Campanha() = TCampanha{};
         Sessao().vID_CMP = QStringLiteral("12");

@@ -20,8 +20,8 @@ namespace {
 
 namespace C = ColunaGrade;
 
-struct Lin {
-    Lin(const QString &nome, const QString &listar = "S", const QString &ini = "10", const QString &ins = "1",
+struct LinTurnos {
+    LinTurnos(const QString &nome, const QString &listar = "S", const QString &ini = "10", const QString &ins = "1",
         const QString &tp = "CRI", const QString &id = {}, const QString &cnt = {})
         : nome(nome), listar(listar), ini(ini), ins(ins), tp(tp), id(id), cnt(cnt)
     {
@@ -29,7 +29,7 @@ struct Lin {
     QString nome, listar, ini, ins, tp, id, cnt;
 };
 
-QString ini(const QString &secao, const QString &chave)
+QString iniTurnos(const QString &secao, const QString &chave)
 {
     return Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), secao, chave, QStringLiteral("<nada>"));
 }
@@ -120,11 +120,11 @@ protected:
 
     // Rows 1..n; the marker on `marca` (-1: none); the combat running. The caption row
     // holds its caption "»", as on a tracker just reopened.
-    void monta(const QList<Lin> &linhas, int marca, int rodada = 3)
+    void monta(const QList<LinTurnos> &linhas, int marca, int rodada = 3)
     {
         grade.Limpa();
         for (int i = 0; i < linhas.size(); ++i) {
-            const Lin &l = linhas[i];
+            const LinTurnos &l = linhas[i];
             QStringList c(C::Total);
             c[C::Nome] = l.nome;
             c[C::INI] = l.ini;
@@ -184,7 +184,7 @@ TEST_F(TurnosTest, PassingSkipsTheDeadAndTheUnlistedAndEndsRounds)
 {
     const struct {
         const char *caso;
-        QList<Lin> linhas;
+        QList<LinTurnos> linhas;
         int marca;
         int rodada;           // after the click (3 before)
         QList<int> marcasDepois;
@@ -266,7 +266,7 @@ TEST_F(TurnosTest, StartingSortsAnnouncesAndSavesRoundOne)
                                 "update campanha.campanha Set TURNO = 'CRI_2' where ID = 12"}));
     EXPECT_EQ(Sessao().vTPINI, "CRI_2_2");
     EXPECT_EQ(Campanha().vUltima, "14/12/2026");
-    EXPECT_EQ(ini("Iniciativas", "Turno"), "1");
+    EXPECT_EQ(iniTurnos("Iniciativas", "Turno"), "1");
     EXPECT_TRUE(servidor.contains("INI_01=»@B@")) << "the sorted rows are saved with the marker";
 
     turnos.BtnINIClick();
@@ -324,7 +324,7 @@ TEST_F(TurnosTest, RoundByRoundInitiativeRolledByTheTracker)
     EXPECT_EQ(marcas(), QList<int>({2}));
     EXPECT_EQ(resumoLog(), QStringList({"R2", "T:C"})) << "the first living row acts once";
     EXPECT_EQ(eventosDe("rolagens:"), QStringList());
-    EXPECT_EQ(ini("Iniciativas", "vRodIni"), "False");
+    EXPECT_EQ(iniTurnos("Iniciativas", "vRodIni"), "False");
 }
 
 TEST_F(TurnosTest, RoundByRoundInitiativeRolledByTheDiceFormContinuesTheRound)
@@ -407,7 +407,7 @@ TEST_F(TurnosTest, CleanUpAsksOnlyWithCombatantsAndWarnsWhileRunning)
     };
     for (const auto &c : casos) {
         eventos.clear();
-        monta(QList<Lin>({{"A"}, {"B"}}).mid(0, c.linhas), -1);
+        monta(QList<LinTurnos>({{"A"}, {"B"}}).mid(0, c.linhas), -1);
         turnos.emCurso = c.emCurso;
         turnos.BtnLimpaClick();
         EXPECT_EQ(eventosDe("pergunta:"), c.pergunta.isEmpty() ? QStringList() : QStringList({c.pergunta}));
@@ -470,8 +470,8 @@ TEST_F(TurnosTest, NewDayAdvancesTheDateAndStoresItWhateverTheWeatherAnswer)
             << "the date is stored before the question";
         EXPECT_EQ(enviados, QStringList({"L GRP 12  |ALL|DIA|1|"}));
         EXPECT_EQ(grade.Combatentes(), 0);
-        EXPECT_EQ(ini("Iniciativas", "vRodIni"), "True");
-        EXPECT_EQ(ini("Iniciativas", "INI_01"), "<nada>");
+        EXPECT_EQ(iniTurnos("Iniciativas", "vRodIni"), "True");
+        EXPECT_EQ(iniTurnos("Iniciativas", "INI_01"), "<nada>");
         EXPECT_EQ(sql.mid(sql.size() - 2),
                   QStringList({"update campanha.campanha Set OUTROS = 'Início:  - Última: 14/12/2026' where ID = 12",
                                "delete from campanha.tokens where ID_CMP = 12"}));

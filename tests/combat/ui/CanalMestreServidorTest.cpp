@@ -32,7 +32,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace test;
 namespace C = ColunaGrade;
 
 namespace {
@@ -63,7 +62,7 @@ struct TQuadro : IQuadroCanal {
     void SetPV(const QString &, const QString &, const QString &, int) override {}
 };
 
-class CanalMestreServidor : public WorldSuite<CanalMestreServidor> {
+class CanalMestreServidor : public test::WorldSuite<CanalMestreServidor> {
 public:
     static inline const std::string kSettings;
 
@@ -84,8 +83,8 @@ protected:
         Uteis::CreateStores();
         for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf})
             Uteis::Store(d).limpa();
-        DocumentosNoServidor();
-        dialogo = NovoDialogo();
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         a = world->s(world->cmp);
         p1 = world->s(world->per1);
         p2 = world->s(world->per2);
@@ -113,7 +112,7 @@ protected:
         VizinhosCombate() = vizinhosAntes;
         VizinhosCampanha() = TVizinhosCampanha{};
         CanalMestre::Relay().clear();
-        DesfazFormServidor(dialogo);
+        test::DesfazFormServidor(dialogo);
         // The other suites of this world count the campaign's characters.
         world->server.sql("DELETE FROM campanha.personagem WHERE TP = 'PDM'");
         world->server.sql("DELETE FROM campanha.itens");
@@ -263,7 +262,7 @@ TEST_F(CanalMestreServidor, AFailedPollIsReportedAndThePollGoesOn)
     Uteis::InstalaCanal();
     world->as(world->tJog1)->ok("CallBack", {"E", "MST", a, "0", "|MSG|Olá, mestre|"});
     f->TRetornoTimer();
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Olá, mestre"));
+    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("Olá, mestre"));
 }
 
 }

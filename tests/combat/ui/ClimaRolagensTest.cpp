@@ -4,6 +4,7 @@
 #include "PrintQt.h"
 #include "World.h"
 #include "../../campaign/ui/FormServidor.h"
+#include "TextoUtf8.h"
 
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -37,11 +38,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-using namespace test;
-
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 struct PerguntasClima : IPerguntasRolagem {
     QStringList ditas;
@@ -53,7 +50,7 @@ struct PerguntasClima : IPerguntasRolagem {
     void Erro(const QString &texto) override { ditas << QStringLiteral("Erro|") + texto; }
 };
 
-class ClimaRolagensTest : public WorldSuite<ClimaRolagensTest> {
+class ClimaRolagensTest : public test::WorldSuite<ClimaRolagensTest> {
 public:
     static inline const std::string kSettings;
 
@@ -84,8 +81,8 @@ protected:
         Uteis::CreateStores();
         for (auto d : {Uteis::Doc::Mst, Uteis::Doc::Conf})
             Uteis::Store(d).limpa();
-        DocumentosNoServidor();
-        dialogo = NovoDialogo();
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         Sessao().vID_CMP = QString::number(world->cmp);
         Sessao().vMestre = true;
         Campanha().vDataCamp = QDate(1325, 3, 5);
@@ -113,7 +110,7 @@ protected:
         Shell::FabricaDados().destruir(QStringLiteral("FrmRolagens"));
         Shell::FabricaDados() = {};
         VizinhosRolagem() = TVizinhosRolagem{};
-        DesfazFormServidor(dialogo);
+        test::DesfazFormServidor(dialogo);
     }
 
     // The tracker opens the dice form on the weather, as its new-day answer does.

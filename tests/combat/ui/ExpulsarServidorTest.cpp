@@ -6,6 +6,7 @@
 #include "FormRolagensMundo.h"
 #include "JogoServidor.h"
 #include "PrintQt.h"
+#include "TextoUtf8.h"
 
 #include "Aparencia.h"
 #include "CanalServidor.h"
@@ -41,12 +42,9 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-using namespace test;
 using json = nlohmann::json;
 
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 struct Dialogos : IPerguntasRolagem {
     QStringList perguntas, alertas;
@@ -57,7 +55,7 @@ struct Dialogos : IPerguntasRolagem {
     void Alerta(const QString &t) override { alertas << t; }
 };
 
-class ExpulsarServidor : public WorldSuite<ExpulsarServidor> {
+class ExpulsarServidor : public test::WorldSuite<ExpulsarServidor> {
 public:
     static inline const std::string kSettings;
 
@@ -100,11 +98,11 @@ protected:
     void TearDown() override
     {
         PassosTipo() = passosAntes;
-        DesfazFormRolagens(f);
+        test::DesfazFormRolagens(f);
         EstadoRolagem() = TEstadoRolagem{};
         EstadoPersonagem() = TEstadoPersonagem{};
         PersonagemRegras() = regras;
-        DesfazJogoNoServidor();
+        test::DesfazJogoNoServidor();
     }
     void como(const std::string &token, int64_t usuario)
     {
@@ -168,7 +166,7 @@ TEST_F(ExpulsarServidor, EachTurningLowersTheStoredCountOnceAndReportsToTheMaste
     EXPECT_TRUE(dialogos.alertas[0].contains("Trenodia Infernal"));
 
     {
-        DadosRoteiro d{15, 3, 4, 6};
+        test::DadosRoteiro d{15, 3, 4, 6};
         f->BtnSortClick();
     }
     EXPECT_TRUE(dialogos.perguntas.isEmpty()) << dialogos.perguntas.join('|').toStdString();
@@ -186,7 +184,7 @@ TEST_F(ExpulsarServidor, EachTurningLowersTheStoredCountOnceAndReportsToTheMaste
 
     {
         // The next turning counts from what was stored.
-        DadosRoteiro d{10, 10, 1, 1};
+        test::DadosRoteiro d{10, 10, 1, 1};
         f->BtnSort->setProperty("Tag", 0);
         // A new press of its own, not the repeat of the last roll.
         EstadoRolagem().uRola = -1;
@@ -205,7 +203,7 @@ TEST_F(ExpulsarServidor, NoUsesLeftAsksOnceAndSimRollsBelowZeroWithAWarning)
     ficha("TAL_19=0");
     escolhe();
     {
-        DadosRoteiro d;
+        test::DadosRoteiro d;
         f->BtnSortClick();
         EXPECT_TRUE(d.faces.isEmpty()) << "nothing rolled before the answer";
     }
@@ -218,7 +216,7 @@ TEST_F(ExpulsarServidor, NoUsesLeftAsksOnceAndSimRollsBelowZeroWithAWarning)
     const auto *sim = Respostas().Passo(Rolagem::PerguntaExpulsarNumero, 1);
     ASSERT_TRUE(sim);
     {
-        DadosRoteiro d{10, 10, 3, 3};
+        test::DadosRoteiro d{10, 10, 3, 3};
         (*sim)(TContextoResposta{Rolagem::PerguntaExpulsarNumero, 1, Rolagem::PerguntaExpulsarNumero + 1});
     }
     EXPECT_EQ(dialogos.perguntas.size(), 1) << "asked once";
@@ -258,7 +256,7 @@ TEST_F(ExpulsarServidor, DISABLED_Captura)
         f->show();
         f->resize(1366, 728);
         escolhe();
-        DadosRoteiro d{14, 3, 5, 2};
+        test::DadosRoteiro d{14, 3, 5, 2};
         f->BtnSort->setProperty("Tag", 0);
         EstadoRolagem().uRola = -1;
         f->BtnSortClick();

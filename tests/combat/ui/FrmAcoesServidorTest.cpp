@@ -15,18 +15,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace test;
-using namespace FrmAcoesRegras;
-
 namespace {
 
-class FrmAcoesServidorTest : public WorldSuite<FrmAcoesServidorTest> {
+class FrmAcoesServidorTest : public test::WorldSuite<FrmAcoesServidorTest> {
 public:
     static inline const std::string kSettings;
 
 protected:
     QTemporaryDir pasta;
-    static QStringList Nomes(const QList<TPersonagemCampanha> &ps)
+    static QStringList Nomes(const QList<FrmAcoesRegras::TPersonagemCampanha> &ps)
     {
         QStringList r;
         for (const auto &p : ps)
@@ -42,24 +39,24 @@ TEST_F(FrmAcoesServidorTest, CampaignCharactersForItsMembersOnly)
     const QString cmp = QString::number(world->cmp);
     QStringList esperado{QStringLiteral("Aria/PDJ/") + QString::number(world->per1),
                          QStringLiteral("Bran/PDJ/") + QString::number(world->per2)};
-    QStringList lidos = Nomes(PersonagensCampanha(cmp));
+    QStringList lidos = Nomes(FrmAcoesRegras::PersonagensCampanha(cmp));
     lidos.sort();
     EXPECT_EQ(lidos, esperado);
 
     // A player of the campaign reads the same rows.
     Sessao().vToken = QString::fromStdString(world->tJog1);
     Sessao().vID_USU = QString::number(world->jog1);
-    lidos = Nomes(PersonagensCampanha(cmp));
+    lidos = Nomes(FrmAcoesRegras::PersonagensCampanha(cmp));
     lidos.sort();
     EXPECT_EQ(lidos, esperado);
 
     // Ids that are not whole numbers never reach the statement.
     for (const QString &ruim : {QStringLiteral("0 or 1=1"), QStringLiteral(""), QStringLiteral("1;DROP")})
-        EXPECT_TRUE(PersonagensCampanha(ruim).isEmpty()) << ruim.toStdString();
+        EXPECT_TRUE(FrmAcoesRegras::PersonagensCampanha(ruim).isEmpty()) << ruim.toStdString();
     // Another campaign's characters are not the player's to read.
     bool recusou = false;
     try {
-        recusou = PersonagensCampanha(QString::number(world->otherCmp)).isEmpty();
+        recusou = FrmAcoesRegras::PersonagensCampanha(QString::number(world->otherCmp)).isEmpty();
     } catch (const std::exception &) {
         recusou = true;
     }
@@ -84,7 +81,7 @@ TEST_F(FrmAcoesServidorTest, SheetFormListsTheCampaignTargets)
     form.lbGrid->Listagem = [](const QString &, const QString &) { return Acoes::TModeloLista(); };
     QStringList alertas;
     form.vizinhos.Alerta = [&](const QString &t) { alertas << t; };
-    form.vizinhos.Personagens = [] { return PersonagensCampanha(Sessao().vID_CMP); };
+    form.vizinhos.Personagens = [] { return FrmAcoesRegras::PersonagensCampanha(Sessao().vID_CMP); };
     form.vizinhos.Alvos = [this] {
         QStringList bran(ColAlvo::Colunas), lobo(ColAlvo::Colunas), sombra(ColAlvo::Colunas);
         bran[ColAlvo::NOME] = QStringLiteral("Bran");

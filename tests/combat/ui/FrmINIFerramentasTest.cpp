@@ -38,12 +38,11 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-using namespace test;
 namespace C = ColunaGrade;
 
 namespace {
 
-class FrmINIFerramentasTest : public WorldSuite<FrmINIFerramentasTest> {
+class FrmINIFerramentasTest : public test::WorldSuite<FrmINIFerramentasTest> {
 public:
     static inline const std::string kSettings;
 
@@ -71,8 +70,8 @@ protected:
         Uteis::CreateStores();
         for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf, Uteis::Doc::Mst})
             Uteis::Store(d).limpa();
-        DocumentosNoServidor();
-        dialogo = NovoDialogo();
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         cmp = world->s(world->cmp);
         p1 = world->s(world->per1);
         p2 = world->s(world->per2);
@@ -99,7 +98,7 @@ protected:
         CombateUi::Destruir();
         VizinhosCombate() = vizinhosAntes;
         VizinhosCampanha() = TVizinhosCampanha{};
-        DesfazFormServidor(dialogo);
+        test::DesfazFormServidor(dialogo);
         banco.reset();
         world->server.sql("DELETE FROM campanha.callback");
     }
@@ -114,7 +113,7 @@ protected:
         f->TResizeTimer();
         return f;
     }
-    QString Visto() const { return Avisos(dialogo).replace(QLatin1Char('\n'), QLatin1Char('\r')); }
+    QString Visto() const { return test::Avisos(dialogo).replace(QLatin1Char('\n'), QLatin1Char('\r')); }
     QString Responde()
     {
         const QString vistos = Visto();

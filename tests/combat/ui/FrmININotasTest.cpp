@@ -33,12 +33,11 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
-using namespace test;
 namespace C = ColunaGrade;
 
 namespace {
 
-class FrmININotasTest : public WorldSuite<FrmININotasTest> {
+class FrmININotasTest : public test::WorldSuite<FrmININotasTest> {
 public:
     static inline const std::string kSettings;
 
@@ -62,8 +61,8 @@ protected:
         Uteis::CreateStores();
         for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf, Uteis::Doc::Mst})
             Uteis::Store(d).limpa();
-        DocumentosNoServidor();
-        dialogo = NovoDialogo();
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         cmp = world->s(world->cmp);
         p1 = world->s(world->per1);
         p2 = world->s(world->per2);
@@ -86,7 +85,7 @@ protected:
         CombateUi::Destruir();
         VizinhosCombate() = vizinhosAntes;
         VizinhosCampanha() = TVizinhosCampanha{};
-        DesfazFormServidor(dialogo);
+        test::DesfazFormServidor(dialogo);
         banco.reset();
         world->server.sql("DELETE FROM campanha.callback");
     }
@@ -102,7 +101,7 @@ protected:
         return f;
     }
     // What the dialog shows and holds, with its line breaks as written.
-    QString Visto() const { return Avisos(dialogo).replace(QLatin1Char('\n'), QLatin1Char('\r')); }
+    QString Visto() const { return test::Avisos(dialogo).replace(QLatin1Char('\n'), QLatin1Char('\r')); }
     // Answers every message on screen with its first button, in order; what they said.
     QString Responde()
     {

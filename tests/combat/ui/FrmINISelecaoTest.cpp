@@ -30,16 +30,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace test;
 namespace C = ColunaGrade;
 
 namespace {
 
-struct Comb {
+struct CombSelecao {
     QString nome, tp, id, ini, lado, rotulo;
 };
 
-class FrmINISelecaoTest : public WorldSuite<FrmINISelecaoTest> {
+class FrmINISelecaoTest : public test::WorldSuite<FrmINISelecaoTest> {
 public:
     static inline const std::string kSettings;
 
@@ -64,8 +63,8 @@ protected:
         Uteis::CreateStores();
         for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf, Uteis::Doc::Mst})
             Uteis::Store(d).limpa();
-        DocumentosNoServidor();
-        dialogo = NovoDialogo();
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         Sessao().vID_CMP = QString::number(world->cmp);
         Sessao().vTema = 0;
         Campanha().vNomeCampanha = QStringLiteral("Campanha A");
@@ -81,18 +80,18 @@ protected:
         CombateUi::Destruir();
         VizinhosCombate() = vizinhosAntes;
         VizinhosCampanha() = TVizinhosCampanha{};
-        DesfazFormServidor(dialogo);
+        test::DesfazFormServidor(dialogo);
         vAlvos().clear();
         banco.reset();
     }
 
-    static void Guarda(const QList<Comb> &linhas)
+    static void Guarda(const QList<CombSelecao> &linhas)
     {
         QString d = QStringLiteral("[Geral]\r\nSeguranca=Marcador de Segurança\r\n\r\n[Iniciativas]\r\nPersonagens=%1\r\n"
                                    "Turno=1\r\nvRodIni=False\r\n")
                         .arg(linhas.size());
         for (int i = 0; i < linhas.size(); ++i) {
-            const Comb &c = linhas[i];
+            const CombSelecao &c = linhas[i];
             QStringList l(C::Total);
             l[C::Nome] = c.nome;
             l[C::INI] = c.ini;
@@ -141,7 +140,7 @@ protected:
     static QString Pagina(const TFrmINI *f) { return f->WBMonstro->toPlainText(); }
 };
 
-const QList<Comb> kCombate{
+const QList<CombSelecao> kCombate{
     {"Aria", "PDJ", "31", "18", "Aliado", "Aria"},
     {"Orc_Orc_1", "CRI", "7", "12", "Inimigo", "PDM_01"},
     {"Lobo", "ALI", "PDJ_31_Lobo", "7", "Aliado", "Lobo"},
@@ -168,14 +167,14 @@ TEST_F(FrmINISelecaoTest, AClickShowsTheStatBlockOnceAndTheSideQuestionFollowsIt
 
     // "Não" changes nothing.
     Clica(f, C::Aliados, orc);
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Definir Orc_Orc_1 como Aliado?"));
+    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("Definir Orc_Orc_1 como Aliado?"));
     dialogo->Btn03Click();
     EXPECT_EQ(f->grade.Cell(C::Aliados, orc), QStringLiteral("Inimigo"));
 
     // Asked about the wolf; the header re-sorts the grid before the answer.
     const int lobo = Linha(f, QStringLiteral("Lobo"));
     Clica(f, C::Aliados, lobo);
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Definir Lobo como Inimigo?"));
+    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("Definir Lobo como Inimigo?"));
     f->grade.SetCell(C::INI, lobo, QStringLiteral("25"));
     Clica(f, C::INI, lobo); // a combatant's cell only selects it
     EXPECT_EQ(Linha(f, QStringLiteral("Lobo")), lobo);
@@ -213,12 +212,12 @@ TEST_F(FrmINISelecaoTest, ListarAlertsOnlyWhenTheCombatantLeavesTheTargets)
     Guarda(kCombate);
     TFrmINI *f = Abrir();
     Clica(f, C::Listar, 2);
-    EXPECT_EQ(Avisos(dialogo),
+    EXPECT_EQ(test::Avisos(dialogo),
               QStringLiteral("Orc_Orc_1 Foi definido como NÃO LISTADO como Alvo para as Rolagens, Magias e Ações"));
     EXPECT_EQ(f->grade.Cell(C::Listar, 2), QStringLiteral("N"));
     dialogo->Btn01Click();
     Clica(f, C::Listar, 2);
-    EXPECT_EQ(Avisos(dialogo), QString());
+    EXPECT_EQ(test::Avisos(dialogo), QString());
     EXPECT_EQ(f->grade.Cell(C::Listar, 2), QStringLiteral("S"));
 }
 

@@ -40,8 +40,6 @@
 #include <QFrame>
 #include <gtest/gtest.h>
 
-using namespace test;
-
 namespace {
 
 struct Comb {
@@ -64,7 +62,7 @@ QStringList celulas(const Comb &c, int linha)
     return l;
 }
 
-class FrmINITest : public WorldSuite<FrmINITest> {
+class FrmINITest : public test::WorldSuite<FrmINITest> {
 public:
     static inline const std::string kSettings;
 
@@ -82,8 +80,8 @@ protected:
         Uteis::CreateStores();
         for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf})
             Uteis::Store(d).limpa();
-        DocumentosNoServidor();
-        dialogo = NovoDialogo();
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         Sessao().vID_CMP = QString::number(world->cmp);
         Campanha().vNomeCampanha = QStringLiteral("Campanha A");
         vizinhosAntes = VizinhosCombate();
@@ -99,7 +97,7 @@ protected:
         CombateUi::Destruir();
         VizinhosCombate() = vizinhosAntes;
         VizinhosCampanha() = TVizinhosCampanha{};
-        DesfazFormServidor(dialogo);
+        test::DesfazFormServidor(dialogo);
     }
 
     static void Guarda(const QList<Comb> &linhas, int turno, const QString &extra = QString())
@@ -177,7 +175,7 @@ TEST_F(FrmINITest, StoredCombatOpensRunningAndComesBackAfterClosing)
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(f->TRetorno->isActive()) << "a hidden tracker stops fetching commands";
     EXPECT_EQ(campanhaMostrada, 1);
-    EXPECT_EQ(Avisos(dialogo), QString());
+    EXPECT_EQ(test::Avisos(dialogo), QString());
     EXPECT_EQ(Comandos("|ALL|NEW|"), 0);
 
     f->grade.Limpa();
@@ -229,7 +227,7 @@ TEST_F(FrmINITest, EmptiedCombatIsStoredAndReopensIdle)
     TFrmINI *f = Abrir();
     f->grade.Limpa();
     Fechar();
-    EXPECT_EQ(Avisos(dialogo), QString()) << "an emptied combat is short and saved all the same";
+    EXPECT_EQ(test::Avisos(dialogo), QString()) << "an emptied combat is short and saved all the same";
     EXPECT_EQ(Comandos("|ALL|NEW|"), 1);
     const QString doc = QString::fromStdString(Guardado());
     EXPECT_TRUE(doc.contains(QStringLiteral("Personagens=0"))) << doc.toStdString();
@@ -301,7 +299,7 @@ TEST_F(FrmINITest, RosterLists)
     EXPECT_EQ(Lista(f), QStringList({"Fang (Lobo)"})) << "a key without a value is skipped";
     f->GridPDM->setCurrentCell(0, 1);
     f->BtnDelAliClick();
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Confirma Excluir o Aliado da Lista de Iniciativas"));
+    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("Confirma Excluir o Aliado da Lista de Iniciativas"));
     dialogo->Btn01Click(); // "Sim"
     EXPECT_EQ(Lista(f), QStringList()) << "the list is read again from the stored document";
     EXPECT_EQ(Guardado().find("PDJ_1_Lobo="), std::string::npos);
@@ -320,7 +318,7 @@ TEST_F(FrmINITest, RosterLists)
     f->GridPDMCellClick();
     f->GridPDM->setCurrentCell(4, 1);
     f->GridPDMCellClick();
-    EXPECT_EQ(Avisos(dialogo), QString());
+    EXPECT_EQ(test::Avisos(dialogo), QString());
     EXPECT_EQ(Nomes(f).mid(1), QStringList({"Barão_1", "_Hobgoblin_2"}))
         << "the non-player character's and the troop's own builders";
 }
@@ -340,7 +338,7 @@ TEST_F(FrmINITest, RemovalsSurviveAReopen)
     // The creature numbered 7 gives its number back.
     Seleciona(f, 3);
     f->BtnDelClick();
-    EXPECT_TRUE(Avisos(dialogo).startsWith(QStringLiteral("### Atenção ###")));
+    EXPECT_TRUE(test::Avisos(dialogo).startsWith(QStringLiteral("### Atenção ###")));
     dialogo->Btn01Click(); // "Sim"
     EXPECT_EQ(Nomes(f), QStringList({"Aria", "Orc_Orc_3", "Bran"}));
     EXPECT_EQ(EstadoCombate().contador, 7);
@@ -385,9 +383,9 @@ TEST_F(FrmINITest, AFailedSaveOnClosingIsReportedAndTheGridKept)
     };
     Fechar();
     ServicosCombate().GravaINI = grava;
-    EXPECT_TRUE(Avisos(dialogo).contains(QStringLiteral("não foi gravado"))) << Avisos(dialogo).toStdString();
-    EXPECT_TRUE(Avisos(dialogo).contains(QStringLiteral("servidor fora do ar")));
-    EXPECT_FALSE(Avisos(dialogo).contains(QStringLiteral("GravaINI"))) << "no routine names in the dialog";
+    EXPECT_TRUE(test::Avisos(dialogo).contains(QStringLiteral("não foi gravado"))) << test::Avisos(dialogo).toStdString();
+    EXPECT_TRUE(test::Avisos(dialogo).contains(QStringLiteral("servidor fora do ar")));
+    EXPECT_FALSE(test::Avisos(dialogo).contains(QStringLiteral("GravaINI"))) << "no routine names in the dialog";
 
     f = Abrir();
     EXPECT_EQ(f->grade.Linhas(), linhas) << "reopening shows the unsaved grid, not the older stored combat";
@@ -405,7 +403,7 @@ TEST_F(FrmINITest, DeleteKeyAsksOnlyForASelectedCombatantInTheFocusedGrid)
     auto solta = [&] {
         QKeyEvent ev(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(f->Grid, &ev);
-        return Avisos(dialogo);
+        return test::Avisos(dialogo);
     };
     f->grade.SetSelecionada(0);
     f->Grid->setFocus();
@@ -537,12 +535,12 @@ TEST_F(FrmINITest, DiceModeAndOpeners)
 
     f->BtnFimClick();
     EXPECT_EQ(f->grade.Cell(ColunaGrade::Ind, 0), QStringLiteral("»"));
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Não Há um Combate iniciado para ser finalizado"));
+    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("Não Há um Combate iniciado para ser finalizado"));
     dialogo->vFila.clear();
     dialogo->vExibindo = false;
     Sessao().FormReady = true;
     f->BtnBonusClick();
-    EXPECT_EQ(Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("O formulário de bônus do mestre")));
+    EXPECT_EQ(test::Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("O formulário de bônus do mestre")));
     EXPECT_TRUE(Sessao().FormReady) << "nothing opened, nothing blocked";
 }
 
@@ -560,7 +558,7 @@ public:
     void EnviaCallBack(const QString &para, const QString &comando) override { enviados << para + ' ' + comando; }
 };
 
-class AbridorFalso : public Descricoes::IAbridorDescricao {
+class AbridorFalsoINI : public Descricoes::IAbridorDescricao {
 public:
     QStringList lidos;
     void Ler(QObject *, const QString &id, const QString &nome, int tipo, bool) override
@@ -637,7 +635,7 @@ TEST_F(FrmINITest, TheMasterAddsCharactersAndACreatureToARunningCombat)
     EXPECT_TRUE(Nomes(f).contains(QStringLiteral("Aria (Um)")));
     EXPECT_TRUE(Nomes(f).contains(QStringLiteral("Orc_2")));
     EXPECT_EQ(Comandos("|ALL|ON|"), 2);
-    EXPECT_EQ(Avisos(dialogo), QString());
+    EXPECT_EQ(test::Avisos(dialogo), QString());
 
     // One token per new combatant, stored in the campaign's token rows.
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.tokens WHERE ID_CMP = " + c), "3");
@@ -678,7 +676,7 @@ TEST_F(FrmINITest, ANonPlayerCharacterAndATroopAgainstTheServer)
             f->GridPDM->setCurrentCell(r, 1);
             f->GridPDMCellClick();
         }
-    EXPECT_EQ(Avisos(dialogo), QString());
+    EXPECT_EQ(test::Avisos(dialogo), QString());
     ASSERT_EQ(Nomes(f), QStringList({"Barão_1", "Grom_Orc_2", "Urg_Orc_3"}));
     EXPECT_EQ(f->grade.Cell(ColunaGrade::PV, 1), QStringLiteral("17/24")) << "the server row's hit points";
     EXPECT_EQ(f->grade.Cell(ColunaGrade::NV, 1), QStringLiteral("NEP: 3 - Humano - Guerreiro 3"));
@@ -710,7 +708,7 @@ TEST_F(FrmINITest, WarbandPanel)
     f->EdtQTD->setText(QStringLiteral("0"));
     f->GridPDM->setCurrentCell(0, 1);
     f->GridPDMCellClick();
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Defina a quantidade de unidades nesse Bando de Guerra!"));
+    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("Defina a quantidade de unidades nesse Bando de Guerra!"));
     EXPECT_EQ(f->grade.Combatentes(), 0);
     LimpaDialogo(dialogo);
 
@@ -729,7 +727,7 @@ TEST_F(FrmINITest, WarbandPanel)
 
     f->BanCA->setText(QStringLiteral("CA 17 T:12 S:14"));
     f->BtnSalvaBanClick();
-    EXPECT_EQ(Avisos(dialogo), QStringLiteral("O formato da CA deve ser \"00 T:00 S:00\" !"));
+    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("O formato da CA deve ser \"00 T:00 S:00\" !"));
     EXPECT_TRUE(f->pBando->isVisibleTo(f));
     LimpaDialogo(dialogo);
 
@@ -746,8 +744,8 @@ TEST_F(FrmINITest, WarbandPanel)
 
     // The rules page: not available without the browser, page 310 with it.
     f->BtnInfBanClick();
-    EXPECT_EQ(Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("O navegador de regras")));
-    AbridorFalso abridor;
+    EXPECT_EQ(test::Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("O navegador de regras")));
+    AbridorFalsoINI abridor;
     Descricoes::DefinirAbridor(&abridor);
     f->BtnInfBando->click();
     Descricoes::DefinirAbridor(nullptr);

@@ -35,11 +35,9 @@
 #include <deque>
 #include <gtest/gtest.h>
 
-using namespace test;
-
 namespace {
 
-class FrmRolagensEnvio : public FormRolagensJogador<FrmRolagensEnvio> {
+class FrmRolagensEnvio : public test::FormRolagensJogador<FrmRolagensEnvio> {
 public:
     static inline const std::string kSettings;
 

@@ -33,7 +33,7 @@
 
 namespace {
 
-struct AbridorFalso : Descricoes::IAbridorDescricao {
+struct AbridorFalsoFerramentas : Descricoes::IAbridorDescricao {
     QStringList lidos;
     void Ler(QObject *, const QString &id, const QString &nome, int tipo, bool) override
     {
@@ -151,7 +151,7 @@ TEST_F(FrmRolagensFerramentasTest, TheHiddenBoxAsksForTheSnapshotToo)
 
 TEST_F(FrmRolagensFerramentasTest, TheHelpButtonOpensThePageOfTheKind)
 {
-    AbridorFalso abridor;
+    AbridorFalsoFerramentas abridor;
     Descricoes::DefinirAbridor(&abridor);
     f->BtnInf->click();  // no kind: nothing
     EstadoRolagem().rAcao = Categoria::AtaquesEspeciais;

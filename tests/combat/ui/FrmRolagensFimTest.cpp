@@ -12,6 +12,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "VizinhosRolagem.h"
+#include "TextoUtf8.h"
 
 #include "PrintQt.h"
 
@@ -28,11 +29,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 
-using namespace Rolagem;
-
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 struct Dialogo : IPerguntasRolagem {
     QStringList textos;
@@ -54,8 +51,8 @@ struct Dialogo : IPerguntasRolagem {
 class FrmRolagensFimTest : public test::FormRolagensLocal {
 protected:
     Dialogo dialogo;
-    QList<TEnvioCanal> envios;
-    QList<TLinhaTurno> logs;
+    QList<Rolagem::TEnvioCanal> envios;
+    QList<Rolagem::TLinhaTurno> logs;
 
     void SetUp() override
     {
@@ -64,12 +61,12 @@ protected:
         Sessao().vID_CMP = QStringLiteral("5");
         Sessao().vLogTurno.clear();
         RolagemEmCurso() = TRolagemEmCurso{};
-        SaidaFim().envia = [this](const TEnvioCanal &e) { envios << e; };
-        SaidaFim().log = [this](const TLinhaTurno &l) { logs << l; };
+        Rolagem::SaidaFim().envia = [this](const Rolagem::TEnvioCanal &e) { envios << e; };
+        Rolagem::SaidaFim().log = [this](const Rolagem::TLinhaTurno &l) { logs << l; };
     }
     void TearDown() override
     {
-        SaidaFim() = TSaidaFim{};
+        Rolagem::SaidaFim() = Rolagem::TSaidaFim{};
         FormRolagensLocal::TearDown();
         RolagemEmCurso() = TRolagemEmCurso{};
         Uteis::TestDebugText().clear();
@@ -98,7 +95,7 @@ protected:
             const auto &[marcada, nome, id] = linhas[r];
             for (int c = 0; c < 6; ++c)
                 f->GridPlays->setItem(r, c, new QTableWidgetItem());
-            f->GridPlays->item(r, 0)->setText(marcada ? Marca : QString());
+            f->GridPlays->item(r, 0)->setText(marcada ? Rolagem::Marca : QString());
             f->GridPlays->item(r, 1)->setText(nome);
             f->GridPlays->item(r, 3)->setText(id);
         }
@@ -107,7 +104,7 @@ protected:
 
 TEST_F(FrmRolagensFimTest, TheMasterDrawsACharacterTellsHimAndCountsDown)
 {
-    MestreOutros(TipoSortear, {{false, QStringLiteral("Ana"), QStringLiteral("11")},
+    MestreOutros(Rolagem::TipoSortear, {{false, QStringLiteral("Ana"), QStringLiteral("11")},
                                {true, QStringLiteral("Bia"), QStringLiteral("12")}});
     f->RBPerSort->setChecked(true);
     EstadoRolagem().InfAc = 17;
@@ -120,11 +117,11 @@ TEST_F(FrmRolagensFimTest, TheMasterDrawsACharacterTellsHimAndCountsDown)
     EXPECT_EQ(envios[0].idDest, QStringLiteral("12"));
     EXPECT_EQ(dialogo.textos, QStringList{QStringLiteral("OK|Bia foi Sorteado")});
     // The draw's own log line; the kind is not reported again by the ending.
-    EXPECT_EQ(logs, QList<TLinhaTurno>{(TLinhaTurno{QString(), QStringLiteral("Sortear de um Personagem\rSorteado: Bia")})});
+    EXPECT_EQ(logs, QList<Rolagem::TLinhaTurno>{(Rolagem::TLinhaTurno{QString(), QStringLiteral("Sortear de um Personagem\rSorteado: Bia")})});
     EXPECT_EQ(Sessao().vLogTurno, QStringLiteral("Sortear de um Personagem\rSorteado: Bia"));
     EXPECT_EQ(EstadoRolagem().InfAc, 0);
     EXPECT_TRUE(f->TFecha->isActive());
-    EXPECT_EQ(f->TFecha->property("Tag").toInt(), ContagemFechar);
+    EXPECT_EQ(f->TFecha->property("Tag").toInt(), Rolagem::ContagemFechar);
     EXPECT_TRUE(f->BtnSort->isEnabled());
 }
 

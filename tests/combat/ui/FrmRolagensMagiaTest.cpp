@@ -37,11 +37,9 @@
 #include <deque>
 #include <gtest/gtest.h>
 
-using namespace test;
-
 namespace {
 
-class FrmRolagensMagia : public FormRolagensJogador<FrmRolagensMagia> {
+class FrmRolagensMagia : public test::FormRolagensJogador<FrmRolagensMagia> {
 public:
     static inline const std::string kSettings;
 

@@ -16,6 +16,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "VizinhosRolagem.h"
+#include "TextoUtf8.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,13 +31,9 @@
 #include <deque>
 #include <gtest/gtest.h>
 
-using namespace Rolagem;
-
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
-
-struct Envio {
+struct EnvioManual {
     QString alvos, d20;
     Registro::TParte parte;
 };
@@ -44,7 +41,7 @@ struct Envio {
 class FrmRolagensManualTest : public test::FormRolagensLocal {
 protected:
     QList<bool> fins;
-    QList<Envio> envios;
+    QList<EnvioManual> envios;
     QStringList rolados; // kinds that reached the branch installed before
 
     void SetUp() override
@@ -61,13 +58,13 @@ protected:
             f->BtnSort->setEnabled(true);
         };
         PassosRolar().enviaParte = [this](const QString &a, const QString &d, const Registro::TParte &p) {
-            envios << Envio{a, d, p};
+            envios << EnvioManual{a, d, p};
         };
         PassosRolar().outrosRamos = [this](const QString &tipo, const QString &) {
             rolados << tipo;
             f->FimRolagem();
         };
-        GradesOrigem() = TGradesOrigem{};
+        Rolagem::GradesOrigem() = Rolagem::TGradesOrigem{};
         DadosUi::LigarEspecial();
         f->LayRola->show();
         f->LayAlvos->hide();
@@ -76,8 +73,8 @@ protected:
     void TearDown() override
     {
         FormRolagensLocal::TearDown();
-        RolagemPendente() = TRolagemPendente{};
-        SaidaFim() = TSaidaFim{};
+        Rolagem::RolagemPendente() = Rolagem::TRolagemPendente{};
+        Rolagem::SaidaFim() = Rolagem::TSaidaFim{};
     }
     void tipo(const QString &t)
     {
@@ -138,7 +135,7 @@ TEST_F(FrmRolagensManualTest, GrappleWithoutTargetAlertsAndGivesTheButtonBack)
 TEST_F(FrmRolagensManualTest, ActionsFormSelfOnlyEffectLeavesItsGridUnread)
 {
     int leituras = 0;
-    GradesOrigem().acoes = [&] {
+    Rolagem::GradesOrigem().acoes = [&] {
         ++leituras;
         return QList<Rolagem::TLinhaAlvo>{{u8("»"), "Lobo", "", "", "", ""}};
     };
@@ -255,14 +252,14 @@ TEST_F(FrmRolagensManualTest, ClearingKeepsTheResistedRow)
 
 void responde(int botao)
 {
-    const TRespostas::TPasso *passo = Respostas().Passo(PerguntaPontosNumero, botao);
+    const TRespostas::TPasso *passo = Respostas().Passo(Rolagem::PerguntaPontosNumero, botao);
     ASSERT_NE(passo, nullptr) << botao;
-    (*passo)(TContextoResposta{PerguntaPontosNumero, botao, PerguntaPontosNumero + botao});
+    (*passo)(TContextoResposta{Rolagem::PerguntaPontosNumero, botao, Rolagem::PerguntaPontosNumero + botao});
 }
 
-TRolagemPendente ataquePendente()
+Rolagem::TRolagemPendente ataquePendente()
 {
-    TRolagemPendente p;
+    Rolagem::TRolagemPendente p;
     p.ativa = true;
     p.alvos = QStringLiteral("Orc$1,Lobo");
     p.d20 = QStringLiteral("$");
@@ -272,13 +269,13 @@ TRolagemPendente ataquePendente()
 
 TEST_F(FrmRolagensManualTest, NoDeliversTheHeldRecordUnchangedOnce)
 {
-    RolagemPendente() = ataquePendente();
+    Rolagem::RolagemPendente() = ataquePendente();
     responde(3);
     ASSERT_EQ(envios.size(), 1);
     EXPECT_EQ(envios[0].alvos, "Orc$1,Lobo");
     EXPECT_EQ(envios[0].d20, "$");
     EXPECT_EQ(envios[0].parte, ataquePendente().parte);
-    EXPECT_FALSE(RolagemPendente().ativa);
+    EXPECT_FALSE(Rolagem::RolagemPendente().ativa);
     responde(3);
     EXPECT_EQ(envios.size(), 1) << "nothing held, nothing sent again";
 }
@@ -290,7 +287,7 @@ TEST_F(FrmRolagensManualTest, APointTheSheetCannotKeepIsNotSpent)
     Sessao().vID_PER = QStringLiteral("7");
     EstadoPersonagem().PDA = 2;
     Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", "PDA", "2");
-    RolagemPendente() = ataquePendente();
+    Rolagem::RolagemPendente() = ataquePendente();
     dados = {6};
     responde(1);
     ASSERT_EQ(envios.size(), 1);
@@ -314,20 +311,20 @@ TEST_F(FrmRolagensManualTest, NoOnAHeldTestSendsOnlyItsMessage)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.secreto);
-        QList<TEnvioCanal> canal;
-        QList<TLinhaTurno> turno;
+        QList<Rolagem::TEnvioCanal> canal;
+        QList<Rolagem::TLinhaTurno> turno;
         envios.clear();
-        SaidaFim().envia = [&](const TEnvioCanal &e) { canal << e; };
-        SaidaFim().log = [&](const TLinhaTurno &l) { turno << l; };
+        Rolagem::SaidaFim().envia = [&](const Rolagem::TEnvioCanal &e) { canal << e; };
+        Rolagem::SaidaFim().log = [&](const Rolagem::TLinhaTurno &l) { turno << l; };
         EstadoPersonagem().PerNome = QStringLiteral("Lia");
         f->MenResult->setPlainText(QStringLiteral("Resultado: 13"));
-        TRolagemPendente p;
+        Rolagem::TRolagemPendente p;
         p.ativa = true;
         p.teste = true;
         p.mensagem = QStringLiteral("|MSG|#Rolagem de Lia# \rResultado: 13|");
         p.secreto = caso.secreto;
         p.notas = QStringLiteral(" Falhou por 2");
-        RolagemPendente() = p;
+        Rolagem::RolagemPendente() = p;
         responde(3);
         ASSERT_EQ(canal.size(), 1);
         EXPECT_EQ(canal[0].comando, p.mensagem);

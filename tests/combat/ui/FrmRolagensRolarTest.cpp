@@ -10,6 +10,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "VizinhosRolagem.h"
+#include "TextoUtf8.h"
 
 #include "FormRolagensMundo.h"
 #include "PrintQt.h"
@@ -25,8 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 class FrmRolagensRolarTest : public test::FormRolagensLocal {
 protected:

@@ -47,8 +47,6 @@
 #include <stdexcept>
 #include <gtest/gtest.h>
 
-using namespace test;
-
 namespace {
 
 // The base set-up and roll button of later issues: records the calls.
@@ -73,7 +71,7 @@ struct PerguntasFalsas : IPerguntasRolagem {
     void Alerta(const QString &texto) override { perguntas << texto; }
 };
 
-class FrmRolagensTest : public WorldSuite<FrmRolagensTest> {
+class FrmRolagensTest : public test::WorldSuite<FrmRolagensTest> {
 public:
     static inline const std::string kSettings;
 
@@ -90,8 +88,8 @@ protected:
         MestreNoServidor(pasta, *world);
         Uteis::RecriaModulo();
         Uteis::CreateStores();
-        DocumentosNoServidor();
-        dialogo = NovoDialogo();
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         Sessao().vID_CMP = QString::number(world->cmp);
         EstadoRolagem() = TEstadoRolagem{};
         VizinhosRolagem() = TVizinhosRolagem{};
@@ -108,7 +106,7 @@ protected:
         Shell::FabricaDados().destruir(QStringLiteral("FrmRolagens"));
         Shell::FabricaDados() = {};
         VizinhosRolagem() = TVizinhosRolagem{};
-        DesfazFormServidor(dialogo);
+        test::DesfazFormServidor(dialogo);
     }
 
     void ComoJogador(const std::string &token, int64_t usuario)
@@ -214,7 +212,7 @@ TEST_F(FrmRolagensTest, StartUpCreatesTheThreeDiceFormsThroughTheHookInOrder)
     Shell::Ligacoes() = Shell::TLigacoes{};
     // The sign-in and hub forms installed their failure handler; later suites expect none.
     Shell::InstalarManipulador(nullptr);
-    dialogo = NovoDialogo();
+    dialogo = test::NovoDialogo();
     Shell::FabricaDados().criar = criar;
     criar(QStringLiteral("FrmRolagens"));
 }

@@ -16,6 +16,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "VizinhosRolagem.h"
+#include "TextoUtf8.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,8 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
 
 class FrmRolagensTesteTest : public test::FormRolagensLocal {
 protected:

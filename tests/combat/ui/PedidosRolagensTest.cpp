@@ -35,12 +35,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace test;
 namespace C = ColunaGrade;
 
 namespace {
 
-struct Avisos : IPerguntasRolagem {
+struct AvisosPedidos : IPerguntasRolagem {
     QStringList textos;
     void Pergunta(const QString &t, const QString &, const QString &, const QString &, int n) override
     {
@@ -49,14 +48,14 @@ struct Avisos : IPerguntasRolagem {
     void Alerta(const QString &t) override { textos << t; }
 };
 
-class PedidosRolagensTest : public WorldSuite<PedidosRolagensTest> {
+class PedidosRolagensTest : public test::WorldSuite<PedidosRolagensTest> {
 public:
     static inline const std::string kSettings;
 
 protected:
     QTemporaryDir pasta;
     TMensagem *dialogo = nullptr;
-    Avisos avisos;
+    AvisosPedidos avisos;
     TGradeIniciativa grade;
     QString p1, p2;
 
@@ -66,8 +65,8 @@ protected:
         MestreNoServidor(pasta, *world);
         Uteis::RecriaModulo();
         Uteis::CreateStores();
-        DocumentosNoServidor();
-        dialogo = NovoDialogo();
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         p1 = QString::number(world->per1);
         p2 = QString::number(world->per2);
         world->server.sql("DELETE FROM campanha.callback");
@@ -105,7 +104,7 @@ protected:
         Shell::FabricaDados().destruir(QStringLiteral("FrmRolagens"));
         Shell::FabricaDados() = {};
         VizinhosRolagem() = TVizinhosRolagem{};
-        DesfazFormServidor(dialogo);
+        test::DesfazFormServidor(dialogo);
     }
 
     void linha(const char *nome, const char *rotulo, const char *tp, const QString &id, const char *inis)
@@ -161,7 +160,7 @@ protected:
     }
     std::string fila() const
     {
-        return world->server.scalar(portableSql(
+        return world->server.scalar(test::portableSql(
             "SELECT group_concat(DEST || ':' || ID_DEST || ':' || COMANDO, ' ') FROM campanha.callback"));
     }
 };

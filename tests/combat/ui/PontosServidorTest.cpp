@@ -32,8 +32,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace test;
-using namespace Rolagem;
 using json = nlohmann::json;
 
 namespace {
@@ -44,7 +42,7 @@ struct Alertas : IPerguntasRolagem {
     void Alerta(const QString &t) override { textos << t; }
 };
 
-class PontosServidor : public WorldSuite<PontosServidor> {
+class PontosServidor : public test::WorldSuite<PontosServidor> {
 public:
     static inline const std::string kSettings;
 
@@ -89,13 +87,13 @@ protected:
         f = new TFrmRolagens;
         FrmRolagens = f;
         DadosUi::RegistrarRespostasPontos();
-        RolagemPendente() = TRolagemPendente{};
+        Rolagem::RolagemPendente() = Rolagem::TRolagemPendente{};
     }
     void TearDown() override
     {
-        DesfazFormRolagens(f);
-        RolagemPendente() = TRolagemPendente{};
-        DesfazJogoNoServidor();
+        test::DesfazFormRolagens(f);
+        Rolagem::RolagemPendente() = Rolagem::TRolagemPendente{};
+        test::DesfazJogoNoServidor();
     }
     QString pdaGuardado()
     {
@@ -107,13 +105,13 @@ protected:
 
 TEST_F(PontosServidor, SpendingAnActionPointSavesTheSheetAndSendsOneAmendedRecord)
 {
-    TRolagemPendente p;
+    Rolagem::TRolagemPendente p;
     p.ativa = true;
     p.alvos = QStringLiteral("Orc$1");
     p.parte.Campo(QStringLiteral("AC"), 17).Campo(QStringLiteral("DN"), 10).Campo(QStringLiteral("NM"), "Espada");
-    RolagemPendente() = p;
+    Rolagem::RolagemPendente() = p;
     Uteis::SetDiceSource([](int) { return 6; });
-    (*Respostas().Passo(PerguntaPontosNumero, 1))(TContextoResposta{PerguntaPontosNumero, 1, PerguntaPontosNumero + 1});
+    (*Respostas().Passo(Rolagem::PerguntaPontosNumero, 1))(TContextoResposta{Rolagem::PerguntaPontosNumero, 1, Rolagem::PerguntaPontosNumero + 1});
     EXPECT_TRUE(alertas.textos.isEmpty()) << alertas.textos.join('|').toStdString();
     EXPECT_EQ(pdaGuardado(), "1");
     EXPECT_EQ(EstadoPersonagem().PDA, 1);
@@ -172,7 +170,7 @@ TEST_F(PontosServidor, TheHeldDeliveryAsksFirstThenSendsTheAmendedRecordOnce)
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "0") << "held until answered";
 
     Uteis::SetDiceSource([](int) { return 3; });
-    (*Respostas().Passo(PerguntaPontosNumero, 2))(TContextoResposta{PerguntaPontosNumero, 2, PerguntaPontosNumero + 2});
+    (*Respostas().Passo(Rolagem::PerguntaPontosNumero, 2))(TContextoResposta{Rolagem::PerguntaPontosNumero, 2, Rolagem::PerguntaPontosNumero + 2});
     EXPECT_EQ(pdaGuardado(), "1");
     ASSERT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "1") << alertas.textos.join('|').toStdString() << Uteis::ErrorBuffer().toStdString();
     const Registro::TRegistro r =

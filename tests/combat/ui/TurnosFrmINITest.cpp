@@ -22,15 +22,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace test;
-
 namespace {
 
-struct Comb {
+struct CombTurnos {
     QString nome, tp, id, ini;
 };
 
-QStringList celulas(const Comb &c, int linha)
+QStringList celulasTurnos(const CombTurnos &c, int linha)
 {
     QStringList l(ColunaGrade::Total);
     l[ColunaGrade::Nome] = c.nome;
@@ -46,7 +44,7 @@ QStringList celulas(const Comb &c, int linha)
     return l;
 }
 
-class TurnosFrmINITest : public WorldSuite<TurnosFrmINITest> {
+class TurnosFrmINITest : public test::WorldSuite<TurnosFrmINITest> {
 public:
     static inline const std::string kSettings;
 
@@ -64,8 +62,8 @@ protected:
         Uteis::CreateStores();
         for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf, Uteis::Doc::Vtt})
             Uteis::Store(d).limpa();
-        DocumentosNoServidor();
-        dialogo = NovoDialogo();
+        test::DocumentosNoServidor();
+        dialogo = test::NovoDialogo();
         cmp = world->s(world->cmp);
         p1 = world->s(world->per1);
         p2 = world->s(world->per2);
@@ -86,17 +84,17 @@ protected:
         CombateUi::Destruir();
         VizinhosCombate() = vizinhosAntes;
         VizinhosCampanha() = TVizinhosCampanha{};
-        DesfazFormServidor(dialogo);
+        test::DesfazFormServidor(dialogo);
     }
 
-    void Guarda(const QList<Comb> &linhas, int turno, int marca)
+    void Guarda(const QList<CombTurnos> &linhas, int turno, int marca)
     {
         QString d = QStringLiteral("[Geral]\r\nSeguranca=Marcador de Segurança\r\n\r\n[Iniciativas]\r\nPersonagens=%1\r\n"
                                    "Turno=%2\r\nvRodIni=False\r\n")
                         .arg(linhas.size())
                         .arg(turno);
         for (int i = 0; i < linhas.size(); ++i) {
-            QStringList c = celulas(linhas[i], i + 1);
+            QStringList c = celulasTurnos(linhas[i], i + 1);
             if (i + 1 == marca)
                 c[ColunaGrade::Ind] = QStringLiteral("»");
             d += LinhaINI::Chave(i + 1) + QLatin1Char('=') + LinhaINI::Codifica(c) + QStringLiteral("\r\n");
@@ -153,15 +151,15 @@ TEST_F(TurnosFrmINITest, PlayersReceiveTheirTurnsFromTheMaster)
     f->BtnINIClick();
     EXPECT_EQ(Conta("|Inv_3_" + p1 + "_4|TRN|4|"), 1);
     EXPECT_EQ(Conta("|Inv_3_" + p1 + "_4|TRN|4|", doMestre), 1) << "a summon's turn goes to its owner, not to its serial";
-    EXPECT_EQ(Avisos(dialogo), QString());
+    EXPECT_EQ(test::Avisos(dialogo), QString());
 }
 
 TEST_F(TurnosFrmINITest, StartAnnouncesTheCombatOnce)
 {
     TFrmINI *f = Abrir();
     ASSERT_EQ(f->LbTop10->text(), QStringLiteral("Iniciar Combate"));
-    f->grade.Acrescenta(celulas({"Orc_Orc_1", "CRI", "4", "12"}, 1));
-    f->grade.Acrescenta(celulas({"Aria (Jogador Um)", "PDJ", QString::fromStdString(p1), "17"}, 2));
+    f->grade.Acrescenta(celulasTurnos({"Orc_Orc_1", "CRI", "4", "12"}, 1));
+    f->grade.Acrescenta(celulasTurnos({"Aria (Jogador Um)", "PDJ", QString::fromStdString(p1), "17"}, 2));
     Sessao().vIniPendente = false;
     f->BtnINIClick();
     EXPECT_EQ(f->LbTop10->text(), QStringLiteral("Próximo"));
@@ -188,9 +186,9 @@ TEST_F(TurnosFrmINITest, CleanUpEmptiesTheCombatHereAndOnTheServer)
 
     TFrmINI *f = Abrir();
     f->BtnLimpaClick();
-    EXPECT_TRUE(Avisos(dialogo).startsWith(QStringLiteral("Ao Limpar o Grid"))) << Avisos(dialogo).toStdString();
+    EXPECT_TRUE(test::Avisos(dialogo).startsWith(QStringLiteral("Ao Limpar o Grid"))) << test::Avisos(dialogo).toStdString();
     dialogo->Btn01Click(); // "Sim"
-    EXPECT_EQ(Avisos(dialogo), QString());
+    EXPECT_EQ(test::Avisos(dialogo), QString());
     EXPECT_EQ(f->grade.Combatentes(), 0);
     EXPECT_EQ(f->LbTop10->text(), QStringLiteral("Iniciar Combate"));
     EXPECT_EQ(f->EdtTurno->text(), QStringLiteral("0"));
@@ -212,7 +210,7 @@ TEST_F(TurnosFrmINITest, CleanUpEmptiesTheCombatHereAndOnTheServer)
     f = Abrir();
     EXPECT_EQ(f->grade.Combatentes(), 0);
     EXPECT_EQ(f->LbTop10->text(), QStringLiteral("Iniciar Combate"));
-    f->grade.Acrescenta(celulas({"Orc_Orc_1", "CRI", "4", "12"}, 1));
+    f->grade.Acrescenta(celulasTurnos({"Orc_Orc_1", "CRI", "4", "12"}, 1));
     Sessao().vIniPendente = false;
     f->BtnINIClick();
     EXPECT_EQ(Sessao().vRodada, 1);
@@ -220,7 +218,7 @@ TEST_F(TurnosFrmINITest, CleanUpEmptiesTheCombatHereAndOnTheServer)
     // An empty grid asks nothing.
     f->grade.Limpa();
     f->BtnLimpaClick();
-    EXPECT_EQ(Avisos(dialogo), QString());
+    EXPECT_EQ(test::Avisos(dialogo), QString());
 }
 
 TEST_F(TurnosFrmINITest, NewDayReachesEveryPlayerAndStoresTheDateAtOnce)
@@ -235,9 +233,9 @@ TEST_F(TurnosFrmINITest, NewDayReachesEveryPlayerAndStoresTheDateAtOnce)
         Campanha().vDataCamp = QDate(2026, 12, 31);
         TFrmINI *f = Abrir();
         f->BtnDiaClick();
-        EXPECT_TRUE(Avisos(dialogo).startsWith(QStringLiteral("Confirma Iniciar um Novo Dia"))) << Avisos(dialogo).toStdString();
+        EXPECT_TRUE(test::Avisos(dialogo).startsWith(QStringLiteral("Confirma Iniciar um Novo Dia"))) << test::Avisos(dialogo).toStdString();
         dialogo->Btn01Click(); // "Sim"
-        ASSERT_EQ(Avisos(dialogo), QStringLiteral("Deseja Sortear o Clima para esse novo dia?"));
+        ASSERT_EQ(test::Avisos(dialogo), QStringLiteral("Deseja Sortear o Clima para esse novo dia?"));
         const std::string conf = q("SELECT CONFIGS FROM campanha.campanha WHERE ID = " + cmp);
         EXPECT_NE(conf.find("DataCamp=01/01/2027"), std::string::npos) << "stored before the answer: " << conf;
         if (clima)

@@ -38,7 +38,7 @@ struct FontesServidor : TFontesTipo {
     bool RegraQuebra() override { return true; }
 };
 
-struct Mensagens : IPerguntasRolagem {
+struct MensagensEscudo : IPerguntasRolagem {
     QStringList textos;
     void Pergunta(const QString &t, const QString &, const QString &, const QString &, int n) override
     {
@@ -106,7 +106,7 @@ TEST_F(EscudoServidor, AQuotedShieldNameReadsTheRightRowAndNoOther)
     f.linha[7] = QString::number(arma);
     f.linha[8] = QStringLiteral("6");
     Rolagem::TCamposTipo c;
-    Mensagens m;
+    MensagensEscudo m;
     Rolagem::IPassosTipo passos;
     ASSERT_TRUE(Rolagem::MontaTipo(QStringLiteral("001_Montante"), c, f, passos, m));
     EXPECT_EQ(c.sd[Rolagem::Dado::D20], QStringLiteral("5"));

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace FrmAcoesRegras;
-
 namespace {
 
 QSet<int> Faixa(int de, int ate)
@@ -21,7 +19,7 @@ QSet<int> Faixa(int de, int ate)
 
 TEST(FrmAcoesDono, TrackerShowsOnlyItsOwnBoxesAndActsForTheCombatant)
 {
-    const TDono d = Dono(QStringLiteral("FrmAcoes, frmini"), QStringLiteral("12"), QStringLiteral("MON_7"),
+    const FrmAcoesRegras::TDono d = FrmAcoesRegras::Dono(QStringLiteral("FrmAcoes, frmini"), QStringLiteral("12"), QStringLiteral("MON_7"),
                          QStringLiteral("3"));
     EXPECT_EQ(d.modo, QStringLiteral("M"));
     EXPECT_EQ(d.chave, QStringLiteral("MON_7"));
@@ -47,7 +45,7 @@ TEST(FrmAcoesDono, SheetShapesAndAlliesByCampaign)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.cfn) + " / " + c.cmp);
-        const TDono d = Dono(QString::fromUtf8(c.cfn), QStringLiteral("12"), QStringLiteral("ALI_4"),
+        const FrmAcoesRegras::TDono d = FrmAcoesRegras::Dono(QString::fromUtf8(c.cfn), QStringLiteral("12"), QStringLiteral("ALI_4"),
                              QString::fromUtf8(c.cmp));
         EXPECT_EQ(d.modo, QString::fromUtf8(c.modo));
         EXPECT_EQ(d.chave, QString::fromUtf8(c.chave));
@@ -63,12 +61,12 @@ TEST(FrmAcoesDono, SheetShapesAndAlliesByCampaign)
 TEST(FrmAcoesDono, TurnEndBoxFollowsTheCallingForm)
 {
     const QString proximo = QStringLiteral("Próximo");
-    EXPECT_TRUE(FimTurnoVisivel(QStringLiteral("FrmINI"), proximo, false, false));
-    EXPECT_FALSE(FimTurnoVisivel(QStringLiteral("FrmINI"), QStringLiteral("Iniciar"), true, true));
-    EXPECT_TRUE(FimTurnoVisivel(QStringLiteral("FrmFichas"), QString(), true, false));
-    EXPECT_FALSE(FimTurnoVisivel(QStringLiteral("FrmFormas"), proximo, false, true));
-    EXPECT_TRUE(FimTurnoVisivel(QStringLiteral("FrmAliados"), QString(), false, true));
-    EXPECT_FALSE(FimTurnoVisivel(QStringLiteral("FrmAliados"), QString(), true, false));
+    EXPECT_TRUE(FrmAcoesRegras::FimTurnoVisivel(QStringLiteral("FrmINI"), proximo, false, false));
+    EXPECT_FALSE(FrmAcoesRegras::FimTurnoVisivel(QStringLiteral("FrmINI"), QStringLiteral("Iniciar"), true, true));
+    EXPECT_TRUE(FrmAcoesRegras::FimTurnoVisivel(QStringLiteral("FrmFichas"), QString(), true, false));
+    EXPECT_FALSE(FrmAcoesRegras::FimTurnoVisivel(QStringLiteral("FrmFormas"), proximo, false, true));
+    EXPECT_TRUE(FrmAcoesRegras::FimTurnoVisivel(QStringLiteral("FrmAliados"), QString(), false, true));
+    EXPECT_FALSE(FrmAcoesRegras::FimTurnoVisivel(QStringLiteral("FrmAliados"), QString(), true, false));
 }
 
 TEST(FrmAcoesFaixa, SizesAndHeightRule)
@@ -84,53 +82,53 @@ TEST(FrmAcoesFaixa, SizesAndHeightRule)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.largura);
-        EXPECT_DOUBLE_EQ(TamanhoExpandido(c.largura), c.expandido);
-        EXPECT_DOUBLE_EQ(TamanhoReduzido(c.largura), c.reduzido);
+        EXPECT_DOUBLE_EQ(FrmAcoesRegras::TamanhoExpandido(c.largura), c.expandido);
+        EXPECT_DOUBLE_EQ(FrmAcoesRegras::TamanhoReduzido(c.largura), c.reduzido);
     }
     // The strip grows 5 when its end is within 25 of the edge or beyond.
-    EXPECT_DOUBLE_EQ(AlturaFaixa(60, 1000, 1100), 60);
-    EXPECT_DOUBLE_EQ(AlturaFaixa(60, 1075, 1100), 60);
-    EXPECT_DOUBLE_EQ(AlturaFaixa(60, 1076, 1100), 65);
-    EXPECT_DOUBLE_EQ(AlturaFaixa(60, 1200, 1100), 65);
+    EXPECT_DOUBLE_EQ(FrmAcoesRegras::AlturaFaixa(60, 1000, 1100), 60);
+    EXPECT_DOUBLE_EQ(FrmAcoesRegras::AlturaFaixa(60, 1075, 1100), 60);
+    EXPECT_DOUBLE_EQ(FrmAcoesRegras::AlturaFaixa(60, 1076, 1100), 65);
+    EXPECT_DOUBLE_EQ(FrmAcoesRegras::AlturaFaixa(60, 1200, 1100), 65);
 }
 
 TEST(FrmAcoesFaixa, ThemesRadiiAndGlyphMargins)
 {
     // Medieval (1) draws square-ish buttons with framed glyphs; Outline round ones, flush.
-    EXPECT_DOUBLE_EQ(RaioBotao(60, 1), 10);
-    EXPECT_DOUBLE_EQ(RaioBotao(60, 2), 30);
-    EXPECT_DOUBLE_EQ(Glifo(50, 1).largura, 40);
-    EXPECT_DOUBLE_EQ(Glifo(50, 1).margem, 5);
-    EXPECT_DOUBLE_EQ(Glifo(50, 2).largura, 50);
-    EXPECT_DOUBLE_EQ(Glifo(50, 2).margem, 0);
+    EXPECT_DOUBLE_EQ(FrmAcoesRegras::RaioBotao(60, 1), 10);
+    EXPECT_DOUBLE_EQ(FrmAcoesRegras::RaioBotao(60, 2), 30);
+    EXPECT_DOUBLE_EQ(FrmAcoesRegras::Glifo(50, 1).largura, 40);
+    EXPECT_DOUBLE_EQ(FrmAcoesRegras::Glifo(50, 1).margem, 5);
+    EXPECT_DOUBLE_EQ(FrmAcoesRegras::Glifo(50, 2).largura, 50);
+    EXPECT_DOUBLE_EQ(FrmAcoesRegras::Glifo(50, 2).margem, 0);
 }
 
 TEST(FrmAcoesFechar, CounterAndReturnRouting)
 {
-    EXPECT_EQ(RotuloFala(0), QStringLiteral("Mensagem Falada (0/100)"));
-    EXPECT_EQ(RotuloFala(100), QStringLiteral("Mensagem Falada (100/100)"));
-    EXPECT_EQ(RotuloFala(150), QStringLiteral("Mensagem Falada (150/100)"));
+    EXPECT_EQ(FrmAcoesRegras::RotuloFala(0), QStringLiteral("Mensagem Falada (0/100)"));
+    EXPECT_EQ(FrmAcoesRegras::RotuloFala(100), QStringLiteral("Mensagem Falada (100/100)"));
+    EXPECT_EQ(FrmAcoesRegras::RotuloFala(150), QStringLiteral("Mensagem Falada (150/100)"));
 
     struct Caso {
         const char *cfn;
         bool pdj, mestre;
-        TRetorno r;
+        FrmAcoesRegras::TRetorno r;
     };
     const Caso casos[] = {
-        {"FrmAcoes,FrmFichas,FrmMagias", true, false, TRetorno::Magias},
-        {"FrmFormas,FrmFichas", true, false, TRetorno::Formas},
-        {"FrmAliados", true, false, TRetorno::Aliados},
-        {"FrmFichas", false, false, TRetorno::Ficha},
-        {"", true, true, TRetorno::Ficha},
-        {"FrmINI", false, false, TRetorno::Rastreador},
-        {"", false, true, TRetorno::Rastreador},
-        {"", false, false, TRetorno::Nenhum},
+        {"FrmAcoes,FrmFichas,FrmMagias", true, false, FrmAcoesRegras::TRetorno::Magias},
+        {"FrmFormas,FrmFichas", true, false, FrmAcoesRegras::TRetorno::Formas},
+        {"FrmAliados", true, false, FrmAcoesRegras::TRetorno::Aliados},
+        {"FrmFichas", false, false, FrmAcoesRegras::TRetorno::Ficha},
+        {"", true, true, FrmAcoesRegras::TRetorno::Ficha},
+        {"FrmINI", false, false, FrmAcoesRegras::TRetorno::Rastreador},
+        {"", false, true, FrmAcoesRegras::TRetorno::Rastreador},
+        {"", false, false, FrmAcoesRegras::TRetorno::Nenhum},
         // Whole items only: "FrmINIx" is another form.
-        {"FrmINIx", false, false, TRetorno::Nenhum},
+        {"FrmINIx", false, false, FrmAcoesRegras::TRetorno::Nenhum},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.cfn);
-        EXPECT_EQ(RetornoFechar(QString::fromUtf8(c.cfn), c.pdj, c.mestre), c.r);
+        EXPECT_EQ(FrmAcoesRegras::RetornoFechar(QString::fromUtf8(c.cfn), c.pdj, c.mestre), c.r);
     }
 }
 
@@ -139,17 +137,17 @@ TEST(FrmAcoesTabuleiro, FrontAlertOrOpen)
     struct Caso {
         bool visivel, mestre;
         const char *aberta;
-        TTabuleiro r;
+        FrmAcoesRegras::TTabuleiro r;
     };
     const Caso casos[] = {
-        {true, false, "", TTabuleiro::Frente},
-        {false, false, "", TTabuleiro::Alerta},
-        {false, false, "False", TTabuleiro::Alerta},
-        {false, false, "True", TTabuleiro::Abre},
-        {false, true, "", TTabuleiro::Abre},
+        {true, false, "", FrmAcoesRegras::TTabuleiro::Frente},
+        {false, false, "", FrmAcoesRegras::TTabuleiro::Alerta},
+        {false, false, "False", FrmAcoesRegras::TTabuleiro::Alerta},
+        {false, false, "True", FrmAcoesRegras::TTabuleiro::Abre},
+        {false, true, "", FrmAcoesRegras::TTabuleiro::Abre},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(Tabuleiro(c.visivel, c.mestre, QString::fromUtf8(c.aberta)), c.r) << c.visivel << c.mestre << c.aberta;
+        EXPECT_EQ(FrmAcoesRegras::Tabuleiro(c.visivel, c.mestre, QString::fromUtf8(c.aberta)), c.r) << c.visivel << c.mestre << c.aberta;
 }
 
 TEST(FrmAcoesFaixa, StripBoxToSheetEntry)
@@ -167,7 +165,7 @@ TEST(FrmAcoesFaixa, StripBoxToSheetEntry)
         {0, false, -1}, {16, false, -1},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(EntradaGuia(c.caixa, c.pendente), c.entrada) << c.caixa << c.pendente;
+        EXPECT_EQ(FrmAcoesRegras::EntradaGuia(c.caixa, c.pendente), c.entrada) << c.caixa << c.pendente;
 }
 
 TEST(FrmAcoesFechar, HideAndCloseRefreshTheCaller)
@@ -175,30 +173,30 @@ TEST(FrmAcoesFechar, HideAndCloseRefreshTheCaller)
     struct Caso {
         const char *cfn;
         bool pendente, pdj, esconder;
-        TRefresco refresco;
+        FrmAcoesRegras::TRefresco refresco;
         bool limpaPDJ, limpaPendente;
     };
     const Caso casos[] = {
-        {"FrmAcoes,FrmFichas", false, true, true, TRefresco::Nada, false, false},
+        {"FrmAcoes,FrmFichas", false, true, true, FrmAcoesRegras::TRefresco::Nada, false, false},
         // From the tracker the flag stays; only hiding clears vPDJ.
-        {"FrmAcoes,FrmINI", true, false, true, TRefresco::LinhaRastreador, true, false},
-        {"FrmAcoes,FrmINI", true, true, false, TRefresco::LinhaRastreador, false, false},
-        {"FrmAcoes,FrmFichas", true, false, true, TRefresco::Nada, false, false},
-        {"FrmAcoes,FrmFichas,FrmMagias", true, true, true, TRefresco::ImpressaoFicha, false, true},
-        {"FrmAcoes,FrmAliados", true, true, false, TRefresco::MontaAliado, false, true},
-        {"FrmAcoes,FrmFormas", true, true, true, TRefresco::MudaForma, false, true},
-        {"FrmAcoes", true, true, true, TRefresco::Nada, false, true},
+        {"FrmAcoes,FrmINI", true, false, true, FrmAcoesRegras::TRefresco::LinhaRastreador, true, false},
+        {"FrmAcoes,FrmINI", true, true, false, FrmAcoesRegras::TRefresco::LinhaRastreador, false, false},
+        {"FrmAcoes,FrmFichas", true, false, true, FrmAcoesRegras::TRefresco::Nada, false, false},
+        {"FrmAcoes,FrmFichas,FrmMagias", true, true, true, FrmAcoesRegras::TRefresco::ImpressaoFicha, false, true},
+        {"FrmAcoes,FrmAliados", true, true, false, FrmAcoesRegras::TRefresco::MontaAliado, false, true},
+        {"FrmAcoes,FrmFormas", true, true, true, FrmAcoesRegras::TRefresco::MudaForma, false, true},
+        {"FrmAcoes", true, true, true, FrmAcoesRegras::TRefresco::Nada, false, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.cfn) + (c.pendente ? " pendente" : ""));
-        const TSaida s = Saida(QString::fromUtf8(c.cfn), c.pendente, c.pdj, c.esconder);
-        EXPECT_FALSE(Chamador(s.callingFormName, QStringLiteral("FrmAcoes")));
-        EXPECT_FALSE(Chamador(s.callingFormName, QStringLiteral("FrmMagias")));
+        const FrmAcoesRegras::TSaida s = FrmAcoesRegras::Saida(QString::fromUtf8(c.cfn), c.pendente, c.pdj, c.esconder);
+        EXPECT_FALSE(FrmAcoesRegras::Chamador(s.callingFormName, QStringLiteral("FrmAcoes")));
+        EXPECT_FALSE(FrmAcoesRegras::Chamador(s.callingFormName, QStringLiteral("FrmMagias")));
         EXPECT_EQ(s.refresco, c.refresco);
         EXPECT_EQ(s.limpaPDJ, c.limpaPDJ);
         EXPECT_EQ(s.limpaPendente, c.limpaPendente);
     }
-    EXPECT_EQ(Saida(QStringLiteral("FrmAcoes,FrmFichas,FrmMagias"), false, true, true).callingFormName,
+    EXPECT_EQ(FrmAcoesRegras::Saida(QStringLiteral("FrmAcoes,FrmFichas,FrmMagias"), false, true, true).callingFormName,
               QStringLiteral("FrmFichas"));
 }
 
@@ -225,14 +223,14 @@ TEST(FrmAcoesCategorias, TagTitleAndRoot)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tag);
-        const auto cat = Categoria(c.tag, QStringLiteral("espada"));
+        const auto cat = FrmAcoesRegras::Categoria(c.tag, QStringLiteral("espada"));
         ASSERT_TRUE(cat.has_value());
         EXPECT_EQ(cat->tagTitulo, c.titulo);
         EXPECT_EQ(cat->titulo, QString::fromUtf8(c.texto));
         EXPECT_EQ(cat->raiz, QString::number(c.titulo));
     }
     for (int fora : {4, 11, 98, -1})
-        EXPECT_FALSE(Categoria(fora, QString()).has_value()) << fora;
+        EXPECT_FALSE(FrmAcoesRegras::Categoria(fora, QString()).has_value()) << fora;
 }
 
 TEST(FrmAcoesRolagens, MasterOpeningMode)
@@ -257,7 +255,7 @@ TEST(FrmAcoesRolagens, MasterOpeningMode)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.linhas));
-        const TRolagemMestre r = RolagemMestre(c.ini, c.linhas, QString::fromUtf8(c.tipo), c.pendente,
+        const FrmAcoesRegras::TRolagemMestre r = FrmAcoesRegras::RolagemMestre(c.ini, c.linhas, QString::fromUtf8(c.tipo), c.pendente,
                                                QStringLiteral("EOF"));
         EXPECT_EQ(r.modo, QString::fromUtf8(c.modo));
         EXPECT_EQ(r.atualizaLinha, c.atualiza);
@@ -270,20 +268,20 @@ TEST(FrmAcoesRolagens, PlayerContexts)
         const char *cfn;
         bool pendente;
         const char *org;
-        TPreparo preparo;
+        FrmAcoesRegras::TPreparo preparo;
     };
     const Caso casos[] = {
-        {"FrmAcoes,FrmFichas", true, "Ficha", TPreparo::CalculoFicha},
-        {"FrmAcoes,FrmFichas", false, "Ficha", TPreparo::Nada},
-        {"FrmAliados", true, "Aliados", TPreparo::MontaAliado},
-        {"FrmAliados", false, "Aliados", TPreparo::Nada},
-        {"FrmFormas", true, "Forma", TPreparo::FinalizaForma},
-        {"FrmFormas", false, "Forma", TPreparo::Nada},
-        {"FrmAcoes", true, "", TPreparo::Nada},
+        {"FrmAcoes,FrmFichas", true, "Ficha", FrmAcoesRegras::TPreparo::CalculoFicha},
+        {"FrmAcoes,FrmFichas", false, "Ficha", FrmAcoesRegras::TPreparo::Nada},
+        {"FrmAliados", true, "Aliados", FrmAcoesRegras::TPreparo::MontaAliado},
+        {"FrmAliados", false, "Aliados", FrmAcoesRegras::TPreparo::Nada},
+        {"FrmFormas", true, "Forma", FrmAcoesRegras::TPreparo::FinalizaForma},
+        {"FrmFormas", false, "Forma", FrmAcoesRegras::TPreparo::Nada},
+        {"FrmAcoes", true, "", FrmAcoesRegras::TPreparo::Nada},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.cfn) + (c.pendente ? " pendente" : ""));
-        const TRolagemJogador r = RolagemJogador(QString::fromUtf8(c.cfn), c.pendente);
+        const FrmAcoesRegras::TRolagemJogador r = FrmAcoesRegras::RolagemJogador(QString::fromUtf8(c.cfn), c.pendente);
         EXPECT_EQ(r.orgPDJ, QString::fromUtf8(c.org));
         EXPECT_EQ(r.preparo, c.preparo);
         EXPECT_EQ(r.modo, QStringLiteral("Ataque"));
@@ -294,25 +292,25 @@ TEST(FrmAcoesFimTurno, Routing)
 {
     struct Caso {
         const char *cfn, *atuante;
-        TFimTurno r;
+        FrmAcoesRegras::TFimTurno r;
     };
     const Caso casos[] = {
-        {"FrmINI", "", TFimTurno::Rastreador},
-        {"FrmFichas", "PDJ_12", TFimTurno::Ficha},
-        {"FrmAliados", "ALI_4", TFimTurno::Aliado},
+        {"FrmINI", "", FrmAcoesRegras::TFimTurno::Rastreador},
+        {"FrmFichas", "PDJ_12", FrmAcoesRegras::TFimTurno::Ficha},
+        {"FrmAliados", "ALI_4", FrmAcoesRegras::TFimTurno::Aliado},
         // Another ally of the same player, another character, nobody announced.
-        {"FrmAliados", "ALI_5", TFimTurno::Nada},
-        {"FrmFichas", "PDJ_13", TFimTurno::Nada},
-        {"FrmFichas", "", TFimTurno::Nada},
+        {"FrmAliados", "ALI_5", FrmAcoesRegras::TFimTurno::Nada},
+        {"FrmFichas", "PDJ_13", FrmAcoesRegras::TFimTurno::Nada},
+        {"FrmFichas", "", FrmAcoesRegras::TFimTurno::Nada},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.cfn) + " " + c.atuante);
-        EXPECT_EQ(FimTurno(QString::fromUtf8(c.cfn), QString::fromUtf8(c.atuante), QStringLiteral("12"),
+        EXPECT_EQ(FrmAcoesRegras::FimTurno(QString::fromUtf8(c.cfn), QString::fromUtf8(c.atuante), QStringLiteral("12"),
                            QStringLiteral("ALI_4")),
                   c.r);
     }
     // No ally in hand and nobody announced: nothing, not the ally's turn end.
-    EXPECT_EQ(FimTurno(QStringLiteral("FrmFichas"), QString(), QStringLiteral("12"), QString()), TFimTurno::Nada);
+    EXPECT_EQ(FrmAcoesRegras::FimTurno(QStringLiteral("FrmFichas"), QString(), QStringLiteral("12"), QString()), FrmAcoesRegras::TFimTurno::Nada);
 }
 
 QStringList Alvo(const QString &nome, const QString &tipo, const QString &id, const QString &lado)
@@ -325,17 +323,17 @@ QStringList Alvo(const QString &nome, const QString &tipo, const QString &id, co
     return a;
 }
 
-QStringList Nomes(const QList<TLinhaAlvo> &linhas)
+QStringList Nomes(const QList<FrmAcoesRegras::TLinhaAlvo> &linhas)
 {
     QStringList r;
-    for (const TLinhaAlvo &l : linhas)
+    for (const FrmAcoesRegras::TLinhaAlvo &l : linhas)
         r << l.nome;
     return r;
 }
 
 class FrmAcoesAlvos : public ::testing::Test {
 protected:
-    const QList<TPersonagemCampanha> pdjs{{QStringLiteral("12"), QStringLiteral("PDJ"), QStringLiteral("Arwen")},
+    const QList<FrmAcoesRegras::TPersonagemCampanha> pdjs{{QStringLiteral("12"), QStringLiteral("PDJ"), QStringLiteral("Arwen")},
                                           {QStringLiteral("13"), QStringLiteral("PDJ"), QStringLiteral("Borin")}};
     const QVector<QStringList> alvos{
         Alvo(QStringLiteral("Arwen"), QStringLiteral("PDJ"), QStringLiteral("12"), QStringLiteral("A")),
@@ -349,7 +347,7 @@ protected:
 
 TEST_F(FrmAcoesAlvos, FiltersBySide)
 {
-    const auto todos = MontaAlvos(TFiltroAlvos::Todos, pdjs, alvos);
+    const auto todos = FrmAcoesRegras::MontaAlvos(FrmAcoesRegras::TFiltroAlvos::Todos, pdjs, alvos);
     // Each player character once, from the campaign; then non-PDJ targets with an id.
     EXPECT_EQ(Nomes(todos), (QStringList{"Arwen", "Borin", "Lobo", "Orc"}));
     EXPECT_EQ(todos.at(0).tipo, QStringLiteral("PDJ"));
@@ -357,48 +355,48 @@ TEST_F(FrmAcoesAlvos, FiltersBySide)
     EXPECT_EQ(todos.at(3).tipo, QStringLiteral("MON"));
     EXPECT_EQ(todos.at(3).id, 41);
 
-    EXPECT_EQ(Nomes(MontaAlvos(TFiltroAlvos::Aliados, pdjs, alvos)), (QStringList{"Lobo"}));
-    EXPECT_EQ(Nomes(MontaAlvos(TFiltroAlvos::Aliados, pdjs, {})), (QStringList{"Arwen", "Borin"}));
-    EXPECT_EQ(Nomes(MontaAlvos(TFiltroAlvos::Inimigos, pdjs, alvos)), (QStringList{"Orc", "Traidor"}));
-    EXPECT_TRUE(MontaAlvos(TFiltroAlvos::Inimigos, pdjs, {}).isEmpty());
-    for (const TLinhaAlvo &l : todos)
+    EXPECT_EQ(Nomes(FrmAcoesRegras::MontaAlvos(FrmAcoesRegras::TFiltroAlvos::Aliados, pdjs, alvos)), (QStringList{"Lobo"}));
+    EXPECT_EQ(Nomes(FrmAcoesRegras::MontaAlvos(FrmAcoesRegras::TFiltroAlvos::Aliados, pdjs, {})), (QStringList{"Arwen", "Borin"}));
+    EXPECT_EQ(Nomes(FrmAcoesRegras::MontaAlvos(FrmAcoesRegras::TFiltroAlvos::Inimigos, pdjs, alvos)), (QStringList{"Orc", "Traidor"}));
+    EXPECT_TRUE(FrmAcoesRegras::MontaAlvos(FrmAcoesRegras::TFiltroAlvos::Inimigos, pdjs, {}).isEmpty());
+    for (const FrmAcoesRegras::TLinhaAlvo &l : todos)
         EXPECT_TRUE(l.marca.isEmpty());
 }
 
 TEST_F(FrmAcoesAlvos, CampaignRowWithoutWholeIdIsLeftOut)
 {
-    const QList<TPersonagemCampanha> ruins{{QStringLiteral("12 or 1=1"), QStringLiteral("PDJ"), QStringLiteral("A")},
+    const QList<FrmAcoesRegras::TPersonagemCampanha> ruins{{QStringLiteral("12 or 1=1"), QStringLiteral("PDJ"), QStringLiteral("A")},
                                            {QString(), QStringLiteral("PDJ"), QStringLiteral("B")},
                                            {QStringLiteral("0"), QStringLiteral("PDJ"), QStringLiteral("C")},
                                            {QStringLiteral("7"), QStringLiteral("PDJ"), QStringLiteral("D")}};
-    EXPECT_EQ(Nomes(MontaAlvos(TFiltroAlvos::Todos, ruins, {})), (QStringList{"D"}));
+    EXPECT_EQ(Nomes(FrmAcoesRegras::MontaAlvos(FrmAcoesRegras::TFiltroAlvos::Todos, ruins, {})), (QStringList{"D"}));
 }
 
 TEST_F(FrmAcoesAlvos, MarksToggleAndARebuildClearsThem)
 {
-    auto linhas = MontaAlvos(TFiltroAlvos::Todos, pdjs, alvos);
-    AlternaMarca(linhas, 0);
-    AlternaMarca(linhas, 2);
-    EXPECT_EQ(linhas.at(0).marca, Marca);
+    auto linhas = FrmAcoesRegras::MontaAlvos(FrmAcoesRegras::TFiltroAlvos::Todos, pdjs, alvos);
+    FrmAcoesRegras::AlternaMarca(linhas, 0);
+    FrmAcoesRegras::AlternaMarca(linhas, 2);
+    EXPECT_EQ(linhas.at(0).marca, FrmAcoesRegras::Marca);
     EXPECT_TRUE(linhas.at(1).marca.isEmpty());
-    EXPECT_EQ(linhas.at(2).marca, Marca);
-    AlternaMarca(linhas, 0);
+    EXPECT_EQ(linhas.at(2).marca, FrmAcoesRegras::Marca);
+    FrmAcoesRegras::AlternaMarca(linhas, 0);
     EXPECT_TRUE(linhas.at(0).marca.isEmpty());
-    EXPECT_EQ(linhas.at(2).marca, Marca);
-    AlternaMarca(linhas, 99); // outside: nothing
-    AlternaMarca(linhas, -1);
-    linhas = MontaAlvos(TFiltroAlvos::Aliados, pdjs, alvos);
-    for (const TLinhaAlvo &l : linhas)
+    EXPECT_EQ(linhas.at(2).marca, FrmAcoesRegras::Marca);
+    FrmAcoesRegras::AlternaMarca(linhas, 99); // outside: nothing
+    FrmAcoesRegras::AlternaMarca(linhas, -1);
+    linhas = FrmAcoesRegras::MontaAlvos(FrmAcoesRegras::TFiltroAlvos::Aliados, pdjs, alvos);
+    for (const FrmAcoesRegras::TLinhaAlvo &l : linhas)
         EXPECT_TRUE(l.marca.isEmpty());
 }
 
 TEST_F(FrmAcoesAlvos, ServiceReadsTheMarkedRowsWithTheirIds)
 {
-    auto linhas = MontaAlvos(TFiltroAlvos::Todos, pdjs, alvos);
-    AlternaMarca(linhas, 2);
-    const QList<TAlvoAcao> s = ParaServico(linhas);
+    auto linhas = FrmAcoesRegras::MontaAlvos(FrmAcoesRegras::TFiltroAlvos::Todos, pdjs, alvos);
+    FrmAcoesRegras::AlternaMarca(linhas, 2);
+    const QList<TAlvoAcao> s = FrmAcoesRegras::ParaServico(linhas);
     ASSERT_EQ(s.size(), linhas.size());
-    EXPECT_EQ(s.at(2).marca, Marca);
+    EXPECT_EQ(s.at(2).marca, FrmAcoesRegras::Marca);
     EXPECT_EQ(s.at(2).nome, QStringLiteral("Lobo"));
     EXPECT_EQ(s.at(2).tipo, QStringLiteral("ALI"));
     EXPECT_EQ(s.at(2).id, QStringLiteral("40"));

@@ -23,15 +23,15 @@ using namespace Recepcao;
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SDesfechos(const char *t) { return QString::fromUtf8(t); }
 
 class DesfechosJogadorForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
         test::FichaSeteNaCampanhaTres();
-        Sessao().vTPINI = S("PDJ_7");
-        EstadoPersonagem().PerNome = S("Aria");
+        Sessao().vTPINI = SDesfechos("PDJ_7");
+        EstadoPersonagem().PerNome = SDesfechos("Aria");
         ContAli() = 0;
         form = new TFrmTeste;
         FrmTeste = form;
@@ -43,8 +43,8 @@ protected:
         v.contexto = [] {
             TContextoTeste c;
             c.orgRET = EstadoRolagem().OrgRET;
-            c.orgPDJ = S("Ficha");
-            c.perNome = S("Aria");
+            c.orgPDJ = SDesfechos("Ficha");
+            c.perNome = SDesfechos("Aria");
             return c;
         };
         v.pergunta = nullptr;
@@ -57,13 +57,13 @@ protected:
         d.finalizar = nullptr;
         d.condicao = [this](const QString &dono, int id) { condicoes << dono + u' ' + QString::number(id); };
         d.alvos = [] {
-            return QList<TAlvoAliado>{{S("Aria"), S("7")}, {S("Lobo"), S("7")}, {S("Orc"), QString()}, {S("Corvo"), S("7")}};
+            return QList<TAlvoAliado>{{SDesfechos("Aria"), SDesfechos("7")}, {SDesfechos("Lobo"), SDesfechos("7")}, {SDesfechos("Orc"), QString()}, {SDesfechos("Corvo"), SDesfechos("7")}};
         };
         d.recuperaAliado = [](const QString &nome) -> std::optional<TAliadoRecuperado> {
-            if (nome == S("Lobo"))
-                return TAliadoRecuperado{S("Ani_3_7"), S("<NM>Lobo</NM><INI>3</INI>")};
-            if (nome == S("Corvo"))
-                return TAliadoRecuperado{S("Fam_5_7"), S("<NM>Corvo</NM><INI>-1</INI>")};
+            if (nome == SDesfechos("Lobo"))
+                return TAliadoRecuperado{SDesfechos("Ani_3_7"), SDesfechos("<NM>Lobo</NM><INI>3</INI>")};
+            if (nome == SDesfechos("Corvo"))
+                return TAliadoRecuperado{SDesfechos("Fam_5_7"), SDesfechos("<NM>Corvo</NM><INI>-1</INI>")};
             return std::nullopt;
         };
         Uteis::SetDiceSource([this](int) { return dados.isEmpty() ? 10 : dados.takeFirst(); });
@@ -71,7 +71,7 @@ protected:
     void TearDown() override
     {
         Uteis::SetDiceSource({});
-        Respostas().Remover(S("FrmTeste"));
+        Respostas().Remover(SDesfechos("FrmTeste"));
         FrmTeste = nullptr;
         delete form;
         VizinhosTeste() = TVizinhosTeste{};
@@ -100,60 +100,60 @@ protected:
 TEST_F(DesfechosJogadorForm, UnderRuleThreeTwoAlliesKeepTheFormOpenEachWithItsBonus)
 {
     Campanha().vOpcoesIniciativa = 3;
-    Sessao().vCallDano = S("|7|INI|");
-    Sessao().CallingFormName = S("FrmFichas");
-    Sessao().vAguardando = S("Iniciativa");
-    ASSERT_TRUE(AbrirPedido({S("Iniciativa"), QString(), 2, 0}, {S("2"), true, true}));
+    Sessao().vCallDano = SDesfechos("|7|INI|");
+    Sessao().CallingFormName = SDesfechos("FrmFichas");
+    Sessao().vAguardando = SDesfechos("Iniciativa");
+    ASSERT_TRUE(AbrirPedido({SDesfechos("Iniciativa"), QString(), 2, 0}, {SDesfechos("2"), true, true}));
     form->TShow->stop();
     form->TShowTimer();
-    form->EdtBon->setText(S("2"));
+    form->EdtBon->setText(SDesfechos("2"));
     Rola({12, 1});
     Fecha();
 
     ASSERT_TRUE(form->isVisible());
-    EXPECT_EQ(form->LbTeste->text(), S("Iniciativa Lobo"));
-    EXPECT_EQ(form->EdtBon->text(), S("3"));
+    EXPECT_EQ(form->LbTeste->text(), SDesfechos("Iniciativa Lobo"));
+    EXPECT_EQ(form->EdtBon->text(), SDesfechos("3"));
     EXPECT_TRUE(form->BtnSort->isEnabled());
     Rola({15, 1});
     Fecha();
 
     ASSERT_TRUE(form->isVisible());
-    EXPECT_EQ(form->LbTeste->text(), S("Iniciativa Corvo"));
-    EXPECT_EQ(form->EdtBon->text(), S("-1"));
+    EXPECT_EQ(form->LbTeste->text(), SDesfechos("Iniciativa Corvo"));
+    EXPECT_EQ(form->EdtBon->text(), SDesfechos("-1"));
     Rola({8, 1});
     Fecha();
 
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(enviados, (QStringList{S("|MST|INI|RSP|<D20>14</D20><PER>7</PER>"),
-                                     S("|MST|INI|RSP|<D20>18</D20><PER>7</PER><ALI>Ani_3_7</ALI>"),
-                                     S("|MST|INI|RSP|<D20>7</D20><PER>7</PER><ALI>Fam_5_7</ALI>")}));
+    EXPECT_EQ(enviados, (QStringList{SDesfechos("|MST|INI|RSP|<D20>14</D20><PER>7</PER>"),
+                                     SDesfechos("|MST|INI|RSP|<D20>18</D20><PER>7</PER><ALI>Ani_3_7</ALI>"),
+                                     SDesfechos("|MST|INI|RSP|<D20>7</D20><PER>7</PER><ALI>Fam_5_7</ALI>")}));
     // The character's own key and statistics are back for the next request.
     EXPECT_TRUE(Sessao().vAguardando.isEmpty());
-    EXPECT_EQ(Sessao().vTPINI, S("PDJ_7"));
-    EXPECT_EQ(EstadoRolagem().OrgRET, S("Ficha"));
+    EXPECT_EQ(Sessao().vTPINI, SDesfechos("PDJ_7"));
+    EXPECT_EQ(EstadoRolagem().OrgRET, SDesfechos("Ficha"));
     EXPECT_EQ(ContAli(), 0);
 }
 
 TEST_F(DesfechosJogadorForm, APinLostAndAnsweredSimLeavesTheCharacterPinnedAndProne)
 {
-    Sessao().vCallDano = S("|7|ATQ|<IMB>25</IMB><RET>12</RET>");
+    Sessao().vCallDano = SDesfechos("|7|ATQ|<IMB>25</IMB><RET>12</RET>");
     const auto possui = [](qint64 id) { return id == 12; };
-    ASSERT_TRUE(AbrirResistido(S("Imobilizar"), 25, S("FrmFichas"), {S("30"), false, true}, possui));
+    ASSERT_TRUE(AbrirResistido(SDesfechos("Imobilizar"), 25, SDesfechos("FrmFichas"), {SDesfechos("30"), false, true}, possui));
     form->TShow->stop();
     form->TShowTimer();
-    form->EdtBon->setText(S("1"));
+    form->EdtBon->setText(SDesfechos("1"));
     Rola({4, 1});
-    EXPECT_EQ(enviados, QStringList{S("PDJ12|MSG|Aria Perdeu o Teste Resistido de Imobilizar|")});
-    EXPECT_EQ(condicoes, QStringList{S("PDJ_7 180")});
+    EXPECT_EQ(enviados, QStringList{SDesfechos("PDJ12|MSG|Aria Perdeu o Teste Resistido de Imobilizar|")});
+    EXPECT_EQ(condicoes, QStringList{SDesfechos("PDJ_7 180")});
     // The dialog's "Sim" step of question 24, with the key it was asked about.
     const auto *sim = Respostas().Passo(PerguntaImobilizado, 1);
     ASSERT_NE(sim, nullptr);
     TContextoResposta c;
     c.pergunta = PerguntaImobilizado;
     c.botao = 1;
-    c.tagString = S("PDJ_7");
+    c.tagString = SDesfechos("PDJ_7");
     (*sim)(c);
-    EXPECT_EQ(condicoes, (QStringList{S("PDJ_7 180"), S("PDJ_7 155")}));
+    EXPECT_EQ(condicoes, (QStringList{SDesfechos("PDJ_7 180"), SDesfechos("PDJ_7 155")}));
     EXPECT_EQ(Respostas().Passo(PerguntaImobilizado, 3), nullptr);  // "Não" changes nothing
 }
 
@@ -167,10 +167,10 @@ TEST_F(DesfechosJogadorForm, DISABLED_Capturas)
     for (int tema : {1, 2}) {
         ContAli() = 0;
         Sessao().vTema = tema;
-        Sessao().vCallDano = S("|7|INI|");
-        Sessao().CallingFormName = S("FrmFichas");
-        Sessao().vAguardando = S("Iniciativa");
-        ASSERT_TRUE(AbrirPedido({S("Iniciativa"), QString(), 2, 0}, {S("2"), true, true}));
+        Sessao().vCallDano = SDesfechos("|7|INI|");
+        Sessao().CallingFormName = SDesfechos("FrmFichas");
+        Sessao().vAguardando = SDesfechos("Iniciativa");
+        ASSERT_TRUE(AbrirPedido({SDesfechos("Iniciativa"), QString(), 2, 0}, {SDesfechos("2"), true, true}));
         form->TShow->stop();
         form->TShowTimer();
         Rola({12, 1});
@@ -187,21 +187,21 @@ TEST_F(DesfechosJogadorForm, DISABLED_Capturas)
 TEST_F(DesfechosJogadorForm, OnlyTheGrappleFamilyOpensFromAGameCommand)
 {
     const auto possui = [](qint64 id) { return id == 12; };
-    Sessao().vRemetente = {S("30"), false, true};
-    Sessao().vCallDano = S("|7|ATQ|<ATP>14</ATP><RET>12</RET>");
-    ASSERT_TRUE(AbrirResistidoJogador(S("Ataque Resistido de Atropelar"), 14, S("FrmFichas"), S("Aliados"), possui));
+    Sessao().vRemetente = {SDesfechos("30"), false, true};
+    Sessao().vCallDano = SDesfechos("|7|ATQ|<ATP>14</ATP><RET>12</RET>");
+    ASSERT_TRUE(AbrirResistidoJogador(SDesfechos("Ataque Resistido de Atropelar"), 14, SDesfechos("FrmFichas"), SDesfechos("Aliados"), possui));
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(EstadoRolagem().OrgRET, S("Aliados"));
+    EXPECT_EQ(EstadoRolagem().OrgRET, SDesfechos("Aliados"));
     EXPECT_EQ(EstadoRolagem().teste.TstCD, 14);
-    EXPECT_EQ(Sessao().vAguardando, S("Atropelar"));
+    EXPECT_EQ(Sessao().vAguardando, SDesfechos("Atropelar"));
     form->FormClose();
 
     // Someone else's return address: nothing opens and the ally's statistics are not taken.
-    EstadoRolagem().OrgRET = S("Ficha");
-    Sessao().vCallDano = S("|7|ATQ|<ATP>14</ATP><RET>13</RET>");
-    EXPECT_FALSE(AbrirResistidoJogador(S("Ataque Resistido de Atropelar"), 14, S("FrmFichas"), S("Aliados"), possui));
-    EXPECT_EQ(EstadoRolagem().OrgRET, S("Ficha"));
+    EstadoRolagem().OrgRET = SDesfechos("Ficha");
+    Sessao().vCallDano = SDesfechos("|7|ATQ|<ATP>14</ATP><RET>13</RET>");
+    EXPECT_FALSE(AbrirResistidoJogador(SDesfechos("Ataque Resistido de Atropelar"), 14, SDesfechos("FrmFichas"), SDesfechos("Aliados"), possui));
+    EXPECT_EQ(EstadoRolagem().OrgRET, SDesfechos("Ficha"));
     EXPECT_TRUE(Sessao().vCallDano.isEmpty());
-    EXPECT_FALSE(AbrirResistidoJogador(S("Teste de Vontade"), 14, S("FrmFichas"), S("Ficha"), possui));
+    EXPECT_FALSE(AbrirResistidoJogador(SDesfechos("Teste de Vontade"), 14, SDesfechos("FrmFichas"), SDesfechos("Ficha"), possui));
     EXPECT_FALSE(form->isVisible());
 }

@@ -27,7 +27,7 @@ using nlohmann::json;
 
 namespace {
 
-QString S(const char *t) { return QString::fromUtf8(t); }
+QString SIdentifica(const char *t) { return QString::fromUtf8(t); }
 
 class IdentificaServidor : public WorldSuite<IdentificaServidor> {
 public:
@@ -59,8 +59,8 @@ protected:
         Recepcao::TVizinhosTeste &v = Recepcao::VizinhosTeste();
         v.mostrar = [this] { form->show(); };
         v.contexto = [] { return Recepcao::TContextoTeste{}; };
-        v.ok = [this](const QString &t) { avisos << S("ok ") + t; };
-        v.alerta = [this](const QString &t) { avisos << S("alerta ") + t; };
+        v.ok = [this](const QString &t) { avisos << SIdentifica("ok ") + t; };
+        v.alerta = [this](const QString &t) { avisos << SIdentifica("alerta ") + t; };
     }
     void TearDown() override
     {
@@ -86,8 +86,8 @@ protected:
         Sessao().vCallDano = texto;
         TPedidoVeredito p;
         p.nome = Recepcao::kTesteIdentificacao;
-        p.descricao = S("Aria deseja identificar o item Anel da Proteção +1, visto por ele como \"Anel dourado\".");
-        p.sucesso = S("Sucesso (Identificar o Item)");
+        p.descricao = SIdentifica("Aria deseja identificar o item Anel da Proteção +1, visto por ele como \"Anel dourado\".");
+        p.sucesso = SIdentifica("Sucesso (Identificar o Item)");
         p.parcial = parcial;
         p.fracasso = fracasso;
         ASSERT_TRUE(VizinhosCombate().Veredito);
@@ -127,21 +127,21 @@ TEST_F(IdentificaServidor, EachAnswerChangesTheItemAndTellsItsOwner)
         const int64_t outro = c.doJog1 ? world->per2 : world->per1;
         const int64_t item = Item(dono, "X");
         // The request's PER names the other player: the owner is the server's word, not the sender's.
-        Pedido(Canal::TComando({S("IDT")})
-                   .AddTag(S("NM"), S("Aria"))
-                   .AddTag(S("PER"), outro)
-                   .AddTag(S("ID"), item)
+        Pedido(Canal::TComando({SIdentifica("IDT")})
+                   .AddTag(SIdentifica("NM"), SIdentifica("Aria"))
+                   .AddTag(SIdentifica("PER"), outro)
+                   .AddTag(SIdentifica("ID"), item)
                    .Texto(),
-               S("Insuficiente mas já pode usar"), S("Fracasso e NÃO poderá usá-lo"));
+               SIdentifica("Insuficiente mas já pode usar"), SIdentifica("Fracasso e NÃO poderá usá-lo"));
         for (QPushButton *b : form->BtnTst)
             EXPECT_FALSE(b->isHidden());
         QTest::mouseClick(form->BtnTst[c.resposta - 1], Qt::LeftButton);
 
         EXPECT_EQ(Linha(item), c.linha);
-        EXPECT_EQ(avisos, QStringList{S("ok O Jogador Será Informado.")});
+        EXPECT_EQ(avisos, QStringList{SIdentifica("ok O Jogador Será Informado.")});
         const json r = Fila(c.doJog1 ? world->tJog1 : world->tJog2, dono);
         QString recebido = QString::fromStdString(r["result"].get<std::string>());
-        EXPECT_EQ(recebido.replace(S("\\/"), S("/")), S(c.mensagem));
+        EXPECT_EQ(recebido.replace(SIdentifica("\\/"), SIdentifica("/")), SIdentifica(c.mensagem));
         EXPECT_EQ(r["sender"], (json{{"id", world->s(world->mestre)}, {"mestre", true}}));
         EXPECT_EQ(Fila(c.doJog1 ? world->tJog2 : world->tJog1, outro)["result"], "");
         EXPECT_TRUE(form->TFecha->isActive());
@@ -156,15 +156,15 @@ TEST_F(IdentificaServidor, ARefusedVerdictTellsTheMasterAndNoOneElse)
     const int64_t deFora = world->server.insert("INSERT INTO campanha.itens (ID_PER, ID_CMP, ITEM, IDENTIFICAR, ORIGEM)"
                                                 " VALUES (" + world->s(world->perOther) + ", " +
                                                 world->s(world->otherCmp) + ", 'Arco', 'Arco Longo +1', 'X')");
-    for (const QString &pedido : {S("|IDT|<NM>Cyr</NM><ID>") + QString::number(deFora) + S("</ID>"),
-                                  S("|IDT|<NM>Aria</NM><ID>") + QString::number(deFora) + S(" OR 1=1</ID>")}) {
+    for (const QString &pedido : {SIdentifica("|IDT|<NM>Cyr</NM><ID>") + QString::number(deFora) + SIdentifica("</ID>"),
+                                  SIdentifica("|IDT|<NM>Aria</NM><ID>") + QString::number(deFora) + SIdentifica(" OR 1=1</ID>")}) {
         SCOPED_TRACE(pedido.toStdString());
         avisos.clear();
-        Pedido(pedido, S("Fracasso mas pode usar"), QString());
+        Pedido(pedido, SIdentifica("Fracasso mas pode usar"), QString());
         EXPECT_TRUE(form->BtnTst[2]->isHidden());
         QTest::mouseClick(form->BtnTst[0], Qt::LeftButton);
         ASSERT_EQ(avisos.size(), 1);
-        EXPECT_TRUE(avisos[0].startsWith(S("alerta "))) << avisos[0].toStdString();
+        EXPECT_TRUE(avisos[0].startsWith(SIdentifica("alerta "))) << avisos[0].toStdString();
         EXPECT_EQ(Linha(deFora), "Arco|X");
         form->FormClose();
     }
