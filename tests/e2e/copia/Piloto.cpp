@@ -461,6 +461,8 @@ void TPiloto::Executar(const QJsonObject &passo)
         return certo({{"usuario", Sessao().vID_USU},
                       {"campanha", Sessao().vID_CMP},
                       {"personagem", Sessao().vID_PER},
+                      {"chamador", Sessao().CallingFormName},
+                      {"org", Sessao().OrgPDJ},
                       {"erros", Uteis::ErrorBuffer()},
                       {"rastro", Uteis::TraceBuffer().right(30000)}});
     if (nome == QLatin1String("espera")) {
