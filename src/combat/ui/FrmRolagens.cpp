@@ -823,7 +823,7 @@ void TFrmRolagens::Acao()
             f.rastreadorComCombatentes = existe(v.rastreador.temCombatentes);
             f.armasRastreador = chama(v.rastreador.celula, 13);
         }
-        f.nomeItem = [](const QString &id) { return Uteis::ItemLookup(id, QStringLiteral("ID"), QStringLiteral("ITEM")); };
+        f.nomeItem = [](const QString &id) { return Uteis::ItemLookup(id, QStringLiteral("ITEM"), QString()); };
         f.similaresMagia = (s.OrgPDJ == QLatin1String("Ficha") && existe(v.ficha.similaresMagia))
                            || (s.OrgPDJ == QLatin1String("Aliados") && existe(v.aliados.similaresMagia))
                            || (s.OrgPDJ == QLatin1String("Forma") && existe(v.formas.similaresMagia));
