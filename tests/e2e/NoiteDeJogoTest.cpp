@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -717,8 +718,10 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin A")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
-    EXPECT_FALSE(m.Descreve(QStringLiteral("FrmRolagens/CmbBase")).value("itens").toArray().isEmpty())
-        << "the goblin has no attack base";
+    // The goblin's morningstar is among its kinds, with its base.
+    ASSERT_TRUE(EscolheArma(m, QStringLiteral("Maça-Estrela")))
+        << "the goblin has no weapon attack among: "
+        << QJsonDocument(m.Descreve(QStringLiteral("FrmRolagens/CmbRola")).value("itens").toArray()).toJson().toStdString();
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
     ASSERT_TRUE(RolaComOsDados(m, QStringLiteral("20"), QStringLiteral("1")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
@@ -743,6 +746,8 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste")));
+    // The answer reaches the master as a notice.
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Teste de Fortitude Ayla")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
     QString teste;
     for (int i = 0; i < 50 && teste.trimmed().isEmpty(); ++i)
