@@ -713,6 +713,8 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
 
     // Step 6.
     e.PerNome = Uteis::GetTag(registro, QStringLiteral("NOME"));
+    // The forms that caption the open character (actions, sending) read it from the session.
+    ss.vNomePer = e.PerNome;
     if (form)
         form->SetTitulo(QStringLiteral("Tavro       (") + ss.vVersao + QStringLiteral(")       ") + e.PerNome);
     const QString tp = Uteis::GetTag(registro, QStringLiteral("TP")).trimmed();

@@ -16,6 +16,7 @@
 #include "Trace.h"
 
 #include <QJsonArray>
+#include <utility>
 
 #include <algorithm>
 #include <exception>
@@ -77,8 +78,11 @@ void DocumentoCombate(TExecucaoAtivos &run, const QString &id)
                     run.resumo);
     Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("G"), QStringLiteral("Token"), id,
                     run.ficha.Texto(QStringLiteral("Persona"), QStringLiteral("Token")));
-    Sessao().CallingFormName = QStringLiteral("FrmFicha");
+    // The save reads the form context; the caller's own context (the dice form sends a roll
+    // by it) comes back after.
+    const QString chamador = std::exchange(Sessao().CallingFormName, QStringLiteral("FrmFicha"));
     Uteis::GravaINI();
+    Sessao().CallingFormName = chamador;
     if (run.servicos.acoes)
         run.servicos.acoes->Finalizar(0, run.dono, true);
 }

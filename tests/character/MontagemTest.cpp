@@ -152,6 +152,8 @@ TEST_F(Montagem_, RecordValuesAndFlags)
     };
     for (const auto &c : casos) {
         Sessao().vParamPer = c.paramPer;
+        // The name a quick creation left in the session is another character's.
+        Sessao().vNomePer = "Thorin";
         Sessao().vMestre = true; // no invitation look-up here
         campanha = Registro({{"ID", c.cmp}, {"ID_USU", "3"}});
         registro = Registro({{"ID", "7"}, {"ID_USU", "3"}, {"ID_CMP", c.cmp}, {"NOME", "Aldo"}, {"TP", c.tp}, {"PV", c.pv}});
@@ -160,6 +162,7 @@ TEST_F(Montagem_, RecordValuesAndFlags)
         EXPECT_EQ(Sessao().vID_CMP, c.vIdCmp) << c.cmp;
         EXPECT_EQ(Sessao().vPDJ, c.pdj) << c.tp << c.paramPer;
         EXPECT_EQ(EstadoPersonagem().naoJogador, c.pdm) << c.tp << c.paramPer;
+        EXPECT_EQ(Sessao().vNomePer, "Aldo") << "the open character's name for the other forms' captions";
     }
     EXPECT_EQ(form.titulo, "Tavro       (1.0)       Aldo");
     EXPECT_EQ(form.topo, "(7) Aldo");

@@ -187,3 +187,12 @@ TEST_F(ResumoCombate_, ARefusedRowWriteGoesToTheErrorBuffer)
     EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("AtualizarAlvo: Sem permissão para alterar este alvo.")));
     EXPECT_EQ(s(vAlvos()[0][ColAlvo::CA]), "1");
 }
+
+TEST_F(ResumoCombate_, TheCombatDocumentSaveLeavesTheCallersFormContext)
+{
+    // The dice form opened from the actions form sends its roll by this context.
+    pvGuardado = QStringLiteral("<Reg_0001><PV>20</PV></Reg_0001>");
+    Sessao().CallingFormName = QStringLiteral("FrmAcoes,FrmFichas");
+    roda(4, true);
+    EXPECT_EQ(s(Sessao().CallingFormName), "FrmAcoes,FrmFichas");
+}

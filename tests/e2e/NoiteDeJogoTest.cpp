@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -447,6 +448,26 @@ QString NaGrade(Copia &c, const QString &grade, const QString &chave, const QStr
     return {};
 }
 
+// The current hit points of a tracker cell ("5/9").
+int PvAtual(const QString &celula)
+{
+    return celula.section(QLatin1Char('/'), 0, 0).trimmed().toInt();
+}
+
+// The tracker's rows by name, hit points and initiative key, for a failure's report.
+std::string Combatentes(Copia &c)
+{
+    const QList<QStringList> linhas = c.Linhas(QStringLiteral("FrmINI/Grid"));
+    // The titles are the grid's first row.
+    const QStringList t = linhas.value(0);
+    const int nome = t.indexOf(QStringLiteral("Nome")), pv = t.indexOf(QStringLiteral("*PV")),
+              chave = t.indexOf(QStringLiteral("IniRow"));
+    std::string r;
+    for (const QStringList &l : linhas.mid(1))
+        r += "\n  " + QStringList{l.value(nome), l.value(pv), l.value(chave)}.join('|').toStdString();
+    return r;
+}
+
 // The tracker's cell of a combatant.
 QString NaGrade(Copia &c, const QString &nome, const QString &titulo)
 {
@@ -462,6 +483,22 @@ QString Pagina(Copia &c, const QString &botao, const QString &marca)
     return c.Le(QStringLiteral("FrmFichas/WBPersona"));
 }
 
+// A weapon among the dice form's attack kinds ("002_Espada Longa"); its set-up fills the base
+// list with the character's iterative attacks.
+testing::AssertionResult EscolheArma(Copia &c, const QString &arma)
+{
+    if (auto r = c.Espera(QStringLiteral("oculto"), QStringLiteral("FrmRolagens/PAguarde"), {}, kInstante); !r)
+        return r;
+    if (auto r = c.Escolhe(QStringLiteral("FrmRolagens/CmbRola"), arma); !r)
+        return r;
+    if (auto r = c.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/CmbRola"), arma, kInstante); !r)
+        return r;
+    if (auto r = c.Espera(QStringLiteral("oculto"), QStringLiteral("FrmRolagens/PAguarde"), {}, kInstante); !r)
+        return r;
+    return c.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/CmbBase"), QStringLiteral("Base de Ataque"),
+                    kInstante);
+}
+
 // A roll with the dice the player or the master says they got: the d20 and the damage die.
 testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QString &dano)
 {
@@ -474,6 +511,17 @@ testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QStr
 
 const QStringList kEquipamento{QStringLiteral("Brunea"), QStringLiteral("Escudo Pesado de Aço"),
                                QStringLiteral("Espada Longa"), QStringLiteral("Arco Curto")};
+
+// When the tracker passes the turn to Ayla her copy says so; the player reads it and goes on.
+testing::AssertionResult VezDaAyla(Copia &m, Copia &j)
+{
+    const QList<QStringList> linhas = m.Linhas(QStringLiteral("FrmINI/Grid"));
+    for (int i = 1; i < linhas.size(); ++i)
+        if (linhas[i].value(0) == QStringLiteral("»"))
+            return linhas[i].value(1).startsWith(QStringLiteral("Ayla")) ? j.Responde(QStringLiteral("chegou sua vez"), QStringLiteral("OK"))
+                                                                          : testing::AssertionSuccess();
+    return testing::AssertionSuccess();
+}
 
 TEST_F(NoiteDeJogo, AMestraDaAAylaArmaduraEscudoEArmas)
 {
@@ -617,38 +665,51 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     const QString pvGoblin = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"));
     const QString pvAyla = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
     ASSERT_FALSE(pvGoblin.isEmpty());
+    ASSERT_TRUE(VezDaAyla(m, j));
 
-    // Ayla attacks through her actions: the dice form opens with her weapons as bases.
+    // Ayla attacks through her actions: the dice form opens with her weapons among its kinds.
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QStringLiteral("Ayla"), kInstante))
+        << "the actions form is captioned with another character";
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATQ")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Ataque Corpo a Corpo")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmRolagens/CmbBase"), {}, 5000));
-    const QJsonArray bases = j.Descreve(QStringLiteral("FrmRolagens/CmbBase")).value("itens").toArray();
+    // The kind it opens on is set up: its base list is there.
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/CmbBase"), QStringLiteral("Base de Ataque 1"),
+                         kInstante));
+    QStringList tipos;
+    for (const QJsonValue &t : j.Descreve(QStringLiteral("FrmRolagens/CmbRola")).value("itens").toArray())
+        tipos << t.toString();
     for (const char *arma : {"Espada Longa", "Arco Curto"})
-        EXPECT_TRUE(bases.contains(QLatin1String(arma))) << arma << " is not a base";
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/CmbBase"), QStringLiteral("Espada Longa")));
+        EXPECT_TRUE(tipos.join('|').contains(QLatin1String(arma))) << arma << " is not among " << tipos.join('|').toStdString();
+    ASSERT_TRUE(EscolheArma(j, QStringLiteral("Espada Longa")));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Goblin A")));
     // A 15 on the die hits a goblin; the longsword's 1 and Str 16 make 4 damage.
     ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
     // The master's copy receives the blow and applies it.
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnConfirma")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnConfirma")));
+    // The master is told the player typed the dice; the blow waits behind that notice.
+    ASSERT_TRUE(Ciente(m, QStringLiteral("digitou manualmente")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")))
+        << "the channel holds: " << Guardado("SELECT group_concat(DEST || ':' || COMANDO, ' ## ') FROM campanha.callback");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnTotal")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     const QString pvGoblinDepois = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"));
-    EXPECT_EQ(pvGoblinDepois.toInt(), pvGoblin.toInt() - 4);
+    EXPECT_EQ(PvAtual(pvGoblinDepois), PvAtual(pvGoblin) - 4) << Combatentes(m);
     // The detail panel shows the new hit points.
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin A")));
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"), pvGoblinDepois, 5000));
 
     // The same through the dice form itself, on the second goblin.
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnAtc")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/CmbBase"), QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(EscolheArma(j, QStringLiteral("Espada Longa")));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Goblin B")));
     ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnConfirma")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnConfirma")));
+    // The same weapon and base again in the round: the form asks before it rolls.
+    ASSERT_TRUE(j.Responde(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("digitou manualmente")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnTotal")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
 
@@ -657,19 +718,21 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin A")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
-    EXPECT_FALSE(m.Descreve(QStringLiteral("FrmRolagens/CmbBase")).value("itens").toArray().isEmpty())
-        << "the goblin has no attack base";
+    // The goblin's morningstar is among its kinds, with its base.
+    ASSERT_TRUE(EscolheArma(m, QStringLiteral("Maça-Estrela")))
+        << "the goblin has no weapon attack among: "
+        << QJsonDocument(m.Descreve(QStringLiteral("FrmRolagens/CmbRola")).value("itens").toArray()).toJson().toStdString();
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
     ASSERT_TRUE(RolaComOsDados(m, QStringLiteral("20"), QStringLiteral("1")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnConfirma")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmDano/BtnConfirma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmDano/BtnTotal")));
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     QString pvAylaDepois;
     for (int i = 0; i < 50 && (pvAylaDepois.isEmpty() || pvAylaDepois == pvAyla); ++i)
         if (m.Espera(QStringLiteral("ocioso"), {}))
             pvAylaDepois = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
-    EXPECT_LT(pvAylaDepois.toInt(), pvAyla.toInt()) << "the tracker keeps Ayla's old hit points";
+    EXPECT_LT(PvAtual(pvAylaDepois), PvAtual(pvAyla)) << "the tracker keeps Ayla's old hit points";
 
     // The house rule on the test tabs is the one chosen.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnTstRes")));
@@ -683,6 +746,8 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste")));
+    // The answer reaches the master as a notice.
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Teste de Fortitude Ayla")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
     QString teste;
     for (int i = 0; i < 50 && teste.trimmed().isEmpty(); ++i)
@@ -702,6 +767,7 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     for (int vez = 0; vez < 6; ++vez) {
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
         ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+        ASSERT_TRUE(VezDaAyla(m, j));
     }
     EXPECT_NE(m.Le(QStringLiteral("FrmINI/LabTopo")), rodada);
     EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));

@@ -51,12 +51,30 @@ bool ehAtaque(const QString &tipo)
     return (!tipo.isEmpty() && tipo.at(0).isDigit()) || tipo.contains(QLatin1String("Ataque de Toque"));
 }
 
-QStringList alvosDe(const QString &alvos)
+// The targets of the comma list, trimmed. A name may itself hold commas (a creature of the
+// tracker is "Goblin A_Goblin, Combatente de 1º Nível_1"): pieces are joined back into the
+// longest run that names a known target.
+QStringList alvosDe(const QString &alvos, const TEntradaEnvio &e)
 {
+    QStringList conhecidos;
+    for (const QStringList &l : e.lista)
+        conhecidos << l.value(ColAlvo::NOME);
+    for (const Rolagem::TLinhaAlvo &l : e.grade)
+        conhecidos << l.nome;
+    const QStringList partes = alvos.split(QLatin1Char(','));
     QStringList r;
-    for (const QString &a : alvos.split(QLatin1Char(',')))
-        if (!a.trimmed().isEmpty())
-            r << a.trimmed();
+    for (qsizetype i = 0; i < partes.size();) {
+        qsizetype fim = i + 1;
+        for (qsizetype j = partes.size(); j > i + 1; --j)
+            if (conhecidos.contains(partes.mid(i, j - i).join(QLatin1Char(',')).trimmed())) {
+                fim = j;
+                break;
+            }
+        const QString nome = partes.mid(i, fim - i).join(QLatin1Char(',')).trimmed();
+        if (!nome.isEmpty())
+            r << nome;
+        i = fim;
+    }
     return r;
 }
 
@@ -147,7 +165,7 @@ void TEntrega::casoEspecial()
         || (ae == QLatin1String("Atropelar") && comTalento(e, 82))
         || (ae == QStringLiteral("Encontrão") && comTalento(e, 170))
         || (ae == QLatin1String("Imobilizar") && comTalento(e, 574));
-    for (const QString &alvo : alvosDe(e.alvos)) {
+    for (const QString &alvo : alvosDe(e.alvos, e)) {
         const auto para = EnderecoGrade(e.grade, alvo);
         if (!para) {
             naoEncontrado(saida, alvo);
@@ -163,7 +181,7 @@ void TEntrega::casoEspecial()
 void TEntrega::casoMagia()
 {
     const QString filtro = e.magia.filtro;
-    for (const QString &alvo : alvosDe(e.alvos)) {
+    for (const QString &alvo : alvosDe(e.alvos, e)) {
         const auto para = EnderecoGrade(e.grade, alvo);
         if (filtro == QLatin1String("Cura")) {
             cura(alvo, para);
@@ -303,7 +321,7 @@ bool TEntrega::casoFicha()
     else if (e.ataqueEspecial == QLatin1String("Separar"))
         anexos.aprimorado = comTalento(e, 373) || revide || !corpo;
 
-    QStringList alvos = alvosDe(e.alvos);
+    QStringList alvos = alvosDe(e.alvos, e);
     const bool soMestre = alvos.isEmpty();
     if (soMestre)
         alvos << kMST;
@@ -334,7 +352,7 @@ bool TEntrega::casoMestre()
     const bool teste = e.tipo.contains(QLatin1String("Teste de"));
     if (teste)
         e.aguardando = QStringLiteral("Teste");
-    const QStringList alvos = alvosDe(e.alvos);
+    const QStringList alvos = alvosDe(e.alvos, e);
     if (alvos.isEmpty()) {
         if (!teste || e.pedidoTeste.Vazio())
             return true;

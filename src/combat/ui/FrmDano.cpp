@@ -247,8 +247,8 @@ void TFrmDano::FormShow()
     for (QWidget *w : {static_cast<QWidget *>(LayNormal), static_cast<QWidget *>(LbRedAtq),
                        static_cast<QWidget *>(LayReduz), static_cast<QWidget *>(LbNega), static_cast<QWidget *>(LayNega)})
         w->show();
-    for (QPushButton *b : {BtnTotal, BtnRedAtq, BtnNega, BtnConfirma})
-        b->setEnabled(true);
+    // Nothing is confirmed before the blow is weighed: the start-up timer enables them.
+    botoes(false);
     BtnDefTer->setVisible(Campanha().vDefTer);
     m_estado = Recepcao::TEstadoDano{};
     m_estado.mestre = s.vMestre;
@@ -272,6 +272,7 @@ void TFrmDano::FormShow()
 void TFrmDano::TShowTimer()
 {
     TShow->stop();
+    botoes(true);
     Mitigar();
     if (!Sessao().vCallDano.isEmpty())
         MontaDano(0);

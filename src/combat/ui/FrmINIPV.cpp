@@ -192,7 +192,12 @@ void TFrmINI::ligaPV()
     });
 }
 
-void TFrmINI::SetaPV(int tp, int linha) { pv.SetaPV(tp, linha); }
+void TFrmINI::SetaPV(int tp, int linha)
+{
+    pv.SetaPV(tp, linha);
+    // The detail page of the row shows the hit points just set.
+    AtualizaBloco();
+}
 
 void TFrmINI::GridEditingDone(int coluna, int linha)
 {

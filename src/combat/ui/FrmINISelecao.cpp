@@ -175,8 +175,9 @@ void TFrmINI::GridCellClick(int coluna, int linha)
         if (IQuadroVTT *q = VizinhosCombate().Quadro(); q && q->Carregado())
             q->Posiciona(QString(), grade.Cell(ColunaGrade::IniRow, linha), -1);
     }
-    // A second click on the combatant shown does not build its page again.
-    const bool mostrado = combatente && SelecaoGrade::ChaveLinha(grade, linha) == vChaveBloco;
+    // A second click on the combatant shown does not build its page again; a page built
+    // while the panel was hidden (the channel selected the row) is built anew with it.
+    const bool mostrado = combatente && SelecaoGrade::ChaveLinha(grade, linha) == vChaveBloco && !LayResumo->isHidden();
     if (linha >= 0 && !mostrado) {
         grade.SetSelecionada(linha);
         GridClick(true);

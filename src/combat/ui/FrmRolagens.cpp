@@ -821,7 +821,7 @@ void TFrmRolagens::Acao()
             f.rastreadorComCombatentes = existe(v.rastreador.temCombatentes);
             f.armasRastreador = chama(v.rastreador.celula, 13);
         }
-        f.nomeItem = [](const QString &id) { return Uteis::ItemLookup(id, QStringLiteral("ID"), QStringLiteral("ITEM")); };
+        f.nomeItem = [](const QString &id) { return Uteis::ItemLookup(id, QStringLiteral("ITEM"), QString()); };
         f.similaresMagia = (s.OrgPDJ == QLatin1String("Ficha") && existe(v.ficha.similaresMagia))
                            || (s.OrgPDJ == QLatin1String("Aliados") && existe(v.aliados.similaresMagia))
                            || (s.OrgPDJ == QLatin1String("Forma") && existe(v.formas.similaresMagia));
@@ -838,7 +838,13 @@ void TFrmRolagens::Acao()
     } catch (const std::exception &ex) {
         Uteis::AppendError(QStringLiteral("FrmRolagens.Acao: ") + QString::fromUtf8(ex.what()));
     }
-    CmbRola->addItems(Rolagem::TiposDaCategoria(cat, f));
+    {
+        // The list fills with no kind chosen: a kind on show is one whose set-up has run,
+        // and the user's pick of the first one is a change like any other.
+        const QSignalBlocker b(CmbRola);
+        CmbRola->addItems(Rolagem::TiposDaCategoria(cat, f));
+        CmbRola->setCurrentIndex(-1);
+    }
     LbTipo->setText(Rolagem::RotuloTipo(cat));
     const Rolagem::TArgumentosVer a = Rolagem::ArgumentosCategoria(cat);
     if (cat == Categoria::Ataques) {
@@ -1135,8 +1141,9 @@ void TFrmRolagens::TAutoTimer()
         b->setStyleSheet(QString());
     const QString rAuto = e.rAuto;
     bool rearmar = false;
+    const bool daMagia = contem(s.CallingFormName, "FrmMagias");
     try {
-        if (contem(s.CallingFormName, "FrmMagias"))
+        if (daMagia)
             throw 0; // the spells form set the form up itself
         const int tipoAtaque = Rolagem::TipoAtaqueAuto(s.OrgPDJ, s.vAllAtivos, s.vAtivosAli, existe(v.acoes.surpresa));
         (tipoAtaque == 0 ? RbTQ : tipoAtaque == 1 ? RbSP : RbNR)->setChecked(true);
@@ -1271,11 +1278,19 @@ void TFrmRolagens::TAutoTimer()
     // this step may run the event loop, and a step must never start inside another.
     if (rearmar && isVisible())
         TAuto->start();
+    // An attack chosen above (the first kind, the remembered one) is prepared as the user's
+    // own choice would be, behind the wait panel: a kind on show always has its base list.
+    const bool preparaAtaque = isVisible() && !daMagia && !TAuto->isActive() && e.rAcao == Categoria::Ataques
+                               && CmbRola->currentIndex() >= 0;
     if (isVisible())
-        Aguarde(TAuto->isActive(), QStringLiteral("Montando"));
+        Aguarde(TAuto->isActive() || preparaAtaque, QStringLiteral("Montando"));
     s.vMontando = false;
     ReiniciaPollers();
     DadosDoTipo();
+    if (preparaAtaque) {
+        TCMD->setProperty("Tag", 1);
+        TCMD->start();
+    }
     Uteis::ProcAtual() = QStringLiteral("FrmRolagens.TAutoTimer_End");
     Uteis::TraceProc();
 }

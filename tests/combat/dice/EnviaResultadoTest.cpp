@@ -184,6 +184,25 @@ TEST(EnviaResultado, AnAttackFromASheetGoesToEachTargetWithItsOwnRowKeyAndOurRet
     EXPECT_EQ(s.trace, (QStringList{"FrmRolagens.EnviaCallBack", "FrmRolagens.EnviaCallBack_End"}));
 }
 
+TEST(EnviaResultado, ATargetWhoseNameHoldsACommaIsOneTarget)
+{
+    // The tracker names a prepared creature "given name_creature_number", and creature
+    // names hold commas.
+    TEntradaEnvio e = base();
+    const QString goblin = QString::fromUtf8("Goblin A_Goblin, Combatente de 1º Nível_1");
+    e.lista << linhaLista(goblin, "CRI", "0", "5");
+    e.alvos = goblin + QStringLiteral(",Bran");
+    Saida s;
+    QList<TRepeticaoMagia> r;
+    EnviaCallBack(e, s, r);
+    EXPECT_TRUE(s.alerta.isEmpty()) << s.alerta.join('\n').toStdString();
+    ASSERT_EQ(s.envios.size(), 2) << s.envios.join('\n').toStdString();
+    EXPECT_TRUE(s.envios[0].startsWith("MST/0||MST|ATQ|"));
+    EXPECT_EQ(lido(s.envios[0]).alvo, goblin);
+    EXPECT_EQ(lido(s.envios[0]).posicao, "5");
+    EXPECT_EQ(lido(s.envios[1]).alvo, "Bran");
+}
+
 TEST(EnviaResultado, SheetTestsGoToTheMasterWhenNoTargetAndOtherRollsSendNothing)
 {
     struct Caso {

@@ -72,7 +72,9 @@ protected:
         ASSERT_EQ(sqlite3_exec(db,
                                "CREATE TABLE climatempo (ID INTEGER PRIMARY KEY, ZONA_CLIMATICA TEXT, DESCRICAO TEXT,"
                                " NMAR INTEGER, SMAR INTEGER, CMAR INTEGER);"
-                               "INSERT INTO climatempo VALUES (1, 'Clima Tropical', 'Quente o ano todo', 28, 22, 50);",
+                               "INSERT INTO climatempo VALUES (1, 'Clima Tropical', 'Quente o ano todo', 28, 22, 50);"
+                               "CREATE TABLE item (ID INTEGER PRIMARY KEY, ITEM TEXT);"
+                               "INSERT INTO item VALUES (727, 'Maça-Estrela'), (48, 'Azagaia');",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
@@ -281,6 +283,25 @@ TEST_F(ClimaRolagensTest, TheCurrentCitysClimateIsOfferedOnceAndApplied)
 }
 
 // Pictures of the tracker with a generated day and its moon, in both themes (not a test).
+// The tracker's creature attacks by the names of their weapons, not their item ids.
+TEST_F(ClimaRolagensTest, ACreaturesWeaponsAreListedByName)
+{
+    VizinhosRolagem().rastreador.temCombatentes = [] { return true; };
+    VizinhosRolagem().rastreador.celula = [](int coluna) {
+        return coluna == 13 ? QStringLiteral("<AR0>|727||BZ|F|1|0|1.00|||</AR0>|<AR1>|48||BZ|F|1|0|1.00||1|</AR1>|")
+                            : QString();
+    };
+    DadosUi::AbrirDoRastreador(QStringLiteral("Ataque"));
+    ASSERT_TRUE(FrmRolagens->isVisible());
+    FrmRolagens->TResizeTimer();
+    FrmRolagens->TAutoTimer();
+    QStringList tipos;
+    for (int i = 0; i < FrmRolagens->CmbRola->count(); ++i)
+        tipos << FrmRolagens->CmbRola->itemText(i);
+    EXPECT_TRUE(tipos.contains(QString::fromUtf8("000_Maça-Estrela"))) << tipos.join('|').toStdString();
+    EXPECT_TRUE(tipos.contains(QStringLiteral("001_Azagaia"))) << tipos.join('|').toStdString();
+}
+
 TEST_F(ClimaRolagensTest, DISABLED_Captura)
 {
     const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");

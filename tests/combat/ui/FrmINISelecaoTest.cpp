@@ -15,6 +15,7 @@
 #include "LinhaINI.h"
 #include "Mensagem.h"
 #include "PaginaLeitura.h"
+#include "PVCombatente.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Vizinhos.h"
@@ -205,6 +206,19 @@ TEST_F(FrmINISelecaoTest, TheStatBlockShownFollowsItsCombatantsHitPoints)
     // Another combatant's change leaves the page shown alone.
     f->grade.SetCell(C::PV, Linha(f, QStringLiteral("Aria")), QStringLiteral("3/10"));
     EXPECT_FALSE(f->TBloco->isActive());
+
+    // A blow the damage form applied to the row shows on the page too.
+    f->grade.SetCell(C::PV, orc, QStringLiteral("1/10"));
+    f->SetaPV(PVCombatente::Dano, orc);
+    QTRY_VERIFY2(Pagina(f).contains(QStringLiteral("1/10")), qPrintable(Pagina(f)));
+
+    // The channel selected the row while the page was put away: the user's click shows it
+    // as the row stands now.
+    f->LayResumo->hide();
+    f->grade.SetCell(C::PV, orc, QStringLiteral("0/10"));
+    Clica(f, C::Nome, orc);
+    EXPECT_TRUE(f->LayResumo->isVisibleTo(f));
+    QTRY_VERIFY2(Pagina(f).contains(QStringLiteral("0/10")), qPrintable(Pagina(f)));
 }
 
 TEST_F(FrmINISelecaoTest, ListarAlertsOnlyWhenTheCombatantLeavesTheTargets)

@@ -243,11 +243,19 @@ TEST_F(FrmRolagensTest, FromTheSheetThePlayerGetsHisAttacksAndTheRememberedOne)
     EXPECT_EQ(Linhas(), QStringList({"Outros/Objetos"})) << "no combat: no enemy";
     EXPECT_FALSE(FrmRolagens->LayAlvos->isHidden());
     EXPECT_FALSE(FrmRolagens->LayPDA_PFE->isHidden());
-    EXPECT_TRUE(FrmRolagens->PAguarde->isHidden());
+    EXPECT_FALSE(FrmRolagens->PAguarde->isHidden()) << "the chosen attack is still to be prepared";
     EXPECT_EQ(pollerFicha.last(), 500);
     EXPECT_TRUE(Sessao().FormReady);
     EXPECT_GE(EstadoRolagem().QtdLin, 1);
     EXPECT_GT(FrmRolagens->vTamanho, 20);
+    // The chosen attack is prepared right after, as a choice of the user's: its base list fills.
+    ASSERT_TRUE(FrmRolagens->TCMD->isActive()) << "the remembered attack is left without its base";
+    EXPECT_EQ(FrmRolagens->TCMD->property("Tag").toInt(), 1);
+    FrmRolagens->TCMDTimer();
+    EXPECT_EQ(config.chamadas, QStringList({"base:Base de Ataque 1"}));
+    EXPECT_EQ(FrmRolagens->CmbRola->currentText(), QStringLiteral("002_Arco Curto"));
+    EXPECT_TRUE(FrmRolagens->PAguarde->isHidden());
+    config.chamadas.clear();
 
     // The other categories, each rebuilt once by the deferred command.
     FrmRolagens->RbAlvAll->setChecked(true);

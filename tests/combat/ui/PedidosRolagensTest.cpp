@@ -145,8 +145,11 @@ protected:
                 },
                 30000));
             FrmRolagens->CmbRola->setCurrentText(QString::fromUtf8(tipo));
-            ASSERT_TRUE(QTest::qWaitFor([] { return FrmRolagens->PAguarde->isHidden() && !Sessao().vMontando; },
-                                        30000));
+            // The kind's set-up runs on the deferred command; a layout pass may hide the wait
+            // panel before it.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [] { return !FrmRolagens->TCMD->isActive() && FrmRolagens->PAguarde->isHidden() && !Sessao().vMontando; },
+                30000));
         }
         ASSERT_EQ(FrmRolagens->CmbRola->currentText(), QString::fromUtf8(tipo));
         QTableWidget *g = FrmRolagens->GridPlays;

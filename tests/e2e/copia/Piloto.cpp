@@ -461,6 +461,8 @@ void TPiloto::Executar(const QJsonObject &passo)
         return certo({{"usuario", Sessao().vID_USU},
                       {"campanha", Sessao().vID_CMP},
                       {"personagem", Sessao().vID_PER},
+                      {"chamador", Sessao().CallingFormName},
+                      {"org", Sessao().OrgPDJ},
                       {"erros", Uteis::ErrorBuffer()},
                       {"rastro", Uteis::TraceBuffer().right(30000)}});
     if (nome == QLatin1String("espera")) {
@@ -525,6 +527,8 @@ void TPiloto::Executar(const QJsonObject &passo)
         if (const QString coberto = Coberto(w, w->rect().center()); !coberto.isEmpty())
             return adia(coberto);
     }
+    // A step may still wait below (an item not yet in its list): it keeps its first try's clock.
+    const bool repetindo = m_repete.ativa;
     m_repete.ativa = false;
 
     if (nome == QLatin1String("clica")) {
@@ -589,8 +593,11 @@ void TPiloto::Executar(const QJsonObject &passo)
                 c->hidePopup();
                 i = acha();
             }
-            if (i < 0)
-                return falha(QStringLiteral("\"%1\" não tem \"%2\"").arg(alvo, texto));
+            // A list a deferred rebuild is still filling: the user waits to see the item.
+            if (i < 0) {
+                m_repete.ativa = repetindo;
+                return adia(QStringLiteral("\"%1\" não tem \"%2\"").arg(alvo, texto));
+            }
             QPointer<QComboBox> guarda(c);
             certo();
             // As a pick in the open list: the index changes, then the list says it was chosen.

@@ -109,6 +109,20 @@ TEST_F(FrmDanoTest, HitWithCriticalShowsBothTotalsAndTheMitigationPairs)
     EXPECT_FALSE(EstadoRolagem().vNega);
 }
 
+TEST_F(FrmDanoTest, NothingIsConfirmedBeforeTheBlowIsWeighed)
+{
+    // A click on confirm before the start-up timer would apply no damage at all.
+    alvo.caTexto = S("15 T:12 S:14");
+    ASSERT_TRUE(AbrirDano(Registro::Ler(S("|MST|ATQ|<ALV>Orc</ALV><ATC>Aria</ATC><RET>2</RET><AC>23</AC><DN>4</DN>")),
+                          {S("2"), true, true}, QString()));
+    for (QPushButton *b : {form->BtnTotal, form->BtnRedAtq, form->BtnNega, form->BtnConfirma})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    form->TShow->stop();
+    form->TShowTimer();
+    EXPECT_TRUE(form->BtnTotal->isEnabled());
+    EXPECT_TRUE(form->LbTotal->text().startsWith(S("## DANO 4 ##"))) << form->LbTotal->text().toStdString();
+}
+
 TEST_F(FrmDanoTest, MissShowsTheFlavourWearsTheArmourAndConfirmsClosed)
 {
     Campanha().vItensQuebram = true;
