@@ -6,6 +6,11 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # test fixture in an anonymous namespace.
   list(APPEND TAVRO_WARNINGS -Wno-subobject-linkage)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Clang also warns where a brace list leaves later members to their defaults, which
+  # this code does on purpose (GCC does not warn there).
+  list(APPEND TAVRO_WARNINGS -Wno-missing-field-initializers)
+endif()
 
 # Unity builds compile a folder's files in batches as one translation unit. The
 # files listed in UnityAlone.cmake define file-local names that a neighbour also

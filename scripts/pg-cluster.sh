@@ -6,11 +6,13 @@
 #                                     keeps fsync on, with commits as durable as
 #                                     the SQLite files' (synchronous_commit off)
 #   scripts/pg-cluster.sh stop DIR    stops it (quietly when it is not running)
+#   scripts/pg-cluster.sh cpu DIR     CPU-seconds (user + sys) the running cluster has
+#                                     spent so far, its ended backends included
 # PostgreSQL refuses to run as root: as root the cluster runs as the "postgres"
 # system user the package creates (or "tavro-pg", created when missing).
 set -euo pipefail
 cmd=${1:-}; dir=${2:-}; mode=${3:-}
-[[ -n "$cmd" && -n "$dir" ]] || { echo "usage: $0 start|stop DIR" >&2; exit 2; }
+[[ -n "$cmd" && -n "$dir" ]] || { echo "usage: $0 start|stop|cpu DIR" >&2; exit 2; }
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
 [[ -x "$bin/initdb" ]] || { echo "PostgreSQL server binaries not found (package postgresql)" >&2; exit 1; }
 
@@ -45,5 +47,12 @@ start)
 stop)
   [[ -f "$dir/data/postmaster.pid" ]] && as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
   ;;
-*) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
+cpu)
+  # The postmaster is no child of whoever started it, so /usr/bin/time never sees it.
+  pid=$(head -1 "$dir/data/postmaster.pid")
+  tck=$(getconf CLK_TCK)
+  awk -v t="$tck" '{s += $14 + $15 + $16 + $17} END {printf "%.0f\n", s / t}' \
+    "/proc/$pid/stat" $(for c in $(pgrep -P "$pid"); do echo "/proc/$c/stat"; done)
+  ;;
+*) echo "usage: $0 start|stop|cpu DIR" >&2; exit 2 ;;
 esac

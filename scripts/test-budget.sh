@@ -47,10 +47,13 @@ for p in configure build tests timed all; do
   [[ -f $f ]] || continue
   printf '%-10s %10s %12s\n' "$p" "$(field "$f" 'Elapsed \(wall clock\) time \(h:mm:ss or m:ss\)')" "$(cpu "$f")"
 done
+# The PostgreSQL cluster runs detached from ./test, so its time is read apart and added.
+pg=$(cat "$work/times/pg-cluster.txt" 2>/dev/null || echo 0)
+printf '%-10s %10s %12s\n' pg-cluster - "$pg"
 echo "peak memory in use during the run: $(( $(cat "$work/peak" 2>/dev/null || echo "$before") - before )) MiB above the $before MiB before it"
 tail -3 "$work/test.log"
-total=$(cpu "$work/times/all.txt")
-echo "CPU time: $total s of the $((budget * 60)) s budget ($budget CPU-minutes)"
+total=$(( $(cpu "$work/times/all.txt") + pg ))
+echo "CPU time (all + pg-cluster): $total s of the $((budget * 60)) s budget ($budget CPU-minutes)"
 [[ -n $keep ]] && echo "kept: $work"
 if [[ $status -ne 0 ]]; then
   echo "./test failed (exit $status); see the log above" >&2

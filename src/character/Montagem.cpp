@@ -754,7 +754,7 @@ TResultadoMontagem Montar(const TServicosMontagem &s, IFormMontagem *form, IForm
     e.dominios = f.Dominios().join(QLatin1Char(','));
     e.divindade = f.Texto(QStringLiteral("Persona"), QStringLiteral("Divindade"));
     e.organizacoes.clear();
-    for (const QString chave : {QStringLiteral("Organização"), QStringLiteral("Organização2")}) {
+    for (const QString &chave : {QStringLiteral("Organização"), QStringLiteral("Organização2")}) {
         const QString nome = f.Texto(QStringLiteral("Persona"), chave);
         if (!nome.isEmpty())
             e.organizacoes = Uteis::ListInsertSorted(

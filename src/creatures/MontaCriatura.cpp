@@ -710,7 +710,9 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     const QString fineza = talento("207") ? QStringLiteral("Leve") : QStringLiteral("\x01");
     const auto sinal = [](int v) { return v < 0 ? QString::number(v) : QLatin1Char('+') + QString::number(v); };
     QString resumo = QStringLiteral("<ATQ>");
-    for (const auto &[n, l] : numeradas) {
+    for (const auto &numerada : numeradas) {
+        const int n = numerada.first;
+        const TRegistroCriatura &l = numerada.second;
         const auto v = [&](const char *col) { return l.value(QLatin1String(col)); };
         const TRegistroCriatura item =
             Linha(QStringLiteral("SELECT ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, BONUS, CATEGORIA, TAMANHO "

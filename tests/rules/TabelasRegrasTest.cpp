@@ -9,7 +9,7 @@ using namespace Uteis;
 
 namespace {
 
-class Regras : public ::testing::Test {
+class TabelasRegrasTest : public ::testing::Test {
 protected:
     BancoMemoria banco;
 
@@ -54,7 +54,7 @@ insert into dano values (1,'1d6','1d8','2d6'),(2,'1d4','1d6','1d8');
 
 }
 
-TEST_F(Regras, BonusTypes)
+TEST_F(TabelasRegrasTest, BonusTypes)
 {
     EXPECT_EQ(BonusTypeField("7", "", "Acumula"), "0");
     EXPECT_EQ(BonusTypeField("7", "", "bonus"), "Natural");
@@ -68,7 +68,7 @@ TEST_F(Regras, BonusTypes)
     EXPECT_EQ(BonusTypeField("7", "", "BONUS"), "Natural");
 }
 
-TEST_F(Regras, SourceBooks)
+TEST_F(TabelasRegrasTest, SourceBooks)
 {
     EXPECT_EQ(SourceBooks("2"), "Livro do Mestre");
     EXPECT_EQ(SourceBooks("150"), "Suplemento");
@@ -77,7 +77,7 @@ TEST_F(Regras, SourceBooks)
     EXPECT_EQ(SourceBooks("x"), "");
 }
 
-TEST_F(Regras, FeatAndItemCaches)
+TEST_F(TabelasRegrasTest, FeatAndItemCaches)
 {
     EXPECT_EQ(FeatLookup("10", "TALENTO", ""), "Ataque Poderoso");
     EXPECT_EQ(FeatLookup("99", "TALENTO", ""), "");
@@ -114,7 +114,7 @@ TEST_F(Regras, FeatAndItemCaches)
     EXPECT_EQ(FeatLookup("20", "RESUMO_NOVO", ""), "Ágil");
 }
 
-TEST_F(Regras, SizesAndHitDice)
+TEST_F(TabelasRegrasTest, SizesAndHitDice)
 {
     const QString medio = SizeRecord("Médio");
     EXPECT_EQ(medio, SizeRecord("5"));
@@ -130,7 +130,7 @@ TEST_F(Regras, SizesAndHitDice)
     EXPECT_EQ(HitDie("X", "3"), "");
 }
 
-TEST_F(Regras, MaxSpellCircle)
+TEST_F(TabelasRegrasTest, MaxSpellCircle)
 {
     EXPECT_EQ(MaxSpellCircle("4", "5"), "3");
     EXPECT_EQ(MaxSpellCircle("4", "1"), "");
@@ -138,7 +138,7 @@ TEST_F(Regras, MaxSpellCircle)
     EXPECT_EQ(MaxSpellCircle("4) or (1=1", "5"), "");
 }
 
-TEST_F(Regras, PrereqsBySource)
+TEST_F(TabelasRegrasTest, PrereqsBySource)
 {
     QString fontes = "1,2", ban = "15";
     QStringList checados;
@@ -166,7 +166,7 @@ TEST_F(Regras, PrereqsBySource)
     EXPECT_EQ(PrereqsBySource("classe", "P"), "1,5,7,9");
 }
 
-TEST_F(Regras, DamageBySize)
+TEST_F(TabelasRegrasTest, DamageBySize)
 {
     EXPECT_EQ(DamageBySize("1", "d8", "Médio", "Médio"), "1d8");
     EXPECT_EQ(DamageBySize("1", "d8", "Médio", "Grande"), "2d6");

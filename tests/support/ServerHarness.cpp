@@ -24,6 +24,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -112,7 +113,7 @@ std::string withDb(const std::string &conninfo, const std::string &db)
     return conninfo + " dbname=" + db;
 }
 
-void admin(const std::string &sql, const std::string &db = "postgres")
+PGconn *connect(const std::string &db)
 {
     PGconn *c = PQconnectdb(withDb(adminConninfo(), db).c_str());
     if (PQstatus(c) != CONNECTION_OK) {
@@ -120,13 +121,54 @@ void admin(const std::string &sql, const std::string &db = "postgres")
         PQfinish(c);
         throw std::runtime_error("PostgreSQL: " + e);
     }
+    return c;
+}
+
+// The maintenance connection is kept for the process: every test database is made
+// and dropped through it, and a new PostgreSQL backend costs about a tenth of a
+// CPU-second.
+std::mutex keptMutex;
+PGconn *keptConnection()
+{
+    static PGconn *kept = nullptr;
+    if (!kept || PQstatus(kept) != CONNECTION_OK) {
+        if (kept)
+            PQfinish(kept);
+        kept = nullptr;
+        kept = connect("postgres");
+    }
+    return kept;
+}
+
+void admin(const std::string &sql, const std::string &db = "postgres")
+{
+    std::unique_lock lock(keptMutex, std::defer_lock);
+    PGconn *c = nullptr;
+    if (db == "postgres") {
+        lock.lock();
+        c = keptConnection();
+    } else {
+        c = connect(db);
+    }
     PGresult *r = PQexec(c, sql.c_str());
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
     const std::string e = PQresultErrorMessage(r);
     PQclear(r);
-    PQfinish(c);
+    if (db != "postgres")
+        PQfinish(c);
     if (!ok)
         throw std::runtime_error("PostgreSQL: " + e + sql);
+}
+
+// A file copy of the small template costs the cluster less than the default
+// block-by-block copy through its log; PostgreSQL 15 has the choice.
+bool fileCopy()
+{
+    static const bool yes = [] {
+        std::lock_guard lock(keptMutex);
+        return PQserverVersion(keptConnection()) >= 150000;
+    }();
+    return yes;
 }
 
 // One migrated template per set of migrations; every test database is a copy,
@@ -207,7 +249,7 @@ ScratchDatabase::ScratchDatabase(const std::string &dir) : m_dir(dir)
     const std::string tpl = templateName();
     m_name = "t_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
     admin("DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
-    admin("CREATE DATABASE " + m_name + " TEMPLATE " + tpl);
+    admin("CREATE DATABASE " + m_name + " TEMPLATE " + tpl + (fileCopy() ? " STRATEGY FILE_COPY" : ""));
     m_conninfo = withDb(adminConninfo(), m_name);
 }
 

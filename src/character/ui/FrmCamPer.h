@@ -65,7 +65,7 @@ public:
     IFabricaFichas &Fabrica() { return *m_fabrica; }
 
     // The strip.
-    void Habilita();
+    void Habilita() override;
     void BtnExpClick();
     void BtnRedzClick();
     void BtnTPERClick();

@@ -176,7 +176,7 @@ void TFrmFichas::CriaNotas()
     auto *barra = new QHBoxLayout(LaySalvAnota);
     barra->setContentsMargins(4, 2, 4, 2);
     barra->setSpacing(6);
-    const auto botao = [this](QWidget *pai, const char *nome, const QString &texto, const QString &dica) {
+    const auto botao = [](QWidget *pai, const char *nome, const QString &texto, const QString &dica) {
         auto *b = new QToolButton(pai);
         b->setObjectName(QLatin1String(nome));
         b->setText(texto);

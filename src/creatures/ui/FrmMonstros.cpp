@@ -557,7 +557,7 @@ void TFrmMonstros::CriaPainel()
 
     // Each widget writes its box in the model and runs the model's handler.
     auto caixa = [this](QComboBox *c, TCaixa TPainelBestiario::*membro, void (TPainelBestiario::*handler)()) {
-        connect(c, &QComboBox::activated, this, [this, c, membro, handler](int i) {
+        connect(c, &QComboBox::activated, this, [this, membro, handler](int i) {
             if (!m_painel)
                 return;
             Executa([&] {

@@ -572,10 +572,16 @@ TEST_F(FinalizarTest, TellsWhatEndedAndWhatStillRuns)
         repo->linhas.clear();
         log.clear();
         int id = 100;
-        for (const QString &n : c.acabam)
-            repo->Acrescenta("PDJ_7", QString::number(id++), n, 1, 5, 3, "AÇA_" + QString::number(id));
-        for (const QString &n : c.seguem)
-            repo->Acrescenta("PDJ_7", QString::number(id++), n, 1, 999, 3, "AÇA_" + QString::number(id));
+        for (const QString &n : c.acabam) {
+            // The row and its action share one number.
+            const QString num = QString::number(id++);
+            repo->Acrescenta("PDJ_7", num, n, 1, 5, 3, "AÇA_" + num);
+        }
+        for (const QString &n : c.seguem) {
+            // The row and its action share one number.
+            const QString num = QString::number(id++);
+            repo->Acrescenta("PDJ_7", num, n, 1, 999, 3, "AÇA_" + num);
+        }
         svc.Finalizar(c.turnos, "PDJ_7", true);
         EXPECT_EQ(com("Msg|"), c.texto.isEmpty() ? QStringList() : QStringList{"Msg|" + c.texto})
             << c.acabam.join('/').toStdString();
