@@ -188,13 +188,13 @@ TEST(EnviaResultado, ATargetWhoseNameHoldsACommaIsOneTarget)
 {
     // The tracker names a prepared creature "given name_creature_number", and creature
     // names hold commas.
-    TEntradaEnvio e = base();
+    Envio::TEntradaEnvio e = base();
     const QString goblin = QString::fromUtf8("Goblin A_Goblin, Combatente de 1º Nível_1");
     e.lista << linhaLista(goblin, "CRI", "0", "5");
     e.alvos = goblin + QStringLiteral(",Bran");
     Saida s;
     QList<TRepeticaoMagia> r;
-    EnviaCallBack(e, s, r);
+    Envio::EnviaCallBack(e, s, r);
     EXPECT_TRUE(s.alerta.isEmpty()) << s.alerta.join('\n').toStdString();
     ASSERT_EQ(s.envios.size(), 2) << s.envios.join('\n').toStdString();
     EXPECT_TRUE(s.envios[0].startsWith("MST/0||MST|ATQ|"));
