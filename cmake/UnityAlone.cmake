@@ -124,7 +124,4 @@ set(TAVRO_UNITY_ALONE
   tests/combat/ui/acoes/RegrasFrmAcoesTest.cpp
   tests/combat/ui/teste/FrmTesteTest.cpp
   tests/combat/ui/teste/servidor/IdentificaServidorTest.cpp
-  tests/rules/ui/FrmDescricaoEscolhaTest.cpp
-  tests/rules/ui/FrmDescricaoListaTest.cpp
-  tests/rules/ui/FrmDescricaoTest.cpp
 )
