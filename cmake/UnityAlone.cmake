@@ -66,7 +66,6 @@ set(TAVRO_UNITY_ALONE
   src/combat/ui/FrmTeste.cpp
   src/combat/ui/FrmTesteDesfechos.cpp
   src/combat/ui/PainelBeneficio.cpp
-  src/core/util/Texto.cpp
   tests/campaign/ui/TabItensTest.cpp
   tests/combat/dice/AjudaRolagemTest.cpp
   tests/combat/dice/AtaqueEspecialTest.cpp
