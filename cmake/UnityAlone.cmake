@@ -4,10 +4,6 @@
 # neighbours. They compile on their own; rename the clashing names (or drop the
 # using-directive) and take the file off this list.
 set(TAVRO_UNITY_ALONE
-  src/campaign/ui/FrmConvites.cpp
-  src/campaign/ui/FrmXP_PO.cpp
-  src/campaign/ui/PainelJogadores.cpp
-  src/campaign/ui/TabItens.cpp
   src/character/ui/FrmFichasCanal.cpp
   src/character/ui/FrmNiveis.cpp
   src/character/ui/FrmPersona.cpp
@@ -66,7 +62,6 @@ set(TAVRO_UNITY_ALONE
   src/combat/ui/FrmTeste.cpp
   src/combat/ui/FrmTesteDesfechos.cpp
   src/combat/ui/PainelBeneficio.cpp
-  tests/campaign/ui/TabItensTest.cpp
   tests/combat/dice/AjudaRolagemTest.cpp
   tests/combat/dice/AtaqueEspecialTest.cpp
   tests/combat/dice/BaseAtaqueTest.cpp
