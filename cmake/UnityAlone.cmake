@@ -4,10 +4,6 @@
 # neighbours. They compile on their own; rename the clashing names (or drop the
 # using-directive) and take the file off this list.
 set(TAVRO_UNITY_ALONE
-  src/character/ui/FrmFichasCanal.cpp
-  src/character/ui/FrmNiveis.cpp
-  src/character/ui/FrmPersona.cpp
-  src/character/ui/GuiaPersonagem.cpp
   src/combat/dice/BaseAtaque.cpp
   src/combat/dice/DadosManuais.cpp
   src/combat/dice/ExpulsarMortos.cpp
