@@ -2,9 +2,6 @@
 # batches whose files do not clash with each other. Regenerate after changing
 # a listed file's file-local names.
 set(TAVRO_UNITY_GROUPS
-  src/character/ui/FrmFichasCanal.cpp alone0
-  src/character/ui/FrmPersona.cpp alone0
-  src/character/ui/GuiaPersonagem.cpp alone0
   src/combat/dice/BaseAtaque.cpp alone0
   src/combat/dice/FimRolagem.cpp alone0
   src/combat/dice/FontesTipo.cpp alone0
