@@ -15,6 +15,7 @@ import concurrent.futures as cf
 import json
 import os
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -47,7 +48,8 @@ def check(group, cmd, cwd):
         for f in group:
             t.write('#include "%s"\n' % os.path.join(ROOT, f))
         unit = t.name
-    args = cmd.split()
+    # shlex: the test programs pass quoted paths as -DNAME=\"...\".
+    args = shlex.split(cmd)
     i = args.index('-c')
     args[i + 1] = unit
     j = args.index('-o')
@@ -130,7 +132,7 @@ def main():
             print('not built:', f, file=sys.stderr)
             continue
         ready = all(os.path.isdir(os.path.join(cmds[f][2], a[2:]))
-                    for a in cmds[f][1].split() if a.startswith('-I') and '_autogen' in a)
+                    for a in shlex.split(cmds[f][1]) if a.startswith('-I') and '_autogen' in a)
         if not ready:
             print('not generated yet:', f, file=sys.stderr)
             continue
