@@ -8,27 +8,30 @@ set(TAVRO_UNITY_GROUPS
   src/combat/dice/Rolagens.cpp alone0
   src/combat/dice/PedidosMestre.cpp alone1
   src/combat/dice/RolaAtaque.cpp alone1
-  tests/combat/dice/ClimaTempoTest.cpp alone0
-  tests/combat/dice/DadosLivresTest.cpp alone0
+  tests/combat/dice/AjudaRolagemTest.cpp alone0
+  tests/combat/dice/CalculoCDTest.cpp alone0
   tests/combat/dice/DepuracaoTest.cpp alone0
-  tests/combat/dice/EnviaResultadoTest.cpp alone1
-  tests/combat/dice/PontosAcaoFeTest.cpp alone1
+  tests/combat/dice/AtaqueEspecialTest.cpp alone1
+  tests/combat/dice/DadosLivresTest.cpp alone1
+  tests/combat/dice/EnviaResultadoTest.cpp alone2
+  tests/combat/dice/PontosAcaoFeTest.cpp alone2
   tests/combat/effects/BonusMestreTest.cpp alone0
   tests/combat/effects/CatalogoCarDefTest.cpp alone0
   tests/combat/effects/ConfirmaAcaoTest.cpp alone0
+  tests/combat/effects/ListaAcoesTest.cpp alone0
   tests/combat/effects/PresetsAcaoTest.cpp alone0
   tests/combat/effects/ServicoAcoesTest.cpp alone0
   src/combat/tracker/CombatenteAtual.cpp alone0
+  src/combat/tracker/NotasMestre.cpp alone0
   src/combat/tracker/PVCombatente.cpp alone0
   src/combat/tracker/Turnos.cpp alone0
   src/combat/tracker/Elenco.cpp alone1
-  src/combat/tracker/ElencoOrg.cpp alone1
-  src/combat/tracker/EnvioJogadores.cpp alone1
+  src/combat/tracker/ElencoPDM.cpp alone1
   src/combat/tracker/JogoMestre.cpp alone1
-  src/combat/tracker/ElencoPDM.cpp alone2
-  src/combat/tracker/NotasMestre.cpp alone2
-  src/combat/tracker/SelecaoGrade.cpp alone2
+  src/combat/tracker/ElencoOrg.cpp alone2
+  src/combat/tracker/EnvioJogadores.cpp alone2
   tests/combat/tracker/JogoMestreTest.cpp alone0
+  tests/combat/tracker/SelecionadoTest.cpp alone0
   tests/combat/tracker/TurnosTest.cpp alone0
   src/combat/ui/DesfechosJogadorUi.cpp alone0
   src/combat/ui/FrmCD.cpp alone0
@@ -53,14 +56,19 @@ set(TAVRO_UNITY_GROUPS
   src/combat/ui/FrmTeste.cpp alone5
   tests/combat/ui/CanalMestreServidorTest.cpp alone0
   tests/combat/ui/FrmAcoesServidorTest.cpp alone0
+  tests/combat/ui/FrmINIFerramentasTest.cpp alone0
+  tests/combat/ui/FrmININotasTest.cpp alone0
+  tests/combat/ui/FrmINISelecaoTest.cpp alone0
   tests/combat/ui/FrmRolagensEnvioTest.cpp alone0
-  tests/combat/ui/FrmRolagensFerramentasTest.cpp alone0
   tests/combat/ui/FrmRolagensMagiaTest.cpp alone0
   tests/combat/ui/PedidosRolagensTest.cpp alone0
   tests/combat/ui/ClimaRolagensTest.cpp alone1
+  tests/combat/ui/FrmRolagensFerramentasTest.cpp alone1
   tests/combat/ui/PontosServidorTest.cpp alone1
   tests/combat/ui/ExpulsarServidorTest.cpp alone2
   tests/combat/ui/TurnosFrmINITest.cpp alone2
-  tests/combat/ui/FrmRolagensManualTest.cpp alone3
-  tests/combat/ui/FrmRolagensTest.cpp alone3
+  tests/combat/ui/FrmINITest.cpp alone3
+  tests/combat/ui/FrmRolagensFimTest.cpp alone3
+  tests/combat/ui/FrmRolagensManualTest.cpp alone4
+  tests/combat/ui/FrmRolagensTest.cpp alone4
 )
