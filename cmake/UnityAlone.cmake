@@ -4,17 +4,4 @@
 # neighbours. They compile on their own; rename the clashing names (or drop the
 # using-directive) and take the file off this list.
 set(TAVRO_UNITY_ALONE
-  src/campaign/ui/FrmConvites.cpp
-  src/campaign/ui/FrmXP_PO.cpp
-  src/campaign/ui/PainelJogadores.cpp
-  src/campaign/ui/TabItens.cpp
-  src/character/ui/FrmFichasCanal.cpp
-  src/character/ui/FrmNiveis.cpp
-  src/character/ui/FrmPersona.cpp
-  src/character/ui/GuiaPersonagem.cpp
-  src/core/util/Texto.cpp
-  tests/campaign/ui/TabItensTest.cpp
-  tests/rules/ui/FrmDescricaoEscolhaTest.cpp
-  tests/rules/ui/FrmDescricaoListaTest.cpp
-  tests/rules/ui/FrmDescricaoTest.cpp
 )

@@ -2,43 +2,4 @@
 # batches whose files do not clash with each other. Regenerate after changing
 # a listed file's file-local names.
 set(TAVRO_UNITY_GROUPS
-  src/character/ui/FrmFichasCanal.cpp alone0
-  src/character/ui/FrmNiveis.cpp alone0
-  src/character/ui/GuiaPersonagem.cpp alone0
-  src/combat/dice/BaseAtaque.cpp alone0
-  src/combat/dice/FimRolagem.cpp alone0
-  src/combat/dice/FontesTipo.cpp alone0
-  src/combat/dice/Rolagens.cpp alone0
-  src/combat/dice/PedidosMestre.cpp alone1
-  src/combat/dice/RolaAtaque.cpp alone1
-  src/combat/tracker/CombatenteAtual.cpp alone0
-  src/combat/tracker/NotasMestre.cpp alone0
-  src/combat/tracker/PVCombatente.cpp alone0
-  src/combat/tracker/Turnos.cpp alone0
-  src/combat/tracker/Elenco.cpp alone1
-  src/combat/tracker/ElencoPDM.cpp alone1
-  src/combat/tracker/JogoMestre.cpp alone1
-  src/combat/tracker/ElencoOrg.cpp alone2
-  src/combat/tracker/EnvioJogadores.cpp alone2
-  src/combat/ui/DesfechosJogadorUi.cpp alone0
-  src/combat/ui/FrmCD.cpp alone0
-  src/combat/ui/FrmCarDef.cpp alone0
-  src/combat/ui/FrmINITurnos.cpp alone0
-  src/combat/ui/FrmRolagensClima.cpp alone0
-  src/combat/ui/FrmTesteDesfechos.cpp alone0
-  src/combat/ui/FrmAcoes.cpp alone1
-  src/combat/ui/FrmINIFerramentas.cpp alone1
-  src/combat/ui/FrmRolagensExpulsar.cpp alone1
-  src/combat/ui/FrmRolagensMagia.cpp alone1
-  src/combat/ui/FrmRolagensOpcoes.cpp alone1
-  src/combat/ui/PainelBeneficio.cpp alone1
-  src/combat/ui/FrmDano.cpp alone2
-  src/combat/ui/FrmINIPV.cpp alone2
-  src/combat/ui/FrmRolagensPedidos.cpp alone2
-  src/combat/ui/FrmINI.cpp alone3
-  src/combat/ui/FrmRolagensRolar.cpp alone3
-  src/combat/ui/FrmININotas.cpp alone4
-  src/combat/ui/FrmRolagensTipo.cpp alone4
-  src/combat/ui/FrmINISelecao.cpp alone5
-  src/combat/ui/FrmTeste.cpp alone5
 )

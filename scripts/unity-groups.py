@@ -133,7 +133,7 @@ def main():
             print('not built:', f, file=sys.stderr)
             continue
         ready = all(os.path.isdir(os.path.join(cmds[f][2], a[2:]))
-                    for a in cmds[f][1].split() if a.startswith('-I') and '_autogen' in a)
+                    for a in shlex.split(cmds[f][1]) if a.startswith('-I') and '_autogen' in a)
         if not ready:
             print('not generated yet:', f, file=sys.stderr)
             continue

@@ -43,8 +43,8 @@ TFrmConvites *FrmConvites = nullptr;
 
 namespace {
 
-const QString kDono = QStringLiteral("TFrmConvites");
-const QString kSemPersonagem = QStringLiteral("? Personagem ?");
+const QString kDonoConvites = QStringLiteral("TFrmConvites");
+const QString kSemPersonagemConvites = QStringLiteral("? Personagem ?");
 
 QString tag(const QString &registro, const char *nome)
 {
@@ -64,7 +64,7 @@ QString nomeUsuario(const QString &id)
 using CampanhaUi::botao;
 
 // Here the grids' headers take the theme's colour.
-QTableWidget *grade(QWidget *pai, const char *nome, const QStringList &titulos, const QList<int> &ocultas)
+QTableWidget *gradeConvites(QWidget *pai, const char *nome, const QStringList &titulos, const QList<int> &ocultas)
 {
     auto *g = CampanhaUi::grade(pai, nome, titulos, ocultas);
     g->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; }")
@@ -93,9 +93,9 @@ void gravaSit(const QString &idConvite, const QString &sit)
 void registrarRespostas()
 {
     TRespostas &t = Respostas();
-    t.Remover(kDono);
+    t.Remover(kDonoConvites);
     // 61: accepted without a character.
-    t.Registrar(60, 1, kDono, [](const TContextoResposta &r) {
+    t.Registrar(60, 1, kDonoConvites, [](const TContextoResposta &r) {
         const TAlvo a = alvoDe(r);
         gravaSit(a.idConvite, QStringLiteral("5"));
         Uteis::LogCampaign(a.idCmp, Sessao().vUsuario, QString(),
@@ -104,13 +104,13 @@ void registrarRespostas()
             FrmConvites->MontaConvites(0);
     });
     // 62: the hub's new character panel creates the character for this invitation.
-    t.Registrar(60, 2, kDono, [](const TContextoResposta &r) {
+    t.Registrar(60, 2, kDonoConvites, [](const TContextoResposta &r) {
         const TAlvo a = alvoDe(r);
         if (FrmConvites)
             FrmConvites->CriaPersonagem(true, a.idConvite, a.idCmp);
     });
     // 63: refused.
-    t.Registrar(60, 3, kDono, [](const TContextoResposta &r) {
+    t.Registrar(60, 3, kDonoConvites, [](const TContextoResposta &r) {
         const TAlvo a = alvoDe(r);
         gravaSit(a.idConvite, QStringLiteral("6"));
         Sessao().vID_CMPConvite.clear();
@@ -119,20 +119,20 @@ void registrarRespostas()
         else if (FrmInter && FrmInter->TQuiz)
             FrmInter->TQuiz->start();
     });
-    t.Registrar(212, 1, kDono, [](const TContextoResposta &) {
+    t.Registrar(212, 1, kDonoConvites, [](const TContextoResposta &) {
         if (FrmConvites)
             FrmConvites->MontaConvites(1);
     });
-    t.Registrar(212, 3, kDono, [](const TContextoResposta &) {
+    t.Registrar(212, 3, kDonoConvites, [](const TContextoResposta &) {
         if (FrmConvites)
             FrmConvites->MontaConvites(2);
     });
-    t.Registrar(215, 1, kDono, [](const TContextoResposta &r) {
+    t.Registrar(215, 1, kDonoConvites, [](const TContextoResposta &r) {
         const TAlvo a = alvoDe(r);
         if (FrmConvites)
             FrmConvites->CriaPersonagem(true, a.idConvite, a.idCmp);
     });
-    t.Registrar(215, 3, kDono, [](const TContextoResposta &r) {
+    t.Registrar(215, 3, kDonoConvites, [](const TContextoResposta &r) {
         const TAlvo a = alvoDe(r);
         if (FrmConvites)
             FrmConvites->CriaPersonagem(false, a.idConvite, a.idCmp);
@@ -168,11 +168,11 @@ TFrmConvites::TFrmConvites(QWidget *parent) : QWidget(parent)
     v->addLayout(topo);
 
     auto *grades = new QHBoxLayout;
-    GridConvites = grade(this, "GridConvites",
+    GridConvites = gradeConvites(this, "GridConvites",
                          {QStringLiteral("ID_CMP"), QStringLiteral("ID_USU"), QStringLiteral("Tipo"),
                           QStringLiteral("Campanha"), QStringLiteral("ID_CON"), QStringLiteral("Sit")},
                          {ScID_CMP, ScID_MST, ScID_CON, ScSit});
-    GridPlays = grade(this, "GridPlays",
+    GridPlays = gradeConvites(this, "GridPlays",
                       {QStringLiteral("ID_USU"), QStringLiteral("Usuário"), QStringLiteral("Mestre/Personagem")},
                       {ScCID_USU});
     grades->addWidget(GridConvites, 1);
@@ -219,7 +219,7 @@ TFrmConvites::TFrmConvites(QWidget *parent) : QWidget(parent)
 
 TFrmConvites::~TFrmConvites()
 {
-    Respostas().Remover(kDono);
+    Respostas().Remover(kDonoConvites);
     if (FrmConvites == this)
         FrmConvites = nullptr;
 }
@@ -466,7 +466,7 @@ void TFrmConvites::GridConvitesCellClick(int, int linha)
     for (Uteis::RecordReader linhas(membros); linhas.next();) {
         const QString u = Uteis::DigitsOnly(linhas.value(u"ID_USU"));
         if (!u.isEmpty())
-            add(u, nomeUsuario(u), kSemPersonagem);
+            add(u, nomeUsuario(u), kSemPersonagemConvites);
     }
     MontaPagina();
     const QString sit = Celula(GridConvites, linha, ScSit);

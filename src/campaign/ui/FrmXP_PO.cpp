@@ -26,7 +26,7 @@ TFrmXP_PO *FrmXP_PO = nullptr;
 
 namespace {
 
-const QString kDono = QStringLiteral("FrmXP_PO");
+const QString kDonoXP = QStringLiteral("FrmXP_PO");
 
 QString po(double v)
 {
@@ -34,7 +34,7 @@ QString po(double v)
 }
 
 // A button with two lines, the second smaller, as the form's other action buttons.
-QPushButton *botao(QWidget *pai, QLabel *&linha1, QLabel *&linha2, const QString &a, const QString &b)
+QPushButton *botaoXP(QWidget *pai, QLabel *&linha1, QLabel *&linha2, const QString &a, const QString &b)
 {
     auto *bt = new QPushButton(pai);
     bt->setMinimumSize(220, 48);
@@ -98,7 +98,7 @@ TFrmXP_PO::TFrmXP_PO(QWidget *parent)
     , servicosPremio(ServicosPremioPadrao())
     , servicosLimpeza(ServicosLimpezaPadrao())
 {
-    setObjectName(kDono);
+    setObjectName(kDonoXP);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(8, 8, 8, 8);
@@ -145,10 +145,10 @@ TFrmXP_PO::TFrmXP_PO(QWidget *parent)
     pdm->addWidget(GridPDM);
     xp->addLayout(pdm, 1);
     auto *botoes = new QVBoxLayout;
-    BtnXP = botao(LayXP, Label1, Label3, QStringLiteral("Confirmar as Experiências"),
+    BtnXP = botaoXP(LayXP, Label1, Label3, QStringLiteral("Confirmar as Experiências"),
                   QStringLiteral("Enviar aos Personagens"));
     QLabel *s1 = nullptr, *s2 = nullptr;
-    BtnSemXP = botao(LayXP, s1, s2, QStringLiteral("Pular o XP"), QStringLiteral("Exibir Tesouros"));
+    BtnSemXP = botaoXP(LayXP, s1, s2, QStringLiteral("Pular o XP"), QStringLiteral("Exibir Tesouros"));
     botoes->addStretch(1);
     botoes->addWidget(BtnXP);
     botoes->addWidget(BtnSemXP);
@@ -187,7 +187,7 @@ TFrmXP_PO::TFrmXP_PO(QWidget *parent)
     LbSemTesouros = new QLabel(QStringLiteral("Os tesouros do combate não estão disponíveis nesta versão."), LayTesouros);
     LbSemTesouros->setWordWrap(true);
     QLabel *l1 = nullptr, *l2 = nullptr;
-    BtnLimpa = botao(LayTesouros, l1, l2, QStringLiteral("Limpar Iniciativas"), QStringLiteral("Sem PO nem Espólios"));
+    BtnLimpa = botaoXP(LayTesouros, l1, l2, QStringLiteral("Limpar Iniciativas"), QStringLiteral("Sem PO nem Espólios"));
     t->addWidget(LbSemTesouros);
     t->addWidget(BtnLimpa, 0, Qt::AlignLeft);
     t->addStretch(1);
@@ -211,12 +211,12 @@ TFrmXP_PO::TFrmXP_PO(QWidget *parent)
     // deleted late never takes a newer form's steps with it.
     static const bool registradas = [] {
         TRespostas &r = Respostas();
-        r.Registrar(236, 1, kDono, [](const TContextoResposta &) {
+        r.Registrar(236, 1, kDonoXP, [](const TContextoResposta &) {
             if (FrmXP_PO)
                 FrmXP_PO->LimparGrid();
         });
-        r.Registrar(236, 3, kDono, [](const TContextoResposta &) {});
-        r.Registrar(240, 1, kDono, [](const TContextoResposta &) {
+        r.Registrar(236, 3, kDonoXP, [](const TContextoResposta &) {});
+        r.Registrar(240, 1, kDonoXP, [](const TContextoResposta &) {
             if (FrmXP_PO)
                 FrmXP_PO->LimparIniciativas();
         });

@@ -36,8 +36,8 @@
 
 namespace {
 
-const QString kDono = QStringLiteral("TPainelJogadores");
-const QString kSemPersonagem = QStringLiteral("? Personagem ?");
+const QString kDonoJogadores = QStringLiteral("TPainelJogadores");
+const QString kSemPersonagemJogadores = QStringLiteral("? Personagem ?");
 const QString kSemAvaliacao =
     QStringLiteral("Antes de removê-lo da campanha, avalie o Jogador e diga-nos porque que removê-lo.");
 
@@ -171,18 +171,18 @@ TPainelJogadores::TPainelJogadores(TFrmCampanha *form, QWidget *parent) : QWidge
     connect(BtnRemover, &QPushButton::clicked, this, &TPainelJogadores::BtnRemoverClick);
 
     // Question 40: the answer carries the campaign, user and character it was asked about.
-    Respostas().Remover(kDono);
-    Respostas().Registrar(40, 1, kDono, [this](const TContextoResposta &r) {
+    Respostas().Remover(kDonoJogadores);
+    Respostas().Registrar(40, 1, kDonoJogadores, [this](const TContextoResposta &r) {
         const QStringList p = r.tagString.split(QLatin1Char('|'));
         if (p.size() >= 3)
             RemoveComPersonagem(p[0], p[1], QString::number(r.tag), p.mid(2).join(QLatin1Char('|')));
     });
-    Respostas().Registrar(40, 3, kDono, [](const TContextoResposta &) {});
+    Respostas().Registrar(40, 3, kDonoJogadores, [](const TContextoResposta &) {});
 }
 
 TPainelJogadores::~TPainelJogadores()
 {
-    Respostas().Remover(kDono);
+    Respostas().Remover(kDonoJogadores);
 }
 
 QString TPainelJogadores::CorTitulo(int tema)
@@ -405,7 +405,8 @@ void TPainelJogadores::MontaConvites()
             Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("convite"), id, QStringLiteral("SIT"),
                               QStringList{QString::number(p.novoSit)});
         if (p.linhaJogador)
-            AddLinha(GridPlays, {u, QString(), Convites::FoneListagem(c.fone, c.oculto, sit), c.nome, kSemPersonagem});
+            AddLinha(GridPlays,
+                     {u, QString(), Convites::FoneListagem(c.fone, c.oculto, sit), c.nome, kSemPersonagemJogadores});
         switch (p.aviso) {
         case Convites::TAvisoMestre::Analise:
             Mensagem->OK(c.nome + QStringLiteral(" aceitou o Convite Aberto para participar dessa Campanha, ")

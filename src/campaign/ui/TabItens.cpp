@@ -36,24 +36,22 @@
 
 #include <exception>
 
-using namespace LivroItens;
-
 namespace {
 
-const QString kDono = QStringLiteral("FrmCampanha.Itens");
+const QString kDonoItens = QStringLiteral("FrmCampanha.Itens");
 
 // Columns of the list.
 enum { cID, cITM, cVALOR, cITEM, cPER, cCLASS, cORIGEM, cSOMA, cColunas };
 
-void trace(const char *nome) { Uteis::Trace(QStringLiteral("TFrmCampanha.") + QLatin1String(nome)); }
+void traceItens(const char *nome) { Uteis::Trace(QStringLiteral("TFrmCampanha.") + QLatin1String(nome)); }
 
-std::optional<qint64> idCampanha()
+std::optional<qint64> idCampanhaItens()
 {
     const auto id = Uteis::IdValido(Sessao().vID_CMP);
     return id && *id > 0 ? id : std::nullopt;
 }
 
-template <class T> T *nomeado(T *w, const char *nome)
+template <class T> T *nomeadoItens(T *w, const char *nome)
 {
     w->setObjectName(QLatin1String(nome));
     return w;
@@ -82,7 +80,7 @@ QString valorRegistro(const QString &registro, const QString &campo)
 }
 
 // A real of record text ("12,5").
-double real(const QString &t) { return LerValor(t).value_or(0); }
+double real(const QString &t) { return LivroItens::LerValor(t).value_or(0); }
 
 }
 
@@ -90,7 +88,7 @@ std::function<TTabItens::TPersonagens()> &TTabItens::Personagens()
 {
     static std::function<TPersonagens()> f = [] {
         TPersonagens r;
-        const auto cmp = idCampanha();
+        const auto cmp = idCampanhaItens();
         if (!cmp)
             return r;
         Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
@@ -111,8 +109,8 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
     setObjectName(QStringLiteral("TabItens"));
     auto *raiz = new QVBoxLayout(this);
     auto *topo = new QHBoxLayout;
-    BtnVolta = nomeado(new QPushButton(QStringLiteral("Voltar"), this), "BtnVoltaItens");
-    LbTop = nomeado(new QLabel(QStringLiteral("Itens do Mestre"), this), "LbTop");
+    BtnVolta = nomeadoItens(new QPushButton(QStringLiteral("Voltar"), this), "BtnVoltaItens");
+    LbTop = nomeadoItens(new QLabel(QStringLiteral("Itens do Mestre"), this), "LbTop");
     LbTop->setAlignment(Qt::AlignCenter);
     topo->addWidget(BtnVolta);
     topo->addWidget(LbTop, 1);
@@ -120,22 +118,22 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
 
     auto *visao = new QHBoxLayout;
     auto *grpVisao = new QButtonGroup(this);
-    RbMST = nomeado(new QRadioButton(QStringLiteral("do Mestre"), this), "RbMST");
-    RbPDJ = nomeado(new QRadioButton(QStringLiteral("do  PDJ"), this), "RbPDJ");
+    RbMST = nomeadoItens(new QRadioButton(QStringLiteral("do Mestre"), this), "RbMST");
+    RbPDJ = nomeadoItens(new QRadioButton(QStringLiteral("do  PDJ"), this), "RbPDJ");
     grpVisao->addButton(RbMST);
     grpVisao->addButton(RbPDJ);
     RbMST->setChecked(true);
     visao->addWidget(RbMST);
     visao->addWidget(RbPDJ);
-    CmbItmPDJ = nomeado(new QComboBox(this), "CmbItmPDJ");
+    CmbItmPDJ = nomeadoItens(new QComboBox(this), "CmbItmPDJ");
     CmbItmPDJ->setMinimumWidth(180);
     visao->addWidget(CmbItmPDJ);
-    LayItmPDJ = nomeado(new QWidget(this), "LayItmPDJ");
+    LayItmPDJ = nomeadoItens(new QWidget(this), "LayItmPDJ");
     auto *li = new QHBoxLayout(LayItmPDJ);
     li->setContentsMargins(0, 0, 0, 0);
     auto *grpAtuais = new QButtonGroup(LayItmPDJ);
-    RbTudo = nomeado(new QRadioButton(QStringLiteral("Tudo"), LayItmPDJ), "RbTudo");
-    RbAtuais = nomeado(new QRadioButton(QStringLiteral("Apenas Itens atuais"), LayItmPDJ), "RbAtuais");
+    RbTudo = nomeadoItens(new QRadioButton(QStringLiteral("Tudo"), LayItmPDJ), "RbTudo");
+    RbAtuais = nomeadoItens(new QRadioButton(QStringLiteral("Apenas Itens atuais"), LayItmPDJ), "RbAtuais");
     grpAtuais->addButton(RbTudo);
     grpAtuais->addButton(RbAtuais);
     RbAtuais->setChecked(true);
@@ -146,7 +144,7 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
     visao->addStretch(1);
     raiz->addLayout(visao);
 
-    MemPer = nomeado(new QPlainTextEdit(this), "MemPer");
+    MemPer = nomeadoItens(new QPlainTextEdit(this), "MemPer");
     MemPer->setReadOnly(true);
     // Room for the three summary lines without scrolling.
     MemPer->setFixedHeight(100);
@@ -154,7 +152,7 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
     raiz->addWidget(MemPer);
 
     auto *meio = new QHBoxLayout;
-    GridCustom = nomeado(new QTableWidget(1, cColunas, this), "GridCustom");
+    GridCustom = nomeadoItens(new QTableWidget(1, cColunas, this), "GridCustom");
     GridCustom->verticalHeader()->hide();
     GridCustom->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridCustom->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -167,15 +165,15 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
 
     auto *lado = new QVBoxLayout;
     auto camada = [&](QWidget *&lay, QPushButton *&b, const char *nomeLay, const char *nomeBtn, const QString &texto) {
-        lay = nomeado(new QWidget(this), nomeLay);
+        lay = nomeadoItens(new QWidget(this), nomeLay);
         auto *l = new QHBoxLayout(lay);
         l->setContentsMargins(0, 0, 0, 0);
-        b = nomeado(new QPushButton(texto, lay), nomeBtn);
+        b = nomeadoItens(new QPushButton(texto, lay), nomeBtn);
         l->addWidget(b);
         lay->setEnabled(false);
         lado->addWidget(lay);
     };
-    BtnNewCst = nomeado(new QPushButton(QStringLiteral("Adicionar"), this), "BtnNewCst");
+    BtnNewCst = nomeadoItens(new QPushButton(QStringLiteral("Adicionar"), this), "BtnNewCst");
     lado->addWidget(BtnNewCst);
     camada(LayCst, BtnCst, "LayCst", "BtnCst", QStringLiteral("Customizar"));
     camada(LayItmDell, BtnItmDel, "LayItmDell", "BtnItmDel", QStringLiteral("Excluir"));
@@ -191,16 +189,16 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
     meio->addLayout(lado);
     raiz->addLayout(meio, 1);
 
-    LayPDJ = nomeado(new QGroupBox(QStringLiteral("Enviar Para um Personagem"), this), "LayPDJ");
+    LayPDJ = nomeadoItens(new QGroupBox(QStringLiteral("Enviar Para um Personagem"), this), "LayPDJ");
     auto *ep = new QVBoxLayout(LayPDJ);
     auto *l1 = new QHBoxLayout;
     auto *grpPaga = new QButtonGroup(LayPDJ);
-    RbGratis = nomeado(new QRadioButton(QStringLiteral("de Graça (Adquirido)"), LayPDJ), "RbGratis");
-    BbCobra = nomeado(new QRadioButton(QStringLiteral("Cobrando (Compra)"), LayPDJ), "BbCobra");
+    RbGratis = nomeadoItens(new QRadioButton(QStringLiteral("de Graça (Adquirido)"), LayPDJ), "RbGratis");
+    BbCobra = nomeadoItens(new QRadioButton(QStringLiteral("Cobrando (Compra)"), LayPDJ), "BbCobra");
     grpPaga->addButton(RbGratis);
     grpPaga->addButton(BbCobra);
     BbCobra->setChecked(true);
-    CmbPct = nomeado(new QComboBox(LayPDJ), "CmbPct");
+    CmbPct = nomeadoItens(new QComboBox(LayPDJ), "CmbPct");
     for (int p = 0; p <= 100; ++p)
         CmbPct->addItem(QString::number(p));
     for (int p = 105; p <= 200; p += 5)
@@ -212,30 +210,30 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
     l1->addWidget(new QLabel(QStringLiteral("%"), LayPDJ));
     l1->addStretch(1);
     ep->addLayout(l1);
-    LayIdent = nomeado(new QWidget(LayPDJ), "LayIdent");
+    LayIdent = nomeadoItens(new QWidget(LayPDJ), "LayIdent");
     auto *idl = new QVBoxLayout(LayIdent);
     idl->setContentsMargins(0, 0, 0, 0);
     auto *grpIden = new QButtonGroup(LayIdent);
-    RbIden = nomeado(new QRadioButton(QStringLiteral("Identificado"), LayIdent), "RbIden");
-    RbNIF = nomeado(new QRadioButton(QStringLiteral("Não Identificado pode Usar"), LayIdent), "RbNIF");
-    RbNINF = nomeado(new QRadioButton(QStringLiteral("Não Identificado e NÃO pode Usar"), LayIdent), "RbNINF");
+    RbIden = nomeadoItens(new QRadioButton(QStringLiteral("Identificado"), LayIdent), "RbIden");
+    RbNIF = nomeadoItens(new QRadioButton(QStringLiteral("Não Identificado pode Usar"), LayIdent), "RbNIF");
+    RbNINF = nomeadoItens(new QRadioButton(QStringLiteral("Não Identificado e NÃO pode Usar"), LayIdent), "RbNINF");
     for (QRadioButton *r : {RbIden, RbNIF, RbNINF}) {
         grpIden->addButton(r);
         idl->addWidget(r);
     }
     RbIden->setChecked(true);
-    EdtItmIdent = nomeado(new QLineEdit(LayIdent), "EdtItmIdent");
+    EdtItmIdent = nomeadoItens(new QLineEdit(LayIdent), "EdtItmIdent");
     EdtItmIdent->setPlaceholderText(QStringLiteral("Descrição Identificar"));
     idl->addWidget(EdtItmIdent);
     LayIdent->hide();
     ep->addWidget(LayIdent);
     auto *l2 = new QHBoxLayout;
-    CmbPDJItm = nomeado(new QComboBox(LayPDJ), "CmbPDJItm");
+    CmbPDJItm = nomeadoItens(new QComboBox(LayPDJ), "CmbPDJItm");
     CmbPDJItm->setMinimumWidth(160);
-    EdtITMQDT = nomeado(new QLineEdit(LayPDJ), "EdtITMQDT");
+    EdtITMQDT = nomeadoItens(new QLineEdit(LayPDJ), "EdtITMQDT");
     EdtITMQDT->setPlaceholderText(QStringLiteral("QTD"));
     EdtITMQDT->setMaximumWidth(60);
-    BtnEnviaITM = nomeado(new QPushButton(QStringLiteral("Enviar"), LayPDJ), "BtnEnviaITM");
+    BtnEnviaITM = nomeadoItens(new QPushButton(QStringLiteral("Enviar"), LayPDJ), "BtnEnviaITM");
     l2->addWidget(new QLabel(QStringLiteral("Para"), LayPDJ));
     l2->addWidget(CmbPDJItm, 1);
     l2->addWidget(EdtITMQDT);
@@ -287,43 +285,44 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
     connect(BtnDesfaz, &QPushButton::clicked, this, &TTabItens::BtnDesfazClick);
 
     // The answers resume on the row and character the question was asked about.
-    Respostas().Remover(kDono);
-    Respostas().Registrar(20, 1, kDono, [this](const TContextoResposta &c) { DeletaItem(c.tag, inteiro(c.tagString)); });
-    Respostas().Registrar(25, 1, kDono, [this](const TContextoResposta &c) { PegaTudo(c.tag); });
-    Respostas().Registrar(30, 1, kDono, [this](const TContextoResposta &c) { DevolveTudo(c.tag); });
-    Respostas().Registrar(85, 1, kDono, [this](const TContextoResposta &c) { PegaItem(c.tag); });
+    Respostas().Remover(kDonoItens);
+    Respostas().Registrar(20, 1, kDonoItens,
+                          [this](const TContextoResposta &c) { DeletaItem(c.tag, inteiro(c.tagString)); });
+    Respostas().Registrar(25, 1, kDonoItens, [this](const TContextoResposta &c) { PegaTudo(c.tag); });
+    Respostas().Registrar(30, 1, kDonoItens, [this](const TContextoResposta &c) { DevolveTudo(c.tag); });
+    Respostas().Registrar(85, 1, kDonoItens, [this](const TContextoResposta &c) { PegaItem(c.tag); });
 }
 
 TTabItens::~TTabItens()
 {
-    Respostas().Remover(kDono);
+    Respostas().Remover(kDonoItens);
 }
 
 QFrame *TTabItens::CriaEdita()
 {
-    auto *p = nomeado(new QFrame(this), "PEdita");
+    auto *p = nomeadoItens(new QFrame(this), "PEdita");
     p->setFrameShape(QFrame::StyledPanel);
     p->setAutoFillBackground(true);
     auto *l = new QGridLayout(p);
-    LbClass = nomeado(new QLabel(p), "LbClass");
-    EdtItem = nomeado(new QLineEdit(p), "EdtItem");
+    LbClass = nomeadoItens(new QLabel(p), "LbClass");
+    EdtItem = nomeadoItens(new QLineEdit(p), "EdtItem");
     EdtItem->setPlaceholderText(QStringLiteral("Nome"));
     EdtItem->setMaxLength(100);
-    ChkFlutua = nomeado(new QCheckBox(QStringLiteral("Flutua"), p), "ChkFlutua");
-    EdtValor = nomeado(new QLineEdit(p), "EdtValor");
+    ChkFlutua = nomeadoItens(new QCheckBox(QStringLiteral("Flutua"), p), "ChkFlutua");
+    EdtValor = nomeadoItens(new QLineEdit(p), "EdtValor");
     EdtValor->setPlaceholderText(QStringLiteral("Valor"));
-    LayCargas = nomeado(new QWidget(p), "LayCargas");
+    LayCargas = nomeadoItens(new QWidget(p), "LayCargas");
     auto *lc = new QHBoxLayout(LayCargas);
     lc->setContentsMargins(0, 0, 0, 0);
-    EdtCargas = nomeado(new QLineEdit(LayCargas), "EdtCargas");
+    EdtCargas = nomeadoItens(new QLineEdit(LayCargas), "EdtCargas");
     EdtCargas->setPlaceholderText(QStringLiteral("Cargas  /        Kg / Litro"));
     lc->addWidget(EdtCargas);
-    EdtQTD = nomeado(new QLineEdit(p), "EdtQTD");
+    EdtQTD = nomeadoItens(new QLineEdit(p), "EdtQTD");
     EdtQTD->setPlaceholderText(QStringLiteral("QTD Compra"));
-    EdtAtual = nomeado(new QLineEdit(p), "EdtAtual");
+    EdtAtual = nomeadoItens(new QLineEdit(p), "EdtAtual");
     EdtAtual->setPlaceholderText(QStringLiteral("QTD Atual"));
-    BtnSalvItm = nomeado(new QPushButton(QStringLiteral("Salvar"), p), "BtnSalvItm");
-    BtnCancelar = nomeado(new QPushButton(QStringLiteral("Cancela"), p), "BtnCancelar");
+    BtnSalvItm = nomeadoItens(new QPushButton(QStringLiteral("Salvar"), p), "BtnSalvItm");
+    BtnCancelar = nomeadoItens(new QPushButton(QStringLiteral("Cancela"), p), "BtnCancelar");
     l->addWidget(LbClass, 0, 0, 1, 2);
     l->addWidget(EdtItem, 1, 0, 1, 2);
     l->addWidget(EdtValor, 2, 0);
@@ -342,20 +341,20 @@ QFrame *TTabItens::CriaEdita()
 
 QWidget *TTabItens::CriaConserta()
 {
-    auto *pag = nomeado(new QWidget, "TabConserta");
+    auto *pag = nomeadoItens(new QWidget, "TabConserta");
     auto *l = new QVBoxLayout(pag);
     auto *topo = new QHBoxLayout;
-    VoltaItem = nomeado(new QPushButton(QStringLiteral("Voltar"), pag), "VoltaItem");
-    LbTitRep = nomeado(new QLabel(pag), "LbTitRep");
+    VoltaItem = nomeadoItens(new QPushButton(QStringLiteral("Voltar"), pag), "VoltaItem");
+    LbTitRep = nomeadoItens(new QLabel(pag), "LbTitRep");
     LbTitRep->setAlignment(Qt::AlignCenter);
     topo->addWidget(VoltaItem);
     topo->addWidget(LbTitRep, 1);
     l->addLayout(topo);
-    LayNmItem = nomeado(new QLabel(pag), "LayNmItem");
+    LayNmItem = nomeadoItens(new QLabel(pag), "LayNmItem");
     l->addWidget(LayNmItem);
     auto *memos = new QHBoxLayout;
-    MetMagico = nomeado(new QPlainTextEdit(pag), "MetMagico");
-    Memo1 = nomeado(new QPlainTextEdit(pag), "Memo1");
+    MetMagico = nomeadoItens(new QPlainTextEdit(pag), "MetMagico");
+    Memo1 = nomeadoItens(new QPlainTextEdit(pag), "Memo1");
     for (QPlainTextEdit *m : {MetMagico, Memo1})
         m->setReadOnly(true);
     MetMagico->setPlainText(QStringList{
@@ -386,24 +385,24 @@ QWidget *TTabItens::CriaConserta()
     memos->addWidget(Memo1);
     l->addLayout(memos, 1);
 
-    auto *grupo = nomeado(new QGroupBox(pag), "GrpMetMag");
+    auto *grupo = nomeadoItens(new QGroupBox(pag), "GrpMetMag");
     auto *gl = new QGridLayout(grupo);
     MetMag = new QButtonGroup(grupo);
     MetMag->setObjectName(QStringLiteral("MetMag"));
-    EdtRpCst = nomeado(new QLineEdit(grupo), "EdtRpCst");
-    EdtNvPVn = nomeado(new QLineEdit(grupo), "EdtNvPVn");
-    EdtRpCstP = nomeado(new QLineEdit(grupo), "EdtRpCstP");
-    EdtNvPVj = nomeado(new QLineEdit(grupo), "EdtNvPVj");
+    EdtRpCst = nomeadoItens(new QLineEdit(grupo), "EdtRpCst");
+    EdtNvPVn = nomeadoItens(new QLineEdit(grupo), "EdtNvPVn");
+    EdtRpCstP = nomeadoItens(new QLineEdit(grupo), "EdtRpCstP");
+    EdtNvPVj = nomeadoItens(new QLineEdit(grupo), "EdtNvPVj");
     EdtRpCstP->setPlaceholderText(QStringLiteral("Custo"));
     for (QLineEdit *e : {EdtRpCst, EdtNvPVn, EdtRpCstP, EdtNvPVj}) {
         e->setMaximumWidth(90);
         if (e->placeholderText().isEmpty())
             e->setPlaceholderText(QStringLiteral("0"));
     }
-    LbVal = nomeado(new QLabel(QStringLiteral("de xxx PO"), grupo), "LbVal");
+    LbVal = nomeadoItens(new QLabel(QStringLiteral("de xxx PO"), grupo), "LbVal");
     int r = 0;
-    for (const TOpcaoReparo &o : OpcoesReparo()) {
-        auto *rb = nomeado(new QRadioButton(QString::fromUtf8(o.texto), grupo), o.nome);
+    for (const LivroItens::TOpcaoReparo &o : LivroItens::OpcoesReparo()) {
+        auto *rb = nomeadoItens(new QRadioButton(QString::fromUtf8(o.texto), grupo), o.nome);
         MetMag->addButton(rb, o.numero);
         gl->addWidget(rb, r, 0);
         if (o.numero == 7) {
@@ -420,8 +419,8 @@ QWidget *TTabItens::CriaConserta()
     MetMag->button(6)->setChecked(true);
     l->addWidget(grupo);
     auto *barra = new QHBoxLayout;
-    LbRepSav = nomeado(new QLabel(QStringLiteral("Reparar sem Custo"), pag), "LbRepSav");
-    BtnRepSalv = nomeado(new QPushButton(QStringLiteral("Salvar"), pag), "BtnRepSalv");
+    LbRepSav = nomeadoItens(new QLabel(QStringLiteral("Reparar sem Custo"), pag), "LbRepSav");
+    BtnRepSalv = nomeadoItens(new QPushButton(QStringLiteral("Salvar"), pag), "BtnRepSalv");
     barra->addStretch(1);
     barra->addWidget(LbRepSav);
     barra->addWidget(BtnRepSalv);
@@ -504,7 +503,7 @@ void TTabItens::HabilitaAcoes(bool on)
 
 void TTabItens::BtnItensClick()
 {
-    trace("BtnItensClick");
+    traceItens("BtnItensClick");
     TSessao &s = Sessao();
     const bool crinado = s.Crinado;
     s.Crinado = true;
@@ -542,7 +541,7 @@ void TTabItens::RbMSTChange()
 {
     if (!Pronto())
         return;
-    trace("RbMSTChange");
+    traceItens("RbMSTChange");
     if (vPilha->currentWidget() == this)
         ListaCustom();
     const bool escolhido = CmbItmPDJ->currentIndex() >= 0;
@@ -554,7 +553,7 @@ void TTabItens::RbMSTChange()
         return;
     }
     LbTop->setText(QStringLiteral("Itens de ") + CmbItmPDJ->currentText());
-    if (const auto cmp = idCampanha()) {
+    if (const auto cmp = idCampanhaItens()) {
         try {
             const QString r = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("ID_ITEM"),
                                                 QStringLiteral("ID_PER_MST = ") + QString::number(IdPorNome(CmbItmPDJ->currentText()))
@@ -572,7 +571,7 @@ void TTabItens::RbMSTChange()
 
 void TTabItens::ListaCustom()
 {
-    trace("ListaCustom");
+    traceItens("ListaCustom");
     TSessao &s = Sessao();
     GridCustom->clearContents();
     GridCustom->setRowCount(1);
@@ -588,7 +587,7 @@ void TTabItens::ListaCustom()
     vLinha = -1;
     const bool mestre = VisaoMestre();
     QString texto;
-    if (const auto cmp = idCampanha()) {
+    if (const auto cmp = idCampanhaItens()) {
         QString cond;
         if (mestre) {
             cond = QStringLiteral("ID_PER = 0 and ID_CMP = ") + QString::number(*cmp);
@@ -606,11 +605,11 @@ void TTabItens::ListaCustom()
         }
     }
     if (mestre) {
-        for (qint64 id : {kGanhos, kEntradas, kGastos, kSaidas}) {
+        for (qint64 id : {LivroItens::kGanhos, LivroItens::kEntradas, LivroItens::kGastos, LivroItens::kSaidas}) {
             const int l = GridCustom->rowCount();
             GridCustom->setRowCount(l + 1);
-            poe(l, {QStringLiteral("0"), QString::number(id), QStringLiteral("0"), NomeDinheiro(id), QStringLiteral("0"),
-                    QStringLiteral("Recurso"), QString(), QString()});
+            poe(l, {QStringLiteral("0"), QString::number(id), QStringLiteral("0"), LivroItens::NomeDinheiro(id),
+                    QStringLiteral("0"), QStringLiteral("Recurso"), QString(), QString()});
         }
         s.vID_PER = QStringLiteral("0");
     }
@@ -619,7 +618,7 @@ void TTabItens::ListaCustom()
         const int l = GridCustom->rowCount();
         GridCustom->setRowCount(l + 1);
         poe(l, {rr.value(QStringLiteral("ID")), rr.value(QStringLiteral("ID_ITEM")),
-                Virgula(real(rr.value(QStringLiteral("VALOR")))), rr.value(QStringLiteral("ITEM")),
+                LivroItens::Virgula(real(rr.value(QStringLiteral("VALOR")))), rr.value(QStringLiteral("ITEM")),
                 rr.value(mestre ? QStringLiteral("ID_PER_MST") : QStringLiteral("ID_PER")),
                 rr.value(QStringLiteral("CLASSIFICACAO")), rr.value(QStringLiteral("ORIGEM")),
                 rr.value(QStringLiteral("SOMA"))});
@@ -638,7 +637,7 @@ void TTabItens::AtualizaResumo()
     if (VisaoMestre() || !per || *per <= 0)
         return;
     try {
-        QList<TLinha> linhas;
+        QList<LivroItens::TLinha> linhas;
         Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
                                                  QStringLiteral("ID_ITEM,VALOR,ORIGEM,SOMA"),
                                                  QStringLiteral("ID_PER = ") + QString::number(*per), QString()));
@@ -658,7 +657,7 @@ void TTabItens::AtualizaResumo()
                                  QStringLiteral("PO"));
         };
         const QString cargas = Uteis::MemIniOp(ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), QStringLiteral("Cargas"));
-        for (const QString &l : Resumo(linhas, po(nep), po(nep + 1), cargas))
+        for (const QString &l : LivroItens::Resumo(linhas, po(nep), po(nep + 1), cargas))
             MemPer->appendPlainText(l);
     } catch (const std::exception &e) {
         Uteis::AppendError(QStringLiteral("TFrmCampanha.AtualizaResumo: ") + QString::fromUtf8(e.what()));
@@ -699,7 +698,7 @@ void TTabItens::GridCustomCellClick(int, int linha)
         } catch (const std::exception &e) {
             Uteis::AppendError(QStringLiteral("TFrmCampanha.GridCustomCellClick: ") + QString::fromUtf8(e.what()));
         }
-        if (!cab && EhDinheiro(idItm)) {
+        if (!cab && LivroItens::EhDinheiro(idItm)) {
             EdtITMQDT->setMaximumWidth(120);
             EdtITMQDT->setPlaceholderText(QStringLiteral("VALOR"));
             EdtITMQDT->clear();
@@ -752,11 +751,11 @@ void TTabItens::TCustomTimer()
 
 void TTabItens::AddItem()
 {
-    const auto cmp = idCampanha();
+    const auto cmp = idCampanhaItens();
     const qint64 idItem = inteiro(Sessao().vItem.vCstIdItem);
     if (!cmp || idItem <= 0)
         return;
-    trace("AddItem");
+    traceItens("AddItem");
     const QString dono = VisaoMestre() ? QStringLiteral("0") : QString::number(IdPorNome(CmbItmPDJ->currentText()));
     Sessao().vID_PER = dono;
     try {
@@ -800,10 +799,10 @@ void TTabItens::NewCst()
     const qint64 id = editar ? vCustomizando : 0;
     if (editar && id <= 0)
         return;
-    const auto cmp = idCampanha();
+    const auto cmp = idCampanhaItens();
     if (!cmp)
         return ListaCustom();
-    trace("NewCst");
+    traceItens("NewCst");
     const QString flutua = h.vCstFlutua ? QStringLiteral("S") : QStringLiteral("N");
     try {
         if (editar) {
@@ -837,7 +836,7 @@ void TTabItens::BtnCstClick()
     const qint64 id = IdLinha();
     if (id <= 0)
         return;
-    trace("BtnCstClick");
+    traceItens("BtnCstClick");
     QString r;
     try {
         r = linhaItens(id, QStringLiteral("ITEM,CUSTOM,ID_ITEM,VALOR,CARGAS,CLASSIFICACAO,IDENTIFICAR,ID_PER,ORIGEM,"
@@ -894,7 +893,7 @@ void TTabItens::DeletaItem(qint64 idLinha, qint64 idPer)
 {
     if (idLinha <= 0)
         return;
-    trace("DeletaItem");
+    traceItens("DeletaItem");
     try {
         if (idPer > 0) {
             const QString custom = valorRegistro(linhaItens(idLinha, QStringLiteral("CUSTOM,ID_PER")), QStringLiteral("CUSTOM"));
@@ -922,7 +921,7 @@ void TTabItens::DeletaItem(qint64 idLinha, qint64 idPer)
 void TTabItens::BtnPegarClick()
 {
     const qint64 id = IdLinha();
-    if (id <= 0 || !idCampanha())
+    if (id <= 0 || !idCampanhaItens())
         return;
     if (!VisaoMestre()) {
         Pergunta(QStringLiteral("Confirma pegar o item ") + Celula(vLinha, cITEM) + QStringLiteral(" do personagem ")
@@ -938,7 +937,7 @@ void TTabItens::BtnPegarClick()
 
 void TTabItens::PegaItem(qint64 idLinha)
 {
-    if (idLinha <= 0 || !idCampanha())
+    if (idLinha <= 0 || !idCampanhaItens())
         return;
     QString erro;
     if (!ServidorItens().PegarItem || !ServidorItens().PegarItem(idLinha, erro))
@@ -971,7 +970,7 @@ void TTabItens::BtnDevolverClick()
 void TTabItens::MoveTodos(qint64 idPer, const std::function<bool(qint64, qint64, QString &)> &chamada,
                           const char *onde)
 {
-    const auto cmp = idCampanha();
+    const auto cmp = idCampanhaItens();
     if (!cmp || idPer <= 0)
         return;
     QString erro;
@@ -1014,13 +1013,13 @@ void TTabItens::BtnEnviaITMClick()
     const QString nomeAlvo = CmbPDJItm->currentText();
     const qint64 idItm = inteiro(Celula(vLinha, cITM));
     const qint64 id = idTexto.toLongLong();
-    const auto cmp = idCampanha();
+    const auto cmp = idCampanhaItens();
     if (!cmp || alvo <= 0)
         return;
-    trace("BtnEnviaITMClick");
+    traceItens("BtnEnviaITMClick");
     try {
-        if (RbMST->isChecked() && EhDinheiro(idItm)) {
-            const TEnvioDinheiro e = EnvioDinheiro(idItm, EdtITMQDT->text());
+        if (RbMST->isChecked() && LivroItens::EhDinheiro(idItm)) {
+            const LivroItens::TEnvioDinheiro e = LivroItens::EnvioDinheiro(idItm, EdtITMQDT->text());
             if (!e.erro.isEmpty())
                 return Alerta(e.erro);
             EdtITMQDT->setText(QString(EdtITMQDT->text()).replace(QLatin1Char(','), QLatin1Char('.')));
@@ -1040,11 +1039,11 @@ void TTabItens::BtnEnviaITMClick()
         if (id <= 0)
             return Alerta(QStringLiteral("Marque o Item a ser Enviado"));
         const QString r = linhaItens(id, QStringLiteral("ITEM,VALOR"));
-        TPedidoEnvio p;
+        LivroItens::TPedidoEnvio p;
         p.cobrando = BbCobra->isChecked();
-        p.identificacao = RbNINF->isChecked()  ? Identificacao::NaoIdentificadoNaoUsa
-                          : RbNIF->isChecked() ? Identificacao::NaoIdentificadoUsa
-                                               : Identificacao::Identificado;
+        p.identificacao = RbNINF->isChecked()  ? LivroItens::Identificacao::NaoIdentificadoNaoUsa
+                          : RbNIF->isChecked() ? LivroItens::Identificacao::NaoIdentificadoUsa
+                                               : LivroItens::Identificacao::Identificado;
         p.percentual = CmbPct->currentText().toInt();
         p.nome = valorRegistro(r, QStringLiteral("ITEM"));
         p.descricao = EdtItmIdent->text();
@@ -1052,7 +1051,7 @@ void TTabItens::BtnEnviaITMClick()
                                       : QString();
         p.quantidade = EdtITMQDT->text();
         p.valor = real(valorRegistro(r, QStringLiteral("VALOR")));
-        const TEnvio e = Envio(p);
+        const LivroItens::TEnvio e = LivroItens::Envio(p);
         if (!e.erro.isEmpty())
             return Alerta(e.erro);
         const QString qtd = QString::number(e.quantidade);
@@ -1086,9 +1085,9 @@ void TTabItens::AtualizaReparo()
             LayConserta->hide();
             return;
         }
-        const int total = PvTotal(valorRegistro(r, QStringLiteral("QUEBRAR")));
-        const double p = PercentualDano(pv, total);
-        BtnConsertar->setText(RotuloReparo(pv, total, p));
+        const int total = LivroItens::PvTotal(valorRegistro(r, QStringLiteral("QUEBRAR")));
+        const double p = LivroItens::PercentualDano(pv, total);
+        BtnConsertar->setText(LivroItens::RotuloReparo(pv, total, p));
         const int g = LivroItens::Glifo(valorRegistro(r, QStringLiteral("CLASSIFICACAO")), p);
         if (g >= 0)
             Glifo = g;
@@ -1110,13 +1109,14 @@ void TTabItens::BtnConsertarClick()
 
 void TTabItens::InfoConcerto()
 {
-    trace("InfoConcerto");
+    traceItens("InfoConcerto");
     vReparo = IdLinha();
     LbTitRep->setText(QStringLiteral("Reparar ") + Celula(vLinha, cITEM));
     try {
         const QString r = linhaItens(vReparo, QStringLiteral("PV,QUEBRAR"));
         const int pv = valorRegistro(r, QStringLiteral("PV")).trimmed().toInt();
-        const double p = PercentualDano(pv, PvTotal(valorRegistro(r, QStringLiteral("QUEBRAR"))));
+        const double p =
+            LivroItens::PercentualDano(pv, LivroItens::PvTotal(valorRegistro(r, QStringLiteral("QUEBRAR"))));
         const QString idItm = QString::number(inteiro(Celula(vLinha, cITM)));
         auto item = [](const QString &cond) {
             return Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("item"), QStringLiteral("SIMILAR,VALOR"), cond,
@@ -1130,11 +1130,11 @@ void TTabItens::InfoConcerto()
         const double valor = real(valorRegistro(base, QStringLiteral("VALOR")));
         LayNmItem->setText(QStringLiteral("Item Base ") + valorRegistro(base, QStringLiteral("SIMILAR")) + QStringLiteral(" (")
                            + valorRegistro(base, QStringLiteral("VALOR")) + QStringLiteral(" PO)"));
-        const double quinto = Quinto(valor);
+        const double quinto = LivroItens::Quinto(valor);
         EdtNvPVj->setText(QString::number(pv));
         EdtNvPVn->setText(QString::number(pv));
-        LbVal->setText(QStringLiteral(" de ") + Virgula(quinto) + QStringLiteral(" PO"));
-        const QString custo = Virgula(CustoProposto(quinto, p));
+        LbVal->setText(QStringLiteral(" de ") + LivroItens::Virgula(quinto) + QStringLiteral(" PO"));
+        const QString custo = LivroItens::Virgula(LivroItens::CustoProposto(quinto, p));
         EdtRpCst->setText(custo);
         EdtRpCstP->setText(custo);
     } catch (const std::exception &e) {
@@ -1153,12 +1153,12 @@ void TTabItens::RbRepPDJChange()
 void TTabItens::BtnRepSalvClick()
 {
     LayConserta->hide();
-    const auto cmp = idCampanha();
+    const auto cmp = idCampanhaItens();
     const int opcao = MetMag->checkedId();
     if (cmp && vReparo > 0 && opcao >= 1) {
         const QString pv = opcao == 8 ? EdtNvPVn->text() : opcao == 9 ? EdtNvPVj->text() : QString();
         const QString custo = opcao == 7 ? EdtRpCst->text() : opcao == 8 ? EdtRpCstP->text() : QString();
-        if ((opcao == 7 || opcao == 8) && (!LerValor(custo) || *LerValor(custo) < 0)) {
+        if ((opcao == 7 || opcao == 8) && (!LivroItens::LerValor(custo) || *LivroItens::LerValor(custo) < 0)) {
             LayConserta->show();
             return Alerta(QStringLiteral("Digite o custo do reparo em PO (um número)."));
         }
@@ -1188,9 +1188,9 @@ void TTabItens::BtnEdtITMClick()
     PEditaTag = id;
     LbClass->setText(v("CLASSIFICACAO"));
     EdtItem->setText(v("ITEM"));
-    EdtValor->setText(Virgula(real(v("VALOR"))));
-    EdtQTD->setText(Virgula(real(v("QTDE"))));
-    EdtAtual->setText(Virgula(real(v("ATUAL"))));
+    EdtValor->setText(LivroItens::Virgula(real(v("VALOR"))));
+    EdtQTD->setText(LivroItens::Virgula(real(v("QTDE"))));
+    EdtAtual->setText(LivroItens::Virgula(real(v("ATUAL"))));
     EdtCargas->setText(v("CARGAS"));
     ChkFlutua->setChecked(v("FLUTUA") == QLatin1String("1") || v("FLUTUA") == QLatin1String("S"));
     LayCargas->setVisible(v("CONSUMO").trimmed().toInt() > 0);
@@ -1205,9 +1205,9 @@ void TTabItens::BtnSalvItmClick()
 {
     if (PEditaTag <= 0)
         return;
-    const auto valor = LerValor(EdtValor->text());
-    const auto qtd = LerValor(EdtQTD->text());
-    const auto atual = LerValor(EdtAtual->text());
+    const auto valor = LivroItens::LerValor(EdtValor->text());
+    const auto qtd = LivroItens::LerValor(EdtQTD->text());
+    const auto atual = LivroItens::LerValor(EdtAtual->text());
     if (!valor || !qtd || !atual)
         return Alerta(QStringLiteral("Valor, QTD Compra e QTD Atual devem ser números."));
     try {

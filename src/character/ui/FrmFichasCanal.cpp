@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString kDono = QStringLiteral("FrmFichas");
+const QString kDonoCanal = QStringLiteral("FrmFichas");
 
 }
 
@@ -195,19 +195,19 @@ void TFrmFichas::LigaCanal()
     m_canal = std::make_unique<TCanalJogador>(std::move(v));
     m_jogo = std::make_unique<TJogoJogador>(VizinhosJogo());
 
-    Respostas().Registrar(CanalJogador::PerguntaQuadro, 1, kDono, [this](const TContextoResposta &) {
-        Sessao().CallingFormName = kDono;
+    Respostas().Registrar(CanalJogador::PerguntaQuadro, 1, kDonoCanal, [this](const TContextoResposta &) {
+        Sessao().CallingFormName = kDonoCanal;
         Sessao().OrgPDJ = QStringLiteral("Ficha");
         if (Ligacoes().Navega)
             Ligacoes().Navega(Guia::VTT, this);
     });
-    Respostas().Registrar(CanalJogador::PerguntaQuadro, 3, kDono, [](const TContextoResposta &) {});
+    Respostas().Registrar(CanalJogador::PerguntaQuadro, 3, kDonoCanal, [](const TContextoResposta &) {});
     // The link is checked again: only what the player saw and agreed to is opened.
-    Respostas().Registrar(CanalJogador::PerguntaLink, 1, kDono, [](const TContextoResposta &c) {
+    Respostas().Registrar(CanalJogador::PerguntaLink, 1, kDonoCanal, [](const TContextoResposta &c) {
         if (CanalJogador::LinkSeguro(c.tagString) && Ligacoes().AbreLink)
             Ligacoes().AbreLink(c.tagString.trimmed());
     });
-    Respostas().Registrar(CanalJogador::PerguntaLink, 3, kDono, [](const TContextoResposta &) {});
+    Respostas().Registrar(CanalJogador::PerguntaLink, 3, kDonoCanal, [](const TContextoResposta &) {});
 }
 
 TVizinhosJogoJogador TFrmFichas::VizinhosJogo()

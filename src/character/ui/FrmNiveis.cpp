@@ -113,19 +113,19 @@ public:
 const char *const kNomesAtributos[6] = {"FOR", "DES", "CON", "INT", "SAB", "CAR"};
 
 // The tracing of every handler, entry and exit.
-class TTraco {
+class TTracoNiveis {
 public:
-    explicit TTraco(const char *nome) : m_nome(QStringLiteral("TFrmNiveis.") + QLatin1String(nome))
+    explicit TTracoNiveis(const char *nome) : m_nome(QStringLiteral("TFrmNiveis.") + QLatin1String(nome))
     {
         Uteis::Trace(m_nome);
     }
-    ~TTraco() { Uteis::Trace(m_nome + QStringLiteral("_End")); }
+    ~TTracoNiveis() { Uteis::Trace(m_nome + QStringLiteral("_End")); }
 
 private:
     QString m_nome;
 };
 
-QLabel *Titulo(const QString &texto, QWidget *pai)
+QLabel *TituloNiveis(const QString &texto, QWidget *pai)
 {
     auto *l = new QLabel(texto, pai);
     QFont f = l->font();
@@ -135,7 +135,7 @@ QLabel *Titulo(const QString &texto, QWidget *pai)
     return l;
 }
 
-QLineEdit *Campo(const char *nome, QWidget *pai, int largura = 0, bool leitura = false)
+QLineEdit *CampoNiveis(const char *nome, QWidget *pai, int largura = 0, bool leitura = false)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(nome));
@@ -145,7 +145,7 @@ QLineEdit *Campo(const char *nome, QWidget *pai, int largura = 0, bool leitura =
     return e;
 }
 
-QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai)
+QToolButton *BotaoNiveis(const char *nome, const QString &texto, QWidget *pai)
 {
     auto *b = new QToolButton(pai);
     b->setObjectName(QLatin1String(nome));
@@ -154,7 +154,7 @@ QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai)
     return b;
 }
 
-QTableWidget *Grade(const char *nome, int colunas, QWidget *pai)
+QTableWidget *GradeNiveis(const char *nome, int colunas, QWidget *pai)
 {
     auto *g = new QTableWidget(pai);
     g->setObjectName(QLatin1String(nome));
@@ -169,7 +169,7 @@ QTableWidget *Grade(const char *nome, int colunas, QWidget *pai)
     return g;
 }
 
-void Copia(QTableWidget *g, const Tabela &t, int colunas)
+void CopiaNiveis(QTableWidget *g, const Tabela &t, int colunas)
 {
     g->setRowCount(int(t.size()));
     for (int r = 0; r < t.size(); ++r)
@@ -389,10 +389,10 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     auto *xp = new QGridLayout(Lay01XP);
     xp->setContentsMargins(0, 0, 0, 0);
     xp->addWidget(new QLabel(QStringLiteral("XP Atual:"), Lay01XP), 0, 0);
-    EdtXP = Campo("EdtXP", Lay01XP, 0, true);
+    EdtXP = CampoNiveis("EdtXP", Lay01XP, 0, true);
     EdtXP->setCursor(Qt::PointingHandCursor);
     EdtXP->setToolTip(QStringLiteral("Clique para ver e ajustar o histórico de XP"));
-    EdtProx = Campo("EdtProx", Lay01XP, 0, true);
+    EdtProx = CampoNiveis("EdtProx", Lay01XP, 0, true);
     EdtProx->setCursor(Qt::PointingHandCursor);
     auto *xpLinha = new QHBoxLayout;
     xpLinha->addWidget(EdtXP);
@@ -405,21 +405,21 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     RndProg->setObjectName(QStringLiteral("RndProg"));
     RndProg->setGeometry(0, 0, 0, 10);
     xp->addWidget(RndTotal, 1, 1);
-    BtnInfPen = Botao("BtnInfPen", QStringLiteral("?"), Lay01XP);
+    BtnInfPen = BotaoNiveis("BtnInfPen", QStringLiteral("?"), Lay01XP);
     BtnInfPen->setToolTip(QStringLiteral("Penalidade de XP por multiclasse"));
     BtnInfPen->hide();
     xp->addWidget(BtnInfPen, 0, 2);
     auto *nvLinha = new QHBoxLayout;
     nvLinha->addWidget(new QLabel(QStringLiteral("Nível Atual:"), Lay01XP));
-    EdtNV = Campo("EdtNV", Lay01XP, 60, true);
+    EdtNV = CampoNiveis("EdtNV", Lay01XP, 60, true);
     nvLinha->addWidget(EdtNV);
     nvLinha->addSpacing(12);
     nvLinha->addWidget(new QLabel(QStringLiteral("NEP:"), Lay01XP));
-    EdtNEP = Campo("EdtNEP", Lay01XP, 60, true);
+    EdtNEP = CampoNiveis("EdtNEP", Lay01XP, 60, true);
     nvLinha->addWidget(EdtNEP);
     nvLinha->addSpacing(12);
     nvLinha->addWidget(new QLabel(QStringLiteral("Ajuste Nível:"), Lay01XP));
-    EdtAjuste = Campo("EdtAjuste", Lay01XP, 60);
+    EdtAjuste = CampoNiveis("EdtAjuste", Lay01XP, 60);
     nvLinha->addWidget(EdtAjuste);
     nvLinha->addStretch(1);
     xp->addLayout(nvLinha, 2, 0, 1, 3);
@@ -444,23 +444,23 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     Lay03Classes->setObjectName(QStringLiteral("Lay03Classes"));
     auto *cla = new QVBoxLayout(Lay03Classes);
     cla->setContentsMargins(0, 0, 0, 0);
-    cla->addWidget(Titulo(QStringLiteral("Classes por Nível"), Lay03Classes));
+    cla->addWidget(TituloNiveis(QStringLiteral("Classes por Nível"), Lay03Classes));
     auto *claLinha = new QHBoxLayout;
-    EdtCLasses = Campo("EdtCLasses", Lay03Classes);
+    EdtCLasses = CampoNiveis("EdtCLasses", Lay03Classes);
     EdtCLasses->setPlaceholderText(QStringLiteral("Classe"));
-    BtnLocCLA = Botao("BtnLocCLA", QStringLiteral("Procurar"), Lay03Classes);
+    BtnLocCLA = BotaoNiveis("BtnLocCLA", QStringLiteral("Procurar"), Lay03Classes);
     CmbNiveis = new QComboBox(Lay03Classes);
     CmbNiveis->setObjectName(QStringLiteral("CmbNiveis"));
-    EdtDV = Campo("EdtDV", Lay03Classes, 60);
+    EdtDV = CampoNiveis("EdtDV", Lay03Classes, 60);
     EdtDV->setPlaceholderText(QStringLiteral("PV"));
     Campos::Numerico(EdtDV, 0, 999);
-    BtnInfCla = Botao("BtnInfCla", QStringLiteral("?"), Lay03Classes);
+    BtnInfCla = BotaoNiveis("BtnInfCla", QStringLiteral("?"), Lay03Classes);
     BtnInfCla->hide();
-    BtnPVCla = Botao("BtnPVCla", QStringLiteral("Sortear PV"), Lay03Classes);
+    BtnPVCla = BotaoNiveis("BtnPVCla", QStringLiteral("Sortear PV"), Lay03Classes);
     BtnPVCla->hide();
-    BtnSetCla = Botao("BtnSetCla", QStringLiteral("Aplicar Classe"), Lay03Classes);
+    BtnSetCla = BotaoNiveis("BtnSetCla", QStringLiteral("Aplicar Classe"), Lay03Classes);
     BtnSetCla->setProperty("tag", 0);
-    SpeedButton5 = Botao("SpeedButton5", QString::fromUtf8("Excluir Nível"), Lay03Classes);
+    SpeedButton5 = BotaoNiveis("SpeedButton5", QString::fromUtf8("Excluir Nível"), Lay03Classes);
     // The row keeps its shape while buttons come and go: nothing moves under the pointer.
     for (QWidget *w : {static_cast<QWidget *>(BtnInfCla), static_cast<QWidget *>(BtnPVCla)}) {
         QSizePolicy sp = w->sizePolicy();
@@ -476,7 +476,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     claLinha->addWidget(BtnSetCla);
     claLinha->addWidget(SpeedButton5);
     cla->addLayout(claLinha);
-    GridCLA = Grade("GridCLA", 5, Lay03Classes);
+    GridCLA = GradeNiveis("GridCLA", 5, Lay03Classes);
     GridCLA->setColumnHidden(0, true);
     GridCLA->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     cla->addWidget(GridCLA);
@@ -487,7 +487,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     Lay02Atributos->setObjectName(QStringLiteral("Lay02Atributos"));
     auto *atr = new QVBoxLayout(Lay02Atributos);
     atr->setContentsMargins(0, 0, 0, 0);
-    atr->addWidget(Titulo(QStringLiteral("Atributos Iniciais"), Lay02Atributos));
+    atr->addWidget(TituloNiveis(QStringLiteral("Atributos Iniciais"), Lay02Atributos));
     LayAtribs = new QWidget(Lay02Atributos);
     LayAtribs->setObjectName(QStringLiteral("LayAtribs"));
     auto *ga = new QGridLayout(LayAtribs);
@@ -499,22 +499,22 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 6; ++i) {
         const QByteArray n = QByteArray("Edt") + kAtributos[i];
         ga->addWidget(new QLabel(QLatin1String(kNomesAtributos[i]), LayAtribs), 0, i + 1, Qt::AlignCenter);
-        EdtIni[i] = Campo((n + "1").constData(), LaySoAtrib, 52);
+        EdtIni[i] = CampoNiveis((n + "1").constData(), LaySoAtrib, 52);
         EdtIni[i]->setMaxLength(2);
         so->addWidget(EdtIni[i]);
-        EdtOut[i] = Campo((n + "Out").constData(), LayAtribs, 52);
+        EdtOut[i] = CampoNiveis((n + "Out").constData(), LayAtribs, 52);
         EdtOut[i]->setMaxLength(3);
         ga->addWidget(EdtOut[i], 2, i + 1);
-        EdtNiv[i] = Campo((n + "Niv").constData(), LayAtribs, 52, true);
+        EdtNiv[i] = CampoNiveis((n + "Niv").constData(), LayAtribs, 52, true);
         ga->addWidget(EdtNiv[i], 3, i + 1);
     }
     ga->addWidget(new QLabel(QStringLiteral("Inicial"), LayAtribs), 1, 0);
     ga->addWidget(LaySoAtrib, 1, 1, 1, 6);
     ga->addWidget(new QLabel(QStringLiteral("Bônus ou Dreno Permanente de Atributo"), LayAtribs), 2, 0);
     ga->addWidget(new QLabel(QStringLiteral("No Nível"), LayAtribs), 3, 0);
-    BtnAtrSort = Botao("BtnAtrSort", QStringLiteral("Sortear"), LayAtribs);
+    BtnAtrSort = BotaoNiveis("BtnAtrSort", QStringLiteral("Sortear"), LayAtribs);
     ga->addWidget(BtnAtrSort, 1, 7);
-    EdtSunAtr = Campo("EdtSunAtr", LayAtribs, 60, true);
+    EdtSunAtr = CampoNiveis("EdtSunAtr", LayAtribs, 60, true);
     EdtSunAtr->hide();
     ga->addWidget(EdtSunAtr, 1, 8);
     ga->setColumnStretch(9, 1);
@@ -540,7 +540,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     Lay04Pericias->setObjectName(QStringLiteral("Lay04Perícias"));
     auto *prc = new QVBoxLayout(Lay04Pericias);
     prc->setContentsMargins(0, 0, 0, 0);
-    prc->addWidget(Titulo(QStringLiteral("Perícias por Nível"), Lay04Pericias));
+    prc->addWidget(TituloNiveis(QStringLiteral("Perícias por Nível"), Lay04Pericias));
     auto *prcVisao = new QHBoxLayout;
     auto *visoes = new QButtonGroup(Lay04Pericias);
     visoes->setObjectName(QStringLiteral("Pericias"));
@@ -561,7 +561,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     prcVisao->addWidget(LbTotPer);
     prc->addLayout(prcVisao);
     auto *prcLinha = new QHBoxLayout;
-    EdtPerica = Campo("EdtPerica", Lay04Pericias, 0, true);
+    EdtPerica = CampoNiveis("EdtPerica", Lay04Pericias, 0, true);
     EdtPerica->setPlaceholderText(QString::fromUtf8("Clique numa perícia da lista"));
     CmbPericia = new QComboBox(Lay04Pericias);
     CmbPericia->setObjectName(QStringLiteral("CmbPerícia"));
@@ -570,14 +570,14 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     LayPrcTp->setObjectName(QStringLiteral("LayPrcTp"));
     auto *tp = new QHBoxLayout(LayPrcTp);
     tp->setContentsMargins(0, 0, 0, 0);
-    EdtPRCTP = Campo("EdtPRCTP", LayPrcTp, 180);
+    EdtPRCTP = CampoNiveis("EdtPRCTP", LayPrcTp, 180);
     EdtPRCTP->setPlaceholderText(QStringLiteral("Tipo"));
     tp->addWidget(EdtPRCTP);
     LayPrcTp->hide();
-    EdtGrdPRC = Campo("EdtGrdPRC", Lay04Pericias, 60);
+    EdtGrdPRC = CampoNiveis("EdtGrdPRC", Lay04Pericias, 60);
     EdtGrdPRC->setPlaceholderText(QStringLiteral("Grd"));
-    BtnPRC = Botao("BtnPRC", QStringLiteral("Aplicar"), Lay04Pericias);
-    BtnPRCMax = Botao("BtnPRCMax", QString::fromUtf8("Graduação Máxima"), Lay04Pericias);
+    BtnPRC = BotaoNiveis("BtnPRC", QStringLiteral("Aplicar"), Lay04Pericias);
+    BtnPRCMax = BotaoNiveis("BtnPRCMax", QString::fromUtf8("Graduação Máxima"), Lay04Pericias);
     LbPerNiv = new QLabel(Lay04Pericias);
     LbPerNiv->setObjectName(QStringLiteral("LbPerNiv"));
     prcLinha->addWidget(EdtPerica, 1);
@@ -589,7 +589,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     prcLinha->addSpacing(12);
     prcLinha->addWidget(LbPerNiv);
     prc->addLayout(prcLinha);
-    GridPericias = Grade("GridPericias", 5, Lay04Pericias);
+    GridPericias = GradeNiveis("GridPericias", 5, Lay04Pericias);
     GridPericias->setColumnHidden(0, true);
     GridPericias->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     // Type and ranks are typed into the grid too; each cell says whether it takes it.
@@ -607,21 +607,21 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     Lay05Talentos->setObjectName(QStringLiteral("Lay05Talentos"));
     auto *tal = new QVBoxLayout(Lay05Talentos);
     tal->setContentsMargins(0, 0, 0, 0);
-    tal->addWidget(Titulo(QStringLiteral("Talentos,  Habilidades e Atributos por Nível"), Lay05Talentos));
+    tal->addWidget(TituloNiveis(QStringLiteral("Talentos,  Habilidades e Atributos por Nível"), Lay05Talentos));
     auto *talLinha = new QHBoxLayout;
-    EdtTalento = Campo("EdtTalento", Lay05Talentos);
+    EdtTalento = CampoNiveis("EdtTalento", Lay05Talentos);
     EdtTalento->setPlaceholderText(QStringLiteral("Talento"));
-    EdtTalTp = Campo("EdtTalTp", Lay05Talentos, 200);
+    EdtTalTp = CampoNiveis("EdtTalTp", Lay05Talentos, 200);
     EdtTalTp->setPlaceholderText(QStringLiteral("Tipo"));
     CmbTalTp = new QComboBox(Lay05Talentos);
     CmbTalTp->setObjectName(QStringLiteral("CmbTalTp"));
     CmbTalTp->setMinimumWidth(200);
     CmbTalTp->setMaxVisibleItems(16);
     CmbTalTp->hide();
-    BtnLocTAL = Botao("BtnLocTAL", QStringLiteral("Procurar"), Lay05Talentos);
-    BtnInfTal = Botao("BtnInfTal", QStringLiteral("?"), Lay05Talentos);
-    BtnTAL = Botao("BtnTAL", QStringLiteral("Escolher"), Lay05Talentos);
-    BtnResetTal = Botao("BtnResetTal", QStringLiteral("Refazer Talentos"), Lay05Talentos);
+    BtnLocTAL = BotaoNiveis("BtnLocTAL", QStringLiteral("Procurar"), Lay05Talentos);
+    BtnInfTal = BotaoNiveis("BtnInfTal", QStringLiteral("?"), Lay05Talentos);
+    BtnTAL = BotaoNiveis("BtnTAL", QStringLiteral("Escolher"), Lay05Talentos);
+    BtnResetTal = BotaoNiveis("BtnResetTal", QStringLiteral("Refazer Talentos"), Lay05Talentos);
     BtnResetTal->setProperty("tag", 0);
     for (QToolButton *b : {BtnLocTAL, BtnInfTal, BtnTAL})
         b->hide();
@@ -633,7 +633,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     talLinha->addWidget(BtnTAL);
     talLinha->addWidget(BtnResetTal);
     tal->addLayout(talLinha);
-    GridTAL = Grade("GridTAL", ColTalento::Colunas, Lay05Talentos);
+    GridTAL = GradeNiveis("GridTAL", ColTalento::Colunas, Lay05Talentos);
     for (int c : {ColTalento::Id, ColTalento::Edita, ColTalento::IdTB, ColTalento::TextoClasse, ColTalento::Extra,
                   ColTalento::UsosDia})
         GridTAL->setColumnHidden(c, true);
@@ -652,8 +652,8 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     auto *barra = new QHBoxLayout(Layout34);
     barra->setContentsMargins(12, 6, 12, 6);
     barra->addStretch(1);
-    BtnCancel = Botao("BtnCancel", QStringLiteral("Cancelar"), Layout34);
-    BtnSalvar = Botao("BtnSalvar", QStringLiteral("Salvar"), Layout34);
+    BtnCancel = BotaoNiveis("BtnCancel", QStringLiteral("Cancelar"), Layout34);
+    BtnSalvar = BotaoNiveis("BtnSalvar", QStringLiteral("Salvar"), Layout34);
     for (QToolButton *b : {BtnCancel, BtnSalvar}) {
         b->setMinimumSize(120, 34);
         barra->addWidget(b);
@@ -677,17 +677,17 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     PXP->setFrameShape(QFrame::Box);
     PXP->setAutoFillBackground(true);
     auto *pxp = new QVBoxLayout(PXP);
-    pxp->addWidget(Titulo(QStringLiteral("Histórico de XP"), PXP));
-    GridXP = Grade("GridXP", 3, PXP);
+    pxp->addWidget(TituloNiveis(QStringLiteral("Histórico de XP"), PXP));
+    GridXP = GradeNiveis("GridXP", 3, PXP);
     GridXP->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     GridXP->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     pxp->addWidget(GridXP, 1);
     auto *add = new QHBoxLayout;
-    EdtXPAdd = Campo("EdtXPAdd", PXP);
+    EdtXPAdd = CampoNiveis("EdtXPAdd", PXP);
     EdtXPAdd->setPlaceholderText(QStringLiteral("XP a adicionar (negativo para remover)"));
     Campos::Numerico(EdtXPAdd, -9999999, 9999999);
-    BtnAddXP = Botao("BtnAddXP", QStringLiteral("Adicionar"), PXP);
-    BtnFxXP = Botao("BtnFxXP", QStringLiteral("Fechar"), PXP);
+    BtnAddXP = BotaoNiveis("BtnAddXP", QStringLiteral("Adicionar"), PXP);
+    BtnFxXP = BotaoNiveis("BtnFxXP", QStringLiteral("Fechar"), PXP);
     add->addWidget(EdtXPAdd, 1);
     add->addWidget(BtnAddXP);
     add->addWidget(BtnFxXP);
@@ -841,7 +841,7 @@ void TFrmNiveis::showEvent(QShowEvent *event)
 
 void TFrmNiveis::FormShow()
 {
-    TTraco t("FormShow");
+    TTracoNiveis t("FormShow");
     TSessao &s = Sessao();
     setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(")       ") + EstadoPersonagem().PerNome);
     Aparencia::Tema(this);
@@ -892,8 +892,8 @@ void TFrmNiveis::Refaz()
         b->hide();
     CmbNiveis->clear();
     CmbPericia->clear();
-    Copia(GridCLA, e.niveis, ColNivel::Colunas);
-    Copia(GridTAL, e.talentos, ColTalento::Colunas);
+    CopiaNiveis(GridCLA, e.niveis, ColNivel::Colunas);
+    CopiaNiveis(GridTAL, e.talentos, ColTalento::Colunas);
     GridXP->setRowCount(1);
     const int nivel = PersonagemRegras().nivel;
     if (EdtNV->text().isEmpty())
@@ -933,7 +933,7 @@ void TFrmNiveis::Refaz()
 
 void TFrmNiveis::TShowTimer()
 {
-    TTraco t("TShowTimer");
+    TTracoNiveis t("TShowTimer");
     TShow->stop();
     if (EstadoPersonagem().recarregarNiveis)
         Refaz();
@@ -1011,7 +1011,7 @@ void TFrmNiveis::BtnRedzClick()
 
 void TFrmNiveis::Habilita()
 {
-    TTraco t("Habilita");
+    TTracoNiveis t("Habilita");
     LayGuia->Habilita();
 }
 
@@ -1035,7 +1035,7 @@ void TFrmNiveis::Entrada(int entrada)
 
 void TFrmNiveis::BtnDescClick()
 {
-    TTraco t("BtnDescClick");
+    TTracoNiveis t("BtnDescClick");
     TSessao &s = Sessao();
     if (!s.FormReady)
         return;
@@ -1063,7 +1063,7 @@ void TFrmNiveis::EdtXPChange()
 {
     if (!Pronto())
         return;
-    TTraco t("EdtXPChange");
+    TTracoNiveis t("EdtXPChange");
     Niveis(EdtXP->text().trimmed().toInt());
 }
 
@@ -1088,7 +1088,7 @@ void TFrmNiveis::EdtXPClick()
     TSessao &s = Sessao();
     if (s.vMontando)
         return;
-    TTraco t("EdtXPClick");
+    TTracoNiveis t("EdtXPClick");
     s.vMontando = true;
     const QString idPer = s.vID_PER;
     const bool campanha = Guia::NaCampanha(s.vID_CMP);
@@ -1118,7 +1118,7 @@ void TFrmNiveis::BtnAddXPClick()
 {
     if (!Pronto())
         return;
-    TTraco t("BtnAddXPClick");
+    TTracoNiveis t("BtnAddXPClick");
     const std::optional<int> quantia = LogXP::QuantiaValida(EdtXPAdd->text());
     if (!quantia) {
         // Said beside the field, which keeps what was typed.
@@ -1170,7 +1170,7 @@ void TFrmNiveis::BtnFxXPClick()
 
 void TFrmNiveis::BtnInfPenClick()
 {
-    TTraco t("BtnInfPenClick");
+    TTracoNiveis t("BtnInfPenClick");
     TLigacoesNiveis &l = Ligacoes();
     if (l.Alerta)
         l.Alerta(QStringLiteral("A critério do Mestre seu personagem pode ser penalizado em") +
@@ -1186,7 +1186,7 @@ void TFrmNiveis::EdtAjusteChange()
 {
     if (!Pronto())
         return;
-    TTraco t("EdtAjusteChange");
+    TTracoNiveis t("EdtAjusteChange");
     if (Ligacoes().Alerta)
         Ligacoes().Alerta(QStringLiteral("Salve e Reabra o Personagem!"));
     Desabilita();
@@ -1197,7 +1197,7 @@ void TFrmNiveis::CmbDvTmpChange()
     TSessao &s = Sessao();
     if (!Pronto() || s.vMontando)
         return;
-    TTraco t("CmbDvTmpChange");
+    TTracoNiveis t("CmbDvTmpChange");
     const QString secao = QStringLiteral("Niveis");
     int nivel = 1;
     Inteiro(Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), secao, QString::fromUtf8("Nível"), QStringLiteral("1")),
@@ -1257,7 +1257,7 @@ TServicosSalvar TFrmNiveis::Servicos()
 
 TResultadoSalvar TFrmNiveis::Salvar()
 {
-    TTraco t("Salvar");
+    TTracoNiveis t("Salvar");
     TPaginaSalvar p;
     p.xp = EdtXP->text();
     p.nv = EdtNV->text();
@@ -1320,7 +1320,7 @@ TResultadoSalvar TFrmNiveis::Salvar()
 
 void TFrmNiveis::BtnSalvarClick()
 {
-    TTraco t("BtnSalvarClick");
+    TTracoNiveis t("BtnSalvarClick");
     const TResultadoSalvar r = Salvar();
     if (r.estado != TResultadoSalvar::Salvo)
         return;
@@ -1334,7 +1334,7 @@ void TFrmNiveis::BtnSalvarClick()
 
 void TFrmNiveis::BtnCancelClick()
 {
-    TTraco t("BtnCancelClick");
+    TTracoNiveis t("BtnCancelClick");
     if (Ligacoes().Montar)
         Ligacoes().Montar();
     Habilita();
@@ -1355,7 +1355,7 @@ void TFrmNiveis::AtrPerm(bool salva)
 
 void TFrmNiveis::BtnCloseClick()
 {
-    TTraco t("BtnCloseClick");
+    TTracoNiveis t("BtnCloseClick");
     TSessao &s = Sessao();
     TLigacoesNiveis &l = Ligacoes();
     // Rolls left unsaved are reported while the character and campaign are still known;
@@ -1387,7 +1387,7 @@ void TFrmNiveis::AbandonoDeRolagens()
 
 void TFrmNiveis::FormClose()
 {
-    TTraco t("FormClose");
+    TTracoNiveis t("FormClose");
     TSessao &s = Sessao();
     TLigacoesNiveis &l = Ligacoes();
     if (s.vMestre)
@@ -1544,7 +1544,7 @@ void TFrmNiveis::CmbNiveisChange()
     if (s.Crinado || !s.FormReady || s.vMontando || EstadoPersonagem().nomeRaca.isEmpty() ||
         CmbNiveis->currentIndex() < 0)
         return;
-    TTraco t("CmbNiveisChange");
+    TTracoNiveis t("CmbNiveisChange");
     const int nivel = CmbNiveis->currentIndex() + 1;
     // A level without a class keeps the class the user typed (or the last level's): it is
     // most often the one this level continues.
@@ -1601,7 +1601,7 @@ void TFrmNiveis::GridCLACellClick(int linha)
     TSessao &s = Sessao();
     if (linha < 1 || s.vMontando)
         return;
-    TTraco t("GridCLACellClick");
+    TTracoNiveis t("GridCLACellClick");
     {
         TMontando m;
         const QSignalBlocker b(EdtCLasses);
@@ -1643,7 +1643,7 @@ void TFrmNiveis::EdtCLassesKeyUp()
     // what was typed before, or a part of its beginning.
     if (digitado.size() < 3 || antes.startsWith(digitado, Qt::CaseInsensitive))
         return;
-    TTraco t("EdtCLassesKeyUp");
+    TTracoNiveis t("EdtCLassesKeyUp");
     const QStringList nomes = ClassesNivel::Nomes(ClassesNivel::PadraoBusca(digitado), Campanha().vBanCLA,
                                                   Campanha().vFontes);
     const QString novo = ClassesNivel::Completa(digitado, nomes, Le(GridCLA));
@@ -1673,7 +1673,7 @@ void TFrmNiveis::EdtCLassesExit()
         return;
     if (ClassesNivel::IdDoNome(texto) <= 0)
         return;
-    TTraco t("EdtCLassesExit");
+    TTracoNiveis t("EdtCLassesExit");
     if (Ligacoes().Pergunta)
         Ligacoes().Pergunta(U8("Confirma Prosseguir com a Alteração da Classe, sortear um novo DV e resetar os "
                                "talentos?"),
@@ -1685,7 +1685,7 @@ void TFrmNiveis::BtnInfClaClick()
     const QString nome = EdtCLasses->text().trimmed();
     if (nome.isEmpty())
         return;
-    TTraco t("BtnInfClaClick");
+    TTracoNiveis t("BtnInfClaClick");
     Sessao().FormReady = false;
     Aparencia::GetSize(this);
     const qint64 id = ClassesNivel::IdDoNome(nome);
@@ -1694,7 +1694,7 @@ void TFrmNiveis::BtnInfClaClick()
 
 void TFrmNiveis::BtnLocCLAClick()
 {
-    TTraco t("BtnLocCLAClick");
+    TTracoNiveis t("BtnLocCLAClick");
     TLigacoesNiveis &l = Ligacoes();
     if (l.CalculoBase)
         l.CalculoBase();
@@ -1741,7 +1741,7 @@ void TFrmNiveis::ClassesElegiveis(const QList<qint64> &ids)
 
 void TFrmNiveis::MudaClasse(int nivel, const QString &classe)
 {
-    TTraco t("MudaClasse");
+    TTracoNiveis t("MudaClasse");
     if (nivel < 1 || nivel >= GridCLA->rowCount())
         return;
     // The choices made on the feat table come back after the reset.
@@ -1781,7 +1781,7 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
     TSessao &s = Sessao();
     if (s.vMontando)
         return;
-    TTraco t("BtnSetClaClick");
+    TTracoNiveis t("BtnSetClaClick");
     // The forced run is for this one press: a later one is checked again, also when this
     // one stops early.
     BtnSetCla->setProperty("tag", 0);
@@ -1845,7 +1845,7 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
         const ClassesNivel::TAplicacao a = ClassesNivel::Aplica(
             Le(GridCLA), nivel, {idClasse, nome, valor},
             PontosVida::TermoConstituicao(PersonagemRegras().modificadores[2]));
-        Copia(GridCLA, a.niveis, ColNivel::Colunas);
+        CopiaNiveis(GridCLA, a.niveis, ColNivel::Colunas);
         GridCLA->setCurrentCell(nivel, ColNivel::Classe);
         vida.PV_MAX += a.acrescimoPV;
         vida.PV_ATU = vida.PV_MAX;
@@ -1904,7 +1904,7 @@ void TFrmNiveis::BtnDelClaClick()
     TSessao &s = Sessao();
     if (s.vMontando)
         return;
-    TTraco t("BtnDelClaClick");
+    TTracoNiveis t("BtnDelClaClick");
     TMontando m;
     const TEstadoPersonagem &e = EstadoPersonagem();
     const int ultima = LinhasNivel();
@@ -1922,14 +1922,14 @@ void TFrmNiveis::BtnDelClaClick()
     for (const QString &n : {Celula(linha, ColNivel::Nivel), QString::number(ultima)})
         if (!n.isEmpty())
             Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("D"), QStringLiteral("Niveis"), RegistroNivel::Chave(n.toInt()));
-    Copia(GridCLA, ClassesNivel::Exclui(Le(GridCLA), linha), ColNivel::Colunas);
+    CopiaNiveis(GridCLA, ClassesNivel::Exclui(Le(GridCLA), linha), ColNivel::Colunas);
     GridCLA->setCurrentCell(std::min(linha, LinhasNivel()), ColNivel::Classe);
     Desabilita();
 }
 
 void TFrmNiveis::RessetarTalento()
 {
-    TTraco t("RessetarTalento");
+    TTracoNiveis t("RessetarTalento");
     Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("E"), QStringLiteral("Talentos"), QString());
     Sessao().vAbrirNiveis = true;
     BtnResetTal->setProperty("tag", 1);
@@ -1961,7 +1961,7 @@ void TFrmNiveis::GridTALCellClick(int linha)
 {
     if (linha < 1 || linha >= GridTAL->rowCount() || Sessao().vMontando)
         return;
-    TTraco t("GridTALCellClick");
+    TTracoNiveis t("GridTALCellClick");
     GridTAL->setCurrentCell(linha, ColTalento::Texto);
     EdtTalento->clear();
     for (QToolButton *b : {BtnLocTAL, BtnInfTal, BtnTAL})
@@ -2006,7 +2006,7 @@ void TFrmNiveis::EdtTalentoChange()
     TSessao &s = Sessao();
     if (s.Crinado || s.vMontando || !s.FormReady)
         return;
-    TTraco t("EdtTalentoChange");
+    TTracoNiveis t("EdtTalentoChange");
     TMontando m;
     EdtTalTp->setReadOnly(false);
     EdtTalTp->clear();
@@ -2091,7 +2091,7 @@ void TFrmNiveis::CmbTalTpChange()
 
 void TFrmNiveis::BtnLocTALClick()
 {
-    TTraco t("BtnLocTALClick");
+    TTracoNiveis t("BtnLocTALClick");
     RefrescaAtributos(this);
     Descricoes::TPedidoEscolha p;
     p.PickKind = QStringLiteral("Talentos");
@@ -2109,7 +2109,7 @@ void TFrmNiveis::BtnInfTalClick()
     const QString nome = EdtTalento->text().trimmed();
     if (nome.isEmpty())
         return;
-    TTraco t("BtnInfTalClick");
+    TTracoNiveis t("BtnInfTalClick");
     Sessao().FormReady = false;
     Aparencia::GetSize(this);
     Descricoes::Ler(this, CelulaTalento(ColTalento::Id, GridTAL->currentRow()), nome, Descricoes::Talentos);
@@ -2141,7 +2141,7 @@ void TFrmNiveis::BtnTALClick()
     const int linha = GridTAL->currentRow();
     if (nome.isEmpty() || s.vMontando || linha < 1)
         return;
-    TTraco t("BtnTALClick");
+    TTracoNiveis t("BtnTALClick");
     const QString tipo = TipoTalento();
     if (CelulaTalento(ColTalento::Edita, linha) != QLatin1String("S")) {
         if (!GridTAL->item(linha, ColTalento::Tipo))
@@ -2172,7 +2172,7 @@ void TFrmNiveis::BtnTALClick()
 
 void TFrmNiveis::ForcaTalento(int linha)
 {
-    TTraco t("ForcaTalento");
+    TTracoNiveis t("ForcaTalento");
     const TTalentoPendente p = m_talentoPendente;
     m_talentoPendente = {};
     if (p.linha < 1 || p.linha != linha || linha >= GridTAL->rowCount())
@@ -2184,7 +2184,7 @@ void TFrmNiveis::ForcaTalento(int linha)
 
 void TFrmNiveis::BtnResetTalClick()
 {
-    TTraco t("BtnResetTalClick");
+    TTracoNiveis t("BtnResetTalClick");
     if (Ligacoes().Pergunta)
         Ligacoes().Pergunta(U8("#### ATENÇÃO ####\rNão há Retorno\rConfirma Resetar todos os talentos e habilidades "
                                "Comprados?"),
@@ -2283,7 +2283,7 @@ void TFrmNiveis::RgPrcAllChange()
     TSessao &s = Sessao();
     if (!Pronto() || s.vMontando || CmbNiveis->currentIndex() < 0)
         return;
-    TTraco t("RgPrcAllChange");
+    TTracoNiveis t("RgPrcAllChange");
     {
         TMontando m;
         MostraPericias();
@@ -2317,7 +2317,7 @@ void TFrmNiveis::GridPericiasCellClick(int coluna, int linha)
     (void)coluna;
     if (linha < 1 || Sessao().vMontando)
         return;
-    TTraco t("GridPericiasCellClick");
+    TTracoNiveis t("GridPericiasCellClick");
     TMontando m;
     SelecionaPericia(linha, LinhaTabela(linha) < 1);
 }
@@ -2326,7 +2326,7 @@ void TFrmNiveis::GridPericiasEditingDone(int coluna, int linha)
 {
     if ((coluna != 2 && coluna != 3) || linha < 1 || Sessao().vMontando || !Pronto() || LinhaTabela(linha) < 1)
         return;
-    TTraco t("GridPericiasEditingDone");
+    TTracoNiveis t("GridPericiasEditingDone");
     {
         TMontando m;
         SelecionaPericia(linha, false);
@@ -2351,7 +2351,7 @@ void TFrmNiveis::BtnPRCClick()
     }
     if (s.vMontando)
         return;
-    TTraco t("BtnPRCClick");
+    TTracoNiveis t("BtnPRCClick");
     QString aviso;
     {
         TMontando m;
@@ -2428,7 +2428,7 @@ void TFrmNiveis::BtnPRCMaxClick()
     using namespace PericiasNivel;
     if (Sessao().vMontando)
         return;
-    TTraco t("BtnPRCMaxClick");
+    TTracoNiveis t("BtnPRCMaxClick");
     TLigacoesNiveis &l = Ligacoes();
     const auto alerta = [&l](const char *texto) {
         if (l.Alerta)
@@ -2456,7 +2456,7 @@ void TFrmNiveis::GraduacaoMaxima(int linhaTabela)
     TEstadoPersonagem &e = EstadoPersonagem();
     if (s.vMontando || linhaTabela < 1 || linhaTabela >= e.pericias.size())
         return;
-    TTraco t("GraduacaoMaxima");
+    TTracoNiveis t("GraduacaoMaxima");
     {
         TMontando m;
         const QString id = e.pericias[linhaTabela].value(ColPericia::Id).trimmed();
@@ -2478,7 +2478,7 @@ void TFrmNiveis::GraduacaoMaxima(int linhaTabela)
 
 void TFrmNiveis::PericiasGastas(int nivel)
 {
-    TTraco t("PericiasGastas");
+    TTracoNiveis t("PericiasGastas");
     TEstadoPersonagem &e = EstadoPersonagem();
     // Before the page is refilled (the assembly's call) its grids still show the last load.
     const bool recarga = e.recarregarNiveis;
@@ -2525,7 +2525,7 @@ void TFrmNiveis::BtnPVClaClick()
     TSessao &s = Sessao();
     if (CmbNiveis->currentIndex() < 0 || s.vMontando)
         return;
-    TTraco t("BtnPVClaClick");
+    TTracoNiveis t("BtnPVClaClick");
     TMontando m;
     m_definindoPV = true;
     TLigacoesNiveis &l = Ligacoes();
@@ -2568,7 +2568,7 @@ void TFrmNiveis::EdtDVChange()
 {
     if (!Sessao().FormReady || m_definindoPV)
         return;
-    TTraco t("EdtDVChange");
+    TTracoNiveis t("EdtDVChange");
     const QString novo = EdtDV->text();
     if (TemDigito(novo))
         m_classePendente = false;
@@ -2590,7 +2590,7 @@ void TFrmNiveis::PVConstituicao()
     const int c = Atributos::GetAtrib(QStringLiteral("CONSTITUICAO"), this);
     if (c == e.atributosBase[2])
         return;
-    TTraco t("PVConstituicao");
+    TTracoNiveis t("PVConstituicao");
     TSessao &s = Sessao();
     e.atributosBase[2] = c;
     const int efetiva =
@@ -2641,7 +2641,7 @@ void TFrmNiveis::EdtFor1Change()
 {
     if (!Pronto())
         return;
-    TTraco t("EdtFor1Change");
+    TTracoNiveis t("EdtFor1Change");
     if (Campanha().vAtrPDJ == U8(AtributosIniciais::CompraPontos))
         ContaPontos();
     PVConstituicao();
@@ -2652,7 +2652,7 @@ void TFrmNiveis::EdtForOutChange(int atributo)
 {
     if (!Pronto() || atributo < 0 || atributo >= 6)
         return;
-    TTraco t("EdtForOutChange");
+    TTracoNiveis t("EdtForOutChange");
     bool ok = false;
     const int v = EdtOut[atributo]->text().trimmed().toInt(&ok);
     EdtNiv[atributo]->setText(ok && v != 0 ? QString::number(std::max(0, EdtNV->text().trimmed().toInt()))
@@ -2667,7 +2667,7 @@ void TFrmNiveis::BtnAtrSortClick()
     TSessao &s = Sessao();
     if (s.vMontando)
         return;
-    TTraco t("BtnAtrSortClick");
+    TTracoNiveis t("BtnAtrSortClick");
     TLigacoesNiveis &l = Ligacoes();
     {
         TMontando m;

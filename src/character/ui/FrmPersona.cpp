@@ -56,13 +56,13 @@ TFrmPersona *FrmPersona = nullptr;
 namespace {
 
 // The tracing of every handler, entry and exit.
-class TTraco {
+class TTracoPersona {
 public:
-    explicit TTraco(const char *nome) : m_nome(QStringLiteral("TFrmPersona.") + QLatin1String(nome))
+    explicit TTracoPersona(const char *nome) : m_nome(QStringLiteral("TFrmPersona.") + QLatin1String(nome))
     {
         Uteis::Trace(m_nome);
     }
-    ~TTraco() { Uteis::Trace(m_nome + QStringLiteral("_End")); }
+    ~TTracoPersona() { Uteis::Trace(m_nome + QStringLiteral("_End")); }
 
 private:
     QString m_nome;
@@ -92,12 +92,12 @@ const int kOrdemMemos[Historico::Quantos] = {Historico::Natal,  Historico::Traco
                                              Historico::Lema,   Historico::Robe,   Historico::Vicio,
                                              Historico::Comida, Historico::Itens,  Historico::Historia};
 
-QLabel *Rotulo(const QString &texto, QWidget *pai)
+QLabel *RotuloPersona(const QString &texto, QWidget *pai)
 {
     return new QLabel(texto, pai);
 }
 
-QLabel *Titulo(const QString &texto, QWidget *pai)
+QLabel *TituloPersona(const QString &texto, QWidget *pai)
 {
     auto *l = new QLabel(texto, pai);
     QFont f = l->font();
@@ -107,7 +107,7 @@ QLabel *Titulo(const QString &texto, QWidget *pai)
     return l;
 }
 
-QLineEdit *Campo(const char *nome, QWidget *pai, int largura = 0)
+QLineEdit *CampoPersona(const char *nome, QWidget *pai, int largura = 0)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(nome));
@@ -116,7 +116,7 @@ QLineEdit *Campo(const char *nome, QWidget *pai, int largura = 0)
     return e;
 }
 
-QComboBox *Combo(const char *nome, QWidget *pai, const QStringList &itens = {})
+QComboBox *ComboPersona(const char *nome, QWidget *pai, const QStringList &itens = {})
 {
     auto *c = new QComboBox(pai);
     c->setObjectName(QLatin1String(nome));
@@ -127,7 +127,7 @@ QComboBox *Combo(const char *nome, QWidget *pai, const QStringList &itens = {})
     return c;
 }
 
-QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai, const QString &dica = {})
+QToolButton *BotaoPersona(const char *nome, const QString &texto, QWidget *pai, const QString &dica = {})
 {
     auto *b = new QToolButton(pai);
     b->setObjectName(QLatin1String(nome));
@@ -139,12 +139,12 @@ QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai, const Q
 
 QToolButton *Info(const char *nome, QWidget *pai, const QString &dica)
 {
-    return Botao(nome, QStringLiteral("?"), pai, dica);
+    return BotaoPersona(nome, QStringLiteral("?"), pai, dica);
 }
 
 QToolButton *Apaga(const char *nome, QWidget *pai)
 {
-    return Botao(nome, QStringLiteral("X"), pai, QStringLiteral("Remover"));
+    return BotaoPersona(nome, QStringLiteral("X"), pai, QStringLiteral("Remover"));
 }
 
 QWidget *Bloco(const char *nome, QWidget *pai)
@@ -170,7 +170,7 @@ QVBoxLayout *Coluna(QWidget *w)
     return l;
 }
 
-QTableWidget *Grade(const char *nome, int colunas, QWidget *pai)
+QTableWidget *GradePersona(const char *nome, int colunas, QWidget *pai)
 {
     auto *g = new QTableWidget(pai);
     g->setObjectName(QLatin1String(nome));
@@ -211,7 +211,7 @@ QString LeFicha(const QString &secao, const QString &chave)
 
 // The stored value chosen; absent from the items, it is added first (race, template,
 // form, deity, organisation, trait and defect combos).
-void Escolhe(QComboBox *c, const QString &valor, bool acrescenta)
+void EscolhePersona(QComboBox *c, const QString &valor, bool acrescenta)
 {
     if (valor.isEmpty()) {
         c->setCurrentIndex(-1);
@@ -583,37 +583,38 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     grade->setContentsMargins(0, 0, 0, 0);
     grade->setHorizontalSpacing(6);
     grade->setVerticalSpacing(6);
-    grade->addWidget(Rotulo(QStringLiteral("Nome:"), LayCaract), 0, 0);
-    EdtNome = Campo("EdtNome", LayCaract);
+    grade->addWidget(RotuloPersona(QStringLiteral("Nome:"), LayCaract), 0, 0);
+    EdtNome = CampoPersona("EdtNome", LayCaract);
     grade->addWidget(EdtNome, 0, 1, 1, 3);
-    grade->addWidget(Rotulo(QStringLiteral("Raça:"), LayCaract), 1, 0);
-    CmbRac = Combo("CmbRac", LayCaract, {QStringLiteral("Click Novamente para listar")});
-    BtnSetRac = Botao("BtnSetRac", QStringLiteral("Aplicar"), LayCaract, QStringLiteral("Aplicar a raça escolhida"));
+    grade->addWidget(RotuloPersona(QStringLiteral("Raça:"), LayCaract), 1, 0);
+    CmbRac = ComboPersona("CmbRac", LayCaract, {QStringLiteral("Click Novamente para listar")});
+    BtnSetRac =
+        BotaoPersona("BtnSetRac", QStringLiteral("Aplicar"), LayCaract, QStringLiteral("Aplicar a raça escolhida"));
     BtnInfRac = Info("BtnInfRac", LayCaract, QStringLiteral("Sobre a raça"));
     grade->addWidget(CmbRac, 1, 1);
     grade->addWidget(BtnSetRac, 1, 2);
     grade->addWidget(BtnInfRac, 1, 3);
-    grade->addWidget(Rotulo(QStringLiteral("Apelido:"), LayCaract), 2, 0);
-    EdtApelido = Campo("EdtApelido", LayCaract);
+    grade->addWidget(RotuloPersona(QStringLiteral("Apelido:"), LayCaract), 2, 0);
+    EdtApelido = CampoPersona("EdtApelido", LayCaract);
     grade->addWidget(EdtApelido, 2, 1, 1, 3);
     grade->setColumnStretch(1, 1);
     pag->addLayout(grade);
 
-    pag->addWidget(Titulo(QStringLiteral("Informações indispensáveis"), LayCaract));
+    pag->addWidget(TituloPersona(QStringLiteral("Informações indispensáveis"), LayCaract));
     LayModelos = Bloco("LayModelos", LayCaract);
     {
         auto *l = Linha(LayModelos);
-        l->addWidget(Rotulo(QStringLiteral("Modelo:"), LayModelos));
-        CmbMod = Combo("CmbMod", LayModelos);
+        l->addWidget(RotuloPersona(QStringLiteral("Modelo:"), LayModelos));
+        CmbMod = ComboPersona("CmbMod", LayModelos);
         l->addWidget(CmbMod, 1);
-        l->addWidget(Rotulo(QStringLiteral("No Nível"), LayModelos));
-        CmbModNv = Combo("CmbModNv", LayModelos);
+        l->addWidget(RotuloPersona(QStringLiteral("No Nível"), LayModelos));
+        CmbModNv = ComboPersona("CmbModNv", LayModelos);
         CmbModNv->setMinimumContentsLength(2);
         l->addWidget(CmbModNv);
-        l->addWidget(Rotulo(QStringLiteral("Ajuste"), LayModelos));
-        EdtModAjst = Campo("EdtModAjst", LayModelos, 40);
+        l->addWidget(RotuloPersona(QStringLiteral("Ajuste"), LayModelos));
+        EdtModAjst = CampoPersona("EdtModAjst", LayModelos, 40);
         l->addWidget(EdtModAjst);
-        BtnSetMod = Botao("BtnSetMod", QStringLiteral("Aplicar"), LayModelos);
+        BtnSetMod = BotaoPersona("BtnSetMod", QStringLiteral("Aplicar"), LayModelos);
         BtnInfMod = Info("BtnInfMod", LayModelos, QStringLiteral("Sobre o modelo"));
         BtnDelMod = Apaga("BtnDelMod", LayModelos);
         l->addWidget(BtnSetMod);
@@ -632,20 +633,20 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         g->setContentsMargins(6, 6, 6, 6);
         g->setHorizontalSpacing(6);
         g->setVerticalSpacing(4);
-        g->addWidget(Rotulo(QStringLiteral("Idade (anos)"), LayCarObr), 0, 0);
-        g->addWidget(Rotulo(QStringLiteral("Altura (m)"), LayCarObr), 0, 1);
-        g->addWidget(Rotulo(QStringLiteral("Peso (kg)"), LayCarObr), 0, 2);
-        g->addWidget(Rotulo(QStringLiteral("Sexo"), LayCarObr), 0, 3);
-        g->addWidget(Rotulo(QStringLiteral("Tamanho"), LayCarObr), 0, 4);
-        g->addWidget(Rotulo(QStringLiteral("Tendências"), LayCarObr), 0, 5, 1, 2);
-        EdtIdade = Campo("EdtIdade", LayCarObr, 56);
+        g->addWidget(RotuloPersona(QStringLiteral("Idade (anos)"), LayCarObr), 0, 0);
+        g->addWidget(RotuloPersona(QStringLiteral("Altura (m)"), LayCarObr), 0, 1);
+        g->addWidget(RotuloPersona(QStringLiteral("Peso (kg)"), LayCarObr), 0, 2);
+        g->addWidget(RotuloPersona(QStringLiteral("Sexo"), LayCarObr), 0, 3);
+        g->addWidget(RotuloPersona(QStringLiteral("Tamanho"), LayCarObr), 0, 4);
+        g->addWidget(RotuloPersona(QStringLiteral("Tendências"), LayCarObr), 0, 5, 1, 2);
+        EdtIdade = CampoPersona("EdtIdade", LayCarObr, 56);
         EdtIdade->setPlaceholderText(QStringLiteral("*"));
-        EdtAltura = Campo("EdtAltura", LayCarObr, 56);
-        EdtPeso = Campo("EdtPeso", LayCarObr, 56);
-        CmbSexo = Combo("CmbSexo", LayCarObr, kSexos);
-        CmbTAM = Combo("CmbTAM", LayCarObr, kTamanhos);
-        CmbTen1 = Combo("CmbTen1", LayCarObr, kLei);
-        CmbTen2 = Combo("CmbTen2", LayCarObr, kMoral);
+        EdtAltura = CampoPersona("EdtAltura", LayCarObr, 56);
+        EdtPeso = CampoPersona("EdtPeso", LayCarObr, 56);
+        CmbSexo = ComboPersona("CmbSexo", LayCarObr, kSexos);
+        CmbTAM = ComboPersona("CmbTAM", LayCarObr, kTamanhos);
+        CmbTen1 = ComboPersona("CmbTen1", LayCarObr, kLei);
+        CmbTen2 = ComboPersona("CmbTen2", LayCarObr, kMoral);
         for (QComboBox *c : {CmbSexo, CmbTAM, CmbTen1, CmbTen2})
             c->setMinimumContentsLength(6);
         g->addWidget(EdtIdade, 1, 0);
@@ -657,18 +658,18 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         g->addWidget(CmbTen2, 1, 6);
         LayPerCaract = Bloco("LayPerCaract", LayCarObr);
         auto *car = Linha(LayPerCaract);
-        car->addWidget(Rotulo(QStringLiteral("Características:"), LayPerCaract));
+        car->addWidget(RotuloPersona(QStringLiteral("Características:"), LayPerCaract));
         LayDefeitos = Bloco("LayDefeitos", LayCarObr);
         auto *def = Linha(LayDefeitos);
-        def->addWidget(Rotulo(QStringLiteral("Defeitos:"), LayDefeitos));
+        def->addWidget(RotuloPersona(QStringLiteral("Defeitos:"), LayDefeitos));
         for (int i = 0; i < 3; ++i) {
             const QByteArray n = QByteArray::number(i + 1).rightJustified(2, '0');
             LayCar[i] = Bloco(("LayCar" + n).constData(), LayPerCaract);
-            CmbCar[i] = Combo(("CmbCar" + n).constData(), LayCar[i]);
+            CmbCar[i] = ComboPersona(("CmbCar" + n).constData(), LayCar[i]);
             Linha(LayCar[i])->addWidget(CmbCar[i]);
             car->addWidget(LayCar[i]);
             LayDef[i] = Bloco(("LayDef" + n).constData(), LayDefeitos);
-            CmbDef[i] = Combo(("CmbDef" + n).constData(), LayDef[i]);
+            CmbDef[i] = ComboPersona(("CmbDef" + n).constData(), LayDef[i]);
             Linha(LayDef[i])->addWidget(CmbDef[i]);
             def->addWidget(LayDef[i]);
         }
@@ -687,18 +688,18 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     LayCaracter = Bloco("LayCaracter", LayCaract);
     auto *carac = Coluna(LayCaracter);
     carac->setSpacing(8);
-    carac->addWidget(Titulo(QStringLiteral("Características"), LayCaracter));
+    carac->addWidget(TituloPersona(QStringLiteral("Características"), LayCaracter));
     LayIDM = Bloco("LayIDM", LayCaracter);
     {
         auto *v = Coluna(LayIDM);
         auto *l = new QHBoxLayout;
-        l->addWidget(Rotulo(QStringLiteral("Idioma:"), LayIDM));
-        CmbIDM = Combo("CmbIDM", LayIDM);
-        BtnAddIDM = Botao("BtnAddIDM", QStringLiteral("Adicionar"), LayIDM);
+        l->addWidget(RotuloPersona(QStringLiteral("Idioma:"), LayIDM));
+        CmbIDM = ComboPersona("CmbIDM", LayIDM);
+        BtnAddIDM = BotaoPersona("BtnAddIDM", QStringLiteral("Adicionar"), LayIDM);
         l->addWidget(CmbIDM, 1);
         l->addWidget(BtnAddIDM);
         v->addLayout(l);
-        GridIDM = Grade("GridIDM", 3, LayIDM);
+        GridIDM = GradePersona("GridIDM", 3, LayIDM);
         GridIDM->setColumnHidden(0, true);
         GridIDM->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         v->addWidget(GridIDM);
@@ -709,8 +710,8 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         auto *v = Coluna(LayDivDom);
         LayDiv = Bloco("LayDiv", LayDivDom);
         auto *l = Linha(LayDiv);
-        l->addWidget(Rotulo(QStringLiteral("Divindade Patrona"), LayDiv));
-        CmbDivindade = Combo("CmbDivindade", LayDiv);
+        l->addWidget(RotuloPersona(QStringLiteral("Divindade Patrona"), LayDiv));
+        CmbDivindade = ComboPersona("CmbDivindade", LayDiv);
         BtnInfDiv = Info("BtnInfDiv", LayDiv, QStringLiteral("Sobre a divindade"));
         BtnDelDiv = Apaga("BtnDelDiv", LayDiv);
         l->addWidget(CmbDivindade, 1);
@@ -720,17 +721,17 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         LayDOM = Bloco("LayDOM", LayDivDom);
         auto *d = Coluna(LayDOM);
         auto *dl = new QHBoxLayout;
-        dl->addWidget(Rotulo(QStringLiteral("Domínio:"), LayDOM));
-        CmbDOM = Combo("CmbDOM", LayDOM);
+        dl->addWidget(RotuloPersona(QStringLiteral("Domínio:"), LayDOM));
+        CmbDOM = ComboPersona("CmbDOM", LayDOM);
         BtnInfDon = Info("BtnInfDon", LayDOM, QStringLiteral("Sobre o domínio"));
-        BtnAddDOM = Botao("BtnAddDOM", QStringLiteral("Adicionar"), LayDOM);
+        BtnAddDOM = BotaoPersona("BtnAddDOM", QStringLiteral("Adicionar"), LayDOM);
         BtnDelDOM = Apaga("BtnDelDOM", LayDOM);
         dl->addWidget(CmbDOM, 1);
         dl->addWidget(BtnInfDon);
         dl->addWidget(BtnAddDOM);
         dl->addWidget(BtnDelDOM);
         d->addLayout(dl);
-        GridDOM = Grade("GridDOM", 2, LayDOM);
+        GridDOM = GradePersona("GridDOM", 2, LayDOM);
         GridDOM->setColumnHidden(0, true);
         GridDOM->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         GridDOM->setRowCount(0);
@@ -741,12 +742,12 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     {
         auto *g = new QGridLayout;
         g->setHorizontalSpacing(6);
-        g->addWidget(Rotulo(QStringLiteral("Cor do Cabelo"), LayCaracter), 0, 0);
-        g->addWidget(Rotulo(QStringLiteral("Tipo ou Corte"), LayCaracter), 0, 1);
-        CmbCorCab = Combo("CmbCorCab", LayCaracter, ListasPersona::CmbCorCab);
-        EdtCorCab = Campo("EdtCorCab", LayCaracter);
-        CmbTpCab = Combo("CmbTpCab", LayCaracter, ListasPersona::CmbTpCab);
-        EdtTpCab = Campo("EdtTpCab", LayCaracter);
+        g->addWidget(RotuloPersona(QStringLiteral("Cor do Cabelo"), LayCaracter), 0, 0);
+        g->addWidget(RotuloPersona(QStringLiteral("Tipo ou Corte"), LayCaracter), 0, 1);
+        CmbCorCab = ComboPersona("CmbCorCab", LayCaracter, ListasPersona::CmbCorCab);
+        EdtCorCab = CampoPersona("EdtCorCab", LayCaracter);
+        CmbTpCab = ComboPersona("CmbTpCab", LayCaracter, ListasPersona::CmbTpCab);
+        EdtTpCab = CampoPersona("EdtTpCab", LayCaracter);
         auto *c1 = new QHBoxLayout;
         c1->addWidget(CmbCorCab, 1);
         c1->addWidget(EdtCorCab, 1);
@@ -755,12 +756,12 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         c2->addWidget(EdtTpCab, 1);
         g->addLayout(c1, 1, 0);
         g->addLayout(c2, 1, 1);
-        g->addWidget(Rotulo(QStringLiteral("Cor dos Olhos"), LayCaracter), 2, 0);
-        g->addWidget(Rotulo(QStringLiteral("Cor da Pele , Pelo ou Penas"), LayCaracter), 2, 1);
-        CmbCorEye = Combo("CmbCorEye", LayCaracter, ListasPersona::CmbCorEye);
-        EdtCorEye = Campo("EdtCorEye", LayCaracter);
-        CmbCorPele = Combo("CmbCorPele", LayCaracter, ListasPersona::CmbCorPele);
-        EdtCorPele = Campo("EdtCorPele", LayCaracter);
+        g->addWidget(RotuloPersona(QStringLiteral("Cor dos Olhos"), LayCaracter), 2, 0);
+        g->addWidget(RotuloPersona(QStringLiteral("Cor da Pele , Pelo ou Penas"), LayCaracter), 2, 1);
+        CmbCorEye = ComboPersona("CmbCorEye", LayCaracter, ListasPersona::CmbCorEye);
+        EdtCorEye = CampoPersona("EdtCorEye", LayCaracter);
+        CmbCorPele = ComboPersona("CmbCorPele", LayCaracter, ListasPersona::CmbCorPele);
+        EdtCorPele = CampoPersona("EdtCorPele", LayCaracter);
         EdtCorPele->hide();
         auto *c3 = new QHBoxLayout;
         c3->addWidget(CmbCorEye, 1);
@@ -770,12 +771,12 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         c4->addWidget(EdtCorPele, 1);
         g->addLayout(c3, 3, 0);
         g->addLayout(c4, 3, 1);
-        g->addWidget(Rotulo(QStringLiteral("Organização Principal"), LayCaracter), 4, 0);
-        g->addWidget(Rotulo(QStringLiteral("Organização, Secundária, Oculta ou Espião"), LayCaracter), 4, 1);
-        CmbOrg1 = Combo("CmbOrg1", LayCaracter);
+        g->addWidget(RotuloPersona(QStringLiteral("Organização Principal"), LayCaracter), 4, 0);
+        g->addWidget(RotuloPersona(QStringLiteral("Organização, Secundária, Oculta ou Espião"), LayCaracter), 4, 1);
+        CmbOrg1 = ComboPersona("CmbOrg1", LayCaracter);
         BtnInfOrg1 = Info("BtnInfOrg1", LayCaracter, QStringLiteral("Sobre a organização"));
         BtnDelOrg = Apaga("BtnDelOrg", LayCaracter);
-        CmbOrg2 = Combo("CmbOrg2", LayCaracter);
+        CmbOrg2 = ComboPersona("CmbOrg2", LayCaracter);
         BtnDelOrg2 = Apaga("BtnDelOrg2", LayCaracter);
         BtnInfOrg2 = Info("BtnInfOrg2", LayCaracter, QStringLiteral("Sobre a organização"));
         auto *o1 = new QHBoxLayout;
@@ -793,24 +794,25 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         carac->addLayout(g);
     }
 
-    carac->addWidget(Titulo(QStringLiteral("Informações Adicionais"), LayCaracter));
+    carac->addWidget(TituloPersona(QStringLiteral("Informações Adicionais"), LayCaracter));
     {
-        auto *nota = Rotulo(QStringLiteral("Nenhuma das informações abaixo é essencial para jogar."), LayCaracter);
+        auto *nota =
+            RotuloPersona(QStringLiteral("Nenhuma das informações abaixo é essencial para jogar."), LayCaracter);
         nota->setWordWrap(true);
         carac->addWidget(nota);
         auto *g = new QGridLayout;
         g->setHorizontalSpacing(6);
-        g->addWidget(Rotulo(QStringLiteral("Sexualidade:"), LayCaracter), 0, 0);
-        CmbSx = Combo("CmbSx", LayCaracter, ListasPersona::CmbSx);
+        g->addWidget(RotuloPersona(QStringLiteral("Sexualidade:"), LayCaracter), 0, 0);
+        CmbSx = ComboPersona("CmbSx", LayCaracter, ListasPersona::CmbSx);
         BtnInfSex = Info("BtnInfSex", LayCaracter, QStringLiteral("Glossário de orientações e gêneros"));
         auto *sx = new QHBoxLayout;
         sx->addWidget(CmbSx, 1);
         sx->addWidget(BtnInfSex);
         g->addLayout(sx, 0, 1);
-        g->addWidget(Rotulo(QStringLiteral("Link da Imagem:"), LayCaracter), 1, 0);
-        EdtLink = Campo("EdtLink", LayCaracter);
+        g->addWidget(RotuloPersona(QStringLiteral("Link da Imagem:"), LayCaracter), 1, 0);
+        EdtLink = CampoPersona("EdtLink", LayCaracter);
         g->addWidget(EdtLink, 1, 1);
-        g->addWidget(Rotulo(QStringLiteral("Data do Nascimento:"), LayCaracter), 2, 0);
+        g->addWidget(RotuloPersona(QStringLiteral("Data do Nascimento:"), LayCaracter), 2, 0);
         DataNac = new QDateEdit(LayCaracter);
         DataNac->setObjectName(QStringLiteral("DataNac"));
         DataNac->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -818,9 +820,9 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         DataNac->setCalendarPopup(true);
         DataNac->setDate(Identidade::DiaZero);
         g->addWidget(DataNac, 2, 1, Qt::AlignLeft);
-        g->addWidget(Rotulo(QStringLiteral("Link do Token:"), LayCaracter), 3, 0);
-        EdtToken = Campo("EdtToken", LayCaracter);
-        BtnBusca = Botao("BtnBusca", QStringLiteral("Buscar"), LayCaracter);
+        g->addWidget(RotuloPersona(QStringLiteral("Link do Token:"), LayCaracter), 3, 0);
+        EdtToken = CampoPersona("EdtToken", LayCaracter);
+        BtnBusca = BotaoPersona("BtnBusca", QStringLiteral("Buscar"), LayCaracter);
         auto *tk = new QHBoxLayout;
         tk->addWidget(EdtToken, 1);
         tk->addWidget(BtnBusca);
@@ -845,14 +847,14 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         LayEsc = Bloco("LayEsc", LayCaracter);
         auto *e = new QGridLayout(LayEsc);
         e->setContentsMargins(0, 0, 0, 0);
-        e->addWidget(Rotulo(QStringLiteral("Escola Especializada"), LayEsc), 0, 0);
-        e->addWidget(Rotulo(QStringLiteral("Escolas Proibidas"), LayEsc), 0, 1, 1, 2);
-        CmbEscEsp = Combo("CmbEscEsp", LayEsc, kEscolas);
+        e->addWidget(RotuloPersona(QStringLiteral("Escola Especializada"), LayEsc), 0, 0);
+        e->addWidget(RotuloPersona(QStringLiteral("Escolas Proibidas"), LayEsc), 0, 1, 1, 2);
+        CmbEscEsp = ComboPersona("CmbEscEsp", LayEsc, kEscolas);
         BtnDelEsc = Apaga("BtnDelEsc", LayEsc);
         BtnInfEsc = Info("BtnInfEsc", LayEsc, QStringLiteral("Especialização em Escola"));
-        CmbEscPro1 = Combo("CmbEscPro1", LayEsc, kEscolas);
+        CmbEscPro1 = ComboPersona("CmbEscPro1", LayEsc, kEscolas);
         BtnDelEscP1 = Apaga("BtnDelEscP1", LayEsc);
-        CmbEscPro2 = Combo("CmbEscPro2", LayEsc, kEscolas);
+        CmbEscPro2 = ComboPersona("CmbEscPro2", LayEsc, kEscolas);
         BtnDelEscP2 = Apaga("BtnDelEscP2", LayEsc);
         auto *e1 = new QHBoxLayout;
         e1->addWidget(CmbEscEsp, 1);
@@ -870,9 +872,9 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         LayEsc->hide();
         carac->addWidget(LayEsc);
         auto *desc = new QHBoxLayout;
-        LbDesc = Rotulo(QStringLiteral("Breve Descrição ou Título (40 caracteres)"), LayCaracter);
+        LbDesc = RotuloPersona(QStringLiteral("Breve Descrição ou Título (40 caracteres)"), LayCaracter);
         LbDesc->setObjectName(QStringLiteral("LbDesc"));
-        EdtOutros = Campo("EdtOutros", LayCaracter);
+        EdtOutros = CampoPersona("EdtOutros", LayCaracter);
         EdtOutros->setMaxLength(40);
         desc->addWidget(LbDesc);
         desc->addWidget(EdtOutros, 1);
@@ -888,14 +890,14 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
             Mem[m]->setObjectName(QLatin1String(kMemos[m]));
             Mem[m]->setFixedHeight(52);
             Mem[m]->setTabChangesFocus(true);
-            g->addWidget(Rotulo(QString::fromUtf8(kTitulosMemos[m]), LayCaracter), (k / 2) * 2, k % 2);
+            g->addWidget(RotuloPersona(QString::fromUtf8(kTitulosMemos[m]), LayCaracter), (k / 2) * 2, k % 2);
             g->addWidget(Mem[m], (k / 2) * 2 + 1, k % 2);
         }
         carac->addLayout(g);
         pRectHist = new QFrame(LayCaracter);
         pRectHist->setObjectName(QStringLiteral("pRectHist"));
         auto *h = Coluna(pRectHist);
-        h->addWidget(Rotulo(QString::fromUtf8(kTitulosMemos[Historico::Historia]), pRectHist));
+        h->addWidget(RotuloPersona(QString::fromUtf8(kTitulosMemos[Historico::Historia]), pRectHist));
         Mem[Historico::Historia] = new QPlainTextEdit(pRectHist);
         Mem[Historico::Historia]->setObjectName(QLatin1String(kMemos[Historico::Historia]));
         Mem[Historico::Historia]->setMinimumHeight(140);
@@ -906,20 +908,20 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     {
         auto *frm = new QGridLayout;
         frm->setHorizontalSpacing(4);
-        frm->addWidget(Rotulo(QStringLiteral("Forma Permanente:"), LayCaracter), 0, 0);
-        CmbForma = Combo("CmbForma", LayCaracter);
-        CmbFrmNv = Combo("CmbFrmNv", LayCaracter);
+        frm->addWidget(RotuloPersona(QStringLiteral("Forma Permanente:"), LayCaracter), 0, 0);
+        CmbForma = ComboPersona("CmbForma", LayCaracter);
+        CmbFrmNv = ComboPersona("CmbFrmNv", LayCaracter);
         CmbFrmNv->setMinimumContentsLength(2);
-        EdtFrmAjst = Campo("EdtFrmAjst", LayCaracter, 40);
-        BtnSetFrm = Botao("BtnSetFrm", QStringLiteral("Aplicar"), LayCaracter);
+        EdtFrmAjst = CampoPersona("EdtFrmAjst", LayCaracter, 40);
+        BtnSetFrm = BotaoPersona("BtnSetFrm", QStringLiteral("Aplicar"), LayCaracter);
         BtnInfFrm = Info("BtnInfFrm", LayCaracter, QStringLiteral("Ritual - Desejo"));
         BtnDelFrm = Apaga("BtnDelFrm", LayCaracter);
         auto *f1 = new QHBoxLayout;
         f1->addWidget(CmbForma, 1);
         f1->addSpacing(6);
-        f1->addWidget(Rotulo(QStringLiteral("No Nível"), LayCaracter));
+        f1->addWidget(RotuloPersona(QStringLiteral("No Nível"), LayCaracter));
         f1->addWidget(CmbFrmNv);
-        f1->addWidget(Rotulo(QStringLiteral("Ajuste"), LayCaracter));
+        f1->addWidget(RotuloPersona(QStringLiteral("Ajuste"), LayCaracter));
         f1->addWidget(EdtFrmAjst);
         f1->addWidget(BtnSetFrm);
         f1->addWidget(BtnInfFrm);
@@ -943,17 +945,17 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     LayMod2 = Bloco("LayMod2", LayCaracter);
     {
         auto *l = Linha(LayMod2);
-        l->addWidget(Rotulo(QStringLiteral("Modelo2:"), LayMod2));
-        CmbMod2 = Combo("CmbMod2", LayMod2);
+        l->addWidget(RotuloPersona(QStringLiteral("Modelo2:"), LayMod2));
+        CmbMod2 = ComboPersona("CmbMod2", LayMod2);
         l->addWidget(CmbMod2, 1);
-        l->addWidget(Rotulo(QStringLiteral("No Nível"), LayMod2));
-        CmbModNv2 = Combo("CmbModNv2", LayMod2);
+        l->addWidget(RotuloPersona(QStringLiteral("No Nível"), LayMod2));
+        CmbModNv2 = ComboPersona("CmbModNv2", LayMod2);
         CmbModNv2->setMinimumContentsLength(2);
         l->addWidget(CmbModNv2);
-        l->addWidget(Rotulo(QStringLiteral("Ajuste"), LayMod2));
-        EdtModAjst2 = Campo("EdtModAjst2", LayMod2, 40);
+        l->addWidget(RotuloPersona(QStringLiteral("Ajuste"), LayMod2));
+        EdtModAjst2 = CampoPersona("EdtModAjst2", LayMod2, 40);
         l->addWidget(EdtModAjst2);
-        BtnSetMod2 = Botao("BtnSetMod2", QStringLiteral("Aplicar"), LayMod2);
+        BtnSetMod2 = BotaoPersona("BtnSetMod2", QStringLiteral("Aplicar"), LayMod2);
         BtnInfMod2 = Info("BtnInfMod2", LayMod2, QStringLiteral("Sobre o modelo"));
         BtnDelMod2 = Apaga("BtnDelMod2", LayMod2);
         l->addWidget(BtnSetMod2);
@@ -973,9 +975,9 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         auto *b = Linha(LayBotoes);
         b->setContentsMargins(12, 6, 12, 6);
         b->addStretch(1);
-        BtnImprimir = Botao("BtnImprimir", QStringLiteral("Imprimir"), LayBotoes);
-        BtnCancel = Botao("BtnCancel", QStringLiteral("Cancelar"), LayBotoes);
-        BtnSalvar = Botao("BtnSalvar", QStringLiteral("Salvar"), LayBotoes);
+        BtnImprimir = BotaoPersona("BtnImprimir", QStringLiteral("Imprimir"), LayBotoes);
+        BtnCancel = BotaoPersona("BtnCancel", QStringLiteral("Cancelar"), LayBotoes);
+        BtnSalvar = BotaoPersona("BtnSalvar", QStringLiteral("Salvar"), LayBotoes);
         for (QToolButton *x : {BtnImprimir, BtnCancel, BtnSalvar}) {
             x->setMinimumSize(110, 34);
             b->addWidget(x);
@@ -991,15 +993,15 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         auto *v = Coluna(TabCamp);
         v->setContentsMargins(12, 8, 12, 8);
         v->setSpacing(8);
-        LbNmCMP = Titulo(QStringLiteral("Campanha"), TabCamp);
+        LbNmCMP = TituloPersona(QStringLiteral("Campanha"), TabCamp);
         LbNmCMP->setObjectName(QStringLiteral("LbNmCMP"));
         v->addWidget(LbNmCMP);
         MemCamp = new QPlainTextEdit(TabCamp);
         MemCamp->setObjectName(QStringLiteral("MemCamp"));
         MemCamp->setReadOnly(true);
         v->addWidget(MemCamp, 1);
-        v->addWidget(Titulo(QStringLiteral("Mestre jogadores e Personagens"), TabCamp));
-        GridPlays = Grade("GridPlays", 6, TabCamp);
+        v->addWidget(TituloPersona(QStringLiteral("Mestre jogadores e Personagens"), TabCamp));
+        GridPlays = GradePersona("GridPlays", 6, TabCamp);
         GridPlays->setColumnHidden(0, true);
         GridPlays->setColumnHidden(1, true);
         GridPlays->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
@@ -1124,7 +1126,7 @@ void TFrmPersona::showEvent(QShowEvent *event)
 
 void TFrmPersona::FormShow()
 {
-    TTraco t("FormShow");
+    TTracoPersona t("FormShow");
     TSessao &s = Sessao();
     s.CallingFormName = QStringLiteral("FrmPersona");
     s.vPreenchendo = true;
@@ -1169,7 +1171,7 @@ void TFrmPersona::Novo()
 
 void TFrmPersona::TShowTimer()
 {
-    TTraco t("TShowTimer");
+    TTracoPersona t("TShowTimer");
     TShow->stop();
     TSessao &s = Sessao();
     TEstadoPersonagem &e = EstadoPersonagem();
@@ -1219,7 +1221,7 @@ void TFrmPersona::Preenche()
     LbNmCMP->setText(campanha ? cmp.vNomeCampanha : QStringLiteral("Campanha"));
     if (campanha)
         MemCamp->setPlainText(cmp.vResumoRegras);
-    Escolhe(CmbRac, e.nomeRaca, true);
+    EscolhePersona(CmbRac, e.nomeRaca, true);
     if (CmbRac->count() == 0) {
         // The race combo's one empty item: the editor lists the races on a click.
         CmbRac->addItem(QString());
@@ -1237,7 +1239,7 @@ void TFrmPersona::Preenche()
             ajuste->clear();
             return;
         }
-        Escolhe(combo, Uteis::GetTag(registro, QStringLiteral("MODELO")), true);
+        EscolhePersona(combo, Uteis::GetTag(registro, QStringLiteral("MODELO")), true);
         ajuste->setText(LeFicha(QStringLiteral("Modelo"), QLatin1String(chaveAjuste)));
         Niveis(nivel, r.nivel, LeFicha(QStringLiteral("Modelo"), QLatin1String(chaveNivel)));
         const QString t1 = Uteis::GetTag(registro, QStringLiteral("TENDENCIA1")).trimmed();
@@ -1253,7 +1255,7 @@ void TFrmPersona::Preenche()
     CmbForma->clear();
     EdtFrmAjst->clear();
     if (!e.idForma.trimmed().isEmpty()) {
-        Escolhe(CmbForma, Uteis::GetTag(r.registroCorpoAlt, QStringLiteral("MONSTRO")), true);
+        EscolhePersona(CmbForma, Uteis::GetTag(r.registroCorpoAlt, QStringLiteral("MONSTRO")), true);
         EdtFrmAjst->setText(LeFicha(QStringLiteral("Forma"), QStringLiteral("Ajuste")));
         Niveis(CmbFrmNv, r.nivel, LeFicha(QStringLiteral("Forma"), QStringLiteral("FRM_NV")));
         const QString tipo = LeFicha(QStringLiteral("Forma"), QStringLiteral("TIPO"));
@@ -1303,16 +1305,16 @@ void TFrmPersona::Preenche()
 
     // Beliefs, background and lists.
     if (!e.divindade.isEmpty())
-        Escolhe(CmbDivindade, e.divindade, true);
+        EscolhePersona(CmbDivindade, e.divindade, true);
     CmbEscEsp->setCurrentIndex(CmbEscEsp->findText(Persona("EscolaEspecial")));
     CmbEscPro1->setCurrentIndex(CmbEscPro1->findText(Persona("EscolaProibida1")));
     CmbEscPro2->setCurrentIndex(CmbEscPro2->findText(Persona("EscolaProibida2")));
     const QString org1 = LeFicha(QStringLiteral("Persona"), QString::fromUtf8("Organização"));
     const QString org2 = LeFicha(QStringLiteral("Persona"), QString::fromUtf8("Organização2"));
     if (!org1.isEmpty())
-        Escolhe(CmbOrg1, org1, CmbOrg1->count() <= 1);
+        EscolhePersona(CmbOrg1, org1, CmbOrg1->count() <= 1);
     if (!org2.isEmpty())
-        Escolhe(CmbOrg2, org2, CmbOrg2->count() <= 1);
+        EscolhePersona(CmbOrg2, org2, CmbOrg2->count() <= 1);
     // A new character has no size until one is chosen, whatever the engine assumes.
     const bool semTamanho = s.vPerNovo && Persona("Tamanho").isEmpty();
     CmbTAM->setCurrentIndex(semTamanho ? -1 : std::clamp(r.tamanho, -1, CmbTAM->count() - 1));
@@ -1395,7 +1397,7 @@ void TFrmPersona::ActCMP()
 
 void TFrmPersona::MontaCMP()
 {
-    TTraco t("MontaCMP");
+    TTracoPersona t("MontaCMP");
     if (Ligacoes().MontaCMP)
         Ligacoes().MontaCMP(GridPlays);
     GridPlays->setFixedHeight(24 * GridPlays->rowCount() + std::max(0, 20 - GridPlays->rowCount()));
@@ -1415,7 +1417,7 @@ void TFrmPersona::BtnRedzClick()
 
 void TFrmPersona::Habilita()
 {
-    TTraco t("Habilita");
+    TTracoPersona t("Habilita");
     const TEstadoPersonagem &e = EstadoPersonagem();
     LayGuia->Habilita();
     // A template that always fixes the alignment leaves nothing to choose.
@@ -1466,7 +1468,7 @@ void TFrmPersona::EdtNomeChange(QObject *sender)
 {
     if (!Pronto())
         return;
-    TTraco t("EdtNomeChange");
+    TTracoPersona t("EdtNomeChange");
     TSessao &s = Sessao();
     TEstadoPersonagem &e = EstadoPersonagem();
     for (QLineEdit *x : {EdtNome, EdtApelido})
@@ -1508,7 +1510,7 @@ bool TFrmPersona::eventFilter(QObject *alvo, QEvent *evento)
 
 void TFrmPersona::CmbRacClick()
 {
-    TTraco t("CmbRacClick");
+    TTracoPersona t("CmbRacClick");
     if (CmbRac->count() > 1)
         return;
     const QString lembrada = CmbRac->currentIndex() >= 0 ? CmbRac->currentText() : QString();
@@ -1529,7 +1531,7 @@ int TFrmPersona::AjusteTotal() const
 
 void TFrmPersona::BtnSetRacClick()
 {
-    TTraco t("BtnSetRacClick");
+    TTracoPersona t("BtnSetRacClick");
     if (CmbRac->currentIndex() < 0 || CmbRac->currentText().isEmpty()) {
         TResize->start();
         return;
@@ -1744,7 +1746,7 @@ void TFrmPersona::Obrigatorio(bool mostra)
 
 bool TFrmPersona::Salvar()
 {
-    TTraco t("Salvar");
+    TTracoPersona t("Salvar");
     TSessao &s = Sessao();
     TLigacoesPersona &l = Ligacoes();
     BtnSalvar->setEnabled(false);
@@ -1781,7 +1783,7 @@ bool TFrmPersona::Salvar()
 
 void TFrmPersona::BtnSalvarClick()
 {
-    TTraco t("BtnSalvarClick");
+    TTracoPersona t("BtnSalvarClick");
     const bool passa = RacaAplicada;
     if (!Salvar())
         return;
@@ -1797,7 +1799,7 @@ void TFrmPersona::BtnSalvarClick()
 
 void TFrmPersona::BtnCancelClick()
 {
-    TTraco t("BtnCancelClick");
+    TTracoPersona t("BtnCancelClick");
     Remonta();
     BtnSalvar->setEnabled(false);
 }
@@ -1830,7 +1832,7 @@ void TFrmPersona::Leitura(QComboBox *combo, const QString &tabela, const QString
 {
     if (combo->currentIndex() < 0 || combo->currentText().isEmpty())
         return;
-    TTraco t("Leitura");
+    TTracoPersona t("Leitura");
     const QString nome = combo->currentText();
     const int id = Ligacoes().LookupID ? Ligacoes().LookupID(tabela, campo, nome) : 0;
     Sessao().FormReady = false;
@@ -1840,7 +1842,7 @@ void TFrmPersona::Leitura(QComboBox *combo, const QString &tabela, const QString
 
 void TFrmPersona::BtnInfSexClick()
 {
-    TTraco t("BtnInfSexClick");
+    TTracoPersona t("BtnInfSexClick");
     const QUrl u = EnderecoGlossario(Ligacoes().Glossario ? Ligacoes().Glossario() : QString());
     if (u.isValid() && Ligacoes().AbreUrl)
         Ligacoes().AbreUrl(u);
@@ -1848,7 +1850,7 @@ void TFrmPersona::BtnInfSexClick()
 
 void TFrmPersona::BtnMapaClick()
 {
-    TTraco t("BtnMapaClick");
+    TTracoPersona t("BtnMapaClick");
     TLigacoesPersona &l = Ligacoes();
     TCampanha &c = Campanha();
     if (!Identidade::IdPositivo(c.vIdMundo) && l.MundoMestre)
@@ -1870,7 +1872,7 @@ void TFrmPersona::BtnMapaClick()
 
 void TFrmPersona::BtnLocaisClick()
 {
-    TTraco t("BtnLocaisClick");
+    TTracoPersona t("BtnLocaisClick");
     TLigacoesPersona &l = Ligacoes();
     if (!l.AbreLocais || (l.LocaisDisponivel && !l.LocaisDisponivel())) {
         if (l.Alerta)
@@ -1887,7 +1889,7 @@ void TFrmPersona::BtnLocaisClick()
 
 void TFrmPersona::BtnCloseClick()
 {
-    TTraco t("BtnCloseClick");
+    TTracoPersona t("BtnCloseClick");
     TSessao &s = Sessao();
     TLigacoesPersona &l = Ligacoes();
     BtnCancelClick();
@@ -1908,7 +1910,7 @@ void TFrmPersona::BtnCloseClick()
 
 void TFrmPersona::FormClose()
 {
-    TTraco t("FormClose");
+    TTracoPersona t("FormClose");
     TSessao &s = Sessao();
     TLigacoesPersona &l = Ligacoes();
     if (s.vMestre)
@@ -1930,7 +1932,7 @@ void TFrmPersona::closeEvent(QCloseEvent *event)
 
 void TFrmPersona::BtnImprimirClick()
 {
-    TTraco t("BtnImprimirClick");
+    TTracoPersona t("BtnImprimirClick");
     const auto escolha = [](const QComboBox *c) -> Descricao::TEscolha {
         if (c->currentIndex() < 0)
             return std::nullopt;

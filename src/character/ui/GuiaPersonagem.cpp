@@ -190,15 +190,14 @@ void TGuiaPersonagem::Layout(bool expandido, int larguraForm)
 
 void TGuiaPersonagem::Habilita()
 {
-    using namespace Guia;
-    const bool campanha = NaCampanha(Sessao().vID_CMP);
-    BoxTop[VTT]->setVisible(campanha);
-    BoxTop[TCMP]->setVisible(campanha);
-    const Acesso a = Completude();
-    for (int e : {TITM, TESP, TATQ, TMAG, TFIC, TFRM, TPET, TACT})
-        BtnTop[e]->setEnabled(a == Acesso::Completo);
-    BtnTop[TNIV]->setEnabled(a != Acesso::Incompleto);
-    for (int e : {TPER, VTT, TCMP, Desc})
+    const bool campanha = Guia::NaCampanha(Sessao().vID_CMP);
+    BoxTop[Guia::VTT]->setVisible(campanha);
+    BoxTop[Guia::TCMP]->setVisible(campanha);
+    const Guia::Acesso a = Guia::Completude();
+    for (int e : {Guia::TITM, Guia::TESP, Guia::TATQ, Guia::TMAG, Guia::TFIC, Guia::TFRM, Guia::TPET, Guia::TACT})
+        BtnTop[e]->setEnabled(a == Guia::Acesso::Completo);
+    BtnTop[Guia::TNIV]->setEnabled(a != Guia::Acesso::Incompleto);
+    for (int e : {Guia::TPER, Guia::VTT, Guia::TCMP, Guia::Desc})
         BtnTop[e]->setEnabled(true);
     Glifos();
 }

@@ -6,9 +6,9 @@ namespace Uteis {
 
 namespace {
 
-bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool ehDigitoTexto(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-bool ehLetra(QChar c)
+bool ehLetraTexto(QChar c)
 {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
            || c == QChar(0x00C7) || c == QChar(0x00E7);
@@ -44,9 +44,9 @@ QChar semAcento(QChar c)
 
 }
 
-QString DigitsOnly(const QString &texto) { return filtra(texto, ehDigito); }
+QString DigitsOnly(const QString &texto) { return filtra(texto, ehDigitoTexto); }
 
-QString LettersOnly(const QString &texto) { return filtra(texto, ehLetra); }
+QString LettersOnly(const QString &texto) { return filtra(texto, ehLetraTexto); }
 
 QString StripQuotes(const QString &texto)
 {

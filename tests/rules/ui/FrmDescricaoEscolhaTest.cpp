@@ -27,7 +27,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace Descricoes;
 
 namespace {
 
@@ -82,9 +81,9 @@ insert into item (ID, ITEM, BUSCA, CLASSIFICACAO, CLASSE, TAMANHO, QTDD, DANO, M
         Sessao() = TSessao{};
     }
 
-    TPedidoEscolha pedido(const QString &kind, const QString &alvo)
+    Descricoes::TPedidoEscolha pedido(const QString &kind, const QString &alvo)
     {
-        TPedidoEscolha p;
+        Descricoes::TPedidoEscolha p;
         p.PickKind = kind;
         p.destino.nome = alvo;
         p.destino.dono = &dono;
@@ -98,7 +97,7 @@ insert into item (ID, ITEM, BUSCA, CLASSIFICACAO, CLASSE, TAMANHO, QTDD, DANO, M
         return p;
     }
     // The picker opened, past its set-up and first listing.
-    TFrmDescricao *abre(const TPedidoEscolha &p)
+    TFrmDescricao *abre(const Descricoes::TPedidoEscolha &p)
     {
         Descricoes::Escolher(&chamador, p);
         TFrmDescricao *f = FrmDescricao;
@@ -140,23 +139,23 @@ TEST_F(FrmDescricaoEscolha, SetUpPerPickKind)
         QString pre, usar;
         bool usarVisivel, compara;
     } casos[] = {
-        {"Armas", false, Armas, pagar, usar, true, true},
-        {"Itens", false, Itens, pagar, usar, false, false},
-        {"Classes", false, Classes, req, usar, false, false},
-        {"Talentos", false, Talentos, req, naoTenho, true, false},
-        {"Magia para HSM", false, Magias, req, usar, false, false},
-        {"Magia para Poções", false, Magias, req, usar, false, false},
-        {"Arma", true, Armas, req, usar, false, true},
-        {"Classe", true, Classes, req, usar, false, false},
-        {"Habilidade", true, Habilidades, req, usar, false, false},
-        {"Item", true, Itens, req, usar, false, false},
-        {"Magia", true, Magias, req, usar, false, false},
-        {"Raça", true, Racas, req, usar, false, false},
-        {"Talento", true, Talentos, req, naoTenho, false, false},
+        {"Armas", false, Descricoes::Armas, pagar, usar, true, true},
+        {"Itens", false, Descricoes::Itens, pagar, usar, false, false},
+        {"Classes", false, Descricoes::Classes, req, usar, false, false},
+        {"Talentos", false, Descricoes::Talentos, req, naoTenho, true, false},
+        {"Magia para HSM", false, Descricoes::Magias, req, usar, false, false},
+        {"Magia para Poções", false, Descricoes::Magias, req, usar, false, false},
+        {"Arma", true, Descricoes::Armas, req, usar, false, true},
+        {"Classe", true, Descricoes::Classes, req, usar, false, false},
+        {"Habilidade", true, Descricoes::Habilidades, req, usar, false, false},
+        {"Item", true, Descricoes::Itens, req, usar, false, false},
+        {"Magia", true, Descricoes::Magias, req, usar, false, false},
+        {"Raça", true, Descricoes::Racas, req, usar, false, false},
+        {"Talento", true, Descricoes::Talentos, req, naoTenho, false, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.kind);
-        TPedidoEscolha p = pedido(QString::fromUtf8(c.kind), c.ban ? "FrmCampanha" : "FrmItens");
+        Descricoes::TPedidoEscolha p = pedido(QString::fromUtf8(c.kind), c.ban ? "FrmCampanha" : "FrmItens");
         if (c.ban)
             p.CampaignBanKind = p.PickKind;
         TFrmDescricao *f = abre(p);
@@ -178,22 +177,22 @@ TEST_F(FrmDescricaoEscolha, SetUpPerPickKind)
 
 TEST_F(FrmDescricaoEscolha, ItemFilterPreselectsItsClassAndArmourCompares)
 {
-    TPedidoEscolha p = pedido("Itens", "FrmItens");
-    p.PickItemFilter.E(TComparacao::Texto("CLASSIFICACAO", TComparacao::Igual, "Munição"));
+    Descricoes::TPedidoEscolha p = pedido("Itens", "FrmItens");
+    p.PickItemFilter.E(Descricoes::TComparacao::Texto("CLASSIFICACAO", Descricoes::TComparacao::Igual, "Munição"));
     TFrmDescricao *f = abre(p);
     EXPECT_EQ(f->CmbItemCla->currentText(), "Munição");
     EXPECT_EQ(nomes(f), QStringList({"Flecha"}));
     delete FrmDescricao.data();
 
     p = pedido("Itens", "FrmItens");
-    p.PickItemFilter.E(TComparacao::Inteiro("MUNDANO", TComparacao::Igual, 1));
+    p.PickItemFilter.E(Descricoes::TComparacao::Inteiro("MUNDANO", Descricoes::TComparacao::Igual, 1));
     f = abre(p);
     EXPECT_EQ(f->CmbItemCla->currentIndex(), -1) << "a filter without a quoted class chooses none";
     delete FrmDescricao.data();
 
     p = pedido("Itens", "FrmItens");
-    p.PickItemFilter.Ou({TComparacao::Texto("CLASSIFICACAO", TComparacao::Como, "Armadura %"),
-                         TComparacao::Texto("CLASSIFICACAO", TComparacao::Igual, "Escudo")});
+    p.PickItemFilter.Ou({Descricoes::TComparacao::Texto("CLASSIFICACAO", Descricoes::TComparacao::Como, "Armadura %"),
+                         Descricoes::TComparacao::Texto("CLASSIFICACAO", Descricoes::TComparacao::Igual, "Escudo")});
     f = abre(p);
     EXPECT_TRUE(f->LayArmadura->isVisibleTo(f));
     EXPECT_TRUE(f->LayComp->isVisibleTo(f));
@@ -211,7 +210,7 @@ TEST_F(FrmDescricaoEscolha, ItemFilterPreselectsItsClassAndArmourCompares)
 
 TEST_F(FrmDescricaoEscolha, PlacesPickerMarksAndTheClickWhilePicking)
 {
-    TPedidoEscolha p = pedido("Itens", "FrmLocais");
+    Descricoes::TPedidoEscolha p = pedido("Itens", "FrmLocais");
     TFrmDescricao *f = abre(p);
     EXPECT_EQ(f->LbEscolher->text(), "Adicionar");
     EXPECT_FALSE(f->Grid->isColumnHidden(2));
@@ -227,7 +226,7 @@ TEST_F(FrmDescricaoEscolha, PlacesPickerMarksAndTheClickWhilePicking)
 
 TEST_F(FrmDescricaoEscolha, LevelFormPresetsTickRequirements)
 {
-    TPedidoEscolha p = pedido("Classes", "FrmNiveis");
+    Descricoes::TPedidoEscolha p = pedido("Classes", "FrmNiveis");
     p.LevelClassList = {1, 3};
     p.PrimeiroNivel = true;
     TFrmDescricao *f = abre(p);
@@ -264,7 +263,7 @@ TEST_F(FrmDescricaoEscolha, ItemsFormPicks)
         TFrmDescricao *f = abre(pedido(c.kind, "FrmItens"));
         escolhe(f, QString::fromUtf8(c.linha));
         ASSERT_EQ(itens.itens.size(), 1);
-        const TItemParaItens &i = itens.itens[0];
+        const Descricoes::TItemParaItens &i = itens.itens[0];
         EXPECT_EQ(i.EdtItem, QString::fromUtf8(c.linha));
         EXPECT_EQ(i.LayMelhor, c.melhor);
         EXPECT_EQ(i.LayITMCGs, c.cargas);
@@ -312,7 +311,7 @@ TEST_F(FrmDescricaoEscolha, BansLevelSpellsLootAndCampaignItems)
         niveis.chamadas.clear();
         bonus.magias.clear();
         custom.magias.clear();
-        TPedidoEscolha p = pedido(QString::fromUtf8(c.kind), c.alvo);
+        Descricoes::TPedidoEscolha p = pedido(QString::fromUtf8(c.kind), c.alvo);
         p.CampaignBanKind = QString::fromUtf8(c.ban);
         TFrmDescricao *f = abre(p);
         escolhe(f, QString::fromUtf8(c.linha));
@@ -352,10 +351,10 @@ TEST_F(FrmDescricaoEscolha, PlacesStockQuantitiesAndMessages)
     };
     for (const auto &b : bases) {
         SCOPED_TRACE(b.loja);
-        EXPECT_EQ(BaseEstoque(QString::fromUtf8(b.loja)), b.base);
+        EXPECT_EQ(Descricoes::BaseEstoque(QString::fromUtf8(b.loja)), b.base);
         int menor = 1000, maior = 0;
         for (ms = 0; ms < 1000; ms += 7) {
-            const int q = QuantidadeEstoque(b.base);
+            const int q = Descricoes::QuantidadeEstoque(b.base);
             menor = qMin(menor, q);
             maior = qMax(maior, q);
         }

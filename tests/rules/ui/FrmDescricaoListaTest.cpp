@@ -25,12 +25,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace Descricoes;
 
 namespace {
 
 
-class BestiarioFalso : public IAbridorBestiario {
+class BestiarioFalso : public Descricoes::IAbridorBestiario {
 public:
     QList<QObject *> chamadores;
     QString chamadoPor;
@@ -54,14 +53,14 @@ protected:
         Sessao().vPlataforma = QStringLiteral("Linux");
         Campanha() = TCampanha{};
         DescricaoUi::LigarAbridores();
-        DefinirAbridorBestiario(&bestiario);
+        Descricoes::DefinirAbridorBestiario(&bestiario);
         chamador.setGeometry(40, 50, 1000, 700);
     }
     void TearDown() override
     {
         delete FrmDescricao.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DefinirAbridorBestiario(nullptr);
+        Descricoes::DefinirAbridorBestiario(nullptr);
         Descricoes::DefinirAbridor(nullptr);
         Shell::Abridores().Descricao = nullptr;
         Campanha() = TCampanha{};
@@ -126,7 +125,7 @@ TEST_F(FrmDescricaoLista, KindsFromTheSheetsAndElsewhere)
 TEST_F(FrmDescricaoLista, ChoosingAKindShowsItsPanelAndSources)
 {
     TFrmDescricao *f = abre();
-    f->CmbTpDesc->setCurrentIndex(Magias);
+    f->CmbTpDesc->setCurrentIndex(Descricoes::Magias);
     EXPECT_TRUE(f->Lay10MAG->isVisibleTo(f));
     EXPECT_TRUE(f->Lay15GER->isVisibleTo(f));
     EXPECT_TRUE(f->LayLst->isVisibleTo(f));
@@ -135,24 +134,24 @@ TEST_F(FrmDescricaoLista, ChoosingAKindShowsItsPanelAndSources)
     EXPECT_EQ(f->CmbFnt->itemText(0), "Todas");
     EXPECT_EQ(f->CmbCEN->itemText(2), "Reinos Perdidos");
 
-    f->CmbTpDesc->setCurrentIndex(Poderes);
+    f->CmbTpDesc->setCurrentIndex(Descricoes::Poderes);
     EXPECT_TRUE(f->Lay10MAG->isVisibleTo(f));
     EXPECT_EQ(f->CmbMAGEsc->itemText(1), "Clarividência") << "disciplines as the catalogue spells them";
     EXPECT_EQ(f->CmbFnt->itemText(1), "Livro dos Monstros");
 
-    f->CmbTpDesc->setCurrentIndex(Modelos);
+    f->CmbTpDesc->setCurrentIndex(Descricoes::Modelos);
     EXPECT_EQ(f->ChkRacRD->text(), "DV");
     EXPECT_EQ(f->ChkRacCla->text(), "CA Defl/Intu");
-    f->CmbTpDesc->setCurrentIndex(Racas);
+    f->CmbTpDesc->setCurrentIndex(Descricoes::Racas);
     EXPECT_EQ(f->ChkRacRD->text(), "RD");
     EXPECT_EQ(f->ChkRacCla->text(), "Classe/Raça");
     EXPECT_FALSE(f->Lay10MAG->isVisibleTo(f));
 
-    f->CmbTpDesc->setCurrentIndex(Armas);
+    f->CmbTpDesc->setCurrentIndex(Descricoes::Armas);
     EXPECT_TRUE(f->LayComp->isVisibleTo(f));
     EXPECT_FALSE(f->LayLst->isVisibleTo(f));
 
-    f->CmbTpDesc->setCurrentIndex(Itens);
+    f->CmbTpDesc->setCurrentIndex(Descricoes::Itens);
     f->CmbItemCla->setCurrentText("Armadura Média");
     EXPECT_TRUE(f->LayArmadura->isVisibleTo(f));
     EXPECT_TRUE(f->LayComp->isVisibleTo(f));
@@ -162,7 +161,7 @@ TEST_F(FrmDescricaoLista, ChoosingAKindShowsItsPanelAndSources)
 
     // While a form is being created the kind handler waits.
     Sessao().Crinado = true;
-    f->CmbTpDesc->setCurrentIndex(Planos);
+    f->CmbTpDesc->setCurrentIndex(Descricoes::Planos);
     EXPECT_FALSE(f->Lay12PLN->isVisibleTo(f));
 }
 
@@ -177,15 +176,17 @@ TEST_F(FrmDescricaoLista, ListingEdgeCases)
         QStringList esperados;
     };
     const std::vector<Caso> casos = {
-        {"one row", Pericias, [](TFrmDescricao *f) { f->EdtContendo->setText("Escal"); }, {"Escalar"}},
-        {"blank search lists all", Pericias, [](TFrmDescricao *f) { f->EdtContendo->setText("   "); },
+        {"one row", Descricoes::Pericias, [](TFrmDescricao *f) { f->EdtContendo->setText("Escal"); }, {"Escalar"}},
+        {"blank search lists all", Descricoes::Pericias, [](TFrmDescricao *f) { f->EdtContendo->setText("   "); },
          {"Escalar", "Ofícios"}},
-        {"a setting keeps source 999", Itens, [](TFrmDescricao *f) { f->CmbCEN->setCurrentText("Reinos Perdidos"); },
-         {"Anel de Proteção", "Corda de Seda"}},
-        {"a book", Itens, [](TFrmDescricao *f) { f->CmbFnt->setCurrentText("Guia dos Reinos"); }, {"Corda de Seda"}},
-        {"spells with an empty filter word", Magias, nullptr,
+        {"a setting keeps source 999", Descricoes::Itens,
+         [](TFrmDescricao *f) { f->CmbCEN->setCurrentText("Reinos Perdidos"); }, {"Anel de Proteção", "Corda de Seda"}},
+        {"a book", Descricoes::Itens, [](TFrmDescricao *f) { f->CmbFnt->setCurrentText("Guia dos Reinos"); },
+         {"Corda de Seda"}},
+        {"spells with an empty filter word", Descricoes::Magias, nullptr,
          {"Bola de Fogo (Explosão)", "Desejo Restrito (Quase tudo)", "Escudo Arcano (+4 na CA)"}},
-        {"a quote searched as typed", Pericias, [](TFrmDescricao *f) { f->EdtContendo->setText("O'"); }, {}},
+        {"a quote searched as typed", Descricoes::Pericias,
+         [](TFrmDescricao *f) { f->EdtContendo->setText("O'"); }, {}},
     };
     TFrmDescricao *f = abre();
     for (const Caso &c : casos) {
@@ -202,7 +203,7 @@ TEST_F(FrmDescricaoLista, ListingEdgeCases)
     }
 
     // A second column wider than the name column widens it to that width + 100.
-    lista(f, Talentos);
+    lista(f, Descricoes::Talentos);
     const QString resumo = QStringLiteral(
         "Troca pontos do bônus base de ataque por dano em cada golpe corpo a corpo desferido com as duas mãos, até o "
         "máximo do bônus base");
@@ -214,10 +215,10 @@ TEST_F(FrmDescricaoLista, ListingEdgeCases)
 TEST_F(FrmDescricaoLista, AFailingQueryEndsWithNoRowsAndTheWaitPanelGone)
 {
     TFrmDescricao *f = abre();
-    lista(f, Pericias);
+    lista(f, Descricoes::Pericias);
     EXPECT_EQ(f->LbCount->text(), "(2)");
     regras.Exec("drop table pericias");
-    lista(f, Pericias);
+    lista(f, Descricoes::Pericias);
     EXPECT_EQ(f->LbCount->text(), "(0)");
     EXPECT_EQ(f->Grid->rowCount(), 0);
 }
@@ -225,7 +226,7 @@ TEST_F(FrmDescricaoLista, AFailingQueryEndsWithNoRowsAndTheWaitPanelGone)
 TEST_F(FrmDescricaoLista, OpeningAnEntryFromTheList)
 {
     TFrmDescricao *f = abre();
-    lista(f, Itens);
+    lista(f, Descricoes::Itens);
     // A weapon among the items opens as a weapon page with its own id.
     f->GridCellClick(linha(f, "Espada Longa"), 1);
     EXPECT_EQ(f->TabControl1->currentWidget(), f->TabLeitura);
@@ -245,7 +246,7 @@ TEST_F(FrmDescricaoLista, OpeningAnEntryFromTheList)
 
     // A suffixed name opens without the suffix and without the blank before it.
     f->BtnVoltaClick();
-    lista(f, Magias);
+    lista(f, Descricoes::Magias);
     f->GridCellClick(linha(f, "Bola de Fogo (Explosão)"), 1);
     EXPECT_EQ(f->LbListar->text(), "Bola de Fogo");
     EXPECT_FALSE(fonte.consultas.filter(QRegularExpression("^dados\\.magias\\|.*\\|ID = 30\\|")).isEmpty());
@@ -279,13 +280,13 @@ TEST_F(FrmDescricaoLista, TheKeyedSortTogglesOnTheTitleRow)
 TEST_F(FrmDescricaoLista, EnterInTheSearchBoxListsAndBestiaryOpensForKind20)
 {
     TFrmDescricao *f = abre();
-    f->CmbTpDesc->setCurrentIndex(Pericias);
+    f->CmbTpDesc->setCurrentIndex(Descricoes::Pericias);
     f->EdtContendo->setText("Ofí");
     QTest::keyClick(f->EdtContendo, Qt::Key_Return);
     EXPECT_TRUE(f->PAguarde->isVisibleTo(f));
     EXPECT_TRUE(QTest::qWaitFor([f] { return f->LbCount->text() == "(1)"; }, 30000));
 
-    f->CmbTpDesc->setCurrentIndex(Criaturas);
+    f->CmbTpDesc->setCurrentIndex(Descricoes::Criaturas);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !bestiario.chamadores.isEmpty(); }, 30000));
     EXPECT_EQ(bestiario.chamadores.size(), 1);
     EXPECT_EQ(bestiario.chamadores[0], f);

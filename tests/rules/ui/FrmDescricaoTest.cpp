@@ -21,7 +21,6 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
-using namespace Descricoes;
 
 namespace {
 
@@ -70,7 +69,7 @@ protected:
 
 TEST_F(FrmDescricaoTest, AReadingOpeningShowsItsPageAtOnceAndBackCloses)
 {
-    Descricoes::Ler(&chamador, "151", "Convites Para Campanha", Mecanicas);
+    Descricoes::Ler(&chamador, "151", "Convites Para Campanha", Descricoes::Mecanicas);
     QPointer<TFrmDescricao> f = FrmDescricao;
     ASSERT_TRUE(f);
     // Shown without waiting for anything, on the reading page, with the caller's size.
@@ -101,7 +100,7 @@ TEST_F(FrmDescricaoTest, AReadingOpeningShowsItsPageAtOnceAndBackCloses)
 
 TEST_F(FrmDescricaoTest, WithTheFlagClearBackLeadsToTheList)
 {
-    Descricoes::Ler(&chamador, "151", "Convites Para Campanha", Mecanicas, false);
+    Descricoes::Ler(&chamador, "151", "Convites Para Campanha", Descricoes::Mecanicas, false);
     TFrmDescricao *f = FrmDescricao;
     ASSERT_TRUE(f);
     EXPECT_EQ(pagina(f), f->TabLeitura);
@@ -121,21 +120,21 @@ TEST_F(FrmDescricaoTest, WithTheFlagClearBackLeadsToTheList)
 
 TEST_F(FrmDescricaoTest, CallsInARow)
 {
-    Descricoes::Ler(&chamador, "151", "Convites Para Campanha", Mecanicas);
+    Descricoes::Ler(&chamador, "151", "Convites Para Campanha", Descricoes::Mecanicas);
     TFrmDescricao *f = FrmDescricao;
     ASSERT_TRUE(f);
 
     // An empty name changes nothing and switches no page.
     f->TabControl1->setCurrentWidget(f->TabDescricoes);
     const QString antes = f->Leitor->toHtml();
-    f->MontaLeitura("40", QString(), Organizacoes, 1);
+    f->MontaLeitura("40", QString(), Descricoes::Organizacoes, 1);
     EXPECT_EQ(f->LbListar->text(), "Convites Para Campanha");
     EXPECT_EQ(pagina(f), f->TabDescricoes);
     EXPECT_EQ(f->Leitor->toHtml(), antes);
 
     // The next page replaces the first whole and hides an earlier class page's tables.
     f->LayLeitGrd->show();
-    f->MontaLeitura("40", "Liga Mercante", Organizacoes, 1);
+    f->MontaLeitura("40", "Liga Mercante", Descricoes::Organizacoes, 1);
     EXPECT_EQ(pagina(f), f->TabLeitura);
     EXPECT_FALSE(f->LayLeitGrd->isVisible());
     EXPECT_EQ(f->LbListar->text(), "Liga Mercante");
@@ -145,7 +144,7 @@ TEST_F(FrmDescricaoTest, CallsInARow)
     EXPECT_EQ(f->vTextoLeitura, "Ação & Reação #1, com acentuação.");
 
     // A missing entry: the skeleton, no description.
-    f->MontaLeitura("#", "Custo", Mecanicas, 1);
+    f->MontaLeitura("#", "Custo", Descricoes::Mecanicas, 1);
     EXPECT_TRUE(f->vTextoLeitura.isEmpty());
     EXPECT_TRUE(f->Leitor->toPlainText().contains("Custo"));
 }
@@ -154,10 +153,10 @@ TEST_F(FrmDescricaoTest, CallsInARow)
 TEST_F(FrmDescricaoTest, ALaterOpeningInheritsNothing)
 {
     test::ReceptorCampanha campanha;
-    TPedidoEscolha p;
+    Descricoes::TPedidoEscolha p;
     p.PickKind = QStringLiteral("Item");
     p.CampaignBanKind = QStringLiteral("Item");
-    p.PickItemFilter.E(TComparacao::Texto("CLASSIFICACAO", TComparacao::Igual, "Munição"));
+    p.PickItemFilter.E(Descricoes::TComparacao::Texto("CLASSIFICACAO", Descricoes::TComparacao::Igual, "Munição"));
     p.PickPreselect = QStringLiteral("Flecha");
     p.LevelFeatFilter = QList<qint64>{3};
     p.LevelClassList = {1, 2};
@@ -174,7 +173,7 @@ TEST_F(FrmDescricaoTest, ALaterOpeningInheritsNothing)
     QPointer<TFrmDescricao> segundo = FrmDescricao;
     ASSERT_TRUE(segundo);
     EXPECT_NE(segundo, primeiro);
-    const TPedidoEscolha &n = segundo->vPedido;
+    const Descricoes::TPedidoEscolha &n = segundo->vPedido;
     EXPECT_TRUE(n.PickKind.isEmpty());
     EXPECT_TRUE(n.CampaignBanKind.isEmpty());
     EXPECT_TRUE(n.PickItemFilter.Vazio());
@@ -198,17 +197,17 @@ TEST_F(FrmDescricaoTest, ALaterOpeningInheritsNothing)
 
 TEST_F(FrmDescricaoTest, TheListenButtonOpensTheTranslationPage)
 {
-    Descricoes::Ler(&chamador, "40", "Liga Mercante", Organizacoes);
+    Descricoes::Ler(&chamador, "40", "Liga Mercante", Descricoes::Organizacoes);
     EXPECT_FALSE(FrmDescricao->BtnOuvir->isEnabled()); // no address set
     FrmDescricao->BtnOuvirClick();
     EXPECT_TRUE(abertos.isEmpty());
 
     config["Leitura/Traducao"] = QStringLiteral("http://t.exemplo.org/"); // not https
-    Descricoes::Ler(&chamador, "40", "Liga Mercante", Organizacoes);
+    Descricoes::Ler(&chamador, "40", "Liga Mercante", Descricoes::Organizacoes);
     EXPECT_FALSE(FrmDescricao->BtnOuvir->isEnabled());
 
     config["Leitura/Traducao"] = QStringLiteral("https://t.exemplo.org/traduzir");
-    Descricoes::Ler(&chamador, "40", "Liga Mercante", Organizacoes);
+    Descricoes::Ler(&chamador, "40", "Liga Mercante", Descricoes::Organizacoes);
     ASSERT_TRUE(FrmDescricao->BtnOuvir->isEnabled());
     FrmDescricao->BtnOuvir->click();
     ASSERT_EQ(abertos.size(), 1);
