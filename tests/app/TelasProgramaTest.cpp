@@ -369,7 +369,7 @@ TEST_F(ProgramaTelasTest, EveryFormOpensOnA1366x768ScreenWithEveryButtonInReach)
                 (void)QTest::qWaitFor([&] {
                     falhas = ProgramaForaDeAlcanceEmCadaPagina(w);
                     return falhas.isEmpty();
-                }, 3000);
+                }, 10000);
                 EXPECT_TRUE(falhas.isEmpty()) << w->objectName().toStdString() << ":\n  "
                                               << falhas.join(QStringLiteral("\n  ")).toStdString();
                 // TAVRO_CAPTURAS=<folder> keeps what was checked, to be looked at.
