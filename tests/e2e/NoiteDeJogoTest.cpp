@@ -276,17 +276,26 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
     servidor->restart();
     // A poll that fell in the restart says the connection failed; each one reads the notice
     // once its calls have ended, and goes on.
+    // Or it met the server while it was stopping, which says so (a statement the stop cut
+    // short is still reported as a failed command); a timer's call may say it only a
+    // little later.
+    const auto ciente = [](Copia &c) {
+        for (const QString &aviso : {QStringLiteral("Falha ao Conectar"), QStringLiteral("Servidor encerrando"),
+                                     QStringLiteral("Não foi possível executar o comando.")})
+            if (c.Mensagem().value("texto").toString().contains(aviso))
+                return Ciente(c, aviso);
+        return testing::AssertionSuccess();
+    };
     for (Copia *c : {&m, &j}) {
         ASSERT_TRUE(c->Espera(QStringLiteral("ocioso"), {}));
-        if (c->Mensagem().value("texto").toString().contains(QStringLiteral("Falha ao Conectar"))) {
-            ASSERT_TRUE(Ciente(*c, QStringLiteral("Falha ao Conectar")));
-        }
+        ASSERT_TRUE(ciente(*c));
         // A poll that met the server away put up the notice along the bottom; a save is
         // refused until the probe finds the server again and the notice goes.
         ASSERT_TRUE(c->Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
     }
     // Both copies go on with their sessions against the restarted server: the master saves
     // her campaign, the player closes Ayla and finds her on his list.
+    ASSERT_TRUE(ciente(m));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
@@ -298,6 +307,7 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
     // The same campaign, changed: not a second one.
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.campanha"), "1");
     EXPECT_EQ(Guardado("SELECT group_concat(RESUMO, '|') FROM campanha.campanha"), "Depois do reinício");
+    ASSERT_TRUE(ciente(j));
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
     EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
@@ -641,13 +651,21 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
     if (m.Descreve(QStringLiteral("FrmRolagens")).value("visivel").toBool()) {
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
     }
+    // A row not rolled yet shows its base ("INI", hidden) as its initiative: each row is
+    // waited for until the two differ, as the tracker itself judges a roll.
+    const auto rolada = [&m](const char *quem) {
+        bool ok = false, okBase = false;
+        const int ini = NaGrade(m, QLatin1String(quem), QStringLiteral("*Inicia")).trimmed().toInt(&ok);
+        const int base = NaGrade(m, QLatin1String(quem), QStringLiteral("INI")).trimmed().toInt(&okBase);
+        return ok && (!okBase || ini != base);
+    };
     for (const char *quem : {"Ayla", "Goblin A", "Goblin B"}) {
         SCOPED_TRACE(quem);
-        QString ini;
-        for (int i = 0; i < 50 && ini.trimmed().isEmpty(); ++i)
+        bool feita = false;
+        for (int i = 0; i < 50 && !feita; ++i)
             if (m.Espera(QStringLiteral("ocioso"), {}))
-                ini = NaGrade(m, QLatin1String(quem), QStringLiteral("*Inicia"));
-        EXPECT_FALSE(ini.trimmed().isEmpty()) << "no initiative in the grid";
+                feita = rolada(quem);
+        EXPECT_TRUE(feita) << "no rolled initiative in the grid";
     }
     // The combat starts and is saved on the server, with no refusal on screen.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
