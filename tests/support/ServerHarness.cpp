@@ -257,6 +257,7 @@ ScratchDatabase::~ScratchDatabase()
 {
     if (m_name.empty())
         return;
+    m_kept.reset();
     try {
         admin("DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
     } catch (...) {
@@ -273,6 +274,16 @@ std::unique_ptr<srv::Storage> ScratchDatabase::open() const
     if (m_name.empty())
         return std::make_unique<srv::SqliteStorage>(m_dir);
     return std::make_unique<srv::PgStorage>(m_conninfo);
+}
+
+std::shared_ptr<srv::Storage> ScratchDatabase::fixtureStorage() const
+{
+    if (m_name.empty())
+        return open();
+    std::lock_guard lock(m_keptMutex);
+    if (!m_kept)
+        m_kept = open();
+    return m_kept;
 }
 
 HttpClient::HttpClient(int port) : m_port(port)
@@ -478,7 +489,7 @@ int64_t Server::addAccount(const std::string &email, const std::string &name, co
                            int acesso)
 {
     const auto s = fixtureSettings(dataDir());
-    const auto storage = m_db->open();
+    const auto storage = m_db->fixtureStorage();
     srv::Auth auth(*storage, s);
     return auth.addAccount(email, name, password, acesso);
 }
@@ -496,7 +507,7 @@ void afterFixture(srv::Storage &s)
 
 void Server::sql(const std::string &statement)
 {
-    const auto storage = m_db->open();
+    const auto storage = m_db->fixtureStorage();
     {
         auto c = storage->acquire();
         c->exec(statement);
@@ -506,7 +517,7 @@ void Server::sql(const std::string &statement)
 
 int64_t Server::insert(const std::string &statement)
 {
-    const auto storage = m_db->open();
+    const auto storage = m_db->fixtureStorage();
     int64_t id = 0;
     {
         auto c = storage->acquire();
@@ -519,7 +530,7 @@ int64_t Server::insert(const std::string &statement)
 
 std::string Server::scalar(const std::string &query)
 {
-    const auto storage = m_db->open();
+    const auto storage = m_db->fixtureStorage();
     auto c = storage->acquire();
     const auto v = c->scalar(portableSql(query));
     return v ? srv::valueText(*v) : std::string("<none>");

@@ -37,8 +37,13 @@ public:
     const std::string &conninfo() const { return m_conninfo; }
     // A storage on it (migrated); a new one per call.
     std::unique_ptr<srv::Storage> open() const;
+    // The storage fixture rows go through: on PostgreSQL one kept for the database's
+    // life, since every new connection costs the cluster a process; on SQLite a new one.
+    std::shared_ptr<srv::Storage> fixtureStorage() const;
 
 private:
+    mutable std::mutex m_keptMutex;
+    mutable std::shared_ptr<srv::Storage> m_kept;
     std::string m_dir;
     std::string m_name;
     std::string m_conninfo;
