@@ -8,6 +8,7 @@
 #include "Copia.h"
 #include "ServerHarness.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -443,6 +445,18 @@ TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
     EXPECT_TRUE(quinto) << "the card still shows an older level";
 }
 
+// What another copy sends reaches this one by its poll: the condition is read each time this
+// copy is idle, until it holds or `ms` have passed.
+bool AteQue(Copia &c, const std::function<bool()> &condicao, int ms = 20000)
+{
+    QDeadlineTimer prazo(ms);
+    do {
+        if (c.Espera(QStringLiteral("ocioso"), {}) && condicao())
+            return true;
+    } while (!prazo.hasExpired());
+    return false;
+}
+
 // A grid's row by the start of its name, and the cell under a title (the titles are the
 // grid's header, or its first row).
 QString NaGrade(Copia &c, const QString &grade, const QString &chave, const QString &nome, const QString &titulo)
@@ -512,6 +526,9 @@ testing::AssertionResult EscolheArma(Copia &c, const QString &arma)
 // A roll with the dice the player or the master says they got: the d20 and the damage die.
 testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QString &dano)
 {
+    // Once the form has set up the kind chosen: that set-up fills these fields too.
+    if (auto r = c.Espera(QStringLiteral("ocioso"), {}); !r)
+        return r;
     if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtAc"), d20); !r)
         return r;
     if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtDn"), dano); !r)
@@ -722,11 +739,7 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
     };
     for (const char *quem : {"Ayla", "Goblin A", "Goblin B"}) {
         SCOPED_TRACE(quem);
-        bool feita = false;
-        for (int i = 0; i < 50 && !feita; ++i)
-            if (m.Espera(QStringLiteral("ocioso"), {}))
-                feita = rolada(quem);
-        EXPECT_TRUE(feita) << "no rolled initiative in the grid";
+        EXPECT_TRUE(AteQue(m, [&] { return rolada(quem); })) << "no rolled initiative in the grid";
     }
     // The combat starts and is saved on the server, with no refusal on screen.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
@@ -750,7 +763,11 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QStringLiteral("Ayla"), kInstante))
         << "the actions form is captioned with another character";
+    // It opens on the active effects; the user picks the combat actions once it is up.
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATQ")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAcoes/LbTitulo"), QStringLiteral("Ações de Ataques"),
+                         kInstante));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Ataque Corpo a Corpo")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
     // The kind it opens on is set up: its base list is there.
@@ -808,9 +825,10 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     QString pvAylaDepois;
-    for (int i = 0; i < 50 && (pvAylaDepois.isEmpty() || pvAylaDepois == pvAyla); ++i)
-        if (m.Espera(QStringLiteral("ocioso"), {}))
-            pvAylaDepois = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
+    AteQue(m, [&] {
+        pvAylaDepois = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
+        return !pvAylaDepois.isEmpty() && pvAylaDepois != pvAyla;
+    });
     EXPECT_LT(PvAtual(pvAylaDepois), PvAtual(pvAyla)) << "the tracker keeps Ayla's old hit points";
 
     // The house rule on the test tabs is the one chosen.
@@ -829,9 +847,10 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(Ciente(m, QStringLiteral("Teste de Fortitude Ayla")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
     QString teste;
-    for (int i = 0; i < 50 && teste.trimmed().isEmpty(); ++i)
-        if (m.Espera(QStringLiteral("ocioso"), {}))
-            teste = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*Teste"));
+    AteQue(m, [&] {
+        teste = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*Teste"));
+        return !teste.trimmed().isEmpty();
+    });
     EXPECT_FALSE(teste.trimmed().isEmpty()) << "the test's answer is not in the grid";
 
     // Stunned for one round: it says so, and it is gone once the round has turned.
