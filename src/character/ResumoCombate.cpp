@@ -47,8 +47,10 @@ bool Iguais(const QStringList &linha, const TDefesas &d)
            Numero(linha.value(ColAlvo::REF)) == d.ref && Numero(linha.value(ColAlvo::FRT)) == d.frt;
 }
 
-// Step 1: current hit points no higher than the maximum. A character whose row has no hit
-// points yet starts at its maximum, and that is stored, so the tracker shows it too.
+// Step 1: current hit points between the maximum less the damage the sheet keeps and the
+// maximum. A character whose row has no hit points yet starts at its maximum. A stored value
+// left from a smaller maximum (a level gained since) rises with it, and any change is stored,
+// so the tracker shows what the sheet does.
 void LimitaPV(TExecucaoAtivos &run, const QString &id)
 {
     TPontosVida &pv = EstadoBeneficios().pv;
@@ -57,13 +59,14 @@ void LimitaPV(TExecucaoAtivos &run, const QString &id)
                                                            QStringLiteral("PV"), QStringLiteral("ID = 0") + id)
                                  : QString();
     const QString guardado = Uteis::GetTag(registro, QStringLiteral("PV")).trimmed();
-    if (Uteis::RecordCount(registro) > 0 && guardado.isEmpty()) {
-        pv.PV_ATU = pv.PV_MAX;
-        if (run.servicos.ServerSave)
-            run.servicos.ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"), id, QStringLiteral("PV"),
-                                    QString::number(pv.PV_MAX));
-    } else {
+    if (Uteis::RecordCount(registro) == 0) {
         pv.PV_ATU = std::min(pv.PV_MAX, Uteis::TextToInt(guardado));
+    } else {
+        const int antes = guardado.isEmpty() ? pv.PV_MAX : Uteis::TextToInt(guardado);
+        pv.PV_ATU = std::min(pv.PV_MAX, std::max(antes, pv.PV_MAX - std::max(0, pv.PV_DN)));
+        if ((guardado.isEmpty() || pv.PV_ATU != antes) && run.servicos.ServerSave)
+            run.servicos.ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"), id, QStringLiteral("PV"),
+                                    QString::number(pv.PV_ATU));
     }
     CalculoAtivos::TracaPV(QStringLiteral("Limita PV_ATU ao PV_MAX PV_MAX="));
 }

@@ -1,5 +1,5 @@
 // The recalculation's last step with the server as a fake: the hit-point limit (a fresh
-// character starts at its maximum, stored once), the hit-point box, the sheet save and the
+// character starts at its maximum, stored once; a raised maximum raises the current), the hit-point box, the sheet save and the
 // flag, and which of the character's target rows are written.
 #include "ResumoCombate.h"
 
@@ -115,24 +115,37 @@ TEST_F(ResumoCombate_, AFreshCharacterStartsAtItsMaximumStoredOnce)
     EXPECT_EQ(fichasGravadas, 1);
     EXPECT_FALSE(EstadoPersonagem().fichaAlterada);
 
-    // Stored now: later full runs limit it, and a light run neither reads nor saves.
+    // Stored now: later full runs keep it within the maximum less the damage taken, and
+    // store what they changed; a light run neither reads nor saves.
     const struct {
         const char *guardado;
-        int atual;
-    } casos[] = {{"<Reg_0001><PV>12</PV></Reg_0001>", 12}, {"<Reg_0001><PV>35</PV></Reg_0001>", 20},
-                 {"<Reg_0001><PV>-3</PV></Reg_0001>", -3}, {"", 0}};
+        int dano, atual;
+        const char *gravado; // nullptr: nothing stored
+    } casos[] = {
+        {"<Reg_0001><PV>12</PV></Reg_0001>", 8, 12, nullptr},
+        {"<Reg_0001><PV>35</PV></Reg_0001>", 0, 20, "20"},
+        {"<Reg_0001><PV>-3</PV></Reg_0001>", 23, -3, nullptr},
+        // Left from a smaller maximum (a level gained since): it rises with the maximum.
+        {"<Reg_0001><PV>1</PV></Reg_0001>", 0, 20, "20"},
+        {"<Reg_0001><PV>9</PV></Reg_0001>", 3, 17, "17"},
+        {"", 0, 0, nullptr}, // the row was not read: nothing to go by
+    };
     for (const auto &c : casos) {
         pvGuardado = QString::fromUtf8(c.guardado);
+        EstadoBeneficios().pv.PV_DN = c.dano;
+        gravacoes.clear();
         roda(0, true);
         EXPECT_EQ(EstadoBeneficios().pv.PV_ATU, c.atual) << c.guardado;
+        EXPECT_EQ(gravacoes, c.gravado ? QStringList{QStringLiteral("campanha.personagem|7|PV|") + c.gravado}
+                                       : QStringList{})
+            << c.guardado;
     }
-    EXPECT_EQ(gravacoes.size(), 1);
     consultas.clear();
     EstadoBeneficios().pv.PV_ATU = 8;
     roda(0, false);
     EXPECT_TRUE(consultas.isEmpty());
     EXPECT_EQ(fichaPV.mostrados.last(), "8/20");
-    EXPECT_EQ(fichasGravadas, 5);
+    EXPECT_EQ(fichasGravadas, 7);
     EXPECT_TRUE(chamadas.isEmpty());
 }
 

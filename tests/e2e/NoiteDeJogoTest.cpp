@@ -8,6 +8,7 @@
 #include "Copia.h"
 #include "ServerHarness.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -443,6 +445,18 @@ TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
     EXPECT_TRUE(quinto) << "the card still shows an older level";
 }
 
+// What another copy sends reaches this one by its poll: the condition is read each time this
+// copy is idle, until it holds or `ms` have passed.
+bool AteQue(Copia &c, const std::function<bool()> &condicao, int ms = 20000)
+{
+    QDeadlineTimer prazo(ms);
+    do {
+        if (c.Espera(QStringLiteral("ocioso"), {}) && condicao())
+            return true;
+    } while (!prazo.hasExpired());
+    return false;
+}
+
 // A grid's row by the start of its name, and the cell under a title (the titles are the
 // grid's header, or its first row).
 QString NaGrade(Copia &c, const QString &grade, const QString &chave, const QString &nome, const QString &titulo)
@@ -512,6 +526,9 @@ testing::AssertionResult EscolheArma(Copia &c, const QString &arma)
 // A roll with the dice the player or the master says they got: the d20 and the damage die.
 testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QString &dano)
 {
+    // Once the form has set up the kind chosen: that set-up fills these fields too.
+    if (auto r = c.Espera(QStringLiteral("ocioso"), {}); !r)
+        return r;
     if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtAc"), d20); !r)
         return r;
     if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtDn"), dano); !r)
@@ -522,15 +539,76 @@ testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QStr
 const QStringList kEquipamento{QStringLiteral("Brunea"), QStringLiteral("Escudo Pesado de Aço"),
                                QStringLiteral("Espada Longa"), QStringLiteral("Arco Curto")};
 
-// When the tracker passes the turn to Ayla her copy says so; the player reads it and goes on.
-testing::AssertionResult VezDaAyla(Copia &m, Copia &j)
+
+// The dice form's targets: only `nome` marked, as a user unmarks the last roll's targets
+// first (a click on a marked row unmarks it).
+testing::AssertionResult SoOAlvo(Copia &c, const QString &nome)
+{
+    const QString grade = QStringLiteral("FrmRolagens/GridPlays");
+    if (auto r = c.Espera(QStringLiteral("celulaContem"), grade, nome, kInstante); !r)
+        return r;
+    // A creature's row may carry its bestiary name after its own ("Goblin A_Goblin, ...").
+    const auto dele = [&nome](const QStringList &l) {
+        const QString n = l.value(1);
+        return n == nome || n.startsWith(nome + QLatin1Char('_')) || n.startsWith(nome + QLatin1Char(' '));
+    };
+    const auto marcada = [](const QStringList &l) { return !l.value(0).trimmed().isEmpty(); };
+    // One click at a time, read again after each (a click on an attack's target clears the
+    // others): first the other marks go, then the target is marked.
+    QStringList visto;
+    for (int vez = 0; vez < 8; ++vez) {
+        if (auto r = c.Espera(QStringLiteral("ocioso"), {}); !r)
+            return r;
+        const QList<QStringList> linhas = c.Linhas(grade);
+        int outra = -1, alvo = -1, alvos = 0;
+        visto.clear();
+        for (int i = 0; i < linhas.size(); ++i) {
+            visto << QStringList(linhas[i].mid(0, 2)).join('|');
+            if (dele(linhas[i])) {
+                ++alvos;
+                if (!marcada(linhas[i]))
+                    alvo = i;
+            } else if (marcada(linhas[i]) && outra < 0) {
+                outra = i;
+            }
+        }
+        if (alvos != 1)
+            break;
+        if (outra < 0 && alvo < 0)
+            return testing::AssertionSuccess();
+        if (auto r = c.Celula(grade, outra >= 0 ? outra : alvo, 1); !r)
+            return r;
+    }
+    return testing::AssertionFailure() << "the targets are not just " << nome.toStdString() << ": "
+                                       << visto.join(QStringLiteral(", ")).toStdString();
+}
+
+// When the tracker passes the turn to Ayla her copy says so, and an effect of hers that ran
+// out says so too, in whichever order; the player reads them and goes on.
+testing::AssertionResult VezDaAyla(Copia &m, Copia &j, bool *expirou = nullptr)
 {
     const QList<QStringList> linhas = m.Linhas(QStringLiteral("FrmINI/Grid"));
+    bool dela = false;
     for (int i = 1; i < linhas.size(); ++i)
         if (linhas[i].value(0) == QStringLiteral("»"))
-            return linhas[i].value(1).startsWith(QStringLiteral("Ayla")) ? j.Responde(QStringLiteral("chegou sua vez"), QStringLiteral("OK"))
-                                                                          : testing::AssertionSuccess();
-    return testing::AssertionSuccess();
+            dela = linhas[i].value(1).startsWith(QStringLiteral("Ayla"));
+    if (!dela)
+        return testing::AssertionSuccess();
+    for (int i = 0; i < 3; ++i) {
+        if (auto r = j.Espera(QStringLiteral("mensagem"), {}, {}); !r)
+            return r;
+        const QString texto = j.Mensagem().value("texto").toString();
+        if (texto.contains(QStringLiteral("chegou sua vez")))
+            return j.Responde(QStringLiteral("chegou sua vez"), QStringLiteral("OK"));
+        if (!texto.contains(QStringLiteral("Foi desativada")))
+            return testing::AssertionFailure() << "unexpected notice: " << texto.toStdString();
+        if (!expirou)
+            return testing::AssertionFailure() << "an effect ran out early: " << texto.toStdString();
+        *expirou = true;
+        if (auto r = j.Responde(QStringLiteral("Foi desativada"), QStringLiteral("OK")); !r)
+            return r;
+    }
+    return testing::AssertionFailure() << "no notice of Ayla's turn";
 }
 
 TEST_F(NoiteDeJogo, AMestraDaAAylaArmaduraEscudoEArmas)
@@ -661,11 +739,7 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
     };
     for (const char *quem : {"Ayla", "Goblin A", "Goblin B"}) {
         SCOPED_TRACE(quem);
-        bool feita = false;
-        for (int i = 0; i < 50 && !feita; ++i)
-            if (m.Espera(QStringLiteral("ocioso"), {}))
-                feita = rolada(quem);
-        EXPECT_TRUE(feita) << "no rolled initiative in the grid";
+        EXPECT_TRUE(AteQue(m, [&] { return rolada(quem); })) << "no rolled initiative in the grid";
     }
     // The combat starts and is saved on the server, with no refusal on screen.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
@@ -677,7 +751,7 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
     EXPECT_EQ(m.Erros().indexOf(QStringLiteral("NÃO foi Salvo")), -1) << m.Erros().toStdString();
 }
 
-TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
+TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
 {
     Copia &m = *mestre, &j = *jogador;
     const QString pvGoblin = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"));
@@ -689,7 +763,11 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QStringLiteral("Ayla"), kInstante))
         << "the actions form is captioned with another character";
+    // It opens on the active effects; the user picks the combat actions once it is up.
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATQ")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAcoes/LbTitulo"), QStringLiteral("Ações de Ataques"),
+                         kInstante));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Ataque Corpo a Corpo")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
     // The kind it opens on is set up: its base list is there.
@@ -701,7 +779,7 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     for (const char *arma : {"Espada Longa", "Arco Curto"})
         EXPECT_TRUE(tipos.join('|').contains(QLatin1String(arma))) << arma << " is not among " << tipos.join('|').toStdString();
     ASSERT_TRUE(EscolheArma(j, QStringLiteral("Espada Longa")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Goblin A")));
+    ASSERT_TRUE(SoOAlvo(j, QStringLiteral("Goblin A")));
     // A 15 on the die hits a goblin; the longsword's 1 and Str 16 make 4 damage.
     ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
     // The master's copy receives the blow and applies it.
@@ -721,7 +799,7 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     // The same through the dice form itself, on the second goblin.
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnAtc")));
     ASSERT_TRUE(EscolheArma(j, QStringLiteral("Espada Longa")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Goblin B")));
+    ASSERT_TRUE(SoOAlvo(j, QStringLiteral("Goblin B")));
     ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
     // The same weapon and base again in the round: the form asks before it rolls.
     ASSERT_TRUE(j.Responde(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim")));
@@ -740,16 +818,17 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(EscolheArma(m, QStringLiteral("Maça-Estrela")))
         << "the goblin has no weapon attack among: "
         << QJsonDocument(m.Descreve(QStringLiteral("FrmRolagens/CmbRola")).value("itens").toArray()).toJson().toStdString();
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(SoOAlvo(m, QStringLiteral("Ayla")));
     ASSERT_TRUE(RolaComOsDados(m, QStringLiteral("20"), QStringLiteral("1")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmDano/BtnTotal")));
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     QString pvAylaDepois;
-    for (int i = 0; i < 50 && (pvAylaDepois.isEmpty() || pvAylaDepois == pvAyla); ++i)
-        if (m.Espera(QStringLiteral("ocioso"), {}))
-            pvAylaDepois = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
+    AteQue(m, [&] {
+        pvAylaDepois = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
+        return !pvAylaDepois.isEmpty() && pvAylaDepois != pvAyla;
+    });
     EXPECT_LT(PvAtual(pvAylaDepois), PvAtual(pvAyla)) << "the tracker keeps Ayla's old hit points";
 
     // The house rule on the test tabs is the one chosen.
@@ -759,7 +838,7 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     EXPECT_FALSE(m.Le(QStringLiteral("FrmRolagens/LbCritico")).contains(QStringLiteral("Natural vale 30")));
     // A saving throw asked of Ayla: her copy rolls it and the answer reaches the grid.
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/CmbRola"), QStringLiteral("Fortitude")));
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(SoOAlvo(m, QStringLiteral("Ayla")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
@@ -768,9 +847,10 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(Ciente(m, QStringLiteral("Teste de Fortitude Ayla")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
     QString teste;
-    for (int i = 0; i < 50 && teste.trimmed().isEmpty(); ++i)
-        if (m.Espera(QStringLiteral("ocioso"), {}))
-            teste = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*Teste"));
+    AteQue(m, [&] {
+        teste = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*Teste"));
+        return !teste.trimmed().isEmpty();
+    });
     EXPECT_FALSE(teste.trimmed().isEmpty()) << "the test's answer is not in the grid";
 
     // Stunned for one round: it says so, and it is gone once the round has turned.
@@ -781,16 +861,22 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATV")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes/lbGrid"), QStringLiteral("Restam: 1"), kInstante));
     const QString rodada = m.Le(QStringLiteral("FrmINI/LabTopo"));
-    // Two rounds: every combatant acts in each.
+    // Two rounds: every combatant acts in each. The effect runs out on the way, and Ayla's
+    // copy says so.
+    bool expirou = false;
     for (int vez = 0; vez < 6; ++vez) {
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
         ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-        ASSERT_TRUE(VezDaAyla(m, j));
+        ASSERT_TRUE(VezDaAyla(m, j, &expirou));
     }
     EXPECT_NE(m.Le(QStringLiteral("FrmINI/LabTopo")), rodada);
+    if (!expirou)
+        ASSERT_TRUE(j.Responde(QStringLiteral("A ação Atordoado Foi desativada"), QStringLiteral("OK")));
     EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATV")));
-    EXPECT_FALSE(j.Le(QStringLiteral("FrmAcoes/lbGrid")).contains(QStringLiteral("Atordoado"))) << "the effect did not expire";
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const QString ativas = j.Le(QStringLiteral("FrmAcoes/lbGrid"));
+    EXPECT_FALSE(ativas.contains(QStringLiteral("Atordoado"))) << "the effect did not expire: " << ativas.toStdString();
     // Every turn was saved: no refusal on the master's screen, and the server has the rounds.
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
     EXPECT_EQ(m.Erros().indexOf(QStringLiteral("NÃO foi Salvo")), -1) << m.Erros().toStdString();
@@ -798,7 +884,7 @@ TEST_F(NoiteDeJogo, DISABLED_DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
 }
 
-TEST_F(NoiteDeJogo, DISABLED_AMestraEncerraOCombateEDaAExperiencia)
+TEST_F(NoiteDeJogo, AMestraEncerraOCombateEDaAExperiencia)
 {
     Copia &m = *mestre;
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFim")));
@@ -812,11 +898,12 @@ TEST_F(NoiteDeJogo, DISABLED_AMestraEncerraOCombateEDaAExperiencia)
         if (l.join(QLatin1Char(' ')).contains(QStringLiteral("Goblin"))) {
             EXPECT_TRUE(l.contains(QStringLiteral("1/3"))) << l.join(QLatin1Char('|')).toStdString();
         }
-    // Two CR 1/3 foes for one level-5 character: a third of 250 XP each.
+    // Two CR 1/3 foes for one level-5 character: a third of the 300 XP a CR 1 foe gives at
+    // that level, each (counted as 1, they would give 600).
     const double xp = NaGrade(m, QStringLiteral("FrmXP_PO/GridPDJ"), QStringLiteral("Personagem"),
                               QStringLiteral("Ayla"), QStringLiteral("XP"))
                           .toDouble();
-    EXPECT_NEAR(xp, 500.0 / 3, 1.0);
+    EXPECT_NEAR(xp, 200.0, 1.0);
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Confirmar as Experiências")));
     ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmXP_PO/LbTopo"), QStringLiteral("Tesouros do Combate"), kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));

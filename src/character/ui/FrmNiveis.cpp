@@ -1841,14 +1841,19 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
             valor = faces ? QString::number(*faces) : QString::number(classe->dado);
         }
         TPontosVida &vida = EstadoBeneficios().pv;
-        vida.PV_MAX = std::max(0, vida.PV_MAX);
-        const ClassesNivel::TAplicacao a = ClassesNivel::Aplica(
-            Le(GridCLA), nivel, {idClasse, nome, valor},
-            PontosVida::TermoConstituicao(PersonagemRegras().modificadores[2]));
+        const int termo = PontosVida::TermoConstituicao(PersonagemRegras().modificadores[2]);
+        const ClassesNivel::TAplicacao a = ClassesNivel::Aplica(Le(GridCLA), nivel, {idClasse, nome, valor}, termo);
         CopiaNiveis(GridCLA, a.niveis, ColNivel::Colunas);
         GridCLA->setCurrentCell(nivel, ColNivel::Classe);
-        vida.PV_MAX += a.acrescimoPV;
-        vida.PV_ATU = vida.PV_MAX;
+        // The maximum comes from the levels on the page: the one held in memory is zeroed by
+        // the reassembly after each save, and a sum on top of it stored a few hit points as
+        // the current ones. The damage the sheet keeps stays taken.
+        QStringList pvs;
+        for (int r = 1; r < GridCLA->rowCount(); ++r)
+            if (!Celula(r, ColNivel::IdClasse).trimmed().isEmpty())
+                pvs << Celula(r, ColNivel::PV);
+        vida.PV_MAX = PontosVida::Maximo(pvs, termo);
+        vida.PV_ATU = vida.PV_MAX - std::max(0, vida.PV_DN);
         if (EdtAjuste->text().trimmed().toInt() > 0)
             Niveis(EdtXP->text().trimmed().toInt());
         {
@@ -2604,7 +2609,7 @@ void TFrmNiveis::PVConstituicao()
         pvs << Celula(r, ColNivel::PV);
     TPontosVida &vida = EstadoBeneficios().pv;
     vida.PV_MAX = PontosVida::Maximo(pvs, modificador);
-    vida.PV_ATU = vida.PV_MAX;
+    vida.PV_ATU = vida.PV_MAX - std::max(0, vida.PV_DN);
     CalculoAtivos::TracaPV(QStringLiteral("Se houve aumento de CON Gravar o PV PV_MAX="));
     TLigacoesNiveis &l = Ligacoes();
     try {

@@ -498,6 +498,10 @@ void TCanalMestre::resposta(const Canal::TComando &c, const TRemetente &r)
     for (int l = 1; l < m_grade.RowCount(); ++l) {
         if (m_grade.Cell(C::ID, l) != id && m_grade.Cell(C::Nome, l) != id)
             continue;
+        // A character's id is only a character row's: a creature's row may carry the same
+        // number, and taking it by its place would give it the character's answer.
+        if (!chave && m_grade.Cell(C::TP, l) != QLatin1String("PDJ"))
+            continue;
         if (iniciativa) {
             m_grade.SetCell(C::INI, l, c.Tag(S("D20")));
             return;

@@ -284,20 +284,25 @@ TEST_F(ClassesPagina, UnmetPrerequisitesAskAndTheAnswerAppliesToTheLevelAskedAbo
 
 TEST_F(ClassesPagina, TheConstitutionTermOfANewLevel)
 {
+    // The maximum is both levels' dice with the term each; memory's old maximum (zeroed by a
+    // reassembly) does not count, and the damage taken stays taken.
     const struct {
-        int modificador, esperado;
-    } casos[] = {{-3, 6}, {-2, 4}, {0, 6}, {2, 8}};
+        int modificador, dano, maximo, atual;
+    } casos[] = {{-3, 0, 16, 16}, {-2, 0, 12, 12}, {0, 0, 16, 16}, {2, 0, 20, 20}, {2, 5, 20, 15}};
     for (const auto &c : casos) {
         personagem({{"1", "1", "Guerreiro", "10"}, {"", "", "", ""}}, 2);
         aberto(2);
         PersonagemRegras().modificadores[2] = c.modificador;
-        EstadoBeneficios().pv.PV_MAX = -4; // raised to 0 first
+        EstadoBeneficios().pv.PV_MAX = 0;
+        EstadoBeneficios().pv.PV_ATU = 1;
+        EstadoBeneficios().pv.PV_DN = c.dano;
         nivel(2);
         f->EdtDV->setText("6");
         f->EdtCLasses->setText("Guerreiro");
         f->BtnSetCla->click();
-        EXPECT_EQ(EstadoBeneficios().pv.PV_MAX, c.esperado) << c.modificador;
-        EXPECT_EQ(EstadoBeneficios().pv.PV_ATU, c.esperado);
+        EXPECT_EQ(EstadoBeneficios().pv.PV_MAX, c.maximo) << c.modificador;
+        EXPECT_EQ(EstadoBeneficios().pv.PV_ATU, c.atual) << c.modificador;
+        EXPECT_EQ(servidor.last(), (QStringList{"personagem", "7", "PV", QString::number(c.atual)}));
         EXPECT_EQ(coluna(2), (QStringList{"1", "2"}));
         delete f;
         f = nullptr;

@@ -529,6 +529,31 @@ TEST_F(CanalMestreTest, InitiativeAndTestAnswersFillTheGridAndTheSummary)
     EXPECT_EQ(grade.Cell(C::TST, 1), "9");
 }
 
+TEST_F(CanalMestreTest, ACharactersAnswersSkipACreatureRowWithTheSameNumber)
+{
+    // Creatures are numbered on their own: a goblin ahead of the character may hold id 7 too.
+    linha("Goblin B", "PDM", "7", "5/5");
+    linha("Goblin A", "CRI", "7", "5/5");
+    linha("Aria", "PDJ", "7", "20/20");
+    envia("|MST|INI|RSP|<D20>17</D20><PER>7</PER>", Jogador("20"));
+    TesteMestre() = {1, "Teste de Fortitude", {}};
+    envia("|MST|RSP|<D20>14</D20><PER>7</PER><TST>Teste de Fortitude</TST>", Jogador("20"));
+    envia("|RSP|DN|<PER>7</PER><PV>19/20</PV>", Jogador("20"));
+    for (int r : {1, 2}) {
+        EXPECT_TRUE(grade.Cell(C::INI, r).isEmpty()) << r;
+        EXPECT_TRUE(grade.Cell(C::TST, r).isEmpty()) << r;
+        EXPECT_EQ(grade.Cell(C::PV, r), "5/5") << r;
+    }
+    EXPECT_EQ(grade.Cell(C::INI, 3), "17");
+    EXPECT_EQ(grade.Cell(C::TST, 3), "14");
+    EXPECT_EQ(grade.Cell(C::PV, 3), "19/20");
+    EXPECT_EQ(msgs, QStringList{"Teste de Fortitude\rAria 14"});
+    // The turn passes only when the character's own row holds it.
+    grade.SetCell(C::Ind, 1, QStringLiteral("»"));
+    envia("|END|TRN|<PER>7</PER>", Jogador("20"));
+    EXPECT_TRUE(eventos.isEmpty());
+}
+
 TEST_F(CanalMestreTest, AGroupTestShowsTheMeanAndTheProportionalResultOnTheLastAnswer)
 {
     for (const bool d100 : {false, true}) {

@@ -735,6 +735,18 @@ void TPiloto::Conferir()
         // answers from inside it, before the handler that made the call has ended.
         TFrmModulo *modulo = FrmModulo;
         feito = !modulo || !modulo->Conexao() || !modulo->Conexao()->EmChamada();
+        // Nor is a shown form still opening (its show timer sets its first page) or still
+        // setting up a kind of roll (its command timer refills the dice): either would undo
+        // what a step did before it.
+        for (QWidget *janela : QApplication::topLevelWidgets()) {
+            if (!feito)
+                break;
+            if (!janela->isVisible())
+                continue;
+            for (const QTimer *t : janela->findChildren<QTimer *>())
+                if (t->objectName() == QLatin1String("TShow") || t->objectName() == QLatin1String("TCMD"))
+                    feito = feito && !t->isActive();
+        }
     } else if (cond == QLatin1String("semMensagem")) {
         visto = Mensagem();
         feito = !visto.value("visivel").toBool();
