@@ -5,6 +5,10 @@
 // trips.
 //
 //   tavro_bench_efeitos [runs] [--server PATH]      (default 20; prints the median)
+//
+// Besides the wall time it prints this program's CPU time (every thread: the caller's and
+// Qt's network thread; the server is another process), which a loaded machine disturbs
+// far less.
 
 #include "ServidorBench.h"
 
@@ -28,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <signal.h>
 
 namespace {
@@ -36,6 +41,13 @@ double mediana(QVector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 }
@@ -92,11 +104,12 @@ int main(int argc, char **argv)
         return true;
     };
     const QString dono = QStringLiteral("PDJ_") + s.vID_PER;
-    QVector<double> tempos, liga, expira;
+    QVector<double> tempos, liga, expira, cpus;
     int restantes = -1;
     for (int r = 0; r < runs; ++r) {
         s.vRodada = 10 * r;
         QElapsedTimer t;
+        const double cpu0 = cpuMs();
         t.start();
         for (int id = 100; id < 150; ++id)
             svc.SetaAcao(QStringLiteral("A"), QString::number(id), QString());
@@ -107,6 +120,7 @@ int main(int argc, char **argv)
         liga << a;
         expira << total - a;
         tempos << total;
+        cpus << cpuMs() - cpu0;
         restantes = Uteis::RecordCount(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("ativos"),
                                                          QStringLiteral("ID"), QStringLiteral("TIPO = ") +
                                                                                    Uteis::QuotedStr(dono),
@@ -121,7 +135,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("50 effects switched on and expired, %d runs: median %.1f ms (on %.1f ms, expiry %.1f ms), "
-                "first %.1f ms\n",
-                runs, mediana(tempos), mediana(liga), mediana(expira), tempos.first());
+                "first %.1f ms; the program's CPU time median %.1f ms, first %.1f ms\n",
+                runs, mediana(tempos), mediana(liga), mediana(expira), tempos.first(), mediana(cpus), cpus.first());
     return 0;
 }

@@ -423,6 +423,10 @@ void Calcular(const TServicosCalculo &s)
     // The feats counted by kind, which prerequisites read ("<NTL>"): nothing else counts
     // them, so a requirement of metamagic feats could never be met.
     e.talentosGuerreiro = e.talentosMetamagicos = e.talentosCriacao = e.talentosMetapsionicos = 0;
+    QStringList idsTalentos;
+    for (int n = 1; n < e.talentos.size(); ++n)
+        idsTalentos << Uteis::DigitsOnly(e.talentos[n].value(ColTalento::Id));
+    Regras::PreparaNomes(QStringLiteral("talento"), QStringLiteral("TIPO"), idsTalentos);
     for (int n = 1; n < e.talentos.size(); ++n) {
         const QString id = Uteis::DigitsOnly(e.talentos[n].value(ColTalento::Id));
         if (id.isEmpty())

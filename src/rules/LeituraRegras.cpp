@@ -4,6 +4,9 @@
 #include "Trace.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 #include <sqlite3.h>
 
 namespace Regras {
@@ -50,6 +53,38 @@ QString Nome(const QString &tabela, const QString &campo, const QString &id)
         RegistraFalha(QStringLiteral("GetNome: "), e);
         return QString();
     }
+}
+
+void PreparaNomes(const QString &tabela, const QString &campo, const QStringList &ids)
+{
+    const QString t = tabela.toLower();
+    const QString c = campo.toUpper();
+    const QString prefixo = t + QLatin1Char('\x1f') + c + QLatin1Char('\x1f');
+    QJsonArray faltam;
+    QSet<QString> pedidos;
+    for (const QString &id : ids) {
+        bool ok = false;
+        const qlonglong n = id.toLongLong(&ok);
+        if (!ok || n == 0 || QString::number(n) != id || pedidos.contains(id) || nomes().contains(prefixo + id))
+            continue;
+        pedidos.insert(id);
+        faltam.append(n);
+    }
+    if (faltam.isEmpty())
+        return;
+    QHash<QString, QString> lidos;
+    try {
+        Sql::Comando q = Banco().Prepara(QStringLiteral("Select ID, ") + c + QStringLiteral(" From ") + t +
+                                         QStringLiteral(" Where ID In (Select value From json_each(?))"));
+        q.bind(1, QString::fromUtf8(QJsonDocument(faltam).toJson(QJsonDocument::Compact)));
+        while (q.step())
+            lidos.insert(RecordText::SqliteValue(q.handle(), 0), RecordText::SqliteValue(q.handle(), 1));
+    } catch (const Sql::Erro &) {
+        return;
+    }
+    // An id no row has is kept as "", as Nome keeps it.
+    for (const QString &id : std::as_const(pedidos))
+        nomes().insert(prefixo + id, lidos.value(id));
 }
 
 void RegistraFalha(const QString &prefixo, const Sql::Erro &e)

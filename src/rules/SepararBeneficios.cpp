@@ -569,6 +569,9 @@ void SepararBeneficios()
             tal[i][c].clear();
         ids.append(QString::number(inteiroSep(DigitsOnly(tal[i][ColTalento::Id])).value_or(0)));
     }
+    PreparaTalentos(ids, {QStringLiteral("TALENTO"), QStringLiteral("BENEFICIOS"), QStringLiteral("DESCRICAO"),
+                          QStringLiteral("ID_ACAO"), QStringLiteral("TEMPO"), QStringLiteral("OPORTUNIDADE"),
+                          QStringLiteral("MAX"), QStringLiteral("AUTOMACAO")});
     const QString mapa = mapaModificadores(ids);
 
     // Step 6: feats and class features.
@@ -639,6 +642,14 @@ void SepararBeneficios()
     }
 
     // Step 7: carried items.
+    QStringList idsItens;
+    for (const QStringList &linha : std::as_const(st.itens))
+        if (inteiroOu0Sep(celulaSep(linha, 4)) > 0 && temDigitoSep(celulaSep(linha, 1)))
+            idsItens << QString::number(inteiroSep(DigitsOnly(celulaSep(linha, 1))).value_or(0));
+    PreparaItens(idsItens, {QStringLiteral("CLASSIFICACAO"), QStringLiteral("ITEM"), QStringLiteral("BENEFICIOS"),
+                            QStringLiteral("ID_ACAO"), QStringLiteral("TEMPO"), QStringLiteral("OPORTUNIDADE"),
+                            QStringLiteral("MAX"), QStringLiteral("AUTOMACAO"), QStringLiteral("ESPACO"),
+                            QStringLiteral("BASE"), QStringLiteral("HABILIDADES"), QStringLiteral("MATERIAL")});
     QString habilidades, materiais;
     for (QStringList &linha : st.itens) {
         if (inteiroOu0Sep(celulaSep(linha, 4)) <= 0 || !temDigitoSep(celulaSep(linha, 1)))

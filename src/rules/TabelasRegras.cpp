@@ -8,6 +8,10 @@
 #include "Tags.h"
 #include "Texto.h"
 
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 #include <QVector>
 #include <array>
 #include <functional>
@@ -170,6 +174,88 @@ QString consultaGrade(Grade &g, const QString &tabela, const QString &id, const 
     return resposta;
 }
 
+// Fills the cells of `colunas` for `ids` that the grade does not hold yet, with one
+// statement for all of them. A failure leaves the grade as it was: the look-ups then ask
+// one by one and report it themselves.
+void preparaGrade(Grade &g, const QString &tabela, const QStringList &ids, const QStringList &colunas)
+{
+    if (ids.isEmpty() || colunas.isEmpty())
+        return;
+    if (g.isEmpty())
+        g.append(QStringList{QStringLiteral("ID")});
+    QVector<qsizetype> cols;
+    for (const QString &c : colunas) {
+        qsizetype col = g[0].indexOf(c);
+        if (col < 0) {
+            g[0] << c;
+            col = g[0].size() - 1;
+        }
+        cols << col;
+    }
+    // The first row of an id is the one the look-ups read.
+    QHash<QString, qsizetype> linhas;
+    for (qsizetype r = g.size() - 1; r >= 1; --r)
+        linhas.insert(celulaTab(g[r], 0), r);
+    QJsonArray faltam;
+    QSet<QString> pedidos;
+    for (const QString &id : ids) {
+        bool ok = false;
+        const qlonglong n = id.toLongLong(&ok);
+        if (!ok || QString::number(n) != id || pedidos.contains(id))
+            continue;
+        const auto r = linhas.constFind(id);
+        bool completa = r != linhas.constEnd();
+        for (qsizetype k = 0; completa && k < cols.size(); ++k)
+            completa = !celulaTab(g[*r], cols[k]).isEmpty();
+        if (!completa) {
+            pedidos.insert(id);
+            faltam.append(n);
+        }
+    }
+    if (faltam.isEmpty())
+        return;
+
+    QVector<QStringList> lidas;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("Select ID, ") + colunas.join(QStringLiteral(", ")) +
+                                                 QStringLiteral(" From ") + tabela +
+                                                 QStringLiteral(" Where ID In (Select value From json_each(?))"));
+        q.bind(1, QString::fromUtf8(QJsonDocument(faltam).toJson(QJsonDocument::Compact)));
+        while (q.step()) {
+            QStringList l;
+            for (int k = 0; k <= colunas.size(); ++k)
+                l << RecordText::SqliteValue(q.handle(), k);
+            lidas << l;
+        }
+    } catch (const Sql::Erro &) {
+        return;
+    }
+    // What no row holds is kept as "#", as a look-up keeps it.
+    const auto poe = [&](const QString &id, const QStringList *valores) {
+        auto r = linhas.constFind(id);
+        qsizetype linha;
+        if (r != linhas.constEnd()) {
+            linha = *r;
+        } else {
+            g.append(QStringList{id});
+            linha = g.size() - 1;
+            linhas.insert(id, linha);
+        }
+        for (qsizetype k = 0; k < cols.size(); ++k) {
+            if (!celulaTab(g[linha], cols[k]).isEmpty())
+                continue;
+            const QString v = valores ? valores->value(k + 1) : QString();
+            poeTab(g[linha], cols[k], v.isEmpty() ? QStringLiteral("#") : v);
+        }
+    };
+    for (const QStringList &l : std::as_const(lidas)) {
+        if (pedidos.remove(l[0]))
+            poe(l[0], &l);
+    }
+    for (const QString &id : std::as_const(pedidos))
+        poe(id, nullptr);
+}
+
 struct Tamanho {
     const char *campos[16];
 };
@@ -266,6 +352,16 @@ QString FeatLookup(const QString &id, const QString &coluna, const QString &valo
 QString ItemLookup(const QString &id, const QString &coluna, const QString &valor)
 {
     return consultaGrade(cacheItens(), QStringLiteral("item"), id, coluna, valor);
+}
+
+void PreparaTalentos(const QStringList &ids, const QStringList &colunas)
+{
+    preparaGrade(cacheTalentos(), QStringLiteral("talento"), ids, colunas);
+}
+
+void PreparaItens(const QStringList &ids, const QStringList &colunas)
+{
+    preparaGrade(cacheItens(), QStringLiteral("item"), ids, colunas);
 }
 
 QString SizeRecord(const QString &tamanho)

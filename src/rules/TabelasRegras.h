@@ -3,6 +3,7 @@
 // computation; bonus types, source books, feats and items are kept for the whole run.
 
 #include <QString>
+#include <QStringList>
 
 namespace Uteis {
 
@@ -14,6 +15,11 @@ QString SourceBooks(const QString &id);
 // equals the value ("0" when none).
 QString FeatLookup(const QString &id, const QString &coluna, const QString &valor);
 QString ItemLookup(const QString &id, const QString &coluna, const QString &valor);
+// Reads these columns of many feats or items in one statement into the look-ups' memory,
+// so a whole character's look-ups that follow answer without a statement each. Ids that
+// are not plain whole numbers are left to the look-ups themselves.
+void PreparaTalentos(const QStringList &ids, const QStringList &colunas);
+void PreparaItens(const QStringList &ids, const QStringList &colunas);
 // One row of the size table as record text; by number "1".."10" or by name.
 QString SizeRecord(const QString &tamanho);
 // Digits of the hit die of a class ("C") or a monster ("M").

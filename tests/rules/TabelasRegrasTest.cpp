@@ -1,9 +1,11 @@
 #include "BancoMemoria.h"
 #include "EstadoRegras.h"
+#include "LeituraRegras.h"
 #include "PrintQt.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
 #include "Tags.h"
+#include "Trace.h"
 
 using namespace Uteis;
 
@@ -112,6 +114,40 @@ TEST_F(TabelasRegrasTest, FeatAndItemCaches)
     EXPECT_TRUE(banco.ExecDD("update talento set RESUMO_NOVO = 'Ágil' where ID = 20"));
     EXPECT_EQ(FeatLookup("", "RESUMO_NOVO", "Forte"), "10");
     EXPECT_EQ(FeatLookup("20", "RESUMO_NOVO", ""), "Ágil");
+}
+
+// Reading many ids ahead in one statement leaves the same answers the look-ups one by one
+// would have kept: found values, empty ones, ids with no row; the reverse look-up still
+// finds names there, and what was not read ahead is still read when asked.
+TEST_F(TabelasRegrasTest, ReadingAheadAnswersAsTheLookUps)
+{
+    EXPECT_TRUE(banco.ExecDD("update talento set BENEFICIOS = null where ID = 20"));
+    PreparaTalentos({"10", "20", "99", "20", "x", "010"}, {"TALENTO", "BENEFICIOS"});
+    EXPECT_TRUE(banco.ExecDD("update talento set TALENTO = 'Mudou', BENEFICIOS = 'mudou'"));
+    EXPECT_TRUE(banco.ExecDD("insert into talento (ID, TALENTO) values (99, 'Novo')"));
+    EXPECT_EQ(FeatLookup("10", "TALENTO", ""), "Ataque Poderoso");
+    EXPECT_EQ(FeatLookup("10", "BENEFICIOS", ""), "<BTP>0|");
+    EXPECT_EQ(FeatLookup("20", "BENEFICIOS", ""), "");
+    EXPECT_EQ(FeatLookup("99", "TALENTO", ""), "") << "no row when read ahead, as a look-up keeps it";
+    EXPECT_EQ(FeatLookup("", "TALENTO", "Esquiva"), "20");
+    EXPECT_EQ(FeatLookup("15", "TALENTO", ""), "Mudou") << "not read ahead";
+    EXPECT_EQ(FeatLookup("010", "TALENTO", ""), "Mudou") << "only plain whole numbers are read ahead";
+
+    // A column the table lacks spoils nothing and reports nothing: the look-ups ask alone.
+    ErrorBuffer().clear();
+    PreparaItens({"727"}, {"ITEM", "NAO_HA"});
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << ErrorBuffer().toStdString();
+    EXPECT_TRUE(banco.ExecDD("update item set ITEM = 'Mudou' where ID = 727"));
+    EXPECT_EQ(ItemLookup("727", "ITEM", ""), "Mudou");
+
+    Regras::LimpaNomes();
+    Regras::PreparaNomes("classe", "DV", {"1", "9", "99", "0"});
+    EXPECT_TRUE(banco.ExecDD("update classe set DV = 'd4'"));
+    EXPECT_TRUE(banco.ExecDD("insert into classe (ID, CLASSE, DV) values (99, 'Nova', 'd6')"));
+    EXPECT_EQ(Regras::Nome("classe", "DV", "1"), "d12");
+    EXPECT_EQ(Regras::Nome("CLASSE", "dv", "9"), "");
+    EXPECT_EQ(Regras::Nome("classe", "DV", "99"), "");
+    EXPECT_EQ(Regras::Nome("classe", "DV", "2"), "d4") << "not read ahead";
 }
 
 TEST_F(TabelasRegrasTest, SizesAndHitDice)
