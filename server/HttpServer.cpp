@@ -386,7 +386,8 @@ public:
     }
 
     // No system call here, on every request: the bytes the peer has sent by
-    // now are read by the watch's look after next, or by the cap when it must.
+    // now are read by the watch's look after next; until then the cap passes
+    // this connection over.
     void requestDone(MHD_Connection *c)
     {
         const auto now = SteadyClock::now();
