@@ -172,7 +172,7 @@ void Channel::inSharedWrite(Connection &c, const std::function<void(Connection &
 void Channel::runBatch(Connection &c, const std::vector<Batched *> &batch)
 {
     try {
-        c.writeTransaction([&] {
+        c.narrowWriteTransaction([&] {
             for (Batched *b : batch)
                 (*b->work)(c);
         });
@@ -187,7 +187,7 @@ void Channel::runBatch(Connection &c, const std::vector<Batched *> &batch)
     // only its own caller hears of it.
     for (Batched *b : batch) {
         try {
-            c.writeTransaction([&] { (*b->work)(c); });
+            c.narrowWriteTransaction([&] { (*b->work)(c); });
         } catch (...) {
             b->error = std::current_exception();
         }
@@ -268,11 +268,31 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
         const uint64_t queueSeen = key ? feed->queue(key->campaign, dest, key->idDest) : 0;
         int64_t idDest = 0;
         bool waiting = false, empty = false, byGrant = false;
-        c->readTogether([&] {
-            const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
-            idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText, &byGrant);
-            waiting = mayTake(*c, idCmp, dest, idDest, receipt, empty);
-        });
+        // A poller already found allowed, with nothing committed since that
+        // could change it, has only its queue read (a confirmation not even that).
+        // One whose queue was seen empty and has had a command queued since
+        // goes straight to take it.
+        bool known = false, queued = false;
+        if (key) {
+            PollKey queue = *key;
+            queue.user = 0;
+            std::lock_guard lock(m_knownMutex);
+            const auto allowed = m_allowed.find(*key);
+            known = allowed != m_allowed.end() && allowed->second == rightsSeen;
+            const auto seenEmpty = m_empty.find(queue);
+            queued = seenEmpty != m_empty.end() && seenEmpty->second != queueSeen;
+        }
+        if (known) {
+            idCmp = key->campaign;
+            idDest = key->idDest;
+            waiting = queued || mayTake(*c, idCmp, dest, idDest, receipt, empty);
+        } else {
+            c->readTogether([&] {
+                const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
+                idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText, &byGrant);
+                waiting = mayTake(*c, idCmp, dest, idDest, receipt, empty);
+            });
+        }
         bool leftEmpty = false;
         const Fetched out = waiting ? fetch(*c, idCmp, dest, idDest, receipt, key ? &leftEmpty : nullptr) : Fetched{};
         // A grant runs out with the clock, not with a write: read every time.
@@ -351,7 +371,7 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
     // Bytes, not characters, on both engines.
     const std::string bytes = m_storage.dialect() == SqlGate::Dialect::Postgres ? "octet_length(COMANDO)"
                                                                                 : "length(CAST(COMANDO AS BLOB))";
-    c->writeTransaction([&] {
+    c->narrowWriteTransaction([&] {
         // Commands nobody fetches stay queued: a campaign holds a bounded amount.
         const auto queued = c->scalar("SELECT COALESCE(SUM(" + bytes + "), 0) FROM campanha.callback WHERE ID_CMP = ?",
                                       {Value(idCmp)});

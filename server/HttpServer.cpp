@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace srv {
@@ -116,6 +117,9 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 const char *kMethodPrefix = "/datasnap/rest/TMetodos/";
+// What the library keeps per connection for the request's header and the
+// body's chunks as they come; a header larger than this is refused (431).
+constexpr size_t kConnectionBufferBytes = 16 * 1024;
 // Anyone may call the methods open before sign-in: their parameters are short.
 constexpr size_t kOpenBodyBytes = 64 * 1024;
 
@@ -315,7 +319,9 @@ public:
             m_thread.join();
     }
 
-    void opened(MHD_Connection *c)
+    // socketContext: the library's slot for this connection, which then
+    // names its entry, so a request finds it without a look-up.
+    void opened(MHD_Connection *c, void **socketContext)
     {
         const auto *fdInfo = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
         const auto *addrInfo = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
@@ -329,6 +335,7 @@ public:
         n.fd = fdInfo->connect_fd;
         n.serial = ++m_serial;
         n.since = now;
+        *socketContext = &n;
         const auto at = m_addresses.try_emplace(std::move(address)).first;
         Address &a = at->second;
         n.address = &*at;
@@ -342,8 +349,9 @@ public:
             cutOldest(&m_idle);
     }
 
-    void closed(MHD_Connection *c)
+    void closed(MHD_Connection *c, void **socketContext)
     {
+        *socketContext = nullptr;
         std::lock_guard lock(m_mutex);
         const auto it = m_conns.find(c);
         if (it == m_conns.end())
@@ -356,9 +364,10 @@ public:
     // The header is in; its body, if any, is on its way.
     void requestStarted(MHD_Connection *c)
     {
+        Conn *entry = of(c);
         std::lock_guard lock(m_mutex);
-        if (const auto it = m_conns.find(c); it != m_conns.end() && !it->second.cut) {
-            Conn &n = it->second;
+        if (entry && !entry->cut) {
+            Conn &n = *entry;
             // A header that came whole between two looks was not timed: it starts now.
             if (!n.headerArriving)
                 n.since = SteadyClock::now();
@@ -372,23 +381,24 @@ public:
     // The whole body is in: the call runs or is answered, and its time is its own.
     void requestReceived(MHD_Connection *c)
     {
-        std::lock_guard lock(m_mutex);
-        if (const auto it = m_conns.find(c); it != m_conns.end())
-            it->second.bodyArriving = false;
+        if (Conn *n = of(c))
+            n->bodyArriving.store(false, std::memory_order_relaxed);
     }
 
+    // No system call here, on every request: the bytes the peer has sent by
+    // now are read by the watch's look after next; until then the cap passes
+    // this connection over.
     void requestDone(MHD_Connection *c)
     {
         const auto now = SteadyClock::now();
-        // The system call outside the lock: the socket stays this connection's until it is closed.
-        const auto *fdInfo = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
-        const uint64_t got = fdInfo ? bytesReceived(fdInfo->connect_fd) : 0;
+        Conn *entry = of(c);
         std::lock_guard lock(m_mutex);
-        if (const auto it = m_conns.find(c); it != m_conns.end() && !it->second.cut) {
-            Conn &n = it->second;
-            n.bytesWhenIdle = got;
+        if (entry && !entry->cut) {
+            Conn &n = *entry;
+            n.countKnown = false;
             n.headerArriving = false;
             n.bodyArriving = false;
+            n.doneSinceLook = true;
             n.since = now;
             if (n.inRequest) {
                 n.inRequest = false;
@@ -411,8 +421,10 @@ private:
         AddressEntry *address = nullptr;
         bool inRequest = false;          // headers read, not yet answered
         bool headerArriving = true;      // a new connection owes its first header
-        bool bodyArriving = false;       // header read, body not all in yet
-        uint64_t bytesWhenIdle = 0;
+        std::atomic<bool> bodyArriving{false};   // header read, body not all in yet
+        bool doneSinceLook = false;      // a request ended since the watch last looked
+        uint64_t bytesWhenIdle = 0;      // what the peer had sent when last seen owing nothing
+        bool countKnown = true;          // false until read again after a request
         SteadyClock::time_point since;   // idle since, or request arriving since
         bool cut = false;
         IdleList::iterator idleAt, addressIdleAt;   // valid while idle
@@ -422,6 +434,12 @@ private:
         MHD_Connection *conn;
         uint64_t serial;
     };
+
+    static Conn *of(MHD_Connection *c)
+    {
+        const auto *info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        return info ? static_cast<Conn *>(info->socket_context) : nullptr;
+    }
 
     void becameIdle(Conn &n)
     {
@@ -455,12 +473,19 @@ private:
 
     // Closes the connection of that list that has waited the longest without
     // a request being handled. One whose next request has started to arrive
-    // is passed over: cutting it would lose a call the client has already sent.
+    // is passed over: cutting it would lose a call the client has already sent;
+    // and so is one that ended a request too lately for its bytes to be known
+    // (under two looks ago). Only the oldest few are tried: when all of those
+    // are in use, nobody is cut, and the library's own cap backs this one up.
     void cutOldest(IdleList *idle)
     {
+        constexpr int kTries = 32;
+        int tries = 0;
         for (MHD_Connection *c : *idle) {
+            if (++tries > kTries)
+                return;
             Conn &n = m_conns.at(c);
-            if (arriving(n))
+            if (!n.countKnown || arriving(n))
                 continue;
             cut(n);
             return;
@@ -489,12 +514,24 @@ private:
                 // its time plus a second for every so many bytes it has sent.
                 if (n.bodyArriving && m_settings.requestTimeoutSeconds > 0) {
                     const uint64_t got = bytesReceived(n.fd);
+                    // Begun right after the request before: its bytes count from this look.
+                    if (!std::exchange(n.countKnown, true))
+                        n.bytesWhenIdle = got;
                     const uint64_t sent = got - std::min(got, n.bytesWhenIdle);
                     const auto allowed = std::chrono::seconds(m_settings.requestTimeoutSeconds)
                         + std::chrono::milliseconds(sent * 1000 / uint64_t(m_settings.minRequestBytesPerSecond));
                     if (now - n.since > allowed)
                         cut(n);
                 }
+                continue;
+            }
+            // One that has just ended a request owes no header yet: no system
+            // call for it. At the next look what its peer has sent is read; a
+            // header that starts arriving meanwhile is timed from the look after.
+            if (std::exchange(n.doneSinceLook, false))
+                continue;
+            if (!std::exchange(n.countKnown, true)) {
+                n.bytesWhenIdle = bytesReceived(n.fd);
                 continue;
             }
             if (!n.headerArriving && arriving(n)) {
@@ -747,13 +784,13 @@ void completed(void *cls, MHD_Connection *conn, void **state, MHD_RequestTermina
     static_cast<HttpServer *>(cls)->watch().requestDone(conn);
 }
 
-void connectionNotice(void *cls, MHD_Connection *conn, void **, MHD_ConnectionNotificationCode code)
+void connectionNotice(void *cls, MHD_Connection *conn, void **socketContext, MHD_ConnectionNotificationCode code)
 {
     auto &watch = static_cast<HttpServer *>(cls)->watch();
     if (code == MHD_CONNECTION_NOTIFY_STARTED)
-        watch.opened(conn);
+        watch.opened(conn, socketContext);
     else
-        watch.closed(conn);
+        watch.closed(conn, socketContext);
 }
 
 }
@@ -933,6 +970,10 @@ int HttpServer::start()
         {MHD_OPTION_THREAD_POOL_SIZE, m_settings.threads, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, m_settings.idleTimeoutSeconds, nullptr},
         {MHD_OPTION_CONNECTION_LIMIT, intptr_t(hardCap), nullptr},
+        // Each connection's buffer (headers, body chunks) is cleared whole
+        // after every request: the library's 32 KiB cost a cold memset per
+        // call, and 10,000 of them 320 MiB. Our headers take well under 1 KiB.
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, intptr_t(kConnectionBufferBytes), nullptr},
         {MHD_OPTION_NOTIFY_COMPLETED, intptr_t(&completed), this},
         {MHD_OPTION_NOTIFY_CONNECTION, intptr_t(&connectionNotice), this},
         {tls ? MHD_OPTION_HTTPS_MEM_CERT : MHD_OPTION_END, 0, tls ? const_cast<char *>(m_cert.c_str()) : nullptr},

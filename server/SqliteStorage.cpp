@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -533,6 +534,36 @@ public:
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
             publishIfDone();
             throw;
+        }
+    }
+
+    // Begun deferred, so each file is locked only once a statement touches
+    // it: the first write takes its file's write lock at once (waiting like
+    // any other). A later write that finds its reads overtaken by another
+    // connection's commit fails at once, having written nothing: run again.
+    void narrowWriteTransaction(const std::function<void()> &fn) override
+    {
+        std::lock_guard lock(m_owner->m_writeMutex);
+        const auto giveUp = SteadyClock::now() + std::chrono::seconds(10);
+        for (unsigned attempt = 0;; ++attempt) {
+            exec("BEGIN", {});
+            try {
+                fn();
+                exec("COMMIT", {});
+                return;
+            } catch (const StorageError &) {
+                const int code = sqlite3_extended_errcode(m_db);
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+                publishIfDone();
+                if ((code != SQLITE_BUSY_SNAPSHOT && code != SQLITE_BUSY) || SteadyClock::now() > giveUp
+                    || m_owner->m_stopping)
+                    throw;
+            } catch (...) {
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+                publishIfDone();
+                throw;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100 << std::min(attempt, 5u)));
         }
     }
 

@@ -88,6 +88,11 @@ public:
     virtual void capAnswer(size_t bytes) = 0;
     // Runs fn inside one write transaction; rolled back when fn throws.
     virtual void writeTransaction(const std::function<void()> &fn) = 0;
+    // The same for work whose first statement writes and which touches few
+    // of the schemas: on SQLite only those it touches are locked, each as it
+    // is first touched, instead of every attached file. fn is run again from
+    // the start when another writer committed between its reads and its writes.
+    virtual void narrowWriteTransaction(const std::function<void()> &fn) { writeTransaction(fn); }
     // Runs fn's reads together where that costs less than one by one (on
     // SQLite one read transaction instead of one per statement). No writes.
     virtual void readTogether(const std::function<void()> &fn) { fn(); }

@@ -757,15 +757,16 @@ int main(int argc, char **argv)
             waitpid(p, nullptr, 0);
     };
     if (!cpus.empty()) {
+        // Of the cores the bench was given (taskset), those the servers do not have.
         cpu_set_t set;
         CPU_ZERO(&set);
-        const auto serverCpus = cpuList(cpus);
-        const long n = sysconf(_SC_NPROCESSORS_ONLN);
-        for (int c = 0; c < n; ++c)
-            if (std::find(serverCpus.begin(), serverCpus.end(), c) == serverCpus.end())
-                CPU_SET(c, &set);
-        if (CPU_COUNT(&set) > 0)
-            sched_setaffinity(0, sizeof set, &set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0) {
+            for (const int c : cpuList(cpus))
+                if (c >= 0 && c < CPU_SETSIZE)
+                    CPU_CLR(c, &set);
+            if (CPU_COUNT(&set) > 0)
+                sched_setaffinity(0, sizeof set, &set);
+        }
     }
     const int port = ports.front();
     std::printf("%s: %d server process(es) from port %d (cpus %s); up to %zu campaigns x %zu copies = %zu copies; %d s a step\n",

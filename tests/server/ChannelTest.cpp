@@ -113,6 +113,17 @@ TEST_F(ChannelTest, AKnownPollerIsRefusedAsSoonAsItsRightIsGone)
                                      + w->s(user) + ", " + w->s(w->cmp) + ", 'PDJ', 'X')"));
     };
     const std::string given = character(w->jog1), moved = character(w->jog1), gone = character(w->jog1);
+    // A poll that only confirms what it was handed is refused, and the
+    // command stays for the new owner.
+    const std::string lent = character(w->jog1);
+    ASSERT_EQ(cb(w->tMestre, "E", "PDJ", lent, "|X|")["status"], 200);
+    Session jog1(w->server.port(), w->tJog1);
+    const json handed = jog1.call("CallBack", {"R", "PDJ", w->s(w->cmp), lent, "", "copia", ""}).json();
+    ASSERT_EQ(handed["result"], "|X|");
+    w->server.sql("UPDATE campanha.personagem SET ID_USU = " + w->s(w->jog2) + " WHERE ID = " + lent);
+    EXPECT_EQ(jog1.call("CallBack", {"R", "PDJ", w->s(w->cmp), lent, "", "copia", handed["id"]}).status, 403);
+    EXPECT_EQ(w->server.scalar("SELECT COUNT(*) FROM campanha.callback WHERE ID_DEST = " + lent), "1");
+
     struct Case {
         const char *what;
         std::string token, dest, idDest;

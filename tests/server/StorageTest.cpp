@@ -76,6 +76,37 @@ TEST(SqliteStorage, AFailedWriteTransactionLeavesNoTrace)
     EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.buckets"), "0");
 }
 
+TEST(SqliteStorage, ANarrowWriteOvertakenBetweenItsReadAndItsWriteRunsAgainWhole)
+{
+    QTemporaryDir dir;
+    SqliteStorage s(dir.path().toStdString());
+    auto c = s.acquire();
+    auto other = s.acquire();
+    int runs = 0;
+    std::string seen;
+    c->narrowWriteTransaction([&] {
+        ++runs;
+        seen = textStorage(*c, "SELECT COUNT(*) FROM comum.buckets");
+        // Another connection commits after this one's snapshot: its write cannot land on it.
+        if (runs == 1)
+            other->exec("INSERT INTO comum.buckets (BUCKET) VALUES ('outro')");
+        c->exec("INSERT INTO comum.buckets (BUCKET) VALUES (?)", {Value("n" + seen)});
+    });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(textStorage(*c, "SELECT group_concat(BUCKET, ',') FROM (SELECT BUCKET FROM comum.buckets ORDER BY 1)"),
+              "n1,outro");
+    // Any other failure is not run again, and leaves nothing.
+    runs = 0;
+    EXPECT_THROW(c->narrowWriteTransaction([&] {
+        ++runs;
+        c->exec("INSERT INTO comum.buckets (BUCKET) VALUES ('x')");
+        c->exec("INSERT INTO comum.nada (A) VALUES (1)");
+    }),
+                 StorageError);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.buckets"), "2");
+}
+
 TEST(SqliteStorage, KeptStatementsAnswerLikeNewOnes)
 {
     QTemporaryDir dir;
