@@ -15,8 +15,11 @@
 
 #include <arpa/inet.h>
 #include <cctype>
+#include <cerrno>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -173,12 +176,17 @@ bool fileCopy()
 
 // One migrated template per set of migrations; every test database is a copy,
 // which costs far less than migrating each.
-std::string templateName()
+std::string migrationsHash()
 {
     std::string all;
     for (const auto &m : srv::builtinMigrations())
         all += m.sql + m.pgSql;
-    const std::string name = "tavro_tpl_" + std::to_string(std::hash<std::string>{}(all) % 100000000000ULL);
+    return std::to_string(std::hash<std::string>{}(all) % 100000000000ULL);
+}
+
+std::string templateName()
+{
+    const std::string name = "tavro_tpl_" + migrationsHash();
     static std::once_flag once;
     std::call_once(once, [&] {
         PGconn *c = PQconnectdb(withDb(adminConninfo(), "postgres").c_str());
@@ -209,15 +217,55 @@ std::string templateName()
 
 namespace {
 
-// SQLite's counterpart of the template database: one folder migrated per process,
-// whose files each new data folder starts as a copy of. Migrating a fresh folder
-// cost a server start more than all the rest of it.
+// Holds an exclusive lock on a file until it goes.
+class FileLock {
+public:
+    explicit FileLock(const std::string &path) : m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    {
+        if (m_fd < 0)
+            throw std::runtime_error("cannot open " + path);
+        while (::flock(m_fd, LOCK_EX) != 0)
+            if (errno != EINTR)
+                throw std::runtime_error("cannot lock " + path);
+    }
+    ~FileLock() { ::close(m_fd); }
+    FileLock(const FileLock &) = delete;
+
+private:
+    int m_fd;
+};
+
+// The folder every test program of one ./test run starts its data folders from, under
+// root (TAVRO_TEST_TEMPLATES): the first program migrates it while the others wait on
+// the lock, and a new set of migrations gets a folder of its own.
+std::filesystem::path sharedSqliteTemplate(const std::filesystem::path &root)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(root);
+    const fs::path dir = root / ("sqlite_" + migrationsHash());
+    FileLock lock(dir.string() + ".lock");
+    if (!fs::exists(dir)) {
+        // A program that died migrating left its half-made folder behind.
+        const fs::path partial = dir.string() + ".new";
+        fs::remove_all(partial);
+        // Closing the last connection checkpoints each file and drops its WAL.
+        { srv::SqliteStorage migrated(partial); }
+        fs::rename(partial, dir);
+    }
+    return dir;
+}
+
+// SQLite's counterpart of the template database: one migrated folder whose files each
+// new data folder starts as a copy of. Migrating a fresh folder cost a server start more
+// than all the rest of it, and a sanitized migration about a CPU-second per program.
 const std::filesystem::path &sqliteTemplate()
 {
-    static QTemporaryDir holder;
     static const std::filesystem::path dir = [] {
+        const char *shared = std::getenv("TAVRO_TEST_TEMPLATES");
+        if (shared && *shared)
+            return sharedSqliteTemplate(shared);
+        static QTemporaryDir holder;
         const std::filesystem::path d = holder.path().toStdString();
-        // Closing the last connection checkpoints each file and drops its WAL.
         { srv::SqliteStorage migrated(d); }
         return d;
     }();

@@ -1,12 +1,16 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "ShardBySuite.h"
+
 int main(int argc, char **argv)
 {
     // Discovery and ctest may run us without the environment a developer has.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
+    const test::SuiteShard shard = test::takeShardFromEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
+    test::keepShardsSuites(shard);
     return RUN_ALL_TESTS();
 }
