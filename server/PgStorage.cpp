@@ -696,8 +696,13 @@ std::vector<std::array<std::string, 3>> PgStorage::identityColumns()
     std::lock_guard l(m_identityMutex);
     if (!m_identityRead) {
         auto c = acquire();
-        c->query(std::string("SELECT table_schema, table_name, column_name FROM information_schema.columns"
-                             " WHERE is_identity = 'YES' AND table_schema IN ") + kClientSchemas,
+        // From the system catalogue: information_schema.columns costs the database tens of
+        // milliseconds a read.
+        c->query(std::string("SELECT n.nspname, c.relname, a.attname FROM pg_catalog.pg_attribute a"
+                             " JOIN pg_catalog.pg_class c ON c.oid = a.attrelid"
+                             " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+                             " WHERE a.attidentity <> '' AND NOT a.attisdropped AND c.relkind IN ('r', 'p')"
+                             " AND n.nspname IN ") + kClientSchemas,
                  {}, [&](const Row &r) {
                      m_identity.push_back({valueText(r[0]), valueText(r[1]), valueText(r[2])});
                      return true;
