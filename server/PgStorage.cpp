@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -690,18 +691,38 @@ SqlGate::Catalog PgStorage::catalog()
     return cat;
 }
 
-void PgStorage::advanceSequences()
+std::vector<std::array<std::string, 3>> PgStorage::identityColumns()
 {
+    std::lock_guard l(m_identityMutex);
+    if (!m_identityRead) {
+        auto c = acquire();
+        // From the system catalogue: information_schema.columns costs the database tens of
+        // milliseconds a read.
+        c->query(std::string("SELECT n.nspname, c.relname, a.attname FROM pg_catalog.pg_attribute a"
+                             " JOIN pg_catalog.pg_class c ON c.oid = a.attrelid"
+                             " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+                             " WHERE a.attidentity <> '' AND NOT a.attisdropped AND c.relkind IN ('r', 'p')"
+                             " AND n.nspname IN ") + kClientSchemas,
+                 {}, [&](const Row &r) {
+                     m_identity.push_back({valueText(r[0]), valueText(r[1]), valueText(r[2])});
+                     return true;
+                 });
+        m_identityRead = true;
+    }
+    return m_identity;
+}
+
+void PgStorage::advanceSequences(const std::string &table)
+{
+    std::string only = table;
+    for (auto &ch : only)
+        ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    const auto ids = identityColumns();
     auto c = acquire();
-    std::vector<std::array<std::string, 3>> ids;
-    c->query(std::string("SELECT table_schema, table_name, column_name FROM information_schema.columns"
-                         " WHERE is_identity = 'YES' AND table_schema IN ") + kClientSchemas,
-             {}, [&](const Row &r) {
-                 ids.push_back({valueText(r[0]), valueText(r[1]), valueText(r[2])});
-                 return true;
-             });
     for (const auto &[s, t, col] : ids) {
         const std::string name = s + "." + t;
+        if (!only.empty() && name != only)
+            continue;
         // Never backwards: ids handed out before, whose rows were deleted since, are
         // still known to peers (a reused channel id reads as already delivered).
         c->query("SELECT setval(s.q, greatest(m.v, 1), m.v > 0) FROM (SELECT pg_get_serial_sequence(?, ?)::regclass AS q) s,"

@@ -33,8 +33,9 @@ public:
     void interruptAll() override;
 
     // Moves every identity counter past the largest id its table holds (after
-    // rows were written with their ids); a counter never moves back.
-    void advanceSequences();
+    // rows were written with their ids); a counter never moves back. With a table
+    // ("schema.table"), only that table's. The identity columns are read once per storage.
+    void advanceSequences(const std::string &table = {});
 
     // Refused: a password belongs in the password file, never in settings or logs.
     static std::string checkConninfo(const std::string &conninfo);
@@ -47,6 +48,7 @@ private:
     void migrate(const std::vector<Migration> &migrations);
     void loadDateColumns();
     bool isDateColumn(unsigned table, int column);
+    std::vector<std::array<std::string, 3>> identityColumns();
 
     std::string m_conninfo;
     std::mutex m_poolMutex;
@@ -57,6 +59,9 @@ private:
     // (table oid << 16 | column number) of columns written day first.
     std::mutex m_datesMutex;
     std::set<uint64_t> m_dateColumns;
+    std::mutex m_identityMutex;
+    std::vector<std::array<std::string, 3>> m_identity;
+    bool m_identityRead = false;
     friend class PgConnection;
 };
 

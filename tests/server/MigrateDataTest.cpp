@@ -103,4 +103,17 @@ TEST(MigrateData, CountersMovePastCopiedIdsAndNeverBack)
     // An emptied table keeps its counter where it was.
     pg.advanceSequences();
     EXPECT_EQ(novo(), 42);
+
+    // A fixture statement moves the counter of the table it writes, however it spells it.
+    for (const auto &[statement, next] : std::vector<std::pair<std::string, int64_t>>{
+             {"INSERT INTO Campanha.CAMPANHA(ID, NOME) VALUES (60, 'Outra')", 61},
+             {"  update campanha.campanha SET ID = 70 WHERE ID = 61", 71},
+             {"WITH n AS (SELECT 80 AS i) INSERT INTO campanha.campanha (ID, NOME) SELECT i, 'Mais' FROM n", 81}}) {
+        {
+            auto c = pg.acquire();
+            c->exec(statement);
+        }
+        advanceCounters(pg, statement);
+        EXPECT_EQ(novo(), next) << statement;
+    }
 }

@@ -103,6 +103,55 @@ std::string portableSql(const std::string &sql)
 
 namespace {
 
+// The one table whose id counter a statement may move: "" for none (a delete, a query,
+// a trigger), "*" when the statement does not say.
+std::string counterTableOf(const std::string &statement)
+{
+    std::string s;
+    for (char ch : statement)
+        s += char(std::tolower(static_cast<unsigned char>(ch)));
+    const auto word = [&](size_t &at) {
+        while (at < s.size() && std::isspace(static_cast<unsigned char>(s[at])))
+            ++at;
+        const size_t from = at;
+        while (at < s.size() && !std::isspace(static_cast<unsigned char>(s[at])) && s[at] != '(')
+            ++at;
+        return s.substr(from, at - from);
+    };
+    size_t at = 0;
+    const std::string first = word(at);
+    if (first == "delete" || first == "select" || first == "create" || first == "drop")
+        return {};
+    std::string table;
+    if (first == "insert" && word(at) == "into")
+        table = word(at);
+    else if (first == "update")
+        table = word(at);
+    // Quoted or unqualified names, or more than one statement: every table.
+    if (table.find('.') == std::string::npos || table.find('"') != std::string::npos ||
+        s.find(';') != std::string::npos)
+        return "*";
+    return table;
+}
+
+}
+
+// Only the written table's: reading every table's maximum after each fixture row cost
+// the cluster more than the rows themselves.
+void advanceCounters(srv::Storage &storage, const std::string &statement)
+{
+    auto *pg = dynamic_cast<srv::PgStorage *>(&storage);
+    if (!pg)
+        return;
+    const std::string table = counterTableOf(statement);
+    if (table == "*")
+        pg->advanceSequences();
+    else if (!table.empty())
+        pg->advanceSequences(table);
+}
+
+namespace {
+
 std::string adminConninfo()
 {
     const char *c = std::getenv("TAVRO_TEST_PG");
@@ -542,17 +591,6 @@ int64_t Server::addAccount(const std::string &email, const std::string &name, co
     return auth.addAccount(email, name, password, acesso);
 }
 
-namespace {
-
-// Fixture rows are written with their ids: identity counters move past them.
-void afterFixture(srv::Storage &s)
-{
-    if (auto *pg = dynamic_cast<srv::PgStorage *>(&s))
-        pg->advanceSequences();
-}
-
-}
-
 void Server::sql(const std::string &statement)
 {
     const auto storage = m_db->fixtureStorage();
@@ -560,7 +598,7 @@ void Server::sql(const std::string &statement)
         auto c = storage->acquire();
         c->exec(statement);
     }
-    afterFixture(*storage);
+    advanceCounters(*storage, statement);
 }
 
 int64_t Server::insert(const std::string &statement)
@@ -572,7 +610,7 @@ int64_t Server::insert(const std::string &statement)
         c->exec(statement);
         id = c->lastInsertId();
     }
-    afterFixture(*storage);
+    advanceCounters(*storage, statement);
     return id;
 }
 

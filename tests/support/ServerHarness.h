@@ -25,6 +25,10 @@ bool onPostgres();
 // becomes string_agg in id order on PostgreSQL.
 std::string portableSql(const std::string &sql);
 
+// After a fixture statement wrote rows with their ids: on PostgreSQL the identity
+// counters of the table it wrote (every table's when it does not say) move past them.
+void advanceCounters(srv::Storage &storage, const std::string &statement);
+
 // A fresh, migrated database of the engine under test, dropped with it. On
 // SQLite the files live in dir.
 class ScratchDatabase {

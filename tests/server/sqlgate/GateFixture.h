@@ -150,7 +150,7 @@ protected:
                 ASSERT_NO_THROW(c->exec(sql)) << sql;
             }
             // Rows written with their ids: the id counters move past them.
-            static_cast<srv::PgStorage &>(*pg).advanceSequences();
+            test::advanceCounters(*pg, sql);
             return;
         }
         char *err = nullptr;
