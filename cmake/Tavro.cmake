@@ -19,7 +19,12 @@ endif()
 # group compiles on its own.
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/UnityGroups.cmake OPTIONAL)
-set(TAVRO_UNITY_BATCH 16)
+# The batch size comes from CMAKE_UNITY_BUILD_BATCH_SIZE (./test sets it).
+if(CMAKE_UNITY_BUILD_BATCH_SIZE)
+  set(TAVRO_UNITY_BATCH ${CMAKE_UNITY_BUILD_BATCH_SIZE})
+else()
+  set(TAVRO_UNITY_BATCH 16)
+endif()
 function(tavro_unity_alone target srcs)
   if(NOT CMAKE_UNITY_BUILD)
     return()

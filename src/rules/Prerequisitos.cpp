@@ -24,7 +24,7 @@ namespace Uteis {
 namespace {
 
 // A whole number, or nothing: ids are parsed before they reach any look-up or comparison.
-bool inteiro(const QString &t, qlonglong &n)
+bool inteiroRequisito(const QString &t, qlonglong &n)
 {
     bool ok = false;
     n = t.trimmed().toLongLong(&ok);
@@ -34,7 +34,7 @@ bool inteiro(const QString &t, qlonglong &n)
 qlonglong inteiroOu0(const QString &t)
 {
     qlonglong n = 0;
-    return inteiro(t, n) ? n : 0;
+    return inteiroRequisito(t, n) ? n : 0;
 }
 
 // Numbers of a value that may carry letters ("A3", "Guerreiro 4"): its digits only.
@@ -118,7 +118,7 @@ bool temTalento(qlonglong id)
         if (inteiroOu0(celula(l, ColTalento::DV)) > e.nivelEfetivo)
             break;
         qlonglong idLinha = 0;
-        if ((inteiro(celula(l, ColTalento::Id), idLinha) && idLinha == id) ||
+        if ((inteiroRequisito(celula(l, ColTalento::Id), idLinha) && idLinha == id) ||
             ListContains(ids, e.PerAllTal, true, true, true))
             return true;
     }
@@ -129,7 +129,7 @@ bool temQualidade(qlonglong id)
 {
     for (const QStringList &l : EstadoPersonagem().qualidadesEspeciais) {
         qlonglong n = 0;
-        if (inteiro(celula(l, ColQualidade::Id), n) && n == id)
+        if (inteiroRequisito(celula(l, ColQualidade::Id), n) && n == id)
             return true;
     }
     return false;
@@ -160,7 +160,7 @@ ItemPericia itemPericia(const QString &t)
         p.graduacoes = t.mid(b + 1, (f < 0 ? t.size() : f) - b - 1).left(10).trimmed();
         fim = std::min(fim, b);
     }
-    p.idOk = inteiro(t.left(fim), p.id);
+    p.idOk = inteiroRequisito(t.left(fim), p.id);
     return p;
 }
 
@@ -172,7 +172,7 @@ bool temPericia(const ItemPericia &p)
     for (int r = 1; r < EstadoPersonagem().pericias.size(); ++r) {
         const QStringList &l = EstadoPersonagem().pericias[r];
         qlonglong id = 0;
-        if (!inteiro(celula(l, ColPericia::Id), id) || id != p.id)
+        if (!inteiroRequisito(celula(l, ColPericia::Id), id) || id != p.id)
             continue;
         if (celula(l, 2).trimmed().toLower() != esp)
             continue;
@@ -189,7 +189,7 @@ int nivelNaClasse(qlonglong id, bool &tem)
     const QVector<QStringList> &t = PersonagemRegras().niveisClasse;
     for (int r = 1; r < t.size(); ++r) {
         qlonglong c = 0;
-        if (inteiro(celula(t[r], ColResumoClasse::ID), c) && c == id) {
+        if (inteiroRequisito(celula(t[r], ColResumoClasse::ID), c) && c == id) {
             tem = true;
             total += int(inteiroOu0(celula(t[r], ColResumoClasse::NV)));
         }
@@ -240,7 +240,7 @@ QString nomeSexo(int n)
 int sexo()
 {
     qlonglong n = -1;
-    return inteiro(MemIniOp(Doc::Ficha, QStringLiteral("L"), QStringLiteral("Persona"), QStringLiteral("Sexo"),
+    return inteiroRequisito(MemIniOp(Doc::Ficha, QStringLiteral("L"), QStringLiteral("Persona"), QStringLiteral("Sexo"),
                             QStringLiteral("0")),
                    n)
                ? int(n)
@@ -265,11 +265,11 @@ bool tal(const QString &v)
         lista(v),
         [](const QString &i) {
             qlonglong id = 0;
-            return inteiro(i, id) && temTalento(id);
+            return inteiroRequisito(i, id) && temTalento(id);
         },
         [](const QString &i) {
             qlonglong id = 0;
-            const QString nome = inteiro(i, id) ? FeatLookup(QString::number(id), QStringLiteral("TALENTO"), QString())
+            const QString nome = inteiroRequisito(i, id) ? FeatLookup(QString::number(id), QStringLiteral("TALENTO"), QString())
                                                 : QString();
             relata(QStringLiteral("Talento: ") + (nome.isEmpty() ? i : nome) + QStringLiteral(", "));
         });
@@ -282,7 +282,7 @@ bool esp(const QString &v)
         if (achou)
             break;
         qlonglong id = 0;
-        achou = inteiro(i, id) && temQualidade(id);
+        achou = inteiroRequisito(i, id) && temQualidade(id);
         if (!achou)
             relata(QStringLiteral("Especial: ") + i + QStringLiteral(", "));
     }
@@ -330,10 +330,10 @@ bool idm(const QString &v)
             continue;
         qlonglong id = 0;
         bool tem = false;
-        if (inteiro(i, id)) {
+        if (inteiroRequisito(i, id)) {
             for (int r = 1; r < t.size() && !tem; ++r) {
                 qlonglong n = 0;
-                tem = inteiro(celula(t[r], ColIdioma::Id), n) && n == id;
+                tem = inteiroRequisito(celula(t[r], ColIdioma::Id), n) && n == id;
             }
         }
         if (!tem) {
@@ -373,10 +373,10 @@ bool ten(const QString &v)
 bool arm(const QString &v)
 {
     qlonglong id = 0;
-    const bool ok = inteiro(v, id) && ListContains(QString::number(id), EstadoPersonagem().PerAllItm, true, true, true);
+    const bool ok = inteiroRequisito(v, id) && ListContains(QString::number(id), EstadoPersonagem().PerAllItm, true, true, true);
     if (!ok)
         relata(QStringLiteral("Possuir a Arma ") +
-               (inteiro(v, id) ? ItemLookup(QString::number(id), QStringLiteral("ITEM"), QString()) : v) +
+               (inteiroRequisito(v, id) ? ItemLookup(QString::number(id), QStringLiteral("ITEM"), QString()) : v) +
                QStringLiteral(", "));
     return ok;
 }
@@ -384,7 +384,7 @@ bool arm(const QString &v)
 bool org(const QString &v)
 {
     qlonglong id = 0;
-    const bool idOk = inteiro(v, id);
+    const bool idOk = inteiroRequisito(v, id);
     const bool ok = idOk && ListContains(QString::number(id), EstadoPersonagem().organizacoes, true, true, true);
     if (!ok)
         relata(QStringLiteral("Associar-se a ") +
@@ -397,7 +397,7 @@ bool div(const QString &v)
 {
     qlonglong id = 0;
     const QString nome =
-        inteiro(v, id) ? Regras::Nome(QStringLiteral("divindade"), QStringLiteral("NOME"), QString::number(id)) : QString();
+        inteiroRequisito(v, id) ? Regras::Nome(QStringLiteral("divindade"), QStringLiteral("NOME"), QString::number(id)) : QString();
     // A deity the rules database does not know is no deity the character can follow.
     const bool ok = !nome.isEmpty() && nome == EstadoPersonagem().divindade;
     if (!ok)
@@ -418,7 +418,7 @@ bool cla(const QString &v)
     }
     qlonglong id = 0;
     bool tem = false;
-    int nivel = inteiro(idTexto, id) ? nivelNaClasse(id, tem) : 0;
+    int nivel = inteiroRequisito(idTexto, id) ? nivelNaClasse(id, tem) : 0;
     if (id == 6) {
         bool x = false;
         const int extra = nivelNaClasse(427, x) + nivelNaClasse(430, x);
@@ -598,7 +598,7 @@ bool dom(const QString &v)
 {
     for (const QString &i : lista(v)) {
         qlonglong id = 0;
-        if (inteiro(i, id) && ListContains(QString::number(id), EstadoPersonagem().dominios, true, true, true))
+        if (inteiroRequisito(i, id) && ListContains(QString::number(id), EstadoPersonagem().dominios, true, true, true))
             return true;
     }
     relata(QStringLiteral("Domínio de Clérigo: ") + v + QStringLiteral(", "));
@@ -641,7 +641,7 @@ QString semPrimeiro(const QString &t)
     return t.mid(i);
 }
 
-QString removePrimeiro(QString t, const QString &parte)
+QString removePrimeiroRequisito(QString t, const QString &parte)
 {
     const qsizetype i = t.indexOf(parte);
     if (i >= 0 && !parte.isEmpty())
@@ -655,7 +655,7 @@ bool checa(const QString &s, const QString &dono)
     static const QString ou = QStringLiteral(",ou,");
     if (s.contains(ouEsp)) {
         const QString x = QStringLiteral("<ESP>") + TagValue(QStringLiteral("<ESP>"), s) + QLatin1Char('|');
-        const QString primeira = removePrimeiro(removePrimeiro(s, QStringLiteral("ou") + x), x);
+        const QString primeira = removePrimeiroRequisito(removePrimeiroRequisito(s, QStringLiteral("ou") + x), x);
         const qsizetype ix = s.indexOf(x);
         const QString segunda = ix < 0 ? QString() : s.mid(ix);
         return DescribePrereqs(primeira, dono) || DescribePrereqs(segunda, dono);
@@ -668,10 +668,10 @@ bool checa(const QString &s, const QString &dono)
     QString x, resto;
     if (porTal) {
         x = QStringLiteral("<TAL>") + valorTal + QLatin1Char('|');
-        resto = removePrimeiro(s, x);
+        resto = removePrimeiroRequisito(s, x);
     } else {
         x = QStringLiteral("<PRC>") + TagValue(QStringLiteral("<PRC>"), s) + QStringLiteral(",|");
-        resto = removePrimeiro(s, x);
+        resto = removePrimeiroRequisito(s, x);
         const qsizetype pv = resto.indexOf(QLatin1Char(';'));
         if (pv >= 0)
             resto[pv] = QLatin1Char(',');
@@ -732,7 +732,7 @@ TResultadoPrereqs CheckPrereqs(const QString &texto, const QString &dono)
 QString ClassSkillPrereqs(const QString &idClasse)
 {
     qlonglong id = 0;
-    if (!inteiro(idClasse, id))
+    if (!inteiroRequisito(idClasse, id))
         return QString();
     QString itens;
     try {

@@ -15,14 +15,14 @@ namespace {
 
 // What the second player does with the first player's character; each true when the
 // server let him.
-struct Acesso {
+struct AcessoConcedido {
     bool leFicha = false, gravaFicha = false, gravaPV = false, leNotas = false, gravaNotas = false, busca = false;
 };
 
-Acesso tenta(World &w, const std::string &token, const std::string &idPer)
+AcessoConcedido tenta(World &w, const std::string &token, const std::string &idPer)
 {
     auto s = w.as(token);
-    Acesso a;
+    AcessoConcedido a;
     const auto sel = [&](const std::string &campo) {
         const HttpReply r = s->call("Select", {campo, "personagem", "campanha", "ID = " + idPer, ""});
         return r.status == 200 ? r.json()["result"].get<std::string>() : std::string();
@@ -47,11 +47,11 @@ void poe(World &w, const std::string &idPer)
 }
 
 // Everything of the character but its notes.
-bool joga(const Acesso &a)
+bool joga(const AcessoConcedido &a)
 {
     return a.leFicha && a.gravaFicha && a.gravaPV && !a.leNotas && !a.gravaNotas && a.busca;
 }
-bool nada(const Acesso &a)
+bool nada(const AcessoConcedido &a)
 {
     return !a.leFicha && !a.gravaFicha && !a.gravaPV && !a.leNotas && !a.gravaNotas && !a.busca;
 }
@@ -113,7 +113,7 @@ TEST_F(ConcessaoTest, ControlNeverOpensThePrivateNotesAndNobodyGrantsItToHimself
     world->server.sql("DELETE FROM campanha.personagem WHERE NOME = 'Do Mestre'");
     // The grantee plays the character, but neither reads nor writes its owner's notes.
     concede(p1, world->jog2);
-    const Acesso a = tenta(*world, world->tJog2, p1);
+    const AcessoConcedido a = tenta(*world, world->tJog2, p1);
     EXPECT_FALSE(a.leNotas);
     EXPECT_FALSE(a.gravaNotas);
     EXPECT_EQ(world->server.scalar("SELECT NOTAS FROM campanha.personagem WHERE ID = " + p1), "notas-de-aria");

@@ -53,7 +53,7 @@ std::string Fill(std::string text, const std::string &cond)
     return text;
 }
 
-json Params(const Probe &p, const std::string &cond)
+json ParamsOraculo(const Probe &p, const std::string &cond)
 {
     json a = json::array();
     for (const auto &x : p.params)
@@ -105,7 +105,7 @@ TEST_F(OracleTest, ProbesOnHiddenRowsAnswerTheSameForTrueAndFalse)
 
     auto outsider = world->as(world->tOutsider);
     for (const Probe &p : probes) {
-        const json yes = Params(p, "MENSAGEM like 'segredo%'"), no = Params(p, "MENSAGEM like 'zzz%'");
+        const json yes = ParamsOraculo(p, "MENSAGEM like 'segredo%'"), no = ParamsOraculo(p, "MENSAGEM like 'zzz%'");
         EXPECT_EQ(answer(*outsider, p.method, yes), answer(*outsider, p.method, no)) << p.method << " " << yes.dump();
     }
     EXPECT_EQ(world->server.scalar("SELECT MENSAGEM || LIDA FROM logins.mensagem WHERE ID = " + m), "segredo do mestre0");
@@ -119,7 +119,7 @@ TEST_F(OracleTest, OnAVisibleRowTheProbeFailsWithTheGenericRefusal)
     // shows they would leak if they reached hidden rows.
     auto player = world->as(world->tJog1);
     for (const Probe &p : MessageProbes(world->s(message))) {
-        const json yes = Params(p, "MENSAGEM like 'segredo%'"), no = Params(p, "MENSAGEM like 'zzz%'");
+        const json yes = ParamsOraculo(p, "MENSAGEM like 'segredo%'"), no = ParamsOraculo(p, "MENSAGEM like 'zzz%'");
         EXPECT_EQ(answer(*player, p.method, yes), R"(400 {"error":"Não foi possível executar o comando."})")
             << yes.dump();
         // A false probe answers on SQLite; on PostgreSQL the Listar and Exec

@@ -9,7 +9,6 @@
 
 using namespace test;
 using nlohmann::json;
-using srv::Acesso;
 
 namespace {
 
@@ -29,8 +28,8 @@ TEST(Registro, EveryNameOnceAndAnyRepeatRefused)
     EXPECT_EQ(names.size(), todos.size());
 
     srv::Registro r;
-    r.add({"X", Acesso::Sessao, {}, {}, false, [](srv::Chamada &) { return srv::ok(true); }});
-    EXPECT_THROW(r.add({"X", Acesso::Aberto, {}, {}, false, [](srv::Chamada &) { return srv::ok(true); }}),
+    r.add({"X", srv::Acesso::Sessao, {}, {}, false, [](srv::Chamada &) { return srv::ok(true); }});
+    EXPECT_THROW(r.add({"X", srv::Acesso::Aberto, {}, {}, false, [](srv::Chamada &) { return srv::ok(true); }}),
                  std::logic_error);
 }
 
@@ -41,15 +40,15 @@ TEST_F(RegistroTest, TheHeadersAnswerWhatTheTableSays)
     for (const auto &m : srv::Registro::instancia().todos()) {
         const auto bare = callMethod(anon, m.nome, json::array());
         switch (m.acesso) {
-        case Acesso::Aberto:
+        case srv::Acesso::Aberto:
             EXPECT_NE(bare.status, 401) << m.nome << ": " << bare.body;
             break;
-        case Acesso::Sessao:
-        case Acesso::Administrador:
+        case srv::Acesso::Sessao:
+        case srv::Acesso::Administrador:
             ++session;
             EXPECT_EQ(bare.status, 401) << m.nome << ": " << bare.body;
             break;
-        case Acesso::Indisponivel: {
+        case srv::Acesso::Indisponivel: {
             ++never;
             EXPECT_EQ(bare.status, 401) << m.nome << ": " << bare.body;
             const auto signedIn = callMethod(anon, m.nome, json::array(), world->tJog1);
