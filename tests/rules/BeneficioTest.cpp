@@ -5,9 +5,9 @@
 #include "EstadoPersonagem.h"
 #include "Numeros.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <ctime>
 
 using namespace Uteis;
 
@@ -618,6 +618,17 @@ TEST_F(Beneficio, AnotherCharacterOrCreatureStartsWithoutTheLastOnesConditionals
     EXPECT_EQ(contagem("benmon", "ID_PM = 'CRI_5' and TIPO = '<FOR>'"), 1);
 }
 
+namespace {
+
+double segundosDeCpuHostis()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+}
+
 TEST_F(Beneficio, HostileTextsStoreNothingUnexpected)
 {
     personagemMontado();
@@ -647,12 +658,12 @@ TEST_F(Beneficio, HostileTextsStoreNothingUnexpected)
         {tags, "MAG_3", "M"},
     };
     for (const auto &c : casos) {
-        QElapsedTimer relogio;
-        relogio.start();
+        const double inicio = segundosDeCpuHostis();
         for (const char *classe : {"BC", "BC-"})
             Beneficio_(c.texto, c.modo, classe, c.origem, 0);
-        // Linear: about a second here under the sanitizers; a quadratic walk takes minutes.
-        EXPECT_LT(relogio.elapsed(), 20000) << c.texto.left(40).toStdString();
+        // Linear: about a second of CPU here under the sanitizers; a quadratic walk takes
+        // minutes. CPU time, not the clock, so a busy machine does not fail it.
+        EXPECT_LT(segundosDeCpuHostis() - inicio, 20.0) << c.texto.left(40).toStdString();
         EXPECT_EQ(sBeneficio(estado()), sBeneficio(antes)) << c.texto.left(40).toStdString();
     }
     consistente();
