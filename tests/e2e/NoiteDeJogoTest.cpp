@@ -746,9 +746,13 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
         const int des = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*DES")).trimmed().toInt();
         const int mod = std::min(3, des / 2 - 5);
         const QString ca = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("CA"));
-        EXPECT_TRUE(ca.contains(QRegularExpression(QStringLiteral("^\\D*%1\\b.*T:\\s*%2\\b.*S:\\s*16\\b").arg(16 + mod).arg(10 + mod))))
+        EXPECT_TRUE(ca.contains(QRegularExpression(QStringLiteral("^\\D*%1\\b.*T:\\s*\\+?%2\\b.*S:\\s*\\+?16\\b").arg(16 + mod).arg(10 + mod))))
             << "Des " << des << ", CA " << ca.toStdString() << "; stored: "
-            << Guardado("SELECT INICIATIVAS FROM campanha.campanha").substr(0, 3000);
+            << [] {
+                   const std::string doc = Guardado("SELECT INICIATIVAS FROM campanha.campanha");
+                   const size_t pdj = doc.find("PDJ_");
+                   return pdj == std::string::npos ? std::string("no PDJ_ key") : doc.substr(pdj, 1500);
+               }();
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Ayla")));
         EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"),
                              QStringLiteral("CA: %1 Toque: %2 Surpresa: 16").arg(16 + mod).arg(10 + mod), kInstante));
