@@ -157,7 +157,12 @@ void Passo10(TExecucaoAtivos &run)
         ficha->MostraPV(QString::number(pv.PV_ATU) + QLatin1Char('/') + QString::number(pv.PV_MAX));
     CalculoAtivos::TracaPV(QStringLiteral("Exibe o PV em EdtPV PV_MAX="));
 
-    if (e.fichaAlterada && run.campanha > 0)
+    // A run that changed the summary (armour put on, a score raised) stores it even when
+    // the sheet itself was saved before: the tracker reads this summary, not the sheet.
+    const bool resumoNovo = run.campanha > 0 &&
+                            Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("PDJ"),
+                                            QStringLiteral("PDJ_") + id) != run.resumo;
+    if ((e.fichaAlterada || resumoNovo) && run.campanha > 0)
         DocumentoCombate(run, id);
     // Ending an effect above may have saved and cleared the flag already.
     if (e.fichaAlterada && Talentos::GanchoGravaFicha())

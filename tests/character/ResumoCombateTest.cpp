@@ -9,6 +9,7 @@
 #include "Ficha.h"
 #include "ServerCall.h"
 #include "Sessao.h"
+#include "Stores.h"
 #include "Talentos.h"
 #include "Trace.h"
 
@@ -79,7 +80,7 @@ protected:
     }
 
     // Character 7 with armour class "17 T:+12 S:+15", spell resistance 13, saves 5/3/2.
-    void roda(qint64 campanha, bool completa)
+    void roda(qint64 campanha, bool completa, const QString &resumo = {})
     {
         EstadoPersonagem().fichaAlterada = completa;
         EstadoPersonagem().reducaoDano = QStringLiteral("5/mágica, 10/prata");
@@ -90,6 +91,7 @@ protected:
         run.idCampanha = QString::number(campanha);
         run.dono = QStringLiteral("PDJ_7");
         run.campoCA = QStringLiteral("17 T:+12 S:+15");
+        run.resumo = resumo;
         run.fort = 5;
         run.ref = 6; // the sheet's, with Intelligence
         run.refDestreza = 3;
@@ -208,4 +210,26 @@ TEST_F(ResumoCombate_, TheCombatDocumentSaveLeavesTheCallersFormContext)
     Sessao().CallingFormName = QStringLiteral("FrmAcoes,FrmFichas");
     roda(4, true);
     EXPECT_EQ(s(Sessao().CallingFormName), "FrmAcoes,FrmFichas");
+}
+
+TEST_F(ResumoCombate_, ALightRunStoresTheCombatSummaryOnlyWhenItChanged)
+{
+    // Armour put on after the sheet was saved changes the summary in a light run: the tracker
+    // reads that summary from the combat document. The token travels with it.
+    pvGuardado = QStringLiteral("<Reg_0001><PV>20</PV></Reg_0001>");
+    Sessao().vID_CMP = QStringLiteral("4");
+    const auto guardado = [](const char *secao, const char *chave) {
+        return s(Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QLatin1String(secao), QLatin1String(chave)));
+    };
+    ficha.SetTexto(QStringLiteral("Persona"), QStringLiteral("Token"), QStringLiteral("ficha1.png"));
+    roda(4, false, QStringLiteral("<CA>12 T:+12 S:+10</CA>"));
+    EXPECT_EQ(guardado("PDJ", "PDJ_7"), "<CA>12 T:+12 S:+10</CA>");
+    EXPECT_EQ(guardado("Token", "7"), "ficha1.png");
+    // The same summary again: the document is left alone.
+    ficha.SetTexto(QStringLiteral("Persona"), QStringLiteral("Token"), QStringLiteral("ficha2.png"));
+    roda(4, false, QStringLiteral("<CA>12 T:+12 S:+10</CA>"));
+    EXPECT_EQ(guardado("Token", "7"), "ficha1.png");
+    roda(4, false, QStringLiteral("<CA>18 T:+12 S:+16</CA>"));
+    EXPECT_EQ(guardado("PDJ", "PDJ_7"), "<CA>18 T:+12 S:+16</CA>");
+    EXPECT_EQ(guardado("Token", "7"), "ficha2.png");
 }

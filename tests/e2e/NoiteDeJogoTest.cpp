@@ -238,6 +238,11 @@ TEST_F(NoiteDeJogo, ThorinNasceDaCriacaoRapida)
     EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNV")), "1");
     EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNEP")), "1");
     EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtAjuste")).trimmed().toInt(), 0);
+    // With rolled or standard scores: none empty or zero.
+    for (const char *atributo : {"For", "Des", "Con", "Int", "Sab", "Car"}) {
+        const int valor = j.Le(QStringLiteral("FrmNiveis/Edt") + QLatin1String(atributo) + QLatin1Char('1')).trimmed().toInt();
+        EXPECT_TRUE(valor >= 3 && valor <= 18) << atributo << " is " << valor;
+    }
     // Closed, it is on the hub's list at once.
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
@@ -373,6 +378,15 @@ TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
     const int idade = j.Le(QStringLiteral("FrmPersona/EdtIdade")).trimmed().toInt();
     EXPECT_GE(idade, 15) << "a human's starting age";
     EXPECT_LT(idade, 35) << "no middle age for a new character";
+    // Height and weight say their units, and the race's figures are in them.
+    for (const char *rotulo : {"Altura (m)", "Peso (kg)"})
+        EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/@") + QLatin1String(rotulo), {}, kInstante));
+    const auto numero = [&j](const char *campo) {
+        return j.Le(QLatin1String(campo)).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    const double altura = numero("FrmPersona/EdtAltura"), peso = numero("FrmPersona/EdtPeso");
+    EXPECT_TRUE(altura >= 1.2 && altura <= 2.2) << "a human's height in metres: " << altura;
+    EXPECT_TRUE(peso >= 30 && peso <= 150) << "a human's weight in kilograms: " << peso;
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbSexo"), QStringLiteral("Feminino")));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbTen1"), QStringLiteral("Leal")));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbTen2"), QStringLiteral("Bom")));
@@ -431,6 +445,22 @@ TEST_F(NoiteDeJogo, AylaSobeAoQuintoNivel)
     }
     // A human fighter with Int 10: (2 + 1) x 4 at first level and 3 a level after.
     EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmNiveis/LbTotPer"), QStringLiteral("/24")));
+    // A change given up with Cancelar: the fifth level taken off, then kept after all. The
+    // window works on, page icons and all.
+    ASSERT_TRUE(j.Celula(QStringLiteral("FrmNiveis/GridCLA"), 5, 3));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/SpeedButton5")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
+    ASSERT_EQ(j.Linhas(QStringLiteral("FrmNiveis/GridCLA")).value(5).value(3), QString()) << "the level was not taken off";
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnCancel")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNV")), "5");
+    EXPECT_EQ(j.Linhas(QStringLiteral("FrmNiveis/GridCLA")).value(5).value(3), QStringLiteral("Guerreiro"));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnTPER")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/CmbRac")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbRac"), QStringLiteral("Humano")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/CmbNiveis")));
     // The hub's card follows the level.
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     // The hub is back on the list the character was opened from, and stays on screen.
@@ -710,6 +740,22 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
         ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), goblin, kInstante));
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), goblin));
         ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), goblin, kInstante));
+    }
+    // Her AC counts the scale mail and the heavy shield she wears, on the grid and on her page.
+    {
+        const int des = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*DES")).trimmed().toInt();
+        const int mod = std::min(3, des / 2 - 5);
+        const QString ca = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("CA"));
+        EXPECT_TRUE(ca.contains(QRegularExpression(QStringLiteral("^\\D*%1\\b.*T:\\s*\\+?%2\\b.*S:\\s*\\+?16\\b").arg(16 + mod).arg(10 + mod))))
+            << "Des " << des << ", CA " << ca.toStdString() << "; stored: "
+            << [] {
+                   const std::string doc = Guardado("SELECT INICIATIVAS FROM campanha.campanha");
+                   const size_t pdj = doc.find("PDJ_");
+                   return pdj == std::string::npos ? std::string("no PDJ_ key") : doc.substr(pdj, 1500);
+               }();
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Ayla")));
+        EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"),
+                             QStringLiteral("CA: %1 Toque: %2 Surpresa: 16").arg(16 + mod).arg(10 + mod), kInstante));
     }
     // Ayla's sheet is open on the player's side: it hears the master's requests.
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));

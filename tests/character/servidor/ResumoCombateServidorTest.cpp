@@ -154,21 +154,22 @@ TEST_F(ResumoCombateServidor, AFullRunWritesTheCombatDocumentTheSheetAndTheRow)
     EXPECT_EQ(gravacoesPV, 1);
 }
 
-TEST_F(ResumoCombateServidor, ALightRunWritesTheChangedTargetRowOnly)
+TEST_F(ResumoCombateServidor, ALightRunWritesOnlyWhatChanged)
 {
     roda(true, QStringLiteral("17 T:+12 S:+15"));
-    const std::string doc = coluna("campanha", "INICIATIVAS", world->cmp);
     const std::string ficha = coluna("personagem", "FICHA", world->per1);
     metodos.clear();
 
     roda(false, QStringLiteral("17 T:+12 S:+15"));
     EXPECT_TRUE(metodos.isEmpty()) << metodos.join(',').toStdString();
 
+    // New defences: the target row, and the summary the tracker reads; the sheet is left alone.
     roda(false, QStringLiteral("19 T:+12 S:+17"));
-    EXPECT_EQ(metodos, QStringList{"AtualizarAlvo"});
+    EXPECT_TRUE(metodos.contains(QStringLiteral("AtualizarAlvo"))) << metodos.join(',').toStdString();
     EXPECT_EQ(alvo("PDJ"), "19 T:+12 S:+17#11#3#4#6#5/mágica, 10/prata");
     EXPECT_EQ(alvo("ALI"), "10#0#0#0#0#");
-    EXPECT_EQ(coluna("campanha", "INICIATIVAS", world->cmp), doc);
+    const std::string depois = coluna("campanha", "INICIATIVAS", world->cmp);
+    EXPECT_NE(depois.find("<CA>19 T:+12 S:+17</CA>"), std::string::npos) << depois;
+    EXPECT_NE(depois.find("PDJ_" + w(world->per2) + "=<MM>bran</MM>"), std::string::npos) << depois;
     EXPECT_EQ(coluna("personagem", "FICHA", world->per1), ficha);
-    EXPECT_EQ(acoes.chamadas.size(), 1);
 }
