@@ -111,6 +111,9 @@ TEST_F(ClassesServidor, ApplyingAClassStoresTheHitPointsAndUnmetPrerequisitesAsk
     f->GridCLACellClick(3);
     EXPECT_EQ(f->EdtCLasses->text(), "Mago");
     EXPECT_EQ(f->EdtDV->text(), "3");
+    // Stored at once, as the levels shown sum less the damage the sheet keeps: a stale
+    // low value left in the row is replaced.
+    world->server.sql("UPDATE campanha.personagem SET PV = 1 WHERE ID = " + world->s(world->per1));
     f->EdtCLasses->setText("Ladino");
     f->BtnSetCla->click();
     EXPECT_EQ(cel(3, 0), "7");
@@ -118,7 +121,7 @@ TEST_F(ClassesServidor, ApplyingAClassStoresTheHitPointsAndUnmetPrerequisitesAsk
     EXPECT_TRUE(f->PBlockT->isVisible());
     EXPECT_TRUE(f->PBlockB->isVisible());
     EXPECT_EQ(coluna("PV"), std::to_string(EstadoBeneficios().pv.PV_ATU));
-    EXPECT_NE(coluna("PV"), "20");
+    EXPECT_EQ(coluna("PV"), "20");
 
     // A prestige class the character does not qualify for: asked, and "Sim" applies it.
     const std::string antes = coluna("PV");
