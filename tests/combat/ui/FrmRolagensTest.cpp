@@ -450,6 +450,18 @@ TEST_F(FrmRolagensTest, ChoosingATargetMovesNoControlAndNoOutlineCrossesTheForm)
         FrmRolagens->RbAlvAll->setChecked(true);
         FrmRolagens->TResizeTimer();
         QApplication::processEvents();
+        // Measured once the form has settled: its opening timer and the roll set-up timer
+        // refill the dice panel, and in a fresh process they can fire after the click.
+        const auto assentado = [] {
+            for (const QTimer *t : FrmRolagens->findChildren<QTimer *>())
+                if ((t->objectName() == QLatin1String("TShow") || t->objectName() == QLatin1String("TCMD")) &&
+                    t->isActive())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(assentado(), 10000);
+        FrmRolagens->TResizeTimer();
+        QApplication::processEvents();
         // The themes outline named frames with a radius of half their height; no frame
         // holding the form's panels may get one.
         static const QRegularExpression raio(QStringLiteral("border-radius: *(\\d+)px"));
@@ -469,6 +481,7 @@ TEST_F(FrmRolagensTest, ChoosingATargetMovesNoControlAndNoOutlineCrossesTheForm)
         FrmRolagens->GridPlaysCellClick(1, Linha("Bran"));
         ASSERT_FALSE(FrmRolagens->WBImagem->isHidden());
         QApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(assentado(), 10000);
         FrmRolagens->TResizeTimer();
         QApplication::processEvents();
         EXPECT_EQ(lugares(), antes);
