@@ -3,6 +3,7 @@
 #include "AberturaDescricao.h"
 #include "AplicaFechamento.h"
 #include "Aparencia.h"
+#include "Enquadramento.h"
 #include "Atributos.h"
 #include "AtributosIniciais.h"
 #include "CalculoAtivos.h"
@@ -62,6 +63,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TFrmNiveis *FrmNiveis = nullptr;
 
@@ -871,6 +873,7 @@ void TFrmNiveis::FormShow()
     LayNiveis->setEnabled(false);
     LayGuia->setEnabled(false);
     Aparencia::SetSize(this);
+    m_ampliar = true;
     TShow->start();
 }
 
@@ -985,6 +988,15 @@ void TFrmNiveis::TResizeTimer()
     LaySoAtrib->setEnabled(PaginaNiveis::AtributosEditaveis(GridCLA->currentRow(), metodo));
     Progresso();
     LayGuia->Layout(LayGuia->Expandido(), w);
+    // The width it opened with is whichever form last recorded one: narrower than the page
+    // needs, it widens once as far as the screen allows rather than scroll sideways.
+    if (std::exchange(m_ampliar, false)) {
+        Aparencia::AmpliarAoConteudo(this);
+        if (width() != w) {
+            TResize->setInterval(0);
+            TResize->start();
+        }
+    }
     if (m_bloqueioAbaixo >= 0)
         MostraBloqueio(m_bloqueioAbaixo);
     LayNiveis->setEnabled(true);

@@ -291,6 +291,7 @@ private:
 
     bool m_fechando = false;
     bool m_salvando = false;        // a save is waiting on the server
+    bool m_ampliar = false;         // the first layout since showing is still to come
     bool m_classePendente = false;  // ClassPending
     int m_bloqueioAbaixo = -1;      // the lower panel's offset while the panels show
     bool m_definindoPV = false;     // SettingHitPoints

@@ -3,6 +3,7 @@
 #include "AberturaDescricao.h"
 #include "AplicaFechamento.h"
 #include "Aparencia.h"
+#include "Enquadramento.h"
 #include "Campanha.h"
 #include "Consulta.h"
 #include "Contas.h"
@@ -50,6 +51,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 TFrmPersona *FrmPersona = nullptr;
 
@@ -1137,6 +1139,7 @@ void TFrmPersona::FormShow()
                                       : QStringLiteral("QWidget#LayCarObr { background: #F6F4EF; border: 1px solid #000000; }"));
     LayCarObr->setAttribute(Qt::WA_StyledBackground, true);
     Aparencia::SetSize(this);
+    m_ampliar = true;
     LayScroll->hide();
     RacaAplicada = false;
     LayCaracter->setEnabled(false);
@@ -1377,6 +1380,13 @@ void TFrmPersona::TResizeTimer()
     if (ImgObriga->isVisible())
         ImgObriga->setGeometry(LayCarObr->rect());
     LayGuia->Layout(LayGuia->Expandido(), w);
+    // The width it opened with is whichever form last recorded one: narrower than the page
+    // needs, it widens once as far as the screen allows rather than scroll sideways.
+    if (std::exchange(m_ampliar, false)) {
+        Aparencia::AmpliarAoConteudo(this);
+        if (width() != w)
+            TResize->start();
+    }
     Habilita();
     s.vPreenchendo = false;
     // Unsaved changes (an applied race among them) keep the strip locked.

@@ -254,6 +254,7 @@ private:
 
     bool m_fechando = false;
     bool m_incompleto = false;
+    bool m_ampliar = false; // the first layout since showing is still to come
 };
 
 extern TFrmPersona *FrmPersona;

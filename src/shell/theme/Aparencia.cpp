@@ -339,7 +339,8 @@ void AmpliarAoConteudo(QWidget *janela)
     const QMargins m = Moldura(janela);
     const int sobraAltura = qMax(0, AreaUtil(janela).height() - m.top() - m.bottom() - janela->height());
     for (QScrollArea *s : janela->findChildren<QScrollArea *>()) {
-        if (!s->widget() || !s->isVisible())
+        // A one-line strip of icons scrolls sideways by design: it does not widen the window.
+        if (!s->widget() || !s->isVisible() || s->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
             continue;
         if (s->widget()->layout())
             s->widget()->layout()->activate();

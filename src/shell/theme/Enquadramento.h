@@ -7,7 +7,8 @@ class QWidget;
 namespace Aparencia {
 
 // A window whose content grew (a panel opened) widens and lengthens to hold it, as far
-// as the usable area allows, and stays on the screen.
+// as the usable area allows, and stays on the screen. A strip whose vertical bar is off
+// scrolls sideways by design and is left out.
 void AmpliarAoConteudo(QWidget *janela);
 
 }
