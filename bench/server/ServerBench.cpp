@@ -4,7 +4,7 @@
 //                      [--server-cpus 0,1] [--server PATH] [--timeout-ms 2000]
 //                      [--sweep 1200,2400,3600,...] [--receipts no]
 //                      [--engine postgres --pg CONNINFO] [--processes 2]
-//                      [--lose-replies 0.1] [--drain-seconds 6]
+//                      [--lose-replies 0.1] [--drain-seconds 6] [--burst-seconds 2]
 //
 // Starts tavro-server on a fresh data folder (pinned to --server-cpus with
 // taskset; the bench itself runs on the other cores), creates one master and
@@ -32,6 +32,14 @@
 //
 // Each step also shows the server processes' CPU time per answered call
 // ("cpu us"), which a busy machine disturbs far less than the latencies.
+//
+// A step starts with every copy connecting and making its first calls within
+// half a second, each of them with a session, rights and a queue the server
+// has not seen yet: as after a restart. The calls due in the first
+// --burst-seconds are that burst ("burst p99"); the rest are the steady
+// state ("steady p99", "steady failed"), and a sweep also reports the most
+// copies whose steady state holds p99 under 20 ms with nothing lost,
+// duplicated or failed after the burst.
 
 #include <Auth.h>
 #include <PgStorage.h>
@@ -178,17 +186,21 @@ struct Copy {
 
 struct Stats {
     std::vector<double> latMs;
+    std::vector<double> burstMs, steadyMs;   // the same, split at the end of the start burst
     std::vector<double> lagMs;   // due to sent, for calls that waited for no earlier one
 
-    long offered = 0, answered = 0, failed = 0, dropped = 0, allAnswered = 0;
+    long offered = 0, answered = 0, failed = 0, steadyFailed = 0, dropped = 0, allAnswered = 0;
     std::multiset<std::string> expected, received, uncertain;
     void merge(Stats &o)
     {
         latMs.insert(latMs.end(), o.latMs.begin(), o.latMs.end());
+        burstMs.insert(burstMs.end(), o.burstMs.begin(), o.burstMs.end());
+        steadyMs.insert(steadyMs.end(), o.steadyMs.begin(), o.steadyMs.end());
         lagMs.insert(lagMs.end(), o.lagMs.begin(), o.lagMs.end());
         offered += o.offered;
         answered += o.answered;
         failed += o.failed;
+        steadyFailed += o.steadyFailed;
         dropped += o.dropped;
         allAnswered += o.allAnswered;
         expected.insert(o.expected.begin(), o.expected.end());
@@ -222,9 +234,11 @@ struct StepResult {
     long allAnswered = 0;
     double offeredRate = 0, answeredRate = 0;
     double p50 = 0, p99 = 0, max = 0;
+    double burstP99 = 0, steadyP99 = 0;
     double lag99 = 0;   // the bench's own delay in sending: large means the figures are the bench's
-    long lost = 0, dup = 0, failed = 0, expected = 0, dropped = 0;
+    long lost = 0, dup = 0, failed = 0, steadyFailed = 0, expected = 0, dropped = 0;
     bool pass() const { return p99 < kP99LimitMs && lost == 0 && dup == 0 && failed == 0; }
+    bool steadyPass() const { return steadyP99 < kP99LimitMs && lost == 0 && dup == 0 && steadyFailed == 0; }
 };
 
 std::string arg(int argc, char **argv, const std::string &name, const std::string &def)
@@ -255,10 +269,10 @@ std::vector<int> cpuList(const std::string &s)
 class Step {
 public:
     Step(std::vector<Copy> &copies, size_t count, size_t copiesPer, std::vector<int> ports, int threads, int timeoutMs,
-         bool receipts, double loseReplies, int drainSeconds)
+         bool receipts, double loseReplies, int drainSeconds, int burstSeconds)
         : m_copies(copies), m_count(count), m_copiesPer(copiesPer), m_ports(std::move(ports)), m_threads(threads),
           m_timeout(std::chrono::milliseconds(timeoutMs)), m_receipts(receipts), m_loseReplies(loseReplies),
-          m_drain(drainSeconds)
+          m_drain(drainSeconds), m_burst(burstSeconds)
     {
     }
 
@@ -266,6 +280,7 @@ public:
     {
         const auto start = Clock::now() + 1s;   // time to open the connections
         m_measureEnd = start + std::chrono::seconds(seconds);
+        m_burstEnd = start + m_burst;
         // Drained: nothing is sent after m_measureEnd, polls go on until then.
         m_drainEnd = m_measureEnd + m_drain;
         std::vector<std::thread> pool;
@@ -292,6 +307,13 @@ public:
         r.p50 = pct(0.5);
         r.p99 = pct(0.99);
         r.max = pct(1.0);
+        const auto p99Of = [](std::vector<double> &v) {
+            std::sort(v.begin(), v.end());
+            return v.empty() ? 0.0 : v[size_t(0.99 * double(v.size() - 1))];
+        };
+        r.burstP99 = p99Of(all.burstMs);
+        r.steadyP99 = p99Of(all.steadyMs);
+        r.steadyFailed = all.steadyFailed;
         std::sort(all.lagMs.begin(), all.lagMs.end());
         r.lag99 = all.lagMs.empty() ? 0.0 : all.lagMs[size_t(0.99 * double(all.lagMs.size() - 1))];
         r.failed = all.failed;
@@ -491,8 +513,11 @@ private:
         const Call c = cp.calls.front();
         cp.calls.pop_front();
         cp.outAt.reset();
-        if (c.due < m_measureEnd)
+        if (c.due < m_measureEnd) {
             ++st.failed;
+            if (c.due >= m_burstEnd)
+                ++st.steadyFailed;
+        }
         if (c.kind == Kind::Send)
             for (const auto &a : addressees(i))
                 st.uncertain.insert(a + c.command);
@@ -572,6 +597,7 @@ private:
             if (c.due < m_measureEnd) {
                 ++st.answered;
                 st.latMs.push_back(std::chrono::duration<double, std::milli>(now - c.due).count());
+                (c.due < m_burstEnd ? st.burstMs : st.steadyMs).push_back(st.latMs.back());
             }
             if (c.kind == Kind::Send) {
                 for (const auto &a : addressees(i))
@@ -607,8 +633,8 @@ private:
     Clock::duration m_timeout;
     bool m_receipts;
     double m_loseReplies;
-    std::chrono::seconds m_drain;
-    Clock::time_point m_measureEnd, m_drainEnd;
+    std::chrono::seconds m_drain, m_burst;
+    Clock::time_point m_measureEnd, m_drainEnd, m_burstEnd;
 };
 
 }
@@ -631,6 +657,7 @@ int main(int argc, char **argv)
     const double loseReplies = std::stod(arg(argc, argv, "lose-replies", "0"));
     // An overloaded server (or a starved bench) needs longer to hand out what is queued.
     const int drainSeconds = std::stoi(arg(argc, argv, "drain-seconds", "6"));
+    const int burstSeconds = std::stoi(arg(argc, argv, "burst-seconds", "2"));
     const std::string engine = arg(argc, argv, "engine", "sqlite");
     const std::string pgConninfo = arg(argc, argv, "pg", "");
     const int processes = std::max(1, std::stoi(arg(argc, argv, "processes", "1")));
@@ -802,12 +829,13 @@ int main(int argc, char **argv)
         }
     }
     stage("signed in");
-    std::printf("%8s %12s %12s %9s %9s %9s %8s %6s %6s %8s %10s %9s\n", "copies", "offered/s", "answered/s", "p50 ms",
-                "p99 ms", "max ms", "lost", "dup", "failed", "dropped", "lag p99", "cpu us");
+    std::printf("%8s %12s %12s %9s %9s %9s %8s %6s %6s %8s %10s %9s %10s %10s %7s\n", "copies", "offered/s", "answered/s",
+                "p50 ms", "p99 ms", "max ms", "lost", "dup", "failed", "dropped", "lag p99", "cpu us", "burst p99",
+                "steady p99", "failed");
     std::vector<StepResult> results;
     int failing = 0;
     for (size_t n : steps) {
-        Step step(copies, n, copiesPer, ports, threads, timeoutMs, receipts, loseReplies, drainSeconds);
+        Step step(copies, n, copiesPer, ports, threads, timeoutMs, receipts, loseReplies, drainSeconds, burstSeconds);
         double cpuBefore = 0;
         for (pid_t p : pids)
             cpuBefore += cpuSeconds(p);
@@ -817,12 +845,13 @@ int main(int argc, char **argv)
             cpuAfter += cpuSeconds(p);
         r.cpuUsPerCall = r.allAnswered ? (cpuAfter - cpuBefore) * 1e6 / double(r.allAnswered) : 0;
         results.push_back(r);
-        std::printf("%8zu %12.0f %12.0f %9.2f %9.2f %9.2f %8ld %6ld %6ld %8ld %10.2f %9.0f  %s\n", r.copies,
-                    r.offeredRate, r.answeredRate, r.p50, r.p99, r.max, r.lost, r.dup, r.failed, r.dropped, r.lag99,
-                    r.cpuUsPerCall, r.pass() ? "ok" : "over");
+        std::printf("%8zu %12.0f %12.0f %9.2f %9.2f %9.2f %8ld %6ld %6ld %8ld %10.2f %9.0f %10.2f %10.2f %7ld  %s %s\n",
+                    r.copies, r.offeredRate, r.answeredRate, r.p50, r.p99, r.max, r.lost, r.dup, r.failed, r.dropped,
+                    r.lag99, r.cpuUsPerCall, r.burstP99, r.steadyP99, r.steadyFailed, r.pass() ? "ok" : "over",
+                    r.steadyPass() ? "steady-ok" : "steady-over");
         std::fflush(stdout);
-        // Two steps over in a row: the larger ones would only take longer to fail.
-        failing = r.pass() ? 0 : failing + 1;
+        // Two steps over in a row, steady state too: the larger ones would only take longer to fail.
+        failing = r.pass() || r.steadyPass() ? 0 : failing + 1;
         if (failing == 2)
             break;
     }
@@ -838,6 +867,16 @@ int main(int argc, char **argv)
                         best->copies, best->offeredRate, best->p99, kP99LimitMs);
         else
             std::printf("capacity: below the smallest step\n");
+        const StepResult *steady = nullptr;
+        for (const auto &r : results)
+            if (r.steadyPass() && (!steady || r.copies > steady->copies))
+                steady = &r;
+        if (steady)
+            std::printf("steady capacity: %zu copies (%.0f calls/s): p99 %.2f ms after the first %d s, 0 lost, 0 "
+                        "duplicated, 0 failed after them (the start burst's p99 %.2f ms)\n",
+                        steady->copies, steady->offeredRate, steady->steadyP99, burstSeconds, steady->burstP99);
+        else
+            std::printf("steady capacity: below the smallest step\n");
     } else {
         const auto &r = results.front();
         rc = r.lost || r.dup || r.failed ? 1 : 0;
