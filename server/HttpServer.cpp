@@ -648,7 +648,7 @@ public:
         m_sqlPerUser.clear();
     }
 
-    static constexpr const char *kStopping = "Servidor encerrando. Tente novamente em instantes.";
+    static constexpr const char *kStopping = Methods::kStopping;
     static constexpr const char *kUserBusy =
         "Você já tem consultas demais em andamento. Tente novamente em instantes.";
     static constexpr const char *kServerBusy = "Servidor ocupado. Tente novamente em instantes.";

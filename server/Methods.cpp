@@ -137,11 +137,17 @@ Reply Methods::handle(const Request &req, const Admission &admission)
         if (params.is_discarded() || !params.is_array())
             return error(400, "O corpo da chamada deve ser uma lista JSON de parâmetros.");
     }
-    return guarded(req.method, [&] {
+    Reply r = guarded(req.method, [&] {
         Registro::confere(*entry, params);
         Chamada c{*m_servicos, req, admission.caller ? &*admission.caller : nullptr, Args(params)};
         return entry->fn(c);
     });
+    // A statement the stop cut short fails like a bad or broken one; its
+    // transaction was rolled back, so the caller is told to try again, not that
+    // what he sent failed.
+    if (r.status >= 400 && m_storage.stopping())
+        return error(503, kStopping);
+    return r;
 }
 
 }

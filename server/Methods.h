@@ -44,6 +44,10 @@ public:
 
     Auth &auth() { return m_auth; }
 
+    // The answer to a call the server's stop refused or cut short: nothing of it
+    // was kept, and the client may send it again.
+    static constexpr const char *kStopping = "Servidor encerrando. Tente novamente em instantes.";
+
     // The refusal of an answer larger than one answer may hold.
     static constexpr const char *kReplyTooLarge =
         "A resposta passa do tamanho máximo que o servidor envia. Peça menos dados de uma vez.";

@@ -31,6 +31,7 @@ public:
     void setLimits(const StorageLimits &limits) override;
     StorageLimits limits() override;
     void interruptAll() override;
+    bool stopping() const override { return m_stopping; }
 
     // Moves every identity counter past the largest id its table holds (after
     // rows were written with their ids); a counter never moves back. With a table

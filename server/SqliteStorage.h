@@ -31,6 +31,7 @@ public:
     void setLimits(const StorageLimits &limits) override;
     StorageLimits limits() override;
     void interruptAll() override;
+    bool stopping() const override { return m_stopping; }
     // Process-wide, before any database is opened: the engine's heap never
     // exceeds heapBytes, and allocations check the statement's time budget.
     static bool installProcessLimits(int64_t heapBytes);

@@ -144,6 +144,9 @@ public:
     virtual StorageLimits limits() = 0;
     // Interrupts running statements and fails new ones: the server is stopping.
     virtual void interruptAll() = 0;
+    // Whether interruptAll was called: a statement that failed since may only
+    // have been cut short.
+    virtual bool stopping() const = 0;
     // Opens up to this many connections before the first call, so the first
     // callers don't wait for them to be made.
     virtual void warm(int connections) { (void)connections; }

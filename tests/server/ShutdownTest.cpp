@@ -1,11 +1,15 @@
-// SIGTERM stops the server at once, however many clients keep connections open.
+// SIGTERM stops the server at once, however many clients keep connections open,
+// and a call it cuts short is answered as one to send again.
 #include "RawSocket.h"
 #include "ServerHarness.h"
+#include "World.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 
+#include <future>
+#include <thread>
 #include <vector>
 
 using namespace test;
@@ -47,4 +51,29 @@ TEST(Shutdown, ExitsPromptlyWithTwoThousandKeepAliveConnections)
     EXPECT_LT(took, 2s);
     for (int fd : fds)
         ::close(fd);
+}
+
+TEST(Shutdown, ACallTheStopCutsShortIsAnsweredAsOneToSendAgain)
+{
+    World w("statement_timeout_ms = 120000\n");
+    // Nine million characters rewritten again and again in one statement: far longer
+    // than the test waits, unless the stop cuts it short.
+    std::string e = "REPLACE(REPLACE('" + std::string(100, 'a') + "', 'a', '" + std::string(300, 'a') + "'), 'a', '"
+        + std::string(300, 'a') + "')";
+    for (int i = 0; i < 24; ++i)
+        e = "REPLACE(" + e + (i % 2 ? ", 'b', 'a')" : ", 'a', 'b')");
+    std::string colunas = "LENGTH(" + e + ")";
+    for (int i = 0; i < 15; ++i)
+        colunas += ", LENGTH(" + e + ")";
+    auto longCall = std::async(std::launch::async, [&] {
+        Session master(w.server.port(), w.tMestre);
+        return master.call("Select", {colunas, "campanha", "campanha", "ID = " + w.s(w.cmp), ""});
+    });
+    if (longCall.wait_for(1s) != std::future_status::timeout)
+        FAIL() << "the statement did not run long: " << longCall.get().body;
+    const auto took = w.server.stop();
+    const HttpReply r = longCall.get();
+    EXPECT_EQ(r.status, 503) << r.body;
+    EXPECT_EQ(r.json().value("error", std::string()), "Servidor encerrando. Tente novamente em instantes.");
+    EXPECT_LT(took, 5s);
 }

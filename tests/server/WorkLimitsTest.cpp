@@ -145,7 +145,7 @@ TEST(WorkShares, EachUserHasAShareOfTheStatementsAndTheQueueIsBounded)
     const auto slowSelect = [&w](const std::string &token, int64_t cmp) {
         return std::async(std::launch::async, [&w, token, cmp] {
             Session s(w.server.port(), token);
-            return s.call("Select", {slow(80), "campanha", "campanha", "ID = " + w.s(cmp), ""});
+            return s.call("Select", {slow(24), "campanha", "campanha", "ID = " + w.s(cmp), ""});
         });
     };
     const auto statuses = [](std::vector<std::future<HttpReply>> &calls) {
