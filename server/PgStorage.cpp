@@ -135,8 +135,21 @@ public:
     {
         // Notices (a long name cut short, IF NOT EXISTS) are not errors: kept out of the log.
         PQsetNoticeProcessor(m_db, [](void *, const char *) {}, nullptr);
+        m_cancel = PQgetCancel(m_db);
+        if (m_cancel) {
+            std::lock_guard lock(m_owner->m_cancelMutex);
+            m_owner->m_cancels.insert(m_cancel);
+        }
     }
-    ~PgConnection() override { PQfinish(m_db); }
+    ~PgConnection() override
+    {
+        if (m_cancel) {
+            std::lock_guard lock(m_owner->m_cancelMutex);
+            m_owner->m_cancels.erase(m_cancel);
+            PQfreeCancel(m_cancel);
+        }
+        PQfinish(m_db);
+    }
 
     void applyLimits(const StorageLimits &l)
     {
@@ -471,6 +484,7 @@ private:
 
     PgStorage *m_owner;
     PGconn *m_db;
+    PGcancel *m_cancel = nullptr;
     StorageLimits m_limits;
     bool m_limitsSet = false;
     bool m_inTx = false;
@@ -604,6 +618,13 @@ StorageLimits PgStorage::limits()
 void PgStorage::interruptAll()
 {
     m_stopping = true;
+    // A statement already running would otherwise go on to its time limit and hold
+    // the stop that long; a cancel reaching an idle connection does nothing.
+    std::lock_guard lock(m_cancelMutex);
+    for (PGcancel *c : m_cancels) {
+        char buf[256];
+        PQcancel(c, buf, sizeof buf);
+    }
 }
 
 int PgStorage::schemaVersion()

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+struct pg_cancel;   // libpq's cancel handle
+
 namespace srv {
 
 class PgStorage : public Storage {
@@ -52,6 +54,10 @@ private:
     std::vector<std::array<std::string, 3>> identityColumns();
 
     std::string m_conninfo;
+    // Every open connection's cancel handle: the stop cuts short what they run.
+    // Declared before the pool, which is emptied first.
+    std::mutex m_cancelMutex;
+    std::set<::pg_cancel *> m_cancels;
     std::mutex m_poolMutex;
     std::vector<std::unique_ptr<Connection>> m_pool;
     std::mutex m_limitsMutex;
