@@ -9,6 +9,7 @@
 #include "EstadoRegras.h"
 #include "FrmNiveis.h"
 #include "GuiaPersonagem.h"
+#include "PaginaEstreita.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
@@ -526,9 +527,7 @@ double Luminancia(const QColor &c)
 
 }
 
-// The width a page opens with is whichever form last recorded one, the hub's 500 px among
-// them: the page widens once to its content instead of scrolling sideways, and a user who
-// narrows it afterwards keeps his width.
+// The width a page opens with is whichever form last recorded one, the hub's 500 px among them.
 TEST_F(Niveis, OpenedNarrowerThanItsContentItWidensOnceInsteadOfScrollingSideways)
 {
     Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
@@ -536,19 +535,10 @@ TEST_F(Niveis, OpenedNarrowerThanItsContentItWidensOnceInsteadOfScrollingSideway
         SCOPED_TRACE(tema);
         Sessao().vTema = tema;
         personagem(true, true);
-        Aparencia::Geometria() = TGeometria{0, 0, 0, 700, 500};
-        aberto();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !f->TResize->isActive(); }, 5000));
-        EXPECT_GT(f->width(), 500);
-        EXPECT_LE(f->width(), 1366);
-        EXPECT_FALSE(f->ScrNiv->horizontalScrollBar()->isVisibleTo(f));
-        f->resize(520, f->height());
-        f->TResizeTimer();
-        EXPECT_EQ(f->width(), 520);
+        test::ConferePaginaEstreita<TFrmNiveis>([this] { return aberto(); }, &TFrmNiveis::ScrNiv);
         delete f;
         f = nullptr;
     }
-    Aparencia::Geometria() = TGeometria{};
 }
 
 TEST_F(Niveis, FitsA1366By768ScreenInBothThemesWithinThePalette)

@@ -8,6 +8,7 @@
 #include "EstadoRegras.h"
 #include "FrmPersona.h"
 #include "GuiaPersonagem.h"
+#include "PaginaEstreita.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
@@ -622,9 +623,7 @@ TEST_F(Persona, StripEntriesOfThisPageAndClosing)
     EXPECT_FALSE(f->isVisible());
 }
 
-// The width a page opens with is whichever form last recorded one, the hub's 500 px among
-// them: the page widens once to its content instead of scrolling sideways, and a user who
-// narrows it afterwards keeps his width.
+// The width a page opens with is whichever form last recorded one, the hub's 500 px among them.
 TEST_F(Persona, OpenedNarrowerThanItsContentItWidensOnceInsteadOfScrollingSideways)
 {
     Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
@@ -634,19 +633,10 @@ TEST_F(Persona, OpenedNarrowerThanItsContentItWidensOnceInsteadOfScrollingSidewa
         SCOPED_TRACE(tema);
         Sessao().vTema = tema;
         personagem();
-        Aparencia::Geometria() = TGeometria{0, 0, 0, 700, 500};
-        aberto();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !f->TResize->isActive(); }, 5000));
-        EXPECT_GT(f->width(), 500);
-        EXPECT_LE(f->width(), 1366);
-        EXPECT_FALSE(f->ScrCaract->horizontalScrollBar()->isVisibleTo(f));
-        f->resize(520, f->height());
-        f->TResizeTimer();
-        EXPECT_EQ(f->width(), 520);
+        test::ConferePaginaEstreita<TFrmPersona>([this] { return aberto(); }, &TFrmPersona::ScrCaract);
         delete f;
         f = nullptr;
     }
-    Aparencia::Geometria() = TGeometria{};
 }
 
 TEST_F(Persona, FitsA1366By768ScreenInBothThemesWithinThePalette)
