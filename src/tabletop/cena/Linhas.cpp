@@ -8,7 +8,7 @@ namespace {
 
 QString numero(int v) { return QString::number(v); }
 
-// A rotation of a board text as typed: whole degrees without decimals.
+// A board text's rotation as typed: "45", or "12,5" with its decimal comma.
 QString grausTexto(double v)
 {
     QString s = QString::number(v, 'g', 12);
