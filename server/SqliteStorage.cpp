@@ -3,6 +3,7 @@
 #include <Policy.h>
 #include <RecordText.h>
 #include <SqlComando.h>
+#include <VisaoJogador.h>
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -98,6 +99,20 @@ void semAcentoFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
     const auto *s = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
     const std::string plain = SqlGate::WithoutAccents(std::string_view(s, std::size_t(sqlite3_value_bytes(argv[0]))));
     sqlite3_result_text(ctx, plain.data(), int(plain.size()), SQLITE_TRANSIENT);
+}
+
+// tavro_vtt_jogador(text): a scene document as anyone but the campaign's master reads it
+// (the read rule of campanha.campanha VTT).
+void vttJogadorFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *s = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray out =
+        Cena::DocumentoDoJogador(QString::fromUtf8(s, qsizetype(sqlite3_value_bytes(argv[0])))).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
 // The running statement's deadline on this thread. Besides the progress
@@ -711,6 +726,8 @@ std::unique_ptr<Connection> SqliteStorage::open()
                                nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tavro_sem_acento", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, semAcentoFunc, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "tavro_vtt_jogador", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, vttJogadorFunc, nullptr, nullptr, nullptr);
     if (m_feed)
         watchChanges(*conn);
     return conn;

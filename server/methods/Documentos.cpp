@@ -6,6 +6,7 @@
 #include "Registro.h"
 
 #include <IniDocument.h>
+#include <VisaoJogador.h>
 
 #include <QString>
 
@@ -33,7 +34,8 @@ enum class Direito {
     Nenhum,
     Tudo,          // every key, and the whole text
     ChavesProprias // CONFIGS: only his own characters' keys of the experience sections;
-                   // INICIATIVAS: only his own characters' combat summary and token
+                   // INICIATIVAS: only his own characters' combat summary and token;
+                   // VTT: only his own characters' uncovered fog
 };
 
 std::string upper(std::string s)
@@ -53,7 +55,7 @@ bool masterOf(Connection &conn, int64_t user, const Value &campanha)
 struct Alvo {
     std::string texto;
     Direito direito = Direito::Nenhum;
-    std::vector<std::string> proprias; // CONFIGS, INICIATIVAS: the ids of the caller's characters in the campaign
+    std::vector<std::string> proprias; // the ids of the caller's characters in the campaign
 };
 
 Alvo avalia(Connection &conn, const Documento &d, int64_t id, const Caller &quem)
@@ -104,7 +106,7 @@ Alvo avalia(Connection &conn, const Documento &d, int64_t id, const Caller &quem
     a.texto = valueText(*texto);
     if (!isNull(*mestre) && valueInt(*mestre) == quem.userId) {
         a.direito = Direito::Tudo;
-    } else if (doc == "CONFIGS" || doc == "INICIATIVAS") {
+    } else if (doc == "CONFIGS" || doc == "INICIATIVAS" || doc == "VTT") {
         conn.query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ'", {k, u},
                    [&](const Row &r) {
                        a.proprias.push_back(std::to_string(valueInt(r[0])));
@@ -155,6 +157,10 @@ bool chavePropria(const std::string &doc, const IniOperacao &o, const std::vecto
     // recalculation; the rest of the combat document is the master's.
     if (doc == "INICIATIVAS")
         return (s == "pdj" && propria(QStringLiteral("PDJ_"))) || (s == "token" && propria(QString()));
+    // A player's board writes the fog his characters uncovered, one key per character and
+    // scene slot; the rest of the scene document is the master's.
+    if (doc == "VTT")
+        return (s == "fopencena1" || s == "fopencena2" || s == "fopencena3") && propria(QString());
     if (s != "xps" && s != "xptotal" && s != "ajustenivel")
         return false;
     return propria(QString());
@@ -200,6 +206,10 @@ Reply alterar(Chamada &c)
         if (resposta != a.texto)
             conn->exec("UPDATE " + std::string(d->tabela) + " SET " + d->coluna + " = ? WHERE ID = ?",
                        {Value(resposta), Value(*id)});
+        // The answer is the document as stored; a player reads the scenes as the read rule
+        // of the column shows them to him.
+        if (std::string(d->nome) == "VTT" && a.direito != Direito::Tudo)
+            resposta = Cena::DocumentoDoJogador(QString::fromStdString(resposta)).toStdString();
     });
     return ok(resposta);
 }

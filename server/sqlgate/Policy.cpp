@@ -163,6 +163,17 @@ std::string AnotacoesRead(const RowView &v)
            ") || " + empty + " ELSE " + v.text("<REGRAS></REGRAS>") + " || " + empty + " END";
 }
 
+// The scene document: whole for the master; for the other members without the trap and
+// door data and the messages meant for the master alone (tavro_vtt_jogador, the scene
+// codec's players' view; on PostgreSQL its twin of migration 0025).
+std::string VttRead(const RowView &v)
+{
+    const std::string vtt = v.before("VTT");
+    const std::string jogador = v.postgres ? "campanha.tavro_vtt_jogador" : "tavro_vtt_jogador";
+    return "CASE WHEN " + CampanhaMaster(v) + " THEN " + vtt + " WHEN " + CampanhaMember(v) + " THEN " + jogador + "(" +
+           vtt + ") END";
+}
+
 // A new campaign is mastered by its creator; its master alone updates it, and
 // never hands it over here (TransferirCampanha does); deletion goes through
 // ExcluirCampanha, which takes its rows with it.
@@ -754,7 +765,8 @@ const std::map<std::string, Entry> &Entries()
              p.readAs["MESTRE"] = [](const RowView &v) {
                  return "CASE WHEN " + CampanhaMaster(v) + " THEN " + v.before("MESTRE") + " END";
              };
-             for (const char *c : {"LOG", "TURNOS", "TURNO", "INICIATIVAS", "VTT", "ID_MUN", "ID_CIT"})
+             p.readAs["VTT"] = VttRead;
+             for (const char *c : {"LOG", "TURNOS", "TURNO", "INICIATIVAS", "ID_MUN", "ID_CIT"})
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + CampanhaMember(v) + " THEN " + v.before(c) + " END";
                  };

@@ -1268,6 +1268,7 @@ public:
         v.kind = Kind::Select;
         v.user = user();
         v.access = m_who.access;
+        v.postgres = pg();
         v.text = [this](const std::string &t) { return constant(t); };
         v.before = [this](std::string_view c) -> std::string {
             return tableSql() + "." + QuoteIdent(m_catalog.columnName(m_table.schema, m_table.table, c));

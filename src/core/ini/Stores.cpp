@@ -331,14 +331,11 @@ bool LerVTT()
     bool ok = false;
     try {
         const QString proprio = lerColuna(T_CAMPANHA, coluna, *id).value_or(QString());
-        if (!IniDocument::trimControls(proprio).isEmpty()) {
+        if (!IniDocument::trimControls(proprio).isEmpty())
             store.carrega(T_CAMPANHA, coluna, *id, proprio);
-        } else {
-            // A campaign without scenes starts from the scenes of campaign 1; they are
-            // new to this campaign's row, so its first save writes them all.
-            const QString modelo = lerColuna(T_CAMPANHA, coluna, 1).value_or(QString());
-            store.carrega(T_CAMPANHA, coluna, *id, modelo, proprio);
-        }
+        else
+            // New to this campaign's row: its first save writes every key.
+            store.carrega(T_CAMPANHA, coluna, *id, ModeloVTT(), proprio);
         ok = true;
     } catch (const std::exception &e) {
         store.falhou();
@@ -349,6 +346,27 @@ bool LerVTT()
     }
     CenaVTT() = MemIniOp(store, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Cena"));
     return ok;
+}
+
+QString ModeloVTT()
+{
+    static const QString modelo = [] {
+        QFile f(QStringLiteral(":/modelos/cena-modelo.ini"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }();
+    return modelo;
+}
+
+void ReiniciaVTT()
+{
+    Trace(QStringLiteral("Uteis.ReiniciaVTT"));
+    IniStore &store = Store(Doc::Vtt);
+    // A cleared store is a document of its own: its save replaces the row whole.
+    store.limpa();
+    store.doc.setText(ModeloVTT());
+    MemIniOp(store, QStringLiteral("G"), QStringLiteral("Geral"), QStringLiteral("Seguranca"),
+             QStringLiteral("Marcador de Segurança"));
+    CenaVTT() = MemIniOp(store, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Cena"));
 }
 
 bool GravaConf()
@@ -414,14 +432,20 @@ bool GravaVTT()
     if (!id)
         return semRegistro();
     IniStore &store = Store(Doc::Vtt);
-    const QString texto = store.doc.text();
-    // Only a store the game master's tabletop opened carries the marker.
-    if (texto.size() < 200
-        || MemIniOp(store, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Seguranca"))
-               != QStringLiteral("Marcador de Segurança")) {
-        recusa(QStringLiteral("GravaVTT"), QStringLiteral("VTT"), texto,
+    // Only a store the game master's tabletop opened carries the marker. Only the changes
+    // since the load travel, so a short document cuts nothing short on the server.
+    if (MemIniOp(store, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Seguranca"))
+        != QStringLiteral("Marcador de Segurança")) {
+        recusa(QStringLiteral("GravaVTT"), QStringLiteral("VTT"), store.doc.text(),
                QStringLiteral("O tabuleiro NÃO foi salvo no servidor: só o tabuleiro aberto pelo mestre, com as cenas "
                               "desta campanha, grava as cenas."));
+        return false;
+    }
+    // Stamped after a load that failed: empty, it would stand for the campaign's scenes.
+    if (store.estado() == IniStore::Estado::NaoCarregado) {
+        recusa(QStringLiteral("GravaVTT"), QStringLiteral("VTT"), store.doc.text(),
+               QStringLiteral("O tabuleiro NÃO foi salvo no servidor: as cenas desta campanha não foram carregadas. "
+                              "Feche e abra o tabuleiro para carregá-las de novo."));
         return false;
     }
     return grava(QStringLiteral("GravaVTT"), store, T_CAMPANHA, QStringLiteral("VTT"), *id);

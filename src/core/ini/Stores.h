@@ -48,7 +48,15 @@ bool LerINI();
 // with whatever the tracker has not saved yet, is left as it is.
 bool LerINI(IniStore &store);
 bool LerMST();
+// The campaign's scene document; a campaign without one gets the template shipped with
+// the program (ModeloVTT), held as a new document so that the first save writes it whole.
 bool LerVTT();
+// The template scene document: [Geral] and three empty slots with the board's defaults.
+QString ModeloVTT();
+// The reset of an empty scene document on the master's board: the store holds the
+// template alone, stamped with the save marker, and its next save replaces the
+// campaign's document whole.
+void ReiniciaVTT();
 bool LerPer(const QString &id);
 // Another character's sheet, into a store of the caller's own: the open character's
 // sheet store is left as it is.
@@ -63,6 +71,8 @@ bool GravaINI();
 // written, and only when it was loaded from this campaign's row.
 bool GravaINI(IniStore &store);
 bool GravaMST();
+// Only a store stamped with the save marker (the master's board) is written; anything
+// else is refused with an alert.
 bool GravaVTT();
 bool GravaFicha(const QString &id);
 bool GravaFicha(IniStore &store, const QString &id);

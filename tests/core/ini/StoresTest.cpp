@@ -114,23 +114,46 @@ TEST_F(Loaders, ErrorLabelsOfEachLoader)
     EXPECT_EQ(Store(Doc::Vtt).estado(), IniStore::Estado::NaoCarregado);
 }
 
-TEST_F(Loaders, VttWithoutScenesStartsFromCampaignOneAndSavesThemAll)
+TEST_F(Loaders, VttWithoutScenesStartsFromTheShippedTemplateAndSavesItAll)
 {
-    const QString modelo = QStringLiteral("[Geral]\r\nCena=2\r\nSeguranca=Marcador de Segurança\r\n\r\n[Cena_2]\r\n"
-                                          "Nome=Estrada do Norte, marco de pedra e ponte velha\r\n"
-                                          "Fundo=https://exemplo.invalid/mapas/estrada-do-norte.png\r\n"
-                                          "Grid=50\r\nEscala=1,5\r\nNevoa=Sim\r\nLuz=Penumbra\r\n\r\n");
-    ASSERT_GE(modelo.size(), 200);
-    fake->poe(CAMP, 1, "VTT", modelo);
+    const QString modelo = ModeloVTT();
+    ASSERT_TRUE(modelo.contains("[Cena3]"));
+    // Another master's campaign 1 is never read.
+    fake->poe(CAMP, 1, "VTT", "[Geral]\r\nCena=Cena2\r\n\r\n[Cena2]\r\nlink=/alheia.png\r\n\r\n");
     fake->poe(CAMP, 8, "VTT", "  \r\n");
+    int lidas = 0;
+    fake->antesDeLer = [&] { ++lidas; };
     Sessao().vID_CMP = "8";
     EXPECT_TRUE(LerVTT());
+    EXPECT_EQ(lidas, 1) << "one read: the campaign's own row";
     EXPECT_EQ(Store(Doc::Vtt).doc.text(), modelo);
-    EXPECT_EQ(CenaVTT(), "2");
+    EXPECT_EQ(CenaVTT(), "Cena1");
+    EXPECT_EQ(MemIniOp(Doc::Vtt, "L", "Cena2", "Grade"), "70");
+    EXPECT_TRUE(MemIniOp(Doc::Vtt, "L", "Cena1", "link").isEmpty());
 
+    MemIniOp(Doc::Vtt, "G", "Geral", "Seguranca", "Marcador de Segurança");
     EXPECT_TRUE(GravaVTT());
-    EXPECT_EQ(fake->col(CAMP, 8, "VTT"), modelo) << "campaign 8 gets the whole starting document";
-    EXPECT_EQ(fake->col(CAMP, 1, "VTT"), modelo);
+    IniDocument salvo;
+    salvo.setText(fake->col(CAMP, 8, "VTT"));
+    EXPECT_EQ(salvo.keys("Cena3"), Store(Doc::Vtt).doc.keys("Cena3")) << "the first save writes the template whole";
+    EXPECT_EQ(salvo.value("Geral", "Seguranca"), "Marcador de Segurança");
+    EXPECT_TRUE(fake->col(CAMP, 1, "VTT").contains("alheia"));
+}
+
+TEST_F(Loaders, ResetOfAnEmptyVttReplacesTheDocumentWhole)
+{
+    fake->poe(CAMP, 8, "VTT", "[Geral]\r\nCena=Cena2\r\n\r\n[FogCena2]\r\nQTD=0\r\n\r\n");
+    Sessao().vID_CMP = "8";
+    ASSERT_TRUE(LerVTT());
+    ReiniciaVTT();
+    EXPECT_EQ(CenaVTT(), "Cena1");
+    EXPECT_EQ(MemIniOp(Doc::Vtt, "L", "Geral", "Seguranca"), "Marcador de Segurança");
+    ASSERT_TRUE(GravaVTT());
+    ASSERT_EQ(fake->enviadas.size(), 1);
+    ASSERT_EQ(fake->enviadas[0].size(), 1);
+    EXPECT_EQ(fake->enviadas[0][0].op, "S") << "one operation replaces the whole document";
+    EXPECT_FALSE(fake->col(CAMP, 8, "VTT").contains("FogCena2"));
+    EXPECT_TRUE(fake->col(CAMP, 8, "VTT").startsWith(ModeloVTT().left(20)));
 }
 
 using Savers = StoresFixture;
@@ -317,26 +340,49 @@ TEST_F(Savers, TheTrackerSavesTheCombatItLoadedAgainWithoutItsMarker)
     EXPECT_EQ(fake->col(CAMP, 12, "INICIATIVAS"), "[Iniciativas]\r\nPersonagens=1\r\nINI_01=Aria|15|\r\n\r\n");
 }
 
-TEST_F(Savers, TabletopGuardNeedsLengthAndMarker)
+TEST_F(Savers, TabletopGuardNeedsTheMarkerOnly)
 {
     Sessao().vID_CMP = "12";
     fake->poe(CAMP, 12, "VTT", "");
+    ASSERT_TRUE(LerVTT());
     IniStore &vtt = Store(Doc::Vtt);
-    for (int i = 0; i < 200; ++i)
-        vtt.doc.setValue(QStringLiteral("Cena_%1").arg(i), "Nome", QStringLiteral("Sala %1 do castelo").arg(i));
-    ASSERT_GT(vtt.doc.text().size(), 5000);
-    EXPECT_FALSE(GravaVTT());
+    vtt.limpa();
+    vtt.doc.setText("[Geral]\r\nCena=Cena1\r\n\r\n[Cena1]\r\nlink=/mapa.png\r\nGrade=70\r\n\r\n");
+    EXPECT_FALSE(GravaVTT()) << "no marker";
     ASSERT_EQ(alertas.size(), 1);
     EXPECT_TRUE(alertas[0].startsWith("O tabuleiro NÃO foi salvo no servidor")) << alertas[0].toStdString();
     EXPECT_TRUE(ErrorBuffer().contains(
         QStringLiteral("GravaVTT: campanha.VTT recusado com %1 caracteres").arg(vtt.doc.text().size())));
+    EXPECT_TRUE(fake->col(CAMP, 12, "VTT").isEmpty());
 
-    vtt.doc.setValue("Geral", "Seguranca", "Marcador de Segurança");
+    for (const char *quase : {"Marcador de Seguranca", "marcador de Segurança", " Marcador de Segurança."}) {
+        vtt.doc.setValue("Geral", "Seguranca", quase);
+        EXPECT_FALSE(GravaVTT()) << quase;
+    }
+    EXPECT_EQ(alertas.size(), 4);
+    EXPECT_TRUE(fake->col(CAMP, 12, "VTT").isEmpty());
+
+    // A short document with the marker is saved: only what changed travels.
+    vtt.doc.setText("[Geral]\r\nCena=Cena1\r\nSeguranca=Marcador de Segurança\r\n\r\n[Cena1]\r\nGrade=70\r\n\r\n");
+    ASSERT_LT(vtt.doc.text().size(), 200);
     EXPECT_TRUE(GravaVTT());
+    EXPECT_EQ(fake->col(CAMP, 12, "VTT"), vtt.doc.text());
+}
 
-    vtt.doc.setText("[Geral]\r\nSeguranca=Marcador de Segurança\r\n");
-    EXPECT_FALSE(GravaVTT()) << "the marker alone is not enough";
-    EXPECT_EQ(alertas.size(), 2);
+TEST_F(Savers, TabletopStoreWhoseLoadFailedSavesNothing)
+{
+    Sessao().vID_CMP = "12";
+    fake->poe(CAMP, 12, "VTT", "[Geral]\r\nCena=Cena1\r\n\r\n");
+    fake->falhaLer = true;
+    EXPECT_FALSE(LerVTT());
+    fake->falhaLer = false;
+    // The board stamps the marker after its load, whatever the load gave.
+    MemIniOp(Doc::Vtt, "G", "Geral", "Seguranca", "Marcador de Segurança");
+    EXPECT_FALSE(GravaVTT());
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_TRUE(alertas[0].contains("não foram carregadas")) << alertas[0].toStdString();
+    EXPECT_EQ(fake->gravacoes, 0);
+    EXPECT_EQ(fake->col(CAMP, 12, "VTT"), "[Geral]\r\nCena=Cena1\r\n\r\n");
 }
 
 TEST(FacadeDocumentStore, StatementsAndAnswers)

@@ -1,0 +1,2 @@
+-- The scene document as anyone but a campaign's master reads it: the server registers
+-- tavro_vtt_jogador(text) on every SQLite connection; PostgreSQL gets its twin here.
