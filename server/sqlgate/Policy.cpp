@@ -165,7 +165,7 @@ std::string AnotacoesRead(const RowView &v)
 
 // The scene document: whole for the master; for the other members without the trap and
 // door data and the messages meant for the master alone (tavro_vtt_jogador, the scene
-// codec's players' view; on PostgreSQL its twin of migration 0025).
+// codec's players' view; on PostgreSQL its twin of migration 0026).
 std::string VttRead(const RowView &v)
 {
     const std::string vtt = v.before("VTT");
