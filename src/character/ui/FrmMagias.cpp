@@ -266,7 +266,8 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     Grid->setVerticalHeaderLabels({QStringLiteral("Conhecidas:"), QStringLiteral("Diárias:"), QStringLiteral("Conjuradas:")});
     Grid->verticalHeader()->setDefaultSectionSize(18);
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    Grid->setFixedHeight(Grid->horizontalHeader()->sizeHint().height() + 3 * 18 + 4);
+    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    alturaSlots();
     cab->addWidget(Grid);
     corpo->addWidget(LayCab);
 
@@ -369,6 +370,7 @@ void TFrmMagias::FormShow()
     PArma->hide();
     Aparencia::Tema(this);
     Aparencia::SetSize(this);
+    alturaSlots();
     LayGuia->show();
     const Magias::TContexto c = Contexto();
     if (c == Magias::TContexto::Rastreador) {
@@ -481,8 +483,16 @@ void TFrmMagias::TResizeTimer()
     const int w = width();
     GridMAG->setColumnWidth(4, std::max(160, w / 5));
     GridMAG->setColumnWidth(17, std::max(200, w / 3));
+    alturaSlots();
     LayGuia->Layout(LayGuia->Expandido(), w);
     s.FormReady = true;
+}
+
+// The three rows whole under a header the theme may have made taller.
+void TFrmMagias::alturaSlots()
+{
+    Grid->setFixedHeight(Grid->horizontalHeader()->sizeHint().height() + 3 * Grid->verticalHeader()->defaultSectionSize() +
+                         2 * Grid->frameWidth() + 2);
 }
 
 void TFrmMagias::BtnExpClick() { LayGuia->Layout(true, width()); }

@@ -152,6 +152,7 @@ private:
     void preencheFontes();
     void salva();
     void mostraSpell(bool mostra);
+    void alturaSlots();
 
     Magias::TListasMagia m_listas;
     bool m_reconstruir = true;

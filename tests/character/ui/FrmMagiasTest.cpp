@@ -18,6 +18,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QRegularExpression>
+#include <QDir>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -353,6 +356,96 @@ TEST_F(Magias, LeavingByTheCloseItem)
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(passos.contains("GravaFicha"));
     EXPECT_TRUE(passos.contains("DesmarcaVTT"));
+}
+
+TEST_F(Magias, RollsAndEndOfTurnByContext)
+{
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    QString data;
+    bool gravaUltima = true;
+    l.Rolagens = [this] { passos << "Rolagens"; };
+    l.LimpaRolagem = [this] { passos << "LimpaRolagem"; };
+    l.ReselecionaRastreador = [this] { passos << "Reseleciona"; };
+    l.GravaUltima = [&](const QString &d) {
+        data = d;
+        return gravaUltima;
+    };
+    l.FinalizaRastreador = [this] { passos << "FinalizaRastreador"; };
+    l.FinalizaFicha = [this] { passos << "FinalizaFicha"; };
+
+    aberto();
+    f->BtnRolaClick();
+    EXPECT_EQ(Sessao().OrgPDJ, "Ficha");
+    EXPECT_FALSE(Sessao().FormReady);
+    EXPECT_TRUE(passos.contains("Rolagens"));
+    EXPECT_TRUE(data.isEmpty());
+    f->BtnFinalizaClick();
+    EXPECT_TRUE(passos.contains("FinalizaFicha"));
+    f->hide();
+
+    passos.clear();
+    Sessao().CallingFormName = "FrmINI";
+    aberto();
+    f->BtnRolaClick();
+    EXPECT_EQ(passos.filter(QRegularExpression("^(Limpa|Reseleciona|Rolagens)")),
+              (QStringList{"LimpaRolagem", "Reseleciona", "Rolagens"}));
+    EXPECT_EQ(data, QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_TRUE(erros.isEmpty());
+    // A refused save of the date is said.
+    gravaUltima = false;
+    f->BtnRolaClick();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith("A data da última sessão não foi gravada."));
+    f->BtnFinalizaClick();
+    EXPECT_TRUE(passos.contains("FinalizaRastreador"));
+}
+
+TEST_F(Magias, ClosingTheWindowSavesOnceAndReturnsToTheSheet)
+{
+    aberto();
+    ::Magias::InsereId(f->Listas().conhecidas, 7);
+    f->close();
+    EXPECT_EQ(passos.count("GravaFicha"), 1);
+    EXPECT_TRUE(passos.contains("MostraFicha"));
+    EXPECT_EQ(chave("Conhecidas"), "7,12,45,300");
+
+    // From the tracker nothing is saved.
+    passos.clear();
+    Sessao().CallingFormName = "FrmINI";
+    aberto();
+    f->close();
+    EXPECT_FALSE(passos.contains("GravaFicha"));
+    EXPECT_FALSE(passos.contains("MostraFicha"));
+}
+
+} // namespace
+} // namespace magias_pagina_teste
+
+namespace magias_pagina_teste {
+namespace {
+
+// Pictures of the page in the sheet and the tracker contexts, both themes, to look at
+// (TAVRO_CAPTURA=<folder>; not a test).
+TEST_F(Magias, DISABLED_Captura)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    Sessao().vVersao = QStringLiteral("26.12.16");
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        for (const char *contexto : {"FrmFichas", "FrmINI"}) {
+            Sessao().CallingFormName = QLatin1String(contexto);
+            if (f)
+                f->hide();
+            f ? f->Reconstroi() : void();
+            aberto(QSize(1366, 728));
+            f->BtnExpClick();
+            QApplication::processEvents();
+            EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magias-%2-tema%3.png").arg(saida, QLatin1String(contexto)).arg(tema)));
+        }
+    }
 }
 
 } // namespace
