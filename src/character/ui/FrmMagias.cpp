@@ -609,9 +609,13 @@ void TFrmMagias::BtnRolaClick()
     const Magias::TContexto c = Contexto();
     switch (c) {
     case Magias::TContexto::Ficha:
+        if (refrescaFicha && l.RefazFicha)
+            l.RefazFicha();
         s.OrgPDJ = QStringLiteral("Ficha");
         break;
     case Magias::TContexto::Forma:
+        if (refrescaFicha && l.CalculoAtivos)
+            l.CalculoAtivos();
         s.OrgPDJ = QStringLiteral("Forma");
         break;
     case Magias::TContexto::Aliados:
@@ -633,6 +637,7 @@ void TFrmMagias::BtnRolaClick()
     if (Magias::LeFicha(c) || c == Magias::TContexto::Aliados)
         Aparencia::GetSize(this);
     s.FormReady = false;
+    refrescaFicha = false;
     if (l.Rolagens)
         l.Rolagens();
 }

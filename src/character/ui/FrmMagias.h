@@ -114,6 +114,10 @@ public:
     void ChkAllClaChange();
     void EdtIntChange();
 
+    // The sheet view must be rebuilt (or, in a shape, the effects recomputed) before the
+    // dice form opens: set by casting, cleared by the roll entry.
+    bool refrescaFicha = false;
+
     // The tracker-side scores and their modifiers (EdtInt, EdtSab, EdtCar).
     int intRastreador = 18, sabRastreador = 18, carRastreador = 18;
     int modInt = 4, modSab = 4, modCar = 4;

@@ -373,8 +373,12 @@ TEST_F(Magias, RollsAndEndOfTurnByContext)
     l.FinalizaRastreador = [this] { passos << "FinalizaRastreador"; };
     l.FinalizaFicha = [this] { passos << "FinalizaFicha"; };
 
+    l.RefazFicha = [this] { passos << "RefazFicha"; };
     aberto();
+    f->refrescaFicha = true;
     f->BtnRolaClick();
+    EXPECT_EQ(passos.count("RefazFicha"), 1);
+    EXPECT_FALSE(f->refrescaFicha);
     EXPECT_EQ(Sessao().OrgPDJ, "Ficha");
     EXPECT_FALSE(Sessao().FormReady);
     EXPECT_TRUE(passos.contains("Rolagens"));
