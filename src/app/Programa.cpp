@@ -38,6 +38,7 @@
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
+#include "LigarMagias.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
 #include "VizinhosCombate.h"
@@ -285,6 +286,8 @@ void Ligar()
     LigarFicha();
     // What an applied action asks of the sheet, the recalculation and the levels page.
     LigarAcoes();
+    // The spells page and every opener of it.
+    MagiasUi::LigarAbridores();
 }
 
 namespace {

@@ -251,13 +251,16 @@ QString TesteAcao(const QString &beneficio, const std::function<QString(int)> &n
         return S("Teste de Reflexos");
     if (!beneficio.contains(S("<PRC>")))
         return QString();
-    // The skill id sits in the two characters three places before the first "[A#".
+    // The skill id sits in the two characters three places before the first "[A#"; the
+    // editors also write it at the start of the value ("12[A#2]"), so the window is clipped
+    // there rather than refused.
     const QString prc = Uteis::TagValue(S("<PRC>"), beneficio);
     const qsizetype i = prc.indexOf(S("[A#"));
-    if (i < 3)
+    if (i < 1)
         return QString();
+    const qsizetype ini = std::max<qsizetype>(0, i - 3);
     int id = 0;
-    if (!Inteiro(Uteis::DigitsOnly(prc.mid(i - 3, 2)), id) || !nomePericia)
+    if (!Inteiro(Uteis::DigitsOnly(prc.mid(ini, std::min<qsizetype>(2, i - ini))), id) || !nomePericia)
         return QString();
     const QString nome = nomePericia(id);
     return nome.isEmpty() ? QString() : S("Teste de ") + nome;

@@ -47,6 +47,7 @@
 #include "FrmFichas.h"
 #include "FrmInter.h"
 #include "FrmItens.h"
+#include "FrmMagias.h"
 #include "FrmMonstros.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
@@ -75,6 +76,7 @@
 
 #include "GanchosReflexao.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,13 +136,11 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosBestiario().Baixar"), QStringLiteral("downloading shared creatures")},
         {QStringLiteral("FontesSelecao().Baixar"), QStringLiteral("downloading shared creatures")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
-        {QStringLiteral("VizinhosCombate().Magias"), QStringLiteral("the spells form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().retomaMagia"), QStringLiteral("the spells form")},
         {QStringLiteral("VizinhosRolagem().magias.nomeMagia"), QStringLiteral("the spells form")},
         {QStringLiteral("Envio::VizinhosEnvio().metaPreparada"), QStringLiteral("the spells form")},
         {QStringLiteral("Envio::VizinhosEnvio().gravaMetaPreparada"), QStringLiteral("the spells form")},
         {QStringLiteral("Rolagem::FormMagias().conjuracao"), QStringLiteral("the spells form")},
-        {QStringLiteral("Rolagem::FormMagias().abrir"), QStringLiteral("the spells form")},
         {QStringLiteral("TFrmFichas::Ligacoes().ContadoresMagias"), QStringLiteral("the spells form")},
         {QStringLiteral("TFrmFichas::Ligacoes().ZeraContadoresMagias"), QStringLiteral("the spells form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
@@ -169,7 +169,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("ListasTipo().resumoCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasTipo().periciasCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasBase().talentosCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
-        {QStringLiteral("ServicoAcoes().vizinhos.AbreMagias"), QStringLiteral("the spells form")},
         {QStringLiteral("ServicoAcoes().vizinhos.AbreFormas"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.RefazForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.MontaAliado"), QStringLiteral("the allies form")},
@@ -197,6 +196,8 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
+        {QStringLiteral("TFrmMagias::Ligacoes().ImprimeGrimorio"), QStringLiteral("the spellbook print")},
+        {QStringLiteral("TFrmMagias::Ligacoes().DesmarcaVTT"), QStringLiteral("the tabletop")},
     };
     return m;
 }
@@ -430,6 +431,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TFrmNiveis::Ligacoes(), TLigacoesNiveis);
     PROGRAMA_TABELA(TFrmItens::Ligacoes(), TLigacoesItens);
     PROGRAMA_TABELA(TFrmFichas::Ligacoes(), TLigacoesFichas);
+    PROGRAMA_TABELA(TFrmMagias::Ligacoes(), TLigacoesMagias);
     PROGRAMA_TABELA(ServicoAcoes().vizinhos, TVizinhosAcoes);
     // The actions form fills its own tables when it is first created: walk a fresh one.
     {
@@ -599,6 +601,54 @@ TEST_F(ProgramaLigadoTest, TheCampaignFormsPicksReachTheRulesBrowser)
     // The earlier ban request answers nobody any more.
     FrmDescricao->vPedido.destino.campanha->Banir("34", "Magia", "Trevas");
     EXPECT_EQ(recebidos.size(), 1);
+}
+
+// The tracker's spells button, a spell action of the actions service, the dice form's
+// hand-over and the character window's factory all show the one spells page.
+TEST_F(ProgramaLigadoTest, EveryOpenerOfTheSpellsPageShowsIt)
+{
+    ASSERT_TRUE(VizinhosCombate().Magias);
+    ASSERT_TRUE(ServicoAcoes().vizinhos.AbreMagias);
+    ASSERT_TRUE(Rolagem::FormMagias().abrir);
+    const struct {
+        const char *nome;
+        std::function<void()> abrir;
+        const char *chamador;
+    } casos[] = {
+        {"tracker", [] { VizinhosCombate().Magias(QStringLiteral("x"), QStringLiteral("9"), QStringLiteral("14")); }, "FrmINI"},
+        {"actions", [] { ServicoAcoes().vizinhos.AbreMagias(); }, "FrmFichas"},
+        {"dice", [] { Rolagem::FormMagias().abrir(QStringLiteral("MAG")); }, "FrmFichas"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sessao().CallingFormName = QLatin1String(c.chamador);
+        if (FrmMagias)
+            FrmMagias->hide();
+        c.abrir();
+        ASSERT_TRUE(FrmMagias);
+        EXPECT_TRUE(FrmMagias->isVisible());
+        EXPECT_TRUE(Sessao().CallingFormName.contains(QLatin1String(c.chamador)));
+        FrmMagias->TShowTimer();
+        EXPECT_TRUE(Sessao().FormReady);
+    }
+    // The tracker's scores reached the page's fields (read once the program is built).
+    Sessao().Crinado = false;
+    Sessao().CallingFormName = QStringLiteral("FrmINI");
+    VizinhosCombate().Magias(QStringLiteral("x"), QStringLiteral("9"), QStringLiteral("14"));
+    FrmMagias->TShowTimer();
+    FrmMagias->EdtIntChange();
+    EXPECT_EQ(FrmMagias->modInt, 4);
+    EXPECT_EQ(FrmMagias->modSab, -1);
+    FrmMagias->hide();
+    EXPECT_FALSE(Sessao().CallingFormName.contains(QLatin1String("FrmMagias")));
+    TFabricaPersonagem &f = FabricaPersonagem();
+    EXPECT_TRUE(f.Existe(PaginaPer::Magias));
+    EXPECT_EQ(f.Formulario(PaginaPer::Magias), static_cast<QWidget *>(FrmMagias));
+    delete FrmMagias;
+    EXPECT_FALSE(f.Existe(PaginaPer::Magias));
+    EXPECT_TRUE(f.Cria(PaginaPer::Magias));
+    EXPECT_TRUE(qobject_cast<QWidget *>(f.Formulario(PaginaPer::Magias)));
+    delete FrmMagias;
 }
 
 TEST_F(ProgramaLigadoTest, TheSheetTrackerAndPlayersHooksReachTheirForms)

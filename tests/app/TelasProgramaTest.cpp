@@ -15,7 +15,9 @@
 #include "FrmConvites.h"
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
+#include "FrmINI.h"
 #include "FrmInter.h"
+#include "FrmMagias.h"
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
@@ -195,6 +197,7 @@ protected:
         FrmBonus = nullptr;
         delete AcoesUi::FrmAcoes;
         AcoesUi::FrmAcoes = nullptr;
+        delete FrmMagias;
         Programa::Destruir();
         Shell::InstalarManipulador(nullptr);
         test::DesfazJogoNoServidor();
@@ -279,9 +282,29 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              EXPECT_TRUE(QTest::qWaitFor([] { return !FrmFichas->PAguarde->isVisible(); }, 60000))
                  << "the sheet was not drawn";
          }},
+        // The spells page from the sheet's strip, set up as its timer does.
+        {"magias",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTMAGClick();
+             ASSERT_TRUE(FrmMagias);
+             EXPECT_TRUE(FrmMagias->isVisible());
+             FrmMagias->TShowTimer();
+             FrmMagias->BtnExpClick();
+         }},
         {"bestiário", [] { VizinhosCampanha().Monstros(); }},
         {"características e defeitos", [] { VizinhosCampanha().CarDef(); }},
         {"rastreador", [] { VizinhosCampanha().INI(); }},
+        // The spells page from the tracker's spells button, with its score fields.
+        {"magias no rastreador",
+         [] {
+             ASSERT_TRUE(FrmINI);
+             FrmINI->BtnMagiaClick();
+             ASSERT_TRUE(FrmMagias);
+             EXPECT_TRUE(FrmMagias->isVisible());
+             FrmMagias->TShowTimer();
+             EXPECT_TRUE(FrmMagias->LayAllCla->isVisible());
+         }},
         {"ações", [] { VizinhosCombate().Acoes(0); }},
         {"ações com uma ação escolhida",
          [] {

@@ -724,6 +724,28 @@ TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
         << detalhe.left(1500).toStdString();
 }
 
+TEST_F(NoiteDeJogo, AylaOlhaSuasMagiasEVoltaAFicha)
+{
+    Copia &j = *jogador;
+    // From the sheet's strip: a fighter has only her three personal lists to choose from.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFichas/BtnTMAG")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbClasse"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const QJsonArray fontes = j.Descreve(QStringLiteral("FrmMagias/CmbClasse")).value("itens").toArray();
+    EXPECT_EQ(fontes, (QJsonArray{QStringLiteral("Conhecidas"), QStringLiteral("Preparadas"), QStringLiteral("Favoritas")}));
+    // The board stays closed until the master opens it.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/BtnVTT")));
+    EXPECT_TRUE(Ciente(j, QStringLiteral("O VTT não está Liberado pelo Mestre!")));
+    // Leaving saves her lists to the sheet and goes back to it.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    const std::string ficha = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'");
+    EXPECT_NE(ficha.find("[Magias]"), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("Conhecidas="), std::string::npos) << ficha;
+}
+
 TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
 {
     Copia &m = *mestre, &j = *jogador;

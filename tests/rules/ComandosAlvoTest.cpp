@@ -57,6 +57,10 @@ TEST(ComandosAlvo, TouchResistanceAndTests)
     EXPECT_EQ(Regras::TesteAcao("<CDA>15|<REF>A#", nome), "Teste de Reflexos");
     EXPECT_EQ(Regras::TesteAcao("<CDA>15|<PRC>A#07>[A#x|", nome), U("Teste de Equilíbrio"));
     EXPECT_EQ(Regras::TesteAcao("<CDA>15|<PRC>A#99>[A#x|", nome), "");
+    // The reference may follow the skill id at the start of the value.
+    EXPECT_EQ(Regras::TesteAcao("<CDA>15|<PRC>07[A#2]|", nome), U("Teste de Equilíbrio"));
+    EXPECT_EQ(Regras::TesteAcao("<CDA>15|<PRC>7[A#2]|", nome), U("Teste de Equilíbrio"));
+    EXPECT_EQ(Regras::TesteAcao("<CDA>15|<PRC>[A#2]|", nome), "");
 }
 
 TEST(ComandosAlvo, ActionOriginAndSpellNames)

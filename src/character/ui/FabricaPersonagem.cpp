@@ -4,6 +4,7 @@
 #include "FrmFichas.h"
 #include "QuadroPaginas.h"
 #include "FrmItens.h"
+#include "FrmMagias.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
 #include "Janelas.h"
@@ -33,6 +34,11 @@ bool TFabricaPersonagem::Cria(PaginaPer pagina)
             FrmPersona = new TFrmPersona;
         return true;
     }
+    if (pagina == PaginaPer::Magias) {
+        if (!FrmMagias)
+            FrmMagias = new TFrmMagias;
+        return true;
+    }
     if (pagina == PaginaPer::Acoes) {
         // The actions form belongs to the combat forms: reached through the program's bridge.
         if (!m_acoes && Shell::PonteAcoes().Acoes)
@@ -54,6 +60,8 @@ bool TFabricaPersonagem::Existe(PaginaPer pagina) const
         return FrmFichas;
     if (pagina == PaginaPer::Persona)
         return FrmPersona;
+    if (pagina == PaginaPer::Magias)
+        return FrmMagias;
     if (pagina == PaginaPer::Acoes)
         return m_acoes;
     return pagina == PaginaPer::Niveis && FrmNiveis;
@@ -67,6 +75,8 @@ QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
         return FrmFichas;
     if (pagina == PaginaPer::Persona)
         return FrmPersona;
+    if (pagina == PaginaPer::Magias)
+        return FrmMagias;
     if (pagina == PaginaPer::Acoes)
         return m_acoes;
     return pagina == PaginaPer::Niveis ? FrmNiveis : nullptr;
@@ -88,6 +98,18 @@ void TFabricaPersonagem::RefazFicha()
 {
     if (FrmFichas)
         FrmFichas->Quadro().SetTagPrint(-1);
+}
+
+void TFabricaPersonagem::LimpaMagias()
+{
+    if (FrmMagias)
+        FrmMagias->Reconstroi();
+}
+
+void TFabricaPersonagem::ReconstroiMagias()
+{
+    if (FrmMagias)
+        FrmMagias->Reconstroi();
 }
 
 void TFabricaPersonagem::EditaIdentidade()

@@ -1,6 +1,6 @@
 #pragma once
-// The sheet forms this version has, created on first use and kept: the advancement and
-// equipment pages, the player's sheet and the identity page.
+// The sheet forms this version has, created on first use and kept: the advancement,
+// equipment and spells pages, the player's sheet and the identity page.
 // Every other page answers that it does not exist yet.
 
 #include "FabricaFichas.h"
@@ -31,6 +31,9 @@ public:
     void Retornos(int intervalo) override;
     void RenderizaFicha() override;
     void RefazFicha() override;
+    // The spells page rebuilds its sources and reloads its lists at its next show.
+    void LimpaMagias() override;
+    void ReconstroiMagias() override;
 
     // The character side of the bridge to the actions form (Shell::PonteAcoes).
     static void LigarPonteAcoes();

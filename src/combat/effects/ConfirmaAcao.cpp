@@ -481,7 +481,8 @@ TFim TConfirmacao::Liga(const TPainel &p)
             if (m_s.vizinhos.EnviaCanal)
                 m_s.vizinhos.EnviaCanal(QStringLiteral("E"), QStringLiteral("MST"), QString::number(ContextoAcoes::CampanhaAtual()),
                                         QStringLiteral("0"), Canal::TComando({QStringLiteral("MSG")}).AddCampo(texto).Texto());
-            s.vLogTurno += QLatin1Char(' ') + texto;
+            // The master's message keeps its own form; the turn log's line has a space after the colon.
+            s.vLogTurno += QStringLiteral(" Rotina do Personagem: ") + nome + QLatin1Char(' ') + sel.ACAO;
         }
     }
 

@@ -92,14 +92,15 @@ QString TServicoAcoes::EntradaDano(const QString &b, QString &elementos)
     return entrada;
 }
 
-// The effect's rounds: a duration the caller set for this call, else "<DUR>", else
-// "<ROD>" evaluated, else 999.
+// The effect's rounds: its own "<DUR>" ("x", until switched off, reads 99), else a
+// duration the caller set for this call, else "<ROD>" evaluated, else 999. The caller's
+// figure is a default: it must not cut short an effect that states its own.
 QString TServicoAcoes::Duracao(const QString &b, const QString &proxima)
 {
-    if (!proxima.isEmpty())
-        return Rodadas(proxima);
     if (b.contains(QLatin1String("<DUR>")))
         return Rodadas(Uteis::TextBetween(QStringLiteral("DUR"), QStringLiteral("|"), b));
+    if (!proxima.isEmpty())
+        return Rodadas(proxima);
     if (b.contains(QLatin1String("<ROD>")))
         return Rodadas(vizinhos.ValorVariavel
                            ? vizinhos.ValorVariavel(Uteis::TextBetween(QStringLiteral("ROD"), QStringLiteral("|"), b),

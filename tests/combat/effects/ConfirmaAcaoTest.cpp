@@ -325,7 +325,7 @@ TEST_F(ConfirmaAcaoTest, DailyRoutineTellsTheMasterWithTheOwnersName)
     const QStringList canal = com("Canal|");
     ASSERT_EQ(canal.size(), 1);
     EXPECT_EQ(canal[0], "Canal|E|MST|0|" + Canal::TComando({"MSG"}).AddCampo("Rotina do Personagem:Ana Dormir").Texto());
-    EXPECT_EQ(Sessao().vLogTurno, " Rotina do Personagem:Ana Dormir");
+    EXPECT_EQ(Sessao().vLogTurno, " Rotina do Personagem: Ana Dormir");
 }
 
 TEST_F(ConfirmaAcaoTest, OwnTestOpensTheTestFormAndLeavesTheListsAlone)

@@ -275,15 +275,24 @@ TEST_F(ServicoAcoesTest, DurationsComeFromTheEffectsOwnText)
     EXPECT_EQ(rods(1), 3);
     EXPECT_EQ(svc.duracaoEfeito, "3");
 
-    // A duration the caller sets serves the next call, even over "<DUR>", and only it.
-    repo->linhas.clear();
-    regras[62] = {"Bênção", "<ATQ>1|<DUR>10|"};
-    svc.duracaoProxima = "7";
-    svc.SetaAcao("A", "62", "");
-    svc.SetaAcao("A", "60", "");
-    EXPECT_EQ(rods(0), 7);
-    EXPECT_EQ(rods(1), 999);
-    EXPECT_EQ(svc.duracaoProxima, "");
+    // A duration the caller sets serves the next call only, as a default: the effect's
+    // own "<DUR>" holds over it, and "x" (until switched off) is 99.
+    const struct {
+        const char *texto;
+        int rodadas;
+    } padroes[] = {{"<ATQ>1|", 7}, {"<ATQ>1|<ROD>3|", 7}, {"<ATQ>1|<DUR>3|", 3}, {"<ATQ>1|<DUR>x|", 99}};
+    regras[62] = {"Bênção", ""};
+    for (const auto &c : padroes) {
+        repo->linhas.clear();
+        regras[62].second = c.texto;
+        svc.duracaoProxima = "7";
+        svc.SetaAcao("A", "62", "");
+        svc.SetaAcao("A", "60", "");
+        ASSERT_EQ(repo->linhas.size(), 2) << c.texto;
+        EXPECT_EQ(rods(0), c.rodadas) << c.texto;
+        EXPECT_EQ(rods(1), 999) << c.texto;
+        EXPECT_EQ(svc.duracaoProxima, "") << c.texto;
+    }
 }
 
 TEST_F(ServicoAcoesTest, EveryWayOutRefreshesItsContextEvenAfterAnError)

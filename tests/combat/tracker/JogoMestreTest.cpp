@@ -56,7 +56,7 @@ protected:
         v.SeparaEnvia = [this](const TEfeitoPendente &e) {
             efeitos << e.idAcao + ":" + e.beneficio + (e.salvo ? " salvo" : "") + " #" + QString::number(e.combatente);
         };
-        v.NomePericia = [](int id) { return id == 45 ? U("Concentração") : QString(); };
+        v.NomePericia = [](int id) { return id == 45 ? U("Concentração") : id == 12 ? QString("Escalar") : QString(); };
         v.ValorVariavel = [](const QString &f, int) { return f == "10+2" ? QStringLiteral("12") : f; };
         v.Seleciona = [this](int l) {
             TCombatenteAtual &a = CombatenteAtual();
@@ -220,6 +220,8 @@ TEST_F(JogoMestreTest, ActionSaveNamesItsTestAndValue)
         {"<CDA>10+2|<FORT>A#", "Teste de Fortitude=12"},
         {"<CDA>10+2|<VON>A#", "Teste de Vontade=12"},
         {"<CDA>10+2|<PRC>A#45>[A#x|", U("Teste de Concentração=12")},
+        // The reference right after the skill id, at the start of the value.
+        {"<CDA>10+2|<PRC>12[A#2]|", "Teste de Escalar=12"},
     };
     for (const Caso &c : casos) {
         testes.clear();

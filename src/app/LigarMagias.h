@@ -1,0 +1,16 @@
+#pragma once
+// The spells page's side of the program's wiring: the tracker's spells button, the actions
+// service's spell actions, the dice form's "MAG"/"HSM" hand-over and the sheet-form
+// factory open the one page; the page reaches the dice form and the tracker. Programa::Ligar
+// calls it.
+
+class QString;
+
+namespace MagiasUi {
+
+void LigarAbridores();
+// The page made when absent, set to rebuild when `reconstroi`, and shown for the calling
+// forms the opener set.
+void Abrir(bool reconstroi);
+
+}

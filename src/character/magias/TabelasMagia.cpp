@@ -1,0 +1,227 @@
+#include "TabelasMagia.h"
+
+#include "IBancoRegras.h"
+#include "LeituraRegras.h"
+#include "RecordText.h"
+#include "Tags.h"
+
+#include <algorithm>
+
+namespace Magias {
+
+namespace {
+
+bool temDigitoMagia(const QString &t)
+{
+    return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+}
+
+int inteiroMagia(const QString &t)
+{
+    bool ok = false;
+    const int n = t.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+// A plain whole number: digits only, an optional sign.
+int inteiroPlanoMagia(const QString &t)
+{
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok ? n : 0;
+}
+
+const char *const kColunasMagia =
+    "ID,MAGIA,FILTRO,ID_ESC,TESTE,RM,EFEITO,FORMULACAO,COMP_V,COMP_G,COMP_M,COMP_F,COMP_FD,COMP_XP,ALCANCE,"
+    "RESUMO,DESCRICAO,BENEFICIOS,ID_FON,PAGINA,ELEMENTO_TIPO,MATERIAL,FOCO,CUSTO_PO,AEA_DESC,AEA_FIXO,AEA_NUM,"
+    "AEA_NIV,DUR_DESC,DUR_FIXO,DUR_NUM,DUR_NIV,DUR_MAX,DISCIPAVEL,DANO_DESC,DANO_FIXO,DANO_NUM,DANO_NIV,DANO_MAX,"
+    "ID_ITEM,AUTOMACAO";
+
+} // namespace
+
+bool EhEscola(int id) { return id >= 1 && id < 11; }
+bool EhDisciplinaMarcial(int id) { return id >= 11 && id <= 19; }
+bool EhDisciplinaPsionica(int id) { return id >= 20 && id <= 25; }
+bool EhClasseManobra(int id) { return std::find(kClassesManobra.begin(), kClassesManobra.end(), id) != kClassesManobra.end(); }
+
+bool Flag(const QString &valor) { return valor == QLatin1String("1"); }
+
+std::optional<TMagia> LeMagia(qint64 id)
+{
+    if (id < 1)
+        return std::nullopt;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ") + QLatin1String(kColunasMagia) +
+                                                 QStringLiteral(" FROM magias WHERE ID = ?"));
+        q.bind(1, id);
+        if (!q.step())
+            return std::nullopt;
+        int i = 0;
+        const auto c = [&] { const int k = i++; return q.nulo(k) ? QString() : RecordText::SqliteValue(q.handle(), k); };
+        TMagia m;
+        m.id = inteiroMagia(c());
+        m.magia = c();
+        m.filtro = c();
+        m.idEscola = inteiroMagia(c());
+        m.teste = c();
+        m.rm = c();
+        m.efeito = c();
+        m.formulacao = c();
+        m.compV = Flag(c());
+        m.compG = Flag(c());
+        m.compM = Flag(c());
+        m.compF = Flag(c());
+        m.compFD = Flag(c());
+        m.compXP = c();
+        m.alcance = c();
+        m.resumo = c();
+        m.descricao = c();
+        m.beneficios = c();
+        m.idFonte = inteiroMagia(c());
+        m.pagina = c();
+        m.elementoTipo = c();
+        m.material = c();
+        m.foco = c();
+        m.custoPO = c();
+        m.aeaDesc = c();
+        m.aeaFixo = c();
+        m.aeaNum = c();
+        m.aeaNiv = c();
+        m.durDesc = c();
+        m.durFixo = c();
+        m.durNum = c();
+        m.durNiv = c();
+        m.durMax = inteiroMagia(c());
+        m.dissipavel = Flag(c());
+        m.danoDesc = c();
+        m.danoFixo = c();
+        m.danoNum = c();
+        m.danoNiv = c();
+        m.danoMax = inteiroMagia(c());
+        m.idItem = c();
+        m.automacao = c();
+        return m;
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("LeMagia: "), e);
+        return std::nullopt;
+    }
+}
+
+QString NomeMagia(qint64 id) { return Regras::Nome(QStringLiteral("magias"), QStringLiteral("MAGIA"), QString::number(id)); }
+
+TFormaQuantia FormaQuantia(const QString &fixo, const QString &num, const QString &niv, bool dano)
+{
+    const auto conta = [dano](const QString &t) { return dano ? !t.trimmed().isEmpty() : temDigitoMagia(t); };
+    const bool temFixo = !fixo.trimmed().isEmpty();
+    const bool passo = conta(num) && conta(niv);
+    if (temFixo)
+        return passo ? TFormaQuantia::Completa : TFormaQuantia::SoFixo;
+    return passo ? TFormaQuantia::SemFixo : TFormaQuantia::Nenhuma;
+}
+
+QString FormulaQuantia(const QString &fixo, const QString &num, const QString &niv, int nc, bool dano)
+{
+    const QString passo = num + QStringLiteral("*(") + QString::number(nc) + u'/' + niv + u')';
+    switch (FormaQuantia(fixo, num, niv, dano)) {
+    case TFormaQuantia::Completa:
+        return fixo + QStringLiteral("+(") + passo + u')';
+    case TFormaQuantia::SoFixo:
+        return fixo;
+    case TFormaQuantia::SemFixo:
+        return passo;
+    case TFormaQuantia::Nenhuma:
+        break;
+    }
+    return QString();
+}
+
+TAumento LeAumento(const QString &beneficios)
+{
+    TAumento a;
+    if (!beneficios.contains(QLatin1String("<PP>")))
+        return a;
+    a.presente = true;
+    a.valor = Uteis::TagValue(QStringLiteral("<PP>"), beneficios);
+    const qsizetype abre1 = a.valor.indexOf(u'[');
+    a.pontosPorPasso = inteiroPlanoMagia(abre1 < 0 ? a.valor : a.valor.left(abre1));
+    if (abre1 < 0)
+        return a;
+    const qsizetype fecha1 = a.valor.indexOf(u']', abre1 + 1);
+    a.primeira = inteiroPlanoMagia(a.valor.mid(abre1 + 1, fecha1 < 0 ? -1 : fecha1 - abre1 - 1));
+    if (fecha1 < 0)
+        return a;
+    const qsizetype abre2 = a.valor.indexOf(u'[', fecha1 + 1);
+    if (abre2 >= 0)
+        a.segunda = inteiroPlanoMagia(a.valor.mid(abre2 + 1));
+    return a;
+}
+
+QString Componentes(const TMagia &m)
+{
+    QString t;
+    const auto soma = [&t](bool sim, const char *letra) {
+        if (sim)
+            t += QLatin1String(letra) + QLatin1Char(',');
+    };
+    soma(m.compV, "V");
+    soma(m.compG, "G");
+    soma(m.compM, "M");
+    soma(m.compF, "F");
+    soma(m.compFD, "FD");
+    soma(!m.compXP.isEmpty(), "XP");
+    if (t.endsWith(u','))
+        t.chop(1);
+    return t;
+}
+
+QString ComponentesDescricao(const TMagia &m)
+{
+    QString t;
+    if (m.compV)
+        t += QStringLiteral("V, ");
+    if (m.compG)
+        t += QStringLiteral("G, ");
+    if (m.compM)
+        t += QStringLiteral("M, ");
+    if (m.compF)
+        t += QStringLiteral("F, ");
+    if (m.compFD)
+        t += QStringLiteral("FD, ");
+    if (!m.compXP.trimmed().isEmpty())
+        t += QStringLiteral("XP,");
+    return t;
+}
+
+std::optional<TClasseMagia> LeClasse(qint64 id)
+{
+    if (id < 1)
+        return std::nullopt;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(
+            QStringLiteral("SELECT ID,CLASSE,ABREV,MAG_TIPO,CONJ_LIST,MOD_MAG_CD,MOD_MAG_QTD FROM classe WHERE ID = ?"));
+        q.bind(1, id);
+        if (!q.step())
+            return std::nullopt;
+        const auto c = [&q](int k) { return q.nulo(k) ? QString() : RecordText::SqliteValue(q.handle(), k); };
+        return TClasseMagia{inteiroMagia(c(0)), c(1), c(2), c(3), c(4), c(5), c(6)};
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("LeClasse: "), e);
+        return std::nullopt;
+    }
+}
+
+QStringList ClassesConjuradoras()
+{
+    QStringList r;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(
+            QStringLiteral("SELECT CLASSE FROM classe WHERE Coalesce(CONJ_LIST,'') <> '' ORDER BY CLASSE"));
+        while (q.step())
+            r << (q.nulo(0) ? QString() : RecordText::SqliteValue(q.handle(), 0));
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("ClassesConjuradoras: "), e);
+    }
+    return r;
+}
+
+}

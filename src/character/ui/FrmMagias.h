@@ -1,0 +1,167 @@
+#pragma once
+// The spells page "Magias e Similares" of the character, creature or ally the calling
+// forms name: the source combo, the slot grid, the spell grid's frame and the character's
+// strip (entry 10 prints the spellbook; rolls and end of turn after it). Created once and
+// only shown and hidden afterwards; its four spell lists are saved to the sheet whenever
+// it is left in the sheet and shape contexts, with the change log of a player's edits.
+//
+// Whose spells and which sources are Magias::Contexto and Magias::Fontes; the lists are
+// Magias::TListasMagia. Everything outside the page goes through TLigacoesMagias.
+
+#include "ListasMagia.h"
+#include "PaginaMagias.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class TGuiaPersonagem;
+
+struct TLigacoesMagias {
+    // A strip entry carried out by the character window's own handler (Guia::Entrada).
+    std::function<void(int entrada, QWidget *origem)> Navega;
+    std::function<void(const QString &)> Alerta;
+    std::function<void(const QString &)> Erro;
+    // The open character's sheet saved (Uteis::GravaFicha); false when refused or failed.
+    std::function<bool()> GravaFicha;
+    // The campaign log (campaign, user, character, text) and the turn log.
+    std::function<void(const QString &texto)> LogCampanha;
+    std::function<void(const QString &texto)> LogTurno;
+    std::function<QString(qint64 idMagia)> NomeMagia;
+    std::function<QString(qint64 idDominio)> NomeDominio;
+    // dados.classe names with a spell list, by name.
+    std::function<QStringList()> ClassesConjuradoras;
+    // The sheet form's poller at this interval (when the sheet exists).
+    std::function<void(int intervalo)> RetornoFicha;
+    // The sheet form's print timer: its view rebuilt (Tag 0), or its base values first (-1).
+    std::function<void()> ImprimeFicha;
+    std::function<void()> RefazFicha;
+    std::function<void()> CalculoAtivos;
+    // Leaving: the sheet form shown; the hub shown and its list refilled; the hub's
+    // character-id field; the board closed; the board's marked targets unmarked.
+    std::function<void()> MostraFicha;
+    std::function<void()> MostraHub;
+    std::function<void()> ListaHub;
+    std::function<QString()> CampoAdm;
+    std::function<void()> FechaVTT;
+    std::function<void()> DesmarcaVTT;
+    // The board: its scene's [Geral] Open read again (Uteis::LerVTT); the board opened.
+    std::function<QString()> VTTAberto;
+    std::function<void()> AbreVTT;
+    // The sheet's end-of-turn item shown, and its end of turn.
+    std::function<bool()> FimTurnoFicha;
+    std::function<void()> FinalizaFicha;
+    // The rules browser from this page.
+    std::function<void(QWidget *origem)> Descricao;
+    // The dice form on the "Outras" kind, with its accumulated result cleared first in
+    // the tracker context.
+    std::function<void()> Rolagens;
+    std::function<void()> LimpaRolagem;
+    // The tracker: its poller, its turn button ("Próximo" when it ends the turn) and
+    // press, its selected row re-selected unless a player character or an ally.
+    std::function<void(int intervalo)> RetornoRastreador;
+    std::function<QString()> TextoTurnoRastreador;
+    std::function<void()> FinalizaRastreador;
+    std::function<void()> ReselecionaRastreador;
+    // The campaign config's [Config] Ultima (the last-played date) saved; false when refused.
+    std::function<bool(const QString &data)> GravaUltima;
+    // The spellbook print: null until it lands.
+    std::function<void()> ImprimeGrimorio;
+    // Leaving the page in a context that drops the character (closing to the hub).
+    std::function<void()> LimpaPersonagem;
+    std::function<void()> LimpaCampanha;
+};
+
+class TFrmMagias : public QWidget {
+public:
+    explicit TFrmMagias(QWidget *parent = nullptr);
+    ~TFrmMagias() override;
+
+    static TLigacoesMagias &Ligacoes();
+    static TLigacoesMagias LigacoesPadrao();
+
+    // The next showing rebuilds the source combo and reloads the lists.
+    void Reconstroi() { m_reconstruir = true; }
+    bool Reconstruir() const { return m_reconstruir; }
+    // The page's lists (edited by the list handlers; saved on hide and close).
+    Magias::TListasMagia &Listas() { return m_listas; }
+    Magias::TContexto Contexto() const;
+
+    void FormShow();
+    void TShowTimer();
+    void TResizeTimer();
+    void BtnExpClick();
+    void BtnRedzClick();
+    // Strip entry 0..12 (Guia::Entrada), 13 rolls, 14 end of turn.
+    void Entrada(int entrada);
+    void BtnVTTClick();
+    void BtnRolaClick();
+    void BtnFinalizaClick();
+    void BtnCloseClick();
+    void BtnFechaClick();
+    void FormHide();
+    void FormClose();
+    void ChkAllClaChange();
+    void EdtIntChange();
+
+    // The sheet view must be rebuilt (or, in a shape, the effects recomputed) before the
+    // dice form opens: set by casting, cleared by the roll entry.
+    bool refrescaFicha = false;
+
+    // The tracker-side scores and their modifiers (EdtInt, EdtSab, EdtCar).
+    int intRastreador = 18, sabRastreador = 18, carRastreador = 18;
+    int modInt = 4, modSab = 4, modCar = 4;
+
+    // Components.
+    TGuiaPersonagem *LayGuia = nullptr;
+    QWidget *LayCab = nullptr;
+    QComboBox *CmbClasse = nullptr;
+    QWidget *LayAllCla = nullptr;
+    QCheckBox *ChkAllCla = nullptr;
+    QLineEdit *EdtInt = nullptr;
+    QLineEdit *EdtSab = nullptr;
+    QLineEdit *EdtCar = nullptr;
+    QWidget *LayNV = nullptr;
+    QComboBox *CmbNv = nullptr;
+    QLabel *LbConMago = nullptr;
+    QTableWidget *Grid = nullptr;
+    QTableWidget *GridMAG = nullptr;
+    QWidget *LaySet = nullptr;
+    QLabel *LbMagia = nullptr;
+    QToolButton *BtnFecha = nullptr;
+    QTextEdit *MemoDesc = nullptr;
+    QFrame *PArma = nullptr;
+    QFrame *PAguarde = nullptr;
+    QLabel *lblStatus = nullptr;
+    QTimer *TShow = nullptr;
+    QTimer *TResize = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void preencheFontes();
+    void salva();
+    void mostraSpell(bool mostra);
+    void alturaSlots();
+
+    Magias::TListasMagia m_listas;
+    bool m_reconstruir = true;
+    bool m_preenchendo = true;
+    bool m_fechando = false;
+};
+
+extern TFrmMagias *FrmMagias;
