@@ -55,7 +55,7 @@ TSlots CalculaSlots(const TEntradaSlots &e, const TLinhaNivel &n)
         }
     if (e.tipo == QLatin1String("P"))
         return s;
-    const int m = e.atributo ? Uteis::AbilityModifier(*e.atributo) : 0;
+    const int m = e.modificador;
     const int f = e.talentoClasse ? 1 : 0;
     for (int c = 0; c < 10; ++c) {
         const QString &mc = n.mc[c];
@@ -176,6 +176,8 @@ TEntradaSlots EntradaSlots(const TPersonagemSlots &p, qint64 classe, const TClas
     }
     e.especialista = !p.escolaEspecial.trimmed().isEmpty();
     e.inteligencia = p.rastreador ? (*p.rastreador)[0] : p.inteligenciaInicial;
+    if (e.atributo)
+        e.modificador = Uteis::AbilityModifier(*e.atributo);
     e.bruxo = registro.classe == QStringLiteral("Bruxo");
     return e;
 }

@@ -35,7 +35,8 @@ struct TEntradaSlots {
     qint64 classe = 0;
     QString tipo;                  // "A", "D", "M", "P"
     int nivel = 1;                 // caster level
-    std::optional<int> atributo;   // the key score; none: modifier 0
+    int modificador = 0;           // of the key score: floor((score - 10) / 2)
+    std::optional<int> atributo;   // the key score, for the circles it reaches; none: all
     bool talentoClasse = false;    // feat 715 names this class
     bool dobraConhecidas = false;  // feat 293
     QList<int> circulosExtra;      // feat 447, one circle per selection
