@@ -404,7 +404,7 @@ TEST(OrdenaGridMagias, AscendingDescendingAscendingWithEmptyCellsLast)
     linhas[3][Con] = "X";
     lembrada = -1;
     Magias::OrdenaGrid(linhas, Con, lembrada);
-    EXPECT_EQ(nomes().left(2), "bd");
+    EXPECT_EQ(nomes().left(2), "cb"); // circle 0 before circle 1
 }
 
 }
