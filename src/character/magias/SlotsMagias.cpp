@@ -128,6 +128,19 @@ QString OpcaoTalento(const QString &texto)
     return texto.mid(abre + 1, fecha - abre - 1).trimmed();
 }
 
+qint64 IdClasse(const QString &nome)
+{
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM classe WHERE CLASSE = ?"));
+        q.bind(1, nome);
+        if (q.step())
+            return RecordText::SqliteValue(q.handle(), 0).toLongLong();
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("IdClasse: "), e);
+    }
+    return 0;
+}
+
 int NivelRastreador(const QString &texto) { return inteiroSlots(texto).value_or(1); }
 
 TEntradaSlots EntradaSlots(const TPersonagemSlots &p, qint64 classe, const TClasseMagia &registro,

@@ -78,6 +78,8 @@ QString OpcaoTalento(const QString &texto);
 // (its class row then need not exist).
 TEntradaSlots EntradaSlots(const TPersonagemSlots &p, qint64 classe, const TClasseMagia &registro,
                            std::optional<int> nivelRastreador);
+// The dados.classe id of a class name (bound); 0 when there is none.
+qint64 IdClasse(const QString &nome);
 // The tracker's level combo: its number, 1 when none.
 int NivelRastreador(const QString &texto);
 
