@@ -282,7 +282,7 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
         circulos << QString::number(i);
     Grid->setHorizontalHeaderLabels(circulos);
     Grid->setVerticalHeaderLabels({QStringLiteral("Conhecidas:"), QStringLiteral("Diárias:"), QStringLiteral("Conjuradas:")});
-    Grid->verticalHeader()->setDefaultSectionSize(18);
+    Grid->verticalHeader()->setDefaultSectionSize(21);
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     alturaSlots();

@@ -123,7 +123,7 @@ void TFrmMagias::CmbClasseChange()
     const int indice = CmbClasse->currentIndex();
     limpaGrade();
     mostraSpell(false);
-    GridMAG->setColumnWidth(1, 15);
+    GridMAG->setColumnWidth(Magias::ColGrade::Con, 24);
     LayBusca->hide();
     const auto escondeCirculo = [this] {
         const QSignalBlocker b(CmbCIR);
@@ -313,7 +313,11 @@ void TFrmMagias::MontaGrid(int TP)
     GridMAG->item(0, Magias::ColGrade::Org)->setText(g.cabecalhoCirculo);
     for (int c = Magias::ColGrade::Filtro; c < Magias::ColGrade::Colunas; ++c)
         GridMAG->setColumnHidden(c, !g.colunasDetalhe);
-    GridMAG->setColumnWidth(Magias::ColGrade::Con, g.colunaConhecida ? 15 : 0);
+    GridMAG->setColumnWidth(Magias::ColGrade::Con, g.colunaConhecida ? 24 : 0);
+    GridMAG->setColumnWidth(Magias::ColGrade::Prep, 24);
+    GridMAG->setColumnWidth(Magias::ColGrade::Fav, 24);
+    GridMAG->setColumnWidth(Magias::ColGrade::Magia, std::max(200, width() / 5));
+    GridMAG->setColumnWidth(Magias::ColGrade::Org, 90);
     for (int r = 0; r < g.linhas.size(); ++r)
         for (int c = 0; c < Magias::ColGrade::Colunas; ++c)
             GridMAG->setItem(r + 1, c, new QTableWidgetItem(g.linhas.at(r).value(c)));

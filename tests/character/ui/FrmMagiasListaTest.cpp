@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -177,6 +178,50 @@ TEST_F(MagiasLista, TrackerLevelComboDefaultsToLevelOne)
     // Tracker Wisdom 18 (+4): 1 + 1 at circle 1; the divine row knows all to level 1.
     EXPECT_EQ(linha(0), "T|T||||||||");
     EXPECT_EQ(linha(1), "3|2||||||||");
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// At 1366×768 the filter bar, the circle combo and the slot grid of a wizard's circle 3
+// fit the page: nothing is pushed off its right edge.
+TEST_F(MagiasLista, WizardCircleThreeFitsTheScreen)
+{
+    aberto();
+    f->resize(1366, 728);
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    QApplication::processEvents();
+    for (QWidget *w : std::initializer_list<QWidget *>{f->CmbCIR, f->EdtContendo, f->CmbEsc, f->CmbFiltro, f->CmbTst,
+                                                       f->CmbRM, f->CmbAlc, f->CmbComp, f->Grid, f->GridMAG}) {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+        EXPECT_LE(r.right(), f->width()) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(f->GridMAG->rowCount(), 4);
+}
+
+// Pictures of a wizard's circle 3 with its slot grid, both themes, at 1366×768
+// (TAVRO_CAPTURA=<folder>; not a test).
+TEST_F(MagiasLista, DISABLED_Captura)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        delete f;
+        aberto();
+        f->resize(1366, 728);
+        f->CmbClasse->setCurrentText("Mago");
+        f->CmbCIR->setCurrentText("3");
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magias-mago-circulo3-tema%2.png").arg(saida).arg(tema)));
+    }
 }
 
 }
