@@ -490,6 +490,7 @@ TConsulta ConsultaDominios(const QList<qint64> &dominios, int circuloMax)
 
 TConsulta ConsultaCirculoLista(qint64 lista, int circulo, const QList<qint64> &conhecidas)
 {
+    lista = ListaLida(lista);
     TConsulta c;
     c.sql = QStringLiteral("SELECT DISTINCT ID_MAG FROM magias_cla WHERE NIVEL = ? and ID_CLA = ?");
     c.valores << QVariant::fromValue(qint64(circulo)) << QVariant::fromValue(lista);
@@ -555,6 +556,7 @@ TConsulta ConsultaDominio(const QString &nome, int limite)
 
 TConsulta ConsultaClasse(qint64 lista, const QString &circulo, bool abreDominios, const QList<qint64> &extras)
 {
+    lista = ListaLida(lista);
     TConsulta c;
     c.sql = QStringLiteral("SELECT DISTINCT ID_MAG FROM magias_cla WHERE NIVEL = ? and ");
     c.valores << QVariant::fromValue(qint64(circulo.trimmed().toInt()));
@@ -586,12 +588,14 @@ TConsulta ConsultaFinal(const QList<qint64> &ids, bool manobras, const QList<qin
     return c;
 }
 
+qint64 ListaLida(qint64 lista) { return lista == kClasseGrimorio ? kClasseListaArcana : lista; }
+
 TConsulta ConsultaCirculo(qint64 lista, qint64 idMagia, bool abreDominios)
 {
     TConsulta c;
     if (lista == kClasseGrimorio) {
         c.sql = QStringLiteral("SELECT NIVEL FROM magias_cla WHERE ID_CLA = ? and ID_MAG = ? order by ID");
-        c.valores << QVariant::fromValue(qint64(kClasseListaArcana));
+        c.valores << QVariant::fromValue(qint64(ListaLida(lista)));
     } else if (abreDominios) {
         c.sql = QStringLiteral("SELECT NIVEL FROM magias_cla WHERE (ID_CLA = ? or ID_CLA = ?) and ID_MAG = ? order by ID");
         c.valores << QVariant::fromValue(qint64(kClasseDominios)) << QVariant::fromValue(lista);

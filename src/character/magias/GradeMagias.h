@@ -118,6 +118,8 @@ TConsulta ConsultaClasse(qint64 lista, const QString &circulo, bool abreDominios
 TConsulta ConsultaFinal(const QList<qint64> &ids, bool manobras, const QList<qint64> &disciplinas,
                         const TCampanhaMagias &campanha, const QString &filtros, const QVariantList &valoresFiltros);
 TConsulta ConsultaCirculo(qint64 lista, qint64 idMagia, bool abreDominios);
+// The rows a list is read from: list 8 has none of its own and reads list 5's.
+qint64 ListaLida(qint64 lista);
 
 // The highest divine circle: the largest circle of the divine class rows.
 int CirculoDivino(const QVector<QStringList> &classes);

@@ -113,7 +113,9 @@ TEST_F(GradeMagiasTest, StatementsPerModeAreWrittenAndBoundAsGiven)
               (TConsulta{"SELECT DISTINCT ID_MAG FROM magias_cla WHERE NIVEL = ? and (ID_CLA = ? or ID_MAG in (?)) "
                          "order by ID_MAG",
                          {idGrade(2), idGrade(5), idGrade(44)}}));
-    // Class 8 reads its circles from list 5.
+    // Class 8 reads its spells and circles from list 5.
+    EXPECT_EQ(Magias::ConsultaClasse(8, "1", false, {}).valores, (QVariantList{idGrade(1), idGrade(5)}));
+    EXPECT_EQ(Magias::ConsultaCirculoLista(8, 2, {}).valores, (QVariantList{idGrade(2), idGrade(5)}));
     EXPECT_EQ(Magias::ConsultaCirculo(8, 101, false),
               (TConsulta{"SELECT NIVEL FROM magias_cla WHERE ID_CLA = ? and ID_MAG = ? order by ID", {idGrade(5), idGrade(101)}}));
     EXPECT_EQ(Magias::ConsultaCirculo(5, 101, true).valores, (QVariantList{idGrade(3), idGrade(5), idGrade(101)}));
