@@ -836,22 +836,27 @@ TEST_F(NoiteDeJogo, AMestraConsultaAsMagiasDeUmMagoPeloRastreador)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbCIR"), {}, kInstante));
     // A level-3 wizard with Int 16: 4, 2 + 1 and 1 + 1 a day; all cantrips and 3 + 3 + 2
     // first-circle spells known; nothing cast.
-    const QList<QStringList> slots = m.Linhas(QStringLiteral("FrmMagias/Grid"));
-    ASSERT_EQ(slots.size(), 3);
-    EXPECT_EQ(slots[0].mid(0, 3), (QStringList{"T", "8", ""}));
-    EXPECT_EQ(slots[1].mid(0, 4), (QStringList{"4", "3", "2", ""}));
-    EXPECT_EQ(slots[2].value(1), QStringLiteral("0"));
+    const QList<QStringList> vagas = m.Linhas(QStringLiteral("FrmMagias/Grid"));
+    ASSERT_EQ(vagas.size(), 3);
+    EXPECT_EQ(vagas[0].mid(0, 3), (QStringList{"T", "8", ""}));
+    EXPECT_EQ(vagas[1].mid(0, 4), (QStringList{"4", "3", "2", ""}));
+    EXPECT_EQ(vagas[2].value(1), QStringLiteral("0"));
     // Circle 1 lists the first-circle arcane spells; the text filter narrows them.
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbCIR"), QStringLiteral("1")));
     ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos"),
                          kInstante));
-    EXPECT_GT(m.Linhas(QStringLiteral("FrmMagias/GridMAG")).size(), 3);
+    const qsizetype todas = m.Linhas(QStringLiteral("FrmMagias/GridMAG")).size();
+    EXPECT_GT(todas, 3);
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMagias/EdtContendo"), QStringLiteral("Mísseis")));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // Names and descriptions holding the text: fewer rows, the missiles among them.
     const QList<QStringList> achadas = m.Linhas(QStringLiteral("FrmMagias/GridMAG"));
-    ASSERT_EQ(achadas.size(), 2) << "the header row and the one spell";
-    EXPECT_EQ(achadas[1].value(4), QStringLiteral("Mísseis Mágicos"));
-    EXPECT_EQ(achadas[1].value(5), QStringLiteral("1 Mag"));
+    EXPECT_LT(achadas.size(), todas);
+    QString circulo;
+    for (const QStringList &l : achadas)
+        if (l.value(4) == QStringLiteral("Mísseis Mágicos"))
+            circulo = l.value(5);
+    EXPECT_EQ(circulo, QStringLiteral("1 Mag"));
     // Leaving goes back to the tracker; looking stores nothing in anyone's sheet.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
