@@ -52,7 +52,12 @@ insert into escola (ID, ESCOLA) values (1, 'Abjuração'), (5, 'Evocação'), (8
 insert into classe (ID, CLASSE, ABREV, MAG_TIPO, CONJ_LIST, MOD_MAG_CD, MOD_MAG_QTD) values
   (8, 'Mago', 'Mag', 'Arcanas', 8, 'Int', 'Int'), (3, 'Clérigo', 'Clr', 'Divinas', 3, 'Sab', 'Sab');
 insert into classe_niv (ID_CLA, NIVEL, MD0, MD1, MD2, MD3, MC0, MC1) values (8, 5, 4, 3, 2, 1, NULL, NULL),
-  (3, 1, 3, 1, NULL, NULL, NULL, NULL);
+  (3, 1, 3, 1, NULL, NULL, NULL, NULL), (20, 5, NULL, 1, 1, 1, NULL, 2), (400, 5, 1, NULL, NULL, NULL, NULL, NULL);
+insert into classe (ID, CLASSE, ABREV, MAG_TIPO, CONJ_LIST, MOD_MAG_CD, MOD_MAG_QTD) values
+  (20, 'Psion', 'Psi', 'Psiônica', 20, 'Int', 'Int'), (400, 'Bruxo', 'Bru', 'Arcanas', 400, 'Car', 'Car');
+insert into dominio (ID, DOMINIO) values (10, 'Sol');
+insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values (102, 0, 10, 1), (101, 0, 10, 3);
+insert into invocacoes (ID, INVOCACAO, CIRCULO, TIPO) values (1, 'Rajada', 1, 'Mínima'), (2, 'Voo', 3, 'Menor');
 insert into magias (ID, MAGIA, FILTRO, ID_ESC, TESTE, RM, ALCANCE, COMP_V, ID_FON, DESCRICAO) values
   (101, 'Bola de Fogo', 'Dano', 5, 'Ref', 'Sim', 'Longo', '1', 1, 'explode'),
   (102, 'Dissipar Magia', 'Cancelamento', 1, NULL, 'Não', 'Médio', '1', 1, ''),
@@ -149,6 +154,40 @@ TEST_F(MagiasLista, ClassCircleTextAndSchoolRefillTheGrid)
     EXPECT_EQ(nomes(), (QStringList{"Toque Vampírico", "Dissipar Magia", "Bola de Fogo"}));
     f->OrdenaGrid(4);
     EXPECT_EQ(nomes().first(), "Bola de Fogo");
+}
+
+TEST_F(MagiasLista, DomainPsionicAndWarlockEntries)
+{
+    PersonagemRegras().niveisClasse = {QStringList(ColResumoClasse::Colunas), classeLista("3", "D", "3", "2", "Clérigo"),
+                                       classeLista("20", "P", "5", "3", "Psion"), classeLista("400", "A", "5", "3", "Bruxo")};
+    EstadoPersonagem().dominios = "10";
+    EstadoPersonagem().nivelDivino = 3;
+    EstadoPersonagem().pontosPoderMax = 9;
+    TFrmMagias::Ligacoes().NomeDominio = [](qint64 id) { return id == 10 ? QString("Sol") : QString(); };
+    aberto();
+    // A domain: "T" and "1" up to circle 2 (a level-3 cleric), its spells to the highest
+    // divine circle (2), listed under class 3.
+    f->CmbClasse->setCurrentText("Sol");
+    EXPECT_EQ(linha(0), "|T|T|||||||");
+    EXPECT_EQ(linha(1), "|1|1|||||||");
+    EXPECT_FALSE(f->CmbCIR->isVisible());
+    EXPECT_EQ(nomes(), QStringList{"Dissipar Magia"});
+    EXPECT_EQ(f->classeAtual, 3);
+    // Psionic: its circles and points, no slot rows, no filter bar.
+    f->CmbClasse->setCurrentText("Psion");
+    EXPECT_TRUE(f->pPP->isVisible());
+    EXPECT_EQ(f->EdtPP->text(), "9/9");
+    EXPECT_EQ(f->CmbCIR->count(), 3);
+    EXPECT_EQ(linha(1), "|||||||||");
+    EXPECT_FALSE(f->LayBusca->isVisible());
+    // The warlock: invocations by grade, "999" a day, the grade headers.
+    f->CmbClasse->setCurrentText("Bruxo");
+    EXPECT_FALSE(f->pPP->isVisible());
+    EXPECT_EQ(linha(1), "999|999|999|999|999|999|999|999|999|999");
+    EXPECT_EQ(f->Grid->horizontalHeaderItem(2)->text(), "Mí");
+    EXPECT_EQ(nomes(), (QStringList{"Rajada"})); // caster level 5: the least grade only
+    EXPECT_EQ(f->GridMAG->item(0, 5)->text(), "Circ|Invoc");
+    EXPECT_TRUE(f->GridMAG->isColumnHidden(9));
 }
 
 TEST_F(MagiasLista, RecountAfterACastShowsWhatChoosingTheClassShows)
