@@ -9,6 +9,7 @@
 #include "Ficha.h"
 #include "Manobras.h"
 #include "Numeros.h"
+#include "SlotsMagias.h"
 
 namespace {
 
@@ -560,6 +561,38 @@ TEST_F(Manobras_, SpellsKnownAndPerDay)
     e.circuloArcano = e.circuloDivino = 0;
     roda();
     EXPECT_EQ(le("Magias", "Con_1"), "");
+}
+
+// The spells page's per-day row is the sheet's Dia_ row for the same character.
+TEST_F(Manobras_, SpellsPagePerDayEqualsTheSheets)
+{
+    TEstadoPersonagem &e = EstadoPersonagem();
+    e.circuloArcano = 5;
+    e.circuloDivino = 2;
+    // Scores that reach every circle the classes cast (the page gives no slot of a circle
+    // the score does not reach; the sheet's row has no such rule).
+    for (const auto &[inteligencia, sabedoria] : {std::pair{20, 12}, std::pair{15, 17}, std::pair{16, 13}}) {
+        PersonagemRegras().modificadores = {0, 0, 0, Uteis::AbilityModifier(inteligencia), Uteis::AbilityModifier(sabedoria), 0};
+        PersonagemRegras().niveisClasse = {cabecalhoResumo, classeResumo("5", "9", "A", "9", "5", "Mago"),
+                                           classeResumo("3", "3", "D", "3", "2", "Clérigo")};
+        ficha(QString());
+        roda();
+        Magias::TPersonagemSlots p;
+        p.classes = PersonagemRegras().niveisClasse;
+        p.atributos[3] = inteligencia;
+        p.atributos[4] = sabedoria;
+        for (int i = 1; i <= 2; ++i) {
+            const qint64 id = p.classes[i][ColResumoClasse::ID].toLongLong();
+            const auto reg = Magias::LeClasse(id);
+            ASSERT_TRUE(reg);
+            const Magias::TEntradaSlots en = Magias::EntradaSlots(p, id, *reg, std::nullopt);
+            const Magias::TSlots s = Magias::CalculaSlots(en, Magias::LeClasseNiv(id, en.nivel));
+            QString dia = p.classes[i][ColResumoClasse::Nome] + '|';
+            for (const QString &d : s.diarias)
+                dia += (d.isEmpty() ? QString(" ") : d) + '|';
+            EXPECT_EQ(dia, le("Magias", QString("Dia_%1").arg(i))) << inteligencia << "/" << sabedoria;
+        }
+    }
 }
 
 TEST_F(Manobras_, FirstCircleOfClass8AndAnEmptyClassLevel)

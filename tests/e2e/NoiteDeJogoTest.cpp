@@ -819,6 +819,52 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
     EXPECT_EQ(m.Erros().indexOf(QStringLiteral("NÃO foi Salvo")), -1) << m.Erros().toStdString();
 }
 
+TEST_F(NoiteDeJogo, AMestraConsultaAsMagiasDeUmMagoPeloRastreador)
+{
+    Copia &m = *mestre;
+    const std::string fichaAntes = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'");
+    // From the tracker the page lists every casting class; the master sets the scores and
+    // the level of the caster she looks at.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnMagia")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/ChkAllCla"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    const QJsonArray fontes = m.Descreve(QStringLiteral("FrmMagias/CmbClasse")).value("itens").toArray();
+    ASSERT_TRUE(fontes.contains(QStringLiteral("Mago"))) << QJsonDocument(fontes).toJson().toStdString();
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMagias/EdtInt"), QStringLiteral("16")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbNv"), QStringLiteral("3")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbClasse"), QStringLiteral("Mago")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbCIR"), {}, kInstante));
+    // A level-3 wizard with Int 16: 4, 2 + 1 and 1 + 1 a day; all cantrips and 3 + 3 + 2
+    // first-circle spells known; nothing cast.
+    const QList<QStringList> vagas = m.Linhas(QStringLiteral("FrmMagias/Grid"));
+    ASSERT_EQ(vagas.size(), 3);
+    EXPECT_EQ(vagas[0].mid(0, 3), (QStringList{"T", "8", ""}));
+    EXPECT_EQ(vagas[1].mid(0, 4), (QStringList{"4", "3", "2", ""}));
+    EXPECT_EQ(vagas[2].value(1), QStringLiteral("0"));
+    // Circle 1 lists the first-circle arcane spells; the text filter narrows them.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbCIR"), QStringLiteral("1")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos"),
+                         kInstante));
+    const qsizetype todas = m.Linhas(QStringLiteral("FrmMagias/GridMAG")).size();
+    EXPECT_GT(todas, 3);
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMagias/EdtContendo"), QStringLiteral("Mísseis")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // Names and descriptions holding the text: fewer rows, the missiles among them.
+    const QList<QStringList> achadas = m.Linhas(QStringLiteral("FrmMagias/GridMAG"));
+    EXPECT_LT(achadas.size(), todas);
+    QString circulo;
+    for (const QStringList &l : achadas)
+        if (l.value(4) == QStringLiteral("Mísseis Mágicos"))
+            circulo = l.value(5);
+    EXPECT_EQ(circulo, QStringLiteral("1 Mag"));
+    // Leaving goes back to the tracker; looking stores nothing in anyone's sheet.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    EXPECT_EQ(Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'"), fichaAntes);
+}
+
 TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
 {
     Copia &m = *mestre, &j = *jogador;

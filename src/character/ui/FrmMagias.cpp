@@ -213,6 +213,24 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     CmbClasse->setMinimumWidth(220);
     CmbClasse->setPlaceholderText(QStringLiteral("Escolha uma lista ou classe"));
     topo->addWidget(CmbClasse);
+    topo->addWidget(new QLabel(QStringLiteral("Círculo:"), LayCab));
+    CmbCIR = new QComboBox(LayCab);
+    CmbCIR->setObjectName(QStringLiteral("CmbCIR"));
+    CmbCIR->setMinimumWidth(56);
+    CmbCIR->hide();
+    topo->addWidget(CmbCIR);
+    pPP = new QFrame(LayCab);
+    pPP->setObjectName(QStringLiteral("pPP"));
+    auto *pp = new QHBoxLayout(pPP);
+    pp->setContentsMargins(0, 0, 0, 0);
+    pp->addWidget(new QLabel(QStringLiteral("Pontos de Poder:"), pPP));
+    EdtPP = new QLineEdit(pPP);
+    EdtPP->setObjectName(QStringLiteral("EdtPP"));
+    EdtPP->setReadOnly(true);
+    EdtPP->setFixedWidth(80);
+    pp->addWidget(EdtPP);
+    pPP->hide();
+    topo->addWidget(pPP);
     LayNV = new QWidget(LayCab);
     LayNV->setObjectName(QStringLiteral("LayNV"));
     auto *nv = new QHBoxLayout(LayNV);
@@ -248,7 +266,7 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     all->addStretch(1);
     cab->addWidget(LayAllCla);
 
-    LbConMago = new QLabel(QStringLiteral("Magos conhecem todos os truques (círculo 0) do grimório."), LayCab);
+    LbConMago = new QLabel(QStringLiteral("* A regra de Conhecidas de mago permite uma ampla flexibilidade ao exibido"), LayCab);
     LbConMago->setObjectName(QStringLiteral("LbConMago"));
     LbConMago->hide();
     cab->addWidget(LbConMago);
@@ -264,11 +282,12 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
         circulos << QString::number(i);
     Grid->setHorizontalHeaderLabels(circulos);
     Grid->setVerticalHeaderLabels({QStringLiteral("Conhecidas:"), QStringLiteral("Diárias:"), QStringLiteral("Conjuradas:")});
-    Grid->verticalHeader()->setDefaultSectionSize(18);
+    Grid->verticalHeader()->setDefaultSectionSize(21);
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     alturaSlots();
     cab->addWidget(Grid);
+    cab->addWidget(montaBusca(LayCab));
     corpo->addWidget(LayCab);
 
     GridMAG = new QTableWidget(1, int(cabecalhoMagias().size()), conteudo);
@@ -339,6 +358,16 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     connect(ChkAllCla, &QCheckBox::toggled, this, &TFrmMagias::ChkAllClaChange);
     for (QLineEdit *e : {EdtInt, EdtSab, EdtCar})
         connect(e, &QLineEdit::textChanged, this, &TFrmMagias::EdtIntChange);
+    connect(CmbClasse, &QComboBox::currentIndexChanged, this, &TFrmMagias::CmbClasseChange);
+    connect(CmbNv, &QComboBox::currentIndexChanged, this, &TFrmMagias::CmbClasseChange);
+    connect(CmbCIR, &QComboBox::currentIndexChanged, this, &TFrmMagias::CmbCIRChange);
+    connect(EdtContendo, &QLineEdit::textChanged, this, &TFrmMagias::EdtContendoChange);
+    for (QComboBox *c : {CmbEsc, CmbFiltro, CmbTst, CmbRM, CmbAlc, CmbComp})
+        connect(c, &QComboBox::currentIndexChanged, this, &TFrmMagias::EdtContendoChange);
+    connect(GridMAG, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
+        if (linha == 0)
+            OrdenaGrid(coluna);
+    });
 
     LayGuia->Layout(false, 1024);
     resize(1024, 700);

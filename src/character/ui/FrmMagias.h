@@ -8,13 +8,17 @@
 // Whose spells and which sources are Magias::Contexto and Magias::Fontes; the lists are
 // Magias::TListasMagia. Everything outside the page goes through TLigacoesMagias.
 
+#include "GradeMagias.h"
 #include "ListasMagia.h"
 #include "PaginaMagias.h"
+#include "SlotsMagias.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -114,6 +118,24 @@ public:
     void ChkAllClaChange();
     void EdtIntChange();
 
+    // The source, circle and filters: the slot grid and the spell grid refilled.
+    void CmbClasseChange();
+    void CmbCIRChange();
+    void EdtContendoChange();
+    // TP: 0, 1, 2 the lists, 98 invocations, 99 spell-likes, 3 the class's chosen circle,
+    // -1 corrupted magic or a domain.
+    void MontaGrid(int TP);
+    void OrdenaGrid(int cln);
+    // The slot rows of a class recounted after a cast (the same numbers as choosing it).
+    void MC_MD(const QString &classe);
+
+    // Page state read by the description and casting.
+    qint64 classeAtual = 0;
+    std::optional<Magias::TClasseMagia> registroClasse;
+    int nivelConjurador = 0;
+    int circuloMax = -1;
+    std::array<int, 10> conjuradas{};
+
     // The sheet view must be rebuilt (or, in a shape, the effects recomputed) before the
     // dice form opens: set by casting, cleared by the roll entry.
     bool refrescaFicha = false;
@@ -134,6 +156,17 @@ public:
     QWidget *LayNV = nullptr;
     QComboBox *CmbNv = nullptr;
     QLabel *LbConMago = nullptr;
+    QComboBox *CmbCIR = nullptr;
+    QFrame *pPP = nullptr;
+    QLineEdit *EdtPP = nullptr;
+    QWidget *LayBusca = nullptr;
+    QLineEdit *EdtContendo = nullptr;
+    QComboBox *CmbEsc = nullptr;
+    QComboBox *CmbFiltro = nullptr;
+    QComboBox *CmbTst = nullptr;
+    QComboBox *CmbRM = nullptr;
+    QComboBox *CmbAlc = nullptr;
+    QComboBox *CmbComp = nullptr;
     QTableWidget *Grid = nullptr;
     QTableWidget *GridMAG = nullptr;
     QWidget *LaySet = nullptr;
@@ -157,7 +190,14 @@ private:
     void salva();
     void mostraSpell(bool mostra);
     void alturaSlots();
+    QWidget *montaBusca(QWidget *pai);
+    Magias::TPersonagemSlots personagemSlots(qint64 classe);
+    void mostraSlots(const Magias::TSlots &s);
+    void limpaGrade();
+    bool todasClasses() const;
 
+    int m_colunaOrdenada = -1;
+    bool m_ocupado = false;
     Magias::TListasMagia m_listas;
     bool m_reconstruir = true;
     bool m_preenchendo = true;

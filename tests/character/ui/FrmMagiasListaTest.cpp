@@ -1,0 +1,267 @@
+// The spells page's source choice offscreen on fixture rows: the slot grid, the circle
+// combo, the filter bar and the sort refill what the user sees; the recount after a cast
+// shows what choosing the class shows.
+#include "BancoMemoria.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "Ficha.h"
+#include "FrmMagias.h"
+#include "LeituraRegras.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Temas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace magias_lista_teste {
+namespace {
+
+QStringList classeLista(const char *id, const char *tipo, const char *nc, const char *circ, const char *nome)
+{
+    QStringList l(ColResumoClasse::Colunas, QString());
+    l[ColResumoClasse::ID] = id;
+    l[ColResumoClasse::NV] = nc;
+    l[ColResumoClasse::TipoConj] = tipo;
+    l[ColResumoClasse::NivelConj] = nc;
+    l[ColResumoClasse::Circulo] = circ;
+    l[ColResumoClasse::Nome] = QString::fromUtf8(nome);
+    return l;
+}
+
+class MagiasLista : public ::testing::Test {
+protected:
+    QTemporaryDir pasta;
+    std::unique_ptr<BancoMemoria> banco = std::make_unique<BancoMemoria>();
+    TFrmMagias *f = nullptr;
+
+    void SetUp() override
+    {
+        QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(banco->ExecDD(QString::fromUtf8(schema.readAll())));
+        ASSERT_TRUE(banco->ExecDD(QStringLiteral(R"(
+insert into escola (ID, ESCOLA) values (1, 'Abjuração'), (5, 'Evocação'), (8, 'Necromancia');
+insert into classe (ID, CLASSE, ABREV, MAG_TIPO, CONJ_LIST, MOD_MAG_CD, MOD_MAG_QTD) values
+  (8, 'Mago', 'Mag', 'Arcanas', 8, 'Int', 'Int'), (3, 'Clérigo', 'Clr', 'Divinas', 3, 'Sab', 'Sab');
+insert into classe_niv (ID_CLA, NIVEL, MD0, MD1, MD2, MD3, MC0, MC1) values (8, 5, 4, 3, 2, 1, NULL, NULL),
+  (3, 1, 3, 1, NULL, NULL, NULL, NULL), (20, 5, NULL, 1, 1, 1, NULL, 2), (400, 5, 1, NULL, NULL, NULL, NULL, NULL);
+insert into classe (ID, CLASSE, ABREV, MAG_TIPO, CONJ_LIST, MOD_MAG_CD, MOD_MAG_QTD) values
+  (20, 'Psion', 'Psi', 'Psiônica', 20, 'Int', 'Int'), (400, 'Bruxo', 'Bru', 'Arcanas', 400, 'Car', 'Car');
+insert into dominio (ID, DOMINIO) values (10, 'Sol');
+insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values (102, 0, 10, 1), (101, 0, 10, 3);
+insert into invocacoes (ID, INVOCACAO, CIRCULO, TIPO) values (1, 'Rajada', 1, 'Mínima'), (2, 'Voo', 3, 'Menor');
+insert into magias (ID, MAGIA, FILTRO, ID_ESC, TESTE, RM, ALCANCE, COMP_V, ID_FON, DESCRICAO) values
+  (101, 'Bola de Fogo', 'Dano', 5, 'Ref', 'Sim', 'Longo', '1', 1, 'explode'),
+  (102, 'Dissipar Magia', 'Cancelamento', 1, NULL, 'Não', 'Médio', '1', 1, ''),
+  (103, 'Toque Vampírico', 'Dano', 8, NULL, 'Sim', 'Toque', '1', 1, 'drena'),
+  (104, 'Mísseis Mágicos', 'Dano', 5, NULL, 'Sim', 'Médio', '1', 1, '');
+insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values (101, 8, 0, 3), (102, 8, 0, 3), (103, 8, 0, 3),
+  (104, 8, 0, 1), (101, 5, 0, 3), (102, 5, 0, 3), (103, 5, 0, 3), (104, 5, 0, 1);
+)")));
+        Regras::LimpaNomes();
+        Sessao() = TSessao{};
+        TSessao &s = Sessao();
+        s.vPasta = pasta.path() + '/';
+        s.vTema = Temas::Outline;
+        s.vID_PER = "7";
+        s.CallingFormName = "FrmFichas";
+        Uteis::CreateStores();
+        EstadoPersonagem() = TEstadoPersonagem{};
+        PersonagemRegras() = TPersonagemRegras{};
+        PersonagemRegras().niveisClasse = {QStringList(ColResumoClasse::Colunas), classeLista("8", "A", "5", "3", "Mago")};
+        PersonagemRegras().atributos[3] = 16;
+        QStringList t(ColTalento::Colunas, QString());
+        t[ColTalento::Id] = "447";
+        t[ColTalento::Texto] = "Magia Extra (3)";
+        EstadoPersonagem().talentos = {QStringList(ColTalento::Colunas), t};
+        EstadoPersonagem().PerAllTal = "447";
+        TFrmMagias::Ligacoes() = TLigacoesMagias{};
+        Uteis::Store(Uteis::Doc::Ficha).carrega("personagem", "FICHA", 7,
+                                                "[Persona]\nEscolaEspecial=Evocação\n[Dia]\nConj_8=1|0|0|0|0|0|0|0|0|0|\n");
+    }
+    void TearDown() override
+    {
+        delete f;
+        TFrmMagias::Ligacoes() = TFrmMagias::LigacoesPadrao();
+        Uteis::Store(Uteis::Doc::Ficha).limpa();
+        EstadoPersonagem() = TEstadoPersonagem{};
+        PersonagemRegras() = TPersonagemRegras{};
+        Sessao() = TSessao{};
+        Regras::LimpaNomes();
+    }
+
+    TFrmMagias *aberto()
+    {
+        f = new TFrmMagias;
+        f->resize(1024, 700);
+        f->show();
+        QApplication::processEvents();
+        f->TShowTimer();
+        return f;
+    }
+    QString linha(int r)
+    {
+        QStringList l;
+        for (int c = 0; c < 10; ++c)
+            l << (f->Grid->item(r, c) ? f->Grid->item(r, c)->text() : QString());
+        return l.join('|');
+    }
+    QStringList nomes()
+    {
+        QStringList r;
+        for (int i = 1; i < f->GridMAG->rowCount(); ++i)
+            r << f->GridMAG->item(i, 4)->text();
+        return r;
+    }
+};
+
+TEST_F(MagiasLista, ClassCircleTextAndSchoolRefillTheGrid)
+{
+    aberto();
+    f->CmbClasse->setCurrentText("Mago");
+    // Int 16 (+3): 4, 3+1, 2+1, 1+1 and the specialist's slot on each; feat 447 on
+    // circle 3. Without a level form the starting Intelligence is 10: 0 + 3 + 2 known.
+    EXPECT_EQ(linha(0), "T|5||||||||");
+    EXPECT_EQ(linha(1), "5|5|4|4||||||");
+    EXPECT_EQ(linha(2), "1|0|0|0|0|0|0|0|0|0");
+    EXPECT_TRUE(f->CmbCIR->isVisible());
+    EXPECT_EQ(f->CmbCIR->count(), 4);
+    EXPECT_EQ(f->CmbCIR->currentIndex(), -1);
+    EXPECT_TRUE(nomes().isEmpty()); // no circle chosen
+    EXPECT_TRUE(f->LbConMago->isVisible());
+    EXPECT_TRUE(f->LayBusca->isVisible());
+
+    f->CmbCIR->setCurrentText("3");
+    EXPECT_EQ(nomes(), (QStringList{"Bola de Fogo", "Dissipar Magia", "Toque Vampírico"}));
+    EXPECT_EQ(f->GridMAG->item(1, 5)->text(), "3 Mag");
+    f->EdtContendo->setText("dren");
+    EXPECT_EQ(nomes(), QStringList{"Toque Vampírico"});
+    f->EdtContendo->clear();
+    f->CmbEsc->setCurrentText("Evocação");
+    EXPECT_EQ(nomes(), QStringList{"Bola de Fogo"});
+    f->CmbEsc->setCurrentIndex(0);
+
+    // A click on the name header reverses the fresh list; again, ascending.
+    f->OrdenaGrid(4);
+    EXPECT_EQ(nomes(), (QStringList{"Toque Vampírico", "Dissipar Magia", "Bola de Fogo"}));
+    f->OrdenaGrid(4);
+    EXPECT_EQ(nomes().first(), "Bola de Fogo");
+}
+
+TEST_F(MagiasLista, DomainPsionicAndWarlockEntries)
+{
+    PersonagemRegras().niveisClasse = {QStringList(ColResumoClasse::Colunas), classeLista("3", "D", "3", "2", "Clérigo"),
+                                       classeLista("20", "P", "5", "3", "Psion"), classeLista("400", "A", "5", "3", "Bruxo")};
+    EstadoPersonagem().dominios = "10";
+    EstadoPersonagem().nivelDivino = 3;
+    EstadoPersonagem().pontosPoderMax = 9;
+    TFrmMagias::Ligacoes().NomeDominio = [](qint64 id) { return id == 10 ? QString("Sol") : QString(); };
+    aberto();
+    // A domain: "T" and "1" up to circle 2 (a level-3 cleric), its spells to the highest
+    // divine circle (2), listed under class 3.
+    f->CmbClasse->setCurrentText("Sol");
+    EXPECT_EQ(linha(0), "|T|T|||||||");
+    EXPECT_EQ(linha(1), "|1|1|||||||");
+    EXPECT_FALSE(f->CmbCIR->isVisible());
+    EXPECT_EQ(nomes(), QStringList{"Dissipar Magia"});
+    EXPECT_EQ(f->classeAtual, 3);
+    // Psionic: its circles and points, no slot rows, no filter bar.
+    f->CmbClasse->setCurrentText("Psion");
+    EXPECT_TRUE(f->pPP->isVisible());
+    EXPECT_EQ(f->EdtPP->text(), "9/9");
+    EXPECT_EQ(f->CmbCIR->count(), 3);
+    EXPECT_EQ(linha(1), "|||||||||");
+    EXPECT_FALSE(f->LayBusca->isVisible());
+    // The warlock: invocations by grade, "999" a day, the grade headers.
+    f->CmbClasse->setCurrentText("Bruxo");
+    EXPECT_FALSE(f->pPP->isVisible());
+    EXPECT_EQ(linha(1), "999|999|999|999|999|999|999|999|999|999");
+    EXPECT_EQ(f->Grid->horizontalHeaderItem(2)->text(), "Mí");
+    EXPECT_EQ(nomes(), (QStringList{"Rajada"})); // caster level 5: the least grade only
+    EXPECT_EQ(f->GridMAG->item(0, 5)->text(), "Circ|Invoc");
+    EXPECT_TRUE(f->GridMAG->isColumnHidden(9));
+}
+
+TEST_F(MagiasLista, RecountAfterACastShowsWhatChoosingTheClassShows)
+{
+    aberto();
+    f->CmbClasse->setCurrentText("Mago");
+    const QString conhecidas = linha(0), diarias = linha(1);
+    Uteis::Store(Uteis::Doc::Ficha).carrega("personagem", "FICHA", 7,
+                                            "[Persona]\nEscolaEspecial=Evocação\n[Dia]\nConj_8=1|1|0|1|0|0|0|0|0|0|\n");
+    f->MC_MD("8");
+    EXPECT_EQ(linha(0), conhecidas);
+    EXPECT_EQ(linha(1), diarias);
+    EXPECT_EQ(linha(2), "1|1|0|1|0|0|0|0|0|0");
+    EXPECT_EQ(f->circuloMax, 3);
+}
+
+TEST_F(MagiasLista, TrackerLevelComboDefaultsToLevelOne)
+{
+    Sessao().CallingFormName = "FrmINI";
+    TFrmMagias::Ligacoes().ClassesConjuradoras = [] { return QStringList{"Clérigo", "Mago"}; };
+    aberto();
+    ASSERT_TRUE(f->ChkAllCla->isChecked());
+    f->CmbNv->setCurrentIndex(-1);
+    f->CmbClasse->setCurrentText("Clérigo");
+    EXPECT_EQ(f->nivelConjurador, 1);
+    EXPECT_EQ(f->CmbNv->currentText(), "1");
+    // Tracker Wisdom 18 (+4): 1 + 1 at circle 1; the divine row knows all to level 1.
+    EXPECT_EQ(linha(0), "T|T||||||||");
+    EXPECT_EQ(linha(1), "3|2||||||||");
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// At 1366×768 the filter bar, the circle combo and the slot grid of a wizard's circle 3
+// fit the page: nothing is pushed off its right edge.
+TEST_F(MagiasLista, WizardCircleThreeFitsTheScreen)
+{
+    aberto();
+    f->resize(1366, 728);
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    QApplication::processEvents();
+    for (QWidget *w : std::initializer_list<QWidget *>{f->CmbCIR, f->EdtContendo, f->CmbEsc, f->CmbFiltro, f->CmbTst,
+                                                       f->CmbRM, f->CmbAlc, f->CmbComp, f->Grid, f->GridMAG}) {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+        EXPECT_LE(r.right(), f->width()) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(f->GridMAG->rowCount(), 4);
+}
+
+// Pictures of a wizard's circle 3 with its slot grid, both themes, at 1366×768
+// (TAVRO_CAPTURA=<folder>; not a test).
+TEST_F(MagiasLista, DISABLED_Captura)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        delete f;
+        aberto();
+        f->resize(1366, 728);
+        f->CmbClasse->setCurrentText("Mago");
+        f->CmbCIR->setCurrentText("3");
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magias-mago-circulo3-tema%2.png").arg(saida).arg(tema)));
+    }
+}
+
+}
+}
