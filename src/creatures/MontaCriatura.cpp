@@ -174,6 +174,11 @@ void TMontaCriatura::MontaMON(const TArgumentosCriatura &a)
         e.pv = 0;
         CriaturaRegras().deslocamentoReduzido = false;
         e.especiais.clear();
+        e.magicas.clear();
+        e.talentos.clear();
+        e.listaTalentos.clear();
+        e.vagasTalento = 0;
+        e.rm = 0;
         e.resumo.clear();
         e.dono = kDono;
         Uteis::IniciaCriatura(kDono);
@@ -212,6 +217,7 @@ void TMontaCriatura::MontaMON(const TArgumentosCriatura &a)
         BaseComClasse(c);
         passo(15);
         NdAvanco(c);
+        e.dvRaciais = c.dvRaciais;
         m_passos->Especiais(e);
         passo(17);
         Movimento(c);
@@ -278,6 +284,7 @@ void TMontaCriatura::Le(Construcao &c)
     c.progClasse = v("PROG_CLAS");
     c.progTamanho = v("PROG2_TM");
     c.rm = Int(v("RM"));
+    e.rm = c.rm;
     c.ajuste = Int(v("AJUSTENIVEL"));
     c.progressoes = {Int(v("FORTITUDE")), Int(v("REFLEXOS")), Int(v("VONTADE"))};
     c.progDv = v("PROG2_DE");

@@ -46,6 +46,8 @@ public:
     virtual int EscudoBonusIndice() = 0; // CmbESCB, -1 none
     virtual QString EscudoBonus() = 0;
     virtual void HabilitaTendencias(bool sim) = 0;  // LayTends
+    // The feat slot box (CmbNTal) offers "1" to vagas and keeps its position.
+    virtual void PreencheVagasTalento(int vagas) = 0;
     virtual void Alerta(const QString &texto) = 0;
 };
 

@@ -165,7 +165,7 @@ std::optional<QString> TamanhoDoTitulo(const QString &titulo)
 }
 
 TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes)
-    : m_fontes(std::move(fontes)), m_monta(*this, pagina)
+    : m_fontes(std::move(fontes)), m_passos(*this), m_monta(*this, pagina, &m_passos)
 {
     CmbTend1.itens = {QStringLiteral("Leal"), QStringLiteral("Neutro"), QStringLiteral("Caótico")};
     CmbTend2.itens = {QStringLiteral("Bom"), QStringLiteral("Neutro"), QStringLiteral("Mau")};
@@ -572,6 +572,15 @@ void TPainelBestiario::DefineModelos()
     CmbMod.itens = CmbMod2.itens = nomes;
     CmbMod.indice = m1.isEmpty() ? -1 : int(nomes.indexOf(m1));
     CmbMod2.indice = m2.isEmpty() ? -1 : int(nomes.indexOf(m2));
+}
+
+void TPainelBestiario::PreencheVagasTalento(int vagas)
+{
+    const int atual = CmbNTal.indice;
+    CmbNTal.itens.clear();
+    for (int i = 1; i <= vagas; ++i)
+        CmbNTal.itens << QString::number(i);
+    CmbNTal.indice = atual < vagas ? atual : -1;
 }
 
 void TPainelBestiario::AcrescentaClasse(const QString &nome)

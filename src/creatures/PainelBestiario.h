@@ -7,6 +7,7 @@
 #include "CriaturasPreparadas.h"
 #include "MontaCriatura.h"
 #include "NomesCriatura.h"
+#include "PassosCriatura.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,8 @@ public:
 
     // The boxes.
     TCaixa CmbCria, CmbMod, CmbMod2, CmbDV, CmbTend1, CmbTend2, CmbTamanho, CmbCLA, CmbNV;
+    // The feat slot the master is choosing for ("1" .. the creature's slots).
+    TCaixa CmbNTal;
     QString EdtNome;
     bool RbNmFem = false;
     bool ChkRegra = false, ChkPV = false;
@@ -140,6 +143,7 @@ public:
     int EscudoBonusIndice() override { return -1; }
     QString EscudoBonus() override { return {}; }
     void HabilitaTendencias(bool sim) override { tendencias = sim; }
+    void PreencheVagasTalento(int vagas) override;
     void Alerta(const QString &texto) override
     {
         if (alerta)
@@ -152,6 +156,7 @@ private:
     void Constroi();
 
     TFontesPainel m_fontes;
+    Criaturas::TPassosCriatura m_passos;
     TMontaCriatura m_monta;
     // Catalogue templates: id, name, the type ids they apply to.
     struct TModelo {

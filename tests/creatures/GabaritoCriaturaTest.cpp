@@ -63,6 +63,7 @@ public:
     int EscudoBonusIndice() override { return -1; }
     QString EscudoBonus() override { return {}; }
     void HabilitaTendencias(bool) override {}
+    void PreencheVagasTalento(int) override {}
     void Alerta(const QString &t) override { ADD_FAILURE() << "alert: " << t.toStdString(); }
 };
 

@@ -67,6 +67,8 @@ public:
     int EscudoBonusIndice() override { return escudoBonusIndice; }
     QString EscudoBonus() override { return escudoBonus; }
     void HabilitaTendencias(bool sim) override { tendencias = sim; }
+    int vagasTalento = -1;
+    void PreencheVagasTalento(int v) override { vagasTalento = v; }
     void Alerta(const QString &t) override { alertas << t; }
 };
 
