@@ -145,6 +145,24 @@ TEST_F(PainelBestiarioTest, OpeningACreatureAndRaisingItsDice)
     EXPECT_EQ(painel->CmbCria.Texto(), "Ogro");
 }
 
+TEST_F(PainelBestiarioTest, ThePaneBuildsTheCatalogueFeatsAndSpellLikeAbilities)
+{
+    banco.ExecDD(QStringLiteral(R"(
+insert into talento (ID, TALENTO) values (7,'Vitalidade'), (8,'Foco em Arma');
+insert into monstro_tal (ID, ID_MON, ID_TAL, TIPO) values (1,2,7,''), (2,2,8,'(clava grande)');
+insert into hsm (ID, ID_MON, ID_MAG, QTD_DIA, NIV_CONJ, ATRIBUTO, TIPO) values (1,2,40,'3','4','Car','0');
+)"));
+    // Creature 1 is the catalogue's blank: its feats are left to the master.
+    ASSERT_TRUE(painel->Abre("dados", 2, "", ""));
+    const TEstadoCriatura &e = EstadoCriatura();
+    ASSERT_GE(e.talentos.size(), 2);
+    EXPECT_EQ(e.talentos[0], (QStringList{"7", "Vitalidade", "", "SIM"}));
+    EXPECT_EQ(e.talentos[1], (QStringList{"8", "Foco em Arma", "(clava grande)", "SIM"}));
+    EXPECT_EQ(e.listaTalentos, "7,8");
+    EXPECT_EQ(painel->CmbNTal.itens, (QStringList{"1", "2"}));
+    EXPECT_EQ(e.magicas, (QVector<QStringList>{{"Raça", "40", "3", "4", "Car", "0", ""}}));
+}
+
 TEST_F(PainelBestiarioTest, TwoCreaturesOfOneNameOpenTheirOwnRows)
 {
     ASSERT_TRUE(painel->Abre("dados", 2, "", ""));
