@@ -5,6 +5,7 @@
 // form's tab shows these boxes and forwards its widgets' changes to the handlers.
 
 #include "CriaturasPreparadas.h"
+#include "ModelosAplicaveis.h"
 #include "MontaCriatura.h"
 #include "NomesCriatura.h"
 #include "PassosCriatura.h"
@@ -158,11 +159,8 @@ private:
     TFontesPainel m_fontes;
     Criaturas::TPassosCriatura m_passos;
     TMontaCriatura m_monta;
-    // Catalogue templates: id, name, the type ids they apply to.
-    struct TModelo {
-        QString id, nome, tipos;
-    };
-    QVector<TModelo> m_modelos;
+    // Catalogue templates in name order.
+    QVector<Regras::TModeloCatalogo> m_modelos;
     // The creature's own type: a template changes the state's type record as it builds.
     TRegistroCriatura m_tipo;
     // What the opened prepared creature held: the boxes this pane has not got keep it.

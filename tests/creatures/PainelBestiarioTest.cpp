@@ -163,6 +163,45 @@ insert into hsm (ID, ID_MON, ID_MAG, QTD_DIA, NIV_CONJ, ATRIBUTO, TIPO) values (
     EXPECT_EQ(e.magicas, (QVector<QStringList>{{"Raça", "40", "3", "4", "Car", "0", ""}}));
 }
 
+TEST_F(PainelBestiarioTest, TemplatesThatFitTheCreatureAsConfigured)
+{
+    banco.ExecDD(QStringLiteral(R"(
+insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA) values
+  (28,'Fantasma Mau','%',',1,'), (49,'Anárquico','%',',1,'), (44,'Arquilich','%',',1,'), (103,'Zumbi Colossal','%',',1,'),
+  (50,'Sábio','%',',1,');
+)"));
+    painel.reset();
+    TFontesPainel f;
+    f.ini = [this](const QString &s, const QString &k) { return ini.value(s + QLatin1Char('/') + k); };
+    painel = std::make_unique<TPainelBestiario>(pagina, f);
+    // A chaotic evil ogre of Intelligence 8.
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    EXPECT_EQ(painel->CmbMod.itens, (QStringList{"", "Anárquico", "Sábio", "Zumbi"}));
+    EXPECT_EQ(painel->CmbMod2.itens, (QStringList{""}));
+
+    painel->CmbMod.Seleciona("Zumbi");
+    painel->CmbModChange();
+    EXPECT_EQ(painel->CmbMod2.itens, (QStringList{"", "Sábio", "Zumbi Colossal"}));
+    painel->CmbMod2.Seleciona("Sábio");
+    painel->CmbMod2Change();
+    EXPECT_EQ(EstadoCriatura().idModelo2, "50");
+    // A rebuild keeps a second template still offered, and drops one no longer allowed.
+    painel->atributos[3] = "9";
+    painel->EdtIntChange();
+    EXPECT_EQ(painel->CmbMod2.Texto(), "Sábio");
+    painel->atributos[3] = "-";
+    painel->EdtIntChange();
+    EXPECT_EQ(painel->CmbMod2.itens, (QStringList{"", "Zumbi Colossal"}));
+    EXPECT_EQ(painel->CmbMod2.indice, -1);
+    EXPECT_EQ(EstadoCriatura().idModelo2, "");
+
+    // "Extrapolar Regras" offers every template.
+    painel->ChkRegra = true;
+    painel->CmbMod.indice = -1;
+    painel->DefineModelos();
+    EXPECT_EQ(painel->CmbMod.itens.size(), 9);
+}
+
 TEST_F(PainelBestiarioTest, TwoCreaturesOfOneNameOpenTheirOwnRows)
 {
     ASSERT_TRUE(painel->Abre("dados", 2, "", ""));
