@@ -578,7 +578,9 @@ void TPainelBestiario::DefineModelos()
     c.inteligencia = inteiroPainel(atributos[3]);
     c.sabedoria = inteiroPainel(atributos[4]);
     c.carisma = inteiroPainel(atributos[5]);
-    c.tamanho = CmbTamanho.indice;
+    // Opening a creature fills the size box only when it builds: until then its own size counts.
+    c.tamanho = CmbTamanho.indice >= 0 ? CmbTamanho.indice
+                                       : int(CmbTamanho.itens.indexOf(e.registro.value(QStringLiteral("TAMANHO"))));
     c.tendencia1 = CmbTend1.Texto();
     c.tendencia2 = CmbTend2.Texto();
     c.classeArcana = CmbCLA.indice >= 1 &&

@@ -168,7 +168,7 @@ TEST_F(PainelBestiarioTest, TemplatesThatFitTheCreatureAsConfigured)
     banco.ExecDD(QStringLiteral(R"(
 insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA) values
   (28,'Fantasma Mau','%',',1,'), (49,'Anárquico','%',',1,'), (44,'Arquilich','%',',1,'), (103,'Zumbi Colossal','%',',1,'),
-  (50,'Sábio','%',',1,');
+  (50,'Sábio','%',',1,'), (64,'Licantropo','%',',1,');
 )"));
     painel.reset();
     TFontesPainel f;
@@ -176,12 +176,19 @@ insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA) values
     painel = std::make_unique<TPainelBestiario>(pagina, f);
     // A chaotic evil ogre of Intelligence 8.
     ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
-    EXPECT_EQ(painel->CmbMod.itens, (QStringList{"", "Anárquico", "Sábio", "Zumbi"}));
+    // A large creature may become a lycanthrope before its size box has been filled.
+    EXPECT_EQ(painel->CmbMod.itens, (QStringList{"", "Anárquico", "Licantropo", "Sábio", "Zumbi"}));
     EXPECT_EQ(painel->CmbMod2.itens, (QStringList{""}));
+    EXPECT_EQ(painel->CmbTamanho.Texto(), "Grande");
+    painel->CmbTamanho.Seleciona("Enorme");
+    painel->CmbMod.indice = -1;
+    painel->DefineModelos();
+    EXPECT_FALSE(painel->CmbMod.itens.contains("Licantropo"));
 
     painel->CmbMod.Seleciona("Zumbi");
     painel->CmbModChange();
-    EXPECT_EQ(painel->CmbMod2.itens, (QStringList{"", "Sábio", "Zumbi Colossal"}));
+    // The build showed the computed size again.
+    EXPECT_EQ(painel->CmbMod2.itens, (QStringList{"", "Licantropo", "Sábio", "Zumbi Colossal"}));
     painel->CmbMod2.Seleciona("Sábio");
     painel->CmbMod2Change();
     EXPECT_EQ(EstadoCriatura().idModelo2, "50");
@@ -191,7 +198,7 @@ insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA) values
     EXPECT_EQ(painel->CmbMod2.Texto(), "Sábio");
     painel->atributos[3] = "-";
     painel->EdtIntChange();
-    EXPECT_EQ(painel->CmbMod2.itens, (QStringList{"", "Zumbi Colossal"}));
+    EXPECT_EQ(painel->CmbMod2.itens, (QStringList{"", "Licantropo", "Zumbi Colossal"}));
     EXPECT_EQ(painel->CmbMod2.indice, -1);
     EXPECT_EQ(EstadoCriatura().idModelo2, "");
 
@@ -199,7 +206,7 @@ insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA) values
     painel->ChkRegra = true;
     painel->CmbMod.indice = -1;
     painel->DefineModelos();
-    EXPECT_EQ(painel->CmbMod.itens.size(), 9);
+    EXPECT_EQ(painel->CmbMod.itens.size(), 10);
 }
 
 TEST_F(PainelBestiarioTest, TwoCreaturesOfOneNameOpenTheirOwnRows)
