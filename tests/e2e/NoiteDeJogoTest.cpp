@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -344,6 +345,17 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     // The name and the other choices are under the expand button.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
+    // The templates offered fit a small neutral evil goblin warrior of level 1 with Wisdom 9;
+    // the second list waits for a first template.
+    QStringList modelos;
+    for (const QJsonValue &v : m.Descreve(QStringLiteral("FrmMonstros/CmbMod")).value("itens").toArray())
+        modelos << v.toString();
+    for (const char *oferecido : {"Zumbi", "Abissal", "Meio-Abissal", "Licantropo (Urso)"})
+        EXPECT_TRUE(modelos.contains(QString::fromUtf8(oferecido))) << oferecido << " not among " << modelos.join(", ").toStdString();
+    for (const char *recusado : {"Celestial", "Meio-Celestial", "Axiomático", "Anárquico", "Demilich", "Cavaleiro Sepulcral",
+                                 "Marcado por Runas"})
+        EXPECT_FALSE(modelos.contains(QString::fromUtf8(recusado))) << recusado << " offered to a goblin warrior";
+    EXPECT_EQ(m.Descreve(QStringLiteral("FrmMonstros/CmbMod2")).value("itens").toArray(), (QJsonArray{QString()}));
     for (const QString &nome : {QStringLiteral("Goblin A"), QStringLiteral("Goblin B")}) {
         SCOPED_TRACE(nome.toStdString());
         ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), nome));
