@@ -56,8 +56,16 @@ bool TemDigito(const QString &t)
     return !Uteis::DigitsOnly(t).isEmpty();
 }
 
-// Rows of a rules statement, every value bound; columns by name.
 QVector<TRegistroCriatura> Linhas(const QString &sql, const QVariantList &valores = {})
+{
+    return Criaturas::LinhasCriatura(sql, valores);
+}
+
+}
+
+namespace Criaturas {
+
+QVector<TRegistroCriatura> LinhasCriatura(const QString &sql, const QVariantList &valores)
 {
     Sql::Comando q = Regras::Banco().Prepara(sql);
     for (int i = 0; i < valores.size(); ++i) {
@@ -76,6 +84,10 @@ QVector<TRegistroCriatura> Linhas(const QString &sql, const QVariantList &valore
     }
     return r;
 }
+
+}
+
+namespace {
 
 TRegistroCriatura Linha(const QString &sql, const QVariantList &valores = {})
 {

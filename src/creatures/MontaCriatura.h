@@ -10,6 +10,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <QVector>
 #include <functional>
 
 // What the builder reads of the customisation pane and changes in it.
@@ -76,6 +78,12 @@ public:
     virtual void TalentosClasse(TEstadoCriatura &, int &vagas) {}
     virtual void TalentosEscolhidos(TEstadoCriatura &, int vagas) {}
 };
+
+namespace Criaturas {
+// Rows of a rules statement, every value bound (texts as texts, others as whole numbers);
+// columns by their upper-case names.
+QVector<TRegistroCriatura> LinhasCriatura(const QString &sql, const QVariantList &valores = {});
+}
 
 struct TArgumentosCriatura {
     QString qtdDv = QStringLiteral("0");

@@ -6,7 +6,6 @@
 #include "Formulas.h"
 #include "IBancoRegras.h"
 #include "Listas.h"
-#include "RecordText.h"
 #include "TabelasRegras.h"
 #include "Texto.h"
 #include "Trace.h"
@@ -46,20 +45,13 @@ int DigitosPassos(const QString &t)
     return d.isEmpty() ? 0 : d.left(9).toInt();
 }
 
-// Rows of a rules statement with one bound whole number per mark; columns by name.
+// Rows of a rules statement with one bound whole number per mark.
 QVector<TRegistroCriatura> LinhasPassos(const QString &sql, const QList<qlonglong> &valores)
 {
-    Sql::Comando q = Regras::Banco().Prepara(sql);
-    for (int i = 0; i < valores.size(); ++i)
-        q.bind(i + 1, valores[i]);
-    QVector<TRegistroCriatura> r;
-    while (q.step()) {
-        TRegistroCriatura l;
-        for (int c = 0; c < q.colunas(); ++c)
-            l.insert(q.nome(c).toUpper(), q.nulo(c) ? QString() : RecordText::SqliteValue(q.handle(), c));
-        r << l;
-    }
-    return r;
+    QVariantList v;
+    for (qlonglong n : valores)
+        v << n;
+    return LinhasCriatura(sql, v);
 }
 
 QStringList LinhaTalento(const QString &id, const QString &nome, const QString &detalhe, const QString &estado)
