@@ -5,13 +5,10 @@
 #include "FontesBase.h"
 #include "FontesTipo.h"
 #include "IBancoRegras.h"
-#include "EstadoRegras.h"
 #include "Sessao.h"
 #include "VizinhosRolagem.h"
 
 #include <QRegularExpression>
-
-#include <cmath>
 
 namespace MonstrosUi {
 
@@ -74,15 +71,8 @@ QString TalentosRastreador()
 void LigarListasRastreador()
 {
     ListasTipo().criatura = [] {
-        if (RastreadorRola())
-            return CriaturaRastreador();
         // Others read the rules' creature, as the dice form does with no list set.
-        const TCriaturaRegras &r = CriaturaRegras();
-        Rolagem::TValoresCriatura v;
-        v.bba = static_cast<int>(std::trunc(r.bba));
-        v.dadosVida = r.dadosVida;
-        v.atributos = r.atributos;
-        return v;
+        return RastreadorRola() ? CriaturaRastreador() : Rolagem::CriaturaDasRegras();
     };
     ListasTipo().especiaisCriatura = [] { return RastreadorRola() ? EspeciaisRastreador() : QList<QStringList>{}; };
     ListasTipo().periciasCriatura = [] {
