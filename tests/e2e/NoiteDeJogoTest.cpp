@@ -375,6 +375,18 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     // Back to the campaign's settings.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
+    // An ogre's catalogue feats count: Toughness gives its 4d8+8 three more hit points.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Ogro"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Ogro Mago")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Ogro"), true));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), QStringLiteral("4d8+8 (29 PV)")))
+        << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).left(600).toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    if (m.Descreve(QStringLiteral("FrmMonstros")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnConfig")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));
 }
