@@ -383,6 +383,14 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Ogro"), true));
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), QStringLiteral("4d8+8 (29 PV)")))
         << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).left(600).toStdString();
+    // Prepared, the summary the server keeps holds the same hit points.
+    if (!m.Descreve(QStringLiteral("FrmMonstros/EdtNome")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), QStringLiteral("Grud")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvar")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura adicionada à Lista")));
+    EXPECT_NE(Guardado("SELECT INICIATIVAS FROM campanha.campanha").find("<PV>29</PV>"), std::string::npos);
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
     if (m.Descreve(QStringLiteral("FrmMonstros")).value("visivel").toBool())
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
