@@ -31,7 +31,18 @@ struct TEstadoCriatura {
     // Feat id, name, detail, slot state ("SIM", "NAO", "CLA", "CLASIM").
     QVector<QStringList> talentos;
     QString listaTalentos;
+    // Feat slots of the last build (the pane's CmbNTal offers "1" to this).
+    int vagasTalento = 0;
+    // Special attacks and qualities: id, "A"/"Q", name, text, benefit string, save
+    // ("FORT", "REF", "VON"), difficulty, effect, dice count, die, strength multiplier.
     QVector<QStringList> especiais;
+    // Spell-like abilities: origin ("Raça", "MOD_" + template id), spell id, uses per day,
+    // caster level, ability, kind, class id.
+    QVector<QStringList> magicas;
+    // Racial hit dice when the special abilities are read (after the templates).
+    int dvRaciais = 0;
+    // Spell resistance.
+    int rm = 0;
     QString dono = QStringLiteral("Mon_0");
     QString resumo;
     int regeneracao = 0;

@@ -56,8 +56,16 @@ bool TemDigito(const QString &t)
     return !Uteis::DigitsOnly(t).isEmpty();
 }
 
-// Rows of a rules statement, every value bound; columns by name.
 QVector<TRegistroCriatura> Linhas(const QString &sql, const QVariantList &valores = {})
+{
+    return Criaturas::LinhasCriatura(sql, valores);
+}
+
+}
+
+namespace Criaturas {
+
+QVector<TRegistroCriatura> LinhasCriatura(const QString &sql, const QVariantList &valores)
 {
     Sql::Comando q = Regras::Banco().Prepara(sql);
     for (int i = 0; i < valores.size(); ++i) {
@@ -76,6 +84,10 @@ QVector<TRegistroCriatura> Linhas(const QString &sql, const QVariantList &valore
     }
     return r;
 }
+
+}
+
+namespace {
 
 TRegistroCriatura Linha(const QString &sql, const QVariantList &valores = {})
 {
@@ -174,6 +186,11 @@ void TMontaCriatura::MontaMON(const TArgumentosCriatura &a)
         e.pv = 0;
         CriaturaRegras().deslocamentoReduzido = false;
         e.especiais.clear();
+        e.magicas.clear();
+        e.talentos.clear();
+        e.listaTalentos.clear();
+        e.vagasTalento = 0;
+        e.rm = 0;
         e.resumo.clear();
         e.dono = kDono;
         Uteis::IniciaCriatura(kDono);
@@ -212,6 +229,7 @@ void TMontaCriatura::MontaMON(const TArgumentosCriatura &a)
         BaseComClasse(c);
         passo(15);
         NdAvanco(c);
+        e.dvRaciais = c.dvRaciais;
         m_passos->Especiais(e);
         passo(17);
         Movimento(c);
@@ -278,6 +296,7 @@ void TMontaCriatura::Le(Construcao &c)
     c.progClasse = v("PROG_CLAS");
     c.progTamanho = v("PROG2_TM");
     c.rm = Int(v("RM"));
+    e.rm = c.rm;
     c.ajuste = Int(v("AJUSTENIVEL"));
     c.progressoes = {Int(v("FORTITUDE")), Int(v("REFLEXOS")), Int(v("VONTADE"))};
     c.progDv = v("PROG2_DE");

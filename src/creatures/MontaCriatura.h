@@ -10,6 +10,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <QVector>
 #include <functional>
 
 // What the builder reads of the customisation pane and changes in it.
@@ -46,6 +48,8 @@ public:
     virtual int EscudoBonusIndice() = 0; // CmbESCB, -1 none
     virtual QString EscudoBonus() = 0;
     virtual void HabilitaTendencias(bool sim) = 0;  // LayTends
+    // The feat slot box (CmbNTal) offers "1" to vagas and keeps its position.
+    virtual void PreencheVagasTalento(int vagas) = 0;
     virtual void Alerta(const QString &texto) = 0;
 };
 
@@ -74,6 +78,12 @@ public:
     virtual void TalentosClasse(TEstadoCriatura &, int &vagas) {}
     virtual void TalentosEscolhidos(TEstadoCriatura &, int vagas) {}
 };
+
+namespace Criaturas {
+// Rows of a rules statement, every value bound (texts as texts, others as whole numbers);
+// columns by their upper-case names.
+QVector<TRegistroCriatura> LinhasCriatura(const QString &sql, const QVariantList &valores = {});
+}
 
 struct TArgumentosCriatura {
     QString qtdDv = QStringLiteral("0");

@@ -165,7 +165,7 @@ std::optional<QString> TamanhoDoTitulo(const QString &titulo)
 }
 
 TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes)
-    : m_fontes(std::move(fontes)), m_monta(*this, pagina)
+    : m_fontes(std::move(fontes)), m_passos(*this), m_monta(*this, pagina, &m_passos)
 {
     CmbTend1.itens = {QStringLiteral("Leal"), QStringLiteral("Neutro"), QStringLiteral("Caótico")};
     CmbTend2.itens = {QStringLiteral("Bom"), QStringLiteral("Neutro"), QStringLiteral("Mau")};
@@ -183,7 +183,7 @@ TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes
             CmbCLA.itens << nome;
     Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID, MODELO, TIPO_APLICA FROM modelo WHERE ID > 0 order by MODELO"));
     while (q.step())
-        m_modelos.append({q.texto(0), q.texto(1), q.texto(2)});
+        m_modelos.append(Regras::TModeloCatalogo{q.texto(0), q.texto(1), q.texto(2)});
     CmbMod.itens = CmbMod2.itens = QStringList{QString()};
     pericias = QVector<QStringList>(60, QStringList(10));
 }
@@ -487,7 +487,11 @@ void TPainelBestiario::CmbModChange()
         }
     }
     CmbDVChange();
+    const bool segundo = CmbMod2.indice >= 1;
     DefineModelos();
+    // A second template the new first one no longer allows leaves the creature.
+    if (segundo && CmbMod2.indice < 1)
+        CmbDVChange();
 }
 
 void TPainelBestiario::CmbMod2Change()
@@ -561,17 +565,54 @@ void TPainelBestiario::RegraMudou()
 
 void TPainelBestiario::DefineModelos()
 {
-    // Until the full applicability rules land, a template is offered for the creature's
-    // type (every template when the rules are stretched); the builder checks it again.
-    const QString tipo = m_tipo.value(QStringLiteral("ID"));
-    const QString m1 = CmbMod.Texto(), m2 = CmbMod2.Texto();
-    QStringList nomes{QString()};
-    for (const TModelo &m : m_modelos)
-        if (ChkRegra || (!tipo.isEmpty() && Uteis::ListContains(tipo, m.tipos, true, true, true)))
-            nomes << m.nome;
-    CmbMod.itens = CmbMod2.itens = nomes;
-    CmbMod.indice = m1.isEmpty() ? -1 : int(nomes.indexOf(m1));
-    CmbMod2.indice = m2.isEmpty() ? -1 : int(nomes.indexOf(m2));
+    Uteis::Trace(QStringLiteral("TFrmMonstros.DefineModelos"));
+    const TEstadoCriatura &e = EstadoCriatura();
+    Regras::TCondicoesModelo c;
+    c.extrapolar = ChkRegra;
+    c.idTipo = m_tipo.value(QStringLiteral("ID"));
+    c.tipo = e.registro.value(QStringLiteral("TIPO"));
+    c.subtipo = e.registro.value(QStringLiteral("SUBTIPO"));
+    c.nomeModelo1 = e.registroModelo1.value(QStringLiteral("MODELO"));
+    c.tipoModelo1 = e.registroModelo1.value(QStringLiteral("TIPO"));
+    // A score that is no number ("-") counts as 0.
+    c.inteligencia = inteiroPainel(atributos[3]);
+    c.sabedoria = inteiroPainel(atributos[4]);
+    c.carisma = inteiroPainel(atributos[5]);
+    // Opening a creature fills the size box only when it builds: until then its own size counts.
+    c.tamanho = CmbTamanho.indice >= 0 ? CmbTamanho.indice
+                                       : int(CmbTamanho.itens.indexOf(e.registro.value(QStringLiteral("TAMANHO"))));
+    c.tendencia1 = CmbTend1.Texto();
+    c.tendencia2 = CmbTend2.Texto();
+    c.classeArcana = CmbCLA.indice >= 1 &&
+                     linha(QStringLiteral("SELECT MAG_TIPO FROM classe WHERE CLASSE = ?"), {CmbCLA.Texto()})
+                             .value(QStringLiteral("MAG_TIPO")) == QLatin1String("Arcanas");
+    c.nivel = inteiroPainel(CmbNV.Texto());
+
+    if (CmbMod.indice < 0)
+        CmbMod.itens = Regras::ModelosAplicaveis(c, m_modelos);
+    // The second list follows the first; a second template still offered stays chosen.
+    const QString segundo = CmbMod2.indice >= 1 ? CmbMod2.Texto() : QString();
+    CmbMod2.itens = QStringList{QString()};
+    CmbMod2.indice = -1;
+    if (CmbMod.indice >= 1) {
+        c.segundaLista = true;
+        c.nomeModelo1 = CmbMod.Texto();
+        const TRegistroCriatura m1 = linha(QStringLiteral("SELECT TIPO FROM modelo WHERE MODELO = ?"), {CmbMod.Texto()});
+        c.tipoModelo1 = m1.value(QStringLiteral("TIPO"));
+        CmbMod2.itens = Regras::ModelosAplicaveis(c, m_modelos);
+        if (!segundo.isEmpty())
+            CmbMod2.Seleciona(segundo);
+    }
+    Uteis::Trace(QStringLiteral("TFrmMonstros.DefineModelos_End"));
+}
+
+void TPainelBestiario::PreencheVagasTalento(int vagas)
+{
+    const int atual = CmbNTal.indice;
+    CmbNTal.itens.clear();
+    for (int i = 1; i <= vagas; ++i)
+        CmbNTal.itens << QString::number(i);
+    CmbNTal.indice = atual < vagas ? atual : -1;
 }
 
 void TPainelBestiario::AcrescentaClasse(const QString &nome)

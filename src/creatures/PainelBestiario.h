@@ -5,8 +5,10 @@
 // form's tab shows these boxes and forwards its widgets' changes to the handlers.
 
 #include "CriaturasPreparadas.h"
+#include "ModelosAplicaveis.h"
 #include "MontaCriatura.h"
 #include "NomesCriatura.h"
+#include "PassosCriatura.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +62,8 @@ public:
 
     // The boxes.
     TCaixa CmbCria, CmbMod, CmbMod2, CmbDV, CmbTend1, CmbTend2, CmbTamanho, CmbCLA, CmbNV;
+    // The feat slot the master is choosing for ("1" .. the creature's slots).
+    TCaixa CmbNTal;
     QString EdtNome;
     bool RbNmFem = false;
     bool ChkRegra = false, ChkPV = false;
@@ -140,6 +144,7 @@ public:
     int EscudoBonusIndice() override { return -1; }
     QString EscudoBonus() override { return {}; }
     void HabilitaTendencias(bool sim) override { tendencias = sim; }
+    void PreencheVagasTalento(int vagas) override;
     void Alerta(const QString &texto) override
     {
         if (alerta)
@@ -152,12 +157,10 @@ private:
     void Constroi();
 
     TFontesPainel m_fontes;
+    Criaturas::TPassosCriatura m_passos;
     TMontaCriatura m_monta;
-    // Catalogue templates: id, name, the type ids they apply to.
-    struct TModelo {
-        QString id, nome, tipos;
-    };
-    QVector<TModelo> m_modelos;
+    // Catalogue templates in name order.
+    QVector<Regras::TModeloCatalogo> m_modelos;
     // The creature's own type: a template changes the state's type record as it builds.
     TRegistroCriatura m_tipo;
     // What the opened prepared creature held: the boxes this pane has not got keep it.

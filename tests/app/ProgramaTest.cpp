@@ -163,12 +163,8 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("BotoesVizinhos().mostraFormas"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosCombate().FichaCriatura"), QStringLiteral("the creature row's sheet in the bestiary")},
         {QStringLiteral("FontesElenco().Calculadora"), QStringLiteral("the organisation rows' creature calculator")},
-        {QStringLiteral("ListasTipo().criatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
-        {QStringLiteral("ListasTipo().especiaisCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasTipo().ataquesCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ListasTipo().resumoCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
-        {QStringLiteral("ListasTipo().periciasCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
-        {QStringLiteral("ListasBase().talentosCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ServicoAcoes().vizinhos.AbreFormas"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.RefazForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.MontaAliado"), QStringLiteral("the allies form")},
@@ -844,6 +840,51 @@ TEST_F(ProgramaLigadoTest, TheDiceFormListsTheCharactersSpecialAttacksAndTheChos
     EXPECT_FALSE(VizinhosRolagem().acoes.surpresa());
     ServicoAcoes().selecionada = {};
     e = TEstadoPersonagem{};
+}
+
+// The tracker's acting creature reaches the dice form through the bestiary's wiring: its
+// special attacks are offered (the Fortitude save in the dice form's code), its feats, size
+// and scores are read; an ally rolling reads none of the tracker's.
+TEST_F(ProgramaLigadoTest, TheDiceFormReadsTheTrackerCreaturesSpecialsAndFeats)
+{
+    ASSERT_TRUE(FrmRolagens);
+    const auto qualidade = [](const char *aq, const char *nome, const char *teste) {
+        QStringList l(ColQualidade::Colunas);
+        l[ColQualidade::AQ] = QString::fromUtf8(aq);
+        l[ColQualidade::Nome] = QString::fromUtf8(nome);
+        l[ColQualidade::Resistencia] = QString::fromUtf8(teste);
+        return l;
+    };
+    // What the tracker's selection of an ogre leaves.
+    Selecionado::Reinicia();
+    EstadoPersonagem().qualidadesEspeciais = {qualidade("Q", "Visão no Escuro", ""), qualidade("A", "Esmagar", "FOR")};
+    CombatenteAtual().talentos = QStringLiteral("81,207");
+    CombatenteAtual().tamanho = QStringLiteral("Grande");
+    CombatenteAtual().atributos = {21, 8, 15, 6, 10, 7};
+    CombatenteAtual().bba = 3;
+    Sessao().OrgPDJ.clear();
+    Sessao().CallingFormName = QStringLiteral("FrmINI");
+    EstadoRolagem().rAcao = 1;
+    FrmRolagens->Acao();
+    QStringList tipos;
+    for (int i = 0; i < FrmRolagens->CmbRola->count(); ++i)
+        tipos << FrmRolagens->CmbRola->itemText(i);
+    EXPECT_TRUE(tipos.contains("AE_1 Esmagar")) << tipos.join(", ").toStdString();
+
+    ASSERT_TRUE(ListasTipo().especiaisCriatura && ListasBase().talentosCriatura && ListasTipo().criatura &&
+                ListasTipo().periciasCriatura);
+    EXPECT_EQ(ListasTipo().especiaisCriatura().value(1).value(ColQualidade::Resistencia), "FORT");
+    EXPECT_EQ(ListasBase().talentosCriatura(), "81,207");
+    EXPECT_EQ(ListasTipo().criatura().tamanho, QString::fromUtf8("Grande"));
+    EXPECT_EQ(ListasTipo().criatura().atributos[0], 21);
+    EXPECT_EQ(ListasTipo().criatura().bba, 3);
+
+    Sessao().OrgPDJ = QStringLiteral("Aliados");
+    EXPECT_TRUE(ListasTipo().especiaisCriatura().isEmpty());
+    EXPECT_EQ(ListasBase().talentosCriatura(), "");
+    EXPECT_TRUE(ListasTipo().periciasCriatura().isEmpty());
+    Selecionado::Reinicia();
+    CombatenteAtual() = TCombatenteAtual{};
 }
 
 // The weapon base set-up reads the character's level in a class (a monk's unarmed damage);

@@ -7,6 +7,7 @@
 #include "BancoMemoria.h"
 #include "Beneficios.h"
 #include "MontaCriatura.h"
+#include "PassosCriatura.h"
 #include "Numeros.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
@@ -63,6 +64,7 @@ public:
     int EscudoBonusIndice() override { return -1; }
     QString EscudoBonus() override { return {}; }
     void HabilitaTendencias(bool) override {}
+    void PreencheVagasTalento(int) override {}
     void Alerta(const QString &t) override { ADD_FAILURE() << "alert: " << t.toStdString(); }
 };
 
@@ -93,18 +95,14 @@ struct Diferenca {
     const char *campo;
     const char *razao;
 };
-constexpr const char *kToughness = "Toughness (+3 hit points): creature feats come with the creature-rules issue";
 constexpr const char *kRing = "ring of protection +1: worn items other than armour and shield are not among the builder's arguments";
 constexpr const char *kListedArmour =
     "the ogre's listed hide armour (+3) stays on its zombie: a template keeps the creature's listed items";
 const std::vector<Diferenca> kDiferencas = {
-    {"Ogre", "hit points", kToughness},
-    {"Ogre Zombie", "hit points", kToughness},
     {"Ogre Zombie", "armour class", kListedArmour},
     {"Ogre Zombie", "flat-footed", kListedArmour},
     {"Ogre, 4th-Level Barbarian", "hit points",
-     "the class dice count the first at its maximum and then alternate halves (the printed block averages); "
-     "Toughness (+3 hit points): creature feats come with the creature-rules issue"},
+     "the class dice count the first at its maximum and then alternate halves (the printed block averages)"},
     {"Ogre, 4th-Level Barbarian", "armour class", kRing},
     {"Ogre, 4th-Level Barbarian", "touch", kRing},
     {"Ogre, 4th-Level Barbarian", "flat-footed", kRing},
@@ -205,7 +203,17 @@ std::map<std::string, QString> valoresSrd(const QJsonObject &o)
     for (int i = 0; i < 3; ++i) {
         m = QRegularExpression(QString::fromLatin1(chaves[i]) + QStringLiteral(" ([-+]?\\d+)")).match(salvas);
         v[campos[i]] = QString::number(m.captured(1).toInt() - modificador(atributos[deQual[i]]));
+        v[std::string(campos[i]) + " with ability"] = QString::number(m.captured(1).toInt());
     }
+    // Damage reduction and spell resistance where the block prints them.
+    static const QHash<QString, QString> rdTipos{{"slashing", "cortante"}, {"magic", "mágica"}, {"silver", "prata"},
+                                                 {"bludgeoning", "concussão"}, {"piercing", "perfurante"}};
+    m = QRegularExpression(QStringLiteral("[Dd]amage reduction (\\d+)/(\\w+)")).match(o["special_qualities"].toString());
+    if (m.hasMatch())
+        v["damage reduction"] = m.captured(1) + QLatin1Char('/') + rdTipos.value(m.captured(2), m.captured(2));
+    const QString rm = o["spell_resistance"].toString();
+    if (!rm.trimmed().isEmpty())
+        v["spell resistance"] = QString::number(inteiro(rm));
     return v;
 }
 
@@ -215,7 +223,9 @@ protected:
     std::unique_ptr<BancoMemoria> banco;
     Painel painel;
     Pagina pagina;
-    TMontaCriatura monta{painel, pagina};
+    // Built as the program's pane builds: with the creature rules.
+    Criaturas::TPassosCriatura passos{painel};
+    TMontaCriatura monta{painel, pagina, &passos};
 
     void SetUp() override
     {
@@ -332,6 +342,17 @@ protected:
                  .arg(v.iniBeneficios)
                  .arg(v.dadoClasse);
         d << QStringLiteral("titulo=") + v.titulo;
+        d << QStringLiteral("rm=") + QString::number(e.rm) << QStringLiteral("regeneracao=") + QString::number(e.regeneracao);
+        d << QStringLiteral("[talentos] vagas=") + QString::number(e.vagasTalento) + QStringLiteral(" lista=") + e.listaTalentos;
+        for (const QStringList &l : e.talentos)
+            if (!l.join(QString()).isEmpty())
+                d << l.join(QLatin1Char('|'));
+        d << QStringLiteral("[especiais]");
+        for (const QStringList &l : e.especiais)
+            d << l.join(QLatin1Char('|'));
+        d << QStringLiteral("[magicas]");
+        for (const QStringList &l : e.magicas)
+            d << l.join(QLatin1Char('|'));
         d << QStringLiteral("[benmon]");
         Sql::Comando q = banco->Prepara(
             QStringLiteral("SELECT TIPO, ID_TP, BFC, ORG, NAT, DEF, CUM, ARD, ESC, MOV FROM benmon WHERE ID_PM = 'Mon_0' "
@@ -398,6 +419,16 @@ protected:
         v["fortitude"] = tag("FRT");
         v["reflex"] = tag("REF");
         v["will"] = tag("VON");
+        const QString salvas = linhaPagina(QStringLiteral("Testes de Resistência:"));
+        const char *rotulos[3] = {"Fort", "Ref", "Von"};
+        const char *campos[3] = {"fortitude", "reflex", "will"};
+        for (int i = 0; i < 3; ++i) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QString::fromLatin1(rotulos[i]) + QStringLiteral(" ([-+]?\\d+)")).match(salvas);
+            v[std::string(campos[i]) + " with ability"] = QString::number(m.captured(1).toInt());
+        }
+        v["damage reduction"] = e.rd();
+        v["spell resistance"] = QString::number(e.rm);
         return v;
     }
 

@@ -3,6 +3,7 @@
 #include "BancoMemoria.h"
 #include "Beneficios.h"
 #include "MontaCriatura.h"
+#include "PassosCriatura.h"
 #include "PrintQt.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
@@ -67,6 +68,8 @@ public:
     int EscudoBonusIndice() override { return escudoBonusIndice; }
     QString EscudoBonus() override { return escudoBonus; }
     void HabilitaTendencias(bool sim) override { tendencias = sim; }
+    int vagasTalento = -1;
+    void PreencheVagasTalento(int v) override { vagasTalento = v; }
     void Alerta(const QString &t) override { alertas << t; }
 };
 
@@ -446,4 +449,32 @@ insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DA
     EXPECT_TRUE(EstadoCriatura().resumo.contains(
         "<BBA>3</BBA><ATQ><AR1>|3||BZ|F|-1|0|1.50||1|</AR1>|<AR2>|4||2|F|-6|0|0.50|veneno|2|</AR2>|</ATQ>"))
         << EstadoCriatura().resumo.toStdString();
+}
+
+TEST_F(MontaCriaturaTest, TheCreatureRulesInABuild)
+{
+    banco->ExecDD(QStringLiteral(R"(
+insert into talento (ID, TALENTO, BENEFICIOS) values (7,'Vitalidade','<BF>|<PV>3|'), (9,'Fortitude Maior','<BF>|<FORT>2|');
+insert into monstro_tal (ID, ID_MON, ID_TAL, TIPO) values (1,10,7,'<A>');
+insert into especiais (ID, ID_MON, AQ, NOME, TESTE, HAB_CD, QTD_DADO, DADO, XFOR) values (1,10,'A','Esmagar','FORT','CON','2','d6',1.5);
+update modelo set BENEFICIOS = '<BF>|<VON>2|' where ID = 22;
+)"));
+    Criaturas::TPassosCriatura passos(painel);
+    TMontaCriatura m(painel, pagina, &passos);
+    criatura(10);
+    EstadoCriatura().talentosEscolhidos = QVector<QStringList>(70, QStringList(4));
+    EstadoCriatura().talentosEscolhidos[1] = {"9", "Fortitude Maior", "", ""};
+    painel.modelo2Indice = 0;
+    // 7 racial hit dice, Constitution +2: half the dice without its fraction.
+    m.MontaMON(args("7", {"21", "8", "15", "6", "10", "7"}, "Alado"));
+    const TEstadoCriatura &e = EstadoCriatura();
+    // One bonus feat and 7 dice: 1 + 1 + 2 slots; the chosen feat fills the second.
+    EXPECT_EQ(e.vagasTalento, 4);
+    EXPECT_EQ(painel.vagasTalento, 4);
+    EXPECT_EQ(e.listaTalentos, "7,9");
+    ASSERT_EQ(e.especiais.size(), 1);
+    EXPECT_EQ(e.especiais[0].value(3), "(Fortitude CD 15) Dano: 2d6+7");
+    // Fortitude 5 + 2 from the feat; the template's Will stored twice counts once.
+    EXPECT_TRUE(e.resumo.startsWith("<FRT>7</FRT><REF>2</REF><VON>4</VON>")) << e.resumo.toStdString();
+    EXPECT_EQ(linha("Testes de Resistência:"), "Fort +9; Ref +1; Von +4");
 }

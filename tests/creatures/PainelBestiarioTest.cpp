@@ -145,6 +145,70 @@ TEST_F(PainelBestiarioTest, OpeningACreatureAndRaisingItsDice)
     EXPECT_EQ(painel->CmbCria.Texto(), "Ogro");
 }
 
+TEST_F(PainelBestiarioTest, ThePaneBuildsTheCatalogueFeatsAndSpellLikeAbilities)
+{
+    banco.ExecDD(QStringLiteral(R"(
+insert into talento (ID, TALENTO) values (7,'Vitalidade'), (8,'Foco em Arma');
+insert into monstro_tal (ID, ID_MON, ID_TAL, TIPO) values (1,2,7,''), (2,2,8,'(clava grande)');
+insert into hsm (ID, ID_MON, ID_MAG, QTD_DIA, NIV_CONJ, ATRIBUTO, TIPO) values (1,2,40,'3','4','Car','0');
+)"));
+    // Creature 1 is the catalogue's blank: its feats are left to the master.
+    ASSERT_TRUE(painel->Abre("dados", 2, "", ""));
+    const TEstadoCriatura &e = EstadoCriatura();
+    ASSERT_GE(e.talentos.size(), 2);
+    EXPECT_EQ(e.talentos[0], (QStringList{"7", "Vitalidade", "", "SIM"}));
+    EXPECT_EQ(e.talentos[1], (QStringList{"8", "Foco em Arma", "(clava grande)", "SIM"}));
+    EXPECT_EQ(e.listaTalentos, "7,8");
+    EXPECT_EQ(painel->CmbNTal.itens, (QStringList{"1", "2"}));
+    EXPECT_EQ(e.magicas, (QVector<QStringList>{{"Raça", "40", "3", "4", "Car", "0", ""}}));
+}
+
+TEST_F(PainelBestiarioTest, TemplatesThatFitTheCreatureAsConfigured)
+{
+    banco.ExecDD(QStringLiteral(R"(
+insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA) values
+  (28,'Fantasma Mau','%',',1,'), (49,'Anárquico','%',',1,'), (44,'Arquilich','%',',1,'), (103,'Zumbi Colossal','%',',1,'),
+  (50,'Sábio','%',',1,'), (64,'Licantropo','%',',1,');
+)"));
+    painel.reset();
+    TFontesPainel f;
+    f.ini = [this](const QString &s, const QString &k) { return ini.value(s + QLatin1Char('/') + k); };
+    painel = std::make_unique<TPainelBestiario>(pagina, f);
+    // A chaotic evil ogre of Intelligence 8.
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    // A large creature may become a lycanthrope before its size box has been filled.
+    EXPECT_EQ(painel->CmbMod.itens, (QStringList{"", "Anárquico", "Licantropo", "Sábio", "Zumbi"}));
+    EXPECT_EQ(painel->CmbMod2.itens, (QStringList{""}));
+    EXPECT_EQ(painel->CmbTamanho.Texto(), "Grande");
+    painel->CmbTamanho.Seleciona("Enorme");
+    painel->CmbMod.indice = -1;
+    painel->DefineModelos();
+    EXPECT_FALSE(painel->CmbMod.itens.contains("Licantropo"));
+
+    painel->CmbMod.Seleciona("Zumbi");
+    painel->CmbModChange();
+    // The build showed the computed size again.
+    EXPECT_EQ(painel->CmbMod2.itens, (QStringList{"", "Licantropo", "Sábio", "Zumbi Colossal"}));
+    painel->CmbMod2.Seleciona("Sábio");
+    painel->CmbMod2Change();
+    EXPECT_EQ(EstadoCriatura().idModelo2, "50");
+    // A rebuild keeps a second template still offered, and drops one no longer allowed.
+    painel->atributos[3] = "9";
+    painel->EdtIntChange();
+    EXPECT_EQ(painel->CmbMod2.Texto(), "Sábio");
+    painel->atributos[3] = "-";
+    painel->EdtIntChange();
+    EXPECT_EQ(painel->CmbMod2.itens, (QStringList{"", "Licantropo", "Zumbi Colossal"}));
+    EXPECT_EQ(painel->CmbMod2.indice, -1);
+    EXPECT_EQ(EstadoCriatura().idModelo2, "");
+
+    // "Extrapolar Regras" offers every template.
+    painel->ChkRegra = true;
+    painel->CmbMod.indice = -1;
+    painel->DefineModelos();
+    EXPECT_EQ(painel->CmbMod.itens.size(), 10);
+}
+
 TEST_F(PainelBestiarioTest, TwoCreaturesOfOneNameOpenTheirOwnRows)
 {
     ASSERT_TRUE(painel->Abre("dados", 2, "", ""));

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -344,6 +345,17 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     // The name and the other choices are under the expand button.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
+    // The templates offered fit a small neutral evil goblin warrior of level 1 with Wisdom 9;
+    // the second list waits for a first template.
+    QStringList modelos;
+    for (const QJsonValue &v : m.Descreve(QStringLiteral("FrmMonstros/CmbMod")).value("itens").toArray())
+        modelos << v.toString();
+    for (const char *oferecido : {"Zumbi", "Abissal", "Meio-Abissal", "Licantropo (Urso)"})
+        EXPECT_TRUE(modelos.contains(QString::fromUtf8(oferecido))) << oferecido << " not among " << modelos.join(", ").toStdString();
+    for (const char *recusado : {"Celestial", "Meio-Celestial", "Axiomático", "Anárquico", "Demilich", "Cavaleiro Sepulcral",
+                                 "Marcado por Runas"})
+        EXPECT_FALSE(modelos.contains(QString::fromUtf8(recusado))) << recusado << " offered to a goblin warrior";
+    EXPECT_EQ(m.Descreve(QStringLiteral("FrmMonstros/CmbMod2")).value("itens").toArray(), (QJsonArray{QString()}));
     for (const QString &nome : {QStringLiteral("Goblin A"), QStringLiteral("Goblin B")}) {
         SCOPED_TRACE(nome.toStdString());
         ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), nome));
@@ -362,6 +374,26 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
                                                                          << preparadas.join('\n').toStdString();
     // Back to the campaign's settings.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
+    // An ogre's catalogue feats count: Toughness gives its 4d8+8 three more hit points.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Ogro"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Ogro Mago")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Ogro"), true));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), QStringLiteral("4d8+8 (29 PV)")))
+        << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).left(600).toStdString();
+    // Prepared, the summary the server keeps holds the same hit points.
+    if (!m.Descreve(QStringLiteral("FrmMonstros/EdtNome")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), QStringLiteral("Grud")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvar")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura adicionada à Lista")));
+    EXPECT_NE(Guardado("SELECT INICIATIVAS FROM campanha.campanha").find("<PV>29</PV>"), std::string::npos);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    if (m.Descreve(QStringLiteral("FrmMonstros")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnConfig")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));

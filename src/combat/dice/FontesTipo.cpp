@@ -42,8 +42,11 @@ Rolagem::TValoresPersonagem TFontesTipo::Personagem()
 
 Rolagem::TValoresCriatura TFontesTipo::Criatura()
 {
-    if (ListasTipo().criatura)
-        return ListasTipo().criatura();
+    return ListasTipo().criatura ? ListasTipo().criatura() : Rolagem::CriaturaDasRegras();
+}
+
+Rolagem::TValoresCriatura Rolagem::CriaturaDasRegras()
+{
     const TCriaturaRegras &r = CriaturaRegras();
     Rolagem::TValoresCriatura v;
     v.bba = static_cast<int>(std::trunc(r.bba));

@@ -62,6 +62,9 @@ TAcoesTipo &AcoesTipo();
 Rolagem::IPassosTipo *&PassosTipo();
 
 namespace Rolagem {
+// The rules' creature values (base attack, hit dice, scores): what the set-up reads when no
+// list names the acting creature.
+TValoresCriatura CriaturaDasRegras();
 // Answer "Sim" to the shield question: the shield counts as unequipped (action 208 on the
 // character), so the next choice of the weapon asks nothing.
 void DesequipaEscudo();

@@ -5,6 +5,7 @@
 #include "FrmInter.h"
 #include "Janelas.h"
 #include "ListaDescricoes.h"
+#include "ListasRastreador.h"
 #include "Ligacoes.h"
 #include "ImagensCampanha.h"
 #include "Mensagem.h"
@@ -1259,6 +1260,7 @@ void LigarAbridores()
     VizinhosCombate().Monstros = [] { Abrir(); };
     static TAbridorDescricao descricao;
     Descricoes::DefinirAbridorBestiario(&descricao);
+    LigarListasRastreador();
 }
 
 void Destruir()
