@@ -27,6 +27,23 @@ TAusencia::TAusencia()
     vSonda->setSingleShot(true);
     vSonda->setInterval(kPrimeira);
     connect(vSonda, &QTimer::timeout, this, &TAusencia::Sondar);
+    // The notice counts the seconds down to the next probe.
+    vContagem = new QTimer(this);
+    vContagem->setObjectName(QStringLiteral("TContagemSonda"));
+    vContagem->setInterval(1000);
+    connect(vContagem, &QTimer::timeout, this, &TAusencia::AtualizarAviso);
+}
+
+int TAusencia::Restante() const
+{
+    const int ms = vSonda->isActive() ? vSonda->remainingTime() : vSonda->interval();
+    return qMax(1, (ms + 999) / 1000);
+}
+
+void TAusencia::AtualizarAviso()
+{
+    if (vAviso)
+        vAviso->setText(TextoAviso(Restante()));
 }
 
 QString TAusencia::NomeServidor()
@@ -160,7 +177,9 @@ void TAusencia::MostrarAviso()
         janela->installEventFilter(this);
         vAviso = l;
     }
-    vAviso->setText(TextoAviso(Espera() / 1000));
+    AtualizarAviso();
+    if (!vContagem->isActive())
+        vContagem->start();
     PosicionarAviso();
     vAviso->show();
     vAviso->raise();
@@ -176,6 +195,7 @@ void TAusencia::PosicionarAviso()
 
 void TAusencia::EsconderAviso()
 {
+    vContagem->stop();
     if (vJanela)
         vJanela->removeEventFilter(this);
     delete vAviso;

@@ -441,10 +441,16 @@ void SetSize(QWidget *Form)
     if (!Form)
         return;
     const int largura = kSemLarguraSet.contains(Form->objectName()) ? Form->width() : Geometria().largura;
+    // The shared geometry places the form; its content decides how small it may be (a
+    // form taking a narrow hub's width would cut its labels). Colocar keeps it on the screen.
+    if (Form->layout())
+        Form->layout()->activate();
+    const QSize conteudo = Form->sizeHint();
     if (Geometria().altura > 0 && largura > 0)
-        Colocar(Form, QRect(Geometria().esquerda, Geometria().topo, largura, Geometria().altura));
+        Colocar(Form, QRect(QPoint(Geometria().esquerda, Geometria().topo),
+                            QSize(largura, Geometria().altura).expandedTo(conteudo)));
     else
-        Colocar(Form, QRect(QPoint(Geometria().esquerda, Geometria().topo), Form->size()));
+        Colocar(Form, QRect(QPoint(Geometria().esquerda, Geometria().topo), Form->size().expandedTo(conteudo)));
     Qt::WindowStates s = Form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
     if (Geometria().estado == 1)
         s |= Qt::WindowMaximized;

@@ -161,9 +161,22 @@ void MostrarFormulario(QWidget *form)
     }
     if (form->windowState() & Qt::WindowMinimized)
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+    const bool emUso = QApplication::activeWindow() != nullptr;
+    form->setAttribute(Qt::WA_ShowWithoutActivating, !emUso);
     form->show();
-    form->raise();
-    form->activateWindow();
+    form->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    Erguer(form);
+}
+
+bool Erguer(QWidget *janela)
+{
+    // Opened by what the channel brought while the user works in another program (or the
+    // other copy), it waits behind: it neither takes the focus nor covers his windows.
+    if (!janela || !QApplication::activeWindow())
+        return false;
+    janela->raise();
+    janela->activateWindow();
+    return true;
 }
 
 void MostrarEsperando(QWidget *form, QWidget *origem)

@@ -14,6 +14,10 @@ namespace Shell {
 // the form opens once the call has returned.
 void MostrarFormulario(QWidget *form);
 
+// Raises and activates a window only while the program has the user's focus; news from
+// the channel never takes it from another program's window. True when it did.
+bool Erguer(QWidget *janela);
+
 // For a form whose answer the flow needs before it goes on: it blocks only the window it
 // came from (`origem`, else the active one), stays above it, and a click on that window
 // brings it to the front.

@@ -1,6 +1,7 @@
 // The combat tracker driven offscreen against a real tavro-server: the stored combat it
 // opens and closes, what other copies write meanwhile, the roster lists, removals, the
 // one tracker of the program, the layout arithmetic and the dice form's mode.
+#include "Abridores.h"
 #include "AberturaDescricao.h"
 #include "Avisos.h"
 #include "BancoMemoria.h"
@@ -512,6 +513,8 @@ TEST_F(FrmINITest, EveryToolbarCaptionFitsItsButton)
     }
 }
 
+void LimpaDialogo(TMensagem *dialogo);
+
 TEST_F(FrmINITest, DiceModeAndOpeners)
 {
     Guarda({{"Aria", "PDJ", "1", "18", "2", "Aria"}, {"Guarda", "TRP", "Tropa_1", "12", "1", "PDM_01"}}, 1);
@@ -542,6 +545,12 @@ TEST_F(FrmINITest, DiceModeAndOpeners)
     f->BtnBonusClick();
     EXPECT_EQ(test::Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("O formulário de bônus do mestre")));
     EXPECT_TRUE(Sessao().FormReady) << "nothing opened, nothing blocked";
+    // A plural subject takes a plural verb.
+    LimpaDialogo(dialogo);
+    Shell::Abridores().Quests = {};
+    f->BtnQuestClick();
+    EXPECT_EQ(test::Avisos(dialogo),
+              QStringLiteral("As missões secundárias ainda não estão disponíveis nesta versão do Tavro."));
 }
 
 }
