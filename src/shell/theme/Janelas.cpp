@@ -129,6 +129,15 @@ void InstalarBloqueios()
     qApp->installEventFilter(b);
 }
 
+namespace {
+// The user is working in this program: one of its windows has the focus, or had it an
+// instant ago (the window he clicked in hid itself to open the next one).
+bool EmUso()
+{
+    return QApplication::activeWindow() || QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+}
+
 void MostrarFormulario(QWidget *form)
 {
     if (!form)
@@ -161,7 +170,7 @@ void MostrarFormulario(QWidget *form)
     }
     if (form->windowState() & Qt::WindowMinimized)
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-    const bool emUso = QApplication::activeWindow() != nullptr;
+    const bool emUso = EmUso();
     form->setAttribute(Qt::WA_ShowWithoutActivating, !emUso);
     form->show();
     form->setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -172,7 +181,7 @@ bool Erguer(QWidget *janela)
 {
     // Opened by what the channel brought while the user works in another program (or the
     // other copy), it waits behind: it neither takes the focus nor covers his windows.
-    if (!janela || !QApplication::activeWindow())
+    if (!janela || !EmUso())
         return false;
     janela->raise();
     janela->activateWindow();

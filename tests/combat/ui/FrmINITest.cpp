@@ -448,8 +448,8 @@ TEST_F(FrmINITest, LayoutArithmetic)
     } nomes[] = {{1400, 346}, {1200, 250}, {1304, 250}, {1305, 251}};
     for (const auto &c : nomes)
         EXPECT_EQ(TFrmINI::LarguraNome(c.grade), c.nome) << c.grade;
-    EXPECT_EQ(TFrmINI::LarguraBotao(1358), 146);
-    EXPECT_EQ(TFrmINI::LarguraBotao(1300), 140) << "(1300 - 40) / 9 is 140: not above it";
+    EXPECT_EQ(TFrmINI::LarguraBotao(1600), 167);
+    EXPECT_EQ(TFrmINI::LarguraBotao(1358), 140) << "(1358 - 90) / 9 is 140: not above it";
     EXPECT_EQ(TFrmINI::LarguraBotao(900), 140);
 
     TFrmINI *f = Abrir();
@@ -463,7 +463,7 @@ TEST_F(FrmINITest, LayoutArithmetic)
     f->resize(1366, 720);
     f->ListBox1->resize(1358, 30);
     f->BtnExpClick();
-    EXPECT_EQ(f->findChild<QFrame *>("BoxTop3")->width(), 146);
+    EXPECT_EQ(f->findChild<QFrame *>("BoxTop3")->width(), 140);
     EXPECT_EQ(alturas(), QList<int>({32, 32, 32, 120}));
 
     f->resize(900, 720);
@@ -551,6 +551,9 @@ TEST_F(FrmINITest, DiceModeAndOpeners)
     f->BtnQuestClick();
     EXPECT_EQ(test::Avisos(dialogo),
               QStringLiteral("As missões secundárias ainda não estão disponíveis nesta versão do Tavro."));
+    // The way back says what it does, not an arrow alone.
+    EXPECT_EQ(f->BtnClose->text(), QStringLiteral("Voltar"));
+    EXPECT_EQ(f->BtnClose->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
 }
