@@ -145,7 +145,8 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     BtnClose->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     BtnClose->parentWidget()->setMinimumWidth(0);
     BtnClose->parentWidget()->setMaximumWidth(QWIDGETSIZE_MAX);
-    BtnClose->parentWidget()->setFixedWidth(BtnClose->sizeHint().width() + 6);
+    // Room for the word in either theme's font and padding.
+    BtnClose->parentWidget()->setFixedWidth(BtnClose->fontMetrics().horizontalAdvance(BtnClose->text()) + 56);
     BtnPDJ = botao(ListBox1, "BtnPDJ", 1, QStringLiteral("PDJs"),
                    QStringLiteral("Adicionar os Personagens dos Jogadores ao grid de iniciativas"),
                    SP::SP_DirHomeIcon);
@@ -574,7 +575,7 @@ int TFrmINI::LarguraNome(int larguraGrade)
 int TFrmINI::LarguraBotao(int larguraLista)
 {
     // Nine buttons a row beside the labelled way back.
-    const int w = (larguraLista - 90) / 9;
+    const int w = (larguraLista - 100) / 9;
     return w > 140 ? w : 140;
 }
 

@@ -448,8 +448,8 @@ TEST_F(FrmINITest, LayoutArithmetic)
     } nomes[] = {{1400, 346}, {1200, 250}, {1304, 250}, {1305, 251}};
     for (const auto &c : nomes)
         EXPECT_EQ(TFrmINI::LarguraNome(c.grade), c.nome) << c.grade;
-    EXPECT_EQ(TFrmINI::LarguraBotao(1600), 167);
-    EXPECT_EQ(TFrmINI::LarguraBotao(1358), 140) << "(1358 - 90) / 9 is 140: not above it";
+    EXPECT_EQ(TFrmINI::LarguraBotao(1600), 166);
+    EXPECT_EQ(TFrmINI::LarguraBotao(1358), 140) << "(1358 - 100) / 9 is 139: not below 140";
     EXPECT_EQ(TFrmINI::LarguraBotao(900), 140);
 
     TFrmINI *f = Abrir();
