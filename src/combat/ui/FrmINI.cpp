@@ -146,7 +146,7 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     BtnClose->parentWidget()->setMinimumWidth(0);
     BtnClose->parentWidget()->setMaximumWidth(QWIDGETSIZE_MAX);
     // Room for the word in either theme's font and padding.
-    BtnClose->parentWidget()->setFixedWidth(BtnClose->fontMetrics().horizontalAdvance(BtnClose->text()) + 56);
+    BtnClose->parentWidget()->setFixedWidth(BtnClose->fontMetrics().horizontalAdvance(BtnClose->text()) + 32);
     BtnPDJ = botao(ListBox1, "BtnPDJ", 1, QStringLiteral("PDJs"),
                    QStringLiteral("Adicionar os Personagens dos Jogadores ao grid de iniciativas"),
                    SP::SP_DirHomeIcon);
