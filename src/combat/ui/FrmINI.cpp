@@ -140,13 +140,13 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
                      SP::SP_ArrowBack);
     // Says what it does: an arrow alone is a dot in some styles.
     BtnClose->setText(QStringLiteral("Voltar"));
-    BtnClose->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BtnClose->setToolButtonStyle(Qt::ToolButtonTextOnly);
     BtnClose->setMinimumSize(0, 0);
     BtnClose->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     BtnClose->parentWidget()->setMinimumWidth(0);
     BtnClose->parentWidget()->setMaximumWidth(QWIDGETSIZE_MAX);
     // Room for the word in either theme's font and padding.
-    BtnClose->parentWidget()->setFixedWidth(BtnClose->fontMetrics().horizontalAdvance(BtnClose->text()) + 32);
+    BtnClose->parentWidget()->setFixedWidth(BtnClose->fontMetrics().horizontalAdvance(BtnClose->text()) + 28);
     BtnPDJ = botao(ListBox1, "BtnPDJ", 1, QStringLiteral("PDJs"),
                    QStringLiteral("Adicionar os Personagens dos Jogadores ao grid de iniciativas"),
                    SP::SP_DirHomeIcon);

@@ -553,7 +553,7 @@ TEST_F(FrmINITest, DiceModeAndOpeners)
               QStringLiteral("As missões secundárias ainda não estão disponíveis nesta versão do Tavro."));
     // The way back says what it does, not an arrow alone.
     EXPECT_EQ(f->BtnClose->text(), QStringLiteral("Voltar"));
-    EXPECT_EQ(f->BtnClose->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(f->BtnClose->toolButtonStyle(), Qt::ToolButtonTextOnly);
 }
 
 }
