@@ -239,6 +239,7 @@ bool Enquadravel(const QWidget *w)
 }
 
 constexpr const char *kMolduraPendente = "tavroMolduraPendente";
+constexpr const char *kReenquadrar = "tavroReenquadrar";
 
 QMargins &MolduraDeTeste()
 {
@@ -261,14 +262,24 @@ public:
         if (!obj->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(obj);
+        // Until the frame is known, a form that places itself after it showed (its set-up
+        // runs on timers) is kept on the screen again, title bar included; once known, the
+        // real frame is checked one last time and the user moves the window as he likes.
         if ((ev->type() == QEvent::Move || ev->type() == QEvent::Resize) && w->isWindow()
-            && w->property(kMolduraPendente).toBool() && MolduraConhecida(w)) {
-            w->setProperty(kMolduraPendente, QVariant());
-            QPointer<QWidget> guarda(w);
-            QTimer::singleShot(0, w, [guarda] {
-                if (guarda && guarda->isVisible())
-                    Aparencia::Enquadrar(guarda, false);
-            });
+            && w->property(kMolduraPendente).toBool()) {
+            if (MolduraConhecida(w))
+                w->setProperty(kMolduraPendente, QVariant());
+            if (!w->property(kReenquadrar).toBool()) {
+                w->setProperty(kReenquadrar, true);
+                QPointer<QWidget> guarda(w);
+                QTimer::singleShot(0, w, [guarda] {
+                    if (!guarda)
+                        return;
+                    guarda->setProperty(kReenquadrar, QVariant());
+                    if (guarda->isVisible())
+                        Aparencia::Enquadrar(guarda, false);
+                });
+            }
             return false;
         }
         if (!Enquadravel(w) || (ev->type() != QEvent::Show && ev->type() != QEvent::Hide))
