@@ -25,6 +25,8 @@ TAusencia::TAusencia()
     vSonda = new QTimer(this);
     vSonda->setObjectName(QStringLiteral("TSonda"));
     vSonda->setSingleShot(true);
+    // The notice counts its seconds down: a coarse timer would fire up to 5 % off them.
+    vSonda->setTimerType(Qt::PreciseTimer);
     vSonda->setInterval(kPrimeira);
     connect(vSonda, &QTimer::timeout, this, &TAusencia::Sondar);
     // The notice counts the seconds down to the next probe.
@@ -37,7 +39,8 @@ TAusencia::TAusencia()
 int TAusencia::Restante() const
 {
     const int ms = vSonda->isActive() ? vSonda->remainingTime() : vSonda->interval();
-    return qMax(1, (ms + 999) / 1000);
+    // To the nearest second: a coarse timer may run a little past its interval.
+    return qMax(1, (ms + 500) / 1000);
 }
 
 void TAusencia::AtualizarAviso()

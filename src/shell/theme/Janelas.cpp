@@ -129,13 +129,9 @@ void InstalarBloqueios()
     qApp->installEventFilter(b);
 }
 
-namespace {
-// The user is working in this program: one of its windows has the focus, or had it an
-// instant ago (the window he clicked in hid itself to open the next one).
-bool EmUso()
+bool ProgramaEmUso()
 {
     return QApplication::activeWindow() || QGuiApplication::applicationState() == Qt::ApplicationActive;
-}
 }
 
 void MostrarFormulario(QWidget *form)
@@ -170,7 +166,7 @@ void MostrarFormulario(QWidget *form)
     }
     if (form->windowState() & Qt::WindowMinimized)
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-    const bool emUso = EmUso();
+    const bool emUso = ProgramaEmUso();
     form->setAttribute(Qt::WA_ShowWithoutActivating, !emUso);
     form->show();
     form->setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -181,7 +177,7 @@ bool Erguer(QWidget *janela)
 {
     // Opened by what the channel brought while the user works in another program (or the
     // other copy), it waits behind: it neither takes the focus nor covers his windows.
-    if (!janela || !EmUso())
+    if (!janela || !ProgramaEmUso())
         return false;
     janela->raise();
     janela->activateWindow();

@@ -14,6 +14,10 @@ namespace Shell {
 // the form opens once the call has returned.
 void MostrarFormulario(QWidget *form);
 
+// The user is working in this program: one of its windows has the focus, or had it an
+// instant ago (the window he clicked in hid itself to open the next one).
+bool ProgramaEmUso();
+
 // Raises and activates a window only while the program has the user's focus; news from
 // the channel never takes it from another program's window. True when it did.
 bool Erguer(QWidget *janela);

@@ -106,7 +106,8 @@ TEST_F(AusenciaTest, TheNoticeCountsDownTruly)
     EXPECT_TRUE(aviso->text().contains(QStringLiteral("em 8 s"))) << aviso->text().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([aviso] { return aviso->text().contains(QStringLiteral("em 6 s")); }, 4000))
         << aviso->text().toStdString();
-    EXPECT_EQ(Shell::Ausencia().Restante(), 6);
+    EXPECT_GE(Shell::Ausencia().Restante(), 5);
+    EXPECT_LE(Shell::Ausencia().Restante(), 6);
     Shell::Ausencia().Sondar();
     EXPECT_TRUE(aviso->text().contains(QStringLiteral("em 16 s"))) << aviso->text().toStdString();
 }
