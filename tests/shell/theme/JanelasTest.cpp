@@ -204,6 +204,22 @@ TEST_F(Enquadramento, TheTitleBarTheWindowManagerAddsOpensOnTheScreen)
     Aparencia::DefinirMolduraEstimada(QMargins());
 }
 
+// The shared geometry of a narrow hub (500 px) places a form, but its content decides how
+// small it may be: the dice form's labels are not cut.
+TEST_F(Enquadramento, TheSharedGeometryGivesAFormNoLessThanItsContent)
+{
+    Aparencia::Geometria() = TGeometria{0, 20, 60, 728, 500};
+    TJanelaTeste t(QSize(900, 400));
+    t.janela.setObjectName(QStringLiteral("FrmRolagens"));
+    t.janela.show();
+    // As a form's show handler does.
+    Aparencia::SetSize(&t.janela);
+    QApplication::processEvents();
+    EXPECT_GE(t.janela.width(), 900);
+    EXPECT_TRUE(area.contains(t.janela.frameGeometry()));
+    Aparencia::Geometria() = TGeometria{};
+}
+
 TEST_F(Enquadramento, TheSizeTheUserLeftAWindowAtIsTheOneItOpensWith)
 {
     TJanelaTeste t(QSize(300, 200));
