@@ -994,8 +994,9 @@ int HttpServer::start()
     const unsigned hardCap = unsigned(m_settings.maxConnections) * 2u + 64u * unsigned(m_settings.threads);
     BindLog bindLog;
     MHD_OptionItem opts[] = {
-        {MHD_OPTION_SOCK_ADDR, 0, &addr},
+        // First, or the library logs the options before it in its own way.
         {MHD_OPTION_EXTERNAL_LOGGER, intptr_t(&libraryLog), &bindLog},
+        {MHD_OPTION_SOCK_ADDR, 0, &addr},
         {MHD_OPTION_THREAD_POOL_SIZE, m_settings.threads, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, m_settings.idleTimeoutSeconds, nullptr},
         {MHD_OPTION_CONNECTION_LIMIT, intptr_t(hardCap), nullptr},

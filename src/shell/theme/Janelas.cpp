@@ -94,6 +94,9 @@ public:
         case QEvent::WindowUnblocked:
             w->setProperty(kBloqueada, QVariant());
             break;
+        case QEvent::Hide:
+            Soltar(w);
+            break;
         case QEvent::WindowActivate:
             if (w->property(kBloqueada).toBool())
                 QTimer::singleShot(0, this, [] { TrazerEsperada(); });
@@ -104,6 +107,20 @@ public:
         return false;
     }
     static constexpr const char *kBloqueada = "tavroBloqueada";
+
+    // A window that hides itself to leave the stage to the one it opened (the hub for a
+    // character) lets that one go: a window with a transient parent counts for Qt as
+    // secondary, and closing it with no primary window on screen would end the program.
+    static void Soltar(QWidget *oculta)
+    {
+        QWindow *pai = oculta->windowHandle();
+        if (!pai)
+            return;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != oculta && t->windowHandle() && t->windowHandle()->transientParent() == pai
+                && t->windowModality() == Qt::NonModal)
+                t->windowHandle()->setTransientParent(nullptr);
+    }
 };
 
 }
@@ -127,6 +144,19 @@ void InstalarBloqueios()
         return;
     b = new TBloqueios(qApp);
     qApp->installEventFilter(b);
+    // Qt ends the program when no window without a transient parent is left on screen;
+    // a form opened over another still is a window of the user's: the program ends only
+    // when none at all is left.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, b, [] {
+        QTimer::singleShot(0, qApp, [] {
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->testAttribute(Qt::WA_QuitOnClose) && t->windowType() != Qt::Popup
+                    && t->windowType() != Qt::ToolTip)
+                    return;
+            QCoreApplication::quit();
+        });
+    });
 }
 
 bool ProgramaEmUso()

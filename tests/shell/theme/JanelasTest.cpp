@@ -48,6 +48,33 @@ TEST(Janelas, AnOpenedFormBlocksNoWindowAndStaysAboveItsOpener)
     Sessao() = TSessao{};
 }
 
+// The window that opened a form and then hides itself (the hub for a character) lets the
+// form go: kept transient to a hidden window it would count as secondary, and closing it
+// would end the program though the hub comes back.
+TEST(Janelas, AFormWhoseOpenerHidesStandsOnItsOwn)
+{
+    Shell::InstalarBloqueios();
+    Sessao() = TSessao{};
+    QWidget origem;
+    origem.show();
+    QApplication::setActiveWindow(&origem);
+    QWidget form;
+    Shell::MostrarFormulario(&form);
+    ASSERT_EQ(form.windowHandle()->transientParent(), origem.windowHandle());
+    origem.hide();
+    EXPECT_EQ(form.windowHandle()->transientParent(), nullptr);
+    // Closing it while the opener comes back leaves the program running.
+    bool ultima = false;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { ultima = true; });
+    form.setAttribute(Qt::WA_QuitOnClose, true);
+    origem.show();
+    form.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ultima);
+    origem.hide();
+    Sessao() = TSessao{};
+}
+
 // A form the flow waits for blocks only the window it came from; activating that window
 // (a click on it) brings the form to the front, restored if it was minimised.
 TEST(Janelas, AClickOnTheBlockedWindowBringsTheFormItWaitsFor)
