@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdarg>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdio>
@@ -937,6 +938,32 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
     return respond(conn, refused->status, replyBody(*refused), stopping);
 }
 
+namespace {
+
+// The library's own log, with the bind failure kept back: the library knows only the
+// address it was handed, so it names port 0. The reason goes into our own message,
+// which names the address and the port.
+struct BindLog {
+    std::string reason;
+};
+
+void libraryLog(void *cls, const char *fmt, va_list ap)
+{
+    char text[512];
+    vsnprintf(text, sizeof text, fmt, ap);
+    std::string line(text);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    if (line.rfind("Failed to bind", 0) == 0) {
+        const auto colon = line.rfind(": ");
+        static_cast<BindLog *>(cls)->reason = colon == std::string::npos ? line : line.substr(colon + 2);
+        return;
+    }
+    std::fprintf(stderr, "tavro-server: %s\n", line.c_str());
+}
+
+}
+
 int HttpServer::start()
 {
     sockaddr_storage addr{};
@@ -965,7 +992,10 @@ int HttpServer::start()
     // The library's own cap is split between its threads and refuses the
     // newcomer; the watch keeps the real cap, so this one only backs it up.
     const unsigned hardCap = unsigned(m_settings.maxConnections) * 2u + 64u * unsigned(m_settings.threads);
+    BindLog bindLog;
     MHD_OptionItem opts[] = {
+        // First, or the library logs the options before it in its own way.
+        {MHD_OPTION_EXTERNAL_LOGGER, intptr_t(&libraryLog), &bindLog},
         {MHD_OPTION_SOCK_ADDR, 0, &addr},
         {MHD_OPTION_THREAD_POOL_SIZE, m_settings.threads, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, m_settings.idleTimeoutSeconds, nullptr},
@@ -985,7 +1015,11 @@ int HttpServer::start()
                                 MHD_OPTION_END);
     if (!m_daemon) {
         m_workers.reset();
-        throw std::runtime_error("cannot listen on " + m_settings.bind + ":" + std::to_string(m_settings.port));
+        std::string why = bindLog.reason.empty() ? std::string() : ": " + bindLog.reason;
+        if (bindLog.reason.find("in use") != std::string::npos)
+            why = ": port " + std::to_string(m_settings.port) + " is already in use (another tavro-server, or another "
+                  "program, listens on it); stop it or choose another port with --port";
+        throw std::runtime_error("cannot listen on " + m_settings.bind + ":" + std::to_string(m_settings.port) + why);
     }
     m_watch->start();
     const MHD_DaemonInfo *info = MHD_get_daemon_info(m_daemon, MHD_DAEMON_INFO_BIND_PORT);

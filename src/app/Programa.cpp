@@ -27,6 +27,7 @@
 #include "FrmCamPer.h"
 #include "FrmINI.h"
 #include "FrmInter.h"
+#include "Janelas.h"
 #include "PainelCriacao.h"
 #include "FrmLogin.h"
 #include "FrmMonstros.h"
@@ -166,9 +167,12 @@ void Ligar()
     CarDefUi::LigarAbridores();
     TFabricaPersonagem::LigarPonteAcoes();
     BonusUi::LigarAbridores();
+    // Closing the tracker brings back the window it came from: the campaign's, else the hub.
     CombateUi::LigarAbridores([] {
         if (FrmCampanha)
-            FrmCampanha->show();
+            Shell::MostrarFormulario(FrmCampanha);
+        else if (FrmInter)
+            Shell::MostrarFormulario(FrmInter);
     });
     VizinhosCampanha().MontaLeitura = [](const QString &topico, const QString &titulo, int tipo) {
         Descricoes::Ler(FrmCampanha, topico, titulo, tipo);

@@ -1,5 +1,7 @@
 #include "Vizinhos.h"
 
+#include <QRegularExpression>
+
 TVizinhosCampanha &VizinhosCampanha()
 {
     static TVizinhosCampanha v;
@@ -10,7 +12,11 @@ namespace Vizinhos {
 
 QString Indisponivel(const QString &oQue)
 {
-    return oQue + QStringLiteral(" ainda não está disponível nesta versão do Tavro.");
+    // "As missões secundárias ainda não estão disponíveis": the verb agrees with a plural.
+    static const QRegularExpression plural(QStringLiteral("^(As|Os) "));
+    return oQue
+        + (plural.match(oQue).hasMatch() ? QStringLiteral(" ainda não estão disponíveis nesta versão do Tavro.")
+                                         : QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
 }
 
 }

@@ -9,6 +9,7 @@
 #include "ContaHub.h"
 #include "FrmConta.h"
 #include "HubListas.h"
+#include "Janelas.h"
 #include "Campanha.h"
 #include "DocumentStore.h"
 #include "EstadoRegras.h"
@@ -57,6 +58,8 @@ void CriarInicio(const QString &argumento)
     Aparencia::Reiniciar();
     // Every window opens on the screen, sized to its content within it.
     Aparencia::InstalarEnquadramento();
+    // A click on a window a question blocks brings the question to the front.
+    Shell::InstalarBloqueios();
     g_completos = false;
     FrmLogin = new TFrmLogin(argumento);
     // The data module opens its connections only on the first data call.

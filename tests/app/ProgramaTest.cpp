@@ -20,6 +20,7 @@
 #include "Beneficio.h"
 #include "BlocoCombatente.h"
 #include "Combate.h"
+#include "FrmCampanha.h"
 #include "Comando.h"
 #include "CombatenteAtual.h"
 #include "CondicoesLista.h"
@@ -645,6 +646,21 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheSpellsPageShowsIt)
     EXPECT_TRUE(f.Cria(PaginaPer::Magias));
     EXPECT_TRUE(qobject_cast<QWidget *>(f.Formulario(PaginaPer::Magias)));
     delete FrmMagias;
+}
+
+// Closing the tracker leaves a window to go on from: the campaign's, or the hub when no
+// campaign form is there; never every window hidden.
+TEST_F(ProgramaLigadoTest, ClosingTheTrackerBringsBackTheWindowItCameFrom)
+{
+    ASSERT_TRUE(FrmInter);
+    ASSERT_TRUE(VizinhosCombate().Campanha);
+    TFrmCampanha *campanha = FrmCampanha;
+    FrmCampanha = nullptr;
+    FrmInter->hide();
+    VizinhosCombate().Campanha();
+    EXPECT_TRUE(FrmInter->isVisible());
+    FrmInter->hide();
+    FrmCampanha = campanha;
 }
 
 TEST_F(ProgramaLigadoTest, TheSheetTrackerAndPlayersHooksReachTheirForms)

@@ -95,7 +95,10 @@ std::optional<QRect> ProgramaVisivel(QAbstractButton *b, QWidget *janela)
 QStringList ProgramaForaDeAlcance(QWidget *janela)
 {
     QStringList falhas;
-    const QRect moldura = janela->frameGeometry();
+    // The frame a window manager adds (openbox's title bar and borders), not yet known as
+    // the window opens: it must lie on the screen too.
+    const QMargins m = Aparencia::Moldura(janela);
+    const QRect moldura = janela->geometry().adjusted(-m.left(), -m.top(), m.right(), m.bottom());
     if (!kTelaPrograma.contains(moldura))
         falhas << QStringLiteral("janela %1,%2 %3x%4 fora da tela")
                       .arg(moldura.x())
@@ -174,6 +177,7 @@ protected:
         Sessao().vID_CMP = QString::number(mundo->cmp);
         Sessao().vID_PER = QString::number(mundo->per1);
         Aparencia::DefinirAreaUtil(kTelaPrograma);
+        Aparencia::DefinirMolduraEstimada(QMargins(1, 20, 1, 5));
         Programa::Criar(QString());
         // Forms show without a modal loop, so the test goes on while they are open.
         Sessao().vPlataforma = QStringLiteral("Linux");
@@ -202,6 +206,7 @@ protected:
         Shell::InstalarManipulador(nullptr);
         test::DesfazJogoNoServidor();
         Aparencia::DefinirAreaUtil(QRect());
+        Aparencia::DefinirMolduraEstimada(QMargins());
         Sessao() = TSessao{};
     }
 

@@ -97,7 +97,7 @@ const QList<QPair<QString, QString>> &TextosErrados()
         {"limíte", "limite"},            {"Debuf", "Penalidade"},         {"Linl", "Link"},
         {"périodo", "período"},          {"apaque", "apague"},            {"Boquel", "Broquel"},
         {"expessa", "espessa"},          {"dara direito", "dará direito"}, {"Timers", "Temporizadores"},
-        {"Default", "Padrão"},
+        {"Default", "Padrão"},           {"Falha aos", "Falha ao"},
     };
     return l;
 }

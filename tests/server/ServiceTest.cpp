@@ -199,6 +199,31 @@ TEST(ServerTls, AnswersOverTlsWithTheGivenCertificate)
     server.waitForFinished(10000);
 }
 
+// A port another program holds: the server says which port and why, and stops.
+TEST(ServerPort, ABusyPortIsNamedWithItsReason)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(fd, 1), 0);
+    socklen_t n = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &n);
+    const QString porta = QString::number(ntohs(a.sin_port));
+    QTemporaryDir dir;
+    QProcess server;
+    server.start(QString::fromStdString(Server::binary()), {"--data-dir", dir.filePath("data"), "--port", porta});
+    ASSERT_TRUE(server.waitForFinished(20000));
+    EXPECT_NE(server.exitCode(), 0);
+    const QString erro = QString::fromUtf8(server.readAllStandardError());
+    EXPECT_TRUE(erro.contains("cannot listen on 127.0.0.1:" + porta + ": port " + porta + " is already in use"))
+        << erro.toStdString();
+    EXPECT_FALSE(erro.contains("port 0")) << erro.toStdString();
+    ::close(fd);
+}
+
 namespace {
 
 // A minimal SMTP relay on loopback that accepts one message and keeps it.

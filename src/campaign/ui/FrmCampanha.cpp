@@ -64,7 +64,7 @@ TFrmCampanha *FrmCampanha = nullptr;
 namespace {
 
 const QString kDono = QStringLiteral("FrmCampanha");
-const QString kFalhaSalvar = QStringLiteral("Falha aos salvar tente novamente!");
+const QString kFalhaSalvar = QStringLiteral("Falha ao salvar. Tente novamente.");
 constexpr int PapelCenario = Qt::UserRole;
 constexpr int PapelLivro = Qt::UserRole + 1;
 

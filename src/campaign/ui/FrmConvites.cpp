@@ -258,12 +258,15 @@ void TFrmConvites::FormShow()
     // The kind takes what it needs, the campaign's name the rest; the members' two columns share the grid.
     GridConvites->horizontalHeader()->setSectionResizeMode(ScTipo, QHeaderView::ResizeToContents);
     GridConvites->horizontalHeader()->setSectionResizeMode(ScCampanha, QHeaderView::Stretch);
-    for (int c : {ScCUsu, ScCPer})
-        GridPlays->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
-    // A narrow window shrinks the grids no further than their captions: a stretched column
-    // would cut "Mestre/Personagem" on both sides.
+    // The user's name takes what it needs and "Mestre/Personagem" the rest: two equal
+    // stretched halves cut that caption in a narrow window.
+    GridPlays->horizontalHeader()->setSectionResizeMode(ScCUsu, QHeaderView::ResizeToContents);
+    GridPlays->horizontalHeader()->setSectionResizeMode(ScCPer, QHeaderView::Stretch);
+    // A narrow window shrinks the grids no further than their captions, measured in the
+    // theme's header font.
     for (QTableWidget *g : {GridConvites, GridPlays}) {
-        int largura = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+        g->horizontalHeader()->ensurePolished();
+        int largura = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width() + 8;
         for (int c = 0; c < g->columnCount(); ++c)
             if (!g->isColumnHidden(c))
                 largura += g->horizontalHeader()->sectionSizeHint(c);

@@ -88,7 +88,7 @@ namespace Salvamento {
 
 inline constexpr const char *Temporarios = "Não é possível salvar o personagem enquanto há Níveis Temporários";
 inline constexpr const char *Negativos = "Não é possível salvar o personagem enquanto há Níveis Negativos";
-inline constexpr const char *Falha = "Falha aos Salvar tente novamente!";
+inline constexpr const char *Falha = "Falha ao salvar. Tente novamente.";
 inline constexpr const char *AcaoMorto = "185";
 
 // "NEP: 5 - Humano - Guerreiro 3 - Mago 2", or "Morto: ..." when the loaded status line

@@ -87,7 +87,7 @@ struct TResultadoIdentidade {
 
 namespace SalvamentoIdentidade {
 
-inline constexpr const char *Falha = "Falha aos Salvar tente novamente!";
+inline constexpr const char *Falha = "Falha ao salvar. Tente novamente.";
 
 TResultadoIdentidade Salvar(const TPaginaIdentidade &p, const TContextoIdentidade &c, const TServicosIdentidade &s);
 

@@ -1,5 +1,6 @@
 #include "CanalMestre.h"
 
+#include "Combate.h"
 #include "Dice.h"
 #include "Elenco.h"
 #include "ICallbackSink.h"
@@ -504,6 +505,10 @@ void TCanalMestre::resposta(const Canal::TComando &c, const TRemetente &r)
             continue;
         if (iniciativa) {
             m_grade.SetCell(C::INI, l, c.Tag(S("D20")));
+            // Kept on the server at once: the master's copy may close before the next save.
+            QString motivo;
+            if (!Combate::GravaLinhas(m_grade, &motivo) && !motivo.isEmpty())
+                Uteis::AppendError(kRotina + QStringLiteral(" iniciativa não gravada: ") + motivo);
             return;
         }
         if (teste) {

@@ -175,6 +175,18 @@ bool GravaCombate(TGradeIniciativa &grade, QString *erro)
     return salva(erro);
 }
 
+bool GravaLinhas(TGradeIniciativa &grade, QString *erro)
+{
+    if (!ServicosCombate().GravaINI)
+        return false;
+    EscreveLinhas(grade);
+    // The save's own check reads the caller's name; whoever was named goes on being.
+    const QString chamador = Sessao().CallingFormName;
+    const bool ok = salva(erro);
+    Sessao().CallingFormName = chamador;
+    return ok;
+}
+
 bool RemoveCombatente(TGradeIniciativa &grade, int linha, QString *erro)
 {
     Uteis::Trace(QStringLiteral("TFrmINI.RemoverCriatura"));

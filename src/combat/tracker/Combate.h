@@ -65,6 +65,10 @@ TRestauro Restaura(TGradeIniciativa &grade);
 // False, with the reason in *erro, when the save was refused or failed.
 bool GravaCombate(TGradeIniciativa &grade, QString *erro = nullptr);
 
+// Writes the grid's rows into the document and saves it at once (a player's rolled
+// initiative survives the master's copy closing). False, with the reason, on a failure.
+bool GravaLinhas(TGradeIniciativa &grade, QString *erro = nullptr);
+
 // Removes combatant row `linha`, rewrites the rows in the document and saves it at once.
 // On a failure the grid is put back as it was and the reason goes to *erro.
 bool RemoveCombatente(TGradeIniciativa &grade, int linha, QString *erro = nullptr);

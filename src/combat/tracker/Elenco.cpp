@@ -275,7 +275,9 @@ void TElenco::AddPDJ(const QStringList &roster)
         atq.replace(QRegularExpression(QStringLiteral("\\)\\;\\)\\;"), QRegularExpression::CaseInsensitiveOption),
                     QStringLiteral(");"));
         celula(C::Ind, QString());
-        celula(C::Nome, nome + QStringLiteral(" (") + ElencoComum::tag(s, "NMU") + QLatin1Char(')'));
+        // The player's name in brackets, when the character's summary has one.
+        const QString jogador = ElencoComum::tag(s, "NMU").trimmed();
+        celula(C::Nome, jogador.isEmpty() ? nome : nome + QStringLiteral(" (") + jogador + QLatin1Char(')'));
         celula(C::INI, ComSinal(ElencoComum::tag(s, "INI")));
         celula(C::PV, pvAtual + QLatin1Char('/') + ElencoComum::tag(s, "PV"));
         celula(C::Desconhecido, nome);

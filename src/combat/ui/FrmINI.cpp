@@ -136,8 +136,17 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     raiz->addWidget(Layout1);
 
     using SP = QStyle::StandardPixmap;
-    BtnClose = botao(ListBox1, "BtnClose", 0, QString(), QStringLiteral("Voltar para Guia do Mestre"),
+    BtnClose = botao(ListBox1, "BtnClose", 0, QString(), QStringLiteral("Fechar o controle de iniciativas e voltar à campanha"),
                      SP::SP_ArrowBack);
+    // Says what it does: an arrow alone is a dot in some styles.
+    BtnClose->setText(QStringLiteral("Voltar"));
+    BtnClose->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    BtnClose->setMinimumSize(0, 0);
+    BtnClose->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    BtnClose->parentWidget()->setMinimumWidth(0);
+    BtnClose->parentWidget()->setMaximumWidth(QWIDGETSIZE_MAX);
+    // Room for the word in either theme's font and padding.
+    BtnClose->parentWidget()->setFixedWidth(BtnClose->fontMetrics().horizontalAdvance(BtnClose->text()) + 28);
     BtnPDJ = botao(ListBox1, "BtnPDJ", 1, QStringLiteral("PDJs"),
                    QStringLiteral("Adicionar os Personagens dos Jogadores ao grid de iniciativas"),
                    SP::SP_DirHomeIcon);
@@ -565,7 +574,8 @@ int TFrmINI::LarguraNome(int larguraGrade)
 
 int TFrmINI::LarguraBotao(int larguraLista)
 {
-    const int w = (larguraLista - 40) / 9;
+    // Nine buttons a row beside the labelled way back.
+    const int w = (larguraLista - 100) / 9;
     return w > 140 ? w : 140;
 }
 

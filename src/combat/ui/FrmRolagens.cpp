@@ -602,8 +602,7 @@ void TFrmRolagens::FormShow()
         const QSignalBlocker a(RbAlvAli), b(RbAlvIni);
         (contem(s.CallingFormName, "FrmINI") ? RbAlvAli : RbAlvIni)->setChecked(true);
     }
-    raise();
-    activateWindow();
+    Shell::Erguer(this);
     TResize->start();
     traceRolagens("FormShow_End");
 }
@@ -1714,7 +1713,7 @@ void AbrirDaMesa()
     else if (contem(cfn, "FrmAliados"))
         AbrirDosAliados();
     if (FrmRolagens)
-        FrmRolagens->raise();
+        Shell::Erguer(FrmRolagens);
 }
 
 void AtacarToken(const QString &nome, const QString &posicao)

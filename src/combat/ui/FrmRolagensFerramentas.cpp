@@ -15,6 +15,7 @@
 #include "EstadoRolagem.h"
 #include "FontesBase.h"
 #include "FrmCD.h"
+#include "Janelas.h"
 #include "Mensagem.h"
 #include "MontaBase.h"
 #include "PassosRolar.h"
@@ -197,9 +198,8 @@ void TFrmRolagens::AbreCalculadoraCD(const QString &teste)
     };
     if (!teste.isEmpty())
         f->ListaCDs(teste);
-    if (Sessao().vPlataforma == QLatin1String("Windows"))
-        f->setWindowModality(Qt::ApplicationModal);
-    f->show();
+    // The roll waits for the number picked: only the dice form waits with it.
+    Shell::MostrarEsperando(f, this);
 }
 
 namespace DadosUi {

@@ -25,8 +25,28 @@ TAusencia::TAusencia()
     vSonda = new QTimer(this);
     vSonda->setObjectName(QStringLiteral("TSonda"));
     vSonda->setSingleShot(true);
+    // The notice counts its seconds down: a coarse timer would fire up to 5 % off them.
+    vSonda->setTimerType(Qt::PreciseTimer);
     vSonda->setInterval(kPrimeira);
     connect(vSonda, &QTimer::timeout, this, &TAusencia::Sondar);
+    // The notice counts the seconds down to the next probe.
+    vContagem = new QTimer(this);
+    vContagem->setObjectName(QStringLiteral("TContagemSonda"));
+    vContagem->setInterval(1000);
+    connect(vContagem, &QTimer::timeout, this, &TAusencia::AtualizarAviso);
+}
+
+int TAusencia::Restante() const
+{
+    const int ms = vSonda->isActive() ? vSonda->remainingTime() : vSonda->interval();
+    // To the nearest second: a coarse timer may run a little past its interval.
+    return qMax(1, (ms + 500) / 1000);
+}
+
+void TAusencia::AtualizarAviso()
+{
+    if (vAviso)
+        vAviso->setText(TextoAviso(Restante()));
 }
 
 QString TAusencia::NomeServidor()
@@ -160,7 +180,9 @@ void TAusencia::MostrarAviso()
         janela->installEventFilter(this);
         vAviso = l;
     }
-    vAviso->setText(TextoAviso(Espera() / 1000));
+    AtualizarAviso();
+    if (!vContagem->isActive())
+        vContagem->start();
     PosicionarAviso();
     vAviso->show();
     vAviso->raise();
@@ -176,6 +198,7 @@ void TAusencia::PosicionarAviso()
 
 void TAusencia::EsconderAviso()
 {
+    vContagem->stop();
     if (vJanela)
         vJanela->removeEventFilter(this);
     delete vAviso;

@@ -26,8 +26,10 @@ public:
     // of the user's (see TAcaoUsuario).
     void Falhou(bool doUsuario);
     bool Ausente() const { return vAusente; }
-    // Milliseconds until the next probe.
+    // Milliseconds between this probe and the next.
     int Espera() const;
+    // Whole seconds until the next probe, as the notice shows them.
+    int Restante() const;
     // Asks the server now; runs by itself on the probe timer.
     void Sondar();
     // The notice on screen, or null.
@@ -56,9 +58,11 @@ private:
     void MostrarAviso();
     void PosicionarAviso();
     void EsconderAviso();
+    void AtualizarAviso();
 
     bool vAusente = false;
     QTimer *vSonda = nullptr;
+    QTimer *vContagem = nullptr;
     QPointer<QLabel> vAviso;
     QPointer<QWidget> vJanela;
 };

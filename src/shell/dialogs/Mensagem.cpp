@@ -289,7 +289,11 @@ void TMensagem::Exibir(const QString &Texto)
             if (windowHandle() && w->windowHandle())
                 windowHandle()->setTransientParent(w->windowHandle());
         }
+        // Brought by the channel while the user works in another program, it waits there
+        // for him without taking the focus.
+        setAttribute(Qt::WA_ShowWithoutActivating, !Shell::ProgramaEmUso());
         show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
     Dimensionar(Texto);
     LbPergunta->setText(Quebras(Texto));
@@ -320,10 +324,8 @@ void TMensagem::Dimensionar(const QString &texto)
     const QRect alvo(centro.x() + (centro.width() - width()) / 2, centro.y() + (centro.height() - alturaForm) / 2,
                      width(), alturaForm);
     move(Aparencia::Caber(alvo, tela).topLeft());
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        raise();
-        activateWindow();
-    }
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        Shell::Erguer(this);
 }
 
 void TMensagem::Enfileirar(const TEntrada &entrada)

@@ -238,6 +238,22 @@ bool Enquadravel(const QWidget *w)
     }
 }
 
+constexpr const char *kMolduraPendente = "tavroMolduraPendente";
+constexpr const char *kReenquadrar = "tavroReenquadrar";
+
+QMargins &MolduraDeTeste()
+{
+    static QMargins m;
+    return m;
+}
+
+// The window manager has put its frame around the window (geometry and frame differ).
+bool MolduraConhecida(const QWidget *w)
+{
+    // A test that pretends a frame still to come has none yet.
+    return MolduraDeTeste().isNull() && w->isVisible() && w->frameGeometry() != w->geometry();
+}
+
 class TEnquadramento : public QObject {
 public:
     using QObject::QObject;
@@ -246,6 +262,26 @@ public:
         if (!obj->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(obj);
+        // Until the frame is known, a form that places itself after it showed (its set-up
+        // runs on timers) is kept on the screen again, title bar included; once known, the
+        // real frame is checked one last time and the user moves the window as he likes.
+        if ((ev->type() == QEvent::Move || ev->type() == QEvent::Resize) && w->isWindow()
+            && w->property(kMolduraPendente).toBool()) {
+            if (MolduraConhecida(w))
+                w->setProperty(kMolduraPendente, QVariant());
+            if (!w->property(kReenquadrar).toBool()) {
+                w->setProperty(kReenquadrar, true);
+                QPointer<QWidget> guarda(w);
+                QTimer::singleShot(0, w, [guarda] {
+                    if (!guarda)
+                        return;
+                    guarda->setProperty(kReenquadrar, QVariant());
+                    if (guarda->isVisible())
+                        Aparencia::Enquadrar(guarda, false);
+                });
+            }
+            return false;
+        }
         if (!Enquadravel(w) || (ev->type() != QEvent::Show && ev->type() != QEvent::Hide))
             return false;
         if (ev->type() == QEvent::Hide) {
@@ -255,6 +291,10 @@ public:
             return false;
         }
         Aparencia::Enquadrar(w, true);
+        // Until the window manager has framed it the title bar's height is a guess: once
+        // the real frame is known the window is kept inside again.
+        if (!MolduraConhecida(w))
+            w->setProperty(kMolduraPendente, true);
         // A form that places itself as it shows runs after this: kept on the screen then.
         QPointer<QWidget> guarda(w);
         QTimer::singleShot(0, w, [guarda] {
@@ -281,19 +321,25 @@ void EsquecerTamanhos()
     Lembrados().clear();
 }
 
+void DefinirMolduraEstimada(const QMargins &m)
+{
+    MolduraDeTeste() = m;
+}
+
 QMargins Moldura(const QWidget *janela)
 {
     if (!janela)
         return {};
-    if (janela->isVisible()) {
+    if (MolduraConhecida(janela)) {
         const QRect f = janela->frameGeometry();
         const QRect g = janela->geometry();
-        const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-        if (!m.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
-            return m;
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
     }
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")
-        || janela->windowFlags().testFlag(Qt::FramelessWindowHint))
+    if (janela->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    if (!MolduraDeTeste().isNull())
+        return MolduraDeTeste();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return {};
     // Not yet known before the window manager framed it: a title bar and thin borders.
     return QMargins(4, 32, 4, 4);
@@ -322,11 +368,18 @@ void Enquadrar(QWidget *janela, bool abrindo)
         janela->setMinimumSize(minimo.boundedTo(tamanho));
     if (tamanho != janela->size())
         janela->resize(tamanho);
-    // The frame, not only the inside, lies in the area.
-    const QRect moldura(janela->pos(), QSize(tamanho.width() + m.left() + m.right(), tamanho.height() + m.top() + m.bottom()));
+    // The frame, not only the inside, lies in the area. Before the window manager has
+    // framed the window its position is the inside's, and the title bar will go above it
+    // (the window keeps its place: static gravity): that bar must fit too.
+    const bool conhecida = MolduraConhecida(janela);
+    const QPoint canto = conhecida ? janela->frameGeometry().topLeft()
+                                   : janela->geometry().topLeft() - QPoint(m.left(), m.top());
+    const QRect moldura(canto, QSize(tamanho.width() + m.left() + m.right(), tamanho.height() + m.top() + m.bottom()));
     const QRect dentro = Caber(moldura, area);
-    if (dentro.topLeft() != janela->pos())
-        janela->move(dentro.topLeft());
+    // move() takes the frame's corner where Qt knows the frame, else the inside's.
+    const QPoint desvio = janela->pos() - janela->geometry().topLeft();
+    if (dentro.topLeft() != canto)
+        janela->move(dentro.topLeft() + QPoint(m.left(), m.top()) + desvio);
 }
 
 void AmpliarAoConteudo(QWidget *janela)
@@ -399,10 +452,16 @@ void SetSize(QWidget *Form)
     if (!Form)
         return;
     const int largura = kSemLarguraSet.contains(Form->objectName()) ? Form->width() : Geometria().largura;
+    // The shared geometry places the form; its content decides how small it may be (a
+    // form taking a narrow hub's width would cut its labels). Colocar keeps it on the screen.
+    if (Form->layout())
+        Form->layout()->activate();
+    const QSize conteudo = Form->sizeHint();
     if (Geometria().altura > 0 && largura > 0)
-        Colocar(Form, QRect(Geometria().esquerda, Geometria().topo, largura, Geometria().altura));
+        Colocar(Form, QRect(QPoint(Geometria().esquerda, Geometria().topo),
+                            QSize(largura, Geometria().altura).expandedTo(conteudo)));
     else
-        Colocar(Form, QRect(QPoint(Geometria().esquerda, Geometria().topo), Form->size()));
+        Colocar(Form, QRect(QPoint(Geometria().esquerda, Geometria().topo), Form->size().expandedTo(conteudo)));
     Qt::WindowStates s = Form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
     if (Geometria().estado == 1)
         s |= Qt::WindowMaximized;

@@ -78,6 +78,8 @@ void InstalarEnquadramento();
 void Enquadrar(QWidget *janela, bool abrindo);
 // The frame the window system adds around a window (estimated until it is known).
 QMargins Moldura(const QWidget *janela);
+// Tests pretend a window manager's frame not yet known (empty: none offscreen).
+void DefinirMolduraEstimada(const QMargins &m);
 // The remembered sizes, by window name (tests start from none).
 void EsquecerTamanhos();
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace Shell {
 
@@ -17,6 +18,7 @@ namespace {
 // A form waiting to open until the server call under way has returned.
 constexpr const char *kPropriedadeAdiado = "tavroMostrarAdiado";
 
+// Ends EsperarPerguntas' wait when the question goes.
 class TFimModal : public QObject {
 public:
     explicit TFimModal(QEventLoop *loop) : loop(loop) {}
@@ -55,30 +57,119 @@ void EsperarPerguntas(const QWidget *form)
     }
 }
 
-// A message the form raised while it was being shown (its first steps run inside show())
-// went up before the form became modal, and Qt gives input to the modal window shown
-// last: shown again, the message is the one the user can answer.
-void ReergueMensagens(QWidget *form)
+namespace {
+
+// The window a form is opened from: the active one, else the last main window on screen.
+QWidget *JanelaDeOrigem(const QWidget *form)
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != form && w->isVisible() && w->windowModality() == Qt::ApplicationModal
-            && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
-            w->hide();
-            w->show();
+    auto serve = [form](QWidget *w) {
+        return w && w != form && w->isVisible() && w->isWindow() && w->windowType() == Qt::Window
+            && !w->property(kPropriedadePendente).toBool() && !(w->windowState() & Qt::WindowMinimized);
+    };
+    if (QWidget *ativa = QApplication::activeWindow(); serve(ativa))
+        return ativa;
+    QWidget *achada = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (serve(t))
+            achada = t;
+    return achada;
+}
+
+// A click on a window that a modal one blocks (the window manager activates it) brings
+// the one it waits for to the front instead of leaving the user facing a dead window.
+class TBloqueios : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (!obj->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(obj);
+        if (!w->isWindow())
+            return false;
+        switch (ev->type()) {
+        case QEvent::WindowBlocked:
+            w->setProperty(kBloqueada, true);
+            break;
+        case QEvent::WindowUnblocked:
+            w->setProperty(kBloqueada, QVariant());
+            break;
+        case QEvent::Hide:
+            Soltar(w);
+            break;
+        case QEvent::WindowActivate:
+            if (w->property(kBloqueada).toBool())
+                QTimer::singleShot(0, this, [] { TrazerEsperada(); });
+            break;
+        default:
+            break;
         }
+        return false;
+    }
+    static constexpr const char *kBloqueada = "tavroBloqueada";
+
+    // A window that hides itself to leave the stage to the one it opened (the hub for a
+    // character) lets that one go: a window with a transient parent counts for Qt as
+    // secondary, and closing it with no primary window on screen would end the program.
+    static void Soltar(QWidget *oculta)
+    {
+        QWindow *pai = oculta->windowHandle();
+        if (!pai)
+            return;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != oculta && t->windowHandle() && t->windowHandle()->transientParent() == pai
+                && t->windowModality() == Qt::NonModal)
+                t->windowHandle()->setTransientParent(nullptr);
+    }
+};
+
+}
+
+QWidget *TrazerEsperada()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return nullptr;
+    if (modal->windowState() & Qt::WindowMinimized)
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+    modal->raise();
+    modal->activateWindow();
+    return modal;
+}
+
+void InstalarBloqueios()
+{
+    static TBloqueios *b = nullptr;
+    if (b || !qApp)
+        return;
+    b = new TBloqueios(qApp);
+    qApp->installEventFilter(b);
+    // Qt ends the program when no window without a transient parent is left on screen;
+    // a form opened over another still is a window of the user's: the program ends only
+    // when none at all is left.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, b, [] {
+        QTimer::singleShot(0, qApp, [] {
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->testAttribute(Qt::WA_QuitOnClose) && t->windowType() != Qt::Popup
+                    && t->windowType() != Qt::ToolTip)
+                    return;
+            QCoreApplication::quit();
+        });
+    });
+}
+
+bool ProgramaEmUso()
+{
+    return QApplication::activeWindow() || QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
 void MostrarFormulario(QWidget *form)
 {
     if (!form)
         return;
-    if (Sessao().vPlataforma != QLatin1String("Windows")) {
-        form->show();
-        return;
-    }
-    // Opened from a timer while a server call waits for its answer, the form's loop would
-    // sit on top of the call's and hold it (and whatever waits on it) until the form
-    // closed: it opens once the call has returned.
+    // Shown while a server call waits for its answer (from a timer), the form's set-up
+    // would run inside that call: it opens once the call has returned.
     if (Uteis::EmEspera()) {
         if (form->property(kPropriedadeAdiado).toBool())
             return;
@@ -92,22 +183,53 @@ void MostrarFormulario(QWidget *form)
         });
         return;
     }
-    QPointer<QWidget> alvo(form);
-    EsperarPerguntas(form);
-    if (!alvo)
-        return;
-    QEventLoop loop;
-    TFimModal fim(&loop);
-    QPointer<QWidget> guarda(form);
-    form->setWindowModality(Qt::ApplicationModal);
-    form->installEventFilter(&fim);
-    form->show();
-    ReergueMensagens(form);
-    loop.exec();
-    if (guarda) {
-        guarda->removeEventFilter(&fim);
-        guarda->setWindowModality(Qt::NonModal);
+    // Windows stand side by side: none blocks the others. The new one stays above the
+    // window it came from, so it cannot be lost behind it, and goes down and comes back
+    // with it.
+    if (form->windowModality() == Qt::ApplicationModal)
+        form->setWindowModality(Qt::NonModal);
+    if (QWidget *origem = JanelaDeOrigem(form)) {
+        form->winId();
+        origem->winId();
+        if (form->windowHandle() && origem->windowHandle())
+            form->windowHandle()->setTransientParent(origem->windowHandle());
     }
+    if (form->windowState() & Qt::WindowMinimized)
+        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+    const bool emUso = ProgramaEmUso();
+    form->setAttribute(Qt::WA_ShowWithoutActivating, !emUso);
+    form->show();
+    form->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    Erguer(form);
+}
+
+bool Erguer(QWidget *janela)
+{
+    // Opened by what the channel brought while the user works in another program (or the
+    // other copy), it waits behind: it neither takes the focus nor covers his windows.
+    if (!janela || !ProgramaEmUso())
+        return false;
+    janela->raise();
+    janela->activateWindow();
+    return true;
+}
+
+void MostrarEsperando(QWidget *form, QWidget *origem)
+{
+    if (!form)
+        return;
+    if (!origem)
+        origem = JanelaDeOrigem(form);
+    if (origem) {
+        form->winId();
+        origem->window()->winId();
+        if (form->windowHandle() && origem->window()->windowHandle())
+            form->windowHandle()->setTransientParent(origem->window()->windowHandle());
+    }
+    form->setWindowModality(Qt::WindowModal);
+    form->show();
+    form->raise();
+    form->activateWindow();
 }
 
 void AbrirDialogo(QWidget *dialogo)

@@ -7,12 +7,31 @@ class QWidget;
 
 namespace Shell {
 
-// Shows a form the way every opener does: modally when vPlataforma is "Windows" (returns
-// when the form is hidden again), otherwise without blocking. A blocking form waits until
-// the message dialog's pending question or notice is answered: opened over it, it would
-// leave the question unanswerable. Asked while a server call waits for its answer (from a
-// timer), it returns at once and the form opens, blocking, once the call has returned.
+// Shows a form the way every opener does: without blocking any other window (windows
+// stand side by side), above the window it was opened from (its transient parent: it
+// cannot be lost behind it, and is minimised and restored with it), raised and active.
+// Asked while a server call waits for its answer (from a timer), it returns at once and
+// the form opens once the call has returned.
 void MostrarFormulario(QWidget *form);
+
+// The user is working in this program: one of its windows has the focus, or had it an
+// instant ago (the window he clicked in hid itself to open the next one).
+bool ProgramaEmUso();
+
+// Raises and activates a window only while the program has the user's focus; news from
+// the channel never takes it from another program's window. True when it did.
+bool Erguer(QWidget *janela);
+
+// For a form whose answer the flow needs before it goes on: it blocks only the window it
+// came from (`origem`, else the active one), stays above it, and a click on that window
+// brings it to the front.
+void MostrarEsperando(QWidget *form, QWidget *origem = nullptr);
+
+// The modal window the others wait for, brought to the front (restored if minimised);
+// null when none. Runs by itself when the user activates a blocked window.
+QWidget *TrazerEsperada();
+// Installs that on the application (once).
+void InstalarBloqueios();
 
 // A window with this property set true is a question the user still has to answer while
 // it is visible (the message dialog sets it).

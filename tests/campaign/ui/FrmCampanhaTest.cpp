@@ -327,7 +327,7 @@ TEST_F(FrmCampanhaTest, EveryFailedSaveIsReportedAndLeavesSaveEnabled)
     Uteis::Store(Uteis::Doc::Conf).falhou();
     LimpaAvisos();
     form->Salvar();
-    EXPECT_TRUE(Avisos().contains(QStringLiteral("Falha aos salvar tente novamente!"))) << Avisos().toStdString();
+    EXPECT_TRUE(Avisos().contains(QStringLiteral("Falha ao salvar. Tente novamente."))) << Avisos().toStdString();
     EXPECT_TRUE(form->BtnSalvar->isEnabled());
     delete form;
     form = nullptr;
@@ -339,7 +339,7 @@ TEST_F(FrmCampanhaTest, EveryFailedSaveIsReportedAndLeavesSaveEnabled)
     Uteis::RecriaModulo();
     LimpaAvisos();
     form->Salvar();
-    EXPECT_TRUE(Avisos().contains(QStringLiteral("Falha aos salvar tente novamente!"))) << Avisos().toStdString();
+    EXPECT_TRUE(Avisos().contains(QStringLiteral("Falha ao salvar. Tente novamente."))) << Avisos().toStdString();
     EXPECT_TRUE(form->BtnSalvar->isEnabled());
     EXPECT_EQ(Sessao().vID_CMP, QStringLiteral("0"));
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.campanha WHERE NOME = 'Recusada'"), "0");

@@ -10,7 +10,9 @@
 #include "PaginaLeitura.h"
 #include "Temas.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QDir>
 #include <QImage>
 #include <QTableWidget>
@@ -207,6 +209,22 @@ TEST_F(FrmConvitesTest, APickedMemberRowListsTheCampaignAndNoRefusesIt)
 
 // Pictures of the inbox with a campaign's page and of the rating form in both themes,
 // for a person to look at: written only when TAVRO_CAPTURAS names a folder.
+// Opened as narrow as the hub it came from, the members' header still reads whole.
+TEST_F(FrmConvitesTest, TheMembersHeaderReadsWholeInANarrowWindow)
+{
+    Convite(5, conv);
+    TFrmConvites *f = Nova();
+    f->resize(500, 700);
+    f->show();
+    QApplication::processEvents();
+    f->resize(500, 700);
+    QApplication::processEvents();
+    QHeaderView *h = f->GridPlays->horizontalHeader();
+    EXPECT_GE(h->sectionSize(TFrmConvites::ScCPer), h->sectionSizeHint(TFrmConvites::ScCPer));
+    EXPECT_GE(h->sectionSize(TFrmConvites::ScCUsu), h->sectionSizeHint(TFrmConvites::ScCUsu));
+    f->hide();
+}
+
 TEST_F(FrmConvitesTest, DISABLED_Capturas)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");

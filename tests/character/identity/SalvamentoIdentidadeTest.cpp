@@ -312,7 +312,7 @@ TEST_F(SalvarIdentidade, AFailureKeepsTheStoresAndSendsNoLog)
         falhaConf = modo == 2;
         const TResultadoIdentidade r = SalvamentoIdentidade::Salvar(Pagina(), Contexto(), s);
         EXPECT_EQ(r.estado, TResultadoIdentidade::Falhou) << modo;
-        EXPECT_EQ(r.erro, "Falha aos Salvar tente novamente!") << modo;
+        EXPECT_EQ(r.erro, "Falha ao salvar. Tente novamente.") << modo;
         EXPECT_EQ(ficha.doc.text(), fichaAntes) << modo;
         EXPECT_EQ(conf.doc.text(), confAntes) << modo;
         EXPECT_TRUE(logs.isEmpty()) << modo;

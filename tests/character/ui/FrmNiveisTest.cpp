@@ -432,7 +432,7 @@ TEST_F(Niveis, AFailedSheetWriteKeepsSaveEnabledAndTheStripLocked)
     emit f->EdtIni[0]->textEdited("16");
     gravaFicha = false;
     f->BtnSalvar->click();
-    EXPECT_EQ(erros, QStringList{"Falha aos Salvar tente novamente!"});
+    EXPECT_EQ(erros, QStringList{"Falha ao salvar. Tente novamente."});
     EXPECT_EQ(passos, QStringList{"GravaFicha"}); // no reassembly
     EXPECT_TRUE(logs.isEmpty());
     EXPECT_TRUE(travada());

@@ -505,7 +505,7 @@ TEST_F(Persona, AFailedSaveKeepsTheEditsLockedAndSendsNoLog)
     f->CmbTen1->setCurrentIndex(2);
     falhaServidor = true;
     f->BtnSalvarClick();
-    EXPECT_EQ(erros, QStringList{"Falha aos Salvar tente novamente!"});
+    EXPECT_EQ(erros, QStringList{"Falha ao salvar. Tente novamente."});
     EXPECT_FALSE(passos.contains("Montar"));
     EXPECT_TRUE(logs.isEmpty());
     EXPECT_TRUE(travada());

@@ -2,6 +2,7 @@
 // head each command runs under, the poll pace and its gates, the board commands, the
 // answers, item identification, the relay list, the target choice and the sender checks.
 #include "CanalMestre.h"
+#include "Combate.h"
 #include "AlvoSessao.h"
 
 #include "Dice.h"
@@ -115,9 +116,12 @@ protected:
             return fila.isEmpty() ? TRecebido{} : fila.takeFirst();
         };
         canal = std::make_unique<TCanalMestre>(grade, v);
+        // The combat document's save answers yes; a test that counts saves puts its own.
+        ServicosCombate().GravaINI = [] { return true; };
     }
     void TearDown() override
     {
+        ServicosCombate() = TServicosCombate{};
         Sessao() = TSessao{};
         Canal::Zera();
         CanalMestre::Relay().clear();
@@ -487,6 +491,28 @@ TEST_F(CanalMestreTest, AnAllysInitiativeCountsOnlyFromItsOwnersSide)
     concessoes.insert({"21", 7});
     envia("|MST|INI|RSP|<D20>5</D20><PER>7</PER><ALI>Ani_3_7</ALI>", Jogador("21"));
     EXPECT_EQ(grade.Cell(C::INI, 2), "5");
+}
+
+// A player's rolled initiative is saved with the combat as it arrives: the master's copy
+// closed and opened again finds it, not the value before. A refused answer saves nothing.
+TEST_F(CanalMestreTest, ARolledInitiativeIsSavedAsItArrives)
+{
+    linha("Aria", "PDJ", "7");
+    int gravacoes = 0;
+    QString chamadorNaGravacao;
+    ServicosCombate().GravaINI = [&] {
+        ++gravacoes;
+        chamadorNaGravacao = Sessao().CallingFormName;
+        return true;
+    };
+    Sessao().CallingFormName = "FrmFichas";
+    envia("|MST|INI|RSP|<D20>2</D20><PER>7</PER>", Jogador("21"));
+    EXPECT_EQ(gravacoes, 0);
+    envia("|MST|INI|RSP|<D20>18</D20><PER>7</PER>", Jogador("20"));
+    EXPECT_EQ(grade.Cell(C::INI, 1), "18");
+    EXPECT_EQ(gravacoes, 1);
+    EXPECT_EQ(chamadorNaGravacao, "FrmINI");
+    EXPECT_EQ(Sessao().CallingFormName, "FrmFichas");
 }
 
 TEST_F(CanalMestreTest, InitiativeAndTestAnswersFillTheGridAndTheSummary)

@@ -204,7 +204,8 @@ TEST_F(ElencoTest, APlayerCharacterEdgeCases)
             EXPECT_EQ(cel(C::INI, elenco.LinhaINI()), c.ini) << c.caso;
         }
     }
-    EXPECT_EQ(cel(C::Nome, 1), QStringLiteral("Cyr ()"));
+    // No player named in the summary: no empty brackets.
+    EXPECT_EQ(cel(C::Nome, 1), QStringLiteral("Cyr"));
 }
 
 TEST_F(ElencoTest, AlliesCompanionsOnceSummonsNumbered)

@@ -1,6 +1,7 @@
 // The combat tracker driven offscreen against a real tavro-server: the stored combat it
 // opens and closes, what other copies write meanwhile, the roster lists, removals, the
 // one tracker of the program, the layout arithmetic and the dice form's mode.
+#include "Abridores.h"
 #include "AberturaDescricao.h"
 #include "Avisos.h"
 #include "BancoMemoria.h"
@@ -447,8 +448,8 @@ TEST_F(FrmINITest, LayoutArithmetic)
     } nomes[] = {{1400, 346}, {1200, 250}, {1304, 250}, {1305, 251}};
     for (const auto &c : nomes)
         EXPECT_EQ(TFrmINI::LarguraNome(c.grade), c.nome) << c.grade;
-    EXPECT_EQ(TFrmINI::LarguraBotao(1358), 146);
-    EXPECT_EQ(TFrmINI::LarguraBotao(1300), 140) << "(1300 - 40) / 9 is 140: not above it";
+    EXPECT_EQ(TFrmINI::LarguraBotao(1600), 166);
+    EXPECT_EQ(TFrmINI::LarguraBotao(1358), 140) << "(1358 - 100) / 9 is 139: not below 140";
     EXPECT_EQ(TFrmINI::LarguraBotao(900), 140);
 
     TFrmINI *f = Abrir();
@@ -462,7 +463,7 @@ TEST_F(FrmINITest, LayoutArithmetic)
     f->resize(1366, 720);
     f->ListBox1->resize(1358, 30);
     f->BtnExpClick();
-    EXPECT_EQ(f->findChild<QFrame *>("BoxTop3")->width(), 146);
+    EXPECT_EQ(f->findChild<QFrame *>("BoxTop3")->width(), 140);
     EXPECT_EQ(alturas(), QList<int>({32, 32, 32, 120}));
 
     f->resize(900, 720);
@@ -512,6 +513,8 @@ TEST_F(FrmINITest, EveryToolbarCaptionFitsItsButton)
     }
 }
 
+void LimpaDialogo(TMensagem *dialogo);
+
 TEST_F(FrmINITest, DiceModeAndOpeners)
 {
     Guarda({{"Aria", "PDJ", "1", "18", "2", "Aria"}, {"Guarda", "TRP", "Tropa_1", "12", "1", "PDM_01"}}, 1);
@@ -542,6 +545,15 @@ TEST_F(FrmINITest, DiceModeAndOpeners)
     f->BtnBonusClick();
     EXPECT_EQ(test::Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("O formulário de bônus do mestre")));
     EXPECT_TRUE(Sessao().FormReady) << "nothing opened, nothing blocked";
+    // A plural subject takes a plural verb.
+    LimpaDialogo(dialogo);
+    Shell::Abridores().Quests = {};
+    f->BtnQuestClick();
+    EXPECT_EQ(test::Avisos(dialogo),
+              QStringLiteral("As missões secundárias ainda não estão disponíveis nesta versão do Tavro."));
+    // The way back says what it does, not an arrow alone.
+    EXPECT_EQ(f->BtnClose->text(), QStringLiteral("Voltar"));
+    EXPECT_EQ(f->BtnClose->toolButtonStyle(), Qt::ToolButtonTextOnly);
 }
 
 }

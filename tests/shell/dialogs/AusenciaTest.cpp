@@ -94,6 +94,24 @@ TEST_F(AusenciaTest, ProbesGrowFurtherApartAndTheNoticeGoesWhenTheServerAnswers)
     EXPECT_EQ(Shell::Ausencia().Espera(), Shell::TAusencia::kPrimeira);
 }
 
+// The notice counts down to the next probe second by second, and starts again from the
+// longer wait after a probe that found no server.
+TEST_F(AusenciaTest, TheNoticeCountsDownTruly)
+{
+    Shell::Ausencia().Falhou(false);
+    for (int i = 0; i < 3; ++i)
+        Shell::Ausencia().Sondar(); // the next probe in 8 s
+    QLabel *aviso = Shell::Ausencia().Aviso();
+    ASSERT_TRUE(aviso);
+    EXPECT_TRUE(aviso->text().contains(QStringLiteral("em 8 s"))) << aviso->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([aviso] { return aviso->text().contains(QStringLiteral("em 6 s")); }, 4000))
+        << aviso->text().toStdString();
+    EXPECT_GE(Shell::Ausencia().Restante(), 5);
+    EXPECT_LE(Shell::Ausencia().Restante(), 6);
+    Shell::Ausencia().Sondar();
+    EXPECT_TRUE(aviso->text().contains(QStringLiteral("em 16 s"))) << aviso->text().toStdString();
+}
+
 TEST_F(AusenciaTest, ADroppedCallWhileTheServerAnswersOnlyRebuildsTheLink)
 {
     online = true;

@@ -346,44 +346,39 @@ protected:
     QWidget form;
 };
 
-TEST_F(MensagemModalTest, ABlockingFormOpensOnlyOnceThePendingQuestionIsAnswered)
+// A form opened while a question waits opens beside it: the question keeps the input
+// and is answered as usual.
+TEST_F(MensagemModalTest, AFormOpenedWhileAQuestionWaitsLeavesTheQuestionAnswerable)
 {
     Anotar(60, 1);
     dialogo->Pergunta(QStringLiteral("Aceitar o convite?"), QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 60);
-    bool formAntes = true;
-    QWidget *modalAntes = nullptr;
-    QTimer::singleShot(0, dialogo, [&] {
-        formAntes = form.isVisible();
-        modalAntes = QApplication::activeModalWidget();
-        dialogo->Btn01->click();
-    });
-    FecharQuandoAberto();
     Shell::MostrarFormulario(&form);
-    EXPECT_FALSE(formAntes);
-    EXPECT_EQ(modalAntes, dialogo);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialogo);
+    dialogo->Btn01->click();
     EXPECT_EQ(passos, QList<int>{61});
     EXPECT_FALSE(dialogo->isVisible());
+    form.hide();
 }
 
 TEST_F(MensagemModalTest, AMessageRaisedInsideAFormAStepOpenedCanBeAnswered)
 {
     bool alertaNoTopo = false;
-    bool alertaRespondido = false;
     ASSERT_TRUE(tabela.Registrar(70, 1, QStringLiteral("FrmINI"), [&](const TContextoResposta &) {
-        QTimer::singleShot(0, &form, [&] {
-            dialogo->Alerta(QStringLiteral("Falta Rodar as Iniciativas!"));
-            alertaNoTopo = dialogo->isVisible() && QApplication::activeModalWidget() == dialogo;
-            dialogo->Btn02->click();
-            alertaRespondido = !dialogo->isVisible();
-            form.hide();
-        });
         Shell::MostrarFormulario(&form);
+        dialogo->Alerta(QStringLiteral("Falta Rodar as Iniciativas!"));
     }));
     dialogo->Pergunta(QStringLiteral("Rolar os dados?"), QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 70);
     dialogo->Btn01->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo->isVisible(); }, 2000));
+    alertaNoTopo = QApplication::activeModalWidget() == dialogo;
+    EXPECT_EQ(Texto(), QStringLiteral("Falta Rodar as Iniciativas!"));
+    dialogo->Btn02->click();
     EXPECT_TRUE(alertaNoTopo);
-    EXPECT_TRUE(alertaRespondido);
     EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_TRUE(form.isVisible());
+    form.hide();
 }
 
 TEST_F(MensagemModalTest, TheNextMessageComesBackOverAModalFormShownMeanwhile)

@@ -19,28 +19,96 @@
 
 namespace {
 
-TEST(Janelas, WindowsOpenerWaitsUntilTheFormIsHidden)
+// Windows stand side by side: an opened form blocks nothing, stays above the window it
+// came from and comes up active, on every platform name.
+TEST(Janelas, AnOpenedFormBlocksNoWindowAndStaysAboveItsOpener)
 {
-    Sessao() = TSessao{};
-    Sessao().vPlataforma = QStringLiteral("Windows");
-    QWidget form;
-    bool visivelDentro = false;
-    QTimer::singleShot(0, &form, [&] {
-        visivelDentro = form.isVisible() && form.isModal();
+    for (const char *plataforma : {"Windows", "Android"}) {
+        Sessao() = TSessao{};
+        Sessao().vPlataforma = QString::fromLatin1(plataforma);
+        QWidget origem;
+        origem.show();
+        QApplication::setActiveWindow(&origem);
+        QWidget form;
+        Shell::MostrarFormulario(&form);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(form.isModal());
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+        ASSERT_TRUE(form.windowHandle());
+        EXPECT_EQ(form.windowHandle()->transientParent(), origem.windowHandle());
+        // A second form from the first: the user goes on in the first one meanwhile.
+        QApplication::setActiveWindow(&form);
+        QWidget outra;
+        Shell::MostrarFormulario(&outra);
+        EXPECT_EQ(outra.windowHandle()->transientParent(), form.windowHandle());
+        EXPECT_TRUE(form.isEnabled());
+        outra.hide();
         form.hide();
-    });
-    Shell::MostrarFormulario(&form);
-    EXPECT_TRUE(visivelDentro);
-    EXPECT_FALSE(form.isVisible());
-
-    Sessao().vPlataforma = QStringLiteral("Android");
-    Shell::MostrarFormulario(&form);
-    EXPECT_TRUE(form.isVisible());
+    }
+    Sessao() = TSessao{};
 }
 
-// A timer that opens a blocking form while a server call waits for its answer: the call
-// returns first (the form's loop would otherwise hold it until the form closed), then the
-// form opens, once, blocking, and the user can close it.
+// The window that opened a form and then hides itself (the hub for a character) lets the
+// form go: kept transient to a hidden window it would count as secondary, and closing it
+// would end the program though the hub comes back.
+TEST(Janelas, AFormWhoseOpenerHidesStandsOnItsOwn)
+{
+    Shell::InstalarBloqueios();
+    Sessao() = TSessao{};
+    QWidget origem;
+    origem.show();
+    QApplication::setActiveWindow(&origem);
+    QWidget form;
+    Shell::MostrarFormulario(&form);
+    ASSERT_EQ(form.windowHandle()->transientParent(), origem.windowHandle());
+    origem.hide();
+    EXPECT_EQ(form.windowHandle()->transientParent(), nullptr);
+    // Closing it while the opener comes back leaves the program running.
+    bool ultima = false;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { ultima = true; });
+    form.setAttribute(Qt::WA_QuitOnClose, true);
+    origem.show();
+    form.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ultima);
+    origem.hide();
+    Sessao() = TSessao{};
+}
+
+// A form the flow waits for blocks only the window it came from; activating that window
+// (a click on it) brings the form to the front, restored if it was minimised.
+TEST(Janelas, AClickOnTheBlockedWindowBringsTheFormItWaitsFor)
+{
+    Shell::InstalarBloqueios();
+    QWidget origem;
+    QWidget lado;
+    origem.show();
+    lado.show();
+    QApplication::processEvents();
+    QWidget form;
+    Shell::MostrarEsperando(&form, &origem);
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowModality(), Qt::WindowModal);
+    EXPECT_EQ(form.windowHandle()->transientParent(), origem.windowHandle());
+    QApplication::processEvents();
+    form.showMinimized();
+    QApplication::processEvents();
+    origem.activateWindow();
+    QElapsedTimer limite;
+    limite.start();
+    while ((QApplication::activeWindow() != &form || (form.windowState() & Qt::WindowMinimized))
+           && limite.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(form.windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+    // The window beside them is no part of the wait.
+    EXPECT_FALSE(lado.property("tavroBloqueada").toBool());
+    EXPECT_TRUE(origem.property("tavroBloqueada").toBool());
+    form.hide();
+}
+
+// A timer that opens a form while a server call waits for its answer: the call returns
+// first (the form's set-up would otherwise run inside it), then the form opens, once.
 TEST(Janelas, AFormOpenedWhileACallWaitsOpensAfterTheCallReturns)
 {
     Sessao() = TSessao{};
@@ -52,18 +120,13 @@ TEST(Janelas, AFormOpenedWhileACallWaitsOpensAfterTheCallReturns)
     QWidget form;
     QStringList ordem;
     int mostras = 0;
-    // The user: closes the form once it is up (or, should it never let the call end, after a while).
-    QElapsedTimer desde;
-    desde.start();
     QTimer usuario;
     QObject::connect(&usuario, &QTimer::timeout, [&] {
         if (!form.isVisible())
             return;
-        if (ordem.contains(QStringLiteral("chamada")) || desde.elapsed() > 5000) {
-            ++mostras;
-            ordem << (form.isModal() ? QStringLiteral("form modal") : QStringLiteral("form solto"));
-            form.hide();
-        }
+        ++mostras;
+        ordem << QStringLiteral("form");
+        form.hide();
     });
     usuario.start(1);
     // Asked twice while the call waits: it still opens once.
@@ -78,46 +141,8 @@ TEST(Janelas, AFormOpenedWhileACallWaitsOpensAfterTheCallReturns)
     limite.start();
     while (mostras == 0 && limite.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_EQ(ordem.join(QStringLiteral(", ")), QStringLiteral("pedido, chamada, form modal"));
+    EXPECT_EQ(ordem.join(QStringLiteral(", ")), QStringLiteral("pedido, chamada, form"));
     EXPECT_EQ(mostras, 1);
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.isModal());
-    Sessao() = TSessao{};
-}
-
-// A form whose first steps put up a message (always on top, modal, as the message dialog
-// is): the message, not the form, takes the user's input.
-class JanelasFormComAviso : public QWidget {
-public:
-    QWidget aviso;
-    JanelasFormComAviso()
-    {
-        aviso.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-        aviso.setWindowModality(Qt::ApplicationModal);
-    }
-
-protected:
-    void showEvent(QShowEvent *ev) override
-    {
-        QWidget::showEvent(ev);
-        aviso.show();
-    }
-};
-
-TEST(Janelas, AMessageRaisedWhileTheFormOpensStaysAnswerable)
-{
-    Sessao() = TSessao{};
-    Sessao().vPlataforma = QStringLiteral("Windows");
-    JanelasFormComAviso form;
-    QWindow *modal = nullptr;
-    QTimer::singleShot(0, &form, [&] {
-        modal = QGuiApplication::modalWindow();
-        form.aviso.hide();
-        form.hide();
-    });
-    Shell::MostrarFormulario(&form);
-    ASSERT_TRUE(form.aviso.windowHandle());
-    EXPECT_EQ(modal, form.aviso.windowHandle());
     Sessao() = TSessao{};
 }
 
@@ -180,6 +205,46 @@ TEST_F(Enquadramento, AWindowOpensAsLargeAsItsContentWithinTheScreen)
     EXPECT_TRUE(area.contains(enorme.janela.frameGeometry()));
     // As wide as the screen, frame included; the rest scrolls.
     EXPECT_EQ(enorme.janela.frameGeometry().width(), area.width());
+}
+
+// Under a window manager the title bar goes above the position a window asks for: a
+// window placed at the screen's top corner, as the sign-in form hands its place on, opens
+// with its title bar on the screen, and a tall one with its frame's bottom too.
+TEST_F(Enquadramento, TheTitleBarTheWindowManagerAddsOpensOnTheScreen)
+{
+    Aparencia::DefinirMolduraEstimada(QMargins(1, 20, 1, 5));
+    TJanelaTeste t(QSize(400, 300));
+    t.janela.setGeometry(0, 0, 500, 728);
+    t.janela.show();
+    QApplication::processEvents();
+    EXPECT_GE(t.janela.geometry().top(), area.top() + 20);
+    EXPECT_GE(t.janela.geometry().left(), area.left() + 1);
+    EXPECT_LE(t.janela.geometry().bottom() + 5, area.bottom());
+
+    TJanelaTeste alta(QSize(400, 300));
+    alta.janela.setObjectName(QStringLiteral("FrmDano"));
+    alta.janela.setGeometry(300, 83, 600, 700);
+    alta.janela.show();
+    QApplication::processEvents();
+    EXPECT_GE(alta.janela.geometry().top(), area.top() + 20);
+    EXPECT_LE(alta.janela.geometry().bottom() + 5, area.bottom());
+    Aparencia::DefinirMolduraEstimada(QMargins());
+}
+
+// The shared geometry of a narrow hub (500 px) places a form, but its content decides how
+// small it may be: the dice form's labels are not cut.
+TEST_F(Enquadramento, TheSharedGeometryGivesAFormNoLessThanItsContent)
+{
+    Aparencia::Geometria() = TGeometria{0, 20, 60, 728, 500};
+    TJanelaTeste t(QSize(900, 400));
+    t.janela.setObjectName(QStringLiteral("FrmRolagens"));
+    t.janela.show();
+    // As a form's show handler does.
+    Aparencia::SetSize(&t.janela);
+    QApplication::processEvents();
+    EXPECT_GE(t.janela.width(), 900);
+    EXPECT_TRUE(area.contains(t.janela.frameGeometry()));
+    Aparencia::Geometria() = TGeometria{};
 }
 
 TEST_F(Enquadramento, TheSizeTheUserLeftAWindowAtIsTheOneItOpensWith)
