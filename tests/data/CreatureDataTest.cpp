@@ -10,10 +10,15 @@
 
 #include <QString>
 
+#include <array>
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -423,4 +428,126 @@ TEST_F(CreatureData, SpecialAttackSaves)
                        "where ID_MON = " + c[0] + " and AQ = 'A' and NOME = '" + c[1] + "'"),
                   (Rows{{c[2], c[3], c[4], c[5], c[6]}}))
             << c[1];
+}
+
+// Every creature's three saves, worked out from what the row stores (progressions for its
+// racial hit dice, class levels, ability modifiers and always-on feats), match the stat
+// block's figures, give or take one bonus shared by all three (a racial bonus to saves, a
+// Charisma bonus to saves). The stat blocks listed hold figures the rules behind them do
+// not give (a listed feat left out, an epic block's slip) or split dice the row keeps apart.
+TEST_F(CreatureData, SavesFollowTheStatBlocks)
+{
+    const std::map<std::string, const char *> deslizes = {
+        {"Aboleth Mago, Mago de 10º Nível", "Fort +1, Will -1"},
+        {"Derro", "madness: Charisma to Will"},
+        {"Elemental da Terra Primordial", "Fort +2 unlisted, Ref -1"},
+        {"Elemental da Água Primordial", "Fort +2, Ref copied from earth"},
+        {"Elemental do Ar Primordial", "Fort +10"},
+        {"Ente Ancião", "Epic Reflexes left out"},
+        {"Enxame da Ruína", "Ref +2"},
+        {"Esporo Mu", "Epic Reflexes and Lightning Reflexes left out"},
+        {"Esqueleto de Dragão Vermelho Adulto Jovem", "Will +8 for the skeleton's +11"},
+        {"Hidra de Dez Cabeças", "Iron Will left out"},
+        {"Megaraptor", "Fort -1"},
+        {"Semilich", "Fort +3, Will -2"},
+        {"Tayellah", "Iron Will left out"},
+        {"Thorciasid", "Ref +2"},
+        {"Tubarão Enorme", "Iron Will left out"},
+        {"Uvuudaum", "Fort +2, Ref -4, Will +6"},
+        {"Xixecal", "Ref +6"},
+        {"Águia Colossal", "Iron Will left out"},
+        // Lycanthropes: the humanoid's level and the animal's dice.
+        {"Homem-Javali, Forma Humana", ""},
+        {"Homem-Tigre, Forma Humana", ""},
+        {"Homem-Tigre, Forma Híbrida", ""},
+        {"Homem-Tigre, Forma de Tigre", ""},
+        {"Homem-Urso, Forma Humana", ""},
+        {"Homem-Urso, Forma Híbrida", ""},
+        {"Homem-Urso, Forma de Urso", ""},
+        {"Lobisomem, Forma Humana", ""},
+        {"Lobisomem, Forma Híbrida", ""},
+        {"Lobisomem, Forma de Lobo", ""},
+        {"Lorde Lobisomem, Forma Híbrida", ""},
+        {"Lorde Lobisomem, Forma de Lobo Atroz", ""},
+        {"Gigante das Colinas Javali-Atroz, Forma Híbrida", ""},
+        {"Gigante das Colinas Javali-Atroz, Forma de Javali Atroz", ""}};
+    std::map<std::string, std::array<int, 3>> talentos;
+    for (const auto &r : rows("select ID, BENEFICIOS from talento where BENEFICIOS like '<BF>%'")) {
+        std::array<int, 3> b{};
+        static const std::regex tags[3] = {std::regex("<FORT>(-?[0-9]+)"), std::regex("<REF>(-?[0-9]+)"),
+                                           std::regex("<VON>(-?[0-9]+)")};
+        for (int i = 0; i < 3; ++i)
+            for (std::sregex_iterator it(r[1].begin(), r[1].end(), tags[i]), fim; it != fim; ++it)
+                b[size_t(i)] += std::stoi((*it)[1]);
+        talentos[r[0]] = b;
+    }
+    const auto base = [](const std::string &prog, int dados) {
+        return dados < 1 ? 0 : (prog == "12" ? 2 + dados / 2 : dados / 3);
+    };
+    const auto mod = [](const std::string &v) {
+        const int x = v.empty() ? 0 : std::stoi(v);
+        return x == 0 ? 0 : (x >= 10 ? (x - 10) / 2 : (x - 11) / 2);
+    };
+
+    std::ifstream in(TAVRO_SOURCE_DIR "/tests/data/salvas-srd.tsv");
+    ASSERT_TRUE(in) << "salvas-srd.tsv";
+    int lidas = 0, certas = 0;
+    std::set<std::string> desviadas;
+    for (std::string linha; std::getline(in, linha);) {
+        if (linha.empty() || linha[0] == '#')
+            continue;
+        std::vector<std::string> c;
+        std::stringstream ss(linha);
+        for (std::string campo; std::getline(ss, campo, '\t');)
+            c.push_back(campo);
+        ASSERT_EQ(c.size(), 4u) << linha;
+        ++lidas;
+        std::string esc;
+        for (char ch : c[0])
+            esc += ch == '\'' ? std::string("''") : std::string(1, ch);
+        const Rows m = rows("select m.ID, coalesce(m.QTD_DV, 0), m.FORTITUDE, m.REFLEXOS, m.VONTADE, "
+                            "coalesce(m.CONSTITUICAO, 0), coalesce(m.DESTREZA, 0), coalesce(m.SABEDORIA, 0), "
+                            "coalesce(m.NIV_CLA, 0), coalesce(k.FORT, ''), coalesce(k.REFL, ''), coalesce(k.VONT, '') "
+                            "from monstro m left join classe k on k.ID = m.ID_CLA and k.CLASSE not like '%(Raça)' "
+                            "where m.MONSTRO = '" + esc + "'");
+        if (m.size() != 1) {
+            ADD_FAILURE() << "no single creature named " << c[0];
+            continue;
+        }
+        const auto &r = m[0];
+        const int dados = std::stoi(r[1]), niveis = r[9].empty() ? 0 : std::stoi(r[8]);
+        std::array<int, 3> feitos{};
+        for (const auto &t : rows("select ID_TAL from monstro_tal where ID_MON = " + r[0]))
+            if (const auto f = talentos.find(t[0]); f != talentos.end())
+                for (int i = 0; i < 3; ++i)
+                    feitos[size_t(i)] += f->second[size_t(i)];
+        std::array<std::optional<int>, 3> diferenca;
+        std::string conta;
+        for (int i = 0; i < 3; ++i) {
+            if (c[size_t(i) + 1] == "-")
+                continue;
+            const int valor = base(r[size_t(i) + 2], dados) + base(r[size_t(i) + 9], niveis) + feitos[size_t(i)] +
+                              mod(r[size_t(i) + 5]);
+            diferenca[size_t(i)] = std::stoi(c[size_t(i) + 1]) - valor;
+            conta += " " + std::to_string(valor) + "/" + c[size_t(i) + 1];
+        }
+        bool explica = false;
+        for (int comum = 0; comum <= 12 && !explica; ++comum) {
+            explica = true;
+            for (const auto &d : diferenca)
+                explica = explica && (!d || *d == comum);
+        }
+        if (deslizes.count(c[0])) {
+            desviadas.insert(c[0]);
+            EXPECT_FALSE(explica) << c[0] << " now matches its stat block: take it off the list";
+        } else if (explica) {
+            ++certas;
+        } else {
+            ADD_FAILURE() << r[0] << " " << c[0] << ": progressions " << r[2] << "/" << r[3] << "/" << r[4]
+                          << ", stored/SRD" << conta;
+        }
+    }
+    EXPECT_GT(lidas, 640);
+    EXPECT_EQ(certas + int(desviadas.size()), lidas);
+    EXPECT_EQ(desviadas.size(), deslizes.size());
 }

@@ -1852,6 +1852,69 @@ def attacks(text):
     return out
 
 
+# Feats whose bonus to a save is always on (Fortitude, Reflex, Will).
+SAVE_FEATS = {'Great Fortitude': (2, 0, 0), 'Lightning Reflexes': (0, 2, 0), 'Iron Will': (0, 0, 2),
+              'Epic Fortitude': (4, 0, 0), 'Epic Reflexes': (0, 4, 0), 'Epic Will': (0, 0, 4)}
+SRD_SAVES = []      # (creature name, [Fort, Ref, Will] as the stat block gives them, None for none)
+
+
+def creature_feats(m):
+    """The stat block's feats, epic feats after the others ("Epic Toughness (x3)" once)."""
+    parts = split_top(m['feats'] or '')
+    for part in split_top(m['epic_feats'] or ''):
+        part = re.sub(r'\s*\(x\d+\)$', '', part).strip()
+        if part and part not in parts:
+            parts.append(part)
+    return parts
+
+
+def save_figures(text):
+    """'Fort +8, Ref +7, Will +6' -> [8, 7, 6]; a save the creature lacks ('—') is None.
+    Conditional figures in parentheses are left out."""
+    t = re.sub(r'\([^)]*\)', '', (text or '').replace('–', '-').replace('—', '-'))
+    found = dict(re.findall(r'(Fort|Ref|Will)\s*([+-]\d+|-)', t))
+    if len(found) < 3:
+        return None
+    return [None if found[k] == '-' else int(found[k]) for k in ('Fort', 'Ref', 'Will')]
+
+
+def save_progressions(m, row, tinfo, figures):
+    """Good (12) or poor (6) progression of each save. The type gives the usual ones; the
+    stat block's figures decide where they differ (dire animals' good Will, elementals by
+    element, a template creature that keeps its base creature's saves). Each figure is the
+    progression for the hit dice, the ability modifier, the always-on feats, and a bonus
+    shared by all three saves (a racial bonus, a Charisma bonus to saves)."""
+    default = [12 if tinfo[5] else 6, 12 if tinfo[6] else 6, 12 if tinfo[7] else 6]
+    if m['type'] == 'Elemental':
+        # Earth and water elementals have good Fortitude, air and fire good Reflexes.
+        subs = m['subtypes'] or ''
+        default = [12 if re.search(r'Earth|Water', subs) else 6, 12 if re.search(r'Air|Fire', subs) else 6, 6]
+    n = row.get('QTD_DV') or 0
+    # Class levels and split hit dice: the figures hold more than the racial dice.
+    if not figures or n < 1 or re.search(r'\d+(st|nd|rd|th)-Level', m['name']) or \
+            re.search(r'd\d+\s*\+\s*\d+d\d+', m['hit_dice'] or ''):
+        return default
+    good, poor = 2 + n // 2, n // 3
+    feats = [0, 0, 0]
+    for part in creature_feats(m):
+        base = re.sub(r'B$', '', re.sub(r'\s*\(.*', '', part)).strip()
+        for i, b in enumerate(SAVE_FEATS.get(base, (0, 0, 0))):
+            feats[i] += b
+    left = []
+    for i, col in enumerate(('CONSTITUICAO', 'DESTREZA', 'SABEDORIA')):
+        if figures[i] is None:
+            left.append(None)
+            continue
+        score = row.get(col)
+        left.append(figures[i] - ((score - 10) // 2 if isinstance(score, int) else 0) - feats[i])
+    for shared in range(0, 13):
+        if all(r is None or r - shared in (good, poor) for r in left):
+            return [d if r is None else (12 if r - shared == good else 6) for r, d in zip(left, default)]
+    # No shared bonus explains all three (a slip in the stat block): the type's progression
+    # unless the other one gives the figure exactly.
+    return [d if r is None else (12 if r == good else (6 if r == poor else d)) for r, d in zip(left, default)]
+
+
 def creatures(srd, monster_ids):
     """Creature rows; returns english name -> id."""
     tr = pt_map('monsters.tsv') if os.path.exists(os.path.join(PT, 'monsters.tsv')) else {}
@@ -1866,7 +1929,7 @@ def creatures(srd, monster_ids):
         nome = nome or monster_pattern(eng, tr)
         mid = monster_ids.take(fixed)
         seen[eng] = mid
-        hd = re.match(r'^\s*(\d+)(d\d+)', m['hit_dice'] or '')
+        hd = re.match(r'^\s*(?:HD\s+)?(\d+)(d\d+)', m['hit_dice'] or '')
         # Fractional hit dice (1/4 d8, 1/2 d8) count as one die.
         hd_half = re.match(r'^\s*(\d/\d)\s*(d\d+)', m['hit_dice'] or '')
         ab = dict(re.findall(r'(Str|Dex|Con|Int|Wis|Cha)\s+([\d—–-]+)', m['abilities'] or ''))
@@ -1923,11 +1986,11 @@ def creatures(srd, monster_ids):
         row['PROG_CLAS'] = '1' if 'character class' in adv.lower() else None
         row['ID_CLA'] = RACE_CLASS.get(m['type'])
         row['NIV_CLA'] = row['QTD_DV']
-        saves = m['saves'] or ''
         tinfo = next(t for t in TYPES if t[2] == m['type'])
-        row['FORTITUDE'] = 12 if tinfo[5] else 6
-        row['REFLEXOS'] = 12 if tinfo[6] else 6
-        row['VONTADE'] = 12 if tinfo[7] else 6
+        figures = save_figures(m['saves'])
+        row['FORTITUDE'], row['REFLEXOS'], row['VONTADE'] = save_progressions(m, row, tinfo, figures)
+        if figures and len(figures) == 3:
+            SRD_SAVES.append((nome, figures))
         row['HUMANOIDE'] = 'S' if m['type'] in ('Humanoid', 'Monstrous Humanoid', 'Giant') else 'N'
         row['BIPEDE'] = 'B' if row['HUMANOIDE'] == 'S' else ('Q' if m['type'] in ('Animal', 'Magical Beast', 'Vermin') else None)
         row['DESCRICAO'] = None
@@ -1999,7 +2062,7 @@ def creatures(srd, monster_ids):
                 ranks = max(0, min(total - abmod, cap))
                 OUT.add('monstro_prc', dict(ID_MON=mid, ID_PRC=sid, GRADUACAO=ranks,
                                             MODIFICADOR=(total - abmod - ranks) or None, TIPO=specialty))
-        for part in split_top(m['feats'] or ''):
+        for part in creature_feats(m):
             bonus = part.endswith('B') and not part.endswith(' B')
             name = re.sub(r'B$', '', part).strip()
             base = re.sub(r'\s*\(.*', '', name).strip()
@@ -2667,6 +2730,18 @@ def main():
                                    'animal'],
               'Creatures and their attacks, skills, feats and special abilities')
     missing_report()
+    save_report()
+
+
+def save_report():
+    """The stat blocks' save figures, by creature name, for the data check that recomputes
+    every creature's saves from its stored progressions."""
+    path = os.path.join(ROOT, 'tests', 'data', 'salvas-srd.tsv')
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write('# Saves as the SRD stat blocks give them (Fortitude, Reflexes, Will; - for none).\n'
+                '# Written by tools/importer/import.py; edit the importer, not this file.\n')
+        for nome, figures in sorted(SRD_SAVES):
+            f.write(nome + '\t' + '\t'.join('-' if v is None else str(v) for v in figures) + '\n')
 
 
 SRD = None

@@ -771,7 +771,7 @@ def racas_sql():
     out += ['CREATE TEMP TABLE tal_raca (',
             '  ID INTEGER PRIMARY KEY, ID_MON INTEGER, ID_MOD INTEGER, ID_TAL INTEGER NOT NULL, TIPO TEXT NOT NULL,',
             '  ACHOU INTEGER CHECK (ACHOU = 1));']
-    n = 1801
+    n = 2801
     out.append(f"INSERT INTO tal_raca VALUES ({n}, 1, NULL, 1664, '<A><S>', "
                "(SELECT count(*) FROM raca r JOIN talento t ON t.ID = 1664 "
                "WHERE r.ID = 1 AND r.ID_MON = 1 AND r.RACA = 'Humano' AND t.TALENTO = 'Talento Adicional'));")
