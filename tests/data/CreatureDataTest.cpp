@@ -551,3 +551,14 @@ TEST_F(CreatureData, SavesFollowTheStatBlocks)
     EXPECT_EQ(certas + int(desviadas.size()), lidas);
     EXPECT_EQ(desviadas.size(), deslizes.size());
 }
+
+// Spell resistance is a number the stat-block builder reads, never only a quality's text.
+TEST_F(CreatureData, SpellResistanceIsANumber)
+{
+    EXPECT_EQ(one("select group_concat(m.ID) from monstro m join especiais e on e.ID_MON = m.ID "
+                  "where e.AQ = 'Q' and e.NOME = 'Resistência à Magia' "
+                  "and (m.RM is null or cast(m.RM as text) <> trim(e.COMPLEMENTO))"),
+              "");
+    EXPECT_GE(std::stoi(one("select count(*) from monstro where RM > 0")), 180);
+    EXPECT_EQ(one("select RM from monstro where MONSTRO = 'Orbe Tagarela'"), "37");
+}

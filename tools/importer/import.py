@@ -1973,7 +1973,8 @@ def creatures(srd, monster_ids):
             row['RD'], row['RD_TIPO'] = int(rd.group(1)), '/' + words_pt(rd.group(2).strip())
         rm = num(m['spell_resistance']) if re.search(r'\d', m['spell_resistance'] or '') else None
         if rm is None:
-            s = re.search(r'[Ss]pell resistance (\d+)', m['special_qualities'] or '')
+            # The epic stat blocks write it "SR 42".
+            s = re.search(r'(?:[Ss]pell resistance|\bSR)\s+(\d+)', m['special_qualities'] or '')
             rm = int(s.group(1)) if s else None
         row['RM'] = rm
         adv = m['advancement'] or ''
