@@ -4,6 +4,7 @@
 
 #include "RulesDbFixture.h"
 
+#include "MontaTipo.h"
 #include "Organizacao.h"
 
 #include <gtest/gtest.h>
@@ -388,7 +389,12 @@ TEST_F(CreatureData, CreatureTextsAsThePlayerReadsThem)
 // on (an ability or a number) and the effect of a success.
 TEST_F(CreatureData, SpecialAttackSaves)
 {
-    EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') not in ('', 'FOR', 'REF', 'VON')"), "0");
+    // Every save is one the dice form sets its choice from, and every effect one it lists.
+    for (const auto &r : rows("select distinct TESTE from especiais where coalesce(TESTE, '') <> ''"))
+        EXPECT_GE(Rolagem::IndiceResistencia(qs(r[0])), 0) << r[0];
+    EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') <> '' "
+                  "and EFEITO not in ('Anula', 'Desacredita', 'Parcial', 'Reduz')"),
+              "0");
     EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') <> '' and (coalesce(HAB_CD, '') = '' "
                   "or coalesce(EFEITO, '') = '' or (HAB_CD not in ('FOR', 'DES', 'CON', 'INT', 'SAB', 'CAR') "
                   "and HAB_CD not glob '[0-9]*'))"),
@@ -397,15 +403,15 @@ TEST_F(CreatureData, SpecialAttackSaves)
     // Whole kinds of attack and what each row of the kind states. The epic creatures whose
     // abilities the open rules' race files do not describe are listed.
     const std::vector<std::tuple<std::string, std::string, std::string>> tipos = {
-        {"NOME = 'Envenenamento'", "TESTE = 'FOR' and EFEITO = 'Anula' and COMPLEMENTO glob 'CD [0-9]*, *'",
+        {"NOME = 'Envenenamento'", "TESTE = 'FORT' and EFEITO = 'Anula' and COMPLEMENTO glob 'CD [0-9]*, *'",
          "639,640,641,652,664,678"},
-        {"NOME = 'Maldição da Licantropia'", "TESTE = 'FOR' and HAB_CD = '15'", ""},
-        {"NOME like 'Olhar%'", "TESTE in ('FOR', 'VON') and HAB_CD <> ''", "649,652,660,710"},
+        {"NOME = 'Maldição da Licantropia'", "TESTE = 'FORT' and HAB_CD = '15'", ""},
+        {"NOME like 'Olhar%'", "TESTE in ('FORT', 'VON') and HAB_CD <> ''", "649,652,660,710"},
         {"NOME = 'Teia'", "HAB_CD = 'CON' and COMPLEMENTO glob 'Arte da Fuga CD [0-9]*, romper com Força CD [0-9]*'", ""},
         {"NOME = 'Criar Cria'", "COMPLEMENTO like '%vira %'", "668,669"},
         {"NOME = 'Calor'", "COMPLEMENTO glob '+[0-9]* de fogo'", ""},
         {"NOME = 'Presença Aterradora'", "TESTE = 'VON'", "636,678,680"},
-        {"NOME = 'Sopro'", "TESTE in ('REF', 'FOR') and HAB_CD <> ''", "393,631,637,702"}};
+        {"NOME = 'Sopro'", "TESTE in ('REF', 'FORT') and HAB_CD <> ''", "393,631,637,702"}};
     for (const auto &[tipo, certo, faltam] : tipos)
         EXPECT_EQ(one("select group_concat(distinct ID_MON) from (select ID_MON from especiais where AQ = 'A' and "
                       "ID_MON is not null and " + tipo + " and not (coalesce(" + certo + ", 0)) order by ID_MON)"),
@@ -422,7 +428,7 @@ TEST_F(CreatureData, SpecialAttackSaves)
     // creature, attack: save, basis, effect, dice
     const Rows casos = {{"375", "Cuspir Ácido", "REF", "CON", "Reduz", "4", "d4"},
                         {"361", "Escravizar", "VON", "CAR", "Anula", "", ""},
-                        {"68", "Olhar Petrificante", "FOR", "CAR", "Anula", "", ""}};
+                        {"68", "Olhar Petrificante", "FORT", "CAR", "Anula", "", ""}};
     for (const auto &c : casos)
         EXPECT_EQ(rows("select TESTE, HAB_CD, EFEITO, coalesce(QTD_DADO, ''), coalesce(DADO, '') from especiais "
                        "where ID_MON = " + c[0] + " and AQ = 'A' and NOME = '" + c[1] + "'"),

@@ -225,7 +225,7 @@ TEST_F(FixedTemplatesB, SpecialAbilitiesAndSizeRowsAreReadable)
         SCOPED_TRACE(v[0] + " " + v[2]);
         EXPECT_TRUE(v[1] == "A" || v[1] == "Q");
         EXPECT_FALSE(v[2].empty());
-        EXPECT_TRUE(v[3].empty() || v[3] == "FOR" || v[3] == "REF" || v[3] == "VON");
+        EXPECT_TRUE(v[3].empty() || v[3] == "FORT" || v[3] == "REF" || v[3] == "VON");
         const std::string abilities = ",FOR,DES,CON,INT,SAB,CAR,";
         EXPECT_EQ(v[3].empty(), v[4].empty());
         EXPECT_TRUE(v[4].empty() || abilities.find("," + v[4] + ",") != std::string::npos);

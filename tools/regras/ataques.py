@@ -38,7 +38,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ROWS = os.path.join(ROOT, 'data', 'rows')
 OUT = os.path.join(ROWS, '97-ataques-especiais.sql')
 
-SAVE = {'Fortitude': 'FOR', 'Reflex': 'REF', 'Will': 'VON'}
+SAVE = {'Fortitude': 'FORT', 'Reflex': 'REF', 'Will': 'VON'}
 BASE = {'Strength': 'FOR', 'Dexterity': 'DES', 'Constitution': 'CON', 'Intelligence': 'INT',
         'Wisdom': 'SAB', 'Charisma': 'CAR'}
 
@@ -93,7 +93,7 @@ POISON_BY_SIZE = {
 }
 # (creature, attack, (save, DC basis, effect, dice, die) or None, complement) the race files
 # describe only under another creature.
-HAND = [('Abyssal Greater Basilisk', 'Olhar Petrificante', ('FOR', 'CAR', 'Anula', None, None),
+HAND = [('Abyssal Greater Basilisk', 'Olhar Petrificante', ('FORT', 'CAR', 'Anula', None, None),
          'transforma em pedra permanentemente, alcance 9 m'),
         ('Greater Shadow', 'Criar Cria', None, 'humanoide reduzido a Força 0 vira sombra em 1d4 rodadas')]
 # Names the race files give an attack that the catalogue writes otherwise.
@@ -269,7 +269,7 @@ def main():
                 if what.lower() == 'poison' and m:
                     size = POISON_BY_SIZE.get(who)
                     if size and not s:
-                        s = ('FOR', 'CON', 'Anula', None, None)
+                        s = ('FORT', 'CON', 'Anula', None, None)
                     if s:
                         dc = s[1] if s[1] not in BASE.values() else None
                         if dc is None:
@@ -321,7 +321,7 @@ def main():
     # The lycanthrope's curse: a DC 15 Fortitude save for every lycanthrope.
     for (c, n) in attacks:
         if n == 'Maldição da Licantropia':
-            found[(c, n)] = ('FOR', '15', 'Anula', None, None)
+            found[(c, n)] = ('FORT', '15', 'Anula', None, None)
             texts[(c, n)] = 'humanoide ou gigante mordido em forma animal ou híbrida contrai licantropia'
     w = out_lines = []
     w = out_lines.append
