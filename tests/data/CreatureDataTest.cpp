@@ -339,15 +339,27 @@ TEST_F(CreatureData, EveryCreatureAttacksAndMoves)
         {"105", "Mordida 1 1d4 1.0|Garras 2 1d3 0.5"},                                 // black wyrmling
         {"200", "Mordida 1 4d6 1.0|Garras 2 2d8 0.5|Asa 2 2d6 0.5|Cauda 1 2d8 1.5"},  // white great wyrm
         {"554", "Enxame 1 1d6 0.0"},                                                   // rat swarm
-        {"559", "Martelo de Guerra 1 4d6 1.5"},                                        // titan
+        {"559", "Martelo de Guerra 1 4d6 1.5|ou Azagaia 1 2d6 1.0|ou Pancadas 2 1d8 1.0"}, // titan
         {"643", "Pancadas 2 4d8 1.5"},                                                 // primal air elemental
+        {"515", "Mordida 1 1d8 1.5|ou Cauda 1 1d12 1.5"},                              // crocodile
+        {"386", "Garras 2 2d6 1.0|ou Asa 2 2d8 1.0"},                                  // avoral
+        {"536", "Espada Curta 1 1d4 1.0|ou Arco Longo 1 1d6 1.0"},                     // pixie
+        {"268", "Martelo de Guerra 1 1d8 1.0|ou Besta Leve 1 1d8 1.0"},                // duergar warrior
     };
     for (const auto &[id, atq] : casos)
-        EXPECT_EQ(one("select group_concat(x, '|') from (select i.ITEM || ' ' || a.QTD || ' ' || a.QTD_DADO || a.DADO "
+        EXPECT_EQ(one("select group_concat(x, '|') from (select case when a.TIPO = 'ou' then 'ou ' else '' end "
+                      "|| i.ITEM || ' ' || a.QTD || ' ' || a.QTD_DADO || a.DADO "
                       "|| ' ' || printf('%.1f', a.XFOR) as x from monstro_atq a join item i on i.ID = a.ID_ARM "
                       "where a.ID_MON = " + id + " order by a.ORD)"),
                   atq)
             << id;
+    // Every attack names its weapon; each routine opens with "Ataque:", an alternative with "ou".
+    EXPECT_EQ(one("select group_concat(ID_MON) from monstro_atq where ID_ARM is null or ID_ARM not in (select ID from item)"),
+              "");
+    EXPECT_EQ(one("select count(*) from monstro_atq where coalesce(TIPO, '') not in ('', 'Ataque:', 'ou')"), "0");
+    EXPECT_EQ(one("select group_concat(a.ID_MON) from monstro_atq a where a.ID_MON is not null and a.ORD = "
+                  "(select min(b.ORD) from monstro_atq b where b.ID_MON = a.ID_MON) and coalesce(a.TIPO, '') <> 'Ataque:'"),
+              "");
     EXPECT_EQ(one("select group_concat(ID) from monstro m where coalesce(SUBTIPO, '') like '%Enxame%' and not exists "
                   "(select 1 from monstro_atq a join item i on i.ID = a.ID_ARM where a.ID_MON = m.ID "
                   "and i.ITEM = 'Enxame' and a.QTD_DADO <> '')"),
@@ -406,17 +418,28 @@ TEST_F(CreatureData, SpecialAttackSaves)
         {"NOME = 'Envenenamento'", "TESTE = 'FORT' and EFEITO = 'Anula' and COMPLEMENTO glob 'CD [0-9]*, *'",
          "639,640,641,652,664,678"},
         {"NOME = 'Maldição da Licantropia'", "TESTE = 'FORT' and HAB_CD = '15'", ""},
-        {"NOME like 'Olhar%'", "TESTE in ('FORT', 'VON') and HAB_CD <> ''", "649,652,660,710"},
+        {"NOME like 'Olhar%'", "TESTE in ('FORT', 'VON') and HAB_CD <> ''", "649,652,660"},
         {"NOME = 'Teia'", "HAB_CD = 'CON' and COMPLEMENTO glob 'Arte da Fuga CD [0-9]*, romper com Força CD [0-9]*'", ""},
         {"NOME = 'Criar Cria'", "COMPLEMENTO like '%vira %'", "668,669"},
         {"NOME = 'Calor'", "COMPLEMENTO glob '+[0-9]* de fogo'", ""},
         {"NOME = 'Presença Aterradora'", "TESTE = 'VON'", "636,678,680"},
-        {"NOME = 'Sopro'", "TESTE in ('REF', 'FORT') and HAB_CD <> ''", "393,631,637,702"}};
+        {"NOME = 'Sopro'", "TESTE in ('REF', 'FORT') and HAB_CD <> ''", "631,637"},
+        {"NOME like 'Aura de Medo%'", "TESTE = 'VON' and HAB_CD <> ''", "638"},
+        {"NOME = 'Varrer com a Cauda'", "TESTE = 'REF' and EFEITO = 'Reduz' and QTD_DADO <> '' and XFOR = 1.5", ""}};
     for (const auto &[tipo, certo, faltam] : tipos)
         EXPECT_EQ(one("select group_concat(distinct ID_MON) from (select ID_MON from especiais where AQ = 'A' and "
                       "ID_MON is not null and " + tipo + " and not (coalesce(" + certo + ", 0)) order by ID_MON)"),
                   faltam)
             << tipo;
+    // From Huge on a true dragon crushes, from Gargantuan on it sweeps with its tail.
+    for (const auto &[ataque, tamanhos] : {std::pair{"Esmagar", "'Enorme', 'Imenso', 'Colossal'"},
+                                           std::pair{"Varrer com a Cauda", "'Imenso', 'Colossal'"}})
+        EXPECT_EQ(one(std::string("select count(*) from monstro m where TIPO = 'Dragão' and MONSTRO glob 'Dragão *, *' "
+                                  "and TAMANHO in (") + tamanhos + ") and not exists (select 1 from especiais e where "
+                                  "e.ID_MON = m.ID and e.AQ = 'A' and e.NOME = '" + ataque + "' and e.TESTE = 'REF' "
+                                  "and e.QTD_DADO <> '')"),
+                  "0")
+            << ataque;
     // Each of the 120 true dragons breathes by its age's dice.
     EXPECT_EQ(one("select count(*) from monstro m where TIPO = 'Dragão' and MONSTRO glob 'Dragão *, *' and not exists "
                   "(select 1 from especiais e where e.ID_MON = m.ID and e.AQ = 'A' and e.NOME = 'Sopro' "

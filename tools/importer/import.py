@@ -1152,21 +1152,21 @@ NATURAL = [
     (100, 'Arma Improvisada', 'd4', 'Concussão', []),
     # (fixed id, name, die for a Medium creature, damage type, english attack words)
     (455, 'Garra', 'd4', 'Corte', ['claw']),
-    (456, 'Garras', 'd4', 'Corte', ['claws', 'talons', 'foreclaws']),
-    (459, 'Mordida', 'd6', 'Perfuração', ['bite']),
-    (356, 'Chifres', 'd8', 'Perfuração', ['gore', 'horns', 'horn']),
+    (456, 'Garras', 'd4', 'Corte', ['claws', 'talons', 'foreclaws', 'spinning blades']),
+    (459, 'Mordida', 'd6', 'Perfuração', ['bite', 'snakes']),
+    (356, 'Chifres', 'd8', 'Perfuração', ['gore', 'horns', 'horn', 'head spike']),
     (366, 'Pancada', 'd6', 'Concussão', ['slam']),
     (364, 'Pancadas', 'd6', 'Concussão', ['slams']),
-    (348, 'Cauda', 'd6', 'Concussão', ['tail slap', 'tail', 'tail sweep', 'tail slam']),
+    (348, 'Cauda', 'd6', 'Concussão', ['tail slap', 'tail', 'tail sweep', 'tail slam', 'tail blades']),
     (347, 'Cascos', 'd6', 'Concussão', ['hooves']),
     (394, 'Casco', 'd6', 'Concussão', ['hoof']),
-    (None, 'Ferrão', 'd4', 'Perfuração', ['sting']),
-    (None, 'Tentáculo', 'd6', 'Concussão', ['tentacle', 'tentacles', 'tendril', 'tendrils']),
+    (None, 'Ferrão', 'd4', 'Perfuração', ['sting', 'quills', 'spikes']),
+    (None, 'Tentáculo', 'd6', 'Concussão', ['tentacle', 'tentacles', 'tendril', 'tendrils', 'arms']),
     (None, 'Pinça', 'd6', 'Concussão', ['pincer', 'pincers']),
     (None, 'Asa', 'd6', 'Concussão', ['wing', 'wings', 'wing buffet', 'wing buffets']),
     (None, 'Pancada com as Garras', 'd6', 'Corte', ['rake', 'rakes']),
     (None, 'Pisão', 'd6', 'Concussão', ['stamp', 'trample']),
-    (None, 'Toque', 'd6', 'Concussão', ['touch', 'touches', 'incorporeal touch']),
+    (None, 'Toque', 'd6', 'Concussão', ['touch', 'touches', 'incorporeal touch', 'tongue']),
     (None, 'Trombada', 'd6', 'Concussão', ['butt', 'head butt', 'ram']),
     # A swarm's damage is its own (by hit dice), so the item has none.
     (1802, 'Enxame', None, None, ['swarm']),
@@ -1802,8 +1802,13 @@ def attacks(text):
     t = text.replace('–', '-').replace('\uf0d7', 'x').replace('×', 'x').replace('*', '')
     t = re.sub(r'([A-Za-z])([+-]\d)', r'\1 \2', t)     # "Slam+2 melee"
     t = re.sub(r'(melee|ranged),\s*\(', r'\1 (', t)   # "melee, (1d6+1)"
-    first = re.split(r'\s+or\s+(?![^()]*\))', t)[0]
-    for part in re.split(r'[,;]\s*(?![^()]*\))|\s+and\s+(?![^()]*\))', first):
+    # Each routine after " or " is an alternative; its first attack opens it.
+    parts = []
+    for alt, routine in enumerate(re.split(r'\s+or\s+(?![^()]*\))', t)):
+        for k, part in enumerate(p for p in re.split(r'[,;]\s*(?![^()]*\))|\s+and\s+(?![^()]*\))', routine)
+                                 if p.strip()):
+            parts.append((alt if k == 0 else None, part))
+    for alt, part in parts:
         part = re.sub(r'^and\s+', '', part.strip())
         sw = re.match(r'^swarm\s*\(', part, re.IGNORECASE)
         if sw:
@@ -1811,7 +1816,8 @@ def attacks(text):
             d = re.match(r'^(\d+)(d\d+)', dmg)
             extra = rider_pt(re.sub(r'^\d+d\d+\s*', '', dmg).strip())
             out.append(dict(QTD=1, NOME='swarm', ID_ARM=NATURAL_ID['swarm'], QTD_DADO=d.group(1) if d else None,
-                            DADO=d.group(2) if d else None, MOD=0, BONUS=extra or None, ARMA=False, MAGICO=None))
+                            DADO=d.group(2) if d else None, MOD=0, BONUS=extra or None, ARMA=False, MAGICO=None,
+                            ALT=alt))
             continue
         m = re.match(r'^(?:(\d+)\s+)?(.*?)\s*([+-]\d+)(?:/[+-]\d+)*\s*(melee|ranged)?(?:\s+touch)?(?:\s+attack)?\s*(?=\(|$)',
                      part, re.IGNORECASE)
@@ -1840,7 +1846,16 @@ def attacks(text):
         if iid is None and re.search(r'\brays?\b', low):
             iid = 391
         if iid is None:
-            iid, magico = weapon_of(low)
+            iid, magico = weapon_of({'chains': 'spiked chain'}.get(low, low))
+        if iid is None:
+            # Rocks a giant throws are improvised weapons; a web or an entangling rope is
+            # aimed as a ranged touch.
+            thrown = re.match(r'(rocks?|boulders|thrown object)\b|(web|rope)$', low)
+            if thrown:
+                iid = 100 if thrown.group(1) else 391
+        if iid is None and re.search(r'\btouch\b', part):
+            # A touch by any other body part ("shock", "forelimbs", "strands").
+            iid = 391 if re.search(r'ranged\s+touch', part) else NATURAL_ID['touch']
         mod = re.match(r'^\d+d\d+\s*([+-]\s*\d+)?', dmg)
         extra = re.sub(r'^\d+d\d+\s*([+-]\s*\d+)?\s*(/\s*\d+-20)?(/x\d)?\s*', '', dmg).strip() if mod else dmg
         # The off hand's damage after a comma is the second weapon's, not a rider.
@@ -1848,7 +1863,7 @@ def attacks(text):
         out.append(dict(QTD=int(qty) if qty else 1, NOME=name, ID_ARM=iid,
                         QTD_DADO=d.group(1) if d else None, DADO=d.group(2) if d else None,
                         MOD=num(mod.group(1)) if mod and mod.group(1) else 0,
-                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP, MAGICO=magico))
+                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP, MAGICO=magico, ALT=alt))
     return out
 
 
@@ -2018,7 +2033,8 @@ def creatures(srd, monster_ids):
                 a['QTD_DADO'], a['DADO'] = gap.split('d')[0], 'd' + gap.split('d')[1]
         for i, a in enumerate(routine):
             # Strength multiplier from the listed damage: 1 primary, 0.5 secondary, 1.5 two-handed.
-            xfor = 1.0 if i == 0 else 0.5
+            abre = i == 0 or a.get('ALT') is not None
+            xfor = 1.0 if abre else 0.5
             if strmod > 0 and a['MOD']:
                 xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - a['MOD']))
             if a.get('XFOR') is not None:
@@ -2027,9 +2043,9 @@ def creatures(srd, monster_ids):
                 xfor = 0.0
             if a['ARMA']:
                 OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=a['ID_ARM'], QTD=1, BONUS=0))
-            OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else None,
+            OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else ('ou' if abre else None),
                                         QTD=a['QTD'], ID_ARM=a['ID_ARM'], BONUS=a['BONUS'],
-                                        BASE=a.get('BASE') or ('1' if i == 0 or a['ARMA'] or xfor >= 1 else '2'),
+                                        BASE=a.get('BASE') or ('1' if abre or a['ARMA'] or xfor >= 1 else '2'),
                                         QTD_DADO=a['QTD_DADO'], DADO=a['DADO'], XFOR=xfor,
                                         MAGICO=str(a['MAGICO']) if a['MAGICO'] else None,
                                         USA_BBA='1' if a['ARMA'] else None))
@@ -2081,8 +2097,11 @@ def creatures(srd, monster_ids):
                 nome_esp, compl = special_pt(part[:120])
                 OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=nome_esp, COMPLEMENTO=compl))
         if m['age']:
-            for nome_esp, compl in dragon_attacks(m):
-                OUT.add('especiais', dict(ID_MON=mid, AQ='A', NOME=nome_esp, COMPLEMENTO=compl))
+            for nome_esp, compl, *dano in dragon_attacks(m):
+                row_esp = dict(ID_MON=mid, AQ='A', NOME=nome_esp, COMPLEMENTO=compl)
+                if dano:
+                    row_esp.update(QTD_DADO=dano[0].split('d')[0], DADO='d' + dano[0].split('d')[1], XFOR=1.5)
+                OUT.add('especiais', row_esp)
     return seen
 
 
@@ -2113,7 +2132,21 @@ def dragon_attacks(m):
     if re.search(r'\d', m['frightful_presence_dc'] or '') and (m['age'] or '').lower() in DRAGON_AGES:
         categoria = DRAGON_AGES.index(m['age'].lower()) + 1
         out.append(('Presença Aterradora', f'raio de {metres_pt(30 * categoria)}'))
+    # From Huge on a dragon crushes creatures three sizes smaller beneath it, and from
+    # Gargantuan on sweeps its tail over creatures four sizes smaller (Reflex as its breath).
+    if m['size'] in DRAGON_CRUSH:
+        dados, alvo = DRAGON_CRUSH[m['size']]
+        out.append(('Esmagar', f'criaturas {alvo} ou menores sob o dragão, {dados} + 1,5 × Força; '
+                               f'quem falha no teste fica imobilizado', dados))
+    if m['size'] in DRAGON_SWEEP:
+        dados, alvo, raio = DRAGON_SWEEP[m['size']]
+        out.append(('Varrer com a Cauda', f'semicírculo de {metres_pt(raio)} de raio atrás do dragão, criaturas {alvo} '
+                                          f'ou menores, {dados} + 1,5 × Força', dados))
     return out
+
+
+DRAGON_CRUSH = {'Huge': ('2d8', 'Pequenas'), 'Gargantuan': ('4d6', 'Médias'), 'Colossal': ('4d8', 'Grandes')}
+DRAGON_SWEEP = {'Gargantuan': ('2d6', 'Miúdas', 20), 'Colossal': ('2d8', 'Pequenas', 30)}
 
 
 def animated_object(aq, m, strmod):
