@@ -518,8 +518,8 @@ TEST_F(CreatureData, SavesFollowTheStatBlocks)
         return x == 0 ? 0 : (x >= 10 ? (x - 10) / 2 : (x - 11) / 2);
     };
 
-    std::ifstream in(TAVRO_SOURCE_DIR "/tests/data/salvas-srd.tsv");
-    ASSERT_TRUE(in) << "salvas-srd.tsv";
+    std::ifstream in(TAVRO_SOURCE_DIR "/tests/data/criaturas-srd.tsv");
+    ASSERT_TRUE(in) << "criaturas-srd.tsv";
     int lidas = 0, certas = 0;
     std::set<std::string> desviadas;
     for (std::string linha; std::getline(in, linha);) {
@@ -529,7 +529,7 @@ TEST_F(CreatureData, SavesFollowTheStatBlocks)
         std::stringstream ss(linha);
         for (std::string campo; std::getline(ss, campo, '\t');)
             c.push_back(campo);
-        ASSERT_EQ(c.size(), 4u) << linha;
+        ASSERT_GE(c.size(), 4u) << linha;
         ++lidas;
         std::string esc;
         for (char ch : c[0])
@@ -590,4 +590,39 @@ TEST_F(CreatureData, SpellResistanceIsANumber)
               "");
     EXPECT_GE(std::stoi(one("select count(*) from monstro where RM > 0")), 180);
     EXPECT_EQ(one("select RM from monstro where MONSTRO = 'Orbe Tagarela'"), "37");
+}
+
+// Every movement mode a stat block lists has its speed in the row.
+TEST_F(CreatureData, EveryListedMovementModeHasItsSpeed)
+{
+    const std::map<std::string, std::string> colunas = {{"terra", "DESL_TERRA"}, {"nado", "DESL_NADO"},
+                                                        {"escalada", "DESL_ESCALA"}, {"voo", "DESL_VOO"},
+                                                        {"escavacao", "DESL_ESCAVA"}};
+    std::ifstream in(TAVRO_SOURCE_DIR "/tests/data/criaturas-srd.tsv");
+    ASSERT_TRUE(in) << "criaturas-srd.tsv";
+    int modos = 0;
+    for (std::string linha; std::getline(in, linha);) {
+        if (linha.empty() || linha[0] == '#')
+            continue;
+        std::vector<std::string> c;
+        std::stringstream ss(linha);
+        for (std::string campo; std::getline(ss, campo, '\t');)
+            c.push_back(campo);
+        if (c.size() < 5)
+            continue;
+        std::string esc;
+        for (char ch : c[0])
+            esc += ch == '\'' ? std::string("''") : std::string(1, ch);
+        std::stringstream lista(c[4]);
+        for (std::string modo; std::getline(lista, modo, ',');) {
+            ++modos;
+            EXPECT_EQ(one("select count(*) from monstro where MONSTRO = '" + esc + "' and coalesce(" + colunas.at(modo) +
+                          ", '') <> ''"),
+                      "1")
+                << c[0] << ": " << modo;
+        }
+    }
+    EXPECT_GT(modos, 900);
+    EXPECT_EQ(one("select group_concat(ID) from monstro where coalesce(DESL_VOO, '') = '' and coalesce(TIPO_VOO, '') <> ''"),
+              "");
 }

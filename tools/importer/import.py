@@ -1663,7 +1663,10 @@ def speeds(text):
     """'30 ft. (6 squares), climb 30 ft., fly 60 ft. (good)' -> metres per mode."""
     out = {}
     t = (text or '').replace('’', "'")
-    t = t.split(';')[0]
+    # After a top-level ";" come the base speeds out of armour and an animated object's legs,
+    # or one more mode ("80 ft.; fly 240 ft."); a ";" in parentheses is a note ("can't run").
+    parts = split_top(t, ';')
+    t = ', '.join(parts[:1] + [p for p in parts[1:] if re.match(r'(burrow|climb|fly|swim)\b', p, re.IGNORECASE)])
     for part in split_top(t):
         # Creatures that only fly or swim write the mode capitalised ("Fly 30 ft. (perfect)").
         m = re.match(r'^(?:(burrow|climb|fly|swim)\s+)?(\d+)\s*ft\.?(?:.*?\((\w+)\))?', part.strip(), re.IGNORECASE)
@@ -2006,7 +2009,13 @@ def creatures(srd, monster_ids):
         figures = save_figures(m['saves'])
         row['FORTITUDE'], row['REFLEXOS'], row['VONTADE'] = save_progressions(m, row, tinfo, figures)
         if figures and len(figures) == 3:
-            SRD_SAVES.append((nome, figures))
+            # Read apart from speeds(), so the check does not inherit its slips.
+            said = {w.lower() for w in re.findall(r'\b(burrow|climb|fly|swim)\s+\d', m['speed'] or '', re.IGNORECASE)}
+            if re.match(r'\s*\d', m['speed'] or ''):
+                said.add('land')
+            modes = [pt for en, pt in (('land', 'terra'), ('swim', 'nado'), ('climb', 'escalada'), ('fly', 'voo'),
+                                       ('burrow', 'escavacao')) if en in said]
+            SRD_SAVES.append((nome, figures, modes))
         row['HUMANOIDE'] = 'S' if m['type'] in ('Humanoid', 'Monstrous Humanoid', 'Giant') else 'N'
         row['BIPEDE'] = 'B' if row['HUMANOIDE'] == 'S' else ('Q' if m['type'] in ('Animal', 'Magical Beast', 'Vermin') else None)
         row['DESCRICAO'] = None
@@ -2768,14 +2777,15 @@ def main():
 
 
 def save_report():
-    """The stat blocks' save figures, by creature name, for the data check that recomputes
-    every creature's saves from its stored progressions."""
-    path = os.path.join(ROOT, 'tests', 'data', 'salvas-srd.tsv')
+    """The stat blocks' save figures and movement modes, by creature name, for the data checks
+    that recompute every creature's saves from its stored progressions and look for each mode."""
+    path = os.path.join(ROOT, 'tests', 'data', 'criaturas-srd.tsv')
     with open(path, 'w', encoding='utf-8', newline='\n') as f:
-        f.write('# Saves as the SRD stat blocks give them (Fortitude, Reflexes, Will; - for none).\n'
-                '# Written by tools/importer/import.py; edit the importer, not this file.\n')
-        for nome, figures in sorted(SRD_SAVES):
-            f.write(nome + '\t' + '\t'.join('-' if v is None else str(v) for v in figures) + '\n')
+        f.write('# Saves as the SRD stat blocks give them (Fortitude, Reflexes, Will; - for none) and the\n'
+                '# movement modes they list. Written by tools/importer/import.py; edit the importer, not this file.\n')
+        for nome, figures, modes in sorted(SRD_SAVES):
+            f.write(nome + '\t' + '\t'.join('-' if v is None else str(v) for v in figures) + '\t' +
+                    ','.join(modes) + '\n')
 
 
 SRD = None
