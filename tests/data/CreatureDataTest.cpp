@@ -183,7 +183,7 @@ TEST_F(CreatureData, TemplateSavesAndChallengeSteps)
                   (Rows{{"6", "6", "12"}}))
             << id;
     EXPECT_EQ(one("select count(*) from tipo where ND_DV > 0"), "15");
-    const Rows passos = {{"Animal", "3"}, {"Dragão", "2"}, {"Extraplanar", "2"},
+    const Rows passos = {{"Animal", "3"}, {"Dragão", "2"}, {"Extra-Planar", "2"},
                          {"Humanoide Monstruoso", "3"}, {"Morto-Vivo", "4"}, {"Gigante", "4"}};
     for (const auto &p : passos)
         EXPECT_EQ(one("select ND_DV from tipo where NOME = '" + p[0] + "'"), p[1]) << p[0];

@@ -48,7 +48,7 @@ TEST_F(FixedTemplatesB, EachIdHoldsTheTemplateItsRulesDescribe)
     };
     const std::vector<std::string> none;
     const std::vector<std::string> notLiving = {"Morto-Vivo", "Constructo"};
-    const std::vector<std::string> halfElementalSkips = {"Elemental", "Extraplanar", "Morto-Vivo",
+    const std::vector<std::string> halfElementalSkips = {"Elemental", "Extra-Planar", "Morto-Vivo",
                                                          "Constructo"};
     const Case cases[] = {
         // maximum hit points on every die: any creature, the class die stays

@@ -270,10 +270,35 @@ TEST_F(PortugueseTexts, GlossaryKeepsOneSpellingForEachTerm)
                            : ", coalesce(sum(\"" + c[0] + "\" glob '" + o.glob + "'), 0)";
             const Rows counts = rows(sql + " from \"" + t[0] + "\"");
             ++columnsRead;
+            // The creature type keeps the edition's "Extra-Planar" where types are named, apart
+            // from the extraplanar subtype.
+            const std::string coluna = t[0] + '.' + c[0];
+            const bool nomeiaTipo = coluna == "monstro.TIPO" || coluna == "modelo.TIPO" || coluna == "tipo.NOME" ||
+                                    coluna == "tipo.BUSCA" || coluna == "classe.CLASSE" || coluna == "classe.BUSCA" ||
+                                    coluna == "forma.BUSCA" || coluna == "especiais.NOME";
             for (size_t i = 0; !counts.empty() && i < std::size(glossary); ++i)
-                EXPECT_EQ(counts[0][i + 1], "0") << t[0] << '.' << c[0] << ": " << glossary[i].glob;
+                if (!(nomeiaTipo && (std::string(glossary[i].glob) == "*Extra-Planar*" ||
+                                     std::string(glossary[i].glob) == "*extra-planar*")))
+                    EXPECT_EQ(counts[0][i + 1], "0") << coluna << ": " << glossary[i].glob;
         }
     EXPECT_GT(columnsRead, 100);
+}
+
+// The outsider type and the extraplanar subtype read apart: "Extra-Planar" names the type
+// only, "Extraplanar" the subtype only, in creatures, templates and the type table.
+TEST_F(PortugueseTexts, OutsiderTypeAndExtraplanarSubtypeReadApart)
+{
+    for (const char *t : {"monstro", "modelo"}) {
+        EXPECT_EQ(one(std::string("select count(*) from ") + t + " where TIPO glob '*[Ee]xtra*planar*' "
+                      "and TIPO <> 'Extra-Planar'"),
+                  "0")
+            << t;
+        EXPECT_EQ(one(std::string("select count(*) from ") + t + " where SUBTIPO glob '*[Ee]xtra-[Pp]lanar*'"), "0")
+            << t;
+    }
+    EXPECT_EQ(one("select NOME from tipo where NOME glob '*[Ee]xtra*lanar*'"), "Extra-Planar");
+    EXPECT_GE(std::stoi(one("select count(*) from monstro where TIPO = 'Extra-Planar' and SUBTIPO like '%Extraplanar%'")),
+              90);
 }
 
 // The pages escape what they show, so a tag would be read as text.

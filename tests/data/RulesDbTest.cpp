@@ -339,7 +339,7 @@ TEST_F(RulesDb, RulesCreaturesStayBelowTheUserRange)
 TEST_F(RulesDb, CreatureTypesAreSpelledAsTheTypeFilterLists)
 {
     const std::set<std::string> filter = {"Aberração", "Animal", "Besta Mágica", "Constructo", "Dragão",
-                                          "Elemental", "Extraplanar", "Fada", "Gigante", "Humanoide",
+                                          "Elemental", "Extra-Planar", "Fada", "Gigante", "Humanoide",
                                           "Humanoide Monstruoso", "Inseto", "Limo", "Morto-Vivo", "Planta"};
     std::set<std::string> types, used;
     for (const auto &r : rows("select NOME from tipo"))
