@@ -1433,6 +1433,17 @@ COMPONENTS = dict(read_tsv('componentes.tsv', 2))
 SUMMARIES = dict(read_tsv('spell_summaries.tsv', 2))
 
 
+def xp_cost(r):
+    """The XP a spell or power costs; by a table ("See tables above") or an epic spell's burnt
+    XP, the least it can cost, as for a cost with a minimum."""
+    xp = to_int(r['xp_cost']) if null(r['xp_cost']) else None
+    if xp is None:
+        amounts = [int(a.replace(',', '')) for a in re.findall(r'(\d+(?:,\d{3})*) XP\b', ' '.join(
+            str(v) for v in dict(r).values() if v))]
+        xp = min(amounts) if amounts else None
+    return xp
+
+
 def spells(db):
     tr = pt_map('spells.tsv')
     tr_powers = pt_map('powers.tsv')
@@ -1460,7 +1471,7 @@ def spells(db):
         comps = [re.match(r'[A-Z]*', alt.strip()).group(0)
                  for c in (plain(r['components']) or '').split(',') for alt in c.split('/')]
         school = SCHOOL_ID.get((plain(r['school']) or '').split(' ')[0])
-        xp = to_int(r['xp_cost']) if null(r['xp_cost']) else None
+        xp = xp_cost(r) if 'XP' in comps else (to_int(r['xp_cost']) if null(r['xp_cost']) else None)
         mat = plain(r['material_components'])
         cost = None
         if mat:
@@ -1502,7 +1513,8 @@ def spells(db):
                    RESUMO=SUMMARIES.get(eng) or plain(r['short_description']),
                    DESCRICAO=text_of_html(r['full_text'], spell=True),
                    ID_FON=1, ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['descriptor'])),
-                   FILTRO='Psiônico', COMP_XP=to_int(r['xp_cost']) if null(r['xp_cost']) else None)
+                   FILTRO='Psiônico',
+                   COMP_XP=xp_cost(r) if null(r['xp_cost']) or 'XP' in (plain(r['power_points']) or '') else None)
         row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
         row.update(spell_fields.duration_pt(plain(r['duration'])))
         OUT.add('magias', row)
