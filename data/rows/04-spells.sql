@@ -4173,7 +4173,8 @@ You can form the wall into a flat, vertical plane whose area is up to one 10-foo
 The wall of ectoplasm must be continuous and unbroken when manifested. If its surface is interrupted by any object or creature, the power fails.',1,NULL,NULL,NULL,NULL,'Muralha com área de até $ quadrados de 3 m, ou esfera ou hemisfério com raio de até 0,3 m por nível',NULL,'1','1','Min $',NULL,'1','1','1',4,NULL,NULL,NULL,NULL,'Psiônico'),
 (989,'Andar nas Paredes','andar nas paredes',24,NULL,NULL,NULL,'1 Ação',NULL,NULL,NULL,NULL,NULL,NULL,'Pessoal','Permite andar por paredes e tetos.','You can walk on vertical surfaces or even traverse ceilings (you need not make Climb checks to traverse these surfaces). Because of the need to keep at least one foot in contact with the wall or ceiling at all times, you cannot jump or use the run action, and you can move at only half speed.
 You retain your Dexterity bonus to Armor Class, if any, and opponents gain no special bonuses against you.',1,NULL,NULL,NULL,NULL,'Você',NULL,NULL,NULL,'Min $',NULL,'1','1',NULL,2,NULL,NULL,NULL,NULL,'Psiônico'),
-(990,'Arma de Energia','arma de energia',22,'Fort','Fortitude negates (object, harmless)','Não','1 Ação',NULL,NULL,NULL,NULL,NULL,NULL,'Toque','A arma causa dano de energia adicional.','As claw of energy, except this power can be manifested on a touched weapon. This power''s subtype is the same as the type of energy infused in the touched weapon.',1,'Veja o texto',NULL,NULL,NULL,'Arma tocada',NULL,NULL,NULL,'Rod $',NULL,'1','1',NULL,4,NULL,NULL,NULL,NULL,'Psiônico');
+(990,'Arma de Energia','arma de energia',22,'Fort','Fortitude negates (object, harmless)','Não','1 Ação',NULL,NULL,NULL,NULL,NULL,NULL,'Toque','A arma causa dano de energia adicional.','As claw of energy, except this power can be manifested on a touched weapon. This power''s subtype is the same as the type of energy infused in the touched weapon.',1,'Veja o texto',NULL,NULL,NULL,'Arma tocada',NULL,NULL,NULL,'Rod $',NULL,'1','1',NULL,4,NULL,NULL,NULL,NULL,'Psiônico'),
+(991,'Fúria (Loucura)','furia (loucura)',4,'Von','Will negates (harmless)','Sim','1 Ação','1','1',NULL,NULL,NULL,NULL,'Toque','Subjects gains +2 to Str and Con, +1 on Will saves, -2 to AC.','The caster can put a creature into a blood frenzy. In this rage, the creature gains +4 to Strength, +4 to Constitution, and a +2 morale bonus on Will saves. (Unlike a barbarian rage, no penalty to AC is suffered, and no fatigue period occurs after the rage is over.)',1,NULL,NULL,NULL,NULL,'Criatura tocada',NULL,NULL,NULL,'Rod $',NULL,'1','1',NULL,3,NULL,NULL,NULL,NULL,NULL);
 INSERT INTO magias_cla (ID,ID_MAG,ID_CLA,ID_DOM,NIVEL) VALUES
 (1,2,5,NULL,3),
 (2,7,5,NULL,6),
@@ -5942,7 +5943,7 @@ INSERT INTO magias_cla (ID,ID_MAG,ID_CLA,ID_DOM,NIVEL) VALUES
 (1757,453,NULL,83,8),
 (1758,445,NULL,83,9),
 (1759,11,NULL,20,2),
-(1760,9,NULL,20,3),
+(1760,991,NULL,20,3),
 (1761,178,NULL,20,4),
 (1762,4,NULL,20,5),
 (1763,471,NULL,20,6),

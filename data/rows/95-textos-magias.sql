@@ -3921,4 +3921,8 @@ UPDATE magias SET DESCRICAO = 'Como Garra de Energia, mas o poder pode ser manif
  WHERE ID = 990 AND MAGIA = 'Arma de Energia';
 INSERT INTO textos_guarda VALUES (changes());
 
+UPDATE magias SET RESUMO = 'O alvo recebe +4 em Força e Constituição e +2 de moral nos testes de Vontade.', DESCRICAO = 'O conjurador lança uma criatura num frenesi sanguinário. Nessa fúria, a criatura recebe +4 em Força, +4 em Constituição e +2 de bônus de moral nos testes de Vontade. (Ao contrário da fúria do bárbaro, não sofre penalidade na CA nem fica fatigada quando a fúria termina.)'
+ WHERE ID = 991 AND MAGIA = 'Fúria (Loucura)';
+INSERT INTO textos_guarda VALUES (changes());
+
 DROP TABLE textos_guarda;

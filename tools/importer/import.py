@@ -1444,6 +1444,39 @@ def xp_cost(r):
     return xp
 
 
+def spell_row(r, sid, nome, eng):
+    """The catalogue row of a spell of the MS SQL conversion."""
+    # "M/DF": a material component for arcane casters, a divine focus for divine ones, so
+    # both are recorded; "V (Brd only)" is still a verbal component.
+    comps = [re.match(r'[A-Z]*', alt.strip()).group(0)
+             for c in (plain(r['components']) or '').split(',') for alt in c.split('/')]
+    school = SCHOOL_ID.get((plain(r['school']) or '').split(' ')[0])
+    xp = xp_cost(r) if 'XP' in comps else (to_int(r['xp_cost']) if null(r['xp_cost']) else None)
+    mat = plain(r['material_components'])
+    cost = None
+    if mat:
+        m = re.search(r'([\d,]+) gp', mat)
+        cost = m.group(1).replace(',', '') if m else None
+    row = dict(ID=sid, MAGIA=nome, BUSCA=busca(nome), ID_ESC=school or 0,
+               TESTE=save_word(r['saving_throw']), EFEITO=plain(r['saving_throw']),
+               RM=('Sim' if (plain(r['spell_resistance']) or '').lower().startswith('yes') else 'Não')
+               if null(r['spell_resistance']) else None,
+               FORMULACAO=spell_fields.casting_time(plain(r['casting_time'])),
+               COMP_V='1' if 'V' in comps else None, COMP_G='1' if 'S' in comps else None,
+               COMP_M='1' if 'M' in comps else None, COMP_F='1' if 'F' in comps else None,
+               COMP_FD='1' if 'DF' in comps else None, COMP_XP=xp,
+               ALCANCE=spell_fields.range_pt(plain(r['range'])),
+               RESUMO=SUMMARIES.get(eng) or plain(r['short_description']),
+               DESCRICAO=text_of_html(r['full_text'], spell=True), ID_FON=1,
+               ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['subschool']), plain(r['descriptor'])),
+               MATERIAL=COMPONENTS.get(mat, mat), FOCO=COMPONENTS.get(plain(r['focus']), plain(r['focus'])),
+               CUSTO_PO=cost)
+    row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
+    row.update(spell_fields.duration_pt(plain(r['duration'])))
+    row.update(damage(r['description']))
+    return row
+
+
 def spells(db):
     tr = pt_map('spells.tsv')
     tr_powers = pt_map('powers.tsv')
@@ -1451,8 +1484,10 @@ def spells(db):
     spell_id = {}
     rows = list(db.execute('select * from spell order by id'))
     # A spell printed first in the domain chapter, for that domain alone and with other casting
-    # fields, keeps that id but takes the fields of the spell chapters ("Rage").
+    # fields, keeps that id but takes the fields of the spell chapters ("Rage"); the domain's
+    # own version gets a row of its own after every spell and power, so no id moves.
     core = {plain(r['name']): r for r in rows if (plain(r['reference']) or '').startswith('SRD 3.5 Spells')}
+    domain_versions = []
 
     def on_class_list(r):
         return any(re.sub(r'\s*\d+\s*$', '', p.strip()) in SPELL_CLASS for p in (plain(r['level']) or '').split(','))
@@ -1461,40 +1496,13 @@ def spells(db):
         eng = plain(r['name'])
         if eng in spell_id:
             continue
-        if not on_class_list(r):
-            r = core.get(eng, r)
+        if not on_class_list(r) and eng in core and core[eng] is not r:
+            domain_versions.append(r)
+            r = core[eng]
         fixed, nome = tr.get(eng, (None, eng))
         sid = ids.take(fixed)
         spell_id[eng] = sid
-        # "M/DF": a material component for arcane casters, a divine focus for divine ones, so
-        # both are recorded; "V (Brd only)" is still a verbal component.
-        comps = [re.match(r'[A-Z]*', alt.strip()).group(0)
-                 for c in (plain(r['components']) or '').split(',') for alt in c.split('/')]
-        school = SCHOOL_ID.get((plain(r['school']) or '').split(' ')[0])
-        xp = xp_cost(r) if 'XP' in comps else (to_int(r['xp_cost']) if null(r['xp_cost']) else None)
-        mat = plain(r['material_components'])
-        cost = None
-        if mat:
-            m = re.search(r'([\d,]+) gp', mat)
-            cost = m.group(1).replace(',', '') if m else None
-        row = dict(ID=sid, MAGIA=nome, BUSCA=busca(nome), ID_ESC=school or 0,
-                   TESTE=save_word(r['saving_throw']), EFEITO=plain(r['saving_throw']),
-                   RM=('Sim' if (plain(r['spell_resistance']) or '').lower().startswith('yes') else 'Não')
-                   if null(r['spell_resistance']) else None,
-                   FORMULACAO=spell_fields.casting_time(plain(r['casting_time'])),
-                   COMP_V='1' if 'V' in comps else None, COMP_G='1' if 'S' in comps else None,
-                   COMP_M='1' if 'M' in comps else None, COMP_F='1' if 'F' in comps else None,
-                   COMP_FD='1' if 'DF' in comps else None, COMP_XP=xp,
-                   ALCANCE=spell_fields.range_pt(plain(r['range'])),
-                   RESUMO=SUMMARIES.get(eng) or plain(r['short_description']),
-                   DESCRICAO=text_of_html(r['full_text'], spell=True), ID_FON=1,
-                   ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['subschool']), plain(r['descriptor'])),
-                   MATERIAL=COMPONENTS.get(mat, mat), FOCO=COMPONENTS.get(plain(r['focus']), plain(r['focus'])),
-                   CUSTO_PO=cost)
-        row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
-        row.update(spell_fields.duration_pt(plain(r['duration'])))
-        row.update(damage(r['description']))
-        OUT.add('magias', row)
+        OUT.add('magias', spell_row(r, sid, nome, eng))
     powers = list(db.execute('select * from power order by id'))
     for r in powers:
         eng = plain(r['name'])
@@ -1518,6 +1526,13 @@ def spells(db):
         row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
         row.update(spell_fields.duration_pt(plain(r['duration'])))
         OUT.add('magias', row)
+    for r in domain_versions:
+        eng = plain(r['name'])
+        sid = ids.take()
+        domain = re.sub(r'\s*\d+\s*$', '', (plain(r['level']) or '').split(',')[0]).strip()
+        DOMAIN_VERSION[(domain, eng.lower())] = sid
+        nome = f"{tr.get(eng, (None, eng))[1]} ({DOMAIN_PT.get(domain, domain)})"
+        OUT.add('magias', spell_row(r, sid, nome, None))
     # Spell lists of classes.
     for r in rows + powers:
         sid = spell_id[plain(r['name'])]
@@ -1568,6 +1583,8 @@ def wizard_only_spells(db, spell_id):
 
 
 DOMAIN_ID = {}
+DOMAIN_VERSION = {}     # (domain, english spell name in lower case) -> id of the domain's own version
+DOMAIN_PT = {'Madness': 'Loucura'}
 
 
 def domain_spell(name, spell_id):
@@ -1597,7 +1614,7 @@ def domains(db, spell_id):
             name = plain(r[f'spell_{n}'])
             if not name:
                 continue
-            sid = domain_spell(name, spell_id)
+            sid = DOMAIN_VERSION.get((eng, name.strip().lower())) or domain_spell(name, spell_id)
             if sid is not None:
                 OUT.add('magias_cla', dict(ID_MAG=sid, ID_CLA=None, ID_DOM=did, NIVEL=n))
 

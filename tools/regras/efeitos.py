@@ -74,6 +74,10 @@ class Fonte:
             for eng, sid in spell_id.items():
                 r = magia_row[sid]
                 self.magias[sid] = (eng, r.get('DESCRICAO') or '', r.get('EFEITO') or '')
+            # A domain's own version of a spell ("Rage" of the madness domain).
+            for (_, eng), sid in imp.DOMAIN_VERSION.items():
+                r = magia_row[sid]
+                self.magias[sid] = (eng, r.get('DESCRICAO') or '', r.get('EFEITO') or '')
             return spell_id
 
         imp.pcgen_fields = fields
@@ -81,6 +85,7 @@ class Fonte:
         imp.spells = spells
         imp.OUT.write = lambda *a, **k: None
         imp.missing_report = lambda: None
+        imp.save_report = lambda: None
         argv = sys.argv
         sys.argv = ['import.py', '--srd', srd]
         try:
