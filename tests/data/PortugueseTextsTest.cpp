@@ -420,6 +420,23 @@ TEST_F(PortugueseTexts, EveryDollarHasAnAmount)
     }
 }
 
+// Targets and areas read as Portuguese sentences: the article and "outro" agree with the
+// feminine nouns, a size comes after its noun with "de", and one "$" takes the amount.
+TEST_F(PortugueseTexts, TargetsAndAreasReadAsPortuguese)
+{
+    const std::regex ordem(
+        R"(\b([Uu]m|[Tt]odos|[Oo]utro|[Dd]ois|[Aa]lgum|[Nn]enhum) (outro )?(criatura|arma|pessoa|esfera|linha|explosão|área|)"
+        R"(parede|porta|planta|pedra|árvore|coisa|cópia)s?\b|\bm (raio|diâmetro|comprimento|largura|altura)\b|)"
+        R"(\buma volume\b|\d m de comprimento vertical)");
+    std::string erradas;
+    for (const auto &r : rows("select ID, AEA_DESC from magias where AEA_DESC is not null"))
+        if (std::regex_search(r[1], ordem) || std::count(r[1].begin(), r[1].end(), '$') > 1)
+            erradas += r[0] + " " + r[1] + "\n";
+    EXPECT_EQ(erradas, "");
+    EXPECT_EQ(one("select AEA_DESC from magias where MAGIA = 'Confusão'"),
+              "Todas as criaturas numa explosão de 4,5 m de raio");
+}
+
 TEST_F(PortugueseTexts, FireballAndBullsStrength)
 {
     EXPECT_EQ(rows("select FORMULACAO, ALCANCE, DUR_DESC, ELEMENTO_TIPO from magias where ID = 296"),
