@@ -542,7 +542,9 @@ def _explosao(elemento):
 
 ABILITY = {
     'Anárquica': '<BC>contra Leais|<DAN>2d6|', 'Axiomática': '<BC>contra Caóticos|<DAN>2d6|',
-    'Ruína': '<BC>contra o inimigo escolhido|<DAN>2d6+2|', 'Sagrada': '<BC>contra Malignos|<DAN>2d6|',
+    # Bane's enhancement is 2 better against the foe: the attack engine adds no bonus from an
+    # ability, so the condition says it beside the damage.
+    'Ruína': '<BC>contra o inimigo escolhido (+2 no ataque)|<DAN>2d6+2|', 'Sagrada': '<BC>contra Malignos|<DAN>2d6|',
     'Profana': '<BC>contra Bondosos|<DAN>2d6|', 'Flamejante': _energia('fogo'), 'Congelante': _energia('frio'),
     'Elétrica': _energia('eletricidade'), 'Explosão Flamejante': _explosao('fogo'),
     'Explosão Gélida': _explosao('frio'), 'Explosão Elétrica': _explosao('eletricidade'),
