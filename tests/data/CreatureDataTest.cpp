@@ -5,6 +5,7 @@
 #include "RulesDbFixture.h"
 
 #include "MontaTipo.h"
+#include "NomesCriatura.h"
 #include "Organizacao.h"
 
 #include <gtest/gtest.h>
@@ -193,16 +194,12 @@ TEST_F(CreatureData, TemplateSavesAndChallengeSteps)
 // and a surname; a nickname for either sex.
 TEST_F(CreatureData, NamePanelDrawsForEveryNationality)
 {
-    const std::vector<std::string> nacionalidades = {
-        "Fantasia", "Africano", "Anglo-saxâo", "Árabe", "Aramaico", "Armênio", "Assírio", "Australiano",
-        "Austríaco", "Babilônico", "Basco", "Bíblico", "Bretão", "Britânico", "Búlgaro", "Catalão", "Celta",
-        "Checo", "Chinês", "Croata", "Egípcio", "Escocês", "Eslavo", "Espanhol", "Esperanto", "Etrusco",
-        "Fenício", "Francês", "Gaulês", "Germânico", "Gótico", "Grego", "Havaiano", "Hebraico", "Helênico",
-        "Hindu", "Holandês", "Húngaro", "Inca", "Indígena", "Inglês", "Irlandês", "Italiana", "Japonês",
-        "Judeu", "Koreano", "Latim", "Latin", "Lituano", "Mitológico", "Muçulmano", "Nórdico", "Persa",
-        "Peruano", "Polonês", "Português", "Russo", "Sânscrito", "Sueco", "Teutônico", "Tupi", "Turco",
-        "Ucraniano", "Vietnamita", "Yorubá"};
-    ASSERT_EQ(nacionalidades.size(), 65u);
+    // Every nationality the panel offers, as the panel lists it.
+    std::vector<std::string> nacionalidades;
+    for (const QString &n : Bestiario::NacionalidadesDosNomes())
+        if (!n.isEmpty())
+            nacionalidades.push_back(n.toStdString());
+    ASSERT_EQ(nacionalidades.size(), 64u);
     for (const auto &n : nacionalidades) {
         const std::string base = "select count(*) from nomes where RACIAL = 'Humano' and NACIONALIDADE = '" + n + "'";
         EXPECT_GE(std::stoi(one(base + " and TP = 'N' and SEXO = 'F'")), 6) << n;

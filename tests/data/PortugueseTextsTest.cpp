@@ -253,6 +253,13 @@ TEST_F(PortugueseTexts, GlossaryKeepsOneSpellingForEachTerm)
         {"*[Nn]ível do conjurador*", true},                             {"*[0-9]/magia", true},
         {"*[0-9]/magia[^s]*", true},    {"*[0-9]/corte", true},         {"*[0-9]/corte[^a-z]*", true},
         {"*Alquimico*", true},          {"*Merito*", true},
+        // nationalities of the name lists, one word each
+        {"*Anglo-saxâo*", true},        {"Koreano", true},              {"Latin", true},
+        {"Checo", true},                {"Italiana", true},
+        // alignments are named with "bom" and "mau"; one name for the blightfire
+        {"*[Cc]aótic[oa] e malign*", true}, {"*[Ll]ea[li]s* e malign*", true}, {"*[Nn]eutr[oa] e malign*", true},
+        {"*[Ll]eal e bondos*", true},   {"*[Cc]aótic[oa] e bondos*", true}, {"*[Nn]eutr[oa] e bondos*", true},
+        {"*fogo da ruína*", true},
     };
     // The check finds what it looks for.
     EXPECT_EQ(one("select 'Um Humanóide' glob '*Humanóide*' and 'RD 10/magia' glob '*[0-9]/magia' and "
