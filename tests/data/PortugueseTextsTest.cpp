@@ -259,7 +259,7 @@ TEST_F(PortugueseTexts, GlossaryKeepsOneSpellingForEachTerm)
         // alignments are named with "bom" and "mau"; one name for the blightfire
         {"*[Cc]aótic[oa] e malign*", true}, {"*[Ll]ea[li]s* e malign*", true}, {"*[Nn]eutr[oa] e malign*", true},
         {"*[Ll]eal e bondos*", true},   {"*[Cc]aótic[oa] e bondos*", true}, {"*[Nn]eutr[oa] e bondos*", true},
-        {"*fogo da ruína*", true},
+        {"*fogo da ruína*", true},      {"*[Bb]ondos[oa]*", true},
     };
     // The check finds what it looks for.
     EXPECT_EQ(one("select 'Um Humanóide' glob '*Humanóide*' and 'RD 10/magia' glob '*[0-9]/magia' and "

@@ -545,7 +545,7 @@ ABILITY = {
     # Bane's enhancement is 2 better against the foe: the attack engine adds no bonus from an
     # ability, so the condition says it beside the damage.
     'Ruína': '<BC>contra o inimigo escolhido (+2 no ataque)|<DAN>2d6+2|', 'Sagrada': '<BC>contra Malignos|<DAN>2d6|',
-    'Profana': '<BC>contra Bondosos|<DAN>2d6|', 'Flamejante': _energia('fogo'), 'Congelante': _energia('frio'),
+    'Profana': '<BC>contra Bons|<DAN>2d6|', 'Flamejante': _energia('fogo'), 'Congelante': _energia('frio'),
     'Elétrica': _energia('eletricidade'), 'Explosão Flamejante': _explosao('fogo'),
     'Explosão Gélida': _explosao('frio'), 'Explosão Elétrica': _explosao('eletricidade'),
     'Trovejante': '<BC>Decisivo|<DAN>1d8|<ELE>sônico|', 'Misericordiosa': '<BC>não letal|<DAN>1d6|',
