@@ -30,6 +30,31 @@ namespace {
 class CreatureData : public RulesDbFixture {
 protected:
     static QString qs(const std::string &s) { return QString::fromStdString(s); }
+    // The stat blocks' figures the importer writes: name, Fortitude, Reflexes, Will, modes.
+    static Rows figurasSrd()
+    {
+        Rows out;
+        std::ifstream in(TAVRO_SOURCE_DIR "/tests/data/criaturas-srd.tsv");
+        EXPECT_TRUE(in) << "criaturas-srd.tsv";
+        for (std::string linha; std::getline(in, linha);) {
+            if (linha.empty() || linha[0] == '#')
+                continue;
+            std::vector<std::string> c;
+            std::stringstream ss(linha);
+            for (std::string campo; std::getline(ss, campo, '\t');)
+                c.push_back(campo);
+            c.resize(5);
+            out.push_back(std::move(c));
+        }
+        return out;
+    }
+    static std::string literal(const std::string &s)
+    {
+        std::string out = "'";
+        for (char ch : s)
+            out += ch == '\'' ? std::string("''") : std::string(1, ch);
+        return out + "'";
+    }
     static bool exists(const std::string &table, qint64 id)
     {
         return one("select count(*) from " + table + " where ID = " + std::to_string(id)) == "1";
@@ -515,27 +540,15 @@ TEST_F(CreatureData, SavesFollowTheStatBlocks)
         return x == 0 ? 0 : (x >= 10 ? (x - 10) / 2 : (x - 11) / 2);
     };
 
-    std::ifstream in(TAVRO_SOURCE_DIR "/tests/data/criaturas-srd.tsv");
-    ASSERT_TRUE(in) << "criaturas-srd.tsv";
     int lidas = 0, certas = 0;
     std::set<std::string> desviadas;
-    for (std::string linha; std::getline(in, linha);) {
-        if (linha.empty() || linha[0] == '#')
-            continue;
-        std::vector<std::string> c;
-        std::stringstream ss(linha);
-        for (std::string campo; std::getline(ss, campo, '\t');)
-            c.push_back(campo);
-        ASSERT_GE(c.size(), 4u) << linha;
+    for (const auto &c : figurasSrd()) {
         ++lidas;
-        std::string esc;
-        for (char ch : c[0])
-            esc += ch == '\'' ? std::string("''") : std::string(1, ch);
         const Rows m = rows("select m.ID, coalesce(m.QTD_DV, 0), m.FORTITUDE, m.REFLEXOS, m.VONTADE, "
                             "coalesce(m.CONSTITUICAO, 0), coalesce(m.DESTREZA, 0), coalesce(m.SABEDORIA, 0), "
                             "coalesce(m.NIV_CLA, 0), coalesce(k.FORT, ''), coalesce(k.REFL, ''), coalesce(k.VONT, '') "
                             "from monstro m left join classe k on k.ID = m.ID_CLA and k.CLASSE not like '%(Raça)' "
-                            "where m.MONSTRO = '" + esc + "'");
+                            "where m.MONSTRO = " + literal(c[0]));
         if (m.size() != 1) {
             ADD_FAILURE() << "no single creature named " << c[0];
             continue;
@@ -595,25 +608,12 @@ TEST_F(CreatureData, EveryListedMovementModeHasItsSpeed)
     const std::map<std::string, std::string> colunas = {{"terra", "DESL_TERRA"}, {"nado", "DESL_NADO"},
                                                         {"escalada", "DESL_ESCALA"}, {"voo", "DESL_VOO"},
                                                         {"escavacao", "DESL_ESCAVA"}};
-    std::ifstream in(TAVRO_SOURCE_DIR "/tests/data/criaturas-srd.tsv");
-    ASSERT_TRUE(in) << "criaturas-srd.tsv";
     int modos = 0;
-    for (std::string linha; std::getline(in, linha);) {
-        if (linha.empty() || linha[0] == '#')
-            continue;
-        std::vector<std::string> c;
-        std::stringstream ss(linha);
-        for (std::string campo; std::getline(ss, campo, '\t');)
-            c.push_back(campo);
-        if (c.size() < 5)
-            continue;
-        std::string esc;
-        for (char ch : c[0])
-            esc += ch == '\'' ? std::string("''") : std::string(1, ch);
+    for (const auto &c : figurasSrd()) {
         std::stringstream lista(c[4]);
         for (std::string modo; std::getline(lista, modo, ',');) {
             ++modos;
-            EXPECT_EQ(one("select count(*) from monstro where MONSTRO = '" + esc + "' and coalesce(" + colunas.at(modo) +
+            EXPECT_EQ(one("select count(*) from monstro where MONSTRO = " + literal(c[0]) + " and coalesce(" + colunas.at(modo) +
                           ", '') <> ''"),
                       "1")
                 << c[0] << ": " << modo;
