@@ -103,7 +103,7 @@ FROM (
                    'Torso humano sobre corpo de cavalo; caçadores e guardiões das florestas, orgulhosos e desconfiados de estranhos.' AS DESCR
   UNION ALL SELECT 25, 'Cão Intermitente', 'Cão Intermitente', NULL, 75, 95, 70, 90, 2, 8, 12, 16,
                    'Cão Intermitente: besta mágica quadrúpede (4 DV raciais); teleporte curto à vontade (piscar); porta dimensional; faro; visão na penumbra; sem mãos para empunhar armas.',
-                   'Cão inteligente de pelagem amarelada que some e reaparece a poucos metros; vive em matilhas leais e bondosas.'
+                   'Cão inteligente de pelagem amarelada que some e reaparece a poucos metros; vive em matilhas leais e boas.'
   UNION ALL SELECT 26, 'Pégaso', 'Pégaso', NULL, 150, 170, 500, 600, 3, 15, 25, 35,
                    'Pégaso: besta mágica quadrúpede alada (4 DV raciais); voo 36 m (médio); detectar o bem e o mal; faro; visão no escuro 18 m; sem mãos para empunhar armas.',
                    'Cavalo alado de grande nobreza; aceita como cavaleiro apenas quem provar bondade.'

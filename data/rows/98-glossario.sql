@@ -11,39 +11,24 @@ UPDATE monstro SET TIPO = replace(TIPO, 'Humanóide', 'Humanoide')
 UPDATE tipo SET NOME = replace(NOME, 'Humanóide', 'Humanoide')
  WHERE NOME GLOB '*Humanóide*';
 
--- "Extraplanar" in one word
-UPDATE classe SET CLASSE = replace(CLASSE, 'Extra-Planar', 'Extraplanar')
- WHERE CLASSE GLOB '*Extra-Planar*';
-UPDATE classe SET BUSCA = replace(BUSCA, 'extra-planar', 'extraplanar')
- WHERE BUSCA GLOB '*extra-planar*';
+-- "extraplanar" in one word in running text; the creature type keeps the edition's
+-- "Extra-Planar", so that it never reads as the extraplanar subtype.
 UPDATE classe SET DESCRICAO = replace(DESCRICAO, 'extra-planar', 'extraplanar')
  WHERE DESCRICAO GLOB '*extra-planar*';
-UPDATE especiais SET NOME = replace(NOME, 'Extra-Planar', 'Extraplanar')
- WHERE NOME GLOB '*Extra-Planar*';
-UPDATE forma SET BUSCA = replace(BUSCA, 'Extra-Planar', 'Extraplanar')
- WHERE BUSCA GLOB '*Extra-Planar*';
 UPDATE item SET DESCRICAO = replace(DESCRICAO, 'extra-planar', 'extraplanar')
  WHERE DESCRICAO GLOB '*extra-planar*';
 UPDATE magias SET RESUMO = replace(RESUMO, 'extra-planar', 'extraplanar')
  WHERE RESUMO GLOB '*extra-planar*';
 UPDATE magias SET DESCRICAO = replace(replace(DESCRICAO, 'Extra-planar', 'Extraplanar'), 'extra-planar', 'extraplanar')
  WHERE DESCRICAO GLOB '*Extra-planar*' OR DESCRICAO GLOB '*extra-planar*';
-UPDATE modelo SET TIPO = replace(TIPO, 'Extra-Planar', 'Extraplanar')
- WHERE TIPO GLOB '*Extra-Planar*';
 UPDATE modelo SET DESCRICAO = replace(DESCRICAO, 'extra-planar', 'extraplanar')
  WHERE DESCRICAO GLOB '*extra-planar*';
-UPDATE monstro SET TIPO = replace(TIPO, 'Extra-Planar', 'Extraplanar')
- WHERE TIPO GLOB '*Extra-Planar*';
 UPDATE pericias SET DESCRICAO = replace(replace(DESCRICAO, 'Extra-planar', 'Extraplanar'), 'extra-planar', 'extraplanar')
  WHERE DESCRICAO GLOB '*Extra-planar*' OR DESCRICAO GLOB '*extra-planar*';
 UPDATE talento SET DESCRICAO = replace(DESCRICAO, 'extra-planar', 'extraplanar')
  WHERE DESCRICAO GLOB '*extra-planar*';
 UPDATE talento SET RESUMO = replace(RESUMO, 'extra-planar', 'extraplanar')
  WHERE RESUMO GLOB '*extra-planar*';
-UPDATE tipo SET NOME = replace(NOME, 'Extra-Planar', 'Extraplanar')
- WHERE NOME GLOB '*Extra-Planar*';
-UPDATE tipo SET BUSCA = replace(BUSCA, 'extra-planar', 'extraplanar')
- WHERE BUSCA GLOB '*extra-planar*';
 
 -- "Mefite"
 UPDATE classe SET DESCRICAO = replace(replace(DESCRICAO, 'Mephit', 'Mefite'), 'mephit', 'mefite')

@@ -52,13 +52,13 @@ const QStringList &NacionalidadesDosNomes()
     static const QStringList l = [] {
         QStringList r;
         for (const char *n :
-             {"Africano", "Anglo-saxâo", "Árabe", "Aramaico", "Armênio", "", "Fantasia", "Assírio", "Australiano",
+             {"Africano", "Anglo-saxão", "Árabe", "Aramaico", "Armênio", "", "Fantasia", "Assírio", "Australiano",
               "Austríaco", "Babilônico", "Basco", "Bíblico", "Bretão", "Britânico", "Búlgaro", "Catalão", "Celta",
-              "Checo", "Chinês", "Croata", "Egípcio", "Escocês", "Eslavo", "Espanhol", "Esperanto", "Etrusco",
+              "Chinês", "Coreano", "Croata", "Egípcio", "Escocês", "Eslavo", "Espanhol", "Esperanto", "Etrusco",
               "Fenício", "Francês", "Gaulês", "Germânico", "Gótico", "Grego", "Havaiano", "Hebraico", "Helênico",
-              "Hindu", "Holandês", "Húngaro", "Inca", "Indígena", "Inglês", "Irlandês", "Italiana", "Japonês", "Judeu",
-              "Koreano", "Latim", "Latin", "Lituano", "Mitológico", "Muçulmano", "Nórdico", "Persa", "Peruano",
-              "Polonês", "Português", "Russo", "Sânscrito", "Sueco", "Teutônico", "Tupi", "Turco", "Ucraniano",
+              "Hindu", "Holandês", "Húngaro", "Inca", "Indígena", "Inglês", "Irlandês", "Italiano", "Japonês", "Judeu",
+              "Latim", "Lituano", "Mitológico", "Muçulmano", "Nórdico", "Persa", "Peruano",
+              "Polonês", "Português", "Russo", "Sânscrito", "Sueco", "Tcheco", "Teutônico", "Tupi", "Turco", "Ucraniano",
               "Vietnamita", "Yorubá"})
             r << QString::fromUtf8(n);
         return r;

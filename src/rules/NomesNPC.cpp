@@ -20,15 +20,15 @@ const QStringList &Racas()
 const QStringList &Nacionalidades()
 {
     static const QStringList l{
-        u""_s, u"Fantasia"_s, u"Africano"_s, u"Anglo-saxâo"_s, u"Árabe"_s, u"Aramaico"_s, u"Armênio"_s, u"Assírio"_s,
+        u""_s, u"Fantasia"_s, u"Africano"_s, u"Anglo-saxão"_s, u"Árabe"_s, u"Aramaico"_s, u"Armênio"_s, u"Assírio"_s,
         u"Australiano"_s, u"Austríaco"_s, u"Babilônico"_s, u"Basco"_s, u"Bíblico"_s, u"Bretão"_s, u"Britânico"_s,
-        u"Búlgaro"_s, u"Catalão"_s, u"Celta"_s, u"Checo"_s, u"Chinês"_s, u"Croata"_s, u"Egípcio"_s, u"Escocês"_s,
+        u"Búlgaro"_s, u"Catalão"_s, u"Celta"_s, u"Chinês"_s, u"Coreano"_s, u"Croata"_s, u"Egípcio"_s, u"Escocês"_s,
         u"Eslavo"_s, u"Espanhol"_s, u"Esperanto"_s, u"Etrusco"_s, u"Fenício"_s, u"Francês"_s, u"Gaulês"_s,
         u"Germânico"_s, u"Gótico"_s, u"Grego"_s, u"Havaiano"_s, u"Hebraico"_s, u"Helênico"_s, u"Hindu"_s,
-        u"Holandês"_s, u"Húngaro"_s, u"Inca"_s, u"Indígena"_s, u"Inglês"_s, u"Irlandês"_s, u"Italiana"_s,
-        u"Japonês"_s, u"Judeu"_s, u"Koreano"_s, u"Latim"_s, u"Latin"_s, u"Lituano"_s, u"Mitológico"_s,
+        u"Holandês"_s, u"Húngaro"_s, u"Inca"_s, u"Indígena"_s, u"Inglês"_s, u"Irlandês"_s, u"Italiano"_s,
+        u"Japonês"_s, u"Judeu"_s, u"Latim"_s, u"Lituano"_s, u"Mitológico"_s,
         u"Muçulmano"_s, u"Nórdico"_s, u"Persa"_s, u"Peruano"_s, u"Polonês"_s, u"Português"_s, u"Russo"_s,
-        u"Sânscrito"_s, u"Sueco"_s, u"Teutônico"_s, u"Tupi"_s, u"Turco"_s, u"Ucraniano"_s, u"Vietnamita"_s,
+        u"Sânscrito"_s, u"Sueco"_s, u"Tcheco"_s, u"Teutônico"_s, u"Tupi"_s, u"Turco"_s, u"Ucraniano"_s, u"Vietnamita"_s,
         u"Yorubá"_s
     };
     return l;

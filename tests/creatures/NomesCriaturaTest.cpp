@@ -47,7 +47,7 @@ TEST_F(NomesCriaturaTest, TheListsAsTheyStand)
 {
     EXPECT_EQ(RacasDosNomes().size(), 6);
     EXPECT_EQ(RacasDosNomes().at(4), "Humano");
-    EXPECT_EQ(NacionalidadesDosNomes().size(), 66);
+    EXPECT_EQ(NacionalidadesDosNomes().size(), 65);
     EXPECT_EQ(NacionalidadesDosNomes().first(), "Africano");
     EXPECT_EQ(NacionalidadesDosNomes().at(5), "");
     EXPECT_EQ(NacionalidadesDosNomes().last(), "Yorubá");

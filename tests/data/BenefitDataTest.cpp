@@ -394,13 +394,20 @@ TEST_F(BenefitData, StringsOfTheExamples)
          "1"},
         // the rage's stronger forms modify it
         {"select AUTOMACAO || ':' || (instr(BENEFICIOS, '<TAL>428[') > 0) from talento where ID = 433", "3:1"},
-        // saves against charm and fear have no tag
+        // inspire courage: attack and damage, and apart the saves against charm and fear
         {"select AUTOMACAO from talento where ID = 441", "1"},
+        {"select BENEFICIOS from talento where ID = 441",
+         "<BC>|<BTP>9|<AC>1|<DN>1|<TPA>ALL|<ALV>0|@<BC>|<BTP>9|<FORT>1|<REF>1|<VON>1|"},
+        // every epic feat that asks for 9th-level spells checks the caster's circle
+        {"select count(*) from talento where substr(DESCRICAO, 1, instr(DESCRICAO, 'Benefício')) "
+         "like '%conjurar%9º nível%' and coalesce(PRE_REQUISITOS, '') not like '%<MCC>%'", "0"},
+        {"select PRE_REQUISITOS from talento where ID = 606", "<TAL>332,298|<PRC>33[30]|<MCC>Q9|"},
+        {"select PRE_REQUISITOS from talento where ID = 477", "<TAL>298|"},
         {"select BENEFICIOS from talento where ID = 347", "<BF>|<AÇA>51[4]|@<BF>|<AÇA>129[4]|"},
         {"select instr(BENEFICIOS, '<BTP>6|<PRCATR>ALL[10]|') > 0 from modelo where ID = 46", "1"},
         {"select BENEFICIOS from magias where ID = 808", "<BC>|<BTP>8|<VON>2|<ALV>0|"},
         {"select group_concat(BENEFICIOS, ';') from habilidades where ID in (3, 31)",
-         "<BC>contra o inimigo escolhido|<DAN>2d6+2|;<BC>contra o inimigo escolhido|<DAN>2d6+2|"},
+         "<BC>contra o inimigo escolhido (+2 no ataque)|<DAN>2d6+2|;<BC>contra o inimigo escolhido (+2 no ataque)|<DAN>2d6+2|"},
         {"select BENEFICIOS from habilidades where ID = 77", "<BC>|<MDC>|"},
     };
     for (auto [sql, esperado] : casos)

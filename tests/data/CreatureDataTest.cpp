@@ -4,16 +4,23 @@
 
 #include "RulesDbFixture.h"
 
+#include "MontaTipo.h"
+#include "NomesCriatura.h"
 #include "Organizacao.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 
+#include <array>
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -23,6 +30,31 @@ namespace {
 class CreatureData : public RulesDbFixture {
 protected:
     static QString qs(const std::string &s) { return QString::fromStdString(s); }
+    // The stat blocks' figures the importer writes: name, Fortitude, Reflexes, Will, modes.
+    static Rows figurasSrd()
+    {
+        Rows out;
+        std::ifstream in(TAVRO_SOURCE_DIR "/tests/data/criaturas-srd.tsv");
+        EXPECT_TRUE(in) << "criaturas-srd.tsv";
+        for (std::string linha; std::getline(in, linha);) {
+            if (linha.empty() || linha[0] == '#')
+                continue;
+            std::vector<std::string> c;
+            std::stringstream ss(linha);
+            for (std::string campo; std::getline(ss, campo, '\t');)
+                c.push_back(campo);
+            c.resize(5);
+            out.push_back(std::move(c));
+        }
+        return out;
+    }
+    static std::string literal(const std::string &s)
+    {
+        std::string out = "'";
+        for (char ch : s)
+            out += ch == '\'' ? std::string("''") : std::string(1, ch);
+        return out + "'";
+    }
     static bool exists(const std::string &table, qint64 id)
     {
         return one("select count(*) from " + table + " where ID = " + std::to_string(id)) == "1";
@@ -177,7 +209,7 @@ TEST_F(CreatureData, TemplateSavesAndChallengeSteps)
                   (Rows{{"6", "6", "12"}}))
             << id;
     EXPECT_EQ(one("select count(*) from tipo where ND_DV > 0"), "15");
-    const Rows passos = {{"Animal", "3"}, {"Dragão", "2"}, {"Extraplanar", "2"},
+    const Rows passos = {{"Animal", "3"}, {"Dragão", "2"}, {"Extra-Planar", "2"},
                          {"Humanoide Monstruoso", "3"}, {"Morto-Vivo", "4"}, {"Gigante", "4"}};
     for (const auto &p : passos)
         EXPECT_EQ(one("select ND_DV from tipo where NOME = '" + p[0] + "'"), p[1]) << p[0];
@@ -187,16 +219,12 @@ TEST_F(CreatureData, TemplateSavesAndChallengeSteps)
 // and a surname; a nickname for either sex.
 TEST_F(CreatureData, NamePanelDrawsForEveryNationality)
 {
-    const std::vector<std::string> nacionalidades = {
-        "Fantasia", "Africano", "Anglo-saxâo", "Árabe", "Aramaico", "Armênio", "Assírio", "Australiano",
-        "Austríaco", "Babilônico", "Basco", "Bíblico", "Bretão", "Britânico", "Búlgaro", "Catalão", "Celta",
-        "Checo", "Chinês", "Croata", "Egípcio", "Escocês", "Eslavo", "Espanhol", "Esperanto", "Etrusco",
-        "Fenício", "Francês", "Gaulês", "Germânico", "Gótico", "Grego", "Havaiano", "Hebraico", "Helênico",
-        "Hindu", "Holandês", "Húngaro", "Inca", "Indígena", "Inglês", "Irlandês", "Italiana", "Japonês",
-        "Judeu", "Koreano", "Latim", "Latin", "Lituano", "Mitológico", "Muçulmano", "Nórdico", "Persa",
-        "Peruano", "Polonês", "Português", "Russo", "Sânscrito", "Sueco", "Teutônico", "Tupi", "Turco",
-        "Ucraniano", "Vietnamita", "Yorubá"};
-    ASSERT_EQ(nacionalidades.size(), 65u);
+    // Every nationality the panel offers, as the panel lists it.
+    std::vector<std::string> nacionalidades;
+    for (const QString &n : Bestiario::NacionalidadesDosNomes())
+        if (!n.isEmpty())
+            nacionalidades.push_back(n.toStdString());
+    ASSERT_EQ(nacionalidades.size(), 64u);
     for (const auto &n : nacionalidades) {
         const std::string base = "select count(*) from nomes where RACIAL = 'Humano' and NACIONALIDADE = '" + n + "'";
         EXPECT_GE(std::stoi(one(base + " and TP = 'N' and SEXO = 'F'")), 6) << n;
@@ -333,15 +361,27 @@ TEST_F(CreatureData, EveryCreatureAttacksAndMoves)
         {"105", "Mordida 1 1d4 1.0|Garras 2 1d3 0.5"},                                 // black wyrmling
         {"200", "Mordida 1 4d6 1.0|Garras 2 2d8 0.5|Asa 2 2d6 0.5|Cauda 1 2d8 1.5"},  // white great wyrm
         {"554", "Enxame 1 1d6 0.0"},                                                   // rat swarm
-        {"559", "Martelo de Guerra 1 4d6 1.5"},                                        // titan
+        {"559", "Martelo de Guerra 1 4d6 1.5|ou Azagaia 1 2d6 1.0|ou Pancadas 2 1d8 1.0"}, // titan
         {"643", "Pancadas 2 4d8 1.5"},                                                 // primal air elemental
+        {"515", "Mordida 1 1d8 1.5|ou Cauda 1 1d12 1.5"},                              // crocodile
+        {"386", "Garras 2 2d6 1.0|ou Asa 2 2d8 1.0"},                                  // avoral
+        {"536", "Espada Curta 1 1d4 1.0|ou Arco Longo 1 1d6 1.0"},                     // pixie
+        {"268", "Martelo de Guerra 1 1d8 1.0|ou Besta Leve 1 1d8 1.0"},                // duergar warrior
     };
     for (const auto &[id, atq] : casos)
-        EXPECT_EQ(one("select group_concat(x, '|') from (select i.ITEM || ' ' || a.QTD || ' ' || a.QTD_DADO || a.DADO "
+        EXPECT_EQ(one("select group_concat(x, '|') from (select case when a.TIPO = 'ou' then 'ou ' else '' end "
+                      "|| i.ITEM || ' ' || a.QTD || ' ' || a.QTD_DADO || a.DADO "
                       "|| ' ' || printf('%.1f', a.XFOR) as x from monstro_atq a join item i on i.ID = a.ID_ARM "
                       "where a.ID_MON = " + id + " order by a.ORD)"),
                   atq)
             << id;
+    // Every attack names its weapon; each routine opens with "Ataque:", an alternative with "ou".
+    EXPECT_EQ(one("select group_concat(ID_MON) from monstro_atq where ID_ARM is null or ID_ARM not in (select ID from item)"),
+              "");
+    EXPECT_EQ(one("select count(*) from monstro_atq where coalesce(TIPO, '') not in ('', 'Ataque:', 'ou')"), "0");
+    EXPECT_EQ(one("select group_concat(a.ID_MON) from monstro_atq a where a.ID_MON is not null and a.ORD = "
+                  "(select min(b.ORD) from monstro_atq b where b.ID_MON = a.ID_MON) and coalesce(a.TIPO, '') <> 'Ataque:'"),
+              "");
     EXPECT_EQ(one("select group_concat(ID) from monstro m where coalesce(SUBTIPO, '') like '%Enxame%' and not exists "
                   "(select 1 from monstro_atq a join item i on i.ID = a.ID_ARM where a.ID_MON = m.ID "
                   "and i.ITEM = 'Enxame' and a.QTD_DADO <> '')"),
@@ -383,7 +423,12 @@ TEST_F(CreatureData, CreatureTextsAsThePlayerReadsThem)
 // on (an ability or a number) and the effect of a success.
 TEST_F(CreatureData, SpecialAttackSaves)
 {
-    EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') not in ('', 'FOR', 'REF', 'VON')"), "0");
+    // Every save is one the dice form sets its choice from, and every effect one it lists.
+    for (const auto &r : rows("select distinct TESTE from especiais where coalesce(TESTE, '') <> ''"))
+        EXPECT_GE(Rolagem::IndiceResistencia(qs(r[0])), 0) << r[0];
+    EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') <> '' "
+                  "and EFEITO not in ('Anula', 'Desacredita', 'Parcial', 'Reduz')"),
+              "0");
     EXPECT_EQ(one("select count(*) from especiais where coalesce(TESTE, '') <> '' and (coalesce(HAB_CD, '') = '' "
                   "or coalesce(EFEITO, '') = '' or (HAB_CD not in ('FOR', 'DES', 'CON', 'INT', 'SAB', 'CAR') "
                   "and HAB_CD not glob '[0-9]*'))"),
@@ -392,20 +437,31 @@ TEST_F(CreatureData, SpecialAttackSaves)
     // Whole kinds of attack and what each row of the kind states. The epic creatures whose
     // abilities the open rules' race files do not describe are listed.
     const std::vector<std::tuple<std::string, std::string, std::string>> tipos = {
-        {"NOME = 'Envenenamento'", "TESTE = 'FOR' and EFEITO = 'Anula' and COMPLEMENTO glob 'CD [0-9]*, *'",
+        {"NOME = 'Envenenamento'", "TESTE = 'FORT' and EFEITO = 'Anula' and COMPLEMENTO glob 'CD [0-9]*, *'",
          "639,640,641,652,664,678"},
-        {"NOME = 'Maldição da Licantropia'", "TESTE = 'FOR' and HAB_CD = '15'", ""},
-        {"NOME like 'Olhar%'", "TESTE in ('FOR', 'VON') and HAB_CD <> ''", "649,652,660,710"},
+        {"NOME = 'Maldição da Licantropia'", "TESTE = 'FORT' and HAB_CD = '15'", ""},
+        {"NOME like 'Olhar%'", "TESTE in ('FORT', 'VON') and HAB_CD <> ''", "649,652,660"},
         {"NOME = 'Teia'", "HAB_CD = 'CON' and COMPLEMENTO glob 'Arte da Fuga CD [0-9]*, romper com Força CD [0-9]*'", ""},
         {"NOME = 'Criar Cria'", "COMPLEMENTO like '%vira %'", "668,669"},
         {"NOME = 'Calor'", "COMPLEMENTO glob '+[0-9]* de fogo'", ""},
         {"NOME = 'Presença Aterradora'", "TESTE = 'VON'", "636,678,680"},
-        {"NOME = 'Sopro'", "TESTE in ('REF', 'FOR') and HAB_CD <> ''", "393,631,637,702"}};
+        {"NOME = 'Sopro'", "TESTE in ('REF', 'FORT') and HAB_CD <> ''", "631,637"},
+        {"NOME like 'Aura de Medo%'", "TESTE = 'VON' and HAB_CD <> ''", "638"},
+        {"NOME = 'Varrer com a Cauda'", "TESTE = 'REF' and EFEITO = 'Reduz' and QTD_DADO <> '' and XFOR = 1.5", ""}};
     for (const auto &[tipo, certo, faltam] : tipos)
         EXPECT_EQ(one("select group_concat(distinct ID_MON) from (select ID_MON from especiais where AQ = 'A' and "
                       "ID_MON is not null and " + tipo + " and not (coalesce(" + certo + ", 0)) order by ID_MON)"),
                   faltam)
             << tipo;
+    // From Huge on a true dragon crushes, from Gargantuan on it sweeps with its tail.
+    for (const auto &[ataque, tamanhos] : {std::pair{"Esmagar", "'Enorme', 'Imenso', 'Colossal'"},
+                                           std::pair{"Varrer com a Cauda", "'Imenso', 'Colossal'"}})
+        EXPECT_EQ(one(std::string("select count(*) from monstro m where TIPO = 'Dragão' and MONSTRO glob 'Dragão *, *' "
+                                  "and TAMANHO in (") + tamanhos + ") and not exists (select 1 from especiais e where "
+                                  "e.ID_MON = m.ID and e.AQ = 'A' and e.NOME = '" + ataque + "' and e.TESTE = 'REF' "
+                                  "and e.QTD_DADO <> '')"),
+                  "0")
+            << ataque;
     // Each of the 120 true dragons breathes by its age's dice.
     EXPECT_EQ(one("select count(*) from monstro m where TIPO = 'Dragão' and MONSTRO glob 'Dragão *, *' and not exists "
                   "(select 1 from especiais e where e.ID_MON = m.ID and e.AQ = 'A' and e.NOME = 'Sopro' "
@@ -417,10 +473,153 @@ TEST_F(CreatureData, SpecialAttackSaves)
     // creature, attack: save, basis, effect, dice
     const Rows casos = {{"375", "Cuspir Ácido", "REF", "CON", "Reduz", "4", "d4"},
                         {"361", "Escravizar", "VON", "CAR", "Anula", "", ""},
-                        {"68", "Olhar Petrificante", "FOR", "CAR", "Anula", "", ""}};
+                        {"68", "Olhar Petrificante", "FORT", "CAR", "Anula", "", ""}};
     for (const auto &c : casos)
         EXPECT_EQ(rows("select TESTE, HAB_CD, EFEITO, coalesce(QTD_DADO, ''), coalesce(DADO, '') from especiais "
                        "where ID_MON = " + c[0] + " and AQ = 'A' and NOME = '" + c[1] + "'"),
                   (Rows{{c[2], c[3], c[4], c[5], c[6]}}))
             << c[1];
+}
+
+// Every creature's three saves, worked out from what the row stores (progressions for its
+// racial hit dice, class levels, ability modifiers and always-on feats), match the stat
+// block's figures, give or take one bonus shared by all three (a racial bonus to saves, a
+// Charisma bonus to saves). The stat blocks listed hold figures the rules behind them do
+// not give (a listed feat left out, an epic block's slip) or split dice the row keeps apart.
+TEST_F(CreatureData, SavesFollowTheStatBlocks)
+{
+    const std::map<std::string, const char *> deslizes = {
+        {"Aboleth Mago, Mago de 10º Nível", "Fort +1, Will -1"},
+        {"Derro", "madness: Charisma to Will"},
+        {"Elemental da Terra Primordial", "Fort +2 unlisted, Ref -1"},
+        {"Elemental da Água Primordial", "Fort +2, Ref copied from earth"},
+        {"Elemental do Ar Primordial", "Fort +10"},
+        {"Ente Ancião", "Epic Reflexes left out"},
+        {"Enxame da Ruína", "Ref +2"},
+        {"Esporo Mu", "Epic Reflexes and Lightning Reflexes left out"},
+        {"Esqueleto de Dragão Vermelho Adulto Jovem", "Will +8 for the skeleton's +11"},
+        {"Hidra de Dez Cabeças", "Iron Will left out"},
+        {"Megaraptor", "Fort -1"},
+        {"Semilich", "Fort +3, Will -2"},
+        {"Tayellah", "Iron Will left out"},
+        {"Thorciasid", "Ref +2"},
+        {"Tubarão Enorme", "Iron Will left out"},
+        {"Uvuudaum", "Fort +2, Ref -4, Will +6"},
+        {"Xixecal", "Ref +6"},
+        {"Águia Colossal", "Iron Will left out"},
+        // Lycanthropes: the humanoid's level and the animal's dice.
+        {"Homem-Javali, Forma Humana", ""},
+        {"Homem-Tigre, Forma Humana", ""},
+        {"Homem-Tigre, Forma Híbrida", ""},
+        {"Homem-Tigre, Forma de Tigre", ""},
+        {"Homem-Urso, Forma Humana", ""},
+        {"Homem-Urso, Forma Híbrida", ""},
+        {"Homem-Urso, Forma de Urso", ""},
+        {"Lobisomem, Forma Humana", ""},
+        {"Lobisomem, Forma Híbrida", ""},
+        {"Lobisomem, Forma de Lobo", ""},
+        {"Lorde Lobisomem, Forma Híbrida", ""},
+        {"Lorde Lobisomem, Forma de Lobo Atroz", ""},
+        {"Gigante das Colinas Javali-Atroz, Forma Híbrida", ""},
+        {"Gigante das Colinas Javali-Atroz, Forma de Javali Atroz", ""}};
+    std::map<std::string, std::array<int, 3>> talentos;
+    for (const auto &r : rows("select ID, BENEFICIOS from talento where BENEFICIOS like '<BF>%'")) {
+        std::array<int, 3> b{};
+        static const std::regex tags[3] = {std::regex("<FORT>(-?[0-9]+)"), std::regex("<REF>(-?[0-9]+)"),
+                                           std::regex("<VON>(-?[0-9]+)")};
+        for (int i = 0; i < 3; ++i)
+            for (std::sregex_iterator it(r[1].begin(), r[1].end(), tags[i]), fim; it != fim; ++it)
+                b[size_t(i)] += std::stoi((*it)[1]);
+        talentos[r[0]] = b;
+    }
+    const auto base = [](const std::string &prog, int dados) {
+        return dados < 1 ? 0 : (prog == "12" ? 2 + dados / 2 : dados / 3);
+    };
+    const auto mod = [](const std::string &v) {
+        const int x = v.empty() ? 0 : std::stoi(v);
+        return x == 0 ? 0 : (x >= 10 ? (x - 10) / 2 : (x - 11) / 2);
+    };
+
+    int lidas = 0, certas = 0;
+    std::set<std::string> desviadas;
+    for (const auto &c : figurasSrd()) {
+        ++lidas;
+        const Rows m = rows("select m.ID, coalesce(m.QTD_DV, 0), m.FORTITUDE, m.REFLEXOS, m.VONTADE, "
+                            "coalesce(m.CONSTITUICAO, 0), coalesce(m.DESTREZA, 0), coalesce(m.SABEDORIA, 0), "
+                            "coalesce(m.NIV_CLA, 0), coalesce(k.FORT, ''), coalesce(k.REFL, ''), coalesce(k.VONT, '') "
+                            "from monstro m left join classe k on k.ID = m.ID_CLA and k.CLASSE not like '%(Raça)' "
+                            "where m.MONSTRO = " + literal(c[0]));
+        if (m.size() != 1) {
+            ADD_FAILURE() << "no single creature named " << c[0];
+            continue;
+        }
+        const auto &r = m[0];
+        const int dados = std::stoi(r[1]), niveis = r[9].empty() ? 0 : std::stoi(r[8]);
+        std::array<int, 3> feitos{};
+        for (const auto &t : rows("select ID_TAL from monstro_tal where ID_MON = " + r[0]))
+            if (const auto f = talentos.find(t[0]); f != talentos.end())
+                for (int i = 0; i < 3; ++i)
+                    feitos[size_t(i)] += f->second[size_t(i)];
+        std::array<std::optional<int>, 3> diferenca;
+        std::string conta;
+        for (int i = 0; i < 3; ++i) {
+            if (c[size_t(i) + 1] == "-")
+                continue;
+            const int valor = base(r[size_t(i) + 2], dados) + base(r[size_t(i) + 9], niveis) + feitos[size_t(i)] +
+                              mod(r[size_t(i) + 5]);
+            diferenca[size_t(i)] = std::stoi(c[size_t(i) + 1]) - valor;
+            conta += " " + std::to_string(valor) + "/" + c[size_t(i) + 1];
+        }
+        bool explica = false;
+        for (int comum = 0; comum <= 12 && !explica; ++comum) {
+            explica = true;
+            for (const auto &d : diferenca)
+                explica = explica && (!d || *d == comum);
+        }
+        if (deslizes.count(c[0])) {
+            desviadas.insert(c[0]);
+            EXPECT_FALSE(explica) << c[0] << " now matches its stat block: take it off the list";
+        } else if (explica) {
+            ++certas;
+        } else {
+            ADD_FAILURE() << r[0] << " " << c[0] << ": progressions " << r[2] << "/" << r[3] << "/" << r[4]
+                          << ", stored/SRD" << conta;
+        }
+    }
+    EXPECT_GT(lidas, 640);
+    EXPECT_EQ(certas + int(desviadas.size()), lidas);
+    EXPECT_EQ(desviadas.size(), deslizes.size());
+}
+
+// Spell resistance is a number the stat-block builder reads, never only a quality's text.
+TEST_F(CreatureData, SpellResistanceIsANumber)
+{
+    EXPECT_EQ(one("select group_concat(m.ID) from monstro m join especiais e on e.ID_MON = m.ID "
+                  "where e.AQ = 'Q' and e.NOME = 'Resistência à Magia' "
+                  "and (m.RM is null or cast(m.RM as text) <> trim(e.COMPLEMENTO))"),
+              "");
+    EXPECT_GE(std::stoi(one("select count(*) from monstro where RM > 0")), 180);
+    EXPECT_EQ(one("select RM from monstro where MONSTRO = 'Orbe Tagarela'"), "37");
+}
+
+// Every movement mode a stat block lists has its speed in the row.
+TEST_F(CreatureData, EveryListedMovementModeHasItsSpeed)
+{
+    const std::map<std::string, std::string> colunas = {{"terra", "DESL_TERRA"}, {"nado", "DESL_NADO"},
+                                                        {"escalada", "DESL_ESCALA"}, {"voo", "DESL_VOO"},
+                                                        {"escavacao", "DESL_ESCAVA"}};
+    int modos = 0;
+    for (const auto &c : figurasSrd()) {
+        std::stringstream lista(c[4]);
+        for (std::string modo; std::getline(lista, modo, ',');) {
+            ++modos;
+            EXPECT_EQ(one("select count(*) from monstro where MONSTRO = " + literal(c[0]) + " and coalesce(" + colunas.at(modo) +
+                          ", '') <> ''"),
+                      "1")
+                << c[0] << ": " << modo;
+        }
+    }
+    EXPECT_GT(modos, 900);
+    EXPECT_EQ(one("select group_concat(ID) from monstro where coalesce(DESL_VOO, '') = '' and coalesce(TIPO_VOO, '') <> ''"),
+              "");
 }

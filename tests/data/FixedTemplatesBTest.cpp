@@ -48,7 +48,7 @@ TEST_F(FixedTemplatesB, EachIdHoldsTheTemplateItsRulesDescribe)
     };
     const std::vector<std::string> none;
     const std::vector<std::string> notLiving = {"Morto-Vivo", "Constructo"};
-    const std::vector<std::string> halfElementalSkips = {"Elemental", "Extraplanar", "Morto-Vivo",
+    const std::vector<std::string> halfElementalSkips = {"Elemental", "Extra-Planar", "Morto-Vivo",
                                                          "Constructo"};
     const Case cases[] = {
         // maximum hit points on every die: any creature, the class die stays
@@ -225,7 +225,7 @@ TEST_F(FixedTemplatesB, SpecialAbilitiesAndSizeRowsAreReadable)
         SCOPED_TRACE(v[0] + " " + v[2]);
         EXPECT_TRUE(v[1] == "A" || v[1] == "Q");
         EXPECT_FALSE(v[2].empty());
-        EXPECT_TRUE(v[3].empty() || v[3] == "FOR" || v[3] == "REF" || v[3] == "VON");
+        EXPECT_TRUE(v[3].empty() || v[3] == "FORT" || v[3] == "REF" || v[3] == "VON");
         const std::string abilities = ",FOR,DES,CON,INT,SAB,CAR,";
         EXPECT_EQ(v[3].empty(), v[4].empty());
         EXPECT_TRUE(v[4].empty() || abilities.find("," + v[4] + ",") != std::string::npos);

@@ -376,3 +376,28 @@ TEST_F(ItemSpellEffects, StartingKitsFitTheClassGold)
 }
 
 }
+
+// A spell whose text prices its casting in XP carries the cost, the least of a table's
+// included; a blast of several energies names each amount it deals.
+TEST_F(ItemSpellEffects, XpCostsAndEveryEnergyOfABlast)
+{
+    EXPECT_EQ(one("select group_concat(ID) from magias where coalesce(COMP_XP, 0) = 0 "
+                  "and DESCRICAO glob '*[0-9] XP*'"),
+              "");
+    EXPECT_EQ(rows("select MAGIA, COMP_XP from magias where ID in (37, 468, 857) order by ID"),
+              (Rows{{"Ruína Maior", "2000"}, {"Permanência", "500"}, {"Encarnar", "500"}}));
+    EXPECT_EQ(one("select DANO_DESC from magias where MAGIA = 'Bola Infernal'"),
+              "10d6 de dano de ácido, 10d6 de fogo, 10d6 de eletricidade e 10d6 de sônico");
+    // The madness domain's rage is its own spell (touch, +4 Strength and Constitution), the
+    // bard's and sorcerer's the spell chapters' one.
+    EXPECT_EQ(rows("select m.MAGIA, m.ALCANCE from magias_cla c join magias m on m.ID = c.ID_MAG join dominio d "
+                   "on d.ID = c.ID_DOM where d.DOMINIO = 'Loucura' and c.NIVEL = 3"),
+              (Rows{{"Fúria (Loucura)", "Toque"}}));
+    EXPECT_EQ(one("select group_concat(distinct m.MAGIA) from magias_cla c join magias m on m.ID = c.ID_MAG "
+                  "where c.ID_CLA = 2 and m.MAGIA like 'Fúria%' and c.NIVEL = 2"),
+              "Fúria");
+    // The energies a damaging spell's descriptors name all appear in its damage text.
+    EXPECT_EQ(one("select group_concat(MAGIA) from magias where ID < 1000 and DANO_DESC like '%de dano de %' "
+                  "and ELEMENTO_TIPO like '%Ácido%' and ELEMENTO_TIPO like '%Fogo%' and DANO_DESC not like '%fogo%'"),
+              "");
+}

@@ -253,6 +253,13 @@ TEST_F(PortugueseTexts, GlossaryKeepsOneSpellingForEachTerm)
         {"*[Nn]ível do conjurador*", true},                             {"*[0-9]/magia", true},
         {"*[0-9]/magia[^s]*", true},    {"*[0-9]/corte", true},         {"*[0-9]/corte[^a-z]*", true},
         {"*Alquimico*", true},          {"*Merito*", true},
+        // nationalities of the name lists, one word each
+        {"*Anglo-saxâo*", true},        {"Koreano", true},              {"Latin", true},
+        {"Checo", true},                {"Italiana", true},
+        // alignments are named with "bom" and "mau"; one name for the blightfire
+        {"*[Cc]aótic[oa] e malign*", true}, {"*[Ll]ea[li]s* e malign*", true}, {"*[Nn]eutr[oa] e malign*", true},
+        {"*[Ll]eal e bondos*", true},   {"*[Cc]aótic[oa] e bondos*", true}, {"*[Nn]eutr[oa] e bondos*", true},
+        {"*fogo da ruína*", true},      {"*[Bb]ondos[oa]*", true},
     };
     // The check finds what it looks for.
     EXPECT_EQ(one("select 'Um Humanóide' glob '*Humanóide*' and 'RD 10/magia' glob '*[0-9]/magia' and "
@@ -270,10 +277,35 @@ TEST_F(PortugueseTexts, GlossaryKeepsOneSpellingForEachTerm)
                            : ", coalesce(sum(\"" + c[0] + "\" glob '" + o.glob + "'), 0)";
             const Rows counts = rows(sql + " from \"" + t[0] + "\"");
             ++columnsRead;
+            // The creature type keeps the edition's "Extra-Planar" where types are named, apart
+            // from the extraplanar subtype.
+            const std::string coluna = t[0] + '.' + c[0];
+            const bool nomeiaTipo = coluna == "monstro.TIPO" || coluna == "modelo.TIPO" || coluna == "tipo.NOME" ||
+                                    coluna == "tipo.BUSCA" || coluna == "classe.CLASSE" || coluna == "classe.BUSCA" ||
+                                    coluna == "forma.BUSCA" || coluna == "especiais.NOME";
             for (size_t i = 0; !counts.empty() && i < std::size(glossary); ++i)
-                EXPECT_EQ(counts[0][i + 1], "0") << t[0] << '.' << c[0] << ": " << glossary[i].glob;
+                if (!(nomeiaTipo && (std::string(glossary[i].glob) == "*Extra-Planar*" ||
+                                     std::string(glossary[i].glob) == "*extra-planar*")))
+                    EXPECT_EQ(counts[0][i + 1], "0") << coluna << ": " << glossary[i].glob;
         }
     EXPECT_GT(columnsRead, 100);
+}
+
+// The outsider type and the extraplanar subtype read apart: "Extra-Planar" names the type
+// only, "Extraplanar" the subtype only, in creatures, templates and the type table.
+TEST_F(PortugueseTexts, OutsiderTypeAndExtraplanarSubtypeReadApart)
+{
+    for (const char *t : {"monstro", "modelo"}) {
+        EXPECT_EQ(one(std::string("select count(*) from ") + t + " where TIPO glob '*[Ee]xtra*planar*' "
+                      "and TIPO <> 'Extra-Planar'"),
+                  "0")
+            << t;
+        EXPECT_EQ(one(std::string("select count(*) from ") + t + " where SUBTIPO glob '*[Ee]xtra-[Pp]lanar*'"), "0")
+            << t;
+    }
+    EXPECT_EQ(one("select NOME from tipo where NOME glob '*[Ee]xtra*lanar*'"), "Extra-Planar");
+    EXPECT_GE(std::stoi(one("select count(*) from monstro where TIPO = 'Extra-Planar' and SUBTIPO like '%Extraplanar%'")),
+              90);
 }
 
 // The pages escape what they show, so a tag would be read as text.
@@ -393,6 +425,23 @@ TEST_F(PortugueseTexts, EveryDollarHasAnAmount)
                   "0")
             << p;
     }
+}
+
+// Targets and areas read as Portuguese sentences: the article and "outro" agree with the
+// feminine nouns, a size comes after its noun with "de", and one "$" takes the amount.
+TEST_F(PortugueseTexts, TargetsAndAreasReadAsPortuguese)
+{
+    const std::regex ordem(
+        R"(\b([Uu]m|[Tt]odos|[Oo]utro|[Dd]ois|[Aa]lgum|[Nn]enhum) (outro )?(criatura|arma|pessoa|esfera|linha|explosão|área|)"
+        R"(parede|porta|planta|pedra|árvore|coisa|cópia)s?\b|\bm (raio|diâmetro|comprimento|largura|altura)\b|)"
+        R"(\buma volume\b|\d m de comprimento vertical)");
+    std::string erradas;
+    for (const auto &r : rows("select ID, AEA_DESC from magias where AEA_DESC is not null"))
+        if (std::regex_search(r[1], ordem) || std::count(r[1].begin(), r[1].end(), '$') > 1)
+            erradas += r[0] + " " + r[1] + "\n";
+    EXPECT_EQ(erradas, "");
+    EXPECT_EQ(one("select AEA_DESC from magias where MAGIA = 'Confusão'"),
+              "Todas as criaturas numa explosão de 4,5 m de raio");
 }
 
 TEST_F(PortugueseTexts, FireballAndBullsStrength)

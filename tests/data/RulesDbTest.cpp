@@ -339,7 +339,7 @@ TEST_F(RulesDb, RulesCreaturesStayBelowTheUserRange)
 TEST_F(RulesDb, CreatureTypesAreSpelledAsTheTypeFilterLists)
 {
     const std::set<std::string> filter = {"Aberração", "Animal", "Besta Mágica", "Constructo", "Dragão",
-                                          "Elemental", "Extraplanar", "Fada", "Gigante", "Humanoide",
+                                          "Elemental", "Extra-Planar", "Fada", "Gigante", "Humanoide",
                                           "Humanoide Monstruoso", "Inseto", "Limo", "Morto-Vivo", "Planta"};
     std::set<std::string> types, used;
     for (const auto &r : rows("select NOME from tipo"))
@@ -517,10 +517,10 @@ TEST_F(RulesDb, OgreHitDiceAndAttacks)
     EXPECT_EQ(one("select QTD_DV || DV || '|' || TAMANHO || '|' || TIPO || '|' || AJUSTENIVEL from monstro "
                   "where ID = " + ogre),
               "4d8|Grande|Gigante|2");
-    const auto atq = rows("select i.ITEM, a.QTD_DADO || a.DADO from monstro_atq a join item i "
+    // The greatclub, or the javelins as the alternative.
+    const auto atq = rows("select coalesce(a.TIPO, ''), i.ITEM, a.QTD_DADO || a.DADO from monstro_atq a join item i "
                           "on i.ID = a.ID_ARM where a.ID_MON = " + ogre + " order by a.ORD");
-    ASSERT_EQ(atq.size(), 1u);
-    EXPECT_EQ(atq[0], (std::vector<std::string>{"Clava Grande", "2d8"}));
+    EXPECT_EQ(atq, (Rows{{"Ataque:", "Clava Grande", "2d8"}, {"ou", "Azagaia", "1d8"}}));
 }
 
 // Special qualities are matched by name and their amount read from the complement.

@@ -128,7 +128,7 @@ TEST_F(NomesNPCTest, NicknamesTakeTheFirstNameAndNeedOne)
 
 TEST(NomesNPC, TheListsAreAsTheMasterKnowsThem)
 {
-    EXPECT_EQ(NomesNPC::Nacionalidades().size(), 66);
+    EXPECT_EQ(NomesNPC::Nacionalidades().size(), 65);
     EXPECT_EQ(NomesNPC::Nacionalidades().first(), QString());
     EXPECT_EQ(NomesNPC::Nacionalidades().last(), u"Yorubá"_s);
     EXPECT_EQ(NomesNPC::Cargos().size(), 260);

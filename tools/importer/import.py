@@ -1152,21 +1152,21 @@ NATURAL = [
     (100, 'Arma Improvisada', 'd4', 'Concussão', []),
     # (fixed id, name, die for a Medium creature, damage type, english attack words)
     (455, 'Garra', 'd4', 'Corte', ['claw']),
-    (456, 'Garras', 'd4', 'Corte', ['claws', 'talons', 'foreclaws']),
-    (459, 'Mordida', 'd6', 'Perfuração', ['bite']),
-    (356, 'Chifres', 'd8', 'Perfuração', ['gore', 'horns', 'horn']),
+    (456, 'Garras', 'd4', 'Corte', ['claws', 'talons', 'foreclaws', 'spinning blades']),
+    (459, 'Mordida', 'd6', 'Perfuração', ['bite', 'snakes']),
+    (356, 'Chifres', 'd8', 'Perfuração', ['gore', 'horns', 'horn', 'head spike']),
     (366, 'Pancada', 'd6', 'Concussão', ['slam']),
     (364, 'Pancadas', 'd6', 'Concussão', ['slams']),
-    (348, 'Cauda', 'd6', 'Concussão', ['tail slap', 'tail', 'tail sweep', 'tail slam']),
+    (348, 'Cauda', 'd6', 'Concussão', ['tail slap', 'tail', 'tail sweep', 'tail slam', 'tail blades']),
     (347, 'Cascos', 'd6', 'Concussão', ['hooves']),
     (394, 'Casco', 'd6', 'Concussão', ['hoof']),
-    (None, 'Ferrão', 'd4', 'Perfuração', ['sting']),
-    (None, 'Tentáculo', 'd6', 'Concussão', ['tentacle', 'tentacles', 'tendril', 'tendrils']),
+    (None, 'Ferrão', 'd4', 'Perfuração', ['sting', 'quills', 'spikes']),
+    (None, 'Tentáculo', 'd6', 'Concussão', ['tentacle', 'tentacles', 'tendril', 'tendrils', 'arms']),
     (None, 'Pinça', 'd6', 'Concussão', ['pincer', 'pincers']),
     (None, 'Asa', 'd6', 'Concussão', ['wing', 'wings', 'wing buffet', 'wing buffets']),
     (None, 'Pancada com as Garras', 'd6', 'Corte', ['rake', 'rakes']),
     (None, 'Pisão', 'd6', 'Concussão', ['stamp', 'trample']),
-    (None, 'Toque', 'd6', 'Concussão', ['touch', 'touches', 'incorporeal touch']),
+    (None, 'Toque', 'd6', 'Concussão', ['touch', 'touches', 'incorporeal touch', 'tongue']),
     (None, 'Trombada', 'd6', 'Concussão', ['butt', 'head butt', 'ram']),
     # A swarm's damage is its own (by hit dice), so the item has none.
     (1802, 'Enxame', None, None, ['swarm']),
@@ -1433,6 +1433,50 @@ COMPONENTS = dict(read_tsv('componentes.tsv', 2))
 SUMMARIES = dict(read_tsv('spell_summaries.tsv', 2))
 
 
+def xp_cost(r):
+    """The XP a spell or power costs; by a table ("See tables above") or an epic spell's burnt
+    XP, the least it can cost, as for a cost with a minimum."""
+    xp = to_int(r['xp_cost']) if null(r['xp_cost']) else None
+    if xp is None:
+        amounts = [int(a.replace(',', '')) for a in re.findall(r'(\d+(?:,\d{3})*) XP\b', ' '.join(
+            str(v) for v in dict(r).values() if v))]
+        xp = min(amounts) if amounts else None
+    return xp
+
+
+def spell_row(r, sid, nome, eng):
+    """The catalogue row of a spell of the MS SQL conversion."""
+    # "M/DF": a material component for arcane casters, a divine focus for divine ones, so
+    # both are recorded; "V (Brd only)" is still a verbal component.
+    comps = [re.match(r'[A-Z]*', alt.strip()).group(0)
+             for c in (plain(r['components']) or '').split(',') for alt in c.split('/')]
+    school = SCHOOL_ID.get((plain(r['school']) or '').split(' ')[0])
+    xp = xp_cost(r) if 'XP' in comps else (to_int(r['xp_cost']) if null(r['xp_cost']) else None)
+    mat = plain(r['material_components'])
+    cost = None
+    if mat:
+        m = re.search(r'([\d,]+) gp', mat)
+        cost = m.group(1).replace(',', '') if m else None
+    row = dict(ID=sid, MAGIA=nome, BUSCA=busca(nome), ID_ESC=school or 0,
+               TESTE=save_word(r['saving_throw']), EFEITO=plain(r['saving_throw']),
+               RM=('Sim' if (plain(r['spell_resistance']) or '').lower().startswith('yes') else 'Não')
+               if null(r['spell_resistance']) else None,
+               FORMULACAO=spell_fields.casting_time(plain(r['casting_time'])),
+               COMP_V='1' if 'V' in comps else None, COMP_G='1' if 'S' in comps else None,
+               COMP_M='1' if 'M' in comps else None, COMP_F='1' if 'F' in comps else None,
+               COMP_FD='1' if 'DF' in comps else None, COMP_XP=xp,
+               ALCANCE=spell_fields.range_pt(plain(r['range'])),
+               RESUMO=SUMMARIES.get(eng) or plain(r['short_description']),
+               DESCRICAO=text_of_html(r['full_text'], spell=True), ID_FON=1,
+               ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['subschool']), plain(r['descriptor'])),
+               MATERIAL=COMPONENTS.get(mat, mat), FOCO=COMPONENTS.get(plain(r['focus']), plain(r['focus'])),
+               CUSTO_PO=cost)
+    row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
+    row.update(spell_fields.duration_pt(plain(r['duration'])))
+    row.update(damage(r['description']))
+    return row
+
+
 def spells(db):
     tr = pt_map('spells.tsv')
     tr_powers = pt_map('powers.tsv')
@@ -1440,8 +1484,10 @@ def spells(db):
     spell_id = {}
     rows = list(db.execute('select * from spell order by id'))
     # A spell printed first in the domain chapter, for that domain alone and with other casting
-    # fields, keeps that id but takes the fields of the spell chapters ("Rage").
+    # fields, keeps that id but takes the fields of the spell chapters ("Rage"); the domain's
+    # own version gets a row of its own after every spell and power, so no id moves.
     core = {plain(r['name']): r for r in rows if (plain(r['reference']) or '').startswith('SRD 3.5 Spells')}
+    domain_versions = []
 
     def on_class_list(r):
         return any(re.sub(r'\s*\d+\s*$', '', p.strip()) in SPELL_CLASS for p in (plain(r['level']) or '').split(','))
@@ -1450,40 +1496,13 @@ def spells(db):
         eng = plain(r['name'])
         if eng in spell_id:
             continue
-        if not on_class_list(r):
-            r = core.get(eng, r)
+        if not on_class_list(r) and eng in core and core[eng] is not r:
+            domain_versions.append(r)
+            r = core[eng]
         fixed, nome = tr.get(eng, (None, eng))
         sid = ids.take(fixed)
         spell_id[eng] = sid
-        # "M/DF": a material component for arcane casters, a divine focus for divine ones, so
-        # both are recorded; "V (Brd only)" is still a verbal component.
-        comps = [re.match(r'[A-Z]*', alt.strip()).group(0)
-                 for c in (plain(r['components']) or '').split(',') for alt in c.split('/')]
-        school = SCHOOL_ID.get((plain(r['school']) or '').split(' ')[0])
-        xp = to_int(r['xp_cost']) if null(r['xp_cost']) else None
-        mat = plain(r['material_components'])
-        cost = None
-        if mat:
-            m = re.search(r'([\d,]+) gp', mat)
-            cost = m.group(1).replace(',', '') if m else None
-        row = dict(ID=sid, MAGIA=nome, BUSCA=busca(nome), ID_ESC=school or 0,
-                   TESTE=save_word(r['saving_throw']), EFEITO=plain(r['saving_throw']),
-                   RM=('Sim' if (plain(r['spell_resistance']) or '').lower().startswith('yes') else 'Não')
-                   if null(r['spell_resistance']) else None,
-                   FORMULACAO=spell_fields.casting_time(plain(r['casting_time'])),
-                   COMP_V='1' if 'V' in comps else None, COMP_G='1' if 'S' in comps else None,
-                   COMP_M='1' if 'M' in comps else None, COMP_F='1' if 'F' in comps else None,
-                   COMP_FD='1' if 'DF' in comps else None, COMP_XP=xp,
-                   ALCANCE=spell_fields.range_pt(plain(r['range'])),
-                   RESUMO=SUMMARIES.get(eng) or plain(r['short_description']),
-                   DESCRICAO=text_of_html(r['full_text'], spell=True), ID_FON=1,
-                   ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['subschool']), plain(r['descriptor'])),
-                   MATERIAL=COMPONENTS.get(mat, mat), FOCO=COMPONENTS.get(plain(r['focus']), plain(r['focus'])),
-                   CUSTO_PO=cost)
-        row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
-        row.update(spell_fields.duration_pt(plain(r['duration'])))
-        row.update(damage(r['description']))
-        OUT.add('magias', row)
+        OUT.add('magias', spell_row(r, sid, nome, eng))
     powers = list(db.execute('select * from power order by id'))
     for r in powers:
         eng = plain(r['name'])
@@ -1502,10 +1521,18 @@ def spells(db):
                    RESUMO=SUMMARIES.get(eng) or plain(r['short_description']),
                    DESCRICAO=text_of_html(r['full_text'], spell=True),
                    ID_FON=1, ELEMENTO_TIPO=spell_fields.descriptors_pt(plain(r['descriptor'])),
-                   FILTRO='Psiônico', COMP_XP=to_int(r['xp_cost']) if null(r['xp_cost']) else None)
+                   FILTRO='Psiônico',
+                   COMP_XP=xp_cost(r) if null(r['xp_cost']) or 'XP' in (plain(r['power_points']) or '') else None)
         row.update(spell_fields.area_pt(plain(r['area']) or plain(r['target']) or plain(r['effect'])))
         row.update(spell_fields.duration_pt(plain(r['duration'])))
         OUT.add('magias', row)
+    for r in domain_versions:
+        eng = plain(r['name'])
+        sid = ids.take()
+        domain = re.sub(r'\s*\d+\s*$', '', (plain(r['level']) or '').split(',')[0]).strip()
+        DOMAIN_VERSION[(domain, eng.lower())] = sid
+        nome = f"{tr.get(eng, (None, eng))[1]} ({DOMAIN_PT.get(domain, domain)})"
+        OUT.add('magias', spell_row(r, sid, nome, None))
     # Spell lists of classes.
     for r in rows + powers:
         sid = spell_id[plain(r['name'])]
@@ -1556,6 +1583,8 @@ def wizard_only_spells(db, spell_id):
 
 
 DOMAIN_ID = {}
+DOMAIN_VERSION = {}     # (domain, english spell name in lower case) -> id of the domain's own version
+DOMAIN_PT = {'Madness': 'Loucura'}
 
 
 def domain_spell(name, spell_id):
@@ -1585,7 +1614,7 @@ def domains(db, spell_id):
             name = plain(r[f'spell_{n}'])
             if not name:
                 continue
-            sid = domain_spell(name, spell_id)
+            sid = DOMAIN_VERSION.get((eng, name.strip().lower())) or domain_spell(name, spell_id)
             if sid is not None:
                 OUT.add('magias_cla', dict(ID_MAG=sid, ID_CLA=None, ID_DOM=did, NIVEL=n))
 
@@ -1663,7 +1692,10 @@ def speeds(text):
     """'30 ft. (6 squares), climb 30 ft., fly 60 ft. (good)' -> metres per mode."""
     out = {}
     t = (text or '').replace('’', "'")
-    t = t.split(';')[0]
+    # After a top-level ";" come the base speeds out of armour and an animated object's legs,
+    # or one more mode ("80 ft.; fly 240 ft."); a ";" in parentheses is a note ("can't run").
+    parts = split_top(t, ';')
+    t = ', '.join(parts[:1] + [p for p in parts[1:] if re.match(r'(burrow|climb|fly|swim)\b', p, re.IGNORECASE)])
     for part in split_top(t):
         # Creatures that only fly or swim write the mode capitalised ("Fly 30 ft. (perfect)").
         m = re.match(r'^(?:(burrow|climb|fly|swim)\s+)?(\d+)\s*ft\.?(?:.*?\((\w+)\))?', part.strip(), re.IGNORECASE)
@@ -1773,8 +1805,8 @@ RIDER_PT = [
     ('Constitution drain', 'dreno de Constituição'), ('Con drain', 'dreno de Constituição'),
     ('ability drain', 'dreno de habilidade'), ('energy drain', 'dreno de energia'), ('magic drain', 'dreno de magia'),
     ('positive energy', 'energia positiva'), ('mummy rot', 'podridão de múmia'), ('hunefer rot', 'podridão de hunefer'),
-    ('infernal wound', 'ferimento infernal'), ('cursed wound', 'ferimento amaldiçoado'), ('blight-fire', 'fogo da ruína'),
-    ('blightfire', 'fogo da ruína'), ('blazefire', 'fogo abrasador'), ('fire damage', 'dano de fogo'),
+    ('infernal wound', 'ferimento infernal'), ('cursed wound', 'ferimento amaldiçoado'), ('blight-fire', 'fogo maldito'),
+    ('blightfire', 'fogo maldito'), ('blazefire', 'fogo abrasador'), ('fire damage', 'dano de fogo'),
     ('stasis touch', 'toque da estase'), ('paralyzing touch', 'toque paralisante'), ('mind feed', 'devorar mente'),
     ('corporeal instability', 'instabilidade corpórea'), ('liquefy crystal', 'liquefazer cristal'),
     ('eat thoughts', 'devorar pensamentos'), ('+spell suck', 'mais sugar magia'), ('spell suck', 'sugar magia'),
@@ -1802,8 +1834,13 @@ def attacks(text):
     t = text.replace('–', '-').replace('\uf0d7', 'x').replace('×', 'x').replace('*', '')
     t = re.sub(r'([A-Za-z])([+-]\d)', r'\1 \2', t)     # "Slam+2 melee"
     t = re.sub(r'(melee|ranged),\s*\(', r'\1 (', t)   # "melee, (1d6+1)"
-    first = re.split(r'\s+or\s+(?![^()]*\))', t)[0]
-    for part in re.split(r'[,;]\s*(?![^()]*\))|\s+and\s+(?![^()]*\))', first):
+    # Each routine after " or " is an alternative; its first attack opens it.
+    parts = []
+    for alt, routine in enumerate(re.split(r'\s+or\s+(?![^()]*\))', t)):
+        for k, part in enumerate(p for p in re.split(r'[,;]\s*(?![^()]*\))|\s+and\s+(?![^()]*\))', routine)
+                                 if p.strip()):
+            parts.append((alt if k == 0 else None, part))
+    for alt, part in parts:
         part = re.sub(r'^and\s+', '', part.strip())
         sw = re.match(r'^swarm\s*\(', part, re.IGNORECASE)
         if sw:
@@ -1811,7 +1848,8 @@ def attacks(text):
             d = re.match(r'^(\d+)(d\d+)', dmg)
             extra = rider_pt(re.sub(r'^\d+d\d+\s*', '', dmg).strip())
             out.append(dict(QTD=1, NOME='swarm', ID_ARM=NATURAL_ID['swarm'], QTD_DADO=d.group(1) if d else None,
-                            DADO=d.group(2) if d else None, MOD=0, BONUS=extra or None, ARMA=False, MAGICO=None))
+                            DADO=d.group(2) if d else None, MOD=0, BONUS=extra or None, ARMA=False, MAGICO=None,
+                            ALT=alt))
             continue
         m = re.match(r'^(?:(\d+)\s+)?(.*?)\s*([+-]\d+)(?:/[+-]\d+)*\s*(melee|ranged)?(?:\s+touch)?(?:\s+attack)?\s*(?=\(|$)',
                      part, re.IGNORECASE)
@@ -1840,7 +1878,16 @@ def attacks(text):
         if iid is None and re.search(r'\brays?\b', low):
             iid = 391
         if iid is None:
-            iid, magico = weapon_of(low)
+            iid, magico = weapon_of({'chains': 'spiked chain'}.get(low, low))
+        if iid is None:
+            # Rocks a giant throws are improvised weapons; a web or an entangling rope is
+            # aimed as a ranged touch.
+            thrown = re.match(r'(rocks?|boulders|thrown object)\b|(web|rope)$', low)
+            if thrown:
+                iid = 100 if thrown.group(1) else 391
+        if iid is None and re.search(r'\btouch\b', part):
+            # A touch by any other body part ("shock", "forelimbs", "strands").
+            iid = 391 if re.search(r'ranged\s+touch', part) else NATURAL_ID['touch']
         mod = re.match(r'^\d+d\d+\s*([+-]\s*\d+)?', dmg)
         extra = re.sub(r'^\d+d\d+\s*([+-]\s*\d+)?\s*(/\s*\d+-20)?(/x\d)?\s*', '', dmg).strip() if mod else dmg
         # The off hand's damage after a comma is the second weapon's, not a rider.
@@ -1848,8 +1895,71 @@ def attacks(text):
         out.append(dict(QTD=int(qty) if qty else 1, NOME=name, ID_ARM=iid,
                         QTD_DADO=d.group(1) if d else None, DADO=d.group(2) if d else None,
                         MOD=num(mod.group(1)) if mod and mod.group(1) else 0,
-                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP, MAGICO=magico))
+                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP, MAGICO=magico, ALT=alt))
     return out
+
+
+# Feats whose bonus to a save is always on (Fortitude, Reflex, Will).
+SAVE_FEATS = {'Great Fortitude': (2, 0, 0), 'Lightning Reflexes': (0, 2, 0), 'Iron Will': (0, 0, 2),
+              'Epic Fortitude': (4, 0, 0), 'Epic Reflexes': (0, 4, 0), 'Epic Will': (0, 0, 4)}
+SRD_SAVES = []      # (creature name, [Fort, Ref, Will] as the stat block gives them, None for none)
+
+
+def creature_feats(m):
+    """The stat block's feats, epic feats after the others ("Epic Toughness (x3)" once)."""
+    parts = split_top(m['feats'] or '')
+    for part in split_top(m['epic_feats'] or ''):
+        part = re.sub(r'\s*\(x\d+\)$', '', part).strip()
+        if part and part not in parts:
+            parts.append(part)
+    return parts
+
+
+def save_figures(text):
+    """'Fort +8, Ref +7, Will +6' -> [8, 7, 6]; a save the creature lacks ('—') is None.
+    Conditional figures in parentheses are left out."""
+    t = re.sub(r'\([^)]*\)', '', (text or '').replace('–', '-').replace('—', '-'))
+    found = dict(re.findall(r'(Fort|Ref|Will)\s*([+-]\d+|-)', t))
+    if len(found) < 3:
+        return None
+    return [None if found[k] == '-' else int(found[k]) for k in ('Fort', 'Ref', 'Will')]
+
+
+def save_progressions(m, row, tinfo, figures):
+    """Good (12) or poor (6) progression of each save. The type gives the usual ones; the
+    stat block's figures decide where they differ (dire animals' good Will, elementals by
+    element, a template creature that keeps its base creature's saves). Each figure is the
+    progression for the hit dice, the ability modifier, the always-on feats, and a bonus
+    shared by all three saves (a racial bonus, a Charisma bonus to saves)."""
+    default = [12 if tinfo[5] else 6, 12 if tinfo[6] else 6, 12 if tinfo[7] else 6]
+    if m['type'] == 'Elemental':
+        # Earth and water elementals have good Fortitude, air and fire good Reflexes.
+        subs = m['subtypes'] or ''
+        default = [12 if re.search(r'Earth|Water', subs) else 6, 12 if re.search(r'Air|Fire', subs) else 6, 6]
+    n = row.get('QTD_DV') or 0
+    # Class levels and split hit dice: the figures hold more than the racial dice.
+    if not figures or n < 1 or re.search(r'\d+(st|nd|rd|th)-Level', m['name']) or \
+            re.search(r'd\d+\s*\+\s*\d+d\d+', m['hit_dice'] or ''):
+        return default
+    good, poor = 2 + n // 2, n // 3
+    feats = [0, 0, 0]
+    for part in creature_feats(m):
+        base = re.sub(r'B$', '', re.sub(r'\s*\(.*', '', part)).strip()
+        for i, b in enumerate(SAVE_FEATS.get(base, (0, 0, 0))):
+            feats[i] += b
+    left = []
+    for i, col in enumerate(('CONSTITUICAO', 'DESTREZA', 'SABEDORIA')):
+        if figures[i] is None:
+            left.append(None)
+            continue
+        score = row.get(col)
+        left.append(figures[i] - ((score - 10) // 2 if isinstance(score, int) else 0) - feats[i])
+    for shared in range(0, 13):
+        if all(r is None or r - shared in (good, poor) for r in left):
+            return [d if r is None else (12 if r - shared == good else 6) for r, d in zip(left, default)]
+    # No shared bonus explains all three (a slip in the stat block): the type's progression
+    # unless the other one gives the figure exactly.
+    return [d if r is None else (12 if r == good else (6 if r == poor else d)) for r, d in zip(left, default)]
 
 
 def creatures(srd, monster_ids):
@@ -1866,7 +1976,7 @@ def creatures(srd, monster_ids):
         nome = nome or monster_pattern(eng, tr)
         mid = monster_ids.take(fixed)
         seen[eng] = mid
-        hd = re.match(r'^\s*(\d+)(d\d+)', m['hit_dice'] or '')
+        hd = re.match(r'^\s*(?:HD\s+)?(\d+)(d\d+)', m['hit_dice'] or '')
         # Fractional hit dice (1/4 d8, 1/2 d8) count as one die.
         hd_half = re.match(r'^\s*(\d/\d)\s*(d\d+)', m['hit_dice'] or '')
         ab = dict(re.findall(r'(Str|Dex|Con|Int|Wis|Cha)\s+([\d—–-]+)', m['abilities'] or ''))
@@ -1910,7 +2020,8 @@ def creatures(srd, monster_ids):
             row['RD'], row['RD_TIPO'] = int(rd.group(1)), '/' + words_pt(rd.group(2).strip())
         rm = num(m['spell_resistance']) if re.search(r'\d', m['spell_resistance'] or '') else None
         if rm is None:
-            s = re.search(r'[Ss]pell resistance (\d+)', m['special_qualities'] or '')
+            # The epic stat blocks write it "SR 42".
+            s = re.search(r'(?:[Ss]pell resistance|\bSR)\s+(\d+)', m['special_qualities'] or '')
             rm = int(s.group(1)) if s else None
         row['RM'] = rm
         adv = m['advancement'] or ''
@@ -1923,11 +2034,17 @@ def creatures(srd, monster_ids):
         row['PROG_CLAS'] = '1' if 'character class' in adv.lower() else None
         row['ID_CLA'] = RACE_CLASS.get(m['type'])
         row['NIV_CLA'] = row['QTD_DV']
-        saves = m['saves'] or ''
         tinfo = next(t for t in TYPES if t[2] == m['type'])
-        row['FORTITUDE'] = 12 if tinfo[5] else 6
-        row['REFLEXOS'] = 12 if tinfo[6] else 6
-        row['VONTADE'] = 12 if tinfo[7] else 6
+        figures = save_figures(m['saves'])
+        row['FORTITUDE'], row['REFLEXOS'], row['VONTADE'] = save_progressions(m, row, tinfo, figures)
+        if figures and len(figures) == 3:
+            # Read apart from speeds(), so the check does not inherit its slips.
+            said = {w.lower() for w in re.findall(r'\b(burrow|climb|fly|swim)\s+\d', m['speed'] or '', re.IGNORECASE)}
+            if re.match(r'\s*\d', m['speed'] or ''):
+                said.add('land')
+            modes = [pt for en, pt in (('land', 'terra'), ('swim', 'nado'), ('climb', 'escalada'), ('fly', 'voo'),
+                                       ('burrow', 'escavacao')) if en in said]
+            SRD_SAVES.append((nome, figures, modes))
         row['HUMANOIDE'] = 'S' if m['type'] in ('Humanoid', 'Monstrous Humanoid', 'Giant') else 'N'
         row['BIPEDE'] = 'B' if row['HUMANOIDE'] == 'S' else ('Q' if m['type'] in ('Animal', 'Magical Beast', 'Vermin') else None)
         row['DESCRICAO'] = None
@@ -1954,7 +2071,8 @@ def creatures(srd, monster_ids):
                 a['QTD_DADO'], a['DADO'] = gap.split('d')[0], 'd' + gap.split('d')[1]
         for i, a in enumerate(routine):
             # Strength multiplier from the listed damage: 1 primary, 0.5 secondary, 1.5 two-handed.
-            xfor = 1.0 if i == 0 else 0.5
+            abre = i == 0 or a.get('ALT') is not None
+            xfor = 1.0 if abre else 0.5
             if strmod > 0 and a['MOD']:
                 xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - a['MOD']))
             if a.get('XFOR') is not None:
@@ -1963,9 +2081,9 @@ def creatures(srd, monster_ids):
                 xfor = 0.0
             if a['ARMA']:
                 OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=a['ID_ARM'], QTD=1, BONUS=0))
-            OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else None,
+            OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else ('ou' if abre else None),
                                         QTD=a['QTD'], ID_ARM=a['ID_ARM'], BONUS=a['BONUS'],
-                                        BASE=a.get('BASE') or ('1' if i == 0 or a['ARMA'] or xfor >= 1 else '2'),
+                                        BASE=a.get('BASE') or ('1' if abre or a['ARMA'] or xfor >= 1 else '2'),
                                         QTD_DADO=a['QTD_DADO'], DADO=a['DADO'], XFOR=xfor,
                                         MAGICO=str(a['MAGICO']) if a['MAGICO'] else None,
                                         USA_BBA='1' if a['ARMA'] else None))
@@ -1999,7 +2117,7 @@ def creatures(srd, monster_ids):
                 ranks = max(0, min(total - abmod, cap))
                 OUT.add('monstro_prc', dict(ID_MON=mid, ID_PRC=sid, GRADUACAO=ranks,
                                             MODIFICADOR=(total - abmod - ranks) or None, TIPO=specialty))
-        for part in split_top(m['feats'] or ''):
+        for part in creature_feats(m):
             bonus = part.endswith('B') and not part.endswith(' B')
             name = re.sub(r'B$', '', part).strip()
             base = re.sub(r'\s*\(.*', '', name).strip()
@@ -2017,8 +2135,11 @@ def creatures(srd, monster_ids):
                 nome_esp, compl = special_pt(part[:120])
                 OUT.add('especiais', dict(ID_MON=mid, AQ=aq, NOME=nome_esp, COMPLEMENTO=compl))
         if m['age']:
-            for nome_esp, compl in dragon_attacks(m):
-                OUT.add('especiais', dict(ID_MON=mid, AQ='A', NOME=nome_esp, COMPLEMENTO=compl))
+            for nome_esp, compl, *dano in dragon_attacks(m):
+                row_esp = dict(ID_MON=mid, AQ='A', NOME=nome_esp, COMPLEMENTO=compl)
+                if dano:
+                    row_esp.update(QTD_DADO=dano[0].split('d')[0], DADO='d' + dano[0].split('d')[1], XFOR=1.5)
+                OUT.add('especiais', row_esp)
     return seen
 
 
@@ -2049,7 +2170,21 @@ def dragon_attacks(m):
     if re.search(r'\d', m['frightful_presence_dc'] or '') and (m['age'] or '').lower() in DRAGON_AGES:
         categoria = DRAGON_AGES.index(m['age'].lower()) + 1
         out.append(('Presença Aterradora', f'raio de {metres_pt(30 * categoria)}'))
+    # From Huge on a dragon crushes creatures three sizes smaller beneath it, and from
+    # Gargantuan on sweeps its tail over creatures four sizes smaller (Reflex as its breath).
+    if m['size'] in DRAGON_CRUSH:
+        dados, alvo = DRAGON_CRUSH[m['size']]
+        out.append(('Esmagar', f'criaturas {alvo} ou menores sob o dragão, {dados} + 1,5 × Força; '
+                               f'quem falha no teste fica imobilizado', dados))
+    if m['size'] in DRAGON_SWEEP:
+        dados, alvo, raio = DRAGON_SWEEP[m['size']]
+        out.append(('Varrer com a Cauda', f'semicírculo de {metres_pt(raio)} de raio atrás do dragão, criaturas {alvo} '
+                                          f'ou menores, {dados} + 1,5 × Força', dados))
     return out
+
+
+DRAGON_CRUSH = {'Huge': ('2d8', 'Pequenas'), 'Gargantuan': ('4d6', 'Médias'), 'Colossal': ('4d8', 'Grandes')}
+DRAGON_SWEEP = {'Gargantuan': ('2d6', 'Miúdas', 20), 'Colossal': ('2d8', 'Pequenas', 30)}
 
 
 def animated_object(aq, m, strmod):
@@ -2379,7 +2514,7 @@ ENVIRONMENT_PT = {
     'Any sunny land': 'Qualquer terra ensolarada',
     'Any temperate or cold land': 'Qualquer terra temperada ou fria',
     'Any urban': 'Qualquer cidade',
-    'Chaotic evil planes': 'Planos de tendência caótica e maligna',
+    'Chaotic evil planes': 'Planos de tendência caótico e mau',
     'Cold mountains (Scrag: Cold aquatic)': 'Montanhas frias (scrag: águas frias)',
     'Ever-Changing Chaos of Limbo': 'Caos Mutável do Limbo',
     'Temperate and warm land or underground': 'Terras temperadas e quentes ou subterrâneo',
@@ -2667,6 +2802,19 @@ def main():
                                    'animal'],
               'Creatures and their attacks, skills, feats and special abilities')
     missing_report()
+    save_report()
+
+
+def save_report():
+    """The stat blocks' save figures and movement modes, by creature name, for the data checks
+    that recompute every creature's saves from its stored progressions and look for each mode."""
+    path = os.path.join(ROOT, 'tests', 'data', 'criaturas-srd.tsv')
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write('# Saves as the SRD stat blocks give them (Fortitude, Reflexes, Will; - for none) and the\n'
+                '# movement modes they list. Written by tools/importer/import.py; edit the importer, not this file.\n')
+        for nome, figures, modes in sorted(SRD_SAVES):
+            f.write(nome + '\t' + '\t'.join('-' if v is None else str(v) for v in figures) + '\t' +
+                    ','.join(modes) + '\n')
 
 
 SRD = None

@@ -38,7 +38,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ROWS = os.path.join(ROOT, 'data', 'rows')
 OUT = os.path.join(ROWS, '97-ataques-especiais.sql')
 
-SAVE = {'Fortitude': 'FOR', 'Reflex': 'REF', 'Will': 'VON'}
+SAVE = {'Fortitude': 'FORT', 'Reflex': 'REF', 'Will': 'VON'}
 BASE = {'Strength': 'FOR', 'Dexterity': 'DES', 'Constitution': 'CON', 'Intelligence': 'INT',
         'Wisdom': 'SAB', 'Charisma': 'CAR'}
 
@@ -93,9 +93,16 @@ POISON_BY_SIZE = {
 }
 # (creature, attack, (save, DC basis, effect, dice, die) or None, complement) the race files
 # describe only under another creature.
-HAND = [('Abyssal Greater Basilisk', 'Olhar Petrificante', ('FOR', 'CAR', 'Anula', None, None),
+HAND = [('Abyssal Greater Basilisk', 'Olhar Petrificante', ('FORT', 'CAR', 'Anula', None, None),
          'transforma em pedra permanentemente, alcance 9 m'),
-        ('Greater Shadow', 'Criar Cria', None, 'humanoide reduzido a Força 0 vira sombra em 1d4 rodadas')]
+        ('Greater Shadow', 'Criar Cria', None, 'humanoide reduzido a Força 0 vira sombra em 1d4 rodadas'),
+        # As the fear spell of an 8th-level caster.
+        ('Avoral', 'Aura de Medo', ('VON', '17', 'Anula', None, None), 'raio de 6 m, 1/dia, como o medo'),
+        # The half-dragon's breath of a gold dragon's line.
+        ('Golden Protector (Celestial Half-Dragon Lammasu)', 'Sopro', ('REF', 'CON', 'Reduz', '6', 'd8'),
+         'cone de 9 m de fogo, 6d8, 1/dia'),
+        ('Neothelid', 'Sopro', ('REF', 'CON', 'Reduz', None, None), None),
+        ('Thought Slayer', 'Olhar Devorador de Mentes', ('FORT', 'CAR', 'Anula', None, None), None)]
 # Names the race files give an attack that the catalogue writes otherwise.
 NAME_ALIAS = {'Veneno': 'Envenenamento'}
 
@@ -269,7 +276,7 @@ def main():
                 if what.lower() == 'poison' and m:
                     size = POISON_BY_SIZE.get(who)
                     if size and not s:
-                        s = ('FOR', 'CON', 'Anula', None, None)
+                        s = ('FORT', 'CON', 'Anula', None, None)
                     if s:
                         dc = s[1] if s[1] not in BASE.values() else None
                         if dc is None:
@@ -309,7 +316,8 @@ def main():
         if (c, n) in attacks:
             if save:
                 found[(c, n)] = save
-            texts[(c, n)] = text
+            if text:
+                texts[(c, n)] = text
     # True dragons: the breath weapon (Reflex half) and the frightful presence (Will negates)
     # of every age, both by the dragon's own ability.
     for c, m in block.items():
@@ -318,10 +326,15 @@ def main():
             found[(c, 'Sopro')] = ('REF', 'CON', 'Reduz', dados.group(1), dados.group(2))
         if m['age'] and (c, 'Presença Aterradora') in attacks:
             found[(c, 'Presença Aterradora')] = ('VON', 'CAR', 'Anula', None, None)
+        # Crush (a save against being pinned) and tail sweep (half damage), at the breath's DC.
+        if m['age'] and (c, 'Esmagar') in attacks:
+            found[(c, 'Esmagar')] = ('REF', 'CON', 'Anula', None, None)
+        if m['age'] and (c, 'Varrer com a Cauda') in attacks:
+            found[(c, 'Varrer com a Cauda')] = ('REF', 'CON', 'Reduz', None, None)
     # The lycanthrope's curse: a DC 15 Fortitude save for every lycanthrope.
     for (c, n) in attacks:
         if n == 'Maldição da Licantropia':
-            found[(c, n)] = ('FOR', '15', 'Anula', None, None)
+            found[(c, n)] = ('FORT', '15', 'Anula', None, None)
             texts[(c, n)] = 'humanoide ou gigante mordido em forma animal ou híbrida contrai licantropia'
     w = out_lines = []
     w = out_lines.append

@@ -209,7 +209,10 @@ cond(430, 'Sentir Armadilhas', '<BC>|<REF>1|<ALV>0|@<BC>|<BTP>20|<CA>1|')
 feat(432, 'Redução de Dano', '<BF>|<RD>1/-|', 0)
 cond(437, 'Música de Bardo', '<BC>|<DIA>NV|[D-1]|', aut=2, acao=MUSICA, tempo='Padrão')
 # The +1 morale bonus on saves against charm and fear has no tag: played from the text.
-cond(441, 'Inspirar Coragem', '<BC>|<BTP>9|<AC>1|<DN>1|<TPA>ALL|<ALV>0|', aut=1, acao=MUSICA, tempo='Padrão')
+# The morale bonus on attack and weapon damage, and (switched on apart) on saves against charm
+# and fear.
+cond(441, 'Inspirar Coragem', '<BC>|<BTP>9|<AC>1|<DN>1|<TPA>ALL|<ALV>0|@<BC>|<BTP>9|<FORT>1|<REF>1|<VON>1|', aut=1,
+     acao=MUSICA, tempo='Padrão')
 cond(448, 'Inspirar Grandeza', '<BC>|<BTP>6|<AC>2|<FORT>1|<TPA>ALL|<ALV>0|', aut=1, acao=MUSICA,
      tempo='Padrão')
 cond(450, 'Inspirar Heroísmo', '<BC>|<BTP>9|<FORT>4|<REF>4|<VON>4|<ALV>0|@<BC>|<BTP>20|<CA>4|',
@@ -295,7 +298,8 @@ for i, nome in MOTOR.items():
 BLOCOS = [
     (430, 'Sentir Armadilhas', ['Bárbaro', 'Ladino', 'Defensor Anão'], '<BC>|<REF>CLB|<ALV>0|@<BC>|<BTP>20|<CA>CLB|'),
     (432, 'Redução de Dano', ['Bárbaro', 'Defensor Anão'], '<BF>|<RD>CLB/-|'),
-    (441, 'Inspirar Coragem', ['Bardo'], '<BC>|<BTP>9|<AC>CLB|<DN>CLB|<TPA>ALL|<ALV>0|'),
+    (441, 'Inspirar Coragem', ['Bardo'],
+     '<BC>|<BTP>9|<AC>CLB|<DN>CLB|<TPA>ALL|<ALV>0|@<BC>|<BTP>9|<FORT>CLB|<REF>CLB|<VON>CLB|'),
     (521, 'Resistência contra Venenos', ['Assassino'], '<BC>|<FORT>CLB|<ALV>0|'),
     (542, 'Aumento de Armadura Natural', ['Discípulo do Dragão'], '<BF>|<BTP>43|<CA>CLB|'),
     (549, 'Armadura Natural', ['Discípulo do Dragão'], '<BF>|<BTP>43|<CA>CLB|'),
@@ -451,7 +455,7 @@ PRE = {
     384: ('Transferência Metamórfica', '<SAB>13|<NCJ>P5|'),
     394: ('Especialização em Poder', '<TAL>319|<NCJ>P4|'),
     396: ('Contenção em Psicocristal', '<TAL>395|<NCJ>P3|'),
-    477: ('Intensificar Magia', '<TAL>332,298|<PRC>33[30]|<MCC>Q9|'),
+    606: ('Magia Intensificada', '<TAL>332,298|<PRC>33[30]|<MCC>Q9|'),
     510: ('Forma Selvagem de Besta Mágica', '<TAL>1|<CLA>4[18]|<SAB>25|<PRC>18[27]|'),
     588: ('Forma Selvagem de Dragão', '<TAL>1|<CLA>4[18]|<SAB>30|<PRC>18[30]|'),
     656: ('Forma Selvagem de Inseto', '<TAL>1|<CLA>4[18]|<PRC>18[24]|'),
@@ -771,7 +775,7 @@ def racas_sql():
     out += ['CREATE TEMP TABLE tal_raca (',
             '  ID INTEGER PRIMARY KEY, ID_MON INTEGER, ID_MOD INTEGER, ID_TAL INTEGER NOT NULL, TIPO TEXT NOT NULL,',
             '  ACHOU INTEGER CHECK (ACHOU = 1));']
-    n = 1801
+    n = 2801
     out.append(f"INSERT INTO tal_raca VALUES ({n}, 1, NULL, 1664, '<A><S>', "
                "(SELECT count(*) FROM raca r JOIN talento t ON t.ID = 1664 "
                "WHERE r.ID = 1 AND r.ID_MON = 1 AND r.RACA = 'Humano' AND t.TALENTO = 'Talento Adicional'));")

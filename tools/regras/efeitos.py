@@ -74,6 +74,10 @@ class Fonte:
             for eng, sid in spell_id.items():
                 r = magia_row[sid]
                 self.magias[sid] = (eng, r.get('DESCRICAO') or '', r.get('EFEITO') or '')
+            # A domain's own version of a spell ("Rage" of the madness domain).
+            for (_, eng), sid in imp.DOMAIN_VERSION.items():
+                r = magia_row[sid]
+                self.magias[sid] = (eng, r.get('DESCRICAO') or '', r.get('EFEITO') or '')
             return spell_id
 
         imp.pcgen_fields = fields
@@ -81,6 +85,7 @@ class Fonte:
         imp.spells = spells
         imp.OUT.write = lambda *a, **k: None
         imp.missing_report = lambda: None
+        imp.save_report = lambda: None
         argv = sys.argv
         sys.argv = ['import.py', '--srd', srd]
         try:
@@ -537,8 +542,10 @@ def _explosao(elemento):
 
 ABILITY = {
     'Anárquica': '<BC>contra Leais|<DAN>2d6|', 'Axiomática': '<BC>contra Caóticos|<DAN>2d6|',
-    'Ruína': '<BC>contra o inimigo escolhido|<DAN>2d6+2|', 'Sagrada': '<BC>contra Malignos|<DAN>2d6|',
-    'Profana': '<BC>contra Bondosos|<DAN>2d6|', 'Flamejante': _energia('fogo'), 'Congelante': _energia('frio'),
+    # Bane's enhancement is 2 better against the foe: the attack engine adds no bonus from an
+    # ability, so the condition says it beside the damage.
+    'Ruína': '<BC>contra o inimigo escolhido (+2 no ataque)|<DAN>2d6+2|', 'Sagrada': '<BC>contra Malignos|<DAN>2d6|',
+    'Profana': '<BC>contra Bons|<DAN>2d6|', 'Flamejante': _energia('fogo'), 'Congelante': _energia('frio'),
     'Elétrica': _energia('eletricidade'), 'Explosão Flamejante': _explosao('fogo'),
     'Explosão Gélida': _explosao('frio'), 'Explosão Elétrica': _explosao('eletricidade'),
     'Trovejante': '<BC>Decisivo|<DAN>1d8|<ELE>sônico|', 'Misericordiosa': '<BC>não letal|<DAN>1d6|',

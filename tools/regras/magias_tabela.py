@@ -284,8 +284,19 @@ def dano(d):
     m = re.search(r'(\d+)d(\d+)(?: ?\+ ?(\d+))? (?:points of )?(\w+ )?damage', d)
     if m:
         extra = f'+{m.group(3)}' if m.group(3) else ''
+        texto = f'{m.group(1)}d{m.group(2)}{extra} de dano' + energia(m.group(4))
+        # The same blast of several energies at once ("10d6 points of acid damage, 10d6 points
+        # of fire damage, ... and 10d6 points of sonic damage"): each amount is dealt.
+        mais, resto = [], d[m.end():]
+        n = re.match(r',? (?:and )?(\d+d\d+) (?:points of )?(\w+) damage', resto)
+        while n:
+            mais.append(f'{n.group(1)}{energia(n.group(2))}')
+            resto = resto[n.end():]
+            n = re.match(r',? (?:and )?(\d+d\d+) (?:points of )?(\w+) damage', resto)
+        if mais:
+            texto = ', '.join([texto] + mais[:-1]) + ' e ' + mais[-1]
         # A fixed amount may be an aside (a fall, a mishap): the caller weighs it.
-        return (f'{m.group(1)}d{m.group(2)}{extra} de dano' + energia(m.group(4)), None, None, None, None, 'fraco')
+        return (texto, None, None, None, None, 'fraco')
     return None
 
 

@@ -307,12 +307,8 @@ void TMontagem::habilidade()
         return;
     }
     c.RbSim = true;
-    if (teste == QLatin1String("FORT"))
-        c.CmbTST = 0;
-    else if (teste == QLatin1String("REF"))
-        c.CmbTST = 1;
-    else if (teste == QLatin1String("VON"))
-        c.CmbTST = 2;
+    if (const int tst = IndiceResistencia(teste); tst >= 0)
+        c.CmbTST = tst;
     const QString baseCD = cel(ColEspecial::CD);
     const int hab = IndiceHabilidade(baseCD);
     if (hab >= 0) {
@@ -719,6 +715,12 @@ int IndiceHabilidade(const QString &abrev)
     static const QStringList nomes = {QStringLiteral("FOR"), QStringLiteral("DES"), QStringLiteral("CON"),
                                       QStringLiteral("INT"), QStringLiteral("SAB"), QStringLiteral("CAR")};
     return static_cast<int>(nomes.indexOf(abrev.trimmed()));
+}
+
+int IndiceResistencia(const QString &teste)
+{
+    static const QStringList nomes = {QStringLiteral("FORT"), QStringLiteral("REF"), QStringLiteral("VON")};
+    return static_cast<int>(nomes.indexOf(teste));
 }
 
 int TValoresPersonagem::mod(int hab) const

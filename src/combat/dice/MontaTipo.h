@@ -30,6 +30,9 @@ inline constexpr int FOR = 0, DES = 1, CON = 2, INT = 3, SAB = 4, CAR = 5;
 }
 // "FOR" .. "CAR" to its position; -1 for any other text.
 int IndiceHabilidade(const QString &abrev);
+// A special attack's save ("FORT", "REF", "VON") to the form's choice of save; -1 for any
+// other text.
+int IndiceResistencia(const QString &teste);
 
 // ---- Who rolls ------------------------------------------------------------------------
 

@@ -313,7 +313,7 @@ TEspeciais Especiais(const IGradeIniciativa &grade, int linha)
                 }
             }
             const QString teste = cel(ColQualidade::Resistencia).trimmed();
-            const QString abre = teste == QLatin1String("FOR")   ? QStringLiteral(" (Fort CD ")
+            const QString abre = teste == QLatin1String("FORT")  ? QStringLiteral(" (Fort CD ")
                                  : teste == QLatin1String("REF") ? QStringLiteral(" (Ref CD ")
                                  : teste == QLatin1String("VON") ? QStringLiteral(" (Von CD ")
                                                                  : QString();

@@ -217,7 +217,7 @@ void TFrmMonstros::CriaLista()
         return c;
     };
     CmbTipo = combo("CmbTipo", "Tipo", lista("Todos", {"Aberração", "Animal", "Besta Mágica", "Constructo", "Dragão",
-                                                       "Elemental", "Extraplanar", "Fada", "Gigante", "Humanoide",
+                                                       "Elemental", "Extra-Planar", "Fada", "Gigante", "Humanoide",
                                                        "Humanoide Monstruoso", "Inseto", "Limo", "Morto-Vivo", "Planta"}));
     CmbSub = combo("CmbSub", "Subtipo",
                    lista("Todos", {"Abishai", "Abominação", "Água", "Anjo", "Aquático", "Ar", "Arconte", "Avançado",

@@ -355,6 +355,7 @@ TEST_F(MontaTipoTest, SaveDCStrengthDamageAndTouchOfASpecialAbility)
                    especial("c")};
     ASSERT_TRUE(monta("AE_0 a"));
     EXPECT_EQ(c.EdtCD, "14");
+    EXPECT_EQ(c.CmbTST, 0) << "Fortitude";
     EXPECT_EQ(c.CmbEFT, "") << "no effect of the list is no selection";
     ASSERT_TRUE(monta("AE_1 b"));
     EXPECT_EQ(c.EdtCD, "18");

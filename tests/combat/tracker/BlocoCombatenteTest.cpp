@@ -41,6 +41,7 @@ insert into especiais (ID, ID_MON, ID_MOD, AQ, NOME, COMPLEMENTO, TESTE, HAB_CD,
   (1, 7, 0, 'A', 'Sopro', '', 'REF', 'CON', '', '2', 'd6', NULL),
   (2, 7, 0, 'A', 'Rugido <alto>', '1/dia', 'VON', '15', 'Anula', '', '', NULL),
   (3, 7, 0, 'A', 'Esmagar', '', '', '', '', 'DV', '', 1.5),
+  (7, 7, 0, 'A', 'Envenenamento', 'inicial 1d6 de Força', 'FORT', 'CON', 'Anula', '', '', NULL),
   (4, 7, 0, 'Q', 'Ferocidade', '', '', '', '', '', '', NULL),
   (5, 12, 0, 'Q', 'Imunidade a Sucesso Decisivo', '', '', '', '', '', '', NULL),
   (6, 0, 2, 'Q', 'Resistência a Ácido', '10', '', '', '', '', '', NULL);
