@@ -1,5 +1,6 @@
 #include "CarregaCena.h"
 
+#include "Comando.h"
 #include "Listas.h"
 #include "Numeros.h"
 #include "Texto.h"
@@ -89,8 +90,11 @@ TTokenProprio TokenProprio(const TPersonagemQuadro &p)
         r.tamanho = true;
         r.espaco = p.espaco;
         r.alcance = p.alcance;
-        r.esal = QStringLiteral("|VTT|ESAL|") + r.chave + QLatin1Char('|') + p.espaco + QLatin1Char('|') + p.alcance +
-                 QLatin1Char('|');
+        r.esal = Canal::TComando({QStringLiteral("VTT"), QStringLiteral("ESAL")})
+                     .AddCampo(r.chave)
+                     .AddCampo(p.espaco)
+                     .AddCampo(p.alcance)
+                     .Texto();
     }
     const double bonusTerra = velocidadeCena(p.bonusTerra, 0), bonusVoo = velocidadeCena(p.bonusVoo, 0);
     const double terraCmp = velocidadeCena(p.baseTerra, 9) + bonusTerra;
@@ -102,11 +106,17 @@ TTokenProprio TokenProprio(const TPersonagemQuadro &p)
         r.deslocamento = true;
         r.terra = NumeroQuadro(terra);
         r.voo = NumeroQuadro(voo);
-        r.mov = QStringLiteral("|VTT|MOV|") + r.chave + QLatin1Char('|') + r.terra + QLatin1Char('|') + r.voo +
-                QLatin1Char('|');
+        r.mov = Canal::TComando({QStringLiteral("VTT"), QStringLiteral("MOV")})
+                    .AddCampo(r.chave)
+                    .AddCampo(r.terra)
+                    .AddCampo(r.voo)
+                    .Texto();
     }
-    r.presenca = QStringLiteral("|VTT|PDJ|<PER>") + p.id + QStringLiteral("</PER><NM>") + p.nome + QLatin1Char('(') +
-                 p.usuario + QStringLiteral(")</NM><STS>2</STS>");
+    r.presenca = Canal::TComando({QStringLiteral("VTT"), QStringLiteral("PDJ")})
+                     .AddTag(QStringLiteral("PER"), p.id)
+                     .AddTag(QStringLiteral("NM"), p.nome + QLatin1Char('(') + p.usuario + QLatin1Char(')'))
+                     .AddTag(QStringLiteral("STS"), QStringLiteral("2"))
+                     .Texto();
     return r;
 }
 
@@ -183,6 +193,29 @@ bool TestaImagens(const QString &texto, const QDateTime &agora)
     if (!ultimo.isValid())
         ultimo = agora.addDays(-1);
     return agora > ultimo.addSecs(6 * 3600);
+}
+
+QList<QPair<QString, QString>> Destinos(const QString &para, const QStringList &jogadores)
+{
+    QList<QPair<QString, QString>> d;
+    const QString mst = QStringLiteral("MST"), pdj = QStringLiteral("PDJ");
+    if (para == mst) {
+        d.append({mst, QStringLiteral("0")});
+    } else if (para == pdj || para == QLatin1String("ALL")) {
+        if (para == QLatin1String("ALL"))
+            d.append({mst, QStringLiteral("0")});
+        for (const QString &j : jogadores)
+            d.append({pdj, j});
+    } else if (para.startsWith(QLatin1Char('-'))) {
+        const QString fora = para.mid(1);
+        d.append({mst, QStringLiteral("0")});
+        for (const QString &j : jogadores)
+            if (j != fora)
+                d.append({pdj, j});
+    } else if (IdCriatura(para, nullptr)) {
+        d.append({pdj, para});
+    }
+    return d;
 }
 
 int AlturaBarra(int direitaUltimo, int larguraForm)
