@@ -38,6 +38,7 @@
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
+#include "LigarTabuleiro.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
 #include "VizinhosCombate.h"
@@ -285,6 +286,8 @@ void Ligar()
     LigarFicha();
     // What an applied action asks of the sheet, the recalculation and the levels page.
     LigarAcoes();
+    // The tabletop: the tracker's and the sheet's openers and the board they drive.
+    TabuleiroUi::LigarAbridores();
 }
 
 namespace {
@@ -315,6 +318,7 @@ void Destruir()
     MonstrosUi::Destruir();
     CombateUi::Destruir();
     CarDefUi::Destruir();
+    TabuleiroUi::Destruir();
     Shell::DestruirFormulariosResidentes();
 }
 

@@ -6,6 +6,7 @@
 // of the open character, set by the program's start-up.
 
 #include "CarregaCena.h"
+#include "Comando.h"
 
 #include <QString>
 #include <QVector>
@@ -42,6 +43,17 @@ public:
     virtual void BtnTxtDelClick(TFrmVTT &f) = 0;
     // Centres the view on token t.
     virtual void Posiciona(TFrmVTT &f, int t) = 0;
+    // What the channel asks of the board that the input, area, sound, event and fog parts
+    // draw; nothing until they land.
+    virtual void SetClick(TFrmVTT &, double, double) {}
+    virtual void SetArea(TFrmVTT &, const Canal::TComando &) {}
+    virtual void RotToken(TFrmVTT &, int, const Canal::TComando &) {}
+    virtual void Som(TFrmVTT &, const QString &) {}
+    virtual void SetEventos(TFrmVTT &, const Canal::TComando &) {}
+    virtual void Separar(TFrmVTT &, int) {}
+    virtual void Unir(TFrmVTT &, int, int, const QString &) {}
+    virtual void Nevoa(TFrmVTT &, int) {}
+    virtual void Alerta(TFrmVTT &, int) {}
     // A trail point of token t at board position (x, y); tipo 2 is a token's first point.
     virtual void Move(TFrmVTT &f, double x, double y, int t, int tipo) = 0;
 };
