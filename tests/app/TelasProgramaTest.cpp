@@ -19,6 +19,7 @@
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
+#include "FrmVTT.h"
 #include "PainelJogadores.h"
 #include "Janelas.h"
 #include "JogoServidor.h"
@@ -343,6 +344,42 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              p->BtnMsgPDJ->click();
          }},
         {"estabilizar", [] { TFrmFichas::Ligacoes().TesteEstabilizar(); }},
+        // The tabletop from the tracker: its wait panel mid-load, then loaded with the
+        // tallest side panel (the scene editor) open.
+        {"tabuleiro carregando",
+         [] {
+             Sessao().vMestre = true;
+             Sessao().CallingFormName = QStringLiteral("FrmINI");
+             VizinhosCombate().VTT();
+             ASSERT_TRUE(FrmVTT);
+             FrmVTT->TShow->stop();
+             for (int e = 0; e < 3; ++e)
+                 FrmVTT->TShowTimer();
+             FrmVTT->TShow->stop();
+         }},
+        {"tabuleiro com editor",
+         [] {
+             Sessao().vMestre = true;
+             Sessao().CallingFormName = QStringLiteral("FrmINI");
+             VizinhosCombate().VTT();
+             ASSERT_TRUE(FrmVTT);
+             for (int guarda = 0; guarda < 40 && FrmVTT->Estagio() <= CarregaCena::UltimoEstagio; ++guarda)
+                 FrmVTT->TShowTimer();
+             ASSERT_FALSE(FrmVTT->Falhou()) << FrmVTT->lblStatus->text().toStdString();
+             FrmVTT->CamadaEditor = 1;
+             FrmVTT->PVisivel(FrmVTT->PENP);
+         }},
+        {"tabuleiro com jogadores",
+         [] {
+             Sessao().vMestre = true;
+             Sessao().CallingFormName = QStringLiteral("FrmINI");
+             VizinhosCombate().VTT();
+             ASSERT_TRUE(FrmVTT);
+             for (int guarda = 0; guarda < 40 && FrmVTT->Estagio() <= CarregaCena::UltimoEstagio; ++guarda)
+                 FrmVTT->TShowTimer();
+             FrmVTT->PVisivel(FrmVTT->PGrupo);
+             FrmVTT->GetPlays(QStringLiteral("S"));
+         }},
     };
 }
 

@@ -170,10 +170,12 @@ void TFrmVTT::montaBarra()
     PBotoes = new QWidget;
     PBotoes->setObjectName(QStringLiteral("PBotoes"));
     auto *linha = new QHBoxLayout(PBotoes);
-    linha->setContentsMargins(2, 2, 2, 2);
+    linha->setContentsMargins(2, 1, 2, 1);
     linha->setSpacing(2);
+    // Items low enough for a bar of 32, or of 40 with its sideways scroll bar.
     const auto item = [&](const QString &nome, QWidget *w) {
         w->setObjectName(nome);
+        w->setFixedHeight(24);
         linha->addWidget(w);
         m_barra.insert(nome, w);
         return w;
