@@ -149,7 +149,10 @@ void TFrmVTT::FormCreate()
     m_vista->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     m_vista->setFrameShape(QFrame::NoFrame);
     m_vista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_vista->setCacheMode(QGraphicsView::CacheBackground);
+    // An opaque viewport lets a pan move what is drawn and paint only the exposed strip.
+    m_vista->setBackgroundBrush(QColor(40, 40, 40));
+    m_vista->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_vista->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     m_vista->viewport()->installEventFilter(new TFiltroVistaVTT(this));
     m_fundo = m_cena->addRect(QRectF(0, 0, 1, 1), Qt::NoPen, Qt::NoBrush);
     m_fundo->setData(0, QStringLiteral("ImgFundo"));
@@ -327,6 +330,10 @@ void TFrmVTT::montaPaineis()
     GridPlays->horizontalHeader()->hide();
     GridPlays->verticalHeader()->hide();
     GridPlays->setMinimumHeight(160);
+    GridPlays->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    GridPlays->setColumnWidth(1, 28);
+    GridPlays->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    GridPlays->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ChkAllPlay = new QCheckBox(QStringLiteral("Todos"));
     ChkAllPlay->setObjectName(QStringLiteral("ChkAllPlay"));
     BtnPlays = new QPushButton(QStringLiteral("Definir"));
@@ -918,6 +925,8 @@ void TFrmVTT::PVisivel(QWidget *painelAlvo)
     mostra(QStringLiteral("LayTraps"), c == 1 && (tipo == 1 || tipo == 3));
     mostra(QStringLiteral("LayDano"), c == 1 && tipo == 1);
     mostra(QStringLiteral("LayTeste"), c == 1 && tipo == 1);
+    mostra(QStringLiteral("LbCD1"), c == 1 && (tipo == 1 || tipo == 3));
+    mostra(QStringLiteral("LbCD2"), c == 1 && (tipo == 1 || tipo == 3));
     auto *cd1 = qobject_cast<QLabel *>(m_pecasPainel.value(QStringLiteral("LbCD1")));
     auto *cd2 = qobject_cast<QLabel *>(m_pecasPainel.value(QStringLiteral("LbCD2")));
     if (tipo == 3) {
