@@ -955,4 +955,24 @@ TEST_F(NoiteDeJogo, AMestraEncerraOCombateEDaAExperiencia)
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
 }
+// The master opens the campaign's virtual tabletop from the tracker: it loads stage by
+// stage to the board with his tools, his campaign's first scene is stored as the shipped
+// template under his campaign, and "Fechar o VTT" closes it.
+TEST_F(NoiteDeJogo, AMestraAbreOTabuleiroVirtual)
+{
+    Copia &m = *mestre;
+    EXPECT_EQ(Guardado("SELECT ifnull(VTT, '') FROM campanha.campanha"), "");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PAguarde"), {}, 20000))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    EXPECT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/BoxTop02")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/BoxTop21")));
+    const std::string cena = Guardado("SELECT ifnull(VTT, '') FROM campanha.campanha");
+    EXPECT_NE(cena.find("Marcador de Seguran"), std::string::npos) << cena.substr(0, 300);
+    EXPECT_NE(cena.find("[Cena1]"), std::string::npos) << cena.substr(0, 300);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}
 }

@@ -18,6 +18,7 @@ public:
     {
         anota("GetMap:" + cena);
         f.Fundo()->setRect(0, 0, 1400, 1000);
+        f.Fundo()->setBrush(QColor(120, 150, 90));
     }
     void GetTokens(TFrmVTT &f) override
     {
@@ -29,6 +30,7 @@ public:
         anota("CriaItemToken:" + QString::number(t));
         auto *i = new QGraphicsEllipseItem(0, 0, 30, 30, f.Fundo());
         i->setPos(30.0 * t, 60);
+        i->setBrush(QColor::fromHsv((t * 70) % 360, 160, 220));
         i->setData(0, t);
         f.Itens().Registra(NomeQuadro::Token(t), i);
     }

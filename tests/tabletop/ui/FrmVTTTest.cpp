@@ -426,4 +426,36 @@ TEST_F(FrmVTTTest, ThePlayerListMarksAndItsAlert)
     EXPECT_EQ(pecas->chamadas.last(), QStringLiteral("AtualizaToken:0"));
 }
 
+// Pictures of the board to look at (not a test): the wait panel mid-load and a loaded
+// fixture scene with its combatants and the player list, in both themes.
+//   TAVRO_CAPTURA=<folder> tavro_tabletop_ui_tests --gtest_also_run_disabled_tests --gtest_filter='*Captura*'
+TEST_F(FrmVTTTest, DISABLED_Captura)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(destino);
+    comoMestre();
+    QVector<CarregaCena::TCombatente> linhas;
+    for (int i = 1; i <= 6; ++i)
+        linhas.append({QStringLiteral("Goblin %1").arg(i), QStringLiteral("6/6"), QString::number(i),
+                       QStringLiteral("PDM"), QStringLiteral("4"), QString(), QString(), QString::number(i),
+                       QStringLiteral("S")});
+    TabuleiroUi::Fontes().Combatentes = [linhas] { return linhas; };
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        form->resize(1366, 728);
+        form->show();
+        for (int e = 0; e < 4; ++e)
+            form->TShowTimer();
+        form->grab().save(QStringLiteral("%1/vtt-%2-carregando.png").arg(destino).arg(tema));
+        while (form->Estagio() <= CarregaCena::UltimoEstagio && !form->Falhou())
+            form->TShowTimer();
+        form->TokenSelecionado = 0;
+        form->GetPlays(QStringLiteral("S"));
+        form->grab().save(QStringLiteral("%1/vtt-%2-carregado.png").arg(destino).arg(tema));
+        form->close();
+    }
+}
+
 }
