@@ -221,6 +221,20 @@ protected:
     QMap<QString, QString> config;
 };
 
+// The master opens the tabletop from the tracker; its loader runs up to `ate` (stage 14:
+// loaded), then waits.
+void ProgramaTabuleiro(int ate)
+{
+    Sessao().vMestre = true;
+    Sessao().CallingFormName = QStringLiteral("FrmINI");
+    VizinhosCombate().VTT();
+    ASSERT_TRUE(FrmVTT);
+    while (FrmVTT->Estagio() < ate && FrmVTT->Estagio() <= CarregaCena::UltimoEstagio && !FrmVTT->Falhou())
+        FrmVTT->TShowTimer();
+    FrmVTT->TShow->stop();
+    ASSERT_FALSE(FrmVTT->Falhou()) << FrmVTT->lblStatus->text().toStdString();
+}
+
 // Every opener the start-up wires that leads to a window, each as the user reaches it.
 QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
 {
@@ -345,38 +359,17 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
          }},
         {"estabilizar", [] { TFrmFichas::Ligacoes().TesteEstabilizar(); }},
         // The tabletop from the tracker: its wait panel mid-load, then loaded with the
-        // tallest side panel (the scene editor) open.
-        {"tabuleiro carregando",
-         [] {
-             Sessao().vMestre = true;
-             Sessao().CallingFormName = QStringLiteral("FrmINI");
-             VizinhosCombate().VTT();
-             ASSERT_TRUE(FrmVTT);
-             FrmVTT->TShow->stop();
-             for (int e = 0; e < 3; ++e)
-                 FrmVTT->TShowTimer();
-             FrmVTT->TShow->stop();
-         }},
+        // tallest side panel (the scene editor) open, and with the player list.
+        {"tabuleiro carregando", [] { ProgramaTabuleiro(3); }},
         {"tabuleiro com editor",
          [] {
-             Sessao().vMestre = true;
-             Sessao().CallingFormName = QStringLiteral("FrmINI");
-             VizinhosCombate().VTT();
-             ASSERT_TRUE(FrmVTT);
-             for (int guarda = 0; guarda < 40 && FrmVTT->Estagio() <= CarregaCena::UltimoEstagio; ++guarda)
-                 FrmVTT->TShowTimer();
-             ASSERT_FALSE(FrmVTT->Falhou()) << FrmVTT->lblStatus->text().toStdString();
+             ProgramaTabuleiro(CarregaCena::Pronto);
              FrmVTT->CamadaEditor = 1;
              FrmVTT->PVisivel(FrmVTT->PENP);
          }},
         {"tabuleiro com jogadores",
          [] {
-             Sessao().vMestre = true;
-             Sessao().CallingFormName = QStringLiteral("FrmINI");
-             VizinhosCombate().VTT();
-             ASSERT_TRUE(FrmVTT);
-             for (int guarda = 0; guarda < 40 && FrmVTT->Estagio() <= CarregaCena::UltimoEstagio; ++guarda)
-                 FrmVTT->TShowTimer();
+             ProgramaTabuleiro(CarregaCena::Pronto);
              FrmVTT->PVisivel(FrmVTT->PGrupo);
              FrmVTT->GetPlays(QStringLiteral("S"));
          }},
