@@ -76,6 +76,38 @@ double percentil(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
+
+// One pan of `quadros` frames on the view's current viewport.
+void mede(TFrmVTT &f, int quadros, const char *nome)
+{
+    QGraphicsView *v = f.Vista();
+    QScrollBar *h = v->horizontalScrollBar();
+    QScrollBar *vert = v->verticalScrollBar();
+    h->setValue(0);
+    vert->setValue(0);
+    QApplication::processEvents();
+    std::vector<double> tempos;
+    tempos.reserve(size_t(quadros));
+    QElapsedTimer total;
+    total.start();
+    for (int i = 0; i < quadros; ++i) {
+        QElapsedTimer t;
+        t.start();
+        // A diagonal pan, back and forth across the map.
+        const int passo = (i / 150) % 2 ? -12 : 12;
+        h->setValue(h->value() + passo);
+        vert->setValue(vert->value() + passo / 2);
+        // The view scrolls what it already drew and paints the strip the step exposed,
+        // as a drag does; the frame ends when the window's backing store is flushed.
+        QApplication::processEvents();
+        tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const double ms = double(total.nsecsElapsed()) / 1e6;
+    std::printf("%s viewport %dx%d, %d tokens, %d frames: p50 %.2f ms, p99 %.2f ms, %.0f frames/s\n", nome,
+                v->viewport()->width(), v->viewport()->height(), kTokens, quadros, percentil(tempos, 0.5),
+                percentil(tempos, 0.99), 1000.0 * quadros / ms);
+}
+
 }
 
 int main(int argc, char **argv)
@@ -93,31 +125,12 @@ int main(int argc, char **argv)
     f.PAguarde->hide();
     f.resize(1920, 1080);
     montaFixture(f);
-    QGraphicsView *v = f.Vista();
-    QApplication::processEvents();
-
-    std::vector<double> tempos;
-    tempos.reserve(size_t(quadros));
-    QScrollBar *h = v->horizontalScrollBar();
-    QScrollBar *vert = v->verticalScrollBar();
-    QElapsedTimer total;
-    total.start();
-    for (int i = 0; i < quadros; ++i) {
-        QElapsedTimer t;
-        t.start();
-        // A diagonal pan, back and forth across the map.
-        const int passo = (i / 150) % 2 ? -12 : 12;
-        h->setValue(h->value() + passo);
-        vert->setValue(vert->value() + passo / 2);
-        // The view scrolls what it already drew and paints the strip the step exposed,
-        // as a drag does; the frame ends when the window's backing store is flushed.
-        QApplication::processEvents();
-        tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+    for (const bool gl : {false, true}) {
+        if (f.UsaOpenGL(gl) != gl) {
+            std::printf("OpenGL viewport: not measured (no OpenGL context on this display or build)\n");
+            continue;
+        }
+        mede(f, quadros, gl ? "OpenGL" : "raster");
     }
-    const double ms = double(total.nsecsElapsed()) / 1e6;
-    std::printf("raster viewport %dx%d, %d tokens, %d frames: p50 %.2f ms, p99 %.2f ms, %.0f frames/s\n",
-                v->viewport()->width(), v->viewport()->height(), kTokens, quadros, percentil(tempos, 0.5),
-                percentil(tempos, 0.99), 1000.0 * quadros / ms);
-    std::printf("OpenGL viewport: not measured (no OpenGL widgets in this build)\n");
     return 0;
 }

@@ -32,6 +32,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#ifdef TAVRO_OPENGL
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+#endif
 
 TFrmVTT *FrmVTT = nullptr;
 
@@ -153,7 +157,8 @@ void TFrmVTT::FormCreate()
     m_vista->setBackgroundBrush(QColor(40, 40, 40));
     m_vista->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_vista->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-    m_vista->viewport()->installEventFilter(new TFiltroVistaVTT(this));
+    UsaOpenGL(Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), QStringLiteral("Config"),
+                               QStringLiteral("VTTOpenGL")) == QLatin1String("True"));
     m_fundo = m_cena->addRect(QRectF(0, 0, 1, 1), Qt::NoPen, Qt::NoBrush);
     m_fundo->setData(0, QStringLiteral("ImgFundo"));
 
@@ -384,6 +389,33 @@ void TFrmVTT::montaAguarde()
     col->addWidget(BtnFechaAguarde, 0, Qt::AlignHCenter);
     col->addStretch(1);
     PAguarde->hide();
+}
+
+bool TFrmVTT::UsaOpenGL(bool usar)
+{
+#ifdef TAVRO_OPENGL
+    if (usar) {
+        // Only where a context can be made: the offscreen and some remote displays have none.
+        QOpenGLContext teste;
+        usar = teste.create();
+    }
+    if (usar != m_openGL || !m_vista->viewport()->property("tavroVistaVTT").toBool()) {
+        QWidget *v = usar ? new QOpenGLWidget : new QWidget;
+        v->setProperty("tavroVistaVTT", true);
+        m_vista->setViewport(v);
+        m_vista->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+        m_vista->viewport()->installEventFilter(new TFiltroVistaVTT(this));
+        m_openGL = usar;
+    }
+#else
+    (void)usar;
+    if (!m_vista->viewport()->property("tavroVistaVTT").toBool()) {
+        m_vista->viewport()->setProperty("tavroVistaVTT", true);
+        m_vista->viewport()->installEventFilter(new TFiltroVistaVTT(this));
+    }
+    m_openGL = false;
+#endif
+    return m_openGL;
 }
 
 QList<QScrollArea *> TFrmVTT::Paineis() const

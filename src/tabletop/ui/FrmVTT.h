@@ -118,6 +118,11 @@ public:
     QTimer *TResize = nullptr, *TBorda = nullptr, *TPosiciona = nullptr, *TRotaciona = nullptr, *TPlay = nullptr,
            *TTokens = nullptr, *TAjusta = nullptr, *TClick = nullptr;
 
+    // The view draws through OpenGL (Config.ini [Config] VTTOpenGL = "True") when this
+    // build and the machine have it; raster otherwise. Answers whether OpenGL is in use.
+    bool UsaOpenGL(bool usar);
+    bool OpenGL() const { return m_openGL; }
+
     // Tests: what the alert said last (the message dialog when installed).
     std::function<void(const QString &)> alerta;
 
@@ -157,6 +162,7 @@ private:
     int m_estagio = 0;
     QString m_falha;
     bool m_vttLido = false;
+    bool m_openGL = false;
 };
 
 // The one tabletop form of the program, while it exists.
