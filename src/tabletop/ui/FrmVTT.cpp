@@ -170,6 +170,9 @@ void TFrmVTT::FormCreate()
     for (QScrollArea *p : Paineis())
         p->hide();
     m_fundo->setVisible(true);
+    // Until a showing has loaded the board (or stopped at a failing stage).
+    PBotoes->setEnabled(false);
+    BarraRolagem->setEnabled(false);
     EstadoQuadro().vLimite = true;
 }
 
