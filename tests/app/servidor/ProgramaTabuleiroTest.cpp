@@ -8,6 +8,7 @@
 #include "Aparencia.h"
 #include "FabricaPersonagem.h"
 #include "FrmAcoes.h"
+#include "FrmCamPer.h"
 #include "FrmFichas.h"
 #include "FrmINI.h"
 #include "FrmVTT.h"
@@ -58,6 +59,8 @@ protected:
         FrmINI = nullptr;
         delete FrmFichas;
         FrmFichas = nullptr;
+        delete FrmCamPer;
+        FrmCamPer = nullptr;
         delete AcoesUi::FrmAcoes;
         AcoesUi::FrmAcoes = nullptr;
         Programa::Destruir();
@@ -147,6 +150,23 @@ TEST_F(ProgramaTabuleiro, TheActionsFormAndTheSheetOpenTheSameBoard)
     EXPECT_EQ(q->Token(n.TPINI), t);
     q->SetPV(QStringLiteral("5/12"), t);
     EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::PV), QStringLiteral("5/12"));
+
+    // The character window's tabletop button: refused while the master keeps the scene
+    // closed, the board once it is open.
+    FrmCamPer = new TFrmCamPer;
+    s.FormReady = true;
+    s.vFichaPendente = false;
+    world->server.sql("UPDATE campanha.campanha SET VTT = '[Geral]\r\nCena=Cena1\r\nOpen=False\r\n' WHERE ID = " +
+                      world->s(world->cmp));
+    FrmCamPer->BtnVTTClick();
+    EXPECT_FALSE(FrmVTT->isVisible());
+    world->server.sql("UPDATE campanha.campanha SET VTT = '[Geral]\r\nCena=Cena1\r\nOpen=True\r\n' WHERE ID = " +
+                      world->s(world->cmp));
+    FrmCamPer->BtnVTTClick();
+    EXPECT_TRUE(FrmVTT->isVisible());
+    EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmFichas"));
+    carregaTabuleiro();
+    EXPECT_EQ(FrmVTT->Estagio(), CarregaCena::Pronto);
 }
 
 // At 1366x768 the loaded board and every side panel lie inside the screen; a panel taller
