@@ -40,6 +40,7 @@
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
 #include "LigarMagias.h"
+#include "LigarTabuleiro.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
 #include "VizinhosCombate.h"
@@ -292,6 +293,8 @@ void Ligar()
     LigarAcoes();
     // The spells page and every opener of it.
     MagiasUi::LigarAbridores();
+    // The tabletop: the tracker's and the sheet's openers and the board they drive.
+    TabuleiroUi::LigarAbridores();
 }
 
 namespace {
@@ -322,6 +325,7 @@ void Destruir()
     MonstrosUi::Destruir();
     CombateUi::Destruir();
     CarDefUi::Destruir();
+    TabuleiroUi::Destruir();
     Shell::DestruirFormulariosResidentes();
 }
 

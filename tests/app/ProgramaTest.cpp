@@ -63,6 +63,7 @@
 #include "PassosRolar.h"
 #include "PonteAcoes.h"
 #include "QuadroPaginas.h"
+#include "PecasQuadro.h"
 #include "RegrasCampanha.h"
 #include "RolaAtaque.h"
 #include "RolaMagia.h"
@@ -114,12 +115,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Shell::Abridores().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosCampanha().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosCampanha().Customizar"), QStringLiteral("the custom item pricing form")},
-        {QStringLiteral("VizinhosCampanha().FecharVTT"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosCombate().Quadro"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosCombate().QuadroCanal"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosCombate().Concessao"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosCombate().VTTAberto"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosCombate().VTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosCombate().ApagaToken"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.existe"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
@@ -188,7 +184,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Enquete"), QStringLiteral("the polls form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().Quadro"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.MovimentoVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
@@ -430,6 +425,8 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TFrmFichas::Ligacoes(), TLigacoesFichas);
     PROGRAMA_TABELA(TFrmMagias::Ligacoes(), TLigacoesMagias);
     PROGRAMA_TABELA(ServicoAcoes().vizinhos, TVizinhosAcoes);
+    PROGRAMA_TABELA(TabuleiroUi::Fontes(), TFontesVTT);
+    PROGRAMA_TABELA(TabuleiroPersonagem(), TTabuleiroPersonagem);
     // The actions form fills its own tables when it is first created: walk a fresh one.
     {
         const bool havia = AcoesUi::FrmAcoes != nullptr;

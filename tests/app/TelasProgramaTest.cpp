@@ -21,6 +21,7 @@
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
+#include "FrmVTT.h"
 #include "PainelJogadores.h"
 #include "Janelas.h"
 #include "JogoServidor.h"
@@ -228,6 +229,20 @@ protected:
     QMap<QString, QString> config;
 };
 
+// The master opens the tabletop from the tracker; its loader runs up to `ate` (stage 14:
+// loaded), then waits.
+void ProgramaTabuleiro(int ate)
+{
+    Sessao().vMestre = true;
+    Sessao().CallingFormName = QStringLiteral("FrmINI");
+    VizinhosCombate().VTT();
+    ASSERT_TRUE(FrmVTT);
+    while (FrmVTT->Estagio() < ate && FrmVTT->Estagio() <= CarregaCena::UltimoEstagio && !FrmVTT->Falhou())
+        FrmVTT->TShowTimer();
+    FrmVTT->TShow->stop();
+    ASSERT_FALSE(FrmVTT->Falhou()) << FrmVTT->lblStatus->text().toStdString();
+}
+
 // Every opener the start-up wires that leads to a window, each as the user reaches it.
 QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
 {
@@ -371,6 +386,21 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              p->BtnMsgPDJ->click();
          }},
         {"estabilizar", [] { TFrmFichas::Ligacoes().TesteEstabilizar(); }},
+        // The tabletop from the tracker: its wait panel mid-load, then loaded with the
+        // tallest side panel (the scene editor) open, and with the player list.
+        {"tabuleiro carregando", [] { ProgramaTabuleiro(3); }},
+        {"tabuleiro com editor",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             FrmVTT->CamadaEditor = 1;
+             FrmVTT->PVisivel(FrmVTT->PENP);
+         }},
+        {"tabuleiro com jogadores",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             FrmVTT->PVisivel(FrmVTT->PGrupo);
+             FrmVTT->GetPlays(QStringLiteral("S"));
+         }},
     };
 }
 

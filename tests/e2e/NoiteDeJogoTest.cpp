@@ -1055,4 +1055,32 @@ TEST_F(NoiteDeJogo, AMestraEncerraOCombateEDaAExperiencia)
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
 }
+// The master opens the campaign's virtual tabletop from the tracker: it loads stage by
+// stage to the board with his tools, his campaign's first scene is stored as the shipped
+// template under his campaign, and "Fechar o VTT" closes it.
+TEST_F(NoiteDeJogo, AMestraAbreOTabuleiroVirtual)
+{
+    Copia &m = *mestre;
+    const std::string sql = "SELECT ifnull(VTT, '') FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    EXPECT_EQ(Guardado(sql), "");
+    // The end of the combat's form is closed first: it stands over the tracker.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Fechar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmXP_PO"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    // Loaded: the wait panel gone, the scene saved, the top bar enabled.
+    ASSERT_TRUE(AteQue(m, [&] {
+        return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool() && !Guardado(sql).empty();
+    })) << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    EXPECT_FALSE(m.Le(QStringLiteral("FrmVTT/lblStatus")).contains(QStringLiteral("Não foi possível")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/BoxTop02")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/BoxTop21")));
+    const std::string cena = Guardado(sql);
+    EXPECT_NE(cena.find("Marcador de Seguran"), std::string::npos) << cena.substr(0, 300);
+    EXPECT_NE(cena.find("[Cena1]"), std::string::npos) << cena.substr(0, 300);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}
 }

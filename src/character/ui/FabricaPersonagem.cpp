@@ -67,8 +67,21 @@ bool TFabricaPersonagem::Existe(PaginaPer pagina) const
     return pagina == PaginaPer::Niveis && FrmNiveis;
 }
 
+TTabuleiroPersonagem &TabuleiroPersonagem()
+{
+    static TTabuleiroPersonagem t;
+    return t;
+}
+
+QWidget *TFabricaPersonagem::NovoVTT()
+{
+    return TabuleiroPersonagem().Novo ? TabuleiroPersonagem().Novo() : nullptr;
+}
+
 QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
 {
+    if (pagina == PaginaPer::VTT)
+        return TabuleiroPersonagem().Atual ? TabuleiroPersonagem().Atual() : nullptr;
     if (pagina == PaginaPer::Itens)
         return FrmItens;
     if (pagina == PaginaPer::Ficha)

@@ -7,12 +7,22 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+
+// The tabletop form, one per program: the one there is (null when none) and a new one in
+// place of any earlier one. The program's start-up sets them.
+struct TTabuleiroPersonagem {
+    std::function<QWidget *()> Atual;
+    std::function<QWidget *()> Novo;
+};
+TTabuleiroPersonagem &TabuleiroPersonagem();
 
 class TFabricaPersonagem : public TFabricaVazia {
 public:
     bool Cria(PaginaPer pagina) override;
     bool Existe(PaginaPer pagina) const override;
     QWidget *Formulario(PaginaPer pagina) override;
+    QWidget *NovoVTT() override;
     void EditaIdentidade() override;
     void MembrosCampanha() override;
     IFormNiveis *Niveis() override;

@@ -38,6 +38,8 @@ class TQuadroPaginas;
 class QToolButton;
 
 struct TLigacoesFichas {
+    // The board form while it exists, as the player's channel drives it; null otherwise.
+    std::function<IQuadroJogador *()> Quadro;
     std::function<void(const QString &)> Erro;
     std::function<void(const QString &)> Alerta;
     // Uteis::SendCallBack(tp, dest, campaign, addressee, text); throws when refused.

@@ -181,6 +181,7 @@ void TFrmFichas::LigaCanal()
     };
     v.NivelAtual = [] { return PersonagemRegras().nivel; };
     v.VTTAberto = [] { return Sessao().vVTTAberto; };
+    v.Quadro = []() -> IQuadroJogador * { return Ligacoes().Quadro ? Ligacoes().Quadro() : nullptr; };
     v.ConviteQuadro = [] {
         if (!Mensagem)
             return;

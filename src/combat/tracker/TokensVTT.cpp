@@ -53,6 +53,14 @@ int TTokensVTT::CriaToken(const TNovoToken &n, int T)
     return Tamanho() - 1;
 }
 
+bool TTokensVTT::SetCampo(int T, int coluna, const QString &valor)
+{
+    if (T < 0 || T >= Tamanho() || coluna < 0 || coluna >= ColToken::Total)
+        return false;
+    m_linhas[T][coluna] = valor;
+    return true;
+}
+
 int TTokensVTT::GetToken(const QString &tpini, const QString &grd) const
 {
     if (!tpini.isEmpty())

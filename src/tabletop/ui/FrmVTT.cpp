@@ -1,0 +1,1063 @@
+#include "FrmVTT.h"
+
+#include "Aparencia.h"
+#include "Consulta.h"
+#include "Janelas.h"
+#include "Listas.h"
+#include "Mensagem.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "TabelasRegras.h"
+#include "Tags.h"
+#include "Trace.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#ifdef TAVRO_OPENGL
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+#endif
+
+TFrmVTT *FrmVTT = nullptr;
+
+namespace TabuleiroUi {
+TFontesVTT &Fontes()
+{
+    static TFontesVTT f;
+    return f;
+}
+}
+
+void TPecasPendentes::GetTokens(TFrmVTT &f)
+{
+    f.TokensCriados();
+}
+
+namespace {
+
+const QString kMarcadorVTT = QStringLiteral("Marcador de Segurança");
+
+bool vttChamadoPor(const QString &form)
+{
+    return Uteis::ListContains(form, Sessao().CallingFormName, true, true, true);
+}
+
+// The top bar's items: name, text, master only.
+struct TItemBarraVTT {
+    const char *nome;
+    const char *texto;
+};
+const TItemBarraVTT kItensBarraVTT[] = {
+    {"BoxTop01", "Config"},
+    {"BoxTop02", "Névoa"},
+    {"BoxTop03", "Eventos"},
+    {"BoxTop06", "Finalizar Turno"},
+    {"BoxTop11", "Status dos Jogadores"},
+    {"BoxTop12", "Textos na Cena"},
+    {"BoxTop14", "Pontos de Luz"},
+    {"BoxTop16", "Parede"},
+    {"BoxTop17", "Ativos"},
+    {"BoxTop18", "Token Avulso"},
+    {"BoxTop19", "Grupo"},
+    {"BoxTop21", "Ficha do Personagem"},
+};
+
+Qt::CursorShape cursorQt(CarregaCena::TCursorQuadro c)
+{
+    using C = CarregaCena::TCursorQuadro;
+    switch (c) {
+    case C::Cruz: return Qt::CrossCursor;
+    case C::IBeam: return Qt::IBeamCursor;
+    case C::NS: return Qt::SizeVerCursor;
+    case C::NOSE: return Qt::SizeFDiagCursor;
+    case C::OL: return Qt::SizeHorCursor;
+    case C::Arrasto: return Qt::DragMoveCursor;
+    case C::MultiArrasto: return Qt::DragCopyCursor;
+    case C::Mao: return Qt::PointingHandCursor;
+    case C::Todos: return Qt::SizeAllCursor;
+    case C::Padrao: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+// Double clicks on the board reach the form.
+class TFiltroVistaVTT : public QObject {
+public:
+    explicit TFiltroVistaVTT(TFrmVTT *f) : QObject(f), m_f(f) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick)
+            m_f->REventosDblClick();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    TFrmVTT *m_f;
+};
+
+}
+
+TFrmVTT::TFrmVTT(std::unique_ptr<IPecasQuadro> pecas, QWidget *parent)
+    : QWidget(parent), m_pecas(pecas ? std::move(pecas) : std::make_unique<TPecasPendentes>())
+{
+    setObjectName(QStringLiteral("FrmVTT"));
+    setWindowTitle(QStringLiteral("Tavro"));
+    FormCreate();
+}
+
+TFrmVTT::~TFrmVTT()
+{
+    if (FrmVTT == this)
+        FrmVTT = nullptr;
+    m_itens.Limpa();
+}
+
+void TFrmVTT::FormCreate()
+{
+    Uteis::Trace(QStringLiteral("TFrmVTT.FormCreate"));
+    const int base = Sessao().vTimer > 0 ? Sessao().vTimer : 50;
+    TShow = Shell::Temporizador(this, "TShow", base);
+    TResize = Shell::Temporizador(this, "TResize", base);
+    TBorda = Shell::Temporizador(this, "TBorda", base);
+    TPosiciona = Shell::Temporizador(this, "TPosiciona", base);
+    TRotaciona = Shell::Temporizador(this, "TRotaciona", base);
+    TPlay = Shell::Temporizador(this, "TPlay", base);
+    TTokens = Shell::Temporizador(this, "TTokens", base);
+    TAjusta = Shell::Temporizador(this, "TAjusta", 25);
+    TClick = Shell::Temporizador(this, "TClick", 70);
+    connect(TShow, &QTimer::timeout, this, [this] { TShowTimer(); });
+
+    // One scene, one view; the view's transform is the zoom, scene units are pixels at 100 %.
+    m_cena = new QGraphicsScene(this);
+    m_vista = new QGraphicsView(m_cena, this);
+    m_vista->setObjectName(QStringLiteral("VistaVTT"));
+    m_vista->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    m_vista->setFrameShape(QFrame::NoFrame);
+    m_vista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // An opaque viewport lets a pan move what is drawn and paint only the exposed strip.
+    m_vista->setBackgroundBrush(QColor(40, 40, 40));
+    m_vista->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_vista->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+    UsaOpenGL(Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), QStringLiteral("Config"),
+                               QStringLiteral("VTTOpenGL")) == QLatin1String("True"));
+    m_fundo = m_cena->addRect(QRectF(0, 0, 1, 1), Qt::NoPen, Qt::NoBrush);
+    m_fundo->setData(0, QStringLiteral("ImgFundo"));
+
+    montaBarra();
+    montaPaineis();
+    montaAguarde();
+
+    BoxResize->setVisible(Sessao().vPlataforma == QLatin1String("Windows"));
+    for (QScrollArea *p : Paineis())
+        p->hide();
+    m_fundo->setVisible(true);
+    // Until a showing has loaded the board (or stopped at a failing stage).
+    PBotoes->setEnabled(false);
+    BarraRolagem->setEnabled(false);
+    EstadoQuadro().vLimite = true;
+}
+
+void TFrmVTT::montaBarra()
+{
+    PBotoes = new QWidget;
+    PBotoes->setObjectName(QStringLiteral("PBotoes"));
+    auto *linha = new QHBoxLayout(PBotoes);
+    linha->setContentsMargins(2, 1, 2, 1);
+    linha->setSpacing(2);
+    // Items low enough for a bar of 32, or of 40 with its sideways scroll bar.
+    const auto item = [&](const QString &nome, QWidget *w) {
+        w->setObjectName(nome);
+        w->setFixedHeight(24);
+        linha->addWidget(w);
+        m_barra.insert(nome, w);
+        return w;
+    };
+    BtnClose = new QToolButton;
+    BtnClose->setText(QStringLiteral("Fechar o VTT"));
+    BtnClose->setToolTip(QStringLiteral("Fechar o VTT"));
+    connect(BtnClose, &QToolButton::clicked, this, [this] { BtnCloseClick(); });
+    item(QStringLiteral("BoxClose"), BtnClose);
+    auto *resize = new QToolButton;
+    resize->setText(QStringLiteral("Janela"));
+    BoxResize = item(QStringLiteral("BoxResize"), resize);
+    auto *reduz = new QToolButton;
+    reduz->setText(QStringLiteral("Reduzir"));
+    connect(reduz, &QToolButton::clicked, this, [this] { m_pecas->BtnRedzClick(*this); });
+    item(QStringLiteral("BoxReduz"), reduz);
+    for (const TItemBarraVTT &i : kItensBarraVTT) {
+        auto *b = new QToolButton;
+        b->setText(QString::fromUtf8(i.texto));
+        item(QString::fromLatin1(i.nome), b);
+    }
+    LbTop06 = new QLabel(ItemBarra(QStringLiteral("BoxTop06")));
+    LbTop06->setObjectName(QStringLiteral("LbTop06"));
+    LbTop06->hide();
+    // The panels the bar opens (their content comes with the editors that own them).
+    const auto abre = [this](const char *box, QScrollArea *TFrmVTT::*p) {
+        auto *b = qobject_cast<QToolButton *>(ItemBarra(QString::fromLatin1(box)));
+        connect(b, &QToolButton::clicked, this, [this, p] {
+            if (Sessao().FormReady)
+                PVisivel(this->*p);
+        });
+    };
+    abre("BoxTop11", &TFrmVTT::PStatus);
+    abre("BoxTop12", &TFrmVTT::PTextos);
+    abre("BoxTop14", &TFrmVTT::Pluz);
+    abre("BoxTop18", &TFrmVTT::PToken);
+    abre("BoxTop19", &TFrmVTT::PGrupo);
+    const auto editor = [this](const char *box, int camada) {
+        auto *b = qobject_cast<QToolButton *>(ItemBarra(QString::fromLatin1(box)));
+        connect(b, &QToolButton::clicked, this, [this, camada] {
+            if (!Sessao().FormReady)
+                return;
+            CamadaEditor = camada;
+            PVisivel(PENP);
+        });
+    };
+    editor("BoxTop02", 0);
+    editor("BoxTop03", 1);
+    editor("BoxTop16", 2);
+    connect(qobject_cast<QToolButton *>(ItemBarra(QStringLiteral("BoxTop01"))), &QToolButton::clicked, this, [this] {
+        if (Sessao().FormReady)
+            m_pecas->BtnConfigClick(*this);
+    });
+
+    CmbZoom = new QComboBox;
+    CmbZoom->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
+                       QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("200%")});
+    CmbZoom->setCurrentIndex(3);
+    item(QStringLiteral("BoxZoom"), CmbZoom);
+    item(QStringLiteral("BoxX"), new QLabel(QStringLiteral("X: 0")));
+    item(QStringLiteral("BoxY"), new QLabel(QStringLiteral("Y: 0")));
+    ListBFim = new QWidget;
+    auto *fim = new QHBoxLayout(ListBFim);
+    fim->setContentsMargins(0, 0, 0, 0);
+    EdtMov = new QLabel;
+    EdtMov->setObjectName(QStringLiteral("EdtMov"));
+    EdtMov2 = new QLabel;
+    EdtMov2->setObjectName(QStringLiteral("EdtMov2"));
+    auto *volume = new QSlider(Qt::Horizontal);
+    volume->setObjectName(QStringLiteral("Volume"));
+    volume->setRange(0, 100);
+    volume->setFixedWidth(80);
+    fim->addWidget(EdtMov);
+    fim->addWidget(EdtMov2);
+    fim->addWidget(volume);
+    item(QStringLiteral("ListBFim"), ListBFim);
+    linha->addStretch(1);
+
+    // When the items pass the width the bar grows to 40 and scrolls sideways.
+    BarraRolagem = new QScrollArea(this);
+    BarraRolagem->setObjectName(QStringLiteral("BarraVTT"));
+    BarraRolagem->setFrameShape(QFrame::NoFrame);
+    BarraRolagem->setWidgetResizable(true);
+    BarraRolagem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BarraRolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    BarraRolagem->setWidget(PBotoes);
+}
+
+QScrollArea *TFrmVTT::painel(const char *nome, const QString &titulo, QWidget *conteudo)
+{
+    auto *corpo = new QFrame;
+    corpo->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Corpo"));
+    corpo->setFrameShape(QFrame::StyledPanel);
+    auto *col = new QVBoxLayout(corpo);
+    auto *rotulo = new QLabel(titulo);
+    rotulo->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Titulo"));
+    col->addWidget(rotulo);
+    if (conteudo)
+        col->addWidget(conteudo);
+    col->addStretch(1);
+    auto *p = new QScrollArea(this);
+    p->setObjectName(QString::fromLatin1(nome));
+    p->setWidgetResizable(true);
+    p->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    p->setWidget(corpo);
+    p->setFixedWidth(300);
+    return p;
+}
+
+void TFrmVTT::montaPaineis()
+{
+    PConfig = painel("PConfig", QStringLiteral("Configurações do Cenário"));
+    // The scene editor: the pieces of each layer, shown by PVisivel for the edited one.
+    auto *enp = new QWidget;
+    auto *enpCol = new QVBoxLayout(enp);
+    enpCol->setContentsMargins(0, 0, 0, 0);
+    for (const char *n : {"LayNevoas", "GridNevoas", "LayGrupo", "ChkEven", "LayEvn", "GridEventos", "GridParedes",
+                          "LayForma", "LayImg", "ChkImgVer", "GridImg", "LayComum", "LayPortal", "LayTraps",
+                          "LayDano", "LayTeste", "LbCD1", "LbCD2"}) {
+        QWidget *w = nullptr;
+        if (QByteArray(n).startsWith("Grid"))
+            w = new QTableWidget;
+        else if (QByteArray(n).startsWith("Lb"))
+            w = new QLabel;
+        else
+            w = new QWidget;
+        w->setObjectName(QString::fromLatin1(n));
+        enpCol->addWidget(w);
+        m_pecasPainel.insert(QString::fromLatin1(n), w);
+    }
+    CmbEvenTp = new QComboBox;
+    CmbEvenTp->setObjectName(QStringLiteral("CmbEvenTp"));
+    CmbEvenTp->addItems({QStringLiteral("Mensagem"), QStringLiteral("Armadilha"), QStringLiteral("Portal"),
+                         QStringLiteral("Porta")});
+    enpCol->insertWidget(0, CmbEvenTp);
+    PENP = painel("PENP", QStringLiteral("Editor do Cenário"), enp);
+    Pluz = painel("Pluz", QStringLiteral("Pontos de Luz"));
+    PStatus = painel("PStatus", QStringLiteral("Status"));
+    PAreas = painel("PAreas", QStringLiteral("Areas de Magias e Habilidades"));
+    PAlcance = painel("PAlcance", QStringLiteral("Alcance"));
+    PTextos = painel("PTextos", QStringLiteral("Textos na Cena"));
+
+    auto *plays = new QWidget;
+    auto *playsCol = new QVBoxLayout(plays);
+    playsCol->setContentsMargins(0, 0, 0, 0);
+    GridPlays = new QTableWidget(0, 3);
+    GridPlays->setObjectName(QStringLiteral("GridPlays"));
+    GridPlays->setColumnHidden(0, true);
+    GridPlays->horizontalHeader()->hide();
+    GridPlays->verticalHeader()->hide();
+    GridPlays->setMinimumHeight(160);
+    GridPlays->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    GridPlays->setColumnWidth(1, 28);
+    GridPlays->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    GridPlays->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ChkAllPlay = new QCheckBox(QStringLiteral("Todos"));
+    ChkAllPlay->setObjectName(QStringLiteral("ChkAllPlay"));
+    BtnPlays = new QPushButton(QStringLiteral("Definir"));
+    BtnPlays->setObjectName(QStringLiteral("BtnPlays"));
+    playsCol->addWidget(GridPlays);
+    playsCol->addWidget(ChkAllPlay);
+    playsCol->addWidget(BtnPlays);
+    PPlays = painel("PPlays", QStringLiteral("Jogadores"), plays);
+    PPlays->setFixedWidth(220);
+    Popup = painel("Popup", QStringLiteral("Token"));
+    PToken = painel("PToken", QStringLiteral("Tokens Avulsos"));
+    PGrupo = painel("PGrupo", QStringLiteral("Executar Em Grupo"));
+    PCompartilha = painel("PCompartilha", QStringLiteral("Compartilhar"));
+    PPergunta = painel("PPergunta", QStringLiteral("Pergunta"));
+    PLog = painel("PLog", QStringLiteral("Rolagens"));
+    PCtrl = painel("PCtrl", QStringLiteral("Controles do Log"));
+    PLogFnt = painel("PLogFnt", QStringLiteral("Fonte do Log"));
+    PlogSet = painel("PlogSet", QStringLiteral("Ajustes do Log"));
+    PImput = painel("PImput", QStringLiteral("Entrada"));
+}
+
+void TFrmVTT::montaAguarde()
+{
+    PAguarde = new QFrame(this);
+    PAguarde->setObjectName(QStringLiteral("PAguarde"));
+    PAguarde->setAutoFillBackground(true);
+    auto *col = new QVBoxLayout(PAguarde);
+    col->addStretch(1);
+    lblStatus = new QLabel(CarregaCena::TextoInicial());
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setWordWrap(true);
+    col->addWidget(lblStatus);
+    LayContinuar = new QWidget;
+    LayContinuar->setObjectName(QStringLiteral("LayContinuar"));
+    auto *lc = new QHBoxLayout(LayContinuar);
+    BtnContinua = new QPushButton(QStringLiteral("Continuar"));
+    BtnContinua->setObjectName(QStringLiteral("BtnContinua"));
+    connect(BtnContinua, &QPushButton::clicked, this, [this] { BtnContinuaClick(); });
+    lc->addStretch(1);
+    lc->addWidget(BtnContinua);
+    lc->addStretch(1);
+    col->addWidget(LayContinuar);
+    BtnFechaAguarde = new QPushButton(QStringLiteral("Fechar o VTT"));
+    BtnFechaAguarde->setObjectName(QStringLiteral("BtnFechaAguarde"));
+    connect(BtnFechaAguarde, &QPushButton::clicked, this, [this] { BtnCloseClick(); });
+    BtnFechaAguarde->hide();
+    col->addWidget(BtnFechaAguarde, 0, Qt::AlignHCenter);
+    col->addStretch(1);
+    PAguarde->hide();
+}
+
+bool TFrmVTT::UsaOpenGL(bool usar)
+{
+#ifdef TAVRO_OPENGL
+    if (usar) {
+        // Only where a context can be made: the offscreen and some remote displays have none.
+        QOpenGLContext teste;
+        usar = teste.create();
+    }
+    if (usar != m_openGL || !m_vista->viewport()->property("tavroVistaVTT").toBool()) {
+        QWidget *v = usar ? new QOpenGLWidget : new QWidget;
+        v->setProperty("tavroVistaVTT", true);
+        m_vista->setViewport(v);
+        m_vista->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+        m_vista->viewport()->installEventFilter(new TFiltroVistaVTT(this));
+        m_openGL = usar;
+    }
+#else
+    (void)usar;
+    if (!m_vista->viewport()->property("tavroVistaVTT").toBool()) {
+        m_vista->viewport()->setProperty("tavroVistaVTT", true);
+        m_vista->viewport()->installEventFilter(new TFiltroVistaVTT(this));
+    }
+    m_openGL = false;
+#endif
+    return m_openGL;
+}
+
+QList<QScrollArea *> TFrmVTT::Paineis() const
+{
+    return {PConfig, PENP, Pluz, PStatus, PAreas, PAlcance, PTextos, PPlays, Popup, PToken, PGrupo, PCompartilha,
+            PPergunta, PLog, PCtrl, PLogFnt, PlogSet, PImput};
+}
+
+QWidget *TFrmVTT::ItemBarra(const QString &nome) const
+{
+    return m_barra.value(nome, nullptr);
+}
+
+int TFrmVTT::AlturaBarra() const
+{
+    const QPoint fim = ListBFim->mapTo(PBotoes, QPoint(0, 0));
+    return CarregaCena::AlturaBarra(fim.x() + ListBFim->sizeHint().width(), width());
+}
+
+bool TFrmVTT::Carregado() const
+{
+    return EstadoQuadro().vVTTAtivo;
+}
+
+TTokensVTT &TFrmVTT::Tokens()
+{
+    return EstadoQuadro().tokens;
+}
+
+void TFrmVTT::EnviaCallBack(const QString &para, const QString &comando)
+{
+    const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
+    if (!cmp)
+        return;
+    QStringList jogadores;
+    if (para != QLatin1String("MST") && !CarregaCena::IdCriatura(para, nullptr)) {
+        Uteis::RecordReader r(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                                QStringLiteral("ID"),
+                                                QStringLiteral("TP = 'PDJ' and ID_CMP = ") + QString::number(*cmp),
+                                                QString()));
+        while (r.next())
+            jogadores << r.value(u"ID");
+    }
+    for (const auto &[dest, idDest] : CarregaCena::Destinos(para, jogadores))
+        Uteis::SendCallBack(QStringLiteral("E"), dest, QString::number(*cmp), idDest, comando);
+}
+
+void TFrmVTT::Posiciona(const QString &chave, const QString &linha, int t)
+{
+    const int i = achaToken(chave, linha, t);
+    if (i >= 0)
+        m_pecas->Posiciona(*this, i);
+}
+
+int TFrmVTT::achaToken(const QString &tpini, const QString &grd, int t) const
+{
+    const TTokensVTT &tk = EstadoQuadro().tokens;
+    if (t >= 0)
+        return t < tk.Tamanho() ? t : -1;
+    return tk.GetToken(tpini, grd);
+}
+
+int TFrmVTT::CriaToken(const TNovoToken &n, int T)
+{
+    const int t = EstadoQuadro().tokens.CriaToken(n, T);
+    m_pecas->CriaItemToken(*this, t);
+    return t;
+}
+
+void TFrmVTT::SetTAM(const QString &espaco, const QString &alcance, const QString &tpini, const QString &grd, int t)
+{
+    const int i = achaToken(tpini, grd, t);
+    if (i < 0)
+        return;
+    EstadoQuadro().tokens.SetCampo(i, ColToken::ESPACO, espaco);
+    EstadoQuadro().tokens.SetCampo(i, ColToken::ALCANCE, alcance);
+    m_pecas->AtualizaToken(*this, i);
+}
+
+void TFrmVTT::SetDES(const QString &ter, const QString &esc, const QString &voo, const QString &tp,
+                     const QString &tpini, const QString &grd, int t)
+{
+    const int i = achaToken(tpini, grd, t);
+    if (i < 0)
+        return;
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    const QPair<int, QString> campos[] = {
+        {ColToken::TERRA, ter}, {ColToken::ESCALA, esc}, {ColToken::VOO, voo}, {ColToken::DESLOCA, tp}};
+    for (const auto &[coluna, valor] : campos)
+        if (!valor.trimmed().isEmpty())
+            tk.SetCampo(i, coluna, valor);
+    m_pecas->AtualizaToken(*this, i);
+}
+
+void TFrmVTT::SetStatus(const QString &status, const QString &tpini, const QString &grd, int t)
+{
+    const int i = achaToken(tpini, grd, t);
+    if (i < 0)
+        return;
+    if (!status.isEmpty() || !grd.isEmpty() || t >= 0)
+        EstadoQuadro().tokens.SetCampo(i, ColToken::STATUS, status);
+    m_pecas->AtualizaToken(*this, i);
+}
+
+void TFrmVTT::SetPV(const QString &pv, const QString &tpini, const QString &grd, int t)
+{
+    const int i = achaToken(tpini, grd, t);
+    if (i < 0)
+        return;
+    EstadoQuadro().tokens.SetCampo(i, ColToken::PV, pv);
+    m_pecas->AtualizaToken(*this, i);
+}
+
+void TFrmVTT::SetPLAY(const QString &idPer, const QString &nome, const QString &status)
+{
+    if (!Uteis::IdValido(idPer))
+        return;
+    bool ok = false;
+    const int sts = status.trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    TPresenca &p = EstadoQuadro().presencas[idPer];
+    if (!nome.isEmpty())
+        p.nome = nome;
+    p.status = sts;
+}
+
+void TFrmVTT::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TFrmVTT::FormShow()
+{
+    TSessao &s = Sessao();
+    s.FormReady = false;
+    Uteis::Trace(QStringLiteral("TFrmVTT.FormShow"));
+    Aparencia::Tema(this);
+    setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QLatin1Char(')'));
+    const QRect area = Aparencia::AreaUtil(this);
+    Aparencia::Colocar(this, area);
+
+    m_vttLido = Uteis::LerVTT();
+    if (s.vMestre)
+        Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), QStringLiteral("Geral"), QStringLiteral("Seguranca"),
+                        kMarcadorVTT);
+
+    EstadoQuadro().vLimite = true;
+    m_falha.clear();
+    PBotoes->setEnabled(false);
+    BarraRolagem->setEnabled(false);
+    m_estagio = 0;
+    PAguarde->show();
+    PAguarde->raise();
+    BtnFechaAguarde->hide();
+    LayContinuar->setVisible(s.vMontagemManual);
+    LayContinuar->setEnabled(false);
+    lblStatus->setText(CarregaCena::TextoInicial());
+    if (!s.vPasta.isEmpty())
+        QDir().mkpath(QDir(s.vPasta).filePath(QStringLiteral("Imagens")));
+    posicionaPaineis();
+    TShow->start();
+}
+
+void TFrmVTT::TShowTimer()
+{
+    const int e = m_estagio;
+    Uteis::Trace(QStringLiteral("TFrmVTT.TShowTimer_") + QString::number(e));
+    TShow->stop();
+    if (!m_falha.isEmpty() || e > CarregaCena::UltimoEstagio)
+        return;
+    bool ok = true;
+    QString motivo;
+    try {
+        const bool pdj = Sessao().vPDJ;
+        switch (e) {
+        case 0: ok = estagio0(); break;
+        case 1: ok = estagio1(); break;
+        case 2: m_pecas->GetMap(*this, Uteis::CenaVTT()); break;
+        case 3: m_pecas->GetTokens(*this); break;
+        case 4: m_pecas->GetTextos(*this); break;
+        case 5: ok = estagio5(); break;
+        case 6: ok = estagio6(); break;
+        case 7:
+            if (pdj)
+                m_pecas->GetNevoas(*this);
+            break;
+        case 8:
+            if (pdj && Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("L"), Uteis::CenaVTT(), QStringLiteral("Luz")) ==
+                           QLatin1String("ComLuz")) {
+                EstadoQuadro().vLuzes = true;
+                m_pecas->GetLuzes(*this);
+            }
+            break;
+        case 9: m_pecas->GetImagens(*this); break;
+        case 10:
+            if (pdj)
+                m_pecas->GetParedes(*this);
+            break;
+        case 11: m_pecas->GetEventos(*this); break;
+        case 12: ok = estagio12(); break;
+        case 13: ok = estagio13(); break;
+        default: break;
+        }
+    } catch (const std::exception &ex) {
+        ok = false;
+        motivo = QString::fromUtf8(ex.what());
+    }
+    if (!ok) {
+        falha(e, motivo.isEmpty() ? m_falha : motivo);
+        return;
+    }
+    if (e == CarregaCena::EstagioTokens)
+        m_fundo->hide();
+    else if (e < CarregaCena::UltimoEstagio)
+        fimEstagio(e);
+    if (Sessao().vMontagemManual && CarregaCena::PausaManual(e)) {
+        LayContinuar->setEnabled(true);
+        TShow->stop();
+        if (m_estagio >= CarregaCena::Pronto)
+            LayContinuar->hide();
+    }
+}
+
+void TFrmVTT::fimEstagio(int estagio)
+{
+    m_fundo->hide();
+    lblStatus->setText(CarregaCena::Texto(estagio));
+    m_estagio = CarregaCena::Proximo(estagio);
+    TShow->start();
+}
+
+void TFrmVTT::TokensCriados()
+{
+    if (Sessao().FormReady || !m_falha.isEmpty())
+        return;
+    m_fundo->hide();
+    lblStatus->setText(CarregaCena::Texto(CarregaCena::EstagioTokens));
+    m_estagio = CarregaCena::EstagioTokens + 1;
+    TShow->start();
+}
+
+void TFrmVTT::falha(int estagio, const QString &motivo)
+{
+    // The loading ends here in order: nothing more is built or saved, the user reads why
+    // and can close the board.
+    m_falha = motivo.isEmpty() ? QStringLiteral("falha desconhecida") : motivo;
+    Uteis::Trace(QStringLiteral("TFrmVTT.TShowTimer_Falha_") + QString::number(estagio));
+    TShow->stop();
+    lblStatus->setText(QStringLiteral("Não foi possível montar o Tabuleiro (") + CarregaCena::Texto(estagio - 1) +
+                       QStringLiteral("): ") + m_falha);
+    LayContinuar->hide();
+    BtnFechaAguarde->show();
+    PBotoes->setEnabled(true);
+    BarraRolagem->setEnabled(true);
+    Sessao().FormReady = true;
+}
+
+void TFrmVTT::BtnContinuaClick()
+{
+    LayContinuar->setEnabled(false);
+    TShow->start();
+}
+
+void TFrmVTT::BtnCloseClick()
+{
+    EstadoQuadro().vVTTAtivo = false;
+    close();
+}
+
+void TFrmVTT::closeEvent(QCloseEvent *e)
+{
+    FormClose();
+    QWidget::closeEvent(e);
+}
+
+void TFrmVTT::FormClose()
+{
+    TShow->stop();
+    TTokens->stop();
+    if (vttChamadoPor(QStringLiteral("FrmINI")) && TabuleiroUi::Fontes().FechouINI)
+        TabuleiroUi::Fontes().FechouINI();
+}
+
+void TFrmVTT::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Delete && Sessao().FormReady) {
+        if (PENP->isVisible())
+            m_pecas->BtnDelClick(*this);
+        else if (PTextos->isVisible())
+            m_pecas->BtnTxtDelClick(*this);
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+void TFrmVTT::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    posicionaPaineis();
+}
+
+void TFrmVTT::posicionaPaineis()
+{
+    const int barra = AlturaBarra();
+    BarraRolagem->setGeometry(0, 0, width(), barra);
+    m_vista->setGeometry(0, barra, width(), qMax(0, height() - barra));
+    PAguarde->setGeometry(rect());
+    const int livre = qMax(0, height() - barra);
+    for (QScrollArea *p : Paineis()) {
+        const int altura = p == PENP ? qMax(0, height() - barra - 40) : qMin(livre, p->widget()->sizeHint().height() + 4);
+        p->resize(p->width(), altura);
+    }
+    for (QScrollArea *p : {PCtrl, PLog})
+        p->move(width() - p->width() - 20, barra);
+}
+
+bool TFrmVTT::estagio0()
+{
+    TSessao &s = Sessao();
+    TEstadoQuadro &q = EstadoQuadro();
+    if (s.vPDJ)
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("STS"),
+                         QStringLiteral("VTTShow"));
+    PBotoes->setEnabled(false);
+    m_fundo->hide();
+    for (const char *n : {"BoxTop01", "BoxTop02", "BoxTop03", "BoxTop11", "BoxTop12", "BoxTop16", "BoxTop17",
+                          "BoxTop18", "BoxTop19"})
+        ItemBarra(QString::fromLatin1(n))->setVisible(s.vMestre);
+    ItemBarra(QStringLiteral("BoxTop14"))->hide();
+    ItemBarra(QStringLiteral("BoxTop21"))->setVisible(s.vPDJ);
+    for (QScrollArea *p : Paineis())
+        p->hide();
+    q.Reinicia();
+    TokenSelecionado = -1;
+    Selecao.clear();
+    q.vTestaImg = CarregaCena::TestaImagens(
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), QStringLiteral("IMG"),
+                         QStringLiteral("TestaImgVTT")),
+        QDateTime::currentDateTime());
+    CmbZoom->setCurrentIndex(3);
+    // The token items of the last showing go with their rows.
+    for (const QString &n : m_itens.Nomes(QStringLiteral("Tok")))
+        if (QGraphicsItem *i = m_itens.Acha(n)) {
+            m_itens.Remove(n);
+            delete i;
+        }
+    posicionaPaineis();
+    const TFontesVTT &f = TabuleiroUi::Fontes();
+    const bool ini = vttChamadoPor(QStringLiteral("FrmINI"));
+    const QString rotulo = ini ? (f.RotuloINI ? f.RotuloINI() : QString()) : (f.RotuloFicha ? f.RotuloFicha() : QString());
+    LbTop06->setText(rotulo);
+    if (!m_vttLido) {
+        m_falha = QStringLiteral("o cenário da campanha não pôde ser lido do servidor.");
+        return false;
+    }
+    return true;
+}
+
+bool TFrmVTT::estagio1()
+{
+    if (!Uteis::CenaVTT().isEmpty() || !vttChamadoPor(QStringLiteral("FrmINI")))
+        return true;
+    const QString link = Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("L"), QStringLiteral("Cena1"),
+                                         QStringLiteral("link"));
+    if (!link.isEmpty())
+        return true;
+    // No scene yet: the shipped template, never another campaign's scene; it carries the
+    // save marker, and its first save writes it whole.
+    Uteis::ReiniciaVTT();
+    return true;
+}
+
+bool TFrmVTT::estagio5()
+{
+    TSessao &s = Sessao();
+    if (!s.vPDJ)
+        return true;
+    const TFontesVTT &f = TabuleiroUi::Fontes();
+    CarregaCena::TPersonagemQuadro p = f.Personagem ? f.Personagem() : CarregaCena::TPersonagemQuadro{};
+    if (p.id.isEmpty())
+        p.id = s.vID_PER;
+    if (p.nome.isEmpty())
+        p.nome = s.vNomePer;
+    if (p.usuario.isEmpty())
+        p.usuario = s.vUsuario;
+    if (CarregaCena::TamanhoDifere(p)) {
+        const QString reg = Uteis::SizeRecord(QString::number(p.tamanho + 1));
+        p.espaco = Uteis::GetTag(reg, QStringLiteral("ESPACO"));
+        p.alcance = Uteis::GetTag(reg, QStringLiteral("ALCANCE"));
+    }
+    const CarregaCena::TTokenProprio r = CarregaCena::TokenProprio(p);
+    if (r.tamanho) {
+        SetTAM(r.espaco, r.alcance, r.chave, QString(), -1);
+        EnviaCallBack(r.destino, r.esal);
+    }
+    if (r.deslocamento) {
+        SetDES(r.terra, QString(), r.voo, QString(), r.chave, QString(), -1);
+        EnviaCallBack(r.destino, r.mov);
+    }
+    SetStatus(QString(), r.chave, QString(), -1);
+    Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("MST"), s.vID_CMP, QStringLiteral("0"), r.presenca);
+    SetPV(f.PVFicha ? f.PVFicha() : QString(), r.chave, QString(), -1);
+    return true;
+}
+
+bool TFrmVTT::estagio6()
+{
+    if (!vttChamadoPor(QStringLiteral("FrmINI")))
+        return true;
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    for (int t = 0; t < tk.Tamanho(); ++t)
+        if (QGraphicsItem *i = m_itens.Acha(NomeQuadro::Token(t)))
+            if (!tk.Linha(t).value(ColToken::TPINI).contains(QLatin1String("Avulso")))
+                i->hide();
+    const TFontesVTT &f = TabuleiroUi::Fontes();
+    const QVector<CarregaCena::TCombatente> linhas = f.Combatentes ? f.Combatentes() : QVector<CarregaCena::TCombatente>{};
+    for (const CarregaCena::TCombatente &c : linhas) {
+        const QString chave = CarregaCena::ChaveCombatente(c);
+        const int t = tk.GetToken(chave, QString());
+        if (t >= 0) {
+            if (QGraphicsItem *i = m_itens.Acha(NomeQuadro::Token(t)))
+                i->show();
+            SetPV(c.pv, QString(), QString(), t);
+            continue;
+        }
+        TNovoToken n;
+        n.Nome = CarregaCena::NomeToken(c);
+        n.ALI = c.tp;
+        n.TPINI = chave;
+        n.ID_PER = c.id;
+        n.ID_MON = c.idMonstro;
+        n.ID_MOD = c.idModelo;
+        n.ESPACO = QStringLiteral("1,5");
+        n.Alcance = QStringLiteral("1,5");
+        n.PV = c.pv;
+        n.GRD = c.linha;
+        n.TER = QStringLiteral("9");
+        n.Ver = c.listar;
+        n.ROT = QStringLiteral("0");
+        qint64 idMonstro = 0;
+        if (CarregaCena::IdCriatura(c.idMonstro, &idMonstro)) {
+            Uteis::RecordReader r(Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("monstro"),
+                                                    QStringLiteral("ESPACO,ALCANCE,DESL_TERRA,DESL_VOO,DESL_ESCAVA"),
+                                                    QStringLiteral("ID = ") + QString::number(idMonstro), QString()));
+            if (r.next()) {
+                n.ESPACO = r.value(u"ESPACO");
+                n.Alcance = r.value(u"ALCANCE");
+                n.TER = r.value(u"DESL_TERRA");
+                n.ESC = r.value(u"DESL_ESCAVA");
+                n.VOO = r.value(u"DESL_VOO");
+            }
+        }
+        CriaToken(n, -1);
+    }
+    if (!Uteis::GravaVTT()) {
+        m_falha = Uteis::FalhaGravacao().isEmpty() ? QStringLiteral("o cenário não pôde ser gravado.")
+                                                   : Uteis::FalhaGravacao();
+        return false;
+    }
+    return true;
+}
+
+bool TFrmVTT::estagio12()
+{
+    TSessao &s = Sessao();
+    if (!s.vVTTAberto)
+        s.vVTTAberto = Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("L"), QStringLiteral("Geral"),
+                                       QStringLiteral("Open")) == QLatin1String("True");
+    m_pecas->MaxMonitor(*this);
+    TEstadoQuadro &q = EstadoQuadro();
+    q.vTrilha.clear();
+    for (int t = 0; t < q.tokens.Tamanho(); ++t)
+        if (QGraphicsItem *i = m_itens.Acha(NomeQuadro::Token(t))) {
+            const QPointF b = q.ParaQuadro(i->pos());
+            m_pecas->Move(*this, b.x(), b.y(), t, 2);
+        }
+    return true;
+}
+
+bool TFrmVTT::estagio13()
+{
+    TSessao &s = Sessao();
+    TEstadoQuadro &q = EstadoQuadro();
+    m_pecas->VTTLog(*this);
+    m_pecas->OrdenarObjetos(*this);
+    if (s.vPDJ)
+        Posiciona(QStringLiteral("PDJ_") + s.vID_PER, QString(), -1);
+    s.FormReady = true;
+    q.vVTTAtivo = true;
+    if (!s.vVTTAberto && vttChamadoPor(QStringLiteral("FrmINI")))
+        m_pecas->BtnConfigClick(*this);
+    PBotoes->setEnabled(true);
+    BarraRolagem->setEnabled(true);
+    PAguarde->hide();
+    m_fundo->show();
+    m_estagio = CarregaCena::Pronto;
+    m_pecas->BtnRedzClick(*this);
+    m_pecas->BtnLogsClick(*this);
+    if (s.vPDJ)
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("STS"),
+                         QStringLiteral("VTT"));
+    if (q.vTestaImg)
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("IMG"),
+                         QStringLiteral("TestaImgVTT"), CarregaCena::EscreveDataImagem(QDateTime::currentDateTime()));
+    const TFontesVTT &f = TabuleiroUi::Fontes();
+    if (f.RetornosFicha)
+        f.RetornosFicha(500);
+    if (f.RetornosINI)
+        f.RetornosINI(500);
+    Uteis::Trace(QStringLiteral("TFrmVTT.TShowTimer_End"));
+    return true;
+}
+
+void TFrmVTT::PVisivel(QWidget *painelAlvo)
+{
+    for (QScrollArea *p : Paineis())
+        if (p != PLog && p != PCtrl && p != PLogFnt && p != PlogSet && p != PCompartilha && p != PPergunta &&
+            p != PImput)
+            p->hide();
+    // The scene editor shows the pieces of the layer it edits.
+    const int c = CamadaEditor;
+    const auto mostra = [this](const QString &n, bool v) {
+        if (QWidget *w = m_pecasPainel.value(n))
+            w->setVisible(v);
+    };
+    for (const char *n : {"LayNevoas", "GridNevoas", "LayGrupo"})
+        mostra(QString::fromLatin1(n), c == 0);
+    for (const char *n : {"ChkEven", "LayEvn", "GridEventos"})
+        mostra(QString::fromLatin1(n), c == 1);
+    mostra(QStringLiteral("GridParedes"), c == 2);
+    mostra(QStringLiteral("LayForma"), c >= 0 && c <= 2);
+    for (const char *n : {"LayImg", "ChkImgVer", "GridImg"})
+        mostra(QString::fromLatin1(n), c == 3);
+    CmbEvenTp->setVisible(c == 1);
+    const int tipo = CmbEvenTp->currentIndex();
+    mostra(QStringLiteral("LayPortal"), c == 1 && tipo == 2);
+    mostra(QStringLiteral("LayTraps"), c == 1 && (tipo == 1 || tipo == 3));
+    mostra(QStringLiteral("LayDano"), c == 1 && tipo == 1);
+    mostra(QStringLiteral("LayTeste"), c == 1 && tipo == 1);
+    mostra(QStringLiteral("LbCD1"), c == 1 && (tipo == 1 || tipo == 3));
+    mostra(QStringLiteral("LbCD2"), c == 1 && (tipo == 1 || tipo == 3));
+    auto *cd1 = qobject_cast<QLabel *>(m_pecasPainel.value(QStringLiteral("LbCD1")));
+    auto *cd2 = qobject_cast<QLabel *>(m_pecasPainel.value(QStringLiteral("LbCD2")));
+    if (tipo == 3) {
+        cd1->setText(QStringLiteral("CD Arrombar"));
+        cd2->setText(QStringLiteral("CD Abrir Fechadura:"));
+    } else {
+        cd1->setText(QStringLiteral("CD Procurar:"));
+        cd2->setText(QStringLiteral("CD Operar Mecanimo"));
+    }
+    if (QWidget *comum = m_pecasPainel.value(QStringLiteral("LayComum")))
+        comum->setFixedHeight(c == 3 ? 105 : 157);
+    PENP->setProperty("Tag", c);
+
+    const int barra = AlturaBarra();
+    posicionaPaineis();
+    if (painelAlvo) {
+        painelAlvo->move(1, barra);
+        painelAlvo->show();
+        painelAlvo->raise();
+    }
+    EstadoQuadro().ReiniciaFerramentas();
+    m_fundo->setEnabled(true);
+    SetBoardCursor(CarregaCena::TCursorQuadro::Padrao);
+}
+
+void TFrmVTT::SetBoardCursor(CarregaCena::TCursorQuadro cursor)
+{
+    const QCursor c(cursorQt(cursor));
+    m_vista->viewport()->setCursor(c);
+    PBotoes->setCursor(c);
+}
+
+void TFrmVTT::mostraAlerta(const QString &texto)
+{
+    if (alerta)
+        alerta(texto);
+    else if (Mensagem)
+        Mensagem->Alerta(texto);
+}
+
+void TFrmVTT::GetPlays(const QString &lista)
+{
+    const bool editor = PENP->isVisible();
+    const bool grupo = PGrupo->isVisible();
+    if (!editor && !grupo && TokenSelecionado < 0) {
+        mostraAlerta(QStringLiteral("Clique primeiro com o botão Esquerdo para selecionar o Token"));
+        return;
+    }
+    TSessao &s = Sessao();
+    s.vMontando = true;
+    if (editor) {
+        PPlays->move(PENP->x() == 1 ? PENP->width() : PENP->x() - PPlays->width(), PENP->y() + 23);
+    } else if (grupo) {
+        PPlays->move(PGrupo->x() == 1 ? PGrupo->width() : PGrupo->x() - PPlays->width(), PGrupo->y());
+    } else if (QGraphicsItem *tok = m_itens.Acha(NomeQuadro::Token(TokenSelecionado))) {
+        const QRect r = m_vista->mapFromScene(tok->sceneBoundingRect()).boundingRect().translated(m_vista->pos());
+        const int x = r.right() + PPlays->width() < width() ? r.right() : r.left() - PPlays->width();
+        const int y = r.bottom() + PPlays->height() < height() ? r.bottom() : r.top() - PPlays->height();
+        PPlays->move(qMax(0, x), qMax(AlturaBarra(), y));
+    }
+    QStringList ids, nomes;
+    if (const auto cmp = Uteis::IdValido(s.vID_CMP)) {
+        Uteis::RecordReader r(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                                QStringLiteral("ID,TP,NOME"),
+                                                QStringLiteral("TP = 'PDJ' and ID_CMP = ") + QString::number(*cmp),
+                                                QString()));
+        while (r.next()) {
+            ids << r.value(u"ID");
+            nomes << r.value(u"NOME");
+        }
+    }
+    const QStringList marcas = CarregaCena::MarcasJogadores(ids, lista, editor);
+    GridPlays->setRowCount(int(ids.size()));
+    for (int i = 0; i < ids.size(); ++i) {
+        GridPlays->setItem(i, 0, new QTableWidgetItem(ids.at(i)));
+        GridPlays->setItem(i, 1, new QTableWidgetItem(marcas.at(i)));
+        GridPlays->setItem(i, 2, new QTableWidgetItem(nomes.at(i)));
+    }
+    PPlays->show();
+    PPlays->raise();
+    Popup->hide();
+    ChkAllPlay->setChecked(CarregaCena::TodosMarcados(marcas));
+    s.vMontando = false;
+}
+
+void TFrmVTT::REventosDblClick()
+{
+    if (Selecao.isEmpty())
+        return;
+    // Desmarcar: the selected tokens lose their mark and the list empties.
+    const QStringList marcados = Selecao.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    Selecao.clear();
+    for (const QString &m : marcados) {
+        bool ok = false;
+        const int t = m.trimmed().toInt(&ok);
+        if (ok && t >= 0 && t < EstadoQuadro().tokens.Tamanho())
+            m_pecas->AtualizaToken(*this, t);
+    }
+}

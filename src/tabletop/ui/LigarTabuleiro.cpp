@@ -1,0 +1,188 @@
+#include "LigarTabuleiro.h"
+
+#include "Beneficios.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "FabricaPersonagem.h"
+#include "FrmFichas.h"
+#include "FrmINI.h"
+#include "FrmVTT.h"
+#include "GuiaPersonagem.h"
+#include "Janelas.h"
+#include "Listas.h"
+#include "QuadroCanais.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Vizinhos.h"
+#include "VizinhosCombate.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+
+namespace TabuleiroUi {
+
+namespace {
+
+std::unique_ptr<TQuadroCanalVTT> &canalMestreVTT()
+{
+    static std::unique_ptr<TQuadroCanalVTT> c;
+    return c;
+}
+std::unique_ptr<TQuadroJogadorVTT> &canalJogadorVTT()
+{
+    static std::unique_ptr<TQuadroJogadorVTT> c;
+    return c;
+}
+
+bool abridorConhecido()
+{
+    for (const char *f : {"FrmINI", "FrmFichas", "FrmAliados", "FrmFormas"})
+        if (Uteis::ListContains(QString::fromLatin1(f), Sessao().CallingFormName, true, true, true))
+            return true;
+    return false;
+}
+
+QString celulaMovimento(int linha, int coluna)
+{
+    return PersonagemRegras().movimento.value(linha).value(coluna);
+}
+
+CarregaCena::TPersonagemQuadro personagemQuadro()
+{
+    const TSessao &s = Sessao();
+    const TPersonagemRegras &r = PersonagemRegras();
+    CarregaCena::TPersonagemQuadro p;
+    p.id = s.vID_PER;
+    p.nome = EstadoPersonagem().PerNome.isEmpty() ? s.vNomePer : EstadoPersonagem().PerNome;
+    p.usuario = s.vUsuario;
+    p.tamanho = r.tamanho;
+    p.tamanhoFicha = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Persona"),
+                                     QStringLiteral("Tamanho"));
+    // The race's (or shape's) row holds the base speeds, the conditional row the bonuses.
+    p.baseTerra = celulaMovimento(LinhaMovimento::Raca, 0);
+    p.bonusTerra = celulaMovimento(LinhaMovimento::Condicional, 0);
+    p.baseVoo = celulaMovimento(LinhaMovimento::Raca, 3);
+    p.bonusVoo = celulaMovimento(LinhaMovimento::Condicional, 3);
+    const QString registro = r.idCorpoAlt > 0 ? r.registroCorpoAlt : r.registroRaca;
+    p.registroTerra = Uteis::GetTag(registro, QStringLiteral("DESL_TERRA"));
+    p.registroVoo = Uteis::GetTag(registro, QStringLiteral("DESL_VOO"));
+    return p;
+}
+
+QVector<CarregaCena::TCombatente> combatentesINI()
+{
+    QVector<CarregaCena::TCombatente> v;
+    if (!FrmINI)
+        return v;
+    const TGradeIniciativa &g = FrmINI->grade;
+    for (int l = 1; l < g.RowCount(); ++l) {
+        CarregaCena::TCombatente c;
+        c.nome = g.Cell(ColunaGrade::Nome, l);
+        c.pv = g.Cell(ColunaGrade::PV, l);
+        c.coluna4 = g.Cell(ColunaGrade::Desconhecido, l);
+        c.tp = g.Cell(ColunaGrade::TP, l);
+        c.id = g.Cell(ColunaGrade::ID, l);
+        c.idMonstro = g.Cell(ColunaGrade::IdMon, l);
+        c.idModelo = g.Cell(ColunaGrade::IdMod, l);
+        c.linha = g.Cell(ColunaGrade::IniRow, l);
+        c.listar = g.Cell(ColunaGrade::Listar, l);
+        if (!c.tp.isEmpty())
+            v.append(c);
+    }
+    return v;
+}
+
+void reiniciaRetorno(QTimer *t, int intervalo)
+{
+    if (!t)
+        return;
+    t->stop();
+    t->setInterval(intervalo);
+    t->start();
+}
+
+}
+
+TFrmVTT *Formulario()
+{
+    if (!FrmVTT) {
+        FrmVTT = new TFrmVTT(std::make_unique<TPecasPendentes>());
+        canalMestreVTT() = std::make_unique<TQuadroCanalVTT>(*FrmVTT);
+        canalJogadorVTT() = std::make_unique<TQuadroJogadorVTT>(*FrmVTT);
+    }
+    return FrmVTT;
+}
+
+void Abrir()
+{
+    if (!abridorConhecido())
+        Sessao().CallingFormName = Sessao().vPDJ ? QStringLiteral("FrmFichas") : QStringLiteral("FrmINI");
+    TFrmVTT *f = Formulario();
+    if (f->isVisible()) {
+        f->raise();
+        f->activateWindow();
+        return;
+    }
+    Shell::MostrarFormulario(f);
+}
+
+void Destruir()
+{
+    canalMestreVTT().reset();
+    canalJogadorVTT().reset();
+    delete FrmVTT;
+    FrmVTT = nullptr;
+}
+
+void LigarAbridores()
+{
+    TVizinhosCombate &c = VizinhosCombate();
+    c.VTT = [] { Abrir(); };
+    c.VTTAberto = [] {
+        if (!FrmVTT || !FrmVTT->isVisible())
+            return false;
+        FrmVTT->raise();
+        FrmVTT->activateWindow();
+        return true;
+    };
+    c.Quadro = []() -> IQuadroVTT * { return FrmVTT && FrmVTT->isVisible() ? FrmVTT : nullptr; };
+    c.QuadroCanal = []() -> IQuadroCanal * { return FrmVTT ? canalMestreVTT().get() : nullptr; };
+    TFrmFichas::Ligacoes().Quadro = []() -> IQuadroJogador * { return FrmVTT ? canalJogadorVTT().get() : nullptr; };
+    VizinhosCampanha().FecharVTT = [] {
+        if (FrmVTT && FrmVTT->isVisible())
+            FrmVTT->BtnCloseClick();
+    };
+    TabuleiroPersonagem().Atual = []() -> QWidget * { return FrmVTT; };
+    TabuleiroPersonagem().Novo = []() -> QWidget * { return Formulario(); };
+
+    TFontesVTT &f = Fontes();
+    f.Combatentes = &combatentesINI;
+    f.RotuloINI = [] { return FrmINI && FrmINI->LbTop10 ? FrmINI->LbTop10->text() : QString(); };
+    f.RotuloFicha = [] {
+        return FrmFichas && FrmFichas->LayGuia && FrmFichas->LayGuia->LbTurno[1] ? FrmFichas->LayGuia->LbTurno[1]->text()
+                                                                                 : QString();
+    };
+    f.Personagem = &personagemQuadro;
+    f.PVFicha = [] { return FrmFichas && FrmFichas->EdtPV ? FrmFichas->EdtPV->text() : QString(); };
+    f.RetornosFicha = [](int intervalo) {
+        if (FrmFichas)
+            reiniciaRetorno(FrmFichas->TRetorno, intervalo);
+    };
+    f.RetornosINI = [](int intervalo) {
+        if (FrmINI)
+            reiniciaRetorno(FrmINI->TRetorno, intervalo);
+    };
+    f.FechouINI = [] {
+        if (!FrmINI)
+            return;
+        if (const QScreen *tela = QGuiApplication::primaryScreen())
+            FrmINI->resize(tela->availableGeometry().width(), FrmINI->height());
+        FrmINI->BtnExpClick();
+    };
+}
+
+}

@@ -1,0 +1,192 @@
+// The tabletop through the program's own start-up against a real tavro-server: the
+// tracker's, the actions form's and the sheet's openers show the one board form, and the
+// board interfaces the start-up set reach that form: the tracker's board, the master's
+// channel (a presence report only from the character's owner) and the player's channel.
+#include "CopiaBancoRegras.h"
+#include "JogoServidor.h"
+
+#include "Aparencia.h"
+#include "FabricaPersonagem.h"
+#include "FrmAcoes.h"
+#include "FrmCamPer.h"
+#include "FrmFichas.h"
+#include "FrmINI.h"
+#include "FrmVTT.h"
+#include "Janelas.h"
+#include "Ligacoes.h"
+#include "Programa.h"
+#include "PonteAcoes.h"
+#include "Sessao.h"
+#include "Vizinhos.h"
+#include "VizinhosCombate.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramaTabuleiro : public test::WorldSuite<ProgramaTabuleiro> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(CopiaBancoRegras(pasta).isEmpty());
+        Programa::Ligar();
+        Shell::Ligacoes().IsOnline = [] { return true; };
+        test::JogoNoServidor(pasta, *world);
+        TSessao &s = Sessao();
+        s.vToken = QString::fromStdString(world->tMestre);
+        s.vID_USU = QString::number(world->mestre);
+        s.vUsuario = QStringLiteral("Mestre");
+        s.vID_CMP = QString::number(world->cmp);
+        s.vPasta = pasta.path() + QLatin1Char('/');
+        s.vMestre = true;
+        Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+        Programa::Criar(QString());
+        Sessao().vPlataforma = QStringLiteral("Linux");
+        world->server.sql("UPDATE campanha.campanha SET VTT = NULL WHERE ID = " + world->s(world->cmp));
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+        delete FrmINI;
+        FrmINI = nullptr;
+        delete FrmFichas;
+        FrmFichas = nullptr;
+        delete FrmCamPer;
+        FrmCamPer = nullptr;
+        delete AcoesUi::FrmAcoes;
+        AcoesUi::FrmAcoes = nullptr;
+        Programa::Destruir();
+        test::DesfazJogoNoServidor();
+        Aparencia::DefinirAreaUtil(QRect());
+        Sessao() = TSessao{};
+    }
+    static void carregaTabuleiro()
+    {
+        ASSERT_TRUE(FrmVTT);
+        for (int guarda = 0; guarda < 40 && FrmVTT->Estagio() <= CarregaCena::UltimoEstagio && !FrmVTT->Falhou();
+             ++guarda)
+            FrmVTT->TShowTimer();
+        ASSERT_FALSE(FrmVTT->Falhou()) << FrmVTT->lblStatus->text().toStdString();
+    }
+};
+
+TEST_F(ProgramaTabuleiro, TheTrackersOpenerShowsTheBoardItsInterfacesReach)
+{
+    FrmINI = new TFrmINI;
+    FrmINI->BtnVTTClick();
+    ASSERT_TRUE(FrmVTT);
+    EXPECT_TRUE(FrmVTT->isVisible());
+    EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmINI"));
+    carregaTabuleiro();
+    EXPECT_EQ(FrmVTT->Estagio(), CarregaCena::Pronto);
+    // The master's template scene is saved under his campaign.
+    EXPECT_NE(world->server.scalar("SELECT ifnull(VTT, '') FROM campanha.campanha WHERE ID = " + world->s(world->cmp)),
+              "");
+
+    // The tracker's board is this form; asking again brings it forward.
+    ASSERT_TRUE(VizinhosCombate().Quadro);
+    EXPECT_EQ(VizinhosCombate().Quadro(), static_cast<IQuadroVTT *>(FrmVTT));
+    EXPECT_TRUE(VizinhosCombate().VTTAberto());
+    EXPECT_TRUE(VizinhosCombate().QuadroCanal());
+
+    // A presence report: from another player naming Aria it changes nothing; from Aria's
+    // owner it marks her on the board.
+    ASSERT_TRUE(FrmINI->canal);
+    const QString aria = QString::number(world->per1);
+    const QString relato = QStringLiteral("|VTT|PDJ|<PER>") + aria + QStringLiteral("</PER><NM>Aria(Jogador Um)</NM><STS>2</STS>");
+    FrmINI->canal->Despachar({relato, TRemetente{QString::number(world->jog2), false, true}});
+    EXPECT_FALSE(EstadoQuadro().presencas.contains(aria));
+    FrmINI->canal->Despachar({relato, TRemetente{QString::number(world->jog1), false, true}});
+    ASSERT_TRUE(EstadoQuadro().presencas.contains(aria));
+    EXPECT_EQ(EstadoQuadro().presencas.value(aria).status, 2);
+
+    // The campaign form's close hides it.
+    VizinhosCampanha().FecharVTT();
+    EXPECT_FALSE(FrmVTT->isVisible());
+    EXPECT_FALSE(VizinhosCombate().Quadro());
+    EXPECT_FALSE(VizinhosCombate().VTTAberto());
+}
+
+TEST_F(ProgramaTabuleiro, TheActionsFormAndTheSheetOpenTheSameBoard)
+{
+    // The actions form's tabletop button.
+    ASSERT_TRUE(Shell::PonteAcoes().Acoes);
+    Shell::PonteAcoes().Acoes();
+    ASSERT_TRUE(AcoesUi::FrmAcoes);
+    Sessao().CallingFormName = QStringLiteral("FrmAcoes");
+    AcoesUi::FrmAcoes->BtnVTTClick();
+    ASSERT_TRUE(FrmVTT);
+    EXPECT_TRUE(FrmVTT->isVisible());
+    EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmINI"));
+    TFrmVTT *quadro = FrmVTT;
+    FrmVTT->BtnCloseClick();
+
+    // A player's sheet: the character window's tabletop page is the same form, and the
+    // sheet's channel drives it.
+    TSessao &s = Sessao();
+    s.vMestre = false;
+    s.vPDJ = true;
+    s.vID_PER = QString::number(world->per1);
+    ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Ficha));
+    QWidget *vtt = FabricaPersonagem().NovoVTT();
+    EXPECT_EQ(vtt, quadro);
+    EXPECT_EQ(FabricaPersonagem().Formulario(PaginaPer::VTT), quadro);
+    IQuadroJogador *q = FrmFichas->Canal().Vizinhos().Quadro();
+    ASSERT_TRUE(q);
+    EstadoQuadro().vVerLog = false;
+    q->SetVerLog(true);
+    EXPECT_TRUE(EstadoQuadro().vVerLog);
+    TNovoToken n;
+    n.TPINI = QStringLiteral("PDJ_") + s.vID_PER;
+    const int t = FrmVTT->CriaToken(n);
+    EXPECT_EQ(q->Token(n.TPINI), t);
+    q->SetPV(QStringLiteral("5/12"), t);
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::PV), QStringLiteral("5/12"));
+
+    // The character window's tabletop button: refused while the master keeps the scene
+    // closed, the board once it is open.
+    FrmCamPer = new TFrmCamPer;
+    s.FormReady = true;
+    s.vFichaPendente = false;
+    world->server.sql("UPDATE campanha.campanha SET VTT = '[Geral]\r\nCena=Cena1\r\nOpen=False\r\n' WHERE ID = " +
+                      world->s(world->cmp));
+    FrmCamPer->BtnVTTClick();
+    EXPECT_FALSE(FrmVTT->isVisible());
+    world->server.sql("UPDATE campanha.campanha SET VTT = '[Geral]\r\nCena=Cena1\r\nOpen=True\r\n' WHERE ID = " +
+                      world->s(world->cmp));
+    FrmCamPer->BtnVTTClick();
+    EXPECT_TRUE(FrmVTT->isVisible());
+    EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmFichas"));
+    carregaTabuleiro();
+    EXPECT_EQ(FrmVTT->Estagio(), CarregaCena::Pronto);
+}
+
+// At 1366x768 the loaded board and every side panel lie inside the screen; a panel taller
+// than the room under the bar scrolls.
+TEST_F(ProgramaTabuleiro, EveryPanelFitsUnderTheBarOnALaptopScreen)
+{
+    Sessao().CallingFormName = QStringLiteral("FrmINI");
+    VizinhosCombate().VTT();
+    ASSERT_TRUE(FrmVTT);
+    const QRect tela(0, 0, 1366, 768);
+    EXPECT_TRUE(tela.contains(FrmVTT->frameGeometry()));
+    EXPECT_TRUE(FrmVTT->rect().contains(FrmVTT->PAguarde->geometry()));
+    carregaTabuleiro();
+    for (QScrollArea *p : FrmVTT->Paineis()) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        FrmVTT->PVisivel(p);
+        const QRect r = p->geometry();
+        EXPECT_GE(r.top(), FrmVTT->AlturaBarra());
+        EXPECT_TRUE(FrmVTT->rect().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+}
+
+}
