@@ -327,7 +327,7 @@ public:
         const auto *addrInfo = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         if (!fdInfo)
             return;
-        std::string address = addrInfo ? addressText(addrInfo->client_addr) : std::string();
+        std::string address = addrInfo ? addressGroup(addressText(addrInfo->client_addr)) : std::string();
         const auto now = SteadyClock::now();
         std::lock_guard lock(m_mutex);
         Conn &n = m_conns[c];
@@ -573,7 +573,7 @@ public:
     // Queues the call and answers nothing, or answers the refusal to send at once.
     std::optional<Reply> submit(MHD_Connection *conn, Pending *p)
     {
-        if (m_ledger.full(userOf(*p), p->req.peerAddress))
+        if (m_ledger.full(userOf(*p), p->req.peerGroup))
             return Reply{503, nlohmann::json{{"error", kUnread}}};
         {
             std::lock_guard lock(m_mutex);
@@ -659,7 +659,7 @@ public:
     // answered it; nullptr when it needs a worker (or its caller may not be sent more).
     std::unique_ptr<Answer> quick(const Pending &p)
     {
-        if (m_ledger.full(userOf(p), p.req.peerAddress))
+        if (m_ledger.full(userOf(p), p.req.peerGroup))
             return nullptr;
         auto reply = m_methods.quick(p.req, p.admission);
         return reply ? answerOf(p, std::move(*reply)) : nullptr;
@@ -685,10 +685,10 @@ private:
         if (a->text.size() > m_settings.maxReplyBytes) {
             a->status = 413;
             a->text = errorBody(Methods::kReplyTooLarge);
-        } else if (m_ledger.take(userOf(p), p.req.peerAddress, a->text.size())) {
+        } else if (m_ledger.take(userOf(p), p.req.peerGroup, a->text.size())) {
             a->ledger = &m_ledger;
             a->user = userOf(p);
-            a->address = p.req.peerAddress;
+            a->address = p.req.peerGroup;
             return a;
         } else {
             a->status = 503;
@@ -922,6 +922,7 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
     Request &req = p->req;
     if (const auto *info = MHD_get_connection_info(conn, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
         req.peerAddress = addressText(info->client_addr, &req.peerPort);
+    req.peerGroup = addressGroup(req.peerAddress);
     // Most polls need no database: answered here, without a worker's round trip.
     if (m_workers)
         if (auto answer = m_workers->quick(*p))

@@ -51,6 +51,7 @@ std::string Settings::loadFile()
         {"argon2_mem", num(argon2MemBytes)},
         {"login_failures_before_delay", num(loginFailuresBeforeDelay)},
         {"login_max_delay", num(loginMaxDelaySeconds)},
+        {"login_account_failures_before_delay", num(loginAccountFailuresBeforeDelay)},
         {"service_user", text(serviceUser)},
         {"service_password", text(servicePassword)},
         {"smtp_relay", text(smtpRelay)},
@@ -105,6 +106,7 @@ std::string Settings::loadFile()
     minRequestBytesPerSecond = std::max(minRequestBytesPerSecond, 1);
     maxValueBytes = std::clamp<int64_t>(maxValueBytes, 1024, 1000000000);
     loginFailuresBeforeDelay = std::clamp(loginFailuresBeforeDelay, 1, 100000000);
+    loginAccountFailuresBeforeDelay = std::clamp(loginAccountFailuresBeforeDelay, 1, 100000000);
     return {};
 }
 

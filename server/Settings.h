@@ -48,6 +48,9 @@ struct Settings {
     size_t argon2MemBytes = 64 * 1024 * 1024;
     int loginFailuresBeforeDelay = 3;
     int loginMaxDelaySeconds = 60;
+    // Wrong passwords for one account from every address together before the
+    // addresses it was never signed in from are held back.
+    int loginAccountFailuresBeforeDelay = 10;
 
     // The service login of the remote-method transport. When both are set,
     // every call must also carry "X-Tavro-Service: user:password".
