@@ -30,8 +30,9 @@
 
 namespace srv {
 
-// The bytes of answers computed and not yet sent, per user and per address:
-// a client that calls and never reads must not pile them up in the server.
+// The bytes of answers computed and not yet sent, per user, per address and in
+// all: clients that call and never read must not pile them up in the server,
+// however many accounts and addresses they use.
 class HttpServer::Ledger {
 public:
     explicit Ledger(const Settings &s) : m_settings(s) {}
@@ -41,7 +42,8 @@ public:
     {
         std::lock_guard lock(m_mutex);
         return (user && held(m_users, user) >= m_settings.maxQueuedReplyPerUser)
-            || held(m_addresses, address) >= m_settings.maxQueuedReplyPerAddress;
+            || held(m_addresses, address) >= m_settings.maxQueuedReplyPerAddress
+            || m_total >= m_settings.maxQueuedReply;
     }
 
     // Charges an answer to both; false, charging nothing, when it would pass a share.
@@ -49,11 +51,13 @@ public:
     {
         std::lock_guard lock(m_mutex);
         if ((user && held(m_users, user) + bytes > m_settings.maxQueuedReplyPerUser)
-            || held(m_addresses, address) + bytes > m_settings.maxQueuedReplyPerAddress)
+            || held(m_addresses, address) + bytes > m_settings.maxQueuedReplyPerAddress
+            || m_total + bytes > m_settings.maxQueuedReply)
             return false;
         if (user)
             m_users[user] += bytes;
         m_addresses[address] += bytes;
+        m_total += bytes;
         return true;
     }
 
@@ -63,6 +67,7 @@ public:
         if (user)
             release(m_users, user, bytes);
         release(m_addresses, address, bytes);
+        m_total -= std::min(m_total, bytes);
     }
 
 private:
@@ -83,6 +88,7 @@ private:
     std::mutex m_mutex;
     std::unordered_map<int64_t, size_t> m_users;
     std::unordered_map<std::string, size_t> m_addresses;
+    size_t m_total = 0;
 };
 
 // A worker's answer, text ready; what it holds is charged to its caller until

@@ -44,6 +44,7 @@ std::string Settings::loadFile()
         {"max_reply", num(maxReplyBytes)},
         {"max_reply_queue_per_user", num(maxQueuedReplyPerUser)},
         {"max_reply_queue_per_address", num(maxQueuedReplyPerAddress)},
+        {"max_reply_queue", num(maxQueuedReply)},
         {"max_db_memory", num(maxDbMemoryBytes)},
         {"session_hours", num(sessionHours)},
         {"control_grant_seconds", num(controlGrantSeconds)},

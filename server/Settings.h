@@ -38,6 +38,7 @@ struct Settings {
     size_t maxReplyBytes = 8 * 1024 * 1024;     // what one answer to a caller may hold
     size_t maxQueuedReplyPerUser = 32 * 1024 * 1024;      // answers computed, not yet sent, per user
     size_t maxQueuedReplyPerAddress = 128 * 1024 * 1024;  // the same per caller address
+    size_t maxQueuedReply = 256 * 1024 * 1024;            // the same for the whole server
     int64_t maxDbMemoryBytes = 512 * 1024 * 1024;   // the database engine's heap, all statements together
 
     int sessionHours = 24;
