@@ -246,17 +246,23 @@ bool Auth::checkPassword(int64_t userId, const std::string &password, const std:
 
 bool Auth::withinLimits(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window)
 {
+    return limitReached(limits, window) < 0;
+}
+
+int Auth::limitReached(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window)
+{
     const int64_t now = m_clock.epochMillis();
     const int64_t since = now - int64_t(window.count()) * 1000;
     auto c = m_storage.acquire();
-    bool within = true;
+    int reached = -1;
     c->writeTransaction([&] {
-        within = true;
-        for (const auto &[key, limit] : limits) {
+        reached = -1;
+        for (size_t i = 0; i < limits.size(); ++i) {
+            const auto &[key, limit] = limits[i];
             const auto n = c->scalar("SELECT count(*) FROM logins.evento WHERE CHAVE = ? AND EM > ?",
                                      {Value(key), Value(since)});
             if ((n ? valueInt(*n) : 0) >= std::max(limit, 0)) {
-                within = false;
+                reached = int(i);
                 return;
             }
         }
@@ -265,7 +271,7 @@ bool Auth::withinLimits(const std::vector<std::pair<std::string, int>> &limits, 
             c->exec("INSERT INTO logins.evento (CHAVE, EM) VALUES (?, ?)", {Value(key), Value(now)});
         }
     });
-    return within;
+    return reached;
 }
 
 std::string Auth::newToken()

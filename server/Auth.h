@@ -97,6 +97,8 @@ public:
     // Counts one event under every key when none of them has reached its limit
     // within the window; otherwise counts nothing and answers false.
     bool withinLimits(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window);
+    // The same, answering the index of the first limit reached, or -1 when the event was counted.
+    int limitReached(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window);
 
     const Clock &clock() const { return m_clock; }
     const Settings &settings() const { return m_settings; }

@@ -63,6 +63,7 @@ std::string Settings::loadFile()
         {"key_tries_per_peer", num(keyTriesPerPeer)},
         {"key_window_minutes", num(keyWindowMinutes)},
         {"mails_per_hour", num(mailsPerHour)},
+        {"mails_per_recipient_per_hour", num(mailsPerRecipientPerHour)},
         {"max_log_entry", num(maxLogEntryBytes)},
         {"max_channel_command", num(maxChannelCommandBytes)},
         {"max_channel_queue", num(maxChannelQueueBytes)},

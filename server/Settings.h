@@ -71,6 +71,8 @@ struct Settings {
     int keyWindowMinutes = 60;
     // Mail a user has the server send for him (EnviarEmail, EnviarMensagem) within an hour.
     int mailsPerHour = 10;
+    // Mail the server sends to one address within an hour, whoever asks for it.
+    int mailsPerRecipientPerHour = 6;
     // Longest entry one call adds to a campaign's log or turn log, and longest
     // channel command; the bytes a campaign's channel queue may hold in all.
     size_t maxLogEntryBytes = 8 * 1024;
