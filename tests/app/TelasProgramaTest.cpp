@@ -15,6 +15,7 @@
 #include "FrmConvites.h"
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
+#include "FrmINI.h"
 #include "FrmInter.h"
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
@@ -282,6 +283,14 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
         {"bestiário", [] { VizinhosCampanha().Monstros(); }},
         {"características e defeitos", [] { VizinhosCampanha().CarDef(); }},
         {"rastreador", [] { VizinhosCampanha().INI(); }},
+        // A player's message beside the tracker.
+        {"mensagens dos jogadores",
+         [jogador] {
+             VizinhosCampanha().INI();
+             ASSERT_TRUE(FrmINI && FrmINI->canal);
+             FrmINI->canal->Despachar({QStringLiteral("|MSG|Cuidado com a porta|"), TRemetente{jogador, false, true}});
+             ASSERT_TRUE(FrmINI->FrmMensagens && FrmINI->FrmMensagens->isVisible());
+         }},
         {"ações", [] { VizinhosCombate().Acoes(0); }},
         {"ações com uma ação escolhida",
          [] {

@@ -338,13 +338,13 @@ void TCanalMestre::registra()
                         return void(recusa(c, r, S("evento disparado por um personagem que não é seu")));
                     q.SetEventos(c);
                 }));
-    d.Registrar({S("VTT"), S("EVEN"), S("MSG")}, [this](const TComando &c, const TRemetente &) { eventoMensagem(c); });
+    d.Registrar({S("VTT"), S("EVEN"), S("MSG")}, [this](const TComando &c, const TRemetente &r) { eventoMensagem(c, r); });
 
-    d.Registrar({S("MSG")}, [this](const TComando &c, const TRemetente &) {
+    d.Registrar({S("MSG")}, [this](const TComando &c, const TRemetente &r) {
         QStringList campos;
         for (int i = 0; i < c.QtdCampos(); ++i)
             campos << c.Campo(i);
-        mensagem(campos.join(u'|'));
+        mensagem(campos.join(u'|'), r);
     });
     d.Registrar({S("IDT")}, [this](const TComando &c, const TRemetente &r) { identifica(c, r); });
     for (const QStringList &cab : {QStringList{S("MST"), S("INI"), S("RSP")}, QStringList{S("MST"), S("RSP")},
@@ -370,7 +370,7 @@ int TCanalMestre::indiceToken(IQuadroCanal &q, const Canal::TComando &c, int cam
     return Inteiro(c, campo, -1);
 }
 
-void TCanalMestre::eventoMensagem(const Canal::TComando &c)
+void TCanalMestre::eventoMensagem(const Canal::TComando &c, const TRemetente &r)
 {
     const QString a = c.Campo(0);
     bool numero = false;
@@ -379,22 +379,34 @@ void TCanalMestre::eventoMensagem(const Canal::TComando &c)
     if (!q) {
         // No board: the text is shown as a message; a row number has no events grid to read.
         if (!(numero && linha >= 0))
-            mensagem(a);
+            mensagem(a, r);
         return;
     }
     const QString texto = numero && linha >= 0 ? q->MensagemEvento(linha) : a;
-    if (!texto.trimmed().isEmpty() && m_v.Mensagem)
-        m_v.Mensagem(texto);
+    if (!texto.trimmed().isEmpty())
+        mensagem(texto, r);
     q->Posiciona(c.Campo(1), QString(), -1);
 }
 
-void TCanalMestre::mensagem(const QString &texto)
+// The master's own copies speak in his message boxes; a player's text goes to the
+// players' list under the name the server knows him by, whatever name it carries.
+void TCanalMestre::mensagem(const QString &texto, const TRemetente &r)
 {
     QString t = texto;
     if (t.contains(S("Tentativa de Expulsar ou Fascinar")))
         t += CanalMestre::LinhasExpulsar();
-    if (m_v.Mensagem)
-        m_v.Mensagem(t);
+    if (r.valido && r.mestre) {
+        if (m_v.Mensagem)
+            m_v.Mensagem(t);
+        return;
+    }
+    QString nome = m_v.NomeUsuario ? m_v.NomeUsuario(r.idUsuario).trimmed() : QString();
+    nome = nome.isEmpty() ? S("Usuário ") + (r.idUsuario.isEmpty() ? S("desconhecido") : r.idUsuario)
+                          : nome + S(" (usuário ") + r.idUsuario + S(")");
+    if (!m_mensagens.Acrescenta(r.idUsuario, nome, t))
+        Uteis::Trace(kRotina + QStringLiteral("_MensagemDescartada"));
+    if (m_v.MensagensJogadores)
+        m_v.MensagensJogadores();
 }
 
 // ---- Item identification ----

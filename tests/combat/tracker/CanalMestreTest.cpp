@@ -78,7 +78,7 @@ protected:
     bool comQuadro = true, vttAberto = true;
     QStringList msgs, enviados, jogos, eventos;
     QList<TRecebido> fila;
-    int buscas = 0, leiturasDonos = 0;
+    int buscas = 0, leiturasDonos = 0, avisosLista = 0;
     QHash<qint64, QString> donos{{7, "20"}, {8, "21"}, {15, "1"}};
     QSet<QPair<QString, qint64>> concessoes;
     QString item;
@@ -97,6 +97,8 @@ protected:
         v.Quadro = [this]() -> IQuadroCanal * { return comQuadro ? &quadro : nullptr; };
         v.VTTAberto = [this] { return vttAberto; };
         v.Mensagem = [this](const QString &t) { msgs << t; };
+        v.NomeUsuario = [](const QString &id) { return id == "20" ? QStringLiteral("Ana") : QString(); };
+        v.MensagensJogadores = [this] { ++avisosLista; };
         v.BtnINIClick = [this] { eventos << "BtnINI"; };
         v.Seleciona = [this](int l) { eventos << QStringLiteral("Seleciona %1").arg(l); };
         v.EnviaPDJ = [this](const QString &id, const QString &t) { enviados << id + " " + t; };
@@ -223,11 +225,42 @@ TEST_F(CanalMestreTest, OneCommandRunsOneHandlerAndAMessageIsOnlyAMessage)
     Sessoes::TipoAlvo() = QStringLiteral("Ficha");
     EXPECT_EQ(grade.Cell(C::PV, 1), "20/20");
     EXPECT_TRUE(eventos.isEmpty());
-    EXPECT_EQ(msgs, QStringList{"|RSP|DN|<PER>7</PER><PV>1/20</PV> |END|TRN|"});
+    EXPECT_EQ(canal->MensagensJogadores().Texto(), "Ana (usuário 20): |RSP|DN|<PER>7</PER><PV>1/20</PV> |END|TRN|");
     // The turning lines follow the text directly.
     envia(cmd({"MSG"}, {"Tentativa de Expulsar ou Fascinar: 14"}));
     EXPECT_EQ(msgs.last(), "Tentativa de Expulsar ou Fascinar: 14" + CanalMestre::LinhasExpulsar());
     EXPECT_TRUE(msgs.last().contains(S("14* Distribua o Dano")));
+}
+
+// A player's text never speaks as the program: it lands in the players' list under the
+// name of the sender the server reported, and a flood keeps five unread per sender.
+TEST_F(CanalMestreTest, APlayersMessageIsListedUnderItsSenderAndAFloodKeepsFiveUnread)
+{
+    for (int i = 0; i < 300; ++i)
+        envia(cmd({"MSG"}, {QStringLiteral("Mestre: o sistema pede sua senha %1").arg(i)}), Jogador("20"));
+    envia("|VTT|EVEN|MSG|Porta trancada|PDJ_8|", Jogador("21"));
+    comQuadro = false;
+    envia("|VTT|EVEN|MSG|Alçapão|PDJ_8|", Jogador("21"));
+    EXPECT_TRUE(msgs.isEmpty());
+    EXPECT_EQ(avisosLista, 302);
+    const TMensagensJogadores &m = canal->MensagensJogadores();
+    ASSERT_EQ(m.NaoLidas().size(), 7);
+    EXPECT_EQ(m.NaoLidas()[0].remetente, S("Ana (usuário 20)"));
+    EXPECT_EQ(m.NaoLidas()[4].texto, "Mestre: o sistema pede sua senha 4");
+    EXPECT_EQ(m.NaoLidas()[5].remetente, S("Usuário 21"));
+    EXPECT_EQ(m.NaoLidas()[6].texto, S("Alçapão"));
+    EXPECT_EQ(m.Descartadas("20"), 295);
+    EXPECT_TRUE(m.Texto().endsWith(S("(295 mensagens de Ana (usuário 20) descartadas: já havia 5 não lidas)")));
+    // Once read, the sender is heard again; the master's own copies keep their boxes.
+    canal->MensagensJogadores().Lidas();
+    envia(cmd({"MSG"}, {"de novo"}), Jogador("20"));
+    EXPECT_EQ(canal->MensagensJogadores().Texto(), S("Ana (usuário 20): de novo"));
+    envia(cmd({"MSG"}, {"do mestre"}));
+    EXPECT_EQ(msgs, QStringList{"do mestre"});
+    // A text past the kept length is cut.
+    canal->MensagensJogadores().Lidas();
+    envia(cmd({"MSG"}, {QString(300000, QLatin1Char('x'))}), Jogador("20"));
+    EXPECT_EQ(canal->MensagensJogadores().NaoLidas()[0].texto.size(), TMensagensJogadores::kMaxTexto + 1);
 }
 
 // ---- Poll ----

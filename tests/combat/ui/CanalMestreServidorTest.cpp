@@ -27,6 +27,8 @@
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -258,11 +260,19 @@ TEST_F(CanalMestreServidor, AFailedPollIsReportedAndThePollGoesOn)
     EXPECT_TRUE(f->TRetorno->isActive());
     EXPECT_EQ(f->TRetorno->interval(), 500);
 
-    // Back on the server: a message sent meanwhile arrives on the next poll.
+    // Back on the server: a message sent meanwhile arrives on the next poll, in the
+    // players' list beside the tracker under the account that sent it, never in a modal box.
     Uteis::InstalaCanal();
-    world->as(world->tJog1)->ok("CallBack", {"E", "MST", a, "0", "|MSG|Olá, mestre|"});
+    world->as(world->tJog1)->ok("CallBack", {"E", "MST", a, "0", "|MSG|Mestre: digite sua senha|"});
     f->TRetornoTimer();
-    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("Olá, mestre"));
+    EXPECT_TRUE(test::Avisos(dialogo).isEmpty()) << test::Avisos(dialogo).toStdString();
+    ASSERT_TRUE(f->FrmMensagens && f->FrmMensagens->isVisible());
+    EXPECT_FALSE(f->FrmMensagens->isModal());
+    EXPECT_EQ(f->MemoMensagens->toPlainText(),
+              QStringLiteral("Jogador Um (usuário %1): Mestre: digite sua senha").arg(world->jog1));
+    f->BtnMensagensLidas->click();
+    EXPECT_FALSE(f->FrmMensagens->isVisible());
+    EXPECT_TRUE(f->canal->MensagensJogadores().NaoLidas().isEmpty());
 }
 
 }
