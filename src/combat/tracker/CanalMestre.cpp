@@ -163,6 +163,12 @@ Canal::TDespacho TCanalMestre::Despachar(const TRecebido &recebido)
 {
     if (recebido.texto.trimmed().isEmpty())
         return Canal::TDespacho::Vazio;
+    // Who owns which character is read again once the server's counter of who belongs
+    // where moved (a character handed over, a grant): without one, for every command.
+    if (recebido.direitos.isEmpty() || recebido.direitos != m_direitos) {
+        m_donosLidos = false;
+        m_direitos = recebido.direitos;
+    }
     const Canal::TComando c = Canal::TComando::Ler(recebido.texto);
     // The head and the sender only: private messages and secret tests stay out of the trace.
     const QStringList cabeca = m_despachante.CabecaDe(c);
@@ -203,7 +209,7 @@ bool TCanalMestre::donoEstrito(const TRemetente &r, qint64 idPer)
     if (!r.valido || r.idUsuario.isEmpty() || idPer <= 0)
         return false;
     if ((!m_donosLidos || !m_donos.contains(idPer)) && m_v.Donos) {
-        // Read once, again only when a character we have not seen turns up.
+        // Again when a character we have not seen turns up, or the server said so.
         m_donos = m_v.Donos();
         m_donosLidos = true;
     }

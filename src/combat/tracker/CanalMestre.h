@@ -169,4 +169,5 @@ private:
     TMensagensJogadores m_mensagens;
     QHash<qint64, QString> m_donos;
     bool m_donosLidos = false;
+    QString m_direitos;   // the server's counter when the owners were last valid
 };

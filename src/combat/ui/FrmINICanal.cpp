@@ -4,7 +4,6 @@
 
 #include "Concessoes.h"
 #include "Consulta.h"
-#include "Contas.h"
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -37,10 +36,7 @@ void TFrmINI::ligaCanal()
         if (!Uteis::IdValido(id))
             return QString();
         try {
-            return Uteis::PersonalDataScrambler(QStringLiteral("D"),
-                                                Uteis::LookupName(QStringLiteral("logins"), QStringLiteral("usuario"),
-                                                                  QStringLiteral("USUARIO"), id))
-                .trimmed();
+            return Uteis::UserDisplayName(id).trimmed();
         } catch (const std::exception &e) {
             Uteis::AppendError(QStringLiteral("TFrmINI.Retorno - NomeUsuario: ") + QString::fromUtf8(e.what()));
             return QString();

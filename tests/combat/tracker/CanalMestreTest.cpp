@@ -139,7 +139,7 @@ protected:
     }
     Canal::TDespacho envia(const QString &texto, const TRemetente &r = Mestre())
     {
-        return canal->Despachar({texto, r});
+        return canal->Despachar({texto, r, QStringLiteral("1")});
     }
     QString cmd(std::initializer_list<QString> cab, std::initializer_list<QString> campos = {},
                 QList<QPair<QString, QString>> tags = {})
@@ -471,10 +471,15 @@ TEST_F(CanalMestreTest, HitPointAnswersWriteTheRowOfTheSendersCombatant)
     grade.SetCell(C::ID, 2, "Ani_3_7");
     envia("|RSP|DN|<ALI>Ani_3_7</ALI><PV>9/30</PV>", Jogador("20"));
     EXPECT_EQ(grade.Cell(C::PV, 2), "9/30");
-    // Owners are read once, again only for an id not seen before.
+    // Owners are read once, again for an id not seen before or when the server's counter
+    // of who belongs where moved (a character handed over).
     EXPECT_EQ(leiturasDonos, 1);
     envia("|RSP|DN|<PER>99</PER><PV>1/1</PV>", Jogador("20"));
     EXPECT_EQ(leiturasDonos, 2);
+    donos[7] = "21";
+    canal->Despachar({"|RSP|DN|<PER>7</PER><PV>2/20</PV>", Jogador("20"), "2"});
+    EXPECT_EQ(leiturasDonos, 3);
+    EXPECT_EQ(grade.Cell(C::PV, 1), "3/20");
 }
 
 TEST_F(CanalMestreTest, AnEndOfTurnPassesTheTurnOnlyFromTheMarkedRowsOwner)
