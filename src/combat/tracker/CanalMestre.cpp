@@ -134,6 +134,26 @@ QString SemEstado(const QString &alvo)
     return i < 0 ? alvo : alvo.mid(i + 3);
 }
 
+std::optional<qint64> PontosDeVida(const QString &texto)
+{
+    bool ok = false;
+    const qint64 v = texto.trimmed().toLongLong(&ok);
+    if (!ok || v < -LimitePV || v > LimitePV)
+        return std::nullopt;
+    return v;
+}
+
+bool TextoPVValido(const QString &texto)
+{
+    const QStringList partes = texto.split(u'/');
+    if (partes.size() > 2)
+        return false;
+    for (const QString &p : partes)
+        if (!PontosDeVida(p))
+            return false;
+    return true;
+}
+
 }
 
 TCanalMestre::TCanalMestre(TGradeIniciativa &grade, TVizinhosCanalMestre vizinhos)
@@ -530,7 +550,7 @@ void TCanalMestre::resposta(const Canal::TComando &c, const TRemetente &r)
             return respostaTeste(c, l);
         }
         if (dano)
-            return respostaDano(c, l);
+            return respostaDano(c, r, l);
         // An end of turn counts only from whoever holds the turn now.
         if (m_grade.Cell(C::Ind, l).contains(QChar(0x00BB))) {
             if (m_v.BtnINIClick)
@@ -559,14 +579,15 @@ void TCanalMestre::respostaTeste(const Canal::TComando &c, int linha)
             m_v.Mensagem(t.resumo);
         return;
     }
-    int membros = 0, soma = 0;
+    int membros = 0;
+    qint64 soma = 0;   // a roll is bounded like hit points: many of them never wrap
     bool completo = true;
     for (int l = 1; l < m_grade.RowCount(); ++l) {
         if (!Uteis::ListContains(m_grade.Cell(C::Nome, l), t.testados, true, true, true) &&
             !Uteis::ListContains(m_grade.Cell(C::Desconhecido, l), t.testados, true, true, true))
             continue;
         ++membros;
-        const int v = InteiroTexto(m_grade.Cell(C::TST, l));
+        const qint64 v = CanalMestre::PontosDeVida(m_grade.Cell(C::TST, l)).value_or(0);
         if (v < 1)
             completo = false;
         soma += v;
@@ -578,19 +599,24 @@ void TCanalMestre::respostaTeste(const Canal::TComando &c, int linha)
     const bool d100 = tst.contains(S("D100"));
     const QString pc = d100 ? QStringLiteral("%") : QString();
     m_v.Mensagem(S("Média do ") + tst + S(": ") + QString::number(media) + pc + S("\rResultado Proporcional: ") +
-                 QString::number(Uteis::SorteReal(d100 ? 100 : 20, membros, soma)) + pc);
+                 QString::number(Uteis::SorteReal(d100 ? 100 : 20, membros, double(soma))) + pc);
 }
 
-void TCanalMestre::respostaDano(const Canal::TComando &c, int linha)
+void TCanalMestre::respostaDano(const Canal::TComando &c, const TRemetente &r, int linha)
 {
     if (!c.TemTag(S("INV"))) {
-        m_grade.SetCell(C::PV, linha, c.Tag(S("PV")));
+        if (!CanalMestre::TextoPVValido(c.Tag(S("PV"))))
+            return void(recusa(c, r, S("pontos de vida fora dos limites")));
+        m_grade.SetCell(C::PV, linha, c.Tag(S("PV")).trimmed());
     } else {
+        const auto dano = CanalMestre::PontosDeVida(c.Tag(S("DN")));
+        if (!dano)
+            return void(recusa(c, r, S("dano fora dos limites")));
         const QString pv = m_grade.Cell(C::PV, linha);
         const qsizetype barra = pv.indexOf(u'/');
-        const int atual = InteiroTexto(barra < 0 ? pv : pv.left(barra));
+        const qint64 atual = CanalMestre::PontosDeVida(barra < 0 ? pv : pv.left(barra)).value_or(0);
         const QString resto = barra < 0 ? QString() : pv.mid(barra, 10);
-        m_grade.SetCell(C::PV, linha, QString::number(atual - InteiroTexto(c.Tag(S("DN")))) + resto);
+        m_grade.SetCell(C::PV, linha, QString::number(atual - *dano) + resto);
     }
     IQuadroCanal *q = m_v.Quadro ? m_v.Quadro() : nullptr;
     if (q && m_v.VTTAberto && m_v.VTTAberto())

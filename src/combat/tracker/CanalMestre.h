@@ -114,6 +114,12 @@ QString LinhasExpulsar();
 QString NotaSemTreino(int numero);
 // The ALV text less a state in front of it ("Morrendo - Orc" -> "Orc").
 QString SemEstado(const QString &alvo);
+// The largest number of hit points, or change of them, a command may carry either way.
+inline constexpr qint64 LimitePV = 1000000;
+// A whole number of hit points from a command's text, when it is one within LimitePV.
+std::optional<qint64> PontosDeVida(const QString &texto);
+// Hit points as "atual/máximo" (or "atual") with both within LimitePV.
+bool TextoPVValido(const QString &texto);
 }
 
 class TCanalMestre {
@@ -159,7 +165,7 @@ private:
     void identifica(const Canal::TComando &c, const TRemetente &r);
     void resposta(const Canal::TComando &c, const TRemetente &r);
     void respostaTeste(const Canal::TComando &c, int linha);
-    void respostaDano(const Canal::TComando &c, int linha);
+    void respostaDano(const Canal::TComando &c, const TRemetente &r, int linha);
     void relay(const Canal::TComando &c, const TRemetente &r, bool adiciona);
     void jogo(const Canal::TComando &c, const TRemetente &r);
 

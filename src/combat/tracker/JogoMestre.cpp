@@ -314,7 +314,12 @@ void TJogoMestre::cura(const Canal::TComando &c)
     QString quantidade = c.Tag(SJogo("CUR"));
     const int idClasse = Uteis::InteiroOu(CombatenteAtual().idClasse, 0);
     bool inteiro = false;
-    const int valor = quantidade.trimmed().toInt(&inteiro);
+    const qint64 valor = quantidade.trimmed().toLongLong(&inteiro);
+    if (inteiro && !CanalMestre::PontosDeVida(quantidade)) {
+        Uteis::AppendError(SJogo("TJogoMestre.Cura: cura de ") + c.Tag(SJogo("ATC")) +
+                           SJogo(" recusada: fora dos limites (") + quantidade.trimmed().left(40) + u')');
+        return;
+    }
     if (!quantidade.isEmpty() && (!inteiro || valor == 0) && vizinhos.ValorVariavel)
         quantidade = vizinhos.ValorVariavel(quantidade, idClasse);
     const int pontos = Uteis::InteiroOu(quantidade, 1);

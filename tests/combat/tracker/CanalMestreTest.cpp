@@ -482,6 +482,36 @@ TEST_F(CanalMestreTest, HitPointAnswersWriteTheRowOfTheSendersCombatant)
     EXPECT_EQ(grade.Cell(C::PV, 1), "3/20");
 }
 
+// Numbers a player sends are bounded: a hit-point change past a million either way, or one
+// that is no whole number, is refused and logged, and the rest is computed without wrapping.
+TEST_F(CanalMestreTest, AHitPointChangeOutsideAMillionIsRefusedAndLogged)
+{
+    linha("Aria", "PDJ", "7", "20/20", {}, "1");
+    linha("Lobo", "ALI", "8", "20/30", {}, "2");
+    for (const char *texto : {"|RSP|DN|<INV>8</INV><DN>-2147483648</DN>", "|RSP|DN|<INV>8</INV><DN>2147483647</DN>",
+                              "|RSP|DN|<INV>8</INV><DN>1000001</DN>", "|RSP|DN|<INV>8</INV><DN>-1000001</DN>",
+                              "|RSP|DN|<INV>8</INV><DN>99999999999999999999</DN>", "|RSP|DN|<INV>8</INV><DN>5x</DN>"}) {
+        Uteis::ErrorBuffer().clear();
+        envia(texto, Jogador("21"));
+        EXPECT_EQ(grade.Cell(C::PV, 2), "20/30") << texto;
+        EXPECT_TRUE(Uteis::ErrorBuffer().contains(S("dano fora dos limites"))) << texto;
+    }
+    for (const char *texto : {"|RSP|DN|<PER>7</PER><PV>2147483648/20</PV>", "|RSP|DN|<PER>7</PER><PV>5/1000001</PV>",
+                              "|RSP|DN|<PER>7</PER><PV>5/20/3</PV>", "|RSP|DN|<PER>7</PER><PV>muitos</PV>"}) {
+        Uteis::ErrorBuffer().clear();
+        envia(texto, Jogador("20"));
+        EXPECT_EQ(grade.Cell(C::PV, 1), "20/20") << texto;
+        EXPECT_TRUE(Uteis::ErrorBuffer().contains(S("pontos de vida fora dos limites"))) << texto;
+    }
+    // At the bounds it is taken, and the difference is exact.
+    envia("|RSP|DN|<INV>8</INV><DN>1000000</DN>", Jogador("21"));
+    EXPECT_EQ(grade.Cell(C::PV, 2), "-999980/30");
+    envia("|RSP|DN|<INV>8</INV><DN>-1000000</DN>", Jogador("21"));
+    EXPECT_EQ(grade.Cell(C::PV, 2), "20/30");
+    envia("|RSP|DN|<PER>7</PER><PV>-1000000/1000000</PV>", Jogador("20"));
+    EXPECT_EQ(grade.Cell(C::PV, 1), "-1000000/1000000");
+}
+
 TEST_F(CanalMestreTest, AnEndOfTurnPassesTheTurnOnlyFromTheMarkedRowsOwner)
 {
     linha("Aria", "PDJ", "7");

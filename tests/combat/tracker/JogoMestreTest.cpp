@@ -7,6 +7,7 @@
 #include "CanalMestre.h"
 #include "CombatenteAtual.h"
 #include "Sessao.h"
+#include "Trace.h"
 
 #include "PrintQt.h"
 
@@ -323,6 +324,11 @@ TEST_F(JogoMestreTest, FromTheChannel)
     TCanalMestre canal(grade, v);
     canal.Despachar({U("|MSG|cura <CUR>5</CUR>|"), JogadorJogo("20")});
     EXPECT_EQ(grade.Cell(C::PV, 1), "2/20");
+    // A cure past a million hit points is refused and logged.
+    Uteis::ErrorBuffer().clear();
+    canal.Despachar({U("|7|CUR|<ALV>Orc</ALV><CUR>2147483647</CUR><RET>7</RET>"), JogadorJogo("20")});
+    EXPECT_EQ(grade.Cell(C::PV, 1), "2/20");
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(U("fora dos limites"))) << Uteis::ErrorBuffer().toStdString();
     canal.Despachar({U("|7|CUR|<ALV>Orc</ALV><CUR>5</CUR>"), JogadorJogo("20")});  // no <RET>: not from a player
     EXPECT_EQ(grade.Cell(C::PV, 1), "2/20");
     canal.Despachar({U("|7|CUR|<ALV>Orc</ALV><CUR>5</CUR><RET>7</RET>"), JogadorJogo("20")});
