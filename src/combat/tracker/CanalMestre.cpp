@@ -30,14 +30,15 @@ int Inteiro(const Canal::TComando &c, int i, int padrao)
     return ok ? v : padrao;
 }
 
-// A positional decimal number, with a point or the board's decimal comma; 1 when not one.
+// A positional decimal number, with a point or the board's decimal comma; 1 when not
+// one, or when past a million either way (no board is that large).
 double Decimal(const Canal::TComando &c, int i)
 {
     QString t = c.Campo(i).trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 1.0;
+    return ok && std::isfinite(v) && std::fabs(v) <= 1e6 ? v : 1.0;
 }
 
 int InteiroTexto(const QString &t)

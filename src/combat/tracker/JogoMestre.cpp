@@ -129,7 +129,12 @@ void TJogoMestre::bando(const Canal::TComando &c)
     const int l = m_grade.CurrentRow();
     if (l > 0 && l < m_grade.RowCount() && !m_grade.Cell(C::Bando, l).isEmpty()) {
         b.bando = true;
-        b.ataques = std::max(1, Uteis::InteiroOu(c.Tag(SJogo("BAN")), 1));
+        const int pedidos = Uteis::InteiroOu(c.Tag(SJogo("BAN")), 1);
+        if (pedidos > JogoMestre::MaxAtaquesBando)
+            Uteis::AppendError(SJogo("TJogoMestre.Bando: ataques de bando fora dos limites (") +
+                               QString::number(pedidos) + SJogo("), contados como ") +
+                               QString::number(JogoMestre::MaxAtaquesBando));
+        b.ataques = std::clamp(pedidos, 1, JogoMestre::MaxAtaquesBando);
         b.restantes = b.ataques;
         for (int i = 0; i <= b.ataques; ++i)
             b.resultados << QString();

@@ -484,7 +484,7 @@ TEST_F(CanalMestreTest, HitPointAnswersWriteTheRowOfTheSendersCombatant)
 
 // Numbers a player sends are bounded: a hit-point change past a million either way, or one
 // that is no whole number, is refused and logged, and the rest is computed without wrapping.
-TEST_F(CanalMestreTest, AHitPointChangeOutsideAMillionIsRefusedAndLogged)
+TEST_F(CanalMestreTest, NumbersInAPlayersCommandAreBoundedAndAHitPointChangePastAMillionIsRefused)
 {
     linha("Aria", "PDJ", "7", "20/20", {}, "1");
     linha("Lobo", "ALI", "8", "20/30", {}, "2");
@@ -510,6 +510,10 @@ TEST_F(CanalMestreTest, AHitPointChangeOutsideAMillionIsRefusedAndLogged)
     EXPECT_EQ(grade.Cell(C::PV, 2), "20/30");
     envia("|RSP|DN|<PER>7</PER><PV>-1000000/1000000</PV>", Jogador("20"));
     EXPECT_EQ(grade.Cell(C::PV, 1), "-1000000/1000000");
+    // A board position past a million either way counts as no number.
+    quadro.log.clear();
+    envia("|VTT|POS|0|1e300|-5000000|||");
+    EXPECT_EQ(quadro.log.last(), "Pos 0 1 1");
 }
 
 TEST_F(CanalMestreTest, AnEndOfTurnPassesTheTurnOnlyFromTheMarkedRowsOwner)

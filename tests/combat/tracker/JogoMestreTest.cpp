@@ -313,6 +313,22 @@ TEST_F(JogoMestreTest, CureOnANonPlayerCharacterIsStoredAndSent)
     EXPECT_EQ(enviados, QStringList{"15 |PV|5/20|"});
 }
 
+// A warband's attack count past the bound is cut to it and logged, never allocated whole.
+TEST_F(JogoMestreTest, AWarbandsAttackCountIsBounded)
+{
+    const int l = add("Orc");
+    grade.SetCell(C::Bando, l, "Bando");
+    alvo(l);
+    jogo.vizinhos.BandoAlvos = [] { return true; };
+    Uteis::ErrorBuffer().clear();
+    jogo.Executa(TComando::Ler(U("|0|ATQ|<ALV>Orc</ALV><BAN>2000000000</BAN>")));
+    EXPECT_EQ(BandoAtaque().ataques, JogoMestre::MaxAtaquesBando);
+    EXPECT_EQ(BandoAtaque().resultados.size(), JogoMestre::MaxAtaquesBando + 1);
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(U("fora dos limites"))) << Uteis::ErrorBuffer().toStdString();
+    jogo.Executa(TComando::Ler(U("|0|ATQ|<ALV>Orc</ALV><BAN>3</BAN>")));
+    EXPECT_EQ(BandoAtaque().ataques, 3);
+}
+
 // From the channel: a mark inside a message's text heals nobody; the cure does.
 TEST_F(JogoMestreTest, FromTheChannel)
 {
