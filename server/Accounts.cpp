@@ -565,6 +565,7 @@ json Accounts::contaExcluir(const Caller &c, const json &p, const std::string &p
         conn->exec("DELETE FROM logins.chave WHERE ID_USU = ?", {u});
         conn->exec("DELETE FROM logins.sessao WHERE ID_USU = ?", {u});
         conn->exec("DELETE FROM logins.dispositivo WHERE ID_USU = ?", {u});
+        conn->exec("DELETE FROM logins.endereco WHERE ID_USU = ?", {u});
         if (conn->exec("DELETE FROM logins.usuario WHERE ID = ?", {u}) != 1)
             throw MethodError(404, "Conta não encontrada.");
     });

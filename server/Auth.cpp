@@ -169,20 +169,53 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
     // Several texts reach one account (the address as typed, its stored form):
     // the account itself is held back too, whichever text the tries use.
     const std::string account = out.userId ? accountKey(out.userId, peer) : std::string();
-    const bool held = !account.empty() && heldBack(*c, {account}, now);
+    // Tries spread over many addresses: past the account's own count every address
+    // it was never signed in from waits, so the owner's known places keep him in.
+    const bool stranger = out.userId && !knownAddress(*c, out.userId, peer);
+    const bool heldEverywhere = stranger && heldBack(*c, {everywhereKey(out.userId)}, now);
+    const bool held = (!account.empty() && heldBack(*c, {account}, now)) || heldEverywhere;
     const bool good = verifyPassword(out.userId ? hash : m_dummyHash, password) && out.userId != 0 && !held;
     if (!good) {
         noteFailure(*c, key, m_settings.loginFailuresBeforeDelay, now);
         if (!account.empty())
             noteFailure(*c, account, m_settings.loginFailuresBeforeDelay, now);
+        // A try refused unchecked does not lengthen the wait of the owner's new places.
+        if (out.userId && !heldEverywhere)
+            noteFailure(*c, everywhereKey(out.userId), m_settings.loginAccountFailuresBeforeDelay, now);
         // Many users may share one address: it is held back only after many more failures.
         noteFailure(*c, "p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
         return SignIn{};
     }
     forgetFailures(*c, {key, account, "p:" + peer});
-    c->writeTransaction([&] { openSession(*c, m_settings, out); });
+    c->writeTransaction([&] {
+        rememberAddress(*c, out.userId, peer);
+        openSession(*c, m_settings, out);
+    });
     out.ok = true;
     return out;
+}
+
+std::string Auth::everywhereKey(int64_t userId)
+{
+    return "a:" + std::to_string(userId);
+}
+
+bool Auth::knownAddress(Connection &c, int64_t userId, const std::string &peer)
+{
+    return c.scalar("SELECT 1 FROM logins.endereco WHERE ID_USU = ? AND ENDERECO = ?", {Value(userId), Value(peer)})
+        .has_value();
+}
+
+void Auth::rememberAddress(Connection &c, int64_t userId, const std::string &peer)
+{
+    const int64_t t = nowSeconds();
+    if (c.exec("UPDATE logins.endereco SET ULTIMA = ? WHERE ID_USU = ? AND ENDERECO = ?",
+               {Value(t), Value(userId), Value(peer)}) == 0) {
+        c.exec("INSERT INTO logins.endereco (ID_USU, ENDERECO, ULTIMA) VALUES (?, ?, ?)",
+               {Value(userId), Value(peer), Value(t)});
+        // An address unused for a year is a stranger again.
+        c.exec("DELETE FROM logins.endereco WHERE ID_USU = ? AND ULTIMA < ?", {Value(userId), Value(t - 365 * 86400)});
+    }
 }
 
 std::string Auth::accountKey(int64_t userId, const std::string &peer)
@@ -195,12 +228,15 @@ bool Auth::checkPassword(int64_t userId, const std::string &password, const std:
     const int64_t now = m_clock.epochMillis();
     auto c = m_storage.acquire();
     const std::string account = accountKey(userId, peer);
-    const bool held = heldBack(*c, {account, "p:" + peer}, now);
+    const bool heldEverywhere = !knownAddress(*c, userId, peer) && heldBack(*c, {everywhereKey(userId)}, now);
+    const bool held = heldBack(*c, {account, "p:" + peer}, now) || heldEverywhere;
     const auto stored = c->scalar("SELECT SENHA FROM logins.usuario WHERE ID = ?", {Value(userId)});
     // Verified even while held back, so both refusals cost the same.
     const bool right = verifyPassword(stored ? valueText(*stored) : m_dummyHash, password) && stored;
     if (!right || held) {
         noteFailure(*c, account, m_settings.loginFailuresBeforeDelay, now);
+        if (!heldEverywhere)
+            noteFailure(*c, everywhereKey(userId), m_settings.loginAccountFailuresBeforeDelay, now);
         noteFailure(*c, "p:" + peer, m_settings.loginFailuresBeforeDelay * 10, now);
         return false;
     }
@@ -210,17 +246,23 @@ bool Auth::checkPassword(int64_t userId, const std::string &password, const std:
 
 bool Auth::withinLimits(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window)
 {
+    return limitReached(limits, window) < 0;
+}
+
+int Auth::limitReached(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window)
+{
     const int64_t now = m_clock.epochMillis();
     const int64_t since = now - int64_t(window.count()) * 1000;
     auto c = m_storage.acquire();
-    bool within = true;
+    int reached = -1;
     c->writeTransaction([&] {
-        within = true;
-        for (const auto &[key, limit] : limits) {
+        reached = -1;
+        for (size_t i = 0; i < limits.size(); ++i) {
+            const auto &[key, limit] = limits[i];
             const auto n = c->scalar("SELECT count(*) FROM logins.evento WHERE CHAVE = ? AND EM > ?",
                                      {Value(key), Value(since)});
             if ((n ? valueInt(*n) : 0) >= std::max(limit, 0)) {
-                within = false;
+                reached = int(i);
                 return;
             }
         }
@@ -229,7 +271,7 @@ bool Auth::withinLimits(const std::vector<std::pair<std::string, int>> &limits, 
             c->exec("INSERT INTO logins.evento (CHAVE, EM) VALUES (?, ?)", {Value(key), Value(now)});
         }
     });
-    return within;
+    return reached;
 }
 
 std::string Auth::newToken()

@@ -87,6 +87,9 @@ public:
     // Gives s a new token and stores its session for s.userId, expiring after the
     // configured hours; run inside the caller's write transaction.
     static void openSession(Connection &c, const Settings &settings, SignIn &s);
+    // Keeps `peer` as an address the user signed in from; run inside the caller's write
+    // transaction. Wrong passwords for the account from everywhere never hold those back.
+    static void rememberAddress(Connection &c, int64_t userId, const std::string &peer);
 
     // An address has at most 254 characters; a little room for spaces around it.
     static constexpr size_t kMaxEmailBytes = 320;
@@ -94,6 +97,8 @@ public:
     // Counts one event under every key when none of them has reached its limit
     // within the window; otherwise counts nothing and answers false.
     bool withinLimits(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window);
+    // The same, answering the index of the first limit reached, or -1 when the event was counted.
+    int limitReached(const std::vector<std::pair<std::string, int>> &limits, std::chrono::seconds window);
 
     const Clock &clock() const { return m_clock; }
     const Settings &settings() const { return m_settings; }
@@ -103,6 +108,9 @@ private:
     // process on one database holds back the same addresses and accounts.
     // The failure count of one account from one address.
     static std::string accountKey(int64_t userId, const std::string &peer);
+    // The failure count of one account over every address.
+    static std::string everywhereKey(int64_t userId);
+    static bool knownAddress(Connection &c, int64_t userId, const std::string &peer);
     bool heldBack(Connection &c, const std::vector<std::string> &keys, int64_t now);
     void noteFailure(Connection &c, const std::string &key, int threshold, int64_t now);
     void forgetFailures(Connection &c, const std::vector<std::string> &keys);

@@ -24,7 +24,7 @@ std::string Dispositivos::emitir(const Caller &c)
     return chave;
 }
 
-SignIn Dispositivos::entrar(const std::string &email, const std::string &chave)
+SignIn Dispositivos::entrar(const std::string &email, const std::string &chave, const std::string &peer)
 {
     SignIn out;
     if (!formaValida(chave) || email.size() > Auth::kMaxEmailBytes)
@@ -50,6 +50,7 @@ SignIn Dispositivos::entrar(const std::string &email, const std::string &chave)
     conn->writeTransaction([&] {
         conn->exec("DELETE FROM logins.dispositivo WHERE USADA < ?", {Value(limite)});
         conn->exec("UPDATE logins.dispositivo SET USADA = ? WHERE ID = ?", {Value(t), Value(idChave)});
+        Auth::rememberAddress(*conn, out.userId, peer);
         Auth::openSession(*conn, m_settings, out);
     });
     out.ok = true;

@@ -20,7 +20,7 @@ public:
     // Opens a session with a key issued to the account of this e-mail: the same
     // answer as a password sign-in, or "" when the key is unknown, revoked,
     // expired or belongs to another account.
-    SignIn entrar(const std::string &email, const std::string &chave);
+    SignIn entrar(const std::string &email, const std::string &chave, const std::string &peer);
     // Forgets a key; unknown keys are no error.
     void revogar(const std::string &chave);
 

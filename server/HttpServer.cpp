@@ -31,8 +31,9 @@
 
 namespace srv {
 
-// The bytes of answers computed and not yet sent, per user and per address:
-// a client that calls and never reads must not pile them up in the server.
+// The bytes of answers computed and not yet sent, per user, per address and in
+// all: clients that call and never read must not pile them up in the server,
+// however many accounts and addresses they use.
 class HttpServer::Ledger {
 public:
     explicit Ledger(const Settings &s) : m_settings(s) {}
@@ -42,7 +43,8 @@ public:
     {
         std::lock_guard lock(m_mutex);
         return (user && held(m_users, user) >= m_settings.maxQueuedReplyPerUser)
-            || held(m_addresses, address) >= m_settings.maxQueuedReplyPerAddress;
+            || held(m_addresses, address) >= m_settings.maxQueuedReplyPerAddress
+            || m_total >= m_settings.maxQueuedReply;
     }
 
     // Charges an answer to both; false, charging nothing, when it would pass a share.
@@ -50,11 +52,13 @@ public:
     {
         std::lock_guard lock(m_mutex);
         if ((user && held(m_users, user) + bytes > m_settings.maxQueuedReplyPerUser)
-            || held(m_addresses, address) + bytes > m_settings.maxQueuedReplyPerAddress)
+            || held(m_addresses, address) + bytes > m_settings.maxQueuedReplyPerAddress
+            || m_total + bytes > m_settings.maxQueuedReply)
             return false;
         if (user)
             m_users[user] += bytes;
         m_addresses[address] += bytes;
+        m_total += bytes;
         return true;
     }
 
@@ -64,6 +68,7 @@ public:
         if (user)
             release(m_users, user, bytes);
         release(m_addresses, address, bytes);
+        m_total -= std::min(m_total, bytes);
     }
 
 private:
@@ -84,6 +89,7 @@ private:
     std::mutex m_mutex;
     std::unordered_map<int64_t, size_t> m_users;
     std::unordered_map<std::string, size_t> m_addresses;
+    size_t m_total = 0;
 };
 
 // A worker's answer, text ready; what it holds is charged to its caller until
@@ -328,7 +334,7 @@ public:
         const auto *addrInfo = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         if (!fdInfo)
             return;
-        std::string address = addrInfo ? addressText(addrInfo->client_addr) : std::string();
+        std::string address = addrInfo ? addressGroup(addressText(addrInfo->client_addr)) : std::string();
         const auto now = SteadyClock::now();
         std::lock_guard lock(m_mutex);
         Conn &n = m_conns[c];
@@ -574,7 +580,7 @@ public:
     // Queues the call and answers nothing, or answers the refusal to send at once.
     std::optional<Reply> submit(MHD_Connection *conn, Pending *p)
     {
-        if (m_ledger.full(userOf(*p), p->req.peerAddress))
+        if (m_ledger.full(userOf(*p), p->req.peerGroup))
             return Reply{503, nlohmann::json{{"error", kUnread}}};
         {
             std::lock_guard lock(m_mutex);
@@ -660,7 +666,7 @@ public:
     // answered it; nullptr when it needs a worker (or its caller may not be sent more).
     std::unique_ptr<Answer> quick(const Pending &p)
     {
-        if (m_ledger.full(userOf(p), p.req.peerAddress))
+        if (m_ledger.full(userOf(p), p.req.peerGroup))
             return nullptr;
         auto reply = m_methods.quick(p.req, p.admission);
         return reply ? answerOf(p, std::move(*reply)) : nullptr;
@@ -686,10 +692,10 @@ private:
         if (a->text.size() > m_settings.maxReplyBytes) {
             a->status = 413;
             a->text = errorBody(Methods::kReplyTooLarge);
-        } else if (m_ledger.take(userOf(p), p.req.peerAddress, a->text.size())) {
+        } else if (m_ledger.take(userOf(p), p.req.peerGroup, a->text.size())) {
             a->ledger = &m_ledger;
             a->user = userOf(p);
-            a->address = p.req.peerAddress;
+            a->address = p.req.peerGroup;
             return a;
         } else {
             a->status = 503;
@@ -923,6 +929,7 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
     Request &req = p->req;
     if (const auto *info = MHD_get_connection_info(conn, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
         req.peerAddress = addressText(info->client_addr, &req.peerPort);
+    req.peerGroup = addressGroup(req.peerAddress);
     // Most polls need no database: answered here, without a worker's round trip.
     if (m_workers)
         if (auto answer = m_workers->quick(*p))

@@ -44,6 +44,7 @@ std::string Settings::loadFile()
         {"max_reply", num(maxReplyBytes)},
         {"max_reply_queue_per_user", num(maxQueuedReplyPerUser)},
         {"max_reply_queue_per_address", num(maxQueuedReplyPerAddress)},
+        {"max_reply_queue", num(maxQueuedReply)},
         {"max_db_memory", num(maxDbMemoryBytes)},
         {"session_hours", num(sessionHours)},
         {"control_grant_seconds", num(controlGrantSeconds)},
@@ -51,6 +52,7 @@ std::string Settings::loadFile()
         {"argon2_mem", num(argon2MemBytes)},
         {"login_failures_before_delay", num(loginFailuresBeforeDelay)},
         {"login_max_delay", num(loginMaxDelaySeconds)},
+        {"login_account_failures_before_delay", num(loginAccountFailuresBeforeDelay)},
         {"service_user", text(serviceUser)},
         {"service_password", text(servicePassword)},
         {"smtp_relay", text(smtpRelay)},
@@ -61,6 +63,7 @@ std::string Settings::loadFile()
         {"key_tries_per_peer", num(keyTriesPerPeer)},
         {"key_window_minutes", num(keyWindowMinutes)},
         {"mails_per_hour", num(mailsPerHour)},
+        {"mails_per_recipient_per_hour", num(mailsPerRecipientPerHour)},
         {"max_log_entry", num(maxLogEntryBytes)},
         {"max_channel_command", num(maxChannelCommandBytes)},
         {"max_channel_queue", num(maxChannelQueueBytes)},
@@ -105,6 +108,7 @@ std::string Settings::loadFile()
     minRequestBytesPerSecond = std::max(minRequestBytesPerSecond, 1);
     maxValueBytes = std::clamp<int64_t>(maxValueBytes, 1024, 1000000000);
     loginFailuresBeforeDelay = std::clamp(loginFailuresBeforeDelay, 1, 100000000);
+    loginAccountFailuresBeforeDelay = std::clamp(loginAccountFailuresBeforeDelay, 1, 100000000);
     return {};
 }
 

@@ -38,6 +38,7 @@ struct Settings {
     size_t maxReplyBytes = 8 * 1024 * 1024;     // what one answer to a caller may hold
     size_t maxQueuedReplyPerUser = 32 * 1024 * 1024;      // answers computed, not yet sent, per user
     size_t maxQueuedReplyPerAddress = 128 * 1024 * 1024;  // the same per caller address
+    size_t maxQueuedReply = 256 * 1024 * 1024;            // the same for the whole server
     int64_t maxDbMemoryBytes = 512 * 1024 * 1024;   // the database engine's heap, all statements together
 
     int sessionHours = 24;
@@ -48,6 +49,9 @@ struct Settings {
     size_t argon2MemBytes = 64 * 1024 * 1024;
     int loginFailuresBeforeDelay = 3;
     int loginMaxDelaySeconds = 60;
+    // Wrong passwords for one account from every address together before the
+    // addresses it was never signed in from are held back.
+    int loginAccountFailuresBeforeDelay = 10;
 
     // The service login of the remote-method transport. When both are set,
     // every call must also carry "X-Tavro-Service: user:password".
@@ -67,6 +71,8 @@ struct Settings {
     int keyWindowMinutes = 60;
     // Mail a user has the server send for him (EnviarEmail, EnviarMensagem) within an hour.
     int mailsPerHour = 10;
+    // Mail the server sends to one address within an hour, whoever asks for it.
+    int mailsPerRecipientPerHour = 6;
     // Longest entry one call adds to a campaign's log or turn log, and longest
     // channel command; the bytes a campaign's channel queue may hold in all.
     size_t maxLogEntryBytes = 8 * 1024;

@@ -3,6 +3,9 @@
 #include <RecordText.h>
 #include <sodium.h>
 
+#include <arpa/inet.h>
+
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -65,6 +68,21 @@ std::string signInRecord(const SignIn &s)
     w.column("TOKEN", QString::fromStdString(s.token));
     w.endRow();
     return w.text().toStdString();
+}
+
+std::string addressGroup(const std::string &address)
+{
+    in6_addr a{};
+    if (address.find(':') == std::string::npos || inet_pton(AF_INET6, address.c_str(), &a) != 1)
+        return address;
+    char buf[INET6_ADDRSTRLEN] = {};
+    if (IN6_IS_ADDR_V4MAPPED(&a)) {
+        inet_ntop(AF_INET, a.s6_addr + 12, buf, sizeof buf);
+        return buf;
+    }
+    std::memset(a.s6_addr + 8, 0, 8);
+    inet_ntop(AF_INET6, &a, buf, sizeof buf);
+    return std::string(buf) + "/64";
 }
 
 bool constantTimeEquals(const std::string &a, const std::string &b)

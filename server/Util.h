@@ -29,6 +29,11 @@ void needCount(const nlohmann::json &p, size_t n);
 // The answer of a sign-in: one row with ID, USUARIO, ACESSO and TOKEN, or "".
 std::string signInRecord(const SignIn &s);
 
+// The caller address as every per-address limit counts it: an IPv6 address by its
+// /64 ("2001:db8:1:2::/64"), which one subscriber usually holds whole; an IPv4
+// one, also when mapped into IPv6, as it is.
+std::string addressGroup(const std::string &address);
+
 // Equal texts, compared in a time that does not tell where they differ.
 bool constantTimeEquals(const std::string &a, const std::string &b);
 

@@ -39,7 +39,12 @@ Reply transferir(Chamada &c)
             throw MethodError(400, "A campanha já é sua: escolha outro jogador.");
         if (!membershipOf(*conn, *novo, idCmp).member())
             throw MethodError(403, "A campanha só pode ser transferida a um jogador dela.");
-        conn->exec("UPDATE campanha.campanha SET ID_USU = ? WHERE ID = ?", {Value(*novo), Value(idCmp)});
+        const Value n(*novo), k(idCmp), velho(c.quem().userId);
+        conn->exec("UPDATE campanha.campanha SET ID_USU = ? WHERE ID = ?", {n, k});
+        // The cast goes with the campaign: its non-player rows, whoever of its masters made
+        // them, and the grants the old master held in it; he keeps what a member keeps.
+        conn->exec("UPDATE campanha.personagem SET ID_USU = ? WHERE ID_CMP = ? AND COALESCE(TP, '') <> 'PDJ'", {n, k});
+        conn->exec("UPDATE campanha.concessao SET ID_USU = ? WHERE ID_CMP = ? AND ID_USU = ?", {n, k, velho});
     });
     return ok(true);
 }

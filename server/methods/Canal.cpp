@@ -12,6 +12,16 @@ std::optional<Receipt> receiptOf(const Args &a)
     return a.size() > 5 ? Channel::parseReceipt(a.texto(5), a.texto(6)) : std::nullopt;
 }
 
+// A fetch's answer carries the change counter of who belongs where: a copy that kept who
+// owns which character reads it again when the counter moved. Without a counter (no
+// change feed on this engine) nothing is sent, and the copy reads it for every command.
+Reply withRights(Chamada &c, Reply reply)
+{
+    if (const ChangeFeed *feed = c.srv.storage.changes())
+        reply.body["direitos"] = std::to_string(feed->rights());
+    return reply;
+}
+
 }
 
 void registrarCanal(Registro &r)
@@ -30,7 +40,7 @@ void registrarCanal(Registro &r)
                          nlohmann::json{{"id", std::to_string(f.senderId)}, {"mestre", f.senderMestre}};
                      reply.body["id"] = std::to_string(f.id);
                  }
-                 return reply;
+                 return a.texto(0) == "R" ? withRights(c, std::move(reply)) : reply;
              }};
     // Most polls find the same empty queue as the one before.
     m.rapido = [](Chamada &c) -> std::optional<Reply> {
@@ -38,7 +48,7 @@ void registrarCanal(Registro &r)
         if (a.texto(0) != "R")
             return std::nullopt;
         if (c.srv.channel.quickPoll(c.quem(), a.texto(1), a.texto(2), a.texto(3), receiptOf(a)))
-            return ok("");
+            return withRights(c, ok(""));
         return std::nullopt;
     };
     r.add(std::move(m));

@@ -20,14 +20,14 @@ void registrarContas(Registro &r)
         const std::string nome = m.nome;
         r.add({nome, Acesso::Aberto, std::vector<Param>(m.params, T), {}, false, [nome](Chamada &c) {
                    return ok(Accounts(c.srv.storage, c.srv.auth, c.srv.mailer)
-                                 .callPublic(nome, c.args.json(), c.req.peerAddress));
+                                 .callPublic(nome, c.args.json(), c.req.peerGroup));
                }});
     }
     for (const auto &m : proprios) {
         const std::string nome = m.nome;
         r.add({nome, Acesso::Sessao, std::vector<Param>(m.params, T), {}, false, [nome](Chamada &c) {
                    return ok(Accounts(c.srv.storage, c.srv.auth, c.srv.mailer)
-                                 .callOwn(c.quem(), nome, c.args.json(), c.req.peerAddress));
+                                 .callOwn(c.quem(), nome, c.args.json(), c.req.peerGroup));
                }});
     }
 }

@@ -164,7 +164,7 @@ Reply enviarMensagem(Chamada &c)
     const bool enviavel = email && Mailer::plausibleAddress(para);
     // Counted before anything is stored: a refusal leaves the text to send later.
     if (enviavel)
-        contarEmail(c.srv, usu);
+        contarEmail(c.srv, usu, para);
     std::string resultado;
     if (mensagem) {
         conn->writeTransaction([&] {

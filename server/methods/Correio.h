@@ -37,7 +37,8 @@ std::string textoConvite(int64_t idCmp);
 Mail mailDoUsuario(Connection &c, int64_t remetente, const std::string &para, const std::string &assunto,
                    const std::string &corpo, bool texto);
 
-// Counts one mail of `remetente` against mails_per_hour; MethodError 429 past it.
-void contarEmail(Servicos &srv, int64_t remetente);
+// Counts one mail of `remetente` to the address `para` against mails_per_hour and
+// mails_per_recipient_per_hour; MethodError 429, counting nothing, past either.
+void contarEmail(Servicos &srv, int64_t remetente, const std::string &para);
 
 }

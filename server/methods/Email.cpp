@@ -70,11 +70,17 @@ Mail mailDoUsuario(Connection &c, int64_t remetente, const std::string &para, co
     return mail;
 }
 
-void contarEmail(Servicos &srv, int64_t remetente)
+void contarEmail(Servicos &srv, int64_t remetente, const std::string &para)
 {
-    if (!srv.auth.withinLimits({{"ml:u:" + std::to_string(remetente), srv.settings.mailsPerHour}},
-                               std::chrono::hours(1)))
-        throw MethodError(429, "Limite de e-mails por hora atingido. Tente novamente mais tarde.");
+    // Per recipient too: many senders together must not flood one inbox.
+    switch (srv.auth.limitReached({{"ml:u:" + std::to_string(remetente), srv.settings.mailsPerHour},
+                                   {"ml:d:" + Auth::normaliseEmail(para), srv.settings.mailsPerRecipientPerHour}},
+                                  std::chrono::hours(1))) {
+    case -1: return;
+    case 0: throw MethodError(429, "Limite de e-mails por hora atingido. Tente novamente mais tarde.");
+    default:
+        throw MethodError(429, "Este destinatário já recebeu e-mails demais nesta hora. Tente novamente mais tarde.");
+    }
 }
 
 namespace {
@@ -100,7 +106,7 @@ Reply enviarEmail(Chamada &call)
         d = destinatario(*conn, c.userId, alvo, 0);
     if (d.alcance == Alcance::Nenhum)
         throw MethodError(403, "E-mail não enviado: destinatário não permitido.");
-    contarEmail(call.srv, c.userId);
+    contarEmail(call.srv, c.userId, to);
     Mail mail = d.alcance == Alcance::Texto
                     ? mailDoUsuario(*conn, c.userId, to, p.texto(2), p.texto(3), true)
                     : mailDoUsuario(*conn, c.userId, to, assuntoConvite(), textoConvite(d.campanha), false);

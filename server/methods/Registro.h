@@ -31,6 +31,7 @@ struct Request {
     std::string authorization;  // the Authorization header
     std::string service;        // the X-Tavro-Service header
     std::string peerAddress;
+    std::string peerGroup;      // the address as per-address limits count it (addressGroup)
     int peerPort = 0;
 };
 

@@ -14,7 +14,7 @@ void registrarSessoes(Registro &r)
                return ok("<" + randomHex(8) + "><" + c.req.peerAddress + ":" + std::to_string(c.req.peerPort) + ">");
            }});
     r.add({"Entrar", Acesso::Aberto, {T, T}, {}, false, [](Chamada &c) {
-               return ok(signInRecord(c.srv.auth.signIn(c.args.texto(0), c.args.texto(1), c.req.peerAddress)));
+               return ok(signInRecord(c.srv.auth.signIn(c.args.texto(0), c.args.texto(1), c.req.peerGroup)));
            }});
     r.add({"Sair", Acesso::Sessao, {}, {}, false, [](Chamada &c) {
                c.srv.auth.signOut(c.quem());
@@ -32,7 +32,7 @@ void registrarSessoes(Registro &r)
            }});
     r.add({"EntrarDispositivo", Acesso::Aberto, {T, T}, {}, false, [](Chamada &c) {
                return ok(signInRecord(
-                   Dispositivos(c.srv.storage, c.srv.settings).entrar(c.args.texto(0), c.args.texto(1))));
+                   Dispositivos(c.srv.storage, c.srv.settings).entrar(c.args.texto(0), c.args.texto(1), c.req.peerGroup)));
            }});
     r.add({"ChaveDispositivo", Acesso::Sessao, {}, {}, false, [](Chamada &c) {
                return ok(Dispositivos(c.srv.storage, c.srv.settings).emitir(c.quem()));

@@ -1045,6 +1045,7 @@ const std::map<std::string, Entry> &Entries()
         {"logins.dispositivo", [](TablePolicy &p) { p.closed = true; }},
         {"logins.chave", [](TablePolicy &p) { p.closed = true; }},
         {"logins.falha", [](TablePolicy &p) { p.closed = true; }},
+        {"logins.endereco", [](TablePolicy &p) { p.closed = true; }},
         {"logins.evento", [](TablePolicy &p) { p.closed = true; }},
         {"logins.debug", [](TablePolicy &p) { p.closed = true; }},
     };

@@ -325,6 +325,14 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              FrmMagias->TShowTimer();
              EXPECT_TRUE(FrmMagias->LayAllCla->isVisible());
          }},
+        // A player's message beside the tracker.
+        {"mensagens dos jogadores",
+         [jogador] {
+             VizinhosCampanha().INI();
+             ASSERT_TRUE(FrmINI && FrmINI->canal);
+             FrmINI->canal->Despachar({QStringLiteral("|MSG|Cuidado com a porta|"), TRemetente{jogador, false, true}});
+             ASSERT_TRUE(FrmINI->FrmMensagens && FrmINI->FrmMensagens->isVisible());
+         }},
         {"ações", [] { VizinhosCombate().Acoes(0); }},
         {"ações com uma ação escolhida",
          [] {

@@ -929,8 +929,11 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     // A 15 on the die hits a goblin; the longsword's 1 and Str 16 make 4 damage.
     ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
     // The master's copy receives the blow and applies it.
-    // The master is told the player typed the dice; the blow waits behind that notice.
-    ASSERT_TRUE(Ciente(m, QStringLiteral("digitou manualmente")));
+    // The master is told the player typed the dice, in the players' messages beside the
+    // tracker; the blow does not wait behind it. He marks it read.
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMensagensJogadores/MemoMensagens"),
+                         QStringLiteral("digitou manualmente"), kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMensagensJogadores/BtnMensagensLidas")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")))
         << "the channel holds: " << Guardado("SELECT group_concat(DEST || ':' || COMANDO, ' ## ') FROM campanha.callback");
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnTotal")));
@@ -949,7 +952,8 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
     // The same weapon and base again in the round: the form asks before it rolls.
     ASSERT_TRUE(j.Responde(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim")));
-    ASSERT_TRUE(Ciente(m, QStringLiteral("digitou manualmente")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMensagensJogadores/MemoMensagens"),
+                         QStringLiteral("digitou manualmente"), kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnTotal")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));

@@ -3,6 +3,7 @@
 #include "World.h"
 
 #include <Auth.h>
+#include <Util.h>
 #include <SqliteStorage.h>
 
 #include <gtest/gtest.h>
@@ -212,6 +213,75 @@ TEST(AuthThrottle, WrongCurrentPasswordsAreHeldBackAsAtSignIn)
     clock.advance(120);
     EXPECT_EQ(change("senha-jog1").status, 200);
     EXPECT_FALSE(signIn(w.server.port(), "jog1@example.com", "nova-senha-1").empty());
+}
+
+namespace {
+
+// A method called over a connection from the loopback address `from`: its answer's result text.
+std::string resultFrom(int port, const char *from, const std::string &method, const json &params)
+{
+    const int fd = dial(port, from);
+    if (fd < 0)
+        return {};
+    const std::string body = params.dump();
+    const std::string answer = test::exchange(fd, "POST /datasnap/rest/TMetodos/" + method + " HTTP/1.1\r\nHost: x\r\n"
+                                            "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    ::close(fd);
+    const auto at = answer.find("\r\n\r\n");
+    const json j = json::parse(at == std::string::npos ? std::string() : answer.substr(at + 4), nullptr, false);
+    return j.is_object() && j.contains("result") && j["result"].is_string() ? j["result"].get<std::string>() : "";
+}
+
+}
+
+TEST(AuthThrottle, GuessesFromManyAddressesAreCappedPerAccountButTheOwnersPlacesStayOpen)
+{
+    ShiftedClock clock;
+    World w(clock.setting() + "login_failures_before_delay = 3\nlogin_account_failures_before_delay = 10\n"
+                              "login_max_delay = 60\n");
+    const int port = w.server.port();
+    // The owner once signed in from .9 and keeps a device key; the World signed him in from .1.
+    ASSERT_TRUE(signsInFrom(port, "127.0.0.9", "jog1@example.com", "senha-jog1"));
+    const std::string device = Session(port, w.tJog1).ok("ChaveDispositivo", json::array());
+    // Three guesses from each of twenty addresses, none held back for its own address.
+    for (int a = 10; a < 30; ++a) {
+        const std::string from = "127.0.0." + std::to_string(a);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(signsInFrom(port, from.c_str(), "jog1@example.com", "errada-" + std::to_string(i)));
+    }
+    // Past the account's count the right password from a new address is not even checked...
+    EXPECT_FALSE(signsInFrom(port, "127.0.0.40", "jog1@example.com", "senha-jog1"));
+    EXPECT_FALSE(signsInFrom(port, "127.0.0.41", srv::Auth::scramble("jog1@example.com"), "senha-jog1"));
+    // ...while the owner's known addresses and his device key still get in, and other accounts too.
+    EXPECT_TRUE(signsInFrom(port, "127.0.0.9", "jog1@example.com", "senha-jog1"));
+    EXPECT_TRUE(signsInFrom(port, "127.0.0.1", "jog1@example.com", "senha-jog1"));
+    EXPECT_NE(resultFrom(port, "127.0.0.42", "EntrarDispositivo", {"jog1@example.com", device}).find("<TOKEN>"),
+              std::string::npos);
+    EXPECT_TRUE(signsInFrom(port, "127.0.0.43", "jog2@example.com", "senha-jog2"));
+    // The wait grows with every guess checked after it, up to login_max_delay.
+    clock.advance(1.5);
+    EXPECT_FALSE(signsInFrom(port, "127.0.0.44", "jog1@example.com", "errada"));
+    clock.advance(1.5);
+    EXPECT_FALSE(signsInFrom(port, "127.0.0.45", "jog1@example.com", "senha-jog1"));
+    clock.advance(61);
+    EXPECT_TRUE(signsInFrom(port, "127.0.0.45", "jog1@example.com", "senha-jog1"));
+}
+
+TEST(AuthThrottle, EveryPerAddressLimitCountsAnIpv6SubscriberByItsSlash64)
+{
+    const struct {
+        const char *address, *group;
+    } cases[] = {
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"192.0.2.7", "192.0.2.7"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(srv::addressGroup(c.address), c.group) << c.address;
 }
 
 TEST(AuthThrottle, TheStoredFormOfTheEmailSharesTheHoldBack)

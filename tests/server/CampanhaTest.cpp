@@ -206,3 +206,47 @@ TEST(CampanhaMetodos, TheMasterHandsTheCampaignOnlyToOneOfItsPeople)
     EXPECT_EQ(w.as(t)->ok("TransferirCampanha", {a, w.jog1}), true);
     EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.campanha WHERE ID = " + a), w.s(w.jog1));
 }
+
+TEST(CampanhaMetodos, AHandedOverCampaignTakesItsCastAndTheOldMastersGrantsWithIt)
+{
+    World w;
+    Server &s = w.server;
+    // A master without support's reach, which would read everything anyway.
+    const std::string old = w.s(s.addAccount("velho@example.com", "Velho", "senha-velho"));
+    const std::string a = w.s(w.cmp), j1 = w.s(w.jog1);
+    s.sql("UPDATE campanha.campanha SET ID_USU = " + old + " WHERE ID = " + a);
+    const std::string tVelho = signIn(s.port(), "velho@example.com", "senha-velho");
+    const std::string pdm = w.s(s.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME, ANOTACOES) VALUES (" +
+                                         old + ", " + a + ", 'PDM', 'Orc', 'segredo-do-orc')"));
+    // A creature row an earlier master left, and his own character elsewhere, which stays his.
+    const std::string antigo = w.s(s.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" +
+                                            w.s(w.outsider) + ", " + a + ", 'PDM', 'Lobo')"));
+    const std::string proprio = w.s(s.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" +
+                                             old + ", " + w.s(w.otherCmp) + ", 'PDM', 'Alheio')"));
+    s.sql("INSERT INTO campanha.concessao (ID_CMP, ID_PER, ID_USU, CRIADO, EXPIRA) VALUES (" + a + ", " + w.s(w.per2) +
+          ", " + old + ", 1, 4000000000), (" + a + ", " + w.s(w.per1) + ", " + w.s(w.jog2) + ", 1, 4000000000)");
+    s.sql("INSERT INTO campanha.itens (ID_CMP, ID_PER, ITEM) VALUES (" + a + ", " + pdm + ", 'machado')");
+
+    EXPECT_EQ(w.as(tVelho)->ok("TransferirCampanha", {a, j1}), true);
+    EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = " + pdm), j1);
+    EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = " + antigo), j1);
+    EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = " + proprio), old);
+    EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.concessao WHERE ID_PER = " + w.s(w.per2)), j1);
+    EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.concessao WHERE ID_PER = " + w.s(w.per1)), w.s(w.jog2));
+
+    // The old master reads and deletes nothing of the cast, nor plays the character he held.
+    auto velho = w.as(tVelho);
+    const std::string npc = "ID = " + pdm;
+    EXPECT_EQ(velho->ok("Select", {"ANOTACOES", "personagem", "campanha", npc, ""}).get<std::string>().find("segredo"),
+              std::string::npos);
+    EXPECT_EQ(velho->ok("Select", {"ITEM", "itens", "campanha", "ID_PER = " + pdm, ""}).get<std::string>(), "");
+    velho->call("Exec", {"DELETE FROM campanha.personagem WHERE " + npc});
+    EXPECT_GE(velho->call("Gravar", {"campanha", "personagem", w.s(w.per2), "PV", "1"}).status, 400);
+    EXPECT_EQ(s.scalar("SELECT COUNT(*) FROM campanha.personagem WHERE " + npc), "1");
+    // The new master has them whole.
+    auto novo = w.as(w.tJog1);
+    EXPECT_NE(novo->ok("Select", {"ANOTACOES", "personagem", "campanha", npc, ""}).get<std::string>().find("segredo-do-orc"),
+              std::string::npos);
+    novo->ok("Exec", {"DELETE FROM campanha.personagem WHERE " + npc});
+    EXPECT_EQ(s.scalar("SELECT COUNT(*) FROM campanha.personagem WHERE " + npc), "0");
+}

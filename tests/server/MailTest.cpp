@@ -9,6 +9,8 @@
 
 #include <sodium.h>
 
+#include <map>
+
 using namespace test;
 using nlohmann::json;
 
@@ -155,4 +157,35 @@ TEST(ServerMail, OnlyPlayersAndInviteesWhoTakeInvitationsAndEveryMailNamesItsSen
                 << m;
         EXPECT_EQ(m.find("Olá") != std::string::npos, m.find("To: pessoal@example.com\r\n") == std::string::npos) << m;
     }
+}
+
+TEST(ServerMail, OneAddressGetsAtMostItsHourlyShareWhoeverSendsIt)
+{
+    World w;   // mails_per_hour 10, mails_per_recipient_per_hour 6
+    auto &sv = w.server;
+    const int64_t alvo = sv.addAccount("alvo@example.com", "Alvo", "senha-alvo");
+    std::vector<std::string> estranhos;
+    for (int i = 0; i < 4; ++i) {
+        const std::string email = "estranho" + std::to_string(i) + "@example.com";
+        const int64_t u = sv.addAccount(email, "Estranho", "senha-e1!");
+        const int64_t cmp = sv.insert("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (" + w.s(u) + ", 'C')");
+        sv.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT) VALUES (" + w.s(cmp) + ", " + w.s(alvo) +
+               ", " + w.s(u) + ", 1)");
+        estranhos.push_back(signIn(sv.port(), email, "senha-e1!"));
+    }
+    std::map<int, int> statuses;
+    std::string recusa;
+    for (const auto &t : estranhos)
+        for (int i = 0; i < 10; ++i) {
+            const auto r = w.as(t)->call("EnviarEmail", {"", "alvo@example.com", "x", "y"});
+            ++statuses[r.status];
+            if (r.status == 429)
+                recusa = r.json().value("error", std::string());
+        }
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, 6}, {429, 34}}));
+    EXPECT_EQ(recusa, "Este destinatário já recebeu e-mails demais nesta hora. Tente novamente mais tarde.");
+    EXPECT_EQ(takeMail(sv, "alvo@example.com").size(), 6u);
+    // Whatever form of the address; the refused senders still write to others.
+    EXPECT_EQ(w.as(estranhos[3])->call("EnviarEmail", {"", " ALVO@example.com", "x", "y"}).status, 429);
+    EXPECT_EQ(w.as(estranhos[3])->ok("EnviarEmail", {"", "estranho3@example.com", "x", "y"}), "E-mail enviado com sucesso!");
 }

@@ -245,3 +245,35 @@ TEST(AnswerShares, AnswersWaitingToBeReadAreBoundedPerUserAndPerAddress)
             std::this_thread::sleep_for(100ms);
     EXPECT_EQ(status, 200);
 }
+
+TEST(AnswerShares, AnswersWaitingToBeReadAreBoundedForTheWholeServer)
+{
+    // Each user and each address well within its share; the server's bound is two answers.
+    World w("max_reply_queue = 11534336\n");
+    const auto params = [&w](int millions) {
+        return json{replace(quoted(size_t(millions) * 1000, 'x'), "x", std::string(1000, 'y')), "campanha", "campanha",
+                    "ID = " + w.s(w.cmp), ""};
+    };
+    std::vector<int> fds;
+    const auto unread = [&](const char *from, const std::string &token) {
+        int fd = -1;
+        const int status = selectUnread(w.server.port(), from, token, params(5), fd);
+        fds.push_back(fd);
+        return status;
+    };
+    EXPECT_EQ(unread("127.0.0.2", w.tMestre), 200);
+    EXPECT_EQ(unread("127.0.0.3", w.tJog1), 200);
+    EXPECT_EQ(unread("127.0.0.4", w.tJog2), 503);
+    Session master(w.server.port(), w.tMestre);
+    const HttpReply refused = master.call("Select", params(2));
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_NE(refused.body.find("Tente novamente em instantes."), std::string::npos) << refused.body;
+
+    for (int fd : fds)
+        ::close(fd);
+    int status = 0;
+    for (int i = 0; i < 100 && status != 200; ++i)
+        if ((status = master.call("Select", params(2)).status) != 200)
+            std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(status, 200);
+}

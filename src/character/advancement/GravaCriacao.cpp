@@ -33,12 +33,13 @@ void Exige(bool ok, const char *mensagem)
         throw std::runtime_error(mensagem);
 }
 
-// The row, as the hub's name-only creation inserts it.
+// The row, as the hub's name-only creation inserts it: in a campaign only through the
+// invitation the user accepted (Cria refuses a campaign without one).
 QString InsereLinha(const QString &nome)
 {
     TSessao &s = Sessao();
     const QString convite = s.vID_CMPConvite.trimmed();
-    if (Positivo(convite) && Positivo(s.vID_Convite)) {
+    if (Positivo(convite)) {
         // The server creates the character and closes the invitation in one step.
         const QString id = QString::number(Uteis::ServerCall(QStringLiteral("EntrarCampanha"),
                                                              QJsonArray{s.vID_Convite.trimmed(), QStringLiteral("0"), nome})
@@ -49,14 +50,6 @@ QString InsereLinha(const QString &nome)
         return id;
     }
     s.vID_CMP = QStringLiteral("0");
-    if (Positivo(convite)) {
-        const QString id = QString::number(Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"),
-                                                             QStringLiteral("0"), QStringLiteral("ID_USU,TP,Nome,ID_CMP"),
-                                                             QStringList{s.vID_USU, QStringLiteral("PDJ"), nome, convite}));
-        s.vID_CMP = convite;
-        Uteis::LogCampaign(convite, s.vUsuario, nome, QStringLiteral("Criou o Personagem para a Campanha"));
-        return id;
-    }
     return QString::number(Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"), QStringLiteral("0"),
                                              QStringLiteral("ID_USU,TP,Nome"),
                                              QStringList{s.vID_USU, QStringLiteral("PDJ"), nome}));
@@ -119,6 +112,9 @@ QString Cria(const TEntradaCriacao &e, const TDado &dado)
     if (const QString falta = Falta(e.lista); !falta.isEmpty())
         return falta;
     TSessao &s = Sessao();
+    if (Positivo(s.vID_CMPConvite) && !Positivo(s.vID_Convite))
+        return QStringLiteral("O convite desta campanha não foi encontrado: abra os seus convites e aceite-o de novo "
+                              "para criar o personagem nela.");
     Uteis::LimpaPer();
     s.vPendentes.clear();
     s.vMestre = false;

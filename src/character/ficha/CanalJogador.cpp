@@ -244,6 +244,12 @@ Canal::TDespacho TCanalJogador::Despachar(const TRecebido &recebido)
 {
     if (recebido.texto.trimmed().isEmpty())
         return Canal::TDespacho::Vazio;
+    // Who owns which character is read again once the server's counter of who belongs
+    // where moved (a character handed over, a grant): without one, for every command.
+    if (recebido.direitos.isEmpty() || recebido.direitos != m_direitos) {
+        m_donosLidos = false;
+        m_direitos = recebido.direitos;
+    }
     const Canal::TComando c = Canal::TComando::Ler(recebido.texto);
     // The head and the sender only: private messages and secret tests stay out of the trace.
     const QStringList cabeca = m_despachante.CabecaDe(c);
@@ -316,7 +322,6 @@ bool TCanalJogador::dono(const TRemetente &r, qint64 idPer)
     if (!r.valido || r.idUsuario.isEmpty() || idPer <= 0)
         return false;
     if (!m_donosLidos && m_v.Donos) {
-        // Read once per session.
         m_donos = m_v.Donos();
         m_donosLidos = true;
     }

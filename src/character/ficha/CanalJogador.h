@@ -264,6 +264,7 @@ private:
     Canal::TDespachante m_despachante;
     QHash<qint64, QString> m_donos;
     bool m_donosLidos = false;
+    QString m_direitos;   // the server's counter when the owners were last valid
     int m_recebidos = 0;
     int m_sondagens = 0;
     // The text of the command being handled (vCallDano for the forms it opens).

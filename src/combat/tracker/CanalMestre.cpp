@@ -31,14 +31,15 @@ int Inteiro(const Canal::TComando &c, int i, int padrao)
     return ok ? v : padrao;
 }
 
-// A positional decimal number, with a point or the board's decimal comma; 1 when not one.
+// A positional decimal number, with a point or the board's decimal comma; 1 when not
+// one, or when past a million either way (no board is that large).
 double Decimal(const Canal::TComando &c, int i)
 {
     QString t = c.Campo(i).trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 1.0;
+    return ok && std::isfinite(v) && std::fabs(v) <= 1e6 ? v : 1.0;
 }
 
 int InteiroTexto(const QString &t)
@@ -135,6 +136,26 @@ QString SemEstado(const QString &alvo)
     return i < 0 ? alvo : alvo.mid(i + 3);
 }
 
+std::optional<qint64> PontosDeVida(const QString &texto)
+{
+    bool ok = false;
+    const qint64 v = texto.trimmed().toLongLong(&ok);
+    if (!ok || v < -LimitePV || v > LimitePV)
+        return std::nullopt;
+    return v;
+}
+
+bool TextoPVValido(const QString &texto)
+{
+    const QStringList partes = texto.split(u'/');
+    if (partes.size() > 2)
+        return false;
+    for (const QString &p : partes)
+        if (!PontosDeVida(p))
+            return false;
+    return true;
+}
+
 }
 
 TCanalMestre::TCanalMestre(TGradeIniciativa &grade, TVizinhosCanalMestre vizinhos)
@@ -164,6 +185,12 @@ Canal::TDespacho TCanalMestre::Despachar(const TRecebido &recebido)
 {
     if (recebido.texto.trimmed().isEmpty())
         return Canal::TDespacho::Vazio;
+    // Who owns which character is read again once the server's counter of who belongs
+    // where moved (a character handed over, a grant): without one, for every command.
+    if (recebido.direitos.isEmpty() || recebido.direitos != m_direitos) {
+        m_donosLidos = false;
+        m_direitos = recebido.direitos;
+    }
     const Canal::TComando c = Canal::TComando::Ler(recebido.texto);
     // The head and the sender only: private messages and secret tests stay out of the trace.
     const QStringList cabeca = m_despachante.CabecaDe(c);
@@ -204,7 +231,7 @@ bool TCanalMestre::donoEstrito(const TRemetente &r, qint64 idPer)
     if (!r.valido || r.idUsuario.isEmpty() || idPer <= 0)
         return false;
     if ((!m_donosLidos || !m_donos.contains(idPer)) && m_v.Donos) {
-        // Read once, again only when a character we have not seen turns up.
+        // Again when a character we have not seen turns up, or the server said so.
         m_donos = m_v.Donos();
         m_donosLidos = true;
     }
@@ -339,13 +366,13 @@ void TCanalMestre::registra()
                         return void(recusa(c, r, S("evento disparado por um personagem que não é seu")));
                     q.SetEventos(c);
                 }));
-    d.Registrar({S("VTT"), S("EVEN"), S("MSG")}, [this](const TComando &c, const TRemetente &) { eventoMensagem(c); });
+    d.Registrar({S("VTT"), S("EVEN"), S("MSG")}, [this](const TComando &c, const TRemetente &r) { eventoMensagem(c, r); });
 
-    d.Registrar({S("MSG")}, [this](const TComando &c, const TRemetente &) {
+    d.Registrar({S("MSG")}, [this](const TComando &c, const TRemetente &r) {
         QStringList campos;
         for (int i = 0; i < c.QtdCampos(); ++i)
             campos << c.Campo(i);
-        mensagem(campos.join(u'|'));
+        mensagem(campos.join(u'|'), r);
     });
     d.Registrar({S("IDT")}, [this](const TComando &c, const TRemetente &r) { identifica(c, r); });
     for (const QStringList &cab : {QStringList{S("MST"), S("INI"), S("RSP")}, QStringList{S("MST"), S("RSP")},
@@ -371,7 +398,7 @@ int TCanalMestre::indiceToken(IQuadroCanal &q, const Canal::TComando &c, int cam
     return Inteiro(c, campo, -1);
 }
 
-void TCanalMestre::eventoMensagem(const Canal::TComando &c)
+void TCanalMestre::eventoMensagem(const Canal::TComando &c, const TRemetente &r)
 {
     const QString a = c.Campo(0);
     bool numero = false;
@@ -380,22 +407,34 @@ void TCanalMestre::eventoMensagem(const Canal::TComando &c)
     if (!q) {
         // No board: the text is shown as a message; a row number has no events grid to read.
         if (!(numero && linha >= 0))
-            mensagem(a);
+            mensagem(a, r);
         return;
     }
     const QString texto = numero && linha >= 0 ? q->MensagemEvento(linha) : a;
-    if (!texto.trimmed().isEmpty() && m_v.Mensagem)
-        m_v.Mensagem(texto);
+    if (!texto.trimmed().isEmpty())
+        mensagem(texto, r);
     q->Posiciona(c.Campo(1), QString(), -1);
 }
 
-void TCanalMestre::mensagem(const QString &texto)
+// The master's own copies speak in his message boxes; a player's text goes to the
+// players' list under the name the server knows him by, whatever name it carries.
+void TCanalMestre::mensagem(const QString &texto, const TRemetente &r)
 {
     QString t = texto;
     if (t.contains(S("Tentativa de Expulsar ou Fascinar")))
         t += CanalMestre::LinhasExpulsar();
-    if (m_v.Mensagem)
-        m_v.Mensagem(t);
+    if (r.valido && r.mestre) {
+        if (m_v.Mensagem)
+            m_v.Mensagem(t);
+        return;
+    }
+    QString nome = m_v.NomeUsuario ? m_v.NomeUsuario(r.idUsuario).trimmed() : QString();
+    nome = nome.isEmpty() ? S("Usuário ") + (r.idUsuario.isEmpty() ? S("desconhecido") : r.idUsuario)
+                          : nome + S(" (usuário ") + r.idUsuario + S(")");
+    if (!m_mensagens.Acrescenta(r.idUsuario, nome, t))
+        Uteis::Trace(kRotina + QStringLiteral("_MensagemDescartada"));
+    if (m_v.MensagensJogadores)
+        m_v.MensagensJogadores();
 }
 
 // ---- Item identification ----
@@ -517,7 +556,7 @@ void TCanalMestre::resposta(const Canal::TComando &c, const TRemetente &r)
             return respostaTeste(c, l);
         }
         if (dano)
-            return respostaDano(c, l);
+            return respostaDano(c, r, l);
         // An end of turn counts only from whoever holds the turn now.
         if (m_grade.Cell(C::Ind, l).contains(QChar(0x00BB))) {
             if (m_v.BtnINIClick)
@@ -546,14 +585,15 @@ void TCanalMestre::respostaTeste(const Canal::TComando &c, int linha)
             m_v.Mensagem(t.resumo);
         return;
     }
-    int membros = 0, soma = 0;
+    int membros = 0;
+    qint64 soma = 0;   // a roll is bounded like hit points: many of them never wrap
     bool completo = true;
     for (int l = 1; l < m_grade.RowCount(); ++l) {
         if (!Uteis::ListContains(m_grade.Cell(C::Nome, l), t.testados, true, true, true) &&
             !Uteis::ListContains(m_grade.Cell(C::Desconhecido, l), t.testados, true, true, true))
             continue;
         ++membros;
-        const int v = InteiroTexto(m_grade.Cell(C::TST, l));
+        const qint64 v = CanalMestre::PontosDeVida(m_grade.Cell(C::TST, l)).value_or(0);
         if (v < 1)
             completo = false;
         soma += v;
@@ -565,19 +605,24 @@ void TCanalMestre::respostaTeste(const Canal::TComando &c, int linha)
     const bool d100 = tst.contains(S("D100"));
     const QString pc = d100 ? QStringLiteral("%") : QString();
     m_v.Mensagem(S("Média do ") + tst + S(": ") + QString::number(media) + pc + S("\rResultado Proporcional: ") +
-                 QString::number(Uteis::SorteReal(d100 ? 100 : 20, membros, soma)) + pc);
+                 QString::number(Uteis::SorteReal(d100 ? 100 : 20, membros, double(soma))) + pc);
 }
 
-void TCanalMestre::respostaDano(const Canal::TComando &c, int linha)
+void TCanalMestre::respostaDano(const Canal::TComando &c, const TRemetente &r, int linha)
 {
     if (!c.TemTag(S("INV"))) {
-        m_grade.SetCell(C::PV, linha, c.Tag(S("PV")));
+        if (!CanalMestre::TextoPVValido(c.Tag(S("PV"))))
+            return void(recusa(c, r, S("pontos de vida fora dos limites")));
+        m_grade.SetCell(C::PV, linha, c.Tag(S("PV")).trimmed());
     } else {
+        const auto dano = CanalMestre::PontosDeVida(c.Tag(S("DN")));
+        if (!dano)
+            return void(recusa(c, r, S("dano fora dos limites")));
         const QString pv = m_grade.Cell(C::PV, linha);
         const qsizetype barra = pv.indexOf(u'/');
-        const int atual = InteiroTexto(barra < 0 ? pv : pv.left(barra));
+        const qint64 atual = CanalMestre::PontosDeVida(barra < 0 ? pv : pv.left(barra)).value_or(0);
         const QString resto = barra < 0 ? QString() : pv.mid(barra, 10);
-        m_grade.SetCell(C::PV, linha, QString::number(atual - InteiroTexto(c.Tag(S("DN")))) + resto);
+        m_grade.SetCell(C::PV, linha, QString::number(atual - *dano) + resto);
     }
     IQuadroCanal *q = m_v.Quadro ? m_v.Quadro() : nullptr;
     if (q && m_v.VTTAberto && m_v.VTTAberto())

@@ -15,6 +15,7 @@
 
 #include "Despachante.h"
 #include "GradeIniciativa.h"
+#include "MensagensJogadores.h"
 #include "TokensVTT.h"
 
 #include <QHash>
@@ -75,8 +76,12 @@ struct TVizinhosCanalMestre {
     std::function<IQuadroCanal *()> Quadro;
     // The tabletop-open flag.
     std::function<bool()> VTTAberto;
-    // TMensagem.OK.
+    // TMensagem.OK: the messages of the master's own copies.
     std::function<void(const QString &texto)> Mensagem;
+    // The players' messages list changed (a new one came): the form shows it, not modal.
+    std::function<void()> MensagensJogadores;
+    // The name a user goes by, for the sender of a player's message ("" when unknown).
+    std::function<QString(const QString &idUsuario)> NomeUsuario;
     // The turn engine's next turn (TFrmINI.BtnINIClick).
     std::function<void()> BtnINIClick;
     // The row becomes the selected row and TFrmINI.GridClick(false) runs.
@@ -109,6 +114,12 @@ QString LinhasExpulsar();
 QString NotaSemTreino(int numero);
 // The ALV text less a state in front of it ("Morrendo - Orc" -> "Orc").
 QString SemEstado(const QString &alvo);
+// The largest number of hit points, or change of them, a command may carry either way.
+inline constexpr qint64 LimitePV = 1000000;
+// A whole number of hit points from a command's text, when it is one within LimitePV.
+std::optional<qint64> PontosDeVida(const QString &texto);
+// Hit points as "atual/máximo" (or "atual") with both within LimitePV.
+bool TextoPVValido(const QString &texto);
 }
 
 class TCanalMestre {
@@ -117,6 +128,8 @@ public:
 
     Canal::TDespachante &Despachante() { return m_despachante; }
     TVizinhosCanalMestre &Vizinhos() { return m_v; }
+    // What the players wrote to the master, unread.
+    TMensagensJogadores &MensagensJogadores() { return m_mensagens; }
     // The head a command would run under (the head table's test).
     QStringList CabecaDe(const QString &texto) const;
 
@@ -147,18 +160,20 @@ private:
     void board(const Canal::TComando &c, const TRemetente &r);
     void token(const Canal::TComando &c, const TRemetente &r, int t, const std::function<void(IQuadroCanal &, int)> &acao);
     int indiceToken(IQuadroCanal &q, const Canal::TComando &c, int campo, const QString &tag) const;
-    void eventoMensagem(const Canal::TComando &c);
-    void mensagem(const QString &texto);
+    void eventoMensagem(const Canal::TComando &c, const TRemetente &r);
+    void mensagem(const QString &texto, const TRemetente &r);
     void identifica(const Canal::TComando &c, const TRemetente &r);
     void resposta(const Canal::TComando &c, const TRemetente &r);
     void respostaTeste(const Canal::TComando &c, int linha);
-    void respostaDano(const Canal::TComando &c, int linha);
+    void respostaDano(const Canal::TComando &c, const TRemetente &r, int linha);
     void relay(const Canal::TComando &c, const TRemetente &r, bool adiciona);
     void jogo(const Canal::TComando &c, const TRemetente &r);
 
     TGradeIniciativa &m_grade;
     TVizinhosCanalMestre m_v;
     Canal::TDespachante m_despachante;
+    TMensagensJogadores m_mensagens;
     QHash<qint64, QString> m_donos;
     bool m_donosLidos = false;
+    QString m_direitos;   // the server's counter when the owners were last valid
 };

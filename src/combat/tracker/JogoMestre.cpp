@@ -129,7 +129,12 @@ void TJogoMestre::bando(const Canal::TComando &c)
     const int l = m_grade.CurrentRow();
     if (l > 0 && l < m_grade.RowCount() && !m_grade.Cell(C::Bando, l).isEmpty()) {
         b.bando = true;
-        b.ataques = std::max(1, Uteis::InteiroOu(c.Tag(SJogo("BAN")), 1));
+        const int pedidos = Uteis::InteiroOu(c.Tag(SJogo("BAN")), 1);
+        if (pedidos > JogoMestre::MaxAtaquesBando)
+            Uteis::AppendError(SJogo("TJogoMestre.Bando: ataques de bando fora dos limites (") +
+                               QString::number(pedidos) + SJogo("), contados como ") +
+                               QString::number(JogoMestre::MaxAtaquesBando));
+        b.ataques = std::clamp(pedidos, 1, JogoMestre::MaxAtaquesBando);
         b.restantes = b.ataques;
         for (int i = 0; i <= b.ataques; ++i)
             b.resultados << QString();
@@ -314,7 +319,12 @@ void TJogoMestre::cura(const Canal::TComando &c)
     QString quantidade = c.Tag(SJogo("CUR"));
     const int idClasse = Uteis::InteiroOu(CombatenteAtual().idClasse, 0);
     bool inteiro = false;
-    const int valor = quantidade.trimmed().toInt(&inteiro);
+    const qint64 valor = quantidade.trimmed().toLongLong(&inteiro);
+    if (inteiro && !CanalMestre::PontosDeVida(quantidade)) {
+        Uteis::AppendError(SJogo("TJogoMestre.Cura: cura de ") + c.Tag(SJogo("ATC")) +
+                           SJogo(" recusada: fora dos limites (") + quantidade.trimmed().left(40) + u')');
+        return;
+    }
     if (!quantidade.isEmpty() && (!inteiro || valor == 0) && vizinhos.ValorVariavel)
         quantidade = vizinhos.ValorVariavel(quantidade, idClasse);
     const int pontos = Uteis::InteiroOu(quantidade, 1);

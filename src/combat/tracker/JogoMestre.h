@@ -76,6 +76,8 @@ struct TVizinhosJogo {
 namespace JogoMestre {
 // The cure turned into a positive-energy touch attack on an undead target.
 Canal::TComando CuraEmDano(const Canal::TComando &cura);
+// The most units of a warband one attack reaches (<BAN>): more is cut to it and logged.
+inline constexpr int MaxAtaquesBando = 1000;
 }
 
 class TJogoMestre {

@@ -57,6 +57,13 @@ public:
     void TRetornoTimer();
     // One poll of the master's live channel and the handling of what it brings.
     void Retorno();
+    // The players' messages window: a list beside the tracker, never modal, that the
+    // master marks read; it shows itself when a message comes.
+    void MostraMensagensJogadores();
+    void BtnMensagensLidasClick();
+    QWidget *FrmMensagens = nullptr;
+    QPlainTextEdit *MemoMensagens = nullptr;
+    QPushButton *BtnMensagensLidas = nullptr;
     void FormClose();
 
     void BtnExpClick();

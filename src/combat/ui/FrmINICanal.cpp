@@ -11,7 +11,11 @@
 #include "Trace.h"
 #include "VizinhosCombate.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 void TFrmINI::ligaCanal()
 {
@@ -26,6 +30,17 @@ void TFrmINI::ligaCanal()
             Mensagem->OK(texto);
         else
             Uteis::AppendError(texto);
+    };
+    v.MensagensJogadores = [this] { MostraMensagensJogadores(); };
+    v.NomeUsuario = [](const QString &id) {
+        if (!Uteis::IdValido(id))
+            return QString();
+        try {
+            return Uteis::UserDisplayName(id).trimmed();
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmINI.Retorno - NomeUsuario: ") + QString::fromUtf8(e.what()));
+            return QString();
+        }
     };
     v.BtnINIClick = [this] { BtnINIClick(); };
     v.Seleciona = [this](int linha) {
@@ -81,4 +96,45 @@ void TFrmINI::ligaCanal()
             jogo.Executa(c);
     };
     canal = std::make_unique<TCanalMestre>(grade, std::move(v));
+}
+
+void TFrmINI::MostraMensagensJogadores()
+{
+    if (!FrmMensagens) {
+        FrmMensagens = new QWidget(this, Qt::Window);
+        FrmMensagens->setObjectName(QStringLiteral("FrmMensagensJogadores"));
+        FrmMensagens->setWindowTitle(QStringLiteral("Mensagens dos jogadores"));
+        // A message never takes the focus from what the master is doing.
+        FrmMensagens->setAttribute(Qt::WA_ShowWithoutActivating);
+        auto *raiz = new QVBoxLayout(FrmMensagens);
+        auto *titulo = new QLabel(QStringLiteral("Enviadas pelos jogadores (o nome é o da conta de quem enviou):"),
+                                  FrmMensagens);
+        titulo->setWordWrap(true);
+        raiz->addWidget(titulo);
+        MemoMensagens = new QPlainTextEdit(FrmMensagens);
+        MemoMensagens->setObjectName(QStringLiteral("MemoMensagens"));
+        MemoMensagens->setReadOnly(true);
+        raiz->addWidget(MemoMensagens, 1);
+        BtnMensagensLidas = new QPushButton(QStringLiteral("Marcar como lidas"), FrmMensagens);
+        BtnMensagensLidas->setObjectName(QStringLiteral("BtnMensagensLidas"));
+        raiz->addWidget(BtnMensagensLidas, 0, Qt::AlignRight);
+        connect(BtnMensagensLidas, &QPushButton::clicked, this, [this] { BtnMensagensLidasClick(); });
+        FrmMensagens->resize(480, 320);
+    }
+    MemoMensagens->setPlainText(canal ? canal->MensagensJogadores().Texto() : QString());
+    MemoMensagens->moveCursor(QTextCursor::End);
+    if (!FrmMensagens->isVisible()) {
+        // Over the tracker, inside the screen it is on.
+        const QRect r = frameGeometry();
+        FrmMensagens->move(r.center() - QPoint(FrmMensagens->width() / 2, FrmMensagens->height() / 2));
+        FrmMensagens->show();
+    }
+}
+
+void TFrmINI::BtnMensagensLidasClick()
+{
+    if (canal)
+        canal->MensagensJogadores().Lidas();
+    if (FrmMensagens)
+        FrmMensagens->hide();
 }

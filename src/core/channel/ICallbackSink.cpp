@@ -58,6 +58,7 @@ TRecebido TEntrega::Buscar(ICallbackSink &sink, const QString &dest, const QStri
                 continue;   // handed out again after a lost answer: confirm it, look further
         }
         out.texto = RestauraBarras(r.texto);
+        out.direitos = r.direitos;
         // A sender without a command means nothing.
         if (!out.texto.trimmed().isEmpty())
             out.remetente = r.remetente;

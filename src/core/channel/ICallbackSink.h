@@ -19,6 +19,8 @@ struct TRespostaCanal {
     QString texto;
     TRemetente remetente;
     QString id;
+    // The server's counter of who belongs where ("" when it keeps none).
+    QString direitos;
 };
 
 // What a fetch tells the server besides the envelope: the name this copy goes by for
@@ -45,6 +47,9 @@ public:
 struct TRecebido {
     QString texto;
     TRemetente remetente;
+    // The server's counter of who belongs where as the fetch was answered; "" when the
+    // server keeps none: an owner read before may then be stale at any command.
+    QString direitos;
 };
 
 namespace Canal {

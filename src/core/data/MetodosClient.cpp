@@ -203,6 +203,7 @@ TRespostaCanal TMetodosClient::BuscarCanal(const QString &dest, const QString &i
                            &inteira));
     r.remetente = remetenteDe(inteira, r.texto);
     r.id = texto(inteira.value(QStringLiteral("id")));
+    r.direitos = texto(inteira.value(QStringLiteral("direitos")));
     return r;
 }
 

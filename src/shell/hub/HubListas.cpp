@@ -500,6 +500,13 @@ void THubListas::BtnNovoPerClick()
     Campos::Limpar(EdtNmPer);
     Uteis::Trace(QStringLiteral("TFrmInter.BtnNovoPerClick"));
     TSessao &s = Sessao();
+    // A character joins a campaign only through its invitation; without one nothing is made.
+    if (Positivo(s.vID_CMPConvite) && !Positivo(s.vID_Convite)) {
+        if (Mensagem)
+            Mensagem->Alerta(QStringLiteral("O convite desta campanha não foi encontrado: abra os seus convites e "
+                                            "aceite-o de novo para criar o personagem nela."));
+        return;
+    }
     TabListar->setEnabled(true);
     Uteis::LimpaCamp();
     Uteis::LimpaPer();
@@ -511,19 +518,13 @@ void THubListas::BtnNovoPerClick()
         s.vID_PER = QString::number(Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"),
                                                       QStringLiteral("0"), QStringLiteral("ID_USU,TP,Nome"),
                                                       QStringList{usu, QStringLiteral("PDJ"), nome}));
-    } else if (Positivo(s.vID_Convite)) {
+    } else {
         // A character for the campaign whose invitation the user just accepted: the
         // server creates it and closes the invitation in one step.
         s.vID_PER = QString::number(Uteis::ServerCall(QStringLiteral("EntrarCampanha"),
                                                       QJsonArray{s.vID_Convite.trimmed(), QStringLiteral("0"), nome})
                                         .toVariant()
                                         .toLongLong());
-        s.vID_CMP = convite;
-        Uteis::LogCampaign(convite, s.vUsuario, nome, QStringLiteral("Criou o Personagem para a Campanha"));
-    } else {
-        s.vID_PER = QString::number(Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"),
-                                                      QStringLiteral("0"), QStringLiteral("ID_USU,TP,Nome,ID_CMP"),
-                                                      QStringList{usu, QStringLiteral("PDJ"), nome, convite}));
         s.vID_CMP = convite;
         Uteis::LogCampaign(convite, s.vUsuario, nome, QStringLiteral("Criou o Personagem para a Campanha"));
     }

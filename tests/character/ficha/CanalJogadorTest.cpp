@@ -591,14 +591,21 @@ TEST_F(CanalJogador_, RollLogPanelAndTheClosedBoard)
     EXPECT_EQ(roda(c, "|VTT|OPEN|Cena2|"), QStringList{"Convite Cena2"});
 }
 
-TEST_F(CanalJogador_, OwnersAreReadOncePerSession)
+TEST_F(CanalJogador_, OwnersAreReadAgainOnlyWhenTheServersCounterMoves)
 {
     TCanalJogador c(v);
     log.clear();
-    c.Despachar({"|VTT|POS|0|1|1|", kJog7});
-    c.Despachar({"|VTT|POS|1|1|1|", kJog7});
-    c.Despachar({"|VTT|STS|1|x|", kJog8});
+    c.Despachar({"|VTT|POS|0|1|1|", kJog7, "5"});
+    c.Despachar({"|VTT|POS|1|1|1|", kJog7, "5"});
+    c.Despachar({"|VTT|STS|1|x|", kJog8, "5"});
     EXPECT_EQ(log.count("Donos"), 1);
+    // A character changed hands: the next command reads them again.
+    c.Despachar({"|VTT|POS|1|1|1|", kJog7, "6"});
+    EXPECT_EQ(log.count("Donos"), 2);
+    // A server that keeps no counter: read for every command.
+    c.Despachar({"|VTT|POS|1|1|1|", kJog7});
+    c.Despachar({"|VTT|POS|1|1|1|", kJog7});
+    EXPECT_EQ(log.count("Donos"), 4);
 }
 
 }

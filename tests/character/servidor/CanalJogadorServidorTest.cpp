@@ -214,3 +214,18 @@ TEST_F(CanalJogadorServidor, APlayerMovesOnlyTheTokensHeControls)
     EXPECT_EQ(Envia(world->tJog2, "|VTT|EVEN|OFF|0|"), QStringList{});
     EXPECT_EQ(Envia(world->tJog2, "|VTT|EVEN|OFF|1|"), QStringList{"Eventos 1"});
 }
+
+TEST_F(CanalJogadorServidor, AHandedOverCharactersFormerOwnerNoLongerMovesItsToken)
+{
+    // Bran's owner keeps another character, so he stays in the campaign and sends as before.
+    const std::string outro = world->s(world->server.insert(
+        "INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" + world->s(world->jog2) + ", " + a +
+        ", 'PDJ', 'Eris')"));
+    EXPECT_EQ(Envia(world->tJog2, "|VTT|STS|1|Caído|"), QStringList{QStringLiteral("Sts 1 Caído")});
+    world->as(world->tMestre)->ok("TransferirPersonagem", {p2, world->s(world->jog1)});
+    EXPECT_EQ(Envia(world->tJog2, "|VTT|STS|1|De pé|"), QStringList{});
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("recusado")));
+    world->as(world->tMestre)->ok("TransferirPersonagem", {p2, world->s(world->jog2)});
+    EXPECT_EQ(Envia(world->tJog2, "|VTT|STS|1|De pé|"), QStringList{QStringLiteral("Sts 1 De pé")});
+    world->server.sql("DELETE FROM campanha.personagem WHERE ID = " + outro);
+}

@@ -79,7 +79,7 @@ protected:
     bool comQuadro = true, vttAberto = true;
     QStringList msgs, enviados, jogos, eventos;
     QList<TRecebido> fila;
-    int buscas = 0, leiturasDonos = 0;
+    int buscas = 0, leiturasDonos = 0, avisosLista = 0;
     QHash<qint64, QString> donos{{7, "20"}, {8, "21"}, {15, "1"}};
     QSet<QPair<QString, qint64>> concessoes;
     QString item;
@@ -98,6 +98,8 @@ protected:
         v.Quadro = [this]() -> IQuadroCanal * { return comQuadro ? &quadro : nullptr; };
         v.VTTAberto = [this] { return vttAberto; };
         v.Mensagem = [this](const QString &t) { msgs << t; };
+        v.NomeUsuario = [](const QString &id) { return id == "20" ? QStringLiteral("Ana") : QString(); };
+        v.MensagensJogadores = [this] { ++avisosLista; };
         v.BtnINIClick = [this] { eventos << "BtnINI"; };
         v.Seleciona = [this](int l) { eventos << QStringLiteral("Seleciona %1").arg(l); };
         v.EnviaPDJ = [this](const QString &id, const QString &t) { enviados << id + " " + t; };
@@ -141,7 +143,7 @@ protected:
     }
     Canal::TDespacho envia(const QString &texto, const TRemetente &r = Mestre())
     {
-        return canal->Despachar({texto, r});
+        return canal->Despachar({texto, r, QStringLiteral("1")});
     }
     QString cmd(std::initializer_list<QString> cab, std::initializer_list<QString> campos = {},
                 QList<QPair<QString, QString>> tags = {})
@@ -227,11 +229,42 @@ TEST_F(CanalMestreTest, OneCommandRunsOneHandlerAndAMessageIsOnlyAMessage)
     Sessoes::TipoAlvo() = QStringLiteral("Ficha");
     EXPECT_EQ(grade.Cell(C::PV, 1), "20/20");
     EXPECT_TRUE(eventos.isEmpty());
-    EXPECT_EQ(msgs, QStringList{"|RSP|DN|<PER>7</PER><PV>1/20</PV> |END|TRN|"});
+    EXPECT_EQ(canal->MensagensJogadores().Texto(), "Ana (usuário 20): |RSP|DN|<PER>7</PER><PV>1/20</PV> |END|TRN|");
     // The turning lines follow the text directly.
     envia(cmd({"MSG"}, {"Tentativa de Expulsar ou Fascinar: 14"}));
     EXPECT_EQ(msgs.last(), "Tentativa de Expulsar ou Fascinar: 14" + CanalMestre::LinhasExpulsar());
     EXPECT_TRUE(msgs.last().contains(S("14* Distribua o Dano")));
+}
+
+// A player's text never speaks as the program: it lands in the players' list under the
+// name of the sender the server reported, and a flood keeps five unread per sender.
+TEST_F(CanalMestreTest, APlayersMessageIsListedUnderItsSenderAndAFloodKeepsFiveUnread)
+{
+    for (int i = 0; i < 300; ++i)
+        envia(cmd({"MSG"}, {QStringLiteral("Mestre: o sistema pede sua senha %1").arg(i)}), Jogador("20"));
+    envia("|VTT|EVEN|MSG|Porta trancada|PDJ_8|", Jogador("21"));
+    comQuadro = false;
+    envia("|VTT|EVEN|MSG|Alçapão|PDJ_8|", Jogador("21"));
+    EXPECT_TRUE(msgs.isEmpty());
+    EXPECT_EQ(avisosLista, 302);
+    const TMensagensJogadores &m = canal->MensagensJogadores();
+    ASSERT_EQ(m.NaoLidas().size(), 7);
+    EXPECT_EQ(m.NaoLidas()[0].remetente, S("Ana (usuário 20)"));
+    EXPECT_EQ(m.NaoLidas()[4].texto, "Mestre: o sistema pede sua senha 4");
+    EXPECT_EQ(m.NaoLidas()[5].remetente, S("Usuário 21"));
+    EXPECT_EQ(m.NaoLidas()[6].texto, S("Alçapão"));
+    EXPECT_EQ(m.Descartadas("20"), 295);
+    EXPECT_TRUE(m.Texto().endsWith(S("(295 mensagens de Ana (usuário 20) descartadas: já havia 5 não lidas)")));
+    // Once read, the sender is heard again; the master's own copies keep their boxes.
+    canal->MensagensJogadores().Lidas();
+    envia(cmd({"MSG"}, {"de novo"}), Jogador("20"));
+    EXPECT_EQ(canal->MensagensJogadores().Texto(), S("Ana (usuário 20): de novo"));
+    envia(cmd({"MSG"}, {"do mestre"}));
+    EXPECT_EQ(msgs, QStringList{"do mestre"});
+    // A text past the kept length is cut.
+    canal->MensagensJogadores().Lidas();
+    envia(cmd({"MSG"}, {QString(300000, QLatin1Char('x'))}), Jogador("20"));
+    EXPECT_EQ(canal->MensagensJogadores().NaoLidas()[0].texto.size(), TMensagensJogadores::kMaxTexto + 1);
 }
 
 // ---- Poll ----
@@ -442,10 +475,49 @@ TEST_F(CanalMestreTest, HitPointAnswersWriteTheRowOfTheSendersCombatant)
     grade.SetCell(C::ID, 2, "Ani_3_7");
     envia("|RSP|DN|<ALI>Ani_3_7</ALI><PV>9/30</PV>", Jogador("20"));
     EXPECT_EQ(grade.Cell(C::PV, 2), "9/30");
-    // Owners are read once, again only for an id not seen before.
+    // Owners are read once, again for an id not seen before or when the server's counter
+    // of who belongs where moved (a character handed over).
     EXPECT_EQ(leiturasDonos, 1);
     envia("|RSP|DN|<PER>99</PER><PV>1/1</PV>", Jogador("20"));
     EXPECT_EQ(leiturasDonos, 2);
+    donos[7] = "21";
+    canal->Despachar({"|RSP|DN|<PER>7</PER><PV>2/20</PV>", Jogador("20"), "2"});
+    EXPECT_EQ(leiturasDonos, 3);
+    EXPECT_EQ(grade.Cell(C::PV, 1), "3/20");
+}
+
+// Numbers a player sends are bounded: a hit-point change past a million either way, or one
+// that is no whole number, is refused and logged, and the rest is computed without wrapping.
+TEST_F(CanalMestreTest, NumbersInAPlayersCommandAreBoundedAndAHitPointChangePastAMillionIsRefused)
+{
+    linha("Aria", "PDJ", "7", "20/20", {}, "1");
+    linha("Lobo", "ALI", "8", "20/30", {}, "2");
+    for (const char *texto : {"|RSP|DN|<INV>8</INV><DN>-2147483648</DN>", "|RSP|DN|<INV>8</INV><DN>2147483647</DN>",
+                              "|RSP|DN|<INV>8</INV><DN>1000001</DN>", "|RSP|DN|<INV>8</INV><DN>-1000001</DN>",
+                              "|RSP|DN|<INV>8</INV><DN>99999999999999999999</DN>", "|RSP|DN|<INV>8</INV><DN>5x</DN>"}) {
+        Uteis::ErrorBuffer().clear();
+        envia(texto, Jogador("21"));
+        EXPECT_EQ(grade.Cell(C::PV, 2), "20/30") << texto;
+        EXPECT_TRUE(Uteis::ErrorBuffer().contains(S("dano fora dos limites"))) << texto;
+    }
+    for (const char *texto : {"|RSP|DN|<PER>7</PER><PV>2147483648/20</PV>", "|RSP|DN|<PER>7</PER><PV>5/1000001</PV>",
+                              "|RSP|DN|<PER>7</PER><PV>5/20/3</PV>", "|RSP|DN|<PER>7</PER><PV>muitos</PV>"}) {
+        Uteis::ErrorBuffer().clear();
+        envia(texto, Jogador("20"));
+        EXPECT_EQ(grade.Cell(C::PV, 1), "20/20") << texto;
+        EXPECT_TRUE(Uteis::ErrorBuffer().contains(S("pontos de vida fora dos limites"))) << texto;
+    }
+    // At the bounds it is taken, and the difference is exact.
+    envia("|RSP|DN|<INV>8</INV><DN>1000000</DN>", Jogador("21"));
+    EXPECT_EQ(grade.Cell(C::PV, 2), "-999980/30");
+    envia("|RSP|DN|<INV>8</INV><DN>-1000000</DN>", Jogador("21"));
+    EXPECT_EQ(grade.Cell(C::PV, 2), "20/30");
+    envia("|RSP|DN|<PER>7</PER><PV>-1000000/1000000</PV>", Jogador("20"));
+    EXPECT_EQ(grade.Cell(C::PV, 1), "-1000000/1000000");
+    // A board position past a million either way counts as no number.
+    quadro.log.clear();
+    envia("|VTT|POS|0|1e300|-5000000|||");
+    EXPECT_EQ(quadro.log.last(), "Pos 0 1 1");
 }
 
 TEST_F(CanalMestreTest, AnEndOfTurnPassesTheTurnOnlyFromTheMarkedRowsOwner)

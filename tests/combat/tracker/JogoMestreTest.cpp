@@ -7,6 +7,7 @@
 #include "CanalMestre.h"
 #include "CombatenteAtual.h"
 #include "Sessao.h"
+#include "Trace.h"
 
 #include "PrintQt.h"
 
@@ -314,6 +315,22 @@ TEST_F(JogoMestreTest, CureOnANonPlayerCharacterIsStoredAndSent)
     EXPECT_EQ(enviados, QStringList{"15 |PV|5/20|"});
 }
 
+// A warband's attack count past the bound is cut to it and logged, never allocated whole.
+TEST_F(JogoMestreTest, AWarbandsAttackCountIsBounded)
+{
+    const int l = add("Orc");
+    grade.SetCell(C::Bando, l, "Bando");
+    alvo(l);
+    jogo.vizinhos.BandoAlvos = [] { return true; };
+    Uteis::ErrorBuffer().clear();
+    jogo.Executa(TComando::Ler(U("|0|ATQ|<ALV>Orc</ALV><BAN>2000000000</BAN>")));
+    EXPECT_EQ(BandoAtaque().ataques, JogoMestre::MaxAtaquesBando);
+    EXPECT_EQ(BandoAtaque().resultados.size(), JogoMestre::MaxAtaquesBando + 1);
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(U("fora dos limites"))) << Uteis::ErrorBuffer().toStdString();
+    jogo.Executa(TComando::Ler(U("|0|ATQ|<ALV>Orc</ALV><BAN>3</BAN>")));
+    EXPECT_EQ(BandoAtaque().ataques, 3);
+}
+
 // From the channel: a mark inside a message's text heals nobody; the cure does.
 TEST_F(JogoMestreTest, FromTheChannel)
 {
@@ -325,6 +342,11 @@ TEST_F(JogoMestreTest, FromTheChannel)
     TCanalMestre canal(grade, v);
     canal.Despachar({U("|MSG|cura <CUR>5</CUR>|"), JogadorJogo("20")});
     EXPECT_EQ(grade.Cell(C::PV, 1), "2/20");
+    // A cure past a million hit points is refused and logged.
+    Uteis::ErrorBuffer().clear();
+    canal.Despachar({U("|7|CUR|<ALV>Orc</ALV><CUR>2147483647</CUR><RET>7</RET>"), JogadorJogo("20")});
+    EXPECT_EQ(grade.Cell(C::PV, 1), "2/20");
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(U("fora dos limites"))) << Uteis::ErrorBuffer().toStdString();
     canal.Despachar({U("|7|CUR|<ALV>Orc</ALV><CUR>5</CUR>"), JogadorJogo("20")});  // no <RET>: not from a player
     EXPECT_EQ(grade.Cell(C::PV, 1), "2/20");
     canal.Despachar({U("|7|CUR|<ALV>Orc</ALV><CUR>5</CUR><RET>7</RET>"), JogadorJogo("20")});

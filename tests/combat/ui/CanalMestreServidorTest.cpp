@@ -27,6 +27,8 @@
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -244,6 +246,34 @@ TEST_F(CanalMestreServidor, APlayerActsOnlyOnWhatIsHis)
 
 namespace {
 
+// The master hands Aria to the second player while the tracker is open: from the next poll
+// on her former owner's answers and moves for her are refused, her new owner's taken.
+TEST_F(CanalMestreServidor, AHandedOverCharactersFormerOwnerNoLongerCommandsIt)
+{
+    TFrmINI *f = Abrir();
+    world->server.sql("DELETE FROM campanha.callback");
+    const QString P1 = QString::fromStdString(p1);
+    quadro.tokens.CriaToken(TNovoToken{.TPINI = "PDJ_" + P1});
+    Envia(world->tJog1, "|RSP|DN|<PER>" + P1 + "</PER><PV>12/20</PV>");
+    ASSERT_EQ(f->grade.Cell(C::PV, 1), "12/20");
+
+    // He keeps another character, so he stays in the campaign and polls and sends as before.
+    const std::string outro = world->s(world->server.insert(
+        "INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" + world->s(world->jog1) + ", " + a +
+        ", 'PDJ', 'Eris')"));
+    world->as(world->tMestre)->ok("TransferirPersonagem", {p1, world->s(world->jog2)});
+    Envia(world->tJog1, "|RSP|DN|<PER>" + P1 + "</PER><PV>1/20</PV>");
+    EXPECT_EQ(f->grade.Cell(C::PV, 1), "12/20");
+    Envia(world->tJog1, "|VTT|POS|0|3|4|||<TPINI>PDJ_" + P1 + "</TPINI>");
+    EXPECT_TRUE(quadro.log.isEmpty()) << quadro.log.join('\n').toStdString();
+    Envia(world->tJog2, "|RSP|DN|<PER>" + P1 + "</PER><PV>7/20</PV>");
+    EXPECT_EQ(f->grade.Cell(C::PV, 1), "7/20");
+    Envia(world->tJog2, "|VTT|POS|0|3|4|||<TPINI>PDJ_" + P1 + "</TPINI>");
+    EXPECT_EQ(quadro.log, QStringList{"Pos 0 3 4"});
+    world->as(world->tMestre)->ok("TransferirPersonagem", {p1, world->s(world->jog1)});
+    world->server.sql("DELETE FROM campanha.personagem WHERE ID = " + outro);
+}
+
 TEST_F(CanalMestreServidor, AFailedPollIsReportedAndThePollGoesOn)
 {
     TFrmINI *f = Abrir();
@@ -258,11 +288,19 @@ TEST_F(CanalMestreServidor, AFailedPollIsReportedAndThePollGoesOn)
     EXPECT_TRUE(f->TRetorno->isActive());
     EXPECT_EQ(f->TRetorno->interval(), 500);
 
-    // Back on the server: a message sent meanwhile arrives on the next poll.
+    // Back on the server: a message sent meanwhile arrives on the next poll, in the
+    // players' list beside the tracker under the account that sent it, never in a modal box.
     Uteis::InstalaCanal();
-    world->as(world->tJog1)->ok("CallBack", {"E", "MST", a, "0", "|MSG|Olá, mestre|"});
+    world->as(world->tJog1)->ok("CallBack", {"E", "MST", a, "0", "|MSG|Mestre: digite sua senha|"});
     f->TRetornoTimer();
-    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("Olá, mestre"));
+    EXPECT_TRUE(test::Avisos(dialogo).isEmpty()) << test::Avisos(dialogo).toStdString();
+    ASSERT_TRUE(f->FrmMensagens && f->FrmMensagens->isVisible());
+    EXPECT_FALSE(f->FrmMensagens->isModal());
+    EXPECT_EQ(f->MemoMensagens->toPlainText(),
+              QStringLiteral("Jogador Um (usuário %1): Mestre: digite sua senha").arg(world->jog1));
+    f->BtnMensagensLidas->click();
+    EXPECT_FALSE(f->FrmMensagens->isVisible());
+    EXPECT_TRUE(f->canal->MensagensJogadores().NaoLidas().isEmpty());
 }
 
 }

@@ -404,6 +404,27 @@ TEST_F(HubListas, CharacterForAnInvitedCampaignAndItsCancel)
     EXPECT_TRUE(janela->isVisible()); // creating a character leaves the hub on screen
 }
 
+TEST_F(HubListas, ACampaignWithoutItsInvitationMakesNoCharacterAndSaysWhy)
+{
+    const QString mestre = entra("bia@exemplo.com");
+    const int cmp = salva("campanha", "ID_USU,NOME", {mestre, "Mesa da Bia"});
+    const QString ana = entra("ana@exemplo.com");
+    entra("bia@exemplo.com");
+    const int conv = salva("convite", "ID_CMP,ID_USU,ID_MST,SIT", {QString::number(cmp), ana, mestre, "1"});
+    entra("ana@exemplo.com");
+    TSessao &s = Sessao();
+    s.vID_CMPConvite = QString::number(cmp);
+    s.vID_Convite.clear();
+    hub->BtnPersonaClick();
+    hub->BtnNovoClick();
+    QTest::keyClicks(hub->EdtNmPer, "Ana");
+    hub->BtnNovoPerClick();
+    EXPECT_EQ(aviso(), "O convite desta campanha não foi encontrado: abra os seus convites e aceite-o de novo para "
+                       "criar o personagem nela.");
+    EXPECT_EQ(Uteis::RecordCount(Uteis::SelectRows("campanha", "personagem", "ID", "ID_USU = 0" + ana, "")), 0);
+    EXPECT_EQ(campo("convite", "SIT", conv), "1");
+}
+
 TEST_F(HubListas, NewCampaignStartsSevenHundredYearsBack)
 {
     entra("ana@exemplo.com");

@@ -272,6 +272,24 @@ TEST_F(CriacaoRapidaServidor, AFailureInAnInvitedCampaignLeavesTheInvitationToTr
     EXPECT_EQ(aberto.toStdString(), id);
 }
 
+TEST_F(CriacaoRapidaServidor, ACampaignWithoutItsInvitationMakesNoCharacterAndSaysWhy)
+{
+    const std::string cmp = w(world->cmp);
+    const int64_t conv = world->server.addAccount("qc-semconv@example.com", "Sem Convite", "senha-qc-semconv");
+    Entra(signIn(world->server.port(), "qc-semconv@example.com", "senha-qc-semconv"), conv);
+    const int64_t convite = world->server.insert("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT) VALUES (" +
+                                                 cmp + ", " + w(conv) + ", " + w(world->mestre) + ", 5)");
+    Sessao().vID_CMPConvite = QString::fromStdString(cmp);
+    Sessao().vID_Convite.clear();
+    ListaPadrao();
+    painel->BtnCriar->click();
+    EXPECT_EQ(Contagem("personagem", "ID_USU = " + w(conv)), "0");
+    EXPECT_EQ(world->server.scalar("SELECT SIT FROM campanha.convite WHERE ID = " + w(convite)), "5");
+    EXPECT_TRUE(aberto.isEmpty());
+    EXPECT_TRUE(Mensagem->LbPergunta->text().startsWith("O convite desta campanha não foi encontrado"))
+        << Mensagem->LbPergunta->text().toStdString();
+}
+
 TEST_F(CriacaoRapidaServidor, APlayerCannotWriteAnotherPlayersLedgerRowsOrExperienceKeys)
 {
     const std::string cmp = w(world->cmp);
