@@ -365,6 +365,10 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnConfig")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));
+    // The player will bring a second character tonight: she invites him again for it.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtID_PER"), QString::fromStdString(IdDe(kJogador))));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnID_PER")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Convite enviado para o usuário Bruno")));
 }
 
 TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
@@ -954,5 +958,154 @@ TEST_F(NoiteDeJogo, AMestraEncerraOCombateEDaAExperiencia)
     ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmXP_PO/LbTopo"), QStringLiteral("Tesouros do Combate"), kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+}
+
+// Waits for its mending: the tracker's row of a character whose sheet page was never
+// shown is empty ("Kael ()", "PV 12/", "CA: 0", "Fort -5"), and the initiative the master
+// asks of him does not reach the player's copy.
+TEST_F(NoiteDeJogo, DISABLED_KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
+{
+    Copia &m = *mestre, &j = *jogador;
+    // The master ended the fight and keeps the tracker open; her results go.
+    if (m.Descreve(QStringLiteral("FrmXP_PO")).value("visivel").toBool())
+        ASSERT_TRUE(m.Fecha(QStringLiteral("FrmXP_PO")));
+
+    // The player, invited again while the master prepared the goblins, closes Ayla and
+    // makes a fighter with the quick creation and the class kit.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnReturn2")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/BtnConvites")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnConvites")));
+    ASSERT_TRUE(j.Responde(QStringLiteral("Você foi Convidado a juntar-se a Campanha: ") + kCampanha,
+                           QStringLiteral("Sim e Criar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Kael")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnExp")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/PainelCriacao/CmbAddTp")));
+    const QString painel = QStringLiteral("FrmInter/PainelCriacao/");
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAddTp"), QStringLiteral("Raça")));
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAdd"), QStringLiteral("Humano")));
+    ASSERT_TRUE(j.Clica(painel + QStringLiteral("BtnAdd")));
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAddTp"), QStringLiteral("Classe")));
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAdd"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAddNv"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(painel + QStringLiteral("BtnAdd")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), painel + QStringLiteral("GridPDJ"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAddTp"), QStringLiteral("Itens Comuns")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), painel + QStringLiteral("ChkKit")));
+    ASSERT_TRUE(j.Clica(painel + QStringLiteral("ChkKit")));
+    ASSERT_TRUE(j.Clica(painel + QStringLiteral("BtnCriar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtNV"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const std::string kael = Guardado("SELECT ID FROM campanha.personagem WHERE NOME = 'Kael'");
+    ASSERT_FALSE(kael.empty());
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.personagem WHERE NOME = 'Kael' AND ID_CMP = "
+                       "(SELECT ID FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin')"),
+              "1");
+    // The fighter's kit: his longsword is in his ledger and among his attacks.
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM = 'Espada Longa' AND ID_PER = " + kael), "1");
+    // A first-level character starts with no experience.
+    const std::string configs = Guardado("SELECT CONFIGS FROM campanha.campanha");
+    const size_t total = configs.find("[XPTotal]");
+    ASSERT_NE(total, std::string::npos) << configs;
+    EXPECT_NE(configs.find("\n" + kael + "=0\r", total), std::string::npos) << configs.substr(total, 200);
+
+    // The master lists him in the tracker, beside a goblin: his row shows his sheet.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDJ")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Kael")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDM")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Goblin B"), kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Goblin B")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin B"), kInstante));
+    {
+        const QList<QStringList> linhas = m.Linhas(QStringLiteral("FrmINI/Grid"));
+        QString grade;
+        for (const QStringList &l : linhas)
+            grade += l.join(QLatin1Char('|')) + QLatin1Char('\n');
+        const QString nome = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("Nome"));
+        EXPECT_FALSE(nome.contains(QStringLiteral("()"))) << nome.toStdString();
+        const QString pv = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("*PV"));
+        EXPECT_TRUE(pv.contains(QRegularExpression(QStringLiteral("^\\s*\\d+/\\d+")))) << pv.toStdString() << "\n"
+                                                                                    << grade.toStdString();
+        // Scale mail (+4) and a heavy steel shield (+2) from the kit.
+        const QString ca = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("CA"));
+        EXPECT_GE(ca.section(QRegularExpression(QStringLiteral("\\D+")), 0, 0, QString::SectionSkipEmpty).toInt(), 16)
+            << ca.toStdString() << "\n" << grade.toStdString();
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Kael")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"), QStringLiteral("Kael"), kInstante));
+        const QString pagina = m.Le(QStringLiteral("FrmINI/WBMonstro"));
+        EXPECT_FALSE(pagina.contains(QStringLiteral("CA: 0 "))) << pagina.left(1500).toStdString();
+        EXPECT_FALSE(pagina.contains(QStringLiteral("Fort -5"))) << pagina.left(1500).toStdString();
+    }
+
+    // His sheet is open on the player's side: it hears the master's requests.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+
+    // Initiative: the master rolls for the goblin; Kael is asked on the player's copy.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/RbAlvAll")));
+    for (const char *quem : {"Kael", "Goblin B"})
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QLatin1String(quem)));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste")));
+    if (m.Descreve(QStringLiteral("FrmRolagens")).value("visivel").toBool()) {
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    }
+    const auto rolada = [&m](const char *quem) {
+        bool ok = false, okBase = false;
+        const int ini = NaGrade(m, QLatin1String(quem), QStringLiteral("*Inicia")).trimmed().toInt(&ok);
+        const int base = NaGrade(m, QLatin1String(quem), QStringLiteral("INI")).trimmed().toInt(&okBase);
+        return ok && (!okBase || ini != base);
+    };
+    for (const char *quem : {"Kael", "Goblin B"}) {
+        SCOPED_TRACE(quem);
+        EXPECT_TRUE(AteQue(m, [&] { return rolada(quem); })) << "no rolled initiative in the grid";
+    }
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/LabTopo"), QStringLiteral("Turno"), kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // A turn passed to Kael says so on the player's copy.
+    if (j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("chegou sua vez"), 3000))
+        ASSERT_TRUE(j.Responde(QStringLiteral("chegou sua vez"), QStringLiteral("OK")));
+
+    // Kael attacks with his longsword: a melee attack opens on his weapon, not on a touch.
+    const QString pvGoblin = NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATQ")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAcoes/LbTitulo"), QStringLiteral("Ações de Ataques"),
+                         kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Ataque Corpo a Corpo")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/CmbRola"), QStringLiteral("Espada Longa"),
+                         kInstante));
+    EXPECT_TRUE(j.Descreve(QStringLiteral("FrmRolagens/RbNR")).value("marcado").toBool())
+        << QJsonDocument(j.Descreve(QStringLiteral("FrmRolagens/RbNR"))).toJson().toStdString();
+    ASSERT_TRUE(EscolheArma(j, QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(SoOAlvo(j, QStringLiteral("Goblin B")));
+    ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("18"), QStringLiteral("1")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("digitou manualmente")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnTotal")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    QString pvDepois;
+    AteQue(m, [&] {
+        pvDepois = NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"));
+        return PvAtual(pvDepois) < PvAtual(pvGoblin);
+    });
+    // The die's 1 and his Strength: at least 1, as the sheet's damage says.
+    EXPECT_LT(PvAtual(pvDepois), PvAtual(pvGoblin)) << Combatentes(m);
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
 }
 }
