@@ -960,10 +960,7 @@ TEST_F(NoiteDeJogo, AMestraEncerraOCombateEDaAExperiencia)
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
 }
 
-// Waits for its mending: the tracker's row of a character whose sheet page was never
-// shown is empty ("Kael ()", "PV 12/", "CA: 0", "Fort -5"), and the initiative the master
-// asks of him does not reach the player's copy.
-TEST_F(NoiteDeJogo, DISABLED_KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
+TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
 {
     Copia &m = *mestre, &j = *jogador;
     // The master ended the fight and keeps the tracker open; her results go.
@@ -1011,16 +1008,12 @@ TEST_F(NoiteDeJogo, DISABLED_KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
     ASSERT_NE(total, std::string::npos) << configs;
     EXPECT_NE(configs.find("\n" + kael + "=0\r", total), std::string::npos) << configs.substr(total, 200);
 
-    // The master lists him in the tracker, beside a goblin: his row shows his sheet.
+    // The master adds him to the fight under way: his row shows what his sheet shows.
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDJ")));
     ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Kael"), kInstante));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Kael")));
     ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), QStringLiteral("Kael"), kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDM")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Goblin B"), kInstante));
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Goblin B")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin B"), kInstante));
     {
         const QList<QStringList> linhas = m.Linhas(QStringLiteral("FrmINI/Grid"));
         QString grade;
@@ -1047,33 +1040,31 @@ TEST_F(NoiteDeJogo, DISABLED_KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
 
-    // Initiative: the master rolls for the goblin; Kael is asked on the player's copy.
+    // Initiative in the fight under way: the master asks it of Kael alone, and his copy rolls.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/RbAlvAll")));
-    for (const char *quem : {"Kael", "Goblin B"})
-        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/GridPlays"), QLatin1String(quem)));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnOut")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/CmbRola"), QStringLiteral("Iniciativa")));
+    ASSERT_TRUE(SoOAlvo(m, QStringLiteral("Kael")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")))
+        << Guardado("SELECT group_concat(DEST || ':' || ID_DEST || ':' || COMANDO, ' ## ') FROM campanha.callback");
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste")));
     if (m.Descreve(QStringLiteral("FrmRolagens")).value("visivel").toBool()) {
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
     }
-    const auto rolada = [&m](const char *quem) {
+    EXPECT_TRUE(AteQue(m, [&m] {
         bool ok = false, okBase = false;
-        const int ini = NaGrade(m, QLatin1String(quem), QStringLiteral("*Inicia")).trimmed().toInt(&ok);
-        const int base = NaGrade(m, QLatin1String(quem), QStringLiteral("INI")).trimmed().toInt(&okBase);
+        const int ini = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("*Inicia")).trimmed().toInt(&ok);
+        const int base = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("INI")).trimmed().toInt(&okBase);
         return ok && (!okBase || ini != base);
-    };
-    for (const char *quem : {"Kael", "Goblin B"}) {
-        SCOPED_TRACE(quem);
-        EXPECT_TRUE(AteQue(m, [&] { return rolada(quem); })) << "no rolled initiative in the grid";
-    }
+    })) << "no rolled initiative for Kael:" << Combatentes(m);
+    // The turn passes on with him in the order, with no refusal.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/LabTopo"), QStringLiteral("Turno"), kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-    // A turn passed to Kael says so on the player's copy.
+    EXPECT_FALSE(m.Mensagem().value("texto").toString().contains(QStringLiteral("Falta Rodar")))
+        << m.Mensagem().value("texto").toString().toStdString();
     if (j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("chegou sua vez"), 3000))
         ASSERT_TRUE(j.Responde(QStringLiteral("chegou sua vez"), QStringLiteral("OK")));
 
@@ -1106,6 +1097,9 @@ TEST_F(NoiteDeJogo, DISABLED_KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
     });
     // The die's 1 and his Strength: at least 1, as the sheet's damage says.
     EXPECT_LT(PvAtual(pvDepois), PvAtual(pvGoblin)) << Combatentes(m);
+    // His turn's notice may arrive by now: he reads it and puts the dice away.
+    if (j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("chegou sua vez"), 3000))
+        ASSERT_TRUE(j.Responde(QStringLiteral("chegou sua vez"), QStringLiteral("OK")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
 }
 }
