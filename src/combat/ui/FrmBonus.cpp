@@ -1,4 +1,5 @@
 #include "FrmBonus.h"
+#include "EditorBeneficio.h"
 
 #include "Aparencia.h"
 #include "Enquadramento.h"
@@ -289,9 +290,17 @@ void TFrmBonus::mostraLista()
     GridBon->setRowCount(int(m_bonus.linhas.size()));
     for (int i = 0; i < m_bonus.linhas.size(); ++i) {
         const BonusMestre::TLinhaBonus &l = m_bonus.linhas[i];
-        const QStringList c{l.estado, l.nome, l.beneficio, l.id};
-        for (int j = 0; j < 4; ++j)
-            GridBon->setItem(i, j, new QTableWidgetItem(c[j]));
+        // The grant in words; its tags stay in the row's data for whoever reads it back.
+        const QStringList c{l.estado, l.nome, EditorBeneficio::Resumo(l.beneficio, EditorBeneficio::ConsultasRegras()),
+                            l.id};
+        for (int j = 0; j < 4; ++j) {
+            auto *item = new QTableWidgetItem(c[j]);
+            if (j == 2) {
+                item->setData(Qt::UserRole, l.beneficio);
+                item->setToolTip(c[j]);
+            }
+            GridBon->setItem(i, j, item);
+        }
     }
     if (m_bonus.atual >= 0)
         GridBon->setCurrentCell(m_bonus.atual, 1);

@@ -153,6 +153,9 @@ TEST_F(FrmBonusTest, ATemporaryGrantIsWrittenListedAndSelected)
     temporario();
     ASSERT_EQ(frm->GridBon->rowCount(), 1);
     EXPECT_EQ(frm->EdtNome->text(), "Prece");
+    // The list says what the grant does in words, not in its tags.
+    EXPECT_TRUE(frm->GridBon->item(0, 2)->text().startsWith("Von +1")) << frm->GridBon->item(0, 2)->text().toStdString();
+    EXPECT_FALSE(frm->GridBon->item(0, 2)->text().contains('<'));
 
     frm->BtnAddClick();
     EXPECT_EQ(frm->Bonus().idAtual, "0");
