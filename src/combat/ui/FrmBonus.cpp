@@ -243,8 +243,15 @@ void TFrmBonus::CmbPerChange()
     if (m_bonus.personagem.isEmpty())
         return;
     if (Painel->Temporario()) {
+        // A grant being typed (no row of the list picked) is for the character chosen now:
+        // what was typed, its duration too, stays in the editor.
+        const bool digitando = m_bonus.atual < 0 && !Painel->EdtBen->text().trimmed().isEmpty();
         m_bonus.Listar();
+        if (digitando)
+            m_bonus.Novo();
         mostraLista();
+        if (digitando)
+            return;
     }
     GetBon();
 }

@@ -198,6 +198,24 @@ TEST_F(FrmBonusTest, ATemporaryGrantIsWrittenListedAndSelected)
     EXPECT_EQ(frm->GridBon->rowCount(), 1);
 }
 
+TEST_F(FrmBonusTest, AGrantTypedBeforeTheCharacterIsPickedKeepsItsDuration)
+{
+    dados.biblioteca[9] = "Prece@<BTP>6|<BC><VON>1|<ROD>99|@#";
+    frm->Painel->RbTemporario->setChecked(true);
+    frm->BtnAddClick();
+    frm->EdtNome->setText("Desequilibrado");
+    escreve(frm->Painel->BonCA, "-2");
+    escreve(frm->Painel->EdtDur, "1");
+    frm->CmbPer->setCurrentText("Aria");
+    EXPECT_EQ(frm->Painel->EdtDur->text(), "1");
+    EXPECT_EQ(frm->Painel->BonCA->text(), "-2");
+    EXPECT_EQ(frm->EdtNome->text(), "Desequilibrado");
+    frm->BtnEnviaClick();
+    ASSERT_EQ(dados.gravados.size(), 1);
+    EXPECT_TRUE(dados.gravados[0].contains("<CA>-2|")) << dados.gravados[0].toStdString();
+    EXPECT_TRUE(dados.gravados[0].contains("<ROD>1|")) << dados.gravados[0].toStdString();
+}
+
 TEST_F(FrmBonusTest, RefusalsAreShownBesideTheirFields)
 {
     frm->Painel->RbTemporario->setChecked(true);
