@@ -1084,9 +1084,18 @@ TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
         << QJsonDocument(j.Descreve(QStringLiteral("FrmRolagens/RbNR"))).toJson().toStdString();
     ASSERT_TRUE(EscolheArma(j, QStringLiteral("Espada Longa")));
     ASSERT_TRUE(SoOAlvo(j, QStringLiteral("Goblin B")));
+    // A first-level fighter with Str 15: +1 base and +2 Strength to hit, the longsword's d8 +2.
+    EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtSD20")).trimmed(), "3");
+    EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtQD8")).trimmed(), "1");
+    EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtSD8")).trimmed(), "2");
     ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("18"), QStringLiteral("1")));
     ASSERT_TRUE(Ciente(m, QStringLiteral("digitou manualmente")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
+    // The die's 1 and his Strength; a goblin has no damage reduction, and the window claims none.
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmDano/LbTotal")).contains(QStringLiteral("DANO 3 "))) << m.Le(QStringLiteral("FrmDano/LbTotal")).toStdString();
+    EXPECT_FALSE(m.Le(QStringLiteral("FrmDano/LbRedAtq")).contains(QStringLiteral(" possui "))) << m.Le(QStringLiteral("FrmDano/LbRedAtq")).toStdString();
+    EXPECT_FALSE(m.Le(QStringLiteral("FrmDano/LbNega")).contains(QStringLiteral(" possui "))) << m.Le(QStringLiteral("FrmDano/LbNega")).toStdString();
+
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnTotal")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
@@ -1095,11 +1104,15 @@ TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
         pvDepois = NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"));
         return PvAtual(pvDepois) < PvAtual(pvGoblin);
     });
-    // The die's 1 and his Strength: at least 1, as the sheet's damage says.
     EXPECT_LT(PvAtual(pvDepois), PvAtual(pvGoblin)) << Combatentes(m);
     // His turn's notice may arrive by now: he reads it and puts the dice away.
     if (j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("chegou sua vez"), 3000))
         ASSERT_TRUE(j.Responde(QStringLiteral("chegou sua vez"), QStringLiteral("OK")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin B")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"), QStringLiteral("Goblin B"), kInstante));
+    // A goblin warrior's morningstar is +2 to hit (base +1, Small +1), as its stat block says.
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmINI/WBMonstro")).contains(QStringLiteral("Maça-Estrela: +2 ")))
+        << m.Le(QStringLiteral("FrmINI/WBMonstro")).toStdString();
 }
 }
