@@ -1744,6 +1744,10 @@ void TFrmNiveis::TalentoEscolhido(const QString &nome)
 {
     EdtTalento->setText(nome);
     BtnTAL->show();
+    // The pick is the choice: a feat that asks nothing more goes into its row at once, as if
+    // "Escolher" were clicked (it was lost when the user went on without clicking it).
+    if (!Sessao().vMontando && CmbTalTp->isHidden())
+        BtnTALClick();
 }
 
 void TFrmNiveis::ClassesElegiveis(const QList<qint64> &ids)

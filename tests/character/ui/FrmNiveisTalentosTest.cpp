@@ -202,7 +202,9 @@ TEST_F(TalentosPagina, SlotsHandTheBrowserTheirFeatsAndTheRowClass)
     Sessao().FormReady = true;
     f->TalentoEscolhido(QStringLiteral("Esquiva"));
     EXPECT_EQ(f->EdtTalento->text(), "Esquiva");
-    EXPECT_FALSE(f->BtnTAL->isHidden());
+    // A feat that asks nothing more is the slot's at once, with no "Escolher".
+    ASSERT_TRUE(f->GridTAL->item(2, ColTalento::Texto));
+    EXPECT_EQ(f->GridTAL->item(2, ColTalento::Texto)->text(), "Esquiva");
 
     // A fixed row shows its feat and its description opens as kind 19.
     f->GridTALCellClick(5);
