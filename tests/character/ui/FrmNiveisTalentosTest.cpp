@@ -191,7 +191,8 @@ TEST_F(TalentosPagina, SlotsHandTheBrowserTheirFeatsAndTheRowClass)
     const Descricoes::TPedidoEscolha &p = abridor.pedidos[0];
     EXPECT_EQ(p.PickKind, "Talentos");
     ASSERT_TRUE(p.LevelFeatFilter.has_value());
-    EXPECT_EQ(*p.LevelFeatFilter, (QList<qint64>{53, 61}));
+    // The fighter's bonus feats the character meets: Power Attack (Str 13) is not among them.
+    EXPECT_EQ(*p.LevelFeatFilter, (QList<qint64>{53}));
     EXPECT_EQ(p.destino.niveis, f);
     EXPECT_EQ(Sessao().vClasseTalento, "Guerreiro");
     EXPECT_TRUE(f->EdtTalento->text().isEmpty());
