@@ -596,6 +596,15 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
     G("Ataques", QStringLiteral("ATQ_01"), QStringLiteral("727|Ataque Desarmado|Hábil|BA||||"));
 
     int ataques = 1;
+    // A weapon carried is one more attack row: its id, its name and how it is held.
+    const auto ataque = [&](const QString &id, const QString &nome, const QString &categoria) {
+        ++ataques;
+        G("Ataques", QStringLiteral("QTD"), QString::number(ataques));
+        G("Ataques", QStringLiteral("ATQ_") + QString::number(ataques).rightJustified(2, QLatin1Char('0')),
+          id + QLatin1Char('|') + nome
+              + (categoria == QStringLiteral("Duas Mãos") ? QStringLiteral("|Duas|BA||||")
+                                                         : QStringLiteral("|Hábil|BA||||")));
+    };
     for (const TLinhaCriacao &l : e.lista) {
         if (l.tipo == kTalento) {
             c.pendentes.append({l.nome, l.valor, QString()});
@@ -635,12 +644,7 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
             nome += op ? QStringLiteral(" Obra Prima") : QStringLiteral(" +%1").arg(n);
         }
         if (arma) {
-            ++ataques;
-            G("Ataques", QStringLiteral("QTD"), QString::number(ataques));
-            G("Ataques", QStringLiteral("ATQ_") + QString::number(ataques).rightJustified(2, QLatin1Char('0')),
-              I("ID") + QLatin1Char('|') + nome
-                  + (I("CATEGORIA") == QStringLiteral("Duas Mãos") ? QStringLiteral("|Duas|BA||||")
-                                                                   : QStringLiteral("|Hábil|BA||||")));
+            ataque(I("ID"), nome, I("CATEGORIA"));
         } else if (armadura) {
             G("Espaco", QStringLiteral("TorsoSobre"), nome);
         } else if (escudo) {
@@ -714,14 +718,7 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
                     continue;
                 const QString nomeKit = it.value(QStringLiteral("ITEM"));
                 if (armaKit) {
-                    ++ataques;
-                    G("Ataques", QStringLiteral("QTD"), QString::number(ataques));
-                    G("Ataques",
-                      QStringLiteral("ATQ_") + QString::number(ataques).rightJustified(2, QLatin1Char('0')),
-                      it.value(QStringLiteral("ID")) + QLatin1Char('|') + nomeKit
-                          + (it.value(QStringLiteral("CATEGORIA")) == QStringLiteral("Duas Mãos")
-                                 ? QStringLiteral("|Duas|BA||||")
-                                 : QStringLiteral("|Hábil|BA||||")));
+                    ataque(it.value(QStringLiteral("ID")), nomeKit, it.value(QStringLiteral("CATEGORIA")));
                 } else if (armaduraKit && f.L(QStringLiteral("Espaco"), QStringLiteral("TorsoSobre")).isEmpty()) {
                     G("Espaco", QStringLiteral("TorsoSobre"), nomeKit);
                 } else if (escudoKit && f.L(QStringLiteral("Espaco"), QStringLiteral("Escudo")).isEmpty()) {
