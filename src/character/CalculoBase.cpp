@@ -414,7 +414,9 @@ void Calcular(const TServicosCalculo &s)
     const int opcao = Campanha().vFracoesBBA;
     const QString dono = Uteis::DonoPersonagem();
 
-    e.multiplicadorCarga = 0;
+    // The size's load multiplier is the recalculation's; until it runs the load limits are a
+    // Medium biped's, never 0 (the items page showed "Carga Leve (até 0)").
+    e.multiplicadorCarga = 1;
     r.bba = 0;
     e.baseFort = e.baseRef = e.baseVon = 0;
     e.nivelArcano = e.nivelDivino = e.nivelPsionico = e.nivelManobras = 0;

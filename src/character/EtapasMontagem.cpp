@@ -1,6 +1,7 @@
 #include "EtapasMontagem.h"
 
 #include "Atributos.h"
+#include "CalculoAtivos.h"
 #include "CalculoBase.h"
 #include "EstadoRegras.h"
 #include "Idiomas.h"
@@ -47,6 +48,12 @@ TServicosEtapas ServicosPadrao(IFormMontagem *form, IFormulariosMontagem *formul
             c.imagens = formularios->Imagens();
         }
         CalculoBase::Calcular(c);
+    };
+    s.CalculoAtivos = [formularios] {
+        TServicosAtivos a = CalculoAtivos::ServicosPadrao();
+        if (formularios)
+            a.niveis = formularios->Niveis();
+        CalculoAtivos::Calcular(a);
     };
     s.GravaConfig = [](const QString &secao, const QString &chave, const QString &valor) {
         Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), secao, chave, valor);
@@ -276,6 +283,16 @@ void TEtapasMontagem::Termina()
     s.vMontando = false;
     m_janela.Habilita();
     m_s.GravaConfig(QStringLiteral("Per"), QStringLiteral("STS"), QStringLiteral("Open"));
+    // A character in a campaign leaves its combat summary as soon as it is open, whatever
+    // page it opens on: the tracker lists that summary, and a character whose sheet page
+    // was never shown (a quick-created one opens on its levels) had an empty row there.
+    if (Uteis::TextToInt(s.vID_CMP) > 0 && m_s.CalculoAtivos) {
+        try {
+            m_s.CalculoAtivos();
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmCamPer.TMontaTimer (resumo): ") + QString::fromUtf8(e.what()));
+        }
+    }
     if (s.vAbrirNiveis) {
         s.FormReady = false;
         s.vAbrirNiveis = false;

@@ -77,6 +77,8 @@ struct TServicosEtapas {
     std::function<int(const QString &atributo)> GetAtrib;
     std::function<void()> MontaIdiomas;
     std::function<void()> CalculoBase;
+    // The whole recalculation, whose last step stores the combat summary the tracker lists.
+    std::function<void()> CalculoAtivos;
     // A key of Config.ini.
     std::function<void(const QString &secao, const QString &chave, const QString &valor)> GravaConfig;
     // How long stage 5 waits for the items form, in milliseconds.

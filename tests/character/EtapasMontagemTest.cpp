@@ -105,6 +105,7 @@ protected:
         };
         s.MontaIdiomas = [this] { r("MontaIdiomas"); };
         s.CalculoBase = [this] { r("CalculoBase"); };
+        s.CalculoAtivos = [this] { r("CalculoAtivos"); };
         s.GravaConfig = [this](const QString &a, const QString &b, const QString &c) { config << QStringList{a, b, c}; };
         s.esperaItens = 30000;
         etapas = std::make_unique<TEtapasMontagem>(janela, forms, s);
@@ -306,6 +307,23 @@ TEST_F(Etapas, TheFinishRoutesToTheFirstMatchingPage)
         EXPECT_FALSE(s.vAbrirNiveis);
         if (c.niveisPedido)
             EXPECT_FALSE(s.FormReady);
+    }
+}
+
+TEST_F(Etapas, ACharacterInACampaignLeavesItsCombatSummaryWhateverPageItOpensOn)
+{
+    // A quick-created character opens on its levels: the tracker still needs his summary.
+    for (const char *campanha : {"5", "0"}) {
+        SCOPED_TRACE(campanha);
+        r = RegistroEtapas{};
+        Sessao().vID_CMP = QLatin1String(campanha);
+        Sessao().vAbrirNiveis = true;
+        etapas->Inicia();
+        corre();
+        ASSERT_EQ(r.log.mid(0, kCompleta.size()), kCompleta);
+        EXPECT_EQ(r.log.mid(kCompleta.size()), QString::fromLatin1(campanha) == "5"
+                                                   ? QStringList({"CalculoAtivos", "AbreNiveis"})
+                                                   : QStringList({"AbreNiveis"}));
     }
 }
 

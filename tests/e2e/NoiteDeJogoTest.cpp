@@ -397,6 +397,10 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnConfig")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));
+    // The player will bring a second character tonight: she invites him again for it.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtID_PER"), QString::fromStdString(IdDe(kJogador))));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnID_PER")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Convite enviado para o usuário Bruno")));
 }
 
 TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
@@ -1086,5 +1090,161 @@ TEST_F(NoiteDeJogo, AMestraAbreOTabuleiroVirtual)
     EXPECT_NE(cena.find("[Cena1]"), std::string::npos) << cena.substr(0, 300);
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}
+
+TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
+{
+    Copia &m = *mestre, &j = *jogador;
+    // The master ended the fight and keeps the tracker open; her results go.
+    if (m.Descreve(QStringLiteral("FrmXP_PO")).value("visivel").toBool())
+        ASSERT_TRUE(m.Fecha(QStringLiteral("FrmXP_PO")));
+
+    // The player, invited again while the master prepared the goblins, closes Ayla and
+    // makes a fighter with the quick creation and the class kit.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnReturn2")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/BtnConvites")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnConvites")));
+    ASSERT_TRUE(j.Responde(QStringLiteral("Você foi Convidado a juntar-se a Campanha: ") + kCampanha,
+                           QStringLiteral("Sim e Criar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Kael")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnExp")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/PainelCriacao/CmbAddTp")));
+    const QString painel = QStringLiteral("FrmInter/PainelCriacao/");
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAddTp"), QStringLiteral("Raça")));
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAdd"), QStringLiteral("Humano")));
+    ASSERT_TRUE(j.Clica(painel + QStringLiteral("BtnAdd")));
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAddTp"), QStringLiteral("Classe")));
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAdd"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAddNv"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(painel + QStringLiteral("BtnAdd")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), painel + QStringLiteral("GridPDJ"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(j.Escolhe(painel + QStringLiteral("CmbAddTp"), QStringLiteral("Itens Comuns")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), painel + QStringLiteral("ChkKit")));
+    ASSERT_TRUE(j.Clica(painel + QStringLiteral("ChkKit")));
+    ASSERT_TRUE(j.Clica(painel + QStringLiteral("BtnCriar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtNV"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const std::string kael = Guardado("SELECT ID FROM campanha.personagem WHERE NOME = 'Kael'");
+    ASSERT_FALSE(kael.empty());
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.personagem WHERE NOME = 'Kael' AND ID_CMP = "
+                       "(SELECT ID FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin')"),
+              "1");
+    // The fighter's kit: his longsword is in his ledger and among his attacks.
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM = 'Espada Longa' AND ID_PER = " + kael), "1");
+    // A first-level character starts with no experience.
+    const std::string configs = Guardado("SELECT CONFIGS FROM campanha.campanha");
+    const size_t total = configs.find("[XPTotal]");
+    ASSERT_NE(total, std::string::npos) << configs;
+    EXPECT_NE(configs.find("\n" + kael + "=0\r", total), std::string::npos) << configs.substr(total, 200);
+
+    // The master adds him to the fight under way: his row shows what his sheet shows.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDJ")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), QStringLiteral("Kael")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), QStringLiteral("Kael"), kInstante));
+    {
+        const QList<QStringList> linhas = m.Linhas(QStringLiteral("FrmINI/Grid"));
+        QString grade;
+        for (const QStringList &l : linhas)
+            grade += l.join(QLatin1Char('|')) + QLatin1Char('\n');
+        const QString nome = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("Nome"));
+        EXPECT_FALSE(nome.contains(QStringLiteral("()"))) << nome.toStdString();
+        const QString pv = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("*PV"));
+        EXPECT_TRUE(pv.contains(QRegularExpression(QStringLiteral("^\\s*\\d+/\\d+")))) << pv.toStdString() << "\n"
+                                                                                    << grade.toStdString();
+        // Scale mail (+4) and a heavy steel shield (+2) from the kit.
+        const QString ca = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("CA"));
+        EXPECT_GE(ca.section(QRegularExpression(QStringLiteral("\\D+")), 0, 0, QString::SectionSkipEmpty).toInt(), 16)
+            << ca.toStdString() << "\n" << grade.toStdString();
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Kael")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"), QStringLiteral("Kael"), kInstante));
+        const QString pagina = m.Le(QStringLiteral("FrmINI/WBMonstro"));
+        EXPECT_FALSE(pagina.contains(QStringLiteral("CA: 0 "))) << pagina.left(1500).toStdString();
+        EXPECT_FALSE(pagina.contains(QStringLiteral("Fort -5"))) << pagina.left(1500).toStdString();
+    }
+
+    // His sheet is open on the player's side: it hears the master's requests.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+
+    // Initiative in the fight under way: the master asks it of Kael alone, and his copy rolls.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnOut")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmRolagens/CmbRola"), QStringLiteral("Iniciativa")));
+    ASSERT_TRUE(SoOAlvo(m, QStringLiteral("Kael")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort")))
+        << Guardado("SELECT group_concat(DEST || ':' || ID_DEST || ':' || COMANDO, ' ## ') FROM campanha.callback");
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste")));
+    if (m.Descreve(QStringLiteral("FrmRolagens")).value("visivel").toBool()) {
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    }
+    EXPECT_TRUE(AteQue(m, [&m] {
+        bool ok = false, okBase = false;
+        const int ini = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("*Inicia")).trimmed().toInt(&ok);
+        const int base = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("INI")).trimmed().toInt(&okBase);
+        return ok && (!okBase || ini != base);
+    })) << "no rolled initiative for Kael:" << Combatentes(m);
+    // The turn passes on with him in the order, with no refusal.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnINI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_FALSE(m.Mensagem().value("texto").toString().contains(QStringLiteral("Falta Rodar")))
+        << m.Mensagem().value("texto").toString().toStdString();
+    if (j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("chegou sua vez"), 3000))
+        ASSERT_TRUE(j.Responde(QStringLiteral("chegou sua vez"), QStringLiteral("OK")));
+
+    // Kael attacks with his longsword: a melee attack opens on his weapon, not on a touch.
+    const QString pvGoblin = NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATQ")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAcoes/LbTitulo"), QStringLiteral("Ações de Ataques"),
+                         kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Ataque Corpo a Corpo")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/CmbRola"), QStringLiteral("Espada Longa"),
+                         kInstante));
+    EXPECT_TRUE(j.Descreve(QStringLiteral("FrmRolagens/RbNR")).value("marcado").toBool())
+        << QJsonDocument(j.Descreve(QStringLiteral("FrmRolagens/RbNR"))).toJson().toStdString();
+    ASSERT_TRUE(EscolheArma(j, QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(SoOAlvo(j, QStringLiteral("Goblin B")));
+    // A first-level fighter with Str 15: +1 base and +2 Strength to hit, the longsword's d8 +2.
+    EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtSD20")).trimmed(), "3");
+    EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtQD8")).trimmed(), "1");
+    EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtSD8")).trimmed(), "2");
+    ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("18"), QStringLiteral("1")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("digitou manualmente")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
+    // The die's 1 and his Strength; a goblin has no damage reduction, and the window claims none.
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmDano/LbTotal")).contains(QStringLiteral("DANO 3 "))) << m.Le(QStringLiteral("FrmDano/LbTotal")).toStdString();
+    EXPECT_FALSE(m.Le(QStringLiteral("FrmDano/LbRedAtq")).contains(QStringLiteral(" possui "))) << m.Le(QStringLiteral("FrmDano/LbRedAtq")).toStdString();
+    EXPECT_FALSE(m.Le(QStringLiteral("FrmDano/LbNega")).contains(QStringLiteral(" possui "))) << m.Le(QStringLiteral("FrmDano/LbNega")).toStdString();
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnTotal")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    QString pvDepois;
+    AteQue(m, [&] {
+        pvDepois = NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"));
+        return PvAtual(pvDepois) < PvAtual(pvGoblin);
+    });
+    EXPECT_LT(PvAtual(pvDepois), PvAtual(pvGoblin)) << Combatentes(m);
+    // His turn's notice may arrive by now: he reads it and puts the dice away.
+    if (j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("chegou sua vez"), 3000))
+        ASSERT_TRUE(j.Responde(QStringLiteral("chegou sua vez"), QStringLiteral("OK")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin B")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"), QStringLiteral("Goblin B"), kInstante));
+    // A goblin warrior's morningstar is +2 to hit (base +1, Small +1), as its stat block says.
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmINI/WBMonstro")).contains(QStringLiteral("Maça-Estrela: +2 ")))
+        << m.Le(QStringLiteral("FrmINI/WBMonstro")).toStdString();
 }
 }

@@ -472,7 +472,8 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
     G("Niveis", QStringLiteral("Nível"), QString::number(totalClasses));
     G("Niveis", QStringLiteral("Simulado"), QString::number(totalClasses));
     G("Niveis", QStringLiteral("NEP"), QString::number(efetivo));
-    c.xp = int(std::lround(Xppo("XP", efetivo))) + 1;
+    // A new character starts on his level's own threshold: 0 at the first level.
+    c.xp = int(std::lround(Xppo("XP", efetivo)));
     G("Niveis", QStringLiteral("XP"), QString::number(c.xp));
 
     // Starting wealth.
@@ -595,6 +596,15 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
     G("Ataques", QStringLiteral("ATQ_01"), QStringLiteral("727|Ataque Desarmado|Hábil|BA||||"));
 
     int ataques = 1;
+    // A weapon carried is one more attack row: its id, its name and how it is held.
+    const auto ataque = [&](const QString &id, const QString &nome, const QString &categoria) {
+        ++ataques;
+        G("Ataques", QStringLiteral("QTD"), QString::number(ataques));
+        G("Ataques", QStringLiteral("ATQ_") + QString::number(ataques).rightJustified(2, QLatin1Char('0')),
+          id + QLatin1Char('|') + nome
+              + (categoria == QStringLiteral("Duas Mãos") ? QStringLiteral("|Duas|BA||||")
+                                                         : QStringLiteral("|Hábil|BA||||")));
+    };
     for (const TLinhaCriacao &l : e.lista) {
         if (l.tipo == kTalento) {
             c.pendentes.append({l.nome, l.valor, QString()});
@@ -634,12 +644,7 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
             nome += op ? QStringLiteral(" Obra Prima") : QStringLiteral(" +%1").arg(n);
         }
         if (arma) {
-            ++ataques;
-            G("Ataques", QStringLiteral("QTD"), QString::number(ataques));
-            G("Ataques", QStringLiteral("ATQ_") + QString::number(ataques).rightJustified(2, QLatin1Char('0')),
-              I("ID") + QLatin1Char('|') + nome
-                  + (I("CATEGORIA") == QStringLiteral("Duas Mãos") ? QStringLiteral("|Duas|BA||||")
-                                                                   : QStringLiteral("|Hábil|BA||||")));
+            ataque(I("ID"), nome, I("CATEGORIA"));
         } else if (armadura) {
             G("Espaco", QStringLiteral("TorsoSobre"), nome);
         } else if (escudo) {
@@ -679,7 +684,13 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
         c.livro << r;
     }
 
-    // The starting kit of the first class that has one; weapons and armour are chosen above.
+    // The starting kit of the first class that has one. Its weapons, armour and shield count
+    // only for a kind the list leaves empty: a character made with the kit and no weapon
+    // chosen still carries one, and its first weapons are his attacks.
+    const auto listou = [&e](const QString &tipo) {
+        return std::any_of(e.lista.begin(), e.lista.end(), [&tipo](const TLinhaCriacao &l) { return l.tipo == tipo; });
+    };
+    const bool temArma = listou(kArma), temArmadura = listou(kArmadura), temEscudo = listou(kEscudo);
     if (e.kit) {
         for (const TLinhaCriacao &l : e.lista) {
             if (l.tipo != kClasse)
@@ -697,12 +708,22 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
                     continue;
                 const int qtde = m.captured(2).isEmpty() ? 1 : std::max(1, m.captured(2).toInt());
                 const auto it = PorId(QStringLiteral("item"),
-                                      QStringLiteral("ID, VALOR, ITEM, CARGAS, BENEFICIOS, CONSUMO, CLASSIFICACAO"),
+                                      QStringLiteral("ID, VALOR, ITEM, CARGAS, BENEFICIOS, CONSUMO, CLASSIFICACAO, "
+                                                     "CATEGORIA"),
                                       m.captured(1));
                 const QString cl = it.value(QStringLiteral("CLASSIFICACAO"));
-                if (it.isEmpty() || cl == QStringLiteral("Arma") || cl.contains(QStringLiteral("Armadura"))
-                    || cl == QStringLiteral("Escudo"))
+                const bool armaKit = cl == QStringLiteral("Arma"), armaduraKit = cl.contains(QStringLiteral("Armadura")),
+                           escudoKit = cl == QStringLiteral("Escudo");
+                if (it.isEmpty() || (armaKit && temArma) || (armaduraKit && temArmadura) || (escudoKit && temEscudo))
                     continue;
+                const QString nomeKit = it.value(QStringLiteral("ITEM"));
+                if (armaKit) {
+                    ataque(it.value(QStringLiteral("ID")), nomeKit, it.value(QStringLiteral("CATEGORIA")));
+                } else if (armaduraKit && f.L(QStringLiteral("Espaco"), QStringLiteral("TorsoSobre")).isEmpty()) {
+                    G("Espaco", QStringLiteral("TorsoSobre"), nomeKit);
+                } else if (escudoKit && f.L(QStringLiteral("Espaco"), QStringLiteral("Escudo")).isEmpty()) {
+                    G("Espaco", QStringLiteral("Escudo"), nomeKit);
+                }
                 TLinhaLivro r;
                 r.idItem = it.value(QStringLiteral("ID"));
                 r.item = it.value(QStringLiteral("ITEM"));

@@ -186,13 +186,17 @@ QList<TLinhaVisao> Linhas(const Tabela &pericias, int linhasNivel, int nivel, Vi
 
 QString AvisoLimite(const QStringList &linha, int linhasNivel)
 {
+    // Each level has its own maximum: the ranks taken up to level k are at most k + 3.
+    // Checking only the last level let an early level hold the ranks of levels the
+    // experience had not reached yet.
     int soma = 0;
-    for (int i = 4; i <= 2 * linhasNivel + 3; ++i)
-        soma += Numero(Cel(linha, i)).value_or(0);
-    if (soma <= linhasNivel + 3)
-        return QString();
-    return Cel(linha, ColPericia::Nome) + QString::fromUtf8(AcimaDoPermitido) + QStringLiteral(" Máximo: ") +
-           QString::number(linhasNivel + 3) + QLatin1Char('.');
+    for (int k = 1; k <= linhasNivel; ++k) {
+        soma += Numero(Cel(linha, ColunaGraduacao(k))).value_or(0);
+        if (soma > k + 3)
+            return Cel(linha, ColPericia::Nome) + QString::fromUtf8(AcimaDoPermitido) + QStringLiteral(" Máximo: ") +
+                   QString::number(k + 3) + QLatin1Char('.');
+    }
+    return QString();
 }
 
 TEdicao Adiciona(Tabela &pericias, const QString &id, const QString &nome, const QString &tipo, const QString &grd,

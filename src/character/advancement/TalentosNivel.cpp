@@ -134,7 +134,13 @@ TOferta Oferta(const QStringList &linha, const QString &fontes, const QString &b
     bool ok = false;
     const qint64 slot = Cel(linha, ColTalento::Id).trimmed().toLongLong(&ok);
     const QString origem = Cel(linha, ColTalento::Origem);
-    const auto fixo = [&o](QList<qint64> ids) {
+    // A slot's own list (bonus feats and the like) is still only what the character meets:
+    // "Que eu atenda os Requisitos" listed bonus feats the program itself then refused.
+    const auto fixo = [&o, &elegiveis](QList<qint64> ids) {
+        if (elegiveis) {
+            const QList<qint64> atende = Ids(elegiveis());
+            ids.removeIf([&atende](qint64 id) { return !atende.contains(id); });
+        }
         o.ids = std::move(ids);
         o.abre = true;
     };

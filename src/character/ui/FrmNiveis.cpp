@@ -672,6 +672,13 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     PBlockB->hide();
     for (QFrame *p : {PBlockT, PBlockB})
         p->setToolTip(QStringLiteral("Salve para continuar"));
+    // The grey page says why it waits: it read as a page that had stopped working.
+    LbBloqueio = new QLabel(PBlockB);
+    LbBloqueio->setObjectName(QStringLiteral("LbBloqueio"));
+    LbBloqueio->setWordWrap(true);
+    LbBloqueio->setAlignment(Qt::AlignCenter);
+    LbBloqueio->setAutoFillBackground(true);
+    LbBloqueio->setMargin(8);
 
     // The XP log panel, over the page.
     PXP = new QFrame(this);
@@ -1744,6 +1751,10 @@ void TFrmNiveis::TalentoEscolhido(const QString &nome)
 {
     EdtTalento->setText(nome);
     BtnTAL->show();
+    // The pick is the choice: a feat that asks nothing more goes into its row at once, as if
+    // "Escolher" were clicked (it was lost when the user went on without clicking it).
+    if (!Sessao().vMontando && CmbTalTp->isHidden())
+        BtnTALClick();
 }
 
 void TFrmNiveis::ClassesElegiveis(const QList<qint64> &ids)
@@ -1908,6 +1919,13 @@ void TFrmNiveis::MostraBloqueio(int abaixo)
     const int de = abaixo > 0 ? Lay02Atributos->y() + LayAtribs->y() + LaySoAtrib->geometry().bottom() + 4
                               : Lay03Classes->y() + Lay03Classes->height();
     PBlockB->setGeometry(0, de, largura, std::max(0, LayNiveis->height() - de));
+    LbBloqueio->setText(abaixo > 0
+                            ? QStringLiteral("Atributos alterados: clique em Salvar para continuar. O restante da "
+                                             "página é refeito com os novos valores.")
+                            : QStringLiteral("Classe aplicada: clique em Salvar para continuar. Perícias, talentos e "
+                                             "magias deste nível são refeitos com a nova classe."));
+    LbBloqueio->setGeometry(8, 8, std::max(0, largura - 16), LbBloqueio->heightForWidth(std::max(0, largura - 16)) + 16);
+    LbBloqueio->show();
     for (QWidget *w : {Lay01XP, Layout37, Lay04Pericias, Lay05Talentos})
         w->setEnabled(false);
     for (QFrame *p : {PBlockT, PBlockB}) {

@@ -253,6 +253,7 @@ public:
     QToolButton *BtnSalvar = nullptr;
     QFrame *PBlockT = nullptr;
     QFrame *PBlockB = nullptr;
+    QLabel *LbBloqueio = nullptr; // on PBlockB: why the page waits and what to do
     QFrame *PXP = nullptr;
     QTableWidget *GridXP = nullptr;
     QLineEdit *EdtXPAdd = nullptr;

@@ -1324,15 +1324,7 @@ void TFrmPersona::Preenche()
     const Historico::TMemos memos = Historico::Le(Uteis::GetTag(e.registroPersonagem, QStringLiteral("ANOTACOES")));
     for (int i = 0; i < Historico::Quantos; ++i)
         Mem[i]->setPlainText(memos[i]);
-    GridIDM->clearContents();
-    GridIDM->setRowCount(std::max<int>(1, e.idiomas.size()));
-    for (int i = 0; i < e.idiomas.size(); ++i)
-        for (int c = 0; c < 3; ++c)
-            GridIDM->setItem(i, c, new QTableWidgetItem(e.idiomas[i].value(c)));
-    PersonagemUi::CabecalhoGrade(GridIDM);
-    GridIDM->setCurrentCell(-1, -1);
-    BtnAddIDM->setEnabled(false);
-    PersonagemUi::CopulaCombo(CmbIDM, true, e.idiomasEscolha);
+    MostraIdiomas();
     LayEsc->setVisible(Identidade::UsaEscolas(r.niveisClasse));
     GridDOM->setRowCount(0);
     if (std::any_of(e.dominios.begin(), e.dominios.end(), [](QChar c) { return c.isDigit(); })) {
@@ -1603,13 +1595,30 @@ void TFrmPersona::BtnSetRacClick()
     if (l.SetaTalentos)
         l.SetaTalentos();
     Desabilita();
-    // The grid shows the new race's languages when the page is next loaded.
+    // The new race's languages show at once: the grid stayed empty until the page was
+    // loaded again (after a class was applied).
     GridIDM->setRowCount(1);
     GridIDM->setCurrentCell(-1, -1);
     BtnAddIDM->setEnabled(false);
-    if (l.MontaIdiomas)
+    if (l.MontaIdiomas) {
         l.MontaIdiomas();
+        MostraIdiomas();
+    }
     TResize->start();
+}
+
+void TFrmPersona::MostraIdiomas()
+{
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    GridIDM->clearContents();
+    GridIDM->setRowCount(std::max<int>(1, e.idiomas.size()));
+    for (int i = 0; i < e.idiomas.size(); ++i)
+        for (int c = 0; c < 3; ++c)
+            GridIDM->setItem(i, c, new QTableWidgetItem(e.idiomas[i].value(c)));
+    PersonagemUi::CabecalhoGrade(GridIDM);
+    GridIDM->setCurrentCell(-1, -1);
+    BtnAddIDM->setEnabled(false);
+    PersonagemUi::CopulaCombo(CmbIDM, true, e.idiomasEscolha);
 }
 
 void TFrmPersona::BtnAddIDMClick()

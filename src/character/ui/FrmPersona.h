@@ -127,6 +127,8 @@ public:
     // The strip.
     void Habilita();
     void Desabilita();
+    // The languages grid and the choice list from the character's languages as computed.
+    void MostraIdiomas();
     void BtnExpClick();
     void BtnRedzClick();
     void Entrada(int entrada);

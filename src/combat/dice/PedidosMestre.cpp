@@ -138,7 +138,19 @@ void rolaTeste(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestre &r,
                const std::function<int(const QString &)> &idPericia)
 {
     const bool d100 = TesteD100(p.tipo);
-    const bool objeto = r.selecao == QLatin1String("Outros/Objetos");
+    if (r.selecao == QLatin1String("Outros/Objetos")) {
+        // The master's own roll, for something outside the grid: its result is shown with the
+        // form's modifier and written on no combatant's row (it landed on the first one).
+        int d = dadoMantido(d100 ? 100 : 20, p.escolha, p.infAc);
+        if (!d100 && p.modo == ModoNatural::Soma)
+            d = d == 20 ? 30 : d == 1 ? -10 : d;
+        const QString marca = !d100 && p.modo == ModoNatural::Automatico
+                                  ? (d == 20 ? SPedidos("#S") : d == 1 ? SPedidos("#F") : QString())
+                                  : QString();
+        const int total = d + inteiroPedidos(d100 ? p.sd100 : p.sd20);
+        r.resultados += SPedidos(" Resultado: ") + QString::number(total) + marca + (d100 ? SPedidos("%\r") : SPedidos("\r"));
+        return;
+    }
     for (int l = 1; l < g.RowCount(); ++l) {
         const bool sel = selecionada(g, l, r.selecao);
         if (ehJogador(g.Cell(C::TP, l)) && sel) {
@@ -146,7 +158,7 @@ void rolaTeste(IGradeIniciativa &g, const TPedidoMestre &p, TResultadoMestre &r,
             pede(g, l, r);
             continue;
         }
-        if (!sel && !(l == 1 && objeto))
+        if (!sel)
             continue;
         int d = dadoMantido(d100 ? 100 : 20, p.escolha, p.infAc);
         const int mod = ModificadorTesteMestre(p.tipo, g, l, p.sd20, p.sd100, idPericia);

@@ -1,5 +1,7 @@
 #include "Rolagens.h"
 
+#include <QRegularExpression>
+
 #include "Alvos.h"
 #include "Listas.h"
 #include "Numeros.h"
@@ -100,6 +102,32 @@ void ataquesRastreador(QStringList &tipos, const TFontesTipos &f)
     }
 }
 
+}
+
+QString TextoTipo(const QString &tipo)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\d{3}_"));
+    return QString(tipo).remove(numero);
+}
+
+QString TipoInicial(int categoria, const QStringList &tipos, const QString &nomeAcao)
+{
+    if (categoria != 0 || tipos.isEmpty())
+        return tipos.value(0);
+    if (nomeAcao.contains(QStringLiteral("Toque"), Qt::CaseInsensitive))
+        return nomeAcao.contains(QStringLiteral("Distância"), Qt::CaseInsensitive) && tipos.size() > 1 ? tipos.at(1)
+                                                                                                       : tipos.at(0);
+    static const QRegularExpression numero(QStringLiteral("^\\d{3}_"));
+    QString arma;
+    for (const QString &t : tipos) {
+        if (!numero.match(t).hasMatch())
+            continue;
+        if (!TextoTipo(t).contains(QStringLiteral("Ataque Desarmado")))
+            return t;
+        if (arma.isEmpty())
+            arma = t;
+    }
+    return arma.isEmpty() ? tipos.at(0) : arma;
 }
 
 QStringList TiposDaCategoria(int categoria, const TFontesTipos &f)

@@ -50,6 +50,12 @@ struct TFontesTipos {
     QString nomeMagia;               // the spells form's spell
 };
 QStringList TiposDaCategoria(int categoria, const TFontesTipos &f);
+// The kind a list opens on when nothing asks for one. An attack is a weapon's unless the
+// action that asked for it is a touch attack: the character's first weapon other than the
+// unarmed strike, then any weapon, then the first kind.
+QString TipoInicial(int categoria, const QStringList &tipos, const QString &nomeAcao = QString());
+// A kind as the user reads it: the list's own order number ("002_") is not shown.
+QString TextoTipo(const QString &tipo);
 
 // The condition that lists the skills of the campaign's sources.
 QString CondicaoPericias(const QString &fontes);

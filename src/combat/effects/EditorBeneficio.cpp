@@ -584,4 +584,56 @@ TPainel Le(const QString &texto, Variante v, const TPainel &atual, IConsultas &c
     return p;
 }
 
+
+QString Resumo(const QString &texto, IConsultas &c, const QList<TPericia> &pericias)
+{
+    if (texto.trimmed().isEmpty())
+        return QString();
+    const TPainel p = Le(texto, Variante::Bonus, Limpo(pericias, !texto.contains(TagBen::BF)), c);
+    QStringList partes;
+    const auto valor = [&partes](const QString &rotulo, const QString &v) {
+        const QString t = v.trimmed();
+        if (t.isEmpty())
+            return;
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        partes << rotulo + QLatin1Char(' ') + (ok && n > 0 ? QLatin1Char('+') + t : t);
+    };
+    valor(L("For"), p.For);
+    valor(L("Des"), p.Des);
+    valor(L("Con"), p.Con);
+    valor(L("Int"), p.Int);
+    valor(L("Sab"), p.Sab);
+    valor(L("Car"), p.Car);
+    valor(L("Fort"), p.FORT);
+    valor(L("Ref"), p.REF);
+    valor(L("Von"), p.VON);
+    valor(L("CA"), p.CA);
+    valor(L("PV"), p.PV);
+    valor(L("Testes"), p.TT);
+    valor(L("Iniciativa"), p.INI);
+    valor(L("RM"), p.RM);
+    valor(L("Ataque"), p.AC);
+    valor(L("Dano"), p.DN);
+    if (temTexto(p.RD))
+        partes << L("RD ") + p.RD.trimmed() + (temTexto(p.RDTP) ? L("/") + p.RDTP.trimmed() : QString());
+    if (temTexto(p.Mov))
+        partes << L("Deslocamento ") + p.Mov.trimmed();
+    for (const TPericia &pr : p.Pericias)
+        valor(pr.pericia + (temTexto(pr.tipo) ? L(" (") + pr.tipo.trimmed() + L(")") : QString()), pr.val);
+    if (temTexto(p.Tal))
+        partes << p.Tal.trimmed();
+    if (temTexto(p.Nome))
+        partes << p.Nome.trimmed();
+    QStringList entre;
+    if (texto.contains(L("<BTP>")) && p.Tipo > 0 && p.Tipo < ListaTipos().size())
+        entre << ListaTipos()[p.Tipo];
+    if (p.Temporario && temTexto(p.Dur))
+        entre << (p.Dur.trimmed() == QLatin1String("1") ? L("1 rodada") : p.Dur.trimmed() + L(" rodadas"));
+    QString r = partes.isEmpty() ? L("Outros efeitos") : partes.join(L(", "));
+    if (!entre.isEmpty())
+        r += L(" (") + entre.join(L(", ")) + QLatin1Char(')');
+    return r;
+}
+
 }

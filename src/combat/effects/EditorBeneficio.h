@@ -114,4 +114,8 @@ QString Monta(const TPainel &p, Variante v, IConsultas &c);
 // string ("<BF>": fixed); there the spell-like abilities and the extra feats are not read.
 TPainel Le(const QString &texto, Variante v, const TPainel &atual, IConsultas &c);
 
+// A grant as the user reads it in a list, never its tags: "CA -2 (Competência, 1 rodada)".
+// Skills are named when their rows are given.
+QString Resumo(const QString &texto, IConsultas &c, const QList<TPericia> &pericias = {});
+
 }

@@ -19,6 +19,16 @@
 
 namespace {
 
+// The key a row's effects were applied under. The master's grants share one action and
+// origin, so each is applied under its own row ("AÇA_50_<row>"): ending one by its shared
+// origin left what it gave on the sheet.
+QString OrigemAplicada(const TLinhaAtivo &l)
+{
+    if (l.idAcao.trimmed() == QLatin1String("50") && l.org == QStringLiteral("AÇA_50") && l.id > 0)
+        return l.org + QLatin1Char('_') + QString::number(l.id);
+    return l.org;
+}
+
 // The owner key a switch acts on (step 3 of SetaAcao).
 QString DonoDoContexto(const QString &doRastreador)
 {
@@ -175,7 +185,7 @@ void TServicoAcoes::SetaAcao(const QString &AD, const QString &idAcao, const QSt
             // A grant or an id-less row that expires goes by its own name and origin.
             if (opcoes.linha) {
                 selecionada.ACAO = opcoes.linha->acao;
-                selecionada.ORG = opcoes.linha->org;
+                selecionada.ORG = OrigemAplicada(*opcoes.linha);
             }
             break;
         }
@@ -438,7 +448,7 @@ void TServicoAcoes::Finalizar(int turnos, const QString &tipo, bool msg)
                 TOpcoesSeta op;
                 op.linha = &l;
                 SetaAcao(QStringLiteral("D"), l.idAcao, QString(), op);
-                ContextoAcoes::AtivosDoContexto() = Uteis::ListRemove(l.org, ContextoAcoes::AtivosDoContexto());
+                ContextoAcoes::AtivosDoContexto() = Uteis::ListRemove(OrigemAplicada(l), ContextoAcoes::AtivosDoContexto());
                 acabaram << l.acao;
             } else if (turnos > 0) {
                 ativas << l.acao;

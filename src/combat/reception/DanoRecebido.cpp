@@ -219,10 +219,13 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
                       a.nid + SRecebido(" (") + QString::number(m.corteNid) + SRecebido(") já foi cortado do dano!");
         }
     }
-    m.redAtq = a.alv + SRecebido(" possui uma redução ou mitigação de dano por ataque que se aplica ao tipo de ataque, aplica-la "
+    // The window does not know the target's reductions or negations: it asks, and never
+    // tells the user the target has one.
+    m.redAtq = SRecebido("Se ") + a.alv +
+               SRecebido(" possuir uma redução ou mitigação de dano que se aplique a este tipo de ataque, aplique-a "
                          "antes de confirmar o dano (") +
                QString::number(m.normal - m.reducao) + SRecebido(").");
-    m.nega = a.alv + SRecebido(" possui uma forma de Negação total do dano, Ou mesmo do Acerto.");
+    m.nega = SRecebido("Se ") + a.alv + SRecebido(" possuir uma forma de negação total do dano, ou mesmo do acerto, use-a abaixo.");
 
     const auto layoutFalha = [&m] {
         m.layoutAcerto = false;

@@ -1,4 +1,5 @@
 #include "FrmBonus.h"
+#include "EditorBeneficio.h"
 
 #include "Aparencia.h"
 #include "Enquadramento.h"
@@ -242,8 +243,15 @@ void TFrmBonus::CmbPerChange()
     if (m_bonus.personagem.isEmpty())
         return;
     if (Painel->Temporario()) {
+        // A grant being typed (no row of the list picked) is for the character chosen now:
+        // what was typed, its duration too, stays in the editor.
+        const bool digitando = m_bonus.atual < 0 && !Painel->EdtBen->text().trimmed().isEmpty();
         m_bonus.Listar();
+        if (digitando)
+            m_bonus.Novo();
         mostraLista();
+        if (digitando)
+            return;
     }
     GetBon();
 }
@@ -289,9 +297,17 @@ void TFrmBonus::mostraLista()
     GridBon->setRowCount(int(m_bonus.linhas.size()));
     for (int i = 0; i < m_bonus.linhas.size(); ++i) {
         const BonusMestre::TLinhaBonus &l = m_bonus.linhas[i];
-        const QStringList c{l.estado, l.nome, l.beneficio, l.id};
-        for (int j = 0; j < 4; ++j)
-            GridBon->setItem(i, j, new QTableWidgetItem(c[j]));
+        // The grant in words; its tags stay in the row's data for whoever reads it back.
+        const QStringList c{l.estado, l.nome, EditorBeneficio::Resumo(l.beneficio, EditorBeneficio::ConsultasRegras()),
+                            l.id};
+        for (int j = 0; j < 4; ++j) {
+            auto *item = new QTableWidgetItem(c[j]);
+            if (j == 2) {
+                item->setData(Qt::UserRole, l.beneficio);
+                item->setToolTip(c[j]);
+            }
+            GridBon->setItem(i, j, item);
+        }
     }
     if (m_bonus.atual >= 0)
         GridBon->setCurrentCell(m_bonus.atual, 1);

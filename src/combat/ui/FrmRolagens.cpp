@@ -38,6 +38,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -93,6 +96,34 @@ auto chama(const F &f, A &&...a) -> decltype(f(std::forward<A>(a)...))
 }
 
 bool existe(const std::function<bool()> &f) { return f && f(); }
+
+// The kinds keep their order number in the list (the roll steps read it); the user reads
+// the kind without it, closed and open.
+class TDelegadoTiposRolagem : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &valor, const QLocale &local) const override
+    {
+        return Rolagem::TextoTipo(QStyledItemDelegate::displayText(valor, local));
+    }
+};
+
+class TComboTiposRolagem : public QComboBox {
+public:
+    explicit TComboTiposRolagem(QWidget *pai) : QComboBox(pai) { setItemDelegate(new TDelegadoTiposRolagem(this)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        p.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opcao;
+        initStyleOption(&opcao);
+        opcao.currentText = Rolagem::TextoTipo(opcao.currentText);
+        p.drawComplexControl(QStyle::CC_ComboBox, opcao);
+        p.drawControl(QStyle::CE_ComboBoxLabel, opcao);
+    }
+};
 
 QLabel *rotulo(const QString &texto, QWidget *pai)
 {
@@ -221,7 +252,7 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
     // Kind.
     LayRola = painel("LayRola", LayGeral, esq);
     LbTipo = nomeadoRolagens(rotulo(QStringLiteral("Ataque:"), LayRola), "LbTipo");
-    CmbRola = nomeadoRolagens(new QComboBox(LayRola), "CmbRola");
+    CmbRola = nomeadoRolagens(new TComboTiposRolagem(LayRola), "CmbRola");
     CmbRola->setMinimumWidth(260);
     BtnInf = nomeadoRolagens(new QPushButton(QStringLiteral("?"), LayRola), "BtnInf");
     BtnInf->setFixedWidth(28);
@@ -1123,7 +1154,17 @@ void TFrmRolagens::ChKImgChange()
 
 bool TFrmRolagens::EscolheTipo(const QString &tipo)
 {
-    const int i = tipo.isEmpty() ? (CmbRola->count() > 0 ? 0 : -1) : CmbRola->findText(tipo);
+    QString escolhido = tipo;
+    if (escolhido.isEmpty()) {
+        QStringList tipos;
+        for (int k = 0; k < CmbRola->count(); ++k)
+            tipos << CmbRola->itemText(k);
+        // The action that asked for the roll says whether it is a touch attack.
+        const QString acao = contem(Sessao().CallingFormName, "FrmAcoes") ? chama(VizinhosRolagem().acoes.nomeAcao)
+                                                                           : QString();
+        escolhido = Rolagem::TipoInicial(EstadoRolagem().rAcao, tipos, acao);
+    }
+    const int i = escolhido.isEmpty() ? -1 : CmbRola->findText(escolhido);
     CmbRola->setCurrentIndex(i);
     return i >= 0;
 }

@@ -543,13 +543,12 @@ void THubListas::BtnNovoPerClick()
     Tutorial->hide();
     s.vMestre = false;
     s.vID_CMPConvite.clear();
+    // The new character is on "Meus Personagens" at once, not only once its window closes.
+    if (vModo == QLatin1Char('P'))
+        ListaCP();
     const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
-    if (!abrir) {
-        // The new character is listed at least.
-        if (vModo == QLatin1Char('P'))
-            ListaCP();
+    if (!abrir)
         return Indisponivel(QStringLiteral("A ficha de personagem"));
-    }
     AntesDeAbrir();
     abrir();
 }
@@ -559,12 +558,11 @@ void THubListas::CriadoRapido()
     LayNovo->hide();
     Tutorial->hide();
     TabListar->setEnabled(true);
+    if (vModo == QLatin1Char('P'))
+        ListaCP();
     const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
-    if (!abrir) {
-        if (vModo == QLatin1Char('P'))
-            ListaCP();
+    if (!abrir)
         return Indisponivel(QStringLiteral("A ficha de personagem"));
-    }
     AntesDeAbrir();
     abrir();
 }

@@ -208,7 +208,7 @@ TEST_F(Criacao, LevelLinesAndHitPointsWithRollsOffAndOn)
     EXPECT_EQ(sem.pv, 16); // 10 + 3 levels × Con 14's +2
     EXPECT_EQ(Chave(sem, "Niveis", "Nível"), "3");
     EXPECT_EQ(Chave(sem, "Niveis", "NEP"), "3");
-    EXPECT_EQ(sem.xp, 3001);
+    EXPECT_EQ(sem.xp, 3000) << "a new character starts on his level's threshold";
 
     // Rolled: age and height take the first two dice, then d10 and d4.
     const TCriacao com = Monta(Entrada({kHumano, kGuerreiro2, kMago1}, true), DadoFixo({1, 1, 7, 3}));
@@ -289,7 +289,7 @@ TEST_F(Criacao, AFirstLevelCharacterWithoutTypedScores)
     EXPECT_EQ(Chave(c, "Niveis", "Ajuste"), "0");
     EXPECT_EQ(Chave(c, "Niveis", "Nível"), "1");
     EXPECT_EQ(Chave(c, "Niveis", "NEP"), "1");
-    EXPECT_EQ(c.xp, 1);
+    EXPECT_EQ(c.xp, 0) << "no experience yet at the first level";
     EXPECT_EQ(Chave(c, "Niveis", "Atributos_Iniciais"), "10|12|14|15|8|13");
     EXPECT_EQ(Chave(c, "Persona", "Idade"), "19"); // 15 + 1d4 (the wizard here has no column)
 
@@ -381,21 +381,39 @@ TEST_F(Criacao, ItemsGoToSlotsAttacksAndTheLedger)
     EXPECT_EQ(c.livro[1].Valores("0", "9").mid(0, 4), (QStringList{"0", "9", "40", "Cota de Malha Obra Prima"}));
 }
 
-TEST_F(Criacao, TheFirstClassWithAKitGivesItsGearOnly)
+TEST_F(Criacao, TheFirstClassWithAKitGivesItsGearAndTheWeaponsTheListLacks)
 {
     TEntradaCriacao e = Entrada({kHumano, kMago1, kGuerreiro2});
     e.kit = true;
     const TCriacao c = Monta(e, DadoFixo({}));
-    // Mago has no <ITM>; Guerreiro's weapon and shield are skipped, "x" is no id.
-    ASSERT_EQ(c.livro.size(), 3);
+    // Mago has no <ITM>; Guerreiro's gives its gear, and its weapon and shield since the
+    // list chose none; "x" is no id.
+    ASSERT_EQ(c.livro.size(), 5);
     EXPECT_EQ(c.livro[1].item, "Tocha");
     EXPECT_EQ(c.livro[1].qtde, "10");
     EXPECT_EQ(c.livro[1].atual, "10");
     EXPECT_EQ(c.livro[1].valor, "0.10");
     EXPECT_EQ(c.livro[2].item, "Corda");
     EXPECT_EQ(c.livro[2].custom, "<BF>a;b|");
+    EXPECT_EQ(c.livro[3].item, "Espada Longa");
+    EXPECT_EQ(c.livro[4].item, "Escudo Grande");
+    EXPECT_EQ(Chave(c, "Ataques", "QTD"), "2");
+    EXPECT_EQ(Chave(c, "Ataques", "ATQ_02"), "30|Espada Longa|Hábil|BA||||");
+    EXPECT_EQ(Chave(c, "Espaco", "Escudo"), "Escudo Grande");
+
+    // A weapon and a shield chosen in the list: the kit's are left out.
+    e = Entrada({kHumano, kGuerreiro2, {"Arma", "Montante", ""}, {"Escudo", "Escudo Grande", ""}});
+    e.kit = true;
+    const TCriacao escolhido = Monta(e, DadoFixo({}));
+    QStringList itens;
+    for (const TLinhaLivro &r : escolhido.livro)
+        itens << r.item;
+    EXPECT_EQ(itens.mid(1), (QStringList{"Montante", "Escudo Grande", "Tocha", "Corda"}));
+    EXPECT_EQ(Chave(escolhido, "Ataques", "QTD"), "2");
+    EXPECT_EQ(Chave(escolhido, "Ataques", "ATQ_02"), "31|Montante|Duas|BA||||");
+
     e.kit = false;
-    EXPECT_EQ(Monta(e, DadoFixo({})).livro.size(), 1);
+    EXPECT_EQ(Monta(Entrada({kHumano, kMago1, kGuerreiro2}), DadoFixo({})).livro.size(), 1);
 }
 
 TEST_F(Criacao, OneAbilityIncreaseEveryFourthLevel)

@@ -128,6 +128,14 @@ TEST(PericiasNivel, RanksAboveLevelsPlusThreeAreRefusedAndTheRowKept)
             << ranks;
         EXPECT_EQ(t[1][11], recusa ? antes[11] : QString::number(ranks - 6)) << ranks;
     }
+    // Each level's own maximum: 7 ranks at the second level are refused even when the
+    // experience already offers a fourth level.
+    {
+        Tabela t{QStringList(), Linha("12", "Escalar", "", {"S", "4"}, 4)};
+        const TEdicao r = Altera(t, 1, "", "3", 2, "S", 4);
+        EXPECT_EQ(r.alerta, QString::fromUtf8("Escalar Graduações acima do permitido. Máximo: 5."));
+        EXPECT_TRUE(Altera(t, 1, "", "1", 2, "S", 4).alerta.isEmpty());
+    }
     // A new row over the limit is not added.
     Tabela t{QStringList()};
     EXPECT_FALSE(Adiciona(t, "12", "Escalar", "", "99", 1, "S", 5).alerta.isEmpty());

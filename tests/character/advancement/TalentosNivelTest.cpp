@@ -90,6 +90,15 @@ TEST_F(TalentosBanco, BonusFeatSlotsKeepSourcesAndBansToWholeNumbers)
     }
 }
 
+TEST(TalentosNivel, ABonusSlotOffersOnlyTheFeatsWhoseRequirementsAreMet)
+{
+    // The monk's slot offers 115 and 388; the character meets 388 (and 9, not on the slot's list).
+    const TOferta o = Oferta(Slot("800", "Monge_1"), {}, {}, [] { return QStringLiteral("388,9"); }, {});
+    ASSERT_TRUE(o.ids.has_value());
+    EXPECT_EQ(*o.ids, (QList<qint64>{388}));
+    EXPECT_TRUE(o.abre);
+}
+
 TEST(TalentosNivel, OptionSlotReadsOnlyAnIdListForItsOrigin)
 {
     const QString descricao = QStringLiteral("Texto geral.\r----Ranger----<ID in (12, 40,7)>\r"

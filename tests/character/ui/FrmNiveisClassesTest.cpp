@@ -239,6 +239,9 @@ TEST_F(ClassesPagina, LevelOneTakesOnlyInitialOrRacialClassesAndItsFullDieAtOnce
     EXPECT_EQ(f->PBlockB->width(), f->LayNiveis->width());
     EXPECT_LE(f->PBlockT->geometry().bottom(), f->Lay03Classes->y());
     EXPECT_GE(f->PBlockB->y(), f->Lay03Classes->geometry().bottom());
+    // The grey page says why it waits and what to do.
+    EXPECT_TRUE(f->LbBloqueio->isVisible());
+    EXPECT_TRUE(f->LbBloqueio->text().contains("clique em Salvar")) << f->LbBloqueio->text().toStdString();
     EXPECT_FALSE(Sessao().vMontando);
 }
 

@@ -191,7 +191,8 @@ TEST_F(TalentosPagina, SlotsHandTheBrowserTheirFeatsAndTheRowClass)
     const Descricoes::TPedidoEscolha &p = abridor.pedidos[0];
     EXPECT_EQ(p.PickKind, "Talentos");
     ASSERT_TRUE(p.LevelFeatFilter.has_value());
-    EXPECT_EQ(*p.LevelFeatFilter, (QList<qint64>{53, 61}));
+    // The fighter's bonus feats the character meets: Power Attack (Str 13) is not among them.
+    EXPECT_EQ(*p.LevelFeatFilter, (QList<qint64>{53}));
     EXPECT_EQ(p.destino.niveis, f);
     EXPECT_EQ(Sessao().vClasseTalento, "Guerreiro");
     EXPECT_TRUE(f->EdtTalento->text().isEmpty());
@@ -202,7 +203,9 @@ TEST_F(TalentosPagina, SlotsHandTheBrowserTheirFeatsAndTheRowClass)
     Sessao().FormReady = true;
     f->TalentoEscolhido(QStringLiteral("Esquiva"));
     EXPECT_EQ(f->EdtTalento->text(), "Esquiva");
-    EXPECT_FALSE(f->BtnTAL->isHidden());
+    // A feat that asks nothing more is the slot's at once, with no "Escolher".
+    ASSERT_TRUE(f->GridTAL->item(2, ColTalento::Texto));
+    EXPECT_EQ(f->GridTAL->item(2, ColTalento::Texto)->text(), "Esquiva");
 
     // A fixed row shows its feat and its description opens as kind 19.
     f->GridTALCellClick(5);

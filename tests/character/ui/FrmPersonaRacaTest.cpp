@@ -129,7 +129,13 @@ protected:
         l.RollDie = [](int faces) { return std::max(0, faces); };
         l.Hoje = [] { return QStringLiteral("14/12/2026"); };
         l.SetaTalentos = [this] { passos << "SetaTalentos"; };
-        l.MontaIdiomas = [this] { passos << "MontaIdiomas"; };
+        l.MontaIdiomas = [this] {
+            passos << "MontaIdiomas";
+            // The new race's languages, as the engine would compute them.
+            EstadoPersonagem().idiomas = {{"ID", "Idioma", "Origem"},
+                                          {"11", "Comum", QString::fromUtf8("Básico")},
+                                          {"20", "Gnoll", QString::fromUtf8("Automático")}};
+        };
         l.Niveis = [this]() -> IFormNiveis * { return &niveis; };
         l.NEP = [this] { return niveis.nep; };
         l.ServerSave = [](const QString &, const QString &, const QStringList &) {};
@@ -252,7 +258,9 @@ TEST_F(RacaPersona, ApplyingARaceWithHitDiceInACampaign)
     EXPECT_EQ(ficha("Niveis", "Nv1"), "90|1|Gnoll|8");
     EXPECT_EQ(ficha("Niveis", "Nv2"), "90|2|Gnoll|");
     EXPECT_EQ(passos, QStringList({"LerConf", "GravaConf", "SetaTalentos", "MontaIdiomas"}));
-    EXPECT_EQ(f->GridIDM->rowCount(), 1);
+    // The new race's languages show at once, before any class is applied.
+    ASSERT_EQ(f->GridIDM->rowCount(), 3);
+    EXPECT_EQ(f->GridIDM->item(2, 1)->text(), "Gnoll");
     EXPECT_TRUE(f->RacaAplicada);
     EXPECT_TRUE(f->TResize->isActive());
     // The re-layout does not unlock the strip while the race is unsaved.

@@ -299,20 +299,23 @@ TEST(PedidosMestre, D100LuckKeepsTheChosenDieWithoutNaturalRule)
     EXPECT_EQ(r.resultados, u8(" Resultado: 17%\r"));
 }
 
-TEST(PedidosMestre, ObjectTestRollsRowOneOnly)
+TEST(PedidosMestre, TheMastersOwnRollIsWrittenOnNoCombatantsRow)
 {
     Grade g;
-    g.Linha("Baú", "PDM_01", "OBJ");
+    g.Linha("Grishnak", "PDM_01", "CRI");
     g.Linha("Orc", "PDM_02", "CRI");
-    g.SetCell(C::FOR, 1, u8("14"));
+    g.SetCell(C::Fort, 1, u8("5"));
     Dados d{10, 10};
     Rolagem::TPedidoMestre p;
-    p.tipo = u8("Teste de Força");
+    p.tipo = u8("Teste de Fortitude");
+    p.sd20 = u8("3");
     p.marcados = {u8("Outros/Objetos")};
     const Rolagem::TResultadoMestre r = Rolagem::RolaPedidoMestre(g, p, {}, semPericia);
-    EXPECT_EQ(g.Cell(C::TST, 1), u8("12"));
+    EXPECT_EQ(g.Cell(C::TST, 1), QString()) << "the first row is not the master's";
     EXPECT_EQ(g.Cell(C::TST, 2), QString());
-    EXPECT_EQ(r.rolados, QList<int>{1});
+    EXPECT_TRUE(r.rolados.isEmpty());
+    EXPECT_EQ(r.resultados, u8(" Resultado: 13\r")) << "the die and the form's modifier";
+    EXPECT_TRUE(r.alerta.isEmpty());
 }
 
 TEST(PedidosMestre, AskedRowsWithoutNameAlertAndKeepWhatWasWritten)

@@ -77,6 +77,26 @@ TEST(TiposDaCategoria, AttackKindsBySource)
     EXPECT_EQ(Rolagem::TiposDaCategoria(0, f).size(), 2) << "the tracker's lines only for the tracker";
 }
 
+TEST(TiposDaCategoria, AMeleeAttackOpensOnAWeaponAndTheListHidesOrderNumbers)
+{
+    const QStringList ficha{u8("Ataque de Toque"), u8("Ataque de Toque a Distância"), u8("001_Ataque Desarmado"),
+                            u8("002_Espada Longa"), u8("003_Arco Curto")};
+    EXPECT_EQ(Rolagem::TipoInicial(0, ficha, u8("Ataque Corpo a Corpo")), u8("002_Espada Longa"))
+        << "a melee attack is not a touch attack";
+    EXPECT_EQ(Rolagem::TipoInicial(0, ficha), u8("002_Espada Longa"));
+    EXPECT_EQ(Rolagem::TipoInicial(0, ficha, u8("Ataque de Toque")), u8("Ataque de Toque"));
+    EXPECT_EQ(Rolagem::TipoInicial(0, ficha, u8("Ataque de Toque a Distância")), u8("Ataque de Toque a Distância"));
+    EXPECT_EQ(Rolagem::TipoInicial(0, ficha.mid(0, 3)), u8("001_Ataque Desarmado")) << "no weapon: unarmed";
+    EXPECT_EQ(Rolagem::TipoInicial(0, ficha.mid(0, 2)), u8("Ataque de Toque")) << "no attack at all";
+    EXPECT_EQ(Rolagem::TipoInicial(5, {u8("Iniciativa"), u8("Outras Rolagens")}), u8("Iniciativa"));
+    EXPECT_EQ(Rolagem::TipoInicial(0, {}), QString());
+
+    EXPECT_EQ(Rolagem::TextoTipo(u8("002_Espada Longa")), u8("Espada Longa"));
+    EXPECT_EQ(Rolagem::TextoTipo(u8("003_3 Arco Curto")), u8("3 Arco Curto"));
+    EXPECT_EQ(Rolagem::TextoTipo(u8("AE_Agarrar")), u8("AE_Agarrar"));
+    EXPECT_EQ(Rolagem::TextoTipo(u8("Ataque de Toque")), u8("Ataque de Toque"));
+}
+
 TEST(TiposDaCategoria, SpecialAbilitiesSkillsAndOtherRolls)
 {
     Rolagem::TFontesTipos f;

@@ -351,6 +351,24 @@ TEST_F(RecebeBuffTest, SwitchesEachGrantOfThatNameUnderItsOwnKey)
     EXPECT_EQ(repo->linhas[0].acao, "Prece");
 }
 
+TEST_F(RecebeBuffTest, AGrantThatRunsOutWithdrawsWhatItGaveUnderItsOwnKey)
+{
+    // "CA -2" for one round, given at round 1.
+    const qint64 a = repo->Acrescenta("PDJ_7", "50", "Desequilibrado", 1, 2, 3, "AÇA_50", "<BTP>6|<BC><CA>-2|<ROD>1|").id;
+    const QString chave = "AÇA_50_" + QString::number(a);
+    BonusMestre::RecebeBuff("A", BonusMestre::Comando(true, "Desequilibrado", "<BTP>6|<BC><CA>-2|<ROD>1|", a), svc);
+    ASSERT_EQ(log, QStringList{"BC|" + chave + "|P|<BTP>6|<BC><CA>-2|<ROD>1|"});
+    ASSERT_TRUE(Sessao().vAllAtivos.contains(chave));
+
+    // Round 2: it ends, and what it gave goes under the key it was given with.
+    log.clear();
+    Sessao().vRodada = 2;
+    svc.Finalizar(0, "PDJ_7", false);
+    EXPECT_EQ(log, QStringList{"BC-|" + chave + "|P|<BTP>6|<BC><CA>-2|<ROD>1|"});
+    EXPECT_TRUE(repo->linhas.isEmpty());
+    EXPECT_FALSE(Sessao().vAllAtivos.contains(chave)) << Sessao().vAllAtivos.toStdString();
+}
+
 TEST_F(RecebeBuffTest, ALateSwitchOffWithdrawsWhatTheCommandCarries)
 {
     BonusMestre::RecebeBuff("D", BonusMestre::Comando(false, "Bênção", "<BC><CA>1|, <FOR>2|", 41), svc);

@@ -244,3 +244,16 @@ TEST_F(EditorBeneficioTest, ListasFixas)
             EXPECT_EQ(EditorBeneficio::PosicaoCodigo(codigo), i);
     }
 }
+
+// A grant in a list reads as words, never as its tags.
+TEST_F(EditorBeneficioTest, AGrantReadsAsWordsInALists)
+{
+    EXPECT_EQ(EditorBeneficio::Resumo(QStringLiteral("<BTP>6|<BC><CA>-2|<ROD>1|"), c),
+              QString::fromUtf8("CA -2 (Competência, 1 rodada)"));
+    EXPECT_EQ(EditorBeneficio::Resumo(QStringLiteral("<BTP>9|<BC><FOR>2|<AC>1|<ROD>10|"), c),
+              QString::fromUtf8("For +2, Ataque +1 (Moral, 10 rodadas)"));
+    EXPECT_EQ(EditorBeneficio::Resumo(QStringLiteral("<BF><CA>1|"), c), QString::fromUtf8("CA +1"));
+    EXPECT_EQ(EditorBeneficio::Resumo(QString(), c), QString());
+    for (const char *t : {"<BTP>6|<BC><CA>-2|<ROD>1|", "<BTP>9|<BC><FOR>2|<AC>1|<ROD>10|", "<BF><CA>1|"})
+        EXPECT_FALSE(EditorBeneficio::Resumo(QString::fromUtf8(t), c).contains(QLatin1Char('<'))) << t;
+}

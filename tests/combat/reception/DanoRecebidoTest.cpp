@@ -54,6 +54,17 @@ TEST(DanoRecebido, ArmourClassByAttackKind)
         EXPECT_EQ(Monta(SRecebido("<AC>12</AC><DN>5</DN>") + SRecebido(c.marcas), esquiva).ca, c.ca) << c.marcas;
 }
 
+TEST(DanoRecebido, TheMitigationLinesAskAndClaimNothingAboutTheTarget)
+{
+    const TMontagemDano m = Monta(SRecebido("<AC>18</AC><DN>7</DN>"), CA("15 T:12 S:14"));
+    ASSERT_TRUE(m.layoutAcerto);
+    for (const QString &linha : {m.redAtq, m.nega}) {
+        EXPECT_TRUE(linha.startsWith(SRecebido("Se Orc possuir"))) << linha.toStdString();
+        EXPECT_FALSE(linha.contains(SRecebido("Orc possui "))) << linha.toStdString();
+    }
+    EXPECT_TRUE(m.redAtq.endsWith(SRecebido("(7)."))) << m.redAtq.toStdString();
+}
+
 TEST(DanoRecebido, GrazeHalvesToTheEvenNeighbour)
 {
     TRegrasDano r;

@@ -382,9 +382,11 @@ TEST_F(HubListas, CharacterForAnInvitedCampaignAndItsCancel)
 
     int aberturas = 0;
     QString cmpAoAbrir;
+    QStringList listadosAoAbrir;
     TFrmInter::Ganchos().AbrirPersonagem = [&] {
         ++aberturas;
         cmpAoAbrir = Sessao().vID_CMP;
+        listadosAoAbrir = nomesListados();
     };
     s.vID_CMPConvite = QString::number(cmp);
     s.vID_Convite = QString::number(conv);
@@ -401,6 +403,8 @@ TEST_F(HubListas, CharacterForAnInvitedCampaignAndItsCancel)
     EXPECT_EQ(s.vID_CMPConvite, "");
     EXPECT_EQ(aberturas, 1);
     EXPECT_EQ(cmpAoAbrir, QString::number(cmp));
+    // Listed on "Meus Personagens" as its window opens, not only once it closes.
+    EXPECT_TRUE(listadosAoAbrir.contains("Ana")) << listadosAoAbrir.join(',').toStdString();
     EXPECT_TRUE(janela->isVisible()); // creating a character leaves the hub on screen
 }
 

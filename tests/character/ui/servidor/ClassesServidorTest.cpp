@@ -121,7 +121,8 @@ TEST_F(ClassesServidor, ApplyingAClassStoresTheHitPointsAndUnmetPrerequisitesAsk
     EXPECT_TRUE(f->PBlockT->isVisible());
     EXPECT_TRUE(f->PBlockB->isVisible());
     EXPECT_EQ(coluna("PV"), std::to_string(EstadoBeneficios().pv.PV_ATU));
-    EXPECT_EQ(coluna("PV"), "20");
+    // 10 + 7 + 3 from the levels and Con 13's +1 at each of the three.
+    EXPECT_EQ(coluna("PV"), "23");
 
     // A prestige class the character does not qualify for: asked, and "Sim" applies it.
     const std::string antes = coluna("PV");

@@ -205,8 +205,8 @@ TEST_F(CriacaoRapidaServidor, ForAnInvitedCampaignOnlyTheNewCharactersExperience
     EXPECT_EQ(conf.value("Config", "RegraCasa"), "Sim");
     EXPECT_EQ(conf.value("XPs", QString::number(world->per1)), "500<I>01/01/2024|");
     EXPECT_EQ(conf.value("XPTotal", QString::number(world->per1)), "500");
-    EXPECT_EQ(conf.value("XPs", QString::fromStdString(id)), "3001<I>00/00/0000|");
-    EXPECT_EQ(conf.value("XPTotal", QString::fromStdString(id)), "3001");
+    EXPECT_EQ(conf.value("XPs", QString::fromStdString(id)), "3000<I>00/00/0000|");
+    EXPECT_EQ(conf.value("XPTotal", QString::fromStdString(id)), "3000");
 }
 
 TEST_F(CriacaoRapidaServidor, AFailureAfterTheInsertLeavesNothingAndOpensNothing)

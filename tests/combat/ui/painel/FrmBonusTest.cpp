@@ -153,6 +153,9 @@ TEST_F(FrmBonusTest, ATemporaryGrantIsWrittenListedAndSelected)
     temporario();
     ASSERT_EQ(frm->GridBon->rowCount(), 1);
     EXPECT_EQ(frm->EdtNome->text(), "Prece");
+    // The list says what the grant does in words, not in its tags.
+    EXPECT_TRUE(frm->GridBon->item(0, 2)->text().startsWith("Von +1")) << frm->GridBon->item(0, 2)->text().toStdString();
+    EXPECT_FALSE(frm->GridBon->item(0, 2)->text().contains('<'));
 
     frm->BtnAddClick();
     EXPECT_EQ(frm->Bonus().idAtual, "0");
@@ -193,6 +196,24 @@ TEST_F(FrmBonusTest, ATemporaryGrantIsWrittenListedAndSelected)
     EXPECT_EQ(dados.enviados.size(), 3);
     EXPECT_TRUE(dados.linhas.isEmpty());
     EXPECT_EQ(frm->GridBon->rowCount(), 1);
+}
+
+TEST_F(FrmBonusTest, AGrantTypedBeforeTheCharacterIsPickedKeepsItsDuration)
+{
+    dados.biblioteca[9] = "Prece@<BTP>6|<BC><VON>1|<ROD>99|@#";
+    frm->Painel->RbTemporario->setChecked(true);
+    frm->BtnAddClick();
+    frm->EdtNome->setText("Desequilibrado");
+    escreve(frm->Painel->BonCA, "-2");
+    escreve(frm->Painel->EdtDur, "1");
+    frm->CmbPer->setCurrentText("Aria");
+    EXPECT_EQ(frm->Painel->EdtDur->text(), "1");
+    EXPECT_EQ(frm->Painel->BonCA->text(), "-2");
+    EXPECT_EQ(frm->EdtNome->text(), "Desequilibrado");
+    frm->BtnEnviaClick();
+    ASSERT_EQ(dados.gravados.size(), 1);
+    EXPECT_TRUE(dados.gravados[0].contains("<CA>-2|")) << dados.gravados[0].toStdString();
+    EXPECT_TRUE(dados.gravados[0].contains("<ROD>1|")) << dados.gravados[0].toStdString();
 }
 
 TEST_F(FrmBonusTest, RefusalsAreShownBesideTheirFields)
