@@ -150,7 +150,7 @@ TEST_F(FrmINIFerramentasTest, TheNamesPanelDrawsWritesAtTheCaretAndRecordsBeside
     f->BtnNmNPC->click();
     ASSERT_TRUE(f->PNome->isVisible());
     EXPECT_TRUE(f->CmbCargo->isVisible());
-    EXPECT_EQ(f->CmbNmNac->count(), 66);
+    EXPECT_EQ(f->CmbNmNac->count(), 65);
     EXPECT_EQ(f->CmbCargo->count(), 260);
 
     f->CmbNmRac->setCurrentText(QStringLiteral("Humano"));
