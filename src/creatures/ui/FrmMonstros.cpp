@@ -28,7 +28,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,6 +171,7 @@ TFrmMonstros::TFrmMonstros(QWidget *parent) : QWidget(parent), m_pagina(std::mak
 
 TFrmMonstros::~TFrmMonstros()
 {
+    ParaDeEngolir();
     Respostas().Remover(kDono);
 }
 
@@ -309,6 +312,7 @@ void TFrmMonstros::CriaLista()
     Grid->setColumnHidden(4, true);
     Grid->setColumnWidth(4, 70);
     v->addWidget(Grid, 1);
+    Grid->viewport()->installEventFilter(this);
 
     connect(BtnConds, &QToolButton::clicked, this, &TFrmMonstros::BtnCondsClick);
     connect(BtnListar, &QPushButton::clicked, this, &TFrmMonstros::BtnListarClick);
@@ -635,6 +639,15 @@ void TFrmMonstros::resizeEvent(QResizeEvent *ev)
 
 bool TFrmMonstros::eventFilter(QObject *obj, QEvent *ev)
 {
+    const QEvent::Type tipo = ev->type();
+    const bool rato = tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
+                      tipo == QEvent::MouseButtonRelease;
+    if (rato && obj == Grid->viewport() && tipo == QEvent::MouseButtonPress) {
+        m_cliqueLinha.start();
+        m_pontoLinha = static_cast<QMouseEvent *>(ev)->globalPosition();
+    }
+    if (rato && m_engoleDuplo && EngoleCliqueDaLinha(obj, static_cast<QMouseEvent *>(ev)))
+        return true;
     if (obj == EdtContendo && ev->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(ev)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -654,6 +667,31 @@ bool TFrmMonstros::eventFilter(QObject *obj, QEvent *ev)
         return true;
     }
     return QWidget::eventFilter(obj, ev);
+}
+
+// A row opens on its first click; the rest of a double click (clicks at that point within
+// the double-click time) lands where the row was, on the pane now shown, and would open or
+// pick whatever control sits there.
+bool TFrmMonstros::EngoleCliqueDaLinha(QObject *obj, QMouseEvent *ev)
+{
+    const bool mesmoClique = m_cliqueLinha.isValid() && m_cliqueLinha.elapsed() <= QApplication::doubleClickInterval() &&
+                             (ev->globalPosition() - m_pontoLinha).manhattanLength() <= QApplication::startDragDistance();
+    if (!mesmoClique) {
+        ParaDeEngolir();
+        return false;
+    }
+    auto *w = qobject_cast<QWidget *>(obj);
+    if (!w || (w != TabMonstro && !TabMonstro->isAncestorOf(w)))
+        return false;
+    return true;
+}
+
+void TFrmMonstros::ParaDeEngolir()
+{
+    if (!m_engoleDuplo)
+        return;
+    m_engoleDuplo = false;
+    qApp->removeEventFilter(this);
 }
 
 void TFrmMonstros::FormShow()
@@ -1134,6 +1172,10 @@ void TFrmMonstros::GridClick()
     Mostra();
     LbTopo->setText(l.titulo);
     TCFichas->setCurrentWidget(TabMonstro);
+    if (!m_engoleDuplo && m_cliqueLinha.isValid() && m_cliqueLinha.elapsed() <= QApplication::doubleClickInterval()) {
+        m_engoleDuplo = true;
+        qApp->installEventFilter(this);
+    }
     trace("GridClick_End");
 }
 
