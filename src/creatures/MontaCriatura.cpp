@@ -126,6 +126,25 @@ QString ComSinal(int v)
     return v < 0 ? QString::number(v) : QLatin1Char('+') + QString::number(v);
 }
 
+// A rules table's name column for a whole-number id; "" when there is no such row.
+QString NomePorId(const char *tabela, const char *coluna, qlonglong id)
+{
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ") + QLatin1String(coluna) + QStringLiteral(" FROM ") +
+                                             QLatin1String(tabela) + QStringLiteral(" WHERE ID = ?"));
+    q.bind(1, id);
+    return q.step() ? q.texto(0) : QString();
+}
+
+// The words a spell-like ability's uses are written with, in the page's order; the last,
+// empty one matches nothing.
+const QStringList &PeriodosMagicas()
+{
+    static const QStringList p{QStringLiteral("sempre ati"), QStringLiteral("sem lim"), QStringLiteral("rod"),
+                               QStringLiteral("hora"),       QStringLiteral("dia"),     QStringLiteral("semana"),
+                               QStringLiteral("mês"),        QStringLiteral("ano")};
+    return p;
+}
+
 }
 
 // The values one build hands from step to step.
@@ -856,6 +875,227 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     return resumo + QStringLiteral("</ATQ>");
 }
 
+// Grapple and the other manoeuvres: size, Strength and the action benefits.
+void TMontaCriatura::Manobras(Construcao &c, int bba)
+{
+    const TEstadoCriatura &e = EstadoCriatura();
+    const int forca = CriaturaRegras().modificadores[0];
+    const int agarrar = Int(c.tamanho.value(QStringLiteral("AGARRAR")));
+    const int atropelar = Int(c.tamanho.value(QStringLiteral("ATROPELAR")));
+    const auto acao = [](const char *id) {
+        return Uteis::SumBenefits(QStringLiteral("<AÇA>"), QLatin1String(id), kDono, QStringLiteral("M"));
+    };
+    const QString bipede = e.registro.value(QStringLiteral("BIPEDE")).trimmed();
+    // Dwarves and four-legged creatures stand fast.
+    const int estavel = c.racial.contains(QStringLiteral("Anão")) || bipede == QLatin1String("Q") || bipede == QLatin1String("R")
+                            ? 4
+                            : 0;
+    const auto t = [](int v) { return Uteis::SignedText(v); };
+    const QString texto = QStringLiteral("Agarrar/Agarrado: ") + t(bba + agarrar + forca + acao("14")) +
+                          QStringLiteral(", Imobilizado: ") + t(bba + agarrar + forca + acao("48")) +
+                          QStringLiteral(", Atropelado: ") + t(atropelar + forca + acao("89") + estavel) +
+                          QStringLiteral(", Encontrão: ") + t(atropelar + forca + acao("95") + estavel) +
+                          QStringLiteral(", Desarme: ") + t(bba + atropelar + forca + acao("94")) +
+                          QStringLiteral(", Separar: ") + t(bba + atropelar + forca + acao("69"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Manobras Especiais:"), texto);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+}
+
+// Special attacks, then the spell-like abilities by period and uses, then the spells by level.
+void TMontaCriatura::EspeciaisEMagias()
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    QString ataques;
+    for (const QStringList &l : e.especiais)
+        if (l.value(1) == QLatin1String("A"))
+            ataques += l.value(3).trimmed().isEmpty() ? l.value(2) + QStringLiteral(", ")
+                                                      : l.value(2) + QLatin1Char(' ') + l.value(3) + QStringLiteral(", ");
+    ataques.chop(2);
+    e.ataquesEspeciais = ataques;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques Especiais:"),
+                     ataques.trimmed().isEmpty() ? QStringLiteral("-") : ataques);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+
+    if (!e.magicas.isEmpty()) {
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Habilidades Similares à Magias:"), QString());
+        QVector<bool> escrita(e.magicas.size(), false);
+        for (const QString &periodo : PeriodosMagicas()) {
+            for (int usos = 20; usos >= 0; --usos) {
+                for (int i = 0; i < e.magicas.size(); ++i) {
+                    const QStringList &m = e.magicas.at(i);
+                    if (escrita.at(i) || m.value(5).trimmed() != QLatin1String("1"))
+                        continue;
+                    const QString texto = m.value(2);
+                    if (!texto.toLower().contains(periodo))
+                        continue;
+                    const QString digitos = Uteis::DigitsOnly(texto);
+                    if ((digitos.isEmpty() ? 0 : digitos.toInt()) != usos || digitos.size() > 3)
+                        continue;
+                    escrita[i] = true;
+                    const QString nome = NomePorId("magias", "MAGIA", Int(m.value(1)));
+                    QString valor = QStringLiteral(" (") + texto +
+                                    (TemDigito(m.value(3)) ? QStringLiteral(" NC: ") + m.value(3) + QLatin1Char(')')
+                                                           : QStringLiteral(")"));
+                    if (!m.value(0).trimmed().isEmpty())
+                        valor += QStringLiteral("(Org: ") + m.value(0) + QLatin1Char(')');
+                    Uteis::BuildPage(QStringLiteral("CampoValor"), nome, valor);
+                }
+            }
+        }
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    }
+
+    bool magias = false;
+    for (const QStringList &m : e.magicas)
+        magias = magias || m.value(5).trimmed() == QLatin1String("2");
+    if (!magias)
+        return;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Magias:"), QString());
+    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
+    for (int nivel = 0; nivel <= 9; ++nivel) {
+        QString texto;
+        for (const QStringList &m : e.magicas) {
+            if (m.value(5).trimmed() != QLatin1String("2") || !TemDigito(m.value(3)))
+                continue;
+            const qlonglong classe = Int(m.value(6)), magia = Int(m.value(1));
+            const TRegistroCriatura n =
+                Linha(QStringLiteral("SELECT NIVEL FROM magias_cla WHERE ID_CLA = ? and ID_MAG = ? LIMIT 1"), {classe, magia});
+            if (n.isEmpty() || Int(n.value(QStringLiteral("NIVEL")), -1) != nivel)
+                continue;
+            // An ability other than the three casting ones adds nothing.
+            const QString hab = m.value(4).trimmed();
+            const int modHab = hab == QLatin1String("Carisma")        ? mod[5]
+                               : hab == QLatin1String("Inteligência") ? mod[3]
+                               : hab == QLatin1String("Sabedoria")    ? mod[4]
+                                                                      : 0;
+            texto += NomePorId("magias", "MAGIA", magia) + QLatin1Char('(') + NomePorId("classe", "CLASSE", classe) +
+                     QStringLiteral(" NC: ") + m.value(3) + QStringLiteral(" CD ") + QString::number(nivel + 10 + modHab) +
+                     QStringLiteral("), ");
+        }
+        if (!texto.isEmpty())
+            Uteis::BuildPage(QStringLiteral("CampoValor"),
+                             nivel == 0 ? QStringLiteral("Truques de Nv 0: ")
+                                        : QStringLiteral("Magias de Nv ") + QString::number(nivel) + QStringLiteral(": "),
+                             texto);
+    }
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+}
+
+// Special qualities (damage reduction and spell resistance first) and feats; hands back
+// the summary's RD, RM and RCA tags.
+QString TMontaCriatura::QualidadesETalentos(Construcao &)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    QString resumo, qualidades;
+    const QString rd = e.rd();
+    if (!rd.isEmpty()) {
+        qualidades += QStringLiteral("Redução de Dano ") + rd + QStringLiteral(", ");
+        if (TemDigito(rd))
+            resumo += QStringLiteral("<RD>") + rd + QStringLiteral("</RD>");
+    }
+    if (e.rm >= 1) {
+        qualidades += QStringLiteral("Resistência a Magia ") + QString::number(e.rm) + QStringLiteral(", ");
+        resumo += QStringLiteral("<RM>") + QString::number(e.rm) + QStringLiteral("</RM>");
+    }
+    if (e.regeneracao >= 1)
+        resumo += QStringLiteral("<RCA>") + QString::number(e.regeneracao) + QStringLiteral("</RCA>");
+    for (const QStringList &l : e.especiais)
+        if (l.value(1) == QLatin1String("Q"))
+            qualidades += l.value(3).trimmed().isEmpty() ? l.value(2) + QStringLiteral(", ")
+                                                         : l.value(2) + QLatin1Char(' ') + l.value(3) + QStringLiteral(", ");
+    e.qualidadesEspeciais = qualidades;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Qualidades Especiais:"),
+                     qualidades.trimmed().isEmpty() ? QStringLiteral("-") : qualidades);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+
+    QString talentos;
+    for (const QStringList &t : e.talentos) {
+        if (t.value(1).trimmed().isEmpty())
+            continue;
+        talentos += t.value(2).trimmed().isEmpty() ? t.value(1) + QStringLiteral(", ")
+                                                   : t.value(1) + QStringLiteral(" (") + t.value(2) + QStringLiteral("), ");
+    }
+    talentos.chop(2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Talentos:"), talentos);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    return resumo;
+}
+
+// Plane, environment, organisation, challenge, treasure, alignment, advancement and
+// level adjustment.
+void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t2)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const auto v = [&e](const char *col) { return e.registro.value(QString::fromLatin1(col)).trimmed(); };
+    const QString plano = TemDigito(v("ID_PLN")) ? NomePorId("planos", "PLANO", Int(v("ID_PLN"))) : QString();
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Plano de Origem:"), plano);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ambiente / Clima:"), c.ambiente + QLatin1Char('/') + c.clima);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Organização:"), c.organizacao);
+    // Challenge: above 1, a whole number (halves to even), which the save handlers read.
+    if (e.nd > 1)
+        e.nd = ArredondaPar(e.nd);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Bestiario::TextoND(e.nd));
+    QString tesouros;
+    const auto parte = [&tesouros](const QString &valor, const char *nenhum, const char *de) {
+        if (valor == QLatin1String("Nenhum"))
+            tesouros += QString::fromUtf8(nenhum);
+        else if (!valor.isEmpty())
+            tesouros += valor + QString::fromUtf8(de);
+    };
+    parte(v("MOEDAS"), "Nenhuma Moeda, ", " de Moedas, ");
+    parte(v("BENS"), "Nenhum Bem, ", " de Bens, ");
+    parte(v("ITENS"), "Nenhum Item, ", " de Itens, ");
+    if (!v("TESOUROS").isEmpty())
+        tesouros += v("TESOUROS") + QStringLiteral(", ");
+    tesouros.chop(2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tesouros:"), tesouros);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"),
+                     c.tendencia + QLatin1Char(' ') + t1 + QLatin1Char('/') + t2);
+    QString progressao;
+    if (!v("PROG1_DE").isEmpty())
+        progressao = v("PROG1_DE") + QStringLiteral(" a ") + v("PROG1_A") + QLatin1Char(' ') + v("TAMANHO");
+    if (!v("PROG2_DE").isEmpty())
+        progressao += (progressao.isEmpty() ? QString() : QStringLiteral(", ")) + v("PROG2_DE") + QStringLiteral(" a ") +
+                      v("PROG2_A") + QLatin1Char(' ') + v("PROG2_TM");
+    if (v("PROG_CLAS") == QLatin1String("1"))
+        progressao += progressao.isEmpty() ? QStringLiteral("Conforme a classe de personagem")
+                                           : QStringLiteral(" ou Conforme a classe de personagem");
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Progressão:"), progressao);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ajuste de Nível:"), QString::number(c.ajuste));
+}
+
+// What the creature carries, lifts and pushes by its Strength; incorporeal and aerial
+// creatures ("I", "A") have no load.
+void TMontaCriatura::Carga(Construcao &c)
+{
+    const QString bipede = EstadoCriatura().registro.value(QStringLiteral("BIPEDE")).trimmed();
+    if (bipede == QLatin1String("I") || bipede == QLatin1String("A"))
+        return;
+    const bool quatroPatas = bipede == QLatin1String("Q") || bipede == QLatin1String("R");
+    bool ok = false;
+    double fator = c.tamanho.value(quatroPatas ? QStringLiteral("QUADRUPEDES") : QStringLiteral("CARGA"))
+                       .trimmed()
+                       .replace(QLatin1Char(','), QLatin1Char('.'))
+                       .toDouble(&ok);
+    if (!ok)
+        fator = 1;
+    const TRegistroCriatura carga =
+        Linha(QStringLiteral("SELECT DD35_LEVE, DD35_MEDIA, DD35_PESADA FROM carga WHERE FORCA = ?"), {qlonglong(c.atributos[0])});
+    const auto kg = [&](const char *col, double vezes) {
+        bool lido = false;
+        double n = carga.value(QString::fromLatin1(col)).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lido);
+        if (!lido)
+            n = 999;
+        return Uteis::FormatDecimal(QString(), QStringLiteral("V"), n * fator * vezes);
+    };
+    const QString texto = QStringLiteral("Leve até ") + kg("DD35_LEVE", 1) + QStringLiteral("Kg | Média até ") +
+                          kg("DD35_MEDIA", 1) + QStringLiteral("Kg | Pesada até ") + kg("DD35_PESADA", 1) +
+                          QStringLiteral("Kg | Erguer até ") + kg("DD35_PESADA", 2) + QStringLiteral("Kg | Empurrar até ") +
+                          kg("DD35_PESADA", 5) + QStringLiteral("Kg");
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Carga: "), texto);
+}
+
 void TMontaCriatura::Pagina(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
@@ -1094,15 +1334,19 @@ void TMontaCriatura::Pagina(Construcao &c)
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     const int bba = int(CriaturaRegras().bba);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataque Base:"), QString::number(bba));
+    Manobras(c, bba);
+    EspeciaisEMagias();
     const QString ataques = Ataques(c, bba);
 
-    // Challenge: above 1, a whole number (halves to even), which the save handlers read.
-    if (e.nd > 1)
-        e.nd = ArredondaPar(e.nd);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Bestiario::TextoND(e.nd));
+    // Until the skills line is written, the summary's skill tag stays well formed.
+    const QString pericias = QStringLiteral("<PRC>]</PRC>");
+    const QString defesas = QualidadesETalentos(c);
+
     const QString t1 = m_painel.Tendencia1(), t2 = m_painel.Tendencia2();
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"),
-                     c.tendencia + QLatin1Char(' ') + t1 + QLatin1Char('/') + t2);
+    Ecologia(c, t1, t2);
+    Carga(c);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Fonte:"), c.fonte);
     m_painel.HabilitaTendencias(c.tendencia != QLatin1String("Sempre") || m_painel.Regra());
 
     // The summary's defence tags.
@@ -1115,7 +1359,7 @@ void TMontaCriatura::Pagina(Construcao &c)
                     .arg(toque)
                     .arg(surpresa)
                     .arg(bba);
-    e.resumo += ataques;
+    e.resumo += ataques + pericias + defesas;
     e.resumo += QStringLiteral("<TEN>") + t1 + QLatin1Char('/') + t2 + QStringLiteral("</TEN>");
 
     m_html = Uteis::FecharPagina();

@@ -133,6 +133,11 @@ private:
     void Salvas(Construcao &c);
     void Somas(Construcao &c);
     void Pagina(Construcao &c);
+    void Manobras(Construcao &c, int bba);
+    void EspeciaisEMagias();
+    QString QualidadesETalentos(Construcao &c);
+    void Ecologia(Construcao &c, const QString &t1, const QString &t2);
+    void Carga(Construcao &c);
     // The attack lines of the page and the summary's attack entries ("<ATQ>" .. "</ATQ>").
     QString Ataques(Construcao &c, int bba);
 
