@@ -20,6 +20,7 @@
 #include "Trace.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <array>
 #include <cmath>
@@ -1096,6 +1097,119 @@ void TMontaCriatura::Carga(Construcao &c)
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Carga: "), texto);
 }
 
+namespace {
+
+// A text's lines with something on them.
+QStringList LinhasDoTexto(const QString &texto)
+{
+    QStringList r;
+    for (const QString &l : QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            r << l;
+    return r;
+}
+
+// A description line whose head, up to the character after the first mark, is bold:
+// written as a label and its value, both escaped.
+void LinhaDescricao(const QString &linha, const QStringList &marcas)
+{
+    for (const QString &marca : marcas) {
+        const qsizetype i = linha.indexOf(marca);
+        if (i < 0)
+            continue;
+        const qsizetype fim = std::min(linha.size(), i + marca.size() + 1);
+        Uteis::BuildPage(QStringLiteral("CampoValor"), linha.left(fim).trimmed(), linha.mid(fim).trimmed());
+        return;
+    }
+    Uteis::BuildPage(QStringLiteral("LinhaSimples"), linha);
+}
+
+TRegistroCriatura Talento(qlonglong id)
+{
+    return Linha(QStringLiteral("SELECT TALENTO, DESCRICAO FROM talento WHERE ID = ?"), {id});
+}
+
+}
+
+// The descriptions of the creature, its feats, class, templates, type and subtypes.
+void TMontaCriatura::Descricoes(Construcao &c)
+{
+    const TEstadoCriatura &e = EstadoCriatura();
+    const auto negrito = [](const QString &t) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), t);
+    };
+    if (!c.descricao.trimmed().isEmpty()) {
+        negrito(QStringLiteral("Descrições da Criatura:"));
+        for (const QString &l : LinhasDoTexto(c.descricao))
+            LinhaDescricao(l, {QStringLiteral("):"), QStringLiteral("Magia:"), QStringLiteral("Magias:")});
+    }
+
+    bool primeiro = true;
+    QSet<int> descritos;
+    for (const QStringList &t : e.talentos) {
+        // A feat taken twice (Fury at two levels) is described once.
+        if (!TemDigito(t.value(0)) || descritos.contains(Int(Uteis::DigitsOnly(t.value(0)))))
+            continue;
+        descritos.insert(Int(Uteis::DigitsOnly(t.value(0))));
+        QString d = Talento(Int(Uteis::DigitsOnly(t.value(0)))).value(QStringLiteral("DESCRICAO"));
+        if (const qsizetype corte = d.indexOf(QStringLiteral("----")); corte >= 0)
+            d.truncate(corte);
+        if (d.trimmed().isEmpty())
+            continue;
+        if (primeiro)
+            negrito(QStringLiteral("Descrições dos Talentos:"));
+        primeiro = false;
+        Uteis::BuildPage(QStringLiteral("CampoValor"), t.value(1), d.trimmed());
+    }
+
+    if (TemDigito(e.idClasse)) {
+        negrito(QStringLiteral("Descrições da Classe:"));
+        const QString classe = e.registroClasse.value(QStringLiteral("CLASSE"));
+        const QString marca = QStringLiteral("----") + classe + QStringLiteral("----");
+        for (const TRegistroCriatura &r : Linhas(QStringLiteral("SELECT DISTINCT ID_TAL FROM classe_niv_tal WHERE ID_CLA = ? "
+                                                                "AND ID_TAL IS NOT NULL ORDER BY ID_TAL"),
+                                                 {qlonglong(Int(e.idClasse))})) {
+            const TRegistroCriatura tal = Talento(Int(r.value(QStringLiteral("ID_TAL"))));
+            QString d = tal.value(QStringLiteral("DESCRICAO"));
+            if (const qsizetype i = d.indexOf(marca); i >= 0) {
+                d = d.mid(i);
+                const qsizetype nl = d.indexOf(QLatin1Char('\n'));
+                d = nl < 0 ? QString() : d.mid(nl + 1);
+                if (const qsizetype fim = d.indexOf(QStringLiteral("----")); fim >= 0)
+                    d.truncate(fim);
+            }
+            Uteis::BuildPage(QStringLiteral("CampoValor"), tal.value(QStringLiteral("TALENTO")) + QLatin1Char(':'), d.trimmed());
+        }
+    }
+
+    for (const TRegistroCriatura *m : {&e.registroModelo1, &e.registroModelo2}) {
+        const QString d = m->value(QStringLiteral("DESCRICAO"));
+        if (d.trimmed().isEmpty())
+            continue;
+        negrito(QStringLiteral("Descrições do Modelo ") + m->value(QStringLiteral("MODELO")) + QLatin1Char(':'));
+        for (const QString &l : LinhasDoTexto(d))
+            Uteis::BuildPage(QStringLiteral("LinhaSimples"), l);
+    }
+
+    if (!e.registroTipo.value(QStringLiteral("DESCRICAO")).trimmed().isEmpty()) {
+        negrito(QStringLiteral("Descrições do Tipo ") + e.registroTipo.value(QStringLiteral("NOME")) + QLatin1Char(':'));
+        for (const QString &l : LinhasDoTexto(e.registroTipo.value(QStringLiteral("DESCRICAO"))))
+            LinhaDescricao(l, {QStringLiteral(":")});
+    }
+
+    if (!c.subtipos.trimmed().isEmpty()) {
+        negrito(QStringLiteral("Descrições dos SubTipos:"));
+        for (const QString &sub : c.subtipos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            QString nome = Uteis::StripAccents(sub.trimmed()).toLower();
+            nome.replace(QStringLiteral("tanar'ri"), QStringLiteral("Tanarri"));
+            const TRegistroCriatura t = Linha(QStringLiteral("SELECT DESCRICAO FROM tipo WHERE BUSCA = ? LIMIT 1"), {nome});
+            Uteis::BuildPage(QStringLiteral("CampoValor"), Uteis::ProperCase(nome) + QLatin1Char(':'),
+                             t.value(QStringLiteral("DESCRICAO")));
+        }
+    }
+}
+
 void TMontaCriatura::Pagina(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
@@ -1345,6 +1459,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     const QString t1 = m_painel.Tendencia1(), t2 = m_painel.Tendencia2();
     Ecologia(c, t1, t2);
     Carga(c);
+    Descricoes(c);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Fonte:"), c.fonte);
     m_painel.HabilitaTendencias(c.tendencia != QLatin1String("Sempre") || m_painel.Regra());

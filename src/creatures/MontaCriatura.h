@@ -138,6 +138,7 @@ private:
     QString QualidadesETalentos(Construcao &c);
     void Ecologia(Construcao &c, const QString &t1, const QString &t2);
     void Carga(Construcao &c);
+    void Descricoes(Construcao &c);
     // The attack lines of the page and the summary's attack entries ("<ATQ>" .. "</ATQ>").
     QString Ataques(Construcao &c, int bba);
 

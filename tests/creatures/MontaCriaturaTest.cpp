@@ -619,3 +619,51 @@ TEST_F(MontaCriaturaTest, QualitiesTreasureAdvancementAndTheSummarysDefenceTags)
         EXPECT_FALSE(EstadoCriatura().resumo.contains(tag)) << tag;
     EXPECT_EQ(linha("Fonte:").left(14), "Criatura: Ogro");
 }
+
+TEST_F(MontaCriaturaTest, DescriptionBlocksShowOtherUsersTextsAsText)
+{
+    banco->ExecDD(QStringLiteral(R"(
+insert into tipo (ID, NOME, BUSCA, DESCRICAO) values (40,'Tanarri','Tanarri','Demônios do Abismo.'),
+  (41,'Mal','mal','Alinhado ao mal.');
+insert into talento (ID, TALENTO, DESCRICAO) values (3,'Vitalidade','+3 PV.----Notas do mestre'),
+  (4,'Fúria','Entra em fúria.----Bárbaro----
+Fúria do bárbaro.----Outro----');
+insert into classe_niv_tal (ID, ID_CLA, NIVEL, ID_TAL) values (1,5,1,4), (2,5,2,4);
+)"));
+
+    criatura(10);
+    TRegistroCriatura &r = EstadoCriatura().registro;
+    r["MONSTRO"] = "<script>alert(1)</script>";
+    r["SUBTIPO"] = "TANAR'RI, Mal";
+    r["DESCRICAO"] = "Combate (<b>Ogro</b>): bate forte.\r\n\r\nMagia: <i>nenhuma</i>";
+    EstadoCriatura().registroTipo["DESCRICAO"] = "Traços: grandes.";
+    classe(5);
+    painel.nivel = "1";
+    painel.nivelIndice = 0;
+    PassosPaginaCriatura passos;
+    passos.especiais = {{"1", "A", "<b>Sopro</b>", "<script>x()</script>", ""}};
+    struct PassosComTalento : PassosPaginaCriatura {
+        void Talentos(TEstadoCriatura &e, int &) override { e.talentos = {{"3", "Vitalidade", "", "SIM"}}; }
+    } comTalento;
+    comTalento.especiais = passos.especiais;
+    TMontaCriatura m{painel, pagina, &comTalento};
+    m.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    const QString &html = pagina.html;
+    EXPECT_FALSE(html.contains("<script>")) << "data reaches the page only escaped";
+    EXPECT_FALSE(html.contains("<b>Sopro") || html.contains("<b>Ogro")) << "a shared creature's markup is shown as text";
+    EXPECT_TRUE(html.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
+    EXPECT_EQ(linha("Ataques Especiais:"), "&lt;b&gt;Sopro&lt;/b&gt; &lt;script&gt;x()&lt;/script&gt;");
+    // The head of a description line up to the mark is the bold label.
+    EXPECT_TRUE(html.contains(QStringLiteral("Combate (&lt;b&gt;Ogro&lt;/b&gt;):</span></b><span")))
+        << html.mid(html.indexOf("Combate"), 200).toStdString();
+    EXPECT_EQ(linha("Combate (&lt;b&gt;Ogro&lt;/b&gt;): "), "bate forte.");
+    EXPECT_EQ(linha("Magia: "), "&lt;i&gt;nenhuma&lt;/i&gt;");
+    // A feat's description stops at its first "----"; a class feature's is its class's part.
+    EXPECT_TRUE(html.contains(QRegularExpression(QStringLiteral("Vitalidade</span></b><span\\s+style=[^>]*> \\+3 PV\\.<"))));
+    EXPECT_FALSE(html.contains("Notas do mestre"));
+    EXPECT_EQ(linha("Fúria:"), "Fúria do bárbaro.");
+    EXPECT_EQ(linha("Traços: "), "grandes.");
+    // Subtypes are looked up without accents, in lower case, tanar'ri as "Tanarri".
+    EXPECT_EQ(linha("Tanarri:"), "Demônios do Abismo.");
+    EXPECT_EQ(linha("Mal:"), "Alinhado ao mal.");
+}
