@@ -1238,6 +1238,14 @@ void TMontaCriatura::Pagina(Construcao &c)
         m_valores.titulo = QLatin1Char(' ') + c.tipo + QStringLiteral(" (") + e.tamanho + QLatin1Char(')');
     }
 
+    // The picture, beside the lines.
+    bool daCampanha = false;
+    const QString imagem = m_painel.Imagem(e.id, idM1, daCampanha);
+    if (daCampanha)
+        m_painel.MostraImagemCampanha(imagem);
+    if (!imagem.isEmpty())
+        Uteis::BuildPage(QStringLiteral("Imagem"), imagem);
+
     // Hit dice and hit points.
     auto digitos = [](const QString &d, int padrao) {
         const QString n = Uteis::DigitsOnly(d);
@@ -1478,5 +1486,5 @@ void TMontaCriatura::Pagina(Construcao &c)
     e.resumo += QStringLiteral("<TEN>") + t1 + QLatin1Char('/') + t2 + QStringLiteral("</TEN>");
 
     m_html = Uteis::FecharPagina();
-    m_pagina.Carrega(m_html);
+    m_pagina.CarregaComImagens(m_html, imagem.isEmpty() ? QStringList() : QStringList{imagem});
 }

@@ -51,6 +51,14 @@ public:
     // The feat slot box (CmbNTal) offers "1" to vagas and keeps its position.
     virtual void PreencheVagasTalento(int vagas) = 0;
     virtual void Alerta(const QString &texto) = 0;
+    // The page's picture address for the creature under its first template ("" none), and
+    // whether the campaign chose it; such a picture goes into the pane's campaign picture box.
+    virtual QString Imagem(const QString &idCriatura, const QString &idModelo, bool &daCampanha)
+    {
+        daCampanha = false;
+        return {};
+    }
+    virtual void MostraImagemCampanha(const QString &endereco) {}
 };
 
 // Where the page goes.
@@ -58,6 +66,8 @@ class IPaginaCriatura {
 public:
     virtual ~IPaginaCriatura() = default;
     virtual void Carrega(const QString &html) = 0;
+    // A page with the web pictures it may show.
+    virtual void CarregaComImagens(const QString &html, const QStringList &imagens) { Carrega(html); }
 };
 
 // The feats, spell-like abilities and special abilities of a creature, which the creature

@@ -1,4 +1,5 @@
 #include "PainelBestiario.h"
+#include "ImagensCampanha.h"
 
 #include "IBancoRegras.h"
 #include "Listas.h"
@@ -604,6 +605,16 @@ void TPainelBestiario::DefineModelos()
             CmbMod2.Seleciona(segundo);
     }
     Uteis::Trace(QStringLiteral("TFrmMonstros.DefineModelos_End"));
+}
+
+QString TPainelBestiario::Imagem(const QString &idCriatura, const QString &idModelo, bool &daCampanha)
+{
+    imagemCampanha.clear();
+    const auto inteiro = [](const QString &t) { return qint64(Uteis::InteiroOu(Uteis::DigitsOnly(t), 0)); };
+    const TImagemPagina r = ImagemDaPagina(inteiro(idCriatura), inteiro(idModelo), m_fontes.campanha ? m_fontes.campanha() : 0,
+                                           m_fontes.imagem);
+    daCampanha = r.daCampanha;
+    return r.endereco;
 }
 
 void TPainelBestiario::PreencheVagasTalento(int vagas)

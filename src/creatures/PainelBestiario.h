@@ -42,6 +42,8 @@ struct TFontesPainel {
     std::function<TRegistroCriatura(qint64 id)> criaturaComum;
     // The campaign the pane works for (0: none).
     std::function<qint64()> campanha;
+    // IMAGEM of the first row of an imagens table meeting the condition; unset: no picture.
+    std::function<QString(const QString &tabela, const QString &condicao)> imagem;
 };
 
 // The class names of the class box, in the design's order (the empty "none" first).
@@ -150,6 +152,16 @@ public:
         if (alerta)
             alerta(texto);
     }
+    QString Imagem(const QString &idCriatura, const QString &idModelo, bool &daCampanha) override;
+    void MostraImagemCampanha(const QString &endereco) override
+    {
+        imagemCampanha = endereco;
+        imagemCampanhaNova = true;
+    }
+    // The campaign's picture the last build found, for the picture box; the form takes it
+    // once (imagemCampanhaNova), so that what the master types is not overwritten.
+    QString imagemCampanha;
+    bool imagemCampanhaNova = false;
 
 private:
     void Carrega();

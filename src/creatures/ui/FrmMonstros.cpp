@@ -113,10 +113,15 @@ TVizinhosBestiario &VizinhosBestiario()
 class TFrmMonstros::TPagina : public IPaginaCriatura {
 public:
     explicit TPagina(TFrmMonstros &f) : m_f(f) {}
-    void Carrega(const QString &html) override
+    void Carrega(const QString &html) override { CarregaComImagens(html, {}); }
+    void CarregaComImagens(const QString &html, const QStringList &imagens) override
     {
-        if (m_f.WBMonstro)
-            m_f.WBMonstro->MostrarTexto(html);
+        if (!m_f.WBMonstro)
+            return;
+        QList<QUrl> urls;
+        for (const QString &i : imagens)
+            urls << QUrl(i);
+        m_f.WBMonstro->MostrarTexto(html, urls);
     }
 
 private:
@@ -713,6 +718,7 @@ void TFrmMonstros::FormShow()
             };
             f.criaturaComum = [](qint64 id) { return CriaturaComum(id); };
             f.campanha = [] { return Uteis::IdValido(Sessao().vID_CMP).value_or(0); };
+            f.imagem = [](const QString &tabela, const QString &condicao) { return ImagemServidor(tabela, condicao); };
             m_painel = std::make_unique<TPainelBestiario>(*m_pagina, f);
             m_painel->alerta = [](const QString &t) {
                 if (Mensagem)
@@ -1163,6 +1169,8 @@ void TFrmMonstros::GridClick()
     BtnSalvar->setEnabled(true);
     for (QLineEdit *e : {EdtImg_Cmp, EdtToken, EdtNmSig})
         e->clear();
+    if (!m_painel->imagemCampanha.isEmpty() && !m_painel->imagemCampanhaNova)
+        m_painel->imagemCampanhaNova = true;
     LbLink->hide();
     {
         const QSignalBlocker b1(CmbNmNac), b2(ChkSobNm);
@@ -1277,6 +1285,10 @@ void TFrmMonstros::Mostra()
         CmbNmRac->setCurrentIndex(p.filtroNome.raca);
     }
     LayNac->setVisible(p.filtroNome.raca == 4);
+    if (m_painel->imagemCampanhaNova) {
+        m_painel->imagemCampanhaNova = false;
+        EdtImg_Cmp->setText(m_painel->imagemCampanha);
+    }
 }
 
 namespace MonstrosUi {
