@@ -982,6 +982,94 @@ void TMontaCriatura::EspeciaisEMagias()
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
 }
 
+// The skills line with its synergies, the points spent and available, and the summary's
+// skill tag (totals without the armour-check penalty).
+QString TMontaCriatura::Pericias(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
+    QString resumo = QStringLiteral("<PRC>]");
+    QVector<QStringList> *tabela = m_painel.Pericias();
+    if (!tabela) {
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Perícias:"), QString());
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        return resumo + QStringLiteral("</PRC>");
+    }
+    QVector<QStringList> &t = *tabela;
+    for (QStringList &l : t)
+        while (l.size() < 10)
+            l << QString();
+    const auto celula = [&t](int i, int col) { return i < t.size() ? t[i].value(col) : QString(); };
+    // Synergies: 5 ranks give +2 to every skill the rules name, several sources adding up.
+    for (QStringList &l : t)
+        l[7].clear();
+    for (int i = 0; i <= 54 && i < t.size(); ++i) {
+        if (Int(celula(i, 3)) < 5 || !TemDigito(celula(i, 0)))
+            continue;
+        for (const TRegistroCriatura &s : Linhas(QStringLiteral("SELECT ID_PRC_SIN FROM sinergias WHERE ID_PRC_GRAD = ?"),
+                                                 {qlonglong(Int(celula(i, 0)))}))
+            for (QStringList &l : t)
+                if (TemDigito(l[0]) && Int(l[0]) == Int(s.value(QStringLiteral("ID_PRC_SIN"))))
+                    l[7] = QString::number(Int(l[7]) + 2);
+    }
+    static const QHash<QString, int> indice{{QStringLiteral("FORCA"), 0},        {QStringLiteral("DESTREZA"), 1},
+                                            {QStringLiteral("CONSTITUICAO"), 2}, {QStringLiteral("INTELIGENCIA"), 3},
+                                            {QStringLiteral("SABEDORIA"), 4},    {QStringLiteral("CARISMA"), 5}};
+    static const QSet<int> comPenalidade{2, 4, 28, 35, 41, 44};
+    const int penalidade = std::abs(m_valores.penalidade);
+    const bool porClasse = c.dvRaciais < 1 && e.niveisClasse >= 1;
+    QString partes;
+    int gastos = 0;
+    for (int i = 1; i <= 54 && i < t.size(); ++i) {
+        const QString graduacao = celula(i, 3), semGrad = Uteis::DigitsOnly(celula(i, 8));
+        if (!TemDigito(graduacao) && semGrad == QLatin1String("1"))
+            continue;
+        if (!TemDigito(graduacao) && celula(i, 1).trimmed().isEmpty() && !TemDigito(celula(i, 0)))
+            continue;   // an empty row of the table
+        const int m = indice.contains(celula(i, 4).trimmed()) ? mod[indice.value(celula(i, 4).trimmed())] : 0;
+        const int id = TemDigito(celula(i, 0)) ? Int(celula(i, 0)) : 0;
+        int total = id >= 1 ? Int(graduacao) + Int(celula(i, 6)) + Int(celula(i, 7)) + m +
+                                  Uteis::SumBenefits(QStringLiteral("<PRC>"), QString::number(id), kDono, QStringLiteral("M"))
+                            : m;
+        if (id >= 1)
+            resumo += QString::number(id) + QLatin1Char(':') + QString::number(total) + QLatin1Char(']');
+        if (comPenalidade.contains(id))
+            total -= penalidade;
+        if (!celula(i, 1).trimmed().isEmpty())
+            partes += celula(i, 1) + (total < 1 ? QStringLiteral(" ") : QStringLiteral(" +")) + QString::number(total) +
+                      QStringLiteral(", ");
+        const int g = Int(graduacao);
+        if (!porClasse || g == 0)
+            gastos += g;
+        else
+            gastos += Linhas(QStringLiteral("SELECT ID FROM classe_prc WHERE ID_CLA = ? AND ID_PRC = ? AND DE_CLASSE = 1 LIMIT 1"),
+                             {qlonglong(Int(e.idClasse)), qlonglong(id)})
+                              .isEmpty()
+                          ? 2 * g
+                          : g;
+    }
+    resumo += QStringLiteral("</PRC>");
+
+    int disponiveis = 0;
+    const int intMod = mod[3];
+    if (TemDigito(e.idClasse) && e.niveisClasse >= 1) {
+        const int porNivel = Int(e.registroClasse.value(QStringLiteral("PRC_NIV")), 1);
+        const bool um = Int(e.idClasse) == 1;
+        disponiveis += std::max(1, (porNivel + intMod + (um ? 4 : 0)) * 4);
+        disponiveis += (e.niveisClasse - 1) * std::max(1, porNivel + intMod + (um ? 1 : 0));
+    }
+    if (c.dvRaciais >= 1)
+        disponiveis += std::max(c.dvRaciais, (Int(e.registroTipo.value(QStringLiteral("PRC")), 1) + intMod) * c.dvRaciais);
+    m_painel.MostraPontosPericia(c.atributos[3] == 0
+                                     ? QStringLiteral("(0/0)")
+                                     : QLatin1Char('(') + QString::number(gastos) + QLatin1Char('/') + QString::number(disponiveis) +
+                                           QLatin1Char(')'));
+    partes.chop(2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Perícias:"), partes);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    return resumo;
+}
+
 // Special qualities (damage reduction and spell resistance first) and feats; hands back
 // the summary's RD, RM and RCA tags.
 QString TMontaCriatura::QualidadesETalentos(Construcao &)
@@ -1460,8 +1548,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     EspeciaisEMagias();
     const QString ataques = Ataques(c, bba);
 
-    // Until the skills line is written, the summary's skill tag stays well formed.
-    const QString pericias = QStringLiteral("<PRC>]</PRC>");
+    const QString pericias = Pericias(c);
     const QString defesas = QualidadesETalentos(c);
 
     const QString t1 = m_painel.Tendencia1(), t2 = m_painel.Tendencia2();

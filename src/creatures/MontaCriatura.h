@@ -59,6 +59,11 @@ public:
         return {};
     }
     virtual void MostraImagemCampanha(const QString &endereco) {}
+    // The skill table: row i the skill of id i (id, name, kind, ranks, key ability, -, racial
+    // bonus, synergy bonus, untrained use, -); null for a pane without one.
+    virtual QVector<QStringList> *Pericias() { return nullptr; }
+    // Skill points spent and available, "(spent/available)" (LbPrc).
+    virtual void MostraPontosPericia(const QString &texto) {}
 };
 
 // Where the page goes.
@@ -148,6 +153,7 @@ private:
     QString QualidadesETalentos(Construcao &c);
     void Ecologia(Construcao &c, const QString &t1, const QString &t2);
     void Carga(Construcao &c);
+    QString Pericias(Construcao &c);
     void Descricoes(Construcao &c);
     // The attack lines of the page and the summary's attack entries ("<ATQ>" .. "</ATQ>").
     QString Ataques(Construcao &c, int bba);

@@ -46,6 +46,10 @@ struct TFontesPainel {
     std::function<QString(const QString &tabela, const QString &condicao)> imagem;
 };
 
+// Fills a skill table (rows by skill id, see TPainelBestiario::pericias) with every skill
+// of the rules and, for a catalogue creature, its own ranks, kinds and racial bonuses.
+void TabelaPericias(QVector<QStringList> &pericias, qint64 criatura, bool catalogo);
+
 // The class names of the class box, in the design's order (the empty "none" first).
 const QStringList &ClassesDoDesenho();
 
@@ -153,6 +157,10 @@ public:
             alerta(texto);
     }
     QString Imagem(const QString &idCriatura, const QString &idModelo, bool &daCampanha) override;
+    QVector<QStringList> *Pericias() override { return &pericias; }
+    void MostraPontosPericia(const QString &texto) override { LbPrc = texto; }
+    // Skill points spent and available, as the builder last wrote them.
+    QString LbPrc;
     void MostraImagemCampanha(const QString &endereco) override
     {
         imagemCampanha = endereco;

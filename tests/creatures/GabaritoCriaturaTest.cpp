@@ -7,6 +7,7 @@
 #include "BancoMemoria.h"
 #include "Beneficios.h"
 #include "MontaCriatura.h"
+#include "PainelBestiario.h"
 #include "PassosCriatura.h"
 #include "Numeros.h"
 #include "Sessao.h"
@@ -29,6 +30,11 @@ namespace {
 
 class Painel : public IPainelCriatura {
 public:
+    // The skill table as the pane fills it when it opens the creature.
+    QVector<QStringList> pericias;
+    QString pontosPericia;
+    QVector<QStringList> *Pericias() override { return &pericias; }
+    void MostraPontosPericia(const QString &t) override { pontosPericia = t; }
     QString nivel;
     int nivelIndice = -1;
     int tamanhoTag = 0;
@@ -274,6 +280,8 @@ protected:
         e.registroTipo = linha(QStringLiteral("SELECT * FROM tipo WHERE NOME = ?"), e.registro.value("TIPO"));
         painel.tend1 = e.registro.value("TENDENCIA1");
         painel.tend2 = e.registro.value("TENDENCIA2");
+        painel.pericias = QVector<QStringList>(60, QStringList(10));
+        Bestiario::TabelaPericias(painel.pericias, e.registro.value("ID").toLongLong(), true);
         if (*p.classe) {
             e.registroClasse = linha(QStringLiteral("SELECT * FROM classe WHERE CLASSE = ?"), QString::fromUtf8(p.classe));
             ASSERT_FALSE(e.registroClasse.isEmpty()) << p.classe;
@@ -363,6 +371,7 @@ protected:
                 l << q.texto(c);
             d << l.join(QLatin1Char('|'));
         }
+        d << QStringLiteral("[pericias] ") + painel.pontosPericia;
         d << QStringLiteral("[pagina]") << semTags(pagina.html);
         d << QStringLiteral("[resumo]") << e.resumo;
         return d.join(QLatin1Char('\n')) + QLatin1Char('\n');

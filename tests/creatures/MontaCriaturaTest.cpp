@@ -71,6 +71,10 @@ public:
     int vagasTalento = -1;
     void PreencheVagasTalento(int v) override { vagasTalento = v; }
     void Alerta(const QString &t) override { alertas << t; }
+    QVector<QStringList> pericias;
+    QString pontosPericia;
+    QVector<QStringList> *Pericias() override { return pericias.isEmpty() ? nullptr : &pericias; }
+    void MostraPontosPericia(const QString &t) override { pontosPericia = t; }
 };
 
 class PaginaMonta : public IPaginaCriatura {
@@ -666,4 +670,50 @@ insert into classe_niv_tal (ID, ID_CLA, NIVEL, ID_TAL) values (1,5,1,4), (2,5,2,
     // Subtypes are looked up without accents, in lower case, tanar'ri as "Tanarri".
     EXPECT_EQ(linha("Tanarri:"), "Demônios do Abismo.");
     EXPECT_EQ(linha("Mal:"), "Alinhado ao mal.");
+}
+
+TEST_F(MontaCriaturaTest, SkillsWithSynergyPenaltyAndThePointsSpentAndAvailable)
+{
+    banco->ExecDD(QStringLiteral(R"(
+insert into sinergias (ID, ID_PRC_GRAD, ID_PRC_SIN) values (1, 43, 28);
+insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, PRC_NIV) values (1,'Humano Comum','d8',15,'0','0','0',2);
+insert into classe_prc (ID, ID_CLA, ID_PRC, DE_CLASSE) values (1, 1, 43, 1);
+update tipo set PRC = 2 where ID = 1;
+)"));
+    const auto tabela = [this](int graduacaoEscalar) {
+        painel.pericias = QVector<QStringList>(60, QStringList(10));
+        painel.pericias[28] = QStringList{"28", "Escalar", "", graduacaoEscalar ? QString::number(graduacaoEscalar) : "", "FORCA",
+                                          "", "", "", "0", ""};
+        painel.pericias[43] = QStringList{"43", "Usar Cordas", "", "5", "DESTREZA", "", "", "", "0", ""};
+        painel.pericias[50] = QStringList{"50", "Abrir Fechadura", "", "", "DESTREZA", "", "", "", "1", ""};
+    };
+    // An ogre in chain mail (penalty 5): Climb has no ranks but gets the rope synergy.
+    criatura(10);
+    tabela(4);
+    TArgumentosCriatura a = args("4", {"21", "8", "15", "6", "10", "7"});
+    a.armadura = QStringLiteral("Cota de Malha");
+    monta.MontaMON(a);
+    // Climb: 4 ranks + Str 5 + synergy 2 = 11 in the summary, 6 on the page.
+    EXPECT_EQ(linha("Perícias:"), "Escalar +6, Usar Cordas +4");
+    EXPECT_TRUE(EstadoCriatura().resumo.contains("<PRC>]28:11]43:4]</PRC>")) << EstadoCriatura().resumo.toStdString();
+    // 9 ranks spent of (2 - 2) × 4 racial dice, at least 4.
+    EXPECT_EQ(painel.pontosPericia, "(9/4)");
+    tabela(0);
+    monta.MontaMON(a);
+    EXPECT_EQ(linha("Perícias:"), "Escalar +2, Usar Cordas +4") << "synergy on an unranked listed skill";
+
+    // Intelligence "-": no points at all.
+    monta.MontaMON(args("4", {"21", "8", "15", "-", "10", "7"}));
+    EXPECT_EQ(painel.pontosPericia, "(0/0)");
+
+    // Class levels only: class 1 gives (2 + 0 + 4) × 4 at first level and 2 + 0 + 1 after;
+    // a skill outside the class costs twice its ranks.
+    criatura(13);
+    classe(1);
+    painel.nivel = "3";
+    painel.nivelIndice = 2;
+    EstadoCriatura().registro["QTD_DV"] = "0";
+    tabela(2);
+    monta.MontaMON(args("0", {"10", "10", "10", "10", "10", "10"}));
+    EXPECT_EQ(painel.pontosPericia, "(9/30)") << linha("Dados de Vida:").toStdString();
 }
