@@ -39,6 +39,7 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QScrollBar>
 #include <QTest>
 #include <stdexcept>
 #include <gtest/gtest.h>
@@ -420,6 +421,14 @@ TEST_F(FrmMonstrosTest, DISABLED_Captura)
         f.BtnExpClick();
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-painel-tema%2.png").arg(saida).arg(tema)));
+        // The whole stat block: the choices folded, the page from its top and further down.
+        f.BtnExpClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-pagina-tema%2.png").arg(saida).arg(tema)));
+        f.WBMonstro->verticalScrollBar()->setValue(f.WBMonstro->verticalScrollBar()->maximum() / 2);
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-pagina-meio-tema%2.png").arg(saida).arg(tema)));
+        f.BtnExpClick();
         // The name panel over the pane, on a human name with its meaning.
         f.BtnNmSort->click();
         f.CmbNmRac->setCurrentIndex(4);
