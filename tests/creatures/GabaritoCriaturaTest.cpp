@@ -104,6 +104,7 @@ struct Diferenca {
 constexpr const char *kRing = "ring of protection +1: worn items other than armour and shield are not among the builder's arguments";
 constexpr const char *kListedArmour =
     "the ogre's listed hide armour (+3) stays on its zombie: a template keeps the creature's listed items";
+constexpr const char *kRanksOfTheClass = "the class levels' skill ranks are the master's to give in the pane";
 const std::vector<Diferenca> kDiferencas = {
     {"Ogre Zombie", "armour class", kListedArmour},
     {"Ogre Zombie", "flat-footed", kListedArmour},
@@ -112,6 +113,12 @@ const std::vector<Diferenca> kDiferencas = {
     {"Ogre, 4th-Level Barbarian", "armour class", kRing},
     {"Ogre, 4th-Level Barbarian", "touch", kRing},
     {"Ogre, 4th-Level Barbarian", "flat-footed", kRing},
+    {"Ogre", "skill Climb", "the rules data gives the ogre 0 Climb ranks; the printed +5 counts 3"},
+    {"Ogre, 4th-Level Barbarian", "skill Climb", kRanksOfTheClass},
+    {"Ogre, 4th-Level Barbarian", "skill Jump", kRanksOfTheClass},
+    {"Ogre, 4th-Level Barbarian", "skill Listen", kRanksOfTheClass},
+    {"Ogre, 4th-Level Barbarian", "skill Hide",
+     "the skills line adds no size modifier to Hide (Large -4) and the Dexterity it reads is the creature's own"},
     {"Ogre, 4th-Level Barbarian", "land speed",
      "the barbarian's fast movement joins the base speed before the armour slows it (15 to 10,5); the printed block "
      "adds it after (12 to 9, then 12)"},
@@ -183,6 +190,15 @@ std::map<std::string, QString> valoresSrd(const QJsonObject &o)
     v["flat-footed"] = m.captured(1);
 
     v["base attack"] = QString::number(inteiro(o["base_attack_grapple"].toString().section(QLatin1Char('/'), 0, 0)));
+    v["grapple"] = QString::number(inteiro(sinal(o["base_attack_grapple"].toString().section(QLatin1Char('/'), 1, 1))));
+    // Skill totals as printed (armour-check penalty included, as on our page).
+    static const QHash<QString, QString> pericias{{"Climb", "Escalar"}, {"Hide", "Esconder-se"}, {"Jump", "Saltar"},
+                                                  {"Listen", "Ouvir"},  {"Spot", "Observar"}};
+    for (const QString &parte : sinal(o["skills"].toString()).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch pm = QRegularExpression(QStringLiteral("^(\\w+) ([-+]\\d+)$")).match(parte.trimmed());
+        if (pm.hasMatch() && pericias.contains(pm.captured(1)))
+            v["skill " + pm.captured(1).toStdString()] = QString::number(pm.captured(2).toInt());
+    }
 
     const char *habs[6] = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
     const QString abil = sinal(o["abilities"].toString());
@@ -435,6 +451,16 @@ protected:
             const QRegularExpressionMatch m =
                 QRegularExpression(QString::fromLatin1(rotulos[i]) + QStringLiteral(" ([-+]?\\d+)")).match(salvas);
             v[std::string(campos[i]) + " with ability"] = QString::number(m.captured(1).toInt());
+        }
+        const QRegularExpressionMatch ag =
+            QRegularExpression(QStringLiteral("Agarrar/Agarrado: ([-+]\\d+)")).match(linhaPagina(QStringLiteral("Manobras Especiais:")));
+        v["grapple"] = QString::number(ag.captured(1).toInt());
+        static const QHash<QString, QString> pericias{{"Escalar", "Climb"}, {"Esconder-se", "Hide"}, {"Saltar", "Jump"},
+                                                      {"Ouvir", "Listen"},  {"Observar", "Spot"}};
+        for (const QString &parte : linhaPagina(QStringLiteral("Perícias:")).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            const qsizetype b = parte.lastIndexOf(QLatin1Char(' '));
+            if (b > 0 && pericias.contains(parte.left(b).trimmed()))
+                v["skill " + pericias.value(parte.left(b).trimmed()).toStdString()] = QString::number(parte.mid(b + 1).toInt());
         }
         v["damage reduction"] = e.rd();
         v["spell resistance"] = QString::number(e.rm);
