@@ -113,6 +113,8 @@ const std::vector<Diferenca> kDiferencas = {
     {"Ogre, 4th-Level Barbarian", "armour class", kRing},
     {"Ogre, 4th-Level Barbarian", "touch", kRing},
     {"Ogre, 4th-Level Barbarian", "flat-footed", kRing},
+    {"Ogre Zombie", "feats", "the creature's catalogue feats stay under the zombie template (the printed zombie keeps only Toughness)"},
+    {"Ogre, 4th-Level Barbarian", "feats", "the feat of the barbarian's own slot (Power Attack) is the master's to choose in the pane"},
     {"Ogre", "skill Climb", "the rules data gives the ogre 0 Climb ranks; the printed +5 counts 3"},
     {"Ogre, 4th-Level Barbarian", "skill Climb", kRanksOfTheClass},
     {"Ogre, 4th-Level Barbarian", "skill Jump", kRanksOfTheClass},
@@ -191,6 +193,16 @@ std::map<std::string, QString> valoresSrd(const QJsonObject &o)
 
     v["base attack"] = QString::number(inteiro(o["base_attack_grapple"].toString().section(QLatin1Char('/'), 0, 0)));
     v["grapple"] = QString::number(inteiro(sinal(o["base_attack_grapple"].toString().section(QLatin1Char('/'), 1, 1))));
+    // The feats by name, without their choices, sorted.
+    {
+        QStringList feats;
+        for (const QString &f : sinal(o["feats"].toString()).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            if (f != QLatin1String("-"))
+                feats << f.section(QLatin1Char('('), 0, 0).trimmed();
+        feats.sort();
+        feats.removeDuplicates();
+        v["feats"] = feats.join(QStringLiteral(", "));
+    }
     // Skill totals as printed (armour-check penalty included, as on our page).
     static const QHash<QString, QString> pericias{{"Climb", "Escalar"}, {"Hide", "Esconder-se"}, {"Jump", "Saltar"},
                                                   {"Listen", "Ouvir"},  {"Spot", "Observar"}};
@@ -461,6 +473,18 @@ protected:
             const qsizetype b = parte.lastIndexOf(QLatin1Char(' '));
             if (b > 0 && pericias.contains(parte.left(b).trimmed()))
                 v["skill " + pericias.value(parte.left(b).trimmed()).toStdString()] = QString::number(parte.mid(b + 1).toInt());
+        }
+        {
+            // Our feat names as printed, class features left out.
+            static const QHash<QString, QString> nomes{{"Vitalidade", "Toughness"}, {"Foco em Arma", "Weapon Focus"},
+                                                       {"Ataque Poderoso", "Power Attack"}};
+            QStringList feats;
+            for (const QStringList &t : e.talentos)
+                if (nomes.contains(t.value(1)))
+                    feats << nomes.value(t.value(1));
+            feats.sort();
+            feats.removeDuplicates();
+            v["feats"] = feats.join(QStringLiteral(", "));
         }
         v["damage reduction"] = e.rd();
         v["spell resistance"] = QString::number(e.rm);
