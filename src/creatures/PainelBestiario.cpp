@@ -651,8 +651,13 @@ QString TPainelBestiario::Imagem(const QString &idCriatura, const QString &idMod
 {
     imagemCampanha.clear();
     const auto inteiro = [](const QString &t) { return qint64(Uteis::InteiroOu(Uteis::DigitsOnly(t), 0)); };
-    const TImagemPagina r = ImagemDaPagina(inteiro(idCriatura), inteiro(idModelo), m_fontes.campanha ? m_fontes.campanha() : 0,
-                                           m_fontes.imagem);
+    TImagemPagina r;
+    try {
+        r = ImagemDaPagina(inteiro(idCriatura), inteiro(idModelo), m_fontes.campanha ? m_fontes.campanha() : 0, m_fontes.imagem);
+    } catch (const std::exception &ex) {
+        // A picture that cannot be read leaves the stat block without one.
+        Uteis::TraceBuffer() += QStringLiteral("--;--;--;Imagem da criatura: %1;\r").arg(QString::fromUtf8(ex.what()));
+    }
     daCampanha = r.daCampanha;
     return r.endereco;
 }
