@@ -18,6 +18,7 @@ void excluirCampanha(Connection &conn, int64_t idCmp)
     conn.exec("DELETE FROM campanha.quiz WHERE ID_CMP = ?", {k});
     conn.exec("DELETE FROM logins.agenda WHERE ID_CMP = ?", {k});
     conn.exec("DELETE FROM imagens.mon_cmp WHERE ID_CMP = ?", {k});
+    conn.exec("DELETE FROM imagens.mon_mod WHERE ID_CMP = ?", {k});
     conn.exec("DELETE FROM imagens.token WHERE ID_CMP = ?", {k});
     conn.exec("DELETE FROM campanha.campanha WHERE ID = ?", {k});
 }

@@ -941,6 +941,14 @@ const std::map<std::string, Entry> &Entries()
                  return Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
              };
          }},
+        // Pictures of a creature under a template: everyone's (campaign 0) read by any
+        // signed-in user, a campaign's by its master and players; kept by the editors.
+        {"imagens.mon_mod", [](TablePolicy &p) {
+             p.readable = [](const RowView &v) {
+                 return "(" + v.before("ID_CMP") + " = 0 OR " + v.before("ID_CMP") + " IN " + Members(v) + ")";
+             };
+             p.writes = Kinds(kAnyWrite, 4);
+         }},
         // Token pictures of creatures: a campaign's rows are kept by its master. Its members
         // read them, and anyone reads the rows stored by a user above level 2 or by the
         // master of a campaign the reader plays in (the board borrows those). Who stored a

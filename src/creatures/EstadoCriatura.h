@@ -43,6 +43,8 @@ struct TEstadoCriatura {
     int dvRaciais = 0;
     // Spell resistance.
     int rm = 0;
+    // The special attacks and special qualities as the page lists them, for the balance report.
+    QString ataquesEspeciais, qualidadesEspeciais;
     QString dono = QStringLiteral("Mon_0");
     QString resumo;
     int regeneracao = 0;

@@ -1,5 +1,7 @@
 #include "ImagensCampanha.h"
 
+#include <QHash>
+
 #include "Consulta.h"
 #include "Tags.h"
 #include "Texto.h"
@@ -41,6 +43,67 @@ TAcessoImagens AcessoImagensServidor()
     };
     a.exec = [](const QString &sql) { return Uteis::ServerExec(sql); };
     return a;
+}
+
+TImagemPagina ImagemDaPagina(qint64 criatura, qint64 modelo, qint64 campanha,
+                             const std::function<QString(const QString &tabela, const QString &condicao)> &imagem)
+{
+    TImagemPagina r;
+    if (criatura <= 0 || !imagem)
+        return r;
+    const QString mon = QStringLiteral("ID_MON = 0") + QString::number(criatura);
+    QString achada;
+    if (modelo >= 1) {
+        const QString mod = mon + QStringLiteral(" and ID_MOD = 0") + QString::number(modelo);
+        if (campanha >= 1)
+            achada = imagem(QStringLiteral("mon_mod"), mod + QStringLiteral(" and ID_CMP = 0") + QString::number(campanha)).trimmed();
+        if (achada.isEmpty())
+            achada = imagem(QStringLiteral("mon_mod"), mod + QStringLiteral(" and ID_CMP = 0")).trimmed();
+    }
+    if (achada.isEmpty() && campanha >= 1)
+        achada = imagem(QStringLiteral("mon_cmp"),
+                        mon + QStringLiteral(" and ID_CMP = 0") + QString::number(campanha) + QStringLiteral(" and TIPO = 'I'"))
+                     .trimmed();
+    if (!achada.isEmpty()) {
+        r.daCampanha = true;
+    } else {
+        achada = imagem(QStringLiteral("monstro"), QStringLiteral("ID = 0") + QString::number(criatura)).trimmed();
+    }
+    if (!achada.isEmpty() && EnderecoRecusado(achada).isEmpty())
+        r.endereco = achada;
+    else
+        r.daCampanha = false;
+    return r;
+}
+
+namespace {
+QHash<QString, QString> &CacheImagensCatalogo()
+{
+    static QHash<QString, QString> c;
+    return c;
+}
+}
+
+void LimpaCacheImagens()
+{
+    CacheImagensCatalogo().clear();
+}
+
+QString ImagemServidor(const QString &tabela, const QString &condicao)
+{
+    if (tabela == QLatin1String("monstro")) {
+        // The catalogue's pictures change only with the rules data: read once.
+        QHash<QString, QString> &cache = CacheImagensCatalogo();
+        if (const auto it = cache.constFind(condicao); it != cache.constEnd())
+            return it.value();
+        const QString v = Uteis::GetTag(Uteis::SelectRows(QStringLiteral("imagens"), tabela, QStringLiteral("IMAGEM"), condicao,
+                                                          QString()),
+                                        QStringLiteral("IMAGEM"));
+        cache.insert(condicao, v);
+        return v;
+    }
+    return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("imagens"), tabela, QStringLiteral("IMAGEM"), condicao, QString()),
+                         QStringLiteral("IMAGEM"));
 }
 
 TResultadoImagem GravaImagem(const TLigacaoImagem &l, const TAcessoImagens &acesso)

@@ -35,6 +35,22 @@ struct TAcessoImagens {
 // Through the query facade.
 TAcessoImagens AcessoImagensServidor();
 
+// The stat block's picture: the creature under its first template for the campaign, then
+// for every campaign (campaign 0); the campaign's own picture of the creature; these three
+// are the campaign's (daCampanha). Otherwise the catalogue's picture. An address other
+// than http or https with a host is no picture.
+struct TImagemPagina {
+    QString endereco;
+    bool daCampanha = false;
+};
+// `imagem` reads IMAGEM of the first row of an imagens table meeting the condition.
+TImagemPagina ImagemDaPagina(qint64 criatura, qint64 modelo, qint64 campanha,
+                             const std::function<QString(const QString &tabela, const QString &condicao)> &imagem);
+// Through the query facade (the catalogue's pictures cached).
+QString ImagemServidor(const QString &tabela, const QString &condicao);
+// Forgets the catalogue's pictures read (another server, tests).
+void LimpaCacheImagens();
+
 struct TResultadoImagem {
     enum Tipo { Alterada, Removida, SemLink, Recusada, Falhou } tipo = Falhou;
     QString mensagem;

@@ -20,6 +20,7 @@
 #include "Trace.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <array>
 #include <cmath>
@@ -124,6 +125,25 @@ QString Num(double v)
 QString ComSinal(int v)
 {
     return v < 0 ? QString::number(v) : QLatin1Char('+') + QString::number(v);
+}
+
+// A rules table's name column for a whole-number id; "" when there is no such row.
+QString NomePorId(const char *tabela, const char *coluna, qlonglong id)
+{
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ") + QLatin1String(coluna) + QStringLiteral(" FROM ") +
+                                             QLatin1String(tabela) + QStringLiteral(" WHERE ID = ?"));
+    q.bind(1, id);
+    return q.step() ? q.texto(0) : QString();
+}
+
+// The words a spell-like ability's uses are written with, in the page's order; the last,
+// empty one matches nothing.
+const QStringList &PeriodosMagicas()
+{
+    static const QStringList p{QStringLiteral("sempre ati"), QStringLiteral("sem lim"), QStringLiteral("rod"),
+                               QStringLiteral("hora"),       QStringLiteral("dia"),     QStringLiteral("semana"),
+                               QStringLiteral("mês"),        QStringLiteral("ano")};
+    return p;
 }
 
 }
@@ -856,6 +876,428 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     return resumo + QStringLiteral("</ATQ>");
 }
 
+// Grapple and the other manoeuvres: size, Strength and the action benefits.
+void TMontaCriatura::Manobras(Construcao &c, int bba)
+{
+    const TEstadoCriatura &e = EstadoCriatura();
+    const int forca = CriaturaRegras().modificadores[0];
+    const int agarrar = Int(c.tamanho.value(QStringLiteral("AGARRAR")));
+    const int atropelar = Int(c.tamanho.value(QStringLiteral("ATROPELAR")));
+    const auto acao = [](const char *id) {
+        return Uteis::SumBenefits(QStringLiteral("<AÇA>"), QLatin1String(id), kDono, QStringLiteral("M"));
+    };
+    const QString bipede = e.registro.value(QStringLiteral("BIPEDE")).trimmed();
+    // Dwarves and four-legged creatures stand fast.
+    const int estavel = c.racial.contains(QStringLiteral("Anão")) || bipede == QLatin1String("Q") || bipede == QLatin1String("R")
+                            ? 4
+                            : 0;
+    const auto t = [](int v) { return Uteis::SignedText(v); };
+    const QString texto = QStringLiteral("Agarrar/Agarrado: ") + t(bba + agarrar + forca + acao("14")) +
+                          QStringLiteral(", Imobilizado: ") + t(bba + agarrar + forca + acao("48")) +
+                          QStringLiteral(", Atropelado: ") + t(atropelar + forca + acao("89") + estavel) +
+                          QStringLiteral(", Encontrão: ") + t(atropelar + forca + acao("95") + estavel) +
+                          QStringLiteral(", Desarme: ") + t(bba + atropelar + forca + acao("94")) +
+                          QStringLiteral(", Separar: ") + t(bba + atropelar + forca + acao("69"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Manobras Especiais:"), texto);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+}
+
+// Special attacks, then the spell-like abilities by period and uses, then the spells by level.
+void TMontaCriatura::EspeciaisEMagias()
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    QString ataques;
+    for (const QStringList &l : e.especiais)
+        if (l.value(1) == QLatin1String("A"))
+            ataques += l.value(3).trimmed().isEmpty() ? l.value(2) + QStringLiteral(", ")
+                                                      : l.value(2) + QLatin1Char(' ') + l.value(3) + QStringLiteral(", ");
+    ataques.chop(2);
+    e.ataquesEspeciais = ataques;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques Especiais:"),
+                     ataques.trimmed().isEmpty() ? QStringLiteral("-") : ataques);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+
+    if (!e.magicas.isEmpty()) {
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Habilidades Similares à Magias:"), QString());
+        QVector<bool> escrita(e.magicas.size(), false);
+        for (const QString &periodo : PeriodosMagicas()) {
+            for (int usos = 20; usos >= 0; --usos) {
+                for (int i = 0; i < e.magicas.size(); ++i) {
+                    const QStringList &m = e.magicas.at(i);
+                    if (escrita.at(i) || m.value(5).trimmed() != QLatin1String("1"))
+                        continue;
+                    const QString texto = m.value(2);
+                    if (!texto.toLower().contains(periodo))
+                        continue;
+                    const QString digitos = Uteis::DigitsOnly(texto);
+                    if ((digitos.isEmpty() ? 0 : digitos.toInt()) != usos || digitos.size() > 3)
+                        continue;
+                    escrita[i] = true;
+                    const QString nome = NomePorId("magias", "MAGIA", Int(m.value(1)));
+                    QString valor = QStringLiteral(" (") + texto +
+                                    (TemDigito(m.value(3)) ? QStringLiteral(" NC: ") + m.value(3) + QLatin1Char(')')
+                                                           : QStringLiteral(")"));
+                    if (!m.value(0).trimmed().isEmpty())
+                        valor += QStringLiteral("(Org: ") + m.value(0) + QLatin1Char(')');
+                    Uteis::BuildPage(QStringLiteral("CampoValor"), nome, valor);
+                }
+            }
+        }
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    }
+
+    bool magias = false;
+    for (const QStringList &m : e.magicas)
+        magias = magias || m.value(5).trimmed() == QLatin1String("2");
+    if (!magias)
+        return;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Magias:"), QString());
+    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
+    for (int nivel = 0; nivel <= 9; ++nivel) {
+        QString texto;
+        for (const QStringList &m : e.magicas) {
+            if (m.value(5).trimmed() != QLatin1String("2") || !TemDigito(m.value(3)))
+                continue;
+            const qlonglong classe = Int(m.value(6)), magia = Int(m.value(1));
+            const TRegistroCriatura n =
+                Linha(QStringLiteral("SELECT NIVEL FROM magias_cla WHERE ID_CLA = ? and ID_MAG = ? LIMIT 1"), {classe, magia});
+            if (n.isEmpty() || Int(n.value(QStringLiteral("NIVEL")), -1) != nivel)
+                continue;
+            // An ability other than the three casting ones adds nothing.
+            const QString hab = m.value(4).trimmed();
+            const int modHab = hab == QLatin1String("Carisma")        ? mod[5]
+                               : hab == QLatin1String("Inteligência") ? mod[3]
+                               : hab == QLatin1String("Sabedoria")    ? mod[4]
+                                                                      : 0;
+            texto += NomePorId("magias", "MAGIA", magia) + QLatin1Char('(') + NomePorId("classe", "CLASSE", classe) +
+                     QStringLiteral(" NC: ") + m.value(3) + QStringLiteral(" CD ") + QString::number(nivel + 10 + modHab) +
+                     QStringLiteral("), ");
+        }
+        if (!texto.isEmpty())
+            Uteis::BuildPage(QStringLiteral("CampoValor"),
+                             nivel == 0 ? QStringLiteral("Truques de Nv 0: ")
+                                        : QStringLiteral("Magias de Nv ") + QString::number(nivel) + QStringLiteral(": "),
+                             texto);
+    }
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+}
+
+// The skills line with its synergies, the points spent and available, and the summary's
+// skill tag (totals without the armour-check penalty).
+QString TMontaCriatura::Pericias(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
+    QString resumo = QStringLiteral("<PRC>]");
+    QVector<QStringList> *tabela = m_painel.Pericias();
+    if (!tabela) {
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Perícias:"), QString());
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        return resumo + QStringLiteral("</PRC>");
+    }
+    QVector<QStringList> &t = *tabela;
+    for (QStringList &l : t)
+        while (l.size() < 10)
+            l << QString();
+    const auto celula = [&t](int i, int col) { return i < t.size() ? t[i].value(col) : QString(); };
+    // Synergies: 5 ranks give +2 to every skill the rules name, several sources adding up.
+    for (QStringList &l : t)
+        l[7].clear();
+    for (int i = 0; i <= 54 && i < t.size(); ++i) {
+        if (Int(celula(i, 3)) < 5 || !TemDigito(celula(i, 0)))
+            continue;
+        for (const TRegistroCriatura &s : Linhas(QStringLiteral("SELECT ID_PRC_SIN FROM sinergias WHERE ID_PRC_GRAD = ?"),
+                                                 {qlonglong(Int(celula(i, 0)))}))
+            for (QStringList &l : t)
+                if (TemDigito(l[0]) && Int(l[0]) == Int(s.value(QStringLiteral("ID_PRC_SIN"))))
+                    l[7] = QString::number(Int(l[7]) + 2);
+    }
+    static const QHash<QString, int> indice{{QStringLiteral("FORCA"), 0},        {QStringLiteral("DESTREZA"), 1},
+                                            {QStringLiteral("CONSTITUICAO"), 2}, {QStringLiteral("INTELIGENCIA"), 3},
+                                            {QStringLiteral("SABEDORIA"), 4},    {QStringLiteral("CARISMA"), 5}};
+    static const QSet<int> comPenalidade{2, 4, 28, 35, 41, 44};
+    const int penalidade = std::abs(m_valores.penalidade);
+    const bool porClasse = c.dvRaciais < 1 && e.niveisClasse >= 1;
+    QString partes;
+    int gastos = 0;
+    for (int i = 1; i <= 54 && i < t.size(); ++i) {
+        const QString graduacao = celula(i, 3), semGrad = Uteis::DigitsOnly(celula(i, 8));
+        if (!TemDigito(graduacao) && semGrad == QLatin1String("1"))
+            continue;
+        if (!TemDigito(graduacao) && celula(i, 1).trimmed().isEmpty() && !TemDigito(celula(i, 0)))
+            continue;   // an empty row of the table
+        const int m = indice.contains(celula(i, 4).trimmed()) ? mod[indice.value(celula(i, 4).trimmed())] : 0;
+        const int id = TemDigito(celula(i, 0)) ? Int(celula(i, 0)) : 0;
+        int total = id >= 1 ? Int(graduacao) + Int(celula(i, 6)) + Int(celula(i, 7)) + m +
+                                  Uteis::SumBenefits(QStringLiteral("<PRC>"), QString::number(id), kDono, QStringLiteral("M"))
+                            : m;
+        if (id >= 1)
+            resumo += QString::number(id) + QLatin1Char(':') + QString::number(total) + QLatin1Char(']');
+        if (comPenalidade.contains(id))
+            total -= penalidade;
+        if (!celula(i, 1).trimmed().isEmpty())
+            partes += celula(i, 1) + (total < 1 ? QStringLiteral(" ") : QStringLiteral(" +")) + QString::number(total) +
+                      QStringLiteral(", ");
+        const int g = Int(graduacao);
+        if (!porClasse || g == 0)
+            gastos += g;
+        else
+            gastos += Linhas(QStringLiteral("SELECT ID FROM classe_prc WHERE ID_CLA = ? AND ID_PRC = ? AND DE_CLASSE = 1 LIMIT 1"),
+                             {qlonglong(Int(e.idClasse)), qlonglong(id)})
+                              .isEmpty()
+                          ? 2 * g
+                          : g;
+    }
+    resumo += QStringLiteral("</PRC>");
+
+    int disponiveis = 0;
+    const int intMod = mod[3];
+    if (TemDigito(e.idClasse) && e.niveisClasse >= 1) {
+        const int porNivel = Int(e.registroClasse.value(QStringLiteral("PRC_NIV")), 1);
+        const bool um = Int(e.idClasse) == 1;
+        disponiveis += std::max(1, (porNivel + intMod + (um ? 4 : 0)) * 4);
+        disponiveis += (e.niveisClasse - 1) * std::max(1, porNivel + intMod + (um ? 1 : 0));
+    }
+    if (c.dvRaciais >= 1)
+        disponiveis += std::max(c.dvRaciais, (Int(e.registroTipo.value(QStringLiteral("PRC")), 1) + intMod) * c.dvRaciais);
+    m_painel.MostraPontosPericia(c.atributos[3] == 0
+                                     ? QStringLiteral("(0/0)")
+                                     : QLatin1Char('(') + QString::number(gastos) + QLatin1Char('/') + QString::number(disponiveis) +
+                                           QLatin1Char(')'));
+    partes.chop(2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Perícias:"), partes);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    return resumo;
+}
+
+// Special qualities (damage reduction and spell resistance first) and feats; hands back
+// the summary's RD, RM and RCA tags.
+QString TMontaCriatura::QualidadesETalentos(Construcao &)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    QString resumo, qualidades;
+    const QString rd = e.rd();
+    if (!rd.isEmpty()) {
+        qualidades += QStringLiteral("Redução de Dano ") + rd + QStringLiteral(", ");
+        if (TemDigito(rd))
+            resumo += QStringLiteral("<RD>") + rd + QStringLiteral("</RD>");
+    }
+    if (e.rm >= 1) {
+        qualidades += QStringLiteral("Resistência a Magia ") + QString::number(e.rm) + QStringLiteral(", ");
+        resumo += QStringLiteral("<RM>") + QString::number(e.rm) + QStringLiteral("</RM>");
+    }
+    if (e.regeneracao >= 1)
+        resumo += QStringLiteral("<RCA>") + QString::number(e.regeneracao) + QStringLiteral("</RCA>");
+    for (const QStringList &l : e.especiais)
+        if (l.value(1) == QLatin1String("Q"))
+            qualidades += l.value(3).trimmed().isEmpty() ? l.value(2) + QStringLiteral(", ")
+                                                         : l.value(2) + QLatin1Char(' ') + l.value(3) + QStringLiteral(", ");
+    e.qualidadesEspeciais = qualidades;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Qualidades Especiais:"),
+                     qualidades.trimmed().isEmpty() ? QStringLiteral("-") : qualidades);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+
+    QString talentos;
+    for (const QStringList &t : e.talentos) {
+        if (t.value(1).trimmed().isEmpty())
+            continue;
+        talentos += t.value(2).trimmed().isEmpty() ? t.value(1) + QStringLiteral(", ")
+                                                   : t.value(1) + QStringLiteral(" (") + t.value(2) + QStringLiteral("), ");
+    }
+    talentos.chop(2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Talentos:"), talentos);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    return resumo;
+}
+
+// Plane, environment, organisation, challenge, treasure, alignment, advancement and
+// level adjustment.
+void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t2)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const auto v = [&e](const char *col) { return e.registro.value(QString::fromLatin1(col)).trimmed(); };
+    const QString plano = TemDigito(v("ID_PLN")) ? NomePorId("planos", "PLANO", Int(v("ID_PLN"))) : QString();
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Plano de Origem:"), plano);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ambiente / Clima:"), c.ambiente + QLatin1Char('/') + c.clima);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Organização:"), c.organizacao);
+    // Challenge: above 1, a whole number (halves to even), which the save handlers read.
+    if (e.nd > 1)
+        e.nd = ArredondaPar(e.nd);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Bestiario::TextoND(e.nd));
+    QString tesouros;
+    const auto parte = [&tesouros](const QString &valor, const char *nenhum, const char *de) {
+        if (valor == QLatin1String("Nenhum"))
+            tesouros += QString::fromUtf8(nenhum);
+        else if (!valor.isEmpty())
+            tesouros += valor + QString::fromUtf8(de);
+    };
+    parte(v("MOEDAS"), "Nenhuma Moeda, ", " de Moedas, ");
+    parte(v("BENS"), "Nenhum Bem, ", " de Bens, ");
+    parte(v("ITENS"), "Nenhum Item, ", " de Itens, ");
+    if (!v("TESOUROS").isEmpty())
+        tesouros += v("TESOUROS") + QStringLiteral(", ");
+    tesouros.chop(2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tesouros:"), tesouros);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"),
+                     c.tendencia + QLatin1Char(' ') + t1 + QLatin1Char('/') + t2);
+    QString progressao;
+    if (!v("PROG1_DE").isEmpty())
+        progressao = v("PROG1_DE") + QStringLiteral(" a ") + v("PROG1_A") + QLatin1Char(' ') + v("TAMANHO");
+    if (!v("PROG2_DE").isEmpty())
+        progressao += (progressao.isEmpty() ? QString() : QStringLiteral(", ")) + v("PROG2_DE") + QStringLiteral(" a ") +
+                      v("PROG2_A") + QLatin1Char(' ') + v("PROG2_TM");
+    if (v("PROG_CLAS") == QLatin1String("1"))
+        progressao += progressao.isEmpty() ? QStringLiteral("Conforme a classe de personagem")
+                                           : QStringLiteral(" ou Conforme a classe de personagem");
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Progressão:"), progressao);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ajuste de Nível:"), QString::number(c.ajuste));
+}
+
+// What the creature carries, lifts and pushes by its Strength; incorporeal and aerial
+// creatures ("I", "A") have no load.
+void TMontaCriatura::Carga(Construcao &c)
+{
+    const QString bipede = EstadoCriatura().registro.value(QStringLiteral("BIPEDE")).trimmed();
+    if (bipede == QLatin1String("I") || bipede == QLatin1String("A"))
+        return;
+    const bool quatroPatas = bipede == QLatin1String("Q") || bipede == QLatin1String("R");
+    bool ok = false;
+    double fator = c.tamanho.value(quatroPatas ? QStringLiteral("QUADRUPEDES") : QStringLiteral("CARGA"))
+                       .trimmed()
+                       .replace(QLatin1Char(','), QLatin1Char('.'))
+                       .toDouble(&ok);
+    if (!ok)
+        fator = 1;
+    const TRegistroCriatura carga =
+        Linha(QStringLiteral("SELECT DD35_LEVE, DD35_MEDIA, DD35_PESADA FROM carga WHERE FORCA = ?"), {qlonglong(c.atributos[0])});
+    const auto kg = [&](const char *col, double vezes) {
+        bool lido = false;
+        double n = carga.value(QString::fromLatin1(col)).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lido);
+        if (!lido)
+            n = 999;
+        return Uteis::FormatDecimal(QString(), QStringLiteral("V"), n * fator * vezes);
+    };
+    const QString texto = QStringLiteral("Leve até ") + kg("DD35_LEVE", 1) + QStringLiteral("Kg | Média até ") +
+                          kg("DD35_MEDIA", 1) + QStringLiteral("Kg | Pesada até ") + kg("DD35_PESADA", 1) +
+                          QStringLiteral("Kg | Erguer até ") + kg("DD35_PESADA", 2) + QStringLiteral("Kg | Empurrar até ") +
+                          kg("DD35_PESADA", 5) + QStringLiteral("Kg");
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Carga: "), texto);
+}
+
+namespace {
+
+// A text's lines with something on them.
+QStringList LinhasDoTexto(const QString &texto)
+{
+    QStringList r;
+    for (const QString &l : QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            r << l;
+    return r;
+}
+
+// A description line whose head, up to the character after the first mark, is bold:
+// written as a label and its value, both escaped.
+void LinhaDescricao(const QString &linha, const QStringList &marcas)
+{
+    for (const QString &marca : marcas) {
+        const qsizetype i = linha.indexOf(marca);
+        if (i < 0)
+            continue;
+        const qsizetype fim = std::min(linha.size(), i + marca.size() + 1);
+        Uteis::BuildPage(QStringLiteral("CampoValor"), linha.left(fim).trimmed(), linha.mid(fim).trimmed());
+        return;
+    }
+    Uteis::BuildPage(QStringLiteral("LinhaSimples"), linha);
+}
+
+TRegistroCriatura Talento(qlonglong id)
+{
+    return Linha(QStringLiteral("SELECT TALENTO, DESCRICAO FROM talento WHERE ID = ?"), {id});
+}
+
+}
+
+// The descriptions of the creature, its feats, class, templates, type and subtypes.
+void TMontaCriatura::Descricoes(Construcao &c)
+{
+    const TEstadoCriatura &e = EstadoCriatura();
+    const auto negrito = [](const QString &t) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), t);
+    };
+    if (!c.descricao.trimmed().isEmpty()) {
+        negrito(QStringLiteral("Descrições da Criatura:"));
+        for (const QString &l : LinhasDoTexto(c.descricao))
+            LinhaDescricao(l, {QStringLiteral("):"), QStringLiteral("Magia:"), QStringLiteral("Magias:")});
+    }
+
+    bool primeiro = true;
+    QSet<int> descritos;
+    for (const QStringList &t : e.talentos) {
+        // A feat taken twice (Fury at two levels) is described once.
+        if (!TemDigito(t.value(0)) || descritos.contains(Int(Uteis::DigitsOnly(t.value(0)))))
+            continue;
+        descritos.insert(Int(Uteis::DigitsOnly(t.value(0))));
+        QString d = Talento(Int(Uteis::DigitsOnly(t.value(0)))).value(QStringLiteral("DESCRICAO"));
+        if (const qsizetype corte = d.indexOf(QStringLiteral("----")); corte >= 0)
+            d.truncate(corte);
+        if (d.trimmed().isEmpty())
+            continue;
+        if (primeiro)
+            negrito(QStringLiteral("Descrições dos Talentos:"));
+        primeiro = false;
+        Uteis::BuildPage(QStringLiteral("CampoValor"), t.value(1), d.trimmed());
+    }
+
+    if (TemDigito(e.idClasse)) {
+        negrito(QStringLiteral("Descrições da Classe:"));
+        const QString classe = e.registroClasse.value(QStringLiteral("CLASSE"));
+        const QString marca = QStringLiteral("----") + classe + QStringLiteral("----");
+        for (const TRegistroCriatura &r : Linhas(QStringLiteral("SELECT DISTINCT ID_TAL FROM classe_niv_tal WHERE ID_CLA = ? "
+                                                                "AND ID_TAL IS NOT NULL ORDER BY ID_TAL"),
+                                                 {qlonglong(Int(e.idClasse))})) {
+            const TRegistroCriatura tal = Talento(Int(r.value(QStringLiteral("ID_TAL"))));
+            QString d = tal.value(QStringLiteral("DESCRICAO"));
+            if (const qsizetype i = d.indexOf(marca); i >= 0) {
+                d = d.mid(i);
+                const qsizetype nl = d.indexOf(QLatin1Char('\n'));
+                d = nl < 0 ? QString() : d.mid(nl + 1);
+                if (const qsizetype fim = d.indexOf(QStringLiteral("----")); fim >= 0)
+                    d.truncate(fim);
+            }
+            Uteis::BuildPage(QStringLiteral("CampoValor"), tal.value(QStringLiteral("TALENTO")) + QLatin1Char(':'), d.trimmed());
+        }
+    }
+
+    for (const TRegistroCriatura *m : {&e.registroModelo1, &e.registroModelo2}) {
+        const QString d = m->value(QStringLiteral("DESCRICAO"));
+        if (d.trimmed().isEmpty())
+            continue;
+        negrito(QStringLiteral("Descrições do Modelo ") + m->value(QStringLiteral("MODELO")) + QLatin1Char(':'));
+        for (const QString &l : LinhasDoTexto(d))
+            Uteis::BuildPage(QStringLiteral("LinhaSimples"), l);
+    }
+
+    if (!e.registroTipo.value(QStringLiteral("DESCRICAO")).trimmed().isEmpty()) {
+        negrito(QStringLiteral("Descrições do Tipo ") + e.registroTipo.value(QStringLiteral("NOME")) + QLatin1Char(':'));
+        for (const QString &l : LinhasDoTexto(e.registroTipo.value(QStringLiteral("DESCRICAO"))))
+            LinhaDescricao(l, {QStringLiteral(":")});
+    }
+
+    if (!c.subtipos.trimmed().isEmpty()) {
+        negrito(QStringLiteral("Descrições dos SubTipos:"));
+        for (const QString &sub : c.subtipos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            QString nome = Uteis::StripAccents(sub.trimmed()).toLower();
+            nome.replace(QStringLiteral("tanar'ri"), QStringLiteral("Tanarri"));
+            const TRegistroCriatura t = Linha(QStringLiteral("SELECT DESCRICAO FROM tipo WHERE BUSCA = ? LIMIT 1"), {nome});
+            Uteis::BuildPage(QStringLiteral("CampoValor"), Uteis::ProperCase(nome) + QLatin1Char(':'),
+                             t.value(QStringLiteral("DESCRICAO")));
+        }
+    }
+}
+
 void TMontaCriatura::Pagina(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
@@ -883,6 +1325,14 @@ void TMontaCriatura::Pagina(Construcao &c)
         Uteis::BuildPage(QStringLiteral("Centro"), c.tipo + QStringLiteral(" (") + e.tamanho + sub + QLatin1Char(')') + sexo);
         m_valores.titulo = QLatin1Char(' ') + c.tipo + QStringLiteral(" (") + e.tamanho + QLatin1Char(')');
     }
+
+    // The picture, beside the lines.
+    bool daCampanha = false;
+    const QString imagem = m_painel.Imagem(e.id, idM1, daCampanha);
+    if (daCampanha)
+        m_painel.MostraImagemCampanha(imagem);
+    if (!imagem.isEmpty())
+        Uteis::BuildPage(QStringLiteral("Imagem"), imagem);
 
     // Hit dice and hit points.
     auto digitos = [](const QString &d, int padrao) {
@@ -1094,15 +1544,19 @@ void TMontaCriatura::Pagina(Construcao &c)
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     const int bba = int(CriaturaRegras().bba);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataque Base:"), QString::number(bba));
+    Manobras(c, bba);
+    EspeciaisEMagias();
     const QString ataques = Ataques(c, bba);
 
-    // Challenge: above 1, a whole number (halves to even), which the save handlers read.
-    if (e.nd > 1)
-        e.nd = ArredondaPar(e.nd);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Bestiario::TextoND(e.nd));
+    const QString pericias = Pericias(c);
+    const QString defesas = QualidadesETalentos(c);
+
     const QString t1 = m_painel.Tendencia1(), t2 = m_painel.Tendencia2();
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"),
-                     c.tendencia + QLatin1Char(' ') + t1 + QLatin1Char('/') + t2);
+    Ecologia(c, t1, t2);
+    Carga(c);
+    Descricoes(c);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Fonte:"), c.fonte);
     m_painel.HabilitaTendencias(c.tendencia != QLatin1String("Sempre") || m_painel.Regra());
 
     // The summary's defence tags.
@@ -1115,9 +1569,9 @@ void TMontaCriatura::Pagina(Construcao &c)
                     .arg(toque)
                     .arg(surpresa)
                     .arg(bba);
-    e.resumo += ataques;
+    e.resumo += ataques + pericias + defesas;
     e.resumo += QStringLiteral("<TEN>") + t1 + QLatin1Char('/') + t2 + QStringLiteral("</TEN>");
 
     m_html = Uteis::FecharPagina();
-    m_pagina.Carrega(m_html);
+    m_pagina.CarregaComImagens(m_html, imagem.isEmpty() ? QStringList() : QStringList{imagem});
 }

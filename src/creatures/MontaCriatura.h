@@ -51,6 +51,19 @@ public:
     // The feat slot box (CmbNTal) offers "1" to vagas and keeps its position.
     virtual void PreencheVagasTalento(int vagas) = 0;
     virtual void Alerta(const QString &texto) = 0;
+    // The page's picture address for the creature under its first template ("" none), and
+    // whether the campaign chose it; such a picture goes into the pane's campaign picture box.
+    virtual QString Imagem(const QString &idCriatura, const QString &idModelo, bool &daCampanha)
+    {
+        daCampanha = false;
+        return {};
+    }
+    virtual void MostraImagemCampanha(const QString &endereco) {}
+    // The skill table: row i the skill of id i (id, name, kind, ranks, key ability, -, racial
+    // bonus, synergy bonus, untrained use, -); null for a pane without one.
+    virtual QVector<QStringList> *Pericias() { return nullptr; }
+    // Skill points spent and available, "(spent/available)" (LbPrc).
+    virtual void MostraPontosPericia(const QString &texto) {}
 };
 
 // Where the page goes.
@@ -58,6 +71,8 @@ class IPaginaCriatura {
 public:
     virtual ~IPaginaCriatura() = default;
     virtual void Carrega(const QString &html) = 0;
+    // A page with the web pictures it may show.
+    virtual void CarregaComImagens(const QString &html, const QStringList &imagens) { Carrega(html); }
 };
 
 // The feats, spell-like abilities and special abilities of a creature, which the creature
@@ -133,6 +148,13 @@ private:
     void Salvas(Construcao &c);
     void Somas(Construcao &c);
     void Pagina(Construcao &c);
+    void Manobras(Construcao &c, int bba);
+    void EspeciaisEMagias();
+    QString QualidadesETalentos(Construcao &c);
+    void Ecologia(Construcao &c, const QString &t1, const QString &t2);
+    void Carga(Construcao &c);
+    QString Pericias(Construcao &c);
+    void Descricoes(Construcao &c);
     // The attack lines of the page and the summary's attack entries ("<ATQ>" .. "</ATQ>").
     QString Ataques(Construcao &c, int bba);
 

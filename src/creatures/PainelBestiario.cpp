@@ -1,4 +1,5 @@
 #include "PainelBestiario.h"
+#include "ImagensCampanha.h"
 
 #include "IBancoRegras.h"
 #include "Listas.h"
@@ -188,6 +189,44 @@ TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes
     pericias = QVector<QStringList>(60, QStringList(10));
 }
 
+void TabelaPericias(QVector<QStringList> &pericias, qint64 criatura, bool catalogo)
+{
+    for (QStringList &l : pericias)
+        while (l.size() < 10)
+            l << QString();
+    Sql::Comando q = Regras::Banco().Prepara(
+        QStringLiteral("SELECT ID, PERICIA, ATRIBUTO, SEM_GRAD FROM pericias WHERE ID BETWEEN 1 AND 54 ORDER BY PERICIA"));
+    while (q.step()) {
+        const int id = q.texto(0).toInt();
+        if (id < 1 || id >= pericias.size())
+            continue;
+        QStringList &l = pericias[id];
+        l[0] = q.texto(0);
+        l[1] = q.texto(1);
+        l[4] = q.texto(2);
+        l[8] = q.texto(3);
+    }
+    if (catalogo)
+        for (const TRegistroCriatura &p :
+             Criaturas::LinhasCriatura(QStringLiteral("SELECT ID_PRC, TIPO, BONUS, GRADUACAO, MODIFICADOR FROM monstro_prc "
+                                                      "WHERE ID_MON = ?"),
+                                       {qint64(criatura)})) {
+            const int id = inteiroPainel(p.value(QStringLiteral("ID_PRC")));
+            if (id < 1 || id >= pericias.size())
+                continue;
+            QStringList &l = pericias[id];
+            l[0] = QString::number(id);
+            l[2] = p.value(QStringLiteral("TIPO"));
+            l[3] = p.value(QStringLiteral("GRADUACAO"));
+            l[6] = p.value(QStringLiteral("BONUS"));
+            // Only an ability's name replaces the key ability (the rules data holds numbers here).
+            const QString modificador = p.value(QStringLiteral("MODIFICADOR")).trimmed().toUpper();
+            for (const char *col : kColunas)
+                if (modificador == QLatin1String(col))
+                    l[4] = modificador;
+        }
+}
+
 bool TPainelBestiario::Abre(const QString &b, qint64 id, const QString &numero, const QString &secao)
 {
     Uteis::ProcAtual() = QStringLiteral("TFrmMonstros.GridClick");
@@ -334,6 +373,8 @@ void TPainelBestiario::Carrega()
             CmbOrg.itens << nome;
     }
     CmbOrg.indice = -1;
+
+    TabelaPericias(pericias, inteiroPainel(v("ID")), banco != QLatin1String("comum"));
 
     CmbTend1.Seleciona(v("TENDENCIA1"));
     CmbTend2.Seleciona(v("TENDENCIA2"));
@@ -604,6 +645,21 @@ void TPainelBestiario::DefineModelos()
             CmbMod2.Seleciona(segundo);
     }
     Uteis::Trace(QStringLiteral("TFrmMonstros.DefineModelos_End"));
+}
+
+QString TPainelBestiario::Imagem(const QString &idCriatura, const QString &idModelo, bool &daCampanha)
+{
+    imagemCampanha.clear();
+    const auto inteiro = [](const QString &t) { return qint64(Uteis::InteiroOu(Uteis::DigitsOnly(t), 0)); };
+    TImagemPagina r;
+    try {
+        r = ImagemDaPagina(inteiro(idCriatura), inteiro(idModelo), m_fontes.campanha ? m_fontes.campanha() : 0, m_fontes.imagem);
+    } catch (const std::exception &ex) {
+        // A picture that cannot be read leaves the stat block without one.
+        Uteis::TraceBuffer() += QStringLiteral("--;--;--;Imagem da criatura: %1;\r").arg(QString::fromUtf8(ex.what()));
+    }
+    daCampanha = r.daCampanha;
+    return r.endereco;
 }
 
 void TPainelBestiario::PreencheVagasTalento(int vagas)

@@ -42,7 +42,13 @@ struct TFontesPainel {
     std::function<TRegistroCriatura(qint64 id)> criaturaComum;
     // The campaign the pane works for (0: none).
     std::function<qint64()> campanha;
+    // IMAGEM of the first row of an imagens table meeting the condition; unset: no picture.
+    std::function<QString(const QString &tabela, const QString &condicao)> imagem;
 };
+
+// Fills a skill table (rows by skill id, see TPainelBestiario::pericias) with every skill
+// of the rules and, for a catalogue creature, its own ranks, kinds and racial bonuses.
+void TabelaPericias(QVector<QStringList> &pericias, qint64 criatura, bool catalogo);
 
 // The class names of the class box, in the design's order (the empty "none" first).
 const QStringList &ClassesDoDesenho();
@@ -150,6 +156,20 @@ public:
         if (alerta)
             alerta(texto);
     }
+    QString Imagem(const QString &idCriatura, const QString &idModelo, bool &daCampanha) override;
+    QVector<QStringList> *Pericias() override { return &pericias; }
+    void MostraPontosPericia(const QString &texto) override { LbPrc = texto; }
+    // Skill points spent and available, as the builder last wrote them.
+    QString LbPrc;
+    void MostraImagemCampanha(const QString &endereco) override
+    {
+        imagemCampanha = endereco;
+        imagemCampanhaNova = true;
+    }
+    // The campaign's picture the last build found, for the picture box; the form takes it
+    // once (imagemCampanhaNova), so that what the master types is not overwritten.
+    QString imagemCampanha;
+    bool imagemCampanhaNova = false;
 
 private:
     void Carrega();

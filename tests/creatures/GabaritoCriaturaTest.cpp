@@ -7,6 +7,7 @@
 #include "BancoMemoria.h"
 #include "Beneficios.h"
 #include "MontaCriatura.h"
+#include "PainelBestiario.h"
 #include "PassosCriatura.h"
 #include "Numeros.h"
 #include "Sessao.h"
@@ -29,6 +30,11 @@ namespace {
 
 class Painel : public IPainelCriatura {
 public:
+    // The skill table as the pane fills it when it opens the creature.
+    QVector<QStringList> pericias;
+    QString pontosPericia;
+    QVector<QStringList> *Pericias() override { return &pericias; }
+    void MostraPontosPericia(const QString &t) override { pontosPericia = t; }
     QString nivel;
     int nivelIndice = -1;
     int tamanhoTag = 0;
@@ -98,6 +104,7 @@ struct Diferenca {
 constexpr const char *kRing = "ring of protection +1: worn items other than armour and shield are not among the builder's arguments";
 constexpr const char *kListedArmour =
     "the ogre's listed hide armour (+3) stays on its zombie: a template keeps the creature's listed items";
+constexpr const char *kRanksOfTheClass = "the class levels' skill ranks are the master's to give in the pane";
 const std::vector<Diferenca> kDiferencas = {
     {"Ogre Zombie", "armour class", kListedArmour},
     {"Ogre Zombie", "flat-footed", kListedArmour},
@@ -106,6 +113,14 @@ const std::vector<Diferenca> kDiferencas = {
     {"Ogre, 4th-Level Barbarian", "armour class", kRing},
     {"Ogre, 4th-Level Barbarian", "touch", kRing},
     {"Ogre, 4th-Level Barbarian", "flat-footed", kRing},
+    {"Ogre Zombie", "feats", "the creature's catalogue feats stay under the zombie template (the printed zombie keeps only Toughness)"},
+    {"Ogre, 4th-Level Barbarian", "feats", "the feat of the barbarian's own slot (Power Attack) is the master's to choose in the pane"},
+    {"Ogre", "skill Climb", "the rules data gives the ogre 0 Climb ranks; the printed +5 counts 3"},
+    {"Ogre, 4th-Level Barbarian", "skill Climb", kRanksOfTheClass},
+    {"Ogre, 4th-Level Barbarian", "skill Jump", kRanksOfTheClass},
+    {"Ogre, 4th-Level Barbarian", "skill Listen", kRanksOfTheClass},
+    {"Ogre, 4th-Level Barbarian", "skill Hide",
+     "the skills line adds no size modifier to Hide (Large -4) and the Dexterity it reads is the creature's own"},
     {"Ogre, 4th-Level Barbarian", "land speed",
      "the barbarian's fast movement joins the base speed before the armour slows it (15 to 10,5); the printed block "
      "adds it after (12 to 9, then 12)"},
@@ -177,6 +192,25 @@ std::map<std::string, QString> valoresSrd(const QJsonObject &o)
     v["flat-footed"] = m.captured(1);
 
     v["base attack"] = QString::number(inteiro(o["base_attack_grapple"].toString().section(QLatin1Char('/'), 0, 0)));
+    v["grapple"] = QString::number(inteiro(sinal(o["base_attack_grapple"].toString().section(QLatin1Char('/'), 1, 1))));
+    // The feats by name, without their choices, sorted.
+    {
+        QStringList feats;
+        for (const QString &f : sinal(o["feats"].toString()).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            if (f != QLatin1String("-"))
+                feats << f.section(QLatin1Char('('), 0, 0).trimmed();
+        feats.sort();
+        feats.removeDuplicates();
+        v["feats"] = feats.join(QStringLiteral(", "));
+    }
+    // Skill totals as printed (armour-check penalty included, as on our page).
+    static const QHash<QString, QString> pericias{{"Climb", "Escalar"}, {"Hide", "Esconder-se"}, {"Jump", "Saltar"},
+                                                  {"Listen", "Ouvir"},  {"Spot", "Observar"}};
+    for (const QString &parte : sinal(o["skills"].toString()).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch pm = QRegularExpression(QStringLiteral("^(\\w+) ([-+]\\d+)$")).match(parte.trimmed());
+        if (pm.hasMatch() && pericias.contains(pm.captured(1)))
+            v["skill " + pm.captured(1).toStdString()] = QString::number(pm.captured(2).toInt());
+    }
 
     const char *habs[6] = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
     const QString abil = sinal(o["abilities"].toString());
@@ -274,6 +308,8 @@ protected:
         e.registroTipo = linha(QStringLiteral("SELECT * FROM tipo WHERE NOME = ?"), e.registro.value("TIPO"));
         painel.tend1 = e.registro.value("TENDENCIA1");
         painel.tend2 = e.registro.value("TENDENCIA2");
+        painel.pericias = QVector<QStringList>(60, QStringList(10));
+        Bestiario::TabelaPericias(painel.pericias, e.registro.value("ID").toLongLong(), true);
         if (*p.classe) {
             e.registroClasse = linha(QStringLiteral("SELECT * FROM classe WHERE CLASSE = ?"), QString::fromUtf8(p.classe));
             ASSERT_FALSE(e.registroClasse.isEmpty()) << p.classe;
@@ -363,6 +399,7 @@ protected:
                 l << q.texto(c);
             d << l.join(QLatin1Char('|'));
         }
+        d << QStringLiteral("[pericias] ") + painel.pontosPericia;
         d << QStringLiteral("[pagina]") << semTags(pagina.html);
         d << QStringLiteral("[resumo]") << e.resumo;
         return d.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -426,6 +463,28 @@ protected:
             const QRegularExpressionMatch m =
                 QRegularExpression(QString::fromLatin1(rotulos[i]) + QStringLiteral(" ([-+]?\\d+)")).match(salvas);
             v[std::string(campos[i]) + " with ability"] = QString::number(m.captured(1).toInt());
+        }
+        const QRegularExpressionMatch ag =
+            QRegularExpression(QStringLiteral("Agarrar/Agarrado: ([-+]\\d+)")).match(linhaPagina(QStringLiteral("Manobras Especiais:")));
+        v["grapple"] = QString::number(ag.captured(1).toInt());
+        static const QHash<QString, QString> pericias{{"Escalar", "Climb"}, {"Esconder-se", "Hide"}, {"Saltar", "Jump"},
+                                                      {"Ouvir", "Listen"},  {"Observar", "Spot"}};
+        for (const QString &parte : linhaPagina(QStringLiteral("Perícias:")).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            const qsizetype b = parte.lastIndexOf(QLatin1Char(' '));
+            if (b > 0 && pericias.contains(parte.left(b).trimmed()))
+                v["skill " + pericias.value(parte.left(b).trimmed()).toStdString()] = QString::number(parte.mid(b + 1).toInt());
+        }
+        {
+            // Our feat names as printed, class features left out.
+            static const QHash<QString, QString> nomes{{"Vitalidade", "Toughness"}, {"Foco em Arma", "Weapon Focus"},
+                                                       {"Ataque Poderoso", "Power Attack"}};
+            QStringList feats;
+            for (const QStringList &t : e.talentos)
+                if (nomes.contains(t.value(1)))
+                    feats << nomes.value(t.value(1));
+            feats.sort();
+            feats.removeDuplicates();
+            v["feats"] = feats.join(QStringLiteral(", "));
         }
         v["damage reduction"] = e.rd();
         v["spell resistance"] = QString::number(e.rm);

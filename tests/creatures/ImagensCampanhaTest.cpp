@@ -113,3 +113,37 @@ TEST(ImagensCampanha, OnlyWebAddressesWithAHostAreStored)
     for (const char *bom : {"https://exemplo.org/a.png", "HTTP://exemplo.org/a b.png?x=1,2"})
         EXPECT_TRUE(EnderecoRecusado(QString::fromLatin1(bom)).isEmpty()) << bom;
 }
+
+// The stat block's picture: the template's for the campaign, then for every campaign, the
+// campaign's own, then the catalogue's; only web addresses are pictures.
+TEST(ImagemDaPaginaTest, TheChainFromTheMostSpecificPictureAndOnlyWebAddresses)
+{
+    const QString modCmp = "ID_MON = 07 and ID_MOD = 09 and ID_CMP = 05", mod0 = "ID_MON = 07 and ID_MOD = 09 and ID_CMP = 0",
+                  cmp = "ID_MON = 07 and ID_CMP = 05 and TIPO = 'I'", cat = "ID = 07";
+    struct Caso {
+        const char *nome;
+        QMap<QString, QString> linhas;  // table|condition -> picture
+        qint64 modelo;
+        QString endereco;
+        bool daCampanha;
+    } casos[] = {
+        {"template, campaign", {{"mon_mod|" + modCmp, "https://a/1.png"}, {"mon_mod|" + mod0, "https://a/2.png"},
+                                {"mon_cmp|" + cmp, "https://a/3.png"}, {"monstro|" + cat, "https://a/4.png"}}, 9, "https://a/1.png", true},
+        {"template, every campaign", {{"mon_mod|" + mod0, "https://a/2.png"}, {"mon_cmp|" + cmp, "https://a/3.png"}}, 9,
+         "https://a/2.png", true},
+        {"no template: the campaign's", {{"mon_mod|" + mod0, "https://a/2.png"}, {"mon_cmp|" + cmp, "https://a/3.png"}}, 0,
+         "https://a/3.png", true},
+        {"the catalogue's", {{"monstro|" + cat, "http://a/4.png"}}, 9, "http://a/4.png", false},
+        {"javascript", {{"mon_cmp|" + cmp, "javascript:alert(1)"}}, 0, "", false},
+        {"file", {{"monstro|" + cat, "file:///etc/passwd"}}, 0, "", false},
+        {"none", {}, 9, "", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TImagemPagina r = ImagemDaPagina(7, c.modelo, 5, [&c](const QString &tabela, const QString &condicao) {
+            return c.linhas.value(tabela + QLatin1Char('|') + condicao);
+        });
+        EXPECT_EQ(r.endereco, c.endereco);
+        EXPECT_EQ(r.daCampanha, c.daCampanha);
+    }
+}

@@ -71,6 +71,10 @@ public:
     int vagasTalento = -1;
     void PreencheVagasTalento(int v) override { vagasTalento = v; }
     void Alerta(const QString &t) override { alertas << t; }
+    QVector<QStringList> pericias;
+    QString pontosPericia;
+    QVector<QStringList> *Pericias() override { return pericias.isEmpty() ? nullptr : &pericias; }
+    void MostraPontosPericia(const QString &t) override { pontosPericia = t; }
 };
 
 class PaginaMonta : public IPaginaCriatura {
@@ -218,7 +222,7 @@ TEST_F(MontaCriaturaTest, AnOgreOfTheCatalogue)
     EXPECT_EQ(linha("Nível de Desafio:"), "3");
     EXPECT_EQ(linha("Tendência:"), "Geralmente Caótico/Mau");
     EXPECT_EQ(e.resumo, "<FRT>4</FRT><REF>1</REF><VON>1</VON><PV>26</PV><INI>-1</INI><CA>13 T:8 S:13</CA><BBA>3</BBA>"
-                        "<ATQ></ATQ><TEN>Caótico/Mau</TEN>");
+                        "<ATQ></ATQ><PRC>]</PRC><TEN>Caótico/Mau</TEN>");
     EXPECT_EQ(e.pv, 26);
     EXPECT_EQ(CriaturaRegras().bba, 3);
     EXPECT_EQ(CriaturaRegras().modificadores[0], 5);
@@ -270,7 +274,8 @@ TEST_F(MontaCriaturaTest, ACreatureRecordedWithItsClassNamesItOnceAndANegativeSa
         painel.nivel = QString::number(nivel);
         painel.nivelIndice = nivel - 1;
         monta.MontaMON(args("1", {"10", "10", "10", "10", "6", "10"}));
-        const QString texto = QString(pagina.html).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QString texto = QString(pagina.html).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        texto.truncate(texto.indexOf(QStringLiteral("Fonte:")));   // the source line names the creature again
         EXPECT_EQ(texto.count(QString::fromUtf8("Combatente de ")), 1) << texto.left(200).toStdString();
         EXPECT_TRUE(texto.contains(nomes[nivel == 1 ? 0 : 1])) << texto.left(200).toStdString();
     }
@@ -477,4 +482,238 @@ update modelo set BENEFICIOS = '<BF>|<VON>2|' where ID = 22;
     // Fortitude 5 + 2 from the feat; the template's Will stored twice counts once.
     EXPECT_TRUE(e.resumo.startsWith("<FRT>7</FRT><REF>2</REF><VON>4</VON>")) << e.resumo.toStdString();
     EXPECT_EQ(linha("Testes de Resistência:"), "Fort +9; Ref +1; Von +4");
+}
+
+namespace {
+
+// Special abilities and spell-like rows as the creature rules would leave them.
+class PassosPaginaCriatura : public IPassosCriatura {
+public:
+    QVector<QStringList> especiais, magicas;
+    void HabilidadesMagicas(TEstadoCriatura &e) override { e.magicas = magicas; }
+    void Especiais(TEstadoCriatura &e) override { e.especiais = especiais; }
+};
+
+}
+
+TEST_F(MontaCriaturaTest, ManoeuvresStandFastOnFourLegsOrAsADwarfAndTheLoadFollowsTheBody)
+{
+    banco->ExecDD(QStringLiteral(R"(
+update tamanho set AGARRAR = 4, ATROPELAR = 4, CARGA = 2, QUADRUPEDES = 3 where ID = 6;
+insert into carga (FORCA, DD35_LEVE, DD35_MEDIA, DD35_PESADA) values (21, 76.5, 153, 230);
+)"));
+    Uteis::LimpaCachesRegras();
+    struct Caso {
+        const char *bipede, *racial;
+        const char *atropelado, *carga;
+    } casos[] = {
+        {"B", "", "+9", "Leve até 153,00Kg | Média até 306,00Kg | Pesada até 460,00Kg | Erguer até 920,00Kg | Empurrar até 2300,00Kg"},
+        {"B", "Anão", "+13", "Leve até 153,00Kg"},
+        {"Q", "", "+13", "Leve até 229,50Kg | Média até 459,00Kg | Pesada até 690,00Kg"},
+        {"I", "", "+9", "(no line)"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.bipede) + " " + c.racial);
+        criatura(10);
+        EstadoCriatura().registro["BIPEDE"] = QString::fromUtf8(c.bipede);
+        EstadoCriatura().registro["RACIAL"] = QString::fromUtf8(c.racial);
+        monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+        // Base attack 3, Large 4, Strength +5.
+        const QString a = QString::fromUtf8(c.atropelado);
+        EXPECT_EQ(linha("Manobras Especiais:"), "Agarrar/Agarrado: +12, Imobilizado: +12, Atropelado: " + a + ", Encontrão: " + a +
+                                                     ", Desarme: +12, Separar: +12");
+        EXPECT_TRUE(linha("Carga:").startsWith(QString::fromUtf8(c.carga))) << linha("Carga:").toStdString();
+    }
+}
+
+TEST_F(MontaCriaturaTest, SpecialAttacksSpellLikeAbilitiesAndSpells)
+{
+    banco->ExecDD(QStringLiteral(R"(
+insert into magias (ID, MAGIA) values (1,'Luz'), (2,'Escuridão'), (3,'Invisibilidade'), (4,'Voo'), (5,'Sono'),
+  (6,'Detectar Magia'), (7,'Mísseis Mágicos'), (8,'Ver o Invisível');
+insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT) values (11,'Feiticeiro','d4',10,'0','0','12');
+insert into magias_cla (ID, ID_MAG, ID_CLA, NIVEL) values (1,6,11,0), (2,7,11,1), (3,8,11,2);
+)"));
+    PassosPaginaCriatura passos;
+    TMontaCriatura m{painel, pagina, &passos};
+    criatura(10);
+    // Kind "1": spell-like abilities by period word, then uses from 20 down.
+    passos.magicas = {
+        {"Raça", "1", "1/dia", "", "Carisma", "1", ""},
+        {"Raça", "2", "3/dia", "5", "Carisma", "1", ""},
+        {"MOD_20", "3", "Sempre Ativa", "", "Carisma", "1", ""},
+        {"Raça", "4", "30/dia", "", "Carisma", "1", ""},
+        {"Raça", "5", "2", "", "Carisma", "1", ""},
+        {"", "1", "Sem Limite", "", "Carisma", "1", ""},
+    };
+    m.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    // The page's lines after the one that starts with a label, blank lines left out.
+    const auto apos = [this](const QString &rotulo, int n) {
+        QStringList r;
+        bool achou = false;
+        for (const QString &l : QString(pagina.html).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).split('\n')) {
+            const QString t = l.simplified();
+            if (achou && !t.isEmpty() && r.size() < n)
+                r << t;
+            achou = achou || t.startsWith(rotulo);
+        }
+        return r;
+    };
+    EXPECT_EQ(apos("Habilidades Similares à Magias:", 5),
+              (QStringList{"Invisibilidade (Sempre Ativa)(Org: MOD_20)", "Luz (Sem Limite)", "Escuridão (3/dia NC: 5)(Org: Raça)",
+                           "Luz (1/dia)(Org: Raça)", "&nbsp;"}));
+    EXPECT_FALSE(pagina.html.contains("Voo")) << "30/dia is past 20";
+    EXPECT_FALSE(pagina.html.contains("Sono")) << "a bare number names no period";
+    EXPECT_EQ(linha("Ataques Especiais:"), "-");
+    EXPECT_EQ(linha("\nMagias:"), "(no line)");
+
+    // Spells only: the spell-like heading stands empty; a cantrip, and an ability that
+    // is none of the three casting ones adds nothing to the difficulty.
+    passos.magicas = {
+        {"", "6", "", "3", "Carisma", "2", "11"},
+        {"", "7", "", "3", "Carisma", "2", "11"},
+        {"", "8", "", "3", "Força", "2", "11"},
+    };
+    passos.especiais = {{"1", "A", "Arma de Sopro", "(CD 15) 2d6", ""}, {"2", "A", "Agarrar Aprimorado", " ", ""},
+                        {"3", "Q", "Faro", "", ""}};
+    m.MontaMON(args("4", {"21", "8", "15", "6", "10", "14"}));
+    EXPECT_EQ(apos("Habilidades Similares à Magias:", 2), (QStringList{"&nbsp;", "Magias:"}));
+    EXPECT_EQ(linha("Truques de Nv 0:"), "Detectar Magia(Feiticeiro NC: 3 CD 12),");
+    EXPECT_EQ(linha("Magias de Nv 1:"), "Mísseis Mágicos(Feiticeiro NC: 3 CD 13),");
+    EXPECT_EQ(linha("Magias de Nv 2:"), "Ver o Invisível(Feiticeiro NC: 3 CD 12),");
+    EXPECT_EQ(linha("Ataques Especiais:"), "Arma de Sopro (CD 15) 2d6, Agarrar Aprimorado");
+    EXPECT_EQ(EstadoCriatura().ataquesEspeciais, "Arma de Sopro (CD 15) 2d6, Agarrar Aprimorado");
+    EXPECT_EQ(linha("Qualidades Especiais:"), "Faro,");
+}
+
+TEST_F(MontaCriaturaTest, QualitiesTreasureAdvancementAndTheSummarysDefenceTags)
+{
+    criatura(10);
+    TRegistroCriatura &r = EstadoCriatura().registro;
+    r["MOEDAS"] = "Nenhum";
+    r["BENS"] = "Dobro";
+    r["ITENS"] = "Nenhum";
+    r["TESOUROS"] = "Padrão";
+    r["PROG1_DE"] = "5";
+    r["PROG1_A"] = "8";
+    r["TAMANHO"] = "Grande";
+    r["PROG_CLAS"] = "1";
+    r["RD"] = "5";
+    r["RD_TIPO"] = "/mágica";
+    r["RM"] = "14";
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    EXPECT_EQ(linha("Tesouros:"), "Nenhuma Moeda, Dobro de Bens, Nenhum Item, Padrão");
+    EXPECT_EQ(linha("Progressão:"), "5 a 8 Grande ou Conforme a classe de personagem");
+    EXPECT_EQ(linha("Qualidades Especiais:"), "Redução de Dano 5/mágica, Resistência a Magia 14,");
+    const QString &resumo = EstadoCriatura().resumo;
+    EXPECT_TRUE(resumo.contains("</ATQ><PRC>]</PRC><RD>5/mágica</RD><RM>14</RM><TEN>")) << resumo.toStdString();
+
+    // Nothing of these: no tags, "-" for the qualities, class advancement alone.
+    r["RD"] = "";
+    r["RD_TIPO"] = "";
+    r["RM"] = "";
+    r["PROG1_DE"] = "";
+    for (const char *c : {"MOEDAS", "BENS", "ITENS"})
+        r[c] = "";
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    EXPECT_EQ(linha("Qualidades Especiais:"), "-");
+    EXPECT_EQ(linha("Progressão:"), "Conforme a classe de personagem");
+    EXPECT_EQ(linha("Tesouros:"), "Padrão");
+    for (const char *tag : {"<RD>", "<RM>", "<RCA>"})
+        EXPECT_FALSE(EstadoCriatura().resumo.contains(tag)) << tag;
+    EXPECT_EQ(linha("Fonte:").left(14), "Criatura: Ogro");
+}
+
+TEST_F(MontaCriaturaTest, DescriptionBlocksShowOtherUsersTextsAsText)
+{
+    banco->ExecDD(QStringLiteral(R"(
+insert into tipo (ID, NOME, BUSCA, DESCRICAO) values (40,'Tanarri','Tanarri','Demônios do Abismo.'),
+  (41,'Mal','mal','Alinhado ao mal.');
+insert into talento (ID, TALENTO, DESCRICAO) values (3,'Vitalidade','+3 PV.----Notas do mestre'),
+  (4,'Fúria','Entra em fúria.----Bárbaro----
+Fúria do bárbaro.----Outro----');
+insert into classe_niv_tal (ID, ID_CLA, NIVEL, ID_TAL) values (1,5,1,4), (2,5,2,4);
+)"));
+
+    criatura(10);
+    TRegistroCriatura &r = EstadoCriatura().registro;
+    r["MONSTRO"] = "<script>alert(1)</script>";
+    r["SUBTIPO"] = "TANAR'RI, Mal";
+    r["DESCRICAO"] = "Combate (<b>Ogro</b>): bate forte.\r\n\r\nMagia: <i>nenhuma</i>";
+    EstadoCriatura().registroTipo["DESCRICAO"] = "Traços: grandes.";
+    classe(5);
+    painel.nivel = "1";
+    painel.nivelIndice = 0;
+    PassosPaginaCriatura passos;
+    passos.especiais = {{"1", "A", "<b>Sopro</b>", "<script>x()</script>", ""}};
+    struct PassosComTalento : PassosPaginaCriatura {
+        void Talentos(TEstadoCriatura &e, int &) override { e.talentos = {{"3", "Vitalidade", "", "SIM"}}; }
+    } comTalento;
+    comTalento.especiais = passos.especiais;
+    TMontaCriatura m{painel, pagina, &comTalento};
+    m.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    const QString &html = pagina.html;
+    EXPECT_FALSE(html.contains("<script>")) << "data reaches the page only escaped";
+    EXPECT_FALSE(html.contains("<b>Sopro") || html.contains("<b>Ogro")) << "a shared creature's markup is shown as text";
+    EXPECT_TRUE(html.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
+    EXPECT_EQ(linha("Ataques Especiais:"), "&lt;b&gt;Sopro&lt;/b&gt; &lt;script&gt;x()&lt;/script&gt;");
+    // The head of a description line up to the mark is the bold label.
+    EXPECT_TRUE(html.contains(QStringLiteral("Combate (&lt;b&gt;Ogro&lt;/b&gt;):</span></b><span")))
+        << html.mid(html.indexOf("Combate"), 200).toStdString();
+    EXPECT_EQ(linha("Combate (&lt;b&gt;Ogro&lt;/b&gt;): "), "bate forte.");
+    EXPECT_EQ(linha("Magia: "), "&lt;i&gt;nenhuma&lt;/i&gt;");
+    // A feat's description stops at its first "----"; a class feature's is its class's part.
+    EXPECT_TRUE(html.contains(QRegularExpression(QStringLiteral("Vitalidade</span></b><span\\s+style=[^>]*> \\+3 PV\\.<"))));
+    EXPECT_FALSE(html.contains("Notas do mestre"));
+    EXPECT_EQ(linha("Fúria:"), "Fúria do bárbaro.");
+    EXPECT_EQ(linha("Traços: "), "grandes.");
+    // Subtypes are looked up without accents, in lower case, tanar'ri as "Tanarri".
+    EXPECT_EQ(linha("Tanarri:"), "Demônios do Abismo.");
+    EXPECT_EQ(linha("Mal:"), "Alinhado ao mal.");
+}
+
+TEST_F(MontaCriaturaTest, SkillsWithSynergyPenaltyAndThePointsSpentAndAvailable)
+{
+    banco->ExecDD(QStringLiteral(R"(
+insert into sinergias (ID, ID_PRC_GRAD, ID_PRC_SIN) values (1, 43, 28);
+insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, PRC_NIV) values (1,'Humano Comum','d8',15,'0','0','0',2);
+insert into classe_prc (ID, ID_CLA, ID_PRC, DE_CLASSE) values (1, 1, 43, 1);
+update tipo set PRC = 2 where ID = 1;
+)"));
+    const auto tabela = [this](int graduacaoEscalar) {
+        painel.pericias = QVector<QStringList>(60, QStringList(10));
+        painel.pericias[28] = QStringList{"28", "Escalar", "", graduacaoEscalar ? QString::number(graduacaoEscalar) : "", "FORCA",
+                                          "", "", "", "0", ""};
+        painel.pericias[43] = QStringList{"43", "Usar Cordas", "", "5", "DESTREZA", "", "", "", "0", ""};
+        painel.pericias[50] = QStringList{"50", "Abrir Fechadura", "", "", "DESTREZA", "", "", "", "1", ""};
+    };
+    // An ogre in chain mail (penalty 5): Climb has no ranks but gets the rope synergy.
+    criatura(10);
+    tabela(4);
+    TArgumentosCriatura a = args("4", {"21", "8", "15", "6", "10", "7"});
+    a.armadura = QStringLiteral("Cota de Malha");
+    monta.MontaMON(a);
+    // Climb: 4 ranks + Str 5 + synergy 2 = 11 in the summary, 6 on the page.
+    EXPECT_EQ(linha("Perícias:"), "Escalar +6, Usar Cordas +4");
+    EXPECT_TRUE(EstadoCriatura().resumo.contains("<PRC>]28:11]43:4]</PRC>")) << EstadoCriatura().resumo.toStdString();
+    // 9 ranks spent of (2 - 2) × 4 racial dice, at least 4.
+    EXPECT_EQ(painel.pontosPericia, "(9/4)");
+    tabela(0);
+    monta.MontaMON(a);
+    EXPECT_EQ(linha("Perícias:"), "Escalar +2, Usar Cordas +4") << "synergy on an unranked listed skill";
+
+    // Intelligence "-": no points at all.
+    monta.MontaMON(args("4", {"21", "8", "15", "-", "10", "7"}));
+    EXPECT_EQ(painel.pontosPericia, "(0/0)");
+
+    // Class levels only: class 1 gives (2 + 0 + 4) × 4 at first level and 2 + 0 + 1 after;
+    // a skill outside the class costs twice its ranks.
+    criatura(13);
+    classe(1);
+    painel.nivel = "3";
+    painel.nivelIndice = 2;
+    EstadoCriatura().registro["QTD_DV"] = "0";
+    tabela(2);
+    monta.MontaMON(args("0", {"10", "10", "10", "10", "10", "10"}));
+    EXPECT_EQ(painel.pontosPericia, "(9/30)") << linha("Dados de Vida:").toStdString();
 }

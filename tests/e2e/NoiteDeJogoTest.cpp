@@ -372,28 +372,23 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     for (const char *nome : {"Goblin A", "Goblin B"})
         EXPECT_TRUE(preparadas.join('\n').contains(QLatin1String(nome))) << nome << " is not among\n"
                                                                          << preparadas.join('\n').toStdString();
-    // Back to the campaign's settings.
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
-    // An ogre's catalogue feats count: Toughness gives its 4d8+8 three more hit points.
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
+    // An ogre's catalogue feats count: Toughness gives its 4d8+8 three more hit points. It is
+    // searched and opened with a double click from the prepared list, the choices left open.
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Ogro"), true));
     ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Ogro Mago")));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Ogro"), true));
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), QStringLiteral("4d8+8 (29 PV)")))
         << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).left(600).toStdString();
     // Prepared, the summary the server keeps holds the same hit points.
-    if (!m.Descreve(QStringLiteral("FrmMonstros/EdtNome")).value("visivel").toBool())
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), QStringLiteral("Grud")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvar")));
     ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura adicionada à Lista")));
     EXPECT_NE(Guardado("SELECT INICIATIVAS FROM campanha.campanha").find("<PV>29</PV>"), std::string::npos);
+    // "Voltar" goes back to the list, then to the campaign's settings.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
-    if (m.Descreve(QStringLiteral("FrmMonstros")).value("visivel").toBool())
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/Grid")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnConfig")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));

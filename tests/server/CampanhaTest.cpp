@@ -122,6 +122,7 @@ std::string rowsOf(Server &s, const std::string &a)
                     " + (SELECT COUNT(*) FROM campanha.magias)"
                     " + (SELECT COUNT(*) FROM logins.agenda WHERE ID_CMP = " + a + ")"
                     " + (SELECT COUNT(*) FROM imagens.mon_cmp WHERE ID_CMP = " + a + ")"
+                    " + (SELECT COUNT(*) FROM imagens.mon_mod WHERE ID_CMP = " + a + ")"
                     " + (SELECT COUNT(*) FROM imagens.token WHERE ID_CMP = " + a + ")");
 }
 
@@ -133,6 +134,7 @@ void fill(Server &s, const std::string &a)
     for (const char *t : {"ativos", "alvos", "itens", "tokens", "quiz", "agenda"})
         s.sql(std::string("INSERT INTO ") + (std::string(t) == "agenda" ? "logins." : "campanha.") + t + " (ID_CMP) VALUES (" + a + ")");
     s.sql("INSERT INTO imagens.mon_cmp (ID_CMP, TIPO, ID_MON) VALUES (" + a + ", 'I', 4)");
+    s.sql("INSERT INTO imagens.mon_mod (ID_CMP, ID_MON, ID_MOD, IMAGEM) VALUES (" + a + ", 4, 9, 'z.png')");
     s.sql("INSERT INTO imagens.token (ID_CMP, TIPO, ID_MON, ACESSO) VALUES (" + a + ", 'T', 4, 3)");
     s.sql("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST) VALUES (" + a + ", 'MST', 0)");
     s.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, SIT) VALUES (" + a + ", NULL, 0)");

@@ -28,7 +28,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,10 +113,15 @@ TVizinhosBestiario &VizinhosBestiario()
 class TFrmMonstros::TPagina : public IPaginaCriatura {
 public:
     explicit TPagina(TFrmMonstros &f) : m_f(f) {}
-    void Carrega(const QString &html) override
+    void Carrega(const QString &html) override { CarregaComImagens(html, {}); }
+    void CarregaComImagens(const QString &html, const QStringList &imagens) override
     {
-        if (m_f.WBMonstro)
-            m_f.WBMonstro->MostrarTexto(html);
+        if (!m_f.WBMonstro)
+            return;
+        QList<QUrl> urls;
+        for (const QString &i : imagens)
+            urls << QUrl(i);
+        m_f.WBMonstro->MostrarTexto(html, urls);
     }
 
 private:
@@ -169,6 +176,7 @@ TFrmMonstros::TFrmMonstros(QWidget *parent) : QWidget(parent), m_pagina(std::mak
 
 TFrmMonstros::~TFrmMonstros()
 {
+    ParaDeEngolir();
     Respostas().Remover(kDono);
 }
 
@@ -309,6 +317,7 @@ void TFrmMonstros::CriaLista()
     Grid->setColumnHidden(4, true);
     Grid->setColumnWidth(4, 70);
     v->addWidget(Grid, 1);
+    Grid->viewport()->installEventFilter(this);
 
     connect(BtnConds, &QToolButton::clicked, this, &TFrmMonstros::BtnCondsClick);
     connect(BtnListar, &QPushButton::clicked, this, &TFrmMonstros::BtnListarClick);
@@ -635,6 +644,15 @@ void TFrmMonstros::resizeEvent(QResizeEvent *ev)
 
 bool TFrmMonstros::eventFilter(QObject *obj, QEvent *ev)
 {
+    const QEvent::Type tipo = ev->type();
+    const bool rato = tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
+                      tipo == QEvent::MouseButtonRelease;
+    if (rato && obj == Grid->viewport() && tipo == QEvent::MouseButtonPress) {
+        m_cliqueLinha.start();
+        m_pontoLinha = static_cast<QMouseEvent *>(ev)->globalPosition();
+    }
+    if (rato && m_engoleDuplo && EngoleCliqueDaLinha(obj, static_cast<QMouseEvent *>(ev)))
+        return true;
     if (obj == EdtContendo && ev->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(ev)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -656,6 +674,31 @@ bool TFrmMonstros::eventFilter(QObject *obj, QEvent *ev)
     return QWidget::eventFilter(obj, ev);
 }
 
+// A row opens on its first click; the rest of a double click (clicks at that point within
+// the double-click time) lands where the row was, on the pane now shown, and would open or
+// pick whatever control sits there.
+bool TFrmMonstros::EngoleCliqueDaLinha(QObject *obj, QMouseEvent *ev)
+{
+    const bool mesmoClique = m_cliqueLinha.isValid() && m_cliqueLinha.elapsed() <= QApplication::doubleClickInterval() &&
+                             (ev->globalPosition() - m_pontoLinha).manhattanLength() <= QApplication::startDragDistance();
+    if (!mesmoClique) {
+        ParaDeEngolir();
+        return false;
+    }
+    auto *w = qobject_cast<QWidget *>(obj);
+    if (!w || (w != TabMonstro && !TabMonstro->isAncestorOf(w)))
+        return false;
+    return true;
+}
+
+void TFrmMonstros::ParaDeEngolir()
+{
+    if (!m_engoleDuplo)
+        return;
+    m_engoleDuplo = false;
+    qApp->removeEventFilter(this);
+}
+
 void TFrmMonstros::FormShow()
 {
     trace("FormShow");
@@ -675,6 +718,7 @@ void TFrmMonstros::FormShow()
             };
             f.criaturaComum = [](qint64 id) { return CriaturaComum(id); };
             f.campanha = [] { return Uteis::IdValido(Sessao().vID_CMP).value_or(0); };
+            f.imagem = [](const QString &tabela, const QString &condicao) { return ImagemServidor(tabela, condicao); };
             m_painel = std::make_unique<TPainelBestiario>(*m_pagina, f);
             m_painel->alerta = [](const QString &t) {
                 if (Mensagem)
@@ -1125,6 +1169,8 @@ void TFrmMonstros::GridClick()
     BtnSalvar->setEnabled(true);
     for (QLineEdit *e : {EdtImg_Cmp, EdtToken, EdtNmSig})
         e->clear();
+    if (!m_painel->imagemCampanha.isEmpty() && !m_painel->imagemCampanhaNova)
+        m_painel->imagemCampanhaNova = true;
     LbLink->hide();
     {
         const QSignalBlocker b1(CmbNmNac), b2(ChkSobNm);
@@ -1134,6 +1180,10 @@ void TFrmMonstros::GridClick()
     Mostra();
     LbTopo->setText(l.titulo);
     TCFichas->setCurrentWidget(TabMonstro);
+    if (!m_engoleDuplo && m_cliqueLinha.isValid() && m_cliqueLinha.elapsed() <= QApplication::doubleClickInterval()) {
+        m_engoleDuplo = true;
+        qApp->installEventFilter(this);
+    }
     trace("GridClick_End");
 }
 
@@ -1235,6 +1285,10 @@ void TFrmMonstros::Mostra()
         CmbNmRac->setCurrentIndex(p.filtroNome.raca);
     }
     LayNac->setVisible(p.filtroNome.raca == 4);
+    if (m_painel->imagemCampanhaNova) {
+        m_painel->imagemCampanhaNova = false;
+        EdtImg_Cmp->setText(m_painel->imagemCampanha);
+    }
 }
 
 namespace MonstrosUi {

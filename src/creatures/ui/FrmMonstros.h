@@ -10,6 +10,8 @@
 #include "ListasBestiario.h"
 #include "MontaCriatura.h"
 
+#include <QElapsedTimer>
+#include <QPointF>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -149,6 +152,9 @@ private:
     // Runs a pane handler; a failure is reported and leaves the pane usable.
     void Executa(const std::function<void()> &passo);
     void LerPreparadas();
+    // True for a press or release of the clicks that opened a row, when it reaches the pane.
+    bool EngoleCliqueDaLinha(QObject *obj, QMouseEvent *ev);
+    void ParaDeEngolir();
     void Indisponivel(const QString &oQue);
     void Imagem(bool token);
     // The prepared creatures' document as the store routines reach it.
@@ -160,6 +166,10 @@ private:
     QString m_banco = QStringLiteral("dados");
     QList<Bestiario::TLinhaLista> m_linhas;
     bool m_comTipo = false;
+    // The last press on the grid, and whether the rest of its double click is being dropped.
+    QElapsedTimer m_cliqueLinha;
+    QPointF m_pontoLinha;
+    bool m_engoleDuplo = false;
 };
 
 extern TFrmMonstros *FrmMonstros;

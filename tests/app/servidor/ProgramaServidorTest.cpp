@@ -34,6 +34,7 @@
 #include "Programa.h"
 #include "Sessao.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace test;
@@ -412,4 +414,80 @@ TEST_F(ProgramaServidor, TheRulesBrowsersCreatureKindOpensTheBestiary)
     FrmDescricao->CmbTpDesc->setCurrentIndex(Descricoes::Criaturas);
     QTRY_VERIFY_WITH_TIMEOUT(FrmMonstros && FrmMonstros->isVisible(), 10000);
     EXPECT_FALSE(Mensagem->isVisible() && Mensagem->LbPergunta->text().contains(QStringLiteral("não está disponível")));
+}
+
+namespace {
+// A click as the user's mouse gives it: through the window, landing on whatever is drawn
+// at that point when each press arrives.
+void ClicaComoOUsuario(QWidget *w, QPoint ponto, bool duplo)
+{
+    QWindow *janela = w->window()->windowHandle();
+    ASSERT_NE(janela, nullptr);
+    const QPoint p = w->mapTo(w->window(), ponto);
+    QTest::mouseClick(janela, Qt::LeftButton, {}, p);
+    if (duplo)
+        QTest::mouseDClick(janela, Qt::LeftButton, {}, p);
+}
+void DuploCliqueNaLinhaDoBestiario(const QString &titulo)
+{
+    QTableWidget *g = FrmMonstros->Grid;
+    const auto achados = g->findItems(titulo, Qt::MatchExactly);
+    ASSERT_FALSE(achados.isEmpty()) << titulo.toStdString();
+    g->scrollToItem(achados.first());
+    ClicaComoOUsuario(g->viewport(), g->visualItemRect(achados.first()).center(), true);
+}
+void PesquisaNoBestiario(const QString &texto)
+{
+    FrmMonstros->EdtContendo->setText(texto);
+    QTest::keyClick(FrmMonstros->EdtContendo, Qt::Key_Return);
+}
+// The dialog's text, then closed.
+QString OkDoDialogo()
+{
+    if (!QTest::qWaitFor([] { return Mensagem && Mensagem->isVisible(); }, 3000))
+        return {};
+    const QString t = Mensagem->LbPergunta->text();
+    Mensagem->PPerguntaDblClick();
+    return t;
+}
+}
+
+// The master double-clicks catalogue rows as users do: the second click of the double
+// click must not land on the pane the first one opened, whatever list was shown before.
+TEST_F(ProgramaServidor, TheMasterPreparesFromTheCatalogueAfterLookingAtThePreparedList)
+{
+    TSessao &s = Sessao();
+    s.vToken = QString::fromStdString(world->tMestre);
+    s.vID_USU = QString::number(world->mestre);
+    s.vMestre = true;
+    s.vID_CMP = QString::number(world->cmp);
+    s.CallingFormName = QStringLiteral("FrmCampanha");
+    ASSERT_TRUE(VizinhosCampanha().Monstros);
+    VizinhosCampanha().Monstros();
+    ASSERT_TRUE(QTest::qWaitFor([] { return FrmMonstros && FrmMonstros->isVisible() && Sessao().FormReady; }, 10000));
+    TFrmMonstros &f = *FrmMonstros;
+    const auto prepara = [&f](const QString &busca, const QString &titulo, const QString &nome) {
+        SCOPED_TRACE(titulo.toStdString());
+        PesquisaNoBestiario(busca);
+        DuploCliqueNaLinhaDoBestiario(titulo);
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.TCFichas->currentWidget() == f.TabMonstro; }, 5000)) << Tela();
+        EXPECT_EQ(f.CmbCria->currentText(), titulo);
+        if (!f.EdtNome->isVisible())
+            ClicaComoOUsuario(f.BtnExp, f.BtnExp->rect().center(), false);
+        ASSERT_TRUE(f.EdtNome->isVisible());
+        f.EdtNome->setText(nome);
+        emit f.EdtNome->editingFinished();
+        ClicaComoOUsuario(f.BtnSalvar, f.BtnSalvar->rect().center(), false);
+        EXPECT_EQ(OkDoDialogo(), QStringLiteral("Criatura adicionada à Lista")) << Tela();
+        ClicaComoOUsuario(f.BtnClose, f.BtnClose->rect().center(), false);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.TCFichas->currentWidget(), f.TabFicha);
+    };
+    prepara(QStringLiteral("Goblin"), QStringLiteral("Goblin, Combatente de 1º Nível"), QStringLiteral("Goblin A"));
+    ClicaComoOUsuario(f.BtnSalvos, f.BtnSalvos->rect().center(), false);
+    ASSERT_FALSE(f.Grid->findItems(QStringLiteral("Goblin A"), Qt::MatchContains).isEmpty());
+    prepara(QStringLiteral("Ogro"), QStringLiteral("Ogro"), QStringLiteral("Grud"));
+    const std::string doc = world->server.scalar("SELECT INICIATIVAS FROM campanha.campanha WHERE ID = " + world->s(world->cmp));
+    EXPECT_NE(doc.find("Grud"), std::string::npos);
+    EXPECT_NE(doc.find("Goblin A"), std::string::npos);
 }

@@ -12,6 +12,7 @@
 #include "Elenco.h"
 #include "FrmInter.h"
 #include "FrmMonstros.h"
+#include "ImagensCampanha.h"
 #include "GradeIniciativa.h"
 #include "IniStore.h"
 #include "Ligacoes.h"
@@ -38,6 +39,7 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QScrollBar>
 #include <QTest>
 #include <stdexcept>
 #include <gtest/gtest.h>
@@ -419,6 +421,14 @@ TEST_F(FrmMonstrosTest, DISABLED_Captura)
         f.BtnExpClick();
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-painel-tema%2.png").arg(saida).arg(tema)));
+        // The whole stat block: the choices folded, the page from its top and further down.
+        f.BtnExpClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-pagina-tema%2.png").arg(saida).arg(tema)));
+        f.WBMonstro->verticalScrollBar()->setValue(f.WBMonstro->verticalScrollBar()->maximum() / 2);
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-pagina-meio-tema%2.png").arg(saida).arg(tema)));
+        f.BtnExpClick();
         // The name panel over the pane, on a human name with its meaning.
         f.BtnNmSort->click();
         f.CmbNmRac->setCurrentIndex(4);
@@ -647,6 +657,41 @@ TEST_F(FrmMonstrosTest, PictureAndTokenLinksOfTheCampaign)
     EXPECT_EQ(Ditos(), QStringList{"Defina um Link para alterar a imagem"});
     EXPECT_EQ(linhas("mon_cmp"), "");
     EXPECT_FALSE(linhas("token").empty());
+}
+
+// The page's picture from the real server: the template's for the campaign, for every
+// campaign, the campaign's own picture, the catalogue's; the first three fill the box.
+TEST_F(FrmMonstrosTest, ThePagesPictureComesFromTheMostSpecificRow)
+{
+    auto &db = world->server;
+    const std::string c = world->s(world->cmp);
+    db.sql("DELETE FROM imagens.mon_cmp");
+    db.sql("DELETE FROM imagens.mon_mod");
+    db.sql("DELETE FROM imagens.monstro");
+    db.sql("INSERT INTO imagens.monstro (ID, IMAGEM) VALUES (1, 'https://exemplo.org/catalogo.png')");
+    Bestiario::LimpaCacheImagens();
+    const auto imagem = [](qint64 modelo) {
+        return Bestiario::ImagemDaPagina(1, modelo, world->cmp, Bestiario::ImagemServidor);
+    };
+    EXPECT_EQ(imagem(9).endereco, "https://exemplo.org/catalogo.png");
+    EXPECT_FALSE(imagem(9).daCampanha);
+    db.sql("INSERT INTO imagens.mon_cmp (ID_CMP, TIPO, ID_MON, ID_MOD, ID_CLA, SEXO, IMAGEM) VALUES (" + c +
+           ", 'I', 1, 0, 0, '', 'https://exemplo.org/campanha.png')");
+    EXPECT_EQ(imagem(9).endereco, "https://exemplo.org/campanha.png");
+    db.sql("INSERT INTO imagens.mon_mod (ID_MON, ID_MOD, ID_CMP, IMAGEM) VALUES (1, 9, 0, 'https://exemplo.org/todos.png')");
+    EXPECT_EQ(imagem(9).endereco, "https://exemplo.org/todos.png");
+    db.sql("INSERT INTO imagens.mon_mod (ID_MON, ID_MOD, ID_CMP, IMAGEM) VALUES (1, 9, " + c +
+           ", 'https://exemplo.org/zumbi.png')");
+    const Bestiario::TImagemPagina z = imagem(9);
+    EXPECT_EQ(z.endereco, "https://exemplo.org/zumbi.png");
+    EXPECT_TRUE(z.daCampanha);
+    EXPECT_EQ(imagem(0).endereco, "https://exemplo.org/campanha.png") << "without a template";
+
+    // The pane: the campaign's picture in the box and on the page, which may load it.
+    TFrmMonstros &f = AbreOgro();
+    EXPECT_EQ(f.EdtImg_Cmp->text(), "https://exemplo.org/campanha.png");
+    EXPECT_TRUE(f.Painel()->Montador().Pagina().contains("<img src=\"https://exemplo.org/campanha.png\""));
+    EXPECT_EQ(f.WBMonstro->PedidosWeb(), (QList<QUrl>{QUrl("https://exemplo.org/campanha.png")}));
 }
 
 TEST_F(FrmMonstrosTest, TheNamePanel)
