@@ -113,7 +113,10 @@ TFormaQuantia FormaQuantia(const QString &fixo, const QString &num, const QStrin
 {
     const auto conta = [dano](const QString &t) { return dano ? !t.trimmed().isEmpty() : temDigitoMagia(t); };
     const bool temFixo = !fixo.trimmed().isEmpty();
-    const bool passo = conta(num) && conta(niv);
+    // A per-level divisor of 0 would divide by zero: the amount is then FIXO alone.
+    bool numero = false;
+    const double divisor = niv.trimmed().toDouble(&numero);
+    const bool passo = conta(num) && conta(niv) && !(numero && divisor == 0);
     if (temFixo)
         return passo ? TFormaQuantia::Completa : TFormaQuantia::SoFixo;
     return passo ? TFormaQuantia::SemFixo : TFormaQuantia::Nenhuma;

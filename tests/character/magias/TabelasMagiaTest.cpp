@@ -88,6 +88,11 @@ TEST_F(TabelasMagiaTest, ComputedAmountFollowsItsPattern)
         // The damage columns only need to be non-blank.
         {"", "NV", "x", true, F::SemFixo, "NV*(7/x)"},
         {"1d8", " ", "2", true, F::SoFixo, "1d8"},
+        // A divisor of 0 is never divided by: FIXO alone, or nothing without it.
+        {"6", "1", "0", false, F::SoFixo, "6"},
+        {"", "1", "0", false, F::Nenhuma, ""},
+        {"2d6", "1d6", "0", true, F::SoFixo, "2d6"},
+        {"", "1d6", "", true, F::Nenhuma, ""},
     };
     for (const auto &c : casos) {
         EXPECT_EQ(Magias::FormaQuantia(c.fixo, c.num, c.niv, c.dano), c.forma) << c.fixo << "|" << c.num << "|" << c.niv;

@@ -1,0 +1,280 @@
+// A spell worked out for its caster: ranges, amounts, caps, caster level, save DC, power
+// steps, the targets rule, components and golden descriptions.
+#include "DescricaoMagia.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Magias::TMagia magiaDescricao(const char *alcance)
+{
+    Magias::TMagia m;
+    m.id = 45;
+    m.magia = QStringLiteral("Teste");
+    m.alcance = QString::fromUtf8(alcance);
+    return m;
+}
+
+Magias::TMetamagia metaDescricao(std::initializer_list<qint64> ativos, std::initializer_list<qint64> daMagia = {})
+{
+    Magias::TMetamagia m;
+    m.ativos = QList<qint64>(ativos);
+    m.daMagia = QList<qint64>(daMagia);
+    return m;
+}
+
+// The evaluator for amounts without character values: the formula text itself.
+const Magias::TAvaliador kAvaliaDescricao = [](const QString &f) { return f; };
+
+} // namespace
+
+TEST(DescricaoMagia, RangesByCasterLevelAndFeat)
+{
+    const struct {
+        const char *alcance;
+        int nc;
+        std::initializer_list<qint64> meta;
+        const char *linha;
+    } casos[] = {
+        {"Curto", 1, {}, "Alcance: Curto (7,5m)"},
+        {"Curto", 2, {}, "Alcance: Curto (9m)"},
+        {"Curto", 3, {}, "Alcance: Curto (9m)"},
+        {"Curto", 4, {}, "Alcance: Curto (10,5m)"},
+        {"Curto", 4, {64}, "Alcance: Curto (21m)"},
+        {"Médio", 10, {}, "Alcance: Médio (60m)"},
+        {"Longo", 10, {}, "Alcance: Longo (240m)"},
+        {"Longo", 10, {1497}, "Alcance: Longo (480m)"},
+        {"Toque", 5, {}, "Alcance: Toque"},
+        {"Toque", 5, {274}, "Alcance: 9 m"},
+        {"Pessoal", 5, {274}, "Alcance: Pessoal"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Magias::LinhaAlcance(magiaDescricao(c.alcance), c.nc, metaDescricao(c.meta), {}), QString::fromUtf8(c.linha))
+            << c.alcance << " " << c.nc;
+}
+
+TEST(DescricaoMagia, PowerStepsFillTheBracketedFormula)
+{
+    // 5 extra points over the base cost, 2 per step, first amount 1: 2 steps, "PP" = 2.
+    const Magias::TAumento a = Magias::LeAumento(QStringLiteral("<PP>2[1][3|"));
+    const auto ap = Magias::AplicaPontos(a, 8, 3);
+    EXPECT_EQ(ap.primeira, 2);
+    EXPECT_EQ(ap.segunda, 6);
+    EXPECT_EQ(Magias::AplicaPontos(a, 0, 3).primeira, 0); // nothing chosen
+    EXPECT_EQ(Magias::AplicaPontos(a, 2, 3).primeira, 0); // below the base cost
+    EXPECT_EQ(Magias::AplicaPontos(Magias::LeAumento(QStringLiteral("<PP>0[1][1]|")), 9, 1).primeira, 0);
+
+    Magias::TMagia m = magiaDescricao("[3+PP*3] m");
+    m.idEscola = 22;
+    EXPECT_EQ(Magias::LinhaAlcance(m, 5, {}, ap), "Alcance: 9 m");
+    m.alcance = QStringLiteral("Curto [PP2+PP]");
+    EXPECT_EQ(Magias::LinhaAlcance(m, 5, {}, ap), "Alcance: Curto 8");
+
+    const int custos[][3] = {{1, 0, 1}, {3, 0, 5}, {9, 0, 17}, {2, 1, 5}, {9, 1, 0}, {0, 0, 0}};
+    for (const auto &c : custos)
+        EXPECT_EQ(Magias::CustoBasePP(c[0], c[1]), c[2]) << c[0] << "+" << c[1];
+    EXPECT_EQ(Magias::OpcoesPP(3, 6), (QStringList{"3", "4", "5", "6"}));
+    EXPECT_EQ(Magias::OpcoesPP(5, 2), QStringList{"5"});
+    EXPECT_TRUE(Magias::OpcoesPP(0, 9).isEmpty());
+}
+
+TEST(DescricaoMagia, AmountsCapsAndDoublings)
+{
+    Magias::TMagia m = magiaDescricao("Pessoal");
+    m.durDesc = QStringLiteral("$ Min ");
+    m.durNum = QStringLiteral("2");
+    m.durNiv = QStringLiteral("1");
+    m.durMax = 10;
+    const auto sem = [](const QString &t) { return t; };
+    // 2 × NC 8 = 16, capped at 10; a doubling feat lets it reach 20, never 32.
+    EXPECT_EQ(Magias::LinhaDuracao(m, 8, {}, {}, kAvaliaDescricao, sem), "Duração: 10 Minutos ");
+    EXPECT_EQ(Magias::LinhaDuracao(m, 8, metaDescricao({185}), {}, kAvaliaDescricao, sem), "Duração: 20 Minutos ");
+    EXPECT_EQ(Magias::LinhaDuracao(m, 4, metaDescricao({185}), {}, kAvaliaDescricao, sem), "Duração: 16 Minutos ");
+    // 2766 doubles only from the caster's own active list.
+    EXPECT_EQ(Magias::LinhaDuracao(m, 4, metaDescricao({}, {2766}), {}, kAvaliaDescricao, sem), "Duração: 8 Minutos ");
+    EXPECT_EQ(Magias::LinhaDuracao(m, 4, metaDescricao({281}), {}, kAvaliaDescricao, sem), "Duração: 24 Horas");
+    m.dissipavel = true;
+    m.durDesc = QStringLiteral("Conc ");
+    m.durNum.clear();
+    EXPECT_EQ(Magias::LinhaDuracao(m, 4, {}, {}, kAvaliaDescricao, sem), "Duração: Concentração  (Dissipável)");
+
+    Magias::TMagia a = magiaDescricao("Curto");
+    a.aeaDesc = QStringLiteral("raio de $ m");
+    a.aeaFixo = QStringLiteral("3");
+    a.aeaNum = QStringLiteral("1");
+    a.aeaNiv = QStringLiteral("2");
+    EXPECT_EQ(Magias::LinhaArea(a, 5, {}, kAvaliaDescricao), "Alvos, Área ou Efeito: raio de 5 m");
+    EXPECT_EQ(Magias::LinhaArea(a, 5, metaDescricao({211}), kAvaliaDescricao), "Alvos, Área ou Efeito: raio de 10 m");
+    a.aeaDesc = QStringLiteral("criaturas");
+    EXPECT_EQ(Magias::LinhaArea(a, 5, {}, kAvaliaDescricao), "Alvos, Área ou Efeito: criaturas 5");
+
+    // NIV "0" or blank: FIXO alone, or no value; never a division by zero.
+    Magias::TMagia d = magiaDescricao("Toque");
+    d.danoDesc = QStringLiteral("$ pontos");
+    const struct {
+        const char *fixo, *niv, *linha;
+    } niveis[] = {
+        {"8", "0", "Dano ou Cura: 8 pontos"},
+        {"8", "", "Dano ou Cura: 8 pontos"},
+        {"", "0", "Dano ou Cura:  pontos"},
+        {"", "", "Dano ou Cura:  pontos"},
+        {"8", "1", "Dano ou Cura: 13 pontos"},
+    };
+    for (const auto &n : niveis) {
+        d.danoFixo = QString::fromUtf8(n.fixo);
+        d.danoNum = QStringLiteral("1");
+        d.danoNiv = QString::fromUtf8(n.niv);
+        EXPECT_EQ(Magias::LinhaDano(d, 5, 1, {}, {}, kAvaliaDescricao), QString::fromUtf8(n.linha)) << n.fixo << "|" << n.niv;
+    }
+    // The cap, then feat 145 on healing (2 per circle); a bought spell takes none of it.
+    d.danoFixo = QStringLiteral("8");
+    d.danoNiv = QStringLiteral("1");
+    d.danoMax = 10;
+    d.filtro = QStringLiteral("Cura");
+    Magias::TConjurador c;
+    c.talentos = {145};
+    EXPECT_EQ(Magias::LinhaDano(d, 5, 3, c, {}, kAvaliaDescricao), "Dano ou Cura: 16 pontos");
+    c.loja = true;
+    EXPECT_EQ(Magias::LinhaDano(d, 5, 3, c, {}, kAvaliaDescricao), "Dano ou Cura: 10 pontos");
+}
+
+TEST(DescricaoMagia, CircleRaisesAndMetamagicLists)
+{
+    EXPECT_EQ(Magias::CirculoEfetivo(3, metaDescricao({168})), 4);
+    EXPECT_EQ(Magias::CirculoEfetivo(3, metaDescricao({168}, {451, 2590})), 7);
+    EXPECT_EQ(Magias::CirculoEfetivo(8, metaDescricao({2590, 168})), 9);
+    EXPECT_EQ(Magias::CirculoEfetivo(3, {}), 3);
+    EXPECT_EQ(Magias::MetaDaMagia(QStringLiteral("[44;64][45;168;211]"), 45), (QList<qint64>{168, 211}));
+    EXPECT_TRUE(Magias::MetaDaMagia(QStringLiteral("[44;64]"), 45).isEmpty());
+    EXPECT_EQ(Magias::IdsMeta(QStringLiteral("64,x,1) or (1,,168")), (QList<qint64>{64, 168}));
+}
+
+TEST(DescricaoMagia, CasterLevelWithFeat132AndBonusRows)
+{
+    Magias::TMagia m = magiaDescricao("Curto");
+    m.elementoTipo = QStringLiteral("Fogo");
+    Magias::TConjurador c;
+    c.nivelPersonagem = 9;
+    c.classes = {{8, QStringLiteral("Mago"), QStringLiteral("A"), 7}, {3, QStringLiteral("Clérigo"), QStringLiteral("D"), 2}};
+    EXPECT_EQ(Magias::NivelConjurador(7, 8, m, QStringLiteral("Evocação"), c), 7);
+    c.talentos = {132};
+    c.selecoes = {{132, QStringLiteral("Mago")}};
+    EXPECT_EQ(Magias::NivelConjurador(7, 8, m, QStringLiteral("Evocação"), c), 9); // 11 capped at level 9
+    EXPECT_EQ(Magias::NivelConjurador(2, 3, m, QStringLiteral("Evocação"), c), 2); // selection names another class
+    c.selecoes << Magias::TSelecaoTalento{132, QStringLiteral("Clérigo")};
+    EXPECT_EQ(Magias::NivelConjurador(2, 3, m, QStringLiteral("Evocação"), c), 6);
+    c.talentos.clear();
+    c.bonus = {{1, 0, QString(), true}, {2, 0, QStringLiteral("fogo"), false}, {4, 0, QStringLiteral("evoc"), false},
+               {8, 0, QStringLiteral("Frio"), false}};
+    EXPECT_EQ(Magias::NivelConjurador(5, 8, m, QStringLiteral("Evocação"), c), 12);
+    EXPECT_EQ(Magias::NivelConjurador(5, 8, m, QStringLiteral("Abjuração"), c), 8);
+}
+
+TEST(DescricaoMagia, SaveDcByClassKeyFeatsAndBonuses)
+{
+    Magias::TMagia m = magiaDescricao("Curto");
+    m.elementoTipo = QStringLiteral("Fogo");
+    Magias::TConjurador c;
+    c.modInt = 3;
+    c.modSab = 1;
+    c.modCar = 2;
+    c.mac = 4;
+    Magias::TClasseMagia mago{8, QStringLiteral("Mago"), {}, {}, {}, QStringLiteral("Int"), {}};
+    Magias::TClasseMagia estranha{9, QStringLiteral("Outra"), {}, {}, {}, QStringLiteral("For"), {}};
+    Magias::TClasseMagia c327{327, QStringLiteral("X"), {}, {}, {}, QStringLiteral("Int"), {}};
+    const QString esc = QStringLiteral("Evocação");
+    EXPECT_EQ(Magias::CDMagia(3, 8, mago, m, esc, {}, c), 16);
+    EXPECT_EQ(Magias::CDMagia(3, 327, c327, m, esc, {}, c), 17); // "Mac" above Car
+    EXPECT_EQ(Magias::CDMagia(3, 276, c327, m, esc, {}, c), 17);
+    c.mac = 0;
+    EXPECT_EQ(Magias::CDMagia(3, 276, c327, m, esc, {}, c), 15);
+    EXPECT_EQ(Magias::CDMagia(3, 9, estranha, m, esc, {}, c), 13); // no known key: 10 + circle
+    c.talentos = {2302};
+    EXPECT_EQ(Magias::CDMagia(3, 9, estranha, m, esc, {}, c), 16);
+    c.talentos = {715};
+    c.selecoes = {{715, QStringLiteral("Mago")}, {715, QStringLiteral("Mago")}, {715, QStringLiteral("Outra")}};
+    EXPECT_EQ(Magias::CDMagia(3, 8, mago, m, esc, {}, c), 18);
+    c.talentos.clear();
+    // A row matching both the element and the school counts twice.
+    c.bonus = {{0, 1, QStringLiteral("fogo"), false}, {0, 2, QString(), true}};
+    EXPECT_EQ(Magias::CDMagia(3, 8, mago, m, QStringLiteral("Evocação de Fogo"), {}, c), 20);
+    EXPECT_EQ(Magias::CDMagia(3, 8, mago, m, esc, {}, c), 19);
+    c.bonus.clear();
+    EXPECT_EQ(Magias::CDMagia(3, 8, mago, m, esc, QStringLiteral("<DAN>1d6|<CD>2|"), c), 18);
+    // The bought spell: 10 + c + trunc(c / 2).
+    EXPECT_EQ(Magias::CDComprada(1), 11);
+    EXPECT_EQ(Magias::CDComprada(2), 13);
+    EXPECT_EQ(Magias::CDComprada(5), 17);
+}
+
+TEST(DescricaoMagia, AutomationNotesAndTargetsRule)
+{
+    EXPECT_EQ(Magias::NotaAutomacao("0"), "* Esta Magia terá seus modificadores calculados Automaticamente no APP.");
+    EXPECT_EQ(Magias::NotaAutomacao("1"), "* Esta Magia está apenas parcialente calculada, verifique seus modificadores.");
+    EXPECT_EQ(Magias::NotaAutomacao("2"), "* Esta Magia NÂO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
+    EXPECT_EQ(Magias::NotaAutomacao("3"),
+              "* Estes Modificadores Alteram talentos ou Ações, Ao Ativar verifique os resultados nos mesmos.");
+    EXPECT_EQ(Magias::NotaAutomacao("").toStdString(),
+              "* Esta Magia ainda NÃO foi avaliado para efeitos de calculos automáticos de seus modificadores.");
+    EXPECT_EQ(Magias::NotaAutomacao("7"), "");
+
+    const struct {
+        const char *alcance, *filtro, *teste, *area;
+        bool lista, comprada;
+    } casos[] = {
+        {"Curto", "Dano", "", "", true, true},
+        {"Pessoal", "Dano", "", "", false, false},
+        {"Curto", "Armadilha", "Ref", "", true, true},
+        {"Curto", "Armadilha", "", "", false, false},
+        {"Curto", "Utilitário", "", "", false, false},
+        {"Toque", "Utilitário", "", "", true, false},
+        {"Ouvintes", "", "", "", true, false},
+        {"criatura tocada", "", "", "", true, false},
+        {"Objetos", "", "", "", true, false},
+        {"Médio", "", "", "uma criatura", true, false},
+        {"Médio", "", "", "um animal", true, false},
+        {"humanoide", "", "", "", true, false},
+        {"uma arma", "", "", "", true, false},
+        {"Humano", "", "", "", false, false}, // case-sensitive
+    };
+    for (const auto &c : casos) {
+        Magias::TMagia m = magiaDescricao(c.alcance);
+        m.filtro = QString::fromUtf8(c.filtro);
+        m.teste = QString::fromUtf8(c.teste);
+        m.aeaDesc = QString::fromUtf8(c.area);
+        EXPECT_EQ(Magias::MostraAlvos(m), c.lista) << c.alcance << " " << c.filtro << " " << c.area;
+        EXPECT_EQ(Magias::MostraAlvos(m, false), c.comprada) << c.alcance << " " << c.filtro;
+    }
+}
+
+TEST(DescricaoMagia, ComponentsGridRowsAndHeight)
+{
+    Magias::TMagia m = magiaDescricao("Curto");
+    m.material = QStringLiteral("12[1] ou 13[2]");
+    m.foco = QStringLiteral("Espelho");
+    EXPECT_TRUE(Magias::MostraComponentes(m));
+    const auto item = [](const QString &id, const QString &col) {
+        if (col == QLatin1String("ITEM"))
+            return QStringLiteral("Item ") + id;
+        if (col == QLatin1String("VALOR"))
+            return QStringLiteral("2.5");
+        if (col == QLatin1String("PESO"))
+            return QStringLiteral("0.1");
+        return QStringLiteral("1");
+    };
+    auto l = Magias::LinhasComponentes(m, item);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].id, "12");
+    EXPECT_EQ(l[0].nome, "Item 12");
+    EXPECT_EQ(l[0].gasta, "1");
+    EXPECT_EQ(l[1].id, "13");
+    EXPECT_EQ(l[1].gasta, "2");
+    EXPECT_EQ(l[1].cargas, "1");
+    m.foco = QStringLiteral("20[0]");
+    EXPECT_EQ(Magias::LinhasComponentes(m, item).size(), 3);
+    EXPECT_EQ(Magias::AlturaComponentes(3), 96);
+    m.material = QStringLiteral("uma pena");
+    m.foco.clear();
+    EXPECT_FALSE(Magias::MostraComponentes(m));
+    EXPECT_TRUE(Magias::LinhasComponentes(m, item).isEmpty());
+}
