@@ -1,6 +1,8 @@
 #include "DescricaoMagia.h"
 
+#include "EstadoPersonagem.h"
 #include "Formulas.h"
+#include "SlotsMagias.h"
 #include "Numeros.h"
 #include "Tags.h"
 #include "TextosRegras.h"
@@ -85,6 +87,37 @@ int DobrasDuracao(const TMetamagia &meta)
 bool LimiteDuracaoDobrado(const TMetamagia &meta)
 {
     return temAlgumDescricao(meta, {185, 442, 452, 1501, 1502, 1503, 1864});
+}
+
+TConjurador MontaConjurador(const QString &listaTalentos, const QVector<QStringList> &tabelaTalentos,
+                            const QVector<QStringList> &resumoClasses, const QVector<QStringList> &modificadoresElemento,
+                            int nivelPersonagem)
+{
+    TConjurador c;
+    c.talentos = IdsMeta(listaTalentos);
+    c.nivelPersonagem = nivelPersonagem;
+    for (int i = 1; i < tabelaTalentos.size(); ++i) {
+        const QStringList &t = tabelaTalentos.at(i);
+        bool ok = false;
+        const qint64 id = t.value(ColTalento::Id).trimmed().toLongLong(&ok);
+        if (ok && id > 0)
+            c.selecoes << TSelecaoTalento{id, OpcaoTalento(t.value(ColTalento::Texto))};
+    }
+    for (int i = 1; i < resumoClasses.size(); ++i) {
+        const QStringList &r = resumoClasses.at(i);
+        bool ok = false;
+        const qint64 id = r.value(ColResumoClasse::ID).trimmed().toLongLong(&ok);
+        if (ok && id > 0)
+            c.classes << TClasseConjurador{id, r.value(ColResumoClasse::Nome), r.value(ColResumoClasse::TipoConj).trimmed(),
+                                           Uteis::InteiroOu(r.value(ColResumoClasse::NivelConj), 0)};
+    }
+    for (const QStringList &r : modificadoresElemento) {
+        if (r.size() < ColElemento::Colunas)
+            continue;
+        c.bonus << TBonusConjurador{Uteis::InteiroOu(r[ColElemento::NC], 0), Uteis::InteiroOu(r[ColElemento::CD], 0),
+                                    r[ColElemento::Elemento].trimmed(), r[ColElemento::Classe].trimmed() == QLatin1String("BC")};
+    }
+    return c;
 }
 
 int NivelConjurador(int base, qint64 idClasse, const TMagia &m, const QString &escola, const TConjurador &c)

@@ -80,6 +80,13 @@ struct TConjurador {
     bool loja = false; // a bought spell: the shop's caster, none of the buyer's feats
 };
 
+// The caster from the character state: the feat list ("12,132"), the feat table (row 0
+// the titles; a selection's class is its option text), the class summary table, the
+// element spell modifiers (NC, CD, element, origin, "BF"/"BC").
+TConjurador MontaConjurador(const QString &listaTalentos, const QVector<QStringList> &tabelaTalentos,
+                            const QVector<QStringList> &resumoClasses, const QVector<QStringList> &modificadoresElemento,
+                            int nivelPersonagem);
+
 // Caster level: base (the class row's, the tracker's level or the spell-like entry's),
 // feat 132 per selection naming the current class (+4, at most the character level),
 // then every caster bonus row that applies to the element or the school.

@@ -107,6 +107,32 @@ std::optional<TMagia> LeMagia(qint64 id)
     }
 }
 
+std::optional<TMagia> LeInvocacao(qint64 id)
+{
+    if (id < 1)
+        return std::nullopt;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(
+            QStringLiteral("SELECT ID,INVOCACAO,ID_FON,PAGINA,RESUMO,DESCRICAO,BENEFICIOS FROM invocacoes WHERE ID = ?"));
+        q.bind(1, id);
+        if (!q.step())
+            return std::nullopt;
+        const auto c = [&q](int k) { return q.nulo(k) ? QString() : RecordText::SqliteValue(q.handle(), k); };
+        TMagia m;
+        m.id = inteiroMagia(c(0));
+        m.magia = c(1);
+        m.idFonte = inteiroMagia(c(2));
+        m.pagina = c(3);
+        m.resumo = c(4);
+        m.descricao = c(5);
+        m.beneficios = c(6);
+        return m;
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("LeInvocacao: "), e);
+        return std::nullopt;
+    }
+}
+
 QString NomeMagia(qint64 id) { return Regras::Nome(QStringLiteral("magias"), QStringLiteral("MAGIA"), QString::number(id)); }
 
 TFormaQuantia FormaQuantia(const QString &fixo, const QString &num, const QString &niv, bool dano)

@@ -2,6 +2,7 @@
 // steps, the targets rule, components and golden descriptions.
 #include "DescricaoMagia.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -277,4 +278,166 @@ TEST(DescricaoMagia, ComponentsGridRowsAndHeight)
     m.foco.clear();
     EXPECT_FALSE(Magias::MostraComponentes(m));
     EXPECT_TRUE(Magias::LinhasComponentes(m, item).isEmpty());
+}
+
+namespace {
+
+// The golden fixture: one spell of each kind the description treats apart.
+QList<Magias::TMagia> fixtureDescricao()
+{
+    QList<Magias::TMagia> l;
+    Magias::TMagia m;
+    m.id = 1;
+    m.magia = QStringLiteral("Míssil Mágico");
+    m.idEscola = 5;
+    m.elementoTipo = QStringLiteral("Energia");
+    m.compV = m.compG = true;
+    m.formulacao = QStringLiteral("1 Ação");
+    m.alcance = QStringLiteral("Médio");
+    m.aeaDesc = QStringLiteral("até $ criaturas");
+    m.aeaFixo = QStringLiteral("1");
+    m.aeaNum = QStringLiteral("1");
+    m.aeaNiv = QStringLiteral("2");
+    m.durDesc = QStringLiteral("Inst ");
+    m.danoDesc = QStringLiteral("$d4+1 por míssil");
+    m.danoFixo = QStringLiteral("1");
+    m.danoMax = 5;
+    m.rm = QStringLiteral("Sim");
+    m.descricao = QStringLiteral("Dardos de energia.");
+    m.automacao = QStringLiteral("0");
+    m.idFonte = 1;
+    m.pagina = QStringLiteral("256");
+    m.filtro = QStringLiteral("Dano");
+    l << m;
+
+    Magias::TMagia b;
+    b.id = 2;
+    b.magia = QStringLiteral("Bola de Fogo");
+    b.idEscola = 5;
+    b.elementoTipo = QStringLiteral("Fogo");
+    b.compV = b.compG = b.compM = true;
+    b.material = QStringLiteral("30[1]");
+    b.formulacao = QStringLiteral("1 Ação");
+    b.alcance = QStringLiteral("Longo");
+    b.aeaDesc = QStringLiteral("Explosão de 6 m de raio");
+    b.danoDesc = QStringLiteral("$d6 de fogo");
+    b.danoNum = QStringLiteral("1");
+    b.danoNiv = QStringLiteral("1");
+    b.danoMax = 10;
+    b.teste = QStringLiteral("Reflexos");
+    b.efeito = QStringLiteral("reduz à metade");
+    b.rm = QStringLiteral("Sim");
+    b.descricao = QStringLiteral("Uma explosão.");
+    b.idItem = QStringLiteral("30");
+    b.automacao = QStringLiteral("1");
+    b.filtro = QStringLiteral("Dano");
+    l << b;
+
+    Magias::TMagia c;
+    c.id = 3;
+    c.magia = QStringLiteral("Curar Ferimentos Leves");
+    c.idEscola = 2;
+    c.compV = c.compG = true;
+    c.formulacao = QStringLiteral("1 Ação");
+    c.alcance = QStringLiteral("Toque");
+    c.aeaDesc = QStringLiteral("Criatura tocada");
+    c.durDesc = QStringLiteral("Inst ");
+    c.danoDesc = QStringLiteral("1d8+$");
+    c.danoNum = QStringLiteral("1");
+    c.danoNiv = QStringLiteral("1");
+    c.danoMax = 5;
+    c.teste = QStringLiteral("Vontade");
+    c.efeito = QStringLiteral("reduz à metade (inofensiva)");
+    c.filtro = QStringLiteral("Cura");
+    c.descricao = QStringLiteral("Cura.");
+    c.automacao = QStringLiteral("2");
+    l << c;
+
+    Magias::TMagia a;
+    a.id = 4;
+    a.magia = QStringLiteral("Armadura Arcana");
+    a.idEscola = 3;
+    a.compV = a.compG = a.compF = true;
+    a.formulacao = QStringLiteral("1 Ação");
+    a.alcance = QStringLiteral("Pessoal");
+    a.durDesc = QStringLiteral("$ Min ");
+    a.durNum = QStringLiteral("10");
+    a.durNiv = QStringLiteral("1");
+    a.durMax = 50;
+    a.dissipavel = true;
+    a.descricao = QStringLiteral("Proteção.");
+    a.automacao = QStringLiteral("3");
+    l << a;
+
+    Magias::TMagia s;
+    s.id = 5;
+    s.magia = QStringLiteral("Sono");
+    s.idEscola = 4;
+    s.compV = s.compG = s.compM = true;
+    s.formulacao = QStringLiteral("1 Rodada");
+    s.alcance = QStringLiteral("Curto");
+    s.aeaDesc = QStringLiteral("criaturas num raio de 3 m");
+    s.durDesc = QStringLiteral("$ Min ");
+    s.durNum = QStringLiteral("1");
+    s.durNiv = QStringLiteral("1");
+    s.teste = QStringLiteral("Vontade");
+    s.efeito = QStringLiteral("anula");
+    s.rm = QStringLiteral("Sim");
+    s.descricao = QStringLiteral("Sono mágico.");
+    l << s;
+
+    Magias::TMagia p;
+    p.id = 6;
+    p.magia = QStringLiteral("Dardo Mental");
+    p.idEscola = 22;
+    p.alcance = QStringLiteral("[15+PP*3] m");
+    p.formulacao = QStringLiteral("1 Ação");
+    p.danoDesc = QStringLiteral("[1+PP]d10");
+    p.danoFixo = QStringLiteral("1");
+    p.beneficios = QStringLiteral("<DAN>1d10|<PP>2[1][1|");
+    p.descricao = QStringLiteral("Um dardo.");
+    p.automacao = QStringLiteral("7");
+    l << p;
+    return l;
+}
+
+QString descreveGolden(const Magias::TMagia &m, int nc, std::initializer_list<qint64> meta, int pontos = 0)
+{
+    Magias::TConjurador c;
+    c.modInt = 3;
+    c.nivelPersonagem = nc;
+    Magias::TOpcoesDescricao o;
+    o.meta.ativos = QList<qint64>(meta);
+    for (qint64 id : meta)
+        o.nomesMeta << QStringLiteral("T") + QString::number(id);
+    o.circulo = m.idEscola == 22 ? 1 : 1 + int(m.id % 3);
+    o.nivelBase = nc;
+    o.idClasse = 8;
+    o.classe = {8, QStringLiteral("Mago"), {}, {}, {}, QStringLiteral("Int"), {}};
+    o.escola = QStringLiteral("Escola") + QString::number(m.idEscola);
+    o.livro = QStringLiteral("Livro do Jogador");
+    o.pontosPP = pontos;
+    o.custoBasePP = Magias::CustoBasePP(o.circulo, 0);
+    return Magias::Descreve(m, c, o).linhas.join(u'\n');
+}
+
+} // namespace
+
+TEST(DescricaoMagia, GoldenDescriptionsAtLevels1_5_10)
+{
+    QStringList saida;
+    for (const Magias::TMagia &m : fixtureDescricao())
+        for (int nc : {1, 5, 10}) {
+            saida << QStringLiteral("== %1 NC %2").arg(m.magia).arg(nc) << descreveGolden(m, nc, {});
+            saida << QStringLiteral("== %1 NC %2 meta").arg(m.magia).arg(nc) << descreveGolden(m, nc, {64, 211, 185, 168}, 8);
+        }
+    const QString golden = saida.join(u'\n');
+    QFile f(QStringLiteral(TAVRO_SOURCE_DIR "/tests/character/magias/golden/descricoes.txt"));
+    if (qEnvironmentVariableIsSet("TAVRO_GRAVA_GOLDEN")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(golden.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(golden.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
