@@ -164,6 +164,16 @@ struct TDescricao {
     TAumentoAplicado aumento;
     bool alvos = false;
 };
+
+// What opening a spell leaves for casting and for the targets step.
+struct TMagiaAberta {
+    std::optional<TMagia> registro;
+    QString beneficios;
+    int nivelConjurador = 0, cd = 0, circulo = 0;
+    QList<qint64> metaMagia;
+    qint64 idClasse = 0;
+    bool alvos = false;
+};
 TDescricao Descreve(const TMagia &m, const TConjurador &c, const TOpcoesDescricao &o);
 
 }

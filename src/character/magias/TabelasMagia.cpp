@@ -133,6 +133,28 @@ std::optional<TMagia> LeInvocacao(qint64 id)
     }
 }
 
+QString NomeEscola(int idEscola)
+{
+    return idEscola > 0 ? Regras::Nome(QStringLiteral("escola"), QStringLiteral("ESCOLA"), QString::number(idEscola)) : QString();
+}
+
+std::optional<int> CirculoNaClasse(qint64 idMagia, qint64 idClasse)
+{
+    if (idMagia < 1 || idClasse < 1)
+        return std::nullopt;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT NIVEL FROM magias_cla WHERE ID_MAG = ? AND ID_CLA = ? LIMIT 1"));
+        q.bind(1, idMagia);
+        q.bind(2, idClasse);
+        if (!q.step())
+            return std::nullopt;
+        return inteiroMagia(q.nulo(0) ? QString() : RecordText::SqliteValue(q.handle(), 0));
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("CirculoNaClasse: "), e);
+        return std::nullopt;
+    }
+}
+
 QString NomeMagia(qint64 id) { return Regras::Nome(QStringLiteral("magias"), QStringLiteral("MAGIA"), QString::number(id)); }
 
 TFormaQuantia FormaQuantia(const QString &fixo, const QString &num, const QString &niv, bool dano)

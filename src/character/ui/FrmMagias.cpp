@@ -322,6 +322,7 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     MemoDesc->setObjectName(QStringLiteral("MemoDesc"));
     MemoDesc->setReadOnly(true);
     set->addWidget(MemoDesc, 1);
+    montaSpell(LaySet, set);
     LaySet->hide();
     corpo->addWidget(LaySet, 1);
 
@@ -367,7 +368,10 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     connect(GridMAG, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
         if (linha == 0)
             OrdenaGrid(coluna);
+        else
+            GridMAGCellClick(linha);
     });
+    connect(CmbPP, &QComboBox::currentIndexChanged, this, &TFrmMagias::CmbPPChange);
 
     LayGuia->Layout(false, 1024);
     resize(1024, 700);

@@ -2,6 +2,7 @@
 // combo, the filter bar and the sort refill what the user sees; the recount after a cast
 // shows what choosing the class shows.
 #include "BancoMemoria.h"
+#include "DetalheAcao.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "Ficha.h"
@@ -15,7 +16,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -261,6 +265,75 @@ TEST_F(MagiasLista, DISABLED_Captura)
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magias-mago-circulo3-tema%2.png").arg(saida).arg(tema)));
     }
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+int linhaDaMagia(TFrmMagias *f, const QString &nome)
+{
+    for (int i = 1; i < f->GridMAG->rowCount(); ++i)
+        if (f->GridMAG->item(i, 4) && f->GridMAG->item(i, 4)->text() == nome)
+            return i;
+    return -1;
+}
+
+// A wizard of caster level 5 with Int 12 (+1) opens Bola de Fogo (circle 3): the view
+// shows it worked out, and the action detail's spell values follow.
+TEST_F(MagiasLista, OpeningASpellDescribesItAtTheCasterLevel)
+{
+    PersonagemRegras().atributos[3] = 12;
+    Detalhe::MagiaAtual() = {};
+    aberto();
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    const int r = linhaDaMagia(f, "Bola de Fogo");
+    ASSERT_GT(r, 0);
+    f->GridMAGCellClick(r);
+    EXPECT_TRUE(f->LaySet->isVisible());
+    EXPECT_FALSE(f->GridMAG->isVisible());
+    EXPECT_EQ(f->LbMagia->text(), "Bola de Fogo");
+    const QString texto = f->MemoDesc->toPlainText();
+    EXPECT_TRUE(texto.contains("Alcance: Longo (180m)")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Teste de Resistência: Ref ( CD:14) ")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Evocação\nComponentes: V, \nTempo de Execução: ")) << texto.toStdString();
+    EXPECT_EQ(f->Aberta().nivelConjurador, 5);
+    EXPECT_EQ(f->Aberta().cd, 14);
+    EXPECT_TRUE(f->Aberta().alvos); // a "Dano" spell at range
+    EXPECT_EQ(Detalhe::MagiaAtual().nivelConjurador, 5);
+    EXPECT_EQ(Detalhe::MagiaAtual().cd, 14);
+    EXPECT_FALSE(f->LayPPG->isVisible());
+    EXPECT_FALSE(f->GridComp->isVisible());
+    // Back to the list; a header click sorts and opens nothing.
+    f->BtnFechaClick();
+    f->GridMAGCellClick(0);
+    EXPECT_FALSE(f->LaySet->isVisible());
+}
+
+// The bought spell: the service's caster, the class circle's DC, reduced lines.
+TEST_F(MagiasLista, BoughtSpellIsDescribedAtTheServiceLevel)
+{
+    EstadoPersonagem().PerAllTal = "145";
+    aberto();
+    f->MontaHSM("101", "8", "10");
+    EXPECT_EQ(f->CmbClasse->currentText(), "Habilidades Similares à Magia");
+    EXPECT_EQ(f->GridMAG->rowCount(), 2);
+    EXPECT_EQ(f->GridMAG->item(1, 5)->text(), "3");
+    EXPECT_EQ(f->GridMAG->item(1, 7)->text(), "10");
+    const QString texto = f->MemoDesc->toPlainText();
+    EXPECT_TRUE(texto.contains("Alcance: Longo (240m)|")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("( CD:14) ")) << texto.toStdString(); // 10 + 3 + 1
+    EXPECT_EQ(Detalhe::MagiaAtual().nivelConjurador, 10);
+    EXPECT_FALSE(f->LayGuia->isVisible());
+    EXPECT_FALSE(f->BtnFecha->isVisible());
+    EXPECT_FALSE(f->GridComp->isVisible());
+    EXPECT_TRUE(f->LaySet->isVisible());
+    // A level that is no number is 0.
+    f->MontaHSM("104", "8", "x");
+    EXPECT_TRUE(f->MemoDesc->toPlainText().contains("Alcance: Médio (30m)|"));
 }
 
 }
