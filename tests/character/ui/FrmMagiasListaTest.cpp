@@ -338,3 +338,38 @@ TEST_F(MagiasLista, BoughtSpellIsDescribedAtTheServiceLevel)
 
 }
 }
+
+namespace magias_lista_teste {
+namespace {
+
+// A power follows the points chosen: the third item (3 points over a base cost of 1,
+// 2 per step) is one step, and stays chosen after the re-opening.
+TEST_F(MagiasLista, PowerPointChoiceReopensKeepingTheItem)
+{
+    ASSERT_TRUE(banco->ExecDD(QStringLiteral(R"(
+insert into magias (ID, MAGIA, FILTRO, ID_ESC, ALCANCE, FORMULACAO, BENEFICIOS) values
+  (201, 'Dardo Mental', 'Dano', 22, '[15+PP*3] m', '1 Ação', '<DAN>1d10|<PP>2[1][1|');
+insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values (201, 20, 0, 1);
+)")));
+    PersonagemRegras().niveisClasse = {QStringList(ColResumoClasse::Colunas), classeLista("20", "P", "5", "3", "Psion")};
+    EstadoPersonagem().nivelPsionico = 5;
+    EstadoPersonagem().pontosPoderMax = 9;
+    aberto();
+    f->CmbClasse->setCurrentText("Psion");
+    f->CmbCIR->setCurrentText("1");
+    const int r = linhaDaMagia(f, "Dardo Mental");
+    ASSERT_GT(r, 0);
+    f->GridMAG->selectRow(r);
+    f->GridMAGCellClick(r);
+    EXPECT_TRUE(f->LayPPG->isVisible());
+    EXPECT_EQ(f->CmbPP->count(), 5); // 1 .. the psionic level
+    EXPECT_EQ(f->CmbPP->currentIndex(), 0);
+    EXPECT_TRUE(f->MemoDesc->toPlainText().contains("Alcance: 15 m"));
+    EXPECT_FALSE(f->Aberta().beneficios.contains("<PP>"));
+    f->CmbPP->setCurrentIndex(2);
+    EXPECT_EQ(f->CmbPP->currentIndex(), 2);
+    EXPECT_TRUE(f->MemoDesc->toPlainText().contains("Alcance: 18 m")) << f->MemoDesc->toPlainText().toStdString();
+}
+
+}
+}
