@@ -384,6 +384,29 @@ QList<TComponente> LinhasComponentes(const TMagia &m, const std::function<QStrin
     return r;
 }
 
+QStringList CondicoesNota(qint64 idPersonagem, qint64 idCampanha, qint64 idMagia)
+{
+    QStringList r;
+    if (idMagia < 1)
+        return r;
+    const QString mag = QStringLiteral(" and ID_MAG = ") + QString::number(idMagia);
+    if (idPersonagem > 0)
+        r << QStringLiteral("ID_PER = ") + QString::number(idPersonagem) + mag;
+    if (idCampanha > 0)
+        r << QStringLiteral("ID_CMP = ") + QString::number(idCampanha) + mag;
+    return r;
+}
+
+QString PrimeiraNota(const QStringList &condicoes, const std::function<QString(const QString &)> &select)
+{
+    for (const QString &c : condicoes) {
+        const QString n = select ? select(c) : QString();
+        if (!n.isEmpty())
+            return n;
+    }
+    return QString();
+}
+
 TDescricao Descreve(const TMagia &m, const TConjurador &c, const TOpcoesDescricao &o)
 {
     TDescricao d;

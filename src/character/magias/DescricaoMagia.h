@@ -165,6 +165,12 @@ struct TDescricao {
     bool alvos = false;
 };
 
+// The look-ups of the user's own note on a spell, in order: this character's, then his
+// note for the spell in this campaign. Ids below 1 leave their step out.
+QStringList CondicoesNota(qint64 idPersonagem, qint64 idCampanha, qint64 idMagia);
+// The first note found by select(condition) ("" when none).
+QString PrimeiraNota(const QStringList &condicoes, const std::function<QString(const QString &condicao)> &select);
+
 // What opening a spell leaves for casting and for the targets step.
 struct TMagiaAberta {
     std::optional<TMagia> registro;

@@ -21,6 +21,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasMagia.h"
+#include "Tags.h"
 #include "Trace.h"
 
 #include <QCheckBox>
@@ -168,6 +169,16 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
         return Uteis::GravaConf();
     };
     d.LimpaPersonagem = [] { Uteis::LimpaPer(); };
+    // The server hands back only the caller's own rows.
+    d.NotaMagia = [](const QString &condicao) -> QString {
+        try {
+            return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("magia"), QStringLiteral("NOTA"), condicao,
+                                               QStringLiteral("1")),
+                             QStringLiteral("NOTA"));
+        } catch (const std::exception &) {
+            return QString(); // a failed read shows no note; the spell still opens
+        }
+    };
     d.LimpaCampanha = [] { Uteis::LimpaCamp(); };
     return d;
 }

@@ -84,6 +84,8 @@ struct TLigacoesMagias {
     // The spellbook print: null until it lands.
     std::function<void()> ImprimeGrimorio;
     // Leaving the page in a context that drops the character (closing to the hub).
+    // The user's own note on a spell under a condition (comum.magia NOTA), "" when none.
+    std::function<QString(const QString &condicao)> NotaMagia;
     std::function<void()> LimpaPersonagem;
     std::function<void()> LimpaCampanha;
 };
@@ -185,6 +187,7 @@ public:
     QWidget *LayPPG = nullptr;
     QComboBox *CmbPP = nullptr;
     QTableWidget *GridComp = nullptr;
+    QTextEdit *MemNotas = nullptr;
     QFrame *PArma = nullptr;
     QFrame *PAguarde = nullptr;
     QLabel *lblStatus = nullptr;

@@ -68,6 +68,13 @@ void TFrmMagias::montaSpell(QWidget *pai, QVBoxLayout *set)
         GridComp->setItem(0, c, new QTableWidgetItem(cab[c]));
     GridComp->hide();
     set->addWidget(GridComp);
+
+    set->addWidget(new QLabel(QStringLiteral("Minhas anotações:"), pai));
+    MemNotas = new QTextEdit(pai);
+    MemNotas->setObjectName(QStringLiteral("MemNotas"));
+    MemNotas->setReadOnly(true);
+    MemNotas->setFixedHeight(60);
+    set->addWidget(MemNotas);
 }
 
 void TFrmMagias::escreveSpell(const Magias::TMagia &m, const Magias::TDescricao &d)
@@ -183,6 +190,10 @@ void TFrmMagias::GridMAGCellClick(int linha)
     GridComp->setFixedHeight(Magias::AlturaComponentes(int(comps.size())));
 
     escreveSpell(m, d);
+    const TSessao &ss = Sessao();
+    const QString nota = Magias::PrimeiraNota(Magias::CondicoesNota(idSpell(ss.vID_PER), idSpell(ss.vID_CMP), id),
+                                              Ligacoes().NotaMagia);
+    MemNotas->setPlainText(nota);
     m_ocupado = false;
     Uteis::Trace(QStringLiteral("TFrmMagias.GridMAGCellClick_End"));
 }

@@ -441,3 +441,18 @@ TEST(DescricaoMagia, GoldenDescriptionsAtLevels1_5_10)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(golden.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
+
+TEST(DescricaoMagia, NoteLookUpsByCharacterThenCampaign)
+{
+    EXPECT_EQ(Magias::CondicoesNota(7, 3, 45), (QStringList{"ID_PER = 7 and ID_MAG = 45", "ID_CMP = 3 and ID_MAG = 45"}));
+    EXPECT_EQ(Magias::CondicoesNota(0, 3, 45), QStringList{"ID_CMP = 3 and ID_MAG = 45"});
+    EXPECT_TRUE(Magias::CondicoesNota(7, 3, 0).isEmpty());
+    QStringList pedidas;
+    const auto select = [&pedidas](const QString &c) {
+        pedidas << c;
+        return c.startsWith("ID_CMP") ? QString("da campanha") : QString();
+    };
+    EXPECT_EQ(Magias::PrimeiraNota(Magias::CondicoesNota(7, 3, 45), select), "da campanha");
+    EXPECT_EQ(pedidas.size(), 2);
+    EXPECT_EQ(Magias::PrimeiraNota({}, select), "");
+}

@@ -287,6 +287,12 @@ TEST_F(MagiasLista, OpeningASpellDescribesItAtTheCasterLevel)
 {
     PersonagemRegras().atributos[3] = 12;
     Detalhe::MagiaAtual() = {};
+    Sessao().vID_CMP = "3";
+    QStringList pedidas;
+    TFrmMagias::Ligacoes().NotaMagia = [&pedidas](const QString &c) {
+        pedidas << c;
+        return c.startsWith("ID_CMP") ? QString("minha nota") : QString();
+    };
     aberto();
     f->CmbClasse->setCurrentText("Mago");
     f->CmbCIR->setCurrentText("3");
@@ -307,6 +313,9 @@ TEST_F(MagiasLista, OpeningASpellDescribesItAtTheCasterLevel)
     EXPECT_EQ(Detalhe::MagiaAtual().cd, 14);
     EXPECT_FALSE(f->LayPPG->isVisible());
     EXPECT_FALSE(f->GridComp->isVisible());
+    // The user's own note: this character's, else his note in this campaign.
+    EXPECT_EQ(pedidas, (QStringList{"ID_PER = 7 and ID_MAG = 101", "ID_CMP = 3 and ID_MAG = 101"}));
+    EXPECT_EQ(f->MemNotas->toPlainText(), "minha nota");
     // Back to the list; a header click sorts and opens nothing.
     f->BtnFechaClick();
     f->GridMAGCellClick(0);
