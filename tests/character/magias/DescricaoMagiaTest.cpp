@@ -456,3 +456,47 @@ TEST(DescricaoMagia, NoteLookUpsByCharacterThenCampaign)
     EXPECT_EQ(pedidas.size(), 2);
     EXPECT_EQ(Magias::PrimeiraNota({}, select), "");
 }
+
+TEST(DescricaoMagia, CastingTimeWithFeat751AndTheBoughtSpellsReducedLines)
+{
+    Magias::TMagia m = magiaDescricao("Pessoal");
+    m.formulacao = QStringLiteral("1 Rodada");
+    m.efeito = QStringLiteral("nenhum");
+    m.filtro = QStringLiteral("Cura");
+    m.danoDesc = QStringLiteral("$ PV");
+    m.danoFixo = QStringLiteral("8");
+    m.custoPO = QStringLiteral("25");
+    Magias::TConjurador c;
+    c.talentos = {145};
+    Magias::TOpcoesDescricao o;
+    o.circulo = 2;
+    o.nivelBase = 5;
+    o.expandeTempo = [](const QString &t) { return t; };
+    o.meta.ativos = {751};
+    const auto linhas = [&] { return Magias::Descreve(m, c, o).linhas; };
+    EXPECT_TRUE(linhas().contains("Tempo de Execução: 1 Ação Padrão"));
+    EXPECT_TRUE(linhas().contains("Dano ou Cura: 12 PV")); // 8 + 2 × circle 2
+    // Only EFEITO: the save line with an empty test.
+    EXPECT_TRUE(linhas().contains("Teste de Resistência:  ( CD:12) nenhum"));
+    m.formulacao = QStringLiteral("1 Ação Rápida");
+    EXPECT_TRUE(linhas().contains("Tempo de Execução: 1 Ação Rápida"));
+
+    // Bought: no feats, no cost line, the class circle's DC, a personal spell hides the panel.
+    m.formulacao = QStringLiteral("1 Rodada");
+    o.comprada = true;
+    const Magias::TDescricao d = Magias::Descreve(m, c, o);
+    EXPECT_TRUE(d.linhas.contains("Tempo de Execução: 1 Rodada"));
+    EXPECT_TRUE(d.linhas.contains("Dano ou Cura: 8 PV"));
+    EXPECT_TRUE(d.linhas.contains("Teste de Resistência:  ( CD:13) nenhum"));
+    EXPECT_FALSE(d.linhas.join('\n').contains("Custo em PO"));
+    EXPECT_FALSE(d.alvos);
+    EXPECT_EQ(d.nivelConjurador, 5);
+    m.alcance = QStringLiteral("Curto");
+    m.filtro = QStringLiteral("Dano");
+    const Magias::TDescricao curto = Magias::Descreve(m, c, o);
+    EXPECT_TRUE(curto.alvos);
+    EXPECT_TRUE(curto.linhas.contains("Alcance: Curto (10,5m)|"));
+    // Neither test nor effect: no save line.
+    m.efeito.clear();
+    EXPECT_FALSE(Magias::Descreve(m, c, o).linhas.join('\n').contains("Teste de Resistência"));
+}
