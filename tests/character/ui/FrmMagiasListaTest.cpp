@@ -382,3 +382,54 @@ insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values (201, 20, 0, 1);
 
 }
 }
+
+namespace magias_lista_teste {
+namespace {
+
+// At 1366×768 the spell view with its components grid and note fits the page.
+TEST_F(MagiasLista, SpellViewWithComponentsFitsTheScreen)
+{
+    ASSERT_TRUE(banco->ExecDD(QStringLiteral("update magias set MATERIAL = '30[1] ou 31[2]' where ID = 101;")));
+    aberto();
+    f->resize(1366, 728);
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+    QApplication::processEvents();
+    ASSERT_TRUE(f->GridComp->isVisible());
+    EXPECT_EQ(f->GridComp->rowCount(), 3);
+    EXPECT_EQ(f->GridComp->height(), 72);
+    EXPECT_EQ(f->GridComp->item(2, 0)->text(), "31");
+    EXPECT_EQ(f->GridComp->item(2, 5)->text(), "2");
+    for (QWidget *w : std::initializer_list<QWidget *>{f->LbMagia, f->MemoDesc, f->GridComp, f->MemNotas, f->BtnFecha}) {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+        EXPECT_LE(r.right(), f->width()) << w->objectName().toStdString();
+        EXPECT_LE(r.bottom(), f->height()) << w->objectName().toStdString();
+    }
+}
+
+// Pictures of the spell view with its components, both themes, at 1366×768
+// (TAVRO_CAPTURA=<folder>; not a test).
+TEST_F(MagiasLista, DISABLED_CapturaMagia)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    ASSERT_TRUE(banco->ExecDD(QStringLiteral("update magias set MATERIAL = '30[1] ou 31[2]' where ID = 101;")));
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        delete f;
+        aberto();
+        f->resize(1366, 728);
+        f->CmbClasse->setCurrentText("Mago");
+        f->CmbCIR->setCurrentText("3");
+        f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magia-aberta-tema%2.png").arg(saida).arg(tema)));
+    }
+}
+
+}
+}
