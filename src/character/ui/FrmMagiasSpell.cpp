@@ -61,6 +61,8 @@ void TFrmMagias::montaSpell(QWidget *pai, QVBoxLayout *set)
     GridComp->verticalHeader()->hide();
     GridComp->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridComp->verticalHeader()->setDefaultSectionSize(24);
+    GridComp->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GridComp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridComp->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     const QStringList cab = {QStringLiteral("ID"), QStringLiteral("Componente"), QStringLiteral("Vlr"),
                              QStringLiteral("Peso"), QStringLiteral("Vem"), QStringLiteral("Gasta")};
@@ -187,7 +189,8 @@ void TFrmMagias::GridMAGCellClick(int linha)
         for (int col = 0; col < v.size(); ++col)
             GridComp->setItem(i + 1, col, new QTableWidgetItem(v[col]));
     }
-    GridComp->setFixedHeight(Magias::AlturaComponentes(int(comps.size())));
+    // Every row whole: the rows' height plus the frame the theme draws.
+    GridComp->setFixedHeight(Magias::AlturaComponentes(int(comps.size())) + 2 * GridComp->frameWidth());
 
     escreveSpell(m, d);
     const TSessao &ss = Sessao();

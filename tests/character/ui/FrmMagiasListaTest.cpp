@@ -398,7 +398,7 @@ TEST_F(MagiasLista, SpellViewWithComponentsFitsTheScreen)
     QApplication::processEvents();
     ASSERT_TRUE(f->GridComp->isVisible());
     EXPECT_EQ(f->GridComp->rowCount(), 3);
-    EXPECT_EQ(f->GridComp->height(), 72);
+    EXPECT_EQ(f->GridComp->height(), 72 + 2 * f->GridComp->frameWidth());
     EXPECT_EQ(f->GridComp->item(2, 0)->text(), "31");
     EXPECT_EQ(f->GridComp->item(2, 5)->text(), "2");
     for (QWidget *w : std::initializer_list<QWidget *>{f->LbMagia, f->MemoDesc, f->GridComp, f->MemNotas, f->BtnFecha}) {
