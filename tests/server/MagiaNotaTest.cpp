@@ -15,6 +15,7 @@ public:
 
 protected:
     std::string j1, j2, p1, p2, cmp;
+    std::vector<int64_t> ids;
 
     void SetUp() override
     {
@@ -25,12 +26,13 @@ protected:
         cmp = world->s(world->cmp);
         auto &db = world->server;
         db.sql("DELETE FROM comum.magia");
-        db.sql("INSERT INTO comum.magia (ID_MAG, ID_PER, ID_USU, ID_CMP, MAGIA, NOTA) VALUES (45, " + p1 + ", " + j1 + ", " +
-               cmp + ", 'Bola de Fogo', 'nota-a')");
-        db.sql("INSERT INTO comum.magia (ID_MAG, ID_PER, ID_USU, ID_CMP, MAGIA, NOTA) VALUES (46, 0, " + j1 + ", " + cmp +
-               ", 'Luz', 'nota-a-campanha')");
-        db.sql("INSERT INTO comum.magia (ID_MAG, ID_PER, ID_USU, ID_CMP, MAGIA, NOTA) VALUES (46, 0, " + j2 + ", " + cmp +
-               ", 'Luz', 'nota-b-campanha')");
+        ids.clear();
+        ids.push_back(db.insert("INSERT INTO comum.magia (ID_MAG, ID_PER, ID_USU, ID_CMP, MAGIA, NOTA) VALUES (45, " + p1 + ", " + j1 + ", " +
+               cmp + ", 'Bola de Fogo', 'nota-a')"));
+        ids.push_back(db.insert("INSERT INTO comum.magia (ID_MAG, ID_PER, ID_USU, ID_CMP, MAGIA, NOTA) VALUES (46, 0, " + j1 + ", " + cmp +
+               ", 'Luz', 'nota-a-campanha')"));
+        ids.push_back(db.insert("INSERT INTO comum.magia (ID_MAG, ID_PER, ID_USU, ID_CMP, MAGIA, NOTA) VALUES (46, 0, " + j2 + ", " + cmp +
+               ", 'Luz', 'nota-b-campanha')"));
     }
     static std::string select(const std::string &token, const std::string &campos, const std::string &cond)
     {
@@ -38,8 +40,11 @@ protected:
     }
     std::string guardado() const
     {
-        return world->server.scalar("SELECT GROUP_CONCAT(ID_USU || ':' || ID_PER || ':' || ID_MAG || ':' || NOTA, ';') FROM "
-                                    "(SELECT * FROM comum.magia ORDER BY ID_USU, ID_PER, ID_MAG)");
+        std::string r = world->server.scalar("SELECT COUNT(*) FROM comum.magia");
+        for (int64_t id : ids)
+            r += ";" + world->server.scalar("SELECT ID_USU || ':' || ID_PER || ':' || ID_MAG || ':' || NOTA FROM comum.magia "
+                                            "WHERE ID = " + std::to_string(id));
+        return r;
     }
 };
 
