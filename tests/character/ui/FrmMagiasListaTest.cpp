@@ -3,6 +3,7 @@
 // shows what choosing the class shows.
 #include "BancoMemoria.h"
 #include "DetalheAcao.h"
+#include "RepositorioAtivos.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "Ficha.h"
@@ -311,6 +312,17 @@ TEST_F(MagiasLista, OpeningASpellDescribesItAtTheCasterLevel)
     EXPECT_TRUE(f->Aberta().alvos); // a "Dano" spell at range
     EXPECT_EQ(Detalhe::MagiaAtual().nivelConjurador, 5);
     EXPECT_EQ(Detalhe::MagiaAtual().cd, 14);
+    {
+        // The action detail's spell text now reads that caster level and DC.
+        TRepositorioServidor repo;
+        Detalhe::TFontesPrograma fontes(repo);
+        Detalhe::TContextoMagia ctx;
+        ctx.modo = 1;
+        const QString t = Detalhe::TextoMagia(
+            "<Reg_0001><DUR_DESC>$ Rod </DUR_DESC><DUR_NUM>1</DUR_NUM><DUR_NIV>1</DUR_NIV><TESTE>Ref</TESTE></Reg_0001>", ctx, fontes);
+        EXPECT_TRUE(t.contains("Duração: 5 ")) << t.toStdString();
+        EXPECT_TRUE(t.contains("( CD:14)")) << t.toStdString();
+    }
     EXPECT_FALSE(f->LayPPG->isVisible());
     EXPECT_FALSE(f->GridComp->isVisible());
     // The user's own note: this character's, else his note in this campaign.
