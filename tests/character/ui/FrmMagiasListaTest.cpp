@@ -191,6 +191,12 @@ TEST_F(MagiasLista, DomainPsionicAndWarlockEntries)
     EXPECT_EQ(linha(1), "999|999|999|999|999|999|999|999|999|999");
     EXPECT_EQ(f->Grid->horizontalHeaderItem(2)->text(), "Mí");
     EXPECT_EQ(nomes(), (QStringList{"Rajada"})); // caster level 5: the least grade only
+    // An invocation opens from the warlock's own table.
+    f->GridMAGCellClick(1);
+    EXPECT_EQ(f->LbMagia->text(), "Rajada");
+    EXPECT_EQ(f->Aberta().registro->magia, "Rajada");
+    EXPECT_EQ(f->Aberta().nivelConjurador, 5);
+    f->BtnFechaClick();
     EXPECT_EQ(f->GridMAG->item(0, 5)->text(), "Circ|Invoc");
     EXPECT_TRUE(f->GridMAG->isColumnHidden(9));
 }
