@@ -384,6 +384,22 @@ QList<TComponente> LinhasComponentes(const TMagia &m, const std::function<QStrin
     return r;
 }
 
+TMarcasMagia MarcasMagia(const QString &conhecida, const QString &preparadas, const QString &favorita, qint64 idMagia,
+                         const QList<qint64> &adicionadas, qint64 idClasse)
+{
+    TMarcasMagia r;
+    const bool noGrimorio = adicionadas.contains(idMagia);
+    r.favorita = favorita == QLatin1String("X");
+    r.preparadas = preparadas;
+    r.conhecida = conhecida == QLatin1String("X") && !noGrimorio;
+    r.adicional = noGrimorio && idClasse == kClasseGrimorio;
+    r.legendaAdicional = noGrimorio ? QStringLiteral("Adicionada ao Grimório") : QStringLiteral("Adicionar ao Grimório");
+    r.adicionalHabilitado = !r.conhecida || r.adicional;
+    r.adicionalVisivel = idClasse == kClasseGrimorio;
+    r.conhecidaHabilitada = r.conhecida || !r.adicional;
+    return r;
+}
+
 QStringList CondicoesNota(qint64 idPersonagem, qint64 idCampanha, qint64 idMagia)
 {
     QStringList r;

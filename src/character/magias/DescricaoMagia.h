@@ -171,6 +171,17 @@ QStringList CondicoesNota(qint64 idPersonagem, qint64 idCampanha, qint64 idMagia
 // The first note found by select(condition) ("" when none).
 QString PrimeiraNota(const QStringList &condicoes, const std::function<QString(const QString &condicao)> &select);
 
+// The spell view's checkbox bar from the row's marks: known ("X" and not a spellbook
+// addition), favourite, prepared count, and the wizard's spellbook addition.
+struct TMarcasMagia {
+    bool conhecida = false, favorita = false;
+    QString preparadas;
+    bool adicional = false, adicionalVisivel = false, adicionalHabilitado = true, conhecidaHabilitada = true;
+    QString legendaAdicional;
+};
+TMarcasMagia MarcasMagia(const QString &conhecida, const QString &preparadas, const QString &favorita, qint64 idMagia,
+                         const QList<qint64> &adicionadas, qint64 idClasse);
+
 // What opening a spell leaves for casting and for the targets step.
 struct TMagiaAberta {
     std::optional<TMagia> registro;

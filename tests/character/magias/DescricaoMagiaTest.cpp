@@ -500,3 +500,25 @@ TEST(DescricaoMagia, CastingTimeWithFeat751AndTheBoughtSpellsReducedLines)
     m.efeito.clear();
     EXPECT_FALSE(Magias::Descreve(m, c, o).linhas.join('\n').contains("Teste de Resistência"));
 }
+
+TEST(DescricaoMagia, CheckboxBarFromTheRowMarks)
+{
+    // Known, not in the spellbook: the addition box is free only while unchecked.
+    auto m = Magias::MarcasMagia("X", "2", "X", 45, {12}, 8);
+    EXPECT_TRUE(m.conhecida && m.favorita && m.conhecidaHabilitada);
+    EXPECT_EQ(m.preparadas, "2");
+    EXPECT_FALSE(m.adicional);
+    EXPECT_FALSE(m.adicionalHabilitado);
+    EXPECT_TRUE(m.adicionalVisivel);
+    EXPECT_EQ(m.legendaAdicional, "Adicionar ao Grimório");
+    // A spellbook addition of the wizard: added, not known; known locked.
+    m = Magias::MarcasMagia("X", "", "", 12, {12}, 8);
+    EXPECT_FALSE(m.conhecida);
+    EXPECT_TRUE(m.adicional && m.adicionalHabilitado);
+    EXPECT_FALSE(m.conhecidaHabilitada);
+    EXPECT_EQ(m.legendaAdicional, "Adicionada ao Grimório");
+    // Another class: no addition box.
+    m = Magias::MarcasMagia("X", "", "", 12, {12}, 3);
+    EXPECT_FALSE(m.adicional || m.adicionalVisivel);
+    EXPECT_TRUE(m.conhecidaHabilitada);
+}
