@@ -112,6 +112,27 @@ Rule InOwnName(Rule inner)
     };
 }
 
+// Characters the caller may write: his own and those of the campaigns he masters.
+std::string PersonagensGravaveis(const RowView &v)
+{
+    return "(SELECT \"ID\" FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user + " OR \"ID_CMP\" IN " +
+           Mastered(v) + ")";
+}
+
+// A spell note is its user's alone: written in his name, for no character (0) or one he
+// may write, never handed to another user.
+std::string MagiaNotaRule(const RowView &v)
+{
+    const std::string personagem =
+        "(COALESCE(" + v.after("ID_PER") + ",0) = 0 OR " + v.after("ID_PER") + " IN " + PersonagensGravaveis(v) + ")";
+    switch (v.kind) {
+    case Kind::Insert: return v.after("ID_USU") + " = " + v.user + " AND " + personagem;
+    case Kind::Update:
+        return v.before("ID_USU") + " = " + v.user + " AND " + v.after("ID_USU") + " = " + v.user + " AND " + personagem;
+    default: return v.before("ID_USU") + " = " + v.user;
+    }
+}
+
 // A row that names its user (ID_USU): only that user.
 std::string OwnRowRule(const RowView &v)
 {
@@ -896,6 +917,14 @@ const std::map<std::string, Entry> &Entries()
              p.readable = All;
              p.writes = Kinds(kAnyWrite);
              p.rule = OwnRowRule;
+         }},
+        // Spell notes: each user reads and writes only his own.
+        {"comum.magia", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_MAG", "ID_PER", "ID_USU", "ID_CMP"};
+             p.readable = [](const RowView &v) { return v.before("ID_USU") + " = " + v.user; };
+             p.writes = Kinds(kAnyWrite);
+             p.rule = MagiaNotaRule;
          }},
         // Traits and flaws: written by their authors and, by sharing level, by
         // higher access levels; never deleted through the query methods.

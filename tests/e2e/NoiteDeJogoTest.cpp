@@ -888,6 +888,27 @@ TEST_F(NoiteDeJogo, AMestraConsultaAsMagiasDeUmMagoPeloRastreador)
         if (l.value(4) == QStringLiteral("Mísseis Mágicos"))
             circulo = l.value(5);
     EXPECT_EQ(circulo, QStringLiteral("1 Mag"));
+    // Each user's own note on the spell, in this campaign: the master sees hers only.
+    QString idMisseis;
+    for (const QStringList &l : achadas)
+        if (l.value(4) == QStringLiteral("Mísseis Mágicos"))
+            idMisseis = l.value(0);
+    ASSERT_FALSE(idMisseis.isEmpty());
+    const std::string campanha = Guardado("SELECT ID FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'");
+    for (const auto &[dono, nota] : {std::pair{IdDe(kMestre), "Nota da mestra"}, std::pair{IdDe(kJogador), "Nota do jogador"}})
+        servidor->sql("INSERT INTO comum.magia (ID_MAG, ID_PER, ID_USU, ID_CMP, MAGIA, NOTA) VALUES (" +
+                      idMisseis.toStdString() + ", 0, " + dono + ", " + campanha + ", 'Mísseis Mágicos', '" + nota + "')");
+    // Opening the spell shows it worked out at caster level 3: a medium range of 39 m.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/LaySet"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMagias/LbMagia")), QStringLiteral("Mísseis Mágicos"));
+    const QString descricao = m.Le(QStringLiteral("FrmMagias/MemoDesc"));
+    EXPECT_TRUE(descricao.contains(QStringLiteral("Alcance: Médio (39m)"))) << descricao.toStdString();
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMagias/MemNotas")), QStringLiteral("Nota da mestra"));
+    // The first close goes back to the list.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/GridMAG"), {}, kInstante));
     // Leaving goes back to the tracker; looking stores nothing in anyone's sheet.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));

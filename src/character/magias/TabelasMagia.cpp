@@ -107,13 +107,64 @@ std::optional<TMagia> LeMagia(qint64 id)
     }
 }
 
+std::optional<TMagia> LeInvocacao(qint64 id)
+{
+    if (id < 1)
+        return std::nullopt;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(
+            QStringLiteral("SELECT ID,INVOCACAO,ID_FON,PAGINA,RESUMO,DESCRICAO,BENEFICIOS FROM invocacoes WHERE ID = ?"));
+        q.bind(1, id);
+        if (!q.step())
+            return std::nullopt;
+        const auto c = [&q](int k) { return q.nulo(k) ? QString() : RecordText::SqliteValue(q.handle(), k); };
+        TMagia m;
+        m.id = inteiroMagia(c(0));
+        m.magia = c(1);
+        m.idFonte = inteiroMagia(c(2));
+        m.pagina = c(3);
+        m.resumo = c(4);
+        m.descricao = c(5);
+        m.beneficios = c(6);
+        return m;
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("LeInvocacao: "), e);
+        return std::nullopt;
+    }
+}
+
+QString NomeEscola(int idEscola)
+{
+    return idEscola > 0 ? Regras::Nome(QStringLiteral("escola"), QStringLiteral("ESCOLA"), QString::number(idEscola)) : QString();
+}
+
+std::optional<int> CirculoNaClasse(qint64 idMagia, qint64 idClasse)
+{
+    if (idMagia < 1 || idClasse < 1)
+        return std::nullopt;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT NIVEL FROM magias_cla WHERE ID_MAG = ? AND ID_CLA = ? LIMIT 1"));
+        q.bind(1, idMagia);
+        q.bind(2, idClasse);
+        if (!q.step())
+            return std::nullopt;
+        return inteiroMagia(q.nulo(0) ? QString() : RecordText::SqliteValue(q.handle(), 0));
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("CirculoNaClasse: "), e);
+        return std::nullopt;
+    }
+}
+
 QString NomeMagia(qint64 id) { return Regras::Nome(QStringLiteral("magias"), QStringLiteral("MAGIA"), QString::number(id)); }
 
 TFormaQuantia FormaQuantia(const QString &fixo, const QString &num, const QString &niv, bool dano)
 {
     const auto conta = [dano](const QString &t) { return dano ? !t.trimmed().isEmpty() : temDigitoMagia(t); };
     const bool temFixo = !fixo.trimmed().isEmpty();
-    const bool passo = conta(num) && conta(niv);
+    // A per-level divisor of 0 would divide by zero: the amount is then FIXO alone.
+    bool numero = false;
+    const double divisor = niv.trimmed().toDouble(&numero);
+    const bool passo = conta(num) && conta(niv) && !(numero && divisor == 0);
     if (temFixo)
         return passo ? TFormaQuantia::Completa : TFormaQuantia::SoFixo;
     return passo ? TFormaQuantia::SemFixo : TFormaQuantia::Nenhuma;

@@ -54,6 +54,13 @@ struct TMagia {
 
 // The spell of this id; none for an id below 1, no row or a failed read (recorded).
 std::optional<TMagia> LeMagia(qint64 id);
+// An invocation of dados.invocacoes in the same shape: its name, source, page, summary,
+// description and benefits (the warlock's list).
+std::optional<TMagia> LeInvocacao(qint64 id);
+// The school's name (dados.escola), "" for none.
+QString NomeEscola(int idEscola);
+// The spell's circle in a class's list (dados.magias_cla NIVEL); none without a row.
+std::optional<int> CirculoNaClasse(qint64 idMagia, qint64 idClasse);
 // The spell's name ("" when there is none); kept for the run.
 QString NomeMagia(qint64 id);
 

@@ -21,6 +21,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasMagia.h"
+#include "Tags.h"
 #include "Trace.h"
 
 #include <QCheckBox>
@@ -168,6 +169,16 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
         return Uteis::GravaConf();
     };
     d.LimpaPersonagem = [] { Uteis::LimpaPer(); };
+    // The server hands back only the caller's own rows.
+    d.NotaMagia = [](const QString &condicao) -> QString {
+        try {
+            return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("magia"), QStringLiteral("NOTA"), condicao,
+                                               QStringLiteral("1")),
+                             QStringLiteral("NOTA"));
+        } catch (const std::exception &) {
+            return QString(); // a failed read shows no note; the spell still opens
+        }
+    };
     d.LimpaCampanha = [] { Uteis::LimpaCamp(); };
     return d;
 }
@@ -322,6 +333,7 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     MemoDesc->setObjectName(QStringLiteral("MemoDesc"));
     MemoDesc->setReadOnly(true);
     set->addWidget(MemoDesc, 1);
+    montaSpell(LaySet, set);
     LaySet->hide();
     corpo->addWidget(LaySet, 1);
 
@@ -367,7 +379,10 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     connect(GridMAG, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
         if (linha == 0)
             OrdenaGrid(coluna);
+        else
+            GridMAGCellClick(linha);
     });
+    connect(CmbPP, &QComboBox::currentIndexChanged, this, &TFrmMagias::CmbPPChange);
 
     LayGuia->Layout(false, 1024);
     resize(1024, 700);

@@ -8,6 +8,7 @@
 // Whose spells and which sources are Magias::Contexto and Magias::Fontes; the lists are
 // Magias::TListasMagia. Everything outside the page goes through TLigacoesMagias.
 
+#include "DescricaoMagia.h"
 #include "GradeMagias.h"
 #include "ListasMagia.h"
 #include "PaginaMagias.h"
@@ -29,6 +30,7 @@ class QTableWidget;
 class QTextEdit;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 class TGuiaPersonagem;
 
 struct TLigacoesMagias {
@@ -82,6 +84,8 @@ struct TLigacoesMagias {
     // The spellbook print: null until it lands.
     std::function<void()> ImprimeGrimorio;
     // Leaving the page in a context that drops the character (closing to the hub).
+    // The user's own note on a spell under a condition (comum.magia NOTA), "" when none.
+    std::function<QString(const QString &condicao)> NotaMagia;
     std::function<void()> LimpaPersonagem;
     std::function<void()> LimpaCampanha;
 };
@@ -129,6 +133,13 @@ public:
     // The slot rows of a class recounted after a cast (the same numbers as choosing it).
     void MC_MD(const QString &classe);
 
+    // Opening a spell row: the description at the caster level, what casting reads.
+    void GridMAGCellClick(int linha);
+    // The page as one bought spell (spell id, class list, caster level, each a text).
+    void MontaHSM(const QString &id, const QString &classe, const QString &nivel);
+    void CmbPPChange();
+    const Magias::TMagiaAberta &Aberta() const { return m_aberta; }
+
     // Page state read by the description and casting.
     qint64 classeAtual = 0;
     std::optional<Magias::TClasseMagia> registroClasse;
@@ -173,6 +184,10 @@ public:
     QLabel *LbMagia = nullptr;
     QToolButton *BtnFecha = nullptr;
     QTextEdit *MemoDesc = nullptr;
+    QWidget *LayPPG = nullptr;
+    QComboBox *CmbPP = nullptr;
+    QTableWidget *GridComp = nullptr;
+    QTextEdit *MemNotas = nullptr;
     QFrame *PArma = nullptr;
     QFrame *PAguarde = nullptr;
     QLabel *lblStatus = nullptr;
@@ -199,6 +214,10 @@ private:
     int m_colunaOrdenada = -1;
     bool m_ocupado = false;
     Magias::TListasMagia m_listas;
+    Magias::TMagiaAberta m_aberta;
+    int m_custoBasePP = 0;
+    void montaSpell(QWidget *pai, QVBoxLayout *set);
+    void escreveSpell(const Magias::TMagia &m, const Magias::TDescricao &d);
     bool m_reconstruir = true;
     bool m_preenchendo = true;
     bool m_fechando = false;

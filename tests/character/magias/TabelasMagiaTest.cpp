@@ -28,6 +28,8 @@ insert into magias (ID, MAGIA, FILTRO, ID_ESC, TESTE, RM, COMP_V, COMP_G, COMP_M
 insert into classe (ID, CLASSE, ABREV, MAG_TIPO, CONJ_LIST, MOD_MAG_CD, MOD_MAG_QTD) values
   (8, 'Mago', 'Mag', 'Arcanas', 8, 'Int', 'Int'), (3, 'Clérigo', 'Clr', 'Divinas', 3, 'Sab', 'Sab'),
   (1, 'Bárbaro', 'Bbr', NULL, NULL, NULL, NULL), (5, 'Feiticeiro', 'Fei', 'Arcanas', 5, 'Car', 'Car');
+insert into invocacoes (ID, INVOCACAO, CIRCULO, ID_FON, PAGINA, DESCRICAO, BENEFICIOS) values
+  (7, 'Rajada Mística', 1, 2, '8', 'Um raio.', '<DAN>1d6|');
 )")));
         Regras::LimpaNomes();
     }
@@ -58,6 +60,14 @@ TEST_F(TabelasMagiaTest, SpellRecordReadsEveryValueForm)
     EXPECT_EQ(Magias::ComponentesDescricao(*m), "V, G, M, ");
 
     EXPECT_FALSE(Magias::LeMagia(99));
+
+    // The warlock's invocations read in the same shape.
+    const auto i = Magias::LeInvocacao(7);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->magia, "Rajada Mística");
+    EXPECT_EQ(i->idFonte, 2);
+    EXPECT_EQ(i->beneficios, "<DAN>1d6|");
+    EXPECT_FALSE(Magias::LeInvocacao(8));
     EXPECT_FALSE(Magias::LeMagia(0));
     EXPECT_EQ(Magias::NomeMagia(47), "Força Psíquica");
 }
@@ -88,6 +98,11 @@ TEST_F(TabelasMagiaTest, ComputedAmountFollowsItsPattern)
         // The damage columns only need to be non-blank.
         {"", "NV", "x", true, F::SemFixo, "NV*(7/x)"},
         {"1d8", " ", "2", true, F::SoFixo, "1d8"},
+        // A divisor of 0 is never divided by: FIXO alone, or nothing without it.
+        {"6", "1", "0", false, F::SoFixo, "6"},
+        {"", "1", "0", false, F::Nenhuma, ""},
+        {"2d6", "1d6", "0", true, F::SoFixo, "2d6"},
+        {"", "1d6", "", true, F::Nenhuma, ""},
     };
     for (const auto &c : casos) {
         EXPECT_EQ(Magias::FormaQuantia(c.fixo, c.num, c.niv, c.dano), c.forma) << c.fixo << "|" << c.num << "|" << c.niv;

@@ -2,6 +2,8 @@
 // combo, the filter bar and the sort refill what the user sees; the recount after a cast
 // shows what choosing the class shows.
 #include "BancoMemoria.h"
+#include "DetalheAcao.h"
+#include "RepositorioAtivos.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "Ficha.h"
@@ -15,7 +17,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -186,6 +191,12 @@ TEST_F(MagiasLista, DomainPsionicAndWarlockEntries)
     EXPECT_EQ(linha(1), "999|999|999|999|999|999|999|999|999|999");
     EXPECT_EQ(f->Grid->horizontalHeaderItem(2)->text(), "Mí");
     EXPECT_EQ(nomes(), (QStringList{"Rajada"})); // caster level 5: the least grade only
+    // An invocation opens from the warlock's own table.
+    f->GridMAGCellClick(1);
+    EXPECT_EQ(f->LbMagia->text(), "Rajada");
+    EXPECT_EQ(f->Aberta().registro->magia, "Rajada");
+    EXPECT_EQ(f->Aberta().nivelConjurador, 5);
+    f->BtnFechaClick();
     EXPECT_EQ(f->GridMAG->item(0, 5)->text(), "Circ|Invoc");
     EXPECT_TRUE(f->GridMAG->isColumnHidden(9));
 }
@@ -260,6 +271,181 @@ TEST_F(MagiasLista, DISABLED_Captura)
         f->CmbCIR->setCurrentText("3");
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magias-mago-circulo3-tema%2.png").arg(saida).arg(tema)));
+    }
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+int linhaDaMagia(TFrmMagias *f, const QString &nome)
+{
+    for (int i = 1; i < f->GridMAG->rowCount(); ++i)
+        if (f->GridMAG->item(i, 4) && f->GridMAG->item(i, 4)->text() == nome)
+            return i;
+    return -1;
+}
+
+// A wizard of caster level 5 with Int 12 (+1) opens Bola de Fogo (circle 3): the view
+// shows it worked out, and the action detail's spell values follow.
+TEST_F(MagiasLista, OpeningASpellDescribesItAtTheCasterLevel)
+{
+    PersonagemRegras().atributos[3] = 12;
+    Detalhe::MagiaAtual() = {};
+    Sessao().vID_CMP = "3";
+    QStringList pedidas;
+    TFrmMagias::Ligacoes().NotaMagia = [&pedidas](const QString &c) {
+        pedidas << c;
+        return c.startsWith("ID_CMP") ? QString("minha nota") : QString();
+    };
+    aberto();
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    const int r = linhaDaMagia(f, "Bola de Fogo");
+    ASSERT_GT(r, 0);
+    f->GridMAGCellClick(r);
+    EXPECT_TRUE(f->LaySet->isVisible());
+    EXPECT_FALSE(f->GridMAG->isVisible());
+    EXPECT_EQ(f->LbMagia->text(), "Bola de Fogo");
+    const QString texto = f->MemoDesc->toPlainText();
+    EXPECT_TRUE(texto.contains("Alcance: Longo (180m)")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Teste de Resistência: Ref ( CD:14) ")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Evocação\nComponentes: V, \nTempo de Execução: ")) << texto.toStdString();
+    EXPECT_EQ(f->Aberta().nivelConjurador, 5);
+    EXPECT_EQ(f->Aberta().cd, 14);
+    EXPECT_TRUE(f->Aberta().alvos); // a "Dano" spell at range
+    EXPECT_EQ(Detalhe::MagiaAtual().nivelConjurador, 5);
+    EXPECT_EQ(Detalhe::MagiaAtual().cd, 14);
+    {
+        // The action detail's spell text now reads that caster level and DC.
+        TRepositorioServidor repo;
+        Detalhe::TFontesPrograma fontes(repo);
+        Detalhe::TContextoMagia ctx;
+        ctx.modo = 1;
+        const QString t = Detalhe::TextoMagia(
+            "<Reg_0001><DUR_DESC>$ Rod </DUR_DESC><DUR_NUM>1</DUR_NUM><DUR_NIV>1</DUR_NIV><TESTE>Ref</TESTE></Reg_0001>", ctx, fontes);
+        EXPECT_TRUE(t.contains("Duração: 5 ")) << t.toStdString();
+        EXPECT_TRUE(t.contains("( CD:14)")) << t.toStdString();
+    }
+    EXPECT_FALSE(f->LayPPG->isVisible());
+    EXPECT_FALSE(f->GridComp->isVisible());
+    // The user's own note: this character's, else his note in this campaign.
+    EXPECT_EQ(pedidas, (QStringList{"ID_PER = 7 and ID_MAG = 101", "ID_CMP = 3 and ID_MAG = 101"}));
+    EXPECT_EQ(f->MemNotas->toPlainText(), "minha nota");
+    // Back to the list; a header click sorts and opens nothing.
+    f->BtnFechaClick();
+    f->GridMAGCellClick(0);
+    EXPECT_FALSE(f->LaySet->isVisible());
+}
+
+// The bought spell: the service's caster, the class circle's DC, reduced lines.
+TEST_F(MagiasLista, BoughtSpellIsDescribedAtTheServiceLevel)
+{
+    EstadoPersonagem().PerAllTal = "145";
+    aberto();
+    f->MontaHSM("101", "8", "10");
+    EXPECT_EQ(f->CmbClasse->currentText(), "Habilidades Similares à Magia");
+    EXPECT_EQ(f->GridMAG->rowCount(), 2);
+    EXPECT_EQ(f->GridMAG->item(1, 5)->text(), "3");
+    EXPECT_EQ(f->GridMAG->item(1, 7)->text(), "10");
+    const QString texto = f->MemoDesc->toPlainText();
+    EXPECT_TRUE(texto.contains("Alcance: Longo (240m)|")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("( CD:14) ")) << texto.toStdString(); // 10 + 3 + 1
+    EXPECT_EQ(Detalhe::MagiaAtual().nivelConjurador, 10);
+    EXPECT_FALSE(f->LayGuia->isVisible());
+    EXPECT_FALSE(f->BtnFecha->isVisible());
+    EXPECT_FALSE(f->GridComp->isVisible());
+    EXPECT_TRUE(f->LaySet->isVisible());
+    // A level that is no number is 0.
+    f->MontaHSM("104", "8", "x");
+    EXPECT_TRUE(f->MemoDesc->toPlainText().contains("Alcance: Médio (30m)|"));
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// A power follows the points chosen: the third item (3 points over a base cost of 1,
+// 2 per step) is one step, and stays chosen after the re-opening.
+TEST_F(MagiasLista, PowerPointChoiceReopensKeepingTheItem)
+{
+    ASSERT_TRUE(banco->ExecDD(QStringLiteral(R"(
+insert into magias (ID, MAGIA, FILTRO, ID_ESC, ALCANCE, FORMULACAO, BENEFICIOS) values
+  (201, 'Dardo Mental', 'Dano', 22, '[15+PP*3] m', '1 Ação', '<DAN>1d10|<PP>2[1][1|');
+insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values (201, 20, 0, 1);
+)")));
+    PersonagemRegras().niveisClasse = {QStringList(ColResumoClasse::Colunas), classeLista("20", "P", "5", "3", "Psion")};
+    EstadoPersonagem().nivelPsionico = 5;
+    EstadoPersonagem().pontosPoderMax = 9;
+    aberto();
+    f->CmbClasse->setCurrentText("Psion");
+    f->CmbCIR->setCurrentText("1");
+    const int r = linhaDaMagia(f, "Dardo Mental");
+    ASSERT_GT(r, 0);
+    f->GridMAG->selectRow(r);
+    f->GridMAGCellClick(r);
+    EXPECT_TRUE(f->LayPPG->isVisible());
+    EXPECT_EQ(f->CmbPP->count(), 5); // 1 .. the psionic level
+    EXPECT_EQ(f->CmbPP->currentIndex(), 0);
+    EXPECT_TRUE(f->MemoDesc->toPlainText().contains("Alcance: 15 m"));
+    EXPECT_FALSE(f->Aberta().beneficios.contains("<PP>"));
+    f->CmbPP->setCurrentIndex(2);
+    EXPECT_EQ(f->CmbPP->currentIndex(), 2);
+    EXPECT_TRUE(f->MemoDesc->toPlainText().contains("Alcance: 18 m")) << f->MemoDesc->toPlainText().toStdString();
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// At 1366×768 the spell view with its components grid and note fits the page.
+TEST_F(MagiasLista, SpellViewWithComponentsFitsTheScreen)
+{
+    ASSERT_TRUE(banco->ExecDD(QStringLiteral("update magias set MATERIAL = '30[1] ou 31[2]' where ID = 101;")));
+    aberto();
+    f->resize(1366, 728);
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+    QApplication::processEvents();
+    ASSERT_TRUE(f->GridComp->isVisible());
+    EXPECT_EQ(f->GridComp->rowCount(), 3);
+    EXPECT_EQ(f->GridComp->height(), 72 + 2 * f->GridComp->frameWidth());
+    EXPECT_EQ(f->GridComp->item(2, 0)->text(), "31");
+    EXPECT_EQ(f->GridComp->item(2, 5)->text(), "2");
+    for (QWidget *w : std::initializer_list<QWidget *>{f->LbMagia, f->MemoDesc, f->GridComp, f->MemNotas, f->BtnFecha}) {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+        EXPECT_LE(r.right(), f->width()) << w->objectName().toStdString();
+        EXPECT_LE(r.bottom(), f->height()) << w->objectName().toStdString();
+    }
+}
+
+// Pictures of the spell view with its components, both themes, at 1366×768
+// (TAVRO_CAPTURA=<folder>; not a test).
+TEST_F(MagiasLista, DISABLED_CapturaMagia)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    ASSERT_TRUE(banco->ExecDD(QStringLiteral("update magias set MATERIAL = '30[1] ou 31[2]' where ID = 101;")));
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        delete f;
+        aberto();
+        f->resize(1366, 728);
+        f->CmbClasse->setCurrentText("Mago");
+        f->CmbCIR->setCurrentText("3");
+        f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magia-aberta-tema%2.png").arg(saida).arg(tema)));
     }
 }
 
