@@ -125,6 +125,29 @@ public:
 
 }
 
+namespace {
+
+// A window closed while the next one is still on its way (the hub comes back once the
+// closing character's save has returned, or on a timer) leaves none on screen for a
+// moment: the program ends only when none has come back after a short grace, and never
+// while a server call is still waiting for its answer.
+void EncerrarSemJanelas()
+{
+    QTimer::singleShot(400, qApp, [] {
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->testAttribute(Qt::WA_QuitOnClose) && t->windowType() != Qt::Popup
+                && t->windowType() != Qt::ToolTip)
+                return;
+        if (Uteis::EmEspera()) {
+            EncerrarSemJanelas();
+            return;
+        }
+        QCoreApplication::quit();
+    });
+}
+
+}
+
 QWidget *TrazerEsperada()
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -148,15 +171,7 @@ void InstalarBloqueios()
     // a form opened over another still is a window of the user's: the program ends only
     // when none at all is left.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, b, [] {
-        QTimer::singleShot(0, qApp, [] {
-            for (QWidget *t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->testAttribute(Qt::WA_QuitOnClose) && t->windowType() != Qt::Popup
-                    && t->windowType() != Qt::ToolTip)
-                    return;
-            QCoreApplication::quit();
-        });
-    });
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, b, [] { EncerrarSemJanelas(); });
 }
 
 bool ProgramaEmUso()
