@@ -74,6 +74,7 @@
 #include "VizinhosRolagem.h"
 
 #include "GanchosReflexao.h"
+#include "Espera.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -534,7 +535,7 @@ TEST(ProgramaTest, TheProgramsOwnStartSetsEveryHookOnceTheFirstWindowHasPainted)
     Programa::CriarPrimeiraJanela(QString());
     EXPECT_FALSE(FrmRolagens);
     FrmLogin->show();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmRolagens && FrmTeste && FrmDano && FrmInter, 10000);
+    ESPERA_QUE(FrmRolagens && FrmTeste && FrmDano && FrmInter, 10000);
     const ProgramaAchados a = ProgramaConfereTudo();
     Programa::Destruir();
     Programa::Ligar();
@@ -660,14 +661,12 @@ TEST_F(ProgramaLigadoTest, TheDiceFormOffersTheCharactersWeapons)
     TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque"));
     EXPECT_TRUE(FrmRolagens->isVisible());
     QStringList tipos;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
+    ESPERA_QUE([&] {
             tipos.clear();
             for (int i = 0; i < FrmRolagens->CmbRola->count(); ++i)
                 tipos << FrmRolagens->CmbRola->itemText(i);
             return tipos.contains(QStringLiteral("003_Arco Curto"));
-        }(),
-        5000);
+        }(), 5000);
     EXPECT_TRUE(tipos.contains(QStringLiteral("001_Ataque Desarmado"))) << tipos.join(", ").toStdString();
     EXPECT_TRUE(tipos.contains(QStringLiteral("002_Espada Longa"))) << tipos.join(", ").toStdString();
     FrmRolagens->hide();
@@ -851,7 +850,7 @@ TEST_F(ProgramaLigadoTest, AnActionAskingForInitiativeOpensTheInitiativeRoll)
         if (!mestre) {
             EXPECT_EQ(s.OrgPDJ, "Ficha");
         }
-        QTRY_COMPARE_WITH_TIMEOUT(FrmRolagens->CmbRola->currentText(), QStringLiteral("Iniciativa"), 5000);
+        ESPERA_IGUAL(FrmRolagens->CmbRola->currentText(), QStringLiteral("Iniciativa"), 5000);
     }
     FrmRolagens->hide();
 }
