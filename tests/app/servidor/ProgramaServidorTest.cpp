@@ -46,6 +46,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -210,11 +211,21 @@ TEST_F(ProgramaServidor, ANewCharacterIsOnTheHubsListWhenItsWindowCloses)
     FrmInter->Listas->BtnNovoClick();
     FrmInter->Listas->EdtNmPer->setText("Borin");
     FrmInter->Listas->BtnNovoPerClick();
-    // A sheet never filled in lands on the identity page.
-    ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady, 20000);
+    // The hub stays on screen under the character window; its own pending set-up steps
+    // leave the session's readiness to that window.
+    EXPECT_TRUE(FrmInter->isVisible());
+    ASSERT_FALSE(Sessao().FormReady);
+    ASSERT_TRUE(QMetaObject::invokeMethod(FrmInter->TResize, "timeout", Qt::DirectConnection));
+    EXPECT_FALSE(Sessao().FormReady);
+    // A sheet never filled in lands on the identity page; the session is ready once the page
+    // is filled and its strip (with "Fechar") unlocked.
+    ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady, 20000) << Tela();
+    EXPECT_FALSE(FrmPersona->TShow->isActive());
+    ASSERT_TRUE(FrmPersona->LayGuia->BtnClose->isEnabled());
     FrmPersona->LayGuia->BtnClose->click();
-    ESPERA_QUE(FrmInter->isVisible(), 20000);
-    EXPECT_TRUE(Cartoes().join('\n').contains("Borin")) << Cartoes().join('\n').toStdString();
+    ESPERA_QUE(!FrmPersona->isVisible() && Cartoes().join('\n').contains("Borin"), 20000)
+        << Cartoes().join('\n').toStdString();
+    EXPECT_TRUE(FrmInter->isVisible());
     EXPECT_TRUE(Cartoes().join('\n').contains("Aria"));
 }
 
@@ -404,7 +415,9 @@ TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughThe
     EXPECT_EQ(FrmDescricao->vPedido.PickTargetForm(), "FrmCampanha");
     FrmDescricao->BtnListar->click();
     ESPERA_QUE(FrmDescricao->Grid->rowCount() > 1, 10000);
-    EXPECT_TRUE(FrmDescricao->Grid->item(1, 1)->text().contains('*')) << FrmDescricao->Grid->item(1, 1)->text().toStdString();
+    // Only the customisable items are listed.
+    for (int r = 1; r < FrmDescricao->Grid->rowCount(); ++r)
+        EXPECT_TRUE(FrmDescricao->Grid->item(r, 1)->text().contains('*')) << FrmDescricao->Grid->item(r, 1)->text().toStdString();
     FrmDescricao->Grid->setCurrentCell(1, 1);
     FrmDescricao->BtnEscolher->click();
     ESPERA_QUE(Mensagem->isVisible(), 10000);
