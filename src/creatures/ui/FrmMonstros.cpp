@@ -655,6 +655,17 @@ bool TFrmMonstros::eventFilter(QObject *obj, QEvent *ev)
     return QWidget::eventFilter(obj, ev);
 }
 
+TFontesPainel TFrmMonstros::FontesPainel()
+{
+    TFontesPainel f;
+    f.ini = [this](const QString &secao, const QString &chave) {
+        return Uteis::MemIniOp(m_ini, QStringLiteral("L"), secao, chave);
+    };
+    f.criaturaComum = [](qint64 id) { return CriaturaComum(id); };
+    f.campanha = [] { return Uteis::IdValido(Sessao().vID_CMP).value_or(0); };
+    return f;
+}
+
 void TFrmMonstros::FormShow()
 {
     trace("FormShow");
@@ -668,13 +679,7 @@ void TFrmMonstros::FormShow()
     BtnExp->setArrowType(Qt::RightArrow);
     if (!m_painel) {
         try {
-            TFontesPainel f;
-            f.ini = [this](const QString &secao, const QString &chave) {
-                return Uteis::MemIniOp(m_ini, QStringLiteral("L"), secao, chave);
-            };
-            f.criaturaComum = [](qint64 id) { return CriaturaComum(id); };
-            f.campanha = [] { return Uteis::IdValido(Sessao().vID_CMP).value_or(0); };
-            m_painel = std::make_unique<TPainelBestiario>(*m_pagina, f);
+            m_painel = std::make_unique<TPainelBestiario>(*m_pagina, FontesPainel());
             m_painel->alerta = [](const QString &t) {
                 if (Mensagem)
                     Mensagem->Alerta(t);

@@ -28,6 +28,7 @@ class TPaginaLeitura;
 
 namespace Bestiario {
 class TPainelBestiario;
+struct TFontesPainel;
 }
 
 // Forms of later work the bestiary opens; until one is wired its button says it is not
@@ -60,6 +61,9 @@ public:
     const QList<Bestiario::TLinhaLista> &Linhas() const { return m_linhas; }
 
     void FormShow();
+    // Where the pane reads what the rules database does not hold; the pane is made with it
+    // as the form first shows.
+    Bestiario::TFontesPainel FontesPainel();
     void BtnColoseClick();
     void BtnCondsClick();
     void CmbTipoChange();
