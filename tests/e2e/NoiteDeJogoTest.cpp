@@ -280,8 +280,22 @@ TEST_F(NoiteDeJogo, AMestraConvidaEOJogadorAceitaComUmPersonagemFeitoAMao)
 TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
 {
     Copia &m = *mestre, &j = *jogador;
-    servidor->restart();
-    // A poll that fell in the restart says the connection failed; each one reads the notice
+    for (Copia *c : {&m, &j})
+        ASSERT_TRUE(c->Espera(QStringLiteral("ocioso"), {}));
+    servidor->stop();
+    // The master saves while the server is away: refused, said once, what she typed stays on
+    // screen, and a notice along the bottom says the server does not answer.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Falha aos salvar tente novamente!")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("*/AvisoServidor")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("*/AvisoServidor"), QStringLiteral("não responde"),
+                         kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmCampanha/EdtDesc")), "Depois do reinício");
+    servidor->startAgain();
+    // A poll that fell in the stop says the connection failed; each one reads the notice
     // once its calls have ended, and goes on.
     // Or it met the server while it was stopping, which says so (a statement the stop cut
     // short is still reported as a failed command); a timer's call may say it only a
@@ -293,17 +307,17 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
                 return Ciente(c, aviso);
         return testing::AssertionSuccess();
     };
-    for (Copia *c : {&m, &j}) {
-        ASSERT_TRUE(c->Espera(QStringLiteral("ocioso"), {}));
-        ASSERT_TRUE(ciente(*c));
-        // A poll that met the server away put up the notice along the bottom; a save is
-        // refused until the probe finds the server again and the notice goes.
-        ASSERT_TRUE(c->Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
-    }
-    // Both copies go on with their sessions against the restarted server: the master saves
-    // her campaign, the player closes Ayla and finds her on his list.
+    // The probe finds the server again and the notice goes; the player's copy, if a poll of
+    // its own met the server away, loses its notice as well.
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
     ASSERT_TRUE(ciente(m));
-    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(ciente(j));
+    if (j.Passo({{"passo", "le"}, {"alvo", "*/AvisoServidor"}}).value("ok").toBool())
+        ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
+    // Both copies go on with their sessions against the restarted server: the master presses
+    // the same button again, the player closes Ayla and finds her on his list.
+    ASSERT_TRUE(ciente(m));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
     // Salvar turns off as the save starts; the save itself goes on while the copy answers,
