@@ -73,8 +73,10 @@ QString TextoDe(const QWidget *w)
 
 // A server call waits in a loop of its own that takes no user input (the user's clicks wait
 // for it to end); the driver's steps, run from timers, would get in. They wait the same way.
-// A call that stays "under way" for seconds is one whose loop a modal form opened inside it
-// holds on the stack: the form's own loop takes the user's input, so that one waits no more.
+// A call that stays "under way" for seconds with a modal window up is one whose loop that
+// window, opened inside it, holds on the stack: the window's own loop takes the user's input,
+// so that one waits no more. Without a modal window the call is only slow (a loaded
+// machine): a step run now would land inside the handler still waiting for the server.
 bool EmChamada()
 {
     static QElapsedTimer desde;
@@ -86,7 +88,7 @@ bool EmChamada()
     }
     if (!desde.isValid())
         desde.start();
-    return desde.elapsed() < 2000;
+    return !(QGuiApplication::modalWindow() && desde.elapsed() >= 2000);
 }
 
 // Runs `f` from the event loop once no server call is under way, as a queued click would.
