@@ -356,6 +356,19 @@ struct ProgramaAchados {
     QSet<QString> vistos;
 };
 
+// One hook seen: set or not, and whether a list expects it unset.
+void ProgramaClassifica(const QString &nome, bool ligado, ProgramaAchados &a)
+{
+    a.vistos.insert(nome);
+    const bool espera = ProgramaEsperando().contains(nome) || ProgramaPadraoProprio().contains(nome);
+    if (ligado && espera)
+        a.prontos << nome;
+    else if (!ligado && espera)
+        a.esperando << nome;
+    else if (!ligado)
+        a.soltos << nome;
+}
+
 // Walks table `t` (struct `tipo`), naming its members `prefixo.membro`.
 template <class T>
 void ProgramaConfere(const QString &prefixo, const QString &tipo, T &t, ProgramaAchados &a)
@@ -385,15 +398,23 @@ void ProgramaConfere(const QString &prefixo, const QString &tipo, T &t, Programa
             return;
         } else
             return;  // data, not a hook
-        a.vistos.insert(nome);
-        const bool espera = ProgramaEsperando().contains(nome) || ProgramaPadraoProprio().contains(nome);
-        if (ligado && espera)
-            a.prontos << nome;
-        else if (!ligado && espera)
-            a.esperando << nome;
-        else if (!ligado)
-            a.soltos << nome;
+        ProgramaClassifica(nome, ligado, a);
     });
+}
+
+// Runs `caminha` on the form held in `global`, made fresh for it (and removed after) when
+// the program has none open.
+template <class F, class C>
+void ProgramaFresco(F *&global, C &&caminha)
+{
+    const bool havia = global != nullptr;
+    if (!havia)
+        global = new F;
+    caminha();
+    if (!havia) {
+        delete global;
+        global = nullptr;
+    }
 }
 
 #define PROGRAMA_TABELA(expr, tipo) ProgramaConfere(QStringLiteral(#expr), QStringLiteral(#tipo), expr, a)
@@ -402,16 +423,7 @@ ProgramaAchados ProgramaConfereTudo()
 {
     ProgramaAchados a;
     // Hooks that are a setter and a getter, or a lone member, rather than a table's.
-    const auto avulso = [&](const QString &nome, bool ligado) {
-        a.vistos.insert(nome);
-        const bool espera = ProgramaEsperando().contains(nome) || ProgramaPadraoProprio().contains(nome);
-        if (ligado && espera)
-            a.prontos << nome;
-        else if (!ligado && espera)
-            a.esperando << nome;
-        else if (!ligado)
-            a.soltos << nome;
-    };
+    const auto avulso = [&](const QString &nome, bool ligado) { ProgramaClassifica(nome, ligado, a); };
     PROGRAMA_TABELA(Shell::Ligacoes(), TLigacoes);
     PROGRAMA_TABELA(Shell::Abridores(), TAbridores);
     PROGRAMA_TABELA(Shell::PonteAcoes(), TPonteAcoes);
@@ -494,48 +506,27 @@ ProgramaAchados ProgramaConfereTudo()
             FrmFichas = nullptr;
         }
     }
-    {
-        const bool havia = FrmINI != nullptr;
-        if (!havia)
-            FrmINI = new TFrmINI;
+    ProgramaFresco(FrmINI, [&] {
         PROGRAMA_TABELA(FrmINI->turnos.vizinhos, TVizinhosTurno);
         PROGRAMA_TABELA(FrmINI->pv.vizinhos, TVizinhosPV);
         PROGRAMA_TABELA(FrmINI->jogo.vizinhos, TVizinhosJogo);
         if (FrmINI->canal)
             PROGRAMA_TABELA(FrmINI->canal->Vizinhos(), TVizinhosCanalMestre);
         avulso(QStringLiteral("Acoes::RetornosPrograma().rastreador"), bool(Acoes::RetornosPrograma().rastreador));
-        if (!havia) {
-            delete FrmINI;
-            FrmINI = nullptr;
-        }
-    }
+    });
     // The end-of-combat form, the bestiary, the damage form and the character window hold
     // tables of their own, filled as each is made: walk fresh ones.
-    {
-        const bool havia = FrmXP_PO != nullptr;
-        if (!havia)
-            FrmXP_PO = new TFrmXP_PO;
+    ProgramaFresco(FrmXP_PO, [&] {
         PROGRAMA_TABELA(FrmXP_PO->fontes, TFontesFim);
         PROGRAMA_TABELA(FrmXP_PO->servicosPremio, TServicosPremio);
         PROGRAMA_TABELA(FrmXP_PO->servicosLimpeza, TServicosLimpeza);
         avulso(QStringLiteral("TFrmXP_PO::Espolios()"), bool(TFrmXP_PO::Espolios()));
-        if (!havia) {
-            delete FrmXP_PO;
-            FrmXP_PO = nullptr;
-        }
-    }
-    {
-        const bool havia = FrmMonstros != nullptr;
-        if (!havia)
-            FrmMonstros = new TFrmMonstros;
+    });
+    ProgramaFresco(FrmMonstros, [&] {
         // The pane is made with these as the form first shows (it needs the rules database).
         Bestiario::TFontesPainel painel = FrmMonstros->FontesPainel();
         ProgramaConfere(QStringLiteral("FrmMonstros->FontesPainel()"), QStringLiteral("TFontesPainel"), painel, a);
-        if (!havia) {
-            delete FrmMonstros;
-            FrmMonstros = nullptr;
-        }
-    }
+    });
     // The damage form takes Recepcao::VizinhosDano().decisao (walked above) each time it shows.
     {
         TFrmCamPer *antes = FrmCamPer;
