@@ -928,11 +928,11 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     });
     EXPECT_FALSE(teste.trimmed().isEmpty()) << "the test's answer is not in the grid";
     // Its value: a d20 plus her Fortitude (a fifth-level fighter's +4, Con 14's +2), the
-    // number the notice gave.
+    // number the notice gave; under this campaign's rule a natural 20 counts 99 and a 1 -99.
     {
         static const QRegularExpression numero(QStringLiteral("-?\\d+"));
         const int valor = numero.match(teste).captured(0).toInt();
-        EXPECT_TRUE(valor >= 7 && valor <= 26) << teste.toStdString();
+        EXPECT_TRUE((valor >= 2 + 6 && valor <= 19 + 6) || valor == 99 + 6 || valor == -99 + 6) << teste.toStdString();
         EXPECT_TRUE(avisoTeste.contains(QString::number(valor))) << avisoTeste.toStdString() << " / " << teste.toStdString();
     }
 
