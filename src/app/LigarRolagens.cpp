@@ -4,6 +4,7 @@
 
 #include "Alvos.h"
 #include "AvisosRolagem.h"
+#include "Beneficios.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FontesBase.h"
@@ -124,9 +125,12 @@ void LigarVizinhosRolagem()
     v.acoes.nomeAcao = [] { return ServicoAcoes().selecionada.ACAO; };
     v.acoes.surpresa = [] { return ServicoAcoes().ataqueSurpresa; };
 
-    // The roll set-up's character values: an ability test counts the ability's modifier
-    // alone, as the test form does; no benefit of the rules data adds to it.
-    ListasTipo().bonusHabilidade = [] { return 0; };
+    // An ability test adds the character's "<HAB>" rows: what an effect on all tests
+    // ("<TT>") writes for a player character.
+    ListasTipo().bonusHabilidade = [] {
+        return Uteis::SumBenefits(QStringLiteral("<HAB>"), QStringLiteral("1"),
+                                  QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed(), QStringLiteral("P"));
+    };
     ListasBase().nivelClasse = [](const QString &idClasse) {
         const QString id = idClasse.trimmed();
         const Tabela &t = PersonagemRegras().niveisClasse;

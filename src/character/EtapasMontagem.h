@@ -121,6 +121,8 @@ public:
     int Estagio() const { return m_estagio; }
     bool EmAndamento() const { return m_andamento; }
     bool AguardandoItens() const { return m_aguardaItens; }
+    // The services it was made with (the start-up's wiring test walks them).
+    TServicosEtapas &Servicos() { return m_s; }
 
     // Stage 0 next, TMonta started.
     void Inicia();

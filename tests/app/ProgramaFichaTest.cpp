@@ -20,6 +20,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "VizinhosCombate.h"
+#include "Espera.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -139,7 +140,7 @@ TEST_F(ProgramaFichaTest, TheDiceFormsEndOfTurnReachesTheSheetAndTheTracker)
     EXPECT_EQ(expirados, QStringList{"PDJ_7"});
     EXPECT_TRUE(FrmFichas->BoxTop15->isHidden());
     EXPECT_EQ(passagens, 0);
-    QTRY_VERIFY(!FrmRolagens->isVisible());
+    ESPERA_QUE(!FrmRolagens->isVisible(), 5000);
 
     enviados.clear();
     Sessao().CallingFormName = QStringLiteral("FrmINI");
@@ -148,7 +149,7 @@ TEST_F(ProgramaFichaTest, TheDiceFormsEndOfTurnReachesTheSheetAndTheTracker)
     FrmRolagens->BtnFinaliza->click();
     EXPECT_EQ(passagens, 1);
     EXPECT_TRUE(enviados.isEmpty());
-    QTRY_VERIFY(!FrmRolagens->isVisible());
+    ESPERA_QUE(!FrmRolagens->isVisible(), 5000);
 }
 
 // An action whose benefit names dice has them rolled into the text it applies.

@@ -77,6 +77,15 @@
 #include "VizinhosRolagem.h"
 
 #include "GanchosReflexao.h"
+#include "AtaqueEspecial.h"
+#include "FimRolagem.h"
+#include "FrmXP_PO.h"
+#include "PainelBestiario.h"
+#include "BancoMemoria.h"
+#include "TabelasRegras.h"
+#include "Trace.h"
+#include "Beneficios.h"
+#include "Espera.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,6 +199,9 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmMagias::Ligacoes().ImprimeGrimorio"), QStringLiteral("the spellbook print")},
         {QStringLiteral("TFrmMagias::Ligacoes().DesmarcaVTT"), QStringLiteral("the tabletop")},
+        {QStringLiteral("Rolagem::GradesOrigem().magias"), QStringLiteral("casting from the spells page")},
+        {QStringLiteral("Rolagem::GradesOrigem().metaPreparada"), QStringLiteral("casting from the spells page")},
+        {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
     };
     return m;
 }
@@ -226,7 +238,8 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
         {QStringLiteral("ServicoAcoes().vizinhos.OrdenaGrid"), QStringLiteral("the tracker sets it when it opens")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Buscar"), QStringLiteral("the channel's own fetch unless a test feeds it")},
         {QStringLiteral("FrmINI->canal->Vizinhos().Buscar"), QStringLiteral("the channel's own fetch unless a test feeds it")},
-        {QStringLiteral("FrmFichas->PontosVida().Servicos().EfeitoSalvo"), QStringLiteral("no effect keeps a saved flag: a dying character always rolls or is asked")},
+        {QStringLiteral("Rolagem::SaidaFim().envia"), QStringLiteral("the dice form sends through the data module unless a test counts it")},
+        {QStringLiteral("Rolagem::SaidaFim().log"), QStringLiteral("the dice form logs the turn through the data module unless a test counts it")},
     };
     return m;
 }
@@ -336,6 +349,19 @@ struct ProgramaAchados {
     QSet<QString> vistos;
 };
 
+// One hook seen: set or not, and whether a list expects it unset.
+void ProgramaClassifica(const QString &nome, bool ligado, ProgramaAchados &a)
+{
+    a.vistos.insert(nome);
+    const bool espera = ProgramaEsperando().contains(nome) || ProgramaPadraoProprio().contains(nome);
+    if (ligado && espera)
+        a.prontos << nome;
+    else if (!ligado && espera)
+        a.esperando << nome;
+    else if (!ligado)
+        a.soltos << nome;
+}
+
 // Walks table `t` (struct `tipo`), naming its members `prefixo.membro`.
 template <class T>
 void ProgramaConfere(const QString &prefixo, const QString &tipo, T &t, ProgramaAchados &a)
@@ -365,15 +391,23 @@ void ProgramaConfere(const QString &prefixo, const QString &tipo, T &t, Programa
             return;
         } else
             return;  // data, not a hook
-        a.vistos.insert(nome);
-        const bool espera = ProgramaEsperando().contains(nome) || ProgramaPadraoProprio().contains(nome);
-        if (ligado && espera)
-            a.prontos << nome;
-        else if (!ligado && espera)
-            a.esperando << nome;
-        else if (!ligado)
-            a.soltos << nome;
+        ProgramaClassifica(nome, ligado, a);
     });
+}
+
+// Runs `caminha` on the form held in `global`, made fresh for it (and removed after) when
+// the program has none open.
+template <class F, class C>
+void ProgramaFresco(F *&global, C &&caminha)
+{
+    const bool havia = global != nullptr;
+    if (!havia)
+        global = new F;
+    caminha();
+    if (!havia) {
+        delete global;
+        global = nullptr;
+    }
 }
 
 #define PROGRAMA_TABELA(expr, tipo) ProgramaConfere(QStringLiteral(#expr), QStringLiteral(#tipo), expr, a)
@@ -381,6 +415,8 @@ void ProgramaConfere(const QString &prefixo, const QString &tipo, T &t, Programa
 ProgramaAchados ProgramaConfereTudo()
 {
     ProgramaAchados a;
+    // Hooks that are a setter and a getter, or a lone member, rather than a table's.
+    const auto avulso = [&](const QString &nome, bool ligado) { ProgramaClassifica(nome, ligado, a); };
     PROGRAMA_TABELA(Shell::Ligacoes(), TLigacoes);
     PROGRAMA_TABELA(Shell::Abridores(), TAbridores);
     PROGRAMA_TABELA(Shell::PonteAcoes(), TPonteAcoes);
@@ -427,6 +463,9 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(ServicoAcoes().vizinhos, TVizinhosAcoes);
     PROGRAMA_TABELA(TabuleiroUi::Fontes(), TFontesVTT);
     PROGRAMA_TABELA(TabuleiroPersonagem(), TTabuleiroPersonagem);
+    PROGRAMA_TABELA(Rolagem::GradesOrigem(), TGradesOrigem);
+    PROGRAMA_TABELA(Rolagem::SaidaFim(), TSaidaFim);
+    PROGRAMA_TABELA(AcoesTipo(), TAcoesTipo);
     // The actions form fills its own tables when it is first created: walk a fresh one.
     {
         const bool havia = AcoesUi::FrmAcoes != nullptr;
@@ -454,6 +493,8 @@ ProgramaAchados ProgramaConfereTudo()
             PROGRAMA_TABELA(FrmFichas->Jogo().Vizinhos(), TVizinhosJogoJogador);
             PROGRAMA_TABELA(FrmFichas->Etapas().Servicos(), TServicosFicha);
             PROGRAMA_TABELA(FrmFichas->Quadro().Servicos(), TServicosPaginas);
+            // The program's pollers: each form sets its own while it exists.
+            avulso(QStringLiteral("Acoes::RetornosPrograma().ficha"), bool(Acoes::RetornosPrograma().ficha));
         } else
             a.soltos << QStringLiteral("FabricaPersonagem().Cria (no sheet)");
         if (!havia) {
@@ -461,30 +502,37 @@ ProgramaAchados ProgramaConfereTudo()
             FrmFichas = nullptr;
         }
     }
-    {
-        const bool havia = FrmINI != nullptr;
-        if (!havia)
-            FrmINI = new TFrmINI;
+    ProgramaFresco(FrmINI, [&] {
         PROGRAMA_TABELA(FrmINI->turnos.vizinhos, TVizinhosTurno);
         PROGRAMA_TABELA(FrmINI->pv.vizinhos, TVizinhosPV);
         PROGRAMA_TABELA(FrmINI->jogo.vizinhos, TVizinhosJogo);
         if (FrmINI->canal)
             PROGRAMA_TABELA(FrmINI->canal->Vizinhos(), TVizinhosCanalMestre);
-        if (!havia) {
-            delete FrmINI;
-            FrmINI = nullptr;
-        }
+        avulso(QStringLiteral("Acoes::RetornosPrograma().rastreador"), bool(Acoes::RetornosPrograma().rastreador));
+    });
+    // The end-of-combat form, the bestiary, the damage form and the character window hold
+    // tables of their own, filled as each is made: walk fresh ones.
+    ProgramaFresco(FrmXP_PO, [&] {
+        PROGRAMA_TABELA(FrmXP_PO->fontes, TFontesFim);
+        PROGRAMA_TABELA(FrmXP_PO->servicosPremio, TServicosPremio);
+        PROGRAMA_TABELA(FrmXP_PO->servicosLimpeza, TServicosLimpeza);
+        avulso(QStringLiteral("TFrmXP_PO::Espolios()"), bool(TFrmXP_PO::Espolios()));
+    });
+    ProgramaFresco(FrmMonstros, [&] {
+        // The pane is made with these as the form first shows (it needs the rules database).
+        Bestiario::TFontesPainel painel = FrmMonstros->FontesPainel();
+        ProgramaConfere(QStringLiteral("FrmMonstros->FontesPainel()"), QStringLiteral("TFontesPainel"), painel, a);
+    });
+    // The damage form takes Recepcao::VizinhosDano().decisao (walked above) each time it shows.
+    {
+        TFrmCamPer *antes = FrmCamPer;
+        auto *janela = new TFrmCamPer;
+        PROGRAMA_TABELA(janela->Etapas().Servicos(), TServicosEtapas);
+        delete janela;
+        FrmCamPer = antes;
     }
     VizinhosCombate() = combateAntes;
     ServicoAcoes().vizinhos = acoesAntes;
-    // Hooks that are a setter and a getter rather than a table member.
-    const auto avulso = [&](const QString &nome, bool ligado) {
-        a.vistos.insert(nome);
-        if (ProgramaEsperando().contains(nome))
-            (ligado ? a.prontos : a.esperando) << nome;
-        else if (!ligado)
-            a.soltos << nome;
-    };
     avulso(QStringLiteral("Descricoes::Abridor()"), Descricoes::Abridor() != nullptr);
     avulso(QStringLiteral("Descricoes::AbridorBestiario()"), Descricoes::AbridorBestiario() != nullptr);
     avulso(QStringLiteral("Descricoes::PersonagemLista()"), Descricoes::PersonagemLista() != nullptr);
@@ -530,7 +578,7 @@ TEST(ProgramaTest, TheProgramsOwnStartSetsEveryHookOnceTheFirstWindowHasPainted)
     Programa::CriarPrimeiraJanela(QString());
     EXPECT_FALSE(FrmRolagens);
     FrmLogin->show();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmRolagens && FrmTeste && FrmDano && FrmInter, 10000);
+    ESPERA_QUE(FrmRolagens && FrmTeste && FrmDano && FrmInter, 10000);
     const ProgramaAchados a = ProgramaConfereTudo();
     Programa::Destruir();
     Programa::Ligar();
@@ -585,7 +633,8 @@ TEST_F(ProgramaLigadoTest, TheCampaignFormsPicksReachTheRulesBrowser)
     ASSERT_TRUE(FrmDescricao);
     EXPECT_EQ(FrmDescricao->vPedido.PickKind, "Itens");
     EXPECT_TRUE(FrmDescricao->vPedido.CampaignBanKind.isEmpty());
-    EXPECT_EQ(FrmDescricao->vPedido.PickItemFilter.Sql().toStdString(), " and Item like '%*%'");
+    // What the item filter lets through is read back from the real browser in
+    // ProgramaServidor.TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughTheRealForms.
     ASSERT_TRUE(FrmDescricao->vPedido.destino.campanha);
     FrmDescricao->vPedido.destino.campanha->IniciarCustom();
     EXPECT_TRUE(customizar);
@@ -694,10 +743,8 @@ TEST_F(ProgramaLigadoTest, TheSheetTrackerAndPlayersHooksReachTheirForms)
     EXPECT_EQ(Descricoes::PersonagemLista()->WeaponProficiencies(), "SIM,EXO,712");
     EXPECT_EQ(Descricoes::PersonagemLista()->CharacterFeats(), "5,40");
     EstadoPersonagem() = TEstadoPersonagem{};
-    // The players block's "Ficha" opens the character window on the picked character.
-    const auto *alvo = AbridoresJogadores().CamPer.target<void (*)()>();
-    ASSERT_TRUE(alvo);
-    EXPECT_EQ(*alvo, &PersonagemUi::AbrirPersonagem);
+    // The players block's "Ficha" opening the character window goes through the real forms
+    // and server in ProgramaServidor.TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughTheRealForms.
 }
 
 // The sheet's "Rolar" opens the dice form on the character's attacks: the unarmed one and
@@ -719,14 +766,12 @@ TEST_F(ProgramaLigadoTest, TheDiceFormOffersTheCharactersWeapons)
     TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque"));
     EXPECT_TRUE(FrmRolagens->isVisible());
     QStringList tipos;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
+    ESPERA_QUE([&] {
             tipos.clear();
             for (int i = 0; i < FrmRolagens->CmbRola->count(); ++i)
                 tipos << FrmRolagens->CmbRola->itemText(i);
             return tipos.contains(QStringLiteral("003_Arco Curto"));
-        }(),
-        5000);
+        }(), 5000);
     EXPECT_TRUE(tipos.contains(QStringLiteral("001_Ataque Desarmado"))) << tipos.join(", ").toStdString();
     EXPECT_TRUE(tipos.contains(QStringLiteral("002_Espada Longa"))) << tipos.join(", ").toStdString();
     FrmRolagens->hide();
@@ -917,7 +962,33 @@ TEST_F(ProgramaLigadoTest, TheRollSetUpReadsTheCharactersClassLevels)
     EXPECT_EQ(fontes.NivelClasse(QStringLiteral("9")), 2);
     EXPECT_EQ(fontes.NivelClasse(QStringLiteral("12")), 0);
     r.niveisClasse = antes;
+}
+
+// An effect on all tests ("<TT>") writes a "<HAB>" row for a player character: the roll
+// set-up's ability tests add it, and only the open character's.
+TEST_F(ProgramaLigadoTest, AnAllTestsBonusReachesTheCharactersAbilityTests)
+{
+    BancoMemoria banco;
+    QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(banco.ExecDD(QString::fromUtf8(schema.readAll())));
+    ASSERT_TRUE(banco.ExecDD(QStringLiteral("insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values "
+                                            "(0,'Cumulativo','CUM','1','1','1'), (9,'Moral','MOR','1','1','0');"
+                                            "insert into magias (ID, MAGIA) values (3, 'Oração');")));
+    Uteis::LimpaCachesRegras();
+    EstadoBeneficios() = TEstadoBeneficios();
+    Sessao().vID_CMP = QStringLiteral("0");
+    Sessao().vID_PER = QStringLiteral("7");
     EXPECT_EQ(TFontesTipo().Teste().bonusHabilidade, 0);
+    Uteis::SetBEN(QStringLiteral("<HAB>"), QStringLiteral("1"), QStringLiteral("BC"), QStringLiteral("MOR"),
+                  QStringLiteral("2"), QStringLiteral("P"), QStringLiteral("MAG_3"), QStringLiteral("PDJ_7"), 0);
+    Uteis::SetBEN(QStringLiteral("<HAB>"), QStringLiteral("1"), QStringLiteral("BC"), QStringLiteral("MOR"),
+                  QStringLiteral("5"), QStringLiteral("P"), QStringLiteral("MAG_3"), QStringLiteral("PDJ_8"), 0);
+    EXPECT_EQ(TFontesTipo().Teste().bonusHabilidade, 2) << Uteis::ErrorBuffer().toStdString();
+    Sessao().vID_PER = QStringLiteral("8");
+    EXPECT_EQ(TFontesTipo().Teste().bonusHabilidade, 5);
+    Uteis::LimpaCachesRegras();
+    EstadoBeneficios() = TEstadoBeneficios();
 }
 
 // Action 114 asks for initiative: the actions form steps aside and the dice form opens on
@@ -955,7 +1026,7 @@ TEST_F(ProgramaLigadoTest, AnActionAskingForInitiativeOpensTheInitiativeRoll)
         if (!mestre) {
             EXPECT_EQ(s.OrgPDJ, "Ficha");
         }
-        QTRY_COMPARE_WITH_TIMEOUT(FrmRolagens->CmbRola->currentText(), QStringLiteral("Iniciativa"), 5000);
+        ESPERA_IGUAL(FrmRolagens->CmbRola->currentText(), QStringLiteral("Iniciativa"), 5000);
     }
     FrmRolagens->hide();
 }

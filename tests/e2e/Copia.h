@@ -41,6 +41,8 @@ public:
     // Waits in the copy until the condition holds: "visivel", "oculto", "habilitado", "desabilitado",
     // "texto" (equals), "contem", "mostra" (a grid cell), "celulaContem" (a cell holding the text),
     // "mensagem" (contains), "semMensagem", "ocioso" (every handler, with its server calls, has ended).
+    // "oculto" and "semMensagem" hold only once the copy is idle; "oculto" fails on a target
+    // no step of this copy ever found.
     testing::AssertionResult Espera(const QString &cond, const QString &alvo, const QString &valor = {},
                                     int ms = 30000);
     // The message dialog: waits for one containing `contem`, then answers with the button

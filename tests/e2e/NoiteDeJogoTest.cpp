@@ -281,8 +281,22 @@ TEST_F(NoiteDeJogo, AMestraConvidaEOJogadorAceitaComUmPersonagemFeitoAMao)
 TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
 {
     Copia &m = *mestre, &j = *jogador;
-    servidor->restart();
-    // A poll that fell in the restart says the connection failed; each one reads the notice
+    for (Copia *c : {&m, &j})
+        ASSERT_TRUE(c->Espera(QStringLiteral("ocioso"), {}));
+    servidor->stop();
+    // The master saves while the server is away: refused, said once, what she typed stays on
+    // screen, and a notice along the bottom says the server does not answer.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Falha aos salvar tente novamente!")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("*/AvisoServidor")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("*/AvisoServidor"), QStringLiteral("não responde"),
+                         kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmCampanha/EdtDesc")), "Depois do reinício");
+    servidor->startAgain();
+    // A poll that fell in the stop says the connection failed; each one reads the notice
     // once its calls have ended, and goes on.
     // Or it met the server while it was stopping, which says so (a statement the stop cut
     // short is still reported as a failed command); a timer's call may say it only a
@@ -294,17 +308,17 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
                 return Ciente(c, aviso);
         return testing::AssertionSuccess();
     };
-    for (Copia *c : {&m, &j}) {
-        ASSERT_TRUE(c->Espera(QStringLiteral("ocioso"), {}));
-        ASSERT_TRUE(ciente(*c));
-        // A poll that met the server away put up the notice along the bottom; a save is
-        // refused until the probe finds the server again and the notice goes.
-        ASSERT_TRUE(c->Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
-    }
-    // Both copies go on with their sessions against the restarted server: the master saves
-    // her campaign, the player closes Ayla and finds her on his list.
+    // The probe finds the server again and the notice goes; the player's copy, if a poll of
+    // its own met the server away, loses its notice as well.
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
     ASSERT_TRUE(ciente(m));
-    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(ciente(j));
+    if (j.Passo({{"passo", "le"}, {"alvo", "*/AvisoServidor"}}).value("ok").toBool())
+        ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
+    // Both copies go on with their sessions against the restarted server: the master presses
+    // the same button again, the player closes Ayla and finds her on his list.
+    ASSERT_TRUE(ciente(m));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
     // Salvar turns off as the save starts; the save itself goes on while the copy answers,
@@ -966,6 +980,8 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"), pvGoblinDepois, 5000));
 
     // The same through the dice form itself, on the second goblin.
+    const QString pvGoblinB = NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"));
+    ASSERT_FALSE(pvGoblinB.isEmpty());
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnAtc")));
     ASSERT_TRUE(EscolheArma(j, QStringLiteral("Espada Longa")));
     ASSERT_TRUE(SoOAlvo(j, QStringLiteral("Goblin B")));
@@ -977,6 +993,9 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnTotal")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(PvAtual(NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"))), PvAtual(pvGoblinB) - 4)
+        << Combatentes(m);
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
 
     // The first goblin strikes back: a 15 hits no one in heavy armour, a natural 20 always hits
@@ -999,7 +1018,15 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
         pvAylaDepois = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
         return !pvAylaDepois.isEmpty() && pvAylaDepois != pvAyla;
     });
-    EXPECT_LT(PvAtual(pvAylaDepois), PvAtual(pvAyla)) << "the tracker keeps Ayla's old hit points";
+    EXPECT_EQ(PvAtual(pvAylaDepois), PvAtual(pvAyla) - 1) << "the tracker: " << Combatentes(m);
+    // Her own sheet shows the same, and her stored sheet keeps the damage.
+    QString pvFicha;
+    EXPECT_TRUE(AteQue(j, [&] {
+        pvFicha = j.Le(QStringLiteral("FrmFichas/EdtPV"));
+        return PvAtual(pvFicha) == PvAtual(pvAylaDepois);
+    })) << "Ayla's sheet shows " << pvFicha.toStdString() << ", the tracker " << pvAylaDepois.toStdString();
+    EXPECT_EQ(Guardado("SELECT PV FROM campanha.personagem WHERE NOME = 'Ayla'"),
+              QString::number(PvAtual(pvAylaDepois)).toStdString());
 
     // The house rule on the test tabs is the one chosen.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnTstRes")));
@@ -1014,6 +1041,8 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmTeste/BtnSort")));
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste")));
     // The answer reaches the master as a notice.
+    ASSERT_TRUE(m.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("Teste de Fortitude Ayla")));
+    const QString avisoTeste = m.Mensagem().value("texto").toString();
     ASSERT_TRUE(Ciente(m, QStringLiteral("Teste de Fortitude Ayla")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
     QString teste;
@@ -1022,6 +1051,14 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
         return !teste.trimmed().isEmpty();
     });
     EXPECT_FALSE(teste.trimmed().isEmpty()) << "the test's answer is not in the grid";
+    // Its value: a d20 plus her Fortitude (a fifth-level fighter's +4, Con 14's +2), the
+    // number the notice gave; under this campaign's rule a natural 20 counts 99 and a 1 -99.
+    {
+        static const QRegularExpression numero(QStringLiteral("-?\\d+"));
+        const int valor = numero.match(teste).captured(0).toInt();
+        EXPECT_TRUE((valor >= 2 + 6 && valor <= 19 + 6) || valor == 99 + 6 || valor == -99 + 6) << teste.toStdString();
+        EXPECT_TRUE(avisoTeste.contains(QString::number(valor))) << avisoTeste.toStdString() << " / " << teste.toStdString();
+    }
 
     // Stunned for one round: it says so, and it is gone once the round has turned.
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnSTS")));
@@ -1030,6 +1067,9 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATV")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes/lbGrid"), QStringLiteral("Restam: 1"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const std::string atordoado = "SELECT COUNT(*) FROM campanha.ativos WHERE ACAO LIKE '%Atordoado%'";
+    EXPECT_EQ(Guardado(atordoado), "1");
     const QString rodada = m.Le(QStringLiteral("FrmINI/LabTopo"));
     // Two rounds: every combatant acts in each. The effect runs out on the way, and Ayla's
     // copy says so.
@@ -1047,6 +1087,7 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     const QString ativas = j.Le(QStringLiteral("FrmAcoes/lbGrid"));
     EXPECT_FALSE(ativas.contains(QStringLiteral("Atordoado"))) << "the effect did not expire: " << ativas.toStdString();
+    EXPECT_EQ(Guardado(atordoado), "0") << "the expired effect's row is still on the server";
     // Every turn was saved: no refusal on the master's screen, and the server has the rounds.
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
     EXPECT_EQ(m.Erros().indexOf(QStringLiteral("NÃO foi Salvo")), -1) << m.Erros().toStdString();
@@ -1074,10 +1115,24 @@ TEST_F(NoiteDeJogo, AMestraEncerraOCombateEDaAExperiencia)
                               QStringLiteral("Ayla"), QStringLiteral("XP"))
                           .toDouble();
     EXPECT_NEAR(xp, 200.0, 1.0);
+    // Her experience as the campaign stores it ([XPTotal] of the campaign's document).
+    const std::string ayla = Guardado("SELECT ID FROM campanha.personagem WHERE NOME = 'Ayla'");
+    const auto xpGuardado = [&ayla] {
+        const QString doc = QString::fromStdString(Guardado("SELECT CONFIGS FROM campanha.campanha"));
+        const QRegularExpression linha(QStringLiteral("(?:^|\\n)%1=(\\d+)\\s*(?:\\r?\\n|$)").arg(QString::fromStdString(ayla)));
+        return linha.match(doc).captured(1).toInt();
+    };
+    const int antes = xpGuardado();
+    EXPECT_GE(antes, 10000);
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Confirmar as Experiências")));
     ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmXP_PO/LbTopo"), QStringLiteral("Tesouros do Combate"), kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    EXPECT_EQ(xpGuardado(), antes + 200);
+    // And as Ayla's copy shows it on her levels page.
+    Copia &j = *jogador;
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmNiveis/EdtXP"), QString::number(antes + 200)));
 }
 // The master opens the campaign's virtual tabletop from the tracker: it loads stage by
 // stage to the board with his tools, his campaign's first scene is stored as the shipped

@@ -9,6 +9,7 @@
 #include "Respostas.h"
 #include "Sessao.h"
 #include "Temas.h"
+#include "Espera.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -165,7 +166,7 @@ TEST_F(FormulariosTest, TheFirstWindowComesAloneAndTheOtherFormsOnceItHasPainted
     EXPECT_TRUE(dados.isEmpty());
 
     FrmLogin->show();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmInter != nullptr, 10000);
+    ESPERA_QUE(FrmInter != nullptr, 10000);
     EXPECT_EQ(dados, QStringList({"FrmRolagens", "FrmTeste", "FrmDano"}));
     // Asked for again (signing in asks for the hub): nothing is made twice.
     Shell::Ligacoes().CompletarFormularios();

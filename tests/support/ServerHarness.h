@@ -89,6 +89,8 @@ public:
     // Stops the server and starts it again on the same port and data, as an administrator
     // restarts it under running clients.
     void restart();
+    // After stop(): the same port and data again, as restart() does in one go.
+    void startAgain() { startOn(m_port); }
     // SIGTERM, then wait; answers how long the server took to exit.
     std::chrono::milliseconds stop();
     // SIGKILL: the process dies mid-work, as on a crash.

@@ -9,6 +9,7 @@
 #include "FrmCamPer.h"
 #include "Mensagem.h"
 #include "PaginaLeitura.h"
+#include "ServicoAcoes.h"
 #include "MortePersonagem.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -96,7 +97,8 @@ TServicosPV TFrmFichas::ServicosPV()
     s.Constituicao = [] { return PersonagemRegras().atributos[2]; };
     s.RegraMorte = [] { return Campanha().vMorrendo; };
     s.PerdaDVMin = [] { return Campanha().vPerdaDVMin; };
-    // The saved-effect flag arrives with the reception of effects.
+    // A dying character hit by an effect he saved against neither loses the point nor is asked.
+    s.EfeitoSalvo = [] { return ServicoAcoes().sucessoTeste; };
     s.IdPersonagem = [] { return Sessao().vID_PER.trimmed(); };
     s.Campanha = [] { return Ficha::CampanhaAtual().value_or(0); };
     s.OrdemMestre = [] { return Sessao().vCallDano; };

@@ -257,7 +257,9 @@ void TFrmTeste::FormShow()
     LbCD->setText(STeste("CD do Teste ") + QString::number(t.TstCD));
     er.teste.TstResult = false;
     er.teste.TstRes = -99;
-    BtnSort->setEnabled(true);
+    // Not before the show timer has set the test up: a roll made earlier would go out with
+    // the last test's bonus and context, and its answer would never reach who asked.
+    BtnSort->setEnabled(false);
     BtnSort->show();
     vConta = Recepcao::DefesaDano(s.CallingFormName, t.TstTit) || BandoAtaque().bando ? 3 : 5;
     for (QLabel *l : {Memo, LbResult, LbCNT})
@@ -331,6 +333,7 @@ void TFrmTeste::TShowTimer()
     } catch (...) {
         // The form opens whatever the set-up met.
     }
+    BtnSort->setEnabled(true);
     s.FormReady = true;
 }
 

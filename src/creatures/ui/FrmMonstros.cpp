@@ -699,6 +699,18 @@ void TFrmMonstros::ParaDeEngolir()
     qApp->removeEventFilter(this);
 }
 
+TFontesPainel TFrmMonstros::FontesPainel()
+{
+    TFontesPainel f;
+    f.ini = [this](const QString &secao, const QString &chave) {
+        return Uteis::MemIniOp(m_ini, QStringLiteral("L"), secao, chave);
+    };
+    f.criaturaComum = [](qint64 id) { return CriaturaComum(id); };
+    f.campanha = [] { return Uteis::IdValido(Sessao().vID_CMP).value_or(0); };
+    f.imagem = [](const QString &tabela, const QString &condicao) { return ImagemServidor(tabela, condicao); };
+    return f;
+}
+
 void TFrmMonstros::FormShow()
 {
     trace("FormShow");
@@ -712,14 +724,7 @@ void TFrmMonstros::FormShow()
     BtnExp->setArrowType(Qt::RightArrow);
     if (!m_painel) {
         try {
-            TFontesPainel f;
-            f.ini = [this](const QString &secao, const QString &chave) {
-                return Uteis::MemIniOp(m_ini, QStringLiteral("L"), secao, chave);
-            };
-            f.criaturaComum = [](qint64 id) { return CriaturaComum(id); };
-            f.campanha = [] { return Uteis::IdValido(Sessao().vID_CMP).value_or(0); };
-            f.imagem = [](const QString &tabela, const QString &condicao) { return ImagemServidor(tabela, condicao); };
-            m_painel = std::make_unique<TPainelBestiario>(*m_pagina, f);
+            m_painel = std::make_unique<TPainelBestiario>(*m_pagina, FontesPainel());
             m_painel->alerta = [](const QString &t) {
                 if (Mensagem)
                     Mensagem->Alerta(t);

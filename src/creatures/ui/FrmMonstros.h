@@ -31,6 +31,7 @@ class TPaginaLeitura;
 
 namespace Bestiario {
 class TPainelBestiario;
+struct TFontesPainel;
 }
 
 // Forms of later work the bestiary opens; until one is wired its button says it is not
@@ -63,6 +64,9 @@ public:
     const QList<Bestiario::TLinhaLista> &Linhas() const { return m_linhas; }
 
     void FormShow();
+    // Where the pane reads what the rules database does not hold; the pane is made with it
+    // as the form first shows.
+    Bestiario::TFontesPainel FontesPainel();
     void BtnColoseClick();
     void BtnCondsClick();
     void CmbTipoChange();

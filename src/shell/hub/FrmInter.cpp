@@ -201,6 +201,7 @@ void TFrmInter::Status(const QString &texto)
 
 void TFrmInter::Reaparece()
 {
+    vEntregue = false;
     show();
     raise();
     if (!Listas || (Listas->Modo() != QLatin1Char('C') && Listas->Modo() != QLatin1Char('P')))
@@ -222,6 +223,7 @@ void TFrmInter::showEvent(QShowEvent *event)
 void TFrmInter::FormShow()
 {
     Uteis::Trace(QStringLiteral("TFrmInter.FormShow"));
+    vEntregue = false;
     TSessao &s = Sessao();
     Aparencia::Tema(this);
     ImgBackLbl->setGeometry(rect());
@@ -529,7 +531,10 @@ void TFrmInter::TResizeTimer()
         if (Mensagem)
             Mensagem->Erro(QStringLiteral("Erro ao redimensionar imagens."));
     }
-    Sessao().FormReady = true;
+    // The hub stays on screen under a form opened from it: that form's set-up says when
+    // the session is ready, not this late step of the hub's.
+    if (!vEntregue)
+        Sessao().FormReady = true;
     TabControl1->setEnabled(true);
     PAguarde->hide();
 }

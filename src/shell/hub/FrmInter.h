@@ -65,6 +65,9 @@ public:
     // list on screen read anew, since what was opened may have been created, renamed or
     // changed meanwhile.
     void Reaparece();
+    // A form opened from the hub is now the current one: the hub's own pending set-up steps
+    // no longer say the session is ready (that form's do), until the hub is shown again.
+    void Entrega() { vEntregue = true; }
 
     // Components.
     QLabel *ImgBackLbl = nullptr;
@@ -121,6 +124,7 @@ private:
     void MostrarImagens();
 
     bool vPrimeiroShow = false;
+    bool vEntregue = false;
     QSystemTrayIcon *vBandeja = nullptr;
 };
 

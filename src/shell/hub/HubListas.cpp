@@ -372,6 +372,8 @@ void THubListas::EdtID_PerExit()
 
 void THubListas::AntesDeAbrir()
 {
+    if (auto *hub = qobject_cast<TFrmInter *>(window()))
+        hub->Entrega();
     Sessao().FormReady = false;
     Aparencia::GetSize(window());
 }

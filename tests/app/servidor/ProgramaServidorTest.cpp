@@ -35,6 +35,7 @@
 #include "Sessao.h"
 #include "Trace.h"
 #include "Vizinhos.h"
+#include "Espera.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,6 +47,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -86,7 +88,7 @@ protected:
         s.vPasta = pasta.path() + '/';
         s.vTimer = 1;
         FrmInter->show();
-        QTRY_VERIFY_WITH_TIMEOUT(FrmInter->PrimeiroShow() && !FrmInter->TShow->isActive(), 20000);
+        ESPERA_QUE(FrmInter->PrimeiroShow() && !FrmInter->TShow->isActive(), 20000);
         FrmInter->Listas->BtnPersonaClick();
     }
     void TearDown() override
@@ -136,6 +138,12 @@ protected:
             },
             20000);
     }
+    // The rules browser is up and has prepared its request (its show and resize timers).
+    static bool NavegadorPronto()
+    {
+        return FrmDescricao && FrmDescricao->isVisible() && !FrmDescricao->TShow->isActive() &&
+               !FrmDescricao->TResize->isActive();
+    }
     // What the screen shows when a step did not land where it should.
     static std::string Tela()
     {
@@ -164,7 +172,7 @@ TEST_F(ProgramaServidor, TheLevelsPageComesBackAfterCancelAndSaveAndTheHubListsT
 
     // The player opens his character from the hub and goes to the levels page.
     FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
-    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
     FrmCamPer->BtnTop[Guia::TNIV]->click();
     ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
 
@@ -180,9 +188,13 @@ TEST_F(ProgramaServidor, TheLevelsPageComesBackAfterCancelAndSaveAndTheHubListsT
     FrmNiveis->EdtXPClick();
     FrmNiveis->EdtXPAdd->setText("3000");
     FrmNiveis->BtnAddXP->click();
-    QTRY_COMPARE_WITH_TIMEOUT(FrmNiveis->GridCLA->rowCount(), 5, 20000);
+    // The experience offers the fourth level; choosing it opens its row.
+    ESPERA_IGUAL(FrmNiveis->CmbNiveis->count(), 4, 20000);
+    FrmNiveis->CmbNiveis->setCurrentIndex(3);
+    ESPERA_IGUAL(FrmNiveis->GridCLA->rowCount(), 5, 20000);
     FrmNiveis->GridCLACellClick(4);
     FrmNiveis->EdtCLasses->setText("Guerreiro");
+    FrmNiveis->EdtDV->setText("6");
     FrmNiveis->BtnSetCla->click();
     FrmNiveis->BtnSalvar->click();
     ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
@@ -190,7 +202,7 @@ TEST_F(ProgramaServidor, TheLevelsPageComesBackAfterCancelAndSaveAndTheHubListsT
 
     // Closing returns to the hub, whose card shows the new levels.
     FrmNiveis->LayGuia->BtnClose->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmInter->isVisible(), 20000);
+    ESPERA_QUE(FrmInter->isVisible(), 20000);
     ASSERT_TRUE(Cartao(world->per1));
     EXPECT_TRUE(Cartao(world->per1)->data(THubListas::PapelTexto).toString().contains("Guerreiro 3"))
         << Cartoes().join('\n').toStdString();
@@ -201,11 +213,21 @@ TEST_F(ProgramaServidor, ANewCharacterIsOnTheHubsListWhenItsWindowCloses)
     FrmInter->Listas->BtnNovoClick();
     FrmInter->Listas->EdtNmPer->setText("Borin");
     FrmInter->Listas->BtnNovoPerClick();
-    // A sheet never filled in lands on the identity page.
-    QTRY_VERIFY_WITH_TIMEOUT(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady, 20000);
+    // The hub stays on screen under the character window; its own pending set-up steps
+    // leave the session's readiness to that window.
+    EXPECT_TRUE(FrmInter->isVisible());
+    ASSERT_FALSE(Sessao().FormReady);
+    ASSERT_TRUE(QMetaObject::invokeMethod(FrmInter->TResize, "timeout", Qt::DirectConnection));
+    EXPECT_FALSE(Sessao().FormReady);
+    // A sheet never filled in lands on the identity page; the session is ready once the page
+    // is filled and its strip (with "Fechar") unlocked.
+    ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady, 20000) << Tela();
+    EXPECT_FALSE(FrmPersona->TShow->isActive());
+    ASSERT_TRUE(FrmPersona->LayGuia->BtnClose->isEnabled());
     FrmPersona->LayGuia->BtnClose->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmInter->isVisible(), 20000);
-    EXPECT_TRUE(Cartoes().join('\n').contains("Borin")) << Cartoes().join('\n').toStdString();
+    ESPERA_QUE(!FrmPersona->isVisible() && Cartoes().join('\n').contains("Borin"), 20000)
+        << Cartoes().join('\n').toStdString();
+    EXPECT_TRUE(FrmInter->isVisible());
     EXPECT_TRUE(Cartoes().join('\n').contains("Aria"));
 }
 
@@ -216,7 +238,7 @@ TEST_F(ProgramaServidor, AManualsPermanentBonusIsSavedAndTheCharacterReassembled
 {
     ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
     FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
-    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
     FrmCamPer->BtnTop[Guia::TNIV]->click();
     ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
     ASSERT_EQ(EstadoPersonagem().atributosBase[2], 13);
@@ -226,7 +248,7 @@ TEST_F(ProgramaServidor, AManualsPermanentBonusIsSavedAndTheCharacterReassembled
     EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "2");
     EXPECT_NE(Coluna("FICHA").find("Atributos_Permantes=0|0|2|0|0|0"), std::string::npos) << Coluna("FICHA");
     ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
-    QTRY_COMPARE_WITH_TIMEOUT(EstadoPersonagem().atributosBase[2], 15, 20000);
+    ESPERA_IGUAL(EstadoPersonagem().atributosBase[2], 15, 20000);
 
     // What an assembly applies again is already in the row.
     Sessao().vMontando = true;
@@ -238,7 +260,7 @@ TEST_F(ProgramaServidor, AManualsPermanentBonusIsSavedAndTheCharacterReassembled
     EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "0");
     EXPECT_NE(Coluna("FICHA").find("Atributos_Permantes=0|0|0|0|0|0"), std::string::npos) << Coluna("FICHA");
     ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
-    QTRY_COMPARE_WITH_TIMEOUT(EstadoPersonagem().atributosBase[2], 13, 20000);
+    ESPERA_IGUAL(EstadoPersonagem().atributosBase[2], 13, 20000);
 }
 
 // A spell with a saving throw aimed at the character opens the test form with its effect
@@ -248,7 +270,7 @@ TEST_F(ProgramaServidor, ASpellSaveOpensTheTestFormAndTheMastersCloseCommandsClo
 {
     ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
     FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
-    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
     ASSERT_TRUE(FrmFichas);
     ASSERT_TRUE(FrmTeste);
     ASSERT_TRUE(FrmRolagens);
@@ -262,7 +284,7 @@ TEST_F(ProgramaServidor, ASpellSaveOpensTheTestFormAndTheMastersCloseCommandsClo
     e.origem = QStringLiteral("MAG_12");
     TFrmFichas::Ligacoes().jogo.Teste({QStringLiteral("Teste de Fortitude"), QStringLiteral("Aria foi alvo da Magia"), 15},
                                       &e, true);
-    QTRY_VERIFY(FrmTeste->isVisible());
+    ESPERA_QUE(FrmTeste->isVisible(), 5000);
     EXPECT_EQ(EstadoRolagem().teste.TstTit, "Teste de Fortitude");
     EXPECT_EQ(EstadoRolagem().teste.TstCD, 15);
     EXPECT_EQ(Sessao().vBENEFICIOS, e.beneficio);
@@ -272,10 +294,10 @@ TEST_F(ProgramaServidor, ASpellSaveOpensTheTestFormAndTheMastersCloseCommandsClo
     EXPECT_EQ(ServicoAcoes().duracaoProxima, "3");
 
     FrmFichas->Canal().Vizinhos().FechaTeste();
-    QTRY_VERIFY(!FrmTeste->isVisible());
+    ESPERA_QUE(!FrmTeste->isVisible(), 5000);
     FrmRolagens->show();
     FrmFichas->Canal().Vizinhos().FechaRolagens();
-    QTRY_VERIFY(!FrmRolagens->isVisible());
+    ESPERA_QUE(!FrmRolagens->isVisible(), 5000);
     ServicoAcoes().selecionada = TAcaoSelecionada{};
     ServicoAcoes().duracaoProxima.clear();
 }
@@ -289,12 +311,16 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
                                        world->s(world->mestre) + ", 5)");
     ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
     FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
-    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
 
     // "Regras de Campanha": the members grid, master first.
     FrmCamPer->BtnTop[Guia::TCMP]->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmPersona && FrmPersona->isVisible() && FrmPersona->TCPersona->currentWidget() == FrmPersona->TabCamp,
-                             20000);
+    // The strip and the traits stay locked until the page is filled and laid out (its show and
+    // resize timers); a click before that is lost.
+    ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && FrmPersona->TCPersona->currentWidget() == FrmPersona->TabCamp &&
+                   !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive() && Sessao().FormReady,
+               20000)
+        << Tela();
     QStringList linhas;
     QTableWidget *g = FrmPersona->GridPlays;
     for (int r = 0; r < g->rowCount(); ++r) {
@@ -316,20 +342,29 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
 
     // The identity page: the editors not in this version say so; "Imprimir" shows the description.
     FrmPersona->LayGuia->BtnTop[Guia::TPER]->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmPersona->TCPersona->currentWidget() == FrmPersona->TabEdita && Sessao().FormReady, 20000);
+    ESPERA_QUE(FrmPersona->TCPersona->currentWidget() == FrmPersona->TabEdita && Sessao().FormReady, 20000) << Tela();
+    QStringList fora;
     for (QToolButton *b : {FrmPersona->BtnSetMod, FrmPersona->BtnSetMod2, FrmPersona->BtnSetFrm, FrmPersona->BtnAddDOM,
                            FrmPersona->BtnBusca}) {
         SCOPED_TRACE(b->objectName().toStdString());
-        Mensagem->hide();
+        if (!b->isVisibleTo(FrmPersona) || !b->isEnabled()) {
+            fora << b->objectName();
+            continue;
+        }
+        // Closed as the user closes it: hidden alone, it still counts as showing and the next
+        // message waits in its queue.
+        Mensagem->close();
         b->click();
-        QTRY_VERIFY_WITH_TIMEOUT(Mensagem->isVisible(), 5000);
+        ESPERA_QUE(Mensagem->isVisible(), 5000);
         EXPECT_TRUE(Mensagem->LbPergunta->text().contains(QStringLiteral("ainda não está disponível")))
             << Mensagem->LbPergunta->text().toStdString();
     }
-    Mensagem->hide();
+    // A second template's row shows under a first one, the domains for a character with them.
+    EXPECT_EQ(fora, (QStringList{"BtnSetMod2", "BtnAddDOM"}));
+    Mensagem->close();
     FrmPersona->BtnImprimir->click();
     TPaginaLeitura *pagina = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((pagina = FrmPersona->findChild<TPaginaLeitura *>("WBDescricao")) && pagina->isVisible(), 5000);
+    ESPERA_QUE((pagina = FrmPersona->findChild<TPaginaLeitura *>("WBDescricao")) && pagina->isVisible(), 5000);
     const QString texto = pagina->toPlainText();
     EXPECT_TRUE(texto.contains("Aria")) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Quem é Aria"))) << texto.toStdString();
@@ -348,24 +383,26 @@ TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughThe
     s.vUsuario = QStringLiteral("Mestre");
     s.vID_CMP = QString::number(world->cmp);
     Shell::Abridores().Campanha();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmCampanha && FrmCampanha->isVisible() && s.FormReady && !FrmCampanha->PAguarde->isVisible(),
-                             20000);
+    // Its pages stay locked until the form is laid out (its resize timer).
+    ESPERA_QUE(FrmCampanha && FrmCampanha->isVisible() && s.FormReady && !FrmCampanha->PAguarde->isVisible() &&
+                   FrmCampanha->TabControl1->isEnabled(),
+               20000);
 
     // "Procurar e Banir" on a spell: the browser in ban mode, the pick lands in the grid.
     FrmCampanha->BtnConfig->click();
     FrmCampanha->CmbBans->setCurrentText(QStringLiteral("Magia"));
     const int banidos = FrmCampanha->GridBanidos->rowCount();
     FrmCampanha->BtnBane->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmDescricao && FrmDescricao->isVisible(), 10000);
+    ESPERA_QUE(NavegadorPronto(), 10000) << Tela();
     EXPECT_EQ(FrmDescricao->vPedido.CampaignBanKind, "Magia");
     EXPECT_EQ(FrmDescricao->BtnEscolher->text(), "Banir");
     FrmDescricao->EdtContendo->setText(QStringLiteral("Luz"));
     FrmDescricao->BtnListar->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmDescricao->Grid->rowCount() > 1, 10000);
+    ESPERA_QUE(FrmDescricao->Grid->rowCount() > 1, 10000);
     const QString magia = FrmDescricao->Grid->item(1, 1)->text();
     FrmDescricao->Grid->setCurrentCell(1, 1);
     FrmDescricao->BtnEscolher->click();
-    QTRY_COMPARE_WITH_TIMEOUT(FrmCampanha->GridBanidos->rowCount(), banidos + 1, 10000);
+    ESPERA_IGUAL(FrmCampanha->GridBanidos->rowCount(), banidos + 1, 10000);
     EXPECT_EQ(FrmCampanha->GridBanidos->item(banidos, 1)->text(), "Magia");
     EXPECT_EQ(FrmCampanha->GridBanidos->item(banidos, 2)->text(), magia);
     EXPECT_TRUE(FrmCampanha->BtnSalvar->isEnabled());
@@ -373,20 +410,22 @@ TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughThe
     // "Adicionar" on the items page: a "*" item goes on to its pricing, not in this version.
     FrmCampanha->BtnVoltaC->click();
     FrmCampanha->BtnItens->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmCampanha->Itens->BtnNewCst->isVisible(), 10000);
-    Mensagem->hide();
+    ESPERA_QUE(FrmCampanha->Itens->BtnNewCst->isVisible(), 10000);
+    Mensagem->close();
     FrmCampanha->Itens->BtnNewCst->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmDescricao && FrmDescricao->isVisible(), 10000);
+    ESPERA_QUE(NavegadorPronto(), 10000) << Tela();
     EXPECT_EQ(FrmDescricao->vPedido.PickTargetForm(), "FrmCampanha");
     FrmDescricao->BtnListar->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmDescricao->Grid->rowCount() > 1, 10000);
-    EXPECT_TRUE(FrmDescricao->Grid->item(1, 1)->text().contains('*')) << FrmDescricao->Grid->item(1, 1)->text().toStdString();
+    ESPERA_QUE(FrmDescricao->Grid->rowCount() > 1, 10000);
+    // Only the customisable items are listed.
+    for (int r = 1; r < FrmDescricao->Grid->rowCount(); ++r)
+        EXPECT_TRUE(FrmDescricao->Grid->item(r, 1)->text().contains('*')) << FrmDescricao->Grid->item(r, 1)->text().toStdString();
     FrmDescricao->Grid->setCurrentCell(1, 1);
     FrmDescricao->BtnEscolher->click();
-    QTRY_VERIFY_WITH_TIMEOUT(Mensagem->isVisible(), 10000);
+    ESPERA_QUE(Mensagem->isVisible(), 10000);
     EXPECT_EQ(Mensagem->LbPergunta->text(),
               QStringLiteral("A customização de itens ainda não está disponível nesta versão do Tavro."));
-    Mensagem->hide();
+    Mensagem->close();
     FrmCampanha->Itens->BtnVolta->click();
 
     // The players block's "Ficha": the master opens Aria.
@@ -398,7 +437,7 @@ TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughThe
     ASSERT_GE(linha, 0);
     jogadores->setCurrentCell(linha, 3);
     FrmCampanha->Jogadores->BtnFichas->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && FrmCamPer->isVisible(), 20000);
+    ESPERA_QUE(FrmCamPer && FrmCamPer->isVisible(), 20000);
     EXPECT_EQ(s.vID_PER, QString::number(world->per1));
 }
 
@@ -407,12 +446,11 @@ TEST_F(ProgramaServidor, TheRulesBrowsersCreatureKindOpensTheBestiary)
 {
     Sessao().CallingFormName = QStringLiteral("FrmInter");
     Descricoes::Navegar(FrmInter);
-    QTRY_VERIFY_WITH_TIMEOUT(FrmDescricao && FrmDescricao->isVisible() && !FrmDescricao->vMontando &&
-                                 FrmDescricao->CmbTpDesc->count() > Descricoes::Criaturas,
-                             10000);
+    ESPERA_QUE(FrmDescricao && FrmDescricao->isVisible() && !FrmDescricao->vMontando &&
+                   FrmDescricao->CmbTpDesc->count() > Descricoes::Criaturas, 10000);
     EXPECT_EQ(FrmDescricao->CmbTpDesc->itemText(Descricoes::Criaturas), "Criaturas e Monstros");
     FrmDescricao->CmbTpDesc->setCurrentIndex(Descricoes::Criaturas);
-    QTRY_VERIFY_WITH_TIMEOUT(FrmMonstros && FrmMonstros->isVisible(), 10000);
+    ESPERA_QUE(FrmMonstros && FrmMonstros->isVisible(), 10000);
     EXPECT_FALSE(Mensagem->isVisible() && Mensagem->LbPergunta->text().contains(QStringLiteral("não está disponível")));
 }
 

@@ -17,6 +17,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
+#include "Espera.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QJsonDocument>
@@ -165,8 +166,7 @@ protected:
     // Until the assembly ends, as the event loop runs it.
     static void montado(TFrmCamPer *f)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!f->TShow->isActive() && !f->Etapas().EmAndamento() && f->Etapas().Estagio() > 0,
-                                 10000);
+        ESPERA_QUE(!f->TShow->isActive() && !f->Etapas().EmAndamento() && f->Etapas().Estagio() > 0, 10000);
     }
     TFrmCamPer *pronto()
     {
@@ -278,10 +278,12 @@ TEST_F(CamPer, StripLayoutsFollowTheFormWidth)
         int largura;
         int entrada;
     };
-    for (const Caso c : {Caso{500, 33}, Caso{1000, 70}, Caso{1366, 70}}) {
+    // The narrowest case is just above the form's own minimum width (its status box and footer).
+    ASSERT_LE(f->minimumSizeHint().width(), 600);
+    for (const Caso c : {Caso{600, 41}, Caso{1000, 70}, Caso{1366, 70}}) {
         SCOPED_TRACE(c.largura);
         f->resize(c.largura, 600);
-        QTRY_COMPARE(f->width(), c.largura);
+        ESPERA_IGUAL(f->width(), c.largura, 5000);
         f->BtnRedzClick();
         EXPECT_EQ(f->BoxTop[0]->width(), c.entrada);
         EXPECT_FALSE(f->LbTop[0]->isVisibleTo(f));
@@ -325,7 +327,7 @@ TEST_F(CamPer, EntriesSlowThePollersAndShowTheirPage)
     for (const Caso &c : casos) {
         SCOPED_TRACE(f->BtnTop[c.entrada]->objectName().toStdString());
         f->show();
-        montado(f);
+        ASSERT_NO_FATAL_FAILURE(montado(f));
         Sessao().vFichaPendente = false; // the sheet form showed once
         fabrica.log.clear();
         fabrica.retornos.clear();
@@ -387,12 +389,12 @@ TEST_F(CamPer, AnEntryPressedDuringTheAssemblyIsKeptForTheFinish)
     // Before stage 1 the sheet is not pending: nothing is recorded.
     Sessao().vMontagemManual = true;
     TFrmCamPer *f = abre();
-    QTRY_VERIFY(f->Etapas().Estagio() == 1);
+    ESPERA_QUE(f->Etapas().Estagio() == 1, 5000);
     f->BtnTop[8]->click();
     EXPECT_TRUE(Sessao().vPaginaPer.isEmpty());
     // After stage 1: actions are kept, and the sheet does not open yet.
     f->BtnContinua->click();
-    QTRY_VERIFY(f->Etapas().Estagio() == 2);
+    ESPERA_QUE(f->Etapas().Estagio() == 2, 5000);
     f->BtnTop[8]->click();
     EXPECT_EQ(Sessao().vPaginaPer, "7");
     EXPECT_EQ(Sessao().vPaginaFicha, "ACOES");
@@ -402,7 +404,7 @@ TEST_F(CamPer, AnEntryPressedDuringTheAssemblyIsKeptForTheFinish)
     while (f->Etapas().EmAndamento()) {
         ASSERT_TRUE(f->LayContinuar->isVisible());
         f->BtnContinua->click();
-        QTRY_VERIFY(!f->Etapas().TMonta()->isActive());
+        ESPERA_QUE(!f->Etapas().TMonta()->isActive(), 5000);
     }
     EXPECT_FALSE(f->LayContinuar->isVisible());
     EXPECT_TRUE(fabrica.Formulario(PaginaPer::Ficha)->isVisible());
@@ -419,7 +421,7 @@ TEST_F(CamPer, ASecondShowAssemblesAgainWithTheSameForms)
     f->hide();
     f->show();
     EXPECT_TRUE(f->PAguarde->isVisible());
-    montado(f);
+    ASSERT_NO_FATAL_FAILURE(montado(f));
     EXPECT_FALSE(f->PAguarde->isVisible());
     EXPECT_EQ(fabrica.log, criados);
 }
@@ -477,7 +479,7 @@ TEST_F(CamPer, AFailedAssemblyShowsOneErrorAndReturnsToTheHub)
 {
     erroMontar = "Você não tem acesso a esta ficha.";
     TFrmCamPer *f = abre();
-    QTRY_VERIFY(!f->isVisible());
+    ESPERA_QUE(!f->isVisible(), 5000);
     EXPECT_EQ(erros, QStringList{erroMontar});
     EXPECT_EQ(hub.mid(0, 1), QStringList{"mostra"});
     EXPECT_FALSE(Sessao().vMontando);

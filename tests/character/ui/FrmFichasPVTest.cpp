@@ -7,6 +7,7 @@
 #include "PaginaLeitura.h"
 #include "Mensagem.h"
 #include "Respostas.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
 
@@ -207,6 +208,31 @@ TEST_F(FrmFichasPV, TwoQueuedQuestionsEachResumeTheirOwnCallKind)
     EXPECT_EQ(EstadoBeneficios().pv.PV_ATU, 0);
     EXPECT_EQ(testes, 0);
     EXPECT_EQ(f->EdtPV->text(), "0/20");
+}
+
+// A dying character hit by an effect: saved against, he neither loses the point nor is
+// asked; failed, he is asked (a direct hit) or loses the point (a point-loss hit).
+TEST_F(FrmFichasPV, ADyingCharacterLosesNoPointToAnEffectHeSavedAgainst)
+{
+    struct Caso {
+        bool salvo;
+        int tp;
+        bool pergunta;
+        int atual;
+    };
+    for (const Caso c : {Caso{true, PontosVidaFicha::Direto, false, -1}, Caso{true, PontosVidaFicha::PontoSim, false, -1},
+                         Caso{false, PontosVidaFicha::PontoSim, false, -2},
+                         Caso{false, PontosVidaFicha::Direto, true, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.salvo << " " << c.tp);
+        ServicoAcoes().sucessoTeste = c.salvo;
+        Personagem(20, 21);
+        f->SetaPV(c.tp, "", "");
+        EXPECT_EQ(Mensagem->vExibindo, c.pergunta);
+        if (c.pergunta)
+            EXPECT_TRUE(Mensagem->LbPergunta->text().contains("Posso Tirar 1 PV")) << Mensagem->LbPergunta->text().toStdString();
+        EXPECT_EQ(EstadoBeneficios().pv.PV_ATU, c.atual);
+    }
+    ServicoAcoes().sucessoTeste = false;
 }
 
 TEST_F(FrmFichasPV, NotesLoadSaveAndCancel)

@@ -8,6 +8,7 @@
 #include "FrmAcoes.h"
 #include "RegrasFrmAcoes.h"
 #include "Sessao.h"
+#include "Espera.h"
 
 #include <QTableWidget>
 #include <QTest>
@@ -97,7 +98,7 @@ TEST_F(FrmAcoesServidorTest, SheetFormListsTheCampaignTargets)
     };
     form.resize(1366, 768);
     form.show();
-    QTRY_VERIFY(Sessao().FormReady);
+    ESPERA_QUE(Sessao().FormReady, 5000);
     EXPECT_TRUE(alertas.isEmpty()) << alertas.join(QLatin1Char('|')).toStdString();
     QStringList nomes;
     for (int i = 0; i < form.GridPlays->rowCount(); ++i)

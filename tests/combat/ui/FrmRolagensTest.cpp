@@ -24,6 +24,7 @@
 #include "Stores.h"
 #include "Trace.h"
 #include "VizinhosRolagem.h"
+#include "Espera.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -459,7 +460,7 @@ TEST_F(FrmRolagensTest, ChoosingATargetMovesNoControlAndNoOutlineCrossesTheForm)
                     return false;
             return true;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(assentado(), 10000);
+        ESPERA_QUE(assentado(), 10000);
         FrmRolagens->TResizeTimer();
         QApplication::processEvents();
         // The themes outline named frames with a radius of half their height; no frame
@@ -481,7 +482,7 @@ TEST_F(FrmRolagensTest, ChoosingATargetMovesNoControlAndNoOutlineCrossesTheForm)
         FrmRolagens->GridPlaysCellClick(1, Linha("Bran"));
         ASSERT_FALSE(FrmRolagens->WBImagem->isHidden());
         QApplication::processEvents();
-        QTRY_VERIFY_WITH_TIMEOUT(assentado(), 10000);
+        ESPERA_QUE(assentado(), 10000);
         FrmRolagens->TResizeTimer();
         QApplication::processEvents();
         EXPECT_EQ(lugares(), antes);

@@ -73,8 +73,10 @@ QString TextoDe(const QWidget *w)
 
 // A server call waits in a loop of its own that takes no user input (the user's clicks wait
 // for it to end); the driver's steps, run from timers, would get in. They wait the same way.
-// A call that stays "under way" for seconds is one whose loop a modal form opened inside it
-// holds on the stack: the form's own loop takes the user's input, so that one waits no more.
+// A call that stays "under way" for seconds with a modal window up is one whose loop that
+// window, opened inside it, holds on the stack: the window's own loop takes the user's input,
+// so that one waits no more. Without a modal window the call is only slow (a loaded
+// machine): a step run now would land inside the handler still waiting for the server.
 bool EmChamada()
 {
     static QElapsedTimer desde;
@@ -86,7 +88,7 @@ bool EmChamada()
     }
     if (!desde.isValid())
         desde.start();
-    return desde.elapsed() < 2000;
+    return !(QGuiApplication::modalWindow() && desde.elapsed() >= 2000);
 }
 
 // Runs `f` from the event loop once no server call is under way, as a queued click would.
@@ -102,6 +104,25 @@ void QuandoLivre(QObject *dono, std::function<void()> f)
 bool Visivel(const QWidget *w)
 {
     return w && w->isVisible();
+}
+
+// Every handler has ended, with its server calls: a call waits in a loop of its own, and the
+// driver answers from inside it, before the handler that made the call has ended. Nor is a
+// shown form still opening (its show timer sets its first page) or still setting up a kind
+// of roll (its command timer refills the dice): either would undo what a step did before it.
+bool Ocioso()
+{
+    TFrmModulo *modulo = FrmModulo;
+    if (modulo && modulo->Conexao() && modulo->Conexao()->EmChamada())
+        return false;
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        if (!janela->isVisible())
+            continue;
+        for (const QTimer *t : janela->findChildren<QTimer *>())
+            if ((t->objectName() == QLatin1String("TShow") || t->objectName() == QLatin1String("TCMD")) && t->isActive())
+                return false;
+    }
+    return true;
 }
 
 QWidget *Melhor(const QList<QWidget *> &achados)
@@ -469,6 +490,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         m_espera.ativa = true;
         m_espera.passo = passo;
         m_espera.limite = passo.value("ms").toInt(20000);
+        m_espera.achou = false;
         m_espera.desde.start();
         m_relogio->start();
         Conferir();
@@ -500,6 +522,7 @@ void TPiloto::Executar(const QJsonObject &passo)
     QWidget *w = Achar(alvo, &erro);
     if (!w)
         return adia(erro);
+    m_vistos.insert(alvo);
 
     if (nome == QLatin1String("le"))
         return certo(Descrever(w));
@@ -697,12 +720,18 @@ void TPiloto::Conferir()
     const QString valor = p.value("valor").toString();
     QString erro;
     QWidget *w = alvo.isEmpty() ? nullptr : Achar(alvo, &erro);
+    if (w)
+        m_vistos.insert(alvo);
     bool feito = false;
     QJsonObject visto;
     if (cond == QLatin1String("visivel"))
         feito = Visivel(w);
-    else if (cond == QLatin1String("oculto"))
-        feito = !Visivel(w);
+    else if (cond == QLatin1String("oculto")) {
+        // Gone, once the copy is idle. A target no step ever found is a wrong name, not a
+        // pass; one found before (a notice since deleted) is gone.
+        m_espera.achou = m_espera.achou || w || m_vistos.contains(alvo);
+        feito = m_espera.achou && !Visivel(w) && Ocioso();
+    }
     else if (cond == QLatin1String("habilitado"))
         feito = Visivel(w) && w->isEnabled();
     else if (cond == QLatin1String("desabilitado"))
@@ -731,25 +760,11 @@ void TPiloto::Conferir()
         visto = Mensagem();
         feito = visto.value("visivel").toBool() && visto.value("texto").toString().contains(valor, Qt::CaseInsensitive);
     } else if (cond == QLatin1String("ocioso")) {
-        // No server call is under way: a call waits in a loop of its own, and the driver
-        // answers from inside it, before the handler that made the call has ended.
-        TFrmModulo *modulo = FrmModulo;
-        feito = !modulo || !modulo->Conexao() || !modulo->Conexao()->EmChamada();
-        // Nor is a shown form still opening (its show timer sets its first page) or still
-        // setting up a kind of roll (its command timer refills the dice): either would undo
-        // what a step did before it.
-        for (QWidget *janela : QApplication::topLevelWidgets()) {
-            if (!feito)
-                break;
-            if (!janela->isVisible())
-                continue;
-            for (const QTimer *t : janela->findChildren<QTimer *>())
-                if (t->objectName() == QLatin1String("TShow") || t->objectName() == QLatin1String("TCMD"))
-                    feito = feito && !t->isActive();
-        }
+        feito = Ocioso();
     } else if (cond == QLatin1String("semMensagem")) {
+        // Not before the copy is idle: what the last step started may still put one up.
         visto = Mensagem();
-        feito = !visto.value("visivel").toBool();
+        feito = Ocioso() && !visto.value("visivel").toBool();
     } else {
         m_espera.ativa = false;
         m_relogio->stop();
@@ -767,6 +782,8 @@ void TPiloto::Conferir()
         r.insert("mensagem", Mensagem());
         if (!erro.isEmpty())
             r.insert("achar", erro);
+        if (cond == QLatin1String("oculto") && !m_espera.achou)
+            r.insert("erro", r.value("erro").toString() + QStringLiteral(": o alvo nunca esteve lá"));
     }
     Responder(r);
 }

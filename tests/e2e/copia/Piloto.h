@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QString>
 
 class QSocketNotifier;
 class QTimer;
@@ -42,5 +44,8 @@ private:
         QJsonObject passo;
         QElapsedTimer desde;
         int limite = 0;
+        bool achou = false;  // "oculto": its target was found at some check
     } m_espera, m_repete;  // a wait; an action waiting for its widget
+    // The targets some step found: "oculto" on one of these holds once it is gone.
+    QSet<QString> m_vistos;
 };

@@ -17,6 +17,7 @@
 #include "Montagem.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Espera.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,7 +100,7 @@ TEST_F(AbrirPersonagemServidor, TheHubsListOpensTheCharacterAndClosingReturnsToI
     hub->ListBoxItem1Click(item);
     ASSERT_TRUE(FrmCamPer);
     EXPECT_FALSE(janela->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(montado(), 20000);
+    ESPERA_QUE(montado(), 20000);
 
     EXPECT_EQ(Sessao().vID_PER, QString::number(world->per1));
     EXPECT_EQ(Sessao().vID_CMP, QString::number(world->cmp));
@@ -110,7 +111,7 @@ TEST_F(AbrirPersonagemServidor, TheHubsListOpensTheCharacterAndClosingReturnsToI
     // A sheet never filled in: only the identity entries are open, and the assembly ends
     // on the identity page.
     EXPECT_FALSE(FrmCamPer->BtnTop[1]->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady, 20000);
+    ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady, 20000);
     EXPECT_FALSE(FrmCamPer->isVisible());
     EXPECT_EQ(FrmPersona->EdtNome->text(), "Aria");
 
@@ -126,7 +127,7 @@ TEST_F(AbrirPersonagemServidor, ACharacterTheServerHidesIsNotOpened)
     Sessao().FormReady = false;
     janela->hide();
     TFrmInter::Ganchos().AbrirPersonagem();
-    QTRY_VERIFY_WITH_TIMEOUT(montado(), 20000);
+    ESPERA_QUE(montado(), 20000);
     EXPECT_FALSE(FrmCamPer->isVisible());
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(Mensagem->LbPergunta->text(), Montagem::SemAcesso);
@@ -139,6 +140,6 @@ TEST_F(AbrirPersonagemServidor, ACharacterTheServerHidesIsNotOpened)
     ASSERT_TRUE(itemDe(world->per1));
     EXPECT_FALSE(itemDe(world->perOther));
     hub->ListBoxItem1Click(itemDe(world->per1));
-    QTRY_VERIFY_WITH_TIMEOUT(montado(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(FrmPersona && FrmPersona->isVisible(), 20000);
+    ESPERA_QUE(montado(), 20000);
+    ESPERA_QUE(FrmPersona && FrmPersona->isVisible(), 20000);
 }

@@ -15,6 +15,7 @@
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Espera.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +63,7 @@ protected:
         s.vID_PER = QString::fromStdString(per);
         s.vAbrirNiveis = true;
         PersonagemUi::AbrirPersonagem();
-        naPagina();
+        ASSERT_NO_FATAL_FAILURE(naPagina());
     }
     void TearDown() override
     {
@@ -80,9 +81,8 @@ protected:
 
     static void naPagina()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady &&
-                                     !FrmNiveis->TResize->isActive(),
-                                 20000);
+        ESPERA_QUE(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady &&
+                       !FrmNiveis->TResize->isActive(), 20000);
     }
     std::string coluna(const char *c) const
     {
@@ -149,7 +149,7 @@ TEST_F(ClassesServidor, AClassChangeRerollsResetsTheFeatsAndComesBackToThePage)
     ateAPergunta();
     ASSERT_EQ(Mensagem->vNumPergunta, 223);
     Mensagem->Btn01Click(); // "Sim": re-rolled on a d6 above the average, applied, feats reset, saved
-    naPagina();
+    ASSERT_NO_FATAL_FAILURE(naPagina());
     const std::string ficha = coluna("FICHA");
     const size_t nv3 = ficha.find("Nv3=7|1|Ladino|");
     ASSERT_NE(nv3, std::string::npos) << ficha;

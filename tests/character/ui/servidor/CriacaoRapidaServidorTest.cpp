@@ -15,6 +15,7 @@
 #include "Mensagem.h"
 #include "PainelCriacao.h"
 #include "Sessao.h"
+#include "Espera.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -321,7 +322,7 @@ TEST_F(CriacaoRapidaServidor, TheCharacterWindowOpensTheNewCharacterOnItsLevelsW
     TFrmCamPer::Ligacoes().MostrarHub = [this] { janela->show(); };
     ListaPadrao();
     painel->BtnCriar->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady, 30000);
+    ESPERA_QUE(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady, 30000);
     EXPECT_EQ(Sessao().vID_PER.toStdString(), NovoId());
     EXPECT_TRUE(Sessao().vPendentes.isEmpty());
     EXPECT_EQ(FrmNiveis->GridCLA->rowCount(), 4); // the heading and the three levels
@@ -345,7 +346,7 @@ TEST_F(CriacaoRapidaServidor, AFirstLevelDwarfClericWithoutTypedScoresOpensAtLev
     Adiciona("Raça", "Anão");
     Adiciona("Classe", "Clérigo", "1");
     painel->BtnCriar->click();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady, 30000);
+    ESPERA_QUE(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady, 30000);
 
     // Level 1 with the dwarf's real adjustment (none), not level 0 with the class counted twice.
     EXPECT_EQ(FrmNiveis->EdtNV->text(), "1");

@@ -14,6 +14,7 @@
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Espera.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -64,7 +65,7 @@ protected:
         s.vID_PER = QString::fromStdString(per);
         s.vAbrirNiveis = true;
         PersonagemUi::AbrirPersonagem();
-        naPagina();
+        ASSERT_NO_FATAL_FAILURE(naPagina());
     }
     void TearDown() override
     {
@@ -83,9 +84,8 @@ protected:
     // The assembly has ended on the page and the page is laid out.
     static void naPagina()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady &&
-                                     !FrmNiveis->TResize->isActive(),
-                                 20000);
+        ESPERA_QUE(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady &&
+                       !FrmNiveis->TResize->isActive(), 20000);
     }
     std::string ficha() const
     {
@@ -130,7 +130,7 @@ TEST_F(NiveisServidor, AnEditLocksTheStripSavingStoresAndReassemblesCancellingDi
     EXPECT_NE(ficha().find("Atributos_Permantes=0|0|2|0|0|0"), std::string::npos) << ficha();
     EXPECT_NE(ficha().find("NotMontDet=False"), std::string::npos);
     EXPECT_EQ(resumo(), "NEP: 3 - Humano - Guerreiro 2 - Mago 1");
-    naPagina();
+    ASSERT_NO_FATAL_FAILURE(naPagina());
     EXPECT_FALSE(travada());
     EXPECT_EQ(FrmNiveis->EdtOut[2]->text(), "2");
 
@@ -140,7 +140,7 @@ TEST_F(NiveisServidor, AnEditLocksTheStripSavingStoresAndReassemblesCancellingDi
     emit FrmNiveis->EdtOut[0]->textEdited("-4");
     EXPECT_TRUE(travada());
     FrmNiveis->BtnCancel->click();
-    naPagina();
+    ASSERT_NO_FATAL_FAILURE(naPagina());
     EXPECT_EQ(FrmNiveis->EdtOut[0]->text(), "0");
     EXPECT_FALSE(travada());
     EXPECT_EQ(ficha(), antes);

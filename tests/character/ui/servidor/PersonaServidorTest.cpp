@@ -15,6 +15,7 @@
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Espera.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,9 +64,9 @@ protected:
         TFrmPersona::Ligacoes() = TFrmPersona::LigacoesPadrao();
         s.vID_PER = QString::fromStdString(per);
         PersonagemUi::AbrirPersonagem();
-        QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && !FrmCamPer->Etapas().EmAndamento() && Sessao().FormReady, 20000);
+        ESPERA_QUE(FrmCamPer && !FrmCamPer->Etapas().EmAndamento() && Sessao().FormReady, 20000);
         FrmCamPer->BtnTPERClick();
-        naPagina();
+        ASSERT_NO_FATAL_FAILURE(naPagina());
     }
     void TearDown() override
     {
@@ -85,9 +86,8 @@ protected:
 
     static void naPagina()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady &&
-                                     !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive(),
-                                 20000);
+        ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady &&
+                       !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive(), 20000);
     }
     std::string coluna(const char *nome) const
     {
@@ -118,7 +118,7 @@ TEST_F(PersonaServidor, SavingStoresTheIdentityAndKeepsTheMastersHouseRule)
     f->Mem[Historico::Natal]->setPlainText("</Natal> & cais");
     ASSERT_TRUE(f->BtnSalvar->isEnabled());
     f->BtnSalvar->click();
-    naPagina();
+    ASSERT_NO_FATAL_FAILURE(naPagina());
 
     const std::string ficha = coluna("FICHA");
     EXPECT_NE(ficha.find("Apelido=Novo Ruivo"), std::string::npos) << ficha;

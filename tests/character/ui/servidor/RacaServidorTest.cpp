@@ -15,6 +15,7 @@
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Espera.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -82,11 +83,10 @@ protected:
         TFrmPersona::Ligacoes() = TFrmPersona::LigacoesPadrao();
         s.vID_PER = QString::fromStdString(per);
         PersonagemUi::AbrirPersonagem();
-        QTRY_VERIFY_WITH_TIMEOUT(FrmCamPer && !FrmCamPer->Etapas().EmAndamento() && Sessao().FormReady, 20000);
+        ESPERA_QUE(FrmCamPer && !FrmCamPer->Etapas().EmAndamento() && Sessao().FormReady, 20000);
         FrmCamPer->BtnTPERClick();
-        QTRY_VERIFY_WITH_TIMEOUT(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady &&
-                                     !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive(),
-                                 20000);
+        ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && Sessao().FormReady &&
+                       !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive(), 20000);
     }
     void TearDown() override
     {

@@ -10,6 +10,7 @@
 #include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "VizinhosCombate.h"
+#include "Espera.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +71,7 @@ protected:
     {
         Sessao().CallingFormName = cfn;
         form->show();
-        QTRY_VERIFY(Sessao().FormReady);
+        ESPERA_QUE(Sessao().FormReady, 5000);
     }
 
     std::unique_ptr<TFrmAcoes> form;
@@ -81,7 +82,7 @@ protected:
 TEST_F(FrmAcoesTest, FromTheTrackerOnlyItsBoxes)
 {
     rotuloINI = QStringLiteral("Próximo");
-    Abre(QStringLiteral("FrmINI"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmINI")));
     for (int i = 1; i <= 12; ++i)
         EXPECT_FALSE(form->Caixa(i)->isVisible()) << i;
     EXPECT_TRUE(form->Caixa(13)->isVisible());
@@ -95,7 +96,7 @@ TEST_F(FrmAcoesTest, FromTheTrackerOnlyItsBoxes)
 TEST_F(FrmAcoesTest, FromTheSheetWithoutCampaign)
 {
     Sessao().vID_CMP = QStringLiteral("0");
-    Abre(QStringLiteral("FrmFichas"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
     for (int i = 1; i <= 10; ++i)
         EXPECT_TRUE(form->Caixa(i)->isVisible()) << i;
     EXPECT_FALSE(form->Caixa(11)->isVisible());
@@ -111,7 +112,7 @@ TEST_F(FrmAcoesTest, FromTheSheetWithoutCampaign)
 
 TEST_F(FrmAcoesTest, CategoriesSearchAndBusyFlag)
 {
-    Abre(QStringLiteral("FrmFichas"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
     listadas.clear();
     form->BtnATQClick(3);
     EXPECT_EQ(form->LbTituloTag, 7);
@@ -143,7 +144,7 @@ TEST_F(FrmAcoesTest, CategoriesSearchAndBusyFlag)
 
 TEST_F(FrmAcoesTest, SpeechCounterTargetsAndMarks)
 {
-    Abre(QStringLiteral("FrmFichas"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
     form->Fala->setPlainText(QString(150, QLatin1Char('a')));
     EXPECT_EQ(form->LbFala->text(), QStringLiteral("Mensagem Falada (150/100)"));
 
@@ -160,7 +161,7 @@ TEST_F(FrmAcoesTest, SpeechCounterTargetsAndMarks)
 
 TEST_F(FrmAcoesTest, StripButtonsCloseAndTurnEnd)
 {
-    Abre(QStringLiteral("FrmFichas"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
     form->BtnTop[2]->click(); // levels form: not in this version yet
     EXPECT_EQ(mostrados.value(0), QStringLiteral("FrmNiveis"));
     ASSERT_EQ(alertas.size(), 1);
@@ -185,7 +186,7 @@ TEST_F(FrmAcoesTest, StripButtonsCloseAndTurnEnd)
 
 TEST_F(FrmAcoesTest, TabletopAlertForAPlayerMasterOpensAnyway)
 {
-    Abre(QStringLiteral("FrmFichas"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
     form->vizinhos.CenaAberta = [] { return QStringLiteral("False"); };
     form->BtnTop[11]->click();
     ASSERT_EQ(alertas.size(), 1);
@@ -209,7 +210,7 @@ TEST_F(FrmAcoesTest, TrackerOpenerShowsTheOneFormForTheCombatant)
     primeiro->lbGrid->Listagem = [](const QString &, const QString &) { return Acoes::TModeloLista(); };
     QStringList avisos;
     primeiro->vizinhos.Alerta = [&](const QString &t) { avisos << t; };
-    QTRY_VERIFY(Sessao().FormReady);
+    ESPERA_QUE(Sessao().FormReady, 5000);
     // No server here: the form still shows and says why the characters are missing.
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("Não foi possível ler os personagens da campanha")));
@@ -261,7 +262,7 @@ TEST_F(FrmAcoesTest, DiceOpenInTheOwnersMode)
 
     // The master: initiatives pending with combatants, then a creature row with a recompute.
     Sessao().vMestre = true;
-    Abre(QStringLiteral("FrmINI"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmINI")));
     EXPECT_EQ(EstadoRolagem().UltimoAlvo, QStringLiteral("Orc")); // the tracker's column 32
     Sessao().vIniPendente = true;
     form->BtnTop[14]->click();
@@ -285,7 +286,7 @@ TEST_F(FrmAcoesTest, DiceOpenInTheOwnersMode)
     log.clear();
     Sessao().vMestre = false;
     Sessao().vPDJ = true;
-    Abre(QStringLiteral("FrmFichas"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
     EstadoPersonagem().fichaAlterada = true;
     form->BtnRolaClick();
     EXPECT_EQ(log, (QStringList{"Retornos 6000", "CalculoFicha", "Rolagens Ataque"}));
@@ -316,7 +317,7 @@ TEST_F(FrmAcoesTest, StripEntriesGoThroughTheCharacterWindow)
     QList<int> retornos;
     form->vizinhos.Guia = [&](int e) { entradas << e; };
     form->vizinhos.Retornos = [&](int ms) { retornos << ms; };
-    Abre(QStringLiteral("FrmFichas"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
     form->BtnTop[3]->click();
     form->BtnTop[12]->click();
     form->BtnTop[10]->click();
@@ -347,7 +348,7 @@ TEST_F(FrmAcoesTest, LeavingRefreshesTheCaller)
     form->vizinhos.ImprimeFicha = [&] { log << "ImprimeFicha"; };
     Sessao().vMestre = true;
     Sessao().vPDJ = true;
-    Abre(QStringLiteral("FrmINI,FrmAcoes"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmINI,FrmAcoes")));
     EstadoPersonagem().fichaAlterada = true;
     form->hide();
     EXPECT_EQ(log, QStringList{"AtualizaLinha"});
@@ -358,21 +359,21 @@ TEST_F(FrmAcoesTest, LeavingRefreshesTheCaller)
     log.clear();
     Sessao().vMestre = false;
     Sessao().vPDJ = true;
-    Abre(QStringLiteral("FrmFichas,FrmMagias"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas,FrmMagias")));
     form->close();
     EXPECT_EQ(log, QStringList{"ImprimeFicha"});
     EXPECT_FALSE(EstadoPersonagem().fichaAlterada);
     EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmFichas"));
     EXPECT_FALSE(form->isVisible());
     // Nothing pending: leaving refreshes nothing.
-    Abre(QStringLiteral("FrmFichas"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
     form->hide();
     EXPECT_EQ(log, QStringList{"ImprimeFicha"});
 
     // A failed ally refresh neither escapes nor leaves the busy flag set; the flag stays
     // pending for the next exit.
     form->vizinhos.MontaAliado = [] { throw std::runtime_error("sem servidor"); };
-    Abre(QStringLiteral("FrmAliados"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmAliados")));
     EstadoPersonagem().fichaAlterada = true;
     form->hide();
     EXPECT_FALSE(Sessao().vMontando);
@@ -384,15 +385,15 @@ TEST_F(FrmAcoesTest, LeavingRefreshesTheCaller)
 TEST_F(FrmAcoesTest, ResizeKeepsTheStripModeAndThemesShapeTheButtons)
 {
     Sessao().vTema = 2;
-    Abre(QStringLiteral("FrmFichas"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
     EXPECT_FALSE(form->ImgAtiva->pixmap().isNull());
     EXPECT_EQ(form->GTop[1]->x(), 0);
     const int lado = form->BtnTop[1]->height() + 2;
     EXPECT_TRUE(form->BtnTop[1]->styleSheet().contains(QStringLiteral("border-radius: %1px").arg((lado - 2) / 2)));
     form->BtnExpClick();
     form->resize(1200, 700);
-    QTRY_VERIFY(form->TResize->isActive());
-    QTRY_VERIFY(!form->TResize->isActive());
+    ESPERA_QUE(form->TResize->isActive(), 5000);
+    ESPERA_QUE(!form->TResize->isActive(), 5000);
     EXPECT_TRUE(form->LbTop[1]->isVisible());
     EXPECT_FALSE(form->BtnExp->isVisible());
 
@@ -410,7 +411,7 @@ TEST_F(FrmAcoesTest, DISABLED_Capturas)
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
     if (pasta.isEmpty())
         GTEST_SKIP() << "TAVRO_CAPTURAS not set";
-    Abre(QStringLiteral("FrmFichas"));
+    ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
     form->resize(1366, 768);
     QCoreApplication::processEvents();
     for (int tema : {1, 2}) {

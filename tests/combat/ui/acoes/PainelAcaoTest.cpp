@@ -14,6 +14,7 @@
 #include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Espera.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -104,7 +105,7 @@ protected:
         form->Detalhe->SetFontes(fontes);
         d = form->Detalhe;
         form->show();
-        QTRY_VERIFY(Sessao().FormReady);
+        ESPERA_QUE(Sessao().FormReady, 5000);
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 #include "LbGrid.h"
 #include "Sessao.h"
 #include "Temas.h"
+#include "Espera.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -114,7 +115,7 @@ TEST(LbGrid, TheTimerListsTheCategoryOnShowAgain)
     EXPECT_TRUE(pedidos.isEmpty());
     lista.Listar("90", "olho");
     lista.TListar->start();
-    QTRY_COMPARE(pedidos.size(), 2);
+    ESPERA_IGUAL(pedidos.size(), 2, 5000);
     EXPECT_EQ(pedidos, (QStringList{"90/olho", "90/olho"}));
     EXPECT_EQ(lista.Modelo().itens.size(), 2);
     EXPECT_FALSE(lista.TListar->isActive());

@@ -123,6 +123,26 @@ TEST_F(FrmTesteTest, MastersRequestRollsAndAnswersWithTheTrueTotal)
     EXPECT_TRUE(Sessao().vCallDano.isEmpty());
 }
 
+// A roll pressed before the show timer set the test up would go out with the last test's
+// context: the button waits for it.
+TEST_F(FrmTesteTest, TheRollWaitsForTheTestsSetUp)
+{
+    Sessao().vCallDano = S("|TST|<TST>Teste de Ouvir</TST><CD>12</CD>");
+    Sessao().CallingFormName = S("FrmFichas");
+    Sessao().vAguardando = S("Teste de Ouvir");
+    ASSERT_TRUE(AbrirPedido({S("Teste de Ouvir"), QString(), 0, 12}, {S("2"), true, true}));
+    ASSERT_TRUE(form->TShow->isActive());
+    EXPECT_FALSE(form->BtnSort->isEnabled());
+    Dados({9, 2});
+    QTest::mouseClick(form->BtnSort, Qt::LeftButton);
+    EXPECT_TRUE(enviados.isEmpty());
+    form->TShow->stop();
+    form->TShowTimer();
+    EXPECT_TRUE(form->BtnSort->isEnabled());
+    QTest::mouseClick(form->BtnSort, Qt::LeftButton);
+    EXPECT_EQ(enviados, QStringList{S("|MST|RSP|<D20>9</D20><PER>7</PER><TST>Teste de Ouvir</TST>")});
+}
+
 TEST_F(FrmTesteTest, RequestNotFromTheMasterOpensNothing)
 {
     Sessao().vCallDano = S("|TST|<TST>Teste de Ouvir</TST>");
