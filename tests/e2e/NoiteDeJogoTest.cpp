@@ -289,7 +289,7 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Depois do reinício")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")));
-    ASSERT_TRUE(Ciente(m, QStringLiteral("Falha aos salvar tente novamente!")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Falha ao salvar. Tente novamente.")));
     ASSERT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("*/AvisoServidor")));
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("*/AvisoServidor"), QStringLiteral("não responde"),

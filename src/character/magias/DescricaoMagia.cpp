@@ -324,9 +324,9 @@ QString NotaAutomacao(const QString &automacao)
     if (automacao == QLatin1String("0"))
         return QStringLiteral("* Esta Magia terá seus modificadores calculados Automaticamente no APP.");
     if (automacao == QLatin1String("1"))
-        return QStringLiteral("* Esta Magia está apenas parcialente calculada, verifique seus modificadores.");
+        return QStringLiteral("* Esta Magia está apenas parcialmente calculada, verifique seus modificadores.");
     if (automacao == QLatin1String("2"))
-        return QStringLiteral("* Esta Magia NÂO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
+        return QStringLiteral("* Esta Magia NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
     if (automacao == QLatin1String("3"))
         return QStringLiteral("* Estes Modificadores Alteram talentos ou Ações, Ao Ativar verifique os resultados nos mesmos.");
     if (automacao.isEmpty())
