@@ -94,10 +94,15 @@ TEST_F(WorkLimitsTest, TheNineHundredMillionCharacterStatementIsRefusedWithMemor
     std::vector<std::future<Timed>> calls;
     for (int i = 0; i < 4; ++i)
         calls.push_back(std::async(std::launch::async, [] { return timed([] { return select(nineHundredMillion()); }); }));
+    // The budget, plus one last call over at most 16 MiB. PostgreSQL looks for the cancel
+    // only between the pieces its REPLACE builds: four of these side by side, straight from
+    // psql with the same timeout, end at 1.2 s or now and then at 6-8 s, so there the bound
+    // is what the database itself keeps.
+    const auto limite = onPostgres() ? 10000ms : 2500ms;
     for (auto &c : calls) {
         const Timed t = c.get();
         EXPECT_TRUE(refused(t.reply)) << t.reply.status << " " << t.reply.body.substr(0, 200);
-        EXPECT_LT(t.took, 2500ms);   // the budget, plus one last call over at most 16 MiB
+        EXPECT_LT(t.took, limite);
         std::printf("900-million-character statement refused after %lld ms\n", (long long)t.took.count());
     }
     const long kib = highWaterKiB(world->server.pid());
