@@ -1166,9 +1166,9 @@ TEST_F(NoiteDeJogo, AMestraAbreOTabuleiroVirtual)
 TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
 {
     Copia &m = *mestre, &j = *jogador;
-    // The master ended the fight and keeps the tracker open; her results go.
-    if (m.Descreve(QStringLiteral("FrmXP_PO")).value("visivel").toBool())
-        ASSERT_TRUE(m.Fecha(QStringLiteral("FrmXP_PO")));
+    // The master ended the fight and closed its results before she opened the tabletop;
+    // the tracker stays open.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI"), {}, kInstante));
 
     // The player, invited again while the master prepared the goblins, closes Ayla and
     // makes a fighter with the quick creation and the class kit.
@@ -1292,7 +1292,9 @@ TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
     EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtQD8")).trimmed(), "1");
     EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtSD8")).trimmed(), "2");
     ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("18"), QStringLiteral("1")));
-    ASSERT_TRUE(Ciente(m, QStringLiteral("digitou manualmente")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMensagensJogadores/MemoMensagens"),
+                         QStringLiteral("digitou manualmente"), kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMensagensJogadores/BtnMensagensLidas")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
     // The die's 1 and his Strength; a goblin has no damage reduction, and the window claims none.
     EXPECT_TRUE(m.Le(QStringLiteral("FrmDano/LbTotal")).contains(QStringLiteral("DANO 3 "))) << m.Le(QStringLiteral("FrmDano/LbTotal")).toStdString();

@@ -212,7 +212,9 @@ TEST(DescricaoMagia, AutomationNotesAndTargetsRule)
 {
     EXPECT_EQ(Magias::NotaAutomacao("0"), "* Esta Magia terá seus modificadores calculados Automaticamente no APP.");
     EXPECT_EQ(Magias::NotaAutomacao("1"), "* Esta Magia está apenas parcialmente calculada, verifique seus modificadores.");
-    EXPECT_EQ(Magias::NotaAutomacao("2"), "* Esta Magia NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual.");
+    // Compared as text: Qt's comparison with a raw UTF-8 string misreads the "Ã".
+    EXPECT_EQ(Magias::NotaAutomacao("2"),
+              QString::fromUtf8("* Esta Magia NÃO terá seus modificadores calculados no APP, Calcule-os de forma Manual."));
     EXPECT_EQ(Magias::NotaAutomacao("3"),
               "* Estes Modificadores Alteram talentos ou Ações, Ao Ativar verifique os resultados nos mesmos.");
     EXPECT_EQ(Magias::NotaAutomacao("").toStdString(),

@@ -160,12 +160,17 @@ QWidget *Achar(const QString &alvo, QString *erro)
             continue;
         }
         if (!atual && partes.first() == QLatin1String("*")) {
-            // The window taking input first: the one the user is looking at.
+            // The window taking input first: the one the user is looking at. Windows stand
+            // side by side, so after a modal one comes the active one (the hub left on
+            // screen behind a character window has a close button too).
             QList<QWidget *> janelas = QApplication::topLevelWidgets();
-            std::stable_sort(janelas.begin(), janelas.end(), [](QWidget *a, QWidget *b) {
+            const auto ordem = [](QWidget *w) {
                 QWindow *modal = QGuiApplication::modalWindow();
-                return modal && a->windowHandle() == modal && b->windowHandle() != modal;
-            });
+                if (modal && w->windowHandle() == modal)
+                    return 0;
+                return w == QApplication::activeWindow() ? 1 : 2;
+            };
+            std::stable_sort(janelas.begin(), janelas.end(), [&](QWidget *a, QWidget *b) { return ordem(a) < ordem(b); });
             for (QWidget *janela : janelas)
                 if (janela->isVisible())
                     for (QWidget *w : janela->findChildren<QWidget *>())
@@ -438,6 +443,13 @@ void TPiloto::Ler()
     }
 }
 
+void TPiloto::Visto(const QString &alvo)
+{
+    const QStringList partes = alvo.split(QLatin1Char('/'));
+    for (int n = 1; n <= partes.size(); ++n)
+        m_vistos.insert(partes.mid(0, n).join(QLatin1Char('/')));
+}
+
 void TPiloto::Responder(const QJsonObject &resposta)
 {
     const QByteArray linha = "@@E2E " + QJsonDocument(resposta).toJson(QJsonDocument::Compact) + '\n';
@@ -522,7 +534,7 @@ void TPiloto::Executar(const QJsonObject &passo)
     QWidget *w = Achar(alvo, &erro);
     if (!w)
         return adia(erro);
-    m_vistos.insert(alvo);
+    Visto(alvo);
 
     if (nome == QLatin1String("le"))
         return certo(Descrever(w));
@@ -721,7 +733,7 @@ void TPiloto::Conferir()
     QString erro;
     QWidget *w = alvo.isEmpty() ? nullptr : Achar(alvo, &erro);
     if (w)
-        m_vistos.insert(alvo);
+        Visto(alvo);
     bool feito = false;
     QJsonObject visto;
     if (cond == QLatin1String("visivel"))

@@ -48,4 +48,6 @@ private:
     } m_espera, m_repete;  // a wait; an action waiting for its widget
     // The targets some step found: "oculto" on one of these holds once it is gone.
     QSet<QString> m_vistos;
+    // A target found, and the windows and widgets on its path ("FrmXP_PO/@Fechar" saw FrmXP_PO).
+    void Visto(const QString &alvo);
 };
