@@ -1,7 +1,7 @@
 #pragma once
 // Waiting checks for GoogleTest programs: run the event loop until a condition holds, and fail
 // through GoogleTest (with what was awaited and what was last seen) when it never does.
-// Qt Test's QTRY_*/QVERIFY/QCOMPARE report to Qt Test's own logger, which a GoogleTest program
+// Qt Test's own check macros report to Qt Test's logger, which a GoogleTest program
 // never reads: a failing one leaves the test body and the test passes.
 //
 //   ESPERA_QUE(FrmInter->isVisible(), 20000);
